@@ -1,0 +1,21 @@
+# Settings that keep the host and win builds bit-identical in their arithmetic and number text.
+add_compile_options(-ffp-contract=off -fno-fast-math -fno-strict-aliasing)
+if(WIN32)
+  # UCRT-independent, C99-conforming printf/scanf so number text matches the host build.
+  add_compile_definitions(__USE_MINGW_ANSI_STDIO=1 WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+  add_link_options(-static -static-libgcc -static-libstdc++)
+endif()
+
+function(caelix_apply_settings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(NOT CMAKE_CROSSCOMPILING AND CAELIX_SANITIZE AND NOT CAELIX_FUZZ)
+    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                           -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+  if(CAELIX_FUZZ)
+    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link,address,undefined
+                           -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()

@@ -1,0 +1,57 @@
+#include "tests/support/test_environment.h"
+#include "toolbox/resource_files.h"
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace caelix_test {
+namespace {
+std::string gFolder;
+std::vector<std::filesystem::path> gScratch;
+ResFileRefNum gProgramResources = -1;
+}
+
+const std::string& ProgramFolder() { return gFolder; }
+
+std::string MakeScratchFolder(const char* tag) {
+    namespace fs = std::filesystem;
+    static int counter = 0;
+    fs::path p = fs::temp_directory_path() /
+                 ("caelix-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  std::to_string(++counter) + "-" + tag);
+    std::error_code ec;
+    fs::remove_all(p, ec);
+    fs::create_directories(p);
+    gScratch.push_back(p);
+    std::string s = p.string();
+    s.push_back(char(fs::path::preferred_separator));
+    return s;
+}
+
+ProgramEnvironment::ProgramEnvironment(const char* argv0) {
+    namespace fs = std::filesystem;
+    fs::path exe = fs::absolute(fs::path(argv0));
+    gFolder = exe.parent_path().string();
+    gFolder.push_back(char(fs::path::preferred_separator));
+}
+
+void ProgramEnvironment::SetUp() {
+    FSSpec spec;
+    std::string path = gFolder + "Win32Data.qtr";
+    // Tests that need interface texts fail on their own when the file is missing.
+    if (MakeFileSpecFromPath(path.c_str(), &spec) == noErr)
+        gProgramResources = OpenResourceFile(spec, kReadPermission);
+    if (gProgramResources < 0)
+        std::fprintf(stderr, "warning: cannot open %s (%d)\n", path.c_str(), int(LastResourceError()));
+    else
+        SetProgramResourceFile(gProgramResources);
+}
+
+void ProgramEnvironment::TearDown() {
+    if (gProgramResources >= 0) CloseResourceFile(gProgramResources);
+    std::error_code ec;
+    for (auto& p : gScratch) std::filesystem::remove_all(p, ec);
+}
+
+}  // namespace caelix_test

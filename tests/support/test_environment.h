@@ -1,0 +1,19 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <string>
+
+namespace caelix_test {
+
+// Folder of the test executable, ending with a separator.
+const std::string& ProgramFolder();
+// A fresh empty scratch folder for one test (removed at exit), ending with a separator.
+std::string MakeScratchFolder(const char* tag);
+
+class ProgramEnvironment : public testing::Environment {
+public:
+    explicit ProgramEnvironment(const char* argv0);
+    void SetUp() override;
+    void TearDown() override;
+};
+
+}  // namespace caelix_test

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Configures and builds the host tree (tools, sanitized tests) and the win tree.
+# Usage: tools/build.sh [host|win|fuzz|bench|all]   (default: all = host + win)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${CAELIX_BUILD_DIR:-$root/build}
+jobs=$(nproc)
+what=${1:-all}
+
+build_host() {
+  cmake -S "$root" -B "$out/host" -G Ninja -DCAELIX_SANITIZE=ON >/dev/null
+  cmake --build "$out/host" -j "$jobs"
+}
+build_win() {
+  [ -f "$out/host/CaelixHostTools.cmake" ] || build_host
+  cmake --build "$out/host" -j "$jobs" --target caelix_rescomp
+  cmake -S "$root" -B "$out/win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw64-toolchain.cmake" \
+        -DCAELIX_HOST_TOOLS="$out/host" >/dev/null
+  cmake --build "$out/win" -j "$jobs"
+}
+build_fuzz() {
+  CC=clang CXX=clang++ cmake -S "$root" -B "$out/fuzz" -G Ninja -DCAELIX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$out/fuzz" -j "$jobs"
+}
+build_bench() {
+  cmake -S "$root" -B "$out/bench" -G Ninja -DCAELIX_SANITIZE=OFF -DCAELIX_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$out/bench" -j "$jobs"
+}
+case "$what" in
+  host) build_host ;;
+  win) build_win ;;
+  fuzz) build_fuzz ;;
+  bench) build_bench ;;
+  all) build_host; build_win ;;
+  *) echo "usage: $0 [host|win|fuzz|bench|all]" >&2; exit 2 ;;
+esac
