@@ -3,11 +3,13 @@
 set -euo pipefail
 pkgs=(mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth libgl1-mesa-dri
       cmake ninja-build g++ clang googletest libbenchmark-dev ccache
-      fonts-wine fonts-liberation2 python3 npm)
+      fonts-wine fonts-liberation2)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# Tools that may come from outside Debian's packages on a given machine: checked by command.
+command -v python3 >/dev/null 2>&1 || missing+=(python3)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
