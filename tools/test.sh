@@ -7,12 +7,20 @@ out=${CAELIX_BUILD_DIR:-$root/build}
 fuzz_seconds=${CAELIX_FUZZ_SECONDS:-20}
 bash "$root/tools/install-deps.sh" || exit 1
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/caelix-ccache}
-passed=0; failed=0
-count() { if [ "$1" -eq 0 ]; then passed=$((passed+1)); else failed=$((failed+1)); fi; }
+passed=0; failed=0; suites_failed=0
+count() { if [ "$1" -ne 0 ]; then suites_failed=$((suites_failed+1)); fi; }
+# Adds the test cases of a ctest run (GoogleTest's own summary lines) to the totals.
+tally() {
+  local log="$1/Testing/Temporary/LastTest.log" p f
+  [ -f "$log" ] || return 0
+  p=$(grep -aoE '\[  PASSED  \] [0-9]+ test' "$log" | grep -oE '[0-9]+' | awk '{s+=$1} END {print s+0}')
+  f=$(grep -aoE '\[  FAILED  \] [0-9]+ test' "$log" | grep -oE '[0-9]+' | awk '{s+=$1} END {print s+0}')
+  passed=$((passed + ${p:-0})); failed=$((failed + ${f:-0}))
+}
 
 echo "== host build and tests"
 bash "$root/tools/build.sh" host || exit 1
-(cd "$out/host" && ctest --output-on-failure); count $?
+(cd "$out/host" && ctest --output-on-failure); count $?; tally "$out/host"
 
 echo "== fuzz targets (${fuzz_seconds}s each)"
 bash "$root/tools/build.sh" fuzz || exit 1
@@ -24,16 +32,18 @@ for f in "$out"/fuzz/tests/fuzz/*_fuzz; do
   echo "-- $name"
   if "$f" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=0 "$corpus" \
        $( [ -d "$seeds" ] && echo "$seeds" ) >"$out/fuzz/$name.log" 2>&1; then
-    count 0
+    passed=$((passed+1))
   else
-    tail -40 "$out/fuzz/$name.log"; count 1
+    tail -40 "$out/fuzz/$name.log"; failed=$((failed+1)); suites_failed=$((suites_failed+1))
   fi
 done
 
 echo "== win build and tests (wine)"
 bash "$root/tools/build.sh" win || exit 1
 bash "$root/tools/wine-session.sh" "$out/win/wineprefix" \
-  bash -c "cd '$out/win' && ctest --output-on-failure"; count $?
+  bash -c "cd '$out/win' && ctest --output-on-failure"; count $?; tally "$out/win"
 
-echo "suites: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+# Test cases of both builds plus one per fuzz target; a suite that crashed counts as failed.
+[ "$suites_failed" -gt 0 ] && [ "$failed" -eq 0 ] && failed=$suites_failed
+echo "tests: $passed passed, $failed failed"
+[ "$suites_failed" -eq 0 ]
