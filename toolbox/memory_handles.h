@@ -1,6 +1,8 @@
 #pragma once
 // Relocatable memory handles and fixed blocks. A handle is a pointer to a master
 // pointer: *h is the block's current address, which may change on resize unless locked.
+// *h is never null for a live handle, even of size 0. Every call sets this thread's
+// LastMemoryError(); a thread may use the handles it owns without any locking.
 #include "toolbox/result_codes.h"
 #include <cstddef>
 #include <cstdint>
@@ -8,11 +10,15 @@
 using Ptr = char*;
 using Handle = char**;
 
-Handle NewMemoryHandle(int32_t size);           // null and LastMemoryError() -108 when short
+// Null and LastMemoryError() -108 when short (blocks over 1 GiB are always refused),
+// -50 for a negative size.
+Handle NewMemoryHandle(int32_t size);
 Handle NewMemoryHandleClear(int32_t size);      // the same, zero-filled
-void DisposeMemoryHandle(Handle h);             // null is accepted
+void DisposeMemoryHandle(Handle h);             // null is accepted; locked handles too
 int32_t GetMemoryHandleSize(Handle h);          // 0 and nilHandleErr for null
-OSErr ResizeMemoryHandle(Handle h, int32_t newSize);  // keeps the bytes; locked: in place or memLockedErr
+// Keeps the bytes up to the smaller size; new bytes are undefined. Locked: in place or
+// memLockedErr (a locked block can always shrink). On failure the handle is unchanged.
+OSErr ResizeMemoryHandle(Handle h, int32_t newSize);
 void LockMemoryHandle(Handle h);
 void UnlockMemoryHandle(Handle h);
 bool IsMemoryHandleLocked(Handle h);
@@ -20,4 +26,4 @@ OSErr LastMemoryError();                        // per thread: result of this th
 
 Ptr NewMemoryBlock(int32_t size);               // fixed (non-relocatable) block; null when short
 Ptr NewMemoryBlockClear(int32_t size);
-void DisposeMemoryBlock(Ptr p);
+void DisposeMemoryBlock(Ptr p);                 // null is accepted

@@ -1,0 +1,53 @@
+// 'PICT': "PICT <id> testcard <width> <height>", a synthetic test picture stored as
+// PNG bytes (the toolbox decodes pictures through the platform's image codecs).
+#include "tools/rescomp/kinds.h"
+#include "tools/rescomp/png_writer.h"
+#include "tools/rescomp/text_codec.h"
+
+namespace rescomp {
+
+namespace {
+
+// Colour bars over the top two thirds, a grey ramp left to right below.
+std::vector<uint8_t> TestCard(uint32_t width, uint32_t height) {
+    static constexpr uint8_t kBars[8][3] = {{255, 255, 255}, {255, 255, 0}, {0, 255, 255}, {0, 255, 0},
+                                            {255, 0, 255},   {255, 0, 0},   {0, 0, 255},   {0, 0, 0}};
+    std::vector<uint8_t> rgb;
+    rgb.reserve(size_t(width) * height * 3);
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            if (y * 3 < height * 2) {
+                const uint8_t* c = kBars[x * 8 / width];
+                rgb.insert(rgb.end(), c, c + 3);
+            } else {
+                uint8_t grey = width > 1 ? uint8_t(x * 255 / (width - 1)) : 0;
+                rgb.insert(rgb.end(), {grey, grey, grey});
+            }
+        }
+    return rgb;
+}
+
+}  // namespace
+
+std::unique_ptr<KindBlock> BeginPicture(const SourceLine& where, std::string_view arguments, Compiler& compiler) {
+    constexpr ResType kPicture = FourCC("PICT");
+    constexpr long kLargest = 1024;
+    Split id = SplitFirst(arguments);
+    Split kind = SplitFirst(id.rest);
+    Split width = SplitFirst(kind.rest);
+    long number = 0, w = 0, h = 0;
+    if (!ParseInteger(id.first, INT16_MIN, INT16_MAX, number)) {
+        compiler.Error(where, "'PICT' needs an id from -32768 to 32767");
+        return nullptr;
+    }
+    if (kind.first != "testcard" || !ParseInteger(width.first, 1, kLargest, w) ||
+        !ParseInteger(width.rest, 1, kLargest, h)) {
+        compiler.Error(where, "'PICT' takes: <id> testcard <width> <height>, each side 1 to 1024");
+        return nullptr;
+    }
+    if (compiler.Claim(where, kPicture, int16_t(number)))
+        compiler.Put(where, kPicture, int16_t(number), EncodePng(uint32_t(w), uint32_t(h), TestCard(uint32_t(w), uint32_t(h))));
+    return nullptr;
+}
+
+}  // namespace rescomp
