@@ -1,4 +1,5 @@
 #include "tests/support/test_environment.h"
+#include "framework/os/program_folder.h"
 #include "toolbox/resource_files.h"
 #include <cstdio>
 #include <filesystem>
@@ -37,6 +38,8 @@ ProgramEnvironment::ProgramEnvironment(const char* argv0) {
 }
 
 void ProgramEnvironment::SetUp() {
+    // As at the program's start: memory blocks are released only while the media layer runs.
+    gQuickTimeRunning = true;
     FSSpec spec;
     std::string path = gFolder + "Win32Data.qtr";
     // Tests that need interface texts fail on their own when the file is missing.
@@ -50,6 +53,7 @@ void ProgramEnvironment::SetUp() {
 
 void ProgramEnvironment::TearDown() {
     if (gProgramResources >= 0) CloseResourceFile(gProgramResources);
+    gQuickTimeRunning = false;
     std::error_code ec;
     for (auto& p : gScratch) std::filesystem::remove_all(p, ec);
 }

@@ -1,0 +1,11 @@
+#include "foundation/containers/handle_holder.h"
+#include "framework/os/program_folder.h"
+
+void ReleaseOrForget(MemoryHandleHolder& holder) {
+    // After the media layer has shut down (static containers at process exit) the block
+    // is only forgotten.
+    if (gQuickTimeRunning)
+        holder.reset();
+    else
+        (void)holder.release();
+}

@@ -1,0 +1,51 @@
+#include "foundation/io/shortcuts.h"
+#include "tests/foundation/io/io_test_support.h"
+#include "tests/support/test_environment.h"
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+namespace {
+
+// Writes a shell link at linkPath that points to target.
+bool MakeShortcut(const std::string& linkPath, const std::string& target) {
+    IShellLinkA* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                reinterpret_cast<void**>(&link))))
+        return false;
+    link->SetPath(target.c_str());
+    IPersistFile* file = nullptr;
+    bool ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
+    if (ok) {
+        WCHAR wide[MAX_PATH];
+        MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, wide, MAX_PATH);
+        ok = SUCCEEDED(file->Save(wide, TRUE));
+        file->Release();
+    }
+    link->Release();
+    return ok;
+}
+
+TEST(Shortcuts, ALinkResolvesToItsTarget) {
+    HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    std::string folder = caelix_test::MakeScratchFolder("links");
+    for (char& c : folder)
+        if (c == '/') c = '\\';
+    std::string target = folder + "target.txt";
+    io_test::WriteFileBytes(target, {1, 2, 3});
+    ASSERT_TRUE(MakeShortcut(folder + "Target.LNK", target));
+
+    FSSpec spec = io_test::SpecOf(folder + "Target.LNK");
+    EXPECT_TRUE(ResolveShortcutSpec(spec));
+    // The target comes back as a short path: compare the files, not the texts.
+    EXPECT_EQ(io_test::ReadFileBytes(FileSpecPath(spec)), (io_test::Bytes{1, 2, 3}));
+
+    FSSpec broken = io_test::SpecOf(folder + "broken.lnk");
+    io_test::WriteFileBytes(FileSpecPath(broken), {0, 1, 2});
+    EXPECT_FALSE(ResolveShortcutSpec(broken));
+    if (SUCCEEDED(init)) CoUninitialize();
+}
+
+}  // namespace
