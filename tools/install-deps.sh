@@ -10,6 +10,8 @@ for p in "${pkgs[@]}"; do
 done
 # Tools that may come from outside Debian's packages on a given machine: checked by command.
 command -v python3 >/dev/null 2>&1 || missing+=(python3)
+command -v npm >/dev/null 2>&1 || missing+=(npm)          # fetches the pinned data packages
+command -v openssl >/dev/null 2>&1 || missing+=(openssl)  # checks their integrity
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive

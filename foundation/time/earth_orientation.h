@@ -1,0 +1,42 @@
+#pragma once
+// The earth-orientation cache a clock keeps beside its Julian day and Delta T: mean
+// obliquity, nutation and the three matrices built from them, each recomputed only when the
+// day has moved far enough (40 days for the precession-nutation matrix, 60 for the others),
+// so that a redraw of every sky view costs a copy.
+#include "foundation/geometry/matrices.h"
+
+class EarthOrientationCache {
+public:
+    // Every day passes through LimitJulianDay first, so a NaN day cannot stick in a stamp.
+
+    // ε0, Δψ, Δε, the nutation stamp, N and E for the day.
+    void ComputeObliquityAndNutation(double julianDay);
+    // The precession stamp and P; uses the ε0 and N last computed.
+    void ComputePrecession(double julianDay);
+
+    // P (true equator of date → mean equator and equinox of J2000) or, when toJ2000 is
+    // false, its transpose; refreshes everything first when the day is more than 40 days
+    // from the precession stamp.
+    void GetPrecessionNutationMatrix(double julianDay, TMatrix3x3& out, bool toJ2000);
+    // E (mean ecliptic and equinox of date → true equator of date); refreshes ε0, nutation,
+    // N and E first when the day is more than 60 days from the nutation stamp.
+    void GetEclipticToEquatorMatrix(double julianDay, TMatrix3x3& out);
+
+    double MeanObliquity() const { return meanObliquity_; }
+    double NutationInObliquity() const { return nutationInObliquity_; }
+    double NutationInLongitude() const { return nutationInLongitude_; }
+    double NutationStamp() const { return nutationStamp_; }
+    double PrecessionStamp() const { return precessionStamp_; }
+
+private:
+    static constexpr double kNeverComputed = 1e12;
+
+    double meanObliquity_ = 0.0;
+    double nutationInObliquity_ = 0.0;
+    double nutationInLongitude_ = 0.0;
+    double nutationStamp_ = kNeverComputed;
+    double precessionStamp_ = kNeverComputed;
+    TMatrix3x3 nutation_;              // N: mean equator of date → true equator of date
+    TMatrix3x3 eclipticToEquator_;     // E = N R1(-ε0)
+    TMatrix3x3 precessionNutation_;    // P = Q Nᵀ
+};

@@ -1,0 +1,8 @@
+#include "foundation/time/local_clock.h"
+#include "foundation/time/win32/system_time.h"
+
+void NativeLocalTime(SystemTimeRecord& out) {
+    SYSTEMTIME local{};
+    GetLocalTime(&local);
+    out = ToSystemTimeRecord(local);
+}
