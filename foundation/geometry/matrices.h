@@ -5,6 +5,8 @@
 
 #include "foundation/geometry/vectors.h"
 
+class TValueList;
+
 class TMatrix3x3 {
 public:
     // Row by row: m[row][column].
@@ -38,6 +40,12 @@ public:
     // Sum of absolute differences below 1e-9 of the receiver's sum of absolute elements;
     // a zero receiver never compares equal.
     bool IsApproxEqual(const TMatrix3x3& other) const;
+
+    // Text form: the nine elements row by row, each in exponent notation with 12 digits
+    // after the point, joined by ", ", under the text of a string-list item. Reading stops
+    // where the text ends, keeping the elements already read; a missing key changes nothing.
+    void WriteToValueList(TValueList& list, int16_t listID, int16_t index) const;
+    void ReadFromValueList(const TValueList& list, int16_t listID, int16_t index);
 };
 
 // The free forms: out = A B, out = M v; each returns out, which may be an operand.

@@ -4,7 +4,10 @@
 // must come out bit-identical in every build.
 #include <cstdint>
 
+class LStream;
+class LString;
 class TSpherical;
+class TValueList;
 struct TFixedCartesian;
 
 class TCartesian {
@@ -55,6 +58,29 @@ public:
     // outside the 32-bit range, or not a number, packs as -2147483648.
     void ToFixed(TFixedCartesian& out) const;
     void SetFromFixed(const TFixedCartesian& packed);
+
+    // Stream form of a packed vector: x, y, z as big-endian signed 32-bit integers (12
+    // bytes). The writer returns the code of its first failed write (0 when all went
+    // through); values the stream does not deliver read as 0.
+    static int32_t WriteFixed(LStream& stream, const TFixedCartesian& packed);
+    static void ReadFixed(LStream& stream, TFixedCartesian& packed);
+
+    // Text form "x, y, z", each in exponent notation with 15 digits after the point. The
+    // writers return what TValueList::SetString returns; a (list id, index) key is the text
+    // of that string-list item. A missing key fails and changes nothing; a text with fewer
+    // than three fields fails after setting the components it holds.
+    bool WriteToValueList(TValueList& list, const LString& key) const;
+    bool WriteToValueList(TValueList& list, int16_t listID, int16_t index) const;
+    bool ReadFromValueList(const TValueList& list, const LString& key);
+    bool ReadFromValueList(const TValueList& list, int16_t listID, int16_t index);
+
+    // Text form of a packed vector: "x,y,z" in decimal; read back as above.
+    static bool WriteFixedToValueList(TValueList& list, const LString& key, const TFixedCartesian& packed);
+    static bool WriteFixedToValueList(TValueList& list, int16_t listID, int16_t index,
+                                      const TFixedCartesian& packed);
+    static bool ReadFixedFromValueList(const TValueList& list, const LString& key, TFixedCartesian& packed);
+    static bool ReadFixedFromValueList(const TValueList& list, int16_t listID, int16_t index,
+                                       TFixedCartesian& packed);
 };
 
 class TSpherical {
