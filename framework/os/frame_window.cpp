@@ -1,0 +1,3 @@
+#include "framework/os/frame_window.h"
+
+OSWindowHandle gFrameWindow = nullptr;
