@@ -1,0 +1,43 @@
+#pragma once
+// The edition object: one per run, reached through TProduct::Get, answering what differs
+// between the editions. Only what the value-list texts need exists so far: the edition's
+// name and its product code.
+#include "foundation/core/lstring.h"
+#include <cstdint>
+
+class TProduct {
+public:
+    // The edition object; with create, made on first use (never null then). Without it,
+    // null until made and after it is destroyed.
+    static TProduct* Get(bool create = true);
+
+    TProduct(const TProduct&) = delete;
+    TProduct& operator=(const TProduct&) = delete;
+    virtual ~TProduct();
+
+    // The string list of the edition's own texts.
+    virtual int16_t GetStringListID() const = 0;
+    virtual char GetEditionLetter() const = 0;
+    // Item 2 of the edition's list: the name that leads the short name.
+    virtual void GetVersionLabel(LString& out) const;
+
+    // The version label followed directly by the product code with its digits.
+    void GetShortName(LString& out) const;
+    // Edition letter, version digits ("xx" in place of the last two without digits), 'e'
+    // or 'c' for the distribution, '-', the language suffix and the version text.
+    void GetProductCode(LString& out, bool withDigits) const;
+
+protected:
+    explicit TProduct(bool distribution) : mDistribution(distribution) {}
+
+private:
+    bool mDistribution;
+};
+
+// The standard edition of the planetarium.
+class TFerrowProduct : public TProduct {
+public:
+    explicit TFerrowProduct(bool distribution) : TProduct(distribution) {}
+    int16_t GetStringListID() const override { return 5010; }
+    char GetEditionLetter() const override { return 'y'; }
+};
