@@ -1,0 +1,7 @@
+#include "foundation/time/timers.h"
+
+#include <windows.h>
+
+int16_t NativeAsyncKeyState(int32_t virtualKey) { return int16_t(GetAsyncKeyState(int(virtualKey))); }
+
+void NativeSleepMilliseconds(uint32_t milliseconds) { Sleep(DWORD(milliseconds)); }

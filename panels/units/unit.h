@@ -1,0 +1,32 @@
+#pragma once
+// TUnit: a named unit of measure (a length in days for time steps, or whatever a unit list
+// measures), kept in value lists under a base key and a suffix.
+#include "foundation/core/lstring.h"
+
+class TValueList;
+
+class TUnit {
+public:
+    TUnit() = default;
+    TUnit(const TUnit& other) = default;
+    TUnit& operator=(const TUnit& other) = default;
+    virtual ~TUnit() = default;
+
+    // Keys: base key + Length + suffix and base key + Name + suffix (string list 10090).
+    // An absent key leaves its field as it was. Both always return true.
+    virtual bool ReadFromValueList(TValueList& list, const LString& baseKey, const LString& suffix);
+    virtual bool WriteToValueList(TValueList& list, const LString& baseKey, const LString& suffix) const;
+
+    double GetUnitLength() const { return mUnitLength; }
+    void SetUnitLength(double length) { mUnitLength = length; }
+    const LStr255& GetName() const { return mName; }
+    LStr255& GetName() { return mName; }
+    void SetName(const LString& name) { mName = name; }
+
+protected:
+    double mUnitLength = 0.0;
+    LStr255 mName;
+};
+
+// String list of the value-list keys of time and units.
+inline constexpr int16_t kTimeKeysListID = 10090;
