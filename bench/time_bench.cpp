@@ -3,12 +3,17 @@
 // iteration handles a batch of a million, so the time per iteration is the cost per million.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "foundation/time/calendar.h"
 #include "foundation/time/earth_orientation.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
 #include "foundation/time/nutation.h"
 #include "foundation/time/precession.h"
+#include "location/location_time.h"
+#include "scene/time/clock_owner.h"
 
 namespace {
 
@@ -86,5 +91,37 @@ void BM_EarthOrientationRefresh(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EarthOrientationRefresh)->Unit(benchmark::kMillisecond);
+
+// The hottest operation of drawing: one vector from one sky frame to another on cached
+// matrices (J2000 equatorial to the local horizon, the frame of the default view).
+class BenchSituation : public TClockOwner {
+public:
+    TFlowingTime* GetCurrentClock() override { return &clock; }
+    TLocation* GetLocation() override { return &location; }
+    LBroadcaster* GetBroadcaster() override { return &broadcaster; }
+    void UseSharedClock(bool) override {}
+
+    LBroadcaster broadcaster;
+    TFlowingTime clock;
+    TLocation location;
+};
+
+void BM_FrameConversion(benchmark::State& state) {
+    BenchSituation situation;
+    TLocalizer localizer(&situation);
+    std::vector<TCartesian> vectors(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        const double a = i * 0.000123;
+        vectors[i].Set(std::cos(a) * 0.6, std::sin(a) * 0.6, 0.8);
+    }
+    for (auto _ : state) {
+        TCartesian out;
+        for (const TCartesian& v : vectors) {
+            localizer.Convert(kFrameJ2000, kFrameLocal, v, out);
+            benchmark::DoNotOptimize(out);
+        }
+    }
+}
+BENCHMARK(BM_FrameConversion)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,0 +1,93 @@
+#pragma once
+// TLocalizer: the rotations between the seven sky frames of a situation, for its current
+// time and place. Each frame f has a matrix M(f) that takes vectors in f to the
+// orientation frame (6), which is the frame the orientation mode names: switching the mode
+// turns the whole sky. The matrices are rebuilt lazily, on the first use after the time,
+// the place or the mode changed.
+#include <cstdint>
+
+#include "foundation/geometry/matrices.h"
+#include "foundation/messaging/broadcaster.h"
+
+class TClockOwner;
+
+enum SkyFrame : int32_t {
+    kFrameLocal = 1,
+    kFrameGalactic = 2,
+    kFrameEclipticOfDate = 3,
+    kFrameJ2000 = 4,
+    kFrameEquatorOfDate = 5,
+    kFrameOrientation = 6,
+    kFrameSupergalactic = 7,
+};
+
+// The Orientation commands, which are also the modes.
+constexpr int32_t cmd_OrientLocal = 4805;
+constexpr int32_t cmd_OrientEquatorial = 4806;
+constexpr int32_t cmd_OrientEcliptic = 4807;
+constexpr int32_t cmd_OrientGalactic = 4808;
+constexpr int32_t cmd_OrientSupergalactic = 4809;
+
+constexpr int32_t msg_FramesRebuilt = 10003;
+constexpr int32_t msg_FramesStale = 10008;
+constexpr int32_t msg_OrientationChanging = 10013;
+constexpr int32_t msg_OrientationChanged = 10014;
+constexpr int32_t msg_LocationChanged = 9600;
+
+class TLocalizer : public LListener, public LBroadcaster {
+public:
+    // Takes the preferences' default mode and listens to the situation (not owned; its
+    // current clock and location give the time and the place).
+    explicit TLocalizer(TClockOwner* situation);
+    ~TLocalizer() override;
+
+    void ReceiveMessage(TMessage* message) override;
+
+    void SetMode(int32_t mode);
+    int32_t GetMode() const { return mMode; }
+    bool IsLocalMode();
+    int32_t CurrentFrame();
+
+    void Invalidate();
+    void Recompute();
+    bool IsStale() const { return mStale; }
+    int32_t GetChangeCount() const { return mChangeCount; }
+
+    // Frames outside 1..7 leave out as it was; frame 6 is the identity.
+    void GetFrameMatrix(int32_t frame, TMatrix3x3& out);
+    void ToBaseFrame(int32_t frame, const TCartesian& in, TCartesian& out);
+    void FromBaseFrame(int32_t frame, const TCartesian& in, TCartesian& out);
+    void Convert(int32_t fromFrame, int32_t toFrame, const TCartesian& in, TCartesian& out);
+
+    // J2000 equatorial → true equator of date, and back, whatever the mode.
+    void ApplyForward(TCartesian& v);
+    void ApplyInverse(TCartesian& v);
+    // Mean ecliptic of date ↔ true equator of date.
+    void EclipticToEquatorOfDate(TCartesian& v);
+    void EquatorToEclipticOfDate(TCartesian& v);
+
+private:
+    void RebuildIfStale() {
+        if (mStale) Recompute();
+    }
+    // M(frame) for frames 1..5 and 7, else null.
+    const TMatrix3x3* FrameMatrix(int32_t frame) const;
+    void FetchInputs(TMatrix3x3& o, TMatrix3x3& p, TMatrix3x3& e) const;
+    void EclipticMatrix(TMatrix3x3& e) const;
+    void Broadcast(int32_t number);
+
+    TMatrix3x3 mEcliptic;         // M(3)
+    TMatrix3x3 mGalactic;         // M(2)
+    TMatrix3x3 mJ2000;            // M(4)
+    TMatrix3x3 mEquatorOfDate;    // M(5)
+    TMatrix3x3 mLocal;            // M(1)
+    TMatrix3x3 mSupergalactic;    // M(7)
+    int32_t mMode = cmd_OrientLocal;
+    bool mStale = true;
+    int32_t mChangeCount = 0;
+    TClockOwner* mSituation;
+};
+
+// S: supergalactic → J2000 equatorial, made exactly orthonormal once per run.
+void InitSupergalacticMatrix();
+void GetSupergalacticMatrix(TMatrix3x3& out);
