@@ -1,0 +1,51 @@
+#pragma once
+// A node of the body trees: its own body code, its parent's code, a serial number, the
+// parent node and the child nodes, which the node owns and deletes with itself.
+#include <cstdint>
+#include <vector>
+
+class LStream;
+
+class TFamilyObject {
+public:
+    TFamilyObject(int32_t ownCode, int32_t parentCode, int32_t serial);
+    // Reads the own code, then the parent code; serial 0.
+    explicit TFamilyObject(LStream& stream);
+    TFamilyObject(const TFamilyObject&) = delete;
+    TFamilyObject& operator=(const TFamilyObject&) = delete;
+    // Deletes the children and leaves the parent.
+    virtual ~TFamilyObject();
+
+    // Appends the child unless it is already one, and becomes its parent.
+    virtual void AddChild(TFamilyObject* child);
+    // The own code, then the parent code.
+    virtual void WriteCodes(LStream& stream) const;
+
+    void SetCodes(int32_t ownCode, int32_t parentCode);
+    // Leaves the old parent's children and joins the new parent's (none: no parent).
+    void SetParent(TFamilyObject* parent);
+    // This node when its code matches, else the first descendant with it, depth first.
+    TFamilyObject* GetChild(int32_t code);
+    // This node and all its descendants, depth first.
+    void CollectDescendants(std::vector<TFamilyObject*>& out);
+
+    int32_t GetOwnCode() const { return mOwnCode; }
+    int32_t GetParentCode() const { return mParentCode; }
+    int32_t GetSerial() const { return mSerial; }
+    TFamilyObject* GetParent() const { return mParent; }
+    const std::vector<TFamilyObject*>& GetChildren() const { return mChildren; }
+
+protected:
+    void SetSerial(int32_t serial) { mSerial = serial; }
+    // Sets the parent pointer alone: the parent's children are not touched.
+    void SetParentLink(TFamilyObject* parent) { mParent = parent; }
+
+private:
+    void RemoveChild(TFamilyObject* child);
+
+    int32_t mOwnCode;
+    int32_t mParentCode;
+    int32_t mSerial;
+    TFamilyObject* mParent = nullptr;
+    std::vector<TFamilyObject*> mChildren;   // owned
+};

@@ -1,0 +1,112 @@
+#pragma once
+// The kinds of static record that carry series of periodic terms for their theories: the
+// VSOP87 planets (and Saturn, Uranus, Neptune), Pluto's periodic series and the Moon's
+// tabular theory. Their term blocks stay in the data file and are read on first use.
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/datafile/series_block.h"
+#include <array>
+
+// Accuracy thresholds (arcseconds) of levels 0..4 and time spans (years) of spans 0..2.
+extern int32_t SeriesThresholds[5];
+extern int32_t SeriesSpans[3];
+void InitSeriesTables();
+
+class TStaticDataPlanet : public TStaticPlanet {
+public:
+    TStaticDataPlanet() : TStaticPlanet(0, 0) {}
+    // After the common body: the block offset and size of the term block in dataFile.
+    TStaticDataPlanet(LStream& stream, LStream* dataFile);
+
+    // The common body, then the block offset and size; the record's terms then come from
+    // the stream being written, at that offset.
+    void WriteToStream(LStream& stream, int32_t dataOffset, int32_t dataSize) override;
+    virtual void* GetExtraData() const { return nullptr; }
+    // Turns the block from the file's byte order into the machine's, in place.
+    virtual void ConvertSeriesBlock(unsigned char* block, int32_t size) = 0;
+
+    // The converted term block (read and converted once), or a thrown failure.
+    unsigned char* LoadSeries();
+    TSeriesBlock* GetSeriesBlock() const { return mSeriesBlock.get(); }
+
+    // Where the term block lies in the file being written.
+    int32_t mBlockOffset = 0;
+    int32_t mBlockSize = 0;
+
+private:
+    std::unique_ptr<TSeriesBlock> mSeriesBlock;
+};
+
+class TStaticVSOP87Planet : public TStaticDataPlanet {
+public:
+    struct SeriesEntry {
+        int32_t first = 0;
+        int32_t count = 0;
+    };
+    // Counts[coordinate][span][level][power].
+    using TermCounts = std::array<std::array<std::array<std::array<int32_t, 6>, 5>, 3>, 3>;
+
+    TStaticVSOP87Planet() = default;
+    TStaticVSOP87Planet(LStream& stream, LStream* dataFile);
+
+    void WriteToStream(LStream& stream, int32_t dataOffset, int32_t dataSize) override;
+    uint8_t GetDataFileTag() const override { return 7; }
+    // Every whole 24-byte term: three doubles.
+    void ConvertSeriesBlock(unsigned char* block, int32_t size) override;
+
+    // Longitude powers 0..5, latitude powers 0..5, radius powers 0..5.
+    std::array<SeriesEntry, 18> mSeries{};
+    TermCounts mTermCounts{};
+};
+
+class TStaticSaturn : public TStaticVSOP87Planet {
+public:
+    TStaticSaturn() = default;
+    TStaticSaturn(LStream& stream, LStream* dataFile) : TStaticVSOP87Planet(stream, dataFile) {}
+    uint8_t GetDataFileTag() const override { return 2; }
+};
+
+class TStaticUranus : public TStaticVSOP87Planet {
+public:
+    TStaticUranus() = default;
+    TStaticUranus(LStream& stream, LStream* dataFile) : TStaticVSOP87Planet(stream, dataFile) {}
+    uint8_t GetDataFileTag() const override { return 3; }
+};
+
+class TStaticNeptune : public TStaticVSOP87Planet {
+public:
+    TStaticNeptune() = default;
+    TStaticNeptune(LStream& stream, LStream* dataFile) : TStaticVSOP87Planet(stream, dataFile) {}
+    uint8_t GetDataFileTag() const override { return 4; }
+};
+
+// The two tabular theories keep four term counts, one per accuracy level 0..3.
+class TStaticTabularPlanet : public TStaticDataPlanet {
+public:
+    TStaticTabularPlanet() = default;
+    TStaticTabularPlanet(LStream& stream, LStream* dataFile);
+    void WriteToStream(LStream& stream, int32_t dataOffset, int32_t dataSize) override;
+
+    std::array<int32_t, 4> mLevelCounts{};
+};
+
+class TStaticGoffinPlanet : public TStaticTabularPlanet {
+public:
+    static constexpr int32_t kBlockSize = 2322;   // 43 x 3 multipliers, then 43 x 6 doubles
+
+    TStaticGoffinPlanet() = default;
+    TStaticGoffinPlanet(LStream& stream, LStream* dataFile) : TStaticTabularPlanet(stream, dataFile) {}
+    uint8_t GetDataFileTag() const override { return 5; }
+    void ConvertSeriesBlock(unsigned char* block, int32_t size) override;
+};
+
+class TStaticChaprontPlanet : public TStaticTabularPlanet {
+public:
+    static constexpr int32_t kBlockSize = 2400;   // 60 rows of 24 bytes, then 60 of 16
+
+    TStaticChaprontPlanet() = default;
+    TStaticChaprontPlanet(LStream& stream, LStream* dataFile) : TStaticTabularPlanet(stream, dataFile) {}
+    uint8_t GetDataFileTag() const override { return 6; }
+    void ConvertSeriesBlock(unsigned char* block, int32_t size) override;
+    // The rotation rate with the Moon's secular slow-down, a mean rate over 0..T.
+    double GetRotationRate(double T) const override;
+};
