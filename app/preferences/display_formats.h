@@ -1,0 +1,19 @@
+#pragma once
+// The display-format preferences: how angles and distances are shown. Each format is the
+// 1-based item of its popup in the preferences panel; the text formatters read them at
+// every call, so a change shows at the next redraw.
+#include <cstdint>
+
+int32_t GetAltitudeFormat();
+void SetAltitudeFormat(int32_t item);
+int32_t GetAzimuthFormat();
+void SetAzimuthFormat(int32_t item);
+int32_t GetRightAscensionFormat();
+void SetRightAscensionFormat(int32_t item);
+int32_t GetDeclinationFormat();
+void SetDeclinationFormat(int32_t item);
+// Set when the distance popup is on its second item: large distances in parsecs.
+bool GetDistancesInParsecs();
+void SetDistancesInParsecs(bool parsecs);
+// First item of every popup, light-years for distances.
+void ResetDisplayFormats();

@@ -1,0 +1,286 @@
+#include "foundation/text/angle_text.h"
+#include "app/preferences/display_formats.h"
+#include "foundation/core/numeric_convert.h"
+#include "foundation/geometry/angle_functions.h"
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kArcminutesPerRadian = 3437.746770784939;
+constexpr double kArcsecondsPerRadian = 206264.80624709636;
+constexpr double kAUPerHourOfLight = 7.214359735740139;
+
+void AppendItem(LString& out, int16_t list, int16_t item) {
+    LStr255 text;
+    text.AssignResource(list, item);
+    out.Append(text);
+}
+
+void AppendDegreeUnit(LString& out) { AppendItem(out, kGeneralTextsID, 30); }
+
+void AppendWhole(LString& out, int64_t value) {
+    char text[24];
+    const int n = std::snprintf(text, sizeof(text), "%lld", static_cast<long long>(value));
+    out.Append(text, uint8_t(n > 0 ? n : 0));
+}
+
+void AppendTwoDigits(LString& out, int64_t value) {
+    if (value >= 0 && value < 10) out.AppendChar('0');
+    AppendWhole(out, value);
+}
+
+void AppendFixed(LString& out, double value, int16_t decimals) {
+    LStr255 number;
+    number.AssignDouble(value, 'f', decimals);
+    out.Append(number);
+}
+
+// Half a turn on, back into [0, 2π): the azimuth counted from the other point.
+double TurnHalf(double angle) {
+    double a = angle - kAnglePi;
+    if (a < 0.0) a += kAngleTwoPi;
+    return a;
+}
+
+}  // namespace
+
+void FormatDecimalDegrees(double angle, LString& out, int16_t precision) {
+    out.AssignDouble(angle * kDegreesPerRadian, 'f', precision);
+    AppendDegreeUnit(out);
+}
+
+void FormatDecimalHours(double angle, LString& out) {
+    out.AssignDouble(angle * kDegreesPerRadian / 15.0, 'f', 4);
+    AppendItem(out, kAngleUnitsID, 26);
+}
+
+void FormatHMS(double angle, LString& out, bool compact) {
+    int32_t h = 0, m = 0, s = 0, t = 0;
+    SplitRadiansToHours(angle, h, m, s, t);
+    out.AssignRaw(nullptr, 0);
+    AppendWhole(out, h);
+    AppendItem(out, kAngleUnitsID, 26);
+    out.AppendChar(' ');
+    if (!(compact && m == 0 && s == 0)) {
+        AppendTwoDigits(out, m);
+        AppendItem(out, kAngleUnitsID, 30);
+        out.AppendChar(' ');
+    }
+    if (!(compact && s == 0)) {
+        AppendTwoDigits(out, s);
+        if (!compact) {
+            AppendItem(out, kGeneralTextsID, 3);
+            AppendWhole(out, t);
+        }
+        AppendItem(out, kAngleUnitsID, 33);
+    }
+}
+
+int16_t CountDecimalsNeeded(double value) {
+    const int64_t i = TruncateToInt64(value >= 0.0 ? (value + 1e-7) * 1000.0 : (value - 1e-7) * 1000.0);
+    if (i % 10 != 0) return 3;
+    if (i % 100 != 0) return 2;
+    if (i % 1000 != 0) return 1;
+    return 0;
+}
+
+void FormatHoursDecimalMinutes(double angle, LString& out, bool trim) {
+    const double x = NormalizeAngle2Pi(angle) * kDegreesPerRadian / 15.0 + 1e-7;
+    const int32_t h = TruncateToInt32(x);
+    const double minutes = (x - h) * 60.0;
+    out.AssignRaw(nullptr, 0);
+    AppendWhole(out, h);
+    AppendItem(out, kAngleUnitsID, 26);
+    out.AppendChar(' ');
+    if (trim && TruncateToInt64(minutes * 1000.0) == 0) return;
+    AppendFixed(out, minutes, trim ? CountDecimalsNeeded(minutes) : int16_t(3));
+    AppendItem(out, kAngleUnitsID, 30);
+}
+
+void FormatSignedDMS(double angle, LString& out, bool compact) {
+    int32_t d = 0, m32 = 0, s32 = 0;
+    SplitDegrees(angle, d, m32, s32);
+    int64_t m = m32, s = s32;
+    out.AssignRaw(nullptr, 0);
+    if (d == 0 && (m < 0 || s < 0)) {
+        out.AppendChar('-');
+        out.AppendChar('0');
+        m = -m;
+        s = -s;
+    } else {
+        AppendWhole(out, d);
+    }
+    AppendDegreeUnit(out);
+    out.AppendChar(' ');
+    if (!(compact && m == 0 && s == 0)) {
+        AppendTwoDigits(out, m);
+        AppendItem(out, kAngleUnitsID, 31);
+        out.AppendChar(' ');
+    }
+    if (!(compact && s == 0)) {
+        AppendTwoDigits(out, s);
+        AppendItem(out, kAngleUnitsID, 34);
+    }
+}
+
+void FormatDegreesDecimalMinutes(double angle, LString& out, bool trim, int16_t maxDecimals) {
+    const double g = angle * kDegreesPerRadian;
+    const int32_t d = TruncateToInt32(angle > 0.0 ? g + 1e-5 : g - 1e-5);
+    double minutes = (g - d) * 60.0;
+    if (d < 0) minutes = std::fabs(minutes);
+    out.AssignRaw(nullptr, 0);
+    if (d == 0 && minutes < 0.0) {
+        out.AppendChar('-');
+        out.AppendChar('0');
+        minutes = -minutes;
+    } else {
+        AppendWhole(out, d);
+    }
+    AppendDegreeUnit(out);
+    out.AppendChar(' ');
+    if (trim && TruncateToInt64(minutes * 1000.0) == 0) return;
+    const int16_t needed = CountDecimalsNeeded(minutes);
+    AppendFixed(out, minutes, trim ? (needed < maxDecimals ? needed : maxDecimals) : maxDecimals);
+    AppendItem(out, kAngleUnitsID, 31);
+}
+
+void FormatLongitude(double angle, LString& out, bool trim, int16_t maxDecimals) {
+    FormatDegreesDecimalMinutes(std::fabs(angle), out, trim, maxDecimals);
+    AppendItem(out, kAngleUnitsID, angle >= 0.0 ? 17 : 18);
+}
+
+void FormatLatitude(double angle, LString& out, bool trim, int16_t maxDecimals) {
+    FormatDegreesDecimalMinutes(std::fabs(angle), out, trim, maxDecimals);
+    AppendItem(out, kAngleUnitsID, angle >= 0.0 ? 16 : 15);
+}
+
+void FormatAngleForStyle(double angle, LString& out, bool flag) {
+    switch (GetRightAscensionFormat()) {
+        case 1: FormatHMS(angle, out, flag); break;
+        case 2: FormatHoursDecimalMinutes(angle, out, flag); break;
+        case 3: FormatDecimalHours(angle, out); break;
+        default: break;
+    }
+}
+
+void FormatDeclinationForStyle(double angle, LString& out, bool flag) {
+    switch (GetDeclinationFormat()) {
+        case 1: FormatSignedDMS(angle, out, flag); break;
+        case 2: FormatDegreesDecimalMinutes(angle, out, flag, 3); break;
+        case 3: FormatDecimalDegrees(angle, out, 4); break;
+        default: break;
+    }
+}
+
+void FormatAngleStyled(double angle, LString& out, bool flag, int16_t precision) {
+    switch (GetAltitudeFormat()) {
+        case 1: FormatSignedDMS(angle, out, flag); break;
+        case 2: FormatDegreesDecimalMinutes(angle, out, flag, 3); break;
+        case 3: FormatDecimalDegrees(angle, out, precision); break;
+        default: break;
+    }
+}
+
+void FormatAngleBySwitch(double angle, LString& out, bool flag) {
+    switch (GetAzimuthFormat()) {
+        case 1: FormatHMS(angle, out, flag); break;
+        case 2: FormatHoursDecimalMinutes(angle, out, flag); break;
+        case 3: FormatDecimalHours(angle, out); break;
+        case 5: FormatDegreesDecimalMinutes(angle, out, flag, 3); break;
+        case 6: FormatDecimalDegrees(angle, out, 4); break;
+        case 8: FormatDegreesDecimalMinutes(TurnHalf(angle), out, flag, 3); break;
+        case 9: FormatDecimalDegrees(TurnHalf(angle), out, 4); break;
+        default: break;   // 4 and 7 are separators in the popup
+    }
+}
+
+void FormatCoordinateByKind(int16_t kind, double value, LString& out, bool flag) {
+    switch (kind) {
+        case 0: out.AssignRaw(nullptr, 0); break;
+        case 1: FormatAngleForStyle(value, out, flag); break;
+        case 2: FormatDeclinationForStyle(value, out, flag); break;
+        case 3: FormatAngleStyled(value, out, flag, 4); break;
+        case 4: FormatAngleBySwitch(value, out, flag); break;
+        default:
+            if (kind >= 5 && kind <= 14) out.AssignResource(kGuideTextsID, int16_t(kind + 16));
+            break;
+    }
+}
+
+void FormatAngleLargestUnit(double angle, LString& out, bool symbols) {
+    int32_t d = 0, m = 0, s = 0;
+    SplitDegrees(angle, d, m, s);
+    int64_t n = s;
+    int unit = 2;   // 0 degrees, 1 arcminutes, 2 arcseconds
+    if (std::llabs(d) >= 1 || (d == 0 && m == 0 && s == 0)) {
+        n = d;
+        unit = 0;
+    } else if (std::llabs(m) >= 1) {
+        n = m;
+        unit = 1;
+    }
+    out.AssignRaw(nullptr, 0);
+    AppendWhole(out, n);
+    if (symbols) {
+        if (unit == 0)
+            AppendDegreeUnit(out);
+        else
+            AppendItem(out, kAngleUnitsID, unit == 1 ? 31 : 34);
+    } else {
+        AppendItem(out, kAngleUnitsID, int16_t((std::llabs(n) == 1 ? 38 : 35) + unit));
+    }
+}
+
+int16_t DecimalsForSignificantDigits(double value, int16_t significantDigits) {
+    const int32_t n = significantDigits;
+    if (value == 0.0) return int16_t(n > 0 ? n - 1 : n);
+    const double a = std::fabs(value);
+    int32_t decimals = n;
+    if (a < 0.1) ++decimals;
+    if (a < 0.01) ++decimals;
+    if (a >= 1.0) --decimals;
+    if (a >= 10.0) --decimals;
+    if (a >= 100.0) --decimals;
+    return int16_t(decimals < 0 ? 0 : decimals > 32767 ? 32767 : decimals);
+}
+
+void FormatDegrees(double angle, LString& out, int16_t significantDigits, bool symbols) {
+    if (std::fabs(angle) < 1e-8) angle = 0.0;
+    int32_t d = 0, m = 0, s = 0;
+    SplitDegrees(angle, d, m, s);
+    double value = angle * kArcsecondsPerRadian;
+    int unit = 2;
+    if (std::llabs(d) >= 1) {
+        value = angle * kDegreesPerRadian;
+        unit = 0;
+    } else if (std::llabs(m) >= 1) {
+        value = angle * kArcminutesPerRadian;
+        unit = 1;
+    }
+    out.AssignDouble(value, 'f', DecimalsForSignificantDigits(value, significantDigits));
+    if (!symbols)
+        AppendItem(out, kAngleUnitsID, int16_t(35 + unit));
+    else if (unit == 0)
+        AppendDegreeUnit(out);
+    else
+        AppendItem(out, kAngleUnitsID, unit == 1 ? 31 : 34);
+}
+
+void DescribeDirection(double angle, LString& out, bool longNames) {
+    const double degrees = NormalizeAngle2Pi(angle) * kDegreesPerRadian;
+    int32_t sector = TruncateToInt32((degrees + 22.5) / 45.0);
+    if (sector < 0 || sector >= 8) sector = 0;   // 8 is north again; a non-finite angle too
+    out.AssignResource(longNames ? kCompassNamesID : kCompassShortNamesID, int16_t(sector + 1));
+}
+
+void FormatFractionOfLightSpeed(double auPerHour, LString& out, int16_t precision) {
+    out.AssignResource(kGeneralTextsID, 24);
+    const uint8_t at = out.FindBytes("@1", 2, 1);
+    if (at == 0) return;
+    LStr255 number;
+    number.AssignDouble(auPerHour / kAUPerHourOfLight, 'f', precision);
+    out.ReplaceRange(at, 2, number.TextPtr(), number.Length());
+}

@@ -1,0 +1,200 @@
+// Angles shown as text: each formatter, the display-format preferences, the unit words.
+#include "app/preferences/display_formats.h"
+#include "foundation/text/angle_text.h"
+#include "text_test_support.h"
+#include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
+#include <string>
+
+using text_test::Rad;
+using text_test::Str;
+
+namespace {
+
+std::string Shown(const std::function<void(LString&)>& format) {
+    LStr255 out("old");
+    format(out);
+    return Str(out);
+}
+
+}  // namespace
+
+TEST(AngleText, SignedDMS) {
+    struct Case {
+        double degrees;
+        bool compact;
+        const char* text;
+    } cases[] = {
+        {-0.5, false, "-0\xB0 30' 00\""},
+        {12, true, "12\xB0 "},
+        {12, false, "12\xB0 00' 00\""},
+        {12.5, true, "12\xB0 30' "},
+        {12 + 5.5 / 3600.0, true, "12\xB0 00' 05\""},
+        {-12.5, false, "-12\xB0 30' 00\""},
+        {-(1 / 60.0 + 1.5 / 3600.0), true, "-0\xB0 01' 01\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        EXPECT_EQ(Shown([&](LString& out) { FormatSignedDMS(Rad(c.degrees), out, c.compact); }), c.text);
+    }
+}
+
+TEST(AngleText, HMS) {
+    struct Case {
+        double degrees;
+        bool compact;
+        const char* text;
+    } cases[] = {
+        {0, false, "0h 00m 00.0s"},
+        {-15, false, "23h 00m 00.0s"},
+        {30, true, "2h "},
+        {37.5, true, "2h 30m "},
+        {37.5 + 15 * 5.25 / 3600, false, "2h 30m 05.2s"},
+        {37.5 + 15 * 5.25 / 3600, true, "2h 30m 05s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        EXPECT_EQ(Shown([&](LString& out) { FormatHMS(Rad(c.degrees), out, c.compact); }), c.text);
+    }
+}
+
+TEST(AngleText, DecimalMinuteStyles) {
+    EXPECT_EQ(Shown([](LString& o) { FormatDegreesDecimalMinutes(Rad(10.5), o, true, 3); }), "10\xB0 30'");
+    EXPECT_EQ(Shown([](LString& o) { FormatDegreesDecimalMinutes(Rad(10), o, true, 3); }), "10\xB0 ");
+    EXPECT_EQ(Shown([](LString& o) { FormatDegreesDecimalMinutes(Rad(10.5), o, false, 3); }), "10\xB0 30.000'");
+    EXPECT_EQ(Shown([](LString& o) { FormatDegreesDecimalMinutes(Rad(10.2575), o, true, 3); }), "10\xB0 15.45'");
+    EXPECT_EQ(Shown([](LString& o) { FormatDegreesDecimalMinutes(Rad(10.26), o, false, 1); }), "10\xB0 15.6'");
+    EXPECT_EQ(Shown([](LString& o) { FormatDegreesDecimalMinutes(Rad(-0.5), o, true, 3); }), "-0\xB0 30'");
+    EXPECT_EQ(Shown([](LString& o) { FormatDegreesDecimalMinutes(Rad(-12.25), o, true, 3); }), "-12\xB0 15'");
+    EXPECT_EQ(Shown([](LString& o) { FormatHoursDecimalMinutes(Rad(37.5), o, true); }), "2h 30m");
+    EXPECT_EQ(Shown([](LString& o) { FormatHoursDecimalMinutes(Rad(37.5), o, false); }), "2h 30.000m");
+    EXPECT_EQ(Shown([](LString& o) { FormatHoursDecimalMinutes(Rad(30), o, true); }), "2h ");
+    EXPECT_EQ(Shown([](LString& o) { FormatHoursDecimalMinutes(Rad(-15), o, true); }), "23h ");
+}
+
+TEST(AngleText, DecimalStylesAndHemispheres) {
+    EXPECT_EQ(Shown([](LString& o) { FormatDecimalDegrees(Rad(12.3456), o, 4); }), "12.3456\xB0");
+    EXPECT_EQ(Shown([](LString& o) { FormatDecimalDegrees(Rad(-400), o, 1); }), "-400.0\xB0");
+    EXPECT_EQ(Shown([](LString& o) { FormatDecimalHours(Rad(37.5), o); }), "2.5000h");
+    EXPECT_EQ(Shown([](LString& o) { FormatDecimalHours(Rad(-37.5), o); }), "-2.5000h");
+
+    const std::string plus = Shown([](LString& o) { FormatDegreesDecimalMinutes(0.1, o, true, 3); });
+    EXPECT_EQ(Shown([](LString& o) { FormatLongitude(-0.1, o, true, 3); }), plus + " W");
+    EXPECT_EQ(Shown([](LString& o) { FormatLongitude(0.1, o, true, 3); }), plus + " E");
+    EXPECT_EQ(Shown([](LString& o) { FormatLatitude(-0.1, o, true, 3); }), plus + " S");
+    EXPECT_EQ(Shown([](LString& o) { FormatLatitude(Rad(51.5), o, true, 3); }), "51\xB0 30' N");
+}
+
+TEST(AngleText, DecimalsHelpers) {
+    struct Count {
+        double value;
+        int16_t decimals;
+    } counts[] = {{0, 0}, {30, 0}, {1.5, 1}, {1.25, 2}, {1.125, 3}, {-1.5, 1}};
+    for (const Count& c : counts) EXPECT_EQ(CountDecimalsNeeded(c.value), c.decimals) << c.value;
+    for (double v : {1e300, double(NAN)}) EXPECT_LE(CountDecimalsNeeded(v), 3);
+
+    struct Significant {
+        double value;
+        int16_t digits, decimals;
+    } sig[] = {{0, 3, 2}, {0, 0, 0}, {0.05, 3, 4}, {0.005, 3, 5}, {5, 3, 2}, {50, 3, 1}, {500, 3, 0}, {5000, 1, 0}};
+    for (const Significant& c : sig)
+        EXPECT_EQ(DecimalsForSignificantDigits(c.value, c.digits), c.decimals) << c.value;
+}
+
+TEST(AngleText, LargestUnitAndDegrees) {
+    EXPECT_EQ(Shown([](LString& o) { FormatAngleLargestUnit(Rad(1), o, false); }), "1 degree");
+    EXPECT_EQ(Shown([](LString& o) { FormatAngleLargestUnit(Rad(-2), o, false); }), "-2 degrees");
+    EXPECT_EQ(Shown([](LString& o) { FormatAngleLargestUnit(Rad(90 / 3600.0), o, false); }), "1 arcminute");
+    EXPECT_EQ(Shown([](LString& o) { FormatAngleLargestUnit(Rad(45 / 3600.0), o, true); }), "45\"");
+    EXPECT_EQ(Shown([](LString& o) { FormatAngleLargestUnit(Rad(5 / 60.0), o, true); }), "5'");
+    EXPECT_EQ(Shown([](LString& o) { FormatAngleLargestUnit(0, o, true); }), "0\xB0");
+    EXPECT_EQ(Shown([](LString& o) { FormatAngleLargestUnit(0, o, false); }), "0 degrees");
+
+    EXPECT_EQ(Shown([](LString& o) { FormatDegrees(0, o, 3, true); }), "0.00\"");
+    EXPECT_EQ(Shown([](LString& o) { FormatDegrees(1e-9, o, 3, false); }), "0.00 arcseconds");
+    EXPECT_EQ(Shown([](LString& o) { FormatDegrees(Rad(12.5), o, 3, true); }), "12.5\xB0");
+    EXPECT_EQ(Shown([](LString& o) { FormatDegrees(Rad(0.5), o, 3, false); }), "30.0 arcminutes");
+}
+
+TEST(AngleText, CompassAndLightSpeed) {
+    struct Case {
+        double degrees;
+        const char *longName, *shortName;
+    } cases[] = {{350, "north", "N"}, {23, "northeast", "NE"}, {337, "northwest", "NW"},
+                 {180, "south", "S"}, {-90, "west", "W"},      {NAN, "north", "N"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        EXPECT_EQ(Shown([&](LString& o) { DescribeDirection(Rad(c.degrees), o, true); }), c.longName);
+        EXPECT_EQ(Shown([&](LString& o) { DescribeDirection(Rad(c.degrees), o, false); }), c.shortName);
+    }
+    EXPECT_EQ(Shown([](LString& o) { FormatFractionOfLightSpeed(7.214359735740139 / 2, o, 2); }),
+              "0.50 \xD7 speed of light");
+}
+
+class AngleStyles : public ::testing::Test {
+protected:
+    void TearDown() override { ResetDisplayFormats(); }
+};
+
+TEST_F(AngleStyles, RightAscensionAndAzimuthFormats) {
+    struct Case {
+        int32_t item;
+        const char* text;
+    } ra[] = {{1, "2h 30m 00.0s"}, {2, "2h 30.000m"}, {3, "2.5000h"}, {4, "old"}, {0, "old"}};
+    for (const Case& c : ra) {
+        SetRightAscensionFormat(c.item);
+        EXPECT_EQ(Shown([](LString& o) { FormatAngleForStyle(Rad(37.5), o, false); }), c.text) << c.item;
+        EXPECT_EQ(Shown([](LString& o) { FormatCoordinateByKind(1, Rad(37.5), o, false); }), c.text) << c.item;
+    }
+    Case az[] = {{1, "2h 30m 00.0s"}, {2, "2h 30.000m"},  {3, "2.5000h"}, {4, "old"},
+                 {5, "37\xB0 30.000'"}, {6, "37.5000\xB0"}, {7, "old"},     {8, "217\xB0 30.000'"},
+                 {9, "217.5000\xB0"},  {10, "old"}};
+    for (const Case& c : az) {
+        SetAzimuthFormat(c.item);
+        EXPECT_EQ(Shown([](LString& o) { FormatAngleBySwitch(Rad(37.5), o, false); }), c.text) << c.item;
+        EXPECT_EQ(Shown([](LString& o) { FormatCoordinateByKind(4, Rad(37.5), o, false); }), c.text) << c.item;
+    }
+    SetAzimuthFormat(8);
+    EXPECT_EQ(Shown([](LString& o) { FormatAngleBySwitch(Rad(192.5), o, true); }), "12\xB0 30'");
+}
+
+TEST_F(AngleStyles, DeclinationAndAltitudeFormats) {
+    struct Case {
+        int32_t item;
+        const char* text;
+    } cases[] = {{1, "12\xB0 30' 00\""}, {2, "12\xB0 30.000'"}, {3, "12.5000\xB0"}, {4, "old"}, {-1, "old"}};
+    for (const Case& c : cases) {
+        SetDeclinationFormat(c.item);
+        SetAltitudeFormat(c.item);
+        EXPECT_EQ(Shown([](LString& o) { FormatDeclinationForStyle(Rad(12.5), o, false); }), c.text) << c.item;
+        EXPECT_EQ(Shown([](LString& o) { FormatCoordinateByKind(2, Rad(12.5), o, false); }), c.text) << c.item;
+        EXPECT_EQ(Shown([](LString& o) { FormatCoordinateByKind(3, Rad(12.5), o, false); }), c.text) << c.item;
+    }
+    SetAltitudeFormat(3);
+    EXPECT_EQ(Shown([](LString& o) { FormatAngleStyled(Rad(12.5), o, false, 2); }), "12.50\xB0");
+    SetDeclinationFormat(1);
+    EXPECT_EQ(Shown([](LString& o) { FormatDeclinationForStyle(Rad(12.5), o, true); }), "12\xB0 30' ");
+}
+
+TEST_F(AngleStyles, CoordinateKindsWithFixedNames) {
+    EXPECT_EQ(Shown([](LString& o) { FormatCoordinateByKind(0, 1.0, o, false); }), "");
+    EXPECT_EQ(Shown([](LString& o) { FormatCoordinateByKind(5, 1.0, o, false); }), "Celestial Equator");
+    EXPECT_EQ(Shown([](LString& o) { FormatCoordinateByKind(14, 1.0, o, false); }), "Supergalactic Meridian");
+    EXPECT_EQ(Shown([](LString& o) { FormatCoordinateByKind(15, 1.0, o, false); }), "old");
+    EXPECT_EQ(Shown([](LString& o) { FormatCoordinateByKind(-1, 1.0, o, false); }), "old");
+}
+
+TEST(AngleText, NonFiniteAnglesFormatWithoutFault) {
+    for (double a : {double(NAN), HUGE_VAL, -HUGE_VAL, 1e300}) {
+        LStr255 out;
+        FormatSignedDMS(a, out, false);
+        FormatHMS(a, out, false);
+        FormatHoursDecimalMinutes(a, out, true);
+        FormatDegreesDecimalMinutes(a, out, true, 3);
+        FormatAngleLargestUnit(a, out, false);
+        FormatDegrees(a, out, 3, true);
+        DescribeDirection(a, out, true);
+        EXPECT_GT(out.Length(), 0);
+    }
+}

@@ -1,0 +1,110 @@
+// The typed-number and typed-angle readers over arbitrary bytes: they must stay inside
+// the text, give finite results, and give 0 whenever they report no number.
+#include "foundation/core/lstring.h"
+#include "foundation/text/angle_text.h"
+#include "foundation/text/number_text.h"
+#include "framework/os/program_folder.h"
+#include "toolbox/resource_files.h"
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Items = std::vector<std::pair<int, std::string>>;
+
+std::vector<uint8_t> StringList(const Items& items) {
+    int count = 0;
+    for (const auto& item : items) count = std::max(count, item.first);
+    std::vector<uint8_t> data = {uint8_t(count >> 8), uint8_t(count)};
+    for (int index = 1; index <= count; ++index) {
+        std::string text;
+        for (const auto& item : items)
+            if (item.first == index) text = item.second;
+        data.push_back(uint8_t(text.size()));
+        data.insert(data.end(), text.begin(), text.end());
+    }
+    return data;
+}
+
+// The units and keywords the readers look for, as the program's resource file holds them.
+void InstallKeywords() {
+    const std::pair<int16_t, Items> lists[] = {
+        {kGeneralTextsID, {{30, "\xB0"}}},
+        {kParseKeywordsID, {{1, "M"},      {2, "METER"}, {3, "METRE"}, {4, "KM"},     {5, "KILOMETER"},
+                            {6, "KILOMETRE"}, {7, "FT"}, {8, "FEET"},  {9, "MILE"},   {10, "PC"},
+                            {11, "PARSEC"}, {12, "LY"},  {13, "LIGHT"}, {14, "AU"},   {15, "W"},
+                            {16, "E"},      {17, "N"},   {18, "S"},    {19, "WEST"},  {20, "EAST"},
+                            {21, "NORTH"},  {22, "SOUTH"}, {25, "HOUR"}, {26, "H"},   {28, "D"},
+                            {30, "M"},      {31, "'"},   {33, "S"},    {34, "\""}}},
+    };
+    static const std::string path =
+        (std::filesystem::temp_directory_path() /
+         ("caelix-angletext-fuzz-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
+          ".qtr"))
+            .string();
+    std::atexit([] {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+        std::filesystem::remove(path + ".#TYP", error);
+    });
+    FSSpec spec;
+    MakeFileSpecFromPath(path.c_str(), &spec);
+    if (CreateResourceFile(spec, FourCC("vIZE"), FourCC("rsrc")) != noErr) std::abort();
+    ResFileRefNum writer = OpenResourceFile(spec, kReadWritePermission);
+    if (writer < 0) std::abort();
+    for (const auto& [id, items] : lists) {
+        std::vector<uint8_t> data = StringList(items);
+        if (AddResource(FourCC("STR#"), id, nullptr, data.data(), int32_t(data.size())) != noErr) std::abort();
+    }
+    CloseResourceFile(writer);
+    const ResFileRefNum reader = OpenResourceFile(spec, kReadPermission);
+    if (reader < 0) std::abort();
+    SetProgramResourceFile(reader);
+}
+
+void Expect(bool condition) {
+    if (!condition) std::abort();
+}
+
+void CheckReading(double value, bool ok) {
+    Expect(std::isfinite(value));
+    if (!ok) Expect(value == 0.0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    gQuickTimeRunning = true;
+    InstallKeywords();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    LStr255 text;
+    text.AssignRaw(data + 1, std::min<size_t>(size - 1, 255));
+    bool ok = false;
+    CheckReading(ParseLooseNumber(text, ok), ok);
+    ParseDigitsAsLong(text);
+    const double metres = ParseDistanceText(text, ok, uint8_t(data[0] % 12));
+    Expect(!std::isnan(metres));
+    if (!ok) Expect(metres == 0.0);
+    CheckReading(ParseAngleText(text, ok), ok);
+    CheckReading(ParseLatitudeText(text, ok), ok);
+    CheckReading(ParseLongitudeText(text, ok), ok);
+
+    LStr255 field;
+    double value = 0.0;
+    ParseTrimmedNumber(field, text, data[0], uint8_t(size), &value);
+    unsigned char bytes[128];
+    int32_t count = data[0] % 130;
+    HexToBytes(text, bytes, count);
+    Expect(count >= 0 && count <= 127);
+    return 0;
+}
