@@ -51,7 +51,7 @@ OSErr MakeFileSpec(int16_t /*vRefNum*/, int32_t /*parID*/, const unsigned char* 
         *spec = FSSpec{};
         return paramErr;
     }
-    // Copy first: the name may be the spec's own.
+    // Copy first: the name may be the record's own.
     std::string path(reinterpret_cast<const char*>(pascalName + 1), pascalName[0]);
     if (OSErr err = CheckPath(path)) {
         *spec = FSSpec{};

@@ -28,7 +28,7 @@ enum FileSpecTextPart : int16_t {
     kSpecNameOnly = 1,   // the file name after the last separator
     kSpecFolderOnly = 2, // the folder, ending with a separator ("" when the path has none)
 };
-// Writes the chosen part of the spec's path as zero-terminated text (cut to fit a
+// Writes the chosen part of the record's path as zero-terminated text (cut to fit a
 // buffer of bufSize bytes); returns bdNamErr when it does not fit, paramErr without a
 // buffer, noErr otherwise.
 OSErr FileSpecToNativeText(const FSSpec& spec, char* buffer, int32_t bufSize, FileSpecTextPart part);

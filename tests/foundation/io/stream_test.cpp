@@ -63,7 +63,7 @@ TEST(StreamBytes, FileSpecIsVolumeFolderName) {
     Bytes expected = {0xFF, 0xFF, 0xFF, 0xFE, 0, 0, 0, 7, 6, 'C', ':', '\\', 'x', '\\', 'y'};
     EXPECT_EQ(Content(s), expected);
 
-    // The name holds folders, so the specification comes back unchanged.
+    // The name holds folders, so the record comes back unchanged.
     s.Seek(0, kStreamFromStart);
     FSSpec back;
     s.ReadFileSpec(back);

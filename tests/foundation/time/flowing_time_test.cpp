@@ -15,40 +15,17 @@
 #include "scene/time/clock_owner.h"
 #include "scene/time/master_clock.h"
 #include "toolbox/clock.h"
+#include "tests/foundation/time/clock_test_support.h"
 
 namespace {
+
+using namespace clock_test;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kDay = 2460000.5;
 constexpr double kOneSecond = 1.1574074074074073e-05;
 constexpr double kOneHour = 0.041666666666666664;
-
-uint64_t gNowMicroseconds = 0;
-uint64_t FakeMicroseconds() { return gNowMicroseconds; }
-
-// 2024 March 1, 10:00:00 local time (and UT: no default location).
-void FixedLocalTime(SystemTimeRecord& out) {
-    out = SystemTimeRecord{};
-    out.year = 2024;
-    out.month = 3;
-    out.day = 1;
-    out.dayOfWeek = 5;
-    out.hour = 10;
-}
-
-double FixedNowJulianDay() { return CalendarToJulianDay(2024, 3, 1, 10, 0, 0); }
-
-class Recorder : public LListener {
-public:
-    void ReceiveMessage(TMessage* message) override { numbers.push_back(message->GetNumber()); }
-    int Count(int32_t number) const {
-        int n = 0;
-        for (int32_t x : numbers) n += x == number;
-        return n;
-    }
-    std::vector<int32_t> numbers;
-};
 
 class FakeSituation : public TClockOwner {
 public:

@@ -11,24 +11,16 @@
 #include "horizon/scenery/scenery_switch.h"
 #include "location/location_time.h"
 #include "scene/time/clock_owner.h"
+#include "tests/foundation/time/clock_test_support.h"
 
 namespace {
+
+using clock_test::Recorder;
 
 constexpr double kDegree = 0.017453292519943295;
 constexpr int32_t kModes[] = {cmd_OrientLocal, cmd_OrientEquatorial, cmd_OrientEcliptic, cmd_OrientGalactic,
                               cmd_OrientSupergalactic};
 constexpr int32_t kFrames[] = {1, 2, 3, 4, 5, 6, 7};
-
-class Recorder : public LListener {
-public:
-    void ReceiveMessage(TMessage* message) override { numbers.push_back(message->GetNumber()); }
-    int Count(int32_t number) const {
-        int n = 0;
-        for (int32_t x : numbers) n += x == number;
-        return n;
-    }
-    std::vector<int32_t> numbers;
-};
 
 // A place whose horizon is turned well away from the equator: latitude 50°, local sidereal
 // time 1.3 rad.
