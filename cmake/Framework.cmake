@@ -1,0 +1,4 @@
+# The windowing framework (Win32 only) and the program executable.
+if(NOT WIN32)
+  return()
+endif()
