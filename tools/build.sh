@@ -11,19 +11,27 @@ build_host() {
   cmake -S "$root" -B "$out/host" -G Ninja -DCAELIX_SANITIZE=ON >/dev/null
   cmake --build "$out/host" -j "$jobs"
 }
-build_win() {
+# The win, fuzz and bench trees take the host tree's tools and generated data (fetched once).
+host_outputs() {
   [ -f "$out/host/CaelixHostTools.cmake" ] || build_host
-  cmake --build "$out/host" -j "$jobs" --target caelix_rescomp
+  cmake --build "$out/host" -j "$jobs" --target caelix_rescomp caelix_solar_data_inputs caelix_planets_file
+}
+build_win() {
+  host_outputs
   cmake -S "$root" -B "$out/win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw64-toolchain.cmake" \
         -DCAELIX_HOST_TOOLS="$out/host" >/dev/null
   cmake --build "$out/win" -j "$jobs"
 }
 build_fuzz() {
-  CC=clang CXX=clang++ cmake -S "$root" -B "$out/fuzz" -G Ninja -DCAELIX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  host_outputs
+  CC=clang CXX=clang++ cmake -S "$root" -B "$out/fuzz" -G Ninja -DCAELIX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCAELIX_HOST_TOOLS="$out/host" >/dev/null
   cmake --build "$out/fuzz" -j "$jobs"
 }
 build_bench() {
-  cmake -S "$root" -B "$out/bench" -G Ninja -DCAELIX_SANITIZE=OFF -DCAELIX_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+  host_outputs
+  cmake -S "$root" -B "$out/bench" -G Ninja -DCAELIX_SANITIZE=OFF -DCAELIX_BENCH=ON -DCMAKE_BUILD_TYPE=Release \
+        -DCAELIX_HOST_TOOLS="$out/host" >/dev/null
   cmake --build "$out/bench" -j "$jobs"
 }
 case "$what" in

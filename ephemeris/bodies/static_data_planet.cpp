@@ -74,6 +74,10 @@ void TStaticVSOP87Planet::WriteToStream(LStream& stream, int32_t dataOffset, int
         stream.WriteLong(entry.first);
         stream.WriteLong(entry.count);
     }
+    if (mHasSeriesIndex) {
+        WriteTruncationCounts(stream);
+        return;
+    }
     for (int span = 0; span < 3; ++span)
         for (int level = 0; level < 5; ++level)
             for (int power = 0; power < 6; ++power)

@@ -5,6 +5,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/datafile/series_block.h"
 #include <array>
+#include <span>
 
 // Accuracy thresholds (arcseconds) of levels 0..4 and time spans (years) of spans 0..2.
 extern int32_t SeriesThresholds[5];
@@ -48,14 +49,31 @@ public:
     TStaticVSOP87Planet() = default;
     TStaticVSOP87Planet(LStream& stream, LStream* dataFile);
 
+    // With a series index set, the term counts are computed from the terms as they are
+    // written; a record read from a file writes back the counts it holds.
     void WriteToStream(LStream& stream, int32_t dataOffset, int32_t dataSize) override;
     uint8_t GetDataFileTag() const override { return 7; }
     // Every whole 24-byte term: three doubles.
     void ConvertSeriesBlock(unsigned char* block, int32_t size) override;
 
+    // Build time: the 18 entries of series body 1..8 from the index table (little-endian
+    // 16-bit start and count pairs, start counted from the whole term block at blockBase),
+    // and the block offset and size of the body's terms. Throws -50 for a body number or
+    // a pair outside the table, or a negative start or count.
+    void SetSeriesIndex(uint8_t seriesBody, uint32_t blockBase, std::span<const unsigned char> indexTable);
+    // Computes the counts from the loaded terms and writes them; the stream's position is
+    // kept. Throws -50 when a series reaches past the term block.
+    void WriteTruncationCounts(LStream& stream);
+    bool HasSeriesIndex() const { return mHasSeriesIndex; }
+
     // Longitude powers 0..5, latitude powers 0..5, radius powers 0..5.
     std::array<SeriesEntry, 18> mSeries{};
     TermCounts mTermCounts{};
+
+private:
+    void ComputeTermCounts(const unsigned char* terms, int32_t termCount);
+
+    bool mHasSeriesIndex = false;
 };
 
 class TStaticSaturn : public TStaticVSOP87Planet {
@@ -96,6 +114,8 @@ public:
     TStaticGoffinPlanet() = default;
     TStaticGoffinPlanet(LStream& stream, LStream* dataFile) : TStaticTabularPlanet(stream, dataFile) {}
     uint8_t GetDataFileTag() const override { return 5; }
+    // Stores and writes the fixed counts 6, 14, 22, 43 whatever the terms hold.
+    void WriteToStream(LStream& stream, int32_t dataOffset, int32_t dataSize) override;
     void ConvertSeriesBlock(unsigned char* block, int32_t size) override;
 };
 
@@ -106,6 +126,8 @@ public:
     TStaticChaprontPlanet() = default;
     TStaticChaprontPlanet(LStream& stream, LStream* dataFile) : TStaticTabularPlanet(stream, dataFile) {}
     uint8_t GetDataFileTag() const override { return 6; }
+    // Stores and writes the fixed counts 10, 21, 35, 60 whatever the terms hold.
+    void WriteToStream(LStream& stream, int32_t dataOffset, int32_t dataSize) override;
     void ConvertSeriesBlock(unsigned char* block, int32_t size) override;
     // The rotation rate with the Moon's secular slow-down, a mean rate over 0..T.
     double GetRotationRate(double T) const override;

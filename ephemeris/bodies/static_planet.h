@@ -45,6 +45,7 @@ constexpr uint8_t kMaxStoredNameLength = 39;
 constexpr int32_t kUnknownElementClassCode = int32_t(0x65436C73);   // 'eCls'
 
 class TValueList;
+class TLanguageTranslator;
 
 // A named place on a body: its unit direction (longitude east positive, latitude), name,
 // country and time-zone offset in seconds east of universal time.
@@ -112,6 +113,11 @@ public:
     bool HasUnsavedChanges() const;
     void CollectUnsaved(std::vector<TStaticPlanet*>* deletions, std::vector<TStaticPlanet*>* edits);
 
+    // This record and every one below it: while the translator collects, the names of
+    // planets, moons and the Sun are added to its list; otherwise a name with a translation
+    // gets it as display name.
+    void TranslateNames(TLanguageTranslator& translator);
+
     // The expanded flags of the records with children, keyed by name, in the preferences.
     void WriteViewState(TValueList& list) const;
     void ReadViewState(const TValueList& list);
@@ -169,10 +175,11 @@ public:
     int16_t GetAbsoluteMagnitude() const { return mAbsoluteMagnitude; }
     const TRGBColor* GetOrbitColour() const { return mOrbitColour; }
 
-protected:
-    void Broadcast(int32_t message);
     // Gives the record a colour block of its own and points the orbit colour at it.
     void SetOwnedOrbitColour(const TRGBColor& colour);
+
+protected:
+    void Broadcast(int32_t message);
 
 private:
     void InitState();

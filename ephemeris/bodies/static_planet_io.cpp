@@ -1,6 +1,7 @@
 // A static record's body in the solar-system data file, and its copy for the editors.
 #include "ephemeris/bodies/static_planet.h"
 #include "foundation/io/stream.h"
+#include "foundation/values/translator.h"
 #include "foundation/values/value_list.h"
 #include <algorithm>
 #include <cstring>
@@ -106,4 +107,16 @@ void TStaticPlanet::ReadViewState(const TValueList& list) {
     }
     for (TFamilyObject* child : GetChildren())
         if (auto* planet = dynamic_cast<TStaticPlanet*>(child)) planet->ReadViewState(list);
+}
+
+void TStaticPlanet::TranslateNames(TLanguageTranslator& translator) {
+    if (translator.IsCollecting()) {
+        if (mBodyType == kBodyTypePlanet || mBodyType == kBodyTypeMoon || mBodyType == kBodyTypeSun)
+            translator.AddEntry(mName, mName, mName);
+    } else {
+        LStr255 text;
+        if (translator.Translate(mName, mName, text)) SetDisplayName(&text);
+    }
+    for (TFamilyObject* child : GetChildren())
+        if (auto* planet = dynamic_cast<TStaticPlanet*>(child)) planet->TranslateNames(translator);
 }

@@ -16,7 +16,9 @@ TSimpleSingleStageElements::TSimpleSingleStageElements(double ecc, double q, dou
     nRate = 0.0;
     n = elliptic ? 0.01720209895 * std::sqrt(centralMass) * std::sqrt(1.0 / (a * a * a)) * 36525.0
                  : 0.051606296850000004 * std::sqrt(centralMass / 2.0) * std::sqrt(1.0 / (q * q * q)) * 36525.0;
-    L0 = NormalizeAngle2Pi(perihelionLongitude - tp * n);
+    // A near-parabolic mean anomaly is not periodic: reducing it would move the perihelion time.
+    L0 = perihelionLongitude - tp * n;
+    if (elliptic) L0 = NormalizeAngle2Pi(L0);
     i = NormalizeAngle2Pi(inclinationDeg * kDegreesToRadians);
     node = NormalizeAngle2Pi(nodeDeg * kDegreesToRadians);
     nodeRate = 0.0;

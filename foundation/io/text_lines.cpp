@@ -101,7 +101,8 @@ bool ReadDataLine(LStream& stream, LString& line, int32_t* counter) {
         CountLine(counter);
         bool overlong = false;
         if (!ReadCheckedLine(stream, line, counter, overlong)) return false;
-        if (line.StartsWith("//", 2) || line.Length() <= 2 || IsBlankLine(line)) continue;
+        // A cut line would be taken for data it does not hold: it is skipped whole.
+        if (overlong || line.StartsWith("//", 2) || line.Length() <= 2 || IsBlankLine(line)) continue;
         return true;
     }
 }

@@ -13,8 +13,8 @@
 bool ReadTextLine(LStream& stream, LString& line);
 
 // The next usable line: lines beginning with "//", lines of one or two characters and
-// blank lines are skipped. An over-long line is reported once; its first 255 bytes are
-// used and the rest of it is passed over. False at the end of the stream.
+// blank lines are skipped. An over-long line is reported once and skipped whole; the lines
+// after it are read. False at the end of the stream.
 bool ReadDataLine(LStream& stream, LString& line, int32_t* counter);
 
 // Reads lines until one holds '<' followed by tag and gives the text after the tag up to

@@ -21,6 +21,13 @@ public:
     bool Translate(const LString& context, const LString& text, LString& out) const;
     // Adds or replaces the translation of text in context; the file is written back later.
     bool RecordTranslation(const LString& context, const LString& text, const LString& translation);
+    // The owner gathers untranslated texts for a translation list while the list's mark is
+    // set, and translates otherwise.
+    bool IsCollecting() const { return GetMark(); }
+    // Files value under context, '_' and key, as RecordTranslation does.
+    bool AddEntry(const LString& context, const LString& key, const LString& value) {
+        return RecordTranslation(context, key, value);
+    }
     // Writes the list to the file it was looked up as, in its place. 0 or the failure
     // (the file is then as it was); the modified state ends on success.
     OSErr Save();

@@ -211,3 +211,23 @@ TEST(ElementSetValues, CometaryConstructionOfACircularOrbit) {
     EXPECT_NEAR(set.GetPeriodYears(0.0), 365.2568983 / 365.25, 1e-9);   // the Gaussian year
     EXPECT_EQ(set.GetReferenceFrame(), 0);
 }
+
+TEST(ElementSetValues, CometaryConstructionKeepsTheTimeOfAParabolicPerihelion) {
+    // The parabolic mean anomaly grows without bound, so no whole turns may be taken off it:
+    // the perihelion time must come back as given, for orbits on both sides of the limit.
+    struct Case { double e, q, perihelionJD; };
+    const Case cases[] = {{1.0, 0.5, 2451545.0 + 100.0}, {1.0, 0.1, 2451545.0 - 3000.0},
+                          {0.99999, 0.3, 2460000.5}, {0.5, 1.0, 2451545.0 + 100.0}};
+    for (const Case& c : cases) {
+        TSimpleSingleStageElements set(c.e, c.q, 30.0, 40.0, 50.0, c.perihelionJD, 1.0);
+        const double jd = set.GetPerihelionTimeJD(0.0);
+        if (c.e < TSimpleSingleStageElements::kParabolicLimit) {
+            // An ellipse answers its perihelion time up to whole periods.
+            const double periodDays = 2 * std::numbers::pi / set.n * 36525.0;
+            const double turns = (jd - c.perihelionJD) / periodDays;
+            EXPECT_NEAR(turns, std::round(turns), 1e-9) << c.e;
+        } else {
+            EXPECT_NEAR(jd, c.perihelionJD, 1e-6) << c.e << " " << c.q;
+        }
+    }
+}

@@ -15,6 +15,11 @@ ResFileRefNum gProgramResources = -1;
 
 const std::string& ProgramFolder() { return gFolder; }
 
+const std::string& BuiltInPlanetsPath() {
+    static const std::string path = gFolder + "Planets";
+    return path;
+}
+
 std::string MakeScratchFolder(const char* tag) {
     namespace fs = std::filesystem;
     static int counter = 0;

@@ -6,6 +6,8 @@ namespace caelix_test {
 
 // Folder of the test executable, ending with a separator.
 const std::string& ProgramFolder();
+// The built-in solar-system data file the build puts next to the test executable.
+const std::string& BuiltInPlanetsPath();
 // A fresh empty scratch folder for one test (removed at exit), ending with a separator.
 std::string MakeScratchFolder(const char* tag);
 

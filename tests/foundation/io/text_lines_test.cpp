@@ -94,21 +94,19 @@ TEST_F(TextLinesTest, DataLinesSkipCommentsShortAndBlankLines) {
     EXPECT_TRUE(gWarnings.empty());
 }
 
-TEST_F(TextLinesTest, OverlongDataLineIsReportedAndOnlyThatLineIsCut) {
+TEST_F(TextLinesTest, OverlongDataLineIsReportedAndSkippedWhole) {
     const std::string longLine = "L" + std::string(299, 'y');
     BytesStream stream = StreamOf("before\r\n" + longLine + "\r\nafter\r\n");
     int32_t counter = 0;
     LStr255 line;
     ASSERT_TRUE(ReadDataLine(stream, line, &counter));
     EXPECT_EQ(Text(line), "before");
+    // Neither the long line's head nor its tail is taken for a line.
     ASSERT_TRUE(ReadDataLine(stream, line, &counter));
-    EXPECT_EQ(Text(line), longLine.substr(0, 255));
+    EXPECT_EQ(Text(line), "after");
     ASSERT_EQ(gWarnings.size(), 1u);
     EXPECT_NE(gWarnings[0].find('2'), std::string::npos) << gWarnings[0];   // names line 2
     EXPECT_EQ(gWarnings[0].find('*'), std::string::npos);
-    // The tail of the long line is not a line of its own.
-    ASSERT_TRUE(ReadDataLine(stream, line, &counter));
-    EXPECT_EQ(Text(line), "after");
     EXPECT_EQ(counter, 3);
     EXPECT_FALSE(ReadDataLine(stream, line, &counter));
     EXPECT_EQ(gWarnings.size(), 1u);
