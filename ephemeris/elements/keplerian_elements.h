@@ -10,6 +10,9 @@
 #include <memory>
 
 class LStream;
+class TMatrix3x3;
+class TStaticPlanet;
+class TTime;
 
 // Class codes of the element-set kinds.
 constexpr uint32_t kElementsKEPL = 0x4B45504C;   // 'KEPL'
@@ -62,6 +65,51 @@ public:
     // Seam for the position code: the base answer (a = 0.001, the rest 0) until the kinds
     // evaluate their polynomials there.
     virtual void ComputeElementsAt(OrbitElementRecord& record, double T) const;
+
+    // ---- Evaluation (elements_positions.cpp and the kinds' *_positions.cpp) ----
+    // Angles are normalised to [0, 2π) where the getters say so.
+    virtual double GetMeanAnomalyAt(double T) const;
+    virtual double GetPerihelionTimeJD(double T) const;
+    virtual double GetInclinationAt(double T) const;
+    virtual double GetNodeAt(double T) const;
+    virtual double GetArgumentOfPerihelionAt(double T) const;
+    virtual double GetPerihelionDistanceAt(double T) const;
+    virtual double GetMeanMotionAt(double /*T*/) const { return 0.0; }
+    virtual double GetMeanMotionRate() const { return 0.0; }
+    virtual int32_t GetElementSetNumber() const { return 0; }
+    virtual int32_t GetRevolutionNumber() const { return 0; }
+    virtual int32_t GetCatalogueNumber() const { return 0; }
+    // The mean anomaly at T against the record's perihelion longitude.
+    virtual double GetMeanAnomaly(const OrbitElementRecord& record, double T) const;
+    virtual double GetPerihelionAngularRate() const { return 0.0; }
+    // Orbit plane (x toward perihelion) into the set's reference frame.
+    virtual void BuildOrbitMatrix(TMatrix3x3& out, const OrbitElementRecord& record, double T) const;
+    // The orbit matrix carried into the equator and equinox of the date; parent is the
+    // static body whose equator frame 6 names (none: frame 6 adds no rotation).
+    void BuildFrameMatrix(TMatrix3x3& out, TTime& time, const OrbitElementRecord& record, double T,
+                          const TStaticPlanet* parent) const;
+
+    // Editing; only the editable set (KSSS) does anything. Angles in radians.
+    virtual void SetInclination(double /*x*/) {}
+    virtual void SetMeanAnomaly(double /*M*/) {}
+    virtual void SetEpochJD(double /*jd*/) {}
+    virtual void SetEccentricityLimited(double /*x*/, double /*qMin*/) {}
+    virtual void SetNode(double /*x*/) {}
+    virtual void SetArgumentOfPerihelion(double /*omega*/) {}
+    virtual void SetMeanMotionLimited(double /*n*/, double /*mu*/, double /*qMin*/, double /*qMax*/) {}
+    virtual void SetSemiMajorAxisKeepingMeanLongitude(double /*a*/, double /*mu*/, double /*T*/, double /*qMin*/,
+                                                      double /*qMax*/) {}
+    virtual void SetSemiMajorAxisLimited(double /*a*/, double /*mu*/, double /*qMin*/, double /*qMax*/) {}
+    virtual void SetArgumentOfPerihelionKeepingPerihelionTime(double /*omega*/) {}
+    virtual void SetNodeKeepingArgument(double /*x*/) {}
+    virtual void SetMeanLongitudeAt(double /*L*/, double /*T*/) {}
+    virtual void SetPerihelionDistanceKeepingMeanLongitude(double /*q*/, double /*mu*/, double /*T*/) {}
+    virtual void SetEccentricityKeepingPerihelionDistance(double /*x*/, double /*mu*/, double /*T*/) {}
+    virtual void SetPerihelionTimeJD(double /*jd*/) {}
+    virtual void SetMeanMotionRate(double /*x*/) {}
+    virtual void SetCatalogueNumber(int32_t /*x*/) {}
+    virtual void SetRevolutionNumber(int32_t /*x*/) {}
+    virtual void SetElementSetNumber(int32_t /*x*/) {}
 
     // Julian years; -999 for an open orbit, 50000 when the mean longitude does not grow.
     double GetPeriodYears(double T) const;

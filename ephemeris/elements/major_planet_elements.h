@@ -27,6 +27,11 @@ public:
     double GetEccentricityAt(double T) const override;
     double GetMeanLongitudeAt(double T) const override;
 
+    // Evaluation (major_planet_positions.cpp).
+    void ComputeElementsAt(OrbitElementRecord& record, double T) const override;
+    double GetMeanMotionAt(double T) const override;
+    double GetPerihelionAngularRate() const override;
+
     double GetCoefficient(int index) const { return mCoefficients[index]; }
     void SetCoefficient(int index, double value) { mCoefficients[index] = value; }
 

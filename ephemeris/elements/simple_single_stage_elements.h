@@ -30,6 +30,47 @@ public:
     double GetEccentricityAt(double /*T*/) const override { return e; }
     double GetMeanLongitudeAt(double T) const override;
 
+    // Evaluation (simple_single_stage_positions.cpp).
+    void ComputeElementsAt(OrbitElementRecord& record, double T) const override;
+    double GetMeanAnomalyAt(double T) const override;
+    double GetPerihelionTimeJD(double T) const override;
+    double GetInclinationAt(double T) const override;
+    double GetNodeAt(double T) const override;
+    double GetArgumentOfPerihelionAt(double T) const override;
+    double GetPerihelionDistanceAt(double T) const override;
+    double GetMeanMotionAt(double T) const override;
+    double GetMeanMotionRate() const override { return nRate; }
+    int32_t GetElementSetNumber() const override { return elementSetNumber; }
+    int32_t GetRevolutionNumber() const override { return revolutionNumber; }
+    int32_t GetCatalogueNumber() const override { return catalogueNumber; }
+    // The unreduced Barker argument from e = 0.99999 on; the record is not used.
+    double GetMeanAnomaly(const OrbitElementRecord& record, double T) const override;
+    double GetPerihelionAngularRate() const override;
+    // The Earth's oblateness drift of an Earth satellite's node and perigee (radians per
+    // Julian century).
+    void ComputeOblatenessRates(double& nodeRate, double& perigeeRate) const;
+
+    // Editing (simple_single_stage_setters.cpp).
+    void SetInclination(double x) override;
+    void SetMeanAnomaly(double M) override;
+    void SetEpochJD(double jd) override;
+    void SetEccentricityLimited(double x, double qMin) override;
+    void SetNode(double x) override;
+    void SetArgumentOfPerihelion(double omega) override;
+    void SetMeanMotionLimited(double n, double mu, double qMin, double qMax) override;
+    void SetSemiMajorAxisKeepingMeanLongitude(double a, double mu, double T, double qMin, double qMax) override;
+    void SetSemiMajorAxisLimited(double a, double mu, double qMin, double qMax) override;
+    void SetArgumentOfPerihelionKeepingPerihelionTime(double omega) override;
+    void SetNodeKeepingArgument(double x) override;
+    void SetMeanLongitudeAt(double L, double T) override;
+    void SetPerihelionDistanceKeepingMeanLongitude(double q, double mu, double T) override;
+    void SetEccentricityKeepingPerihelionDistance(double x, double mu, double T) override;
+    void SetPerihelionTimeJD(double jd) override;
+    void SetMeanMotionRate(double x) override;
+    void SetCatalogueNumber(int32_t x) override;
+    void SetRevolutionNumber(int32_t x) override;
+    void SetElementSetNumber(int32_t x) override;
+
     double a = 1.0;
     double e = 0.0;
     double L0 = 0.0;

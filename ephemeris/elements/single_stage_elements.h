@@ -26,6 +26,11 @@ public:
     double GetEccentricityAt(double T) const override;
     double GetMeanLongitudeAt(double T) const override;
 
+    // Evaluation (single_stage_positions.cpp).
+    void ComputeElementsAt(OrbitElementRecord& record, double T) const override;
+    double GetMeanMotionAt(double T) const override;
+    double GetPerihelionAngularRate() const override;
+
     double Get(Field field) const { return mFields[field]; }
     void Set(Field field, double value) { mFields[field] = value; }
 
@@ -43,6 +48,8 @@ public:
 
     uint32_t GetClassCode() const override { return kElementsKEGM; }
     std::unique_ptr<TKeplerianElements> Clone() const override;
+    // The single-stage matrix with the fixed tilt on the orbit-plane side.
+    void BuildOrbitMatrix(TMatrix3x3& out, const OrbitElementRecord& record, double T) const override;
 
 protected:
     TGalileanElements(const TGalileanElements&) = default;
@@ -65,6 +72,9 @@ public:
     void WriteToStream(LStream& stream) const override;
     // The single-stage angles and the six plane fields.
     void ScaleAnglesToRadians() override;
+
+    // Through the intermediate plane (single_stage_positions.cpp).
+    void BuildOrbitMatrix(TMatrix3x3& out, const OrbitElementRecord& record, double T) const override;
 
     double GetPlane(PlaneField field) const { return mPlane[field]; }
     void SetPlane(PlaneField field, double value) { mPlane[field] = value; }

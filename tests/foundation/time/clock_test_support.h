@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/message_recorder.h"
+
 namespace clock_test {
 
 inline uint64_t gNowMicroseconds = 0;
@@ -24,15 +26,6 @@ inline void FixedLocalTime(SystemTimeRecord& out) {
 
 inline double FixedNowJulianDay() { return CalendarToJulianDay(2024, 3, 1, 10, 0, 0); }
 
-class Recorder : public LListener {
-public:
-    void ReceiveMessage(TMessage* message) override { numbers.push_back(message->GetNumber()); }
-    int Count(int32_t number) const {
-        int n = 0;
-        for (int32_t x : numbers) n += x == number;
-        return n;
-    }
-    std::vector<int32_t> numbers;
-};
+using Recorder = caelix_test::MessageRecorder;
 
 }  // namespace clock_test

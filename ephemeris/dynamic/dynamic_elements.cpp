@@ -1,0 +1,80 @@
+// Positions from the static body's orbital element set: the cached elements and orbit
+// matrix, and Kepler's problem for elliptic and near-parabolic orbits.
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/kepler/kepler_solvers.h"
+#include "foundation/geometry/angle_functions.h"
+#include "foundation/geometry/clamps.h"
+#include "foundation/time/flowing_time.h"
+#include "scene/situation/situation.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kParabolicLimit = 0.99999;
+constexpr double kFloorTolerance = 2e-13;
+
+TStaticPlanet* ParentStaticBody(const TDynamicPlanet& body) {
+    const TDynamicPlanet* parent = body.GetParentBody();
+    return parent != nullptr ? parent->GetStaticBody() : nullptr;
+}
+
+double ElementTolerance(const TStaticPlanet* body) {
+    return body != nullptr ? body->mOrbitRefreshInterval : 0.0;
+}
+}  // namespace
+
+void TDynamicPlanet::UpdateOrbitElements(double T, double tolerance) {
+    if (std::fabs(orbitTime - T) < tolerance * 0.01) return;
+    orbitTime = T;
+    TKeplerianElements* elements = staticBody != nullptr ? staticBody->GetElements() : nullptr;
+    if (elements == nullptr || situation == nullptr) return;
+    double clamped = T;
+    ClampDouble(&clamped, -80.0, 80.0);
+    elements->ComputeElementsAt(orbitElements, clamped);
+    elements->BuildFrameMatrix(orbitMatrix, *situation->GetTime(), orbitElements, clamped, ParentStaticBody(*this));
+}
+
+void TDynamicPlanet::GetOrbitMatrix(TMatrix3x3& out, double T) {
+    UpdateOrbitElements(T, ElementTolerance(staticBody));
+    out = orbitMatrix;
+}
+
+void TDynamicPlanet::ComputePosition(double T) {
+    UpdateOrbitElements(T, ElementTolerance(staticBody));
+    TKeplerianElements* elements = staticBody != nullptr ? staticBody->GetElements() : nullptr;
+    if (elements == nullptr) return;
+    orbitElements.meanLongitude = elements->GetMeanLongitudeAt(T);
+    const double M = elements->GetMeanAnomaly(orbitElements, T);
+    const double e = orbitElements.eccentricity;
+    if (e < kParabolicLimit)
+        SolveElliptic(M, e);
+    else
+        SolveNearParabolic(M);
+}
+
+void TDynamicPlanet::SolveElliptic(double meanAnomaly, double e) {
+    const double M = ReduceMeanAnomaly(meanAnomaly);
+    double tolerance = (1.0 - e) * requestedAccuracy * 0.001 + kFloorTolerance;
+    const TKeplerianElements* elements = staticBody != nullptr ? staticBody->GetElements() : nullptr;
+    if (elements != nullptr && elements->GetMeanMotionRate() > 0.0) tolerance = kFloorTolerance;
+    achievedAccuracy = tolerance;
+    const double E = SolveKeplerEquation(M, e, tolerance);
+    const double x = std::cos(E) - e;
+    const double y = std::sqrt(1.0 - e * e) * std::sin(E);
+    theoryPosition = TSpherical(NormalizeAngle2Pi(std::atan2(y, x)), 0.0,
+                                orbitElements.semiMajorAxis * (1.0 - e * std::cos(E)));
+}
+
+void TDynamicPlanet::SolveNearParabolic(double meanAnomaly) {
+    const double e = orbitElements.eccentricity;
+    const double nu = NearParabolicTrueAnomaly(meanAnomaly, e);
+    const double r = orbitElements.semiMajorAxis * (1.0 + e) / (1.0 + e * std::cos(nu));
+    theoryPosition = TSpherical(nu, 0.0, r);
+}
+
+void TDynamicPlanet::StorePosition() {
+    TCartesian v;
+    v.SetFromSpherical(theoryPosition);
+    TMatrix3x3::Times(relativePosition, orbitMatrix, v);
+}

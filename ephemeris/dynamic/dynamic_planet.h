@@ -1,0 +1,268 @@
+#pragma once
+// The per-situation half of a solar-system body. The fixed data lives in the static body
+// (TStaticPlanet), shared by every document; each situation owns one TDynamicPlanet per
+// static body, holding what depends on the time, the observer and the scene: positions and
+// their caches, the observer-relative vector, screen geometry, orientation, the orbit
+// matrix, and the label and trail switches. The bodies of a situation form a tree (the Sun
+// at the root) through TFamilyObject; the root owns its descendants and the situation owns
+// the root.
+//
+// Positions are TCartesian vectors in AU referred to the equator and equinox of the date
+// (localizer frame 5). Times are T, Julian centuries of dynamical time from J2000.
+// Accuracies are angles in radians, smaller finer, 0 the complete theory.
+//
+// Where the operations live: construction, messages, switches and their persistent form in
+// dynamic_planet.cpp / dynamic_switches.cpp; the position pipeline in dynamic_pipeline.cpp;
+// positions from elements in dynamic_elements.cpp; orientation in dynamic_orientation.cpp.
+// ComputeMagnitude's base form and SolarEclipseFraction belong to the apparent-magnitude and
+// eclipse code (dynamic_magnitude.cpp, dynamic_eclipse.cpp).
+#include <cstdint>
+#include <memory>
+
+#include "ephemeris/bodies/family_object.h"
+#include "ephemeris/elements/keplerian_elements.h"
+#include "foundation/geometry/matrices.h"
+#include "foundation/geometry/vectors.h"
+#include "foundation/messaging/broadcaster.h"
+#include "render/colour/rgb_color.h"
+
+class LStream;
+class TLocalizer;
+class TPlanetLayer;
+class TPlanetLH;
+class TPlanetOptions;
+class TPlanetPath;
+class TScene;
+class TSituation;
+class TStaticPlanet;
+class TValueList;
+
+// Messages a dynamic body sends to its own listeners.
+enum : int32_t {
+    msg_BodyLabelSwitched = 10300,
+    msg_BodyPathSwitched = 10301,
+    msg_BodyLocalPathSwitched = 10302,
+    msg_StaticBodyReplaced = 10312,
+    msg_DynamicBodyDying = 9730,
+};
+
+// Static body types the dynamic body tests.
+enum : int32_t {
+    kBodyTypeComet = 2,
+    kBodyTypeEarthSatellite = 4,
+    kBodyTypeAsteroid = 5,
+    kBodyTypeSecondSatellite = 6,
+};
+// The group argument of the switches that selects every body.
+constexpr int32_t kAllBodyGroups = 0x7FFFFFFE;
+
+constexpr int16_t kMagnitudeNotComputed = 0x7FFF;
+// The coarse accuracy of the light-time pre-pass and of coarse positions: 3 degrees.
+constexpr double kCoarseAccuracy = 0.05235987755982989;
+// Five metres in AU: the observer distance that replaces an exact zero.
+constexpr double kMinimumViewDistance = 3.342293562027897e-11;
+constexpr double kNeverTime = -1e25;
+
+// Forces coarse positions while set (the observing planner sets it, the scene clears it).
+extern bool coarsePositions;
+
+// 10312: the static body is replaced by the one the message names.
+class TSwapMessage final : public TMessage {
+public:
+    explicit TSwapMessage(TStaticPlanet* replacement)
+        : TMessage(msg_StaticBodyReplaced), mReplacement(replacement) {}
+    TStaticPlanet* GetReplacement() const { return mReplacement; }
+
+private:
+    TStaticPlanet* mReplacement;
+};
+
+class TDynamicPlanet;
+
+// 9730 and other messages that name a dynamic body.
+class TPlanetMessage final : public TMessage {
+public:
+    TPlanetMessage(int32_t number, TDynamicPlanet* body) : TMessage(number), mBody(body) {}
+    TDynamicPlanet* GetBody() const { return mBody; }
+
+private:
+    TDynamicPlanet* mBody;
+};
+
+class TDynamicPlanet : public TFamilyObject, public LListener, public LBroadcaster {
+public:
+    TDynamicPlanet(TStaticPlanet* staticBody, int32_t ownCode, int32_t parentCode, TSituation* situation);
+    // Sends 9730 naming the body, clears the situation's root when it is this body, deletes
+    // the trails; the family part then deletes the children.
+    ~TDynamicPlanet() override;
+
+    // ---- Virtual operations, in slot order ----------------------------------------------
+    // The static body's messages go to HandleBodyMessage; any other message is ignored.
+    void ReceiveMessage(TMessage* message) override;
+    virtual void HandleBodyMessage(TMessage* message);
+    // Apparent magnitude in hundredths, cached in cachedMagnitude; writes the eclipse flag.
+    virtual int16_t ComputeMagnitude(bool* eclipsed);
+    // Illuminated fraction of the disc, 0..100.
+    virtual double GetIlluminatedPercent();
+    // Rotation angle in [0, 2π) at T plus the extra angle.
+    virtual double GetRotationAngle(double T, double extraAngle);
+    // Equatorial vectors of the date into the local frame at a surface point (longitude,
+    // latitude): z toward the zenith.
+    virtual void GetBodyFixedMatrix(double T, const TSpherical& surfacePoint, TMatrix3x3& out);
+    // Position relative to the root, the parent's first.
+    virtual void GetSystemPosition(TCartesian& out, double T, int32_t stamp, double accuracy);
+    virtual bool IsObserverBody();
+    virtual void GetPositionVector(TCartesian& out) const { out = relativePosition; }
+    // The theory: fills theoryPosition (and achievedAccuracy) for T. The base form solves
+    // Kepler's problem with the static body's element set.
+    virtual void ComputePosition(double T);
+    // relativePosition from theoryPosition; the base form applies orbitMatrix.
+    virtual void StorePosition();
+    virtual void UpdateOrientation(double T);
+    virtual void UpdatePosition(double accuracy, double T);
+    virtual bool HasRings() const { return false; }
+    // Series truncation; only the series bodies do anything.
+    virtual void ClearTermCounts() {}
+    virtual void MarkTermsSummed() {}
+    virtual void ChooseTermCounts(double /*accuracy*/) {}
+
+    // ---- Static body, situation, tree ---------------------------------------------------
+    void SetStaticBody(TStaticPlanet* body);
+    TStaticPlanet* GetStaticBody() const { return staticBody; }
+    TSituation* GetSituation() const { return situation; }
+    // Copies the situation's localizer, planet layer, handler and options into this body
+    // and every descendant.
+    void CacheSituationLinks();
+    TDynamicPlanet* FindBodyByCode(int32_t code);
+    TDynamicPlanet* GetParentBody() const;
+    bool HasChildOfType3() const;
+
+    // ---- Switches -----------------------------------------------------------------------
+    void SetShowLabel(bool on, bool recurse, int32_t group);
+    void SetShowPath(bool on, bool recurse, int32_t group);
+    void SetShowLocalPath(bool on, bool recurse, int32_t group);
+    void ClearPaths();
+    TPlanetPath* GetPath() const { return path.get(); }
+    TPlanetPath* GetLocalPath() const { return localPath.get(); }
+    // White, the static body's orbit colour, or the tint; each channel inverted on request.
+    TRGBColor& GetOrbitColour(TRGBColor& out, bool invert) const;
+
+    void WriteShowFlagsToValueList(TValueList& list);
+    void ReadShowFlagsFromValueList(const TValueList& list);
+    // Writes the switched bodies of the subtree (the caller ends the list with code 0).
+    void WriteShowFlagsToStream(LStream& stream, int32_t version);
+    // Reads entries up to and including the code 0; this body is the root the codes are
+    // looked up in.
+    void ReadShowFlagsFromStream(LStream& stream, int32_t version);
+
+    // ---- Sizes ----------------------------------------------------------------------------
+    double GetRadius() const;
+    double GetSizeFactor() const { return sizeFactor; }
+    double GetScaledRadius() const { return GetRadius() * sizeFactor; }
+    // Stores viewDistance and answers whether viewStamp equals the change count.
+    bool GetDistanceAndTest(int32_t changeCount, double& distance) const;
+
+    // ---- Position pipeline ----------------------------------------------------------------
+    // Observer position o relative to the body's parent.
+    void UpdateApparentPosition(double accuracy, const TCartesian& observer, double T, int32_t stamp);
+    // Observer position relative to the Sun; the stamp is the situation's change count.
+    void GetApparentVector(double accuracy, const TCartesian& observer, double T, TCartesian& out);
+    // Light time in Julian centuries for a distance in AU (0 in the edition without it).
+    static double LightTimeCenturies(double distance);
+    void ResetPositionTime(double T);
+    void InvalidatePositionCaches();
+    double GetSunElevationMeasure(const TCartesian& point) const;
+    double GetExtent() const;
+    double EstimateTailLength() const;
+
+    // ---- Positions from orbital elements --------------------------------------------------
+    void UpdateOrbitElements(double T, double tolerance);
+    void GetOrbitMatrix(TMatrix3x3& out, double T);
+    void SolveElliptic(double meanAnomaly, double eccentricity);
+    void SolveNearParabolic(double meanAnomaly);
+
+    // ---- Orientation ----------------------------------------------------------------------
+    // M: equatorial vectors of the date into the body-fixed frame.
+    void ComputeOrientationMatrix(double T, TMatrix3x3& out);
+    void GetOrientationMatrix(TMatrix3x3& out, double T);
+    // Direction (longitude, latitude, radius 1) in the parent's body-fixed frame of the point
+    // under the body, and the height in metres over the parent's scaled surface.
+    void ComputeRelativeDirection(TSpherical& direction, double& height);
+
+    // ---- Solar eclipse darkening ----------------------------------------------------------
+    // This body may hide the Sun from the observer; fills the darkening.
+    bool SolarEclipseFraction(double& darkening, const TCartesian& observer, double T, int32_t changeCount);
+
+    // ---- Fields (read by the drawing and the planet layer) ----------------------------------
+    bool orbitTinted = false;
+    bool labelShown = false;
+    int32_t reservedValue = 0;   // stored by the construction, read by nothing
+    uint8_t labelMode = 3;       // 1 always, 2 never, 3 as the category's options say
+    std::unique_ptr<TPlanetPath> path;
+    std::unique_ptr<TPlanetPath> localPath;
+    uint8_t reservedByte = 1;    // stored by the construction, read by nothing
+    TScene* lastScene = nullptr;
+    double tailLength = 0.0;
+    TStaticPlanet* staticBody = nullptr;   // not owned; this body listens to it
+    int32_t positionStamp = -1;
+    TCartesian relativePosition;
+    TSpherical theoryPosition;
+    double positionTime = kNeverTime;
+    double achievedAccuracy = 999999999999.9;
+    double requestedAccuracy = 999999999999.9;
+    TCartesian systemPosition;
+    double systemDistance = 0.0;
+    int32_t viewStamp = -1;
+    TCartesian viewVector{0.0, 0.0, kMinimumViewDistance};
+    double viewDistance = kMinimumViewDistance;
+    TCartesian viewDirection;
+    TCartesian viewDirectionBase;
+    bool observerInsideExtent = false;
+    int16_t cachedMagnitude = kMagnitudeNotComputed;
+    bool eclipsed = false;
+    bool tooClose = false;
+    int32_t screenStamp = -1;
+    double screenDiameter = 0.0;
+    double screenRadius = 0.0;
+    float screenV = 0.0f;
+    float screenH = 0.0f;
+    bool projected = false;
+    double sizeFactor = 1.0;
+    double angularDiameter = 0.0;
+    int32_t geometryStamp = -1;
+    bool groundDrawn = false;
+    double horizonDistance = 0.0;
+    double horizonRadius = 0.0;
+    double horizonTerm = 0.0;
+    double phaseCosine = 0.0;
+    TCartesian lightDirection;
+    TCartesian ringSunDirection;
+    bool ringLitSideVisible = false;
+    float farOffsetV = 0.0f;
+    float farOffsetH = 0.0f;
+    TSituation* situation = nullptr;   // not owned
+    TLocalizer* localizer = nullptr;
+    TPlanetLayer* planetLayer = nullptr;
+    TPlanetLH* planetHandler = nullptr;
+    TPlanetOptions* planetOptions = nullptr;
+    double orbitTime = kNeverTime;
+    OrbitElementRecord orbitElements;
+    TMatrix3x3 orbitMatrix{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    double orientationTime = kNeverTime;
+    TMatrix3x3 orientation{1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+protected:
+    // The element form of UpdatePosition whatever the class: the series bodies call it beyond
+    // the span of their theory.
+    void UpdatePositionFromElements(double accuracy, double T);
+    // Adds 1 to the situation's change count.
+    void BumpChangeCount();
+    void BroadcastRefresh(bool full);
+
+private:
+    void UpdateWithElements(double accuracy, double T, bool ownTheory);
+    bool GroupMatches(int32_t group) const;
+    void SwitchLabel(bool on);
+    void SwitchPath(std::unique_ptr<TPlanetPath>& trail, bool on, bool local);
+    void ReadShowFlagEntry(const TValueList& list);
+};
