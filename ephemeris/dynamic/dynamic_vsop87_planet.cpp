@@ -1,0 +1,70 @@
+#include "ephemeris/dynamic/dynamic_vsop87_planet.h"
+#include "ephemeris/bodies/static_data_planet.h"
+#include "ephemeris/dynamic/earth_rotation.h"
+#include "foundation/core/exceptions.h"
+#include "foundation/time/flowing_time.h"
+#include "scene/situation/situation.h"
+#include <cmath>
+
+using vsop87_series::kArcsecondsToRadians;
+
+std::span<const vsop87_series::Term> TDynamicVSOP87Planet::Terms() {
+    auto* planet = dynamic_cast<TStaticVSOP87Planet*>(staticBody);
+    if (planet == nullptr) return {};
+    try {
+        const unsigned char* block = planet->LoadSeries();
+        const int32_t size = planet->GetSeriesBlock()->Size();
+        if (block == nullptr || size < int32_t(sizeof(vsop87_series::Term))) return {};
+        // The block was converted in place into machine doubles, three a term; its memory
+        // comes from the allocator and so is aligned for them.
+        return {reinterpret_cast<const vsop87_series::Term*>(block), size_t(size) / sizeof(vsop87_series::Term)};
+    } catch (const LException&) {
+        return {};
+    }
+}
+
+bool TDynamicVSOP87Planet::SeriesCovers(double T) {
+    return std::fabs(T) <= 80.0 && !Terms().empty();
+}
+
+void TDynamicVSOP87Planet::ClearTermCounts() {
+    for (auto& row : firstTerm) row.fill(0);
+}
+
+void TDynamicVSOP87Planet::MarkTermsSummed() { firstTerm = endTerm; }
+
+void TDynamicVSOP87Planet::ChooseTermCounts(double accuracy) {
+    if (SeriesSpans[0] == 0) InitSeriesTables();   // normally done at start-up
+    const int level = vsop87_series::ChooseLevel(accuracy, std::span<const int32_t, 5>(SeriesThresholds));
+    requestedAccuracy = accuracy;
+    achievedAccuracy = SeriesThresholds[level] * kArcsecondsToRadians;
+    const int span = vsop87_series::ChooseSpan(positionTime, std::span<const int32_t, 3>(SeriesSpans));
+    const auto* planet = dynamic_cast<const TStaticVSOP87Planet*>(staticBody);
+    for (int c = 0; c < vsop87_series::kCoordinates; ++c)
+        for (int p = 0; p < vsop87_series::kPowers; ++p)
+            endTerm[size_t(c)][size_t(p)] =
+                planet != nullptr ? planet->mTermCounts[size_t(c)][size_t(span)][size_t(level)][size_t(p)] : 0;
+}
+
+void TDynamicVSOP87Planet::ComputePosition(double T) {
+    const auto* planet = dynamic_cast<const TStaticVSOP87Planet*>(staticBody);
+    if (planet == nullptr) return;
+    std::array<vsop87_series::SeriesEntry, 18> series{};
+    for (size_t k = 0; k < series.size(); ++k) series[k] = {planet->mSeries[k].first, planet->mSeries[k].count};
+    vsop87_series::AddTerms(theoryPosition, T, Terms(), series, firstTerm, endTerm);
+}
+
+double TDynamicEarth::GetRotationAngle(double T, double extraAngle) {
+    const double deltaT = situation != nullptr && situation->GetTime() != nullptr ? situation->GetTime()->GetDeltaTDays() : 0.0;
+    return EarthRotationAngle(T, deltaT, extraAngle);
+}
+
+void TDynamicEarth::UpdateOrientation(double T) {
+    if (T == orientationTime) return;
+    EarthOrientationMatrix(GetRotationAngle(T, 0.0), orientation);
+    orientationTime = T;
+}
+
+void TDynamicEarth::GetBodyFixedMatrix(double T, const TSpherical& surfacePoint, TMatrix3x3& out) {
+    EarthBodyFixedMatrix(GetRotationAngle(T, surfacePoint.longitude), surfacePoint.latitude, out);
+}

@@ -1,0 +1,83 @@
+#include "ephemeris/theories/magnitude_laws.h"
+#include "foundation/core/numeric_convert.h"
+#include <algorithm>
+#include <cmath>
+
+namespace magnitude_laws {
+
+double SunMagnitude(double H, double viewDistance) {
+    const double m = H + 500.0 * std::log10(viewDistance);
+    return m > 200.0 ? 200.0 : m;
+}
+
+double CometMagnitude(double H, double viewDistance, double sunDistance, double slope) {
+    return H + 500.0 * std::log10(viewDistance) + 100.0 * slope * std::log10(sunDistance);
+}
+
+namespace {
+struct Formula {
+    int32_t code;
+    double base;   // hundredths
+    double p1, p2, p3;
+};
+// Venus's and Saturn's bases are the double products the formulas were built with.
+constexpr Formula kFormulas[] = {
+    {2, -42.0, 3.8, -2.73, 2.0},
+    {3, -440.00000000000006, 0.09, 2.39, -0.65},
+    {6, -152.0, 1.6, 0.0, 0.0},
+    {9, -940.0, 0.5, 0.0, 0.0},
+    {17, -888.0000000000001, 4.4, 0.0, 0.0},
+    {28, -719.0, 0.28, 0.0, 0.0},
+    {34, -687.0, 0.0, 0.0, 0.0},
+    {37, -101.0, 4.1, 0.0, 0.0},
+};
+}  // namespace
+
+std::optional<double> FormulaMagnitude(int32_t code, double viewDistance, double sunDistance, double c,
+                                       double ringTerm) {
+    for (const Formula& f : kFormulas) {
+        if (f.code != code) continue;
+        // A cosine a rounding past ±1 would make the arcsine, and the magnitude, NaN.
+        const double i = (1.5707963267948966 - std::asin(std::clamp(c, -1.0, 1.0))) * 57.29577951308232;
+        const double x = i * 0.01;
+        double phase = f.p1 * x + f.p2 * x * x + f.p3 * x * x * x;
+        if (code == 17) phase += ringTerm;
+        return f.base + 500.0 * std::log10(viewDistance * sunDistance) + 100.0 * phase;
+    }
+    return std::nullopt;
+}
+
+double SaturnRingTerm(const TCartesian& pole, const TCartesian& towardObserver) {
+    TCartesian cross;
+    cross.SetCross(pole, towardObserver);
+    const double q = std::min(cross.Length(), 1.0);   // unit vectors: only rounding exceeds 1
+    const double theta = std::asin(q);
+    const double s = std::fabs(std::sin(1.5707963267948966 - std::fabs(theta)));
+    return -2.6 * s + 1.25 * s * s;
+}
+
+double GeneralMagnitude(double H, double viewDistance, double sunDistance, double c) {
+    const double k = (c + 1.0) * 0.5;
+    const double product = viewDistance * sunDistance;
+    if (k < 0.02) return H + 500.0 * std::log10(product) + kThinCrescentTerm;
+    return H + 250.0 * std::log10(product * product / k);
+}
+
+bool InPlanetUmbra(const UmbraInputs& in) {
+    const double A = in.planetRadius * in.sizeFactor;
+    if (!(A > in.sizeFactor * kFiveHundredKmAU)) return false;
+    if (!(in.moonPlanetDistance < 2.0 * in.planetShadowLength)) return false;
+    const double r = in.moonPosition.Length();
+    const double Rp = in.planetPosition.Length();
+    if (!(Rp < r)) return false;
+    TCartesian cross;
+    cross.SetCross(in.planetPosition, in.moonPosition);
+    const double D = cross.Length() / (r * Rp) * r;
+    const double E = in.sizeFactor * kSunRadiusAU;
+    const double F = E - (E - A) * r / Rp;
+    return D < F;
+}
+
+int16_t StoreMagnitude(double m) { return TruncateToInt16(m); }
+
+}  // namespace magnitude_laws

@@ -1,0 +1,47 @@
+#pragma once
+// The laws of apparent magnitude, in hundredths of a magnitude: the Sun's, the comet law, the
+// fixed formulas of the eight planets seen from the Earth (with Saturn's rings), the simple
+// law from the illuminated fraction, and the umbra test of a moon.
+#include "foundation/geometry/vectors.h"
+#include <cstdint>
+#include <optional>
+
+namespace magnitude_laws {
+
+constexpr double kSunRadiusAU = 0.0046524;
+constexpr double kFiveHundredKmAU = 3.3422935620278952e-06;
+// The general law's value at k = 0.02: thinner crescents are not fainter.
+constexpr double kThinCrescentTerm = 424.742;
+
+// m = H + 500 log Δ, never fainter than +2.00.
+double SunMagnitude(double H, double viewDistance);
+// m = H + 500 log Δ + 100 K log r.
+double CometMagnitude(double H, double viewDistance, double sunDistance, double slope);
+
+// The fixed formula of a body code (2, 3, 6, 9, 17, 28, 34, 37), or nothing for other codes.
+// c is the cosine of the phase angle; ringTerm is Saturn's (magnitudes), ignored for others.
+std::optional<double> FormulaMagnitude(int32_t code, double viewDistance, double sunDistance, double c,
+                                       double ringTerm);
+// Saturn's ring term from the pole direction and the direction from the body to the
+// observer, both unit vectors in one frame: −2.6 s + 1.25 s², s the sine of the ring opening.
+double SaturnRingTerm(const TCartesian& pole, const TCartesian& towardObserver);
+
+// The law of the illuminated fraction k = (c + 1) / 2.
+double GeneralMagnitude(double H, double viewDistance, double sunDistance, double c);
+
+// A moon's place relative to its planet's umbra. Positions are relative to the Sun (AU).
+struct UmbraInputs {
+    TCartesian moonPosition;      // the moon's systemPosition
+    TCartesian planetPosition;    // the planet's systemPosition
+    double planetRadius = 0.0;    // unscaled (AU)
+    double sizeFactor = 1.0;      // the moon's radius exaggeration
+    double moonPlanetDistance = 0.0;
+    double planetShadowLength = 0.0;
+};
+// True when the moon stands in the umbra (it is then 400 hundredths fainter).
+bool InPlanetUmbra(const UmbraInputs& in);
+
+// The stored value: toward zero, as the 16-bit field keeps it.
+int16_t StoreMagnitude(double m);
+
+}  // namespace magnitude_laws

@@ -1,0 +1,85 @@
+// The magnitude laws on their worked cases: the Sun's cap, comets, the planets' formulas with
+// Saturn's rings, the thin-crescent floor, the umbra test and the chop to 16 bits.
+#include "ephemeris/theories/magnitude_laws.h"
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+using namespace magnitude_laws;
+
+TEST(TheoryMagnitude, SunAndComets) {
+    EXPECT_DOUBLE_EQ(SunMagnitude(-2674.0, 0.01), -3674.0);
+    EXPECT_DOUBLE_EQ(SunMagnitude(-2674.0, 1e6), 200.0);
+    EXPECT_DOUBLE_EQ(CometMagnitude(500.0, 1.0, 10.0, 10.0), 1500.0);
+}
+
+TEST(TheoryMagnitude, PlanetFormulas) {
+    // Full phase (c = 1, i = 0) with Δ·r = 1 leaves the base.
+    struct Case {
+        int32_t code;
+        double base;
+    };
+    const Case cases[] = {{2, -42.0}, {3, -440.00000000000006}, {6, -152.0}, {9, -940.0}, {17, -888.0000000000001},
+                          {28, -719.0}, {34, -687.0}, {37, -101.0}};
+    for (const Case& c : cases) {
+        const auto m = FormulaMagnitude(c.code, 0.5, 2.0, 1.0, 0.0);
+        ASSERT_TRUE(m.has_value()) << c.code;
+        EXPECT_DOUBLE_EQ(*m, c.base) << c.code;
+    }
+    EXPECT_FALSE(FormulaMagnitude(5, 1.0, 1.0, 1.0, 0.0).has_value());
+    EXPECT_FALSE(FormulaMagnitude(38, 1.0, 1.0, 1.0, 0.0).has_value());
+    // Phase 90°: x = 0.9; Mars 1.6x; Neptune ignores the phase; Mercury's cubic.
+    EXPECT_NEAR(*FormulaMagnitude(6, 1.0, 1.0, 0.0, 0.0), -152.0 + 144.0, 1e-9);
+    EXPECT_DOUBLE_EQ(*FormulaMagnitude(34, 1.0, 1.0, 0.0, 0.0), -687.0);
+    EXPECT_NEAR(*FormulaMagnitude(2, 1.0, 1.0, 0.0, 0.0), -42.0 + 100 * (3.8 * 0.9 - 2.73 * 0.81 + 2.0 * 0.729), 1e-9);
+    // Saturn's ring term counts only for Saturn; a cosine rounded past 1 is not NaN.
+    EXPECT_DOUBLE_EQ(*FormulaMagnitude(17, 1.0, 1.0, 1.0, -1.35), -888.0000000000001 - 135.0);
+    EXPECT_DOUBLE_EQ(*FormulaMagnitude(9, 1.0, 1.0, 1.0, -1.35), -940.0);
+    EXPECT_FALSE(std::isnan(*FormulaMagnitude(9, 1.0, 1.0, 1.0 + 2e-16, 0.0)));
+}
+
+TEST(TheoryMagnitude, SaturnRingTermByOpening) {
+    const TCartesian pole(0.0, 0.0, 1.0);
+    EXPECT_NEAR(SaturnRingTerm(pole, TCartesian(1.0, 0.0, 0.0)), 0.0, 1e-15);   // edge-on
+    EXPECT_NEAR(SaturnRingTerm(pole, TCartesian(0.0, 0.0, 1.0)), -1.35, 1e-15);  // face-on
+    EXPECT_NEAR(SaturnRingTerm(pole, TCartesian(0.0, 0.0, -1.0)), -1.35, 1e-15);
+    const double s = std::sin(0.4);
+    EXPECT_NEAR(SaturnRingTerm(pole, TCartesian(std::cos(0.4), 0.0, s)), -2.6 * s + 1.25 * s * s, 1e-12);
+}
+
+TEST(TheoryMagnitude, GeneralLawAndThinCrescents) {
+    EXPECT_DOUBLE_EQ(GeneralMagnitude(350.0, 1.0, 1.0, 1.0), 350.0);
+    EXPECT_DOUBLE_EQ(GeneralMagnitude(350.0, 1.0, 1.0, -0.97), 350.0 + 424.742);
+    EXPECT_DOUBLE_EQ(GeneralMagnitude(350.0, 1.0, 1.0, -1.0), 350.0 + 424.742);
+    EXPECT_NEAR(GeneralMagnitude(350.0, 1.0, 1.0, -0.96), 350.0 + 424.7425, 5e-5);
+}
+
+TEST(TheoryMagnitude, ChopTowardZero) {
+    EXPECT_EQ(StoreMagnitude(-2674.9), -2674);
+    EXPECT_EQ(StoreMagnitude(424.742), 424);
+    EXPECT_EQ(StoreMagnitude(NAN), 0);
+}
+
+TEST(TheoryMagnitude, UmbraOfThePlanet) {
+    // A Jupiter-sized planet at 5 AU; a moon straight behind it, then off the axis, then sunward.
+    UmbraInputs in;
+    in.planetPosition = TCartesian(5.0, 0.0, 0.0);
+    in.planetRadius = 0.000477;
+    in.planetShadowLength = 0.6;
+    in.moonPlanetDistance = 0.0028;
+    in.moonPosition = TCartesian(5.0028, 0.0, 0.0);
+    EXPECT_TRUE(InPlanetUmbra(in));
+    in.moonPosition = TCartesian(5.0, 0.0028, 0.0);
+    EXPECT_FALSE(InPlanetUmbra(in));
+    in.moonPosition = TCartesian(4.9972, 0.0, 0.0);
+    EXPECT_FALSE(InPlanetUmbra(in));
+    in.moonPosition = TCartesian(5.0028, 0.0, 0.0);
+    in.moonPlanetDistance = 1.3;   // beyond twice the shadow length
+    EXPECT_FALSE(InPlanetUmbra(in));
+    in.moonPlanetDistance = 0.0028;
+    in.planetRadius = 3e-6;        // below 500 km
+    EXPECT_FALSE(InPlanetUmbra(in));
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// VSOP87 sums against the published check values and worked examples, and the choice of
+// accuracy level, time span and number of powers.
+#include "ephemeris/theories/vsop87_series.h"
+#include "tests/ephemeris/theory_test_support.h"
+#include "tests/ephemeris/theory_vsop87_check_values.h"
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace {
+
+using namespace vsop87_series;
+using theory_test::kDegree;
+
+#define REQUIRE_SERIES(series) ASSERT_TRUE((series).loaded)
+
+TEST(TheoryVsop87, ReproducesThePublishedCheckValues) {
+    REQUIRE_SERIES(theory_test::SeriesOf(4));
+    for (const auto& check : theory_test::kVsop87CheckValues) {
+        const auto& series = theory_test::SeriesOf(check.code);
+        ASSERT_TRUE(series.loaded) << check.code;
+        const TSpherical p = series.Evaluate((check.jd - 2451545.0) / 36525.0);
+        EXPECT_NEAR(p.longitude, check.L, 1e-10) << check.code << " " << check.jd;
+        EXPECT_NEAR(p.latitude, check.B, 1e-10) << check.code << " " << check.jd;
+        EXPECT_NEAR(p.radius, check.R, 1e-10) << check.code << " " << check.jd;
+    }
+}
+
+TEST(TheoryVsop87, WorkedExamplesWithTheFullSeries) {
+    REQUIRE_SERIES(theory_test::SeriesOf(3));
+    struct Case {
+        int32_t code;
+        double jd, L, B, R;   // L, B in degrees
+        double angleTolerance;
+    };
+    const Case cases[] = {
+        {3, 2448976.5, 26.11412, -2.62060, 0.724602, 0.000005},   // Venus, 1992 Dec 20
+        {4, 2448908.5, 19.907297, -0.000207, 0.99760852, 0.0000005},  // Earth, 1992 Oct 13.0 TD
+    };
+    for (const Case& c : cases) {
+        const TSpherical p = theory_test::SeriesOf(c.code).Evaluate((c.jd - 2451545.0) / 36525.0);
+        EXPECT_NEAR(p.longitude / kDegree, c.L, c.angleTolerance) << c.code;
+        EXPECT_NEAR(p.latitude / kDegree, c.B, c.angleTolerance) << c.code;
+        EXPECT_NEAR(p.radius, c.R, 0.0000005) << c.code;
+    }
+    const TSpherical earth = theory_test::SeriesOf(4).Evaluate(0.0);
+    EXPECT_NEAR(earth.longitude, 1.7519238681, 1e-10);
+    EXPECT_NEAR(earth.latitude, -0.0000039656, 1e-10);
+    EXPECT_NEAR(earth.radius, 0.9833276819, 1e-10);
+}
+
+TEST(TheoryVsop87, AccuracyLevels) {
+    InitSeriesTables();
+    const std::span<const int32_t, 5> levels(SeriesThresholds);
+    EXPECT_EQ(levels[0], 4600);
+    EXPECT_EQ(levels[1], 1012);
+    EXPECT_EQ(levels[2], 222);
+    EXPECT_EQ(levels[3], 48);
+    EXPECT_EQ(levels[4], 0);
+    struct Case {
+        double arcseconds;
+        int level;
+    };
+    const Case cases[] = {{3600.0, 1}, {10800.0, 0}, {4600.0, 0}, {1012.0, 1}, {300.0, 2},
+                          {48.0, 3},   {47.9, 4},    {0.0, 4},    {1e30, 4}};
+    for (const Case& c : cases) EXPECT_EQ(ChooseLevel(c.arcseconds * kArcsecondsToRadians, levels), c.level) << c.arcseconds;
+    EXPECT_EQ(ChooseLevel(NAN, levels), 4);
+}
+
+TEST(TheoryVsop87, TimeSpansAndPowers) {
+    InitSeriesTables();
+    const std::span<const int32_t, 3> spans(SeriesSpans);
+    EXPECT_EQ(spans[0], 148);
+    EXPECT_EQ(spans[1], 1185);
+    EXPECT_EQ(spans[2], 4000);
+    EXPECT_EQ(ChooseSpan(1.0, spans), 0);     // 2100
+    EXPECT_EQ(ChooseSpan(-1.48, spans), 0);
+    EXPECT_EQ(ChooseSpan(10.0, spans), 1);    // 3000
+    EXPECT_EQ(ChooseSpan(-40.0, spans), 2);   // -2000
+    EXPECT_EQ(ChooseSpan(-1e25, spans), 2);
+    struct Case {
+        double tau;
+        int powers;
+    };
+    const Case cases[] = {{0.0, 6}, {6.0, 6}, {6.5, 5}, {-7.5, 4}, {8.01, 3}, {9.5, 2}, {-100.0, 2}};
+    for (const Case& c : cases) EXPECT_EQ(PowerCount(c.tau), c.powers) << c.tau;
+}
+
+TEST(TheoryVsop87, AddingTermsInStepsEqualsOneSum) {
+    const auto& series = theory_test::SeriesOf(9);
+    REQUIRE_SERIES(series);
+    const Counts all = series.FullCounts();
+    Counts half{};
+    for (int c = 0; c < 3; ++c)
+        for (int p = 0; p < 6; ++p) half[size_t(c)][size_t(p)] = all[size_t(c)][size_t(p)] / 3;
+    const double T = -3.7;
+    TSpherical stepwise(0.0, 0.0, 0.0);
+    AddTerms(stepwise, T, series.terms, series.series, Counts{}, half);
+    AddTerms(stepwise, T, series.terms, series.series, half, all);
+    const TSpherical direct = series.Evaluate(T);
+    EXPECT_NEAR(stepwise.longitude, direct.longitude, 1e-12);
+    EXPECT_NEAR(stepwise.latitude, direct.latitude, 1e-12);
+    EXPECT_NEAR(stepwise.radius, direct.radius, 1e-12);
+    EXPECT_GE(stepwise.longitude, 0.0);
+    EXPECT_LT(stepwise.longitude, 2 * theory_test::kPi);
+}
+
+TEST(TheoryVsop87, CountsAreHeldToTheSeries) {
+    const std::vector<Term> terms{{1.0, 0.0, 0.0}, {2.0, 0.0, 0.0}, {4.0, 0.0, 0.0}};
+    EXPECT_EQ(SumSeries(terms, {0, 2}, 0, 10, 0.0), 3.0);
+    EXPECT_EQ(SumSeries(terms, {1, 5}, -3, 10, 0.0), 6.0);
+    EXPECT_EQ(SumSeries(terms, {7, 2}, 0, 2, 0.0), 0.0);
+    EXPECT_EQ(SumSeries(terms, {-4, 2}, 0, 2, 0.0), 3.0);
+    EXPECT_EQ(SumSeries(terms, {0, 3}, 2, 1, 0.0), 0.0);
+}
+
+TEST(TheoryVsop87, FarFromJ2000OnlyTheLowerPowersEnter) {
+    // One term of value 1 in every power: at τ = 6.5 the powers 0..4 give 1 + τ + ... + τ^4.
+    std::vector<Term> terms(18, Term{1.0, 0.0, 0.0});
+    std::array<SeriesEntry, 18> series{};
+    Counts end{};
+    for (int k = 0; k < 18; ++k) series[size_t(k)] = {k, 1};
+    for (auto& row : end) row.fill(1);
+    TSpherical p(0.0, 0.0, 0.0);
+    AddTerms(p, 65.0, terms, series, Counts{}, end);
+    const double tau = 6.5;
+    EXPECT_DOUBLE_EQ(p.radius, 1 + tau + tau * tau + tau * tau * tau + tau * tau * tau * tau);
+}
+
+}  // namespace
