@@ -8,6 +8,12 @@ std::span<const KindHandler> KindHandlers() {
         {"STR", BeginString},
         {"TrAn", BeginCharTable},
         {"PICT", BeginPicture},
+        {"PPob", BeginLayout},
+        {"WIND", BeginWindow},
+        {"RidL", BeginRidL},
+        {"Txtr", BeginTxtr},
+        {"tab#", BeginTabList},
+        {"clut", BeginColourTable},
     };
     return handlers;
 }

@@ -34,5 +34,11 @@ std::unique_ptr<KindBlock> BeginStringList(const SourceLine&, std::string_view, 
 std::unique_ptr<KindBlock> BeginString(const SourceLine&, std::string_view, Compiler&);
 std::unique_ptr<KindBlock> BeginCharTable(const SourceLine&, std::string_view, Compiler&);
 std::unique_ptr<KindBlock> BeginPicture(const SourceLine&, std::string_view, Compiler&);
+std::unique_ptr<KindBlock> BeginLayout(const SourceLine&, std::string_view, Compiler&);
+std::unique_ptr<KindBlock> BeginWindow(const SourceLine&, std::string_view, Compiler&);
+std::unique_ptr<KindBlock> BeginRidL(const SourceLine&, std::string_view, Compiler&);
+std::unique_ptr<KindBlock> BeginTxtr(const SourceLine&, std::string_view, Compiler&);
+std::unique_ptr<KindBlock> BeginTabList(const SourceLine&, std::string_view, Compiler&);
+std::unique_ptr<KindBlock> BeginColourTable(const SourceLine&, std::string_view, Compiler&);
 
 }  // namespace rescomp

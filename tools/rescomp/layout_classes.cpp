@@ -1,0 +1,119 @@
+#include "tools/rescomp/layout_classes.h"
+
+namespace rescomp {
+
+namespace {
+
+using F = FieldSpec;
+using T = FieldType;
+using Fields = std::vector<FieldSpec>;
+
+Fields Join(std::initializer_list<Fields> parts) {
+    Fields all;
+    for (const Fields& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+const Fields kPane = {
+    {"id", T::i32, 1, nullptr},       {"size", T::i16, 2, nullptr},    {"visible", T::u8, 1, "1"},
+    {"enabled", T::u8, 1, "1"},       {"bind", T::u8, 4, "0,0,0,0"},   {"at", T::i32, 2, nullptr},
+    {"user", T::i32, 1, "0"},         {"super", T::i32, 1, "-1"},
+};
+const Fields kView = {
+    {"image", T::i32, 2, "0,0"}, {"scroll", T::i32, 2, "0,0"}, {"units", T::i32, 2, "1,1"}, {"reconcile", T::i16, 1, "0"},
+};
+const Fields kControl = {
+    {"message", T::i32, 1, "0"}, {"value", T::i32, 1, "0"}, {"min", T::i32, 1, "0"}, {"max", T::i32, 1, "0"},
+};
+const Fields kWindow = {
+    {"template", T::i16, 1, nullptr},   {"layer", T::layer, 1, nullptr},     {"attributes", T::attributes, 1, "0"},
+    {"min-size", T::i16, 2, "0,0"},     {"max-size", T::i16, 2, "-1,-1"},    {"standard-size", T::i16, 2, "-1,-1"},
+    {"user", T::i32, 1, "0"},
+};
+const Fields kAttachment = {{"message", T::i32, 1, "0"}, {"continue", T::u8, 1, "1"}, {"owned", T::u8, 1, "1"}};
+const Fields kColours = {{"foreground", T::u16, 3, "0,0,0"}, {"background", T::u16, 3, "65535,65535,65535"}};
+const Fields kPen = {{"pen-size", T::i16, 2, "1,1"}, {"pen-mode", T::i16, 1, "8"}, {"pattern", T::i16, 1, "3"}};
+const Fields kKindTraitsTitle = {{"kind", T::i16, 1, "0"}, {"traits", T::i16, 1, "0"}, {"title", T::text, 1, "\"\""}};
+
+Fields Zeros(int n) { return {{nullptr, T::zeros, n, nullptr}}; }
+
+std::vector<LayoutClass> MakeClasses() {
+    using R = LayoutRole;
+    return {
+        {FourCC("pane"), R::pane, kPane},
+        {FourCC("view"), R::view, Join({kPane, kView})},
+        {FourCC("wind"), R::view, kWindow},
+        {FourCC("dlog"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        // attachments
+        {FourCC("eras"), R::attachment, kAttachment},
+        {FourCC("cers"), R::attachment, Join({kAttachment, kColours})},
+        {FourCC("brda"), R::attachment, Join({kAttachment, kPen, kColours})},
+        {FourCC("pnta"), R::attachment, Join({kAttachment, kPen, kColours})},
+        // native buttons and simple controls
+        {FourCC("chbx"), R::pane, Join({kPane, kControl, kKindTraitsTitle})},
+        {FourCC("rdbt"), R::pane, Join({kPane, kControl, kKindTraitsTitle})},
+        {FourCC("push"), R::pane, Join({kPane, kControl, kKindTraitsTitle, {{"default", T::u8, 1, "0"}}})},
+        {FourCC("tgbx"), R::view, Join({kPane, kView, Zeros(18), {{"traits", T::i16, 1, "0"}, {"title", T::text, 1, "\"\""}}})},
+        {FourCC("stxt"), R::pane, Join({kPane, kControl, kKindTraitsTitle})},
+        {FourCC("sepl"), R::pane, kPane},
+        {FourCC("bbut"), R::pane, Join({kPane, kControl, Zeros(4), {{"title", T::text, 1, "\"\""}}, Zeros(15)})},
+        // the short control records
+        {FourCC("capt"), R::pane, Join({kPane, {{"title", T::text, 1, "\"\""}, {"traits", T::i16, 1, "0"}}})},
+        {FourCC("gbox"), R::view, Join({kPane, {{"title", T::text, 1, "\"\""}, {"traits", T::i16, 1, "0"}}})},
+        {FourCC("gchk"), R::pane, Join({kPane, kControl, kKindTraitsTitle, Zeros(4)})},
+        {FourCC("grad"), R::pane, Join({kPane, kControl, kKindTraitsTitle, Zeros(4)})},
+        {FourCC("gpsh"), R::pane, Join({kPane, kControl, kKindTraitsTitle, Zeros(4)})},
+        {FourCC("popm"), R::pane,
+         Join({kPane, kControl, kKindTraitsTitle, {{"reference", T::i32, 1, "0"}, {"item", T::i16, 1, "1"}}})},
+        // edit field, popup (min: menu id, max: title width)
+        {FourCC("etxt"), R::pane,
+         Join({kPane, kControl, kKindTraitsTitle, {{"max-chars", T::i16, 1, "255"}, {"options", T::u8, 1, "0"}}, Zeros(1)})},
+        {FourCC("popb"), R::pane,
+         Join({kPane, kControl,
+               {{"flags", T::i16, 1, "0"}, {"traits", T::i16, 1, "0"}, {"title", T::text, 1, "\"\""},
+                {"reference", T::i32, 1, "0"}, {"item", T::i16, 1, "1"}}})},
+        // buttons and radio groups
+        {FourCC("butn"), R::pane,
+         Join({kPane, kControl, {{"graphic-kind", T::u32, 1, nullptr}, {"normal", T::i16, 1, nullptr}, {"pushed", T::i16, 1, nullptr}}})},
+        {FourCC("TeRa"), R::pane,
+         Join({kPane, kControl, {{"graphic-kind", T::u32, 1, nullptr}, {"normal", T::i16, 1, nullptr}, {"pushed", T::i16, 1, nullptr}}})},
+        {FourCC("cicn"), R::pane, Join({kPane, kControl, {{"normal", T::i16, 1, nullptr}, {"pushed", T::i16, 1, nullptr}}})},
+        {FourCC("txbt"), R::pane,
+         Join({kPane, kControl, {{"title", T::text, 1, "\"\""}, {"traits", T::i32, 1, "0"}, {"selected-style", T::i16, 1, "0"}}})},
+        {FourCC("tbut"), R::pane, Join({kPane, kControl, {{"graphic-kind", T::u32, 1, nullptr}, {"graphics", T::i16, 5, nullptr}}})},
+        {FourCC("radg"), R::other, {{"radios", T::idList, 0, nullptr}}},
+        {FourCC("tabg"), R::commander, {}},
+        // picture, icon and placeholder panes
+        {FourCC("icnp"), R::pane, Join({kPane, {{"icon", T::i16, 1, nullptr}}})},
+        {FourCC("pict"), R::view, Join({kPane, kView, {{"picture", T::i16, 1, nullptr}}})},
+        {FourCC("plac"), R::view, Join({kPane, kView, {{"align", T::i16, 1, "0"}}})},
+        // views of controls and panels
+        {FourCC("tabs"), R::view,
+         Join({kPane, kView, kControl, kKindTraitsTitle, {{"initial", T::i16, 1, "1"}}})},
+        {FourCC("mpvw"), R::view,
+         Join({kPane, kView,
+               {{"panels", T::shortList, 0, nullptr}, {"initial", T::u16, 1, "1"}, {"switch-message", T::i32, 1, "0"},
+                {"listen", T::u8, 1, "0"}}})},
+        {FourCC("sclv"), R::view,
+         Join({kPane, kView,
+               {{"horizontal-bar", T::i16, 2, "-1,0"}, {"vertical-bar", T::i16, 2, "-1,0"}, {"scrolled", T::i32, 1, nullptr}},
+               Zeros(1)})},
+        {FourCC("cswt"), R::pane,
+         Join({kPane, kControl, {{"colour", T::u16, 3, "0,0,0"}, {"prompt", T::text, 1, "\"\""}}})},
+    };
+}
+
+}  // namespace
+
+const std::vector<LayoutClass>& LayoutClasses() {
+    static const std::vector<LayoutClass> classes = MakeClasses();
+    return classes;
+}
+
+const LayoutClass* FindLayoutClass(OSType id) {
+    for (const LayoutClass& c : LayoutClasses())
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+}  // namespace rescomp
