@@ -5,11 +5,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${CAELIX_BUILD_DIR:-$root/build}
 bash "$root/tools/install-deps.sh"
-bash "$root/tools/build.sh" all
+bash "$root/tools/build.sh" win
 exe="$out/win/app/Caelix.exe"
 if [ ! -f "$exe" ]; then
-  echo "Caelix.exe does not exist yet: the foundations, the toolbox layer and the resource"
-  echo "file are built ($out/host, $out/win); run tools/test.sh to exercise them."
-  exit 0
+  echo "the build did not produce $exe" >&2
+  exit 1
 fi
-bash "$root/tools/wine-session.sh" "$out/win/wineprefix" "$root/tools/wine-run.sh" "$exe" "$@"
+# The program starts from its own folder, where its resource file lies.
+cd "$(dirname "$exe")"
+bash "$root/tools/wine-session.sh" "$out/win/wineprefix" "$root/tools/wine-run.sh" "./Caelix.exe" "$@"

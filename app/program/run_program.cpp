@@ -1,0 +1,16 @@
+#include "app/program/run_program.h"
+#include "framework/app/program_entry.h"
+#include <memory>
+
+bool TXApplication::HandleCommand(CommandT command, void* parameter) {
+    // A new document is asked for; documents come with their own class.
+    if (command == cmd_New) return true;
+    return LApplication::HandleCommand(command, parameter);
+}
+
+void RunProgram() {
+    StartQuickTimeMovies();
+    if (!IsQuickTimeReady()) return;
+    auto application = std::make_unique<TXApplication>();
+    application->RunEventLoop();
+}

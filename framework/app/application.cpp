@@ -1,0 +1,113 @@
+#include "framework/app/application.h"
+#include "foundation/messaging/periodical.h"
+#include "framework/winproc/window_registry.h"
+#include "toolbox/resource_files.h"
+#include "toolbox/toolbox_start.h"
+#include "toolbox/win32/system_events.h"
+#include <cstring>
+
+MSG gCurrentMessage{};
+HACCEL gAcceleratorTable = nullptr;
+uint32_t gFrameworkEnvironmentFlags = 0;
+
+LApplication::LApplication() {
+    SetApplicationCommander(this, this);
+    int32_t drawingVersion = 0;
+    const bool hasDrawing = GetSystemAttribute(FourCC("qd  "), &drawingVersion) == noErr && drawingVersion != 0;
+    if (hasDrawing)
+        gFrameworkEnvironmentFlags |= 1u;
+    else
+        gFrameworkEnvironmentFlags &= ~1u;
+}
+
+LApplication::~LApplication() = default;
+
+void LApplication::RunEventLoop() {
+    try {
+        PrepareToolbox();
+        InitializeProgram();
+        RefreshMenus();
+        mRunState = kRunRunning;
+    } catch (...) {
+        // A failed start leaves the state as it was: the loop below does not run.
+    }
+    while (mRunState == kRunRunning) {
+        try {
+            ProcessNextMessage();
+        } catch (...) {
+            // Only this pass ends.
+        }
+    }
+}
+
+void LApplication::ProcessNextMessage() {
+    FlagCommandStatusRefresh(false);
+    // WM_QUIT ends nothing: only the run state ends the loop.
+    GetMessageA(&gCurrentMessage, nullptr, 0, 0);
+    MakeEventRecordFromMessage(gCurrentMessage, gToolboxEventRecord);
+    bool handled = false;
+    if (HWND modal = ActiveModalDialogWindow()) {
+        handled = IsDialogMessageA(modal, &gCurrentMessage) != FALSE;
+    } else if (!IsFrameworkWindow(gCurrentMessage.hwnd)) {
+        TranslateMessage(&gCurrentMessage);
+        DispatchMessageA(&gCurrentMessage);
+        handled = true;
+    }
+    if (!handled) {
+        if (gAcceleratorTable != nullptr)
+            handled = TranslateAcceleratorA(gCurrentMessage.hwnd, gAcceleratorTable, &gCurrentMessage) != 0;
+        if (!handled) {
+            TranslateMessage(&gCurrentMessage);
+            DispatchMessageA(&gCurrentMessage);
+        }
+    }
+    LPeriodical::RunIdlers(&gToolboxEventRecord);
+    LPeriodical::RunRepeaters(&gToolboxEventRecord);
+    if (IsOnDuty() && gCommandStatusRefreshFlagged) RefreshMenus();
+}
+
+void LApplication::RequestQuit(OSType saveOption) {
+    if (!MayQuitAll(saveOption)) return;
+    mRunState = kRunQuitting;
+    FlagCommandStatusRefresh(false);
+}
+
+void LApplication::RefreshMenus() {
+    // Menus refresh through the menu bar object; without one there is nothing to do, and
+    // the toolbar is left alone too.
+}
+
+bool LApplication::HandleCommand(CommandT command, void* parameter) {
+    int16_t menu = 0;
+    int16_t item = 0;
+    if (IsMenuItemCommand(command, menu, item)) return LCommander::HandleCommand(command, parameter);
+    switch (command) {
+    case cmd_About:
+        ShowAboutWindow();
+        return true;
+    case cmd_Quit:
+        RequestQuit(FourCC("ask "));
+        return true;
+    default:
+        return LCommander::HandleCommand(command, parameter);
+    }
+}
+
+void LApplication::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
+                                    unsigned char* itemText) {
+    switch (command) {
+    case cmd_About:
+    case cmd_Quit:
+        enabled = true;
+        return;
+    case 111: {
+        enabled = false;
+        unsigned char text[256] = {0};
+        GetStringListItem(text, 151, 1);
+        if (itemText != nullptr) std::memcpy(itemText, text, size_t(text[0]) + 1);
+        return;
+    }
+    default:
+        LCommander::GetCommandStatus(command, enabled, usesMark, mark, itemText);
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// LApplication: the root of the commander chain and the owner of the Win32 message loop.
+#include "framework/commander/commander.h"
+#include <cstdint>
+#include <windows.h>
+
+struct FSSpec;
+
+enum : uint8_t { kRunStarting = 0, kRunRunning = 1, kRunQuitting = 2 };
+
+enum : CommandT { cmd_About = 101, cmd_New = 102, cmd_Close = 104, cmd_Quit = 110 };
+
+class LApplication : public LCommander {
+public:
+    LApplication();
+    ~LApplication() override;
+
+    virtual void OnStartup() {}
+    virtual void RunEventLoop();
+    virtual void ProcessNextMessage();
+    virtual void ShowAboutWindow() {}
+    virtual void RequestQuit(OSType saveOption);
+    virtual void RefreshMenus();
+    virtual void RefreshToolbar() {}
+    virtual void InitializeProgram() {}
+    virtual void PrepareToolbox() {}
+    virtual bool HasIdleWork(void* view) { return false; }
+    // A file handed over by a second start of the program; print asks for it to be printed.
+    virtual void OpenFileByType(const FSSpec& spec, bool print) {}
+    // The session ends: the preferences are written.
+    virtual void SavePreferences() {}
+
+    bool HandleCommand(CommandT command, void* parameter) override;
+    void GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
+                          unsigned char* itemText) override;
+
+    uint8_t GetRunState() const { return mRunState; }
+    void SetRunState(uint8_t state) { mRunState = state; }
+    bool IsRunning() const { return mRunState == kRunRunning; }
+
+private:
+    uint8_t mRunState = kRunStarting;
+};
+
+// The last Win32 message the main loop took.
+extern MSG gCurrentMessage;
+// The accelerator table the main loop applies; null when none.
+extern HACCEL gAcceleratorTable;
+// Bit 1: the drawing layer answered its attribute at the application's start.
+extern uint32_t gFrameworkEnvironmentFlags;

@@ -1,0 +1,41 @@
+#pragma once
+// One running instance: a second start hands its command line to the first and ends.
+// No argument: the wake-up message alone (the first instance makes a new document).
+// An argument: the whole command line in a WM_COPYDATA of checked size, parsed by the
+// first instance (a quoted or plain path, "/p" to print).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <windows.h>
+
+inline constexpr char kInstanceMutexName[] = "CX/Quorvane App Instance 2002";
+inline constexpr char kWakeupMessageName[] = "CX Wakeup Message";
+inline constexpr char kServerMessageName[] = "CaelixServerMessage";
+inline constexpr char kFrameClassName[] = "CXAppClassQuorvanesftwr13";
+inline constexpr char kFrameTitle[] = "Caelix";
+// The WM_COPYDATA tag of a handed-over command line, and the most it may hold.
+inline constexpr ULONG_PTR kHandOverTag = 0x43587770;   // 'CXwp'
+inline constexpr uint32_t kMaxHandOverBytes = 32768;
+
+struct ProgramArguments {
+    std::string path;     // empty: no file named
+    bool print = false;   // "/p": print the file
+};
+
+// Splits a command line: tokens separated by blanks, a token in double quotes runs to the
+// matching quote (to the end when there is none); "/p" (any case) asks for printing. The
+// path is the first quoted token, else the plain text around the options.
+ProgramArguments ParseProgramCommandLine(std::string_view commandLine);
+
+// The second instance's side: answers 1 (the value WinMain returns) once the running
+// instance was told, or when no frame window of it was found.
+int HandOverToRunningInstance(std::string_view commandLine);
+
+// The first instance's side, from the frame window procedure while the application runs.
+// The plain wake-up message: a new document (a non-zero parameter is not ours: ignored).
+void ReceiveWakeupArguments(HWND frame, WPARAM parameter);
+// WM_COPYDATA: true when it was a well-formed hand-over the application took.
+bool ReceiveHandedOverCommandLine(HWND frame, const COPYDATASTRUCT* data);
+// Opens the path of the arguments through the application; a path that cannot become a
+// file specification is reported with the stop alert.
+void OpenHandedOverArguments(const ProgramArguments& arguments);

@@ -1,0 +1,206 @@
+#include "framework/winproc/window_procs.h"
+#include "framework/app/application.h"
+#include "framework/app/single_instance.h"
+#include "framework/os/event_record.h"
+#include "plugins/host/plugin_manager.h"
+#include "plugins/online/online_services.h"
+
+UINT gWakeupMessage = 0;
+UINT gServerMessage = 0;
+
+namespace {
+
+// Key codes of the function keys F1 to F15 in the event record.
+constexpr uint8_t kFunctionKeyCodes[15] = {0x7A, 0x78, 0x63, 0x76, 0x60, 0x61, 0x62, 0x64,
+                                           0x65, 0x6D, 0x67, 0x6F, 0x69, 0x6B, 0x71};
+
+void DispatchKeyToTarget() {
+    if (LCommander* target = LCommander::GetTarget()) target->DispatchKey(gToolboxEventRecord);
+}
+
+void DispatchCommandToTarget(int16_t identifier) {
+    LCommander* target = LCommander::GetTarget();
+    if (target == nullptr) return;
+    FlagCommandStatusRefresh(true);
+    int32_t parameter = 0;
+    target->DispatchCommand(CommandT(identifier), &parameter);
+}
+
+bool OfferedToPlugins(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    UPlugins* plugins = UPlugins::Get();
+    return plugins != nullptr && plugins->OfferWindowMessage(nullptr, window, message, wParam, lParam);
+}
+
+void OnActivateApp(bool activated) {
+    const bool running = gApplication != nullptr && gApplication->IsRunning();
+    if (activated) {
+        if (!running) return;
+        FlagCommandStatusRefresh(true);
+        if (LCommander::GetTarget() == nullptr) gApplication->RestoreLatentTarget();
+    } else if (running) {
+        LCommander::ChangeTarget(nullptr);
+    }
+}
+
+// The quit command asks every document; the hidden owner of all windows stays.
+void QuitFromFrameClose() {
+    if (gApplication == nullptr) return;
+    int32_t parameter = 0;
+    if (LCommander* target = LCommander::GetTarget())
+        target->DispatchCommand(cmd_Quit, &parameter);
+    else
+        gApplication->DispatchCommand(cmd_Quit, &parameter);
+}
+
+LRESULT FrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (gWakeupMessage != 0 && message == gWakeupMessage && gApplication != nullptr && gApplication->IsRunning()) {
+        ReceiveWakeupArguments(window, wParam);
+        return 0;
+    }
+    if (message == WM_COPYDATA)
+        return ReceiveHandedOverCommandLine(window, reinterpret_cast<const COPYDATASTRUCT*>(lParam)) ? TRUE : FALSE;
+    if (OfferedToPlugins(window, message, wParam, lParam)) return 0;
+    if (HandleServerMessage(message, wParam)) return 0;
+    switch (message) {
+    case WM_ACTIVATEAPP:
+        OnActivateApp(wParam != FALSE);
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == 0 || HIWORD(wParam) == 1) DispatchCommandToTarget(int16_t(LOWORD(wParam)));
+        break;
+    case WM_CX_DOWNLOAD_DONE:
+        // Any process may post this: only the request the downloader has in flight counts.
+        CompleteDownloadIfInFlight(reinterpret_cast<DownloadRequest>(wParam));
+        return 0;
+    case WM_CLOSE:
+        QuitFromFrameClose();
+        return 0;
+    case WM_QUERYENDSESSION:
+        if (gApplication == nullptr) return TRUE;
+        return gApplication->MayQuitAll(FourCC("ask ")) ? TRUE : FALSE;
+    case WM_ENDSESSION:
+        if (wParam != FALSE && gApplication != nullptr) gApplication->SavePreferences();
+        return 0;
+    default:
+        break;
+    }
+    return FrameworkDefWindowProc(window, message, wParam, lParam);
+}
+
+LRESULT KeyDown(WPARAM key) {
+    switch (key) {
+    case VK_RETURN: case VK_ESCAPE: case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
+        DispatchKeyToTarget();
+        break;
+    default:
+        if (const uint32_t code = FunctionKeyMessage(key); code != 0 && LCommander::GetTarget() != nullptr) {
+            gToolboxEventRecord.message = code;
+            DispatchKeyToTarget();
+        }
+        break;
+    }
+    return 0;
+}
+
+LRESULT WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (OfferedToPlugins(window, message, wParam, lParam)) return 0;
+    if (HandleServerMessage(message, wParam)) return 0;
+    switch (message) {
+    case WM_NCACTIVATE:
+        return 1;   // the caption keeps its look
+    case WM_KEYDOWN:
+        return KeyDown(wParam);
+    case WM_KEYUP:
+        return 0;
+    case WM_CHAR:
+        gToolboxEventRecord.message = uint32_t(wParam);
+        DispatchKeyToTarget();
+        return 0;
+    case WM_SYSKEYDOWN:
+        DispatchKeyToTarget();
+        return 0;
+    case WM_COMMAND:
+        HandleWindowCommandMessage(window, int16_t(LOWORD(wParam)), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+        return 0;
+    case WM_MENUSELECT:
+        gTimerTicksSuspended = !(HIWORD(wParam) == 0xFFFF && lParam == 0);
+        return 0;
+    case WM_INITMENU:
+        if (gApplication != nullptr && gApplication->IsOnDuty() && gCommandStatusRefreshFlagged)
+            gApplication->RefreshMenus();
+        return 0;
+    default:
+        return FrameworkDefWindowProc(window, message, wParam, lParam);
+    }
+}
+
+LRESULT ViewMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint{};
+        BeginPaint(window, &paint);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_CHAR:
+        gToolboxEventRecord.message = uint32_t(wParam);
+        DispatchKeyToTarget();
+        return 0;
+    default:
+        return FrameworkDefWindowProc(window, message, wParam, lParam);
+    }
+}
+
+template <class Handler>
+LRESULT Guarded(Handler handler, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    try {
+        return handler(window, message, wParam, lParam);
+    } catch (...) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+LRESULT FrameworkDefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    ++gPluginCallDepth;
+    struct Lower {
+        ~Lower() { --gPluginCallDepth; }
+    } lower;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+bool HandleServerMessage(UINT message, WPARAM) {
+    if (gServerMessage == 0 || message != gServerMessage) return false;
+    // Any local process can post this message: it is acted on only while the server is
+    // enabled, and what it carries is never read.
+    if (!IsImageServerEnabled()) return false;
+    StartImageServerRequest();
+    return true;
+}
+
+void HandleWindowCommandMessage(HWND, int16_t identifier, HWND, uint16_t notification) {
+    if (notification != 0 && notification != 1) return;
+    // Return and Escape of dialog boxes and the tool-set commands need the framework
+    // window and the tools; every other command goes to the target.
+    if (identifier == IDOK || identifier == IDCANCEL) return;
+    if (identifier >= 7500 && identifier <= 7507) return;
+    DispatchCommandToTarget(identifier);
+}
+
+uint32_t FunctionKeyMessage(WPARAM virtualKey) {
+    if (virtualKey < VK_F1 || virtualKey > VK_F15) return 0;
+    return (uint32_t(kFunctionKeyCodes[virtualKey - VK_F1]) << 8) + 0x10;
+}
+
+LRESULT CALLBACK MainFrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Guarded(FrameMessage, window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK LWindowClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Guarded(WindowMessage, window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK LViewClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Guarded(ViewMessage, window, message, wParam, lParam);
+}

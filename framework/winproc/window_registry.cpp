@@ -1,0 +1,30 @@
+#include "framework/winproc/window_registry.h"
+#include <algorithm>
+#include <vector>
+
+namespace {
+std::vector<HWND>& Windows() {
+    static std::vector<HWND> windows;
+    return windows;
+}
+HWND gModalDialogWindow = nullptr;
+}  // namespace
+
+void RegisterFrameworkWindow(HWND window) {
+    if (window != nullptr && !IsFrameworkWindow(window)) Windows().push_back(window);
+}
+
+void UnregisterFrameworkWindow(HWND window) {
+    auto& list = Windows();
+    list.erase(std::remove(list.begin(), list.end(), window), list.end());
+    if (gModalDialogWindow == window) gModalDialogWindow = nullptr;
+}
+
+bool IsFrameworkWindow(HWND window) {
+    if (window == nullptr) return false;
+    const auto& list = Windows();
+    return std::find(list.begin(), list.end(), window) != list.end();
+}
+
+void SetActiveModalDialogWindow(HWND window) { gModalDialogWindow = window; }
+HWND ActiveModalDialogWindow() { return gModalDialogWindow; }

@@ -1,0 +1,161 @@
+// The application object and its main loop: start-up hooks, idlers and repeaters after
+// every message, the end through the run state only, quit requests, framework commands.
+#include "foundation/messaging/periodical.h"
+#include "framework/app/application.h"
+#include "framework/os/windows_os.h"
+#include "tests/framework/win32/window_test_support.h"
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using caelix_test::TestWindow;
+
+class TestApplication : public LApplication {
+public:
+    std::function<void()> initialize;
+    int windowMessages = 0;
+    void InitializeProgram() override {
+        if (initialize) initialize();
+    }
+};
+
+// A periodical that runs a step on every tick, counting them.
+class StepPeriodical : public LPeriodical {
+public:
+    explicit StepPeriodical(std::function<void(int)> step) : mStep(std::move(step)) {}
+    void Tick(ToolboxEventRecord*) override { mStep(++ticks); }
+    int ticks = 0;
+
+private:
+    std::function<void(int)> mStep;
+};
+
+class MainLoop : public testing::Test {
+protected:
+    void SetUp() override {
+        LCommander::SetDefaultCommander(nullptr);
+        caelix_test::PumpPending();
+        app = std::make_unique<TestApplication>();
+    }
+    void TearDown() override {
+        LCommander::ChangeTarget(nullptr);
+        app.reset();
+        LCommander::SetDefaultCommander(nullptr);
+        caelix_test::PumpPending();
+    }
+    std::unique_ptr<TestApplication> app;
+};
+
+// Keeps the loop turning: every tick posts a message so GetMessage never waits long.
+void KeepTurning(HWND window) { PostMessageA(window, WM_NULL, 0, 0); }
+
+TEST_F(MainLoop, RunsIdlersAndRepeatersAfterEveryMessageAndEndsOnExit) {
+    TestWindow window("LWindowClass", true);
+    LCommander::ChangeTarget(app.get());
+    StepPeriodical repeater([](int) {});
+    StepPeriodical idler([&](int tick) {
+        // The Exit command as a menu would send it, to the framework window.
+        if (tick == 5)
+            PostMessageA(window.Get(), WM_COMMAND, MAKEWPARAM(110, 0), 0);
+        else
+            KeepTurning(window.Get());
+        if (tick >= 100) app->SetRunState(kRunQuitting);   // never hang
+    });
+    idler.JoinIdlers();
+    repeater.JoinRepeaters();
+    KeepTurning(window.Get());
+    app->RunEventLoop();
+    EXPECT_EQ(app->GetRunState(), kRunQuitting);
+    EXPECT_EQ(idler.ticks, 6);   // the pass that handled Exit still ran its periodicals
+    EXPECT_EQ(repeater.ticks, idler.ticks);
+    idler.LeaveIdlers();
+    repeater.LeaveRepeaters();
+}
+
+TEST_F(MainLoop, AQuitMessageEndsNothingButTheRunStateDoes) {
+    TestWindow window("LWindowClass", true);
+    UINT secondMessage = 0;
+    StepPeriodical idler([&](int tick) {
+        if (tick == 1) PostQuitMessage(0);
+        if (tick == 2) secondMessage = gCurrentMessage.message;
+        if (tick == 2 || tick == 3) KeepTurning(window.Get());
+        if (tick == 4) TheOS().EndEventLoop();
+    });
+    idler.JoinIdlers();
+    KeepTurning(window.Get());
+    app->RunEventLoop();
+    EXPECT_EQ(secondMessage, UINT(WM_QUIT));
+    EXPECT_EQ(idler.ticks, 4);
+    EXPECT_EQ(app->GetRunState(), kRunQuitting);
+    idler.LeaveIdlers();
+}
+
+TEST_F(MainLoop, AFailedStartRunsNoPass) {
+    TestWindow window("LWindowClass", true);
+    app->initialize = [] { throw std::runtime_error("no menus"); };
+    StepPeriodical idler([](int) {});
+    idler.JoinIdlers();
+    PostMessageA(window.Get(), WM_NULL, 0, 0);
+    app->RunEventLoop();
+    EXPECT_EQ(app->GetRunState(), kRunStarting);
+    EXPECT_EQ(idler.ticks, 0);
+    MSG waiting{};
+    EXPECT_TRUE(PeekMessageA(&waiting, window.Get(), WM_NULL, WM_NULL, PM_REMOVE));   // still there
+    idler.LeaveIdlers();
+}
+
+TEST_F(MainLoop, AnExceptionEndsOnlyItsPass) {
+    TestWindow window("LWindowClass", true);
+    StepPeriodical idler([&](int tick) {
+        if (tick == 2) {
+            KeepTurning(window.Get());
+            throw std::runtime_error("one pass fails");
+        }
+        if (tick < 3) KeepTurning(window.Get());
+        else app->SetRunState(kRunQuitting);
+    });
+    idler.JoinIdlers();
+    KeepTurning(window.Get());
+    app->RunEventLoop();
+    EXPECT_EQ(idler.ticks, 3);
+    idler.LeaveIdlers();
+}
+
+class RefusingCommander : public LCommander {
+public:
+    using LCommander::LCommander;
+    bool MayQuitSelf(OSType) override { return false; }
+};
+
+TEST_F(MainLoop, AQuitRefusedByADocumentKeepsTheLoopRunning) {
+    app->SetRunState(kRunRunning);
+    new RefusingCommander(app.get());
+    int32_t parameter = 0;
+    EXPECT_TRUE(app->DispatchCommand(cmd_Quit, &parameter));
+    EXPECT_EQ(app->GetRunState(), kRunRunning);
+}
+
+TEST_F(MainLoop, TheApplicationAnswersAboutExitAndUndo) {
+    bool enabled = false, usesMark = false;
+    uint16_t mark = 0;
+    unsigned char text[256] = {0};
+    app->QueryCommandStatus(cmd_Quit, enabled, usesMark, mark, text);
+    EXPECT_TRUE(enabled);
+    app->QueryCommandStatus(111, enabled, usesMark, mark, text);
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(text + 1), text[0]), "Undo");
+    app->QueryCommandStatus(4242, enabled, usesMark, mark, text);
+    EXPECT_FALSE(enabled);
+}
+
+TEST_F(MainLoop, MenuItemCommandsSkipTheApplicationsOwnHandling) {
+    app->SetRunState(kRunRunning);
+    int32_t parameter = 0;
+    // -(menu 0 x 65536 + 110) is not a menu item: an ordinary negative command, unhandled.
+    EXPECT_FALSE(app->DispatchCommand(-(2 * 65536 + 110), &parameter));
+    EXPECT_EQ(app->GetRunState(), kRunRunning);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// Real windows for the framework's tests: the classes registered once, windows made and
+// destroyed per test, and a pump that never blocks.
+#include "framework/app/program_entry.h"
+#include "framework/winproc/window_registry.h"
+#include <windows.h>
+
+namespace caelix_test {
+
+inline void EnsureFrameworkClasses() {
+    static bool done = false;
+    if (!done) {
+        RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
+        done = true;
+    }
+}
+
+// Handles every message already waiting; never waits for one.
+inline void PumpPending() {
+    MSG message{};
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+// A hidden window of a framework class, destroyed with the holder.
+class TestWindow {
+public:
+    explicit TestWindow(const char* className, bool registerAsFramework = false) {
+        EnsureFrameworkClasses();
+        mWindow = CreateWindowExA(0, className, "Test window", WS_OVERLAPPEDWINDOW, 10, 10, 200, 150, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+        if (registerAsFramework) RegisterFrameworkWindow(mWindow);
+    }
+    ~TestWindow() {
+        UnregisterFrameworkWindow(mWindow);
+        if (IsWindow(mWindow)) DestroyWindow(mWindow);
+        PumpPending();
+    }
+    TestWindow(const TestWindow&) = delete;
+    TestWindow& operator=(const TestWindow&) = delete;
+    HWND Get() const { return mWindow; }
+
+private:
+    HWND mWindow = nullptr;
+};
+
+}  // namespace caelix_test
