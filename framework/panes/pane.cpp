@@ -61,6 +61,8 @@ void LPane::InitFromRecord(const PaneRecord& record) {
         mSuperView->FitSubPaneToFrame(this, record.width < 0, record.height < 0);
 }
 
+const LayoutObject* LPane::LayoutOwner() const { return mSuperView; }
+
 void LPane::MoveIntoView(LView* view, bool sync) {
     if (mSuperView != nullptr) mSuperView->DetachSubPane(this);
     mSuperView = view;

@@ -5,6 +5,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/io/layout_records.h"
 #include "foundation/messaging/attachment.h"
+#include "framework/layout/layout_object.h"
 #include "framework/panes/pane_types.h"
 #include "render/colour/rgb_color.h"
 #include "toolbox/win32/ports.h"
@@ -14,7 +15,7 @@ class LView;
 class LWindow;
 class LStream;
 
-class LPane : public virtual LAttachable {
+class LPane : public virtual LAttachable, public LayoutObject {
 public:
     LPane();
     explicit LPane(const PaneRecord& record);
@@ -22,6 +23,8 @@ public:
     ~LPane() override;
 
     void InitFromRecord(const PaneRecord& record);
+    // The superview deletes its subpanes.
+    const LayoutObject* LayoutOwner() const override;
     void MoveIntoView(LView* view, bool sync);
     LPane* GetRootView();
     LView* GetSuperView() const { return mSuperView; }

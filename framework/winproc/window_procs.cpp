@@ -2,6 +2,8 @@
 #include "framework/app/application.h"
 #include "framework/app/single_instance.h"
 #include "framework/os/event_record.h"
+#include "framework/windows/window.h"
+#include "framework/windows/window_layering.h"
 #include "plugins/host/plugin_manager.h"
 #include "plugins/online/online_services.h"
 
@@ -102,9 +104,87 @@ LRESULT KeyDown(WPARAM key) {
     return 0;
 }
 
+void OnWindowSize(LWindow& w, int16_t width, int16_t height) {
+    if (HWND bar = w.GetSecondBarWindow()) {
+        RECT r{};
+        GetWindowRect(bar, &r);
+        int barHeight = r.bottom - r.top;
+        MoveWindow(bar, 0, height - barHeight, width, barHeight, TRUE);
+    }
+    if (HWND toolbar = w.GetToolbarWindow()) SendMessageA(toolbar, 0x0421 /* TB_AUTOSIZE */, 0, 0);
+    w.OnNativeResize(width, height);
+}
+
+// The track sizes are the size limits of the content plus the borders.
+void OnGetMinMaxInfo(LWindow& w, MINMAXINFO& info) {
+    QDRect frame = w.GetFrameRectGlobal();
+    QDRect content = w.GetContentRectGlobal();
+    int borderWidth = (frame.right - frame.left) - (content.right - content.left);
+    int borderHeight = (frame.bottom - frame.top) - (content.bottom - content.top);
+    QDRect limits;
+    w.GetSizeLimits(limits);
+    info.ptMinTrackSize = POINT{limits.left + borderWidth, limits.top + borderHeight};
+    info.ptMaxTrackSize = POINT{limits.right + borderWidth, limits.bottom + borderHeight};
+}
+
+// The branches of a framework window that has its LWindow; false for messages left to
+// the common handling.
+bool FrameworkWindowMessage(LWindow& w, HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    result = 0;
+    switch (message) {
+    case WM_SIZE:
+        OnWindowSize(w, int16_t(LOWORD(lParam)), int16_t(HIWORD(lParam)));
+        return true;
+    case WM_ACTIVATE:
+        if ((LOWORD(wParam) == WA_ACTIVE || LOWORD(wParam) == WA_CLICKACTIVE) && IsWindowEnabled(window)) {
+            ActivateLayeredWindow(w);
+            w.BringToFront();
+            FlagCommandStatusRefresh(true);
+        }
+        return true;
+    case WM_PAINT:
+        w.OnPaint();
+        return true;
+    case WM_CLOSE:
+        w.HandleCommand(cmd_Close, nullptr);
+        return true;
+    case WM_ERASEBKGND:
+        result = w.CallDefWindowProc(window, message, wParam, lParam);
+        return true;
+    case WM_MOUSEACTIVATE:
+        result = !w.HasAttribute(windAttr_GetSelectClick) && !IsFrontWindowOfLayer(w) ? MA_ACTIVATEANDEAT : MA_ACTIVATE;
+        return true;
+    case WM_GETMINMAXINFO:
+        OnGetMinMaxInfo(w, *reinterpret_cast<MINMAXINFO*>(lParam));
+        return true;
+    case WM_NCHITTEST: {
+        QDPoint point{int16_t(HIWORD(lParam)), int16_t(LOWORD(lParam))};
+        if (!w.IsInSizeBox(point)) return false;
+        result = HTBOTTOMRIGHT;
+        return true;
+    }
+    case WM_CX_REDRAW_CAPTION: {
+        BOOL active = w.ActiveAndVisible() && IsWindowEnabled(window);
+        result = FrameworkDefWindowProc(window, WM_NCACTIVATE, active, lParam);
+        return true;
+    }
+    case WM_SYSCOMMAND:
+        if (wParam == SC_MINIMIZE) w.OnMinimizeCommand(window, wParam, lParam);
+        if (wParam == SC_MAXIMIZE) w.OnMaximizeCommand(window, wParam, lParam);
+        if (wParam == SC_RESTORE) w.OnRestoreCommand(window, wParam, lParam);
+        return false;
+    default:
+        return false;
+    }
+}
+
 LRESULT WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (OfferedToPlugins(window, message, wParam, lParam)) return 0;
     if (HandleServerMessage(message, wParam)) return 0;
+    if (LWindow* w = LWindow::FindByNativeHandle(window)) {
+        LRESULT result = 0;
+        if (FrameworkWindowMessage(*w, window, message, wParam, lParam, result)) return result;
+    }
     switch (message) {
     case WM_NCACTIVATE:
         return 1;   // the caption keeps its look

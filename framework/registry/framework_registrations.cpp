@@ -1,0 +1,44 @@
+#include "framework/registry/framework_registrations.h"
+#include "framework/attachments/drawing_attachments.h"
+#include "framework/views/view.h"
+#include "framework/windows/window.h"
+#include "toolbox/result_codes.h"
+
+namespace {
+
+// Each creator runs the class's layout-stream constructor.
+template <typename T>
+std::unique_ptr<LayoutObject> Make(LStream& stream) {
+    return std::make_unique<T>(&stream);
+}
+
+struct Registration {
+    uint32_t classID;
+    std::unique_ptr<LayoutObject> (*create)(LStream&);
+};
+
+// In the order of the framework's full table, leaving out classes not built yet.
+const Registration kRegistrations[] = {
+    {FourCC("pane"), Make<LPane>},
+    {FourCC("view"), Make<LView>},
+    {FourCC("wind"), Make<LWindow>},
+    {FourCC("eras"), Make<LEraseAttachment>},
+    {FourCC("cers"), Make<LColorEraseAttachment>},
+    {FourCC("brda"), Make<LBorderAttachment>},
+    {FourCC("pnta"), Make<LPaintAttachment>},
+};
+
+template <typename Add>
+void RegisterAll(Add add) {
+    for (const Registration& r : kRegistrations) add(r.classID, LayoutCreator(r.create));
+}
+
+}  // namespace
+
+void RegisterFrameworkClasses() {
+    RegisterAll([](uint32_t id, LayoutCreator creator) { RegisterLayoutClass(id, std::move(creator)); });
+}
+
+void RegisterFrameworkClasses(LayoutClassRegistry& registry) {
+    RegisterAll([&registry](uint32_t id, LayoutCreator creator) { registry.Register(id, std::move(creator)); });
+}

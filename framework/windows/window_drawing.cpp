@@ -1,0 +1,178 @@
+// LWindow: painting, invalidation, colours, the size box, and the show, hide, activate
+// and enable states that layering carries out on the Win32 window.
+#include "framework/windows/window.h"
+#include "framework/windows/window_layering.h"
+#include "render/port/tavrin_gdi.h"
+#include "toolbox/win32/region_native.h"
+
+namespace {
+
+template <typename Act>
+void ForEachPane(TArray<LPane*>& panes, Act act) {
+    LPane* pane = nullptr;
+    TArrayIterator<LPane*> walk(panes);
+    while (walk.Advance(pane)) act(pane);
+}
+
+}  // namespace
+
+// ---- painting ---------------------------------------------------------------------------
+
+void LWindow::OnPaint() {
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(mNativeWindow, &paint);
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    GrafPtr saved = GetCurrentPort();
+    gdi.SelectToolboxPort(mPort);
+    gdi.SetTarget(mNativeWindow, dc);
+    SetPortOrigin(0, 0);
+    ClearFocusedView(nullptr);
+    // The port's own device context is the window's (class DC); the paint DC is the same one.
+    StRegion update(QDRect{int16_t(paint.rcPaint.top), int16_t(paint.rcPaint.left), int16_t(paint.rcPaint.bottom),
+                           int16_t(paint.rcPaint.right)});
+    ApplyWindowColours();
+    try {
+        DrawPane(update, true, true);
+    } catch (...) {
+        // Painting ends properly whatever the panes do.
+    }
+    if (saved != nullptr) gdi.SelectToolboxPort(saved);
+    ClearFocusedView(nullptr);
+    gdi.ForgetDC(dc);
+    EndPaint(mNativeWindow, &paint);
+}
+
+LRESULT LWindow::CallDefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void LWindow::DrawContent() {
+    if (HasAttribute(windAttr_EraseOnUpdate) && mPort != nullptr) {
+        TTavrinGDI::Get().SetBackgroundColor(mBackColor);
+        TTavrinGDI::Get().FillWithBackground(GetPortRect(mPort));
+    }
+    DrawSizeBox();
+}
+
+void LWindow::DrawSizeBox() {
+    if (!HasAttribute(windAttr_SizeBox) || !IsVisible() || mDC == nullptr) return;
+    EstablishFocus(nullptr);
+    QDRect box = SizeBoxRect();
+    RECT r{box.left, box.top, box.right, box.bottom};
+    DrawFrameControl(mDC, &r, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
+}
+
+void LWindow::PaintNow() {
+    GrafPtr saved = GetCurrentPort();
+    TTavrinGDI::Get().SelectToolboxPort(mPort);
+    SetPortOrigin(0, 0);
+    ClearFocusedView(nullptr);
+    SendMessageA(mNativeWindow, WM_PAINT, 0, 0);
+    if (saved != nullptr) TTavrinGDI::Get().SelectToolboxPort(saved);
+    ClearFocusedView(nullptr);
+}
+
+bool LWindow::RestorePortState() {
+    if (mPort == nullptr) return false;
+    if (GetCurrentPort() != mPort) TTavrinGDI::Get().SelectToolboxPort(mPort);
+    TTavrinGDI::Get().SetTarget(mNativeWindow, mDC);
+    return true;
+}
+
+void LWindow::InvalidateWindowRect(const QDRect& r, bool erase) {
+    RECT area{r.left, r.top, r.right, r.bottom};
+    InvalidateRect(mNativeWindow, &area, erase ? TRUE : FALSE);
+}
+
+void LWindow::InvalidateWindowRegion(RgnHandle region, bool erase) {
+    InvalidateWindowRect(GetRegionBounds(region), erase);
+}
+
+void LWindow::ValidateWindowRect(const QDRect& r) {
+    RECT area{r.left, r.top, r.right, r.bottom};
+    ValidateRect(mNativeWindow, &area);
+}
+
+void LWindow::ValidateWindowRegion(RgnHandle region) { ValidateWindowRect(GetRegionBounds(region)); }
+
+void LWindow::ApplyWindowColours() {
+    TTavrinGDI::Get().SetDrawColor(&mForeColor);
+    TTavrinGDI::Get().SetBackgroundColor(mBackColor);
+}
+
+void LWindow::SetWindowColours(const TRGBColor& fore, const TRGBColor& back) {
+    mForeColor = fore;
+    mBackColor = back;
+}
+
+void LWindow::GetWindowColours(TRGBColor& fore, TRGBColor& back) {
+    fore = mForeColor;
+    back = mBackColor;
+}
+
+// ---- states -------------------------------------------------------------------------------
+
+void LWindow::ShowPane() {
+    if (mVisible == triState_On) return;
+    mVisible = triState_On;
+    OnShow();
+    ForEachPane(mSubPanes, [](LPane* p) { p->SuperviewShown(); });
+    // The keyboard focus follows only when the show made the window active: focusing a
+    // window shown behind a modal one would activate it past the modal phase.
+    if (GetActiveWindow() != mNativeWindow) return;
+    auto* targetPane = dynamic_cast<LPane*>(LCommander::GetTarget());
+    HWND focus = targetPane != nullptr ? targetPane->GetNativeWindow() : nullptr;
+    SetFocus(focus != nullptr ? focus : mNativeWindow);
+}
+
+void LWindow::ActivatePane() {
+    if (IsWindowEnabled(mNativeWindow)) SetActiveWindow(mNativeWindow);
+    if (mActive == triState_On) return;
+    mActive = triState_On;
+    OnActivate();
+    ForEachPane(mSubPanes, [](LPane* p) { p->SuperviewActivated(); });
+    if (HasAttribute(windAttr_Targetable) && !IsOnDuty()) RestoreLatentTarget();
+}
+
+void LWindow::DeactivatePane() {
+    LView::DeactivatePane();
+    if (IsOnDuty()) LCommander::ChangeTarget(GetSuperCommander());
+}
+
+void LWindow::EnablePane() {
+    if (mEnabled == triState_On) return;
+    mEnabled = triState_On;
+    OnEnable();
+    ForEachPane(mSubPanes, [](LPane* p) { p->SuperviewEnabled(); });
+}
+
+void LWindow::OnShow() { ShowLayeredWindow(*this); }
+
+void LWindow::OnHide() {
+    HideLayeredWindow(*this);
+    DeactivatePane();
+}
+
+void LWindow::OnActivate() {
+    SendActivationState(*this, true);
+    DrawSizeBox();
+}
+
+void LWindow::OnDeactivate() {
+    SendActivationState(*this, false);
+    DrawSizeBox();
+}
+
+void LWindow::BringToFront() { SelectLayeredWindow(*this); }
+
+void LWindow::SuspendForDeactivation() {
+    if (HasAttribute(windAttr_HideOnSuspend))
+        SuperviewHidden();
+    else if (IsActive() && IsVisible())
+        DeactivatePane();
+}
+
+void LWindow::ResumeAfterActivation() {
+    if (HasAttribute(windAttr_HideOnSuspend)) SuperviewShown();
+    if (HasAttribute(windAttr_Floating) && !IsModalWindowInFront()) ActivatePane();
+}

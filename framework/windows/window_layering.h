@@ -1,0 +1,55 @@
+#pragma once
+// Three layers of framework windows kept by hand over the Win32 z-order: modal windows above
+// floating windows above regular ones. A modal window disables every other window while it
+// is up; they come back when it goes. Win32 windows without an LWindow (message boxes,
+// common dialogs) are foreign: they are enabled, shown and made active, never activated
+// through framework operations.
+#include "foundation/geometry/points_rects.h"
+#include "toolbox/win32/ports.h"
+#include <windows.h>
+
+class LWindow;
+
+// The main screen: caption height plus full-screen client height, full-screen width.
+QDRect GetMainScreenBounds();
+
+// Where a 'WIND' position code puts content bounds on the screen (stagger and none keep them).
+struct WindowTemplate;
+QDRect PlaceRectByPositionCode(const QDRect& bounds, const WindowTemplate& wind, const QDRect& screen);
+
+// Styles, class and menu of a template kind; false for a kind this program does not know.
+struct NativeWindowStyle {
+    DWORD exStyle = 0;
+    DWORD style = 0;
+    const char* className = "LWindowClass";
+    bool wantsMenuBar = false;
+};
+bool StyleForWindowKind(int16_t kind, bool resizable, NativeWindowStyle& out);
+
+// Makes the Win32 window and the toolbox port of window from 'WIND' templateID.
+GrafPtr CreateNativeWindowFromTemplate(LWindow& window, int16_t templateID);
+
+// ---- queries over the thread's z-order, from the top ----
+LWindow* FetchTopVisibleWindow();
+LWindow* FetchTopFloatingWindow();
+LWindow* FetchBottomFloatingWindow();
+LWindow* FetchBottomModalWindow();
+LWindow* FetchActiveModalWindow();
+bool IsModalWindowInFront();
+HWND FindTopModalNativeWindow(HWND excluded);
+bool IsFrontWindowOfLayer(const LWindow& window);
+
+// ---- one window ----
+void ShowLayeredWindow(LWindow& window);
+void HideLayeredWindow(LWindow& window);
+void SelectLayeredWindow(LWindow& window);
+void ActivateLayeredWindow(LWindow& window);
+void SendActivationState(LWindow& window, bool active);
+
+// ---- phases ----
+void SuspendWindowsForModal(LWindow* modal);
+void ResumeWindowsAfterModal();
+void ReactivateAfterModalEnds();
+void ActivateFrontWindows();
+void SuspendWindowsForBackground();
+void ResumeWindowsForForeground();
