@@ -7,11 +7,16 @@
 #include "framework/layout/window_records.h"
 #include "framework/registry/layout_creation.h"
 #include "framework/windows/window_layering.h"
+#include "framework/windows/window_settings.h"
 #include "framework/winproc/window_registry.h"
+#include "toolbox/resource_files.h"
 #include "render/port/tavrin_gdi.h"
 #include <algorithm>
 
 namespace {
+
+// The alternative menu texts of commands that toggle what a window shows.
+constexpr int16_t kWindowMenuTexts = 10175;
 
 std::vector<LWindow*>& WindowList() {
     static std::vector<LWindow*> windows;
@@ -157,7 +162,10 @@ bool LWindow::HandleCommand(CommandT command, void* parameter) {
         RequestClose();
         return true;
     case cmd_ToggleToolbar:
-        if (mToolbar != nullptr) ToggleBar(mToolbar, true);
+        if (mToolbar != nullptr) {
+            ToggleBar(mToolbar, true);
+            ApplicationWindowSettings().toolbarShown = IsWindowVisible(mToolbar) ? 1 : 0;
+        }
         return true;
     case cmd_ToggleSecondBar:
         if (mSecondBar != nullptr) ToggleBar(mSecondBar, false);
@@ -175,6 +183,9 @@ void LWindow::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, 
         return;
     case cmd_ToggleToolbar:
         enabled = mToolbar != nullptr;
+        // "Hide Toolbar" while it is shown, "Show Toolbar" otherwise.
+        if (enabled && itemText != nullptr)
+            GetStringListItem(itemText, kWindowMenuTexts, IsWindowVisible(mToolbar) ? 3 : 4);
         return;
     case cmd_ToggleSecondBar:
         enabled = mSecondBar != nullptr;

@@ -96,6 +96,9 @@ public:
     virtual void OnMaximizeCommand(HWND, WPARAM, LPARAM) {}
     virtual void OnMinimizeCommand(HWND, WPARAM, LPARAM) {}
     virtual void OnPaint();
+    // A press in the content (screen point in the event): brings the window forward as its
+    // layer and attributes ask and gives the press to the panes when they should see it.
+    virtual void HandleContentClick(SMouseDownEvent& event);
     virtual void BringToFront();
     virtual void SuspendForDeactivation();
     virtual void ResumeAfterActivation();
@@ -107,6 +110,9 @@ public:
     virtual void RequestClose();
     virtual void PerformClose();
     virtual void DrawSizeBox();
+    // Thickness of scroll bars along the content's bottom and right edges that windows
+    // dragged nearby also snap to; 0 when the window shows none.
+    virtual int16_t SnapScrollBarThickness() const { return 0; }
 
     // ---- geometry ----
     QDRect GetFrameRectGlobal() const;

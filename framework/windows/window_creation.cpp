@@ -1,6 +1,7 @@
 // The Win32 window of an LWindow from its 'WIND' template: styles by kind and layer, the
 // placement by position code, the owner (the program's hidden frame window) and the port.
 #include "foundation/core/exceptions.h"
+#include "foundation/core/lstring.h"
 #include "framework/app/program_entry.h"
 #include "framework/layout/layout_resources.h"
 #include "framework/os/frame_window.h"
@@ -84,6 +85,9 @@ bool StyleForWindowKind(int16_t kind, bool resizable, NativeWindowStyle& out) {
 GrafPtr CreateNativeWindowFromTemplate(LWindow& window, int16_t templateID) {
     WindowTemplate wind;
     if (!LoadWindowTemplate(templateID, wind)) ThrowLException(resNotFound);
+    // Template titles are stored in the resource file's character set.
+    const unsigned char* incoming = IncomingCharTable();
+    for (char& c : wind.title) c = char(incoming[static_cast<unsigned char>(c)]);
     int16_t kind = window.GetUserValue() == kMovableModalUserValue ? int16_t(5) : wind.kind;
     NativeWindowStyle style;
     if (!StyleForWindowKind(kind, window.HasAttribute(windAttr_Resizable), style)) ThrowLException(kAssertCode);

@@ -2,8 +2,12 @@
 #include "framework/app/application.h"
 #include "framework/app/single_instance.h"
 #include "framework/os/event_record.h"
+#include "framework/os/windows_os.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
+#include "framework/windows/window_snap.h"
+#include "render/port/tavrin_gdi.h"
+#include "toolbox/win32/regions.h"
 #include "plugins/host/plugin_manager.h"
 #include "plugins/online/online_services.h"
 
@@ -11,6 +15,8 @@ UINT gWakeupMessage = 0;
 UINT gServerMessage = 0;
 
 namespace {
+
+void DispatchMouseDown(HWND window, LPane* target, int button, int32_t x, int32_t y);
 
 // Key codes of the function keys F1 to F15 in the event record.
 constexpr uint8_t kFunctionKeyCodes[15] = {0x7A, 0x78, 0x63, 0x76, 0x60, 0x61, 0x62, 0x64,
@@ -127,6 +133,61 @@ void OnGetMinMaxInfo(LWindow& w, MINMAXINFO& info) {
     info.ptMaxTrackSize = POINT{limits.right + borderWidth, limits.bottom + borderHeight};
 }
 
+int MouseButtonOf(UINT message) {
+    switch (message) {
+    case WM_LBUTTONDOWN: return 1;
+    case WM_MBUTTONDOWN: return 2;
+    case WM_RBUTTONDOWN: return 3;
+    default: return 0;
+    }
+}
+
+// Panes see presses only in an enabled window; the toolbar strip above them is not theirs.
+void OnWindowMouseDown(LWindow& w, HWND window, int button, LPARAM lParam) {
+    if (!w.HasAttribute(windAttr_Enabled)) return;
+    int toolbarHeight = 0;
+    if (HWND toolbar = w.GetToolbarWindow(); toolbar != nullptr && IsWindowVisible(toolbar)) {
+        RECT r{};
+        GetWindowRect(toolbar, &r);
+        toolbarHeight = r.bottom - r.top;
+    }
+    DispatchMouseDown(window, &w, button, int16_t(LOWORD(lParam)), int16_t(HIWORD(lParam)) - toolbarHeight);
+}
+
+void OnMouseUp() {
+    if (LPane* pane = LPane::GetLastClickedPane()) pane->NoteMouseDownTime(gToolboxEventRecord);
+}
+
+QDPoint ClientPointOfCurrentMessage(HWND window) {
+    POINT p = gCurrentMessage.pt;
+    ScreenToClient(window, &p);
+    return QDPoint{int16_t(p.y), int16_t(p.x)};
+}
+
+void OnMouseWheel(LWindow& w, HWND window, WPARAM wParam) {
+    const int32_t notches = int32_t(int16_t(HIWORD(wParam))) / WHEEL_DELTA;   // toward zero
+    w.HandleMouseWheel(ClientPointOfCurrentMessage(window), TWindowsOS::GetModifierFlags(), kWheelAxisVertical,
+                       notches);
+}
+
+// WM_SETCURSOR of both procedures: the pane kept in the window's user data sets the cursor
+// when the pointer is over its client area and the pane takes hits there.
+bool AdjustCursor(HWND window, LPARAM lParam) {
+    if (LOWORD(lParam) != HTCLIENT) return false;
+    auto* pane = reinterpret_cast<LPane*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (pane == nullptr || !pane->EnabledAndVisible() || !pane->ActiveAndVisible()) return false;
+    const QDPoint point = ClientPointOfCurrentMessage(window);
+    if (!pane->AcceptsHitAt(point.h, point.v)) return false;
+    StRegion region;
+    pane->UpdateCursorRegion(point, gToolboxEventRecord, region);
+    return true;
+}
+
+bool SnapsWhileMoving(const LWindow& w) {
+    const WindowSettings& settings = ApplicationWindowSettings();
+    return gApplication != nullptr && settings.snapping && settings.snapDistance > 0 && !w.HasAttribute(windAttr_Modal);
+}
+
 // The branches of a framework window that has its LWindow; false for messages left to
 // the common handling.
 bool FrameworkWindowMessage(LWindow& w, HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -168,6 +229,18 @@ bool FrameworkWindowMessage(LWindow& w, HWND window, UINT message, WPARAM wParam
         result = FrameworkDefWindowProc(window, WM_NCACTIVATE, active, lParam);
         return true;
     }
+    case WM_LBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        OnWindowMouseDown(w, window, MouseButtonOf(message), lParam);
+        return true;
+    case WM_MOUSEWHEEL:
+        OnMouseWheel(w, window, wParam);
+        return true;
+    case WM_MOVING:
+        if (!SnapsWhileMoving(w)) return false;
+        SnapWindowPosition(*reinterpret_cast<RECT*>(lParam), w);
+        return true;
     case WM_SYSCOMMAND:
         if (wParam == SC_MINIMIZE) w.OnMinimizeCommand(window, wParam, lParam);
         if (wParam == SC_MAXIMIZE) w.OnMaximizeCommand(window, wParam, lParam);
@@ -188,6 +261,15 @@ LRESULT WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCACTIVATE:
         return 1;   // the caption keeps its look
+    case WM_SETCURSOR:
+        return AdjustCursor(window, lParam) ? 1 : FrameworkDefWindowProc(window, message, wParam, lParam);
+    case WM_LBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        return 0;
+    case WM_LBUTTONUP:
+        OnMouseUp();
+        return 0;
     case WM_KEYDOWN:
         return KeyDown(wParam);
     case WM_KEYUP:
@@ -222,9 +304,21 @@ LRESULT ViewMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         EndPaint(window, &paint);
         return 0;
     }
+    case WM_SETCURSOR:
+        return AdjustCursor(window, lParam) ? 1 : FrameworkDefWindowProc(window, message, wParam, lParam);
     case WM_CHAR:
         gToolboxEventRecord.message = uint32_t(wParam);
         DispatchKeyToTarget();
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        if (auto* pane = reinterpret_cast<LPane*>(GetWindowLongPtrA(window, GWLP_USERDATA)))
+            DispatchMouseDown(window, pane, MouseButtonOf(message), int16_t(LOWORD(lParam)),
+                              int16_t(HIWORD(lParam)));
+        return 0;
+    case WM_LBUTTONUP:
+        OnMouseUp();
         return 0;
     default:
         return FrameworkDefWindowProc(window, message, wParam, lParam);
@@ -267,6 +361,49 @@ void HandleWindowCommandMessage(HWND, int16_t identifier, HWND, uint16_t notific
     if (identifier >= 7500 && identifier <= 7507) return;
     DispatchCommandToTarget(identifier);
 }
+
+namespace {
+
+// The common press path: with the tracking flag set and the window's device context as the
+// drawing target, the target (a window or the pane of a child window) gets the press at
+// client point (x, y); button 1 left, 2 middle, 3 right.
+void DispatchMouseDown(HWND window, LPane* target, int button, int32_t x, int32_t y) {
+    // Nested presses (modal loops inside a handler) keep the outer flag.
+    struct Tracking {
+        bool saved = gTimerTicksSuspended;
+        Tracking() { gTimerTicksSuspended = true; }
+        ~Tracking() { gTimerTicksSuspended = saved; }
+    } tracking;
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    HDC dc = GetDC(window);
+    gdi.SetTarget(window, dc);
+    struct Release {
+        HWND window;
+        HDC dc;
+        ~Release() {
+            TTavrinGDI::Get().ForgetDC(dc);
+            ReleaseDC(window, dc);
+        }
+    } release{window, dc};
+
+    SMouseDownEvent record;
+    record.event = gToolboxEventRecord;
+    QDPoint point{int16_t(y), int16_t(x)};
+    target->LocalPointToWindow(point);
+    record.whereWindow = point;
+    record.whereLocal = point;
+    StRegion region;
+    target->UpdateCursorRegion(record.whereWindow, gToolboxEventRecord, region);
+    FlagCommandStatusRefresh(true);
+    switch (button) {
+    case 1: target->HandleLeftMouseDown(record); break;
+    case 2: target->HandleMiddleMouseDown(record); break;
+    case 3: target->HandleRightMouseDown(record); break;
+    default: break;
+    }
+}
+
+}  // namespace
 
 uint32_t FunctionKeyMessage(WPARAM virtualKey) {
     if (virtualKey < VK_F1 || virtualKey > VK_F15) return 0;
