@@ -1,5 +1,6 @@
 #include "framework/registry/framework_registrations.h"
 #include "framework/attachments/drawing_attachments.h"
+#include "framework/controls/buttons.h"
 #include "framework/views/view.h"
 #include "framework/windows/window.h"
 #include "toolbox/result_codes.h"
@@ -26,6 +27,9 @@ const Registration kRegistrations[] = {
     {FourCC("cers"), Make<LColorEraseAttachment>},
     {FourCC("brda"), Make<LBorderAttachment>},
     {FourCC("pnta"), Make<LPaintAttachment>},
+    {FourCC("chbx"), Make<LCheckBox>},
+    {FourCC("push"), Make<LPushButton>},
+    {FourCC("rdbt"), Make<LRadioButton>},
 };
 
 template <typename Add>

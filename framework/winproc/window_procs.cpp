@@ -1,6 +1,7 @@
 #include "framework/winproc/window_procs.h"
 #include "framework/app/application.h"
 #include "framework/app/single_instance.h"
+#include "framework/controls/win32_control.h"
 #include "framework/os/event_record.h"
 #include "framework/os/windows_os.h"
 #include "framework/windows/window.h"
@@ -353,7 +354,9 @@ bool HandleServerMessage(UINT message, WPARAM) {
     return true;
 }
 
-void HandleWindowCommandMessage(HWND, int16_t identifier, HWND, uint16_t notification) {
+void HandleWindowCommandMessage(HWND, int16_t identifier, HWND control, uint16_t notification) {
+    // A native control of a pane answers its own notifications.
+    if (control != nullptr && HandleNativeControlNotification(control, uint16_t(identifier), notification)) return;
     if (notification != 0 && notification != 1) return;
     // Return and Escape of dialog boxes and the tool-set commands need the framework
     // window and the tools; every other command goes to the target.
