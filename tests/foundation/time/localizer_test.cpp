@@ -12,6 +12,7 @@
 #include "location/location_time.h"
 #include "scene/time/clock_owner.h"
 #include "tests/foundation/time/clock_test_support.h"
+#include "tests/foundation/time/fake_situation.h"
 
 namespace {
 
@@ -34,18 +35,7 @@ protected:
     }
 };
 
-class FakeSituation : public TClockOwner {
-public:
-    FakeSituation() { location.SetSituation(this); }
-    TFlowingTime* GetCurrentClock() override { return &clock; }
-    TLocation* GetLocation() override { return &location; }
-    LBroadcaster* GetBroadcaster() override { return &broadcaster; }
-    void UseSharedClock(bool) override {}
-
-    LBroadcaster broadcaster;
-    TFlowingTime clock;
-    TiltedLocation location;
-};
+using FakeSituation = clock_test::FakeSituation<TiltedLocation>;
 
 TCartesian FromRaDec(double raDegrees, double decDegrees) {
     const double a = raDegrees * kDegree;

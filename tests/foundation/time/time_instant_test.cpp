@@ -17,6 +17,7 @@
 #include "scene/time/clock_owner.h"
 #include "toolbox/clock.h"
 #include "tests/foundation/time/clock_test_support.h"
+#include "tests/foundation/time/fake_situation.h"
 
 namespace {
 
@@ -25,20 +26,6 @@ using namespace clock_test;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr uint64_t kMicrosecondsPerTick = 1000000 / 60 + 1;   // enough for one more tick
-
-// A situation being read: its clock and its location.
-class FakeSituation : public TClockOwner {
-public:
-    FakeSituation() { location.SetSituation(this); }
-    TFlowingTime* GetCurrentClock() override { return &clock; }
-    TLocation* GetLocation() override { return &location; }
-    LBroadcaster* GetBroadcaster() override { return &broadcaster; }
-    void UseSharedClock(bool) override {}
-
-    LBroadcaster broadcaster;
-    TFlowingTime clock;
-    TLocation location;
-};
 
 class TimeInstantTest : public ::testing::Test {
 protected:
@@ -200,7 +187,7 @@ TEST_F(TimeInstantTest, NowKeywordSetsTheCurrentMomentPlusAFiniteOffset) {
     const Case cases[] = {{"Now", 0.0}, {"Now, 2.5", 2.5}, {" Now , -1 ", -1.0}, {"Now, nan", 0.0},
                           {"Now, inf", 0.0}};
     for (const Case& c : cases) {
-        FakeSituation situation;
+        FakeSituation<> situation;
         situation.clock.SetJulianDay(2440000.5, false);
         SetSituationBeingRead(&situation);
         TValueList list(nullptr);
@@ -213,7 +200,7 @@ TEST_F(TimeInstantTest, NowKeywordSetsTheCurrentMomentPlusAFiniteOffset) {
 }
 
 TEST_F(TimeInstantTest, NoonKeywordTakesNoonOfTheLocalDate) {
-    FakeSituation situation;
+    FakeSituation<> situation;
     situation.location.mCivilTimeApplies = true;
     situation.location.mTimeZoneSeconds = 4 * 3600;
     situation.location.mDaylightSaving = true;   // UTC + 5 h
@@ -234,7 +221,7 @@ TEST_F(TimeInstantTest, LocalTimeKeyKeepsTheDateAndSetsTheTimeOfDay) {
     const Case cases[] = {{"21:30", 21, 30, 0}, {"7:05", 7, 5, 0}, {"7:05:09", 7, 5, 9}, {"23:", 23, 0, 0},
                           {"1930", 4, 0, 0}};   // no ':' : ignored, the day stays at 04:00
     for (const Case& c : cases) {
-        FakeSituation situation;
+        FakeSituation<> situation;
         situation.clock.StoreJulianDay(CalendarToJulianDay(2000, 1, 1, 4, 0, 0), true);
         SetSituationBeingRead(&situation);
         TValueList list(nullptr);
