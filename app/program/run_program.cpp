@@ -1,6 +1,10 @@
 #include "app/program/run_program.h"
 #include "framework/app/program_entry.h"
+#include "framework/drawing/text_traits.h"
 #include <memory>
+
+// The fonts of text traits live as long as the application object.
+TXApplication::~TXApplication() { DisposeFontTable(); }
 
 bool TXApplication::HandleCommand(CommandT command, void* parameter) {
     // A new document is asked for; documents come with their own class.

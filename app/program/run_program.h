@@ -4,6 +4,7 @@
 
 class TXApplication : public LApplication {
 public:
+    ~TXApplication() override;
     bool HandleCommand(CommandT command, void* parameter) override;
 };
 

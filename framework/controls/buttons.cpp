@@ -1,5 +1,6 @@
 #include "framework/controls/buttons.h"
 #include "foundation/io/stream.h"
+#include "framework/drawing/text_traits.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void LCheckBox::CreateNativeParts() {
 void LCheckBox::MakeCheckableWindow(DWORD buttonStyle, uint16_t childId) {
     if (MakeNativeWindow("button", WindowText(mTitle).c_str(), WS_TABSTOP | buttonStyle, childId) == nullptr) return;
     ShowCheckState(GetNumericValue());
+    SetNativeFontFromTraits(mNativeWindow, mTextTraitsID);
     PlaceNativeWindow(false);
 }
 
@@ -111,6 +113,7 @@ void LPushButton::CreateNativeParts() {
     mHeight = int16_t(mHeight + 3);
     const DWORD style = WS_TABSTOP | (mDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     if (MakeNativeWindow("button", WindowText(mTitle).c_str(), style, kNativeIdPushButton) == nullptr) return;
+    SetNativeFontFromTraits(mNativeWindow, mTextTraitsID);
     PlaceNativeWindow(false);
 }
 

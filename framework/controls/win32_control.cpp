@@ -1,5 +1,7 @@
 #include "framework/controls/win32_control.h"
 #include "framework/app/program_entry.h"
+#include "framework/controls/popup_button.h"
+#include "framework/controls/edit_text.h"
 #include <cmath>
 
 LWin32Control::LWin32Control(const PaneRecord& pane, int32_t valueMessage, int32_t value, int32_t minimum,
@@ -61,6 +63,10 @@ HWND CreateNativeControlWindow(LPane& pane, const char* windowClass, const char*
 }
 
 bool HandleNativeControlNotification(HWND control, uint16_t childId, uint16_t notification) {
+    if (childId == kNativeIdEditField && notification == EN_UPDATE) return AnnounceEditFieldUpdate(control);
+    if ((childId == kNativeIdPopupTall || childId == kNativeIdPopupShort) &&
+        (notification == CBN_SELCHANGE || notification == CBN_EDITCHANGE))
+        return HandlePopupNotification(control, notification);
     if (control == nullptr || notification != BN_CLICKED) return false;
     auto* pane = reinterpret_cast<LPane*>(GetWindowLongPtrA(control, GWLP_USERDATA));
     auto* valued = dynamic_cast<LControl*>(pane);

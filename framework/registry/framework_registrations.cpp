@@ -1,7 +1,16 @@
 #include "framework/registry/framework_registrations.h"
 #include "framework/attachments/drawing_attachments.h"
+#include "framework/commander/tab_group.h"
+#include "framework/controls/edit_text.h"
 #include "framework/controls/buttons.h"
+#include "framework/controls/bevel_button.h"
+#include "framework/controls/popup_button.h"
+#include "framework/controls/control_creators.h"
+#include "framework/controls/group_box.h"
+#include "framework/controls/separator_line.h"
+#include "framework/controls/static_text.h"
 #include "framework/views/view.h"
+#include "framework/windows/dialog_box.h"
 #include "framework/windows/window.h"
 #include "toolbox/result_codes.h"
 
@@ -20,16 +29,30 @@ struct Registration {
 
 // In the order of the framework's full table, leaving out classes not built yet.
 const Registration kRegistrations[] = {
+    {FourCC("capt"), CreateCaptionFromRecord},
+    {FourCC("gchk"), CreateCheckBoxFromRecord},
+    {FourCC("gpsh"), CreatePushButtonFromRecord},
+    {FourCC("grad"), CreateRadioButtonFromRecord},
+    {FourCC("gbox"), CreateGroupBoxFromRecord},
+    {FourCC("popm"), CreatePopupFromRecord},
     {FourCC("pane"), Make<LPane>},
     {FourCC("view"), Make<LView>},
     {FourCC("wind"), Make<LWindow>},
+    {FourCC("tabg"), Make<LTabGroup>},
     {FourCC("eras"), Make<LEraseAttachment>},
     {FourCC("cers"), Make<LColorEraseAttachment>},
     {FourCC("brda"), Make<LBorderAttachment>},
     {FourCC("pnta"), Make<LPaintAttachment>},
+    {FourCC("dlog"), Make<LDialogBox>},
+    {FourCC("etxt"), Make<LEditText>},
+    {FourCC("popb"), Make<LPopupButton>},
     {FourCC("chbx"), Make<LCheckBox>},
+    {FourCC("tgbx"), Make<LTextGroupBox>},
+    {FourCC("stxt"), Make<LStaticText>},
     {FourCC("push"), Make<LPushButton>},
     {FourCC("rdbt"), Make<LRadioButton>},
+    {FourCC("sepl"), Make<LSeparatorLine>},
+    {FourCC("bbut"), Make<LBevelButton>},
 };
 
 template <typename Add>

@@ -1,7 +1,9 @@
 #include "framework/winproc/window_procs.h"
 #include "framework/app/application.h"
 #include "framework/app/single_instance.h"
+#include "framework/controls/popup_button.h"
 #include "framework/controls/win32_control.h"
+#include "framework/controls/scroll_bar.h"
 #include "framework/os/event_record.h"
 #include "framework/os/windows_os.h"
 #include "framework/windows/window.h"
@@ -9,6 +11,7 @@
 #include "framework/windows/window_snap.h"
 #include "render/port/tavrin_gdi.h"
 #include "toolbox/win32/regions.h"
+#include "toolbox/win32/system_events.h"
 #include "plugins/host/plugin_manager.h"
 #include "plugins/online/online_services.h"
 
@@ -18,6 +21,10 @@ UINT gServerMessage = 0;
 namespace {
 
 void DispatchMouseDown(HWND window, LPane* target, int button, int32_t x, int32_t y);
+
+// The key messages of a dialog's OK and cancel commands: Return, and Escape with its key code.
+constexpr uint32_t kReturnKeyMessage = 0x0000000D;
+constexpr uint32_t kEscapeKeyMessage = 0x0000351B;
 
 // Key codes of the function keys F1 to F15 in the event record.
 constexpr uint8_t kFunctionKeyCodes[15] = {0x7A, 0x78, 0x63, 0x76, 0x60, 0x61, 0x62, 0x64,
@@ -96,9 +103,35 @@ LRESULT FrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return FrameworkDefWindowProc(window, message, wParam, lParam);
 }
 
-LRESULT KeyDown(WPARAM key) {
+// The key field of the event record (character and key code) made from this character
+// message, so that one sent straight to the window carries its own key.
+void TakeKeyOfMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG key{};
+    key.hwnd = window;
+    key.message = message;
+    key.wParam = wParam;
+    key.lParam = lParam;
+    ToolboxEventRecord record;
+    MakeEventRecordFromMessage(key, record);
+    gToolboxEventRecord.message = record.message;
+}
+
+// Return and Escape reach the target on key-down: the character the translation of that
+// key-down has queued would bring them a second time.
+void DropTranslatedCharacter(HWND window, WPARAM key) {
+    const WPARAM character = key == VK_RETURN ? '\r' : 0x1B;
+    MSG queued{};
+    if (PeekMessageA(&queued, window, WM_CHAR, WM_CHAR, PM_NOREMOVE) && queued.wParam == character)
+        PeekMessageA(&queued, window, WM_CHAR, WM_CHAR, PM_REMOVE);
+}
+
+LRESULT KeyDown(HWND window, WPARAM key) {
     switch (key) {
-    case VK_RETURN: case VK_ESCAPE: case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
+    case VK_RETURN: case VK_ESCAPE:
+        DropTranslatedCharacter(window, key);
+        DispatchKeyToTarget();
+        break;
+    case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
         DispatchKeyToTarget();
         break;
     default:
@@ -108,6 +141,12 @@ LRESULT KeyDown(WPARAM key) {
         }
         break;
     }
+    return 0;
+}
+
+LRESULT CharacterToTarget(HWND window, WPARAM wParam, LPARAM lParam) {
+    TakeKeyOfMessage(window, WM_CHAR, wParam, lParam);
+    DispatchKeyToTarget();
     return 0;
 }
 
@@ -272,19 +311,26 @@ LRESULT WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         OnMouseUp();
         return 0;
     case WM_KEYDOWN:
-        return KeyDown(wParam);
+        return KeyDown(window, wParam);
     case WM_KEYUP:
         return 0;
     case WM_CHAR:
-        gToolboxEventRecord.message = uint32_t(wParam);
-        DispatchKeyToTarget();
-        return 0;
+        return CharacterToTarget(window, wParam, lParam);
     case WM_SYSKEYDOWN:
         DispatchKeyToTarget();
         return 0;
     case WM_COMMAND:
         HandleWindowCommandMessage(window, int16_t(LOWORD(wParam)), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
         return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        HandleScrollBarNotification(reinterpret_cast<HWND>(lParam), LOWORD(wParam), int16_t(HIWORD(wParam)));
+        return 0;
+    case WM_MEASUREITEM:
+        return MeasureComboItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)) ? 1 : 0;
+    case WM_DRAWITEM:
+        DrawComboItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return 1;
     case WM_MENUSELECT:
         gTimerTicksSuspended = !(HIWORD(wParam) == 0xFFFF && lParam == 0);
         return 0;
@@ -308,9 +354,7 @@ LRESULT ViewMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
         return AdjustCursor(window, lParam) ? 1 : FrameworkDefWindowProc(window, message, wParam, lParam);
     case WM_CHAR:
-        gToolboxEventRecord.message = uint32_t(wParam);
-        DispatchKeyToTarget();
-        return 0;
+        return CharacterToTarget(window, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -354,13 +398,21 @@ bool HandleServerMessage(UINT message, WPARAM) {
     return true;
 }
 
-void HandleWindowCommandMessage(HWND, int16_t identifier, HWND control, uint16_t notification) {
+void HandleWindowCommandMessage(HWND window, int16_t identifier, HWND control, uint16_t notification) {
     // A native control of a pane answers its own notifications.
     if (control != nullptr && HandleNativeControlNotification(control, uint16_t(identifier), notification)) return;
     if (notification != 0 && notification != 1) return;
-    // Return and Escape of dialog boxes and the tool-set commands need the framework
-    // window and the tools; every other command goes to the target.
-    if (identifier == IDOK || identifier == IDCANCEL) return;
+    // OK and cancel of a framework window are its Return and Escape keys; the tool-set
+    // commands need the tools; every other command goes to the target.
+    if (identifier == IDOK || identifier == IDCANCEL) {
+        if (LWindow* w = LWindow::FindByNativeHandle(window)) {
+            ToolboxEventRecord key{};
+            key.what = keyDown;
+            key.message = identifier == IDOK ? kReturnKeyMessage : kEscapeKeyMessage;
+            static_cast<LCommander&>(*w).HandleKey(key);
+        }
+        return;
+    }
     if (identifier >= 7500 && identifier <= 7507) return;
     DispatchCommandToTarget(identifier);
 }

@@ -14,6 +14,7 @@ std::span<const KindHandler> KindHandlers() {
         {"Txtr", BeginTxtr},
         {"tab#", BeginTabList},
         {"clut", BeginColourTable},
+        {"MENU", BeginMenu},
     };
     return handlers;
 }

@@ -40,5 +40,6 @@ std::unique_ptr<KindBlock> BeginRidL(const SourceLine&, std::string_view, Compil
 std::unique_ptr<KindBlock> BeginTxtr(const SourceLine&, std::string_view, Compiler&);
 std::unique_ptr<KindBlock> BeginTabList(const SourceLine&, std::string_view, Compiler&);
 std::unique_ptr<KindBlock> BeginColourTable(const SourceLine&, std::string_view, Compiler&);
+std::unique_ptr<KindBlock> BeginMenu(const SourceLine&, std::string_view, Compiler&);
 
 }  // namespace rescomp

@@ -86,14 +86,14 @@ TEST_F(InjectedKeys, KeyMessagesMakeKeyRecords) {
     ToolboxEventRecord record;
     MakeEventRecordFromMessage(message, record);
     EXPECT_EQ(record.what, keyDown);
-    EXPECT_EQ(record.message, uint32_t('q'));
+    EXPECT_EQ(record.message, 0x0C00u | uint32_t('q'));   // the toolbox key code of Q
     message.message = WM_KEYDOWN;
     message.wParam = VK_RETURN;
     message.lParam = LPARAM(1) << 30;   // a repeat
     gHeld = {VK_CONTROL};
     MakeEventRecordFromMessage(message, record);
     EXPECT_EQ(record.what, autoKey);
-    EXPECT_EQ(record.message, (uint32_t(VK_RETURN) << 8) | 0x0D);
+    EXPECT_EQ(record.message, 0x240Du);   // Return's toolbox key code
     EXPECT_EQ(record.modifiers, 0x1800);
     message.message = WM_TIMER;
     MakeEventRecordFromMessage(message, record);

@@ -1,0 +1,82 @@
+#pragma once
+// LEditText: a Win32 "edit" window behind a pane that is also a commander. Every typed
+// character goes through the key handling first, where a key filter decides whether the
+// native control takes it, the commander chain gets it (Tab, Return, Escape) or it is
+// refused with a beep. The field's numeric value is its text read as a decimal number.
+#include "foundation/core/lstring.h"
+#include "foundation/messaging/periodical.h"
+#include "framework/commander/commander.h"
+#include "framework/controls/control.h"
+#include "framework/controls/key_filters.h"
+#include <windows.h>
+
+// Layout attribute bits of an edit field.
+enum : uint8_t { editAttr_AutoScroll = 0x20, editAttr_WordWrap = 0x40 };
+
+constexpr CommandT cmd_SelectAll = 116;
+
+class LEditText : public LControl, public LCommander, public LPeriodical {
+public:
+    explicit LEditText(LStream* stream);
+    ~LEditText() override;
+
+    // ---- own virtual operations ----
+    virtual void SetMaxChars(int16_t maxChars);
+    virtual void SetTextTraits(int16_t textTraitsID);
+    virtual void SetKeyFilter(KeyFilterFunc filter);
+    virtual void SelectAllText();
+    virtual void AnnounceTextChange();
+    // After the native control took a typed character.
+    virtual void AfterKeyTyped();
+
+    // ---- LPane ----
+    void CreateNativeParts() override;
+    // The native window lies 2 pixels below the frame's top.
+    bool GetNativeFrameRect(QDRect& rect) override;
+    int32_t GetNumericValue() const override;
+    void SetNumericValue(int32_t value) override;
+    void OnClick(SMouseDownEvent&) override {}   // the native control tracks its own mouse
+    void DrawContent() override;
+    void OnHide() override;
+    void OnDisable() override;
+
+    // ---- LCommander ----
+    bool HandleCommand(CommandT command, void* parameter) override;
+    bool HandleKey(const ToolboxEventRecord& event) override;
+    void FocusNativeWindow() override;
+
+    // ---- LPeriodical ----
+    void Tick(ToolboxEventRecord*) override {}
+
+    void SetText(const void* bytes, int32_t length);
+    void GetText(char* buffer, int32_t capacity, int32_t& length);
+
+    KeyFilterFunc GetKeyFilter() const { return mKeyFilter; }
+    uint8_t GetAttributes() const { return mAttributes; }
+
+    // The replacement window procedure of every edit field.
+    static LRESULT CALLBACK NativeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    LRESULT HandleNativeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnNativeChar(HWND window, WPARAM wParam, LPARAM lParam);
+    void OnNativeWheel(WPARAM wParam);
+    void MakeNativeWindow();
+    void ResignTargetIfOnDuty();
+
+    uint8_t mAttributes = 0;
+    LStr255 mInitialText;
+    KeyFilterFunc mKeyFilter = nullptr;
+    int16_t mMaxChars = 0;
+    int16_t mTextTraitsID = 0;
+    bool mFramed = false;
+    bool mWordWrap = false;
+};
+
+// The event record the field's key handling sees for a typed character: only the
+// character and the modifiers held now; Escape carries its key code so that dialogs know it.
+ToolboxEventRecord MakeEditKeyEvent(uint8_t character, uint16_t modifiers);
+
+// EN_UPDATE of an edit window: its field announces the change. False when the window
+// carries no field of its own.
+bool AnnounceEditFieldUpdate(HWND control);

@@ -1,0 +1,118 @@
+// LDialogBox: default and cancel buttons, keys that click them, and the messages of the
+// controls it listens to.
+#include "framework/windows/dialog_box.h"
+#include "foundation/io/stream.h"
+#include "framework/app/application.h"
+#include "framework/controls/buttons.h"
+#include "framework/drawing/toolbox_globals.h"
+#include "framework/windows/window_layering.h"
+
+namespace {
+
+// When the environment has it, the cancel button is told that it is the cancel button.
+constexpr uint32_t kCancelPartFeature = 0x10000;
+
+// A big-endian i32 of the stream, or fallback when the stream has fewer than 4 bytes left.
+int32_t ReadButtonID(LStream& stream, int32_t fallback) {
+    uint8_t bytes[4] = {};
+    if (stream.ReadAvailable(bytes, 4) != 4) return fallback;
+    return int32_t((uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8) |
+                   uint32_t(bytes[3]));
+}
+
+}  // namespace
+
+LDialogBox::LDialogBox(LStream* stream) : LWindow(stream) {
+    mDefaultButtonID = ReadButtonID(*stream, kNoDialogButton);
+    mCancelButtonID = ReadButtonID(*stream, kNoDialogButton);
+}
+
+LDialogBox::~LDialogBox() {
+    if (GetOwnerPort() != nullptr && GetWindowHandle() != nullptr && IsWindowVisible(GetWindowHandle()))
+        HideLayeredWindow(*this);
+}
+
+LControl* LDialogBox::FindButton(PaneIDT id) {
+    if (id == kNoDialogButton) return nullptr;
+    return dynamic_cast<LControl*>(FindPaneWithId(id));
+}
+
+void LDialogBox::OnCreationComplete() {
+    LWindow::OnCreationComplete();
+    ListenToDefaultButton(mDefaultButtonID, true);
+    ListenToCancelButton(mCancelButtonID, true);
+}
+
+// The keyboard focus goes to the default button once the window is up and active; the
+// window's own show would otherwise leave it on the target.
+void LDialogBox::ShowPane() {
+    LWindow::ShowPane();
+    if (mDefaultButtonID == 0 || GetActiveWindow() != GetWindowHandle()) return;
+    if (LPane* button = FindPaneWithId(mDefaultButtonID); button != nullptr && button->GetNativeWindow() != nullptr)
+        SetFocus(button->GetNativeWindow());
+}
+
+void LDialogBox::ChooseDefaultButton(PaneIDT id) {
+    if (id == mDefaultButtonID) return;
+    ListenToDefaultButton(mDefaultButtonID, false);
+    ListenToDefaultButton(id, true);
+    mDefaultButtonID = id;
+}
+
+void LDialogBox::ChooseCancelButton(PaneIDT id) {
+    if (id == mCancelButtonID) return;
+    ListenToCancelButton(mCancelButtonID, false);
+    ListenToCancelButton(id, true);
+    mCancelButtonID = id;
+}
+
+void LDialogBox::ListenToDefaultButton(PaneIDT id, bool listen) {
+    LControl* control = FindButton(id);
+    if (control == nullptr) return;
+    if (auto* push = dynamic_cast<LPushButton*>(control)) push->SetDefaultButton(listen, true);
+    if (listen) control->AttachListener(this);
+}
+
+void LDialogBox::ListenToCancelButton(PaneIDT id, bool listen) {
+    LControl* control = FindButton(id);
+    if (control == nullptr) return;
+    if (HasEnvironmentFeature(kCancelPartFeature)) {
+        const uint8_t flag = listen ? 1 : 0;
+        control->SetPartData(0, FourCC("cncl"), 1, &flag);
+    }
+    if (listen) control->AttachListener(this);
+}
+
+void LDialogBox::RecordResult(int32_t message) {
+    mHasResult = true;
+    mResultMessage = message;
+}
+
+bool LDialogBox::HandleKey(const ToolboxEventRecord& event) { return HandleDialogKey(event); }
+
+bool LDialogBox::HandleDialogKey(const ToolboxEventRecord& event) {
+    const uint8_t character = uint8_t(event.message & 0xFF);
+    const uint8_t keyCode = uint8_t((event.message >> 8) & 0xFF);
+    PaneIDT chosen = kNoDialogButton;
+    if (character == kCharEnter || character == kCharReturn)
+        chosen = mDefaultButtonID;
+    else if (character == kCharEscape && keyCode == kKeyCodeEscape)
+        chosen = mCancelButtonID;
+    if (LControl* button = FindButton(chosen)) {
+        button->FakeClickOnPart(kControlPartForKeys);
+        return true;
+    }
+    return LCommander::HandleKey(event);
+}
+
+void LDialogBox::ReceiveMessage(TMessage* message) {
+    const int32_t number = message->GetNumber();
+    if (number == cmd_Close) {
+        PerformClose();
+        return;
+    }
+    if (number < 0 && GetSuperCommander() != nullptr) {
+        SDialogResponse response{this, nullptr};
+        DispatchCommand(number, &response);
+    }
+}
