@@ -1,4 +1,5 @@
 #include "app/program/run_program.h"
+#include "app/program/program_classes.h"
 #include "framework/app/program_entry.h"
 #include "framework/drawing/text_traits.h"
 #include <memory>
@@ -15,6 +16,7 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
 void RunProgram() {
     StartQuickTimeMovies();
     if (!IsQuickTimeReady()) return;
+    RegisterProgramClasses();
     auto application = std::make_unique<TXApplication>();
     application->RunEventLoop();
 }

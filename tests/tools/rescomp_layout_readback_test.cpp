@@ -26,7 +26,7 @@ const std::map<std::string, std::string>& Records() {
         {"chbx", "PChhs"},   {"rdbt", "PChhs"},     {"push", "PChhsb"},    {"tgbx", "PVllllhhs"},
         {"stxt", "PChhs"},   {"sepl", "P"},         {"bbut", "PChhshhhhhhhb"},
         {"capt", "Psh"},     {"gbox", "Psh"},       {"gchk", "PChhsl"},    {"grad", "PChhsl"},
-        {"gpsh", "PChhsl"},  {"popm", "PChhslh"},   {"etxt", "PChhshbb"},  {"popb", "PChhslh"},
+        {"gpsh", "PChhsl"},  {"popm", "PChhslh"},   {"etxt", "PChhshbb"},  {"popb", "PChhslh"},    {"Comb", "PChhslh"},
         {"butn", "PClhh"},   {"TeRa", "PClhh"},     {"cicn", "PChh"},      {"txbt", "PCslh"},
         {"tbut", "PClhhhhh"}, {"radg", "I"},        {"tabg", ""},          {"icnp", "Ph"},
         {"pict", "PVh"},     {"plac", "PVh"},       {"tabs", "PVChhsh"},   {"mpvw", "PVShlb"},

@@ -37,6 +37,13 @@ const Fields kKindTraitsTitle = {{"kind", T::i16, 1, "0"}, {"traits", T::i16, 1,
 
 Fields Zeros(int n) { return {{nullptr, T::zeros, n, nullptr}}; }
 
+// The control record's minimum holds the menu id and its maximum the title width.
+Fields Popup() {
+    return Join({kPane, kControl,
+                 {{"flags", T::i16, 1, "0"}, {"traits", T::i16, 1, "0"}, {"title", T::text, 1, "\"\""},
+                  {"reference", T::i32, 1, "0"}, {"item", T::i16, 1, "1"}}});
+}
+
 std::vector<LayoutClass> MakeClasses() {
     using R = LayoutRole;
     return {
@@ -68,10 +75,8 @@ std::vector<LayoutClass> MakeClasses() {
         // edit field, popup (min: menu id, max: title width)
         {FourCC("etxt"), R::pane,
          Join({kPane, kControl, kKindTraitsTitle, {{"max-chars", T::i16, 1, "255"}, {"options", T::u8, 1, "0"}}, Zeros(1)})},
-        {FourCC("popb"), R::pane,
-         Join({kPane, kControl,
-               {{"flags", T::i16, 1, "0"}, {"traits", T::i16, 1, "0"}, {"title", T::text, 1, "\"\""},
-                {"reference", T::i32, 1, "0"}, {"item", T::i16, 1, "1"}}})},
+        {FourCC("popb"), R::pane, Popup()},
+        {FourCC("Comb"), R::pane, Popup()},   // the program's combo box reads the popup's record
         // buttons and radio groups
         {FourCC("butn"), R::pane,
          Join({kPane, kControl, {{"graphic-kind", T::u32, 1, nullptr}, {"normal", T::i16, 1, nullptr}, {"pushed", T::i16, 1, nullptr}}})},

@@ -17,45 +17,23 @@ using pane_test::PaneTest;
 
 constexpr int16_t kControlsLayout = 29920;   // 29902 was already a test window
 
-std::string TextOf(HWND window) {
-    char buffer[256] = {};
-    GetWindowTextA(window, buffer, sizeof(buffer));
-    return buffer;
-}
-
-RECT PlaceInParent(HWND window) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
+using control_test::PlaceInParent;
+using control_test::TextOf;
 
 bool Checked(HWND window) { return SendMessageA(window, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-class ControlButtonTest : public PaneTest {
+class ControlButtonTest : public control_test::ControlLayoutTest {
 protected:
-    void SetUp() override {
-        PaneTest::SetUp();
-        RegisterFrameworkClasses(registry);
-        route = std::make_unique<NotificationRoute>(host->Window());
-        root = CreatePaneFromLayout(kControlsLayout, host.get(), nullptr, registry);
-        ASSERT_NE(root, nullptr);
-    }
-    void TearDown() override {
-        route.reset();
-        PaneTest::TearDown();
-    }
+    ControlButtonTest() : ControlLayoutTest(kControlsLayout) {}
+    // Found controls are heard by the recorder.
     template <class T>
     T* Find(const char (&id)[5]) {
-        auto* found = dynamic_cast<T*>(root->FindPaneWithId(FourCC(id)));
+        auto* found = ControlLayoutTest::Find<T>(id);
         if (found != nullptr) found->AttachListener(&recorder);
         return found;
     }
     static void Click(LPane* pane) { SendMessageA(pane->GetOwnNativeWindow(), BM_CLICK, 0, 0); }
 
-    LayoutClassRegistry registry;
-    std::unique_ptr<NotificationRoute> route;
-    LPane* root = nullptr;
     Recorder recorder;
 };
 

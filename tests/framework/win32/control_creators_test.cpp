@@ -269,27 +269,9 @@ TEST(ControlCreators, RegistrationsMakeTheirClasses) {
 
 // ---- a compiled layout of short records ------------------------------------------------
 
-class ControlCreatorsLayoutTest : public PaneTest {
+class ControlCreatorsLayoutTest : public control_test::ControlLayoutTest {
 protected:
-    void SetUp() override {
-        PaneTest::SetUp();
-        RegisterFrameworkClasses(registry);
-        route = std::make_unique<NotificationRoute>(host->Window());
-        root = CreatePaneFromLayout(kShortLayout, host.get(), nullptr, registry);
-        ASSERT_NE(root, nullptr);
-    }
-    void TearDown() override {
-        route.reset();
-        PaneTest::TearDown();
-    }
-    template <class T>
-    T* Find(const char (&id)[5]) {
-        return dynamic_cast<T*>(root->FindPaneWithId(FourCC(id)));
-    }
-
-    LayoutClassRegistry registry;
-    std::unique_ptr<NotificationRoute> route;
-    LPane* root = nullptr;
+    ControlCreatorsLayoutTest() : ControlLayoutTest(kShortLayout) {}
 };
 
 TEST_F(ControlCreatorsLayoutTest, ShortRecordsBecomeWorkingNativeControls) {

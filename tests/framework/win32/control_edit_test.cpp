@@ -50,11 +50,7 @@ public:
     int draws = 0;
 };
 
-std::string TextOf(HWND window) {
-    char buffer[256] = {};
-    GetWindowTextA(window, buffer, sizeof(buffer));
-    return buffer;
-}
+using control_test::TextOf;
 
 uint8_t RefuseDigits(const ToolboxEventRecord& event) {
     return IsDigitChar(uint16_t(event.message & 0xFF)) ? uint8_t(keyStatus_Refuse) : DefaultKeyFilter(event);

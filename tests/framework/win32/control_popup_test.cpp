@@ -23,18 +23,8 @@ using pane_test::PaneTest;
 
 constexpr int16_t kPopupLayout = 29925;
 
-std::string TextOf(HWND window) {
-    char buffer[256] = {};
-    GetWindowTextA(window, buffer, sizeof(buffer));
-    return buffer;
-}
-
-RECT PlaceInParent(HWND window) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
+using control_test::PlaceInParent;
+using control_test::TextOf;
 
 // Width in the popups' default text traits, as the drawing object measures it.
 int TextWidth(const std::string& text) {
@@ -45,47 +35,11 @@ int TextWidth(const std::string& text) {
 
 int FittedWidth(int textWidth) { return textWidth + GetSystemMetrics(SM_CXVSCROLL) + 20; }
 
-// The host hears its controls as a framework window does: notifications to the panes,
-// owner-drawn combo items through the window procedure.
-class ComboRoute {
-public:
-    explicit ComboRoute(HWND host) : mHost(host) {
-        sPrevious = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrA(host, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ComboRoute::Proc)));
-    }
-    ~ComboRoute() { SetWindowLongPtrA(mHost, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(sPrevious)); }
-    ComboRoute(const ComboRoute&) = delete;
-    ComboRoute& operator=(const ComboRoute&) = delete;
-
-private:
-    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        if (message == WM_COMMAND && lParam != 0 &&
-            HandleNativeControlNotification(reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam)))
-            return 0;
-        if (message == WM_MEASUREITEM || message == WM_DRAWITEM)
-            return LWindowClassProc(window, message, wParam, lParam);
-        return CallWindowProcA(sPrevious, window, message, wParam, lParam);
-    }
-
-    HWND mHost;
-    static inline WNDPROC sPrevious = nullptr;
-};
-
-class ControlPopupTest : public PaneTest {
+class ControlPopupTest : public control_test::ControlLayoutTest {
 protected:
-    void SetUp() override {
-        PaneTest::SetUp();
-        RegisterFrameworkClasses(registry);
-        route = std::make_unique<ComboRoute>(host->Window());
-        root = CreatePaneFromLayout(kPopupLayout, host.get(), nullptr, registry);
-        ASSERT_NE(root, nullptr);
-    }
-    void TearDown() override {
-        route.reset();
-        PaneTest::TearDown();
-    }
+    ControlPopupTest() : ControlLayoutTest(kPopupLayout) {}
     LPopupButton* Find(const char (&id)[5]) {
-        auto* found = dynamic_cast<LPopupButton*>(root->FindPaneWithId(FourCC(id)));
+        auto* found = ControlLayoutTest::Find<LPopupButton>(id);
         if (found != nullptr) found->AttachListener(&recorder);
         return found;
     }
@@ -100,9 +54,6 @@ protected:
         return int(SendMessageA(popup->GetOwnNativeWindow(), CB_GETCURSEL, 0, 0));
     }
 
-    LayoutClassRegistry registry;
-    std::unique_ptr<ComboRoute> route;
-    LPane* root = nullptr;
     Recorder recorder;
 };
 

@@ -10,6 +10,7 @@
 #include "framework/drawing/toolbox_globals.h"
 #include "framework/registry/framework_registrations.h"
 #include "framework/registry/layout_creation.h"
+#include "control_test_support.h"
 #include "pane_test_support.h"
 #include <algorithm>
 #include <cstdlib>
@@ -277,12 +278,7 @@ TEST_F(ControlStaticTest, SeparatorDrawsTwoLinesAcrossItsLongerSide) {
 
 // ---- group box ---------------------------------------------------------------------------
 
-RECT PlaceInParent(HWND window) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
+using control_test::PlaceInParent;
 
 // Ascent + descent + leading of the traits' native font, measured on the screen.
 int LineHeightOfTraits(int16_t traits) {

@@ -165,6 +165,12 @@ protected:
         POINT p{h, v};
         ClientToScreen(host->Window(), &p);
         ASSERT_TRUE(SetCursorPos(p.x, p.y));
+        // The display may take a moment to move the cursor; the posted message takes its
+        // point from where the cursor is then.
+        POINT now{};
+        for (int i = 0; i < 500 && (!GetCursorPos(&now) || now.x != p.x || now.y != p.y); ++i) Sleep(2);
+        ASSERT_EQ(now.x, p.x);
+        ASSERT_EQ(now.y, p.y);
         PostMessageA(host->Window(), WM_LBUTTONUP, 0, MAKELPARAM(h, v));
     }
     static void DropQueuedReleases() {

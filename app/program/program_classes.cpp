@@ -1,0 +1,11 @@
+#include "app/program/program_classes.h"
+#include "framework/controls/popup_button.h"
+#include "framework/layout/class_registry.h"
+#include "framework/registry/framework_registrations.h"
+#include "toolbox/result_codes.h"
+
+void RegisterProgramClasses() {
+    RegisterFrameworkClasses();
+    RegisterLayoutClass(FourCC("Comb"),
+                        [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TComboBox>(&stream); });
+}
