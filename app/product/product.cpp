@@ -8,6 +8,7 @@ constexpr int16_t kVersionTextsID = 5004;
 constexpr int16_t kVersionTextItem = 1;
 constexpr int16_t kLanguageSuffixItem = 3;
 constexpr int16_t kVersionLabelItem = 2;
+constexpr int16_t kProductNameItem = 5;
 // The version digits: the first, then the two that the code without digits hides.
 constexpr char kVersionFirstDigit[] = "4";
 constexpr char kVersionLastDigits[] = "05";
@@ -28,6 +29,22 @@ TProduct::~TProduct() {
 void TProduct::GetVersionLabel(LString& out) const {
     out.AssignResource(GetStringListID(), kVersionLabelItem);
     if (out.Length() == 0) out.AssignRaw(kDefaultVersionLabel, sizeof kDefaultVersionLabel - 1);
+}
+
+void TProduct::GetProductName(LString& out) const { out.AssignResource(GetStringListID(), kProductNameItem); }
+
+void TProduct::ExpandTextMacros(LString& text) const {
+    if (const uint8_t at = text.FindBytes("@CX", 3, 1); at != 0) {
+        LStr255 name;
+        GetProductName(name);
+        text.ReplaceRange(at, 3, name.TextPtr(), name.Length());
+    }
+    // Searched after the first replacement: a name holding "@V" is expanded too.
+    if (const uint8_t at = text.FindBytes("@V", 2, 1); at != 0) {
+        LStr255 shortName;
+        GetShortName(shortName);
+        text.ReplaceRange(at, 2, shortName.TextPtr(), shortName.Length());
+    }
 }
 
 void TProduct::GetShortName(LString& out) const {

@@ -1,7 +1,7 @@
 #pragma once
 // The edition object: one per run, reached through TProduct::Get, answering what differs
-// between the editions. Only what the value-list texts need exists so far: the edition's
-// name and its product code.
+// between the editions. Only what the value-list texts and the alerts need exists so far:
+// the edition's names, its product code and the text placeholders.
 #include "foundation/core/lstring.h"
 #include <cstdint>
 
@@ -21,8 +21,13 @@ public:
     // Item 2 of the edition's list: the name that leads the short name.
     virtual void GetVersionLabel(LString& out) const;
 
+    // Item 5 of the edition's list: the product's display name.
+    virtual void GetProductName(LString& out) const;
+
     // The version label followed directly by the product code with its digits.
     void GetShortName(LString& out) const;
+    // In place: the first "@CX" becomes the product name, then the first "@V" the short name.
+    void ExpandTextMacros(LString& text) const;
     // Edition letter, version digits ("xx" in place of the last two without digits), 'e'
     // or 'c' for the distribution, '-', the language suffix and the version text.
     void GetProductCode(LString& out, bool withDigits) const;

@@ -1,5 +1,6 @@
 // The alert: texts and titles fitted into layout 3091, the modal passes, and the answer.
 #include "framework/windows/alert.h"
+#include "app/product/product.h"
 #include "framework/app/application.h"
 #include "framework/controls/static_text.h"
 #include "framework/drawing/savers.h"
@@ -157,6 +158,10 @@ uint32_t ShowAlertDialog(int32_t, int16_t stringListID, const LString& message, 
     request.okIndex = okIndex;
     request.cancelIndex = cancelIndex;
     request.otherIndex = otherIndex;
+    if (const TProduct* product = TProduct::Get(false)) {
+        product->ExpandTextMacros(request.message);
+        product->ExpandTextMacros(request.explanation);
+    }
     if (gAlertAnswerer != nullptr) return gAlertAnswerer(request);
     StDialogHandler handler(kAlertLayout, gApplication);
     FitAlertToRequest(*handler.GetDialog(), request);
@@ -165,8 +170,11 @@ uint32_t ShowAlertDialog(int32_t, int16_t stringListID, const LString& message, 
 
 void ShowAlertAndNotify(int16_t stringListID, const LString& message, const LString& explanation, int16_t okIndex,
                         int16_t cancelIndex, int16_t otherIndex, LCommander* commander) {
-    const LStr255 messageCopy(message);
-    const LStr255 explanationCopy(explanation);
+    LStr255 messageCopy(message);
+    LStr255 explanationCopy(explanation);
+    const TProduct* product = TProduct::Get(true);
+    product->ExpandTextMacros(messageCopy);
+    product->ExpandTextMacros(explanationCopy);
     const uint32_t answer =
         ShowAlertDialog(0, stringListID, messageCopy, explanationCopy, okIndex, cancelIndex, otherIndex);
     if (commander != nullptr) commander->HandleCommand(CommandT(answer), nullptr);

@@ -1,6 +1,7 @@
 // The alert of layout 3091: answers from real key presses and the close box, buttons hidden
 // or retitled from a string list and widened leftwards, the dialog fitted to its texts, and
 // the seam that answers alerts shown deep inside other code.
+#include "app/product/product.h"
 #include "framework/controls/static_text.h"
 #include "framework/drawing/savers.h"
 #include "framework/drawing/text_drawing.h"
@@ -269,6 +270,22 @@ TEST_F(AlertTest, AnswererTakesTheAlertAndNotifyHandsTheAnswerOn) {
     // Without a commander the answer goes nowhere.
     ShowAlertAndNotify(kTitles, LStr255("Message"), LStr255("More"), 1, 2, 3, nullptr);
     EXPECT_EQ(chain.commands.size(), 1u);
+}
+
+TEST_F(AlertTest, TextsReachTheAlertWithTheEditionsPlaceholdersExpanded) {
+    static AlertRequest seen;
+    SetAlertAnswerer([](const AlertRequest& request) {
+        seen = request;
+        return FourCC("ok  ");
+    });
+    ShowAlertAndNotify(kTitles, LStr255("@CX is ready"), LStr255("Version @V"), 1, 2, 3, nullptr);
+    LStr255 name, shortName;
+    TProduct::Get()->GetProductName(name);
+    TProduct::Get()->GetShortName(shortName);
+    EXPECT_EQ(Text(seen.message), Text(name) + " is ready");
+    EXPECT_EQ(Text(seen.explanation), "Version " + Text(shortName));
+    EXPECT_EQ(ShowAlertDialog(0, kTitles, LStr255("@CX"), LStr255(""), 1, 2, 3), FourCC("ok  "));
+    EXPECT_EQ(Text(seen.message), Text(name));
 }
 
 TEST(AlertAnswerTest, MessagesMapToAnswers) {
