@@ -111,7 +111,7 @@ void LEditText::SetMaxChars(int16_t maxChars) {
 void LEditText::SetTextTraits(int16_t textTraitsID) {
     mTextTraitsID = textTraitsID;
     if (mNativeWindow != nullptr)
-        SendMessageA(mNativeWindow, WM_SETFONT, reinterpret_cast<WPARAM>(GetTraitsFont(textTraitsID)), FALSE);
+        SetNativeFontFromTraits(mNativeWindow, textTraitsID);
 }
 
 void LEditText::SetKeyFilter(KeyFilterFunc filter) { mKeyFilter = filter; }

@@ -4,6 +4,7 @@
 #include "foundation/io/stream.h"
 #include "framework/app/application.h"
 #include "framework/controls/buttons.h"
+#include "framework/controls/key_filters.h"
 #include "framework/drawing/toolbox_globals.h"
 #include "framework/windows/window_layering.h"
 
@@ -92,11 +93,10 @@ bool LDialogBox::HandleKey(const ToolboxEventRecord& event) { return HandleDialo
 
 bool LDialogBox::HandleDialogKey(const ToolboxEventRecord& event) {
     const uint8_t character = uint8_t(event.message & 0xFF);
-    const uint8_t keyCode = uint8_t((event.message >> 8) & 0xFF);
     PaneIDT chosen = kNoDialogButton;
-    if (character == kCharEnter || character == kCharReturn)
+    if (character == char_Enter || character == char_Return)
         chosen = mDefaultButtonID;
-    else if (character == kCharEscape && keyCode == kKeyCodeEscape)
+    else if (IsEscapeKeyEvent(event))
         chosen = mCancelButtonID;
     if (LControl* button = FindButton(chosen)) {
         button->FakeClickOnPart(kControlPartForKeys);

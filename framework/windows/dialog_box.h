@@ -49,11 +49,3 @@ private:
     bool mHasResult = false;
     int32_t mResultMessage = 0;
 };
-
-// Characters and key codes of the keys a dialog box answers.
-enum : uint8_t {
-    kCharEnter = 3,
-    kCharReturn = 13,
-    kCharEscape = 27,
-    kKeyCodeEscape = 0x35,
-};
