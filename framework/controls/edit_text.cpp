@@ -230,6 +230,13 @@ LRESULT LEditText::HandleNativeMessage(HWND window, UINT message, WPARAM wParam,
     case WM_MOUSEWHEEL:
         OnNativeWheel(wParam);
         return 0;
+    case WM_SETFOCUS: {
+        // The focus can come without the framework: a click, or Tab handled by a modal
+        // dialog's message pass. The target follows it so that keys and commands agree.
+        const LRESULT result = CallStandardProc(window, message, wParam, lParam);
+        if (FieldOf(window) == this && GetTarget() != this) ChangeTarget(this);
+        return result;
+    }
     default:
         return CallStandardProc(window, message, wParam, lParam);
     }

@@ -147,6 +147,8 @@ TEST_F(ControlValueTest, FakeClickActsOnlyOnAnEnabledActiveVisibleControl) {
     delete control;
 }
 
+constexpr UINT kProbeMessage = WM_APP + 7;
+
 // Tracking with the button up polls nothing; the queued release decides.
 class ControlTrackingTest : public ControlValueTest {
 protected:
@@ -165,12 +167,18 @@ protected:
         POINT p{h, v};
         ClientToScreen(host->Window(), &p);
         ASSERT_TRUE(SetCursorPos(p.x, p.y));
-        // The display may take a moment to move the cursor; the posted message takes its
-        // point from where the cursor is then.
-        POINT now{};
-        for (int i = 0; i < 500 && (!GetCursorPos(&now) || now.x != p.x || now.y != p.y); ++i) Sleep(2);
-        ASSERT_EQ(now.x, p.x);
-        ASSERT_EQ(now.y, p.y);
+        // The display may take a moment to move the cursor, and a posted message takes its
+        // point from where the system last saw it: probe until a message carries the point.
+        bool arrived = false;
+        for (int i = 0; i < 500 && !arrived; ++i) {
+            PostMessageA(host->Window(), kProbeMessage, 0, 0);
+            MSG probe{};
+            PeekMessageA(&probe, host->Window(), kProbeMessage, kProbeMessage, PM_REMOVE);
+            arrived = probe.pt.x == p.x && probe.pt.y == p.y;
+            if (!arrived) Sleep(2);
+        }
+        ASSERT_TRUE(arrived);
+        DropQueuedReleases();   // ours must be the release the tracking finds
         PostMessageA(host->Window(), WM_LBUTTONUP, 0, MAKELPARAM(h, v));
     }
     static void DropQueuedReleases() {

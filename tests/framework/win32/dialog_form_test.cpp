@@ -97,6 +97,7 @@ TEST_F(DialogForm, FieldsTakeFilteredTextAndTabMovesBetweenThem) {
     PressKey(VK_TAB, 0x0F);
     Settle();
     EXPECT_EQ(GetFocus(), magnitude->GetNativeWindow());
+    EXPECT_EQ(LCommander::GetTarget(), static_cast<LCommander*>(magnitude));
     DWORD start = 1, end = 0;
     SendMessageA(magnitude->GetNativeWindow(), EM_GETSEL, WPARAM(&start), LPARAM(&end));
     EXPECT_EQ(start, 0u);
