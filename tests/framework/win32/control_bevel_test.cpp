@@ -95,20 +95,26 @@ TEST_F(ControlBevelTest, ClosingWithoutChoosingKeepsTheValueAndEatsTheClosingCli
 
 TEST_F(ControlBevelTest, TheCommandOfTheChosenItemBecomesTheValue) {
     // The menu ends on the Escape; the item's command is then waiting, as after a choice.
+    // Either button opens the menu.
     HWND owner = host->Window();
-    PostMessageA(owner, WM_KEYDOWN, VK_ESCAPE, 0);
-    PostMessageA(owner, WM_COMMAND, 3, 0);
-    PostMessageA(owner, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
-    ClickWith({});
-    EXPECT_EQ(bevel->GetNumericValue(), 3);
-    ASSERT_EQ(recorder.heard.size(), 1u);
-    EXPECT_EQ(recorder.heard[0].number, 6011);
-    EXPECT_EQ(recorder.heard[0].first, 3);
-    MSG message{};
-    EXPECT_FALSE(PeekMessageA(&message, owner, WM_COMMAND, WM_COMMAND, PM_REMOVE));
-    // The click stays: only a menu closed without a choice eats it.
-    EXPECT_TRUE(PeekMessageA(&message, owner, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE));
-    while (PeekMessageA(&message, owner, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) {}
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "right" : "left");
+        const WPARAM item = right ? 5 : 3;
+        recorder.heard.clear();
+        PostMessageA(owner, WM_KEYDOWN, VK_ESCAPE, 0);
+        PostMessageA(owner, WM_COMMAND, item, 0);
+        PostMessageA(owner, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+        ClickWith({}, right);
+        EXPECT_EQ(bevel->GetNumericValue(), int32_t(item));
+        ASSERT_EQ(recorder.heard.size(), 1u);
+        EXPECT_EQ(recorder.heard[0].number, 6011);
+        EXPECT_EQ(recorder.heard[0].first, intptr_t(item));
+        MSG message{};
+        EXPECT_FALSE(PeekMessageA(&message, owner, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+        // The click stays: only a menu closed without a choice eats it.
+        EXPECT_TRUE(PeekMessageA(&message, owner, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE));
+        while (PeekMessageA(&message, owner, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) {}
+    }
 }
 
 TEST_F(ControlBevelTest, MenuValueIsSixteenBitsSignExtendedAndQuiet) {

@@ -147,8 +147,6 @@ TEST_F(ControlValueTest, FakeClickActsOnlyOnAnEnabledActiveVisibleControl) {
     delete control;
 }
 
-constexpr UINT kProbeMessage = WM_APP + 7;
-
 // Tracking with the button up polls nothing; the queued release decides.
 class ControlTrackingTest : public ControlValueTest {
 protected:
@@ -162,24 +160,22 @@ protected:
         delete control;
         ControlValueTest::TearDown();
     }
-    // Posts a left-button release with the cursor at client point (h, v) of the host.
+    // Posts a left-button release with the cursor at client point (h, v) of the host. The
+    // display moves the cursor late, and a stale motion can even move it back after a
+    // message already carried the new point: post until the queued release carries it.
     void QueueReleaseAt(int h, int v) {
         POINT p{h, v};
         ClientToScreen(host->Window(), &p);
-        ASSERT_TRUE(SetCursorPos(p.x, p.y));
-        // The display may take a moment to move the cursor, and a posted message takes its
-        // point from where the system last saw it: probe until a message carries the point.
-        bool arrived = false;
-        for (int i = 0; i < 500 && !arrived; ++i) {
-            PostMessageA(host->Window(), kProbeMessage, 0, 0);
-            MSG probe{};
-            PeekMessageA(&probe, host->Window(), kProbeMessage, kProbeMessage, PM_REMOVE);
-            arrived = probe.pt.x == p.x && probe.pt.y == p.y;
-            if (!arrived) Sleep(2);
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            DropQueuedReleases();
+            ASSERT_TRUE(SetCursorPos(p.x, p.y));
+            Sleep(attempt == 0 ? 0 : 5);
+            PostMessageA(host->Window(), WM_LBUTTONUP, 0, MAKELPARAM(h, v));
+            MSG up{};
+            ASSERT_TRUE(PeekMessageA(&up, host->Window(), WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE));
+            if (up.pt.x == p.x && up.pt.y == p.y) return;
         }
-        ASSERT_TRUE(arrived);
-        DropQueuedReleases();   // ours must be the release the tracking finds
-        PostMessageA(host->Window(), WM_LBUTTONUP, 0, MAKELPARAM(h, v));
+        FAIL() << "the cursor never reached the release point";
     }
     static void DropQueuedReleases() {
         MSG m;
