@@ -32,7 +32,8 @@ build_bench() {
   host_outputs
   cmake -S "$root" -B "$out/bench" -G Ninja -DCAELIX_SANITIZE=OFF -DCAELIX_BENCH=ON -DCMAKE_BUILD_TYPE=Release \
         -DCAELIX_HOST_TOOLS="$out/host" >/dev/null
-  cmake --build "$out/bench" -j "$jobs"
+  # Only the benchmarks: the tests belong to the host tree, which has the tools they run.
+  cmake --build "$out/bench" -j "$jobs" --target caelix_bench
 }
 case "$what" in
   host) build_host ;;
