@@ -14,6 +14,7 @@
 #include "foundation/time/precession.h"
 #include "location/location_time.h"
 #include "scene/time/clock_owner.h"
+#include "tests/foundation/time/fake_situation.h"
 
 namespace {
 
@@ -93,21 +94,10 @@ void BM_EarthOrientationRefresh(benchmark::State& state) {
 BENCHMARK(BM_EarthOrientationRefresh)->Unit(benchmark::kMillisecond);
 
 // The hottest operation of drawing: one vector from one sky frame to another on cached
-// matrices (J2000 equatorial to the local horizon, the frame of the default view).
-class BenchSituation : public TClockOwner {
-public:
-    TFlowingTime* GetCurrentClock() override { return &clock; }
-    TLocation* GetLocation() override { return &location; }
-    LBroadcaster* GetBroadcaster() override { return &broadcaster; }
-    void UseSharedClock(bool) override {}
-
-    LBroadcaster broadcaster;
-    TFlowingTime clock;
-    TLocation location;
-};
-
+// matrices (J2000 equatorial to the local horizon, the frame of the default view), in the
+// tests' own situation.
 void BM_FrameConversion(benchmark::State& state) {
-    BenchSituation situation;
+    clock_test::FakeSituation<> situation;
     TLocalizer localizer(&situation);
     std::vector<TCartesian> vectors(kCount);
     for (int i = 0; i < kCount; ++i) {

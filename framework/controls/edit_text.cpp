@@ -2,7 +2,6 @@
 #include "foundation/io/stream.h"
 #include "framework/app/application.h"
 #include "framework/app/os_layer.h"
-#include "framework/app/program_entry.h"
 #include "framework/commander/tab_group.h"
 #include "framework/controls/win32_control.h"
 #include "framework/drawing/text_traits.h"
@@ -83,15 +82,12 @@ void LEditText::MakeNativeWindow() {
     GetLocationInNativeParent(h, v);
     v += kNativeDropV;
     mHeight = int16_t(mHeight - kNativeHeightLoss);
-    HINSTANCE instance = gProgramInstance != nullptr ? gProgramInstance : GetModuleHandleA(nullptr);
-    HWND window = CreateWindowExA(WS_EX_CLIENTEDGE, "edit", "", style, h, v, mWidth, mHeight, GetParentNativeWindow(),
-                                  reinterpret_cast<HMENU>(uintptr_t(kNativeIdEditField)), instance, nullptr);
+    HWND window = CreateNativeControlWindowAt(*this, "edit", "", style, kNativeIdEditField, WS_EX_CLIENTEDGE, h, v,
+                                              mWidth, mHeight);
     if (window == nullptr) return;
     auto previous = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LEditText::NativeWindowProc)));
     if (previous != &LEditText::NativeWindowProc) gStandardEditProc = previous;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<LPane*>(this)));
-    SetNativeWindow(window);
     PlaceNativeWindow(false);
 }
 

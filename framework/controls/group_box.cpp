@@ -1,6 +1,5 @@
 #include "framework/controls/group_box.h"
 #include "foundation/io/stream.h"
-#include "framework/app/program_entry.h"
 #include "framework/controls/win32_control.h"
 #include "framework/drawing/savers.h"
 #include "framework/drawing/text_traits.h"
@@ -48,14 +47,10 @@ void LTextGroupBox::CreateNativeParts() {
     v -= GroupBoxRaise(emptyTitle, metrics.ascent, metrics.descent, metrics.leading);
 
     const std::string text(reinterpret_cast<const char*>(mTitle.TextPtr()), mTitle.Length());
-    HINSTANCE instance = gProgramInstance != nullptr ? gProgramInstance : GetModuleHandleA(nullptr);
-    const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | BS_GROUPBOX;
-    HWND window = CreateWindowExA(WS_EX_TRANSPARENT, "button", text.c_str(), style, h, v, mWidth, mHeight,
-                                  GetParentNativeWindow(), reinterpret_cast<HMENU>(uintptr_t(kNativeIdGroupBox)),
-                                  instance, nullptr);
+    // Never disabled by its style: the shared creation leaves group boxes enabled.
+    HWND window = CreateNativeControlWindowAt(*this, "button", text.c_str(), BS_GROUPBOX, kNativeIdGroupBox,
+                                              WS_EX_TRANSPARENT, h, v, mWidth, mHeight);
     if (window == nullptr) return;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(static_cast<LPane*>(this)));
-    SetNativeWindow(window);
     SetNativeFontFromTraits(window, mTextTraitsID);
     if (IsVisible()) ShowWindow(window, SW_SHOWNA);
 }

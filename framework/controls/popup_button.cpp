@@ -166,13 +166,10 @@ void LPopupButton::BuildFromMenu(const MenuResource* menu) {
     r.bottom = int16_t(r.bottom + shift);
     const uint16_t childID = r.bottom - r.top < kTallItemHeight ? kNativeIdPopupShort : kNativeIdPopupTall;
     if (mNativeWindow == nullptr) {
-        HWND window = CreateWindowExA(0, "combobox", "", style, r.left, r.top, r.right - r.left,
-                                      r.bottom - r.top + kDropDownRoom, GetParentNativeWindow(),
-                                      reinterpret_cast<HMENU>(uintptr_t(childID)), GetModuleHandleA(nullptr), nullptr);
+        HWND window = CreateNativeControlWindowAt(*this, "combobox", "", style, childID, 0, r.left, r.top,
+                                                  r.right - r.left, r.bottom - r.top + kDropDownRoom);
         if (window == nullptr) return;
-        SetNativeWindow(window);
         SetNativeFontFromTraits(window, mTextTraitsID);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
     // The items do not move the value: it stays the initial item, in range once built.
     const int32_t initial = GetNumericValue();

@@ -50,6 +50,12 @@ HWND CreateNativeControlWindow(LPane& pane, const char* windowClass, const char*
     pane.GetLocationInNativeParent(h, v);
     int16_t width = 0, height = 0;
     pane.CopyFrameSize(width, height);
+    return CreateNativeControlWindowAt(pane, windowClass, text, style, childId, extendedStyle, h, v, width, height);
+}
+
+HWND CreateNativeControlWindowAt(LPane& pane, const char* windowClass, const char* text, DWORD style,
+                                 uint16_t childId, DWORD extendedStyle, int32_t h, int32_t v, int32_t width,
+                                 int32_t height) {
     HWND parent = pane.GetParentNativeWindow();
     HINSTANCE instance = gProgramInstance != nullptr ? gProgramInstance : GetModuleHandleA(nullptr);
     style |= WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;

@@ -49,6 +49,10 @@ private:
 // styles every native control has. The pane's own native window is set to it.
 HWND CreateNativeControlWindow(LPane& pane, const char* windowClass, const char* text, DWORD style,
                                uint16_t childId, DWORD extendedStyle = 0);
+// The same at a place (in the native parent) and size of the caller's choosing.
+HWND CreateNativeControlWindowAt(LPane& pane, const char* windowClass, const char* text, DWORD style,
+                                 uint16_t childId, DWORD extendedStyle, int32_t h, int32_t v, int32_t width,
+                                 int32_t height);
 
 // A WM_COMMAND notification from a native control window: calls the pane found in the
 // window's user data. False when the window carries no pane or the notification is not one

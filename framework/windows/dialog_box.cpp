@@ -1,6 +1,7 @@
 // LDialogBox: default and cancel buttons, keys that click them, and the messages of the
 // controls it listens to.
 #include "framework/windows/dialog_box.h"
+#include "foundation/io/byte_order.h"
 #include "foundation/io/stream.h"
 #include "framework/app/application.h"
 #include "framework/controls/buttons.h"
@@ -17,8 +18,7 @@ constexpr uint32_t kCancelPartFeature = 0x10000;
 int32_t ReadButtonID(LStream& stream, int32_t fallback) {
     uint8_t bytes[4] = {};
     if (stream.ReadAvailable(bytes, 4) != 4) return fallback;
-    return int32_t((uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8) |
-                   uint32_t(bytes[3]));
+    return int32_t(LoadBigEndian32(bytes));
 }
 
 }  // namespace

@@ -26,10 +26,6 @@ void DispatchMouseDown(HWND window, LPane* target, int button, int32_t x, int32_
 constexpr uint32_t kReturnKeyMessage = 0x0000000D;
 constexpr uint32_t kEscapeKeyMessage = 0x0000351B;
 
-// Key codes of the function keys F1 to F15 in the event record.
-constexpr uint8_t kFunctionKeyCodes[15] = {0x7A, 0x78, 0x63, 0x76, 0x60, 0x61, 0x62, 0x64,
-                                           0x65, 0x6D, 0x67, 0x6F, 0x69, 0x6B, 0x71};
-
 void DispatchKeyToTarget() {
     if (LCommander* target = LCommander::GetTarget()) target->DispatchKey(gToolboxEventRecord);
 }
@@ -462,7 +458,7 @@ void DispatchMouseDown(HWND window, LPane* target, int button, int32_t x, int32_
 
 uint32_t FunctionKeyMessage(WPARAM virtualKey) {
     if (virtualKey < VK_F1 || virtualKey > VK_F15) return 0;
-    return (uint32_t(kFunctionKeyCodes[virtualKey - VK_F1]) << 8) + 0x10;
+    return (uint32_t(KeyCodeOfVirtualKey(UINT(virtualKey))) << 8) + 0x10;
 }
 
 LRESULT CALLBACK MainFrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,10 +1,13 @@
 // The edition's text placeholders: the first "@CX" becomes the product name, then the
 // first "@V" the short name, searched after the first replacement.
 #include "app/product/product.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
+
+using caelix_test::Bytes;
 
 class NamedEdition : public TFerrowProduct {
 public:
@@ -15,19 +18,17 @@ private:
     const char* mName;
 };
 
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
-
 std::string Expanded(const TProduct& product, const char* text) {
     LStr255 s(text);
     product.ExpandTextMacros(s);
-    return Str(s);
+    return Bytes(s);
 }
 
 TEST(ProductMacros, FirstPlaceholdersOnly) {
     const NamedEdition edition("Caelix");
     LStr255 shortName;
     edition.GetShortName(shortName);
-    const std::string brief = Str(shortName);
+    const std::string brief = Bytes(shortName);
     struct Case {
         const char* text;
         std::string expected;
@@ -45,7 +46,7 @@ TEST(ProductMacros, ANameHoldingTheVersionPlaceholderIsExpandedToo) {
     const NamedEdition edition("Sky @V");
     LStr255 shortName;
     edition.GetShortName(shortName);
-    EXPECT_EQ(Expanded(edition, "@CX @V"), "Sky " + Str(shortName) + " @V");
+    EXPECT_EQ(Expanded(edition, "@CX @V"), "Sky " + Bytes(shortName) + " @V");
 }
 
 TEST(ProductMacros, ResultsAreCutAt255Characters) {

@@ -1,6 +1,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "foundation/io/memory_streams.h"
 #include "support/test_environment.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using caelix_test::Bytes;
 
 constexpr double kDeg = 0.017453292519943295;
 
@@ -21,8 +24,6 @@ void ReadText(TStaticPlanet& body, const std::string& text) {
     s.Seek(0, kStreamFromStart);
     body.ReadPlaces(s);
 }
-
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 LStr255 Str(const char* text) {
     LStr255 s;
@@ -43,8 +44,8 @@ TEST(BodyPlaces, LinesGiveFieldsAndAnOverLongLineIsSkippedAlone) {
              "Far\tNowhere\t0\t0\t99\n");
     const auto& places = body.GetPlaces();
     ASSERT_EQ(places.size(), 3u);
-    EXPECT_EQ(Text(places[0].name), "Paris");
-    EXPECT_EQ(Text(places[0].country), "France");
+    EXPECT_EQ(Bytes(places[0].name), "Paris");
+    EXPECT_EQ(Bytes(places[0].country), "France");
     EXPECT_EQ(places[0].timeZoneOffset, 3600.0f);
     TSpherical where;
     where.SetFromCartesian(places[1].direction);
@@ -62,7 +63,7 @@ TEST(BodyPlaces, NearestPlaceOnTheNearHemisphereFirstListedWins) {
     double distance, bearing, offset;
     TCartesian where;
     ASSERT_TRUE(body.FindNearestPlace(TSpherical(0, 0, 5), name, country, distance, bearing, offset, where));
-    EXPECT_EQ(Text(name), "A");   // A and B are equally near
+    EXPECT_EQ(Bytes(name), "A");   // A and B are equally near
     EXPECT_NEAR(distance, 4.2635e-05 * 10 * kDeg * 149597870.66, 1e-6);
     EXPECT_NEAR(bearing, 1.5 * std::numbers::pi, 1e-9);   // seen from A, the point lies west
 
@@ -96,7 +97,7 @@ TEST(BodyPlaces, ReloadReadsTheBuiltInThenTheUserFile) {
     double lat, lon;
     EXPECT_TRUE(body.FindPlaceByName(Str("Two"), Str("B"), lat, lon));   // loads on first use
     ASSERT_EQ(body.GetPlaces().size(), 2u);
-    EXPECT_EQ(Text(body.GetPlaces()[0].name), "One");
+    EXPECT_EQ(Bytes(body.GetPlaces()[0].name), "One");
     SetPlacesFileFinder(nullptr);
     body.ReloadPlaces();
     EXPECT_TRUE(body.GetPlaces().empty());

@@ -113,11 +113,6 @@ constexpr uint8_t kEnterKeyCode = 0x4C;
 
 bool IsExtendedKey(LPARAM lParam) { return (lParam & (LPARAM(1) << 24)) != 0; }
 
-uint8_t KeyCodeOfVirtualKey(UINT virtualKey, bool extended) {
-    if (virtualKey == VK_RETURN && extended) return kEnterKeyCode;
-    return virtualKey < 256 ? kKeyCodes.code[virtualKey] : 0;
-}
-
 // A character message names its key by scan code; without one (a message made by a
 // program) the key that types the character stands in.
 UINT VirtualKeyOfCharacter(const MSG& message) {
@@ -146,6 +141,11 @@ uint32_t KeyMessageOf(const MSG& message) {
 }
 
 }  // namespace
+
+uint8_t KeyCodeOfVirtualKey(UINT virtualKey, bool extended) {
+    if (virtualKey == VK_RETURN && extended) return kEnterKeyCode;
+    return virtualKey < 256 ? kKeyCodes.code[virtualKey] : 0;
+}
 
 void SetKeyDownSource(KeyDownSource source) { gKeySource = source; }
 

@@ -30,9 +30,12 @@ enum : uint16_t {
 };
 
 // Fills the record from a message: its kind, the key or character (character in the low
-// byte, virtual key in the next), the message's time as ticks, its screen point and the
+// byte, toolbox key code in the next), the message's time as ticks, its screen point and the
 // modifiers (mouse messages carry theirs; keyboard state at the message otherwise).
 void MakeEventRecordFromMessage(const MSG& message, ToolboxEventRecord& record);
+// The toolbox key code of a virtual key (extended: the keypad's Enter for VK_RETURN); 0 for
+// keys without one.
+uint8_t KeyCodeOfVirtualKey(UINT virtualKey, bool extended = false);
 
 // Test seam for key and button state: answers whether the virtual key is held down now;
 // null restores the system's asynchronous state.

@@ -19,33 +19,12 @@ using T = FieldType;
 
 constexpr int16_t kPositionCodes[] = {0, 0x280A, 0x300A, 0x380A};   // none, centre, alert, stagger
 
-// The id and the rest of a directive; false (reported) for a bad id or a taken one.
-bool StartResource(const SourceLine& where, std::string_view arguments, const char* kind, ResType type,
-                   Compiler& compiler, int16_t& id, std::vector<Word>& words, bool& claimed) {
-    Split split = SplitFirst(arguments);
-    long value = 0;
-    claimed = false;
-    if (!ParseInteger(split.first, INT16_MIN, INT16_MAX, value)) {
-        compiler.Error(where, std::string("'") + kind + "' needs an id from -32768 to 32767");
-        return false;
-    }
-    id = int16_t(value);
-    std::string error;
-    if (!SplitWords(split.rest, words, error)) {
-        compiler.Error(where, error);
-        return false;
-    }
-    claimed = compiler.Claim(where, type, id);
-    return claimed;
-}
-
 }  // namespace
 
 std::unique_ptr<KindBlock> BeginWindow(const SourceLine& where, std::string_view arguments, Compiler& compiler) {
     int16_t id = 0;
     std::vector<Word> words;
-    bool claimed = false;
-    if (!StartResource(where, arguments, "WIND", FourCC("WIND"), compiler, id, words, claimed)) return nullptr;
+    if (!StartResource(where, arguments, "WIND", FourCC("WIND"), compiler, id, words)) return nullptr;
     // position is written after the title; pick it out first.
     int position = 0;
     for (auto it = words.begin(); it != words.end(); ++it) {
@@ -77,8 +56,7 @@ std::unique_ptr<KindBlock> BeginWindow(const SourceLine& where, std::string_view
 std::unique_ptr<KindBlock> BeginRidL(const SourceLine& where, std::string_view arguments, Compiler& compiler) {
     int16_t id = 0;
     std::vector<Word> words;
-    bool claimed = false;
-    if (!StartResource(where, arguments, "RidL", FourCC("RidL"), compiler, id, words, claimed)) return nullptr;
+    if (!StartResource(where, arguments, "RidL", FourCC("RidL"), compiler, id, words)) return nullptr;
     std::vector<uint8_t> data;
     PutShort(data, int32_t(words.size()));
     for (const Word& w : words) {
@@ -96,8 +74,7 @@ std::unique_ptr<KindBlock> BeginRidL(const SourceLine& where, std::string_view a
 std::unique_ptr<KindBlock> BeginTxtr(const SourceLine& where, std::string_view arguments, Compiler& compiler) {
     int16_t id = 0;
     std::vector<Word> words;
-    bool claimed = false;
-    if (!StartResource(where, arguments, "Txtr", FourCC("Txtr"), compiler, id, words, claimed)) return nullptr;
+    if (!StartResource(where, arguments, "Txtr", FourCC("Txtr"), compiler, id, words)) return nullptr;
     static const std::vector<FieldSpec> kFields = {
         {"size", T::i16, 1, nullptr},         {"style", T::i16, 1, "0"},        {"justification", T::i16, 1, "0"},
         {"mode", T::i16, 1, "0"},             {"colour", T::u16, 3, "0,0,0"},   {"font-number", T::i16, 1, "-1"},

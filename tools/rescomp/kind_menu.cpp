@@ -11,25 +11,6 @@ namespace rescomp {
 
 namespace {
 
-// Splits "a","b" at the commas outside quotes.
-std::vector<std::string_view> ListElements(std::string_view list) {
-    std::vector<std::string_view> elements;
-    size_t start = 0;
-    bool quoted = false;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (quoted && list[i] == '\\') {
-            ++i;
-        } else if (list[i] == '"') {
-            quoted = !quoted;
-        } else if (!quoted && list[i] == ',') {
-            elements.push_back(list.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    elements.push_back(list.substr(start));
-    return elements;
-}
-
 bool Text(std::string_view value, std::string& text, std::string& error) {
     std::vector<uint8_t> bytes;
     if (!ParseQuotedText(value, bytes, error)) return false;
@@ -45,7 +26,7 @@ bool FillMenu(const std::vector<Word>& words, MenuResource& menu, std::string& e
             if (!Text(w.value, menu.title, error)) return false;
         } else if (w.key == "items" && !haveItems) {
             haveItems = true;
-            for (std::string_view element : ListElements(w.value)) {
+            for (std::string_view element : SplitList(w.value)) {
                 if (menu.items.size() >= size_t(INT16_MAX)) {
                     error = "too many items";
                     return false;
@@ -65,21 +46,14 @@ bool FillMenu(const std::vector<Word>& words, MenuResource& menu, std::string& e
 }  // namespace
 
 std::unique_ptr<KindBlock> BeginMenu(const SourceLine& where, std::string_view arguments, Compiler& compiler) {
-    Split split = SplitFirst(arguments);
-    long id = 0;
-    if (!ParseInteger(split.first, INT16_MIN, INT16_MAX, id)) {
-        compiler.Error(where, "'MENU' needs an id from -32768 to 32767");
-        return nullptr;
-    }
-    std::vector<Word> words;
-    std::string error;
     MenuResource menu;
-    menu.id = int16_t(id);
-    if (!SplitWords(split.rest, words, error) || !FillMenu(words, menu, error)) {
+    std::vector<Word> words;
+    if (!StartResource(where, arguments, "MENU", kMenuResourceType, compiler, menu.id, words)) return nullptr;
+    std::string error;
+    if (!FillMenu(words, menu, error)) {
         compiler.Error(where, error);
         return nullptr;
     }
-    if (!compiler.Claim(where, kMenuResourceType, menu.id)) return nullptr;
     compiler.Put(where, kMenuResourceType, menu.id, FlattenMenuResource(menu));
     return nullptr;
 }

@@ -127,20 +127,6 @@ void PutNumber(std::vector<uint8_t>& out, long long v, int bytes) {
     else PutLong(out, v);
 }
 
-std::vector<std::string_view> SplitList(std::string_view value) {
-    std::vector<std::string_view> items;
-    size_t start = 0;
-    bool quoted = false;
-    for (size_t i = 0; i <= value.size(); ++i) {
-        if (i < value.size() && value[i] == '\'') quoted = !quoted;
-        if (i == value.size() || (value[i] == ',' && !quoted)) {
-            items.push_back(value.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return items;
-}
-
 struct NamedValue {
     std::string_view name;
     uint32_t value;
@@ -247,6 +233,43 @@ bool WriteFields(const std::vector<FieldSpec>& fields, const std::vector<Word>& 
         }
     }
     return good;
+}
+
+std::vector<std::string_view> SplitList(std::string_view value) {
+    std::vector<std::string_view> items;
+    size_t start = 0;
+    char quote = 0;   // the quote we are inside, 0 outside
+    for (size_t i = 0; i <= value.size(); ++i) {
+        const char c = i < value.size() ? value[i] : ',';
+        if (quote == '"' && c == '\\') {
+            ++i;   // an escaped character never ends the text
+        } else if (quote != 0) {
+            if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == ',') {
+            items.push_back(value.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return items;
+}
+
+bool StartResource(const SourceLine& where, std::string_view arguments, const char* kind, ResType type,
+                   Compiler& compiler, int16_t& id, std::vector<Word>& words) {
+    Split split = SplitFirst(arguments);
+    long value = 0;
+    if (!ParseInteger(split.first, INT16_MIN, INT16_MAX, value)) {
+        compiler.Error(where, std::string("'") + kind + "' needs an id from -32768 to 32767");
+        return false;
+    }
+    id = int16_t(value);
+    std::string error;
+    if (!SplitWords(split.rest, words, error)) {
+        compiler.Error(where, error);
+        return false;
+    }
+    return compiler.Claim(where, type, id);
 }
 
 }  // namespace rescomp

@@ -48,6 +48,15 @@ bool ParseNumber(std::string_view value, long long min, long long max, long long
 // A double-quoted text to code-page bytes.
 bool ParseQuotedText(std::string_view value, std::vector<uint8_t>& bytes, std::string& error);
 
+// The elements of a comma-separated list: commas inside single-quoted codes and
+// double-quoted texts (where \" does not end the text) do not split.
+std::vector<std::string_view> SplitList(std::string_view value);
+
+// The id and the words of a one-line resource directive, the id claimed; false (reported)
+// for a bad id, an unclosed quote or a taken id.
+bool StartResource(const SourceLine& where, std::string_view arguments, const char* kind, ResType type,
+                   Compiler& compiler, int16_t& id, std::vector<Word>& words);
+
 void PutShort(std::vector<uint8_t>& out, int32_t v);
 void PutLong(std::vector<uint8_t>& out, int64_t v);
 

@@ -11,16 +11,17 @@
 #include "foundation/values/value_list.h"
 #include "tests/foundation/containers/container_test_support.h"
 #include "tests/foundation/values/value_list_test_support.h"
+#include "tests/foundation/core/lstring_test_support.h"
 
 namespace {
 
-constexpr int16_t kKeyList = 30131;
+using caelix_test::Bytes;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+constexpr int16_t kKeyList = 30131;
 
 std::string Stored(const TValueList& list, const char* key) {
     LStr255 value;
-    return list.GetString(LStr255(key), value) ? Text(value) : "<absent>";
+    return list.GetString(LStr255(key), value) ? Bytes(value) : "<absent>";
 }
 
 class MatrixValueListTest : public caelix_test::MediaLayerRunning {

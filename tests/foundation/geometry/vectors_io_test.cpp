@@ -13,6 +13,7 @@
 #include "tests/foundation/containers/container_test_support.h"
 #include "tests/foundation/io/io_test_support.h"
 #include "tests/foundation/values/value_list_test_support.h"
+#include "tests/foundation/core/lstring_test_support.h"
 
 namespace {
 
@@ -24,11 +25,9 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr int16_t kKeyList = 30130;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
-
 std::string Stored(const TValueList& list, const char* key) {
     LStr255 value;
-    return list.GetString(LStr255(key), value) ? Text(value) : "<absent>";
+    return list.GetString(LStr255(key), value) ? caelix_test::Bytes(value) : "<absent>";
 }
 
 Bytes WrittenFixed(const TCartesian& v) {

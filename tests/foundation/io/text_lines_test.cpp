@@ -5,6 +5,7 @@
 #include "tests/foundation/io/io_test_support.h"
 #include "tests/support/test_environment.h"
 #include "toolbox/data_files.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -19,10 +20,8 @@ using io_test::BytesStream;
 
 BytesStream StreamOf(const std::string& text) { return BytesStream(io_test::Bytes(text.begin(), text.end())); }
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
-
 std::vector<std::string> gWarnings;
-void RecordWarning(const LString& message, const LString&) { gWarnings.push_back(Text(message)); }
+void RecordWarning(const LString& message, const LString&) { gWarnings.push_back(caelix_test::Bytes(message)); }
 
 class TextLinesTest : public testing::Test {
 protected:
@@ -40,7 +39,7 @@ protected:
         for (int guard = 0; guard < 100; ++guard) {
             const bool ok = ReadTextLine(stream, line);
             if (!ok && line.Length() == 0) break;
-            lines.emplace_back(Text(line), ok);
+            lines.emplace_back(caelix_test::Bytes(line), ok);
         }
         return lines;
     }
@@ -85,10 +84,10 @@ TEST_F(TextLinesTest, DataLinesSkipCommentsShortAndBlankLines) {
     int32_t counter = 0;
     LStr255 line;
     ASSERT_TRUE(ReadDataLine(stream, line, &counter));
-    EXPECT_EQ(Text(line), "first data");
+    EXPECT_EQ(caelix_test::Bytes(line), "first data");
     EXPECT_EQ(counter, 5);
     ASSERT_TRUE(ReadDataLine(stream, line, &counter));
-    EXPECT_EQ(Text(line), "second data");
+    EXPECT_EQ(caelix_test::Bytes(line), "second data");
     EXPECT_EQ(counter, 7);
     EXPECT_FALSE(ReadDataLine(stream, line, &counter));
     EXPECT_TRUE(gWarnings.empty());
@@ -100,10 +99,10 @@ TEST_F(TextLinesTest, OverlongDataLineIsReportedAndSkippedWhole) {
     int32_t counter = 0;
     LStr255 line;
     ASSERT_TRUE(ReadDataLine(stream, line, &counter));
-    EXPECT_EQ(Text(line), "before");
+    EXPECT_EQ(caelix_test::Bytes(line), "before");
     // Neither the long line's head nor its tail is taken for a line.
     ASSERT_TRUE(ReadDataLine(stream, line, &counter));
-    EXPECT_EQ(Text(line), "after");
+    EXPECT_EQ(caelix_test::Bytes(line), "after");
     ASSERT_EQ(gWarnings.size(), 1u);
     EXPECT_NE(gWarnings[0].find('2'), std::string::npos) << gWarnings[0];   // names line 2
     EXPECT_EQ(gWarnings[0].find('*'), std::string::npos);
@@ -128,7 +127,7 @@ TEST_F(TextLinesTest, TagValues) {
         LStr255 value;
         int32_t counter = 0;
         ASSERT_TRUE(ReadTagValue(stream, tag, value, &counter)) << c.text;
-        EXPECT_EQ(Text(value), c.value);
+        EXPECT_EQ(caelix_test::Bytes(value), c.value);
     }
     BytesStream none = StreamOf("<Name x>\r\nnothing\r\n");
     LStr255 value;
@@ -144,14 +143,14 @@ TEST_F(TextLinesTest, UnclosedTagDoesNotSwallowTheNextEntry) {
     LStr255 value;
     int32_t counter = 0;
     ASSERT_TRUE(ReadTagValue(stream, tag, value, &counter));
-    EXPECT_EQ(Text(value), "open");
+    EXPECT_EQ(caelix_test::Bytes(value), "open");
     EXPECT_EQ(gWarnings.size(), 1u);
     ASSERT_TRUE(ReadTagValue(stream, tag, value, &counter));
-    EXPECT_EQ(Text(value), "next");
+    EXPECT_EQ(caelix_test::Bytes(value), "next");
     // An unclosed entry on the last line ends with that line.
     BytesStream last = StreamOf("<name tail");
     ASSERT_TRUE(ReadTagValue(last, tag, value, &counter));
-    EXPECT_EQ(Text(value), "tail");
+    EXPECT_EQ(caelix_test::Bytes(value), "tail");
 }
 
 TEST_F(TextLinesTest, OverlongTagLineKeepsTheFollowingEntries) {
@@ -161,16 +160,16 @@ TEST_F(TextLinesTest, OverlongTagLineKeepsTheFollowingEntries) {
     LStr255 value;
     int32_t counter = 0;
     ASSERT_TRUE(ReadTagValue(stream, tag, value, &counter));
-    EXPECT_EQ(Text(value), std::string(249, 'v'));   // 255 bytes less "<name "
+    EXPECT_EQ(caelix_test::Bytes(value), std::string(249, 'v'));   // 255 bytes less "<name "
     ASSERT_TRUE(ReadTagValue(stream, tag, value, &counter));
-    EXPECT_EQ(Text(value), "after");
+    EXPECT_EQ(caelix_test::Bytes(value), "after");
     EXPECT_EQ(gWarnings.size(), 1u);
 }
 
 TEST_F(TextLinesTest, BlanksAndTabFields) {
     LStr255 text("a \tb\r\n c");
     RemoveBlanks(text);
-    EXPECT_EQ(Text(text), "abc");
+    EXPECT_EQ(caelix_test::Bytes(text), "abc");
     EXPECT_TRUE(IsBlankLine(LStr255(" \t\r\n")));
     EXPECT_TRUE(IsBlankLine(LStr255("")));
     EXPECT_FALSE(IsBlankLine(LStr255(" x ")));

@@ -1,11 +1,12 @@
 #pragma once
 // Small helpers shared by the number and angle text tests.
 #include "foundation/core/lstring.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <string>
 
 namespace text_test {
 
-inline std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+inline std::string Str(const LString& s) { return caelix_test::Bytes(s); }
 
 inline LStr255 L(const std::string& s) {
     LStr255 out;

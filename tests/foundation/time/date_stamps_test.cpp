@@ -3,6 +3,7 @@
 #include "foundation/time/date_stamps.h"
 #include "framework/os/windows_os.h"
 #include "panels/units/long_date.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <limits>
@@ -11,7 +12,7 @@
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Bytes;
 
 DateTimeRecord Date(int32_t year, int16_t month, int16_t day, int16_t hour, int16_t minute, int16_t second) {
     DateTimeRecord r;
@@ -36,7 +37,7 @@ void ExpectSameDateTime(const DateTimeRecord& actual, const DateTimeRecord& expe
 std::string Stamp(const DateTimeRecord& r) {
     LStr255 out("stale");
     FormatDateTimeStamp(r, out);
-    return Text(out);
+    return Bytes(out);
 }
 
 TEST(DateTimeStamp, WritesSixDigitYearAndPaddedFields) {
@@ -73,14 +74,14 @@ TEST(DateTimeStamp, PadLeftWithZeros) {
     for (const Case& c : cases) {
         LStr255 text(c.text);
         PadLeftWithZeros(text, c.width);
-        EXPECT_EQ(Text(text), c.expected) << c.text << " to " << c.width;
+        EXPECT_EQ(Bytes(text), c.expected) << c.text << " to " << c.width;
     }
 }
 
 TEST(DateTimeStamp, PadLeftWithZerosStopsAtCapacity) {
     LStr255 text(std::string(250, 'x').c_str());
     PadLeftWithZeros(text, 300);
-    EXPECT_EQ(Text(text), std::string(5, '0') + std::string(250, 'x'));
+    EXPECT_EQ(Bytes(text), std::string(5, '0') + std::string(250, 'x'));
 }
 
 TEST(SecondsAsClock, CarriesAndBorrowsThroughTheDay) {
@@ -95,7 +96,7 @@ TEST(SecondsAsClock, CarriesAndBorrowsThroughTheDay) {
     for (const Case& c : cases) {
         LStr255 out("stale");
         FormatSecondsAsClock(c.seconds, out);
-        EXPECT_EQ(Text(out), c.expected) << c.seconds;
+        EXPECT_EQ(Bytes(out), c.expected) << c.seconds;
     }
 }
 

@@ -3,6 +3,7 @@
 // locale is whatever wine reports, so those checks compare structure.
 #include "foundation/time/date_text.h"
 #include "foundation/time/local_clock.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
@@ -13,8 +14,9 @@
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
-std::string Item(int16_t index) { return Text(LStr255(int16_t(10021), index)); }
+using caelix_test::Bytes;
+
+std::string Item(int16_t index) { return Bytes(LStr255(int16_t(10021), index)); }
 
 DateTimeRecord Date(int32_t year, int16_t month, int16_t day, int16_t hour = 0, int16_t minute = 0,
                     int16_t second = 0) {
@@ -45,7 +47,7 @@ TDateFormat FormatOf(const std::map<uint32_t, std::string>& locale) {
 std::string Expand(const TDateFormat& format, const DateTimeRecord& date, const char* pattern, uint8_t style = 0) {
     LStr255 out;
     ExpandDateTimePattern(format, date, LStr255(pattern), out, style);
-    return Text(out);
+    return Bytes(out);
 }
 
 const std::map<uint32_t, std::string> kGermanLike = {
@@ -94,11 +96,11 @@ TEST(DateText, TwelveHourConversion) {
 
 TEST(DateText, FormatFromALocaleThatAnswersNothingUsesTheDefaults) {
     TDateFormat format = FormatOf({});
-    EXPECT_EQ(Text(format.amText), "AM");
-    EXPECT_EQ(Text(format.pmText), "PM");
-    EXPECT_EQ(Text(format.shortTimePattern), "hh:mm pp");
-    EXPECT_EQ(Text(format.longTimePattern), "hh:mm:ss pp");
-    EXPECT_EQ(Text(format.datePattern), "MM/DD/YYYY");
+    EXPECT_EQ(Bytes(format.amText), "AM");
+    EXPECT_EQ(Bytes(format.pmText), "PM");
+    EXPECT_EQ(Bytes(format.shortTimePattern), "hh:mm pp");
+    EXPECT_EQ(Bytes(format.longTimePattern), "hh:mm:ss pp");
+    EXPECT_EQ(Bytes(format.datePattern), "MM/DD/YYYY");
     EXPECT_EQ(format.hourMode, 255);
     EXPECT_EQ(format.dateOrder, 0);
     EXPECT_FALSE(format.padDay || format.padMonth || format.padHour);
@@ -107,9 +109,9 @@ TEST(DateText, FormatFromALocaleThatAnswersNothingUsesTheDefaults) {
 
 TEST(DateText, FormatFromATwentyFourHourLocale) {
     TDateFormat format = FormatOf(kGermanLike);
-    EXPECT_EQ(Text(format.shortTimePattern), "hh:mm");
-    EXPECT_EQ(Text(format.longTimePattern), "hh:mm:ss");
-    EXPECT_EQ(Text(format.datePattern), "DD.MM.YYYY");
+    EXPECT_EQ(Bytes(format.shortTimePattern), "hh:mm");
+    EXPECT_EQ(Bytes(format.longTimePattern), "hh:mm:ss");
+    EXPECT_EQ(Bytes(format.datePattern), "DD.MM.YYYY");
     EXPECT_EQ(format.hourMode, 0);
     EXPECT_EQ(format.dateOrder, 1);
     EXPECT_TRUE(format.padDay && format.padMonth && format.padHour);
@@ -121,8 +123,8 @@ TEST(DateText, FormatFromATwentyFourHourLocale) {
     locale[kLocaleTimeSeparator] = ".";
     locale[kLocaleTimeMode] = "";   // no first character: 12-hour
     format = FormatOf(locale);
-    EXPECT_EQ(Text(format.datePattern), "YYYY-MM-DD");
-    EXPECT_EQ(Text(format.longTimePattern), "hh.mm.ss pp");
+    EXPECT_EQ(Bytes(format.datePattern), "YYYY-MM-DD");
+    EXPECT_EQ(Bytes(format.longTimePattern), "hh.mm.ss pp");
     EXPECT_EQ(format.hourMode, 255);
 }
 
@@ -133,7 +135,7 @@ TEST(DateText, DatePatternForEveryOrder) {
     for (int order = 0; order < 6; ++order) {
         TDateFormat format = FormatOf({{kLocaleShortDate, shortDates[order]}, {kLocaleDateSeparator, "|"}});
         EXPECT_EQ(format.dateOrder, order);
-        EXPECT_EQ(Text(format.datePattern), patterns[order]);
+        EXPECT_EQ(Bytes(format.datePattern), patterns[order]);
     }
 }
 
@@ -168,7 +170,7 @@ TEST(DateText, TokensAndFields) {
     LStr255 out;
     out.SetCompareProc(CompareBytesIgnoringCase);
     ExpandDateTimePattern(us, Date(1999, 7, 4, 13, 5, 9), LStr255("MM mm"), out, 0);
-    EXPECT_EQ(Text(out), "7 05");
+    EXPECT_EQ(Bytes(out), "7 05");
 }
 
 TEST(DateText, TwentyFourHourClockDropsAnUnreplacedMarker) {
@@ -193,23 +195,23 @@ TEST(DateText, LongFieldsAreCutAtTheStringLimit) {
 #ifndef _WIN32
 TEST(DateTextHostLocale, EnglishUnitedStatesStandIn) {
     const TDateFormat& format = TDateFormat::Get();
-    EXPECT_EQ(Text(format.datePattern), "MM/DD/YYYY");
+    EXPECT_EQ(Bytes(format.datePattern), "MM/DD/YYYY");
     EXPECT_EQ(format.hourMode, 255);
     LStr255 date, time;
     const DateTimeRecord when = Date(1999, 7, 4, 13, 5, 9);
     FormatDateTime(when, date, time, true, 0);
-    EXPECT_EQ(Text(date), "7/4/1999");
-    EXPECT_EQ(Text(time), "1:05:09 PM");
+    EXPECT_EQ(Bytes(date), "7/4/1999");
+    EXPECT_EQ(Bytes(time), "1:05:09 PM");
     FormatDateTime(when, date, time, false, 0);
-    EXPECT_EQ(Text(time), "1:05 PM");
+    EXPECT_EQ(Bytes(time), "1:05 PM");
     FormatDateTime(when, date, time, true, 1);
-    EXPECT_EQ(Text(date), "7/4/1999");   // the date always follows the locale
-    EXPECT_EQ(Text(time), "13:05:09 " + Item(3));
+    EXPECT_EQ(Bytes(date), "7/4/1999");   // the date always follows the locale
+    EXPECT_EQ(Bytes(time), "13:05:09 " + Item(3));
     LStr255 both;
     FormatTime(Date(1999, 7, 4, 0, 5, 9), both, false, 0);
-    EXPECT_EQ(Text(both), "7/4/1999 12:05 AM");
+    EXPECT_EQ(Bytes(both), "7/4/1999 12:05 AM");
     FormatTime(Date(-44, 3, 15, 0, 5, 9), both, true, 1);
-    EXPECT_EQ(Text(both), "3/15/44 " + Item(1) + " 00:05:09 " + Item(3));
+    EXPECT_EQ(Bytes(both), "3/15/44 " + Item(1) + " 00:05:09 " + Item(3));
     LStr255 unanswered;
     EXPECT_FALSE(GetLocaleText(0x1001, unanswered));   // an item the stand-in does not know
 }
@@ -222,10 +224,10 @@ std::string LocaleItem(LCTYPE item) {
 
 TEST(DateTextWineLocale, FormatFollowsTheLocaleWineReports) {
     const TDateFormat& format = TDateFormat::Get();
-    EXPECT_EQ(Text(format.amText), LocaleItem(LOCALE_S1159));
-    EXPECT_EQ(Text(format.pmText), LocaleItem(LOCALE_S2359));
-    EXPECT_EQ(Text(format.dateSeparator), LocaleItem(LOCALE_SDATE));
-    EXPECT_EQ(Text(format.timeSeparator), LocaleItem(LOCALE_STIME));
+    EXPECT_EQ(Bytes(format.amText), LocaleItem(LOCALE_S1159));
+    EXPECT_EQ(Bytes(format.pmText), LocaleItem(LOCALE_S2359));
+    EXPECT_EQ(Bytes(format.dateSeparator), LocaleItem(LOCALE_SDATE));
+    EXPECT_EQ(Bytes(format.timeSeparator), LocaleItem(LOCALE_STIME));
     EXPECT_EQ(format.hourMode, LocaleItem(LOCALE_ITIME).substr(0, 1) == "1" ? 0 : 255);
     EXPECT_EQ(format.dateOrder, DateOrderFromPattern(LStr255(LocaleItem(LOCALE_SSHORTDATE).c_str())));
     EXPECT_EQ(format.padDay, LocaleItem(LOCALE_IDAYLZERO).substr(0, 1) == "1");
@@ -234,20 +236,20 @@ TEST(DateTextWineLocale, FormatFollowsTheLocaleWineReports) {
     const DateTimeRecord when = Date(1999, 11, 24, 13, 5, 9);
     LStr255 date, time;
     FormatDateTime(when, date, time, true, 0);
-    const std::string sep = Text(format.dateSeparator);
+    const std::string sep = Bytes(format.dateSeparator);
     const std::string day = "24", month = "11", year = "1999";
     const std::string orders[6] = {month + sep + day + sep + year, day + sep + month + sep + year,
                                    year + sep + month + sep + day, month + sep + year + sep + day,
                                    day + sep + year + sep + month, year + sep + day + sep + month};
-    EXPECT_EQ(Text(date), orders[format.dateOrder]);
-    const std::string ts = Text(format.timeSeparator);
+    EXPECT_EQ(Bytes(date), orders[format.dateOrder]);
+    const std::string ts = Bytes(format.timeSeparator);
     const std::string expectedTime = format.hourMode == 0 ? "13" + ts + "05" + ts + "09"
-                                                          : "1" + ts + "05" + ts + "09 " + Text(format.pmText);
-    EXPECT_EQ(Text(time), expectedTime);
-    EXPECT_EQ(Text(time).find("pp"), std::string::npos);
+                                                          : "1" + ts + "05" + ts + "09 " + Bytes(format.pmText);
+    EXPECT_EQ(Bytes(time), expectedTime);
+    EXPECT_EQ(Bytes(time).find("pp"), std::string::npos);
     LStr255 both;
     FormatTime(when, both, true, 0);
-    EXPECT_EQ(Text(both), Text(date) + " " + Text(time));
+    EXPECT_EQ(Bytes(both), Bytes(date) + " " + Bytes(time));
 }
 #endif
 
@@ -293,9 +295,9 @@ TEST_F(RelativeDayTest, NamesTheThreeDaysAndTheirParts) {
     for (const Case& c : cases) {
         LStr255 out;
         EXPECT_EQ(DescribeRelativeDay(kTodayMidnight + c.offsetDays, out, false, false), c.today) << c.offsetDays;
-        EXPECT_EQ(Text(out), Item(c.plain)) << c.offsetDays;
+        EXPECT_EQ(Bytes(out), Item(c.plain)) << c.offsetDays;
         EXPECT_EQ(DescribeRelativeDay(kTodayMidnight + c.offsetDays, out, true, false), c.today) << c.offsetDays;
-        EXPECT_EQ(Text(out), Item(c.withPart)) << c.offsetDays;
+        EXPECT_EQ(Bytes(out), Item(c.withPart)) << c.offsetDays;
     }
 }
 
@@ -303,7 +305,7 @@ TEST_F(RelativeDayTest, OtherDaysFallBackToTheDateOrLeaveTheText) {
     for (double offset : {-1.0 - 1.0 / 86400.0, 2.0, 3.25, -400.0}) {
         LStr255 out("untouched");
         EXPECT_FALSE(DescribeRelativeDay(kTodayMidnight + offset, out, true, false));
-        EXPECT_EQ(Text(out), "untouched");
+        EXPECT_EQ(Bytes(out), "untouched");
     }
     LStr255 out;
     EXPECT_FALSE(DescribeRelativeDay(kTodayMidnight + 3.25, out, true, true));
@@ -311,10 +313,10 @@ TEST_F(RelativeDayTest, OtherDaysFallBackToTheDateOrLeaveTheText) {
     JulianDayToDate(kTodayMidnight + 3.25, &expected);
     EXPECT_EQ(expected.day, 13);
 #ifndef _WIN32
-    EXPECT_EQ(Text(out), "3/13/2024");
+    EXPECT_EQ(Bytes(out), "3/13/2024");
 #else
-    EXPECT_NE(Text(out).find("2024"), std::string::npos) << Text(out);
-    EXPECT_NE(Text(out).find("13"), std::string::npos) << Text(out);
+    EXPECT_NE(Bytes(out).find("2024"), std::string::npos) << Bytes(out);
+    EXPECT_NE(Bytes(out).find("13"), std::string::npos) << Bytes(out);
 #endif
     // Days far outside the calendar still give a date, not undefined behaviour.
     EXPECT_FALSE(DescribeRelativeDay(1e300, out, false, true));

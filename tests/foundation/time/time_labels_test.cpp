@@ -2,15 +2,17 @@
 // coarseness under a fixed locale, and the legend built from string list 10116.
 #include "foundation/time/time_labels.h"
 #include "foundation/time/date_text.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
-std::string UnitWord(int16_t index) { return Text(LStr255(int16_t(10116), index)); }
-std::string UniversalMarker() { return Text(LStr255(int16_t(10021), int16_t(3))); }
+using caelix_test::Bytes;
+
+std::string UnitWord(int16_t index) { return Bytes(LStr255(int16_t(10116), index)); }
+std::string UniversalMarker() { return Bytes(LStr255(int16_t(10021), int16_t(3))); }
 
 JulianDay Day(int32_t year, int16_t month, int16_t day, int16_t hour, int16_t minute, int16_t second) {
     DateTimeRecord r;
@@ -40,7 +42,7 @@ TDateFormat Locale(uint8_t hourMode, bool pad) {
 std::string Label(const TDateFormat& format, double span, JulianDay day, uint8_t style = 0, bool legend = false) {
     LStr255 out("stale");
     TTimeLabelFormat(span).FormatLabel(format, day, out, legend, style);
-    return Text(out);
+    return Bytes(out);
 }
 
 constexpr double kSecond = 1.0 / 86400.0;
@@ -144,7 +146,7 @@ TEST(TimeLabelFormat, UnitPatternJoinsWordsWithLocaleSeparators) {
         ASSERT_FALSE(c.expected.empty());
         LStr255 out("stale");
         TTimeLabelFormat(c.span).GetUnitPattern(format, out);
-        EXPECT_EQ(Text(out), c.expected) << "span " << c.span;
+        EXPECT_EQ(Bytes(out), c.expected) << "span " << c.span;
     }
     EXPECT_EQ(UnitWord(5) + ":" + UnitWord(6), "hour:minute");
 }
@@ -160,7 +162,7 @@ TEST(TimeLabelFormat, ZeroSpanGivesEmptyLabelAndLegend) {
         EXPECT_EQ(Label(Locale(kHourMode24, true), span, Day(2004, 3, 5, 7, 8, 9), 0, true), "");
         LStr255 legend("stale");
         TTimeLabelFormat(span).GetUnitPattern(legend);
-        EXPECT_EQ(Text(legend), "");
+        EXPECT_EQ(Bytes(legend), "");
     }
 }
 
@@ -179,8 +181,8 @@ TEST(TimeLabelFormat, DefaultOverloadsUseTheRunsLocale) {
     LStr255 viaDefault, viaExplicit;
     labels.FormatLabel(day, viaDefault, true, 0);
     labels.FormatLabel(TDateFormat::Get(), day, viaExplicit, true, 0);
-    EXPECT_EQ(Text(viaDefault), Text(viaExplicit));
-    EXPECT_FALSE(Text(viaDefault).empty());
+    EXPECT_EQ(Bytes(viaDefault), Bytes(viaExplicit));
+    EXPECT_FALSE(Bytes(viaDefault).empty());
 }
 
 }  // namespace

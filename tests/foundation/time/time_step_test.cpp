@@ -7,6 +7,7 @@
 #include "foundation/values/value_list_text.h"
 #include "scene/data_files/find_data_file.h"
 #include "tests/support/test_environment.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -15,8 +16,9 @@
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
-std::string Item(int16_t list, int16_t index) { return Text(LStr255(list, index)); }
+using caelix_test::Bytes;
+
+std::string Item(int16_t list, int16_t index) { return Bytes(LStr255(list, index)); }
 
 TTimeStep StepOf(double multiplier) {
     TTimeStep step;
@@ -85,7 +87,7 @@ TEST(TimeStep, SecondsStepsUseTheOneOrTheThousandSecondUnit) {
         EXPECT_TRUE(step.IsSecondsStep());
         EXPECT_EQ(step.GetMultiplier(), c.multiplier) << c.seconds;
         EXPECT_EQ(step.GetUnitLength(), c.unitLength) << c.seconds;
-        EXPECT_EQ(Text(step.GetName()), Item(10021, c.nameItem)) << c.seconds;
+        EXPECT_EQ(Bytes(step.GetName()), Item(10021, c.nameItem)) << c.seconds;
     }
 }
 
@@ -147,7 +149,7 @@ TEST(TimeStep, EqualityIgnoresTheSecondsFlag) {
 bool Value(const TValueList& list, const std::string& key, std::string& value) {
     LStr255 out;
     if (!list.GetString(LStr255(key.c_str()), out)) return false;
-    value = Text(out);
+    value = Bytes(out);
     return true;
 }
 
@@ -201,7 +203,7 @@ TEST(TimeStepValueList, RoundTripThroughTheTextForm) {
     readSeconds.ReadFromValueList(*back, LStr255("TimeSteps_"), LStr255("1"));
     EXPECT_TRUE(readSeconds.IsSecondsStep());
     EXPECT_EQ(readSeconds.GetMultiplier(), 2.0);
-    EXPECT_EQ(Text(readSeconds.GetName()), Item(10021, 45));
+    EXPECT_EQ(Bytes(readSeconds.GetName()), Item(10021, 45));
     // Eighteen decimals keep the 1000-second unit to 16 significant digits.
     EXPECT_NEAR(readSeconds.GetUnitLength(), 1000.0 / 86400.0, 1e-18);
 }
@@ -215,7 +217,7 @@ TEST(TimeStepValueList, AbsentKeysLeaveTheFields) {
     EXPECT_EQ(fresh.GetMultiplier(), 1.0);
     EXPECT_FALSE(fresh.IsSecondsStep());
     EXPECT_EQ(fresh.GetUnitLength(), 1.0 / 24.0);
-    EXPECT_EQ(Text(fresh.GetName()), "hours");
+    EXPECT_EQ(Bytes(fresh.GetName()), "hours");
 
     TTimeStep kept;
     kept.SetSeconds(45);
@@ -223,7 +225,7 @@ TEST(TimeStepValueList, AbsentKeysLeaveTheFields) {
     kept.ReadFromValueList(empty, LStr255("B_"), LStr255(""));
     EXPECT_EQ(kept.GetMultiplier(), 45.0);
     EXPECT_TRUE(kept.IsSecondsStep());
-    EXPECT_EQ(Text(kept.GetName()), Item(10021, 44));
+    EXPECT_EQ(Bytes(kept.GetName()), Item(10021, 44));
 }
 
 TEST(TimeStepValueList, UnusableNumbersFromADocumentAreRefused) {
@@ -257,7 +259,7 @@ TEST(TimeStepValueList, UnusableNumbersFromADocumentAreRefused) {
         EXPECT_TRUE(step.ReadFromValueList(list, LStr255("S_"), LStr255("")));
         EXPECT_EQ(step.GetUnitLength(), c.expectedLength) << c.length << " " << c.multiplier;
         EXPECT_EQ(step.GetMultiplier(), c.expectedMultiplier) << c.length << " " << c.multiplier;
-        EXPECT_EQ(Text(step.GetName()), "days");
+        EXPECT_EQ(Bytes(step.GetName()), "days");
     }
 }
 
@@ -287,16 +289,16 @@ TEST_F(TimeStepTranslationTest, UnitNamesPassThroughTheGeneralTranslator) {
     ThreeHours().WriteToValueList(list, LStr255("T_"), LStr255(""));
     TTimeStep untranslated;
     untranslated.ReadFromValueList(list, LStr255("T_"), LStr255(""));
-    EXPECT_EQ(Text(untranslated.GetName()), "hours");
+    EXPECT_EQ(Bytes(untranslated.GetName()), "hours");
 
     SetGeneralTranslator(&translator);
     TTimeStep translated;
     translated.ReadFromValueList(list, LStr255("T_"), LStr255(""));
-    EXPECT_EQ(Text(translated.GetName()), "Stunden");
+    EXPECT_EQ(Bytes(translated.GetName()), "Stunden");
     // A name the file lacks stays as read.
     list.SetString(LStr255(("T_" + Item(10090, 5)).c_str()), LStr255("days"), false);
     translated.ReadFromValueList(list, LStr255("T_"), LStr255(""));
-    EXPECT_EQ(Text(translated.GetName()), "days");
+    EXPECT_EQ(Bytes(translated.GetName()), "days");
 }
 
 }  // namespace

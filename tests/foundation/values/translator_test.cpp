@@ -6,13 +6,12 @@
 #include "scene/data_files/find_data_file.h"
 #include "tests/foundation/io/io_test_support.h"
 #include "tests/foundation/values/value_list_test_support.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
-
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 class TranslatorTest : public testing::Test {
 protected:
@@ -39,11 +38,11 @@ TEST_F(TranslatorTest, TranslatesFromTheLanguageFile) {
     ASSERT_TRUE(translator.IsLoaded());
     LStr255 out;
     EXPECT_TRUE(translator.Translate(LStr255("Names"), LStr255("Orion"), out));
-    EXPECT_EQ(Text(out), "Orion FR");
+    EXPECT_EQ(caelix_test::Bytes(out), "Orion FR");
     EXPECT_FALSE(translator.Translate(LStr255("Names"), LStr255("Vega"), out));   // empty translation
-    EXPECT_EQ(Text(out), "Vega");
+    EXPECT_EQ(caelix_test::Bytes(out), "Vega");
     EXPECT_FALSE(translator.Translate(LStr255("Other"), LStr255("Orion"), out));
-    EXPECT_EQ(Text(out), "Orion");
+    EXPECT_EQ(caelix_test::Bytes(out), "Orion");
 }
 
 TEST_F(TranslatorTest, OnlyTheFirstStarIsReplaced) {
@@ -66,14 +65,14 @@ TEST_F(TranslatorTest, IncomingTableAppliesOnlyWhenLoaded) {
         TLanguageTranslator loaded(LStr255("Loaded.txt"));
         LStr255 out;
         EXPECT_TRUE(loaded.Translate(LStr255("C"), LStr255("caf\x8E"), out));
-        EXPECT_EQ(Text(out), "caf\xE9!");
+        EXPECT_EQ(caelix_test::Bytes(out), "caf\xE9!");
         EXPECT_FALSE(loaded.Translate(LStr255("C"), LStr255("x\x8E"), out));
-        EXPECT_EQ(Text(out), "x\xE9");
+        EXPECT_EQ(caelix_test::Bytes(out), "x\xE9");
 
         TLanguageTranslator missing(LStr255("Missing.txt"));
         EXPECT_FALSE(missing.IsLoaded());
         EXPECT_FALSE(missing.Translate(LStr255("C"), LStr255("x\x8E"), out));
-        EXPECT_EQ(Text(out), "x\x8E");
+        EXPECT_EQ(caelix_test::Bytes(out), "x\x8E");
     }
     caelix_test::ScratchResourceFile restore("translator-restore", {{FourCC("TrAn"), 129, saved}});
     LoadCharTranslationTables();
@@ -100,9 +99,9 @@ TEST_F(TranslatorTest, WritesBackOnlyWhenSomethingWasRecorded) {
     auto back = TValueListText::CreateFromFile(&spec, true);
     LStr255 value;
     ASSERT_TRUE(back->GetString(LStr255("Body_Sun"), value));
-    EXPECT_EQ(Text(value), "Soleil");
+    EXPECT_EQ(caelix_test::Bytes(value), "Soleil");
     ASSERT_TRUE(back->GetString(LStr255("Body_Moon"), value));
-    EXPECT_EQ(Text(value), "Lune");
+    EXPECT_EQ(caelix_test::Bytes(value), "Lune");
 }
 
 TEST_F(TranslatorTest, FailedWriteBackKeepsTheFileAndIsReported) {

@@ -4,6 +4,7 @@
 #include "foundation/io/stream.h"
 #include "tests/foundation/containers/container_test_support.h"
 #include "tests/support/test_environment.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
@@ -11,15 +12,15 @@
 
 namespace {
 
+using caelix_test::Bytes;
+
 class ValueAccessorTest : public caelix_test::MediaLayerRunning {};
 
 using S = LStr255;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
-
 std::string Stored(const TValueList& list, const char* key) {
     LStr255 value;
-    return list.GetString(S(key), value) ? Text(value) : "<absent>";
+    return list.GetString(S(key), value) ? Bytes(value) : "<absent>";
 }
 
 TEST_F(ValueAccessorTest, IntegerSettersStoreDecimalText) {
@@ -207,7 +208,7 @@ TEST_F(ValueAccessorTest, ListItemKeysAreTheItemsText) {
     const int16_t id = kValueListWordsID, item = 9;
     const LStr255 key(id, item);
     ASSERT_GT(key.Length(), 0);
-    const std::string keyText = Text(key);
+    const std::string keyText = Bytes(key);
     EXPECT_FALSE(list.SetLong(id, item, 12, false));
     int32_t l = 0;
     ASSERT_TRUE(list.GetLong(key, l));
@@ -240,7 +241,7 @@ TEST_F(ValueAccessorTest, ListItemKeysAreTheItemsText) {
     list.SetString(id, item, S("text"), false);
     LStr255 out;
     ASSERT_TRUE(list.GetString(id, item, out));
-    EXPECT_EQ(Text(out), "text");
+    EXPECT_EQ(Bytes(out), "text");
     EXPECT_EQ(list.CountPairs(), 1u);
 
     // A missing item is an empty key: absent, never matched by a real key.

@@ -2,22 +2,23 @@
 #include "foundation/values/value_list.h"
 #include "tests/foundation/containers/container_test_support.h"
 #include "tests/foundation/values/value_list_test_support.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
 
+using caelix_test::Bytes;
+
 class ValueListTest : public caelix_test::MediaLayerRunning {};
 
 using S = LStr255;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
-
 std::string Value(const TValueList& list, const char* key) {
     LStr255 value("<untouched>");
     list.GetString(S(key), value);
-    return Text(value);
+    return Bytes(value);
 }
 
 std::vector<std::string> Keys(const TValueList& list) {
@@ -25,7 +26,7 @@ std::vector<std::string> Keys(const TValueList& list) {
     for (ArrayIndexT i = 1; i <= list.CountPairs(); ++i) {
         LStr255 key;
         list.Pairs().ItemAt(i)->GetKey(key);
-        keys.push_back(Text(key));
+        keys.push_back(Bytes(key));
     }
     return keys;
 }
@@ -53,7 +54,7 @@ TEST_F(ValueListTest, KeysAreLookedUpAsGivenButStoredTrimmed) {
 
     LStr255 caller(" Key  ");
     list.SetString(caller, S("v"), false);
-    EXPECT_EQ(Text(caller), " Key  ");   // the caller's text is not trimmed
+    EXPECT_EQ(Bytes(caller), " Key  ");   // the caller's text is not trimmed
     EXPECT_EQ(Value(list, "Key"), "v");
 }
 
@@ -63,7 +64,7 @@ TEST_F(ValueListTest, AnEmptyValueReadsAsAbsent) {
     EXPECT_EQ(list.CountPairs(), 1u);
     LStr255 out("default");
     EXPECT_FALSE(list.GetString(S("Empty"), out));
-    EXPECT_EQ(Text(out), "default");
+    EXPECT_EQ(Bytes(out), "default");
     int32_t number = 42;
     EXPECT_FALSE(list.GetLong(S("Empty"), number));
     EXPECT_EQ(number, 42);
@@ -100,7 +101,7 @@ TEST_F(ValueListTest, BothComparatorsGiveTheSameOrder) {
     }
     LStr255 spaced(" padded "), value("1");
     TValuePair trimmed(spaced, value, true);
-    EXPECT_EQ(Text(spaced), "padded");   // trimming works on the caller's text
+    EXPECT_EQ(Bytes(spaced), "padded");   // trimming works on the caller's text
 }
 
 TEST_F(ValueListTest, CStringPairsAreCutAndTheMarkIsRestored) {
@@ -114,7 +115,7 @@ TEST_F(ValueListTest, CStringPairsAreCutAndTheMarkIsRestored) {
     EXPECT_TRUE(list.GetMark());
     LStr255 value;
     ASSERT_TRUE(list.GetString(LStr255(std::string(255, 'k').c_str()), value));
-    EXPECT_EQ(Text(value), std::string(255, 'v'));
+    EXPECT_EQ(Bytes(value), std::string(255, 'v'));
 }
 
 TEST_F(ValueListTest, SetFromQuery) {
@@ -157,9 +158,9 @@ TEST_F(ValueListTest, QueryNamesAndValuesAreCut) {
 TEST_F(ValueListTest, WordsOfTheTextFormAreLoaded) {
     TValueList list(nullptr);
     EXPECT_GT(list.ElementWord().Length(), 0);
-    EXPECT_EQ(Text(list.ElementWord()), Text(LStr255(kValueListWordsID, 1)));
-    EXPECT_EQ(Text(list.KeyWord()), Text(LStr255(kValueListWordsID, 5)));
-    EXPECT_EQ(Text(list.ValueWord()), Text(LStr255(kValueListWordsID, 6)));
+    EXPECT_EQ(Bytes(list.ElementWord()), Bytes(LStr255(kValueListWordsID, 1)));
+    EXPECT_EQ(Bytes(list.KeyWord()), Bytes(LStr255(kValueListWordsID, 5)));
+    EXPECT_EQ(Bytes(list.ValueWord()), Bytes(LStr255(kValueListWordsID, 6)));
 }
 
 TEST_F(ValueListTest, ListFromAStringListStopsAtTheFirstEmptyItemAndTranslatesKeys) {

@@ -7,6 +7,7 @@
 #include "tests/foundation/io/io_test_support.h"
 #include "tests/foundation/values/value_list_test_support.h"
 #include "toolbox/data_files.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <filesystem>
 #include <set>
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@ namespace {
 using io_test::BytesStream;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 LStr255 S(const std::string& s) { return LStr255(s.data(), uint8_t(s.size())); }
 
 // The pairs apart from the generated entries that every file read keeps.
@@ -31,7 +31,7 @@ Pairs PairsOf(const TValueList& list) {
         LStr255 key, value;
         list.Pairs().ItemAt(i)->GetKey(key);
         list.Pairs().ItemAt(i)->GetValue(value);
-        pairs.emplace_back(Text(key), Text(value));
+        pairs.emplace_back(caelix_test::Bytes(key), caelix_test::Bytes(value));
     }
     return pairs;
 }
@@ -75,13 +75,13 @@ std::string Head() {
     TProduct::Get()->GetShortName(shortName);
     TProduct::Get()->GetProductCode(code, true);
     return "<!-- Caelix value list -->\r\n<values>\r\n<!-- Written by Caelix -->\r\n" +
-           Entry("Caelix_Program", Text(shortName)) + Entry("Caelix_ProductCode", Text(code)) +
+           Entry("Caelix_Program", caelix_test::Bytes(shortName)) + Entry("Caelix_ProductCode", caelix_test::Bytes(code)) +
            Entry("Caelix_CharacterSet", "Windows");
 }
 const std::string kClosing = "</values>\r\n";
 
 std::vector<std::string> gWarnings;
-void RecordWarning(const LString& message, const LString&) { gWarnings.push_back(Text(message)); }
+void RecordWarning(const LString& message, const LString&) { gWarnings.push_back(caelix_test::Bytes(message)); }
 
 class ValueListTextTest : public testing::Test {
 protected:
@@ -102,9 +102,9 @@ TEST_F(ValueListTextTest, LayoutWithGroupsAndGeneratedEntries) {
     EXPECT_EQ(Written(*plain), Head() + Entry("Size", "3") + Entry("Count", "4") + kClosing);
     LStr255 code;
     TProduct::Get()->GetProductCode(code, true);
-    EXPECT_EQ(Text(code).substr(0, 6), "y405c-");
+    EXPECT_EQ(caelix_test::Bytes(code).substr(0, 6), "y405c-");
     TProduct::Get()->GetProductCode(code, false);
-    EXPECT_EQ(Text(code).substr(0, 6), "y4xxc-");
+    EXPECT_EQ(caelix_test::Bytes(code).substr(0, 6), "y4xxc-");
 }
 
 TEST_F(ValueListTextTest, RoundTripKeepsEveryPairGroupAndEscape) {
@@ -190,7 +190,7 @@ TEST_F(ValueListTextTest, ReaderTolerance) {
     EXPECT_EQ(PairsOf(*unsorted), (Pairs{{"Dup", "1"}, {"Dup", "2"}, {"One", "1"}, {"Last", "end"}}));
     LStr255 value;
     ASSERT_TRUE(unsorted->GetString(S("Dup"), value));
-    EXPECT_EQ(Text(value), "1");
+    EXPECT_EQ(caelix_test::Bytes(value), "1");
     auto sorted = Read(text, true);
     EXPECT_TRUE(sorted->Pairs().KeepsSorted());
     EXPECT_EQ(PairsOf(*sorted), (Pairs{{"Dup", "1"}, {"Dup", "2"}, {"Last", "end"}, {"One", "1"}}));

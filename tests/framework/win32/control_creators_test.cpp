@@ -14,6 +14,7 @@
 #include "framework/registry/framework_registrations.h"
 #include "framework/registry/layout_creation.h"
 #include "pane_test_support.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <functional>
 #include <string>
 
@@ -44,13 +45,11 @@ Bytes& Title(Bytes& b, const std::string& text) {
     return b;
 }
 
-std::string TitleOf(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
-
 // What a title read from a layout becomes.
 std::string Incoming(const std::string& raw) {
     LStr255 s(raw.data(), uint8_t(raw.size()));
     s.TranslateChars();
-    return TitleOf(s);
+    return caelix_test::Bytes(s);
 }
 
 using Creator = std::function<std::unique_ptr<LayoutObject>(LStream&)>;
@@ -139,7 +138,7 @@ TEST(ControlCreators, EachShortRecordMakesAControlWithTheRecordsFields) {
              ExpectPaneFields(*text, "capt");
              ExpectControlFields(*text, {}, "capt");
              EXPECT_EQ(text->GetTextTraitsID(), 29921);
-             EXPECT_EQ(TitleOf(text->GetTitle()), title);
+             EXPECT_EQ(caelix_test::Bytes(text->GetTitle()), title);
          }},
         {"gbox", CreateGroupBoxFromRecord, group.data,
          [&](LayoutObject* made) {
@@ -147,7 +146,7 @@ TEST(ControlCreators, EachShortRecordMakesAControlWithTheRecordsFields) {
              ASSERT_NE(box, nullptr);
              ExpectPaneFields(*box, "gbox");
              EXPECT_EQ(box->GetTextTraitsID(), kButtonTraits);
-             EXPECT_EQ(TitleOf(box->GetTitle()), title);
+             EXPECT_EQ(caelix_test::Bytes(box->GetTitle()), title);
              SImagePoint units{};
              box->CopyScrollUnits(units);
              EXPECT_EQ(units.h, 1);
@@ -162,7 +161,7 @@ TEST(ControlCreators, EachShortRecordMakesAControlWithTheRecordsFields) {
              ExpectPaneFields(*box, "gchk");
              ExpectControlFields(*box, {6001, 1, 0, 1}, "gchk");
              EXPECT_EQ(box->GetTextTraitsID(), kButtonTraits);
-             EXPECT_EQ(TitleOf(box->GetTitle()), title);
+             EXPECT_EQ(caelix_test::Bytes(box->GetTitle()), title);
          }},
         {"grad", CreateRadioButtonFromRecord, ButtonRecord(raw),
          [&](LayoutObject* made) {
@@ -171,7 +170,7 @@ TEST(ControlCreators, EachShortRecordMakesAControlWithTheRecordsFields) {
              ExpectPaneFields(*radio, "grad");
              ExpectControlFields(*radio, {6001, 1, 0, 1}, "grad");
              EXPECT_EQ(radio->GetTextTraitsID(), kButtonTraits);
-             EXPECT_EQ(TitleOf(radio->GetTitle()), title);
+             EXPECT_EQ(caelix_test::Bytes(radio->GetTitle()), title);
          }},
         {"gpsh", CreatePushButtonFromRecord, ButtonRecord(raw),
          [&](LayoutObject* made) {
@@ -179,7 +178,7 @@ TEST(ControlCreators, EachShortRecordMakesAControlWithTheRecordsFields) {
              ASSERT_NE(push, nullptr);
              ExpectPaneFields(*push, "gpsh");
              ExpectControlFields(*push, {6001, 1, 0, 1}, "gpsh");
-             EXPECT_EQ(TitleOf(push->GetTitle()), title);
+             EXPECT_EQ(caelix_test::Bytes(push->GetTitle()), title);
              EXPECT_FALSE(push->IsDefaultButton());
          }},
     };
@@ -278,7 +277,7 @@ TEST_F(ControlCreatorsLayoutTest, ShortRecordsBecomeWorkingNativeControls) {
     auto* caption = Find<LStaticText>("capt");
     auto* full = Find<LStaticText>("stxt");
     ASSERT_TRUE(caption && full);
-    EXPECT_EQ(TitleOf(caption->GetTitle()), "Caption");
+    EXPECT_EQ(caelix_test::Bytes(caption->GetTitle()), "Caption");
     EXPECT_EQ(caption->GetTextTraitsID(), 29921);
     EXPECT_EQ(caption->GetValueMessage(), 0);
     EXPECT_EQ(caption->GetMaxValue(), 0);

@@ -12,12 +12,15 @@
 #include "framework/registry/layout_creation.h"
 #include "control_test_support.h"
 #include "pane_test_support.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
+
+using caelix_test::Bytes;
 
 using pane_test::PaneTest;
 
@@ -94,8 +97,6 @@ bool HasColour(const Snapshot& shot, const QDRect& r, COLORREF colour) {
     return false;
 }
 
-std::string TitleOf(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
-
 COLORREF DarkestInk(const Snapshot& shot, const QDRect& r) {
     COLORREF darkest = kWhite;
     for (int y = r.top; y < r.bottom; ++y)
@@ -167,7 +168,7 @@ TEST_F(ControlStaticTest, StaticTextDrawsItsTitleWrappedAndJustifiedInItsTraits)
         ASSERT_NE(text, nullptr) << c.id;
         QDRect frame;
         text->GetFrameRectInWindow(frame);
-        const std::string title = TitleOf(text->GetTitle());
+        const std::string title = Bytes(text->GetTitle());
 
         // Where the lines should go, measured in the traits' font.
         host->RestorePortState();
@@ -216,10 +217,10 @@ TEST_F(ControlStaticTest, CaptionIsTheTitleAndSettingItRedrawsTheFrame) {
     EXPECT_EQ(text.GetOwnNativeWindow(), nullptr);
 
     LStr255 read;
-    EXPECT_EQ(TitleOf(text.GetCaption(read)), "Rising");
+    EXPECT_EQ(Bytes(text.GetCaption(read)), "Rising");
     host->ClearUpdate();
     text.SetCaption(LStr255("Setting"));
-    EXPECT_EQ(TitleOf(text.GetCaption(read)), "Setting");
+    EXPECT_EQ(Bytes(text.GetCaption(read)), "Setting");
     const QDRect update = host->UpdateBounds();
     EXPECT_LE(update.left, 30);
     EXPECT_LE(update.top, 40);
@@ -229,7 +230,7 @@ TEST_F(ControlStaticTest, CaptionIsTheTitleAndSettingItRedrawsTheFrame) {
     // The longest title is kept whole.
     const std::string longest(255, 'x');
     text.SetCaption(LStr255(longest.data(), uint8_t(255)));
-    EXPECT_EQ(TitleOf(text.GetCaption(read)), longest);
+    EXPECT_EQ(Bytes(text.GetCaption(read)), longest);
 
     // Drawn with the new title, the old one is gone from the pixels.
     text.SetCaption(LStr255(""));

@@ -9,9 +9,12 @@
 #include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
 #include "window_test_fixture.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <string>
 
 namespace {
+
+using caelix_test::Bytes;
 
 constexpr int16_t kTitles = 29940;   // 1 "Go", 2, 3 and 4 long titles
 const PaneIDT kMessage = PaneIDT(FourCC("MSG "));
@@ -30,8 +33,6 @@ public:
     std::vector<CommandT> commands;
     std::vector<void*> parameters;
 };
-
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 QDRect FrameOf(LPane* pane) {
     QDRect r;
@@ -218,7 +219,7 @@ TEST_F(AlertTest, DialogGrowsOrShrinksToItsTexts) {
             EXPECT_LT(heightAfter, heightBefore);
         LStr255 caption;
         message->GetCaption(caption);
-        EXPECT_EQ(Text(caption), Text(text));
+        EXPECT_EQ(Bytes(caption), Bytes(text));
         const QDRect messageFrame = FrameOf(message);
         EXPECT_EQ(messageFrame.bottom - messageFrame.top, TextHeight(message->GetTextTraitsID(), text, 380));
         EXPECT_EQ(FrameOf(info).top - messageFrame.bottom, gap);
@@ -241,7 +242,7 @@ TEST_F(AlertTest, LayoutTextsStayWithStringList32767) {
     FitAlertToRequest(dialog, Request(kAlertLayoutTexts, "Replaced?", "Replaced?", 3, kAlertHideButton, 2));
     LStr255 after;
     Pane(handler, kMessage)->GetCaption(after);
-    EXPECT_EQ(Text(after), Text(before));
+    EXPECT_EQ(Bytes(after), Bytes(before));
     EXPECT_EQ(NativeText(Pane(handler, kAlertOKButton)), "OK");
     EXPECT_EQ(NativeText(Pane(handler, kAlertCancelButton)), "Cancel");
     EXPECT_EQ(NativeText(Pane(handler, kAlertOtherButton)), "Other");
@@ -260,8 +261,8 @@ TEST_F(AlertTest, AnswererTakesTheAlertAndNotifyHandsTheAnswerOn) {
     ShowAlertAndNotify(kTitles, LStr255("Message"), LStr255("More"), 1, 2, 3, &chain);
     EXPECT_EQ(chain.commands, std::vector<CommandT>{CommandT(FourCC("othr"))});
     EXPECT_EQ(chain.parameters, std::vector<void*>{nullptr});
-    EXPECT_EQ(Text(seen.message), "Message");
-    EXPECT_EQ(Text(seen.explanation), "More");
+    EXPECT_EQ(Bytes(seen.message), "Message");
+    EXPECT_EQ(Bytes(seen.explanation), "More");
     EXPECT_EQ(seen.stringListID, kTitles);
     EXPECT_EQ(seen.okIndex, 1);
     EXPECT_EQ(seen.cancelIndex, 2);
@@ -282,10 +283,10 @@ TEST_F(AlertTest, TextsReachTheAlertWithTheEditionsPlaceholdersExpanded) {
     LStr255 name, shortName;
     TProduct::Get()->GetProductName(name);
     TProduct::Get()->GetShortName(shortName);
-    EXPECT_EQ(Text(seen.message), Text(name) + " is ready");
-    EXPECT_EQ(Text(seen.explanation), "Version " + Text(shortName));
+    EXPECT_EQ(Bytes(seen.message), Bytes(name) + " is ready");
+    EXPECT_EQ(Bytes(seen.explanation), "Version " + Bytes(shortName));
     EXPECT_EQ(ShowAlertDialog(0, kTitles, LStr255("@CX"), LStr255(""), 1, 2, 3), FourCC("ok  "));
-    EXPECT_EQ(Text(seen.message), Text(name));
+    EXPECT_EQ(Bytes(seen.message), Bytes(name));
 }
 
 TEST(AlertAnswerTest, MessagesMapToAnswers) {

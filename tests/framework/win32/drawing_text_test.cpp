@@ -2,11 +2,14 @@
 // known: every character 10 pixels wide, a blank 5.
 #include "framework/drawing/text_layout.h"
 #include "framework/drawing/toolbox_globals.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>
 
 namespace {
+
+using caelix_test::Bytes;
 
 class FixedMeasurer : public TextMeasurer {
 public:
@@ -19,8 +22,6 @@ public:
 };
 
 const FixedMeasurer kMeasure;
-
-std::string Str(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
 
 TEST(TextLayout, BreakTextLineCases) {
     struct Case {
@@ -105,7 +106,7 @@ TEST(TextLayout, FitStringToWidthCases) {
     for (const Case& c : cases) {
         LStr255 text(c.text);
         EXPECT_EQ(FitStringToWidth(kMeasure, c.maxWidth, text), c.result) << c.text << " @" << c.maxWidth;
-        EXPECT_EQ(Str(text), c.after) << c.text << " @" << c.maxWidth;
+        EXPECT_EQ(Bytes(text), c.after) << c.text << " @" << c.maxWidth;
     }
 }
 
@@ -114,7 +115,7 @@ TEST(TextLayout, LongStringStillGetsItsEllipsis) {
     LStr255 text(long255.c_str());
     EXPECT_EQ(FitStringToWidth(kMeasure, 2549, text), kStringShortened);
     EXPECT_LE(text.Length(), 252);
-    EXPECT_EQ(Str(text).substr(text.Length() - 3), "...");
+    EXPECT_EQ(Bytes(text).substr(text.Length() - 3), "...");
     EXPECT_LE(kMeasure.Width(reinterpret_cast<const char*>(text.TextPtr()), text.Length()), 2549);
 }
 
@@ -131,9 +132,9 @@ TEST(TextLayout, StringInBoxPlacement) {
     LStr255 longer("abcdefghij");
     p = LayoutStringInBox(kMeasure, longer.PStringPtr(), box, teFlushRight, false);
     EXPECT_EQ(p.pen.h, 100);   // too long and not shortened: whole, from the left
-    EXPECT_EQ(Str(p.text), "abcdefghij");
+    EXPECT_EQ(Bytes(p.text), "abcdefghij");
     p = LayoutStringInBox(kMeasure, longer.PStringPtr(), box, teCenter, true);
-    EXPECT_EQ(Str(p.text), "abc...");
+    EXPECT_EQ(Bytes(p.text), "abc...");
     EXPECT_EQ(p.pen.h, 100);
 }
 

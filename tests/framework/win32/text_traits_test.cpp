@@ -3,12 +3,13 @@
 #include "framework/drawing/text_traits.h"
 #include "framework/drawing/toolbox_globals.h"
 #include "pane_test_support.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Bytes;
 
 LOGFONTA LogicalOf(HFONT font) {
     LOGFONTA logical{};
@@ -43,7 +44,7 @@ TEST_F(TextTraitsTest, ApplyingSetsFaceSizeStyleAndColour) {
     EXPECT_EQ(ApplyTextStyleById(3091), 0);
     GrafPtr port = GetCurrentPort();
     ASSERT_NE(port, nullptr);
-    EXPECT_EQ(Str(TTavrinGDI::Get().GetFontName()), "Tahoma");
+    EXPECT_EQ(Bytes(TTavrinGDI::Get().GetFontName()), "Tahoma");
     EXPECT_EQ(port->textSize, 9);
     EXPECT_EQ(port->textStyle, 1);
     TRGBColor colour;
@@ -57,7 +58,7 @@ TEST_F(TextTraitsTest, IdZeroAndAMissingIdGiveTheSystemDefault) {
         EXPECT_EQ(ApplyTextStyleById(id), 0) << id;
         EXPECT_EQ(GetCurrentPort()->textSize, 0) << id;
         EXPECT_EQ(GetCurrentPort()->textStyle, 0) << id;
-        EXPECT_EQ(Str(TTavrinGDI::Get().GetFontName()), Str(SystemFamilyName())) << id;
+        EXPECT_EQ(Bytes(TTavrinGDI::Get().GetFontName()), Bytes(SystemFamilyName())) << id;
     }
 }
 

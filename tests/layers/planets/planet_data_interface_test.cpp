@@ -7,6 +7,7 @@
 #include "scene/data_files/find_data_file.h"
 #include "tests/ephemeris/builder_test_support.h"
 #include "tests/foundation/io/io_test_support.h"
+#include "tests/foundation/core/lstring_test_support.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 
@@ -31,8 +32,6 @@ std::vector<int32_t> DepthFirstCodes(TStaticPlanet& root) {
     for (TFamilyObject* node : nodes) codes.push_back(node->GetOwnCode());
     return codes;
 }
-
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 }  // namespace
 
@@ -144,7 +143,7 @@ TEST_F(BodyNameTranslation, CollectingAddsPlanetsMoonsAndTheSun) {
     for (const char* name : {"Sun", "Earth", "Moon"}) {
         const std::string key = std::string(name) + "_" + name;
         EXPECT_TRUE(translator.GetString(LStr255(key.c_str()), value)) << name;
-        EXPECT_EQ(Text(value), name);
+        EXPECT_EQ(caelix_test::Bytes(value), name);
     }
     EXPECT_FALSE(translator.GetString(LStr255("Comet_Comet"), value));
     EXPECT_FALSE(mSun->HasDisplayName());
@@ -160,7 +159,7 @@ TEST_F(BodyNameTranslation, TranslatedNamesBecomeDisplayNames) {
     auto* moon = dynamic_cast<TStaticPlanet*>(mSun->GetChild(5));
     LStr255 shown;
     moon->GetDisplayName(shown);
-    EXPECT_EQ(Text(shown), "Lune");
+    EXPECT_EQ(caelix_test::Bytes(shown), "Lune");
     EXPECT_TRUE(dynamic_cast<TStaticPlanet*>(mSun->GetChild(90))->HasDisplayName());
     EXPECT_FALSE(dynamic_cast<TStaticPlanet*>(mSun->GetChild(4))->HasDisplayName());
     EXPECT_FALSE(translator.IsModified());
