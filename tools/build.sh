@@ -4,7 +4,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${CAELIX_BUILD_DIR:-$root/build}
-jobs=$(nproc)
+jobs=${CAELIX_JOBS:-$(nproc)}
+# One compiler cache for every script and every clone: paths below the root are hashed
+# relative to it, so a second clone of the tree reuses the first one's objects.
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/caelix-ccache}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 what=${1:-all}
 
 build_host() {

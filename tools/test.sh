@@ -6,7 +6,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=${CAELIX_BUILD_DIR:-$root/build}
 fuzz_seconds=${CAELIX_FUZZ_SECONDS:-20}
 bash "$root/tools/install-deps.sh" || exit 1
-export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/caelix-ccache}
 passed=0; failed=0; suites_failed=0
 count() { if [ "$1" -ne 0 ]; then suites_failed=$((suites_failed+1)); fi; }
 # Adds the test cases of a ctest run (GoogleTest's own summary lines) to the totals.
