@@ -75,8 +75,15 @@ double SumPortable(const double* a, const double* b, const double* c, size_t n, 
 // the stack aligned for spilled 32-byte registers.
 #if (defined(__x86_64__) || defined(_M_X64)) && (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32)
 #define CAELIX_WIDE_COSINES 1
-__attribute__((target("avx2,fma"))) double SumWide(const double* a, const double* b, const double* c, size_t n,
-                                                   double tau) {
+// Fused multiply-adds here alone: the sums then differ from the plain ones by rounding only,
+// and run nearly twice as fast.
+#if defined(__clang__)
+#define CAELIX_FUSED_ARITHMETIC
+#else
+#define CAELIX_FUSED_ARITHMETIC , optimize("fp-contract=fast")
+#endif
+__attribute__((target("avx2,fma") CAELIX_FUSED_ARITHMETIC)) double SumWide(const double* a, const double* b,
+                                                                          const double* c, size_t n, double tau) {
     return SumKernel<Quad>(a, b, c, n, tau);
 }
 

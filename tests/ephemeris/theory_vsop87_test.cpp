@@ -126,15 +126,17 @@ TEST(TheoryVsop87, ColumnSumsEqualThePlainSum) {
             const double tau = T * 0.1;
             for (const SeriesEntry& entry : series.series) {
                 double plain = 0.0;
-                double magnitude = 0.0;
+                double rounding = 0.0;
                 for (int32_t k = entry.first; k < entry.first + entry.count; ++k) {
                     const Term& t = series.terms[size_t(k)];
-                    plain += t.a * std::cos(t.b + t.c * tau);
-                    magnitude += std::fabs(t.a);
+                    const double x = t.b + t.c * tau;
+                    plain += t.a * std::cos(x);
+                    // The sum taken in another order, and an argument rounded once where
+                    // a fused multiply-add is used instead of twice.
+                    rounding += std::fabs(t.a) * (1e-14 + 4e-16 * std::fabs(x));
                 }
-                // Rounding of a sum of many terms taken in another order.
                 const double summed = SumSeries(series.columns, entry, 0, entry.count, tau);
-                ASSERT_NEAR(summed, plain, 1e-14 * magnitude) << code << " " << T;
+                ASSERT_NEAR(summed, plain, rounding) << code << " " << T;
             }
             TSpherical plain(0.0, 0.0, 0.0);
             double* target[3] = {&plain.longitude, &plain.latitude, &plain.radius};
