@@ -1,4 +1,5 @@
 #include "app/preferences/preference_files.h"
+#include "app/preferences/factory_defaults.h"
 #include "app/product/product.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_utilities.h"
@@ -75,7 +76,7 @@ void TPreferenceFiles::SetCompressionSettings(std::vector<uint8_t> block) {
 }
 
 std::unique_ptr<TValueList> TPreferenceFiles::ReadAtStart(PreferenceReadReport& report) {
-    mRecord.SetFactoryDefaults(mEdition);
+    ResetToFactoryDefaults(mRecord, mEdition, false);
     std::unique_ptr<TValueList> list = ReadPreferencesText(report);
     if (list != nullptr) {
         mRecord.ReadFromValueList(*list);
