@@ -13,12 +13,9 @@ bool GetDistancesInParsecs() { return ApplicationPreferences().mUseParsecs; }
 void SetDistancesInParsecs(bool parsecs) { ApplicationPreferences().mUseParsecs = parsecs; }
 
 void ResetDisplayFormats() {
-    TPreferences factory;
-    factory.SetFactoryDefaults(nullptr);
-    TPreferences& p = ApplicationPreferences();
-    p.mAltitudeFormat = factory.mAltitudeFormat;
-    p.mAzimuthFormat = factory.mAzimuthFormat;
-    p.mRAFormat = factory.mRAFormat;
-    p.mDeclinationFormat = factory.mDeclinationFormat;
-    p.mUseParsecs = factory.mUseParsecs;
+    ResetPreferenceKeys(ApplicationPreferences(), {{kPreferenceKeysID, 20},
+                                                   {kPreferenceKeysID, 21},
+                                                   {kPreferenceKeysID, 22},
+                                                   {kPreferenceKeysID, 23},
+                                                   {kPreferenceKeysID, 65}});
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The display-format preferences, fields of the preference record: how angles and
-// distances are shown. Each format is the
-// 1-based item of its popup in the preferences panel; the text formatters read them at
-// every call, so a change shows at the next redraw.
+// distances are shown. Each format is the 1-based item of its popup in the preferences
+// panel; the text formatters read them at every call, so a change shows at the next redraw.
 #include <cstdint>
 
 int32_t GetAltitudeFormat();

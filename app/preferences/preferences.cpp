@@ -153,9 +153,7 @@ int32_t TPreferences::CheckValues(const TProduct* edition) {
     int32_t resets = 0;
     auto resetIf = [&](bool bad, int16_t listID, int16_t item) {
         if (!bad) return;
-        for (const PreferenceField& f : PreferenceFields()) {
-            if (f.listID == listID && f.item == item) CopyPreferenceField(f, factory, *this);
-        }
+        CopyPreferenceKey(listID, item, factory, *this);
         ++resets;
     };
     resetIf(!Within(mFlightStepUp, 0, kLargestSetting), kPreferenceKeysID, 42);
@@ -170,6 +168,18 @@ int32_t TPreferences::CheckValues(const TProduct* edition) {
     // The options file is looked up by this name inside its folder: nothing else may come in.
     resetIf(!IsBareFileName(mOptionsFileName), kPreferenceKeysID, 68);
     return resets;
+}
+
+void CopyPreferenceKey(int16_t listID, int16_t item, const TPreferences& from, TPreferences& to) {
+    for (const PreferenceField& f : PreferenceFields()) {
+        if (f.listID == listID && f.item == item) CopyPreferenceField(f, from, to);
+    }
+}
+
+void ResetPreferenceKeys(TPreferences& record, std::initializer_list<PreferenceKey> keys) {
+    TPreferences factory;
+    factory.SetFactoryDefaults(nullptr);
+    for (const PreferenceKey& key : keys) CopyPreferenceKey(key.listID, key.item, factory, record);
 }
 
 TPreferences& ApplicationPreferences() {

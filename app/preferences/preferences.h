@@ -9,6 +9,7 @@
 #include "framework/os/window_placement.h"
 #include "render/colour/rgb_color.h"
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 class TProduct;
@@ -176,6 +177,15 @@ struct PreferenceField {
 std::span<const PreferenceField> PreferenceFields();
 // Copies one field's value between two records.
 void CopyPreferenceField(const PreferenceField& field, const TPreferences& from, TPreferences& to);
+// The field under the key takes its value in from.
+void CopyPreferenceKey(int16_t listID, int16_t item, const TPreferences& from, TPreferences& to);
+
+struct PreferenceKey {
+    int16_t listID;
+    int16_t item;
+};
+// The fields under the keys back to their factory values (no edition's changes).
+void ResetPreferenceKeys(TPreferences& record, std::initializer_list<PreferenceKey> keys);
 
 // The one record of the run. The application owns its lifetime; code that runs without an
 // application (tools, tests) gets a record with the factory values of no edition.

@@ -1,17 +1,17 @@
 #include "app/preferences/time_preferences.h"
 #include "app/preferences/preferences.h"
 #include "foundation/time/time_step.h"
+#include "foundation/values/value_list.h"
 
 const TTimeStep& GetDefaultTimeStep() {
     TPreferences& p = ApplicationPreferences();
-    // The step's name comes from the resource file, which may have opened only after the
-    // record was made.
-    if (p.mDefaultTimeStep.GetUnitLength() == 0.0 || p.mDefaultTimeStep.GetName().Length() == 0) {
+    // The factory step's name comes from the resource file, which may have opened only
+    // after the record was made.
+    if (p.mDefaultTimeStep.GetName().Length() == 0) {
         TPreferences factory;
         factory.SetFactoryDefaults(nullptr);
-        if (p.mDefaultTimeStep.GetUnitLength() == 0.0 ||
-            p.mDefaultTimeStep.GetUnitLength() == factory.mDefaultTimeStep.GetUnitLength())
-            p.mDefaultTimeStep = factory.mDefaultTimeStep;
+        if (p.mDefaultTimeStep.GetUnitLength() == factory.mDefaultTimeStep.GetUnitLength())
+            p.mDefaultTimeStep.GetName().Assign(factory.mDefaultTimeStep.GetName());
     }
     return p.mDefaultTimeStep;
 }
@@ -34,11 +34,8 @@ void SetDefaultOrientationMode(int32_t mode) {
 }
 
 void ResetTimePreferences() {
-    TPreferences factory;
-    factory.SetFactoryDefaults(nullptr);
-    TPreferences& p = ApplicationPreferences();
-    p.mDefaultTimeStep = factory.mDefaultTimeStep;
-    p.mDefaultTimeFlowState = factory.mDefaultTimeFlowState;
-    p.mTimeStepTicks = factory.mTimeStepTicks;
-    p.mViewOrientation = factory.mViewOrientation;
+    ResetPreferenceKeys(ApplicationPreferences(), {{kValueListWordsID, 12},
+                                                   {kPreferenceKeysID, 18},
+                                                   {kPreferenceKeysID, 51},
+                                                   {kPreferenceKeysID, 37}});
 }

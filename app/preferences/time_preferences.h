@@ -1,7 +1,6 @@
 #pragma once
 // The application's time preferences, fields of the preference record: what a new clock
-// starts with and how fast ordinary
-// steps repeat, and the orientation a new sky view takes.
+// starts with, how fast ordinary steps repeat, and the orientation a new sky view takes.
 #include <cstdint>
 
 class TTimeStep;

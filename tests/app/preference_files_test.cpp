@@ -154,7 +154,9 @@ TEST_F(PreferenceStores, TheCompressionRecordRoundTrips) {
         TPreferenceFiles files(record, nullptr);
         files.ReadAtStart(report);
         ASSERT_EQ(files.CompressionSettings() != nullptr, c.present);
-        if (c.present) EXPECT_EQ(*files.CompressionSettings(), c.block);
+        if (c.present) {
+            EXPECT_EQ(*files.CompressionSettings(), c.block);
+        }
     }
 }
 

@@ -35,7 +35,9 @@ TEST_F(ProgramFolders, KindsAfterTheStart) {
         int16_t status = 0;
         GetFolderLocation(c.kind, path, status);
         EXPECT_EQ(status, c.status) << c.kind;
-        if (!c.path.empty()) EXPECT_EQ(path, c.path) << c.kind;
+        if (!c.path.empty()) {
+            EXPECT_EQ(path, c.path) << c.kind;
+        }
     }
     EXPECT_TRUE(std::filesystem::is_directory(UserFolder()));
 }
