@@ -223,6 +223,7 @@ TEST_F(PreferenceRecord, EditionsAdjustTheirFactoryValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.letter);
         TProduct::SetConfiguredEdition(c.letter, false);
+        delete TProduct::Get(false);   // one made earlier by other code
         std::unique_ptr<TProduct> edition(TProduct::Get(true));
         TPreferences p;
         // Values a user changed before the reset.

@@ -14,13 +14,18 @@ namespace {
 using caelix_test::Bytes;
 
 std::unique_ptr<TProduct> MakeEdition(char letter, bool distribution = false) {
+    delete TProduct::Get(false);
     TProduct::SetConfiguredEdition(letter, distribution);
     std::unique_ptr<TProduct> edition(TProduct::Get(true));
     TProduct::SetConfiguredEdition('y', false);
     return edition;
 }
 
+// Other code may have made the edition object already (alerts expand its placeholders).
+void ForgetEdition() { delete TProduct::Get(false); }
+
 TEST(Edition, AccessorMakesOneObjectAndForgetsItWhenDestroyed) {
+    ForgetEdition();
     ASSERT_EQ(TProduct::Get(false), nullptr);
     TProduct* first = TProduct::Get(true);
     EXPECT_EQ(TProduct::Get(true), first);
@@ -30,6 +35,7 @@ TEST(Edition, AccessorMakesOneObjectAndForgetsItWhenDestroyed) {
 }
 
 TEST(Edition, AnUnknownLetterMakesNone) {
+    ForgetEdition();
     TProduct::SetConfiguredEdition('x', false);
     try {
         TProduct::Get(true);
