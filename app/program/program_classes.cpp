@@ -1,4 +1,5 @@
 #include "app/program/program_classes.h"
+#include "framework/controls/help_button.h"
 #include "framework/controls/popup_button.h"
 #include "framework/layout/class_registry.h"
 #include "framework/registry/framework_registrations.h"
@@ -8,4 +9,6 @@ void RegisterProgramClasses() {
     RegisterFrameworkClasses();
     RegisterLayoutClass(FourCC("Comb"),
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TComboBox>(&stream); });
+    RegisterLayoutClass(FourCC("buHe"),
+                        [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<THelpButton>(&stream); });
 }

@@ -77,6 +77,7 @@ public:
     void NoteBroadcaster(LBroadcaster* broadcaster);
     void ForgetBroadcaster(LBroadcaster* broadcaster);
     bool ContainsBroadcaster(const LBroadcaster* broadcaster) const;
+    uint32_t CountBroadcasters() const { return mBroadcasters.GetCount(); }
 
     bool IsListening() const { return mListening; }
     void SetListening(bool on) { mListening = on; }

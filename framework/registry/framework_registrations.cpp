@@ -7,8 +7,11 @@
 #include "framework/controls/popup_button.h"
 #include "framework/controls/control_creators.h"
 #include "framework/controls/group_box.h"
+#include "framework/controls/picture_buttons.h"
+#include "framework/controls/radio_group.h"
 #include "framework/controls/separator_line.h"
 #include "framework/controls/static_text.h"
+#include "framework/views/radio_group_view.h"
 #include "framework/views/view.h"
 #include "framework/windows/dialog_box.h"
 #include "framework/windows/window.h"
@@ -35,14 +38,20 @@ const Registration kRegistrations[] = {
     {FourCC("grad"), CreateRadioButtonFromRecord},
     {FourCC("gbox"), CreateGroupBoxFromRecord},
     {FourCC("popm"), CreatePopupFromRecord},
+    {FourCC("butn"), Make<LButton>},
     {FourCC("pane"), Make<LPane>},
     {FourCC("view"), Make<LView>},
     {FourCC("wind"), Make<LWindow>},
+    {FourCC("radg"), Make<LRadioGroup>},
     {FourCC("tabg"), Make<LTabGroup>},
+    {FourCC("txbt"), Make<LTextButton>},
+    {FourCC("tbut"), Make<LToggleButton>},
     {FourCC("eras"), Make<LEraseAttachment>},
     {FourCC("cers"), Make<LColorEraseAttachment>},
     {FourCC("brda"), Make<LBorderAttachment>},
     {FourCC("pnta"), Make<LPaintAttachment>},
+    {FourCC("TeRa"), Make<TRadioButton>},
+    {FourCC("rgpv"), Make<LRadioGroupView>},
     {FourCC("dlog"), Make<LDialogBox>},
     {FourCC("etxt"), Make<LEditText>},
     {FourCC("popb"), Make<LPopupButton>},

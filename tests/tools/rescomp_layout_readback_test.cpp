@@ -30,7 +30,7 @@ const std::map<std::string, std::string>& Records() {
         {"butn", "PClhh"},   {"TeRa", "PClhh"},     {"cicn", "PChh"},      {"txbt", "PCslh"},
         {"tbut", "PClhhhhh"}, {"radg", "I"},        {"tabg", ""},          {"icnp", "Ph"},
         {"pict", "PVh"},     {"plac", "PVh"},       {"tabs", "PVChhsh"},   {"mpvw", "PVShlb"},
-        {"sclv", "PVhhhhlb"}, {"cswt", "PCrs"},
+        {"sclv", "PVhhhhlb"}, {"cswt", "PCrs"},     {"rgpv", "PV"},        {"buHe", "PClhhs"},
     };
     return records;
 }

@@ -87,6 +87,11 @@ std::vector<LayoutClass> MakeClasses() {
          Join({kPane, kControl, {{"title", T::text, 1, "\"\""}, {"traits", T::i32, 1, "0"}, {"selected-style", T::i16, 1, "0"}}})},
         {FourCC("tbut"), R::pane, Join({kPane, kControl, {{"graphic-kind", T::u32, 1, nullptr}, {"graphics", T::i16, 5, nullptr}}})},
         {FourCC("radg"), R::other, {{"radios", T::idList, 0, nullptr}}},
+        {FourCC("rgpv"), R::view, Join({kPane, kView})},
+        {FourCC("buHe"), R::pane,
+         Join({kPane, kControl,
+               {{"graphic-kind", T::u32, 1, nullptr}, {"normal", T::i16, 1, nullptr}, {"pushed", T::i16, 1, nullptr},
+                {"topic", T::text, 1, "\"\""}}})},
         {FourCC("tabg"), R::commander, {}},
         // picture, icon and placeholder panes
         {FourCC("icnp"), R::pane, Join({kPane, {{"icon", T::i16, 1, nullptr}}})},

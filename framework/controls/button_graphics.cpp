@@ -1,0 +1,99 @@
+#include "framework/controls/button_graphics.h"
+#include "framework/app/program_entry.h"
+#include "render/port/tavrin_gdi.h"
+#include <windows.h>
+
+namespace {
+
+RECT ToRect(const QDRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+
+HDC Target() { return TTavrinGDI::Get().CurrentDC(); }
+
+HINSTANCE ResourceModule() { return gProgramInstance != nullptr ? gProgramInstance : GetModuleHandleA(nullptr); }
+
+constexpr int kIconSide = 32;
+
+}  // namespace
+
+void DrawDefaultButtonLook(const QDRect& frame) {
+    HDC dc = Target();
+    if (dc == nullptr) return;
+    // A monochrome pattern brush paints clear bits in the text colour (black) and set bits in
+    // the background colour (white); the pattern's ones are its black pixels.
+    const WORD rows[8] = {0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22};
+    WORD bits[8];
+    for (int i = 0; i < 8; ++i) bits[i] = WORD(~rows[i] & 0xFF);
+    HBITMAP pattern = CreateBitmap(8, 8, 1, 1, bits);
+    HBRUSH brush = CreatePatternBrush(pattern);
+    TRGBColor fore;
+    TTavrinGDI::Get().GetDrawColor(fore);
+    const COLORREF oldText = SetTextColor(dc, RGB(0, 0, 0));
+    const COLORREF oldBack = SetBkColor(dc, RGB(255, 255, 255));
+    RECT r = ToRect(frame);
+    FillRect(dc, &r, brush);
+    SetTextColor(dc, oldText);
+    SetBkColor(dc, oldBack);
+    HBRUSH outline = CreateSolidBrush(ColorRefFromRGB(fore));
+    FrameRect(dc, &r, outline);
+    DeleteObject(outline);
+    DeleteObject(brush);
+    DeleteObject(pattern);
+}
+
+void DrawIconResourceAt(int16_t id, int16_t left, int16_t top) {
+    DrawIconResourceIn(id, QDRect{top, left, int16_t(top + kIconSide), int16_t(left + kIconSide)});
+}
+
+void DrawIconResourceIn(int16_t id, const QDRect& rect) {
+    HDC dc = Target();
+    if (dc == nullptr) return;
+    const int width = int(rect.right) - rect.left;
+    const int height = int(rect.bottom) - rect.top;
+    auto icon = static_cast<HICON>(
+        LoadImageA(ResourceModule(), MAKEINTRESOURCEA(uint16_t(id)), IMAGE_ICON, width, height, 0));
+    if (icon == nullptr) return;
+    DrawIconEx(dc, rect.left, rect.top, icon, width, height, 0, nullptr, DI_NORMAL);
+    DestroyIcon(icon);
+}
+
+void DrawBitmapResourceIn(int16_t id, const QDRect& rect) {
+    HDC dc = Target();
+    if (dc == nullptr) return;
+    auto bitmap = static_cast<HBITMAP>(LoadImageA(ResourceModule(), MAKEINTRESOURCEA(uint16_t(id)), IMAGE_BITMAP, 0, 0, 0));
+    if (bitmap == nullptr) return;
+    BITMAP info{};
+    GetObjectA(bitmap, sizeof(info), &info);
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, bitmap);
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, rect.left, rect.top, int(rect.right) - rect.left, int(rect.bottom) - rect.top, source, 0, 0,
+               info.bmWidth, info.bmHeight, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+    DeleteObject(bitmap);
+}
+
+void DrawThemeButtonBevel(const QDRect& rect, bool pressed, bool active) {
+    HDC dc = Target();
+    if (dc == nullptr) return;
+    RECT r = ToRect(rect);
+    UINT state = DFCS_BUTTONPUSH;
+    if (pressed) state |= DFCS_PUSHED;
+    if (!active) state |= DFCS_INACTIVE;
+    DrawFrameControl(dc, &r, DFC_BUTTON, state);
+}
+
+void InvertRectArea(const QDRect& rect) {
+    HDC dc = Target();
+    if (dc == nullptr) return;
+    RECT r = ToRect(rect);
+    InvertRect(dc, &r);
+}
+
+QDRect CentredIconSquare(const QDRect& frame) {
+    const int32_t width = int32_t(frame.right) - frame.left;
+    const int32_t height = int32_t(frame.bottom) - frame.top;
+    const int32_t left = frame.left + width / 2 - kIconSide / 2;
+    const int32_t top = frame.top + height / 2 - kIconSide / 2;
+    return QDRect{int16_t(top), int16_t(left), int16_t(top + kIconSide), int16_t(left + kIconSide)};
+}

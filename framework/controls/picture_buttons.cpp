@@ -1,0 +1,245 @@
+#include "framework/controls/picture_buttons.h"
+#include "foundation/io/stream.h"
+#include "framework/controls/button_graphics.h"
+#include "framework/controls/buttons.h"
+#include "framework/drawing/savers.h"
+#include "framework/drawing/text_drawing.h"
+#include "framework/drawing/text_traits.h"
+#include "render/port/tavrin_gdi.h"
+#include "toolbox/win32/system_events.h"
+
+void AnnounceTurnedOn(LControl& control) {
+    TMessage message(msg_ControlClicked, control.GetNumericValue(), reinterpret_cast<intptr_t>(&control));
+    control.SendToListeners(&message);
+}
+
+namespace {
+
+constexpr uint32_t kTransitionTicks = 6;
+
+QDRect LocalFrame(LPane& pane) {
+    QDRect frame;
+    pane.GetFrameRectLocal(frame);
+    return frame;
+}
+
+// Steps shared by both picture kinds: true when the kind was one of the resource kinds (or
+// the default look) and has been drawn.
+bool PaintResourceGraphic(uint32_t kind, int16_t id, const QDRect& frame, bool iconFillsFrame) {
+    if (id == kNoGraphic) {
+        DrawDefaultButtonLook(frame);
+        return true;
+    }
+    switch (kind) {
+        case kGraphicIconList:
+            if (iconFillsFrame)
+                DrawIconResourceIn(id, frame);
+            else
+                DrawIconResourceIn(id, CentredIconSquare(frame));
+            return true;
+        case kGraphicPicture: DrawBitmapResourceIn(id, frame); return true;
+        case kGraphicIcon: DrawIconResourceIn(id, frame); return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+// ---- LButton ----------------------------------------------------------------------------
+
+LButton::LButton(LStream* stream) : LControl(stream) {
+    mGraphicKind = stream->ReadULong();
+    mNormalId = stream->ReadShort();
+    mPushedId = stream->ReadShort();
+}
+
+LButton::LButton(const PaneRecord& pane, int32_t valueMessage, uint32_t graphicKind, int16_t normalId,
+                 int16_t pushedId)
+    : LControl(pane, valueMessage, 0, 0, 1), mGraphicKind(graphicKind), mNormalId(normalId), mPushedId(pushedId) {}
+
+void LButton::ChangeGraphicIds(int16_t normalId, int16_t pushedId) {
+    mNormalId = normalId;
+    mPushedId = pushedId;
+}
+
+void LButton::PaintGraphic(int16_t graphicId) {
+    const QDRect frame = LocalFrame(*this);
+    StPenColorSaver colours;
+    colours.SetBlackOnWhite();
+    if (PaintResourceGraphic(mGraphicKind, graphicId, frame, false)) return;
+    // The themed look: the pane's background, then the bevel in its pushed or normal state.
+    // The texture drawn over it belongs to the drawing port and is not drawn here yet.
+    FillBackground(frame);
+    if (GetUserValue() != kButtonWithoutBevel)
+        DrawThemeButtonBevel(frame, graphicId != mNormalId, ActiveAndVisible() && EnabledAndVisible());
+}
+
+void LButton::DrawContent() { PaintGraphic(mNormalId); }
+
+void LButton::OnPartTracking(int16_t, bool inside, bool wasInside) {
+    if (inside == wasInside) return;
+    EstablishFocus(this);
+    PaintGraphic(inside ? mPushedId : mNormalId);
+}
+
+void LButton::OnPartClicked(int16_t part) {
+    LButton::OnPartTracking(part, false, true);
+    AnnounceValue();
+}
+
+void LButton::ShowStateNow() {
+    DrawPane(nullptr, true, true);
+    ValidateFrame();
+}
+
+void LButton::OnActivate() {
+    LControl::OnActivate();
+    ShowStateNow();
+}
+
+void LButton::OnDeactivate() {
+    LControl::OnDeactivate();
+    ShowStateNow();
+}
+
+void LButton::OnEnable() {
+    LControl::OnEnable();
+    ShowStateNow();
+}
+
+void LButton::OnDisable() {
+    LControl::OnDisable();
+    ShowStateNow();
+}
+
+// ---- TRadioButton -----------------------------------------------------------------------
+
+void TRadioButton::SetNumericValue(int32_t value) {
+    LControl::SetNumericValue(value);
+    // Said again when it was on already, so that a group hears every click.
+    if (value == 1) AnnounceTurnedOn(*this);
+    InvalidateFrame();
+}
+
+void TRadioButton::DrawContent() { PaintGraphic(GetNumericValue() != 0 ? mPushedId : mNormalId); }
+
+void TRadioButton::OnPartTracking(int16_t part, bool inside, bool wasInside) {
+    if (GetUserValue() == kRadioActsAsPush) {
+        LButton::OnPartTracking(part, inside, wasInside);
+        return;
+    }
+    if (inside == wasInside || GetNumericValue() == 1) return;
+    EstablishFocus(this);
+    PaintGraphic(inside ? mPushedId : mNormalId);
+}
+
+void TRadioButton::OnPartClicked(int16_t part) {
+    if (GetUserValue() == kRadioActsAsPush)
+        LButton::OnPartClicked(part);
+    else
+        SetNumericValue(1);
+}
+
+// ---- LToggleButton ----------------------------------------------------------------------
+
+LToggleButton::LToggleButton(LStream* stream) : LControl(stream) {
+    mGraphicKind = stream->ReadULong();
+    mGraphics.on = stream->ReadShort();
+    mGraphics.onPressed = stream->ReadShort();
+    mGraphics.off = stream->ReadShort();
+    mGraphics.offPressed = stream->ReadShort();
+    mGraphics.transition = stream->ReadShort();
+}
+
+LToggleButton::LToggleButton(const PaneRecord& pane, int32_t valueMessage, int32_t value, uint32_t graphicKind,
+                             const Graphics& graphics)
+    : LControl(pane, valueMessage, value, 0, 1), mGraphicKind(graphicKind), mGraphics(graphics) {}
+
+void LToggleButton::PaintGraphic(int16_t graphicId) {
+    const QDRect frame = LocalFrame(*this);
+    StPenColorSaver colours;
+    colours.SetBlackOnWhite();
+    PaintResourceGraphic(mGraphicKind, graphicId, frame, true);
+}
+
+void LToggleButton::SetNumericValue(int32_t value) {
+    if (value == GetNumericValue()) return;
+    LControl::SetNumericValue(value);
+    InvalidateFrame();
+}
+
+void LToggleButton::DrawContent() {
+    if (GetNumericValue() == 0)
+        PaintGraphic(mGraphics.off);
+    else
+        PaintGraphic(EnabledAndVisible() && ActiveAndVisible() ? mGraphics.on : mGraphics.offPressed);
+}
+
+void LToggleButton::OnPartTracking(int16_t, bool inside, bool wasInside) {
+    if (inside == wasInside) return;
+    const bool on = GetNumericValue() != 0;
+    const int16_t id = inside ? (on ? mGraphics.onPressed : mGraphics.offPressed) : (on ? mGraphics.on : mGraphics.off);
+    if (id == kNoGraphic) return;
+    EstablishFocus(this);
+    PaintGraphic(id);
+}
+
+void LToggleButton::OnPartClicked(int16_t) {
+    const bool on = GetNumericValue() != 0;
+    if (mGraphics.transition != kNoGraphic) {
+        EstablishFocus(this);
+        PaintGraphic(mGraphics.transition);
+        PauseTicks(kTransitionTicks);
+        PaintGraphic(on ? mGraphics.offPressed : mGraphics.onPressed);
+    }
+    SetNumericValue(1 - GetNumericValue());
+}
+
+// ---- LTextButton ------------------------------------------------------------------------
+
+LTextButton::LTextButton(LStream* stream) : LControl(stream) {
+    unsigned char title[256] = {};
+    stream->ReadPascalString(title);
+    mTitle.Assign(title);
+    mTextTraitsID = int16_t(stream->ReadLong() & 0xFFFF);
+    mSelectedStyle = stream->ReadShort();
+}
+
+LString& LTextButton::GetCaption(LString& text) {
+    text.Assign(mTitle);
+    return text;
+}
+
+void LTextButton::SetCaption(const LString& text) {
+    mTitle.Assign(text);
+    InvalidateFrame();
+}
+
+void LTextButton::SetNumericValue(int32_t value) {
+    const int32_t old = GetNumericValue();
+    LControl::SetNumericValue(value);
+    if (value != old) InvalidateFrame();
+    if (value == 1) AnnounceTurnedOn(*this);
+}
+
+void LTextButton::DrawContent() {
+    StTextStateSaver text;
+    StPenColorSaver pen;
+    const std::optional<TextTraitsRecord> traits = LoadTextTraits(mTextTraitsID);
+    const int16_t justification = ApplyTextTraitsRecord(traits ? &*traits : nullptr);
+    if (GetNumericValue() != 0) TTavrinGDI::Get().SetTextStyle(int16_t((traits ? traits->style : 0) ^ mSelectedStyle));
+    DrawTextJustified(reinterpret_cast<const char*>(mTitle.TextPtr()), mTitle.Length(), LocalFrame(*this),
+                      justification);
+}
+
+void LTextButton::OnPartTracking(int16_t, bool inside, bool wasInside) {
+    if (inside != wasInside) InvertRectArea(LocalFrame(*this));
+}
+
+void LTextButton::OnPartClicked(int16_t part) {
+    if (GetNumericValue() == 0)
+        SetNumericValue(1);
+    else
+        // Already selected: the press leaves the frame inverted until it is next drawn.
+        OnPartTracking(part, true, false);
+}
