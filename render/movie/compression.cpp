@@ -1,5 +1,6 @@
 #include "render/movie/compression.h"
 #include "foundation/core/exceptions.h"
+#include "foundation/core/numeric_convert.h"
 #include "toolbox/result_codes.h"
 #include <cstring>
 #include <iterator>
@@ -69,7 +70,7 @@ UCompression::~UCompression() {
     std::vector<uint8_t>& store = CompressionSettingsStore();
     store.clear();
     if (mVars.hic != nullptr) {
-        const SettingsHead head{mVars.fccHandler, int32_t(mVars.lQ), int32_t(mVars.lKey), int32_t(mFrameRate * 65536.0)};
+        const SettingsHead head{mVars.fccHandler, int32_t(mVars.lQ), int32_t(mVars.lKey), TruncateToInt32(mFrameRate * 65536.0)};
         store.resize(sizeof head);
         std::memcpy(store.data(), &head, sizeof head);
         const DWORD stateSize = DWORD(ICGetStateSize(mVars.hic));
