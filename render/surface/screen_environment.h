@@ -5,6 +5,7 @@
 // dimming work on the pixels directly.
 #include "render/pixels/pixel_block.h"
 #include "render/pixels/star_dots.h"
+#include "toolbox/memory_handles.h"
 #include "toolbox/win32/ports.h"
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,8 @@ public:
     // The pixels as a device-independent bitmap (header, masks or colours, then rows
     // bottom-up), ready for the clipboard or a file; empty when there is no world.
     std::vector<uint8_t> MakePackedDIB() const;
+    // A picture of the whole surface (null when empty); leaves the drawing state as it was.
+    Handle MakePicture();
     // The picture goes to the clipboard as CF_DIB. The copy is made before the clipboard is
     // touched, so a failed copy leaves the clipboard as it was. False on any failure
     // (beeps when the clipboard is busy).

@@ -216,6 +216,14 @@ TEST_F(PictureFilesTest, ClipboardPicturesInAndOut) {
     EXPECT_EQ(back.At(5, 3), 0x00ABCDEFu);
     EXPECT_EQ(back.At(0, 0), 0u);
 
+    // The same pixels as a picture, the surface left as it was.
+    EXPECT_FALSE(surface.IsDrawing());
+    picture = surface.MakePicture();
+    ASSERT_TRUE(PixelsOfPicture(picture, back));
+    DisposePicture(picture);
+    EXPECT_EQ(back.At(5, 3), 0x00ABCDEFu);
+    EXPECT_FALSE(surface.IsDrawing());
+
     // A file that cannot be read leaves the clipboard as it was.
     EXPECT_FALSE(CopyImageFileToClipboard(Spec(folder + "missing.png")));
     picture = GetClipboardPicture();
