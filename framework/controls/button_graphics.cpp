@@ -16,28 +16,10 @@ constexpr int kIconSide = 32;
 }  // namespace
 
 void DrawDefaultButtonLook(const QDRect& frame) {
-    HDC dc = Target();
-    if (dc == nullptr) return;
-    // A monochrome pattern brush paints clear bits in the text colour (black) and set bits in
-    // the background colour (white); the pattern's ones are its black pixels.
-    const WORD rows[8] = {0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22};
-    WORD bits[8];
-    for (int i = 0; i < 8; ++i) bits[i] = WORD(~rows[i] & 0xFF);
-    HBITMAP pattern = CreateBitmap(8, 8, 1, 1, bits);
-    HBRUSH brush = CreatePatternBrush(pattern);
-    TRGBColor fore;
-    TTavrinGDI::Get().GetDrawColor(fore);
-    const COLORREF oldText = SetTextColor(dc, RGB(0, 0, 0));
-    const COLORREF oldBack = SetBkColor(dc, RGB(255, 255, 255));
-    RECT r = ToRect(frame);
-    FillRect(dc, &r, brush);
-    SetTextColor(dc, oldText);
-    SetBkColor(dc, oldBack);
-    HBRUSH outline = CreateSolidBrush(ColorRefFromRGB(fore));
-    FrameRect(dc, &r, outline);
-    DeleteObject(outline);
-    DeleteObject(brush);
-    DeleteObject(pattern);
+    static constexpr uint8_t kLightGrey[8] = {0x88, 0x22, 0x88, 0x22, 0x88, 0x22, 0x88, 0x22};
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    gdi.FillRectWithPattern(FRect(frame), kLightGrey);
+    gdi.OutlineRect(FRect(frame));
 }
 
 void DrawIconResourceAt(int16_t id, int16_t left, int16_t top) {
@@ -81,13 +63,6 @@ void DrawThemeButtonBevel(const QDRect& rect, bool pressed, bool active) {
     if (pressed) state |= DFCS_PUSHED;
     if (!active) state |= DFCS_INACTIVE;
     DrawFrameControl(dc, &r, DFC_BUTTON, state);
-}
-
-void InvertRectArea(const QDRect& rect) {
-    HDC dc = Target();
-    if (dc == nullptr) return;
-    RECT r = ToRect(rect);
-    InvertRect(dc, &r);
 }
 
 QDRect CentredIconSquare(const QDRect& frame) {

@@ -13,7 +13,5 @@ void DrawIconResourceIn(int16_t id, const QDRect& rect);
 void DrawBitmapResourceIn(int16_t id, const QDRect& rect);
 // A push-button bevel, pressed or not, active or dimmed.
 void DrawThemeButtonBevel(const QDRect& rect, bool pressed, bool active);
-// Inverts the pixels of the rect; twice gives back what was there.
-void InvertRectArea(const QDRect& rect);
 // 'ICN#' squares: 32 x 32, centred, the halves truncated toward zero.
 QDRect CentredIconSquare(const QDRect& frame);

@@ -233,7 +233,7 @@ void LTextButton::DrawContent() {
 }
 
 void LTextButton::OnPartTracking(int16_t, bool inside, bool wasInside) {
-    if (inside != wasInside) InvertRectArea(LocalFrame(*this));
+    if (inside != wasInside) TTavrinGDI::Get().InvertRectArea(FRect(LocalFrame(*this)));
 }
 
 void LTextButton::OnPartClicked(int16_t part) {
