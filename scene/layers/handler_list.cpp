@@ -7,6 +7,7 @@
 
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_stream.h"
+#include "foundation/io/strict_read_stream.h"
 #include "foundation/values/value_list_text.h"
 #include "toolbox/clock.h"
 #include "toolbox/data_files.h"
@@ -142,7 +143,8 @@ void TLHList::LoadDataFile(const THandlerRegistry& registry, const FSSpec& file)
     try {
         stream = std::make_unique<LFileStream>(file);
         static_cast<LFileStream*>(stream.get())->OpenData(kReadPermission);
-        kind = stream->ReadUByte();
+        LStrictReadStream strict(*stream);
+        kind = strict.ReadUByte();
     } catch (...) {
         ShowItemAlert(0, kDataFileErrorsListID, 1, 0);
         return;

@@ -6,6 +6,7 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/memory_streams.h"
+#include "foundation/io/strict_read_stream.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "foundation/values/value_list.h"
@@ -175,7 +176,8 @@ void TSituation::ReadFromStream(LStream& stream, int32_t version) {
     auto snapshot = TakeSnapshot();
     const int32_t start = stream.Tell();
     try {
-        ReadStreamBody(stream, version);
+        LStrictReadStream strict(stream);
+        ReadStreamBody(strict, version);
     } catch (...) {
         RestoreSnapshot(*snapshot);
         stream.Seek(start, kStreamFromStart);
