@@ -199,8 +199,25 @@ void TSituationOptions::ReadFromStream(LStream& stream, int32_t version) {
 
 void TSituationOptions::WriteToStream(LStream& stream, int32_t version) const {
     TOptions::WriteToStream(stream, version);
+    // Old versions carry blocks that nothing reads any more: written empty.
+    if (version < 21) {
+        if (version >= 3) {
+            stream.WriteUByte(0);
+            stream.WriteLong(0);
+            stream.WriteShort(0);
+        }
+        if (version >= 6) stream.WriteRGBColor(TRGBColor{});
+        if (version >= 8) stream.WriteBoolean(false);
+    }
     stream.WriteBoolean(mFeetShown);
     stream.WriteBoolean(whiteSky);
+    if (version < 21) {
+        for (int block = 0; block < (version >= 6 ? 2 : 1); ++block) {
+            stream.WriteBoolean(false);
+            stream.WriteLong(0);
+            stream.WriteLong(0);
+        }
+    }
     if (version >= 28) {
         stream.WriteBoolean(nearObjectsShown);
         stream.WriteLong(nearObjectsLimit);

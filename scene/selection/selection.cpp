@@ -34,8 +34,10 @@ void TSelection::WriteToStream(LStream& stream) const {
 void TSelection::WriteToValueList(TValueList& list, int32_t n) const {
     LStr255 key;
     MakeSelectionValueKey(n, "_Class", key);
+    const uint32_t id = GetClassId();
+    const unsigned char bytes[4] = {uint8_t(id >> 24), uint8_t(id >> 16), uint8_t(id >> 8), uint8_t(id)};
     LStr255 code;
-    code.AssignFourCharCode(GetClassId());
+    code.AssignRaw(bytes, 4);   // the class id as it reads
     list.SetString(key, code, false);
     WriteValues(list, n);
 }

@@ -46,6 +46,9 @@ TSituation::TSituation(LCommander* super) : LCommander(super) {
     mOwnClock = std::make_unique<TFlowingTime>();
     ListenToClock(mOwnClock.get());
     mLocalizer = std::make_unique<TLocalizer>(this);
+    // The first place: a fixed point until the home location on a body exists.
+    SetLocation(std::make_unique<TLocation>());
+    mModified = false;
 }
 
 void TSituation::CreateMembers() {

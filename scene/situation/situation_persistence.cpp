@@ -158,8 +158,7 @@ void TSituation::ReadValueListBody(const TValueList& list) {
 void TSituation::WriteToStream(LStream& stream, int32_t version) {
     TransferScope scope(this);
     SetDocumentFileVersion(version);
-    stream.WriteULong(mCurrentClock->ClassTag());
-    mCurrentClock->WriteToStream(stream, version);
+    mCurrentClock->WriteToStream(stream, version);   // its class tag first
     TLocation fallback;
     (mLocation ? *mLocation : fallback).WriteToStream(stream);
     if (version >= 4) stream.WriteLong(mLocalizer->GetMode());
