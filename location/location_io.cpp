@@ -1,6 +1,7 @@
 #include "location/location_io.h"
 
 #include <cmath>
+#include <numbers>
 #include <map>
 
 #include "foundation/core/exceptions.h"
@@ -134,8 +135,8 @@ void TPlanetLocation::WriteData(LStream& stream) const {
 void TPlanetLocation::ReadData(LStream& stream) {
     TLocation::ReadData(stream);
     mBodyCode = stream.ReadLong();
-    longitude = Checked(stream.ReadDouble(), -M_PI, M_PI, 0.0);
-    latitude = Checked(stream.ReadDouble(), -M_PI / 2, M_PI / 2, 0.0);
+    longitude = Checked(stream.ReadDouble(), -std::numbers::pi, std::numbers::pi, 0.0);
+    latitude = Checked(stream.ReadDouble(), -std::numbers::pi / 2, std::numbers::pi / 2, 0.0);
     elevation = Checked(stream.ReadDouble(), -1e7, 1e12, 0.0);
     MarkOrientationStale();
 }
@@ -152,8 +153,8 @@ void TPlanetLocation::ReadFromValueList(const TValueList& list) {
     TLocation::ReadFromValueList(list);
     list.GetLong(kLocationKeysListID, kBodyKey, mBodyCode);
     double v = 0.0;
-    if (list.GetDouble(kLocationKeysListID, kLongitudeKey, v)) longitude = Checked(v, -M_PI, M_PI, longitude);
-    if (list.GetDouble(kLocationKeysListID, kLatitudeKey, v)) latitude = Checked(v, -M_PI / 2, M_PI / 2, latitude);
+    if (list.GetDouble(kLocationKeysListID, kLongitudeKey, v)) longitude = Checked(v, -std::numbers::pi, std::numbers::pi, longitude);
+    if (list.GetDouble(kLocationKeysListID, kLatitudeKey, v)) latitude = Checked(v, -std::numbers::pi / 2, std::numbers::pi / 2, latitude);
     if (list.GetDouble(kLocationKeysListID, kElevationKey, v)) elevation = Checked(v, -1e7, 1e12, elevation);
     MarkOrientationStale();
 }

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 TFieldOfView FieldOfViewFromScale(double radiansPerPixel, int32_t width, int32_t height, bool clampToPi) {
     TFieldOfView field{width * radiansPerPixel, height * radiansPerPixel};
     if (clampToPi) {
-        field.horizontal = std::min(field.horizontal, M_PI);
-        field.vertical = std::min(field.vertical, M_PI);
+        field.horizontal = std::min(field.horizontal, std::numbers::pi);
+        field.vertical = std::min(field.vertical, std::numbers::pi);
     }
     return field;
 }
@@ -15,7 +16,7 @@ TFieldOfView FieldOfViewFromScale(double radiansPerPixel, int32_t width, int32_t
 double ScaleForFieldOfView(double field, int32_t width) { return width / field; }
 
 bool IsWideField(const TFieldOfView& field) {
-    return std::min(field.horizontal, M_PI) > kWideField || std::min(field.vertical, M_PI) > kWideField;
+    return std::min(field.horizontal, std::numbers::pi) > kWideField || std::min(field.vertical, std::numbers::pi) > kWideField;
 }
 
 double DefaultScale(int32_t width, int32_t height, double standardField) {

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "scene/view/field_of_view.h"
 #include "scene/view/redraw_rate.h"
 
 namespace {
 
-constexpr double kDegree = M_PI / 180.0;
+constexpr double kDegree = std::numbers::pi / 180.0;
 
 TEST(FieldOfView, ScaleAndFieldConvertBothWays) {
     // A 60-degree field across 600 pixels.
@@ -21,9 +22,9 @@ TEST(FieldOfView, ScaleAndFieldConvertBothWays) {
 
 TEST(FieldOfView, ClampingAtPiAndWideFields) {
     const TFieldOfView raw = FieldOfViewFromScale(0.01, 1000, 200, false);
-    EXPECT_GT(raw.horizontal, M_PI);
+    EXPECT_GT(raw.horizontal, std::numbers::pi);
     const TFieldOfView clamped = FieldOfViewFromScale(0.01, 1000, 200, true);
-    EXPECT_EQ(clamped.horizontal, M_PI);
+    EXPECT_EQ(clamped.horizontal, std::numbers::pi);
     EXPECT_NEAR(clamped.vertical, 2.0, 1e-12);
     EXPECT_TRUE(IsWideField(clamped));
     EXPECT_FALSE(IsWideField({kWideField, 0.5}));
@@ -50,11 +51,11 @@ TEST(FieldOfView, ZoomSteps) {
         {"shift wins over ctrl", {1.0, 0.1, true, true, false, 0.5}, 3.2},
         {"fast", {1.0, 0.1, false, false, true, 0.5}, 6.4},
         {"one radian is not divided", {1.0, 0.1, false, false, false, 1.0}, 1.6},
-        {"half the sky", {1.0, 0.1, false, false, false, M_PI}, 1.6 / (M_PI * std::sqrt(M_PI))},
+        {"half the sky", {1.0, 0.1, false, false, false, std::numbers::pi}, 1.6 / (std::numbers::pi * std::sqrt(std::numbers::pi))},
     };
     for (const Case& c : cases) EXPECT_NEAR(ZoomStepFactor(c.input), 1.0 + c.step, 1e-12) << c.what;
     // With m = pi the relative step is divided by about 5.57.
-    EXPECT_NEAR(M_PI * std::sqrt(M_PI), 5.568, 1e-3);
+    EXPECT_NEAR(std::numbers::pi * std::sqrt(std::numbers::pi), 5.568, 1e-3);
 }
 
 TEST(RedrawRate, FromThePreferences) {
