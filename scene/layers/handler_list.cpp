@@ -155,14 +155,8 @@ void TLHList::LoadDataFile(const THandlerRegistry& registry, const FSSpec& file)
         char path[1024];
         LStr255 fullPath;
         if (FileSpecToPath(file, path, sizeof path) == noErr) fullPath.AssignRaw(path, std::strlen(path));
-        const uint8_t star = message.FindBytes("*", 1, 1);
-        if (star != 0) {
-            LStr255 result;
-            result.AssignSubstring(message, 1, uint8_t(star - 1));
-            result.Append(fullPath);
-            if (star < message.Length()) result.Append(message.TextPtr() + star, uint8_t(message.Length() - star));
-            message.Assign(result);
-        }
+        if (const uint8_t star = message.FindBytes("*", 1, 1))
+            message.ReplaceRange(star, 1, fullPath.TextPtr(), fullPath.Length());
         LStr255 second;
         second.AssignStringListItem(kFileWarningsListID, 4);
         gReporter->ShowAlert(1, message, second, 0);

@@ -59,18 +59,8 @@ void TLayerHandler::ResetScratchOptions() {
 }
 
 void TLayerHandler::GetMenuTitle(LString& text) const {
-    LStr255 title;
-    title.AssignStringListItem(kLayerMenuTextsListID, 4);
-    const uint8_t star = title.FindBytes("*", 1, 1);
-    if (star == 0) {
-        text.Assign(title);
-        return;
-    }
-    LStr255 result;
-    result.AssignSubstring(title, 1, uint8_t(star - 1));
-    result.Append(mName);
-    if (star < title.Length()) result.Append(title.TextPtr() + star, uint8_t(title.Length() - star));
-    text.Assign(result);
+    text.AssignStringListItem(kLayerMenuTextsListID, 4);
+    if (const uint8_t star = text.FindBytes("*", 1, 1)) text.ReplaceRange(star, 1, mName.TextPtr(), mName.Length());
 }
 
 void TLayerHandler::SetOptionSets(std::unique_ptr<TOptions> current, std::unique_ptr<TOptions> scratch) {
