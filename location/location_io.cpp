@@ -46,6 +46,13 @@ double Checked(double value, double low, double high, double fallback) {
 
 }  // namespace
 
+namespace {
+TLocation* gHomeLocation = nullptr;
+}
+
+TLocation* GetHomeLocation() { return gHomeLocation; }
+void SetHomeLocation(TLocation* location) { gHomeLocation = location; }
+
 void RegisterLocationClass(uint32_t classId, TLocationCreator creator) { Registry()[classId] = std::move(creator); }
 
 std::unique_ptr<TLocation> CreateLocationFromStream(uint32_t classId, LStream& stream) {

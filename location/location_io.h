@@ -18,3 +18,7 @@ using TLocationCreator = std::function<std::unique_ptr<TLocation>(LStream&)>;
 void RegisterLocationClass(uint32_t classId, TLocationCreator creator);
 // The location of the class id read from the stream; throws for an unknown class id.
 std::unique_ptr<TLocation> CreateLocationFromStream(uint32_t classId, LStream& stream);
+
+// The program's home location (not owned; null until the start sets one).
+TLocation* GetHomeLocation();
+void SetHomeLocation(TLocation* location);

@@ -8,6 +8,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "framework/os/event_record.h"
+#include "location/location_io.h"
 #include "location/location_time.h"
 #include "scene/layers/handler_list.h"
 #include "scene/time/master_clock.h"
@@ -20,10 +21,20 @@ std::vector<TSituation*>& SituationList() {
 }
 
 TLHList* gHandlerList = nullptr;
+int32_t gRecentLimit = 10;
+
+std::vector<std::unique_ptr<TLocation>>& RecentLocations() {
+    static std::vector<std::unique_ptr<TLocation>> list;
+    return list;
+}
 
 }  // namespace
 
 TLHList* GetHandlerList() { return gHandlerList; }
+
+const std::vector<std::unique_ptr<TLocation>>& GetRecentLocations() { return RecentLocations(); }
+void SetRecentLocationsLimit(int32_t limit) { gRecentLimit = std::max(limit, 0); }
+void ClearRecentLocations() { RecentLocations().clear(); }
 void SetHandlerList(TLHList* list) { gHandlerList = list; }
 
 TSituationOptions& GetGlobalSituationOptions(int32_t which) {
@@ -139,8 +150,9 @@ void TSituation::SetModified(bool modified) {
     FlagCommandStatusRefresh(true);
 }
 
-void TSituation::SetLocation(std::unique_ptr<TLocation> location) {
+void TSituation::SetLocation(std::unique_ptr<TLocation> location, bool remember) {
     SetModified(true);
+    if (mLocation && remember) RememberLocation();
     if (mLocation) mLocation->SetSituation(nullptr);
     mLocation = std::move(location);
     if (mLocation) mLocation->SetSituation(this);
@@ -150,6 +162,21 @@ void TSituation::SetLocation(std::unique_ptr<TLocation> location) {
     DeletePaths();
     TLocationMessage replaced(msg_LocationReplaced, mLocation.get());
     SendToListeners(&replaced);
+}
+
+void TSituation::RememberLocation() {
+    if (!mLocation) return;
+    if (TLocation* home = GetHomeLocation(); home != nullptr && mLocation->IsSameAs(*home)) return;
+    auto& recent = RecentLocations();
+    for (const auto& entry : recent)
+        if (entry->IsSameAs(*mLocation)) return;
+    recent.insert(recent.begin(), mLocation->Clone());
+    while (recent.size() > size_t(gRecentLimit)) recent.pop_back();
+}
+
+void TSituation::CopyFrom(TSituation& other) {
+    if (other.mLocation) SetLocation(other.mLocation->Clone());
+    mCurrentClock->SetJulianDay(other.mCurrentClock->GetJulianDay(), false);
 }
 
 TLayer* TSituation::FindLayer(int32_t kindId) const {

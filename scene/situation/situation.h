@@ -81,8 +81,13 @@ public:
     TFlowingTime* GetTime() { return mCurrentClock; }
     TLocalizer* GetLocalizer() { return mLocalizer.get(); }
     // Takes the location, tells the listeners (9600, then 9501 naming it) and marks the
-    // situation modified.
-    void SetLocation(std::unique_ptr<TLocation> location);
+    // situation modified; with remember, the old place joins the recent locations.
+    void SetLocation(std::unique_ptr<TLocation> location, bool remember = false);
+    // Keeps a copy of the current place at the front of the recent locations, unless it is
+    // the home location or already listed.
+    void RememberLocation();
+    // A copy of the other situation's place, and its instant.
+    void CopyFrom(TSituation& other);
 
     uint32_t GetChangeCount() const { return mChangeCount; }
     void IncrementChangeCount() { ++mChangeCount; }
@@ -174,6 +179,12 @@ private:
     std::unique_ptr<TLocalizer> mLocalizer;
     uint32_t mLastActionKind = kNoActionKind;
 };
+
+// Copies of recently left places, newest first, at most the limit (the application's
+// preference; 10 until it sets one).
+const std::vector<std::unique_ptr<TLocation>>& GetRecentLocations();
+void SetRecentLocationsLimit(int32_t limit);
+void ClearRecentLocations();
 
 // The program's handler list (owned by the application; null before the start made it).
 TLHList* GetHandlerList();

@@ -5,6 +5,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "framework/os/event_record.h"
+#include "location/location_io.h"
 #include "location/planet_location.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/support/message_recorder.h"
@@ -263,6 +264,58 @@ TEST(SituationSelection, ADyingSelectionAnnouncesItself) {
     // 10400 naming the object comes before the broadcaster's own 202.
     EXPECT_EQ(r.numbers, (std::vector<int32_t>{10400, 202}));
     EXPECT_EQ(r.pointers, (std::vector<const TSelection*>{address}));
+}
+
+}  // namespace
+
+namespace {
+
+std::unique_ptr<TPlanetLocation> Place(double longitude) {
+    auto place = std::make_unique<TPlanetLocation>(4);
+    place->longitude = longitude;
+    return place;
+}
+
+std::vector<double> RecentLongitudes() {
+    std::vector<double> longitudes;
+    for (const auto& l : GetRecentLocations()) longitudes.push_back(static_cast<TPlanetLocation*>(l.get())->longitude);
+    return longitudes;
+}
+
+TEST(SituationLocations, RecentLocationsKeepTheNewestDistinctPlaces) {
+    ClearRecentLocations();
+    SetRecentLocationsLimit(3);
+    auto home = Place(0.0);
+    SetHomeLocation(home.get());
+    TSituation situation;
+    situation.SetLocation(Place(0.0));
+    situation.SetLocation(Place(0.1), true);   // leaving home: not remembered
+    EXPECT_TRUE(RecentLongitudes().empty());
+    for (double l : {0.2, 0.3, 0.4, 0.5}) situation.SetLocation(Place(l), true);
+    EXPECT_EQ(RecentLongitudes(), (std::vector<double>{0.4, 0.3, 0.2}));
+    // A place already listed keeps its position.
+    situation.SetLocation(Place(0.3), true);   // leaves 0.5
+    situation.SetLocation(Place(0.9), true);   // leaves 0.3, already listed
+    EXPECT_EQ(RecentLongitudes(), (std::vector<double>{0.5, 0.4, 0.3}));
+    // Without remember nothing is kept.
+    situation.SetLocation(Place(1.0));
+    EXPECT_EQ(RecentLongitudes(), (std::vector<double>{0.5, 0.4, 0.3}));
+    SetHomeLocation(nullptr);
+    SetRecentLocationsLimit(10);
+    ClearRecentLocations();
+}
+
+TEST(SituationLocations, CopyFromTakesThePlaceAndTheInstant) {
+    TSituation source;
+    source.SetLocation(Place(0.7));
+    source.GetTime()->StoreJulianDay(2455000.5, true);
+    TSituation copy;
+    copy.CopyFrom(source);
+    auto* place = dynamic_cast<TPlanetLocation*>(copy.GetLocation());
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->longitude, 0.7);
+    EXPECT_NE(copy.GetLocation(), source.GetLocation());
+    EXPECT_EQ(copy.GetTime()->GetJulianDay(), 2455000.5);
 }
 
 }  // namespace
