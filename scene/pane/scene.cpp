@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "foundation/time/flowing_time.h"
+#include "render/port/tavrin_gdi.h"
+#include "render/surface/screen_environment.h"
 #include "scene/situation/situation.h"
 #include "scene/view/redraw_rate.h"
 
@@ -32,6 +34,7 @@ void TScene::CreateMediaAndEnvironment(double scale) {
     mProjector->AttachListener(this);
     if (mSituation != nullptr) mSituation->AttachListener(this);
     mHomeScale = mProjector->GetScale();
+    mEnvironment = std::make_unique<TScreenEnvironment>();
     UpdateRedrawRate();
 }
 
@@ -39,6 +42,7 @@ TScene::~TScene() {
     if (GetCurrentScene() == this) SetCurrentScene(nullptr);
     StopTimer();
     mProjector.reset();
+    mEnvironment.reset();
     UnregisterClockScene(this);
 }
 
@@ -75,6 +79,36 @@ void TScene::DrawContent() {
         ~Done() { flag = false; }
     } done{mDrawing};
     ++mSceneSerial;   // the frame's stamp
+    // Through GDI the frame is drawn whole into the surface and copied in one blit.
+    QDRect frame;
+    GetFrameRectLocal(frame);
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    GrafPtr port = GetCurrentPort();
+    HWND window = gdi.CurrentWindow();
+    HDC dc = gdi.CurrentDC();
+    const bool offscreen = !mOpenGL && mEnvironment->Allocate(2, frame, QDPoint{});
+    if (!offscreen) {
+        DrawLayers();
+    } else {
+        mEnvironment->BeginDrawing();
+        try {
+            DrawLayers();
+        } catch (...) {
+            mEnvironment->FinishDrawing();
+            gdi.SelectToolboxPort(port);
+            gdi.SetTarget(window, dc);
+            throw;
+        }
+        mEnvironment->FinishDrawing();
+        gdi.SelectToolboxPort(port);
+        gdi.SetTarget(window, dc);
+        mEnvironment->CopyToWindow();
+    }
+    ++mFramesDrawn;
+    mFullRedrawRequested = false;
+}
+
+void TScene::DrawLayers() {
     for (int32_t i = 0; i < mSituation->CountLayers(); ++i) {
         TLayer* layer = mSituation->GetLayer(i);
         layer->SetScene(this);
@@ -84,8 +118,6 @@ void TScene::DrawContent() {
         TLayer* layer = mSituation->GetLayer(i);
         if (layer->GetOptions() == nullptr || layer->IsShown()) layer->Draw(this, 0, false);
     }
-    ++mFramesDrawn;
-    mFullRedrawRequested = false;
 }
 
 void TScene::ForceFullRedraw() {

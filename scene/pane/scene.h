@@ -15,6 +15,7 @@
 #include "scene/view/field_of_view.h"
 #include "scene/view/projector.h"
 
+class TScreenEnvironment;
 class TSituation;
 
 constexpr int32_t msg_ScenePaneResized = 10006;
@@ -85,9 +86,11 @@ public:
 
 private:
     void CreateMediaAndEnvironment(double scale);
+    void DrawLayers();
 
     TSituation* mSituation;
     std::unique_ptr<TProjector> mProjector;
+    std::unique_ptr<TScreenEnvironment> mEnvironment;   // the frame is drawn here, then blitted
     int32_t mSceneSerial = 0;
     double mHomeScale = 0.0;
     uint8_t mSceneKind = 0;

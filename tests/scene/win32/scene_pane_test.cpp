@@ -37,6 +37,7 @@ public:
     }
     void Draw(TScene* scene, intptr_t, bool) override {
         ++frames;
+        drawnOnWindowDC = TTavrinGDI::Get().CurrentDC() == windowDC;
         int16_t width = 0;
         int16_t height = 0;
         scene->GetFrameSize(width, height);
@@ -44,6 +45,8 @@ public:
         TTavrinGDI::Get().FillRectNoOutline(FRect{0.0f, 0.0f, float(height), float(width)});
     }
     int frames = 0;
+    HDC windowDC = nullptr;
+    bool drawnOnWindowDC = true;
 };
 
 class FillLH : public TLayerHandler {
@@ -151,7 +154,11 @@ TEST_F(ScenePane, DrawsItsLayersThroughThePortAndHidesHiddenOnes) {
     scene->StopTimer();
     ShowWindow(host->Window(), SW_SHOW);
     caelix_test::PumpPending();
+    fill->last->windowDC = GetDC(host->Window());
+    ReleaseDC(host->Window(), fill->last->windowDC);
     scene->DrawNow();
+    // Through GDI the layers draw into the surface, which is then copied to the window.
+    EXPECT_FALSE(fill->last->drawnOnWindowDC);
     EXPECT_EQ(PixelAt(60, 40), RGB(255, 0, 0));
     EXPECT_NE(PixelAt(200, 200), RGB(255, 0, 0));   // outside the scene
 
