@@ -71,7 +71,8 @@ int32_t ExchangeFiles(const FSSpec& a, const FSSpec& b) {
 
 int32_t CopyFileSpec(const FSSpec& source, const FSSpec& destination) {
     const std::string from = NativePathOfSpec(source);
-    const std::string to = NativePathOfSpec(destination);
+    const std::string to = caelix_io::FinalPathOf(NativePathOfSpec(destination));
+    if (caelix_io::CheckReplaceable(to.c_str()) != noErr) return wPrErr;
     return ReplaceByCopy(to, from.c_str()) == noErr ? noErr : wPrErr;
 }
 

@@ -66,9 +66,9 @@ inline std::unique_ptr<LayoutObject> ReadRecord(uint32_t id, const std::string& 
 
 inline LayoutClassRegistry RecordReaders() {
     LayoutClassRegistry registry;
-    for (const auto& [name, pieces] : Records()) {
-        uint32_t id = FourCC(*reinterpret_cast<const char(*)[5]>(name.c_str()));
-        registry.Register(id, [id, pieces](LStream& s) { return ReadRecord(id, pieces, s); });
+    for (const auto& record : Records()) {
+        uint32_t id = FourCC(*reinterpret_cast<const char(*)[5]>(record.first.c_str()));
+        registry.Register(id, [id, pieces = record.second](LStream& s) { return ReadRecord(id, pieces, s); });
     }
     return registry;
 }

@@ -49,7 +49,15 @@ OSErr detail::SystemReplaceWithFile(const char* target, const char* replacement)
     // rename would give the file the folder's defaults.
     const std::wstring to = Wide(target), from = Wide(replacement);
     if (to.empty() || from.empty()) return bdNamErr;
-    if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, 0, nullptr, nullptr)) return noErr;
+    const DWORD attributes = GetFileAttributesA(target);
+    if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, 0, nullptr, nullptr)) {
+        // Not every implementation carries the attributes over: set them again.
+        constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kKept) != (GetFileAttributesA(target) & kKept))
+            SetFileAttributesA(target, (attributes & kKept) ? attributes & kKept : FILE_ATTRIBUTE_NORMAL);
+        return noErr;
+    }
     const DWORD e = GetLastError();
     if (e == ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
         // The old file is gone and the new one, whole and flushed, still has its own name:

@@ -137,6 +137,7 @@ TEST_F(SafeSavePosix, ReadOnlyTargetsAreRefusedWithThePermissionError) {
     if (!saved) GTEST_SKIP() << "cannot run as nobody here";
     EXPECT_EQ(*saved, permErr);
     EXPECT_EQ(*AsNobody([&] { return int(ExchangeFiles(SpecOf(Path("locked")), SpecOf(Path("other")))); }), permErr);
+    EXPECT_EQ(*AsNobody([&] { return int(CopyFileSpec(SpecOf(Path("other")), SpecOf(Path("locked")))); }), wPrErr);
     EXPECT_EQ(ReadFileBytes(Path("locked")), old_);
     EXPECT_EQ(ReadFileBytes(Path("other")), new_);
     EXPECT_EQ(io_test::FolderNames(folder_), (std::set<std::string>{"locked", "other"}));

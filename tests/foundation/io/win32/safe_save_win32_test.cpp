@@ -64,6 +64,8 @@ TEST_F(SafeSaveWin32, KeepsTheSecurityDescriptorAndAttributes) {
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
     const std::string before = DaclText(path);
     ASSERT_NE(before, "<none>");
+    WriteFileBytes(Path("fresh"), old_);
+    ASSERT_NE(DaclText(Path("fresh")), before);   // what a file made anew would get instead
 
     ASSERT_EQ(Save(path, new_), noErr);
     EXPECT_EQ(ReadFileBytes(path), new_);
@@ -78,6 +80,7 @@ TEST_F(SafeSaveWin32, ReadOnlyFilesAreRefusedWithThePermissionError) {
     ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
     EXPECT_EQ(Save(path, new_), permErr);
     EXPECT_EQ(ExchangeFiles(SpecOf(Path("other")), SpecOf(path)), permErr);
+    EXPECT_EQ(CopyFileSpec(SpecOf(Path("other")), SpecOf(path)), wPrErr);
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(ReadFileBytes(path), old_);
     EXPECT_EQ(ReadFileBytes(Path("other")), new_);
