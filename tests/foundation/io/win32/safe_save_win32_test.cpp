@@ -65,12 +65,14 @@ TEST_F(SafeSaveWin32, KeepsTheSecurityDescriptorAndAttributes) {
     const std::string before = DaclText(path);
     ASSERT_NE(before, "<none>");
     WriteFileBytes(Path("fresh"), old_);
-    ASSERT_NE(DaclText(Path("fresh")), before);   // what a file made anew would get instead
+    // Some file systems (wine's among them) give every file the same descriptor: there the
+    // descriptor cannot tell a kept one from a new one, and only the attributes are checked.
+    const bool descriptorsKept = DaclText(Path("fresh")) != before;
 
     ASSERT_EQ(Save(path, new_), noErr);
     EXPECT_EQ(ReadFileBytes(path), new_);
-    EXPECT_EQ(DaclText(path), before);
     EXPECT_TRUE(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    if (descriptorsKept) EXPECT_EQ(DaclText(path), before);
 }
 
 TEST_F(SafeSaveWin32, ReadOnlyFilesAreRefusedWithThePermissionError) {
