@@ -21,6 +21,11 @@ public:
     // Item 2 of the edition's list: the name that leads the short name.
     virtual void GetVersionLabel(LString& out) const;
 
+    // The id of the edition's menu bar and accelerator table in the program file, and the
+    // number of its Window menu in that bar (-1: none).
+    virtual int16_t GetMenuBarID() const { return 128; }
+    virtual int16_t GetWindowMenuNumber() const { return 5; }
+
     // Item 5 of the edition's list: the product's display name.
     virtual void GetProductName(LString& out) const;
 

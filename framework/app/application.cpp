@@ -1,5 +1,6 @@
 #include "framework/app/application.h"
 #include "foundation/messaging/periodical.h"
+#include "framework/menus/menu_refresh.h"
 #include "framework/winproc/window_registry.h"
 #include "toolbox/resource_files.h"
 #include "toolbox/toolbox_start.h"
@@ -73,8 +74,9 @@ void LApplication::RequestQuit(OSType saveOption) {
 }
 
 void LApplication::RefreshMenus() {
-    // Menus refresh through the menu bar object; without one there is nothing to do, and
-    // the toolbar is left alone too.
+    // Without a menu bar the toolbar is left alone too.
+    if (!RefreshMenuBarFromTarget(GetTarget())) return;
+    RefreshToolbar();
 }
 
 bool LApplication::HandleCommand(CommandT command, void* parameter) {

@@ -13,6 +13,7 @@
 
 class LView;
 class LWindow;
+class TWin32DragDrop;
 class LStream;
 
 class LPane : public virtual LAttachable, public LayoutObject {
@@ -55,6 +56,8 @@ public:
     virtual void EnableNativeWindow();
     virtual void PlaceNativeWindow(bool refresh);
     virtual bool GetNativeFrameRect(QDRect& rect);
+    // The OLE drop target of the pane's window (made by the window on first use).
+    virtual TWin32DragDrop* GetDropTarget();
     virtual void CompleteCreation();
     virtual LPane* FindPaneWithId(PaneIDT id);
     virtual const LPane* FindPaneWithIdConst(PaneIDT id) const;

@@ -168,6 +168,14 @@ uint32_t ShowAlertDialog(int32_t, int16_t stringListID, const LString& message, 
     return RunAlert(handler);
 }
 
+void ShowListNoteAlert(int16_t stringListID, int16_t messageIndex, int16_t explanationIndex) {
+    LStr255 message;
+    LStr255 explanation;
+    message.AssignStringListItem(stringListID, messageIndex);
+    explanation.AssignStringListItem(stringListID, explanationIndex);
+    ShowAlertDialog(0, kAlertLayoutTexts, message, explanation, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+}
+
 void ShowAlertAndNotify(int16_t stringListID, const LString& message, const LString& explanation, int16_t okIndex,
                         int16_t cancelIndex, int16_t otherIndex, LCommander* commander) {
     LStr255 messageCopy(message);

@@ -1,5 +1,6 @@
 #include "framework/winproc/window_procs.h"
 #include "framework/app/application.h"
+#include "framework/dragdrop/win32_drag_drop.h"
 #include "framework/app/single_instance.h"
 #include "framework/controls/popup_button.h"
 #include "framework/controls/win32_control.h"
@@ -244,6 +245,9 @@ bool FrameworkWindowMessage(LWindow& w, HWND window, UINT message, WPARAM wParam
         return true;
     case WM_CLOSE:
         w.HandleCommand(cmd_Close, nullptr);
+        return true;
+    case WM_DROPFILES:
+        ReceiveShellFileDrop(&w, reinterpret_cast<HDROP>(wParam));
         return true;
     case WM_ERASEBKGND:
         result = w.CallDefWindowProc(window, message, wParam, lParam);
