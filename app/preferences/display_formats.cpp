@@ -1,25 +1,21 @@
 #include "app/preferences/display_formats.h"
+#include "app/preferences/preferences.h"
 
-namespace {
-int32_t gAltitudeFormat = 1;
-int32_t gAzimuthFormat = 1;
-int32_t gRightAscensionFormat = 1;
-int32_t gDeclinationFormat = 1;
-bool gDistancesInParsecs = false;
-}  // namespace
-
-int32_t GetAltitudeFormat() { return gAltitudeFormat; }
-void SetAltitudeFormat(int32_t item) { gAltitudeFormat = item; }
-int32_t GetAzimuthFormat() { return gAzimuthFormat; }
-void SetAzimuthFormat(int32_t item) { gAzimuthFormat = item; }
-int32_t GetRightAscensionFormat() { return gRightAscensionFormat; }
-void SetRightAscensionFormat(int32_t item) { gRightAscensionFormat = item; }
-int32_t GetDeclinationFormat() { return gDeclinationFormat; }
-void SetDeclinationFormat(int32_t item) { gDeclinationFormat = item; }
-bool GetDistancesInParsecs() { return gDistancesInParsecs; }
-void SetDistancesInParsecs(bool parsecs) { gDistancesInParsecs = parsecs; }
+int32_t GetAltitudeFormat() { return ApplicationPreferences().mAltitudeFormat; }
+void SetAltitudeFormat(int32_t item) { ApplicationPreferences().mAltitudeFormat = item; }
+int32_t GetAzimuthFormat() { return ApplicationPreferences().mAzimuthFormat; }
+void SetAzimuthFormat(int32_t item) { ApplicationPreferences().mAzimuthFormat = item; }
+int32_t GetRightAscensionFormat() { return ApplicationPreferences().mRAFormat; }
+void SetRightAscensionFormat(int32_t item) { ApplicationPreferences().mRAFormat = item; }
+int32_t GetDeclinationFormat() { return ApplicationPreferences().mDeclinationFormat; }
+void SetDeclinationFormat(int32_t item) { ApplicationPreferences().mDeclinationFormat = item; }
+bool GetDistancesInParsecs() { return ApplicationPreferences().mUseParsecs; }
+void SetDistancesInParsecs(bool parsecs) { ApplicationPreferences().mUseParsecs = parsecs; }
 
 void ResetDisplayFormats() {
-    gAltitudeFormat = gAzimuthFormat = gRightAscensionFormat = gDeclinationFormat = 1;
-    gDistancesInParsecs = false;
+    ResetPreferenceKeys(ApplicationPreferences(), {{kPreferenceKeysID, 20},
+                                                   {kPreferenceKeysID, 21},
+                                                   {kPreferenceKeysID, 22},
+                                                   {kPreferenceKeysID, 23},
+                                                   {kPreferenceKeysID, 65}});
 }

@@ -1,71 +1,41 @@
 #include "app/preferences/time_preferences.h"
-
+#include "app/preferences/preferences.h"
 #include "foundation/time/time_step.h"
-
-namespace {
-
-constexpr double kOneMinuteDays = 0.0006944444444444445;
-constexpr int16_t kMinutesNameItem = 7;
-constexpr uint8_t kFactoryRunningMode = 3;
-constexpr int32_t kFactoryStepInterval = 30;
-constexpr int32_t kFactoryOrientationMode = 4805;
-
-struct TimePreferences {
-    TTimeStep step;
-    uint8_t runningMode = kFactoryRunningMode;
-    int32_t stepInterval = kFactoryStepInterval;
-    int32_t orientationMode = kFactoryOrientationMode;
-    bool stepMade = false;
-};
-
-TimePreferences& Preferences() {
-    static TimePreferences preferences;
-    return preferences;
-}
-
-TTimeStep FactoryStep() {
-    TTimeStep step;
-    step.SetUnitLength(kOneMinuteDays);
-    step.GetName().AssignStringListItem(kDateTimeWordsListID, kMinutesNameItem);
-    return step;
-}
-
-}  // namespace
+#include "foundation/values/value_list.h"
 
 const TTimeStep& GetDefaultTimeStep() {
-    TimePreferences& p = Preferences();
-    // The name comes from the resource file, which is open only once the program runs.
-    if (!p.stepMade) {
-        p.step = FactoryStep();
-        p.stepMade = true;
+    TPreferences& p = ApplicationPreferences();
+    // The factory step's name comes from the resource file, which may have opened only
+    // after the record was made.
+    if (p.mDefaultTimeStep.GetName().Length() == 0) {
+        TPreferences factory;
+        factory.SetFactoryDefaults(nullptr);
+        if (p.mDefaultTimeStep.GetUnitLength() == factory.mDefaultTimeStep.GetUnitLength())
+            p.mDefaultTimeStep.GetName().Assign(factory.mDefaultTimeStep.GetName());
     }
-    return p.step;
+    return p.mDefaultTimeStep;
 }
 
-void SetDefaultTimeStep(const TTimeStep& step) {
-    Preferences().step = step;
-    Preferences().stepMade = true;
-}
+void SetDefaultTimeStep(const TTimeStep& step) { ApplicationPreferences().mDefaultTimeStep = step; }
 
-uint8_t GetDefaultRunningMode() { return Preferences().runningMode; }
+uint8_t GetDefaultRunningMode() { return ApplicationPreferences().mDefaultTimeFlowState; }
 
 void SetDefaultRunningMode(uint8_t mode) {
-    if (mode >= 1 && mode <= 3) Preferences().runningMode = mode;
+    if (mode >= 1 && mode <= 3) ApplicationPreferences().mDefaultTimeFlowState = mode;
 }
 
-int32_t GetStepInterval() { return Preferences().stepInterval; }
-void SetStepInterval(int32_t sixtieths) { Preferences().stepInterval = sixtieths < 1 ? 1 : sixtieths; }
+int32_t GetStepInterval() { return ApplicationPreferences().mTimeStepTicks; }
+void SetStepInterval(int32_t sixtieths) { ApplicationPreferences().mTimeStepTicks = sixtieths < 1 ? 1 : sixtieths; }
 
-int32_t GetDefaultOrientationMode() { return Preferences().orientationMode; }
+int32_t GetDefaultOrientationMode() { return ApplicationPreferences().mViewOrientation; }
 
 void SetDefaultOrientationMode(int32_t mode) {
-    if (mode >= 4805 && mode <= 4809) Preferences().orientationMode = mode;
+    if (mode >= 4805 && mode <= 4809) ApplicationPreferences().mViewOrientation = mode;
 }
 
 void ResetTimePreferences() {
-    TimePreferences& p = Preferences();
-    p.stepMade = false;
-    p.runningMode = kFactoryRunningMode;
-    p.stepInterval = kFactoryStepInterval;
-    p.orientationMode = kFactoryOrientationMode;
+    ResetPreferenceKeys(ApplicationPreferences(), {{kValueListWordsID, 12},
+                                                   {kPreferenceKeysID, 18},
+                                                   {kPreferenceKeysID, 51},
+                                                   {kPreferenceKeysID, 37}});
 }

@@ -1,12 +1,9 @@
 #include "app/preferences/undo_levels.h"
+#include "app/preferences/preferences.h"
 #include <algorithm>
 
-namespace {
-int32_t gUndoLevels = kDefaultUndoLevels;
-}
+int32_t GetUndoLevels() { return ApplicationPreferences().mUndoLevels; }
 
-int32_t GetUndoLevels() { return gUndoLevels; }
+void SetUndoLevels(int32_t levels) { ApplicationPreferences().mUndoLevels = std::max(levels, kFewestUndoLevels); }
 
-void SetUndoLevels(int32_t levels) { gUndoLevels = std::max(levels, kFewestUndoLevels); }
-
-void ResetUndoLevels() { gUndoLevels = kDefaultUndoLevels; }
+void ResetUndoLevels() { ApplicationPreferences().mUndoLevels = kDefaultUndoLevels; }

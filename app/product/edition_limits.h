@@ -1,6 +1,6 @@
 #pragma once
-// The date range the running edition lets the clock reach. Only the standard edition's
-// range exists so far; the edition object takes these over when it answers them itself.
+// The date range the running edition lets the clock reach: the edition object's, or the
+// standard edition's while no edition object exists.
 #include "foundation/time/calendar.h"
 
 // Noon of -4713 January 1 (Julian day 0).
