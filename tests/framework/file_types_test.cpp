@@ -32,11 +32,13 @@ TEST_P(FileTypeFromName, GivesTheTypeOfTheFirstMatchingRow) {
 INSTANTIATE_TEST_SUITE_P(
     EveryRow, FileTypeFromName,
     testing::Values(NameCase{"Night.cxf", FourCC("xDOC"), true}, NameCase{"NIGHT.CXF", FourCC("xDOC"), true},
-                    NameCase{"stars.cxd", FourCC("xDAT"), true}, NameCase{"deep sky.Cxo", FourCC("xOPT"), true},
+                    // The data-file and view-option endings of the resource file come before
+                    // the fixed rows: option files end in ".txt".
+                    NameCase{"yName.txt", FourCC("xDAT"), true}, NameCase{"Deep sky.txt", FourCC("xOPT"), true},
                     NameCase{"chime.sss", FourCC("xSND"), true}, NameCase{"hud.plug", FourCC("xPLG"), true},
                     NameCase{"hud.PLUG-IN", FourCC("xPLG"), true}, NameCase{"hudplug-in", FourCC("xPLG"), true},
-                    NameCase{"alps.scen", FourCC("xSCN"), true}, NameCase{"sky.txt", FourCC("TEXT"), true},
-                    NameCase{"SKY.TXT", FourCC("TEXT"), true}, NameCase{"Sky.Txt", FourCC("TEXT"), true},
+                    NameCase{"alps.scen", FourCC("xSCN"), true}, NameCase{"SKY.TXT", FourCC("xOPT"), true},
+                    NameCase{"Sky.Txt", FourCC("xOPT"), true},
                     NameCase{"page.htm", FourCC("HTML"), true}, NameCase{"page.HTML", FourCC("HTML"), true},
                     NameCase{"orbit.mov", FourCC("MooV"), true}, NameCase{"old.pct", FourCC("PICT"), true},
                     NameCase{"moon.jpg", FourCC("JPEG"), true}, NameCase{"layers.psd", FourCC("8BPS"), true},
@@ -49,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FileTypeFromName, WithoutAUsableFlagStillAnswersTheType) {
     FSSpec spec;
     MakeFileSpecFromPath("sky.txt", &spec);
-    EXPECT_EQ(GetFileTypeFromName(spec, nullptr), FourCC("TEXT"));
+    EXPECT_EQ(GetFileTypeFromName(spec, nullptr), FourCC("xOPT"));
 }
 
 }  // namespace

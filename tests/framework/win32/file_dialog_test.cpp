@@ -142,9 +142,9 @@ TEST_F(FileDialogs, FiltersForTypesComeFromTheResourceFile) {
         const char* description;
         const char* pattern;
     };
-    const Case cases[] = {{FourCC("xOPT"), "View Options (*.cxo)", "*.cxo"},
+    const Case cases[] = {{FourCC("xOPT"), "View Options (*.txt)", "*.txt"},
                           {FourCC("MooV"), "Movies (*.avi)", "*.avi"},
-                          {FourCC("xDAT"), "Data Files (*.cxd)", "*.cxd"},
+                          {FourCC("xDAT"), "Data Files (*.txt)", "*.txt"},
                           {FourCC("TEXT"), "Text Files (*.txt)", "*.txt"},
                           {FourCC("xDOC"), "Caelix Files (*.CXF)", "*.cxf"},
                           {FourCC("JPEG"), "Caelix Files (*.CXF)", "*.cxf"}};
@@ -181,7 +181,6 @@ std::string gDialogTitles;
 // Finds the dialog the thread shows and types name, then Return, into it; whatever dialog
 // is still up after that (a complaint of the dialog) is cancelled, so the test never hangs.
 void AnswerRealDialog(DWORD threadId, const std::string& name, bool cancel) {
-    gDialogTitles.clear();
     HWND dialog = nullptr;
     for (int i = 0; i < 400 && dialog == nullptr; ++i) {
         Sleep(25);
@@ -193,16 +192,28 @@ void AnswerRealDialog(DWORD threadId, const std::string& name, bool cancel) {
         if (cancel) {
             PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         } else {
-            // The file name field (edt1, or the edit inside the combo box cmb13).
-            HWND edit = GetDlgItem(dialog, 0x480);
-            if (edit == nullptr) {
-                HWND combo = GetDlgItem(dialog, 0x47c);
-                edit = combo != nullptr ? FindWindowExA(combo, nullptr, "Edit", nullptr) : nullptr;
-            }
+            // The file name field: the dialog's one visible edit control, at any depth.
+            HWND edit = nullptr;
+            EnumChildWindows(
+                dialog,
+                [](HWND w, LPARAM out) -> BOOL {
+                    char cls[16] = {0};
+                    GetClassNameA(w, cls, sizeof cls);
+                    if (std::string(cls) == "Edit" && IsWindowVisible(w)) {
+                        *reinterpret_cast<HWND*>(out) = w;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                LPARAM(&edit));
             if (edit != nullptr) {
-                SetFocus(edit);
                 for (char c : name) PostMessageA(edit, WM_CHAR, WPARAM((unsigned char)c), 1);
-                Sleep(200);
+                Sleep(300);
+                char typed[300] = {0};
+                GetWindowTextA(edit, typed, sizeof typed);
+                gDialogTitles += std::string("typed:") + typed + ";";
+            } else {
+                gDialogTitles += "no edit;";
             }
             PostMessageA(dialog, WM_COMMAND, IDOK, 0);
         }
@@ -220,14 +231,15 @@ void AnswerRealDialog(DWORD threadId, const std::string& name, bool cancel) {
     }
 }
 
-TEST_F(FileDialogs, DISABLED_TheRealOpenDialogAnsweredByKeysChoosesAnExistingFile) {
+TEST_F(FileDialogs, TheRealOpenDialogAnsweredByKeysChoosesAnExistingFile) {
     SetFileChooser(nullptr);
     const std::string path = folder + "Lyra.cxf";
     std::ofstream(path) << "sky";
     caelix_test::EnsureFrameworkClasses();
     SetRememberedFolder(folder);
     const DWORD me = GetCurrentThreadId();
-    std::thread answerer(AnswerRealDialog, me, std::string("Lyra.cxf"), false);
+    gDialogTitles.clear();
+    std::thread answerer(AnswerRealDialog, me, path, false);
     FileDialogRecord dialog;
     FSSpec spec;
     LStr255 name;
