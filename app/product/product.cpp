@@ -22,6 +22,10 @@ TProduct* TProduct::Get(bool create) {
     return gProduct;
 }
 
+void InstallProductIdentity() {
+    SetProductIdentityFinder([](bool create) -> TProductIdentity* { return TProduct::Get(create); });
+}
+
 TProduct::~TProduct() {
     if (gProduct == this) gProduct = nullptr;
 }

@@ -1,9 +1,9 @@
 #include "foundation/messaging/multi_undoer.h"
-#include "app/preferences/undo_levels.h"
+#include "foundation/messaging/undo_levels.h"
 #include "foundation/core/lstring.h"
 #include "foundation/messaging/action.h"
 #include "foundation/messaging/undoer.h"
-#include "framework/os/event_record.h"
+#include "foundation/os/event_record.h"
 #include <algorithm>
 #include <cstring>
 

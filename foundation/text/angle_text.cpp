@@ -1,5 +1,5 @@
 #include "foundation/text/angle_text.h"
-#include "app/preferences/display_formats.h"
+#include "foundation/text/display_formats.h"
 #include "foundation/core/numeric_convert.h"
 #include "foundation/geometry/angle_functions.h"
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "foundation/text/number_text.h"
-#include "app/preferences/display_formats.h"
+#include "foundation/text/display_formats.h"
 #include "foundation/core/numeric_convert.h"
 #include "toolbox/text_services.h"
 #include <algorithm>

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "app/preferences/time_preferences.h"
+#include "foundation/time/time_preferences.h"
 #include "foundation/core/numeric_convert.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/timers.h"
 #include "foundation/values/value_list.h"
-#include "location/location_time.h"
-#include "scene/time/clock_owner.h"
-#include "scene/time/master_clock.h"
+#include "foundation/time/location_time.h"
+#include "foundation/time/clock_owner.h"
+#include "foundation/time/master_clock.h"
 
 namespace {
 

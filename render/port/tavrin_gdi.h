@@ -4,7 +4,7 @@
 // toolbox port. Coordinates are the port's local ones.
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/points_rects.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include "toolbox/win32/ports.h"
 #include <windows.h>
 

@@ -3,8 +3,8 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
-#include "location/location_time.h"
-#include "scene/time/master_clock.h"
+#include "foundation/time/location_time.h"
+#include "foundation/time/master_clock.h"
 
 TSituation::TSituation() : mOwnClock(std::make_unique<TFlowingTime>()) {
     ListenToClock(mOwnClock.get());

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "foundation/messaging/broadcaster.h"
-#include "scene/time/clock_owner.h"
+#include "ephemeris/dynamic/body_situation.h"
 
 class TDynamicPlanet;
 class TFlowingTime;
@@ -19,7 +19,7 @@ class TPlanetLayer;
 constexpr int32_t msg_SituationRefresh = 10199;
 constexpr int32_t msg_SituationFullRefresh = 10200;
 
-class TSituation : public TClockOwner, public LListener, public LBroadcaster {
+class TSituation : public TBodySituation, public LListener, public LBroadcaster {
 public:
     // Its own clock (at the clock's default day), a localizer, no location, no bodies.
     TSituation();
@@ -34,27 +34,28 @@ public:
     void ReceiveMessage(TMessage* message) override;
 
     // The time object every position request reads.
-    TFlowingTime* GetTime() { return mCurrentClock; }
-    TLocalizer* GetLocalizer() { return mLocalizer.get(); }
+    // ---- TBodySituation ----
+    TFlowingTime* GetTime() override { return mCurrentClock; }
+    TLocalizer* GetLocalizer() override { return mLocalizer.get(); }
     // Takes the location and tells the listeners (9600).
     void SetLocation(std::unique_ptr<TLocation> location);
 
-    int32_t GetChangeCount() const { return mChangeCount; }
-    void IncrementChangeCount() { ++mChangeCount; }
+    int32_t GetChangeCount() const override { return mChangeCount; }
+    void IncrementChangeCount() override { ++mChangeCount; }
 
     // The root of the body tree; the situation owns it (and through it the whole tree).
     TDynamicPlanet* GetRoot() const { return mRoot.get(); }
     // Deletes the old tree, takes the new one and links every body to the situation's parts.
     void SetRoot(std::unique_ptr<TDynamicPlanet> root);
     // Called by a dying root: forgets it without deleting it.
-    void ForgetRoot(const TDynamicPlanet* body);
+    void ForgetRoot(const TDynamicPlanet* body) override;
 
     // The planet layer (not owned), or null while the situation has none.
-    TPlanetLayer* GetPlanetLayer() const { return mPlanetLayer; }
+    TPlanetLayer* GetPlanetLayer() const override { return mPlanetLayer; }
     void SetPlanetLayer(TPlanetLayer* layer) { mPlanetLayer = layer; }
 
     // 10200 for true, 10199 for false, to the situation's listeners.
-    void BroadcastRefresh(bool full);
+    void BroadcastRefresh(bool full) override;
 
 private:
     void ListenToClock(TFlowingTime* clock);

@@ -2,7 +2,7 @@
 // every message, the end through the run state only, quit requests, framework commands.
 #include "foundation/messaging/periodical.h"
 #include "framework/app/application.h"
-#include "framework/os/windows_os.h"
+#include "foundation/os/windows_os.h"
 #include "tests/framework/win32/window_test_support.h"
 #include <gtest/gtest.h>
 #include <functional>

@@ -1,5 +1,5 @@
 // Percent-decoding and byte replacement of the online services' text routines.
-#include "plugins/text/url_text.h"
+#include "foundation/text/url_text.h"
 #include <gtest/gtest.h>
 #include <string>
 
