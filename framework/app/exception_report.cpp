@@ -28,7 +28,7 @@ void ShowReportAlert(const CaughtException& caught) {
     } lower;
     LStr255 message, explanation;
     message.AssignRaw(caught.text.data(), caught.text.size());
-    const std::string code = "Error " + std::to_string(caught.code);
+    const std::string code = ExceptionCodeText(caught);
     explanation.AssignRaw(code.data(), code.size());
     ShowAlertDialog(0, kAlertLayoutTexts, message, explanation, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
@@ -52,17 +52,19 @@ CaughtException DescribeException(std::exception_ptr failure) {
     return caught;
 }
 
-std::string ExceptionLogLine(const char* where, const CaughtException& caught) {
-    std::string line = "Caelix: ";
-    line += where != nullptr ? where : "?";
-    line += ": error " + std::to_string(caught.code);
+std::string ExceptionCodeText(const CaughtException& caught) {
+    std::string text = "error " + std::to_string(caught.code);
     const auto code = uint32_t(caught.code);
-    char four[4] = {char(code >> 24), char(code >> 16), char(code >> 8), char(code)};
+    const char four[4] = {char(code >> 24), char(code >> 16), char(code >> 8), char(code)};
     bool printable = true;
     for (char c : four) printable = printable && c >= 0x20 && c < 0x7F;
-    if (printable) line += " ('" + std::string(four, 4) + "')";
-    line += ": " + caught.text;
-    return line;
+    if (printable) text += " ('" + std::string(four, 4) + "')";
+    return text;
+}
+
+std::string ExceptionLogLine(const char* where, const CaughtException& caught) {
+    return std::string("Caelix: ") + (where != nullptr ? where : "?") + ": " + ExceptionCodeText(caught) + ": " +
+           caught.text;
 }
 
 void ReportCaughtException(const char* where) noexcept { ReportException(where, std::current_exception()); }
