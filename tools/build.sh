@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds the host tree (tools, sanitized tests) and the win tree.
-# Usage: tools/build.sh [host|win|fuzz|bench|all]   (default: all = host + win)
+# Usage: tools/build.sh [host|win|fuzz|bench|program|all]   (default: all = host + win)
+# program: only what Caelix.exe needs to run (the program, its resource file and data files,
+# and the host tools that make them), no test suite.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${CAELIX_BUILD_DIR:-$root/build}
@@ -12,20 +14,31 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 what=${1:-all}
 
-build_host() {
+configure_host() {
   cmake -S "$root" -B "$out/host" -G Ninja -DCAELIX_SANITIZE=ON >/dev/null
+}
+build_host() {
+  configure_host
   cmake --build "$out/host" -j "$jobs"
 }
-# The win, fuzz and bench trees take the host tree's tools and generated data (fetched once).
+# The win, fuzz and bench trees take the host tree's tools and generated data (fetched once);
+# only those targets are built, not the host tests.
 host_outputs() {
-  [ -f "$out/host/CaelixHostTools.cmake" ] || build_host
+  [ -f "$out/host/CaelixHostTools.cmake" ] || configure_host
   cmake --build "$out/host" -j "$jobs" --target caelix_rescomp caelix_solar_data_inputs caelix_planets_file
 }
-build_win() {
+configure_win() {
   host_outputs
   cmake -S "$root" -B "$out/win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw64-toolchain.cmake" \
         -DCAELIX_HOST_TOOLS="$out/host" >/dev/null
+}
+build_win() {
+  configure_win
   cmake --build "$out/win" -j "$jobs"
+}
+build_program() {
+  configure_win
+  cmake --build "$out/win" -j "$jobs" --target Caelix caelix_program_data
 }
 build_fuzz() {
   host_outputs
@@ -45,6 +58,7 @@ case "$what" in
   win) build_win ;;
   fuzz) build_fuzz ;;
   bench) build_bench ;;
+  program) build_program ;;
   all) build_host; build_win ;;
-  *) echo "usage: $0 [host|win|fuzz|bench|all]" >&2; exit 2 ;;
+  *) echo "usage: $0 [host|win|fuzz|bench|program|all]" >&2; exit 2 ;;
 esac

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program under wine
-# (on $DISPLAY, or under Xvfb when there is none).
+# Installs what is missing, builds what the program needs (the program, its resource file and
+# data files and the host tools that make them; no test suite) and starts it under wine
+# (tools/start.sh), on $DISPLAY or on an Xvfb display of its own. While it runs:
+#   bash tools/run.sh [FILE] [/p]   hands the arguments to the running program and ends (0);
+#   bash tools/run.sh --stop        asks it to quit, as its own Quit does; the first run.sh
+#                                   then ends with status 0.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${CAELIX_BUILD_DIR:-$root/build}
-bash "$root/tools/install-deps.sh"
-bash "$root/tools/build.sh" win
-exe="$out/win/app/Caelix.exe"
-if [ ! -f "$exe" ]; then
-  echo "the build did not produce $exe" >&2
-  exit 1
+# A running program is neither rebuilt under its feet nor waited for.
+if [ "${1:-}" != "--stop" ] && ! bash "$root/tools/start.sh" --running; then
+  echo "run: checking the packages the build needs (tools/install-deps.sh)"
+  bash "$root/tools/install-deps.sh"
+  echo "run: building the program, its resource file and data files into $out (no tests)"
+  bash "$root/tools/build.sh" program
 fi
-# The program starts from its own folder, where its resource file lies.
-cd "$(dirname "$exe")"
-bash "$root/tools/wine-session.sh" "$out/win/wineprefix" "$root/tools/wine-run.sh" "./Caelix.exe" "$@"
+exec bash "$root/tools/start.sh" "$@"

@@ -112,5 +112,16 @@ double SplitRadiansToHours(double angle, int32_t& hours, int32_t& minutes, int32
     minutes = mm;
     seconds = ss;
     tenths = tt;
+    // The offsets can lift a part to 60 just below a whole minute or hour: it carries
+    // (what is left of it is below a tenth of a second).
+    if (seconds >= 60) {
+        seconds -= 60;
+        tenths = 0;
+        ++minutes;
+    }
+    if (minutes >= 60) {
+        minutes -= 60;
+        ++hours;
+    }
     return h;
 }

@@ -2,6 +2,7 @@
 #include "foundation/text/display_formats.h"
 #include "foundation/core/numeric_convert.h"
 #include "foundation/geometry/angle_functions.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,33 @@ void AppendFixed(LString& out, double value, int16_t decimals) {
     LStr255 number;
     number.AssignDouble(value, 'f', decimals);
     out.Append(number);
+}
+
+// The decimals of the minutes in a whole-and-decimal-minutes text: trimmed, just enough
+// for the value and at most maxDecimals; -1 when trimming leaves no minutes at all.
+int16_t MinuteDecimals(double minutes, bool trim, int16_t maxDecimals) {
+    if (!trim) return maxDecimals;
+    if (TruncateToInt64(minutes * 1000.0) == 0) return -1;
+    return std::min(CountDecimalsNeeded(minutes), std::max<int16_t>(maxDecimals, 0));
+}
+
+// Minutes that would be written as 60 go into the whole units instead ("12° 0'", not
+// "11° 60.000'"); the rounding is the text's own, so the two always agree.
+void CarryRoundedMinutes(int64_t& whole, double& minutes, bool trim, int16_t maxDecimals) {
+    const int16_t decimals = MinuteDecimals(minutes, trim, maxDecimals);
+    if (decimals < 0) return;
+    LStr255 text;
+    text.AssignDouble(minutes, 'f', decimals);
+    if (text.ToDouble() < 60.0) return;
+    ++whole;
+    minutes = 0.0;
+}
+
+void AppendMinutes(LString& out, double minutes, bool trim, int16_t maxDecimals, int16_t unitItem) {
+    const int16_t decimals = MinuteDecimals(minutes, trim, maxDecimals);
+    if (decimals < 0) return;
+    AppendFixed(out, minutes, decimals);
+    AppendItem(out, kAngleUnitsID, unitItem);
 }
 
 // Half a turn on, back into [0, 2π): the azimuth counted from the other point.
@@ -89,15 +117,14 @@ int16_t CountDecimalsNeeded(double value) {
 
 void FormatHoursDecimalMinutes(double angle, LString& out, bool trim) {
     const double x = NormalizeAngle2Pi(angle) * kDegreesPerRadian / 15.0 + 1e-7;
-    const int32_t h = TruncateToInt32(x);
-    const double minutes = (x - h) * 60.0;
+    int64_t hours = TruncateToInt32(x);
+    double minutes = (x - hours) * 60.0;
+    CarryRoundedMinutes(hours, minutes, trim, 3);
     out.AssignRaw(nullptr, 0);
-    AppendWhole(out, h);
+    AppendWhole(out, hours);
     AppendItem(out, kAngleUnitsID, 26);
     out.AppendChar(' ');
-    if (trim && TruncateToInt64(minutes * 1000.0) == 0) return;
-    AppendFixed(out, minutes, trim ? CountDecimalsNeeded(minutes) : int16_t(3));
-    AppendItem(out, kAngleUnitsID, 30);
+    AppendMinutes(out, minutes, trim, 3, 30);
 }
 
 void FormatSignedDMS(double angle, LString& out, bool compact) {
@@ -127,24 +154,19 @@ void FormatSignedDMS(double angle, LString& out, bool compact) {
 }
 
 void FormatDegreesDecimalMinutes(double angle, LString& out, bool trim, int16_t maxDecimals) {
+    // Whole degrees and minutes of the magnitude, the sign in front: an angle just below a
+    // whole degree then never shows negative minutes.
     const double g = angle * kDegreesPerRadian;
-    const int32_t d = TruncateToInt32(angle > 0.0 ? g + 1e-5 : g - 1e-5);
-    double minutes = (g - d) * 60.0;
-    if (d < 0) minutes = std::fabs(minutes);
+    const double magnitude = std::fabs(g);
+    int64_t degrees = TruncateToInt32(magnitude);
+    double minutes = (magnitude - degrees) * 60.0;
+    CarryRoundedMinutes(degrees, minutes, trim, maxDecimals);
     out.AssignRaw(nullptr, 0);
-    if (d == 0 && minutes < 0.0) {
-        out.AppendChar('-');
-        out.AppendChar('0');
-        minutes = -minutes;
-    } else {
-        AppendWhole(out, d);
-    }
+    if (g < 0.0) out.AppendChar('-');
+    AppendWhole(out, degrees);
     AppendDegreeUnit(out);
     out.AppendChar(' ');
-    if (trim && TruncateToInt64(minutes * 1000.0) == 0) return;
-    const int16_t needed = CountDecimalsNeeded(minutes);
-    AppendFixed(out, minutes, trim ? (needed < maxDecimals ? needed : maxDecimals) : maxDecimals);
-    AppendItem(out, kAngleUnitsID, 31);
+    AppendMinutes(out, minutes, trim, maxDecimals, 31);
 }
 
 void FormatLongitude(double angle, LString& out, bool trim, int16_t maxDecimals) {

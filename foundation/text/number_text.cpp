@@ -40,7 +40,10 @@ uint8_t UnitOfKeywords(const LString& upper, uint8_t defaultUnit) {
         int16_t first, last;
         uint8_t unit;
     };
+    // The million units first: their keywords hold those of parsecs and light-years.
     static constexpr Rule kRules[] = {
+        {35, 36, kDistanceMegaparsecs},
+        {37, 38, kDistanceMillionLightYears},
         {4, 6, kDistanceKilometres}, {7, 8, kDistanceFeet},        {9, 9, kDistanceMiles},
         {10, 11, kDistanceParsecs},  {12, 13, kDistanceLightYears}, {14, 14, kDistanceAstronomicalUnits},
         {1, 3, kDistanceMetres},
@@ -58,7 +61,9 @@ double MetresPerUnit(uint8_t unit) {
         case kDistanceFeet: return kMetresPerFoot;
         case kDistanceMiles: return kMetresPerMile;
         case kDistanceParsecs: return kMetresPerParsec;
+        case kDistanceMegaparsecs: return kMetresPerParsec * 1e6;
         case kDistanceLightYears: return kMetresPerLightYear;
+        case kDistanceMillionLightYears: return kMetresPerLightYear * 1e6;
         case kDistanceAstronomicalUnits: return kMetresPerAU;
         default: return 0.0;   // not typed with a number
     }

@@ -42,7 +42,7 @@ const Span kReadItems[] = {
     {10090, 13, 16},   {10093, 1, 7},     {10093, 10, 11},   {10093, 13, 18},   {10116, 1, 7},
     {10127, 1, 1},     {10128, 1, 8},     {10129, 1, 8},     {10150, 5, 14},    {10156, 1, 2},
     {10156, 4, 9},     {10164, 1, 22},    {10164, 25, 26},   {10164, 28, 28},   {10164, 30, 31},
-    {10164, 33, 34},   {10166, 1, 6},     {11001, 1, 2},
+    {10164, 33, 38},   {10166, 1, 6},     {11001, 1, 2},
 };
 
 TEST(StringLists, EveryItemTheFoundationsReadIsPresent) {
@@ -124,7 +124,7 @@ TEST(StringLists, ValueListKeysAreUsableKeys) {
 }
 
 TEST(StringLists, ParseKeywordsAreUpperCase) {
-    const Span keywords[] = {{10164, 1, 22}, {10164, 25, 26}, {10164, 28, 28}, {10164, 30, 31}, {10164, 33, 34}};
+    const Span keywords[] = {{10164, 1, 22}, {10164, 25, 26}, {10164, 28, 28}, {10164, 30, 31}, {10164, 33, 38}};
     for (const Span& span : keywords)
         for (int16_t i = span.first; i <= span.last; ++i) {
             std::string k = Item(span.list, i);
@@ -160,13 +160,13 @@ TEST(StringLists, HemisphereSuffixesReadBackWithTheirSign) {
 }
 
 // The unit that the distance reader finds in a text: keyword groups in the order it tests
-// them, metres last. Feet and the formatting-only units are left out.
+// them, metres last. Feet are left out.
 int UnitFoundIn(const std::string& upper) {
     struct Rule {
         int unit;
         std::vector<int16_t> items;
     };
-    const Rule rules[] = {{3, {4, 5, 6}}, {4, {7, 8}}, {5, {9}}, {6, {10, 11}}, {8, {12, 13}}, {10, {14}}, {2, {1, 2, 3}}};
+    const Rule rules[] = {{7, {35, 36}}, {9, {37, 38}}, {3, {4, 5, 6}}, {4, {7, 8}}, {5, {9}}, {6, {10, 11}}, {8, {12, 13}}, {10, {14}}, {2, {1, 2, 3}}};
     for (const Rule& r : rules)
         for (int16_t i : r.items)
             if (Contains(upper, Item(10164, i))) return r.unit;
@@ -178,7 +178,7 @@ TEST(StringLists, ShownDistancesReadBackInTheirUnit) {
         int unit;
         int16_t templateItem;
     };
-    const Case cases[] = {{2, 1}, {3, 2}, {5, 4}, {6, 5}, {8, 6}, {10, 7}};
+    const Case cases[] = {{2, 1}, {3, 2}, {5, 4}, {6, 5}, {7, 8}, {8, 6}, {9, 9}, {10, 7}};
     for (const Case& c : cases) {
         std::string shown = Item(10156, c.templateItem);
         shown.replace(shown.find('*'), 1, "12.5");

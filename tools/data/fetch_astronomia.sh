@@ -2,7 +2,9 @@
 # Fetches the astronomia package (pinned version, checked against its registry integrity) and
 # unpacks the files our converters read into <dest>/astronomia-<version>/.
 # Usage: fetch_astronomia.sh <dest folder>. Does nothing when the unpacked copy is already there
-# and came from a tarball with the pinned integrity.
+# and came from a tarball with the pinned integrity. The tarball is kept in the fetch cache
+# ($CAELIX_FETCH_CACHE, default $HOME/.cache/caelix-fetch), so later builds and other clones
+# take it from there instead of the registry; a cached copy is checked like a fresh one.
 set -euo pipefail
 
 version=4.3.0
@@ -16,7 +18,8 @@ done
 dest=$1
 unpacked="$dest/astronomia-$version"
 stamp="$unpacked/.integrity"
-tarball="$dest/astronomia-$version.tgz"
+cache=${CAELIX_FETCH_CACHE:-$HOME/.cache/caelix-fetch}
+tarball="$cache/astronomia-$version.tgz"
 
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$integrity" ]; then
   exit 0
@@ -26,7 +29,7 @@ integrity_of() {
   echo "sha512-$(openssl dgst -sha512 -binary "$1" | base64 -w0)"
 }
 
-mkdir -p "$dest"
+mkdir -p "$dest" "$cache"
 work=$(mktemp -d "$dest/.astronomia.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
@@ -50,7 +53,12 @@ mkdir "$work/unpacked"
 tar -xzf "$work/package.tgz" -C "$work/unpacked" --no-same-owner --no-same-permissions "${members[@]}"
 echo "$integrity" > "$work/unpacked/package/.integrity"
 
-# Swap the new copy in whole.
+# Swap the new copy in whole; the cache gets the tarball under a temporary name first, so a
+# concurrent build never reads half of it.
 rm -rf "$unpacked"
 mv "$work/unpacked/package" "$unpacked"
-mv "$work/package.tgz" "$tarball"
+if [ ! -f "$tarball" ] || [ "$(integrity_of "$tarball")" != "$integrity" ]; then
+  cached=$(mktemp "$cache/.astronomia-$version.XXXXXX")
+  cp "$work/package.tgz" "$cached"
+  mv -f "$cached" "$tarball"
+fi

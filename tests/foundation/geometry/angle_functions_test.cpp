@@ -216,6 +216,23 @@ TEST(SplitRadiansToHoursTest, JustBelowFullCircleShowsTwentyFourHours) {
     }
 }
 
+// Seconds or minutes that the offsets lift to 60 carry: never "59m 60.0s" or "5h 60m".
+TEST(SplitRadiansToHoursTest, PartsLiftedToSixtyCarry) {
+    const struct { double hours; int32_t h, m; } cases[] = {
+        {11 + 59 / 60.0 + 59.995 / 3600, 12, 0},   // seconds 59.995 + 0.01
+        {5 + 29 / 60.0 + 59.995 / 3600, 5, 30},
+        {6 - 1.5e-7, 6, 0},                        // minutes 59.999991 + 1e-5
+    };
+    for (const auto& c : cases) {
+        int32_t h = 99, m = 99, s = 99, t = 99;
+        EXPECT_NEAR(SplitRadiansToHours(c.hours / 24 * kTwoPi, h, m, s, t), c.hours, 1e-12) << c.hours;
+        EXPECT_EQ(h, c.h) << c.hours;
+        EXPECT_EQ(m, c.m) << c.hours;
+        EXPECT_EQ(s, 0) << c.hours;
+        EXPECT_EQ(t, 0) << c.hours;
+    }
+}
+
 TEST(SplitRadiansToHoursTest, NaNStaysDefined) {
     int32_t h = 99, m = 99, s = 99, t = 99;
     EXPECT_TRUE(std::isnan(SplitRadiansToHours(kNaN, h, m, s, t)));

@@ -1,5 +1,6 @@
 // Typed angles and the round trip of every shown form back through the readers.
 #include "foundation/text/angle_text.h"
+#include "foundation/text/display_formats.h"
 #include "foundation/text/number_text.h"
 #include "text_test_support.h"
 #include <gtest/gtest.h>
@@ -7,6 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <sstream>
+#include <vector>
+#include <cstdlib>
 #include <string>
 
 using text_test::Deg;
@@ -104,11 +108,10 @@ struct RoundTrip {
     double (*parse)(const LString&, bool&);
 };
 
-}  // namespace
-
-TEST(AngleTextRoundTrip, EveryFormReadsBackWithinItsResolution) {
+// Every shown form, with the range it is read back over and its resolution.
+std::vector<RoundTrip> AngleForms() {
     const double second = 1 / 3600.0, slack = 1e-9;
-    const RoundTrip trips[] = {
+    return {
         {"signed DMS", -90, 90, second + slack, [](double a, LString& o) { FormatSignedDMS(a, o, false); },
          ParseAngleText},
         {"compact DMS", -90, 90, second + slack, [](double a, LString& o) { FormatSignedDMS(a, o, true); },
@@ -119,28 +122,74 @@ TEST(AngleTextRoundTrip, EveryFormReadsBackWithinItsResolution) {
          [](double a, LString& o) { FormatHoursDecimalMinutes(a, o, false); }, ParseAngleText},
         {"decimal hours", -359, 359, 15 * 0.00005 + slack, [](double a, LString& o) { FormatDecimalHours(a, o); },
          ParseAngleText},
-        {"degrees decimal minutes", -180, 180, 0.0005 / 60 + 1e-5,
+        {"degrees decimal minutes", -180, 180, 0.0005 / 60 + slack,
          [](double a, LString& o) { FormatDegreesDecimalMinutes(a, o, false, 3); }, ParseAngleText},
-        {"trimmed decimal minutes", -180, 180, 0.0005 / 60 + 1e-5,
+        // Trimming counts the decimals it keeps from the truncated value: within 0.001'.
+        {"trimmed decimal minutes", -180, 180, 0.001 / 60 + slack,
          [](double a, LString& o) { FormatDegreesDecimalMinutes(a, o, true, 3); }, ParseAngleText},
         {"decimal degrees", -400, 400, 0.00005 + slack, [](double a, LString& o) { FormatDecimalDegrees(a, o, 4); },
          ParseAngleText},
-        {"latitude", -90, 90, 0.0005 / 60 + 1e-5, [](double a, LString& o) { FormatLatitude(a, o, false, 3); },
+        {"latitude", -90, 90, 0.0005 / 60 + slack, [](double a, LString& o) { FormatLatitude(a, o, false, 3); },
          ParseLatitudeText},
-        {"longitude", -180, 180, 0.0005 / 60 + 1e-5, [](double a, LString& o) { FormatLongitude(a, o, true, 3); },
+        {"longitude", -180, 180, 0.001 / 60 + slack, [](double a, LString& o) { FormatLongitude(a, o, true, 3); },
          ParseLongitudeText},
     };
-    for (const RoundTrip& trip : trips) {
+}
+
+// A shown text is well formed: a sign only in front, and no minutes or seconds of 60 or more.
+::testing::AssertionResult WellFormed(const std::string& text) {
+    if (text.find('-', 1) != std::string::npos) return ::testing::AssertionFailure() << "inner minus";
+    std::istringstream tokens(text);
+    for (std::string token; tokens >> token;) {
+        char* rest = nullptr;
+        const double value = std::strtod(token.c_str(), &rest);
+        const std::string unit(rest);
+        const bool minutesOrSeconds = unit == "'" || unit == "\"" || unit == "m" || unit == "s";
+        if (rest != token.c_str() && minutesOrSeconds && !(value < 60.0))
+            return ::testing::AssertionFailure() << "a part of " << value << unit;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The angle shown in the trip's form reads back within its resolution from a well-formed text.
+::testing::AssertionResult ReadsBack(const RoundTrip& trip, double degrees) {
+    LStr255 text;
+    trip.format(Rad(degrees), text);
+    const std::string shown = Str(text);
+    bool ok = false;
+    const double back = Deg(trip.parse(text, ok));
+    if (!ok) return ::testing::AssertionFailure() << trip.name << ": \"" << shown << "\" does not read";
+    if (!(std::fabs(back - degrees) <= trip.toleranceDegrees))
+        return ::testing::AssertionFailure() << trip.name << ": " << degrees << " shown as \"" << shown
+                                             << "\" reads back as " << back;
+    if (::testing::AssertionResult formed = WellFormed(shown); !formed)
+        return formed << " in " << trip.name << ": \"" << shown << "\"";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(AngleTextRoundTrip, EveryFormReadsBackWithinItsResolution) {
+    for (const RoundTrip& trip : AngleForms()) {
         std::mt19937 random(kSeed);
-        for (int i = 0; i < kSamples; ++i) {
-            const double degrees = Uniform(random, trip.lowDegrees, trip.highDegrees);
-            LStr255 text;
-            trip.format(Rad(degrees), text);
-            bool ok = false;
-            const double back = Deg(trip.parse(text, ok));
-            ASSERT_TRUE(ok) << trip.name << ": " << Str(text);
-            ASSERT_NEAR(back, degrees, trip.toleranceDegrees) << trip.name << ": " << Str(text);
-        }
+        for (int i = 0; i < kSamples; ++i)
+            ASSERT_TRUE(ReadsBack(trip, Uniform(random, trip.lowDegrees, trip.highDegrees)));
+    }
+}
+
+// Values just below a whole degree, hour or minute, of either sign, where rounding the last
+// decimal must carry into the unit above.
+TEST(AngleTextRoundTrip, ValuesJustBelowWholeUnitsCarryAndReadBack) {
+    const double wholes[] = {1, 12, 89, 15, 90, 345, 12 + 1 / 60.0, 30.5, 15 + 15 / 60.0, 180};
+    const double shortfalls[] = {1e-13, 1e-9, 1e-7, 1e-6, 5e-6, 9e-6, 1e-5, 2e-5, 1 / 120000.0};
+    for (const RoundTrip& trip : AngleForms()) {
+        for (double whole : wholes)
+            for (double sign : {1.0, -1.0})
+                for (double shortfall : shortfalls) {
+                    const double degrees = sign * (whole - shortfall);
+                    if (degrees >= trip.lowDegrees && degrees <= trip.highDegrees)
+                        EXPECT_TRUE(ReadsBack(trip, degrees));
+                }
     }
 }
 
@@ -153,7 +202,9 @@ TEST(NumberTextRoundTrip, DistancesAndNumbersReadBack) {
         {kDistanceKilometres, 1000, 1},
         {kDistanceMiles, 1609.344, 1},
         {kDistanceParsecs, 3.0856775807270016e16, 0.5e-4},
+        {kDistanceMegaparsecs, 3.0856775807270016e22, 0.5e-4},
         {kDistanceLightYears, 9460529681687062.0, 0.5e-4},
+        {kDistanceMillionLightYears, 9460529681687062.0e6, 0.5e-4},
         {kDistanceAstronomicalUnits, 149597870660.0, 0.5e-4 * (1 + 1e-9)},
     };
     for (const Trip& trip : trips) {
@@ -168,6 +219,22 @@ TEST(NumberTextRoundTrip, DistancesAndNumbersReadBack) {
             ASSERT_NEAR(back, units, trip.resolutionUnits + 1e-9) << Str(text);
         }
     }
+    // The automatic unit, as distances are shown, from a tenth of a parsec to 30 000 megaparsecs.
+    for (bool parsecs : {false, true}) {
+        SetDistancesInParsecs(parsecs);
+        std::mt19937 random(kSeed);
+        for (int i = 0; i < kSamples; ++i) {
+            const double metres = std::pow(10.0, Uniform(random, 15.5, 27));
+            LStr255 text;
+            FormatDistanceText(metres, 4, text, kDistanceAutomatic);
+            bool ok = false;
+            const double back = ParseDistanceText(text, ok, kDistanceMetres);
+            ASSERT_TRUE(ok) << Str(text);
+            // Four decimals of at least 0.0485 of a unit (10 000 AU in parsecs).
+            ASSERT_NEAR(back / metres, 1.0, 1.1e-3) << Str(text);
+        }
+    }
+    ResetDisplayFormats();
     std::mt19937 random(kSeed);
     for (int i = 0; i < kSamples; ++i) {
         const double value = Uniform(random, -1e6, 1e6);

@@ -185,6 +185,31 @@ TEST_F(AngleStyles, CoordinateKindsWithFixedNames) {
     EXPECT_EQ(Shown([](LString& o) { FormatCoordinateByKind(-1, 1.0, o, false); }), "old");
 }
 
+// Decimal minutes that round to 60 go into the degrees or hours; no negative minutes.
+TEST(AngleText, MinutesThatRoundToSixtyCarry) {
+    const struct {
+        double degrees;
+        bool trim;
+        const char* text;
+    } cases[] = {
+        {12 - 1e-9, false, "12\xB0 0.000'"},
+        {12 - 1e-9, true, "12\xB0 "},
+        {-12 + 1e-9, false, "-12\xB0 0.000'"},
+        {12 - 2e-6, false, "12\xB0 0.000'"},      // 59.99988' rounds up
+        {12 - 1e-5, false, "11\xB0 59.999'"},     // 59.9994' does not
+        {-12 + 1e-5, false, "-11\xB0 59.999'"},
+        {-1 + 1e-9, true, "-1\xB0 "},
+    };
+    for (const auto& c : cases) {
+        LStr255 text;
+        FormatDegreesDecimalMinutes(Rad(c.degrees), text, c.trim, 3);
+        EXPECT_EQ(Str(text), c.text) << c.degrees;
+    }
+    LStr255 hours;
+    FormatHoursDecimalMinutes(Rad(90 - 1e-4), hours, false);   // 59.9996m
+    EXPECT_EQ(Str(hours), "6h 0.000m");
+}
+
 TEST(AngleText, NonFiniteAnglesFormatWithoutFault) {
     for (double a : {double(NAN), HUGE_VAL, -HUGE_VAL, 1e300}) {
         LStr255 out;

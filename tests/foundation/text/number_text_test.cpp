@@ -86,7 +86,13 @@ TEST(ParseDistanceText, UnitKeywordsAndDefaultUnit) {
         {"2 au", kDistanceMetres, 2 * 149597870660.0, true},
         {"5 m", kDistanceKilometres, 5, true},
         {"100", kDistanceAstronomicalUnits, 100 * 149597870660.0, true},
-        {"100", kDistanceMegaparsecs, 0, true},
+        // A million of their unit, typed or as the default; never read as parsecs or light-years.
+        {"0.32 Mpc", kDistanceMetres, 0.32e6 * 3.0856775807270016e16, true},
+        {"2 megaparsecs", kDistanceMetres, 2e6 * 3.0856775807270016e16, true},
+        {"1.06 million ly", kDistanceMetres, 1.06e6 * 9460529681687062.0, true},
+        {"3 million light years", kDistanceMetres, 3e6 * 9460529681687062.0, true},
+        {"100", kDistanceMegaparsecs, 100e6 * 3.0856775807270016e16, true},
+        {"100", kDistanceMillionLightYears, 100e6 * 9460529681687062.0, true},
         {"100", kDistanceAutomatic, 0, true},
         {"km", kDistanceMetres, 0, false},
     };

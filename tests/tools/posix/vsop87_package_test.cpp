@@ -123,7 +123,7 @@ TEST_F(Vsop87PackageTest, BuildOutputsMatchAFreshConversion) {
 
 // The 80 check values published with VSOP87 (8 planets x 10 dates), from the full series.
 TEST_F(Vsop87PackageTest, FullSeriesReproduceThePublishedCheckValues) {
-    std::string path = std::string(CAELIX_SHARED_DATA_DIR) + "/vsop87d-check.tsv";
+    std::string path = std::string(CAELIX_TABLES_DIR) + "/vsop87d-check.tsv";
     std::istringstream lines(ReadText(path));
     ASSERT_FALSE(lines.str().empty()) << "missing " << path;
     vsop87::SeriesEvaluator e = Evaluator();
