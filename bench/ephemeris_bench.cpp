@@ -1,21 +1,24 @@
-// Positions of all the major bodies (the eight planets, the Moon, Pluto and the Galilean
-// moons) through their dynamic bodies, at one instant and at 10,000 instants, for each
-// accuracy level of the series. The built-in "Planets" file is read from $CAELIX_PLANETS,
-// else from ../tests/Planets beside this program's folder.
+// Positions of the major bodies through their dynamic bodies, loaded from the built-in
+// "Planets" file ($CAELIX_PLANETS, else ../tests/Planets beside this program's folder):
+// every body at one instant, the 10 bodies x 10,000 instants of apparent_places.h at each
+// accuracy level, the observer's Earth alone, each body with the Earth, and the sums of
+// every series term.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
+#include <string>
 #include <vector>
 
+#include "bench/apparent_places.h"
 #include "ephemeris/bodies/static_data_planet.h"
-#include "ephemeris/datafile/solar_system_data_file.h"
-#include "ephemeris/dynamic/dynamic_body_factory.h"
+#include "ephemeris/theories/cosine_sum.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
-#include "foundation/io/memory_streams.h"
+#include "foundation/time/flowing_time.h"
+#include "layers/planets/built_in_solar_system.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -30,102 +33,120 @@ std::filesystem::path PlanetsPath() {
     return exe.parent_path() / ".." / "tests" / "Planets";
 }
 
-// The built-in bodies in a situation, with every body that has a series, the Galilean moons
-// and their parents under the Sun.
-class BuiltInSky {
-public:
-    BuiltInSky() {
-        InitSeriesTables();
+struct Sky {
+    Sky() {
         std::ifstream in(PlanetsPath(), std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-        if (bytes.empty()) return;
-        stream = std::make_unique<LDataStream>(bytes.data(), int32_t(bytes.size()));
-        TDataFileReadReport report;
-        TPlanetDI::ReadBodies(*stream, records, false, report);
-        TStaticPlanet* sunRecord = Find(1);
-        if (sunRecord == nullptr) return;
-        std::unique_ptr<TDynamicPlanet> sun = NewDynamicBody(sunRecord, &situation);
-        TDynamicPlanet* root = sun.get();
-        situation.SetRoot(std::move(sun));
-        for (int32_t code : {2, 3, 4, 6, 9, 17, 28, 34, 37}) Attach(root, code);
-        Attach(root->FindBodyByCode(4), 5);
-        for (int32_t code : {10, 11, 12, 13}) Attach(root->FindBodyByCode(9), code);
-        root->CacheSituationLinks();
+        ready = system.Load(situation, std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {}));
     }
-
-    bool Ready() const { return bodies.size() == 14; }
-
-    // Every body at T, freshly (a new change count) at the accuracy.
-    double PositionsAt(double T, double accuracy) {
-        situation.IncrementChangeCount();
-        const int32_t stamp = situation.GetChangeCount();
-        double sum = 0.0;
-        TCartesian v;
-        for (TDynamicPlanet* body : bodies) {
-            body->GetSystemPosition(v, T, stamp, accuracy);
-            sum += v.x;
-        }
-        return sum;
-    }
-
-private:
-    TStaticPlanet* Find(int32_t code) {
-        for (auto& record : records)
-            if (record && record->GetOwnCode() == code) return record.get();
-        return nullptr;
-    }
-    void Attach(TDynamicPlanet* parent, int32_t code) {
-        TStaticPlanet* record = Find(code);
-        if (parent == nullptr || record == nullptr) return;
-        TDynamicPlanet* body = NewDynamicBody(record, &situation).release();
-        parent->AddChild(body);   // the parent owns it
-        bodies.push_back(body);
-    }
-
-    std::vector<unsigned char> bytes;
-    std::unique_ptr<LDataStream> stream;
-    std::vector<std::unique_ptr<TStaticPlanet>> records;
-
-public:
     TSituation situation;
-    std::vector<TDynamicPlanet*> bodies;
+    TBuiltInSolarSystem system;
+    bool ready = false;
 };
 
-BuiltInSky& Sky() {
-    static BuiltInSky sky;
+Sky& TheSky() {
+    static Sky sky;
     return sky;
 }
 
-void BM_AllBodiesOneInstant(benchmark::State& state) {
-    BuiltInSky& sky = Sky();
-    if (!sky.Ready()) {
-        state.SkipWithError("the built-in Planets file was not found");
-        return;
-    }
-    const double accuracy = kLevels[state.range(0)] * kArcsecond;
-    double T = 0.1;
-    for (auto _ : state) {
-        T += 1e-7;   // a new instant each time: nothing comes from the caches
-        benchmark::DoNotOptimize(sky.PositionsAt(T, accuracy));
-    }
-    state.SetLabel(std::to_string(kLevels[state.range(0)]) + "\"");
+bool Ready(benchmark::State& state) {
+    if (TheSky().ready) return true;
+    state.SkipWithError("the built-in Planets file was not found");
+    return false;
 }
-BENCHMARK(BM_AllBodiesOneInstant)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
-void BM_AllBodies10000Instants(benchmark::State& state) {
-    BuiltInSky& sky = Sky();
-    if (!sky.Ready()) {
-        state.SkipWithError("the built-in Planets file was not found");
-        return;
+// Geocentric apparent places of the bodies at every instant; a sum keeps them alive.
+double RunInstants(const int32_t* codes, int count, double accuracy) {
+    Sky& sky = TheSky();
+    double sum = 0.0;
+    TCartesian v;
+    for (int i = 0; i < apparent_places::kInstants; ++i) {
+        sky.situation.GetTime()->SetJulianDayTT(apparent_places::InstantDay(i), false);
+        for (int b = 0; b < count; ++b) {
+            sky.system.GetApparentVector(codes[b], apparent_places::kEarth, accuracy, v);
+            sum += v.x;
+        }
     }
-    const double accuracy = kLevels[state.range(0)] * kArcsecond;
+    return sum;
+}
+
+void Label(benchmark::State& state, int level, int bodyInstants) {
+    state.SetLabel(std::to_string(kLevels[level]) + "\"");
+    state.counters["us_per_body_instant"] =
+        benchmark::Counter(bodyInstants, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_ApparentPlaces(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const int level = int(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunInstants(apparent_places::kBodies, apparent_places::kBodyCount, kLevels[level] * kArcsecond));
+    Label(state, level, apparent_places::kBodyCount * apparent_places::kInstants);
+}
+BENCHMARK(BM_ApparentPlaces)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// The observer's Earth alone (the Sun seen from it costs nothing more).
+void BM_ObserverEarth(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const int level = int(state.range(0));
+    const int32_t sun = 1;
+    for (auto _ : state) benchmark::DoNotOptimize(RunInstants(&sun, 1, kLevels[level] * kArcsecond));
+    Label(state, level, apparent_places::kInstants);
+}
+BENCHMARK(BM_ObserverEarth)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// One body with its observer's Earth, at the complete theories: the body's own share is
+// this less BM_ObserverEarth.
+void BM_OneBodyWithEarth(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const int32_t code = int32_t(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(RunInstants(&code, 1, 0.0));
+    Label(state, 4, apparent_places::kInstants);
+    state.SetLabel("body " + std::to_string(code));
+}
+BENCHMARK(BM_OneBodyWithEarth)->Arg(5)->Arg(2)->Arg(3)->Arg(6)->Arg(9)->Arg(17)->Arg(28)->Arg(34)->Arg(37)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Every term of the eight VSOP87 bodies at one instant: the columns' vector sum against a
+// plain loop with one library cosine a term, as the series were summed before.
+std::vector<const TermColumns*> AllColumns() {
+    std::vector<const TermColumns*> out;
+    TDynamicPlanet* root = TheSky().situation.GetRoot();
+    for (int32_t code : {2, 3, 4, 6, 9, 17, 28, 34}) {
+        TDynamicPlanet* body = root != nullptr ? root->FindBodyByCode(code) : nullptr;
+        auto* planet = body != nullptr ? dynamic_cast<TStaticVSOP87Planet*>(body->GetStaticBody()) : nullptr;
+        if (planet != nullptr && planet->LoadSeries() != nullptr) out.push_back(&planet->GetTermColumns());
+    }
+    return out;
+}
+
+void BM_SeriesTerms(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const bool plain = state.range(0) == 0;
+    const std::vector<const TermColumns*> bodies = AllColumns();
+    size_t terms = 0;
+    for (const TermColumns* columns : bodies) terms += columns->size();
+    double tau = 0.01;
     for (auto _ : state) {
+        tau += 1e-6;
         double sum = 0.0;
-        for (int i = 0; i < 10000; ++i) sum += sky.PositionsAt(-1.0 + i * 0.0002, accuracy);
+        for (const TermColumns* columns : bodies) {
+            if (plain) {
+                for (size_t k = 0; k < columns->size(); ++k)
+                    sum += columns->a[k] * std::cos(columns->b[k] + columns->c[k] * tau);
+            } else {
+                sum += SumCosineTerms(*columns, 0, columns->size(), tau);
+            }
+        }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetLabel(std::to_string(kLevels[state.range(0)]) + "\"");
+    state.SetLabel(std::string(plain ? "library cosine" : "vector cosine") + ", " + std::to_string(terms) + " terms");
+    state.counters["ns_per_term"] = benchmark::Counter(double(terms), benchmark::Counter::kIsIterationInvariantRate |
+                                                                           benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_AllBodies10000Instants)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeriesTerms)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,7 +6,7 @@
 # The host tree builds the portable folders of CAELIX_HOST_FOLDERS only; the win tree
 # builds every folder. app/main is the program's entry and goes into the executable.
 set(CAELIX_HOST_FOLDERS toolbox foundation location ephemeris framework/layout scene/situation layers/planets
-    app/product)
+    app/product app/preferences app/startup)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
 set(CAELIX_FLOOR_FOLDERS)

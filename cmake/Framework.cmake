@@ -16,7 +16,8 @@ if(CAELIX_PROGRAM_SOURCES)
   set_target_properties(Caelix PROPERTIES OUTPUT_NAME Caelix RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
   add_dependencies(Caelix caelix_resource_file)
   add_custom_command(TARGET Caelix POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CAELIX_RESOURCE_FILE} $<TARGET_FILE_DIR:Caelix>/Win32Data.qtr)
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CAELIX_RESOURCE_FILE} $<TARGET_FILE_DIR:Caelix>/Win32Data.qtr
+    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:Caelix>/Data)
   # The instance tests start the program as a second process.
   add_dependencies(caelix_tests Caelix)
 endif()

@@ -1,25 +1,47 @@
 #include "app/product/product.h"
+#include "app/preferences/preferences.h"
+#include "foundation/core/exceptions.h"
+#include "foundation/values/value_list.h"
+#include "foundation/values/value_list_text.h"
+#include "foundation/io/find_data_file.h"
+#include <cmath>
 
 namespace {
 
 TProduct* gProduct = nullptr;
+char gConfiguredLetter = 'y';
+bool gConfiguredDistribution = false;
 
-constexpr int16_t kVersionTextsID = 5004;
-constexpr int16_t kVersionTextItem = 1;
-constexpr int16_t kLanguageSuffixItem = 3;
-constexpr int16_t kVersionLabelItem = 2;
-constexpr int16_t kProductNameItem = 5;
-// The version digits: the first, then the two that the code without digits hides.
-constexpr char kVersionFirstDigit[] = "4";
-constexpr char kVersionLastDigits[] = "05";
-// When the resource file lacks the edition's label, the short name still names us.
-constexpr char kDefaultVersionLabel[] = "Caelix ";
+constexpr int32_t kUnknownEditionCode = 22222;
+constexpr int16_t kMoreKeysID = 10108;
+constexpr int16_t kPersistedValueItem = 41;
+constexpr int16_t kProductNameKeyItem = 44;
+constexpr int16_t kNameFileSuffixListID = 10063;
+constexpr int16_t kNameFileSuffixItem = 8;
+constexpr int16_t kNameFolderListID = 10040;
+constexpr int16_t kNameFolderItem = 5;
+
+TProduct* MakeEdition(char letter, bool distribution) {
+    switch (letter) {
+    case 'y': return new TFerrowProduct(distribution);
+    case 'j': return new TTaviskProduct(distribution);
+    case 'd': return new TOrlinProduct();
+    case 'p': return new TZentorProduct(distribution);
+    case 't': return new TNembraProduct(distribution);
+    default: ThrowLException(kUnknownEditionCode);
+    }
+}
 
 }  // namespace
 
 TProduct* TProduct::Get(bool create) {
-    if (gProduct == nullptr && create) gProduct = new TFerrowProduct(false);
+    if (gProduct == nullptr && create) gProduct = MakeEdition(gConfiguredLetter, gConfiguredDistribution);
     return gProduct;
+}
+
+void TProduct::SetConfiguredEdition(char letter, bool distribution) {
+    gConfiguredLetter = letter;
+    gConfiguredDistribution = distribution;
 }
 
 void InstallProductIdentity() {
@@ -30,40 +52,59 @@ TProduct::~TProduct() {
     if (gProduct == this) gProduct = nullptr;
 }
 
-void TProduct::GetVersionLabel(LString& out) const {
-    out.AssignResource(GetStringListID(), kVersionLabelItem);
-    if (out.Length() == 0) out.AssignRaw(kDefaultVersionLabel, sizeof kDefaultVersionLabel - 1);
+void TProduct::ReadFromValueList(const TValueList& list) {
+    list.GetLong(kMoreKeysID, kPersistedValueItem, mPersistedValue);
 }
 
-void TProduct::GetProductName(LString& out) const { out.AssignResource(GetStringListID(), kProductNameItem); }
+void TProduct::WriteToValueList(TValueList& list) const {
+    list.SetLong(kMoreKeysID, kPersistedValueItem, mPersistedValue, false);
+}
 
-void TProduct::ExpandTextMacros(LString& text) const {
-    if (const uint8_t at = text.FindBytes("@CX", 3, 1); at != 0) {
-        LStr255 name;
-        GetProductName(name);
-        text.ReplaceRange(at, 3, name.TextPtr(), name.Length());
+void TProduct::GetEditionItem(int16_t item, LString& out) const { out.AssignResource(GetStringListID(), item); }
+void TProduct::GetPrefsFolderName(LString& out) const { GetEditionItem(3, out); }
+void TProduct::GetDataFolderName(LString& out) const { GetEditionItem(4, out); }
+void TProduct::GetDiscFolderName(LString& out) const { GetEditionItem(5, out); }
+void TProduct::GetProductName(LString& out) const { GetEditionItem(5, out); }
+void TProduct::GetDiscVolumeLabel(LString& out) const { GetEditionItem(6, out); }
+void TProduct::GetDefaultDocumentName(LString& out) const { GetEditionItem(8, out); }
+
+double TProduct::GetSmallestFieldOfView(bool coarse) const {
+    return coarse ? 0.0017453292519943294 : 1.454441043328608e-05;
+}
+
+void TProduct::AdjustPreferenceDefaults(TPreferences&) const {}
+void TProduct::FilterTool(int32_t&) const {}
+
+void TOrlinProduct::AdjustPreferenceDefaults(TPreferences& p) const {
+    p.mStampEveryFrame = false;
+    p.mAskToSaveChanges = false;
+    p.mZenithNadirMarkers = false;
+    p.SetPreferenceFlagAndNotify(true);
+    p.mHorizonHold = true;
+}
+
+void TNembraProduct::AdjustPreferenceDefaults(TPreferences& p) const {
+    p.mStampEveryFrame = true;
+    p.mPanToObjects = true;
+    p.mAskToSaveChanges = false;
+    p.mAniIFlag = false;
+    p.mFindZoomFlag = 0;
+}
+
+void TNembraProduct::FilterTool(int32_t& tool) const {
+    if (tool == 1 || tool == 2 || (tool >= 4 && tool <= 7)) tool = 3;
+}
+
+void TProduct::ReadNameFile() {
+    LStr255 fileName(static_cast<unsigned char>(GetEditionLetter()));
+    fileName.Append(LStr255(kNameFileSuffixListID, kNameFileSuffixItem));
+    FSSpec spec;
+    if (FindDataFile(kDataFolderKind, LStr255(kNameFolderListID, kNameFolderItem), fileName, spec, false) != noErr)
+        return;
+    try {
+        std::unique_ptr<TValueList> list = TValueListText::CreateFromFile(&spec, false);
+        if (list) list->GetString(kMoreKeysID, kProductNameKeyItem, mName);
+    } catch (const LException&) {
+        // An unreadable name file leaves the name empty, as a missing one does.
     }
-    // Searched after the first replacement: a name holding "@V" is expanded too.
-    if (const uint8_t at = text.FindBytes("@V", 2, 1); at != 0) {
-        LStr255 shortName;
-        GetShortName(shortName);
-        text.ReplaceRange(at, 2, shortName.TextPtr(), shortName.Length());
-    }
-}
-
-void TProduct::GetShortName(LString& out) const {
-    LStr255 code;
-    GetProductCode(code, true);
-    GetVersionLabel(out);
-    out.Append(code);
-}
-
-void TProduct::GetProductCode(LString& out, bool withDigits) const {
-    out.AssignChar(static_cast<unsigned char>(GetEditionLetter()));
-    out.Append(kVersionFirstDigit, 1);
-    out.Append(withDigits ? kVersionLastDigits : "xx", 2);
-    out.AppendChar(mDistribution ? 'e' : 'c');
-    out.AppendChar('-');
-    out.Append(LStr255(kVersionTextsID, kLanguageSuffixItem));
-    out.Append(LStr255(kVersionTextsID, kVersionTextItem));
 }

@@ -1,4 +1,7 @@
 #include "ephemeris/bodies/static_data_planet.h"
+#include "ephemeris/theories/vsop87_series.h"
+#include <cstring>
+#include <vector>
 #include "foundation/core/exceptions.h"
 #include "foundation/geometry/clamps.h"
 #include "foundation/io/byte_order.h"
@@ -89,6 +92,10 @@ void TStaticVSOP87Planet::ConvertSeriesBlock(unsigned char* block, int32_t size)
     const int32_t terms = size / 24;
     for (int32_t t = 0; t < terms; ++t)
         for (int k = 0; k < 3; ++k) ConvertDouble(block, size, t * 24 + k * 8);
+    // The sums read the terms as columns; the block keeps the file's layout for its writers.
+    std::vector<vsop87_series::Term> table(size_t(terms > 0 ? terms : 0));
+    if (!table.empty()) std::memcpy(table.data(), block, table.size() * sizeof(vsop87_series::Term));
+    mColumns = vsop87_series::ColumnsOf(table);
 }
 
 TStaticTabularPlanet::TStaticTabularPlanet(LStream& stream, LStream* dataFile) : TStaticDataPlanet(stream, dataFile) {

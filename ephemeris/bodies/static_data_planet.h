@@ -4,6 +4,7 @@
 // tabular theory. Their term blocks stay in the data file and are read on first use.
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/datafile/series_block.h"
+#include "ephemeris/theories/cosine_sum.h"
 #include <array>
 #include <span>
 
@@ -65,6 +66,8 @@ public:
     // kept. Throws -50 when a series reaches past the term block.
     void WriteTruncationCounts(LStream& stream);
     bool HasSeriesIndex() const { return mHasSeriesIndex; }
+    // The loaded terms as columns (empty until LoadSeries has run).
+    const TermColumns& GetTermColumns() const { return mColumns; }
 
     // Longitude powers 0..5, latitude powers 0..5, radius powers 0..5.
     std::array<SeriesEntry, 18> mSeries{};
@@ -74,6 +77,7 @@ private:
     void ComputeTermCounts(const unsigned char* terms, int32_t termCount);
 
     bool mHasSeriesIndex = false;
+    TermColumns mColumns;
 };
 
 class TStaticSaturn : public TStaticVSOP87Planet {

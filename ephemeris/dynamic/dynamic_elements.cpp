@@ -78,3 +78,27 @@ void TDynamicPlanet::StorePosition() {
     v.SetFromSpherical(theoryPosition);
     TMatrix3x3::Times(relativePosition, orbitMatrix, v);
 }
+
+void TDynamicPlanet::GetElementVelocity(double T, TCartesian& out) {
+    out.Set(0.0, 0.0, 0.0);
+    TKeplerianElements* elements = staticBody != nullptr ? staticBody->GetElements() : nullptr;
+    if (elements == nullptr || situation == nullptr) return;
+    UpdateOrbitElements(T, ElementTolerance(staticBody));
+    const double e = orbitElements.eccentricity;
+    if (!(e >= 0.0 && e < kParabolicLimit)) return;
+    // A central difference over two hours of the orbit; only the motion is wanted, so the
+    // elements of the nearby refresh serve for both instants.
+    constexpr double kHalfStep = 1.0 / (24.0 * 36525.0);   // one hour in Julian centuries
+    TCartesian ends[2];
+    for (int side = 0; side < 2; ++side) {
+        const double t = side == 0 ? T - kHalfStep : T + kHalfStep;
+        OrbitElementRecord record = orbitElements;
+        record.meanLongitude = elements->GetMeanLongitudeAt(t);
+        const double E = SolveKeplerEquation(ReduceMeanAnomaly(elements->GetMeanAnomaly(record, t)), e, kFloorTolerance);
+        const TCartesian plane(record.semiMajorAxis * (std::cos(E) - e),
+                               record.semiMajorAxis * std::sqrt(1.0 - e * e) * std::sin(E), 0.0);
+        TMatrix3x3::Times(ends[side], orbitMatrix, plane);
+    }
+    TCartesian::Subtract(out, ends[1], ends[0]);
+    out.Scale(1.0 / (2.0 * kHalfStep));
+}

@@ -87,7 +87,8 @@ void TDynamicPlanet::UpdateApparentPosition(double accuracy, const TCartesian& o
     if (viewStamp == stamp && std::min(achievedAccuracy, requestedAccuracy) <= accuracy) return;
     if (viewStamp != stamp && accuracy < kCoarseAccuracy) UpdateApparentPosition(kCoarseAccuracy, observer, T, stamp);
     double lightTime;
-    if (viewStamp == stamp) {
+    const bool finePass = viewStamp == stamp;
+    if (finePass) {
         if (theoryPosition.radius > 0.0) accuracy = accuracy * viewDistance / theoryPosition.radius;
         lightTime = LightTimeCenturies(viewDistance);
     } else {
@@ -97,6 +98,19 @@ void TDynamicPlanet::UpdateApparentPosition(double accuracy, const TCartesian& o
     TCartesian unused;
     GetSystemPosition(unused, T - lightTime, stamp, accuracy);
     TCartesian::Subtract(viewVector, relativePosition, observer);
+    // The light time above came from the coarse pass's distance; the fine pass's own
+    // distance gives it exactly, and the body's motion carries it the remaining seconds.
+    // An observer at the body's centre keeps the exact zero that is replaced below.
+    const double fineDistance = viewVector.Length();
+    if (finePass && fineDistance > 0.0 && GetParentBody() != nullptr) {
+        const double shift = lightTime - LightTimeCenturies(fineDistance);
+        if (shift != 0.0) {
+            TCartesian velocity;
+            GetElementVelocity(T - lightTime, velocity);
+            velocity.Scale(shift);
+            TCartesian::Add(viewVector, viewVector, velocity);
+        }
+    }
     viewDistance = viewVector.Length();
     if (viewDistance == 0.0) {
         viewVector.z = kMinimumViewDistance;

@@ -180,6 +180,9 @@ public:
     void GetOrbitMatrix(TMatrix3x3& out, double T);
     void SolveElliptic(double meanAnomaly, double eccentricity);
     void SolveNearParabolic(double meanAnomaly);
+    // The body's motion relative to its parent at T on its element orbit, AU per Julian
+    // century in the frame of relativePosition; zero without an elliptic element set.
+    void GetElementVelocity(double T, TCartesian& out);
 
     // ---- Orientation ----------------------------------------------------------------------
     // M: equatorial vectors of the date into the body-fixed frame.

@@ -8,23 +8,20 @@
 
 using vsop87_series::kArcsecondsToRadians;
 
-std::span<const vsop87_series::Term> TDynamicVSOP87Planet::Terms() {
+const TermColumns* TDynamicVSOP87Planet::Terms() {
     auto* planet = dynamic_cast<TStaticVSOP87Planet*>(staticBody);
-    if (planet == nullptr) return {};
+    if (planet == nullptr) return nullptr;
     try {
-        const unsigned char* block = planet->LoadSeries();
-        const int32_t size = planet->GetSeriesBlock()->Size();
-        if (block == nullptr || size < int32_t(sizeof(vsop87_series::Term))) return {};
-        // The block was converted in place into machine doubles, three a term; its memory
-        // comes from the allocator and so is aligned for them.
-        return {reinterpret_cast<const vsop87_series::Term*>(block), size_t(size) / sizeof(vsop87_series::Term)};
+        if (planet->LoadSeries() == nullptr) return nullptr;
+        const TermColumns& columns = planet->GetTermColumns();
+        return columns.size() > 0 ? &columns : nullptr;
     } catch (const LException&) {
-        return {};
+        return nullptr;
     }
 }
 
 bool TDynamicVSOP87Planet::SeriesCovers(double T) {
-    return std::fabs(T) <= 80.0 && !Terms().empty();
+    return std::fabs(T) <= 80.0 && Terms() != nullptr;
 }
 
 void TDynamicVSOP87Planet::ClearTermCounts() {
@@ -51,7 +48,9 @@ void TDynamicVSOP87Planet::ComputePosition(double T) {
     if (planet == nullptr) return;
     std::array<vsop87_series::SeriesEntry, 18> series{};
     for (size_t k = 0; k < series.size(); ++k) series[k] = {planet->mSeries[k].first, planet->mSeries[k].count};
-    vsop87_series::AddTerms(theoryPosition, T, Terms(), series, firstTerm, endTerm);
+    const TermColumns* terms = Terms();
+    if (terms == nullptr) return;
+    vsop87_series::AddTerms(theoryPosition, T, *terms, series, firstTerm, endTerm);
 }
 
 double TDynamicEarth::GetRotationAngle(double T, double extraAngle) {

@@ -23,8 +23,8 @@ protected:
     bool SeriesCovers(double T) override;
 
 private:
-    // The static body's terms (loaded on first use), or nothing when they cannot be read.
-    std::span<const vsop87_series::Term> Terms();
+    // The static body's terms (loaded on first use), or null when they cannot be read.
+    const TermColumns* Terms();
 };
 
 // The Earth turns by Greenwich mean sidereal time.

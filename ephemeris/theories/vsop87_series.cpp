@@ -31,21 +31,29 @@ int PowerCount(double tau) {
     return powers;
 }
 
-double SumSeries(std::span<const Term> terms, SeriesEntry entry, int32_t first, int32_t end, double tau) {
+TermColumns ColumnsOf(std::span<const Term> terms) {
+    TermColumns columns;
+    columns.a.reserve(terms.size());
+    columns.b.reserve(terms.size());
+    columns.c.reserve(terms.size());
+    for (const Term& term : terms) {
+        columns.a.push_back(term.a);
+        columns.b.push_back(term.b);
+        columns.c.push_back(term.c);
+    }
+    return columns;
+}
+
+double SumSeries(const TermColumns& terms, SeriesEntry entry, int32_t first, int32_t end, double tau) {
     const int64_t size = int64_t(terms.size());
     const int64_t start = std::clamp<int64_t>(entry.first, 0, size);
     const int64_t count = std::clamp<int64_t>(entry.count, 0, size - start);
     const int64_t from = std::clamp<int64_t>(first, 0, count);
     const int64_t to = std::clamp<int64_t>(end, from, count);
-    double sum = 0.0;
-    for (int64_t k = start + from; k < start + to; ++k) {
-        const Term& term = terms[size_t(k)];
-        sum += term.a * std::cos(term.b + term.c * tau);
-    }
-    return sum;
+    return SumCosineTerms(terms, size_t(start + from), size_t(start + to), tau);
 }
 
-void AddTerms(TSpherical& position, double T, std::span<const Term> terms,
+void AddTerms(TSpherical& position, double T, const TermColumns& terms,
               std::span<const SeriesEntry, kCoordinates * kPowers> series, const Counts& first, const Counts& end) {
     const double tau = T * 0.1;
     const int powers = PowerCount(tau);

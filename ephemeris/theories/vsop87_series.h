@@ -3,6 +3,7 @@
 // Σ A cos(B + C τ) over the power's terms, times τ^p. How many terms each series gives
 // depends on the accuracy level and on the distance in time from J2000; a finer request at
 // the same instant adds only the terms between the old and the new counts.
+#include "ephemeris/theories/cosine_sum.h"
 #include "foundation/geometry/vectors.h"
 #include <array>
 #include <cstdint>
@@ -38,13 +39,16 @@ int ChooseSpan(double T, std::span<const int32_t, kSpans> spans);
 // Powers summed at τ: 6, fewer far from J2000 (5 beyond 6 millennia ... 2 beyond 9).
 int PowerCount(double tau);
 
+// The terms as columns, the layout the sums run over.
+TermColumns ColumnsOf(std::span<const Term> terms);
+
 // Adds the terms [first, end) of every series to the position (λ, β, r); the longitude is
 // brought into [0, 2π) when it received terms. Counts are held to what each series and the
 // term array hold.
-void AddTerms(TSpherical& position, double T, std::span<const Term> terms,
+void AddTerms(TSpherical& position, double T, const TermColumns& terms,
               std::span<const SeriesEntry, kCoordinates * kPowers> series, const Counts& first, const Counts& end);
 
 // Σ A cos(B + C τ) over terms [first, end) of one series (held to the array).
-double SumSeries(std::span<const Term> terms, SeriesEntry entry, int32_t first, int32_t end, double tau);
+double SumSeries(const TermColumns& terms, SeriesEntry entry, int32_t first, int32_t end, double tau);
 
 }  // namespace vsop87_series

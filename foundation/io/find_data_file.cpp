@@ -85,3 +85,24 @@ int16_t FindDataFile(int16_t kind, const LString& folder, const LString& fileNam
         return FindDataFile(kProductDiscFolderKind, folder, fileName, out, create);
     return result;
 }
+
+void FolderKindLocation(int16_t kind, std::string& path, int16_t& status) {
+    if (!ValidKind(kind)) {
+        path.clear();
+        status = paramErr;
+        return;
+    }
+    path = KindPath(kind);
+    status = Folders()[size_t(kind)].status;
+}
+
+bool IsBareFileName(const LString& name) {
+    const uint8_t length = name.Length();
+    if (length == 0) return false;
+    if ((length == 1 && name[1] == '.') || (length == 2 && name[1] == '.' && name[2] == '.')) return false;
+    for (uint8_t i = 1; i <= length; ++i) {
+        const unsigned char c = name[i];
+        if (c < 0x20 || c == '\\' || c == '/' || c == ':') return false;
+    }
+    return true;
+}

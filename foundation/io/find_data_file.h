@@ -31,3 +31,10 @@ bool ResolveFolderKind(int16_t kind, const LString& folder, bool create, std::st
 // status (0 present, -43 absent). Until the start sets them, kinds 0 to 3 are the
 // program folder and the discs are absent.
 void SetFolderKindLocation(int16_t kind, const std::string& path, int16_t status = 0);
+// The kind's folder path as stored (empty: the program folder) and its status.
+void FolderKindLocation(int16_t kind, std::string& path, int16_t& status);
+
+// A value that becomes a file name inside one of these folders (a preference, a setting,
+// a name from data): not empty, no separator, no drive colon, not "." or "..", no control
+// characters. Only such names are looked up.
+bool IsBareFileName(const LString& name);

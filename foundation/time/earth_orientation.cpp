@@ -8,8 +8,10 @@
 
 namespace {
 
-constexpr double kPrecessionRefreshDays = 40.0;
-constexpr double kNutationRefreshDays = 60.0;
+// The matrices turn by at most about 0.35" a day (precession 0.14", the fortnightly and
+// half-yearly nutation terms the rest), so a step of 0.01 day keeps a reused matrix within
+// 0.004" of a fresh one while a slowly flowing clock still reuses it.
+constexpr double kRefreshDays = kEarthOrientationStep;
 
 // Julian centuries of universal time since J2000: the models here add no Delta T.
 double Centuries(double day) { return (day - 2451545.0) / 36525.0; }
@@ -47,7 +49,7 @@ void EarthOrientationCache::ComputePrecession(double julianDay) {
 void EarthOrientationCache::GetPrecessionNutationMatrix(double julianDay, TMatrix3x3& out,
                                                         bool toJ2000) {
     const double day = LimitJulianDay(julianDay);
-    if (std::fabs(precessionStamp_ - day) > kPrecessionRefreshDays) {
+    if (std::fabs(precessionStamp_ - day) > kRefreshDays) {
         ComputeObliquityAndNutation(day);
         ComputePrecession(day);
     }
@@ -60,7 +62,7 @@ void EarthOrientationCache::GetPrecessionNutationMatrix(double julianDay, TMatri
 
 void EarthOrientationCache::GetEclipticToEquatorMatrix(double julianDay, TMatrix3x3& out) {
     const double day = LimitJulianDay(julianDay);
-    if (std::fabs(nutationStamp_ - day) > kNutationRefreshDays) {
+    if (std::fabs(nutationStamp_ - day) > kRefreshDays) {
         ComputeObliquityAndNutation(day);
     }
     out = eclipticToEquator_;

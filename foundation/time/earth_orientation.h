@@ -1,9 +1,12 @@
 #pragma once
 // The earth-orientation cache a clock keeps beside its Julian day and Delta T: mean
-// obliquity, nutation and the three matrices built from them, each recomputed only when the
-// day has moved far enough (40 days for the precession-nutation matrix, 60 for the others),
-// so that a redraw of every sky view costs a copy.
+// obliquity, nutation and the three matrices built from them, each recomputed when the day
+// has moved more than kEarthOrientationStep (0.01 day, under 0.01" of turn), so that a redraw
+// of every sky view at one instant costs a copy.
 #include "foundation/geometry/matrices.h"
+
+// Days the clock may move before the matrices are rebuilt.
+inline constexpr double kEarthOrientationStep = 0.01;
 
 class EarthOrientationCache {
 public:
@@ -15,11 +18,11 @@ public:
     void ComputePrecession(double julianDay);
 
     // P (true equator of date → mean equator and equinox of J2000) or, when toJ2000 is
-    // false, its transpose; refreshes everything first when the day is more than 40 days
+    // false, its transpose; refreshes everything first when the day is more than a step
     // from the precession stamp.
     void GetPrecessionNutationMatrix(double julianDay, TMatrix3x3& out, bool toJ2000);
     // E (mean ecliptic and equinox of date → true equator of date); refreshes ε0, nutation,
-    // N and E first when the day is more than 60 days from the nutation stamp.
+    // N and E first when the day is more than a step from the nutation stamp.
     void GetEclipticToEquatorMatrix(double julianDay, TMatrix3x3& out);
 
     double MeanObliquity() const { return meanObliquity_; }

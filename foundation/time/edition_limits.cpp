@@ -1,16 +1,12 @@
 #include "foundation/time/edition_limits.h"
+#include "foundation/values/product_identity.h"
 
-namespace {
+JulianDay GetEarliestJulianDay() {
+    const TProductIdentity* edition = GetProductIdentity(false);
+    return edition != nullptr ? edition->GetFirstJulianDay() : kStandardEarliestJulianDay;
+}
 
-JulianDay gEarliest = kStandardEarliestJulianDay;
-JulianDay gLatest = kStandardLatestJulianDay;
-
-}  // namespace
-
-JulianDay GetEarliestJulianDay() { return gEarliest; }
-JulianDay GetLatestJulianDay() { return gLatest; }
-
-void SetEditionDateRange(JulianDay earliest, JulianDay latest) {
-    gEarliest = earliest;
-    gLatest = latest;
+JulianDay GetLatestJulianDay() {
+    const TProductIdentity* edition = GetProductIdentity(false);
+    return edition != nullptr ? edition->GetLastJulianDay() : kStandardLatestJulianDay;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The date range the running edition lets the clock reach: the standard edition's until
-// the edition object sets its own at start-up.
+// The date range the running edition lets the clock reach: the edition object's, or the
+// standard edition's while no edition object exists (tools, tests).
 #include "foundation/time/calendar.h"
 
 // Noon of -4713 January 1 (Julian day 0).
@@ -10,5 +10,3 @@ inline constexpr JulianDay kStandardLatestJulianDay = 5373484.5;
 
 JulianDay GetEarliestJulianDay();
 JulianDay GetLatestJulianDay();
-// The edition's range; the standard one again with the two constants above.
-void SetEditionDateRange(JulianDay earliest, JulianDay latest);

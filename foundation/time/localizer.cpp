@@ -1,6 +1,6 @@
 #include "foundation/time/localizer.h"
 
-#include "foundation/time/time_preferences.h"
+#include "foundation/values/application_settings.h"
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/scenery_switch.h"
@@ -58,7 +58,7 @@ void GetSupergalacticMatrix(TMatrix3x3& out) {
 }
 
 TLocalizer::TLocalizer(TClockOwner* situation) : mSituation(situation) {
-    mMode = GetDefaultOrientationMode();
+    mMode = ApplicationSettings().GetDefaultOrientationMode();
     Invalidate();
     if (mSituation != nullptr)
         if (LBroadcaster* b = mSituation->GetBroadcaster()) b->AttachListener(this);

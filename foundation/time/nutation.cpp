@@ -62,7 +62,7 @@ void ComputeNutation(double julianDay, double& nutationInLongitude,
         FundamentalArgument(357.5277233, 35999.05034, -0.0001603, -3.33e-06, T),      // l'
         FundamentalArgument(93.2719103, 483202.0175381, -0.0036825, 3.056e-06, T),    // F
         FundamentalArgument(297.8503631, 445267.11148, -0.0019142, 5.278e-06, T),     // D
-        FundamentalArgument(125.0445222, -1934.1362608, 0.00207833, 2.22e-06, T),     // Omega
+        FundamentalArgument(125.0445222, -1934.1362608, 0.00207083, 2.22e-06, T),     // Omega (7.455")
     };
     MultipleAngleTable table;
     for (int a = 0; a < kArgumentCount; ++a) {

@@ -98,6 +98,15 @@ bool TTime::SetJulianDay(double day, bool defer) {
     return clamped;
 }
 
+bool TTime::SetJulianDayTT(double dynamicalDay, bool defer) {
+    if (std::isnan(dynamicalDay)) return false;
+    // Delta T changes by well under a second a day, so a few steps settle it exactly.
+    double day = dynamicalDay;
+    for (int step = 0; step < 4; ++step)
+        day = dynamicalDay - ComputeDeltaTDays(LimitJulianDay(day));
+    return SetJulianDay(day, defer);
+}
+
 void TTime::StoreJulianDay(double day, bool anchor) {
     if (std::isnan(day)) return;
     mLastStoreClock = CurrentMicroseconds();

@@ -41,6 +41,9 @@ public:
     // Clamps into the edition's range and stores, or defers (deferral on and a jump
     // pending, defer asked or the day clamped). True when clamped. A NaN changes nothing.
     bool SetJulianDay(double day, bool defer);
+    // SetJulianDay for a Julian day of dynamical time: the universal day whose Delta T
+    // brings it to that day.
+    bool SetJulianDayTT(double dynamicalDay, bool defer);
     // Stores without a clamp and broadcasts 9700; anchor also moves the real-time
     // reference point. A NaN changes nothing.
     void StoreJulianDay(double day, bool anchor);

@@ -1,13 +1,17 @@
 #pragma once
-// What the lower floors ask of the running edition: its letter, its names and product code,
-// and the expansion of the text placeholders. The edition object provides it at start-up
+// What the lower floors ask of the running edition: its letter, the dates its clock may
+// reach, its names and product code, and the expansion of the text placeholders. The edition object provides it at start-up
 // (SetProductIdentityFinder); until then there is none.
+#include "foundation/time/calendar.h"
+
 class LString;
 
 class TProductIdentity {
 public:
     virtual ~TProductIdentity() = default;
     virtual char GetEditionLetter() const = 0;
+    virtual JulianDay GetFirstJulianDay() const = 0;
+    virtual JulianDay GetLastJulianDay() const = 0;
     // The version label followed directly by the product code with its digits.
     virtual void GetShortName(LString& out) const = 0;
     virtual void GetProductCode(LString& out, bool withDigits) const = 0;

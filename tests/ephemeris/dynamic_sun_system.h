@@ -37,11 +37,7 @@ public:
     }
 
     // The situation's clock at a Julian day of dynamical time.
-    void SetDynamicalTime(double jde) {
-        TFlowingTime* time = situation.GetTime();
-        time->StoreJulianDay(jde, false);
-        for (int i = 0; i < 3; ++i) time->StoreJulianDay(jde - time->GetDeltaTDays(), false);
-    }
+    void SetDynamicalTime(double jde) { situation.GetTime()->SetJulianDayTT(jde, false); }
     double T() { return situation.GetTime()->GetJulianCenturiesTT(); }
 
     std::vector<SeriesRecord> series;

@@ -42,6 +42,7 @@ PlanetSeries FromBuiltIn(int32_t code) {
     const int32_t size = body->GetSeriesBlock()->Size();
     out.terms.resize(size_t(size / 24));
     std::memcpy(out.terms.data(), block, out.terms.size() * 24);
+    out.columns = vsop87_series::ColumnsOf(out.terms);
     for (int k = 0; k < 18; ++k) out.series[size_t(k)] = {body->mSeries[size_t(k)].first, body->mSeries[size_t(k)].count};
     out.loaded = true;
     return out;
@@ -75,7 +76,7 @@ vsop87_series::Counts PlanetSeries::FullCounts() const {
 
 TSpherical PlanetSeries::Evaluate(double T) const {
     TSpherical position(0.0, 0.0, 0.0);
-    vsop87_series::AddTerms(position, T, terms, series, vsop87_series::Counts{}, FullCounts());
+    vsop87_series::AddTerms(position, T, columns, series, vsop87_series::Counts{}, FullCounts());
     return position;
 }
 

@@ -16,6 +16,7 @@ constexpr double kPi = 3.141592653589793;
 
 struct PlanetSeries {
     std::vector<vsop87_series::Term> terms;
+    TermColumns columns;   // the same terms as the sums read them
     std::array<vsop87_series::SeriesEntry, 18> series{};
     bool loaded = false;   // false (and a failure reported) when the file lacks the body
 

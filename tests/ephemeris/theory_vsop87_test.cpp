@@ -4,6 +4,7 @@
 #include "tests/ephemeris/theory_test_support.h"
 #include "tests/ephemeris/theory_vsop87_check_values.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -94,8 +95,8 @@ TEST(TheoryVsop87, AddingTermsInStepsEqualsOneSum) {
         for (int p = 0; p < 6; ++p) half[size_t(c)][size_t(p)] = all[size_t(c)][size_t(p)] / 3;
     const double T = -3.7;
     TSpherical stepwise(0.0, 0.0, 0.0);
-    AddTerms(stepwise, T, series.terms, series.series, Counts{}, half);
-    AddTerms(stepwise, T, series.terms, series.series, half, all);
+    AddTerms(stepwise, T, series.columns, series.series, Counts{}, half);
+    AddTerms(stepwise, T, series.columns, series.series, half, all);
     const TSpherical direct = series.Evaluate(T);
     EXPECT_NEAR(stepwise.longitude, direct.longitude, 1e-12);
     EXPECT_NEAR(stepwise.latitude, direct.latitude, 1e-12);
@@ -105,7 +106,8 @@ TEST(TheoryVsop87, AddingTermsInStepsEqualsOneSum) {
 }
 
 TEST(TheoryVsop87, CountsAreHeldToTheSeries) {
-    const std::vector<Term> terms{{1.0, 0.0, 0.0}, {2.0, 0.0, 0.0}, {4.0, 0.0, 0.0}};
+    const std::vector<Term> table{{1.0, 0.0, 0.0}, {2.0, 0.0, 0.0}, {4.0, 0.0, 0.0}};
+    const TermColumns terms = ColumnsOf(table);
     EXPECT_EQ(SumSeries(terms, {0, 2}, 0, 10, 0.0), 3.0);
     EXPECT_EQ(SumSeries(terms, {1, 5}, -3, 10, 0.0), 6.0);
     EXPECT_EQ(SumSeries(terms, {7, 2}, 0, 2, 0.0), 0.0);
@@ -113,9 +115,66 @@ TEST(TheoryVsop87, CountsAreHeldToTheSeries) {
     EXPECT_EQ(SumSeries(terms, {0, 3}, 2, 1, 0.0), 0.0);
 }
 
+// The columns' sum against the plain one-cosine-per-term sum of every body's whole series,
+// at instants across the theory's span: the two agree to the rounding of the sums, and the
+// whole position to far below 1e-9 rad (or AU).
+TEST(TheoryVsop87, ColumnSumsEqualThePlainSum) {
+    for (int32_t code : {2, 3, 4, 6, 9, 17, 28, 34}) {
+        const auto& series = theory_test::SeriesOf(code);
+        ASSERT_TRUE(series.loaded) << code;
+        for (double T : {-79.9, -30.0, -1.0, 0.0, 0.37, 1.0, 12.5, 79.9}) {
+            const double tau = T * 0.1;
+            for (const SeriesEntry& entry : series.series) {
+                double plain = 0.0;
+                double rounding = 0.0;
+                for (int32_t k = entry.first; k < entry.first + entry.count; ++k) {
+                    const Term& t = series.terms[size_t(k)];
+                    const double x = t.b + t.c * tau;
+                    plain += t.a * std::cos(x);
+                    // The sum taken in another order, and an argument rounded once where
+                    // a fused multiply-add is used instead of twice.
+                    rounding += std::fabs(t.a) * (1e-14 + 4e-16 * std::fabs(x));
+                }
+                const double summed = SumSeries(series.columns, entry, 0, entry.count, tau);
+                ASSERT_NEAR(summed, plain, rounding) << code << " " << T;
+            }
+            TSpherical plain(0.0, 0.0, 0.0);
+            double* target[3] = {&plain.longitude, &plain.latitude, &plain.radius};
+            for (int c = 0; c < 3; ++c)
+                for (int p = 0; p < PowerCount(tau); ++p) {
+                    const SeriesEntry entry = series.series[size_t(c * 6 + p)];
+                    double sum = 0.0;
+                    for (int32_t k = entry.first; k < entry.first + entry.count; ++k) {
+                        const Term& t = series.terms[size_t(k)];
+                        sum += t.a * std::cos(t.b + t.c * tau);
+                    }
+                    *target[c] += sum * std::pow(tau, p);
+                }
+            const TSpherical fast = series.Evaluate(T);
+            EXPECT_NEAR(std::remainder(fast.longitude - plain.longitude, 2 * theory_test::kPi), 0.0, 1e-9) << code << " " << T;
+            EXPECT_NEAR(fast.latitude, plain.latitude, 1e-9) << code << " " << T;
+            EXPECT_NEAR(fast.radius, plain.radius, 1e-9) << code << " " << T;
+        }
+    }
+}
+
+// The series cosine against the library's over the whole range of arguments the terms
+// reach, with the points where the reduction changes its whole multiple of π.
+TEST(TheoryVsop87, SeriesCosineMatchesTheLibrary) {
+    double worst = 0.0;
+    for (double x = -40000.0; x < 40000.0; x += 0.7853981) worst = std::max(worst, std::fabs(SeriesCosine(x) - std::cos(x)));
+    for (int k = -12000; k <= 12000; k += 7) {
+        const double x = (k + 0.5) * theory_test::kPi;
+        worst = std::max(worst, std::fabs(SeriesCosine(std::nextafter(x, 0.0)) - std::cos(std::nextafter(x, 0.0))));
+        worst = std::max(worst, std::fabs(SeriesCosine(x) - std::cos(x)));
+    }
+    EXPECT_LT(worst, 2e-14);
+    EXPECT_EQ(SeriesCosine(0.0), 1.0);
+}
+
 TEST(TheoryVsop87, FarFromJ2000OnlyTheLowerPowersEnter) {
     // One term of value 1 in every power: at τ = 6.5 the powers 0..4 give 1 + τ + ... + τ^4.
-    std::vector<Term> terms(18, Term{1.0, 0.0, 0.0});
+    const TermColumns terms = ColumnsOf(std::vector<Term>(18, Term{1.0, 0.0, 0.0}));
     std::array<SeriesEntry, 18> series{};
     Counts end{};
     for (int k = 0; k < 18; ++k) series[size_t(k)] = {k, 1};

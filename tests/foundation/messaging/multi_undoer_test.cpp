@@ -1,4 +1,4 @@
-#include "foundation/messaging/undo_levels.h"
+#include "app/preferences/undo_levels.h"
 #include "foundation/messaging/multi_undoer.h"
 #include "tests/foundation/messaging/undo_support.h"
 #include "tests/support/test_environment.h"

@@ -1,6 +1,6 @@
 // Typed angles and the round trip of every shown form back through the readers.
 #include "foundation/text/angle_text.h"
-#include "foundation/text/display_formats.h"
+#include "app/preferences/display_formats.h"
 #include "foundation/text/number_text.h"
 #include "text_test_support.h"
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Angles shown as text: each formatter, the display-format preferences, the unit words.
-#include "foundation/text/display_formats.h"
+#include "app/preferences/display_formats.h"
 #include "foundation/text/angle_text.h"
 #include "text_test_support.h"
 #include <gtest/gtest.h>

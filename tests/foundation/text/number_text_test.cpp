@@ -1,5 +1,5 @@
 // Typed numbers and distances, distances and masses shown in units, nice numbers, hex.
-#include "foundation/text/display_formats.h"
+#include "app/preferences/display_formats.h"
 #include "foundation/text/number_text.h"
 #include "text_test_support.h"
 #include <gtest/gtest.h>

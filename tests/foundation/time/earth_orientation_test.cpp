@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -89,10 +90,12 @@ TEST(EarthOrientation, PrecessionNutationMatrixTakesJ2000ToTheTrueEquatorOfDate)
     EXPECT_TRUE(Same(toJ2000, transposed));
 }
 
-// Moves of up to 40 days (60 for E) reuse the matrices; a 45-day move refreshes P with
-// everything it rests on, while E alone keeps its old value until 60 days.
-TEST(EarthOrientation, MatricesRefreshOnlyPastTheirThresholds) {
+// Moves within the step reuse the matrices; a longer move asking for P refreshes it with
+// everything it rests on, while asking only for E refreshes ε0, nutation, N and E.
+TEST(EarthOrientation, MatricesRefreshPastTheStep) {
     const double day = 2451545.0;
+    const double within = kEarthOrientationStep * 0.5;
+    const double beyond = kEarthOrientationStep * 2.0;
     EarthOrientationCache cache;
     TMatrix3x3 p0;
     TMatrix3x3 e0;
@@ -103,31 +106,63 @@ TEST(EarthOrientation, MatricesRefreshOnlyPastTheirThresholds) {
 
     TMatrix3x3 p;
     TMatrix3x3 e;
-    cache.GetPrecessionNutationMatrix(day + 30.0, p, true);
-    cache.GetEclipticToEquatorMatrix(day + 30.0, e);
+    cache.GetPrecessionNutationMatrix(day + within, p, true);
+    cache.GetEclipticToEquatorMatrix(day - within, e);
     EXPECT_TRUE(Same(p, p0));
     EXPECT_TRUE(Same(e, e0));
 
     EarthOrientationCache onlyE = cache;
-    onlyE.GetEclipticToEquatorMatrix(day + 45.0, e);
-    EXPECT_TRUE(Same(e, e0));
-    EXPECT_EQ(onlyE.NutationStamp(), day);
-    onlyE.GetEclipticToEquatorMatrix(day + 61.0, e);
+    onlyE.GetEclipticToEquatorMatrix(day + beyond, e);
     EXPECT_FALSE(Same(e, e0));
-    EXPECT_EQ(onlyE.NutationStamp(), day + 61.0);
+    EXPECT_EQ(onlyE.NutationStamp(), day + beyond);
     EXPECT_EQ(onlyE.PrecessionStamp(), day);   // P keeps its own refresh
 
-    cache.GetPrecessionNutationMatrix(day + 45.0, p, true);
+    cache.GetPrecessionNutationMatrix(day + beyond, p, true);
     EXPECT_FALSE(Same(p, p0));
-    EXPECT_EQ(cache.NutationStamp(), day + 45.0);
-    EXPECT_EQ(cache.PrecessionStamp(), day + 45.0);
-    cache.GetEclipticToEquatorMatrix(day + 45.0, e);
+    EXPECT_EQ(cache.NutationStamp(), day + beyond);
+    EXPECT_EQ(cache.PrecessionStamp(), day + beyond);
+    cache.GetEclipticToEquatorMatrix(day + beyond, e);
     EXPECT_FALSE(Same(e, e0));
 
     EarthOrientationCache fresh;
     TMatrix3x3 expected;
-    fresh.GetPrecessionNutationMatrix(day + 45.0, expected, true);
+    fresh.GetPrecessionNutationMatrix(day + beyond, expected, true);
     EXPECT_TRUE(Same(p, expected));
+}
+
+// The angle of the rotation A Bᵀ, from its antisymmetric part (exact for small angles).
+double RotationBetween(const TMatrix3x3& a, const TMatrix3x3& b) {
+    TMatrix3x3 bT;
+    bT.SetTranspose(b);
+    TMatrix3x3 r;
+    MatrixProduct(r, a, bT);
+    const double x = r.m[2][1] - r.m[1][2];
+    const double y = r.m[0][2] - r.m[2][0];
+    const double z = r.m[1][0] - r.m[0][1];
+    return std::asin(0.5 * std::sqrt(x * x + y * y + z * z));
+}
+
+// A matrix reused for up to a step differs from a fresh one by under 0.01" anywhere over
+// 1900-2100 and far from J2000, where the fortnightly nutation turns fastest.
+TEST(EarthOrientation, AReusedMatrixStaysWithinAHundredthOfAnArcsecond) {
+    double worstP = 0.0;
+    double worstE = 0.0;
+    for (double start : {2415020.5, 2451545.0, 1000000.0}) {
+        for (double day = start; day < start + 73050.0; day += 0.37 + 36.5) {
+            EarthOrientationCache at;
+            EarthOrientationCache later;
+            TMatrix3x3 p0, p1, e0, e1;
+            at.GetPrecessionNutationMatrix(day, p0, true);
+            at.GetEclipticToEquatorMatrix(day, e0);
+            later.GetPrecessionNutationMatrix(day + kEarthOrientationStep, p1, true);
+            later.GetEclipticToEquatorMatrix(day + kEarthOrientationStep, e1);
+            worstP = std::max(worstP, RotationBetween(p0, p1));
+            worstE = std::max(worstE, RotationBetween(e0, e1));
+        }
+    }
+    EXPECT_LT(worstP * kArcsecondsPerRadian, 0.01);
+    EXPECT_LT(worstE * kArcsecondsPerRadian, 0.01);
+    EXPECT_GT(worstP * kArcsecondsPerRadian, 0.0005);   // the sweep did see the motion
 }
 
 // P = Q Nᵀ with Q from the precession model and N from the nutation: undoing the

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "foundation/time/time_preferences.h"
+#include "app/preferences/time_preferences.h"
 #include "foundation/time/edition_limits.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/values/value_list.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "foundation/time/time_preferences.h"
+#include "app/preferences/time_preferences.h"
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/scenery_switch.h"

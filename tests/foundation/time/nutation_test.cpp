@@ -42,30 +42,49 @@ TEST(Nutation, ReferenceValueAt1987April10) {
     EXPECT_NEAR(deps * kArcsecondsPerRadian, 9.443, 0.001);
 }
 
-// The series summed directly, one sine and cosine per term, must match the angle-addition
-// evaluation at dates near and far from J2000.
+// The fundamental arguments in the IAU 1980 form (arcseconds, whole revolutions apart),
+// radians, reduced.
+double IauArgument(double c0, double revolutions, double c1, double c2, double c3, double T) {
+    const double turn = 1296000.0;
+    const double linear = std::fmod(revolutions * T, 1.0) * turn + c1 * T;
+    const double arcseconds = std::fmod(c0 + linear + (c2 + c3 * T) * T * T, turn);
+    return arcseconds * kRadiansPerDegree / 3600.0;
+}
+
+// The whole 106-term series summed directly, one sine and cosine per term, from the IAU
+// arguments; Ω's quadratic coefficient is 7.455".
+void DirectNutation(double jd, double& psi, double& eps) {
+    const double T = (jd - 2451545.0) / 36525.0;
+    const double l = IauArgument(485866.733, 1325.0, 715922.633, 31.310, 0.064, T);
+    const double lp = IauArgument(1287099.804, 99.0, 1292581.224, -0.577, -0.012, T);
+    const double F = IauArgument(335778.877, 1342.0, 295263.137, -13.257, 0.011, T);
+    const double D = IauArgument(1072261.307, 1236.0, 1105601.328, -6.891, 0.019, T);
+    const double om = IauArgument(450160.280, -5.0, -482890.539, 7.455, 0.008, T);
+    psi = (-17.1996 - 0.01742 * T) * std::sin(om);
+    eps = (9.2025 + 0.00089 * T) * std::cos(om);
+    for (const NutationTerm& t : NutationSeries()) {
+        const double arg = t.l * l + t.lPrime * lp + t.f * F + t.d * D + t.omega * om;
+        psi += (t.psi * 1e-4 + t.psiRate * 1e-5 * T) * std::sin(arg);
+        eps += (t.eps * 1e-4 + t.epsRate * 1e-5 * T) * std::cos(arg);
+    }
+}
+
+// Near J2000 and far from it (JD 0, the year 1000, the year 3000, JD 3500000.5). A slip in
+// Ω's T² term of 0.027" moves Δψ by 0.008" at JD 0 and 0.0002" in the year 3000; the cubic
+// coefficients, rounded in degrees, move it by 0.0002" at JD 0 only, hence a tolerance
+// that grows as T³.
 TEST(Nutation, MatchesTheDirectSumOfTheSeries) {
-    for (double jd : {2451545.0, 2446895.5, 2299160.5, 1000000.0, 3500000.5}) {
-        const double T = (jd - 2451545.0) / 36525.0;
-        const double l = ((1.778e-05 * T + 0.0086972) * T + 477198.8673981) * T + 134.9629814;
-        const double lp = ((-3.33e-06 * T - 0.0001603) * T + 35999.05034) * T + 357.5277233;
-        const double F = ((3.056e-06 * T - 0.0036825) * T + 483202.0175381) * T + 93.2719103;
-        const double D = ((5.278e-06 * T - 0.0019142) * T + 445267.11148) * T + 297.8503631;
-        const double om = ((2.22e-06 * T + 0.00207833) * T - 1934.1362608) * T + 125.0445222;
-        double psi = (-17.1996 - 0.01742 * T) * std::sin(om * kRadiansPerDegree);
-        double eps = (9.2025 + 0.00089 * T) * std::cos(om * kRadiansPerDegree);
-        for (const NutationTerm& t : NutationSeries()) {
-            const double arg =
-                std::fmod(t.l * l + t.lPrime * lp + t.f * F + t.d * D + t.omega * om, 360.0) *
-                kRadiansPerDegree;
-            psi += (t.psi * 1e-4 + t.psiRate * 1e-5 * T) * std::sin(arg);
-            eps += (t.eps * 1e-4 + t.epsRate * 1e-5 * T) * std::cos(arg);
-        }
+    for (double jd : {2451545.0, 2446895.5, 2299160.5, 0.0, 2086308.0, 2816788.0, 3500000.5}) {
+        double psi = 0.0;
+        double eps = 0.0;
+        DirectNutation(jd, psi, eps);
         double dpsi = 0.0;
         double deps = 0.0;
         ComputeNutation(jd, dpsi, deps);
-        EXPECT_NEAR(dpsi * kArcsecondsPerRadian, psi, 1e-6) << jd;
-        EXPECT_NEAR(deps * kArcsecondsPerRadian, eps, 1e-6) << jd;
+        const double centuries = (jd - 2451545.0) / 36525.0 / 67.0;
+        const double tolerance = 1e-5 + 1e-3 * std::fabs(centuries * centuries * centuries);
+        EXPECT_NEAR(dpsi * kArcsecondsPerRadian, psi, tolerance) << jd;
+        EXPECT_NEAR(deps * kArcsecondsPerRadian, eps, tolerance) << jd;
     }
 }
 

@@ -114,28 +114,6 @@ TEST_F(TimeInstantTest, ClampedDayIsDeferredUnlessDeferralIsOff) {
     }
 }
 
-TEST_F(TimeInstantTest, TheEditionsOwnRangeClampsOnceSet) {
-    // A narrower edition range, as the edition object sets it at start-up.
-    SetEditionDateRange(2415020.5, 2488069.5);
-    struct Case {
-        double day;
-        double expected;
-        bool clamped;
-    };
-    const Case cases[] = {{2000000.0, 2415020.5, true}, {3000000.0, 2488069.5, true}, {2451545.0, 2451545.0, false}};
-    for (const Case& c : cases) {
-        TTime time;
-        time.DisableDeferredJumps();
-        EXPECT_EQ(time.SetJulianDay(c.day, true), c.clamped) << c.day;
-        EXPECT_EQ(time.GetStoredJulianDay(), c.expected) << c.day;
-    }
-    SetEditionDateRange(kStandardEarliestJulianDay, kStandardLatestJulianDay);
-    TTime time;
-    time.DisableDeferredJumps();
-    EXPECT_FALSE(time.SetJulianDay(2000000.0, true));
-    EXPECT_EQ(time.GetStoredJulianDay(), 2000000.0);
-}
-
 TEST_F(TimeInstantTest, NaNIsRefusedByEveryWayIn) {
     TTime time;
     Recorder recorder;

@@ -1,32 +1,12 @@
 #include "foundation/io/shortcuts.h"
 #include "tests/foundation/io/io_test_support.h"
+#include "tests/foundation/io/win32/shortcut_test_support.h"
 #include "tests/support/test_environment.h"
 #include <gtest/gtest.h>
-#include <windows.h>
-#include <objbase.h>
-#include <shlobj.h>
-#include <shobjidl.h>
 
 namespace {
 
-// Writes a shell link at linkPath that points to target.
-bool MakeShortcut(const std::string& linkPath, const std::string& target) {
-    IShellLinkA* link = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                reinterpret_cast<void**>(&link))))
-        return false;
-    link->SetPath(target.c_str());
-    IPersistFile* file = nullptr;
-    bool ok = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)));
-    if (ok) {
-        WCHAR wide[MAX_PATH];
-        MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, wide, MAX_PATH);
-        ok = SUCCEEDED(file->Save(wide, TRUE));
-        file->Release();
-    }
-    link->Release();
-    return ok;
-}
+using io_test::MakeShortcut;
 
 TEST(Shortcuts, ALinkResolvesToItsTarget) {
     HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

@@ -1,6 +1,6 @@
 #pragma once
-// The application's time preferences: what a new clock starts with and how fast ordinary
-// steps repeat, and the orientation a new sky view takes.
+// The application's time preferences, fields of the preference record: what a new clock
+// starts with, how fast ordinary steps repeat, and the orientation a new sky view takes.
 #include <cstdint>
 
 class TTimeStep;
@@ -13,7 +13,7 @@ void SetDefaultTimeStep(const TTimeStep& step);
 uint8_t GetDefaultRunningMode();
 void SetDefaultRunningMode(uint8_t mode);
 
-// The interval between two ordinary steps, in sixtieths of a second (factory: 30). Values
+// The least time between two ordinary steps, in sixtieths of a second (factory: 0). Values
 // below 1 are raised to 1.
 int32_t GetStepInterval();
 void SetStepInterval(int32_t sixtieths);

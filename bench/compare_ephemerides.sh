@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# One session: the ephemeris benchmarks of caelix_bench (build/bench, host Release), the
+# ERFA pipeline inside it, and npm astronomy-engine 2.1.19 under node; prints microseconds
+# per body-instant and the ratios. Needs build/bench (tools/build.sh bench), the "Planets"
+# file of the host build (or $CAELIX_PLANETS), node and npm. Nothing here is part of the
+# build or of CI.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+reps="${CAELIX_BENCH_REPS:-3}"
+work="$root/build/bench/astronomy-engine"
+bench="$root/build/bench/bench/caelix_bench"
+export CAELIX_PLANETS="${CAELIX_PLANETS:-$root/build/host/data/Planets}"
+[[ -x "$bench" ]] || { echo "build the benchmarks first: bash tools/build.sh bench" >&2; exit 1; }
+[[ -f "$CAELIX_PLANETS" ]] || { echo "no Planets file at $CAELIX_PLANETS" >&2; exit 1; }
+
+if [[ ! -f "$work/package/astronomy.js" ]]; then
+  mkdir -p "$work"
+  (cd "$work" && npm pack --silent astronomy-engine@2.1.19 >/dev/null && tar xzf astronomy-engine-2.1.19.tgz)
+fi
+grep -q '"version": "2.1.19"' "$work/package/package.json" || { echo "astronomy-engine is not 2.1.19" >&2; exit 1; }
+
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+"$bench" --benchmark_filter='ApparentPlaces|ObserverEarth|OneBodyWithEarth|ErfaPipeline|SeriesTerms' \
+  --benchmark_repetitions="$reps" --benchmark_format=json >"$out/caelix.json"
+node "$root/bench/astronomy_engine_bench.js" "$work/package" "$reps" >"$out/node.json"
+
+python3 - "$out/caelix.json" "$out/node.json" <<'PY'
+import json, statistics, sys
+runs = json.load(open(sys.argv[1]))["benchmarks"]
+node = json.load(open(sys.argv[2]))["us_per_body_instant"]
+per = {}
+for r in runs:
+    if r.get("run_type") != "iteration": continue
+    value = r.get("us_per_body_instant", r.get("ns_per_term"))
+    per.setdefault(r["run_name"], []).append(value * 1e6)
+med = {k: statistics.median(v) for k, v in per.items()}
+js = statistics.median(node)
+erfa = med.get("BM_ErfaPipeline/1")
+levels = {0: '4600"', 1: '1012"', 2: '222"', 3: '48"', 4: 'complete'}
+print(f"{'run':34s} {'us/body-instant':>16s} {'vs JS':>8s} {'vs ERFA':>8s}")
+def row(name, value):
+    e = f"{value / erfa:8.2f}" if erfa else "     n/a"
+    print(f"{name:34s} {value:16.2f} {value / js:8.2f} {e}")
+for level in range(5):
+    key = f"BM_ApparentPlaces/{level}"
+    if key in med: row(f"ours {levels[level]}", med[key])
+if "BM_ObserverEarth/4" in med:
+    earth = med["BM_ObserverEarth/4"]
+    row("ours: observer's Earth alone", earth)
+    names = {5: "Moon", 2: "Mercury", 3: "Venus", 6: "Mars", 9: "Jupiter", 17: "Saturn", 28: "Uranus", 34: "Neptune", 37: "Pluto"}
+    for code, name in names.items():
+        key = f"BM_OneBodyWithEarth/{code}"
+        if key in med: row(f"ours: {name} (beyond the Earth)", med[key] - earth)
+if erfa: row("ERFA, pnm80 per instant", erfa)
+if "BM_ErfaPipeline/0" in med: row("ERFA, J2000 only", med["BM_ErfaPipeline/0"])
+row("astronomy-engine 2.1.19 (node)", js)
+if "BM_SeriesTerms/0" in med and "BM_SeriesTerms/1" in med:
+    plain, vector = med["BM_SeriesTerms/0"], med["BM_SeriesTerms/1"]
+    print(f"series terms, ns per term: library cosine {plain * 1e3:.2f}, vector cosine {vector * 1e3:.2f}, "
+          f"{plain / vector:.1f} times faster")
+PY

@@ -1,0 +1,110 @@
+#include "ephemeris/theories/cosine_sum.h"
+
+// Vectors pass only between inlined helpers; no call carries them.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace {
+
+// π in three parts of 26 bits, so k·π is exact to well below a unit of the result for the
+// arguments the series reach (|k| < 2^26).
+constexpr double kPiA = 3.1415926218032837;
+constexpr double kPiB = 3.1786509424591713e-08;
+constexpr double kPiC = 1.2246467991473532e-16;
+constexpr double kInversePi = 0.31830988618379067;
+// Adding and removing 1.5·2^52 rounds a double of magnitude below 2^51 to a whole number.
+constexpr double kRounder = 6755399441055744.0;
+
+// The kernel works alike on one double and on a vector of them.
+template <typename V>
+[[gnu::always_inline]] inline V RoundToWhole(V x) { return (x + kRounder) - kRounder; }
+
+// cos x = (−1)^k cos r with r = x − kπ in [−π/2, π/2]; Taylor to r^18, whose next term is
+// below 4e-15 of a unit.
+template <typename V>
+[[gnu::always_inline]] inline V CosineKernel(V x) {
+    const V k = RoundToWhole(x * kInversePi);
+    const V r = ((x - k * kPiA) - k * kPiB) - k * kPiC;
+    const V z = r * r;
+    V p = z * -1.5619206968586225e-16 + 4.779477332387385e-14;
+    p = p * z - 1.1470745597729725e-11;
+    p = p * z + 2.08767569878681e-09;
+    p = p * z - 2.755731922398589e-07;
+    p = p * z + 2.48015873015873e-05;
+    p = p * z - 0.001388888888888889;
+    p = p * z + 0.041666666666666664;
+    p = p * z - 0.5;
+    p = p * z + 1.0;
+    const V half = k * 0.5;
+    const V odd = half - RoundToWhole(half);   // 0 for even k, ±0.5 for odd
+    return (1.0 - 8.0 * (odd * odd)) * p;
+}
+
+typedef double Pair __attribute__((vector_size(16)));
+typedef double Quad __attribute__((vector_size(32)));
+
+template <typename V>
+[[gnu::always_inline]] inline V Load(const double* p) {
+    V v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Two vectors of partial sums a loop step keep two cosines in flight.
+template <typename V>
+[[gnu::always_inline]] inline double SumKernel(const double* a, const double* b, const double* c, size_t n, double tau) {
+    constexpr size_t kWidth = sizeof(V) / sizeof(double);
+    V sum0 = {};
+    V sum1 = {};
+    size_t k = 0;
+    for (; k + 2 * kWidth <= n; k += 2 * kWidth) {
+        sum0 += Load<V>(a + k) * CosineKernel(Load<V>(b + k) + Load<V>(c + k) * tau);
+        sum1 += Load<V>(a + k + kWidth) * CosineKernel(Load<V>(b + k + kWidth) + Load<V>(c + k + kWidth) * tau);
+    }
+    sum0 += sum1;
+    double total = 0.0;
+    for (size_t lane = 0; lane < kWidth; ++lane) total += sum0[lane];
+    for (; k < n; ++k) total += a[k] * CosineKernel(b[k] + c[k] * tau);
+    return total;
+}
+
+double SumPortable(const double* a, const double* b, const double* c, size_t n, double tau) {
+    return SumKernel<Pair>(a, b, c, n, tau);
+}
+
+// Four lanes where the processor has them. Not on Windows, whose compilers cannot keep
+// the stack aligned for spilled 32-byte registers.
+#if (defined(__x86_64__) || defined(_M_X64)) && (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32)
+#define CAELIX_WIDE_COSINES 1
+// Fused multiply-adds here alone: the sums then differ from the plain ones by rounding only,
+// and run nearly twice as fast.
+#if defined(__clang__)
+#define CAELIX_FUSED_ARITHMETIC
+#else
+#define CAELIX_FUSED_ARITHMETIC , optimize("fp-contract=fast")
+#endif
+__attribute__((target("avx2,fma") CAELIX_FUSED_ARITHMETIC)) double SumWide(const double* a, const double* b,
+                                                                          const double* c, size_t n, double tau) {
+    return SumKernel<Quad>(a, b, c, n, tau);
+}
+
+bool WideUnitsPresent() {
+    static const bool present = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return present;
+}
+#endif
+
+}  // namespace
+
+double SumCosineTerms(const TermColumns& terms, size_t first, size_t end, double tau) {
+    if (end <= first) return 0.0;
+    const size_t n = end - first;
+    const double* a = terms.a.data() + first;
+    const double* b = terms.b.data() + first;
+    const double* c = terms.c.data() + first;
+#ifdef CAELIX_WIDE_COSINES
+    if (WideUnitsPresent()) return SumWide(a, b, c, n, tau);
+#endif
+    return SumPortable(a, b, c, n, tau);
+}
+
+double SeriesCosine(double x) { return CosineKernel(x); }
