@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Lists every #include that reaches from a floor up to a higher one (tools/floors.txt),
-or across to another folder of the same floor, and fails when there is any that the
+or across to another library of the same floor (folders joined by '+' are one library), and fails when there is any that the
 allow-list (tools/floors-allowed.txt, "file: included header" per line) does not name.
 The allow-list may only shrink: a line that no longer matches an include fails too.
 Usage: tools/check-floors.py [root]"""
@@ -20,11 +20,12 @@ def read_lines(path):
 
 
 def load_floors(root):
-    """Folder -> floor number, lowest floor 0."""
+    """Folder -> (floor number, lowest floor 0; its library: folders joined by '+' share one)."""
     floors = {}
     for number, line in enumerate(read_lines(os.path.join(root, 'tools', 'floors.txt'))):
-        for folder in line.split():
-            floors[folder] = number
+        for library in line.split():
+            for folder in library.split('+'):
+                floors[folder] = (number, library)
     return floors
 
 
@@ -53,9 +54,9 @@ def upward_includes(root, floors):
                         if not match:
                             continue
                         target = folder_of(match.group(1), floors)
-                        if target is None or target == own:
+                        if target is None or floors[target][1] == floors[own][1]:
                             continue
-                        if floors[target] > floors[own] or (floors[target] == floors[own]):
+                        if floors[target][0] >= floors[own][0]:
                             found.append((path, number, match.group(1), own, target))
     return found
 
@@ -74,7 +75,7 @@ def main():
         if key in allowed:
             used.add(key)
             continue
-        way = 'across' if floors[target] == floors[own] else 'up'
+        way = 'across' if floors[target][0] == floors[own][0] else 'up'
         print(f'{path}:{number}: includes {header} ({own} -> {target}, {way})')
         failed = True
     for stale in sorted(allowed - used):

@@ -1,5 +1,6 @@
-// The floor check over a small tree: an include that reaches a higher floor, or across to a
-// folder of the same floor, fails it; downward and outside includes pass; the allow-list
+// The floor check over a small tree: an include that reaches a higher floor, or across to
+// another library of the same floor, fails it; downward, outside and within a library of
+// joined folders pass; the allow-list
 // lets a named include pass and fails on a line that no longer happens.
 #include "tests/support/test_environment.h"
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    void SetUp() override { Write("tools/floors.txt", "# lowest first\nlow\nlow/win\nmid\nside other\n"); }
+    void SetUp() override { Write("tools/floors.txt", "# lowest first\nlow\nlow/win\nmid+pair\nside other\n"); }
 
     std::string folder_ = caelix_test::MakeScratchFolder("check-floors");
     std::string output_;
@@ -48,6 +49,9 @@ TEST_F(FloorCheck, FailsOnIncludesUpwardAndAcross) {
         {"mid/a.cpp", "low/b.h", 0, ""},
         {"mid/a.cpp", "tests/support/x.h", 0, ""},   // not a floor folder
         {"low/win/a.cpp", "low/b.h", 0, ""},
+        {"mid/a.cpp", "pair/b.h", 0, ""},   // one library
+        {"pair/a.cpp", "mid/b.h", 0, ""},
+        {"low/a.cpp", "pair/b.h", 1, "low/a.cpp:2: includes pair/b.h (low -> pair, up)"},
         {"low/a.cpp", "mid/b.h", 1, "low/a.cpp:2: includes mid/b.h (low -> mid, up)"},
         {"low/a.h", "low/win/ports.h", 1, "low/a.h:2: includes low/win/ports.h (low -> low/win, up)"},
         {"side/a.cpp", "other/b.h", 1, "side/a.cpp:2: includes other/b.h (side -> other, across)"},
@@ -56,6 +60,7 @@ TEST_F(FloorCheck, FailsOnIncludesUpwardAndAcross) {
         fs::remove_all(folder_ + "low");
         fs::remove_all(folder_ + "mid");
         fs::remove_all(folder_ + "side");
+        fs::remove_all(folder_ + "pair");
         Write(c.file, std::string("#pragma once\n#include \"") + c.include + "\"\n");
         EXPECT_EQ(Run(), c.status) << c.file << " " << c.include << "\n" << output_;
         if (c.status != 0) EXPECT_NE(output_.find(c.report), std::string::npos) << output_;
