@@ -5,7 +5,8 @@
 #
 # The host tree builds the portable folders of CAELIX_HOST_FOLDERS only; the win tree
 # builds every folder. app/main is the program's entry and goes into the executable.
-set(CAELIX_HOST_FOLDERS toolbox foundation location ephemeris framework/layout scene/situation layers/planets
+set(CAELIX_HOST_FOLDERS toolbox foundation location ephemeris framework/layout framework/commander/commander.cpp
+    render/colour render/pixels scene/situation scene/layers scene/options scene/selection scene/view layers/planets
     app/product app/preferences app/startup)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
@@ -38,7 +39,7 @@ function(caelix_floor_sources out folder)
     set(_kept)
     foreach(_f ${_found})
       foreach(_host ${CAELIX_HOST_FOLDERS})
-        string(FIND "${_f}" "${CMAKE_SOURCE_DIR}/${_host}/" _at)
+        string(FIND "${_f}/" "${CMAKE_SOURCE_DIR}/${_host}/" _at)   # a folder or one file
         if(_at EQUAL 0)
           list(APPEND _kept ${_f})
           break()
@@ -52,7 +53,8 @@ endfunction()
 
 set(CAELIX_FLOOR_SYSTEM_LIBS)
 if(WIN32)
-  set(CAELIX_FLOOR_SYSTEM_LIBS user32 gdi32 kernel32 ole32 shell32 msimg32 comctl32 comdlg32 winmm advapi32)
+  set(CAELIX_FLOOR_SYSTEM_LIBS user32 gdi32 kernel32 ole32 oleaut32 uuid shell32 msimg32 comctl32 comdlg32 winmm advapi32
+      windowscodecs msvfw32 avifil32)
 endif()
 
 set(_below)           # the libraries of every floor below the current one

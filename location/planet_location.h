@@ -13,6 +13,20 @@ public:
     void SetBodyCode(int32_t code) { mBodyCode = code; }
     bool IsOnEarth() const { return mBodyCode == 4; }
 
+    uint32_t GetClassId() const override;
+    int16_t GetKindItem() const override { return 4; }
+    std::unique_ptr<TLocation> Clone() const override;
+    void WriteData(LStream& stream) const override;
+    void ReadData(LStream& stream) override;
+    void WriteToValueList(TValueList& list) const override;
+    void ReadFromValueList(const TValueList& list) override;
+    bool IsSameAs(const TLocation& other) const override;
+
+    // Radians; metres.
+    double longitude = 0.0;
+    double latitude = 0.0;
+    double elevation = 0.0;
+
 private:
     int32_t mBodyCode;
 };

@@ -29,7 +29,7 @@
 class LStream;
 class TLocalizer;
 class TPlanetLayer;
-class TPlanetLH;
+class TPlanetTrailSettings;
 class TPlanetOptions;
 class TPlanetPath;
 class TScene;
@@ -246,7 +246,7 @@ public:
     TBodySituation* situation = nullptr;   // not owned
     TLocalizer* localizer = nullptr;
     TPlanetLayer* planetLayer = nullptr;
-    TPlanetLH* planetHandler = nullptr;
+    TPlanetTrailSettings* planetHandler = nullptr;
     TPlanetOptions* planetOptions = nullptr;
     double orbitTime = kNeverTime;
     OrbitElementRecord orbitElements;

@@ -1,33 +1,29 @@
 #pragma once
-// The least of the planet layer that a dynamic body links to: the layer's handler (whose
-// trail capacity sizes new trails) and its planet option set. The layer itself is drawn
-// elsewhere; these are the links the bodies cache.
+// The least of the planet layer that a dynamic body links to: the trail capacity its handler
+// sets (sizing new trails) and the layer's planet option set. The handler and the layer
+// themselves live with the solar-system layer, above; they hand these down.
 #include <cstdint>
 
 class TPlanetOptions;
 
-// The process-wide handler of the planet layer.
-class TPlanetLH {
+// What a body reads of the planet layer's handler.
+class TPlanetTrailSettings {
 public:
-    virtual ~TPlanetLH() = default;
+    virtual ~TPlanetTrailSettings() = default;
     // Points a new trail holds before it overwrites its oldest.
-    int32_t GetTrailCapacity() const { return mTrailCapacity; }
-    void SetTrailCapacity(int32_t capacity) { mTrailCapacity = capacity > 0 ? capacity : 1; }
-
-private:
-    int32_t mTrailCapacity = 500;
+    virtual int32_t GetTrailCapacity() const = 0;
 };
 
 class TPlanetLayer {
 public:
     virtual ~TPlanetLayer() = default;
-    // The layer's handler, which for this layer is a TPlanetLH (null when none is set).
-    virtual TPlanetLH* GetHandler() const { return mHandler; }
+    // The layer's handler (null when none is set).
+    virtual TPlanetTrailSettings* GetHandler() const { return mHandler; }
     TPlanetOptions* GetPlanetOptions() const { return mPlanetOptions; }
-    void SetHandler(TPlanetLH* handler) { mHandler = handler; }
+    void SetHandler(TPlanetTrailSettings* handler) { mHandler = handler; }
     void SetPlanetOptions(TPlanetOptions* options) { mPlanetOptions = options; }
 
 private:
-    TPlanetLH* mHandler = nullptr;             // not owned
+    TPlanetTrailSettings* mHandler = nullptr;  // not owned
     TPlanetOptions* mPlanetOptions = nullptr;  // not owned
 };

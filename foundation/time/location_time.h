@@ -4,11 +4,20 @@
 // setting its local date through its situation's current clock. The location classes
 // derive from TLocation and supply the orientation.
 #include <cstdint>
+#include <memory>
 
 #include "foundation/geometry/matrices.h"
 #include "foundation/time/calendar.h"
 
+// How locations are saved: the class id in streams, a kind text in value lists.
+constexpr int16_t kLocationKeysListID = 10089;   // 1 the kind key; 2, 3, 4 the kind texts
+constexpr uint32_t kStationaryLocationId = 'StLo';
+constexpr uint32_t kSpaceShipLocationId = 'SpLo';
+constexpr uint32_t kPlanetLocationId = 'PlLo';
+
+class LStream;
 class TClockOwner;
+class TValueList;
 
 class TLocation {
 public:
@@ -32,6 +41,20 @@ public:
     // Time-zone offset plus an hour when daylight saving is on, in days.
     double UtcOffsetDays() const;
 
+    // Persistence: the class id and the data in streams; the kind text (item 2, 3 or 4 of
+    // list 10089) and the fields in value lists. The base location is a fixed point.
+    virtual uint32_t GetClassId() const;
+    virtual int16_t GetKindItem() const { return 2; }
+    virtual std::unique_ptr<TLocation> Clone() const;
+    void WriteToStream(LStream& stream) const;
+    virtual void WriteData(LStream& stream) const;
+    virtual void ReadData(LStream& stream);
+    virtual void WriteToValueList(TValueList& list) const;
+    virtual void ReadFromValueList(const TValueList& list);
+    // The list holds no kind key, or this location's kind text.
+    bool MatchesValueList(const TValueList& list) const;
+    virtual bool IsSameAs(const TLocation& other) const;
+
     TClockOwner* GetSituation() const { return mSituation; }
     void SetSituation(TClockOwner* situation) { mSituation = situation; }
 
@@ -39,6 +62,9 @@ public:
     int32_t mTimeZoneSeconds = 0;     // east of Greenwich positive
     bool mDaylightSaving = false;
     bool mCivilTimeApplies = false;   // a planet location whose clocks keep civil time
+
+protected:
+    void CopyBaseTo(TLocation& copy) const;
 
 protected:
     // Fills the orientation; the base location stands at the identity.
