@@ -8,8 +8,8 @@
 #include "framework/menus/window_menu.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window_settings.h"
-#include "scene/data_files/find_data_file.h"
-#include "scene/data_files/program_folders.h"
+#include "foundation/io/find_data_file.h"
+#include "foundation/io/program_folders.h"
 #include <memory>
 
 namespace {

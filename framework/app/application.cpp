@@ -1,4 +1,5 @@
 #include "framework/app/application.h"
+#include "framework/app/exception_report.h"
 #include "foundation/messaging/periodical.h"
 #include "framework/menus/menu_refresh.h"
 #include "framework/winproc/window_registry.h"
@@ -31,12 +32,14 @@ void LApplication::RunEventLoop() {
         mRunState = kRunRunning;
     } catch (...) {
         // A failed start leaves the state as it was: the loop below does not run.
+        ReportCaughtException("start of the event loop");
     }
     while (mRunState == kRunRunning) {
         try {
             ProcessNextMessage();
         } catch (...) {
             // Only this pass ends.
+            ReportCaughtException("event loop");
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "framework/files/file_dialog.h"
-#include "framework/os/file_types.h"
-#include "framework/os/frame_window.h"
+#include "foundation/os/file_types.h"
+#include "foundation/os/frame_window.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window_layering.h"
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "foundation/messaging/attachment.h"
 #include "framework/layout/layout_object.h"
 #include "framework/panes/pane_types.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include "toolbox/win32/ports.h"
 #include <windows.h>
 

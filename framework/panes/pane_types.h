@@ -1,7 +1,7 @@
 #pragma once
 // Types that panes, views and the window procedures share.
 #include "foundation/geometry/points_rects.h"
-#include "framework/os/event_record.h"
+#include "foundation/os/event_record.h"
 #include "toolbox/win32/regions.h"
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include "foundation/core/lstring.h"
 #include "framework/app/program_entry.h"
 #include "framework/layout/layout_resources.h"
-#include "framework/os/frame_window.h"
+#include "foundation/os/frame_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
 #include "framework/winproc/window_registry.h"

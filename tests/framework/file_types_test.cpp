@@ -1,6 +1,6 @@
 // File types told from names: every row of the mapping, letter case, the order of rows and
 // the side files that are not listed.
-#include "framework/os/file_types.h"
+#include "foundation/os/file_types.h"
 #include <gtest/gtest.h>
 #include <string>
 

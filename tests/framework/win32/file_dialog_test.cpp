@@ -2,7 +2,7 @@
 // common dialog under wine, answered by keys posted to it. The folder search too.
 #include "framework/files/file_dialog.h"
 #include "framework/files/file_finder.h"
-#include "framework/os/frame_window.h"
+#include "foundation/os/frame_window.h"
 #include "framework/windows/alert.h"
 #include "tests/framework/win32/window_test_support.h"
 #include "tests/support/test_environment.h"
