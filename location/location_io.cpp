@@ -7,7 +7,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
-#include "location/location_time.h"
+#include "foundation/time/location_time.h"
 #include "location/planet_location.h"
 
 namespace {
@@ -30,14 +30,11 @@ std::map<uint32_t, TLocationCreator>& Registry() {
     return registry;
 }
 
-constexpr int16_t kZoneKey = 5;
-constexpr int16_t kDaylightKey = 6;
 constexpr int16_t kBodyKey = 7;
 constexpr int16_t kLongitudeKey = 8;
 constexpr int16_t kLatitudeKey = 9;
 constexpr int16_t kElevationKey = 10;
 
-constexpr int32_t kMaxZoneSeconds = 14 * 3600;
 
 // Angles and heights from documents: numbers only, inside their ranges.
 double Checked(double value, double low, double high, double fallback) {
@@ -59,63 +56,6 @@ std::unique_ptr<TLocation> CreateLocationFromStream(uint32_t classId, LStream& s
     auto it = Registry().find(classId);
     if (it == Registry().end()) ThrowLException(kNilPointerCode);
     return it->second(stream);
-}
-
-// ---- TLocation ----
-
-uint32_t TLocation::GetClassId() const { return kStationaryLocationId; }
-
-std::unique_ptr<TLocation> TLocation::Clone() const {
-    auto copy = std::make_unique<TLocation>();
-    CopyBaseTo(*copy);
-    return copy;
-}
-
-void TLocation::CopyBaseTo(TLocation& copy) const {
-    copy.mTimeZoneSeconds = mTimeZoneSeconds;
-    copy.mDaylightSaving = mDaylightSaving;
-    copy.mCivilTimeApplies = mCivilTimeApplies;
-}
-
-void TLocation::WriteToStream(LStream& stream) const {
-    stream.WriteULong(GetClassId());
-    WriteData(stream);
-}
-
-void TLocation::WriteData(LStream& stream) const {
-    stream.WriteLong(mTimeZoneSeconds);
-    stream.WriteBoolean(mDaylightSaving);
-}
-
-void TLocation::ReadData(LStream& stream) {
-    mTimeZoneSeconds = std::clamp(stream.ReadLong(), -kMaxZoneSeconds, kMaxZoneSeconds);
-    mDaylightSaving = stream.ReadBoolean();
-}
-
-void TLocation::WriteToValueList(TValueList& list) const {
-    LStr255 kind;
-    kind.AssignStringListItem(kLocationKeysListID, GetKindItem());
-    list.SetString(kLocationKeysListID, 1, kind, false);
-    list.SetLong(kLocationKeysListID, kZoneKey, mTimeZoneSeconds, false);
-    list.SetBoolean(kLocationKeysListID, kDaylightKey, mDaylightSaving, false);
-}
-
-void TLocation::ReadFromValueList(const TValueList& list) {
-    int32_t zone = 0;
-    if (list.GetLong(kLocationKeysListID, kZoneKey, zone)) mTimeZoneSeconds = std::clamp(zone, -kMaxZoneSeconds, kMaxZoneSeconds);
-    list.GetBoolean(kLocationKeysListID, kDaylightKey, mDaylightSaving);
-}
-
-bool TLocation::MatchesValueList(const TValueList& list) const {
-    LStr255 text;
-    if (!list.GetString(kLocationKeysListID, 1, text)) return true;
-    LStr255 mine;
-    mine.AssignStringListItem(kLocationKeysListID, GetKindItem());
-    return CompareByteRuns(text.TextPtr(), mine.TextPtr(), text.Length(), mine.Length()) == 0;
-}
-
-bool TLocation::IsSameAs(const TLocation& other) const {
-    return GetClassId() == other.GetClassId() && mTimeZoneSeconds == other.mTimeZoneSeconds;
 }
 
 // ---- TPlanetLocation ----

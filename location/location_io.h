@@ -5,14 +5,12 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/time/location_time.h"   // the class ids and the value-list keys
+
 class LStream;
 class TLocation;
 class TValueList;
 
-constexpr int16_t kLocationKeysListID = 10089;   // 1 the kind key; 2, 3, 4 the kind texts
-constexpr uint32_t kStationaryLocationId = 'StLo';
-constexpr uint32_t kSpaceShipLocationId = 'SpLo';
-constexpr uint32_t kPlanetLocationId = 'PlLo';
 
 using TLocationCreator = std::function<std::unique_ptr<TLocation>(LStream&)>;
 void RegisterLocationClass(uint32_t classId, TLocationCreator creator);

@@ -3,7 +3,7 @@
 // with their own code (the observer stands on that body).
 #include <cstdint>
 
-#include "location/location_time.h"
+#include "foundation/time/location_time.h"
 
 class TPlanetLocation : public TLocation {
 public:

@@ -5,7 +5,7 @@
 #include "foundation/io/file_utilities.h"
 #include "foundation/io/text_lines.h"
 #include "foundation/values/value_list_text.h"
-#include "scene/data_files/program_folders.h"
+#include "foundation/io/program_folders.h"
 #include <filesystem>
 #include <system_error>
 

@@ -7,7 +7,7 @@
 #include "app/preferences/preferences.h"
 #include "foundation/io/keyed_data_file.h"
 #include "foundation/values/value_list.h"
-#include "framework/os/window_placement.h"
+#include "foundation/os/window_placement.h"
 #include "toolbox/file_spec.h"
 #include <functional>
 #include <memory>

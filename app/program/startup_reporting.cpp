@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "framework/windows/alert.h"
-#include "layers/planets/planet_layer_links.h"
+#include "layers/planets/planet_handler.h"
 
 namespace {
 

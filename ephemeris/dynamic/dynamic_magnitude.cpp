@@ -6,7 +6,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "location/planet_location.h"
-#include "scene/situation/situation.h"
+#include "ephemeris/dynamic/body_situation.h"
 #include <cmath>
 
 namespace {
@@ -24,14 +24,14 @@ double ElevationOf(L& location) {
 }
 
 // The fixed planet formulas hold for an observer on (or near) the Earth's surface.
-bool ObserverOnEarth(TSituation* situation) {
+bool ObserverOnEarth(TBodySituation* situation) {
     if (situation == nullptr) return false;
     auto* location = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
     return location != nullptr && location->IsOnEarth() && ElevationOf(*location) < kFormulaElevationLimit;
 }
 
 double SaturnRingTerm(TDynamicPlanet& body) {
-    TSituation* situation = body.GetSituation();
+    TBodySituation* situation = body.GetSituation();
     if (situation == nullptr || situation->GetTime() == nullptr || body.localizer == nullptr ||
         body.staticBody == nullptr)
         return 0.0;

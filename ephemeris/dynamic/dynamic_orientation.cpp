@@ -8,7 +8,7 @@
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/time/flowing_time.h"
 #include "location/planet_location.h"
-#include "scene/situation/situation.h"
+#include "ephemeris/dynamic/body_situation.h"
 
 namespace {
 constexpr double kHalfPi = 1.5707963267948966;

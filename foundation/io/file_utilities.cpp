@@ -1,7 +1,7 @@
 #include "foundation/io/file_utilities.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_replace.h"
-#include "framework/os/program_folder.h"
+#include "foundation/os/program_folder.h"
 #include "toolbox/system/native_file.h"
 #include "toolbox/system/native_path.h"
 #include <cstring>

@@ -1,11 +1,11 @@
 #include "foundation/time/localizer.h"
 
-#include "app/preferences/time_preferences.h"
+#include "foundation/values/application_settings.h"
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/time/flowing_time.h"
-#include "horizon/scenery/scenery_switch.h"
-#include "location/location_time.h"
-#include "scene/time/clock_owner.h"
+#include "foundation/time/scenery_switch.h"
+#include "foundation/time/location_time.h"
+#include "foundation/time/clock_owner.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void GetSupergalacticMatrix(TMatrix3x3& out) {
 }
 
 TLocalizer::TLocalizer(TClockOwner* situation) : mSituation(situation) {
-    mMode = GetDefaultOrientationMode();
+    mMode = ApplicationSettings().GetDefaultOrientationMode();
     Invalidate();
     if (mSituation != nullptr)
         if (LBroadcaster* b = mSituation->GetBroadcaster()) b->AttachListener(this);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/product/edition_limits.h"
+#include "foundation/time/edition_limits.h"
 #include "foundation/core/text_fields.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/date_text.h"
@@ -10,9 +10,9 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/timers.h"
 #include "foundation/values/value_list.h"
-#include "layers/info/info_lines.h"
-#include "location/location_time.h"
-#include "scene/time/clock_owner.h"
+#include "foundation/time/info_lines.h"
+#include "foundation/time/location_time.h"
+#include "foundation/time/clock_owner.h"
 #include "toolbox/clock.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "foundation/values/translator.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/values/value_list_text.h"
-#include "scene/data_files/find_data_file.h"
+#include "foundation/io/find_data_file.h"
 #include "toolbox/problem_log.h"
 #include <string>
 

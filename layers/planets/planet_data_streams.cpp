@@ -4,7 +4,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/io/stream.h"
 #include "layers/planets/planet_data_interface.h"
-#include "layers/planets/planet_layer_links.h"
+#include "layers/planets/planet_handler.h"
 
 void TPlanetDataStreams::AddDataStream(std::unique_ptr<LStream>& stream) {
     TDataFileHeader header;

@@ -11,7 +11,7 @@
 #include "framework/commander/commander.h"
 #include "framework/views/view.h"
 #include "scene/options/magnitude_options.h"
-#include "scene/time/clock_owner.h"
+#include "foundation/time/clock_owner.h"
 #include "scene/view/field_of_view.h"
 #include "scene/view/projector.h"
 

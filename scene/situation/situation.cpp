@@ -7,11 +7,11 @@
 #include "foundation/messaging/multi_undoer.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
-#include "framework/os/event_record.h"
+#include "foundation/os/event_record.h"
 #include "location/location_io.h"
-#include "location/location_time.h"
+#include "foundation/time/location_time.h"
 #include "scene/layers/handler_list.h"
-#include "scene/time/master_clock.h"
+#include "foundation/time/master_clock.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "scene/layers/layer.h"
 #include "scene/options/situation_options.h"
 #include "scene/selection/selection_list.h"
-#include "scene/time/clock_owner.h"
+#include "ephemeris/dynamic/body_situation.h"
 
 class LAction;
 class LStream;
@@ -53,7 +53,7 @@ private:
     TLocation* mLocation;
 };
 
-class TSituation : public TClockOwner, public LListener, public LBroadcaster, public LCommander {
+class TSituation : public TBodySituation, public LListener, public LBroadcaster, public LCommander {
 public:
     // A complete situation: its own clock, a location, one layer per handler of the
     // program's handler list (when there is one), an empty selection and an undo manager.
@@ -78,8 +78,8 @@ public:
     uint32_t GetLastActionKind() const { return mLastActionKind; }
     void SetLastActionKind(uint32_t kind) { mLastActionKind = kind; }
 
-    TFlowingTime* GetTime() { return mCurrentClock; }
-    TLocalizer* GetLocalizer() { return mLocalizer.get(); }
+    TFlowingTime* GetTime() override { return mCurrentClock; }
+    TLocalizer* GetLocalizer() override { return mLocalizer.get(); }
     // Takes the location, tells the listeners (9600, then 9501 naming it) and marks the
     // situation modified; with remember, the old place joins the recent locations.
     void SetLocation(std::unique_ptr<TLocation> location, bool remember = false);
@@ -89,8 +89,8 @@ public:
     // A copy of the other situation's place, and its instant.
     void CopyFrom(TSituation& other);
 
-    uint32_t GetChangeCount() const { return mChangeCount; }
-    void IncrementChangeCount() { ++mChangeCount; }
+    int32_t GetChangeCount() const override { return int32_t(mChangeCount); }
+    void IncrementChangeCount() override { ++mChangeCount; }
 
     bool IsModified() const { return mModified; }
     // A change asks the framework to refresh the menus.
@@ -113,17 +113,17 @@ public:
     // ---- bodies ----
     TDynamicPlanet* GetRoot() const { return mRoot.get(); }
     void SetRoot(std::unique_ptr<TDynamicPlanet> root);
-    void ForgetRoot(const TDynamicPlanet* body);
+    void ForgetRoot(const TDynamicPlanet* body) override;
     TDynamicPlanet* GetFamilyChild(int32_t bodyCode) const;
     // The last body of the family whose name equals the name; null when none has it.
     TDynamicPlanet* FindBodyByName(const LString& name) const;
     std::vector<TDynamicPlanet*> CollectBodies() const;
 
-    TPlanetLayer* GetPlanetLayer() const { return mPlanetLayer; }
+    TPlanetLayer* GetPlanetLayer() const override { return mPlanetLayer; }
     void SetPlanetLayer(TPlanetLayer* layer) { mPlanetLayer = layer; }
 
     // 10200 for true, 10199 for false, to the situation's listeners.
-    void BroadcastRefresh(bool full);
+    void BroadcastRefresh(bool full) override;
 
     // ---- selection (situation_selection.cpp) ----
     void SetSelection(const TSelection* object);

@@ -10,9 +10,9 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "foundation/values/value_list.h"
-#include "framework/os/event_record.h"
+#include "foundation/os/event_record.h"
 #include "location/location_io.h"
-#include "location/location_time.h"
+#include "foundation/time/location_time.h"
 #include "location/planet_location.h"
 #include "scene/situation/situation.h"
 

@@ -4,7 +4,7 @@
 
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
-#include "framework/os/event_record.h"
+#include "foundation/os/event_record.h"
 #include "location/location_io.h"
 #include "location/planet_location.h"
 #include "tests/scene/scene_test_support.h"

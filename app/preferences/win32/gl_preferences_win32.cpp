@@ -1,7 +1,7 @@
 #include "app/preferences/gl_preferences.h"
 #include "foundation/core/lstring.h"
 #include "foundation/io/file_replace.h"
-#include "scene/data_files/find_data_file.h"
+#include "foundation/io/find_data_file.h"
 #include <cstdio>
 #include <filesystem>
 #include <system_error>

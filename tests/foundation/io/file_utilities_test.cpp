@@ -1,7 +1,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_replace.h"
 #include "foundation/io/file_utilities.h"
-#include "framework/os/program_folder.h"
+#include "foundation/os/program_folder.h"
 #include "tests/foundation/io/io_test_support.h"
 #include "tests/support/test_environment.h"
 #include <gtest/gtest.h>

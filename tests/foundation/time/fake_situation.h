@@ -3,8 +3,8 @@
 // and a broadcaster.
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/time/flowing_time.h"
-#include "location/location_time.h"
-#include "scene/time/clock_owner.h"
+#include "foundation/time/location_time.h"
+#include "foundation/time/clock_owner.h"
 
 namespace clock_test {
 

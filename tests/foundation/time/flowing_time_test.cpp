@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/preferences/time_preferences.h"
-#include "app/product/edition_limits.h"
+#include "foundation/time/edition_limits.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/values/value_list.h"
-#include "location/location_time.h"
-#include "scene/time/clock_owner.h"
-#include "scene/time/master_clock.h"
+#include "foundation/time/location_time.h"
+#include "foundation/time/clock_owner.h"
+#include "foundation/time/master_clock.h"
 #include "toolbox/clock.h"
 #include "tests/foundation/time/clock_test_support.h"
 

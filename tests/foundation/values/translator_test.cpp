@@ -3,7 +3,7 @@
 #include "foundation/io/file_replace.h"
 #include "foundation/values/translator.h"
 #include "foundation/values/value_list_text.h"
-#include "scene/data_files/find_data_file.h"
+#include "foundation/io/find_data_file.h"
 #include "tests/foundation/io/io_test_support.h"
 #include "tests/foundation/values/value_list_test_support.h"
 #include "tests/foundation/core/lstring_test_support.h"

@@ -8,7 +8,7 @@
 
 #include "app/program/startup_reporting.h"
 #include "foundation/time/flowing_time.h"
-#include "framework/os/frame_window.h"
+#include "foundation/os/frame_window.h"
 #include "framework/windows/alert.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
