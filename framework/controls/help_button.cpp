@@ -1,6 +1,6 @@
 #include "framework/controls/help_button.h"
 #include "foundation/io/stream.h"
-#include "framework/os/program_folder.h"
+#include "foundation/os/program_folder.h"
 #include "framework/windows/alert.h"
 #include "toolbox/resource_files.h"
 #include <algorithm>

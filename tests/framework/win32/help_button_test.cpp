@@ -4,7 +4,7 @@
 #include "foundation/io/memory_streams.h"
 #include "pane_test_support.h"
 #include "framework/controls/help_button.h"
-#include "framework/os/program_folder.h"
+#include "foundation/os/program_folder.h"
 #include "framework/windows/alert.h"
 #include <cstring>
 #include <string>
