@@ -13,7 +13,6 @@
 namespace {
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kDegrees = 0.017453292519943295;
-constexpr double kMetresPerAU = 149597870660.0;
 }  // namespace
 
 double GreenwichMeanSiderealTime(double Tu, double extraAngle) {

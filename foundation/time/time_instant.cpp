@@ -11,6 +11,7 @@
 #include "foundation/time/timers.h"
 #include "foundation/values/value_list.h"
 #include "layers/info/info_lines.h"
+#include "location/location.h"
 #include "location/location_time.h"
 #include "scene/time/clock_owner.h"
 #include "toolbox/clock.h"
@@ -136,7 +137,7 @@ void TTime::DisableDeferredJumps() {
     LeaveIdlers();
 }
 
-void TTime::SetToNow(bool) { SetJulianDay(CurrentJulianDay(), false); }
+void TTime::SetToNow(bool) { SetJulianDay(GetClockJulianDay(), false); }
 
 void TTime::BroadcastSimple(int32_t number) {
     TMessage message(number, 0, 0);

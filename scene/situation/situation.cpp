@@ -3,6 +3,7 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
+#include "location/location.h"
 #include "location/location_time.h"
 #include "scene/time/master_clock.h"
 
@@ -61,4 +62,10 @@ void TSituation::ForgetRoot(const TDynamicPlanet* body) {
 void TSituation::BroadcastRefresh(bool full) {
     TMessage message(full ? msg_SituationFullRefresh : msg_SituationRefresh);
     SendToListeners(&message);
+}
+
+TDynamicPlanet* TSituation::FindBodyByCode(int32_t code) {
+    if (mRoot == nullptr) return nullptr;
+    if (mRoot->GetOwnCode() == code) return mRoot.get();
+    return mRoot->FindBodyByCode(code);
 }

@@ -35,11 +35,12 @@ public:
 
     // The time object every position request reads.
     TFlowingTime* GetTime() { return mCurrentClock; }
-    TLocalizer* GetLocalizer() { return mLocalizer.get(); }
+    TLocalizer* GetLocalizer() override { return mLocalizer.get(); }
     // Takes the location and tells the listeners (9600).
     void SetLocation(std::unique_ptr<TLocation> location);
 
-    int32_t GetChangeCount() const { return mChangeCount; }
+    int32_t GetChangeCount() const override { return mChangeCount; }
+    TDynamicPlanet* FindBodyByCode(int32_t code) override;
     void IncrementChangeCount() { ++mChangeCount; }
 
     // The root of the body tree; the situation owns it (and through it the whole tree).

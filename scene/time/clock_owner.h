@@ -5,7 +5,9 @@
 #include <cstdint>
 
 class LBroadcaster;
+class TDynamicPlanet;
 class TFlowingTime;
+class TLocalizer;
 class TLocation;
 
 class TClockOwner {
@@ -17,6 +19,11 @@ public:
     virtual TLocation* GetLocation() = 0;
     // The situation's listeners hear the clock's and the location's messages through it.
     virtual LBroadcaster* GetBroadcaster() = 0;
+    // The frame converter and the position-request stamp, when the owner has them.
+    virtual TLocalizer* GetLocalizer() { return nullptr; }
+    virtual int32_t GetChangeCount() const { return 0; }
+    // The owner's solar-system body with that code, or null.
+    virtual TDynamicPlanet* FindBodyByCode(int32_t /*code*/) { return nullptr; }
 
     // Situation options: the flow stops at the limit in mode 3, after the span (days).
     virtual int32_t GetFlowLimitMode() const { return kDefaultFlowLimitMode; }

@@ -3,10 +3,21 @@
 // and a broadcaster.
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/time/flowing_time.h"
-#include "location/location_time.h"
+#include "location/location.h"
+#include <type_traits>
 #include "scene/time/clock_owner.h"
 
 namespace clock_test {
+
+// A surface location stands on the Earth; any other kind is made plain.
+template <class Location>
+Location MakeLocation() {
+    if constexpr (std::is_constructible_v<Location, int32_t>) {
+        return Location(4);
+    } else {
+        return Location();
+    }
+}
 
 template <class Location = TLocation>
 class FakeSituation : public TClockOwner {
@@ -19,7 +30,7 @@ public:
 
     LBroadcaster broadcaster;
     TFlowingTime clock;
-    Location location;
+    Location location = MakeLocation<Location>();
 };
 
 }  // namespace clock_test

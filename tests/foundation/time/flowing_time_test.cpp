@@ -11,6 +11,7 @@
 #include "app/product/edition_limits.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/values/value_list.h"
+#include "location/location.h"
 #include "location/location_time.h"
 #include "scene/time/clock_owner.h"
 #include "scene/time/master_clock.h"
@@ -59,14 +60,16 @@ protected:
         gNowMicroseconds = 7'000'000'000ull;
         SetMicrosecondSource(&FakeMicroseconds);
         SetLocalClockSource(&FixedLocalTime);
-        ForgetCurrentJulianDay();
+        SetUniversalClockSource(&FixedLocalTime);
+        ForgetClockJulianDay();
         ResetTimePreferences();
     }
     void TearDown() override {
         SetSituationBeingRead(nullptr);
         ResetTimePreferences();
-        ForgetCurrentJulianDay();
+        ForgetClockJulianDay();
         SetLocalClockSource(nullptr);
+        SetUniversalClockSource(nullptr);
         SetMicrosecondSource(nullptr);
     }
     static void Wait(double seconds) { gNowMicroseconds += uint64_t(std::llround(seconds * 1e6)); }

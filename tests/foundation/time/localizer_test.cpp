@@ -9,6 +9,7 @@
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/time/flowing_time.h"
 #include "horizon/scenery/scenery_switch.h"
+#include "location/location.h"
 #include "location/location_time.h"
 #include "scene/time/clock_owner.h"
 #include "tests/foundation/time/clock_test_support.h"
