@@ -10,6 +10,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "foundation/time/time_instant.h"
+#include "location/sky_colours.h"
 #include "scene/time/clock_owner.h"
 
 namespace {
@@ -87,6 +88,13 @@ void TLocation::SetTimeZoneOffset(int32_t seconds) {
     mTimeZoneOffset = seconds;
     TLocationMessage message(msg_LocationTimeZoneSet, this);
     SendToListeners(&message);
+}
+
+void TLocation::GetSkyColours(TRGBColor& sky, TRGBColor& glow, int16_t& brightness) {
+    const SkyColours night = NightSky();
+    sky = night.sky;
+    glow = night.glow;
+    brightness = night.brightness;
 }
 
 double TLocation::GetHorizonAltitude(bool) { return -std::numbers::pi / 2.0; }

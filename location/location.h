@@ -12,6 +12,7 @@
 #include "foundation/geometry/vectors.h"
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/time/calendar.h"
+#include "render/colour/rgb_color.h"
 
 class LStream;
 class TClockOwner;
@@ -98,6 +99,8 @@ public:
     virtual void WriteToStream(LStream& stream, int32_t fileVersion);
     virtual bool IsSameAs(const TLocation& other) const { return &other == this; }
     virtual void GetDescription(LStr255& out, bool /*full*/) { out = mName; }
+    // A black sky, grey glow and brightness 32767: no daylight.
+    virtual void GetSkyColours(TRGBColor& sky, TRGBColor& glow, int16_t& brightness);
     virtual bool IsOnEarth() const { return false; }
     virtual int32_t GetBodyCode() const { return 0; }
     virtual bool HasDaylightSky() const { return false; }

@@ -11,6 +11,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "location/home_location.h"
+#include "location/sky_colours.h"
 #include "location/surface_geometry.h"
 #include "scene/time/clock_owner.h"
 
@@ -204,6 +205,7 @@ void TPlanetLocation::ReceiveMessage(TMessage* message) {
 
 void TPlanetLocation::BroadcastChanged() {
     mSurfaceOffsetValid = false;
+    mEclipsed = false;
     TLocation::BroadcastChanged();
 }
 
@@ -323,4 +325,33 @@ void TPlanetLocation::ReadFromStream(LStream& stream, int32_t fileVersion) {
     SendToListeners(&place);
     TLocationMessage range(msg_LocationRangeChanged, this);
     SendToListeners(&range);
+}
+
+// ---- sky ----
+
+void TPlanetLocation::GetSkyColours(TRGBColor& sky, TRGBColor& glow, int16_t& brightness) {
+    mEclipsed = false;
+    SkyColours colours = NightSky();
+    TDynamicPlanet* body = BoundBody();
+    if (body != nullptr && HasDaylightSky() && !IsBelowSurface()) {
+        try {
+            TCartesian p;
+            GetPosition(kFrameEquatorOfDate, p);
+            const int32_t stamp = GetSituation()->GetChangeCount();
+            const double sunScale = body->GetSunElevationMeasure(p) * 100000.0;
+            double covered = 0.0;
+            TFlowingTime* clock = GetSituation()->GetCurrentClock();
+            if (IsOnEarth() && clock != nullptr) {
+                if (TDynamicPlanet* moon = body->FindBodyByCode(5)) {
+                    mEclipsed = moon->SolarEclipseFraction(covered, p, clock->GetJulianCenturiesTT(), stamp);
+                }
+            }
+            colours = ComputeDaylightSky(IsOnEarth(), mElevation, sunScale, covered);
+        } catch (...) {
+            colours = NightSky();
+        }
+    }
+    sky = colours.sky;
+    glow = colours.glow;
+    brightness = colours.brightness;
 }

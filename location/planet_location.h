@@ -58,6 +58,11 @@ public:
     bool IsDaylightSaving() const override { return mDaylightSaving; }
     void SetDaylightSaving(bool on) override;
 
+    // The daylight sky from the elevation, the Sun's height and, on the Earth, an eclipse.
+    void GetSkyColours(TRGBColor& sky, TRGBColor& glow, int16_t& brightness) override;
+    // The last sky found the Sun partly covered.
+    bool IsSunEclipsed() const { return mEclipsed; }
+
     // ---- binding ----
     void SetSituation(TClockOwner* situation) override;
     void SetBody(TDynamicPlanet* body);
@@ -93,6 +98,7 @@ private:
     TDynamicPlanet* mBody = nullptr;   // not owned; listened to
     double mElevation = 3.0;
     bool mFollowsRotation = true;
+    bool mEclipsed = false;
     uint8_t mAnchorMode = 0;     // 0 on the surface, 1 fixed in space, 2 in the orbit frame
     TCartesian mAnchorVector;    // AU
 };
