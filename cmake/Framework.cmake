@@ -21,7 +21,8 @@ endforeach()
 caelix_collect_sources(CAELIX_FRAMEWORK_SOURCES ${_caelix_framework_folders})
 list(REMOVE_ITEM CAELIX_FRAMEWORK_SOURCES ${CAELIX_PORTABLE_SOURCES})
 
-set(CAELIX_FRAMEWORK_SYSTEM_LIBS caelix_portable msimg32 comctl32 comdlg32 winmm advapi32)
+set(CAELIX_FRAMEWORK_SYSTEM_LIBS caelix_portable msimg32 comctl32 comdlg32 winmm advapi32 windowscodecs ole32 oleaut32 uuid
+    msvfw32 avifil32)
 if(CAELIX_FRAMEWORK_SOURCES)
   add_library(caelix_framework STATIC ${CAELIX_FRAMEWORK_SOURCES})
   target_link_libraries(caelix_framework PUBLIC ${CAELIX_FRAMEWORK_SYSTEM_LIBS})

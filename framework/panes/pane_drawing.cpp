@@ -150,17 +150,13 @@ void LPane::DrawPane(RgnHandle updateRegion, bool, bool withSelf) {
 
 void LPane::DrawContent() {}
 
-void LPane::MovePenTo(int16_t h, int16_t v) {
-    QDPoint point{v, h};
-    LocalPointToWindow(point);
-    TTavrinGDI::Get().MovePenTo(point.h, point.v);
-}
+// The focused view's port origin already takes local points to where the window shows
+// them (window coordinates differ from local ones only in scrolled views), so the point
+// goes to the drawing object unconverted; converting it here as well would draw scrolled
+// panes off by their scroll position.
+void LPane::MovePenTo(int16_t h, int16_t v) { TTavrinGDI::Get().MovePenTo(h, v); }
 
-void LPane::DrawLineTo(int16_t h, int16_t v) {
-    QDPoint point{v, h};
-    LocalPointToWindow(point);
-    TTavrinGDI::Get().DrawLineTo(point.h, point.v);
-}
+void LPane::DrawLineTo(int16_t h, int16_t v) { TTavrinGDI::Get().DrawLineTo(h, v); }
 
 // ---- background and colours ------------------------------------------------------------
 

@@ -16,6 +16,10 @@ public:
     // The colour itself as its three channels, red first.
     const uint16_t* GetChannels() const { return mChannels; }
     uint16_t* GetChannelsMutable() { return mChannels; }
+    TRGBColor Copy() const { return *this; }
+
+    // Channel by channel, each sum capped at 0xFFFF.
+    void AddSaturating(const TRGBColor& other);
 
     friend constexpr bool operator==(const TRGBColor&, const TRGBColor&) = default;
 
@@ -24,3 +28,13 @@ private:
 };
 
 static_assert(sizeof(TRGBColor) == 6, "a colour is three 16-bit channels");
+
+// Each channel times the factor, clamped to 0..0xFFFF and truncated.
+void ScaleRGB(TRGBColor& colour, double factor);
+// Each channel becomes 0xFFFF minus itself.
+void InvertRGB(TRGBColor& colour);
+
+// A palette-relative GDI colour value (0x02BBGGRR): each channel rounded to its high byte.
+uint32_t ColorRefFromRGB(const TRGBColor& colour);
+// The bytes of 0x00BBGGRR times 256 (so 255 gives 0xFF00, not 0xFFFF).
+TRGBColor RGBFromColorRef(uint32_t value);

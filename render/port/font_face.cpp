@@ -1,7 +1,7 @@
 #include "render/port/font_face.h"
+#include "foundation/core/numeric_convert.h"
 #include "render/port/tavrin_gdi.h"
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,6 +17,27 @@ LStr255 FromCString(const char* text) {
 
 std::string ToStdString(const LString& s) {
     return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length());
+}
+
+struct FontNames {
+    LStr255 symbol;
+    LStr255 deflt;
+    LStr255 system;
+};
+
+struct FullNameQuery {
+    const std::string* name;
+    bool found;
+};
+
+int CALLBACK NoteSameFullName(const LOGFONTA* logical, const TEXTMETRICA*, DWORD, LPARAM data) {
+    auto* query = reinterpret_cast<FullNameQuery*>(data);
+    const auto* full = reinterpret_cast<const ENUMLOGFONTEXA*>(logical);
+    if (std::strcmp(reinterpret_cast<const char*>(full->elfFullName), query->name->c_str()) == 0) {
+        query->found = true;
+        return 0;
+    }
+    return 1;
 }
 
 int CALLBACK NoteFamily(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
@@ -36,13 +57,77 @@ bool FamilyInstalled(const std::string& name) {
     return found;
 }
 
+// The face GDI picks for a small Arial-like request when none of the candidates exists.
+LStr255 SubstitutedFace() {
+    LOGFONTA logical{};
+    logical.lfHeight = -9;
+    logical.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+    logical.lfQuality = ANTIALIASED_QUALITY;
+    logical.lfPitchAndFamily = FF_SWISS;
+    std::strcpy(logical.lfFaceName, "Arial");
+    char face[256] = {};
+    HDC screen = GetDC(nullptr);
+    HFONT font = CreateFontIndirectA(&logical);
+    if (screen != nullptr && font != nullptr) {
+        HGDIOBJ previous = SelectObject(screen, font);
+        GetTextFaceA(screen, 255, face);
+        SelectObject(screen, previous);
+    }
+    if (screen != nullptr) ReleaseDC(nullptr, screen);
+    if (font != nullptr) DeleteObject(font);
+    return FromCString(face);
+}
+
+const FontNames& Names() {
+    static const FontNames names = [] {
+        FontNames made;
+        made.symbol = FromCString("Symbol");
+        made.deflt = SubstitutedFace();
+        for (const char* candidate : {"Arial", "Times New Roman", "Verdana", "MS Sans Serif"})
+            if (IsFontInstalled(FromCString(candidate))) {
+                made.deflt = FromCString(candidate);
+                break;
+            }
+        made.system = made.deflt;
+        return made;
+    }();
+    return names;
+}
+
 // Names given numbers so far; a family's number is its place here plus one.
 std::vector<std::string>& NumberedFamilies() {
     static std::vector<std::string> families;
     return families;
 }
 
+int16_t ScaledSize(int32_t size, double scale) { return SaturateToInt16(double(size) * scale); }
+
 }  // namespace
+
+void TFontFace::Reset() {
+    mName.AssignRaw("", 0);
+    mSize = 9;
+    SetDefaultFamily();
+    mStyle = 0;
+}
+
+void TFontFace::CopyFrom(const TFontFace* other) {
+    if (other == nullptr) return;
+    SetName(other->mName);
+    mSize = other->mSize;
+    mStyle = other->mStyle;
+    mKind = other->mKind;
+}
+
+void TFontFace::SetDefaultFamily() {
+    mName.Assign(DefaultFamilyName());
+    mKind = kDefaultFamily;
+}
+
+void TFontFace::SetSystemFamily() {
+    mName.Assign(SystemFamilyName());
+    mKind = kSystemFamily;
+}
 
 void TFontFace::SetName(const LString& name) {
     mName.Assign(name);
@@ -51,32 +136,32 @@ void TFontFace::SetName(const LString& name) {
 
 void TFontFace::ApplyToPort(double scale) const {
     TTavrinGDI& gdi = TTavrinGDI::Get();
-    const LStr255& name = mKind == kNamedFamily ? mName
-                          : mKind == kSystemFamily ? SystemFamilyName()
-                                                   : DefaultFamilyName();
-    gdi.SetFontName(name);
-    const double size = std::round(double(mSize) * scale);
-    gdi.SetTextSize(int16_t(std::clamp(size, -32768.0, 32767.0)));
-    gdi.SetTextStyle(mStyle);
+    gdi.SetTextSize(ScaledSize(mSize, scale));
+    gdi.SetFontName(mName);
+    gdi.SetTextStyle(int16_t(mStyle & 0xFF));
 }
 
-const LStr255& SystemFamilyName() {
-    static const LStr255 name = [] {
-        LOGFONTA face{};
-        GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof(face), &face);
-        face.lfFaceName[LF_FACESIZE - 1] = '\0';
-        return FromCString(face.lfFaceName);
-    }();
-    return name;
+void TFontFace::ApplySymbolToPort(double scale) const {
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    gdi.SetTextSize(ScaledSize(mSize, scale));
+    gdi.SetFontName(SymbolFamilyName());
 }
 
-const LStr255& DefaultFamilyName() {
-    static const LStr255 name = [] {
-        for (const char* candidate : {"Tahoma", "Verdana", "Arial", "Liberation Sans", "DejaVu Sans"})
-            if (FamilyInstalled(candidate)) return FromCString(candidate);
-        return LStr255(SystemFamilyName());
-    }();
-    return name;
+void InitDefaultFonts() { Names(); }
+const LStr255& SymbolFamilyName() { return Names().symbol; }
+const LStr255& DefaultFamilyName() { return Names().deflt; }
+const LStr255& SystemFamilyName() { return Names().system; }
+
+bool IsFontInstalled(const LString& familyName) {
+    const std::string name = ToStdString(familyName);
+    LOGFONTA query{};
+    std::copy_n(name.c_str(), std::min<size_t>(name.size(), LF_FACESIZE - 1), query.lfFaceName);
+    FullNameQuery found{&name, false};
+    HDC screen = GetDC(nullptr);
+    if (screen == nullptr) return false;
+    EnumFontFamiliesExA(screen, &query, &NoteSameFullName, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found.found;
 }
 
 int16_t FindFontFamily(const LString& familyName) {

@@ -1,6 +1,6 @@
 #pragma once
-// A font description applied to the drawing object, and the family names that faces
-// without a name of their own take.
+// A font description applied to the drawing object, and the program's font families,
+// chosen once at start-up among the installed ones.
 #include "foundation/core/lstring.h"
 #include <cstdint>
 
@@ -8,32 +8,44 @@ class TFontFace {
 public:
     enum Kind : int16_t { kSystemFamily = 0, kDefaultFamily = 1, kNamedFamily = 2 };
 
-    void SetSystemFamily() { mKind = kSystemFamily; }
-    void SetSize(int16_t size) { mSize = size; }
-    void SetKind(int16_t kind) { mKind = kind; }
-    void SetStyle(int16_t style) { mStyle = style; }
-    // A non-empty name makes the face a named family.
+    TFontFace() { Reset(); }
+    virtual ~TFontFace() = default;
+
+    void Reset();   // the default family at 9 points, plain
+    void CopyFrom(const TFontFace* other);
+    void SetDefaultFamily();
+    void SetSystemFamily();
+    void SetSize(int32_t size) { mSize = size; }
+    void SetKind(int32_t kind) { mKind = kind; }
+    void SetStyle(int32_t style) { mStyle = style; }
+    // A non-empty name makes the face a named family; an empty one keeps the kind.
     void SetName(const LString& name);
 
-    int16_t GetSize() const { return mSize; }
-    int16_t GetKind() const { return mKind; }
-    int16_t GetStyle() const { return mStyle; }
+    int32_t GetSize() const { return mSize; }
+    int32_t GetKind() const { return mKind; }
+    int32_t GetStyle() const { return mStyle; }
     const LStr255& GetName() const { return mName; }
 
-    // Size times scale (rounded), the family's name and the style go to the drawing object.
+    // Size times scale (truncated), the name and the style go to the drawing object.
     void ApplyToPort(double scale) const;
+    // The symbol family at size times scale; the style stays as it is.
+    void ApplySymbolToPort(double scale) const;
 
 private:
     LStr255 mName;
-    int16_t mSize = 9;
-    int16_t mKind = kDefaultFamily;
-    int16_t mStyle = 0;
+    int32_t mSize = 9;
+    int32_t mKind = kDefaultFamily;
+    int32_t mStyle = 0;
 };
 
-// Chosen on first use: the system family is the face of the default GUI font; the default
-// family is the first installed of a few candidates, else the system family.
-const LStr255& SystemFamilyName();
+// Sets the three family names; later calls change nothing. The accessors call it.
+void InitDefaultFonts();
+const LStr255& SymbolFamilyName();
+// The first installed of a few common faces, else the face GDI substitutes for them.
 const LStr255& DefaultFamilyName();
+const LStr255& SystemFamilyName();   // the default family
+// Some installed font's full name is exactly this one (case included).
+bool IsFontInstalled(const LString& familyName);
 // A number for an installed family (1 and up, the same for the same name during a run),
 // 0 when there is none; an empty name looks up "Terminal".
 int16_t FindFontFamily(const LString& familyName);

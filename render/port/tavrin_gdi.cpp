@@ -1,35 +1,106 @@
 #include "render/port/tavrin_gdi.h"
+#include "foundation/core/numeric_convert.h"
+#include "framework/panes/pane.h"
+#include "render/colour/transfer_modes.h"
 #include <algorithm>
 
-COLORREF ColorRefFromRGB(const TRGBColor& colour) {
-    return RGB(colour.Red() >> 8, colour.Green() >> 8, colour.Blue() >> 8);
-}
+namespace {
+
+// Pen moves and line ends stay well inside the 16-bit range GDI handles on every system.
+int ClampToLineRange(int value) { return std::clamp(value, -28768, 28767); }
+
+}  // namespace
 
 TTavrinGDI& TTavrinGDI::Get() {
     static TTavrinGDI object;
     return object;
 }
 
+TTavrinGDI::TTavrinGDI() {
+    // A pattern brush of all-zero bits paints in the text colour: the one solid brush of
+    // whatever the foreground colour is.
+    const WORD zeros[8] = {};
+    if (HBITMAP bits = CreateBitmap(8, 8, 1, 1, zeros)) {
+        mSolidBrush = CreatePatternBrush(bits);
+        DeleteObject(bits);
+    }
+}
+
+TTavrinGDI::~TTavrinGDI() {
+    mSolidFills = false;
+    mDC = nullptr;
+    mWindow = nullptr;
+    DeleteGdiObject(mSolidBrush);
+}
+
+// ---- target ------------------------------------------------------------------------------
+
+void TTavrinGDI::DropPenAndBrush() {
+    if (mDC == nullptr) return;
+    DeleteGdiObject(SelectObject(mDC, GetStockObject(NULL_PEN)));
+    DeleteObjectUnlessCurrent(SelectObject(mDC, GetStockObject(NULL_BRUSH)));
+}
+
 void TTavrinGDI::SetTarget(HWND window, HDC dc) {
     if (window == mWindow && dc == mDC) return;
-    mWindow = window;
+    DropPenAndBrush();
     mDC = dc;
-    mFontStale = true;
+    mWindow = window;
+    if (dc != nullptr) {
+        if (GetPolyFillMode(dc) != WINDING) SetPolyFillMode(dc, WINDING);
+        SetStretchBltMode(dc, HALFTONE);
+    }
+    mFontStale = mTextColourStale = mBrushStale = mPenStale = true;
+}
+
+void TTavrinGDI::SelectPaneDC(LPane* pane) {
+    if (pane == nullptr) return;
+    SetTarget(pane->GetNativeWindow(), pane->AcquireDC());
 }
 
 void TTavrinGDI::ForgetDC(HDC dc) {
     if (dc != nullptr && dc == mDC) SetTarget(nullptr, nullptr);
 }
 
+int TTavrinGDI::SaveDCState() { return mDC != nullptr ? SaveDC(mDC) : 0; }
+
+void TTavrinGDI::RestoreDCState(int level) {
+    if (mDC == nullptr) return;
+    DropPenAndBrush();
+    RestoreDC(mDC, level);
+}
+
+void TTavrinGDI::GetToolboxPort(GrafPtr& port) {
+    mToolboxPort = GetCurrentPort();
+    port = mToolboxPort;
+}
+
 void TTavrinGDI::SelectToolboxPort(GrafPtr port) {
     SetCurrentPort(port);
+    mToolboxPort = port;
     if (port != nullptr) SetTarget(static_cast<HWND>(port->window), static_cast<HDC>(port->dc));
 }
 
+QDPoint TTavrinGDI::GetPortOrigin() const {
+    GrafPtr port = GetCurrentPort();
+    return port != nullptr ? port->origin : QDPoint{};
+}
+
+RECT TTavrinGDI::ToWindowsRect(const QDRect& rect) const {
+    const QDPoint origin = GetPortOrigin();
+    return RECT{rect.left - origin.h, rect.top - origin.v, rect.right - origin.h + 1, rect.bottom - origin.v + 1};
+}
+
+// ---- colours ---------------------------------------------------------------------------
+
 void TTavrinGDI::SetDrawColor(const TRGBColor* colour) {
-    TRGBColor value = colour != nullptr ? *colour : TRGBColor(0xFFFF, 0xFFFF, 0xFFFF);
+    const TRGBColor value = colour != nullptr ? *colour : TRGBColor(0xFFFF, 0xFFFF, 0xFFFF);
     if (GrafPtr port = GetCurrentPort()) port->foreColor = value;
-    if (mDC != nullptr) SetTextColor(mDC, ColorRefFromRGB(value));
+    mTextColourStale = mPenStale = mBrushStale = true;
+    if (mDC != nullptr) {
+        SetTextColor(mDC, ColorRefFromRGB(value));
+        mTextColourStale = false;
+    }
 }
 
 void TTavrinGDI::SetBackgroundColor(const TRGBColor& colour) {
@@ -39,52 +110,52 @@ void TTavrinGDI::SetBackgroundColor(const TRGBColor& colour) {
 
 void TTavrinGDI::GetDrawColor(TRGBColor& colour) const {
     GrafPtr port = GetCurrentPort();
-    colour = (mDC != nullptr && port != nullptr) ? port->foreColor : TRGBColor();
+    colour = port != nullptr ? port->foreColor : TRGBColor();
 }
 
+// The port's colour as it was set, not the device context's 8-bit copy: a colour saved and
+// put back must come back the same.
 void TTavrinGDI::GetBackgroundColor(TRGBColor& colour) const {
     GrafPtr port = GetCurrentPort();
-    colour = (mDC != nullptr && port != nullptr) ? port->backColor : TRGBColor();
+    colour = mDC != nullptr && port != nullptr ? port->backColor : TRGBColor();
 }
 
-void TTavrinGDI::MovePenTo(int16_t h, int16_t v) {
-    if (GrafPtr port = GetCurrentPort()) port->pen.location = QDPoint{v, h};
-}
+// ---- pen -------------------------------------------------------------------------------
 
-void TTavrinGDI::DrawLineTo(int16_t h, int16_t v) {
-    GrafPtr port = GetCurrentPort();
-    if (port == nullptr) return;
-    QDPoint from = port->pen.location;
-    port->pen.location = QDPoint{v, h};
-    if (mDC == nullptr || port->penVisibility < 0) return;
-    COLORREF colour = ColorRefFromRGB(port->foreColor);
-    HPEN pen = CreatePen(PS_SOLID, std::max<int>(1, port->pen.size.h), colour);
-    if (pen == nullptr) return;
-    HGDIOBJ old = SelectObject(mDC, pen);
-    int oldMode = SetROP2(mDC, port->pen.mode == 2 ? R2_NOTXORPEN : R2_COPYPEN);
-    MoveToEx(mDC, from.h, from.v, nullptr);
-    LineTo(mDC, h, v);
-    // LineTo leaves out the end point; the toolbox line includes it.
-    if (port->pen.mode != 2) SetPixel(mDC, h, v, colour);
-    SetROP2(mDC, oldMode);
-    SelectObject(mDC, old);
-    DeleteObject(pen);
-}
-
-void TTavrinGDI::ResetPen() {
-    if (mDC != nullptr) {
-        SetROP2(mDC, R2_COPYPEN);
-        SetBkMode(mDC, OPAQUE);
-    }
-    ResetPortPen();
+void TTavrinGDI::SetPenSize(FPoint size) {
+    auto atLeastOne = [](float x) { return x > 0.0f && x < 1.0f ? 1.0f : x; };
+    if (GrafPtr port = GetCurrentPort())
+        port->pen.size = QDPoint{SaturateToInt16(atLeastOne(size.v)), SaturateToInt16(atLeastOne(size.h))};
+    mPenStale = true;
 }
 
 void TTavrinGDI::HidePen() {
     if (GrafPtr port = GetCurrentPort()) --port->penVisibility;
+    mPenStale = true;
 }
 
 void TTavrinGDI::ShowPen() {
     if (GrafPtr port = GetCurrentPort()) ++port->penVisibility;
+    mPenStale = true;
+}
+
+void TTavrinGDI::SetDrawMode(int16_t mode) {
+    if (GrafPtr port = GetCurrentPort()) port->pen.mode = mode;
+    if (mDC != nullptr) SetROP2(mDC, TransferModeToROP2(mode));
+}
+
+void TTavrinGDI::SetPenPattern(const uint8_t (&pattern)[8]) {
+    SetPortPenPattern(pattern);
+    mBrushStale = true;
+}
+
+void TTavrinGDI::ResetPen() {
+    ResetPortPen();
+    if (mDC != nullptr) {
+        SetROP2(mDC, R2_COPYPEN);
+        SetBkMode(mDC, OPAQUE);
+    }
+    mBrushStale = mPenStale = true;
 }
 
 ToolboxPenState TTavrinGDI::ReadPenState() const {
@@ -93,148 +164,108 @@ ToolboxPenState TTavrinGDI::ReadPenState() const {
 }
 
 void TTavrinGDI::ApplyPenState(const ToolboxPenState& state) {
-    if (GrafPtr port = GetCurrentPort()) port->pen = state;
+    GrafPtr port = GetCurrentPort();
+    if (port == nullptr) return;
+    port->pen = state;
+    MovePenTo(state.location.h, state.location.v);
+    mPenStale = true;
+    if (mDC != nullptr) SetROP2(mDC, TransferModeToROP2(state.mode));
+    mBrushStale = true;
 }
 
-void TTavrinGDI::FillRectNoOutline(const FRect& rect) {
+void TTavrinGDI::RealizePen() {
     GrafPtr port = GetCurrentPort();
     if (mDC == nullptr || port == nullptr) return;
-    QDRect r = rect.ToQDRect();
-    RECT area{r.left, r.top, r.right, r.bottom};
-    HBRUSH brush = CreateSolidBrush(ColorRefFromRGB(port->foreColor));
-    if (brush == nullptr) return;
-    FillRect(mDC, &area, brush);
-    DeleteObject(brush);
+    const int width = (port->pen.size.v + port->pen.size.h) / 2;
+    HPEN pen = CreatePen(PS_SOLID, width, ColorRefFromRGB(port->foreColor));
+    if (pen == nullptr) return;
+    DeleteGdiObject(SelectObject(mDC, pen));
+    mPenStale = false;
 }
 
-void TTavrinGDI::FillWithBackground(const QDRect& rect) {
+void TTavrinGDI::RealizeBrush() {
     GrafPtr port = GetCurrentPort();
     if (mDC == nullptr || port == nullptr) return;
-    RECT area{rect.left, rect.top, rect.right, rect.bottom};
-    HBRUSH brush = CreateSolidBrush(ColorRefFromRGB(port->backColor));
+    const bool solid = IsSolidPattern(port->pen.pattern);
+    HBRUSH brush = nullptr;
+    if (!mSolidFills && solid) {
+        brush = mSolidBrush;
+    } else if (!mSolidFills) {
+        if (HBITMAP bits = MakePatternBitmap(port->pen.pattern)) {
+            brush = CreatePatternBrush(bits);
+            DeleteObject(bits);
+        }
+    } else {
+        brush = CreateSolidBrush(ColorRefFromRGB(solid ? port->foreColor : TRGBColor(0xC000, 0xC000, 0xC000)));
+    }
     if (brush == nullptr) return;
-    FillRect(mDC, &area, brush);
-    DeleteObject(brush);
+    DeleteObjectUnlessCurrent(SelectObject(mDC, brush));
+    mBrushStale = false;
 }
 
-void TTavrinGDI::ScrollRectArea(const QDRect& windowRect, int16_t dh, int16_t dv) {
+void TTavrinGDI::MovePenTo(int16_t h, int16_t v) { MovePenToF(FPoint{float(v), float(h)}); }
+void TTavrinGDI::DrawLineTo(int16_t h, int16_t v) { DrawLineToF(FPoint{float(v), float(h)}); }
+
+void TTavrinGDI::MovePenToF(FPoint point) {
+    const QDPoint q = point.ToQDPoint();
+    if (GrafPtr port = GetCurrentPort()) port->pen.location = q;
+    if (mDC != nullptr) MoveToEx(mDC, ClampToLineRange(q.h), ClampToLineRange(q.v), nullptr);
+}
+
+void TTavrinGDI::DrawLineToF(FPoint point) {
     GrafPtr port = GetCurrentPort();
-    if (mDC == nullptr || mWindow == nullptr) return;
-    QDPoint origin = port != nullptr ? port->origin : QDPoint{};
-    // The device context works in local units: window + origin.
-    RECT area{windowRect.left + origin.h, windowRect.top + origin.v, windowRect.right + origin.h,
-              windowRect.bottom + origin.v};
-    HRGN uncovered = CreateRectRgn(0, 0, 0, 0);
-    ScrollDC(mDC, -dh, -dv, &area, &area, uncovered, nullptr);
-    if (uncovered != nullptr) {
-        InvalidateRgn(mWindow, uncovered, FALSE);
-        DeleteObject(uncovered);
+    if (mDC == nullptr || port == nullptr) return;
+    const QDPoint q = point.ToQDPoint();
+    const int x = ClampToLineRange(q.h);
+    const int y = ClampToLineRange(q.v);
+    if (port->penVisibility >= 0) {
+        if (mPenStale) RealizePen();
+        LineTo(mDC, x, y);
+        // LineTo leaves the end pixel out; copy mode puts it in.
+        if (GetROP2(mDC) == R2_COPYPEN) SetPixelV(mDC, x, y, ColorRefFromRGB(port->foreColor));
     }
+    port->pen.location = q;
 }
 
-// ---- text --------------------------------------------------------------------------
+// ---- utilities -------------------------------------------------------------------------
 
-struct TTavrinGDI::MeasureDC {
-    explicit MeasureDC(HDC target) : dc(target) {
-        if (dc == nullptr) dc = borrowed = GetDC(nullptr);
-    }
-    ~MeasureDC() {
-        if (borrowed != nullptr) ReleaseDC(nullptr, borrowed);
-    }
-    HDC dc;
-    HDC borrowed = nullptr;
-};
-
-HFONT TTavrinGDI::CurrentFont() {
-    GrafPtr port = GetCurrentPort();
-    int16_t size = port != nullptr ? port->textSize : 0;
-    int16_t style = port != nullptr ? port->textStyle : 0;
-    // The port's text state may change under us: the font follows it.
-    if (!mFontStale && size == mFontSize && style == mFontStyle) return mFont;
-    if (mFont != nullptr) DeleteObject(mFont);
-    mFont = nullptr;
-    mFontStale = false;
-    mFontSize = size;
-    mFontStyle = style;
-    if (mFontName.Length() == 0 && size == 0 && style == 0) return mFont;   // the stock face
-    LOGFONTA face{};
-    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof(face), &face);
-    if (size > 0) face.lfHeight = -size;
-    face.lfWeight = (style & 1) ? FW_BOLD : FW_NORMAL;
-    face.lfItalic = (style & 2) ? TRUE : FALSE;
-    face.lfUnderline = (style & 4) ? TRUE : FALSE;
-    if (mFontName.Length() > 0) {
-        size_t count = std::min<size_t>(mFontName.Length(), LF_FACESIZE - 1);
-        std::copy_n(mFontName.TextPtr(), count, face.lfFaceName);
-        face.lfFaceName[count] = '\0';
-    }
-    mFont = CreateFontIndirectA(&face);
-    return mFont;
+void TTavrinGDI::DeleteObjectUnlessCurrent(HGDIOBJ object) {
+    if (object != nullptr && object != mSolidBrush) DeleteObject(object);
 }
 
-void TTavrinGDI::SelectFont(HDC dc) {
-    HFONT font = CurrentFont();
-    SelectObject(dc, font != nullptr ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT));
+int GetScreenBitDepth() {
+    HDC screen = GetDC(nullptr);
+    if (screen == nullptr) return 0;
+    const int bits = GetDeviceCaps(screen, BITSPIXEL);
+    ReleaseDC(nullptr, screen);
+    return bits;
 }
 
-void TTavrinGDI::DrawPString(const unsigned char* text) {
-    GrafPtr port = GetCurrentPort();
-    if (text == nullptr || mDC == nullptr || port == nullptr) return;
-    SelectFont(mDC);
-    FontMetricsRecord metrics;
-    GetFontMetrics(metrics);
-    int oldMode = SetBkMode(mDC, TRANSPARENT);
-    SetTextColor(mDC, ColorRefFromRGB(port->foreColor));
-    // The pen is on the baseline; GDI places text by its top.
-    TextOutA(mDC, port->pen.location.h, port->pen.location.v - metrics.ascent,
-             reinterpret_cast<const char*>(text + 1), text[0]);
-    SetBkMode(mDC, oldMode);
-    port->pen.location.h = int16_t(port->pen.location.h + MeasurePString(text));
+bool PointInRect(QDPoint p, const QDRect& r) { return r.left <= p.h && p.h < r.right && r.top <= p.v && p.v < r.bottom; }
+
+bool PointInLongRect(int32_t h, int32_t v, const VRect& r) {
+    return r.left <= h && h < r.right && r.top <= v && v < r.bottom;
 }
 
-int16_t TTavrinGDI::MeasureText(const char* text, int32_t length) {
-    if (text == nullptr || length <= 0) return 0;
-    MeasureDC measure(mDC);
-    if (measure.dc == nullptr) return 0;
-    SelectFont(measure.dc);
-    SIZE extent{};
-    if (!GetTextExtentPoint32A(measure.dc, text, length, &extent)) return 0;
-    return int16_t(std::min<LONG>(extent.cx, 32767));
+void InsetShortRect(QDRect& r, int16_t dh, int16_t dv) {
+    r.left = int16_t(r.left + dh);
+    r.right = int16_t(r.right - dh);
+    r.top = int16_t(r.top + dv);
+    r.bottom = int16_t(r.bottom - dv);
 }
 
-int16_t TTavrinGDI::MeasurePString(const unsigned char* text) {
-    return text != nullptr ? MeasureText(reinterpret_cast<const char*>(text + 1), text[0]) : 0;
+void OffsetShortRect(QDRect& r, int16_t dh, int16_t dv) {
+    r.left = int16_t(r.left + dh);
+    r.right = int16_t(r.right + dh);
+    r.top = int16_t(r.top + dv);
+    r.bottom = int16_t(r.bottom + dv);
 }
 
-void TTavrinGDI::GetFontMetrics(FontMetricsRecord& metrics) {
-    metrics = FontMetricsRecord{};
-    MeasureDC measure(mDC);
-    if (measure.dc == nullptr) return;
-    SelectFont(measure.dc);
-    TEXTMETRICA tm{};
-    if (!GetTextMetricsA(measure.dc, &tm)) return;
-    metrics.ascent = int16_t(tm.tmAscent);
-    metrics.descent = int16_t(tm.tmDescent);
-    metrics.widMax = int16_t(tm.tmMaxCharWidth);
-    metrics.leading = int16_t(tm.tmExternalLeading);
+HBITMAP MakePatternBitmap(const uint8_t (&pattern)[8]) {
+    const std::array<uint16_t, 8> rows = MakePatternRows(pattern);
+    return CreateBitmap(8, 8, 1, 1, rows.data());
 }
 
-void TTavrinGDI::SetTextSize(int16_t size) {
-    if (GrafPtr port = GetCurrentPort()) port->textSize = size;
-    mFontStale = true;
-}
-
-void TTavrinGDI::SetTextStyle(int16_t style) {
-    if (GrafPtr port = GetCurrentPort()) port->textStyle = style;
-    mFontStale = true;
-}
-
-void TTavrinGDI::SetTextMode(int16_t mode) {
-    if (GrafPtr port = GetCurrentPort()) port->textMode = mode;
-    mFontStale = true;
-}
-
-void TTavrinGDI::SetFontName(const LString& name) {
-    mFontName.Assign(name);
-    mFontStale = true;
+void DeleteGdiObject(HGDIOBJ object) {
+    if (object != nullptr) DeleteObject(object);
 }

@@ -1,12 +1,16 @@
 #pragma once
-// The program-wide drawing object on its GDI path: one target (a window and a device
-// context of it), the drawing and background colours, the pen and the text of the current
-// toolbox port. Coordinates are the port's local ones.
+// The program-wide drawing object. Colours, pen and text state live in the current toolbox
+// port; GDI pens, brushes, the font and the text colour are made from it only when a
+// primitive needs them (four stale flags). Coordinates are the port's local ones: the
+// toolbox keeps each port's device context offset by the port origin, so a local point is
+// also the device context's logical point.
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/points_rects.h"
 #include "render/colour/rgb_color.h"
 #include "toolbox/win32/ports.h"
 #include <windows.h>
+
+class LPane;
 
 struct FontMetricsRecord {
     int16_t ascent = 0;
@@ -18,63 +22,121 @@ struct FontMetricsRecord {
 class TTavrinGDI {
 public:
     static TTavrinGDI& Get();
+    ~TTavrinGDI();
+    TTavrinGDI(const TTavrinGDI&) = delete;
+    TTavrinGDI& operator=(const TTavrinGDI&) = delete;
 
+    // ---- target -----------------------------------------------------------------------
     void SetTarget(HWND window, HDC dc);
+    void SelectPaneDC(LPane* pane);
     void ForgetDC(HDC dc);
     HDC CurrentDC() const { return mDC; }
     HWND CurrentWindow() const { return mWindow; }
-    // Only the GDI path exists so far: any drawer leaves the object on it.
+    // No OpenGL drawer exists yet: any drawer leaves the object on its GDI path.
     void UseGLContext(void*) {}
+    bool IsUsingGL() const { return false; }
+    int SaveDCState();
+    void RestoreDCState(int level);
 
-    void GetToolboxPort(GrafPtr& port) const { port = GetCurrentPort(); }
+    void GetToolboxPort(GrafPtr& port);
+    void RefreshToolboxPort() { mToolboxPort = GetCurrentPort(); }
+    GrafPtr CurrentToolboxPort() const { return mToolboxPort; }
     // The port becomes current and its window and device context the target.
     void SelectToolboxPort(GrafPtr port);
+    // The (top, left) of the current port's rectangle: local coordinates of the device's
+    // top-left pixel.
+    QDPoint GetPortOrigin() const;
+    // A local rectangle in device pixels, right and bottom one further.
+    RECT ToWindowsRect(const QDRect& rect) const;
 
+    // ---- colours ----------------------------------------------------------------------
     void SetDrawColor(const TRGBColor* colour);   // null: white
     void SetBackgroundColor(const TRGBColor& colour);
     void GetDrawColor(TRGBColor& colour) const;
-    void GetBackgroundColor(TRGBColor& colour) const;
+    void GetBackgroundColor(TRGBColor& colour) const;   // black without a device context
+    void MarkPenStale() { mPenStale = true; }
+    void MarkBrushStale() { mBrushStale = true; }
+    void MarkTextColourStale() { mTextColourStale = true; }
+    void MarkFontStale() { mFontStale = true; }
+    void SetSolidFills(bool solid) { mSolidFills = solid; }
+    bool SolidFills() const { return mSolidFills; }
 
-    void MovePenTo(int16_t h, int16_t v);
-    void DrawLineTo(int16_t h, int16_t v);
-    void ResetPen();
+    // ---- pen --------------------------------------------------------------------------
+    void SetPenSize(FPoint size);   // v height, h width
     void HidePen();
     void ShowPen();
+    void SetDrawMode(int16_t mode);
+    void SetPenPattern(const uint8_t (&pattern)[8]);
+    void ResetPen();
     ToolboxPenState ReadPenState() const;
     void ApplyPenState(const ToolboxPenState& state);
 
+    void MovePenTo(int16_t h, int16_t v);
+    void DrawLineTo(int16_t h, int16_t v);
+    void MovePenToF(FPoint point);
+    void DrawLineToF(FPoint point);
+
+    // ---- rectangles and ellipses --------------------------------------------------------
+    void OutlineRect(const FRect& rect);
     void FillRectNoOutline(const FRect& rect);
+    void FillEllipse(const FRect& rect);
+    void FrameEllipse(const FRect& rect);
     void FillWithBackground(const QDRect& rect);
+    void FillRectWithPattern(const FRect& rect, const uint8_t (&pattern)[8]);
+    void InvertRectArea(const FRect& rect);
     // Moves the pixels of the window rectangle by (-dh, -dv) and invalidates the strip
     // uncovered, without erasing.
-    void ScrollRectArea(const QDRect& windowRect, int16_t dh, int16_t dv);
+    void ScrollRectArea(const QDRect& windowRect, int32_t dh, int32_t dv);
+    // DeleteObject unless null or the shared solid brush.
+    void DeleteObjectUnlessCurrent(HGDIOBJ object);
 
-    void DrawPString(const unsigned char* text);
-    int16_t MeasurePString(const unsigned char* text);
-    int16_t MeasureText(const char* text, int32_t length);
-    void GetFontMetrics(FontMetricsRecord& metrics);
-
+    // ---- text -------------------------------------------------------------------------
     void SetTextSize(int16_t size);
+    void SetTextFont(int16_t font);
     void SetTextStyle(int16_t style);
     void SetTextMode(int16_t mode);
     const LStr255& GetFontName() const { return mFontName; }
     void SetFontName(const LString& name);
+    void RealizeFont();
+    void RealizeTextColour();
+
+    void DrawPString(const unsigned char* text);
+    void DrawChar(char c);
+    // 1 right-aligned, 2 centred, anything else left-aligned at the point.
+    void DrawPStringAligned(FPoint point, const unsigned char* text, uint8_t alignment);
+    // Turned by the angle (degrees, counter-clockwise); the pen does not move. Always 0.
+    int32_t DrawPStringRotated(FPoint point, const unsigned char* text, double degrees);
+    int32_t MeasurePString(const unsigned char* text);
+    int16_t MeasureText(const char* text, int32_t length);
+    void GetFontMetrics(FontMetricsRecord& metrics);
 
 private:
-    TTavrinGDI() = default;
-    // The device context to measure text on: the target, else the screen's (released by
-    // the holder).
-    struct MeasureDC;
-    HFONT CurrentFont();
-    void SelectFont(HDC dc);
+    TTavrinGDI();
+    void RealizePen();
+    void RealizeBrush();
+    // Selects the stock null pen and brush, deleting what they replace (never solidBrush).
+    void DropPenAndBrush();
+    // The target's device context, else the window's borrowed for one measurement.
+    struct BorrowedDC;
 
     HWND mWindow = nullptr;
     HDC mDC = nullptr;
-    LStr255 mFontName;
-    HFONT mFont = nullptr;
+    GrafPtr mToolboxPort = nullptr;
+    HBRUSH mSolidBrush = nullptr;
+    bool mSolidFills = false;
     bool mFontStale = true;
-    int16_t mFontSize = 0;
-    int16_t mFontStyle = 0;
+    bool mTextColourStale = true;
+    bool mBrushStale = true;
+    bool mPenStale = true;
+    LStr255 mFontName;
 };
 
-COLORREF ColorRefFromRGB(const TRGBColor& colour);
+// Bits per pixel of the screen.
+int GetScreenBitDepth();
+bool PointInRect(QDPoint point, const QDRect& rect);
+bool PointInLongRect(int32_t h, int32_t v, const VRect& rect);
+void InsetShortRect(QDRect& rect, int16_t dh, int16_t dv);
+void OffsetShortRect(QDRect& rect, int16_t dh, int16_t dv);
+// An 8 x 8 one-bit bitmap of the inverted pattern (the caller deletes it).
+HBITMAP MakePatternBitmap(const uint8_t (&pattern)[8]);
+void DeleteGdiObject(HGDIOBJ object);

@@ -247,7 +247,7 @@ TEST_F(ControlStaticTest, SeparatorDrawsTwoLinesAcrossItsLongerSide) {
     ASSERT_NE(root, nullptr);
     DrawAll(kOlive);
     const Snapshot shot(host->Window());
-    const COLORREF shade = ColorRefFromRGB(TRGBColor(53456, 51400, 45232));
+    const COLORREF shade = ColorRefFromRGB(TRGBColor(53456, 51400, 45232)) & 0xFFFFFF;
     ASSERT_NE(shade, kWhite);
 
     // Lying 100 x 2 at (20, 150): a shaded row over a white one.

@@ -1,0 +1,94 @@
+// Rectangles, ellipses, patterns and scrolling on the GDI path.
+#include "render/port/tavrin_gdi.h"
+
+namespace {
+
+// Selects a stock object for the length of one GDI call and puts the previous one back.
+struct StStockObject {
+    StStockObject(HDC dc, int stock) : dc(dc), previous(SelectObject(dc, GetStockObject(stock))) {}
+    ~StStockObject() { SelectObject(dc, previous); }
+    HDC dc;
+    HGDIOBJ previous;
+};
+
+RECT ToRECT(const QDRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+
+}  // namespace
+
+void TTavrinGDI::OutlineRect(const FRect& rect) {
+    if (mDC == nullptr) return;
+    if (mPenStale) RealizePen();
+    const QDRect r = rect.ToQDRect();
+    StStockObject hollow(mDC, NULL_BRUSH);
+    Rectangle(mDC, r.left, r.top, r.right, r.bottom);
+}
+
+void TTavrinGDI::FillRectNoOutline(const FRect& rect) {
+    if (mDC == nullptr) return;
+    if (mBrushStale) RealizeBrush();
+    if (mTextColourStale) RealizeTextColour();
+    const QDRect r = rect.ToQDRect();
+    StStockObject noPen(mDC, NULL_PEN);
+    Rectangle(mDC, r.left, r.top, r.right + 1, r.bottom + 1);
+}
+
+void TTavrinGDI::FillEllipse(const FRect& rect) {
+    if (mDC == nullptr) return;
+    if (mBrushStale) RealizeBrush();
+    if (mTextColourStale) RealizeTextColour();
+    const QDRect r = rect.ToQDRect();
+    StStockObject noPen(mDC, NULL_PEN);
+    Ellipse(mDC, r.left, r.top, r.right + 1, r.bottom + 1);
+}
+
+void TTavrinGDI::FrameEllipse(const FRect& rect) {
+    if (mDC == nullptr) return;
+    if (mPenStale) RealizePen();
+    const QDRect r = rect.ToQDRect();
+    StStockObject hollow(mDC, NULL_BRUSH);
+    Ellipse(mDC, r.left, r.top, r.right + 1, r.bottom + 1);
+}
+
+void TTavrinGDI::FillWithBackground(const QDRect& rect) {
+    if (mDC == nullptr) return;
+    HBRUSH brush = CreateSolidBrush(GetBkColor(mDC));
+    if (brush == nullptr) return;
+    RECT area = ToRECT(rect);
+    FillRect(mDC, &area, brush);
+    DeleteObject(brush);
+}
+
+void TTavrinGDI::FillRectWithPattern(const FRect& rect, const uint8_t (&pattern)[8]) {
+    if (mDC == nullptr) return;
+    if (mTextColourStale) RealizeTextColour();
+    HBITMAP bits = MakePatternBitmap(pattern);
+    if (bits == nullptr) return;
+    HBRUSH brush = CreatePatternBrush(bits);
+    DeleteObject(bits);
+    if (brush == nullptr) return;
+    const QDRect r = rect.ToQDRect();
+    RECT area{r.left, r.top, r.right, r.bottom + 1};
+    FillRect(mDC, &area, brush);
+    DeleteObject(brush);
+}
+
+void TTavrinGDI::InvertRectArea(const FRect& rect) {
+    if (mDC == nullptr) return;
+    const QDRect r = rect.ToQDRect();
+    RECT area{r.left, r.top, r.right + 1, r.bottom + 1};
+    InvertRect(mDC, &area);
+}
+
+void TTavrinGDI::ScrollRectArea(const QDRect& windowRect, int32_t dh, int32_t dv) {
+    if (mDC == nullptr || mWindow == nullptr) return;
+    // Window coordinates to the device context's logical ones: add the port origin.
+    const QDPoint origin = GetPortOrigin();
+    RECT area{windowRect.left + origin.h, windowRect.top + origin.v, windowRect.right + origin.h,
+              windowRect.bottom + origin.v};
+    HRGN uncovered = CreateRectRgn(0, 0, 0, 0);
+    ScrollDC(mDC, -dh, -dv, &area, &area, uncovered, nullptr);
+    if (uncovered != nullptr) {
+        InvalidateRgn(mWindow, uncovered, FALSE);
+        DeleteObject(uncovered);
+    }
+}

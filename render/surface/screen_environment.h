@@ -1,0 +1,99 @@
+#pragma once
+// The software drawing surface: pixels in the screen's format in a DIB section with its own
+// memory device context and toolbox port. Without OpenGL a view draws its whole picture
+// here through the drawing object, then copies it to the window in one blit; star dots and
+// dimming work on the pixels directly.
+#include "render/pixels/pixel_block.h"
+#include "render/pixels/star_dots.h"
+#include "toolbox/memory_handles.h"
+#include "toolbox/win32/ports.h"
+#include <cstdint>
+#include <memory>
+#include <vector>
+#include <windows.h>
+
+// The screen's pixel format (one of the four), detected on first use; `bits` its depth.
+uint32_t GetScreenPixelFormat(int* bits = nullptr);
+void ResetScreenPixelFormat();
+
+// A zero-filled BITMAPINFO for a top-down bitmap of the rectangle's size: bit fields for
+// the direct formats, the program palette as colour table for 8 bits.
+std::vector<uint8_t> MakeBitmapInfo(const QDRect& bounds, uint32_t format);
+
+class TScreenEnvironment {
+public:
+    enum : uint8_t { kEmpty = 0, kAllocated = 2 };
+
+    TScreenEnvironment();
+    virtual ~TScreenEnvironment();
+    TScreenEnvironment(const TScreenEnvironment&) = delete;
+    TScreenEnvironment& operator=(const TScreenEnvironment&) = delete;
+
+    // Mode 2 makes a new world for the rectangle whose top-left, less the origin point, is
+    // its local origin (format 0: the screen's); mode 0 releases; mode 1 changes nothing.
+    // False when mode 2 failed: the surface is then empty.
+    bool Allocate(int16_t mode, const QDRect& bounds, QDPoint origin, uint32_t format = 0);
+    // The drawing object draws into the surface until FinishDrawing (which leaves the
+    // drawing object's target for the caller to restore).
+    void BeginDrawing();
+    void FinishDrawing();
+    bool IsDrawable() const { return mState == kAllocated; }
+    bool IsDrawing() const { return mDrawing; }
+    // The whole surface to the drawing object's device context at its bounds less the offset.
+    void CopyToWindow(const QDPoint* offset = nullptr);
+
+    int GetBitsPerPixel() const { return mWorld ? mBlock.BitsPerPixel() : 32; }
+    uint32_t GetPixelFormat() const;
+    uint8_t* GetBaseAddress() const { return mBlock.base; }
+    const TPixelBlock& Pixels() const { return mBlock; }
+    const QDRect& GetBounds() const { return mBounds; }   // local coordinates
+    HDC GetDC() const;
+    HBITMAP GetBitmap() const;
+    GrafPtr GetPort();
+
+    // Row starts, with one spare entry before and after; freed by FinishDrawing.
+    uint8_t* const* BuildRowTable();
+    void FreeRowTable() { mRowTable.clear(); }
+    void EraseToBlack();
+    // The pixels as a device-independent bitmap (header, masks or colours, then rows
+    // bottom-up), ready for the clipboard or a file; empty when there is no world.
+    std::vector<uint8_t> MakePackedDIB() const;
+    // A picture of the whole surface (null when empty); leaves the drawing state as it was.
+    Handle MakePicture();
+    // The picture goes to the clipboard as CF_DIB. The copy is made before the clipboard is
+    // touched, so a failed copy leaves the clipboard as it was. False on any failure
+    // (beeps when the clipboard is busy).
+    bool CopyToClipboard() const;
+
+    // ---- pixels (world coordinates; outside the surface nothing happens) ----------------
+    void SetPixelAt(int16_t h, int16_t v, uint32_t pixel) { mBlock.SetPixelAt(h, v, pixel); }
+    uint8_t* AddPixel(int16_t h, int16_t v, uint32_t pixel) { return mBlock.AddPixel(h, v, pixel); }
+    uint32_t GetPixelAt(int16_t h, int16_t v, uint8_t** address = nullptr) const {
+        return mBlock.GetPixelAt(h, v, address);
+    }
+    void GetColorAt(int16_t h, int16_t v, TRGBColor& colour) const { mBlock.GetColorAt(h, v, colour); }
+    uint32_t ColorToPixel(const TRGBColor& colour) const;
+    void DimAll(const TRGBColor& colour) { mBlock.DimAll(colour); }
+
+    // ---- star dots (1/256 pixel) ---------------------------------------------------------
+    void BuildStarLevelTable() { mStarLevels.Build(mBlock); }
+    void PlotStarDot(int32_t size, int32_t v, int32_t h, uint32_t colour);
+    void PlotStarSquare(int32_t size, int32_t v, int32_t h, uint32_t colour);
+    void PlotColouredCoverage(int32_t h, int32_t v, uint32_t weight, uint32_t colour);
+    void PlotGreyCoverage(int32_t h, int32_t v, uint32_t weight);
+    // A filled disc through the drawing object: the fallback when the surface is not drawable.
+    void FillDisc(float v, float h, float diameter);
+
+private:
+    struct World;
+    void ReleaseWorld();
+    void CacheGeometry();
+
+    std::unique_ptr<World> mWorld;
+    TPixelBlock mBlock;
+    QDRect mBounds;
+    std::vector<uint8_t*> mRowTable;
+    TStarLevelTable mStarLevels;
+    uint8_t mState = kEmpty;
+    bool mDrawing = false;
+};
