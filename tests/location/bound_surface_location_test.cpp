@@ -9,6 +9,7 @@
 
 #include "foundation/time/localizer.h"
 #include "tests/ephemeris/dynamic_test_support.h"
+#include "tests/location/body_figures.h"
 
 namespace {
 
@@ -17,18 +18,7 @@ using dynamic_test::SolarSystem;
 
 constexpr double kAU = 149597870660.0;
 
-struct Figure {
-    const char* name;
-    int32_t code;
-    double radiusMetres;
-    double flattening;
-    double poleRA, poleDec;   // degrees, J2000
-};
-const Figure kFigures[] = {
-    {"Earth", 4, 6378137.0, 1.0 / 298.257223563, 0.0, 90.0},
-    {"Moon", 10, 1737400.0, 0.0012, 269.9949, 66.5392},
-    {"Mars", 6, 3396190.0, 0.00589, 317.68143, 52.88650},
-};
+using namespace location_test;
 
 TCartesian Direction(double lon, double lat) {
     return TCartesian(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
@@ -135,7 +125,7 @@ TEST(BoundSurfaceLocation, EquatorDateLineAndLocalFrames) {
 }
 
 TEST(BoundSurfaceLocation, MidLatitudeZenithOnARoundBody) {
-    Figure round{"Round", 6, 3000000.0, 0.0, 40.0, 60.0};
+    const Figure round{"Round", 6, 3000000.0, 0.0, 40.0, 60.0};
     World world(round);
     world.place->SetLatitude(45.0 * kDegrees, false);
     world.place->SetLongitude(-120.0 * kDegrees, false, false);

@@ -12,6 +12,7 @@
 #include "foundation/time/localizer.h"
 #include "location/surface_geometry.h"
 #include "support/message_recorder.h"
+#include "tests/location/body_figures.h"
 #include "tests/ephemeris/dynamic_test_support.h"
 
 namespace {
@@ -22,21 +23,7 @@ using dynamic_test::kDegrees;
 constexpr double kPi = 3.141592653589793;
 constexpr double kAU = 149597870660.0;
 
-struct Figure {
-    const char* name;
-    int32_t code;
-    double radiusMetres;
-    double flattening;
-    double poleRA, poleDec;   // degrees, J2000
-};
-const Figure kEarth{"Earth", 4, 6378137.0, 1.0 / 298.257223563, 0.0, 90.0};
-const Figure kMoon{"Moon", 10, 1737400.0, 0.0012, 269.9949, 66.5392};
-const Figure kMars{"Mars", 6, 3396190.0, 0.00589, 317.68143, 52.88650};
-
-TCartesian Direction(double lonDeg, double latDeg) {
-    const double lon = lonDeg * kDegrees, lat = latDeg * kDegrees;
-    return TCartesian(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
-}
+using namespace location_test;
 
 void ExpectNear(const TCartesian& a, const TCartesian& b, double tolerance, const char* what) {
     EXPECT_NEAR(a.x, b.x, tolerance) << what;
