@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/containers/tarray.h"
-#include "framework/os/program_folder.h"
+#include "foundation/os/program_folder.h"
 
 namespace {
 

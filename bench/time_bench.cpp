@@ -13,8 +13,8 @@
 #include "foundation/time/nutation.h"
 #include "foundation/time/precession.h"
 #include "location/location.h"
-#include "location/location_time.h"
-#include "scene/time/clock_owner.h"
+#include "foundation/time/location_time.h"
+#include "foundation/time/clock_owner.h"
 #include "tests/foundation/time/fake_situation.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/product/product.h"
 #include "foundation/values/value_list_text.h"
-#include "framework/os/program_folder.h"
+#include "foundation/os/program_folder.h"
 #include "toolbox/resource_files.h"
 
 namespace {
@@ -47,6 +47,7 @@ struct Fixture {
         folder = fs::temp_directory_path() / ("caelix-vltext-bench-" + std::to_string(std::rand()));
         fs::create_directories(folder);
         InstallWords(folder);
+        InstallProductIdentity();
         TProduct::Get();
         MakeFileSpecFromPath((folder / "Settings.txt").string().c_str(), &file);
         list = std::make_unique<TValueList>(nullptr);

@@ -11,7 +11,7 @@
 #include "foundation/time/localizer.h"
 #include "foundation/time/time_instant.h"
 #include "location/sky_colours.h"
-#include "scene/time/clock_owner.h"
+#include "foundation/time/clock_owner.h"
 
 namespace {
 
@@ -205,3 +205,5 @@ double FlightStep(double range, bool belowSurface, bool outward, double flightFa
     if (std::fabs(step) < 0.01) step = outward ? 0.01 : -0.01;
     return step;
 }
+
+std::unique_ptr<TLocation> TLocation::CloneLocation() const { return std::unique_ptr<TLocation>(new TLocation(*this)); }

@@ -4,6 +4,7 @@
 // offset, and its binding to a situation. Answers are cached and recomputed only after a
 // staleness message, so the many questions of one frame cost a copy each.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "foundation/core/lstring.h"
@@ -12,9 +13,11 @@
 #include "foundation/geometry/vectors.h"
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/time/calendar.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/time/observer_place.h"
+#include "foundation/values/rgb_color.h"
 
 class LStream;
+class TValueList;
 class TClockOwner;
 class TLocation;
 
@@ -65,7 +68,7 @@ protected:
     TLocation* mLocation = nullptr;
 };
 
-class TLocation : public LBroadcaster, public LListener {
+class TLocation : public LBroadcaster, public LListener, public TObserverPlace {
 public:
     TLocation();
     ~TLocation() override;
@@ -76,7 +79,7 @@ public:
     void GetPosition(int32_t frame, TCartesian& out);
     // The distance from the frame's origin, AU; a stale cache is refreshed but stays stale.
     double GetDistance();
-    void GetOrientation(TMatrix3x3& out);
+    void GetOrientation(TMatrix3x3& out) override;
     bool IsPositionStale() const { return mPositionStale; }
 
     // ---- time ----
@@ -98,6 +101,15 @@ public:
     virtual void ReadFromStream(LStream& stream, int32_t fileVersion);
     virtual void WriteToStream(LStream& stream, int32_t fileVersion);
     virtual bool IsSameAs(const TLocation& other) const { return &other == this; }
+    // A copy of the place, of its own kind.
+    std::unique_ptr<TLocation> Clone() const { return CloneLocation(); }
+    // Value lists (location_io.cpp): the kind text (item 2, 3 or 4 of list 10089) and the
+    // fields; a fixed point writes item 2.
+    virtual int16_t GetKindItem() const { return 2; }
+    virtual void WriteToValueList(TValueList& list) const;
+    virtual void ReadFromValueList(const TValueList& list);
+    // The list holds no kind key, or this location's kind text.
+    bool MatchesValueList(const TValueList& list) const;
     virtual void GetDescription(LStr255& out, bool /*full*/) { out = mName; }
     // A black sky, grey glow and brightness 32767: no daylight.
     virtual void GetSkyColours(TRGBColor& sky, TRGBColor& glow, int16_t& brightness);
@@ -114,10 +126,10 @@ public:
     double GetLocalJulianDay();
     virtual double GetUTCOffsetDays() const { return 0.0; }
     // The situation's date; the base adds no offset. J2000 when unbound.
-    virtual void GetLocalDate(DateTimeRecord& out);
+    void GetLocalDate(DateTimeRecord& out) override;
     // Sets the situation's clock from the date; the clock's answer (true when clamped),
     // true and no change when unbound.
-    virtual bool SetLocalDate(const DateTimeRecord& date, bool defer);
+    bool SetLocalDate(const DateTimeRecord& date, bool defer) override;
     virtual bool UsesCivilTime(bool* daylightSaving) const;
     virtual bool IsDaylightSaving() const { return false; }
     virtual void SetDaylightSaving(bool) {}
@@ -132,6 +144,7 @@ public:
 
 protected:
     TLocation(const TLocation& other);
+    virtual std::unique_ptr<TLocation> CloneLocation() const;
     // Computes the frame-4 position and stores its length as the cached distance.
     virtual void ComputePosition(TCartesian& out);
     // Recomputes the orientation; the base stands at the identity.

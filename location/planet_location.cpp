@@ -13,7 +13,7 @@
 #include "location/home_location.h"
 #include "location/sky_colours.h"
 #include "location/surface_geometry.h"
-#include "scene/time/clock_owner.h"
+#include "foundation/time/clock_owner.h"
 
 namespace {
 
@@ -278,21 +278,29 @@ void TPlanetLocation::ComputeOrientation(TMatrix3x3& out) {
 // ---- stream form ----
 
 void TPlanetLocation::WriteToStream(LStream& stream, int32_t fileVersion) {
+    // The fields of the file version asked for, as the reader takes them.
     TLocation::WriteToStream(stream, fileVersion);
-    stream.WriteLong(mBodyCode);
+    if (fileVersion >= kWideBodyCodeVersion)
+        stream.WriteLong(mBodyCode);
+    else
+        stream.WriteByte(int8_t(mBodyCode));
     stream.WriteDouble(mElevation);
     stream.WriteDouble(mLatitude);
     stream.WriteDouble(mLongitude);
     stream.WriteLong(GetTimeZoneOffset());
-    stream.WriteLong(0);
+    if (fileVersion >= kWideBodyCodeVersion) stream.WriteLong(0);
     stream.WriteBoolean(mDaylightSaving);
     stream.WriteUByte(mAnchorMode);
     stream.WriteBoolean(mFollowsRotation);
-    const unsigned char noScenery[1] = {0};
-    stream.WritePascalString(noScenery);
-    stream.WriteDouble(mAnchorVector.x);
-    stream.WriteDouble(mAnchorVector.y);
-    stream.WriteDouble(mAnchorVector.z);
+    if (fileVersion >= kSceneryNameVersion) {
+        const unsigned char noScenery[1] = {0};
+        stream.WritePascalString(noScenery);
+    }
+    if (fileVersion >= kAnchorVectorVersion) {
+        stream.WriteDouble(mAnchorVector.x);
+        stream.WriteDouble(mAnchorVector.y);
+        stream.WriteDouble(mAnchorVector.z);
+    }
 }
 
 void TPlanetLocation::ReadFromStream(LStream& stream, int32_t fileVersion) {
@@ -355,3 +363,5 @@ void TPlanetLocation::GetSkyColours(TRGBColor& sky, TRGBColor& glow, int16_t& br
     glow = colours.glow;
     brightness = colours.brightness;
 }
+
+std::unique_ptr<TLocation> TPlanetLocation::CloneLocation() const { return Clone(); }

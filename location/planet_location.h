@@ -29,6 +29,8 @@ public:
     bool IsSameAs(const TLocation& other) const override;
 
     int32_t GetBodyCode() const override { return mBodyCode; }
+    int32_t GetSurfaceBodyCode() const override { return mBodyCode; }
+    double GetSurfaceElevation() const override { return mElevation; }
     bool IsOnEarth() const override { return mBodyCode == kEarthBodyCode; }
     bool HasDaylightSky() const override { return IsOnEarth() || mBodyCode == kDaylightSkyBodyCode; }
     TDynamicPlanet* GetBody() const { return mBody; }
@@ -76,11 +78,16 @@ public:
 
     void ReadFromStream(LStream& stream, int32_t fileVersion) override;
     void WriteToStream(LStream& stream, int32_t fileVersion) override;
+    int16_t GetKindItem() const override { return 4; }
+    void WriteToValueList(TValueList& list) const override;
+    void ReadFromValueList(const TValueList& list) override;
 
 protected:
     TPlanetLocation(const TPlanetLocation& other);
     void ComputePosition(TCartesian& out) override;
     void ComputeOrientation(TMatrix3x3& out) override;
+
+    std::unique_ptr<TLocation> CloneLocation() const override;
 
 private:
     // The bound body when the location can compute with it (a situation and a body).

@@ -4,7 +4,7 @@
 // the covered part of the Sun.
 #include <cstdint>
 
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 
 struct SkyColours {
     TRGBColor sky{0, 0, 0};

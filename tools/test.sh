@@ -5,6 +5,7 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${CAELIX_BUILD_DIR:-$root/build}
 fuzz_seconds=${CAELIX_FUZZ_SECONDS:-20}
+jobs=${CAELIX_JOBS:-$(nproc)}
 bash "$root/tools/install-deps.sh" || exit 1
 passed=0; failed=0; suites_failed=0
 count() { if [ "$1" -ne 0 ]; then suites_failed=$((suites_failed+1)); fi; }
@@ -17,20 +18,38 @@ tally() {
   passed=$((passed + ${p:-0})); failed=$((failed + ${f:-0}))
 }
 
+echo "== floors: no include reaches upward"
+if python3 "$root/tools/check-floors.py" "$root"; then passed=$((passed+1)); else failed=$((failed+1)); suites_failed=$((suites_failed+1)); fi
+
 echo "== host build and tests"
 bash "$root/tools/build.sh" host || exit 1
-(cd "$out/host" && ctest --output-on-failure); count $?; tally "$out/host"
+(cd "$out/host" && ctest -j "$jobs" --output-on-failure); count $?; tally "$out/host"
 
-echo "== fuzz targets (${fuzz_seconds}s each)"
+echo "== fuzz targets (${fuzz_seconds}s each, $jobs at a time)"
 bash "$root/tools/build.sh" fuzz || exit 1
-for f in "$out"/fuzz/tests/fuzz/*_fuzz; do
-  [ -x "$f" ] || continue
+# Each target runs for its time bound in the background; its exit status lands in a file.
+fuzz_one() {
+  local f="$1" name corpus seeds
   name=$(basename "$f")
   corpus="$out/fuzz/corpus/$name"; mkdir -p "$corpus"
   seeds="$root/tests/fuzz/seeds/${name%_fuzz}"
+  "$f" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=0 "$corpus" \
+    $( [ -d "$seeds" ] && echo "$seeds" ) >"$out/fuzz/$name.log" 2>&1
+  echo $? >"$out/fuzz/$name.status"
+}
+fuzzers=()
+for f in "$out"/fuzz/tests/fuzz/*_fuzz; do
+  [ -x "$f" ] || continue
+  fuzzers+=("$f")
+  rm -f "$out/fuzz/$(basename "$f").status"
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
+  fuzz_one "$f" &
+done
+wait
+for f in "${fuzzers[@]}"; do
+  name=$(basename "$f")
   echo "-- $name"
-  if "$f" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -print_final_stats=0 "$corpus" \
-       $( [ -d "$seeds" ] && echo "$seeds" ) >"$out/fuzz/$name.log" 2>&1; then
+  if [ "$(cat "$out/fuzz/$name.status" 2>/dev/null)" = 0 ]; then
     passed=$((passed+1))
   else
     tail -40 "$out/fuzz/$name.log"; failed=$((failed+1)); suites_failed=$((suites_failed+1))
@@ -40,9 +59,10 @@ done
 echo "== win build and tests (wine)"
 bash "$root/tools/build.sh" win || exit 1
 bash "$root/tools/wine-session.sh" "$out/win/wineprefix" \
-  bash -c "cd '$out/win' && ctest --output-on-failure"; count $?; tally "$out/win"
+  bash -c "cd '$out/win' && ctest -j '$jobs' --output-on-failure"; count $?; tally "$out/win"
 
-# Test cases of both builds plus one per fuzz target; a suite that crashed counts as failed.
+# Test cases of both builds plus one per fuzz target and one for the floor check; a suite
+# that crashed counts as failed.
 [ "$suites_failed" -gt 0 ] && [ "$failed" -eq 0 ] && failed=$suites_failed
 echo "tests: $passed passed, $failed failed"
 [ "$suites_failed" -eq 0 ]

@@ -1,8 +1,14 @@
 // The program's entry.
+#include "app/preferences/preference_settings.h"
+#include "app/product/product.h"
 #include "app/program/run_program.h"
 #include "framework/app/program_entry.h"
+#include "plugins/host/plugin_manager.h"
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+    InstallProductIdentity();
+    InstallPreferenceSettings();
+    InstallPluginMessageFilter();
     return StartProgram(instance, commandLine != nullptr ? commandLine : "", RunProgram);
 }

@@ -2,8 +2,8 @@
 #include "app/preferences/preferences.h"
 #include "app/product/product.h"
 #include "foundation/io/file_utilities.h"
-#include "scene/data_files/find_data_file.h"
-#include "scene/data_files/program_folders.h"
+#include "foundation/io/find_data_file.h"
+#include "foundation/io/program_folders.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "foundation/io/file_utilities.h"
 #include "foundation/io/text_lines.h"
 #include "foundation/values/value_list_text.h"
-#include "scene/data_files/program_folders.h"
+#include "foundation/io/program_folders.h"
 #include <filesystem>
 #include <system_error>
 
@@ -124,7 +124,9 @@ void TPreferenceFiles::OpenKeyedFile(PreferenceReadReport& report) {
     try {
         mKeyedFile = std::make_unique<TKeyedDataFile>(spec);
         return;
-    } catch (const LException&) {
+    } catch (const LException& error) {
+        // A file that is busy or may not be read is the user's: this run goes without it.
+        if (error.GetErrorCode() != eofErr) return;
         // A damaged directory: keep a copy of the file and start a new one in its place.
         report.damagedFile = true;
     }
@@ -172,8 +174,8 @@ void TPreferenceFiles::WriteWindowPlacements(TValueList& list) const {
 OSErr TPreferenceFiles::SaveAll() {
     const OSErr text = SaveText();
     const OSErr panels = SavePanelLayout();
-    SaveCompressionRecord();
-    return text != noErr ? text : panels;
+    const OSErr keyed = SaveCompressionRecord();
+    return text != noErr ? text : panels != noErr ? panels : keyed;
 }
 
 OSErr TPreferenceFiles::SaveText() {
@@ -203,10 +205,18 @@ OSErr TPreferenceFiles::SavePanelLayout() {
     return TValueListText::WriteToFile(*mPanelLayout, &spec);
 }
 
-void TPreferenceFiles::SaveCompressionRecord() {
-    if (mKeyedFile == nullptr || !mHaveBlock) return;
-    LStream* stream = mKeyedFile->WriteEntry(kPreferencesRecordType, kPreferencesRecordID);
-    if (stream == nullptr) return;
-    stream->WriteLong(int32_t(kCompressionSettingsTag));
-    if (!mCompressionBlock.empty()) stream->WriteOrThrow(mCompressionBlock.data(), int32_t(mCompressionBlock.size()));
+OSErr TPreferenceFiles::SaveCompressionRecord() {
+    if (mKeyedFile == nullptr || !mHaveBlock) return noErr;
+    try {
+        LStream* stream = mKeyedFile->WriteEntry(kPreferencesRecordType, kPreferencesRecordID);
+        if (stream == nullptr) return memFullErr;
+        stream->WriteLong(int32_t(kCompressionSettingsTag));
+        if (!mCompressionBlock.empty())
+            stream->WriteOrThrow(mCompressionBlock.data(), int32_t(mCompressionBlock.size()));
+    } catch (const LException& error) {
+        const int32_t code = error.GetErrorCode();
+        return code < 0 && code >= INT16_MIN ? OSErr(code) : OSErr(memFullErr);
+    }
+    const int32_t saved = mKeyedFile->Save();
+    return saved < 0 && saved >= INT16_MIN ? OSErr(saved) : saved == noErr ? OSErr(noErr) : OSErr(ioErr);
 }

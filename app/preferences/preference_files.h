@@ -7,7 +7,7 @@
 #include "app/preferences/preferences.h"
 #include "foundation/io/keyed_data_file.h"
 #include "foundation/values/value_list.h"
-#include "framework/os/window_placement.h"
+#include "foundation/os/window_placement.h"
 #include "toolbox/file_spec.h"
 #include <functional>
 #include <memory>
@@ -34,7 +34,7 @@ public:
     TPreferenceFiles(TPreferences& record, TProduct* edition);
     TPreferenceFiles(const TPreferenceFiles&) = delete;
     TPreferenceFiles& operator=(const TPreferenceFiles&) = delete;
-    // The keyed data file writes itself back here.
+    // The keyed data file settles what SaveAll could not save (and logs it) here.
     ~TPreferenceFiles();
 
     // Factory values, then the preferences text file, the edition's value, the checks,
@@ -48,7 +48,8 @@ public:
     void AddWriter(std::function<void(TValueList&)> writer);
 
     // Writes the text file and the panel-layout file through temporary files and the keyed
-    // record into the keyed file. 0, or the first failure: the previous files then stay.
+    // record into the keyed file, which is saved too. 0, or the first failure: the previous
+    // files then stay.
     OSErr SaveAll();
 
     TWindowPlacement& Placement(int index) { return mPlacements[index]; }
@@ -69,7 +70,7 @@ private:
     void WriteWindowPlacements(TValueList& list) const;
     OSErr SaveText();
     OSErr SavePanelLayout();
-    void SaveCompressionRecord();
+    OSErr SaveCompressionRecord();
 
     TPreferences& mRecord;
     TProduct* mEdition;

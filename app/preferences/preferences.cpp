@@ -1,7 +1,7 @@
 #include "app/preferences/preferences.h"
 #include "app/product/product.h"
 #include "foundation/values/value_list.h"
-#include "scene/data_files/find_data_file.h"
+#include "foundation/io/find_data_file.h"
 #include <cmath>
 #include <numbers>
 

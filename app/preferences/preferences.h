@@ -6,8 +6,8 @@
 #include "foundation/core/lstring.h"
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/time/time_step.h"
-#include "framework/os/window_placement.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/os/window_placement.h"
+#include "foundation/values/rgb_color.h"
 #include <cstdint>
 #include <initializer_list>
 #include <span>

@@ -1,9 +1,7 @@
 #pragma once
 // The undo-levels preference: how many actions a document's undo history keeps.
 #include <cstdint>
-
-constexpr int32_t kDefaultUndoLevels = 50;   // the factory setting
-constexpr int32_t kFewestUndoLevels = 2;
+#include "foundation/values/application_settings.h"   // kDefaultUndoLevels, kFewestUndoLevels
 
 int32_t GetUndoLevels();
 // Stores the preferences panel's value, raised to 2 when smaller.

@@ -3,7 +3,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
-#include "scene/data_files/find_data_file.h"
+#include "foundation/io/find_data_file.h"
 #include <cmath>
 
 namespace {
@@ -42,6 +42,10 @@ TProduct* TProduct::Get(bool create) {
 void TProduct::SetConfiguredEdition(char letter, bool distribution) {
     gConfiguredLetter = letter;
     gConfiguredDistribution = distribution;
+}
+
+void InstallProductIdentity() {
+    SetProductIdentityFinder([](bool create) -> TProductIdentity* { return TProduct::Get(create); });
 }
 
 TProduct::~TProduct() {

@@ -5,7 +5,8 @@
 // tests the edition by class.
 #include "foundation/core/lstring.h"
 #include "foundation/time/calendar.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/values/product_identity.h"
+#include "foundation/values/rgb_color.h"
 #include <cstdint>
 
 class TPreferences;
@@ -18,7 +19,7 @@ struct WindowLayoutIDs {
     bool makesSecond;
 };
 
-class TProduct {
+class TProduct : public TProductIdentity {
 public:
     // The edition object; with create, made on first use from the configured edition
     // (LException 22222 for a letter that names none). Without it, null until made and
@@ -29,7 +30,7 @@ public:
 
     TProduct(const TProduct&) = delete;
     TProduct& operator=(const TProduct&) = delete;
-    virtual ~TProduct();
+    ~TProduct() override;
 
     // The number kept from run to run under (10108, 41).
     virtual void ReadFromValueList(const TValueList& list);
@@ -48,9 +49,9 @@ public:
     void GetEditionFileName(LString& out) const { GetDefaultDocumentName(out); }
 
     virtual WindowLayoutIDs GetWindowLayoutIDs() const = 0;
-    virtual char GetEditionLetter() const = 0;
-    virtual JulianDay GetFirstJulianDay() const = 0;
-    virtual JulianDay GetLastJulianDay() const = 0;
+    char GetEditionLetter() const override = 0;
+    JulianDay GetFirstJulianDay() const override = 0;
+    JulianDay GetLastJulianDay() const override = 0;
     virtual int16_t GetMenuBarID() const = 0;
     virtual int16_t GetAboutWindowID() const { return 32767; }
     virtual int16_t GetPreferencesDialogID() const { return 32767; }
@@ -136,9 +137,9 @@ public:
     void GetName(LString& out) const { out.Assign(mName); }
 
     // Product texts: see product_texts.cpp.
-    void GetShortName(LString& out) const;
-    void ExpandTextMacros(LString& text) const;
-    void GetProductCode(LString& out, bool withDigits) const;
+    void GetShortName(LString& out) const override;
+    void ExpandTextMacros(LString& text) const override;
+    void GetProductCode(LString& out, bool withDigits) const override;
     static int32_t GetCodeDigits() { return 405; }
     void GetVersionString(LString& out) const;
     void GetEditionStringExpanded(const LString& insert, LString& out) const;
@@ -269,3 +270,7 @@ public:
     void AdjustPreferenceDefaults(TPreferences& preferences) const override;
     void FilterTool(int32_t& tool) const override;
 };
+
+// Makes TProduct::Get the finder of the running edition for the lower floors; the start
+// of the program (and of the tests) calls it first.
+void InstallProductIdentity();

@@ -4,10 +4,12 @@
 #include "framework/app/program_entry.h"
 #include "framework/app/startup_alert.h"
 #include "framework/drawing/text_traits.h"
+#include "framework/menus/menu_bar.h"
+#include "framework/menus/window_menu.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window_settings.h"
-#include "scene/data_files/find_data_file.h"
-#include "scene/data_files/program_folders.h"
+#include "foundation/io/find_data_file.h"
+#include "foundation/io/program_folders.h"
 #include <memory>
 
 namespace {
@@ -47,21 +49,50 @@ void TakeWindowSettings(TPreferences& p) {
     p.mShowToolbar = settings.toolbarShown != 0;
 }
 
+void ExpandProductPlaceholders(LString& text) {
+    if (TProduct* product = TProduct::Get(false)) product->ExpandTextMacros(text);
+}
+
+// The Window menu's number in each bar of the program file: the menus and submenus before it.
+int16_t WindowMenuNumberOfBar(int16_t menuBarID) {
+    switch (menuBarID) {
+    case 130: return 8;
+    case 131: return 7;
+    case 133: return 9;   // that bar has no Window menu
+    default: return 5;
+    }
+}
+
 }  // namespace
 
 TXApplication::TXApplication()
-    : mPreferences(ApplicationPreferences()), mPreferenceFiles(mPreferences, TProduct::Get(false)) {}
+    : mPreferences(ApplicationPreferences()), mPreferenceFiles(mPreferences, TProduct::Get(false)) {
+    WindowMenu::Reset();
+}
 
 // The fonts of text traits live as long as the application object.
 TXApplication::~TXApplication() {
     // A quit that did not pass through the quit question still keeps the preferences.
     if (!mPreferencesSaved) SavePreferenceStores();
+    mMenuBar.reset();
+    WindowMenu::Reset();
     DisposeFontTable();
+}
+
+void TXApplication::PrepareToolbox() {
+    const int16_t id = TProduct::Get(true)->GetMenuBarID();
+    mMenuBar = std::make_unique<LMenuBar>(id);
+    WindowMenu::SetMenuNumber(WindowMenuNumberOfBar(id));
+    WindowMenu::SetTitleExpander(ExpandProductPlaceholders);
 }
 
 bool TXApplication::HandleCommand(CommandT command, void* parameter) {
     // A new document is asked for; documents come with their own class.
     if (command == cmd_New) return true;
+    if (command >= WindowMenu::kFirstWindowCommand) {
+        WindowMenu::ShowWindow(command);
+        return true;
+    }
     return LApplication::HandleCommand(command, parameter);
 }
 
@@ -79,6 +110,7 @@ void TXApplication::InitializeProgram() {
                         LStr255(kProgramMessagesID, kPreferencesDamagedMoreItem), kAlertKeepTitle, kAlertHideButton,
                         kAlertHideButton);
     }
+    WindowMenu::RecordFixedItemCount();
 }
 
 OSErr TXApplication::SavePreferenceStores() {

@@ -4,6 +4,9 @@
 #include "app/preferences/preference_files.h"
 #include "app/startup/startup_services.h"
 #include "framework/app/application.h"
+#include <memory>
+
+class LMenuBar;
 
 class TXApplication : public LApplication {
 public:
@@ -11,8 +14,11 @@ public:
     ~TXApplication() override;
     bool HandleCommand(CommandT command, void* parameter) override;
 
+    // The edition's menu bar.
+    void PrepareToolbox() override;
     // Reads the preferences (telling the user once when some could not be kept), builds the
-    // grid tables and the processor code, and lists the sound sets.
+    // grid tables and the processor code, lists the sound sets and takes the Window menu's
+    // fixed item count.
     void InitializeProgram() override;
     // Saves the preferences before the loop ends; when that fails, the user may cancel the
     // quit so that nothing is lost.
@@ -30,6 +36,7 @@ private:
     TPreferenceFiles mPreferenceFiles;
     SoundSetState mSoundSets;
     bool mPreferencesSaved = false;
+    std::unique_ptr<LMenuBar> mMenuBar;
 };
 
 void RunProgram();

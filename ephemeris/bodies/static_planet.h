@@ -8,7 +8,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/messaging/broadcaster.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include "toolbox/file_spec.h"
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 // What the built-in body definitions share: the table of each body's values and the steps
 // every definition runs in the same order.
 #include "ephemeris/elements/keplerian_elements.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include <cstdint>
 #include <memory>
 

@@ -9,12 +9,12 @@
 
 namespace {
 template <typename Body>
-std::unique_ptr<TDynamicPlanet> Make(TStaticPlanet* body, TSituation* situation) {
+std::unique_ptr<TDynamicPlanet> Make(TStaticPlanet* body, TBodySituation* situation) {
     return std::make_unique<Body>(body, body->GetOwnCode(), body->GetParentCode(), situation);
 }
 }  // namespace
 
-std::unique_ptr<TDynamicPlanet> NewDynamicBody(TStaticPlanet* body, TSituation* situation) {
+std::unique_ptr<TDynamicPlanet> NewDynamicBody(TStaticPlanet* body, TBodySituation* situation) {
     if (body == nullptr) return nullptr;
     if (dynamic_cast<TStaticSunPlanet*>(body) != nullptr) return Make<TDynamicSunPlanet>(body, situation);
     if (dynamic_cast<TStaticSaturn*>(body) != nullptr) return Make<TDynamicSaturn>(body, situation);

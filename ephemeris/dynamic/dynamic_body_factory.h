@@ -5,8 +5,8 @@
 #include <memory>
 
 class TDynamicPlanet;
-class TSituation;
+class TBodySituation;
 class TStaticPlanet;
 
 // With the static body's own and parent codes; null for a null static body.
-std::unique_ptr<TDynamicPlanet> NewDynamicBody(TStaticPlanet* staticBody, TSituation* situation);
+std::unique_ptr<TDynamicPlanet> NewDynamicBody(TStaticPlanet* staticBody, TBodySituation* situation);

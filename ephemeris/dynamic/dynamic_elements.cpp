@@ -6,7 +6,7 @@
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/geometry/clamps.h"
 #include "foundation/time/flowing_time.h"
-#include "scene/situation/situation.h"
+#include "ephemeris/dynamic/body_situation.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
-#include "scene/situation/situation.h"
+#include "ephemeris/dynamic/body_situation.h"
 
 namespace {
 constexpr double kArcsecond = 4.84813681109536e-06;

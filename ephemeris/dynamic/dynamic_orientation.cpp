@@ -7,12 +7,13 @@
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/time/flowing_time.h"
-#include "location/planet_location.h"
-#include "scene/situation/situation.h"
+#include "foundation/time/observer_place.h"
+#include "ephemeris/dynamic/body_situation.h"
 
 namespace {
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kDegrees = 0.017453292519943295;
+constexpr double kMetresPerAU = 149597870660.0;
 }  // namespace
 
 double GreenwichMeanSiderealTime(double Tu, double extraAngle) {
@@ -68,8 +69,8 @@ void TDynamicPlanet::GetBodyFixedMatrix(double T, const TSpherical& surfacePoint
 
 bool TDynamicPlanet::IsObserverBody() {
     if (situation == nullptr) return false;
-    const auto* location = dynamic_cast<const TPlanetLocation*>(situation->GetLocation());
-    return location != nullptr && location->GetBodyCode() == GetOwnCode();
+    const TObserverPlace* location = situation->GetObserverPlace();
+    return location != nullptr && location->GetSurfaceBodyCode() == GetOwnCode();
 }
 
 void TDynamicPlanet::ComputeRelativeDirection(TSpherical& direction, double& height) {

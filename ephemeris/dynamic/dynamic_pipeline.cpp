@@ -1,12 +1,12 @@
 // The position pipeline every theory shares: the accuracy bookkeeping of UpdatePosition,
 // positions relative to the Sun, the observer-relative vector with light time, and the
 // small values derived from them.
-#include "app/product/product.h"
+#include "foundation/values/product_identity.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/geometry/clamps.h"
 #include "foundation/time/localizer.h"
-#include "scene/situation/situation.h"
+#include "ephemeris/dynamic/body_situation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@ constexpr double kResetAccuracy = 1e25;
 }  // namespace
 
 double TDynamicPlanet::LightTimeCenturies(double distance) {
-    const TProduct* product = TProduct::Get(false);
+    const TProductIdentity* product = GetProductIdentity(false);
     if (product != nullptr && product->GetEditionLetter() == 't') return 0.0;
     if (distance > 100.0) return kLightTimeCap;
     return distance * 1.581250732e-07;

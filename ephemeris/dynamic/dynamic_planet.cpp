@@ -1,13 +1,13 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 
 #include "ephemeris/bodies/static_planet.h"
-#include "layers/planets/planet_layer_links.h"
-#include "layers/planets/planet_path.h"
-#include "scene/situation/situation.h"
+#include "ephemeris/dynamic/planet_layer_links.h"
+#include "ephemeris/dynamic/planet_path.h"
+#include "ephemeris/dynamic/body_situation.h"
 
 bool coarsePositions = false;
 
-TDynamicPlanet::TDynamicPlanet(TStaticPlanet* body, int32_t ownCode, int32_t parentCode, TSituation* owner)
+TDynamicPlanet::TDynamicPlanet(TStaticPlanet* body, int32_t ownCode, int32_t parentCode, TBodySituation* owner)
     : TFamilyObject(ownCode, parentCode, body != nullptr ? body->GetSerial() : 0), situation(owner) {
     positionTime = -1000000.0;
     orientationTime = -1000000.0;

@@ -24,16 +24,16 @@
 #include "foundation/geometry/matrices.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/messaging/broadcaster.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 
 class LStream;
 class TLocalizer;
 class TPlanetLayer;
-class TPlanetLH;
+class TPlanetTrailSettings;
 class TPlanetOptions;
 class TPlanetPath;
 class TScene;
-class TSituation;
+class TBodySituation;
 class TStaticPlanet;
 class TValueList;
 
@@ -91,7 +91,7 @@ private:
 
 class TDynamicPlanet : public TFamilyObject, public LListener, public LBroadcaster {
 public:
-    TDynamicPlanet(TStaticPlanet* staticBody, int32_t ownCode, int32_t parentCode, TSituation* situation);
+    TDynamicPlanet(TStaticPlanet* staticBody, int32_t ownCode, int32_t parentCode, TBodySituation* situation);
     // Sends 9730 naming the body, clears the situation's root when it is this body, deletes
     // the trails; the family part then deletes the children.
     ~TDynamicPlanet() override;
@@ -129,7 +129,7 @@ public:
     // ---- Static body, situation, tree ---------------------------------------------------
     void SetStaticBody(TStaticPlanet* body);
     TStaticPlanet* GetStaticBody() const { return staticBody; }
-    TSituation* GetSituation() const { return situation; }
+    TBodySituation* GetSituation() const { return situation; }
     // Copies the situation's localizer, planet layer, handler and options into this body
     // and every descendant.
     void CacheSituationLinks();
@@ -243,10 +243,10 @@ public:
     bool ringLitSideVisible = false;
     float farOffsetV = 0.0f;
     float farOffsetH = 0.0f;
-    TSituation* situation = nullptr;   // not owned
+    TBodySituation* situation = nullptr;   // not owned
     TLocalizer* localizer = nullptr;
     TPlanetLayer* planetLayer = nullptr;
-    TPlanetLH* planetHandler = nullptr;
+    TPlanetTrailSettings* planetHandler = nullptr;
     TPlanetOptions* planetOptions = nullptr;
     double orbitTime = kNeverTime;
     OrbitElementRecord orbitElements;

@@ -3,7 +3,7 @@
 #include "ephemeris/theories/pluto_theory.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/time/flowing_time.h"
-#include "scene/situation/situation.h"
+#include "ephemeris/dynamic/body_situation.h"
 #include <array>
 #include <cmath>
 #include <cstring>

@@ -7,9 +7,9 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "foundation/values/value_list.h"
-#include "layers/planets/planet_layer_links.h"
-#include "layers/planets/planet_path.h"
-#include "scene/situation/situation.h"
+#include "ephemeris/dynamic/planet_layer_links.h"
+#include "ephemeris/dynamic/planet_path.h"
+#include "ephemeris/dynamic/body_situation.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 #include "ephemeris/dynamic/earth_rotation.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/time/flowing_time.h"
-#include "scene/situation/situation.h"
+#include "ephemeris/dynamic/body_situation.h"
 #include <cmath>
 
 using vsop87_series::kArcsecondsToRadians;

@@ -2,7 +2,7 @@
 #include "foundation/containers/array_cursor.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/core/text_fields.h"
-#include "framework/os/stack_blocks.h"
+#include "foundation/os/stack_blocks.h"
 #include <algorithm>
 #include <cstring>
 #include <limits>

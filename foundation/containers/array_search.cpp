@@ -2,7 +2,7 @@
 // and a Shell sort. The comparator is handed addresses inside the block, which stays
 // locked meanwhile.
 #include "foundation/containers/array.h"
-#include "framework/os/stack_blocks.h"
+#include "foundation/os/stack_blocks.h"
 
 void LArray::Bisect(Probe kind, const void* probe, uint32_t size, int32_t& mid, int32_t& order) const {
     StArrayLock lock(*this);

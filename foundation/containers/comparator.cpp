@@ -1,5 +1,5 @@
 #include "foundation/containers/comparator.h"
-#include "framework/os/byte_compare.h"
+#include "foundation/os/byte_compare.h"
 #include <cstring>
 
 LComparator::~LComparator() = default;

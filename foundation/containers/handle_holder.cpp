@@ -1,5 +1,5 @@
 #include "foundation/containers/handle_holder.h"
-#include "framework/os/program_folder.h"
+#include "foundation/os/program_folder.h"
 
 void ReleaseOrForget(MemoryHandleHolder& holder) {
     // After the media layer has shut down (static containers at process exit) the block

@@ -1,7 +1,7 @@
 #include "foundation/containers/variable_array.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/core/text_fields.h"
-#include "framework/os/stack_blocks.h"
+#include "foundation/os/stack_blocks.h"
 
 LVariableArray::LVariableArray(std::unique_ptr<LComparator> comparator, bool keepSorted)
     : LArray(0, std::move(comparator), keepSorted) {}

@@ -1,7 +1,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/core/text_fields.h"
-#include "framework/os/text_compare.h"
-#include "plugins/text/url_text.h"
+#include "foundation/os/text_compare.h"
+#include "foundation/text/url_text.h"
 #include "toolbox/resource_files.h"
 #include "toolbox/text_services.h"
 #include <algorithm>

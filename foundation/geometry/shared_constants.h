@@ -4,7 +4,7 @@
 #include "foundation/geometry/matrices.h"
 #include "foundation/geometry/points_rects.h"
 #include "foundation/geometry/vectors.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 
 extern const double kConstant256;
 extern const double kConstantInv256;

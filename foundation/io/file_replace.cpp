@@ -48,7 +48,19 @@ OSErr ReplaceWithFile(const char* target, const char* replacement) {
     return gReplaceFailure.PickedToFail() ? OSErr(ioErr) : detail::SystemReplaceWithFile(target, replacement);
 }
 
-bool MakeUniqueFileNear(const std::string& nearPath, std::string& path) {
+std::string FinalPathOf(const std::string& path) { return detail::SystemFinalPathOf(path); }
+
+OSErr CheckReplaceable(const char* target) {
+    namespace sys = toolbox_system;
+    if (sys::QueryNativePath(target) == sys::PathKind::kNothing) return noErr;
+    sys::NativeFile file = sys::kNoNativeFile;
+    // Opened for writing and closed at once: nothing is truncated or changed.
+    OSErr err = sys::OpenNativeFile(target, sys::FileAccess::kWrite, sys::FileCreation::kOpenExisting, false, &file);
+    if (err == noErr) sys::CloseNativeFile(file);
+    return err;
+}
+
+OSErr MakeUniqueFileNear(const std::string& nearPath, std::string& path) {
     namespace sys = toolbox_system;
     static std::atomic<uint32_t> serial{0};
     std::string folder = nearPath.substr(0, sys::NativeNameStart(nearPath));
@@ -63,11 +75,11 @@ bool MakeUniqueFileNear(const std::string& nearPath, std::string& path) {
         if (err == noErr) {
             sys::CloseNativeFile(file);
             path = candidate;
-            return true;
+            return noErr;
         }
-        if (err != dupFNErr) return false;
+        if (err != dupFNErr) return err;
     }
-    return false;
+    return dupFNErr;
 }
 
 }  // namespace caelix_io

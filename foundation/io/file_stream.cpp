@@ -1,6 +1,6 @@
 #include "foundation/io/file_stream.h"
 #include "foundation/core/exceptions.h"
-#include "framework/os/spec_names.h"
+#include "foundation/os/spec_names.h"
 #include <cctype>
 #include <cstring>
 #include <string>

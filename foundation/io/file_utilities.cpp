@@ -1,7 +1,7 @@
 #include "foundation/io/file_utilities.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_replace.h"
-#include "framework/os/program_folder.h"
+#include "foundation/os/program_folder.h"
 #include "toolbox/system/native_file.h"
 #include "toolbox/system/native_path.h"
 #include <cstring>
@@ -14,7 +14,7 @@ public:
     ~ScratchFile() {
         if (!mPath.empty()) toolbox_system::DeleteNativeFile(mPath.c_str());
     }
-    bool MakeNear(const std::string& target) { return caelix_io::MakeUniqueFileNear(target, mPath); }
+    OSErr MakeNear(const std::string& target) { return caelix_io::MakeUniqueFileNear(target, mPath); }
     const char* Path() const { return mPath.c_str(); }
     void Keep() { mPath.clear(); }   // moved into place, or the only copy of something
 
@@ -23,17 +23,18 @@ private:
 };
 
 // A scratch copy of from, made next to target.
-bool CopyNear(const std::string& target, const char* from, ScratchFile& scratch) {
-    return scratch.MakeNear(target) && caelix_io::CopyIntoFile(from, scratch.Path()) == noErr;
+OSErr CopyNear(const std::string& target, const char* from, ScratchFile& scratch) {
+    if (OSErr err = scratch.MakeNear(target)) return err;
+    return caelix_io::CopyIntoFile(from, scratch.Path());
 }
 
 // Puts from's content in place of target, by a copy next to target and a swap.
-bool ReplaceByCopy(const std::string& target, const char* from) {
+OSErr ReplaceByCopy(const std::string& target, const char* from) {
     ScratchFile copy;
-    if (!CopyNear(target, from, copy)) return false;
-    if (caelix_io::ReplaceWithFile(target.c_str(), copy.Path()) != noErr) return false;
+    if (OSErr err = CopyNear(target, from, copy)) return err;
+    if (OSErr err = caelix_io::ReplaceWithFile(target.c_str(), copy.Path())) return err;
     copy.Keep();
-    return true;
+    return noErr;
 }
 
 }  // namespace
@@ -45,26 +46,34 @@ std::string NativePathOfSpec(const FSSpec& spec) {
 }
 
 int32_t ExchangeFiles(const FSSpec& a, const FSSpec& b) {
-    const std::string pathA = NativePathOfSpec(a);
-    const std::string pathB = NativePathOfSpec(b);
+    // Links keep leading to the files whose contents change places.
+    const std::string pathA = caelix_io::FinalPathOf(NativePathOfSpec(a));
+    const std::string pathB = caelix_io::FinalPathOf(NativePathOfSpec(b));
+    for (const std::string* path : {&pathA, &pathB}) {
+        if (toolbox_system::QueryNativePath(path->c_str()) != toolbox_system::PathKind::kFile) return fnfErr;
+        if (OSErr err = caelix_io::CheckReplaceable(path->c_str())) return err;
+    }
     ScratchFile newA, newB;   // b's content next to a, a's content next to b
-    if (!CopyNear(pathA, pathB.c_str(), newA) || !CopyNear(pathB, pathA.c_str(), newB)) return fnfErr;
-    if (caelix_io::ReplaceWithFile(pathA.c_str(), newA.Path()) != noErr) return fnfErr;
+    if (OSErr err = CopyNear(pathA, pathB.c_str(), newA)) return err;
+    if (OSErr err = CopyNear(pathB, pathA.c_str(), newB)) return err;
+    if (OSErr err = caelix_io::ReplaceWithFile(pathA.c_str(), newA.Path())) return err;
     newA.Keep();
-    if (caelix_io::ReplaceWithFile(pathB.c_str(), newB.Path()) == noErr) {
+    const OSErr err = caelix_io::ReplaceWithFile(pathB.c_str(), newB.Path());
+    if (err == noErr) {
         newB.Keep();
         return noErr;
     }
     // a now holds b's content and a's former content lives only in newB: put it back,
     // and should that fail too, leave newB on the disk.
-    if (!ReplaceByCopy(pathA, newB.Path())) newB.Keep();
-    return fnfErr;
+    if (ReplaceByCopy(pathA, newB.Path()) != noErr) newB.Keep();
+    return err;
 }
 
 int32_t CopyFileSpec(const FSSpec& source, const FSSpec& destination) {
     const std::string from = NativePathOfSpec(source);
-    const std::string to = NativePathOfSpec(destination);
-    return ReplaceByCopy(to, from.c_str()) ? noErr : wPrErr;
+    const std::string to = caelix_io::FinalPathOf(NativePathOfSpec(destination));
+    if (caelix_io::CheckReplaceable(to.c_str()) != noErr) return wPrErr;
+    return ReplaceByCopy(to, from.c_str()) == noErr ? noErr : wPrErr;
 }
 
 bool RenameFileSpec(const FSSpec* spec, const LString& newName) {

@@ -11,8 +11,10 @@
 // The native path of a specification; a bare file name names a file of the program's folder.
 std::string NativePathOfSpec(const FSSpec& spec);
 
-// 0, or -43 when the exchange failed; both files then keep their contents (should even
-// the restoring step fail, a temporary file next to b keeps a's former content).
+// 0, or what made the exchange fail: fnfErr when either file is missing, the system's
+// permission error for one that may not be written, dskFulErr, fBsyErr... Both files then
+// keep their contents (should even the restoring step fail, a temporary file next to b
+// keeps a's former content).
 int32_t ExchangeFiles(const FSSpec& a, const FSSpec& b);
 // 0, or -44 when the copy failed; the destination then keeps its content.
 int32_t CopyFileSpec(const FSSpec& source, const FSSpec& destination);

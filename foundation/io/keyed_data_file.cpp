@@ -1,9 +1,11 @@
 #include "foundation/io/keyed_data_file.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_utilities.h"
+#include "toolbox/problem_log.h"
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -87,7 +89,9 @@ std::vector<KeyedEntry> ReadKeyedDirectory(LStream& stream, KeyedFileHeader& hea
 TKeyedDataFile::TKeyedDataFile(const FSSpec& spec) : LFileStream(spec) {
     try {
         OpenData(kReadPermission);
-    } catch (const LException&) {
+    } catch (const LException& e) {
+        // A file that is there but cannot be read (busy, forbidden) is not ours to replace.
+        if (e.GetErrorCode() != fnfErr) throw;
         // No file to read: make a new empty one (an existing file is never overwritten).
         CreateDataFile(kKeyedFileCreator, kKeyedFileType, kAnyScript);
         OpenData(kReadWritePermission);
@@ -103,8 +107,12 @@ TKeyedDataFile::TKeyedDataFile(const FSSpec& spec) : LFileStream(spec) {
 }
 
 TKeyedDataFile::~TKeyedDataFile() {
-    // A failed rewrite keeps the file as it was; a destructor has nobody to tell.
-    if (mModified) Rewrite();
+    if (!mModified) return;
+    int32_t err = Save();
+    if (err == noErr) return;
+    // The file keeps its former content; the changes go with this object, but not unseen.
+    LogProblem("The changed records of \"" + FileSpecPath(mSpec) + "\" were not saved (error " +
+               std::to_string(err) + ")");
 }
 
 KeyedEntry* TKeyedDataFile::Find(uint32_t key1, int32_t key2) {
@@ -183,7 +191,7 @@ void TKeyedDataFile::WriteHeader(LStream& stream) {
 
 // ---- Rewriting ------------------------------------------------------------------------
 
-int32_t TKeyedDataFile::WriteTemporary(const FSSpec& temp) {
+int32_t TKeyedDataFile::WriteTemporary(const FSSpec& temp, std::vector<KeyedEntry>& written) {
     // A temporary left by an earlier run is stale: start from a new file.
     OSErr gone = DeleteFileSpec(temp);
     if (gone != noErr && gone != fnfErr) return gone;
@@ -212,6 +220,7 @@ int32_t TKeyedDataFile::WriteTemporary(const FSSpec& temp) {
         for (KeyedEntry& entry : entries) entry.Write(out);
         if (int32_t err = out.WriteError()) ThrowLException(err);
         out.CloseData();
+        written = std::move(entries);
         return noErr;
     } catch (const LException& e) {
         return e.GetErrorCode();
@@ -220,21 +229,34 @@ int32_t TKeyedDataFile::WriteTemporary(const FSSpec& temp) {
     }
 }
 
-int32_t TKeyedDataFile::Rewrite() {
+int32_t TKeyedDataFile::Save() {
+    if (!mModified) return noErr;
     FSSpec temp;
     if (!SpecWithSuffix(mSpec, ".temp", temp)) return bdNamErr;
-    int32_t err = WriteTemporary(temp);
+    std::vector<KeyedEntry> written;
+    int32_t err = WriteTemporary(temp, written);
     if (err == noErr) {
         try {
             CloseData();
         } catch (const LException& e) {
             err = e.GetErrorCode();
         }
+        if (err == noErr) err = ExchangeFiles(temp, mSpec);
+        if (err == noErr) {
+            // The file now holds exactly the directory just written.
+            for (KeyedEntry& entry : written) entry.stream = this;
+            mEntries = std::move(written);
+            mModified = false;
+        }
+        // Records are read on from whichever whole version the file holds.
+        try {
+            OpenData(kReadPermission);
+        } catch (const LException& e) {
+            if (err == noErr) err = e.GetErrorCode();
+        }
     }
-    if (err == noErr) err = ExchangeFiles(temp, mSpec);
     // After an exchange the temporary holds the former content; otherwise the new content
-    // that never made it. The file itself holds a whole version either way.
+    // that never made it, still held here as well.
     DeleteFileSpec(temp);
-    if (err == noErr) mModified = false;
     return err;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // A small database in one file: a header, a directory of records keyed by (type, id) and
 // the records' bytes. Records are read in place; a record that changes is written whole
-// into a memory stream, and the file is rewritten when the object goes away: through a
-// freshly made temporary file that changes places with the file only once every byte of
-// it was written.
+// into a memory stream, and the file is rewritten by Save (or, failing that, when the
+// object goes away): through a freshly made temporary file that changes places with the
+// file only once every byte of it was written.
 //
 // Big-endian layout: magic 0B D1 6A 6D, version (1), two spare words (one when the
 // version is 0 or less), record count; then one 28-byte entry per record (type, id,
@@ -45,10 +45,17 @@ std::vector<KeyedEntry> ReadKeyedDirectory(LStream& stream, KeyedFileHeader& hea
 
 class TKeyedDataFile : public LFileStream {
 public:
-    // Opens the file (a new empty one is made when it cannot be opened) and reads its
-    // directory; a damaged directory is thrown (-39).
+    // Opens the file (a new empty one is made when there is none) and reads its
+    // directory. A damaged directory is thrown (-39), and so is a file that exists but
+    // cannot be opened (fBsyErr while another program holds it without sharing).
     explicit TKeyedDataFile(const FSSpec& spec);
+    // Saves what Save has not; a failure there is logged, since nobody can be told.
     ~TKeyedDataFile() override;
+
+    // Writes the changed records to the file. 0, or the first failure: the file then
+    // keeps its former content and the changes stay here, to be saved again. Streams
+    // handed out before the call are saved by it; later changes need a new WriteEntry.
+    int32_t Save();
 
     LStream* FindEntry(uint32_t key1, int32_t key2, int32_t& offset, int32_t& size);
     using LStream::ReadLong;
@@ -66,8 +73,8 @@ public:
 
 private:
     KeyedEntry* Find(uint32_t key1, int32_t key2);
-    int32_t Rewrite();   // 0 or the first failure; the file is unchanged on failure
-    int32_t WriteTemporary(const FSSpec& temp);
+    // The whole new file into temp; written receives its directory.
+    int32_t WriteTemporary(const FSSpec& temp, std::vector<KeyedEntry>& written);
 
     std::vector<KeyedEntry> mEntries;
     int32_t mCount = 0;

@@ -17,7 +17,7 @@ public:
     ~ScratchNear() {
         if (!mPath.empty()) sys::DeleteNativeFile(mPath.c_str());
     }
-    bool Make(const std::string& target) { return caelix_io::MakeUniqueFileNear(target, mPath); }
+    OSErr Make(const std::string& target) { return caelix_io::MakeUniqueFileNear(target, mPath); }
     const char* Path() const { return mPath.c_str(); }
     void Keep() { mPath.clear(); }
 
@@ -47,21 +47,24 @@ OSErr WriteWhole(const char* path, const void* bytes, int32_t count) {
 
 OSErr SaveFileSafely(const FSSpec& target, const void* bytes, int32_t count, OSType creator, OSType fileType) {
     if (count < 0 || (count > 0 && bytes == nullptr)) return paramErr;
-    const std::string path = NativePathOfSpec(target);
-    if (path.empty()) return bdNamErr;
+    const std::string named = NativePathOfSpec(target);
+    if (named.empty()) return bdNamErr;
+    // A link stays a link: the save goes to the file it leads to.
+    const std::string path = caelix_io::FinalPathOf(named);
     const std::string folder = path.substr(0, sys::NativeNameStart(path));
     if (!folder.empty() && sys::QueryNativePath(folder.c_str()) != sys::PathKind::kFolder) return dirNFErr;
     if (sys::QueryNativePath(path.c_str()) == sys::PathKind::kFolder) return bdNamErr;
     const bool existed = sys::QueryNativePath(path.c_str()) == sys::PathKind::kFile;
+    if (OSErr err = caelix_io::CheckReplaceable(path.c_str())) return err;
 
     ScratchNear scratch;
-    if (!scratch.Make(path)) return ioErr;
+    if (OSErr err = scratch.Make(path)) return err;
     if (OSErr err = WriteWhole(scratch.Path(), bytes, count)) return err;
     if (OSErr err = caelix_io::ReplaceWithFile(path.c_str(), scratch.Path())) return err;
     scratch.Keep();
     if (!existed) {
         FSSpec placed;
-        if (MakeFileSpecFromPath(path.c_str(), &placed) == noErr) SetFileTypeAndCreator(placed, fileType, creator);
+        if (MakeFileSpecFromPath(named.c_str(), &placed) == noErr) SetFileTypeAndCreator(placed, fileType, creator);
     }
     return noErr;
 }

@@ -1,7 +1,7 @@
 #include "foundation/io/stream.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/byte_order.h"
-#include "framework/os/program_folder.h"
+#include "foundation/os/program_folder.h"
 #include <algorithm>
 #include <cstring>
 #include <string>

@@ -8,7 +8,7 @@
 // Typed writers return the write's code, and the stream keeps the first failed write so
 // that whoever commits what was written can check WriteError() once at the end.
 #include "foundation/geometry/points_rects.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include "toolbox/file_spec.h"
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "foundation/messaging/multi_undoer.h"
-#include "app/preferences/undo_levels.h"
+#include "foundation/values/application_settings.h"
 #include "foundation/core/lstring.h"
 #include "foundation/messaging/action.h"
 #include "foundation/messaging/undoer.h"
-#include "framework/os/event_record.h"
+#include "foundation/os/event_record.h"
 #include <algorithm>
 #include <cstring>
 
@@ -43,7 +43,7 @@ void SetCurrentRedoText(const unsigned char* text) { CopyPStringMax(text, gCurre
 
 TMultiUndoer::TMultiUndoer()
     : LAttachment(msg_AnyMessage, true),
-      mLimit(uint32_t(std::max(GetUndoLevels(), kFewestUndoLevels))) {
+      mLimit(uint32_t(std::max(ApplicationSettings().GetUndoLevels(), kFewestUndoLevels))) {
     mHistory.ReserveItems(std::min(mLimit, kMostReserved), 0);
 }
 

@@ -1,6 +1,6 @@
 #include "foundation/messaging/periodical.h"
 #include "foundation/containers/tarray.h"
-#include "framework/os/frame_window.h"
+#include "foundation/os/frame_window.h"
 #include "toolbox/clock.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // Objects ticked again and again without a message of their own: from the main loop's
 // idle list, from the repeat list (main loop and modal dialog loops), or from a Win32
 // timer on the frame window. The three ways are independent; all run on the UI thread.
-#include "framework/os/event_record.h"
-#include "framework/os/timer_task.h"
+#include "foundation/os/event_record.h"
+#include "foundation/os/timer_task.h"
 #include <memory>
 
 class LPeriodical {

@@ -2,7 +2,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/core/lstring.h"
 #include "foundation/messaging/action.h"
-#include "framework/os/event_record.h"
+#include "foundation/os/event_record.h"
 #include <new>
 
 namespace {

@@ -1,5 +1,5 @@
 #include "foundation/text/angle_text.h"
-#include "app/preferences/display_formats.h"
+#include "foundation/values/application_settings.h"
 #include "foundation/core/numeric_convert.h"
 #include "foundation/geometry/angle_functions.h"
 #include <algorithm>
@@ -180,7 +180,7 @@ void FormatLatitude(double angle, LString& out, bool trim, int16_t maxDecimals) 
 }
 
 void FormatAngleForStyle(double angle, LString& out, bool flag) {
-    switch (GetRightAscensionFormat()) {
+    switch (ApplicationSettings().GetRightAscensionFormat()) {
         case 1: FormatHMS(angle, out, flag); break;
         case 2: FormatHoursDecimalMinutes(angle, out, flag); break;
         case 3: FormatDecimalHours(angle, out); break;
@@ -189,7 +189,7 @@ void FormatAngleForStyle(double angle, LString& out, bool flag) {
 }
 
 void FormatDeclinationForStyle(double angle, LString& out, bool flag) {
-    switch (GetDeclinationFormat()) {
+    switch (ApplicationSettings().GetDeclinationFormat()) {
         case 1: FormatSignedDMS(angle, out, flag); break;
         case 2: FormatDegreesDecimalMinutes(angle, out, flag, 3); break;
         case 3: FormatDecimalDegrees(angle, out, 4); break;
@@ -198,7 +198,7 @@ void FormatDeclinationForStyle(double angle, LString& out, bool flag) {
 }
 
 void FormatAngleStyled(double angle, LString& out, bool flag, int16_t precision) {
-    switch (GetAltitudeFormat()) {
+    switch (ApplicationSettings().GetAltitudeFormat()) {
         case 1: FormatSignedDMS(angle, out, flag); break;
         case 2: FormatDegreesDecimalMinutes(angle, out, flag, 3); break;
         case 3: FormatDecimalDegrees(angle, out, precision); break;
@@ -207,7 +207,7 @@ void FormatAngleStyled(double angle, LString& out, bool flag, int16_t precision)
 }
 
 void FormatAngleBySwitch(double angle, LString& out, bool flag) {
-    switch (GetAzimuthFormat()) {
+    switch (ApplicationSettings().GetAzimuthFormat()) {
         case 1: FormatHMS(angle, out, flag); break;
         case 2: FormatHoursDecimalMinutes(angle, out, flag); break;
         case 3: FormatDecimalHours(angle, out); break;

@@ -1,5 +1,5 @@
 #include "foundation/text/number_text.h"
-#include "app/preferences/display_formats.h"
+#include "foundation/values/application_settings.h"
 #include "foundation/core/numeric_convert.h"
 #include "toolbox/text_services.h"
 #include <algorithm>
@@ -71,7 +71,7 @@ double MetresPerUnit(uint8_t unit) {
 
 uint8_t ChooseDistanceUnit(double metres, int32_t digits) {
     if (metres >= 1495978706600000.0) {
-        if (GetDistancesInParsecs())
+        if (ApplicationSettings().GetDistancesInParsecs())
             return metres / kMetresPerParsec > 100000.0 ? kDistanceMegaparsecs : kDistanceParsecs;
         return metres / kMetresPerLightYear > 100000.0 ? kDistanceMillionLightYears : kDistanceLightYears;
     }

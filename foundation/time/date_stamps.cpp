@@ -1,8 +1,8 @@
 #include "foundation/time/date_stamps.h"
 
 #include "foundation/core/numeric_convert.h"
-#include "framework/os/windows_os.h"
-#include "panels/units/long_date.h"
+#include "foundation/os/windows_os.h"
+#include "foundation/time/long_date.h"
 #include <algorithm>
 #include <cstdlib>
 

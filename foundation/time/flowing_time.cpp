@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "app/preferences/time_preferences.h"
+#include "foundation/values/application_settings.h"
 #include "foundation/core/numeric_convert.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/timers.h"
 #include "foundation/values/value_list.h"
-#include "location/location_time.h"
-#include "scene/time/clock_owner.h"
-#include "scene/time/master_clock.h"
+#include "foundation/time/location_time.h"
+#include "foundation/time/clock_owner.h"
+#include "foundation/time/master_clock.h"
 
 namespace {
 
@@ -65,9 +65,9 @@ bool gSharedClock = false;
 }  // namespace
 
 TFlowingTime::TFlowingTime() {
-    const TTimeStep& preferred = GetDefaultTimeStep();
+    const TTimeStep& preferred = ApplicationSettings().GetDefaultTimeStep();
     SetStepRate(preferred.GetMultiplier(), preferred.GetName(), preferred.GetUnitLength());
-    SetRunning(GetDefaultRunningMode());
+    SetRunning(ApplicationSettings().GetDefaultRunningMode());
 }
 
 TFlowingTime::TFlowingTime(LStream& stream) : TTime(stream) {
@@ -163,7 +163,7 @@ void TFlowingTime::AdvanceFlow(double now) {
 }
 
 void TFlowingTime::AdvanceStep(double now) {
-    const double interval = double(GetStepInterval()) * kMicrosecondsPerSixtieth;
+    const double interval = double(ApplicationSettings().GetStepInterval()) * kMicrosecondsPerSixtieth;
     if (now - GetLastStoreClock() < interval) return;
     const double d = mStep.GetUnitLength() * mStep.GetMultiplier();
     AdvanceTo(mRunningMode == kRunForward ? GetStoredJulianDay() + d : GetStoredJulianDay() - d);

@@ -1,12 +1,12 @@
 #include "foundation/time/localizer.h"
 
-#include "app/preferences/time_preferences.h"
+#include "foundation/values/application_settings.h"
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/time/flowing_time.h"
-#include "horizon/scenery/scenery_switch.h"
-#include "location/location.h"
-#include "location/location_time.h"
-#include "scene/time/clock_owner.h"
+#include "foundation/time/scenery_switch.h"
+#include "foundation/time/location_time.h"
+#include "foundation/time/clock_owner.h"
+#include "foundation/time/observer_place.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void GetSupergalacticMatrix(TMatrix3x3& out) {
 }
 
 TLocalizer::TLocalizer(TClockOwner* situation) : mSituation(situation) {
-    mMode = GetDefaultOrientationMode();
+    mMode = ApplicationSettings().GetDefaultOrientationMode();
     Invalidate();
     if (mSituation != nullptr)
         if (LBroadcaster* b = mSituation->GetBroadcaster()) b->AttachListener(this);
@@ -117,7 +117,7 @@ void TLocalizer::Invalidate() {
 void TLocalizer::FetchInputs(TMatrix3x3& o, TMatrix3x3& p, TMatrix3x3& e) const {
     o = p = e = kIdentityMatrix;
     if (mSituation == nullptr) return;
-    if (TLocation* location = mSituation->GetLocation()) location->GetOrientation(o);
+    if (TObserverPlace* location = mSituation->GetObserverPlace()) location->GetOrientation(o);
     if (TFlowingTime* clock = mSituation->GetCurrentClock()) {
         clock->GetPrecessionNutationMatrix(p, true);
         clock->GetEclipticToEquatorMatrix(e);

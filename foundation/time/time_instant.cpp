@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/product/edition_limits.h"
+#include "foundation/time/edition_limits.h"
 #include "foundation/core/text_fields.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/date_text.h"
@@ -10,10 +10,10 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/timers.h"
 #include "foundation/values/value_list.h"
-#include "layers/info/info_lines.h"
-#include "location/location.h"
-#include "location/location_time.h"
-#include "scene/time/clock_owner.h"
+#include "foundation/time/info_lines.h"
+#include "foundation/time/location_time.h"
+#include "foundation/time/clock_owner.h"
+#include "foundation/time/observer_place.h"
 #include "toolbox/clock.h"
 
 namespace {
@@ -184,7 +184,7 @@ void TTime::ReadJulianDayKey(TValueList& list) {
     if (IsWord(first, kNoonWord)) {
         if (clock == nullptr) return;
         clock->SetToNow(true);
-        TLocation* location = GetSituationBeingRead()->GetLocation();
+        TObserverPlace* location = GetSituationBeingRead()->GetObserverPlace();
         if (location == nullptr) return;
         DateTimeRecord date;
         location->GetLocalDate(date);
@@ -206,7 +206,7 @@ void TTime::ReadLocalTimeKey(TValueList& list) {
     LStr255 text;
     if (!list.GetString(kTimeKeysList, kLocalTimeKey, text)) return;
     if (text.FindBytes(":", 1, 1) == 0) return;
-    TLocation* location = situation->GetLocation();
+    TObserverPlace* location = situation->GetObserverPlace();
     if (location == nullptr) return;
     DateTimeRecord date;
     location->GetLocalDate(date);

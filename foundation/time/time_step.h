@@ -2,7 +2,7 @@
 // TTimeStep: the amount by which time flows or is stepped: a named unit with a fixed length
 // in days, times a multiplier. There is no calendar arithmetic: a month or a year is the
 // fixed number of days of its unit.
-#include "panels/units/unit.h"
+#include "foundation/values/unit.h"
 
 class TLanguageTranslator;
 class TValueList;

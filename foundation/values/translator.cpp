@@ -1,7 +1,9 @@
 #include "foundation/values/translator.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/values/value_list_text.h"
-#include "scene/data_files/find_data_file.h"
+#include "foundation/io/find_data_file.h"
+#include "toolbox/problem_log.h"
+#include <string>
 
 namespace {
 
@@ -28,7 +30,11 @@ TLanguageTranslator::TLanguageTranslator(const LString& fileName)
 }
 
 TLanguageTranslator::~TLanguageTranslator() {
-    if (mModified) (void)Save();
+    if (!mModified) return;
+    const OSErr err = Save();
+    if (err != noErr)
+        LogProblem("The recorded translations of \"" + FileSpecPath(mFileSpec) + "\" were not saved (error " +
+                   std::to_string(err) + ")");
 }
 
 LStr255 TLanguageTranslator::MakeKey(const LString& context, const LString& text) {

@@ -12,8 +12,8 @@ public:
     // languages folder of the data folder; a missing file leaves the translator empty
     // and not loaded. Errors while reading a found file are thrown.
     explicit TLanguageTranslator(const LString& fileName);
-    // Writes the file back when a translation was recorded (failures go unreported here:
-    // owners that must know call Save first).
+    // Writes the file back when a translation was recorded; a failure is logged (owners
+    // that must tell the user call Save first).
     ~TLanguageTranslator() override;
 
     // out is the translation of text in context, or text itself; either way passed

@@ -1,7 +1,7 @@
 // The list itself: construction, text access, queries and key translation.
 #include "foundation/values/value_list.h"
 #include "foundation/core/text_fields.h"
-#include "plugins/text/url_text.h"
+#include "foundation/text/url_text.h"
 #include <algorithm>
 #include <cstring>
 #include <memory>

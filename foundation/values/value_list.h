@@ -8,7 +8,7 @@
 #include "foundation/containers/tarray.h"
 #include "foundation/core/lstring.h"
 #include "foundation/values/value_pair.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include "toolbox/file_spec.h"
 #include <cstdint>
 

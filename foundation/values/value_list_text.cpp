@@ -1,5 +1,5 @@
 #include "foundation/values/value_list_text.h"
-#include "app/product/product.h"
+#include "foundation/values/product_identity.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/memory_streams.h"
@@ -177,8 +177,10 @@ uint32_t TValueListText::WriteText(const TValueList& list, LStream& stream, int1
     const LStr255 programKey(kValueListWordsID, kProgramKey);
     const LStr255 codeKey(kValueListWordsID, kProductCodeKey);
     LStr255 shortName, productCode;
-    TProduct::Get()->GetShortName(shortName);
-    TProduct::Get()->GetProductCode(productCode, true);
+    if (const TProductIdentity* product = GetProductIdentity()) {
+        product->GetShortName(shortName);
+        product->GetProductCode(productCode, true);
+    }
     element(View(programKey), View(shortName));
     element(View(codeKey), View(productCode));
     element(View(LStr255(kValueListWordsID, kCharacterSetKey)), View(LStr255(kValueListWordsID, kOwnCharacterSet)));

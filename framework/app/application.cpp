@@ -1,5 +1,7 @@
 #include "framework/app/application.h"
+#include "framework/app/exception_report.h"
 #include "foundation/messaging/periodical.h"
+#include "framework/menus/menu_refresh.h"
 #include "framework/winproc/window_registry.h"
 #include "toolbox/resource_files.h"
 #include "toolbox/toolbox_start.h"
@@ -30,12 +32,14 @@ void LApplication::RunEventLoop() {
         mRunState = kRunRunning;
     } catch (...) {
         // A failed start leaves the state as it was: the loop below does not run.
+        ReportCaughtException("start of the event loop");
     }
     while (mRunState == kRunRunning) {
         try {
             ProcessNextMessage();
         } catch (...) {
             // Only this pass ends.
+            ReportCaughtException("event loop");
         }
     }
 }
@@ -73,8 +77,9 @@ void LApplication::RequestQuit(OSType saveOption) {
 }
 
 void LApplication::RefreshMenus() {
-    // Menus refresh through the menu bar object; without one there is nothing to do, and
-    // the toolbar is left alone too.
+    // Without a menu bar the toolbar is left alone too.
+    if (!RefreshMenuBarFromTarget(GetTarget())) return;
+    RefreshToolbar();
 }
 
 bool LApplication::HandleCommand(CommandT command, void* parameter) {

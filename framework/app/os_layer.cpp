@@ -1,8 +1,8 @@
 #include "framework/app/os_layer.h"
 #include "foundation/core/numeric_convert.h"
 #include "framework/app/application.h"
-#include "framework/os/os_utilities.h"
-#include "framework/os/windows_os.h"
+#include "foundation/os/os_utilities.h"
+#include "foundation/os/windows_os.h"
 #include "toolbox/win32/system_events.h"
 #include <string>
 

@@ -3,7 +3,7 @@
 // parameter is the host's frame rectangle): erase with the background colour, erase with
 // colours of their own, outline with a pen of their own, fill with that pen.
 #include "framework/attachments/layout_attachment.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include "toolbox/win32/ports.h"
 
 class LStream;

@@ -4,7 +4,7 @@
 // the path from the target to the root (on duty) and the path to restore later (latent).
 #include "foundation/containers/tarray.h"
 #include "foundation/messaging/attachment.h"
-#include "framework/os/event_record.h"
+#include "foundation/os/event_record.h"
 #include <cstdint>
 
 class LAction;

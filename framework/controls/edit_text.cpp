@@ -1,11 +1,12 @@
 #include "framework/controls/edit_text.h"
 #include "foundation/io/stream.h"
 #include "framework/app/application.h"
+#include "framework/app/exception_report.h"
 #include "framework/app/os_layer.h"
 #include "framework/commander/tab_group.h"
 #include "framework/controls/win32_control.h"
 #include "framework/drawing/text_traits.h"
-#include "framework/os/windows_os.h"
+#include "foundation/os/windows_os.h"
 #include "framework/views/view.h"
 #include "framework/windows/window.h"
 #include "toolbox/win32/system_events.h"
@@ -215,6 +216,7 @@ LRESULT CALLBACK LEditText::NativeWindowProc(HWND window, UINT message, WPARAM w
     try {
         return field->HandleNativeMessage(window, message, wParam, lParam);
     } catch (...) {
+        ReportCaughtException("edit field procedure");
         return 0;   // nothing may unwind through the system's dispatch
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What a typed key means to a text field, a table or a dialog box. The key word of an
 // event message holds the character code in its low byte and the key code above it.
-#include "framework/os/event_record.h"
+#include "foundation/os/event_record.h"
 #include <cstdint>
 
 // The answers of a key filter. A text field also knows 5 (refuse with a beep).

@@ -2,7 +2,7 @@
 // Stack savers: each records a piece of drawing state when made and puts it back when its
 // scope ends, also when an exception passes.
 #include "foundation/core/lstring.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include "toolbox/win32/ports.h"
 #include <windows.h>
 

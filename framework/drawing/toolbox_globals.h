@@ -1,7 +1,7 @@
 #pragma once
 // The program-wide toolbox drawing globals with the standard patterns, the environment
 // feature mask, and small colour and pen helpers.
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include "toolbox/win32/ports.h"
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // and colour tables 'clut'. Each parser checks every count and length against the data
 // and answers false, leaving out alone, when the data does not hold what it claims.
 #include "foundation/geometry/points_rects.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include <cstdint>
 #include <span>
 #include <string>

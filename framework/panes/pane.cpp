@@ -128,6 +128,8 @@ HWND LPane::GetParentNativeWindow() {
 
 void LPane::CreateNativeParts() {}
 
+TWin32DragDrop* LPane::GetDropTarget() { return mSuperView != nullptr ? mSuperView->GetDropTarget() : nullptr; }
+
 HWND LPane::GetNativeWindow() {
     if (mNativeWindow != nullptr) return mNativeWindow;
     return mSuperView != nullptr ? mSuperView->GetNativeWindow() : nullptr;

@@ -7,12 +7,13 @@
 #include "foundation/messaging/attachment.h"
 #include "framework/layout/layout_object.h"
 #include "framework/panes/pane_types.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include "toolbox/win32/ports.h"
 #include <windows.h>
 
 class LView;
 class LWindow;
+class TWin32DragDrop;
 class LStream;
 
 class LPane : public virtual LAttachable, public LayoutObject {
@@ -55,6 +56,8 @@ public:
     virtual void EnableNativeWindow();
     virtual void PlaceNativeWindow(bool refresh);
     virtual bool GetNativeFrameRect(QDRect& rect);
+    // The OLE drop target of the pane's window (made by the window on first use).
+    virtual TWin32DragDrop* GetDropTarget();
     virtual void CompleteCreation();
     virtual LPane* FindPaneWithId(PaneIDT id);
     virtual const LPane* FindPaneWithIdConst(PaneIDT id) const;

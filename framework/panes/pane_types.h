@@ -1,7 +1,7 @@
 #pragma once
 // Types that panes, views and the window procedures share.
 #include "foundation/geometry/points_rects.h"
-#include "framework/os/event_record.h"
+#include "foundation/os/event_record.h"
 #include "toolbox/win32/regions.h"
 #include <cstdint>
 
@@ -25,10 +25,11 @@ struct SAdjustCursorParameter {
     RgnHandle region = nullptr;
 };
 
-// A print panel, counted from 1 across and down.
+// A print panel, counted from 1 across and down, and the page it prints as.
 struct PanelSpec {
     uint32_t horizIndex = 1;
     uint32_t vertIndex = 1;
+    uint32_t pageNumber = 1;
 };
 
 // Wheel axes.

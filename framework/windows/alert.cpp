@@ -1,6 +1,6 @@
 // The alert: texts and titles fitted into layout 3091, the modal passes, and the answer.
 #include "framework/windows/alert.h"
-#include "app/product/product.h"
+#include "foundation/values/product_identity.h"
 #include "framework/app/application.h"
 #include "framework/controls/static_text.h"
 #include "framework/drawing/savers.h"
@@ -158,7 +158,7 @@ uint32_t ShowAlertDialog(int32_t, int16_t stringListID, const LString& message, 
     request.okIndex = okIndex;
     request.cancelIndex = cancelIndex;
     request.otherIndex = otherIndex;
-    if (const TProduct* product = TProduct::Get(false)) {
+    if (const TProductIdentity* product = GetProductIdentity(false)) {
         product->ExpandTextMacros(request.message);
         product->ExpandTextMacros(request.explanation);
     }
@@ -168,13 +168,22 @@ uint32_t ShowAlertDialog(int32_t, int16_t stringListID, const LString& message, 
     return RunAlert(handler);
 }
 
+void ShowListNoteAlert(int16_t stringListID, int16_t messageIndex, int16_t explanationIndex) {
+    LStr255 message;
+    LStr255 explanation;
+    message.AssignStringListItem(stringListID, messageIndex);
+    explanation.AssignStringListItem(stringListID, explanationIndex);
+    ShowAlertDialog(0, kAlertLayoutTexts, message, explanation, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+}
+
 void ShowAlertAndNotify(int16_t stringListID, const LString& message, const LString& explanation, int16_t okIndex,
                         int16_t cancelIndex, int16_t otherIndex, LCommander* commander) {
     LStr255 messageCopy(message);
     LStr255 explanationCopy(explanation);
-    const TProduct* product = TProduct::Get(true);
-    product->ExpandTextMacros(messageCopy);
-    product->ExpandTextMacros(explanationCopy);
+    if (const TProductIdentity* product = GetProductIdentity(true)) {
+        product->ExpandTextMacros(messageCopy);
+        product->ExpandTextMacros(explanationCopy);
+    }
     const uint32_t answer =
         ShowAlertDialog(0, stringListID, messageCopy, explanationCopy, okIndex, cancelIndex, otherIndex);
     if (commander != nullptr) commander->HandleCommand(CommandT(answer), nullptr);

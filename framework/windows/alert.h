@@ -43,6 +43,8 @@ void SetAlertAnswerer(AlertAnswerer answerer);
 // The first argument is not used.
 uint32_t ShowAlertDialog(int32_t reserved, int16_t stringListID, const LString& message, const LString& explanation,
                          int16_t okIndex, int16_t cancelIndex, int16_t otherIndex);
+// A note with only the OK button: message and explanation are two items of one string list.
+void ShowListNoteAlert(int16_t stringListID, int16_t messageIndex, int16_t explanationIndex);
 // Shows the alert and, when a commander is given, hands it the answer as a command.
 void ShowAlertAndNotify(int16_t stringListID, const LString& message, const LString& explanation, int16_t okIndex,
                         int16_t cancelIndex, int16_t otherIndex, LCommander* commander);

@@ -4,7 +4,9 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/io/stream.h"
 #include "framework/app/application.h"
+#include "framework/dragdrop/win32_drag_drop.h"
 #include "framework/layout/window_records.h"
+#include "framework/menus/menu_bar.h"
 #include "framework/registry/layout_creation.h"
 #include "framework/windows/window_layering.h"
 #include "framework/windows/window_settings.h"
@@ -14,6 +16,10 @@
 #include <algorithm>
 
 namespace {
+// Destroying a window destroys its menu: the shared bar is taken off first.
+void KeepSharedMenuBar(HWND native) {
+    if (native != nullptr && gMenuBarHandle != nullptr && GetMenu(native) == gMenuBarHandle) SetMenu(native, nullptr);
+}
 
 // The alternative menu texts of commands that toggle what a window shows.
 constexpr int16_t kWindowMenuTexts = 10175;
@@ -92,6 +98,7 @@ void LWindow::MakeNativeWindow(int16_t templateID) {
     } catch (...) {
         if (mNativeWindow != nullptr) {
             UnregisterFrameworkWindow(mNativeWindow);
+            KeepSharedMenuBar(mNativeWindow);
             DestroyNativeWindow();
         }
         throw;
@@ -141,8 +148,17 @@ LWindow::~LWindow() {
         ReleaseDC(mNativeWindow, mDC);
         mDC = nullptr;
     }
+    // Revoked while the native window still exists.
+    delete mDropTarget;
+    mDropTarget = nullptr;
     UnregisterFrameworkWindow(mNativeWindow);
+    KeepSharedMenuBar(mNativeWindow);
     DestroyNativeWindow();
+}
+
+TWin32DragDrop* LWindow::GetDropTarget() {
+    if (mDropTarget == nullptr && mNativeWindow != nullptr) mDropTarget = new TWin32DragDrop(this);
+    return mDropTarget;
 }
 
 // ---- commands ---------------------------------------------------------------------------

@@ -50,6 +50,7 @@ public:
 
     // ---- overrides of LPane and LView ----
     LWindow* GetOwnerWindow() override { return this; }
+    TWin32DragDrop* GetDropTarget() override;
     void ShowNativeWindow() override {}
     void HideNativeWindow() override {}
     void PlaceNativeWindow(bool) override {}
@@ -139,6 +140,7 @@ private:
     void ToggleBar(HWND bar, bool invalidate);
     QDRect SizeBoxRect() const;
 
+    TWin32DragDrop* mDropTarget = nullptr;
     HWND mSecondBar = nullptr;
     HWND mToolbar = nullptr;
     uint8_t mDialogMessages = 1;

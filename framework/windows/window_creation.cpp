@@ -1,10 +1,11 @@
 // The Win32 window of an LWindow from its 'WIND' template: styles by kind and layer, the
 // placement by position code, the owner (the program's hidden frame window) and the port.
+#include "framework/menus/menu_bar.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/core/lstring.h"
 #include "framework/app/program_entry.h"
 #include "framework/layout/layout_resources.h"
-#include "framework/os/frame_window.h"
+#include "foundation/os/frame_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
 #include "framework/winproc/window_registry.h"
@@ -94,8 +95,8 @@ GrafPtr CreateNativeWindowFromTemplate(LWindow& window, int16_t templateID) {
     if (window.HasAttribute(windAttr_Floating) && !IsModalWindowInFront()) style.exStyle |= WS_EX_TOPMOST;
     if (window.HasAttribute(windAttr_CloseBox)) style.style |= WS_SYSMENU;
     if (window.HasAttribute(windAttr_Modal)) style.className = "LDialogClass";
-    // No menu bar exists yet: windows that would carry it are made without one.
-    HMENU menu = nullptr;
+    // Every window of a kind that carries the menu bar shares the one bar.
+    HMENU menu = style.wantsMenuBar && window.GetUserValue() != 1 ? gMenuBarHandle : nullptr;
 
     QDRect placed = PlaceRectByPositionCode(wind.bounds, wind, GetMainScreenBounds());
     RECT outer{placed.left, placed.top, placed.right, placed.bottom};

@@ -1,5 +1,6 @@
 // LWindow: painting, invalidation, colours, the size box, and the show, hide, activate
 // and enable states that layering carries out on the Win32 window.
+#include "framework/app/exception_report.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
 #include "render/port/tavrin_gdi.h"
@@ -31,15 +32,18 @@ void LWindow::OnPaint() {
     StRegion update(QDRect{int16_t(paint.rcPaint.top), int16_t(paint.rcPaint.left), int16_t(paint.rcPaint.bottom),
                            int16_t(paint.rcPaint.right)});
     ApplyWindowColours();
+    // Painting ends properly whatever the panes do; the failure is told after it.
+    std::exception_ptr failure;
     try {
         DrawPane(update, true, true);
     } catch (...) {
-        // Painting ends properly whatever the panes do.
+        failure = std::current_exception();
     }
     if (saved != nullptr) gdi.SelectToolboxPort(saved);
     ClearFocusedView(nullptr);
     gdi.ForgetDC(dc);
     EndPaint(mNativeWindow, &paint);
+    if (failure) ReportException("window paint", failure);
 }
 
 LRESULT LWindow::CallDefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

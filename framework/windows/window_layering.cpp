@@ -1,7 +1,7 @@
 // Keeping the three layers: queries over the thread's z-order, showing, hiding, selecting
 // and activating one window, and the modal and background phases.
 #include "framework/windows/window_layering.h"
-#include "framework/os/frame_window.h"
+#include "foundation/os/frame_window.h"
 #include "framework/windows/window.h"
 #include <vector>
 

@@ -1,6 +1,6 @@
 // Snapping while a window is dragged: pure offset arithmetic and its Win32 side.
 #include "framework/windows/window_snap.h"
-#include "framework/os/event_record.h"
+#include "foundation/os/event_record.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
 #include "toolbox/win32/system_events.h"

@@ -1,19 +1,21 @@
 #include "framework/winproc/window_procs.h"
 #include "framework/app/application.h"
+#include "framework/app/exception_report.h"
+#include "framework/dragdrop/win32_drag_drop.h"
 #include "framework/app/single_instance.h"
 #include "framework/controls/popup_button.h"
 #include "framework/controls/win32_control.h"
 #include "framework/controls/scroll_bar.h"
-#include "framework/os/event_record.h"
-#include "framework/os/windows_os.h"
+#include "foundation/os/event_record.h"
+#include "foundation/os/windows_os.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
 #include "framework/windows/window_snap.h"
 #include "render/port/tavrin_gdi.h"
 #include "toolbox/win32/regions.h"
 #include "toolbox/win32/system_events.h"
-#include "plugins/host/plugin_manager.h"
-#include "plugins/online/online_services.h"
+#include "framework/winproc/online_services.h"
+#include "framework/winproc/plugin_seam.h"
 
 UINT gWakeupMessage = 0;
 UINT gServerMessage = 0;
@@ -36,11 +38,6 @@ void DispatchCommandToTarget(int16_t identifier) {
     FlagCommandStatusRefresh(true);
     int32_t parameter = 0;
     target->DispatchCommand(CommandT(identifier), &parameter);
-}
-
-bool OfferedToPlugins(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    UPlugins* plugins = UPlugins::Get();
-    return plugins != nullptr && plugins->OfferWindowMessage(nullptr, window, message, wParam, lParam);
 }
 
 void OnActivateApp(bool activated) {
@@ -71,7 +68,7 @@ LRESULT FrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (message == WM_COPYDATA)
         return ReceiveHandedOverCommandLine(window, reinterpret_cast<const COPYDATASTRUCT*>(lParam)) ? TRUE : FALSE;
-    if (OfferedToPlugins(window, message, wParam, lParam)) return 0;
+    if (OfferMessageToPlugins(window, message, wParam, lParam)) return 0;
     if (HandleServerMessage(message, wParam)) return 0;
     switch (message) {
     case WM_ACTIVATEAPP:
@@ -245,6 +242,9 @@ bool FrameworkWindowMessage(LWindow& w, HWND window, UINT message, WPARAM wParam
     case WM_CLOSE:
         w.HandleCommand(cmd_Close, nullptr);
         return true;
+    case WM_DROPFILES:
+        ReceiveShellFileDrop(&w, reinterpret_cast<HDROP>(wParam));
+        return true;
     case WM_ERASEBKGND:
         result = w.CallDefWindowProc(window, message, wParam, lParam);
         return true;
@@ -288,7 +288,7 @@ bool FrameworkWindowMessage(LWindow& w, HWND window, UINT message, WPARAM wParam
 }
 
 LRESULT WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (OfferedToPlugins(window, message, wParam, lParam)) return 0;
+    if (OfferMessageToPlugins(window, message, wParam, lParam)) return 0;
     if (HandleServerMessage(message, wParam)) return 0;
     if (LWindow* w = LWindow::FindByNativeHandle(window)) {
         LRESULT result = 0;
@@ -371,6 +371,7 @@ LRESULT Guarded(Handler handler, HWND window, UINT message, WPARAM wParam, LPARA
     try {
         return handler(window, message, wParam, lParam);
     } catch (...) {
+        ReportCaughtException("window procedure");
         return 0;
     }
 }

@@ -3,6 +3,7 @@
 // manager does not exist and nothing is offered.
 #include <cstdint>
 #include <windows.h>
+#include "framework/winproc/plugin_seam.h"
 
 class UPlugins {
 public:
@@ -12,6 +13,5 @@ public:
     bool OfferWindowMessage(void* record, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 };
 
-// Raised while the system's default procedure runs: plug-ins may call back into the
-// program only while it is above zero.
-extern int32_t gPluginCallDepth;
+// Makes the manager the window procedures' message filter; the program's start calls it.
+void InstallPluginMessageFilter();

@@ -1,5 +1,5 @@
 #include "render/colour/colour_tweaks.h"
-#include "framework/os/os_utilities.h"
+#include "foundation/os/os_utilities.h"
 
 namespace {
 template <class Change>

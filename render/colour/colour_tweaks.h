@@ -1,6 +1,6 @@
 #pragma once
 // Colour tweaks in hue, saturation and lightness: only the lightness changes.
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include <cstdint>
 
 // Lightness up by the amount, at most 0xFFFF.

@@ -2,7 +2,7 @@
 // The pixels of a drawing surface as memory: base address, row bytes, size and the world
 // coordinates of its top-left pixel. Every access is checked against the block: a pixel
 // outside it is never read or written (plots there are dropped, reads give 0).
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include <cstdint>
 #include <span>
 

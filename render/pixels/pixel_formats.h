@@ -2,7 +2,7 @@
 // Pixel formats of the software drawing surfaces, named by 32-bit codes: 8 (palette
 // index), 'L555' and 'L565' (16-bit little-endian), 'BGRA' (32-bit, bytes blue, green,
 // red, alpha in memory). Packing and unpacking of 16-bit-per-channel colours.
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include <cstdint>
 
 constexpr uint32_t kPixelFormat8 = 8;

@@ -2,7 +2,7 @@
 // Star colours from B-V colour indices through a black-body spectrum and the CIE 1931
 // colour-matching functions, with the user's brightness, contrast and saturation. 101
 // colours for B-V -0.5 to +2.0 in steps of 0.025 are kept packed for each direct format.
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include <cstdint>
 
 class TValueList;

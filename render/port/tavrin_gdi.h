@@ -6,7 +6,7 @@
 // also the device context's logical point.
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/points_rects.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include "toolbox/win32/ports.h"
 #include <windows.h>
 

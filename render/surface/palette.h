@@ -2,7 +2,7 @@
 // The program's own logical palette for displays of 8 bits per pixel or less: the system's
 // reserved colours at both ends, the colours of a palette resource between them. On deeper
 // displays it does nothing.
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include <cstdint>
 #include <span>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "location/places_file.h"
 #include "location/planet_location.h"
-#include "scene/data_files/find_data_file.h"
+#include "foundation/io/find_data_file.h"
 
 namespace {
 

@@ -1,19 +1,102 @@
 #include "scene/situation/situation.h"
 
+#include <algorithm>
+
+#include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/messaging/multi_undoer.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
+#include "foundation/os/event_record.h"
 #include "location/location.h"
-#include "location/location_time.h"
-#include "scene/time/master_clock.h"
+#include "location/home_location.h"
+#include "location/location_io.h"
+#include "location/planet_location.h"
+#include "foundation/time/location_time.h"
+#include "scene/layers/handler_list.h"
+#include "foundation/time/master_clock.h"
 
-TSituation::TSituation() : mOwnClock(std::make_unique<TFlowingTime>()) {
+namespace {
+
+std::vector<TSituation*>& SituationList() {
+    static std::vector<TSituation*> list;
+    return list;
+}
+
+TLHList* gHandlerList = nullptr;
+int32_t gRecentLimit = 10;
+
+std::vector<std::unique_ptr<TLocation>>& RecentLocations() {
+    static std::vector<std::unique_ptr<TLocation>> list;
+    return list;
+}
+
+}  // namespace
+
+TLHList* GetHandlerList() { return gHandlerList; }
+
+const std::vector<std::unique_ptr<TLocation>>& GetRecentLocations() { return RecentLocations(); }
+void SetRecentLocationsLimit(int32_t limit) { gRecentLimit = std::max(limit, 0); }
+void ClearRecentLocations() { RecentLocations().clear(); }
+void SetHandlerList(TLHList* list) { gHandlerList = list; }
+
+TSituationOptions& GetGlobalSituationOptions(int32_t which) {
+    static TSituationOptions sets[2];
+    return sets[which == 0 ? 0 : 1];
+}
+
+TSituation* GetCurrentSituation() { return dynamic_cast<TSituation*>(GetSituationBeingRead()); }
+void SetCurrentSituation(TSituation* situation) { SetSituationBeingRead(situation); }
+
+const std::vector<TSituation*>& TSituation::GetSituationList() { return SituationList(); }
+
+void TSituation::ClearDocumentSelections() {
+    for (TSituation* s : SituationList())
+        if (s->mIsDocumentSituation) s->SetSelection(nullptr);
+}
+
+TSituation::TSituation(LCommander* super) : LCommander(super) {
+    CreateMembers();
+    mOwnClock = std::make_unique<TFlowingTime>();
     ListenToClock(mOwnClock.get());
     mLocalizer = std::make_unique<TLocalizer>(this);
+    // The first place: a fixed point until the home location on a body exists.
+    SetLocation(std::make_unique<TLocation>());
+    mModified = false;
+}
+
+void TSituation::CreateMembers() {
+    SituationList().push_back(this);
+    Attach(new TMultiUndoer, nullptr, true);
+    mSelection = std::make_unique<TSelectionList>();
+    mChangeCount = 0;
+    mOptionsList.push_back(&mOptions);
+    TLHList* handlers = GetHandlerList();
+    if (handlers == nullptr) return;
+    mLayers = handlers->MakeLayers(this);
+    for (const auto& layer : mLayers) {
+        mSearchList.push_back(layer.get());
+        layer->CollectOptions(mOptionsList);
+    }
+    // Equal search orders keep the drawing order.
+    std::stable_sort(mSearchList.begin(), mSearchList.end(),
+                     [](const TLayer* a, const TLayer* b) { return a->GetSearchOrder() < b->GetSearchOrder(); });
+    if (FindLayer(kStarKindId) == nullptr) {
+        // The program cannot show a sky without stars.
+        LStr255 message;
+        message.AssignStringListItem(kProgramMessagesListID, 56);
+        LStr255 empty;
+        GetStartupReporter().ShowAlert(0, message, empty, 25);
+        GetStartupReporter().ExitProgram(1, 1);
+    }
 }
 
 TSituation::~TSituation() {
-    // The bodies go first: a dying root asks the situation to forget it.
+    std::erase(SituationList(), this);
+    while (!mLayers.empty()) mLayers.pop_back();
+    mSearchList.clear();
+    mSelection.reset();
+    // The bodies go before the localizer: a dying root asks the situation to forget it.
     mRoot.reset();
     mLocalizer.reset();
     if (mLocation) mLocation->SetSituation(nullptr);
@@ -32,21 +115,94 @@ void TSituation::UseSharedClock(bool on) {
     SendToListeners(&message);
 }
 
-void TSituation::ReceiveMessage(TMessage* message) {
-    if (DyingBroadcaster(message) != nullptr) return;
-    const int32_t number = message->GetNumber();
-    if (number == msg_TimeChanged || number == msg_LocationChanged) ++mChangeCount;
-    SendToListeners(message);
+void TSituation::DeletePaths() {
+    if (!mRoot) return;
+    mRoot->ClearPaths();
 }
 
-void TSituation::SetLocation(std::unique_ptr<TLocation> location) {
+void TSituation::ReceiveMessage(TMessage* message) {
+    if (DyingBroadcaster(message) != nullptr) return;
+    switch (message->GetNumber()) {
+        case msg_LatitudeChanged:
+        case msg_RangeChanged:
+            DeletePaths();
+            [[fallthrough]];
+        case msg_LocationChanged:
+        case msg_TimeChanged:
+        case msg_DaylightSavingChanged:
+            ++mChangeCount;
+            SendToListeners(message);
+            break;
+        case msg_RunningModeChanged:
+        case msg_LocationNotice:
+            SendToListeners(message);
+            break;
+        case msg_LocationDying: {
+            auto* notice = dynamic_cast<TLocationMessage*>(message);
+            if (notice != nullptr && notice->GetLocation() == mLocation.get()) (void)mLocation.release();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void TSituation::SetModified(bool modified) {
+    if (modified == mModified) return;
+    mModified = modified;
+    FlagCommandStatusRefresh(true);
+}
+
+void TSituation::SetLocation(std::unique_ptr<TLocation> location, bool remember) {
+    SetModified(true);
+    if (mLocation && remember) RememberLocation();
     if (mLocation) mLocation->SetSituation(nullptr);
     mLocation = std::move(location);
     if (mLocation) mLocation->SetSituation(this);
     ++mChangeCount;
-    TMessage message(msg_LocationChanged);
-    SendToListeners(&message);
+    TMessage changed(msg_LocationChanged);
+    SendToListeners(&changed);
+    DeletePaths();
+    TLocationMessage replaced(msg_LocationReplaced, mLocation.get());
+    SendToListeners(&replaced);
 }
+
+void TSituation::RememberLocation() {
+    if (!mLocation) return;
+    if (const TPlanetLocation* home = GetHomeLocation(); home != nullptr && mLocation->IsSameAs(*home)) return;
+    auto& recent = RecentLocations();
+    for (const auto& entry : recent)
+        if (entry->IsSameAs(*mLocation)) return;
+    recent.insert(recent.begin(), mLocation->Clone());
+    while (recent.size() > size_t(gRecentLimit)) recent.pop_back();
+}
+
+void TSituation::CopyFrom(TSituation& other) {
+    if (other.mLocation) SetLocation(other.mLocation->Clone());
+    mCurrentClock->SetJulianDay(other.mCurrentClock->GetJulianDay(), false);
+}
+
+TLayer* TSituation::FindLayer(int32_t kindId) const {
+    for (const auto& layer : mLayers)
+        if (layer->GetKindId() == kindId) return layer.get();
+    return nullptr;
+}
+
+TLayer* TSituation::FindLayerByName(const LString& text) const {
+    for (const auto& layer : mLayers) {
+        LStr255 name;
+        layer->GetHandler()->GetName(name);
+        const unsigned char* begin = name.TextPtr();
+        const unsigned char* end = begin + name.Length();
+        if (std::search(begin, end, text.TextPtr(), text.TextPtr() + text.Length()) != end || text.Length() == 0)
+            return layer.get();
+    }
+    return nullptr;
+}
+
+void TSituation::LoadOwnOptions() { mOptions.CopyFrom(GetGlobalSituationOptions(0)); }
+
+void TSituation::StoreOwnOptions() { GetGlobalSituationOptions(0).CopyFrom(mOptions); }
 
 void TSituation::SetRoot(std::unique_ptr<TDynamicPlanet> root) {
     mRoot.reset();
@@ -59,8 +215,41 @@ void TSituation::ForgetRoot(const TDynamicPlanet* body) {
     if (mRoot.get() == body) (void)mRoot.release();
 }
 
-void TSituation::BroadcastRefresh(bool full) {
-    TMessage message(full ? msg_SituationFullRefresh : msg_SituationRefresh);
+TDynamicPlanet* TSituation::GetFamilyChild(int32_t bodyCode) const {
+    if (!mRoot) return nullptr;
+    return dynamic_cast<TDynamicPlanet*>(mRoot->GetChild(bodyCode));
+}
+
+std::vector<TDynamicPlanet*> TSituation::CollectBodies() const {
+    std::vector<TDynamicPlanet*> bodies;
+    if (!mRoot) return bodies;
+    std::vector<TFamilyObject*> all;
+    mRoot->CollectDescendants(all);
+    for (TFamilyObject* node : all)
+        if (auto* body = dynamic_cast<TDynamicPlanet*>(node)) bodies.push_back(body);
+    return bodies;
+}
+
+TDynamicPlanet* TSituation::FindBodyByName(const LString& name) const {
+    TDynamicPlanet* found = nullptr;
+    for (TDynamicPlanet* body : CollectBodies()) {
+        if (body->GetStaticBody() == nullptr) continue;
+        LStr255 bodyName;
+        body->GetStaticBody()->GetDisplayName(bodyName);
+        if (CompareByteRuns(bodyName.TextPtr(), name.TextPtr(), bodyName.Length(), name.Length()) == 0) found = body;
+    }
+    return found;
+}
+
+void TSituation::BroadcastRefresh(bool full) { SendPlain(full ? msg_SituationFullRefresh : msg_SituationRefresh); }
+
+void TSituation::SendPlain(int32_t number) {
+    TMessage message(number);
+    SendToListeners(&message);
+}
+
+void TSituation::SendSelectionMessage(int32_t number, TSelection* selection, TSituation* situation) {
+    TSelectionMessage message(number, selection, situation);
     SendToListeners(&message);
 }
 
@@ -69,3 +258,5 @@ TDynamicPlanet* TSituation::FindBodyByCode(int32_t code) {
     if (mRoot->GetOwnCode() == code) return mRoot.get();
     return mRoot->FindBodyByCode(code);
 }
+
+TObserverPlace* TSituation::GetObserverPlace() { return mLocation.get(); }

@@ -1,28 +1,53 @@
 #pragma once
-// The least of a situation that the solar-system bodies need: its clock, location and
-// localizer, the change count that stamps every position request, the root of its body
-// tree, its planet layer, and the refresh broadcasts. The situation hears its clock and
-// its location and passes their messages on to its own listeners; a time or place message
-// first raises the change count.
+// What one document shows: its clock, the observer's location, one layer per registered
+// handler, the option sets of those layers and of the situation itself, the selection,
+// the coordinate-frame converter and the solar-system bodies. It relays what its clock
+// and location announce, broadcasts every change of its own as a numbered message, counts
+// the changes that make cached positions stale, and stands in the sky window's commander
+// chain between the scene scroller and the window.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "foundation/messaging/broadcaster.h"
-#include "scene/time/clock_owner.h"
+#include "framework/commander/commander.h"
+#include "scene/layers/layer.h"
+#include "scene/options/situation_options.h"
+#include "scene/selection/selection_list.h"
+#include "ephemeris/dynamic/body_situation.h"
+#include "location/location.h"         // the location messages
+#include "location/planet_location.h"  // msg_DaylightSavingChanged
 
+class LAction;
+class LStream;
 class TDynamicPlanet;
 class TFlowingTime;
+class TLHList;
 class TLocalizer;
 class TLocation;
 class TPlanetLayer;
+class TValueList;
 
 constexpr int32_t msg_SituationRefresh = 10199;
 constexpr int32_t msg_SituationFullRefresh = 10200;
+constexpr int32_t msg_LocationReplaced = 9501;
+constexpr int32_t msg_LatitudeChanged = 9601;
+constexpr int32_t msg_RangeChanged = 9602;
+constexpr int32_t msg_LocationNotice = 10021;
+constexpr int32_t msg_SituationReplaced = 10202;
+constexpr int32_t msg_SelectionAdded = 10203;
+constexpr int32_t msg_SelectionLeaving = 10204;
+constexpr int32_t msg_SelectionChanged = 10600;
+constexpr int32_t msg_AfterSelectionChange = 10601;
 
-class TSituation : public TClockOwner, public LListener, public LBroadcaster {
+constexpr int32_t kStarKindId = 9000;
+constexpr uint32_t kNoActionKind = 0x20202020;   // four blanks
+
+class TSituation : public TBodySituation, public LListener, public LBroadcaster, public LCommander {
 public:
-    // Its own clock (at the clock's default day), a localizer, no location, no bodies.
-    TSituation();
+    // A complete situation: its own clock, a location, one layer per handler of the
+    // program's handler list (when there is one), an empty selection and an undo manager.
+    explicit TSituation(LCommander* super = nullptr);
     ~TSituation() override;
 
     // ---- TClockOwner ----
@@ -33,38 +58,133 @@ public:
 
     void ReceiveMessage(TMessage* message) override;
 
-    // The time object every position request reads.
-    TFlowingTime* GetTime() { return mCurrentClock; }
+    // ---- LCommander (commands: situation_commands.cpp) ----
+    bool HandleCommand(CommandT command, void* parameter) override;
+    void GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
+                          unsigned char* itemText) override;
+    void SubmitUndoableAction(LAction* action) override;
+    // Passes the action up without marking the situation modified and remembers its kind.
+    void SubmitUndoableActionOfKind(LAction* action, uint32_t kind);
+    uint32_t GetLastActionKind() const { return mLastActionKind; }
+    void SetLastActionKind(uint32_t kind) { mLastActionKind = kind; }
+
+    TFlowingTime* GetTime() override { return mCurrentClock; }
     TLocalizer* GetLocalizer() override { return mLocalizer.get(); }
-    // Takes the location and tells the listeners (9600).
-    void SetLocation(std::unique_ptr<TLocation> location);
-
-    int32_t GetChangeCount() const override { return mChangeCount; }
+    // Takes the location, tells the listeners (9600, then 9501 naming it) and marks the
+    // situation modified; with remember, the old place joins the recent locations.
+    void SetLocation(std::unique_ptr<TLocation> location, bool remember = false);
+    // Keeps a copy of the current place at the front of the recent locations, unless it is
+    // the home location or already listed.
+    void RememberLocation();
+    // A copy of the other situation's place, and its instant.
+    void CopyFrom(TSituation& other);
     TDynamicPlanet* FindBodyByCode(int32_t code) override;
-    void IncrementChangeCount() { ++mChangeCount; }
+    TObserverPlace* GetObserverPlace() override;
 
-    // The root of the body tree; the situation owns it (and through it the whole tree).
+    int32_t GetChangeCount() const override { return int32_t(mChangeCount); }
+    void IncrementChangeCount() override { ++mChangeCount; }
+
+    bool IsModified() const { return mModified; }
+    // A change asks the framework to refresh the menus.
+    void SetModified(bool modified);
+    bool IsDocumentSituation() const { return mIsDocumentSituation; }
+    void SetDocumentSituation(bool on) { mIsDocumentSituation = on; }
+
+    // ---- layers ----
+    int32_t CountLayers() const { return int32_t(mLayers.size()); }
+    TLayer* GetLayer(int32_t index) const { return mLayers[size_t(index)].get(); }
+    TLayer* FindLayer(int32_t kindId) const;
+    // The first layer whose handler's name contains the text.
+    TLayer* FindLayerByName(const LString& text) const;
+    const std::vector<TLayer*>& GetSearchList() const { return mSearchList; }
+    const TOptionsList& GetOptionsList() const { return mOptionsList; }
+    TSituationOptions& GetOptions() { return mOptions; }
+    void LoadOwnOptions();
+    void StoreOwnOptions();
+
+    // ---- bodies ----
     TDynamicPlanet* GetRoot() const { return mRoot.get(); }
-    // Deletes the old tree, takes the new one and links every body to the situation's parts.
     void SetRoot(std::unique_ptr<TDynamicPlanet> root);
-    // Called by a dying root: forgets it without deleting it.
-    void ForgetRoot(const TDynamicPlanet* body);
+    void ForgetRoot(const TDynamicPlanet* body) override;
+    TDynamicPlanet* GetFamilyChild(int32_t bodyCode) const;
+    // The last body of the family whose name equals the name; null when none has it.
+    TDynamicPlanet* FindBodyByName(const LString& name) const;
+    std::vector<TDynamicPlanet*> CollectBodies() const;
 
-    // The planet layer (not owned), or null while the situation has none.
-    TPlanetLayer* GetPlanetLayer() const { return mPlanetLayer; }
+    TPlanetLayer* GetPlanetLayer() const override { return mPlanetLayer; }
     void SetPlanetLayer(TPlanetLayer* layer) { mPlanetLayer = layer; }
 
     // 10200 for true, 10199 for false, to the situation's listeners.
-    void BroadcastRefresh(bool full);
+    void BroadcastRefresh(bool full) override;
+
+    // ---- selection (situation_selection.cpp) ----
+    void SetSelection(const TSelection* object);
+    void AddToSelection(const TSelection* object, bool atFront, bool quiet);
+    void Deselect(const TSelection* object, bool quiet);
+    bool IsSelected(const TSelection* object) const;
+    bool FindSelected(const TSelection* object, TSelection*& item) const;
+    bool HasSelection() const { return mSelection->GetCount() > 0; }
+    int32_t GetSelectionCount() const { return mSelection->GetCount(); }
+    TSelection* GetSingleSelection() const;
+    std::unique_ptr<TSelectionList> CopySelectionList() const { return mSelection->Clone(); }
+    void ReplaceSelectionList(std::unique_ptr<TSelectionList> list);
+    TSelectionList& GetSelectionList() { return *mSelection; }
+
+    // ---- persistence (situation_persistence.cpp) ----
+    // A failed read throws and leaves the situation as it was.
+    void WriteToValueList(TValueList& list);
+    void ReadFromValueList(const TValueList& list);
+    void WriteToStream(LStream& stream, int32_t version);
+    void ReadFromStream(LStream& stream, int32_t version);
+
+    // Every live situation.
+    static const std::vector<TSituation*>& GetSituationList();
+    // Empties the selection of every document situation.
+    static void ClearDocumentSelections();
 
 private:
     void ListenToClock(TFlowingTime* clock);
+    void CreateMembers();
+    void SendSelectionMessage(int32_t number, TSelection* selection, TSituation* situation);
+    void SendPlain(int32_t number);
+    void DeletePaths();
+    // Persistence helpers.
+    struct Snapshot;
+    std::unique_ptr<Snapshot> TakeSnapshot();
+    void RestoreSnapshot(Snapshot& snapshot);
+    void ReadStreamBody(LStream& stream, int32_t version);
+    void ReadValueListBody(const TValueList& list);
 
+    bool mModified = false;
     std::unique_ptr<TFlowingTime> mOwnClock;
     TFlowingTime* mCurrentClock = nullptr;
     std::unique_ptr<TLocation> mLocation;
-    std::unique_ptr<TLocalizer> mLocalizer;
+    bool mIsDocumentSituation = true;
+    std::unique_ptr<TSelectionList> mSelection;
     std::unique_ptr<TDynamicPlanet> mRoot;
+    std::vector<std::unique_ptr<TLayer>> mLayers;
+    std::vector<TLayer*> mSearchList;
     TPlanetLayer* mPlanetLayer = nullptr;
-    int32_t mChangeCount = 0;
+    TOptionsList mOptionsList;
+    uint32_t mChangeCount = 0;
+    TSituationOptions mOptions;
+    std::unique_ptr<TLocalizer> mLocalizer;
+    uint32_t mLastActionKind = kNoActionKind;
 };
+
+// Copies of recently left places, newest first, at most the limit (the application's
+// preference; 10 until it sets one).
+const std::vector<std::unique_ptr<TLocation>>& GetRecentLocations();
+void SetRecentLocationsLimit(int32_t limit);
+void ClearRecentLocations();
+
+// The program's handler list (owned by the application; null before the start made it).
+TLHList* GetHandlerList();
+void SetHandlerList(TLHList* list);
+
+// The two program-wide situation option sets of the options manager (current, scratch).
+TSituationOptions& GetGlobalSituationOptions(int32_t which);
+
+// The situation whose value list or stream is being transferred.
+TSituation* GetCurrentSituation();
+void SetCurrentSituation(TSituation* situation);

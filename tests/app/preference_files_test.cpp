@@ -4,6 +4,7 @@
 #include "foundation/io/file_replace.h"
 #include "foundation/values/value_list_text.h"
 #include "tests/app/preference_test_folders.h"
+#include "toolbox/problem_log.h"
 #include <memory>
 
 namespace {
@@ -121,6 +122,37 @@ TEST_F(PreferenceStores, AFailedSaveKeepsThePreviousFile) {
     EXPECT_NE(files.SaveAll(), noErr);
     caelix_io::FailNthReplaceForTesting(0);
     EXPECT_EQ(ReadFile(TextFile()), before);
+}
+
+TEST_F(PreferenceStores, AFailedKeyedSaveIsReported) {
+    TPreferences record;
+    PreferenceReadReport report;
+    ASSERT_EQ(Run(record, report), noErr);
+    const std::string before = ReadFile(KeyedFile());
+    std::vector<std::string> logged;
+    ProblemSink previous = SetProblemSink([&](std::string_view line) { logged.emplace_back(line); });
+    {
+        TPreferenceFiles files(record, nullptr);
+        files.ReadAtStart(report);
+        files.SetCompressionSettings({1, 2, 3});
+        caelix_io::FailNthReplaceForTesting(2, 100);   // the text file is saved, the keyed file is not
+        EXPECT_EQ(files.SaveAll(), ioErr);
+    }
+    caelix_io::FailNthReplaceForTesting(0);
+    SetProblemSink(previous);
+    EXPECT_EQ(ReadFile(KeyedFile()), before);
+    EXPECT_EQ(logged.size(), 1u);   // and what could not be saved at the end is not dropped unseen
+
+    TPreferenceFiles files(record, nullptr);
+    files.ReadAtStart(report);
+    files.SetCompressionSettings({1, 2, 3});
+    ASSERT_EQ(files.SaveAll(), noErr);
+    EXPECT_NE(ReadFile(KeyedFile()), before);   // saved by SaveAll, before the files go away
+    TPreferences again;
+    TPreferenceFiles reread(again, nullptr);
+    reread.ReadAtStart(report);
+    ASSERT_NE(reread.CompressionSettings(), nullptr);
+    EXPECT_EQ(*reread.CompressionSettings(), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 TEST_F(PreferenceStores, PanelSizesLiveInTheirOwnFile) {

@@ -1,10 +1,10 @@
 #pragma once
 // Program folders laid out in a scratch folder for one test: a program folder with its
 // data folder, and a user profile folder standing in for the system's.
-#include "framework/os/program_folder.h"
-#include "scene/data_files/find_data_file.h"
-#include "scene/data_files/program_folders.h"
-#include "scene/data_files/user_folder.h"
+#include "foundation/os/program_folder.h"
+#include "foundation/io/find_data_file.h"
+#include "foundation/io/program_folders.h"
+#include "foundation/io/user_folder.h"
 #include "tests/support/test_environment.h"
 #include <cstring>
 #include <filesystem>

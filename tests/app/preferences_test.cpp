@@ -4,7 +4,7 @@
 #include "app/product/product.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
-#include "scene/data_files/find_data_file.h"
+#include "foundation/io/find_data_file.h"
 #include "tests/foundation/core/lstring_test_support.h"
 #include "tests/foundation/io/io_test_support.h"
 #include <gtest/gtest.h>

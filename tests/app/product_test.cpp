@@ -1,6 +1,6 @@
 // The edition objects: which edition the accessor makes, the feature table per edition
 // letter, and the product texts built from the edition's string list.
-#include "app/product/edition_limits.h"
+#include "foundation/time/edition_limits.h"
 #include "app/product/product.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/values/value_list.h"

@@ -2,8 +2,8 @@
 
 #include "foundation/io/memory_streams.h"
 #include "foundation/values/value_list.h"
-#include "layers/planets/planet_layer_links.h"
-#include "layers/planets/planet_path.h"
+#include "layers/planets/planet_handler.h"
+#include "ephemeris/dynamic/planet_path.h"
 
 #include <gtest/gtest.h>
 

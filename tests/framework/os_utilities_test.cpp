@@ -1,8 +1,8 @@
 // The OS layer's small conversions: HSL and RGB, colour tables, pixel-map row bytes, date
 // copies, the trailing-blank scan.
 #include "foundation/time/calendar.h"
-#include "framework/os/os_utilities.h"
-#include "panels/units/long_date.h"
+#include "foundation/os/os_utilities.h"
+#include "foundation/time/long_date.h"
 #include <gtest/gtest.h>
 #include <array>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
-#include "framework/os/program_folder.h"
+#include "foundation/os/program_folder.h"
 #include "toolbox/resource_files.h"
 #include <algorithm>
 #include <chrono>

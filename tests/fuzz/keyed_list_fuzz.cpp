@@ -4,7 +4,7 @@
 #include "foundation/containers/tarray.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/memory_streams.h"
-#include "framework/os/program_folder.h"
+#include "foundation/os/program_folder.h"
 #include <cstdlib>
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/values/value_list_text.h"
-#include "framework/os/program_folder.h"
+#include "foundation/os/program_folder.h"
 #include "toolbox/resource_files.h"
 #include <chrono>
 #include <cstdlib>
@@ -69,6 +69,7 @@ Pairs StoredPairs(const TValueList& list) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     gQuickTimeRunning = true;
     InstallWords();
+    InstallProductIdentity();
     TProduct::Get();
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/time/local_clock.h"
-#include "location/location_time.h"
+#include "foundation/time/location_time.h"
 #include "location/planet_location.h"
 #include "tests/foundation/time/fake_situation.h"
 

@@ -1,5 +1,5 @@
 // Lightness tweaks, checked through the colour model's own lightness.
-#include "framework/os/os_utilities.h"
+#include "foundation/os/os_utilities.h"
 #include "render/colour/colour_tweaks.h"
 #include <gtest/gtest.h>
 

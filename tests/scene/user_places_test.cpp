@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "location/places_file.h"
 #include "location/planet_location.h"
@@ -24,7 +25,9 @@ protected:
     void SetUp() override {
         gReports = 0;
         SetPlaceWriteFailureReporter(&Record);
-        dir = std::filesystem::temp_directory_path() / "caelix_user_places";
+        // A folder of the test's own: the shards of the suite run side by side.
+        dir = std::filesystem::temp_directory_path() /
+              (std::string("caelix_user_places_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

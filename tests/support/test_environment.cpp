@@ -1,5 +1,7 @@
 #include "tests/support/test_environment.h"
-#include "framework/os/program_folder.h"
+#include "app/preferences/preference_settings.h"
+#include "app/product/product.h"
+#include "foundation/os/program_folder.h"
 #include "toolbox/resource_files.h"
 #include <cstdio>
 #include <filesystem>
@@ -45,6 +47,8 @@ ProgramEnvironment::ProgramEnvironment(const char* argv0) {
 void ProgramEnvironment::SetUp() {
     // As at the program's start: memory blocks are released only while the media layer runs.
     gQuickTimeRunning = true;
+    InstallProductIdentity();
+    InstallPreferenceSettings();
     FSSpec spec;
     std::string path = gFolder + "Win32Data.qtr";
     // Tests that need interface texts fail on their own when the file is missing.

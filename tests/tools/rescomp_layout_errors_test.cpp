@@ -1,3 +1,4 @@
+#include "framework/layout/layout_resources.h"
 #include "tools/rescomp/compiler.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,71 @@ TEST(ResourceCompilerLayoutErrorsTest, SmallResourcesBytes) {
                                                       6, 'T', 'a', 'h', 'o', 'm', 'a'}));
     EXPECT_EQ(bytes("tab#", 9), (std::vector<uint8_t>{0, 0, 0, 1, 0, 4, 1, 'X', 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(bytes("RidL", 10), (std::vector<uint8_t>{0, 2, 'O', 't', 'h', 'e', 0xFF, 0xFF, 0xFF, 0xFF}));
+}
+
+TEST(ResourceCompilerLayoutErrorsTest, NumbersTakeOneSignAndOneBasePrefix) {
+    struct Case {
+        const char* text;
+        int64_t value;   // INT64_MIN: refused
+    };
+    constexpr int64_t kRefused = INT64_MIN;
+    const Case cases[] = {
+        {"7", 7},
+        {"-7", -7},
+        {"0x1F", 31},
+        {"-0x10", -16},
+        {"0X7fffffff", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"--5", kRefused},
+        {"0x-3", kRefused},
+        {"-0x-3", kRefused},
+        {"0x0x5", kRefused},
+        {"+5", kRefused},
+        {"-", kRefused},
+        {"0x", kRefused},
+        {"2147483648", kRefused},
+        {"-2147483649", kRefused},
+        {"--9223372036854775808", kRefused},
+        {"-9223372036854775808", kRefused},
+        {"9223372036854775808", kRefused},
+        {"0x10000000000000000", kRefused},
+        {"99999999999999999999999", kRefused},
+    };
+    for (const Case& k : cases) {
+        rescomp::Compiler c;
+        c.CompileSource("n.txt", "# a pane id\n\nRidL 5 " + std::string(k.text) + "\n");
+        if (k.value == kRefused) {
+            ASSERT_TRUE(c.Failed()) << k.text;
+            EXPECT_EQ(c.Errors()[0], "n.txt:3: '" + std::string(k.text) + "' is not a pane id");
+            EXPECT_EQ(c.Map().Find(FourCC("RidL"), 5), nullptr) << k.text;
+            continue;
+        }
+        ASSERT_FALSE(c.Failed()) << k.text << ": " << c.Errors()[0];
+        std::vector<int32_t> ids;
+        ASSERT_TRUE(ParseListenerList(c.Map().Find(FourCC("RidL"), 5)->data, ids)) << k.text;
+        EXPECT_EQ(ids, std::vector<int32_t>{int32_t(k.value)}) << k.text;
+    }
+}
+
+TEST(ResourceCompilerLayoutErrorsTest, ListenerCountsMustFitTheirField) {
+    auto source = [](int count) {
+        std::string text = "RidL 4";
+        for (int i = 0; i < count; ++i) text += " " + std::to_string(i);
+        return text + "\n";
+    };
+    rescomp::Compiler fits;
+    fits.CompileSource("r.txt", source(32767));
+    ASSERT_FALSE(fits.Failed()) << fits.Errors()[0];
+    std::vector<int32_t> ids;
+    ASSERT_TRUE(ParseListenerList(fits.Map().Find(FourCC("RidL"), 4)->data, ids));
+    EXPECT_EQ(ids.size(), 32767u);
+    EXPECT_EQ(ids.back(), 32766);
+
+    rescomp::Compiler tooMany;
+    tooMany.CompileSource("r.txt", source(32768));
+    ASSERT_TRUE(tooMany.Failed());
+    EXPECT_EQ(tooMany.Errors()[0], "r.txt:1: 'RidL' takes at most 32767 pane ids, not 32768");
+    EXPECT_EQ(tooMany.Map().Find(FourCC("RidL"), 4), nullptr);
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ OSErr DeleteNativeFile(const char* path);
 // Moves a file to a new path; never replaces an existing file (dupFNErr).
 OSErr MoveNativeFile(const char* from, const char* to);
 
+// The last failure of a system file call on this thread (errno, or the Win32 last error)
+// as a result code, for services that call the system themselves.
+OSErr LastNativeFileError();
+
 enum class PathKind : uint8_t { kNothing, kFile, kFolder };
 PathKind QueryNativePath(const char* path);
 

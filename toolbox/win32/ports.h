@@ -3,7 +3,7 @@
 // origin and clip of local coordinates, a pen, two colours and the text state. One port
 // is current at a time. Devices are the screens with their global bounds and depth.
 #include "foundation/geometry/points_rects.h"
-#include "render/colour/rgb_color.h"
+#include "foundation/values/rgb_color.h"
 #include "toolbox/win32/regions.h"
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The toolbox layer's window-side event services: event records from Win32 messages,
 // the mouse button, pending mouse-ups, the double-click interval, pauses, the beep and the
 // list of display devices.
-#include "framework/os/event_record.h"
+#include "foundation/os/event_record.h"
 #include "foundation/geometry/points_rects.h"
 #include <cstdint>
 #include <vector>

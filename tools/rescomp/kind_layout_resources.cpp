@@ -57,6 +57,11 @@ std::unique_ptr<KindBlock> BeginRidL(const SourceLine& where, std::string_view a
     int16_t id = 0;
     std::vector<Word> words;
     if (!StartResource(where, arguments, "RidL", FourCC("RidL"), compiler, id, words)) return nullptr;
+    // The count is a signed 16-bit field, which readers refuse when negative.
+    if (words.size() > size_t(INT16_MAX)) {
+        compiler.Error(where, "'RidL' takes at most 32767 pane ids, not " + std::to_string(words.size()));
+        return nullptr;
+    }
     std::vector<uint8_t> data;
     PutShort(data, int32_t(words.size()));
     for (const Word& w : words) {

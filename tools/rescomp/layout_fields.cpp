@@ -1,6 +1,7 @@
 #include "tools/rescomp/layout_fields.h"
 #include "tools/rescomp/text_codec.h"
 #include <charconv>
+#include <climits>
 #include <map>
 
 namespace rescomp {
@@ -50,17 +51,24 @@ bool ParseNumber(std::string_view value, long long min, long long max, long long
         for (size_t i = 1; i < 5; ++i) v = (v << 8) | uint8_t(value[i]);
         if (v > max && v - 0x100000000LL >= min) v -= 0x100000000LL;   // as a signed 32-bit field
     } else {
-        bool negative = value.starts_with('-');
-        std::string_view digits = negative ? value.substr(1) : value;
+        // One optional minus, one optional base prefix, then digits only: the magnitude is
+        // read unsigned (which takes no sign of its own) and checked before it is negated.
+        std::string_view digits = value;
+        const bool negative = digits.starts_with('-');
+        if (negative) digits.remove_prefix(1);
         int base = 10;
         if (digits.starts_with("0x") || digits.starts_with("0X")) {
             base = 16;
             digits.remove_prefix(2);
         }
         if (digits.empty()) return false;
-        auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v, base);
+        unsigned long long magnitude = 0;
+        auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
         if (ec != std::errc() || ptr != digits.data() + digits.size()) return false;
-        if (negative) v = -v;
+        constexpr unsigned long long kLargest = LLONG_MAX;
+        if (magnitude > kLargest + (negative ? 1 : 0)) return false;
+        if (!negative) v = static_cast<long long>(magnitude);
+        else v = magnitude == kLargest + 1 ? LLONG_MIN : -static_cast<long long>(magnitude);
     }
     if (v < min || v > max) return false;
     out = v;

@@ -1,7 +1,7 @@
 #include "app/preferences/gl_preferences.h"
 #include "foundation/core/lstring.h"
 #include "foundation/io/file_replace.h"
-#include "scene/data_files/find_data_file.h"
+#include "foundation/io/find_data_file.h"
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -67,9 +67,13 @@ bool UserGLPrefs::Read() {
 }
 
 bool UserGLPrefs::Write() const {
-    const std::string target = GLPrefsFilePath();
+    const std::string named = GLPrefsFilePath();
+    if (named.empty()) return false;
+    // As every save: through a link to its file, and never over a read-only or busy one.
+    const std::string target = caelix_io::FinalPathOf(named);
     std::string temp;
-    if (target.empty() || !caelix_io::MakeUniqueFileNear(target, temp)) return false;
+    if (caelix_io::CheckReplaceable(target.c_str()) != noErr) return false;
+    if (caelix_io::MakeUniqueFileNear(target, temp) != noErr) return false;
     std::error_code error;
     // Other sections and keys of the file stay as they are.
     bool written = !std::filesystem::exists(target, error) || caelix_io::CopyIntoFile(target.c_str(), temp.c_str()) == noErr;

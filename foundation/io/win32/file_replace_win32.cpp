@@ -1,25 +1,13 @@
 #include "foundation/io/file_replace.h"
+#include "toolbox/system/native_file.h"
 #include <windows.h>
+#include <vector>
 
 namespace caelix_io {
 
 namespace {
 
-OSErr LastErrorToOSErr() {
-    switch (GetLastError()) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND: return fnfErr;
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS: return dupFNErr;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return dskFulErr;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT: return wPrErr;
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION: return fBsyErr;
-    default: return ioErr;
-    }
-}
+using toolbox_system::LastNativeFileError;
 
 bool FlushFile(const char* path) {
     HANDLE h = CreateFileA(path, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -29,23 +17,76 @@ bool FlushFile(const char* path) {
     return ok != FALSE;
 }
 
+std::wstring Wide(const char* text) {
+    int n = MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+    if (n <= 0) return {};
+    std::wstring wide(std::size_t(n), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), n);
+    wide.resize(std::size_t(n - 1));
+    return wide;
+}
+
 }  // namespace
 
 OSErr detail::SystemCopyIntoFile(const char* from, const char* to) {
     DWORD attributes = GetFileAttributesA(from);
-    if (attributes == INVALID_FILE_ATTRIBUTES) return LastErrorToOSErr();
+    if (attributes == INVALID_FILE_ATTRIBUTES) return LastNativeFileError();
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return fnfErr;
-    if (!CopyFileA(from, to, FALSE)) return LastErrorToOSErr();
+    if (!CopyFileA(from, to, FALSE)) return LastNativeFileError();
     // The copy carries the source's attributes: a read-only copy could not be swapped.
     SetFileAttributesA(to, FILE_ATTRIBUTE_NORMAL);
-    if (!FlushFile(to)) return LastErrorToOSErr();
+    if (!FlushFile(to)) return LastNativeFileError();
     return noErr;
 }
 
 OSErr detail::SystemReplaceWithFile(const char* target, const char* replacement) {
-    if (!MoveFileExA(replacement, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return LastErrorToOSErr();
-    return noErr;
+    if (GetFileAttributesA(target) == INVALID_FILE_ATTRIBUTES) {
+        // Nothing to keep: a plain move, which never replaces a file made meanwhile.
+        if (!MoveFileExA(replacement, target, MOVEFILE_WRITE_THROUGH)) return LastNativeFileError();
+        return noErr;
+    }
+    // ReplaceFile keeps the target's security descriptor, attributes and streams; a bare
+    // rename would give the file the folder's defaults.
+    const std::wstring to = Wide(target), from = Wide(replacement);
+    if (to.empty() || from.empty()) return bdNamErr;
+    const DWORD attributes = GetFileAttributesA(target);
+    if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, 0, nullptr, nullptr)) {
+        // Not every implementation carries the attributes over: set them again.
+        constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kKept) != (GetFileAttributesA(target) & kKept))
+            SetFileAttributesA(target, (attributes & kKept) ? attributes & kKept : FILE_ATTRIBUTE_NORMAL);
+        return noErr;
+    }
+    const DWORD e = GetLastError();
+    if (e == ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
+        // The old file is gone and the new one, whole and flushed, still has its own name:
+        // put it in place rather than leave the target missing.
+        if (MoveFileExA(replacement, target, MOVEFILE_WRITE_THROUGH)) return noErr;
+        return LastNativeFileError();
+    }
+    SetLastError(e);
+    return LastNativeFileError();
+}
+
+std::string detail::SystemFinalPathOf(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return path;
+    HANDLE h = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return path;
+    std::vector<char> buffer(MAX_PATH + 1);
+    DWORD n = GetFinalPathNameByHandleA(h, buffer.data(), DWORD(buffer.size()), FILE_NAME_NORMALIZED);
+    if (n >= buffer.size()) {
+        buffer.resize(n + 1);
+        n = GetFinalPathNameByHandleA(h, buffer.data(), DWORD(buffer.size()), FILE_NAME_NORMALIZED);
+    }
+    CloseHandle(h);
+    if (n == 0 || n >= buffer.size()) return path;
+    std::string final(buffer.data(), n);
+    if (final.starts_with("\\\\?\\UNC\\")) return "\\\\" + final.substr(8);
+    if (final.starts_with("\\\\?\\")) return final.substr(4);
+    return final;
 }
 
 }  // namespace caelix_io

@@ -2,7 +2,7 @@
 // profile functions read them, lenient reading, and writes that fail keeping the file.
 #include "app/preferences/gl_preferences.h"
 #include "foundation/io/file_replace.h"
-#include "scene/data_files/find_data_file.h"
+#include "foundation/io/find_data_file.h"
 #include "tests/support/test_environment.h"
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "foundation/containers/comparator.h"
 #include "foundation/core/exceptions.h"
-#include "framework/os/byte_compare.h"
-#include "framework/os/stack_blocks.h"
+#include "foundation/os/byte_compare.h"
+#include "foundation/os/stack_blocks.h"
 #include <gtest/gtest.h>
 #include <climits>
 #include <cstring>

@@ -2,7 +2,7 @@
 // Containers release their handles only while the media layer runs, as in the program
 // between its start and its end; these fixtures run each test that way.
 #include "foundation/containers/tarray.h"
-#include "framework/os/program_folder.h"
+#include "foundation/os/program_folder.h"
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 // The locale comparison behind CompareTextProc: the system's on Windows, a stand-in
 // on the host that must agree with it on the ordinary cases below.
 #include "foundation/core/lstring.h"
-#include "framework/os/text_compare.h"
+#include "foundation/os/text_compare.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <string>

@@ -1,7 +1,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/shortcuts.h"
-#include "framework/os/spec_names.h"
+#include "foundation/os/spec_names.h"
 #include "tests/foundation/io/io_test_support.h"
 #include "tests/support/test_environment.h"
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_replace.h"
 #include "foundation/io/file_utilities.h"
-#include "framework/os/program_folder.h"
+#include "foundation/os/program_folder.h"
 #include "tests/foundation/io/io_test_support.h"
 #include "tests/support/test_environment.h"
 #include <gtest/gtest.h>
@@ -72,7 +72,7 @@ TEST_F(FileUtilities, ExchangeThatFailsAtAnyStepKeepsBothContents) {
     for (const Case& c : cases) {
         caelix_io::FailNthCopyForTesting(c.copy);
         caelix_io::FailNthReplaceForTesting(c.replace, c.replaceTimes);
-        EXPECT_EQ(ExchangeFiles(SpecOf(Path("a")), SpecOf(Path("b"))), fnfErr) << c.what;
+        EXPECT_EQ(ExchangeFiles(SpecOf(Path("a")), SpecOf(Path("b"))), ioErr) << c.what;   // the injected cause
         EXPECT_EQ(ReadFileBytes(Path("a")), a_) << c.what;
         EXPECT_EQ(ReadFileBytes(Path("b")), b_) << c.what;
         EXPECT_EQ(Names(), both_) << c.what;
@@ -81,7 +81,7 @@ TEST_F(FileUtilities, ExchangeThatFailsAtAnyStepKeepsBothContents) {
 
 TEST_F(FileUtilities, ExchangeThatCannotRestoreKeepsTheOnlyCopy) {
     caelix_io::FailNthReplaceForTesting(2, 2);   // the second swap and the restoring swap
-    EXPECT_EQ(ExchangeFiles(SpecOf(Path("a")), SpecOf(Path("b"))), fnfErr);
+    EXPECT_EQ(ExchangeFiles(SpecOf(Path("a")), SpecOf(Path("b"))), ioErr);
     EXPECT_EQ(ReadFileBytes(Path("b")), b_);
     EXPECT_TRUE(SomeFileHolds(a_));   // a's former content survives in a file next to b
 }

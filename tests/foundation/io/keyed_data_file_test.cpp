@@ -3,6 +3,7 @@
 #include "foundation/io/keyed_data_file.h"
 #include "tests/foundation/io/io_test_support.h"
 #include "tests/support/test_environment.h"
+#include "toolbox/problem_log.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <set>
@@ -207,35 +208,96 @@ TEST_F(KeyedFile, DamagedDirectoriesAreErrors) {
     }
 }
 
-TEST_F(KeyedFile, FailedRewritesKeepTheOriginal) {
+TEST_F(KeyedFile, FailedSavesAreReportedAndKeepTheChanges) {
     Bytes before = MakeTwoRecords();
     struct Case {
         const char* what;
         int copy, replace;
         bool blockTemporary;
+        int32_t expected;   // 0: any failure
     };
     const Case cases[] = {
-        {"exchange copy fails", 1, 0, false},
-        {"exchange swap fails", 0, 1, false},
-        {"second swap fails", 0, 2, false},
-        {"temporary cannot be made", 0, 0, true},
+        {"exchange copy fails", 1, 0, false, ioErr},
+        {"exchange swap fails", 0, 1, false, ioErr},
+        {"second swap fails", 0, 2, false, ioErr},
+        {"temporary cannot be made", 0, 0, true, 0},
     };
     for (const Case& c : cases) {
         if (c.blockTemporary) std::filesystem::create_directory(path_ + ".temp");
-        {
-            TKeyedDataFile file(spec_);
-            file.WriteEntry(kPrefs, 2)->WriteOrThrow("changed", 7);
-            caelix_io::FailNthCopyForTesting(c.copy);
-            caelix_io::FailNthReplaceForTesting(c.replace);
-        }
+        TKeyedDataFile file(spec_);
+        file.WriteEntry(kPrefs, 2)->WriteOrThrow("changed", 7);
+        caelix_io::FailNthCopyForTesting(c.copy);
+        caelix_io::FailNthReplaceForTesting(c.replace);
+        const int32_t err = file.Save();
+        if (c.expected) EXPECT_EQ(err, c.expected) << c.what;
+        EXPECT_NE(err, noErr) << c.what;
         if (c.blockTemporary) std::filesystem::remove(path_ + ".temp");
         EXPECT_EQ(ReadFileBytes(path_), before) << c.what;
         EXPECT_EQ(Names().size(), 2u) << c.what;   // the file and its type record, no temporary
+        // Nothing was lost: the object still reads its changes and saves them once it can.
+        EXPECT_TRUE(file.IsModified()) << c.what;
+        EXPECT_EQ(Record(file, 1), "one") << c.what;
+        EXPECT_EQ(Record(file, 2), "changed") << c.what;
+        caelix_io::FailNthCopyForTesting(0);
+        caelix_io::FailNthReplaceForTesting(0);
+        ASSERT_EQ(file.Save(), noErr) << c.what;
+        EXPECT_EQ(Record(file, 2), "changed") << c.what;
+        file.WriteEntry(kPrefs, 2)->WriteOrThrow("second", 6);   // back to the start for the next case
+        ASSERT_EQ(file.Save(), noErr) << c.what;
     }
+    EXPECT_EQ(ReadFileBytes(path_), before);
+}
+
+TEST_F(KeyedFile, SavedRecordsAreReadOnFromTheFile) {
+    MakeTwoRecords();
+    TKeyedDataFile file(spec_);
+    file.WriteEntry(kPrefs, 1)->WriteOrThrow("first", 5);
+    file.WriteEntry(kPrefs, 3)->WriteOrThrow("third", 5);
+    ASSERT_EQ(file.Save(), noErr);
+    EXPECT_FALSE(file.IsModified());
+    int32_t offset = 0, size = 0;
+    EXPECT_EQ(file.FindEntry(kPrefs, 3, offset, size), &file);
+    EXPECT_EQ(offset, 20 + 3 * 28 + 5 + 6);
+    EXPECT_EQ(size, 5);
+    EXPECT_EQ(Record(file, 1), "first");
+    EXPECT_EQ(Record(file, 2), "second");
+    EXPECT_EQ(Record(file, 3), "third");
+    // A second save in the same life starts from what the first one wrote.
+    file.WriteEntry(kPrefs, 2)->WriteOrThrow("2nd", 3);
+    ASSERT_EQ(file.Save(), noErr);
+    const Bytes saved = ReadFileBytes(path_);
+    EXPECT_EQ(saved.size(), 20u + 3 * 28 + 5 + 3 + 5);
+    TKeyedDataFile other(spec_);
+    EXPECT_EQ(Record(other, 2), "2nd");
+    EXPECT_EQ(Record(other, 3), "third");
+}
+
+TEST_F(KeyedFile, ADestructorThatCannotSaveSaysSo) {
+    Bytes before = MakeTwoRecords();
+    std::vector<std::string> logged;
+    ProblemSink previous = SetProblemSink([&](std::string_view line) { logged.emplace_back(line); });
+    {
+        TKeyedDataFile file(spec_);
+        file.WriteEntry(kPrefs, 2)->WriteOrThrow("changed", 7);
+        caelix_io::FailNthReplaceForTesting(1);
+    }
+    {
+        TKeyedDataFile file(spec_);   // unchanged, and saved files are not saved again
+        file.WriteEntry(kPrefs, 2)->WriteOrThrow("saved", 5);
+        ASSERT_EQ(file.Save(), noErr);
+        caelix_io::FailNthReplaceForTesting(1);
+    }
+    SetProblemSink(previous);
+    EXPECT_NE(ReadFileBytes(path_), before);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find(path_), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find("not saved (error -36)"), std::string::npos) << logged[0];
 }
 
 TEST_F(KeyedFile, ARecordWithAFailedWriteIsNotSaved) {
     Bytes before = MakeTwoRecords();
+    std::vector<std::string> logged;
+    ProblemSink previous = SetProblemSink([&](std::string_view line) { logged.emplace_back(line); });
     {
         TKeyedDataFile file(spec_);
         LStream* record = file.WriteEntry(kPrefs, 2);
@@ -244,8 +306,11 @@ TEST_F(KeyedFile, ARecordWithAFailedWriteIsNotSaved) {
         std::vector<char> bytes(1000, 'x');
         EXPECT_THROW(record->WriteOrThrow(bytes.data(), (1 << 30) + 10), LException);
         EXPECT_EQ(record->WriteError(), memFullErr);
+        EXPECT_EQ(file.Save(), memFullErr);
     }
+    SetProblemSink(previous);
     EXPECT_EQ(ReadFileBytes(path_), before);
+    EXPECT_EQ(logged.size(), 1u);
 }
 
 }  // namespace

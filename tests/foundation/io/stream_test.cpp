@@ -2,7 +2,7 @@
 #include "foundation/io/byte_order.h"
 #include "foundation/io/layout_records.h"
 #include "foundation/io/stream.h"
-#include "framework/os/program_folder.h"
+#include "foundation/os/program_folder.h"
 #include "tests/foundation/io/io_test_support.h"
 #include "tests/support/test_environment.h"
 #include <gtest/gtest.h>

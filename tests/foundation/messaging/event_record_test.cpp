@@ -1,4 +1,4 @@
-#include "framework/os/event_record.h"
+#include "foundation/os/event_record.h"
 #include <gtest/gtest.h>
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/messaging/periodical.h"
-#include "framework/os/event_record.h"
+#include "foundation/os/event_record.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "foundation/messaging/action.h"
 #include "foundation/messaging/attachment.h"
 #include "foundation/messaging/command_status.h"
-#include "framework/os/event_record.h"
+#include "foundation/os/event_record.h"
 #include <string>
 #include <vector>
 

@@ -1,8 +1,8 @@
 // Fixed-format date stamps: the six-digit-year stamp, durations as hh:mm:ss, the fixed-column
 // reader, and the long date record whose construction carries out-of-range fields.
 #include "foundation/time/date_stamps.h"
-#include "framework/os/windows_os.h"
-#include "panels/units/long_date.h"
+#include "foundation/os/windows_os.h"
+#include "foundation/time/long_date.h"
 #include "tests/foundation/core/lstring_test_support.h"
 #include <gtest/gtest.h>
 #include <cstdint>

@@ -5,7 +5,8 @@
 #include "foundation/time/flowing_time.h"
 #include "location/location.h"
 #include <type_traits>
-#include "scene/time/clock_owner.h"
+#include "foundation/time/location_time.h"
+#include "foundation/time/clock_owner.h"
 
 namespace clock_test {
 
@@ -25,6 +26,7 @@ public:
     FakeSituation() { location.SetSituation(this); }
     TFlowingTime* GetCurrentClock() override { return &clock; }
     TLocation* GetLocation() override { return &location; }
+    TObserverPlace* GetObserverPlace() override { return &location; }
     LBroadcaster* GetBroadcaster() override { return &broadcaster; }
     void UseSharedClock(bool) override {}
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "app/preferences/time_preferences.h"
-#include "app/product/edition_limits.h"
+#include "foundation/time/edition_limits.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/values/value_list.h"
 #include "location/location.h"
-#include "location/location_time.h"
-#include "scene/time/clock_owner.h"
-#include "scene/time/master_clock.h"
+#include "foundation/time/location_time.h"
+#include "foundation/time/clock_owner.h"
+#include "foundation/time/master_clock.h"
 #include "toolbox/clock.h"
 #include "tests/foundation/time/clock_test_support.h"
 
@@ -33,6 +33,7 @@ public:
     FakeSituation() : current(&own) { location.SetSituation(this); }
     TFlowingTime* GetCurrentClock() override { return current; }
     TLocation* GetLocation() override { return &location; }
+    TObserverPlace* GetObserverPlace() override { return &location; }
     LBroadcaster* GetBroadcaster() override { return &broadcaster; }
     int32_t GetFlowLimitMode() const override { return limitMode; }
     double GetLimitSpan() const override { return limitSpan; }

@@ -8,10 +8,10 @@
 #include "app/preferences/time_preferences.h"
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/time/flowing_time.h"
-#include "horizon/scenery/scenery_switch.h"
 #include "location/location.h"
-#include "location/location_time.h"
-#include "scene/time/clock_owner.h"
+#include "foundation/time/scenery_switch.h"
+#include "foundation/time/location_time.h"
+#include "foundation/time/clock_owner.h"
 #include "tests/foundation/time/clock_test_support.h"
 #include "tests/foundation/time/fake_situation.h"
 

@@ -6,17 +6,17 @@
 #include <limits>
 #include <vector>
 
-#include "app/product/edition_limits.h"
+#include "foundation/time/edition_limits.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/date_text.h"
 #include "foundation/time/delta_t.h"
 #include "foundation/time/flowing_time.h"
 #include "location/planet_location.h"
 #include "foundation/values/value_list.h"
-#include "layers/info/info_lines.h"
 #include "location/location.h"
-#include "location/location_time.h"
-#include "scene/time/clock_owner.h"
+#include "foundation/time/info_lines.h"
+#include "foundation/time/location_time.h"
+#include "foundation/time/clock_owner.h"
 #include "toolbox/clock.h"
 #include "tests/foundation/time/clock_test_support.h"
 #include "tests/foundation/time/fake_situation.h"

@@ -5,7 +5,7 @@
 #include "foundation/values/translator.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
-#include "scene/data_files/find_data_file.h"
+#include "foundation/io/find_data_file.h"
 #include "tests/support/test_environment.h"
 #include "tests/foundation/core/lstring_test_support.h"
 #include <filesystem>

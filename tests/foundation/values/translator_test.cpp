@@ -3,10 +3,11 @@
 #include "foundation/io/file_replace.h"
 #include "foundation/values/translator.h"
 #include "foundation/values/value_list_text.h"
-#include "scene/data_files/find_data_file.h"
+#include "foundation/io/find_data_file.h"
 #include "tests/foundation/io/io_test_support.h"
 #include "tests/foundation/values/value_list_test_support.h"
 #include "tests/foundation/core/lstring_test_support.h"
+#include "toolbox/problem_log.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -116,6 +117,23 @@ TEST_F(TranslatorTest, FailedWriteBackKeepsTheFileAndIsReported) {
     caelix_io::FailNthReplaceForTesting(0);
     EXPECT_EQ(translator.Save(), noErr);
     EXPECT_FALSE(translator.IsModified());
+}
+
+TEST_F(TranslatorTest, FailedWriteBackOnDestructionIsLogged) {
+    WriteLanguageFile("Lost.txt", "<entry key=\"A_b\" value=\"c\">\r\n");
+    const io_test::Bytes original = io_test::ReadFileBytes(LanguageFile("Lost.txt"));
+    std::vector<std::string> logged;
+    ProblemSink previous = SetProblemSink([&](std::string_view line) { logged.emplace_back(line); });
+    {
+        TLanguageTranslator translator(LStr255("Lost.txt"));
+        translator.RecordTranslation(LStr255("A"), LStr255("d"), LStr255("e"));
+        caelix_io::FailNthReplaceForTesting(1, 1);
+    }
+    caelix_io::FailNthReplaceForTesting(0);
+    SetProblemSink(previous);
+    EXPECT_EQ(io_test::ReadFileBytes(LanguageFile("Lost.txt")), original);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("Lost.txt\" were not saved (error -36)"), std::string::npos) << logged[0];
 }
 
 TEST_F(TranslatorTest, RecordingWithoutAFileCreatesIt) {

@@ -1,7 +1,7 @@
 // Window placements: the ten-byte binary form, the text form of the preferences file and
 // the screen a placement must overlap to be taken.
 #include "foundation/values/value_list.h"
-#include "framework/os/window_placement.h"
+#include "foundation/os/window_placement.h"
 #include "tests/foundation/core/lstring_test_support.h"
 #include "tests/foundation/io/io_test_support.h"
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 // every message, the end through the run state only, quit requests, framework commands.
 #include "foundation/messaging/periodical.h"
 #include "framework/app/application.h"
-#include "framework/os/windows_os.h"
+#include "framework/windows/alert.h"
+#include "foundation/os/windows_os.h"
 #include "tests/framework/win32/window_test_support.h"
 #include <gtest/gtest.h>
 #include <functional>
@@ -38,8 +39,11 @@ protected:
         LCommander::SetDefaultCommander(nullptr);
         caelix_test::PumpPending();
         app = std::make_unique<TestApplication>();
+        // A failed pass is reported to the alert: answered here, never shown.
+        SetAlertAnswerer([](const AlertRequest&) { return kAlertAnswerOK; });
     }
     void TearDown() override {
+        SetAlertAnswerer(nullptr);
         LCommander::ChangeTarget(nullptr);
         app.reset();
         LCommander::SetDefaultCommander(nullptr);

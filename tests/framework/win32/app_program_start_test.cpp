@@ -3,7 +3,7 @@
 #include "framework/app/program_entry.h"
 #include "framework/app/single_instance.h"
 #include "framework/app/startup_alert.h"
-#include "framework/os/frame_window.h"
+#include "foundation/os/frame_window.h"
 #include "toolbox/resource_files.h"
 #include "toolbox/toolbox_start.h"
 #include "toolbox/win32/system_events.h"

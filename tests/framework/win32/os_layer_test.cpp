@@ -3,7 +3,7 @@
 #include "framework/app/application.h"
 #include "framework/app/fpu_control.h"
 #include "framework/app/os_layer.h"
-#include "framework/os/windows_os.h"
+#include "foundation/os/windows_os.h"
 #include "tests/framework/win32/window_test_support.h"
 #include "toolbox/win32/system_events.h"
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // frame window as their owner; every window left over is deleted after each test.
 #include "framework/app/program_entry.h"
 #include "framework/app/application.h"
-#include "framework/os/frame_window.h"
+#include "foundation/os/frame_window.h"
 #include "framework/registry/framework_registrations.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"

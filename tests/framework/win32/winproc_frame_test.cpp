@@ -4,7 +4,7 @@
 #include "toolbox/file_spec.h"
 #include "framework/app/single_instance.h"
 #include "framework/winproc/window_procs.h"
-#include "plugins/online/online_services.h"
+#include "framework/winproc/online_services.h"
 #include "tests/framework/win32/window_test_support.h"
 #include <gtest/gtest.h>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "ephemeris/elements/simple_single_stage_elements.h"
 #include "foundation/values/translator.h"
 #include "layers/planets/planet_data_interface.h"
-#include "scene/data_files/find_data_file.h"
+#include "foundation/io/find_data_file.h"
 #include "tests/ephemeris/builder_test_support.h"
 #include "tests/foundation/io/io_test_support.h"
 #include "tests/foundation/core/lstring_test_support.h"

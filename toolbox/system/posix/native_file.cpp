@@ -127,6 +127,8 @@ OSErr MoveNativeFile(const char* from, const char* to) {
     return noErr;
 }
 
+OSErr LastNativeFileError() { return FromErrno(errno); }
+
 PathKind QueryNativePath(const char* path) {
     struct stat st{};
     if (::stat(path, &st) != 0) return PathKind::kNothing;

@@ -134,6 +134,8 @@ OSErr MoveNativeFile(const char* from, const char* to) {
     return FromLastError(GetLastError());
 }
 
+OSErr LastNativeFileError() { return FromLastError(GetLastError()); }
+
 PathKind QueryNativePath(const char* path) {
     DWORD a = GetFileAttributesA(path);
     if (a == INVALID_FILE_ATTRIBUTES) return PathKind::kNothing;

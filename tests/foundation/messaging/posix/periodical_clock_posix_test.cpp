@@ -1,6 +1,6 @@
 // The host build's timers run on the toolbox clock, which these tests drive by hand.
 #include "foundation/messaging/periodical.h"
-#include "framework/os/posix/timer_task_posix.h"
+#include "foundation/os/posix/timer_task_posix.h"
 #include "toolbox/clock.h"
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Periodicals on real Win32 timers: a message-only window stands in for the frame window
 // and the test pumps messages the way the main loop does, always against a deadline.
 #include "foundation/messaging/periodical.h"
-#include "framework/os/frame_window.h"
+#include "foundation/os/frame_window.h"
 #include <gtest/gtest.h>
 #include <windows.h>
 

@@ -1,0 +1,26 @@
+#pragma once
+// The program's way of telling the user about the start: alerts through the alert dialog,
+// and the end of the program, which records the clean-shutdown flag and then ends the
+// process. The end goes through a replaceable step so that a test sees the request
+// without its process ending.
+#include <cstdint>
+
+#include "scene/layers/handler_list.h"
+
+class TProgramStartupReporter : public TStartupReporter {
+public:
+    void ShowAlert(int16_t kind, const LString& message, const LString& second, int16_t buttonItem) override;
+    void ExitProgram(int32_t cleanFlag, int32_t exitCode) override;
+};
+
+// Writes the clean-shutdown flag, then ends the process with the code.
+void ExitProgram(int32_t cleanFlag, int32_t exitCode);
+// The last step of ExitProgram; null puts back the process end.
+using TProcessEnd = void (*)(int32_t exitCode);
+void SetProcessEnd(TProcessEnd end);
+// The flag the last ExitProgram recorded (-1 when none was recorded in this run).
+int32_t GetRecordedCleanShutdown();
+
+// The handler makers and data-file kinds of every subsystem built so far; a subsystem
+// adds its line to the tables in startup_reporting.cpp.
+const THandlerRegistry& ProgramHandlerRegistry();

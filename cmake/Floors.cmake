@@ -1,0 +1,105 @@
+# One static library per floor folder (tools/floors.txt, lowest first). Each library links
+# the libraries of the floors below it and sees only their headers: every folder's headers
+# are reached through a folder of its own under floors/, so an include that reaches a
+# higher floor does not compile, and a call into one does not link.
+#
+# The host tree builds the portable folders of CAELIX_HOST_FOLDERS only; the win tree
+# builds every folder. app/main is the program's entry and goes into the executable.
+set(CAELIX_HOST_FOLDERS toolbox foundation ephemeris location framework/layout framework/commander/commander.cpp
+    render/colour render/pixels scene/data_files scene/situation scene/layers scene/options scene/selection scene/view layers/planets
+    app/product app/preferences app/startup)
+
+file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
+set(CAELIX_FLOOR_FOLDERS)
+foreach(_line ${_floor_lines})
+  string(REPLACE " " ";" _names "${_line}")
+  string(REPLACE "+" ";" _names "${_names}")
+  list(APPEND CAELIX_FLOOR_FOLDERS ${_names})
+endforeach()
+
+# caelix_floor_target(<out> <library>): the library name of a floor folder, or of folders
+# joined by '+' into one library.
+function(caelix_floor_target out folder)
+  string(REGEX REPLACE "[/+]" "_" _name "${folder}")
+  set(${out} caelix_${_name} PARENT_SCOPE)
+endfunction()
+
+# The sources of a floor folder: below it, but not below a longer floor folder inside it,
+# nor in app/main; on the host, only what lies in the host folders.
+function(caelix_floor_sources out folder)
+  caelix_collect_sources(_found ${folder})
+  foreach(_other ${CAELIX_FLOOR_FOLDERS})
+    string(FIND "${_other}" "${folder}/" _at)
+    if(_at EQUAL 0)
+      list(FILTER _found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${_other}/")
+    endif()
+  endforeach()
+  list(FILTER _found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/app/main/")
+  if(NOT CMAKE_CROSSCOMPILING)
+    set(_kept)
+    foreach(_f ${_found})
+      foreach(_host ${CAELIX_HOST_FOLDERS})
+        string(FIND "${_f}/" "${CMAKE_SOURCE_DIR}/${_host}/" _at)   # a folder or one file
+        if(_at EQUAL 0)
+          list(APPEND _kept ${_f})
+          break()
+        endif()
+      endforeach()
+    endforeach()
+    set(_found ${_kept})
+  endif()
+  set(${out} ${_found} PARENT_SCOPE)
+endfunction()
+
+set(CAELIX_FLOOR_SYSTEM_LIBS)
+if(WIN32)
+  set(CAELIX_FLOOR_SYSTEM_LIBS user32 gdi32 kernel32 ole32 oleaut32 uuid shell32 msimg32 comctl32 comdlg32 winmm advapi32
+      windowscodecs msvfw32 avifil32)
+endif()
+
+set(_below)           # the libraries of every floor below the current one
+set(CAELIX_FLOOR_LIBRARIES)
+foreach(_line ${_floor_lines})
+  string(REPLACE " " ";" _names "${_line}")
+  set(_this_floor)
+  foreach(_library ${_names})
+    caelix_floor_target(_target ${_library})
+    # Headers: floors/<folder's top>/<top> -> the source folder (toolbox/win32 shares toolbox's).
+    string(REPLACE "+" ";" _folders "${_library}")
+    set(_headers)
+    set(_sources)
+    foreach(_folder ${_folders})
+      string(REGEX REPLACE "/.*" "" _top "${_folder}")
+      list(APPEND _headers ${CMAKE_BINARY_DIR}/floors/${_top})
+      if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${_top} AND NOT IS_SYMLINK ${CMAKE_BINARY_DIR}/floors/${_top}/${_top})
+        file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/floors/${_top})
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${_top} ${CMAKE_BINARY_DIR}/floors/${_top}/${_top} SYMBOLIC)
+      endif()
+      caelix_floor_sources(_found ${_folder})
+      list(APPEND _sources ${_found})
+    endforeach()
+    if(_sources)
+      add_library(${_target} STATIC ${_sources})
+      target_include_directories(${_target} PUBLIC ${_headers})
+      target_link_libraries(${_target} PUBLIC ${_below} ${CAELIX_FLOOR_SYSTEM_LIBS})
+      caelix_apply_settings(${_target})
+    else()
+      add_library(${_target} INTERFACE)
+      target_include_directories(${_target} INTERFACE ${_headers})
+      target_link_libraries(${_target} INTERFACE ${_below} ${CAELIX_FLOOR_SYSTEM_LIBS})
+    endif()
+    list(APPEND _this_floor ${_target})
+  endforeach()
+  list(APPEND _below ${_this_floor})
+  list(APPEND CAELIX_FLOOR_LIBRARIES ${_this_floor})
+endforeach()
+
+# The generated tables belong to the foundations (nutation) and the ephemerides.
+target_include_directories(caelix_foundation PUBLIC ${CMAKE_BINARY_DIR}/generated)
+add_dependencies(caelix_foundation caelix_nutation_table)
+add_dependencies(caelix_ephemeris caelix_solar_data_inputs)
+
+# Everything, for the tests, tools, fuzzers and benchmarks, which may include any floor.
+add_library(caelix_portable INTERFACE)
+target_link_libraries(caelix_portable INTERFACE ${CAELIX_FLOOR_LIBRARIES})
+target_include_directories(caelix_portable INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)

@@ -1,0 +1,26 @@
+#pragma once
+// What the solar-system bodies need of the situation that owns them: its clock and location
+// (as their clock owner), its localizer, the change count that stamps every position
+// request, the root of its body tree, its planet layer and the refresh broadcasts. The sky
+// scene's situation provides it.
+#include <cstdint>
+#include "foundation/time/clock_owner.h"
+
+class TDynamicPlanet;
+class TLocalizer;
+class TPlanetLayer;
+
+class TBodySituation : public TClockOwner {
+public:
+    // The time object every position request reads.
+    virtual TFlowingTime* GetTime() = 0;
+    virtual TLocalizer* GetLocalizer() = 0;
+    virtual int32_t GetChangeCount() const = 0;
+    virtual void IncrementChangeCount() = 0;
+    // Called by a dying root: forgets it without deleting it.
+    virtual void ForgetRoot(const TDynamicPlanet* body) = 0;
+    // The planet layer (not owned), or null while the situation has none.
+    virtual TPlanetLayer* GetPlanetLayer() const = 0;
+    // 10200 for true, 10199 for false, to the situation's listeners.
+    virtual void BroadcastRefresh(bool full) = 0;
+};

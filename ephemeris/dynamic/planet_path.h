@@ -1,0 +1,36 @@
+#pragma once
+// A body's trail: a ring of sky directions with the Julian day of each. A point whose day
+// equals the last one is skipped; when full, the oldest point is overwritten.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/geometry/vectors.h"
+
+class TBodySituation;
+
+class TPlanetPath {
+public:
+    struct Point {
+        TCartesian direction;
+        double julianDay = 0.0;
+    };
+
+    // A capacity below 1 holds one point.
+    TPlanetPath(TBodySituation* situation, int32_t capacity);
+
+    void AddPoint(const TCartesian& direction, double julianDay);
+    void Clear();
+
+    int32_t GetCount() const { return static_cast<int32_t>(mCount); }
+    int32_t GetCapacity() const { return static_cast<int32_t>(mPoints.size()); }
+    // Points from the oldest (0) to the newest (count − 1).
+    const Point& GetPoint(int32_t index) const;
+    TBodySituation* GetSituation() const { return mSituation; }
+
+private:
+    TBodySituation* mSituation;   // not owned
+    std::vector<Point> mPoints;
+    size_t mFirst = 0;
+    size_t mCount = 0;
+};

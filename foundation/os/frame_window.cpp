@@ -1,0 +1,3 @@
+#include "foundation/os/frame_window.h"
+
+OSWindowHandle gFrameWindow = nullptr;

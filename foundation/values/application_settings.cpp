@@ -1,0 +1,29 @@
+#include "foundation/values/application_settings.h"
+#include "foundation/time/time_step.h"
+
+namespace {
+
+constexpr double kOneMinuteDays = 0.0006944444444444445;
+constexpr int16_t kMinutesNameItem = 7;
+
+const TApplicationSettings* gSettings = nullptr;
+
+}  // namespace
+
+const TTimeStep& TApplicationSettings::GetDefaultTimeStep() const {
+    // The name comes from the resource file, which is open only once the program runs.
+    static TTimeStep step = [] {
+        TTimeStep s;
+        s.SetUnitLength(kOneMinuteDays);
+        s.GetName().AssignStringListItem(kDateTimeWordsListID, kMinutesNameItem);
+        return s;
+    }();
+    return step;
+}
+
+void SetApplicationSettings(const TApplicationSettings* settings) { gSettings = settings; }
+
+const TApplicationSettings& ApplicationSettings() {
+    static const TApplicationSettings factory;
+    return gSettings != nullptr ? *gSettings : factory;
+}

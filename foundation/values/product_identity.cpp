@@ -1,0 +1,11 @@
+#include "foundation/values/product_identity.h"
+
+namespace {
+
+ProductIdentityFinder gFinder = nullptr;
+
+}  // namespace
+
+void SetProductIdentityFinder(ProductIdentityFinder finder) { gFinder = finder; }
+
+TProductIdentity* GetProductIdentity(bool create) { return gFinder != nullptr ? gFinder(create) : nullptr; }

@@ -1,0 +1,124 @@
+#include "framework/files/file_dialog.h"
+#include "foundation/os/file_types.h"
+#include "foundation/os/frame_window.h"
+#include "framework/windows/alert.h"
+#include "framework/windows/window_layering.h"
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+FileChooser gChooser = nullptr;
+std::string gRememberedFolder;
+
+constexpr char kDocumentFilter[] = "Caelix Files (*.CXF)\0*.cxf\0";   // the literal adds the last NUL
+
+std::string ToText(const LString& text) {
+    return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
+}
+
+bool RunSystemDialog(OPENFILENAMEA& dialog, bool save) {
+    return (save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog)) != FALSE;
+}
+
+}  // namespace
+
+void SetFileChooser(FileChooser chooser) { gChooser = chooser; }
+const std::string& GetRememberedFolder() { return gRememberedFolder; }
+void SetRememberedFolder(const std::string& folder) { gRememberedFolder = folder; }
+
+FileDialogRecord::FileDialogRecord() {
+    std::memcpy(mFilter, kDocumentFilter, sizeof kDocumentFilter);
+    mDialog.lStructSize = sizeof(mDialog);
+    mDialog.lpstrFilter = mFilter;
+    mDialog.lpstrDefExt = "txt";
+}
+
+void FileDialogRecord::SetInitialFolder(int16_t volume, int32_t folderID, const LString& path) {
+    mHasInitialFolder = true;
+    mInitialVolume = volume;
+    mInitialFolderID = folderID;
+    mInitialFolderPath.Assign(path);
+}
+
+void FileDialogRecord::SetTitle(const LString& title) { mTitle.Assign(title); }
+
+void FileDialogRecord::SetFilterForType(OSType fileType) {
+    int16_t item = 5;
+    if (fileType == FourCC("xOPT")) item = 1;
+    else if (fileType == FourCC("MooV")) item = 3;
+    else if (fileType == FourCC("xDAT")) item = 7;
+    else if (fileType == FourCC("TEXT")) item = 9;
+    LStr255 filter;
+    filter.AssignStringListItem(kFileDialogTexts, item);
+    std::memset(mFilter, 0, sizeof mFilter);
+    // The item carries its own NULs; the zeroed tail ends the list whatever it holds.
+    std::memcpy(mFilter, filter.TextPtr(), std::min<size_t>(filter.Length(), sizeof mFilter - 2));
+}
+
+bool FileDialogRecord::AskOpen(FSSpec& spec, LString& name) { return Run(false, spec, name, nullptr); }
+
+bool FileDialogRecord::AskSave(FSSpec& spec, LString& name, const LString& suggested, int16_t* flag) {
+    if (flag != nullptr) *flag = 0;
+    return Run(true, spec, name, &suggested);
+}
+
+bool FileDialogRecord::Run(bool save, FSSpec& spec, LString& name, const LString* suggested) {
+    char file[1024] = {0};
+    if (suggested != nullptr && suggested->Length() > 1) std::memcpy(file, suggested->TextPtr(), suggested->Length());
+    std::string folder;
+    if (mHasInitialFolder)
+        folder = ToText(mInitialFolderPath);
+    else
+        folder = gRememberedFolder;
+    std::string title = mTitle.Length() > 1 ? ToText(mTitle) : std::string();
+    char fileTitle[256] = {0};
+
+    OPENFILENAMEA dialog = mDialog;
+    dialog.hwndOwner = static_cast<HWND>(gFrameWindow);
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = sizeof file;
+    dialog.lpstrFileTitle = fileTitle;
+    dialog.nMaxFileTitle = sizeof fileTitle;
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
+    dialog.Flags = save ? kSaveDialogFlags : kOpenDialogFlags;
+
+    bool confirmed = false;
+    std::string chosen;
+    SuspendWindowsForModal(nullptr);
+    try {
+        if (gChooser != nullptr) {
+            FileDialogRequest request{save, dialog.Flags, mFilter, folder, title, file};
+            confirmed = gChooser(request, chosen);
+        } else {
+            confirmed = RunSystemDialog(dialog, save);
+            if (confirmed) chosen = file;
+        }
+    } catch (...) {
+        ResumeWindowsAfterModal();
+        throw;
+    }
+    ResumeWindowsAfterModal();
+
+    // A path a specification cannot hold is not cut to some other file's name: the choice
+    // counts as a cancel and the user is told.
+    if (confirmed && chosen.size() > 255) {
+        confirmed = false;
+        ShowListNoteAlert(kFileAlertTexts, 1, 2);
+    }
+    if (!confirmed || MakeFileSpecFromPath(chosen.c_str(), &spec) == bdNamErr) {
+        name.AssignRaw("", 0);
+        MakeFileSpecFromPath("", &spec);
+        return false;
+    }
+    char nameOnly[256] = {0};
+    FileSpecToNativeText(spec, nameOnly, sizeof nameOnly, kSpecNameOnly);
+    name.AssignRaw(nameOnly, std::strlen(nameOnly));
+    char chosenFolder[260] = {0};
+    if (FileSpecToNativeText(spec, chosenFolder, sizeof chosenFolder, kSpecFolderOnly) == noErr)
+        gRememberedFolder = chosenFolder;
+    else
+        gRememberedFolder.clear();
+    return true;
+}

@@ -1,0 +1,113 @@
+#include "framework/menus/window_menu.h"
+#include "framework/menus/menu_bar.h"
+#include "framework/windows/window.h"
+#include <string>
+
+namespace {
+int16_t gMenuNumber = -1;
+int16_t gFixedItems = 0;
+CommandT gNextCommand = WindowMenu::kFirstWindowCommand;
+void (*gExpandTitle)(LString&) = nullptr;
+
+std::string TitleText(const LString& text) {
+    return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
+}
+
+LWindow* FindFrameworkWindowTitled(const std::string& title) {
+    HWND native = FindWindowA("LWindowClass", title.c_str());
+    if (native == nullptr) native = FindWindowA("LDialogClass", title.c_str());
+    return native != nullptr ? LWindow::FindByNativeHandle(native) : nullptr;
+}
+
+// The next number from the running counter that no item of the menu holds.
+CommandT NextFreeCommand(const LMenu& menu) {
+    constexpr CommandT span = WindowMenu::kLastWindowCommand - WindowMenu::kFirstWindowCommand + 1;
+    for (CommandT tries = 0; tries < span; ++tries) {
+        CommandT candidate = gNextCommand;
+        gNextCommand = candidate >= WindowMenu::kLastWindowCommand ? WindowMenu::kFirstWindowCommand : candidate + 1;
+        if (menu.PositionOfCommand(candidate) == 0) return candidate;
+    }
+    return 0;
+}
+}  // namespace
+
+namespace WindowMenu {
+
+void SetMenuNumber(int16_t number) { gMenuNumber = number; }
+int16_t GetMenuNumber() { return gMenuNumber; }
+void SetFixedItemCount(int16_t count) { gFixedItems = count; }
+int16_t GetFixedItemCount() { return gFixedItems; }
+void SetTitleExpander(void (*expand)(LString& text)) { gExpandTitle = expand; }
+
+void RecordFixedItemCount() {
+    LMenu* menu = Find();
+    gFixedItems = menu != nullptr ? menu->ItemCount() : 0;
+}
+
+void Reset() {
+    gMenuNumber = -1;
+    gFixedItems = 0;
+    gNextCommand = kFirstWindowCommand;
+}
+
+LMenu* Find() {
+    LMenuBar* bar = LMenuBar::GetCurrent();
+    if (bar == nullptr || gMenuNumber < 0) return nullptr;
+    LMenu* menu = bar->FindMenuById(gMenuNumber);
+    return menu != nullptr && menu->IsInstalled() ? menu : nullptr;
+}
+
+void AddWindow(LWindow* window) {
+    LMenu* menu = Find();
+    if (menu == nullptr || window == nullptr) return;
+    const CommandT command = NextFreeCommand(*menu);
+    if (command == 0) return;   // every number is listed already
+    LStr255 title;
+    window->GetCaption(title);
+    menu->AddCommandItem(title, command, menu->ItemCount());
+}
+
+void RemoveWindow(LWindow* window) {
+    LMenu* menu = Find();
+    if (menu == nullptr) return;
+    if (int16_t position = FindWindowItem(window); position != 0) menu->DeleteItemAt(position);
+}
+
+int16_t FindWindowItem(LWindow* window) {
+    LMenu* menu = Find();
+    if (menu == nullptr || window == nullptr) return 0;
+    LStr255 title;
+    window->GetCaption(title);
+    const int16_t count = menu->ItemCount();
+    for (int16_t p = int16_t(gFixedItems + 1); p <= count; ++p) {
+        LStr255 text;
+        menu->GetItemText(p, text);
+        if (text.Length() == title.Length() && TitleText(text) == TitleText(title)) return p;
+    }
+    return 0;
+}
+
+LWindow* SelectItem(CommandT command) {
+    LMenu* menu = Find();
+    if (menu == nullptr) return nullptr;
+    const int16_t position = menu->PositionOfCommand(command);
+    if (position == 0) return nullptr;
+    LStr255 text;
+    menu->GetItemText(position, text);
+    LWindow* window = FindFrameworkWindowTitled(TitleText(text));
+    if (window == nullptr && gExpandTitle != nullptr) {
+        gExpandTitle(text);
+        window = FindFrameworkWindowTitled(TitleText(text));
+    }
+    return window;
+}
+
+void ShowWindow(CommandT command) {
+    LWindow* window = SelectItem(command);
+    if (window == nullptr) return;
+    window->BringToFront();
+    if (HWND native = window->GetWindowHandle(); native != nullptr && IsIconic(native))
+        ::ShowWindow(native, SW_RESTORE);
+}
+
+}  // namespace WindowMenu

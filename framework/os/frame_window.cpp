@@ -1,3 +1,0 @@
-#include "framework/os/frame_window.h"
-
-OSWindowHandle gFrameWindow = nullptr;

@@ -1,4 +1,0 @@
-#include "framework/os/volume_labels.h"
-
-// Native builds have no labelled volumes: the discs are absent.
-bool FindVolumeByLabel(const std::string&, std::string&) { return false; }

@@ -1,0 +1,74 @@
+#pragma once
+// The option set of the situation itself: the observer's feet, the heads-up display, the
+// white sky, nearby objects, the automatic snapshot outputs, a switch the scene scroller
+// reads and three stored time values.
+#include <cstdint>
+
+#include "scene/options/options.h"
+#include "toolbox/file_spec.h"
+
+constexpr int32_t kSituationOptionsId = -9000;
+constexpr int16_t kSceneKeysListID = 10086;
+constexpr int16_t kSituationKeysListID = 10087;
+constexpr int32_t cmd_ToggleFeet = 6005;
+constexpr int32_t cmd_SituationOptionsDialog = 8031;
+
+class TSituationOptions : public TOptions {
+public:
+    TSituationOptions();
+
+    void ReadFromValueList(const TValueList& list) override;
+    void WriteToValueList(TValueList& list) const override;
+    uint32_t GetClassId() const override { return 'SiOp'; }
+    void ReadFromStream(LStream& stream, int32_t fileVersion) override;
+    void WriteToStream(LStream& stream, int32_t fileVersion) const override;
+    void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
+                          LString& name) override;
+    bool HandleCommand(TSituation* situation, int32_t command) override;
+    void CopyFrom(const TOptions& other) override;
+    void ResetToDefaults() override;
+
+    void ShowFeet() { mFeetShown = true; }
+    void HideFeet() { mFeetShown = false; }
+    void ToggleFeet() { mFeetShown = !mFeetShown; }
+
+    int32_t timeSetting = 1;
+    double timeInterval = 1.0 / 1440.0;
+    double timeSpan = 10.0;
+    bool sceneSizeFlag = false;
+    double snapshotPeriod = 10.0;
+    bool locationFlag = false;
+    bool imageToFile = false;
+    FSSpec imageFile;
+    FSSpec imageTempFile;
+    bool imageUpload = false;
+    LStr255 imageUploadAddress;
+    bool secondToFile = false;
+    FSSpec secondFile;
+    FSSpec secondTempFile;
+    bool secondUpload = false;
+    LStr255 secondUploadAddress;
+    bool hudShown = true;
+    bool whiteSky = false;
+    bool nearObjectsShown = true;
+    int32_t nearObjectsLimit = 3;
+
+    bool IsFeetShown() const { return mFeetShown; }
+    // Any of the four snapshot outputs is on.
+    bool HasSnapshotOutputs() const { return imageToFile || imageUpload || secondToFile || secondUpload; }
+
+    static constexpr int32_t kMaxNearObjects = 1000;
+
+private:
+    void SetIdentityAgain();
+    void SetFieldDefaults();
+
+    bool mFeetShown = true;
+};
+
+// The time-step text of a span in days: a number in fixed notation with 7 decimals and
+// its unit letter (y, d, h, m, s); the sign is not written.
+void FormatTimeSpanText(double days, LString& text);
+// A number and one unit letter (d, h, m, s, y, or * for sidereal days); false (nothing
+// changed) for a text shorter than two characters or a number that does not read.
+bool ParseTimeSpanText(const LString& text, double& days);

@@ -1,0 +1,233 @@
+#include "scene/pane/scene.h"
+
+#include <algorithm>
+
+#include "foundation/time/flowing_time.h"
+#include "render/port/tavrin_gdi.h"
+#include "render/surface/screen_environment.h"
+#include "scene/situation/situation.h"
+#include "scene/view/redraw_rate.h"
+
+namespace {
+
+int32_t gNextSceneSerial = 10000;
+bool gDrawingSuspended = false;
+
+}  // namespace
+
+TScene::TScene(const PaneRecord& pane, const ViewRecord& view, TSituation* situation, double scale,
+               bool mayBecomeCurrent)
+    : LView(pane, view), LCommander(situation), mSituation(situation), mMayBecomeCurrent(mayBecomeCurrent) {
+    CreateMediaAndEnvironment(scale);
+}
+
+void TScene::CreateMediaAndEnvironment(double scale) {
+    RegisterClockScene(this);
+    mSceneSerial = gNextSceneSerial;
+    gNextSceneSerial += 10000;
+    mFullRedrawRequested = true;
+    mDrawing = false;
+    int16_t width = 0;
+    int16_t height = 0;
+    GetFrameSize(width, height);
+    mProjector = std::make_unique<TProjector>(width, height, scale);
+    mProjector->AttachListener(this);
+    if (mSituation != nullptr) mSituation->AttachListener(this);
+    mHomeScale = mProjector->GetScale();
+    mEnvironment = std::make_unique<TScreenEnvironment>();
+    UpdateRedrawRate();
+}
+
+TScene::~TScene() {
+    if (GetCurrentScene() == this) SetCurrentScene(nullptr);
+    StopTimer();
+    mProjector.reset();
+    mEnvironment.reset();
+    UnregisterClockScene(this);
+}
+
+// ---- list and current scene ----
+
+TScene* TScene::GetCurrentScene() { return dynamic_cast<TScene*>(GetCurrentClockScene()); }
+
+void TScene::SetCurrentScene(TScene* scene) {
+    if (scene == GetCurrentScene()) return;
+    if (scene != nullptr && scene->mSceneKind == kSceneKindNeverCurrent) return;
+    SetCurrentClockScene(scene);
+}
+
+void TScene::RedrawAllScenes(bool now) {
+    for (int32_t i = 0; i < CountClockScenes(); ++i) {
+        auto* scene = dynamic_cast<TScene*>(GetClockScene(i));
+        if (scene == nullptr) continue;
+        if (now) scene->DrawNow();
+        else scene->InvalidateFrame();
+    }
+}
+
+TClockOwner* TScene::GetClockOwner() { return mSituation; }
+
+// ---- drawing ----
+
+void TScene::DrawNow() { DrawPane(nullptr, true, true); }
+
+void TScene::DrawContent() {
+    if (mDrawing || mSituation == nullptr) return;
+    mDrawing = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{mDrawing};
+    ++mSceneSerial;   // the frame's stamp
+    // Through GDI the frame is drawn whole into the surface and copied in one blit.
+    QDRect frame;
+    GetFrameRectLocal(frame);
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    GrafPtr port = GetCurrentPort();
+    HWND window = gdi.CurrentWindow();
+    HDC dc = gdi.CurrentDC();
+    const bool offscreen = !mOpenGL && mEnvironment->Allocate(2, frame, QDPoint{});
+    if (!offscreen) {
+        DrawLayers();
+    } else {
+        mEnvironment->BeginDrawing();
+        try {
+            DrawLayers();
+        } catch (...) {
+            mEnvironment->FinishDrawing();
+            gdi.SelectToolboxPort(port);
+            gdi.SetTarget(window, dc);
+            throw;
+        }
+        mEnvironment->FinishDrawing();
+        gdi.SelectToolboxPort(port);
+        gdi.SetTarget(window, dc);
+        mEnvironment->CopyToWindow();
+    }
+    ++mFramesDrawn;
+    mFullRedrawRequested = false;
+}
+
+void TScene::DrawLayers() {
+    for (int32_t i = 0; i < mSituation->CountLayers(); ++i) {
+        TLayer* layer = mSituation->GetLayer(i);
+        layer->SetScene(this);
+        layer->PrepareForDraw(this, 0, false);
+    }
+    for (int32_t i = 0; i < mSituation->CountLayers(); ++i) {
+        TLayer* layer = mSituation->GetLayer(i);
+        if (layer->GetOptions() == nullptr || layer->IsShown()) layer->Draw(this, 0, false);
+    }
+}
+
+void TScene::ForceFullRedraw() {
+    mFullRedrawRequested = true;
+    InvalidateFrame();
+}
+
+bool TScene::Update(bool now) {
+    if (now) DrawNow();
+    else InvalidateFrame();
+    return mFullRedrawRequested;
+}
+
+// ---- periodic work ----
+
+void TScene::UpdateRedrawRate() {
+    TRedrawRateInput input;
+    const TScenePreferences& preferences = GetScenePreferences();
+    input.frameRate = preferences.frameRate;
+    input.backgroundFactor = preferences.backgroundFactor;
+    LCommander* target = LCommander::GetTarget();
+    input.onDuty = target == nullptr || target->IsOnDuty();
+    // A stopped clock, as every new document's is, keeps the preference's rate.
+    TFlowingTime* time = mSituation != nullptr ? mSituation->GetTime() : nullptr;
+    input.realTime = time != nullptr && time->IsRealTime();
+    const double rate = ComputeRedrawRate(input);
+    const double wanted = RedrawInterval(rate, mOpenGL);
+    if (IsTimerRunning() && std::abs(GetPeriod() - wanted) < 1e-12) return;
+    LeaveIdlers();
+    SetTimerInterval(1.0 / rate);
+}
+
+void TScene::SetTimerInterval(double seconds) {
+    if (!mOpenGL) seconds *= kGdiSlowdown;
+    StartTimer(seconds);
+}
+
+void TScene::SetDrawingSuspended(bool on) { gDrawingSuspended = on; }
+
+void TScene::Tick(ToolboxEventRecord*) {
+    if (mDrawing || gDrawingSuspended) return;
+    Update(true);
+}
+
+// ---- field of view ----
+
+void TScene::GetFrameSize(int16_t& width, int16_t& height) const {
+    CopyFrameSize(width, height);
+}
+
+TFieldOfView TScene::GetFieldOfViewExtents(bool clampToPi) const {
+    int16_t width = 0;
+    int16_t height = 0;
+    GetFrameSize(width, height);
+    return FieldOfViewFromScale(mProjector->GetRadiansPerPixel(), width, height, clampToPi);
+}
+
+double TScene::ScaleForFieldOfView(double field) const {
+    int16_t width = 0;
+    int16_t height = 0;
+    GetFrameSize(width, height);
+    return ::ScaleForFieldOfView(field, width);
+}
+
+void TScene::SetFieldOfView(double field, bool clamp) { mProjector->SetScale(ScaleForFieldOfView(field), clamp); }
+
+bool TScene::IsWideField() const { return ::IsWideField(GetFieldOfViewExtents(true)); }
+
+void TScene::ZoomStep(bool zoomIn, bool fast) {
+    const TFieldOfView field = GetFieldOfViewExtents(true);
+    TZoomStepInput input;
+    input.zoomSpeed = GetScenePreferences().zoomSpeed;
+    input.fast = fast;
+    input.largerExtent = std::max(field.horizontal, field.vertical);
+    const double factor = ZoomStepFactor(input);
+    const double scale = mProjector->GetScale();
+    mProjector->SetScale(zoomIn ? scale * factor : scale / factor, true);
+    DrawNow();
+}
+
+void TScene::GrowFrameBy(int16_t dw, int16_t dh, bool refresh) {
+    int16_t width = 0;
+    int16_t height = 0;
+    GetFrameSize(width, height);
+    const bool wasEmpty = width <= 0 && height <= 0;
+    const TFieldOfView before = GetFieldOfViewExtents(false);
+    LView::GrowFrameBy(dw, dh, refresh);
+    GetFrameSize(width, height);
+    if (wasEmpty || (width <= 0 && height <= 0) || !mProjector) return;
+    mProjector->SetPaneSize(width, height);
+    InvalidateFrame();
+    TMessage resized(msg_ScenePaneResized);
+    LBroadcaster::SendToListeners(&resized);
+    SetFieldOfView(before.horizontal, true);
+}
+
+void TScene::ReceiveMessage(TMessage* message) {
+    if (DyingBroadcaster(message) != nullptr) return;
+    switch (message->GetNumber()) {
+        case msg_SituationRefresh:
+            InvalidateFrame();
+            break;
+        case msg_SituationFullRefresh:
+        case msg_SituationReplaced:
+            ForceFullRedraw();
+            break;
+        case msg_RunningModeChanged:
+            UpdateRedrawRate();
+            break;
+        default:
+            break;
+    }
+}

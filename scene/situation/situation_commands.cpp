@@ -1,0 +1,139 @@
+// The situation's commands: its layers first, then its own option set, then the frame
+// modes and the view options. Changes of the option sets are undoable: the action keeps
+// a snapshot of every set taken before the change.
+#include <cstring>
+#include <memory>
+
+#include "foundation/io/memory_streams.h"
+#include "foundation/messaging/action.h"
+#include "foundation/time/localizer.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+constexpr int32_t cmd_ResetViewOptions = 4501;
+constexpr int32_t cmd_LabelsOnOff = 5110;
+constexpr int32_t cmd_LabelsShownState = 5121;
+constexpr int16_t kUndoTextsListID = 11000;
+constexpr int16_t kToggleTextsListID = 10175;
+constexpr uint16_t kCheckMark = 18;
+constexpr int32_t kOptionSnapshotBlock = 1000;
+constexpr int32_t kSnapshotVersion = 33;
+
+void WriteSets(const TOptionsList& sets, LStream& stream) {
+    for (TOptions* set : sets) set->WriteToStream(stream, kSnapshotVersion);
+}
+
+void ReadSets(const TOptionsList& sets, LStream& stream) {
+    stream.Seek(0, kStreamFromStart);
+    for (TOptions* set : sets) set->ReadFromStream(stream, kSnapshotVersion);
+}
+
+// Undo and redo swap the option sets with the snapshot the action keeps.
+class TOptionsAction : public LAction {
+public:
+    TOptionsAction(std::unique_ptr<TFastHandleStream> snapshot, TSituation* situation, int16_t item)
+        : LAction(kUndoTextsListID, item, true), mSnapshot(std::move(snapshot)), mSituation(situation) {}
+
+protected:
+    void PerformRedo() override { Swap(); }
+    void PerformUndo() override { Swap(); }
+
+private:
+    void Swap() {
+        auto now = std::make_unique<TFastHandleStream>(kOptionSnapshotBlock);
+        WriteSets(mSituation->GetOptionsList(), *now);
+        ReadSets(mSituation->GetOptionsList(), *mSnapshot);
+        mSnapshot = std::move(now);
+        mSituation->SetModified(true);
+        mSituation->BroadcastRefresh(true);
+    }
+
+    std::unique_ptr<TFastHandleStream> mSnapshot;
+    TSituation* mSituation;
+};
+
+bool LabelsShown(TSituation& situation) {
+    bool enabled = false;
+    bool usesMark = false;
+    uint16_t mark = 0;
+    unsigned char text[256] = {0};
+    situation.QueryCommandStatus(cmd_LabelsShownState, enabled, usesMark, mark, text);
+    return enabled && usesMark && mark == kCheckMark;
+}
+
+}  // namespace
+
+void TSituation::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
+                                  unsigned char* itemText) {
+    enabled = false;
+    usesMark = false;
+    LStr255 name;
+    name.Assign(itemText);
+    for (const auto& layer : mLayers) {
+        layer->GetCommandStatus(command, enabled, usesMark, mark, name);
+        if (enabled) break;
+    }
+    if (!enabled) mOptions.GetCommandStatus(this, command, enabled, usesMark, mark, name);
+    if (enabled) {
+        std::memcpy(itemText, &name[0], size_t(name.Length()) + 1);
+        return;
+    }
+    if (command >= cmd_OrientLocal && command <= cmd_OrientSupergalactic) {
+        enabled = true;
+        usesMark = true;
+        mark = mLocalizer->GetMode() == command ? kCheckMark : 0;
+        return;
+    }
+    if (command == cmd_ResetViewOptions) {
+        enabled = true;
+        return;
+    }
+    if (command == cmd_LabelsOnOff) {
+        const bool shown = LabelsShown(*this);
+        enabled = true;
+        usesMark = false;
+        mark = shown ? kCheckMark : 0;
+        LStr255 text;
+        text.AssignStringListItem(kToggleTextsListID, shown ? 15 : 16);
+        std::memcpy(itemText, &text[0], size_t(text.Length()) + 1);
+        return;
+    }
+    LCommander::GetCommandStatus(command, enabled, usesMark, mark, itemText);
+}
+
+bool TSituation::HandleCommand(CommandT command, void* parameter) {
+    for (const auto& layer : mLayers)
+        if (layer->HandleCommand(command)) return true;
+    if (mOptions.HandleCommand(this, command)) return true;
+    if (command >= cmd_OrientLocal && command <= cmd_OrientSupergalactic) {
+        SendPlain(command);
+        return true;
+    }
+    if (command == cmd_ResetViewOptions || command == cmd_LabelsOnOff) {
+        const bool shown = command == cmd_LabelsOnOff && LabelsShown(*this);
+        auto snapshot = std::make_unique<TFastHandleStream>(kOptionSnapshotBlock);
+        WriteSets(mOptionsList, *snapshot);
+        if (command == cmd_ResetViewOptions) {
+            for (TOptions* set : mOptionsList) set->ResetToDefaults();
+        } else {
+            for (TOptions* set : mOptionsList)
+                if (auto* labels = dynamic_cast<TLabelOptions*>(set)) labels->SetLabelsShown(!shown);
+        }
+        BroadcastRefresh(command == cmd_ResetViewOptions);
+        SubmitUndoableAction(new TOptionsAction(std::move(snapshot), this, command == cmd_LabelsOnOff ? 55 : 49));
+        return true;
+    }
+    return LCommander::HandleCommand(command, parameter);
+}
+
+void TSituation::SubmitUndoableAction(LAction* action) {
+    mLastActionKind = kNoActionKind;
+    LCommander::SubmitUndoableAction(action);
+    SetModified(true);
+}
+
+void TSituation::SubmitUndoableActionOfKind(LAction* action, uint32_t kind) {
+    LCommander::SubmitUndoableAction(action);
+    mLastActionKind = kind;
+}

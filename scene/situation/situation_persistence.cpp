@@ -1,0 +1,252 @@
+// A situation saved as value-list text and in the binary stream form of every document
+// version (2 to 20, and 33 for undo snapshots). A read that fails part-way puts the
+// situation back as it was before the read and passes the failure on.
+#include <cmath>
+
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/core/exceptions.h"
+#include "foundation/io/memory_streams.h"
+#include "foundation/io/strict_read_stream.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
+#include "foundation/values/value_list.h"
+#include "foundation/os/event_record.h"
+#include "location/location_io.h"
+#include "location/location.h"
+#include "location/planet_location.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+constexpr int32_t kSnapshotVersion = 33;
+constexpr int32_t kSnapshotBlockSize = 2000;
+constexpr uint32_t kLostUserObjectId = 'USel';
+constexpr int32_t kLostUserObjectBytes = 30;
+constexpr int32_t kMaxSelectionCount = 100000;
+constexpr int32_t kMaxOptionSets = 10000;
+constexpr int32_t kAllGroups = 2147483646;
+constexpr int16_t kModeKey = 1;
+constexpr int16_t kSelectionCountKey = 4;
+
+// A frame mode from a document: one of the five, else the local horizon.
+int32_t CheckedMode(int32_t mode) { return mode >= cmd_OrientLocal && mode <= cmd_OrientSupergalactic ? mode : cmd_OrientLocal; }
+
+struct TransferScope {
+    explicit TransferScope(TSituation* s) : previous(GetCurrentSituation()) { SetCurrentSituation(s); }
+    ~TransferScope() { SetCurrentSituation(previous); }
+    TSituation* previous;
+};
+
+TOptions* FindOptionSet(const TOptionsList& list, int32_t id) {
+    for (TOptions* set : list)
+        if (set->GetId() == id) return set;
+    return nullptr;
+}
+
+void WriteOptionSets(const TOptionsList& list, LStream& stream, int32_t version) {
+    stream.WriteLong(int32_t(list.size()));
+    for (TOptions* set : list) {
+        stream.WriteLong(set->GetId());
+        set->WriteToStream(stream, version);
+    }
+}
+
+// Sets carry no length: a set this situation does not have cannot be passed over.
+void ReadOptionSets(const TOptionsList& list, LStream& stream, int32_t version) {
+    const int32_t count = stream.ReadLong();
+    if (count < 0 || count > kMaxOptionSets) ThrowLException(kAssertCode);
+    for (int32_t i = 0; i < count; ++i) {
+        TOptions* set = FindOptionSet(list, stream.ReadLong());
+        if (set == nullptr) ThrowLException(kNilPointerCode);
+        set->ReadFromStream(stream, version);
+    }
+}
+
+}  // namespace
+
+struct TSituation::Snapshot {
+    TFastHandleStream stream{kSnapshotBlockSize};
+    bool modified = false;
+    bool sharedClock = false;
+};
+
+std::unique_ptr<TSituation::Snapshot> TSituation::TakeSnapshot() {
+    auto snapshot = std::make_unique<Snapshot>();
+    snapshot->modified = mModified;
+    snapshot->sharedClock = mCurrentClock != mOwnClock.get();
+    WriteToStream(snapshot->stream, kSnapshotVersion);
+    return snapshot;
+}
+
+void TSituation::RestoreSnapshot(Snapshot& snapshot) {
+    snapshot.stream.Seek(0, kStreamFromStart);
+    ReadStreamBody(snapshot.stream, kSnapshotVersion);
+    if (snapshot.sharedClock) UseSharedClock(true);
+    mModified = snapshot.modified;
+}
+
+// ---- value list ----
+
+void TSituation::WriteToValueList(TValueList& list) {
+    TransferScope scope(this);
+    mCurrentClock->WriteToValueList(list);
+    if (mLocation) mLocation->WriteToValueList(list);
+    list.SetLong(kSituationKeysListID, kModeKey, mLocalizer->GetMode(), false);
+    const int32_t n = mSelection->GetCount();
+    list.SetLong(kSituationKeysListID, kSelectionCountKey, n, false);
+    for (int32_t i = 0; i < n; ++i) mSelection->GetItem(i)->WriteToValueList(list, n - i);
+    StoreOwnOptions();
+    for (TOptions* set : mOptionsList) set->WriteToValueList(list);
+    if (mRoot) mRoot->WriteShowFlagsToValueList(list);
+}
+
+void TSituation::ReadFromValueList(const TValueList& list) {
+    TransferScope scope(this);
+    SetSharedClockMode(false);
+    auto snapshot = TakeSnapshot();
+    try {
+        ReadValueListBody(list);
+    } catch (...) {
+        RestoreSnapshot(*snapshot);
+        throw;
+    }
+    FlagCommandStatusRefresh(true);
+}
+
+void TSituation::ReadValueListBody(const TValueList& list) {
+    TValueList& times = const_cast<TValueList&>(list);   // the time's reader takes a mutable list
+    mCurrentClock->ReadFromValueList(times);
+    if (!mLocation || !mLocation->MatchesValueList(list)) {
+        LStr255 kind;
+        if (list.GetString(kLocationKeysListID, 1, kind)) {
+            std::unique_ptr<TLocation> made;
+            for (int16_t item = 2; item <= 4 && !made; ++item) {
+                LStr255 text;
+                text.AssignStringListItem(kLocationKeysListID, item);
+                if (CompareByteRuns(kind.TextPtr(), text.TextPtr(), kind.Length(), text.Length()) != 0) continue;
+                // A spaceship has no class of its own yet: it flies as a fixed point.
+                made = item == 4 ? std::unique_ptr<TLocation>(new TPlanetLocation(4)) : std::make_unique<TLocation>();
+            }
+            if (made) {
+                SetLocation(std::move(made));
+                mLocation->ReadFromValueList(list);
+            }
+        }
+    } else if (mLocation) {
+        mLocation->ReadFromValueList(list);
+    }
+    mCurrentClock->ReadFromValueList(times);
+    int32_t mode = 0;
+    if (list.GetLong(kSituationKeysListID, kModeKey, mode)) mLocalizer->SetMode(CheckedMode(mode));
+    int32_t count = 0;
+    if (list.GetLong(kSituationKeysListID, kSelectionCountKey, count)) {
+        SetSelection(nullptr);
+        count = std::clamp(count, 0, kMaxSelectionCount);
+        for (int32_t n = count; n >= 1; --n) {
+            auto object = ReadRegisteredObjectFromValueList(list, n);
+            if (object && object->IsValid()) mSelection->Append(std::move(object));
+        }
+    }
+    for (TOptions* set : mOptionsList) set->ReadFromValueList(list);
+    StoreOwnOptions();
+    SendPlain(msg_SituationReplaced);
+    if (mRoot) mRoot->ReadShowFlagsFromValueList(list);
+}
+
+// ---- stream ----
+
+void TSituation::WriteToStream(LStream& stream, int32_t version) {
+    TransferScope scope(this);
+    SetDocumentFileVersion(version);
+    mCurrentClock->WriteToStream(stream, version);   // its class tag first
+    TLocation fallback;
+    (mLocation ? *mLocation : fallback).WriteToStream(stream, version);
+    if (version >= 4) stream.WriteLong(mLocalizer->GetMode());
+    stream.WriteLong(mSelection->GetCount());
+    for (int32_t i = 0; i < mSelection->GetCount(); ++i) mSelection->GetItem(i)->WriteToStream(stream);
+    StoreOwnOptions();
+    WriteOptionSets(mOptionsList, stream, version);
+    if (mRoot) mRoot->WriteShowFlagsToStream(stream, version);
+}
+
+void TSituation::ReadFromStream(LStream& stream, int32_t version) {
+    TransferScope scope(this);
+    SetSharedClockMode(false);
+    auto snapshot = TakeSnapshot();
+    const int32_t start = stream.Tell();
+    try {
+        LStrictReadStream strict(stream);
+        ReadStreamBody(strict, version);
+    } catch (...) {
+        RestoreSnapshot(*snapshot);
+        stream.Seek(start, kStreamFromStart);
+        throw;
+    }
+    FlagCommandStatusRefresh(true);
+}
+
+void TSituation::ReadStreamBody(LStream& stream, int32_t version) {
+    SetDocumentFileVersion(version);
+    (void)stream.ReadULong();
+    mCurrentClock->ReadFromStream(stream, version);
+    const uint32_t classId = stream.ReadULong();
+    SetLocation(CreateLocationFromStream(classId, stream));
+    mLocalizer->SetMode(version >= 4 ? CheckedMode(stream.ReadLong()) : cmd_OrientLocal);
+
+    int32_t sceneRecord = -1;
+    if (version == 2) {
+        // The scene's view record stood here; the document reads it after the situation.
+        sceneRecord = stream.Tell();
+        stream.Seek(24, kStreamFromMarker);
+        if (stream.ReadLong() == 1) {
+            const uint32_t objectId = stream.ReadULong();
+            try {
+                (void)CreateSelectionFromStream(objectId, stream);
+            } catch (...) {
+            }
+        }
+    }
+
+    SetSelection(nullptr);
+    const int32_t count = stream.ReadLong();
+    if (count < 0 || count > kMaxSelectionCount) ThrowLException(kAssertCode);
+    bool lostUserObjects = false;
+    for (int32_t i = 0; i < count; ++i) {
+        const uint32_t objectId = stream.ReadULong();
+        std::unique_ptr<TSelection> object;
+        bool failed = false;
+        try {
+            object = CreateSelectionFromStream(objectId, stream);
+        } catch (...) {
+            failed = true;
+        }
+        if (!object && !failed) {
+            // An old user-catalogue object: its record has a known size.
+            if (objectId != kLostUserObjectId) ThrowLException(kNilPointerCode);
+            stream.Seek(kLostUserObjectBytes, kStreamFromMarker);
+            lostUserObjects = true;
+            continue;
+        }
+        if (object && object->IsValid()) mSelection->Append(std::move(object));
+    }
+
+    ReadOptionSets(mOptionsList, stream, version);
+    StoreOwnOptions();
+    if (lostUserObjects) {
+        for (int16_t item : {int16_t(12), int16_t(13)}) {
+            LStr255 name;
+            name.AssignStringListItem(kLayerMenuTextsListID, item);
+            if (TLayer* layer = FindLayerByName(name); layer != nullptr && layer->GetOptions() != nullptr) {
+                layer->GetOptions()->SetEnabled(true);
+                if (auto* labels = dynamic_cast<TLabelOptions*>(layer->GetOptions())) labels->SetLabelsShown(true);
+            }
+        }
+    }
+    SendPlain(msg_SituationReplaced);
+    if (mRoot) {
+        mRoot->SetShowLabel(false, true, kAllGroups);
+        mRoot->SetShowPath(false, true, kAllGroups);
+        mRoot->ReadShowFlagsFromStream(stream, version);
+    }
+    if (sceneRecord >= 0) stream.Seek(sceneRecord, kStreamFromStart);
+}

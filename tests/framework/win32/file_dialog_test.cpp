@@ -1,0 +1,312 @@
+// The open and save dialogs: through the chooser seam for every path, and once each the real
+// common dialog under wine, answered by keys posted to it. The folder search too.
+#include "framework/files/file_dialog.h"
+#include "framework/files/file_finder.h"
+#include "foundation/os/frame_window.h"
+#include "framework/windows/alert.h"
+#include "tests/framework/win32/window_test_support.h"
+#include "tests/support/test_environment.h"
+#include <gtest/gtest.h>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::vector<FileDialogRequest> gRequests;
+std::string gAnswer;
+bool gConfirm = true;
+int gAlerts = 0;
+
+bool Chooser(const FileDialogRequest& request, std::string& chosen) {
+    gRequests.push_back(request);
+    chosen = gAnswer;
+    return gConfirm;
+}
+
+uint32_t CountAlert(const AlertRequest&) {
+    ++gAlerts;
+    return kAlertAnswerOK;
+}
+
+std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+LStr255 Text(const std::string& s) {
+    LStr255 t;
+    t.AssignRaw(s.data(), s.size());
+    return t;
+}
+
+class FileDialogs : public testing::Test {
+protected:
+    void SetUp() override {
+        gRequests.clear();
+        gConfirm = true;
+        gAlerts = 0;
+        SetFileChooser(Chooser);
+        SetAlertAnswerer(CountAlert);
+        SetRememberedFolder("");
+        folder = caelix_test::MakeScratchFolder("dialogs");
+    }
+    void TearDown() override {
+        SetFileChooser(nullptr);
+        SetAlertAnswerer(nullptr);
+        SetRememberedFolder("");
+    }
+    std::string folder;
+};
+
+TEST_F(FileDialogs, AConfirmedOpenGivesTheSpecTheNameAndRemembersTheFolder) {
+    FileDialogRecord dialog;
+    FSSpec spec;
+    LStr255 name;
+    gAnswer = folder + "Orion.cxf";
+    ASSERT_TRUE(dialog.AskOpen(spec, name));
+    EXPECT_EQ(FileSpecPath(spec), gAnswer);
+    EXPECT_EQ(Str(name), "Orion.cxf");
+    ASSERT_EQ(gRequests.size(), 1u);
+    EXPECT_FALSE(gRequests[0].save);
+    EXPECT_EQ(gRequests[0].flags, DWORD(0x81004));
+    EXPECT_EQ(std::string(gRequests[0].filter), "Caelix Files (*.CXF)");
+    EXPECT_EQ(std::string(gRequests[0].filter + 21), "*.cxf");
+    EXPECT_TRUE(gRequests[0].initialFolder.empty());
+    // The next dialog without a folder of its own starts where the last choice was made.
+    FileDialogRecord second;
+    ASSERT_TRUE(second.AskOpen(spec, name));
+    EXPECT_EQ(gRequests[1].initialFolder, folder);
+    // A folder of its own wins.
+    FileDialogRecord third;
+    third.SetInitialFolder(0, 0, Text("C:\\elsewhere\\"));
+    third.AskOpen(spec, name);
+    EXPECT_EQ(gRequests[2].initialFolder, "C:\\elsewhere\\");
+}
+
+TEST_F(FileDialogs, ACancelledSaveEmptiesTheOutputsAndKeepsTheRememberedFolder) {
+    SetRememberedFolder(folder);
+    FileDialogRecord dialog;
+    FSSpec spec;
+    MakeFileSpecFromPath("C:\\old.cxf", &spec);
+    LStr255 name = Text("old");
+    int16_t flag = 5;
+    gConfirm = false;
+    EXPECT_FALSE(dialog.AskSave(spec, name, Text("Sky at dusk"), &flag));
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(name.Length(), 0);
+    EXPECT_EQ(spec.name[0], 0);
+    EXPECT_EQ(GetRememberedFolder(), folder);
+    ASSERT_EQ(gRequests.size(), 1u);
+    EXPECT_TRUE(gRequests[0].save);
+    EXPECT_EQ(gRequests[0].flags, DWORD(0x88006));
+    EXPECT_EQ(gRequests[0].suggestedName, "Sky at dusk");
+}
+
+TEST_F(FileDialogs, OneCharacterTitlesAndSuggestedNamesAreIgnored) {
+    FileDialogRecord dialog;
+    dialog.SetTitle(Text("X"));
+    FSSpec spec;
+    LStr255 name;
+    gAnswer = folder + "a.cxf";
+    dialog.AskSave(spec, name, Text("A"), nullptr);
+    dialog.SetTitle(Text("Export the sky"));
+    dialog.AskSave(spec, name, Text("AB"), nullptr);
+    ASSERT_EQ(gRequests.size(), 2u);
+    EXPECT_TRUE(gRequests[0].title.empty());
+    EXPECT_TRUE(gRequests[0].suggestedName.empty());
+    EXPECT_EQ(gRequests[1].title, "Export the sky");
+    EXPECT_EQ(gRequests[1].suggestedName, "AB");
+}
+
+TEST_F(FileDialogs, APathTooLongForASpecIsACancelWithAnAlertNeverAnotherName) {
+    SetRememberedFolder(folder);
+    FileDialogRecord dialog;
+    FSSpec spec;
+    LStr255 name;
+    gAnswer = folder + std::string(300 - folder.size(), 'n') + ".cxf";
+    EXPECT_FALSE(dialog.AskSave(spec, name, Text("Sky"), nullptr));
+    EXPECT_EQ(gAlerts, 1);
+    EXPECT_EQ(spec.name[0], 0);
+    EXPECT_EQ(name.Length(), 0);
+    EXPECT_EQ(GetRememberedFolder(), folder);
+    // 255 characters still fit.
+    gAnswer = folder + std::string(255 - folder.size() - 4, 'n') + ".cxf";
+    EXPECT_TRUE(dialog.AskSave(spec, name, Text("Sky"), nullptr));
+    EXPECT_EQ(FileSpecPath(spec), gAnswer);
+    EXPECT_EQ(gAlerts, 1);
+}
+
+TEST_F(FileDialogs, FiltersForTypesComeFromTheResourceFile) {
+    struct Case {
+        OSType type;
+        const char* description;
+        const char* pattern;
+    };
+    const Case cases[] = {{FourCC("xOPT"), "View Options (*.txt)", "*.txt"},
+                          {FourCC("MooV"), "Movies (*.avi)", "*.avi"},
+                          {FourCC("xDAT"), "Data Files (*.txt)", "*.txt"},
+                          {FourCC("TEXT"), "Text Files (*.txt)", "*.txt"},
+                          {FourCC("xDOC"), "Caelix Files (*.CXF)", "*.cxf"},
+                          {FourCC("JPEG"), "Caelix Files (*.CXF)", "*.cxf"}};
+    for (const Case& c : cases) {
+        FileDialogRecord dialog;
+        dialog.SetFilterForType(c.type);
+        const char* filter = dialog.GetFilter();
+        EXPECT_EQ(std::string(filter), c.description);
+        const char* pattern = filter + std::strlen(filter) + 1;
+        EXPECT_EQ(std::string(pattern), c.pattern);
+        EXPECT_EQ(pattern[std::strlen(pattern) + 1], '\0');   // the list ends
+    }
+}
+
+// ---- the real dialogs, answered with keys ----
+
+// The visible dialog boxes (class "#32770") of the thread, with their titles.
+std::vector<HWND> DialogsOfThread(DWORD threadId) {
+    std::vector<HWND> found;
+    EnumThreadWindows(
+        threadId,
+        [](HWND w, LPARAM out) -> BOOL {
+            char cls[16] = {0};
+            GetClassNameA(w, cls, sizeof cls);
+            if (std::string(cls) == "#32770" && IsWindowVisible(w)) reinterpret_cast<std::vector<HWND>*>(out)->push_back(w);
+            return TRUE;
+        },
+        LPARAM(&found));
+    return found;
+}
+
+std::string gDialogTitles;
+
+// Finds the dialog the thread shows and types name, then Return, into it; whatever dialog
+// is still up after that (a complaint of the dialog) is cancelled, so the test never hangs.
+void AnswerRealDialog(DWORD threadId, const std::string& name, bool cancel) {
+    HWND dialog = nullptr;
+    for (int i = 0; i < 400 && dialog == nullptr; ++i) {
+        Sleep(25);
+        std::vector<HWND> dialogs = DialogsOfThread(threadId);
+        if (!dialogs.empty()) dialog = dialogs.front();
+    }
+    if (dialog != nullptr) {
+        Sleep(200);   // let it finish filling its lists
+        if (cancel) {
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        } else {
+            // The file name field: the dialog's one visible edit control, at any depth.
+            HWND edit = nullptr;
+            EnumChildWindows(
+                dialog,
+                [](HWND w, LPARAM out) -> BOOL {
+                    char cls[16] = {0};
+                    GetClassNameA(w, cls, sizeof cls);
+                    if (std::string(cls) == "Edit" && IsWindowVisible(w)) {
+                        *reinterpret_cast<HWND*>(out) = w;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                LPARAM(&edit));
+            if (edit != nullptr) {
+                for (char c : name) PostMessageA(edit, WM_CHAR, WPARAM((unsigned char)c), 1);
+                Sleep(300);
+                char typed[300] = {0};
+                GetWindowTextA(edit, typed, sizeof typed);
+                gDialogTitles += std::string("typed:") + typed + ";";
+            } else {
+                gDialogTitles += "no edit;";
+            }
+            PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        }
+    }
+    for (int i = 0; i < 40; ++i) {
+        Sleep(250);
+        std::vector<HWND> left = DialogsOfThread(threadId);
+        if (left.empty()) return;
+        for (HWND w : left) {
+            char title[128] = {0};
+            GetWindowTextA(w, title, sizeof title);
+            gDialogTitles += std::string(title) + ";";
+            PostMessageA(w, WM_COMMAND, IDCANCEL, 0);
+        }
+    }
+}
+
+TEST_F(FileDialogs, TheRealOpenDialogAnsweredByKeysChoosesAnExistingFile) {
+    SetFileChooser(nullptr);
+    const std::string path = folder + "Lyra.cxf";
+    std::ofstream(path) << "sky";
+    caelix_test::EnsureFrameworkClasses();
+    SetRememberedFolder(folder);
+    const DWORD me = GetCurrentThreadId();
+    gDialogTitles.clear();
+    std::thread answerer(AnswerRealDialog, me, path, false);
+    FileDialogRecord dialog;
+    FSSpec spec;
+    LStr255 name;
+    const bool chosen = dialog.AskOpen(spec, name);
+    answerer.join();
+    ASSERT_TRUE(chosen) << gDialogTitles;
+    EXPECT_EQ(Str(name), "Lyra.cxf");
+    EXPECT_EQ(FileSpecPath(spec).substr(FileSpecPath(spec).size() - 8), "Lyra.cxf");
+}
+
+TEST_F(FileDialogs, TheRealSaveDialogCancelledByItsButtonReportsACancel) {
+    SetFileChooser(nullptr);
+    SetRememberedFolder(folder);
+    std::thread answerer(AnswerRealDialog, GetCurrentThreadId(), std::string(), true);
+    FileDialogRecord dialog;
+    FSSpec spec;
+    LStr255 name;
+    EXPECT_FALSE(dialog.AskSave(spec, name, Text("Perseids"), nullptr));
+    answerer.join();
+    EXPECT_EQ(name.Length(), 0);
+    EXPECT_EQ(GetRememberedFolder(), folder);
+}
+
+// ---- folder search ----
+
+TEST(FileFinder, ReturnsVisibleEntriesCountsSkippedOnesAndClosesAtTheEnd) {
+    const std::string folder = caelix_test::MakeScratchFolder("finder");
+    std::ofstream(folder + "a.txt") << "a";
+    std::ofstream(folder + "b.cxf") << "b";
+    std::ofstream(folder + ".dotted") << "c";
+    std::ofstream(folder + "hidden.txt") << "d";
+    SetFileAttributesA((folder + "hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    CreateDirectoryA((folder + "sub").c_str(), nullptr);
+    const LStr255 path = Text(folder);
+
+    for (bool folders : {false, true}) {
+        TFileFinder finder;
+        std::set<std::string> found;
+        int16_t index = 1;
+        FSSpec spec;
+        bool isFolder = true;
+        while (finder.FindNext(&index, 0, 0, path, spec, folders, isFolder)) {
+            LStr255 name;
+            std::string full = FileSpecPath(spec);
+            found.insert(full.substr(folder.size()) + (isFolder ? "/" : ""));
+            ++index;
+        }
+        std::set<std::string> expected{"a.txt", "b.cxf"};
+        if (folders) expected.insert("sub/");
+        EXPECT_EQ(found, expected);
+        // ".", "..", the dotted file, the hidden one and, without folders, the folder were
+        // counted too.
+        EXPECT_EQ(index, 1 + 2 + (folders ? 1 : 0) + 4 + (folders ? 0 : 1)) << folders;
+    }
+    SetFileAttributesA((folder + "hidden.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST(FileFinder, AnEmptyFolderEndsAtOnceAndAMissingOneToo) {
+    const std::string folder = caelix_test::MakeScratchFolder("finder-empty");
+    TFileFinder finder;
+    int16_t index = 1;
+    FSSpec spec;
+    bool isFolder = true;
+    EXPECT_FALSE(finder.FindNext(&index, 0, 0, Text(folder), spec, true, isFolder));
+    EXPECT_EQ(index, 3);   // "." and ".." were counted
+    index = 1;
+    EXPECT_FALSE(finder.FindNext(&index, 0, 0, Text(folder + "none\\"), spec, true, isFolder));
+}
+
+}  // namespace

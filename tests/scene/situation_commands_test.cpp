@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "foundation/messaging/action.h"
+#include "foundation/messaging/command_status.h"
+#include "foundation/time/localizer.h"
+#include "tests/scene/scene_test_support.h"
+
+using namespace scene_test;
+
+namespace {
+
+struct Status {
+    bool enabled = false;
+    bool usesMark = false;
+    uint16_t mark = 0;
+    std::string text;
+};
+
+Status Ask(TSituation& situation, int32_t command) {
+    Status s;
+    unsigned char text[256] = {0};
+    situation.QueryCommandStatus(command, s.enabled, s.usesMark, s.mark, text);
+    s.text.assign(reinterpret_cast<char*>(text + 1), text[0]);
+    return s;
+}
+
+bool LabelsShown(TSituation& situation, int32_t kind) {
+    return static_cast<TLabelOptions*>(situation.FindLayer(kind)->GetOptions())->AreLabelsShown();
+}
+
+class SituationCommands : public testing::Test {
+protected:
+    void SetUp() override {
+        program.Add(9000, 9000, "Stars");
+        // This kind's set answers 5121 (labels shown) from its own switch.
+        labelsState = program.Add(1000, 1000, "Guides", 5121);
+        program.Add(2000, 2000, "Feet", 6005);
+    }
+    ProgramHandlerList program;
+    TestLH* labelsState = nullptr;
+};
+
+TEST_F(SituationCommands, FrameModesAreMarkedAndAnnounced) {
+    TSituation situation;
+    situation.GetLocalizer()->SetMode(4805);
+    for (int32_t command = 4805; command <= 4809; ++command) {
+        const Status s = Ask(situation, command);
+        EXPECT_TRUE(s.enabled) << command;
+        EXPECT_TRUE(s.usesMark) << command;
+        EXPECT_EQ(s.mark, command == 4805 ? 18 : 0) << command;
+    }
+    // Announced even when the mode is already in force; the localizer follows.
+    EXPECT_TRUE(situation.HandleCommand(4805, nullptr));
+    EXPECT_TRUE(situation.HandleCommand(4808, nullptr));
+    EXPECT_EQ(situation.GetLocalizer()->GetMode(), 4808);
+    EXPECT_EQ(Ask(situation, 4808).mark, 18);
+}
+
+TEST_F(SituationCommands, ALayerThatHandlesACommandKeepsItFromTheSituationsOwnSet) {
+    TSituation situation;
+    ASSERT_TRUE(situation.GetOptions().IsFeetShown());
+    EXPECT_TRUE(situation.HandleCommand(6005, nullptr));
+    EXPECT_TRUE(situation.GetOptions().IsFeetShown());
+    EXPECT_FALSE(situation.FindLayer(2000)->IsShown());
+}
+
+TEST_F(SituationCommands, FeetCommandOfTheSituationsOwnSet) {
+    ProgramHandlerList bare;   // no layer answers 6005 here
+    bare.Add(9000, 9000);
+    TSituation situation;
+    Status s = Ask(situation, 6005);
+    EXPECT_TRUE(s.enabled);
+    EXPECT_EQ(s.mark, 0x12);
+    EXPECT_TRUE(situation.HandleCommand(6005, nullptr));
+    EXPECT_FALSE(situation.GetOptions().IsFeetShown());
+    EXPECT_EQ(Ask(situation, 6005).mark, 0);
+}
+
+TEST_F(SituationCommands, CommandsNobodyKnowsAreDisabled) {
+    TSituation situation;
+    for (int32_t command : {4700, 4750, 9999}) {
+        EXPECT_FALSE(Ask(situation, command).enabled) << command;
+        EXPECT_FALSE(situation.HandleCommand(command, nullptr)) << command;
+    }
+}
+
+TEST_F(SituationCommands, LabelsCommandTextFollowsTheLabelsState) {
+    TSituation situation;
+    EXPECT_EQ(Ask(situation, 5110).text, "Hide Labels");
+    situation.FindLayer(1000)->GetOptions()->SetEnabled(false);
+    EXPECT_EQ(Ask(situation, 5110).text, "Show Labels");
+    EXPECT_FALSE(Ask(situation, 5110).usesMark);
+}
+
+TEST_F(SituationCommands, LabelsOnAndOffUndoAndRedo) {
+    TSituation situation;
+    situation.SetModified(false);
+    ASSERT_TRUE(LabelsShown(situation, 9000));
+    EXPECT_TRUE(situation.HandleCommand(5110, nullptr));   // labels shown: hide them all
+    EXPECT_FALSE(LabelsShown(situation, 9000));
+    EXPECT_FALSE(LabelsShown(situation, 2000));
+    EXPECT_TRUE(situation.IsModified());
+    EXPECT_EQ(situation.GetLastActionKind(), kNoActionKind);
+
+    EXPECT_TRUE(Ask(situation, cmd_Undo).enabled);
+    situation.DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_TRUE(LabelsShown(situation, 9000));
+    EXPECT_TRUE(LabelsShown(situation, 2000));
+    situation.DispatchCommand(cmd_Redo, nullptr);
+    EXPECT_FALSE(LabelsShown(situation, 9000));
+}
+
+TEST_F(SituationCommands, ResetViewOptionsIsUndoable) {
+    TSituation situation;
+    situation.FindLayer(9000)->GetOptions()->SetEnabled(false);
+    situation.GetOptions().nearObjectsLimit = 9;
+    EXPECT_TRUE(situation.HandleCommand(4501, nullptr));
+    EXPECT_TRUE(situation.FindLayer(9000)->IsShown());
+    EXPECT_EQ(situation.GetOptions().nearObjectsLimit, 3);
+    situation.DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_FALSE(situation.FindLayer(9000)->IsShown());
+    EXPECT_EQ(situation.GetOptions().nearObjectsLimit, 9);
+    situation.DispatchCommand(cmd_Redo, nullptr);
+    EXPECT_TRUE(situation.FindLayer(9000)->IsShown());
+}
+
+class KindAction : public LAction {
+public:
+    KindAction() : LAction(11000, 6, true) {}
+
+protected:
+    void PerformRedo() override {}
+    void PerformUndo() override {}
+};
+
+TEST_F(SituationCommands, ActionsOfAKindAreRememberedWithoutMarkingModified) {
+    TSituation situation;
+    situation.SetModified(false);
+    situation.SubmitUndoableActionOfKind(new KindAction, 'ZOOM');
+    EXPECT_EQ(situation.GetLastActionKind(), uint32_t('ZOOM'));
+    EXPECT_FALSE(situation.IsModified());
+    situation.SubmitUndoableAction(new KindAction);
+    EXPECT_EQ(situation.GetLastActionKind(), kNoActionKind);
+    EXPECT_TRUE(situation.IsModified());
+}
+
+}  // namespace

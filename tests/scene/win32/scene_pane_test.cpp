@@ -1,0 +1,290 @@
+// The scene pane in a real window: its timer at the preferences' rate, drawing on request
+// and after view changes, the field of view across resizes, and the fatal start path.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <numbers>
+
+#include "app/program/startup_reporting.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/os/frame_window.h"
+#include "framework/windows/alert.h"
+#include "render/port/tavrin_gdi.h"
+#include "scene/pane/scene.h"
+#include "tests/framework/win32/pane_test_support.h"
+#include "tests/framework/win32/window_test_support.h"
+#include "tests/scene/scene_test_support.h"
+#include "tests/support/message_recorder.h"
+#include "tests/support/test_environment.h"
+
+namespace {
+
+using namespace scene_test;
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+const TRGBColor kRed{0xFFFF, 0, 0};
+
+// A layer that fills the scene's frame with its colour and counts its frames.
+class FillLayer : public TLayer {
+public:
+    FillLayer(TSituation* situation, TLayerHandler* handler) : TLayer(situation, handler) {
+        auto options = std::make_unique<TLabelOptions>();
+        LStr255 name;
+        handler->GetName(name);
+        options->SetIdentity(handler->GetKindId(), name);
+        SetOptions(std::move(options));
+    }
+    void Draw(TScene* scene, intptr_t, bool) override {
+        ++frames;
+        drawnOnWindowDC = TTavrinGDI::Get().CurrentDC() == windowDC;
+        int16_t width = 0;
+        int16_t height = 0;
+        scene->GetFrameSize(width, height);
+        TTavrinGDI::Get().SetDrawColor(&kRed);
+        TTavrinGDI::Get().FillRectNoOutline(FRect{0.0f, 0.0f, float(height), float(width)});
+    }
+    int frames = 0;
+    HDC windowDC = nullptr;
+    bool drawnOnWindowDC = true;
+};
+
+class FillLH : public TLayerHandler {
+public:
+    FillLH() : TLayerHandler(9000, 9000) {}
+    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
+        auto layer = std::make_unique<FillLayer>(situation, this);
+        last = layer.get();
+        return layer;
+    }
+    FillLayer* last = nullptr;
+};
+
+class ScenePane : public pane_test::PaneTest {
+protected:
+    void SetUp() override {
+        caelix_test::EnsureFrameworkClasses();
+        mSavedFrame = gFrameWindow;
+        mFrame = CreateFrameWindow(GetModuleHandleA(nullptr));
+        ASSERT_NE(mFrame, nullptr) << "the tests need a display";
+        gFrameWindow = mFrame;
+        PaneTest::SetUp();
+        mSavedPreferences = GetScenePreferences();
+        auto handler = std::make_unique<FillLH>();
+        fill = handler.get();
+        handlers.AddHandler(std::move(handler), false);
+        SetHandlerList(&handlers);
+        situation = std::make_unique<TSituation>();
+        SetHandlerList(nullptr);
+    }
+    void TearDown() override {
+        PaneTest::TearDown();   // the scenes go with the host, before their situation
+        situation.reset();
+        GetScenePreferences() = mSavedPreferences;
+        gFrameWindow = mSavedFrame;
+        DestroyWindow(mFrame);
+        caelix_test::PumpPending();
+    }
+
+    TScene* MakeScene(int16_t width, int16_t height, double scale = -1.0) {
+        LPane::SetDefaultSuperView(host.get());
+        auto* scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, width, height), ViewRecord{}, situation.get(),
+                                 scale, true);
+        scene->CompleteCreation();
+        return scene;
+    }
+
+    // Pumps messages until the scene has drawn more frames, at most for a few seconds.
+    bool WaitForFrames(TScene* scene, int32_t more) {
+        const int32_t target = scene->GetFramesDrawn() + more;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (scene->GetFramesDrawn() < target && std::chrono::steady_clock::now() < end) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+            caelix_test::PumpPending();
+        }
+        return scene->GetFramesDrawn() >= target;
+    }
+
+    // What the window's paint does: draws the tree when part of it is invalid.
+    bool Paint() {
+        const QDRect update = host->UpdateBounds();
+        if (update.right <= update.left || update.bottom <= update.top) return false;
+        host->ClearUpdate();
+        host->DrawPane(nullptr, true, true);
+        return true;
+    }
+
+    COLORREF PixelAt(int x, int y) {
+        HDC dc = GetDC(host->Window());
+        const COLORREF colour = GetPixel(dc, x, y);
+        ReleaseDC(host->Window(), dc);
+        return colour;
+    }
+
+    TLHList handlers;
+    FillLH* fill = nullptr;
+    std::unique_ptr<TSituation> situation;
+    HWND mFrame = nullptr;
+    OSWindowHandle mSavedFrame = nullptr;
+    TScenePreferences mSavedPreferences;
+};
+
+TEST_F(ScenePane, TicksAtThePreferenceRateAndSevenTimesSlowerThroughGdi) {
+    GetScenePreferences().frameRate = 35.0;
+    TScene* scene = MakeScene(200, 150);
+    // A stopped clock, as a new document's, keeps the preference's rate.
+    situation->GetTime()->SetRunning(kStopped);
+    EXPECT_TRUE(scene->IsTimerRunning());
+    EXPECT_NEAR(scene->GetPeriod(), 7.0 / 35.0, 1e-12);
+    EXPECT_TRUE(WaitForFrames(scene, 3));
+    EXPECT_GE(fill->last->frames, 3);
+
+    scene->SetOpenGLActive(true);
+    scene->UpdateRedrawRate();
+    EXPECT_NEAR(scene->GetPeriod(), 1.0 / 35.0, 1e-12);
+
+    // Real-time flow halves the rate; the scene hears the running state change.
+    situation->GetTime()->SetRealTimeRate(1.0, true);
+    EXPECT_NEAR(scene->GetPeriod(), 2.0 / 35.0, 1e-12);
+    delete scene;
+}
+
+TEST_F(ScenePane, DrawsItsLayersThroughThePortAndHidesHiddenOnes) {
+    TScene* scene = MakeScene(120, 80);
+    scene->StopTimer();
+    ShowWindow(host->Window(), SW_SHOW);
+    caelix_test::PumpPending();
+    fill->last->windowDC = GetDC(host->Window());
+    ReleaseDC(host->Window(), fill->last->windowDC);
+    scene->DrawNow();
+    // Through GDI the layers draw into the surface, which is then copied to the window.
+    EXPECT_FALSE(fill->last->drawnOnWindowDC);
+    EXPECT_EQ(PixelAt(60, 40), RGB(255, 0, 0));
+    EXPECT_NE(PixelAt(200, 200), RGB(255, 0, 0));   // outside the scene
+
+    const int before = fill->last->frames;
+    fill->last->GetOptions()->SetEnabled(false);
+    scene->DrawNow();
+    EXPECT_EQ(fill->last->frames, before);
+    delete scene;
+}
+
+TEST_F(ScenePane, RedrawsOnRequestAndAfterChanges) {
+    TScene* scene = MakeScene(120, 80);
+    scene->StopTimer();
+    ShowWindow(host->Window(), SW_SHOW);
+    caelix_test::PumpPending();
+    scene->DrawNow();
+    EXPECT_FALSE(scene->IsFullRedrawPending());
+    const int32_t serial = scene->GetSceneSerial();
+
+    const int32_t frames = scene->GetFramesDrawn();
+    scene->ForceFullRedraw();
+    EXPECT_TRUE(scene->IsFullRedrawPending());
+    EXPECT_EQ(scene->GetFramesDrawn(), frames);   // nothing is drawn at once
+    EXPECT_TRUE(Paint());
+    EXPECT_EQ(scene->GetFramesDrawn(), frames + 1);
+    EXPECT_FALSE(scene->IsFullRedrawPending());
+    EXPECT_GT(scene->GetSceneSerial(), serial);
+
+    // Refreshes of the situation and of all scenes reach the scene as invalidations.
+    situation->BroadcastRefresh(true);
+    EXPECT_TRUE(Paint());
+    situation->BroadcastRefresh(false);
+    EXPECT_TRUE(Paint());
+    TScene::RedrawAllScenes(false);
+    EXPECT_EQ(scene->GetFramesDrawn(), frames + 3);
+    EXPECT_TRUE(Paint());
+    EXPECT_EQ(scene->GetFramesDrawn(), frames + 4);
+    EXPECT_FALSE(Paint());
+    TScene::RedrawAllScenes(true);
+    EXPECT_EQ(scene->GetFramesDrawn(), frames + 5);
+    delete scene;
+}
+
+TEST_F(ScenePane, ScenesTakeSerialsTenThousandApartAndTheCurrentScene) {
+    TScene* first = MakeScene(50, 50);
+    TScene* second = MakeScene(50, 50);
+    EXPECT_EQ(second->GetSceneSerial() - first->GetSceneSerial(), 10000);
+    EXPECT_EQ(first->GetSceneSerial() % 10000, 0);
+    TScene::SetCurrentScene(first);
+    second->SetSceneKind(kSceneKindNeverCurrent);
+    TScene::SetCurrentScene(second);
+    EXPECT_EQ(TScene::GetCurrentScene(), first);
+    delete first;
+    EXPECT_EQ(TScene::GetCurrentScene(), nullptr);
+    delete second;
+}
+
+TEST_F(ScenePane, FieldOfViewStepsLimitsAndTheResizeRule) {
+    TScene* scene = MakeScene(600, 300);
+    scene->SetFieldOfView(60.0 * kDegree, true);
+    EXPECT_NEAR(scene->GetProjector().GetScale(), 572.96, 0.005);
+
+    caelix_test::MessageRecorder heard;
+    scene->LBroadcaster::AttachListener(&heard);
+    scene->GrowFrameBy(-300, 0, false);
+    EXPECT_EQ(heard.Count(msg_ScenePaneResized), 1);
+    EXPECT_NEAR(scene->GetFieldOfViewExtents(false).horizontal, 60.0 * kDegree, 1e-9);
+    EXPECT_NEAR(scene->GetProjector().GetScale(), 572.96 / 2.0, 0.005);
+
+    // The steps stop at the largest scale; wide fields are reported.
+    scene->GetProjector().SetScale(kLargestScale, true);
+    scene->ZoomStep(true, false);
+    EXPECT_EQ(scene->GetProjector().GetScale(), kLargestScale);
+    const double before = scene->GetProjector().GetScale();
+    scene->ZoomStep(false, false);
+    EXPECT_LT(scene->GetProjector().GetScale(), before);
+    scene->SetFieldOfView(50.0 * kDegree, true);
+    EXPECT_FALSE(scene->IsWideField());
+    scene->SetFieldOfView(100.0 * kDegree, true);
+    EXPECT_TRUE(scene->IsWideField());
+    // The default scale: the larger dimension over the standard field.
+    scene->GetProjector().SetScale(-1.0, true);
+    EXPECT_NEAR(scene->GetProjector().GetScale(), 300.0 / GetScenePreferences().standardField, 1e-9);
+    delete scene;
+}
+
+// ---- the fatal start ----
+
+int32_t gEndedWith = -1;
+std::string gAlertText;
+
+TEST(ProgramStartup, MissingSolarSystemDataAlertsAndAsksToEndTheProgram) {
+    TProgramStartupReporter reporter;
+    SetStartupReporter(&reporter);
+    SetProcessEnd([](int32_t code) { gEndedWith = code; });
+    SetAlertAnswerer([](const AlertRequest& request) {
+        gAlertText.assign(reinterpret_cast<const char*>(request.message.TextPtr()), request.message.Length());
+        return kAlertAnswerOK;
+    });
+    const std::string folder = caelix_test::MakeScratchFolder("no-planets");
+    TLHList list;
+    TValueList preferences(nullptr);
+    list.Initialize(preferences, ProgramHandlerRegistry(), {folder});
+    SetAlertAnswerer(nullptr);
+    SetProcessEnd(nullptr);
+    SetStartupReporter(nullptr);
+    EXPECT_EQ(gAlertText, "The solar-system data file is missing or damaged. Please reinstall the program.");
+    EXPECT_EQ(gEndedWith, 1);
+    EXPECT_EQ(GetRecordedCleanShutdown(), 1);
+}
+
+TEST(ProgramStartup, TheBuiltInPlanetsFileIsEnough) {
+    TProgramStartupReporter reporter;
+    SetStartupReporter(&reporter);
+    gEndedWith = -1;
+    SetProcessEnd([](int32_t code) { gEndedWith = code; });
+    const std::string folder = caelix_test::MakeScratchFolder("planets");
+    CopyFileA(caelix_test::BuiltInPlanetsPath().c_str(), (folder + "Planets.dat").c_str(), FALSE);
+    TLHList list;
+    TValueList preferences(nullptr);
+    list.Initialize(preferences, ProgramHandlerRegistry(), {folder});
+    SetProcessEnd(nullptr);
+    SetStartupReporter(nullptr);
+    EXPECT_EQ(gEndedWith, -1);
+    ASSERT_NE(list.FindHandler(10000), nullptr);
+    EXPECT_TRUE(list.GetPlanetData()->HasPlanetData());
+}
+
+}  // namespace
