@@ -12,6 +12,7 @@
 #include "foundation/time/localizer.h"
 #include "foundation/time/nutation.h"
 #include "foundation/time/precession.h"
+#include "location/location.h"
 #include "foundation/time/location_time.h"
 #include "foundation/time/clock_owner.h"
 #include "tests/foundation/time/fake_situation.h"

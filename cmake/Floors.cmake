@@ -5,8 +5,8 @@
 #
 # The host tree builds the portable folders of CAELIX_HOST_FOLDERS only; the win tree
 # builds every folder. app/main is the program's entry and goes into the executable.
-set(CAELIX_HOST_FOLDERS toolbox foundation location ephemeris framework/layout framework/commander/commander.cpp
-    render/colour render/pixels scene/situation scene/layers scene/options scene/selection scene/view layers/planets
+set(CAELIX_HOST_FOLDERS toolbox foundation ephemeris location framework/layout framework/commander/commander.cpp
+    render/colour render/pixels scene/data_files scene/situation scene/layers scene/options scene/selection scene/view layers/planets
     app/product app/preferences app/startup)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")

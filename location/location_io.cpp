@@ -1,40 +1,45 @@
 #include "location/location_io.h"
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <map>
+#include <numbers>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/core/lstring.h"
 #include "foundation/io/stream.h"
+#include "foundation/time/clock_owner.h"
 #include "foundation/values/value_list.h"
-#include "foundation/time/location_time.h"
+#include "location/location.h"
 #include "location/planet_location.h"
 
 namespace {
 
+template <class Location, class... Args>
+TLocationCreator Creator(Args... args) {
+    return [=](LStream& s) -> std::unique_ptr<TLocation> {
+        auto l = std::make_unique<Location>(args...);
+        l->ReadFromStream(s, GetDocumentFileVersion());
+        return l;
+    };
+}
+
 std::map<uint32_t, TLocationCreator>& Registry() {
     static std::map<uint32_t, TLocationCreator> registry = {
-        {kStationaryLocationId,
-         [](LStream& s) {
-             auto l = std::make_unique<TLocation>();
-             l->ReadData(s);
-             return l;
-         }},
-        {kPlanetLocationId,
-         [](LStream& s) -> std::unique_ptr<TLocation> {
-             auto l = std::make_unique<TPlanetLocation>(4);
-             l->ReadData(s);
-             return l;
-         }},
+        {'none', Creator<TLocation>()},
+        {kStationaryLocationId, Creator<TLocation>()},
+        {kPlanetLocationId, Creator<TPlanetLocation>(int32_t(4))},
     };
     return registry;
 }
 
+constexpr int16_t kZoneKey = 5;
+constexpr int16_t kDaylightKey = 6;
 constexpr int16_t kBodyKey = 7;
 constexpr int16_t kLongitudeKey = 8;
 constexpr int16_t kLatitudeKey = 9;
 constexpr int16_t kElevationKey = 10;
-
+constexpr int32_t kMaxZoneSeconds = 14 * 3600;
 
 // Angles and heights from documents: numbers only, inside their ranges.
 double Checked(double value, double low, double high, double fallback) {
@@ -42,13 +47,6 @@ double Checked(double value, double low, double high, double fallback) {
 }
 
 }  // namespace
-
-namespace {
-TLocation* gHomeLocation = nullptr;
-}
-
-TLocation* GetHomeLocation() { return gHomeLocation; }
-void SetHomeLocation(TLocation* location) { gHomeLocation = location; }
 
 void RegisterLocationClass(uint32_t classId, TLocationCreator creator) { Registry()[classId] = std::move(creator); }
 
@@ -58,56 +56,52 @@ std::unique_ptr<TLocation> CreateLocationFromStream(uint32_t classId, LStream& s
     return it->second(stream);
 }
 
-// ---- TPlanetLocation ----
+// ---- value-list forms ----
 
-uint32_t TPlanetLocation::GetClassId() const { return kPlanetLocationId; }
-
-std::unique_ptr<TLocation> TPlanetLocation::Clone() const {
-    auto copy = std::make_unique<TPlanetLocation>(mBodyCode);
-    CopyBaseTo(*copy);
-    copy->longitude = longitude;
-    copy->latitude = latitude;
-    copy->elevation = elevation;
-    return copy;
+void TLocation::WriteToValueList(TValueList& list) const {
+    LStr255 kind;
+    kind.AssignStringListItem(kLocationKeysListID, GetKindItem());
+    list.SetString(kLocationKeysListID, 1, kind, false);
+    list.SetLong(kLocationKeysListID, kZoneKey, GetTimeZoneOffset(), false);
+    list.SetBoolean(kLocationKeysListID, kDaylightKey, IsDaylightSaving(), false);
 }
 
-void TPlanetLocation::WriteData(LStream& stream) const {
-    TLocation::WriteData(stream);
-    stream.WriteLong(mBodyCode);
-    stream.WriteDouble(longitude);
-    stream.WriteDouble(latitude);
-    stream.WriteDouble(elevation);
+void TLocation::ReadFromValueList(const TValueList& list) {
+    int32_t zone = 0;
+    if (list.GetLong(kLocationKeysListID, kZoneKey, zone))
+        StoreTimeZoneOffset(std::clamp(zone, -kMaxZoneSeconds, kMaxZoneSeconds));
+    bool daylight = false;
+    if (list.GetBoolean(kLocationKeysListID, kDaylightKey, daylight)) SetDaylightSaving(daylight);
+    BroadcastChanged();
 }
 
-void TPlanetLocation::ReadData(LStream& stream) {
-    TLocation::ReadData(stream);
-    mBodyCode = stream.ReadLong();
-    longitude = Checked(stream.ReadDouble(), -std::numbers::pi, std::numbers::pi, 0.0);
-    latitude = Checked(stream.ReadDouble(), -std::numbers::pi / 2, std::numbers::pi / 2, 0.0);
-    elevation = Checked(stream.ReadDouble(), -1e7, 1e12, 0.0);
-    MarkOrientationStale();
+bool TLocation::MatchesValueList(const TValueList& list) const {
+    LStr255 text;
+    if (!list.GetString(kLocationKeysListID, 1, text)) return true;
+    LStr255 mine;
+    mine.AssignStringListItem(kLocationKeysListID, GetKindItem());
+    return CompareByteRuns(text.TextPtr(), mine.TextPtr(), text.Length(), mine.Length()) == 0;
 }
 
 void TPlanetLocation::WriteToValueList(TValueList& list) const {
     TLocation::WriteToValueList(list);
     list.SetLong(kLocationKeysListID, kBodyKey, mBodyCode, false);
-    list.SetDouble(kLocationKeysListID, kLongitudeKey, longitude, 'f', 15, false);
-    list.SetDouble(kLocationKeysListID, kLatitudeKey, latitude, 'f', 15, false);
-    list.SetDouble(kLocationKeysListID, kElevationKey, elevation, 'f', 6, false);
+    list.SetDouble(kLocationKeysListID, kLongitudeKey, mLongitude, 'f', 15, false);
+    list.SetDouble(kLocationKeysListID, kLatitudeKey, mLatitude, 'f', 15, false);
+    list.SetDouble(kLocationKeysListID, kElevationKey, mElevation, 'f', 6, false);
 }
 
 void TPlanetLocation::ReadFromValueList(const TValueList& list) {
+    int32_t code = mBodyCode;
+    if (list.GetLong(kLocationKeysListID, kBodyKey, code) && code != mBodyCode) {
+        mBodyCode = code;
+        SetBody(GetSituation() != nullptr ? GetSituation()->FindBodyByCode(code) : nullptr);
+    }
     TLocation::ReadFromValueList(list);
-    list.GetLong(kLocationKeysListID, kBodyKey, mBodyCode);
     double v = 0.0;
-    if (list.GetDouble(kLocationKeysListID, kLongitudeKey, v)) longitude = Checked(v, -std::numbers::pi, std::numbers::pi, longitude);
-    if (list.GetDouble(kLocationKeysListID, kLatitudeKey, v)) latitude = Checked(v, -std::numbers::pi / 2, std::numbers::pi / 2, latitude);
-    if (list.GetDouble(kLocationKeysListID, kElevationKey, v)) elevation = Checked(v, -1e7, 1e12, elevation);
-    MarkOrientationStale();
-}
-
-bool TPlanetLocation::IsSameAs(const TLocation& other) const {
-    auto* o = dynamic_cast<const TPlanetLocation*>(&other);
-    return o != nullptr && o->mBodyCode == mBodyCode && o->longitude == longitude && o->latitude == latitude &&
-           o->elevation == elevation;
+    if (list.GetDouble(kLocationKeysListID, kLongitudeKey, v))
+        SetLongitude(Checked(v, -std::numbers::pi, std::numbers::pi, mLongitude), false, false);
+    if (list.GetDouble(kLocationKeysListID, kLatitudeKey, v))
+        SetLatitude(Checked(v, -std::numbers::pi / 2, std::numbers::pi / 2, mLatitude), false);
+    if (list.GetDouble(kLocationKeysListID, kElevationKey, v)) SetRange(Checked(v, -1e7, 1e12, mElevation));
 }

@@ -1,22 +1,21 @@
 #pragma once
-// How locations are saved: the class id in streams, a kind text in value lists, and the
-// registry that makes a location of a class id back from a stream.
+// How locations are saved besides their stream forms: the class ids in streams, a kind
+// text in value lists, and the registry that makes a location of a class id back from a
+// stream.
 #include <cstdint>
 #include <functional>
 #include <memory>
 
-#include "foundation/time/location_time.h"   // the class ids and the value-list keys
-
 class LStream;
 class TLocation;
-class TValueList;
 
+constexpr int16_t kLocationKeysListID = 10089;   // 1 the kind key; 2, 3, 4 the kind texts
+constexpr uint32_t kStationaryLocationId = 'StLo';
+constexpr uint32_t kSpaceShipLocationId = 'SpLo';
+constexpr uint32_t kPlanetLocationId = 'PlLo';
 
 using TLocationCreator = std::function<std::unique_ptr<TLocation>(LStream&)>;
 void RegisterLocationClass(uint32_t classId, TLocationCreator creator);
-// The location of the class id read from the stream; throws for an unknown class id.
+// The location of the class id read from the stream (in the document's file version);
+// throws for an unknown class id.
 std::unique_ptr<TLocation> CreateLocationFromStream(uint32_t classId, LStream& stream);
-
-// The program's home location (not owned; null until the start sets one).
-TLocation* GetHomeLocation();
-void SetHomeLocation(TLocation* location);

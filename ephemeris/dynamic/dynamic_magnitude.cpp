@@ -5,29 +5,23 @@
 #include "ephemeris/theories/magnitude_laws.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
-#include "location/planet_location.h"
+#include "foundation/time/observer_place.h"
 #include "ephemeris/dynamic/body_situation.h"
 #include <cmath>
 
 namespace {
 
+constexpr int32_t kEarthCode = 4;
 constexpr int32_t kSaturnCode = 17;
 constexpr int32_t kFormulaCodeLimit = 38;
 constexpr double kFormulaElevationLimit = 10000000.0;   // metres
 
-template <typename L>
-double ElevationOf(L& location) {
-    if constexpr (requires { location.GetElevation(); })
-        return double(location.GetElevation());
-    else
-        return 0.0;   // a location kind that keeps no elevation stands on the surface
-}
-
 // The fixed planet formulas hold for an observer on (or near) the Earth's surface.
 bool ObserverOnEarth(TBodySituation* situation) {
     if (situation == nullptr) return false;
-    auto* location = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
-    return location != nullptr && location->IsOnEarth() && ElevationOf(*location) < kFormulaElevationLimit;
+    const TObserverPlace* location = situation->GetObserverPlace();
+    return location != nullptr && location->GetSurfaceBodyCode() == kEarthCode &&
+           location->GetSurfaceElevation() < kFormulaElevationLimit;
 }
 
 double SaturnRingTerm(TDynamicPlanet& body) {

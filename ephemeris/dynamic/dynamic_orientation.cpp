@@ -7,7 +7,7 @@
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/time/flowing_time.h"
-#include "location/planet_location.h"
+#include "foundation/time/observer_place.h"
 #include "ephemeris/dynamic/body_situation.h"
 
 namespace {
@@ -69,8 +69,8 @@ void TDynamicPlanet::GetBodyFixedMatrix(double T, const TSpherical& surfacePoint
 
 bool TDynamicPlanet::IsObserverBody() {
     if (situation == nullptr) return false;
-    const auto* location = dynamic_cast<const TPlanetLocation*>(situation->GetLocation());
-    return location != nullptr && location->GetBodyCode() == GetOwnCode();
+    const TObserverPlace* location = situation->GetObserverPlace();
+    return location != nullptr && location->GetSurfaceBodyCode() == GetOwnCode();
 }
 
 void TDynamicPlanet::ComputeRelativeDirection(TSpherical& direction, double& height) {

@@ -5,8 +5,11 @@
 #include <cstdint>
 
 class LBroadcaster;
+class TDynamicPlanet;
 class TFlowingTime;
+class TLocalizer;
 class TLocation;
+class TObserverPlace;
 
 class TClockOwner {
 public:
@@ -15,8 +18,15 @@ public:
     // The clock every user of the situation's time reads (its own or the master clock).
     virtual TFlowingTime* GetCurrentClock() = 0;
     virtual TLocation* GetLocation() = 0;
+    // The same place as the clock and the frames see it (null when there is none).
+    virtual TObserverPlace* GetObserverPlace() = 0;
     // The situation's listeners hear the clock's and the location's messages through it.
     virtual LBroadcaster* GetBroadcaster() = 0;
+    // The frame converter and the position-request stamp, when the owner has them.
+    virtual TLocalizer* GetLocalizer() { return nullptr; }
+    virtual int32_t GetChangeCount() const { return 0; }
+    // The owner's solar-system body with that code, or null.
+    virtual TDynamicPlanet* FindBodyByCode(int32_t /*code*/) { return nullptr; }
 
     // Situation options: the flow stops at the limit in mode 3, after the span (days).
     virtual int32_t GetFlowLimitMode() const { return kDefaultFlowLimitMode; }

@@ -116,7 +116,7 @@ bool TFlowingTime::IsRealTime() const {
 
 void TFlowingTime::UpdateRealTimeSync() {
     mInStep = IsRealTime() &&
-              std::fabs(CurrentJulianDay() - GetStoredJulianDay()) * kSecondsPerDay <= kInStepSeconds;
+              std::fabs(GetClockJulianDay() - GetStoredJulianDay()) * kSecondsPerDay <= kInStepSeconds;
 }
 
 void TFlowingTime::SetToNow(bool realTime) {

@@ -2,6 +2,7 @@
 
 namespace {
 LocalClockSource gLocalClockSource = nullptr;
+LocalClockSource gUniversalClockSource = nullptr;
 }
 
 void ReadLocalClock(SystemTimeRecord& out) {
@@ -13,3 +14,13 @@ void ReadLocalClock(SystemTimeRecord& out) {
 }
 
 void SetLocalClockSource(LocalClockSource source) { gLocalClockSource = source; }
+
+void ReadUniversalClock(SystemTimeRecord& out) {
+    if (gUniversalClockSource != nullptr) {
+        gUniversalClockSource(out);
+    } else {
+        NativeUniversalTime(out);
+    }
+}
+
+void SetUniversalClockSource(LocalClockSource source) { gUniversalClockSource = source; }

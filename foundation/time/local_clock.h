@@ -21,5 +21,10 @@ void ReadLocalClock(SystemTimeRecord& out);
 using LocalClockSource = void (*)(SystemTimeRecord& out);
 void SetLocalClockSource(LocalClockSource source);
 
+// Universal time from the injected source, else from the system.
+void ReadUniversalClock(SystemTimeRecord& out);
+void SetUniversalClockSource(LocalClockSource source);
+
 // The system side (win32/ or posix/ folder).
 void NativeLocalTime(SystemTimeRecord& out);
+void NativeUniversalTime(SystemTimeRecord& out);

@@ -6,6 +6,7 @@
 #include "foundation/time/scenery_switch.h"
 #include "foundation/time/location_time.h"
 #include "foundation/time/clock_owner.h"
+#include "foundation/time/observer_place.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void TLocalizer::Invalidate() {
 void TLocalizer::FetchInputs(TMatrix3x3& o, TMatrix3x3& p, TMatrix3x3& e) const {
     o = p = e = kIdentityMatrix;
     if (mSituation == nullptr) return;
-    if (TLocation* location = mSituation->GetLocation()) location->GetOrientation(o);
+    if (TObserverPlace* location = mSituation->GetObserverPlace()) location->GetOrientation(o);
     if (TFlowingTime* clock = mSituation->GetCurrentClock()) {
         clock->GetPrecessionNutationMatrix(p, true);
         clock->GetEclipticToEquatorMatrix(e);

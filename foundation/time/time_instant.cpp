@@ -13,6 +13,7 @@
 #include "foundation/time/info_lines.h"
 #include "foundation/time/location_time.h"
 #include "foundation/time/clock_owner.h"
+#include "foundation/time/observer_place.h"
 #include "toolbox/clock.h"
 
 namespace {
@@ -136,7 +137,7 @@ void TTime::DisableDeferredJumps() {
     LeaveIdlers();
 }
 
-void TTime::SetToNow(bool) { SetJulianDay(CurrentJulianDay(), false); }
+void TTime::SetToNow(bool) { SetJulianDay(GetClockJulianDay(), false); }
 
 void TTime::BroadcastSimple(int32_t number) {
     TMessage message(number, 0, 0);
@@ -183,7 +184,7 @@ void TTime::ReadJulianDayKey(TValueList& list) {
     if (IsWord(first, kNoonWord)) {
         if (clock == nullptr) return;
         clock->SetToNow(true);
-        TLocation* location = GetSituationBeingRead()->GetLocation();
+        TObserverPlace* location = GetSituationBeingRead()->GetObserverPlace();
         if (location == nullptr) return;
         DateTimeRecord date;
         location->GetLocalDate(date);
@@ -205,7 +206,7 @@ void TTime::ReadLocalTimeKey(TValueList& list) {
     LStr255 text;
     if (!list.GetString(kTimeKeysList, kLocalTimeKey, text)) return;
     if (text.FindBytes(":", 1, 1) == 0) return;
-    TLocation* location = situation->GetLocation();
+    TObserverPlace* location = situation->GetObserverPlace();
     if (location == nullptr) return;
     DateTimeRecord date;
     location->GetLocalDate(date);

@@ -8,7 +8,10 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "foundation/os/event_record.h"
+#include "location/location.h"
+#include "location/home_location.h"
 #include "location/location_io.h"
+#include "location/planet_location.h"
 #include "foundation/time/location_time.h"
 #include "scene/layers/handler_list.h"
 #include "foundation/time/master_clock.h"
@@ -166,7 +169,7 @@ void TSituation::SetLocation(std::unique_ptr<TLocation> location, bool remember)
 
 void TSituation::RememberLocation() {
     if (!mLocation) return;
-    if (TLocation* home = GetHomeLocation(); home != nullptr && mLocation->IsSameAs(*home)) return;
+    if (const TPlanetLocation* home = GetHomeLocation(); home != nullptr && mLocation->IsSameAs(*home)) return;
     auto& recent = RecentLocations();
     for (const auto& entry : recent)
         if (entry->IsSameAs(*mLocation)) return;
@@ -249,3 +252,11 @@ void TSituation::SendSelectionMessage(int32_t number, TSelection* selection, TSi
     TSelectionMessage message(number, selection, situation);
     SendToListeners(&message);
 }
+
+TDynamicPlanet* TSituation::FindBodyByCode(int32_t code) {
+    if (mRoot == nullptr) return nullptr;
+    if (mRoot->GetOwnCode() == code) return mRoot.get();
+    return mRoot->FindBodyByCode(code);
+}
+
+TObserverPlace* TSituation::GetObserverPlace() { return mLocation.get(); }

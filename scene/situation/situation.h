@@ -15,6 +15,8 @@
 #include "scene/options/situation_options.h"
 #include "scene/selection/selection_list.h"
 #include "ephemeris/dynamic/body_situation.h"
+#include "location/location.h"         // the location messages
+#include "location/planet_location.h"  // msg_DaylightSavingChanged
 
 class LAction;
 class LStream;
@@ -31,9 +33,7 @@ constexpr int32_t msg_SituationFullRefresh = 10200;
 constexpr int32_t msg_LocationReplaced = 9501;
 constexpr int32_t msg_LatitudeChanged = 9601;
 constexpr int32_t msg_RangeChanged = 9602;
-constexpr int32_t msg_LocationDying = 9720;
 constexpr int32_t msg_LocationNotice = 10021;
-constexpr int32_t msg_DaylightSavingChanged = 10114;
 constexpr int32_t msg_SituationReplaced = 10202;
 constexpr int32_t msg_SelectionAdded = 10203;
 constexpr int32_t msg_SelectionLeaving = 10204;
@@ -42,16 +42,6 @@ constexpr int32_t msg_AfterSelectionChange = 10601;
 
 constexpr int32_t kStarKindId = 9000;
 constexpr uint32_t kNoActionKind = 0x20202020;   // four blanks
-
-// The message of location notices: it names the location concerned.
-class TLocationMessage : public TMessage {
-public:
-    TLocationMessage(int32_t number, TLocation* location) : TMessage(number), mLocation(location) {}
-    TLocation* GetLocation() const { return mLocation; }
-
-private:
-    TLocation* mLocation;
-};
 
 class TSituation : public TBodySituation, public LListener, public LBroadcaster, public LCommander {
 public:
@@ -88,6 +78,8 @@ public:
     void RememberLocation();
     // A copy of the other situation's place, and its instant.
     void CopyFrom(TSituation& other);
+    TDynamicPlanet* FindBodyByCode(int32_t code) override;
+    TObserverPlace* GetObserverPlace() override;
 
     int32_t GetChangeCount() const override { return int32_t(mChangeCount); }
     void IncrementChangeCount() override { ++mChangeCount; }

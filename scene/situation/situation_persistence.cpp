@@ -12,7 +12,7 @@
 #include "foundation/values/value_list.h"
 #include "foundation/os/event_record.h"
 #include "location/location_io.h"
-#include "foundation/time/location_time.h"
+#include "location/location.h"
 #include "location/planet_location.h"
 #include "scene/situation/situation.h"
 
@@ -160,7 +160,7 @@ void TSituation::WriteToStream(LStream& stream, int32_t version) {
     SetDocumentFileVersion(version);
     mCurrentClock->WriteToStream(stream, version);   // its class tag first
     TLocation fallback;
-    (mLocation ? *mLocation : fallback).WriteToStream(stream);
+    (mLocation ? *mLocation : fallback).WriteToStream(stream, version);
     if (version >= 4) stream.WriteLong(mLocalizer->GetMode());
     stream.WriteLong(mSelection->GetCount());
     for (int32_t i = 0; i < mSelection->GetCount(); ++i) mSelection->GetItem(i)->WriteToStream(stream);

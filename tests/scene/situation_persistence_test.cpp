@@ -41,9 +41,9 @@ protected:
     void Dress(TSituation& s) {
         s.GetTime()->StoreJulianDay(2460000.25, true);
         auto place = std::make_unique<TPlanetLocation>(4);
-        place->longitude = 0.25;
-        place->latitude = -0.5;
-        place->elevation = 120.0;
+        place->SetLongitude(0.25, false, false);
+        place->SetLatitude(-0.5, false);
+        place->SetRange(120.0);
         s.SetLocation(std::move(place));
         s.GetLocalizer()->SetMode(4807);
         TestSelection a(1, "A"), b(2, "B"), c(3, "C");
@@ -73,8 +73,8 @@ TEST_F(SituationPersistence, ValueListRoundTrip) {
     EXPECT_EQ(copy.GetLocalizer()->GetMode(), 4807);
     auto* place = dynamic_cast<TPlanetLocation*>(copy.GetLocation());
     ASSERT_NE(place, nullptr);
-    EXPECT_NEAR(place->longitude, 0.25, 1e-12);
-    EXPECT_NEAR(place->latitude, -0.5, 1e-12);
+    EXPECT_NEAR(place->GetLongitude(), 0.25, 1e-12);
+    EXPECT_NEAR(place->GetLatitude(), -0.5, 1e-12);
     EXPECT_NEAR(copy.GetTime()->GetJulianDay(), 2460000.25, 1e-6);
     EXPECT_FALSE(copy.GetOptions().IsFeetShown());
     EXPECT_EQ(copy.GetOptions().nearObjectsLimit, 7);
@@ -144,7 +144,7 @@ TEST_F(SituationPersistence, VersionTwoSkipsTheSceneRecordAndReturnsToIt) {
     // Where the location record ends: the time and location alone.
     LHandleStream head;
     source.GetTime()->WriteToStream(head, 2);
-    source.GetLocation()->WriteToStream(head);
+    source.GetLocation()->WriteToStream(head, 2);
     const std::vector<uint8_t> all = Bytes(whole);
     const size_t cut = size_t(head.Size());
 
@@ -192,7 +192,7 @@ TEST_F(SituationPersistence, AnUnknownObjectClassStopsTheRead) {
     TSituation probe;
     LHandleStream head;
     probe.GetTime()->WriteToStream(head, 33);
-    probe.GetLocation()->WriteToStream(head);
+    probe.GetLocation()->WriteToStream(head, 33);
     head.WriteLong(probe.GetLocalizer()->GetMode());
     const size_t count = size_t(head.Size());
     const uint8_t object[] = {0, 0, 0, 1, 'Q', 'Q', 'Q', 'Q', 1, 2, 3, 4};
@@ -220,7 +220,7 @@ TEST_F(SituationPersistence, LostUserObjectsAreSkippedAndTheirLayersShown) {
     // Selection count 1 -> 2, with an old user object of 30 bytes before B.
     LHandleStream head;
     source.GetTime()->WriteToStream(head, 20);
-    source.GetLocation()->WriteToStream(head);
+    source.GetLocation()->WriteToStream(head, 20);
     head.WriteLong(source.GetLocalizer()->GetMode());
     const size_t count = size_t(head.Size());
     bytes[count + 3] = 2;

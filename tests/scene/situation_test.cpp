@@ -5,6 +5,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "foundation/os/event_record.h"
+#include "location/home_location.h"
 #include "location/location_io.h"
 #include "location/planet_location.h"
 #include "tests/scene/scene_test_support.h"
@@ -272,13 +273,13 @@ namespace {
 
 std::unique_ptr<TPlanetLocation> Place(double longitude) {
     auto place = std::make_unique<TPlanetLocation>(4);
-    place->longitude = longitude;
+    place->SetLongitude(longitude, false, false);
     return place;
 }
 
 std::vector<double> RecentLongitudes() {
     std::vector<double> longitudes;
-    for (const auto& l : GetRecentLocations()) longitudes.push_back(static_cast<TPlanetLocation*>(l.get())->longitude);
+    for (const auto& l : GetRecentLocations()) longitudes.push_back(static_cast<TPlanetLocation*>(l.get())->GetLongitude());
     return longitudes;
 }
 
@@ -286,7 +287,7 @@ TEST(SituationLocations, RecentLocationsKeepTheNewestDistinctPlaces) {
     ClearRecentLocations();
     SetRecentLocationsLimit(3);
     auto home = Place(0.0);
-    SetHomeLocation(home.get());
+    SetHomeLocation(*home);
     TSituation situation;
     situation.SetLocation(Place(0.0));
     situation.SetLocation(Place(0.1), true);   // leaving home: not remembered
@@ -300,7 +301,7 @@ TEST(SituationLocations, RecentLocationsKeepTheNewestDistinctPlaces) {
     // Without remember nothing is kept.
     situation.SetLocation(Place(1.0));
     EXPECT_EQ(RecentLongitudes(), (std::vector<double>{0.5, 0.4, 0.3}));
-    SetHomeLocation(nullptr);
+    ForgetHomeLocation();
     SetRecentLocationsLimit(10);
     ClearRecentLocations();
 }
@@ -313,7 +314,7 @@ TEST(SituationLocations, CopyFromTakesThePlaceAndTheInstant) {
     copy.CopyFrom(source);
     auto* place = dynamic_cast<TPlanetLocation*>(copy.GetLocation());
     ASSERT_NE(place, nullptr);
-    EXPECT_EQ(place->longitude, 0.7);
+    EXPECT_EQ(place->GetLongitude(), 0.7);
     EXPECT_NE(copy.GetLocation(), source.GetLocation());
     EXPECT_EQ(copy.GetTime()->GetJulianDay(), 2455000.5);
 }

@@ -6,3 +6,11 @@ void NativeLocalTime(SystemTimeRecord& out) {
     GetLocalTime(&local);
     out = ToSystemTimeRecord(local);
 }
+
+void NativeUniversalTime(SystemTimeRecord& out) {
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    SYSTEMTIME universal{};
+    FileTimeToSystemTime(&now, &universal);
+    out = ToSystemTimeRecord(universal);
+}

@@ -11,6 +11,7 @@
 #include "foundation/time/edition_limits.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/values/value_list.h"
+#include "location/location.h"
 #include "foundation/time/location_time.h"
 #include "foundation/time/clock_owner.h"
 #include "foundation/time/master_clock.h"
@@ -32,6 +33,7 @@ public:
     FakeSituation() : current(&own) { location.SetSituation(this); }
     TFlowingTime* GetCurrentClock() override { return current; }
     TLocation* GetLocation() override { return &location; }
+    TObserverPlace* GetObserverPlace() override { return &location; }
     LBroadcaster* GetBroadcaster() override { return &broadcaster; }
     int32_t GetFlowLimitMode() const override { return limitMode; }
     double GetLimitSpan() const override { return limitSpan; }
@@ -59,14 +61,16 @@ protected:
         gNowMicroseconds = 7'000'000'000ull;
         SetMicrosecondSource(&FakeMicroseconds);
         SetLocalClockSource(&FixedLocalTime);
-        ForgetCurrentJulianDay();
+        SetUniversalClockSource(&FixedLocalTime);
+        ForgetClockJulianDay();
         ResetTimePreferences();
     }
     void TearDown() override {
         SetSituationBeingRead(nullptr);
         ResetTimePreferences();
-        ForgetCurrentJulianDay();
+        ForgetClockJulianDay();
         SetLocalClockSource(nullptr);
+        SetUniversalClockSource(nullptr);
         SetMicrosecondSource(nullptr);
     }
     static void Wait(double seconds) { gNowMicroseconds += uint64_t(std::llround(seconds * 1e6)); }

@@ -8,6 +8,7 @@
 #include "app/preferences/time_preferences.h"
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/time/flowing_time.h"
+#include "location/location.h"
 #include "foundation/time/scenery_switch.h"
 #include "foundation/time/location_time.h"
 #include "foundation/time/clock_owner.h"

@@ -11,7 +11,9 @@
 #include "foundation/time/date_text.h"
 #include "foundation/time/delta_t.h"
 #include "foundation/time/flowing_time.h"
+#include "location/planet_location.h"
 #include "foundation/values/value_list.h"
+#include "location/location.h"
 #include "foundation/time/info_lines.h"
 #include "foundation/time/location_time.h"
 #include "foundation/time/clock_owner.h"
@@ -33,12 +35,14 @@ protected:
         gNowMicroseconds = 5'000'000'000ull;
         SetMicrosecondSource(&FakeMicroseconds);
         SetLocalClockSource(&FixedLocalTime);
-        ForgetCurrentJulianDay();
+        SetUniversalClockSource(&FixedLocalTime);
+        ForgetClockJulianDay();
     }
     void TearDown() override {
         SetSituationBeingRead(nullptr);
-        ForgetCurrentJulianDay();
+        ForgetClockJulianDay();
         SetLocalClockSource(nullptr);
+        SetUniversalClockSource(nullptr);
         SetMicrosecondSource(nullptr);
     }
     static void AdvanceTicks(uint32_t ticks) { gNowMicroseconds += ticks * kMicrosecondsPerTick; }
@@ -200,10 +204,9 @@ TEST_F(TimeInstantTest, NowKeywordSetsTheCurrentMomentPlusAFiniteOffset) {
 }
 
 TEST_F(TimeInstantTest, NoonKeywordTakesNoonOfTheLocalDate) {
-    FakeSituation<> situation;
-    situation.location.mCivilTimeApplies = true;
-    situation.location.mTimeZoneSeconds = 4 * 3600;
-    situation.location.mDaylightSaving = true;   // UTC + 5 h
+    FakeSituation<TPlanetLocation> situation;
+    situation.location.SetTimeZoneOffset(4 * 3600);
+    situation.location.SetDaylightSaving(true);   // UTC + 5 h
     SetSituationBeingRead(&situation);
     TValueList list(nullptr);
     PutDayText(list, "Noon");

@@ -1,0 +1,36 @@
+#pragma once
+// The user's own place: a surface location on the Earth, kept for the whole run. New
+// documents start from a copy of it, and new Earth locations take its daylight saving.
+#include <cstdint>
+#include <memory>
+
+class TDynamicPlanet;
+class TLocation;
+class TPlanetLocation;
+
+// What the operating system says of its zone: minutes of UTC − local time, and whether
+// daylight time is in force now.
+struct SystemZone {
+    int32_t biasMinutes = 0;
+    bool daylight = false;
+};
+SystemZone ReadSystemZone();
+// Test seam: replaces the system's zone; null restores it.
+using SystemZoneSource = SystemZone (*)();
+void SetSystemZoneSource(SystemZoneSource source);
+
+// The home location, or null before one is set (not owned by the caller).
+const TPlanetLocation* GetHomeLocation();
+// Makes a copy of a surface location the home location; anything else is refused (false).
+bool SetHomeLocation(const TLocation& location);
+// Drops the home location (the run ends).
+void ForgetHomeLocation();
+bool IsHomeChanged();
+// A copy of the home location, or of the system default when there is none yet.
+std::unique_ptr<TPlanetLocation> CopyHomeLocation();
+bool IsHomeDaylightSaving();
+
+// A new Earth location at longitude and latitude 0 in the system's zone.
+std::unique_ptr<TPlanetLocation> CreateDefaultPlanetLocation();
+// A new location above a body, where the body is seen whole.
+std::unique_ptr<TPlanetLocation> CreatePlanetLocationAt(TDynamicPlanet& body);

@@ -1,0 +1,90 @@
+// Locations saved in every file version's stream form (each written form read back to its
+// end), in value lists (the kind text and the fields), and made back from a class id.
+#include "location/location_io.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+#include "foundation/io/memory_streams.h"
+#include "foundation/time/clock_owner.h"
+#include "foundation/values/value_list.h"
+#include "location/location.h"
+#include "location/planet_location.h"
+
+namespace {
+
+TPlanetLocation& Dress(TPlanetLocation& place) {
+    place.SetName(LStr255("Quito"));
+    place.SetLatitude(-0.003, false);
+    place.SetLongitude(-1.37, false, false);
+    place.SetTimeZoneOffset(-18000);
+    place.SetRange(2850.0);
+    return place;
+}
+
+TEST(LocationIo, EveryVersionReadsBackWhatItWrote) {
+    TPlanetLocation place(4);
+    Dress(place);
+    for (int32_t version : {2, 3, 20, 21, 29, 30, 33}) {
+        LHandleStream stream;
+        place.WriteToStream(stream, version);
+        const int32_t written = stream.Tell();
+        stream.Seek(0, 1);
+        const uint32_t classId = stream.ReadULong();
+        EXPECT_EQ(classId, kPlanetLocationId) << version;
+        const int32_t saved = GetDocumentFileVersion();
+        SetDocumentFileVersion(version);
+        auto back = CreateLocationFromStream(classId, stream);
+        SetDocumentFileVersion(saved);
+        EXPECT_EQ(stream.Tell(), written) << version;
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->IsSameAs(place)) << version;
+        EXPECT_EQ(back->GetTimeZoneOffset(), -18000) << version;
+    }
+}
+
+TEST(LocationIo, UnknownClassIdThrows) {
+    LHandleStream stream;
+    stream.WriteLong(0);
+    stream.Seek(0, 1);
+    EXPECT_ANY_THROW(CreateLocationFromStream('Nope', stream));
+}
+
+TEST(LocationIo, PlaceValueListRoundTripAndKind) {
+    TPlanetLocation place(4);
+    Dress(place);
+    TValueList list(nullptr);
+    place.WriteToValueList(list);
+    TPlanetLocation back(4);
+    EXPECT_TRUE(back.MatchesValueList(list));
+    TLocation fixedPoint;
+    EXPECT_FALSE(fixedPoint.MatchesValueList(list));   // a surface place's kind text
+    back.ReadFromValueList(list);
+    EXPECT_NEAR(back.GetLongitude(), -1.37, 1e-12);
+    EXPECT_NEAR(back.GetLatitude(), -0.003, 1e-12);
+    EXPECT_NEAR(back.GetRange(), 2850.0, 1e-6);
+    EXPECT_EQ(back.GetTimeZoneOffset(), -18000);
+    EXPECT_EQ(back.GetBodyCode(), 4);
+}
+
+TEST(LocationIo, CloneThroughTheBaseKeepsTheKind) {
+    TPlanetLocation place(4);
+    Dress(place);
+    const TLocation& base = place;
+    std::unique_ptr<TLocation> copy = base.Clone();
+    ASSERT_NE(dynamic_cast<TPlanetLocation*>(copy.get()), nullptr);
+    EXPECT_TRUE(copy->IsSameAs(place));
+    EXPECT_NE(copy.get(), &place);
+}
+
+TEST(LocationIo, ThePlaceTellsTheFramesItsBodyAndHeight) {
+    TPlanetLocation place(5);
+    place.SetRange(120.0);
+    const TObserverPlace& seen = place;
+    EXPECT_EQ(seen.GetSurfaceBodyCode(), 5);
+    EXPECT_EQ(seen.GetSurfaceElevation(), 120.0);
+    TLocation fixedPoint;
+    EXPECT_EQ(static_cast<const TObserverPlace&>(fixedPoint).GetSurfaceBodyCode(), TObserverPlace::kNoSurfaceBody);
+}
+
+}  // namespace
