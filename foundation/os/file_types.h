@@ -5,6 +5,6 @@
 // The texts of the file dialogs and the extensions of the program's own files.
 inline constexpr int16_t kFileDialogTexts = 10063;
 
-// The type of the specification's name, 0 when it matches nothing. usable (when given) is
+// The type of the file's name, 0 when it matches nothing. usable (when given) is
 // false only for the side files that hold emulated resource parts.
 OSType GetFileTypeFromName(const FSSpec& spec, bool* usable);
