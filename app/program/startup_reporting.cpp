@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include "framework/windows/alert.h"
+#include "app/program/run_record.h"
+#include "app/program/star_stand_in.h"
 #include "layers/planets/planet_handler.h"
 
 namespace {
@@ -10,24 +12,18 @@ namespace {
 void EndProcess(int32_t exitCode) { ::ExitProcess(UINT(exitCode)); }
 
 TProcessEnd gProcessEnd = EndProcess;
+LWindow* gSplashWindow = nullptr;
 int32_t gRecordedClean = -1;
-
-constexpr char kRunKey[] = "Software\\Caelix";
-constexpr char kCleanShutdownValue[] = "CleanShutdown";
 
 void RecordCleanShutdown(int32_t flag) {
     gRecordedClean = flag;
-    HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, kRunKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
-        return;
-    const DWORD value = DWORD(flag);
-    RegSetValueExA(key, kCleanShutdownValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
-    RegCloseKey(key);
+    SetShutDownProperly(flag != 0);
 }
 
 // Built-in handlers, in registration order (the sky layers add theirs here).
 constexpr THandlerMaker kBuiltInHandlers[] = {
     [] { return std::unique_ptr<TLayerHandler>(new TPlanetLH); },
+    [] { return MakeStarStandInHandler(); },   // stand-in: the star handler replaces this line
 };
 
 // Data files by their first byte.
@@ -43,6 +39,13 @@ void TProgramStartupReporter::ShowAlert(int16_t kind, const LString& message, co
     ShowAlertDialog(0, kProgramMessagesListID, message, second, buttonItem == 0 ? kAlertKeepTitle : buttonItem,
                     kAlertHideButton, kAlertHideButton);
 }
+
+void TProgramStartupReporter::ShowProgress(int16_t listID, int16_t item) {
+    ShowStartupProgress(LStr255(listID, item), gSplashWindow);
+}
+
+void SetSplashWindow(LWindow* splash) { gSplashWindow = splash; }
+LWindow* GetSplashWindow() { return gSplashWindow; }
 
 void TProgramStartupReporter::ExitProgram(int32_t cleanFlag, int32_t exitCode) { ::ExitProgram(cleanFlag, exitCode); }
 

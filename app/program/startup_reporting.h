@@ -7,11 +7,21 @@
 
 #include "scene/layers/handler_list.h"
 
+class LWindow;
+
 class TProgramStartupReporter : public TStartupReporter {
 public:
+    // The item's text on the splash's progress line.
+    void ShowProgress(int16_t listID, int16_t item) override;
     void ShowAlert(int16_t kind, const LString& message, const LString& second, int16_t buttonItem) override;
     void ExitProgram(int32_t cleanFlag, int32_t exitCode) override;
 };
+
+// The splash the progress texts go to (null while there is none).
+void SetSplashWindow(LWindow* splash);
+LWindow* GetSplashWindow();
+// The text in the splash's 'Stat' pane, drawn at once; nothing without a visible splash.
+void ShowStartupProgress(const LString& text, LWindow* splash);
 
 // Writes the clean-shutdown flag, then ends the process with the code.
 void ExitProgram(int32_t cleanFlag, int32_t exitCode);
