@@ -1,4 +1,5 @@
 #include "app/program/program_classes.h"
+#include "app/windows/sky_window.h"
 #include "framework/controls/help_button.h"
 #include "framework/controls/popup_button.h"
 #include "framework/layout/class_registry.h"
@@ -11,4 +12,7 @@ void RegisterProgramClasses() {
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TComboBox>(&stream); });
     RegisterLayoutClass(FourCC("buHe"),
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<THelpButton>(&stream); });
+    RegisterLayoutClass(FourCC("SkyW"),
+                        [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TSkyWindow>(&stream); });
+    RegisterLayoutClass(FourCC("Scen"), CreateScenePaneFromLayout);
 }

@@ -1,5 +1,9 @@
 #include "app/program/run_program.h"
+#include "app/documents/caelix_doc.h"
+#include "app/program/dde_service.h"
 #include "app/program/program_classes.h"
+#include "app/program/run_record.h"
+#include "app/program/startup_reporting.h"
 #include "app/product/product.h"
 #include "framework/app/program_entry.h"
 #include "framework/app/startup_alert.h"
@@ -7,9 +11,14 @@
 #include "framework/menus/menu_bar.h"
 #include "framework/menus/window_menu.h"
 #include "framework/windows/alert.h"
+#include "framework/windows/window.h"
 #include "framework/windows/window_settings.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
+#include "foundation/os/event_record.h"
+#include "foundation/values/value_list.h"
+#include "scene/layers/handler_list.h"
+#include "scene/situation/situation.h"
 #include <memory>
 
 namespace {
@@ -24,6 +33,12 @@ constexpr int16_t kQuitAnywayItem = 70;
 constexpr int16_t kDontQuitItem = 71;
 constexpr int16_t kGeneralTextsID = 10000;
 constexpr int16_t kSoundSetFolderItem = 17;
+constexpr int16_t kProgressSystem = 4;
+constexpr int16_t kProgressPreferences = 2;
+constexpr int16_t kProgressSky = 3;
+constexpr int16_t kProgressDocument = 17;
+
+void Progress(int16_t item) { GetStartupReporter().ShowProgress(kStartupProgressListID, item); }
 
 EditionFolderNames FolderNamesOf(const TProduct& edition) {
     EditionFolderNames names;
@@ -68,14 +83,22 @@ int16_t WindowMenuNumberOfBar(int16_t menuBarID) {
 TXApplication::TXApplication()
     : mPreferences(ApplicationPreferences()), mPreferenceFiles(mPreferences, TProduct::Get(false)) {
     WindowMenu::Reset();
+    RegisterDdeService(this);
 }
 
 // The fonts of text traits live as long as the application object.
 TXApplication::~TXApplication() {
+    RemoveDdeService();
+    // The documents go while the layer handlers their situations use still exist.
+    while (!TCaelixDoc::GetDocuments().empty()) delete TCaelixDoc::GetDocuments().back();
+    SetSplashWindow(nullptr);
+    mSplash.reset();
     // A quit that did not pass through the quit question still keeps the preferences.
     if (!mPreferencesSaved) SavePreferenceStores();
     mMenuBar.reset();
     WindowMenu::Reset();
+    if (::GetHandlerList() == mHandlerList.get()) SetHandlerList(nullptr);
+    mHandlerList.reset();
     DisposeFontTable();
 }
 
@@ -87,8 +110,19 @@ void TXApplication::PrepareToolbox() {
 }
 
 bool TXApplication::HandleCommand(CommandT command, void* parameter) {
-    // A new document is asked for; documents come with their own class.
-    if (command == cmd_New) return true;
+    switch (command) {
+    case cmd_New:
+        NewDocument();
+        return true;
+    case cmd_Open:
+        ChooseAndOpenDocument();
+        return true;
+    case cmd_Quit:
+        if (!mQuitting) RequestQuit(FourCC("ask "));
+        return true;
+    default:
+        break;
+    }
     if (command >= WindowMenu::kFirstWindowCommand) {
         WindowMenu::ShowWindow(command);
         return true;
@@ -96,11 +130,40 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
     return LApplication::HandleCommand(command, parameter);
 }
 
+void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
+                                     unsigned char* itemText) {
+    switch (command) {
+    case cmd_New:
+    case cmd_Open:
+        enabled = true;
+        return;
+    case cmd_Quit:
+        enabled = !mQuitting;
+        return;
+    default:
+        LApplication::GetCommandStatus(command, enabled, usesMark, mark, itemText);
+    }
+}
+
 void TXApplication::InitializeProgram() {
+    try {
+        StartUp();
+    } catch (...) {
+        // A start that ends part-way takes its splash along.
+        SetSplashWindow(nullptr);
+        mSplash.reset();
+        throw;
+    }
+}
+
+void TXApplication::StartUp() {
+    ShowSplash();
+    Progress(kProgressSystem);
     gProcessorCode = SystemProcessorCode();
     BuildGridTrigTables();
+    Progress(kProgressPreferences);
     PreferenceReadReport report;
-    mPreferenceFiles.ReadAtStart(report);
+    std::unique_ptr<TValueList> preferences = mPreferenceFiles.ReadAtStart(report);
     ShareWindowSettings(mPreferences);
     std::string soundFolder;
     if (ResolveNamedFolder(kDataFolderKind, kGeneralTextsID, kSoundSetFolderItem, false, soundFolder))
@@ -110,7 +173,18 @@ void TXApplication::InitializeProgram() {
                         LStr255(kProgramMessagesID, kPreferencesDamagedMoreItem), kAlertKeepTitle, kAlertHideButton,
                         kAlertHideButton);
     }
+    AskFirstStartQuestions();
+    // From here until a clean end the record says this run has not ended properly.
+    SetShutDownProperly(false);
+    Progress(kProgressSky);
+    TValueList empty(nullptr);
+    CreateHandlerList(preferences ? *preferences : empty);
+    preferences.reset();
     WindowMenu::RecordFixedItemCount();
+    Progress(kProgressDocument);
+    ActOnCommandLine(gProgramCommandLine);
+    SetSplashWindow(nullptr);
+    mSplash.reset();
 }
 
 OSErr TXApplication::SavePreferenceStores() {
@@ -146,6 +220,10 @@ void RunProgram() {
         return;
     }
     edition->ReadNameFile();
+    static TProgramStartupReporter reporter;
+    SetStartupReporter(&reporter);
     auto application = std::make_unique<TXApplication>();
     application->RunEventLoop();
+    application.reset();
+    SetShutDownProperly(true);
 }

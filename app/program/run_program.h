@@ -5,14 +5,28 @@
 #include "app/startup/startup_services.h"
 #include "framework/app/application.h"
 #include <memory>
+#include <string>
 
 class LMenuBar;
+class LWindow;
+class TCaelixDoc;
+class TLHList;
+class TValueList;
+struct FSSpec;
+
+enum : CommandT { cmd_Open = 103 };
+
+// Start-up steps a test or a scripted run leaves out: the first-start questions and the
+// update check. Set by the environment variable CAELIX_QUIET_START (any value but "0").
+bool IsQuietStart();
 
 class TXApplication : public LApplication {
 public:
     TXApplication();
     ~TXApplication() override;
     bool HandleCommand(CommandT command, void* parameter) override;
+    void GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
+                          unsigned char* itemText) override;
 
     // The edition's menu bar.
     void PrepareToolbox() override;
@@ -25,18 +39,55 @@ public:
     bool MayQuitSelf(OSType saveOption) override;
     void SavePreferences() override;
 
+    // ---- documents (application_documents.cpp) ----
+    // True when memory allows a further document; otherwise an alert and false.
+    bool CanOpenAnotherDocument();
+    virtual TCaelixDoc* NewDocument();
+    // The open document of the file comes to the front (reverted only when the user asks);
+    // otherwise a new document reads the file.
+    // A peer's request (DDE) passes false: it never reverts a document.
+    TCaelixDoc* OpenDocumentFile(const FSSpec& spec, bool mayAskToRevert = true);
+    virtual TCaelixDoc* OpenFileByType(const FSSpec& spec);
+    virtual TCaelixDoc* ChooseAndOpenDocument();
+    virtual TCaelixDoc* PrintDocumentFile(const FSSpec& spec);
+    // A file handed over by a second start.
+    void OpenFileByType(const FSSpec& spec, bool print) override;
+
+    // ---- quitting (quit_sequence.cpp) ----
+    void RequestQuit(OSType saveOption) override;
+    void ContinueQuit();
+    void FinishQuit();
+    virtual bool CountModifiedDocuments();
+    bool IsQuitting() const { return mQuitting; }
+    void SetQuitting(bool quitting) { mQuitting = quitting; }
+
+    // ---- start-up (startup_steps.cpp) ----
+    // The command line: none gives a new document, a path opens it, with "/p" prints it.
+    void ActOnCommandLine(const std::string& line);
+    LWindow* GetSplashWindow() const { return mSplash.get(); }
+    TLHList* GetHandlerList() const { return mHandlerList.get(); }
+
     TPreferences& GetPreferences() { return mPreferences; }
     TPreferenceFiles& GetPreferenceFiles() { return mPreferenceFiles; }
     const SoundSetState& GetSoundSets() const { return mSoundSets; }
 
 private:
     OSErr SavePreferenceStores();
+    void StartUp();
+    void ShowSplash();
+    void AskFirstStartQuestions();
+    void CreateHandlerList(const TValueList& preferences);
+    // Asks for the several-documents answer: 'ok  ', 'not!' or 'othr'.
+    uint32_t AskAboutSeveralModified(int32_t count);
 
     TPreferences& mPreferences;
     TPreferenceFiles mPreferenceFiles;
     SoundSetState mSoundSets;
     bool mPreferencesSaved = false;
     std::unique_ptr<LMenuBar> mMenuBar;
+    std::unique_ptr<LWindow> mSplash;
+    std::unique_ptr<TLHList> mHandlerList;
+    bool mQuitting = false;
 };
 
 void RunProgram();

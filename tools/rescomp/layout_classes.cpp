@@ -108,6 +108,9 @@ std::vector<LayoutClass> MakeClasses() {
          Join({kPane, kView,
                {{"horizontal-bar", T::i16, 2, "-1,0"}, {"vertical-bar", T::i16, 2, "-1,0"}, {"scrolled", T::i32, 1, nullptr}},
                Zeros(1)})},
+        // the program's sky window and the scene pane it holds
+        {FourCC("SkyW"), R::view, kWindow},
+        {FourCC("Scen"), R::view, Join({kPane, kView})},
         {FourCC("cswt"), R::pane,
          Join({kPane, kControl, {{"colour", T::u16, 3, "0,0,0"}, {"prompt", T::text, 1, "\"\""}}})},
     };

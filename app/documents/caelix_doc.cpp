@@ -1,0 +1,293 @@
+#include "app/documents/caelix_doc.h"
+
+#include <algorithm>
+#include <string>
+#include <windows.h>
+
+#include "app/documents/document_texts.h"
+#include "app/preferences/preferences.h"
+#include "app/product/product.h"
+#include "app/windows/sky_window.h"
+#include "foundation/core/exceptions.h"
+#include "foundation/io/file_stream.h"
+#include "foundation/io/find_data_file.h"
+#include "foundation/io/program_folders.h"
+#include "framework/app/application.h"
+#include "framework/files/file_dialog.h"
+#include "framework/menus/window_menu.h"
+#include "framework/windows/alert.h"
+#include "scene/pane/scene.h"
+#include "scene/layers/handler_list.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+std::vector<TCaelixDoc*>& Documents() {
+    static std::vector<TCaelixDoc*> list;
+    return list;
+}
+int32_t gDocumentsCreated = 0;
+
+// Both Shift and Ctrl held at this moment.
+bool SpaceStartKeysDown() { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0 && (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
+
+bool ApplicationOnDuty() { return gApplication != nullptr && gApplication->IsRunning(); }
+
+}  // namespace
+
+// ---- the document list ----
+
+const std::vector<TCaelixDoc*>& TCaelixDoc::GetDocuments() { return Documents(); }
+int32_t TCaelixDoc::CountDocumentsCreated() { return gDocumentsCreated; }
+TCaelixDoc*& TCaelixDoc::BuildingSlot() {
+    static TCaelixDoc* building = nullptr;
+    return building;
+}
+TCaelixDoc* TCaelixDoc::GetDocumentBeingBuilt() { return BuildingSlot(); }
+
+void TCaelixDoc::EnterDocumentList() {
+    Documents().push_back(this);
+    ++gDocumentsCreated;
+}
+
+TCaelixDoc* TCaelixDoc::GetCurrentDocument() {
+    TScene* scene = TScene::GetCurrentScene();
+    return scene != nullptr ? FindForSituation(scene->GetSituation()) : nullptr;
+}
+
+TCaelixDoc* TCaelixDoc::FindForSituation(const TSituation* situation) {
+    for (TCaelixDoc* doc : Documents())
+        if (doc->mSituation == situation) return doc;
+    return nullptr;
+}
+
+// ---- life ----
+
+TCaelixDoc::TCaelixDoc(LCommander* super) : LSingleDoc(super) {
+    const bool spaceStart = SpaceStartKeysDown();
+    CreateSituationAndWindow(spaceStart);
+    ReadDefaultDocument();
+    ShowDocumentWindow();
+}
+
+TCaelixDoc::TCaelixDoc(LCommander* super, const FSSpec& spec) : LSingleDoc(super) {
+    CreateSituationAndWindow(false);
+    try {
+        OpenFile(spec, true);
+    } catch (const LException& e) {
+        if (ApplicationOnDuty()) TellDocumentAlert(kProgramMessagesListID, e.GetErrorCode() == -49 ? 5 : 6);
+    } catch (...) {
+        if (ApplicationOnDuty()) TellDocumentAlert(kProgramMessagesListID, 6);
+    }
+    // The title names the file whether or not it could be read.
+    TitleFromSpec(spec);
+    ShowDocumentWindow();
+}
+
+TCaelixDoc::~TCaelixDoc() {
+    SavePanelLayout();
+    std::erase(Documents(), this);
+    if (LWindow* window = GetWindow()) WindowMenu::RemoveWindow(window);
+    if (mSituation != nullptr) mSituation->SetSelection(nullptr);
+}
+
+void TCaelixDoc::ReadDefaultDocument() {
+    TProduct* edition = TProduct::Get(false);
+    if (edition == nullptr || !ProgramFoldersReady()) return;
+    LStr255 name;
+    edition->GetDefaultDocumentName(name);
+    FSSpec spec;
+    if (FindProductDataFolder(name, spec) != 0 || !FileSpecExists(spec)) return;
+    try {
+        std::vector<uint8_t> bytes = ReadWholeFile(spec);
+        ReadFile(bytes, spec, false, false);
+    } catch (...) {
+        // A default document that cannot be read leaves the factory sky.
+    }
+    SetModified(false);
+}
+
+void TCaelixDoc::ShowDocumentWindow() {
+    LWindow* window = GetWindow();
+    if (window == nullptr) return;
+    window->ShowPane();
+    window->GrowFrameBy(0, 0, true);
+}
+
+TBaseWindow* TCaelixDoc::GetBaseWindow() const { return dynamic_cast<TBaseWindow*>(GetWindow()); }
+
+TScene* TCaelixDoc::GetScene() const {
+    LWindow* window = GetWindow();
+    return window != nullptr ? dynamic_cast<TScene*>(window->FindPaneWithId(kScenePaneID)) : nullptr;
+}
+
+void TCaelixDoc::GetName(LString& name) {
+    unsigned char buffer[256];
+    GetDescriptor(buffer);
+    name.Assign(buffer);
+}
+
+// ---- modified state ----
+
+bool TCaelixDoc::IsModified() const {
+    return LSingleDoc::IsModified() || (mSituation != nullptr && mSituation->IsModified());
+}
+
+void TCaelixDoc::SetModified(bool modified) {
+    if (!modified && mSituation != nullptr) mSituation->SetModified(false);
+    LSingleDoc::SetModified(modified);
+}
+
+bool TCaelixDoc::UsesFileSpec(const FSSpec& spec) const {
+    return GetFile() != nullptr && HasFile() && SameDocumentFile(GetFile()->Spec(), spec);
+}
+
+// ---- closing and quitting ----
+
+int16_t TCaelixDoc::AskSaveChanges(bool quitting) {
+    MakeCurrent();
+    LStr255 name;
+    GetName(name);
+    LStr255 question(kSaveQuestionsListID, kSaveChangesItem);
+    ReplaceFirstStar(question, name);
+    LStr255 message, second;
+    if (quitting) {
+        message.AssignStringListItem(kSaveQuestionsListID, kQuitSaveChangesItem);
+        second = question;
+    } else {
+        message = question;
+        second.AssignStringListItem(kSaveQuestionsListID, kSaveChangesMoreItem);
+    }
+    if (TProduct* edition = TProduct::Get(false)) {
+        edition->ExpandTextMacros(message);
+        edition->ExpandTextMacros(second);
+    }
+    const uint32_t answer = ShowAlertDialog(0, kSaveQuestionsListID, message, second, kSaveButtonItem, kAlertKeepTitle,
+                                            kDontSaveButtonItem);
+    if (answer == kAlertAnswerOK) return kSaveChangesSave;
+    if (answer == kAlertAnswerOther) return kSaveChangesDiscard;
+    return kSaveChangesCancel;
+}
+
+bool TCaelixDoc::MayQuitSelf(OSType saveOption) {
+    bool allowed = true;
+    if (ApplicationPreferences().mAskToSaveChanges && IsModified()) {
+        if (saveOption == FourCC("ask ")) {
+            switch (AskSaveChanges(true)) {
+            case kSaveChangesSave: allowed = SaveOrAskSaveAs(); break;
+            case kSaveChangesCancel: allowed = false; break;
+            default: break;
+            }
+        } else if (saveOption == FourCC("yes ")) {
+            allowed = SaveOrAskSaveAs();
+        }
+    }
+    if (allowed) delete this;
+    return allowed;
+}
+
+void TCaelixDoc::RequestClose(bool recordIt) {
+    if (!ApplicationPreferences().mAskToSaveChanges || !IsModified()) {
+        DisposeIfAllowed();
+        return;
+    }
+    LSingleDoc::RequestClose(recordIt);
+}
+
+void TCaelixDoc::DisposeIfAllowed() {
+    LSingleDoc::DisposeIfAllowed();
+    // Closing the last document quits the program.
+    if (Documents().empty() && ApplicationOnDuty()) gApplication->HandleCommand(cmd_Quit, nullptr);
+}
+
+// ---- commands ----
+
+bool TCaelixDoc::HandleCommand(CommandT command, void* parameter) {
+    switch (command) {
+    case cmd_Revert:
+        if (!HasFile()) return true;
+        try {
+            Revert();
+        } catch (...) {
+            TellDocumentAlert(kProgramMessagesListID, kDocumentUnreadableItem);
+        }
+        return true;
+    case cmd_SaveACopy: {
+        FSSpec spec;
+        if (ChooseFileToSave(spec)) {
+            try {
+                SaveACopy(spec, FourCC("****"));
+            } catch (...) {
+                TellSaveFailed();
+            }
+        }
+        return true;
+    }
+    case cmd_OpenIntoDocument:
+        OpenIntoThisDocument();
+        return true;
+    default:
+        return LSingleDoc::HandleCommand(command, parameter);
+    }
+}
+
+void TCaelixDoc::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
+                                  unsigned char* itemText) {
+    switch (command) {
+    case cmd_Save:
+    case cmd_SaveACopy:
+    case cmd_OpenIntoDocument:
+        enabled = true;
+        return;
+    default:
+        LSingleDoc::GetCommandStatus(command, enabled, usesMark, mark, itemText);
+    }
+}
+
+void TCaelixDoc::OpenIntoThisDocument() {
+    FileDialogRecord dialog;
+    dialog.SetFilterForType(kDocumentFileType);
+    FSSpec spec;
+    LStr255 name;
+    if (!dialog.AskOpen(spec, name)) return;
+    try {
+        OpenFile(spec, false);
+    } catch (...) {
+        TellDocumentAlert(kProgramMessagesListID, 6);
+    }
+}
+
+bool TCaelixDoc::AskSaveAs(FSSpec& spec, bool) {
+    if (!ChooseFileToSave(spec)) return false;
+    try {
+        SaveAs(spec, FourCC("****"));
+    } catch (...) {
+        TellSaveFailed();
+        return false;
+    }
+    return true;
+}
+
+bool TCaelixDoc::ChooseFileToSave(FSSpec& spec) {
+    FileDialogRecord dialog;
+    dialog.SetFilterForType(kDocumentFileType);
+    LStr255 name;
+    GetName(name);
+    LStr255 chosen;
+    return dialog.AskSave(spec, chosen, name, nullptr);
+}
+
+bool SameDocumentFile(const FSSpec& a, const FSSpec& b) {
+    auto normal = [](const FSSpec& spec) {
+        char full[MAX_PATH * 2] = {0};
+        const std::string path = FileSpecPath(spec);
+        if (GetFullPathNameA(path.c_str(), sizeof full, full, nullptr) == 0) return path;
+        char longer[MAX_PATH * 2] = {0};
+        if (GetLongPathNameA(full, longer, sizeof longer) != 0) return std::string(longer);
+        return std::string(full);
+    };
+    const std::string left = normal(a);
+    const std::string right = normal(b);
+    return left.size() == right.size() && CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, left.data(), int(left.size()),
+                                                         right.data(), int(right.size())) == CSTR_EQUAL;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// TCaelixDoc: the program's document, one sky window showing one situation, with an
+// optional file behind it. It stands between the sky window and the application in the
+// commander chain, handles the file commands, asks before unsaved changes are lost and is
+// listed in one program-wide list through which others find the document of a situation.
+//
+// Files: the value-list text form is written and read; the older binary form is read.
+// Reading goes to memory first and replaces the document only when the whole file was
+// understood; saving goes through a temporary file that is swapped in whole.
+#include "framework/documents/single_doc.h"
+#include "foundation/core/lstring.h"
+#include "foundation/os/window_placement.h"
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class LFile;
+class LStream;
+class TBaseWindow;
+class TScene;
+class TSituation;
+class TValueList;
+
+enum : CommandT { cmd_SaveACopy = 118, cmd_OpenIntoDocument = 4040 };
+
+// The binary form's versions: the oldest read, the first with a window placement, and the
+// in-memory snapshots.
+inline constexpr int32_t kOldestLegacyVersion = 2;
+inline constexpr int32_t kNewestLegacyVersion = 20;
+inline constexpr int32_t kSnapshotVersion = 33;
+
+class TCaelixDoc : public LSingleDoc {
+public:
+    // A new untitled document: its situation, its window, the default document read.
+    explicit TCaelixDoc(LCommander* super);
+    // A document for a file; a file it cannot read is told and the window still shown.
+    TCaelixDoc(LCommander* super, const FSSpec& spec);
+    ~TCaelixDoc() override;
+
+    // ---- the document list ----
+    static const std::vector<TCaelixDoc*>& GetDocuments();
+    static int32_t CountDocumentsCreated();
+    static TCaelixDoc* GetCurrentDocument();
+    static TCaelixDoc* FindForSituation(const TSituation* situation);
+    static TCaelixDoc* GetDocumentBeingBuilt();
+    static TCaelixDoc* GetDocumentBeingRead();
+
+    // ---- LDocument ----
+    bool IsModified() const override;
+    void SetModified(bool modified) override;
+    bool UsesFileSpec(const FSSpec& spec) const override;
+    int16_t AskSaveChanges(bool quitting) override;
+    // The save dialog on document files; a failed save is told and answers false.
+    bool AskSaveAs(FSSpec& spec, bool recordIt) override;
+    // Without unsaved changes, or when the user does not want to be asked, the document goes.
+    void RequestClose(bool recordIt) override;
+    bool MayQuitSelf(OSType saveOption) override;
+    void DisposeIfAllowed() override;
+    void SaveAs(const FSSpec& spec, OSType fileType) override;
+    void SaveFile() override;
+    void Revert() override;
+    bool HandleCommand(CommandT command, void* parameter) override;
+    void GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
+                          unsigned char* itemText) override;
+
+    // ---- files ----
+    // Writes to the file and leaves the document's own file, title and state as they were.
+    void SaveACopy(const FSSpec& spec, OSType fileType);
+    // Reads the file into this document and binds the document to it. A file that cannot be
+    // read throws and leaves the document as it was; a refused file answers false.
+    bool OpenFile(const FSSpec& spec, bool applyPlacement);
+    // Reads a whole file given as bytes; name decides the form. False: refused (too old).
+    bool ReadFile(const std::vector<uint8_t>& bytes, const FSSpec& name, bool resetFirst, bool applyPlacement);
+    void ReadSituationValues(const TValueList& list);
+    void WriteSituationValues(TValueList& list);
+    // The binary body: the situation record, then the count of scenes (at least one).
+    void WriteSnapshot(LStream& stream, int32_t version);
+    void ReadLegacyBinary(LStream& stream, int32_t version);
+    // The whole text form the document would save now.
+    std::vector<uint8_t> MakeFileText();
+
+    // ---- parts ----
+    TSituation* GetSituation() const { return mSituation; }
+    TBaseWindow* GetBaseWindow() const;
+    TScene* GetScene() const;
+    // Shows the window and lays it out again.
+    void ShowDocumentWindow();
+    // The document's name: its file's name, else the window's title.
+    void GetName(LString& name);
+
+private:
+    static TCaelixDoc*& BuildingSlot();
+    void EnterDocumentList();
+    void CreateSituationAndWindow(bool spaceStart);
+    void MakeWindow(bool spaceStart);
+    void SavePanelLayout();
+    void ReadDefaultDocument();
+    void TitleFromSpec(const FSSpec& spec);
+    void WriteTo(const FSSpec& spec);
+    bool ChooseFileToSave(FSSpec& spec);
+    void OpenIntoThisDocument();
+    void ApplyPlacement(const TWindowPlacement& placement);
+
+    TSituation* mSituation = nullptr;   // a sub-commander of the window, deleted with it
+};
+
+// The same file: full paths compared after normalising, letter case ignored.
+bool SameDocumentFile(const FSSpec& a, const FSSpec& b);

@@ -1,0 +1,239 @@
+// The document's files: the value-list text form written and read, the older binary form
+// read, and the binary body of the in-memory snapshots.
+#include "app/documents/caelix_doc.h"
+
+#include <windows.h>
+#include <algorithm>
+
+#include "app/documents/document_texts.h"
+#include "app/product/product.h"
+#include "app/windows/sky_window.h"
+#include "foundation/core/exceptions.h"
+#include "foundation/io/byte_order.h"
+#include "foundation/io/file_stream.h"
+#include "foundation/io/memory_streams.h"
+#include "foundation/io/strict_read_stream.h"
+#include "foundation/values/value_list.h"
+#include "foundation/values/value_list_text.h"
+#include "framework/app/application.h"
+#include "framework/windows/alert.h"
+#include "scene/layers/handler_list.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+constexpr int16_t kFileSuffixesListID = 10063;
+constexpr int16_t kDocumentExtensionItem = 6;
+constexpr int16_t kDocumentValueWordsID = 10093;
+constexpr int16_t kCallerLineItem = 7;
+constexpr int16_t kDocumentPlacementKeysID = 10088;
+constexpr int16_t kDocumentPlacementItem = 1;
+
+TCaelixDoc* gDocumentBeingRead = nullptr;
+
+bool HasDocumentExtension(const FSSpec& spec) {
+    LStr255 extension(kFileSuffixesListID, kDocumentExtensionItem);
+    char text[256] = {0};
+    extension.ToCString(text);
+    return text[0] != 0 && NameHasSuffix(spec.name, text);
+}
+
+int32_t BigEndianLong(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < 4) ThrowLException(-39);   // too short to hold a version
+    return int32_t(uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]));
+}
+
+}  // namespace
+
+TCaelixDoc* TCaelixDoc::GetDocumentBeingRead() { return gDocumentBeingRead; }
+
+// ---- shared helpers ----
+
+void TellDocumentAlert(int16_t listID, int16_t item) {
+    LStr255 message(listID, item);
+    if (TProduct* edition = TProduct::Get(false)) edition->ExpandTextMacros(message);
+    ShowAlertDialog(0, listID, message, LStr255(), kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+}
+
+void ReplaceFirstStar(LString& text, const LString& insert) {
+    if (const uint8_t at = text.FindBytes("*", 1, 1)) text.ReplaceRange(at, 1, insert.TextPtr(), insert.Length());
+}
+
+std::vector<uint8_t> ReadWholeFile(const FSSpec& spec) {
+    LFile file(spec);
+    file.OpenData(1);
+    int32_t size = 0;
+    std::unique_ptr<unsigned char[]> data;
+    try {
+        data = file.ReadAllDataPtr(size);
+    } catch (...) {
+        file.CloseData();
+        throw;
+    }
+    file.CloseData();
+    return std::vector<uint8_t>(data.get(), data.get() + std::max(size, 0));
+}
+
+// ---- reading ----
+
+bool TCaelixDoc::ReadFile(const std::vector<uint8_t>& bytes, const FSSpec& name, bool resetFirst, bool applyPlacement) {
+    TWindowPlacement placement;
+    bool legacy = false;
+    int32_t version = 0;
+    if (HasDocumentExtension(name)) {
+        version = BigEndianLong(bytes);
+        if (version < kOldestLegacyVersion) {
+            if (gApplication != nullptr && gApplication->IsRunning())
+                TellDocumentAlert(kProgramMessagesListID, kDocumentUnreadableItem);
+            return false;
+        }
+        legacy = version <= kNewestLegacyVersion;
+    }
+    // The copy is read from; the snapshot puts everything back when any part fails.
+    std::vector<uint8_t> copy(bytes);
+    LDataStream stream(copy.data(), int32_t(copy.size()));
+    TFastHandleStream snapshot(2000);
+    WriteSnapshot(snapshot, kSnapshotVersion);
+    const bool wasModified = IsModified();
+    try {
+        if (legacy) {
+            LStrictReadStream strict(stream);
+            strict.Seek(4, kStreamFromStart);
+            if (version == kNewestLegacyVersion) placement.ReadFrom(strict);
+            ReadLegacyBinary(strict, version);
+        } else {
+            if (!TValueListText::IsValueListText(&stream)) ThrowLException(-39);   // not the document's text
+            stream.Seek(0, kStreamFromStart);
+            std::unique_ptr<TValueList> list = TValueListText::NewFromStream(&stream, false, nullptr, false);
+            if (list == nullptr) ThrowLException(kNilPointerCode);
+            if (resetFirst) mSituation->SetSelection(nullptr);
+            placement.ReadFromValueList(*list, kDocumentPlacementKeysID, kDocumentPlacementItem);
+            ReadSituationValues(*list);
+        }
+    } catch (...) {
+        snapshot.Seek(0, kStreamFromStart);
+        try {
+            ReadLegacyBinary(snapshot, kSnapshotVersion);
+        } catch (...) {
+        }
+        mSituation->SetModified(wasModified);
+        throw;
+    }
+    if (applyPlacement && placement.IsSet() && !placement.secondFlag) ApplyPlacement(placement);
+    return true;
+}
+
+void TCaelixDoc::ApplyPlacement(const TWindowPlacement& placement) {
+    if (LWindow* window = GetWindow()) window->ApplyNativeBounds(placement.Rect());
+}
+
+bool TCaelixDoc::OpenFile(const FSSpec& spec, bool applyPlacement) {
+    if (TScene* scene = GetScene()) scene->RunAttachments(10700, nullptr);
+    // Everything is read before the document is bound to the file.
+    std::vector<uint8_t> bytes = ReadWholeFile(spec);
+    const bool read = ReadFile(bytes, spec, true, applyPlacement);
+    SetFile(new LFile(spec));
+    SetHasFile(true);
+    TitleFromSpec(spec);
+    SetModified(false);
+    return read;
+}
+
+void TCaelixDoc::Revert() {
+    LFile* file = GetFile();
+    if (file == nullptr) return;
+    std::vector<uint8_t> bytes = ReadWholeFile(file->Spec());
+    ReadFile(bytes, file->Spec(), true, false);
+    SetModified(false);
+}
+
+void TCaelixDoc::ReadLegacyBinary(LStream& stream, int32_t version) {
+    mSituation->ReadFromStream(stream, version);
+    if (version > 2) (void)stream.ReadLong();   // the count of scene records: not used
+    // The scene's state records follow; the scene keeps its own view across a read.
+}
+
+void TCaelixDoc::WriteSnapshot(LStream& stream, int32_t version) {
+    mSituation->WriteToStream(stream, version);
+    stream.WriteLong(GetScene() != nullptr ? 1 : 0);
+}
+
+void TCaelixDoc::ReadSituationValues(const TValueList& list) {
+    TCaelixDoc* previous = gDocumentBeingRead;
+    gDocumentBeingRead = this;
+    try {
+        mSituation->ReadFromValueList(list);
+    } catch (...) {
+        gDocumentBeingRead = previous;
+        throw;
+    }
+    gDocumentBeingRead = previous;
+}
+
+void TCaelixDoc::WriteSituationValues(TValueList& list) { mSituation->WriteToValueList(list); }
+
+// ---- saving ----
+
+std::vector<uint8_t> TCaelixDoc::MakeFileText() {
+    TValueList list(nullptr);
+    list.SetMark(true);
+    TWindowPlacement placement;
+    if (TBaseWindow* window = GetBaseWindow()) {
+        const QDRect rect = window->GetUserRect();
+        placement.top = rect.top;
+        placement.left = rect.left;
+        placement.bottom = rect.bottom;
+        placement.right = rect.right;
+        placement.firstFlag = true;
+        placement.secondFlag = IsZoomed(window->GetWindowHandle()) != FALSE || window->GetWindowMode() != cmd_WindowModeNormal;
+    }
+    placement.Describe(list, kDocumentPlacementKeysID, kDocumentPlacementItem);
+    WriteSituationValues(list);
+    TFastHandleStream stream(2000);
+    TValueListText::WriteText(list, stream, kDocumentValueWordsID, kCallerLineItem);
+    const int32_t size = stream.Size();
+    std::vector<uint8_t> bytes(size_t(std::max(size, 0)));
+    stream.Seek(0, kStreamFromStart);
+    int32_t count = size;
+    stream.ReadRaw(bytes.data(), count);
+    return bytes;
+}
+
+void TCaelixDoc::WriteTo(const FSSpec& spec) {
+    const std::vector<uint8_t> bytes = MakeFileText();
+    WriteFileSafely(spec, bytes.data(), int32_t(bytes.size()), kDocumentCreator, FourCC("TEXT"));
+}
+
+void TCaelixDoc::SaveFile() {
+    LFile* file = GetFile();
+    if (file == nullptr) ThrowLException(kNilPointerCode);
+    // A failure throws before the modified state changes: the document stays modified.
+    WriteTo(file->Spec());
+    SetModified(false);
+}
+
+void TCaelixDoc::SaveAs(const FSSpec& spec, OSType) {
+    WriteTo(spec);
+    // The document takes the new file only once it is written whole.
+    SetFile(new LFile(spec));
+    SetHasFile(true);
+    TitleFromSpec(spec);
+    SetModified(false);
+}
+
+void TCaelixDoc::SaveACopy(const FSSpec& spec, OSType) { WriteTo(spec); }
+
+void TCaelixDoc::TitleFromSpec(const FSSpec& spec) {
+    LWindow* window = GetWindow();
+    TProduct* edition = TProduct::Get(false);
+    if (window == nullptr) return;
+    LFile file(spec);
+    LStr255 name;
+    file.GetName(name, false);
+    if (const uint8_t dot = name.FindBytes(".", 1, 1)) name.DeleteRange(dot, uint8_t(name.Length() - dot + 1));
+    LStr255 title;
+    if (edition != nullptr) edition->GetEditionStringExpanded(name, title);
+    else title = name;
+    window->SetCaption(title);
+}

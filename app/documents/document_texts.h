@@ -1,0 +1,38 @@
+#pragma once
+// Texts and small helpers the document code shares: the string lists of its questions and
+// alerts, the document file type, and reading a whole file into memory.
+#include "foundation/core/lstring.h"
+#include "toolbox/file_spec.h"
+#include <cstdint>
+#include <vector>
+
+inline constexpr OSType kDocumentFileType = 0x78444F43;   // 'xDOC'
+inline constexpr OSType kDocumentCreator = 0x76495A45;    // 'vIZE'
+
+// List 10032: the questions about unsaved documents and the memory alert.
+inline constexpr int16_t kSaveQuestionsListID = 10032;
+inline constexpr int16_t kNoMemoryItem = 1;
+inline constexpr int16_t kSaveChangesItem = 2;        // '*' is the document's name
+inline constexpr int16_t kSaveChangesMoreItem = 3;
+inline constexpr int16_t kSaveButtonItem = 4;
+inline constexpr int16_t kDontSaveButtonItem = 5;
+inline constexpr int16_t kNoMemoryMoreItem = 6;
+inline constexpr int16_t kSeveralModifiedItem = 8;    // '@1' is their number
+inline constexpr int16_t kSeveralModifiedMoreItem = 9;
+inline constexpr int16_t kDiscardAllButtonItem = 10;
+inline constexpr int16_t kReviewButtonItem = 11;
+inline constexpr int16_t kQuitSaveChangesItem = 12;
+inline constexpr int16_t kRevertOpenDocumentItem = 13;   // '*' is the document's name
+inline constexpr int16_t kRevertOpenDocumentMoreItem = 14;
+inline constexpr int16_t kRevertButtonItem = 15;
+
+// List 10030 items of documents: 5 already open, 6 cannot be read.
+inline constexpr int16_t kDocumentBusyItem = 5;
+inline constexpr int16_t kDocumentUnreadableItem = 6;
+
+// A one-button alert with the item of the list and no second text.
+void TellDocumentAlert(int16_t listID, int16_t item);
+// Replaces the first '*' of text by insert.
+void ReplaceFirstStar(LString& text, const LString& insert);
+// The whole data of the file; a failure throws.
+std::vector<uint8_t> ReadWholeFile(const FSSpec& spec);

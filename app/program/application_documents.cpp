@@ -1,0 +1,121 @@
+// The application's documents: new, opened by type, chosen in the open dialog and printed
+// for the shell; a file that is open already is brought forward, not read twice.
+#include "app/program/run_program.h"
+
+#include <algorithm>
+#include <cstring>
+#include <windows.h>
+
+#include "app/documents/caelix_doc.h"
+#include "app/documents/document_texts.h"
+#include "app/product/product.h"
+#include "foundation/core/exceptions.h"
+#include "foundation/os/file_types.h"
+#include "framework/files/file_dialog.h"
+#include "framework/windows/alert.h"
+#include "framework/windows/window.h"
+#include "scene/layers/handler_list.h"
+
+namespace {
+
+constexpr int64_t kBytesPerDocument = 300000;
+constexpr int64_t kDocumentsOfSpareMemory = 5;
+
+int64_t SpareMemory() {
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (!GlobalMemoryStatusEx(&status)) return 0;
+    return int64_t(status.ullAvailPhys);
+}
+
+// A document that could not be built: the reason, with the class or file it names.
+void TellDocumentNotMade(const LException& e) {
+    LStr255 message(kProgramMessagesListID, kDocumentUnreadableItem);
+    LStr255 second;
+    const char* what = e.what();
+    if (what != nullptr) second.AssignRaw(what, std::min<size_t>(std::strlen(what), 255));
+    ShowAlertDialog(0, kProgramMessagesListID, message, second, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+}
+
+template <typename Make>
+TCaelixDoc* MakeDocument(Make make) {
+    try {
+        return make();
+    } catch (const LException& e) {
+        TellDocumentNotMade(e);
+    } catch (...) {
+        TellDocumentAlert(kProgramMessagesListID, kDocumentUnreadableItem);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool TXApplication::CanOpenAnotherDocument() {
+    if (SpareMemory() / kBytesPerDocument >= kDocumentsOfSpareMemory) return true;
+    if (TCaelixDoc::GetDocuments().size() <= 2) return true;
+    ShowAlertDialog(0, kSaveQuestionsListID, LStr255(kSaveQuestionsListID, kNoMemoryItem),
+                    LStr255(kSaveQuestionsListID, kNoMemoryMoreItem), kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    return false;
+}
+
+TCaelixDoc* TXApplication::NewDocument() {
+    if (!CanOpenAnotherDocument()) return nullptr;
+    return MakeDocument([this] { return new TCaelixDoc(this); });
+}
+
+TCaelixDoc* TXApplication::OpenDocumentFile(const FSSpec& spec, bool mayAskToRevert) {
+    if (!CanOpenAnotherDocument()) return nullptr;
+    for (TCaelixDoc* doc : TCaelixDoc::GetDocuments()) {
+        if (!doc->UsesFileSpec(spec)) continue;
+        if (LWindow* window = doc->GetWindow()) window->BringToFront();
+        // Unsaved changes are thrown away only when the user says so.
+        if (mayAskToRevert && doc->IsModified()) {
+            LStr255 name;
+            doc->GetName(name);
+            LStr255 message(kSaveQuestionsListID, kRevertOpenDocumentItem);
+            ReplaceFirstStar(message, name);
+            const uint32_t answer =
+                ShowAlertDialog(0, kSaveQuestionsListID, message, LStr255(kSaveQuestionsListID, kRevertOpenDocumentMoreItem),
+                                kRevertButtonItem, kAlertKeepTitle, kAlertHideButton);
+            if (answer == kAlertAnswerOK) doc->HandleCommand(cmd_Revert, nullptr);
+        }
+        return doc;
+    }
+    return MakeDocument([this, &spec] { return new TCaelixDoc(this, spec); });
+}
+
+TCaelixDoc* TXApplication::OpenFileByType(const FSSpec& spec) {
+    switch (GetFileTypeFromName(spec, nullptr)) {
+    case FourCC("xDOC"):
+    case FourCC("TEXT"):
+        return OpenDocumentFile(spec);
+    case FourCC("xSND"):
+        mPreferences.mSoundSetOpen = true;
+        [[fallthrough]];
+    default:
+        // View options, data and scenery files are not opened here; a program without a
+        // document gets one.
+        return TCaelixDoc::GetDocuments().empty() ? NewDocument() : nullptr;
+    }
+}
+
+TCaelixDoc* TXApplication::ChooseAndOpenDocument() {
+    FileDialogRecord dialog;
+    dialog.SetFilterForType(kDocumentFileType);
+    FSSpec spec;
+    LStr255 name;
+    if (!dialog.AskOpen(spec, name)) return nullptr;
+    return OpenFileByType(spec);
+}
+
+TCaelixDoc* TXApplication::PrintDocumentFile(const FSSpec& spec) {
+    TCaelixDoc* doc = MakeDocument([this, &spec] { return new TCaelixDoc(this, spec); });
+    if (doc != nullptr) doc->HandleCommand(cmd_PrintOne, nullptr);
+    return doc;
+}
+
+void TXApplication::OpenFileByType(const FSSpec& spec, bool print) {
+    if (print) PrintDocumentFile(spec);
+    else OpenFileByType(spec);
+}

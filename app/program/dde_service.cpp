@@ -1,0 +1,137 @@
+#include "app/program/dde_service.h"
+
+#include <algorithm>
+#include <cctype>
+#include <windows.h>
+#include <ddeml.h>
+
+#include "app/documents/caelix_doc.h"
+#include "app/program/run_program.h"
+#include "foundation/os/file_types.h"
+#include "framework/app/program_entry.h"
+
+namespace {
+
+TXApplication* gDdeApplication = nullptr;
+DWORD gDdeInstance = 0;
+HSZ gDdeServiceName = nullptr;
+HSZ gDdeTopicName = nullptr;
+DdeTexts gTexts;
+
+constexpr size_t kMostCommandBytes = 255;
+
+bool IsAbsoluteWindowsPath(const std::string& path) {
+    const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+                       (path[2] == '\\' || path[2] == '/');
+    const bool share = path.size() >= 3 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\';
+    return drive || share;
+}
+
+bool IsExistingFile(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+HDDEDATA Execute(HDDEDATA data) {
+    // While the program starts or quits a request waits for a better moment.
+    if (gDdeApplication == nullptr || !gDdeApplication->IsRunning() || gDdeApplication->IsQuitting())
+        return reinterpret_cast<HDDEDATA>(DDE_FBUSY);
+    uint8_t buffer[kMostCommandBytes + 1] = {0};
+    const DWORD size = DdeGetData(data, buffer, sizeof buffer, 0);
+    const DdeCommand command =
+        ParseDdeCommand(std::span<const uint8_t>(buffer, std::min<size_t>(size, sizeof buffer)), gTexts);
+    if (command.verb == DdeVerb::none || !IsExistingFile(command.path)) return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
+    FSSpec spec;
+    if (MakeFileSpecFromPath(command.path.c_str(), &spec) != noErr) return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
+    const OSType type = GetFileTypeFromName(spec, nullptr);
+    if (type != FourCC("xDOC") && type != FourCC("TEXT")) return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
+    TCaelixDoc* doc = command.verb == DdeVerb::print ? gDdeApplication->PrintDocumentFile(spec)
+                                                     : gDdeApplication->OpenDocumentFile(spec, false);
+    return reinterpret_cast<HDDEDATA>(doc != nullptr ? DDE_FACK : DDE_FNOTPROCESSED);
+}
+
+HDDEDATA CALLBACK DdeCallback(UINT type, UINT, HCONV, HSZ topic, HSZ service, HDDEDATA data, ULONG_PTR, ULONG_PTR) {
+    if (gDdeInstance == 0) return nullptr;
+    switch (type) {
+    case XTYP_CONNECT:
+        return reinterpret_cast<HDDEDATA>(DdeCmpStringHandles(service, gDdeServiceName) == 0 &&
+                                          DdeCmpStringHandles(topic, gDdeTopicName) == 0);
+    case XTYP_EXECUTE:
+        if (DdeCmpStringHandles(topic, gDdeTopicName) != 0) return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
+        return Execute(data);
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+DdeTexts LoadDdeTexts() {
+    DdeTexts texts;
+    auto take = [](UINT id, std::string& into) {
+        std::string text = LoadProgramString(id);
+        if (!text.empty()) into = text;
+    };
+    take(9, texts.service);
+    take(10, texts.topic);
+    take(11, texts.openVerb);
+    take(12, texts.printVerb);
+    take(13, texts.end);
+    return texts;
+}
+
+DdeCommand ParseDdeCommand(std::span<const uint8_t> data, const DdeTexts& texts) {
+    DdeCommand none;
+    const auto nul = std::find(data.begin(), data.end(), uint8_t(0));
+    if (nul == data.end()) return none;   // not ended inside the data
+    const std::string text(data.begin(), nul);
+    DdeCommand command;
+    std::string rest;
+    if (text.starts_with(texts.openVerb)) {
+        command.verb = DdeVerb::open;
+        rest = text.substr(texts.openVerb.size());
+    } else if (text.starts_with(texts.printVerb)) {
+        command.verb = DdeVerb::print;
+        rest = text.substr(texts.printVerb.size());
+    } else {
+        return none;
+    }
+    if (!rest.ends_with(texts.end)) return none;
+    command.path = rest.substr(0, rest.size() - texts.end.size());
+    // One path: no quote inside it, no control characters, and a full path.
+    for (char c : command.path)
+        if (c == '"' || static_cast<unsigned char>(c) < 0x20) return none;
+    if (!IsAbsoluteWindowsPath(command.path)) return none;
+    return command;
+}
+
+void RegisterDdeService(TXApplication* application) {
+    if (gDdeApplication != nullptr) return;
+    gDdeApplication = application;
+    gTexts = LoadDdeTexts();
+    DWORD instance = 0;
+    DdeInitializeA(&instance, DdeCallback,
+                   APPCLASS_STANDARD | CBF_SKIP_ALLNOTIFICATIONS | CBF_FAIL_POKES | CBF_FAIL_REQUESTS |
+                       CBF_FAIL_SELFCONNECTIONS,
+                   0);
+    gDdeInstance = instance;
+    if (gDdeInstance == 0) return;
+    gDdeServiceName = DdeCreateStringHandleA(gDdeInstance, gTexts.service.c_str(), CP_WINANSI);
+    gDdeTopicName = DdeCreateStringHandleA(gDdeInstance, gTexts.topic.c_str(), CP_WINANSI);
+    DdeNameService(gDdeInstance, gDdeServiceName, nullptr, DNS_REGISTER);
+}
+
+void RemoveDdeService() {
+    if (gDdeInstance == 0) return;
+    DdeNameService(gDdeInstance, nullptr, nullptr, DNS_UNREGISTER);
+    DdeFreeStringHandle(gDdeInstance, gDdeServiceName);
+    DdeFreeStringHandle(gDdeInstance, gDdeTopicName);
+    DdeUninitialize(gDdeInstance);
+    gDdeInstance = 0;
+    gDdeServiceName = nullptr;
+    gDdeTopicName = nullptr;
+    // A later application (tests make several) registers afresh.
+    gDdeApplication = nullptr;
+}
+
+bool IsDdeServiceRegistered() { return gDdeInstance != 0; }

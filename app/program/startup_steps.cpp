@@ -1,0 +1,129 @@
+// Steps of the start that follow the preferences: the splash with its progress line, the
+// first-start questions, the layer handlers and the first document from the command line.
+#include "app/program/run_program.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/documents/caelix_doc.h"
+#include "app/preferences/gl_preferences.h"
+#include "app/product/product.h"
+#include "app/program/run_record.h"
+#include "app/program/startup_reporting.h"
+#include "foundation/io/find_data_file.h"
+#include "foundation/io/program_folders.h"
+#include "foundation/values/value_list.h"
+#include "framework/windows/alert.h"
+#include "framework/windows/window.h"
+#include "scene/layers/handler_list.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+constexpr int16_t kFileWarningsID = 10150;
+constexpr int16_t kUncleanExitItem = 23;
+constexpr int16_t kUncleanExitMoreItem = 24;
+constexpr int16_t kFirstRunItem = 21;
+constexpr int16_t kFirstRunMoreItem = 22;
+constexpr int16_t kKeepOpenGLItem = 25;
+constexpr int16_t kNoOpenGLItem = 26;
+
+constexpr PaneIDT kProgressPaneID = PaneIDT(0x53746174);   // 'Stat'
+constexpr PaneIDT kVersionPaneIDs[] = {PaneIDT(0x31313131), PaneIDT(0x32323232), PaneIDT(0x33333333)};
+constexpr PaneIDT kHiddenSplashPaneIDs[] = {PaneIDT(0x4D6F7265), PaneIDT(900)};   // 'More', OK
+
+}  // namespace
+
+bool IsQuietStart() {
+    const char* value = std::getenv("CAELIX_QUIET_START");
+    return value != nullptr && value[0] != 0 && std::strcmp(value, "0") != 0;
+}
+
+void ShowStartupProgress(const LString& text, LWindow* splash) {
+    if (splash == nullptr || !splash->IsVisible()) return;
+    LPane* pane = splash->FindPaneWithId(kProgressPaneID);
+    if (pane == nullptr) return;
+    pane->SetCaption(text);
+    pane->DrawPane(nullptr, true, true);
+}
+
+void TXApplication::ShowSplash() {
+    TProduct* edition = TProduct::Get(false);
+    if (edition == nullptr) return;
+    try {
+        mSplash.reset(LWindow::CreateFromLayout(edition->GetAboutWindowID(), nullptr));
+    } catch (...) {
+        return;   // an edition without its splash starts without one
+    }
+    for (PaneIDT id : kHiddenSplashPaneIDs)
+        if (LPane* pane = mSplash->FindPaneWithId(id)) pane->HidePane();
+    LStr255 version;
+    edition->GetVersionString(version);
+    for (PaneIDT id : kVersionPaneIDs) {
+        LPane* pane = mSplash->FindPaneWithId(id);
+        if (pane == nullptr) continue;
+        LStr255 caption;
+        pane->GetCaption(caption);
+        if (const uint8_t at = caption.FindBytes("@3", 2, 1)) {
+            caption.ReplaceRange(at, 2, version.TextPtr(), version.Length());
+            pane->SetCaption(caption);
+        }
+    }
+    mSplash->ShowPane();
+    mSplash->DrawPane(nullptr, true, true);
+    SetSplashWindow(mSplash.get());
+}
+
+// After an unclean end, or on the first run, the user may turn OpenGL drawing off.
+void TXApplication::AskFirstStartQuestions() {
+    if (IsQuietStart() || !mPreferences.mUseOpenGL) return;
+    UserGLPrefs gl;
+    gl.Read();
+    if (!gl.UseHardware) return;
+    if (!DidShutDownProperly()) {
+        const uint32_t answer = ShowAlertDialog(0, kFileWarningsID, LStr255(kFileWarningsID, kUncleanExitItem),
+                                                LStr255(kFileWarningsID, kUncleanExitMoreItem), kNoOpenGLItem,
+                                                kKeepOpenGLItem, kAlertHideButton);
+        if (answer == kAlertAnswerOK) mPreferences.mUseOpenGL = false;
+        else if (answer == kAlertAnswerCancel) mPreferences.mUseOpenGL = true;
+    } else if (IsFirstRun()) {
+        const uint32_t answer = ShowAlertDialog(0, kFileWarningsID, LStr255(kFileWarningsID, kFirstRunItem),
+                                                LStr255(kFileWarningsID, kFirstRunMoreItem), kKeepOpenGLItem,
+                                                kNoOpenGLItem, kAlertHideButton);
+        if (answer == kAlertAnswerOK) mPreferences.mUseOpenGL = true;
+        else if (answer == kAlertAnswerCancel) mPreferences.mUseOpenGL = false;
+    }
+    if (mSplash) mSplash->DrawPane(nullptr, true, true);
+}
+
+void TXApplication::CreateHandlerList(const TValueList& preferences) {
+    mHandlerList = std::make_unique<TLHList>();
+    SetHandlerList(mHandlerList.get());
+    std::vector<std::string> folders;
+    std::string data;
+    int16_t status = 0;
+    GetFolderLocation(kDataFolderKind, data, status);
+    if (status == 0 && !data.empty()) folders.push_back(data);
+    mHandlerList->Initialize(preferences, ProgramHandlerRegistry(), folders);
+}
+
+void TXApplication::ActOnCommandLine(const std::string& line) {
+    if (line.size() < 2) {
+        NewDocument();
+        return;
+    }
+    const bool print = line.find("/p") != std::string::npos;
+    const size_t firstQuote = line.find('"');
+    const size_t lastQuote = line.rfind('"');
+    std::string path;
+    if (firstQuote == std::string::npos) path = line;
+    else if (lastQuote == firstQuote) path = line.substr(firstQuote + 1);
+    else path = line.substr(firstQuote + 1, lastQuote - firstQuote - 1);
+    FSSpec spec;
+    if (MakeFileSpecFromPath(path.c_str(), &spec) != noErr) {
+        NewDocument();
+        return;
+    }
+    if (print) PrintDocumentFile(spec);
+    else OpenFileByType(spec);
+}

@@ -1,0 +1,204 @@
+#include "app/windows/sky_window.h"
+
+#include <windows.h>
+#include <algorithm>
+
+#include "app/documents/caelix_doc.h"
+#include "app/product/product.h"
+#include "foundation/io/layout_records.h"
+#include "foundation/os/event_record.h"
+#include "framework/menus/window_menu.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+constexpr int16_t kWindowTitlesListID = 300;
+constexpr int16_t kUntitledItem = 1;
+constexpr int16_t kNumberedUntitledItem = 2;
+constexpr int32_t kMostNumberedTitles = 49;
+constexpr int16_t kToggleTextsListID = 10175;
+constexpr int16_t kShowAllControlsItem = 19;
+
+void Expanded(const LString& name, LString& out) {
+    if (TProduct* edition = TProduct::Get(false)) edition->GetEditionStringExpanded(name, out);
+    else out.Assign(name);
+}
+
+bool TitleInUse(const LString& title, const LWindow* except) {
+    for (LWindow* window : LWindow::GetWindowList()) {
+        if (window == except) continue;
+        char buffer[256] = {0};
+        const int count = GetWindowTextA(window->GetWindowHandle(), buffer, sizeof buffer);
+        if (count == title.Length() && std::equal(buffer, buffer + count, title.TextPtr())) return true;
+    }
+    return false;
+}
+
+QDRect ScreenContentRect(int16_t border) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    return QDRect{0, 0, int16_t(height + border), int16_t(width + border)};
+}
+
+struct SecondDisplay {
+    bool found = false;
+    RECT rect{};
+};
+
+BOOL CALLBACK FindSecondDisplay(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
+    auto* result = reinterpret_cast<SecondDisplay*>(data);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoA(monitor, &info) && (info.dwFlags & MONITORINFOF_PRIMARY) == 0) {
+        result->found = true;
+        result->rect = info.rcMonitor;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+// ---- TBaseWindow ----
+
+TBaseWindow::TBaseWindow(LStream* stream) : LWindow(stream) {
+    mDocument = TCaelixDoc::GetDocumentBeingBuilt();
+    mSituation = mDocument != nullptr ? mDocument->GetSituation() : nullptr;
+}
+
+TBaseWindow::~TBaseWindow() { FlagCommandStatusRefresh(true); }
+
+void TBaseWindow::AssignUniqueTitle() {
+    LStr255 name(kWindowTitlesListID, kUntitledItem);
+    LStr255 title;
+    Expanded(name, title);
+    for (int32_t n = 1; n <= kMostNumberedTitles && TitleInUse(title, this); ++n) {
+        name.AssignStringListItem(kWindowTitlesListID, kNumberedUntitledItem);
+        name.AppendLong(n);
+        Expanded(name, title);
+    }
+    LWindow::SetCaption(title);
+    WindowMenu::AddWindow(this);
+}
+
+LString& TBaseWindow::GetCaption(LString& text) {
+    LStr255 native;
+    LWindow::GetCaption(native);
+    if (TProduct* edition = TProduct::Get(false)) edition->GetEditionStringFor(native, text);
+    else text.Assign(native);
+    return text;
+}
+
+void TBaseWindow::SetCaption(const LString& text) {
+    WindowMenu::RemoveWindow(this);
+    LWindow::SetCaption(text);
+    WindowMenu::AddWindow(this);
+}
+
+void TBaseWindow::OnActivate() {
+    FlagCommandStatusRefresh(true);
+    LWindow::OnActivate();
+}
+
+bool TBaseWindow::HandleCommand(CommandT command, void* parameter) {
+    switch (command) {
+    case cmd_WindowModeNormal:
+        ApplyWindowMode(cmd_WindowModeNormal);
+        return true;
+    case cmd_WindowModeFullScreen:
+    case cmd_WindowModeFullScreenMenu:
+    case cmd_WindowModeSecondDisplay:
+        ApplyWindowMode(mWindowMode == command ? int32_t(cmd_WindowModeNormal) : int32_t(command));
+        return true;
+    case cmd_ShowAllControls:
+        return true;   // the sky window has no side panels or button bar to toggle yet
+    default:
+        return LWindow::HandleCommand(command, parameter);
+    }
+}
+
+void TBaseWindow::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
+                                   unsigned char* itemText) {
+    switch (command) {
+    case cmd_ShowAllControls: {
+        enabled = true;
+        LStr255 text(kToggleTextsListID, kShowAllControlsItem);
+        if (itemText != nullptr) std::copy_n(text.PStringPtr(), text.Length() + 1, itemText);
+        return;
+    }
+    case cmd_WindowModeNormal:
+    case cmd_WindowModeFullScreen:
+    case cmd_WindowModeFullScreenMenu:
+    case cmd_WindowModeSecondDisplay:
+        enabled = true;
+        usesMark = true;
+        mark = mWindowMode == command ? 0x12 : 0;
+        return;
+    default:
+        LWindow::GetCommandStatus(command, enabled, usesMark, mark, itemText);
+    }
+}
+
+void TBaseWindow::ApplyWindowMode(int32_t mode) {
+    if (mode == mWindowMode && mode != cmd_WindowModeSecondDisplay) return;
+    HWND native = GetWindowHandle();
+    const int16_t border = 16;   // no scroller: its bars would lie just off the screen
+    auto recordNormal = [&] {
+        if (mWindowMode != cmd_WindowModeNormal) return;
+        mNormalRect = GetContentRectGlobal();
+        mHasNormalRect = true;
+    };
+    auto setCaption = [&](bool on) {
+        LONG_PTR style = GetWindowLongPtrA(native, GWL_STYLE);
+        style = on ? (style | WS_CAPTION) : (style & ~LONG_PTR(WS_CAPTION));
+        SetWindowLongPtrA(native, GWL_STYLE, style);
+    };
+    switch (mode) {
+    case cmd_WindowModeNormal:
+        setCaption(true);
+        if (mHasNormalRect) ApplyNativeBounds(mNormalRect);
+        break;
+    case cmd_WindowModeFullScreen:
+    case cmd_WindowModeFullScreenMenu: {
+        recordNormal();
+        setCaption(false);
+        QDRect rect = ScreenContentRect(border);
+        if (mode == cmd_WindowModeFullScreenMenu) rect.top = int16_t(GetSystemMetrics(SM_CYMENU));
+        InvalidateRect(native, nullptr, TRUE);
+        ApplyNativeBounds(rect);
+        break;
+    }
+    case cmd_WindowModeSecondDisplay: {
+        SecondDisplay display;
+        EnumDisplayMonitors(nullptr, nullptr, FindSecondDisplay, reinterpret_cast<LPARAM>(&display));
+        if (!display.found) break;
+        recordNormal();
+        ApplyNativeBounds(QDRect{int16_t(display.rect.top), int16_t(display.rect.left), int16_t(display.rect.bottom),
+                                 int16_t(display.rect.right)});
+        break;
+    }
+    default:
+        break;
+    }
+    mWindowMode = mode;
+}
+
+// ---- TSkyWindow ----
+
+void TSkyWindow::OnCreationComplete() {
+    TBaseWindow::OnCreationComplete();
+    mScene = dynamic_cast<TScene*>(FindPaneWithId(kScenePaneID));
+}
+
+// ---- the scene pane of a layout ----
+
+std::unique_ptr<LayoutObject> CreateScenePaneFromLayout(LStream& stream) {
+    PaneRecord pane;
+    ViewRecord view;
+    ReadPaneRecord(stream, pane);
+    ReadViewRecord(stream, view);
+    TCaelixDoc* doc = TCaelixDoc::GetDocumentBeingBuilt();
+    TSituation* situation = doc != nullptr ? doc->GetSituation() : nullptr;
+    return std::make_unique<TScene>(pane, view, situation, -1.0, true);
+}
