@@ -14,9 +14,10 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export CAELIX_BUILD_DIR=$work CAELIX_FORCE_XVFB=1
+export CAELIX_BUILD_DIR=$work CAELIX_FORCE_XVFB=1 CAELIX_QUIET_START=1
 mkdir -p "$work/win/app"
 cp "$app/Caelix.exe" "$app/Win32Data.qtr" "$work/win/app/"
+cp -r "$app/Data" "$work/win/app/"
 
 fail() {
   echo "FAILED: $*"
@@ -37,10 +38,10 @@ grep -q "virtual display :" "$work/first.log" || fail "the first start does not 
 
 second=$(timeout 60 bash "$start" 2>&1) || fail "a second start without arguments: $second"
 # A relative name with a blank, from another folder: the program gets the whole Windows path.
-mkdir "$work/docs" && touch "$work/docs/my sky.txt"
-second=$(cd "$work/docs" && timeout 60 bash "$start" "my sky.txt" 2>&1) || fail "a second start with a file: $second"
+mkdir "$work/docs" && touch "$work/docs/my sky.dat"
+second=$(cd "$work/docs" && timeout 60 bash "$start" "my sky.dat" 2>&1) || fail "a second start with a file: $second"
 case "$second" in
-  *'Z:'*'\docs\my sky.txt'*) ;;
+  *'Z:'*'\docs\my sky.dat'*) ;;
   *) fail "the file was not passed as a Windows path: $second" ;;
 esac
 kill -0 "$first" 2>/dev/null || fail "the first start ended on a hand-over"

@@ -24,6 +24,9 @@ protected:
         ProgramFoldersFixture::SetUp();
         StartWithDataFolder();
         std::filesystem::create_directories(EditionFolder());
+        // The start goes on to its first document, which needs the solar-system data.
+        std::filesystem::copy_file(caelix_test::BuiltInPlanetsPath(), mProgram + "Caelix Data/Planets.dat");
+        _putenv("CAELIX_QUIET_START=1");
         gAlertTexts.clear();
         gAnswer = FourCC("ok  ");
         SetAlertAnswerer(RecordAlert);

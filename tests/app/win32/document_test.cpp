@@ -1,0 +1,262 @@
+// The program's documents in real windows: the first sky window, titles, the file
+// commands through the dialog seam, the round trip of a saved document, failed saves,
+// damaged files and a file opened twice.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/windows/sky_window.h"
+#include "foundation/io/file_replace.h"
+#include "foundation/io/memory_streams.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/values/value_list.h"
+#include "foundation/values/value_list_text.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "tests/app/win32/program_run_support.h"
+
+namespace {
+
+using namespace program_test;
+
+std::string SituationText(TCaelixDoc* doc) {
+    TValueList list(nullptr);
+    doc->WriteSituationValues(list);
+    TFastHandleStream stream(2000);
+    TValueListText::WriteText(list, stream, 32767, 0);
+    std::string text(size_t(stream.Size()), '\0');
+    stream.Seek(0, kStreamFromStart);
+    int32_t count = stream.Size();
+    stream.ReadRaw(text.data(), count);
+    return text;
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Change(TCaelixDoc* doc, double julianDay) {
+    doc->GetSituation()->GetTime()->SetJulianDay(julianDay, false);
+    doc->GetSituation()->SetModified(true);
+}
+
+class Documents : public ProgramRun {};
+
+TEST_F(Documents, TheStartOpensOneSkyWindowWithItsScene) {
+    Start();
+    ASSERT_EQ(Docs().size(), 1u);
+    TCaelixDoc* doc = Docs()[0];
+    auto* window = dynamic_cast<TSkyWindow*>(doc->GetWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_EQ(Title(doc), "Caelix - Untitled");
+    TScene* scene = window->GetScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->GetSituation(), doc->GetSituation());
+    // The chain: scene, situation, window, document, application.
+    EXPECT_EQ(scene->GetSuperCommander(), doc->GetSituation());
+    EXPECT_EQ(doc->GetSituation()->GetSuperCommander(), static_cast<LCommander*>(window));
+    EXPECT_EQ(static_cast<LCommander*>(window)->GetSuperCommander(), doc);
+    EXPECT_EQ(doc->GetSuperCommander(), application.get());
+    EXPECT_NE(doc->GetSituation()->FindLayer(kStarKindId), nullptr);
+    EXPECT_FALSE(doc->IsModified());
+    scene->DrawNow();
+    EXPECT_GT(scene->GetFramesDrawn(), 0);
+    EXPECT_TRUE(gSeams.alerts.empty());
+}
+
+TEST_F(Documents, NewWindowsGetTitlesNoOtherWindowHas) {
+    Start();
+    application->HandleCommand(cmd_New, nullptr);
+    application->HandleCommand(cmd_New, nullptr);
+    ASSERT_EQ(Docs().size(), 3u);
+    EXPECT_EQ(Title(Docs()[1]), "Caelix - Untitled 1");
+    EXPECT_EQ(Title(Docs()[2]), "Caelix - Untitled 2");
+    // A freed title is given again.
+    Docs()[1]->HandleCommand(cmd_Close, nullptr);
+    application->HandleCommand(cmd_New, nullptr);
+    EXPECT_EQ(Title(Docs().back()), "Caelix - Untitled 1");
+}
+
+TEST_F(Documents, SavedClosedAndOpenedAgainHoldsTheSameValues) {
+    Start();
+    TCaelixDoc* doc = Docs()[0];
+    Change(doc, 2460000.25);
+    const std::string before = SituationText(doc);
+    gSeams.chosenPaths.push_back(DocPath("night.cxf"));
+    doc->HandleCommand(cmd_Save, nullptr);   // untitled: Save asks for a name
+    ASSERT_EQ(gSeams.chooserRequests, std::vector<std::string>{"save"});
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(Title(doc), "Caelix - night");
+    EXPECT_NE(FileText(DocPath("night.cxf")).find("<!-- Written by Caelix -->"), std::string::npos);
+
+    application->HandleCommand(cmd_New, nullptr);   // keeps the program open
+    doc->HandleCommand(cmd_Close, nullptr);
+    ASSERT_EQ(Docs().size(), 1u);
+    gSeams.chosenPaths.push_back(DocPath("night.cxf"));
+    application->HandleCommand(cmd_Open, nullptr);
+    ASSERT_EQ(Docs().size(), 2u);
+    TCaelixDoc* opened = Docs()[1];
+    EXPECT_TRUE(opened->HasFile());
+    EXPECT_FALSE(opened->IsModified());
+    EXPECT_EQ(Title(opened), "Caelix - night");
+    EXPECT_NEAR(opened->GetSituation()->GetTime()->GetJulianDay(), 2460000.25, 1e-6);
+    EXPECT_EQ(SituationText(opened), before);
+    EXPECT_TRUE(gSeams.alerts.empty());
+}
+
+TEST_F(Documents, AFailedSaveKeepsTheOldFileAndTheChanges) {
+    Start();
+    TCaelixDoc* doc = Docs()[0];
+    doc->SaveAs(Spec(DocPath("kept.cxf")), FourCC("****"));
+    const std::string saved = FileText(DocPath("kept.cxf"));
+    Change(doc, 2451545.0);
+    caelix_io::FailNthReplaceForTesting(1, 1000);
+    doc->HandleCommand(cmd_Save, nullptr);
+    caelix_io::FailNthReplaceForTesting(0);
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(FileText(DocPath("kept.cxf")), saved);
+
+    // Closing with Save: the save fails again, so the document stays open and modified.
+    caelix_io::FailNthReplaceForTesting(1, 1000);
+    gSeams.answers = {kAlertAnswerOK};
+    application->HandleCommand(cmd_New, nullptr);
+    doc->HandleCommand(cmd_Close, nullptr);
+    caelix_io::FailNthReplaceForTesting(0);
+    ASSERT_EQ(Docs().size(), 2u);
+    EXPECT_EQ(Docs()[0], doc);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(FileText(DocPath("kept.cxf")), saved);
+}
+
+TEST_F(Documents, SaveAsSwitchesToTheNewFileOnlyWhenItIsWritten) {
+    Start();
+    TCaelixDoc* doc = Docs()[0];
+    doc->SaveAs(Spec(DocPath("first.cxf")), FourCC("****"));
+    Change(doc, 2440000.5);
+    caelix_io::FailNthReplaceForTesting(1, 1000);
+    gSeams.chosenPaths.push_back(DocPath("second.cxf"));
+    doc->HandleCommand(cmd_SaveAs, nullptr);
+    caelix_io::FailNthReplaceForTesting(0);
+    EXPECT_FALSE(std::filesystem::exists(DocPath("second.cxf")));
+    EXPECT_TRUE(doc->UsesFileSpec(Spec(DocPath("first.cxf"))));
+    EXPECT_EQ(Title(doc), "Caelix - first");
+    EXPECT_TRUE(doc->IsModified());
+
+    // Save A Copy As writes the copy and leaves the document as it was.
+    gSeams.chosenPaths.push_back(DocPath("copy.cxf"));
+    doc->HandleCommand(cmd_SaveACopy, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(DocPath("copy.cxf")));
+    EXPECT_TRUE(doc->UsesFileSpec(Spec(DocPath("first.cxf"))));
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(Documents, ADamagedFileIsRefusedWithNothingChanged) {
+    Start();
+    TCaelixDoc* doc = Docs()[0];
+    doc->SaveAs(Spec(DocPath("good.cxf")), FourCC("****"));
+    Change(doc, 2455000.5);
+    const std::string before = SituationText(doc);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"words.cxf", "This is not a sky.\r\n"},
+        {"short.cxf", "ab"},
+        {"old.cxf", std::string("\0\0\0\x09", 4) + "cut"},   // a legacy version whose body is cut short
+    };
+    for (const Case& c : cases) {
+        std::ofstream(DocPath(c.name), std::ios::binary) << c.bytes;
+        gSeams.chosenPaths.push_back(DocPath(c.name));
+        doc->HandleCommand(cmd_OpenIntoDocument, nullptr);
+        EXPECT_EQ(SituationText(doc), before) << c.name;
+        EXPECT_TRUE(doc->UsesFileSpec(Spec(DocPath("good.cxf")))) << c.name;
+        EXPECT_TRUE(doc->IsModified()) << c.name;
+    }
+    EXPECT_EQ(gSeams.alerts.size(), std::size(cases));
+}
+
+TEST_F(Documents, ALegacyVersionBelowTwoIsRefusedAndTold) {
+    Start();
+    std::ofstream(DocPath("ancient.cxf"), std::ios::binary) << std::string("\0\0\0\x01", 4);
+    std::vector<uint8_t> bytes(4, 0);
+    bytes[3] = 1;
+    EXPECT_FALSE(Docs()[0]->ReadFile(bytes, Spec(DocPath("ancient.cxf")), true, false));
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+}
+
+TEST_F(Documents, OpeningAnOpenFileBringsItForwardAndRevertsOnlyWhenAsked) {
+    Start();
+    TCaelixDoc* doc = Docs()[0];
+    doc->SaveAs(Spec(DocPath("Twice.cxf")), FourCC("****"));
+    const std::string saved = SituationText(doc);
+    Change(doc, 2450000.5);
+    const std::string changed = SituationText(doc);
+
+    // The same file named in other letter case and through a dotted path.
+    gSeams.answers = {kAlertAnswerCancel};
+    EXPECT_EQ(application->OpenDocumentFile(Spec(mDocs + "sub\\..\\twice.CXF")), doc);
+    EXPECT_EQ(Docs().size(), 1u);
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_EQ(SituationText(doc), changed);
+    EXPECT_TRUE(doc->IsModified());
+
+    gSeams.answers = {kAlertAnswerOK};
+    EXPECT_EQ(application->OpenDocumentFile(Spec(DocPath("twice.cxf"))), doc);
+    EXPECT_EQ(SituationText(doc), saved);
+    EXPECT_FALSE(doc->IsModified());
+
+    // A file of the same name in another folder is another document.
+    std::filesystem::create_directories(mDocs + "other");
+    std::filesystem::copy_file(DocPath("Twice.cxf"), mDocs + "other/Twice.cxf");
+    EXPECT_NE(application->OpenDocumentFile(Spec(mDocs + "other/Twice.cxf")), doc);
+    EXPECT_EQ(Docs().size(), 2u);
+}
+
+TEST_F(Documents, TheSaveQuestionAtCloseTakesEachAnswer) {
+    Start();
+    application->HandleCommand(cmd_New, nullptr);   // the program stays open throughout
+    struct Case {
+        uint32_t answer;
+        bool chooses;          // a file is chosen in the save dialog
+        bool closes;
+        bool fileWritten;
+    };
+    const Case cases[] = {
+        {kAlertAnswerCancel, false, false, false},
+        {kAlertAnswerOther, false, true, false},   // Don't Save
+        {kAlertAnswerOK, false, false, false},     // Save, then the dialog cancelled
+        {kAlertAnswerOK, true, true, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        application->HandleCommand(cmd_New, nullptr);
+        TCaelixDoc* doc = Docs().back();
+        Change(doc, 2451000.5 + n);
+        const std::string path = DocPath(("closed" + std::to_string(n++) + ".cxf").c_str());
+        gSeams.answers = {c.answer};
+        if (c.chooses) gSeams.chosenPaths.push_back(path);
+        doc->HandleCommand(cmd_Close, nullptr);
+        const bool open = std::find(Docs().begin(), Docs().end(), doc) != Docs().end();
+        EXPECT_EQ(open, !c.closes) << n;
+        EXPECT_EQ(std::filesystem::exists(path), c.fileWritten) << n;
+        if (open) {
+            EXPECT_TRUE(doc->IsModified()) << n;
+        }
+    }
+}
+
+TEST_F(Documents, ClosingTheLastDocumentQuits) {
+    Start();
+    application->HandleCommand(cmd_New, nullptr);
+    Docs()[0]->HandleCommand(cmd_Close, nullptr);
+    EXPECT_EQ(application->GetRunState(), kRunRunning);
+    Docs()[0]->HandleCommand(cmd_Close, nullptr);
+    EXPECT_TRUE(Docs().empty());
+    EXPECT_EQ(application->GetRunState(), kRunQuitting);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The start in-process: the splash and its progress texts, the registry record of the
+// run, the command line, and a start that fails part-way leaving nothing behind.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/program/layout_check.h"
+#include "foundation/core/exceptions.h"
+#include "framework/app/single_instance.h"
+#include "tests/app/win32/program_run_support.h"
+
+namespace {
+
+using namespace program_test;
+
+class Startup : public ProgramRun {};
+
+TEST_F(Startup, TheSplashShowsProgressUntilTheFirstDocumentExists) {
+    Start();
+    const std::vector<std::string> expected = {"Checking the system…", "Reading preferences…", "Preparing the sky…",
+                                               "Registering layers…", "Loading solar-system data…",
+                                               "Opening the first document…"};
+    EXPECT_EQ(gSeams.progress, expected);
+    for (bool shown : gSeams.splashShownAtProgress) EXPECT_TRUE(shown);
+    EXPECT_EQ(GetSplashWindow(), nullptr);
+    EXPECT_EQ(application->GetSplashWindow(), nullptr);
+    EXPECT_EQ(Docs().size(), 1u);
+    // The run is recorded as not yet ended properly.
+    EXPECT_FALSE(DidShutDownProperly());
+}
+
+TEST_F(Startup, TheSplashCarriesTheVersion) {
+    Start();
+    // The splash is gone; build it again as the start does and read its version line.
+    std::unique_ptr<LWindow> splash(LWindow::CreateFromLayout(3020, nullptr));
+    LStr255 caption;
+    splash->FindPaneWithId(PaneIDT(0x32323232))->GetCaption(caption);
+    EXPECT_EQ(Text(caption), "Version @3");   // the layout as stored: the start replaces "@3"
+}
+
+TEST_F(Startup, TheCommandLineChoosesTheFirstDocument) {
+    // A saved document to name.
+    Start();
+    Docs()[0]->SaveAs(Spec(DocPath("start.cxf")), FourCC("****"));
+    application.reset();
+    struct Case {
+        std::string line;
+        bool opensFile;
+    };
+    const Case cases[] = {
+        {"", false},
+        {"x", false},
+        {"\"" + DocPath("start.cxf") + "\"", true},
+        {DocPath("start.cxf"), true},
+        {"\"" + DocPath("missing.cxf") + "\"", false},
+        {DocPath("start.cxf") + " /p", false},   // unquoted with a switch: no such file
+    };
+    for (const Case& c : cases) {
+        Start(c.line);
+        ASSERT_EQ(Docs().size(), 1u) << c.line;
+        EXPECT_EQ(Docs()[0]->HasFile(), c.opensFile) << c.line;
+        application.reset();
+    }
+}
+
+TEST_F(Startup, ASecondStartHandsOverItsDocument) {
+    Start();
+    Docs()[0]->SaveAs(Spec(DocPath("handed.cxf")), FourCC("****"));
+    auto handOver = [&](const std::string& line) {
+        COPYDATASTRUCT data{kHandOverTag, DWORD(line.size()), const_cast<char*>(line.data())};
+        return ReceiveHandedOverCommandLine(static_cast<HWND>(gFrameWindow), &data);
+    };
+    // The open document of the file is brought forward; a print opens a document of its own.
+    EXPECT_TRUE(handOver("\"" + DocPath("handed.cxf") + "\""));
+    EXPECT_EQ(Docs().size(), 1u);
+    EXPECT_TRUE(handOver("\"" + DocPath("handed.cxf") + "\" /p"));
+    ASSERT_EQ(Docs().size(), 2u);
+    EXPECT_TRUE(Docs()[1]->UsesFileSpec(Spec(DocPath("handed.cxf"))));
+    EXPECT_TRUE(handOver(""));   // no file: a new document
+    EXPECT_EQ(Docs().size(), 3u);
+    EXPECT_TRUE(gSeams.alerts.empty());
+}
+
+TEST_F(Startup, WithoutSolarSystemDataTheStartEndsAndLeavesNothing) {
+    std::filesystem::remove(DataFolder() + "Planets.dat");
+    gProgramCommandLine.clear();
+    application = std::make_unique<TXApplication>();
+    EXPECT_THROW(application->InitializeProgram(), ExitRequested);
+    ASSERT_EQ(mReporter.exits, std::vector<int32_t>{1});
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_TRUE(Docs().empty());
+    EXPECT_EQ(GetSplashWindow(), nullptr);
+    application.reset();
+    EXPECT_TRUE(LWindow::GetWindowList().empty());
+    // A failed start records a clean end, so the next start asks nothing.
+    EXPECT_TRUE(DidShutDownProperly());
+}
+
+TEST_F(Startup, TheRunRecordReadsLikeTheRegistryHoldsIt) {
+    const char* key = "Software\\Caelix Tests\\cxffile1";
+    RegDeleteKeyA(HKEY_CURRENT_USER, key);
+    EXPECT_TRUE(DidShutDownProperly());   // missing
+    EXPECT_TRUE(IsFirstRun());
+    EXPECT_FALSE(IsFirstRun());           // reading it records the run
+    SetFirstRunFlag(true);
+    EXPECT_TRUE(IsFirstRun());
+
+    HKEY hkey = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &hkey, nullptr), ERROR_SUCCESS);
+    struct Case {
+        DWORD type;
+        DWORD value;
+        bool proper;
+    };
+    for (const Case& c : {Case{REG_DWORD, 0, false}, Case{REG_DWORD, 2, false}, Case{REG_DWORD, 1, true},
+                          Case{REG_SZ, 0, true}}) {
+        if (c.type == REG_SZ) RegSetValueExA(hkey, "ShutdownProperly", 0, REG_SZ, reinterpret_cast<const BYTE*>("0"), 2);
+        else RegSetValueExA(hkey, "ShutdownProperly", 0, c.type, reinterpret_cast<const BYTE*>(&c.value), sizeof c.value);
+        EXPECT_EQ(DidShutDownProperly(), c.proper) << c.type << " " << c.value;
+    }
+    RegCloseKey(hkey);
+}
+
+TEST_F(Startup, ALayoutNamingAnUnknownClassIsRefusedByName) {
+    // Format version, then one object of class 'Abcd' inside a known window class.
+    auto objd = [](const char* id, std::vector<uint8_t> data) {
+        std::vector<uint8_t> out = {'o', 'b', 'j', 'd', 0, 0, 0, uint8_t(4 + data.size())};
+        out.insert(out.end(), id, id + 4);
+        out.insert(out.end(), data.begin(), data.end());
+        return out;
+    };
+    std::vector<uint8_t> layout = {0, 2};
+    for (auto part : {objd("SkyW", {1, 2}), std::vector<uint8_t>{'b', 'e', 'g', 's'}, objd("Abcd", {}),
+                      std::vector<uint8_t>{'e', 'n', 'd', 's'}})
+        layout.insert(layout.end(), part.begin(), part.end());
+    EXPECT_EQ(FindUnknownLayoutClass(layout, ProgramLayoutRegistry()), FourCC("Abcd"));
+    layout.resize(layout.size() - 16);   // without it every class is known
+    layout.insert(layout.end(), {'e', 'n', 'd', 's'});
+    EXPECT_EQ(FindUnknownLayoutClass(layout, ProgramLayoutRegistry()), 0u);
+    // The document windows of every edition name only known classes.
+    for (int16_t id : {1060, 1062, 1064, 1066, 1067}) EXPECT_NO_THROW(CheckLayoutClasses(id)) << id;
+    try {
+        CheckLayoutClasses(29950, LayoutClassRegistry());
+        ADD_FAILURE() << "an empty registry knows no class";
+    } catch (const LException& e) {
+        EXPECT_NE(std::string(e.what()).find("unknown class '"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
