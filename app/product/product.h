@@ -176,6 +176,7 @@ public:
     explicit TTaviskProduct(bool distribution) : TProduct(distribution) {}
     int16_t GetStringListID() const override { return 5014; }
     char GetEditionLetter() const override { return 'j'; }
+    bool AllowsLoweredHorizon() const override { return false; }
     WindowLayoutIDs GetWindowLayoutIDs() const override { return {1062, 1062, false}; }
     JulianDay GetFirstJulianDay() const override { return 1648374.5; }
     JulianDay GetLastJulianDay() const override { return 2816788.5; }
@@ -242,6 +243,7 @@ public:
     explicit TNembraProduct(bool distribution) : TProduct(distribution) {}
     int16_t GetStringListID() const override { return 5013; }
     char GetEditionLetter() const override { return 't'; }
+    bool AllowsLoweredHorizon() const override { return false; }
     WindowLayoutIDs GetWindowLayoutIDs() const override { return {1066, 1066, false}; }
     JulianDay GetFirstJulianDay() const override { return 0.0; }
     JulianDay GetLastJulianDay() const override { return 5373484.5; }

@@ -65,6 +65,14 @@ constexpr int16_t SaturateToInt16(double value) noexcept {
     return static_cast<int16_t>(TruncateToInt32(value));
 }
 
+// The same in 32 bits: beyond the range the nearer end, so a point far outside a view keeps
+// its side; NaN gives INT32_MIN as TruncateToInt32 does.
+constexpr int32_t SaturateToInt32(double value) noexcept {
+    if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    return TruncateToInt32(value);
+}
+
 // A double rounded to the nearest float. Beyond the float range the language leaves the
 // conversion undefined; this gives what IEEE rounding gives: up to half a unit past
 // FLT_MAX rounds to FLT_MAX, anything further to infinity. NaN stays NaN.

@@ -10,6 +10,8 @@ class TProductIdentity {
 public:
     virtual ~TProductIdentity() = default;
     virtual char GetEditionLetter() const = 0;
+    // Whether the view may lower its horizon towards the bottom of the pane.
+    virtual bool AllowsLoweredHorizon() const { return true; }
     virtual JulianDay GetFirstJulianDay() const = 0;
     virtual JulianDay GetLastJulianDay() const = 0;
     // The version label followed directly by the product code with its digits.

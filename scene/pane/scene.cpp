@@ -30,7 +30,8 @@ void TScene::CreateMediaAndEnvironment(double scale) {
     int16_t width = 0;
     int16_t height = 0;
     GetFrameSize(width, height);
-    mProjector = std::make_unique<TProjector>(width, height, scale);
+    TLocalizer* localizer = mSituation != nullptr ? mSituation->GetLocalizer() : nullptr;
+    mProjector = MakeProjector(kProjectionFlat, VPoint{height, width}, 0.0, 0.0, scale, localizer);
     mProjector->AttachListener(this);
     if (mSituation != nullptr) mSituation->AttachListener(this);
     mHomeScale = mProjector->GetScale();
@@ -207,7 +208,7 @@ void TScene::GrowFrameBy(int16_t dw, int16_t dh, bool refresh) {
     LView::GrowFrameBy(dw, dh, refresh);
     GetFrameSize(width, height);
     if (wasEmpty || (width <= 0 && height <= 0) || !mProjector) return;
-    mProjector->SetPaneSize(width, height);
+    mProjector->SetPaneSize(VPoint{height, width}, mProjector->GetGaze().latitude);
     InvalidateFrame();
     TMessage resized(msg_ScenePaneResized);
     LBroadcaster::SendToListeners(&resized);

@@ -1,11 +1,14 @@
 #pragma once
 // The base of every selectable sky object, and the registry that makes objects of a class
-// id back from a stream or a value list. A selection announces its destruction (10400).
+// id back from a stream or a value list. A selection is value-like: one holder owns it, a
+// holder that keeps one takes a Clone, and it announces its destruction (10400).
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "foundation/core/lstring.h"
+#include "foundation/geometry/vectors.h"
 #include "foundation/messaging/broadcaster.h"
 
 class LStream;
@@ -14,35 +17,130 @@ class TValueList;
 
 constexpr int32_t msg_SelectionDying = 10400;
 
+// Sentinels.
+constexpr double kNoPickDistance = -999999.9;
+constexpr double kNoMagnitude = -9999.0;      // also an unknown angular diameter
+constexpr double kUnknownDistance = -1.0;
+constexpr float kNoLabelScale = -999.0f;
+
+// The string list of the selections' value-list keys and the base's items in it.
+constexpr int16_t kSelectionKeysListID = 10107;
+constexpr int16_t kSelectionKeyPrefix = 1;         // followed by n, for 1 <= n < 10000
+constexpr int16_t kSelectionKeyClass = 2;
+constexpr int16_t kSelectionKeyLayerKind = 13;
+constexpr int16_t kSelectionKeyName = 26;
+constexpr int16_t kSelectionKeyCurrentPrefix = 28;   // n = 0: the scene's own selection
+constexpr int16_t kSelectionKeyListName = 31;
+constexpr int16_t kSelectionKeyGraphedPrefix = 38;   // followed by n - 10000
+
 class TSelection : public LBroadcaster {
 public:
     TSelection() = default;
-    // Sends 10400 (a TSelectionMessage with this object) to the listeners.
+    TSelection(int16_t kind, int32_t layerKind, int32_t labelOrder)
+        : mKind(kind), mLabelOrder(labelOrder), mLayerKind(layerKind) {}
+    // The kind, layer kind, label order, validity, pick distance and mark, and the names;
+    // neither the description nor the listeners.
+    TSelection(const TSelection& other);
+    // Reading: kind 0, label order 9500, then the base's part of the record (the stream's
+    // layer kind after what older file versions kept before it).
+    explicit TSelection(LStream& stream);
+    TSelection(const TValueList& list, int32_t n);
+    TSelection& operator=(const TSelection&) = delete;
+    // Sends 10400 (a TSelectionMessage with this object) to the listeners first.
     ~TSelection() override;
 
     virtual uint32_t GetClassId() const { return 'Sele'; }
     virtual std::unique_ptr<TSelection> Clone() const = 0;
-    virtual bool IsValid() const { return true; }
-    virtual bool IsSameObject(const TSelection& other) const = 0;
-    virtual bool IsSolarSystemBody() const { return false; }
+    // Class id and layer kind as big-endian 32-bit values (with the 16-bit placeholders of
+    // file versions below 21 and 6 between them), then the object's data.
+    virtual void WriteToStream(LStream& stream) const;
+    // The base keys of item n (class id, name, list name, layer kind), then the object's.
+    virtual void WriteToValueList(TValueList& list, int32_t n) const;
+    virtual bool WantsHoverInfo(TSituation*) const { return true; }
+    virtual void PrefetchData() {}
+    virtual void MoveObserverTo(TSituation*) {}
+    virtual bool IsSelectable() const { return true; }
+    virtual double GetDistanceFromObserver(TSituation*) const { return kUnknownDistance; }
+    // The direction seen from the observer in the J2000 equatorial frame, exact to the
+    // precision (radians; 0 for full precision).
+    virtual void GetDirection(TSituation*, TCartesian& out, double) const { out = TCartesian(0.0, 0.0, 1.0); }
+    virtual bool GetPosition(TCartesian&, TSituation*) const { return false; }
+    virtual void GetKindName(LString& out, TSituation*) const { out.AssignRaw("", 0); }
+    virtual double GetVisualMagnitude(TSituation*) const { return kNoMagnitude; }
+    virtual double GetAngularDiameter(TSituation*) const { return kNoMagnitude; }
     virtual void GetDisplayName(LString& name, TSituation* situation, bool full) const = 0;
+    virtual void GetDesignation(LString& out, TSituation*) const { out.AssignRaw("", 0); }
+    // The object's own name when it has one, else its short display name.
+    virtual void GetName(LString& out, TSituation* situation) const;
+    virtual double GetOrbitSemiMajorAxis(TSituation*) const { return 0.0; }
+    virtual int32_t GetCategoryIndex() const { return 0; }
+    virtual void GetTypeName(LString& out) const { out.AssignRaw("", 0); }
+    virtual int16_t GetKind() const { return mKind; }
+    virtual int32_t GetSelectSoundId() const { return 0; }
+    virtual bool IsPlanet() const { return false; }
+    virtual bool IsSolarSystemBody() const { return false; }
+    virtual bool GetSpatialExtent(TSituation*, double& extent) const {
+        extent = 1.0;
+        return false;
+    }
+    // A key that tells the object apart among the labels of one draw pass.
+    virtual uint32_t GetLookupKey(TSituation*) const { return 0; }
+    virtual float GetLabelScale(TSituation*) const { return kNoLabelScale; }
+    virtual bool GetTypeDescription(LString& out) const {
+        out.AssignRaw("", 0);
+        return false;
+    }
+    virtual bool IsSameObject(const TSelection& other) const = 0;
+    virtual bool IsValid() const { return mValid; }
 
-    // The class id, then the object's data.
-    void WriteToStream(LStream& stream) const;
-    virtual void WriteData(LStream& stream) const = 0;
-    // The object's keys for index n of a selection list; the class id key first.
-    void WriteToValueList(TValueList& list, int32_t n) const;
-    virtual void WriteValues(TValueList& list, int32_t n) const = 0;
+    void SetValid(bool valid) { mValid = valid; }
+    int32_t GetLayerKind() const { return mLayerKind; }
+    void SetLayerKind(int32_t kind) { mLayerKind = kind; }
+    int32_t GetLabelOrder() const { return mLabelOrder; }
+    double GetPickDistance() const { return mPickDistance; }
+    void SetPickDistance(double distance) { mPickDistance = distance; }
+    uint8_t GetPickMark() const { return mPickMark; }
+    void SetPickMark(uint8_t mark) { mPickMark = mark; }
+    // Null while unset.
+    const LStr255* GetOwnName() const { return mName.get(); }
+    void SetName(const LString& name);
+    const LStr255* GetStoredListName() const { return mStoredListName.get(); }
+    bool IsDescriptionTried() const { return mDescriptionTried; }
+    void SetDescription(std::u16string text);
+    const std::u16string& GetDescription() const { return mDescription; }
+
+protected:
+    // The object's own record after the base's, in each form.
+    virtual void WriteData(LStream&) const {}
+    virtual void WriteValues(TValueList&, int32_t) const {}
+
+private:
+    bool mValid = true;
+    int16_t mKind = 0;
+    double mPickDistance = kNoPickDistance;
+    uint8_t mPickMark = 0;
+    bool mDescriptionTried = false;
+    std::u16string mDescription;
+    std::string mDescription8;
+    int32_t mLabelOrder = 9500;
+    int32_t mLayerKind = 0;
+    std::unique_ptr<LStr255> mName;
+    mutable std::unique_ptr<LStr255> mStoredListName;   // filled by the first value-list write
 };
 
-// The key of a value of index n of a selection list: "Selection_<n>" and the suffix.
-void MakeSelectionValueKey(int32_t n, const char* suffix, LString& key);
+// The value-list key of a field of item n: the prefix (item 28 for n = 0, item 1 and n up
+// to 9999, item 38 and n - 10000 from 10000), then the field item, both from the list.
+void MakeSelectionValueKey(int16_t listID, int16_t field, LString& key, int32_t n);
+// The same with the field given as text.
+void MakeSelectionValueKey(int16_t listID, const char* field, LString& key, int32_t n);
 
+// Creators are given the stream after the class id, or the value list and n.
 using TSelectionStreamCreator = std::function<std::unique_ptr<TSelection>(LStream&)>;
 using TSelectionValueCreator = std::function<std::unique_ptr<TSelection>(const TValueList&, int32_t)>;
 
 void RegisterSelectionClass(uint32_t classId, TSelectionStreamCreator fromStream, TSelectionValueCreator fromValues);
 // Null when the class id has no creator.
 std::unique_ptr<TSelection> CreateSelectionFromStream(uint32_t classId, LStream& stream);
-// The object of index n, by its class id key; null when missing or unknown.
+// The object of item n, by its class id key; null when the key is missing, the class has no
+// creator or the creator fails (nothing escapes).
 std::unique_ptr<TSelection> ReadRegisteredObjectFromValueList(const TValueList& list, int32_t n);

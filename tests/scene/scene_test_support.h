@@ -92,6 +92,12 @@ private:
 class TestSelection : public TSelection {
 public:
     TestSelection(int32_t id, const char* name, bool valid = true) : mId(id), mName(name), mValid(valid) {}
+    // After the base's part of the record: the id and the name.
+    explicit TestSelection(LStream& s) : TSelection(s), mId(s.ReadLong()), mValid(true) {
+        unsigned char text[256];
+        s.ReadPascalString(text);
+        mName.assign(reinterpret_cast<char*>(text + 1), text[0]);
+    }
     uint32_t GetClassId() const override { return 'TSel'; }
     std::unique_ptr<TSelection> Clone() const override {
         return std::make_unique<TestSelection>(mId, mName.c_str(), mValid);
@@ -112,9 +118,9 @@ public:
     }
     void WriteValues(TValueList& list, int32_t n) const override {
         LStr255 key;
-        MakeSelectionValueKey(n, "_Id", key);
+        MakeSelectionValueKey(kSelectionKeysListID, "_Id", key, n);
         list.SetLong(key, mId, false);
-        MakeSelectionValueKey(n, "_Name", key);
+        MakeSelectionValueKey(kSelectionKeysListID, "_Name", key, n);
         LStr255 text;
         text.AssignRaw(mName.data(), mName.size());
         list.SetString(key, text, false);
@@ -134,18 +140,13 @@ private:
 inline void TestSelection::Register() {
     RegisterSelectionClass(
         'TSel',
-        [](LStream& s) -> std::unique_ptr<TSelection> {
-            const int32_t id = s.ReadLong();
-            unsigned char text[256];
-            s.ReadPascalString(text);
-            return std::make_unique<TestSelection>(id, std::string(reinterpret_cast<char*>(text + 1), text[0]).c_str());
-        },
+        [](LStream& s) -> std::unique_ptr<TSelection> { return std::make_unique<TestSelection>(s); },
         [](const TValueList& list, int32_t n) -> std::unique_ptr<TSelection> {
             LStr255 key;
-            MakeSelectionValueKey(n, "_Id", key);
+            MakeSelectionValueKey(kSelectionKeysListID, "_Id", key, n);
             int32_t id = 0;
             if (!list.GetLong(key, id)) return nullptr;
-            MakeSelectionValueKey(n, "_Name", key);
+            MakeSelectionValueKey(kSelectionKeysListID, "_Name", key, n);
             LStr255 name;
             list.GetString(key, name);
             return std::make_unique<TestSelection>(id, std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()).c_str());

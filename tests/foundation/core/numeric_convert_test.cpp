@@ -130,6 +130,16 @@ TEST(NumericConvert, SaturateToInt16SendsNaNToTheBottom) {
     for (const auto& c : cases) EXPECT_EQ(SaturateToInt16(c.value), c.expected) << c.value;
 }
 
+// Far screen coordinates keep their side instead of wrapping to the most negative value.
+TEST(NumericConvert, SaturateToInt32KeepsTheSide) {
+    const struct { double value; int32_t expected; } cases[] = {
+        {1e17, INT32_MAX}, {2147483647.5, INT32_MAX}, {kInf, INT32_MAX},
+        {-1e17, INT32_MIN}, {-kInf, INT32_MIN}, {kNaN, INT32_MIN},
+        {2147483646.9, 2147483646}, {-2147483647.9, -2147483647}, {-2.5, -2}, {3.9, 3},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SaturateToInt32(c.value), c.expected) << c.value;
+}
+
 TEST(NumericConvert, RoundToFloatOverflowsToInfinityAsIeeeRoundingDoes) {
     const double flMax = FLT_MAX;
     EXPECT_EQ(RoundToFloat(0.1), 0.1f);

@@ -1,0 +1,98 @@
+#pragma once
+// The candidate names of one label source for one label state: kept in rank order (lower is
+// more important) up to a capacity, laid out beside their objects, placed without overlap
+// in rank order across every list of the scene, and drawn with fading down the list.
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "foundation/core/lstring.h"
+#include "foundation/geometry/points_rects.h"
+#include "foundation/values/rgb_color.h"
+#include "scene/labels/label_port.h"
+#include "scene/labels/real_estate.h"
+
+class TSelection;
+class TSituation;
+
+constexpr float kNameNotLaidOut = -32767.0f;
+
+class TNameDrawer {
+public:
+    TNameDrawer(FPoint anchor, const LString& text, int32_t rank, bool symbolFirst, float gap, uint32_t key,
+                int32_t sizeReduction, bool mayMove);
+
+    // Moves the rectangle once out of the blocking one: to the left of the object, or below
+    // or above the blocking rectangle. False when no move fits (nothing changed).
+    bool TryAlternativePlace(const FRect& blocking, int32_t markerWidth);
+
+    std::unique_ptr<TNameDrawer> next;
+    FPoint anchor;
+    LStr255 text;
+    FRect rect{kNameNotLaidOut, kNameNotLaidOut, kNameNotLaidOut, kNameNotLaidOut};
+    uint8_t markerStyle = 0;
+    bool symbolFirst;
+    int32_t rank;
+    float gap;
+    int32_t sizeReduction;
+    uint32_t key;
+    bool visible = true;
+    bool mayMove;
+
+    // The rectangle to the left of the object, its width kept.
+    void MoveLeftOfObject();
+};
+
+class TNameList {
+public:
+    TNameList(int32_t capacity, const TLabelFont& font, const TRGBColor& colour, bool placeWithoutOverlap,
+              int32_t ownerKind, int32_t labelClass);
+    ~TNameList();
+    TNameList(const TNameList&) = delete;
+    TNameList& operator=(const TNameList&) = delete;
+
+    // Queues a name before the first of equal or greater rank. Answers the greatest rank
+    // still worth adding: INT32_MAX while within capacity, else the rank of the last name
+    // kept after the worst was dropped (INT32_MIN when none is left).
+    int32_t AddName(float anchorV, float anchorH, const LString& text, int32_t rank, bool symbolFirst, float gap,
+                    uint32_t key, int32_t sizeReduction, bool mayMove);
+    // Every name's rectangle and marker style.
+    void LayoutNames(TLabelView& view);
+    void DrawAll(TLabelView& view, bool skipIfMarked);
+    void DrawNameWithKey(uint32_t key, TLabelView& view);
+    void MarkDrawn() { mDrawnMark = true; }
+    // Hides (or removes) the names of the objects, of this list's kind, that their
+    // selections label themselves.
+    void HideNamesOf(TSituation* situation, std::span<TSelection* const> selections);
+    void RemoveNameOf(const TSelection* selection, TSituation* situation);
+
+    int32_t GetCount() const { return mCount; }
+    int32_t GetLabelClass() const { return mLabelClass; }
+    int32_t GetOwnerKind() const { return mOwnerKind; }
+    bool PlacesWithoutOverlap() const { return mPlaceWithoutOverlap; }
+    TNameDrawer* GetFirst() const { return mNames.get(); }
+
+private:
+    void PrepareDrawing(TLabelView& view);
+    void DrawName(TLabelView& view, TNameDrawer& name, TFloatColour colour);
+
+    int32_t mOwnerKind;
+    int32_t mLabelClass;
+    TLabelFont mFont;
+    int32_t mCount = 0;
+    int32_t mCapacity;
+    std::unique_ptr<TNameDrawer> mNames;
+    bool mPlaceWithoutOverlap;
+    TLabelFont mWorkFont;
+    TRGBColor mColour;
+    bool mDrawnMark = false;
+    // Prepared for drawing.
+    float mUp = 0.0f;
+    TFloatColour mPreparedColour;
+};
+
+// Ascending by rank (a Shell sort; not stable).
+void SortNamesByRank(std::span<TNameDrawer*> names);
+// Claims the names' rectangles in array order; a name that finds no place is hidden.
+void PlaceNames(TRealEstateRegistry& registry, std::span<TNameDrawer* const> names, double scale,
+                TLabelPort* port = nullptr);

@@ -1,0 +1,25 @@
+#pragma once
+// Labels drawn through the program's drawing object: fonts, metrics and text on its GDI
+// path, marker triangles as filled polygons in the current device context.
+#include "render/port/font_face.h"
+#include "scene/labels/label_port.h"
+
+// The face as labels carry it, and back.
+TLabelFont LabelFontOf(const TFontFace& face);
+void MakeFontFace(const TLabelFont& font, TFontFace& face);
+
+class TPortLabels : public TLabelPort {
+public:
+    void ApplyFont(const TLabelFont& font, double scale) override;
+    void ApplySymbolFont(const TLabelFont& font, double scale) override;
+    void SetTextSize(int16_t size) override;
+    void GetFontMetrics(int16_t& ascent, int16_t& descent) override;
+    int32_t MeasureText(const LString& text) override;
+    bool UsesOpenGL() const override;
+    void DrawTextRun(int32_t penV, int32_t penH, const LString& text, const TFloatColour& colour) override;
+    void DrawTextureText(const TLabelFont&, bool, int16_t, int16_t, const LString&, int32_t, float, float,
+                         const TFloatColour&) override {}   // no texture fonts yet
+    void DrawTriangle(FPoint a, FPoint b, FPoint c, const TFloatColour& colour, bool outline, double lineWidth) override;
+    void AddBlendRect(const FRect&) override {}
+    void OutlineRect(const FRect& rect, const TRGBColor& colour) override;
+};
