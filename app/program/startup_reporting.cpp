@@ -4,6 +4,7 @@
 
 #include "framework/windows/alert.h"
 #include "layers/planets/planet_handler.h"
+#include "stars/layer/star_handler.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr THandlerMaker kBuiltInHandlers[] = {
 // Data files by their first byte.
 constexpr TDataKindEntry kDataKinds[] = {
     {2, 9, LoadSolarSystemDataFile},
+    {10, 18, LoadHipparcosTychoDataFile},
 };
 
 }  // namespace

@@ -21,3 +21,8 @@ bool StarSizeFromMagnitude(int32_t level, int32_t reference, uint32_t colour, bo
 
 int16_t GetStarPlotLevel() { return gPlotLevel; }
 void SetStarPlotLevel(int16_t level) { gPlotLevel = level; }
+
+void TPixelStarCanvas::DrawStarDisc(FPoint point, float size, uint32_t colour, bool) {
+    TStarDotPlotter(mBlock, mLevels)
+        .PlotStarDot(int32_t(size * 256.0f), int32_t(point.v * 256.0f), int32_t(point.h * 256.0f), colour);
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "foundation/geometry/points_rects.h"
+#include "render/pixels/star_dots.h"
 
 constexpr int32_t kSmallestStarSize = 51;    // 0.2 pixel
 constexpr int32_t kLargestStarSize = 3072;   // 12 pixels
@@ -18,6 +19,17 @@ public:
     virtual ~TStarCanvas() = default;
     // A disc of the diameter in pixels at the float screen point; colour 0xRRGGBB, 0 white.
     virtual void DrawStarDisc(FPoint point, float size, uint32_t colour, bool busy) = 0;
+};
+
+// Discs plotted as anti-aliased dots straight into surface pixels.
+class TPixelStarCanvas : public TStarCanvas {
+public:
+    explicit TPixelStarCanvas(const TPixelBlock& block) : mBlock(block) { mLevels.Build(block); }
+    void DrawStarDisc(FPoint point, float size, uint32_t colour, bool busy) override;
+
+private:
+    const TPixelBlock& mBlock;
+    TStarLevelTable mLevels;
 };
 
 // The program's plot level: the reference level of the last frame.

@@ -10,14 +10,15 @@
 
 namespace {
 
-bool NoTarget(TScene*, TSceneStarTarget&) { return false; }
-TSceneStarTargetSource gTargetSource = NoTarget;
+TSceneStarTargetSource gTargetSource = SceneStarTarget;
 
 constexpr int32_t kStarFrame = 4;
 
 }  // namespace
 
-void SetSceneStarTargetSource(TSceneStarTargetSource source) { gTargetSource = source != nullptr ? source : NoTarget; }
+void SetSceneStarTargetSource(TSceneStarTargetSource source) {
+    gTargetSource = source != nullptr ? source : SceneStarTarget;
+}
 
 TStarColors& GetProgramStarColors() {
     static TStarColors colours;

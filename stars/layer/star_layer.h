@@ -89,6 +89,9 @@ struct TSceneStarTarget {
     const TMagnitudeFrame* magnitudes = nullptr;   // the scene's limiting magnitude
 };
 using TSceneStarTargetSource = bool (*)(TScene* scene, TSceneStarTarget& target);
+// The program's source (the scene's software frame); false where there is none.
+bool SceneStarTarget(TScene* scene, TSceneStarTarget& target);
+// Null puts back the program's source.
 void SetSceneStarTargetSource(TSceneStarTargetSource source);
 
 // The program's star colours.
