@@ -1,3 +1,4 @@
+#include "foundation/time/flowing_time.h"
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
