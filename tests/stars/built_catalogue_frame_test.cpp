@@ -66,3 +66,65 @@ TEST(BuiltCatalogueFrame, BrightStarsLightTheirComputedPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace star_test;
+
+class TNoCanvas : public TStarCanvas {
+public:
+    void DrawStarDisc(FPoint, float, uint32_t, bool) override { ++discs; }
+    int32_t discs = 0;
+};
+
+int32_t ResidentChunks(const THTStarsDI& di) {
+    int32_t n = 0;
+    for (int32_t k = 0; k < di.ChunkCount(); ++k) n += di.IsResident(k) ? 1 : 0;
+    return n;
+}
+
+TEST(BuiltCatalogueFrame, ReadChunkByChunkFramesPurgeWhatTheViewLeftBehind) {
+    TStarLH handler;
+    handler.AddDI(OpenCatalogue(caelix_test::ProgramFolder() + "Stars.dat", false));
+    ASSERT_EQ(handler.CountCatalogues(), 1u);
+    auto& di = static_cast<THTStarsDI&>(*handler.GetCatalogue(0));
+    ASSERT_FALSE(di.IsMapped());
+    TStarLayer layer(nullptr, &handler);
+    TNoCanvas canvas;
+    auto draw = [&](TTestProjection& projection) {
+        TStarFrame frame;
+        frame.projection = &projection;
+        frame.canvas = &canvas;
+        frame.view = projection.View();
+        frame.levelLimit = 1200;
+        frame.sizeReference = 1200;
+        layer.DrawFrame(frame, false);
+    };
+    TTestProjection orion(83.8, 0, 60, 800, 600), scorpius(250, -30, 60, 800, 600);
+    draw(orion);
+    const int32_t first = layer.GetChunksLoaded();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(ResidentChunks(di), first);
+    const int32_t orionDiscs = canvas.discs;
+    // The same view again draws the same stars from memory.
+    canvas.discs = 0;
+    draw(orion);
+    EXPECT_EQ(layer.GetChunksLoaded(), 0);
+    EXPECT_EQ(canvas.discs, orionDiscs);
+    // Elsewhere: the missing chunks are read after the purge, which frees what Orion used.
+    draw(scorpius);
+    const int32_t second = layer.GetChunksLoaded();
+    EXPECT_GT(second, 0);
+    EXPECT_LT(ResidentChunks(di), first + second);
+    // Trimming against a small memory frees every chunk the last frame did not use.
+    const int32_t before = ResidentChunks(di);
+    SetPhysicalMemoryForChunks(1000);
+    draw(orion);
+    di.TrimCache(true);
+    SetPhysicalMemoryForChunks(0);
+    EXPECT_LT(ResidentChunks(di), before + layer.GetChunksLoaded());
+    for (int32_t k = 0; k < di.ChunkCount(); ++k)
+        if (di.IsResident(k)) EXPECT_EQ(di.GetChunkState(k), TMetaChunkedDI::kUsed) << k;
+}
+
+}  // namespace
