@@ -9,6 +9,7 @@ set(CAELIX_HOST_FOLDERS toolbox foundation ephemeris location framework/layout f
     render/colour render/pixels scene/data_files scene/situation scene/layers scene/options scene/selection scene/view layers/planets
     app/product app/preferences app/startup)
 list(APPEND CAELIX_HOST_FOLDERS scene/labels)
+list(APPEND CAELIX_HOST_FOLDERS stars/chunks stars/catalogues stars/options stars/layer)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
 set(CAELIX_FLOOR_FOLDERS)

@@ -6,6 +6,7 @@
 #include "app/program/run_record.h"
 #include "app/program/star_stand_in.h"
 #include "layers/planets/planet_handler.h"
+#include "stars/layer/star_handler.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr THandlerMaker kBuiltInHandlers[] = {
 // Data files by their first byte.
 constexpr TDataKindEntry kDataKinds[] = {
     {2, 9, LoadSolarSystemDataFile},
+    {10, 18, LoadHipparcosTychoDataFile},
 };
 
 }  // namespace

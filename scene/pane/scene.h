@@ -78,6 +78,8 @@ public:
     int16_t GetLimitingMagnitude() const override { return 650; }
 
     TProjector& GetProjector() { return *mProjector; }
+    // The software frame the layers draw into (while not drawing through OpenGL).
+    TScreenEnvironment* GetScreenEnvironment() const { return mEnvironment.get(); }
     TSituation* GetSituation() const { return mSituation; }
     uint8_t GetSceneKind() const { return mSceneKind; }
     void SetSceneKind(uint8_t kind) { mSceneKind = kind; }

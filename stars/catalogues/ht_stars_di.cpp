@@ -1,0 +1,130 @@
+#include "stars/catalogues/ht_stars_di.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "foundation/io/stream.h"
+#include "scene/view/grid_projection.h"
+#include "stars/layer/star_layer.h"
+
+THTStarsDI::THTStarsDI(std::unique_ptr<LStream> file, const THTHeader& header, std::string path)
+    : TMetaChunkedDI(std::move(file), header, std::move(path), kHTStarRecordSize),
+      mNames(header.nameBlockSize, header.nameBlockOffset, GetFile(), 2) {
+    if (GetMapping() != nullptr) mNames.UseMappedBlock(GetMapping()->Data(), GetMapping()->Size());
+    uint32_t size = 0;
+    if (TakeBlock(header.parallaxBlockOffset, header.parallaxBlockSize, "parallax", size, mFastOwned) != nullptr) {
+        mParallaxBlockSize = size;   // read on first need; only its place is kept now
+        mParallaxBlockOffset = uint32_t(header.parallaxBlockOffset);
+    }
+    mFastOwned.clear();
+    mFastBlock = TakeBlock(header.fastBlockOffset, header.fastBlockSize, "fast-star", mFastBlockSize, mFastOwned);
+    auto recordUnits = [](double mas) {
+        return std::isfinite(mas) ? int32_t(std::clamp(mas * 2.5, -2147483647.0, 2147483647.0)) : 0;
+    };
+    mFastThreshold = recordUnits(header.fastThreshold);
+    mLargestProperMotion = recordUnits(header.largestProperMotion);
+}
+
+THTStarsDI::~THTStarsDI() = default;
+
+std::unique_ptr<THTStarsDI> THTStarsDI::Open(std::unique_ptr<LStream> file, const std::string& path) {
+    try {
+        file->Seek(0, 1);
+        const THTHeader header(*file);
+        return std::make_unique<THTStarsDI>(std::move(file), header, path);
+    } catch (...) {
+        ReportCatalogueDamage(path + ": the catalogue header cannot be read; the catalogue is left out");
+        return nullptr;
+    }
+}
+
+const unsigned char* THTStarsDI::TakeBlock(int32_t offset, int32_t size, const char* what, uint32_t& keptSize,
+                                           std::vector<unsigned char>& owned) {
+    keptSize = 0;
+    if (size == 0) return nullptr;
+    if (!IsUsable() || offset < 0 || size < 0 || size % kHTStarRecordSize != 0 ||
+        uint64_t(offset) + uint64_t(size) > GetFileSize()) {
+        ReportCatalogueDamage(GetPath() + ": the " + what + " block does not fit the file; it is left out");
+        return nullptr;
+    }
+    keptSize = uint32_t(size);
+    if (GetMapping() != nullptr) return GetMapping()->Data() + offset;
+    owned = LoadDataBlock(uint32_t(size), uint32_t(offset));
+    if (owned.size() != size_t(size)) keptSize = 0;
+    return keptSize != 0 ? owned.data() : nullptr;
+}
+
+void THTStarsDI::BeginPass() { mNames.EnsureLoaded(); }
+
+void THTStarsDI::GetProperMotionParameters(const TStarLayer& layer, int32_t& threshold, double& centuries) const {
+    threshold = 2147483647;
+    centuries = 0.0;
+    if (!layer.Options().applyProperMotion || layer.Frame().projection == nullptr) return;
+    centuries = layer.Frame().centuriesTT;
+    if (centuries == 0.0) return;
+    // The motion (record units) that moves a star by half a pixel in that time.
+    const double t = layer.Frame().projection->GetPixelAngle() * 2578310.0780887045 / std::fabs(centuries);
+    threshold = int32_t(std::clamp(t, 0.0, 2147483647.0));
+}
+
+bool THTStarsDI::IsStarShown(const unsigned char* record, const TStarLayer& layer) const {
+    const TStarOptions& options = layer.Options();
+    const int32_t code = HTStarFlag14(record) ? HTStarGetCode(record) : 0;
+    if (options.distanceCutOn && !(options.farParallaxLimit <= code && code < options.nearParallaxLimit)) return false;
+    if (options.limitsOn && StarRecordMagnitude(record) < options.brightLimit) return false;
+    if (layer.IsFastStarMode()) {
+        if (mFastBlockSize == 0) return true;   // nothing to draw them from: keep them in place
+        const int32_t motion = std::abs(HTStarRawProperMotionDec(record)) + std::abs(HTStarRawProperMotionRA(record));
+        const bool fast = motion > std::max(layer.GetProperMotionThreshold(), mFastThreshold);
+        return mInFastPass ? fast : !fast;
+    }
+    return true;
+}
+
+void THTStarsDI::TDrawStars::RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) {
+    mDI.DrawStars(first, byteSize, *static_cast<TStarLayer*>(layer));
+}
+
+void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
+    if (layer.IsFarFromSun() && !layer.Options().showFlatStarsAway) return;
+    const int32_t limit = layer.LevelLimit();
+    const uint32_t n = byteSize / kHTStarRecordSize;
+    if (n == 0) return;
+    int32_t threshold;
+    double centuries;
+    GetProperMotionParameters(layer, threshold, centuries);
+    const bool moving = layer.Options().applyProperMotion;
+    const int32_t boost = limit < 600 ? (600 - limit) / 4 : 0;
+    const TStarColors* colours = layer.Frame().colours;
+    for (uint32_t i = 0; i < n; ++i) {
+        const unsigned char* record = first + size_t(i) * kHTStarRecordSize;
+        const int32_t magnitude = StarRecordMagnitude(record);
+        if (magnitude > limit) break;
+        if (!IsStarShown(record, layer)) continue;
+        const int32_t drawn = std::min<int32_t>(magnitude + boost, layer.GetSizeReference());
+        TCartesian position;
+        if (moving) HTStarGetPosition(record, position, threshold, centuries);
+        else StarRecordDirection(record, position);
+        FPoint point;
+        if (!layer.ProjectStar(position, point)) continue;
+        bool present = false;
+        const int16_t colourIndex = HTStarGetSecondField(record, present);
+        const uint32_t pixel =
+            colours != nullptr ? colours->GetStarPixel(present ? colourIndex : 0, layer.Frame().pixelFormat, false) : 0;
+        bool atMinimum = false;
+        layer.DrawStarGDI(point.h, point.v, drawn, pixel, atMinimum, HTStarRawProperMotionRA(record),
+                          HTStarRawProperMotionDec(record), HTStarVariabilityClass(record), HTStarIsMultiple(record),
+                          position);
+    }
+}
+
+void THTStarsDI::SecondPassAction(TChunkedLayer* layer, TChunkerBase*, TChunkAction* action) {
+    if (action == nullptr) return;
+    const auto* starLayer = static_cast<TStarLayer*>(layer);
+    if (starLayer->IsFastStarMode() && mFastBlockSize > 0 && mFastBlock != nullptr) {
+        mInFastPass = true;
+        action->RunCell(mFastBlock, mFastBlockSize, layer);
+        mInFastPass = false;
+    }
+}

@@ -1,0 +1,59 @@
+#include "stars/layer/star_handler.h"
+
+#include <filesystem>
+
+#include "foundation/io/file_stream.h"
+#include "scene/layers/handler_list.h"
+#include "stars/catalogues/ht_stars_di.h"
+#include "stars/chunks/stellar_di.h"
+#include "stars/layer/star_layer.h"
+#include "stars/options/star_options.h"
+
+namespace {
+constexpr int16_t kLayerNamesListID = 10010;
+}
+
+TStarLH::TStarLH() : TLayerHandler(kStarLayerKind, kStarLayerKind) {
+    LStr255 name;
+    name.AssignStringListItem(kLayerNamesListID, 9);
+    SetName(name);
+    SetOptionSets(std::make_unique<TStarOptions>(), std::make_unique<TStarOptions>());
+}
+
+TStarLH::~TStarLH() {
+    while (!mCatalogues.empty()) mCatalogues.pop_back();   // the last first
+}
+
+std::unique_ptr<TLayer> TStarLH::CreateLayer(TSituation* situation) {
+    return std::make_unique<TStarLayer>(situation, this);
+}
+
+void TStarLH::AddDI(std::unique_ptr<TChunkedDI> di) {
+    if (di == nullptr) return;
+    if (const auto* stellar = dynamic_cast<const TStellarDIMixIn*>(di.get()))
+        mMaxProperMotion = std::max(mMaxProperMotion, stellar->GetMaxProperMotion());
+    mCatalogues.push_back(std::move(di));
+}
+
+bool TStarLH::HasCatalogue(const std::string& path) const {
+    std::error_code ec;
+    for (const auto& di : mCatalogues) {
+        if (std::filesystem::equivalent(std::filesystem::path(di->GetPath()), std::filesystem::path(path), ec))
+            return true;
+    }
+    return false;
+}
+
+void LoadHipparcosTychoDataFile(TLHList& list, std::unique_ptr<LStream>& stream) {
+    auto* file = dynamic_cast<LFileStream*>(stream.get());
+    if (file == nullptr) return;
+    char path[1024];
+    if (FileSpecToPath(file->Spec(), path, sizeof path) != noErr) return;
+    auto* handler = static_cast<TStarLH*>(list.FindHandler(kStarLayerKind));
+    if (handler == nullptr) {
+        list.AddHandler(std::make_unique<TStarLH>(), false);
+        handler = static_cast<TStarLH*>(list.FindHandler(kStarLayerKind));
+    }
+    if (handler->HasCatalogue(path)) return;
+    handler->AddDI(THTStarsDI::Open(std::move(stream), path));
+}

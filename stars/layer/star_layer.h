@@ -1,0 +1,98 @@
+#pragma once
+// The star layer: draws the stars of every catalogue the star handler holds, for one
+// situation. Each frame it sets the level limit, the disc-size reference and the proper-motion
+// state, drives the chunked passes with the catalogues' actions, and offers the catalogues the
+// per-star services their actions call: projection into the view and disc drawing.
+#include <cstdint>
+#include <memory>
+
+#include "render/pixels/star_colors.h"
+#include "stars/chunks/chunked_layer.h"
+#include "stars/layer/star_disc.h"
+#include "stars/options/star_options.h"
+
+class TGridProjection;
+class TStarLH;
+class TChunkAction;
+class TChunkedDI;
+
+// What one frame of the star layer is drawn with.
+struct TStarFrame {
+    TGridProjection* projection = nullptr;
+    TStarCanvas* canvas = nullptr;
+    const TStarColors* colours = nullptr;
+    uint32_t pixelFormat = 0;
+    VRect view;
+    int16_t levelLimit = 650;      // the faintest level drawn
+    int16_t sizeReference = 650;   // the level of the smallest disc
+    int32_t fadeIndex = 460;       // the knee of the size rule
+    int16_t skyLimit = 32767;      // the faintest level visible against the sky
+    double centuriesTT = 0.0;      // Julian centuries of dynamical time since J2000
+    double observerParsecs = 0.0;  // distance of the observer from the Sun
+    bool busy = false;
+};
+
+class TStarLayer : public TChunkedLayer {
+public:
+    TStarLayer(TSituation* situation, TStarLH* handler);
+    ~TStarLayer() override;
+
+    // The scene's frame: its projection and canvas come through the program's scene seams.
+    void Draw(TScene* scene, intptr_t argument, bool secondPass) override;
+    // A frame drawn with everything given.
+    void DrawFrame(const TStarFrame& frame, bool flag);
+    void PrepareFrame(const TStarFrame& frame);
+
+    int16_t LevelLimit() const override { return mLevelLimit; }
+    void DrawChunker(TChunker* chunker, TGridProjection* projection) override;
+    void SecondPass(TChunker* chunker, TGridProjection* projection) override;
+
+    // ---- what the catalogue actions call ----
+    bool ProjectStar(const TCartesian& direction, FPoint& point);
+    // Draws one star; true when it wants a label.
+    bool DrawStarGDI(float x, float y, int32_t level, uint32_t colour, bool& atMinimum, int32_t pmA, int32_t pmB,
+                     int32_t variableClass, bool binary, const TCartesian& direction);
+    TStarOptions& Options() const { return *mStarOptions; }
+    const TStarFrame& Frame() const { return mFrame; }
+    int16_t GetSizeReference() const { return mSizeReference; }
+    bool IsFarFromSun() const { return mFarFromSun; }
+    bool IsFastStarMode() const { return mFastStarMode; }
+    int32_t GetProperMotionThreshold() const { return mProperMotionThreshold; }
+    int32_t GetStarsDrawn() const { return mStarsDrawn; }
+    int32_t GetStarsOutside() const { return mStarsOutside; }
+
+private:
+    TChunkAction* ActionFor(TChunkedDI* di) const;
+
+    TStarOptions* mStarOptions;   // owned by the TLayer part
+    TStarFrame mFrame;
+    FRect mView;
+    int16_t mSizeReference = 650;
+    int16_t mLevelLimit = 650;
+    int32_t mFadeIndex = 460;
+    bool mFarFromSun = false;
+    bool mFastStarMode = false;
+    int32_t mProperMotionThreshold = 0;
+    int32_t mStarsDrawn = 0;
+    int32_t mStarsOutside = 0;
+};
+
+// The scene's projection and software frame for the star layer; the program's scene supplies
+// them (null when it cannot: nothing is drawn).
+struct TSceneStarTarget {
+    TGridProjection* projection = nullptr;
+    TStarCanvas* canvas = nullptr;
+    uint32_t pixelFormat = 0;
+    VRect view;
+    double centuriesTT = 0.0;
+    bool busy = false;
+    const TMagnitudeFrame* magnitudes = nullptr;   // the scene's limiting magnitude
+};
+using TSceneStarTargetSource = bool (*)(TScene* scene, TSceneStarTarget& target);
+// The program's source (the scene's software frame); false where there is none.
+bool SceneStarTarget(TScene* scene, TSceneStarTarget& target);
+// Null puts back the program's source.
+void SetSceneStarTargetSource(TSceneStarTargetSource source);
+
+// The program's star colours.
+TStarColors& GetProgramStarColors();

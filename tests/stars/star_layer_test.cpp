@@ -1,0 +1,120 @@
+// The star layer's frame: the chunked passes over a catalogue mapped or read chunk by chunk,
+// stars drawn where the projection puts them with sizes by magnitude, proper motion over
+// centuries, and the fast stars drawn from their own block.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "stars/chunks/chunked_di.h"
+#include "stars/layer/star_handler.h"
+#include "stars/layer/star_layer.h"
+#include "stars/star_test_support.h"
+
+namespace {
+
+using namespace star_test;
+
+class TStepClock : public TPassClock {
+public:
+    double NowMilliseconds() override { return now += 1.0; }
+    double now = 0;
+};
+
+class StarLayerFrame : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        SetAllCataloguesMapped(true);
+        SetPassClock(&clock);
+        stars = {{100, 10, 100, 0, 0, 0, 1},   {101, 11, 600, 1500},  {99, 9, 300, 500, -200},   {280, 40, 50},
+                 {100.5, 10.5, 900, 500},     {102, 12, 200, 500, 1200, 0, 7}};
+        handler.AddDI(OpenCatalogue(WriteTestFile(MakeTestCatalogue(stars), "layer"), GetParam()));
+        layer = std::make_unique<TStarLayer>(nullptr, &handler);
+    }
+    void TearDown() override {
+        SetPassClock(nullptr);
+        SetAllCataloguesMapped(true);
+    }
+    TStarFrame Frame(TTestProjection& projection, double centuries = 0.0) {
+        TStarFrame frame;
+        frame.projection = &projection;
+        frame.canvas = &canvas;
+        frame.view = projection.View();
+        frame.levelLimit = 650;
+        frame.sizeReference = 650;
+        frame.centuriesTT = centuries;
+        return frame;
+    }
+    const TDrawnDisc* DiscNear(TTestProjection& projection, double ra, double dec) {
+        FPoint p;
+        projection.ProjectFromFrame(4, Direction(ra, dec), p);
+        for (const TDrawnDisc& d : canvas.discs)
+            if (std::fabs(d.point.h - p.h) < 0.5 && std::fabs(d.point.v - p.v) < 0.5) return &d;
+        return nullptr;
+    }
+
+    TStepClock clock;
+    std::vector<TTestStar> stars;
+    TStarLH handler;
+    std::unique_ptr<TStarLayer> layer;
+    TRecordingCanvas canvas;
+};
+
+TEST_P(StarLayerFrame, DrawsTheStarsInViewDownToTheLimitAtTheirProjectedPoints) {
+    TTestProjection projection(100, 10, 30, 800, 600);
+    layer->DrawFrame(Frame(projection), false);
+    // In view and not fainter than 6.50: the stars at (100, 10), (99, 9), (102, 12) and (101, 11).
+    EXPECT_EQ(canvas.discs.size(), 4u);
+    EXPECT_EQ(layer->GetStarsDrawn(), 4);
+    const TDrawnDisc* bright = DiscNear(projection, 100, 10);
+    const TDrawnDisc* faint = DiscNear(projection, 101, 11);
+    ASSERT_NE(bright, nullptr);
+    ASSERT_NE(faint, nullptr);
+    EXPECT_EQ(DiscNear(projection, 100.5, 10.5), nullptr);   // magnitude 9.00
+    EXPECT_GT(bright->size, faint->size);
+    EXPECT_GT(layer->GetTotalTime(), 0.0);
+    if (GetParam()) {
+        EXPECT_EQ(layer->GetChunksLoaded(), 0);
+    } else {
+        EXPECT_GT(layer->GetChunksLoaded(), 0);
+        // A second frame finds its chunks in memory.
+        canvas.discs.clear();
+        layer->DrawFrame(Frame(projection), false);
+        EXPECT_EQ(layer->GetChunksLoaded(), 0);
+        EXPECT_GT(layer->GetChunksReused(), 0);
+        EXPECT_EQ(canvas.discs.size(), 4u);
+    }
+}
+
+TEST_P(StarLayerFrame, AViewAwayFromTheStarsDrawsNone) {
+    TTestProjection projection(200, -60, 20, 800, 600);
+    layer->DrawFrame(Frame(projection), false);
+    EXPECT_TRUE(canvas.discs.empty());
+}
+
+TEST_P(StarLayerFrame, ProperMotionMovesAStarOverCenturies) {
+    TTestProjection projection(100, 10, 30, 800, 600);
+    layer->DrawFrame(Frame(projection, 100.0), false);   // ten thousand years on
+    // The star at (99, 9) moves 200 x 0.4 mas a year west: 800 arcseconds in 10000 years.
+    EXPECT_EQ(DiscNear(projection, 99, 9), nullptr);
+    TCartesian moved = Direction(99, 9);
+    unsigned char r[28] = {};
+    StarRecordSetFixedDirection(r, int32_t(moved.x * 2147483647.0), int32_t(moved.y * 2147483647.0),
+                                int32_t(moved.z * 2147483647.0));
+    r[22] = 0xFF;
+    r[23] = uint8_t(-200 & 0xFF);
+    HTStarGetPosition(r, moved, 0, 100.0);
+    FPoint expected;
+    projection.ProjectFromFrame(4, moved, expected);
+    const bool found = std::any_of(canvas.discs.begin(), canvas.discs.end(), [&](const TDrawnDisc& d) {
+        return std::fabs(d.point.h - expected.h) < 0.5 && std::fabs(d.point.v - expected.v) < 0.5;
+    });
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(layer->IsFastStarMode());
+    // The fast star is drawn once, from the fast block.
+    EXPECT_EQ(canvas.discs.size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(MappedOrRead, StarLayerFrame, testing::Bool());
+
+}  // namespace

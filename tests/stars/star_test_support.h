@@ -1,0 +1,82 @@
+#pragma once
+// Test helpers of the star catalogues: a stereographic view projection, a canvas that records
+// the discs drawn, and a writer of small Hipparcos-Tycho catalogue files.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/geometry/vectors.h"
+#include "scene/view/grid_projection.h"
+#include "stars/catalogues/ht_star_record.h"
+#include "stars/layer/star_disc.h"
+
+namespace star_test {
+
+// A stereographic view of width x height pixels looking at (ra, dec), north up.
+class TTestProjection : public TGridProjection {
+public:
+    TTestProjection(double raDegrees, double decDegrees, double fieldDegrees, int32_t width, int32_t height);
+    bool ProjectFromFrame(int32_t frame, const TCartesian& direction, FPoint& point) override;
+    bool UnprojectFPointToFrame(int32_t frame, float x, float y, TCartesian& direction) override;
+    bool IsWithinSkyArea(float, float) const override { return true; }
+    FPoint GetScreenCentre() const override;
+    double GetPixelsPerRadian() const override { return mScale; }
+    double GetPixelAngle() const override { return 1.0 / mScale; }
+    FRect GetViewRect() const override;
+    VRect View() const { return VRect(0, 0, mHeight, mWidth); }
+
+private:
+    TCartesian mForward, mRight, mUp;
+    double mScale;
+    int32_t mWidth, mHeight;
+};
+
+struct TDrawnDisc {
+    FPoint point;
+    float size;
+    uint32_t colour;
+};
+
+class TRecordingCanvas : public TStarCanvas {
+public:
+    void DrawStarDisc(FPoint point, float size, uint32_t colour, bool) override { discs.push_back({point, size, colour}); }
+    std::vector<TDrawnDisc> discs;
+};
+
+TCartesian Direction(double raDegrees, double decDegrees);
+
+// A star of a small test catalogue.
+struct TTestStar {
+    double ra, dec;        // degrees
+    int32_t level;         // hundredths
+    int32_t bv = 500;      // thousandths
+    int32_t pmRA = 0, pmDec = 0;   // record units (0.4 mas a year)
+    int32_t hip = 0;
+};
+
+// Where the test catalogue's parts lie, for damaging them.
+struct TTestCatalogueLayout {
+    uint32_t directoryOffset = 0;
+    std::vector<uint32_t> chunkOffsets;
+    uint32_t fastOffset = 0;
+};
+
+// A meta-chunked Hipparcos-Tycho file on a 18 x 36 grid (10-degree cells, caps of 2 rows,
+// bands of 2 rows, sectors of 6 columns), stars brightest first in their cells; the stars whose
+// |pmRA| + |pmDec| exceeds 1000 record units are copied into the fast block too.
+std::vector<unsigned char> MakeTestCatalogue(const std::vector<TTestStar>& stars, TTestCatalogueLayout* layout = nullptr);
+// Writes the bytes to a fresh file of the scratch folder and returns its path.
+std::string WriteTestFile(const std::vector<unsigned char>& bytes, const char* tag);
+
+}  // namespace star_test
+
+#include <memory>
+
+#include "stars/catalogues/ht_stars_di.h"
+
+namespace star_test {
+// Opens a catalogue file as the data-folder scan does; an empty mapping path reads it chunk by chunk.
+std::unique_ptr<THTStarsDI> OpenCatalogue(const std::string& path, bool mapped);
+// Every record of every cell, through a chunker that wants the whole sky.
+std::vector<HTStarRecord> ReadAllRecords(THTStarsDI& di);
+}  // namespace star_test

@@ -1,0 +1,53 @@
+// caelix_stars_builder --sources <folder> --catalogue <Stars.dat> --regions <file> --index <file>
+// Builds the star catalogue, the region table and the Hipparcos number index at build time from
+// the fetched sources. Each output is written whole or left as it was; the status is 1 on failure.
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/stars/catalogue_writer.h"
+#include "tools/stars/star_sources.h"
+
+namespace {
+
+bool WriteWhole(const std::string& path, const std::vector<unsigned char>& bytes) {
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (!out.good()) return false;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::map<std::string, std::string> options;
+    for (int k = 1; k + 1 < argc; k += 2) options[argv[k]] = argv[k + 1];
+    for (const char* name : {"--sources", "--catalogue", "--regions", "--index"}) {
+        if (options.count(name) == 0 || argc != 9) {
+            std::fprintf(stderr, "usage: caelix_stars_builder --sources <folder> --catalogue <file> --regions <file> "
+                                 "--index <file>\n");
+            return 2;
+        }
+    }
+    try {
+        const std::vector<starsource::SourceStar> stars = starsource::ReadStarSources(options["--sources"]);
+        const std::vector<unsigned char> catalogue = starsource::BuildCatalogueFile(stars, {});
+        if (!WriteWhole(options["--catalogue"], catalogue) ||
+            !WriteWhole(options["--regions"], starsource::BuildRegionTable()) ||
+            !WriteWhole(options["--index"], starsource::BuildHipparcosIndex(stars))) {
+            std::fprintf(stderr, "caelix_stars_builder: cannot write the outputs\n");
+            return 1;
+        }
+        std::printf("caelix_stars_builder: %zu stars, %zu bytes\n", stars.size(), catalogue.size());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "caelix_stars_builder: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
