@@ -10,6 +10,9 @@
 #include "framework/windows/window_settings.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
+#include "ephemeris/bodies/static_planet.h"
+#include "location/home_location.h"
+#include "scene/data_files/user_places.h"
 #include <memory>
 
 namespace {
@@ -101,6 +104,8 @@ void TXApplication::InitializeProgram() {
     BuildGridTrigTables();
     PreferenceReadReport report;
     mPreferenceFiles.ReadAtStart(report);
+    mPreferenceFiles.AddWriter(SaveHomeLocation);
+    SetPlacesFileFinder([](const LString& body, bool user, FSSpec& spec) { return LocatePlacesFile(std::string(reinterpret_cast<const char*>(body.TextPtr()), body.Length()), spec, user) == noErr; });
     ShareWindowSettings(mPreferences);
     std::string soundFolder;
     if (ResolveNamedFolder(kDataFolderKind, kGeneralTextsID, kSoundSetFolderItem, false, soundFolder))
