@@ -1,6 +1,8 @@
 #include "location/home_location.h"
 
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/values/value_list.h"
+#include "location/location_io.h"
 #include "location/planet_location.h"
 
 namespace {
@@ -39,6 +41,24 @@ void ForgetHomeLocation() {
 }
 
 bool IsHomeChanged() { return gHomeChanged; }
+
+void LoadHomeLocation(const TValueList& preferences) {
+    LStr255 kind;
+    auto stored = std::make_unique<TPlanetLocation>(kEarthBodyCode);
+    if (preferences.GetString(kLocationKeysListID, 1, kind) && stored->MatchesValueList(preferences)) {
+        stored->ReadFromValueList(preferences);
+        if (stored->IsOnEarth()) {
+            stored->SetDaylightSaving(ReadSystemZone().daylight);
+            Home() = std::move(stored);
+            return;
+        }
+    }
+    Home() = CreateDefaultPlanetLocation();
+}
+
+void SaveHomeLocation(TValueList& preferences) {
+    if (gHomeChanged && Home() != nullptr) Home()->WriteToValueList(preferences);
+}
 
 std::unique_ptr<TPlanetLocation> CopyHomeLocation() {
     if (Home() == nullptr) return CreateDefaultPlanetLocation();

@@ -7,6 +7,7 @@
 class TDynamicPlanet;
 class TLocation;
 class TPlanetLocation;
+class TValueList;
 
 // What the operating system says of its zone: minutes of UTC − local time, and whether
 // daylight time is in force now.
@@ -29,6 +30,13 @@ bool IsHomeChanged();
 // A copy of the home location, or of the system default when there is none yet.
 std::unique_ptr<TPlanetLocation> CopyHomeLocation();
 bool IsHomeDaylightSaving();
+
+// The home location from the preferences: a surface place on the Earth, which takes the
+// system's present daylight state; without one, or with another, the system default.
+void LoadHomeLocation(const TValueList& preferences);
+// Writes the home location into the preferences, only when it was set during this run
+// (otherwise the entries read at the start stay as they were).
+void SaveHomeLocation(TValueList& preferences);
 
 // A new Earth location at longitude and latitude 0 in the system's zone.
 std::unique_ptr<TPlanetLocation> CreateDefaultPlanetLocation();

@@ -12,6 +12,7 @@
 #include "foundation/values/value_list.h"
 #include "location/location.h"
 #include "location/planet_location.h"
+#include "location/stationary_location.h"
 
 namespace {
 
@@ -27,19 +28,27 @@ TLocationCreator Creator(Args... args) {
 std::map<uint32_t, TLocationCreator>& Registry() {
     static std::map<uint32_t, TLocationCreator> registry = {
         {'none', Creator<TLocation>()},
-        {kStationaryLocationId, Creator<TLocation>()},
+        {kStationaryLocationId, [](LStream& s) { return ReadStationaryLocation(s, GetDocumentFileVersion()); }},
         {kPlanetLocationId, Creator<TPlanetLocation>(int32_t(4))},
     };
     return registry;
 }
 
-constexpr int16_t kZoneKey = 5;
-constexpr int16_t kDaylightKey = 6;
-constexpr int16_t kBodyKey = 7;
-constexpr int16_t kLongitudeKey = 8;
-constexpr int16_t kLatitudeKey = 9;
+constexpr int16_t kNameKey = 5;
+constexpr int16_t kBodyKey = 9;
 constexpr int16_t kElevationKey = 10;
+constexpr int16_t kLatitudeKey = 11;
+constexpr int16_t kLongitudeKey = 12;
+constexpr int16_t kZoneKey = 13;
+constexpr int16_t kDaylightKey = 14;
+constexpr int16_t kAnchoredKey = 15;
+constexpr int16_t kFollowsRotationKey = 16;
+constexpr int16_t kAnchorModeKey = 18;
+constexpr int16_t kAnchorVectorKey = 19;
 constexpr int32_t kMaxZoneSeconds = 14 * 3600;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kElevationWhenAbsent = 1.0;
 
 // Angles and heights from documents: numbers only, inside their ranges.
 double Checked(double value, double low, double high, double fallback) {
@@ -62,17 +71,12 @@ void TLocation::WriteToValueList(TValueList& list) const {
     LStr255 kind;
     kind.AssignStringListItem(kLocationKeysListID, GetKindItem());
     list.SetString(kLocationKeysListID, 1, kind, false);
-    list.SetLong(kLocationKeysListID, kZoneKey, GetTimeZoneOffset(), false);
-    list.SetBoolean(kLocationKeysListID, kDaylightKey, IsDaylightSaving(), false);
+    list.SetString(kLocationKeysListID, kNameKey, mName, false);
 }
 
 void TLocation::ReadFromValueList(const TValueList& list) {
-    int32_t zone = 0;
-    if (list.GetLong(kLocationKeysListID, kZoneKey, zone))
-        StoreTimeZoneOffset(std::clamp(zone, -kMaxZoneSeconds, kMaxZoneSeconds));
-    bool daylight = false;
-    if (list.GetBoolean(kLocationKeysListID, kDaylightKey, daylight)) SetDaylightSaving(daylight);
-    BroadcastChanged();
+    LStr255 name;
+    if (list.GetString(kLocationKeysListID, kNameKey, name)) mName = name;
 }
 
 bool TLocation::MatchesValueList(const TValueList& list) const {
@@ -84,24 +88,59 @@ bool TLocation::MatchesValueList(const TValueList& list) const {
 }
 
 void TPlanetLocation::WriteToValueList(TValueList& list) const {
+    // An anchored place is written under its anchor at the current time.
+    const_cast<TPlanetLocation*>(this)->ApplyAnchor();
     TLocation::WriteToValueList(list);
     list.SetLong(kLocationKeysListID, kBodyKey, mBodyCode, false);
-    list.SetDouble(kLocationKeysListID, kLongitudeKey, mLongitude, 'f', 15, false);
-    list.SetDouble(kLocationKeysListID, kLatitudeKey, mLatitude, 'f', 15, false);
-    list.SetDouble(kLocationKeysListID, kElevationKey, mElevation, 'f', 6, false);
+    list.SetDouble(kLocationKeysListID, kElevationKey, mElevation, 'f', 18, false);
+    list.SetBoolean(kLocationKeysListID, kAnchoredKey, mAnchorMode != 0, false);
+    list.SetLong(kLocationKeysListID, kAnchorModeKey, mAnchorMode, false);
+    mAnchorVector.WriteToValueList(list, kLocationKeysListID, kAnchorVectorKey);
+    list.SetDouble(kLocationKeysListID, kLatitudeKey, mLatitude * kDegreesPerRadian, 'f', 18, false);
+    list.SetDouble(kLocationKeysListID, kLongitudeKey, mLongitude * kDegreesPerRadian, 'f', 18, false);
+    list.SetLong(kLocationKeysListID, kZoneKey, GetTimeZoneOffset(), false);
+    list.SetBoolean(kLocationKeysListID, kDaylightKey, mDaylightSaving, false);
+    list.SetBoolean(kLocationKeysListID, kFollowsRotationKey, mFollowsRotation, false);
 }
 
 void TPlanetLocation::ReadFromValueList(const TValueList& list) {
+    TLocation::ReadFromValueList(list);
+    const LStr255 name = GetName();
     int32_t code = mBodyCode;
     if (list.GetLong(kLocationKeysListID, kBodyKey, code) && code != mBodyCode) {
         mBodyCode = code;
         SetBody(GetSituation() != nullptr ? GetSituation()->FindBodyByCode(code) : nullptr);
     }
-    TLocation::ReadFromValueList(list);
-    double v = 0.0;
-    if (list.GetDouble(kLocationKeysListID, kLongitudeKey, v))
-        SetLongitude(Checked(v, -std::numbers::pi, std::numbers::pi, mLongitude), false, false);
+    double v = kElevationWhenAbsent;
+    list.GetDouble(kLocationKeysListID, kElevationKey, v);
+    ApplyElevation(Checked(v, -1e7, kMaximumRangeMetres, mElevation));
     if (list.GetDouble(kLocationKeysListID, kLatitudeKey, v))
-        SetLatitude(Checked(v, -std::numbers::pi / 2, std::numbers::pi / 2, mLatitude), false);
-    if (list.GetDouble(kLocationKeysListID, kElevationKey, v)) SetRange(Checked(v, -1e7, 1e12, mElevation));
+        SetLatitude(Checked(v * kRadiansPerDegree, -std::numbers::pi / 2, std::numbers::pi / 2, mLatitude), false);
+    if (list.GetDouble(kLocationKeysListID, kLongitudeKey, v))
+        SetLongitude(Checked(v * kRadiansPerDegree, -std::numbers::pi, std::numbers::pi, mLongitude), false, false);
+    int32_t zone = 0;
+    if (list.GetLong(kLocationKeysListID, kZoneKey, zone))
+        StoreTimeZoneOffset(std::clamp(zone, -kMaxZoneSeconds, kMaxZoneSeconds));
+    bool flag = false;
+    if (list.GetBoolean(kLocationKeysListID, kDaylightKey, flag)) mDaylightSaving = flag && IsOnEarth();
+    if (list.GetBoolean(kLocationKeysListID, kFollowsRotationKey, flag)) mFollowsRotation = flag;
+    int32_t mode = 0;
+    if (list.GetLong(kLocationKeysListID, kAnchorModeKey, mode)) {
+        mAnchorVector = TCartesian();
+        StoreAnchorMode(uint8_t(mode & 0xff));
+        mAnchorVector.ReadFromValueList(list, kLocationKeysListID, kAnchorVectorKey);
+        if (mAnchorVector.Length() != 0.0) {
+            ApplyAnchor();
+        } else {
+            CaptureAnchorVector();
+        }
+    } else if (list.GetBoolean(kLocationKeysListID, kAnchoredKey, flag) && flag) {
+        StoreAnchorMode(1);
+        CaptureAnchorVector();
+    } else {
+        mAnchorMode = 0;
+    }
+    // Anchoring clears the name; the place read keeps the name it was stored with.
+    SetName(name);
+    BroadcastChanged();
 }

@@ -63,28 +63,34 @@ bool ParsePlaceLine(std::string_view line, PlaceRecord& out) {
     return true;
 }
 
-std::vector<PlaceRecord> ReadPlacesText(std::string_view text) {
-    std::vector<PlaceRecord> places;
+void ForEachTextLine(std::string_view text, const std::function<void(std::string_view)>& line) {
     size_t pos = 0;
     while (pos < text.size()) {
         const size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
-        const std::string_view line = text.substr(pos, end - pos);
+        const std::string_view one = text.substr(pos, end - pos);
         pos = end;
         if (pos < text.size()) pos += (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
-        if (line.size() > kPlacesLineLimit) continue;   // damaged: skip it, keep the rest
+        line(one);
+    }
+}
+
+std::vector<PlaceRecord> ReadPlacesText(std::string_view text) {
+    std::vector<PlaceRecord> places;
+    ForEachTextLine(text, [&](std::string_view line) {
+        if (line.size() > kPlacesLineLimit) return;   // damaged: skip it, keep the rest
         PlaceRecord place;
         if (ParsePlaceLine(line, place)) places.push_back(std::move(place));
-    }
+    });
     return places;
 }
 
 std::string FormatPlaceLine(const std::string& city, const std::string& country, const std::string& province,
-                            double latitude, double longitude, int32_t zoneSeconds) {
+                            double latitude, double longitude, int32_t zoneSeconds, const std::string& rank) {
     char numbers[128];
     std::snprintf(numbers, sizeof numbers, "%.15e\t%.15e\t%.1f", latitude / kRadiansPerDegree,
                   longitude / kRadiansPerDegree, double(zoneSeconds) / 3600.0);
-    return CleanField(city) + '\t' + CleanField(country) + '\t' + numbers + '\t' + CleanField(province) +
-           "\t0\t\r\n";
+    return CleanField(city) + '\t' + CleanField(country) + '\t' + numbers + '\t' + CleanField(province) + '\t' +
+           CleanField(rank) + "\t\r\n";
 }
 
 OSErr AppendPlaceLine(const FSSpec& file, const std::string& line) {

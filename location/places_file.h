@@ -3,6 +3,7 @@
 // longitude in degrees, zone in hours, province, rank), lines of at most 255 bytes.
 // Reading, writing one line, and applying a place to a surface location.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ struct PlaceRecord {
     std::string province;     // empty: none
 };
 
+// Calls back with every line of a text (CR, LF or CR LF ends a line; the ends are not
+// passed on), the last one also when it has no end.
+void ForEachTextLine(std::string_view text, const std::function<void(std::string_view)>& line);
+
 // False for an empty line (it is no place); anything else gives a record.
 bool ParsePlaceLine(std::string_view line, PlaceRecord& out);
 // Every place of a file's text. A line longer than the limit is skipped and reading goes
@@ -33,7 +38,7 @@ std::vector<PlaceRecord> ReadPlacesText(std::string_view text);
 // One line as the program writes it, CR LF included. TAB, CR and LF are taken out of the
 // texts and each is cut to the field limit, so the line always reads back as one place.
 std::string FormatPlaceLine(const std::string& city, const std::string& country, const std::string& province,
-                            double latitude, double longitude, int32_t zoneSeconds);
+                            double latitude, double longitude, int32_t zoneSeconds, const std::string& rank = "0");
 
 // Appends a line to a user's places file through a temporary file and a swap; the file is
 // made when missing. 0 or the first failure (the file then keeps its former content).

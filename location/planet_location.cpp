@@ -63,6 +63,7 @@ void TPlanetLocation::SetLongitude(double longitude, bool setTimeZone, bool clea
     if (setTimeZone && UsesCivilTime(nullptr)) SetTimeZoneOffset(TimeZoneFromLongitude(normalised));
     if (normalised == mLongitude) return;
     mLongitude = normalised;
+    CaptureAnchorVector();   // an anchor follows the user's change
     BroadcastChanged();
     if (clearName) ClearName();
     TLocationMessage message(msg_LocationPlaceChanged, this);
@@ -72,6 +73,7 @@ void TPlanetLocation::SetLongitude(double longitude, bool setTimeZone, bool clea
 void TPlanetLocation::SetLatitude(double latitude, bool clearName) {
     if (latitude == mLatitude) return;
     mLatitude = latitude;
+    CaptureAnchorVector();
     BroadcastChanged();
     if (clearName) ClearName();
     TLocationMessage message(msg_LocationPlaceChanged, this);
@@ -105,6 +107,7 @@ void TPlanetLocation::ClampRange(double& e) {
     }
     if (e > kMaximumRangeMetres) e = kMaximumRangeMetres;
     if (e < 1.0) e = 1.0;
+    if (mAnchorMode != 0 && e < GetAnchorMinimumElevation()) e = GetAnchorMinimumElevation();
 }
 
 void TPlanetLocation::ApplyElevation(double e) {
@@ -112,6 +115,8 @@ void TPlanetLocation::ApplyElevation(double e) {
     const double before = GetBodyTimeCenturies();
     mElevation = e;
     mSurfaceOffsetValid = false;
+    // Only a move to the centre goes below the anchor minimum: the anchor is dropped.
+    if (mAnchorMode != 0 && e < GetAnchorMinimumElevation()) SetAnchorMode(0);
     const double after = GetBodyTimeCenturies();
     // The clock moves by the change of light time, so the body's picture does not jump.
     TFlowingTime* clock = GetSituation() != nullptr ? GetSituation()->GetCurrentClock() : nullptr;
@@ -170,6 +175,8 @@ void TPlanetLocation::SetSituation(TClockOwner* situation) {
         return;
     }
     SetBody(situation->FindBodyByCode(mBodyCode));
+    // The anchor is captured again for the new body and situation.
+    if (mAnchorMode != 0) SetAnchorMode(mAnchorMode);
 }
 
 void TPlanetLocation::SetBody(TDynamicPlanet* body) {
@@ -187,6 +194,7 @@ void TPlanetLocation::SetBody(TDynamicPlanet* body) {
 void TPlanetLocation::ReceiveMessage(TMessage* message) {
     const int32_t number = message->GetNumber();
     if (number == msg_TimeChanged) {
+        ApplyAnchor();
         BroadcastChanged();
         if (mBody != nullptr && mBody->GetScaledRadius() * kMetresPerAU < 50.0) {
             TLocationMessage small(msg_SmallBodyTimeChanged, this);
@@ -216,7 +224,8 @@ double TPlanetLocation::GetBodyTimeCenturies() {
     if (clock == nullptr) return 0.0;
     const TDynamicPlanet* body = BoundBody();
     const double radius = body != nullptr ? body->GetScaledRadius() : 0.0;
-    const double d = SurfaceOffset(mLongitude, mLatitude, radius, BodyFlattening(), mElevation).Length();
+    const double d = mAnchorMode != 0 ? mAnchorVector.Length()
+                                      : SurfaceOffset(mLongitude, mLatitude, radius, BodyFlattening(), mElevation).Length();
     return clock->GetJulianCenturiesTT() - TDynamicPlanet::LightTimeCenturies(d);
 }
 
@@ -278,7 +287,9 @@ void TPlanetLocation::ComputeOrientation(TMatrix3x3& out) {
 // ---- stream form ----
 
 void TPlanetLocation::WriteToStream(LStream& stream, int32_t fileVersion) {
-    // The fields of the file version asked for, as the reader takes them.
+    // The fields of the file version asked for, as the reader takes them; an anchored
+    // place first moves under its anchor so that the angles written are current.
+    ApplyAnchor();
     TLocation::WriteToStream(stream, fileVersion);
     if (fileVersion >= kWideBodyCodeVersion)
         stream.WriteLong(mBodyCode);
@@ -326,9 +337,10 @@ void TPlanetLocation::ReadFromStream(LStream& stream, int32_t fileVersion) {
         mAnchorVector.y = stream.ReadDouble();
         mAnchorVector.z = stream.ReadDouble();
     }
-    // Binding a body clears the name; the place read keeps the name it was stored with.
-    SetName(name);
     BroadcastChanged();
+    if (mAnchorMode != 0) SetAnchorMode(mAnchorMode);
+    // Binding a body and anchoring clear the name; the place read keeps the name it was stored with.
+    SetName(name);
     TLocationMessage place(msg_LocationPlaceChanged, this);
     SendToListeners(&place);
     TLocationMessage range(msg_LocationRangeChanged, this);

@@ -10,6 +10,30 @@
 #include "location/location.h"
 
 class TDynamicPlanet;
+class TStaticPlanet;
+
+// The nearest named place a surface location last found, and how far it was then.
+struct TNearestPlaceCache {
+    int32_t stamp = 0;               // the situation's change count at the last search
+    LStr255 place;
+    LStr255 country;
+    double distance = 0.0;           // km, now
+    double distanceAtSearch = 0.0;   // km, when found
+    double bearing = 0.0;            // of the observer's point seen from the place
+    double elevationAtSearch = 0.0;
+    double placeZone = 0.0;
+    TCartesian placeDirection;
+    bool found = false;
+};
+
+// Great-circle distance between two unit directions on a body of that radius, km.
+double PlaceDistanceKm(const TCartesian& a, const TCartesian& b, double radiusAU);
+// The distance template for a distance: up to 10 km, up to 50 km, beyond (string list
+// 10005 items 1-3, or 4-6 for the second set).
+void DescribeDistance(double km, LString& out, bool firstSet);
+// Fills a distance template's place, country, distance and compass word.
+void ExpandLocationTemplate(const LString& place, const LString& country, double km, double bearing,
+                            const LString& templ, LString& out);
 
 enum : int32_t {
     kEarthBodyCode = 4,
@@ -42,12 +66,49 @@ public:
     // Stored as given.
     void SetLatitude(double latitude, bool clearName);
     uint8_t GetAnchorMode() const { return mAnchorMode; }
+    const TCartesian& GetAnchorVector() const { return mAnchorVector; }
     bool FollowsRotation() const { return mFollowsRotation; }
     void SetFollowsRotation(bool on) { mFollowsRotation = on; }
+
+    // ---- anchoring (planet_anchor.cpp): the observer stays on a line fixed in frame 5
+    // (mode 1) or in the body's orbit frame (mode 2) while the body turns below ----
+    // Stores the mode; above 2 it becomes 0 and keeps the name, else the name is cleared.
+    void StoreAnchorMode(uint8_t mode);
+    // Stores the mode, captures the vector (raising a low observer to twice the anchor
+    // minimum) and broadcasts.
+    void SetAnchorMode(uint8_t mode);
+    void SetAnchorVector(const TCartesian& v);
+    // v in frame 5 for either mode; mode 0 leaves the vector alone. Then the elevation.
+    void SetAnchorVectorAndRange(const TCartesian& v, double elevation, uint8_t mode);
+    void CaptureAnchorVector();
+    // Moves the angles under the anchor at the current time (9601).
+    void ApplyAnchor();
+    // The body-fixed longitude and latitude under the anchor direction.
+    void ComputeAnchorSubPoint(TSpherical& out);
+    // The anchor direction in frame 5; unchanged when not anchored.
+    void GetAnchorDirection(TCartesian& out);
+    // Columns: the body's direction from its parent, the orbit's normal, and z × x.
+    void GetOrbitFrame(TMatrix3x3& out);
+    double GetAnchorMinimumElevation() const;
+
+    // ---- descriptions (place_descriptions.cpp) ----
+    // The name; else where the observer is: near a named place, above the body, at its centre.
+    void GetDescription(LStr255& out, bool throttle) override;
+    // True when a place is known; the outputs come from the cache, refreshed as needed
+    // (throttled, a full search runs at most every 40th call of all locations).
+    bool GetNearestPlace(LStr255& place, LStr255& country, double& distanceKm, double& bearing,
+                         double& elevationAtSearch, bool throttle);
+    // The nearest place in words, or the body's display name.
+    void DescribePlace(LString& out, bool firstSet);
+    void ForgetNearestPlace();
+    // The static record of the location's body (through the bound body, else the static tree).
+    TStaticPlanet* GetStaticRecord() const;
 
     // ---- range: the elevation above the surface, metres ----
     void SetRange(double metres) override;
     double GetRange() const override { return mElevation; }
+    // The anchor minimum while anchored.
+    double GetMinimumRange() const override;
     bool IsBelowSurface() const override { return mElevation < 0.0; }
     // Ignores a not-a-number request (the range keeps its setting).
     void ClampRange(double& metres) override;
@@ -92,6 +153,13 @@ protected:
 private:
     // The bound body when the location can compute with it (a situation and a body).
     TDynamicPlanet* BoundBody() const;
+    bool SearchNearestPlace();
+    // Fills the placeholders of the body, elevation and coordinates.
+    void FillPlaceTokens(LString& text) const;
+    // The bound body's scaled radius, else the static record's, AU.
+    double BodyRadius() const;
+    // The observer's distance from the body's centre, AU, for the light time.
+    double CentreDistance() const;
     double BodyFlattening() const;
     void ComputeSurfaceOffset();
     void ApplyElevation(double metres);
@@ -108,4 +176,5 @@ private:
     bool mEclipsed = false;
     uint8_t mAnchorMode = 0;     // 0 on the surface, 1 fixed in space, 2 in the orbit frame
     TCartesian mAnchorVector;    // AU
+    TNearestPlaceCache mNearest;
 };

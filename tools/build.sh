@@ -25,7 +25,7 @@ build_host() {
 # only those targets are built, not the host tests.
 host_outputs() {
   [ -f "$out/host/CaelixHostTools.cmake" ] || configure_host
-  cmake --build "$out/host" -j "$jobs" --target caelix_rescomp caelix_solar_data_inputs caelix_planets_file caelix_star_files
+  cmake --build "$out/host" -j "$jobs" --target caelix_rescomp caelix_solar_data_inputs caelix_planets_file caelix_star_files caelix_earth_places
 }
 configure_win() {
   host_outputs

@@ -19,6 +19,9 @@
 #include "foundation/values/value_list.h"
 #include "scene/layers/handler_list.h"
 #include "scene/situation/situation.h"
+#include "ephemeris/bodies/static_planet.h"
+#include "location/home_location.h"
+#include "scene/data_files/user_places.h"
 #include <memory>
 
 namespace {
@@ -164,6 +167,8 @@ void TXApplication::StartUp() {
     Progress(kProgressPreferences);
     PreferenceReadReport report;
     std::unique_ptr<TValueList> preferences = mPreferenceFiles.ReadAtStart(report);
+    mPreferenceFiles.AddWriter(SaveHomeLocation);
+    SetPlacesFileFinder([](const LString& body, bool user, FSSpec& spec) { return LocatePlacesFile(std::string(reinterpret_cast<const char*>(body.TextPtr()), body.Length()), spec, user) == noErr; });
     ShareWindowSettings(mPreferences);
     std::string soundFolder;
     if (ResolveNamedFolder(kDataFolderKind, kGeneralTextsID, kSoundSetFolderItem, false, soundFolder))

@@ -13,6 +13,7 @@
 #include "framework/controls/static_text.h"
 #include "framework/views/radio_group_view.h"
 #include "framework/views/view.h"
+#include "framework/views/view_with_location.h"
 #include "framework/windows/dialog_box.h"
 #include "framework/windows/window.h"
 #include "toolbox/result_codes.h"
@@ -41,6 +42,7 @@ const Registration kRegistrations[] = {
     {FourCC("butn"), Make<LButton>},
     {FourCC("pane"), Make<LPane>},
     {FourCC("view"), Make<LView>},
+    {FourCC("ViLo"), Make<TViewWithLocation>},
     {FourCC("wind"), Make<LWindow>},
     {FourCC("radg"), Make<LRadioGroup>},
     {FourCC("tabg"), Make<LTabGroup>},

@@ -10,6 +10,7 @@
 #include "foundation/time/localizer.h"
 #include "tests/ephemeris/dynamic_test_support.h"
 #include "tests/location/body_figures.h"
+#include "tests/location/bound_world.h"
 
 namespace {
 
@@ -47,30 +48,6 @@ void ExpectNear(const TCartesian& a, const TCartesian& b, double tolerance, cons
     EXPECT_NEAR(a.z, b.z, tolerance) << what;
 }
 
-struct World {
-    explicit World(const Figure& figure) {
-        system.situation.GetTime()->SetJulianDayTT(2460000.5, false);
-        body = system.Add(system.root, figure.code, 1, dynamic_test::Elements(1.0, 0.0, 628.3185307179587, 1.0));
-        TStaticPlanet* record = body->GetStaticBody();
-        record->SetRadius(figure.radiusMetres / kAU);
-        record->mFlattening = figure.flattening;
-        record->SetPoleDirection(figure.poleDec * kDegrees, figure.poleRA * kDegrees);
-        auto owned = std::make_unique<TPlanetLocation>(figure.code);
-        place = owned.get();
-        system.situation.SetLocation(std::move(owned));
-    }
-    // The body's centre in frame 4 at the location's body time.
-    TCartesian Centre() {
-        TCartesian ofDate, j2000;
-        body->GetSystemPosition(ofDate, place->GetBodyTimeCenturies(), system.situation.GetChangeCount(), 0.0);
-        system.situation.GetLocalizer()->Convert(kFrameEquatorOfDate, kFrameJ2000, ofDate, j2000);
-        return j2000;
-    }
-
-    SolarSystem system;
-    TDynamicPlanet* body = nullptr;
-    TPlanetLocation* place = nullptr;
-};
 
 }  // namespace
 

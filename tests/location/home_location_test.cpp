@@ -3,9 +3,11 @@
 #include "location/home_location.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 #include "foundation/time/local_clock.h"
 #include "foundation/time/location_time.h"
+#include "foundation/values/value_list.h"
 #include "location/planet_location.h"
 #include "tests/foundation/time/fake_situation.h"
 
@@ -102,4 +104,46 @@ TEST_F(HomeLocationTest, LocalDatesAtZonesEastAndWest) {
         situation.location.SetLocalDate(date, false);
         EXPECT_NEAR(situation.clock.GetJulianDay(), CalendarToJulianDay(2024, 3, 1, 10, 0, 0), 1.0 / 86400.0) << c.seconds;
     }
+}
+
+TEST_F(HomeLocationTest, PreferencesKeepTheHomeSetDuringTheRun) {
+    TValueList preferences(nullptr);
+    LoadHomeLocation(preferences);   // nothing stored: the system default
+    ASSERT_NE(GetHomeLocation(), nullptr);
+    EXPECT_EQ(GetHomeLocation()->GetTimeZoneOffset(), 3600);
+    SaveHomeLocation(preferences);   // not set in this run: nothing written
+    EXPECT_EQ(preferences.CountPairs(), 0u);
+
+    TPlanetLocation lima(4);
+    lima.SetName(LStr255("Lima"));
+    lima.SetLatitude(-0.2102, false);
+    lima.SetLongitude(-1.3443, false, false);
+    lima.SetTimeZoneOffset(-18000);
+    lima.SetDaylightSaving(false);
+    ASSERT_TRUE(SetHomeLocation(lima));
+    SaveHomeLocation(preferences);
+    EXPECT_GT(preferences.CountPairs(), 0u);
+
+    // The next run reads it back, with the system's present daylight state.
+    ForgetHomeLocation();
+    LoadHomeLocation(preferences);
+    const TPlanetLocation* home = GetHomeLocation();
+    ASSERT_NE(home, nullptr);
+    EXPECT_NEAR(home->GetLatitude(), -0.2102, 1e-12);
+    EXPECT_NEAR(home->GetLongitude(), -1.3443, 1e-12);
+    EXPECT_EQ(home->GetTimeZoneOffset(), -18000);
+    EXPECT_TRUE(home->IsDaylightSaving());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(home->GetName().TextPtr()), home->GetName().Length()), "Lima");
+    EXPECT_FALSE(IsHomeChanged());
+}
+
+TEST_F(HomeLocationTest, AStoredHomeOffTheEarthIsDiscarded) {
+    TPlanetLocation moon(5);
+    moon.SetLatitude(0.4, false);
+    TValueList preferences(nullptr);
+    moon.WriteToValueList(preferences);
+    LoadHomeLocation(preferences);
+    ASSERT_NE(GetHomeLocation(), nullptr);
+    EXPECT_TRUE(GetHomeLocation()->IsOnEarth());
+    EXPECT_EQ(GetHomeLocation()->GetLatitude(), 0.0);
 }

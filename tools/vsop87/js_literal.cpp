@@ -174,6 +174,10 @@ private:
             v.number = std::numeric_limits<double>::infinity();
             return v;
         }
+        if (word == "null") {
+            v.kind = JsValue::Kind::Null;
+            return v;
+        }
         if (word == "new") {
             SkipBlanks();
             if (pos_ >= s_.size() || !IsIdentifierStart(s_[pos_])) Fail("constructor name expected");

@@ -1,6 +1,6 @@
 #pragma once
 // A reader for the literal values of the JavaScript sources we take data from: numbers
-// (NaN and Infinity included), strings, arrays, objects and calls such as `new Pt(1, 2)`.
+// (NaN and Infinity included), strings, arrays, objects, null and calls such as `new Pt(1, 2)`.
 // Anything else is an error, reported with its line, so a changed source fails loudly
 // instead of being half read.
 #include <stdexcept>
@@ -16,7 +16,7 @@ public:
 };
 
 struct JsValue {
-    enum class Kind { Number, String, Array, Object, Call };
+    enum class Kind { Number, String, Array, Object, Call, Null };
     Kind kind = Kind::Number;
     double number = 0;
     std::string text;              // a string's content, or the callee's name of a call

@@ -1,0 +1,74 @@
+// caelix_places_builder --cities <cityMap.json> --countries <iso_3166-1.json>
+//                       --provinces <iso_3166-2.json> --output <EarthLocations.txt>
+// Builds the Earth's built-in places file at build time. Zones are taken from the tz
+// database of $TZDIR (default /usr/share/zoneinfo). The output is written whole through a
+// temporary file; on any failure it stays as it was and the status is 1.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "tools/places/city_gazetteer.h"
+
+namespace {
+
+bool ReadWhole(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), {});
+    return !in.bad();
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: caelix_places_builder --cities <file> --countries <file> --provinces <file> "
+                         "--output <file>\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::map<std::string, std::string> options;
+    for (int k = 1; k + 1 < argc; k += 2) options[argv[k]] = argv[k + 1];
+    for (const char* name : {"--cities", "--countries", "--provinces", "--output"})
+        if (options.count(name) == 0) return Usage();
+    if (argc != 9) return Usage();
+
+    std::string cities, countries, provinces;
+    for (auto [name, text] : {std::pair{"--cities", &cities}, std::pair{"--countries", &countries},
+                              std::pair{"--provinces", &provinces}}) {
+        if (!ReadWhole(options[name], *text) || text->empty()) {
+            std::fprintf(stderr, "%s: missing, empty or unreadable\n", options[name].c_str());
+            return 1;
+        }
+    }
+    const char* tzdir = std::getenv("TZDIR");
+    const std::string zones = tzdir != nullptr && *tzdir != '\0' ? tzdir : "/usr/share/zoneinfo";
+    std::string text;
+    try {
+        text = places::BuildEarthPlaces(places::ReadCityGazetteer(cities, countries, provinces), zones);
+    } catch (const places::SourceError& e) {
+        std::fprintf(stderr, "caelix_places_builder: %s\n", e.what());
+        return 1;
+    }
+    const std::string output = options["--output"];
+    const std::string temporary = output + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), std::streamsize(text.size()));
+        if (!out.flush()) {
+            std::fprintf(stderr, "%s: cannot write\n", temporary.c_str());
+            return 1;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, output, error);
+    if (error) {
+        std::fprintf(stderr, "%s: %s\n", output.c_str(), error.message().c_str());
+        return 1;
+    }
+    return 0;
+}
