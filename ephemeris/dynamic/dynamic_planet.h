@@ -239,6 +239,8 @@ public:
     // Appends count points of the terminator at the unscaled radius + extra (sky frame, from
     // the centre).
     void MakeTerminatorRing(std::vector<TCartesian>& out, int32_t count, double extra) const;
+    // The north pole faces away from the light (from the view geometry as last filled).
+    bool IsNorthPoleDark() const;
     // On the caster: the edge directions of its umbra and penumbra from each ring point.
     void MakeShadowEdgeDirections(const std::vector<TCartesian>& ring, std::vector<TCartesian>& umbra,
                                   std::vector<TCartesian>& penumbra) const;

@@ -16,6 +16,12 @@ void TDynamicPlanet::MakeTerminatorRing(std::vector<TCartesian>& out, int32_t co
     out.insert(out.end(), ring.begin(), ring.end());
 }
 
+bool TDynamicPlanet::IsNorthPoleDark() const {
+    TCartesian pole;
+    TMatrix3x3::Times(pole, orientation, TCartesian(0.0, 0.0, GetScaledRadius()));
+    return TCartesian::Dot(pole, lightDirection) > 0.0;
+}
+
 void TDynamicPlanet::MakeShadowEdgeDirections(const std::vector<TCartesian>& ring, std::vector<TCartesian>& umbra,
                                               std::vector<TCartesian>& penumbra) const {
     shadow_cone::MakeShadowEdgeDirections(systemPosition, ring, umbra, penumbra);

@@ -125,6 +125,11 @@ TEST(DynamicGeometryMembers, RaysAndRingsAtScaledAndTrueSize) {
     EXPECT_NEAR(hit.x, -2.0 * kRadius, 1e-15);
     ASSERT_TRUE(body->IntersectRay(TCartesian(1.0, 0.0, 0.0), TCartesian(1.0, 0.0, 0.0), hit, false, false, true));
     EXPECT_NEAR(hit.x, -kRadius, 1e-15);
+    // Light travelling northward leaves the north pole in the dark.
+    body->lightDirection = TCartesian(0.0, 0.6, 0.8);
+    EXPECT_TRUE(body->IsNorthPoleDark());
+    body->lightDirection = TCartesian(0.0, 0.6, -0.8);
+    EXPECT_FALSE(body->IsNorthPoleDark());
     std::vector<TCartesian> ring{TCartesian()};
     body->MakeTerminatorRing(ring, 8, 0.0);
     ASSERT_EQ(ring.size(), 9u);
