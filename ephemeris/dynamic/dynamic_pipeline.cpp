@@ -4,6 +4,7 @@
 #include "foundation/values/product_identity.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/geometry/body_lighting.h"
 #include "foundation/geometry/clamps.h"
 #include "foundation/time/localizer.h"
 #include "ephemeris/dynamic/body_situation.h"
@@ -144,11 +145,7 @@ void TDynamicPlanet::GetApparentVector(double accuracy, const TCartesian& observ
 }
 
 double TDynamicPlanet::GetIlluminatedPercent() {
-    const TCartesian& p = systemPosition;
-    const double cosPhase = TCartesian::Dot(viewVector, p) / (viewDistance * p.Length());
-    double percent = 50.0 * (1.0 + cosPhase);
-    ClampDouble(&percent, 0.0, 100.0);
-    return percent;
+    return 100.0 * body_lighting::IlluminatedFraction(body_lighting::PhaseCosine(systemPosition, viewVector));
 }
 
 double TDynamicPlanet::GetSunElevationMeasure(const TCartesian& point) const {

@@ -15,13 +15,18 @@
 // dynamic_planet.cpp / dynamic_switches.cpp; the position pipeline in dynamic_pipeline.cpp;
 // positions from elements in dynamic_elements.cpp; orientation in dynamic_orientation.cpp.
 // ComputeMagnitude's base form and SolarEclipseFraction belong to the apparent-magnitude and
-// eclipse code (dynamic_magnitude.cpp, dynamic_eclipse.cpp).
+// eclipse code (dynamic_magnitude.cpp, dynamic_eclipse.cpp). The view geometry, surface points
+// and shadow geometry the drawing reads are in dynamic_view_geometry.cpp, dynamic_surface.cpp
+// and dynamic_shadow_geometry.cpp, over the pure geometry of ephemeris/geometry.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ephemeris/bodies/family_object.h"
 #include "ephemeris/elements/keplerian_elements.h"
+#include "ephemeris/geometry/shadow_cone.h"
 #include "foundation/geometry/matrices.h"
+#include "foundation/geometry/points_rects.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/values/rgb_color.h"
@@ -191,6 +196,58 @@ public:
     // Direction (longitude, latitude, radius 1) in the parent's body-fixed frame of the point
     // under the body, and the height in metres over the parent's scaled surface.
     void ComputeRelativeDirection(TSpherical& direction, double& height);
+
+    // ---- View geometry (dynamic_view_geometry.cpp) ----------------------------------------
+    // The scene keys these by its frame count and fills the screen fields (screenV, screenH,
+    // screenDiameter, screenRadius, projected) through its projector first.
+    // The view-geometry fields for the current positions: the horizon, the phase cosine and
+    // the light (from the observer when the night side is not shown), the far offset from
+    // the projection centre, and the orientation at the position's time.
+    void ComputeViewGeometry(FPoint projectionCentre, bool noDarkSide);
+    // Metres above the (flattened, scaled) surface.
+    double GetObserverAltitude();
+    // Distance to the horizon in AU from an altitude in metres.
+    double TangentDistance(double altitudeMetres) const;
+    bool IsViewerNearSurface();
+    void GetPosition(TCartesian& out) const { out = systemPosition; }
+    // The disc's screen square with a margin, from the caches as last filled.
+    void GetBodyBounds(FRect& out) const;
+    // The line of sight in body coordinates; sets ringSunDirection and ringLitSideVisible.
+    void UpdateRingGeometry(TCartesian& out);
+    // The night side's outline on the screen (state 0), or state 1 (all dark) or 2 (nothing
+    // dark) with no points. sunward is the screen direction from the disc's centre to its
+    // bright limb.
+    std::vector<FPoint> GetPhaseOutline(uint8_t& state, FPoint sunward) const;
+    // The apparent angular radius at distance d for the radius times scale; sets tooClose.
+    double ComputeAngularDiameterHalf(double distance, double scale);
+    // A length (AU) at this body's distance measures 4 pixels at the scale (pixels/radian).
+    bool IsLargeEnough(double scale, double length) const;
+
+    // ---- Surface points and line of sight (dynamic_surface.cpp) ---------------------------
+    double GetFlattening() const;
+    void ApplyFlattening(TCartesian& v) const;
+    // A body-fixed point moved onto the limb seen from the observer.
+    void MoveToLimb(TCartesian& p) const;
+    // Origin and unit direction relative to the root; out relative to the centre (sky frame).
+    // Reads systemPosition and orientation as last updated.
+    bool IntersectRay(const TCartesian& origin, const TCartesian& direction, TCartesian& out, bool snapToLimb,
+                      bool farSide, bool unscaled) const;
+    // Body-fixed limb points for the screen diameter: n + 1, the last equal to the first.
+    void MakeLimbPoints(double extra, std::vector<TCartesian>& out) const;
+
+    // ---- Shadow geometry (dynamic_shadow_geometry.cpp) ------------------------------------
+    // Appends count points of the terminator at the unscaled radius + extra (sky frame, from
+    // the centre).
+    void MakeTerminatorRing(std::vector<TCartesian>& out, int32_t count, double extra) const;
+    // The north pole faces away from the light (from the view geometry as last filled).
+    bool IsNorthPoleDark() const;
+    // On the caster: the edge directions of its umbra and penumbra from each ring point.
+    void MakeShadowEdgeDirections(const std::vector<TCartesian>& ring, std::vector<TCartesian>& umbra,
+                                  std::vector<TCartesian>& penumbra) const;
+    // This body as the receiver of the caster's shadow: false when the caster is too small,
+    // too far, beyond this body from the Sun, or its shadow does not come near enough.
+    bool MeasureShadow(TDynamicPlanet& caster, bool casterIsParent, bool outlineMode,
+                       shadow_cone::TShadowCone& out);
 
     // ---- Solar eclipse darkening ----------------------------------------------------------
     // This body may hide the Sun from the observer; fills the darkening.

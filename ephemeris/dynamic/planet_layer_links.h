@@ -12,6 +12,8 @@ public:
     virtual ~TPlanetTrailSettings() = default;
     // Points a new trail holds before it overwrites its oldest.
     virtual int32_t GetTrailCapacity() const = 0;
+    // An observer standing within this fraction of a body's radius above it is at its surface.
+    virtual double GetNearSurfaceRatio() const { return 4e-05; }
 };
 
 class TPlanetLayer {
