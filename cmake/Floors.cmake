@@ -56,7 +56,8 @@ endfunction()
 set(CAELIX_FLOOR_SYSTEM_LIBS)
 if(WIN32)
   set(CAELIX_FLOOR_SYSTEM_LIBS user32 gdi32 kernel32 ole32 oleaut32 uuid shell32 msimg32 comctl32 comdlg32 winmm advapi32
-      windowscodecs msvfw32 avifil32)
+      windowscodecs msvfw32 avifil32
+      opengl32 glu32)
 endif()
 
 set(_below)           # the libraries of every floor below the current one

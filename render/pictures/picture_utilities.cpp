@@ -250,6 +250,15 @@ Handle ReadPictureFromFile(const FSSpec& spec) {
     return PictureFromPixels(image);
 }
 
+OSErr ReadImageFilePixels(const FSSpec& spec, PictPixels& image) {
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(spec, bytes)) return fnfErr;
+    const auto record = PictRecordOfFile(bytes);
+    if (!record.empty() && DecodePictRecord(record, image) == 0) return noErr;
+    if (!DecodeImageBytes(bytes, image)) return kPictBadFormat;
+    return noErr;
+}
+
 Handle MakePictFileHandle(Handle& picture) {
     StConsumed consumed(picture);
     if (picture == nullptr) return nullptr;

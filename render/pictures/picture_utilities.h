@@ -28,6 +28,9 @@ HBITMAP PictureToBitmap(Handle& picture);
 Handle CompressPictureJPEG(Handle& picture);
 // A picture file or any image file the system reads; null on failure.
 Handle ReadPictureFromFile(const FSSpec& spec);
+// The pixels of a picture file or any image file the system reads: fnfErr when the file
+// cannot be read, kPictBadFormat when no decoder takes it.
+OSErr ReadImageFilePixels(const FSSpec& spec, PictPixels& image);
 // 512 zero bytes and the picture record, in a new handle.
 Handle MakePictFileHandle(Handle& picture);
 bool ExportPicture(const FSSpec& spec, Handle& picture, int32_t quality, OSType format);

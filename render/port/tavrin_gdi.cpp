@@ -2,6 +2,8 @@
 #include "foundation/core/numeric_convert.h"
 #include "framework/panes/pane.h"
 #include "render/colour/transfer_modes.h"
+#include "render/opengl/opengl_drawer.h"
+#include <GL/gl.h>
 #include <algorithm>
 
 namespace {
@@ -96,6 +98,7 @@ RECT TTavrinGDI::ToWindowsRect(const QDRect& rect) const {
 void TTavrinGDI::SetDrawColor(const TRGBColor* colour) {
     const TRGBColor value = colour != nullptr ? *colour : TRGBColor(0xFFFF, 0xFFFF, 0xFFFF);
     if (GrafPtr port = GetCurrentPort()) port->foreColor = value;
+    if (mDrawer != nullptr) glColor4f(value.Red() / 65535.0f, value.Green() / 65535.0f, value.Blue() / 65535.0f, 1.0f);
     mTextColourStale = mPenStale = mBrushStale = true;
     if (mDC != nullptr) {
         SetTextColor(mDC, ColorRefFromRGB(value));
@@ -123,6 +126,7 @@ void TTavrinGDI::GetBackgroundColor(TRGBColor& colour) const {
 // ---- pen -------------------------------------------------------------------------------
 
 void TTavrinGDI::SetPenSize(FPoint size) {
+    if (mDrawer != nullptr) mDrawer->SetLineWidth((size.v + size.h) / 2.0f);
     auto atLeastOne = [](float x) { return x > 0.0f && x < 1.0f ? 1.0f : x; };
     if (GrafPtr port = GetCurrentPort())
         port->pen.size = QDPoint{SaturateToInt16(atLeastOne(size.v)), SaturateToInt16(atLeastOne(size.h))};
@@ -207,13 +211,22 @@ void TTavrinGDI::MovePenTo(int16_t h, int16_t v) { MovePenToF(FPoint{float(v), f
 void TTavrinGDI::DrawLineTo(int16_t h, int16_t v) { DrawLineToF(FPoint{float(v), float(h)}); }
 
 void TTavrinGDI::MovePenToF(FPoint point) {
+    RecordPolygonPoint(point);
     const QDPoint q = point.ToQDPoint();
     if (GrafPtr port = GetCurrentPort()) port->pen.location = q;
     if (mDC != nullptr) MoveToEx(mDC, ClampToLineRange(q.h), ClampToLineRange(q.v), nullptr);
 }
 
 void TTavrinGDI::DrawLineToF(FPoint point) {
+    if (RecordPolygonPoint(point)) return;
     GrafPtr port = GetCurrentPort();
+    if (mDrawer != nullptr && port != nullptr) {
+        TFloatColour colour;
+        colour.SetFromForeColour();
+        const FPoint from{float(port->pen.location.v), float(port->pen.location.h)};
+        mDrawer->DrawLine(from, point, colour, (port->pen.size.v + port->pen.size.h) * 0.5f, 0);
+        return;
+    }
     if (mDC == nullptr || port == nullptr) return;
     const QDPoint q = point.ToQDPoint();
     const int x = ClampToLineRange(q.h);

@@ -7,10 +7,15 @@
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/points_rects.h"
 #include "foundation/values/rgb_color.h"
+#include "render/opengl/float_colour.h"
 #include "toolbox/win32/ports.h"
 #include <windows.h>
 
 class LPane;
+class TOpenGLDrawer;
+class TPolygon;
+class TTexture;
+class TScreenEnvironment;
 
 struct FontMetricsRecord {
     int16_t ascent = 0;
@@ -32,9 +37,14 @@ public:
     void ForgetDC(HDC dc);
     HDC CurrentDC() const { return mDC; }
     HWND CurrentWindow() const { return mWindow; }
-    // No OpenGL drawer exists yet: any drawer leaves the object on its GDI path.
-    void UseGLContext(void*) {}
-    bool IsUsingGL() const { return false; }
+    // The drawer in force (OpenGL path) when it is active; null: the GDI path.
+    void UseGLContext(TOpenGLDrawer* drawer);
+    TOpenGLDrawer* GetDrawer() const { return mDrawer; }
+    bool IsUsingGL() const { return mDrawer != nullptr; }
+    // The polygon that line drawing records into, or null.
+    void SetRecordingPolygon(TPolygon* polygon);
+    TPolygon* GetRecordingPolygon() const { return mRecordingPolygon; }
+    bool RecordPolygonPoint(FPoint point);
     int SaveDCState();
     void RestoreDCState(int level);
 
@@ -75,6 +85,23 @@ public:
     void DrawLineTo(int16_t h, int16_t v);
     void MovePenToF(FPoint point);
     void DrawLineToF(FPoint point);
+    void DrawLine(FPoint from, FPoint to, const TFloatColour& colour, float width, uint16_t stipple);
+    void FillQuad(FPoint p1, FPoint p2, FPoint p3, FPoint p4, int32_t preset, const TFloatColour& colour);
+    void DrawTriangle(FPoint p1, FPoint p2, FPoint p3, int32_t preset, const TFloatColour& colour, bool outline,
+                      float width);
+    // GDI: the polygon filled with the realised brush and no outline.
+    void FillPolygonPoints(const POINT* points, int count);
+
+    // ---- curves -------------------------------------------------------------------------
+    void DrawCircle(FPoint centre, double radius, const TFloatColour& colour, float width, bool polyline);
+    void DrawArc(FPoint centre, double startDegrees, double endDegrees, double radius, bool polyline);
+    void FillRing(FPoint centre, float inner, float outer, const TFloatColour& colour);
+
+    // ---- images -------------------------------------------------------------------------
+    // p1..p4 top-left, bottom-left, bottom-right, top-right of an upright image; t0..t3
+    // texture fractions (v, h); without a drawer the quad goes into the surface.
+    void DrawImageQuad(TTexture* texture, int32_t preset, double alpha, FPoint p1, FPoint p2, FPoint p3, FPoint p4,
+                       TScreenEnvironment* surface, const FPoint (&t)[4], const TFloatColour* colour);
 
     // ---- rectangles and ellipses --------------------------------------------------------
     void OutlineRect(const FRect& rect);
@@ -112,6 +139,8 @@ public:
 
 private:
     TTavrinGDI();
+    // Bitmap-font lists at the pen; texture text when no lists can be made.
+    void DrawPStringGL(const unsigned char* text);
     void RealizePen();
     void RealizeBrush();
     // Selects the stock null pen and brush, deleting what they replace (never solidBrush).
@@ -119,6 +148,8 @@ private:
     // The target's device context, else the window's borrowed for one measurement.
     struct BorrowedDC;
 
+    TOpenGLDrawer* mDrawer = nullptr;
+    TPolygon* mRecordingPolygon = nullptr;
     HWND mWindow = nullptr;
     HDC mDC = nullptr;
     GrafPtr mToolboxPort = nullptr;

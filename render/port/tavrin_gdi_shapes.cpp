@@ -1,5 +1,7 @@
 // Rectangles, ellipses, patterns and scrolling on the GDI path.
 #include "render/port/tavrin_gdi.h"
+#include "render/opengl/opengl_drawer.h"
+#include "render/port/polygon.h"
 
 namespace {
 
@@ -16,6 +18,19 @@ RECT ToRECT(const QDRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
 }  // namespace
 
 void TTavrinGDI::OutlineRect(const FRect& rect) {
+    if (mDrawer != nullptr) {
+        TFloatColour colour;
+        colour.SetFromForeColour();
+        const ToolboxPenState pen = ReadPenState();
+        const float width = (pen.size.v + pen.size.h) / 2.0f;
+        const FPoint tl{rect.top, rect.left}, tr{rect.top, rect.right}, br{rect.bottom, rect.right},
+            bl{rect.bottom, rect.left};
+        mDrawer->DrawLine(tl, tr, colour, width, 0);
+        mDrawer->DrawLine(tr, br, colour, width, 0);
+        mDrawer->DrawLine(br, bl, colour, width, 0);
+        mDrawer->DrawLine(bl, tl, colour, width, 0);
+        return;
+    }
     if (mDC == nullptr) return;
     if (mPenStale) RealizePen();
     const QDRect r = rect.ToQDRect();
@@ -24,6 +39,12 @@ void TTavrinGDI::OutlineRect(const FRect& rect) {
 }
 
 void TTavrinGDI::FillRectNoOutline(const FRect& rect) {
+    if (mDrawer != nullptr) {
+        TFloatColour colour;
+        colour.SetFromForeColour();
+        mDrawer->FillRect(rect, colour);
+        return;
+    }
     if (mDC == nullptr) return;
     if (mBrushStale) RealizeBrush();
     if (mTextColourStale) RealizeTextColour();
@@ -33,6 +54,18 @@ void TTavrinGDI::FillRectNoOutline(const FRect& rect) {
 }
 
 void TTavrinGDI::FillEllipse(const FRect& rect) {
+    if (mDrawer != nullptr) {
+        const float h = rect.bottom - rect.top, w = rect.right - rect.left;
+        const FPoint centre{rect.top + h / 2, rect.left + w / 2};
+        TFloatColour colour;
+        colour.SetFromForeColour();
+        TPolygon outline;
+        DrawCircle(centre, (h / 2 + w / 2) / 2, colour, 1.0f, true);
+        outline.StopRecording();
+        mDrawer->SetMode(5);
+        outline.Paint(colour);
+        return;
+    }
     if (mDC == nullptr) return;
     if (mBrushStale) RealizeBrush();
     if (mTextColourStale) RealizeTextColour();

@@ -110,6 +110,10 @@ void TTavrinGDI::GetFontMetrics(FontMetricsRecord& metrics) {
 
 void TTavrinGDI::DrawPString(const unsigned char* text) {
     GrafPtr port = GetCurrentPort();
+    if (text != nullptr && port != nullptr && mDrawer != nullptr) {
+        DrawPStringGL(text);
+        return;
+    }
     if (text == nullptr || mDC == nullptr || port == nullptr) return;
     if (mFontStale) RealizeFont();
     if (mTextColourStale) RealizeTextColour();

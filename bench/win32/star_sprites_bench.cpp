@@ -1,0 +1,111 @@
+// Frame time of the star layer's way of drawing under OpenGL: a 1280 x 1024 view, a clear,
+// N star sprites in one batched draw, the end of the frame and the buffer swap.
+// Usage (under wine on Xvfb): caelix_gl_bench [stars...]   (default 100000 600000)
+#include "../../tests/framework/win32/pane_test_support.h"
+#include "render/opengl/gl_services.h"
+#include "render/opengl/opengl_drawer.h"
+#include "render/pictures/image_codecs.h"
+#include <GL/gl.h>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+class BenchServices : public TOpenGLServices {
+public:
+    bool FindDataFile(const char* name, FSSpec& spec) override {
+        return std::string(name) == "StarImageFULL.pct" && MakeFileSpecFromPath(sprite.c_str(), &spec) == noErr;
+    }
+    bool FastStarsPreference() const override { return fast; }
+    std::string sprite;
+    bool fast = true;
+};
+
+std::string WriteSprite() {
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    const std::string path = std::string(folder) + "caelix_bench_star.png";
+    PictPixels image;
+    image.width = image.height = 64;
+    image.pixels.resize(64 * 64);
+    for (int v = 0; v < 64; ++v)
+        for (int h = 0; h < 64; ++h) {
+            const double d = std::hypot(h - 31.5, v - 31.5) / 32.0;
+            const uint32_t level = d >= 1.0 ? 0 : uint32_t(255 * (1.0 - d * d));
+            image.pixels[size_t(v) * 64 + h] = level << 16 | level << 8 | level;
+        }
+    std::vector<uint8_t> bytes;
+    EncodeImageBytes(image, kImagePNG, 0, bytes);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return path;
+}
+
+// Sizes as a magnitude-limited sky gives them: most stars faint and small.
+std::vector<TStarSprite> MakeStars(size_t count, int width, int height) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(0, float(width)), y(0, float(height)), u(0, 1);
+    std::vector<TStarSprite> stars(count);
+    for (TStarSprite& s : stars) {
+        const float magnitude = 9.0f * std::pow(u(random), 0.25f);   // faint stars dominate
+        s.centre = FPoint{y(random), x(random)};
+        s.size = std::max(0.3f, 6.0f - magnitude * 0.6f);
+        s.colour = TFloatColour(0.8f + 0.2f * u(random), 0.8f + 0.2f * u(random), 0.8f + 0.2f * u(random), 1.0f);
+    }
+    return stars;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<size_t> counts;
+    for (int i = 1; i < argc; ++i) counts.push_back(size_t(std::atol(argv[i])));
+    if (counts.empty()) counts = {100000, 600000};
+    constexpr int kWidth = 1280, kHeight = 1024;
+    BenchServices services;
+    services.sprite = WriteSprite();
+    SetOpenGLServices(&services);
+    pane_test::HostView host(kWidth, kHeight);
+    LPane::SetDefaultSuperView(&host);
+    auto* view = new LView(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{});
+    LPane::SetDefaultSuperView(nullptr);
+    view->CompleteCreation();
+    TOpenGLDrawer drawer;
+    drawer.AttachToView(view);
+    if (!drawer.IsActive()) {
+        std::printf("no OpenGL context\n");
+        return 1;
+    }
+    const char* renderer = nullptr;
+    for (bool fast : {true, false}) {
+        services.fast = fast;
+        for (size_t count : counts) {
+            const std::vector<TStarSprite> stars = MakeStars(count, kWidth, kHeight);
+            auto frame = [&] {
+                drawer.BeginFrame();
+                drawer.Clear(TFloatColour(0, 0, 0, 1));
+                drawer.DrawStars(stars, false);
+                drawer.EndFrame();
+                drawer.SwapBuffers();
+                glFinish();
+            };
+            frame();   // the sprite upload and first-use costs
+            renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+            constexpr int kFrames = 10;
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kFrames; ++i) frame();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+            std::printf("%s stars %7zu: %8.2f ms per frame, %6.2f frames per second, %.2f of 33 fps\n",
+                        fast ? "fast    " : "smoothed", count, ms, 1000.0 / ms, 1000.0 / ms / 33.0);
+        }
+    }
+    std::printf("renderer: %s\n", renderer != nullptr ? renderer : "?");
+    SetOpenGLServices(nullptr);
+    return 0;
+}
