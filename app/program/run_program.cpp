@@ -167,8 +167,12 @@ void TXApplication::StartUp() {
     Progress(kProgressPreferences);
     PreferenceReadReport report;
     std::unique_ptr<TValueList> preferences = mPreferenceFiles.ReadAtStart(report);
+    if (preferences) LoadHomeLocation(*preferences);
     mPreferenceFiles.AddWriter(SaveHomeLocation);
-    SetPlacesFileFinder([](const LString& body, bool user, FSSpec& spec) { return LocatePlacesFile(std::string(reinterpret_cast<const char*>(body.TextPtr()), body.Length()), spec, user) == noErr; });
+    SetPlacesFileFinder([](const LString& body, bool user, FSSpec& spec) {
+        const std::string name(reinterpret_cast<const char*>(body.TextPtr()), body.Length());
+        return LocatePlacesFile(name, spec, user) == noErr;
+    });
     ShareWindowSettings(mPreferences);
     std::string soundFolder;
     if (ResolveNamedFolder(kDataFolderKind, kGeneralTextsID, kSoundSetFolderItem, false, soundFolder))

@@ -12,6 +12,7 @@
 #include "foundation/values/value_list.h"
 #include "foundation/os/event_record.h"
 #include "location/location_io.h"
+#include "location/stationary_location.h"
 #include "location/location.h"
 #include "location/planet_location.h"
 #include "scene/situation/situation.h"
@@ -125,7 +126,8 @@ void TSituation::ReadValueListBody(const TValueList& list) {
                 text.AssignStringListItem(kLocationKeysListID, item);
                 if (CompareByteRuns(kind.TextPtr(), text.TextPtr(), kind.Length(), text.Length()) != 0) continue;
                 // A spaceship has no class of its own yet: it flies as a fixed point.
-                made = item == 4 ? std::unique_ptr<TLocation>(new TPlanetLocation(4)) : std::make_unique<TLocation>();
+                if (item == 4) made = std::make_unique<TPlanetLocation>(4);
+                else made = std::make_unique<TStationaryLocation>();
             }
             if (made) {
                 SetLocation(std::move(made));
