@@ -227,32 +227,26 @@ void TProjector::SetGazeDirection(int32_t frame, const TCartesian& direction, bo
     mCachedFrame = 0;
 }
 
-void TProjector::SetGazeLatitude(int32_t frame, double latitude, bool settled) {
-    if (frame == CurrentFrame()) {
-        mGaze.latitude = ClampedLatitude(latitude);
-        GazeStored(settled);
-        return;
-    }
+// The gaze as seen in the frame, with one angle replaced, goes through SetGazeDirection.
+void TProjector::SetGazeAngleInFrame(int32_t frame, double TSpherical::*angle, double value, bool settled) {
     TCartesian v;
     GetGazeInFrame(frame, v);
     TSpherical s = SphericalOf(v);
-    s.latitude = ClampedLatitude(latitude);
+    s.*angle = value;
     s.radius = 1.0;
     SetGazeDirection(frame, VectorOf(s), settled);
 }
 
+void TProjector::SetGazeLatitude(int32_t frame, double latitude, bool settled) {
+    if (frame != CurrentFrame()) return SetGazeAngleInFrame(frame, &TSpherical::latitude, ClampedLatitude(latitude), settled);
+    mGaze.latitude = ClampedLatitude(latitude);
+    GazeStored(settled);
+}
+
 void TProjector::SetGazeLongitude(int32_t frame, double longitude, bool settled) {
-    if (frame == CurrentFrame()) {
-        mGaze.longitude = NormalizeAngle2Pi(longitude);
-        GazeStored(settled);
-        return;
-    }
-    TCartesian v;
-    GetGazeInFrame(frame, v);
-    TSpherical s = SphericalOf(v);
-    s.longitude = longitude;
-    s.radius = 1.0;
-    SetGazeDirection(frame, VectorOf(s), settled);
+    if (frame != CurrentFrame()) return SetGazeAngleInFrame(frame, &TSpherical::longitude, longitude, settled);
+    mGaze.longitude = NormalizeAngle2Pi(longitude);
+    GazeStored(settled);
 }
 
 void TProjector::SetGazeSpherical(int32_t frame, const TSpherical& direction, bool settled) {

@@ -217,6 +217,7 @@ protected:
     void FromBaseFrame(int32_t frame, const TCartesian& in, TCartesian& out) const;
     // After a gaze change in the current frame.
     void GazeStored(bool settled);
+    void SetGazeAngleInFrame(int32_t frame, double TSpherical::*angle, double value, bool settled);
     void ApplyHorizonFraming(double& latitude, double& longitude);
 
     double mMinimumAltitude = 0.0;
