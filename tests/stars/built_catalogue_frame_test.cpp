@@ -123,8 +123,11 @@ TEST(BuiltCatalogueFrame, ReadChunkByChunkFramesPurgeWhatTheViewLeftBehind) {
     di.TrimCache(true);
     SetPhysicalMemoryForChunks(0);
     EXPECT_LT(ResidentChunks(di), before + layer.GetChunksLoaded());
-    for (int32_t k = 0; k < di.ChunkCount(); ++k)
-        if (di.IsResident(k)) EXPECT_EQ(di.GetChunkState(k), TMetaChunkedDI::kUsed) << k;
+    for (int32_t k = 0; k < di.ChunkCount(); ++k) {
+        if (di.IsResident(k)) {
+            EXPECT_EQ(di.GetChunkState(k), TMetaChunkedDI::kUsed) << k;
+        }
+    }
 }
 
 }  // namespace
