@@ -25,18 +25,8 @@ TPixMapView ViewOf(const TScreenEnvironment& surface) {
     return view;
 }
 
-// The image stretched into the rectangle of the device context.
-void StretchPixels(HDC dc, const PictPixels& image, const QDRect& r) {
-    if (dc == nullptr || image.width <= 0 || image.height <= 0) return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = image.width;
-    info.bmiHeader.biHeight = -image.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    StretchDIBits(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, 0, 0, image.width, image.height,
-                  image.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+void StretchInto(HDC dc, const PictPixels& image, const QDRect& r) {
+    StretchPixelsInto(dc, image, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 }  // namespace
@@ -47,14 +37,14 @@ void TTavrinGDI::DrawBitmapResource(int16_t id, const FRect& rect) { DrawBitmapR
 
 void TTavrinGDI::DrawPictureViaOffscreen(Handle picture, const FRect& rect) {
     PictPixels image;
-    if (picture != nullptr && PixelsOfPicture(picture, image)) StretchPixels(mDC, image, rect.ToQDRect());
+    if (picture != nullptr && PixelsOfPicture(picture, image)) StretchInto(mDC, image, rect.ToQDRect());
 }
 
 void TTavrinGDI::DrawImageFile(const FSSpec& spec, const FRect& rect) {
     if (spec.name[0] == 0) ThrowLException(kAssertCode);
     PictPixels image;
     ThrowIfOSErr(ReadImageFilePixels(spec, image));
-    StretchPixels(mDC, image, rect.ToQDRect());
+    StretchInto(mDC, image, rect.ToQDRect());
 }
 
 void TTavrinGDI::DrawImageQuad(TTexture* texture, int32_t preset, double alpha, FPoint p1, FPoint p2, FPoint p3,
