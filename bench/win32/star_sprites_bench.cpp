@@ -2,6 +2,7 @@
 // N star sprites in one batched draw, the end of the frame and the buffer swap.
 // Usage (under wine on Xvfb): caelix_gl_bench [stars...]   (default 100000 600000)
 #include "../../tests/framework/win32/pane_test_support.h"
+#include "framework/app/program_entry.h"
 #include "render/opengl/gl_services.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/pictures/image_codecs.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) counts.push_back(size_t(std::atol(argv[i])));
     if (counts.empty()) counts = {100000, 600000};
     constexpr int kWidth = 1280, kHeight = 1024;
+    RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
     BenchServices services;
     services.sprite = WriteSprite();
     SetOpenGLServices(&services);
@@ -82,13 +84,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     const char* renderer = nullptr;
-    for (bool fast : {true, false}) {
+    // Third pass: the fast sprites with the preset's polygon smoothing switched off behind the
+    // cache, to show what the smoothing costs on this driver.
+    for (int pass = 0; pass < 3; ++pass) {
+        const bool fast = pass != 1, smooth = pass != 2;
         services.fast = fast;
         for (size_t count : counts) {
             const std::vector<TStarSprite> stars = MakeStars(count, kWidth, kHeight);
             auto frame = [&] {
                 drawer.BeginFrame();
                 drawer.Clear(TFloatColour(0, 0, 0, 1));
+                drawer.SetMode(2);
+                if (!smooth) glDisable(GL_POLYGON_SMOOTH);
                 drawer.DrawStars(stars, false);
                 drawer.EndFrame();
                 drawer.SwapBuffers();
@@ -102,7 +109,7 @@ int main(int argc, char** argv) {
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
             std::printf("%s stars %7zu: %8.2f ms per frame, %6.2f frames per second, %.2f of 33 fps\n",
-                        fast ? "fast    " : "smoothed", count, ms, 1000.0 / ms, 1000.0 / ms / 33.0);
+                        pass == 0 ? "fast sprites          " : pass == 1 ? "five-quad sprites     " : "fast, no polygon smooth", count, ms, 1000.0 / ms, 1000.0 / ms / 33.0);
         }
     }
     std::printf("renderer: %s\n", renderer != nullptr ? renderer : "?");

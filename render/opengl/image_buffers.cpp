@@ -239,6 +239,8 @@ bool MakeAlphaFromColour(const TPixelBlock* p, bool fromBrightness) {
     return true;
 }
 
+// The mean is taken over the channel's full scale (255 or 31), so that a uniform picture
+// comes out black.
 bool SubtractMeanColour(const TPixelBlock* p) {
     if (!Unpadded(p)) return false;
     const size_t count = size_t(p->width) * size_t(p->height);
@@ -248,7 +250,7 @@ bool SubtractMeanColour(const TPixelBlock* p) {
         for (size_t i = 0; i < count; ++i)
             for (int c = 0; c < 3; ++c) sums[c] += p->base[i * 4 + c];
         uint8_t mean[3];
-        for (int c = 0; c < 3; ++c) mean[c] = uint8_t(uint16_t(sums[c] / (256.0 * count) * 65535.0) >> 8);
+        for (int c = 0; c < 3; ++c) mean[c] = uint8_t(uint16_t(sums[c] / (255.0 * count) * 65535.0) >> 8);
         for (size_t i = 0; i < count; ++i)
             for (int c = 0; c < 3; ++c) {
                 uint8_t& x = p->base[i * 4 + c];
@@ -264,7 +266,7 @@ bool SubtractMeanColour(const TPixelBlock* p) {
         for (int c = 0; c < 3; ++c) sums[c] += (w >> shifts[c]) & 31;
     }
     uint16_t mean[3];
-    for (int c = 0; c < 3; ++c) mean[c] = uint16_t(uint16_t(sums[c] / (32.0 * count) * 65535.0) >> 11);
+    for (int c = 0; c < 3; ++c) mean[c] = uint16_t(uint16_t(sums[c] / (31.0 * count) * 65535.0) >> 11);
     for (size_t i = 0; i < count; ++i) {
         uint16_t w;
         std::memcpy(&w, p->base + i * 2, 2);

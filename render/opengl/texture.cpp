@@ -21,21 +21,8 @@ TOpenGLDrawer* Drawer() { return TTavrinGDI::Get().GetDrawer(); }
 
 // The image drawn scaled into the whole surface.
 bool DrawPixelsInto(const PictPixels& image, TScreenEnvironment& surface) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = image.width;
-    info.bmiHeader.biHeight = -image.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     const QDRect& b = surface.GetBounds();
-    HDC dc = surface.GetDC();
-    if (dc == nullptr) return false;
-    SetStretchBltMode(dc, HALFTONE);
-    const int lines = StretchDIBits(dc, 0, 0, b.right - b.left, b.bottom - b.top, 0, 0, image.width, image.height,
-                                    image.pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
-    GdiFlush();
-    return lines != 0 && lines != int(GDI_ERROR);
+    return StretchPixelsInto(surface.GetDC(), image, 0, 0, b.right - b.left, b.bottom - b.top);
 }
 
 }  // namespace

@@ -152,10 +152,7 @@ std::vector<uint8_t> PackedDIBOfPixels(const PictPixels& image) {
     return dib;
 }
 
-HBITMAP PictureToBitmap(Handle& picture) {
-    StConsumed consumed(picture);
-    PictPixels image;
-    if (!PixelsOfPicture(picture, image)) return nullptr;
+BITMAPINFO TopDownInfoOf(const PictPixels& image) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = image.width;
@@ -163,6 +160,24 @@ HBITMAP PictureToBitmap(Handle& picture) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+bool StretchPixelsInto(HDC dc, const PictPixels& image, int x, int y, int width, int height) {
+    if (dc == nullptr || image.width <= 0 || image.height <= 0) return false;
+    const BITMAPINFO info = TopDownInfoOf(image);
+    SetStretchBltMode(dc, HALFTONE);
+    const int lines = StretchDIBits(dc, x, y, width, height, 0, 0, image.width, image.height, image.pixels.data(),
+                                    &info, DIB_RGB_COLORS, SRCCOPY);
+    GdiFlush();
+    return lines != 0 && lines != int(GDI_ERROR);
+}
+
+HBITMAP PictureToBitmap(Handle& picture) {
+    StConsumed consumed(picture);
+    PictPixels image;
+    if (!PixelsOfPicture(picture, image)) return nullptr;
+    const BITMAPINFO info = TopDownInfoOf(image);
     HDC screen = GetDC(nullptr);
     if (screen == nullptr) return nullptr;
     HBITMAP bitmap = CreateCompatibleBitmap(screen, image.width, image.height);

@@ -8,6 +8,8 @@
 #include "foundation/geometry/points_rects.h"
 #include "foundation/values/rgb_color.h"
 #include "render/opengl/float_colour.h"
+#include "toolbox/file_spec.h"
+#include "toolbox/memory_handles.h"
 #include "toolbox/win32/ports.h"
 #include <windows.h>
 
@@ -102,6 +104,14 @@ public:
     // texture fractions (v, h); without a drawer the quad goes into the surface.
     void DrawImageQuad(TTexture* texture, int32_t preset, double alpha, FPoint p1, FPoint p2, FPoint p3, FPoint p4,
                        TScreenEnvironment* surface, const FPoint (&t)[4], const TFloatColour* colour);
+    // The program's icon or bitmap resource in the rectangle; a missing one draws nothing.
+    void DrawIconResource(int16_t id, const FRect& rect);
+    void DrawBitmapResource(int16_t id, const FRect& rect);
+    // A toolbox picture (not consumed) scaled into the rectangle.
+    void DrawPictureViaOffscreen(Handle picture, const FRect& rect);
+    // An image file scaled into the rectangle; throws 'asrt' for an empty name and the
+    // reader's code for a file that cannot be read.
+    void DrawImageFile(const FSSpec& spec, const FRect& rect);
 
     // ---- rectangles and ellipses --------------------------------------------------------
     void OutlineRect(const FRect& rect);

@@ -1,6 +1,9 @@
 // A texture mapped onto a quadrilateral: through the OpenGL drawer, or rasterised into the
 // caller's offscreen surface.
+#include "foundation/core/exceptions.h"
+#include "framework/controls/button_graphics.h"
 #include "render/opengl/image_buffers.h"
+#include "render/pictures/picture_utilities.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/opengl/texture.h"
 #include "render/pixels/rasteriser.h"
@@ -22,7 +25,27 @@ TPixMapView ViewOf(const TScreenEnvironment& surface) {
     return view;
 }
 
+void StretchInto(HDC dc, const PictPixels& image, const QDRect& r) {
+    StretchPixelsInto(dc, image, r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
 }  // namespace
+
+void TTavrinGDI::DrawIconResource(int16_t id, const FRect& rect) { DrawIconResourceIn(id, rect.ToQDRect()); }
+
+void TTavrinGDI::DrawBitmapResource(int16_t id, const FRect& rect) { DrawBitmapResourceIn(id, rect.ToQDRect()); }
+
+void TTavrinGDI::DrawPictureViaOffscreen(Handle picture, const FRect& rect) {
+    PictPixels image;
+    if (picture != nullptr && PixelsOfPicture(picture, image)) StretchInto(mDC, image, rect.ToQDRect());
+}
+
+void TTavrinGDI::DrawImageFile(const FSSpec& spec, const FRect& rect) {
+    if (spec.name[0] == 0) ThrowLException(kAssertCode);
+    PictPixels image;
+    ThrowIfOSErr(ReadImageFilePixels(spec, image));
+    StretchInto(mDC, image, rect.ToQDRect());
+}
 
 void TTavrinGDI::DrawImageQuad(TTexture* texture, int32_t preset, double alpha, FPoint p1, FPoint p2, FPoint p3,
                                FPoint p4, TScreenEnvironment* surface, const FPoint (&t)[4],

@@ -1,5 +1,6 @@
 // The statistics window: its smoothed frame rate, its rows and the registration that
 // writers check.
+#include "../../framework/win32/window_test_support.h"
 #include "render/debug/debug_floater.h"
 #include "render/port/tavrin_gdi.h"
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ TEST(FrameRateMeter, ShowsAnExponentialMeanThatRisesTowardsTheRate) {
 }
 
 TEST(DebugFloater, RowsAdvanceElevenPixelsFromSixtyFiveAndWritersFindTheWindow) {
+    caelix_test::EnsureFrameworkClasses();
     EXPECT_EQ(TDebugFloater::Current(), nullptr);
     auto window = std::make_unique<TDebugFloater>(29902, windAttr_Floating | windAttr_Enabled, nullptr);
     EXPECT_EQ(TDebugFloater::Current(), window.get());

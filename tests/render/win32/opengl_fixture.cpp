@@ -1,4 +1,5 @@
 #include "opengl_fixture.h"
+#include "../../framework/win32/window_test_support.h"
 #include "render/pictures/image_codecs.h"
 #include "render/port/tavrin_gdi.h"
 #include "support/test_environment.h"
@@ -63,6 +64,7 @@ std::string WriteSolidImage(const std::string& path, int width, int height, uint
 }
 
 void OpenGLTest::SetUp() {
+    caelix_test::EnsureFrameworkClasses();
     PaneTest::SetUp();
     ForgetOpenGLFailure();
     ForgetStarSprite();

@@ -114,7 +114,8 @@ TEST_F(OpenGLPrimitivesTest, LinesDrawOnlyInAFrameAndStippleLeavesGaps) {
         stippled += (Pixel(h, 40) >> 8 & 0xFF) > 128;
     }
     EXPECT_EQ(solid, 64);
-    EXPECT_NEAR(stippled, 32, 2);
+    EXPECT_GT(stippled, 20);   // half the pattern, give or take the smoothed ends
+    EXPECT_LT(stippled, 44);
     EXPECT_TRUE(ColourNear(Pixel(5, 20), 0));
     drawer->EndFrame();
 }

@@ -17,7 +17,7 @@ TEST_F(PolygonTest, RecordingKeepsRepeatedPointsOnceAndDrawsNothing) {
     port.MovePenTo(10, 10);
     port.DrawLineTo(10, 10);
     port.DrawLineTo(30, 10);
-    port.DrawLine(FPoint{10, 30}, FPoint{30, 30}, TFloatColour(0, 0, 0, 1), 1.0f, 0);
+    port.DrawLine(FPoint{20, 30}, FPoint{30, 30}, TFloatColour(0, 0, 0, 1), 1.0f, 0);
     EXPECT_EQ(polygon.PointCount(), 4u);
     EXPECT_EQ(InkInRow(10, 0, 40), 0);
     EXPECT_EQ(port.ReadPenState().location.h, 10) << "a recorded line does not move the pen";

@@ -1,6 +1,7 @@
 // Image buffers, texture upload with its alpha handling, textures on both paths and the
 // texture budget evicting and reloading.
 #include "opengl_fixture.h"
+#include "foundation/core/exceptions.h"
 #include "render/opengl/image_buffers.h"
 #include "render/opengl/texture.h"
 #include "render/pixels/pixel_formats.h"
@@ -285,6 +286,50 @@ TEST_F(OpenGLTextureTest, WithoutADrawerTheImageIsHeldAsASurfaceAtTheAskedResolu
     EXPECT_GT(colour.Green(), 0xF000);
     EXPECT_LT(colour.Red(), 0x1000);
     EXPECT_TRUE(TTextureBudgetList::Get().Contains(&texture));
+}
+
+TEST_F(OpenGLTextureTest, ImageQuadWithoutADrawerGoesIntoTheSurface) {
+    const FSSpec spec = Solid("quad.png", 32, 32, 0xFF0000);
+    TTexture texture;
+    ASSERT_TRUE(texture.LoadImageFile(spec, TTexture::kFull, 0, false));
+    TScreenEnvironment surface;
+    ASSERT_TRUE(surface.Allocate(2, QDRect{0, 0, 60, 60}, QDPoint{}, kPixelFormatBGRA));
+    surface.EraseToBlack();
+    TTavrinGDI& port = TTavrinGDI::Get();
+    const FPoint t[4] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    port.DrawImageQuad(&texture, 5, 1.0, FPoint{10, 10}, FPoint{40, 10}, FPoint{40, 40}, FPoint{10, 40}, &surface, t,
+                       nullptr);
+    TRGBColor colour;
+    surface.GetColorAt(25, 25, colour);
+    EXPECT_GT(colour.Red(), 0xF000);
+    surface.GetColorAt(50, 50, colour);
+    EXPECT_EQ(colour.Red(), 0);
+    // A turned square (a diamond) goes through the rasteriser.
+    surface.EraseToBlack();
+    port.DrawImageQuad(&texture, 5, 0.99, FPoint{10, 30}, FPoint{30, 10}, FPoint{50, 30}, FPoint{30, 50}, &surface, t,
+                       nullptr);
+    surface.GetColorAt(30, 30, colour);
+    EXPECT_GT(colour.Red(), 0xD000);
+    surface.GetColorAt(12, 12, colour);
+    EXPECT_EQ(colour.Red(), 0);
+}
+
+TEST_F(OpenGLTextureTest, ImageFilesDrawScaledThroughThePort) {
+    const FSSpec spec = Solid("file.png", 8, 8, 0x0000FF);
+    TScreenEnvironment surface;
+    ASSERT_TRUE(surface.Allocate(2, QDRect{0, 0, 40, 40}, QDPoint{}, kPixelFormatBGRA));
+    surface.EraseToBlack();
+    surface.BeginDrawing();
+    TTavrinGDI::Get().DrawImageFile(spec, FRect(5, 5, 25, 25));
+    FSSpec empty;
+    EXPECT_THROW(TTavrinGDI::Get().DrawImageFile(empty, FRect(5, 5, 25, 25)), LException);
+    surface.FinishDrawing();
+    GdiFlush();
+    TRGBColor colour;
+    surface.GetColorAt(15, 15, colour);
+    EXPECT_GT(colour.Blue(), 0xF000);
+    surface.GetColorAt(30, 30, colour);
+    EXPECT_EQ(colour.Blue(), 0);
 }
 
 }  // namespace
