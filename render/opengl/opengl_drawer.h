@@ -5,7 +5,7 @@
 // callers may ask for state for every object drawn. The primitives live in the other
 // opengl_*.cpp files.
 #include "foundation/geometry/points_rects.h"
-#include "render/opengl/float_colour.h"
+#include "render/colour/float_colour.h"
 #include "render/opengl/gl_services.h"
 #include "render/opengl/image_buffers.h"
 #include "toolbox/memory_handles.h"

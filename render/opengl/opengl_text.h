@@ -5,7 +5,7 @@
 // ago.
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/points_rects.h"
-#include "render/opengl/float_colour.h"
+#include "render/colour/float_colour.h"
 #include <cstdint>
 #include <string>
 

@@ -255,7 +255,7 @@ void DrawInscribedEllipse(bool outline, const TRGBColor* outlineColour, bool fil
     TTavrinGDI& port = TTavrinGDI::Get();
     TOpenGLDrawer* drawer = port.GetDrawer();
     if (fill) {
-        const TFloatColour colour = FloatColourFromRGB(fillColour ? *fillColour : white);
+        const TFloatColour colour = TFloatColour::FromRGB(fillColour ? *fillColour : white);
         if (drawer != nullptr) {
             drawer->SetMode(1);
             drawer->DisableTexturing();
@@ -277,7 +277,7 @@ void DrawInscribedEllipse(bool outline, const TRGBColor* outlineColour, bool fil
         }
     }
     if (outline) {
-        const TFloatColour colour = FloatColourFromRGB(outlineColour ? *outlineColour : white);
+        const TFloatColour colour = TFloatColour::FromRGB(outlineColour ? *outlineColour : white);
         if (drawer != nullptr) {
             drawer->SetMode(8);
             drawer->DisableTexturing();

@@ -3,7 +3,7 @@
 // either cut at the rectangle or, for polylines, with their outside parts pressed onto its
 // border so that a recorded outline stays closed.
 #include "foundation/geometry/points_rects.h"
-#include "render/opengl/float_colour.h"
+#include "render/colour/float_colour.h"
 #include "foundation/values/rgb_color.h"
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // through the drawing port adds its end points here instead of drawing. Painted by the
 // OpenGL drawer's tessellator, or by GDI.
 #include "foundation/geometry/points_rects.h"
-#include "render/opengl/float_colour.h"
+#include "render/colour/float_colour.h"
 #include <cstdint>
 #include <vector>
 

@@ -7,7 +7,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/points_rects.h"
 #include "foundation/values/rgb_color.h"
-#include "render/opengl/float_colour.h"
+#include "render/colour/float_colour.h"
 #include "toolbox/file_spec.h"
 #include "toolbox/memory_handles.h"
 #include "toolbox/win32/ports.h"
