@@ -60,6 +60,17 @@ public:
     FillLayer* last = nullptr;
 };
 
+// An OpenGL drawer that is active and draws nothing.
+class ActiveDrawer : public TSceneGLDrawer {
+public:
+    bool IsActive() const override { return true; }
+    void MakeCurrent() override {}
+    void BeginFrame(TScene&) override {}
+    void EndFrame(TScene&) override {}
+    void SwapBuffers(TScene&) override {}
+    bool InvertRect(const FRect&) override { return false; }
+};
+
 class ScenePane : public pane_test::PaneTest {
 protected:
     void SetUp() override {
@@ -139,13 +150,15 @@ TEST_F(ScenePane, TicksAtThePreferenceRateAndSevenTimesSlowerThroughGdi) {
     EXPECT_TRUE(WaitForFrames(scene, 3));
     EXPECT_GE(fill->last->frames, 3);
 
-    scene->SetOpenGLActive(true);
+    ActiveDrawer drawer;
+    scene->SetGLDrawer(&drawer);
     scene->UpdateRedrawRate();
     EXPECT_NEAR(scene->GetPeriod(), 1.0 / 35.0, 1e-12);
 
     // Real-time flow halves the rate; the scene hears the running state change.
     situation->GetTime()->SetRealTimeRate(1.0, true);
     EXPECT_NEAR(scene->GetPeriod(), 2.0 / 35.0, 1e-12);
+    scene->SetGLDrawer(nullptr);
     delete scene;
 }
 
