@@ -9,6 +9,7 @@
 
 #include "foundation/os/frame_window.h"
 #include "render/port/tavrin_gdi.h"
+#include "render/surface/screen_environment.h"
 #include "scene/pane/scene.h"
 #include "tests/framework/win32/pane_test_support.h"
 #include "tests/framework/win32/window_test_support.h"
