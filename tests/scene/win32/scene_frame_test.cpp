@@ -14,6 +14,7 @@
 #include "tests/framework/win32/pane_test_support.h"
 #include "tests/framework/win32/window_test_support.h"
 #include "tests/scene/scene_test_support.h"
+#include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/test_environment.h"
 
 namespace {
@@ -87,26 +88,11 @@ public:
     void SendAfterSceneDraw(TScene&) override { gCalls.push_back("plug-ins after"); }
 };
 
-// Stands in for the OpenGL drawer: notes its calls.
-class StubDrawer : public TSceneGLDrawer {
-public:
-    bool IsActive() const override { return true; }
-    void MakeCurrent() override {}
-    void BeginFrame(TScene&) override { gCalls.push_back("gl begin"); }
-    void EndFrame(TScene&) override { gCalls.push_back("gl end"); }
-    void SwapBuffers(TScene&) override { gCalls.push_back("gl swap"); }
-    bool InvertRect(const FRect&) override { return false; }
-};
-
-class SceneFrame : public pane_test::PaneTest {
+class SceneFrame : public SceneWindowTest {
 protected:
     void SetUp() override {
-        caelix_test::EnsureFrameworkClasses();
-        mSavedFrame = gFrameWindow;
-        mFrame = CreateFrameWindow(GetModuleHandleA(nullptr));
-        ASSERT_NE(mFrame, nullptr) << "the tests need a display";
-        gFrameWindow = mFrame;
-        PaneTest::SetUp();
+        SceneWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         auto sky = std::make_unique<PaintLH>(3000, kBlue, FRect{0, 0, 80, 120});
         auto solar = std::make_unique<PaintLH>(10000, kRed, FRect{10, 10, 30, 30});
         skyHandler = sky.get();
@@ -131,18 +117,8 @@ protected:
     void TearDown() override {
         SetScenePluginHooks(nullptr);
         delete scene;
-        PaneTest::TearDown();
+        SceneWindowTest::TearDown();
         situation.reset();
-        gFrameWindow = mSavedFrame;
-        DestroyWindow(mFrame);
-        caelix_test::PumpPending();
-    }
-
-    COLORREF PixelAt(int x, int y) {
-        HDC dc = GetDC(host->Window());
-        const COLORREF colour = GetPixel(dc, x, y);
-        ReleaseDC(host->Window(), dc);
-        return colour;
     }
 
     TLHList handlers;
@@ -151,8 +127,6 @@ protected:
     std::unique_ptr<TSituation> situation;
     TScene* scene = nullptr;
     RecordingSteps steps;
-    HWND mFrame = nullptr;
-    OSWindowHandle mSavedFrame = nullptr;
 };
 
 TEST_F(SceneFrame, LayersPrepareThenDrawInOrderAroundTheLabelSteps) {
@@ -217,7 +191,7 @@ TEST_F(SceneFrame, SuspendedDrawingDefersOneInteractiveFrame) {
 }
 
 TEST_F(SceneFrame, TheOpenGLPathTakesTheDrawerThroughOneSeam) {
-    StubDrawer drawer;
+    StubDrawer drawer(&gCalls);
     scene->SetGLDrawer(&drawer);
     ASSERT_TRUE(scene->IsOpenGLActive());
     // No buffer is needed on the OpenGL path.
