@@ -7,6 +7,7 @@
 # builds every folder. app/main is the program's entry and goes into the executable.
 set(CAELIX_HOST_FOLDERS toolbox foundation ephemeris location framework/layout framework/commander/commander.cpp
     render/colour render/pixels scene/data_files scene/situation scene/layers scene/options scene/selection scene/view layers/planets
+    scene/pane/scene_frame_parts.cpp
     app/product app/preferences app/startup)
 list(APPEND CAELIX_HOST_FOLDERS scene/labels)
 list(APPEND CAELIX_HOST_FOLDERS stars/chunks stars/catalogues stars/options stars/layer)

@@ -5,6 +5,7 @@
 // and passes its kind's menu commands to its own option set.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/core/lstring.h"
@@ -19,6 +20,11 @@ class TValueList;
 
 struct TSearchQuery;   // the find panel's query; searchable kinds read it
 
+struct QDRect;
+// The update rectangle a frame hands its layers as their argument.
+inline intptr_t FrameArgument(const QDRect& updateRect) { return reinterpret_cast<intptr_t>(&updateRect); }
+inline const QDRect* FrameUpdateRect(intptr_t argument) { return reinterpret_cast<const QDRect*>(argument); }
+
 class TLayer {
 public:
     TLayer(TSituation* situation, TLayerHandler* handler);
@@ -28,8 +34,14 @@ public:
 
     virtual void CollectOptions(TOptionsList& list);
     virtual bool AdjustCursor(TScene* scene, int32_t v, int32_t h) { return false; }
-    virtual void PrepareForDraw(TScene* scene, intptr_t argument, bool secondPass) {}
-    virtual void Draw(TScene* scene, intptr_t argument, bool secondPass) = 0;
+    // The frame's calls. The argument carries the frame's update rectangle (read it with
+    // FrameUpdateRect); the flag is set in interactive frames, where a layer may draw less.
+    virtual void PrepareForDraw(TScene* scene, intptr_t argument, bool interactive) {}
+    virtual void Draw(TScene* scene, intptr_t argument, bool interactive) = 0;
+    // The solar-system layer draws the body the observer stands near before the sky's
+    // other layers, so that the ground globe lies under them.
+    virtual void DrawNearSurfaceBodyFirst(TScene* scene, intptr_t argument, bool interactive) {}
+    virtual void DebugReportStatistics() {}
     virtual double GetBrightnessFactor(TScene* scene, int16_t magnitude) { return 0.0; }
     virtual bool IsShown() const;
     virtual TSelection* FindObjectAt(TScene* scene, int32_t v, int32_t h, bool tolerant, double limit) {
@@ -79,8 +91,12 @@ public:
     virtual std::unique_ptr<TLayer> CreateLayer(TSituation* situation) = 0;
     // A kind that recognises the text file takes the stream and answers true.
     virtual bool HandleDataFile(std::unique_ptr<LStream>& stream) { return false; }
+    // Both copy the handler's further pairs too, in its override.
     virtual void CommitScratchOptions();
     virtual void ResetScratchOptions();
+    // Option-set pairs (current, scratch) the handler owns besides its own, in the order
+    // the options manager lists them.
+    virtual void GetFurtherOptionPairs(std::vector<std::pair<TOptions*, TOptions*>>& pairs) const {}
     void GetOptions(TOptions*& current, TOptions*& scratch) const {
         current = mCurrentOptions.get();
         scratch = mScratchOptions.get();

@@ -1,12 +1,18 @@
 #pragma once
 // The option-set base: one set of display settings of a layer kind or of the situation.
 // Sets are copied between a situation's layers and their handlers, saved with documents
-// (value-list keys and stream form) and answer the menu commands of their kind.
+// (value-list keys and stream form) and answer the menu commands of their kind. The label
+// option set adds the labels switch, the label font and two label colours.
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "foundation/core/lstring.h"
 #include "foundation/messaging/broadcaster.h"
+#include "foundation/values/rgb_color.h"
+#include "scene/options/scene_association.h"
 
 class LStream;
 class TSituation;
@@ -14,67 +20,186 @@ class TValueList;
 
 constexpr int32_t msg_OptionsEnabledChanged = 13000;
 constexpr int32_t msg_LabelsShownChanged = 21;
-constexpr int16_t kOptionKeysListID = 10092;   // item 1: the shown switch's key suffix
+constexpr int16_t kOptionKeysListID = 10091;    // item 1: the shown switch's key suffix
+constexpr int16_t kOptionNamesListID = 10092;   // the names of the option sets
+constexpr int16_t kLabelKeysListID = 10097;
+constexpr int16_t kNoOptionsDialog = 0x7FFF;
+constexpr int32_t cmd_ToggleLabels = 5113;
+constexpr int32_t kOptionsFileVersion = 33;
 
-class TOptions : public LBroadcaster, public LListener {
+class TOptions : public TSceneAssociationMixin, public LBroadcaster, public LListener {
 public:
     explicit TOptions(int32_t group = 0);
     ~TOptions() override;
-    TOptions(const TOptions&) = delete;
-    TOptions& operator=(const TOptions&) = delete;
 
     // Base persistence: the shown switch. Subclasses call the base first.
-    virtual void ReadFromValueList(const TValueList& list);
-    virtual void WriteToValueList(TValueList& list) const;
-    virtual uint32_t GetClassId() const { return 'Opts'; }
+    void ReadFromValueList(const TValueList& list) override;
+    void WriteToValueList(TValueList& list) const override;
+    virtual uint32_t GetClassId() const { return 'Opti'; }
+    // The stream record: the class id (written here, read by the list's reader), the shown
+    // byte and a reserved byte 1, then the subclass's fields.
     virtual void ReadFromStream(LStream& stream, int32_t fileVersion);
     virtual void WriteToStream(LStream& stream, int32_t fileVersion) const;
-    void ReceiveMessage(TMessage* message) override {}
-    virtual int16_t GetDialogId() const { return 0x7FFF; }
+    // The on/off pane's message sets the switch; any message redraws the associated scene.
+    void ReceiveMessage(TMessage* message) override;
+    virtual int16_t GetDialogId() const { return kNoOptionsDialog; }
     // The base disables every command and handles none.
     virtual void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark,
                                   uint16_t& mark, LString& name);
     virtual bool HandleCommand(TSituation* situation, int32_t command);
-    // Copies the base values from a set of the same kind.
+    // True when the set has a dialog command or a second command for the group (the
+    // program's option menus are not installed, so no item is added).
+    virtual bool AddMenuItems(int32_t group);
+    virtual int32_t GetDialogCommand() const;
+    virtual int32_t GetSecondMenuCommand() const { return 0; }
+    virtual bool IsEnabled() const { return mEnabled; }
+    // Broadcasts 13000 when the switch changes.
+    virtual void SetEnabled(bool on);
+    virtual void ToggleEnabled() { SetEnabled(!mEnabled); }
+    // The display name of the handler of the set's kind (unchanged without one).
+    virtual void GetHandlerName(LString& text) const;
+    virtual void GetTitle(LString& text) const { text.AssignRaw(nullptr, 0); }
     virtual void CopyFrom(const TOptions& other);
     virtual void ResetToDefaults();
+    // Same class id and same kind id.
+    virtual bool IsSameKind(const TOptions& other) const;
 
-    bool IsEnabled() const { return mEnabled; }
-    // Broadcasts 13000 when the switch changes.
-    void SetEnabled(bool on);
-
-    // The set's name followed by an item of a string list.
-    void MakeKey(int16_t listID, int16_t item, LString& key) const;
-    void SetIdentity(int32_t id, const LString& name);
-    int32_t GetId() const { return mId; }
+    // The set's name followed by an item of a string list, cut at 255 characters.
+    LString& MakeKey(int16_t listID, int16_t item, LString& key) const;
+    void SetIdentity(int32_t kindId, const LString& name);
+    int32_t GetId() const { return mKindId; }
+    int32_t GetKindId() const { return mKindId; }
     const LString& GetName() const { return mName; }
     int32_t GetGroup() const { return mGroup; }
+    int32_t GetOnOffPaneId() const { return mOnOffPaneId; }
+    void SetOnOffPaneId(int32_t id) { mOnOffPaneId = id; }
+
+protected:
+    // Tells the associated scene, when there is one, to redraw completely.
+    void RedrawAssociatedScene();
 
 private:
-    int32_t mGroup;
-    int32_t mId = 0;
     LStr255 mName;
-    bool mEnabled = true;
+    int32_t mKindId = 0;
+    int32_t mGroup;
+    int32_t mOnOffPaneId = -1;
+    bool mEnabled = true;   // every set is built shown, as after a reset
 };
 
-// The option sets of a situation, first its own, then each layer's; owns none of them.
-using TOptionsList = std::vector<TOptions*>;
-
-// An option set with labels: the shown switch of the labels on top of the base.
-class TLabelOptions : public TOptions {
+// A colour swatch's new colour.
+class TColourMessage : public TMessage {
 public:
-    explicit TLabelOptions(int32_t group = 0) : TOptions(group) {}
+    TColourMessage(int32_t number, const TRGBColor& colour) : TMessage(number), mColour(colour) {}
+    const TRGBColor& GetColour() const { return mColour; }
+
+private:
+    TRGBColor mColour;
+};
+
+// The rows of the options panel: one option set with its on/off and labels check boxes.
+class TListItemMixin {
+public:
+    virtual ~TListItemMixin() = default;
+    virtual bool IsItemChecked() const { return true; }
+    virtual void CheckItem() {}
+    virtual void UncheckItem() {}
+    virtual void GetItemName(LString& text) const = 0;
+    virtual bool HasLabelColumn() const { return false; }
+    virtual bool AreLabelsShown() const { return false; }
+    virtual void ToggleLabels() {}
+};
+
+// An option set with labels: the labels switch, the label font and two colours.
+class TLabelOptions : public TOptions, public TListItemMixin {
+public:
+    static constexpr TRGBColor kDefaultLabelColour{0xCCCC, 0xCCCC, 0xCCCC};
+    static constexpr int32_t kMinPointSize = 1;
+    static constexpr int32_t kMaxPointSize = 512;
+    static constexpr int32_t kMaxStyle = 0x7F;   // the style bits of a text face
+
+    explicit TLabelOptions(int32_t group = 0);
+    ~TLabelOptions() override;
+
     uint32_t GetClassId() const override { return 'LOpt'; }
     void ReadFromValueList(const TValueList& list) override;
     void WriteToValueList(TValueList& list) const override;
     void ReadFromStream(LStream& stream, int32_t fileVersion) override;
     void WriteToStream(LStream& stream, int32_t fileVersion) const override;
+    void ReceiveMessage(TMessage* message) override;
+    // Command 5113: the labels switch, undoable; switching labels on shows the layer too.
+    void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
+                          LString& name) override;
+    bool HandleCommand(TSituation* situation, int32_t command) override;
+    int32_t GetSecondMenuCommand() const override;
     void CopyFrom(const TOptions& other) override;
+    void ResetToDefaults() override;
 
-    bool AreLabelsShown() const { return mLabelsShown; }
-    // Stores the switch and tells the listeners (21).
+    // ---- the options panel's row ----
+    void GetItemName(LString& text) const override { GetHandlerName(text); }
+    bool IsItemChecked() const override { return IsEnabled(); }
+    void CheckItem() override { SetEnabled(true); }
+    void UncheckItem() override { SetEnabled(false); }
+    bool HasLabelColumn() const override { return true; }
+    bool AreLabelsShown() const override { return mLabelsShown; }
+    void ToggleLabels() override { SetLabelsShown(!mLabelsShown); }
+
+    // Stores the switch and tells the listeners (21), also when it does not change.
     void SetLabelsShown(bool shown);
 
+    // The label font, as the text face the layers draw with.
+    struct TextStyle {
+        LStr255 name;
+        int32_t size = 9;
+        int32_t kind = kDefaultFamily;
+        int32_t style = 0;
+        enum : int32_t { kSystemFamily = 0, kDefaultFamily = 1, kNamedFamily = 2 };
+        void Reset();
+        // A non-empty name makes the family a named one.
+        void SetName(const LString& text);
+    };
+    const TextStyle& GetTextStyle() const { return *mTextStyle; }
+    TextStyle& GetTextStyle() { return *mTextStyle; }
+    const TRGBColor& GetLabelColour() const { return mLabelColour; }
+    const TRGBColor& GetSecondLabelColour() const { return mSecondLabelColour; }
+    void SetLabelColour(const TRGBColor& colour) { mLabelColour = colour; }
+    void SetSecondLabelColour(const TRGBColor& colour) { mSecondLabelColour = colour; }
+    int32_t GetLabelViewPaneId() const { return mLabelViewPaneId; }
+    void SetLabelViewPaneId(int32_t id) { mLabelViewPaneId = id; }
+
 private:
-    bool mLabelsShown = true;
+    int32_t mLabelViewPaneId = -1;
+    TRGBColor mLabelColour = kDefaultLabelColour;
+    TRGBColor mSecondLabelColour{0, 0, 0};
+    std::unique_ptr<TextStyle> mTextStyle;
+    bool mLabelsShown = false;
+};
+
+// Option sets recreated from streams by their class id. A creator makes a set of the class
+// with its identity; null when the id is not registered.
+using TOptionsCreator = std::function<std::unique_ptr<TOptions>()>;
+void RegisterOptionsClass(uint32_t classId, TOptionsCreator creator);
+std::unique_ptr<TOptions> CreateOptionsFromRegistry(uint32_t classId);
+
+// The process-wide version with which nested binary readers read (33 at start); the
+// option-set block reader sets it to the version of the data it reads.
+int32_t GetGlobalFileVersion();
+void SetGlobalFileVersion(int32_t version);
+
+// An ordered list of option sets; it owns none of them. Each operation applies to every
+// entry in order.
+class TOptionsList : public std::vector<TOptions*> {
+public:
+    TOptionsList() = default;
+    TOptionsList(std::initializer_list<TOptions*> sets) : std::vector<TOptions*>(sets) {}
+    void ReadFromValueList(const TValueList& list) const;
+    void WriteToValueList(TValueList& list) const;
+    void ResetAllToDefaults() const;
+    // The option-set block: a count, then for each set its record framed by its length.
+    void WriteToStream(LStream& stream, int32_t version) const;
+    // Each record updates the first set of its kind; unknown classes are skipped by their
+    // length (version 3 on). Throws on a record whose length disagrees.
+    void ReadFromStream(LStream& stream, int32_t version) const;
+    bool HandleCommand(TSituation* situation, int32_t command) const;
+    void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
+                          LString& name) const;
 };

@@ -25,7 +25,7 @@ void TScene::CreateMediaAndEnvironment(double scale) {
     RegisterClockScene(this);
     mSceneSerial = gNextSceneSerial;
     gNextSceneSerial += 10000;
-    mFullRedrawRequested = true;
+    mFullRedraw = true;
     mDrawing = false;
     int16_t width = 0;
     int16_t height = 0;
@@ -40,6 +40,7 @@ void TScene::CreateMediaAndEnvironment(double scale) {
 }
 
 TScene::~TScene() {
+    UnbindAssociates();
     if (GetCurrentScene() == this) SetCurrentScene(nullptr);
     StopTimer();
     mProjector.reset();
@@ -70,66 +71,15 @@ TClockOwner* TScene::GetClockOwner() { return mSituation; }
 
 // ---- drawing ----
 
-void TScene::DrawNow() { DrawPane(nullptr, true, true); }
-
-void TScene::DrawContent() {
-    if (mDrawing || mSituation == nullptr) return;
-    mDrawing = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{mDrawing};
-    ++mSceneSerial;   // the frame's stamp
-    // Through GDI the frame is drawn whole into the surface and copied in one blit.
-    QDRect frame;
-    GetFrameRectLocal(frame);
-    TTavrinGDI& gdi = TTavrinGDI::Get();
-    GrafPtr port = GetCurrentPort();
-    HWND window = gdi.CurrentWindow();
-    HDC dc = gdi.CurrentDC();
-    const bool offscreen = !mOpenGL && mEnvironment->Allocate(2, frame, QDPoint{});
-    if (!offscreen) {
-        DrawLayers();
-    } else {
-        mEnvironment->BeginDrawing();
-        try {
-            DrawLayers();
-        } catch (...) {
-            mEnvironment->FinishDrawing();
-            gdi.SelectToolboxPort(port);
-            gdi.SetTarget(window, dc);
-            throw;
-        }
-        mEnvironment->FinishDrawing();
-        gdi.SelectToolboxPort(port);
-        gdi.SetTarget(window, dc);
-        mEnvironment->CopyToWindow();
-    }
-    ++mFramesDrawn;
-    mFullRedrawRequested = false;
-}
-
-void TScene::DrawLayers() {
-    for (int32_t i = 0; i < mSituation->CountLayers(); ++i) {
-        TLayer* layer = mSituation->GetLayer(i);
-        layer->SetScene(this);
-        layer->PrepareForDraw(this, 0, false);
-    }
-    for (int32_t i = 0; i < mSituation->CountLayers(); ++i) {
-        TLayer* layer = mSituation->GetLayer(i);
-        if (layer->GetOptions() == nullptr || layer->IsShown()) layer->Draw(this, 0, false);
-    }
-}
-
 void TScene::ForceFullRedraw() {
-    mFullRedrawRequested = true;
+    mFullRedraw = true;
     InvalidateFrame();
 }
 
 bool TScene::Update(bool now) {
     if (now) DrawNow();
     else InvalidateFrame();
-    return mFullRedrawRequested;
+    return mFullRedraw;
 }
 
 // ---- periodic work ----
@@ -145,14 +95,14 @@ void TScene::UpdateRedrawRate() {
     TFlowingTime* time = mSituation != nullptr ? mSituation->GetTime() : nullptr;
     input.realTime = time != nullptr && time->IsRealTime();
     const double rate = ComputeRedrawRate(input);
-    const double wanted = RedrawInterval(rate, mOpenGL);
+    const double wanted = RedrawInterval(rate, IsOpenGLActive());
     if (IsTimerRunning() && std::abs(GetPeriod() - wanted) < 1e-12) return;
     LeaveIdlers();
     SetTimerInterval(1.0 / rate);
 }
 
 void TScene::SetTimerInterval(double seconds) {
-    if (!mOpenGL) seconds *= kGdiSlowdown;
+    if (!IsOpenGLActive()) seconds *= kGdiSlowdown;
     StartTimer(seconds);
 }
 
@@ -227,6 +177,19 @@ void TScene::ReceiveMessage(TMessage* message) {
             break;
         case msg_RunningModeChanged:
             UpdateRedrawRate();
+            break;
+        case msg_SuspendSceneDrawing:
+            mDrawingSuspended = true;
+            break;
+        case msg_ResumeSceneDrawing:
+            mDrawingSuspended = false;
+            break;
+        case msg_ResumeSceneAndDraw:
+            if (!mRedrawDeferred) break;
+            mDrawingSuspended = false;
+            mDrawingMode = kInteractiveDrawing;
+            DrawNow();
+            mDrawingMode = kNormalDrawing;
             break;
         default:
             break;

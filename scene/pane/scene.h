@@ -12,6 +12,8 @@
 #include "framework/views/view.h"
 #include "scene/options/magnitude_options.h"
 #include "foundation/time/clock_owner.h"
+#include "scene/options/scene_association.h"
+#include "scene/pane/scene_frame_parts.h"
 #include "scene/view/field_of_view.h"
 #include "scene/view/projector.h"
 
@@ -19,6 +21,13 @@ class TScreenEnvironment;
 class TSituation;
 
 constexpr int32_t msg_ScenePaneResized = 10006;
+// Sent by the panels and toolbars while they slide: suspend drawing, resume without a
+// frame, resume drawing the frame that was asked for meanwhile.
+constexpr int32_t msg_SuspendSceneDrawing = 23243;
+constexpr int32_t msg_ResumeSceneDrawing = 23240;
+constexpr int32_t msg_ResumeSceneAndDraw = 23242;
+constexpr uint8_t kNormalDrawing = 1;
+constexpr uint8_t kInteractiveDrawing = 2;
 constexpr uint8_t kSceneKindNeverCurrent = 4;
 constexpr uint8_t kNoSceneTool = 8;
 
@@ -28,7 +37,8 @@ class TScene : public LView,
                public LCommander,
                public LPeriodical,
                public TClockScene,
-               public TMagnitudeFrame {
+               public TMagnitudeFrame,
+               public TSceneAssociationHost {
 public:
     // A scene built in code: initialised at once, at the scale given (-1 the default). Its
     // situation is its supercommander.
@@ -42,18 +52,63 @@ public:
     // Every scene: drawn at once (now) or only invalidated.
     static void RedrawAllScenes(bool now);
 
-    // ---- drawing ----
+    // ---- drawing (the frame pass: scene_frame.cpp) ----
+    // The pane's draw, whatever asked for it, is one whole frame.
+    void DrawPane(RgnHandle updateRegion, bool withSubpanes, bool withSelf) override;
     void DrawContent() override;
-    // Draws the whole scene at once.
+    void PrintContent(const PanelSpec& panel) override;
+    bool EstablishFocus(LPane* pane) override;
+    // Draws the whole scene at once (only marks a deferred frame while drawing is suspended).
     void DrawNow();
-    void ForceFullRedraw();
+    virtual void RenderScene(const QDRect& updateRect, uint8_t mode);
+    virtual void PrepareFrame(bool useOpenGL);
+    virtual void FinishFrame(bool useOpenGL);
+    virtual void AfterFrameHook() {}
+    virtual void GetOffscreenBounds(QDRect& bounds);
+    void GetFrameRect(QDRect& rect);
+    FRect GetViewRectF();
+    void ForceFullRedraw() override;
     void UpdateNow() { DrawNow(); }
     bool Update(bool now);
-    bool IsFullRedrawPending() const override { return mFullRedrawRequested; }
+    bool IsFullRedrawPending() const override { return mFullRedraw; }
     TClockOwner* GetClockOwner() override;
-    // Through GDI until the OpenGL drawer is attached.
-    bool IsOpenGLActive() const { return mOpenGL; }
-    void SetOpenGLActive(bool on) { mOpenGL = on; }
+    // The OpenGL drawer attached to the scene, when one is active; GDI otherwise.
+    bool IsOpenGLActive() const { return mGLDrawer != nullptr && mGLDrawer->IsActive(); }
+    void SetGLDrawer(TSceneGLDrawer* drawer) { mGLDrawer = drawer; }
+    TSceneGLDrawer* GetGLDrawer() const { return mGLDrawer; }
+    // The label placement's steps in the frame (none until one is set).
+    void SetLabelSteps(TFrameLabelSteps* steps) { mLabelSteps = steps; }
+    bool IsDrawingOnWhite() const { return mPrinting || mDrawnOnWhite; }
+    void InvertForWhiteSky();
+    // Keeps the offscreen buffer across a run of immediate redraws; false when it could
+    // not be allocated (the caller then skips its change).
+    bool HoldOffscreenBuffer(const QDRect& rect, QDPoint origin);
+    void ReleaseOffscreenBuffer(const QDRect& rect, QDPoint origin);
+    TScreenEnvironment* GetOffscreenSurface() const { return mEnvironment.get(); }
+
+    // ---- overlays (scene_overlays.cpp) ----
+    virtual void DrawFixedTexture(const QDRect& updateRect) {}
+    virtual void DrawGroundPicture(const QDRect& updateRect);
+    void DrawDropHighlight();
+    void ReportDrawingTotals();
+    void SetDropHover(bool on) { mDropHover = on; }
+    void SetBorderWidth(int16_t width) { mBorderWidth = width; }
+
+    // ---- frame state ----
+    bool IsPrinting() const { return mPrinting; }
+    bool IsInFrame() const { return mInFrame; }
+    uint32_t GetFrameCounter() const { return mFrameCounter; }
+    uint8_t GetDrawingMode() const { return mDrawingMode; }
+    void SetDrawingMode(uint8_t mode) { mDrawingMode = mode; }
+    bool IsDrawingSuspended() const { return mDrawingSuspended; }
+    bool IsRedrawDeferred() const { return mRedrawDeferred; }
+    void SetDeferredFullRedraw() { mDeferredFullRedraw = true; }
+    double GetDrawMilliseconds() const { return mDrawMilliseconds; }
+    double GetIntervalMilliseconds() const { return mIntervalMilliseconds; }
+    double GetPrintScaleH() const { return mPrintScaleH; }
+    double GetPrintScaleV() const { return mPrintScaleV; }
+    TSceneCandidateSlot& GetCandidate(int which) { return which == 0 ? mCandidateA : mCandidateB; }
+    bool ArePickRectsActive() const { return mPickRectsActive; }
 
     // ---- periodic work ----
     void UpdateRedrawRate();
@@ -88,18 +143,44 @@ public:
 
 private:
     void CreateMediaAndEnvironment(double scale);
-    void DrawLayers();
+    void DrawLayerPasses(const QDRect& updateRect, uint8_t mode);
+    void DrawOffscreen();
+    void RunLabelStep(TLabelStep step);
+    void FinishTiming(double drawMilliseconds);
 
     TSituation* mSituation;
     std::unique_ptr<TProjector> mProjector;
     std::unique_ptr<TScreenEnvironment> mEnvironment;   // the frame is drawn here, then blitted
+    TSceneGLDrawer* mGLDrawer = nullptr;
+    TFrameLabelSteps* mLabelSteps = nullptr;
     int32_t mSceneSerial = 0;
     double mHomeScale = 0.0;
     uint8_t mSceneKind = 0;
     uint8_t mSceneTool = kNoSceneTool;
     bool mMayBecomeCurrent;
-    bool mFullRedrawRequested = true;
     bool mDrawing = false;
-    bool mOpenGL = false;
     int32_t mFramesDrawn = 0;
+
+    // Frame state.
+    bool mPrinting = false;
+    bool mPrintInColour = false;
+    double mPrintScaleH = 1.0;
+    double mPrintScaleV = 1.0;
+    bool mDrawnOnWhite = false;
+    bool mInFrame = false;
+    uint32_t mFrameCounter = 0;
+    bool mFullRedraw = true;
+    bool mDeferredFullRedraw = false;
+    bool mLabelsRebuilt = false;
+    bool mDrawingSuspended = false;
+    bool mRedrawDeferred = false;
+    bool mBufferHeld = false;
+    uint8_t mDrawingMode = kNormalDrawing;
+    bool mPickRectsActive = false;
+    TSceneCandidateSlot mCandidateA;
+    TSceneCandidateSlot mCandidateB;
+    double mDrawMilliseconds = 0.0;
+    double mIntervalMilliseconds = 0.0;
+    bool mDropHover = false;
+    int16_t mBorderWidth = 2;
 };

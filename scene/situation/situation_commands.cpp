@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "foundation/io/memory_streams.h"
-#include "foundation/messaging/action.h"
 #include "foundation/time/localizer.h"
+#include "scene/options/options_action.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -14,44 +14,8 @@ namespace {
 constexpr int32_t cmd_ResetViewOptions = 4501;
 constexpr int32_t cmd_LabelsOnOff = 5110;
 constexpr int32_t cmd_LabelsShownState = 5121;
-constexpr int16_t kUndoTextsListID = 11000;
 constexpr int16_t kToggleTextsListID = 10175;
 constexpr uint16_t kCheckMark = 18;
-constexpr int32_t kOptionSnapshotBlock = 1000;
-constexpr int32_t kSnapshotVersion = 33;
-
-void WriteSets(const TOptionsList& sets, LStream& stream) {
-    for (TOptions* set : sets) set->WriteToStream(stream, kSnapshotVersion);
-}
-
-void ReadSets(const TOptionsList& sets, LStream& stream) {
-    stream.Seek(0, kStreamFromStart);
-    for (TOptions* set : sets) set->ReadFromStream(stream, kSnapshotVersion);
-}
-
-// Undo and redo swap the option sets with the snapshot the action keeps.
-class TOptionsAction : public LAction {
-public:
-    TOptionsAction(std::unique_ptr<TFastHandleStream> snapshot, TSituation* situation, int16_t item)
-        : LAction(kUndoTextsListID, item, true), mSnapshot(std::move(snapshot)), mSituation(situation) {}
-
-protected:
-    void PerformRedo() override { Swap(); }
-    void PerformUndo() override { Swap(); }
-
-private:
-    void Swap() {
-        auto now = std::make_unique<TFastHandleStream>(kOptionSnapshotBlock);
-        WriteSets(mSituation->GetOptionsList(), *now);
-        ReadSets(mSituation->GetOptionsList(), *mSnapshot);
-        mSnapshot = std::move(now);
-        mSituation->SetModified(true);
-        mSituation->BroadcastRefresh(true);
-    }
-
-    std::unique_ptr<TFastHandleStream> mSnapshot;
-    TSituation* mSituation;
-};
 
 bool LabelsShown(TSituation& situation) {
     bool enabled = false;
@@ -112,8 +76,7 @@ bool TSituation::HandleCommand(CommandT command, void* parameter) {
     }
     if (command == cmd_ResetViewOptions || command == cmd_LabelsOnOff) {
         const bool shown = command == cmd_LabelsOnOff && LabelsShown(*this);
-        auto snapshot = std::make_unique<TFastHandleStream>(kOptionSnapshotBlock);
-        WriteSets(mOptionsList, *snapshot);
+        auto snapshot = SnapshotOptionSets(*this);
         if (command == cmd_ResetViewOptions) {
             for (TOptions* set : mOptionsList) set->ResetToDefaults();
         } else {

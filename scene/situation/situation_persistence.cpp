@@ -15,6 +15,7 @@
 #include "location/stationary_location.h"
 #include "location/location.h"
 #include "location/planet_location.h"
+#include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -24,7 +25,6 @@ constexpr int32_t kSnapshotBlockSize = 2000;
 constexpr uint32_t kLostUserObjectId = 'USel';
 constexpr int32_t kLostUserObjectBytes = 30;
 constexpr int32_t kMaxSelectionCount = 100000;
-constexpr int32_t kMaxOptionSets = 10000;
 constexpr int32_t kAllGroups = 2147483646;
 constexpr int16_t kModeKey = 1;
 constexpr int16_t kSelectionCountKey = 4;
@@ -38,28 +38,25 @@ struct TransferScope {
     TSituation* previous;
 };
 
-TOptions* FindOptionSet(const TOptionsList& list, int32_t id) {
-    for (TOptions* set : list)
-        if (set->GetId() == id) return set;
-    return nullptr;
-}
-
-void WriteOptionSets(const TOptionsList& list, LStream& stream, int32_t version) {
-    stream.WriteLong(int32_t(list.size()));
-    for (TOptions* set : list) {
-        stream.WriteLong(set->GetId());
-        set->WriteToStream(stream, version);
+// The option sets go through the options manager when the program has one (capture, then
+// its block or value list; read back and applied), else straight from the situation's own.
+void WriteOptionSets(TSituation& situation, LStream& stream, int32_t version) {
+    if (UOptions* manager = UOptions::Get()) {
+        manager->CaptureFromSituation(situation);
+        manager->WriteOptionSets(stream, version);
+    } else {
+        situation.GetOptionsList().WriteToStream(stream, version);
     }
 }
 
-// Sets carry no length: a set this situation does not have cannot be passed over.
-void ReadOptionSets(const TOptionsList& list, LStream& stream, int32_t version) {
-    const int32_t count = stream.ReadLong();
-    if (count < 0 || count > kMaxOptionSets) ThrowLException(kAssertCode);
-    for (int32_t i = 0; i < count; ++i) {
-        TOptions* set = FindOptionSet(list, stream.ReadLong());
-        if (set == nullptr) ThrowLException(kNilPointerCode);
-        set->ReadFromStream(stream, version);
+void ReadOptionSets(TSituation& situation, LStream& stream, int32_t version) {
+    if (UOptions* manager = UOptions::Get()) {
+        // Captured first: a set without a record keeps this situation's values.
+        manager->CaptureFromSituation(situation);
+        manager->ReadOptionSets(stream, version);
+        manager->ApplyToSituation(situation, true);
+    } else {
+        situation.GetOptionsList().ReadFromStream(stream, version);
     }
 }
 
@@ -96,8 +93,13 @@ void TSituation::WriteToValueList(TValueList& list) {
     const int32_t n = mSelection->GetCount();
     list.SetLong(kSituationKeysListID, kSelectionCountKey, n, false);
     for (int32_t i = 0; i < n; ++i) mSelection->GetItem(i)->WriteToValueList(list, n - i);
-    StoreOwnOptions();
-    for (TOptions* set : mOptionsList) set->WriteToValueList(list);
+    if (UOptions* manager = UOptions::Get()) {
+        manager->CaptureFromSituation(*this);
+        manager->WriteToValueList(list);
+    } else {
+        StoreOwnOptions();
+        mOptionsList.WriteToValueList(list);
+    }
     if (mRoot) mRoot->WriteShowFlagsToValueList(list);
 }
 
@@ -149,8 +151,15 @@ void TSituation::ReadValueListBody(const TValueList& list) {
             if (object && object->IsValid()) mSelection->Append(std::move(object));
         }
     }
-    for (TOptions* set : mOptionsList) set->ReadFromValueList(list);
-    StoreOwnOptions();
+    if (UOptions* manager = UOptions::Get()) {
+        // Captured first: a key the document lacks keeps this situation's value.
+        manager->CaptureFromSituation(*this);
+        manager->ReadFromValueList(list);
+        manager->ApplyToSituation(*this, true);
+    } else {
+        mOptionsList.ReadFromValueList(list);
+        StoreOwnOptions();
+    }
     SendPlain(msg_SituationReplaced);
     if (mRoot) mRoot->ReadShowFlagsFromValueList(list);
 }
@@ -167,7 +176,7 @@ void TSituation::WriteToStream(LStream& stream, int32_t version) {
     stream.WriteLong(mSelection->GetCount());
     for (int32_t i = 0; i < mSelection->GetCount(); ++i) mSelection->GetItem(i)->WriteToStream(stream);
     StoreOwnOptions();
-    WriteOptionSets(mOptionsList, stream, version);
+    WriteOptionSets(*this, stream, version);
     if (mRoot) mRoot->WriteShowFlagsToStream(stream, version);
 }
 
@@ -232,7 +241,7 @@ void TSituation::ReadStreamBody(LStream& stream, int32_t version) {
         if (object && object->IsValid()) mSelection->Append(std::move(object));
     }
 
-    ReadOptionSets(mOptionsList, stream, version);
+    ReadOptionSets(*this, stream, version);
     StoreOwnOptions();
     if (lostUserObjects) {
         for (int16_t item : {int16_t(12), int16_t(13)}) {

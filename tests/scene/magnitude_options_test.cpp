@@ -82,7 +82,7 @@ TEST(MagnitudeOptions, StreamFromVersion21On) {
     for (int32_t version : {20, 21, 33}) {
         LHandleStream stream;
         source.WriteToStream(stream, version);
-        stream.Seek(0, kStreamFromStart);
+        stream.Seek(4, kStreamFromStart);   // past the class id
         TMagnitudeOptions copy;
         copy.magnitudeOffset = 77;
         copy.ReadFromStream(stream, version);

@@ -15,18 +15,33 @@
 namespace scene_test {
 
 // A label option set that answers one command of its own (a toggle of its shown switch).
+// Its class id carries its kind, so that a stream record finds the set of its layer.
 class CommandOptions : public TLabelOptions {
 public:
     explicit CommandOptions(int32_t command) : mCommand(command) {}
-    void GetCommandStatus(TSituation*, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
-                          LString&) override {
-        if (command != mCommand || mCommand == 0) return;
+    uint32_t GetClassId() const override { return ClassIdOf(GetKindId()); }
+    static uint32_t ClassIdOf(int32_t kind) { return (uint32_t('C') << 24) | (uint32_t(kind) & 0xFFFFFF); }
+    // Streams recreate the set with its identity.
+    static void Register(int32_t command, int32_t kind, const LString& name) {
+        LStr255 copy(name);
+        RegisterOptionsClass(ClassIdOf(kind), [command, kind, copy] {
+            auto set = std::make_unique<CommandOptions>(command);
+            set->SetIdentity(kind, copy);
+            return set;
+        });
+    }
+    void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
+                          LString& name) override {
+        if (command != mCommand || mCommand == 0) {
+            TLabelOptions::GetCommandStatus(situation, command, enabled, usesMark, mark, name);
+            return;
+        }
         enabled = true;
         usesMark = true;
         mark = IsEnabled() ? 18 : 0;
     }
-    bool HandleCommand(TSituation*, int32_t command) override {
-        if (command != mCommand || mCommand == 0) return false;
+    bool HandleCommand(TSituation* situation, int32_t command) override {
+        if (command != mCommand || mCommand == 0) return TLabelOptions::HandleCommand(situation, command);
         SetEnabled(!IsEnabled());
         ++handled;
         return true;
@@ -45,6 +60,8 @@ public:
         LStr255 name;
         handler->GetName(name);
         options->SetIdentity(setId, name);
+        options->SetLabelsShown(true);
+        CommandOptions::Register(command, setId, name);
         SetOptions(std::move(options));
         if (searchOrder != 0) SetSearchOrder(searchOrder);
     }
@@ -68,7 +85,14 @@ public:
             text.AssignRaw(name, std::strlen(name));
             SetName(text);
         }
-        SetOptionSets(std::make_unique<CommandOptions>(0), std::make_unique<CommandOptions>(0));
+        auto current = std::make_unique<CommandOptions>(0);
+        auto scratch = std::make_unique<CommandOptions>(0);
+        LStr255 setName;
+        GetName(setName);
+        current->SetIdentity(kindId, setName);
+        scratch->SetIdentity(kindId, setName);
+        CommandOptions::Register(0, kindId, setName);
+        SetOptionSets(std::move(current), std::move(scratch));
     }
     std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
         ++layersMade;

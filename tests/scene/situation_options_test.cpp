@@ -103,6 +103,7 @@ TEST(SituationOptions, StreamVersions) {
         LHandleStream stream;
         source.WriteToStream(stream, version);
         stream.Seek(0, kStreamFromStart);
+        EXPECT_EQ(stream.ReadULong(), uint32_t('SiOp'));   // the list's reader takes the class id
         TSituationOptions copy;
         copy.nearObjectsShown = false;
         copy.nearObjectsLimit = 99;
@@ -124,7 +125,7 @@ TEST(SituationOptions, NaNInAStreamKeepsTheField) {
     source.timeSpan = std::numeric_limits<double>::infinity();
     LHandleStream stream;
     source.WriteToStream(stream, 33);
-    stream.Seek(0, kStreamFromStart);
+    stream.Seek(4, kStreamFromStart);
     TSituationOptions copy;
     copy.ReadFromStream(stream, 33);
     EXPECT_EQ(copy.snapshotPeriod, 10.0);

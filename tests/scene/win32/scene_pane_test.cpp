@@ -15,6 +15,7 @@
 #include "tests/framework/win32/pane_test_support.h"
 #include "tests/framework/win32/window_test_support.h"
 #include "tests/scene/scene_test_support.h"
+#include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/test_environment.h"
 
@@ -60,15 +61,11 @@ public:
     FillLayer* last = nullptr;
 };
 
-class ScenePane : public pane_test::PaneTest {
+class ScenePane : public SceneWindowTest {
 protected:
     void SetUp() override {
-        caelix_test::EnsureFrameworkClasses();
-        mSavedFrame = gFrameWindow;
-        mFrame = CreateFrameWindow(GetModuleHandleA(nullptr));
-        ASSERT_NE(mFrame, nullptr) << "the tests need a display";
-        gFrameWindow = mFrame;
-        PaneTest::SetUp();
+        SceneWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         mSavedPreferences = GetScenePreferences();
         auto handler = std::make_unique<FillLH>();
         fill = handler.get();
@@ -78,12 +75,9 @@ protected:
         SetHandlerList(nullptr);
     }
     void TearDown() override {
-        PaneTest::TearDown();   // the scenes go with the host, before their situation
+        SceneWindowTest::TearDown();
         situation.reset();
         GetScenePreferences() = mSavedPreferences;
-        gFrameWindow = mSavedFrame;
-        DestroyWindow(mFrame);
-        caelix_test::PumpPending();
     }
 
     TScene* MakeScene(int16_t width, int16_t height, double scale = -1.0) {
@@ -114,18 +108,9 @@ protected:
         return true;
     }
 
-    COLORREF PixelAt(int x, int y) {
-        HDC dc = GetDC(host->Window());
-        const COLORREF colour = GetPixel(dc, x, y);
-        ReleaseDC(host->Window(), dc);
-        return colour;
-    }
-
     TLHList handlers;
     FillLH* fill = nullptr;
     std::unique_ptr<TSituation> situation;
-    HWND mFrame = nullptr;
-    OSWindowHandle mSavedFrame = nullptr;
     TScenePreferences mSavedPreferences;
 };
 
@@ -139,13 +124,15 @@ TEST_F(ScenePane, TicksAtThePreferenceRateAndSevenTimesSlowerThroughGdi) {
     EXPECT_TRUE(WaitForFrames(scene, 3));
     EXPECT_GE(fill->last->frames, 3);
 
-    scene->SetOpenGLActive(true);
+    StubDrawer drawer;
+    scene->SetGLDrawer(&drawer);
     scene->UpdateRedrawRate();
     EXPECT_NEAR(scene->GetPeriod(), 1.0 / 35.0, 1e-12);
 
     // Real-time flow halves the rate; the scene hears the running state change.
     situation->GetTime()->SetRealTimeRate(1.0, true);
     EXPECT_NEAR(scene->GetPeriod(), 2.0 / 35.0, 1e-12);
+    scene->SetGLDrawer(nullptr);
     delete scene;
 }
 

@@ -1,0 +1,41 @@
+#include "scene/pane/scene_frame_parts.h"
+
+#include "scene/selection/selection.h"
+
+namespace {
+TScenePluginHooks* gPluginHooks = nullptr;
+}
+
+bool TSceneCandidateSlot::Offer(float v, float h, double offeredScore, std::unique_ptr<TSelection>& offered) {
+    if (!(offeredScore < score)) return false;
+    if (!(rect.top <= v && v < rect.bottom && rect.left <= h && h < rect.right)) return false;
+    object = std::move(offered);
+    point = FPoint{v, h};
+    score = offeredScore;
+    return true;
+}
+
+void TSceneCandidateSlot::Reset() {
+    object.reset();
+    score = kEmptyScore;
+}
+
+TFrameTiming& GetFrameTiming() {
+    static TFrameTiming timing;
+    return timing;
+}
+
+TScenePluginHooks* GetScenePluginHooks() { return gPluginHooks; }
+void SetScenePluginHooks(TScenePluginHooks* hooks) { gPluginHooks = hooks; }
+
+TSceneFramePreferences& GetSceneFramePreferences() {
+    static TSceneFramePreferences preferences;
+    return preferences;
+}
+
+namespace {
+TFrameStatistics* gStatistics = nullptr;
+}
+
+TFrameStatistics* GetFrameStatistics() { return gStatistics; }
+void SetFrameStatistics(TFrameStatistics* statistics) { gStatistics = statistics; }

@@ -1,0 +1,111 @@
+#pragma once
+// The parts of a scene's frame that need no window: the two candidate slots that keep the
+// best object under the location's pick rectangles, the smoothed frame time of all scenes,
+// and the seams through which the drawer, the label placement and the plug-ins join the
+// frame from elsewhere.
+#include <cstdint>
+#include <memory>
+
+#include "foundation/geometry/points_rects.h"
+#include "scene/selection/selection.h"
+
+class TScene;
+
+// The draw orders that anchor the frame: the first layer after the background, the layer
+// after which the labels claimed so far are drawn, and the solar-system layer, before
+// which White Sky inverts what is drawn.
+constexpr int32_t kFirstSkyLayerOrder = 3000;
+constexpr int32_t kEarlyLabelsLayerOrder = 7000;
+constexpr int32_t kSolarSystemLayerOrder = 10000;
+
+// Keeps the lowest-scoring object offered inside its rectangle.
+struct TSceneCandidateSlot {
+    static constexpr double kEmptyScore = 1e40;
+
+    double score = kEmptyScore;
+    FPoint point;
+    FRect rect;
+    std::unique_ptr<TSelection> object;
+
+    // Accepted when the score is strictly lower and the point lies in the half-open
+    // rectangle: the slot then takes the object. Otherwise the caller keeps it.
+    bool Offer(float v, float h, double offeredScore, std::unique_ptr<TSelection>& offered);
+    // Deletes the kept object; the score goes back to empty.
+    void Reset();
+};
+
+// The drawing time of the frames of every scene, smoothed over about forty frames, and the
+// counter of frame starts of any scene.
+struct TFrameTiming {
+    static constexpr double kInitialAverage = 50.0;
+    static constexpr double kSmoothing = 40.0;
+
+    double averageDrawMilliseconds = kInitialAverage;
+    uint32_t sceneFrameCounter = 0;
+
+    void AddFrame(double drawMilliseconds) {
+        averageDrawMilliseconds = averageDrawMilliseconds - averageDrawMilliseconds / kSmoothing +
+                                  drawMilliseconds / kSmoothing;
+    }
+};
+TFrameTiming& GetFrameTiming();
+
+// The OpenGL path of a scene: the drawer attached to it. Without one (or while it is not
+// active) the scene draws through GDI into its offscreen surface.
+class TSceneGLDrawer {
+public:
+    virtual ~TSceneGLDrawer() = default;
+    virtual bool IsActive() const = 0;
+    // The drawer's context becomes the drawing port's.
+    virtual void MakeCurrent() = 0;
+    virtual void BeginFrame(TScene& scene) = 0;
+    virtual void EndFrame(TScene& scene) = 0;
+    virtual void SwapBuffers(TScene& scene) = 0;
+    // Turns every pixel of the rectangle into its complement; true when it did.
+    virtual bool InvertRect(const FRect& rect) = 0;
+};
+
+// Where the frame hands over to the label placement, in frame order.
+enum class TLabelStep : uint8_t {
+    kFrameStart,          // discard stale label state, clear the drawn marks
+    kBeforeSolarSystem,   // gather the selection labels and place the label sources
+    kAfterSolarSystem,    // the solar system's own label sources
+    kAfterEarlyLabels,    // the labels claimed so far
+    kFrameEnd,            // the labels not yet drawn
+};
+
+class TFrameLabelSteps {
+public:
+    virtual ~TFrameLabelSteps() = default;
+    virtual void Run(TScene& scene, TLabelStep step) = 0;
+};
+
+// What the plug-in manager hears of a frame; none while no plug-ins are loaded.
+class TScenePluginHooks {
+public:
+    virtual ~TScenePluginHooks() = default;
+    virtual void SendBeforeSceneDraw(TScene& scene) = 0;
+    virtual void SelectActiveHooks(TScene& scene) = 0;
+    virtual void SendAfterSceneDraw(TScene& scene) = 0;
+};
+TScenePluginHooks* GetScenePluginHooks();
+void SetScenePluginHooks(TScenePluginHooks* hooks);
+
+// The application's preferences that the frame reads.
+struct TSceneFramePreferences {
+    bool zenithNadirMarkers = false;   // the pole markers of interactive frames
+    bool groundPictureLimit = false;   // the ground picture only on a planet, at most 120 km up
+    bool reportStatistics = false;     // the drawing times go to the statistics window
+};
+TSceneFramePreferences& GetSceneFramePreferences();
+
+// The developer statistics window, when it exists.
+class TFrameStatistics {
+public:
+    virtual ~TFrameStatistics() = default;
+    virtual void AddFrameRate(double averageDrawMilliseconds) = 0;
+    virtual void AddTextLine(const char* text) = 0;
+    virtual void AddValueLine(const char* title, double value, bool boxed) = 0;
+};
+TFrameStatistics* GetFrameStatistics();
+void SetFrameStatistics(TFrameStatistics* statistics);

@@ -1,0 +1,239 @@
+// One frame of a scene in a real window: two layers drawn through GDI into the offscreen
+// surface and copied to the window, the order of the frame's calls, White Sky, drawing
+// suspended by the sliding panels, the OpenGL seam and the frame timing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "foundation/os/frame_window.h"
+#include "render/port/tavrin_gdi.h"
+#include "render/surface/screen_environment.h"
+#include "scene/pane/scene.h"
+#include "tests/framework/win32/pane_test_support.h"
+#include "tests/framework/win32/window_test_support.h"
+#include "tests/scene/scene_test_support.h"
+#include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/test_environment.h"
+
+namespace {
+
+using namespace scene_test;
+
+std::vector<std::string> gCalls;
+
+const TRGBColor kBlue{0, 0, 0xFFFF};
+const TRGBColor kRed{0xFFFF, 0, 0};
+
+// Fills a rectangle of the frame with its colour; notes its calls and what it saw.
+class PaintLayer : public TLayer {
+public:
+    PaintLayer(TSituation* situation, TLayerHandler* handler, TRGBColor colour, FRect rect)
+        : TLayer(situation, handler), mColour(colour), mRect(rect) {
+        auto options = std::make_unique<TLabelOptions>();
+        LStr255 name;
+        handler->GetName(name);
+        options->SetIdentity(handler->GetKindId(), name);
+        SetOptions(std::move(options));
+    }
+    void PrepareForDraw(TScene*, intptr_t, bool) override { gCalls.push_back("prepare " + Name()); }
+    void DrawNearSurfaceBodyFirst(TScene*, intptr_t, bool) override { gCalls.push_back("near " + Name()); }
+    void Draw(TScene* scene, intptr_t argument, bool interactive) override {
+        gCalls.push_back("draw " + Name());
+        onWhite = scene->IsDrawingOnWhite();
+        sawInteractive = interactive;
+        update = *FrameUpdateRect(argument);
+        TTavrinGDI::Get().SetDrawColor(&mColour);
+        TTavrinGDI::Get().FillRectNoOutline(mRect);
+    }
+    std::string Name() const { return std::to_string(GetOrder()); }
+
+    bool onWhite = false;
+    bool sawInteractive = false;
+    QDRect update;
+
+private:
+    TRGBColor mColour;
+    FRect mRect;
+};
+
+class PaintLH : public TLayerHandler {
+public:
+    PaintLH(int32_t order, TRGBColor colour, FRect rect) : TLayerHandler(order, order), mColour(colour), mRect(rect) {}
+    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
+        auto layer = std::make_unique<PaintLayer>(situation, this, mColour, mRect);
+        last = layer.get();
+        return layer;
+    }
+    PaintLayer* last = nullptr;
+
+private:
+    TRGBColor mColour;
+    FRect mRect;
+};
+
+class RecordingSteps : public TFrameLabelSteps {
+public:
+    void Run(TScene&, TLabelStep step) override {
+        static const char* names[] = {"frame start", "before solar", "after solar", "early labels", "frame end"};
+        gCalls.push_back(std::string("labels ") + names[int(step)]);
+    }
+};
+
+class RecordingHooks : public TScenePluginHooks {
+public:
+    void SendBeforeSceneDraw(TScene&) override { gCalls.push_back("plug-ins before"); }
+    void SelectActiveHooks(TScene&) override { gCalls.push_back("plug-in hooks"); }
+    void SendAfterSceneDraw(TScene&) override { gCalls.push_back("plug-ins after"); }
+};
+
+class SceneFrame : public SceneWindowTest {
+protected:
+    void SetUp() override {
+        SceneWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        auto sky = std::make_unique<PaintLH>(3000, kBlue, FRect{0, 0, 80, 120});
+        auto solar = std::make_unique<PaintLH>(10000, kRed, FRect{10, 10, 30, 30});
+        skyHandler = sky.get();
+        solarHandler = solar.get();
+        handlers.AddHandler(std::make_unique<PaintLH>(9000, kBlue, FRect{}), false);   // the star kind
+        handlers.AddHandler(std::move(sky), false);
+        handlers.AddHandler(std::move(solar), false);
+        SetHandlerList(&handlers);
+        situation = std::make_unique<TSituation>();
+        SetHandlerList(nullptr);
+        // Only the two painting layers draw anything that matters: the star layer is hidden.
+        situation->FindLayer(9000)->GetOptions()->SetEnabled(false);
+        LPane::SetDefaultSuperView(host.get());
+        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, 120, 80), ViewRecord{}, situation.get(), -1.0, true);
+        scene->CompleteCreation();
+        scene->StopTimer();
+        scene->SetLabelSteps(&steps);
+        ShowWindow(host->Window(), SW_SHOW);
+        caelix_test::PumpPending();
+        gCalls.clear();
+    }
+    void TearDown() override {
+        SetScenePluginHooks(nullptr);
+        delete scene;
+        SceneWindowTest::TearDown();
+        situation.reset();
+    }
+
+    TLHList handlers;
+    PaintLH* skyHandler = nullptr;
+    PaintLH* solarHandler = nullptr;
+    std::unique_ptr<TSituation> situation;
+    TScene* scene = nullptr;
+    RecordingSteps steps;
+};
+
+TEST_F(SceneFrame, LayersPrepareThenDrawInOrderAroundTheLabelSteps) {
+    RecordingHooks hooks;
+    SetScenePluginHooks(&hooks);
+    const uint32_t counter = scene->GetFrameCounter();
+    scene->DrawNow();
+    const std::vector<std::string> expected = {
+        "plug-ins before", "labels frame start", "plug-in hooks", "prepare 3000", "prepare 9000",
+        "prepare 10000",   "near 10000",         "draw 3000",     "labels before solar", "draw 10000",
+        "labels after solar", "labels frame end", "plug-ins after"};
+    EXPECT_EQ(gCalls, expected);
+    EXPECT_EQ(PixelAt(100, 60), RGB(0, 0, 255));
+    EXPECT_EQ(PixelAt(20, 20), RGB(255, 0, 0));
+    EXPECT_NE(PixelAt(200, 150), RGB(0, 0, 255));   // outside the scene
+    // A normal frame: not interactive, the whole frame as update rectangle, two counts.
+    EXPECT_FALSE(skyHandler->last->sawInteractive);
+    EXPECT_EQ(skyHandler->last->update.right, 120);
+    EXPECT_EQ(skyHandler->last->update.bottom, 80);
+    EXPECT_EQ(scene->GetFrameCounter(), counter + 2);
+    EXPECT_FALSE(scene->IsInFrame());
+    EXPECT_FALSE(scene->IsFullRedrawPending());
+}
+
+TEST_F(SceneFrame, WhiteSkyInvertsWhatWasDrawnBeforeTheSolarSystem) {
+    situation->GetOptions().whiteSky = true;
+    scene->DrawNow();
+    EXPECT_EQ(PixelAt(100, 60), RGB(255, 255, 0));   // the blue sky, inverted
+    EXPECT_EQ(PixelAt(20, 20), RGB(255, 0, 0));      // drawn on the white sky
+    EXPECT_FALSE(skyHandler->last->onWhite);
+    EXPECT_TRUE(solarHandler->last->onWhite);
+    situation->GetOptions().whiteSky = false;
+    scene->DrawNow();
+    EXPECT_EQ(PixelAt(100, 60), RGB(0, 0, 255));
+    EXPECT_FALSE(solarHandler->last->onWhite);
+}
+
+TEST_F(SceneFrame, SuspendedDrawingDefersOneInteractiveFrame) {
+    TMessage suspend(msg_SuspendSceneDrawing);
+    TMessage resume(msg_ResumeSceneDrawing);
+    TMessage resumeAndDraw(msg_ResumeSceneAndDraw);
+    scene->ReceiveMessage(&suspend);
+    scene->DrawNow();
+    EXPECT_TRUE(gCalls.empty());
+    EXPECT_TRUE(scene->IsRedrawDeferred());
+    scene->ReceiveMessage(&resumeAndDraw);
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "draw 3000"), 1);
+    EXPECT_TRUE(skyHandler->last->sawInteractive);
+    EXPECT_EQ(scene->GetDrawingMode(), kNormalDrawing);
+    EXPECT_FALSE(scene->IsRedrawDeferred());
+    EXPECT_FALSE(scene->IsDrawingSuspended());
+
+    // Resuming without a frame asked for: nothing is drawn; 23242 alone keeps it suspended.
+    gCalls.clear();
+    scene->ReceiveMessage(&suspend);
+    scene->ReceiveMessage(&resumeAndDraw);
+    EXPECT_TRUE(scene->IsDrawingSuspended());
+    scene->DrawNow();
+    scene->ReceiveMessage(&resume);
+    EXPECT_TRUE(gCalls.empty());
+    EXPECT_FALSE(scene->IsDrawingSuspended());
+}
+
+TEST_F(SceneFrame, TheOpenGLPathTakesTheDrawerThroughOneSeam) {
+    StubDrawer drawer(&gCalls);
+    scene->SetGLDrawer(&drawer);
+    ASSERT_TRUE(scene->IsOpenGLActive());
+    // No buffer is needed on the OpenGL path.
+    EXPECT_TRUE(scene->HoldOffscreenBuffer(QDRect{0, 0, 80, 120}, QDPoint{}));
+    EXPECT_FALSE(scene->GetOffscreenSurface()->IsDrawable());
+    scene->DrawNow();
+    ASSERT_GE(gCalls.size(), 3u);
+    EXPECT_EQ(gCalls.front(), "gl begin");
+    EXPECT_EQ(gCalls[gCalls.size() - 2], "gl end");
+    EXPECT_EQ(gCalls.back(), "gl swap");
+    EXPECT_NE(std::find(gCalls.begin(), gCalls.end(), "draw 10000"), gCalls.end());
+    scene->SetGLDrawer(nullptr);
+}
+
+TEST_F(SceneFrame, AHeldBufferOutlivesItsFramesAndTimesAreSmoothed) {
+    QDRect frame{0, 0, 80, 120};
+    ASSERT_TRUE(scene->HoldOffscreenBuffer(frame, QDPoint{}));
+    const double before = GetFrameTiming().averageDrawMilliseconds;
+    const uint32_t starts = GetFrameTiming().sceneFrameCounter;
+    scene->DrawNow();
+    EXPECT_TRUE(scene->GetOffscreenSurface()->IsDrawable());
+    EXPECT_EQ(GetFrameTiming().sceneFrameCounter, starts + 1);
+    EXPECT_DOUBLE_EQ(GetFrameTiming().averageDrawMilliseconds,
+                     before - before / 40.0 + scene->GetDrawMilliseconds() / 40.0);
+    EXPECT_GE(scene->GetIntervalMilliseconds(), scene->GetDrawMilliseconds());
+    scene->ReleaseOffscreenBuffer(frame, QDPoint{});
+    EXPECT_FALSE(scene->GetOffscreenSurface()->IsDrawable());
+    // Without a held buffer each frame allocates its own and gives it back.
+    scene->DrawNow();
+    EXPECT_FALSE(scene->GetOffscreenSurface()->IsDrawable());
+    EXPECT_EQ(PixelAt(20, 20), RGB(255, 0, 0));
+}
+
+TEST_F(SceneFrame, DropHighlightIsBorderPlusOnePixelsThick) {
+    scene->SetDropHover(true);
+    scene->DrawNow();
+    const COLORREF highlight = PixelAt(0, 40);
+    EXPECT_EQ(GetBValue(highlight), 255);
+    EXPECT_EQ(PixelAt(2, 40), highlight);
+    EXPECT_EQ(PixelAt(3, 40), RGB(0, 0, 255));
+    EXPECT_EQ(PixelAt(119 - 2, 40), highlight);
+    EXPECT_EQ(PixelAt(119 - 3, 40), RGB(0, 0, 255));
+}
+
+}  // namespace
