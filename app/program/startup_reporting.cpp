@@ -4,7 +4,6 @@
 
 #include "framework/windows/alert.h"
 #include "app/program/run_record.h"
-#include "app/program/star_stand_in.h"
 #include "layers/planets/planet_handler.h"
 #include "stars/layer/star_handler.h"
 
@@ -24,7 +23,7 @@ void RecordCleanShutdown(int32_t flag) {
 // Built-in handlers, in registration order (the sky layers add theirs here).
 constexpr THandlerMaker kBuiltInHandlers[] = {
     [] { return std::unique_ptr<TLayerHandler>(new TPlanetLH); },
-    [] { return MakeStarStandInHandler(); },   // stand-in: the star handler replaces this line
+    [] { return std::unique_ptr<TLayerHandler>(new TStarLH); },
 };
 
 // Data files by their first byte.

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int16_t kGeneralOptionKeysListID = 10091;
-constexpr int16_t kOptionNamesListID = 10092;
 constexpr int32_t kLargestParallaxCode = 16383 * 20;   // beyond 0.01 light years nothing is nearer
 
 }  // namespace
@@ -94,7 +92,7 @@ void TStarOptions::ReadFromValueList(const TValueList& list) {
     list.GetRGBColor(k(24), reservedColour3);
     list.GetBoolean(k(27), markExtrasolar);
     list.GetRGBColor(k(28), planetHostMarkColour);
-    MakeKey(kGeneralOptionKeysListID, 2, key);
+    MakeKey(kOptionKeysListID, 2, key);
     list.GetBoolean(key, reservedSwitch1);
 }
 
@@ -128,7 +126,7 @@ void TStarOptions::WriteToValueList(TValueList& list) const {
     list.SetRGBColor(k(24), reservedColour3, false);
     list.SetBoolean(k(27), markExtrasolar, false);
     list.SetRGBColor(k(28), planetHostMarkColour, false);
-    MakeKey(kGeneralOptionKeysListID, 2, key);
+    MakeKey(kOptionKeysListID, 2, key);
     list.SetBoolean(key, reservedSwitch1, false);
 }
 
