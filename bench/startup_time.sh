@@ -22,6 +22,11 @@ fi
 export CAELIX_QUIET_START=1
 times=()
 for i in $(seq "$runs"); do
+  # The previous run's window must be gone, or it would be taken for this one's.
+  for _ in $(seq 500); do
+    xwininfo -root -tree 2>/dev/null | grep -q '"Caelix - Untitled"' || break
+    sleep 0.02
+  done
   start=$(date +%s.%N)
   wine "$exe" </dev/null >/dev/null 2>&1 &
   pid=$!

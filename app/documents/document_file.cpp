@@ -90,11 +90,11 @@ bool TCaelixDoc::ReadFile(const std::vector<uint8_t>& bytes, const FSSpec& name,
         }
         legacy = version <= kNewestLegacyVersion;
     }
-    // The copy is read from; the snapshot puts everything back when any part fails.
+    // The situation's own readers leave it as it was when they fail; what is cleared before
+    // them is put back here.
     std::vector<uint8_t> copy(bytes);
     LDataStream stream(copy.data(), int32_t(copy.size()));
-    TFastHandleStream snapshot(2000);
-    WriteSnapshot(snapshot, kSnapshotVersion);
+    std::unique_ptr<TSelectionList> selection = mSituation->CopySelectionList();
     const bool wasModified = IsModified();
     try {
         if (legacy) {
@@ -112,11 +112,7 @@ bool TCaelixDoc::ReadFile(const std::vector<uint8_t>& bytes, const FSSpec& name,
             ReadSituationValues(*list);
         }
     } catch (...) {
-        snapshot.Seek(0, kStreamFromStart);
-        try {
-            ReadLegacyBinary(snapshot, kSnapshotVersion);
-        } catch (...) {
-        }
+        mSituation->ReplaceSelectionList(std::move(selection));
         mSituation->SetModified(wasModified);
         throw;
     }

@@ -27,6 +27,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"tbut", "PClhhhhh"}, {"radg", "I"},        {"tabg", ""},          {"icnp", "Ph"},
         {"pict", "PVh"},     {"plac", "PVh"},       {"tabs", "PVChhsh"},   {"mpvw", "PVShlb"},
         {"sclv", "PVhhhhlb"}, {"cswt", "PCrs"},     {"rgpv", "PV"},        {"buHe", "PClhhs"},
+        {"SkyW", "W"},       {"Scen", "PV"},
     };
     return records;
 }

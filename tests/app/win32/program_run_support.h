@@ -10,6 +10,7 @@
 
 #include "app/documents/caelix_doc.h"
 #include "app/product/product.h"
+#include "app/program/program_classes.h"
 #include "app/program/run_program.h"
 #include "app/program/run_record.h"
 #include "app/program/startup_reporting.h"
@@ -20,12 +21,14 @@
 #include "framework/windows/window.h"
 #include "framework/windows/window_settings.h"
 #include "tests/app/preference_test_folders.h"
+#include "tests/framework/win32/window_test_support.h"
 
 namespace program_test {
 
 // What the program asked and showed, and the answers it gets next.
 struct Seams {
     std::vector<std::string> alerts;            // the messages, in order
+    std::vector<std::string> explanations;
     std::deque<uint32_t> answers;               // default: OK
     std::vector<std::string> chooserRequests;   // "open" or "save"
     std::deque<std::string> chosenPaths;        // none left: the dialog is cancelled
@@ -38,6 +41,7 @@ inline std::string Text(const LString& s) { return std::string(reinterpret_cast<
 
 inline uint32_t AnswerAlert(const AlertRequest& request) {
     gSeams.alerts.push_back(Text(request.message));
+    gSeams.explanations.push_back(Text(request.explanation));
     if (gSeams.answers.empty()) return kAlertAnswerOK;
     const uint32_t answer = gSeams.answers.front();
     gSeams.answers.pop_front();
@@ -81,6 +85,8 @@ protected:
         mDocs = mRoot + "docs/";
         std::filesystem::create_directories(mDocs);
         gSeams = Seams{};
+        caelix_test::EnsureFrameworkClasses();
+        RegisterProgramClasses();
         SetAlertAnswerer(AnswerAlert);
         SetFileChooser(ChooseFile);
         SetRunRecordKeyForTesting("Software\\Caelix Tests\\cxffile1");

@@ -17,10 +17,13 @@ class Startup : public ProgramRun {};
 
 TEST_F(Startup, TheSplashShowsProgressUntilTheFirstDocumentExists) {
     Start();
-    const std::vector<std::string> expected = {"Checking the system…", "Reading preferences…", "Preparing the sky…",
-                                               "Registering layers…", "Loading solar-system data…",
-                                               "Opening the first document…"};
+    const std::vector<std::string> expected = {"Checking the system\x85", "Reading preferences\x85", "Preparing the sky\x85",
+                                               "Registering layers\x85", "Loading solar-system data\x85",
+                                               "Opening the first document\x85"};
     EXPECT_EQ(gSeams.progress, expected);
+    std::string alerts;
+    for (size_t i = 0; i < gSeams.alerts.size(); ++i) alerts += gSeams.alerts[i] + " / " + gSeams.explanations[i] + "\n";
+    EXPECT_TRUE(gSeams.alerts.empty()) << alerts;
     for (bool shown : gSeams.splashShownAtProgress) EXPECT_TRUE(shown);
     EXPECT_EQ(GetSplashWindow(), nullptr);
     EXPECT_EQ(application->GetSplashWindow(), nullptr);
@@ -41,6 +44,7 @@ TEST_F(Startup, TheSplashCarriesTheVersion) {
 TEST_F(Startup, TheCommandLineChoosesTheFirstDocument) {
     // A saved document to name.
     Start();
+    ASSERT_EQ(Docs().size(), 1u);
     Docs()[0]->SaveAs(Spec(DocPath("start.cxf")), FourCC("****"));
     application.reset();
     struct Case {
@@ -65,6 +69,7 @@ TEST_F(Startup, TheCommandLineChoosesTheFirstDocument) {
 
 TEST_F(Startup, ASecondStartHandsOverItsDocument) {
     Start();
+    ASSERT_EQ(Docs().size(), 1u);
     Docs()[0]->SaveAs(Spec(DocPath("handed.cxf")), FourCC("****"));
     auto handOver = [&](const std::string& line) {
         COPYDATASTRUCT data{kHandOverTag, DWORD(line.size()), const_cast<char*>(line.data())};

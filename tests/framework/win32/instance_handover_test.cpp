@@ -26,6 +26,8 @@ std::string ProgramFile() { return caelix_test::ProgramFolder() + "..\\app\\Cael
 class ChildProgram {
 public:
     explicit ChildProgram(const std::string& arguments) {
+        // The program's start asks nothing of a test.
+        SetEnvironmentVariableA("CAELIX_QUIET_START", "1");
         std::string line = "\"" + ProgramFile() + "\"";
         if (!arguments.empty()) line += " " + arguments;
         STARTUPINFOA startup{};
