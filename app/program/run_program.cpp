@@ -18,6 +18,7 @@
 #include "foundation/os/event_record.h"
 #include "foundation/values/value_list.h"
 #include "scene/layers/handler_list.h"
+#include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "location/home_location.h"

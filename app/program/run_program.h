@@ -11,6 +11,7 @@ class LMenuBar;
 class LWindow;
 class TCaelixDoc;
 class TLHList;
+class UOptions;
 class TValueList;
 struct FSSpec;
 
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<LMenuBar> mMenuBar;
     std::unique_ptr<LWindow> mSplash;
     std::unique_ptr<TLHList> mHandlerList;
+    std::unique_ptr<UOptions> mOptionsManager;   // holds the handlers' option sets: goes first
     bool mQuitting = false;
 };
 

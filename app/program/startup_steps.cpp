@@ -16,6 +16,7 @@
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
 #include "scene/layers/handler_list.h"
+#include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -105,6 +106,7 @@ void TXApplication::CreateHandlerList(const TValueList& preferences) {
     GetFolderLocation(kDataFolderKind, data, status);
     if (status == 0 && !data.empty()) folders.push_back(data);
     mHandlerList->Initialize(preferences, ProgramHandlerRegistry(), folders);
+    mOptionsManager = std::make_unique<UOptions>(mHandlerList.get());
 }
 
 void TXApplication::ActOnCommandLine(const std::string& line) {
