@@ -49,14 +49,14 @@ bool ChooseFile(OPENFILENAMEA& dialog, const FileDialogRequest& request, std::st
 
 // The filter of the movie and image open dialog: movies first, then images.
 std::string MovieImageFilter(bool movies, bool images) {
+    static const char kMovies[] = "Movies (*.mov;*.avi)\0*.mov;*.avi\0";
+    static const char kImages[] = "Images (*.qtif;*.jpg;*.jpeg;*.png;*.bmp;*.gif;*.tif)\0"
+                                  "*.qtif;*.jpg;*.jpeg;*.png;*.bmp;*.gif;*.tif\0";
+    static const char kAll[] = "All Files (*.*)\0*.*\0";
     std::string filter;
-    if (movies) filter.append("Movies (*.mov;*.avi)\0*.mov;*.avi\0", 34);
-    if (images) {
-        static const char kImages[] = "Images (*.qtif;*.jpg;*.jpeg;*.png;*.bmp;*.gif;*.tif)\0"
-                                      "*.qtif;*.jpg;*.jpeg;*.png;*.bmp;*.gif;*.tif\0";
-        filter.append(kImages, sizeof kImages - 1);
-    }
-    if (filter.empty()) filter.append("All Files (*.*)\0*.*\0", 22);
+    if (movies) filter.append(kMovies, sizeof kMovies - 1);
+    if (images) filter.append(kImages, sizeof kImages - 1);
+    if (filter.empty()) filter.append(kAll, sizeof kAll - 1);
     filter.push_back('\0');
     return filter;
 }

@@ -57,9 +57,8 @@ void LPicture::SetPictureID(int16_t id) {
 
 void LPicture::FitImageToPicture() {
     SetRefreshWholeOnResize(false);
-    int16_t frame[4] = {0, 0, 0, 0};   // top, left, bottom, right
-    if (GetPictureFrame(ToolboxPicture(mPictureID), frame))
-        SetImageSize(int32_t(frame[3]) - frame[1], int32_t(frame[2]) - frame[0], false);
+    PictPixels image;
+    if (GetToolboxPicturePixels(ToolboxPicture(mPictureID), image)) SetImageSize(image.width, image.height, false);
 }
 
 void LPicture::DrawContent() {

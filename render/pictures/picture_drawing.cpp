@@ -1,5 +1,6 @@
 #include "render/pictures/picture_drawing.h"
 #include "foundation/core/exceptions.h"
+#include "render/pictures/image_codecs.h"
 #include "render/pictures/picture_utilities.h"
 #include "render/port/tavrin_gdi.h"
 #include <cstring>
@@ -36,13 +37,17 @@ void DrawBitmapStretched(HBITMAP bitmap, const QDRect& rect) {
     DeleteDC(source);
 }
 
+bool GetToolboxPicturePixels(Handle picture, PictPixels& image) {
+    if (picture == nullptr || *picture == nullptr) return false;
+    if (PixelsOfPicture(picture, image)) return true;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(*picture);
+    return DecodeImageBytes(std::span<const uint8_t>(bytes, size_t(GetMemoryHandleSize(picture))), image);
+}
+
 void DrawPictureViaOffscreen(Handle picture, const QDRect& rect) {
-    if (picture == nullptr || *picture == nullptr) return;
-    const int32_t size = GetMemoryHandleSize(picture);
-    Handle copy = NewMemoryHandle(size);
-    if (copy == nullptr) return;
-    std::memcpy(*copy, *picture, size_t(size));
-    DrawOwnedPicture(copy, rect);
+    PictPixels image;
+    if (!GetToolboxPicturePixels(picture, image)) return;
+    if (Handle copy = PictureFromPixels(image)) DrawOwnedPicture(copy, rect);
 }
 
 void DrawImageFile(const FSSpec& spec, const QDRect& rect) {

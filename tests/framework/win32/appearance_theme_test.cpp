@@ -5,9 +5,15 @@
 #include "framework/controls/window_theme_attachment.h"
 #include "pane_test_support.h"
 #include "window_test_fixture.h"
+#include "foundation/values/rgb_color.h"
 #include <windows.h>
 
 namespace {
+
+// A colour as the drawing object puts it on the screen.
+COLORREF Drawn(uint16_t red, uint16_t green, uint16_t blue) {
+    return COLORREF(ColorRefFromRGB(TRGBColor(red, green, blue)) & 0x00FFFFFF);   // without the palette flag
+}
 
 using pane_test::MakePaneRecord;
 
@@ -142,10 +148,10 @@ TEST_F(AppearanceTheme, TextBoxesDrawOnlyIntoARectangleWithWidth) {
 
 TEST_F(AppearanceTheme, TheSeparatorIsOutlinedInTheColourOfItsState) {
     ThemeDrawSeparator(QDRect{20, 20, 30, 120}, 1);
-    EXPECT_EQ(Pixel(50, 20), RGB(0x71, 0x89, 0xAB));
+    EXPECT_EQ(Pixel(50, 20), Drawn(0x7171, 0x8989, 0xABAB));
     EXPECT_EQ(Pixel(50, 25), RGB(255, 255, 255));   // outlined, not filled
     ThemeDrawSeparator(QDRect{40, 20, 50, 120}, 0);
-    EXPECT_EQ(Pixel(50, 40), RGB(0xBC, 0xBC, 0xAB));
+    EXPECT_EQ(Pixel(50, 40), Drawn(0xBCBC, 0xBCBC, 0xABAB));
 }
 
 TEST_F(AppearanceTheme, CursorsOfTheListAndNoOthers) {
@@ -212,12 +218,12 @@ TEST_F(AppearanceTheme, TheAttachmentOnAPaneStaysAndFillsItsBackgroundOnEveryDra
     ASSERT_EQ(pane->GetAttachments()->GetCount(), 1u);
     host->RestorePortState();
     pane->DrawPane(nullptr, true, true);
-    EXPECT_EQ(Pixel(30, 30), RGB(0xF5, 0xF5, 0xF5));
+    EXPECT_EQ(Pixel(30, 30), Drawn(0xF5F5, 0xF5F5, 0xF5F5));
     EXPECT_EQ(Pixel(85, 30), RGB(255, 255, 255));
     Paint(RGB(0, 0, 0));
     host->RestorePortState();
     pane->DrawPane(nullptr, true, true);
-    EXPECT_EQ(Pixel(30, 30), RGB(0xF5, 0xF5, 0xF5));
+    EXPECT_EQ(Pixel(30, 30), Drawn(0xF5F5, 0xF5F5, 0xF5F5));
 }
 
 class WindowThemeAttachment : public window_test::WindowFixture {};

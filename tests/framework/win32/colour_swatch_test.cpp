@@ -4,9 +4,15 @@
 #include "control_test_support.h"
 #include "framework/controls/colour_swatches.h"
 #include "toolbox/win32/colour_picker.h"
+#include "foundation/values/rgb_color.h"
 #include <windows.h>
 
 namespace {
+
+// A colour as the drawing object puts it on the screen.
+COLORREF Drawn(uint16_t red, uint16_t green, uint16_t blue) {
+    return COLORREF(ColorRefFromRGB(TRGBColor(red, green, blue)) & 0x00FFFFFF);   // without the palette flag
+}
 
 constexpr int16_t kSwatchesLayout = 29974;
 
@@ -139,8 +145,8 @@ TEST_F(SwatchTest, LooksOfTheStates) {
     EXPECT_EQ(Pixel(140 + 15, 20 + 10), RGB(255, 255, 255));   // a pressed black face is white
     red->DisablePane();
     Draw(red);
-    EXPECT_EQ(Pixel(20 + 15, 20 + 10), RGB(255, 127, 127));   // lighter, grey outline
-    EXPECT_EQ(Pixel(20 + 2, 20 + 2), RGB(0x88, 0x88, 0x88));
+    EXPECT_EQ(Pixel(20 + 15, 20 + 10), Drawn(0xFFFF, 0x7FFF, 0x7FFF));   // lighter, grey outline
+    EXPECT_EQ(Pixel(20 + 2, 20 + 2), Drawn(0x8888, 0x8888, 0x8888));
     Draw(flat);
     EXPECT_EQ(Pixel(80 + 15, 20 + 10), RGB(0, 0, 255));
     EXPECT_EQ(Pixel(80 + 0, 20 + 0), RGB(0, 0, 0));   // the face sits one pixel up and left
@@ -156,7 +162,7 @@ TEST_F(SwatchTest, TheColourTablePaintsItsEntriesInASixteenBySixteenGrid) {
         COLORREF colour;
     };
     const Case cases[] = {{0, RGB(0, 0, 0)}, {5, RGB(0, 0, 255)}, {180, RGB(255, 0, 0)}, {215, RGB(255, 255, 255)},
-                          {255, RGB(0xF9, 0xF9, 0xF9)}};
+                          {255, Drawn(63937, 63937, 63937)}};
     for (const Case& c : cases)
         EXPECT_EQ(Pixel(20 + (c.index % 16) * 9 + 4, 60 + (c.index / 16) * 9 + 4), c.colour) << c.index;
     EXPECT_EQ(Pixel(20 + 9 * 7, 60 + 50), RGB(0, 0, 0));     // a grid line

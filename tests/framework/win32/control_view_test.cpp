@@ -8,9 +8,15 @@
 #include "framework/controls/disclosure_triangle_imp.h"
 #include "framework/controls/gray_ramp.h"
 #include "foundation/io/memory_streams.h"
+#include "foundation/values/rgb_color.h"
 #include <windows.h>
 
 namespace {
+
+// A colour as the drawing object puts it on the screen.
+COLORREF Drawn(uint16_t red, uint16_t green, uint16_t blue) {
+    return COLORREF(ColorRefFromRGB(TRGBColor(red, green, blue)) & 0x00FFFFFF);   // without the palette flag
+}
 
 using control_test::Heard;
 using control_test::Recorder;
@@ -167,12 +173,12 @@ TEST_F(TriangleTest, ClickingFlipsDrawsTheOpenLookAndAnnouncesEachTime) {
     Draw(t);
     // Closed, pointing right: the tip column's top cell is black, the fill blue-grey.
     EXPECT_EQ(Pixel(24 + 4, 24 + 0), kBlack);
-    EXPECT_EQ(Pixel(24 + 5, 24 + 3), RGB(0xCC, 0xCC, 0xFF));
+    EXPECT_EQ(Pixel(24 + 5, 24 + 3), Drawn(0xCCCC, 0xCCCC, 0xFFFF));
     EXPECT_EQ(Pixel(24 + 0, 24 + 3), kWhite);
     t->FakeClickOnPart(1);
     EXPECT_EQ(t->GetNumericValue(), 1);
     EXPECT_EQ(Pixel(24 + 0, 24 + 3), kBlack);    // open: the top row is a black line
-    EXPECT_EQ(Pixel(24 + 2, 24 + 4), RGB(0xCC, 0xCC, 0xFF));
+    EXPECT_EQ(Pixel(24 + 2, 24 + 4), Drawn(0xCCCC, 0xCCCC, 0xFFFF));
     EXPECT_EQ(Pixel(24 + 4, 24 + 0), kWhite);    // the closed tip is erased
     t->FakeClickOnPart(1);
     EXPECT_EQ(t->GetNumericValue(), 0);
@@ -186,8 +192,8 @@ TEST_F(TriangleTest, ADimmedTriangleIsDrawnInMidGrey) {
     t->DisablePane();
     Draw(t);
     // Closed pointing left, dimmed: column 7 is outline in ramp grey 5.
-    EXPECT_EQ(Pixel(64 + 7, 24 + 0), RGB(0xAA, 0xAA, 0xAA));
-    EXPECT_EQ(Pixel(64 + 6, 24 + 5), RGB(0xAA, 0xAA, 0xAA));
+    EXPECT_EQ(Pixel(64 + 7, 24 + 0), Drawn(0xAAAA, 0xAAAA, 0xAAAA));
+    EXPECT_EQ(Pixel(64 + 6, 24 + 5), Drawn(0xAAAA, 0xAAAA, 0xAAAA));
 }
 
 TEST_F(TriangleTest, PartDataOfTheLastValue) {

@@ -3,9 +3,15 @@
 // the horizontal grip read back from pixels, and panes following the side-panel strip.
 #include "control_test_support.h"
 #include "framework/controls/divider_control.h"
+#include "foundation/values/rgb_color.h"
 #include <windows.h>
 
 namespace {
+
+// A colour as the drawing object puts it on the screen.
+COLORREF Drawn(uint16_t red, uint16_t green, uint16_t blue) {
+    return COLORREF(ColorRefFromRGB(TRGBColor(red, green, blue)) & 0x00FFFFFF);   // without the palette flag
+}
 
 using pane_test::MakePaneRecord;
 
@@ -156,8 +162,8 @@ TEST_F(DividerTest, OnlyAHorizontalDividerDrawsItsGrip) {
     h->DrawPane(nullptr, true, true);
     v->DrawPane(nullptr, true, true);
     // Grip x from 400 / 2 - 10 = 190 to 210, rows 214 and 216.
-    EXPECT_EQ(Pixel(190, 214), RGB(0x87, 0x87, 0x87));
-    EXPECT_EQ(Pixel(205, 216), RGB(0x89, 0x89, 0x89));
+    EXPECT_EQ(Pixel(190, 214), Drawn(0x8787, 0x8787, 0x8787));
+    EXPECT_EQ(Pixel(205, 216), Drawn(0x8989, 0x8989, 0x8989));
     EXPECT_EQ(Pixel(200, 215), RGB(255, 255, 255));
     EXPECT_EQ(Pixel(152, 70), RGB(255, 255, 255));
 }

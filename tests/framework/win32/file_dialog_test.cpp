@@ -17,12 +17,16 @@
 namespace {
 
 std::vector<FileDialogRequest> gRequests;
+std::vector<std::vector<std::string>> gFilterItems;   // each request's filter, read while it lives
 std::string gAnswer;
 bool gConfirm = true;
 int gAlerts = 0;
 
+std::vector<std::string> FilterItems(const char* filter);
+
 bool Chooser(const FileDialogRequest& request, std::string& chosen) {
     gRequests.push_back(request);
+    gFilterItems.push_back(FilterItems(request.filter));
     chosen = gAnswer;
     return gConfirm;
 }
@@ -266,6 +270,7 @@ TEST_F(FileDialogs, TheRealSaveDialogCancelledByItsButtonReportsACancel) {
 // The NUL-separated filter as its items.
 std::vector<std::string> FilterItems(const char* filter) {
     std::vector<std::string> items;
+    if (filter == nullptr) return items;
     for (const char* p = filter; *p != 0; p += std::strlen(p) + 1) items.emplace_back(p);
     return items;
 }
@@ -287,6 +292,7 @@ TEST_F(FileDialogs, TheMovieAndImageDialogListsMoviesThenImages) {
     gConfirm = false;
     for (const Case& c : cases) {
         gRequests.clear();
+        gFilterItems.clear();
         FileDialogRecord dialog;
         FSSpec spec;
         LStr255 name;
@@ -294,7 +300,7 @@ TEST_F(FileDialogs, TheMovieAndImageDialogListsMoviesThenImages) {
         ASSERT_EQ(gRequests.size(), 1u);
         EXPECT_FALSE(gRequests[0].save);
         EXPECT_EQ(gRequests[0].flags, DWORD(0x81004));
-        std::vector<std::string> items = FilterItems(gRequests[0].filter);
+        std::vector<std::string> items = gFilterItems[0];
         std::vector<std::string> patterns;
         for (size_t i = 1; i < items.size(); i += 2) patterns.push_back(items[i]);
         EXPECT_EQ(patterns, c.patterns) << c.movies << c.images;

@@ -98,6 +98,7 @@ protected:
         record.imageWidth = 100;
         record.imageHeight = 80;
         record.scrollUnits[0] = record.scrollUnits[1] = 1;
+        LPane::SetDefaultSuperView(host.get());   // a view made before took the default
         auto* canvas = new Canvas(MakePaneRecord(FourCC("cnvs"), 250, 150, 100, 80, visible), record);
         canvas->CompleteCreation();
         return canvas;
@@ -169,10 +170,12 @@ TEST_F(OffscreenViewTest, ThrowingContentIsRetriedThenDrawnOnScreenFromTheWindow
         {2, {true, true, false}, 0},         // the third draw is straight on the window
         {9, {true, true, false}, 0},         // the fallback throwing too leaves nothing thrown
     };
+    Canvas* canvas = MakeCanvas();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.throws);
         Paint(kWhite);
-        Canvas* canvas = MakeCanvas();
+        canvas->offscreenAtDraw.clear();
+        canvas->dcAtDraw.clear();
         canvas->throwsLeft = c.throws;
         gCopies = 0;
         EXPECT_NO_THROW(Draw(canvas));
@@ -186,8 +189,8 @@ TEST_F(OffscreenViewTest, ThrowingContentIsRetriedThenDrawnOnScreenFromTheWindow
         EXPECT_EQ(Pixel(349, 229), kBlue);
         EXPECT_EQ(Pixel(249, 151), kWhite);
         ExpectWindowStateBack(*canvas);
-        delete canvas;
     }
+    delete canvas;
 }
 
 TEST_F(OffscreenViewTest, ASurfaceTheSubclassKeepsIsDrawnIntoAndLeftAllocated) {
