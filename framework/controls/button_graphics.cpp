@@ -1,5 +1,6 @@
 #include "framework/controls/button_graphics.h"
 #include "framework/app/program_entry.h"
+#include "render/pictures/picture_drawing.h"
 #include "render/port/tavrin_gdi.h"
 #include <windows.h>
 
@@ -43,15 +44,7 @@ void DrawBitmapResourceIn(int16_t id, const QDRect& rect) {
     if (dc == nullptr) return;
     auto bitmap = static_cast<HBITMAP>(LoadImageA(ResourceModule(), MAKEINTRESOURCEA(uint16_t(id)), IMAGE_BITMAP, 0, 0, 0));
     if (bitmap == nullptr) return;
-    BITMAP info{};
-    GetObjectA(bitmap, sizeof(info), &info);
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, bitmap);
-    SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, rect.left, rect.top, int(rect.right) - rect.left, int(rect.bottom) - rect.top, source, 0, 0,
-               info.bmWidth, info.bmHeight, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
+    DrawBitmapStretched(bitmap, rect);
     DeleteObject(bitmap);
 }
 

@@ -1,4 +1,5 @@
 #include "framework/files/file_dialog.h"
+#include "framework/files/file_finder.h"
 #include "foundation/os/file_types.h"
 #include "foundation/os/frame_window.h"
 #include "framework/windows/alert.h"
@@ -19,6 +20,45 @@ std::string ToText(const LString& text) {
 
 bool RunSystemDialog(OPENFILENAMEA& dialog, bool save) {
     return (save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog)) != FALSE;
+}
+
+// Runs the dialog (or the chooser in its place) as a modal phase. True with the chosen
+// full path; a path a specification cannot hold is not cut to some other file's name:
+// the choice counts as a cancel and the user is told.
+bool ChooseFile(OPENFILENAMEA& dialog, const FileDialogRequest& request, std::string& chosen) {
+    bool confirmed = false;
+    SuspendWindowsForModal(nullptr);
+    try {
+        if (gChooser != nullptr) {
+            confirmed = gChooser(request, chosen);
+        } else {
+            confirmed = RunSystemDialog(dialog, request.save);
+            if (confirmed) chosen = dialog.lpstrFile;
+        }
+    } catch (...) {
+        ResumeWindowsAfterModal();
+        throw;
+    }
+    ResumeWindowsAfterModal();
+    if (confirmed && chosen.size() > 255) {
+        confirmed = false;
+        ShowListNoteAlert(kFileAlertTexts, 1, 2);
+    }
+    return confirmed;
+}
+
+// The filter of the movie and image open dialog: movies first, then images.
+std::string MovieImageFilter(bool movies, bool images) {
+    static const char kMovies[] = "Movies (*.mov;*.avi)\0*.mov;*.avi\0";
+    static const char kImages[] = "Images (*.qtif;*.jpg;*.jpeg;*.png;*.bmp;*.gif;*.tif)\0"
+                                  "*.qtif;*.jpg;*.jpeg;*.png;*.bmp;*.gif;*.tif\0";
+    static const char kAll[] = "All Files (*.*)\0*.*\0";
+    std::string filter;
+    if (movies) filter.append(kMovies, sizeof kMovies - 1);
+    if (images) filter.append(kImages, sizeof kImages - 1);
+    if (filter.empty()) filter.append(kAll, sizeof kAll - 1);
+    filter.push_back('\0');
+    return filter;
 }
 
 }  // namespace
@@ -84,41 +124,41 @@ bool FileDialogRecord::Run(bool save, FSSpec& spec, LString& name, const LString
     dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
     dialog.Flags = save ? kSaveDialogFlags : kOpenDialogFlags;
 
-    bool confirmed = false;
     std::string chosen;
-    SuspendWindowsForModal(nullptr);
-    try {
-        if (gChooser != nullptr) {
-            FileDialogRequest request{save, dialog.Flags, mFilter, folder, title, file};
-            confirmed = gChooser(request, chosen);
-        } else {
-            confirmed = RunSystemDialog(dialog, save);
-            if (confirmed) chosen = file;
-        }
-    } catch (...) {
-        ResumeWindowsAfterModal();
-        throw;
-    }
-    ResumeWindowsAfterModal();
-
-    // A path a specification cannot hold is not cut to some other file's name: the choice
-    // counts as a cancel and the user is told.
-    if (confirmed && chosen.size() > 255) {
-        confirmed = false;
-        ShowListNoteAlert(kFileAlertTexts, 1, 2);
-    }
+    FileDialogRequest request{save, dialog.Flags, mFilter, folder, title, file};
+    const bool confirmed = ChooseFile(dialog, request, chosen);
     if (!confirmed || MakeFileSpecFromPath(chosen.c_str(), &spec) == bdNamErr) {
         name.AssignRaw("", 0);
         MakeFileSpecFromPath("", &spec);
         return false;
     }
-    char nameOnly[256] = {0};
-    FileSpecToNativeText(spec, nameOnly, sizeof nameOnly, kSpecNameOnly);
-    name.AssignRaw(nameOnly, std::strlen(nameOnly));
+    GetSpecName(spec, name, false);
     char chosenFolder[260] = {0};
     if (FileSpecToNativeText(spec, chosenFolder, sizeof chosenFolder, kSpecFolderOnly) == noErr)
         gRememberedFolder = chosenFolder;
     else
         gRememberedFolder.clear();
+    return true;
+}
+
+bool FileDialogRecord::AskOpenMovieOrImage(FSSpec& spec, bool movies, bool images, LString& name) {
+    spec = FSSpec{};
+    name.AssignRaw("", 0);
+    const std::string filter = MovieImageFilter(movies, images);
+    char file[1024] = {0};
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = static_cast<HWND>(gFrameWindow);
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = sizeof file;
+    dialog.Flags = kOpenDialogFlags;
+    std::string chosen;
+    FileDialogRequest request{false, dialog.Flags, filter.c_str(), {}, {}, {}};
+    if (!ChooseFile(dialog, request, chosen)) return false;
+    FSSpec made;
+    if (MakeFileSpecFromPath(chosen.c_str(), &made) == bdNamErr) return false;
+    spec = made;
+    GetSpecName(spec, name, false);
     return true;
 }

@@ -40,6 +40,10 @@ public:
     void SetFilterForType(OSType fileType);
     bool AskOpen(FSSpec& spec, LString& name);
     bool AskSave(FSSpec& spec, LString& name, const LString& suggested, int16_t* flag);
+    // The open dialog for movies and images, whatever the record's filter: movie files
+    // first when movies is set, then image files when images is set. The outputs are
+    // blanked first; the name keeps its extension.
+    bool AskOpenMovieOrImage(FSSpec& spec, bool movies, bool images, LString& name);
 
     const char* GetFilter() const { return mFilter; }
 

@@ -28,3 +28,6 @@ private:
 bool FindVolumeByName(const LString& name, LString& root);
 // A folder's volume, id and path (the folder's name followed by a backslash).
 void GetFolderIdAndPath(const FSSpec& spec, int16_t& volume, int32_t& folderID, LString& path);
+// The name part of a specification; with dropExtension everything from the first "." on
+// is cut away (a.b.txt gives a).
+void GetSpecName(const FSSpec& spec, LString& name, bool dropExtension);

@@ -1,4 +1,5 @@
 // LPane: invalidation, focus, drawing, background and colours, printing hooks.
+#include "framework/controls/appearance_theme.h"
 #include "foundation/core/exceptions.h"
 #include "framework/drawing/device_loop.h"
 #include "framework/panes/pane.h"
@@ -167,7 +168,10 @@ void LPane::FillBackground(const QDRect& rect) {
 
 void LPane::ApplyBackgroundTheme() {
     int16_t theme = ActiveAndVisible() ? mActiveTheme : mInactiveTheme;
-    if (theme != 0) return;   // theme brushes come with the appearance theme
+    if (theme != 0) {
+        ThemeSetBackground(theme, 32, true);
+        return;
+    }
     if (mSuperView != nullptr)
         mSuperView->ApplyBackgroundTheme();
     else

@@ -4,13 +4,21 @@
 #include "framework/controls/edit_text.h"
 #include "framework/controls/buttons.h"
 #include "framework/controls/bevel_button.h"
+#include "framework/controls/colour_swatches.h"
 #include "framework/controls/popup_button.h"
 #include "framework/controls/control_creators.h"
+#include "framework/controls/control_pane.h"
+#include "framework/controls/disclosure_triangle_imp.h"
+#include "framework/controls/divider_control.h"
 #include "framework/controls/group_box.h"
 #include "framework/controls/picture_buttons.h"
 #include "framework/controls/radio_group.h"
 #include "framework/controls/separator_line.h"
 #include "framework/controls/static_text.h"
+#include "framework/controls/window_theme_attachment.h"
+#include "framework/panes/picture_panes.h"
+#include "framework/views/offscreen_view.h"
+#include "framework/views/place_holder.h"
 #include "framework/views/radio_group_view.h"
 #include "framework/views/view.h"
 #include "framework/views/view_with_location.h"
@@ -41,20 +49,28 @@ const Registration kRegistrations[] = {
     {FourCC("popm"), CreatePopupFromRecord},
     {FourCC("butn"), Make<LButton>},
     {FourCC("pane"), Make<LPane>},
+    {FourCC("pict"), Make<LPicture>},
+    {FourCC("plac"), Make<LPlaceHolder>},
     {FourCC("view"), Make<LView>},
     {FourCC("ViLo"), Make<TViewWithLocation>},
     {FourCC("wind"), Make<LWindow>},
     {FourCC("radg"), Make<LRadioGroup>},
     {FourCC("tabg"), Make<LTabGroup>},
+    {FourCC("icnp"), Make<LIconPane>},
     {FourCC("txbt"), Make<LTextButton>},
     {FourCC("tbut"), Make<LToggleButton>},
+    {FourCC("offv"), Make<LOffscreenView>},
     {FourCC("eras"), Make<LEraseAttachment>},
     {FourCC("cers"), Make<LColorEraseAttachment>},
     {FourCC("brda"), Make<LBorderAttachment>},
     {FourCC("pnta"), Make<LPaintAttachment>},
     {FourCC("TeRa"), Make<TRadioButton>},
     {FourCC("rgpv"), Make<LRadioGroupView>},
+    {FourCC("wtha"), Make<LWindowThemeAttachment>},
     {FourCC("dlog"), Make<LDialogBox>},
+    {FourCC("cswt"), Make<LGAColorSwatchControl>},
+    {FourCC("dtri"), [](LStream& s) { return std::unique_ptr<LayoutObject>(new LDisclosureTriangle(&s, FourCC("idtr"))); }},
+    {FourCC("idtr"), Make<LGADisclosureTriangleImp>},
     {FourCC("etxt"), Make<LEditText>},
     {FourCC("popb"), Make<LPopupButton>},
     {FourCC("chbx"), Make<LCheckBox>},
@@ -64,6 +80,12 @@ const Registration kRegistrations[] = {
     {FourCC("rdbt"), Make<LRadioButton>},
     {FourCC("sepl"), Make<LSeparatorLine>},
     {FourCC("bbut"), Make<LBevelButton>},
+    // The program's colour controls and the dividers of the scene window.
+    {FourCC("ncoS"), Make<TColourSwatchControl>},
+    {FourCC("TcoS"), Make<TColourTableView>},
+    {FourCC("dVid"), Make<TDividerControl>},
+    {FourCC("sVid"), Make<TSceneGraphDivider>},
+    {FourCC("rSiz"), Make<TRightView>},
 };
 
 template <typename Add>

@@ -17,8 +17,8 @@ namespace layout_records {
 // s length-prefixed text, I i16 count of i32, S u16 count of i16.
 inline const std::map<std::string, std::string>& Records() {
     static const std::map<std::string, std::string> records = {
-        {"pane", "P"},       {"view", "PV"},        {"wind", "W"},         {"dlog", "D"},
-        {"eras", "A"},       {"cers", "Arr"},       {"brda", "Ahhhhrr"},   {"pnta", "Ahhhhrr"},
+        {"pane", "P"},       {"view", "PV"},        {"offv", "PV"},        {"wind", "W"},         {"dlog", "D"},
+        {"eras", "A"},       {"cers", "Arr"},       {"brda", "Ahhhhrr"},   {"pnta", "Ahhhhrr"},   {"wtha", "Ahhhh"},
         {"chbx", "PChhs"},   {"rdbt", "PChhs"},     {"push", "PChhsb"},    {"tgbx", "PVllllhhs"},
         {"stxt", "PChhs"},   {"sepl", "P"},         {"bbut", "PChhshhhhhhhb"},
         {"capt", "Psh"},     {"gbox", "Psh"},       {"gchk", "PChhsl"},    {"grad", "PChhsl"},
@@ -26,7 +26,8 @@ inline const std::map<std::string, std::string>& Records() {
         {"butn", "PClhh"},   {"TeRa", "PClhh"},     {"cicn", "PChh"},      {"txbt", "PCslh"},
         {"tbut", "PClhhhhh"}, {"radg", "I"},        {"tabg", ""},          {"icnp", "Ph"},
         {"pict", "PVh"},     {"plac", "PVh"},       {"tabs", "PVChhsh"},   {"mpvw", "PVShlb"},
-        {"sclv", "PVhhhhlb"}, {"cswt", "PCrs"},     {"rgpv", "PV"},        {"buHe", "PClhhs"},
+        {"sclv", "PVhhhhlb"}, {"cswt", "PCrs"},     {"ncoS", "PCrs"},      {"TcoS", "PC"},     {"rgpv", "PV"},        {"buHe", "PClhhs"},    {"dtri", "PChhs"},
+        {"dVid", "PChhll"},  {"sVid", "PChhll"},    {"rSiz", "PV"},
         {"SkyW", "W"},       {"Scen", "PV"},
     };
     return records;

@@ -80,6 +80,7 @@ constexpr const char* kEveryClass = R"(PPob 500
         eras continue=0
         cers foreground=0,0,65535
         pnta
+        wtha active-brush=9 inactive-brush=7
       ends
       chbx id='CHBX' size=120,16 at=10,30 message='CHBX' max=1 title="Check"
       rdbt id='RDBT' size=120,16 at=10,50 value=1 max=1 title="Radio"
@@ -99,9 +100,15 @@ constexpr const char* kEveryClass = R"(PPob 500
       txbt id='TXBT' size=60,16 at=150,100 title="Text" traits=130 selected-style=1
       tbut id='TBUT' size=32,32 at=150,120 graphic-kind='cicn' graphics=1,2,3,4,32767
       icnp id='ICNP' size=32,32 at=150,160 icon=128
+      dtri id='DTRI' size=16,16 at=190,160 max=1 kind=65
+      dVid id='DVID' size=6,300 at=100,300 first-minimum=10 second-minimum=20 first='PANE' second='VIEW'
+      sVid id='SVID' size=300,6 at=0,300 first='PANE'
+      rSiz id='RSIZ' size=100,100 at=200,300 image=100,100
       pict id='PICT' size=64,64 at=200,160 picture=128 user=101
       plac id='PLAC' size=64,64 at=280,160 align=0x0F
       cswt id='CSWT' size=24,16 at=150,240 colour=65535,0,0 prompt="Pick a colour"
+      ncoS id='NCOS' size=24,16 at=180,240 colour=0,65535,0 prompt="Another"
+      TcoS id='TCOS' size=145,145 at=210,240
       dopl 'stxt'
       chbx id='ALIA' size=120,16 at=10,280 title="Made as a static text"
       gbox id='GBOX' size=180,80 at=200,200 title="Group"
@@ -112,6 +119,7 @@ constexpr const char* kEveryClass = R"(PPob 500
       begs
         view id='SCRD' size=284,200 at=0,0 image=284,1000 units=1,16
       ends
+      offv id='OFFV' size=200,100 at=300,0 image=200,100
     ends
     tabg
     begs

@@ -20,6 +20,9 @@ struct GrafPort {
     uint16_t portVersion = 0xC000;  // both top bits: a colour port
     int16_t pixelDepth = 32;
     QDPoint origin;                 // local coordinates of the window's top-left
+    // The window point drawn at the device's top-left: 0 for a window, the place in the
+    // window of an offscreen surface that stands in for part of it.
+    QDPoint deviceOffset;
     RgnHandle clip = nullptr;       // local coordinates
     ToolboxPenState pen;
     int16_t penVisibility = 0;      // below 0: hidden

@@ -25,7 +25,7 @@ void ApplyClip(GrafPtr port) {
     }
     StRegion device;
     CopyRegion(port->clip, device);
-    OffsetRgn(NativeRegion(device), -port->origin.h, -port->origin.v);
+    OffsetRgn(NativeRegion(device), -port->origin.h - port->deviceOffset.h, -port->origin.v - port->deviceOffset.v);
     SelectClipRgn(dc, NativeRegion(device));
 }
 
@@ -66,7 +66,7 @@ void SetPortOrigin(int16_t h, int16_t v) {
     GrafPtr port = gCurrentPort;
     if (port == nullptr) return;
     port->origin = QDPoint{v, h};
-    SetViewportOrgEx(PortDC(port), -int(h), -int(v), nullptr);
+    SetViewportOrgEx(PortDC(port), -int(h) - port->deviceOffset.h, -int(v) - port->deviceOffset.v, nullptr);
     ApplyClip(port);
 }
 

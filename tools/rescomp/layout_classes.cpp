@@ -44,11 +44,19 @@ Fields Popup() {
                   {"reference", T::i32, 1, "0"}, {"item", T::i16, 1, "1"}}});
 }
 
+// The divider's minimums of its two panes and their ids.
+Fields Divider() {
+    return Join({kPane, kControl,
+                 {{"first-minimum", T::i16, 1, "0"}, {"second-minimum", T::i16, 1, "0"}, {"first", T::i32, 1, nullptr},
+                  {"second", T::i32, 1, "0"}}});
+}
+
 std::vector<LayoutClass> MakeClasses() {
     using R = LayoutRole;
     return {
         {FourCC("pane"), R::pane, kPane},
         {FourCC("view"), R::view, Join({kPane, kView})},
+        {FourCC("offv"), R::view, Join({kPane, kView})},
         {FourCC("wind"), R::view, kWindow},
         {FourCC("dlog"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         // attachments
@@ -56,6 +64,8 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("cers"), R::attachment, Join({kAttachment, kColours})},
         {FourCC("brda"), R::attachment, Join({kAttachment, kPen, kColours})},
         {FourCC("pnta"), R::attachment, Join({kAttachment, kPen, kColours})},
+        {FourCC("wtha"), R::attachment,
+         Join({kAttachment, {{"active-brush", T::i16, 1, "0"}, {"inactive-brush", T::i16, 1, "0"}}, Zeros(4)})},
         // native buttons and simple controls
         {FourCC("chbx"), R::pane, Join({kPane, kControl, kKindTraitsTitle})},
         {FourCC("rdbt"), R::pane, Join({kPane, kControl, kKindTraitsTitle})},
@@ -93,6 +103,7 @@ std::vector<LayoutClass> MakeClasses() {
                {{"graphic-kind", T::u32, 1, nullptr}, {"normal", T::i16, 1, nullptr}, {"pushed", T::i16, 1, nullptr},
                 {"topic", T::text, 1, "\"\""}}})},
         {FourCC("tabg"), R::commander, {}},
+        {FourCC("dtri"), R::pane, Join({kPane, kControl, kKindTraitsTitle})},
         // picture, icon and placeholder panes
         {FourCC("icnp"), R::pane, Join({kPane, {{"icon", T::i16, 1, nullptr}}})},
         {FourCC("pict"), R::view, Join({kPane, kView, {{"picture", T::i16, 1, nullptr}}})},
@@ -111,8 +122,14 @@ std::vector<LayoutClass> MakeClasses() {
         // the program's sky window and the scene pane it holds
         {FourCC("SkyW"), R::view, kWindow},
         {FourCC("Scen"), R::view, Join({kPane, kView})},
+        {FourCC("dVid"), R::pane, Divider()},
+        {FourCC("sVid"), R::pane, Divider()},
+        {FourCC("rSiz"), R::view, Join({kPane, kView})},
         {FourCC("cswt"), R::pane,
          Join({kPane, kControl, {{"colour", T::u16, 3, "0,0,0"}, {"prompt", T::text, 1, "\"\""}}})},
+        {FourCC("ncoS"), R::pane,
+         Join({kPane, kControl, {{"colour", T::u16, 3, "0,0,0"}, {"prompt", T::text, 1, "\"\""}}})},
+        {FourCC("TcoS"), R::pane, Join({kPane, kControl})},
     };
 }
 

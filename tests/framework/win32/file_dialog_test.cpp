@@ -17,12 +17,16 @@
 namespace {
 
 std::vector<FileDialogRequest> gRequests;
+std::vector<std::vector<std::string>> gFilterItems;   // each request's filter, read while it lives
 std::string gAnswer;
 bool gConfirm = true;
 int gAlerts = 0;
 
+std::vector<std::string> FilterItems(const char* filter);
+
 bool Chooser(const FileDialogRequest& request, std::string& chosen) {
     gRequests.push_back(request);
+    gFilterItems.push_back(FilterItems(request.filter));
     chosen = gAnswer;
     return gConfirm;
 }
@@ -261,6 +265,107 @@ TEST_F(FileDialogs, TheRealSaveDialogCancelledByItsButtonReportsACancel) {
     answerer.join();
     EXPECT_EQ(name.Length(), 0);
     EXPECT_EQ(GetRememberedFolder(), folder);
+}
+
+// The NUL-separated filter as its items.
+std::vector<std::string> FilterItems(const char* filter) {
+    std::vector<std::string> items;
+    if (filter == nullptr) return items;
+    for (const char* p = filter; *p != 0; p += std::strlen(p) + 1) items.emplace_back(p);
+    return items;
+}
+
+TEST_F(FileDialogs, TheMovieAndImageDialogListsMoviesThenImages) {
+    struct Case {
+        bool movies;
+        bool images;
+        std::vector<std::string> patterns;
+    };
+    const std::string movies = "*.mov;*.avi";
+    const std::string images = "*.qtif;*.jpg;*.jpeg;*.png;*.bmp;*.gif;*.tif";
+    const Case cases[] = {
+        {true, true, {movies, images}},
+        {true, false, {movies}},
+        {false, true, {images}},
+        {false, false, {"*.*"}},
+    };
+    gConfirm = false;
+    for (const Case& c : cases) {
+        gRequests.clear();
+        gFilterItems.clear();
+        FileDialogRecord dialog;
+        FSSpec spec;
+        LStr255 name;
+        dialog.AskOpenMovieOrImage(spec, c.movies, c.images, name);
+        ASSERT_EQ(gRequests.size(), 1u);
+        EXPECT_FALSE(gRequests[0].save);
+        EXPECT_EQ(gRequests[0].flags, DWORD(0x81004));
+        std::vector<std::string> items = gFilterItems[0];
+        std::vector<std::string> patterns;
+        for (size_t i = 1; i < items.size(); i += 2) patterns.push_back(items[i]);
+        EXPECT_EQ(patterns, c.patterns) << c.movies << c.images;
+    }
+}
+
+TEST_F(FileDialogs, TheMovieAndImageDialogBlanksItsOutputsAndKeepsTheExtension) {
+    FileDialogRecord dialog;
+    FSSpec spec;
+    MakeFileSpecFromPath((folder + "old.mov").c_str(), &spec);
+    LStr255 name = Text("old.mov");
+    gAnswer = folder + "M42.nebula.png";
+    ASSERT_TRUE(dialog.AskOpenMovieOrImage(spec, true, true, name));
+    EXPECT_EQ(FileSpecPath(spec), gAnswer);
+    EXPECT_EQ(Str(name), "M42.nebula.png");
+
+    gConfirm = false;
+    EXPECT_FALSE(dialog.AskOpenMovieOrImage(spec, false, true, name));
+    EXPECT_EQ(spec.name[0], 0);
+    EXPECT_EQ(spec.vRefNum, 0);
+    EXPECT_EQ(spec.parID, 0);
+    EXPECT_EQ(name.Length(), 0);
+
+    gConfirm = true;
+    gAnswer = folder + std::string(300, 'n') + ".png";
+    EXPECT_FALSE(dialog.AskOpenMovieOrImage(spec, false, true, name));
+    EXPECT_EQ(gAlerts, 1);
+    EXPECT_EQ(spec.name[0], 0);
+    EXPECT_EQ(name.Length(), 0);
+}
+
+TEST_F(FileDialogs, TheRealMovieAndImageDialogChoosesAnImage) {
+    SetFileChooser(nullptr);
+    const std::string path = folder + "Vega.png";
+    std::ofstream(path) << "png";
+    caelix_test::EnsureFrameworkClasses();
+    gDialogTitles.clear();
+    std::thread answerer(AnswerRealDialog, GetCurrentThreadId(), path, false);
+    FileDialogRecord dialog;
+    FSSpec spec;
+    LStr255 name;
+    const bool chosen = dialog.AskOpenMovieOrImage(spec, true, true, name);
+    answerer.join();
+    ASSERT_TRUE(chosen) << gDialogTitles;
+    EXPECT_EQ(Str(name), "Vega.png");
+}
+
+TEST(SpecName, TheNamePartWithOrWithoutItsExtension) {
+    struct Case {
+        const char* path;
+        bool drop;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"C:\\sky\\a.b.txt", false, "a.b.txt"},
+        {"C:\\sky\\a.b.txt", true, "a"},
+        {"C:\\sky\\Andromeda", true, "Andromeda"},
+    };
+    for (const Case& c : cases) {
+        FSSpec spec;
+        MakeFileSpecFromPath(c.path, &spec);
+        LStr255 name;
+        GetSpecName(spec, name, c.drop);
+        EXPECT_EQ(Str(name), c.name) << c.path;
+    }
 }
 
 // ---- folder search ----

@@ -1,0 +1,194 @@
+// Dividers from a compiled layout: orientation and cursor, drags limited by both panes'
+// minimums and snapped, positions set at once or in animated steps, the saved position,
+// the horizontal grip read back from pixels, and panes following the side-panel strip.
+#include "control_test_support.h"
+#include "framework/controls/divider_control.h"
+#include "foundation/values/rgb_color.h"
+#include <windows.h>
+
+namespace {
+
+// A colour as the drawing object puts it on the screen.
+COLORREF Drawn(uint16_t red, uint16_t green, uint16_t blue) {
+    return COLORREF(ColorRefFromRGB(TRGBColor(red, green, blue)) & 0x00FFFFFF);   // without the palette flag
+}
+
+using pane_test::MakePaneRecord;
+
+constexpr int16_t kDividersLayout = 29973;
+
+bool gAnimate = false;
+bool Animate() { return gAnimate; }
+
+class DividerTest : public control_test::ControlLayoutTest {
+protected:
+    DividerTest() : ControlLayoutTest(kDividersLayout) {}
+    void SetUp() override {
+        ControlLayoutTest::SetUp();
+        LPane::SetDefaultSuperView(host.get());
+        gAnimate = false;
+        TDividerControl::SetAnimationCheck(Animate);
+    }
+    void TearDown() override {
+        TDividerControl::SetAnimationCheck(nullptr);
+        ControlLayoutTest::TearDown();
+    }
+    static int16_t Width(LPane* p) {
+        int16_t w = 0, h = 0;
+        p->CopyFrameSize(w, h);
+        return w;
+    }
+    static int16_t Height(LPane* p) {
+        int16_t w = 0, h = 0;
+        p->CopyFrameSize(w, h);
+        return h;
+    }
+    static int32_t Left(LPane* p) {
+        int32_t l = 0, t = 0;
+        p->CopyFrameLocation(l, t);
+        return l;
+    }
+    static int32_t Top(LPane* p) {
+        int32_t l = 0, t = 0;
+        p->CopyFrameLocation(l, t);
+        return t;
+    }
+    // A drag from the divider's middle by dh, dv.
+    static void Drag(TDividerControl* d, int dh, int dv) {
+        d->TakeSnapshots();
+        QDRect frame;
+        d->GetFrameRectLocal(frame);
+        const QDPoint start{int16_t(frame.top + 5), int16_t(frame.left + 3)};
+        d->SetClickPoint(start);
+        d->DragStep(QDPoint{int16_t(start.v + dv), int16_t(start.h + dh)});
+    }
+    COLORREF Pixel(int x, int y) {
+        GdiFlush();
+        HDC dc = GetDC(host->Window());
+        const COLORREF c = GetPixel(dc, x, y);
+        ReleaseDC(host->Window(), dc);
+        return c;
+    }
+};
+
+TEST_F(DividerTest, ShapeGivesTheAxisAndTheCursor) {
+    auto* v = Find<TDividerControl>("vdiv");
+    auto* h = Find<TDividerControl>("hdiv");
+    ASSERT_TRUE(v && h);
+    EXPECT_TRUE(v->IsVertical());
+    EXPECT_FALSE(h->IsVertical());
+    EXPECT_EQ(v->GetFirstPane(), root->FindPaneWithId(FourCC("left")));
+    EXPECT_EQ(v->GetSecondPane(), root->FindPaneWithId(FourCC("rght")));
+    ToolboxEventRecord event{};
+    v->SetPaneCursor(QDPoint{}, event, nullptr);
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_SIZEWE));
+    h->SetPaneCursor(QDPoint{}, event, nullptr);
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_SIZENS));
+}
+
+TEST_F(DividerTest, DragsStopAtEachPanesMinimum) {
+    auto* d = Find<TDividerControl>("vdiv");
+    LPane* left = d->GetFirstPane();
+    LPane* right = d->GetSecondPane();
+    Drag(d, 500, 0);   // the right pane keeps 60
+    EXPECT_EQ(Width(right), 60);
+    EXPECT_EQ(Left(right), 340);
+    EXPECT_EQ(Width(left), 334);
+    EXPECT_EQ(Left(d), 334);
+    Drag(d, -500, 0);   // the left pane keeps 40
+    EXPECT_EQ(Width(left), 40);
+    EXPECT_EQ(Left(d), 40);
+    EXPECT_EQ(Width(right), 354);
+    EXPECT_EQ(Left(right), 46);
+    EXPECT_EQ(Height(right), 140);
+}
+
+TEST_F(DividerTest, NearTheSnapPositionTheDividerJumpsThere) {
+    struct Case {
+        int dh;
+        int32_t left;
+    };
+    // The divider starts at 150 and snaps at 200 within 30 pixels.
+    const Case cases[] = {{20, 170}, {21, 200}, {50, 200}, {79, 200}, {80, 230}};
+    for (const Case& c : cases) {
+        ControlLayoutTest::TearDown();
+        ControlLayoutTest::SetUp();
+        auto* d = Find<TDividerControl>("vdiv");
+        Drag(d, c.dh, 0);
+        EXPECT_EQ(Left(d), c.left) << c.dh;
+        EXPECT_EQ(Width(d->GetFirstPane()), c.left) << c.dh;
+    }
+}
+
+TEST_F(DividerTest, PositionsAndTheSavedPosition) {
+    auto* d = Find<TDividerControl>("vdiv");
+    EXPECT_EQ(d->GetSavedPosition(), 100);
+    EXPECT_EQ(d->GetPosition(), 150);
+    d->SetPosition(0, false);
+    EXPECT_EQ(d->GetPosition(), 40);   // the minimum holds
+    EXPECT_EQ(d->GetSavedPosition(), 100);
+    d->SetPosition(15, false);
+    EXPECT_EQ(d->GetSavedPosition(), 100);
+    d->SetPosition(150, false);
+    EXPECT_EQ(d->GetSavedPosition(), 150);
+    EXPECT_EQ(d->GetPosition(), 150);
+    auto* h = Find<TDividerControl>("hdiv");
+    h->SetPosition(100, false);
+    EXPECT_EQ(Height(h->GetFirstPane()), 100);
+    EXPECT_EQ(Top(h), 250);
+    EXPECT_EQ(Height(h->GetSecondPane()), 42);
+}
+
+TEST_F(DividerTest, AnimatedMovesGoInStepsOfFourteen) {
+    EXPECT_EQ(DividerAnimationSteps(50), (std::vector<int32_t>{14, 14, 14, 8}));
+    EXPECT_EQ(DividerAnimationSteps(-28), (std::vector<int32_t>{-14, -14}));
+    EXPECT_EQ(DividerAnimationSteps(3), (std::vector<int32_t>{3}));
+    auto* d = Find<TDividerControl>("vdiv");
+    gAnimate = true;
+    d->SetPosition(200, true);
+    EXPECT_EQ(d->GetPosition(), 200);
+    EXPECT_EQ(Left(d->GetSecondPane()), 206);
+    EXPECT_EQ(Width(d->GetSecondPane()), 194);
+}
+
+TEST_F(DividerTest, OnlyAHorizontalDividerDrawsItsGrip) {
+    HDC dc = GetDC(host->Window());
+    RECT all{0, 0, 400, 300};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    ReleaseDC(host->Window(), dc);
+    auto* h = Find<TDividerControl>("hdiv");
+    auto* v = Find<TDividerControl>("vdiv");
+    host->RestorePortState();
+    h->DrawPane(nullptr, true, true);
+    v->DrawPane(nullptr, true, true);
+    // Grip x from 400 / 2 - 10 = 190 to 210, rows 214 and 216.
+    EXPECT_EQ(Pixel(190, 214), Drawn(0x8787, 0x8787, 0x8787));
+    EXPECT_EQ(Pixel(205, 216), Drawn(0x8989, 0x8989, 0x8989));
+    EXPECT_EQ(Pixel(200, 215), RGB(255, 255, 255));
+    EXPECT_EQ(Pixel(152, 70), RGB(255, 255, 255));
+}
+
+TEST_F(DividerTest, PanesFollowTheSidePanelStrip) {
+    auto* strip = new LPane(MakePaneRecord(FourCC("strp"), 0, 200, 180, 40));
+    strip->CompleteCreation();
+    auto* follower = new LPane(MakePaneRecord(FourCC("flwr"), 200, 250, 100, 40));
+    follower->CompleteCreation();
+    TMessage shown(msg_SidePanelsChanged, 0, reinterpret_cast<intptr_t>(strip));
+    FollowSidePanels(*follower, &shown);
+    EXPECT_EQ(Left(follower), 180);
+    EXPECT_EQ(Width(follower), 120);
+    strip->HidePane();
+    FollowSidePanels(*follower, &shown);
+    EXPECT_EQ(Left(follower), 0);
+    EXPECT_EQ(Width(follower), 300);
+    // A value that names no pane of the window, and other messages, change nothing.
+    int stranger = 0;
+    TMessage unknown(msg_SidePanelsChanged, 0, reinterpret_cast<intptr_t>(&stranger));
+    FollowSidePanels(*follower, &unknown);
+    TMessage other(4495, 0, reinterpret_cast<intptr_t>(strip));
+    FollowSidePanels(*follower, &other);
+    EXPECT_EQ(Left(follower), 0);
+    EXPECT_EQ(Width(follower), 300);
+}
+
+}  // namespace
