@@ -1,6 +1,7 @@
 // The appearance theme on a real window: brushes, fill and text colours as the drawing
 // object holds them, metrics, fonts, text boxes and separators read back from pixels,
 // cursors, texture strip cells, and the window theme attachment on a pane and a window.
+#include "support/win32/window_pixels.h"
 #include "framework/controls/appearance_theme.h"
 #include "framework/controls/window_theme_attachment.h"
 #include "pane_test_support.h"
@@ -34,19 +35,10 @@ protected:
         Paint(RGB(255, 255, 255));
     }
     void Paint(COLORREF colour) {
-        HDC dc = GetDC(host->Window());
-        RECT all{0, 0, 400, 300};
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &all, brush);
-        DeleteObject(brush);
-        ReleaseDC(host->Window(), dc);
+        caelix_test::PaintWindowArea(host->Window(), RECT{0, 0, 400, 300}, colour);
     }
     COLORREF Pixel(int x, int y) {
-        GdiFlush();
-        HDC dc = GetDC(host->Window());
-        const COLORREF c = GetPixel(dc, x, y);
-        ReleaseDC(host->Window(), dc);
-        return c;
+        return caelix_test::WindowPixel(host->Window(), x, y);
     }
     int DarkPixelsIn(const QDRect& r) {
         int dark = 0;

@@ -1,6 +1,7 @@
 // Colour swatches from a compiled layout, picked through the colour picker seam: the colour
 // message and its colour, cancels, unchanged colours and silent swatches, releases outside,
 // the looks of each state read back from pixels, and the colour table's grid.
+#include "support/win32/window_pixels.h"
 #include "control_test_support.h"
 #include "framework/controls/colour_swatches.h"
 #include "toolbox/win32/colour_picker.h"
@@ -68,11 +69,7 @@ protected:
         ControlLayoutTest::TearDown();
     }
     COLORREF Pixel(int x, int y) {
-        GdiFlush();
-        HDC dc = GetDC(host->Window());
-        const COLORREF c = GetPixel(dc, x, y);
-        ReleaseDC(host->Window(), dc);
-        return c;
+        return caelix_test::WindowPixel(host->Window(), x, y);
     }
     void Draw(LPane* pane) {
         host->RestorePortState();

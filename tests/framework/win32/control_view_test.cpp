@@ -1,6 +1,7 @@
 // Control panes with implementations: the grey ramp, the disclosure triangle's pictures and
 // choices, triangles from a compiled layout clicked and read back from the window's pixels,
 // part data, and a control view passing on its subpane's announcements.
+#include "support/win32/window_pixels.h"
 #include "control_test_support.h"
 #include "framework/controls/control_imp.h"
 #include "framework/controls/control_pane.h"
@@ -110,19 +111,10 @@ protected:
         Paint(kWhite);
     }
     void Paint(COLORREF colour) {
-        HDC dc = GetDC(host->Window());
-        RECT all{0, 0, 400, 300};
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &all, brush);
-        DeleteObject(brush);
-        ReleaseDC(host->Window(), dc);
+        caelix_test::PaintWindowArea(host->Window(), RECT{0, 0, 400, 300}, colour);
     }
     COLORREF Pixel(int x, int y) {
-        GdiFlush();
-        HDC dc = GetDC(host->Window());
-        const COLORREF c = GetPixel(dc, x, y);
-        ReleaseDC(host->Window(), dc);
-        return c;
+        return caelix_test::WindowPixel(host->Window(), x, y);
     }
     void Draw(LPane* pane) {
         host->RestorePortState();

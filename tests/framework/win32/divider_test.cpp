@@ -1,6 +1,7 @@
 // Dividers from a compiled layout: orientation and cursor, drags limited by both panes'
 // minimums and snapped, positions set at once or in animated steps, the saved position,
 // the horizontal grip read back from pixels, and panes following the side-panel strip.
+#include "support/win32/window_pixels.h"
 #include "control_test_support.h"
 #include "framework/controls/divider_control.h"
 #include "foundation/values/rgb_color.h"
@@ -63,11 +64,7 @@ protected:
         d->DragStep(QDPoint{int16_t(start.v + dv), int16_t(start.h + dh)});
     }
     COLORREF Pixel(int x, int y) {
-        GdiFlush();
-        HDC dc = GetDC(host->Window());
-        const COLORREF c = GetPixel(dc, x, y);
-        ReleaseDC(host->Window(), dc);
-        return c;
+        return caelix_test::WindowPixel(host->Window(), x, y);
     }
 };
 

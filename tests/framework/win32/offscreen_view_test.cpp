@@ -2,6 +2,7 @@
 // view inside keeping its place), passes that draw nothing, content that throws (the
 // retry and the on-screen fallback starting from the window's drawing state), and a
 // surface the subclass keeps. Results are read back from the window's pixels.
+#include "support/win32/window_pixels.h"
 #include "control_test_support.h"
 #include "framework/views/offscreen_view.h"
 #include "render/port/tavrin_gdi.h"
@@ -66,19 +67,10 @@ protected:
         ControlLayoutTest::TearDown();
     }
     void Paint(COLORREF colour) {
-        HDC dc = GetDC(host->Window());
-        RECT all{0, 0, 400, 300};
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &all, brush);
-        DeleteObject(brush);
-        ReleaseDC(host->Window(), dc);
+        caelix_test::PaintWindowArea(host->Window(), RECT{0, 0, 400, 300}, colour);
     }
     COLORREF Pixel(int x, int y) {
-        GdiFlush();
-        HDC dc = GetDC(host->Window());
-        const COLORREF c = GetPixel(dc, x, y);
-        ReleaseDC(host->Window(), dc);
-        return c;
+        return caelix_test::WindowPixel(host->Window(), x, y);
     }
     void Draw(LPane* pane, RgnHandle update = nullptr) {
         host->RestorePortState();

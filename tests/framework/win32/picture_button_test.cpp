@@ -1,6 +1,7 @@
 // Framework-drawn buttons and radio groups: a compiled layout of picture radios kept one-on by
 // a group, push, toggle and text buttons driven through their clicks, their looks read back
 // from the window's pixels, and a radio group view of native radio buttons.
+#include "support/win32/window_pixels.h"
 #include "control_test_support.h"
 #include "framework/controls/buttons.h"
 #include "framework/controls/picture_buttons.h"
@@ -32,19 +33,10 @@ protected:
         return found;
     }
     void Paint(COLORREF colour) {
-        HDC dc = GetDC(host->Window());
-        RECT all{0, 0, 400, 300};
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &all, brush);
-        DeleteObject(brush);
-        ReleaseDC(host->Window(), dc);
+        caelix_test::PaintWindowArea(host->Window(), RECT{0, 0, 400, 300}, colour);
     }
     COLORREF Pixel(int x, int y) {
-        GdiFlush();
-        HDC dc = GetDC(host->Window());
-        const COLORREF c = GetPixel(dc, x, y);
-        ReleaseDC(host->Window(), dc);
-        return c;
+        return caelix_test::WindowPixel(host->Window(), x, y);
     }
     void Draw(LPane* pane) {
         host->RestorePortState();

@@ -1,6 +1,7 @@
 // Picture, icon and placeholder panes from a compiled layout: an image file found through
 // the data-file finder or the fall back to the picture for good, the icon pane's grey, and
 // placeholders adopting and giving back panes by alignment.
+#include "support/win32/window_pixels.h"
 #include "control_test_support.h"
 #include "framework/panes/picture_panes.h"
 #include "framework/views/place_holder.h"
@@ -42,19 +43,10 @@ protected:
         ControlLayoutTest::TearDown();
     }
     void Paint(COLORREF colour) {
-        HDC dc = GetDC(host->Window());
-        RECT all{0, 0, 400, 300};
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &all, brush);
-        DeleteObject(brush);
-        ReleaseDC(host->Window(), dc);
+        caelix_test::PaintWindowArea(host->Window(), RECT{0, 0, 400, 300}, colour);
     }
     COLORREF Pixel(int x, int y) {
-        GdiFlush();
-        HDC dc = GetDC(host->Window());
-        const COLORREF c = GetPixel(dc, x, y);
-        ReleaseDC(host->Window(), dc);
-        return c;
+        return caelix_test::WindowPixel(host->Window(), x, y);
     }
     void Draw(LPane* pane) {
         host->RestorePortState();

@@ -1,5 +1,6 @@
 // Drawing onto a real window: a pane in a scrolled view draws where it is seen, the surface
 // is copied to the window, and the blitter saves and restores window pixels.
+#include "support/win32/window_pixels.h"
 #include "../../framework/win32/pane_test_support.h"
 #include "render/pixels/pixel_formats.h"
 #include "render/surface/blitter.h"
@@ -35,19 +36,10 @@ protected:
         Paint(0, 0, 400, 300, kOlive);
     }
     void Paint(int left, int top, int right, int bottom, COLORREF colour) {
-        HDC dc = GetDC(host->Window());
-        RECT area{left, top, right, bottom};
-        HBRUSH brush = CreateSolidBrush(colour);
-        FillRect(dc, &area, brush);
-        DeleteObject(brush);
-        ReleaseDC(host->Window(), dc);
+        caelix_test::PaintWindowArea(host->Window(), RECT{left, top, right, bottom}, colour);
     }
     COLORREF Pixel(int x, int y) {
-        GdiFlush();
-        HDC dc = GetDC(host->Window());
-        const COLORREF c = GetPixel(dc, x, y);
-        ReleaseDC(host->Window(), dc);
-        return c;
+        return caelix_test::WindowPixel(host->Window(), x, y);
     }
 };
 
