@@ -11,16 +11,10 @@
 #include <map>
 #include <string>
 
+#include "tools/common/tool_arguments.h"
 #include "tools/places/city_gazetteer.h"
 
 namespace {
-
-bool ReadWhole(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
-}
 
 int Usage() {
     std::fprintf(stderr, "usage: caelix_places_builder --cities <file> --countries <file> --provinces <file> "
@@ -32,19 +26,14 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::map<std::string, std::string> options;
-    for (int k = 1; k + 1 < argc; k += 2) options[argv[k]] = argv[k + 1];
-    for (const char* name : {"--cities", "--countries", "--provinces", "--output"})
-        if (options.count(name) == 0) return Usage();
-    if (argc != 9) return Usage();
+    if (!tool_support::ReadNamedArguments(argc, argv, {"--cities", "--countries", "--provinces", "--output"}, options))
+        return Usage();
 
     std::string cities, countries, provinces;
-    for (auto [name, text] : {std::pair{"--cities", &cities}, std::pair{"--countries", &countries},
-                              std::pair{"--provinces", &provinces}}) {
-        if (!ReadWhole(options[name], *text) || text->empty()) {
-            std::fprintf(stderr, "%s: missing, empty or unreadable\n", options[name].c_str());
-            return 1;
-        }
-    }
+    if (!tool_support::ReadInputFiles<std::string>({{options["--cities"], &cities},
+                                                    {options["--countries"], &countries},
+                                                    {options["--provinces"], &provinces}}))
+        return 1;
     const char* tzdir = std::getenv("TZDIR");
     const std::string zones = tzdir != nullptr && *tzdir != '\0' ? tzdir : "/usr/share/zoneinfo";
     std::string text;

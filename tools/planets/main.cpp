@@ -3,6 +3,7 @@
 // Builds the built-in solar-system data file at build time. The body names come from the
 // compiled resource file. On any failure the output stays as it was and the status is 1.
 #include "ephemeris/builder/solar_system_builder.h"
+#include "tools/common/tool_arguments.h"
 #include "foundation/os/program_folder.h"
 #include "toolbox/file_spec.h"
 #include "toolbox/resource_files.h"
@@ -16,13 +17,6 @@
 
 namespace {
 
-bool ReadWhole(const std::string& path, std::vector<unsigned char>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
-}
-
 int Usage() {
     std::fprintf(stderr, "usage: caelix_planets_builder --index <file> --terms <file> --resources <file> "
                          "--output <file>\n");
@@ -33,10 +27,8 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::map<std::string, std::string> options;
-    for (int k = 1; k + 1 < argc; k += 2) options[argv[k]] = argv[k + 1];
-    for (const char* name : {"--index", "--terms", "--resources", "--output"})
-        if (options.count(name) == 0) return Usage();
-    if (argc != 9) return Usage();
+    if (!tool_support::ReadNamedArguments(argc, argv, {"--index", "--terms", "--resources", "--output"}, options))
+        return Usage();
 
     gQuickTimeRunning = true;
     FSSpec resources;
@@ -52,11 +44,10 @@ int main(int argc, char** argv) {
     SetProgramResourceFile(refNum);
 
     std::vector<unsigned char> index, terms;
-    for (auto [path, bytes] : {std::pair{options["--index"], &index}, std::pair{options["--terms"], &terms}}) {
-        if (!ReadWhole(path, *bytes) || bytes->empty()) {
-            std::fprintf(stderr, "%s: missing, empty or unreadable\n", path.c_str());
-            return 1;
-        }
+    if (!tool_support::ReadInputFiles<std::vector<unsigned char>>({{options["--index"], &index},
+                                                                   {options["--terms"], &terms}})) {
+        CloseResourceFile(refNum);
+        return 1;
     }
     FSSpec output;
     OSErr err = MakeFileSpecFromPath(options["--output"].c_str(), &output);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/tool_arguments.h"
 #include "tools/stars/catalogue_writer.h"
 #include "tools/stars/star_sources.h"
 
@@ -27,13 +28,10 @@ bool WriteWhole(const std::string& path, const std::vector<unsigned char>& bytes
 
 int main(int argc, char** argv) {
     std::map<std::string, std::string> options;
-    for (int k = 1; k + 1 < argc; k += 2) options[argv[k]] = argv[k + 1];
-    for (const char* name : {"--sources", "--catalogue", "--regions", "--index"}) {
-        if (options.count(name) == 0 || argc != 9) {
-            std::fprintf(stderr, "usage: caelix_stars_builder --sources <folder> --catalogue <file> --regions <file> "
-                                 "--index <file>\n");
-            return 2;
-        }
+    if (!tool_support::ReadNamedArguments(argc, argv, {"--sources", "--catalogue", "--regions", "--index"}, options)) {
+        std::fprintf(stderr, "usage: caelix_stars_builder --sources <folder> --catalogue <file> --regions <file> "
+                             "--index <file>\n");
+        return 2;
     }
     try {
         const std::vector<starsource::SourceStar> stars = starsource::ReadStarSources(options["--sources"]);
