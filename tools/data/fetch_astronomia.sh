@@ -18,47 +18,23 @@ done
 dest=$1
 unpacked="$dest/astronomia-$version"
 stamp="$unpacked/.integrity"
-cache=${CAELIX_FETCH_CACHE:-$HOME/.cache/caelix-fetch}
-tarball="$cache/astronomia-$version.tgz"
 
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$integrity" ]; then
   exit 0
 fi
 
-integrity_of() {
-  echo "sha512-$(openssl dgst -sha512 -binary "$1" | base64 -w0)"
-}
-
-mkdir -p "$dest" "$cache"
+fetcher=fetch_astronomia
+source "$(dirname "$0")/fetch_common.sh"
+mkdir -p "$dest"
 work=$(mktemp -d "$dest/.astronomia.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-if [ -f "$tarball" ] && [ "$(integrity_of "$tarball")" = "$integrity" ]; then
-  cp "$tarball" "$work/package.tgz"
-else
-  command -v npm >/dev/null 2>&1 || { echo "fetch_astronomia: npm is needed (tools/install-deps.sh)" >&2; exit 1; }
-  (cd "$work" && npm pack "astronomia@$version" --silent --cache "$work/npm-cache" >/dev/null)
-  mv "$work/astronomia-$version.tgz" "$work/package.tgz"
-fi
-
-actual=$(integrity_of "$work/package.tgz")
-if [ "$actual" != "$integrity" ]; then
-  echo "fetch_astronomia: integrity mismatch for astronomia@$version" >&2
-  echo "  expected $integrity" >&2
-  echo "  got      $actual" >&2
-  exit 1
-fi
+take_npm_package astronomia "$version" "$integrity" package.tgz
 
 mkdir "$work/unpacked"
 tar -xzf "$work/package.tgz" -C "$work/unpacked" --no-same-owner --no-same-permissions "${members[@]}"
 echo "$integrity" > "$work/unpacked/package/.integrity"
 
-# Swap the new copy in whole; the cache gets the tarball under a temporary name first, so a
-# concurrent build never reads half of it.
+# Swap the new copy in whole.
 rm -rf "$unpacked"
 mv "$work/unpacked/package" "$unpacked"
-if [ ! -f "$tarball" ] || [ "$(integrity_of "$tarball")" != "$integrity" ]; then
-  cached=$(mktemp "$cache/.astronomia-$version.XXXXXX")
-  cp "$work/package.tgz" "$cached"
-  mv -f "$cached" "$tarball"
-fi

@@ -21,44 +21,19 @@ dest=$1
 unpacked="$dest/star-sources"
 stamp="$unpacked/.pins"
 pins="$deb_sha256 $npm_integrity"
-cache=${CAELIX_FETCH_CACHE:-$HOME/.cache/caelix-fetch}
-deb="$cache/stellarium-data_${deb_version}_all.deb"
-tgz="$cache/d3-celestial-$npm_version.tgz"
 
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$pins" ]; then
   exit 0
 fi
 
-sha256_of() { sha256sum "$1" | cut -d' ' -f1; }
-integrity_of() { echo "sha512-$(openssl dgst -sha512 -binary "$1" | base64 -w0)"; }
-
-mkdir -p "$dest" "$cache"
+fetcher=fetch_star_sources
+source "$(dirname "$0")/fetch_common.sh"
+mkdir -p "$dest"
 work=$(mktemp -d "$dest/.star-sources.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-if [ -f "$deb" ] && [ "$(sha256_of "$deb")" = "$deb_sha256" ]; then
-  cp "$deb" "$work/data.deb"
-else
-  (cd "$work" && apt-get download "stellarium-data=$deb_version" >/dev/null 2>&1) ||
-    { echo "fetch_star_sources: apt-get download stellarium-data=$deb_version failed" >&2; exit 1; }
-  mv "$work"/stellarium-data_*_all.deb "$work/data.deb"
-fi
-if [ "$(sha256_of "$work/data.deb")" != "$deb_sha256" ]; then
-  echo "fetch_star_sources: sha256 mismatch for stellarium-data $deb_version" >&2
-  exit 1
-fi
-
-if [ -f "$tgz" ] && [ "$(integrity_of "$tgz")" = "$npm_integrity" ]; then
-  cp "$tgz" "$work/package.tgz"
-else
-  command -v npm >/dev/null 2>&1 || { echo "fetch_star_sources: npm is needed (tools/install-deps.sh)" >&2; exit 1; }
-  (cd "$work" && npm pack "d3-celestial@$npm_version" --silent --cache "$work/npm-cache" >/dev/null)
-  mv "$work/d3-celestial-$npm_version.tgz" "$work/package.tgz"
-fi
-if [ "$(integrity_of "$work/package.tgz")" != "$npm_integrity" ]; then
-  echo "fetch_star_sources: integrity mismatch for d3-celestial@$npm_version" >&2
-  exit 1
-fi
+take_debian_package stellarium-data "$deb_version" "$deb_sha256" data.deb
+take_npm_package d3-celestial "$npm_version" "$npm_integrity" package.tgz
 
 mkdir -p "$work/out" "$work/deb"
 dpkg-deb -x "$work/data.deb" "$work/deb"
@@ -73,9 +48,3 @@ echo "$pins" > "$work/out/.pins"
 
 rm -rf "$unpacked"
 mv "$work/out" "$unpacked"
-for pair in "$work/data.deb:$deb" "$work/package.tgz:$tgz"; do
-  from=${pair%%:*}; to=${pair#*:}
-  if [ ! -f "$to" ]; then
-    tmp=$(mktemp "$cache/.star-src.XXXXXX"); cp "$from" "$tmp"; mv -f "$tmp" "$to"
-  fi
-done

@@ -1,0 +1,59 @@
+# Sourced by the fetch scripts: pinned packages from the npm registry and Debian, checked against
+# their checksums and kept in the fetch cache ($CAELIX_FETCH_CACHE, default
+# $HOME/.cache/caelix-fetch), so later builds and other clones take them from there; a cached copy
+# is checked like a fresh one. The caller sets `work` (its scratch folder) and `fetcher` (its
+# name, for messages).
+
+cache=${CAELIX_FETCH_CACHE:-$HOME/.cache/caelix-fetch}
+mkdir -p "$cache"
+
+integrity_of() { echo "sha512-$(openssl dgst -sha512 -binary "$1" | base64 -w0)"; }
+sha256_of() { sha256sum "$1" | cut -d' ' -f1; }
+
+# Puts a checked copy of a package into $work/<work name>, from the cache or fetched; the cache
+# gets a fresh copy under a temporary name first, so a concurrent build never reads half of it.
+take_package() {   # <cached file> <work name> <checksum command> <expected> <fetch command...>
+  local cached=$1 name=$2 sum=$3 expected=$4
+  shift 4
+  if [ -f "$cached" ] && [ "$($sum "$cached")" = "$expected" ]; then
+    cp "$cached" "$work/$name"
+  else
+    "$@"
+  fi
+  local actual
+  actual=$($sum "$work/$name")
+  if [ "$actual" != "$expected" ]; then
+    echo "$fetcher: checksum mismatch for $name" >&2
+    echo "  expected $expected" >&2
+    echo "  got      $actual" >&2
+    exit 1
+  fi
+  if [ ! -f "$cached" ] || [ "$($sum "$cached")" != "$expected" ]; then
+    local fresh
+    fresh=$(mktemp "$cache/.$name.XXXXXX")
+    cp "$work/$name" "$fresh"
+    mv -f "$fresh" "$cached"
+  fi
+}
+
+# npm pack <package>@<version> into $work/<work name>.
+npm_pack_into() {   # <package> <version> <work name>
+  command -v npm >/dev/null 2>&1 || { echo "$fetcher: npm is needed (tools/install-deps.sh)" >&2; exit 1; }
+  (cd "$work" && npm pack "$1@$2" --silent --cache "$work/npm-cache" >/dev/null)
+  mv "$work/${1##*/}-$2.tgz" "$work/$3"
+}
+
+# apt-get download <package>=<version> into $work/<work name>.
+apt_download_into() {   # <package> <version> <work name>
+  (cd "$work" && apt-get download "$1=$2" >/dev/null 2>&1) ||
+    { echo "$fetcher: apt-get download $1=$2 failed" >&2; exit 1; }
+  mv "$work/$1_"*.deb "$work/$3"
+}
+
+take_npm_package() {   # <package> <version> <sha512 integrity> <work name>
+  take_package "$cache/$1-$2.tgz" "$4" integrity_of "$3" npm_pack_into "$1" "$2" "$4"
+}
+
+take_debian_package() {   # <package> <version> <sha256> <work name>
+  take_package "$cache/$1_$2_all.deb" "$4" sha256_of "$3" apt_download_into "$1" "$2" "$4"
+}
