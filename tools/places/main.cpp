@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "tools/common/tool_arguments.h"
+#include "tools/common/tool_support.h"
 #include "tools/places/city_gazetteer.h"
 
 namespace {
@@ -43,20 +43,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "caelix_places_builder: %s\n", e.what());
         return 1;
     }
-    const std::string output = options["--output"];
-    const std::string temporary = output + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), std::streamsize(text.size()));
-        if (!out.flush()) {
-            std::fprintf(stderr, "%s: cannot write\n", temporary.c_str());
-            return 1;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, output, error);
-    if (error) {
-        std::fprintf(stderr, "%s: %s\n", output.c_str(), error.message().c_str());
+    if (!tool_support::WriteWholeFile(options["--output"], text)) {
+        std::fprintf(stderr, "%s: cannot write\n", options["--output"].c_str());
         return 1;
     }
     return 0;

@@ -3,7 +3,7 @@
 // Builds the built-in solar-system data file at build time. The body names come from the
 // compiled resource file. On any failure the output stays as it was and the status is 1.
 #include "ephemeris/builder/solar_system_builder.h"
-#include "tools/common/tool_arguments.h"
+#include "tools/common/tool_support.h"
 #include "foundation/os/program_folder.h"
 #include "toolbox/file_spec.h"
 #include "toolbox/resource_files.h"

@@ -8,23 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/common/tool_arguments.h"
+#include "tools/common/tool_support.h"
 #include "tools/stars/catalogue_writer.h"
 #include "tools/stars/star_sources.h"
-
-namespace {
-
-bool WriteWhole(const std::string& path, const std::vector<unsigned char>& bytes) {
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out.good()) return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::map<std::string, std::string> options;
@@ -36,9 +22,9 @@ int main(int argc, char** argv) {
     try {
         const std::vector<starsource::SourceStar> stars = starsource::ReadStarSources(options["--sources"]);
         const std::vector<unsigned char> catalogue = starsource::BuildCatalogueFile(stars, {});
-        if (!WriteWhole(options["--catalogue"], catalogue) ||
-            !WriteWhole(options["--regions"], starsource::BuildRegionTable()) ||
-            !WriteWhole(options["--index"], starsource::BuildHipparcosIndex(stars))) {
+        if (!tool_support::WriteWholeFile(options["--catalogue"], catalogue) ||
+            !tool_support::WriteWholeFile(options["--regions"], starsource::BuildRegionTable()) ||
+            !tool_support::WriteWholeFile(options["--index"], starsource::BuildHipparcosIndex(stars))) {
             std::fprintf(stderr, "caelix_stars_builder: cannot write the outputs\n");
             return 1;
         }

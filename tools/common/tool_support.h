@@ -1,6 +1,7 @@
 #pragma once
-// What the build-time tools share: named arguments and whole input files.
+// What the build-time tools share: named arguments, whole input files and outputs written whole.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -40,6 +41,20 @@ bool ReadInputFiles(std::initializer_list<std::pair<std::string, Container*>> in
         }
     }
     return true;
+}
+
+// The output through a temporary file renamed over it, so a failed write leaves it as it was.
+template <typename Container>
+bool WriteWholeFile(const std::string& path, const Container& bytes) {
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        if (!out.flush()) return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    return !error;
 }
 
 }  // namespace tool_support
