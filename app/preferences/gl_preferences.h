@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
-class UserGLPrefs {
+#include "render/opengl/gl_prefs_record.h"
+
+class UserGLPrefs : public TGLPrefsRecord {
 public:
     UserGLPrefs() = default;
     virtual ~UserGLPrefs() = default;
@@ -17,14 +19,6 @@ public:
     // The seven keys, through a temporary copy of the file that is swapped in whole: false
     // when any write failed, and the file then keeps its previous content.
     bool Write() const;
-
-    bool HalfTextures = false;
-    bool UseHardware = true;
-    bool OpenGLHere = false;
-    bool GLAttemptFailed = false;
-    bool UserSawCrashDialog = false;
-    bool UseTextureOverride = false;
-    int32_t TextureOverrideMeg = 0;
 
 private:
     static bool ReadBool(const char* key, bool defaultValue);

@@ -3,19 +3,9 @@
 // OpenGL settings, the alerts of a failed start and the program's data files. The
 // application installs its own services at start-up; until then the defaults below answer
 // (OpenGL on, hardware allowed, no ini file, no alerts).
+#include "render/opengl/gl_prefs_record.h"
 #include "toolbox/file_spec.h"
 #include <cstdint>
-
-// The "UserGLPrefs" record as the drawer reads and writes it.
-struct TGLPrefsRecord {
-    bool HalfTextures = false;
-    bool UseHardware = true;
-    bool OpenGLHere = false;
-    bool GLAttemptFailed = false;
-    bool UserSawCrashDialog = false;
-    bool UseTextureOverride = false;
-    int32_t TextureOverrideMeg = 0;
-};
 
 class TOpenGLServices {
 public:
