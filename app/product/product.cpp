@@ -108,3 +108,19 @@ void TProduct::ReadNameFile() {
         // An unreadable name file leaves the name empty, as a missing one does.
     }
 }
+
+SListLook TProduct::GetListLook() const {
+    SListLook look;
+    look.back = GetListBackgroundColour();
+    look.row = GetListRowOnColour();
+    look.offRow = GetListRowOffColour();
+    look.selectedRow = GetListRowSelectedColour();
+    look.groupRow = GetListGroupRowColour();
+    look.groupText = GetListGroupTextColour();
+    look.onText = GetListOnTextColour();
+    look.offText = GetListOffTextColour();
+    look.disabledText = GetListInactiveTextColour();
+    look.selectedText = GetListSelectedTextColour();
+    look.pickFlag = Get3dSelectionPassFlag();
+    return look;
+}

@@ -105,6 +105,8 @@ public:
     virtual TRGBColor GetListOffTextColour() const { return {0, 0, 0}; }
     virtual TRGBColor GetListInactiveTextColour() const { return {0x5E20, 0x5E20, 0x5E20}; }
     virtual TRGBColor GetListSelectedTextColour() const { return {0xFFFF, 0xFFFF, 0xFFFF}; }
+    // The list colours above with the icons and the double-click pick flag, for the lists.
+    SListLook GetListLook() const override;
 
     // Switches other subsystems consult before offering a feature.
     virtual bool HasTimePopupItem1113() const { return false; }

@@ -4,6 +4,7 @@
 #include "framework/controls/popup_button.h"
 #include "framework/layout/class_registry.h"
 #include "framework/registry/framework_registrations.h"
+#include "layers/attributes/state_list_view.h"
 #include "toolbox/result_codes.h"
 
 void RegisterProgramClasses() {
@@ -15,4 +16,6 @@ void RegisterProgramClasses() {
     RegisterLayoutClass(FourCC("SkyW"),
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TSkyWindow>(&stream); });
     RegisterLayoutClass(FourCC("Scen"), CreateScenePaneFromLayout);
+    RegisterLayoutClass(FourCC("AtLi"), CreateStateListView);
+    RegisterLayoutClass(FourCC("FaLi"), CreateFamilyListView);
 }

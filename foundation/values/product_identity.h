@@ -3,8 +3,27 @@
 // reach, its names and product code, and the expansion of the text placeholders. The edition object provides it at start-up
 // (SetProductIdentityFinder); until then there is none.
 #include "foundation/time/calendar.h"
+#include "foundation/values/rgb_color.h"
 
 class LString;
+
+// The look of the program's grey lists: colours, the on and off icons, and the flag passed
+// with a double-click selection. The defaults are those of every edition but one.
+struct SListLook {
+    TRGBColor back{0x0404, 0x0404, 0x0404};            // behind the rows
+    TRGBColor row{0xCCCC, 0xCCCC, 0xAAAA};             // a row, or a value that is on
+    TRGBColor offRow{0xDADA, 0xD1D1, 0xACAC};
+    TRGBColor selectedRow{0x9999, 0x9999, 0x6666};
+    TRGBColor groupRow{0xC8C8, 0xB6B6, 0x9292};
+    TRGBColor groupText{0, 0, 0};
+    TRGBColor onText{0, 0, 0};
+    TRGBColor offText{0, 0, 0};
+    TRGBColor disabledText{0x5E20, 0x5E20, 0x5E20};
+    TRGBColor selectedText{0xFFFF, 0xFFFF, 0xFFFF};
+    int16_t onIconId = 2314;
+    int16_t offIconId = 2315;
+    bool pickFlag = true;
+};
 
 class TProductIdentity {
 public:
@@ -19,7 +38,11 @@ public:
     virtual void GetProductCode(LString& out, bool withDigits) const = 0;
     // In place: the first "@CX" becomes the product name, then the first "@V" the short name.
     virtual void ExpandTextMacros(LString& text) const = 0;
+    virtual SListLook GetListLook() const { return SListLook{}; }
 };
+
+// The running edition's list look, the defaults while there is no edition.
+SListLook CurrentListLook();
 
 // Finds the running edition; with create, makes it on first use.
 using ProductIdentityFinder = TProductIdentity* (*)(bool create);

@@ -130,6 +130,9 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("ncoS"), R::pane,
          Join({kPane, kControl, {{"colour", T::u16, 3, "0,0,0"}, {"prompt", T::text, 1, "\"\""}}})},
         {FourCC("TcoS"), R::pane, Join({kPane, kControl})},
+        // the program's lists of catalogue attributes
+        {FourCC("AtLi"), R::view, Join({kPane, kView})},
+        {FourCC("FaLi"), R::view, Join({kPane, kView})},
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Painting a window's client area and reading its pixels back, as the drawing tests check
 // what a user would see.
+#include "foundation/values/rgb_color.h"
 #include <windows.h>
 
 namespace caelix_test {
@@ -19,6 +20,11 @@ inline COLORREF WindowPixel(HWND window, int x, int y) {
     const COLORREF c = GetPixel(dc, x, y);
     ReleaseDC(window, dc);
     return c;
+}
+
+// A colour as the drawing object puts it on the screen (without the palette flag).
+inline COLORREF DrawnColour(uint16_t red, uint16_t green, uint16_t blue) {
+    return COLORREF(ColorRefFromRGB(TRGBColor(red, green, blue)) & 0x00FFFFFF);
 }
 
 }  // namespace caelix_test
