@@ -162,6 +162,52 @@ TEST_F(TableViewTest, AClickBesideTheCellsUnselectsAndTwoClicksOnDifferentRowsAr
     EXPECT_TRUE(small->ClicksAreNear(b, QDPoint{int16_t(rect.top + 3), int16_t(rect.left + 7)}));
 }
 
+// The pointer's path while the button is held: each step of a tracking loop moves the
+// cursor to the next screen point; the button is up after the last one.
+std::vector<POINT> gPath;
+size_t gStep = 0;
+bool ButtonAlongPath(int virtualKey) {
+    if (virtualKey != VK_LBUTTON && virtualKey != VK_RBUTTON) return false;
+    if (gStep >= gPath.size()) return false;
+    const POINT to = gPath[gStep++];
+    SetCursorPos(to.x, to.y);
+    // The display may take a moment to move the pointer.
+    for (int tries = 0; tries < 200; ++tries) {
+        POINT now{};
+        GetCursorPos(&now);
+        if (now.x == to.x && now.y == to.y) break;
+        Sleep(5);
+    }
+    return true;
+}
+
+TEST_F(TableViewTest, ADragSelectsEachRowInTurnAndAPressThatStaysIsAClick) {
+    table->SetDragSelect(true);
+    auto screenPoint = [&](uint32_t row) {
+        QDRect rect;
+        table->GetLocalCellRect(SCellPos{row, 1}, rect);
+        QDPoint p{int16_t(rect.top + 8), int16_t(rect.left + 20)};
+        table->LocalPointToWindow(p);
+        POINT screen{p.h, p.v};
+        ClientToScreen(host->Window(), &screen);
+        return screen;
+    };
+    gPath = {screenPoint(3), screenPoint(4), screenPoint(4)};
+    gStep = 0;
+    SetKeyDownSource(ButtonAlongPath);
+    Click(table, SCellPos{2, 1});
+    EXPECT_EQ(gStep, 3u);
+    EXPECT_EQ(table->GetFirstSelectedCell(), (SCellPos{4, 1}));
+    EXPECT_EQ(table->selectionChanges, 3);
+    EXPECT_TRUE(table->clicked.empty());
+    gPath = {screenPoint(6), screenPoint(6)};
+    gStep = 0;
+    Click(table, SCellPos{6, 1});
+    SetKeyDownSource(nullptr);
+    EXPECT_EQ(table->GetFirstSelectedCell(), (SCellPos{6, 1}));
+    EXPECT_EQ(table->clicked, (std::vector<SCellPos>{{6, 1}}));
+}
+
 TEST_F(TableViewTest, KeysMoveTheSelectionAndKeepItInView) {
     Key(table, 31);   // Down with nothing selected: the last row
     EXPECT_EQ(table->GetFirstSelectedCell(), (SCellPos{1000, 1}));
@@ -289,6 +335,13 @@ TEST_F(TableViewTest, KeysThatAreNotTypedGoUpTheChain) {
     Key(table, 127);
     Key(table, 9);
     EXPECT_EQ(table->GetTypingTimeout(), nullptr);
+}
+
+TEST_F(TableViewTest, TheTableTakesTheKeyboardOnlyWhileEnabled) {
+    EXPECT_TRUE(table->HandleCommand(201, nullptr));
+    EXPECT_TRUE(table->HandleCommand(116, nullptr));   // select all: handled, one cell stays one
+    table->DisablePane();
+    EXPECT_FALSE(table->HandleCommand(201, nullptr));
 }
 
 TEST_F(TableViewTest, InsertionsAndRemovalsShiftOrDropTheSelectionQuietly) {
