@@ -195,6 +195,37 @@ void LToggleButton::OnPartClicked(int16_t) {
     SetNumericValue(1 - GetNumericValue());
 }
 
+// ---- LCicnButton ------------------------------------------------------------------------
+
+namespace {
+// Icon ids 0, 1 and 2 of a layout stand for the framework's icons 3000 to 3002.
+int16_t StreamIconId(int16_t id) { return id >= 0 && id <= 2 ? int16_t(3000 + id) : id; }
+}  // namespace
+
+LCicnButton::LCicnButton(LStream* stream) : LControl(stream) {
+    mNormalId = StreamIconId(stream->ReadShort());
+    mPushedId = StreamIconId(stream->ReadShort());
+}
+
+void LCicnButton::ChangeIconIds(int16_t normalId, int16_t pushedId) {
+    mNormalId = normalId;
+    mPushedId = pushedId;
+}
+
+void LCicnButton::DrawContent() { TTavrinGDI::Get().DrawIconResource(mNormalId, FRect(LocalFrame(*this))); }
+
+void LCicnButton::OnPartTracking(int16_t, bool inside, bool wasInside) {
+    if (inside == wasInside) return;
+    StPenColorSaver saver;
+    saver.SetBlackOnWhite();
+    TTavrinGDI::Get().DrawIconResource(inside ? mPushedId : mNormalId, FRect(LocalFrame(*this)));
+}
+
+void LCicnButton::OnPartClicked(int16_t part) {
+    OnPartTracking(part, false, true);
+    AnnounceValue();
+}
+
 // ---- LTextButton ------------------------------------------------------------------------
 
 LTextButton::LTextButton(LStream* stream) : LControl(stream) {

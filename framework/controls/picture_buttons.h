@@ -85,6 +85,26 @@ private:
     Graphics mGraphics;
 };
 
+// A button of two icons of the program file: the normal one, and the pushed one while the
+// pointer is pressed inside.
+class LCicnButton : public LControl {
+public:
+    explicit LCicnButton(LStream* stream);
+
+    virtual void ChangeIconIds(int16_t normalId, int16_t pushedId);
+
+    void DrawContent() override;
+    void OnPartTracking(int16_t part, bool inside, bool wasInside) override;
+    void OnPartClicked(int16_t part) override;
+
+    int16_t GetNormalIconId() const { return mNormalId; }
+    int16_t GetPushedIconId() const { return mPushedId; }
+
+private:
+    int16_t mNormalId = 0;
+    int16_t mPushedId = 0;
+};
+
 class LTextButton : public LControl {
 public:
     explicit LTextButton(LStream* stream);

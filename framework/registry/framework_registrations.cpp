@@ -56,6 +56,7 @@ const Registration kRegistrations[] = {
     {FourCC("wind"), Make<LWindow>},
     {FourCC("radg"), Make<LRadioGroup>},
     {FourCC("tabg"), Make<LTabGroup>},
+    {FourCC("cicn"), Make<LCicnButton>},
     {FourCC("icnp"), Make<LIconPane>},
     {FourCC("txbt"), Make<LTextButton>},
     {FourCC("tbut"), Make<LToggleButton>},

@@ -84,7 +84,7 @@ TEST_F(WindowFixture, EveryClassOfTheLayoutIsRegisteredAndMadeAsItsOwnClass) {
     // Every framework class is named, but the appearance that the triangle makes itself.
     const std::set<uint32_t> named(ids.begin(), ids.end());
     for (const char* id : {"capt", "gchk", "gpsh", "grad", "gbox", "popm", "butn", "pane", "pict", "plac", "view",
-                           "wind", "radg", "tabg", "icnp", "txbt", "tbut", "offv", "eras", "cers", "brda", "pnta",
+                           "wind", "radg", "tabg", "cicn", "icnp", "txbt", "tbut", "offv", "eras", "cers", "brda", "pnta",
                            "TeRa", "rgpv", "wtha", "dlog", "cswt", "dtri", "etxt", "popb", "chbx", "tgbx", "stxt",
                            "push", "rdbt", "sepl", "bbut"})
         EXPECT_EQ(named.count(IdOf(id)), 1u) << id;
@@ -102,7 +102,7 @@ TEST_F(WindowFixture, EveryClassOfTheLayoutIsRegisteredAndMadeAsItsOwnClass) {
         {"dtri", Is<LDisclosureTriangle>()}, {"etxt", Is<LEditText>()},        {"popb", Is<LPopupButton>()},
         {"chbx", Is<LCheckBox>()},         {"tgbx", Is<LTextGroupBox>()},      {"stxt", Is<LStaticText>()},
         {"push", Is<LPushButton>()},       {"rdbt", Is<LRadioButton>()},       {"sepl", Is<LSeparatorLine>()},
-        {"bbut", Is<LBevelButton>()},
+        {"bbut", Is<LBevelButton>()},      {"cicn", Is<LCicnButton>()},
     };
     for (const PaneCase& c : panes) {
         LPane* pane = window->FindPaneWithId(IdOf(c.id));
@@ -112,6 +112,12 @@ TEST_F(WindowFixture, EveryClassOfTheLayoutIsRegisteredAndMadeAsItsOwnClass) {
     // The triangle made its appearance through the registry.
     auto* triangle = dynamic_cast<LDisclosureTriangle*>(window->FindPaneWithId(FourCC("dtri")));
     EXPECT_NE(dynamic_cast<LGADisclosureTriangleImp*>(triangle->GetControlImp()), nullptr);
+    // Icon ids 0 to 2 of a layout stand for 3000 to 3002.
+    auto* icons = dynamic_cast<LCicnButton*>(window->FindPaneWithId(FourCC("cicn")));
+    EXPECT_EQ(icons->GetNormalIconId(), 3000);
+    EXPECT_EQ(icons->GetPushedIconId(), 3002);
+    icons->ChangeIconIds(1, 2);
+    EXPECT_EQ(icons->GetNormalIconId(), 1);
     // Each attachment went to the pane before it.
     auto onlyAttachment = [&](const char* id) -> LAttachment* {
         const TArray<LAttachment*>* list = window->FindPaneWithId(IdOf(id))->GetAttachments();
