@@ -29,6 +29,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"sclv", "PVhhhhlb"}, {"cswt", "PCrs"},     {"ncoS", "PCrs"},      {"TcoS", "PC"},     {"rgpv", "PV"},        {"buHe", "PClhhs"},    {"dtri", "PChhs"},
         {"dVid", "PChhll"},  {"sVid", "PChhll"},    {"rSiz", "PV"},
         {"SkyW", "W"},       {"Scen", "PV"},
+        {"AtLi", "PV"},      {"FaLi", "PV"},
     };
     return records;
 }
