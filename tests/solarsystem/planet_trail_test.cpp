@@ -9,36 +9,11 @@
 #include "ephemeris/dynamic/planet_path.h"
 #include "orbit_test_support.h"
 #include "scene/labels/real_estate.h"
+#include "scene/label_test_port.h"
 
 using namespace orbit_test;
 
 namespace {
-
-// Texts 2 pixels wide, 1 up and 1 down, so that labels of points apart never meet; records
-// what it measured.
-class FakeLabelPort : public TLabelPort {
-public:
-    void ApplyFont(const TLabelFont&, double) override {}
-    void ApplySymbolFont(const TLabelFont&, double) override {}
-    void SetTextSize(int16_t) override {}
-    void GetFontMetrics(int16_t& ascent, int16_t& descent) override {
-        ascent = 1;
-        descent = 1;
-    }
-    int32_t MeasureText(const LString& text) override {
-        texts.emplace_back(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
-        return 2;
-    }
-    bool UsesOpenGL() const override { return false; }
-    void DrawTextRun(int32_t, int32_t, const LString&, const TFloatColour&) override {}
-    void DrawTextureText(const TLabelFont&, bool, int16_t, int16_t, const LString&, int32_t, float, float,
-                         const TFloatColour&) override {}
-    void DrawTriangle(FPoint, FPoint, FPoint, const TFloatColour&, bool, double) override {}
-    void AddBlendRect(const FRect&) override {}
-    void OutlineRect(const FRect&, const TRGBColor&) override {}
-
-    std::vector<std::string> texts;
-};
 
 // A trail of count points a quarter of a degree apart along the equator, one day apart.
 TPlanetPath Trail(int32_t count, int32_t capacity = 500, double firstDay = 2451545.0) {
@@ -56,9 +31,19 @@ struct TrailScene {
         view.canvas = &scene.canvas;
         view.labelPort = &port;
         view.labels = &labels;
+        view.labelFont.size = 0;   // labels as points: those of separate points never meet
+    }
+    // The texts of the labels that found room, in the order they did.
+    std::vector<std::string> PlacedTexts() {
+        TLabelView labelView;
+        labelView.port = &port;
+        labels.DrawPendingLabels(labelView);
+        std::vector<std::string> texts;
+        for (const label_test::Drawn& d : port.Texts()) texts.push_back(d.text);
+        return texts;
     }
     OrbitScene scene;
-    FakeLabelPort port;
+    label_test::TestPort port;
     TRealEstateRegistry labels;
     TTrailView view;
 };
@@ -185,9 +170,10 @@ TEST(PlanetTrail, FirstLabelThatFindsRoomCarriesTheLegend) {
     FRect blocking;
     ASSERT_TRUE(t.labels.TryClaim(blocker, blocking));
     DrawPlanetTrail(trail, t.view, kSkyTrail);
-    ASSERT_EQ(t.port.texts.size(), 4u);
-    EXPECT_NE(t.port.texts[0].find('('), std::string::npos);   // refused: the legend is not used up
-    EXPECT_NE(t.port.texts[1].find('('), std::string::npos);   // the first placed label has it
-    EXPECT_EQ(t.port.texts[2].find('('), std::string::npos);
-    EXPECT_EQ(t.labels.GetCount(), 4);
+    // The first point's label was refused; the legend went to the next one.
+    const std::vector<std::string> texts = t.PlacedTexts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NE(texts[0].find('('), std::string::npos);
+    EXPECT_EQ(texts[1].find('('), std::string::npos);
+    EXPECT_EQ(texts[2].find('('), std::string::npos);
 }
