@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/apparent_places.h"
+#include "bench/built_in_sky.h"
 #include "ephemeris/bodies/static_data_planet.h"
 #include "ephemeris/theories/cosine_sum.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -26,33 +27,9 @@ namespace {
 constexpr double kArcsecond = 4.84813681109536e-06;
 constexpr int kLevels[] = {4600, 1012, 222, 48, 0};
 
-std::filesystem::path PlanetsPath() {
-    if (const char* path = std::getenv("CAELIX_PLANETS")) return path;
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return exe.parent_path() / ".." / "tests" / "Planets";
-}
-
-struct Sky {
-    Sky() {
-        std::ifstream in(PlanetsPath(), std::ios::binary);
-        ready = system.Load(situation, std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {}));
-    }
-    TSituation situation;
-    TBuiltInSolarSystem system;
-    bool ready = false;
-};
-
-Sky& TheSky() {
-    static Sky sky;
-    return sky;
-}
-
-bool Ready(benchmark::State& state) {
-    if (TheSky().ready) return true;
-    state.SkipWithError("the built-in Planets file was not found");
-    return false;
-}
+using built_in_sky::Ready;
+using built_in_sky::Sky;
+using built_in_sky::TheSky;
 
 // Geocentric apparent places of the bodies at every instant; a sum keeps them alive.
 double RunInstants(const int32_t* codes, int count, double accuracy) {

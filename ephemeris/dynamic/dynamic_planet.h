@@ -33,6 +33,7 @@
 
 class LStream;
 class TLocalizer;
+class TBodyOrbitCurve;
 class TPlanetLayer;
 class TPlanetTrailSettings;
 class TPlanetOptions;
@@ -45,6 +46,7 @@ class TValueList;
 // Messages a dynamic body sends to its own listeners.
 enum : int32_t {
     msg_BodyLabelSwitched = 10300,
+    msg_BodyOrbitSwitched = 10300,
     msg_BodyPathSwitched = 10301,
     msg_BodyLocalPathSwitched = 10302,
     msg_StaticBodyReplaced = 10312,
@@ -144,6 +146,8 @@ public:
 
     // ---- Switches -----------------------------------------------------------------------
     void SetShowLabel(bool on, bool recurse, int32_t group);
+    // As SetShowLabel, for the orbit switch.
+    void SetShowOrbit(bool on, bool recurse, int32_t group);
     void SetShowPath(bool on, bool recurse, int32_t group);
     void SetShowLocalPath(bool on, bool recurse, int32_t group);
     void ClearPaths();
@@ -256,6 +260,9 @@ public:
     // ---- Fields (read by the drawing and the planet layer) ----------------------------------
     bool orbitTinted = false;
     bool labelShown = false;
+    bool orbitShown = false;
+    // The orbit curve of the frame being drawn; null between frames.
+    std::unique_ptr<TBodyOrbitCurve> orbitDrawer;
     int32_t reservedValue = 0;   // stored by the construction, read by nothing
     uint8_t labelMode = 3;       // 1 always, 2 never, 3 as the category's options say
     std::unique_ptr<TPlanetPath> path;
@@ -322,7 +329,9 @@ protected:
 private:
     void UpdateWithElements(double accuracy, double T, bool ownTheory);
     bool GroupMatches(int32_t group) const;
-    void SwitchLabel(bool on);
+    // Sets the switch (message 10300); with recurse, switches on the direct children (up to
+    // 21) that are not hidden, or switches off the whole subtree.
+    void SetShowSwitch(bool TDynamicPlanet::*flag, bool on, bool recurse, int32_t group);
     void SwitchPath(std::unique_ptr<TPlanetPath>& trail, bool on, bool local);
     void ReadShowFlagEntry(const TValueList& list);
 };

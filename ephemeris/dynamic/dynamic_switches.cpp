@@ -54,27 +54,34 @@ bool TDynamicPlanet::GroupMatches(int32_t group) const {
     return group == kAllBodyGroups || group == BodyType(*this);
 }
 
-void TDynamicPlanet::SwitchLabel(bool on) {
-    labelShown = on;
-    TMessage message(msg_BodyLabelSwitched, 0, 0);
-    SendToListeners(&message);
-}
-
-void TDynamicPlanet::SetShowLabel(bool on, bool recurse, int32_t group) {
-    if (labelShown != on && GroupMatches(group)) SwitchLabel(on);
+void TDynamicPlanet::SetShowSwitch(bool TDynamicPlanet::*flag, bool on, bool recurse, int32_t group) {
+    auto set = [](TDynamicPlanet& body, bool TDynamicPlanet::*which, bool value) {
+        body.*which = value;
+        TMessage message(msg_BodyLabelSwitched, 0, 0);
+        body.SendToListeners(&message);
+    };
+    if (this->*flag != on && GroupMatches(group)) set(*this, flag, on);
     if (!recurse) return;
     int32_t switchedOn = 0;
     for (TFamilyObject* node : GetChildren()) {
         TDynamicPlanet* child = AsBody(node);
         if (child == nullptr) continue;
         if (!on) {
-            child->SetShowLabel(false, true, group);
+            child->SetShowSwitch(flag, false, true, group);
             continue;
         }
-        if (IsHidden(*child) || child->labelShown || !child->GroupMatches(group)) continue;
-        child->SwitchLabel(true);
+        if (IsHidden(*child) || child->*flag || !child->GroupMatches(group)) continue;
+        set(*child, flag, true);
         if (++switchedOn >= kMaxLabelsSwitchedOn) break;
     }
+}
+
+void TDynamicPlanet::SetShowLabel(bool on, bool recurse, int32_t group) {
+    SetShowSwitch(&TDynamicPlanet::labelShown, on, recurse, group);
+}
+
+void TDynamicPlanet::SetShowOrbit(bool on, bool recurse, int32_t group) {
+    SetShowSwitch(&TDynamicPlanet::orbitShown, on, recurse, group);
 }
 
 void TDynamicPlanet::SwitchPath(std::unique_ptr<TPlanetPath>& trail, bool on, bool local) {

@@ -16,6 +16,13 @@ public:
     virtual double GetNearSurfaceRatio() const { return 4e-05; }
 };
 
+// A drawing the planet layer hangs on a body for one frame (its orbit curve); the body
+// deletes it with itself.
+class TBodyOrbitCurve {
+public:
+    virtual ~TBodyOrbitCurve() = default;
+};
+
 class TPlanetLayer {
 public:
     virtual ~TPlanetLayer() = default;

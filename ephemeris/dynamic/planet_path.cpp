@@ -6,7 +6,7 @@ TPlanetPath::TPlanetPath(TBodySituation* situation, int32_t capacity)
     : mSituation(situation), mPoints(static_cast<size_t>(std::max<int32_t>(capacity, 1))) {}
 
 void TPlanetPath::AddPoint(const TCartesian& direction, double julianDay) {
-    if (mCount > 0 && GetPoint(GetCount() - 1).julianDay == julianDay) return;
+    if (mCount >= 2 && GetPoint(GetCount() - 1).julianDay == julianDay) return;
     if (mCount < mPoints.size()) {
         mPoints[(mFirst + mCount) % mPoints.size()] = Point{direction, julianDay};
         ++mCount;

@@ -1,6 +1,7 @@
 #pragma once
-// A body's trail: a ring of sky directions with the Julian day of each. A point whose day
-// equals the last one is skipped; when full, the oldest point is overwritten.
+// A body's trail: a ring of sky directions with the Julian day of each. Once it holds two
+// points, a point whose day equals the newest one is skipped; when full, the oldest point is
+// overwritten in place and the oldest index moves on, so nothing is ever shifted.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     int32_t GetCapacity() const { return static_cast<int32_t>(mPoints.size()); }
     // Points from the oldest (0) to the newest (count − 1).
     const Point& GetPoint(int32_t index) const;
+    void GetPoint(int32_t index, Point& point) const { point = GetPoint(index); }
+    // The array position of the oldest point: 0 until the trail is full.
+    uint32_t GetOldestIndex() const { return static_cast<uint32_t>(mFirst); }
     TBodySituation* GetSituation() const { return mSituation; }
 
 private:

@@ -1,0 +1,179 @@
+#include "solarsystem/orbits/planet_trail_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ephemeris/dynamic/planet_path.h"
+#include "orbit_test_support.h"
+#include "scene/labels/real_estate.h"
+#include "scene/label_test_port.h"
+
+using namespace orbit_test;
+
+namespace {
+
+// A trail of count points a quarter of a degree apart along the equator, one day apart.
+TPlanetPath Trail(int32_t count, int32_t capacity = 500, double firstDay = 2451545.0) {
+    TPlanetPath trail(nullptr, capacity);
+    for (int32_t n = 0; n < count; ++n) {
+        const double longitude = (n % 200) * 0.25 * kDegree;
+        trail.AddPoint(TCartesian(std::cos(longitude), std::sin(longitude), 0), firstDay + n);
+    }
+    return trail;
+}
+
+struct TrailScene {
+    TrailScene() : scene(TCartesian(1, 0.4, 0), 300) {
+        view.projector = scene.projector.get();
+        view.canvas = &scene.canvas;
+        view.labelPort = &port;
+        view.labels = &labels;
+        view.labelFont.size = 0;   // labels as points: those of separate points never meet
+    }
+    // The texts of the labels that found room, in the order they did.
+    std::vector<std::string> PlacedTexts() {
+        TLabelView labelView;
+        labelView.port = &port;
+        labels.DrawPendingLabels(labelView);
+        std::vector<std::string> texts;
+        for (const label_test::Drawn& d : port.Texts()) texts.push_back(d.text);
+        return texts;
+    }
+    OrbitScene scene;
+    label_test::TestPort port;
+    TRealEstateRegistry labels;
+    TTrailView view;
+};
+
+}  // namespace
+
+TEST(PlanetTrail, RepeatedTimeIsSkippedOnlyOnceTwoPointsAreHeld) {
+    TPlanetPath trail(nullptr, 10);
+    trail.AddPoint(TCartesian(1, 0, 0), 5.0);
+    trail.AddPoint(TCartesian(0, 1, 0), 5.0);   // the second point comes in even at the same time
+    EXPECT_EQ(trail.GetCount(), 2);
+    trail.AddPoint(TCartesian(0, 0, 1), 5.0);
+    EXPECT_EQ(trail.GetCount(), 2);
+    trail.AddPoint(TCartesian(0, 0, 1), 6.0);
+    EXPECT_EQ(trail.GetCount(), 3);
+}
+
+TEST(PlanetTrail, FullTrailOverwritesItsOldestPointInPlace) {
+    TPlanetPath trail = Trail(500);
+    EXPECT_EQ(trail.GetOldestIndex(), 0u);
+    trail.AddPoint(TCartesian(0, 0, 1), 9e6);
+    EXPECT_EQ(trail.GetCount(), 500);
+    EXPECT_EQ(trail.GetOldestIndex(), 1u);
+    TPlanetPath::Point point;
+    trail.GetPoint(0, point);
+    EXPECT_EQ(point.julianDay, 2451546.0);   // the former second point
+    trail.GetPoint(499, point);
+    EXPECT_EQ(point.julianDay, 9e6);
+    for (int n = 0; n < 499; ++n) trail.AddPoint(TCartesian(0, 0, 1), 1e7 + n);
+    EXPECT_EQ(trail.GetOldestIndex(), 0u);   // wrapped round
+    trail.GetPoint(0, point);
+    EXPECT_EQ(point.julianDay, 9e6);
+    trail.Clear();
+    EXPECT_EQ(trail.GetCount(), 0);
+    EXPECT_EQ(trail.GetOldestIndex(), 0u);
+    EXPECT_EQ(trail.GetCapacity(), 500);
+}
+
+TEST(PlanetTrail, DrawsLinesDotsAndDatesAsTheOptionsSay) {
+    struct Case {
+        int32_t count;
+        bool lines, dots, dates;
+        int16_t step;
+        size_t expectLines, expectDots, expectLabels;
+    };
+    const Case cases[] = {
+        {1, true, true, true, 1, 0, 0, 0},      // a single point draws nothing
+        {3, true, true, true, 1, 3, 3, 0},      // too short for dates
+        {4, true, true, true, 1, 4, 4, 4},
+        {4, false, false, false, 1, 0, 4, 0},   // without lines the dots come back
+        {12, true, true, false, 0, 12, 12, 0},  // a step of 0 marks every point
+        {12, true, true, false, -3, 12, 12, 0},
+        {12, true, true, false, 5, 12, 3, 0},   // points 0, 5 and 10
+    };
+    for (const Case& c : cases) {
+        TrailScene t;
+        t.view.settings.trailLines = c.lines;
+        t.view.settings.trailDots = c.dots;
+        t.view.settings.trailDates = c.dates;
+        t.view.settings.trailLabelStep = c.step;
+        // Far apart points, so that every label finds room.
+        TPlanetPath trail(nullptr, 100);
+        for (int32_t n = 0; n < c.count; ++n) {
+            const double longitude = 3.0 * n * kDegree;
+            trail.AddPoint(TCartesian(std::cos(longitude), std::sin(longitude), 0.4), 2451545.0 + n);
+        }
+        DrawPlanetTrail(trail, t.view, kSkyTrail);
+        EXPECT_EQ(t.scene.canvas.trailLines.size(), c.expectLines) << c.count << " " << c.step;
+        EXPECT_EQ(t.scene.canvas.dots.size(), c.expectDots) << c.count << " " << c.step;
+        EXPECT_EQ(size_t(t.labels.GetCount()), c.expectLabels) << c.count << " " << c.step;
+    }
+}
+
+TEST(PlanetTrail, ColourFollowsKindPrintingAndInversion) {
+    struct Case { int32_t kind; bool printing, inverted; TRGBColor expected; };
+    const Case cases[] = {{kSkyTrail, false, false, TRGBColor(0xCCCC, 0x3333, 0)},
+                          {kLocalTrail, false, false, TRGBColor(0, 0xCCCC, 0)},
+                          {kSkyTrail, false, true, TRGBColor(0x3333, 0xCCCC, 0xFFFF)},
+                          {kLocalTrail, true, true, TRGBColor(0, 0, 0)}};
+    for (const Case& c : cases) {
+        TrailScene t;
+        t.view.printing = c.printing;
+        t.view.inverted = c.inverted;
+        DrawPlanetTrail(Trail(5), t.view, c.kind);
+        ASSERT_FALSE(t.scene.canvas.trailLines.empty());
+        EXPECT_EQ(t.scene.canvas.trailLines[0].fromColour, c.expected) << c.kind;
+        EXPECT_EQ(t.scene.canvas.colour, TRGBColor(0, 0, 0));   // left black
+    }
+}
+
+// Labels are tied to array positions: as a full trail scrolls by one step, the dated points
+// keep their sky positions instead of sliding along.
+TEST(PlanetTrail, DottedPointsStayWithTheirPointsAsTheTrailScrolls) {
+    const int32_t capacity = 40, step = 10;
+    auto dottedDays = [&](const TPlanetPath& trail) {
+        TrailScene t;
+        t.view.settings.trailLabelStep = step;
+        t.view.settings.trailDates = false;
+        DrawPlanetTrail(trail, t.view, kSkyTrail);
+        return t.scene.canvas.dots;
+    };
+    TPlanetPath trail = Trail(capacity, capacity);
+    const std::vector<FPoint> before = dottedDays(trail);
+    for (int n = 0; n < 3; ++n) trail.AddPoint(TCartesian(0, 0, 1), 3e6 + n);   // off to the pole
+    const std::vector<FPoint> after = dottedDays(trail);
+    ASSERT_EQ(before.size(), 4u);
+    ASSERT_EQ(after.size(), 3u);   // the oldest dotted point is gone; the rest did not move
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], before[i + 1]);
+}
+
+TEST(PlanetTrail, FirstLabelThatFindsRoomCarriesTheLegend) {
+    TrailScene t;
+    t.view.settings.trailLabelStep = 1;
+    // A label already where the first point's label would go.
+    std::unique_ptr<TRealEstatePatch> blocker = std::make_unique<TRealEstatePatch>(FRect(-1e4f, -1e4f, 1e4f, 1e4f));
+    TPlanetPath trail(nullptr, 10);
+    for (int32_t n = 0; n < 4; ++n) {
+        const double longitude = (22.0 + 8.0 * n) * kDegree;
+        trail.AddPoint(TCartesian(std::cos(longitude), std::sin(longitude), 0.4), 2451545.0 + n);
+    }
+    FPoint first;
+    t.scene.projector->ProjectFromFrame(kFrameEquatorOfDate, trail.GetPoint(0).direction, first);
+    blocker->rect = FRect(first.v - 2, first.h - 2, first.v + 2, first.h + 2);
+    FRect blocking;
+    ASSERT_TRUE(t.labels.TryClaim(blocker, blocking));
+    DrawPlanetTrail(trail, t.view, kSkyTrail);
+    // The first point's label was refused; the legend went to the next one.
+    const std::vector<std::string> texts = t.PlacedTexts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NE(texts[0].find('('), std::string::npos);
+    EXPECT_EQ(texts[1].find('('), std::string::npos);
+    EXPECT_EQ(texts[2].find('('), std::string::npos);
+}
