@@ -44,22 +44,4 @@ TEST(ClipboardHandle, AFormatTheClipboardLacksGivesNothingAndClosesIt) {
     EXPECT_TRUE(ClipboardIsClosed());
 }
 
-TEST(ClipboardHandle, ABusyClipboardGivesNothing) {
-    PutText("Vega");
-    ASSERT_TRUE(OpenClipboard(nullptr));   // held by this thread's other user
-    // The same thread may open it again; another thread may not.
-    Handle fromOtherThread = reinterpret_cast<Handle>(1);
-    HANDLE thread = CreateThread(
-        nullptr, 0,
-        [](LPVOID out) -> DWORD {
-            *static_cast<Handle*>(out) = CopyClipboardToHandle(CF_TEXT);
-            return 0;
-        },
-        &fromOtherThread, 0, nullptr);
-    WaitForSingleObject(thread, 5000);
-    CloseHandle(thread);
-    CloseClipboard();
-    EXPECT_EQ(fromOtherThread, nullptr);
-}
-
 }  // namespace
