@@ -10,6 +10,7 @@ set(CAELIX_HOST_FOLDERS toolbox foundation ephemeris location framework/layout f
     scene/pane/scene_frame_parts.cpp
     app/product app/preferences app/startup)
 list(APPEND CAELIX_HOST_FOLDERS scene/labels)
+list(APPEND CAELIX_HOST_FOLDERS scene/find)
 list(APPEND CAELIX_HOST_FOLDERS stars/chunks stars/catalogues stars/options stars/layer)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/orbits)
 

@@ -82,3 +82,18 @@ std::unique_ptr<TPlanetLocation> CreatePlanetLocationAt(TDynamicPlanet& body) {
     location->SetRange(5.0 * body.GetScaledRadius() * kMetresPerAU);
     return location;
 }
+
+std::unique_ptr<TPlanetLocation> CreateOrbitViewLocation(TDynamicPlanet& body) {
+    std::unique_ptr<TPlanetLocation> location;
+    double elevation = 2.5;
+    if (TDynamicPlanet* parent = body.GetParentBody()) {
+        location = std::make_unique<TPlanetLocation>(parent->GetOwnCode());
+        elevation = body.orbitElements.semiMajorAxis * 2.0 * kMetresPerAU;
+    } else {
+        location = std::make_unique<TPlanetLocation>(1);
+    }
+    location->SetLongitude(0.0, false, true);
+    location->SetLatitude(kViewLatitude, true);
+    location->SetRange(elevation);
+    return location;
+}

@@ -42,3 +42,6 @@ void SaveHomeLocation(TValueList& preferences);
 std::unique_ptr<TPlanetLocation> CreateDefaultPlanetLocation();
 // A new location above a body, where the body is seen whole.
 std::unique_ptr<TPlanetLocation> CreatePlanetLocationAt(TDynamicPlanet& body);
+// A new location far above the body's parent, where the body's whole orbit is in view (its
+// orbital elements as last computed); a body without a parent body gets a place on the Sun.
+std::unique_ptr<TPlanetLocation> CreateOrbitViewLocation(TDynamicPlanet& body);

@@ -67,6 +67,8 @@ void TLocation::GetPosition(int32_t frame, TCartesian& out) {
     if (localizer != nullptr && frame != kFrameJ2000) localizer->Convert(kFrameJ2000, frame, mPosition, out);
 }
 
+void TLocation::GetOverviewPosition(TCartesian& out) { GetPosition(kFrameJ2000, out); }
+
 double TLocation::GetDistance() {
     if (mPositionStale) ComputePosition(mPosition);
     return mDistance;

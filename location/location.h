@@ -119,6 +119,12 @@ public:
     virtual double GetHorizonAltitude(bool /*magnify*/);
     void ReceiveMessage(TMessage* message) override;
     virtual void SetRange(double /*metres*/) {}
+    // Where the observer would stand to see the whole body: the position in frame 4, and
+    // the elevation used for it.
+    virtual void GetOverviewPosition(TCartesian& out);
+    virtual double GetOverviewElevation() const { return GetRange(); }
+    // On a small body: stand over the side that faces its parent (nothing by default).
+    virtual void PlaceFacingParent() {}
     virtual double GetMinimumRange() const { return 1.0; }
     virtual double GetRange() const { return 0.0; }
     virtual bool IsBelowSurface() const { return false; }

@@ -107,6 +107,12 @@ public:
     // ---- range: the elevation above the surface, metres ----
     void SetRange(double metres) override;
     double GetRange() const override { return mElevation; }
+    // The position 5 radii up (at least 500 km), with the elevation put back afterwards.
+    void GetOverviewPosition(TCartesian& out) override;
+    double GetOverviewElevation() const override;
+    // Over the side facing the parent (at the parent's horizon for a moon), 2.3 radii up,
+    // not anchored.
+    void PlaceFacingParent() override;
     // The anchor minimum while anchored.
     double GetMinimumRange() const override;
     bool IsBelowSurface() const override { return mElevation < 0.0; }

@@ -12,21 +12,15 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/os/file_types.h"
 #include "framework/files/file_dialog.h"
+#include "foundation/os/memory_margin.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
 #include "scene/layers/handler_list.h"
 
 namespace {
 
-constexpr int64_t kBytesPerDocument = 300000;
-constexpr int64_t kDocumentsOfSpareMemory = 5;
-
-int64_t SpareMemory() {
-    MEMORYSTATUSEX status{};
-    status.dwLength = sizeof status;
-    if (!GlobalMemoryStatusEx(&status)) return 0;
-    return int64_t(status.ullAvailPhys);
-}
+constexpr int32_t kBytesPerDocument = 300000;
+constexpr int32_t kDocumentsOfSpareMemory = 5;
 
 // A document that could not be built: the reason, with the class or file it names.
 void TellDocumentNotMade(const LException& e) {
@@ -52,7 +46,7 @@ TCaelixDoc* MakeDocument(Make make) {
 }  // namespace
 
 bool TXApplication::CanOpenAnotherDocument() {
-    if (SpareMemory() / kBytesPerDocument >= kDocumentsOfSpareMemory) return true;
+    if (GetMemoryBudgetAdjustment() / kBytesPerDocument >= kDocumentsOfSpareMemory) return true;
     if (TCaelixDoc::GetDocuments().size() <= 2) return true;
     ShowAlertDialog(0, kSaveQuestionsListID, LStr255(kSaveQuestionsListID, kNoMemoryItem),
                     LStr255(kSaveQuestionsListID, kNoMemoryMoreItem), kAlertKeepTitle, kAlertHideButton, kAlertHideButton);

@@ -16,6 +16,7 @@
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
 #include "foundation/os/event_record.h"
+#include "foundation/os/memory_margin.h"
 #include "foundation/values/value_list.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_manager.h"
@@ -23,6 +24,8 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "location/home_location.h"
 #include "scene/data_files/user_places.h"
+#include <windows.h>
+
 #include <memory>
 
 namespace {
@@ -218,7 +221,14 @@ bool TXApplication::MayQuitSelf(OSType saveOption) {
 
 void TXApplication::SavePreferences() { SavePreferenceStores(); }
 
+void ProbeSystemMemoryAndOS() {
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (GlobalMemoryStatusEx(&status)) RecordPhysicalMemory(status.ullTotalPhys);
+}
+
 void RunProgram() {
+    ProbeSystemMemoryAndOS();
     StartQuickTimeMovies();
     if (!IsQuickTimeReady()) return;
     RegisterProgramClasses();

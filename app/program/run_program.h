@@ -92,4 +92,6 @@ private:
     bool mQuitting = false;
 };
 
+// Records the machine's total physical memory for the memory margin.
+void ProbeSystemMemoryAndOS();
 void RunProgram();

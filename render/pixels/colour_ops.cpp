@@ -44,6 +44,27 @@ uint32_t AddSaturating32(uint32_t a, uint32_t b) {
     return PerChannel32(a, b, [](uint32_t x, uint32_t y, uint32_t max) { return std::min(x + y, max); });
 }
 
+namespace {
+uint32_t WeightedChannel(const uint32_t (&pixels)[4], const uint32_t (&weights)[4], int shift, uint32_t max) {
+    uint64_t sum = 0;
+    for (int k = 0; k < 4; ++k) sum += uint64_t((pixels[k] >> shift) & max) * weights[k];
+    return uint32_t(std::min<uint64_t>(sum >> 16, max));
+}
+}  // namespace
+
+uint32_t WeightedSum16(const uint32_t (&pixels)[4], const uint32_t (&weights)[4], uint32_t format) {
+    const Fields16 f = FieldsOf(format);
+    return WeightedChannel(pixels, weights, f.shiftRed, 31) << f.shiftRed |
+           WeightedChannel(pixels, weights, f.shiftGreen, uint32_t(f.maxGreen)) << f.shiftGreen |
+           WeightedChannel(pixels, weights, 0, 31);
+}
+
+uint32_t WeightedSum32(const uint32_t (&pixels)[4], const uint32_t (&weights)[4]) {
+    uint32_t result = 0;
+    for (int shift = 0; shift <= 16; shift += 8) result |= WeightedChannel(pixels, weights, shift, 0xFF) << shift;
+    return result;
+}
+
 uint32_t SubtractFloored16(uint32_t a, uint32_t b, uint32_t format) {
     return PerChannel16(a, b, format, [](uint32_t x, uint32_t y, uint32_t) { return x > y ? x - y : 0u; });
 }

@@ -8,6 +8,9 @@
 // the alpha byte of a 32-bit one become 0.
 uint32_t AddSaturating16(uint32_t a, uint32_t b, uint32_t format);
 uint32_t AddSaturating32(uint32_t a, uint32_t b);
+// Each channel of four pixels weighted (16.16) and summed, limited to the channel maximum.
+uint32_t WeightedSum16(const uint32_t (&pixels)[4], const uint32_t (&weights)[4], uint32_t format);
+uint32_t WeightedSum32(const uint32_t (&pixels)[4], const uint32_t (&weights)[4]);
 // Each channel floored at 0 after the subtraction.
 uint32_t SubtractFloored16(uint32_t a, uint32_t b, uint32_t format);
 uint32_t SubtractFloored32(uint32_t a, uint32_t b);

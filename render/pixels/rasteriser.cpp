@@ -8,6 +8,7 @@
 namespace {
 
 double gAmbient = 0.0;
+bool gFilteredSampling = false;
 
 template <class Pixel>
 Pixel Load(const uint8_t* p) {
@@ -35,6 +36,7 @@ const uint8_t* Texel(const TPixMapView& source, int32_t u, int32_t v) {
 struct SpanArgs {
     uint32_t key, factor, replacement, tint, format;
     int32_t light, lightStep;   // 16.16, mode 600
+    bool filtered;              // bilinear sampling in the add and lit modes
 };
 
 uint32_t Scale(uint32_t factor, uint32_t pixel, uint32_t format, int depth) {
@@ -47,6 +49,30 @@ uint32_t Tint(uint32_t factor, uint32_t p, uint32_t tint, uint32_t format, int d
     return depth == 16 ? SoftMaxTint16(factor, p, tint, format) : SoftMaxTint32(factor, p, tint);
 }
 
+// The four texels around (u - 0.5, v - 0.5) weighted by their overlaps and by scale (16.16,
+// the factor or the light). A negative column reads column 0; a neighbour outside the
+// texture repeats the neighbour read before it (the first, the texel at (u, v)).
+template <class Pixel>
+uint32_t Bilinear(const TPixMapView& source, int32_t u, int32_t v, uint32_t scale, uint32_t format) {
+    const int32_t us = u - 0x8000, vs = v - 0x8000;
+    const int32_t column = us >> 16, row = vs >> 16;
+    const uint32_t fx = uint32_t(us) & 0xFFFF, fy = uint32_t(vs) & 0xFFFF;
+    const uint32_t across[2] = {(0x10000 - fx) >> 2, fx >> 2};
+    const uint32_t down[2] = {(0x10000 - fy) >> 2, fy >> 2};
+    const uint8_t* centre = Texel<Pixel>(source, u, v);
+    uint32_t previous = centre != nullptr ? Load<Pixel>(centre) : 0;
+    uint32_t pixels[4], weights[4];
+    for (int k = 0; k < 4; ++k) {
+        const int32_t c = std::max(column + (k & 1), 0), r = row + (k >> 1);
+        if (const uint8_t* texel = Texel<Pixel>(source, c << 16, r << 16)) previous = Load<Pixel>(texel);
+        pixels[k] = previous;
+        const uint32_t overlap = (across[k & 1] * down[k >> 1]) >> 12;
+        weights[k] = uint32_t((uint64_t(overlap) * (scale >> 4)) >> 12);
+    }
+    if constexpr (sizeof(Pixel) == 2) return WeightedSum16(pixels, weights, format);
+    else return WeightedSum32(pixels, weights);
+}
+
 // One span: `count` destination pixels from `out`, texture stepping (du, dv) from (u, v).
 template <class Pixel, int32_t Mode>
 void Span(uint8_t* out, int32_t count, int32_t u, int32_t v, int32_t du, int32_t dv, const TPixMapView& source,
@@ -56,6 +82,12 @@ void Span(uint8_t* out, int32_t count, int32_t u, int32_t v, int32_t du, int32_t
         const uint8_t* texelAddress = Texel<Pixel>(source, u, v);
         const int32_t light = args.light;
         args.light += args.lightStep;
+        if constexpr (depth > 8 && Mode == kRasterLit) {
+            if (args.filtered && args.tint == 0) {
+                Store<Pixel>(out, Bilinear<Pixel>(source, u, v, uint32_t(std::max(light, 0)), args.format));
+                continue;
+            }
+        }
         if (texelAddress == nullptr) continue;
         const uint32_t texel = Load<Pixel>(texelAddress);
         if constexpr (Mode == kRasterCopy) {
@@ -65,7 +97,14 @@ void Span(uint8_t* out, int32_t count, int32_t u, int32_t v, int32_t du, int32_t
         } else if constexpr (Mode == kRasterRecolour) {
             if (texel != args.key && Load<Pixel>(out) == Pixel(args.tint)) Store<Pixel>(out, args.replacement);
         } else if constexpr (Mode == kRasterAdd) {
-            if (texel != args.key) Store<Pixel>(out, AddScaled(args.factor, texel, Load<Pixel>(out), args.format, depth));
+            if (texel == args.key) continue;
+            if (args.filtered) {
+                const uint32_t sample = Bilinear<Pixel>(source, u, v, args.factor, args.format);
+                Store<Pixel>(out, depth == 16 ? AddSaturating16(sample, Load<Pixel>(out), args.format)
+                                              : AddSaturating32(sample, Load<Pixel>(out)));
+            } else {
+                Store<Pixel>(out, AddScaled(args.factor, texel, Load<Pixel>(out), args.format, depth));
+            }
         } else if constexpr (Mode == kRasterTint) {
             const uint32_t result = args.tint != 0 ? Tint(args.factor, texel, args.tint, args.format, depth)
                                                    : Scale(args.factor, texel, args.format, depth);
@@ -132,6 +171,7 @@ int32_t To1616(double value) { return TruncateToInt32(value * 65536.0); }
 }  // namespace
 
 void SetRasterAmbient(double level) { gAmbient = level; }
+void SetRasterFilteredSampling(bool on) { gFilteredSampling = on; }
 
 // ---- the affine map and the edges -----------------------------------------------------------
 
@@ -233,7 +273,7 @@ void RasterizeTexturedPolygon(const TPixMapView& destination, FPoint p1, FPoint 
                               uint32_t factor, uint32_t replacement, uint32_t tint, bool triangle) {
     const FPoint p4{p2.v + p3.v - p1.v, p2.h + p3.h - p1.h};
     const FPoint corners[4] = {p1, p2, p3, p4};
-    const SpanArgs args{key, factor, replacement, tint, destination.format, 0, 0};
+    const SpanArgs args{key, factor, replacement, tint, destination.format, 0, 0, gFilteredSampling};
     if (triangle) {
         const RasterEdge edges[3] = {RasterEdge(p1, p2), RasterEdge(p3, p1), RasterEdge(p2, p3)};
         Rasterize(destination, corners, 3, edges, 3, source, t1, t2, t3, mode, args, factor);

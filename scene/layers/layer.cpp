@@ -1,5 +1,13 @@
 #include "scene/layers/layer.h"
 
+#include "foundation/core/exceptions.h"
+#include "foundation/io/file_stream.h"
+#include "foundation/io/find_data_file.h"
+#include "foundation/io/text_lines.h"
+#include "scene/find/search_query.h"
+#include "scene/selection/selection_list.h"
+#include "scene/situation/situation.h"
+
 namespace {
 int32_t gHandlerCommandCounter = kFirstHandlerCommand;
 }
@@ -38,6 +46,11 @@ void TLayer::GetCommandStatus(int32_t command, bool& enabled, bool& usesMark, ui
     if (mOptions) mOptions->GetCommandStatus(mSituation, command, enabled, usesMark, mark, name);
 }
 
+const TLabelOptions::TextStyle* TLayer::GetLabelStyle() const {
+    const auto* labels = dynamic_cast<const TLabelOptions*>(mOptions.get());
+    return labels != nullptr ? &labels->GetTextStyle() : nullptr;
+}
+
 bool TLayer::HandleCommand(int32_t command) {
     return mOptions ? mOptions->HandleCommand(mSituation, command) : false;
 }
@@ -72,4 +85,29 @@ void TLayerHandler::TakeCommandNumbers() {
     mToggleCommand = gHandlerCommandCounter++;
     mDialogCommand = gHandlerCommandCounter++;
     mLabelsCommand = gHandlerCommandCounter++;
+}
+
+void TLayerHandler::LoadObjectListFile(TSituation* situation, std::vector<std::unique_ptr<TSelection>>& result) const {
+    TLayer* layer = situation != nullptr ? situation->FindLayer(mKindId) : nullptr;
+    if (layer == nullptr) return;
+    LStr255 fileName(mName);
+    fileName.Append(LStr255(kObjectListNamesListID, 6));
+    FSSpec spec;
+    if (!IsBareFileName(fileName) ||
+        FindDataFile(kDataFolderKind, LStr255(kObjectListNamesListID, 7), fileName, spec, false) != 0)
+        return;
+    try {
+        LFileStream file(spec);
+        file.OpenData(kReadPermission);
+        LStr255 line;
+        while (ReadTextLine(file, line) || line.Length() != 0) {
+            if (IsBlankLine(line)) continue;   // an empty query would match any object
+            TSearchQuery query(line, kMatchEqual, kAllCategories, 1);
+            TSelectionList found;
+            layer->SearchByName(query, found);
+            if (found.GetCount() > 0) result.push_back(found.Take(0));
+        }
+    } catch (const LException&) {
+        // An unreadable list gives what was read before.
+    }
 }

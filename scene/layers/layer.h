@@ -18,7 +18,14 @@ class TSituation;
 class TLayerHandler;
 class TValueList;
 
-struct TSearchQuery;   // the find panel's query; searchable kinds read it
+// One entry of the find panel's category menu.
+struct TFindMenuEntry {
+    LStr255 name;
+    int32_t category = 0;
+};
+
+class TSearchQuery;
+class TSelectionList;
 
 struct QDRect;
 // The update rectangle a frame hands its layers as their argument.
@@ -47,10 +54,21 @@ public:
     virtual TSelection* FindObjectAt(TScene* scene, int32_t v, int32_t h, bool tolerant, double limit) {
         return nullptr;
     }
+    // Every object within radius (radians) of the screen point goes into the list.
+    virtual void ForEachObjectInView(TSelectionList& list, TScene* scene, float x, float y, double radius) {}
+    // New selections of the objects whose names (identifiers) match the query, within its
+    // category, until the list holds the query's hit limit.
+    virtual void SearchByName(const TSearchQuery& query, TSelectionList& results) {}
+    virtual void SearchByIdentifier(const TSearchQuery& query, TSelectionList& results) {}
     virtual bool IsSearchable() const { return false; }
     virtual void CopyOptionsToHandler();
     virtual void CopyOptionsFromHandler();
-    // The label options' text style is not built yet: no layer has one.
+    // The label font of the layer's option set when it is a label option set.
+    virtual const TLabelOptions::TextStyle* GetLabelStyle() const;
+    // Applies the label font to the drawing port at the scale (nothing without one).
+    void ApplyLabelFont(double scale) const;
+    virtual void DebugReportTitle() {}
+    virtual void ChunkerHook() {}
     virtual void GetCommandStatus(int32_t command, bool& enabled, bool& usesMark, uint16_t& mark, LString& name);
     virtual bool HandleCommand(int32_t command);
     virtual void SetScene(TScene* scene) { mScene = scene; }
@@ -102,6 +120,15 @@ public:
         scratch = mScratchOptions.get();
     }
 
+    // A searchable kind appends its entries to the find panel's category menu.
+    virtual void AddMenuEntries(std::vector<TFindMenuEntry>& entries) {}
+    // A kind appends a new selection for each of its objects.
+    virtual void CollectSelections(std::vector<std::unique_ptr<TSelection>>& selections) {}
+    // The objects named by the lines of the kind's object-list file, in file order, found
+    // in the situation's layer of the kind (a scene passes its own situation); lines naming
+    // nothing are skipped; no file or no layer of the kind leaves the array alone.
+    void LoadObjectListFile(TSituation* situation, std::vector<std::unique_ptr<TSelection>>& result) const;
+
     void GetName(LString& text) const { text.Assign(mName); }
     // String 4 of list 10124 with its first "*" replaced by the name.
     void GetMenuTitle(LString& text) const;
@@ -142,3 +169,4 @@ void SetHandlerCommandCounter(int32_t next);   // for tests and the start only
 
 constexpr int16_t kGeneralTextsListID = 10000;
 constexpr int16_t kLayerMenuTextsListID = 10124;
+constexpr int16_t kObjectListNamesListID = 10163;   // 6: the file suffix, 7: the folder

@@ -21,12 +21,14 @@ void TSelectionList::Insert(int32_t index, std::unique_ptr<TSelection> item) {
     Notify(msg_SelectionInserted);
 }
 
-void TSelectionList::Remove(int32_t index) {
-    if (index < 0 || index >= GetCount()) return;
+void TSelectionList::Remove(int32_t index) { Take(index).reset(); }
+
+std::unique_ptr<TSelection> TSelectionList::Take(int32_t index) {
+    if (index < 0 || index >= GetCount()) return nullptr;
     auto item = std::move(mItems[size_t(index)]);
     mItems.erase(mItems.begin() + index);
-    item.reset();
     Notify(msg_SelectionRemoved);
+    return item;
 }
 
 void TSelectionList::Notify(int32_t number) {

@@ -39,6 +39,8 @@ public:
     void Insert(int32_t index, std::unique_ptr<TSelection> item);
     void Append(std::unique_ptr<TSelection> item) { Insert(GetCount(), std::move(item)); }
     void Remove(int32_t index);   // deletes the item
+    // Removes the item and hands it to the caller (null for an index out of range).
+    std::unique_ptr<TSelection> Take(int32_t index);
 
 private:
     void Notify(int32_t number);

@@ -214,3 +214,40 @@ TEST(PixMapCopyTest, KeyTopBitsFollowTheFirstPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Four destination columns over a texture whose left column is black and right column
+// grey: the columns sample texels 0, 0.5, 1 and 1.5.
+std::vector<uint32_t> SampleRow(int32_t depth, int32_t mode, uint32_t factor, uint32_t key, bool filtered) {
+    const uint32_t grey = depth == 16 ? 0x7FFFu : 0x00C8C8C8u;
+    Map tex(2, 2, depth, 0);
+    tex.Set(1, 0, grey);
+    tex.Set(1, 1, grey);
+    Map dst(4, 4, depth, 0);
+    SetRasterFilteredSampling(filtered);
+    RasterizeTexturedPolygon(dst.view, FPoint{0, 0}, FPoint{0, 4}, FPoint{4, 0}, tex.view, FPoint{0, 0},
+                             FPoint{0, 2}, FPoint{2, 0}, key, mode, factor, 0, 0, false);
+    SetRasterFilteredSampling(false);
+    EXPECT_TRUE(dst.GuardIntact());
+    return {dst.Get(0, 2), dst.Get(1, 2), dst.Get(2, 2), dst.Get(3, 2)};
+}
+
+}  // namespace
+
+TEST(RasteriserTest, FilteredSamplingBlendsNeighbouringTexels) {
+    using Row = std::vector<uint32_t>;
+    // Unfiltered, the column at texel 1 takes texel 1 whole.
+    EXPECT_EQ(SampleRow(32, kRasterAdd, 65536, 0xFF000000u, false), (Row{0, 0, 0x00C8C8C8u, 0x00C8C8C8u}));
+    // Filtered, it lies halfway between the texel centres; past the last column the last
+    // texel repeats; before the first, the first.
+    const Row blended{0, 0, 0x00646464u, 0x00C8C8C8u};
+    EXPECT_EQ(SampleRow(32, kRasterAdd, 65536, 0xFF000000u, true), blended);
+    EXPECT_EQ(SampleRow(32, kRasterLit, 0xFFFFFF00u, 0, true), blended);
+    // A factor scales the blend: half of 100 and of 200.
+    EXPECT_EQ(SampleRow(32, kRasterAdd, 32768, 0xFF000000u, true), (Row{0, 0, 0x00323232u, 0x00646464u}));
+    // Five-bit channels: half of 31.
+    EXPECT_EQ(SampleRow(16, kRasterAdd, 65536, 0x8000u, true), (Row{0, 0, 0x3DEFu, 0x7FFFu}));
+    // The add mode skips a destination pixel whose own texel is the key.
+    EXPECT_EQ(SampleRow(32, kRasterAdd, 65536, 0x00C8C8C8u, true), (Row{0, 0, 0, 0}));
+}

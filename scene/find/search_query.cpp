@@ -1,0 +1,46 @@
+#include "scene/find/search_query.h"
+
+#include "scene/layers/layer.h"
+#include "scene/selection/selection_list.h"
+
+bool MatchQueryText(const LString& query, const LString& candidate, uint8_t mode, StringCompareProc compare) {
+    if (query.Length() == 0) return true;
+    LStr255 local;
+    local.Assign(candidate);
+    local.SetCompareProc(compare);
+    switch (mode) {
+    case kMatchEqual:
+        return compare(local.TextPtr(), query.TextPtr(), local.Length(), query.Length()) == 0;
+    case kMatchBeginsWith: return local.StartsWith(query.TextPtr(), query.Length());
+    case kMatchContains: return local.FindBytes(query.TextPtr(), query.Length(), 1) != 0;
+    default: return false;
+    }
+}
+
+// Both constructors go through the setters, as a subclass's overrides would not be reached
+// from here anyway.
+TSearchQuery::TSearchQuery() {
+    TSearchQuery::SetCategory(kAllCategories);
+    TSearchQuery::SetMatchMode(kMatchContains);
+}
+
+TSearchQuery::TSearchQuery(const LString& text, uint8_t mode, int32_t category, uint32_t hitLimit)
+    : mHitLimit(hitLimit) {
+    TSearchQuery::SetText(text);
+    TSearchQuery::SetCategory(category);
+    TSearchQuery::SetMatchMode(mode);
+}
+
+void TSearchQuery::SetText(const LString& text) {
+    mRaw.Assign(text);
+    mNormalised.Assign(text);
+    mNormalised.TrimLeadingSpaces().TrimTrailingSpaces().ToUpper();
+}
+
+TSelection* FindObjectByName(const LString& name, TLayer& layer) {
+    TSearchQuery query(name, kMatchEqual, kAllCategories, 25);
+    TSelectionList found;
+    layer.SearchByName(query, found);
+    if (found.GetCount() == 0) return nullptr;
+    return found.Take(0).release();
+}
