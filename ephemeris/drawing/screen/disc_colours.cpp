@@ -49,7 +49,8 @@ TShadowColour ShadowColourFor(uint8_t kind, bool onEarth, bool printing) {
 }
 
 double GlareHalfSize(double apparentDiameterPixels) {
-    const double g = 125.0 * std::sqrt(std::max(apparentDiameterPixels, 0.0) / 5.0);
+    const double d = apparentDiameterPixels > 0.0 ? apparentDiameterPixels : 0.0;   // NaN too
+    const double g = 125.0 * std::sqrt(d / 5.0);
     return std::clamp(g, 6.0, 580.0);
 }
 
