@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "ephemeris/bodies/static_planet.h"
@@ -168,7 +169,7 @@ TEST(BodyLimbOutline, RoundBodyIsItsScreenDisc) {
     EXPECT_EQ(outline.front(), outline.back());
     for (const FPoint& p : outline)
         EXPECT_NEAR(std::hypot(p.v - body->screenV, p.h - body->screenH), body->screenRadius, 0.2);
-    const double polygon = 32.0 / 2.0 * std::sin(2.0 * M_PI / 32.0) * body->screenRadius * body->screenRadius;
+    const double polygon = 32.0 / 2.0 * std::sin(2.0 * std::numbers::pi / 32.0) * body->screenRadius * body->screenRadius;
     EXPECT_NEAR(OutlineArea(outline), polygon, 0.005 * polygon);
     // Enlarged by a tenth, the outline grows by a tenth.
     sky.NextFrame();

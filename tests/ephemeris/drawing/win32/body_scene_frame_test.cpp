@@ -1,0 +1,210 @@
+// Bodies drawn in a real scene window through GDI, at fixed instants, seen from the Earth's
+// centre with the real solar system: the Moon as a crescent lit on the Sun's side, a
+// planet's plain disc, and the Sun with its glare; each checked at a few pixels read back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/drawing/screen/disc_colours.h"
+#include "ephemeris/drawing/win32/body_drawer.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/flowing_time.h"
+#include "layers/planets/built_in_solar_system.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "tests/scene/scene_test_support.h"
+#include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/test_environment.h"
+
+namespace {
+
+constexpr int32_t kEarth = 4, kMoon = 5, kJupiter = 9;
+constexpr int kSide = 400;   // the scene is a square of this many pixels
+
+std::vector<unsigned char> PlanetsFile() {
+    std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The solar-system layer of the test: puts the bodies where the Earth's centre sees them
+// at the frame's time and draws each through its draw-list entry.
+class BodyLayer : public TLayer {
+public:
+    using TLayer::TLayer;
+    void Draw(TScene* scene, intptr_t, bool) override {
+        for (int32_t code : codes) {
+            TCartesian v;
+            if (system == nullptr || !system->GetApparentVector(code, kEarth, 0.0, v)) continue;
+            TDynamicPlanet* body = scene->GetSituation()->GetRoot()->FindBodyByCode(code);
+            drawnAsDisc.push_back(DrawInScene(*body, *scene));
+        }
+    }
+    TBuiltInSolarSystem* system = nullptr;
+    std::vector<int32_t> codes;
+    std::vector<bool> drawnAsDisc;
+};
+
+// The star kind every situation needs; it draws nothing here.
+class NoStarsLH : public TLayerHandler {
+public:
+    NoStarsLH() : TLayerHandler(kStarKindId, kStarKindId) {}
+    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
+        return std::make_unique<scene_test::BareLayer>(situation, this);
+    }
+};
+
+class BodyLH : public TLayerHandler {
+public:
+    BodyLH() : TLayerHandler(kSolarSystemLayerOrder, kSolarSystemLayerOrder) {}
+    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
+        auto layer = std::make_unique<BodyLayer>(situation, this);
+        last = layer.get();
+        return layer;
+    }
+    BodyLayer* last = nullptr;
+};
+
+struct Rgb {
+    int r, g, b;
+    int Sum() const { return r + g + b; }
+};
+Rgb Split(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }
+
+class BodySceneFrame : public scene_test::SceneWindowTest {
+protected:
+    void SetUp() override {
+        SceneWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        savedPreferences = GetScenePreferences();
+        GetScenePreferences().horizonHold = false;
+        auto handler = std::make_unique<BodyLH>();
+        bodyHandler = handler.get();
+        handlers.AddHandler(std::make_unique<NoStarsLH>(), false);
+        handlers.AddHandler(std::move(handler), false);
+        SetHandlerList(&handlers);
+        situation = std::make_unique<TSituation>();
+        SetHandlerList(nullptr);
+        system = std::make_unique<TBuiltInSolarSystem>();
+        ASSERT_TRUE(system->Load(*situation, PlanetsFile()));
+        bodyHandler->last->system = system.get();
+        LPane::SetDefaultSuperView(host.get());
+    }
+    void TearDown() override {
+        delete scene;
+        SceneWindowTest::TearDown();
+        system.reset();
+        situation.reset();
+        GetScenePreferences() = savedPreferences;
+    }
+
+    // A frame at the instant (Julian day of dynamical time) looking at the body from the
+    // Earth's centre at the scale (pixels per radian); answers the body's direction.
+    TCartesian DrawLookingAt(double jde, int32_t code, double scale, std::vector<int32_t> codes) {
+        situation->GetTime()->SetJulianDayTT(jde, false);
+        TCartesian v;
+        EXPECT_TRUE(system->GetApparentVector(code, kEarth, 0.0, v));
+        v.Normalize();
+        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kSide, kSide), ViewRecord{}, situation.get(), scale, true);
+        scene->CompleteCreation();
+        scene->StopTimer();
+        scene->GetProjector().SetScale(scale, false);
+        scene->GetProjector().SetGazeDirection(5, v, true);
+        ShowWindow(host->Window(), SW_SHOW);
+        caelix_test::PumpPending();
+        bodyHandler->last->codes = std::move(codes);
+        scene->DrawNow();
+        return v;
+    }
+    TDynamicPlanet* Body(int32_t code) { return situation->GetRoot()->FindBodyByCode(code); }
+    Rgb At(double v, double h) { return Split(PixelAt(int(std::lround(h)), int(std::lround(v)))); }
+
+    TLHList handlers;
+    BodyLH* bodyHandler = nullptr;
+    std::unique_ptr<TSituation> situation;
+    std::unique_ptr<TBuiltInSolarSystem> system;
+    TScene* scene = nullptr;
+    TScenePreferences savedPreferences;
+};
+
+// Four days after the new Moon of 2024 January 11 the Moon is a thin crescent: its bright
+// part lies on the limb facing the Sun, its middle and the far limb are night.
+TEST_F(BodySceneFrame, MoonIsACrescentLitTowardTheSun) {
+    const double jde = 2460325.0;
+    DrawLookingAt(jde, kMoon, 12000.0, {kMoon});
+    TDynamicPlanet* moon = Body(kMoon);
+    ASSERT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{true});
+    const double r = moon->screenRadius;
+    ASSERT_GT(r, 40.0);
+    ASSERT_LT(r, 120.0);
+    const double cv = moon->screenV, ch = moon->screenH;
+    // The Sun's direction on the screen, from where the projector puts the Sun.
+    TCartesian sun;
+    ASSERT_TRUE(system->GetApparentVector(kSunCode, kEarth, 0.0, sun));
+    sun.Normalize();
+    FPoint sunPoint;
+    scene->GetProjector().ProjectFromFrame(5, sun, sunPoint);
+    const double len = std::hypot(sunPoint.v - cv, sunPoint.h - ch);
+    const double uv = (sunPoint.v - cv) / len, uh = (sunPoint.h - ch) / len;
+
+    const Rgb background = At(cv + 1.3 * r * uv, ch + 1.3 * r * uh);
+    const Rgb lit = At(cv + 0.85 * r * uv, ch + 0.85 * r * uh);
+    const Rgb middle = At(cv, ch);
+    const Rgb farLimb = At(cv - 0.85 * r * uv, ch - 0.85 * r * uh);
+    EXPECT_EQ(background.Sum(), 0);
+    // The unlit plain disc colour shows on the crescent, the night colour elsewhere.
+    const TFloatColour plain = PlainDiscColour(moon->GetStaticBody()->mBodyColour, false);
+    EXPECT_NEAR(lit.r, plain.red * 255.0, 2.0);
+    EXPECT_NEAR(lit.b, plain.blue * 255.0, 2.0);
+    for (const Rgb& night : {middle, farLimb}) {
+        EXPECT_NEAR(night.r, 0x0A, 1);
+        EXPECT_NEAR(night.g, 0x0A, 1);
+        EXPECT_NEAR(night.b, 0x0A, 1);
+    }
+    EXPECT_GT(lit.Sum(), middle.Sum());
+}
+
+// Jupiter at its 2023 November opposition is a full disc of its plain colour.
+TEST_F(BodySceneFrame, PlanetIsAPlainDisc) {
+    DrawLookingAt(2460256.5, kJupiter, 200000.0, {kJupiter});
+    TDynamicPlanet* jupiter = Body(kJupiter);
+    ASSERT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{true});
+    const double r = jupiter->screenRadius;
+    ASSERT_GT(r, 15.0);
+    const TFloatColour plain = PlainDiscColour(jupiter->GetStaticBody()->mBodyColour, false);
+    const Rgb centre = At(jupiter->screenV, jupiter->screenH);
+    EXPECT_NEAR(centre.r, plain.red * 255.0, 2.0);
+    EXPECT_NEAR(centre.g, plain.green * 255.0, 2.0);
+    EXPECT_NEAR(centre.b, plain.blue * 255.0, 2.0);
+    EXPECT_GT(centre.Sum(), 0);
+    for (const auto& [dv, dh] : {std::pair{0.8, 0.0}, std::pair{0.0, -0.8}, std::pair{-0.55, 0.55}})
+        EXPECT_EQ(At(jupiter->screenV + dv * r, jupiter->screenH + dh * r).Sum(), centre.Sum()) << dv << "," << dh;
+    EXPECT_EQ(At(jupiter->screenV + 1.5 * r, jupiter->screenH).Sum(), 0);
+}
+
+// A small Sun (8 pixels of radius) has its glare: bright disc, a glow fading outward, and
+// nothing beyond the glare's reach.
+TEST_F(BodySceneFrame, SunHasItsGlare) {
+    DrawLookingAt(2460325.0, kSunCode, 1720.0, {kSunCode});
+    TDynamicPlanet* sun = Body(kSunCode);
+    ASSERT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{true});
+    ASSERT_GT(sun->screenRadius, 5.0);
+    ASSERT_LT(sun->screenRadius, 20.0);
+    const double cv = sun->screenV, ch = sun->screenH;
+    const Rgb disc = At(cv, ch);
+    const Rgb nearGlow = At(cv, ch + 3.0 * sun->screenRadius);
+    const Rgb farGlow = At(cv, ch + 150.0);
+    const Rgb beyond = At(cv - 160.0, ch - 160.0);   // 226 px away: beyond the glare's 223
+    EXPECT_GT(disc.r, 200);
+    EXPECT_GT(disc.Sum(), 450);
+    EXPECT_GT(nearGlow.Sum(), farGlow.Sum());
+    EXPECT_GT(farGlow.Sum(), 0);
+    EXPECT_LT(nearGlow.Sum(), disc.Sum());
+    EXPECT_EQ(beyond.Sum(), 0);
+}
+
+}  // namespace
