@@ -6,6 +6,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/drawing/screen/body_screen_geometry.h"
 #include "ephemeris/drawing/screen/body_settings.h"
+#include "ephemeris/drawing/screen/surface_projection.h"
 #include "ephemeris/dynamic/body_situation.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/planet_path.h"
@@ -104,16 +105,6 @@ bool NearTheView(TDynamicPlanet& body, const TBodyScreenView& view) {
     const float m = float(SaturateToInt32(view.sceneFactor * 200.0));
     const FRect& r = view.viewRect;
     return r.top - m <= p.v && p.v < r.bottom + m && r.left - m <= p.h && p.h < r.right + m;
-}
-
-// The screen point meets the body's globe (the observer is near it).
-bool PointMeetsGlobe(TDynamicPlanet& body, const TBodyScreenView& view, FPoint point) {
-    if (view.projector == nullptr) return false;
-    TCartesian direction;
-    if (!view.projector->UnprojectToFrame(kFrameOfDate, point, direction)) return false;
-    TCartesian observer, hit;
-    TCartesian::Subtract(observer, body.systemPosition, body.viewVector);
-    return body.IntersectRay(observer, direction, hit, false, false, false);
 }
 
 }  // namespace
@@ -251,7 +242,8 @@ TDynamicPlanet* FindBodyAtPoint(TDynamicPlanet& body, const TBodyScreenView& vie
     }
     const double dist = std::hypot(double(point.v) - body.screenV, double(point.h) - body.screenH);
     bool hit = dist <= body.screenRadius;
-    if (10.0 * body.GetScaledRadius() > body.viewDistance) hit = PointMeetsGlobe(body, view, point);
+    TCartesian surface;
+    if (10.0 * body.GetScaledRadius() > body.viewDistance) hit = SurfacePointFromScreen(body, view, point, surface, false);
     if (hit) {
         distance = dist <= 20.0 ? 0.0 : 4.0;
         return best <= 3.0 ? candidate : &body;

@@ -243,7 +243,6 @@ void TBodyDrawer::SetShadingMode(TOpenGLDrawer* drawer, bool smoothEdges) {
 
 bool TBodyDrawer::DrawBehindBody(TDynamicPlanet&, const TCartesian&) { return true; }
 void TBodyDrawer::DrawInFrontOfBody(TDynamicPlanet&, const TCartesian&) {}
-void TBodyDrawer::DrawShadows(TDynamicPlanet&, bool, bool) {}
 void TBodyDrawer::DrawGroundView(TDynamicPlanet&) {}
 void TBodyDrawer::DrawInsideBodyMessage(TDynamicPlanet&) {}
 void TBodyDrawer::DrawSurfaceFeatures(TDynamicPlanet&, bool) {}

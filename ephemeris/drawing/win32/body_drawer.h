@@ -9,7 +9,7 @@
 // globe. The drawers hold no state: the caches they read and fill live in the body, keyed
 // by the scene's frame count, and they always draw into the body's lastScene.
 //
-// Not drawn yet, each a named hook that does nothing: the rings, eclipse shadows, comet
+// Not drawn yet, each a named hook that does nothing: the rings, comet
 // tails (the nucleus is drawn as a point), the ground view, the inside-body message, the
 // rotation axis and the coordinate grid. A textured globe needs the planet layer's globe
 // painter (SetGlobePainter); without one, or without an image, a body draws its plain disc.
@@ -58,8 +58,11 @@ protected:
     static bool DrawGlobeWithPainter(TDynamicPlanet& body, bool textured);
 
 public:
-    // Hooks not drawn yet.
+    // The eclipse shadows falling on the body (its planet's, its moons'): filled, or only
+    // framed in outline mode.
     virtual void DrawShadows(TDynamicPlanet& body, bool fill, bool outlineMode);
+
+    // Hooks not drawn yet.
     virtual bool DrawComet(TDynamicPlanet& body);
     virtual void DrawPointOrPicture(TDynamicPlanet& body);
     virtual void DrawGroundView(TDynamicPlanet& body);
@@ -92,3 +95,5 @@ bool HasRings(const TDynamicPlanet& body);
 // plain ellipse when good enough, else the limb.
 void DrawLimb(TDynamicPlanet& body, bool fill, int32_t preset, const TFloatColour& colour, double extra);
 void DrawDisc(TDynamicPlanet& body, bool fill, int32_t preset, const TFloatColour& colour);
+// The outlines of the shadows on the body only (the draw list asks the Earth and the Moon).
+void DrawShadowOutlines(TDynamicPlanet& body, TScene& scene);

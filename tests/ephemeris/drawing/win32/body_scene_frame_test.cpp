@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/drawing/screen/body_shadows.h"
 #include "ephemeris/drawing/screen/disc_colours.h"
 #include "ephemeris/drawing/win32/body_drawer.h"
+#include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
 #include "layers/planets/built_in_solar_system.h"
@@ -23,7 +25,7 @@
 
 namespace {
 
-constexpr int32_t kEarth = 4, kMoon = 5, kJupiter = 9;
+constexpr int32_t kEarth = 4, kMoon = 5, kJupiter = 9, kIo = 10;
 constexpr int kSide = 400;   // the scene is a square of this many pixels
 
 std::vector<unsigned char> PlanetsFile() {
@@ -37,12 +39,11 @@ class BodyLayer : public TLayer {
 public:
     using TLayer::TLayer;
     void Draw(TScene* scene, intptr_t, bool) override {
-        for (int32_t code : codes) {
-            TCartesian v;
-            if (system == nullptr || !system->GetApparentVector(code, kEarth, 0.0, v)) continue;
-            TDynamicPlanet* body = scene->GetSituation()->GetRoot()->FindBodyByCode(code);
-            drawnAsDisc.push_back(DrawInScene(*body, *scene));
-        }
+        // Every body is placed before any is drawn: a disc's shadows read its moons.
+        TCartesian v;
+        for (int32_t code : codes) ASSERT_TRUE(system != nullptr && system->GetApparentVector(code, kEarth, 0.0, v));
+        for (int32_t code : codes)
+            drawnAsDisc.push_back(DrawInScene(*scene->GetSituation()->GetRoot()->FindBodyByCode(code), *scene));
     }
     TBuiltInSolarSystem* system = nullptr;
     std::vector<int32_t> codes;
@@ -184,6 +185,26 @@ TEST_F(BodySceneFrame, PlanetIsAPlainDisc) {
     for (const auto& [dv, dh] : {std::pair{0.8, 0.0}, std::pair{0.0, -0.8}, std::pair{-0.55, 0.55}})
         EXPECT_EQ(At(jupiter->screenV + dv * r, jupiter->screenH + dh * r).Sum(), centre.Sum()) << dv << "," << dh;
     EXPECT_EQ(At(jupiter->screenV + 1.5 * r, jupiter->screenH).Sum(), 0);
+}
+
+// During Io's shadow transit of 2023 November 14 the shadow is a dark spot on Jupiter.
+TEST_F(BodySceneFrame, PlanetWithAMoonsShadow) {
+    DrawLookingAt(2460257.25, kJupiter, 1.0e6, {kJupiter, kIo});
+    TDynamicPlanet* jupiter = Body(kJupiter);
+    const std::vector<TBodyShadow> shadows = CollectShadows(*jupiter, ScreenViewOf(*scene), false);
+    ASSERT_EQ(shadows.size(), 1u);
+    const TBodyShadow& shadow = shadows[0];
+    ASSERT_GT(shadow.umbraRadius, 1.5);
+    const TFloatColour plain = PlainDiscColour(jupiter->GetStaticBody()->mBodyColour, false);
+    const Rgb inShadow = At(shadow.centre.v, shadow.centre.h);
+    // The disc as far from the shadow on the other side of the centre.
+    const Rgb disc = At(2.0 * jupiter->screenV - shadow.centre.v, 2.0 * jupiter->screenH - shadow.centre.h);
+    EXPECT_NEAR(disc.r, plain.red * 255.0, 2.0);
+    EXPECT_NEAR(disc.b, plain.blue * 255.0, 2.0);
+    EXPECT_LT(inShadow.Sum(), disc.Sum() / 2);
+    // Beyond the penumbra the disc is untouched.
+    const Rgb beside = At(shadow.centre.v, shadow.centre.h + 3.0 * shadow.penumbraRadius);
+    EXPECT_EQ(beside.Sum(), disc.Sum());
 }
 
 // A small Sun (8 pixels of radius) has its glare: bright disc, a glow fading outward, and
