@@ -109,7 +109,7 @@ void TBodyDrawer::DrawShadows(TDynamicPlanet& body, bool fill, bool outlineMode)
     if (body.lastScene == nullptr) return;
     const TBodyScreenView view = ScreenViewOf(*body.lastScene);
     for (const TBodyShadow& shadow : CollectShadows(body, view, outlineMode))
-        (void)shadow;
+        DrawShadow(shadow, *this, view, fill, outlineMode);
 }
 
 void DrawShadowOutlines(TDynamicPlanet& body, TScene& scene) {
