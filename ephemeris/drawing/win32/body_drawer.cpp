@@ -96,7 +96,9 @@ void SetGlobePainter(TGlobePainter* painter) { gGlobePainter = painter; }
 TBodyDrawer& BodyDrawerFor(const TDynamicPlanet& body) {
     static TBodyDrawer common;
     static TSunDrawer sun;
+    static TRingedBodyDrawer ringed;
     if (body.GetOwnCode() == kSunCode) return sun;
+    if (body.HasRings()) return ringed;
     return common;
 }
 

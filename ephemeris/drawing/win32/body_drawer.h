@@ -4,12 +4,12 @@
 // list; everything else is reached from there.
 //
 // Per-kind drawing goes through a drawer object chosen for the body (BodyDrawerFor): the
-// Sun's drawer (its point, its glare, its own disc) for the Sun, the common drawer for
-// every other body. A body with rings answers HasRings and gets the ring hooks around its
-// globe. The drawers hold no state: the caches they read and fill live in the body, keyed
+// Sun's drawer (its point, its glare, its own disc) for the Sun, the ringed drawer for a
+// body that answers HasRings (its bands around the globe), the common drawer for every
+// other body. The drawers hold no state: the caches they read and fill live in the body, keyed
 // by the scene's frame count, and they always draw into the body's lastScene.
 //
-// Not drawn yet, each a named hook that does nothing: the rings, comet
+// Not drawn yet, each a named hook that does nothing: comet
 // tails (the nucleus is drawn as a point), the ground view, the inside-body message, the
 // rotation axis and the coordinate grid. A textured globe needs the planet layer's globe
 // painter (SetGlobePainter); without one, or without an image, a body draws its plain disc.
@@ -68,6 +68,14 @@ public:
     virtual void DrawGroundView(TDynamicPlanet& body);
     virtual void DrawInsideBodyMessage(TDynamicPlanet& body);
     virtual void DrawSurfaceFeatures(TDynamicPlanet& body, bool front);
+};
+
+// A planet with rings: the far part of its bands before the globe, the near part after
+// (flat band colours; the planet's shadow darkens the segments wholly inside it).
+class TRingedBodyDrawer : public TBodyDrawer {
+public:
+    bool DrawBehindBody(TDynamicPlanet& body, const TCartesian& ringView) override;
+    void DrawInFrontOfBody(TDynamicPlanet& body, const TCartesian& ringView) override;
 };
 
 class TSunDrawer : public TBodyDrawer {

@@ -12,6 +12,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/drawing/screen/body_shadows.h"
 #include "ephemeris/drawing/screen/disc_colours.h"
+#include "ephemeris/drawing/screen/surface_projection.h"
 #include "ephemeris/drawing/win32/body_drawer.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int32_t kEarth = 4, kMoon = 5, kJupiter = 9, kIo = 10;
+constexpr int32_t kEarth = 4, kMoon = 5, kJupiter = 9, kIo = 10, kSaturn = 17;
 constexpr int kSide = 400;   // the scene is a square of this many pixels
 
 std::vector<unsigned char> PlanetsFile() {
@@ -205,6 +206,43 @@ TEST_F(BodySceneFrame, PlanetWithAMoonsShadow) {
     // Beyond the penumbra the disc is untouched.
     const Rgb beside = At(shadow.centre.v, shadow.centre.h + 3.0 * shadow.penumbraRadius);
     EXPECT_EQ(beside.Sum(), disc.Sum());
+}
+
+// Saturn at its 2017 opposition, rings open by 26 degrees: band B shows beside the globe
+// and across its near half; behind the globe the far half is hidden.
+TEST_F(BodySceneFrame, SaturnsRingsInFrontOfAndBehindTheGlobe) {
+    DrawLookingAt(2457919.5, kSaturn, 9.0e5, {kSaturn});
+    TDynamicPlanet* saturn = Body(kSaturn);
+    ASSERT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{true});
+    ASSERT_GT(saturn->screenRadius, 30.0);
+    TCartesian ringView;
+    saturn->UpdateRingGeometry(ringView);
+    const TBodyScreenView view = ScreenViewOf(*scene);
+    // Points of band B, 1.75 planet radii out: beside the globe, toward and away from us.
+    const double bandB = 1.75 * 60268.0 / 149597870.66;
+    TCartesian toward(-ringView.x, -ringView.y, 0.0), beside(ringView.y, -ringView.x, 0.0);
+    toward.SetLength(bandB);
+    beside.SetLength(bandB);
+    TCartesian away;
+    TCartesian::Negated(away, toward);
+    FPoint pBeside, pToward, pAway;
+    ProjectSurfacePoint(*saturn, view, beside, pBeside);
+    ProjectSurfacePoint(*saturn, view, toward, pToward);
+    ProjectSurfacePoint(*saturn, view, away, pAway);
+    const double r = saturn->screenRadius;
+    ASSERT_LT(std::hypot(pToward.v - saturn->screenV, pToward.h - saturn->screenH), 0.9 * r);
+    ASSERT_LT(std::hypot(pAway.v - saturn->screenV, pAway.h - saturn->screenH), 0.9 * r);
+    const Rgb ringB{219, 166, 43};   // 0.86, 0.65, 0.17
+    const TFloatColour plain = PlainDiscColour(saturn->GetStaticBody()->mBodyColour, false);
+    for (const FPoint& p : {pBeside, pToward}) {
+        const Rgb c = At(p.v, p.h);
+        EXPECT_NEAR(c.r, ringB.r, 2);
+        EXPECT_NEAR(c.g, ringB.g, 2);
+        EXPECT_NEAR(c.b, ringB.b, 2);
+    }
+    const Rgb hidden = At(pAway.v, pAway.h);
+    EXPECT_NEAR(hidden.r, plain.red * 255.0, 2.0);
+    EXPECT_NEAR(hidden.b, plain.blue * 255.0, 2.0);
 }
 
 // A small Sun (8 pixels of radius) has its glare: bright disc, a glow fading outward, and
