@@ -47,6 +47,9 @@ public:
     virtual bool GetLabelFaintBodies() const { return false; }
     // Hundredths of a magnitude by which points of the category are drawn brighter.
     virtual int16_t GetMagnitudeOffset() const { return 0; }
+    // Comets: their tails are drawn, and how strongly (0 to 65536 for fully opaque).
+    virtual bool GetShowTails() const { return true; }
+    virtual int32_t GetTailIntensity() const { return 32768; }
 };
 
 // What a body reads of the planet option set beyond its category switches.

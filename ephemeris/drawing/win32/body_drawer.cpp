@@ -248,11 +248,6 @@ void TBodyDrawer::DrawInFrontOfBody(TDynamicPlanet&, const TCartesian&) {}
 void TBodyDrawer::DrawGroundView(TDynamicPlanet&) {}
 void TBodyDrawer::DrawInsideBodyMessage(TDynamicPlanet&) {}
 void TBodyDrawer::DrawSurfaceFeatures(TDynamicPlanet&, bool) {}
-// Without a tail the comet is its nucleus, a point.
-bool TBodyDrawer::DrawComet(TDynamicPlanet& body) {
-    DrawAsPoint(body, 0);
-    return false;
-}
 void TBodyDrawer::DrawPointOrPicture(TDynamicPlanet& body) { DrawAsPoint(body, 0); }
 
 void DrawLimb(TDynamicPlanet& body, bool fill, int32_t preset, const TFloatColour& colour, double extra) {

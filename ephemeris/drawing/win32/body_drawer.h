@@ -9,10 +9,10 @@
 // other body. The drawers hold no state: the caches they read and fill live in the body, keyed
 // by the scene's frame count, and they always draw into the body's lastScene.
 //
-// Not drawn yet, each a named hook that does nothing: comet
-// tails (the nucleus is drawn as a point), the ground view, the inside-body message, the
-// rotation axis and the coordinate grid. A textured globe needs the planet layer's globe
-// painter (SetGlobePainter); without one, or without an image, a body draws its plain disc.
+// Not drawn yet, each a named hook that does nothing: the ground view, the inside-body
+// message, the rotation axis and the coordinate grid. A textured globe needs the planet
+// layer's globe painter (SetGlobePainter); without one, or without an image, a body draws
+// its plain disc. A satellite is drawn as a point until it has pictures.
 #include <cstdint>
 
 #include "foundation/geometry/vectors.h"
@@ -62,8 +62,11 @@ public:
     // framed in outline mode.
     virtual void DrawShadows(TDynamicPlanet& body, bool fill, bool outlineMode);
 
-    // Hooks not drawn yet.
+    // A comet: its tail away from the Sun (a band of the tail colour until the planet layer
+    // supplies a tail image), its head as a disc or a fading point; true for a disc.
     virtual bool DrawComet(TDynamicPlanet& body);
+
+    // Hooks not drawn yet.
     virtual void DrawPointOrPicture(TDynamicPlanet& body);
     virtual void DrawGroundView(TDynamicPlanet& body);
     virtual void DrawInsideBodyMessage(TDynamicPlanet& body);

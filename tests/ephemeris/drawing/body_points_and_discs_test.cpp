@@ -10,6 +10,7 @@
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/drawing/screen/body_screen_geometry.h"
+#include "ephemeris/drawing/screen/comet_tail.h"
 #include "ephemeris/drawing/screen/disc_colours.h"
 #include "ephemeris/drawing/screen/limb_outline.h"
 #include "ephemeris/drawing/screen/point_magnitude.h"
@@ -207,6 +208,53 @@ TEST(BodyLimbOutline, PlainEllipseOnlyInANarrowView) {
 TEST(BodyLimbOutline, FarPointsAreKeptDrawable) {
     EXPECT_EQ(ClampToDrawable(FPoint{1e12f, -1e12f}), (FPoint{4.0e6f, -4.0e6f}));
     EXPECT_EQ(ClampToDrawable(FPoint{std::nanf(""), 12.5f}), (FPoint{-4.0e6f, 12.5f}));
+}
+
+}  // namespace
+
+namespace {
+
+// A comet seen along +x at 1 AU whose tail (0.05 AU) runs along +y, across the line of
+// sight: a band 150 px long at 3000 px/rad, a tenth as wide, starting just sunward of the
+// head; gone when it fills the view.
+TEST(CometTail, BandAwayFromTheSun) {
+    Sky sky(3000.0);
+    TDynamicPlanet* comet = sky.Body(sky.root, 900, 1e-8, kBodyTypeComet);
+    sky.Place(comet, TCartesian(0.0, 2.0, 0.0), TCartesian(1.0, 0.0, 0.0));
+    UpdateScreenGeometry(*comet, sky.view);
+    const std::optional<TCometTail> tail = MakeCometTail(*comet, sky.view, 0.05, 0.005);
+    ASSERT_TRUE(tail);
+    const FPoint head{comet->screenV, comet->screenH};
+    const FPoint tip{(tail->tip1.v + tail->tip2.v) / 2, (tail->tip1.h + tail->tip2.h) / 2};
+    const FPoint base{(tail->base1.v + tail->base2.v) / 2, (tail->base1.h + tail->base2.h) / 2};
+    // Along the sky's +y, the way a body displaced toward +y lands.
+    FPoint yward;
+    ProjectDirection(sky.view, TCartesian(1.0, 0.01, 0.0), yward);
+    const double ux = yward.h - head.h, uy = yward.v - head.v;
+    const double tipAlong = ((tip.h - head.h) * ux + (tip.v - head.v) * uy) / std::hypot(ux, uy);
+    EXPECT_NEAR(tipAlong, 3000.0 * 0.05, 1.0);
+    const double baseAlong = ((base.h - head.h) * ux + (base.v - head.v) * uy) / std::hypot(ux, uy);
+    EXPECT_NEAR(baseAlong, -3000.0 * 0.15 * 0.005, 0.1);   // a little sunward
+    EXPECT_NEAR(std::hypot(tail->tip1.v - tail->tip2.v, tail->tip1.h - tail->tip2.h), 3000.0 * 0.005, 0.2);
+    EXPECT_NEAR(tail->size, 150 + 15 - 15 / 2, 3);
+    // Seen from within the tail it spans more than 1500 pixels: not drawn.
+    EXPECT_FALSE(MakeCometTail(*comet, sky.view, 1.0, 0.1));
+    // Pointing out of the view entirely: not drawn.
+    sky.Look(TCartesian(-1.0, 0.0, 0.0));
+    sky.NextFrame();
+    UpdateScreenGeometry(*comet, sky.view);
+    EXPECT_FALSE(MakeCometTail(*comet, sky.view, 0.05, 0.005));
+}
+
+TEST(CometTail, HeadFadesAndIntensityIsKept) {
+    EXPECT_EQ(CometHeadFade(0), 0);
+    EXPECT_EQ(CometHeadFade(10), 50);
+    EXPECT_EQ(CometHeadFade(20), 400);
+    EXPECT_EQ(CometHeadFade(1000), 400);
+    EXPECT_EQ(ClampTailIntensity(70000), 65036);
+    EXPECT_EQ(ClampTailIntensity(0), 0);
+    EXPECT_EQ(ClampTailIntensity(-3), 0);
+    EXPECT_EQ(ClampTailIntensity(1234), 1234);
 }
 
 }  // namespace

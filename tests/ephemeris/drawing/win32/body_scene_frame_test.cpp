@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr int32_t kEarth = 4, kMoon = 5, kJupiter = 9, kIo = 10, kSaturn = 17;
+constexpr int32_t kEarth = 4, kMoon = 5, kJupiter = 9, kIo = 10, kSaturn = 17, kComet = 900;
 constexpr int kSide = 400;   // the scene is a square of this many pixels
 
 std::vector<unsigned char> PlanetsFile() {
@@ -42,12 +43,15 @@ public:
     void Draw(TScene* scene, intptr_t, bool) override {
         // Every body is placed before any is drawn: a disc's shadows read its moons.
         TCartesian v;
-        for (int32_t code : codes) ASSERT_TRUE(system != nullptr && system->GetApparentVector(code, kEarth, 0.0, v));
+        for (int32_t code : codes)
+            if (code != kComet) ASSERT_TRUE(system != nullptr && system->GetApparentVector(code, kEarth, 0.0, v));
+        if (placeByHand) placeByHand();
         for (int32_t code : codes)
             drawnAsDisc.push_back(DrawInScene(*scene->GetSituation()->GetRoot()->FindBodyByCode(code), *scene));
     }
     TBuiltInSolarSystem* system = nullptr;
     std::vector<int32_t> codes;
+    std::function<void()> placeByHand;   // bodies without an orbit, placed each frame
     std::vector<bool> drawnAsDisc;
 };
 
@@ -131,6 +135,7 @@ protected:
     std::unique_ptr<TBuiltInSolarSystem> system;
     TScene* scene = nullptr;
     TScenePreferences savedPreferences;
+    std::vector<std::unique_ptr<TStaticPlanet>> handPlacedRecords;
 };
 
 // Four days after the new Moon of 2024 January 11 the Moon is a thin crescent: its bright
@@ -243,6 +248,73 @@ TEST_F(BodySceneFrame, SaturnsRingsInFrontOfAndBehindTheGlobe) {
     const Rgb hidden = At(pAway.v, pAway.h);
     EXPECT_NEAR(hidden.r, plain.red * 255.0, 2.0);
     EXPECT_NEAR(hidden.b, plain.blue * 255.0, 2.0);
+}
+
+// A comet 90 degrees from the Sun: its tail runs away from the Sun along the great circle
+// through both, and nothing is drawn on the Sun's side of its head.
+TEST_F(BodySceneFrame, CometTailPointsAwayFromTheSun) {
+    const double jde = 2460325.0;
+    situation->GetTime()->SetJulianDayTT(jde, false);
+    TCartesian sun;
+    ASSERT_TRUE(system->GetApparentVector(kSunCode, kEarth, 0.0, sun));
+    // The observer (the Earth's centre) seen from the Sun, and a direction at right angles
+    // to the Sun: the comet stands 1 AU that way.
+    TCartesian observer, across;
+    TCartesian::Negated(observer, sun);
+    across.SetCross(sun, TCartesian(0.0, 0.0, 1.0));
+    across.Normalize();
+    auto record = std::make_unique<TStaticPlanet>(kComet, kSunCode);
+    record->mBodyType = kBodyTypeComet;
+    record->SetRadius(1e-8);
+    TDynamicPlanet* root = situation->GetRoot();
+    auto* comet = new TDynamicPlanet(record.get(), kComet, kSunCode, situation.get());
+    handPlacedRecords.push_back(std::move(record));   // outlives the body tree
+    root->AddChild(comet);   // the root owns it
+    comet->CacheSituationLinks();
+    bodyHandler->last->placeByHand = [&] {
+        const int32_t stamp = situation->GetChangeCount();
+        TCartesian::Add(comet->systemPosition, observer, across);
+        comet->systemDistance = comet->systemPosition.Length();
+        comet->viewVector = across;
+        comet->viewDistance = 1.0;
+        comet->viewDirection = across;
+        comet->positionStamp = comet->viewStamp = stamp;
+        comet->achievedAccuracy = 0.0;
+        comet->cachedMagnitude = 500;
+        comet->positionTime = 0.0;
+        comet->tailLength = 0.05;
+    };
+    situation->GetTime()->SetJulianDayTT(jde, false);
+    scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kSide, kSide), ViewRecord{}, situation.get(), 3000.0, true);
+    scene->CompleteCreation();
+    scene->StopTimer();
+    scene->GetProjector().SetScale(3000.0, false);
+    scene->GetProjector().SetGazeDirection(5, across, true);
+    ShowWindow(host->Window(), SW_SHOW);
+    caelix_test::PumpPending();
+    bodyHandler->last->codes = {kComet};
+    scene->DrawNow();
+    ASSERT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{false});
+    const double cv = comet->screenV, ch = comet->screenH;
+    // The Sun's way on the screen, from a step toward it.
+    sun.Normalize();
+    TCartesian step = sun;
+    step.Scale(0.01);
+    TCartesian::Add(step, across, step);
+    step.Normalize();
+    FPoint sunward;
+    scene->GetProjector().ProjectFromFrame(5, step, sunward);
+    const double len = std::hypot(sunward.v - cv, sunward.h - ch);
+    const double uv = (sunward.v - cv) / len, uh = (sunward.h - ch) / len;
+    const Rgb tail = At(cv - 40.0 * uv, ch - 40.0 * uh);
+    const Rgb farTail = At(cv - 90.0 * uv, ch - 90.0 * uh);
+    const Rgb sunSide = At(cv + 40.0 * uv, ch + 40.0 * uh);
+    const Rgb acrossTail = At(cv - 40.0 * uv + 30.0 * uh, ch - 40.0 * uh - 30.0 * uv);
+    EXPECT_GT(tail.Sum(), 100);
+    EXPECT_GT(tail.b, tail.r);   // blue-white
+    EXPECT_EQ(farTail.Sum(), tail.Sum());
+    EXPECT_EQ(sunSide.Sum(), 0);
+    EXPECT_EQ(acrossTail.Sum(), 0);   // the tail is narrow
 }
 
 // A small Sun (8 pixels of radius) has its glare: bright disc, a glow fading outward, and
