@@ -1,12 +1,10 @@
 // Bodies drawn in a real scene window through GDI, at fixed instants, seen from the Earth's
 // centre with the real solar system: the Moon as a crescent lit on the Sun's side, a
-// planet's plain disc, and the Sun with its glare; each checked at a few pixels read back.
+// planet's plain disc and a moon's shadow on it, Saturn's rings around its globe, a comet's
+// tail and the Sun with its glare; each checked at a few pixels read back.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -14,129 +12,14 @@
 #include "ephemeris/drawing/screen/body_shadows.h"
 #include "ephemeris/drawing/screen/disc_colours.h"
 #include "ephemeris/drawing/screen/surface_projection.h"
-#include "ephemeris/drawing/win32/body_drawer.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
-#include "layers/planets/built_in_solar_system.h"
-#include "scene/pane/scene.h"
-#include "scene/situation/situation.h"
-#include "tests/scene/scene_test_support.h"
-#include "tests/scene/win32/scene_window_support.h"
-#include "tests/support/test_environment.h"
+#include "tests/ephemeris/drawing/win32/body_scene_support.h"
 
 namespace {
 
-constexpr int32_t kEarth = 4, kMoon = 5, kJupiter = 9, kIo = 10, kSaturn = 17, kComet = 900;
-constexpr int kSide = 400;   // the scene is a square of this many pixels
-
-std::vector<unsigned char> PlanetsFile() {
-    std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The solar-system layer of the test: puts the bodies where the Earth's centre sees them
-// at the frame's time and draws each through its draw-list entry.
-class BodyLayer : public TLayer {
-public:
-    using TLayer::TLayer;
-    void Draw(TScene* scene, intptr_t, bool) override {
-        // Every body is placed before any is drawn: a disc's shadows read its moons.
-        TCartesian v;
-        for (int32_t code : codes)
-            if (code != kComet) ASSERT_TRUE(system != nullptr && system->GetApparentVector(code, kEarth, 0.0, v));
-        if (placeByHand) placeByHand();
-        for (int32_t code : codes)
-            drawnAsDisc.push_back(DrawInScene(*scene->GetSituation()->GetRoot()->FindBodyByCode(code), *scene));
-    }
-    TBuiltInSolarSystem* system = nullptr;
-    std::vector<int32_t> codes;
-    std::function<void()> placeByHand;   // bodies without an orbit, placed each frame
-    std::vector<bool> drawnAsDisc;
-};
-
-// The star kind every situation needs; it draws nothing here.
-class NoStarsLH : public TLayerHandler {
-public:
-    NoStarsLH() : TLayerHandler(kStarKindId, kStarKindId) {}
-    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
-        return std::make_unique<scene_test::BareLayer>(situation, this);
-    }
-};
-
-class BodyLH : public TLayerHandler {
-public:
-    BodyLH() : TLayerHandler(kSolarSystemLayerOrder, kSolarSystemLayerOrder) {}
-    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
-        auto layer = std::make_unique<BodyLayer>(situation, this);
-        last = layer.get();
-        return layer;
-    }
-    BodyLayer* last = nullptr;
-};
-
-struct Rgb {
-    int r, g, b;
-    int Sum() const { return r + g + b; }
-};
-Rgb Split(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }
-
-class BodySceneFrame : public scene_test::SceneWindowTest {
-protected:
-    void SetUp() override {
-        SceneWindowTest::SetUp();
-        if (HasFatalFailure()) return;
-        savedPreferences = GetScenePreferences();
-        GetScenePreferences().horizonHold = false;
-        auto handler = std::make_unique<BodyLH>();
-        bodyHandler = handler.get();
-        handlers.AddHandler(std::make_unique<NoStarsLH>(), false);
-        handlers.AddHandler(std::move(handler), false);
-        SetHandlerList(&handlers);
-        situation = std::make_unique<TSituation>();
-        SetHandlerList(nullptr);
-        system = std::make_unique<TBuiltInSolarSystem>();
-        ASSERT_TRUE(system->Load(*situation, PlanetsFile()));
-        bodyHandler->last->system = system.get();
-        LPane::SetDefaultSuperView(host.get());
-    }
-    void TearDown() override {
-        delete scene;
-        SceneWindowTest::TearDown();
-        system.reset();
-        situation.reset();
-        GetScenePreferences() = savedPreferences;
-    }
-
-    // A frame at the instant (Julian day of dynamical time) looking at the body from the
-    // Earth's centre at the scale (pixels per radian); answers the body's direction.
-    TCartesian DrawLookingAt(double jde, int32_t code, double scale, std::vector<int32_t> codes) {
-        situation->GetTime()->SetJulianDayTT(jde, false);
-        TCartesian v;
-        EXPECT_TRUE(system->GetApparentVector(code, kEarth, 0.0, v));
-        v.Normalize();
-        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kSide, kSide), ViewRecord{}, situation.get(), scale, true);
-        scene->CompleteCreation();
-        scene->StopTimer();
-        scene->GetProjector().SetScale(scale, false);
-        scene->GetProjector().SetGazeDirection(5, v, true);
-        ShowWindow(host->Window(), SW_SHOW);
-        caelix_test::PumpPending();
-        bodyHandler->last->codes = std::move(codes);
-        scene->DrawNow();
-        return v;
-    }
-    TDynamicPlanet* Body(int32_t code) { return situation->GetRoot()->FindBodyByCode(code); }
-    Rgb At(double v, double h) { return Split(PixelAt(int(std::lround(h)), int(std::lround(v)))); }
-
-    TLHList handlers;
-    BodyLH* bodyHandler = nullptr;
-    std::unique_ptr<TSituation> situation;
-    std::unique_ptr<TBuiltInSolarSystem> system;
-    TScene* scene = nullptr;
-    TScenePreferences savedPreferences;
-    std::vector<std::unique_ptr<TStaticPlanet>> handPlacedRecords;
-};
+using namespace body_scene_test;
 
 // Four days after the new Moon of 2024 January 11 the Moon is a thin crescent: its bright
 // part lies on the limb facing the Sun, its middle and the far limb are night.
