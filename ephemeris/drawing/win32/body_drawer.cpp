@@ -183,6 +183,7 @@ bool TBodyDrawer::DrawGlobeWithPainter(TDynamicPlanet& body, bool textured) {
 bool TBodyDrawer::DrawGlobe(TDynamicPlanet& body, bool textured) {
     TScene* scene = body.lastScene;
     const bool drawn = DrawGlobeWithPainter(body, textured);
+    if (body.GetOwnCode() == kEarthCode) DrawAtmosphere(body);
     if (!drawn) {
         if (scene != nullptr && scene->IsPrinting()) {
             DrawDisc(body, true, kPresetFlat, TFloatColour(1, 1, 1, 1));

@@ -106,5 +106,7 @@ bool HasRings(const TDynamicPlanet& body);
 // plain ellipse when good enough, else the limb.
 void DrawLimb(TDynamicPlanet& body, bool fill, int32_t preset, const TFloatColour& colour, double extra);
 void DrawDisc(TDynamicPlanet& body, bool fill, int32_t preset, const TFloatColour& colour);
+// The Earth's atmosphere (only through OpenGL): a glow outside the limb, a rim inside.
+void DrawAtmosphere(TDynamicPlanet& earth);
 // The outlines of the shadows on the body only (the draw list asks the Earth and the Moon).
 void DrawShadowOutlines(TDynamicPlanet& body, TScene& scene);

@@ -13,6 +13,7 @@
 #include "ephemeris/drawing/screen/comet_tail.h"
 #include "ephemeris/drawing/screen/disc_colours.h"
 #include "ephemeris/drawing/screen/limb_outline.h"
+#include "ephemeris/drawing/screen/limb_vertices.h"
 #include "ephemeris/drawing/screen/point_magnitude.h"
 #include "tests/ephemeris/drawing/body_drawing_test_support.h"
 
@@ -255,6 +256,66 @@ TEST(CometTail, HeadFadesAndIntensityIsKept) {
     EXPECT_EQ(ClampTailIntensity(0), 0);
     EXPECT_EQ(ClampTailIntensity(-3), 0);
     EXPECT_EQ(ClampTailIntensity(1234), 1234);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BodyLimbVertices, RecordsOfTheLimbForTheGlobe) {
+    Sky sky;
+    TDynamicPlanet* body = sky.Body(sky.root, 40, 0.016);   // 160 px of radius
+    // Lit from the side: the limb crosses from day to night.
+    sky.Place(body, TCartesian(0.0, 2.0, 0.0), TCartesian(1.0, 0.0, 0.0));
+    const std::vector<TWindowPoint> limb = MakeLimbVertices(*body, sky.view, 0.0);
+    ASSERT_EQ(limb.size(), 41u);   // 320 px: 40 points and the closing one
+    int night = 0, day = 0;
+    for (const TWindowPoint& p : limb) {
+        EXPECT_NE(p.flags & kLimbFilled, 0u);
+        EXPECT_NE(p.flags & kLimbProjectedInClip, 0u);
+        EXPECT_NEAR(std::hypot(p.screen.v - body->screenV, p.screen.h - body->screenH), body->screenRadius, 0.5);
+        EXPECT_NEAR(std::hypot(std::hypot(p.normal[0], p.normal[1]), p.normal[2]), 1.0, 1e-5);
+        EXPECT_NEAR(p.depth, 1.0, 1e-3);
+        if (p.light > 0.5) ++night;
+        if (p.light < -0.5) ++day;
+    }
+    EXPECT_GT(night, 5);
+    EXPECT_GT(day, 5);
+    // The glow outline a hundredth out.
+    sky.NextFrame();
+    const std::vector<TWindowPoint> glow = MakeLimbVertices(*body, sky.view, 0.01);
+    EXPECT_NEAR(std::hypot(glow[3].screen.v - body->screenV, glow[3].screen.h - body->screenH),
+                1.01 * body->screenRadius, 0.5);
+}
+
+TEST(EarthAtmosphere, BandWidthsFollowTheObserversHeight) {
+    constexpr double kEarthRadius = 6378137.0 * 6.684587124055793e-12;
+    const TAtmosphereOffsets space = AtmosphereOffsets(false, 0.0, kEarthRadius);
+    EXPECT_DOUBLE_EQ(space.inner, -0.04);
+    EXPECT_DOUBLE_EQ(space.outer, 0.01);
+    const TAtmosphereOffsets ground = AtmosphereOffsets(true, 0.0, kEarthRadius);
+    EXPECT_EQ(ground.inner, 0.0);
+    EXPECT_EQ(ground.outer, 0.0);
+    const TAtmosphereOffsets high = AtmosphereOffsets(true, 10000.0, kEarthRadius);
+    EXPECT_NEAR(high.outer, 0.01, 0.0004);   // about the full glow at 10 km
+    EXPECT_GT(high.inner, -0.04 * 0.02);     // the rim still thin
+    EXPECT_NEAR(AtmosphereOffsets(true, 91500.0, kEarthRadius).inner, -0.04, 0.001);
+}
+
+TEST(EarthAtmosphere, GlowColourByPhaseAndNightSide) {
+    const TFloatColour day(0.05f, 0.05f, 0.5f, 0.9f), dusk(0.2f, 0.05f, 0.01f, 0.9f);
+    const TFloatColour full = ComputeGlowColour(-0.3, 0.0, day, dusk);
+    EXPECT_FLOAT_EQ(full.blue, 0.5f);
+    EXPECT_FLOAT_EQ(full.alpha, 0.9f);
+    const TFloatColour dark = ComputeGlowColour(-0.3, 1.0, day, dusk);
+    EXPECT_FLOAT_EQ(dark.red, 0.2f);
+    EXPECT_FLOAT_EQ(dark.blue, 0.01f);
+    const TFloatColour night = ComputeGlowColour(0.2, 0.0, day, dusk);
+    EXPECT_EQ(night.red + night.green + night.blue, 0.0f);
+    EXPECT_FLOAT_EQ(ComputeGlowColour(0.1, 0.0, day, dusk).blue, 0.25f);
+    EXPECT_NEAR(GlowPhaseFraction(TCartesian(1, 0, 0), TCartesian(2, 0, 0)), 0.0, 1e-12);
+    EXPECT_NEAR(GlowPhaseFraction(TCartesian(-1, 0, 0), TCartesian(2, 0, 0)), 1.0, 1e-12);
+    EXPECT_NEAR(GlowPhaseFraction(TCartesian(0, 1, 0), TCartesian(2, 0, 0)), 0.5, 1e-12);
 }
 
 }  // namespace

@@ -200,6 +200,26 @@ TEST_F(BodySceneFrame, CometTailPointsAwayFromTheSun) {
     EXPECT_EQ(acrossTail.Sum(), 0);   // the tail is narrow
 }
 
+// Through GDI the Earth has no atmosphere: no glow just outside its limb.
+TEST_F(BodySceneFrame, EarthHasNoAtmosphereWithoutOpenGL) {
+    bodyHandler->last->observerCode = kMoon;
+    DrawLookingAt(2460325.0, kEarth, 9000.0, {kEarth});
+    TDynamicPlanet* earth = Body(kEarth);
+    const double plainBlue = PlainDiscColour(earth->GetStaticBody()->mBodyColour, false).blue * 255.0;
+    const double r = earth->screenRadius, cv = earth->screenV, ch = earth->screenH;
+    EXPECT_GT(At(cv, ch).Sum(), 0);
+    // Where the OpenGL frame shows its glow, the GDI frame has only the disc's edge or sky.
+    int blue = 0;
+    for (int i = 0; i < 72; ++i) {
+        const double a = i * 5.0 * 0.017453292519943295;
+        // Only where the scene's sky shows a little further out.
+        if (At(cv + std::sin(a) * (r + 6.0), ch + std::cos(a) * (r + 6.0)).Sum() != 0) continue;
+        const Rgb p = At(cv + std::sin(a) * (r + 0.7), ch + std::cos(a) * (r + 0.7));
+        if (p.b > plainBlue + 10) ++blue;   // bluer than the disc itself
+    }
+    EXPECT_EQ(blue, 0);
+}
+
 // A small Sun (8 pixels of radius) has its glare: bright disc, a glow fading outward, and
 // nothing beyond the glare's reach.
 TEST_F(BodySceneFrame, SunHasItsGlare) {

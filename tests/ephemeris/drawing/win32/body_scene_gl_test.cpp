@@ -151,6 +151,27 @@ TEST_F(BodySceneGL, SaturnsRingsInFrontOfAndBehindTheGlobe) {
     EXPECT_NEAR(hidden.b, plain.blue * 255.0, 3.0);
 }
 
+// The Earth seen from the Moon's centre, a gibbous disc of 150 pixels radius: a blue glow
+// about 1.5 pixels wide just outside its lit limb, the black sky further out.
+TEST_F(BodySceneGL, EarthHasItsAtmosphere) {
+    bodyHandler->last->observerCode = kMoon;
+    DrawLookingAt(2460325.0, kEarth, 9000.0, {kEarth});
+    TDynamicPlanet* earth = Body(kEarth);
+    const double plainBlue = PlainDiscColour(earth->GetStaticBody()->mBodyColour, false).blue * 255.0;
+    ASSERT_GT(earth->screenRadius, 140.0);
+    const double r = earth->screenRadius, cv = earth->screenV, ch = earth->screenH;
+    int blue = 0, sky = 0;
+    for (int i = 0; i < 72; ++i) {
+        const double a = i * 5.0 * 0.017453292519943295;
+        if (!InHost(cv + std::sin(a) * (r + 6.0), ch + std::cos(a) * (r + 6.0))) continue;
+        if (GL(cv + std::sin(a) * (r + 6.0), ch + std::cos(a) * (r + 6.0)).Sum() == 0) ++sky;   // beyond the glow
+        const Rgb glow = GL(cv + std::sin(a) * (r + 0.7), ch + std::cos(a) * (r + 0.7));
+        if (glow.b > plainBlue + 10) ++blue;   // bluer than the disc itself
+    }
+    EXPECT_GE(sky, 40);
+    EXPECT_GE(blue, 8);   // the day side's limb; the night side has none
+}
+
 TEST_F(BodySceneGL, SunHasItsGlare) {
     DrawLookingAt(2460325.0, kSunCode, 1720.0, {kSunCode});
     TDynamicPlanet* sun = Body(kSunCode);

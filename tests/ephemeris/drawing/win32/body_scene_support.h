@@ -45,13 +45,14 @@ public:
         // Every body is placed before any is drawn: a disc's shadows read its moons.
         TCartesian v;
         for (int32_t code : codes)
-            if (code != kComet) ASSERT_TRUE(system != nullptr && system->GetApparentVector(code, kEarth, 0.0, v));
+            if (code != kComet) ASSERT_TRUE(system != nullptr && system->GetApparentVector(code, observerCode, 0.0, v));
         if (placeByHand) placeByHand();
         for (int32_t code : codes)
             drawnAsDisc.push_back(DrawInScene(*scene->GetSituation()->GetRoot()->FindBodyByCode(code), *scene));
     }
     TBuiltInSolarSystem* system = nullptr;
     std::vector<int32_t> codes;
+    int32_t observerCode = kEarth;   // the body at whose centre the observer stands
     std::function<void()> placeByHand;   // bodies without an orbit, placed each frame
     std::vector<bool> drawnAsDisc;
 };
@@ -114,7 +115,7 @@ protected:
     TCartesian DrawLookingAt(double jde, int32_t code, double scale, std::vector<int32_t> codes) {
         situation->GetTime()->SetJulianDayTT(jde, false);
         TCartesian v;
-        EXPECT_TRUE(system->GetApparentVector(code, kEarth, 0.0, v));
+        EXPECT_TRUE(system->GetApparentVector(code, bodyHandler->last->observerCode, 0.0, v));
         v.Normalize();
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kSide, kSide), ViewRecord{}, situation.get(), scale, true);
         scene->CompleteCreation();
@@ -131,6 +132,8 @@ protected:
     // The scene is made and aimed; its first frame follows.
     virtual void BeforeFrame() {}
     TDynamicPlanet* Body(int32_t code) { return situation->GetRoot()->FindBodyByCode(code); }
+    // The point lies in the host window (400 x 300), where the scene shows.
+    static bool InHost(double v, double h) { return v >= 1.0 && v < 299.0 && h >= 1.0 && h < 399.0; }
     Rgb At(double v, double h) { return Split(PixelAt(int(std::lround(h)), int(std::lround(v)))); }
 
     TLHList handlers;
