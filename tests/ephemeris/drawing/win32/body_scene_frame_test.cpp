@@ -32,14 +32,8 @@ TEST_F(BodySceneFrame, MoonIsACrescentLitTowardTheSun) {
     ASSERT_GT(r, 40.0);
     ASSERT_LT(r, 120.0);
     const double cv = moon->screenV, ch = moon->screenH;
-    // The Sun's direction on the screen, from where the projector puts the Sun.
-    TCartesian sun;
-    ASSERT_TRUE(system->GetApparentVector(kSunCode, kEarth, 0.0, sun));
-    sun.Normalize();
-    FPoint sunPoint;
-    scene->GetProjector().ProjectFromFrame(5, sun, sunPoint);
-    const double len = std::hypot(sunPoint.v - cv, sunPoint.h - ch);
-    const double uv = (sunPoint.v - cv) / len, uh = (sunPoint.h - ch) / len;
+    const FPoint u = TowardTheSun(cv, ch);
+    const double uv = u.v, uh = u.h;
 
     const Rgb background = At(cv + 1.3 * r * uv, ch + 1.3 * r * uh);
     const Rgb lit = At(cv + 0.85 * r * uv, ch + 0.85 * r * uh);

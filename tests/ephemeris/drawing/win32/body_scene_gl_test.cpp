@@ -92,13 +92,8 @@ TEST_F(BodySceneGL, MoonIsACrescentLitTowardTheSun) {
     ASSERT_FALSE(adapter->pixels.empty());
     TDynamicPlanet* moon = Body(kMoon);
     const double r = moon->screenRadius, cv = moon->screenV, ch = moon->screenH;
-    TCartesian sun;
-    ASSERT_TRUE(system->GetApparentVector(kSunCode, kEarth, 0.0, sun));
-    sun.Normalize();
-    FPoint sunPoint;
-    scene->GetProjector().ProjectFromFrame(5, sun, sunPoint);
-    const double len = std::hypot(sunPoint.v - cv, sunPoint.h - ch);
-    const double uv = (sunPoint.v - cv) / len, uh = (sunPoint.h - ch) / len;
+    const FPoint u = TowardTheSun(cv, ch);
+    const double uv = u.v, uh = u.h;
     const TFloatColour plain = PlainDiscColour(moon->GetStaticBody()->mBodyColour, false);
     const Rgb lit = GL(cv + 0.85 * r * uv, ch + 0.85 * r * uh);
     EXPECT_NEAR(lit.r, plain.red * 255.0, 3.0);

@@ -132,6 +132,16 @@ protected:
     // The scene is made and aimed; its first frame follows.
     virtual void BeforeFrame() {}
     TDynamicPlanet* Body(int32_t code) { return situation->GetRoot()->FindBodyByCode(code); }
+    // The unit screen direction from the point toward where the projector puts the Sun.
+    FPoint TowardTheSun(double cv, double ch) {
+        TCartesian sun;
+        EXPECT_TRUE(system->GetApparentVector(kSunCode, bodyHandler->last->observerCode, 0.0, sun));
+        sun.Normalize();
+        FPoint p;
+        scene->GetProjector().ProjectFromFrame(5, sun, p);
+        const double len = std::hypot(p.v - cv, p.h - ch);
+        return FPoint{float((p.v - cv) / len), float((p.h - ch) / len)};
+    }
     // The point lies in the host window (400 x 300), where the scene shows.
     static bool InHost(double v, double h) { return v >= 1.0 && v < 299.0 && h >= 1.0 && h < 399.0; }
     Rgb At(double v, double h) { return Split(PixelAt(int(std::lround(h)), int(std::lround(v)))); }
