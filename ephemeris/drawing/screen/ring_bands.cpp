@@ -1,5 +1,6 @@
 #include "ephemeris/drawing/screen/ring_bands.h"
 
+#include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/drawing/screen/surface_projection.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/geometry/body_figure.h"
@@ -85,4 +86,31 @@ std::vector<TRingBandDrawing> MakeRingBands(const TDynamicPlanet& body, const TB
         bands.push_back(std::move(drawing));
     }
     return bands;
+}
+
+TRingShadowOnGlobe MakeRingShadowOnGlobe(const TDynamicPlanet& body, const TBodyScreenView& view, double T) {
+    TRingShadowOnGlobe shadow;
+    if (body.GetStaticBody() == nullptr) return shadow;
+    TCartesian s = body.systemPosition;
+    s.Normalize();
+    TCartesian pole;
+    pole.SetFromSpherical(body.GetStaticBody()->GetPoleAt(T));
+    pole.Normalize();
+    TCartesian acrossSky, across;
+    acrossSky.SetCross(s, pole);
+    TMatrix3x3::TransposeTimes(across, body.orientation, acrossSky);
+    shadow.opacity = ring_geometry::RingShadowOpacity(body.systemPosition, pole);
+    const body_figure::TBodyFigure figure = FigureOf(body);
+    for (const TBandStyle& style : kBands) {
+        std::vector<FPoint> outline;
+        for (const TCartesian& p : ring_geometry::MakeRingShadowOutline(across, style.band)) {
+            TCartesian onGlobe;
+            FPoint screen;
+            if (ring_geometry::RingShadowOnGlobe(figure, p, onGlobe) &&
+                ProjectSurfacePoint(body, view, onGlobe, screen) == kSurfaceFacing)
+                outline.push_back(screen);
+        }
+        shadow.outlines.push_back(std::move(outline));
+    }
+    return shadow;
 }

@@ -25,6 +25,15 @@ struct TRingBandDrawing {
     std::vector<TRingSegment> segments;
 };
 
+// The shadow each band casts on the globe (A first), as screen outlines of the points that
+// fall on the globe's visible side, and how dark it is: opaque with the Sun in the ring
+// plane, gone with the Sun 30 degrees or more from it.
+struct TRingShadowOnGlobe {
+    double opacity = 0.0;
+    std::vector<std::vector<FPoint>> outlines;
+};
+TRingShadowOnGlobe MakeRingShadowOnGlobe(const TDynamicPlanet& body, const TBodyScreenView& view, double T);
+
 // The three bands, A first, over the arc (span radians, segments) centred away from the
 // observer, or toward the observer when towardObserver is set. ringView: the observer-to-planet
 // vector in the body frame (the body's UpdateRingGeometry).

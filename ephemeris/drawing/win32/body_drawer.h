@@ -74,7 +74,8 @@ public:
 };
 
 // A planet with rings: the far part of its bands before the globe, the near part after
-// (flat band colours; the planet's shadow darkens the segments wholly inside it).
+// (flat band colours; the planet's shadow darkens the segments wholly inside it; through
+// OpenGL the bands' shadow falls on the globe).
 class TRingedBodyDrawer : public TBodyDrawer {
 public:
     bool DrawBehindBody(TDynamicPlanet& body, const TCartesian& ringView) override;

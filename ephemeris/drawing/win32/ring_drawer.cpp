@@ -2,10 +2,15 @@
 // before the globe, the towardObserver arc after it, each segment in the planet's shadow darkened.
 #include <vector>
 
+#include "ephemeris/drawing/screen/body_screen_geometry.h"
 #include "ephemeris/drawing/screen/ring_bands.h"
+#include "ephemeris/drawing/win32/body_painting.h"
 #include "ephemeris/drawing/win32/body_drawer.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
+#include "ephemeris/dynamic/body_situation.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/flowing_time.h"
+#include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
 
 namespace {
@@ -33,6 +38,25 @@ bool TRingedBodyDrawer::DrawBehindBody(TDynamicPlanet& body, const TCartesian& r
     return arc.complete;
 }
 
+// The bands' shadow on the globe, through OpenGL only (it is a blended darkening).
+void DrawAfterBody(TDynamicPlanet& body) {
+    TTavrinGDI& port = TTavrinGDI::Get();
+    if (port.GetDrawer() == nullptr || body.lastScene == nullptr) return;
+    const TBodyScreenView view = ScreenViewOf(*body.lastScene);
+    UpdateViewGeometry(body, view);
+    TBodySituation* situation = body.GetSituation();
+    const double T = situation != nullptr && situation->GetTime() != nullptr
+                         ? situation->GetTime()->GetJulianCenturiesTT()
+                         : body.positionTime;
+    const TRingShadowOnGlobe shadow = MakeRingShadowOnGlobe(body, view, T);
+    if (!(shadow.opacity > 0.0)) return;
+    port.GetDrawer()->SetMode(kPresetBlended);
+    for (const std::vector<FPoint>& outline : shadow.outlines)
+        PaintOutline(outline, TFloatColour(0.0f, 0.0f, 0.0f, float(shadow.opacity)), true);
+    port.ResetPen();
+}
+
 void TRingedBodyDrawer::DrawInFrontOfBody(TDynamicPlanet& body, const TCartesian& ringView) {
+    DrawAfterBody(body);
     PaintBands(body, ringView, ring_geometry::ChooseNearArc(body.viewDistance), true);
 }

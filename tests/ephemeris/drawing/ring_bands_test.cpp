@@ -72,6 +72,38 @@ TEST(RingBands, OpenRingsAroundSaturn) {
     }
 }
 
+// Near the east quadrature of 2023 the Sun stands 9 degrees from the ring plane: the bands'
+// shadow falls on the globe's visible side, fairly dark.
+TEST(RingBands, ShadowOfTheBandsOnTheGlobe) {
+    std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
+    TSituation situation;
+    TBuiltInSolarSystem system;
+    ASSERT_TRUE(system.Load(situation, {std::istreambuf_iterator<char>(in), {}}));
+    situation.GetTime()->SetJulianDayTT(2460270.5, false);
+    TCartesian v;
+    ASSERT_TRUE(system.GetApparentVector(kSaturn, kEarth, 0.0, v));
+    TDynamicPlanet* saturn = situation.GetRoot()->FindBodyByCode(kSaturn);
+    auto projector = MakeProjector(kProjectionFlat, VPoint{400, 400}, 0.0, 0.0, kScale, situation.GetLocalizer());
+    v.Normalize();
+    projector->SetGazeDirection(5, v, true);
+    TBodyScreenView view;
+    view.projector = projector.get();
+    view.frameCount = 1;
+    view.viewRect = FRect(0, 0, 400, 400);
+    UpdateViewGeometry(*saturn, view);
+    const TRingShadowOnGlobe shadow = MakeRingShadowOnGlobe(*saturn, view, situation.GetTime()->GetJulianCenturiesTT());
+    EXPECT_GT(shadow.opacity, 0.6);
+    EXPECT_LT(shadow.opacity, 0.8);
+    ASSERT_EQ(shadow.outlines.size(), 3u);
+    size_t points = 0;
+    const FPoint centre{saturn->screenV, saturn->screenH};
+    for (const std::vector<FPoint>& outline : shadow.outlines) {
+        points += outline.size();
+        for (const FPoint& p : outline) EXPECT_LE(Distance(p, centre), saturn->screenRadius + 0.5);
+    }
+    EXPECT_GT(points, 20u);
+}
+
 // An observer inside band C's inner edge, in the ring plane, looking along the ring: the
 // whole ring is drawn before the globe, and only its half ahead of the observer.
 TEST(RingBands, ObserverAmongTheRingsSeesOnlyWhatIsAhead) {

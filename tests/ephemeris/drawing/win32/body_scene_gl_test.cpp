@@ -10,9 +10,11 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/drawing/screen/body_shadows.h"
 #include "ephemeris/drawing/screen/disc_colours.h"
+#include "ephemeris/drawing/screen/ring_bands.h"
 #include "ephemeris/drawing/screen/surface_projection.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/flowing_time.h"
 #include "render/opengl/gl_services.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
@@ -165,6 +167,26 @@ TEST_F(BodySceneGL, EarthHasItsAtmosphere) {
     }
     EXPECT_GE(sky, 40);
     EXPECT_GE(blue, 8);   // the day side's limb; the night side has none
+}
+
+// Near the 2023 east quadrature the bands' shadow darkens part of Saturn's globe.
+TEST_F(BodySceneGL, SaturnsBandsShadowTheGlobe) {
+    DrawLookingAt(2460270.5, kSaturn, 9.0e5, {kSaturn});
+    TDynamicPlanet* saturn = Body(kSaturn);
+    const TRingShadowOnGlobe shadow =
+        MakeRingShadowOnGlobe(*saturn, ScreenViewOf(*scene), situation->GetTime()->GetJulianCenturiesTT());
+    const std::vector<FPoint>& bandB = shadow.outlines[1];
+    ASSERT_GT(bandB.size(), 10u);
+    double v = 0.0, h = 0.0;
+    for (const FPoint& p : bandB) {
+        v += p.v;
+        h += p.h;
+    }
+    const Rgb inShadow = GL(v / double(bandB.size()), h / double(bandB.size()));
+    const TFloatColour plain = PlainDiscColour(saturn->GetStaticBody()->mBodyColour, false);
+    const double plainSum = (plain.red + plain.green + plain.blue) * 255.0;
+    EXPECT_LT(inShadow.Sum(), 0.75 * plainSum) << inShadow.r << "," << inShadow.g << "," << inShadow.b;
+    EXPECT_GE(inShadow.Sum(), 0);
 }
 
 TEST_F(BodySceneGL, SunHasItsGlare) {
