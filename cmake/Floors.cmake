@@ -13,6 +13,7 @@ list(APPEND CAELIX_HOST_FOLDERS scene/labels)
 list(APPEND CAELIX_HOST_FOLDERS scene/find)
 list(APPEND CAELIX_HOST_FOLDERS stars/chunks stars/catalogues stars/options stars/layer)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/orbits)
+list(APPEND CAELIX_HOST_FOLDERS ephemeris/drawing/screen)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
 set(CAELIX_FLOOR_FOLDERS)

@@ -1,4 +1,5 @@
 #include "render/port/polygon.h"
+#include "foundation/core/numeric_convert.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
 
@@ -42,7 +43,7 @@ void TPolygon::Paint(const TFloatColour& colour) {
     colour.ApplyAsForeColour();
     std::vector<POINT> corners;
     corners.reserve(mPoints.size());
-    for (const FPoint& p : mPoints) corners.push_back(POINT{LONG(p.h), LONG(p.v)});
+    for (const FPoint& p : mPoints) corners.push_back(POINT{LONG(SaturateToInt32(p.h)), LONG(SaturateToInt32(p.v))});
     port.FillPolygonPoints(corners.data(), int(corners.size()));
 }
 

@@ -1,0 +1,113 @@
+#pragma once
+// Drawing a solar-system body in a scene, through GDI or the OpenGL drawer alike (the
+// drawing port chooses). The planet layer calls DrawInScene for each entry of its draw
+// list; everything else is reached from there.
+//
+// Per-kind drawing goes through a drawer object chosen for the body (BodyDrawerFor): the
+// Sun's drawer (its point, its glare, its own disc) for the Sun, the ringed drawer for a
+// body that answers HasRings (its bands around the globe), the common drawer for every
+// other body. The drawers hold no state: the caches they read and fill live in the body, keyed
+// by the scene's frame count, and they always draw into the body's lastScene.
+//
+// Not drawn yet, each a named hook that does nothing: the ground view, the inside-body
+// message, the rotation axis and the coordinate grid. A textured globe needs the planet
+// layer's globe painter (SetGlobePainter); without one, or without an image, a body draws
+// its plain disc. A satellite is drawn as a point until it has pictures.
+#include <cstdint>
+
+#include "foundation/geometry/vectors.h"
+#include "render/colour/float_colour.h"
+
+class TDynamicPlanet;
+class TOpenGLDrawer;
+class TScene;
+
+// The lit, textured sphere of the planet layer: false when it declines (no image).
+class TGlobePainter {
+public:
+    virtual ~TGlobePainter() = default;
+    virtual bool DrawTexturedGlobe(TDynamicPlanet& body, TScene& scene) = 0;
+};
+void SetGlobePainter(TGlobePainter* painter);
+
+// Shadow kinds a body is asked the colour of.
+enum : uint8_t { kShadowNightSide = 0, kShadowPenumbra = 1, kShadowUmbra = 2 };
+
+class TBodyDrawer {
+public:
+    virtual ~TBodyDrawer() = default;
+
+    // A body whose disc is large enough: rings behind, globe, night side, shadows, rings in
+    // front.
+    virtual void DrawBody(TDynamicPlanet& body);
+    // A body too small for a disc, as a dot on the stars' scale.
+    virtual void DrawAsPoint(TDynamicPlanet& body, int16_t magnitudeOffset);
+    // The disc: the textured globe when allowed and possible, else the plain disc; true
+    // only when the globe painter drew it (the night side is then its business).
+    virtual bool DrawGlobe(TDynamicPlanet& body, bool textured);
+    // The colour (and transfer mode) a shadow of the kind is painted with on this body.
+    virtual void GetShadowColour(TDynamicPlanet& body, uint8_t kind, TFloatColour& out);
+    virtual void SetShadingMode(TOpenGLDrawer* drawer, bool smoothEdges);
+
+    // Ring hooks: answers whether everything is done (nothing to draw in front).
+    virtual bool DrawBehindBody(TDynamicPlanet& body, const TCartesian& ringView);
+    virtual void DrawInFrontOfBody(TDynamicPlanet& body, const TCartesian& ringView);
+
+protected:
+    // The globe painter's textured globe, when textured and a painter is installed.
+    static bool DrawGlobeWithPainter(TDynamicPlanet& body, bool textured);
+
+public:
+    // The eclipse shadows falling on the body (its planet's, its moons'): filled, or only
+    // framed in outline mode.
+    virtual void DrawShadows(TDynamicPlanet& body, bool fill, bool outlineMode);
+
+    // A comet: its tail away from the Sun (a band of the tail colour until the planet layer
+    // supplies a tail image), its head as a disc or a fading point; true for a disc.
+    virtual bool DrawComet(TDynamicPlanet& body);
+
+    // Hooks not drawn yet.
+    virtual void DrawPointOrPicture(TDynamicPlanet& body);
+    virtual void DrawGroundView(TDynamicPlanet& body);
+    virtual void DrawInsideBodyMessage(TDynamicPlanet& body);
+    virtual void DrawSurfaceFeatures(TDynamicPlanet& body, bool front);
+};
+
+// A planet with rings: the far part of its bands before the globe, the near part after
+// (flat band colours; the planet's shadow darkens the segments wholly inside it; through
+// OpenGL the bands' shadow falls on the globe).
+class TRingedBodyDrawer : public TBodyDrawer {
+public:
+    bool DrawBehindBody(TDynamicPlanet& body, const TCartesian& ringView) override;
+    void DrawInFrontOfBody(TDynamicPlanet& body, const TCartesian& ringView) override;
+};
+
+class TSunDrawer : public TBodyDrawer {
+public:
+    void DrawBody(TDynamicPlanet& sun) override;
+    void DrawAsPoint(TDynamicPlanet& sun, int16_t magnitudeOffset) override;
+    // The Sun shines: without an image its disc is its own colour, never the unlit one.
+    bool DrawGlobe(TDynamicPlanet& sun, bool textured) override;
+    void SetShadingMode(TOpenGLDrawer* drawer, bool smoothEdges) override;
+    // The glare around a small Sun; withDisc: the disc over it (after a daylight sky).
+    void DrawGlare(TDynamicPlanet& sun, bool withDisc);
+};
+
+TBodyDrawer& BodyDrawerFor(const TDynamicPlanet& body);
+
+// The draw-list entry: the ground, a message, a comet, a pictured point, a disc or a point.
+// True when the body was drawn as a disc (or the comet drawing says so).
+bool DrawInScene(TDynamicPlanet& body, TScene& scene);
+void DrawBody(TDynamicPlanet& body);
+void DrawAsPoint(TDynamicPlanet& body, int16_t magnitudeOffset);
+bool DrawGlobe(TDynamicPlanet& body, bool textured);
+bool HasRings(const TDynamicPlanet& body);
+
+// The limb filled or framed (extra enlarges the body by that fraction), and the disc: a
+// plain ellipse when good enough, else the limb.
+void DrawLimb(TDynamicPlanet& body, bool fill, int32_t preset, const TFloatColour& colour, double extra);
+void DrawDisc(TDynamicPlanet& body, bool fill, int32_t preset, const TFloatColour& colour);
+// The Earth's atmosphere (only through OpenGL): a glow outside the limb, a rim inside.
+void DrawAtmosphere(TDynamicPlanet& earth);
+// The outlines of the shadows on the body only (the draw list asks the Earth and the Moon).
+void DrawShadowOutlines(TDynamicPlanet& body, TScene& scene);

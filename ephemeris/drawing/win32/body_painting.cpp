@@ -1,0 +1,63 @@
+#include "ephemeris/drawing/win32/body_painting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "ephemeris/drawing/screen/limb_outline.h"
+#include "render/opengl/opengl_drawer.h"
+#include "render/port/polygon.h"
+#include "render/port/tavrin_gdi.h"
+
+namespace {
+constexpr int kGlowRings = 24;
+constexpr int32_t kPresetFlat = 5;
+}
+
+void PaintOutline(const std::vector<FPoint>& outline, const TFloatColour& colour, bool fill) {
+    TPolygon polygon;
+    polygon.StopRecording();
+    for (const FPoint& p : outline) {
+        const FPoint q = ClampToDrawable(p);
+        polygon.AddPoint(q.v, q.h);
+    }
+    if (fill)
+        polygon.Paint(colour);
+    else
+        polygon.Frame(colour, 1.0f);
+}
+
+void PaintDot(FPoint centre, float diameter, const TRGBColor& colour) {
+    if (!(diameter > 0.0f)) return;
+    TTavrinGDI& port = TTavrinGDI::Get();
+    port.ResetPen();
+    const FPoint c = ClampToDrawable(centre);
+    const float r = diameter / 2.0f;
+    if (TOpenGLDrawer* gl = port.GetDrawer()) {
+        // A polygon of its own: the port's ellipse goes through the line pen and its clip.
+        const int n = std::clamp(int(diameter), 12, 72);
+        std::vector<FPoint> circle;
+        for (int i = 0; i <= n; ++i) {
+            const double a = 2.0 * std::numbers::pi * i / n;
+            circle.push_back(FPoint{float(c.v + r * std::sin(a)), float(c.h + r * std::cos(a))});
+        }
+        gl->SetMode(kPresetFlat);
+        PaintOutline(circle, TFloatColour(colour.Red() / 65535.0f, colour.Green() / 65535.0f, colour.Blue() / 65535.0f, 1.0f),
+                     true);
+        return;
+    }
+    port.SetDrawColor(&colour);
+    port.FillEllipse(FRect(c.v - r, c.h - r, c.v + r, c.h + r));
+}
+
+void PaintGlow(FPoint centre, double halfSize, const TRGBColor& colour, double intensity) {
+    if (!(halfSize > 0.0) || !(intensity > 0.0)) return;
+    // Outermost first, each ring brighter, so the centre ends brightest.
+    for (int i = kGlowRings; i >= 1; --i) {
+        const double f = double(i) / kGlowRings;   // radius fraction
+        const double brightness = std::min(1.0, intensity) * (1.0 - f) * (1.0 - f);
+        TRGBColor ring = colour;
+        ScaleRGB(ring, brightness);
+        PaintDot(centre, float(2.0 * halfSize * f), ring);
+    }
+}

@@ -1,0 +1,123 @@
+// The Sun's drawing: its glare while it is small, the corona of a deep eclipse seen from
+// the Earth, its own point, and the square of its disc that the points in transit use.
+#include <algorithm>
+
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/drawing/screen/body_screen_geometry.h"
+#include "ephemeris/drawing/screen/body_settings.h"
+#include "ephemeris/drawing/screen/disc_colours.h"
+#include "ephemeris/drawing/screen/point_magnitude.h"
+#include "ephemeris/drawing/win32/body_drawer.h"
+#include "ephemeris/drawing/win32/body_painting.h"
+#include "ephemeris/drawing/win32/scene_body_view.h"
+#include "ephemeris/dynamic/body_situation.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/flowing_time.h"
+#include "location/location.h"
+#include "render/opengl/opengl_drawer.h"
+#include "render/port/tavrin_gdi.h"
+#include "render/surface/screen_environment.h"
+#include "scene/pane/scene.h"
+#include "scene/view/projector.h"
+
+namespace {
+
+constexpr int32_t kMoonCode = 5;
+constexpr int32_t kPresetFlat = 5;
+constexpr int32_t kPresetUnlit = 6;
+constexpr double kDeepEclipse = 0.75;
+constexpr double kCoronaSize = 1.9616858237547892;   // corona half-size over the disc radius
+constexpr double kSmallestDisc = 5.0;                // pixels of radius: a point below
+const TRGBColor kCoronaColour(0xE000, 0xE800, 0xFFFF);
+
+TRGBColor ColourOf(const TDynamicPlanet& body) {
+    return body.GetStaticBody() != nullptr ? body.GetStaticBody()->mBodyColour : TRGBColor(0xFFFF, 0xFFFF, 0xFFFF);
+}
+
+// The Moon's corona when it hides more than three quarters of the Sun seen from the Earth.
+bool DrawCorona(TDynamicPlanet& sun, const TBodyScreenView& view) {
+    TBodySituation* situation = sun.GetSituation();
+    TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
+    if (location == nullptr || !location->IsOnEarth() || situation->GetTime() == nullptr) return false;
+    TDynamicPlanet* moon = sun.FindBodyByCode(kMoonCode);
+    if (moon == nullptr) return false;
+    TCartesian observer;
+    TCartesian::Subtract(observer, sun.systemPosition, sun.viewVector);
+    double f = 0.0;
+    moon->SolarEclipseFraction(f, observer, situation->GetTime()->GetJulianCenturiesTT(), situation->GetChangeCount());
+    if (!(f > kDeepEclipse)) return false;
+    const double t = (f - kDeepEclipse) / (1.0 - kDeepEclipse);
+    UpdateScreenGeometry(*moon, view);
+    const double k = moon->sizeFactor / sun.sizeFactor;
+    PaintGlow(FPoint{sun.screenV, sun.screenH}, sun.screenRadius * kCoronaSize * k, kCoronaColour, t);
+    return true;
+}
+
+}  // namespace
+
+void TSunDrawer::DrawGlare(TDynamicPlanet& sun, bool withDisc) {
+    if (sun.lastScene == nullptr) return;
+    TScene& scene = *sun.lastScene;
+    const TScreenEnvironment* surface = scene.GetScreenEnvironment();
+    const bool drawable = TTavrinGDI::Get().GetDrawer() != nullptr || (surface != nullptr && surface->IsDrawable());
+    // No sky background sets a limiting magnitude yet.
+    constexpr int32_t kNoSkyLimit = 0x7FFF;
+    if (!drawable || scene.IsPrinting() ||
+        !GlareWanted(HandlerSettingsOf(sun).GetGlareMode(), kNoSkyLimit, sun.screenRadius))
+        return;
+    const double g = GlareHalfSize(sun.angularDiameter * scene.GetProjector().GetScale());
+    PaintGlow(FPoint{sun.screenV, sun.screenH}, g, ColourOf(sun), 1.0);
+    if (withDisc) {
+        const TRGBColor c = ColourOf(sun);
+        DrawLimb(sun, true, kPresetFlat, TFloatColour(c.Red() / 65535.0f, c.Green() / 65535.0f, c.Blue() / 65535.0f, 1.0f),
+                 0.0);
+    }
+}
+
+void TSunDrawer::DrawAsPoint(TDynamicPlanet& sun, int16_t) {
+    if (sun.lastScene == nullptr) return;
+    TScene& scene = *sun.lastScene;
+    DrawGlare(sun, false);
+    const int32_t r = ScreenViewOf(scene).faintLimit;
+    int32_t m = sun.ComputeMagnitude(nullptr);
+    const FPoint centre{sun.screenV, sun.screenH};
+    if (scene.IsPrinting()) {
+        m = std::max(m, r - 900);
+        PaintDot(centre, PointDotDiameter(m, r), TRGBColor(0, 0, 0));
+        return;
+    }
+    m -= PlanetSettingsOf(sun).GetMagnitudeOffset();
+    PaintDot(centre, PointDotDiameter(m, r), ColourOf(sun));
+}
+
+void TSunDrawer::DrawBody(TDynamicPlanet& sun) {
+    if (sun.lastScene == nullptr) return;
+    const TBodyScreenView view = ScreenViewOf(*sun.lastScene);
+    const bool corona = DrawCorona(sun, view);
+    if (sun.screenRadius < kSmallestDisc) {
+        DrawAsPoint(sun, 0);
+        return;
+    }
+    if (!corona) DrawGlare(sun, false);
+    TBodyDrawer::DrawBody(sun);
+    if (sun.planetLayer != nullptr) {
+        const float top = sun.screenV - float(sun.screenRadius), left = sun.screenH - float(sun.screenRadius);
+        sun.planetLayer->SetSunRect(
+            FRect(top, left, top + float(sun.screenDiameter), left + float(sun.screenDiameter)));
+    }
+}
+
+bool TSunDrawer::DrawGlobe(TDynamicPlanet& sun, bool textured) {
+    if (TBodyDrawer::DrawGlobeWithPainter(sun, textured)) return true;
+    const TRGBColor c = ColourOf(sun);
+    const bool inverted = sun.lastScene != nullptr && sun.lastScene->IsDrawingOnWhite();
+    TFloatColour colour(c.Red() / 65535.0f, c.Green() / 65535.0f, c.Blue() / 65535.0f, 1.0f);
+    if (inverted) colour = TFloatColour(1.0f - colour.red, 1.0f - colour.green, 1.0f - colour.blue, 1.0f);
+    DrawLimb(sun, true, kPresetFlat, colour, 0.0);
+    TTavrinGDI::Get().ResetPen();
+    return false;
+}
+
+void TSunDrawer::SetShadingMode(TOpenGLDrawer* drawer, bool) {
+    if (drawer != nullptr) drawer->SetMode(kPresetUnlit);
+}

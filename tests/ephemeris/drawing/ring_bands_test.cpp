@@ -1,0 +1,133 @@
+// Saturn's bands on the screen through a real projector: the real planet in June 2017
+// with its rings wide open, and an observer among the rings who sees only the bands ahead.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "ephemeris/drawing/screen/body_screen_geometry.h"
+#include "ephemeris/drawing/screen/ring_bands.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/flowing_time.h"
+#include "layers/planets/built_in_solar_system.h"
+#include "scene/situation/situation.h"
+#include "scene/view/projector.h"
+#include "tests/ephemeris/drawing/body_drawing_test_support.h"
+#include "tests/support/test_environment.h"
+
+namespace {
+
+constexpr int32_t kEarth = 4, kSaturn = 17;
+constexpr double kScale = 2.0e5;
+
+double Distance(FPoint a, FPoint b) { return std::hypot(double(a.v) - b.v, double(a.h) - b.h); }
+
+TEST(RingBands, OpenRingsAroundSaturn) {
+    std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
+    TSituation situation;
+    TBuiltInSolarSystem system;
+    ASSERT_TRUE(system.Load(situation, {std::istreambuf_iterator<char>(in), {}}));
+    situation.GetTime()->SetJulianDayTT(2457919.5, false);   // 2017 June 15, near opposition
+    TCartesian v;
+    ASSERT_TRUE(system.GetApparentVector(kSaturn, kEarth, 0.0, v));
+    TDynamicPlanet* saturn = situation.GetRoot()->FindBodyByCode(kSaturn);
+    auto projector = MakeProjector(kProjectionFlat, VPoint{400, 400}, 0.0, 0.0, kScale, situation.GetLocalizer());
+    v.Normalize();
+    projector->SetGazeDirection(5, v, true);
+    TBodyScreenView view;
+    view.projector = projector.get();
+    view.frameCount = 1;
+    view.viewRect = FRect(0, 0, 400, 400);
+    UpdateViewGeometry(*saturn, view);
+    TCartesian ringView;
+    saturn->UpdateRingGeometry(ringView);
+    const double opening = ring_geometry::RingOpening(ringView);
+    ASSERT_GT(std::fabs(opening), 25.0 * dynamic_test::kDegrees);
+
+    const FPoint centre{saturn->screenV, saturn->screenH};
+    const double major = ring_geometry::kBandA.outer / saturn->viewDistance * kScale;
+    for (bool towardObserver : {false, true}) {
+        const ring_geometry::TRingArc arc = towardObserver ? ring_geometry::ChooseNearArc(saturn->viewDistance)
+                                                           : ring_geometry::ChooseFarArc(saturn->viewDistance, ringView.z);
+        ASSERT_EQ(arc.segments, 70);
+        const std::vector<TRingBandDrawing> bands = MakeRingBands(*saturn, view, ringView, arc, towardObserver);
+        ASSERT_EQ(bands.size(), 3u);
+        EXPECT_EQ(bands[0].band.code, ring_geometry::kBandA.code);
+        EXPECT_EQ(bands[2].band.code, ring_geometry::kBandC.code);
+        for (const TRingBandDrawing& band : bands) ASSERT_EQ(band.segments.size(), 70u);
+        // Band A's outer edge: an ellipse whose minor axis is the major one times sin(opening);
+        // the far arc reaches round the back, the near arc spans the front.
+        double farthest = 0.0, nearest = 1e9;
+        for (const TRingSegment& s : bands[0].segments) {
+            farthest = std::max(farthest, Distance(s.outer0, centre));
+            nearest = std::min(nearest, Distance(s.outer0, centre));
+            EXPECT_LT(Distance(s.inner0, centre), Distance(s.outer0, centre));
+            EXPECT_FALSE(s.inShadow);   // at opposition the shadow hides behind the globe
+        }
+        if (!towardObserver) EXPECT_NEAR(farthest, major, 0.01 * major);
+        EXPECT_NEAR(nearest, major * std::sin(std::fabs(opening)), 0.03 * major);
+    }
+}
+
+// Near the east quadrature of 2023 the Sun stands 9 degrees from the ring plane: the bands'
+// shadow falls on the globe's visible side, fairly dark.
+TEST(RingBands, ShadowOfTheBandsOnTheGlobe) {
+    std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
+    TSituation situation;
+    TBuiltInSolarSystem system;
+    ASSERT_TRUE(system.Load(situation, {std::istreambuf_iterator<char>(in), {}}));
+    situation.GetTime()->SetJulianDayTT(2460270.5, false);
+    TCartesian v;
+    ASSERT_TRUE(system.GetApparentVector(kSaturn, kEarth, 0.0, v));
+    TDynamicPlanet* saturn = situation.GetRoot()->FindBodyByCode(kSaturn);
+    auto projector = MakeProjector(kProjectionFlat, VPoint{400, 400}, 0.0, 0.0, kScale, situation.GetLocalizer());
+    v.Normalize();
+    projector->SetGazeDirection(5, v, true);
+    TBodyScreenView view;
+    view.projector = projector.get();
+    view.frameCount = 1;
+    view.viewRect = FRect(0, 0, 400, 400);
+    UpdateViewGeometry(*saturn, view);
+    const TRingShadowOnGlobe shadow = MakeRingShadowOnGlobe(*saturn, view, situation.GetTime()->GetJulianCenturiesTT());
+    EXPECT_GT(shadow.opacity, 0.6);
+    EXPECT_LT(shadow.opacity, 0.8);
+    ASSERT_EQ(shadow.outlines.size(), 3u);
+    size_t points = 0;
+    const FPoint centre{saturn->screenV, saturn->screenH};
+    for (const std::vector<FPoint>& outline : shadow.outlines) {
+        points += outline.size();
+        for (const FPoint& p : outline) EXPECT_LE(Distance(p, centre), saturn->screenRadius + 0.5);
+    }
+    EXPECT_GT(points, 20u);
+}
+
+// An observer inside band C's inner edge, in the ring plane, looking along the ring: the
+// whole ring is drawn before the globe, and only its half ahead of the observer.
+TEST(RingBands, ObserverAmongTheRingsSeesOnlyWhatIsAhead) {
+    body_drawing_test::Sky sky;
+    TDynamicPlanet* planet = sky.Body(sky.root, 17, 0.0004);
+    sky.Place(planet, TCartesian(9.0, 0.0, 0.0), TCartesian(1.0, 0.0, 0.0));
+    UpdateViewGeometry(*planet, sky.view);
+    const TMatrix3x3 m = planet->orientation;
+    TCartesian sightBody(0.0004, 0.0, 0.0), sight, along;
+    TMatrix3x3::Times(sight, m, sightBody);
+    TMatrix3x3::Times(along, m, TCartesian(0.0, 1.0, 0.0));
+    sky.Place(planet, TCartesian(9.0, 0.0, 0.0), sight);
+    sky.Look(along);
+    sky.NextFrame();
+    UpdateViewGeometry(*planet, sky.view);
+    TCartesian ringView;
+    planet->UpdateRingGeometry(ringView);
+    const ring_geometry::TRingArc arc = ring_geometry::ChooseFarArc(planet->viewDistance, ringView.z);
+    ASSERT_TRUE(arc.complete);
+    ASSERT_EQ(arc.segments, 200);
+    for (const TRingBandDrawing& band : MakeRingBands(*planet, sky.view, ringView, arc, false)) {
+        EXPECT_GT(band.segments.size(), 90u);
+        EXPECT_LT(band.segments.size(), 110u);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// Bodies drawn in a real scene window through GDI, at fixed instants, seen from the Earth's
+// centre with the real solar system: the Moon as a crescent lit on the Sun's side, a
+// planet's plain disc and a moon's shadow on it, Saturn's rings around its globe, a comet's
+// tail and the Sun with its glare; each checked at a few pixels read back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/drawing/screen/body_shadows.h"
+#include "ephemeris/drawing/screen/disc_colours.h"
+#include "ephemeris/drawing/screen/surface_projection.h"
+#include "ephemeris/drawing/win32/scene_body_view.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/flowing_time.h"
+#include "tests/ephemeris/drawing/win32/body_scene_support.h"
+
+namespace {
+
+using namespace body_scene_test;
+
+// Four days after the new Moon of 2024 January 11 the Moon is a thin crescent: its bright
+// part lies on the limb facing the Sun, its middle and the far limb are night.
+TEST_F(BodySceneFrame, MoonIsACrescentLitTowardTheSun) {
+    const double jde = 2460325.0;
+    DrawLookingAt(jde, kMoon, 12000.0, {kMoon});
+    TDynamicPlanet* moon = Body(kMoon);
+    ASSERT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{true});
+    const double r = moon->screenRadius;
+    ASSERT_GT(r, 40.0);
+    ASSERT_LT(r, 120.0);
+    const double cv = moon->screenV, ch = moon->screenH;
+    const FPoint u = TowardTheSun(cv, ch);
+    const double uv = u.v, uh = u.h;
+
+    const Rgb background = At(cv + 1.3 * r * uv, ch + 1.3 * r * uh);
+    const Rgb lit = At(cv + 0.85 * r * uv, ch + 0.85 * r * uh);
+    const Rgb middle = At(cv, ch);
+    const Rgb farLimb = At(cv - 0.85 * r * uv, ch - 0.85 * r * uh);
+    EXPECT_EQ(background.Sum(), 0);
+    // The unlit plain disc colour shows on the crescent, the night colour elsewhere.
+    const TFloatColour plain = PlainDiscColour(moon->GetStaticBody()->mBodyColour, false);
+    EXPECT_NEAR(lit.r, plain.red * 255.0, 2.0);
+    EXPECT_NEAR(lit.b, plain.blue * 255.0, 2.0);
+    for (const Rgb& night : {middle, farLimb}) {
+        EXPECT_NEAR(night.r, 0x0A, 1);
+        EXPECT_NEAR(night.g, 0x0A, 1);
+        EXPECT_NEAR(night.b, 0x0A, 1);
+    }
+    EXPECT_GT(lit.Sum(), middle.Sum());
+}
+
+// Jupiter at its 2023 November opposition is a full disc of its plain colour.
+TEST_F(BodySceneFrame, PlanetIsAPlainDisc) {
+    DrawLookingAt(2460256.5, kJupiter, 200000.0, {kJupiter});
+    TDynamicPlanet* jupiter = Body(kJupiter);
+    ASSERT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{true});
+    const double r = jupiter->screenRadius;
+    ASSERT_GT(r, 15.0);
+    const TFloatColour plain = PlainDiscColour(jupiter->GetStaticBody()->mBodyColour, false);
+    const Rgb centre = At(jupiter->screenV, jupiter->screenH);
+    EXPECT_NEAR(centre.r, plain.red * 255.0, 2.0);
+    EXPECT_NEAR(centre.g, plain.green * 255.0, 2.0);
+    EXPECT_NEAR(centre.b, plain.blue * 255.0, 2.0);
+    EXPECT_GT(centre.Sum(), 0);
+    for (const auto& [dv, dh] : {std::pair{0.8, 0.0}, std::pair{0.0, -0.8}, std::pair{-0.55, 0.55}})
+        EXPECT_EQ(At(jupiter->screenV + dv * r, jupiter->screenH + dh * r).Sum(), centre.Sum()) << dv << "," << dh;
+    EXPECT_EQ(At(jupiter->screenV + 1.5 * r, jupiter->screenH).Sum(), 0);
+}
+
+// During Io's shadow transit of 2023 November 14 the shadow is a dark spot on Jupiter.
+TEST_F(BodySceneFrame, PlanetWithAMoonsShadow) {
+    DrawLookingAt(2460257.25, kJupiter, 1.0e6, {kJupiter, kIo});
+    TDynamicPlanet* jupiter = Body(kJupiter);
+    const std::vector<TBodyShadow> shadows = CollectShadows(*jupiter, ScreenViewOf(*scene), false);
+    ASSERT_EQ(shadows.size(), 1u);
+    const TBodyShadow& shadow = shadows[0];
+    ASSERT_GT(shadow.umbraRadius, 1.5);
+    const TFloatColour plain = PlainDiscColour(jupiter->GetStaticBody()->mBodyColour, false);
+    const Rgb inShadow = At(shadow.centre.v, shadow.centre.h);
+    // The disc as far from the shadow on the other side of the centre.
+    const Rgb disc = At(2.0 * jupiter->screenV - shadow.centre.v, 2.0 * jupiter->screenH - shadow.centre.h);
+    EXPECT_NEAR(disc.r, plain.red * 255.0, 2.0);
+    EXPECT_NEAR(disc.b, plain.blue * 255.0, 2.0);
+    EXPECT_LT(inShadow.Sum(), disc.Sum() / 2);
+    // Beyond the penumbra the disc is untouched.
+    const Rgb beside = At(shadow.centre.v, shadow.centre.h + 3.0 * shadow.penumbraRadius);
+    EXPECT_EQ(beside.Sum(), disc.Sum());
+}
+
+// Saturn at its 2017 opposition, rings open by 26 degrees: band B shows beside the globe
+// and across its near half; behind the globe the far half is hidden.
+TEST_F(BodySceneFrame, SaturnsRingsInFrontOfAndBehindTheGlobe) {
+    DrawLookingAt(2457919.5, kSaturn, 9.0e5, {kSaturn});
+    TDynamicPlanet* saturn = Body(kSaturn);
+    ASSERT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{true});
+    ASSERT_GT(saturn->screenRadius, 30.0);
+    TCartesian ringView;
+    saturn->UpdateRingGeometry(ringView);
+    const TBodyScreenView view = ScreenViewOf(*scene);
+    // Points of band B, 1.75 planet radii out: beside the globe, toward and away from us.
+    const double bandB = 1.75 * 60268.0 / 149597870.66;
+    TCartesian toward(-ringView.x, -ringView.y, 0.0), beside(ringView.y, -ringView.x, 0.0);
+    toward.SetLength(bandB);
+    beside.SetLength(bandB);
+    TCartesian away;
+    TCartesian::Negated(away, toward);
+    FPoint pBeside, pToward, pAway;
+    ProjectSurfacePoint(*saturn, view, beside, pBeside);
+    ProjectSurfacePoint(*saturn, view, toward, pToward);
+    ProjectSurfacePoint(*saturn, view, away, pAway);
+    const double r = saturn->screenRadius;
+    ASSERT_LT(std::hypot(pToward.v - saturn->screenV, pToward.h - saturn->screenH), 0.9 * r);
+    ASSERT_LT(std::hypot(pAway.v - saturn->screenV, pAway.h - saturn->screenH), 0.9 * r);
+    const Rgb ringB{219, 166, 43};   // 0.86, 0.65, 0.17
+    const TFloatColour plain = PlainDiscColour(saturn->GetStaticBody()->mBodyColour, false);
+    for (const FPoint& p : {pBeside, pToward}) {
+        const Rgb c = At(p.v, p.h);
+        EXPECT_NEAR(c.r, ringB.r, 2);
+        EXPECT_NEAR(c.g, ringB.g, 2);
+        EXPECT_NEAR(c.b, ringB.b, 2);
+    }
+    const Rgb hidden = At(pAway.v, pAway.h);
+    EXPECT_NEAR(hidden.r, plain.red * 255.0, 2.0);
+    EXPECT_NEAR(hidden.b, plain.blue * 255.0, 2.0);
+}
+
+// A comet 90 degrees from the Sun: its tail runs away from the Sun along the great circle
+// through both, and nothing is drawn on the Sun's side of its head.
+TEST_F(BodySceneFrame, CometTailPointsAwayFromTheSun) {
+    const double jde = 2460325.0;
+    situation->GetTime()->SetJulianDayTT(jde, false);
+    TCartesian sun;
+    ASSERT_TRUE(system->GetApparentVector(kSunCode, kEarth, 0.0, sun));
+    // The observer (the Earth's centre) seen from the Sun, and a direction at right angles
+    // to the Sun: the comet stands 1 AU that way.
+    TCartesian observer, across;
+    TCartesian::Negated(observer, sun);
+    across.SetCross(sun, TCartesian(0.0, 0.0, 1.0));
+    across.Normalize();
+    auto record = std::make_unique<TStaticPlanet>(kComet, kSunCode);
+    record->mBodyType = kBodyTypeComet;
+    record->SetRadius(1e-8);
+    TDynamicPlanet* root = situation->GetRoot();
+    auto* comet = new TDynamicPlanet(record.get(), kComet, kSunCode, situation.get());
+    handPlacedRecords.push_back(std::move(record));   // outlives the body tree
+    root->AddChild(comet);   // the root owns it
+    comet->CacheSituationLinks();
+    bodyHandler->last->placeByHand = [&] {
+        const int32_t stamp = situation->GetChangeCount();
+        TCartesian::Add(comet->systemPosition, observer, across);
+        comet->systemDistance = comet->systemPosition.Length();
+        comet->viewVector = across;
+        comet->viewDistance = 1.0;
+        comet->viewDirection = across;
+        comet->positionStamp = comet->viewStamp = stamp;
+        comet->achievedAccuracy = 0.0;
+        comet->cachedMagnitude = 500;
+        comet->positionTime = 0.0;
+        comet->tailLength = 0.05;
+    };
+    situation->GetTime()->SetJulianDayTT(jde, false);
+    scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kSide, kSide), ViewRecord{}, situation.get(), 3000.0, true);
+    scene->CompleteCreation();
+    scene->StopTimer();
+    scene->GetProjector().SetScale(3000.0, false);
+    scene->GetProjector().SetGazeDirection(5, across, true);
+    ShowWindow(host->Window(), SW_SHOW);
+    caelix_test::PumpPending();
+    bodyHandler->last->codes = {kComet};
+    scene->DrawNow();
+    ASSERT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{false});
+    const double cv = comet->screenV, ch = comet->screenH;
+    // The Sun's way on the screen, from a step toward it.
+    sun.Normalize();
+    TCartesian step = sun;
+    step.Scale(0.01);
+    TCartesian::Add(step, across, step);
+    step.Normalize();
+    FPoint sunward;
+    scene->GetProjector().ProjectFromFrame(5, step, sunward);
+    const double len = std::hypot(sunward.v - cv, sunward.h - ch);
+    const double uv = (sunward.v - cv) / len, uh = (sunward.h - ch) / len;
+    const Rgb tail = At(cv - 40.0 * uv, ch - 40.0 * uh);
+    const Rgb farTail = At(cv - 90.0 * uv, ch - 90.0 * uh);
+    const Rgb sunSide = At(cv + 40.0 * uv, ch + 40.0 * uh);
+    const Rgb acrossTail = At(cv - 40.0 * uv + 30.0 * uh, ch - 40.0 * uh - 30.0 * uv);
+    EXPECT_GT(tail.Sum(), 100);
+    EXPECT_GT(tail.b, tail.r);   // blue-white
+    EXPECT_EQ(farTail.Sum(), tail.Sum());
+    EXPECT_EQ(sunSide.Sum(), 0);
+    EXPECT_EQ(acrossTail.Sum(), 0);   // the tail is narrow
+}
+
+// Through GDI the Earth has no atmosphere: no glow just outside its limb.
+TEST_F(BodySceneFrame, EarthHasNoAtmosphereWithoutOpenGL) {
+    bodyHandler->last->observerCode = kMoon;
+    DrawLookingAt(2460325.0, kEarth, 9000.0, {kEarth});
+    TDynamicPlanet* earth = Body(kEarth);
+    const double plainBlue = PlainDiscColour(earth->GetStaticBody()->mBodyColour, false).blue * 255.0;
+    const double r = earth->screenRadius, cv = earth->screenV, ch = earth->screenH;
+    EXPECT_GT(At(cv, ch).Sum(), 0);
+    // Where the OpenGL frame shows its glow, the GDI frame has only the disc's edge or sky.
+    int blue = 0;
+    for (int i = 0; i < 72; ++i) {
+        const double a = i * 5.0 * 0.017453292519943295;
+        // Only where the scene's sky shows a little further out.
+        if (At(cv + std::sin(a) * (r + 6.0), ch + std::cos(a) * (r + 6.0)).Sum() != 0) continue;
+        const Rgb p = At(cv + std::sin(a) * (r + 0.7), ch + std::cos(a) * (r + 0.7));
+        if (p.b > plainBlue + 10) ++blue;   // bluer than the disc itself
+    }
+    EXPECT_EQ(blue, 0);
+}
+
+// A small Sun (8 pixels of radius) has its glare: bright disc, a glow fading outward, and
+// nothing beyond the glare's reach.
+TEST_F(BodySceneFrame, SunHasItsGlare) {
+    DrawLookingAt(2460325.0, kSunCode, 1720.0, {kSunCode});
+    TDynamicPlanet* sun = Body(kSunCode);
+    ASSERT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{true});
+    ASSERT_GT(sun->screenRadius, 5.0);
+    ASSERT_LT(sun->screenRadius, 20.0);
+    const double cv = sun->screenV, ch = sun->screenH;
+    const Rgb disc = At(cv, ch);
+    const Rgb nearGlow = At(cv, ch + 3.0 * sun->screenRadius);
+    const Rgb farGlow = At(cv, ch + 150.0);
+    const Rgb beyond = At(cv - 160.0, ch - 160.0);   // 226 px away: beyond the glare's 223
+    EXPECT_GT(disc.r, 200);
+    EXPECT_GT(disc.Sum(), 450);
+    EXPECT_GT(nearGlow.Sum(), farGlow.Sum());
+    EXPECT_GT(farGlow.Sum(), 0);
+    EXPECT_LT(nearGlow.Sum(), disc.Sum());
+    EXPECT_EQ(beyond.Sum(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// The same bodies drawn through the OpenGL drawer in a real scene window (Mesa under Xvfb),
+// read back with glReadPixels at the end of the frame: the Moon's crescent, Io's shadow on
+// Jupiter, Saturn's rings around its globe and the Sun's glare.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/drawing/screen/body_shadows.h"
+#include "ephemeris/drawing/screen/disc_colours.h"
+#include "ephemeris/drawing/screen/ring_bands.h"
+#include "ephemeris/drawing/screen/surface_projection.h"
+#include "ephemeris/drawing/win32/scene_body_view.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/flowing_time.h"
+#include "render/opengl/gl_services.h"
+#include "render/opengl/opengl_drawer.h"
+#include "render/port/tavrin_gdi.h"
+#include "tests/ephemeris/drawing/win32/body_scene_support.h"
+#include "tests/render/win32/opengl_fixture.h"
+
+namespace {
+
+using namespace body_scene_test;
+
+// The scene's OpenGL seam over a real drawer: a black frame, read back whole before it ends.
+class ReadBackDrawer : public TSceneGLDrawer {
+public:
+    explicit ReadBackDrawer(TOpenGLDrawer& gl) : mGL(gl) {}
+    bool IsActive() const override { return mGL.IsActive(); }
+    void MakeCurrent() override {}
+    void BeginFrame(TScene&) override {
+        mGL.BeginFrame();
+        mGL.Clear(TFloatColour(0, 0, 0, 1));
+    }
+    void EndFrame(TScene& scene) override {
+        QDRect frame;
+        scene.GetFrameRectLocal(frame);
+        width = frame.right - frame.left;
+        pixels = mGL.ReadBackPixels(VRect(frame));
+        mGL.EndFrame();
+    }
+    void SwapBuffers(TScene&) override {}
+    bool InvertRect(const FRect&) override { return false; }
+
+    std::vector<uint32_t> pixels;
+    int width = 0;
+
+private:
+    TOpenGLDrawer& mGL;
+};
+
+class BodySceneGL : public BodySceneFrame {
+protected:
+    void SetUp() override {
+        BodySceneFrame::SetUp();
+        ForgetOpenGLFailure();
+        SetOpenGLServices(&services);
+    }
+    void TearDown() override {
+        if (scene != nullptr) scene->SetGLDrawer(nullptr);
+        TTavrinGDI::Get().UseGLContext(nullptr);
+        adapter.reset();
+        gl.reset();
+        SetOpenGLServices(nullptr);
+        ForgetOpenGLFailure();
+        BodySceneFrame::TearDown();
+    }
+    void BeforeFrame() override {
+        gl = std::make_unique<TOpenGLDrawer>();
+        gl->AttachToView(scene);
+        ASSERT_TRUE(gl->IsActive()) << "OpenGL is needed (llvmpipe under Xvfb)";
+        adapter = std::make_unique<ReadBackDrawer>(*gl);
+        scene->SetGLDrawer(adapter.get());
+    }
+    Rgb GL(double v, double h) {
+        const int x = int(std::lround(h)), y = int(std::lround(v));
+        if (adapter == nullptr || x < 0 || y < 0 || x >= adapter->width ||
+            size_t(y) * adapter->width + x >= adapter->pixels.size())
+            return {-1, -1, -1};
+        const uint32_t p = adapter->pixels[size_t(y) * adapter->width + x];
+        return {int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
+    }
+
+    gl_test::TestGLServices services;
+    std::unique_ptr<TOpenGLDrawer> gl;
+    std::unique_ptr<ReadBackDrawer> adapter;
+};
+
+TEST_F(BodySceneGL, MoonIsACrescentLitTowardTheSun) {
+    DrawLookingAt(2460325.0, kMoon, 12000.0, {kMoon});
+    ASSERT_FALSE(adapter->pixels.empty());
+    TDynamicPlanet* moon = Body(kMoon);
+    const double r = moon->screenRadius, cv = moon->screenV, ch = moon->screenH;
+    const FPoint u = TowardTheSun(cv, ch);
+    const double uv = u.v, uh = u.h;
+    const TFloatColour plain = PlainDiscColour(moon->GetStaticBody()->mBodyColour, false);
+    const Rgb lit = GL(cv + 0.85 * r * uv, ch + 0.85 * r * uh);
+    EXPECT_NEAR(lit.r, plain.red * 255.0, 3.0);
+    EXPECT_NEAR(lit.b, plain.blue * 255.0, 3.0);
+    for (const Rgb& night : {GL(cv, ch), GL(cv - 0.85 * r * uv, ch - 0.85 * r * uh)}) {
+        EXPECT_NEAR(night.r, 0x0A, 2);
+        EXPECT_NEAR(night.b, 0x0A, 2);
+    }
+    EXPECT_EQ(GL(cv + 1.3 * r * uv, ch + 1.3 * r * uh).Sum(), 0);
+}
+
+TEST_F(BodySceneGL, PlanetWithAMoonsShadow) {
+    DrawLookingAt(2460257.25, kJupiter, 1.0e6, {kJupiter, kIo});
+    TDynamicPlanet* jupiter = Body(kJupiter);
+    const std::vector<TBodyShadow> shadows = CollectShadows(*jupiter, ScreenViewOf(*scene), false);
+    ASSERT_EQ(shadows.size(), 1u);
+    const TBodyShadow& shadow = shadows[0];
+    const Rgb disc = GL(2.0 * jupiter->screenV - shadow.centre.v, 2.0 * jupiter->screenH - shadow.centre.h);
+    const Rgb inShadow = GL(shadow.centre.v, shadow.centre.h);
+    EXPECT_GT(disc.Sum(), 20);
+    EXPECT_LT(inShadow.Sum(), disc.Sum() / 2);
+    EXPECT_EQ(GL(shadow.centre.v, shadow.centre.h + 3.0 * shadow.penumbraRadius).Sum(), disc.Sum());
+}
+
+TEST_F(BodySceneGL, SaturnsRingsInFrontOfAndBehindTheGlobe) {
+    DrawLookingAt(2457919.5, kSaturn, 9.0e5, {kSaturn});
+    TDynamicPlanet* saturn = Body(kSaturn);
+    TCartesian ringView;
+    saturn->UpdateRingGeometry(ringView);
+    const TBodyScreenView view = ScreenViewOf(*scene);
+    const double bandB = 1.75 * 60268.0 / 149597870.66;
+    TCartesian toward(-ringView.x, -ringView.y, 0.0), beside(ringView.y, -ringView.x, 0.0), away;
+    toward.SetLength(bandB);
+    beside.SetLength(bandB);
+    TCartesian::Negated(away, toward);
+    FPoint pBeside, pToward, pAway;
+    ProjectSurfacePoint(*saturn, view, beside, pBeside);
+    ProjectSurfacePoint(*saturn, view, toward, pToward);
+    ProjectSurfacePoint(*saturn, view, away, pAway);
+    const TFloatColour plain = PlainDiscColour(saturn->GetStaticBody()->mBodyColour, false);
+    // Band B is orange over black beside the globe, and over the globe's near half.
+    const Rgb ring = GL(pBeside.v, pBeside.h);
+    EXPECT_GT(ring.r, ring.b + 40);
+    EXPECT_GT(ring.g, ring.b);
+    const Rgb front = GL(pToward.v, pToward.h);
+    EXPECT_GT(front.r, ring.b + 40);
+    // Behind the globe: the globe's own colour.
+    const Rgb hidden = GL(pAway.v, pAway.h);
+    EXPECT_NEAR(hidden.r, plain.red * 255.0, 3.0);
+    EXPECT_NEAR(hidden.b, plain.blue * 255.0, 3.0);
+}
+
+// The Earth seen from the Moon's centre, a gibbous disc of 150 pixels radius: a blue glow
+// about 1.5 pixels wide just outside its lit limb, the black sky further out.
+TEST_F(BodySceneGL, EarthHasItsAtmosphere) {
+    bodyHandler->last->observerCode = kMoon;
+    DrawLookingAt(2460325.0, kEarth, 9000.0, {kEarth});
+    TDynamicPlanet* earth = Body(kEarth);
+    const double plainBlue = PlainDiscColour(earth->GetStaticBody()->mBodyColour, false).blue * 255.0;
+    ASSERT_GT(earth->screenRadius, 140.0);
+    const double r = earth->screenRadius, cv = earth->screenV, ch = earth->screenH;
+    int blue = 0, sky = 0;
+    for (int i = 0; i < 72; ++i) {
+        const double a = i * 5.0 * 0.017453292519943295;
+        if (!InHost(cv + std::sin(a) * (r + 6.0), ch + std::cos(a) * (r + 6.0))) continue;
+        if (GL(cv + std::sin(a) * (r + 6.0), ch + std::cos(a) * (r + 6.0)).Sum() == 0) ++sky;   // beyond the glow
+        const Rgb glow = GL(cv + std::sin(a) * (r + 0.7), ch + std::cos(a) * (r + 0.7));
+        if (glow.b > plainBlue + 10) ++blue;   // bluer than the disc itself
+    }
+    EXPECT_GE(sky, 40);
+    EXPECT_GE(blue, 8);   // the day side's limb; the night side has none
+}
+
+// Near the 2023 east quadrature the bands' shadow darkens part of Saturn's globe.
+TEST_F(BodySceneGL, SaturnsBandsShadowTheGlobe) {
+    DrawLookingAt(2460270.5, kSaturn, 9.0e5, {kSaturn});
+    TDynamicPlanet* saturn = Body(kSaturn);
+    const TRingShadowOnGlobe shadow =
+        MakeRingShadowOnGlobe(*saturn, ScreenViewOf(*scene), situation->GetTime()->GetJulianCenturiesTT());
+    const std::vector<FPoint>& bandB = shadow.outlines[1];
+    ASSERT_GT(bandB.size(), 10u);
+    double v = 0.0, h = 0.0;
+    for (const FPoint& p : bandB) {
+        v += p.v;
+        h += p.h;
+    }
+    const Rgb inShadow = GL(v / double(bandB.size()), h / double(bandB.size()));
+    const TFloatColour plain = PlainDiscColour(saturn->GetStaticBody()->mBodyColour, false);
+    const double plainSum = (plain.red + plain.green + plain.blue) * 255.0;
+    EXPECT_LT(inShadow.Sum(), 0.75 * plainSum) << inShadow.r << "," << inShadow.g << "," << inShadow.b;
+    EXPECT_GE(inShadow.Sum(), 0);
+}
+
+TEST_F(BodySceneGL, SunHasItsGlare) {
+    DrawLookingAt(2460325.0, kSunCode, 1720.0, {kSunCode});
+    TDynamicPlanet* sun = Body(kSunCode);
+    const double cv = sun->screenV, ch = sun->screenH;
+    const Rgb disc = GL(cv, ch);
+    const Rgb nearGlow = GL(cv, ch + 3.0 * sun->screenRadius);
+    const Rgb farGlow = GL(cv, ch + 150.0);
+    EXPECT_GT(disc.r, 200);
+    EXPECT_GT(nearGlow.Sum(), farGlow.Sum());
+    EXPECT_GT(farGlow.Sum(), 0);
+    EXPECT_EQ(GL(cv - 160.0, ch - 160.0).Sum(), 0);
+}
+
+}  // namespace

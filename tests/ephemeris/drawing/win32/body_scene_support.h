@@ -1,0 +1,158 @@
+#pragma once
+// A scene window over a situation with the real solar system, whose solar-system layer
+// places the bodies where the Earth's centre sees them at the frame's time and draws each
+// through its draw-list entry; pixels read back from the window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/drawing/screen/body_shadows.h"
+#include "ephemeris/drawing/screen/disc_colours.h"
+#include "ephemeris/drawing/screen/surface_projection.h"
+#include "ephemeris/drawing/win32/body_drawer.h"
+#include "ephemeris/drawing/win32/scene_body_view.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/flowing_time.h"
+#include "layers/planets/built_in_solar_system.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "tests/scene/scene_test_support.h"
+#include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/test_environment.h"
+
+namespace body_scene_test {
+
+inline constexpr int32_t kEarth = 4, kMoon = 5, kJupiter = 9, kIo = 10, kSaturn = 17, kComet = 900;
+inline constexpr int kSide = 400;   // the scene is a square of this many pixels
+
+inline std::vector<unsigned char> PlanetsFile() {
+    std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The solar-system layer of the test: puts the bodies where the Earth's centre sees them
+// at the frame's time and draws each through its draw-list entry.
+class BodyLayer : public TLayer {
+public:
+    using TLayer::TLayer;
+    void Draw(TScene* scene, intptr_t, bool) override {
+        // Every body is placed before any is drawn: a disc's shadows read its moons.
+        TCartesian v;
+        for (int32_t code : codes)
+            if (code != kComet) ASSERT_TRUE(system != nullptr && system->GetApparentVector(code, observerCode, 0.0, v));
+        if (placeByHand) placeByHand();
+        for (int32_t code : codes)
+            drawnAsDisc.push_back(DrawInScene(*scene->GetSituation()->GetRoot()->FindBodyByCode(code), *scene));
+    }
+    TBuiltInSolarSystem* system = nullptr;
+    std::vector<int32_t> codes;
+    int32_t observerCode = kEarth;   // the body at whose centre the observer stands
+    std::function<void()> placeByHand;   // bodies without an orbit, placed each frame
+    std::vector<bool> drawnAsDisc;
+};
+
+// The star kind every situation needs; it draws nothing here.
+class NoStarsLH : public TLayerHandler {
+public:
+    NoStarsLH() : TLayerHandler(kStarKindId, kStarKindId) {}
+    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
+        return std::make_unique<scene_test::BareLayer>(situation, this);
+    }
+};
+
+class BodyLH : public TLayerHandler {
+public:
+    BodyLH() : TLayerHandler(kSolarSystemLayerOrder, kSolarSystemLayerOrder) {}
+    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
+        auto layer = std::make_unique<BodyLayer>(situation, this);
+        last = layer.get();
+        return layer;
+    }
+    BodyLayer* last = nullptr;
+};
+
+struct Rgb {
+    int r, g, b;
+    int Sum() const { return r + g + b; }
+};
+inline Rgb Split(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }
+
+class BodySceneFrame : public scene_test::SceneWindowTest {
+protected:
+    void SetUp() override {
+        SceneWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        savedPreferences = GetScenePreferences();
+        GetScenePreferences().horizonHold = false;
+        auto handler = std::make_unique<BodyLH>();
+        bodyHandler = handler.get();
+        handlers.AddHandler(std::make_unique<NoStarsLH>(), false);
+        handlers.AddHandler(std::move(handler), false);
+        SetHandlerList(&handlers);
+        situation = std::make_unique<TSituation>();
+        SetHandlerList(nullptr);
+        system = std::make_unique<TBuiltInSolarSystem>();
+        ASSERT_TRUE(system->Load(*situation, PlanetsFile()));
+        bodyHandler->last->system = system.get();
+        LPane::SetDefaultSuperView(host.get());
+    }
+    void TearDown() override {
+        delete scene;
+        SceneWindowTest::TearDown();
+        system.reset();
+        situation.reset();
+        GetScenePreferences() = savedPreferences;
+    }
+
+    // A frame at the instant (Julian day of dynamical time) looking at the body from the
+    // Earth's centre at the scale (pixels per radian); answers the body's direction.
+    TCartesian DrawLookingAt(double jde, int32_t code, double scale, std::vector<int32_t> codes) {
+        situation->GetTime()->SetJulianDayTT(jde, false);
+        TCartesian v;
+        EXPECT_TRUE(system->GetApparentVector(code, bodyHandler->last->observerCode, 0.0, v));
+        v.Normalize();
+        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kSide, kSide), ViewRecord{}, situation.get(), scale, true);
+        scene->CompleteCreation();
+        scene->StopTimer();
+        scene->GetProjector().SetScale(scale, false);
+        scene->GetProjector().SetGazeDirection(5, v, true);
+        ShowWindow(host->Window(), SW_SHOW);
+        caelix_test::PumpPending();
+        bodyHandler->last->codes = std::move(codes);
+        BeforeFrame();
+        scene->DrawNow();
+        return v;
+    }
+    // The scene is made and aimed; its first frame follows.
+    virtual void BeforeFrame() {}
+    TDynamicPlanet* Body(int32_t code) { return situation->GetRoot()->FindBodyByCode(code); }
+    // The unit screen direction from the point toward where the projector puts the Sun.
+    FPoint TowardTheSun(double cv, double ch) {
+        TCartesian sun;
+        EXPECT_TRUE(system->GetApparentVector(kSunCode, bodyHandler->last->observerCode, 0.0, sun));
+        sun.Normalize();
+        FPoint p;
+        scene->GetProjector().ProjectFromFrame(5, sun, p);
+        const double len = std::hypot(p.v - cv, p.h - ch);
+        return FPoint{float((p.v - cv) / len), float((p.h - ch) / len)};
+    }
+    // The point lies in the host window (400 x 300), where the scene shows.
+    static bool InHost(double v, double h) { return v >= 1.0 && v < 299.0 && h >= 1.0 && h < 399.0; }
+    Rgb At(double v, double h) { return Split(PixelAt(int(std::lround(h)), int(std::lround(v)))); }
+
+    TLHList handlers;
+    BodyLH* bodyHandler = nullptr;
+    std::unique_ptr<TSituation> situation;
+    std::unique_ptr<TBuiltInSolarSystem> system;
+    TScene* scene = nullptr;
+    TScenePreferences savedPreferences;
+    std::vector<std::unique_ptr<TStaticPlanet>> handPlacedRecords;
+};
+
+}  // namespace body_scene_test
