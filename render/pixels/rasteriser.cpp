@@ -132,6 +132,7 @@ int32_t To1616(double value) { return TruncateToInt32(value * 65536.0); }
 }  // namespace
 
 void SetRasterAmbient(double level) { gAmbient = level; }
+double GetRasterAmbient() { return gAmbient; }
 
 // ---- the affine map and the edges -----------------------------------------------------------
 

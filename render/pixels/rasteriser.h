@@ -67,3 +67,4 @@ void CopyPixMapStretched(const TPixMapView& destination, const VRect& destinatio
 uint32_t MatchKeyTopBits(const TPixMapView& map, uint32_t key);
 // The ambient light level of the lit mode.
 void SetRasterAmbient(double level);
+double GetRasterAmbient();
