@@ -85,15 +85,9 @@ void TCometOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
 }
 
 void TCometOptions::ReceiveMessage(TMessage* message) {
-    if (DyingBroadcaster(message) != nullptr) return;
-    const intptr_t value = message->GetFirstValue();
-    switch (message->GetNumber()) {
-        case kLabelFaintPane: labelFaintComets = value != 0; break;
-        case kTailPicturesPane: showTailPictures = value != 0; break;
-        case kTailBrightnessPane: tailBrightness = ClampLong(int32_t(value), INT32_MIN, INT32_MAX); break;
-        default:
-            TLabelOptions::ReceiveMessage(message);
-            return;
-    }
-    RedrawAssociatedScene();
+    ReceivePaneMessage(message, {
+        {kLabelFaintPane, [this](intptr_t value) { labelFaintComets = value != 0; }},
+        {kTailPicturesPane, [this](intptr_t value) { showTailPictures = value != 0; }},
+        {kTailBrightnessPane, [this](intptr_t value) { tailBrightness = ClampLong(int32_t(value), INT32_MIN, INT32_MAX); }},
+    });
 }

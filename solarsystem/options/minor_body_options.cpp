@@ -80,15 +80,10 @@ void TAsteroidOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
 }
 
 void TAsteroidOptions::ReceiveMessage(TMessage* message) {
-    if (DyingBroadcaster(message) != nullptr) return;
-    switch (message->GetNumber()) {
-        case 20611: labelFaintAsteroids = message->GetFirstValue() != 0; break;
-        case 20610: pointBrightnessOffset = SliderShort(message->GetFirstValue()); break;
-        default:
-            TLabelOptions::ReceiveMessage(message);
-            return;
-    }
-    RedrawAssociatedScene();
+    ReceivePaneMessage(message, {
+        {20611, [this](intptr_t value) { labelFaintAsteroids = value != 0; }},
+        {20610, [this](intptr_t value) { pointBrightnessOffset = SliderShort(value); }},
+    });
 }
 
 // ---- Earth satellites ----
@@ -159,13 +154,8 @@ void TSatelliteOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
 }
 
 void TSatelliteOptions::ReceiveMessage(TMessage* message) {
-    if (DyingBroadcaster(message) != nullptr) return;
-    switch (message->GetNumber()) {
-        case 20710: labelFaintSatellites = message->GetFirstValue() != 0; break;
-        case 20701: pointBrightnessOffset = SliderShort(message->GetFirstValue()); break;
-        default:
-            TLabelOptions::ReceiveMessage(message);
-            return;
-    }
-    RedrawAssociatedScene();
+    ReceivePaneMessage(message, {
+        {20710, [this](intptr_t value) { labelFaintSatellites = value != 0; }},
+        {20701, [this](intptr_t value) { pointBrightnessOffset = SliderShort(value); }},
+    });
 }

@@ -32,6 +32,17 @@ void TSolarSystemOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
     ApplyIdentity();
 }
 
+void TSolarSystemOptions::ReceivePaneMessage(TMessage* message, std::initializer_list<PaneSetter> panes) {
+    if (DyingBroadcaster(message) != nullptr) return;
+    for (const PaneSetter& pane : panes) {
+        if (pane.first != message->GetNumber()) continue;
+        pane.second(message->GetFirstValue());
+        RedrawAssociatedScene();
+        return;
+    }
+    TLabelOptions::ReceiveMessage(message);
+}
+
 void TSolarSystemOptions::ResetLabelPart() {
     TLabelOptions::ResetToDefaults();
     SetEnabled(true);

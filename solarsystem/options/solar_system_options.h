@@ -4,6 +4,9 @@
 // command as an undoable step, the labels command of their menu, and the identity set
 // again whenever a stream is read.
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "scene/options/options.h"
 
@@ -45,6 +48,10 @@ public:
     int32_t GetLabelsPaneId() const { return mIdentity.labelsPane; }
 
 protected:
+    using PaneSetter = std::pair<int32_t, std::function<void(intptr_t)>>;
+    // A message of one of the panes sets its setting from the message's value and redraws
+    // the bound scene; any other message goes to the label part.
+    void ReceivePaneMessage(TMessage* message, std::initializer_list<PaneSetter> panes);
     // The label part's reset with the set enabled: light grey labels and their lightness
     // complement (the planet set sets its own colours after).
     void ResetLabelPart();
