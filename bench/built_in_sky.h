@@ -9,7 +9,7 @@
 #include <iterator>
 #include <vector>
 
-#include "layers/planets/built_in_solar_system.h"
+#include "solarsystem/data/built_in_solar_system.h"
 #include "scene/situation/situation.h"
 
 namespace built_in_sky {

@@ -19,7 +19,7 @@
 #include "ephemeris/theories/cosine_sum.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
-#include "layers/planets/built_in_solar_system.h"
+#include "solarsystem/data/built_in_solar_system.h"
 #include "scene/situation/situation.h"
 
 namespace {

@@ -6,7 +6,7 @@
 # The host tree builds the portable folders of CAELIX_HOST_FOLDERS only; the win tree
 # builds every folder. app/main is the program's entry and goes into the executable.
 set(CAELIX_HOST_FOLDERS toolbox foundation ephemeris location framework/layout framework/commander/commander.cpp
-    render/colour render/pixels scene/data_files scene/situation scene/layers scene/options scene/selection scene/view layers/planets
+    render/colour render/pixels scene/data_files scene/situation scene/layers scene/options scene/selection scene/view
     scene/pane/scene_frame_parts.cpp
     app/product app/preferences app/startup)
 list(APPEND CAELIX_HOST_FOLDERS scene/labels)
@@ -14,6 +14,9 @@ list(APPEND CAELIX_HOST_FOLDERS scene/find)
 list(APPEND CAELIX_HOST_FOLDERS stars/chunks stars/catalogues stars/options stars/layer)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/orbits)
 list(APPEND CAELIX_HOST_FOLDERS ephemeris/drawing/screen)
+list(APPEND CAELIX_HOST_FOLDERS solarsystem/data solarsystem/options solarsystem/surface)
+list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_comparators.cpp solarsystem/solar_system_preferences.cpp solarsystem/planet_option_sets.cpp
+    solarsystem/planet_handler.cpp)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
 set(CAELIX_FLOOR_FOLDERS)

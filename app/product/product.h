@@ -205,6 +205,7 @@ public:
     bool ListsObjectsUnderClick() const override { return true; }
     bool HasBrowserSelectColumn() const override { return true; }
     bool HasAdvancedFeatures() const override { return true; }
+    bool HasExtendedData() const override { return true; }
     bool HasPlanetMenuItem8() const override { return true; }
     bool HasPlanetMenuItem7() const override { return true; }
     bool HasHorizonCentring() const override { return true; }

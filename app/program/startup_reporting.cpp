@@ -4,7 +4,7 @@
 
 #include "framework/windows/alert.h"
 #include "app/program/run_record.h"
-#include "layers/planets/planet_handler.h"
+#include "solarsystem/planet_handler.h"
 #include "stars/layer/star_handler.h"
 
 namespace {

@@ -37,7 +37,37 @@ void TFamilyObject::SetCodes(int32_t ownCode, int32_t parentCode) {
 void TFamilyObject::SetParent(TFamilyObject* parent) {
     if (mParent != nullptr) mParent->RemoveChild(this);
     mParent = nullptr;
-    if (parent != nullptr) parent->AddChild(this);
+    if (parent != nullptr && !Holds(parent)) parent->AddChild(this);
+}
+
+bool TFamilyObject::Holds(const TFamilyObject* node) const {
+    for (; node != nullptr; node = node->mParent)
+        if (node == this) return true;
+    return false;
+}
+
+bool TFamilyObject::AttachToParent(const std::vector<TFamilyObject*>& nodes) {
+    if (mParentCode == 0) {
+        SetParent(nullptr);
+        return false;
+    }
+    for (TFamilyObject* node : nodes) {
+        if (node == nullptr) continue;
+        TFamilyObject* parent = node->GetChild(mParentCode);
+        // Codes read from user files may name the node itself or one of its descendants.
+        if (parent == nullptr || Holds(parent)) continue;
+        SetParent(parent);
+        return true;
+    }
+    SetParent(nullptr);
+    return true;
+}
+
+TFamilyObject* TFamilyObject::LinkTree(const std::vector<TFamilyObject*>& nodes) {
+    TFamilyObject* root = nullptr;
+    for (TFamilyObject* node : nodes)
+        if (node != nullptr && !node->AttachToParent(nodes)) root = node;
+    return root;
 }
 
 TFamilyObject* TFamilyObject::GetChild(int32_t code) {

@@ -22,8 +22,17 @@ public:
     virtual void WriteCodes(LStream& stream) const;
 
     void SetCodes(int32_t ownCode, int32_t parentCode);
-    // Leaves the old parent's children and joins the new parent's (none: no parent).
+    // Leaves the old parent's children and joins the new parent's (none: no parent). A
+    // parent inside the node's own subtree would close a loop: the node is left detached.
     void SetParent(TFamilyObject* parent);
+    // True when node is this node or lies below it.
+    bool Holds(const TFamilyObject* node) const;
+    // Links the node under the first node of the array whose subtree holds its parent code
+    // (this node's own subtree aside: that would be a loop). False for a root (parent code
+    // 0); a node whose parent is not found is left detached, an orphan, and gives true.
+    bool AttachToParent(const std::vector<TFamilyObject*>& nodes);
+    // Attaches every node of the array in order and returns the last root, or null.
+    static TFamilyObject* LinkTree(const std::vector<TFamilyObject*>& nodes);
     // This node when its code matches, else the first descendant with it, depth first.
     TFamilyObject* GetChild(int32_t code);
     // This node and all its descendants, depth first.

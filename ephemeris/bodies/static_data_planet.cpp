@@ -59,6 +59,13 @@ unsigned char* TStaticDataPlanet::LoadSeries() {
     return mSeriesBlock->Data();
 }
 
+bool TStaticDataPlanet::SeriesFitFile(int64_t fileSize) const {
+    if (mSeriesBlock == nullptr) return false;
+    const int64_t offset = mSeriesBlock->Offset();
+    const int64_t size = mSeriesBlock->Size();
+    return offset >= 0 && size >= 0 && offset + size <= fileSize;
+}
+
 TStaticVSOP87Planet::TStaticVSOP87Planet(LStream& stream, LStream* dataFile) : TStaticDataPlanet(stream, dataFile) {
     for (SeriesEntry& entry : mSeries) {
         entry.first = stream.ReadLong();

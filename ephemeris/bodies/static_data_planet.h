@@ -29,6 +29,9 @@ public:
     // The converted term block (read and converted once), or a thrown failure.
     unsigned char* LoadSeries();
     TSeriesBlock* GetSeriesBlock() const { return mSeriesBlock.get(); }
+    // Whether the term block lies inside a file of that size. (The series inside the block
+    // are held to it when summed.)
+    bool SeriesFitFile(int64_t fileSize) const;
 
     // Where the term block lies in the file being written.
     int32_t mBlockOffset = 0;

@@ -94,6 +94,12 @@ bool TPlanetDI::CreateFromStream(LStream& records, LStream* dataFile, std::uniqu
             ++report.unknownElementClasses;
         }
         if (record != nullptr && record->GetElements()->FrameCodeWasRepaired()) ++report.repairedFrameCodes;
+        // A term block outside the file could only fail later, when the theory first runs.
+        auto* series = dynamic_cast<TStaticDataPlanet*>(record.get());
+        if (series != nullptr && !series->SeriesFitFile(dataFile != nullptr ? dataFile->Size() : 0)) {
+            record.reset();
+            ++report.badSeries;
+        }
     }
     records.Seek(next, kStreamFromStart);
 

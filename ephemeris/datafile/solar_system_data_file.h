@@ -34,6 +34,7 @@ struct TDataFileReadReport {
     int32_t unknownElementClasses = 0; // records skipped for an unknown element-set class
     int32_t shortRecords = 0;          // records whose body holds less than their kind reads
     int32_t repairedFrameCodes = 0;    // element sets whose frame code was not 0..6 (now 4)
+    int32_t badSeries = 0;             // records whose term block or series lie outside the file
     bool damaged = false;              // a count or length ran past the file: reading stopped
 };
 

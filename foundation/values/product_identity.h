@@ -31,6 +31,8 @@ public:
     virtual char GetEditionLetter() const = 0;
     // Whether the view may lower its horizon towards the bottom of the pane.
     virtual bool AllowsLoweredHorizon() const { return true; }
+    // Whether the edition ships the larger element files (more comets, asteroids, satellites).
+    virtual bool HasExtendedData() const { return false; }
     virtual JulianDay GetFirstJulianDay() const = 0;
     virtual JulianDay GetLastJulianDay() const = 0;
     // The version label followed directly by the product code with its digits.

@@ -172,6 +172,7 @@ int32_t To1616(double value) { return TruncateToInt32(value * 65536.0); }
 
 void SetRasterAmbient(double level) { gAmbient = level; }
 void SetRasterFilteredSampling(bool on) { gFilteredSampling = on; }
+double GetRasterAmbient() { return gAmbient; }
 
 // ---- the affine map and the edges -----------------------------------------------------------
 

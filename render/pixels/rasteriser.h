@@ -69,3 +69,4 @@ uint32_t MatchKeyTopBits(const TPixMapView& map, uint32_t key);
 void SetRasterAmbient(double level);
 // Bilinear sampling in the add and lit modes (off until the application turns it on).
 void SetRasterFilteredSampling(bool on);
+double GetRasterAmbient();

@@ -6,7 +6,7 @@
 #include "ephemeris/elements/major_planet_elements.h"
 #include "ephemeris/elements/simple_single_stage_elements.h"
 #include "ephemeris/elements/single_stage_elements.h"
-#include "layers/planets/planet_data_interface.h"
+#include "solarsystem/data/planet_data_interface.h"
 #include "tests/ephemeris/builder_test_support.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -235,7 +235,7 @@ TEST(BuiltInBodies, NewUserMoonOfABuiltInPlanet) {
     LDataStream stream(const_cast<unsigned char*>(Built().bytes.data()), int32_t(Built().bytes.size()));
     TDataFileReadReport report;
     ASSERT_TRUE(TPlanetDI::ReadBodies(stream, records, false, report));
-    std::unique_ptr<TStaticPlanet> sun = LinkStaticTree(std::move(records));
+    std::unique_ptr<TStaticPlanet> sun = LinkStaticTree(std::move(records)).root;
     ASSERT_NE(sun, nullptr);
     auto* saturn = dynamic_cast<TStaticPlanet*>(sun->GetChild(17));
     ASSERT_NE(saturn, nullptr);

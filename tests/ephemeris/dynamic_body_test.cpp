@@ -2,7 +2,7 @@
 
 #include "foundation/io/memory_streams.h"
 #include "foundation/values/value_list.h"
-#include "layers/planets/planet_handler.h"
+#include "solarsystem/planet_handler.h"
 #include "ephemeris/dynamic/planet_path.h"
 
 #include <gtest/gtest.h>

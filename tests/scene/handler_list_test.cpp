@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "layers/planets/planet_handler.h"
+#include "solarsystem/planet_handler.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/support/test_environment.h"
 #include "toolbox/clock.h"

@@ -13,7 +13,7 @@
 #include "ephemeris/drawing/screen/body_shadows.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
-#include "layers/planets/built_in_solar_system.h"
+#include "solarsystem/data/built_in_solar_system.h"
 #include "scene/situation/situation.h"
 #include "scene/view/projector.h"
 #include "tests/support/test_environment.h"

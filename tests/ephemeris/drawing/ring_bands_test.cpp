@@ -12,7 +12,7 @@
 #include "ephemeris/drawing/screen/ring_bands.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
-#include "layers/planets/built_in_solar_system.h"
+#include "solarsystem/data/built_in_solar_system.h"
 #include "scene/situation/situation.h"
 #include "scene/view/projector.h"
 #include "tests/ephemeris/drawing/body_drawing_test_support.h"

@@ -15,7 +15,7 @@
 #include "ephemeris/geometry/body_lighting.h"
 #include "ephemeris/geometry/ring_geometry.h"
 #include "foundation/time/flowing_time.h"
-#include "layers/planets/built_in_solar_system.h"
+#include "solarsystem/data/built_in_solar_system.h"
 #include "scene/situation/situation.h"
 #include "tests/support/test_environment.h"
 

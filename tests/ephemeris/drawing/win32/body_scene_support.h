@@ -19,7 +19,7 @@
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
-#include "layers/planets/built_in_solar_system.h"
+#include "solarsystem/data/built_in_solar_system.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"

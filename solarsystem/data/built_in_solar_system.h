@@ -36,4 +36,5 @@ private:
     std::vector<unsigned char> mBytes;
     std::unique_ptr<LDataStream> mStream;
     std::unique_ptr<TStaticPlanet> mStaticRoot;
+    std::vector<std::unique_ptr<TStaticPlanet>> mDetached;
 };

@@ -1,7 +1,7 @@
 // The built-in solar system loaded into a situation and driven by its clock in dynamical
 // time: the tree's shape, the clock's TT instant, light time from the fine pass, and
 // positions that follow a running clock exactly.
-#include "layers/planets/built_in_solar_system.h"
+#include "solarsystem/data/built_in_solar_system.h"
 
 #include <gtest/gtest.h>
 

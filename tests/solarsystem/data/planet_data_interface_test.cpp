@@ -3,8 +3,9 @@
 #include "ephemeris/bodies/static_data_planet.h"
 #include "ephemeris/elements/simple_single_stage_elements.h"
 #include "foundation/values/translator.h"
-#include "layers/planets/planet_data_interface.h"
+#include "solarsystem/data/planet_data_interface.h"
 #include "foundation/io/find_data_file.h"
+#include "foundation/io/memory_streams.h"
 #include "tests/ephemeris/builder_test_support.h"
 #include "tests/foundation/io/io_test_support.h"
 #include "tests/foundation/core/lstring_test_support.h"
@@ -40,11 +41,10 @@ TEST(StaticTree, BuiltInFileGivesEachPlanetItsMoonsInOrderOfDistance) {
     ASSERT_TRUE(read.ok);
     std::vector<std::unique_ptr<TStaticPlanet>> records;
     for (auto& r : read.records) records.push_back(std::move(r));
-    TStaticTreeReport report;
-    std::unique_ptr<TStaticPlanet> sun = LinkStaticTree(std::move(records), &report);
-    ASSERT_NE(sun, nullptr);
-    EXPECT_EQ(report.orphans, 0);
-    EXPECT_EQ(report.duplicates, 0);
+    TStaticTree tree = LinkStaticTree(std::move(records));
+    ASSERT_NE(tree.root, nullptr);
+    EXPECT_TRUE(tree.detached.empty());
+    TStaticPlanet* sun = tree.root.get();
     EXPECT_EQ(DepthFirstCodes(*sun),
               (std::vector<int32_t>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 17, 18, 19, 20, 21, 22,
                                     23, 24, 25, 26, 28, 33, 29, 30, 31, 32, 34, 35, 36, 37, 38}));
@@ -59,53 +59,42 @@ TEST(StaticTree, BuiltInFileGivesEachPlanetItsMoonsInOrderOfDistance) {
     EXPECT_EQ(sun->mShadowLength, 0.0);
 }
 
-TEST(StaticTree, ComparatorSumsAxesAlongTheChainOfPrimaries) {
-    std::vector<std::unique_ptr<TStaticPlanet>> records;
-    records.push_back(Body(50, 40, 0.5));   // a moon at 10.5 along its chain
-    records.push_back(Body(40, 1, 10.0));
-    records.push_back(Body(1, 0, 0.0));
-    records.push_back(Body(60, 1, 10.2));
-    const TPlanetSemiMajorComparator comparator(records);
-    EXPECT_EQ(comparator.ChainDistance(*records[0]), 10.5);
-    EXPECT_EQ(comparator.ChainDistance(*records[2]), 0.0);
-    EXPECT_TRUE(comparator(records[3], records[0]));
-    std::unique_ptr<TStaticPlanet> sun = LinkStaticTree(std::move(records));
-    EXPECT_EQ(DepthFirstCodes(*sun), (std::vector<int32_t>{1, 40, 50, 60}));
-}
-
-TEST(StaticTree, OrphansLoopsAndDuplicates) {
+TEST(StaticTree, OrphansLoopsAndDuplicatesStayOutsideOrBeside) {
     std::vector<std::unique_ptr<TStaticPlanet>> records;
     records.push_back(Body(1, 0, 0.0));
     records.push_back(Body(70, 999, 3.0));   // no such parent
     records.push_back(Body(80, 81, 1.0));    // 80 and 81 name each other
     records.push_back(Body(81, 80, 2.0));
-    records.push_back(Body(70, 1, 4.0));     // a second 70
-    TStaticTreeReport report;
-    std::unique_ptr<TStaticPlanet> sun = LinkStaticTree(std::move(records), &report);
-    ASSERT_NE(sun, nullptr);
-    EXPECT_EQ(report.duplicates, 1);
-    EXPECT_EQ(report.orphans, 2);
-    std::vector<int32_t> codes = DepthFirstCodes(*sun);
-    std::sort(codes.begin(), codes.end());
-    EXPECT_EQ(codes, (std::vector<int32_t>{1, 70, 80, 81}));
-    EXPECT_EQ(sun->GetChild(70)->GetParent(), sun.get());
+    records.push_back(Body(82, 82, 2.5));    // its own parent
+    records.push_back(Body(71, 1, 4.0));
+    records.push_back(Body(71, 1, 5.0));     // a second 71: both kept
+    TStaticTree tree = LinkStaticTree(std::move(records));
+    ASSERT_NE(tree.root, nullptr);
+    EXPECT_EQ(DepthFirstCodes(*tree.root), (std::vector<int32_t>{1, 71, 71}));
+    std::vector<int32_t> detached;
+    for (const auto& top : tree.detached)
+        for (int32_t code : DepthFirstCodes(*top)) detached.push_back(code);
+    std::sort(detached.begin(), detached.end());
+    EXPECT_EQ(detached, (std::vector<int32_t>{70, 80, 81, 82}));
 
     std::vector<std::unique_ptr<TStaticPlanet>> noSun;
     noSun.push_back(Body(2, 1, 0.4));
-    EXPECT_EQ(LinkStaticTree(std::move(noSun)), nullptr);
+    TStaticTree none = LinkStaticTree(std::move(noSun));
+    EXPECT_EQ(none.root, nullptr);
+    EXPECT_EQ(none.detached.size(), 1u);
 }
 
 TEST(StaticTree, ReadsTheBuiltInFileFromItsStream) {
     std::vector<unsigned char> bytes = builder_test::Built().bytes;
     LDataStream file(bytes.data(), int32_t(bytes.size()));
-    std::unique_ptr<TStaticPlanet> root;
-    ASSERT_TRUE(ReadStaticTree({&file}, root));
-    ASSERT_NE(root, nullptr);
+    TStaticTree tree = ReadStaticTree({&file});
+    ASSERT_NE(tree.root, nullptr);
+    EXPECT_TRUE(tree.droppedFiles.empty());
     std::vector<TFamilyObject*> all;
-    root->CollectDescendants(all);
+    tree.root->CollectDescendants(all);
     EXPECT_EQ(all.size(), 34u);
     // Term blocks still load from the open file.
-    auto* earth = dynamic_cast<TStaticDataPlanet*>(root->GetChild(4));
+    auto* earth = dynamic_cast<TStaticDataPlanet*>(tree.root->GetChild(4));
     ASSERT_NE(earth, nullptr);
     EXPECT_NE(earth->LoadSeries(), nullptr);
 }

@@ -1,0 +1,41 @@
+#pragma once
+// The solar-system data interface: the data files gathered at the start, the static body
+// tree read from them, and a family of dynamic bodies for each situation. Each stream stays
+// open while the static bodies live, since term blocks load from it later.
+#include <memory>
+#include <vector>
+
+#include "ephemeris/bodies/static_planet.h"
+#include "foundation/io/stream.h"
+#include "scene/layers/handler_list.h"
+#include "solarsystem/data/planet_data_interface.h"
+
+class LStream;
+class TBodySituation;
+class TDynamicPlanet;
+
+class TPlanetDataStreams : public TBodyDataSource {
+public:
+    TPlanetDataStreams() = default;
+    ~TPlanetDataStreams() override;
+    TPlanetDataStreams(const TPlanetDataStreams&) = delete;
+    TPlanetDataStreams& operator=(const TPlanetDataStreams&) = delete;
+
+    // Takes the stream when its header reads; a damaged header is thrown (-39) and the
+    // stream stays with the caller.
+    void AddDataStream(std::unique_ptr<LStream>& stream);
+    bool HasPlanetData() const override { return !mStreams.empty(); }
+    void BuildStaticBodies() override { LoadBodies(); }
+    // Reads every file's bodies and links them into the family tree. A file that cannot be
+    // read whole is left out with a note to the user; the others load.
+    void LoadBodies();
+    // The dynamic bodies of a situation, in the shape of the static tree; the caller owns it.
+    std::unique_ptr<TDynamicPlanet> MakeDynamicFamily(TBodySituation* situation) const;
+
+    TStaticPlanet* GetStaticRoot() const { return mTree.root.get(); }
+    const TStaticTree& GetStaticTree() const { return mTree; }
+
+private:
+    std::vector<std::unique_ptr<LStream>> mStreams;
+    TStaticTree mTree;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The option set of the comets: their own switch, labels and dialog beside the planet set,
+// the tail pictures and their brightness, and labels for comets too faint to be drawn.
+#include <cstdint>
+
+#include "solarsystem/options/solar_system_options.h"
+
+constexpr int32_t kCometKind = 10002;
+
+class TCometOptions : public TSolarSystemOptions {
+public:
+    static const TSolarOptionsIdentity kIdentity;
+    // The brightest tail picture: values above draw as this.
+    static constexpr int32_t kBrightestTail = 65036;
+
+    TCometOptions();
+
+    void ReadFromValueList(const TValueList& list) override;
+    void WriteToValueList(TValueList& list) const override;
+    void ReadFromStream(LStream& stream, int32_t fileVersion) override;
+    void WriteToStream(LStream& stream, int32_t fileVersion) const override;
+    void ReceiveMessage(TMessage* message) override;
+    void CopyFrom(const TOptions& other) override;
+    void ResetToDefaults() override;
+
+    // The factor of the tail picture's colour (0: no picture).
+    double GetTailFactor() const;
+
+    bool showTailPictures;
+    int32_t savedLong2;
+    int32_t tailBrightness;
+    bool labelFaintComets;
+
+private:
+    void SetCometDefaults();
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The option sets of the asteroids and of the Earth satellites: their own switches, labels
+// and dialogs, a brightness offset of their point images (never below magnitude 0) and
+// labels for bodies too faint to be drawn; the satellite set keeps two values more.
+#include <cstdint>
+
+#include "solarsystem/options/solar_system_options.h"
+
+constexpr int32_t kAsteroidKind = 10004;
+constexpr int32_t kSatelliteKind = 10003;
+
+// A magnitude in hundredths less the set's offset, not below 0.
+int16_t ApplyPointBrightnessOffset(int16_t magnitude, int16_t offset);
+
+class TAsteroidOptions : public TSolarSystemOptions {
+public:
+    static const TSolarOptionsIdentity kIdentity;
+
+    TAsteroidOptions();
+
+    void ReadFromValueList(const TValueList& list) override;
+    void WriteToValueList(TValueList& list) const override;
+    void ReadFromStream(LStream& stream, int32_t fileVersion) override;
+    void WriteToStream(LStream& stream, int32_t fileVersion) const override;
+    void ReceiveMessage(TMessage* message) override;
+    void CopyFrom(const TOptions& other) override;
+    void ResetToDefaults() override;
+
+    int16_t pointBrightnessOffset;
+    bool labelFaintAsteroids;
+};
+
+class TSatelliteOptions : public TSolarSystemOptions {
+public:
+    static const TSolarOptionsIdentity kIdentity;
+
+    TSatelliteOptions();
+
+    void ReadFromValueList(const TValueList& list) override;
+    void WriteToValueList(TValueList& list) const override;
+    void ReadFromStream(LStream& stream, int32_t fileVersion) override;
+    void WriteToStream(LStream& stream, int32_t fileVersion) const override;
+    void ReceiveMessage(TMessage* message) override;
+    void CopyFrom(const TOptions& other) override;
+    void ResetToDefaults() override;
+
+    bool savedFlag1;
+    int32_t savedLong2;
+    int16_t pointBrightnessOffset;
+    bool labelFaintSatellites;
+};

@@ -1,0 +1,85 @@
+#include "solarsystem/options/solar_system_options.h"
+
+#include "foundation/io/memory_streams.h"
+#include "render/colour/colour_tweaks.h"
+#include "scene/options/options_action.h"
+#include "scene/situation/situation.h"
+
+TSolarSystemOptions::TSolarSystemOptions(const TSolarOptionsIdentity& identity)
+    : TLabelOptions(kSolarOptionsGroup), mIdentity(identity) {
+    ApplyIdentity();
+    SetOnOffPaneId(identity.onOffPane);
+}
+
+void TSolarSystemOptions::ApplyIdentity() {
+    LStr255 name;
+    name.AssignStringListItem(kOptionNamesListID, mIdentity.nameItem);
+    SetIdentity(mIdentity.kindId, name);
+}
+
+void TSolarSystemOptions::GetHandlerName(LString& text) const {
+    if (mIdentity.handlerNameItem == 0) {
+        TLabelOptions::GetHandlerName(text);
+        return;
+    }
+    LStr255 name;
+    name.AssignStringListItem(kSolarHandlerNamesListID, mIdentity.handlerNameItem);
+    text.Assign(name);
+}
+
+void TSolarSystemOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
+    TLabelOptions::ReadFromStream(stream, fileVersion);
+    ApplyIdentity();
+}
+
+void TSolarSystemOptions::ReceivePaneMessage(TMessage* message, std::initializer_list<PaneSetter> panes) {
+    if (DyingBroadcaster(message) != nullptr) return;
+    for (const PaneSetter& pane : panes) {
+        if (pane.first != message->GetNumber()) continue;
+        pane.second(message->GetFirstValue());
+        RedrawAssociatedScene();
+        return;
+    }
+    TLabelOptions::ReceiveMessage(message);
+}
+
+void TSolarSystemOptions::ResetLabelPart() {
+    TLabelOptions::ResetToDefaults();
+    SetEnabled(true);
+    TRGBColor second = kDefaultLabelColour;
+    InvertLightness(&second);
+    SetLabelColour(kDefaultLabelColour);
+    SetSecondLabelColour(second);
+}
+
+void TSolarSystemOptions::GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark,
+                                           uint16_t& mark, LString& name) {
+    if (command == mIdentity.labelsCommand) command = cmd_ToggleLabels;
+    if (command != mIdentity.toggleCommand) {
+        TLabelOptions::GetCommandStatus(situation, command, enabled, usesMark, mark, name);
+        return;
+    }
+    enabled = true;
+    usesMark = true;
+    mark = IsEnabled() ? kSolarCheckMark : 0;
+}
+
+bool TSolarSystemOptions::HandleCommand(TSituation* situation, int32_t command) {
+    if (command == mIdentity.labelsCommand) return TLabelOptions::HandleCommand(situation, cmd_ToggleLabels);
+    if (command != mIdentity.toggleCommand) return TLabelOptions::HandleCommand(situation, command);
+    ToggleLayer(situation);
+    return true;
+}
+
+void TSolarSystemOptions::ToggleLayer(TSituation* situation) {
+    if (situation == nullptr) {
+        ToggleEnabled();
+        return;
+    }
+    const int16_t text = IsEnabled() ? mIdentity.undoWhileShown : mIdentity.undoWhileHidden;
+    std::unique_ptr<TFastHandleStream> before = SnapshotOptionSets(*situation);
+    ToggleEnabled();
+    situation->SubmitUndoableAction(new TOptionsAction(std::move(before), situation, text));
+    situation->SetModified(true);
+    situation->BroadcastRefresh(false);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// What the option sets of planets, comets, asteroids and Earth satellites share: their
+// identity (class, kind, key prefix, dialog and menu commands, pane ids), the layer on/off
+// command as an undoable step, the labels command of their menu, and the identity set
+// again whenever a stream is read.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+#include "scene/options/options.h"
+
+constexpr int32_t kSolarOptionsGroup = 2000;
+constexpr int16_t kSolarHandlerNamesListID = 10010;
+constexpr uint16_t kSolarCheckMark = 0x12;
+
+struct TSolarOptionsIdentity {
+    uint32_t classId;
+    int32_t kindId;
+    int16_t nameItem;          // of the option-set names (10092)
+    int16_t handlerNameItem;   // of the layer names (10010); 0: the kind's handler names it
+    int16_t dialogId;
+    int32_t dialogCommand;
+    int32_t labelsCommand;     // the second menu command
+    int32_t toggleCommand;     // the layer on/off command
+    int16_t undoWhileShown;    // of the undo texts (11000)
+    int16_t undoWhileHidden;
+    int32_t onOffPane;
+    int32_t labelsPane;
+};
+
+class TSolarSystemOptions : public TLabelOptions {
+public:
+    explicit TSolarSystemOptions(const TSolarOptionsIdentity& identity);
+
+    uint32_t GetClassId() const override { return mIdentity.classId; }
+    int16_t GetDialogId() const override { return mIdentity.dialogId; }
+    int32_t GetDialogCommand() const override { return mIdentity.dialogCommand; }
+    int32_t GetSecondMenuCommand() const override { return mIdentity.labelsCommand; }
+    void GetHandlerName(LString& text) const override;
+    // The label part, then the identity again.
+    void ReadFromStream(LStream& stream, int32_t fileVersion) override;
+    void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
+                          LString& name) override;
+    bool HandleCommand(TSituation* situation, int32_t command) override;
+
+    const TSolarOptionsIdentity& GetIdentity() const { return mIdentity; }
+    int32_t GetLabelsPaneId() const { return mIdentity.labelsPane; }
+
+protected:
+    using PaneSetter = std::pair<int32_t, std::function<void(intptr_t)>>;
+    // A message of one of the panes sets its setting from the message's value and redraws
+    // the bound scene; any other message goes to the label part.
+    void ReceivePaneMessage(TMessage* message, std::initializer_list<PaneSetter> panes);
+    // The label part's reset with the set enabled: light grey labels and their lightness
+    // complement (the planet set sets its own colours after).
+    void ResetLabelPart();
+    // Sets the identity (kind and name) from the table.
+    void ApplyIdentity();
+
+private:
+    void ToggleLayer(TSituation* situation);
+
+    TSolarOptionsIdentity mIdentity;
+};

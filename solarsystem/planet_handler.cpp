@@ -1,0 +1,56 @@
+#include "solarsystem/planet_handler.h"
+
+#include "foundation/values/product_identity.h"
+#include "render/pixels/rasteriser.h"
+#include "solarsystem/options/comet_options.h"
+#include "solarsystem/options/minor_body_options.h"
+#include "solarsystem/options/planet_options.h"
+#include "solarsystem/surface/planet_mapper.h"
+
+TPlanetLH* gPlanetHandler = nullptr;
+
+namespace {
+// Documents and option files name the sets by class.
+void RegisterSolarOptionClasses() {
+    static const bool registered = [] {
+        RegisterOptionsClass('PlOp', [] { return std::make_unique<TPlanetOptions>(); });
+        RegisterOptionsClass('CmOp', [] { return std::make_unique<TCometOptions>(); });
+        RegisterOptionsClass('AsOp', [] { return std::make_unique<TAsteroidOptions>(); });
+        RegisterOptionsClass('SaOp', [] { return std::make_unique<TSatelliteOptions>(); });
+        return true;
+    }();
+    (void)registered;
+}
+}  // namespace
+
+TPlanetLH::TPlanetLH() : TLayerHandler(kPlanetKindId, kPlanetKindId) {
+    SetOptionSets(std::make_unique<TPlanetOptions>(), std::make_unique<TPlanetOptions>());
+    for (auto& set : mComets) set = std::make_unique<TCometOptions>();
+    for (auto& set : mAsteroids) set = std::make_unique<TAsteroidOptions>();
+    for (auto& set : mSatellites) set = std::make_unique<TSatelliteOptions>();
+    RegisterSolarOptionClasses();
+    gPlanetHandler = this;
+}
+
+TPlanetLH::~TPlanetLH() {
+    if (gPlanetHandler == this) gPlanetHandler = nullptr;
+}
+
+void TPlanetLH::SetDefaultPreferences() {
+    const TProductIdentity* edition = GetProductIdentity(false);
+    mPreferences.SetDefaults(edition != nullptr && edition->HasExtendedData());
+    TPlanetMapper::SetSurfaceContrast(TSolarSystemPreferences::kDefaultSurfaceContrast);
+    SetRasterAmbient(TSolarSystemPreferences::kDefaultRasterAmbient);
+}
+
+void TPlanetLH::ReadPreferences(const TValueList& preferences) {
+    double ambient = TSolarSystemPreferences::kDefaultRasterAmbient;
+    double contrast = TSolarSystemPreferences::kDefaultSurfaceContrast;
+    mPreferences.Read(preferences, ambient, contrast);
+    SetRasterAmbient(ambient);
+    TPlanetMapper::SetSurfaceContrast(contrast);
+}
+
+void TPlanetLH::WritePreferences(TValueList& preferences) const {
+    mPreferences.Write(preferences, GetRasterAmbient(), TPlanetMapper::GetSurfaceContrast());
+}

@@ -1,0 +1,45 @@
+#include "solarsystem/surface/planet_mapper.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::array<uint8_t, 256> gToneTable{};
+double gSurfaceContrast = -1.0;
+
+constexpr double kTwoPi = 6.283185307179586;
+
+double Wave(double x) { return (256.0 / kTwoPi) * std::sin(kTwoPi * x / 256.0); }
+
+// 1 over the lower mid tones, falling off steeply below them and gently above.
+double Bump(double x) {
+    constexpr double low = 256.0 / 4.0;
+    constexpr double high = 256.0 / 2.5;
+    double g = 1.0;
+    if (x < low) {
+        const double t = (x - low) * 6.0 / 256.0;
+        g = std::exp(-std::pow(t, 6));
+    } else if (x > high) {
+        const double t = (x - high) * 6.0 / 256.0;
+        g = std::exp(-t * t);
+    }
+    return 64.0 * g;
+}
+
+}  // namespace
+
+void TPlanetMapper::SetSurfaceContrast(double amount) {
+    gSurfaceContrast = amount;
+    // NaN counts as 0: the table is then the identity.
+    const double a = amount > 0.0 ? std::min(amount, 1.0) : 0.0;
+    for (int i = 0; i < 256; ++i) {
+        const double x = double(i);
+        const double tone = std::trunc(x + a * (Bump(x) - 0.7 * Wave(x)));
+        gToneTable[size_t(i)] = uint8_t(std::clamp(tone, 0.0, 255.0));
+    }
+}
+
+double TPlanetMapper::GetSurfaceContrast() { return gSurfaceContrast; }
+
+const std::array<uint8_t, 256>& TPlanetMapper::GetToneTable() { return gToneTable; }
