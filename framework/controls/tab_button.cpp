@@ -16,11 +16,6 @@ constexpr TRGBColor kTabEdge{0x7F7F, 0x8A8A, 0x8A8A};
 constexpr TRGBColor kDimmedTabEdge{0xB9B9, 0xBFBF, 0xBFBF};
 constexpr TRGBColor kBlack{0, 0, 0};
 
-TRGBColor WindowColour() {
-    const COLORREF c = GetSysColor(COLOR_WINDOW);
-    return TRGBColor(uint16_t(GetRValue(c) << 8), uint16_t(GetGValue(c) << 8), uint16_t(GetBValue(c) << 8));
-}
-
 }  // namespace
 
 // ---- LGATitleMixin ----------------------------------------------------------------------------
@@ -139,7 +134,7 @@ void LGATabsButton::DrawTabShape(bool selected) {
     gdi.FillRectNoOutline(FRect(frame));
     const bool active = ActiveAndVisible() && EnabledAndVisible();
     if (selected && !mPushed) {
-        const TRGBColor face = WindowColour();
+        const TRGBColor face = SystemColour(COLOR_WINDOW);
         gdi.SetDrawColor(&face);
         gdi.FillRectNoOutline(FRect(QDRect{int16_t(frame.top + 1), int16_t(frame.left + 1), frame.bottom,
                                            int16_t(frame.right - 1)}));

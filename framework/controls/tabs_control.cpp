@@ -1,6 +1,7 @@
 #include "framework/controls/tabs_control.h"
 #include "foundation/io/stream.h"
 #include "framework/controls/tab_button.h"
+#include "framework/controls/appearance_theme.h"
 #include "framework/drawing/savers.h"
 #include "framework/drawing/text_traits.h"
 #include "render/port/font_face.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr int16_t kTabHeight = 21;
 constexpr int16_t kPanelTop = 20;
 constexpr TRGBColor kPanelEdge{0x7F7F, 0x8A8A, 0x8A8A};
-
-TRGBColor WindowColour() {
-    const COLORREF c = GetSysColor(COLOR_WINDOW);
-    return TRGBColor(uint16_t(GetRValue(c) << 8), uint16_t(GetGValue(c) << 8), uint16_t(GetBValue(c) << 8));
-}
 
 }  // namespace
 
@@ -377,7 +373,7 @@ void LGATabsControlImp::GetPartData(int16_t part, uint32_t tag, int32_t bufferSi
 
 bool LGATabsControlImp::GetColours(TRGBColor& fore, TRGBColor& back) const {
     fore = TRGBColor(0, 0, 0);
-    back = WindowColour();
+    back = SystemColour(COLOR_WINDOW);
     return true;
 }
 
@@ -421,7 +417,7 @@ void LGATabsControlImp::DrawPanelFrame() {
     QDRect panel;
     CalcPanelRect(panel);
     TTavrinGDI& gdi = TTavrinGDI::Get();
-    const TRGBColor face = WindowColour();
+    const TRGBColor face = SystemColour(COLOR_WINDOW);
     gdi.SetDrawColor(&face);
     gdi.FillRectNoOutline(FRect(panel));
     StClipRegionSaver clip;

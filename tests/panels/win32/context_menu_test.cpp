@@ -2,10 +2,9 @@
 // (select or deselect, the constellation at the click, the object's own entries sorted,
 // grouped, checked and enabled as the object says, the display submenu), a choice made with
 // the keyboard in the open menu reaching the object, and plug-ins that take a choice first.
+#include "tests/support/win32/menu_watchdog.h"
 #include <gtest/gtest.h>
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 #include "panels/context_popup.h"
 #include "scene/pane/scene.h"
@@ -99,23 +98,7 @@ std::vector<Entry> EntriesOf(HMENU menu) {
 
 HMENU SubmenuAt(HMENU menu, int position) { return GetSubMenu(menu, position); }
 
-// Ends any menu loop still running after a few seconds, so that no test can hang.
-class MenuWatchdog {
-public:
-    explicit MenuWatchdog(HWND owner)
-        : mThread([this, owner] {
-              for (int i = 0; i < 50 && !mDone; ++i) Sleep(100);
-              if (!mDone) PostMessageA(owner, WM_CANCELMODE, 0, 0);
-          }) {}
-    ~MenuWatchdog() {
-        mDone = true;
-        mThread.join();
-    }
-
-private:
-    std::atomic<bool> mDone{false};
-    std::thread mThread;
-};
+using caelix_test::MenuWatchdog;
 
 TContextDisplaySettings gDisplay;
 TContextDisplaySettings DisplaySettings() { return gDisplay; }
