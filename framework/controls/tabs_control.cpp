@@ -42,7 +42,9 @@ void LTabsControl::GetStateTextColour(int16_t, bool, bool, TRGBColor&) {}
 
 LGATabsControlImp::LGATabsControlImp(LStream*) {}
 
-LGATabsControlImp::~LGATabsControlImp() = default;
+LGATabsControlImp::~LGATabsControlImp() {
+    if (mOwnsTabStrip) delete mTabStrip;
+}
 
 void LGATabsControlImp::InitFromStream(LControlPane* pane, LStream* stream) {
     const int16_t kind = stream->ReadShort();
@@ -98,6 +100,7 @@ void LGATabsControlImp::CreateTabStripView() {
     LPane::SetDefaultSuperView(superView);
     mTabStrip = new LView(record, ViewRecord{});
     LPane::SetDefaultSuperView(saved);
+    mOwnsTabStrip = superView == nullptr;
 }
 
 void LGATabsControlImp::LoadTabs(int16_t tabListID, int16_t selectIndex) {

@@ -85,7 +85,8 @@ private:
     bool mLarge = false;
     LGATabsButton* mSelectedTab = nullptr;
     int16_t mTextTraitsID = 0;
-    LView* mTabStrip = nullptr;   // a subpane of the control's superview
+    LView* mTabStrip = nullptr;   // a subpane of the control's superview, which deletes it
+    bool mOwnsTabStrip = false;   // set when the control had no superview to hold the strip
     int16_t mTabListID = 0;
     int32_t mTabNumberCounter = 0;
 };
