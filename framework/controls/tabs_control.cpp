@@ -275,6 +275,7 @@ void LGATabsControlImp::InsertTab(const LString& title, int16_t iconID, int32_t 
     if (renumber) RenumberTabs();
     mTabStrip->InvalidateFrame();
     SetControlBounds();
+    KeepValueOnSelectedTab();
 }
 
 void LGATabsControlImp::RemoveTab(int32_t index) {
@@ -295,6 +296,13 @@ void LGATabsControlImp::RemoveTab(int32_t index) {
         if (next != nullptr) SelectTab(next, true, false);
     }
     mTabStrip->InvalidateFrame();
+    KeepValueOnSelectedTab();
+}
+
+// A tab put in or taken out before the selected one moves it: the value follows, quietly,
+// so that it stays the selected tab's index.
+void LGATabsControlImp::KeepValueOnSelectedTab() {
+    if (mSelectedTab != nullptr) mControlPane->SetStoredValue(CurrentTabIndex());
 }
 
 void LGATabsControlImp::RemoveAllTabs() {

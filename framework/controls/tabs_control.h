@@ -80,6 +80,7 @@ public:
 private:
     bool HasIcon(int16_t iconID) const { return iconID != 0 && iconID != 0x7FFF; }
     void SetControlBounds();
+    void KeepValueOnSelectedTab();
     int32_t IndexOfTab(const LGATabsButton* tab) const;
 
     bool mLarge = false;

@@ -7,6 +7,7 @@
 #include "framework/controls/tab_button.h"
 #include "framework/controls/tabs_control.h"
 #include "framework/views/multi_panel_view.h"
+#include "render/port/font_face.h"
 #include "render/port/tavrin_gdi.h"
 #include <windows.h>
 #include <set>
@@ -263,6 +264,7 @@ TEST_F(TabsControlTest, RemovingTheSelectedLastTabSelectsTheNewLast) {
     // Removing the first tab moves the next one to its place.
     imp->RemoveTab(1);
     EXPECT_EQ(imp->TabCount(), 1);
+    EXPECT_EQ(tabs->GetNumericValue(), 1) << "the value follows the selected tab's new place";
     EXPECT_EQ(TabFrame(1).left, 20);
     EXPECT_LT(TabFrame(1).right, thirdLeft);
     imp->RemoveTab(5);
@@ -270,6 +272,31 @@ TEST_F(TabsControlTest, RemovingTheSelectedLastTabSelectsTheNewLast) {
     EXPECT_EQ(imp->TabCount(), 0);
     EXPECT_EQ(imp->SelectedTab(), nullptr);
     EXPECT_EQ(imp->CurrentTabIndex(), 0);
+}
+
+TEST_F(TabsControlTest, ManyInsertionsRenumberTheTabsBeforeTheirIdsRunOut) {
+    for (int i = 0; i < 100; ++i) imp->InsertTab(LStr255("x"), 0, 1);
+    ASSERT_EQ(imp->TabCount(), 103);
+    EXPECT_LE(imp->TabNumberCounter(), 103);
+    // Renumbered in tab order after the insertion that passed 99: ids follow the positions.
+    std::set<PaneIDT> ids;
+    for (int32_t i = 1; i <= 99; ++i) ids.insert(imp->TabAt(i)->GetPaneID());
+    EXPECT_EQ(ids.size(), 99u);
+    EXPECT_EQ(Text(imp->TabAt(103)->GetTitle()), "Time");
+    EXPECT_EQ(TabFrame(1).left, 20);
+    for (int32_t i = 2; i <= 103; ++i) ASSERT_EQ(TabFrame(i).left, TabFrame(i - 1).right) << i;
+    EXPECT_EQ(imp->CurrentTabIndex(), 102) << "the selected tab moved along";
+    EXPECT_EQ(tabs->GetNumericValue(), 102);
+}
+
+TEST_F(TabsControlTest, TraitsNamingAMissingVerdanaGiveWayToTheNextRecord) {
+    const bool verdana = FindFontFamily(LStr255("Verdana")) != 0;
+    imp->SetTextTraitsID(29991);
+    EXPECT_EQ(imp->GetTextTraitsID(), verdana ? 29991 : 29992);
+    imp->SetTextTraitsID(29993);
+    EXPECT_EQ(imp->GetTextTraitsID(), 29993);
+    imp->SetTextTraitsID(0);
+    EXPECT_EQ(imp->GetTextTraitsID(), 0);
 }
 
 TEST_F(TabsControlTest, PartDataOfTheTabs) {
