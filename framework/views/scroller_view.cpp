@@ -298,20 +298,8 @@ void LScrollerView::InvalidateBorder() {
 }
 
 void LScrollerView::FitSubPaneToFrame(LPane* pane, bool fitWidth, bool fitHeight) {
-    int32_t left = 0, top = 0, superLeft = 0, superTop = 0;
-    int16_t width = 0, height = 0;
-    pane->CopyFrameLocation(left, top);
-    pane->CopyFrameSize(width, height);
-    CopyFrameLocation(superLeft, superTop);
-    int32_t h = left - superLeft, v = top - superTop;
-    if (fitWidth) {
-        width = int16_t(mWidth - 2 - (mVerticalBar != nullptr ? mBarThickness - 1 : 0));
-        h = 1;
-    }
-    if (fitHeight) {
-        height = int16_t(mHeight - 2 - (mHorizontalBar != nullptr ? mBarThickness - 1 : 0));
-        v = 1;
-    }
-    pane->PositionInSuperFrame(h, v, false);
-    pane->SetFrameSize(width, height, false);
+    // A pixel inside the scroller, overlapping each bar by a pixel.
+    const int16_t right = int16_t(mWidth - 1 - (mVerticalBar != nullptr ? mBarThickness - 1 : 0));
+    const int16_t bottom = int16_t(mHeight - 1 - (mHorizontalBar != nullptr ? mBarThickness - 1 : 0));
+    FitSubPaneInto(pane, fitWidth, fitHeight, QDRect{1, 1, bottom, right});
 }
