@@ -17,12 +17,6 @@ constexpr TRGBColor kThemeLightGrey{0xF5F5, 0xF5F5, 0xF5F5};
 constexpr TRGBColor kDimmedText{0x9999, 0x9999, 0x9999};
 constexpr TRGBColor kBlack{0, 0, 0};
 
-// Read at every call: the user may change the system colours while the program runs.
-TRGBColor SystemColour(int index) {
-    const COLORREF c = GetSysColor(index);
-    return TRGBColor(uint16_t(GetRValue(c) << 8), uint16_t(GetGValue(c) << 8), uint16_t(GetBValue(c) << 8));
-}
-
 const char* TextOf(const unsigned char* text) { return reinterpret_cast<const char*>(text + 1); }
 
 FontMetricsRecord CurrentMetrics() {
@@ -56,6 +50,12 @@ HCURSOR CursorFromResource(int16_t id) {
 }
 
 }  // namespace
+
+// Read at every call: the user may change the system colours while the program runs.
+TRGBColor SystemColour(int index) {
+    const COLORREF c = GetSysColor(index);
+    return TRGBColor(uint16_t(GetRValue(c) << 8), uint16_t(GetGValue(c) << 8), uint16_t(GetBValue(c) << 8));
+}
 
 // ---- fonts and text -----------------------------------------------------------------------
 

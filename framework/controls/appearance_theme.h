@@ -4,6 +4,7 @@
 // current port. Operations without a Win32 counterpart draw nothing and answer
 // kThemeUnsupported.
 #include "foundation/geometry/points_rects.h"
+#include "foundation/values/rgb_color.h"
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,8 @@ int32_t ThemeMeasureText(const unsigned char* text, uint16_t fontId, int16_t sta
 int32_t ThemeGetMetric(int32_t metric, int32_t& value);
 
 // ---- brushes and colours --------------------------------------------------------------------
+// A Win32 system colour (COLOR_WINDOW and the like) as the drawing object's colour.
+TRGBColor SystemColour(int index);
 int32_t ThemeSetBackground(int16_t brush, int16_t depth = 32, bool colourScreen = true);
 int32_t ThemeSetFillColour(int16_t brush);
 int32_t ThemeSetTextColor(int16_t colourId, int16_t depth = 32, bool colourScreen = true);

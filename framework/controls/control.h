@@ -42,6 +42,8 @@ public:
     void SetValueMessage(int32_t message) { mValueMessage = message; }
     int32_t GetMinValue() const { return mMinimum; }
     int32_t GetMaxValue() const { return mMaximum; }
+    // Stores a value as it is, unclamped and unannounced.
+    void SetStoredValue(int32_t value) { mValue = value; }
 
 private:
     void InitFromControlRecord(const ControlRecord& record);

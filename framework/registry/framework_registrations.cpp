@@ -15,11 +15,14 @@
 #include "framework/controls/radio_group.h"
 #include "framework/controls/separator_line.h"
 #include "framework/controls/static_text.h"
+#include "framework/controls/tabs_control.h"
 #include "framework/controls/window_theme_attachment.h"
 #include "framework/panes/picture_panes.h"
 #include "framework/views/offscreen_view.h"
 #include "framework/views/place_holder.h"
+#include "framework/views/multi_panel_view.h"
 #include "framework/views/radio_group_view.h"
+#include "framework/views/scroller_view.h"
 #include "framework/views/view.h"
 #include "framework/views/view_with_location.h"
 #include "framework/windows/dialog_box.h"
@@ -67,9 +70,13 @@ const Registration kRegistrations[] = {
     {FourCC("pnta"), Make<LPaintAttachment>},
     {FourCC("TeRa"), Make<TRadioButton>},
     {FourCC("rgpv"), Make<LRadioGroupView>},
+    {FourCC("mpvw"), Make<LMultiPanelView>},
+    {FourCC("sclv"), Make<LScrollerView>},
     {FourCC("wtha"), Make<LWindowThemeAttachment>},
     {FourCC("dlog"), Make<LDialogBox>},
     {FourCC("cswt"), Make<LGAColorSwatchControl>},
+    {FourCC("tabs"), [](LStream& s) { return std::unique_ptr<LayoutObject>(new LTabsControl(&s, FourCC("itab"))); }},
+    {FourCC("itab"), Make<LGATabsControlImp>},
     {FourCC("dtri"), [](LStream& s) { return std::unique_ptr<LayoutObject>(new LDisclosureTriangle(&s, FourCC("idtr"))); }},
     {FourCC("idtr"), Make<LGADisclosureTriangleImp>},
     {FourCC("etxt"), Make<LEditText>},

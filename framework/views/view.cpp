@@ -91,15 +91,20 @@ void LView::SyncSubPaneState(LPane* pane) {
 }
 
 void LView::FitSubPaneToFrame(LPane* pane, bool fitWidth, bool fitHeight) {
+    FitSubPaneInto(pane, fitWidth, fitHeight, QDRect{0, 0, mHeight, mWidth});
+}
+
+void LView::FitSubPaneInto(LPane* pane, bool fitWidth, bool fitHeight, const QDRect& area) {
     int32_t left = 0, top = 0, superLeft = 0, superTop = 0;
     int16_t width = 0, height = 0;
     pane->CopyFrameLocation(left, top);
     pane->CopyFrameSize(width, height);
     CopyFrameLocation(superLeft, superTop);
-    int32_t h = fitWidth ? 0 : left - superLeft;
-    int32_t v = fitHeight ? 0 : top - superTop;
+    int32_t h = fitWidth ? area.left : left - superLeft;
+    int32_t v = fitHeight ? area.top : top - superTop;
     pane->PositionInSuperFrame(h, v, false);
-    pane->SetFrameSize(fitWidth ? mWidth : width, fitHeight ? mHeight : height, false);
+    pane->SetFrameSize(fitWidth ? int16_t(area.right - area.left) : width,
+                       fitHeight ? int16_t(area.bottom - area.top) : height, false);
 }
 
 void LView::CreateNativeParts() {

@@ -123,6 +123,9 @@ protected:
     // The draw region, made at construction.
     RgnHandle DrawRegion() const { return mDrawRegion.get(); }
     void PrintPanelTree(const PanelSpec& panel, RgnHandle clip, bool scrollToPanel);
+    // Fits the pane's width and height, as asked, to the area (frame-relative); what is not
+    // fitted keeps its size and its place in the frame.
+    void FitSubPaneInto(LPane* pane, bool fitWidth, bool fitHeight, const QDRect& area);
 
     int32_t mImageWidth = 0;
     int32_t mImageHeight = 0;

@@ -6,16 +6,38 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/core/lstring.h"
+#include "foundation/geometry/points_rects.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/messaging/broadcaster.h"
 
 class LStream;
+class TScene;
 class TSituation;
 class TValueList;
 
 constexpr int32_t msg_SelectionDying = 10400;
+
+// Commands of the sky view's contextual menu that every object knows: select or deselect
+// it, its own entry, select or deselect the constellation at the click, and the display
+// submenu with its four choices.
+constexpr int32_t kContextSelectObject = 1000;
+constexpr int32_t kContextObjectEntry = 1003;
+constexpr int32_t kContextSelectConstellation = 1004;
+constexpr int32_t kContextDisplayMenu = 1041;
+constexpr int32_t kContextDisplayFirst = 1042;
+constexpr int32_t kContextDisplayLast = 1045;
+
+// One entry an object gives the contextual menu; entries are grouped by order / 1000.
+struct TContextualMenuItem {
+    LStr255 text;
+    int32_t command = 0;
+    bool enabled = true;
+    int16_t mark = 0;     // non-zero: shown checked
+    int32_t order = 0;
+};
 
 // Sentinels.
 constexpr double kNoPickDistance = -999999.9;
@@ -91,6 +113,13 @@ public:
         return false;
     }
     virtual bool IsSameObject(const TSelection& other) const = 0;
+    // The object's entries of the contextual menu of a click in the scene (the situation
+    // is the scene's); the base gives its own entry, command 1003 at order 3000.
+    virtual void AddContextualItems(TScene* scene, TSituation* situation, QDPoint point,
+                                    std::vector<TContextualMenuItem>& items, bool listRow) const;
+    // Carries out a contextual command on the object; the base selects or deselects it
+    // (1000) and leaves other commands to the objects that add them.
+    virtual void DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation);
     virtual bool IsValid() const { return mValid; }
 
     void SetValid(bool valid) { mValid = valid; }

@@ -1,13 +1,12 @@
 // The bevel button: its native menu built from the resource file, a choice becoming the
 // value, and a menu closed without a choice leaving the value and eating the closing click.
+#include "support/win32/menu_watchdog.h"
 #include "control_test_support.h"
 #include "framework/controls/bevel_button.h"
 #include "framework/registry/framework_registrations.h"
 #include "framework/registry/layout_creation.h"
 #include "pane_test_support.h"
-#include <atomic>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -21,23 +20,7 @@ std::string MenuItemText(HMENU menu, int position) {
     return buffer;
 }
 
-// Ends any menu loop still running after a few seconds, so that no test can hang.
-class MenuWatchdog {
-public:
-    explicit MenuWatchdog(HWND owner)
-        : mThread([this, owner] {
-              for (int i = 0; i < 50 && !mDone; ++i) Sleep(100);
-              if (!mDone) PostMessageA(owner, WM_CANCELMODE, 0, 0);
-          }) {}
-    ~MenuWatchdog() {
-        mDone = true;
-        mThread.join();
-    }
-
-private:
-    std::atomic<bool> mDone{false};
-    std::thread mThread;
-};
+using caelix_test::MenuWatchdog;
 
 class ControlBevelTest : public PaneTest {
 protected:

@@ -1,0 +1,177 @@
+#include "framework/controls/tab_button.h"
+#include "framework/controls/appearance_theme.h"
+#include "framework/drawing/savers.h"
+#include "framework/drawing/text_drawing.h"
+#include "framework/drawing/text_traits.h"
+#include "render/port/tavrin_gdi.h"
+#include <windows.h>
+
+namespace {
+
+// The traits of the titles: the system default for large tabs, the small font otherwise.
+constexpr int16_t kLargeTitleTraits = 0;
+constexpr int16_t kSmallTitleTraits = 144;
+
+constexpr TRGBColor kTabEdge{0x7F7F, 0x8A8A, 0x8A8A};
+constexpr TRGBColor kDimmedTabEdge{0xB9B9, 0xBFBF, 0xBFBF};
+constexpr TRGBColor kBlack{0, 0, 0};
+
+}  // namespace
+
+// ---- LGATitleMixin ----------------------------------------------------------------------------
+
+LGATitleMixin::~LGATitleMixin() = default;
+
+void LGATitleMixin::SetTextTraitsID(int16_t id) {
+    if (id != mTextTraitsID) mTextTraitsID = id;
+}
+
+void LGATitleMixin::SetTitleFlag(bool flag) {
+    if (uint8_t(flag) != mTitleFlag) mTitleFlag = flag ? 1 : 0;
+}
+
+void LGATitleMixin::SetTitleColor(const TRGBColor& colour) {
+    if (colour != mTitleColour) mTitleColour = colour;
+}
+
+// ---- LGATabsButton ----------------------------------------------------------------------------
+
+LGATabsButton::LGATabsButton(const PaneRecord& pane, const ControlRecord& control, const LString& title,
+                             bool titleFlag, int16_t textTraitsID, int16_t, bool large)
+    : LControl(pane, control.messageNumber, control.value, control.minimum, control.maximum), mLarge(large) {
+    mTitle.Assign(title);
+    mTitleFlag = titleFlag ? 1 : 0;
+    mTextTraitsID = textTraitsID;
+}
+
+LGATabsButton::~LGATabsButton() = default;
+
+void LGATabsButton::DrawNowIfVisible() {
+    if (IsVisible()) DrawPane(nullptr, true, true);
+}
+
+void LGATabsButton::SetNumericValue(int32_t value) {
+    LControl::SetNumericValue(value);
+    DrawNowIfVisible();
+}
+
+LString& LGATabsButton::GetCaption(LString& text) {
+    text.Assign(mTitle);
+    return text;
+}
+
+void LGATabsButton::SetCaption(const LString& text) {
+    mTitle.Assign(text);
+    InvalidateFrame();
+}
+
+void LGATabsButton::SetPushed(bool pushed) {
+    if (pushed == mPushed) return;
+    mPushed = pushed;
+    DrawNowIfVisible();
+}
+
+void LGATabsButton::OnActivate() {
+    if (IsActive()) InvalidateFrame();
+}
+
+void LGATabsButton::OnDeactivate() {
+    if (!IsActive()) InvalidateFrame();
+}
+
+void LGATabsButton::OnEnable() { DrawNowIfVisible(); }
+void LGATabsButton::OnDisable() { DrawNowIfVisible(); }
+
+// ---- clicking ---------------------------------------------------------------------------------
+
+void LGATabsButton::OnPartTracking(int16_t, bool inside, bool wasInside) {
+    if (inside != wasInside) SetPushed(inside && !IsSelected());
+}
+
+void LGATabsButton::ReleasePart(int16_t, bool) {
+    const bool wasPushed = mPushed;
+    SetPushed(false);
+    if (wasPushed && !IsSelected()) SetNumericValue(1);
+}
+
+void LGATabsButton::OnPartClicked(int16_t) {
+    if (!IsSelected()) SetNumericValue(1);
+}
+
+// ---- drawing ----------------------------------------------------------------------------------
+
+bool LGATabsButton::CalcTabFrame(QDRect& frame) { return GetFrameRectLocal(frame); }
+
+void LGATabsButton::DrawContent() {
+    StPenColorSaver pen;
+    pen.SetBlackOnWhite();
+    QDRect frame;
+    if (CalcTabFrame(frame)) {
+        if (mPushed)
+            DrawPushedTab();
+        else if (!EnabledAndVisible() || !ActiveAndVisible())
+            DrawDimmedTab();
+        else if (IsSelected())
+            DrawSelectedTab();
+        else
+            DrawNormalTab();
+    }
+    if (HasTitle()) DrawTitle();
+}
+
+void LGATabsButton::DrawNormalTab() { DrawTabShape(false); }
+void LGATabsButton::DrawSelectedTab() { DrawTabShape(true); }
+void LGATabsButton::DrawPushedTab() { DrawTabShape(IsSelected()); }
+void LGATabsButton::DrawDimmedTab() { DrawTabShape(IsSelected()); }
+
+// The tab shape: the face in the theme's fill colour, edges on three sides; a selected tab
+// is open at the bottom and shows the panel's colour, so it joins the panel below it.
+void LGATabsButton::DrawTabShape(bool selected) {
+    QDRect frame;
+    if (!CalcTabFrame(frame)) return;
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    ThemeSetFillColour(1);
+    gdi.FillRectNoOutline(FRect(frame));
+    const bool active = ActiveAndVisible() && EnabledAndVisible();
+    if (selected && !mPushed) {
+        const TRGBColor face = SystemColour(COLOR_WINDOW);
+        gdi.SetDrawColor(&face);
+        gdi.FillRectNoOutline(FRect(QDRect{int16_t(frame.top + 1), int16_t(frame.left + 1), frame.bottom,
+                                           int16_t(frame.right - 1)}));
+    }
+    gdi.SetDrawColor(active ? &kTabEdge : &kDimmedTabEdge);
+    const int16_t right = int16_t(frame.right - 1), bottom = int16_t(frame.bottom - 1);
+    gdi.MovePenTo(frame.left, bottom);
+    gdi.DrawLineTo(frame.left, frame.top);
+    gdi.DrawLineTo(right, frame.top);
+    gdi.DrawLineTo(right, bottom);
+    if (!selected) {
+        gdi.MovePenTo(frame.left, bottom);
+        gdi.DrawLineTo(right, bottom);
+    }
+}
+
+void LGATabsButton::CalcTitleRect(QDRect& rect) {
+    StTextStateSaver text;
+    ApplyTextStyleById(mLarge ? kLargeTitleTraits : kSmallTitleTraits);
+    FontMetricsRecord metrics;
+    TTavrinGDI::Get().GetFontMetrics(metrics);
+    GetFrameRectLocal(rect);
+    rect.bottom = int16_t(rect.bottom - (mLarge ? 5 : 7) + metrics.descent);
+    rect.left = int16_t(rect.left + 11);
+    rect.right = int16_t(rect.right - 11);
+    rect.top = int16_t(rect.bottom - (metrics.ascent + metrics.descent + 1));
+    if (!IsSelected()) {
+        ++rect.top;
+        ++rect.bottom;
+    }
+}
+
+void LGATabsButton::DrawTitle() {
+    QDRect rect;
+    CalcTitleRect(rect);
+    StTextStateSaver text;
+    ApplyTextStyleById(mLarge ? kLargeTitleTraits : kSmallTitleTraits);
+    TTavrinGDI::Get().SetDrawColor(&kBlack);
+    DrawStringInBox(mTitle.PStringPtr(), rect, 1, true);
+}

@@ -1,0 +1,149 @@
+#include "panels/context_popup.h"
+#include "foundation/geometry/vectors.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace {
+
+constexpr int16_t kContextTexts = 10044;
+enum : int16_t {
+    kSelectText = 1,
+    kSelectConstellationText = 3,
+    kDeselectText = 11,
+    kDeselectConstellationText = 28,
+    kDisplayMenuText = 57,
+    kDisplayFirstText = 58,   // 58 to 61: the display choices
+};
+constexpr int32_t kConstellationLayerKind = 6000;
+constexpr double kDirectionPrecision = 0.05235987755982989;   // 3 degrees
+
+ConstellationFinder gConstellationFinder = nullptr;
+TContextMenuPluginHooks gPluginHooks;
+ContextDisplaySource gDisplaySource = nullptr;
+
+// The first '*' of the text becomes the name.
+void PutName(LStr255& text, const LString& name) {
+    const uint8_t star = text.FindBytes("*", 1, 1);
+    if (star != 0) text.ReplaceRange(star, 1, name.TextPtr(), name.Length());
+}
+
+std::string MenuText(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
+
+void AppendItem(HMENU menu, const LString& text, int32_t command, bool enabled = true, bool checked = false) {
+    UINT flags = MF_STRING;
+    if (!enabled) flags |= MF_GRAYED;
+    if (checked) flags |= MF_CHECKED;
+    AppendMenuA(menu, flags, UINT_PTR(uint32_t(command)), MenuText(text).c_str());
+}
+
+void AppendSeparator(HMENU menu) { AppendMenuA(menu, MF_SEPARATOR, 0, nullptr); }
+
+}  // namespace
+
+void SetConstellationFinder(ConstellationFinder finder) { gConstellationFinder = finder; }
+void SetContextMenuPluginHooks(const TContextMenuPluginHooks& hooks) { gPluginHooks = hooks; }
+void SetContextDisplaySource(ContextDisplaySource source) { gDisplaySource = source; }
+
+// ---- comparator -------------------------------------------------------------------------------
+
+int32_t TContextualMenuItemComparator::Compare(const TContextualMenuItem& a, const TContextualMenuItem& b) const {
+    if (a.order != b.order) return a.order < b.order ? -1 : 1;
+    const uint8_t n = std::min(a.text.Length(), b.text.Length());
+    for (uint8_t i = 0; i < n; ++i) {
+        const int ca = std::toupper(a.text.TextPtr()[i]), cb = std::toupper(b.text.TextPtr()[i]);
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    if (a.text.Length() == b.text.Length()) return 0;
+    return a.text.Length() < b.text.Length() ? -1 : 1;
+}
+
+// ---- the menu ---------------------------------------------------------------------------------
+
+TContextPopupHelper::TContextPopupHelper(int16_t menuID, bool trackingFlag, QDPoint click, TScene* scene,
+                                         bool listRow, TSelection* clicked, const std::vector<TSelection*>* nearby)
+    : TPopupHelper(menuID, trackingFlag), mNearby(nearby), mScene(scene), mClicked(clicked), mClick(click),
+      mListRow(listRow) {}
+
+TContextPopupHelper::~TContextPopupHelper() = default;
+
+TSituation* TContextPopupHelper::Situation() const { return mScene != nullptr ? mScene->GetSituation() : nullptr; }
+
+void TContextPopupHelper::BuildMenu(HMENU menu) {
+    if (!mListRow) {
+        AddSelectEntries(menu);
+        if (GetMenuItemCount(menu) > 0) AppendSeparator(menu);
+    }
+    AddObjectEntries(menu);
+    if (gPluginHooks.addItems != nullptr) gPluginHooks.addItems(mClicked, mScene, menu, mListRow);
+}
+
+void TContextPopupHelper::AddSelectEntries(HMENU menu) {
+    if (mClicked == nullptr) return;
+    TSituation* situation = Situation();
+    if (mClicked->IsSelectable()) {
+        const bool selected = situation != nullptr && situation->IsSelected(mClicked);
+        LStr255 text(kContextTexts, selected ? kDeselectText : kSelectText);
+        LStr255 name;
+        mClicked->GetDisplayName(name, situation, false);
+        PutName(text, name);
+        AppendItem(menu, text, kContextSelectObject);
+        return;
+    }
+    if (mClicked->GetLayerKind() == kConstellationLayerKind || gConstellationFinder == nullptr) return;
+    TCartesian direction;
+    mClicked->GetDirection(situation, direction, kDirectionPrecision);
+    const std::unique_ptr<TSelection> constellation = gConstellationFinder(situation, direction);
+    if (!constellation) return;
+    const bool selected = situation != nullptr && situation->IsSelected(constellation.get());
+    LStr255 text(kContextTexts, selected ? kDeselectConstellationText : kSelectConstellationText);
+    LStr255 name;
+    constellation->GetDisplayName(name, situation, false);
+    PutName(text, name);
+    AppendItem(menu, text, kContextSelectConstellation);
+}
+
+void TContextPopupHelper::AddObjectEntries(HMENU menu) {
+    std::vector<TContextualMenuItem> items;
+    if (mClicked != nullptr) mClicked->AddContextualItems(mScene, Situation(), mClick, items, mListRow);
+    std::stable_sort(items.begin(), items.end(), TContextualMenuItemComparator());
+    bool separatorJustAdded = true;
+    int32_t previousGroup = 0;
+    for (const TContextualMenuItem& item : items) {
+        const int32_t group = item.order / 1000;
+        if (group != previousGroup && !separatorJustAdded) AppendSeparator(menu);
+        previousGroup = group;
+        if (item.command == kContextDisplayMenu)
+            AddDisplaySubmenu(menu);   // under the display menu's own text
+        else
+            AppendItem(menu, item.text, item.command, item.enabled, item.mark != 0);
+        separatorJustAdded = false;
+    }
+}
+
+void TContextPopupHelper::AddDisplaySubmenu(HMENU menu) {
+    HMENU submenu = NewSubmenu();
+    if (submenu == nullptr) return;
+    const TContextDisplaySettings settings = gDisplaySource != nullptr ? gDisplaySource() : TContextDisplaySettings{};
+    // The three modes in the order of their commands: 1042 mode 1, 1043 mode 3, 1044 mode 2.
+    const int16_t modes[] = {1, 3, 2};
+    for (int i = 0; i < 3; ++i)
+        AppendItem(submenu, LStr255(kContextTexts, int16_t(kDisplayFirstText + i)), kContextDisplayFirst + i, true,
+                   settings.mode == modes[i]);
+    AppendSeparator(submenu);
+    AppendItem(submenu, LStr255(kContextTexts, int16_t(kDisplayFirstText + 3)), kContextDisplayLast,
+               settings.mode != 1, settings.flag);
+    AppendMenuA(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu),
+                MenuText(LStr255(kContextTexts, kDisplayMenuText)).c_str());
+}
+
+bool TContextPopupHelper::ChoiceMade(int32_t command) {
+    TSituation* situation = Situation();
+    const bool selected = mClicked != nullptr && situation != nullptr && situation->IsSelected(mClicked);
+    if (gPluginHooks.offerChoice != nullptr && gPluginHooks.offerChoice(mClicked, mScene, selected, command))
+        return true;
+    if (mClicked != nullptr) mClicked->DoSelectionCommand(command, mScene, situation);
+    return true;
+}

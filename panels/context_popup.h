@@ -1,0 +1,65 @@
+#pragma once
+// The contextual menu of the sky view and of an object's row in a browser list: a select
+// entry for the clicked object, one for the constellation at the click, the object's own
+// entries sorted and grouped, and what plug-ins add. A chosen command goes to the
+// plug-ins first, then to the clicked object. Texts come from string list 10044.
+#include "panels/popup_helper.h"
+#include "scene/selection/selection.h"
+#include <memory>
+
+class TScene;
+class TSituation;
+struct TCartesian;
+
+// Orders entries by their order, then by their texts upper-cased in the C locale, byte by
+// byte (a text that begins another sorts first).
+class TContextualMenuItemComparator {
+public:
+    int32_t Compare(const TContextualMenuItem& a, const TContextualMenuItem& b) const;
+    bool operator()(const TContextualMenuItem& a, const TContextualMenuItem& b) const { return Compare(a, b) < 0; }
+};
+
+class TContextPopupHelper : public TPopupHelper {
+public:
+    // Nothing given is owned: the caller deletes the object and the nearby list after the
+    // menu has been tracked. The click point is local to the scene.
+    TContextPopupHelper(int16_t menuID, bool trackingFlag, QDPoint click, TScene* scene, bool listRow,
+                        TSelection* clicked, const std::vector<TSelection*>* nearby);
+    ~TContextPopupHelper() override;
+
+    bool ChoiceMade(int32_t command) override;
+    void BuildMenu(HMENU menu) override;
+
+private:
+    TSituation* Situation() const;
+    void AddSelectEntries(HMENU menu);
+    void AddObjectEntries(HMENU menu);
+    void AddDisplaySubmenu(HMENU menu);
+
+    const std::vector<TSelection*>* mNearby;
+    TScene* mScene;
+    TSelection* mClicked;
+    QDPoint mClick;
+    bool mListRow;
+};
+
+// What the menu needs of the subsystems above it, provided by them at start-up.
+// The constellation containing a direction, as a new selection (null: none or no layer).
+using ConstellationFinder = std::unique_ptr<TSelection> (*)(TSituation* situation, const TCartesian& direction);
+void SetConstellationFinder(ConstellationFinder finder);
+
+// The plug-ins' part: entries they add to a menu, and a choice they may take (true when one
+// did). Unset while there is no plug-in manager.
+struct TContextMenuPluginHooks {
+    void (*addItems)(TSelection* clicked, TScene* scene, HMENU menu, bool listRow) = nullptr;
+    bool (*offerChoice)(TSelection* clicked, TScene* scene, bool selected, int32_t command) = nullptr;
+};
+void SetContextMenuPluginHooks(const TContextMenuPluginHooks& hooks);
+
+// The preferences' display mode (1, 2 or 3) and display flag, shown in the display submenu.
+struct TContextDisplaySettings {
+    int16_t mode = 1;
+    bool flag = false;
+};
+using ContextDisplaySource = TContextDisplaySettings (*)();
+void SetContextDisplaySource(ContextDisplaySource source);
