@@ -15,12 +15,15 @@
 #include "framework/controls/radio_group.h"
 #include "framework/controls/separator_line.h"
 #include "framework/controls/static_text.h"
+#include "framework/controls/tabs_control.h"
 #include "framework/controls/window_theme_attachment.h"
 #include "framework/panes/picture_panes.h"
 #include "framework/registry/layout_creation.h"
+#include "framework/views/multi_panel_view.h"
 #include "framework/views/offscreen_view.h"
 #include "framework/views/place_holder.h"
 #include "framework/views/radio_group_view.h"
+#include "framework/views/scroller_view.h"
 #include "framework/windows/dialog_box.h"
 #include "window_test_fixture.h"
 #include "toolbox/memory_handles.h"
@@ -86,7 +89,7 @@ TEST_F(WindowFixture, EveryClassOfTheLayoutIsRegisteredAndMadeAsItsOwnClass) {
     for (const char* id : {"capt", "gchk", "gpsh", "grad", "gbox", "popm", "butn", "pane", "pict", "plac", "view",
                            "wind", "radg", "tabg", "cicn", "icnp", "txbt", "tbut", "offv", "eras", "cers", "brda", "pnta",
                            "TeRa", "rgpv", "wtha", "dlog", "cswt", "dtri", "etxt", "popb", "chbx", "tgbx", "stxt",
-                           "push", "rdbt", "sepl", "bbut"})
+                           "push", "rdbt", "sepl", "bbut", "sclv", "mpvw", "tabs"})
         EXPECT_EQ(named.count(IdOf(id)), 1u) << id;
     EXPECT_TRUE(ProgramLayoutRegistry().Contains(FourCC("idtr")));
 
@@ -102,7 +105,8 @@ TEST_F(WindowFixture, EveryClassOfTheLayoutIsRegisteredAndMadeAsItsOwnClass) {
         {"dtri", Is<LDisclosureTriangle>()}, {"etxt", Is<LEditText>()},        {"popb", Is<LPopupButton>()},
         {"chbx", Is<LCheckBox>()},         {"tgbx", Is<LTextGroupBox>()},      {"stxt", Is<LStaticText>()},
         {"push", Is<LPushButton>()},       {"rdbt", Is<LRadioButton>()},       {"sepl", Is<LSeparatorLine>()},
-        {"bbut", Is<LBevelButton>()},      {"cicn", Is<LCicnButton>()},
+        {"bbut", Is<LBevelButton>()},      {"cicn", Is<LCicnButton>()},       {"sclv", Is<LScrollerView>()},
+        {"mpvw", Is<LMultiPanelView>()},   {"tabs", Is<LTabsControl>()},
     };
     for (const PaneCase& c : panes) {
         LPane* pane = window->FindPaneWithId(IdOf(c.id));
