@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
 #include "app/preferences/gl_preferences.h"
 #include "app/preferences/preferences.h"
 #include "app/product/product.h"
@@ -81,6 +83,29 @@ TProgramGraphics::TProgramGraphics(const TPreferences& preferences) : mServices(
     SetOpenGLServices(&mServices);
     TTextureBudgetList::Get().SetBudgetFromMemory(ProbePhysicalMemoryBytes() / kBytesPerMB);
     TDebugFloater::RegisterClass();
+    SetFrameStatistics(&mStatistics);
 }
 
-TProgramGraphics::~TProgramGraphics() { SetOpenGLServices(nullptr); }
+TProgramGraphics::~TProgramGraphics() {
+    SetFrameStatistics(nullptr);
+    SetOpenGLServices(nullptr);
+}
+
+void TFloaterStatistics::AddFrameRate(double averageDrawMilliseconds) {
+    if (TDebugFloater* window = TDebugFloater::Current()) window->AddFrameRate(averageDrawMilliseconds);
+}
+
+void TFloaterStatistics::AddTextLine(const char* text) {
+    if (TDebugFloater* window = TDebugFloater::Current()) window->AddTextLine(LStr255(text).PStringPtr());
+}
+
+void TFloaterStatistics::AddValueLine(const char* title, double value, bool boxed) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    AddValueText(title, text, boxed, TRGBColor{0, 0, 0});
+}
+
+void TFloaterStatistics::AddValueText(const char* title, const char* value, bool boxed, const TRGBColor& colour) {
+    if (TDebugFloater* window = TDebugFloater::Current())
+        window->AddValueLine(LStr255(title).PStringPtr(), LStr255(value).PStringPtr(), boxed, colour);
+}

@@ -4,6 +4,7 @@
 // start, the program's data files and the machine's memory. Installed by the start of the
 // program, together with the texture budget and the statistics window's class.
 #include "render/opengl/gl_services.h"
+#include "scene/pane/scene_frame_parts.h"
 
 class TPreferences;
 
@@ -29,8 +30,18 @@ private:
 // The machine's physical memory in bytes (0 when it cannot be asked).
 double ProbePhysicalMemoryBytes();
 
+// The frame's statistics go to the developer statistics window while it exists.
+class TFloaterStatistics : public TFrameStatistics {
+public:
+    void AddFrameRate(double averageDrawMilliseconds) override;
+    void AddTextLine(const char* text) override;
+    void AddValueLine(const char* title, double value, bool boxed) override;
+    void AddValueText(const char* title, const char* value, bool boxed, const TRGBColor& colour) override;
+};
+
 // The program's OpenGL start: the services above become the drawers', the texture budget
-// follows the physical memory, and the statistics window can be made from its layout.
+// follows the physical memory, the statistics window can be made from its layout and the
+// frames report to it.
 // Undone by the returned object's end.
 class TProgramGraphics {
 public:
@@ -43,4 +54,5 @@ public:
 
 private:
     TProgramGLServices mServices;
+    TFloaterStatistics mStatistics;
 };
