@@ -67,6 +67,26 @@ TEST_F(ProgramGraphics, TheFirstSkyWindowDrawsThroughOpenGL) {
     EXPECT_TRUE(gSeams.alerts.empty());
 }
 
+TEST_F(ProgramGraphics, FramesReportToTheStatisticsWindowWhileItExists) {
+    TProgramGraphics graphics(ApplicationPreferences());
+    Start();
+    TScene* scene = FirstScene();
+    ASSERT_NE(scene, nullptr);
+    TSceneFramePreferences& preferences = GetSceneFramePreferences();
+    const TSceneFramePreferences saved = preferences;
+    preferences.reportStatistics = true;
+    scene->DrawNow();   // no window: the reports go nowhere
+    auto window = std::make_unique<TDebugFloater>(29902, windAttr_Floating | windAttr_Enabled, nullptr);
+    scene->DrawNow();
+    EXPECT_GT(window->Meter().Shown(), 0.0);
+    // The frame rate, then the star layer's title (at least its rule), its three counts, the
+    // six pass lines and the scene's two totals below their title: rows of eleven pixels from 65.
+    EXPECT_GE(window->LinePosition(), 65 + 11 * (1 + 3 + 6 + 2 + 2));
+    preferences = saved;
+    window.reset();
+    EXPECT_EQ(TDebugFloater::Current(), nullptr);
+}
+
 // What the OpenGL file says before the start, and what it says after.
 struct RefusedCase {
     const char* name;
