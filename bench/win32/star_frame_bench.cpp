@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../../tests/framework/win32/pane_test_support.h"
+#include "bench_gl_services.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/os/frame_window.h"
 #include "foundation/time/flowing_time.h"
@@ -33,36 +34,6 @@
 namespace {
 
 constexpr int16_t kWidth = 1280, kHeight = 1024;
-
-class BenchServices : public TOpenGLServices {
-public:
-    bool FindDataFile(const char* name, FSSpec& spec) override {
-        return std::string(name) == "StarImageFULL.pct" && MakeFileSpecFromPath(sprite.c_str(), &spec) == noErr;
-    }
-    bool FastStarsPreference() const override { return fast; }
-    std::string sprite;
-    bool fast = false;   // the program's default: five quads a star
-};
-
-// A white disc fading to black at its rim.
-std::string WriteSprite() {
-    char folder[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, folder);
-    const std::string path = std::string(folder) + "caelix_star_frame_sprite.png";
-    PictPixels image;
-    image.width = image.height = 64;
-    image.pixels.resize(64 * 64);
-    for (int v = 0; v < 64; ++v)
-        for (int h = 0; h < 64; ++h) {
-            const double d = std::hypot(h - 31.5, v - 31.5) / 32.0;
-            const uint32_t level = d >= 1.0 ? 0 : uint32_t(255 * (1.0 - d * d));
-            image.pixels[size_t(v) * 64 + h] = level << 16 | level << 8 | level;
-        }
-    std::vector<uint8_t> bytes;
-    EncodeImageBytes(image, kImagePNG, 0, bytes);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return path;
-}
 
 std::unique_ptr<TChunkedDI> OpenCatalogue(const std::string& path) {
     FSSpec spec;
@@ -100,8 +71,7 @@ int main(int argc, char** argv) {
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
     gFrameWindow = CreateFrameWindow(GetModuleHandleA(nullptr));
-    BenchServices services;
-    services.sprite = WriteSprite();
+    bench_gl::BenchServices services;
     SetOpenGLServices(&services);
 
     TLHList handlers;

@@ -83,7 +83,9 @@ bool THTStarsDI::IsStarShown(const unsigned char* record, const TStarLayer& laye
 }
 
 void THTStarsDI::TDrawStars::RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) {
-    mDI.DrawStars(first, byteSize, *static_cast<TStarLayer*>(layer));
+    auto* starLayer = static_cast<TStarLayer*>(layer);
+    if (mWhiteSky) mDI.DrawStarsWhiteSky(first, byteSize, *starLayer);
+    else mDI.DrawStars(first, byteSize, *starLayer);
 }
 
 template <class Visit>
@@ -135,10 +137,6 @@ void THTStarsDI::DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize
                                HTStarRawProperMotionDec(record), HTStarVariabilityClass(record),
                                HTStarIsMultiple(record));
     });
-}
-
-void THTStarsDI::TDrawStarsWhiteSky::RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) {
-    mDI.DrawStarsWhiteSky(first, byteSize, *static_cast<TStarLayer*>(layer));
 }
 
 void THTStarsDI::SecondPassAction(TChunkedLayer* layer, TChunkerBase*, TChunkAction* action) {

@@ -43,21 +43,15 @@ public:
     uint32_t GetParallaxBlockSize() const { return mParallaxBlockSize; }
 
 private:
+    // The normal draw, or the white sky's.
     class TDrawStars : public TChunkAction {
     public:
-        explicit TDrawStars(THTStarsDI& di) : mDI(di) {}
+        TDrawStars(THTStarsDI& di, bool whiteSky) : mDI(di), mWhiteSky(whiteSky) {}
         void RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) override;
 
     private:
         THTStarsDI& mDI;
-    };
-    class TDrawStarsWhiteSky : public TChunkAction {
-    public:
-        explicit TDrawStarsWhiteSky(THTStarsDI& di) : mDI(di) {}
-        void RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) override;
-
-    private:
-        THTStarsDI& mDI;
+        bool mWhiteSky;
     };
     // The records of a cell that are shown, brightest first down to the layer's limit, each
     // with its direction (moved by proper motion when the options ask).
@@ -68,8 +62,8 @@ private:
                                    std::vector<unsigned char>& owned);
 
     TAuxillaryData mNames;
-    TDrawStars mDrawStars{*this};
-    TDrawStarsWhiteSky mDrawStarsWhiteSky{*this};
+    TDrawStars mDrawStars{*this, false};
+    TDrawStars mDrawStarsWhiteSky{*this, true};
     uint32_t mParallaxBlockSize = 0;
     uint32_t mParallaxBlockOffset = 0;
     std::vector<unsigned char> mFastOwned;
