@@ -2,6 +2,7 @@
 #include "app/documents/caelix_doc.h"
 #include "app/program/dde_service.h"
 #include "app/program/program_classes.h"
+#include "app/program/program_gl_services.h"
 #include "app/program/run_record.h"
 #include "app/program/startup_reporting.h"
 #include "app/product/product.h"
@@ -242,6 +243,7 @@ void RunProgram() {
     edition->ReadNameFile();
     static TProgramStartupReporter reporter;
     SetStartupReporter(&reporter);
+    TProgramGraphics graphics(ApplicationPreferences());
     auto application = std::make_unique<TXApplication>();
     application->RunEventLoop();
     application.reset();

@@ -189,6 +189,8 @@ void TBaseWindow::ApplyWindowMode(int32_t mode) {
 void TSkyWindow::OnCreationComplete() {
     TBaseWindow::OnCreationComplete();
     mScene = dynamic_cast<TScene*>(FindPaneWithId(kScenePaneID));
+    // The window exists now: the scene may make its OpenGL context over its pane.
+    if (mScene != nullptr) mScene->AttachOpenGLDrawer();
 }
 
 // ---- the scene pane of a layout ----

@@ -2,6 +2,7 @@
 // N star sprites in one batched draw, the end of the frame and the buffer swap.
 // Usage (under wine on Xvfb): caelix_gl_bench [stars...]   (default 100000 600000)
 #include "../../tests/framework/win32/pane_test_support.h"
+#include "bench_gl_services.h"
 #include "framework/app/program_entry.h"
 #include "render/opengl/gl_services.h"
 #include "render/opengl/opengl_drawer.h"
@@ -17,35 +18,6 @@
 #include <vector>
 
 namespace {
-
-class BenchServices : public TOpenGLServices {
-public:
-    bool FindDataFile(const char* name, FSSpec& spec) override {
-        return std::string(name) == "StarImageFULL.pct" && MakeFileSpecFromPath(sprite.c_str(), &spec) == noErr;
-    }
-    bool FastStarsPreference() const override { return fast; }
-    std::string sprite;
-    bool fast = true;
-};
-
-std::string WriteSprite() {
-    char folder[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, folder);
-    const std::string path = std::string(folder) + "caelix_bench_star.png";
-    PictPixels image;
-    image.width = image.height = 64;
-    image.pixels.resize(64 * 64);
-    for (int v = 0; v < 64; ++v)
-        for (int h = 0; h < 64; ++h) {
-            const double d = std::hypot(h - 31.5, v - 31.5) / 32.0;
-            const uint32_t level = d >= 1.0 ? 0 : uint32_t(255 * (1.0 - d * d));
-            image.pixels[size_t(v) * 64 + h] = level << 16 | level << 8 | level;
-        }
-    std::vector<uint8_t> bytes;
-    EncodeImageBytes(image, kImagePNG, 0, bytes);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return path;
-}
 
 // Sizes as a magnitude-limited sky gives them: most stars faint and small.
 std::vector<TStarSprite> MakeStars(size_t count, int width, int height) {
@@ -69,8 +41,7 @@ int main(int argc, char** argv) {
     if (counts.empty()) counts = {100000, 600000};
     constexpr int kWidth = 1280, kHeight = 1024;
     RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
-    BenchServices services;
-    services.sprite = WriteSprite();
+    bench_gl::BenchServices services;
     SetOpenGLServices(&services);
     pane_test::HostView host(kWidth, kHeight);
     LPane::SetDefaultSuperView(&host);

@@ -5,6 +5,7 @@
 #include "foundation/time/flowing_time.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
+#include "scene/pane/scene_opengl.h"
 #include "scene/situation/situation.h"
 #include "scene/view/redraw_rate.h"
 
@@ -40,12 +41,24 @@ void TScene::CreateMediaAndEnvironment(double scale) {
 }
 
 TScene::~TScene() {
+    if (mGLDrawer == mOwnGLDrawer.get()) mGLDrawer = nullptr;
+    mOwnGLDrawer.reset();
     UnbindAssociates();
     if (GetCurrentScene() == this) SetCurrentScene(nullptr);
     StopTimer();
     mProjector.reset();
     mEnvironment.reset();
     UnregisterClockScene(this);
+}
+
+bool TScene::AttachOpenGLDrawer() {
+    if (!mOwnGLDrawer) {
+        mOwnGLDrawer = std::make_unique<TSceneOpenGLDrawer>(*this);
+        if (mOwnGLDrawer->IsActive()) mGLDrawer = mOwnGLDrawer.get();
+        // The redraw rate is seven times slower through GDI.
+        UpdateRedrawRate();
+    }
+    return IsOpenGLActive();
 }
 
 // ---- list and current scene ----

@@ -76,6 +76,9 @@ public:
     bool IsOpenGLActive() const { return mGLDrawer != nullptr && mGLDrawer->IsActive(); }
     void SetGLDrawer(TSceneGLDrawer* drawer) { mGLDrawer = drawer; }
     TSceneGLDrawer* GetGLDrawer() const { return mGLDrawer; }
+    // The scene's own OpenGL drawer, made once its pane has a window; it stays on GDI when
+    // the drawer cannot become active. True when the scene now draws through OpenGL.
+    bool AttachOpenGLDrawer();
     // The label placement's steps in the frame (none until one is set).
     void SetLabelSteps(TFrameLabelSteps* steps) { mLabelSteps = steps; }
     bool IsDrawingOnWhite() const { return mPrinting || mDrawnOnWhite; }
@@ -152,6 +155,7 @@ private:
     std::unique_ptr<TProjector> mProjector;
     std::unique_ptr<TScreenEnvironment> mEnvironment;   // the frame is drawn here, then blitted
     TSceneGLDrawer* mGLDrawer = nullptr;
+    std::unique_ptr<TSceneGLDrawer> mOwnGLDrawer;   // goes before the pane's window
     TFrameLabelSteps* mLabelSteps = nullptr;
     int32_t mSceneSerial = 0;
     double mHomeScale = 0.0;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "foundation/geometry/points_rects.h"
+#include "foundation/values/rgb_color.h"
 #include "scene/selection/selection.h"
 
 class TScene;
@@ -106,6 +107,8 @@ public:
     virtual void AddFrameRate(double averageDrawMilliseconds) = 0;
     virtual void AddTextLine(const char* text) = 0;
     virtual void AddValueLine(const char* title, double value, bool boxed) = 0;
+    // A row whose value is already text, in its colour.
+    virtual void AddValueText(const char* title, const char* value, bool boxed, const TRGBColor& colour) {}
 };
 TFrameStatistics* GetFrameStatistics();
 void SetFrameStatistics(TFrameStatistics* statistics);

@@ -83,10 +83,13 @@ bool THTStarsDI::IsStarShown(const unsigned char* record, const TStarLayer& laye
 }
 
 void THTStarsDI::TDrawStars::RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) {
-    mDI.DrawStars(first, byteSize, *static_cast<TStarLayer*>(layer));
+    auto* starLayer = static_cast<TStarLayer*>(layer);
+    if (mWhiteSky) mDI.DrawStarsWhiteSky(first, byteSize, *starLayer);
+    else mDI.DrawStars(first, byteSize, *starLayer);
 }
 
-void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
+template <class Visit>
+void THTStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, Visit visit) {
     if (layer.IsFarFromSun() && !layer.Options().showFlatStarsAway) return;
     const int32_t limit = layer.LevelLimit();
     const uint32_t n = byteSize / kHTStarRecordSize;
@@ -95,28 +98,45 @@ void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarL
     double centuries;
     GetProperMotionParameters(layer, threshold, centuries);
     const bool moving = layer.Options().applyProperMotion;
-    const int32_t boost = limit < 600 ? (600 - limit) / 4 : 0;
-    const TStarColors* colours = layer.Frame().colours;
     for (uint32_t i = 0; i < n; ++i) {
         const unsigned char* record = first + size_t(i) * kHTStarRecordSize;
-        const int32_t magnitude = StarRecordMagnitude(record);
-        if (magnitude > limit) break;
+        if (StarRecordMagnitude(record) > limit) break;
         if (!IsStarShown(record, layer)) continue;
-        const int32_t drawn = std::min<int32_t>(magnitude + boost, layer.GetSizeReference());
         TCartesian position;
         if (moving) HTStarGetPosition(record, position, threshold, centuries);
         else StarRecordDirection(record, position);
+        visit(record, position);
+    }
+}
+
+void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
+    const int32_t limit = layer.LevelLimit();
+    const int32_t boost = limit < 600 ? (600 - limit) / 4 : 0;
+    const TStarColors* colours = layer.Frame().colours;
+    const bool black = layer.Options().blackStars;
+    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position) {
+        const int32_t drawn = std::min<int32_t>(StarRecordMagnitude(record) + boost, layer.GetSizeReference());
         FPoint point;
-        if (!layer.ProjectStar(position, point)) continue;
+        if (!layer.ProjectStar(position, point)) return;
         bool present = false;
         const int16_t colourIndex = HTStarGetSecondField(record, present);
         const uint32_t pixel =
-            colours != nullptr ? colours->GetStarPixel(present ? colourIndex : 0, layer.Frame().pixelFormat, false) : 0;
+            colours != nullptr ? colours->GetStarPixel(present ? colourIndex : 0, layer.Frame().pixelFormat, black) : 0;
         bool atMinimum = false;
         layer.DrawStarGDI(point.h, point.v, drawn, pixel, atMinimum, HTStarRawProperMotionRA(record),
                           HTStarRawProperMotionDec(record), HTStarVariabilityClass(record), HTStarIsMultiple(record),
                           position);
-    }
+    });
+}
+
+void THTStarsDI::DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
+    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position) {
+        FPoint point;
+        bool inView = false;
+        layer.DrawStarWhiteSky(position, StarRecordMagnitude(record), point, inView, HTStarRawProperMotionRA(record),
+                               HTStarRawProperMotionDec(record), HTStarVariabilityClass(record),
+                               HTStarIsMultiple(record));
+    });
 }
 
 void THTStarsDI::SecondPassAction(TChunkedLayer* layer, TChunkerBase*, TChunkAction* action) {

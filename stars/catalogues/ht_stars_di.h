@@ -25,6 +25,7 @@ public:
 
     void BeginPass() override;
     TChunkAction* DrawAction() override { return &mDrawStars; }
+    TChunkAction* DrawActionWhiteSky() override { return &mDrawStarsWhiteSky; }
     TChunkAction* DrawActionAlternate() override { return &mDrawStars; }
 
     double GetMaxProperMotion() const override { return mLargestProperMotion * 0.4; }
@@ -33,6 +34,8 @@ public:
     bool IsStarShown(const unsigned char* record, const TStarLayer& layer) const;
     void GetProperMotionParameters(const TStarLayer& layer, int32_t& threshold, double& centuries) const;
     void DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer);
+    // Black stars on a white sky, sized by their brightness, without the faint-star boost.
+    void DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarLayer& layer);
 
     TAuxillaryData& Names() { return mNames; }
     uint32_t GetFastBlockSize() const { return mFastBlockSize; }
@@ -40,20 +43,27 @@ public:
     uint32_t GetParallaxBlockSize() const { return mParallaxBlockSize; }
 
 private:
+    // The normal draw, or the white sky's.
     class TDrawStars : public TChunkAction {
     public:
-        explicit TDrawStars(THTStarsDI& di) : mDI(di) {}
+        TDrawStars(THTStarsDI& di, bool whiteSky) : mDI(di), mWhiteSky(whiteSky) {}
         void RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) override;
 
     private:
         THTStarsDI& mDI;
+        bool mWhiteSky;
     };
+    // The records of a cell that are shown, brightest first down to the layer's limit, each
+    // with its direction (moved by proper motion when the options ask).
+    template <class Visit>
+    void ForEachShownStar(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, Visit visit);
     // A record block of the file: checked, then taken from the mapping or read.
     const unsigned char* TakeBlock(int32_t offset, int32_t size, const char* what, uint32_t& keptSize,
                                    std::vector<unsigned char>& owned);
 
     TAuxillaryData mNames;
-    TDrawStars mDrawStars{*this};
+    TDrawStars mDrawStars{*this, false};
+    TDrawStars mDrawStarsWhiteSky{*this, true};
     uint32_t mParallaxBlockSize = 0;
     uint32_t mParallaxBlockOffset = 0;
     std::vector<unsigned char> mFastOwned;

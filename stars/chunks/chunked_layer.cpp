@@ -1,8 +1,11 @@
 #include "stars/chunks/chunked_layer.h"
 
-#include <chrono>
-
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "scene/pane/scene_frame_parts.h"
 #include "stars/chunks/chunked_di.h"
 
 namespace {
@@ -90,4 +93,36 @@ void TChunkedLayer::DrawPasses(TGridProjection* projection, const VRect& view, b
     }
     for (auto& chunker : mChunkers) chunker->FreeCornerCache();
     mTotalTime = gPassClock->NowMilliseconds() - start;
+}
+
+// ---- statistics ----
+
+void TChunkedLayer::DebugReportStatistics() {
+    TFrameStatistics* statistics = GetFrameStatistics();
+    if (statistics == nullptr || GetOptions() == nullptr || !GetOptions()->IsEnabled()) return;
+    ReportTitle(*statistics);
+    ReportPassStatistics(*statistics);
+}
+
+void TChunkedLayer::ReportTitle(TFrameStatistics& statistics) const {
+    LStr255 name;
+    if (GetHandler() != nullptr) GetHandler()->GetName(name);
+    const std::string text(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
+    statistics.AddTextLine(text.c_str());
+}
+
+void TChunkedLayer::ReportPassStatistics(TFrameStatistics& statistics) const {
+    const TRGBColor black{0, 0, 0};
+    const TRGBColor red{0xFFFF, 0, 0};
+    auto line = [&](const char* title, const char* format, auto value, bool boxed, const TRGBColor& colour) {
+        char text[32];
+        std::snprintf(text, sizeof text, format, value);
+        statistics.AddValueText(title, text, boxed, colour);
+    };
+    line("Picker", "%.1f", mPickerTime, false, black);
+    line("Draw", "%.1f", mDrawTime, false, black);
+    line("Memory used", "%dK", int(mMemoryUsed / 1000), false, black);
+    line("\rMeta (loaded)", "%d", int(mChunksLoaded), false, mChunksLoaded != 0 ? red : black);
+    line("\rMeta (reused)", "%d", int(mChunksReused), false, black);
+    line("Total ->", "%.1f", mTotalTime, true, black);
 }

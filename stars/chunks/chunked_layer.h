@@ -11,6 +11,7 @@
 #include "stars/chunks/bitmap_chunker.h"
 
 class TChunkedDI;
+class TFrameStatistics;
 class TGridProjection;
 
 // The stopwatch of the passes; tests put in their own.
@@ -36,6 +37,10 @@ public:
     TChunker* GetChunker(size_t i) const { return mChunkers[i].get(); }
     static TChunkedDI* InterfaceOf(const TChunkerBase* chunker);
 
+    // The title and the pass times, chunk counts and memory of the last frame, when the
+    // statistics window exists and the layer is enabled.
+    void DebugReportStatistics() override;
+
     virtual int16_t LevelLimit() const { return 32767; }
     virtual void DrawChunker(TChunker* chunker, TGridProjection* projection) = 0;
     virtual void SecondPass(TChunker* chunker, TGridProjection* projection) {}
@@ -54,6 +59,9 @@ public:
 
 protected:
     void SetResetCornerCache(bool on) { mResetCornerCache = on; }
+    // The handler's name as a text line.
+    void ReportTitle(TFrameStatistics& statistics) const;
+    void ReportPassStatistics(TFrameStatistics& statistics) const;
 
 private:
     bool TakesPart(const TChunker* chunker) const;

@@ -1,7 +1,12 @@
 #include "stars/layer/star_layer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+
+#include "scene/pane/scene_frame_parts.h"
+#include "stars/catalogues/ht_star_record.h"
 
 #include "scene/view/grid_projection.h"
 #include "stars/chunks/chunked_di.h"
@@ -52,6 +57,8 @@ void TStarLayer::Draw(TScene* scene, intptr_t, bool flag) {
     frame.view = target.view;
     frame.centuriesTT = target.centuriesTT;
     frame.busy = target.busy;
+    frame.whiteSky = target.whiteSky;
+    frame.drawingScale = target.drawingScale;
     int16_t reference = 0, lesser = 0;
     const int16_t faint = mStarOptions->GetMagnitudeRange(*target.magnitudes, reference, lesser);
     frame.sizeReference = reference;
@@ -88,9 +95,13 @@ void TStarLayer::DrawFrame(const TStarFrame& frame, bool flag) {
     if (!mStarOptions->IsEnabled() || frame.observerParsecs >= 100000.0) return;
     PrepareFrame(frame);
     DrawPasses(frame.projection, frame.view, flag);
+    if (frame.canvas != nullptr) frame.canvas->Flush();
+    mStarsLoaded = mStarsDrawn + mStarsOutside;
 }
 
-TChunkAction* TStarLayer::ActionFor(TChunkedDI* di) const { return di->DrawAction(); }
+TChunkAction* TStarLayer::ActionFor(TChunkedDI* di) const {
+    return mFrame.whiteSky ? di->DrawActionWhiteSky() : di->DrawAction();
+}
 
 void TStarLayer::DrawChunker(TChunker* chunker, TGridProjection*) {
     if (mFarFromSun && !mStarOptions->showFlatStarsAway) return;
@@ -119,15 +130,91 @@ bool TStarLayer::ProjectStar(const TCartesian& direction, FPoint& point) {
     return false;
 }
 
-bool TStarLayer::DrawStarGDI(float x, float y, int32_t level, uint32_t colour, bool& atMinimum, int32_t, int32_t,
-                             int32_t, bool, const TCartesian&) {
+bool TStarLayer::DrawStarGDI(float x, float y, int32_t level, uint32_t colour, bool& atMinimum, int32_t pmA,
+                             int32_t pmB, int32_t variableClass, bool binary, const TCartesian& direction) {
     if (mFrame.skyLimit < 500) level += 500 - mFrame.skyLimit;   // a bright sky dims the stars
     int32_t size = 0;
     atMinimum = StarSizeFromMagnitude(level, mSizeReference, colour, true, mFadeIndex, size);
+    const float disc = float(size) / 256.0f;
+    const FPoint point{y, x};
     ++mStarsDrawn;
-    FPoint point;
-    point.h = x;
-    point.v = y;
-    if (mFrame.canvas != nullptr) mFrame.canvas->DrawStarDisc(point, float(size) / 256.0f, colour, mFrame.busy);
+    TStarCanvas* canvas = mFrame.canvas;
+    if (canvas == nullptr) return false;
+    const TStarOptions& options = *mStarOptions;
+    if (options.properMotionVectorsOn)
+        DrawProperMotionVector(x, y, direction, pmA, pmB, disc, &options.vectorColour, mFrame.busy);
+    if (options.markVariables && variableClass != 1 && disc > 1.0f)
+        DrawVariableMark(*canvas, point, disc, colour, variableClass, mFrame.busy, false);
+    if (options.markBinaries && binary && disc > 1.0f)
+        DrawBinaryMark(*canvas, point, 4.0f, disc, &options.binaryMarkColour, mFrame.busy);
+    canvas->DrawStarDisc(point, disc, colour, mFrame.busy);
     return false;
+}
+
+bool TStarLayer::DrawStarWhiteSky(const TCartesian& direction, int32_t level, FPoint& point, bool& inView,
+                                  int32_t pmA, int32_t pmB, int32_t variableClass, bool binary) {
+    inView = ProjectStar(direction, point);
+    if (!inView) return false;
+    ++mStarsDrawn;
+    TStarCanvas* canvas = mFrame.canvas;
+    if (canvas == nullptr) return false;
+    const TStarOptions& options = *mStarOptions;
+    const float size = GetStarSize(level);
+    const float scale = float(mFrame.drawingScale);
+    if (options.properMotionVectorsOn)
+        DrawProperMotionVector(point.h, point.v, direction, pmA, pmB, size, &options.vectorColour, true);
+    if (options.markVariables && variableClass != 1 && size > scale)
+        DrawVariableMark(*canvas, point, size, 0, variableClass, true, !canvas->UsesOpenGL());
+    if (options.markBinaries && binary && size > scale)
+        DrawBinaryMark(*canvas, point, 4.0f * scale, size, &options.binaryMarkColour, true);
+    canvas->FillBlackDisc(point, size);
+    return false;
+}
+
+float TStarLayer::GetStarSize(int32_t level) const {
+    StarBrightnessContext context;
+    context.drawing = true;
+    context.busy = mFrame.busy;
+    const TStarColors* colours = mFrame.colours != nullptr ? mFrame.colours : &GetProgramStarColors();
+    return float(colours->GetBrightnessFactor(context, level, mSizeReference));
+}
+
+void TStarLayer::DrawProperMotionVector(float x, float y, const TCartesian& direction, int32_t pmA, int32_t pmB,
+                                        float size, const TRGBColor* colour, bool invert) {
+    if ((pmA == 0 && pmB == 0) || mFrame.canvas == nullptr || mFrame.projection == nullptr) return;
+    const TStarOptions& options = *mStarOptions;
+    const double length = (std::abs(pmA) + std::abs(pmB)) * options.vectorScale * 0.4;
+    if (length < 2.0) return;
+    if (options.hideShortVectors && options.shortestVector > length) return;
+    TCartesian offset;
+    HTStarProperMotionOffset(direction, pmA, pmB, offset);
+    offset.Scale(mFrame.projection->GetPixelAngle() * options.vectorScale);
+    TCartesian end;
+    TCartesian::Add(end, direction, offset);
+    end.Normalize();
+    FPoint e;
+    mFrame.projection->ProjectFromFrame(4, end, e);
+    const double dx = std::fabs(double(e.h) - x), dy = std::fabs(double(e.v) - y);
+    const double distance = dx + dy - std::min(dx, dy) / 2.0;
+    if (distance <= 1.0) return;
+    if (size > 1.0f) {
+        const double k = size / distance;
+        e.h = float(e.h + (e.h - x) * k);
+        e.v = float(e.v + (e.v - y) * k);
+    }
+    mFrame.canvas->DrawMarkLine(FPoint{y, x}, e, MarkColour(colour, invert));
+}
+
+void TStarLayer::DebugReportStatistics() {
+    TFrameStatistics* statistics = GetFrameStatistics();
+    if (statistics == nullptr || !mStarOptions->IsEnabled()) return;
+    ReportTitle(*statistics);
+    const TRGBColor black{0, 0, 0};
+    for (const auto& [title, value] : {std::pair{"# Loaded", mStarsLoaded}, std::pair{"# Drawn", mStarsDrawn},
+                                       std::pair{"# Drawn (outside)", mStarsOutside}}) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", int(value));
+        statistics->AddValueText(title, text, false, black);
+    }
+    ReportPassStatistics(*statistics);
 }

@@ -30,6 +30,8 @@ struct TStarFrame {
     double centuriesTT = 0.0;      // Julian centuries of dynamical time since J2000
     double observerParsecs = 0.0;  // distance of the observer from the Sun
     bool busy = false;
+    bool whiteSky = false;         // black stars on a white sky (printing)
+    double drawingScale = 1.0;     // printer pixels per screen pixel; 1 on the screen
 };
 
 class TStarLayer : public TChunkedLayer {
@@ -52,6 +54,18 @@ public:
     // Draws one star; true when it wants a label.
     bool DrawStarGDI(float x, float y, int32_t level, uint32_t colour, bool& atMinimum, int32_t pmA, int32_t pmB,
                      int32_t variableClass, bool binary, const TCartesian& direction);
+    // Draws one star black on a white sky, its disc sized by its brightness; false (and
+    // inView false) when it falls outside the view.
+    bool DrawStarWhiteSky(const TCartesian& direction, int32_t level, FPoint& point, bool& inView, int32_t pmA,
+                          int32_t pmB, int32_t variableClass, bool binary);
+    // The line from the star to where its proper motion takes it, scaled by the options;
+    // colour null for white.
+    void DrawProperMotionVector(float x, float y, const TCartesian& direction, int32_t pmA, int32_t pmB, float size,
+                                const TRGBColor* colour, bool invert);
+    // How much larger than the faintest a star of the level is drawn (at least 1).
+    float GetStarSize(int32_t level) const;
+    void DebugReportStatistics() override;
+    int32_t GetStarsLoaded() const { return mStarsLoaded; }
     TStarOptions& Options() const { return *mStarOptions; }
     const TStarFrame& Frame() const { return mFrame; }
     int16_t GetSizeReference() const { return mSizeReference; }
@@ -75,6 +89,7 @@ private:
     int32_t mProperMotionThreshold = 0;
     int32_t mStarsDrawn = 0;
     int32_t mStarsOutside = 0;
+    int32_t mStarsLoaded = 0;
 };
 
 // The scene's projection and software frame for the star layer; the program's scene supplies
@@ -86,6 +101,8 @@ struct TSceneStarTarget {
     VRect view;
     double centuriesTT = 0.0;
     bool busy = false;
+    bool whiteSky = false;
+    double drawingScale = 1.0;
     const TMagnitudeFrame* magnitudes = nullptr;   // the scene's limiting magnitude
 };
 using TSceneStarTargetSource = bool (*)(TScene* scene, TSceneStarTarget& target);

@@ -37,10 +37,21 @@ struct TDrawnDisc {
     uint32_t colour;
 };
 
+struct TDrawnLine {
+    FPoint from, to;
+    TFloatColour colour;
+};
+
 class TRecordingCanvas : public TStarCanvas {
 public:
     void DrawStarDisc(FPoint point, float size, uint32_t colour, bool) override { discs.push_back({point, size, colour}); }
+    void DrawMarkLine(FPoint from, FPoint to, const TFloatColour& colour) override { lines.push_back({from, to, colour}); }
+    void FillBlackDisc(FPoint centre, float diameter) override { blackDiscs.push_back({centre, diameter, 0}); }
+    void Flush() override { ++flushes; }
     std::vector<TDrawnDisc> discs;
+    std::vector<TDrawnLine> lines;
+    std::vector<TDrawnDisc> blackDiscs;
+    int flushes = 0;
 };
 
 TCartesian Direction(double raDegrees, double decDegrees);

@@ -1,4 +1,9 @@
+#include <vector>
+
 #include "foundation/time/flowing_time.h"
+#include "render/opengl/opengl_drawer.h"
+#include "render/pixels/pixel_formats.h"
+#include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -7,8 +12,17 @@
 
 namespace {
 
-// Star discs plotted as anti-aliased dots into the scene's software frame. (An OpenGL frame
-// brings its own canvas, which draws the sprites.)
+const TRGBColor kBlack{0, 0, 0};
+
+void FillBlackDiscThroughPort(FPoint centre, float diameter) {
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    const float r = diameter / 2.0f;
+    gdi.SetDrawColor(&kBlack);
+    gdi.FillEllipse(FRect(centre.v - r, centre.h - r, centre.v + r, centre.h + r));
+}
+
+// Star discs plotted as anti-aliased dots into the scene's software frame; marks through
+// the drawing port, which draws into the same frame.
 class TEnvironmentStarCanvas : public TStarCanvas {
 public:
     void DrawStarDisc(FPoint point, float size, uint32_t colour, bool) override {
@@ -17,32 +31,84 @@ public:
         const int32_t s256 = int32_t(size * 256.0f);
         mEnvironment->PlotStarDot(s256, y256, x256, colour);
     }
+    // The port's drawing is finished before the pixels are touched again.
+    void DrawMarkLine(FPoint from, FPoint to, const TFloatColour& colour) override {
+        TTavrinGDI::Get().DrawLine(from, to, colour, 1.0f, 0);
+        GdiFlush();
+    }
+    void FillBlackDisc(FPoint centre, float diameter) override {
+        FillBlackDiscThroughPort(centre, diameter);
+        GdiFlush();
+    }
     void SetEnvironment(TScreenEnvironment* environment) { mEnvironment = environment; }
 
 private:
     TScreenEnvironment* mEnvironment = nullptr;
 };
 
+// Star sprites of an OpenGL frame, gathered over the layer's frame and drawn in one batch.
+class TOpenGLStarCanvas : public TStarCanvas {
+public:
+    void DrawStarDisc(FPoint point, float size, uint32_t colour, bool busy) override {
+        if (colour == 0) colour = 0xFFFFFF;
+        constexpr float k = 1.0f / 255.0f;
+        mSprites.push_back(TStarSprite{point, size,
+                                       TFloatColour(float(colour >> 16 & 0xFF) * k, float(colour >> 8 & 0xFF) * k,
+                                                    float(colour & 0xFF) * k, 1.0f)});
+        mBusy = busy;
+    }
+    void DrawMarkLine(FPoint from, FPoint to, const TFloatColour& colour) override {
+        if (mDrawer != nullptr) mDrawer->DrawLine(from, to, colour, 1.0f, 0);
+    }
+    void FillBlackDisc(FPoint centre, float diameter) override { FillBlackDiscThroughPort(centre, diameter); }
+    bool UsesOpenGL() const override { return true; }
+    void Flush() override {
+        if (mDrawer != nullptr && !mSprites.empty()) mDrawer->DrawStars(mSprites, mBusy);
+        mSprites.clear();
+    }
+    void SetDrawer(TOpenGLDrawer* drawer) {
+        mDrawer = drawer;
+        mSprites.clear();
+    }
+
+private:
+    TOpenGLDrawer* mDrawer = nullptr;
+    std::vector<TStarSprite> mSprites;
+    bool mBusy = false;
+};
+
 TEnvironmentStarCanvas gCanvas;
+TOpenGLStarCanvas gOpenGLCanvas;
 
 }  // namespace
 
 bool SceneStarTarget(TScene* scene, TSceneStarTarget& target) {
-    if (scene == nullptr || scene->IsOpenGLActive()) return false;
+    if (scene == nullptr) return false;
     // The scene's projector draws the catalogues once it provides the grid projection.
     auto* projection = dynamic_cast<TGridProjection*>(&scene->GetProjector());
-    TScreenEnvironment* environment = scene->GetScreenEnvironment();
-    if (projection == nullptr || environment == nullptr || !environment->IsDrawing()) return false;
-    environment->BuildStarLevelTable();
-    gCanvas.SetEnvironment(environment);
+    if (projection == nullptr) return false;
+    if (scene->IsOpenGLActive() && !scene->IsPrinting()) {
+        TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer();
+        if (drawer == nullptr || !drawer->InFrame()) return false;
+        gOpenGLCanvas.SetDrawer(drawer);
+        target.canvas = &gOpenGLCanvas;
+        target.pixelFormat = kPixelFormatBGRA;   // colours as 0xRRGGBB
+    } else {
+        TScreenEnvironment* environment = scene->GetScreenEnvironment();
+        if (environment == nullptr || !environment->IsDrawing()) return false;
+        environment->BuildStarLevelTable();
+        gCanvas.SetEnvironment(environment);
+        target.canvas = &gCanvas;
+        target.pixelFormat = environment->GetPixelFormat();
+    }
     target.projection = projection;
-    target.canvas = &gCanvas;
-    target.pixelFormat = environment->GetPixelFormat();
     int16_t width = 0, height = 0;
     scene->GetFrameSize(width, height);
     target.view = VRect(0, 0, height, width);
     if (TSituation* situation = scene->GetSituation())
         if (TFlowingTime* time = situation->GetTime()) target.centuriesTT = time->GetJulianCenturiesTT();
+    target.whiteSky = scene->IsDrawingOnWhite();
+    target.drawingScale = scene->GetPrintScaleH();
     target.magnitudes = scene;
     return true;
 }

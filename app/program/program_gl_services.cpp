@@ -1,0 +1,111 @@
+#include "app/program/program_gl_services.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include "app/preferences/gl_preferences.h"
+#include "app/preferences/preferences.h"
+#include "app/product/product.h"
+#include "app/program/run_program.h"
+#include "foundation/core/lstring.h"
+#include "foundation/io/find_data_file.h"
+#include "framework/windows/alert.h"
+#include "render/debug/debug_floater.h"
+#include "render/opengl/texture_budget.h"
+
+namespace {
+
+constexpr int16_t kFileWarningsID = 10150;
+constexpr int16_t kCrashItem = 15;
+constexpr int16_t kCrashMoreItem = 16;
+constexpr int16_t kNoContextItem = 19;
+constexpr int16_t kNoContextMoreItem = 20;
+constexpr double kBytesPerMB = 1048576.0;
+
+bool Found(const LString& folder, const char* name, FSSpec& spec) {
+    if (name == nullptr) return false;
+    const LStr255 file(name);
+    if (!IsBareFileName(file)) return false;
+    return ::FindDataFile(kDataFolderKind, folder, file, spec, false) == 0;
+}
+
+}  // namespace
+
+bool TProgramGLServices::OpenGLPreference() const { return mPreferences.mUseOpenGL; }
+bool TProgramGLServices::FastStarsPreference() const { return mPreferences.mFaStFlag; }
+bool TProgramGLServices::SubPixelTextPreference() const { return mPreferences.mSubPFlag; }
+
+void TProgramGLServices::ReadGLPrefs(TGLPrefsRecord& prefs) {
+    UserGLPrefs stored;
+    stored.Read();
+    prefs = stored;
+}
+
+void TProgramGLServices::WriteGLPrefs(const TGLPrefsRecord& prefs) {
+    UserGLPrefs stored;
+    static_cast<TGLPrefsRecord&>(stored) = prefs;
+    stored.Write();
+}
+
+// The second button of these alerts opens a web page through the downloader, which this
+// program does not have: only OK is offered.
+void TProgramGLServices::ShowOpenGLFailure(bool crash) {
+    if (IsQuietStart()) return;
+    LStr255 message(kFileWarningsID, crash ? kCrashItem : kNoContextItem);
+    LStr255 more(kFileWarningsID, crash ? kCrashMoreItem : kNoContextMoreItem);
+    if (TProduct* edition = TProduct::Get(false)) {
+        edition->ExpandTextMacros(message);
+        edition->ExpandTextMacros(more);
+    }
+    ShowAlertDialog(0, kFileWarningsID, message, more, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+}
+
+bool TProgramGLServices::FindDataFile(const char* name, FSSpec& spec) { return Found(LStr255(""), name, spec); }
+
+bool TProgramGLServices::FindDataFileIn(const char* folder, const char* name, FSSpec& spec) {
+    if (folder == nullptr) return false;
+    const LStr255 sub(folder);
+    if (!IsBareFileName(sub)) return false;
+    return Found(sub, name, spec);
+}
+
+double TProgramGLServices::PhysicalMemoryBytes() const { return ProbePhysicalMemoryBytes(); }
+
+double ProbePhysicalMemoryBytes() {
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (!GlobalMemoryStatusEx(&status)) return 0.0;
+    return double(status.ullTotalPhys);
+}
+
+TProgramGraphics::TProgramGraphics(const TPreferences& preferences) : mServices(preferences) {
+    SetOpenGLServices(&mServices);
+    TTextureBudgetList::Get().SetBudgetFromMemory(ProbePhysicalMemoryBytes() / kBytesPerMB);
+    TDebugFloater::RegisterClass();
+    SetFrameStatistics(&mStatistics);
+}
+
+TProgramGraphics::~TProgramGraphics() {
+    SetFrameStatistics(nullptr);
+    SetOpenGLServices(nullptr);
+}
+
+void TFloaterStatistics::AddFrameRate(double averageDrawMilliseconds) {
+    if (TDebugFloater* window = TDebugFloater::Current()) window->AddFrameRate(averageDrawMilliseconds);
+}
+
+void TFloaterStatistics::AddTextLine(const char* text) {
+    if (TDebugFloater* window = TDebugFloater::Current()) window->AddTextLine(LStr255(text).PStringPtr());
+}
+
+void TFloaterStatistics::AddValueLine(const char* title, double value, bool boxed) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    AddValueText(title, text, boxed, TRGBColor{0, 0, 0});
+}
+
+void TFloaterStatistics::AddValueText(const char* title, const char* value, bool boxed, const TRGBColor& colour) {
+    if (TDebugFloater* window = TDebugFloater::Current())
+        window->AddValueLine(LStr255(title).PStringPtr(), LStr255(value).PStringPtr(), boxed, colour);
+}

@@ -1,0 +1,135 @@
+// Frame time of the whole star catalogue drawn by a scene at 1280 x 1024, through GDI (the
+// software frame copied to the window) and through the scene's OpenGL drawer (sprites in one
+// batch, with the fast-star preference off as the program starts and on), at a 60 and a 120
+// degree field towards the centre of the Milky Way.
+// Usage (under wine on Xvfb): caelix_star_frame_bench Stars.dat [frames]
+#include <GL/gl.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "../../tests/framework/win32/pane_test_support.h"
+#include "bench_gl_services.h"
+#include "foundation/io/file_stream.h"
+#include "foundation/os/frame_window.h"
+#include "foundation/time/flowing_time.h"
+#include "framework/app/program_entry.h"
+#include "render/opengl/gl_services.h"
+#include "render/pictures/image_codecs.h"
+#include "scene/layers/handler_list.h"
+#include "scene/pane/scene.h"
+#include "scene/pane/scene_opengl.h"
+#include "scene/situation/situation.h"
+#include "stars/catalogues/ht_stars_di.h"
+#include "stars/layer/star_handler.h"
+#include "stars/layer/star_layer.h"
+
+namespace {
+
+constexpr int16_t kWidth = 1280, kHeight = 1024;
+
+std::unique_ptr<TChunkedDI> OpenCatalogue(const std::string& path) {
+    FSSpec spec;
+    if (PathToFileSpec(path.c_str(), spec) != noErr) return nullptr;
+    auto file = std::make_unique<LFileStream>(spec);
+    file->OpenData(kReadPermission);
+    return THTStarsDI::Open(std::move(file), path);
+}
+
+struct Timing {
+    double ms = 0.0;
+    int32_t stars = 0;
+};
+
+Timing TimeFrames(TScene& scene, TStarLayer& layer, int frames, bool openGL) {
+    auto frame = [&] {
+        scene.ForceFullRedraw();
+        scene.DrawNow();
+        if (openGL) glFinish();
+    };
+    frame();   // first use: chunks mapped in, the sprite uploaded
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) frame();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return Timing{ms / frames, layer.GetStarsDrawn()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::printf("usage: caelix_star_frame_bench Stars.dat [frames]\n");
+        return 2;
+    }
+    const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
+    gFrameWindow = CreateFrameWindow(GetModuleHandleA(nullptr));
+    bench_gl::BenchServices services;
+    SetOpenGLServices(&services);
+
+    TLHList handlers;
+    auto stars = std::make_unique<TStarLH>();
+    stars->AddDI(OpenCatalogue(argv[1]));
+    if (stars->CountCatalogues() != 1) {
+        std::printf("no catalogue at %s\n", argv[1]);
+        return 1;
+    }
+    handlers.AddHandler(std::move(stars), false);
+    SetHandlerList(&handlers);
+    TSituation situation;
+    SetHandlerList(nullptr);
+    situation.GetTime()->SetJulianDay(2461041.5, false);   // 2026
+    auto* layer = dynamic_cast<TStarLayer*>(situation.FindLayer(kStarLayerKind));
+    layer->Options().magnitudeOffset = 600;   // every star of the catalogue (to 12.5)
+
+    pane_test::HostView host(kWidth, kHeight);
+    ShowWindow(host.Window(), SW_SHOW);
+    LPane::SetDefaultSuperView(&host);
+    auto* scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{}, &situation, -1.0, true);
+    LPane::SetDefaultSuperView(nullptr);
+    scene->CompleteCreation();
+    scene->StopTimer();
+
+    const double fields[] = {60.0, 120.0};
+    // GDI; OpenGL; OpenGL with fast stars; the same with the preset's polygon smoothing
+    // switched off behind the drawer's preset cache, to show what the smoothing costs.
+    constexpr int kPasses = 4;
+    Timing times[kPasses][2];
+    for (int pass = 0; pass < kPasses; ++pass) {
+        if (pass == 1 && !scene->AttachOpenGLDrawer()) {
+            std::printf("no OpenGL context\n");
+            return 1;
+        }
+        services.fast = pass >= 2;
+        if (pass >= 2) {
+            TOpenGLDrawer& drawer = static_cast<TSceneOpenGLDrawer*>(scene->GetGLDrawer())->Drawer();
+            drawer.SetMode(1);
+            drawer.SetMode(2);
+            if (pass == 3) glDisable(GL_POLYGON_SMOOTH);
+        }
+        for (int f = 0; f < 2; ++f) {
+            scene->SetFieldOfView(fields[f] * std::numbers::pi / 180.0, false);
+            scene->GetProjector().SetGazeDirection(4, TCartesian(0.0, -0.8737, -0.4838), true);   // RA 270, Dec -29
+            times[pass][f] = TimeFrames(*scene, *layer, frames, pass > 0);
+        }
+    }
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const char* names[] = {"GDI", "OpenGL", "OpenGL, fast stars", "fast, no smoothing"};
+    for (int f = 0; f < 2; ++f)
+        for (int pass = 0; pass < kPasses; ++pass) {
+            const Timing& t = times[pass][f];
+            std::printf("%3.0f degrees, %7d stars, %-19s %8.2f ms per frame (%6.2f fps), frame time / GDI's %.3f\n",
+                        fields[f], int(t.stars), names[pass], t.ms, 1000.0 / t.ms, t.ms / times[0][f].ms);
+        }
+    std::printf("renderer: %s\n", renderer != nullptr ? renderer : "?");
+    delete scene;
+    SetOpenGLServices(nullptr);
+    return 0;
+}

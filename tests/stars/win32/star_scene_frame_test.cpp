@@ -1,0 +1,175 @@
+// The real catalogue drawn by a scene in a real window, through its own projector: Sirius
+// lights the pixel the projector gives it, through GDI (read from the window) and through
+// OpenGL (read back inside the frame); Barnard's star is found where a thousand years of
+// proper motion take it, not where it stood at J2000.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "foundation/time/flowing_time.h"
+#include "render/port/tavrin_gdi.h"
+#include "scene/layers/handler_list.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "stars/layer/star_handler.h"
+#include "stars/layer/star_layer.h"
+#include "stars/star_test_support.h"
+#include "tests/render/win32/opengl_fixture.h"
+#include "tests/scene/win32/scene_window_support.h"
+
+namespace {
+
+using namespace scene_test;
+
+constexpr double kJ2000 = 2451545.0;
+constexpr int16_t kWidth = 320, kHeight = 240;
+
+// Drawn after the stars: on the OpenGL path it sums the frame's levels around its points.
+class ProbeLayer : public TLayer {
+public:
+    using TLayer::TLayer;
+    void Draw(TScene*, intptr_t, bool) override {
+        sums.clear();
+        TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer();
+        if (drawer == nullptr) return;
+        for (const FPoint& p : points) {
+            const int h = int(p.h), v = int(p.v);
+            int sum = 0;
+            for (uint32_t pixel : drawer->ReadBackPixels(VRect(v - 1, h - 1, v + 2, h + 2)))
+                sum += int(pixel >> 16 & 0xFF) + int(pixel >> 8 & 0xFF) + int(pixel & 0xFF);
+            sums.push_back(sum);
+        }
+    }
+    std::vector<FPoint> points;
+    std::vector<int> sums;
+};
+
+class ProbeLH : public TLayerHandler {
+public:
+    ProbeLH() : TLayerHandler(20000, 20000) {}
+    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
+        auto layer = std::make_unique<ProbeLayer>(situation, this);
+        last = layer.get();
+        return layer;
+    }
+    ProbeLayer* last = nullptr;
+};
+
+class StarSceneFrame : public SceneWindowTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        SceneWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        ForgetOpenGLFailure();
+        services.spritePath = gl_test::WriteStarSprite(caelix_test::MakeScratchFolder("starsprite"), 64);
+        SetOpenGLServices(&services);
+        auto stars = std::make_unique<TStarLH>();
+        stars->AddDI(star_test::OpenCatalogue(caelix_test::ProgramFolder() + "Stars.dat", true));
+        ASSERT_EQ(stars->CountCatalogues(), 1u);
+        auto probe = std::make_unique<ProbeLH>();
+        probeHandler = probe.get();
+        handlers.AddHandler(std::move(stars), false);
+        handlers.AddHandler(std::move(probe), false);
+        SetHandlerList(&handlers);
+        situation = std::make_unique<TSituation>();
+        SetHandlerList(nullptr);
+        LPane::SetDefaultSuperView(host.get());
+        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{}, situation.get(), -1.0,
+                           true);
+        scene->CompleteCreation();
+        scene->StopTimer();
+        ShowWindow(host->Window(), SW_SHOW);
+        caelix_test::PumpPending();
+        if (GetParam()) {
+            ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+        }
+        // Faint stars drawn, and discs large enough to show: the reference level moves faint too.
+        auto* layer = dynamic_cast<TStarLayer*>(situation->FindLayer(kStarLayerKind));
+        ASSERT_NE(layer, nullptr);
+        layer->Options().magnitudeOffset = 2400;
+    }
+    void TearDown() override {
+        delete scene;
+        SetOpenGLServices(nullptr);
+        ForgetOpenGLFailure();
+        SceneWindowTest::TearDown();
+        situation.reset();
+    }
+    void Look(double ra, double dec, double fieldDegrees, double julianDay) {
+        situation->GetTime()->SetJulianDay(julianDay, false);
+        scene->SetFieldOfView(fieldDegrees * std::numbers::pi / 180.0, false);
+        scene->GetProjector().SetGazeDirection(4, star_test::Direction(ra, dec), true);
+    }
+    FPoint Projected(const TCartesian& direction) {
+        FPoint p;
+        EXPECT_TRUE(scene->GetProjector().ProjectFromFrame(4, direction, p));
+        return p;
+    }
+    // Draws a frame; the summed levels of the 3 x 3 pixels around each point.
+    std::vector<int> DrawAndSum(const std::vector<FPoint>& points) {
+        probeHandler->last->points = points;
+        scene->DrawNow();
+        if (GetParam()) return probeHandler->last->sums;
+        std::vector<int> sums;
+        for (const FPoint& p : points) {
+            int sum = 0;
+            for (int dv = -1; dv <= 1; ++dv)
+                for (int dh = -1; dh <= 1; ++dh) {
+                    const COLORREF c = PixelAt(int(p.h) + dh, int(p.v) + dv);
+                    sum += GetRValue(c) + GetGValue(c) + GetBValue(c);
+                }
+            sums.push_back(sum);
+        }
+        return sums;
+    }
+
+    gl_test::TestGLServices services;
+    TLHList handlers;
+    ProbeLH* probeHandler = nullptr;
+    std::unique_ptr<TSituation> situation;
+    TScene* scene = nullptr;
+};
+
+TEST_P(StarSceneFrame, SiriusLightsItsProjectedPixel) {
+    const TCartesian sirius = star_test::Direction(101.2872, -16.7161);
+    Look(101.0, -16.0, 20.0, kJ2000);
+    const FPoint at = Projected(sirius);
+    ASSERT_GT(at.h, 10);
+    ASSERT_LT(at.h, kWidth - 10);
+    const FPoint away{at.v - 6.0f, at.h + 40.0f};   // empty sky near it
+    const std::vector<int> sums = DrawAndSum({at, away});
+    ASSERT_EQ(sums.size(), 2u);
+    EXPECT_EQ(scene->IsOpenGLActive(), GetParam());
+    EXPECT_GT(sums[0], 9 * 3 * 200) << "Sirius at (" << at.h << ", " << at.v << ")";
+    EXPECT_LT(sums[1], 9 * 3 * 40);
+}
+
+TEST_P(StarSceneFrame, BarnardsStarMovesByItsProperMotion) {
+    // J2000 position and motion (mas a year, the right ascension's scaled by cos dec).
+    const double ra = 269.45207, dec = 4.69339, pmRA = -798.58, pmDec = 10328.12;
+    constexpr double kYears = 1000.0;
+    const double movedDec = dec + pmDec * kYears / 3.6e6;
+    const double movedRA = ra + pmRA * kYears / 3.6e6 / std::cos(dec * std::numbers::pi / 180.0);
+    Look(269.4, 6.1, 8.0, kJ2000 + kYears * 365.25);
+    const FPoint then = Projected(star_test::Direction(ra, dec));
+    const FPoint now = Projected(star_test::Direction(movedRA, movedDec));
+    ASSERT_GT(std::fabs(now.v - then.v), 50.0f);   // about 2.9 degrees apart
+    const std::vector<int> sums = DrawAndSum({now, then});
+    ASSERT_EQ(sums.size(), 2u);
+    EXPECT_GT(sums[0], 100) << "now at (" << now.h << ", " << now.v << ")";
+    EXPECT_LT(sums[1], sums[0] / 4) << "then at (" << then.h << ", " << then.v << ")";
+    // At J2000 it is back at its catalogue place.
+    Look(269.4, 6.1, 8.0, kJ2000);
+    const std::vector<int> back = DrawAndSum({now, then});
+    EXPECT_GT(back[1], 100);
+    EXPECT_LT(back[0], back[1] / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(GDIOrOpenGL, StarSceneFrame, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "OpenGL" : "GDI"); });
+
+}  // namespace
