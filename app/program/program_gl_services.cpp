@@ -10,6 +10,7 @@
 #include "app/program/run_program.h"
 #include "foundation/core/lstring.h"
 #include "foundation/io/find_data_file.h"
+#include "foundation/os/memory_margin.h"
 #include "framework/windows/alert.h"
 #include "render/debug/debug_floater.h"
 #include "render/opengl/texture_budget.h"
@@ -73,10 +74,8 @@ bool TProgramGLServices::FindDataFileIn(const char* folder, const char* name, FS
 double TProgramGLServices::PhysicalMemoryBytes() const { return ProbePhysicalMemoryBytes(); }
 
 double ProbePhysicalMemoryBytes() {
-    MEMORYSTATUSEX status{};
-    status.dwLength = sizeof status;
-    if (!GlobalMemoryStatusEx(&status)) return 0.0;
-    return double(status.ullTotalPhys);
+    if (GetRecordedPhysicalMemory() == 0) ProbeSystemMemoryAndOS();
+    return double(GetRecordedPhysicalMemory());
 }
 
 TProgramGraphics::TProgramGraphics(const TPreferences& preferences) : mServices(preferences) {

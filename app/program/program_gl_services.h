@@ -27,7 +27,8 @@ private:
     const TPreferences& mPreferences;
 };
 
-// The machine's physical memory in bytes (0 when it cannot be asked).
+// The machine's physical memory in bytes as recorded at the start (probed now when it was
+// not; 0 when it cannot be asked).
 double ProbePhysicalMemoryBytes();
 
 // The frame's statistics go to the developer statistics window while it exists.
