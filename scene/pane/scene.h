@@ -11,6 +11,7 @@
 #include "framework/commander/commander.h"
 #include "framework/views/view.h"
 #include "scene/options/magnitude_options.h"
+#include "scene/labels/label_sources.h"
 #include "foundation/time/clock_owner.h"
 #include "scene/options/scene_association.h"
 #include "scene/pane/scene_frame_parts.h"
@@ -132,6 +133,32 @@ public:
     int32_t GetSceneSerial() const override { return mSceneSerial; }
     int16_t GetLimitingMagnitude() const override { return 650; }
 
+    // ---- label sources (scene_labels.cpp) ----
+    // Before every frame: the sources and the registry go when the situation changed or a
+    // full redraw was asked for, and layers may then add sources for one frame.
+    void RefreshLabelSources();
+    bool IsCollectingLabelSources() const { return mLabelSources->IsCollecting(); }
+    // Taken while collecting; otherwise (or for null) the caller keeps the list.
+    void AddLabelSource(std::unique_ptr<TNameList>& source) { mLabelSources->Add(source); }
+    void UpdateLabelSource(int32_t owner, int32_t labelClass, int32_t value) {
+        mLabelSources->Update(owner, labelClass, value);
+    }
+    // Lays out every source and places the names in rank order without overlap.
+    void PlaceLabels();
+    // Draws the sources' names (only those of the redrawn class with the flag).
+    void ResetLabelSources(bool redrawnOnly);
+    void ResetLabelSourcesOf(int32_t owner);
+    // The names of the selected and nearby objects and of the label areas' objects are
+    // left to those objects.
+    void CollectLabelSelections();
+    void LabelSourcesSelectionChanged(const TSelection* selection);
+    // Offers the label object to the two label areas while they are in use; false when
+    // neither took it (the object is then deleted, or left to the caller while not in use).
+    bool ReserveLabelArea(float v, float h, double score, std::unique_ptr<TSelection>& label);
+    // The port, scale and view rectangle that labels are drawn with in this frame.
+    TLabelView MakeLabelView();
+    TLabelSources& GetLabelSources() { return *mLabelSources; }
+
     TProjector& GetProjector() { return *mProjector; }
     // The software frame the layers draw into (while not drawing through OpenGL).
     TScreenEnvironment* GetScreenEnvironment() const { return mEnvironment.get(); }
@@ -147,12 +174,15 @@ private:
     void DrawOffscreen();
     void RunLabelStep(TLabelStep step);
     void FinishTiming(double drawMilliseconds);
+    void InstallLabelSteps();
 
     TSituation* mSituation;
     std::unique_ptr<TProjector> mProjector;
     std::unique_ptr<TScreenEnvironment> mEnvironment;   // the frame is drawn here, then blitted
     TSceneGLDrawer* mGLDrawer = nullptr;
     TFrameLabelSteps* mLabelSteps = nullptr;
+    std::unique_ptr<TLabelSources> mLabelSources;
+    std::unique_ptr<TFrameLabelSteps> mOwnLabelSteps;   // the labels' steps unless others are set
     int32_t mSceneSerial = 0;
     double mHomeScale = 0.0;
     uint8_t mSceneKind = 0;
