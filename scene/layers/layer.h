@@ -48,6 +48,8 @@ public:
         return nullptr;
     }
     virtual bool IsSearchable() const { return false; }
+    // The faintest magnitude the layer draws now, in hundredths; 32767 when it has none.
+    virtual int16_t GetMagnitudeLimit() const { return 32767; }
     virtual void CopyOptionsToHandler();
     virtual void CopyOptionsFromHandler();
     // The label options' text style is not built yet: no layer has one.

@@ -5,6 +5,7 @@
 // field of view across resizes. Every initialised scene is in the program's scene list.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/messaging/periodical.h"
@@ -14,12 +15,18 @@
 #include "scene/labels/label_sources.h"
 #include "foundation/time/clock_owner.h"
 #include "scene/options/scene_association.h"
+#include "scene/pane/scene_atom.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/view/field_of_view.h"
 #include "scene/view/projector.h"
 
+class LAction;
+class LStream;
+class TFastHandleStream;
 class TScreenEnvironment;
 class TSituation;
+class TValueList;
+struct TSceneSettings;
 
 constexpr int32_t msg_ScenePaneResized = 10006;
 // Sent by the panels and toolbars while they slide: suspend drawing, resume without a
@@ -159,6 +166,50 @@ public:
     TLabelView MakeLabelView();
     TLabelSources& GetLabelSources() { return *mLabelSources; }
 
+    // ---- the view's moves that selection and settings use (scene_view_moves.cpp) ----
+    // Points the view at the object; true only when an animation was stopped by a key.
+    bool CentreOnObject(const TSelection& object, bool exact, bool fitZoom, bool animate, bool showLayer);
+    // The scene owns the object from then on and centres on it at once; null stops tracking.
+    void SetTrackedObject(std::unique_ptr<TSelection> object, bool fitZoom, bool animate, bool noTravel);
+    TSelection* GetTrackedObject() const { return mTrackedObject.get(); }
+    // Re-creates the projector for the projection command when its kind changed.
+    void ApplyProjectionCommand();
+    int32_t GetProjectionCommand() const { return mProjectionCommand; }
+    void SetProjectionCommand(int32_t command) { mProjectionCommand = command; }
+
+    // ---- settings kept with the document (scene_settings.cpp) ----
+    void SaveSettings(TValueList& list);
+    // Reads every setting first: one that cannot be read throws with the scene unchanged.
+    void RestoreSettings(const TValueList& list);
+    // The checked record alone, and its application; the document reads the record before
+    // the situation so that a refused one changes nothing.
+    static void ReadSettings(const TValueList& list, TSceneSettings& settings);
+    void ApplySettings(TSceneSettings& settings);
+    void WriteState(LStream& stream, int32_t version);
+    void ReadState(LStream& stream, int32_t version);
+    // The scene has no media yet: nothing to give the file to.
+    void SetMediaFile(const FSSpec&) {}
+    uint8_t GetSceneTool() const { return mSceneTool; }
+    // The scene whose settings are being written, or null.
+    static TScene* GetSceneBeingSaved();
+
+    // ---- selecting objects (scene_selection.cpp) ----
+    // Makes the object the situation's selection (select), centres on it, tracks a copy
+    // (track), and records the change as one undoable step (undoable) from the snapshot
+    // passed in or one the document writes now. The caller keeps the object.
+    void SelectObject(const TSelection* object, int16_t undoTextIndex, bool exact, bool fitZoom, bool animate,
+                      bool select, bool track, bool undoable, std::unique_ptr<TFastHandleStream> snapshot = nullptr);
+
+    // ---- information rows and overlay services (scene_info.cpp) ----
+    // The rows that describe the view, appended in their order.
+    void BuildInfoAtoms(std::vector<std::unique_ptr<TSceneAtom>>& rows);
+    // The value text of a row; any other id leaves the text as it was.
+    void GetAtomValueText(int32_t id, LString& text);
+    void GetInsetFrame(QDRect& frame);
+    // The scene owns the object from then on; the one held before is deleted.
+    bool SetOverlayObject(std::unique_ptr<TSceneOverlayObject> object);
+    bool IsDocumentFlagSet() const;
+
     TProjector& GetProjector() { return *mProjector; }
     // The software frame the layers draw into (while not drawing through OpenGL).
     TScreenEnvironment* GetScreenEnvironment() const { return mEnvironment.get(); }
@@ -182,6 +233,9 @@ private:
     TSceneGLDrawer* mGLDrawer = nullptr;
     TFrameLabelSteps* mLabelSteps = nullptr;
     std::unique_ptr<TLabelSources> mLabelSources;
+    std::unique_ptr<TSelection> mTrackedObject;
+    int32_t mProjectionCommand = 5812;
+    std::unique_ptr<TSceneOverlayObject> mOverlayObject;
     std::unique_ptr<TFrameLabelSteps> mOwnLabelSteps;   // the labels' steps unless others are set
     int32_t mSceneSerial = 0;
     double mHomeScale = 0.0;

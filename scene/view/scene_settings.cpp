@@ -24,7 +24,7 @@ constexpr int16_t kWidthItem = 19;
 constexpr int16_t kHeightItem = 20;
 constexpr int16_t kScriptItem = 1;
 constexpr int16_t kScriptTextItem = 2;
-constexpr int32_t kMaxToolNumber = 32767;
+constexpr int32_t kMaxToolNumber = 255;   // tools are numbered in a byte
 
 std::string Trimmed(const LString& text) {
     std::string s(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
@@ -136,7 +136,10 @@ void TSceneState::ReadFrom(LStream& source, int32_t version, int32_t fileVersion
         Unreadable();
     }
     tool = 8;
-    if (fileVersion >= 27) tool = stream.ReadLong();
+    if (fileVersion >= 27) {
+        tool = stream.ReadLong();
+        if (tool < 0 || tool > kMaxToolNumber) Unreadable();
+    }
     mediaFile = FSSpec{};
     if (fileVersion >= 30) {
         mediaFile.vRefNum = int16_t(stream.ReadLong());

@@ -1,0 +1,31 @@
+#pragma once
+// The undoable step of a change to a whole document (a selection, a journey): it holds
+// the document's snapshot taken before the change, and undo and redo swap it with the
+// document's state.
+#include <memory>
+
+#include "foundation/messaging/action.h"
+
+class TCaelixDoc;
+class TFastHandleStream;
+
+class TUberAction : public LAction {
+public:
+    static constexpr int16_t kUndoTextsListID = 11000;
+
+    TUberAction(std::unique_ptr<TFastHandleStream> snapshot, TCaelixDoc* document, int16_t textItem);
+    ~TUberAction() override;
+
+protected:
+    void PerformRedo() override { Swap(); }
+    void PerformUndo() override { Swap(); }
+
+private:
+    void Swap();
+
+    std::unique_ptr<TFastHandleStream> mSnapshot;
+    TCaelixDoc* mDocument;   // owns the situation whose undoer owns this action
+};
+
+// Gives the scenes the documents' snapshots and steps.
+void InstallSceneDocumentLink();
