@@ -9,6 +9,7 @@
 
 #include "app/windows/sky_window.h"
 #include "foundation/core/exceptions.h"
+#include "foundation/io/memory_streams.h"
 #include "foundation/messaging/command_status.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
@@ -140,6 +141,21 @@ TEST_F(SceneDocument, ASelectionThatIsNotUndoableLeavesNoStepAndNullDoesNothing)
     EXPECT_EQ(scene->GetTrackedObject(), nullptr);
     doc->GetSituation()->DispatchCommand(cmd_Undo, nullptr);
     EXPECT_EQ(Selected(), std::vector<std::string>{"Deneb"});
+}
+
+TEST_F(SceneDocument, ASnapshotPassedInIsTheStateThatUndoBringsBack) {
+    // The caller took its snapshot before a change of its own (a new time).
+    const double day = doc->GetSituation()->GetTime()->GetJulianDay();
+    auto snapshot = std::make_unique<TFastHandleStream>(2000);
+    doc->WriteSnapshot(*snapshot, kSnapshotVersion);
+    snapshot->Seek(0, kStreamFromStart);
+    doc->GetSituation()->GetTime()->SetJulianDay(day + 3.0, false);
+    PlacedSelection object(5, "Rigel", TCartesian(0.2, 0.95, -0.14));
+    scene->SelectObject(&object, 7, true, false, false, true, false, true, std::move(snapshot));
+    EXPECT_EQ(Selected(), std::vector<std::string>{"Rigel"});
+    doc->GetSituation()->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_TRUE(Selected().empty());
+    EXPECT_NEAR(doc->GetSituation()->GetTime()->GetJulianDay(), day, 1e-9);
 }
 
 TEST_F(SceneDocument, TheScenesSettingsAreSavedWithTheDocumentAndRestored) {
