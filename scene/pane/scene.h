@@ -5,6 +5,7 @@
 // field of view across resizes. Every initialised scene is in the program's scene list.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/messaging/broadcaster.h"
@@ -226,6 +227,7 @@ private:
     void RunLabelStep(TLabelStep step);
     void FinishTiming(double drawMilliseconds);
     void InstallLabelSteps();
+    void ResizeToSavedPane(std::optional<int16_t> width, std::optional<int16_t> height);
 
     TSituation* mSituation;
     std::unique_ptr<TProjector> mProjector;

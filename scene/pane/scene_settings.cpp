@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/time/localizer.h"
+#include "framework/windows/window.h"
 #include "scene/options/scene_association.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -61,6 +62,7 @@ void TScene::RestoreSettings(const TValueList& list) {
 }
 
 void TScene::ApplySettings(TSceneSettings& settings) {
+    ResizeToSavedPane(settings.paneWidth, settings.paneHeight);
     if (settings.projectionCommand) {
         mProjectionCommand = *settings.projectionCommand;
         ApplyProjectionCommand();
@@ -79,6 +81,20 @@ void TScene::ApplySettings(TSceneSettings& settings) {
     }
     if (settings.mediaFile && settings.mediaFile->name[0] > 1) SetMediaFile(*settings.mediaFile);
     ForceFullRedraw();
+}
+
+// A document window (the only kind with a window mode) grows by what the saved pane size
+// differs from the pane's.
+void TScene::ResizeToSavedPane(std::optional<int16_t> savedWidth, std::optional<int16_t> savedHeight) {
+    int16_t width = 0;
+    int16_t height = 0;
+    GetFrameSize(width, height);
+    const int16_t wantedWidth = savedWidth.value_or(width);
+    const int16_t wantedHeight = savedHeight.value_or(height);
+    if (wantedWidth == width && wantedHeight == height) return;
+    LWindow* window = GetOwnerWindow();
+    if (window == nullptr || window->GetWindowMode() == 0) return;
+    window->ResizeContentBy(int16_t(wantedWidth - width), int16_t(wantedHeight - height));
 }
 
 void TScene::WriteState(LStream& stream, int32_t version) {

@@ -198,6 +198,27 @@ TEST_F(SceneDocument, TheViewDirectionComesBackWhenNothingIsTracked) {
     EXPECT_LT(Angle(Gaze(*other->GetScene()), gaze), 1e-9);
 }
 
+TEST_F(SceneDocument, ASavedPaneSizeResizesTheWindowByTheDifference) {
+    int16_t width = 0, height = 0;
+    scene->GetFrameSize(width, height);
+    // The same size: nothing moves.
+    TValueList list(nullptr);
+    list.SetLong(kSceneKeysListID, 19, width, false);
+    list.SetLong(kSceneKeysListID, 20, height, false);
+    scene->RestoreSettings(list);
+    int16_t w = 0, h = 0;
+    scene->GetFrameSize(w, h);
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
+    // Forty pixels wider, the height as it is.
+    TValueList wider(nullptr);
+    wider.SetLong(kSceneKeysListID, 19, width + 40, false);
+    scene->RestoreSettings(wider);
+    scene->GetFrameSize(w, h);
+    EXPECT_EQ(w, width + 40);
+    EXPECT_EQ(h, height);
+}
+
 TEST_F(SceneDocument, ADocumentWhoseSceneSettingsCannotBeReadChangesNothing) {
     const std::vector<uint8_t> saved = doc->MakeFileText();
     std::string text(saved.begin(), saved.end());
