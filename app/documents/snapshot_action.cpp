@@ -26,7 +26,7 @@ public:
 }  // namespace
 
 TUberAction::TUberAction(std::unique_ptr<TFastHandleStream> snapshot, TCaelixDoc* document, int16_t textItem)
-    : LAction(kUndoTextsListID, textItem, true), mSnapshot(std::move(snapshot)), mDocument(document) {}
+    : TSnapshotAction(std::move(snapshot), kUndoTextsListID, textItem), mDocument(document) {}
 
 TUberAction::~TUberAction() = default;
 

@@ -4,12 +4,11 @@
 // document's state.
 #include <memory>
 
-#include "foundation/messaging/action.h"
+#include "foundation/messaging/snapshot_action.h"
 
 class TCaelixDoc;
-class TFastHandleStream;
 
-class TUberAction : public LAction {
+class TUberAction : public TSnapshotAction {
 public:
     static constexpr int16_t kUndoTextsListID = 11000;
 
@@ -17,13 +16,9 @@ public:
     ~TUberAction() override;
 
 protected:
-    void PerformRedo() override { Swap(); }
-    void PerformUndo() override { Swap(); }
+    void Swap() override;
 
 private:
-    void Swap();
-
-    std::unique_ptr<TFastHandleStream> mSnapshot;
     TCaelixDoc* mDocument;   // owns the situation whose undoer owns this action
 };
 
