@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "app/documents/document_texts.h"
+#include "app/documents/snapshot_action.h"
 #include "app/preferences/preferences.h"
 #include "app/product/product.h"
 #include "app/windows/sky_window.h"
@@ -46,6 +47,7 @@ TCaelixDoc*& TCaelixDoc::BuildingSlot() {
 TCaelixDoc* TCaelixDoc::GetDocumentBeingBuilt() { return BuildingSlot(); }
 
 void TCaelixDoc::EnterDocumentList() {
+    InstallSceneDocumentLink();
     Documents().push_back(this);
     ++gDocumentsCreated;
 }

@@ -76,6 +76,9 @@ public:
     // The binary body: the situation record, then the count of scenes (at least one).
     void WriteSnapshot(LStream& stream, int32_t version);
     void ReadLegacyBinary(LStream& stream, int32_t version);
+    // Puts back what WriteSnapshot wrote; a snapshot that cannot be read leaves the
+    // document as it was.
+    void ReadSnapshot(LStream& stream);
     // The whole text form the document would save now.
     std::vector<uint8_t> MakeFileText();
 

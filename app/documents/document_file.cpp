@@ -20,6 +20,7 @@
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "scene/view/scene_settings.h"
 
 namespace {
 
@@ -145,21 +146,59 @@ void TCaelixDoc::Revert() {
 }
 
 void TCaelixDoc::ReadLegacyBinary(LStream& stream, int32_t version) {
+    // The scene's record comes after the situation: a scene that cannot read it puts the
+    // situation back as it was.
+    TFastHandleStream before(2000);
+    mSituation->WriteToStream(before, kSnapshotVersion);
     mSituation->ReadFromStream(stream, version);
-    if (version > 2) (void)stream.ReadLong();   // the count of scene records: not used
-    // The scene's state records follow; the scene keeps its own view across a read.
+    try {
+        // Version 2 keeps the scene's record inside the situation's, where its reader left
+        // the stream; later versions count the scene records first.
+        const int32_t scenes = version > 2 ? stream.ReadLong() : 1;
+        if (scenes > 0) {
+            if (TScene* scene = GetScene()) scene->ReadState(stream, version);
+        }
+    } catch (...) {
+        before.Seek(0, kStreamFromStart);
+        mSituation->ReadFromStream(before, kSnapshotVersion);
+        throw;
+    }
 }
 
 void TCaelixDoc::WriteSnapshot(LStream& stream, int32_t version) {
     mSituation->WriteToStream(stream, version);
-    stream.WriteLong(GetScene() != nullptr ? 1 : 0);
+    TScene* scene = GetScene();
+    stream.WriteLong(scene != nullptr ? 1 : 0);
+    if (scene != nullptr) scene->WriteState(stream, version);
+}
+
+void TCaelixDoc::ReadSnapshot(LStream& stream) {
+    TFastHandleStream before(2000);
+    WriteSnapshot(before, kSnapshotVersion);
+    try {
+        mSituation->ReadFromStream(stream, kSnapshotVersion);
+        if (stream.ReadLong() > 0) {
+            if (TScene* scene = GetScene()) scene->ReadState(stream, kSnapshotVersion);
+        }
+    } catch (...) {
+        before.Seek(0, kStreamFromStart);
+        mSituation->ReadFromStream(before, kSnapshotVersion);
+        (void)before.ReadLong();
+        if (TScene* scene = GetScene()) scene->ReadState(before, kSnapshotVersion);
+        throw;
+    }
 }
 
 void TCaelixDoc::ReadSituationValues(const TValueList& list) {
     TCaelixDoc* previous = gDocumentBeingRead;
     gDocumentBeingRead = this;
     try {
+        // The scene's settings are checked before anything changes.
+        TSceneSettings settings;
+        TScene* scene = GetScene();
+        if (scene != nullptr) TScene::ReadSettings(list, settings);
         mSituation->ReadFromValueList(list);
+        if (scene != nullptr) scene->ApplySettings(settings);
     } catch (...) {
         gDocumentBeingRead = previous;
         throw;
@@ -167,7 +206,10 @@ void TCaelixDoc::ReadSituationValues(const TValueList& list) {
     gDocumentBeingRead = previous;
 }
 
-void TCaelixDoc::WriteSituationValues(TValueList& list) { mSituation->WriteToValueList(list); }
+void TCaelixDoc::WriteSituationValues(TValueList& list) {
+    mSituation->WriteToValueList(list);
+    if (TScene* scene = GetScene()) scene->SaveSettings(list);
+}
 
 // ---- saving ----
 

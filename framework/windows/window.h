@@ -90,6 +90,8 @@ public:
 
     // ---- the window's own operations ----
     virtual void OnNativeResize(int16_t width, int16_t height);
+    // The window's display mode (the sky window's command 8100 to 8103); 0 for other windows.
+    virtual int32_t GetWindowMode() const { return 0; }
     virtual bool IsInSizeBox(QDPoint screenPoint);
     virtual LRESULT CallDefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     virtual LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) { return 0; }

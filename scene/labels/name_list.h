@@ -71,6 +71,9 @@ public:
     int32_t GetOwnerKind() const { return mOwnerKind; }
     bool PlacesWithoutOverlap() const { return mPlaceWithoutOverlap; }
     TNameDrawer* GetFirst() const { return mNames.get(); }
+    // A value the list's layer keeps with it across the frames of one label state.
+    void UpdateValue(int32_t value) { mUpdateValue = value; }
+    int32_t GetUpdateValue() const { return mUpdateValue; }
 
 private:
     void PrepareDrawing(TLabelView& view);
@@ -86,6 +89,7 @@ private:
     TLabelFont mWorkFont;
     TRGBColor mColour;
     bool mDrawnMark = false;
+    int32_t mUpdateValue = 0;
     // Prepared for drawing.
     float mUp = 0.0f;
     TFloatColour mPreparedColour;

@@ -61,6 +61,8 @@ public:
     virtual void SearchByName(const TSearchQuery& query, TSelectionList& results) {}
     virtual void SearchByIdentifier(const TSearchQuery& query, TSelectionList& results) {}
     virtual bool IsSearchable() const { return false; }
+    // The faintest magnitude the layer draws now, in hundredths; 32767 when it has none.
+    virtual int16_t GetMagnitudeLimit() const { return 32767; }
     virtual void CopyOptionsToHandler();
     virtual void CopyOptionsFromHandler();
     // The label font of the layer's option set when it is a label option set.

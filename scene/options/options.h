@@ -63,6 +63,8 @@ public:
     virtual void ResetToDefaults();
     // Same class id and same kind id.
     virtual bool IsSameKind(const TOptions& other) const;
+    // A guide set that asks for the objects near its target to be labelled.
+    virtual bool WantsNearObjects() const { return false; }
 
     // The set's name followed by an item of a string list, cut at 255 characters.
     LString& MakeKey(int16_t listID, int16_t item, LString& key) const;

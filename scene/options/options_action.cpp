@@ -5,7 +5,7 @@
 #include "scene/situation/situation.h"
 
 TOptionsAction::TOptionsAction(std::unique_ptr<TFastHandleStream> snapshot, TSituation* situation, int16_t textItem)
-    : LAction(kUndoTextsListID, textItem, true), mSnapshot(std::move(snapshot)), mSituation(situation) {}
+    : TSnapshotAction(std::move(snapshot), kUndoTextsListID, textItem), mSituation(situation) {}
 
 TOptionsAction::~TOptionsAction() = default;
 

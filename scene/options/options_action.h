@@ -4,12 +4,11 @@
 // situation it changed the default (scratch) sets and swaps those.
 #include <memory>
 
-#include "foundation/messaging/action.h"
+#include "foundation/messaging/snapshot_action.h"
 
-class TFastHandleStream;
 class TSituation;
 
-class TOptionsAction : public LAction {
+class TOptionsAction : public TSnapshotAction {
 public:
     static constexpr int16_t kUndoTextsListID = 11000;
 
@@ -18,13 +17,9 @@ public:
     ~TOptionsAction() override;
 
 protected:
-    void PerformRedo() override { Swap(); }
-    void PerformUndo() override { Swap(); }
+    void Swap() override;
 
 private:
-    void Swap();
-
-    std::unique_ptr<TFastHandleStream> mSnapshot;
     TSituation* mSituation;
 };
 

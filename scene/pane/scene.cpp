@@ -37,6 +37,7 @@ void TScene::CreateMediaAndEnvironment(double scale) {
     if (mSituation != nullptr) mSituation->AttachListener(this);
     mHomeScale = mProjector->GetScale();
     mEnvironment = std::make_unique<TScreenEnvironment>();
+    InstallLabelSteps();
     UpdateRedrawRate();
 }
 

@@ -5,20 +5,29 @@
 // field of view across resizes. Every initialised scene is in the program's scene list.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/messaging/periodical.h"
 #include "framework/commander/commander.h"
 #include "framework/views/view.h"
 #include "scene/options/magnitude_options.h"
+#include "scene/labels/label_sources.h"
 #include "foundation/time/clock_owner.h"
 #include "scene/options/scene_association.h"
+#include "scene/pane/scene_atom.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/view/field_of_view.h"
 #include "scene/view/projector.h"
 
+class LAction;
+class LStream;
+class TFastHandleStream;
 class TScreenEnvironment;
 class TSituation;
+class TValueList;
+struct TSceneSettings;
 
 constexpr int32_t msg_ScenePaneResized = 10006;
 // Sent by the panels and toolbars while they slide: suspend drawing, resume without a
@@ -135,6 +144,76 @@ public:
     int32_t GetSceneSerial() const override { return mSceneSerial; }
     int16_t GetLimitingMagnitude() const override { return 650; }
 
+    // ---- label sources (scene_labels.cpp) ----
+    // Before every frame: the sources and the registry go when the situation changed or a
+    // full redraw was asked for, and layers may then add sources for one frame.
+    void RefreshLabelSources();
+    bool IsCollectingLabelSources() const { return mLabelSources->IsCollecting(); }
+    // Taken while collecting; otherwise (or for null) the caller keeps the list.
+    void AddLabelSource(std::unique_ptr<TNameList>& source) { mLabelSources->Add(source); }
+    void UpdateLabelSource(int32_t owner, int32_t labelClass, int32_t value) {
+        mLabelSources->Update(owner, labelClass, value);
+    }
+    // Lays out every source and places the names in rank order without overlap.
+    void PlaceLabels();
+    // Draws the sources' names (only those of the redrawn class with the flag).
+    void ResetLabelSources(bool redrawnOnly);
+    void ResetLabelSourcesOf(int32_t owner);
+    // The names of the selected and nearby objects and of the label areas' objects are
+    // left to those objects.
+    void CollectLabelSelections();
+    void LabelSourcesSelectionChanged(const TSelection* selection);
+    // Offers the label object to the two label areas while they are in use; false when
+    // neither took it (the object is then deleted, or left to the caller while not in use).
+    bool ReserveLabelArea(float v, float h, double score, std::unique_ptr<TSelection>& label);
+    // The port, scale and view rectangle that labels are drawn with in this frame.
+    TLabelView MakeLabelView();
+    TLabelSources& GetLabelSources() { return *mLabelSources; }
+
+    // ---- the view's moves that selection and settings use (scene_view_moves.cpp) ----
+    // Points the view at the object; true only when an animation was stopped by a key.
+    bool CentreOnObject(const TSelection& object, bool exact, bool fitZoom, bool animate, bool showLayer);
+    // The scene owns the object from then on and centres on it at once; null stops tracking.
+    void SetTrackedObject(std::unique_ptr<TSelection> object, bool fitZoom, bool animate, bool noTravel);
+    TSelection* GetTrackedObject() const { return mTrackedObject.get(); }
+    // Re-creates the projector for the projection command when its kind changed.
+    void ApplyProjectionCommand();
+    int32_t GetProjectionCommand() const { return mProjectionCommand; }
+    void SetProjectionCommand(int32_t command) { mProjectionCommand = command; }
+
+    // ---- settings kept with the document (scene_settings.cpp) ----
+    void SaveSettings(TValueList& list);
+    // Reads every setting first: one that cannot be read throws with the scene unchanged.
+    void RestoreSettings(const TValueList& list);
+    // The checked record alone, and its application; the document reads the record before
+    // the situation so that a refused one changes nothing.
+    static void ReadSettings(const TValueList& list, TSceneSettings& settings);
+    void ApplySettings(TSceneSettings& settings);
+    void WriteState(LStream& stream, int32_t version);
+    void ReadState(LStream& stream, int32_t version);
+    // The scene has no media yet: nothing to give the file to.
+    void SetMediaFile(const FSSpec&) {}
+    uint8_t GetSceneTool() const { return mSceneTool; }
+    // The scene whose settings are being written, or null.
+    static TScene* GetSceneBeingSaved();
+
+    // ---- selecting objects (scene_selection.cpp) ----
+    // Makes the object the situation's selection (select), centres on it, tracks a copy
+    // (track), and records the change as one undoable step (undoable) from the snapshot
+    // passed in or one the document writes now. The caller keeps the object.
+    void SelectObject(const TSelection* object, int16_t undoTextIndex, bool exact, bool fitZoom, bool animate,
+                      bool select, bool track, bool undoable, std::unique_ptr<TFastHandleStream> snapshot = nullptr);
+
+    // ---- information rows and overlay services (scene_info.cpp) ----
+    // The rows that describe the view, appended in their order.
+    void BuildInfoAtoms(std::vector<std::unique_ptr<TSceneAtom>>& rows);
+    // The value text of a row; any other id leaves the text as it was.
+    void GetAtomValueText(int32_t id, LString& text);
+    void GetInsetFrame(QDRect& frame);
+    // The scene owns the object from then on; the one held before is deleted.
+    bool SetOverlayObject(std::unique_ptr<TSceneOverlayObject> object);
+    bool IsDocumentFlagSet() const;
+
     TProjector& GetProjector() { return *mProjector; }
     // The software frame the layers draw into (while not drawing through OpenGL).
     TScreenEnvironment* GetScreenEnvironment() const { return mEnvironment.get(); }
@@ -150,6 +229,8 @@ private:
     void DrawOffscreen();
     void RunLabelStep(TLabelStep step);
     void FinishTiming(double drawMilliseconds);
+    void InstallLabelSteps();
+    void ResizeToSavedPane(std::optional<int16_t> width, std::optional<int16_t> height);
 
     TSituation* mSituation;
     std::unique_ptr<TProjector> mProjector;
@@ -157,6 +238,11 @@ private:
     TSceneGLDrawer* mGLDrawer = nullptr;
     std::unique_ptr<TSceneGLDrawer> mOwnGLDrawer;   // goes before the pane's window
     TFrameLabelSteps* mLabelSteps = nullptr;
+    std::unique_ptr<TLabelSources> mLabelSources;
+    std::unique_ptr<TSelection> mTrackedObject;
+    int32_t mProjectionCommand = 5812;
+    std::unique_ptr<TSceneOverlayObject> mOverlayObject;
+    std::unique_ptr<TFrameLabelSteps> mOwnLabelSteps;   // the labels' steps unless others are set
     int32_t mSceneSerial = 0;
     double mHomeScale = 0.0;
     uint8_t mSceneKind = 0;

@@ -191,6 +191,7 @@ void TScene::PrepareFrame(bool useOpenGL) {
     ++GetFrameTiming().sceneFrameCounter;
     ++mSceneSerial;   // the frame's stamp for the magnitude ranges
     FrameToFrameTimer().Start();
+    if (mSituation != nullptr) mSituation->CheckNearObjectsWanted();
     if (TScenePluginHooks* hooks = GetScenePluginHooks()) hooks->SendBeforeSceneDraw(*this);
     TTavrinGDI& gdi = TTavrinGDI::Get();
     gdi.ResetPen();

@@ -112,3 +112,10 @@ public:
 };
 TFrameStatistics* GetFrameStatistics();
 void SetFrameStatistics(TFrameStatistics* statistics);
+
+// An object a scene holds over its frames (a movie played over the sky, a capture); the
+// scene deletes it.
+class TSceneOverlayObject {
+public:
+    virtual ~TSceneOverlayObject() = default;
+};

@@ -14,6 +14,7 @@
 #include "scene/layers/layer.h"
 #include "scene/options/situation_options.h"
 #include "scene/selection/selection_list.h"
+#include "scene/situation/near_objects.h"
 #include "ephemeris/dynamic/body_situation.h"
 #include "location/location.h"         // the location messages
 #include "location/planet_location.h"  // msg_DaylightSavingChanged
@@ -137,6 +138,21 @@ public:
     void WriteToStream(LStream& stream, int32_t version);
     void ReadFromStream(LStream& stream, int32_t version);
 
+    // ---- objects near a target, for the labels (situation_near.cpp) ----
+    // A new collection around the target given in the frame; its kind follows the
+    // target's distance from the observer.
+    void BeginNearObjects(const TCartesian& target, int32_t frame);
+    // Offered by the layers for each object they draw (see TNearObjects).
+    void ConsiderNearStar(int16_t magnitude, const TCartesian& parsecs, const TNearObjectMaker& make);
+    void ConsiderNearGalaxy(float brightness, const float lightYears[3], const TNearObjectMaker& make);
+    void ConsiderNearPlanet(int32_t bodyCode, double distance, const TNearObjectMaker& make);
+    // At the start of every frame: the collection goes unless the nearby-objects switch is
+    // on and a guide set asks for it.
+    void CheckNearObjectsWanted();
+    void ClearNearObjects() { mNear.Clear(); }
+    const TSelectionList* GetNearObjects() const { return mNear.GetObjects(); }
+    const TNearObjects& GetNearCollection() const { return mNear; }
+
     // Every live situation.
     static const std::vector<TSituation*>& GetSituationList();
     // Empties the selection of every document situation.
@@ -170,6 +186,7 @@ private:
     TSituationOptions mOptions;
     std::unique_ptr<TLocalizer> mLocalizer;
     uint32_t mLastActionKind = kNoActionKind;
+    TNearObjects mNear;
 };
 
 // Copies of recently left places, newest first, at most the limit (the application's

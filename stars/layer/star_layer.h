@@ -46,6 +46,7 @@ public:
     void PrepareFrame(const TStarFrame& frame);
 
     int16_t LevelLimit() const override { return mLevelLimit; }
+    int16_t GetMagnitudeLimit() const override { return mLevelLimit; }
     void DrawChunker(TChunker* chunker, TGridProjection* projection) override;
     void SecondPass(TChunker* chunker, TGridProjection* projection) override;
 

@@ -1,0 +1,45 @@
+#include "app/documents/snapshot_action.h"
+
+#include "app/documents/caelix_doc.h"
+#include "foundation/io/memory_streams.h"
+#include "scene/pane/scene_document_link.h"
+
+namespace {
+
+constexpr int32_t kSnapshotBlockSize = 2000;
+
+class TDocumentLink final : public TSceneDocumentLink {
+public:
+    bool HasDocument(TSituation& situation) override { return TCaelixDoc::FindForSituation(&situation) != nullptr; }
+    void WriteSnapshot(TSituation& situation, LStream& stream) override {
+        if (TCaelixDoc* document = TCaelixDoc::FindForSituation(&situation))
+            document->WriteSnapshot(stream, kSnapshotVersion);
+    }
+    std::unique_ptr<LAction> MakeSnapshotAction(TSituation& situation, std::unique_ptr<TFastHandleStream> snapshot,
+                                                int16_t textItem) override {
+        TCaelixDoc* document = TCaelixDoc::FindForSituation(&situation);
+        if (document == nullptr) return nullptr;
+        return std::make_unique<TUberAction>(std::move(snapshot), document, textItem);
+    }
+};
+
+}  // namespace
+
+TUberAction::TUberAction(std::unique_ptr<TFastHandleStream> snapshot, TCaelixDoc* document, int16_t textItem)
+    : TSnapshotAction(std::move(snapshot), kUndoTextsListID, textItem), mDocument(document) {}
+
+TUberAction::~TUberAction() = default;
+
+void TUberAction::Swap() {
+    auto now = std::make_unique<TFastHandleStream>(kSnapshotBlockSize);
+    mDocument->WriteSnapshot(*now, kSnapshotVersion);
+    now->Seek(0, kStreamFromStart);
+    mSnapshot->Seek(0, kStreamFromStart);
+    mDocument->ReadSnapshot(*mSnapshot);
+    mSnapshot = std::move(now);
+}
+
+void InstallSceneDocumentLink() {
+    static TDocumentLink link;
+    SetSceneDocumentLink(&link);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What a scene needs of the document that shows its situation: the snapshot of the whole
+// document taken before an undoable change, and the undoable step that puts it back. The
+// documents provide it; without them (or without a document) changes are not undoable.
+#include <cstdint>
+#include <memory>
+
+class LAction;
+class LStream;
+class TFastHandleStream;
+class TSituation;
+
+class TSceneDocumentLink {
+public:
+    virtual ~TSceneDocumentLink() = default;
+    // False when no open document shows the situation.
+    virtual bool HasDocument(TSituation& situation) = 0;
+    // The situation and every scene showing it, in the undo snapshots' version.
+    virtual void WriteSnapshot(TSituation& situation, LStream& stream) = 0;
+    // The step that restores the snapshot; its text is the item of the undo texts.
+    virtual std::unique_ptr<LAction> MakeSnapshotAction(TSituation& situation,
+                                                        std::unique_ptr<TFastHandleStream> snapshot,
+                                                        int16_t textItem) = 0;
+};
+
+TSceneDocumentLink* GetSceneDocumentLink();
+void SetSceneDocumentLink(TSceneDocumentLink* link);

@@ -1,0 +1,185 @@
+// Labels of a scene in a real window: a layer's label source placed without overlap and
+// drawn over everything the layers drew, kept across frames and rebuilt when the
+// situation changes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/time/flowing_time.h"
+#include "render/port/font_face.h"
+#include "render/port/tavrin_gdi.h"
+#include "scene/labels/win32/port_labels.h"
+#include "scene/pane/scene.h"
+#include "tests/scene/scene_test_support.h"
+#include "tests/scene/win32/scene_window_support.h"
+
+namespace {
+
+using namespace scene_test;
+
+LStr255 Text(const char* text) {
+    LStr255 s;
+    s.AssignRaw(text, std::char_traits<char>::length(text));
+    return s;
+}
+
+struct Name {
+    float v, h;
+    const char* text;
+    int32_t rank;
+    bool mayMove;
+};
+
+// Fills a rectangle of the frame with its colour; with names, adds them as a label source
+// whenever the scene collects sources.
+class PaintLayer : public TLayer {
+public:
+    PaintLayer(TSituation* situation, TLayerHandler* handler, TRGBColor colour, FRect rect, std::vector<Name> names)
+        : TLayer(situation, handler), mColour(colour), mRect(rect), mNames(std::move(names)) {}
+    void Draw(TScene* scene, intptr_t, bool) override {
+        TTavrinGDI::Get().SetDrawColor(&mColour);
+        TTavrinGDI::Get().FillRectNoOutline(mRect);
+        if (mNames.empty() || !scene->IsCollectingLabelSources()) return;
+        ++built;
+        TFontFace face;
+        face.SetSize(12);
+        auto list = std::make_unique<TNameList>(10, LabelFontOf(face), TRGBColor(65535, 65535, 65535), true,
+                                                GetOrder(), 0);
+        for (const Name& n : mNames) list->AddName(n.v, n.h, Text(n.text), n.rank, false, 2.0f, uint32_t(n.rank), 0, n.mayMove);
+        scene->AddLabelSource(list);
+        offerLate = scene->IsCollectingLabelSources();
+    }
+    int built = 0;
+    bool offerLate = false;
+
+private:
+    TRGBColor mColour;
+    FRect mRect;
+    std::vector<Name> mNames;
+};
+
+class PaintLH : public TLayerHandler {
+public:
+    PaintLH(int32_t order, TRGBColor colour, FRect rect, std::vector<Name> names = {})
+        : TLayerHandler(order, order), mColour(colour), mRect(rect), mNames(std::move(names)) {}
+    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
+        auto layer = std::make_unique<PaintLayer>(situation, this, mColour, mRect, mNames);
+        last = layer.get();
+        return layer;
+    }
+    PaintLayer* last = nullptr;
+
+private:
+    TRGBColor mColour;
+    FRect mRect;
+    std::vector<Name> mNames;
+};
+
+const TRGBColor kBlack{0, 0, 0};
+const TRGBColor kBlue{0, 0, 0xFFFF};
+
+class SceneLabels : public SceneWindowTest {
+protected:
+    void SetUp() override {
+        SceneWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        // A black sky, the labelling layer, and a later layer that paints a blue band
+        // across where the first label lies.
+        handlers.AddHandler(std::make_unique<PaintLH>(1000, kBlack, FRect{0, 0, 120, 200}), false);
+        auto labelled = std::make_unique<PaintLH>(
+            5000, kBlack, FRect{},
+            std::vector<Name>{{40, 20, "WWWW", 1, true}, {42, 30, "WWWW", 2, true}, {40, 24, "WWWW", 3, false}});
+        labelHandler = labelled.get();
+        handlers.AddHandler(std::move(labelled), false);
+        handlers.AddHandler(std::make_unique<PaintLH>(9000, kBlack, FRect{}), false);   // the star kind
+        handlers.AddHandler(std::make_unique<PaintLH>(12000, kBlue, FRect{30, 0, 50, 200}), false);
+        SetHandlerList(&handlers);
+        situation = std::make_unique<TSituation>();
+        SetHandlerList(nullptr);
+        LPane::SetDefaultSuperView(host.get());
+        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, 200, 120), ViewRecord{}, situation.get(), -1.0, true);
+        scene->CompleteCreation();
+        scene->StopTimer();
+        ShowWindow(host->Window(), SW_SHOW);
+        caelix_test::PumpPending();
+    }
+    void TearDown() override {
+        delete scene;
+        SceneWindowTest::TearDown();
+        situation.reset();
+    }
+
+    // Light pixels inside the rectangle: the labels' white ink (neither the sky nor the band).
+    int WhiteIn(const FRect& rect) {
+        int count = 0;
+        for (int y = int(rect.top); y < int(rect.bottom); ++y)
+            for (int x = int(rect.left); x < int(rect.right); ++x)
+                if (const COLORREF c = PixelAt(x, y); GetRValue(c) > 180 && GetGValue(c) > 180) ++count;
+        return count;
+    }
+    std::vector<TNameDrawer*> Names() {
+        std::vector<TNameDrawer*> names;
+        TLabelSources& sources = scene->GetLabelSources();
+        for (int32_t i = 0; i < sources.CountSources(); ++i)
+            for (TNameDrawer* n = sources.GetSource(i).GetFirst(); n != nullptr; n = n->next.get()) names.push_back(n);
+        return names;
+    }
+
+    TLHList handlers;
+    PaintLH* labelHandler = nullptr;
+    std::unique_ptr<TSituation> situation;
+    TScene* scene = nullptr;
+};
+
+TEST_F(SceneLabels, NamesArePlacedWithoutOverlapAndDrawnOverTheLaterLayers) {
+    scene->DrawNow();
+    const std::vector<TNameDrawer*> names = Names();
+    ASSERT_EQ(names.size(), 3u);
+    TNameDrawer* first = names[0];
+    TNameDrawer* moved = names[1];
+    TNameDrawer* dropped = names[2];
+    ASSERT_EQ(first->rank, 1);
+    EXPECT_TRUE(first->visible);
+    EXPECT_TRUE(moved->visible);
+    EXPECT_FALSE(dropped->visible);   // may not move: not drawn
+    EXPECT_FALSE(LabelRectsOverlap(first->rect, moved->rect));
+    EXPECT_GT(moved->rect.top, first->rect.bottom);   // moved below the first
+    // Both visible labels show their white text, the first one over the blue band that a
+    // later layer painted.
+    EXPECT_EQ(PixelAt(150, 35), RGB(0, 0, 255));
+    EXPECT_GT(WhiteIn(first->rect), 0);
+    EXPECT_GT(WhiteIn(moved->rect), 0);
+    // Nothing white right of the labels.
+    EXPECT_EQ(WhiteIn(FRect{0, std::max(first->rect.right, moved->rect.right) + 2, 120, 200}), 0);
+}
+
+TEST_F(SceneLabels, SourcesAreKeptAcrossFramesUntilTheSituationChanges) {
+    situation->GetTime()->SetRunning(kStopped);   // a running clock changes the situation every frame
+    PaintLayer* layer = labelHandler->last;
+    scene->DrawNow();
+    EXPECT_EQ(layer->built, 1);
+    EXPECT_TRUE(layer->offerLate);   // collecting lasts the frame
+    EXPECT_FALSE(scene->IsCollectingLabelSources());
+    const FRect first = Names()[0]->rect;
+
+    scene->DrawNow();
+    EXPECT_EQ(layer->built, 1);   // reused, and still drawn
+    EXPECT_EQ(scene->GetLabelSources().CountSources(), 1);
+    EXPECT_GT(WhiteIn(first), 0);
+
+    situation->IncrementChangeCount();   // a time step or a new selection does this
+    scene->DrawNow();
+    EXPECT_EQ(layer->built, 2);
+    EXPECT_EQ(scene->GetLabelSources().CountSources(), 1);
+    EXPECT_GT(WhiteIn(first), 0);
+}
+
+TEST_F(SceneLabels, AReservedLabelAreaIsLeftToTheCallerWhilePlacementIsOff) {
+    scene->DrawNow();
+    std::unique_ptr<TSelection> label = std::make_unique<TestSelection>(1, "Vega");
+    EXPECT_FALSE(scene->ReserveLabelArea(10.0f, 10.0f, 1.0, label));
+    EXPECT_NE(label, nullptr);
+}
+
+}  // namespace
