@@ -137,6 +137,27 @@ TEST_F(ThemeButtonParts, OtherKindsAndMissingPicturesDrawNothing) {
         EXPECT_TRUE(Near(Pixel(p.x, p.y), kBack)) << p.x << "," << p.y;
 }
 
+// A column of cells with neither cap, and one cell of a row at the picture's own height.
+TEST_F(ThemeButtonParts, VerticalStripsAndSingleCells) {
+    folder->WriteNamed("Column.png", theme_test::Picture(20, 150, [](int, int v) { return CellColour(v / 5); }));
+    folder->WriteNamed("Row.png", theme_test::Strip(10, 5, 12));
+    TTexture column, row;
+    // Pressed and off: group 4, plain start 22, plain end 21, middle 23.
+    EXPECT_EQ(DrawThemeTextureFrame(column, "Column.png", QDRect{100, 200, 130, 220}, kThemeBlendMode, 2, 0, false,
+                                    false, false, 5),
+              0);
+    EXPECT_TRUE(Near(Pixel(210, 102), CellColour(22)));
+    EXPECT_TRUE(Near(Pixel(210, 115), CellColour(23)));
+    EXPECT_TRUE(Near(Pixel(210, 127), CellColour(21)));
+    EXPECT_TRUE(Near(Pixel(219, 115), CellColour(23))) << "the cross axis spans the picture";
+    EXPECT_TRUE(Near(Pixel(220, 115), kBack));
+    DrawThemeTextureCell(row, "Row.png", QDRect{100, 250, 140, 300}, kThemeBlendMode, 7, 5);
+    EXPECT_TRUE(Near(Pixel(250, 100), CellColour(7)));
+    EXPECT_TRUE(Near(Pixel(254, 111), CellColour(7)));
+    EXPECT_TRUE(Near(Pixel(255, 105), kBack)) << "one cell wide";
+    EXPECT_TRUE(Near(Pixel(252, 112), kBack)) << "as high as the picture";
+}
+
 // A downward arrow: full width on the top row, narrowing by a pixel each side per row.
 PictPixels DownArrow(uint32_t colour) {
     return theme_test::Picture(11, 6, [colour](int h, int v) { return h >= v && h <= 10 - v ? colour : kPaper; });

@@ -53,8 +53,9 @@ public:
     TextureFolder(const TextureFolder&) = delete;
     TextureFolder& operator=(const TextureFolder&) = delete;
 
-    void Write(int16_t item, const PictPixels& image) const {
-        gl_test::WriteImage(mServices->dataFolder + "Textures\\" + TextureNameOf(item), image);
+    void Write(int16_t item, const PictPixels& image) const { WriteNamed(TextureNameOf(item), image); }
+    void WriteNamed(const std::string& name, const PictPixels& image) const {
+        gl_test::WriteImage(mServices->dataFolder + "Textures\\" + name, image);
     }
 
 private:
