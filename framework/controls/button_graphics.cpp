@@ -6,8 +6,6 @@
 
 namespace {
 
-RECT ToRect(const QDRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
-
 HDC Target() { return TTavrinGDI::Get().CurrentDC(); }
 
 HINSTANCE ResourceModule() { return gProgramInstance != nullptr ? gProgramInstance : GetModuleHandleA(nullptr); }
@@ -46,16 +44,6 @@ void DrawBitmapResourceIn(int16_t id, const QDRect& rect) {
     if (bitmap == nullptr) return;
     DrawBitmapStretched(bitmap, rect);
     DeleteObject(bitmap);
-}
-
-void DrawThemeButtonBevel(const QDRect& rect, bool pressed, bool active) {
-    HDC dc = Target();
-    if (dc == nullptr) return;
-    RECT r = ToRect(rect);
-    UINT state = DFCS_BUTTONPUSH;
-    if (pressed) state |= DFCS_PUSHED;
-    if (!active) state |= DFCS_INACTIVE;
-    DrawFrameControl(dc, &r, DFC_BUTTON, state);
 }
 
 QDRect CentredIconSquare(const QDRect& frame) {

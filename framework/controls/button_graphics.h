@@ -11,7 +11,5 @@ void DrawIconResourceAt(int16_t id, int16_t left, int16_t top);
 void DrawIconResourceIn(int16_t id, const QDRect& rect);
 // The program's bitmap resource of the id stretched to the rect.
 void DrawBitmapResourceIn(int16_t id, const QDRect& rect);
-// A push-button bevel, pressed or not, active or dimmed.
-void DrawThemeButtonBevel(const QDRect& rect, bool pressed, bool active);
 // 'ICN#' squares: 32 x 32, centred, the halves truncated toward zero.
 QDRect CentredIconSquare(const QDRect& frame);

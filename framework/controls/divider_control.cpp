@@ -1,6 +1,8 @@
 #include "framework/controls/divider_control.h"
 #include "foundation/io/stream.h"
 #include "framework/controls/appearance_theme.h"
+#include "framework/controls/theme_textures.h"
+#include "render/opengl/texture.h"
 #include "render/port/tavrin_gdi.h"
 #include <cstdlib>
 
@@ -158,9 +160,11 @@ void TDividerControl::DrawContent() {
     TTavrinGDI& gdi = TTavrinGDI::Get();
     gdi.SetPenSize(FPoint{1.0f, 1.0f});
     if (mVertical) return;
-    // The divider textures come with the texture folder; without them only the grip shows.
     QDRect frame;
     GetFrameRectLocal(frame);
+    // Without its picture in the textures folder only the grip shows.
+    if (TTexture* texture = SharedTextureOfItem(mAlternateLook ? kDividerAlternateItem : kDividerNormalItem))
+        texture->DrawAt(frame, 0);
     const int16_t x = int16_t(frame.left + (frame.right - frame.left) / 2 - 10);
     static constexpr TRGBColor kUpper{0x8787, 0x8787, 0x8787};
     static constexpr TRGBColor kLower{0x8989, 0x8989, 0x8989};

@@ -2,9 +2,11 @@
 #include "foundation/io/stream.h"
 #include "framework/controls/button_graphics.h"
 #include "framework/controls/buttons.h"
+#include "framework/controls/theme_textures.h"
 #include "framework/drawing/savers.h"
 #include "framework/drawing/text_drawing.h"
 #include "framework/drawing/text_traits.h"
+#include "render/opengl/texture.h"
 #include "render/port/tavrin_gdi.h"
 #include "toolbox/win32/system_events.h"
 
@@ -57,21 +59,50 @@ LButton::LButton(const PaneRecord& pane, int32_t valueMessage, uint32_t graphicK
                  int16_t pushedId)
     : LControl(pane, valueMessage, 0, 0, 1), mGraphicKind(graphicKind), mNormalId(normalId), mPushedId(pushedId) {}
 
+LButton::~LButton() = default;
+
 void LButton::ChangeGraphicIds(int16_t normalId, int16_t pushedId) {
+    // Textures are kept by id: new ids take new pictures.
+    if (normalId != mNormalId) mNormalTexture.reset();
+    if (pushedId != mPushedId) mPushedTexture.reset();
     mNormalId = normalId;
     mPushedId = pushedId;
 }
+
+namespace {
+
+// Along one axis: centred at its own size when smaller than the frame, else the frame.
+void FitAxis(int16_t& from, int16_t& to, int16_t size) {
+    if (size >= to - from) return;
+    from = int16_t(from + (to - from) / 2 - size / 2);
+    to = int16_t(from + size);
+}
+
+}  // namespace
 
 void LButton::PaintGraphic(int16_t graphicId) {
     const QDRect frame = LocalFrame(*this);
     StPenColorSaver colours;
     colours.SetBlackOnWhite();
     if (PaintResourceGraphic(mGraphicKind, graphicId, frame, false)) return;
-    // The themed look: the pane's background, then the bevel in its pushed or normal state.
-    // The texture drawn over it belongs to the drawing port and is not drawn here yet.
+    // The themed look: the pane's background, the push-button part in its state, then the
+    // button's own picture.
     FillBackground(frame);
-    if (GetUserValue() != kButtonWithoutBevel)
-        DrawThemeButtonBevel(frame, graphicId != mNormalId, ActiveAndVisible() && EnabledAndVisible());
+    const bool normal = graphicId == mNormalId;
+    if (GetUserValue() != kButtonWithoutBevel) {
+        const int32_t state = ActiveAndVisible() && EnabledAndVisible() ? 1 : 8;
+        ThemeDrawButtonPart(frame, kThemePushButton, {state, uint16_t(normal ? 0 : 1), 0});
+    }
+    const bool useNormal = normal || mPushedId == 0;
+    std::unique_ptr<TTexture>& texture = useNormal ? mNormalTexture : mPushedTexture;
+    if (!texture) texture = std::make_unique<TTexture>();
+    GetNumberedTexture(texture.get(), useNormal ? mNormalId : mPushedId);
+    if (!texture->IsLoaded()) return;
+    const QDPoint extent = texture->GetScaledExtent();
+    QDRect destination = frame;
+    FitAxis(destination.left, destination.right, extent.h);
+    FitAxis(destination.top, destination.bottom, extent.v);
+    texture->DrawAt(destination, kThemeBlendMode);
 }
 
 void LButton::DrawContent() { PaintGraphic(mNormalId); }

@@ -4,8 +4,10 @@
 // button that inverts while pressed.
 #include "foundation/core/lstring.h"
 #include "framework/controls/control.h"
+#include <memory>
 
 class LStream;
+class TTexture;
 
 // What a button's graphic ids name.
 constexpr uint32_t kGraphicIconList = 0x49434E23;   // 'ICN#': a 32 x 32 icon, centred
@@ -22,6 +24,7 @@ class LButton : public LControl {
 public:
     explicit LButton(LStream* stream);
     LButton(const PaneRecord& pane, int32_t valueMessage, uint32_t graphicKind, int16_t normalId, int16_t pushedId);
+    ~LButton() override;
 
     // ---- virtual operations after those of LControl, in slot order ----
     virtual void ChangeGraphicKind(uint32_t kind) { mGraphicKind = kind; }
@@ -47,6 +50,11 @@ protected:
     uint32_t mGraphicKind = 0;
     int16_t mNormalId = 0;
     int16_t mPushedId = 0;
+
+private:
+    // The themed look's pictures, by id from the textures folder, loaded at the first paint.
+    std::unique_ptr<TTexture> mNormalTexture;
+    std::unique_ptr<TTexture> mPushedTexture;
 };
 
 class TRadioButton : public LButton {

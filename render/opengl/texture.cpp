@@ -147,6 +147,10 @@ void TTexture::ComputeScales() {
         const uint16_t grey = uint16_t(std::min(mSubtractLevel * 256, 65535));
         mSurface.DimAll(TRGBColor(grey, grey, grey));
     }
+    // Decoded pictures carry no alpha; blended modes weigh by it as on the OpenGL path, where
+    // black is clear and any colour opaque. Left at zero, a blend would add the picture to
+    // what lies below.
+    MakeAlphaFromColour(&mSurface.Pixels(), false);
 }
 
 bool TTexture::Reload(bool useStoredSubtract, uint8_t subtract) {

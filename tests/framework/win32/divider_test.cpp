@@ -3,6 +3,7 @@
 // the horizontal grip read back from pixels, and panes following the side-panel strip.
 #include "support/win32/window_pixels.h"
 #include "control_test_support.h"
+#include "theme_texture_folder.h"
 #include "framework/controls/divider_control.h"
 #include "foundation/values/rgb_color.h"
 #include <windows.h>
@@ -163,6 +164,32 @@ TEST_F(DividerTest, OnlyAHorizontalDividerDrawsItsGrip) {
     EXPECT_EQ(Pixel(205, 216), Drawn(0x8989, 0x8989, 0x8989));
     EXPECT_EQ(Pixel(200, 215), RGB(255, 255, 255));
     EXPECT_EQ(Pixel(152, 70), RGB(255, 255, 255));
+}
+
+// The bar picture is stretched over a horizontal divider's frame, the grip over it; the
+// alternate look takes the other picture.
+TEST_F(DividerTest, AHorizontalDividerDrawsItsBarPicture) {
+    const theme_test::TextureFolder folder;
+    constexpr uint32_t kNormal = 0x3070C0, kAlternate = 0xC07030;
+    folder.Write(kDividerNormalItem, theme_test::Solid(10, 4, kNormal));
+    folder.Write(kDividerAlternateItem, theme_test::Solid(10, 4, kAlternate));
+    auto* h = Find<TDividerControl>("hdiv");
+    auto* v = Find<TDividerControl>("vdiv");
+    for (bool alternate : {false, true}) {
+        caelix_test::PaintWindowArea(host->Window(), RECT{0, 0, 400, 300}, RGB(255, 255, 255));
+        h->SetFlag(alternate);
+        host->RestorePortState();
+        h->DrawPane(nullptr, true, true);
+        v->DrawPane(nullptr, true, true);
+        const COLORREF bar = theme_test::AsColorRef(alternate ? kAlternate : kNormal);
+        EXPECT_EQ(Pixel(0, 210), bar) << alternate;
+        EXPECT_EQ(Pixel(380, 217), bar) << "the whole frame, " << alternate;
+        EXPECT_EQ(Pixel(200, 215), bar);
+        EXPECT_EQ(Pixel(190, 214), Drawn(0x8787, 0x8787, 0x8787)) << "the grip on top";
+        EXPECT_EQ(Pixel(200, 209), RGB(255, 255, 255));
+        EXPECT_EQ(Pixel(200, 218), RGB(255, 255, 255));
+        EXPECT_EQ(Pixel(152, 70), RGB(255, 255, 255)) << "a vertical divider draws nothing";
+    }
 }
 
 TEST_F(DividerTest, PanesFollowTheSidePanelStrip) {

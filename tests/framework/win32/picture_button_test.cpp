@@ -3,6 +3,7 @@
 // from the window's pixels, and a radio group view of native radio buttons.
 #include "support/win32/window_pixels.h"
 #include "control_test_support.h"
+#include "theme_texture_folder.h"
 #include "framework/controls/buttons.h"
 #include "framework/controls/picture_buttons.h"
 #include "framework/controls/radio_group.h"
@@ -111,22 +112,55 @@ TEST_F(PictureButtonTest, TheDefaultLookIsTheOutlinedGreyPattern) {
     EXPECT_EQ(Pixel(57, 70), kOlive) << "nothing outside the frame";
 }
 
-TEST_F(PictureButtonTest, ARadioShowsItsPushedBevelWhileOn) {
+// The themed look: the push-button strip in the on or off state group, and the button's own
+// picture (numbered by its normal or pushed id) centred at its size.
+TEST_F(PictureButtonTest, ARadioShowsItsPushedLookWhileOn) {
+    const theme_test::TextureFolder folder;
+    folder.Write(kThemePushButtonItem, theme_test::Strip(30, 5, 24));
+    constexpr uint32_t kNormalPicture = 0x40A040, kPushedPicture = 0xA04040;
+    folder.WriteNamed("1.png", theme_test::Solid(10, 8, kNormalPicture));
+    folder.WriteNamed("2.png", theme_test::Solid(10, 8, kPushedPicture));
     auto* ra1 = Find<TRadioButton>("ra1 ");   // off, frame 16,16 .. 56,40
     auto* ra2 = Find<TRadioButton>("ra2 ");   // on,  frame 64,16 .. 104,40
     Paint(kOlive);
     Draw(ra1);
     Draw(ra2);
-    const COLORREF offCorner = Pixel(16, 16);
-    const COLORREF onCorner = Pixel(64, 16);
-    EXPECT_NE(offCorner, kOlive);
-    EXPECT_NE(onCorner, offCorner) << "the pressed bevel differs from the raised one";
+    auto looks = [&](int left, int group, uint32_t picture) {
+        EXPECT_EQ(Pixel(left + 2, 28), theme_test::AsColorRef(theme_test::CellColour(5 * group))) << left;
+        EXPECT_EQ(Pixel(left + 8, 28), theme_test::AsColorRef(theme_test::CellColour(5 * group + 3))) << left;
+        // The picture, 10 x 8, centred: columns 15 to 24 and rows 8 to 15 of the frame.
+        EXPECT_EQ(Pixel(left + 15, 24), theme_test::AsColorRef(picture)) << left;
+        EXPECT_EQ(Pixel(left + 24, 31), theme_test::AsColorRef(picture)) << left;
+        EXPECT_EQ(Pixel(left + 25, 28), theme_test::AsColorRef(theme_test::CellColour(5 * group + 3))) << left;
+    };
+    looks(16, 0, kNormalPicture);
+    looks(64, 1, kPushedPicture);
     // The same button, turned on, now looks like the other.
     ra1->SetNumericValue(1);
     Draw(ra1);
-    EXPECT_EQ(Pixel(16, 16), onCorner);
     Draw(ra2);   // turned off by the group
-    EXPECT_EQ(Pixel(64, 16), offCorner);
+    looks(16, 1, kPushedPicture);
+    looks(64, 0, kNormalPicture);
+    // Inactive, the off and on groups of the dimmed state.
+    host->DeactivatePane();
+    Draw(ra1);
+    Draw(ra2);
+    EXPECT_EQ(Pixel(16 + 8, 28), theme_test::AsColorRef(theme_test::CellColour(5 * 3 + 3)));
+    EXPECT_EQ(Pixel(64 + 8, 28), theme_test::AsColorRef(theme_test::CellColour(5 * 2 + 3)));
+    // New ids take their own pictures, not those loaded for the old ones.
+    constexpr uint32_t kOtherPicture = 0x4040A0;
+    folder.WriteNamed("3.png", theme_test::Solid(10, 8, kOtherPicture));
+    ra2->ChangeGraphicIds(3, 2);
+    Draw(ra2);
+    EXPECT_EQ(Pixel(64 + 15, 24), theme_test::AsColorRef(kOtherPicture));
+}
+
+TEST_F(PictureButtonTest, WithoutItsPicturesAThemedButtonShowsItsBackgroundOnly) {
+    auto* ra1 = Find<TRadioButton>("ra1 ");
+    Paint(kOlive);
+    Draw(ra1);
+    EXPECT_NE(Pixel(36, 28), kOlive) << "the background is filled";
+    EXPECT_EQ(Pixel(36, 28), Pixel(17, 17)) << "and nothing is drawn over it";
 }
 
 TEST_F(PictureButtonTest, ATextButtonIsInvertedExactlyWhileTheMouseIsInside) {

@@ -1,4 +1,5 @@
-// Picture, icon and placeholder panes from a compiled layout: an image file found through
+// Picture, icon and placeholder panes from a compiled layout: the resource file's picture
+// drawn and its size taken, an image file found through
 // the data-file finder or the fall back to the picture for good, the icon pane's grey, and
 // placeholders adopting and giving back panes by alignment.
 #include "support/win32/window_pixels.h"
@@ -54,12 +55,32 @@ protected:
     }
 };
 
+// The resource file's picture is stored as image bytes: its size comes from the decoded
+// image, not from a record header it does not have.
+TEST_F(PicturePanes, TheResourcePictureSizesTheImageAndIsDrawnIntoTheFrame) {
+    auto* card = Find<LPicture>("card");
+    ASSERT_NE(card, nullptr);
+    SImagePoint size;
+    card->CopyImageSize(size);
+    EXPECT_EQ(size.h, 160);
+    EXPECT_EQ(size.v, 120);
+    Draw(card);
+    // The test card's bars: yellow second, blue seventh of eight; a grey ramp at the bottom.
+    EXPECT_EQ(Pixel(10 + 15, 10 + 10), RGB(255, 255, 0));
+    EXPECT_EQ(Pixel(10 + 65, 10 + 10), RGB(0, 0, 255));
+    // Halved, the ramp's first pixels average a few levels above black; its last are white.
+    EXPECT_LT(GetRValue(Pixel(10 + 2, 10 + 55)), 16);
+    EXPECT_GT(GetRValue(Pixel(10 + 78, 10 + 55)), 240);
+    EXPECT_EQ(Pixel(91, 10), kWhite);
+}
+
 TEST_F(PicturePanes, AMissingImageFileTurnsThePaneToThePictureForGood) {
     auto* file = Find<LPicture>("file");
     ASSERT_NE(file, nullptr);
     Draw(file);
     EXPECT_EQ(gSearches, 1);
     EXPECT_EQ(file->GetUserValue(), LPicture::kFromToolboxPicture);
+    EXPECT_EQ(Pixel(100 + 7, 10 + 5), RGB(255, 255, 0));   // the card, squeezed to 40 x 40
     Draw(file);
     EXPECT_EQ(gSearches, 1);
 }

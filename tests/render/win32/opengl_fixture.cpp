@@ -13,13 +13,13 @@ namespace {
 
 bool SpecOf(const std::string& path, FSSpec& spec) { return MakeFileSpecFromPath(path.c_str(), &spec) == noErr; }
 
+}  // namespace
+
 void WriteImage(const std::string& path, const PictPixels& image) {
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(EncodeImageBytes(image, kImagePNG, 0, bytes));
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
-
-}  // namespace
 
 bool TestGLServices::FindDataFile(const char* name, FSSpec& spec) {
     return std::string(name) == "StarImageFULL.pct" && !spritePath.empty() && SpecOf(spritePath, spec);

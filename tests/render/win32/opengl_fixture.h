@@ -6,6 +6,7 @@
 #include "render/opengl/gl_services.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/opengl/texture_budget.h"
+#include "toolbox/pict_record.h"
 #include <GL/gl.h>
 #include <cstdlib>
 #include <memory>
@@ -41,6 +42,8 @@ public:
     std::string dataFolder;
 };
 
+// The pixels (0x00RRGGBB) as an image file (PNG).
+void WriteImage(const std::string& path, const PictPixels& image);
 // A white disc fading to black at its rim, as an image file (PNG) of the size.
 std::string WriteStarSprite(const std::string& folder, int size);
 // A file of uniform colour (0x00RRGGBB) of the size, PNG.

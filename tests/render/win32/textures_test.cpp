@@ -332,5 +332,42 @@ TEST_F(OpenGLTextureTest, ImageFilesDrawScaledThroughThePort) {
     EXPECT_EQ(colour.Blue(), 0);
 }
 
+// Blended modes on GDI: black is clear and any colour covers what lies below, as on the
+// OpenGL path; a copy mode takes every pixel.
+TEST_F(OpenGLTextureTest, BlendedModesWithoutADrawerKeepBlackClear) {
+    PictPixels image;
+    image.width = 2;
+    image.height = 1;
+    image.pixels = {0x000000, 0x2060A0};
+    const std::string path = folder + "half.png";
+    WriteImage(path, image);
+    FSSpec spec;
+    MakeFileSpecFromPath(path.c_str(), &spec);
+    TTexture texture;
+    ASSERT_TRUE(texture.LoadImageFile(spec, TTexture::kFull, 0, false));
+    ASSERT_EQ(texture.GetGLTexture(), 0u);
+    struct Case {
+        int16_t mode;
+        uint16_t left;   // red level where the picture is black
+    };
+    for (const Case& c : {Case{258, 0x8080}, Case{0, 0}}) {
+        TScreenEnvironment surface;
+        ASSERT_TRUE(surface.Allocate(2, QDRect{0, 0, 20, 40}, QDPoint{}, kPixelFormatBGRA));
+        surface.BeginDrawing();
+        const TRGBColor grey(0x8080, 0x8080, 0x8080);
+        TTavrinGDI::Get().SetDrawColor(&grey);
+        TTavrinGDI::Get().FillRectNoOutline(FRect(0, 0, 20, 40));
+        texture.DrawAt(QDRect{0, 0, 20, 40}, c.mode);
+        surface.FinishDrawing();
+        GdiFlush();
+        TRGBColor colour;
+        surface.GetColorAt(10, 10, colour);
+        EXPECT_NEAR(colour.Red(), c.left, 0x1800) << "mode " << c.mode;
+        surface.GetColorAt(30, 10, colour);
+        EXPECT_NEAR(colour.Red(), 0x2020, 0x200) << "mode " << c.mode << ": not added to the grey";
+        EXPECT_NEAR(colour.Blue(), 0xA0A0, 0x200) << "mode " << c.mode;
+    }
+}
+
 }  // namespace
 }  // namespace gl_test

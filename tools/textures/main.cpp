@@ -1,0 +1,169 @@
+// Draws the appearance theme's texture pictures into the textures folder, under the file
+// names of the resource file's texture-name list. Black is clear when the program draws
+// them, so shapes stand on black.
+// Usage: caelix_theme_textures --names <texture-name list source> --out <folder>
+#include "tools/common/tool_support.h"
+#include "tools/rescomp/png_writer.h"
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Colour = uint32_t;   // 0xRRGGBB
+constexpr Colour kClear = 0x000000;
+
+struct Canvas {
+    Canvas(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h), kClear) {}
+    void Set(int x, int y, Colour c) {
+        if (x >= 0 && y >= 0 && x < width && y < height) pixels[size_t(y) * size_t(width) + size_t(x)] = c;
+    }
+    void Fill(int left, int top, int right, int bottom, Colour c) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) Set(x, y, c);
+    }
+    std::vector<uint8_t> Png() const {
+        std::vector<uint8_t> rgb;
+        rgb.reserve(pixels.size() * 3);
+        for (Colour c : pixels) rgb.insert(rgb.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
+        return rescomp::EncodePng(uint32_t(width), uint32_t(height), rgb);
+    }
+    int width, height;
+    std::vector<Colour> pixels;
+};
+
+// One look per state group: active off and on, inactive off and on, pressed off and on.
+struct Look {
+    Colour face, border;
+};
+constexpr std::array<Look, 6> kLooks{{{0xF0F0F0, 0x707070},
+                                      {0xC8D8F0, 0x4060A0},
+                                      {0xF6F6F6, 0xB0B0B0},
+                                      {0xE2E6EE, 0xA0A8B8},
+                                      {0xD0D0D0, 0x505050},
+                                      {0xA8C0E8, 0x304880}}};
+
+// Five cells of `unit` pixels per group: start cap, plain end, plain start, middle, end cap.
+// Caps close the shape with a side line and clipped corners; plain ends run on.
+Canvas StateStrip(int unit, int height) {
+    Canvas strip(unit * 30, height);
+    for (int g = 0; g < 6; ++g) {
+        const Look& look = kLooks[size_t(g)];
+        for (int k = 0; k < 5; ++k) {
+            const int left = (5 * g + k) * unit, right = left + unit;
+            strip.Fill(left, 0, right, height, look.face);
+            strip.Fill(left, 0, right, 1, look.border);
+            strip.Fill(left, height - 1, right, height, look.border);
+            if (k == 0) {
+                strip.Fill(left, 0, left + 1, height, look.border);
+                strip.Set(left, 0, kClear);
+                strip.Set(left, height - 1, kClear);
+            }
+            if (k == 4) {
+                strip.Fill(right - 1, 0, right, height, look.border);
+                strip.Set(right - 1, 0, kClear);
+                strip.Set(right - 1, height - 1, kClear);
+            }
+        }
+    }
+    return strip;
+}
+
+void Tick(Canvas& canvas, int left, int top, Colour c) {
+    for (int i = 0; i < 3; ++i) canvas.Fill(left + i, top + 3 + i, left + i + 1, top + 5 + i, c);
+    for (int i = 0; i < 5; ++i) canvas.Fill(left + 3 + i, top + 4 - i, left + 4 + i, top + 6 - i, c);
+}
+
+// One 13 x 13 box per state group, ticked in the groups that are on.
+Canvas CheckBoxes() {
+    Canvas boxes(13 * 6, 13);
+    for (int g = 0; g < 6; ++g) {
+        const Look& look = kLooks[size_t(g)];
+        const int left = 13 * g;
+        boxes.Fill(left, 0, left + 13, 13, look.border);
+        boxes.Fill(left + 1, 1, left + 12, 12, look.face);
+        if (g % 2 == 1) Tick(boxes, left + 2, 2, 0x202020);
+    }
+    return boxes;
+}
+
+// A triangle on black: rows of (first, last) columns.
+Canvas Triangle(int w, int h, Colour c, const std::function<std::pair<int, int>(int row)>& span) {
+    Canvas canvas(w, h);
+    for (int y = 0; y < h; ++y) {
+        const auto [first, last] = span(y);
+        canvas.Fill(first, y, last + 1, y + 1, c);
+    }
+    return canvas;
+}
+
+Canvas DownArrow(Colour c) { return Triangle(11, 6, c, [](int y) { return std::pair{y, 10 - y}; }); }
+
+Canvas DividerBar(Colour top, Colour bottom) {
+    Canvas bar(16, 8);
+    for (int y = 0; y < 8; ++y) {
+        Colour row = 0;
+        for (int shift : {16, 8, 0}) {
+            const int a = int(top >> shift & 0xFF), b = int(bottom >> shift & 0xFF);
+            row |= Colour(a + (b - a) * y / 7) << shift;
+        }
+        bar.Fill(0, y, 16, y + 1, row);
+    }
+    return bar;
+}
+
+// The picture of a texture-name item; false for items this tool does not draw.
+bool PictureOf(int item, Canvas& out) {
+    switch (item) {
+        case 4: out = DownArrow(0x303030); return true;
+        case 10: out = DownArrow(0x9A9A9A); return true;
+        case 11: out = Triangle(12, 12, 0x505050, [](int y) { return std::pair{3, 3 + std::min(y, 10 - y)}; }); return true;
+        case 12: out = Triangle(12, 12, 0x505050, [](int y) { return y >= 3 && y <= 8 ? std::pair{y - 2, 11 - (y - 2)} : std::pair{1, 0}; }); return true;
+        case 13: out = Canvas(8, 8); out.Fill(2, 2, 6, 6, 0x303030); return true;
+        case 14: out = Canvas(8, 8); Tick(out, 0, 0, 0x303030); return true;
+        case 24:
+        case 27: out = StateStrip(5, 20); return true;
+        case 28: out = CheckBoxes(); return true;
+        case 32: out = DividerBar(0x5A626A, 0x383E44); return true;
+        case 33: out = DividerBar(0xECECEC, 0xC8C8C8); return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::map<std::string, std::string> options;
+    if (!tool_support::ReadNamedArguments(argc, argv, {"--names", "--out"}, options)) {
+        std::fprintf(stderr, "usage: caelix_theme_textures --names <list source> --out <folder>\n");
+        return 2;
+    }
+    std::string source;
+    if (!tool_support::ReadInputFiles<std::string>({{options["--names"], &source}})) return 1;
+    std::istringstream lines(source);
+    std::string line;
+    int written = 0;
+    while (std::getline(lines, line)) {
+        int item = 0;
+        std::string name;
+        std::istringstream fields(line);
+        if (line.empty() || line[0] < '0' || line[0] > '9' || !(fields >> item >> name)) continue;
+        Canvas picture(1, 1);
+        if (!PictureOf(item, picture)) continue;
+        const std::string path = options["--out"] + "/" + name;
+        if (!tool_support::WriteWholeFile(path, picture.Png())) {
+            std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+            return 1;
+        }
+        ++written;
+    }
+    if (written == 0) {
+        std::fprintf(stderr, "%s: no texture names\n", options["--names"].c_str());
+        return 1;
+    }
+    return 0;
+}
