@@ -2,6 +2,7 @@
 #include "framework/tables/gray_table_view.h"
 #include "foundation/values/product_identity.h"
 #include "framework/controls/gray_ramp.h"
+#include "framework/controls/theme_textures.h"
 #include "framework/drawing/text_traits.h"
 #include "render/port/tavrin_gdi.h"
 
@@ -111,4 +112,8 @@ void TGrayTableView::OnDisable() {
 void TGrayTableView::OnSelectionChanged() {
     TMessage message(msg_GrayTableSelectionChanged, 0, 0);
     SendToListeners(&message);
+}
+
+void DrawDisclosureTriangle(const QDRect& rect, bool expanded, bool, const void*, LPane*) {
+    ThemeDrawButtonPart(rect, kThemeDisclosureButton, ThemeButtonDrawInfo{1, uint16_t(expanded ? 1 : 0), 0});
 }

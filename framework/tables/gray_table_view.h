@@ -9,6 +9,12 @@
 
 constexpr int32_t msg_GrayTableSelectionChanged = 10016;
 
+class LPane;
+
+// The disclosure triangle of an outline row, open or closed, as the theme draws it. The
+// theme's triangle needs nothing of the press, the row's item or the pane.
+void DrawDisclosureTriangle(const QDRect& rect, bool expanded, bool pressed, const void* item, LPane* pane);
+
 class TGrayTableView : public LTableView, public LBroadcaster {
 public:
     explicit TGrayTableView(LStream* stream);

@@ -4,6 +4,7 @@
 #include "support/win32/window_pixels.h"
 #include "theme_texture_folder.h"
 #include "framework/controls/theme_textures.h"
+#include "framework/tables/gray_table_view.h"
 #include "pane_test_support.h"
 #include "render/opengl/texture.h"
 #include <windows.h>
@@ -110,6 +111,16 @@ TEST_F(ThemeButtonParts, DisclosureTrianglesAtTheirOwnSize) {
         EXPECT_TRUE(Near(Pixel(21, 109), expected)) << value;
         EXPECT_TRUE(Near(Pixel(22, 105), kBack)) << "twelve wide, not stretched to the rectangle";
         EXPECT_TRUE(Near(Pixel(15, 110), kBack)) << "ten high";
+    }
+}
+
+TEST_F(ThemeButtonParts, OutlineRowsDrawTheTriangleOfTheirState) {
+    folder->Write(kThemeTriangleClosedItem, theme_test::Solid(12, 10, kClosed));
+    folder->Write(kThemeTriangleOpenItem, theme_test::Solid(12, 10, kOpen));
+    for (bool expanded : {false, true}) {
+        Paint();
+        DrawDisclosureTriangle(QDRect{100, 10, 140, 50}, expanded, true, nullptr, nullptr);
+        EXPECT_TRUE(Near(Pixel(15, 104), expanded ? kOpen : kClosed)) << expanded;
     }
 }
 
