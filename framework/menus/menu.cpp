@@ -6,6 +6,14 @@
 namespace {
 int16_t gNextMenuNumber = 0;
 
+// Menu numbers stay positive: a synthetic command carries its menu's number in its upper
+// half, and a number past 32767 would turn negative and name no menu.
+int16_t TakeMenuNumber() {
+    const int16_t number = gNextMenuNumber;
+    gNextMenuNumber = number == INT16_MAX ? 1 : int16_t(number + 1);
+    return number;
+}
+
 MENUITEMINFOA ItemInfo(UINT mask) {
     MENUITEMINFOA info{};
     info.cbSize = sizeof(info);
@@ -14,8 +22,10 @@ MENUITEMINFOA ItemInfo(UINT mask) {
 }
 }  // namespace
 
+void SetNextMenuNumber(int16_t number) { gNextMenuNumber = number; }
+
 LMenu::LMenu(HMENU own, HMENU parent, int16_t positionInParent)
-    : mParent(parent), mPosition(positionInParent), mMenu(own), mNumber(gNextMenuNumber++) {
+    : mParent(parent), mPosition(positionInParent), mMenu(own), mNumber(TakeMenuNumber()) {
     if (own == nullptr) ThrowLException(kNilPointerCode);
 }
 

@@ -58,3 +58,7 @@ private:
     bool mInstalled = false;
     bool mHasEnabledItem = false;
 };
+
+// The number the next menu takes (for tests: numbers run from it to 32767, then from 1).
+void SetNextMenuNumber(int16_t number);
+

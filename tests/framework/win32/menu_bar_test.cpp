@@ -370,3 +370,16 @@ TEST_F(MenuWindows, CommandNumbersStayPositiveAsSixteenBitIdsAndSkipNumbersInUse
 }
 
 }  // namespace
+
+TEST(MenuNumbers, NumbersStayPositiveSoSyntheticCommandsStillNameTheirItems) {
+    SetNextMenuNumber(INT16_MAX);
+    LMenu last(CreatePopupMenu(), nullptr, 0);
+    LMenu wrapped(CreatePopupMenu(), nullptr, 0);
+    EXPECT_EQ(last.GetMenuNumber(), INT16_MAX);
+    EXPECT_EQ(wrapped.GetMenuNumber(), 1);
+    AppendMenuA(wrapped.GetMenuHandle(), MF_STRING, UINT_PTR(-1), "Untitled");
+    const CommandT synthetic = wrapped.CommandAtPosition(1);
+    EXPECT_LT(synthetic, 0);
+    EXPECT_EQ(wrapped.PositionOfCommand(synthetic), 1);
+}
+
