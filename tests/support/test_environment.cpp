@@ -4,12 +4,26 @@
 #include "foundation/os/program_folder.h"
 #include "toolbox/resource_files.h"
 #include <cstdio>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 namespace caelix_test {
 namespace {
+// Test shards start together and may share a random seed: the process tells them apart.
+unsigned long ProcessNumber() {
+#ifdef _WIN32
+    return GetCurrentProcessId();
+#else
+    return static_cast<unsigned long>(getpid());
+#endif
+}
+
 std::string gFolder;
 std::vector<std::filesystem::path> gScratch;
 ResFileRefNum gProgramResources = -1;
@@ -26,7 +40,8 @@ std::string MakeScratchFolder(const char* tag) {
     namespace fs = std::filesystem;
     static int counter = 0;
     fs::path p = fs::temp_directory_path() /
-                 ("caelix-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ("caelix-test-" + std::to_string(ProcessNumber()) + "-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                   std::to_string(++counter) + "-" + tag);
     std::error_code ec;
     fs::remove_all(p, ec);
