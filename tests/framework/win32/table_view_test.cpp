@@ -172,7 +172,7 @@ bool ButtonAlongPath(int virtualKey) {
     const POINT to = gPath[gStep++];
     SetCursorPos(to.x, to.y);
     // The display may take a moment to move the pointer.
-    for (int tries = 0; tries < 200; ++tries) {
+    for (int tries = 0; tries < 1000; ++tries) {
         POINT now{};
         GetCursorPos(&now);
         if (now.x == to.x && now.y == to.y) break;
