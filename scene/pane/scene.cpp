@@ -5,6 +5,7 @@
 #include "foundation/time/flowing_time.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
+#include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
 #include "scene/view/redraw_rate.h"
 
@@ -138,6 +139,11 @@ void TScene::SetFieldOfView(double field, bool clamp) { mProjector->SetScale(Sca
 bool TScene::IsWideField() const { return ::IsWideField(GetFieldOfViewExtents(true)); }
 
 void TScene::ZoomStep(bool zoomIn, bool fast) {
+    ComputeZoomStep(zoomIn, fast);
+    DrawNow();
+}
+
+void TScene::ComputeZoomStep(bool zoomIn, bool fast) {
     const TFieldOfView field = GetFieldOfViewExtents(true);
     TZoomStepInput input;
     input.zoomSpeed = GetScenePreferences().zoomSpeed;
@@ -146,7 +152,6 @@ void TScene::ZoomStep(bool zoomIn, bool fast) {
     const double factor = ZoomStepFactor(input);
     const double scale = mProjector->GetScale();
     mProjector->SetScale(zoomIn ? scale * factor : scale / factor, true);
-    DrawNow();
 }
 
 void TScene::GrowFrameBy(int16_t dw, int16_t dh, bool refresh) {
@@ -192,6 +197,7 @@ void TScene::ReceiveMessage(TMessage* message) {
             mDrawingMode = kNormalDrawing;
             break;
         default:
+            ReceiveViewMessage(message);
             break;
     }
 }
