@@ -92,6 +92,7 @@ protected:
         SceneWindowTest::SetUp();
         if (HasFatalFailure()) return;
         mSavedPreferences = GetScenePreferences();
+        GetCursorPos(&mSavedCursor);
         GetScenePreferences().animate = false;
         gHeld = HeldInput{};
         SetKeyDownSource(&HeldKey);
@@ -125,6 +126,7 @@ protected:
         SceneWindowTest::TearDown();
         situation.reset();
         GetScenePreferences() = mSavedPreferences;
+        SetCursorPos(mSavedCursor.x, mSavedCursor.y);   // later tests find the pointer where it was
     }
 
     static LRESULT CALLBACK InputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -223,6 +225,7 @@ protected:
     TScene* scene = nullptr;
     TScenePreferences mSavedPreferences;
     WNDPROC mHostProc = nullptr;
+    POINT mSavedCursor{};
     static inline SceneInputTest* gFixture = nullptr;
 };
 
