@@ -6,6 +6,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene_opengl.h"
+#include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
 #include "scene/view/redraw_rate.h"
 
@@ -152,6 +153,11 @@ void TScene::SetFieldOfView(double field, bool clamp) { mProjector->SetScale(Sca
 bool TScene::IsWideField() const { return ::IsWideField(GetFieldOfViewExtents(true)); }
 
 void TScene::ZoomStep(bool zoomIn, bool fast) {
+    ComputeZoomStep(zoomIn, fast);
+    DrawNow();
+}
+
+void TScene::ComputeZoomStep(bool zoomIn, bool fast) {
     const TFieldOfView field = GetFieldOfViewExtents(true);
     TZoomStepInput input;
     input.zoomSpeed = GetScenePreferences().zoomSpeed;
@@ -160,7 +166,6 @@ void TScene::ZoomStep(bool zoomIn, bool fast) {
     const double factor = ZoomStepFactor(input);
     const double scale = mProjector->GetScale();
     mProjector->SetScale(zoomIn ? scale * factor : scale / factor, true);
-    DrawNow();
 }
 
 void TScene::GrowFrameBy(int16_t dw, int16_t dh, bool refresh) {
@@ -206,6 +211,7 @@ void TScene::ReceiveMessage(TMessage* message) {
             mDrawingMode = kNormalDrawing;
             break;
         default:
+            ReceiveViewMessage(message);
             break;
     }
 }

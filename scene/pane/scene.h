@@ -20,16 +20,21 @@
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/view/field_of_view.h"
 #include "scene/view/projector.h"
+#include "scene/view/view_motion.h"
 
 class LAction;
 class LStream;
 class TFastHandleStream;
 class TScreenEnvironment;
+class TSelection;
+class TSelectionList;
 class TSituation;
 class TValueList;
 struct TSceneSettings;
 
 constexpr int32_t msg_ScenePaneResized = 10006;
+constexpr int32_t msg_TrackedObjectDropped = 10019;
+constexpr int32_t msg_TrackedObjectSet = 10020;
 // Sent by the panels and toolbars while they slide: suspend drawing, resume without a
 // frame, resume drawing the frame that was asked for meanwhile.
 constexpr int32_t msg_SuspendSceneDrawing = 23243;
@@ -136,9 +141,83 @@ public:
     void SetFieldOfView(double field, bool clamp);
     bool IsWideField() const;
     void ZoomStep(bool zoomIn, bool fast);
+    // The same step without drawing.
+    void ComputeZoomStep(bool zoomIn, bool fast);
     void GrowFrameBy(int16_t dw, int16_t dh, bool refresh) override;
 
     void ReceiveMessage(TMessage* message) override;
+
+    // ---- mouse and the followed object (scene_mouse.cpp) ----
+    void OnClick(SMouseDownEvent& event) override;
+    void OnRightMouseDown(SMouseDownEvent& event) override;
+    void OnMiddleMouseDown(SMouseDownEvent&) override {}
+    void OnMouseWheel(QDPoint point, uint32_t modifiers, int16_t axis, int32_t notches) override;
+    void OnActivate() override;
+    virtual void DispatchToolClick(SMouseDownEvent& event, int32_t tool, bool inView);
+    virtual void ClickSelect(SMouseDownEvent& event, bool inView, int32_t tool);
+    virtual void ClickGrab(SMouseDownEvent& event, bool inView);
+    // The tools of the location scroller, zoom box, measuring and capture marquees.
+    virtual void ClickMoveLocation(SMouseDownEvent&, bool) {}
+    virtual void ClickZoom(SMouseDownEvent&, bool) {}
+    virtual void ClickMeasure(SMouseDownEvent&, bool) {}
+    virtual void ClickCapturePicture(SMouseDownEvent&, bool) {}
+    virtual void ClickCaptureMovie(SMouseDownEvent&, bool) {}
+    // A click of the selection tool on an object (or on empty sky, null): selects it;
+    // answers whether the click was taken.
+    virtual bool SelectClickedObject(std::unique_ptr<TSelection> object, const SMouseDownEvent& event);
+    // A double click with one object selected.
+    virtual void ShowSelectionInfo() {}
+    // The context menu of the object under a right click (a sky spot when there is none).
+    virtual void ShowContextMenu(QDPoint, const TSelection&, const TSelectionList*) {}
+    // The object within 7 pixels (6 with smallRadius), selected objects first; null when
+    // none. distance is in pixels.
+    std::unique_ptr<TSelection> FindObjectAt(float x, float y, double& distance, bool smallRadius);
+    // Follows the object (null: stops following); the view centres on it first.
+    void SetTrackedObject(std::unique_ptr<TSelection> object, bool fitZoom, bool animate, bool noTravel);
+    // Undo puts a followed object back without moving the view.
+    void RestoreTrackedObject(std::unique_ptr<TSelection> object);
+    const TSelection* GetTrackedObject() const { return mTrackedObject.get(); }
+    // One zoom step that keeps the sky under the point where it is.
+    void ZoomAtPoint(QDPoint point, bool zoomIn, bool fast);
+    // Expires when the scene is destroyed: what outlives a call checks it.
+    std::weak_ptr<int> GetLifeToken() const { return mLife; }
+    bool IsBusy() const { return mDrawing; }
+
+    // ---- centring and animated view changes (scene_view_changes.cpp) ----
+    // True only when an animated centring that also sets the scale was stopped by a key.
+    bool CentreOn(const TCartesian& direction, bool setScale, bool animate, double scale);
+    bool GlideTo(const TCartesian& direction, TAbortState& state, double scale);
+    void ZoomTo(double scale);
+    void SetViewDirection(const TCartesian& direction);
+    bool CentreOnObject(const TSelection* object, bool exact, bool fitZoom, bool animate, bool showLayer);
+    bool CentreOnLocalDirection(const TCartesian& direction, bool setScale, bool animate, double scale);
+    void CentreOnScreenPoint(float x, float y);
+    bool BeginLiveFrames();
+    void DrawWithTemporaryFlag(uint8_t level);
+    void EndLiveFrames();
+    bool CheckAbortKeys(TAbortState& state);
+    bool IsCentring() const { return mCentring; }
+
+    // ---- view steps and going home (scene_steps.cpp) ----
+    void SetProjection(int32_t kind, double latitude, double longitude, double scale);
+    void ApplyProjectionCommand();
+    int32_t GetProjectionCommand() const { return mProjectionCommand; }
+    void SetProjectionCommand(int32_t command) { mProjectionCommand = command; }
+    void ElevationStep(int32_t command);
+    void MoveStep(int32_t command);
+    void ScrollByFraction(int32_t command, int32_t percent);
+    void ZoomCommandStep(int32_t command, bool plain);
+    void LookToward(int32_t command);
+    void CentreOnSelection(int32_t command);
+    void GoHome(bool fullReset);
+
+    // ---- commands, keys and messages (scene_commands.cpp) ----
+    bool HandleCommand(CommandT command, void* parameter) override;
+    void GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
+                          unsigned char* itemText) override;
+    bool HandleKey(const ToolboxEventRecord& event) override;
+    void CopyViewToClipboard();
+    void SetHorizonLimit();
 
     // ---- TMagnitudeFrame ----
     int32_t GetSceneSerial() const override { return mSceneSerial; }
@@ -169,17 +248,6 @@ public:
     // The port, scale and view rectangle that labels are drawn with in this frame.
     TLabelView MakeLabelView();
     TLabelSources& GetLabelSources() { return *mLabelSources; }
-
-    // ---- the view's moves that selection and settings use (scene_view_moves.cpp) ----
-    // Points the view at the object; true only when an animation was stopped by a key.
-    bool CentreOnObject(const TSelection& object, bool exact, bool fitZoom, bool animate, bool showLayer);
-    // The scene owns the object from then on and centres on it at once; null stops tracking.
-    void SetTrackedObject(std::unique_ptr<TSelection> object, bool fitZoom, bool animate, bool noTravel);
-    TSelection* GetTrackedObject() const { return mTrackedObject.get(); }
-    // Re-creates the projector for the projection command when its kind changed.
-    void ApplyProjectionCommand();
-    int32_t GetProjectionCommand() const { return mProjectionCommand; }
-    void SetProjectionCommand(int32_t command) { mProjectionCommand = command; }
 
     // ---- settings kept with the document (scene_settings.cpp) ----
     void SaveSettings(TValueList& list);
@@ -231,6 +299,10 @@ private:
     void FinishTiming(double drawMilliseconds);
     void InstallLabelSteps();
     void ResizeToSavedPane(std::optional<int16_t> width, std::optional<int16_t> height);
+    void ReceiveViewMessage(TMessage* message);
+    void RecentreOnTrackedObject();
+    void SendTrackedMessage(int32_t number, TSelection* object);
+    void SubmitViewAction(LAction* action, uint32_t kind);
 
     TSituation* mSituation;
     std::unique_ptr<TProjector> mProjector;
@@ -239,8 +311,6 @@ private:
     std::unique_ptr<TSceneGLDrawer> mOwnGLDrawer;   // goes before the pane's window
     TFrameLabelSteps* mLabelSteps = nullptr;
     std::unique_ptr<TLabelSources> mLabelSources;
-    std::unique_ptr<TSelection> mTrackedObject;
-    int32_t mProjectionCommand = 5812;
     std::unique_ptr<TSceneOverlayObject> mOverlayObject;
     std::unique_ptr<TFrameLabelSteps> mOwnLabelSteps;   // the labels' steps unless others are set
     int32_t mSceneSerial = 0;
@@ -273,4 +343,10 @@ private:
     double mIntervalMilliseconds = 0.0;
     bool mDropHover = false;
     int16_t mBorderWidth = 2;
+
+    // Mouse, tracking and view changes.
+    std::shared_ptr<int> mLife = std::make_shared<int>(0);
+    std::unique_ptr<TSelection> mTrackedObject;
+    int32_t mProjectionCommand = 5812;
+    bool mCentring = false;
 };

@@ -11,6 +11,7 @@
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "scene/tracking/tracker.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ void TScene::DrawNow() {
         return;
     }
     if (mDrawing) return;   // not re-entrant: a layer asked for a frame
-    if (mSituation != nullptr && mSituation->GetTime() != nullptr) mSituation->GetTime()->Advance(this);
+    // Frames of a glide neither move the time on nor follow the object.
+    if (!mCentring && mSituation != nullptr && mSituation->GetTime() != nullptr) mSituation->GetTime()->Advance(this);
+    if (!mCentring) RecentreOnTrackedObject();
     const bool offscreen = !IsOpenGLActive() && !mPrinting;
     if (offscreen) DrawOffscreen();
     else LView::DrawPane(nullptr, false, true);
@@ -218,6 +221,7 @@ void TScene::FinishFrame(bool useOpenGL) {
     ++mFramesDrawn;
     DrawDropHighlight();
     AfterFrameHook();
+    if (TTracker* tracker = TTracker::GetOverlayTracker()) tracker->DrawOverlay(this);
     if (useOpenGL) {
         mGLDrawer->EndFrame(*this);
         mGLDrawer->SwapBuffers(*this);

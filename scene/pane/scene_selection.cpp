@@ -30,7 +30,7 @@ void TScene::SelectObject(const TSelection* object, int16_t undoTextIndex, bool 
     }
     SetTrackedObject(nullptr, false, false, false);
     if (select) mSituation->SetSelection(object);
-    CentreOnObject(*object, exact, fitZoom, animate, true);
+    CentreOnObject(object, exact, fitZoom, animate, true);
     if (track) SetTrackedObject(object->Clone(), false, false, true);
     if (snapshot && hasDocument) {
         std::unique_ptr<LAction> action = link->MakeSnapshotAction(*mSituation, std::move(snapshot), undoTextIndex);

@@ -40,6 +40,11 @@ struct TScenePreferences {
     bool horizonHold = true;                      // keep the view above the minimum altitude
     double framingHoldAzimuth = 180.0;            // degrees, the framed view of the lowered horizon
     double framingHoldAltitude = 80.0;
+    bool liveDrag = false;                        // a held grab follows flowing time
+    bool animate = true;                          // view changes glide and zoom in frames
+    double glideSpeed = 3000.0;                   // pixels per second
+    double homeAltitude = 20.0;                   // degrees, the home view
+    double homeAzimuth = 180.0;                   // degrees, in the gaze's convention
 };
 TScenePreferences& GetScenePreferences();
 
@@ -103,6 +108,9 @@ public:
     virtual void SetGazeLongitude(int32_t frame, double longitude, bool settled);
     virtual void SetGazeSpherical(int32_t frame, const TSpherical& direction, bool settled);
     void GetGazeInMainFrame(TSpherical& out);
+    // The frame the gaze is held in (the localizer's frame in force) and conversions into it.
+    int32_t GetGazeFrame() const { return CurrentFrame(); }
+    void FrameToGazeFrame(int32_t frame, const TCartesian& in, TCartesian& out) const { ToBaseFrame(frame, in, out); }
     void GetGazeInFrame5(TSpherical& out);
     // The direction under the middle of the view rectangle; straight up or down takes the
     // matrix longitude.

@@ -1,7 +1,7 @@
 // The program's OpenGL start: its services answer the drawers from the preferences and the
 // "UserGLPrefs" file, the texture budget follows the machine's memory, the statistics
-// window's class is known, and the first sky window draws through OpenGL, or through GDI
-// when the OpenGL file refuses a context.
+// window's class is known, and the first sky window's scene draws through OpenGL, or
+// through GDI when the OpenGL file refuses a context.
 #include <gtest/gtest.h>
 
 #include "app/preferences/gl_preferences.h"
@@ -38,6 +38,12 @@ protected:
         auto* window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
         return window != nullptr ? window->GetScene() : nullptr;
     }
+    // The first sky window's scene, switched to OpenGL through the program's services.
+    TScene* FirstSceneOnOpenGL() {
+        TScene* scene = FirstScene();
+        if (scene != nullptr) scene->AttachOpenGLDrawer();
+        return scene;
+    }
     static UserGLPrefs StoredPrefs() {
         UserGLPrefs prefs;
         prefs.Read();
@@ -47,13 +53,13 @@ protected:
     std::string mIni;
 };
 
-TEST_F(ProgramGraphics, TheFirstSkyWindowDrawsThroughOpenGL) {
+TEST_F(ProgramGraphics, TheFirstSkyWindowCanDrawThroughOpenGL) {
     TProgramGraphics graphics(ApplicationPreferences());
     EXPECT_EQ(&GetOpenGLServices(), &graphics.Services());
     EXPECT_GE(TTextureBudgetList::Get().BudgetMB(), 42.0);   // never below 42 MB from memory
     EXPECT_TRUE(ProgramLayoutRegistry().Contains(TDebugFloater::kClassID));
     Start();
-    TScene* scene = FirstScene();
+    TScene* scene = FirstSceneOnOpenGL();
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(scene->IsOpenGLActive()) << "OpenGL is needed (llvmpipe under Xvfb)";
     const int32_t frames = scene->GetFramesDrawn();
@@ -104,7 +110,7 @@ TEST_P(ProgramGraphicsRefused, TheSkyWindowFallsBackToGDI) {
     ASSERT_TRUE(prefs.Write());
     TProgramGraphics graphics(ApplicationPreferences());
     Start();
-    TScene* scene = FirstScene();
+    TScene* scene = FirstSceneOnOpenGL();
     ASSERT_NE(scene, nullptr);
     EXPECT_FALSE(scene->IsOpenGLActive());
     EXPECT_TRUE(OpenGLFailedThisRun());

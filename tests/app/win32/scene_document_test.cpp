@@ -129,7 +129,7 @@ TEST_F(SceneDocument, SelectingAnObjectIsOneStepThatUndoAndRedoTakeBackAndForth)
     EXPECT_EQ(Selected(), std::vector<std::string>{"Vega"});
     EXPECT_LT(Angle(Gaze(*scene), vega), 1e-6);
     ASSERT_NE(scene->GetTrackedObject(), nullptr);
-    EXPECT_EQ(static_cast<TestSelection*>(scene->GetTrackedObject())->GetName(), "Vega");
+    EXPECT_EQ(static_cast<const TestSelection*>(scene->GetTrackedObject())->GetName(), "Vega");
 }
 
 TEST_F(SceneDocument, ASelectionThatIsNotUndoableLeavesNoStepAndNullDoesNothing) {
@@ -179,7 +179,7 @@ TEST_F(SceneDocument, TheScenesSettingsAreSavedWithTheDocumentAndRestored) {
     EXPECT_EQ(opened->GetProjectionCommand(), 5810);
     EXPECT_EQ(opened->GetProjector().GetKind(), kProjectionMirrorTopBottom);
     ASSERT_NE(opened->GetTrackedObject(), nullptr);
-    EXPECT_EQ(static_cast<TestSelection*>(opened->GetTrackedObject())->GetName(), "Altair");
+    EXPECT_EQ(static_cast<const TestSelection*>(opened->GetTrackedObject())->GetName(), "Altair");
     // Tracking points the view at the object; without it the saved direction holds.
     EXPECT_LT(Angle(Gaze(*opened), TCartesian(0.7, -0.6, 0.15)), 1e-6);
     EXPECT_NEAR(opened->GetFieldOfViewExtents(false).horizontal, 60.0 * kRadiansPerDegree, 1e-9);

@@ -24,42 +24,6 @@ namespace {
 using namespace scene_test;
 
 constexpr double kDegree = std::numbers::pi / 180.0;
-const TRGBColor kRed{0xFFFF, 0, 0};
-
-// A layer that fills the scene's frame with its colour and counts its frames.
-class FillLayer : public TLayer {
-public:
-    FillLayer(TSituation* situation, TLayerHandler* handler) : TLayer(situation, handler) {
-        auto options = std::make_unique<TLabelOptions>();
-        LStr255 name;
-        handler->GetName(name);
-        options->SetIdentity(handler->GetKindId(), name);
-        SetOptions(std::move(options));
-    }
-    void Draw(TScene* scene, intptr_t, bool) override {
-        ++frames;
-        drawnOnWindowDC = TTavrinGDI::Get().CurrentDC() == windowDC;
-        int16_t width = 0;
-        int16_t height = 0;
-        scene->GetFrameSize(width, height);
-        TTavrinGDI::Get().SetDrawColor(&kRed);
-        TTavrinGDI::Get().FillRectNoOutline(FRect{0.0f, 0.0f, float(height), float(width)});
-    }
-    int frames = 0;
-    HDC windowDC = nullptr;
-    bool drawnOnWindowDC = true;
-};
-
-class FillLH : public TLayerHandler {
-public:
-    FillLH() : TLayerHandler(9000, 9000) {}
-    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
-        auto layer = std::make_unique<FillLayer>(situation, this);
-        last = layer.get();
-        return layer;
-    }
-    FillLayer* last = nullptr;
-};
 
 class ScenePane : public SceneWindowTest {
 protected:

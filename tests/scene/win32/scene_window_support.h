@@ -3,10 +3,16 @@
 // host, pixels read back from the host window, and an OpenGL drawer stand-in.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/os/frame_window.h"
+#include "render/port/tavrin_gdi.h"
+#include "scene/layers/handler_list.h"
+#include "scene/options/options.h"
+#include "scene/pane/scene.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "tests/framework/win32/pane_test_support.h"
 #include "tests/framework/win32/window_test_support.h"
@@ -41,6 +47,46 @@ protected:
 
     HWND mFrame = nullptr;
     OSWindowHandle mSavedFrame = nullptr;
+};
+
+// A layer that fills the scene's frame with red and counts its frames; it notes whether it
+// drew on the given window DC, and can act on one frame.
+class FillLayer : public TLayer {
+public:
+    FillLayer(TSituation* situation, TLayerHandler* handler) : TLayer(situation, handler) {
+        auto options = std::make_unique<TLabelOptions>();
+        LStr255 name;
+        handler->GetName(name);
+        options->SetIdentity(handler->GetKindId(), name);
+        SetOptions(std::move(options));
+    }
+    void Draw(TScene* scene, intptr_t, bool) override {
+        static const TRGBColor red{0xFFFF, 0, 0};
+        ++frames;
+        drawnOnWindowDC = TTavrinGDI::Get().CurrentDC() == windowDC;
+        int16_t width = 0;
+        int16_t height = 0;
+        scene->GetFrameSize(width, height);
+        TTavrinGDI::Get().SetDrawColor(&red);
+        TTavrinGDI::Get().FillRectNoOutline(FRect{0.0f, 0.0f, float(height), float(width)});
+        if (onFrame && frames == actOnFrame) onFrame();
+    }
+    int frames = 0;
+    HDC windowDC = nullptr;
+    bool drawnOnWindowDC = true;
+    int actOnFrame = 0;
+    std::function<void()> onFrame;
+};
+
+class FillLH : public TLayerHandler {
+public:
+    FillLH() : TLayerHandler(9000, 9000) {}
+    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
+        auto layer = std::make_unique<FillLayer>(situation, this);
+        last = layer.get();
+        return layer;
+    }
+    FillLayer* last = nullptr;
 };
 
 // An active OpenGL drawer that draws nothing; it notes its calls when given a list.

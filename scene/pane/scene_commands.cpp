@@ -1,0 +1,319 @@
+// The sky view as a commander: the view commands of the menus and the toolbar with their
+// status, the keys, the broadcast messages that ask for redraws or view changes, the copy
+// of the view to the clipboard and the horizon limit near the ground.
+#include <cstring>
+#include <numbers>
+#include <windows.h>
+
+#include "foundation/os/windows_os.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
+#include "foundation/time/time_instant.h"
+#include "location/home_location.h"
+#include "location/location.h"
+#include "location/planet_location.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
+#include "scene/selection/selection_list.h"
+#include "scene/selection/spot_selection.h"
+#include "scene/situation/situation.h"
+#include "scene/tracking/view_actions.h"
+#include "toolbox/win32/system_events.h"
+
+namespace {
+
+constexpr uint16_t kCheckMark = 18;
+constexpr int16_t kSelectNoneUndoText = 26;
+constexpr double kSmallBodyRadiusAU = 1.336917424811158e-06;   // 200 km
+constexpr int32_t msg_OptionSetSwitched = 13000;
+
+// The keys of the view: zoom, look and move.
+struct TViewKey {
+    uint8_t character;
+    uint8_t keyCode;   // used when the character is 0 (arrows)
+    CommandT command;
+};
+constexpr TViewKey kViewKeys[] = {
+    {'+', 0, 6100}, {'=', 0, 6100}, {'-', 0, 6101}, {'n', 0, 6111}, {'s', 0, 6112}, {'e', 0, 6113},
+    {'w', 0, 6114}, {'z', 0, 6124}, {0, 0x7E, 6107}, {0, 0x7D, 6108}, {0, 0x7C, 6109}, {0, 0x7B, 6110},
+};
+
+CommandT ViewCommandOfKey(uint32_t message) {
+    uint8_t character = uint8_t(message & 0xFF);
+    if (character >= 'A' && character <= 'Z') character = uint8_t(character - 'A' + 'a');
+    const uint8_t keyCode = uint8_t((message >> 8) & 0xFF);
+    for (const TViewKey& key : kViewKeys) {
+        if (key.character != 0 ? key.character == character : (character == 0 && key.keyCode == keyCode))
+            return key.command;
+    }
+    return 0;
+}
+
+int32_t ProjectionKindOfCommand(CommandT command) {
+    switch (command) {
+        case 5809: return kProjectionMirrorLeftRight;
+        case 5810: return kProjectionMirrorTopBottom;
+        case 5811: return kProjectionMirrorBoth;
+        default: return kProjectionFlat;
+    }
+}
+
+CommandT ToggledProjection(int32_t current, bool horizontal) {
+    switch (current) {
+        case 5809: return horizontal ? 5812 : 5811;
+        case 5810: return horizontal ? 5811 : 5812;
+        case 5811: return horizontal ? 5810 : 5809;
+        case 5812: return horizontal ? 5809 : 5810;
+        default: return 5812;
+    }
+}
+
+TScene* StatusScene(TScene* self) {
+    TScene* current = TScene::GetCurrentScene();
+    return current != nullptr ? current : self;
+}
+
+// The view as a bitmap of the window's pixels under the pane; null when it cannot be made.
+HBITMAP CaptureViewBitmap(TScene& scene) {
+    scene.DrawNow();
+    QDRect frame;
+    if (!scene.GetFrameRectInWindow(frame)) return nullptr;
+    HWND window = scene.GetNativeWindow();
+    HDC dc = GetDC(window);
+    if (dc == nullptr) return nullptr;
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP bitmap = memory != nullptr ? CreateCompatibleBitmap(dc, width, height) : nullptr;
+    if (bitmap != nullptr) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, dc, frame.left, frame.top, SRCCOPY);
+        SelectObject(memory, old);
+    }
+    if (memory != nullptr) DeleteDC(memory);
+    ReleaseDC(window, dc);
+    return bitmap;
+}
+
+}  // namespace
+
+// ---- commands ----
+
+bool TScene::HandleCommand(CommandT command, void* parameter) {
+    switch (command) {
+        case 113: CopyViewToClipboard(); return true;
+        case 4008:
+        case 4009: CentreOnSelection(command); return true;
+        case 4014: {
+            TViewState before = TViewAction::Capture(*this, false, true);
+            mSituation->SetSelection(nullptr);
+            SubmitUndoableAction(new TViewAction(*this, std::move(before), kSelectNoneUndoText));
+            InvalidateFrame();
+            return true;
+        }
+        case 4801:
+        case 4802:
+        case 4803: {
+            const TSpherical gaze = mProjector->GetGaze();
+            SetProjection(command, gaze.latitude, gaze.longitude, mProjector->GetScale());
+            ForceFullRedraw();
+            return true;
+        }
+        case 5809:
+        case 5810:
+        case 5811:
+        case 5812: {
+            const TSpherical gaze = mProjector->GetGaze();
+            SetProjection(ProjectionKindOfCommand(command), gaze.latitude, gaze.longitude, mProjector->GetScale());
+            ForceFullRedraw();
+            mProjectionCommand = command;
+            return true;
+        }
+        case 5814: return HandleCommand(ToggledProjection(mProjectionCommand, true), parameter);
+        case 5815: return HandleCommand(ToggledProjection(mProjectionCommand, false), parameter);
+        case 6100:
+        case 6101: ZoomCommandStep(command, parameter == nullptr); return true;
+        case 6102: {
+            TViewState before = TViewAction::Capture(*this, false);
+            mProjector->SetScale(-1.0, true);
+            mSituation->SubmitUndoableAction(new TZoomAction(*this, std::move(before)));
+            return true;
+        }
+        case 6103:
+        case 6104: ElevationStep(command); return true;
+        case 6106: GoHome(true); return true;
+        case 6107:
+        case 6108:
+        case 6109:
+        case 6110: MoveStep(command); return true;
+        case 6111:
+        case 6112:
+        case 6113:
+        case 6114:
+        case 6124: LookToward(command); return true;
+        default: return LCommander::HandleCommand(command, parameter);
+    }
+}
+
+void TScene::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
+                              unsigned char* itemText) {
+    switch (command) {
+        case 113:
+        case 6102:
+        case 6107:
+        case 6108:
+        case 6109:
+        case 6110:
+        case 6111:
+        case 6112:
+        case 6113:
+        case 6114:
+        case 6124:
+            enabled = true;
+            usesMark = false;
+            return;
+        case 4008:
+        case 4009: {
+            const TSelection* single =
+                mSituation->GetSelectionCount() == 1 ? mSituation->GetSingleSelection() : nullptr;
+            enabled = single != nullptr && single->GetClassId() != kSpotSelectionClassId;
+            usesMark = false;
+            return;
+        }
+        case 4014:
+            enabled = mSituation->HasSelection();
+            usesMark = false;
+            return;
+        case 4801:
+        case 4802:
+        case 4803:
+            enabled = true;
+            usesMark = true;
+            mark = mProjector->GetKind() == command ? kCheckMark : 0;
+            return;
+        case 5809:
+        case 5810:
+        case 5811:
+        case 5812:
+            enabled = true;
+            usesMark = true;
+            mark = mProjectionCommand == command ? kCheckMark : 0;
+            return;
+        case 5814:
+        case 5815: {
+            enabled = true;
+            usesMark = true;
+            const bool horizontal = mProjectionCommand == 5809 || mProjectionCommand == 5811;
+            const bool vertical = mProjectionCommand == 5810 || mProjectionCommand == 5811;
+            mark = (command == 5814 ? horizontal : vertical) ? kCheckMark : 0;
+            return;
+        }
+        case 6100:
+        case 6101: {
+            TProjector& projector = StatusScene(this)->GetProjector();
+            enabled = command == 6100 ? projector.GetScale() < kProjectorLargestScale
+                                      : projector.GetScale() > projector.GetZoomScale();
+            usesMark = false;
+            return;
+        }
+        case 6103:
+        case 6104: {
+            TLocation* location = mSituation->GetLocation();
+            TSituation* currentSituation = StatusScene(this)->GetSituation();
+            TLocation* currentLocation = currentSituation != nullptr ? currentSituation->GetLocation() : nullptr;
+            enabled = location != nullptr &&
+                      (command == 6103 ? currentLocation != nullptr && location->GetRange() > currentLocation->GetMinimumRange()
+                                       : location->GetRange() < kMaximumRangeMetres);
+            usesMark = false;
+            return;
+        }
+        case 6106: {
+            enabled = true;
+            usesMark = false;
+            const TPlanetLocation* home = GetHomeLocation();
+            TLocation* location = mSituation->GetLocation();
+            mark = home != nullptr && location != nullptr && home->IsSameAs(*location) ? kCheckMark : 0;
+            return;
+        }
+        default: LCommander::GetCommandStatus(command, enabled, usesMark, mark, itemText); return;
+    }
+}
+
+// ---- keys ----
+
+bool TScene::HandleKey(const ToolboxEventRecord& event) {
+    if (const CommandT command = ViewCommandOfKey(event.message); command != 0) {
+        bool enabled = false;
+        bool usesMark = false;
+        uint16_t mark = 0;
+        unsigned char text[256] = {0};
+        GetCommandStatus(command, enabled, usesMark, mark, text);
+        if (enabled) HandleCommand(command, nullptr);
+        return true;
+    }
+    return LCommander::HandleKey(event);
+}
+
+// ---- messages ----
+
+void TScene::ReceiveViewMessage(TMessage* message) {
+    switch (message->GetNumber()) {
+        case msg_LocationChanged:
+        case msg_TimeChanged:
+        case msg_GazeChanged:
+        case msg_OrientationChanged:
+        case msg_OptionSetSwitched:
+        case 'Moon':
+            ForceFullRedraw();
+            break;
+        case msg_ScaleChanged: {
+            ForceFullRedraw();
+            TMessage scale(msg_ScaleChanged);
+            LBroadcaster::SendToListeners(&scale);
+            break;
+        }
+        case msg_TimeStepChanged: UpdateRedrawRate(); break;
+        case msg_MinimumAltitudeHold: SetHorizonLimit(); break;
+        case 'Home': GoHome((TWindowsOS::GetModifierFlags() & kModShift) != 0); break;
+        case 'HomT': GoHome((TWindowsOS::GetModifierFlags() & kModShift) == 0); break;
+        case 'SFOV': HandleCommand(6102, nullptr); break;
+        case 'SysT':
+            if (TFlowingTime* time = mSituation->GetTime()) time->SetToNow(true);
+            break;
+        default: break;
+    }
+}
+
+void TScene::SetHorizonLimit() {
+    TLocation* location = mSituation != nullptr ? mSituation->GetLocation() : nullptr;
+    if (location == nullptr) return;
+    THorizonLimitInput input;
+    input.horizonAltitude = location->GetHorizonAltitude(true);
+    if (auto* planet = dynamic_cast<TPlanetLocation*>(location); planet != nullptr && planet->GetBody() != nullptr) {
+        input.onBody = true;
+        input.smallBody = planet->GetBody()->GetScaledRadius() < kSmallBodyRadiusAU;
+        const FRect view = GetViewRectF();
+        input.halfViewWidth = (double(view.right) - view.left) * 0.5 * mProjector->GetRadiansPerPixel();
+        input.elevation = location->GetRange();
+    }
+    mProjector->SetMinimumAltitude(ComputeHorizonLimit(input));
+}
+
+// ---- the clipboard ----
+
+// The view is captured before the clipboard is touched, so that a failed capture leaves the
+// clipboard as it was, and the clipboard is closed on every path.
+void TScene::CopyViewToClipboard() {
+    HBITMAP bitmap = CaptureViewBitmap(*this);
+    if (!OpenClipboard(nullptr)) {
+        if (bitmap != nullptr) DeleteObject(bitmap);
+        SystemBeep();
+        return;
+    }
+    if (bitmap != nullptr) {
+        EmptyClipboard();
+        if (SetClipboardData(CF_BITMAP, bitmap) == nullptr) DeleteObject(bitmap);
+    }
+    CloseClipboard();
+}

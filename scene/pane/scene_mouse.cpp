@@ -1,0 +1,284 @@
+// The sky view and the mouse: the buttons go to the current tool, the wheel zooms about
+// the pointer (or steps the time or the elevation), the object under a point is found with
+// selected objects first, and the followed object keeps the view centred on it.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <windows.h>
+
+#include "foundation/os/windows_os.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
+#include "location/location.h"
+#include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
+#include "scene/selection/selection_list.h"
+#include "scene/selection/spot_selection.h"
+#include "scene/situation/situation.h"
+#include "scene/tracking/grab_tool.h"
+#include "scene/tracking/scene_tools.h"
+#include "scene/tracking/view_actions.h"
+#include "scene/view/grab_solver.h"
+#include "toolbox/win32/system_events.h"
+
+namespace {
+
+constexpr double kPickRadiusPixels = 7.0;
+constexpr double kSmallPickRadiusPixels = 6.0;
+constexpr double kSelectedDirectionTolerance = 0.05235987755982989;   // 3 degrees
+constexpr int32_t kConstellationLayerKind = 6000;
+constexpr uint32_t kControlBit = 0x1000;
+constexpr double kDaysPerWheelNotch = 1.0 / 1440.0;
+constexpr DWORD kClickPollMs = 5;
+
+bool ReleaseIsQueued() {
+    MSG up{};
+    return PeekMessageA(&up, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE) != FALSE;
+}
+
+bool ButtonHeld() { return IsMouseButtonStillDown() && !ReleaseIsQueued(); }
+
+// Whether the pair (b, rank b) is preferred to (a, rank a): within two pixels of each other
+// the smaller rank (the smaller object) wins.
+bool PrefersValueAndRank(double a, int16_t rankA, double b, int16_t rankB, double radiansPerPixel) {
+    if (a >= 1.0) return b < a;
+    const double t = 2.0 * radiansPerPixel;
+    if (b >= a + t) return false;
+    if (rankB < rankA) return true;
+    return b < a - t;
+}
+
+int16_t RankOf(const TSelection& object, TSituation* situation) {
+    return int16_t(int32_t(object.GetAngularDiameter(situation) * 100.0));
+}
+
+}  // namespace
+
+// ---- buttons ----
+
+void TScene::OnClick(SMouseDownEvent& event) {
+    if (!EnabledAndVisible()) return;
+    if (mMayBecomeCurrent) SetCurrentScene(this);
+    EstablishFocus(nullptr);
+    const FPoint at{float(event.whereLocal.v), float(event.whereLocal.h)};
+    const bool inView = mProjector->IsInsideRim(at);
+    const int32_t tool = GetSceneToolPalette().ClickInScene(event.event.modifiers, *this);
+    DispatchToolClick(event, tool, inView);
+}
+
+void TScene::DispatchToolClick(SMouseDownEvent& event, int32_t tool, bool inView) {
+    switch (tool) {
+        case kToolSelect:
+        case kToolSelectConstellation:
+            if (!inView) return;
+            if ((event.event.modifiers & kControlBit) != 0) OnRightMouseDown(event);
+            else ClickSelect(event, inView, tool);
+            return;
+        case kToolGrab: ClickGrab(event, inView); return;
+        case kToolMoveLocation: ClickMoveLocation(event, inView); return;
+        case kToolZoom: ClickZoom(event, inView); return;
+        case kToolMeasure: ClickMeasure(event, inView); return;
+        case kToolCapturePicture: ClickCapturePicture(event, inView); return;
+        case kToolCaptureMovie: ClickCaptureMovie(event, inView); return;
+        default: return;
+    }
+}
+
+void TScene::ClickSelect(SMouseDownEvent& event, bool inView, int32_t tool) {
+    if (LPane::GetClickCount() >= 2 && mSituation->GetSelectionCount() == 1) {
+        ShowSelectionInfo();
+        return;
+    }
+    // A press that stays within 4 pixels until the release is a click, else a drag.
+    const QDPoint start = event.whereLocal;
+    QDPoint mouse = start;
+    while (ButtonHeld()) {
+        GetLocalMousePoint(mouse);
+        if (!ClicksAreNear(start, mouse)) break;
+        Sleep(kClickPollMs);
+    }
+    bool handled = false;
+    if (ClicksAreNear(start, mouse)) {
+        std::unique_ptr<TSelection> object;
+        if (tool == kToolSelectConstellation) {
+            if (TLayer* layer = mSituation->FindLayer(kConstellationLayerKind))
+                object.reset(layer->FindObjectAt(this, start.v, start.h, false, 0.0));
+        } else {
+            double distance = 0.0;
+            object = FindObjectAt(float(start.h), float(start.v), distance, false);
+        }
+        handled = SelectClickedObject(std::move(object), event);
+    }
+    if (handled || !ButtonHeld()) return;
+    const int32_t dragTool = GetSceneToolPalette().DragInScene(event.event.modifiers, *this);
+    if (dragTool != kToolSelect && dragTool != kToolSelectConstellation) DispatchToolClick(event, dragTool, inView);
+}
+
+bool TScene::SelectClickedObject(std::unique_ptr<TSelection> object, const SMouseDownEvent& event) {
+    if (!object) return false;
+    const bool selected = mSituation->IsSelected(object.get());
+    const bool shift = (event.event.modifiers & kModShift) != 0;
+    if (selected && !(shift && mSituation->GetSelectionCount() > 1)) return false;
+    if (shift && selected) mSituation->Deselect(object.get(), false);
+    else if (shift) mSituation->AddToSelection(object.get(), false, false);
+    else mSituation->SetSelection(object.get());
+    return true;
+}
+
+void TScene::ClickGrab(SMouseDownEvent& event, bool inView) {
+    if (!inView) return;
+    mSituation->SetModified(true);
+    TViewState before = TViewAction::Capture(*this, false);
+    const std::weak_ptr<int> life = mLife;
+    {
+        TGrabberCmd grabber(event.whereLocal, this);
+        grabber.RunDragLoop();
+    }
+    if (life.expired()) return;
+    mSituation->SubmitUndoableAction(new TScrollAction(*this, std::move(before)));
+}
+
+void TScene::OnRightMouseDown(SMouseDownEvent& event) {
+    if (!EnabledAndVisible()) return;
+    if (mMayBecomeCurrent) SetCurrentScene(this);
+    EstablishFocus(nullptr);
+    const QDPoint point = event.whereLocal;
+    const FPoint at{float(point.v), float(point.h)};
+    if (!mProjector->IsInsideRim(at)) return;
+    const int32_t tool = GetSceneToolPalette().ClickInScene(event.event.modifiers, *this);
+    std::unique_ptr<TSelection> object;
+    if (tool == kToolSelectConstellation) {
+        if (TLayer* layer = mSituation->FindLayer(kConstellationLayerKind))
+            object.reset(layer->FindObjectAt(this, point.v, point.h, true, kPickRadiusPixels * mProjector->GetRadiansPerPixel()));
+    } else {
+        double distance = 0.0;
+        object = FindObjectAt(at.h, at.v, distance, false);
+    }
+    if (!object) {
+        TCartesian direction;
+        mProjector->UnprojectToFrame(kFrameJ2000, at, direction);
+        object = std::make_unique<TSpotSelection>(direction);
+    }
+    QDPoint mouse = point;
+    GetLocalMousePoint(mouse);
+    if (ClicksAreNear(point, mouse)) ShowContextMenu(QDPoint{int16_t(point.v - 10), int16_t(point.h - 10)}, *object, nullptr);
+}
+
+// ---- wheel and activation ----
+
+void TScene::OnMouseWheel(QDPoint point, uint32_t modifiers, int16_t axis, int32_t notches) {
+    WindowPointToLocal(point);
+    if ((modifiers & kModShift) != 0 || axis == 0) {
+        if (TFlowingTime* time = mSituation->GetTime())
+            time->SetJulianDay(time->GetJulianDay() + notches * kDaysPerWheelNotch, false);
+        return;
+    }
+    const bool control = (modifiers & kControlBit) != 0;
+    for (int32_t i = 0; i < std::abs(notches); ++i) {
+        if (control) {
+            TLocation* location = mSituation->GetLocation();
+            if (location == nullptr) return;
+            for (int twice = 0; twice < 2; ++twice) {
+                double range = location->GetRange();
+                range += FlightStep(range, location->IsBelowSurface(), notches > 0, 1.0, kShortestFrameSeconds, false,
+                                    false);
+                location->SetRange(std::clamp(range, 0.0, 1e30));
+            }
+        } else {
+            ZoomAtPoint(point, notches > 0, false);
+        }
+    }
+}
+
+void TScene::OnActivate() {
+    if (mMayBecomeCurrent) SetCurrentScene(this);
+    LView::OnActivate();
+}
+
+void TScene::ZoomAtPoint(QDPoint point, bool zoomIn, bool fast) {
+    TCartesian under;
+    const bool onSky = mProjector->UnprojectToBaseFrame(FPoint{float(point.v), float(point.h)}, under);
+    ZoomStep(zoomIn, fast);
+    if (!onSky || mTrackedObject) return;
+    const bool level = GetFieldOfViewExtents(true).horizontal >= kLevelZoomField;
+    SolveGrabGaze(point, under, mProjector.get(), level);
+    mProjector->BroadcastGazeSettled();
+}
+
+// ---- the object under a point ----
+
+std::unique_ptr<TSelection> TScene::FindObjectAt(float x, float y, double& distance, bool smallRadius) {
+    distance = 0.0;
+    const double perPixel = mProjector->GetRadiansPerPixel();
+    const double radius = perPixel * (smallRadius ? kSmallPickRadiusPixels : kPickRadiusPixels);
+    TCartesian v;
+    if (!mProjector->UnprojectToFrame(kFrameJ2000, FPoint{y, x}, v)) return nullptr;
+    // Selected objects first.
+    TSelectionList& selection = mSituation->GetSelectionList();
+    const TSelection* nearest = nullptr;
+    double nearestD = 1.0;
+    for (int32_t i = 0; i < selection.GetCount(); ++i) {
+        const TSelection* object = selection.GetItem(i);
+        TCartesian direction;
+        object->GetDirection(mSituation, direction, kSelectedDirectionTolerance);
+        double d = 1.0;
+        if (TCartesian::Dot(direction, v) > 0.0) {
+            TCartesian cross;
+            cross.SetCross(direction, v);
+            d = cross.Length();
+        }
+        if (d < nearestD) {
+            nearestD = d;
+            nearest = object;
+        }
+    }
+    if (nearest != nullptr && nearestD <= radius) {
+        distance = nearestD * mProjector->GetScale();
+        return nearest->Clone();
+    }
+    std::unique_ptr<TSelection> best;
+    double bestD = 1.0;
+    for (int32_t i = 0; i < mSituation->CountLayers(); ++i) {
+        TLayer* layer = mSituation->GetLayer(i);
+        if (layer->GetKindId() == kConstellationLayerKind) continue;
+        std::unique_ptr<TSelection> found(layer->FindObjectAt(this, int32_t(y), int32_t(x), false, bestD));
+        if (!found) continue;
+        const double d = found->GetPickDistance();
+        if (d < 0.0 || d > radius) continue;
+        if (!best || PrefersValueAndRank(bestD, RankOf(*best, mSituation), d, RankOf(*found, mSituation), perPixel)) {
+            best = std::move(found);
+            bestD = d;
+        }
+    }
+    if (best) distance = bestD * mProjector->GetScale();
+    return best;
+}
+
+// ---- the followed object ----
+
+void TScene::SendTrackedMessage(int32_t number, TSelection* object) {
+    TSelectionMessage message(number, object, mSituation);
+    LBroadcaster::SendToListeners(&message);
+}
+
+void TScene::SetTrackedObject(std::unique_ptr<TSelection> object, bool fitZoom, bool animate, bool) {
+    if (mTrackedObject) {
+        SendTrackedMessage(msg_TrackedObjectDropped, mTrackedObject.get());
+        mTrackedObject.reset();
+    }
+    if (!object) return;
+    const std::weak_ptr<int> life = mLife;
+    const bool cancelled = CentreOnObject(object.get(), true, fitZoom, animate, true);
+    if (life.expired() || cancelled) return;
+    mTrackedObject = std::move(object);
+    SendTrackedMessage(msg_TrackedObjectSet, mTrackedObject.get());
+}
+
+void TScene::RestoreTrackedObject(std::unique_ptr<TSelection> object) { mTrackedObject = std::move(object); }
+
+void TScene::RecentreOnTrackedObject() {
+    if (!mTrackedObject || mSituation == nullptr) return;
+    TCartesian direction;
+    mTrackedObject->GetDirection(mSituation, direction, mProjector->GetRadiansPerPixel());
+    SetViewDirection(direction);
+}

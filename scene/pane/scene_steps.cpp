@@ -1,0 +1,193 @@
+// The view's steps and jumps: the projection and its flips, elevation and move steps that
+// merge into one undo step per run, looking toward a compass direction or the zenith,
+// centring on or following the selected object, and going home.
+#include <cmath>
+#include <numbers>
+
+#include "foundation/os/windows_os.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
+#include "location/home_location.h"
+#include "location/location.h"
+#include "location/planet_location.h"
+#include "scene/options/options.h"
+#include "scene/options/options_manager.h"
+#include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
+#include "scene/situation/situation.h"
+#include "scene/tracking/view_actions.h"
+#include "toolbox/win32/system_events.h"
+
+namespace {
+
+constexpr double kDegree = 0.017453292519943295;
+constexpr double kLookAltitude = 0.4363323129985824;     // 25 degrees
+constexpr double kNearZenith = 1.5707863267948965;       // 1e-5 short of the pole
+constexpr int32_t kLocalOrientation = 4805;
+constexpr int32_t kHomeLayerKind = 10001;
+constexpr int16_t kLookUndoText = 53;
+constexpr int16_t kCentreUndoText = 7;
+constexpr int16_t kTrackUndoText = 8;
+constexpr double kFlightFactor = 1.0;
+
+bool ControlHeld() { return (TWindowsOS::GetModifierFlags() & 0x1000) != 0; }
+bool AltHeld() { return (TWindowsOS::GetModifierFlags() & kModAlt) != 0; }
+
+}  // namespace
+
+void TScene::SubmitViewAction(LAction* action, uint32_t kind) {
+    if (mSituation->GetLastActionKind() == kind) {
+        delete action;
+        return;
+    }
+    mSituation->SubmitUndoableActionOfKind(action, kind);
+}
+
+// ---- projection ----
+
+void TScene::SetProjection(int32_t kind, double latitude, double longitude, double scale) {
+    if (mProjector->GetKind() == kind) return;
+    if (kind != kProjectionFlat && kind != kProjectionMirrorLeftRight && kind != kProjectionMirrorTopBottom &&
+        kind != kProjectionMirrorBoth)
+        return;
+    int16_t width = 0;
+    int16_t height = 0;
+    GetFrameSize(width, height);
+    auto projector = MakeProjector(kind, VPoint{height, width}, latitude, longitude, scale,
+                                   mSituation != nullptr ? mSituation->GetLocalizer() : nullptr);
+    projector->SetMinimumAltitude(mProjector->GetMinimumAltitude());
+    mProjector = std::move(projector);
+    mProjector->AttachListener(this);
+    TMessage replaced(msg_ProjectorReplaced);
+    LBroadcaster::SendToListeners(&replaced);
+    InvalidateFrame();
+}
+
+void TScene::ApplyProjectionCommand() {
+    int32_t kind = kProjectionFlat;
+    switch (mProjectionCommand) {
+        case 5809: kind = kProjectionMirrorLeftRight; break;
+        case 5810: kind = kProjectionMirrorTopBottom; break;
+        case 5811: kind = kProjectionMirrorBoth; break;
+        default: break;
+    }
+    const TSpherical gaze = mProjector->GetGaze();
+    SetProjection(kind, gaze.latitude, gaze.longitude, mProjector->GetScale());
+}
+
+// ---- steps ----
+
+void TScene::ElevationStep(int32_t command) {
+    TLocation* location = mSituation->GetLocation();
+    if (location == nullptr) return;
+    SubmitViewAction(new TElevationAction(*this, TViewAction::Capture(*this, true)), kElevationActionKind);
+    if (!EstablishFocus(nullptr)) return;
+    const bool up = command == 6104;
+    double range = location->GetRange();
+    if (AltHeld()) {
+        range = up ? kMaximumRangeMetres : 1.0;
+    } else {
+        const uint16_t modifiers = TWindowsOS::GetModifierFlags();
+        range += FlightStep(range, location->IsBelowSurface(), up, kFlightFactor, kShortestFrameSeconds,
+                            (modifiers & kModShift) != 0, (modifiers & 0x1000) != 0);
+    }
+    location->SetRange(range);
+    mDrawingMode = kNormalDrawing;
+    DrawNow();
+}
+
+void TScene::MoveStep(int32_t command) {
+    SubmitViewAction(new TScrollAction(*this, TViewAction::Capture(*this, false)), kScrollActionKind);
+    if (!EstablishFocus(nullptr)) return;
+    ScrollByFraction(command, 6);
+    mDrawingMode = kNormalDrawing;
+    DrawNow();
+}
+
+void TScene::ScrollByFraction(int32_t command, int32_t percent) {
+    SetTrackedObject(nullptr, false, false, false);
+    const TFieldOfView field = GetFieldOfViewExtents(true);
+    const TMoveDelta delta = MoveStepDelta(command, percent, field.horizontal, field.vertical, ControlHeld());
+    TSpherical gaze = mProjector->GetGaze();
+    gaze.latitude += delta.dLat;
+    gaze.longitude += delta.dLon;
+    mProjector->SetGazeSpherical(mProjector->GetGazeFrame(), gaze, true);
+}
+
+void TScene::ZoomCommandStep(int32_t command, bool plain) {
+    SubmitViewAction(new TZoomAction(*this, TViewAction::Capture(*this, false)), kZoomActionKind);
+    if (!EstablishFocus(nullptr)) return;
+    ComputeZoomStep(command != 6101, !plain);
+    mDrawingMode = kNormalDrawing;
+    DrawNow();
+}
+
+// ---- looking and centring ----
+
+void TScene::LookToward(int32_t command) {
+    TSpherical local(0.0, kLookAltitude, 1.0);
+    switch (command) {
+        case 6111: local.longitude = 0.0; break;
+        case 6112: local.longitude = std::numbers::pi; break;
+        case 6113: local.longitude = 1.5 * std::numbers::pi; break;
+        case 6114: local.longitude = 0.5 * std::numbers::pi; break;
+        case 6124: {
+            TSpherical gaze;
+            mProjector->GetGazeInMainFrame(gaze);
+            local = TSpherical(gaze.longitude, kNearZenith, 1.0);
+            break;
+        }
+        default: return;
+    }
+    TViewState before = TViewAction::Capture(*this, false);
+    TCartesian direction;
+    direction.SetFromSpherical(local);
+    const std::weak_ptr<int> life = mLife;
+    CentreOnLocalDirection(direction, false, GetScenePreferences().animate, mProjector->GetScale());
+    if (life.expired()) return;
+    mSituation->SubmitUndoableAction(new TViewAction(*this, std::move(before), kLookUndoText));
+    UpdateNow();
+}
+
+void TScene::CentreOnSelection(int32_t command) {
+    const TSelection* single = mSituation->GetSelectionCount() == 1 ? mSituation->GetSingleSelection() : nullptr;
+    if (single == nullptr) return;
+    TViewState before = TViewAction::Capture(*this, false, true);
+    SetTrackedObject(nullptr, false, false, false);
+    std::unique_ptr<TSelection> copy = single->Clone();
+    const bool animate = GetScenePreferences().animate;
+    const std::weak_ptr<int> life = mLife;
+    int16_t text = kCentreUndoText;
+    if (command == 4009) {
+        SetTrackedObject(std::move(copy), false, animate, false);
+        text = kTrackUndoText;
+    } else {
+        CentreOnObject(copy.get(), true, false, animate, true);
+    }
+    if (life.expired()) return;
+    SubmitUndoableAction(new TViewAction(*this, std::move(before), text));
+    InvalidateFrame();
+}
+
+// ---- home ----
+
+void TScene::GoHome(bool fullReset) {
+    if (TLocalizer* localizer = mSituation->GetLocalizer()) localizer->SetMode(kLocalOrientation);
+    SetTrackedObject(nullptr, false, false, false);
+    mSituation->SetSelection(nullptr);
+    mProjector->SetScale(-1.0, true);
+    const int32_t frame = mProjector->GetGazeFrame();
+    mProjector->SetGazeLatitude(frame, GetScenePreferences().homeAltitude * kDegree, true);
+    mProjector->SetGazeLongitude(frame, GetScenePreferences().homeAzimuth * kDegree, true);
+    if (GetHomeLocation() != nullptr) mSituation->SetLocation(CopyHomeLocation(), false);
+    if (fullReset) {
+        if (UOptions* options = UOptions::Get()) {
+            options->RefreshAll();
+            options->ApplyToSituation(*mSituation, true);
+        }
+        if (TFlowingTime* time = mSituation->GetTime()) time->SetToNow(false);
+    }
+    if (TLayer* layer = mSituation->FindLayer(kHomeLayerKind))
+        if (TOptions* options = layer->GetOptions()) options->SetEnabled(true);
+    ForceFullRedraw();
+}

@@ -1,0 +1,32 @@
+#include "scene/tracking/grab_tool.h"
+
+#include "foundation/time/flowing_time.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "scene/view/field_of_view.h"
+#include "scene/view/grab_solver.h"
+
+void TGrabberCmd::BeginTrack() {
+    scene->SetTrackedObject(nullptr, false, false, false);
+    TXTracker::BeginTrack();
+    lastPoint = startPoint;
+}
+
+void TGrabberCmd::ContinueTrack(QDPoint, QDPoint point, bool moved) {
+    TSituation* situation = scene->GetSituation();
+    TFlowingTime* time = situation != nullptr ? situation->GetTime() : nullptr;
+    // With time flowing in real time the sky keeps following the still pointer.
+    const bool live = GetScenePreferences().liveDrag || (time != nullptr && time->IsRealTime());
+    if (!live && !moved && !scene->IsFullRedrawPending()) return;
+    MoveSkyTo(point);
+    RedrawSceneNow(false);
+    lastPoint = FPoint{float(point.v), float(point.h)};
+}
+
+void TGrabberCmd::MoveSkyTo(QDPoint point) {
+    // In a narrow field the view may go below the horizon limit while dragged.
+    const bool keepAboveHorizon = scene->GetFieldOfViewExtents(true).horizontal >= kLevelZoomField;
+    TCartesian grabbed;
+    if (!projector->UnprojectToBaseFrame(lastPoint, grabbed)) return;
+    SolveGrabGaze(point, grabbed, projector, keepAboveHorizon);
+}

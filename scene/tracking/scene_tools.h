@@ -1,0 +1,35 @@
+#pragma once
+// Which tool a press in the sky view goes to. The tool palette of the window answers; until
+// one is installed, the program-wide current tool does (the selection tool at first), and a
+// drag that began with a selection tool grabs the sky.
+#include <cstdint>
+
+class TScene;
+
+enum : int32_t {
+    kToolSelect = 0,
+    kToolSelectConstellation = 1,
+    kToolGrab = 2,
+    kToolMoveLocation = 3,
+    kToolZoom = 4,
+    kToolMeasure = 5,
+    kToolCapturePicture = 6,
+    kToolCaptureMovie = 7,
+};
+
+class TSceneToolPalette {
+public:
+    virtual ~TSceneToolPalette() = default;
+    // The tool of a press, given its modifiers.
+    virtual int32_t ClickInScene(uint32_t modifiers, TScene& scene) = 0;
+    // The tool of a press of a selection tool that turned into a drag.
+    virtual int32_t DragInScene(uint32_t modifiers, TScene& scene) = 0;
+};
+
+// The palette in force (never null); null installs the program-wide one again.
+TSceneToolPalette& GetSceneToolPalette();
+void SetSceneToolPalette(TSceneToolPalette* palette);
+
+// The program-wide current tool of the built-in palette.
+int32_t GetCurrentSceneTool();
+void SetCurrentSceneTool(int32_t tool);

@@ -1,0 +1,91 @@
+// The grab search: the grabbed sky direction comes back under the pointer, in every kind
+// of projection, across the pole, and with no answer outside the sky.
+#include "scene/view/grab_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "scene/view/projector.h"
+
+namespace {
+
+constexpr double kDegree = 0.017453292519943295;
+constexpr int32_t kKinds[] = {kProjectionFlat, kProjectionMirrorLeftRight, kProjectionMirrorTopBottom,
+                              kProjectionMirrorBoth};
+
+std::unique_ptr<TProjector> MakeView(int32_t kind, double latitude, double fieldDegrees) {
+    const double scale = 400.0 / (fieldDegrees * kDegree);
+    return MakeProjector(kind, VPoint{300, 400}, latitude, 1.0, scale, nullptr);
+}
+
+// Where the direction grabbed at from lands after the pointer moved to to.
+double MissAfterDrag(TProjector& projector, QDPoint from, QDPoint to) {
+    TCartesian grabbed;
+    if (!projector.UnprojectToBaseFrame(FPoint{float(from.v), float(from.h)}, grabbed)) return -1.0;
+    SolveGrabGaze(to, grabbed, &projector, false);
+    VPoint p;
+    projector.ProjectBaseVectorToVPoint(grabbed, p);
+    return std::abs(double(p.h) - to.h) + std::abs(double(p.v) - to.v);
+}
+
+struct DragCase {
+    double latitudeDegrees;
+    double fieldDegrees;
+    QDPoint from;
+    QDPoint to;
+};
+
+TEST(GrabSolver, TheGrabbedDirectionStaysUnderThePointerInEveryProjection) {
+    const DragCase cases[] = {
+        {10.0, 60.0, {150, 200}, {170, 260}},    // a short diagonal drag
+        {30.0, 90.0, {100, 100}, {220, 330}},    // a long one across the middle
+        {-40.0, 20.0, {150, 200}, {120, 150}},   // a narrow field in the south
+        {70.0, 60.0, {170, 200}, {150, 240}},    // near the pole
+    };
+    for (int32_t kind : kKinds) {
+        for (const DragCase& c : cases) {
+            auto projector = MakeView(kind, c.latitudeDegrees * kDegree, c.fieldDegrees);
+            const double miss = MissAfterDrag(*projector, c.from, c.to);
+            EXPECT_GE(miss, 0.0);
+            EXPECT_LE(miss, 1.0) << "kind " << kind << " latitude " << c.latitudeDegrees << " to (" << c.to.v << ", "
+                                 << c.to.h << ")";
+        }
+    }
+}
+
+TEST(GrabSolver, SmallStepsFollowAPointBeyondThePoleUpToThePole) {
+    for (int32_t kind : kKinds) {
+        auto projector = MakeView(kind, 75.0 * kDegree, 70.0);
+        // The pole lies 86 pixels above the middle (below it when the view is mirrored top
+        // to bottom); a point beyond it is pulled toward the middle, which raises the gaze
+        // to the pole: beyond the pole the latitude correction changes its sign.
+        const bool mirrored = projector->IsMirroredTopBottom();
+        const int16_t startV = mirrored ? 270 : 30;
+        const int16_t stepV = mirrored ? -4 : 4;
+        TCartesian grabbed;
+        ASSERT_TRUE(projector->UnprojectToBaseFrame(FPoint{float(startV), 200.0f}, grabbed));
+        for (int16_t i = 1; i <= 20; ++i) {
+            const QDPoint to{int16_t(startV + i * stepV), int16_t(200 + i / 2)};
+            SolveGrabGaze(to, grabbed, projector.get(), false);
+            VPoint p;
+            projector->ProjectBaseVectorToVPoint(grabbed, p);
+            ASSERT_LE(std::abs(double(p.h) - to.h) + std::abs(double(p.v) - to.v), 1.0)
+                << "kind " << kind << " at step " << i;
+        }
+        EXPECT_GT(projector->GetGaze().latitude, 85.0 * kDegree) << "kind " << kind;
+    }
+}
+
+TEST(GrabSolver, NoProjectorOrNoSkyUnderThePointerChangesNothing) {
+    EXPECT_LT(SolveGrabGaze(QDPoint{10, 10}, TCartesian(1.0, 0.0, 0.0), nullptr, false), 0.0);
+    // Far outside the pane lies no sky at all.
+    auto projector = MakeProjector(kProjectionFlat, VPoint{300, 400}, 0.0, 1.0, 400.0, nullptr);
+    const TSpherical before = projector->GetGaze();
+    EXPECT_LT(SolveGrabGaze(QDPoint{-3000, -3000}, TCartesian(1.0, 0.0, 0.0), projector.get(), false), 0.0);
+    EXPECT_EQ(projector->GetGaze().latitude, before.latitude);
+    EXPECT_EQ(projector->GetGaze().longitude, before.longitude);
+}
+
+}  // namespace

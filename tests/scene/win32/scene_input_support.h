@@ -1,0 +1,234 @@
+#pragma once
+// A sky view in a real window that takes real input: mouse presses, the wheel and keys
+// posted to the host window reach the scene as the framework's window procedures hand them
+// on. The mouse button and modifier keys are held through the key-state seam, and a drag
+// walks the pointer along a path (SetCursorPos) while the button is held, then queues the
+// release that ends the drag loop.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <vector>
+#include <windows.h>
+
+#include "foundation/geometry/vectors.h"
+#include "foundation/messaging/undoer.h"
+#include "foundation/os/event_record.h"
+#include "foundation/os/windows_os.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
+#include "framework/panes/pane_types.h"
+#include "framework/winproc/window_procs.h"
+#include "render/port/tavrin_gdi.h"
+#include "scene/layers/handler_list.h"
+#include "scene/options/options.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "scene/tracking/scene_tools.h"
+#include "tests/scene/win32/scene_window_support.h"
+#include "toolbox/win32/system_events.h"
+
+namespace scene_input {
+
+constexpr double kDegree = 0.017453292519943295;
+constexpr int16_t kWidth = 400;
+constexpr int16_t kHeight = 300;
+
+// The keys and buttons the seam reports held, and the pointer path of a drag.
+struct HeldInput {
+    std::set<int> keys;
+    std::vector<POINT> path;   // screen points, one per poll of the button
+    size_t next = 0;
+    HWND releaseTo = nullptr;
+    bool releasePosted = false;
+};
+inline HeldInput gHeld;
+
+inline bool HeldKey(int key) {
+    if (key == VK_LBUTTON && !gHeld.path.empty()) {
+        if (gHeld.next < gHeld.path.size()) {
+            SetCursorPos(gHeld.path[gHeld.next].x, gHeld.path[gHeld.next].y);
+            ++gHeld.next;
+        } else if (!gHeld.releasePosted) {
+            const POINT last = gHeld.path.back();
+            POINT client = last;
+            ScreenToClient(gHeld.releaseTo, &client);
+            PostMessageA(gHeld.releaseTo, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+            gHeld.releasePosted = true;
+        }
+        return true;   // only the queued release ends the drag
+    }
+    return gHeld.keys.count(key) != 0;
+}
+
+using CountingLayer = scene_test::FillLayer;
+using CountingLH = scene_test::FillLH;
+
+// A sky object whose direction (frame 4) turns about the pole with the situation's time:
+// 10 degrees a day along the equator.
+class MovingSelection : public TSelection {
+public:
+    explicit MovingSelection(double startDay) : mStartDay(startDay) {}
+    std::unique_ptr<TSelection> Clone() const override { return std::make_unique<MovingSelection>(mStartDay); }
+    void GetDirection(TSituation* situation, TCartesian& out, double) const override {
+        const double days = situation->GetTime()->GetJulianDay() - mStartDay;
+        out.SetFromSpherical(TSpherical(1.0 + days * 10.0 * kDegree, 0.3, 1.0));
+    }
+    void GetDisplayName(LString& name, TSituation*, bool) const override { name.AssignRaw("mover", 5); }
+    bool IsSameObject(const TSelection& other) const override {
+        return dynamic_cast<const MovingSelection*>(&other) != nullptr;
+    }
+
+private:
+    double mStartDay;
+};
+
+class SceneInputTest : public scene_test::SceneWindowTest {
+protected:
+    void SetUp() override {
+        SceneWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        mSavedPreferences = GetScenePreferences();
+        GetCursorPos(&mSavedCursor);
+        GetScenePreferences().animate = false;
+        gHeld = HeldInput{};
+        SetKeyDownSource(&HeldKey);
+        auto handler = std::make_unique<CountingLH>();
+        layers = handler.get();
+        handlerList.AddHandler(std::move(handler), false);
+        SetHandlerList(&handlerList);
+        situation = std::make_unique<TSituation>();
+        SetHandlerList(nullptr);
+        situation->Attach(new LUndoer, nullptr, true);
+        SetCurrentSceneTool(kToolSelect);
+        LPane::SetDefaultSuperView(host.get());
+        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{}, situation.get(), -1.0, true);
+        scene->CompleteCreation();
+        scene->StopTimer();
+        // The host window hands its input on as the framework's windows do.
+        SetWindowLongPtrA(host->Window(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host.get()));
+        mHostProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(host->Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&InputProc)));
+        gFixture = this;
+        ShowWindow(host->Window(), SW_SHOW);
+        caelix_test::PumpPending();
+    }
+    void TearDown() override {
+        SetKeyDownSource(nullptr);
+        if (host) SetWindowLongPtrA(host->Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(mHostProc));
+        gFixture = nullptr;
+        delete scene;
+        scene = nullptr;
+        SetCurrentSceneTool(kToolSelect);
+        SceneWindowTest::TearDown();
+        situation.reset();
+        GetScenePreferences() = mSavedPreferences;
+        SetCursorPos(mSavedCursor.x, mSavedCursor.y);   // later tests find the pointer where it was
+    }
+
+    static LRESULT CALLBACK InputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        SceneInputTest* self = gFixture;
+        switch (message) {
+            case WM_LBUTTONDOWN:
+            case WM_RBUTTONDOWN:
+            case WM_LBUTTONUP:
+                return LViewClassProc(window, message, wParam, lParam);
+            case WM_MOUSEWHEEL: {
+                POINT p{int16_t(LOWORD(lParam)), int16_t(HIWORD(lParam))};
+                ScreenToClient(window, &p);
+                self->host->HandleMouseWheel(QDPoint{int16_t(p.y), int16_t(p.x)}, TWindowsOS::GetModifierFlags(),
+                                             kWheelAxisVertical, int32_t(int16_t(HIWORD(wParam))) / WHEEL_DELTA);
+                return 0;
+            }
+            case WM_KEYDOWN:
+            case WM_CHAR: {
+                if (self->scene != nullptr) self->scene->DispatchKey(gToolboxEventRecord);
+                return 0;
+            }
+            case WM_APP:   // sent from another thread while an animation runs
+                delete self->scene;
+                self->scene = nullptr;
+                return 0;
+            default:
+                return CallWindowProcA(self->mHostProc, window, message, wParam, lParam);
+        }
+    }
+
+    // Dispatches what is queued, each message's event record made first as the main loop does.
+    void Pump() {
+        MSG message{};
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            MakeEventRecordFromMessage(message, gToolboxEventRecord);
+            if (message.message == WM_KEYDOWN && (message.wParam < VK_LEFT || message.wParam > VK_DOWN)) continue;
+            DispatchMessageA(&message);
+        }
+    }
+
+    POINT ScreenPoint(int h, int v) const {
+        POINT p{h, v};
+        ClientToScreen(host->Window(), &p);
+        return p;
+    }
+
+    // A press at from, the pointer walked to to in steps, the release queued at the end.
+    void Drag(POINT from, POINT to, int steps) {
+        gHeld.path.clear();
+        for (int i = 1; i <= steps; ++i)
+            gHeld.path.push_back(ScreenPoint(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps));
+        gHeld.next = 0;
+        gHeld.releaseTo = host->Window();
+        gHeld.releasePosted = false;
+        const POINT start = ScreenPoint(from.x, from.y);
+        SetCursorPos(start.x, start.y);
+        PostMessageA(host->Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        Pump();
+        gHeld.path.clear();
+        Pump();
+    }
+
+    void Wheel(int h, int v, int notches) {
+        const POINT p = ScreenPoint(h, v);
+        SetCursorPos(p.x, p.y);
+        PostMessageA(host->Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, int16_t(notches * WHEEL_DELTA)), MAKELPARAM(p.x, p.y));
+        Pump();
+    }
+
+    // The direction under a pane point, in frame 4, and where a frame-4 direction is drawn.
+    TCartesian DirectionAt(int h, int v) {
+        TCartesian d;
+        EXPECT_TRUE(scene->GetProjector().UnprojectToFrame(kFrameJ2000, FPoint{float(v), float(h)}, d));
+        return d;
+    }
+    FPoint PointOf(const TCartesian& direction) {
+        FPoint p;
+        scene->GetProjector().ProjectFromFrame(kFrameJ2000, direction, p);
+        return p;
+    }
+    TSpherical LocalGaze() {
+        TSpherical s;
+        scene->GetProjector().GetGazeInMainFrame(s);
+        return s;
+    }
+    TCartesian GazeDirection() {
+        TCartesian d;
+        scene->GetProjector().GetGazeInFrame(kFrameJ2000, d);
+        return d;
+    }
+    void Undo() { situation->DispatchCommand(cmd_Undo, nullptr); }
+
+    TLHList handlerList;
+    CountingLH* layers = nullptr;
+    std::unique_ptr<TSituation> situation;
+    TScene* scene = nullptr;
+    TScenePreferences mSavedPreferences;
+    WNDPROC mHostProc = nullptr;
+    POINT mSavedCursor{};
+    static inline SceneInputTest* gFixture = nullptr;
+};
+
+inline double AngleBetweenDirections(const TCartesian& a, const TCartesian& b) { return AngleBetween(a, b, false); }
+
+}  // namespace scene_input

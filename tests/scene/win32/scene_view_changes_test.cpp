@@ -1,0 +1,201 @@
+// Animated and immediate view changes in a real window: glides and zooms that end exactly
+// at their target when skipped or when frames are slow, stop where they are on Escape,
+// leave nothing running when their scene goes; following a moving object as the clock
+// ticks; Go Home; the view keys and commands.
+#include "tests/scene/win32/scene_input_support.h"
+
+#include <thread>
+
+#include "foundation/geometry/angle_functions.h"
+#include "foundation/time/flowing_time.h"
+#include "scene/selection/spot_selection.h"
+#include "scene/tracking/view_actions.h"
+#include "tests/support/message_recorder.h"
+
+namespace {
+
+using namespace scene_input;
+
+class SceneViewChanges : public SceneInputTest {
+protected:
+    // A direction 40 degrees from the gaze, in frame 4.
+    TCartesian FarTarget() {
+        TSpherical gaze;
+        scene->GetProjector().GetGazeInMainFrame(gaze);
+        TSpherical local(gaze.longitude + 40.0 * kDegree, 30.0 * kDegree, 1.0);
+        TCartesian v;
+        v.SetFromSpherical(local);
+        situation->GetLocalizer()->Convert(kFrameLocal, kFrameJ2000, v, v);
+        return v;
+    }
+    // The key that the frame posts to the window on the nth frame of the animation.
+    void PressOnFrame(int frame, WPARAM key) {
+        layers->last->actOnFrame = layers->last->frames + frame;
+        HWND window = host->Window();
+        layers->last->onFrame = [window, key] { PostMessageA(window, WM_KEYDOWN, key, 0); };
+    }
+};
+
+TEST_F(SceneViewChanges, AGlideAndZoomEndExactlyAtTheTarget) {
+    const TCartesian target = FarTarget();
+    const double scale = scene->GetProjector().GetScale() * 8.0;
+    const int before = layers->last->frames;
+    EXPECT_FALSE(scene->CentreOn(target, true, true, scale));
+    EXPECT_GT(layers->last->frames - before, 3);   // drawn in frames
+    EXPECT_LT(AngleBetweenDirections(GazeDirection(), target), 1e-9);
+    EXPECT_EQ(scene->GetProjector().GetScale(), scale);
+    EXPECT_FALSE(scene->IsCentring());
+}
+
+TEST_F(SceneViewChanges, SlowFramesStillLandOnTheTarget) {
+    // Each frame crosses the whole way and more.
+    GetScenePreferences().glideSpeed = 1e9;
+    const TCartesian target = FarTarget();
+    scene->CentreOn(target, false, true, 0.0);
+    EXPECT_LT(AngleBetweenDirections(GazeDirection(), target), 1e-9);
+}
+
+TEST_F(SceneViewChanges, TheSpaceBarSkipsToTheTargetDirectionAndScale) {
+    GetScenePreferences().glideSpeed = 50.0;   // slow enough to be interrupted
+    const TCartesian target = FarTarget();
+    const double scale = scene->GetProjector().GetScale() * 20.0;
+    PressOnFrame(3, VK_SPACE);
+    caelix_test::MessageRecorder heard;
+    scene->GetProjector().AttachListener(&heard);
+    EXPECT_FALSE(scene->CentreOn(target, true, true, scale));
+    EXPECT_LT(AngleBetweenDirections(GazeDirection(), target), 1e-9);
+    EXPECT_EQ(scene->GetProjector().GetScale(), scale);
+    EXPECT_GE(heard.Count(msg_GazeSettled), 1);
+}
+
+TEST_F(SceneViewChanges, EscapeStopsTheGlideWhereItIs) {
+    GetScenePreferences().glideSpeed = 50.0;
+    const TCartesian start = GazeDirection();
+    const TCartesian target = FarTarget();
+    const double startScale = scene->GetProjector().GetScale();
+    PressOnFrame(3, VK_ESCAPE);
+    EXPECT_TRUE(scene->CentreOn(target, true, true, startScale * 20.0));
+    const double moved = AngleBetweenDirections(GazeDirection(), start);
+    EXPECT_GT(moved, 0.0);
+    EXPECT_GT(AngleBetweenDirections(GazeDirection(), target), 10.0 * kDegree);
+    EXPECT_EQ(scene->GetProjector().GetScale(), startScale);
+    // The animation took its key; later keys reach the main loop again.
+    MSG left{};
+    EXPECT_FALSE(PeekMessageA(&left, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
+}
+
+TEST_F(SceneViewChanges, ZoomToOnlyZoomsInAndStopsAtTheLargestScale) {
+    const double scale = scene->GetProjector().GetScale();
+    scene->ZoomTo(scale / 2.0);
+    EXPECT_EQ(scene->GetProjector().GetScale(), scale);
+    scene->GetProjector().SetScale(kProjectorLargestScale / 1.5, true);
+    scene->ZoomTo(kProjectorLargestScale * 4.0);
+    EXPECT_EQ(scene->GetProjector().GetScale(), kProjectorLargestScale);
+}
+
+TEST_F(SceneViewChanges, ASceneDestroyedDuringAnAnimationLeavesNothingRunning) {
+    GetScenePreferences().glideSpeed = 50.0;
+    scene->UpdateRedrawRate();   // the scene's timer runs
+    ASSERT_TRUE(scene->IsTimerRunning());
+    const TCartesian target = FarTarget();
+    CountingLayer* layer = layers->last;
+    HWND window = host->Window();
+    std::thread closer;
+    layer->actOnFrame = layer->frames + 3;
+    // Another thread asks the window to delete the scene; the animation's key test lets
+    // the request in.
+    layer->onFrame = [&closer, window] { closer = std::thread([window] { SendMessageA(window, WM_APP, 0, 0); }); };
+    TScene* dying = scene;
+    dying->CentreOn(target, true, true, dying->GetProjector().GetScale() * 20.0);
+    if (closer.joinable()) closer.join();
+    ASSERT_EQ(scene, nullptr);
+    const int frames = layer->frames;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    while (std::chrono::steady_clock::now() < end) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        Pump();
+    }
+    EXPECT_EQ(layer->frames, frames);
+}
+
+TEST_F(SceneViewChanges, AFollowedObjectStaysCentredAsTheClockTicks) {
+    TFlowingTime* time = situation->GetTime();
+    caelix_test::MessageRecorder heard;
+    scene->LBroadcaster::AttachListener(&heard);
+    scene->SetTrackedObject(std::make_unique<MovingSelection>(time->GetJulianDay()), false, false, false);
+    ASSERT_NE(scene->GetTrackedObject(), nullptr);
+    for (int tick = 1; tick <= 3; ++tick) {
+        time->SetJulianDay(time->GetJulianDay() + 0.5, false);
+        scene->DrawNow();
+        TCartesian object;
+        scene->GetTrackedObject()->GetDirection(situation.get(), object, 0.0);
+        EXPECT_LT(AngleBetweenDirections(GazeDirection(), object), 1e-6) << "tick " << tick;
+    }
+    // A new object replaces the old one: dropped first, then set.
+    heard.numbers.clear();
+    const TCartesian next = FarTarget();
+    scene->SetTrackedObject(std::make_unique<TSpotSelection>(next), false, false, false);
+    ASSERT_GE(heard.numbers.size(), 2u);
+    std::vector<int32_t> tracking;
+    for (int32_t n : heard.numbers)
+        if (n == msg_TrackedObjectDropped || n == msg_TrackedObjectSet) tracking.push_back(n);
+    EXPECT_EQ(tracking, (std::vector<int32_t>{msg_TrackedObjectDropped, msg_TrackedObjectSet}));
+    EXPECT_LT(AngleBetweenDirections(GazeDirection(), next), 1e-6);
+}
+
+TEST_F(SceneViewChanges, GoHomeResetsTheView) {
+    GetScenePreferences().homeAltitude = 15.0;
+    GetScenePreferences().homeAzimuth = 90.0;
+    situation->GetLocalizer()->SetMode(4806);
+    scene->SetTrackedObject(std::make_unique<TSpotSelection>(FarTarget()), false, false, false);
+    TSpotSelection spot(FarTarget());
+    situation->SetSelection(&spot);
+    scene->GetProjector().SetScale(scene->GetProjector().GetScale() * 30.0, true);
+    scene->GoHome(false);
+    EXPECT_EQ(situation->GetLocalizer()->GetMode(), 4805);
+    EXPECT_EQ(scene->GetTrackedObject(), nullptr);
+    EXPECT_FALSE(situation->HasSelection());
+    EXPECT_NEAR(scene->GetProjector().GetScale(), scene->GetProjector().GetPaneScale(), 1e-9);
+    const TSpherical gaze = LocalGaze();
+    EXPECT_NEAR(gaze.latitude, 15.0 * kDegree, 1e-9);
+    EXPECT_NEAR(gaze.longitude, 90.0 * kDegree, 1e-9);
+}
+
+// ---- keys and commands ----
+
+TEST_F(SceneViewChanges, TheFlipCommandsToggleAndMarkTheProjection) {
+    struct FlipCase {
+        CommandT from;
+        CommandT command;
+        CommandT to;
+        int32_t kind;
+    };
+    const FlipCase cases[] = {
+        {5812, 5814, 5809, kProjectionMirrorLeftRight}, {5809, 5814, 5812, kProjectionFlat},
+        {5810, 5814, 5811, kProjectionMirrorBoth},      {5811, 5814, 5810, kProjectionMirrorTopBottom},
+        {5812, 5815, 5810, kProjectionMirrorTopBottom}, {5809, 5815, 5811, kProjectionMirrorBoth},
+    };
+    caelix_test::MessageRecorder heard;
+    scene->LBroadcaster::AttachListener(&heard);
+    for (const FlipCase& c : cases) {
+        scene->HandleCommand(c.from, nullptr);
+        scene->HandleCommand(c.command, nullptr);
+        EXPECT_EQ(scene->GetProjectionCommand(), c.to) << c.from << " " << c.command;
+        EXPECT_EQ(scene->GetProjector().GetKind(), c.kind);
+        bool enabled = false;
+        bool usesMark = false;
+        uint16_t mark = 0;
+        unsigned char text[256] = {0};
+        scene->GetCommandStatus(c.to, enabled, usesMark, mark, text);
+        EXPECT_EQ(mark, 18);
+    }
+    // Kinds without a projector, or the kind in force, change nothing.
+    heard.numbers.clear();
+    const int32_t kind = scene->GetProjector().GetKind();
+    scene->HandleCommand(4801, nullptr);
+    scene->SetProjection(kind, 0.0, 0.0, 500.0);
+    EXPECT_EQ(heard.Count(msg_ProjectorReplaced), 0);
+    EXPECT_EQ(scene->GetProjector().GetKind(), kind);
+}
+
+}  // namespace
