@@ -40,6 +40,10 @@ double GlideFraction(double speed, double dtSeconds, double distancePixels) {
 bool AdvanceGlide(TGlidePath& path, double fraction) {
     path.current.latitude += path.dLat * fraction;
     path.current.longitude += path.dLon * fraction;
+    path.travelled += fraction;
+    // The whole way gone ends the glide too, so a path whose latitude cannot pass its target
+    // (or one that turned not-a-number) never runs on.
+    if (!(path.travelled < 1.0)) return true;
     if (path.dLat > 0.0) return path.current.latitude > path.target.latitude;
     if (path.dLat < 0.0) return path.current.latitude < path.target.latitude;
     return false;

@@ -22,6 +22,7 @@ struct TGlidePath {
     TSpherical target;
     double dLat = 0.0;
     double dLon = 0.0;
+    double travelled = 0.0;   // the share of the way gone so far
 };
 TGlidePath PlanGlide(TSpherical current, const TSpherical& target);
 

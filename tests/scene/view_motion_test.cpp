@@ -31,6 +31,18 @@ TEST(ViewMotion, AGlideEndsOnTheFrameThatPassesTheTargetLatitude) {
     }
 }
 
+TEST(ViewMotion, AGlideWhoseLatitudeCannotPassStillEndsWhenTheWayIsGone) {
+    TGlidePath level;   // no latitude to cross
+    level.target = TSpherical(1.0, 0.3, 1.0);
+    level.current = TSpherical(0.0, 0.3, 1.0);
+    level.dLon = 1.0;
+    int frames = 0;
+    while (!AdvanceGlide(level, 0.3)) ASSERT_LT(++frames, 10);
+    EXPECT_EQ(frames, 3);
+    TGlidePath broken = PlanGlide(TSpherical(0.0, 0.0, 1.0), TSpherical(0.5, 0.4, 1.0));
+    EXPECT_TRUE(AdvanceGlide(broken, std::nan("")));   // a not-a-number step ends it at once
+}
+
 TEST(ViewMotion, FramesAreTimedAtLeastATwelfthOfASecond) {
     EXPECT_DOUBLE_EQ(GlideFraction(600.0, 0.5, 3000.0), 0.1);
     EXPECT_DOUBLE_EQ(GlideFraction(600.0, 0.001, 3000.0), 600.0 / 12.0 / 3000.0);
