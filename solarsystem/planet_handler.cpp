@@ -5,11 +5,14 @@
 #include "solarsystem/options/comet_options.h"
 #include "solarsystem/options/minor_body_options.h"
 #include "solarsystem/options/planet_options.h"
+#include "solarsystem/planet_layer.h"
 #include "solarsystem/surface/planet_mapper.h"
 
 TPlanetLH* gPlanetHandler = nullptr;
 
 namespace {
+// The layer's display name.
+constexpr int16_t kLayerNamesListID = 10010;
 // Documents and option files name the sets by class.
 void RegisterSolarOptionClasses() {
     static const bool registered = [] {
@@ -29,7 +32,28 @@ TPlanetLH::TPlanetLH() : TLayerHandler(kPlanetKindId, kPlanetKindId) {
     for (auto& set : mAsteroids) set = std::make_unique<TAsteroidOptions>();
     for (auto& set : mSatellites) set = std::make_unique<TSatelliteOptions>();
     RegisterSolarOptionClasses();
+    SetName(LStr255(kLayerNamesListID, 8));
     gPlanetHandler = this;
+}
+
+std::unique_ptr<TLayer> TPlanetLH::CreateLayer(TSituation* situation) {
+    return std::make_unique<TPlanetLayer>(situation, this);
+}
+
+void TPlanetLH::AddMenuEntries(std::vector<TFindMenuEntry>& entries) {
+    static constexpr struct {
+        int16_t list, item;
+        int32_t category;
+    } kEntries[] = {
+        {10004, 8, kFindSolarSystem}, {10004, 5, kFindPlanetsAndMoons}, {10049, 4, kFindSatellites},
+        {10049, 5, kFindAsteroids},   {10049, 2, kFindComets},
+    };
+    for (const auto& e : kEntries) {
+        TFindMenuEntry entry;
+        entry.name.AssignStringListItem(e.list, e.item);
+        entry.category = e.category;
+        entries.push_back(entry);
+    }
 }
 
 TPlanetLH::~TPlanetLH() {

@@ -24,8 +24,11 @@ public:
     // scratch) and becomes gPlanetHandler.
     TPlanetLH();
     ~TPlanetLH() override;
-    // The planet layer is not drawn yet: situations get no layer of this kind.
-    std::unique_ptr<TLayer> CreateLayer(TSituation*) override { return nullptr; }
+    // Every situation's solar-system layer.
+    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override;
+    // The find panel's solar-system categories: every body, the Sun, planets and moons,
+    // satellites, asteroids, comets.
+    void AddMenuEntries(std::vector<TFindMenuEntry>& entries) override;
 
     // The start-up defaults, with the surface tone strength and the rasteriser's ambient level.
     void SetDefaultPreferences() override;

@@ -8,7 +8,7 @@
 
 class TDynamicPlanet;
 class TLocalizer;
-class TPlanetLayer;
+class TPlanetLayerLinks;
 
 class TBodySituation : public TClockOwner {
 public:
@@ -20,7 +20,7 @@ public:
     // Called by a dying root: forgets it without deleting it.
     virtual void ForgetRoot(const TDynamicPlanet* body) = 0;
     // The planet layer (not owned), or null while the situation has none.
-    virtual TPlanetLayer* GetPlanetLayer() const = 0;
+    virtual TPlanetLayerLinks* GetPlanetLayer() const = 0;
     // 10200 for true, 10199 for false, to the situation's listeners.
     virtual void BroadcastRefresh(bool full) = 0;
 };

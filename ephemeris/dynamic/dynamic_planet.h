@@ -34,7 +34,7 @@
 class LStream;
 class TLocalizer;
 class TBodyOrbitCurve;
-class TPlanetLayer;
+class TPlanetLayerLinks;
 class TPlanetTrailSettings;
 class TPlanetOptions;
 class TPlanetPath;
@@ -309,7 +309,7 @@ public:
     float farOffsetH = 0.0f;
     TBodySituation* situation = nullptr;   // not owned
     TLocalizer* localizer = nullptr;
-    TPlanetLayer* planetLayer = nullptr;
+    TPlanetLayerLinks* planetLayer = nullptr;
     TPlanetTrailSettings* planetHandler = nullptr;
     TPlanetOptions* planetOptions = nullptr;
     double orbitTime = kNeverTime;

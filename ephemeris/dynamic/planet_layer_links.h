@@ -5,9 +5,11 @@
 // with the solar-system layer, above; they hand these down. Every getter answers the
 // setting's factory value until an option set or handler overrides it.
 #include <cstdint>
+#include <vector>
 
 #include "foundation/geometry/points_rects.h"
 
+class TDynamicPlanet;
 class TPlanetOptions;
 
 // What a body reads of the planet layer's handler.
@@ -81,9 +83,9 @@ public:
     virtual ~TBodyOrbitCurve() = default;
 };
 
-class TPlanetLayer {
+class TPlanetLayerLinks {
 public:
-    virtual ~TPlanetLayer() = default;
+    virtual ~TPlanetLayerLinks() = default;
     // The layer's handler (null when none is set).
     virtual TPlanetTrailSettings* GetHandler() const { return mHandler; }
     TPlanetOptions* GetPlanetOptions() const { return mPlanetOptions; }
@@ -93,6 +95,9 @@ public:
     // any other the planet set); null gives the factory values.
     virtual const TBodyCategorySettings* GetCategorySettings(int32_t /*bodyType*/) const { return nullptr; }
     virtual TPlanetDrawingSettings* GetPlanetSettings() const { return nullptr; }
+    // The situation hands over every body of its family, in the tree's pre-order, each
+    // time it builds the family anew (not owned).
+    virtual void SetBodyList(std::vector<TDynamicPlanet*> /*bodies*/) {}
     // The Sun's disc on the screen as last drawn (empty until it is drawn as a disc).
     const FRect& GetSunRect() const { return mSunRect; }
     void SetSunRect(const FRect& rect) { mSunRect = rect; }

@@ -249,3 +249,12 @@ void PlaceNames(TRealEstateRegistry& registry, std::span<TNameDrawer* const> nam
         if (patch) name->visible = false;   // no place: not drawn
     }
 }
+
+TLabelFont LabelFontOf(const TLabelOptions::TextStyle& style) {
+    TLabelFont font;
+    font.name.Assign(style.name);
+    font.kind = style.kind;
+    font.size = style.size;
+    font.style = style.style;
+    return font;
+}

@@ -11,6 +11,7 @@
 #include "foundation/values/rgb_color.h"
 #include "scene/labels/label_port.h"
 #include "scene/labels/real_estate.h"
+#include "scene/options/options.h"
 
 class TSelection;
 class TSituation;
@@ -42,6 +43,9 @@ public:
     // The rectangle to the left of the object, its width kept.
     void MoveLeftOfObject();
 };
+
+// The font of a label option set as the name lists take it.
+TLabelFont LabelFontOf(const TLabelOptions::TextStyle& style);
 
 class TNameList {
 public:

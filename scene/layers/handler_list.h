@@ -16,6 +16,8 @@
 
 class LStream;
 class TLHList;
+class TBodySituation;
+class TDynamicPlanet;
 class TValueList;
 
 // The solar-system data that the planet handler gathers from the data files.
@@ -25,6 +27,9 @@ public:
     virtual bool HasPlanetData() const = 0;
     // Builds the static bodies from the gathered streams.
     virtual void BuildStaticBodies() = 0;
+    // A new family of dynamic bodies for the situation (null before the static bodies
+    // exist); the caller owns the root.
+    virtual std::unique_ptr<TDynamicPlanet> MakeFamily(TBodySituation* situation) const = 0;
 };
 
 // Where the start reports to the user: progress texts, alerts, and the end of the

@@ -4,6 +4,7 @@
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/dynamic/planet_layer_links.h"
 #include "foundation/messaging/multi_undoer.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
@@ -59,10 +60,24 @@ TSituation::TSituation(LCommander* super) : LCommander(super) {
     CreateMembers();
     mOwnClock = std::make_unique<TFlowingTime>();
     ListenToClock(mOwnClock.get());
+    BuildFamily();
     mLocalizer = std::make_unique<TLocalizer>(this);
-    // The first place: a fixed point until the home location on a body exists.
-    SetLocation(std::make_unique<TLocation>());
+    // With bodies the first place is the user's home; without them a fixed point.
+    if (mRoot)
+        SetLocation(CopyHomeLocation());
+    else
+        SetLocation(std::make_unique<TLocation>());
+    if (mRoot) mRoot->CacheSituationLinks();
     mModified = false;
+}
+
+void TSituation::BuildFamily() {
+    mRoot.reset();
+    TLHList* handlers = GetHandlerList();
+    const TBodyDataSource* data = handlers != nullptr ? handlers->GetPlanetData() : nullptr;
+    if (data == nullptr || !data->HasPlanetData()) return;
+    SetRoot(data->MakeFamily(this));
+    if (mPlanetLayer != nullptr) mPlanetLayer->SetBodyList(CollectBodies());
 }
 
 void TSituation::CreateMembers() {

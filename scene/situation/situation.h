@@ -26,7 +26,7 @@ class TFlowingTime;
 class TLHList;
 class TLocalizer;
 class TLocation;
-class TPlanetLayer;
+class TPlanetLayerLinks;
 class TValueList;
 
 constexpr int32_t msg_SituationRefresh = 10199;
@@ -104,6 +104,9 @@ public:
     void StoreOwnOptions();
 
     // ---- bodies ----
+    // A new family of bodies from the program's solar-system data (none without it), whose
+    // list goes to the planet layer.
+    void BuildFamily();
     TDynamicPlanet* GetRoot() const { return mRoot.get(); }
     void SetRoot(std::unique_ptr<TDynamicPlanet> root);
     void ForgetRoot(const TDynamicPlanet* body) override;
@@ -112,8 +115,8 @@ public:
     TDynamicPlanet* FindBodyByName(const LString& name) const;
     std::vector<TDynamicPlanet*> CollectBodies() const;
 
-    TPlanetLayer* GetPlanetLayer() const override { return mPlanetLayer; }
-    void SetPlanetLayer(TPlanetLayer* layer) { mPlanetLayer = layer; }
+    TPlanetLayerLinks* GetPlanetLayer() const override { return mPlanetLayer; }
+    void SetPlanetLayer(TPlanetLayerLinks* layer) { mPlanetLayer = layer; }
 
     // 10200 for true, 10199 for false, to the situation's listeners.
     void BroadcastRefresh(bool full) override;
@@ -180,7 +183,7 @@ private:
     std::unique_ptr<TDynamicPlanet> mRoot;
     std::vector<std::unique_ptr<TLayer>> mLayers;
     std::vector<TLayer*> mSearchList;
-    TPlanetLayer* mPlanetLayer = nullptr;
+    TPlanetLayerLinks* mPlanetLayer = nullptr;
     TOptionsList mOptionsList;
     uint32_t mChangeCount = 0;
     TSituationOptions mOptions;

@@ -57,3 +57,7 @@ void LoadSolarSystemDataFile(TLHList& list, std::unique_ptr<LStream>& stream) {
     list.SetPlanetData(&handler->GetPlanetData());
     handler->GetPlanetData().AddDataStream(stream);
 }
+
+std::unique_ptr<TDynamicPlanet> TPlanetDataStreams::MakeFamily(TBodySituation* situation) const {
+    return MakeDynamicFamily(situation);
+}

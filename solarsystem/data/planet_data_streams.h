@@ -31,6 +31,7 @@ public:
     void LoadBodies();
     // The dynamic bodies of a situation, in the shape of the static tree; the caller owns it.
     std::unique_ptr<TDynamicPlanet> MakeDynamicFamily(TBodySituation* situation) const;
+    std::unique_ptr<TDynamicPlanet> MakeFamily(TBodySituation* situation) const override;
 
     TStaticPlanet* GetStaticRoot() const { return mTree.root.get(); }
     const TStaticTree& GetStaticTree() const { return mTree; }

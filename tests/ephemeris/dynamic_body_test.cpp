@@ -153,7 +153,7 @@ TEST(DynamicBody, PathStartsWithTheCurrentDirectionOnly) {
     SolarSystem s;
     TPlanetLH handler;
     handler.SetTrailCapacity(7);
-    TPlanetLayer layer;
+    TPlanetLayerLinks layer;
     layer.SetHandler(&handler);
     s.situation.SetPlanetLayer(&layer);
     s.root->CacheSituationLinks();
@@ -285,7 +285,7 @@ TEST(DynamicBody, SituationLinksReachTheWholeTree) {
     TDynamicPlanet* earth = s.Add(s.root, 4, 1);
     TDynamicPlanet* moon = s.Add(earth, 5, 3);
     TPlanetLH handler;
-    TPlanetLayer layer;
+    TPlanetLayerLinks layer;
     layer.SetHandler(&handler);
     s.situation.SetPlanetLayer(&layer);
     s.root->CacheSituationLinks();

@@ -10,7 +10,7 @@ public:
     int32_t GetTrailCapacity() const override { return 0; }
 };
 
-TPlanetLayer* LayerOf(const TDynamicPlanet& body) { return body.planetLayer; }
+TPlanetLayerLinks* LayerOf(const TDynamicPlanet& body) { return body.planetLayer; }
 
 }  // namespace
 
@@ -22,7 +22,7 @@ const TBodyCategorySettings& CategorySettingsForType(const TDynamicPlanet& body,
     static const TBodyCategorySettings factory;
     if (bodyType != kBodyTypeComet && bodyType != kBodyTypeEarthSatellite && bodyType != kBodyTypeAsteroid)
         return PlanetSettingsOf(body);
-    const TPlanetLayer* layer = LayerOf(body);
+    const TPlanetLayerLinks* layer = LayerOf(body);
     const TBodyCategorySettings* settings = layer != nullptr ? layer->GetCategorySettings(bodyType) : nullptr;
     return settings != nullptr ? *settings : factory;
 }
@@ -33,7 +33,7 @@ const TBodyCategorySettings& CategorySettingsOf(const TDynamicPlanet& body) {
 
 TPlanetDrawingSettings& PlanetSettingsOf(const TDynamicPlanet& body) {
     static TPlanetDrawingSettings factory;
-    const TPlanetLayer* layer = LayerOf(body);
+    const TPlanetLayerLinks* layer = LayerOf(body);
     TPlanetDrawingSettings* settings = layer != nullptr ? layer->GetPlanetSettings() : nullptr;
     return settings != nullptr ? *settings : factory;
 }
@@ -41,7 +41,7 @@ TPlanetDrawingSettings& PlanetSettingsOf(const TDynamicPlanet& body) {
 const TPlanetTrailSettings& HandlerSettingsOf(const TDynamicPlanet& body) {
     static const TFactoryHandler factory;
     if (body.planetHandler != nullptr) return *body.planetHandler;
-    const TPlanetLayer* layer = LayerOf(body);
+    const TPlanetLayerLinks* layer = LayerOf(body);
     const TPlanetTrailSettings* handler = layer != nullptr ? layer->GetHandler() : nullptr;
     return handler != nullptr ? *handler : factory;
 }

@@ -36,7 +36,7 @@ public:
     bool noDarkSide = false;
 };
 
-class Layer : public TPlanetLayer {
+class Layer : public TPlanetLayerLinks {
 public:
     const TBodyCategorySettings* GetCategorySettings(int32_t type) const override {
         return type == kBodyTypeComet ? &comets : nullptr;

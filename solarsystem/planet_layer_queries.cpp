@@ -1,0 +1,161 @@
+// The planet layer between frames: clicks, area queries, the find panel, its option sets'
+// commands and the statistics window.
+#include <cstdio>
+
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/drawing/screen/body_selection.h"
+#include "ephemeris/drawing/win32/scene_body_view.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/localizer.h"
+#include "scene/find/search_query.h"
+#include "scene/pane/scene_frame_parts.h"
+#include "scene/selection/selection_list.h"
+#include "scene/situation/situation.h"
+#include "solarsystem/options/comet_options.h"
+#include "solarsystem/options/minor_body_options.h"
+#include "solarsystem/planet_handler.h"
+#include "solarsystem/planet_layer.h"
+#include "solarsystem/selection/planet_selection.h"
+
+namespace {
+
+constexpr int32_t kFrameOfDate = 5;
+constexpr int32_t kHorizonFrame = 1;
+constexpr int32_t kMoonCode = 5;
+constexpr int16_t kLayerTitlesListID = 10010;
+
+// The bodies near a direction, each as a new selection whose pick distance is the sine.
+class TSelectionCollector final : public TBodyFoundList {
+public:
+    explicit TSelectionCollector(TSelectionList& list) : mList(list) {}
+    void AddFound(TDynamicPlanet& body, double sine) override {
+        auto selection = std::make_unique<TPlanetSelection>(&body);
+        selection->SetPickDistance(sine);
+        mList.Append(std::move(selection));
+    }
+
+private:
+    TSelectionList& mList;
+};
+
+bool CategoryTakes(int32_t category, int32_t bodyType) {
+    switch (category) {
+        case kFindEverything:
+        case kFindSolarSystem: return true;
+        case kFindPlanetsAndMoons: return bodyType == 1 || bodyType == 3 || bodyType == 6 || bodyType == 7;
+        case kFindComets: return bodyType == kBodyTypeComet;
+        case kFindSatellites: return bodyType == kBodyTypeEarthSatellite;
+        case kFindAsteroids: return bodyType == kBodyTypeAsteroid;
+        default: return false;
+    }
+}
+
+bool IsLayerCategory(int32_t category) {
+    return category == kFindEverything || category == kFindSolarSystem || category == kFindPlanetsAndMoons ||
+           category == kFindComets || category == kFindSatellites || category == kFindAsteroids;
+}
+
+bool MatchesName(const TSearchQuery& query, const LString& name) {
+    LStr255 upper(name);
+    upper.ToUpper();
+    return query.Matches(upper);
+}
+
+// The body is below the observer's horizon (its direction as last placed).
+bool IsBelowHorizon(TDynamicPlanet& body, TSituation& situation) {
+    TLocalizer* localizer = situation.GetLocalizer();
+    if (localizer == nullptr) return false;
+    TCartesian local;
+    localizer->Convert(kFrameOfDate, kHorizonFrame, body.viewDirection, local);
+    return local.z < 0.0;
+}
+
+}  // namespace
+
+TDynamicPlanet* TPlanetLayer::FindBodyAt(const TBodyScreenView& view, FPoint point, double& distance) const {
+    distance = 1e30;
+    TSituation* situation = GetSituation();
+    if (situation == nullptr || situation->GetRoot() == nullptr || !IsShown()) return nullptr;
+    TDynamicPlanet* body = FindBodyAtPoint(*situation->GetRoot(), view, point, distance);
+    return body != nullptr && distance < kBodyPickPixels ? body : nullptr;
+}
+
+void TPlanetLayer::CollectBodiesNear(const TBodyScreenView& view, const TCartesian& direction, double sine,
+                                     TSelectionList& list) const {
+    TSituation* situation = GetSituation();
+    if (situation == nullptr || situation->GetRoot() == nullptr || !IsShown()) return;
+    TSelectionCollector collector(list);
+    CollectBodiesNearDirection(*situation->GetRoot(), collector, view, direction, sine);
+}
+
+void TPlanetLayer::SearchByName(const TSearchQuery& query, TSelectionList& results) {
+    const int32_t category = query.GetCategory();
+    if (uint32_t(results.GetCount()) >= query.GetHitLimit() || !IsLayerCategory(category)) return;
+    TSituation* situation = GetSituation();
+    for (TDynamicPlanet* body : mBodies) {
+        TStaticPlanet* record = body->GetStaticBody();
+        if (record == nullptr || record->mDeleted || !CategoryTakes(category, record->mBodyType)) continue;
+        std::unique_ptr<TPlanetSelection> found;
+        LStr255 name;
+        record->GetDisplayName(name);
+        if (MatchesName(query, name)) found = std::make_unique<TPlanetSelection>(body);
+        if (body->GetOwnCode() == kMoonCode) {
+            // The Moon is also found by its plain name when its display name differs.
+            record->GetName(name);
+            if (MatchesName(query, name)) {
+                found = std::make_unique<TPlanetSelection>(body);
+                found->SetName(name);
+            }
+        }
+        if (found && query.GetHorizonFilter() && situation != nullptr && IsBelowHorizon(*body, *situation))
+            found.reset();
+        if (!found) continue;
+        results.Append(std::move(found));
+        if (category == kFindEverything && uint32_t(results.GetCount()) >= query.GetHitLimit()) return;
+    }
+}
+
+// ---- commands: the comet, asteroid and satellite sets, then the planet set ----
+
+void TPlanetLayer::GetCommandStatus(int32_t command, bool& enabled, bool& usesMark, uint16_t& mark, LString& name) {
+    enabled = false;
+    usesMark = false;
+    for (TOptions* set : {static_cast<TOptions*>(mComets.get()), static_cast<TOptions*>(mAsteroids.get()),
+                          static_cast<TOptions*>(mSatellites.get())}) {
+        set->GetCommandStatus(GetSituation(), command, enabled, usesMark, mark, name);
+        if (enabled) return;
+    }
+    TLayer::GetCommandStatus(command, enabled, usesMark, mark, name);
+}
+
+bool TPlanetLayer::HandleCommand(int32_t command) {
+    for (TOptions* set : {static_cast<TOptions*>(mComets.get()), static_cast<TOptions*>(mAsteroids.get()),
+                          static_cast<TOptions*>(mSatellites.get())})
+        if (set->HandleCommand(GetSituation(), command)) return true;
+    return TLayer::HandleCommand(command);
+}
+
+// ---- statistics ----
+
+void TPlanetLayer::DebugReportTitle() {
+    TFrameStatistics* statistics = GetFrameStatistics();
+    if (statistics == nullptr) return;
+    LStr255 title(kLayerTitlesListID, 8);
+    const std::string text(reinterpret_cast<const char*>(title.TextPtr()), title.Length());
+    statistics->AddTextLine(text.c_str());
+}
+
+void TPlanetLayer::DebugReportStatistics() {
+    TFrameStatistics* statistics = GetFrameStatistics();
+    if (statistics == nullptr || !GetOptions()->IsEnabled()) return;
+    DebugReportTitle();
+    const TRGBColor black{0, 0, 0};
+    auto line = [&](const char* title, double value, bool total) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f", value);
+        statistics->AddValueText(title, text, total, black);
+    };
+    line("Calculating", mCalculatingTime, false);
+    line("Drawing", mDrawingTime, false);
+    line("Total->", mTotalTime, true);
+}
