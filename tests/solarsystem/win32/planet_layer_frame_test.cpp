@@ -10,6 +10,8 @@
 #include "scene/find/search_query.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection_list.h"
+#include "ephemeris/dynamic/planet_path.h"
+#include "solarsystem/options/planet_options.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/solarsystem/planet_layer_support.h"
@@ -133,6 +135,51 @@ TEST_F(PlanetLayerFrame, SearchFindsMarsByName) {
     ASSERT_NE(planet, nullptr);
     EXPECT_EQ(planet->GetBodyCode(), kMars);
     delete found;
+}
+
+// With the planet set's labels shown, Mars gets its name beside it in the label colour.
+TEST_F(PlanetLayerFrame, PlanetLabelsAreDrawnBesideTheirBodies) {
+    RiseHigh(kMars, kJanuary2024);
+    if (HasFatalFailure()) return;
+    SolarSystemHandlers::LayerOf(*situation)->GetPlanetOptionSet()->SetLabelsShown(true);
+    DrawLookingAt(kMars, 600.0);
+    const FPoint p = ScreenPointOf(kMars);
+    int labelPixels = 0;
+    for (int dv = -12; dv <= 12; ++dv)
+        for (int dh = -60; dh <= 60; ++dh) {
+            if (std::abs(dv) < 4 && std::abs(dh) < 4) continue;   // the planet itself
+            const COLORREF c = PixelAt(int(p.h) + dh, int(p.v) + dv);
+            if (GetRValue(c) > 120 && GetRValue(c) > GetGValue(c) + 40) ++labelPixels;
+        }
+    EXPECT_GT(labelPixels, 10);
+}
+
+// A trail keeps the places a planet had in earlier frames: ten days on Mars has moved along
+// the stars and its first place shows the sky-trail colour. The view keeps its horizon, so
+// the frames are whole sidereal days apart and the stars stand where they stood.
+TEST_F(PlanetLayerFrame, ATrailKeepsWhereThePlanetWas) {
+    RiseHigh(kMars, kJanuary2024);
+    if (HasFatalFailure()) return;
+    situation->GetFamilyChild(kMars)->SetShowPath(true, false, kAllBodyGroups);
+    DrawLookingAt(kMars, 1500.0);
+    const TCartesian firstDirection = SolarSystemHandlers::DirectionOf(*situation, kMars);
+    const double day = situation->GetTime()->GetJulianDay();
+    for (int step = 1; step <= 2; ++step) {
+        situation->GetTime()->SetJulianDay(day + 5.0 * step * 0.9972695663, false);
+        scene->DrawNow();
+    }
+    FPoint first{};
+    ASSERT_TRUE(scene->GetProjector().ProjectFromFrame(5, firstDirection, first));
+    const FPoint now = ScreenPointOf(kMars);
+    ASSERT_GT(std::hypot(now.v - first.v, now.h - first.h), 20.0);
+    ASSERT_TRUE(first.v > 2 && first.v < kSide - 2 && first.h > 2 && first.h < kSide - 2);
+    bool trailColour = false;
+    for (int dv = -1; dv <= 1; ++dv)
+        for (int dh = -1; dh <= 1; ++dh) {
+            const COLORREF c = PixelAt(int(std::lround(first.h)) + dh, int(std::lround(first.v)) + dv);
+            trailColour |= GetRValue(c) > 150 && GetGValue(c) < 110 && GetBValue(c) < 60;
+        }
+    EXPECT_TRUE(trailColour);
 }
 
 }  // namespace
