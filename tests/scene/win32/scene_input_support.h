@@ -15,7 +15,7 @@
 #include <windows.h>
 
 #include "foundation/geometry/vectors.h"
-#include "foundation/messaging/undoer.h"
+#include "foundation/messaging/command_status.h"
 #include "foundation/os/event_record.h"
 #include "foundation/os/windows_os.h"
 #include "foundation/time/flowing_time.h"
@@ -28,6 +28,7 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "scene/tracking/scene_tools.h"
+#include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "toolbox/win32/system_events.h"
 
@@ -67,6 +68,54 @@ inline bool HeldKey(int key) {
 using CountingLayer = scene_test::FillLayer;
 using CountingLH = scene_test::FillLH;
 
+// A selectable object at a fixed direction in frame 4.
+class PlacedObject : public scene_test::TestSelection {
+public:
+    PlacedObject(int32_t id, const char* name, TCartesian direction) : TestSelection(id, name), mDirection(direction) {}
+    std::unique_ptr<TSelection> Clone() const override {
+        return std::make_unique<PlacedObject>(GetId(), GetName().c_str(), mDirection);
+    }
+    void GetDirection(TSituation*, TCartesian& out, double) const override { out = mDirection; }
+
+private:
+    TCartesian mDirection;
+};
+
+// A layer holding one known object, found by a point within its pick distance.
+class ObjectLayer : public TLayer {
+public:
+    ObjectLayer(TSituation* situation, TLayerHandler* handler) : TLayer(situation, handler) {
+        auto options = std::make_unique<TLabelOptions>();
+        LStr255 name;
+        handler->GetName(name);
+        options->SetIdentity(handler->GetKindId(), name);
+        SetOptions(std::move(options));
+    }
+    void Draw(TScene*, intptr_t, bool) override {}
+    TSelection* FindObjectAt(TScene* scene, int32_t v, int32_t h, bool, double) override {
+        if (!object) return nullptr;
+        TCartesian at;
+        if (!scene->GetProjector().UnprojectToFrame(kFrameJ2000, FPoint{float(v), float(h)}, at)) return nullptr;
+        TCartesian direction;
+        object->GetDirection(nullptr, direction, 0.0);
+        auto found = object->Clone();
+        found->SetPickDistance(AngleBetween(at, direction, false));
+        return found.release();
+    }
+    std::unique_ptr<PlacedObject> object;
+};
+
+class ObjectLH : public TLayerHandler {
+public:
+    ObjectLH() : TLayerHandler(9100, 9100) {}
+    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
+        auto layer = std::make_unique<ObjectLayer>(situation, this);
+        last = layer.get();
+        return layer;
+    }
+    ObjectLayer* last = nullptr;
+};
+
 // A sky object whose direction (frame 4) turns about the pole with the situation's time:
 // 10 degrees a day along the equator.
 class MovingSelection : public TSelection {
@@ -99,10 +148,13 @@ protected:
         auto handler = std::make_unique<CountingLH>();
         layers = handler.get();
         handlerList.AddHandler(std::move(handler), false);
+        auto objectHandler = std::make_unique<ObjectLH>();
+        objectLayers = objectHandler.get();
+        handlerList.AddHandler(std::move(objectHandler), false);
         SetHandlerList(&handlerList);
+        // The situation keeps its own undo history: a second undoer would own its actions too.
         situation = std::make_unique<TSituation>();
         SetHandlerList(nullptr);
-        situation->Attach(new LUndoer, nullptr, true);
         SetCurrentSceneTool(kToolSelect);
         LPane::SetDefaultSuperView(host.get());
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{}, situation.get(), -1.0, true);
@@ -218,9 +270,34 @@ protected:
         return d;
     }
     void Undo() { situation->DispatchCommand(cmd_Undo, nullptr); }
+    void Redo() { situation->DispatchCommand(cmd_Redo, nullptr); }
+
+    // A key as the window gets it: a character, or the key-down of an arrow.
+    void Key(WPARAM key, bool character = true) {
+        PostMessageA(host->Window(), character ? WM_CHAR : WM_KEYDOWN, key, 0);
+        Pump();
+    }
+    // A press and release at a pane point with the button let go at once.
+    void Click(int h, int v) {
+        const POINT p = ScreenPoint(h, v);
+        SetCursorPos(p.x, p.y);
+        gHeld.path.clear();
+        PostMessageA(host->Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(h, v));
+        PostMessageA(host->Window(), WM_LBUTTONUP, 0, MAKELPARAM(h, v));
+        Pump();
+    }
+    bool CommandEnabled(CommandT command) {
+        bool enabled = false;
+        bool usesMark = false;
+        uint16_t mark = 0;
+        unsigned char text[256] = {0};
+        scene->GetCommandStatus(command, enabled, usesMark, mark, text);
+        return enabled;
+    }
 
     TLHList handlerList;
     CountingLH* layers = nullptr;
+    ObjectLH* objectLayers = nullptr;
     std::unique_ptr<TSituation> situation;
     TScene* scene = nullptr;
     TScenePreferences mSavedPreferences;
