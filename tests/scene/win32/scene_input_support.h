@@ -48,10 +48,30 @@ struct HeldInput {
 };
 inline HeldInput gHeld;
 
+// Moves the pointer and waits until the display reports it there: a loaded display may
+// take a moment, and the drag reads the pointer's place right after the button's state.
+inline void MovePointer(POINT to) {
+    SetCursorPos(to.x, to.y);
+    for (int tries = 0; tries < 1000; ++tries) {
+        POINT now{};
+        GetCursorPos(&now);
+        if (now.x == to.x && now.y == to.y) return;
+        Sleep(1);
+    }
+}
+
+// Polls of the button that still find it held, the pointer kept at the path's end: the
+// display may report an earlier place late, and the last point must be read before the
+// release is queued.
+constexpr size_t kPollsHeldAtTheEnd = 6;
+
 inline bool HeldKey(int key) {
     if (key == VK_LBUTTON && !gHeld.path.empty()) {
         if (gHeld.next < gHeld.path.size()) {
-            SetCursorPos(gHeld.path[gHeld.next].x, gHeld.path[gHeld.next].y);
+            MovePointer(gHeld.path[gHeld.next]);
+            ++gHeld.next;
+        } else if (gHeld.next < gHeld.path.size() + kPollsHeldAtTheEnd) {
+            MovePointer(gHeld.path.back());   // a late report of an earlier place may have moved it back
             ++gHeld.next;
         } else if (!gHeld.releasePosted) {
             const POINT last = gHeld.path.back();
@@ -233,8 +253,7 @@ protected:
         gHeld.next = 0;
         gHeld.releaseTo = host->Window();
         gHeld.releasePosted = false;
-        const POINT start = ScreenPoint(from.x, from.y);
-        SetCursorPos(start.x, start.y);
+        MovePointer(ScreenPoint(from.x, from.y));
         PostMessageA(host->Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
         Pump();
         gHeld.path.clear();
@@ -243,7 +262,7 @@ protected:
 
     void Wheel(int h, int v, int notches) {
         const POINT p = ScreenPoint(h, v);
-        SetCursorPos(p.x, p.y);
+        MovePointer(p);
         PostMessageA(host->Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, int16_t(notches * WHEEL_DELTA)), MAKELPARAM(p.x, p.y));
         Pump();
     }
@@ -279,8 +298,7 @@ protected:
     }
     // A press and release at a pane point with the button let go at once.
     void Click(int h, int v) {
-        const POINT p = ScreenPoint(h, v);
-        SetCursorPos(p.x, p.y);
+        MovePointer(ScreenPoint(h, v));
         gHeld.path.clear();
         PostMessageA(host->Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(h, v));
         PostMessageA(host->Window(), WM_LBUTTONUP, 0, MAKELPARAM(h, v));
