@@ -2,9 +2,10 @@
 // the clipboard closed afterwards, and a clipboard held by another program left as it was.
 #include "tests/scene/win32/scene_input_support.h"
 
-#include <cstring>
 #include <string>
 #include <thread>
+
+#include "tests/support/win32/clipboard_text.h"
 
 namespace {
 
@@ -12,16 +13,6 @@ using namespace scene_input;
 
 class SceneClipboard : public SceneInputTest {
 protected:
-    static void PutText(const char* text) {
-        ASSERT_TRUE(OpenClipboard(nullptr));
-        EmptyClipboard();
-        const size_t size = std::strlen(text) + 1;
-        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
-        std::memcpy(GlobalLock(memory), text, size);
-        GlobalUnlock(memory);
-        SetClipboardData(CF_TEXT, memory);
-        CloseClipboard();
-    }
     // The clipboard's text, or "" when it holds none; fails when the clipboard cannot be opened.
     static std::string Text() {
         std::string text;
@@ -36,7 +27,7 @@ protected:
 };
 
 TEST_F(SceneClipboard, TheViewIsCopiedAsABitmapOfThePane) {
-    PutText("before");
+    caelix_test::PutClipboardText("before");
     scene->HandleCommand(113, nullptr);
     ASSERT_TRUE(OpenClipboard(nullptr)) << "the clipboard was left open";
     HBITMAP bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
@@ -64,7 +55,7 @@ TEST_F(SceneClipboard, TheViewIsCopiedAsABitmapOfThePane) {
 }
 
 TEST_F(SceneClipboard, AClipboardHeldElsewhereIsLeftAsItWas) {
-    PutText("kept");
+    caelix_test::PutClipboardText("kept");
     HANDLE opened = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     // Another thread's window holds the clipboard open while the view is copied.

@@ -30,6 +30,7 @@
 #include "scene/tracking/scene_tools.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/win32/pointer_moves.h"
 #include "toolbox/win32/system_events.h"
 
 namespace scene_input {
@@ -48,17 +49,7 @@ struct HeldInput {
 };
 inline HeldInput gHeld;
 
-// Moves the pointer and waits until the display reports it there: a loaded display may
-// take a moment, and the drag reads the pointer's place right after the button's state.
-inline void MovePointer(POINT to) {
-    SetCursorPos(to.x, to.y);
-    for (int tries = 0; tries < 1000; ++tries) {
-        POINT now{};
-        GetCursorPos(&now);
-        if (now.x == to.x && now.y == to.y) return;
-        Sleep(1);
-    }
-}
+using caelix_test::MovePointer;
 
 // Polls of the button that still find it held, the pointer kept at the path's end: the
 // display may report an earlier place late, and the last point must be read before the
@@ -102,15 +93,9 @@ private:
 };
 
 // A layer holding one known object, found by a point within its pick distance.
-class ObjectLayer : public TLayer {
+class ObjectLayer : public scene_test::OptionedLayer {
 public:
-    ObjectLayer(TSituation* situation, TLayerHandler* handler) : TLayer(situation, handler) {
-        auto options = std::make_unique<TLabelOptions>();
-        LStr255 name;
-        handler->GetName(name);
-        options->SetIdentity(handler->GetKindId(), name);
-        SetOptions(std::move(options));
-    }
+    using OptionedLayer::OptionedLayer;
     void Draw(TScene*, intptr_t, bool) override {}
     TSelection* FindObjectAt(TScene* scene, int32_t v, int32_t h, bool, double) override {
         if (!object) return nullptr;
@@ -125,16 +110,7 @@ public:
     std::unique_ptr<PlacedObject> object;
 };
 
-class ObjectLH : public TLayerHandler {
-public:
-    ObjectLH() : TLayerHandler(9100, 9100) {}
-    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
-        auto layer = std::make_unique<ObjectLayer>(situation, this);
-        last = layer.get();
-        return layer;
-    }
-    ObjectLayer* last = nullptr;
-};
+using ObjectLH = scene_test::MadeLayerLH<ObjectLayer, 9100>;
 
 // A sky object whose direction (frame 4) turns about the pole with the situation's time:
 // 10 degrees a day along the equator.
