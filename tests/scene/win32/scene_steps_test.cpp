@@ -157,4 +157,18 @@ TEST_F(SceneSteps, TheZoomKeysStopAtTheScaleLimits) {
     EXPECT_EQ(projector.GetScale(), projector.GetZoomScale());
 }
 
+TEST_F(SceneSteps, WithAltTheElevationStepsGoStraightToTheEnds) {
+    StandInSpace();
+    gHeld.keys = {VK_MENU};
+    scene->HandleCommand(6103, nullptr);
+    EXPECT_EQ(situation->GetLocation()->GetRange(), 1.0);
+    scene->HandleCommand(6104, nullptr);
+    // The place keeps its whole distance from the Sun within the largest.
+    EXPECT_NEAR(situation->GetLocation()->GetRange(), kMaximumRangeMetres, kMaximumRangeMetres * 1e-6);
+    gHeld.keys.clear();
+    // Both were one run of elevation steps.
+    Undo();
+    EXPECT_DOUBLE_EQ(situation->GetLocation()->GetRange(), 1e7);
+}
+
 }  // namespace
