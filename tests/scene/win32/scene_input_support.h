@@ -174,7 +174,10 @@ protected:
         SceneWindowTest::TearDown();
         situation.reset();
         GetScenePreferences() = mSavedPreferences;
-        SetCursorPos(mSavedCursor.x, mSavedCursor.y);   // later tests find the pointer where it was
+        // Later tests find the pointer where it was, also after a late report of a drag's place.
+        MovePointer(mSavedCursor);
+        caelix_test::PumpPending();
+        MovePointer(mSavedCursor);
     }
 
     static LRESULT CALLBACK InputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
