@@ -1,5 +1,8 @@
 #include "solarsystem/planet_handler.h"
 
+#include <string>
+
+#include "foundation/io/file_stream.h"
 #include "foundation/values/product_identity.h"
 #include "render/pixels/rasteriser.h"
 #include "solarsystem/options/comet_options.h"
@@ -13,6 +16,8 @@ TPlanetLH* gPlanetHandler = nullptr;
 namespace {
 // The layer's display name.
 constexpr int16_t kLayerNamesListID = 10010;
+constexpr int16_t kElementFileNamesListID = 10049;
+constexpr int16_t kSolarDataProgressItem = 19;
 // Documents and option files name the sets by class.
 void RegisterSolarOptionClasses() {
     static const bool registered = [] {
@@ -38,6 +43,26 @@ TPlanetLH::TPlanetLH() : TLayerHandler(kPlanetKindId, kPlanetKindId) {
 
 std::unique_ptr<TLayer> TPlanetLH::CreateLayer(TSituation* situation) {
     return std::make_unique<TPlanetLayer>(situation, this);
+}
+
+bool TPlanetLH::HandleDataFile(std::unique_ptr<LStream>& stream) {
+    auto* file = dynamic_cast<LFileStream*>(stream.get());
+    if (file == nullptr) return false;
+    GetStartupReporter().ShowProgress(kStartupProgressListID, kSolarDataProgressItem);
+    const unsigned char* path = file->Spec().name;
+    std::string name(reinterpret_cast<const char*>(path + 1), path[0]);
+    if (const size_t slash = name.find_last_of("/\\"); slash != std::string::npos) name.erase(0, slash + 1);
+    // Items of the file names, in the order of the data interface's slots.
+    static constexpr int16_t kItems[TPlanetDataStreams::kElementFileSlots] = {9, 11, 10, 14, 16, 15};
+    for (int32_t slot = 0; slot < TPlanetDataStreams::kElementFileSlots; ++slot) {
+        const LStr255 wanted(kElementFileNamesListID, kItems[slot]);
+        if (wanted.Length() == 0 || name.size() != wanted.Length() ||
+            name.compare(0, name.size(), reinterpret_cast<const char*>(wanted.TextPtr()), wanted.Length()) != 0)
+            continue;
+        mPlanetData.SetElementFile(slot, std::move(stream));
+        return true;
+    }
+    return false;
 }
 
 void TPlanetLH::AddMenuEntries(std::vector<TFindMenuEntry>& entries) {

@@ -24,6 +24,9 @@ public:
     // scratch) and becomes gPlanetHandler.
     TPlanetLH();
     ~TPlanetLH() override;
+    // A text data file named as one of the element files of comets, satellites or asteroids
+    // (letter case counting) goes into its slot of the data interface; others are refused.
+    bool HandleDataFile(std::unique_ptr<LStream>& stream) override;
     // Every situation's solar-system layer.
     std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override;
     // The find panel's solar-system categories: every body, the Sun, planets and moons,

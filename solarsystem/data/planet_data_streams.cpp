@@ -61,3 +61,11 @@ void LoadSolarSystemDataFile(TLHList& list, std::unique_ptr<LStream>& stream) {
 std::unique_ptr<TDynamicPlanet> TPlanetDataStreams::MakeFamily(TBodySituation* situation) const {
     return MakeDynamicFamily(situation);
 }
+
+void TPlanetDataStreams::SetElementFile(int32_t slot, std::unique_ptr<LStream> stream) {
+    if (slot >= 0 && slot < kElementFileSlots) mElementFiles[slot] = std::move(stream);
+}
+
+LStream* TPlanetDataStreams::GetElementFile(int32_t slot) const {
+    return slot >= 0 && slot < kElementFileSlots ? mElementFiles[slot].get() : nullptr;
+}

@@ -33,10 +33,18 @@ public:
     std::unique_ptr<TDynamicPlanet> MakeDynamicFamily(TBodySituation* situation) const;
     std::unique_ptr<TDynamicPlanet> MakeFamily(TBodySituation* situation) const override;
 
+    // The named element files of comets, asteroids and Earth satellites the data folder
+    // holds, by slot: first comets, satellites, asteroids, then the second of each.
+    static constexpr int32_t kElementFileSlots = 6;
+    // Takes the stream into the slot, replacing one held there.
+    void SetElementFile(int32_t slot, std::unique_ptr<LStream> stream);
+    LStream* GetElementFile(int32_t slot) const;
+
     TStaticPlanet* GetStaticRoot() const { return mTree.root.get(); }
     const TStaticTree& GetStaticTree() const { return mTree; }
 
 private:
     std::vector<std::unique_ptr<LStream>> mStreams;
+    std::unique_ptr<LStream> mElementFiles[kElementFileSlots];
     TStaticTree mTree;
 };

@@ -4,10 +4,12 @@
 // menu entries, and the option sets the bodies read.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ephemeris/bodies/static_planet.h"
+#include "foundation/io/file_stream.h"
 #include "ephemeris/drawing/screen/body_screen_view.h"
 #include "location/stationary_location.h"
 #include "scene/find/search_query.h"
@@ -205,6 +207,40 @@ TEST_F(PlanetLayerTest, BodiesReadTheLayersOptionSets) {
     layer->CopyOptionsFromHandler();
     EXPECT_FALSE(layer->GetCometOptions()->IsEnabled());
     EXPECT_EQ(layer->GetAsteroidOptions()->pointBrightnessOffset, 150);
+}
+
+// Text files of the data folder named as element files go into their slots of the data
+// interface, letter case counting; a second file of one name replaces the first.
+TEST_F(PlanetLayerTest, NamedElementFilesGoToTheirSlots) {
+    const std::string folder = caelix_test::MakeScratchFolder("element-files");
+    auto offer = [&](const char* name, const char* text) {
+        const std::string path = folder + "/" + name;
+        std::ofstream(path) << text;
+        FSSpec spec;
+        EXPECT_EQ(PathToFileSpec(path.c_str(), spec), 0);
+        std::unique_ptr<LStream> stream = std::make_unique<LFileStream>(spec);
+        static_cast<LFileStream*>(stream.get())->OpenData(kReadPermission);
+        const bool taken = handlers.handler->HandleDataFile(stream);
+        EXPECT_EQ(taken, stream == nullptr) << name;
+        return taken;
+    };
+    TPlanetDataStreams& data = handlers.handler->GetPlanetData();
+    const struct {
+        const char* name;
+        int32_t slot;
+    } files[] = {{"Comets.txt", 0}, {"Satellites.txt", 1}, {"Asteroids.txt", 2},
+                 {"More Comets.txt", 3}, {"More Satellites.txt", 4}, {"More Asteroids.txt", 5}};
+    for (const auto& f : files) {
+        EXPECT_TRUE(offer(f.name, "x")) << f.name;
+        EXPECT_NE(data.GetElementFile(f.slot), nullptr) << f.name;
+    }
+    EXPECT_FALSE(offer("comets.txt", "x"));
+    EXPECT_FALSE(offer("Stars.txt", "x"));
+    LStream* first = data.GetElementFile(0);
+    EXPECT_TRUE(offer("Comets.txt", "y"));
+    EXPECT_NE(data.GetElementFile(0), first);
+    std::unique_ptr<LStream> none;
+    EXPECT_FALSE(handlers.handler->HandleDataFile(none));
 }
 
 }  // namespace
