@@ -61,6 +61,8 @@ public:
     double GetDistanceFromObserver(TSituation* situation) const override;
     void GetDirection(TSituation* situation, TCartesian& out, double precision) const override;
     bool GetPosition(TCartesian& out, TSituation* situation) const override;
+    // For a body smaller than 50 km, the named place it is above.
+    void GetKindName(LString& out, TSituation* situation) const override;
     double GetVisualMagnitude(TSituation* situation) const override;
     double GetAngularDiameter(TSituation* situation) const override;
     void GetDisplayName(LString& name, TSituation* situation, bool full) const override;
@@ -99,6 +101,11 @@ private:
     // kind of the body found (the common end of both readers).
     void FinishReading(LStr255& storedName);
     void TakeKindOfBody();
+    // The body's distance from the observer (AU), its observer-relative values refreshed
+    // unless they are current.
+    double CurrentDistance(TDynamicPlanet& body, TSituation* situation) const;
+    // The kind name of a small body above the nearest named place of the body it circles.
+    bool DescribeGroundPoint(TDynamicPlanet& body, TSituation* situation, LString& out) const;
 
     int32_t mBodyCode = 0;
     mutable TSituation* mCachedSituation = nullptr;   // compared, never followed

@@ -71,28 +71,28 @@ bool TPlanetSelection::GetPosition(TCartesian& out, TSituation* situation) const
     return true;
 }
 
+double TPlanetSelection::CurrentDistance(TDynamicPlanet& body, TSituation* situation) const {
+    double distance = 0.0;
+    if (!body.GetDistanceAndTest(situation->GetChangeCount(), distance)) {
+        TCartesian direction;
+        GetDirection(situation, direction, 0.0);
+        body.GetDistanceAndTest(situation->GetChangeCount(), distance);
+    }
+    return distance;
+}
+
 double TPlanetSelection::GetVisualMagnitude(TSituation* situation) const {
     TDynamicPlanet* body = GetCachedObject(situation);
     if (body == nullptr) return TSelection::GetVisualMagnitude(situation);
     // The magnitude depends on the observer-relative values: bring them up to date first.
-    double distance = 0.0;
-    if (!body->GetDistanceAndTest(situation->GetChangeCount(), distance)) {
-        TCartesian direction;
-        GetDirection(situation, direction, 0.0);
-    }
+    (void)CurrentDistance(*body, situation);
     return body->ComputeMagnitude(nullptr) / 100.0;
 }
 
 double TPlanetSelection::GetAngularDiameter(TSituation* situation) const {
     TDynamicPlanet* body = GetCachedObject(situation);
     if (body == nullptr) return TSelection::GetAngularDiameter(situation);
-    double distance = 0.0;
-    if (!body->GetDistanceAndTest(situation->GetChangeCount(), distance)) {
-        TCartesian direction;
-        GetDirection(situation, direction, 0.0);
-        body->GetDistanceAndTest(situation->GetChangeCount(), distance);
-    }
-    return 2.0 * body->ComputeAngularDiameterHalf(distance, 1.0);
+    return 2.0 * body->ComputeAngularDiameterHalf(CurrentDistance(*body, situation), 1.0);
 }
 
 bool TPlanetSelection::GetFramingScale(TSituation* situation, double frameHeight, double currentScale,

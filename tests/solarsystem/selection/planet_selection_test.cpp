@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <optional>
 
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "location/location.h"
+#include "toolbox/file_spec.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
 
 using namespace planet_selection_test;
@@ -20,6 +22,7 @@ namespace {
 
 constexpr double kArcsecondsPerRadian = 206264.80624709636;
 constexpr double kGeostationaryTolerance = 6.68458712405579e-08;
+constexpr double kDegree = 0.017453292519943295;
 
 double AngleBetween(const TCartesian& a, const TCartesian& b) {
     TCartesian cross(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
@@ -178,6 +181,40 @@ TEST_F(PlanetSelectionLookups, ASelectionWhoseBodyLeftTheTreeAnswersEmpty) {
     gone.GetTypeName(name);
     EXPECT_EQ(Bytes(name), "Planet");
     EXPECT_EQ(gone.GetClassDescriptionItem(&situation), 0);
+}
+
+// A satellite's kind name names the place it is above; a large body keeps the plain one.
+TEST_F(PlanetSelectionLookups, ASmallBodySaysWhichPlaceItIsAbove) {
+    AddBody(7201, kEarth, 4, "Sat", 4.5e-5);
+    TSituation situation;
+    situation.GetTime()->SetJulianDayTT(2460000.5, false);
+    TDynamicPlanet* satellite = situation.GetFamilyChild(7201);
+    ASSERT_NE(satellite, nullptr);
+    TPlanetSelection selection(7201);
+
+    // The point below the satellite, and a place one degree north of it.
+    TCartesian direction;
+    selection.GetDirection(&situation, direction, 0.0);
+    satellite->GetParentBody()->UpdateOrientation(situation.GetTime()->GetJulianCenturiesTT());
+    TSpherical below;
+    double height = 0.0;
+    satellite->ComputeRelativeDirection(below, height);
+    EXPECT_NEAR(height / 1000.0, 4.5e-5 * 149597870.66 - 6378.14, 30.0);
+    const std::string folder = caelix_test::MakeScratchFolder("satellite_places");
+    std::ofstream(folder + "places.txt") << "Testville\tTestland\t" << (below.latitude / kDegree + 1.0) << "\t"
+                                         << below.longitude / kDegree << "\t0\n";
+    SetPlacesFileFinder([&](const LString&, bool user, FSSpec& spec) {
+        return !user && MakeFileSpecFromPath((folder + "places.txt").c_str(), &spec) == noErr;
+    });
+    situation.GetFamilyChild(kEarth)->GetStaticBody()->ReloadPlaces();
+
+    LStr255 kind;
+    selection.GetKindName(kind, &situation);
+    EXPECT_EQ(Bytes(kind), "Sat above 111 km south of Testville, Testland");
+    TPlanetSelection(kMars).GetKindName(kind, &situation);
+    EXPECT_EQ(Bytes(kind), "");
+    SetPlacesFileFinder(nullptr);
+    situation.GetFamilyChild(kEarth)->GetStaticBody()->ReloadPlaces();
 }
 
 // ---- where Mars is seen ----
