@@ -99,8 +99,8 @@ bool TPlanetSelection::GetFramingScale(TSituation* situation, double frameHeight
                                        double& out) const {
     TDynamicPlanet* body = GetCachedObject(situation);
     if (body == nullptr || body->GetStaticBody() == nullptr) return false;
-    double distance = 0.0;
-    body->GetDistanceAndTest(situation->GetChangeCount(), distance);
+    // A body not drawn since the situation changed has no distance worth reading yet.
+    const double distance = CurrentDistance(*body, situation);
     const bool comet = body->GetStaticBody()->mBodyType == kBodyTypeComet;
     const double radius = comet ? std::max(body->GetExtent(), body->GetRadius()) : body->GetScaledRadius();
     out = PlanetFramingScale(radius, distance, frameHeight, mBodyCode == kSaturnCode, currentScale);

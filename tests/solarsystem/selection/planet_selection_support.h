@@ -38,9 +38,11 @@ inline std::unique_ptr<LStream> PlanetsStream() {
     return std::make_unique<LHandleStream>(h);
 }
 
-class SolarSystemProgram : public testing::Test {
-protected:
-    void SetUp() override {
+// The planet handler with the built-in bodies in a handler list that new situations use
+// (with a star layer: a sky needs one); Stop puts the previous list back.
+class TSolarSystemProgram {
+public:
+    void Start() {
         auto handler = std::make_unique<TPlanetLH>();
         mHandler = handler.get();
         std::unique_ptr<LStream> stream = PlanetsStream();
@@ -48,13 +50,13 @@ protected:
         mHandler->GetPlanetData().LoadBodies();
         ASSERT_NE(Root(), nullptr);
         mList.AddHandler(std::move(handler), false);
-        mList.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars"), false);   // a sky needs stars
+        mList.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars"), false);
         mList.SetPlanetData(&mHandler->GetPlanetData());
         mPreviousList = GetHandlerList();
         SetHandlerList(&mList);
         mPreviousVersion = GetDocumentFileVersion();
     }
-    void TearDown() override {
+    void Stop() {
         SetHandlerList(mPreviousList);
         SetDocumentFileVersion(mPreviousVersion);
     }
@@ -78,10 +80,22 @@ protected:
         return body;
     }
 
+private:
     TPlanetLH* mHandler = nullptr;
     TLHList mList;
     TLHList* mPreviousList = nullptr;
     int32_t mPreviousVersion = 33;
+};
+
+class SolarSystemProgram : public testing::Test {
+protected:
+    void SetUp() override { mProgram.Start(); }
+    void TearDown() override { mProgram.Stop(); }
+    TStaticPlanet* AddBody(int32_t code, int32_t parent, int32_t type, const char* name, double a = 1.0) {
+        return mProgram.AddBody(code, parent, type, name, a);
+    }
+
+    TSolarSystemProgram mProgram;
 };
 
 }  // namespace planet_selection_test

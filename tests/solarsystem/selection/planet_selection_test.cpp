@@ -298,9 +298,13 @@ TEST_F(MarsFromTheHome, SizeAndBrightnessAtClosestApproach) {
     // 25.1 arc-seconds across and magnitude -2.9 that night.
     EXPECT_NEAR(mars.GetAngularDiameter(&*situation) * kArcsecondsPerRadian, 25.1, 0.2);
     EXPECT_NEAR(mars.GetVisualMagnitude(&*situation), -2.9, 0.15);
-    // A comfortable size on a frame of 500 pixels: a disc of 130 pixels' radius.
+    // A comfortable size on a frame of 500 pixels: a disc of 130 pixels' radius, also when
+    // asked first, before anything placed the body.
+    TPlanetSelection fresh(kMars);
+    TSituation other;
+    other.GetTime()->SetJulianDayTT(kClosestApproachTT, false);
     double scale = 0.0;
-    ASSERT_TRUE(mars.GetFramingScale(&*situation, 500, 1.0, scale));
+    ASSERT_TRUE(fresh.GetFramingScale(&other, 500, 1.0, scale));
     EXPECT_NEAR(scale * mars.GetAngularDiameter(&*situation) / 2.0, 130.0, 0.5);
 }
 
