@@ -178,9 +178,6 @@ void TSituation::WriteToStream(LStream& stream, int32_t version) {
     StoreOwnOptions();
     WriteOptionSets(*this, stream, version);
     if (mRoot) mRoot->WriteShowFlagsToStream(stream, version);
-    // The switched bodies' list ends with code 0, which the reader (a strict one) needs.
-    if (mRoot && version <= 2) stream.WriteByte(0);
-    else if (mRoot) stream.WriteLong(0);
 }
 
 void TSituation::ReadFromStream(LStream& stream, int32_t version) {
