@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "solarsystem/orbits/body_orbits.h"
+#include "solarsystem/orbits/orbit_canvas.h"
 #include "solarsystem/orbits/planet_trail_drawing.h"
 
 class TDynamicPlanet;
-class TOrbitCanvas;
 class TPlanetLayer;
 class TScene;
 

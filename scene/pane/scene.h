@@ -271,6 +271,10 @@ public:
     // passed in or one the document writes now. The caller keeps the object.
     void SelectObject(const TSelection* object, int16_t undoTextIndex, bool exact, bool fitZoom, bool animate,
                       bool select, bool track, bool undoable, std::unique_ptr<TFastHandleStream> snapshot = nullptr);
+    // The document's state for undo, or null when no document shows the situation.
+    std::unique_ptr<TFastHandleStream> TakeUndoSnapshot();
+    // Records the step that puts the snapshot back (nothing without a snapshot or document).
+    void SubmitSnapshotAction(std::unique_ptr<TFastHandleStream> snapshot, int16_t undoTextIndex);
 
     // ---- information rows and overlay services (scene_info.cpp) ----
     // The rows that describe the view, appended in their order.

@@ -273,6 +273,11 @@ void TScene::ReceiveViewMessage(TMessage* message) {
             LBroadcaster::SendToListeners(&scale);
             break;
         }
+        case msg_SelectionLeaving:
+            // The object's own name goes from the label sources: they are rebuilt without it.
+            if (auto* leaving = dynamic_cast<TSelectionMessage*>(message))
+                LabelSourcesSelectionChanged(leaving->GetSelection());
+            break;
         case msg_TimeStepChanged: UpdateRedrawRate(); break;
         case msg_MinimumAltitudeHold: SetHorizonLimit(); break;
         case 'Home': GoHome((TWindowsOS::GetModifierFlags() & kModShift) != 0); break;

@@ -1,5 +1,6 @@
 // Selecting an object from a list, a search or a panel: the situation's selection, the
-// view centred on it, a tracked copy, and the whole change as one undoable step.
+// view centred on it, a tracked copy, and the whole change as one undoable step; the
+// document snapshots that such steps put back.
 #include "foundation/io/memory_streams.h"
 #include "foundation/messaging/action.h"
 #include "scene/pane/scene.h"
@@ -21,19 +22,26 @@ void SetSceneDocumentLink(TSceneDocumentLink* link) { gDocumentLink = link; }
 void TScene::SelectObject(const TSelection* object, int16_t undoTextIndex, bool exact, bool fitZoom, bool animate,
                           bool select, bool track, bool undoable, std::unique_ptr<TFastHandleStream> snapshot) {
     if (object == nullptr || mSituation == nullptr) return;
-    TSceneDocumentLink* link = gDocumentLink;
-    const bool hasDocument = link != nullptr && link->HasDocument(*mSituation);
-    if (undoable && !snapshot && hasDocument) {
-        snapshot = std::make_unique<TFastHandleStream>(kSnapshotBlockSize);
-        link->WriteSnapshot(*mSituation, *snapshot);
-        snapshot->Seek(0, kStreamFromStart);
-    }
+    if (undoable && !snapshot) snapshot = TakeUndoSnapshot();
     SetTrackedObject(nullptr, false, false, false);
     if (select) mSituation->SetSelection(object);
     CentreOnObject(object, exact, fitZoom, animate, true);
     if (track) SetTrackedObject(object->Clone(), false, false, true);
-    if (snapshot && hasDocument) {
-        std::unique_ptr<LAction> action = link->MakeSnapshotAction(*mSituation, std::move(snapshot), undoTextIndex);
-        mSituation->SubmitUndoableAction(action.release());
-    }
+    SubmitSnapshotAction(std::move(snapshot), undoTextIndex);
+}
+
+std::unique_ptr<TFastHandleStream> TScene::TakeUndoSnapshot() {
+    TSceneDocumentLink* link = gDocumentLink;
+    if (link == nullptr || mSituation == nullptr || !link->HasDocument(*mSituation)) return nullptr;
+    auto snapshot = std::make_unique<TFastHandleStream>(kSnapshotBlockSize);
+    link->WriteSnapshot(*mSituation, *snapshot);
+    snapshot->Seek(0, kStreamFromStart);
+    return snapshot;
+}
+
+void TScene::SubmitSnapshotAction(std::unique_ptr<TFastHandleStream> snapshot, int16_t undoTextIndex) {
+    TSceneDocumentLink* link = gDocumentLink;
+    if (!snapshot || link == nullptr || !link->HasDocument(*mSituation)) return;
+    std::unique_ptr<LAction> action = link->MakeSnapshotAction(*mSituation, std::move(snapshot), undoTextIndex);
+    mSituation->SubmitUndoableAction(action.release());
 }

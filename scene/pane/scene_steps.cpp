@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/io/memory_streams.h"
 #include "foundation/os/windows_os.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
@@ -28,6 +29,7 @@ constexpr int32_t kHomeLayerKind = 10001;
 constexpr int16_t kLookUndoText = 53;
 constexpr int16_t kCentreUndoText = 7;
 constexpr int16_t kTrackUndoText = 8;
+constexpr int16_t kHomeUndoText = 46;
 constexpr double kFlightFactor = 1.0;
 
 bool ControlHeld() { return (TWindowsOS::GetModifierFlags() & 0x1000) != 0; }
@@ -172,6 +174,7 @@ void TScene::CentreOnSelection(int32_t command) {
 // ---- home ----
 
 void TScene::GoHome(bool fullReset) {
+    std::unique_ptr<TFastHandleStream> snapshot = TakeUndoSnapshot();
     if (TLocalizer* localizer = mSituation->GetLocalizer()) localizer->SetMode(kLocalOrientation);
     SetTrackedObject(nullptr, false, false, false);
     mSituation->SetSelection(nullptr);
@@ -189,5 +192,6 @@ void TScene::GoHome(bool fullReset) {
     }
     if (TLayer* layer = mSituation->FindLayer(kHomeLayerKind))
         if (TOptions* options = layer->GetOptions()) options->SetEnabled(true);
+    SubmitSnapshotAction(std::move(snapshot), kHomeUndoText);
     ForceFullRedraw();
 }

@@ -177,7 +177,10 @@ void TSituation::WriteToStream(LStream& stream, int32_t version) {
     for (int32_t i = 0; i < mSelection->GetCount(); ++i) mSelection->GetItem(i)->WriteToStream(stream);
     StoreOwnOptions();
     WriteOptionSets(*this, stream, version);
-    if (mRoot) mRoot->WriteShowFlagsToStream(stream, version);
+    if (mRoot) {
+        mRoot->WriteShowFlagsToStream(stream, version);
+        stream.WriteLong(0);   // the list's end, which the reader takes
+    }
 }
 
 void TSituation::ReadFromStream(LStream& stream, int32_t version) {

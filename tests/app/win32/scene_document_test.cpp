@@ -1,6 +1,7 @@
-// A document's scene in the running program: an object selected as one undoable step,
-// the scene's settings saved with the document and restored, and a document whose scene
-// settings cannot be read refused with everything as it was.
+// A document's scene in the running program: an object selected, a run of zoom keys and
+// going home each as one undoable step, the scene's settings saved with the document and
+// restored, and a document whose scene settings cannot be read refused with everything as
+// it was.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "scene/situation/situation.h"
 #include "scene/view/scene_settings.h"
 #include "tests/app/win32/program_run_support.h"
+#include "tests/framework/win32/window_test_support.h"
 #include "tests/scene/scene_test_support.h"
 
 namespace {
@@ -239,6 +241,49 @@ TEST_F(SceneDocument, ADocumentWhoseSceneSettingsCannotBeReadChangesNothing) {
     EXPECT_DOUBLE_EQ(doc->GetSituation()->GetTime()->GetJulianDay(), changedDay);
     EXPECT_DOUBLE_EQ(scene->GetProjector().GetScale(), changedScale);
     EXPECT_EQ(scene->GetProjector().GetKind(), kind);
+}
+
+TEST_F(SceneDocument, ARunOfZoomKeysInTheSkyWindowUndoesAsOneStep) {
+    // The keys reach the scene through the window as the user types them; undo is the
+    // menu command handed to the target.
+    const double start = scene->GetProjector().GetScale();
+    HWND window = scene->GetNativeWindow();
+    for (int i = 0; i < 4; ++i) {
+        PostMessageA(window, WM_CHAR, '+', 0);
+        caelix_test::PumpPending();
+    }
+    const double zoomed = scene->GetProjector().GetScale();
+    EXPECT_GT(zoomed, start * 2.0);
+    ASSERT_NE(LCommander::GetTarget(), nullptr);
+    LCommander::GetTarget()->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_EQ(scene->GetProjector().GetScale(), start);
+    LCommander::GetTarget()->DispatchCommand(cmd_Redo, nullptr);
+    EXPECT_EQ(scene->GetProjector().GetScale(), zoomed);
+}
+
+TEST_F(SceneDocument, GoingHomeIsOneStepThatUndoTakesBack) {
+    TLocalizer* localizer = doc->GetSituation()->GetLocalizer();
+    scene->GetProjector().SetGazeLatitude(localizer->CurrentFrame(), 0.6, false);
+    scene->GetProjector().SetGazeLongitude(localizer->CurrentFrame(), 1.5, true);
+    scene->SetFieldOfView(12.0 * kRadiansPerDegree, true);
+    PlacedSelection object(4, "Capella", TCartesian(0.16, 0.68, 0.71));
+    doc->GetSituation()->SetSelection(&object);
+    const TCartesian away = Gaze(*scene);
+    const double awayScale = scene->GetProjector().GetScale();
+
+    scene->GoHome(false);
+    const TCartesian home = Gaze(*scene);
+    EXPECT_GT(Angle(home, away), 1e-3);
+    EXPECT_NEAR(scene->GetProjector().GetScale(), scene->GetProjector().GetPaneScale(), 1e-9);
+    EXPECT_TRUE(Selected().empty());
+
+    doc->GetSituation()->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_LT(Angle(Gaze(*scene), away), 1e-6);
+    EXPECT_NEAR(scene->GetProjector().GetScale(), awayScale, awayScale * 1e-9);
+    EXPECT_EQ(Selected(), std::vector<std::string>{"Capella"});
+    doc->GetSituation()->DispatchCommand(cmd_Redo, nullptr);
+    EXPECT_LT(Angle(Gaze(*scene), home), 1e-6);
+    EXPECT_TRUE(Selected().empty());
 }
 
 }  // namespace

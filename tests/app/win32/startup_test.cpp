@@ -7,6 +7,11 @@
 #include "app/program/layout_check.h"
 #include "foundation/core/exceptions.h"
 #include "framework/app/single_instance.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "location/planet_location.h"
+#include "scene/situation/situation.h"
+#include "solarsystem/planet_handler.h"
+#include "solarsystem/planet_layer.h"
 #include "tests/app/win32/program_run_support.h"
 
 namespace {
@@ -30,6 +35,24 @@ TEST_F(Startup, TheSplashShowsProgressUntilTheFirstDocumentExists) {
     EXPECT_EQ(Docs().size(), 1u);
     // The run is recorded as not yet ended properly.
     EXPECT_FALSE(DidShutDownProperly());
+}
+
+// The first document's sky has the solar system: the Sun at the root of its bodies, the
+// planets below, its solar-system layer holding them all, and the observer on the Earth.
+TEST_F(Startup, TheFirstDocumentHasTheSolarSystem) {
+    Start();
+    ASSERT_EQ(Docs().size(), 1u);
+    TSituation* situation = Docs()[0]->GetSituation();
+    ASSERT_NE(situation->GetRoot(), nullptr);
+    EXPECT_EQ(situation->GetRoot()->GetOwnCode(), 1);
+    for (int32_t code : {4, 5, 6, 9, 17}) EXPECT_NE(situation->GetFamilyChild(code), nullptr) << code;
+    auto* layer = dynamic_cast<TPlanetLayer*>(situation->FindLayer(kPlanetKindId));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->GetBodyList().size(), situation->CollectBodies().size());
+    EXPECT_TRUE(layer->IsShown());
+    auto* place = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->GetBodyCode(), 4);
 }
 
 TEST_F(Startup, TheSplashCarriesTheVersion) {

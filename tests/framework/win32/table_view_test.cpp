@@ -3,6 +3,7 @@
 // geometry is missing or whose cells come from outside the table.
 #include "framework/tables/table_parts.h"
 #include "table_test_support.h"
+#include "tests/support/win32/pointer_moves.h"
 #include "toolbox/clock.h"
 #include "toolbox/win32/system_events.h"
 #include <windows.h>
@@ -169,15 +170,7 @@ size_t gStep = 0;
 bool ButtonAlongPath(int virtualKey) {
     if (virtualKey != VK_LBUTTON && virtualKey != VK_RBUTTON) return false;
     if (gStep >= gPath.size()) return false;
-    const POINT to = gPath[gStep++];
-    SetCursorPos(to.x, to.y);
-    // The display may take a moment to move the pointer.
-    for (int tries = 0; tries < 1000; ++tries) {
-        POINT now{};
-        GetCursorPos(&now);
-        if (now.x == to.x && now.y == to.y) break;
-        Sleep(5);
-    }
+    caelix_test::MovePointer(gPath[gStep++]);
     return true;
 }
 

@@ -15,7 +15,7 @@
 #include <windows.h>
 
 #include "foundation/geometry/vectors.h"
-#include "foundation/messaging/undoer.h"
+#include "foundation/messaging/command_status.h"
 #include "foundation/os/event_record.h"
 #include "foundation/os/windows_os.h"
 #include "foundation/time/flowing_time.h"
@@ -28,7 +28,9 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "scene/tracking/scene_tools.h"
+#include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/win32/pointer_moves.h"
 #include "toolbox/win32/system_events.h"
 
 namespace scene_input {
@@ -47,10 +49,20 @@ struct HeldInput {
 };
 inline HeldInput gHeld;
 
+using caelix_test::MovePointer;
+
+// Polls of the button that still find it held, the pointer kept at the path's end: the
+// display may report an earlier place late, and the last point must be read before the
+// release is queued.
+constexpr size_t kPollsHeldAtTheEnd = 6;
+
 inline bool HeldKey(int key) {
     if (key == VK_LBUTTON && !gHeld.path.empty()) {
         if (gHeld.next < gHeld.path.size()) {
-            SetCursorPos(gHeld.path[gHeld.next].x, gHeld.path[gHeld.next].y);
+            MovePointer(gHeld.path[gHeld.next]);
+            ++gHeld.next;
+        } else if (gHeld.next < gHeld.path.size() + kPollsHeldAtTheEnd) {
+            MovePointer(gHeld.path.back());   // a late report of an earlier place may have moved it back
             ++gHeld.next;
         } else if (!gHeld.releasePosted) {
             const POINT last = gHeld.path.back();
@@ -66,6 +78,39 @@ inline bool HeldKey(int key) {
 
 using CountingLayer = scene_test::FillLayer;
 using CountingLH = scene_test::FillLH;
+
+// A selectable object at a fixed direction in frame 4.
+class PlacedObject : public scene_test::TestSelection {
+public:
+    PlacedObject(int32_t id, const char* name, TCartesian direction) : TestSelection(id, name), mDirection(direction) {}
+    std::unique_ptr<TSelection> Clone() const override {
+        return std::make_unique<PlacedObject>(GetId(), GetName().c_str(), mDirection);
+    }
+    void GetDirection(TSituation*, TCartesian& out, double) const override { out = mDirection; }
+
+private:
+    TCartesian mDirection;
+};
+
+// A layer holding one known object, found by a point within its pick distance.
+class ObjectLayer : public scene_test::OptionedLayer {
+public:
+    using OptionedLayer::OptionedLayer;
+    void Draw(TScene*, intptr_t, bool) override {}
+    TSelection* FindObjectAt(TScene* scene, int32_t v, int32_t h, bool, double) override {
+        if (!object) return nullptr;
+        TCartesian at;
+        if (!scene->GetProjector().UnprojectToFrame(kFrameJ2000, FPoint{float(v), float(h)}, at)) return nullptr;
+        TCartesian direction;
+        object->GetDirection(nullptr, direction, 0.0);
+        auto found = object->Clone();
+        found->SetPickDistance(AngleBetween(at, direction, false));
+        return found.release();
+    }
+    std::unique_ptr<PlacedObject> object;
+};
+
+using ObjectLH = scene_test::MadeLayerLH<ObjectLayer, 9100>;
 
 // A sky object whose direction (frame 4) turns about the pole with the situation's time:
 // 10 degrees a day along the equator.
@@ -99,10 +144,13 @@ protected:
         auto handler = std::make_unique<CountingLH>();
         layers = handler.get();
         handlerList.AddHandler(std::move(handler), false);
+        auto objectHandler = std::make_unique<ObjectLH>();
+        objectLayers = objectHandler.get();
+        handlerList.AddHandler(std::move(objectHandler), false);
         SetHandlerList(&handlerList);
+        // The situation keeps its own undo history: a second undoer would own its actions too.
         situation = std::make_unique<TSituation>();
         SetHandlerList(nullptr);
-        situation->Attach(new LUndoer, nullptr, true);
         SetCurrentSceneTool(kToolSelect);
         LPane::SetDefaultSuperView(host.get());
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{}, situation.get(), -1.0, true);
@@ -126,7 +174,10 @@ protected:
         SceneWindowTest::TearDown();
         situation.reset();
         GetScenePreferences() = mSavedPreferences;
-        SetCursorPos(mSavedCursor.x, mSavedCursor.y);   // later tests find the pointer where it was
+        // Later tests find the pointer where it was, also after a late report of a drag's place.
+        MovePointer(mSavedCursor);
+        caelix_test::PumpPending();
+        MovePointer(mSavedCursor);
     }
 
     static LRESULT CALLBACK InputProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -181,8 +232,7 @@ protected:
         gHeld.next = 0;
         gHeld.releaseTo = host->Window();
         gHeld.releasePosted = false;
-        const POINT start = ScreenPoint(from.x, from.y);
-        SetCursorPos(start.x, start.y);
+        MovePointer(ScreenPoint(from.x, from.y));
         PostMessageA(host->Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
         Pump();
         gHeld.path.clear();
@@ -191,7 +241,7 @@ protected:
 
     void Wheel(int h, int v, int notches) {
         const POINT p = ScreenPoint(h, v);
-        SetCursorPos(p.x, p.y);
+        MovePointer(p);
         PostMessageA(host->Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, int16_t(notches * WHEEL_DELTA)), MAKELPARAM(p.x, p.y));
         Pump();
     }
@@ -218,9 +268,33 @@ protected:
         return d;
     }
     void Undo() { situation->DispatchCommand(cmd_Undo, nullptr); }
+    void Redo() { situation->DispatchCommand(cmd_Redo, nullptr); }
+
+    // A key as the window gets it: a character, or the key-down of an arrow.
+    void Key(WPARAM key, bool character = true) {
+        PostMessageA(host->Window(), character ? WM_CHAR : WM_KEYDOWN, key, 0);
+        Pump();
+    }
+    // A press and release at a pane point with the button let go at once.
+    void Click(int h, int v) {
+        MovePointer(ScreenPoint(h, v));
+        gHeld.path.clear();
+        PostMessageA(host->Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(h, v));
+        PostMessageA(host->Window(), WM_LBUTTONUP, 0, MAKELPARAM(h, v));
+        Pump();
+    }
+    bool CommandEnabled(CommandT command) {
+        bool enabled = false;
+        bool usesMark = false;
+        uint16_t mark = 0;
+        unsigned char text[256] = {0};
+        scene->GetCommandStatus(command, enabled, usesMark, mark, text);
+        return enabled;
+    }
 
     TLHList handlerList;
     CountingLH* layers = nullptr;
+    ObjectLH* objectLayers = nullptr;
     std::unique_ptr<TSituation> situation;
     TScene* scene = nullptr;
     TScenePreferences mSavedPreferences;

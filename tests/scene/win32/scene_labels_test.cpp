@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/time/flowing_time.h"
@@ -11,6 +12,8 @@
 #include "render/port/tavrin_gdi.h"
 #include "scene/labels/win32/port_labels.h"
 #include "scene/pane/scene.h"
+#include "scene/selection/selection_list.h"
+#include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
 
@@ -173,6 +176,27 @@ TEST_F(SceneLabels, SourcesAreKeptAcrossFramesUntilTheSituationChanges) {
     EXPECT_EQ(layer->built, 2);
     EXPECT_EQ(scene->GetLabelSources().CountSources(), 1);
     EXPECT_GT(WhiteIn(first), 0);
+}
+
+// An object leaving the selection (message 10204) takes its name out of its kind's source;
+// another kind's object, or one of another key, takes nothing.
+TEST_F(SceneLabels, AnObjectLeavingTheSelectionTakesItsNameOut) {
+    situation->GetTime()->SetRunning(kStopped);
+    scene->DrawNow();
+    ASSERT_EQ(scene->GetLabelSources().CountSources(), 1);
+    const TNameList& source = scene->GetLabelSources().GetSource(0);
+    ASSERT_EQ(source.GetCount(), 3);
+    struct Keyed : scene_test::TestSelection {
+        Keyed(int32_t kind, uint32_t key) : TestSelection(1, "x"), mKey(key) { SetLayerKind(kind); }
+        uint32_t GetLookupKey(TSituation*) const override { return mKey; }
+        uint32_t mKey;
+    };
+    for (const auto& [kind, key, left] : {std::tuple{7000, 2u, 3}, std::tuple{5000, 9u, 3}, std::tuple{5000, 2u, 2}}) {
+        Keyed leaving(kind, key);
+        TSelectionMessage message(msg_SelectionLeaving, &leaving, nullptr);
+        scene->ReceiveMessage(&message);
+        EXPECT_EQ(source.GetCount(), left) << kind << " " << key;
+    }
 }
 
 TEST_F(SceneLabels, AReservedLabelAreaIsLeftToTheCallerWhilePlacementIsOff) {

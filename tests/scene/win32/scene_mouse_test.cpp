@@ -1,5 +1,6 @@
-// The sky view under the real mouse wheel: it zooms about the pointer within the scale
-// limits, or moves the time with Shift.
+// The sky view under the real mouse: a drag grabs the sky in every projection and undoes as
+// one step, a click selects the object under the pointer, and the wheel zooms about the
+// pointer within the scale limits, or moves the time with Shift.
 #include "tests/scene/win32/scene_input_support.h"
 
 #include "foundation/time/flowing_time.h"
@@ -9,6 +10,72 @@ namespace {
 using namespace scene_input;
 
 class SceneMouse : public SceneInputTest {};
+
+TEST_F(SceneMouse, ADragKeepsTheGrabbedSkyUnderThePointerInEveryProjection) {
+    struct DragCase {
+        CommandT projection;
+        int32_t tool;
+        POINT from, to;
+    };
+    // The selection tool grabs once the pointer leaves the click's few pixels.
+    const DragCase cases[] = {
+        {5812, kToolSelect, {150, 110}, {240, 190}}, {5809, kToolSelect, {150, 110}, {240, 190}},
+        {5810, kToolSelect, {150, 110}, {240, 190}}, {5811, kToolSelect, {150, 110}, {240, 190}},
+        {5812, kToolGrab, {150, 110}, {240, 190}},   {5812, kToolSelect, {260, 200}, {140, 230}},
+        {5812, kToolGrab, {260, 200}, {140, 230}},   {5811, kToolGrab, {260, 200}, {140, 230}},
+    };
+    for (const DragCase& c : cases) {
+        scene->HandleCommand(c.projection, nullptr);
+        SetCurrentSceneTool(c.tool);
+        const TCartesian before = GazeDirection();
+        const TCartesian grabbed = DirectionAt(c.from.x, c.from.y);
+        Drag(c.from, c.to, 8);
+        FPoint now = PointOf(grabbed);
+        EXPECT_LE(std::hypot(now.h - float(c.to.x), now.v - float(c.to.y)), 1.0f)
+            << "projection " << c.projection << " tool " << c.tool;
+        const TCartesian dragged = GazeDirection();
+        EXPECT_GT(AngleBetweenDirections(dragged, before), 5.0 * kDegree);
+        EXPECT_TRUE(situation->IsModified());
+        // The whole drag is one step.
+        Undo();
+        EXPECT_LT(AngleBetweenDirections(GazeDirection(), before), 1e-9) << c.projection;
+        Redo();
+        EXPECT_LT(AngleBetweenDirections(GazeDirection(), dragged), 1e-9) << c.projection;
+        Undo();
+    }
+}
+
+TEST_F(SceneMouse, AClickSelectsTheObjectUnderThePointer) {
+    const TCartesian gaze = GazeDirection();
+    objectLayers->last->object = std::make_unique<PlacedObject>(4, "Known", DirectionAt(260, 100));
+    struct ClickCase {
+        int h, v;
+        bool selects;
+    };
+    // Within the pick radius of seven pixels, or not.
+    const ClickCase cases[] = {{260, 100, true}, {265, 104, true}, {269, 100, false}, {120, 220, false}};
+    for (const ClickCase& c : cases) {
+        situation->SetSelection(nullptr);
+        Click(c.h, c.v);
+        EXPECT_EQ(scene_test::SelectedNames(*situation),
+                  c.selects ? std::vector<std::string>{"Known"} : std::vector<std::string>{})
+            << c.h << "," << c.v;
+    }
+    // A click on empty sky keeps the selection; the view stays where it was.
+    Click(260, 100);
+    Click(120, 220);
+    EXPECT_EQ(scene_test::SelectedNames(*situation), std::vector<std::string>{"Known"});
+    EXPECT_LT(AngleBetweenDirections(GazeDirection(), gaze), 1e-12);
+    // Select None is a step that undo and redo take back and forth.
+    EXPECT_TRUE(CommandEnabled(4014));
+    scene->HandleCommand(4014, nullptr);
+    EXPECT_FALSE(situation->HasSelection());
+    Undo();
+    EXPECT_EQ(scene_test::SelectedNames(*situation), std::vector<std::string>{"Known"});
+    Redo();
+    EXPECT_FALSE(situation->HasSelection());
+    EXPECT_FALSE(CommandEnabled(4014));
+}
 
 TEST_F(SceneMouse, TheWheelZoomsAboutThePointerWithinTheScaleLimits) {
     const TCartesian under = DirectionAt(300, 80);

@@ -143,6 +143,54 @@ TEST_F(SceneViewChanges, AFollowedObjectStaysCentredAsTheClockTicks) {
     EXPECT_LT(AngleBetweenDirections(GazeDirection(), next), 1e-6);
 }
 
+TEST_F(SceneViewChanges, CentringOnAndFollowingTheSelectionUndoAndRedo) {
+    // Only a single selected object that is not a bare direction can be centred on.
+    TSpotSelection spot(FarTarget());
+    situation->SetSelection(&spot);
+    EXPECT_FALSE(CommandEnabled(4008));
+    EXPECT_FALSE(CommandEnabled(4009));
+    const TCartesian target = FarTarget();
+    PlacedObject object(2, "Placed", target);
+    situation->SetSelection(&object);
+    ASSERT_TRUE(CommandEnabled(4008));
+    const TCartesian start = GazeDirection();
+    scene->HandleCommand(4008, nullptr);
+    EXPECT_LT(AngleBetweenDirections(GazeDirection(), target), 1e-9);
+    EXPECT_EQ(scene->GetTrackedObject(), nullptr);
+    Undo();
+    EXPECT_LT(AngleBetweenDirections(GazeDirection(), start), 1e-9);
+    Redo();
+    EXPECT_LT(AngleBetweenDirections(GazeDirection(), target), 1e-9);
+
+    // Following: the view stays on the moving object as the clock ticks.
+    TFlowingTime* time = situation->GetTime();
+    MovingSelection mover(time->GetJulianDay());
+    situation->SetSelection(&mover);
+    const TCartesian beforeFollowing = GazeDirection();
+    scene->HandleCommand(4009, nullptr);
+    ASSERT_NE(scene->GetTrackedObject(), nullptr);
+    for (int tick = 1; tick <= 3; ++tick) {
+        time->SetJulianDay(time->GetJulianDay() + 0.5, false);
+        scene->DrawNow();
+        TCartesian now;
+        mover.GetDirection(situation.get(), now, 0.0);
+        EXPECT_LT(AngleBetweenDirections(GazeDirection(), now), 1e-6) << "tick " << tick;
+    }
+    const TCartesian followed = GazeDirection();
+    Undo();
+    EXPECT_EQ(scene->GetTrackedObject(), nullptr);
+    EXPECT_LT(AngleBetweenDirections(GazeDirection(), beforeFollowing), 1e-9);
+    EXPECT_EQ(situation->GetSelectionCount(), 1);
+    Redo();
+    ASSERT_NE(scene->GetTrackedObject(), nullptr);
+    EXPECT_LT(AngleBetweenDirections(GazeDirection(), followed), 1e-9);
+    time->SetJulianDay(time->GetJulianDay() + 0.5, false);
+    scene->DrawNow();
+    TCartesian now;
+    mover.GetDirection(situation.get(), now, 0.0);
+    EXPECT_LT(AngleBetweenDirections(GazeDirection(), now), 1e-6);
+}
+
 TEST_F(SceneViewChanges, GoHomeResetsTheView) {
     GetScenePreferences().homeAltitude = 15.0;
     GetScenePreferences().homeAzimuth = 90.0;

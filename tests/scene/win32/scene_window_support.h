@@ -49,17 +49,23 @@ protected:
     OSWindowHandle mSavedFrame = nullptr;
 };
 
-// A layer that fills the scene's frame with red and counts its frames; it notes whether it
-// drew on the given window DC, and can act on one frame.
-class FillLayer : public TLayer {
+// A test layer with an option set of its handler's kind, as the program's layers have.
+class OptionedLayer : public TLayer {
 public:
-    FillLayer(TSituation* situation, TLayerHandler* handler) : TLayer(situation, handler) {
+    OptionedLayer(TSituation* situation, TLayerHandler* handler) : TLayer(situation, handler) {
         auto options = std::make_unique<TLabelOptions>();
         LStr255 name;
         handler->GetName(name);
         options->SetIdentity(handler->GetKindId(), name);
         SetOptions(std::move(options));
     }
+};
+
+// A layer that fills the scene's frame with red and counts its frames; it notes whether it
+// drew on the given window DC, and can act on one frame.
+class FillLayer : public OptionedLayer {
+public:
+    using OptionedLayer::OptionedLayer;
     void Draw(TScene* scene, intptr_t, bool) override {
         static const TRGBColor red{0xFFFF, 0, 0};
         ++frames;
@@ -78,16 +84,20 @@ public:
     std::function<void()> onFrame;
 };
 
-class FillLH : public TLayerHandler {
+// The handler of a test layer kind; it keeps the layer it made last.
+template <class Layer, int32_t kKind>
+class MadeLayerLH : public TLayerHandler {
 public:
-    FillLH() : TLayerHandler(9000, 9000) {}
+    MadeLayerLH() : TLayerHandler(kKind, kKind) {}
     std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
-        auto layer = std::make_unique<FillLayer>(situation, this);
+        auto layer = std::make_unique<Layer>(situation, this);
         last = layer.get();
         return layer;
     }
-    FillLayer* last = nullptr;
+    Layer* last = nullptr;
 };
+
+using FillLH = MadeLayerLH<FillLayer, 9000>;
 
 // An active OpenGL drawer that draws nothing; it notes its calls when given a list.
 class StubDrawer : public TSceneGLDrawer {

@@ -6,19 +6,11 @@
 #include <cstring>
 
 #include "foundation/os/memory_margin.h"
+#include "tests/support/win32/clipboard_text.h"
 
 namespace {
 
-void PutText(const char* text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    const size_t size = std::strlen(text) + 1;
-    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, size);
-    std::memcpy(GlobalLock(data), text, size);
-    GlobalUnlock(data);
-    SetClipboardData(CF_TEXT, data);
-    CloseClipboard();
-}
+using caelix_test::PutClipboardText;
 
 bool ClipboardIsClosed() {
     if (!OpenClipboard(nullptr)) return false;
@@ -27,7 +19,7 @@ bool ClipboardIsClosed() {
 }
 
 TEST(ClipboardHandle, TextComesBackAsABlockOfItsBytes) {
-    PutText("Sirius 2");
+    PutClipboardText("Sirius 2");
     Handle block = CopyClipboardToHandle(CF_TEXT);
     ASSERT_NE(block, nullptr);
     ASSERT_GE(GetMemoryHandleSize(block), 9);
@@ -39,7 +31,7 @@ TEST(ClipboardHandle, TextComesBackAsABlockOfItsBytes) {
 }
 
 TEST(ClipboardHandle, AFormatTheClipboardLacksGivesNothingAndClosesIt) {
-    PutText("M31");
+    PutClipboardText("M31");
     EXPECT_EQ(CopyClipboardToHandle(CF_ENHMETAFILE), nullptr);
     EXPECT_TRUE(ClipboardIsClosed());
 }

@@ -1,0 +1,88 @@
+#pragma once
+// The program's own solar-system handler over the real "Planets" file in a handler list of
+// the test's, and situations made with it: each gets its family of bodies and its planet
+// layer as in the program.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/io/memory_streams.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
+#include "scene/layers/handler_list.h"
+#include "scene/situation/situation.h"
+#include "solarsystem/planet_handler.h"
+#include "solarsystem/planet_layer.h"
+#include "tests/support/test_environment.h"
+
+namespace planet_layer_test {
+
+inline constexpr int32_t kSun = 1, kEarth = 4, kMoon = 5, kMars = 6, kJupiter = 9, kSaturn = 17;
+
+// The star kind every situation needs; it draws nothing.
+class QuietLayer : public TLayer {
+public:
+    using TLayer::TLayer;
+    void Draw(TScene*, intptr_t, bool) override {}
+};
+class QuietStarsLH : public TLayerHandler {
+public:
+    QuietStarsLH() : TLayerHandler(kStarKindId, kStarKindId) {}
+    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
+        return std::make_unique<QuietLayer>(situation, this);
+    }
+};
+
+class SolarSystemHandlers {
+public:
+    SolarSystemHandlers() {
+        std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
+        mBytes.assign(std::istreambuf_iterator<char>(in), {});
+        list.AddHandler(std::make_unique<QuietStarsLH>(), false);
+        auto made = std::make_unique<TPlanetLH>();
+        handler = made.get();
+        list.AddHandler(std::move(made), false);
+        list.SetPlanetData(&handler->GetPlanetData());
+        std::unique_ptr<LStream> stream = std::make_unique<LDataStream>(mBytes.data(), int32_t(mBytes.size()));
+        handler->GetPlanetData().AddDataStream(stream);
+        handler->GetPlanetData().LoadBodies();
+    }
+    // A situation of the program's kind at the instant (Julian day of dynamical time).
+    std::unique_ptr<TSituation> MakeSituation(double jde) {
+        SetHandlerList(&list);
+        auto situation = std::make_unique<TSituation>();
+        SetHandlerList(nullptr);
+        situation->GetTime()->SetJulianDayTT(jde, false);
+        return situation;
+    }
+    static TPlanetLayer* LayerOf(TSituation& situation) {
+        return dynamic_cast<TPlanetLayer*>(situation.FindLayer(kPlanetKindId));
+    }
+    // The body's apparent direction from the observer (frame of date, unit), and its height
+    // above the observer's horizon (sine).
+    static TCartesian DirectionOf(TSituation& situation, int32_t code, double* heightSine = nullptr) {
+        TDynamicPlanet* body = situation.GetFamilyChild(code);
+        TCartesian observer, v;
+        situation.GetLocation()->GetPosition(5, observer);
+        body->GetApparentVector(0.0, observer, situation.GetTime()->GetJulianCenturiesTT(), v);
+        v.Normalize();
+        if (heightSine != nullptr) {
+            TCartesian local;
+            situation.GetLocalizer()->Convert(5, 1, v, local);
+            *heightSine = local.z;
+        }
+        return v;
+    }
+
+    TLHList list;
+    TPlanetLH* handler = nullptr;
+
+private:
+    std::vector<unsigned char> mBytes;
+};
+
+}  // namespace planet_layer_test
