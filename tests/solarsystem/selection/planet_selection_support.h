@@ -4,56 +4,35 @@
 // bodies from, plus user bodies of the kinds the built-in file lacks.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "ephemeris/bodies/static_body_kinds.h"
 #include "ephemeris/elements/simple_single_stage_elements.h"
-#include "foundation/io/memory_streams.h"
 #include "foundation/time/clock_owner.h"
-#include "scene/layers/handler_list.h"
-#include "scene/situation/situation.h"
-#include "solarsystem/planet_handler.h"
 #include "tests/foundation/core/lstring_test_support.h"
-#include "tests/scene/scene_test_support.h"
-#include "tests/support/test_environment.h"
-#include "toolbox/memory_handles.h"
+#include "tests/solarsystem/planet_layer_support.h"
 
 namespace planet_selection_test {
 
-constexpr int32_t kSun = 1, kEarth = 4, kMoon = 5, kMars = 6, kJupiter = 9, kSaturn = 17, kUranus = 28, kNeptune = 34;
+using planet_layer_test::kEarth;
+using planet_layer_test::kJupiter;
+using planet_layer_test::kMars;
+using planet_layer_test::kMoon;
+using planet_layer_test::kSaturn;
+using planet_layer_test::kSun;
 // A moon of each giant planet in the built-in file.
 constexpr int32_t kJupiterMoon = 10, kSaturnMoon = 18, kUranusMoon = 29, kNeptuneMoon = 35;
 // The semi-major axis of a geostationary orbit, AU.
 constexpr double kGeostationaryAxis = 0.0002818489314986883;
 
-inline std::unique_ptr<LStream> PlanetsStream() {
-    std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    Handle h = NewMemoryHandle(int32_t(bytes.size()));
-    std::copy(bytes.begin(), bytes.end(), *h);
-    return std::make_unique<LHandleStream>(h);
-}
-
-// The planet handler with the built-in bodies in a handler list that new situations use
-// (with a star layer: a sky needs one); Stop puts the previous list back.
+// The handlers stay the program's list while the test runs; Stop puts the previous one back.
 class TSolarSystemProgram {
 public:
     void Start() {
-        auto handler = std::make_unique<TPlanetLH>();
-        mHandler = handler.get();
-        std::unique_ptr<LStream> stream = PlanetsStream();
-        mHandler->GetPlanetData().AddDataStream(stream);
-        mHandler->GetPlanetData().LoadBodies();
+        mHandlers = std::make_unique<planet_layer_test::SolarSystemHandlers>();
         ASSERT_NE(Root(), nullptr);
-        mList.AddHandler(std::move(handler), false);
-        mList.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars"), false);
-        mList.SetPlanetData(&mHandler->GetPlanetData());
         mPreviousList = GetHandlerList();
-        SetHandlerList(&mList);
+        SetHandlerList(&mHandlers->list);
         mPreviousVersion = GetDocumentFileVersion();
     }
     void Stop() {
@@ -61,7 +40,7 @@ public:
         SetDocumentFileVersion(mPreviousVersion);
     }
 
-    TStaticPlanet* Root() const { return mHandler->GetPlanetData().GetStaticRoot(); }
+    TStaticPlanet* Root() const { return mHandlers->handler->GetPlanetData().GetStaticRoot(); }
 
     // A user body under the parent, owned by the tree.
     TStaticPlanet* AddBody(int32_t code, int32_t parent, int32_t type, const char* name, double a = 1.0) {
@@ -81,8 +60,7 @@ public:
     }
 
 private:
-    TPlanetLH* mHandler = nullptr;
-    TLHList mList;
+    std::unique_ptr<planet_layer_test::SolarSystemHandlers> mHandlers;
     TLHList* mPreviousList = nullptr;
     int32_t mPreviousVersion = 33;
 };
