@@ -9,6 +9,7 @@
 #include "solarsystem/options/minor_body_options.h"
 #include "solarsystem/options/planet_options.h"
 #include "solarsystem/planet_layer.h"
+#include "solarsystem/selection/planet_selection.h"
 #include "solarsystem/surface/planet_mapper.h"
 
 TPlanetLH* gPlanetHandler = nullptr;
@@ -25,6 +26,7 @@ void RegisterSolarOptionClasses() {
         RegisterOptionsClass('CmOp', [] { return std::make_unique<TCometOptions>(); });
         RegisterOptionsClass('AsOp', [] { return std::make_unique<TAsteroidOptions>(); });
         RegisterOptionsClass('SaOp', [] { return std::make_unique<TSatelliteOptions>(); });
+        TPlanetSelection::Register();
         return true;
     }();
     (void)registered;

@@ -101,6 +101,9 @@ public:
     virtual int32_t GetSelectSoundId() const { return 0; }
     virtual bool IsPlanet() const { return false; }
     virtual bool IsSolarSystemBody() const { return false; }
+    // The projector scale at which centring on the object shows it well; the base, which
+    // knows no size, answers the scene's pane scale.
+    virtual double GetZoomScale(TScene* scene) const;
     virtual bool GetSpatialExtent(TSituation*, double& extent) const {
         extent = 1.0;
         return false;
@@ -139,6 +142,9 @@ public:
     const std::u16string& GetDescription() const { return mDescription; }
 
 protected:
+    // For subclasses that learn their kind and label order only after reading the base.
+    void SetKind(int16_t kind) { mKind = kind; }
+    void SetLabelOrder(int32_t order) { mLabelOrder = order; }
     // The object's own record after the base's, in each form.
     virtual void WriteData(LStream&) const {}
     virtual void WriteValues(TValueList&, int32_t) const {}

@@ -34,6 +34,11 @@ std::vector<std::unique_ptr<TLocation>>& RecentLocations() {
 
 }  // namespace
 
+uint64_t TSituation::NextFamilySerial() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 TLHList* GetHandlerList() { return gHandlerList; }
 
 const std::vector<std::unique_ptr<TLocation>>& GetRecentLocations() { return RecentLocations(); }
@@ -222,11 +227,14 @@ void TSituation::StoreOwnOptions() { GetGlobalSituationOptions(0).CopyFrom(mOpti
 void TSituation::SetRoot(std::unique_ptr<TDynamicPlanet> root) {
     mRoot.reset();
     mRoot = std::move(root);
+    mFamilySerial = NextFamilySerial();
     if (mRoot) mRoot->CacheSituationLinks();
     ++mChangeCount;
 }
 
 void TSituation::ForgetRoot(const TDynamicPlanet* body) {
+    // Every dying body of the family comes here: what was cached of the family is stale.
+    mFamilySerial = NextFamilySerial();
     if (mRoot.get() == body) (void)mRoot.release();
 }
 

@@ -114,6 +114,10 @@ public:
     // The last body of the family whose name equals the name; null when none has it.
     TDynamicPlanet* FindBodyByName(const LString& name) const;
     std::vector<TDynamicPlanet*> CollectBodies() const;
+    // A number no family of any situation had before: taken at construction and renewed
+    // whenever a body of the family dies or a new family arrives, so that whoever keeps a
+    // pointer to one of the bodies can tell it may be gone (situations' addresses are reused).
+    uint64_t GetFamilySerial() const { return mFamilySerial; }
 
     TPlanetLayerLinks* GetPlanetLayer() const override { return mPlanetLayer; }
     void SetPlanetLayer(TPlanetLayerLinks* layer) { mPlanetLayer = layer; }
@@ -162,6 +166,7 @@ public:
     static void ClearDocumentSelections();
 
 private:
+    static uint64_t NextFamilySerial();
     void ListenToClock(TFlowingTime* clock);
     void CreateMembers();
     void SendSelectionMessage(int32_t number, TSelection* selection, TSituation* situation);
@@ -190,6 +195,7 @@ private:
     std::unique_ptr<TLocalizer> mLocalizer;
     uint32_t mLastActionKind = kNoActionKind;
     TNearObjects mNear;
+    uint64_t mFamilySerial = NextFamilySerial();
 };
 
 // Copies of recently left places, newest first, at most the limit (the application's

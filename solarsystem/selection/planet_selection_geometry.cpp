@@ -1,0 +1,108 @@
+// Where the selected body is seen from a situation's observer, how far, how bright and how
+// large. A situation without the body answers as for an unknown object.
+#include <algorithm>
+#include <climits>
+
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
+#include "location/location.h"
+#include "scene/situation/situation.h"
+#include "solarsystem/selection/planet_selection.h"
+
+namespace {
+
+constexpr int32_t kSaturnCode = 17;
+// The largest zoom measure the projector takes, and the one a framing asks for beyond it.
+constexpr double kLargestScale = 71582788.0;
+constexpr double kLargestFramingScale = kLargestScale - 5.0;
+// A position stamp no body holds when a selection asks: its first pass computes afresh.
+constexpr int32_t kFreshStamp = INT32_MIN;
+
+}  // namespace
+
+double PlanetFramingScale(double radius, double distance, double frameHeight, bool saturn, double currentScale) {
+    const double angle = radius / distance;
+    double pixels = frameHeight <= 300.0 ? 0.4 * frameHeight : std::min(0.3 * frameHeight, 130.0);
+    if (saturn) pixels *= 0.5;
+    double scale = pixels / angle;
+    if (currentScale > scale) return currentScale;
+    if (scale > kLargestScale) scale = kLargestFramingScale;
+    return scale;
+}
+
+void TPlanetSelection::GetDirection(TSituation* situation, TCartesian& out, double precision) const {
+    TDynamicPlanet* body = GetCachedObject(situation);
+    if (body == nullptr) {
+        TSelection::GetDirection(situation, out, precision);
+        return;
+    }
+    const double T = situation->GetTime()->GetJulianCenturiesTT();
+    TCartesian observer;
+    situation->GetLocation()->GetPosition(kFrameEquatorOfDate, observer);
+    body->GetApparentVector(precision, observer, T, out);
+    out.Normalize();
+    situation->GetLocalizer()->ApplyInverse(out);
+    out.Normalize();
+}
+
+double TPlanetSelection::GetDistanceFromObserver(TSituation* situation) const {
+    TDynamicPlanet* body = GetCachedObject(situation);
+    if (body == nullptr) return TSelection::GetDistanceFromObserver(situation);
+    TCartesian direction;
+    GetDirection(situation, direction, 0.0);
+    return body->viewDistance * kMetresPerAU;
+}
+
+bool TPlanetSelection::GetPosition(TCartesian& out, TSituation* situation) const {
+    TDynamicPlanet* body = GetCachedObject(situation);
+    if (body == nullptr) return TSelection::GetPosition(out, situation);
+    const double T = situation->GetTime()->GetJulianCenturiesTT();
+    TCartesian observer;
+    situation->GetLocation()->GetPosition(kFrameEquatorOfDate, observer);
+    TCartesian first;
+    body->GetSystemPosition(first, T, kFreshStamp, kCoarseAccuracy);
+    TCartesian between;
+    TCartesian::Subtract(between, first, observer);
+    const double lightTime = TDynamicPlanet::LightTimeCenturies(between.Length());
+    body->GetSystemPosition(out, T - lightTime, situation->GetChangeCount(), 0.0);
+    situation->GetLocalizer()->ApplyInverse(out);
+    return true;
+}
+
+double TPlanetSelection::CurrentDistance(TDynamicPlanet& body, TSituation* situation) const {
+    double distance = 0.0;
+    if (!body.GetDistanceAndTest(situation->GetChangeCount(), distance)) {
+        TCartesian direction;
+        GetDirection(situation, direction, 0.0);
+        body.GetDistanceAndTest(situation->GetChangeCount(), distance);
+    }
+    return distance;
+}
+
+double TPlanetSelection::GetVisualMagnitude(TSituation* situation) const {
+    TDynamicPlanet* body = GetCachedObject(situation);
+    if (body == nullptr) return TSelection::GetVisualMagnitude(situation);
+    // The magnitude depends on the observer-relative values: bring them up to date first.
+    (void)CurrentDistance(*body, situation);
+    return body->ComputeMagnitude(nullptr) / 100.0;
+}
+
+double TPlanetSelection::GetAngularDiameter(TSituation* situation) const {
+    TDynamicPlanet* body = GetCachedObject(situation);
+    if (body == nullptr) return TSelection::GetAngularDiameter(situation);
+    return 2.0 * body->ComputeAngularDiameterHalf(CurrentDistance(*body, situation), 1.0);
+}
+
+bool TPlanetSelection::GetFramingScale(TSituation* situation, double frameHeight, double currentScale,
+                                       double& out) const {
+    TDynamicPlanet* body = GetCachedObject(situation);
+    if (body == nullptr || body->GetStaticBody() == nullptr) return false;
+    // A body not drawn since the situation changed has no distance worth reading yet.
+    const double distance = CurrentDistance(*body, situation);
+    const bool comet = body->GetStaticBody()->mBodyType == kBodyTypeComet;
+    const double radius = comet ? std::max(body->GetExtent(), body->GetRadius()) : body->GetScaledRadius();
+    out = PlanetFramingScale(radius, distance, frameHeight, mBodyCode == kSaturnCode, currentScale);
+    return true;
+}
