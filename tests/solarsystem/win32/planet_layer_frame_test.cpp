@@ -182,4 +182,28 @@ TEST_F(PlanetLayerFrame, ATrailKeepsWhereThePlanetWas) {
     EXPECT_TRUE(trailColour);
 }
 
+// Mars's orbit switched on: the Sun's record draws the ellipse, which passes where Mars will
+// stand a week on.
+TEST_F(PlanetLayerFrame, AnOrbitIsDrawnWhereThePlanetWillGo) {
+    RiseHigh(kMars, kJanuary2024);
+    if (HasFatalFailure()) return;
+    TDynamicPlanet* mars = situation->GetFamilyChild(kMars);
+    mars->SetShowOrbit(true, false, kAllBodyGroups);
+    DrawLookingAt(kMars, 1500.0);
+    const double T = situation->GetTime()->GetJulianCenturiesTT();
+    TCartesian later, observer;
+    mars->GetSystemPosition(later, T + 8.0 / 36525.0, -7, 0.0);
+    situation->GetLocation()->GetPosition(5, observer);
+    TCartesian direction(later.x - observer.x, later.y - observer.y, later.z - observer.z);
+    direction.Normalize();
+    FPoint ahead{};
+    ASSERT_TRUE(scene->GetProjector().ProjectFromFrame(5, direction, ahead));
+    const FPoint now = ScreenPointOf(kMars);
+    ASSERT_GT(std::hypot(ahead.v - now.v, ahead.h - now.h), 10.0);
+    EXPECT_GT(BrightestAround(ahead, 1), 0);
+    mars->SetShowOrbit(false, false, kAllBodyGroups);
+    scene->DrawNow();
+    EXPECT_EQ(BrightestAround(ahead, 1), 0);
+}
+
 }  // namespace
