@@ -1,5 +1,12 @@
 # Settings that keep the host and win builds bit-identical in their arithmetic and number text.
 add_compile_options(-ffp-contract=off -fno-fast-math -fno-strict-aliasing)
+# Line tables only in RelWithDebInfo builds: sanitizer reports, fuzzer crashes and backtraces
+# keep their files and lines, while compiling and linking take much less than with full -g.
+set(CAELIX_DEBUG_INFO -g1 CACHE STRING "Debug information of RelWithDebInfo builds (-g1 line tables, -g full)")
+foreach(_lang C CXX)
+  string(REGEX REPLACE "(^| )-g( |$)" "\\1${CAELIX_DEBUG_INFO}\\2" CMAKE_${_lang}_FLAGS_RELWITHDEBINFO
+         "${CMAKE_${_lang}_FLAGS_RELWITHDEBINFO}")
+endforeach()
 if(WIN32)
   # UCRT-independent, C99-conforming printf/scanf so number text matches the host build.
   add_compile_definitions(__USE_MINGW_ANSI_STDIO=1 WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)

@@ -20,6 +20,9 @@ list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_comparators.cpp solarsystem/s
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_layer.cpp solarsystem/planet_layer_queries.cpp
     solarsystem/planet_layer_settings.cpp solarsystem/planet_draw_list.cpp solarsystem/planet_frame_painter.cpp
     solarsystem/posix solarsystem/selection)
+# The fuzz tree builds only the folders its fuzzers link (tests/fuzz): add a folder here
+# when a new fuzzer does not link.
+set(CAELIX_FUZZ_FOLDERS toolbox foundation ephemeris framework/layout app/product app/preferences)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
 set(CAELIX_FLOOR_FOLDERS)
@@ -37,7 +40,8 @@ function(caelix_floor_target out folder)
 endfunction()
 
 # The sources of a floor folder: below it, but not below a longer floor folder inside it,
-# nor in app/main; on the host, only what lies in the host folders.
+# nor in app/main; on the host, only what lies in the host folders (the fuzz folders in the
+# fuzz tree).
 function(caelix_floor_sources out folder)
   caelix_collect_sources(_found ${folder})
   foreach(_other ${CAELIX_FLOOR_FOLDERS})
@@ -49,8 +53,12 @@ function(caelix_floor_sources out folder)
   list(FILTER _found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/app/main/")
   if(NOT CMAKE_CROSSCOMPILING)
     set(_kept)
+    set(_folders ${CAELIX_HOST_FOLDERS})
+    if(CAELIX_FUZZ)
+      set(_folders ${CAELIX_FUZZ_FOLDERS})
+    endif()
     foreach(_f ${_found})
-      foreach(_host ${CAELIX_HOST_FOLDERS})
+      foreach(_host ${_folders})
         string(FIND "${_f}/" "${CMAKE_SOURCE_DIR}/${_host}/" _at)   # a folder or one file
         if(_at EQUAL 0)
           list(APPEND _kept ${_f})
@@ -116,3 +124,15 @@ add_dependencies(caelix_ephemeris caelix_solar_data_inputs)
 add_library(caelix_portable INTERFACE)
 target_link_libraries(caelix_portable INTERFACE ${CAELIX_FLOOR_LIBRARIES})
 target_include_directories(caelix_portable INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+
+# The win tree's windowing library includes <windows.h> in nearly every file: one precompiled
+# header halves its compile time. ccache caches compiles that use it only with these
+# sloppiness settings (nothing in the tree uses the time macros).
+if(WIN32 AND TARGET caelix_render_framework)
+  target_precompile_headers(caelix_render_framework PRIVATE <windows.h> <cstdint> <cstring> <cmath>
+                            <algorithm> <memory> <span> <string> <vector>)
+  if(CCACHE_PROGRAM)
+    set_target_properties(caelix_render_framework PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE_PROGRAM}")
+  endif()
+endif()
