@@ -4,6 +4,7 @@
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/drawing/screen/body_selection.h"
+#include "ephemeris/drawing/screen/body_settings.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
@@ -58,9 +59,6 @@ public:
     }
 
 private:
-    static int32_t StaticTypeOf(const TDynamicPlanet& body) {
-        return body.GetStaticBody() != nullptr ? body.GetStaticBody()->mBodyType : 0;
-    }
     TDrawList& mList;
     std::unique_ptr<TNameList> (&mNames)[4];
     double mOrbitTime;
@@ -124,28 +122,30 @@ void TPlanetLayer::CollectOptions(TOptionsList& list) {
     list.push_back(mSatellites.get());
 }
 
+// The handler's current comet, asteroid and satellite sets beside the layer's own.
+std::vector<std::pair<TOptions*, TOptions*>> TPlanetLayer::FamilyPairs() const {
+    std::vector<std::pair<TOptions*, TOptions*>> pairs;
+    TOptions* scratch = nullptr;
+    TOptions* current = nullptr;
+    Handler()->GetCometOptions(current, scratch);
+    pairs.emplace_back(current, mComets.get());
+    Handler()->GetAsteroidOptions(current, scratch);
+    pairs.emplace_back(current, mAsteroids.get());
+    Handler()->GetSatelliteOptions(current, scratch);
+    pairs.emplace_back(current, mSatellites.get());
+    return pairs;
+}
+
 void TPlanetLayer::CopyOptionsToHandler() {
     TLayer::CopyOptionsToHandler();
-    TOptions* current = nullptr;
-    TOptions* scratch = nullptr;
-    Handler()->GetCometOptions(current, scratch);
-    if (current != nullptr) current->CopyFrom(*mComets);
-    Handler()->GetAsteroidOptions(current, scratch);
-    if (current != nullptr) current->CopyFrom(*mAsteroids);
-    Handler()->GetSatelliteOptions(current, scratch);
-    if (current != nullptr) current->CopyFrom(*mSatellites);
+    for (const auto& [handlerSet, layerSet] : FamilyPairs())
+        if (handlerSet != nullptr) handlerSet->CopyFrom(*layerSet);
 }
 
 void TPlanetLayer::CopyOptionsFromHandler() {
     TLayer::CopyOptionsFromHandler();
-    TOptions* current = nullptr;
-    TOptions* scratch = nullptr;
-    Handler()->GetCometOptions(current, scratch);
-    if (current != nullptr) mComets->CopyFrom(*current);
-    Handler()->GetAsteroidOptions(current, scratch);
-    if (current != nullptr) mAsteroids->CopyFrom(*current);
-    Handler()->GetSatelliteOptions(current, scratch);
-    if (current != nullptr) mSatellites->CopyFrom(*current);
+    for (const auto& [handlerSet, layerSet] : FamilyPairs())
+        if (handlerSet != nullptr) layerSet->CopyFrom(*handlerSet);
 }
 
 // ---- the frame ----

@@ -5,6 +5,7 @@
 // frames it answers clicks, area queries, searches and its option sets' commands.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ephemeris/dynamic/planet_layer_links.h"
@@ -99,6 +100,8 @@ public:
 
 private:
     TPlanetLH* Handler() const;
+    // (handler's current set, layer's set) for comets, asteroids, satellites.
+    std::vector<std::pair<TOptions*, TOptions*>> FamilyPairs() const;
     void MakeNameLists();
     void DrawOrphanedMoonOrbits(TPlanetFramePainter& painter, double T);
 
