@@ -6,6 +6,7 @@
 #include "framework/registry/framework_registrations.h"
 #include "layers/attributes/state_list_view.h"
 #include "toolbox/result_codes.h"
+#include "panels/neo_slider.h"
 
 void RegisterProgramClasses() {
     RegisterFrameworkClasses();
@@ -18,4 +19,6 @@ void RegisterProgramClasses() {
     RegisterLayoutClass(FourCC("Scen"), CreateScenePaneFromLayout);
     RegisterLayoutClass(FourCC("AtLi"), CreateStateListView);
     RegisterLayoutClass(FourCC("FaLi"), CreateFamilyListView);
+    RegisterLayoutClass(kNeoSliderClassID,
+                        [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TNeoSlider>(&stream); });
 }

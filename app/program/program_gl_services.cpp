@@ -13,6 +13,8 @@
 #include "foundation/os/memory_margin.h"
 #include "framework/windows/alert.h"
 #include "render/debug/debug_floater.h"
+#include "render/debug/gizmo_floater.h"
+#include "scene/pane/scene.h"
 #include "render/opengl/texture_budget.h"
 
 namespace {
@@ -73,6 +75,10 @@ bool TProgramGLServices::FindDataFileIn(const char* folder, const char* name, FS
 
 double TProgramGLServices::PhysicalMemoryBytes() const { return ProbePhysicalMemoryBytes(); }
 
+void RefreshCurrentScene() {
+    if (TScene* scene = TScene::GetCurrentScene()) scene->ForceFullRedraw();
+}
+
 double ProbePhysicalMemoryBytes() {
     if (GetRecordedPhysicalMemory() == 0) ProbeSystemMemoryAndOS();
     return double(GetRecordedPhysicalMemory());
@@ -82,10 +88,13 @@ TProgramGraphics::TProgramGraphics(const TPreferences& preferences) : mServices(
     SetOpenGLServices(&mServices);
     TTextureBudgetList::Get().SetBudgetFromMemory(ProbePhysicalMemoryBytes() / kBytesPerMB);
     TDebugFloater::RegisterClass();
+    TGizmoFloater::RegisterClass();
+    TGizmoFloater::SetSceneRefresh(RefreshCurrentScene);
     SetFrameStatistics(&mStatistics);
 }
 
 TProgramGraphics::~TProgramGraphics() {
+    TGizmoFloater::SetSceneRefresh(nullptr);
     SetFrameStatistics(nullptr);
     SetOpenGLServices(nullptr);
 }

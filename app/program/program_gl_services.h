@@ -2,7 +2,7 @@
 // What the OpenGL drawers get from the application: its OpenGL, fast-star and sub-pixel text
 // preferences, the "UserGLPrefs" section of the initialisation file, the alerts of a failed
 // start, the program's data files and the machine's memory. Installed by the start of the
-// program, together with the texture budget and the statistics window's class.
+// program, together with the texture budget and the statistics and tuning windows' classes.
 #include "render/opengl/gl_services.h"
 #include "scene/pane/scene_frame_parts.h"
 
@@ -30,6 +30,9 @@ private:
 // The machine's physical memory in bytes as recorded at the start (probed now when it was
 // not; 0 when it cannot be asked).
 double ProbePhysicalMemoryBytes();
+
+// The tuning window's change asks the current scene, when there is one, to redraw.
+void RefreshCurrentScene();
 
 // The frame's statistics go to the developer statistics window while it exists.
 class TFloaterStatistics : public TFrameStatistics {

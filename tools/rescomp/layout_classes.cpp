@@ -130,6 +130,15 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("ncoS"), R::pane,
          Join({kPane, kControl, {{"colour", T::u16, 3, "0,0,0"}, {"prompt", T::text, 1, "\"\""}}})},
         {FourCC("TcoS"), R::pane, Join({kPane, kControl})},
+        // the program's real-valued slider and the tuning window that holds nine of them
+        {FourCC("SupS"), R::pane,
+         Join({kPane,
+               {{"message", T::i32, 1, "0"}, {"min", T::text, 1, "\"0\""}, {"max", T::text, 1, "\"1\""},
+                {"low", T::text, 1, "\"0\""}, {"high", T::text, 1, "\"0\""}, {"has-low", T::u8, 1, "0"},
+                {"has-high", T::u8, 1, "1"}, {"low-field", T::i32, 1, "0"}, {"high-field", T::i32, 1, "0"},
+                {"fixed", T::u8, 1, "1"}, {"decimals", T::i16, 1, "0"}, {"ticks", T::i16, 1, "0"},
+                {"has-detent", T::u8, 1, "0"}, {"detent", T::text, 1, "\"0\""}}})},
+        {FourCC("Gizm"), R::view, kWindow},
         // the program's lists of catalogue attributes
         {FourCC("AtLi"), R::view, Join({kPane, kView})},
         {FourCC("FaLi"), R::view, Join({kPane, kView})},

@@ -4,6 +4,7 @@
 // Usage: caelix_theme_textures --names <texture-name list source> --out <folder>
 #include "tools/common/tool_support.h"
 #include "tools/rescomp/png_writer.h"
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -116,6 +117,23 @@ Canvas DividerBar(Colour top, Colour bottom) {
     return bar;
 }
 
+// A slider thumb 16 pixels high: a bordered body over the groove, narrowing to a point at
+// the bottom towards `tip` (left, centre or right of the picture).
+Canvas Thumb(int width, int tip) {
+    Canvas thumb(width, 16);
+    for (int y = 0; y < 16; ++y) {
+        int first = 0, last = width - 1;
+        if (y >= 10) {
+            const int shrink = y - 9;
+            first = std::min(tip, shrink * tip / 6);
+            last = std::max(tip, width - 1 - shrink * (width - 1 - tip) / 6);
+        }
+        thumb.Fill(first, y, last + 1, y + 1, 0x5A6E96);
+        if (y > 0 && y < 15 && last - first >= 2) thumb.Fill(first + 1, y, last, y + 1, 0xC8D4EC);
+    }
+    return thumb;
+}
+
 // The picture of a texture-name item; false for items this tool does not draw.
 bool PictureOf(int item, Canvas& out) {
     switch (item) {
@@ -125,6 +143,9 @@ bool PictureOf(int item, Canvas& out) {
         case 12: out = Triangle(12, 12, 0x505050, [](int y) { return y >= 3 && y <= 8 ? std::pair{y - 2, 11 - (y - 2)} : std::pair{1, 0}; }); return true;
         case 13: out = Canvas(8, 8); out.Fill(2, 2, 6, 6, 0x303030); return true;
         case 14: out = Canvas(8, 8); Tick(out, 0, 0, 0x303030); return true;
+        case 20: out = Thumb(11, 10); return true;
+        case 21: out = Thumb(11, 0); return true;
+        case 22: out = Thumb(11, 5); return true;
         case 24:
         case 27: out = StateStrip(5, 20); return true;
         case 28: out = CheckBoxes(); return true;

@@ -9,6 +9,7 @@
 #include "app/windows/sky_window.h"
 #include "framework/layout/class_registry.h"
 #include "render/debug/debug_floater.h"
+#include "render/debug/gizmo_floater.h"
 #include "render/opengl/texture_budget.h"
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene.h"
@@ -58,6 +59,7 @@ TEST_F(ProgramGraphics, TheFirstSkyWindowCanDrawThroughOpenGL) {
     EXPECT_EQ(&GetOpenGLServices(), &graphics.Services());
     EXPECT_GE(TTextureBudgetList::Get().BudgetMB(), 42.0);   // never below 42 MB from memory
     EXPECT_TRUE(ProgramLayoutRegistry().Contains(TDebugFloater::kClassID));
+    EXPECT_TRUE(ProgramLayoutRegistry().Contains(TGizmoFloater::kClassID));
     Start();
     TScene* scene = FirstSceneOnOpenGL();
     ASSERT_NE(scene, nullptr);
