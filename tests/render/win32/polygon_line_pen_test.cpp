@@ -171,5 +171,55 @@ TEST_F(OpenGLShapesTest, PortShapesDrawThroughTheDrawer) {
     drawer->EndFrame();
 }
 
+TEST_F(OpenGLShapesTest, TrianglesFillOrOutlineAndLinesDrawThroughTheDrawerLeavingThePen) {
+    BeginBlackFrame();
+    TTavrinGDI& port = TTavrinGDI::Get();
+    QDRect frame;
+    view->GetFrameRectLocal(frame);
+    const float top = frame.top, left = frame.left;
+    port.DrawTriangle(FPoint{top + 10, left + 10}, FPoint{top + 50, left + 10}, FPoint{top + 10, left + 50}, 5,
+                      TFloatColour(1, 0, 0, 1), false, 1.0f);
+    EXPECT_TRUE(ColourNear(Pixel(18, 18), 0xFF0000));
+    EXPECT_TRUE(ColourNear(Pixel(45, 45), 0));   // beyond the long side
+    // Outlined 5 pixels wide: the sides are drawn, the inside is not, and the width goes back.
+    port.DrawTriangle(FPoint{top + 10, left + 100}, FPoint{top + 70, left + 100}, FPoint{top + 10, left + 160}, 5,
+                      TFloatColour(0, 0, 1, 1), true, 5.0f);
+    EXPECT_TRUE(ColourNear(Pixel(102, 40), 0x0000FF));   // two pixels inside the left side
+    EXPECT_TRUE(ColourNear(Pixel(115, 25), 0));
+    GLfloat width = 0;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    EXPECT_EQ(width, 1.0f);
+    port.MovePenTo(int16_t(left + 5), int16_t(top + 5));
+    port.DrawLine(FPoint{top + 90, left + 10}, FPoint{top + 90, left + 60}, TFloatColour(0, 1, 0, 1), 1.0f, 0);
+    EXPECT_TRUE(ColourNear(Pixel(35, 90), 0x00FF00));
+    port.DrawLineToF(FPoint{top + 95, left + 60});
+    EXPECT_EQ(port.ReadPenState().location.h, left + 5) << "on the drawer a line moves no pen";
+    EXPECT_EQ(port.ReadPenState().location.v, top + 5);
+    drawer->EndFrame();
+}
+
+TEST_F(OpenGLShapesTest, WhileAPolygonRecordsTheDrawersLinesOnlyAddPoints) {
+    BeginBlackFrame();
+    TTavrinGDI& port = TTavrinGDI::Get();
+    QDRect frame;
+    view->GetFrameRectLocal(frame);
+    const float top = frame.top, left = frame.left;
+    const TRGBColor white(0xFFFF, 0xFFFF, 0xFFFF);
+    port.SetDrawColor(&white);
+    TPolygon polygon;
+    port.MovePenToF(FPoint{top + 20, left + 20});
+    port.DrawLineToF(FPoint{top + 20, left + 80});
+    port.DrawLine(FPoint{top + 80, left + 80}, FPoint{top + 80, left + 20}, TFloatColour(1, 1, 1, 1), 3.0f, 0);
+    polygon.StopRecording();
+    EXPECT_EQ(polygon.PointCount(), 4u);
+    EXPECT_EQ(port.ReadPenState().location.h, left + 20) << "the move still moves the pen";
+    EXPECT_TRUE(ColourNear(Pixel(50, 20), 0));
+    EXPECT_TRUE(ColourNear(Pixel(50, 80), 0));
+    polygon.Paint(TFloatColour(1, 1, 0, 1));
+    EXPECT_TRUE(ColourNear(Pixel(50, 50), 0xFFFF00));
+    EXPECT_TRUE(ColourNear(Pixel(90, 50), 0));
+    drawer->EndFrame();
+}
+
 }  // namespace
 }  // namespace gl_test
