@@ -16,6 +16,7 @@
 #include "render/debug/gizmo_floater.h"
 #include "scene/pane/scene.h"
 #include "render/opengl/texture_budget.h"
+#include "render/surface/star_pictures.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ TProgramGraphics::TProgramGraphics(const TPreferences& preferences) : mServices(
     TDebugFloater::RegisterClass();
     TGizmoFloater::RegisterClass();
     TGizmoFloater::SetSceneRefresh(RefreshCurrentScene);
+    LoadStarPictures();
     SetFrameStatistics(&mStatistics);
 }
 

@@ -83,6 +83,9 @@ public:
     void PlotGreyCoverage(int32_t h, int32_t v, uint32_t weight);
     // A filled disc through the drawing object: the fallback when the surface is not drawable.
     void FillDisc(float v, float h, float diameter);
+    // One of the star pictures (by kind: 0 to 7, 8, 9, 10, 11 and up) centred on the point,
+    // at its own size; nothing when that picture is missing.
+    void DrawStarPicture(QDPoint point, int16_t kind);
 
 private:
     struct World;

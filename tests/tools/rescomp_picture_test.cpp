@@ -109,6 +109,27 @@ TEST(ResourcePictureTest, ProgramFileHoldsTheTestCardAsPng) {
     EXPECT_EQ(Pixel(png, 159, 119), (std::vector<uint8_t>{255, 255, 255})); // to white
 }
 
+TEST(ResourcePictureTest, StarStampsGlowWhiteAtTheCentreAndAreBlackBeyondTheDisc) {
+    const struct {
+        int16_t id;
+        uint32_t side;
+    } stamps[] = {{407, 13}, {408, 17}, {409, 21}, {410, 25}, {411, 31}};
+    for (const auto& stamp : stamps) {
+        Handle h = GetResource(FourCC("PICT"), stamp.id);
+        ASSERT_NE(h, nullptr) << stamp.id;
+        Png png;
+        ASSERT_TRUE(ReadPng({reinterpret_cast<const uint8_t*>(*h), size_t(GetMemoryHandleSize(h))}, png));
+        EXPECT_EQ(png.width, stamp.side);
+        EXPECT_EQ(png.height, stamp.side);
+        const uint32_t c = stamp.side / 2;
+        EXPECT_EQ(Pixel(png, c, c), (std::vector<uint8_t>{255, 255, 255})) << stamp.id;
+        EXPECT_EQ(Pixel(png, 0, 0), (std::vector<uint8_t>{0, 0, 0})) << stamp.id;
+        EXPECT_LT(Pixel(png, 0, c)[0], 8) << stamp.id;   // the disc's rim
+        EXPECT_GT(Pixel(png, c / 2, c)[0], 0) << stamp.id;
+        EXPECT_LT(Pixel(png, c / 2, c)[0], 255) << stamp.id;
+    }
+}
+
 TEST(ResourcePictureTest, ProgramFileHoldsIdentityCharacterTables) {
     for (int16_t id : {128, 129}) {
         Handle h = GetResource(FourCC("TrAn"), id);

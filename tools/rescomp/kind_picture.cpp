@@ -1,8 +1,11 @@
-// 'PICT': "PICT <id> testcard <width> <height>", a synthetic test picture stored as
-// PNG bytes (the toolbox decodes pictures through the platform's image codecs).
+// 'PICT': "PICT <id> testcard|star <width> <height>", a synthetic picture (colour bars, or a
+// star's glow) stored as PNG bytes (the toolbox decodes pictures through the platform's
+// image codecs).
 #include "tools/rescomp/kinds.h"
 #include "tools/rescomp/png_writer.h"
 #include "tools/rescomp/text_codec.h"
+#include <algorithm>
+#include <cmath>
 
 namespace rescomp {
 
@@ -27,6 +30,21 @@ std::vector<uint8_t> TestCard(uint32_t width, uint32_t height) {
     return rgb;
 }
 
+// A star's glow: white at the centre, fading to black at the edge of the inscribed disc.
+std::vector<uint8_t> StarGlow(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> rgb;
+    rgb.reserve(size_t(width) * height * 3);
+    const double cx = (width - 1) / 2.0, cy = (height - 1) / 2.0, radius = std::min(width, height) / 2.0;
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            const double r = std::hypot(x - cx, y - cy) / radius;
+            const double glow = r < 1.0 ? (1.0 - r) * (1.0 - r) : 0.0;
+            const auto level = uint8_t(glow * 255.0 + 0.5);
+            rgb.insert(rgb.end(), {level, level, level});
+        }
+    return rgb;
+}
+
 }  // namespace
 
 std::unique_ptr<KindBlock> BeginPicture(const SourceLine& where, std::string_view arguments, Compiler& compiler) {
@@ -40,13 +58,15 @@ std::unique_ptr<KindBlock> BeginPicture(const SourceLine& where, std::string_vie
         compiler.Error(where, "'PICT' needs an id from -32768 to 32767");
         return nullptr;
     }
-    if (kind.first != "testcard" || !ParseInteger(width.first, 1, kLargest, w) ||
+    const bool star = kind.first == "star";
+    if ((kind.first != "testcard" && !star) || !ParseInteger(width.first, 1, kLargest, w) ||
         !ParseInteger(width.rest, 1, kLargest, h)) {
-        compiler.Error(where, "'PICT' takes: <id> testcard <width> <height>, each side 1 to 1024");
+        compiler.Error(where, "'PICT' takes: <id> testcard|star <width> <height>, each side 1 to 1024");
         return nullptr;
     }
+    const auto pw = uint32_t(w), ph = uint32_t(h);
     if (compiler.Claim(where, kPicture, int16_t(number)))
-        compiler.Put(where, kPicture, int16_t(number), EncodePng(uint32_t(w), uint32_t(h), TestCard(uint32_t(w), uint32_t(h))));
+        compiler.Put(where, kPicture, int16_t(number), EncodePng(pw, ph, star ? StarGlow(pw, ph) : TestCard(pw, ph)));
     return nullptr;
 }
 
