@@ -15,7 +15,9 @@
 #include "render/debug/debug_floater.h"
 #include "render/debug/gizmo_floater.h"
 #include "scene/pane/scene.h"
+#include "stars/layer/win32/surface_star_disc.h"
 #include "render/opengl/texture_budget.h"
+#include "render/surface/screen_environment.h"
 #include "render/surface/star_pictures.h"
 
 namespace {
@@ -92,11 +94,13 @@ TProgramGraphics::TProgramGraphics(const TPreferences& preferences) : mServices(
     TGizmoFloater::RegisterClass();
     TGizmoFloater::SetSceneRefresh(RefreshCurrentScene);
     LoadStarPictures();
+    InstallStarAtDrawer();
     SetFrameStatistics(&mStatistics);
 }
 
 TProgramGraphics::~TProgramGraphics() {
     TGizmoFloater::SetSceneRefresh(nullptr);
+    TScreenEnvironment::SetStarAtDrawer(nullptr);
     SetFrameStatistics(nullptr);
     SetOpenGLServices(nullptr);
 }

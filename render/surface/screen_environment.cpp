@@ -258,6 +258,20 @@ void TScreenEnvironment::PlotGreyCoverage(int32_t h, int32_t v, uint32_t weight)
     TStarDotPlotter(mBlock, mStarLevels).PlotGreyCoverage(h, v, weight);
 }
 
+namespace {
+TScreenEnvironment::StarAtDrawer gStarAtDrawer = nullptr;
+}
+
+void TScreenEnvironment::SetStarAtDrawer(StarAtDrawer drawer) { gStarAtDrawer = drawer; }
+
+bool TScreenEnvironment::DrawStarAt(float v, float h, int32_t magnitude, int32_t limit, bool sizeCap, uint32_t colour,
+                                    bool discOnly) {
+    const bool inside = v >= mBounds.top && v < mBounds.bottom && h >= mBounds.left && h < mBounds.right;
+    if (gStarAtDrawer == nullptr || (!TTavrinGDI::Get().IsUsingGL() && !inside)) return false;
+    gStarAtDrawer(*this, FPoint{v, h}, magnitude, limit, sizeCap, colour, discOnly);
+    return true;
+}
+
 void TScreenEnvironment::FillDisc(float v, float h, float diameter) {
     const float r = diameter / 2.0f;
     TTavrinGDI::Get().FillEllipse(FRect(v - r, h - r, v + r, h + r));
