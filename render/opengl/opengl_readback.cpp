@@ -2,7 +2,7 @@
 #include "foundation/core/exceptions.h"
 #include "framework/panes/pane.h"
 #include "render/movie/avi_writer.h"
-#include "render/movie/compression.h"
+#include "render/movie/movie_frames.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/pictures/picture_utilities.h"
 
@@ -42,32 +42,12 @@ int16_t TOpenGLDrawer::ReadBackImage(TAviWriter* movie, const QDRect& rect, int3
         if (!buffer) ThrowLException(kNilPointerCode);
         const TPixelBlock& p = buffer->pixels;
         if (p.width != rect.right - rect.left || p.height != rect.bottom - rect.top) ThrowLException(kAssertCode);
-        // A bottom-up 32-bit bitmap, bytes blue, green, red.
-        std::vector<uint8_t> bits(size_t(p.width) * p.height * 4);
-        for (int32_t v = 0; v < p.height; ++v)
-            for (int32_t h = 0; h < p.width; ++h) {
-                const uint8_t* in = p.base + size_t(v) * p.rowBytes + size_t(h) * 4;
-                uint8_t* out = bits.data() + (size_t(p.height - 1 - v) * p.width + h) * 4;
-                out[0] = in[2];
-                out[1] = in[1];
-                out[2] = in[0];
-                out[3] = 0;
-            }
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = p.width;
-        info.bmiHeader.biHeight = p.height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        UCompression* compression = UCompression::Current();
-        if (compression == nullptr || movie == nullptr) ThrowLException(kNilPointerCode);
-        const QDRect bounds{0, 0, int16_t(p.height), int16_t(p.width)};
-        const void* data = nullptr;
-        int32_t size = 0;
-        bool key = false;
-        if (compression->CompressImage(&info, bits.data(), bounds, bounds, data, size, key) && size > 0)
-            if (!movie->AddFrame(data, size, key)) ThrowLException(kAssertCode);
+        if (movie == nullptr) ThrowLException(kNilPointerCode);
+        const TMovieFrame frame(p.width, p.height, [&p](int32_t h, int32_t v) {
+            const uint8_t* in = p.base + size_t(v) * p.rowBytes + size_t(h) * 4;
+            return uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
+        });
+        AddFrameToMovie(*movie, frame);
         return 0;
     } catch (const LException&) {
         return -50;

@@ -1,6 +1,7 @@
 #include "render/surface/screen_environment.h"
 #include "foundation/core/exceptions.h"
 #include "framework/views/view.h"
+#include "render/movie/movie_frames.h"
 #include "render/pixels/pixel_formats.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/palette.h"
@@ -238,6 +239,21 @@ std::vector<uint8_t> TScreenEnvironment::MakePackedDIB() const {
         std::memcpy(dib.data() + 40 + colours + rowBytes * size_t(mBlock.height - 1 - row),
                     mBlock.base + rowBytes * size_t(row), rowBytes);
     return dib;
+}
+
+int32_t TScreenEnvironment::AddFrameToMovie(TAviWriter& movie, const QDRect& rect, int32_t) {
+    if (mState != kAllocated || rect.IsEmpty() || rect.top < mBounds.top || rect.left < mBounds.left ||
+        rect.bottom > mBounds.bottom || rect.right > mBounds.right)
+        return 0;
+    GdiFlush();
+    const int32_t dh = rect.left - mBounds.left, dv = rect.top - mBounds.top;
+    const TMovieFrame frame(rect.right - rect.left, rect.bottom - rect.top, [&](int32_t h, int32_t v) {
+        TRGBColor c;
+        mBlock.GetColorAt(int16_t(h + dh), int16_t(v + dv), c);
+        return uint32_t(c.Red() >> 8) << 16 | uint32_t(c.Green() >> 8) << 8 | uint32_t(c.Blue() >> 8);
+    });
+    ::AddFrameToMovie(movie, frame);
+    return 0;
 }
 
 // ---- star dots ------------------------------------------------------------------------------

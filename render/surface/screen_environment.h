@@ -20,6 +20,8 @@ void ResetScreenPixelFormat();
 // the direct formats, the program palette as colour table for 8 bits.
 std::vector<uint8_t> MakeBitmapInfo(const QDRect& bounds, uint32_t format);
 
+class TAviWriter;
+
 class TScreenEnvironment {
 public:
     enum : uint8_t { kEmpty = 0, kAllocated = 2 };
@@ -64,6 +66,11 @@ public:
     // touched, so a failed copy leaves the clipboard as it was. False on any failure
     // (beeps when the clipboard is busy).
     bool CopyToClipboard() const;
+
+    // The rectangle (local coordinates, inside the bounds) as one frame of the movie,
+    // compressed with the current settings: 0, also when there is nothing to add; a failure
+    // to add is thrown. The movie's frames share its rate, so the duration is not used.
+    int32_t AddFrameToMovie(TAviWriter& movie, const QDRect& rect, int32_t duration);
 
     // ---- pixels (world coordinates; outside the surface nothing happens) ----------------
     void SetPixelAt(int16_t h, int16_t v, uint32_t pixel) { mBlock.SetPixelAt(h, v, pixel); }
