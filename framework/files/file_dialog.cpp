@@ -89,6 +89,7 @@ void FileDialogRecord::SetFilterForType(OSType fileType) {
     else if (fileType == FourCC("MooV")) item = 3;
     else if (fileType == FourCC("xDAT")) item = 7;
     else if (fileType == FourCC("TEXT")) item = 9;
+    else if (fileType == FourCC("PICT")) item = 11;
     LStr255 filter;
     filter.AssignStringListItem(kFileDialogTexts, item);
     std::memset(mFilter, 0, sizeof mFilter);

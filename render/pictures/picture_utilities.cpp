@@ -65,6 +65,7 @@ bool FileBytesOfPicture(Handle picture, int32_t quality, OSType format, std::vec
 }  // namespace
 
 void SetQuietPictureExports(bool quiet) { gQuietExports = quiet; }
+bool QuietPictureExports() { return gQuietExports; }
 
 Handle PictureFromPixels(const PictPixels& image) {
     std::vector<uint8_t> record;

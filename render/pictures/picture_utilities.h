@@ -53,3 +53,4 @@ std::vector<uint8_t> PackedDIBOfPixels(const PictPixels& image);
 
 // Automatic snapshots export quietly: no alert for their failures.
 void SetQuietPictureExports(bool quiet);
+bool QuietPictureExports();

@@ -54,6 +54,7 @@ inline bool Near(COLORREF pixel, uint32_t rgb) {
 class SliderWindowTest : public window_test::WindowFixture {
 protected:
     void SetUp() override {
+        GetCursorPos(&mPointerBefore);
         WindowFixture::SetUp();
         RegisterLayoutClass(kNeoSliderClassID, [](LStream& stream) -> std::unique_ptr<LayoutObject> {
             return std::make_unique<TNeoSlider>(&stream);
@@ -63,10 +64,12 @@ protected:
         textures->Write(kSliderHighThumbItem, theme_test::Solid(kThumbWidth, kThumbHeight, kHighThumbColour));
         textures->Write(kSliderSingleThumbItem, theme_test::Solid(kThumbWidth, kThumbHeight, kSingleThumbColour));
     }
+    // The pointer goes back where it was, so no later window finds it over itself.
     void TearDown() override {
         SetKeyDownSource(nullptr);
         WindowFixture::TearDown();
         textures.reset();
+        SettlePointer(mPointerBefore);
     }
     void Open(LWindow* made) {
         window = made;
@@ -103,6 +106,7 @@ protected:
     std::unique_ptr<theme_test::TextureFolder> textures;
     LWindow* window = nullptr;
     uint32_t mWhen = 100000;
+    POINT mPointerBefore{};
 };
 
 }  // namespace slider_test
