@@ -97,8 +97,11 @@ void LPicture::DrawBitmapResource() {
         HDC memory = CreateCompatibleDC(target);
         HGDIOBJ old = SelectObject(memory, bitmap);
         SetMapMode(memory, GetMapMode(target));
-        POINT size{mWidth, mHeight};
-        DPtoLP(target, &size, 1);
+        // A size, not a place: converted as the span between two points, so the context's
+        // origin does not shrink it.
+        POINT span[2] = {{0, 0}, {mWidth, mHeight}};
+        DPtoLP(target, span, 2);
+        const POINT size{span[1].x - span[0].x, span[1].y - span[0].y};
         POINT source{0, 0};
         if (GetUserValue() == kBitmapBottom) {
             BITMAP info{};

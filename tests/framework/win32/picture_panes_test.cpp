@@ -99,6 +99,28 @@ TEST_F(PicturePanes, AnImageFileFoundIsDrawn) {
     EXPECT_EQ(Pixel(100 + 20, 10 + 20), RGB(0x20, 0x80, 0x40));
 }
 
+// The test program's own 8 x 8 bitmap (red and green quarters over blue and yellow) is
+// copied unstretched and clipped to the frame: its top-left part, its bottom-left part with
+// user value 2, and the whole of it in a larger frame whose rest stays as it was.
+TEST_F(PicturePanes, TheProgramsBitmapIsClippedToTheFrameFromItsTopOrItsBottom) {
+    for (LPicture* picture : {Find<LPicture>("btop"), Find<LPicture>("bbot"), Find<LPicture>("bbig")}) {
+        ASSERT_NE(picture, nullptr);
+        Draw(picture);
+    }
+    const COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), blue = RGB(0, 0, 255), yellow = RGB(255, 255, 0);
+    EXPECT_EQ(Pixel(250, 10), red);
+    EXPECT_EQ(Pixel(253, 13), red);
+    EXPECT_EQ(Pixel(254, 10), kWhite);   // the frame ends at 4 pixels
+    EXPECT_EQ(Pixel(260, 10), blue);
+    EXPECT_EQ(Pixel(263, 13), blue);
+    const struct {
+        int x, y;
+        COLORREF colour;
+    } big[] = {{270, 10, red}, {277, 10, green}, {270, 17, blue}, {277, 17, yellow}, {278, 10, kWhite}, {270, 18, kWhite},
+               {281, 21, kWhite}};
+    for (const auto& p : big) EXPECT_EQ(Pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
+}
+
 TEST_F(PicturePanes, TheGreyIconPaneLeavesTheGreyAsDrawingColour) {
     auto* icon = Find<LIconPane>("icon");
     ASSERT_NE(icon, nullptr);
