@@ -1,5 +1,6 @@
 #include "framework/controls/tab_button.h"
 #include "framework/controls/appearance_theme.h"
+#include "framework/controls/theme_textures.h"
 #include "framework/drawing/savers.h"
 #include "framework/drawing/text_drawing.h"
 #include "framework/drawing/text_traits.h"
@@ -124,14 +125,20 @@ void LGATabsButton::DrawSelectedTab() { DrawTabShape(true); }
 void LGATabsButton::DrawPushedTab() { DrawTabShape(IsSelected()); }
 void LGATabsButton::DrawDimmedTab() { DrawTabShape(IsSelected()); }
 
-// The tab shape: the face in the theme's fill colour, edges on three sides; a selected tab
-// is open at the bottom and shows the panel's colour, so it joins the panel below it.
+// The tab shape: the face in the theme's fill colour under the tab picture's cells for the
+// state (normal or selected, active or not). Without the picture the shape is drawn in
+// lines: edges on three sides, a selected tab open at the bottom in the panel's colour.
 void LGATabsButton::DrawTabShape(bool selected) {
     QDRect frame;
     if (!CalcTabFrame(frame)) return;
     TTavrinGDI& gdi = TTavrinGDI::Get();
     ThemeSetFillColour(1);
     gdi.FillRectNoOutline(FRect(frame));
+    if (SharedTextureOfItem(kThemeTabItem) != nullptr) {
+        DrawThemeTextureFrame(ThemeTexture(kThemeTabItem), TextureNameOf(kThemeTabItem), frame, kThemeBlendMode,
+                              ActiveAndVisible() ? 1 : 0, selected ? 1 : 0, true, true, true, 5);
+        return;
+    }
     const bool active = ActiveAndVisible() && EnabledAndVisible();
     if (selected && !mPushed) {
         const TRGBColor face = SystemColour(COLOR_WINDOW);

@@ -20,6 +20,7 @@ enum ThemeTextureItem : int16_t {
     kThemeMarkAltItem = 13,
     kThemeMarkItem = 14,
     kThemeBarItem = 24,
+    kThemeTabItem = 26,
     kThemePushButtonItem = 27,
     kThemeCheckBoxItem = 28,
     kDividerAlternateItem = 32,

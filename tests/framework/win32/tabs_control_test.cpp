@@ -3,6 +3,7 @@
 // removed, the tab buttons' pushed look while tracked, and a multi-panel view following.
 #include "support/win32/window_pixels.h"
 #include "control_test_support.h"
+#include "theme_texture_folder.h"
 #include "foundation/values/rgb_color.h"
 #include "framework/controls/tab_button.h"
 #include "framework/controls/tabs_control.h"
@@ -218,6 +219,32 @@ TEST_F(TabsControlTest, TheSelectedTabJoinsThePanelAndTheOthersStandApart) {
     tabs->SetNumericValue(1);
     EXPECT_EQ(Pixel(sky.left + 5, sky.bottom - 1), window);
     EXPECT_EQ(Pixel(places.left + 5, places.top + 10), face);
+}
+
+// With the tab picture, each tab shows the cells of its state group over its whole width:
+// start cap, stretched middle and end cap; the selected tab the "on" group; an inactive
+// window the dimmed groups.
+TEST_F(TabsControlTest, WithTheTabPictureEachTabShowsTheCellsOfItsState) {
+    const theme_test::TextureFolder folder;
+    folder.Write(kThemeTabItem, theme_test::Strip(30, 5, 20));
+    Draw();
+    const QDRect sky = TabFrame(1), places = TabFrame(2);
+    auto cell = [](int index) { return theme_test::AsColorRef(theme_test::CellColour(index)); };
+    auto looks = [&](const QDRect& tab, int group) {
+        const int v = tab.top + 10;
+        EXPECT_EQ(Pixel(tab.left + 2, v), cell(5 * group)) << tab.left;
+        EXPECT_EQ(Pixel(tab.left + 7, v), cell(5 * group + 3)) << tab.left;   // left of the title
+        EXPECT_EQ(Pixel(tab.right - 3, v), cell(5 * group + 4)) << tab.left;
+    };
+    looks(sky, 0);
+    looks(places, 1);
+    tabs->SetNumericValue(1);
+    looks(sky, 1);
+    looks(places, 0);
+    host->DeactivatePane();
+    Draw();
+    looks(sky, 3);
+    looks(places, 2);
 }
 
 TEST_F(TabsControlTest, AnUnselectedTitleSitsOnePixelLower) {
