@@ -2,36 +2,17 @@
 #include "foundation/core/exceptions.h"
 #include "render/movie/avi_writer.h"
 #include "render/movie/compression.h"
+#include "render/movie/movie_frames.h"
 #include "support/test_environment.h"
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
-// A bottom-up 8-bit grey frame of the size: a white bar at column `bar`, the rest dark.
-struct Frame {
-    Frame(int width, int height, int bar) : stride((width + 3) & ~3), bits(size_t(stride) * height) {
-        BITMAPINFOHEADER& header = info.header;
-        header.biSize = sizeof(BITMAPINFOHEADER);
-        header.biWidth = width;
-        header.biHeight = height;
-        header.biPlanes = 1;
-        header.biBitCount = 8;
-        header.biCompression = BI_RGB;
-        header.biSizeImage = DWORD(bits.size());
-        header.biClrUsed = 256;
-        for (int i = 0; i < 256; ++i) info.colours[i] = RGBQUAD{BYTE(i), BYTE(i), BYTE(i), 0};
-        for (int v = 0; v < height; ++v)
-            for (int h = 0; h < width; ++h) bits[size_t(v) * stride + size_t(h)] = h >= bar && h < bar + 4 ? 255 : 20;
-    }
-    const BITMAPINFO* Info() const { return reinterpret_cast<const BITMAPINFO*>(&info); }
-    int stride;
-    std::vector<uint8_t> bits;
-    struct {
-        BITMAPINFOHEADER header;
-        RGBQUAD colours[256];
-    } info{};
-};
+// A frame of the size: a white bar at column `bar`, the rest dark.
+TMovieFrame Frame(int width, int height, int bar) {
+    return TMovieFrame(width, height, [bar](int32_t h, int32_t) { return h >= bar && h < bar + 4 ? 0xFFFFFFu : 0x141414u; });
+}
 
 TEST(MovieCompressionTest, FramesAreWrittenAndReadBack) {
     CompressionSettingsStore().clear();
@@ -46,7 +27,7 @@ TEST(MovieCompressionTest, FramesAreWrittenAndReadBack) {
     const std::string path = caelix_test::MakeScratchFolder("movie") + "sky.avi";
     TAviWriter writer;
     for (int i = 0; i < 4; ++i) {
-        Frame frame(64, 32, 8 * i);
+        const TMovieFrame frame = Frame(64, 32, 8 * i);
         const void* data = nullptr;
         int32_t size = 0;
         bool key = false;
@@ -61,7 +42,7 @@ TEST(MovieCompressionTest, FramesAreWrittenAndReadBack) {
         EXPECT_TRUE(writer.AddFrame(data, size, key));
     }
     // A rectangle past the frame produces nothing.
-    Frame frame(64, 32, 0);
+    const TMovieFrame frame = Frame(64, 32, 0);
     const void* data = nullptr;
     int32_t size = 7;
     bool key = false;
