@@ -1,5 +1,7 @@
-// One star drawn by magnitude into the software frame through the surface: on the surface a
-// dot, the largest uncapped stars a stamped picture, points off the surface skipped.
+// One star drawn by magnitude through the surface: on the software frame a dot, the largest
+// uncapped stars a stamped picture, points off the surface skipped; on an OpenGL frame a
+// sprite wherever the surface lies.
+#include "../../render/win32/opengl_fixture.h"
 #include "../../render/win32/surface_fixture.h"
 #include "render/surface/star_pictures.h"
 #include "stars/layer/win32/surface_star_disc.h"
@@ -69,3 +71,26 @@ TEST_F(StarAtTest, TheLargestUncappedStarsAreStampedAndCappedOnesStayDots) {
 
 }  // namespace
 }  // namespace render_test
+
+namespace gl_test {
+namespace {
+
+using StarAtOpenGLTest = OpenGLTest;
+
+TEST_F(StarAtOpenGLTest, OnAnOpenGLFrameTheStarIsASpriteWhereverTheSurfaceLies) {
+    UseStarSprite();
+    BeginBlackFrame();
+    InstallStarAtDrawer();
+    TScreenEnvironment surface;   // no pixels of its own: an OpenGL frame draws them all
+    EXPECT_TRUE(surface.DrawStarAt(50, 40, -400, 600, true, 0, false));
+    EXPECT_TRUE(surface.DrawStarAt(50, 120, -400, 600, true, 0x00FF2010, false));
+    const uint32_t white = Pixel(40, 50), red = Pixel(120, 50);
+    EXPECT_GT(int(white >> 8 & 0xFF), 200);
+    EXPECT_GT(int(red >> 16 & 0xFF), 3 * int(red >> 8 & 0xFF));
+    EXPECT_TRUE(ColourNear(Pixel(80, 50), 0, 2));
+    TScreenEnvironment::SetStarAtDrawer(nullptr);
+    drawer->EndFrame();
+}
+
+}  // namespace
+}  // namespace gl_test
