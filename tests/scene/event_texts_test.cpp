@@ -10,8 +10,8 @@
 
 #include "foundation/time/calendar.h"
 #include "foundation/time/date_text.h"
-#include "foundation/time/local_clock.h"
 #include "location/stationary_location.h"
+#include "tests/foundation/time/clock_test_support.h"
 #include "scene/selection/visibility_solver.h"
 #include "tests/foundation/core/lstring_test_support.h"
 #include "tests/scene/visibility_test_support.h"
@@ -23,27 +23,21 @@ using caelix_test::Bytes;
 
 namespace {
 
-// "Now" for these tests: 2021 June 21, 10:00 local time.
-void SolsticeMorning(SystemTimeRecord& out) {
-    out = SystemTimeRecord{};
-    out.year = 2021;
-    out.month = 6;
-    out.day = 21;
-    out.dayOfWeek = 1;
-    out.hour = 10;
-}
+// "Now" for these tests: 2024 March 1, 10:00 local time; the events are given in hours
+// from that day's 0:00 UT.
+const double kDay = CalendarToJulianDay(2024, 3, 1, 0, 0, 0);
 
-// A star whose solver answers what the test says: times in hours from the solstice.
+// A star whose solver answers what the test says.
 class TScriptedStar : public TFixedStar {
 public:
     TScriptedStar(uint8_t status, double riseHours, double transitHours, double setHours)
         : TFixedStar(0.7, 20.0), mStatus(status), mRise(riseHours), mTransit(transitHours), mSet(setHours) {}
     uint8_t SolveVisibilityTimes(TSituation* situation, double& rise, double& transit, double& set) const override {
         // The solver moves the clock of the situation it is given.
-        situation->GetTime()->SetJulianDay(kSolsticeDay + 3.0, false);
-        if (mStatus == kVisibilityAllFound || mStatus == kVisibilityNoSet) rise = kSolsticeDay + mRise / 24.0;
-        if (mStatus == kVisibilityAllFound || mStatus == kVisibilityNoRise) set = kSolsticeDay + mSet / 24.0;
-        if (mStatus != kVisibilityNoSolution) transit = kSolsticeDay + mTransit / 24.0;
+        situation->GetTime()->SetJulianDay(kDay + 3.0, false);
+        if (mStatus == kVisibilityAllFound || mStatus == kVisibilityNoSet) rise = kDay + mRise / 24.0;
+        if (mStatus == kVisibilityAllFound || mStatus == kVisibilityNoRise) set = kDay + mSet / 24.0;
+        if (mStatus != kVisibilityNoSolution) transit = kDay + mTransit / 24.0;
         return mStatus;
     }
 
@@ -75,11 +69,11 @@ class EventTexts : public SolarSystemProgram {
 protected:
     void SetUp() override {
         SolarSystemProgram::SetUp();
-        SetLocalClockSource(&SolsticeMorning);
+        SetLocalClockSource(&clock_test::FixedLocalTime);
         // Made once the program's bodies are there, so that it gets its family of them.
         scratch.emplace();
         StandOnEarth(situation(), 52.0, 0.0).SetTimeZoneOffset(3600);
-        situation().GetTime()->SetJulianDay(kSolsticeDay, false);
+        situation().GetTime()->SetJulianDay(kDay, false);
     }
     void TearDown() override {
         scratch.reset();
@@ -93,9 +87,9 @@ protected:
 
 TEST_F(EventTexts, EachStatusGivesItsTextsAndResult) {
     const std::string today = Item(kDateTimeWordsListID, 21);
-    const std::string rise = EventText(kRiseTextItem, today, TimeText(2021, 6, 21, 5, 0, 20, false));
-    const std::string transit = EventText(kTransitTextItem, today, TimeText(2021, 6, 21, 13, 0, 20, false));
-    const std::string set = EventText(kSetTextItem, today, TimeText(2021, 6, 21, 21, 0, 20, false));
+    const std::string rise = EventText(kRiseTextItem, today, TimeText(2024, 3, 1, 5, 0, 20, false));
+    const std::string transit = EventText(kTransitTextItem, today, TimeText(2024, 3, 1, 13, 0, 20, false));
+    const std::string set = EventText(kSetTextItem, today, TimeText(2024, 3, 1, 21, 0, 20, false));
     const std::string up = Item(kEventFixedTextsListID, kEventAlwaysUpItem);
     const std::string never = Item(kEventFixedTextsListID, kEventNeverUpItem);
     const std::string none = Item(kEventFixedTextsListID, kEventNoSolutionItem);
@@ -132,14 +126,14 @@ TEST_F(EventTexts, CivilTimeAppliesOnTheEarthOnly) {
     LStr255 rise, transit, set;
     ASSERT_TRUE(star.FormatRiseTransitSet(&situation(), rise, transit, set));
     const std::string tomorrow = Item(kDateTimeWordsListID, 22);
-    EXPECT_EQ(Bytes(set), EventText(kSetTextItem, tomorrow, TimeText(2021, 6, 22, 0, 30, 20, false)));
+    EXPECT_EQ(Bytes(set), EventText(kSetTextItem, tomorrow, TimeText(2024, 3, 2, 0, 30, 20, false)));
     EXPECT_EQ(Bytes(set).find(Item(kDateTimeWordsListID, 3)), std::string::npos);
 
     TPlanetLocation& mars = StandOn(situation(), kMars, 52.0, 0.0);
     mars.SetTimeZoneOffset(3600);
     ASSERT_TRUE(star.FormatRiseTransitSet(&situation(), rise, transit, set));
     const std::string today = Item(kDateTimeWordsListID, 21);
-    EXPECT_EQ(Bytes(set), EventText(kSetTextItem, today, TimeText(2021, 6, 21, 23, 30, 20, true)));
+    EXPECT_EQ(Bytes(set), EventText(kSetTextItem, today, TimeText(2024, 3, 1, 23, 30, 20, true)));
     EXPECT_NE(Bytes(set).find("23:30:20 " + Item(kDateTimeWordsListID, 3)), std::string::npos);
 }
 
@@ -149,8 +143,8 @@ TEST_F(EventTexts, FarDaysAreWrittenAsDates) {
     LStr255 rise, transit, set;
     ASSERT_TRUE(star.FormatRiseTransitSet(&situation(), rise, transit, set));
     LStr255 date;
-    DescribeRelativeDay(CalendarToJulianDay(2021, 7, 1, 1, 0, 0), date, false, true);
-    EXPECT_EQ(Bytes(transit), EventText(kTransitTextItem, Bytes(date), TimeText(2021, 7, 1, 1, 0, 0, false)));
+    DescribeRelativeDay(CalendarToJulianDay(2024, 3, 11, 1, 0, 0), date, false, true);
+    EXPECT_EQ(Bytes(transit), EventText(kTransitTextItem, Bytes(date), TimeText(2024, 3, 11, 1, 0, 0, false)));
     EXPECT_EQ(Bytes(rise).find(Item(kDateTimeWordsListID, 20)), std::string::npos);
 }
 
@@ -161,9 +155,9 @@ TEST_F(EventTexts, AnInformationTextGetsTheNameAndTheThreeEvents) {
     ASSERT_TRUE(star.ExpandInfoTemplate(&situation(), text));
     // Local times 6:00 this morning, 13:00 this afternoon, 0:30 tomorrow (before noon).
     const std::string expected = "Test Star " + Item(kDateTimeWordsListID, 24) + " " +
-                                 TimeText(2021, 6, 21, 6, 0, 20, false) + " | " + Item(kDateTimeWordsListID, 27) +
-                                 " " + TimeText(2021, 6, 21, 13, 0, 20, false) + " | " +
-                                 Item(kDateTimeWordsListID, 25) + " " + TimeText(2021, 6, 22, 0, 30, 20, false) +
+                                 TimeText(2024, 3, 1, 6, 0, 20, false) + " | " + Item(kDateTimeWordsListID, 27) +
+                                 " " + TimeText(2024, 3, 1, 13, 0, 20, false) + " | " +
+                                 Item(kDateTimeWordsListID, 25) + " " + TimeText(2024, 3, 2, 0, 30, 20, false) +
                                  " | @1 *";
     EXPECT_EQ(Bytes(text), expected);
 }
