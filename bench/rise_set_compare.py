@@ -20,13 +20,14 @@ START = 2460334.5 - 2415020.0
 STEP = 0.37
 
 
+# Processor time on both sides (Google Benchmark's rates are per processor second).
 def ephem_rate(make, seconds=2.0):
     o = ephem.Observer()
     o.lat, o.lon, o.elevation, o.pressure, o.horizon = '52', '0', 0.0, 0.0, '-0:34'
     body = make()
     solves, start = 0, START
-    began = time.perf_counter()
-    while time.perf_counter() - began < seconds:
+    began = time.process_time()
+    while time.process_time() - began < seconds:
         o.date = start
         for search in (o.previous_rising, o.next_transit, o.next_setting):
             try:
@@ -35,12 +36,12 @@ def ephem_rate(make, seconds=2.0):
                 pass
         solves += 1
         start += STEP
-    return solves / (time.perf_counter() - began)
+    return solves / (time.process_time() - began)
 
 
-def vega():
+def arcturus():
     star = ephem.FixedBody()
-    star._ra, star._dec, star._epoch = '18:36:56.336', '38:47:01.28', ephem.J2000
+    star._ra, star._dec, star._epoch = '14:15:39.67', '19:10:56.7', ephem.J2000
     return star
 
 
@@ -51,15 +52,15 @@ def main():
                          check=True, capture_output=True, text=True, env=env).stdout
     ours = {b['name']: b for b in json.loads(out)['benchmarks']}
     cases = [('Sun', 'BM_RiseTransitSetOfBody/1', ephem.Sun), ('Moon', 'BM_RiseTransitSetOfBody/5', ephem.Moon),
-             ('Mars', 'BM_RiseTransitSetOfBody/6', ephem.Mars), ('Vega', 'BM_RiseTransitSetOfStar', vega)]
-    print('%-5s %14s %18s %14s %8s' % ('case', 'caelix solves/s', 'evaluations/solve', 'ephem solves/s', 'ratio'))
+             ('Mars', 'BM_RiseTransitSetOfBody/6', ephem.Mars), ('Arcturus', 'BM_RiseTransitSetOfStar', arcturus)]
+    print('%-8s %15s %18s %14s %8s' % ('case', 'caelix solves/s', 'evaluations/solve', 'ephem solves/s', 'ratio'))
     for name, key, make in cases:
         b = ours[key]
         theirs = ephem_rate(make)
-        print('%-5s %14.0f %18.1f %14.0f %8.2f' % (name, b['solves/s'], b['evaluations/solve'], theirs,
+        print('%-8s %15.0f %18.1f %14.0f %8.2f' % (name, b['solves/s'], b['evaluations/solve'], theirs,
                                                    b['solves/s'] / theirs))
     rows = ours['BM_InformationRowsOfTheMoon']
-    print('heads-up rows 200-210 of the Moon (three solves): %.0f us' % rows['real_time'])
+    print('heads-up rows 200-210 of the Moon (three solves): %.0f us of processor time' % rows['cpu_time'])
 
 
 if __name__ == '__main__':

@@ -31,16 +31,16 @@ public:
     mutable int64_t evaluations = 0;
 };
 
-// Vega's J2000 place.
+// Arcturus's J2000 place: it rises and sets at 52 degrees north.
 class TCountedStar final : public TSelection {
 public:
     std::unique_ptr<TSelection> Clone() const override { return std::make_unique<TCountedStar>(); }
     void GetDirection(TSituation*, TCartesian& out, double) const override {
         ++evaluations;
-        const double ra = 279.2347 * kDegree, dec = 38.7837 * kDegree;
+        const double ra = 213.9153 * kDegree, dec = 19.1824 * kDegree;
         out = TCartesian(std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec));
     }
-    void GetDisplayName(LString& name, TSituation*, bool) const override { name.AssignRaw("Vega", 4); }
+    void GetDisplayName(LString& name, TSituation*, bool) const override { name.AssignRaw("Arcturus", 8); }
     bool IsSameObject(const TSelection& other) const override { return &other == this; }
     mutable int64_t evaluations = 0;
 };
@@ -61,14 +61,15 @@ template <typename Object>
 void RunSolves(benchmark::State& state, const Object& object) {
     TSituation* situation = ObserverAt52North();
     double start = kStart;
-    int64_t solves = 0;
+    int64_t solves = 0, allFound = 0;
     for (auto _ : state) {
         situation->GetTime()->SetJulianDay(start, false);
         double rise = 0.0, transit = 0.0, set = 0.0;
-        benchmark::DoNotOptimize(object.SolveVisibilityTimes(situation, rise, transit, set));
+        allFound += object.SolveVisibilityTimes(situation, rise, transit, set) == kVisibilityAllFound;
         start += kStep;
         ++solves;
     }
+    state.counters["all found"] = double(allFound) / double(std::max<int64_t>(solves, 1));
     state.counters["solves/s"] = benchmark::Counter(double(solves), benchmark::Counter::kIsRate);
     state.counters["evaluations/solve"] = double(object.evaluations) / double(std::max<int64_t>(solves, 1));
 }
