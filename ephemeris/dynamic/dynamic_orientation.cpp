@@ -1,6 +1,8 @@
 // Body orientation: rotation angles, the body-fixed and local-frame matrices, the observer's
 // body and a body's direction over its parent; the Earth's sidereal forms.
 #include "ephemeris/bodies/static_planet.h"
+
+#include <cmath>
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/earth_rotation.h"
 #include "ephemeris/kepler/rotations.h"
@@ -24,6 +26,10 @@ double GreenwichMeanSiderealTime(double Tu, double extraAngle) {
 
 double EarthRotationAngle(double T, double deltaTDays, double extraAngle) {
     return GreenwichMeanSiderealTime(T - deltaTDays / 36525.0, extraAngle);
+}
+
+double EquationOfTheEquinoxes(double nutationInLongitude, double trueObliquity) {
+    return nutationInLongitude * std::cos(trueObliquity);
 }
 
 void EarthOrientationMatrix(double angle, TMatrix3x3& out) {

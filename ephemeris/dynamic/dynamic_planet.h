@@ -168,6 +168,10 @@ public:
     double GetRadius() const;
     double GetSizeFactor() const { return sizeFactor; }
     double GetScaledRadius() const { return GetRadius() * sizeFactor; }
+    // The sine of the altitude at which things rise and set for an observer that high above
+    // this body (metres): near the ground 34' of refraction below the horizon on the Earth
+    // and the geometric horizon elsewhere; higher up the horizon's dip, never below -1.
+    double GetHorizonSine(double elevationMetres) const;
     // Stores viewDistance and answers whether viewStamp equals the change count.
     bool GetDistanceAndTest(int32_t changeCount, double& distance) const;
 

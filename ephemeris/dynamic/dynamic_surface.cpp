@@ -4,6 +4,28 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/geometry/body_figure.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// 34' of refraction at the Earth's horizon.
+constexpr double kEarthRefractedHorizonSine = -0.009890619607;
+// Below this elevation (in body radii) the ground hides the dip of the horizon.
+constexpr double kLowElevationRadii = 5.220957834102105e-05;
+constexpr double kAUPerMetre = 6.684587124055793e-12;
+}  // namespace
+
+double TDynamicPlanet::GetHorizonSine(double elevationMetres) const {
+    const double radius = GetScaledRadius();
+    const double elevation = elevationMetres * kAUPerMetre;
+    if (!(elevation > kLowElevationRadii * radius)) return GetOwnCode() == kEarthCode ? kEarthRefractedHorizonSine : 0.0;
+    // The line of sight grazing the sphere leaves the observer at the dip angle below the
+    // horizontal: its sine is the tangent distance over the distance from the centre.
+    const double centre = radius + elevation;
+    const double tangent = std::sqrt(std::max(0.0, centre * centre - radius * radius));
+    return std::max(-1.0, -tangent / centre);
+}
+
 double TDynamicPlanet::GetFlattening() const { return staticBody != nullptr ? staticBody->mFlattening : 0.0; }
 
 void TDynamicPlanet::ApplyFlattening(TCartesian& v) const { body_figure::ApplyFlattening(v, GetFlattening()); }

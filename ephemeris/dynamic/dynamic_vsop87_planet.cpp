@@ -54,8 +54,16 @@ void TDynamicVSOP87Planet::ComputePosition(double T) {
 }
 
 double TDynamicEarth::GetRotationAngle(double T, double extraAngle) {
-    const double deltaT = situation != nullptr && situation->GetTime() != nullptr ? situation->GetTime()->GetDeltaTDays() : 0.0;
-    return EarthRotationAngle(T, deltaT, extraAngle);
+    TFlowingTime* time = situation != nullptr ? situation->GetTime() : nullptr;
+    if (time == nullptr) return EarthRotationAngle(T, 0.0, extraAngle);
+    // The local frame is turned from the true equator and equinox of date, so the angle is
+    // the apparent sidereal time: the mean one plus the equation of the equinoxes.
+    TMatrix3x3 unused;
+    time->GetEclipticToEquatorMatrix(unused);
+    const EarthOrientationCache& orientation = time->GetEarthOrientation();
+    const double equinoxes = EquationOfTheEquinoxes(orientation.NutationInLongitude(),
+                                                    orientation.MeanObliquity() + orientation.NutationInObliquity());
+    return EarthRotationAngle(T, time->GetDeltaTDays(), extraAngle + equinoxes);
 }
 
 void TDynamicEarth::UpdateOrientation(double T) {

@@ -15,6 +15,7 @@
 
 class LStream;
 class TScene;
+class TStaticPlanet;
 class TSituation;
 class TValueList;
 
@@ -124,6 +125,33 @@ public:
     // (1000) and leaves other commands to the objects that add them.
     virtual void DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation);
     virtual bool IsValid() const { return mValid; }
+
+    // ---- rising, transit and setting (visibility_solver.cpp, event_texts.cpp) ----
+    // Each runs the solver, which moves the clock of the situation it is given: callers
+    // hand it a scratch copy (the application's background situation), never a scene's own.
+    // The static record of a solar-system body; null for every other object.
+    virtual TStaticPlanet* GetObjectSlot(TSituation*) const { return nullptr; }
+    // Fills "*" with the name and "@1".."@6" with the rise, transit and set dates and times
+    // (first occurrences only); true when all three events exist, else the text is untouched.
+    virtual bool ExpandInfoTemplate(TSituation* situation, LStr255& text) const;
+    // The three texts of the information rows, each always set; true when the rise or the
+    // set exists or the object stays up (statuses 0, 2, 4 and 5).
+    virtual bool FormatRiseTransitSet(TSituation* situation, LStr255& rise, LStr255& transit, LStr255& set) const;
+    // A TVisibilityStatus. Rise and set are written only when found; the transit whenever
+    // the transit search ran.
+    virtual uint8_t SolveVisibilityTimes(TSituation* situation, double& rise, double& transit, double& set) const;
+    // The altitude at the instant (radians), 0 when the observer does not stand on a body.
+    double ComputeVisibility(TSituation* situation, double julianDay) const;
+    // The altitude of the observer's rise-and-set horizon (radians).
+    double GetRiseSetAltitude(TSituation* situation) const;
+    double GetHeightAbove(TSituation* situation, double julianDay, double level) const;
+    double GetRiseSetHeight(TSituation* situation, double julianDay) const;
+    // The rough time after which the object is back at the same place in the sky (days);
+    // infinite when neither body turns nor moves.
+    double GetApparentDayLength(TSituation* situation) const;
+    bool FindAltitudeExtremum(TSituation* situation, double start, double& out, bool highest) const;
+    bool StepToHorizonCrossing(TSituation* situation, double& start, double& out, bool forward) const;
+    double BisectHorizonCrossing(TSituation* situation, double a, double b, double tolerance, double level) const;
 
     void SetValid(bool valid) { mValid = valid; }
     int32_t GetLayerKind() const { return mLayerKind; }

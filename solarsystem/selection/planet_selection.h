@@ -41,7 +41,7 @@ public:
     // ---- lookups ----
     // The static body: without a situation from the program's static tree, with one that of
     // the situation's dynamic body; null when there is none.
-    TStaticPlanet* GetObjectSlot(TSituation* situation) const;
+    TStaticPlanet* GetObjectSlot(TSituation* situation) const override;
     // The situation's dynamic body with the code; the last answer is kept for the same
     // situation and family, so a lookup with another one searches again.
     TDynamicPlanet* GetCachedObject(TSituation* situation) const;

@@ -161,7 +161,7 @@ TEST(DynamicVsop87, AnUnreadableBlockFallsBackToTheElements) {
 
 namespace {
 
-TEST(DynamicVsop87, TheEarthTurnsBySiderealTime) {
+TEST(DynamicVsop87, TheEarthTurnsByApparentSiderealTime) {
     SunSystem sky;
     TStaticVSOP87Planet record;
     record.SetCodes(4, 1);
@@ -169,14 +169,17 @@ TEST(DynamicVsop87, TheEarthTurnsBySiderealTime) {
     auto earth = NewDynamicBody(&record, &sky.situation);
     sky.situation.GetTime()->StoreJulianDay(2451545.0, false);
     const double deltaT = sky.situation.GetTime()->GetDeltaTDays();
-    // At 0h UT of 2000 January 1.5 the angle is 4.894961212735793 rad.
+    // The apparent sidereal time, since the local frame turns from the true equinox: at
+    // 2000 January 1.5 UT the mean angle 4.894961212735793 rad plus the nutation in
+    // longitude that day (-13.932") on the true equator (cos 23.4393 degrees).
     const double T = deltaT / 36525.0;
-    EXPECT_NEAR(earth->GetRotationAngle(T, 0.0), 4.894961212735793, 1e-12);
-    // Meeus 12.a: 1987 April 10, 0h UT: 13h10m46.3668s.
+    const double equinoxes = -13.932 * std::cos(23.4393 * theory_test::kPi / 180.0) / 206264.80624709636;
+    EXPECT_NEAR(earth->GetRotationAngle(T, 0.0), 4.894961212735793 + equinoxes, 1e-7);
+    // Meeus 12.a: 1987 April 10, 0h UT: apparent 13h10m46.1351s (mean 13h10m46.3668s).
     sky.situation.GetTime()->StoreJulianDay(2446895.5, false);
     const double T2 = (2446895.5 - 2451545.0 + sky.situation.GetTime()->GetDeltaTDays()) / 36525.0;
     const double hours = earth->GetRotationAngle(T2, 0.0) / (2 * theory_test::kPi) * 24.0;
-    EXPECT_NEAR(hours, 13.0 + 10.0 / 60 + 46.3668 / 3600, 0.0001 / 3600);
+    EXPECT_NEAR(hours, 13.0 + 10.0 / 60 + 46.1351 / 3600, 0.002 / 3600);
     // The orientation is the equator of the date turned by that angle.
     earth->UpdateOrientation(T2);
     const double angle = earth->GetRotationAngle(T2, 0.0);

@@ -1,0 +1,267 @@
+// When an object rises, culminates and sets for an observer on a body's surface: the
+// object's altitude is sampled through its own direction and the horizon crossings and the
+// highest point are located numerically, with steps scaled by a rough day length.
+#include "scene/selection/visibility_solver.h"
+
+#include <cmath>
+
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
+#include "location/planet_location.h"
+#include "scene/selection/selection.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+// Radians per Julian century in one turn a day.
+constexpr double kTurnPerDay = 229493.3433447344;
+constexpr double kFarObserverRadii = 1.4;
+constexpr double kSmallestBodyRadius = 6.68458712405579e-07;   // 100 km, AU
+constexpr double kOrientFraction = 0.0001;
+constexpr double kWalkFraction = 0.05;
+constexpr double kStepFraction = 0.1;
+constexpr double kFallbackFraction = 0.25;
+constexpr double kStepGrowth = 1.04;
+constexpr double kGoldenLong = 0.61803399;
+constexpr double kGoldenShort = 0.38196601;
+constexpr double kDeepMinimum = -0.2;
+constexpr double kDeepMinimumFactor = 20.0;
+constexpr int kSteppingTrials = 7;
+constexpr int kWalkSteps = 30;
+constexpr int kNarrowingSteps = 40;
+
+TPlanetLocation* SurfacePlace(TSituation* situation) {
+    TLocation* location = situation->GetLocation();
+    if (location == nullptr || location->GetKind() != kLocationKindSurface) return nullptr;
+    return dynamic_cast<TPlanetLocation*>(location);
+}
+
+// The orbital motion of a body as its record gives it (radians per Julian century).
+double MotionRate(const TStaticPlanet* record) {
+    if (record == nullptr || record->GetElements() == nullptr) return 0.0;
+    return record->GetElements()->GetMeanMotionRate();
+}
+
+// Whether a solar-system object is seen to rise and set from the observer's body: what
+// circles the Sun, the observer's neighbours and parent, its own moons, and the Sun itself.
+bool IsRelatedBody(const TStaticPlanet& object, const TDynamicPlanet& observerBody) {
+    const int32_t own = object.GetOwnCode();
+    const int32_t parent = object.GetParentCode();
+    return own == kSunCode || parent == kSunCode || parent == observerBody.GetParentCode() ||
+           own == observerBody.GetParentCode() || parent == observerBody.GetOwnCode();
+}
+
+// Whether the body is the object or one of the bodies it circles.
+bool CarriesObject(const TDynamicPlanet& body, const TStaticPlanet* object) {
+    for (const TStaticPlanet* p = object; p != nullptr; p = p->GetParentPlanet())
+        if (p->GetOwnCode() == body.GetOwnCode()) return true;
+    return false;
+}
+
+// The direction as the moving observer sees it (true equator of date), to first order.
+// Light time is reckoned from the object's place relative to the body both circle, so the
+// aberration left to add is that of the observer's motion relative to that body: its
+// bodies' orbits up to the Sun for stars, planets and the Sun, and nearly none for the
+// Moon seen from the Earth.
+void ApplyAberration(TSituation* situation, TPlanetLocation& place, const TStaticPlanet* object,
+                     TCartesian& ofDate) {
+    const double T = situation->GetTime()->GetJulianCenturiesTT();
+    TCartesian velocity(0.0, 0.0, 0.0);   // AU per Julian century
+    for (TDynamicPlanet* body = place.GetBody(); body != nullptr && !CarriesObject(*body, object);
+         body = body->GetParentBody()) {
+        TCartesian v;
+        body->GetElementVelocity(T, v);
+        TCartesian::Add(velocity, velocity, v);
+    }
+    velocity.Scale(kLightTimePerAU);
+    TCartesian::Add(ofDate, ofDate, velocity);
+    ofDate.Normalize();
+}
+
+}  // namespace
+
+double TSelection::ComputeVisibility(TSituation* situation, double julianDay) const {
+    TPlanetLocation* place = SurfacePlace(situation);
+    if (place == nullptr) return 0.0;
+    situation->GetTime()->SetJulianDay(julianDay, false);
+    TCartesian direction;
+    GetDirection(situation, direction, coarsePositions ? kCoarseVisibilityPrecision : 0.0);
+    TLocalizer& localizer = *situation->GetLocalizer();
+    TCartesian ofDate;
+    localizer.Convert(kFrameJ2000, kFrameEquatorOfDate, direction, ofDate);
+    ApplyAberration(situation, *place, GetObjectSlot(situation), ofDate);
+    TCartesian local;
+    localizer.Convert(kFrameEquatorOfDate, kFrameLocal, ofDate, local);
+    TSpherical sky;
+    sky.SetFromCartesian(local);
+    return sky.latitude;
+}
+
+double TSelection::GetRiseSetAltitude(TSituation* situation) const {
+    TPlanetLocation* place = SurfacePlace(situation);
+    if (place == nullptr || place->GetBody() == nullptr) return 0.0;
+    return std::asin(place->GetBody()->GetHorizonSine(place->GetRange()));
+}
+
+double TSelection::GetHeightAbove(TSituation* situation, double julianDay, double level) const {
+    return ComputeVisibility(situation, julianDay) - level;
+}
+
+double TSelection::GetRiseSetHeight(TSituation* situation, double julianDay) const {
+    return GetHeightAbove(situation, julianDay, GetRiseSetAltitude(situation));
+}
+
+double TSelection::GetApparentDayLength(TSituation* situation) const {
+    TPlanetLocation* place = SurfacePlace(situation);
+    const TStaticPlanet* own = place != nullptr ? place->GetStaticRecord() : nullptr;
+    const double rotation = own != nullptr ? own->GetRotationRate(0.0) : 0.0;
+    const double objectMotion = IsPlanet() ? MotionRate(GetObjectSlot(situation)) : 0.0;
+    const double turns = (std::fabs(rotation) + std::fabs(MotionRate(own))) / kTurnPerDay +
+                         std::fabs(objectMotion) / kTurnPerDay;
+    return 1.0 / turns;
+}
+
+bool TSelection::StepToHorizonCrossing(TSituation* situation, double& start, double& out, bool forward) const {
+    const double step = kStepFraction * GetApparentDayLength(situation) * (forward ? 1.0 : -1.0);
+    double x = start;
+    for (int trial = 1; trial <= kSteppingTrials; ++trial) {
+        x += step;
+        if (GetRiseSetHeight(situation, x) <= 0.0 || trial == kSteppingTrials) {
+            start = x - step;
+            out = x;
+            return trial < kSteppingTrials;
+        }
+    }
+    return false;
+}
+
+bool TSelection::FindAltitudeExtremum(TSituation* situation, double start, double& out, bool highest) const {
+    const double sign = highest ? -1.0 : 1.0;
+    auto f = [&](double t) { return sign * GetRiseSetHeight(situation, t); };
+    const double dayLength = GetApparentDayLength(situation);
+
+    // Orient: walk downhill of f, from the lower of two close points.
+    const double t1 = start + kOrientFraction * dayLength;
+    const double f0 = f(start);
+    const double f1 = f(t1);
+    double a, b, step, best;
+    if (f0 > f1) {
+        a = start, b = t1, step = kWalkFraction * dayLength, best = f1;
+    } else if (f0 < f1) {
+        a = t1, b = start, step = -kWalkFraction * dayLength, best = f0;
+    } else {
+        out = start;
+        return false;
+    }
+
+    // Walk with growing steps until f rises: a, b, x then bracket the minimum.
+    double x = b;
+    for (int steps = 1;; ++steps) {
+        x += step;
+        step *= kStepGrowth;
+        const double fx = f(x);
+        if (fx > best) break;
+        if (steps == kWalkSteps) {
+            out = b;
+            return false;
+        }
+        a = b, b = x, best = fx;
+    }
+
+    double tolerance = kVisibilityTolerance;
+    if (dayLength > 1.0) tolerance *= dayLength;
+    if (!highest && best < kDeepMinimum) tolerance *= kDeepMinimumFactor;
+
+    // Golden section on [a, x] seeded with b; c lies on a's side, d on x's.
+    double lo = a, hi = x, c, d;
+    if (std::fabs(x - b) <= std::fabs(b - a)) {
+        d = b;
+        c = b - kGoldenShort * (b - a);
+    } else {
+        c = b;
+        d = b + kGoldenShort * (x - b);
+    }
+    double fc = f(c);
+    double fd = f(d);
+    for (int narrowing = 0; narrowing < kNarrowingSteps; ++narrowing) {
+        if (std::fabs(hi - lo) <= tolerance) {
+            out = fc < fd ? c : d;
+            return true;
+        }
+        if (fd < fc) {
+            lo = c, c = d, fc = fd;
+            d = kGoldenLong * d + kGoldenShort * hi;
+            fd = f(d);
+        } else {
+            hi = d, d = c, fd = fc;
+            c = kGoldenLong * c + kGoldenShort * lo;
+            fc = f(c);
+        }
+    }
+    out = c;
+    return false;
+}
+
+double TSelection::BisectHorizonCrossing(TSituation* situation, double a, double b, double tolerance,
+                                         double level) const {
+    const double ga = GetHeightAbove(situation, a, level);
+    const double gb = GetHeightAbove(situation, b, level);
+    if (ga * gb >= 0.0) return a;
+    double x = ga < 0.0 ? a : b;
+    double d = (ga < 0.0 ? b : a) - x;
+    double m = x;
+    for (int halving = 0; halving < 40; ++halving) {
+        d /= 2.0;
+        m = x + d;
+        if (GetHeightAbove(situation, m, level) <= 0.0) x = m;
+        if (std::fabs(d) < tolerance) break;
+    }
+    return m;
+}
+
+uint8_t TSelection::SolveVisibilityTimes(TSituation* situation, double& rise, double& transit, double& set) const {
+    TPlanetLocation* place = SurfacePlace(situation);
+    if (place == nullptr || place->GetAnchorMode() != 0 || place->GetBody() == nullptr) return kVisibilityNoSolution;
+    const TDynamicPlanet& body = *place->GetBody();
+    TCartesian offset;
+    place->GetSurfaceOffset(offset);
+    const double radius = body.GetScaledRadius();
+    if (offset.Length() > kFarObserverRadii * radius || radius < kSmallestBodyRadius) return kVisibilityNoSolution;
+    if (const TStaticPlanet* object = GetObjectSlot(situation); object != nullptr && !IsRelatedBody(*object, body))
+        return kVisibilityNoSolution;
+    // Neither body turning nor moving: the steps would have no size.
+    const double dayLength = GetApparentDayLength(situation);
+    if (!std::isfinite(dayLength) || !(dayLength > 0.0)) return kVisibilityNoSolution;
+
+    const double now = situation->GetTime()->GetJulianDay();
+    if (!FindAltitudeExtremum(situation, now, transit, true)) return kVisibilityNoSolution;
+    if (GetRiseSetHeight(situation, transit) < 0.0) return kVisibilityNeverUp;
+
+    double tolerance = kVisibilityTolerance;
+    if (dayLength > 1.0) tolerance *= std::sqrt(dayLength);
+    const double level = GetRiseSetAltitude(situation);
+
+    // Each side: step from the transit to the first point at or below the level; else look
+    // for a dip below it around the lowest point a quarter of a day out.
+    auto crossing = [&](bool forward, double& event) {
+        double above = transit, below = transit;
+        if (StepToHorizonCrossing(situation, above, below, forward)) {
+            event = BisectHorizonCrossing(situation, below, above, tolerance, level);
+            return true;
+        }
+        const double from = transit + (forward ? kFallbackFraction : -kFallbackFraction) * dayLength;
+        double lowest = from;
+        if (!FindAltitudeExtremum(situation, from, lowest, false) || !(GetRiseSetHeight(situation, lowest) < 0.0))
+            return false;
+        event = BisectHorizonCrossing(situation, lowest, transit, tolerance, level);
+        return true;
+    };
+    const bool rose = crossing(false, rise);
+    const bool sets = crossing(true, set);
+    if (rose && sets) return kVisibilityAllFound;
+    if (rose) return kVisibilityNoSet;
+    if (sets) return kVisibilityNoRise;
+    return kVisibilityAlwaysUp;
+}

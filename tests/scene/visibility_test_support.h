@@ -1,0 +1,59 @@
+#pragma once
+// Objects and places for the visibility solver's tests: a star at a fixed (or steadily
+// moving) J2000 direction that counts how often it is asked, and observers on a body.
+#include <cmath>
+#include <memory>
+
+#include "foundation/time/flowing_time.h"
+#include "location/planet_location.h"
+#include "scene/selection/selection.h"
+#include "scene/situation/situation.h"
+
+namespace visibility_test {
+
+constexpr double kDegree = 0.017453292519943295;
+// 2021 June 21, 0:00 UT.
+constexpr double kSolsticeDay = 2459386.5;
+
+// A star at right ascension (radians) and declination (degrees); a right ascension rate
+// (radians a day, from the solstice) makes its day longer than a sidereal day.
+class TFixedStar : public TSelection {
+public:
+    TFixedStar(double rightAscension, double declinationDegrees, double ratePerDay = 0.0)
+        : mRightAscension(rightAscension), mDeclination(declinationDegrees * kDegree), mRate(ratePerDay) {}
+    TFixedStar(const TFixedStar& other) : TSelection(other), mRightAscension(other.mRightAscension),
+        mDeclination(other.mDeclination), mRate(other.mRate) {}
+
+    std::unique_ptr<TSelection> Clone() const override { return std::make_unique<TFixedStar>(*this); }
+    void GetDirection(TSituation* situation, TCartesian& out, double) const override {
+        ++evaluations;
+        const double ra = mRightAscension + mRate * (situation->GetTime()->GetJulianDay() - kSolsticeDay);
+        out = TCartesian(std::cos(mDeclination) * std::cos(ra), std::cos(mDeclination) * std::sin(ra),
+                         std::sin(mDeclination));
+    }
+    void GetDisplayName(LString& name, TSituation*, bool) const override { name.AssignRaw("Test Star", 9); }
+    bool IsSameObject(const TSelection& other) const override { return &other == this; }
+
+    mutable int evaluations = 0;
+
+private:
+    double mRightAscension, mDeclination, mRate;
+};
+using TCountingStar = TFixedStar;
+
+// Puts the observer at sea level on the body, at latitude and longitude east (degrees).
+inline TPlanetLocation& StandOn(TSituation& situation, int32_t body, double latitude, double longitude) {
+    auto place = std::make_unique<TPlanetLocation>(body);
+    TPlanetLocation& ref = *place;
+    situation.SetLocation(std::move(place));
+    ref.SetLatitude(latitude * kDegree, false);
+    ref.SetLongitude(longitude * kDegree, false, false);
+    ref.SetRange(0.0);
+    return ref;
+}
+
+inline TPlanetLocation& StandOnEarth(TSituation& situation, double latitude, double longitude) {
+    return StandOn(situation, 4, latitude, longitude);
+}
+
+}  // namespace visibility_test
