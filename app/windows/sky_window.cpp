@@ -189,8 +189,9 @@ void TBaseWindow::ApplyWindowMode(int32_t mode) {
 void TSkyWindow::OnCreationComplete() {
     TBaseWindow::OnCreationComplete();
     mScene = dynamic_cast<TScene*>(FindPaneWithId(kScenePaneID));
-    // The scene stays on GDI for now: a whole-catalogue frame through OpenGL (one draw per
-    // star while no star sprite ships) kept the program busy for many seconds under llvmpipe.
+    // The window exists now: the scene may make its OpenGL context over its pane (GDI when
+    // none can be made).
+    if (mScene != nullptr) mScene->AttachOpenGLDrawer();
 }
 
 // ---- the scene pane of a layout ----
