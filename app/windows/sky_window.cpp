@@ -189,9 +189,9 @@ void TBaseWindow::ApplyWindowMode(int32_t mode) {
 void TSkyWindow::OnCreationComplete() {
     TBaseWindow::OnCreationComplete();
     mScene = dynamic_cast<TScene*>(FindPaneWithId(kScenePaneID));
-    // The window exists now: the scene may make its OpenGL context over its pane (GDI when
-    // none can be made).
-    if (mScene != nullptr) mScene->AttachOpenGLDrawer();
+    // The scene stays on GDI: under a software OpenGL (llvmpipe) a whole-catalogue frame of
+    // sprites takes up to five times as long as the GDI frame with the program's default
+    // star preference (five sub-pixel quads a star).
 }
 
 // ---- the scene pane of a layout ----

@@ -1,7 +1,7 @@
 // The program's own sky window with the real catalogue and the star sprite the build draws,
-// both in the program's data folder: the scene draws through OpenGL with the sprite loaded,
-// and the bright stars of Orion light the pixels its projector gives them (read back before
-// the frame ends) while the sky between them stays dark.
+// both in the program's data folder: switched to OpenGL, its scene draws with the sprite
+// loaded, and the bright stars of Orion light the pixels its projector gives them (read back
+// before the frame ends) while the sky between them stays dark.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +20,7 @@
 #include "scene/situation/situation.h"
 #include "stars/star_test_support.h"
 #include "tests/app/win32/program_run_support.h"
+#include "tests/render/win32/opengl_fixture.h"
 
 namespace {
 
@@ -38,13 +39,8 @@ public:
         if (drawer == nullptr) return;
         QDRect frame;
         scene.GetFrameRectLocal(frame);
-        for (const FPoint& p : points) {
-            const int h = frame.left + int(p.h), v = frame.top + int(p.v);
-            int sum = 0;
-            for (uint32_t pixel : drawer->ReadBackPixels(VRect(v - 1, h - 1, v + 2, h + 2)))
-                sum += int(pixel >> 16 & 0xFF) + int(pixel >> 8 & 0xFF) + int(pixel & 0xFF);
-            sums.push_back(sum);
-        }
+        for (const FPoint& p : points)
+            sums.push_back(gl_test::SumAround(*drawer, frame.left + int(p.h), frame.top + int(p.v)));
     }
     std::vector<FPoint> points;
     std::vector<int> sums;
@@ -82,7 +78,8 @@ TEST_F(ProgramSkyStars, TheSkyWindowDrawsTheCatalogueThroughOpenGLWithTheShipped
     ASSERT_FALSE(Docs().empty());
     TScene* scene = Docs()[0]->GetScene();
     ASSERT_NE(scene, nullptr);
-    ASSERT_TRUE(scene->IsOpenGLActive()) << "OpenGL is needed (llvmpipe under Xvfb)";
+    EXPECT_FALSE(scene->IsOpenGLActive());   // the window starts on GDI
+    ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
     Docs()[0]->GetSituation()->GetTime()->SetJulianDay(kJ2000, false);
     scene->SetFieldOfView(40.0 * std::numbers::pi / 180.0, false);
     scene->GetProjector().SetGazeDirection(4, star_test::Direction(83.8, 0.0), true);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -14,6 +15,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_frame_parts.h"
 #include "scene/situation/situation.h"
 #include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
@@ -36,13 +38,7 @@ public:
         sums.clear();
         TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer();
         if (drawer == nullptr) return;
-        for (const FPoint& p : points) {
-            const int h = int(p.h), v = int(p.v);
-            int sum = 0;
-            for (uint32_t pixel : drawer->ReadBackPixels(VRect(v - 1, h - 1, v + 2, h + 2)))
-                sum += int(pixel >> 16 & 0xFF) + int(pixel >> 8 & 0xFF) + int(pixel & 0xFF);
-            sums.push_back(sum);
-        }
+        for (const FPoint& p : points) sums.push_back(gl_test::SumAround(*drawer, int(p.h), int(p.v)));
     }
     std::vector<FPoint> points;
     std::vector<int> sums;
@@ -57,6 +53,20 @@ public:
         return layer;
     }
     ProbeLayer* last = nullptr;
+};
+
+// Sums a box of the frame after everything, labels included, is drawn (OpenGL: before the
+// frame ends).
+class BoxHooks : public TScenePluginHooks {
+public:
+    void SendBeforeSceneDraw(TScene&) override {}
+    void SelectActiveHooks(TScene&) override {}
+    void SendAfterSceneDraw(TScene&) override {
+        TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer();
+        sum = drawer != nullptr ? gl_test::SumOfLevels(*drawer, box) : 0;
+    }
+    VRect box;
+    int sum = 0;
 };
 
 class StarSceneFrame : public SceneWindowTest, public testing::WithParamInterface<bool> {
@@ -167,6 +177,61 @@ TEST_P(StarSceneFrame, BarnardsStarMovesByItsProperMotion) {
     const std::vector<int> back = DrawAndSum({now, then});
     EXPECT_GT(back[1], 100);
     EXPECT_LT(back[0], back[1] / 4);
+}
+
+// The summed levels right of a point, where a label beside it goes.
+class LabelAreaProbe {
+public:
+    LabelAreaProbe() { SetScenePluginHooks(&mHooks); }
+    ~LabelAreaProbe() { SetScenePluginHooks(nullptr); }
+    // Draws a frame (a full one when asked) and sums the area right of the point.
+    int Draw(TScene& scene, FPoint at, bool full, bool openGL, const std::function<COLORREF(int, int)>& pixelAt) {
+        mHooks.box = VRect(int16_t(at.v - 10), int16_t(at.h + 8), int16_t(at.v + 10), int16_t(at.h + 60));
+        if (full) scene.ForceFullRedraw();
+        scene.DrawNow();
+        if (openGL) return mHooks.sum;
+        int sum = 0;
+        for (int v = mHooks.box.top; v < mHooks.box.bottom; ++v)
+            for (int h = mHooks.box.left; h < mHooks.box.right; ++h) {
+                const COLORREF c = pixelAt(h, v);
+                sum += GetRValue(c) + GetGValue(c) + GetBValue(c);
+            }
+        return sum;
+    }
+
+private:
+    BoxHooks mHooks;
+};
+
+TEST_P(StarSceneFrame, SiriusIsLabelledBesideItsPointWhileStarLabelsAreOn) {
+    Look(101.0, -16.0, 20.0, kJ2000);
+    const FPoint at = Projected(star_test::Direction(101.2872, -16.7161));
+    auto* layer = dynamic_cast<TStarLayer*>(situation->FindLayer(kStarLayerKind));
+    layer->Options().magnitudeOffset = 0;   // a small disc
+    LabelAreaProbe probe;
+    auto pixelAt = [this](int h, int v) { return PixelAt(h, v); };
+    layer->Options().SetLabelsShown(false);
+    const int without = probe.Draw(*scene, at, true, GetParam(), pixelAt);
+    layer->Options().SetLabelsShown(true);
+    const int with = probe.Draw(*scene, at, true, GetParam(), pixelAt);
+    EXPECT_GT(with, without + 20 * 255) << "Sirius at (" << at.h << ", " << at.v << ")";
+}
+
+TEST_P(StarSceneFrame, StarLabelsFollowTheViewWhenItTurns) {
+    Look(101.0, -16.0, 20.0, kJ2000);
+    auto* layer = dynamic_cast<TStarLayer*>(situation->FindLayer(kStarLayerKind));
+    layer->Options().magnitudeOffset = 0;
+    layer->Options().SetLabelsShown(true);
+    LabelAreaProbe probe;
+    auto pixelAt = [this](int h, int v) { return PixelAt(h, v); };
+    const FPoint before = Projected(star_test::Direction(101.2872, -16.7161));
+    probe.Draw(*scene, before, true, GetParam(), pixelAt);
+    // Five degrees further along: Sirius moves by about 80 pixels, an ordinary frame follows.
+    scene->GetProjector().SetGazeDirection(4, star_test::Direction(96.0, -16.0), true);
+    scene->DrawNow();
+    const FPoint after = Projected(star_test::Direction(101.2872, -16.7161));
+    ASSERT_GT(std::fabs(after.h - before.h) + std::fabs(after.v - before.v), 60.0f);
+    EXPECT_GT(probe.Draw(*scene, after, false, GetParam(), pixelAt), 20 * 255) << "beside Sirius now";
 }
 
 INSTANTIATE_TEST_SUITE_P(GDIOrOpenGL, StarSceneFrame, testing::Bool(),
