@@ -55,20 +55,6 @@ public:
     ProbeLayer* last = nullptr;
 };
 
-// Sums a box of the frame after everything, labels included, is drawn (OpenGL: before the
-// frame ends).
-class BoxHooks : public TScenePluginHooks {
-public:
-    void SendBeforeSceneDraw(TScene&) override {}
-    void SelectActiveHooks(TScene&) override {}
-    void SendAfterSceneDraw(TScene&) override {
-        TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer();
-        sum = drawer != nullptr ? gl_test::SumOfLevels(*drawer, box) : 0;
-    }
-    VRect box;
-    int sum = 0;
-};
-
 class StarSceneFrame : public SceneWindowTest, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
@@ -182,17 +168,18 @@ TEST_P(StarSceneFrame, BarnardsStarMovesByItsProperMotion) {
 // The summed levels right of a point, where a label beside it goes.
 class LabelAreaProbe {
 public:
-    LabelAreaProbe() { SetScenePluginHooks(&mHooks); }
-    ~LabelAreaProbe() { SetScenePluginHooks(nullptr); }
     // Draws a frame (a full one when asked) and sums the area right of the point.
     int Draw(TScene& scene, FPoint at, bool full, bool openGL, const std::function<COLORREF(int, int)>& pixelAt) {
-        mHooks.box = VRect(int16_t(at.v - 10), int16_t(at.h + 8), int16_t(at.v + 10), int16_t(at.h + 60));
+        mReadBack.box = VRect(int16_t(at.v - 10), int16_t(at.h + 8), int16_t(at.v + 10), int16_t(at.h + 60));
         if (full) scene.ForceFullRedraw();
         scene.DrawNow();
-        if (openGL) return mHooks.sum;
         int sum = 0;
-        for (int v = mHooks.box.top; v < mHooks.box.bottom; ++v)
-            for (int h = mHooks.box.left; h < mHooks.box.right; ++h) {
+        if (openGL) {
+            for (uint32_t pixel : mReadBack.pixels) sum += int(pixel >> 16 & 0xFF) + int(pixel >> 8 & 0xFF) + int(pixel & 0xFF);
+            return sum;
+        }
+        for (int v = mReadBack.box.top; v < mReadBack.box.bottom; ++v)
+            for (int h = mReadBack.box.left; h < mReadBack.box.right; ++h) {
                 const COLORREF c = pixelAt(h, v);
                 sum += GetRValue(c) + GetGValue(c) + GetBValue(c);
             }
@@ -200,7 +187,7 @@ public:
     }
 
 private:
-    BoxHooks mHooks;
+    FrameBoxReadBack mReadBack;
 };
 
 TEST_P(StarSceneFrame, SiriusIsLabelledBesideItsPointWhileStarLabelsAreOn) {
