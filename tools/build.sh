@@ -27,6 +27,7 @@ host_outputs() {
   [ -f "$out/host/CaelixHostTools.cmake" ] || configure_host
   cmake --build "$out/host" -j "$jobs" --target caelix_rescomp caelix_solar_data_inputs caelix_planets_file caelix_star_files caelix_earth_places
   cmake --build "$out/host" -j "$jobs" --target caelix_theme_texture_files
+  cmake --build "$out/host" -j "$jobs" --target caelix_star_sprite_file
 }
 configure_win() {
   host_outputs

@@ -189,8 +189,9 @@ void TBaseWindow::ApplyWindowMode(int32_t mode) {
 void TSkyWindow::OnCreationComplete() {
     TBaseWindow::OnCreationComplete();
     mScene = dynamic_cast<TScene*>(FindPaneWithId(kScenePaneID));
-    // The scene stays on GDI for now: a whole-catalogue frame through OpenGL (one draw per
-    // star while no star sprite ships) kept the program busy for many seconds under llvmpipe.
+    // The scene stays on GDI: under a software OpenGL (llvmpipe) a whole-catalogue frame of
+    // sprites takes up to five times as long as the GDI frame with the program's default
+    // star preference (five sub-pixel quads a star).
 }
 
 // ---- the scene pane of a layout ----

@@ -1,7 +1,9 @@
 // Frame time of the whole star catalogue drawn by a scene at 1280 x 1024, through GDI (the
 // software frame copied to the window) and through the scene's OpenGL drawer (sprites in one
 // batch, with the fast-star preference off as the program starts and on), at a 60 and a 120
-// degree field towards the centre of the Milky Way.
+// degree field towards the centre of the Milky Way. The star sprite is the program's
+// "StarImageFULL.pct" beside the catalogue (the program's data folder holds both), else a
+// generated one.
 // Usage (under wine on Xvfb): caelix_star_frame_bench Stars.dat [frames]
 #include <GL/gl.h>
 
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <numbers>
@@ -72,6 +75,9 @@ int main(int argc, char** argv) {
     RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
     gFrameWindow = CreateFrameWindow(GetModuleHandleA(nullptr));
     bench_gl::BenchServices services;
+    const std::filesystem::path shipped = std::filesystem::path(argv[1]).parent_path() / "StarImageFULL.pct";
+    if (std::filesystem::exists(shipped)) services.sprite = shipped.string();
+    std::printf("sprite: %s\n", services.sprite.c_str());
     SetOpenGLServices(&services);
 
     TLHList handlers;

@@ -45,6 +45,9 @@ constexpr uint8_t kInteractiveDrawing = 2;
 constexpr uint8_t kSceneKindNeverCurrent = 4;
 constexpr uint8_t kNoSceneTool = 8;
 
+// The pole markers' pictures are forgotten and looked for again at their next use.
+void ReleasePoleMarkers();
+
 class TScene : public LView,
                public LBroadcaster,
                public LListener,
@@ -104,7 +107,8 @@ public:
     TScreenEnvironment* GetOffscreenSurface() const { return mEnvironment.get(); }
 
     // ---- overlays (scene_overlays.cpp) ----
-    virtual void DrawFixedTexture(const QDRect& updateRect) {}
+    // The markers of the orientation frame's two poles, each centred on its projected point.
+    virtual void DrawFixedTexture(const QDRect& updateRect);
     virtual void DrawGroundPicture(const QDRect& updateRect);
     void DrawDropHighlight();
     void ReportDrawingTotals();

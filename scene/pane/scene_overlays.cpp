@@ -1,12 +1,54 @@
-// What the scene draws into its frames besides the layers: the border of a printed sky,
-// the highlight while something is dragged over the view, and the drawing-time totals.
+// What the scene draws into its frames besides the layers: the pole markers while the view
+// is dragged, the border of a printed sky, the highlight while something is dragged over the
+// view, and the drawing-time totals.
+#include "foundation/core/lstring.h"
+#include "render/opengl/texture.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
+#include "scene/view/projector.h"
+
+#include <string>
 
 namespace {
 const TRGBColor kBlack{0, 0, 0};
 const TRGBColor kDropHighlight{uint16_t(0.2 * 65535.0), uint16_t(0.6 * 65535.0), 0xFFFF};
+constexpr int16_t kTextureNames = 10174;
+constexpr int16_t kImageFormatCopy = 256;
+
+// The two markers live as long as the program; their pictures load on first need.
+TTexture& PoleMarker(int pole) {
+    static TTexture markers[2];
+    return markers[pole];
+}
+
 }  // namespace
+
+void ReleasePoleMarkers() {
+    for (int pole = 0; pole < 2; ++pole) PoleMarker(pole).ReleaseImage();
+}
+
+void TScene::DrawFixedTexture(const QDRect& updateRect) {
+    const TCartesian poles[2] = {TCartesian(0.0, 0.0, 1.0), TCartesian(0.0, 0.0, -1.0)};
+    for (int pole = 0; pole < 2; ++pole) {
+        VPoint point;
+        if (!mProjector->ProjectBaseVectorToVPoint(poles[pole], point)) continue;
+        if (point.v < updateRect.top || point.v >= updateRect.bottom || point.h < updateRect.left ||
+            point.h >= updateRect.right)
+            continue;
+        TTexture& marker = PoleMarker(pole);
+        if (!marker.IsLoaded()) {
+            const LStr255 name(kTextureNames, int16_t(18 + pole));
+            marker.LoadFromDataFolder(std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()).c_str());
+        }
+        const QDPoint extent = marker.GetScaledExtent();
+        QDRect rect;
+        rect.top = int16_t(point.v - extent.v / 2);
+        rect.left = int16_t(point.h - extent.h / 2);
+        rect.bottom = int16_t(rect.top + extent.v);
+        rect.right = int16_t(rect.left + extent.h);
+        marker.DrawAt(rect, kImageFormatCopy);
+    }
+}
 
 // The observer's ground pictures have no resources yet: only a printed sky's black border.
 void TScene::DrawGroundPicture(const QDRect&) {

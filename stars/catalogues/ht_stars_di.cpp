@@ -6,6 +6,7 @@
 
 #include "foundation/io/stream.h"
 #include "scene/view/grid_projection.h"
+#include "stars/catalogues/ht_star_names.h"
 #include "stars/layer/star_layer.h"
 
 THTStarsDI::THTStarsDI(std::unique_ptr<LStream> file, const THTHeader& header, std::string path)
@@ -109,6 +110,13 @@ void THTStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteSize,
     }
 }
 
+void THTStarsDI::QueueLabel(const unsigned char* record, const TCartesian& position, TStarLayer& layer) {
+    LStr255 name;
+    const bool symbolFirst = HTStarGetNameString(record, *this, &layer.Options(), name);
+    if (name.Length() > 0)
+        layer.AddStarLabel(position, name, StarRecordMagnitude(record), HTStarLookupPoint(record), symbolFirst);
+}
+
 void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
     const int32_t limit = layer.LevelLimit();
     const int32_t boost = limit < 600 ? (600 - limit) / 4 : 0;
@@ -123,9 +131,10 @@ void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarL
         const uint32_t pixel =
             colours != nullptr ? colours->GetStarPixel(present ? colourIndex : 0, layer.Frame().pixelFormat, black) : 0;
         bool atMinimum = false;
-        layer.DrawStarGDI(point.h, point.v, drawn, pixel, atMinimum, HTStarRawProperMotionRA(record),
-                          HTStarRawProperMotionDec(record), HTStarVariabilityClass(record), HTStarIsMultiple(record),
-                          position);
+        if (layer.DrawStarGDI(point.h, point.v, drawn, pixel, atMinimum, HTStarRawProperMotionRA(record),
+                              HTStarRawProperMotionDec(record), HTStarVariabilityClass(record),
+                              HTStarIsMultiple(record), position))
+            QueueLabel(record, position, layer);
     });
 }
 
@@ -133,9 +142,10 @@ void THTStarsDI::DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize
     ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position) {
         FPoint point;
         bool inView = false;
-        layer.DrawStarWhiteSky(position, StarRecordMagnitude(record), point, inView, HTStarRawProperMotionRA(record),
-                               HTStarRawProperMotionDec(record), HTStarVariabilityClass(record),
-                               HTStarIsMultiple(record));
+        if (layer.DrawStarWhiteSky(position, StarRecordMagnitude(record), point, inView,
+                                   HTStarRawProperMotionRA(record), HTStarRawProperMotionDec(record),
+                                   HTStarVariabilityClass(record), HTStarIsMultiple(record)))
+            QueueLabel(record, position, layer);
     });
 }
 

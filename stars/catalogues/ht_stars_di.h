@@ -34,6 +34,8 @@ public:
     bool IsStarShown(const unsigned char* record, const TStarLayer& layer) const;
     void GetProperMotionParameters(const TStarLayer& layer, int32_t& threshold, double& centuries) const;
     void DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer);
+    // The label step of a star that wants a label: its name in the layer's label style.
+    void QueueLabel(const unsigned char* record, const TCartesian& position, TStarLayer& layer);
     // Black stars on a white sky, sized by their brightness, without the faint-star boost.
     void DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarLayer& layer);
 

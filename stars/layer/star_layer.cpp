@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "scene/labels/name_list.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "stars/catalogues/ht_star_record.h"
 
@@ -59,15 +60,37 @@ void TStarLayer::Draw(TScene* scene, intptr_t, bool flag) {
     frame.busy = target.busy;
     frame.whiteSky = target.whiteSky;
     frame.drawingScale = target.drawingScale;
+    frame.collectLabels = target.collectLabels;
     int16_t reference = 0, lesser = 0;
     const int16_t faint = mStarOptions->GetMagnitudeRange(*target.magnitudes, reference, lesser);
     frame.sizeReference = reference;
     frame.levelLimit = flag ? lesser : faint;
     frame.fadeIndex = GetProgramStarColors().GetFadeIndex();
     DrawFrame(frame, flag);
+    if (std::unique_ptr<TNameList> labels = TakeLabels()) HandStarLabelsToScene(scene, labels);
+}
+
+void TStarLayer::StartLabels(const TStarFrame& frame) {
+    mLabels.reset();
+    if (!frame.collectLabels) return;
+    mLabelAcceptance = 2147483647;
+    if (!mStarOptions->AreLabelsShown()) return;
+    mLabels = std::make_unique<TNameList>(mStarOptions->maxStarLabels, LabelFontOf(mStarOptions->GetTextStyle()),
+                                          mStarOptions->GetLabelColour(), true, kStarLayerKind, 0);
+}
+
+std::unique_ptr<TNameList> TStarLayer::TakeLabels() { return std::move(mLabels); }
+
+void TStarLayer::AddStarLabel(const TCartesian& direction, const LString& name, int32_t level, uint32_t key,
+                              bool symbolFirst) {
+    if (mLabels == nullptr || mFrame.projection == nullptr) return;
+    FPoint point;
+    if (!mFrame.projection->ProjectFromFrame(kStarFrame, direction, point)) return;
+    mLabelAcceptance = mLabels->AddName(point.v, point.h, name, level + 100, symbolFirst, GetStarSize(level), key, 0, true);
 }
 
 void TStarLayer::PrepareFrame(const TStarFrame& frame) {
+    StartLabels(frame);
     mFrame = frame;
     mView = FRect(float(frame.view.top), float(frame.view.left), float(frame.view.bottom), float(frame.view.right));
     mSizeReference = frame.sizeReference;
@@ -148,7 +171,7 @@ bool TStarLayer::DrawStarGDI(float x, float y, int32_t level, uint32_t colour, b
     if (options.markBinaries && binary && disc > 1.0f)
         DrawBinaryMark(*canvas, point, 4.0f, disc, &options.binaryMarkColour, mFrame.busy);
     canvas->DrawStarDisc(point, disc, colour, mFrame.busy);
-    return false;
+    return WantsLabel(level);
 }
 
 bool TStarLayer::DrawStarWhiteSky(const TCartesian& direction, int32_t level, FPoint& point, bool& inView,
@@ -168,7 +191,7 @@ bool TStarLayer::DrawStarWhiteSky(const TCartesian& direction, int32_t level, FP
     if (options.markBinaries && binary && size > scale)
         DrawBinaryMark(*canvas, point, 4.0f * scale, size, &options.binaryMarkColour, true);
     canvas->FillBlackDisc(point, size);
-    return false;
+    return WantsLabel(level);
 }
 
 float TStarLayer::GetStarSize(int32_t level) const {

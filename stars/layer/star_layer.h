@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "foundation/core/lstring.h"
 #include "render/pixels/star_colors.h"
 #include "stars/chunks/chunked_layer.h"
 #include "stars/layer/star_disc.h"
 #include "stars/options/star_options.h"
 
 class TGridProjection;
+class TNameList;
 class TStarLH;
 class TChunkAction;
 class TChunkedDI;
@@ -32,6 +34,7 @@ struct TStarFrame {
     bool busy = false;
     bool whiteSky = false;         // black stars on a white sky (printing)
     double drawingScale = 1.0;     // printer pixels per screen pixel; 1 on the screen
+    bool collectLabels = false;    // the scene places labels in this frame
 };
 
 class TStarLayer : public TChunkedLayer {
@@ -63,6 +66,11 @@ public:
     // colour null for white.
     void DrawProperMotionVector(float x, float y, const TCartesian& direction, int32_t pmA, int32_t pmB, float size,
                                 const TRGBColor* colour, bool invert);
+    // Queues the star's label at its projected point, ranked by its level; the list's answer
+    // is the level a star must be brighter than to ask for a label from now on.
+    void AddStarLabel(const TCartesian& direction, const LString& name, int32_t level, uint32_t key, bool symbolFirst);
+    // This frame's star labels (null when the frame collected none); the caller takes them.
+    std::unique_ptr<TNameList> TakeLabels();
     // How much larger than the faintest a star of the level is drawn (at least 1).
     float GetStarSize(int32_t level) const;
     void DebugReportStatistics() override;
@@ -78,6 +86,8 @@ public:
 
 private:
     TChunkAction* ActionFor(TChunkedDI* di) const;
+    void StartLabels(const TStarFrame& frame);
+    bool WantsLabel(int32_t level) const { return mLabels != nullptr && level + 100 < mLabelAcceptance; }
 
     TStarOptions* mStarOptions;   // owned by the TLayer part
     TStarFrame mFrame;
@@ -91,6 +101,8 @@ private:
     int32_t mStarsDrawn = 0;
     int32_t mStarsOutside = 0;
     int32_t mStarsLoaded = 0;
+    std::unique_ptr<TNameList> mLabels;
+    int32_t mLabelAcceptance = 2147483647;
 };
 
 // The scene's projection and software frame for the star layer; the program's scene supplies
@@ -104,6 +116,7 @@ struct TSceneStarTarget {
     bool busy = false;
     bool whiteSky = false;
     double drawingScale = 1.0;
+    bool collectLabels = false;
     const TMagnitudeFrame* magnitudes = nullptr;   // the scene's limiting magnitude
 };
 using TSceneStarTargetSource = bool (*)(TScene* scene, TSceneStarTarget& target);
@@ -111,6 +124,8 @@ using TSceneStarTargetSource = bool (*)(TScene* scene, TSceneStarTarget& target)
 bool SceneStarTarget(TScene* scene, TSceneStarTarget& target);
 // Null puts back the program's source.
 void SetSceneStarTargetSource(TSceneStarTargetSource source);
+// The frame's star labels go to the scene's label placement (the scene keeps them).
+void HandStarLabelsToScene(TScene* scene, std::unique_ptr<TNameList>& labels);
 
 // The program's star colours.
 TStarColors& GetProgramStarColors();

@@ -1,4 +1,4 @@
-// Draws the appearance theme's texture pictures into the textures folder, under the file
+// Draws the appearance theme's texture pictures (and the scene's pole markers) into the textures folder, under the file
 // names of the resource file's texture-name list. Black is clear when the program draws
 // them, so shapes stand on black.
 // Usage: caelix_theme_textures --names <texture-name list source> --out <folder>
@@ -6,6 +6,7 @@
 #include "tools/rescomp/png_writer.h"
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -134,6 +135,21 @@ Canvas Thumb(int width, int tip) {
     return thumb;
 }
 
+// A ring of 16 pixels with a cross inside: upright for the up pole, turned for the down pole.
+Canvas PoleMarker(bool turned) {
+    constexpr Colour kMarker = 0x60C060;
+    Canvas marker(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const double dx = x - 7.5, dy = y - 7.5, r = std::hypot(dx, dy);
+            const bool ring = r >= 6.0 && r <= 7.5;
+            const bool cross = turned ? std::fabs(std::fabs(dx) - std::fabs(dy)) < 1.0 && r < 5.0
+                                      : (std::fabs(dx) < 1.0 || std::fabs(dy) < 1.0) && r < 5.0;
+            if (ring || cross) marker.Set(x, y, kMarker);
+        }
+    return marker;
+}
+
 // The picture of a texture-name item; false for items this tool does not draw.
 bool PictureOf(int item, Canvas& out) {
     switch (item) {
@@ -143,6 +159,8 @@ bool PictureOf(int item, Canvas& out) {
         case 12: out = Triangle(12, 12, 0x505050, [](int y) { return y >= 3 && y <= 8 ? std::pair{y - 2, 11 - (y - 2)} : std::pair{1, 0}; }); return true;
         case 13: out = Canvas(8, 8); out.Fill(2, 2, 6, 6, 0x303030); return true;
         case 14: out = Canvas(8, 8); Tick(out, 0, 0, 0x303030); return true;
+        case 18: out = PoleMarker(false); return true;
+        case 19: out = PoleMarker(true); return true;
         case 20: out = Thumb(11, 10); return true;
         case 21: out = Thumb(11, 0); return true;
         case 22: out = Thumb(11, 5); return true;

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "foundation/core/numeric_convert.h"
+#include "render/opengl/opengl_text.h"
 #include "render/port/tavrin_gdi.h"
+#include "toolbox/win32/ports.h"
 
 namespace {
+
+std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 TRGBColor RGBOf(const TFloatColour& colour) {
     const auto channel = [](float value) { return uint16_t(TruncateToInt32(std::clamp(value, 0.0f, 1.0f) * 65535.0f + 0.5f)); };
@@ -69,6 +74,18 @@ void TPortLabels::DrawTextRun(int32_t penV, int32_t penH, const LString& text, c
     gdi.SetDrawColor(&rgb);
     gdi.MovePenTo(SaturateToInt16(penH), SaturateToInt16(penV));
     gdi.DrawPString(text.TextPtr() - 1);
+}
+
+// The font the port holds after ApplyFont or ApplySymbolFont, at the port's text size; the
+// anchor is the text's top-left corner less a third of its ascent, as on the GDI path.
+void TPortLabels::DrawTextureText(const TLabelFont&, bool, int16_t ascent, int16_t descent, const LString& text,
+                                  int32_t width, float v, float h, const TFloatColour& colour) {
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    GrafPtr port = GetCurrentPort();
+    const int32_t size = port != nullptr && port->textSize != 0 ? port->textSize : 12;
+    const int32_t style = port != nullptr ? port->textStyle : 0;
+    const std::string font = Text(gdi.GetFontName());
+    DrawTextWithTextureFont(font, size, ascent, descent, style, Text(text), width, FPoint{v, h}, colour, 0.0);
 }
 
 void TPortLabels::DrawTriangle(FPoint a, FPoint b, FPoint c, const TFloatColour& colour, bool outline, double lineWidth) {

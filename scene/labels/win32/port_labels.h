@@ -1,6 +1,7 @@
 #pragma once
 // Labels drawn through the program's drawing object: fonts, metrics and text on its GDI
-// path, marker triangles as filled polygons in the current device context.
+// path, text through the texture font on its OpenGL path, marker triangles as filled
+// polygons in the current device context.
 #include "render/port/font_face.h"
 #include "scene/labels/label_port.h"
 
@@ -17,8 +18,8 @@ public:
     int32_t MeasureText(const LString& text) override;
     bool UsesOpenGL() const override;
     void DrawTextRun(int32_t penV, int32_t penH, const LString& text, const TFloatColour& colour) override;
-    void DrawTextureText(const TLabelFont&, bool, int16_t, int16_t, const LString&, int32_t, float, float,
-                         const TFloatColour&) override {}   // no texture fonts yet
+    void DrawTextureText(const TLabelFont& font, bool symbol, int16_t ascent, int16_t descent, const LString& text,
+                         int32_t width, float v, float h, const TFloatColour& colour) override;
     void DrawTriangle(FPoint a, FPoint b, FPoint c, const TFloatColour& colour, bool outline, double lineWidth) override;
     void AddBlendRect(const FRect&) override {}
     void OutlineRect(const FRect& rect, const TRGBColor& colour) override;

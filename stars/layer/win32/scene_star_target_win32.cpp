@@ -5,6 +5,7 @@
 #include "render/pixels/pixel_formats.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
+#include "scene/labels/name_list.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "scene/view/grid_projection.h"
@@ -109,6 +110,11 @@ bool SceneStarTarget(TScene* scene, TSceneStarTarget& target) {
         if (TFlowingTime* time = situation->GetTime()) target.centuriesTT = time->GetJulianCenturiesTT();
     target.whiteSky = scene->IsDrawingOnWhite();
     target.drawingScale = scene->GetPrintScaleH();
+    target.collectLabels = scene->IsCollectingLabelSources();
     target.magnitudes = scene;
     return true;
+}
+
+void HandStarLabelsToScene(TScene* scene, std::unique_ptr<TNameList>& labels) {
+    if (scene != nullptr && labels != nullptr) scene->AddLabelSource(labels);
 }

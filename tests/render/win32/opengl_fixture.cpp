@@ -54,6 +54,14 @@ std::string WriteSolidImage(const std::string& path, int width, int height, uint
     return path;
 }
 
+int SumOfLevels(TOpenGLDrawer& drawer, const VRect& rect) {
+    int sum = 0;
+    for (uint32_t pixel : drawer.ReadBackPixels(rect)) sum += int(pixel >> 16 & 0xFF) + int(pixel >> 8 & 0xFF) + int(pixel & 0xFF);
+    return sum;
+}
+
+int SumAround(TOpenGLDrawer& drawer, int h, int v) { return SumOfLevels(drawer, VRect(v - 1, h - 1, v + 2, h + 2)); }
+
 ::testing::AssertionResult ColourNear(uint32_t actual, uint32_t expected, int tolerance) {
     for (int shift : {16, 8, 0}) {
         const int a = int(actual >> shift & 0xFF), e = int(expected >> shift & 0xFF);

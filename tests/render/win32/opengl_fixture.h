@@ -73,6 +73,11 @@ protected:
     std::string folder;
 };
 
+// The summed red, green and blue levels of a rectangle of the frame being drawn (0 outside a
+// frame), read back through the drawer; around a point, the 3 x 3 pixels about it.
+int SumOfLevels(TOpenGLDrawer& drawer, const VRect& rect);
+int SumAround(TOpenGLDrawer& drawer, int h, int v);
+
 // Each channel within `tolerance` levels.
 ::testing::AssertionResult ColourNear(uint32_t actual, uint32_t expected, int tolerance = 6);
 

@@ -3,7 +3,9 @@
 #include "opengl_fixture.h"
 #include "render/port/polygon.h"
 #include "render/port/tavrin_gdi.h"
+#include "support/test_environment.h"
 #include <cmath>
+#include <string>
 #include <memory>
 #include <utility>
 
@@ -29,21 +31,31 @@ TEST(StarQuadRules, SmallStarsKeepAMinimumSpriteAndLoseBrightness) {
     }
 }
 
-TEST_F(OpenGLPrimitivesTest, StarSpriteIsBrightAtItsCentreAndFadesToItsRim) {
-    UseStarSprite();
+// The test's own sprite, and the one the build draws into the program's data folder.
+class StarSpriteTest : public OpenGLTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StarSpriteTest, StarSpriteIsBrightAtItsCentreAndFadesToItsRim) {
+    if (GetParam()) services.spritePath = caelix_test::ProgramFolder() + "StarImageFULL.pct";
+    else UseStarSprite();
     BeginBlackFrame();
     ASSERT_TRUE(gStarSpriteLoaded);
     drawer->DrawStar(FPoint{50, 40}, 10.0f, TFloatColour(1, 1, 1, 1), false);   // 18 pixels across
     drawer->DrawStar(FPoint{50, 120}, 10.0f, TFloatColour(1, 0.2f, 0.1f, 1), false);
     const uint32_t centre = Pixel(40, 50);
     EXPECT_GT(int(centre >> 8 & 0xFF), 200);
-    EXPECT_LT(Brightness(46, 50), Brightness(40, 50));   // dimmer towards the rim
-    EXPECT_LT(Brightness(40, 57), Brightness(40, 53));
-    EXPECT_TRUE(ColourNear(Pixel(40, 62), 0, 2));        // beyond the rim
+    // Dimmer at every step towards the rim, the same in every direction, black beyond it.
+    for (int d = 1; d <= 7; d += 2) {
+        EXPECT_LT(Brightness(40 + d + 2, 50), Brightness(40 + d, 50)) << d;
+        EXPECT_NEAR(Brightness(40, 50 + d), Brightness(40 + d, 50), 12) << d;
+    }
+    EXPECT_TRUE(ColourNear(Pixel(40, 62), 0, 2));
     const uint32_t red = Pixel(120, 50);
     EXPECT_GT(int(red >> 16 & 0xFF), 3 * int(red >> 8 & 0xFF));
     drawer->EndFrame();
 }
+
+INSTANTIATE_TEST_SUITE_P(OwnOrShipped, StarSpriteTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Shipped" : "Own"); });
 
 TEST_F(OpenGLPrimitivesTest, BiggerStarsCoverMoreAndTinyStarsAreDimmer) {
     UseStarSprite();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/os/frame_window.h"
+#include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options.h"
@@ -47,6 +48,22 @@ protected:
 
     HWND mFrame = nullptr;
     OSWindowHandle mSavedFrame = nullptr;
+};
+
+// Reads a box of every frame back before the frame ends (the OpenGL path; empty on GDI),
+// installed as the scene's hooks while it lives.
+class FrameBoxReadBack : public TScenePluginHooks {
+public:
+    FrameBoxReadBack() { SetScenePluginHooks(this); }
+    ~FrameBoxReadBack() override { SetScenePluginHooks(nullptr); }
+    void SendBeforeSceneDraw(TScene&) override {}
+    void SelectActiveHooks(TScene&) override {}
+    void SendAfterSceneDraw(TScene&) override {
+        TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer();
+        pixels = drawer != nullptr ? drawer->ReadBackPixels(box) : std::vector<uint32_t>{};
+    }
+    VRect box;
+    std::vector<uint32_t> pixels;   // 0x00RRGGBB, top row first
 };
 
 // A test layer with an option set of its handler's kind, as the program's layers have.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -14,6 +15,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_frame_parts.h"
 #include "scene/situation/situation.h"
 #include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
@@ -36,13 +38,7 @@ public:
         sums.clear();
         TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer();
         if (drawer == nullptr) return;
-        for (const FPoint& p : points) {
-            const int h = int(p.h), v = int(p.v);
-            int sum = 0;
-            for (uint32_t pixel : drawer->ReadBackPixels(VRect(v - 1, h - 1, v + 2, h + 2)))
-                sum += int(pixel >> 16 & 0xFF) + int(pixel >> 8 & 0xFF) + int(pixel & 0xFF);
-            sums.push_back(sum);
-        }
+        for (const FPoint& p : points) sums.push_back(gl_test::SumAround(*drawer, int(p.h), int(p.v)));
     }
     std::vector<FPoint> points;
     std::vector<int> sums;
@@ -167,6 +163,62 @@ TEST_P(StarSceneFrame, BarnardsStarMovesByItsProperMotion) {
     const std::vector<int> back = DrawAndSum({now, then});
     EXPECT_GT(back[1], 100);
     EXPECT_LT(back[0], back[1] / 4);
+}
+
+// The summed levels right of a point, where a label beside it goes.
+class LabelAreaProbe {
+public:
+    // Draws a frame (a full one when asked) and sums the area right of the point.
+    int Draw(TScene& scene, FPoint at, bool full, bool openGL, const std::function<COLORREF(int, int)>& pixelAt) {
+        mReadBack.box = VRect(int16_t(at.v - 10), int16_t(at.h + 8), int16_t(at.v + 10), int16_t(at.h + 60));
+        if (full) scene.ForceFullRedraw();
+        scene.DrawNow();
+        int sum = 0;
+        if (openGL) {
+            for (uint32_t pixel : mReadBack.pixels) sum += int(pixel >> 16 & 0xFF) + int(pixel >> 8 & 0xFF) + int(pixel & 0xFF);
+            return sum;
+        }
+        for (int v = mReadBack.box.top; v < mReadBack.box.bottom; ++v)
+            for (int h = mReadBack.box.left; h < mReadBack.box.right; ++h) {
+                const COLORREF c = pixelAt(h, v);
+                sum += GetRValue(c) + GetGValue(c) + GetBValue(c);
+            }
+        return sum;
+    }
+
+private:
+    FrameBoxReadBack mReadBack;
+};
+
+TEST_P(StarSceneFrame, SiriusIsLabelledBesideItsPointWhileStarLabelsAreOn) {
+    Look(101.0, -16.0, 20.0, kJ2000);
+    const FPoint at = Projected(star_test::Direction(101.2872, -16.7161));
+    auto* layer = dynamic_cast<TStarLayer*>(situation->FindLayer(kStarLayerKind));
+    layer->Options().magnitudeOffset = 0;   // a small disc
+    LabelAreaProbe probe;
+    auto pixelAt = [this](int h, int v) { return PixelAt(h, v); };
+    layer->Options().SetLabelsShown(false);
+    const int without = probe.Draw(*scene, at, true, GetParam(), pixelAt);
+    layer->Options().SetLabelsShown(true);
+    const int with = probe.Draw(*scene, at, true, GetParam(), pixelAt);
+    EXPECT_GT(with, without + 20 * 255) << "Sirius at (" << at.h << ", " << at.v << ")";
+}
+
+TEST_P(StarSceneFrame, StarLabelsFollowTheViewWhenItTurns) {
+    Look(101.0, -16.0, 20.0, kJ2000);
+    auto* layer = dynamic_cast<TStarLayer*>(situation->FindLayer(kStarLayerKind));
+    layer->Options().magnitudeOffset = 0;
+    layer->Options().SetLabelsShown(true);
+    LabelAreaProbe probe;
+    auto pixelAt = [this](int h, int v) { return PixelAt(h, v); };
+    const FPoint before = Projected(star_test::Direction(101.2872, -16.7161));
+    probe.Draw(*scene, before, true, GetParam(), pixelAt);
+    // Five degrees further along: Sirius moves by about 80 pixels, an ordinary frame follows.
+    scene->GetProjector().SetGazeDirection(4, star_test::Direction(96.0, -16.0), true);
+    scene->DrawNow();
+    const FPoint after = Projected(star_test::Direction(101.2872, -16.7161));
+    ASSERT_GT(std::fabs(after.h - before.h) + std::fabs(after.v - before.v), 60.0f);
+    EXPECT_GT(probe.Draw(*scene, after, false, GetParam(), pixelAt), 20 * 255) << "beside Sirius now";
 }
 
 INSTANTIATE_TEST_SUITE_P(GDIOrOpenGL, StarSceneFrame, testing::Bool(),

@@ -1,0 +1,110 @@
+// The program's own sky window with the real catalogue and the star sprite the build draws,
+// both in the program's data folder: switched to OpenGL, its scene draws with the sprite
+// loaded, and the bright stars of Orion light the pixels its projector gives them (read back
+// before the frame ends) while the sky between them stays dark.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/preferences/gl_preferences.h"
+#include "app/program/program_gl_services.h"
+#include "foundation/time/flowing_time.h"
+#include "render/opengl/opengl_drawer.h"
+#include "render/opengl/texture_budget.h"
+#include "render/port/tavrin_gdi.h"
+#include "scene/pane/scene.h"
+#include "scene/pane/scene_frame_parts.h"
+#include "scene/situation/situation.h"
+#include "stars/star_test_support.h"
+#include "tests/app/win32/program_run_support.h"
+#include "tests/render/win32/opengl_fixture.h"
+
+namespace {
+
+using namespace program_test;
+
+constexpr double kJ2000 = 2451545.0;   // Orion far from every planet and the Moon
+
+// Sums the red, green and blue levels of the 3 x 3 pixels around each point, inside the frame.
+class ReadBackHooks : public TScenePluginHooks {
+public:
+    void SendBeforeSceneDraw(TScene&) override {}
+    void SelectActiveHooks(TScene&) override {}
+    void SendAfterSceneDraw(TScene& scene) override {
+        sums.clear();
+        TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer();
+        if (drawer == nullptr) return;
+        QDRect frame;
+        scene.GetFrameRectLocal(frame);
+        for (const FPoint& p : points)
+            sums.push_back(gl_test::SumAround(*drawer, frame.left + int(p.h), frame.top + int(p.v)));
+    }
+    std::vector<FPoint> points;
+    std::vector<int> sums;
+};
+
+class ProgramSkyStars : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        ForgetOpenGLFailure();
+        DeleteGLTexture(gStarSpriteTexture);
+        gStarSpriteLoaded = false;
+        TTextureBudgetList::Get().ResetForTesting();
+        SetGLPrefsFileForTesting(caelix_test::MakeScratchFolder("skystars") + "Caelix.ini");
+        for (const char* name : {"Stars.dat", "Star Regions.tbl", "Hipparcos Index.tbl", "StarImageFULL.pct"})
+            std::filesystem::copy_file(caelix_test::ProgramFolder() + name, DataFolder() + name);
+        SetScenePluginHooks(&hooks);
+    }
+    void TearDown() override {
+        SetScenePluginHooks(nullptr);
+        ProgramRun::TearDown();
+        DeleteGLTexture(gStarSpriteTexture);
+        gStarSpriteLoaded = false;
+        SetGLPrefsFileForTesting(std::string());
+        TTextureBudgetList::Get().ResetForTesting();
+        ForgetOpenGLFailure();
+    }
+
+    ReadBackHooks hooks;
+};
+
+TEST_F(ProgramSkyStars, TheSkyWindowDrawsTheCatalogueThroughOpenGLWithTheShippedSprite) {
+    TProgramGraphics graphics(ApplicationPreferences());
+    Start();
+    ASSERT_FALSE(Docs().empty());
+    TScene* scene = Docs()[0]->GetScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FALSE(scene->IsOpenGLActive());   // the window starts on GDI
+    ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+    Docs()[0]->GetSituation()->GetTime()->SetJulianDay(kJ2000, false);
+    scene->SetFieldOfView(40.0 * std::numbers::pi / 180.0, false);
+    scene->GetProjector().SetGazeDirection(4, star_test::Direction(83.8, 0.0), true);
+    scene->DrawNow();   // the projector takes the new instant's frames
+
+    // Betelgeuse, Rigel, Bellatrix and Alnilam; then two empty patches between them.
+    const double stars[][2] = {{88.7929, 7.4071}, {78.6345, -8.2016}, {81.2828, 6.3497}, {84.0534, -1.2019}};
+    const double empty[][2] = {{86.0, 3.0}, {80.5, -3.5}};
+    for (const auto& at : stars) {
+        FPoint p;
+        ASSERT_TRUE(scene->GetProjector().ProjectFromFrame(4, star_test::Direction(at[0], at[1]), p));
+        hooks.points.push_back(p);
+    }
+    for (const auto& at : empty) {
+        FPoint p;
+        ASSERT_TRUE(scene->GetProjector().ProjectFromFrame(4, star_test::Direction(at[0], at[1]), p));
+        hooks.points.push_back(p);
+    }
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    EXPECT_TRUE(gStarSpriteLoaded) << "StarImageFULL.pct was not found or not loaded from the data folder";
+    ASSERT_EQ(hooks.sums.size(), 6u);
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_GT(hooks.sums[k], 9 * 3 * 100) << "star " << k << " at (" << hooks.points[k].h << ", " << hooks.points[k].v << ")";
+    for (size_t k = 4; k < 6; ++k) EXPECT_LT(hooks.sums[k], 9 * 3 * 40) << "empty sky " << k - 4;
+}
+
+}  // namespace
