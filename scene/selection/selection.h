@@ -87,6 +87,14 @@ public:
     // precision (radians; 0 for full precision).
     virtual void GetDirection(TSituation*, TCartesian& out, double) const { out = TCartesian(0.0, 0.0, 1.0); }
     virtual bool GetPosition(TCartesian&, TSituation*) const { return false; }
+    // The unit vector toward the object: its position when it has one, else its direction;
+    // a zero vector stays zero.
+    virtual void GetUnitVector(TCartesian& out, TSituation* situation) const;
+    // The direction in the local horizon frame.
+    void GetPositionInSystem(TSpherical& out, TSituation* situation) const;
+    // The object's point in the scene, exact to a pixel; true when it was projected and lies
+    // inside the scene's frame (the right and bottom edges outside).
+    bool GetScreenPoint(TScene* scene, FPoint& point) const;
     virtual void GetKindName(LString& out, TSituation*) const { out.AssignRaw("", 0); }
     virtual double GetVisualMagnitude(TSituation*) const { return kNoMagnitude; }
     virtual double GetAngularDiameter(TSituation*) const { return kNoMagnitude; }
@@ -101,8 +109,8 @@ public:
     virtual int32_t GetSelectSoundId() const { return 0; }
     virtual bool IsPlanet() const { return false; }
     virtual bool IsSolarSystemBody() const { return false; }
-    // The projector scale at which centring on the object shows it well; the base, which
-    // knows no size, answers the scene's pane scale.
+    // The projector scale at which centring on the object shows it well; the base frames it
+    // by its magnitude (the pane's scale when it has none).
     virtual double GetZoomScale(TScene* scene) const;
     virtual bool GetSpatialExtent(TSituation*, double& extent) const {
         extent = 1.0;
