@@ -31,6 +31,8 @@ constexpr int32_t kConstellationLayerKind = 6000;
 constexpr uint32_t kControlBit = 0x1000;
 constexpr double kDaysPerWheelNotch = 1.0 / 1440.0;
 constexpr DWORD kClickPollMs = 5;
+constexpr int16_t kSelectUndoText = 69;     // an object was selected
+constexpr int16_t kDeselectUndoText = 26;
 
 bool ReleaseIsQueued() {
     MSG up{};
@@ -120,9 +122,13 @@ bool TScene::SelectClickedObject(std::unique_ptr<TSelection> object, const SMous
     const bool selected = mSituation->IsSelected(object.get());
     const bool shift = (event.event.modifiers & kModShift) != 0;
     if (selected && !(shift && mSituation->GetSelectionCount() > 1)) return false;
-    if (shift && selected) mSituation->Deselect(object.get(), false);
+    const bool deselecting = shift && selected;
+    std::unique_ptr<TScrollSelectAction> action =
+        TScrollSelectAction::OfView(*this, deselecting ? kDeselectUndoText : kSelectUndoText);
+    if (deselecting) mSituation->Deselect(object.get(), false);
     else if (shift) mSituation->AddToSelection(object.get(), false, false);
     else mSituation->SetSelection(object.get());
+    mSituation->SubmitUndoableAction(action.release());
     return true;
 }
 

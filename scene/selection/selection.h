@@ -95,6 +95,9 @@ public:
     // The object's point in the scene, exact to a pixel; true when it was projected and lies
     // inside the scene's frame (the right and bottom edges outside).
     bool GetScreenPoint(TScene* scene, FPoint& point) const;
+    // Whether a label of the object can be seen; its screen point, and the horizontal offset
+    // at which the label starts (0 in the base).
+    virtual bool GetLabelAnchor(TScene* scene, FPoint& anchor, float& offset) const;
     virtual void GetKindName(LString& out, TSituation*) const { out.AssignRaw("", 0); }
     virtual double GetVisualMagnitude(TSituation*) const { return kNoMagnitude; }
     virtual double GetAngularDiameter(TSituation*) const { return kNoMagnitude; }
@@ -102,6 +105,8 @@ public:
     virtual void GetDesignation(LString& out, TSituation*) const { out.AssignRaw("", 0); }
     // The object's own name when it has one, else its short display name.
     virtual void GetName(LString& out, TSituation* situation) const;
+    // The name used in lists; the base's is GetName.
+    virtual void GetListName(LString& out, TSituation* situation) const;
     virtual double GetOrbitSemiMajorAxis(TSituation*) const { return 0.0; }
     virtual int32_t GetCategoryIndex() const { return 0; }
     virtual void GetTypeName(LString& out) const { out.AssignRaw("", 0); }
@@ -148,6 +153,14 @@ public:
     bool IsDescriptionTried() const { return mDescriptionTried; }
     void SetDescription(std::u16string text);
     const std::u16string& GetDescription() const { return mDescription; }
+    // The object's description file (named by its designation, else its list name), read
+    // on the first call only, in the form that call asks for.
+    const std::u16string& LoadDescription(TSituation* situation, bool longForm);
+    virtual bool HasDescription(TSituation* situation);
+    // The description in the system code page, made once.
+    const std::string& GetDescriptionText(TSituation* situation);
+    // For objects that compose a description from pieces: the text, then the trailer.
+    void AppendDescription(const std::u16string& trailer, const std::u16string& text);
 
 protected:
     // For subclasses that learn their kind and label order only after reading the base.

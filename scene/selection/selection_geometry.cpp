@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/core/numeric_convert.h"
 #include "foundation/time/localizer.h"
 #include "scene/find/search_query.h"
 #include "scene/layers/layer.h"
@@ -16,6 +17,9 @@ constexpr double kFixedUnit = 2147483647.0;
 constexpr double kHalfDegree = 0.008726646259971648;
 constexpr double kBrightMagnitude = 3.5;
 constexpr double kMagnitudeSpan = 11.5;
+constexpr double kLabelReachV = 300.0;
+constexpr double kLabelReachH = 1000.0;
+constexpr int32_t kLabelLimit = 30000;
 
 int32_t ToFixed(double component) {
     if (std::isnan(component)) return 0;
@@ -44,6 +48,24 @@ bool CompareValueAndRank(double a, int16_t ra, double b, int16_t rb, const TProj
     if (b >= a + tolerance) return false;
     if (rb < ra) return true;
     return b < a - tolerance;
+}
+
+bool LabelAnchorCanShow(FPoint point, bool projected, float textScale, const QDRect& frame) {
+    if (!projected || !std::isfinite(point.v) || !std::isfinite(point.h)) return false;
+    const double vertical = kLabelReachV * textScale;
+    const double horizontal = kLabelReachH * textScale;
+    const double top = std::max(double(point.v) - vertical, double(frame.top));
+    const double bottom = std::min(double(point.v) + vertical, double(frame.bottom));
+    const double left = std::max(double(point.h) - horizontal, double(frame.left));
+    const double right = std::min(double(point.h) + horizontal, double(frame.right));
+    return top < bottom && left < right;
+}
+
+bool LabelAnchorPixels(FPoint point, int32_t& v, int32_t& h) {
+    v = TruncateToInt32(point.v);
+    h = TruncateToInt32(point.h);
+    // A NaN truncates to the most negative integer, far beyond the limit.
+    return v >= -kLabelLimit && v <= kLabelLimit && h >= -kLabelLimit && h <= kLabelLimit;
 }
 
 std::unique_ptr<TSelection> FindSelectionByName(const LString& name, TSituation* situation) {

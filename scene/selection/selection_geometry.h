@@ -30,6 +30,14 @@ double ZoomScaleForMagnitude(double magnitude, double paneScale, int32_t frameWi
 // when more than two pixels nearer.
 bool CompareValueAndRank(double a, int16_t ra, double b, int16_t rb, const TProjector& projector);
 
+// Whether a label of an object drawn at the point can be seen: the point was projected, and
+// the frame meets the rectangle reaching 300 x the text scale above and below it and 1000 x
+// the text scale to either side. A point that is not a number has no label.
+bool LabelAnchorCanShow(FPoint point, bool projected, float textScale, const QDRect& frame);
+// The anchor in whole pixels for the label placement; false when a coordinate is not a
+// number or lies more than 30000 pixels out, where no label is queued.
+bool LabelAnchorPixels(FPoint point, int32_t& v, int32_t& h);
+
 // A new selection of the first object so named in the searchable layers of the situation, in
 // its layer order; null when none has it.
 std::unique_ptr<TSelection> FindSelectionByName(const LString& name, TSituation* situation);

@@ -26,6 +26,8 @@ public:
     uint32_t GetLookupKey(TSituation*) const override;
     void GetDisplayName(LString& name, TSituation*, bool) const override;
     bool IsSameObject(const TSelection& other) const override;
+    // A bare direction has no description file to look for.
+    bool HasDescription(TSituation*) override { return false; }
 
 protected:
     void WriteData(LStream& stream) const override;

@@ -4,3 +4,8 @@
 double TSelection::GetZoomScale(TScene*) const { return 1.0; }
 
 bool TSelection::GetScreenPoint(TScene*, FPoint&) const { return false; }
+
+bool TSelection::GetLabelAnchor(TScene*, FPoint&, float& offset) const {
+    offset = 0.0f;
+    return false;
+}
