@@ -14,11 +14,17 @@
 #include "foundation/messaging/broadcaster.h"
 
 class LStream;
+class TClockScene;
 class TScene;
 class TSituation;
 class TValueList;
 
 constexpr int32_t msg_SelectionDying = 10400;
+
+// The information lines of an object's rising, transit and setting.
+constexpr int32_t kInfoRising = 200;
+constexpr int32_t kInfoTransit = 205;
+constexpr int32_t kInfoSetting = 210;
 
 // Commands of the sky view's contextual menu that every object knows: select or deselect
 // it, its own entry, select or deselect the constellation at the click, and the display
@@ -129,6 +135,12 @@ public:
         return false;
     }
     virtual bool IsSameObject(const TSelection& other) const = 0;
+    // The text of an information line of the object (the line's id) in the view; the base
+    // answers the rising, transit and setting lines through GetEventTimeText.
+    virtual void FormatInfoField(int32_t id, TClockScene* scene, LString& text) const;
+    // The time text of the rising (200), transit (205) or setting (210) line; false, and the
+    // text unchanged, while no event times are known.
+    virtual bool GetEventTimeText(int32_t id, TClockScene* scene, LString& text) const { return false; }
     // The object's entries of the contextual menu of a click in the scene (the situation
     // is the scene's); the base gives its own entry, command 1003 at order 3000.
     virtual void AddContextualItems(TScene* scene, TSituation* situation, QDPoint point,
