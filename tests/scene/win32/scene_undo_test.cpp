@@ -20,11 +20,21 @@ protected:
         TScene::SetCurrentScene(nullptr);
         SceneInputTest::TearDown();
     }
-    // An object of the object layer at the centre of the view.
-    void PlaceObjectAtCentre(int32_t id) {
+    // The object of the object layer, at a point of the view.
+    void PlaceObject(int32_t id, int h, int v) {
         ObjectLayer* layer = static_cast<ObjectLayer*>(situation->FindLayer(9100));
         ASSERT_NE(layer, nullptr);
-        layer->object = std::make_unique<PlacedObject>(id, "Placed", DirectionAt(kWidth / 2, kHeight / 2));
+        layer->object = std::make_unique<PlacedObject>(id, "Placed", DirectionAt(h, v));
+    }
+    // A click with Shift held, as the press reports it.
+    void ShiftClick(int h, int v) {
+        gHeld.keys = {VK_SHIFT};
+        MovePointer(ScreenPoint(h, v));
+        gHeld.path.clear();
+        PostMessageA(host->Window(), WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(h, v));
+        PostMessageA(host->Window(), WM_LBUTTONUP, MK_SHIFT, MAKELPARAM(h, v));
+        Pump();
+        gHeld.keys.clear();
     }
     std::vector<int32_t> SelectedIds() {
         std::vector<int32_t> ids;
@@ -66,13 +76,11 @@ TEST_F(SceneUndo, ARunOfWheelElevationStepsIsOneStep) {
 // A plain click selects the object, a Shift click adds another; each is one undo step that
 // puts the selection back.
 TEST_F(SceneUndo, ShiftAddsToTheSelectionAndUndoTakesItAway) {
-    PlaceObjectAtCentre(1);
+    PlaceObject(1, kWidth / 2, kHeight / 2);
     Click(kWidth / 2, kHeight / 2);
     ASSERT_EQ(SelectedIds(), std::vector<int32_t>{1});
-    PlaceObjectAtCentre(2);
-    gHeld.keys = {VK_SHIFT};
-    Click(kWidth / 2, kHeight / 2);
-    gHeld.keys.clear();
+    PlaceObject(2, kWidth / 2 + 80, kHeight / 2);
+    ShiftClick(kWidth / 2 + 80, kHeight / 2);
     EXPECT_EQ(SelectedIds(), (std::vector<int32_t>{1, 2}));
     Undo();
     EXPECT_EQ(SelectedIds(), std::vector<int32_t>{1});
@@ -82,7 +90,7 @@ TEST_F(SceneUndo, ShiftAddsToTheSelectionAndUndoTakesItAway) {
     Undo();
     EXPECT_TRUE(SelectedIds().empty());
     // Without Shift a click replaces the selection.
-    Click(kWidth / 2, kHeight / 2);
+    Click(kWidth / 2 + 80, kHeight / 2);
     EXPECT_EQ(SelectedIds(), std::vector<int32_t>{2});
 }
 
