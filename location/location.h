@@ -111,6 +111,8 @@ public:
     // The list holds no kind key, or this location's kind text.
     bool MatchesValueList(const TValueList& list) const;
     virtual void GetDescription(LStr255& out, bool /*full*/) { out = mName; }
+    // The text of an information line of the place (the line's id); the base has none.
+    virtual void FormatInfoField(int32_t /*id*/, LString& /*text*/) {}
     // A black sky, grey glow and brightness 32767: no daylight.
     virtual void GetSkyColours(TRGBColor& sky, TRGBColor& glow, int16_t& brightness);
     virtual bool IsOnEarth() const { return false; }

@@ -25,17 +25,26 @@ public:
 
 }  // namespace
 
-TUberAction::TUberAction(std::unique_ptr<TFastHandleStream> snapshot, TCaelixDoc* document, int16_t textItem)
-    : TSnapshotAction(std::move(snapshot), kUndoTextsListID, textItem), mDocument(document) {}
+TUberAction::TUberAction(std::unique_ptr<TFastHandleStream> snapshot, TCaelixDoc* document, int16_t textItem,
+                         bool done)
+    : TToggler(kUndoTextsListID, textItem, done), mSnapshot(std::move(snapshot)), mDocument(document) {
+    if (mSnapshot) mSnapshot->Seek(0, kStreamFromStart);
+}
 
 TUberAction::~TUberAction() = default;
 
-void TUberAction::Swap() {
+void TUberAction::Toggle() {
+    if (!mSnapshot || mDocument == nullptr) return;
     auto now = std::make_unique<TFastHandleStream>(kSnapshotBlockSize);
     mDocument->WriteSnapshot(*now, kSnapshotVersion);
     now->Seek(0, kStreamFromStart);
     mSnapshot->Seek(0, kStreamFromStart);
-    mDocument->ReadSnapshot(*mSnapshot);
+    try {
+        mDocument->ReadSnapshot(*mSnapshot);   // puts the document back as it was when it fails
+    } catch (...) {
+        mSnapshot->Seek(0, kStreamFromStart);
+        throw;
+    }
     mSnapshot = std::move(now);
 }
 

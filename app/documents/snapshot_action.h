@@ -1,24 +1,28 @@
 #pragma once
 // The undoable step of a change to a whole document (a selection, a journey): it holds
 // the document's snapshot taken before the change, and undo and redo swap it with the
-// document's state.
+// document's state. A snapshot that cannot be read back leaves the document and the held
+// snapshot as they were, and the error goes on to the caller.
 #include <memory>
 
-#include "foundation/messaging/snapshot_action.h"
+#include "foundation/io/memory_streams.h"
+#include "foundation/messaging/toggler.h"
 
 class TCaelixDoc;
 
-class TUberAction : public TSnapshotAction {
+class TUberAction : public TToggler {
 public:
     static constexpr int16_t kUndoTextsListID = 11000;
 
-    TUberAction(std::unique_ptr<TFastHandleStream> snapshot, TCaelixDoc* document, int16_t textItem);
+    TUberAction(std::unique_ptr<TFastHandleStream> snapshot, TCaelixDoc* document, int16_t textItem,
+                bool done = true);
     ~TUberAction() override;
 
-protected:
-    void Swap() override;
+    uint32_t GetKind() const override { return 'UBER'; }
+    void Toggle() override;
 
 private:
+    std::unique_ptr<TFastHandleStream> mSnapshot;
     TCaelixDoc* mDocument;   // owns the situation whose undoer owns this action
 };
 

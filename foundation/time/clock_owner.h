@@ -36,6 +36,9 @@ public:
     // and listens to that one.
     virtual void UseSharedClock(bool on) = 0;
 
+    // The kind of the last undoable step, by which runs of like steps merge into one.
+    virtual void SetLastActionKind(uint32_t /*kind*/) {}
+
     static constexpr int32_t kDefaultFlowLimitMode = 1;
     static constexpr int32_t kStopAtLimitMode = 3;
     static constexpr double kDefaultLimitSpan = 10.0;

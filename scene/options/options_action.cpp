@@ -1,11 +1,39 @@
 #include "scene/options/options_action.h"
 
-#include "foundation/io/memory_streams.h"
 #include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
 
-TOptionsAction::TOptionsAction(std::unique_ptr<TFastHandleStream> snapshot, TSituation* situation, int16_t textItem)
-    : TSnapshotAction(std::move(snapshot), kUndoTextsListID, textItem), mSituation(situation) {}
+namespace {
+
+std::unique_ptr<TFastHandleStream> Rewound(std::unique_ptr<TFastHandleStream> stream) {
+    stream->Seek(0, kStreamFromStart);
+    return stream;
+}
+
+// Reads the held block; a block that fails half way is undone by reading back the block of
+// the sets as they were, and the failure goes on to the caller.
+template <class Read>
+void ReadOrRestore(Read read, TFastHandleStream& held, TFastHandleStream& live) {
+    held.Seek(0, kStreamFromStart);
+    try {
+        read(held);
+    } catch (...) {
+        held.Seek(0, kStreamFromStart);
+        live.Seek(0, kStreamFromStart);
+        read(live);
+        live.Seek(0, kStreamFromStart);
+        throw;
+    }
+}
+
+}  // namespace
+
+TOptionsAction::TOptionsAction(std::unique_ptr<TFastHandleStream> snapshot, TSituation* situation, int16_t textItem,
+                               bool done)
+    : TToggler(kUndoTextsListID, textItem, done), mSnapshot(std::move(snapshot)), mSituation(situation),
+      mHadSituation(situation != nullptr) {
+    if (mSnapshot) mSnapshot->Seek(0, kStreamFromStart);
+}
 
 TOptionsAction::~TOptionsAction() = default;
 
@@ -13,29 +41,34 @@ std::unique_ptr<TFastHandleStream> SnapshotOptionSets(TSituation& situation) {
     if (UOptions* manager = UOptions::Get()) return manager->SnapshotSituation(situation);
     auto stream = std::make_unique<TFastHandleStream>(kOptionSnapshotBlock);
     situation.GetOptionsList().WriteToStream(*stream, kOptionsFileVersion);
-    stream->Seek(0, kStreamFromStart);
-    return stream;
+    return Rewound(std::move(stream));
 }
 
-void TOptionsAction::Swap() {
+void TOptionsAction::Toggle() {
+    TSituation* situation = mSituation.Get();
+    // The situation it changed has gone: there is nothing left to put back.
+    if (!mSnapshot || (mHadSituation && situation == nullptr)) return;
     UOptions* manager = UOptions::Get();
-    std::unique_ptr<TFastHandleStream> now;
-    mSnapshot->Seek(0, kStreamFromStart);
-    if (manager == nullptr) {
-        if (mSituation == nullptr) return;
-        now = SnapshotOptionSets(*mSituation);
-        mSituation->GetOptionsList().ReadFromStream(*mSnapshot, kOptionsFileVersion);
-        mSituation->SetModified(true);
-        mSituation->BroadcastRefresh(true);
-    } else {
-        if (mSituation != nullptr) manager->CaptureFromSituation(*mSituation);
-        else manager->RefreshAll();
-        now = std::make_unique<TFastHandleStream>(kOptionSnapshotBlock);
-        manager->WriteOptionSets(*now, kOptionsFileVersion);
-        now->Seek(0, kStreamFromStart);
-        manager->ReadOptionSets(*mSnapshot, kOptionsFileVersion);
-        if (mSituation != nullptr) manager->ApplyToSituation(*mSituation, true);
-        else manager->ResetScratchOptions();
-    }
-    mSnapshot = std::move(now);
+    if (manager != nullptr) mSnapshot = Exchange(*manager, situation);
+    else if (situation != nullptr) mSnapshot = ExchangeOwnSets(*situation);
+}
+
+std::unique_ptr<TFastHandleStream> TOptionsAction::Exchange(UOptions& manager, TSituation* situation) {
+    if (situation != nullptr) manager.CaptureFromSituation(*situation);
+    else manager.RefreshAll();
+    auto now = std::make_unique<TFastHandleStream>(kOptionSnapshotBlock);
+    manager.WriteOptionSets(*now, kOptionsFileVersion);
+    ReadOrRestore([&](LStream& stream) { manager.ReadOptionSets(stream, kOptionsFileVersion); }, *mSnapshot, *now);
+    if (situation != nullptr) manager.ApplyToSituation(*situation, true);
+    else manager.ResetScratchOptions();
+    return Rewound(std::move(now));
+}
+
+std::unique_ptr<TFastHandleStream> TOptionsAction::ExchangeOwnSets(TSituation& situation) {
+    auto now = SnapshotOptionSets(situation);
+    const TOptionsList& sets = situation.GetOptionsList();
+    ReadOrRestore([&](LStream& stream) { sets.ReadFromStream(stream, kOptionsFileVersion); }, *mSnapshot, *now);
+    situation.SetModified(true);
+    situation.BroadcastRefresh(true);
+    return Rewound(std::move(now));
 }

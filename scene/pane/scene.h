@@ -23,6 +23,7 @@
 #include "scene/view/view_motion.h"
 
 class LAction;
+class TToggler;
 class LStream;
 class TFastHandleStream;
 class TScreenEnvironment;
@@ -178,7 +179,7 @@ public:
     std::unique_ptr<TSelection> FindObjectAt(float x, float y, double& distance, bool smallRadius);
     // Follows the object (null: stops following); the view centres on it first.
     void SetTrackedObject(std::unique_ptr<TSelection> object, bool fitZoom, bool animate, bool noTravel);
-    // Undo puts a followed object back without moving the view.
+    // Undo puts a followed object back (null: none) and centres the view on it.
     void RestoreTrackedObject(std::unique_ptr<TSelection> object);
     const TSelection* GetTrackedObject() const { return mTrackedObject.get(); }
     // One zoom step that keeps the sky under the point where it is.
@@ -310,7 +311,7 @@ private:
     void ReceiveViewMessage(TMessage* message);
     void RecentreOnTrackedObject();
     void SendTrackedMessage(int32_t number, TSelection* object);
-    void SubmitViewAction(LAction* action, uint32_t kind);
+    void SubmitViewAction(std::unique_ptr<TToggler> action);
 
     TSituation* mSituation;
     std::unique_ptr<TProjector> mProjector;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "foundation/core/lstring.h"
+#include "foundation/values/info_atoms.h"
 
 class TScene;
 
@@ -19,24 +20,18 @@ constexpr int32_t kAtomDateTime = 6700;
 constexpr int16_t kAtomGroupView = 7;
 constexpr int16_t kAtomGroupTime = 8;
 
-class TSceneAtom {
+class TSceneAtom : public TInfoAtom {
 public:
     TSceneAtom(TScene* scene, int32_t id, int16_t group, const LString& label)
-        : mScene(scene), mId(id), mGroup(group), mLabel(label) {}
-    virtual ~TSceneAtom() = default;
+        : TInfoAtom(id, group, label), mScene(scene) {}
 
-    virtual void GetTitle(LString& text) const { text.Assign(mLabel); }
-    // The scene's text for the row.
-    virtual void GetValueText(LString& text) const;
+    // The text of the view given as context, else of the atom's own scene.
+    void GetValueText(LString& text, TClockScene* context) const override;
+    void GetValueText(LString& text) const { GetValueText(text, nullptr); }
+    bool IsDynamic() const override { return true; }
     // The row belongs to the scene and is always shown.
     virtual bool IsSceneRow() const { return true; }
 
-    int32_t GetId() const { return mId; }
-    int16_t GetGroup() const { return mGroup; }
-
 private:
     TScene* mScene;
-    int32_t mId;
-    int16_t mGroup;
-    LStr255 mLabel;
 };

@@ -18,6 +18,7 @@
 #include "scene/selection/selection_list.h"
 #include "scene/selection/spot_selection.h"
 #include "scene/situation/situation.h"
+#include "scene/situation/situation_actions.h"
 #include "scene/tracking/view_actions.h"
 #include "toolbox/win32/system_events.h"
 
@@ -106,9 +107,9 @@ bool TScene::HandleCommand(CommandT command, void* parameter) {
         case 4008:
         case 4009: CentreOnSelection(command); return true;
         case 4014: {
-            TViewState before = TViewAction::Capture(*this, false, true);
+            std::unique_ptr<TScrollSelectAction> action = TScrollSelectAction::OfView(*this, kSelectNoneUndoText);
             mSituation->SetSelection(nullptr);
-            SubmitUndoableAction(new TViewAction(*this, std::move(before), kSelectNoneUndoText));
+            SubmitUndoableAction(action.release());
             InvalidateFrame();
             return true;
         }
@@ -135,9 +136,9 @@ bool TScene::HandleCommand(CommandT command, void* parameter) {
         case 6100:
         case 6101: ZoomCommandStep(command, parameter == nullptr); return true;
         case 6102: {
-            TViewState before = TViewAction::Capture(*this, false);
+            std::unique_ptr<TZoomAction> action = TZoomAction::OfView(*this);
             mProjector->SetScale(-1.0, true);
-            mSituation->SubmitUndoableAction(new TZoomAction(*this, std::move(before)));
+            mSituation->SubmitUndoableAction(action.release());
             return true;
         }
         case 6103:
@@ -284,7 +285,11 @@ void TScene::ReceiveViewMessage(TMessage* message) {
         case 'HomT': GoHome((TWindowsOS::GetModifierFlags() & kModShift) == 0); break;
         case 'SFOV': HandleCommand(6102, nullptr); break;
         case 'SysT':
-            if (TFlowingTime* time = mSituation->GetTime()) time->SetToNow(true);
+            if (TFlowingTime* time = mSituation->GetTime()) {
+                std::unique_ptr<TTimeAction> action = TimeActionOfSituation(*mSituation);
+                time->SetToNow(true);
+                mSituation->SubmitUndoableAction(action.release());
+            }
             break;
         default: break;
     }

@@ -46,8 +46,9 @@ void FromTemplate(LString& out, int16_t item, const LString& value) {
 
 }  // namespace
 
-void TSceneAtom::GetValueText(LString& text) const {
-    if (mScene != nullptr) mScene->GetAtomValueText(mId, text);
+void TSceneAtom::GetValueText(LString& text, TClockScene* context) const {
+    TScene* scene = context != nullptr ? dynamic_cast<TScene*>(context) : mScene;
+    if (scene != nullptr) scene->GetAtomValueText(GetId(), text);
 }
 
 void TScene::BuildInfoAtoms(std::vector<std::unique_ptr<TSceneAtom>>& rows) {

@@ -17,6 +17,7 @@
 #include "scene/situation/situation.h"
 #include "scene/tracking/grab_tool.h"
 #include "scene/tracking/scene_tools.h"
+#include "scene/situation/situation_actions.h"
 #include "scene/tracking/view_actions.h"
 #include "scene/view/grab_solver.h"
 #include "toolbox/win32/system_events.h"
@@ -30,6 +31,8 @@ constexpr int32_t kConstellationLayerKind = 6000;
 constexpr uint32_t kControlBit = 0x1000;
 constexpr double kDaysPerWheelNotch = 1.0 / 1440.0;
 constexpr DWORD kClickPollMs = 5;
+constexpr int16_t kSelectUndoText = 69;     // an object was selected
+constexpr int16_t kDeselectUndoText = 26;
 
 bool ReleaseIsQueued() {
     MSG up{};
@@ -119,23 +122,27 @@ bool TScene::SelectClickedObject(std::unique_ptr<TSelection> object, const SMous
     const bool selected = mSituation->IsSelected(object.get());
     const bool shift = (event.event.modifiers & kModShift) != 0;
     if (selected && !(shift && mSituation->GetSelectionCount() > 1)) return false;
-    if (shift && selected) mSituation->Deselect(object.get(), false);
+    const bool deselecting = shift && selected;
+    std::unique_ptr<TScrollSelectAction> action =
+        TScrollSelectAction::OfView(*this, deselecting ? kDeselectUndoText : kSelectUndoText);
+    if (deselecting) mSituation->Deselect(object.get(), false);
     else if (shift) mSituation->AddToSelection(object.get(), false, false);
     else mSituation->SetSelection(object.get());
+    mSituation->SubmitUndoableAction(action.release());
     return true;
 }
 
 void TScene::ClickGrab(SMouseDownEvent& event, bool inView) {
     if (!inView) return;
     mSituation->SetModified(true);
-    TViewState before = TViewAction::Capture(*this, false);
+    std::unique_ptr<TScrollAction> action = TScrollAction::OfView(*this);
     const std::weak_ptr<int> life = mLife;
     {
         TGrabberCmd grabber(event.whereLocal, this);
         grabber.RunDragLoop();
     }
     if (life.expired()) return;
-    mSituation->SubmitUndoableAction(new TScrollAction(*this, std::move(before)));
+    mSituation->SubmitUndoableAction(action.release());
 }
 
 void TScene::OnRightMouseDown(SMouseDownEvent& event) {
@@ -169,8 +176,11 @@ void TScene::OnRightMouseDown(SMouseDownEvent& event) {
 void TScene::OnMouseWheel(QDPoint point, uint32_t modifiers, int16_t axis, int32_t notches) {
     WindowPointToLocal(point);
     if ((modifiers & kModShift) != 0 || axis == 0) {
-        if (TFlowingTime* time = mSituation->GetTime())
+        if (TFlowingTime* time = mSituation->GetTime()) {
+            std::unique_ptr<TTimeAction> action = TimeActionOfSituation(*mSituation);
             time->SetJulianDay(time->GetJulianDay() + notches * kDaysPerWheelNotch, false);
+            mSituation->SubmitUndoableAction(action.release());
+        }
         return;
     }
     const bool control = (modifiers & kControlBit) != 0;
@@ -178,6 +188,7 @@ void TScene::OnMouseWheel(QDPoint point, uint32_t modifiers, int16_t axis, int32
         if (control) {
             TLocation* location = mSituation->GetLocation();
             if (location == nullptr) return;
+            SubmitViewAction(TElevationAction::OfView(*this));
             for (int twice = 0; twice < 2; ++twice) {
                 double range = location->GetRange();
                 range += FlightStep(range, location->IsBelowSurface(), notches > 0, 1.0, kShortestFrameSeconds, false,
@@ -274,7 +285,10 @@ void TScene::SetTrackedObject(std::unique_ptr<TSelection> object, bool fitZoom, 
     SendTrackedMessage(msg_TrackedObjectSet, mTrackedObject.get());
 }
 
-void TScene::RestoreTrackedObject(std::unique_ptr<TSelection> object) { mTrackedObject = std::move(object); }
+void TScene::RestoreTrackedObject(std::unique_ptr<TSelection> object) {
+    mTrackedObject = std::move(object);
+    RecentreOnTrackedObject();
+}
 
 void TScene::RecentreOnTrackedObject() {
     if (!mTrackedObject || mSituation == nullptr) return;

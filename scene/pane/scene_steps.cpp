@@ -37,12 +37,11 @@ bool AltHeld() { return (TWindowsOS::GetModifierFlags() & kModAlt) != 0; }
 
 }  // namespace
 
-void TScene::SubmitViewAction(LAction* action, uint32_t kind) {
-    if (mSituation->GetLastActionKind() == kind) {
-        delete action;
-        return;
-    }
-    mSituation->SubmitUndoableActionOfKind(action, kind);
+void TScene::SubmitViewAction(std::unique_ptr<TToggler> action) {
+    // A run of steps of one kind is one undo step, made at its first step.
+    if (!action || mSituation->GetLastActionKind() == action->GetKind()) return;
+    const uint32_t kind = action->GetKind();
+    mSituation->SubmitUndoableActionOfKind(action.release(), kind);
 }
 
 // ---- projection ----
@@ -82,7 +81,7 @@ void TScene::ApplyProjectionCommand() {
 void TScene::ElevationStep(int32_t command) {
     TLocation* location = mSituation->GetLocation();
     if (location == nullptr) return;
-    SubmitViewAction(new TElevationAction(*this, TViewAction::Capture(*this, true)), kElevationActionKind);
+    SubmitViewAction(TElevationAction::OfView(*this));
     if (!EstablishFocus(nullptr)) return;
     const bool up = command == 6104;
     double range = location->GetRange();
@@ -99,7 +98,7 @@ void TScene::ElevationStep(int32_t command) {
 }
 
 void TScene::MoveStep(int32_t command) {
-    SubmitViewAction(new TScrollAction(*this, TViewAction::Capture(*this, false)), kScrollActionKind);
+    SubmitViewAction(TScrollAction::OfView(*this));
     if (!EstablishFocus(nullptr)) return;
     ScrollByFraction(command, 6);
     mDrawingMode = kNormalDrawing;
@@ -117,7 +116,7 @@ void TScene::ScrollByFraction(int32_t command, int32_t percent) {
 }
 
 void TScene::ZoomCommandStep(int32_t command, bool plain) {
-    SubmitViewAction(new TZoomAction(*this, TViewAction::Capture(*this, false)), kZoomActionKind);
+    SubmitViewAction(TZoomAction::OfView(*this));
     if (!EstablishFocus(nullptr)) return;
     ComputeZoomStep(command != 6101, !plain);
     mDrawingMode = kNormalDrawing;
@@ -141,33 +140,32 @@ void TScene::LookToward(int32_t command) {
         }
         default: return;
     }
-    TViewState before = TViewAction::Capture(*this, false);
+    std::unique_ptr<TScrollAction> action = TScrollAction::OfView(*this, kLookUndoText);
     TCartesian direction;
     direction.SetFromSpherical(local);
     const std::weak_ptr<int> life = mLife;
     CentreOnLocalDirection(direction, false, GetScenePreferences().animate, mProjector->GetScale());
     if (life.expired()) return;
-    mSituation->SubmitUndoableAction(new TViewAction(*this, std::move(before), kLookUndoText));
+    mSituation->SubmitUndoableAction(action.release());
     UpdateNow();
 }
 
 void TScene::CentreOnSelection(int32_t command) {
     const TSelection* single = mSituation->GetSelectionCount() == 1 ? mSituation->GetSingleSelection() : nullptr;
     if (single == nullptr) return;
-    TViewState before = TViewAction::Capture(*this, false, true);
+    int16_t text = command == 4009 ? kTrackUndoText : kCentreUndoText;
+    std::unique_ptr<TScrollSelectZoomAction> action = TScrollSelectZoomAction::OfView(*this, text);
     SetTrackedObject(nullptr, false, false, false);
     std::unique_ptr<TSelection> copy = single->Clone();
     const bool animate = GetScenePreferences().animate;
     const std::weak_ptr<int> life = mLife;
-    int16_t text = kCentreUndoText;
     if (command == 4009) {
         SetTrackedObject(std::move(copy), false, animate, false);
-        text = kTrackUndoText;
     } else {
         CentreOnObject(copy.get(), true, false, animate, true);
     }
     if (life.expired()) return;
-    SubmitUndoableAction(new TViewAction(*this, std::move(before), text));
+    SubmitUndoableAction(action.release());
     InvalidateFrame();
 }
 

@@ -14,12 +14,18 @@
 #include "foundation/messaging/broadcaster.h"
 
 class LStream;
+class TClockScene;
 class TScene;
 class TStaticPlanet;
 class TSituation;
 class TValueList;
 
 constexpr int32_t msg_SelectionDying = 10400;
+
+// The information lines of an object's rising, transit and setting.
+constexpr int32_t kInfoRising = 200;
+constexpr int32_t kInfoTransit = 205;
+constexpr int32_t kInfoSetting = 210;
 
 // Commands of the sky view's contextual menu that every object knows: select or deselect
 // it, its own entry, select or deselect the constellation at the click, and the display
@@ -88,6 +94,17 @@ public:
     // precision (radians; 0 for full precision).
     virtual void GetDirection(TSituation*, TCartesian& out, double) const { out = TCartesian(0.0, 0.0, 1.0); }
     virtual bool GetPosition(TCartesian&, TSituation*) const { return false; }
+    // The unit vector toward the object: its position when it has one, else its direction;
+    // a zero vector stays zero.
+    virtual void GetUnitVector(TCartesian& out, TSituation* situation) const;
+    // The direction in the local horizon frame.
+    void GetPositionInSystem(TSpherical& out, TSituation* situation) const;
+    // The object's point in the scene, exact to a pixel; true when it was projected and lies
+    // inside the scene's frame (the right and bottom edges outside).
+    bool GetScreenPoint(TScene* scene, FPoint& point) const;
+    // Whether a label of the object can be seen; its screen point, and the horizontal offset
+    // at which the label starts (0 in the base).
+    virtual bool GetLabelAnchor(TScene* scene, FPoint& anchor, float& offset) const;
     virtual void GetKindName(LString& out, TSituation*) const { out.AssignRaw("", 0); }
     virtual double GetVisualMagnitude(TSituation*) const { return kNoMagnitude; }
     virtual double GetAngularDiameter(TSituation*) const { return kNoMagnitude; }
@@ -95,6 +112,8 @@ public:
     virtual void GetDesignation(LString& out, TSituation*) const { out.AssignRaw("", 0); }
     // The object's own name when it has one, else its short display name.
     virtual void GetName(LString& out, TSituation* situation) const;
+    // The name used in lists; the base's is GetName.
+    virtual void GetListName(LString& out, TSituation* situation) const;
     virtual double GetOrbitSemiMajorAxis(TSituation*) const { return 0.0; }
     virtual int32_t GetCategoryIndex() const { return 0; }
     virtual void GetTypeName(LString& out) const { out.AssignRaw("", 0); }
@@ -102,8 +121,8 @@ public:
     virtual int32_t GetSelectSoundId() const { return 0; }
     virtual bool IsPlanet() const { return false; }
     virtual bool IsSolarSystemBody() const { return false; }
-    // The projector scale at which centring on the object shows it well; the base, which
-    // knows no size, answers the scene's pane scale.
+    // The projector scale at which centring on the object shows it well; the base frames it
+    // by its magnitude (the pane's scale when it has none).
     virtual double GetZoomScale(TScene* scene) const;
     virtual bool GetSpatialExtent(TSituation*, double& extent) const {
         extent = 1.0;
@@ -117,6 +136,12 @@ public:
         return false;
     }
     virtual bool IsSameObject(const TSelection& other) const = 0;
+    // The text of an information line of the object (the line's id) in the view; the base
+    // answers the rising, transit and setting lines through GetEventTimeText.
+    virtual void FormatInfoField(int32_t id, TClockScene* scene, LString& text) const;
+    // The time text of the rising (200), transit (205) or setting (210) line; false, and the
+    // text unchanged, while no event times are known.
+    virtual bool GetEventTimeText(int32_t id, TClockScene* scene, LString& text) const { return false; }
     // The object's entries of the contextual menu of a click in the scene (the situation
     // is the scene's); the base gives its own entry, command 1003 at order 3000.
     virtual void AddContextualItems(TScene* scene, TSituation* situation, QDPoint point,
@@ -168,6 +193,14 @@ public:
     bool IsDescriptionTried() const { return mDescriptionTried; }
     void SetDescription(std::u16string text);
     const std::u16string& GetDescription() const { return mDescription; }
+    // The object's description file (named by its designation, else its list name), read
+    // on the first call only, in the form that call asks for.
+    const std::u16string& LoadDescription(TSituation* situation, bool longForm);
+    virtual bool HasDescription(TSituation* situation);
+    // The description in the system code page, made once.
+    const std::string& GetDescriptionText(TSituation* situation);
+    // For objects that compose a description from pieces: the text, then the trailer.
+    void AppendDescription(const std::u16string& trailer, const std::u16string& text);
 
 protected:
     // For subclasses that learn their kind and label order only after reading the base.

@@ -1,4 +1,5 @@
 #include "scene/situation/situation.h"
+#include "scene/selection/spot_selection.h"
 
 #include <algorithm>
 
@@ -86,6 +87,9 @@ void TSituation::BuildFamily() {
 }
 
 void TSituation::CreateMembers() {
+    // Spots are read back with the documents that keep them.
+    static const bool spotsRegistered = (TSpotSelection::Register(), true);
+    (void)spotsRegistered;
     SituationList().push_back(this);
     Attach(new TMultiUndoer, nullptr, true);
     mSelection = std::make_unique<TSelectionList>();

@@ -67,7 +67,7 @@ public:
     // Passes the action up without marking the situation modified and remembers its kind.
     void SubmitUndoableActionOfKind(LAction* action, uint32_t kind);
     uint32_t GetLastActionKind() const { return mLastActionKind; }
-    void SetLastActionKind(uint32_t kind) { mLastActionKind = kind; }
+    void SetLastActionKind(uint32_t kind) override { mLastActionKind = kind; }
 
     TFlowingTime* GetTime() override { return mCurrentClock; }
     TLocalizer* GetLocalizer() override { return mLocalizer.get(); }

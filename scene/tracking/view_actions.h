@@ -1,13 +1,13 @@
 #pragma once
-// The undoable view changes of the sky view: scroll, zoom and elevation steps. Each keeps
-// the view it replaced (scale, gaze in the main frame, a copy of the followed object and,
-// for elevation, the observer's elevation); undo and redo swap it with the view in force.
-// An action whose scene has gone does nothing.
+// The undoable view changes of the sky view. Each holds the view that is not in force (the
+// gaze in the local horizon frame and a copy of the followed object; with the selection,
+// the scale or the observer's elevation as the kind asks) and undo and redo swap it with
+// the view in force. An action whose scene has gone does nothing.
 #include <cstdint>
 #include <memory>
 
 #include "foundation/geometry/vectors.h"
-#include "foundation/messaging/action.h"
+#include "foundation/messaging/toggler.h"
 
 class TScene;
 class TSelection;
@@ -18,47 +18,96 @@ constexpr uint32_t kScrollActionKind = 'SCRO';
 constexpr uint32_t kZoomActionKind = 'ZOOM';
 constexpr uint32_t kElevationActionKind = 'ELEV';
 
-// The state an action restores.
-struct TViewState {
-    double scale = 0.0;
-    TSpherical gaze;   // main frame
-    std::unique_ptr<TSelection> tracked;
-    bool hasElevation = false;
-    double elevation = 0.0;
-    std::unique_ptr<TSelectionList> selection;   // kept only by actions that change it
-};
+// The scene's view direction in the local horizon frame, and a copy of what it follows.
+TSpherical CurrentGaze(TScene& scene);
+std::unique_ptr<TSelection> CopyTrackedObject(const TScene& scene);
 
-class TViewAction : public LAction {
+class TScrollAction : public TToggler {
 public:
-    TViewAction(TScene& scene, TViewState before, int16_t textItem);
-    ~TViewAction() override;
+    static constexpr int16_t kTextItem = 67;
 
-    // The scene's view now (with the elevation, and a copy of the selection, when asked).
-    static TViewState Capture(TScene& scene, bool withElevation, bool withSelection = false);
+    TScrollAction(TScene* scene, const TSpherical& gaze, std::unique_ptr<TSelection> selection,
+                  int16_t item = kTextItem, bool done = true);
+    ~TScrollAction() override;
+    // Holding the scene's view as it is now, to be posted once the change is made.
+    static std::unique_ptr<TScrollAction> OfView(TScene& scene, int16_t item = kTextItem);
+
+    uint32_t GetKind() const override { return kScrollActionKind; }
+    void Toggle() override;
 
 protected:
-    void PerformRedo() override { Swap(); }
-    void PerformUndo() override { Swap(); }
+    // Null once the scene has gone.
+    TScene* LiveScene() const;
+    // The exchange of the gaze and the followed object, on a scene that is there.
+    void ToggleView(TScene& scene);
 
 private:
-    void Swap();
-
     TScene* mScene;
     std::weak_ptr<int> mSceneLife;
-    TViewState mState;
+    TSpherical mGaze;
+    std::unique_ptr<TSelection> mSelection;
 };
 
-class TScrollAction : public TViewAction {
+class TScrollSelectAction : public TScrollAction {
 public:
-    TScrollAction(TScene& scene, TViewState before) : TViewAction(scene, std::move(before), 67) {}
+    TScrollSelectAction(TScene* scene, const TSpherical& gaze, std::unique_ptr<TSelectionList> list,
+                        std::unique_ptr<TSelection> selection, int16_t item, bool done = true);
+    ~TScrollSelectAction() override;
+    static std::unique_ptr<TScrollSelectAction> OfView(TScene& scene, int16_t item);
+
+    uint32_t GetKind() const override { return 'SELE'; }
+    void Toggle() override;
+
+protected:
+    void ToggleSelection(TScene& scene);
+
+private:
+    std::unique_ptr<TSelectionList> mList;
 };
 
-class TZoomAction : public TViewAction {
+class TScrollSelectZoomAction : public TScrollSelectAction {
 public:
-    TZoomAction(TScene& scene, TViewState before) : TViewAction(scene, std::move(before), 6) {}
+    TScrollSelectZoomAction(TScene* scene, double scale, const TSpherical& gaze, std::unique_ptr<TSelectionList> list,
+                            std::unique_ptr<TSelection> selection, int16_t item, bool done = true);
+    static std::unique_ptr<TScrollSelectZoomAction> OfView(TScene& scene, int16_t item);
+
+    uint32_t GetKind() const override { return 'SZOO'; }
+    void Toggle() override;
+
+private:
+    double mScale;
 };
 
-class TElevationAction : public TViewAction {
+class TZoomAction : public TScrollAction {
 public:
-    TElevationAction(TScene& scene, TViewState before) : TViewAction(scene, std::move(before), 5) {}
+    static constexpr int16_t kTextItem = 6;
+
+    TZoomAction(TScene* scene, double scale, const TSpherical& gaze, std::unique_ptr<TSelection> selection,
+                int16_t item = kTextItem, bool done = true);
+    static std::unique_ptr<TZoomAction> OfView(TScene& scene);
+
+    uint32_t GetKind() const override { return kZoomActionKind; }
+    void Toggle() override;
+
+private:
+    double mScale;
+};
+
+class TElevationAction : public TToggler {
+public:
+    static constexpr int16_t kTextItem = 5;
+
+    TElevationAction(TScene* scene, double elevation, const TSpherical& gaze, int16_t item = kTextItem,
+                     bool done = true);
+    // Null when the scene's situation has no location.
+    static std::unique_ptr<TElevationAction> OfView(TScene& scene);
+
+    uint32_t GetKind() const override { return kElevationActionKind; }
+    void Toggle() override;
+
+private:
+    TScene* mScene;
+    std::weak_ptr<int> mSceneLife;
+    double mElevation;
+    TSpherical mGaze;
 };

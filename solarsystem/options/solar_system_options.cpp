@@ -1,8 +1,7 @@
 #include "solarsystem/options/solar_system_options.h"
 
-#include "foundation/io/memory_streams.h"
 #include "render/colour/colour_tweaks.h"
-#include "scene/options/options_action.h"
+#include "scene/situation/situation_actions.h"
 #include "scene/situation/situation.h"
 
 TSolarSystemOptions::TSolarSystemOptions(const TSolarOptionsIdentity& identity)
@@ -77,9 +76,6 @@ void TSolarSystemOptions::ToggleLayer(TSituation* situation) {
         return;
     }
     const int16_t text = IsEnabled() ? mIdentity.undoWhileShown : mIdentity.undoWhileHidden;
-    std::unique_ptr<TFastHandleStream> before = SnapshotOptionSets(*situation);
-    ToggleEnabled();
-    situation->SubmitUndoableAction(new TOptionsAction(std::move(before), situation, text));
-    situation->SetModified(true);
-    situation->BroadcastRefresh(false);
+    // Posting the action is what shows or hides the layer.
+    situation->SubmitUndoableAction(new TToggleLayerAction(situation, this, kSituationUndoTextsListID, text));
 }

@@ -48,7 +48,7 @@ public:
     // An Earth satellite on a geostationary orbit.
     bool IsGeostationary(TSituation* situation) const;
     // The static body's name; empty without one.
-    void GetListName(LString& out, TSituation* situation) const;
+    void GetListName(LString& out, TSituation* situation) const override;
     // The item of string list 10049 that names the description shared by the body's class
     // (17 to 24), or 0 when it has none.
     int16_t GetClassDescriptionItem(TSituation* situation) const;

@@ -1,4 +1,11 @@
-// The portable build has no scene panes: nothing asks it for a scale to frame an object at.
+// The portable build has no scene panes: nothing asks it for a scale or a point in one.
 #include "scene/selection/selection.h"
 
 double TSelection::GetZoomScale(TScene*) const { return 1.0; }
+
+bool TSelection::GetScreenPoint(TScene*, FPoint&) const { return false; }
+
+bool TSelection::GetLabelAnchor(TScene*, FPoint&, float& offset) const {
+    offset = 0.0f;
+    return false;
+}
