@@ -263,3 +263,26 @@ void TStaticPlanet::CollectUnsaved(std::vector<TStaticPlanet*>* deletions, std::
         if (auto* planet = dynamic_cast<TStaticPlanet*>(child)) planet->CollectUnsaved(deletions, edits);
     }
 }
+
+void TStaticPlanet::SetPoleFromOrbit(double T) {
+    const TKeplerianElements* elements = GetElements();
+    if (elements == nullptr) return;
+    const bool open = elements->GetEccentricityAt(T) >= 1.0;
+    SetRotationRate(open ? 0.0 : elements->GetMeanMotionAt(T));
+    const double i = elements->GetInclinationAt(T);
+    const double node = elements->GetNodeAt(T);
+    double x = std::sin(i) * std::sin(node);
+    double y = -std::sin(i) * std::cos(node);
+    double z = std::cos(i);
+    // Frames 0 and 1 are ecliptic: turn the normal onto the equator.
+    if (elements->GetReferenceFrame() <= 1) {
+        constexpr double kObliquity = 23.43928108333 * kDegreesToRadians;
+        const double ye = y * std::cos(kObliquity) - z * std::sin(kObliquity);
+        z = y * std::sin(kObliquity) + z * std::cos(kObliquity);
+        y = ye;
+    }
+    double ra = std::atan2(y, x);
+    if (ra < 0.0) ra += 2.0 * 3.141592653589793;
+    SetPoleDirection(std::asin(std::clamp(z, -1.0, 1.0)), ra);
+    SetRotationOffset(std::fmod(elements->GetMeanLongitudeAt(T), 2.0 * 3.141592653589793));
+}
