@@ -234,11 +234,11 @@ TStaticPlanet* TStaticPlanet::FindByName(const LString& name, bool exact) {
 }
 
 TStaticPlanet* TStaticPlanet::FindByDisplayName(const LString& name, int32_t bodyType) {
-    LStr255 shown;
-    GetDisplayName(shown);
-    if (shown.Length() == name.Length() && std::memcmp(shown.TextPtr(), name.TextPtr(), shown.Length()) == 0 &&
-        (bodyType == kAnyBodyType || bodyType == mBodyType))
-        return this;
+    if (bodyType == kAnyBodyType || bodyType == mBodyType) {
+        const LString& shown = mDisplayName ? static_cast<const LString&>(*mDisplayName) : mName;
+        if (shown.Length() == name.Length() && std::memcmp(shown.TextPtr(), name.TextPtr(), shown.Length()) == 0)
+            return this;
+    }
     for (TFamilyObject* child : GetChildren()) {
         auto* planet = dynamic_cast<TStaticPlanet*>(child);
         if (planet == nullptr) continue;

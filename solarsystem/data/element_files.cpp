@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -74,16 +75,31 @@ TStaticPlanet& TopOf(TStaticPlanet& body) {
 // Codes are drawn against the tree only, so the held bodies keep a list of their own.
 class TNewBodies {
 public:
-    TNewBodies(TStaticPlanet& parent, int32_t limit) : mParent(parent), mRoot(TopOf(parent)) {
+    // type: the kind of body the file gives, whose names are looked up.
+    TNewBodies(TStaticPlanet& parent, int32_t limit, int32_t type) : mParent(parent) {
         mBodies.reserve(size_t(std::clamp(limit, 0, 100000)));
+        std::vector<TFamilyObject*> all;
+        TopOf(parent).CollectDescendants(all);
+        for (TFamilyObject* node : all) {
+            mCodes.insert(node->GetOwnCode());
+            auto* body = dynamic_cast<TStaticPlanet*>(node);
+            if (body == nullptr || body->mBodyType != type) continue;
+            LStr255 name;
+            body->GetDisplayName(name);
+            // The first body in tree order wins, as a search of the tree finds it.
+            mNames.emplace(std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()), body);
+        }
+    }
+
+    // The body of the tree (not of this file) shown under the name, or null.
+    TStaticPlanet* Find(const std::string& name) const {
+        const auto at = mNames.find(name);
+        return at == mNames.end() ? nullptr : at->second;
     }
 
     TStaticPlanet* Make(int32_t type, std::string_view name, const TRGBColor& colour, const TRGBColor& orbitColour) {
-        auto body = std::make_unique<TStaticUserPlanet>(&mParent);
-        int32_t code = body->GetOwnCode();
-        while (mCodes.count(code) != 0 || mRoot.GetChild(code) != nullptr) ++code;
-        body->SetCodes(code, mParent.GetOwnCode());
-        mCodes.insert(code);
+        auto body = std::make_unique<TStaticUserPlanet>(&mParent, [this](int32_t c) { return mCodes.count(c) != 0; });
+        mCodes.insert(body->GetOwnCode());
         body->mFromTextFile = true;
         body->mBodyType = type;
         body->mDeleted = false;
@@ -115,7 +131,7 @@ public:
 
 private:
     TStaticPlanet& mParent;
-    TStaticPlanet& mRoot;
+    std::unordered_map<std::string, TStaticPlanet*> mNames;
     std::vector<std::unique_ptr<TStaticPlanet>> mBodies;
     std::unique_ptr<TStaticPlanet> mPending;
     std::unordered_set<int32_t> mCodes;
@@ -249,8 +265,7 @@ TElementFileReport ReadCometFile(TStaticPlanet& parent, LStream& file, const TSo
                                  double now) {
     TElementFileReport report;
     const double T = Centuries(now);
-    TStaticPlanet& root = TopOf(parent);
-    TNewBodies made(parent, limits.maxComets);
+    TNewBodies made(parent, limits.maxComets, kCometType);
     const std::string text = ReadWhole(file);
     for (std::string_view line : SplitLines(text)) {
         if (made.Count() >= size_t(std::max(0, limits.maxComets))) break;
@@ -262,7 +277,7 @@ TElementFileReport ReadCometFile(TStaticPlanet& parent, LStream& file, const TSo
         std::string name(c.name);
         if (!c.suffix.empty()) name += " (" + std::string(c.suffix) + ")";
         try {
-            TStaticPlanet* body = root.FindByDisplayName(Text(name), kCometType);
+            TStaticPlanet* body = made.Find(name);
             const bool isNew = body == nullptr;
             if (isNew) {
                 body = made.Make(kCometType, name, limits.cometColour, limits.cometOrbitColour);
@@ -303,7 +318,7 @@ TElementFileReport ReadAsteroidFile(TStaticPlanet& parent, LStream& file, const 
     if (length == 0) return report;
     const double T = Centuries(now);
     TStaticPlanet& root = TopOf(parent);
-    TNewBodies made(parent, limits.maxAsteroids);
+    TNewBodies made(parent, limits.maxAsteroids, kAsteroidType);
     const int64_t wanted = int64_t(length) * std::max(0, limits.maxAsteroids);
     const std::string bytes = ReadWhole(file, int32_t(std::min<int64_t>(wanted, std::numeric_limits<int32_t>::max())));
     const std::string_view all(bytes);
@@ -316,7 +331,7 @@ TElementFileReport ReadAsteroidFile(TStaticPlanet& parent, LStream& file, const 
             continue;
         }
         try {
-            TStaticPlanet* body = root.FindByDisplayName(Text(r.name), kAsteroidType);
+            TStaticPlanet* body = made.Find(std::string(r.name));
             const bool isNew = body == nullptr;
             if (isNew) {
                 body = made.Make(kAsteroidType, r.name, limits.asteroidColour, limits.asteroidOrbitColour);
@@ -347,8 +362,7 @@ TElementFileReport ReadSatelliteFile(TStaticPlanet& parent, LStream& file, const
                                      double now) {
     TElementFileReport report;
     const double T = Centuries(now);
-    TStaticPlanet& root = TopOf(parent);
-    TNewBodies made(parent, limits.maxSatellites);
+    TNewBodies made(parent, limits.maxSatellites, kSatelliteType);
     const std::string text = ReadWhole(file);
     const std::vector<std::string_view> lines = SplitLines(text);
     size_t next = 0;
@@ -383,7 +397,7 @@ TElementFileReport ReadSatelliteFile(TStaticPlanet& parent, LStream& file, const
         ++counted;
         report.checksumErrors += int32_t(!TwoLineChecksumHolds(one)) + int32_t(!TwoLineChecksumHolds(two));
         try {
-            TStaticPlanet* body = root.FindByDisplayName(Text(name), kSatelliteType);
+            TStaticPlanet* body = made.Find(std::string(name));
             const bool isNew = body == nullptr;
             if (isNew) {
                 body = made.Make(kSatelliteType, name, limits.satelliteColour, limits.satelliteOrbitColour);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -39,7 +40,8 @@ public:
 
 class SolarSystemHandlers {
 public:
-    SolarSystemHandlers() {
+    // beforeLoad may hand the data interface more files (element files) before it reads them.
+    explicit SolarSystemHandlers(const std::function<void(TPlanetLH&)>& beforeLoad = {}) {
         std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
         mBytes.assign(std::istreambuf_iterator<char>(in), {});
         list.AddHandler(std::make_unique<QuietStarsLH>(), false);
@@ -49,6 +51,7 @@ public:
         list.SetPlanetData(&handler->GetPlanetData());
         std::unique_ptr<LStream> stream = std::make_unique<LDataStream>(mBytes.data(), int32_t(mBytes.size()));
         handler->GetPlanetData().AddDataStream(stream);
+        if (beforeLoad) beforeLoad(*handler);
         handler->GetPlanetData().LoadBodies();
     }
     // A situation of the program's kind at the instant (Julian day of dynamical time).
