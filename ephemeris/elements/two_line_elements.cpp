@@ -103,7 +103,7 @@ TTwoLineResult ReadTwoLineFields(std::string_view line1, std::string_view line2,
     read.revolutionNumber = IntegerField(line2, 64, 68);
     for (double value : {read.epochJD, read.rate, read.inclination, read.node, read.eccentricity,
                          read.argumentOfPerigee, read.meanAnomaly, read.meanMotion})
-        if (std::isnan(value)) return TTwoLineResult::kNotANumber;
+        if (!std::isfinite(value)) return TTwoLineResult::kNotANumber;   // an infinite angle has no direction
     fields = read;
     return TTwoLineResult::kRead;
 }

@@ -46,7 +46,7 @@ struct TTwoLineFields {
 enum class TTwoLineResult {
     kRead,
     kWrongShape,    // a line not of 69 characters, or a line number that is not 1 or 2
-    kNotANumber,    // a real field that holds no number
+    kNotANumber,    // a real field that holds no (finite) number
 };
 // Reads a pair; the fields are set only when the result is kRead.
 TTwoLineResult ReadTwoLineFields(std::string_view line1, std::string_view line2, TTwoLineFields& fields);

@@ -167,7 +167,7 @@ bool ParseCometLine(std::string_view line, TCometLine& c) {
     c.note = ExtractFixedField(line, 150, 14);
     if (!hasE || !hasQ) return false;
     for (double v : {c.H, c.further, c.e, c.q, c.node, c.argument, c.inclination, c.perihelionJD, c.furtherJD, c.K})
-        if (std::isnan(v)) return false;
+        if (!std::isfinite(v)) return false;
     if (c.H < -20.0 || c.H > 50.0 || c.further > 5000.0 || c.e < 0.0 || c.e > 5.0 || c.q > 5000.0 ||
         c.furtherJD < 1000.0 || c.furtherJD > 100000000.0)
         return false;
@@ -216,7 +216,7 @@ bool ParseAsteroidRecord(std::string_view record, TAsteroidRecord& r) {
     date.day = int16_t(DateDigits(epoch, 6, 2));
     r.epochJD = DateToJulianDay(date);
     for (double v : {r.H, r.radiusKm, r.M, r.argument, r.node, r.inclination, r.e, r.a})
-        if (std::isnan(v)) return false;
+        if (!std::isfinite(v)) return false;
     return true;
 }
 

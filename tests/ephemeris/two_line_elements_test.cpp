@@ -112,6 +112,7 @@ TEST(TwoLineElements, RejectsAPairOfTheWrongShapeOrWithAFieldThatIsNoNumber) {
         {one + " ", two, TTwoLineResult::kWrongShape},
         {two, one, TTwoLineResult::kWrongShape},
         {one, With(two, 9, "    abc "), TTwoLineResult::kNotANumber},   // inclination
+        {one, With(two, 18, "  1e999 "), TTwoLineResult::kNotANumber},  // an infinite node
         {one, With(two, 53, "           "), TTwoLineResult::kNotANumber},   // mean motion
         {With(one, 21, "            "), two, TTwoLineResult::kNotANumber},   // epoch day
     };

@@ -5,33 +5,14 @@
 
 #include "ephemeris/elements/keplerian_elements.h"
 #include "foundation/geometry/matrices.h"
-#include "foundation/io/memory_streams.h"
 #include "tests/solarsystem/planet_layer_support.h"
 
 using namespace planet_layer_test;
 
 namespace {
 
-std::unique_ptr<LStream> ElementFile(const char* name) {
-    std::ifstream in(caelix_test::ProgramFolder() + "elements/" + name, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_FALSE(bytes.empty()) << name;
-    auto stream = std::make_unique<LHandleStream>();
-    stream->WriteOrThrow(bytes.data(), int32_t(bytes.size()));
-    return stream;
-}
-
-// The program's handlers with the three files in their first slots, within the limits.
 std::unique_ptr<SolarSystemHandlers> Load(int32_t comets, int32_t asteroids, int32_t satellites) {
-    return std::make_unique<SolarSystemHandlers>([&](TPlanetLH& handler) {
-        TSolarSystemPreferences& limits = handler.GetPreferences();
-        limits.maxComets = comets;
-        limits.maxAsteroids = asteroids;
-        limits.maxSatellites = satellites;
-        handler.GetPlanetData().SetElementFile(0, ElementFile("Comets.txt"));
-        handler.GetPlanetData().SetElementFile(1, ElementFile("Satellites.txt"));
-        handler.GetPlanetData().SetElementFile(2, ElementFile("Asteroids.txt"));
-    });
+    return std::make_unique<SolarSystemHandlers>(WithElementFiles(comets, asteroids, satellites));
 }
 
 size_t CountOfType(TStaticPlanet& root, int32_t type) {
