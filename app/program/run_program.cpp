@@ -25,8 +25,11 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "location/home_location.h"
 #include "scene/data_files/user_places.h"
+#include "solarsystem/planet_handler.h"
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
 #include <memory>
 
 namespace {
@@ -39,6 +42,8 @@ constexpr int16_t kPreferencesNotSavedItem = 68;
 constexpr int16_t kPreferencesNotSavedMoreItem = 69;
 constexpr int16_t kQuitAnywayItem = 70;
 constexpr int16_t kDontQuitItem = 71;
+constexpr int16_t kBodiesNotSavedItem = 32;
+constexpr int16_t kBodiesNotSavedMoreItem = 31;
 constexpr int16_t kGeneralTextsID = 10000;
 constexpr int16_t kSoundSetFolderItem = 17;
 constexpr int16_t kProgressSystem = 4;
@@ -208,8 +213,29 @@ OSErr TXApplication::SavePreferenceStores() {
     return result;
 }
 
+namespace {
+// The user's bodies go into their files; when some cannot, the user may stay.
+bool SaveUserBodiesOrStay() {
+    if (gPlanetHandler == nullptr) return true;
+    TPlanetDataStreams& data = gPlanetHandler->GetPlanetData();
+    if (!data.HasUserChanges()) return true;
+    const TUserChangesResult result = data.SaveUserChanges();
+    if (result.Succeeded()) return true;
+    std::string names;
+    for (const std::string& name : result.unwritten) names += (names.empty() ? "" : ", ") + name;
+    LStr255 message(kProgramMessagesID, kBodiesNotSavedItem);
+    if (const uint8_t at = message.FindBytes("@1", 2, 1))
+        message.ReplaceRange(at, 2, names.data(), uint8_t(std::min<size_t>(names.size(), 200)));
+    const uint32_t answer =
+        ShowAlertDialog(0, kProgramMessagesID, message, LStr255(kProgramMessagesID, kBodiesNotSavedMoreItem),
+                        kQuitAnywayItem, kDontQuitItem, kAlertHideButton);
+    return answer != FourCC("not!");
+}
+}  // namespace
+
 bool TXApplication::MayQuitSelf(OSType saveOption) {
     if (!LApplication::MayQuitSelf(saveOption)) return false;
+    if (!SaveUserBodiesOrStay()) return false;
     if (SavePreferenceStores() == noErr) return true;
     const uint32_t answer =
         ShowAlertDialog(0, kProgramMessagesID, LStr255(kProgramMessagesID, kPreferencesNotSavedItem),

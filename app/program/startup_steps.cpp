@@ -105,6 +105,10 @@ void TXApplication::CreateHandlerList(const TValueList& preferences) {
     int16_t status = 0;
     GetFolderLocation(kDataFolderKind, data, status);
     if (status == 0 && !data.empty()) folders.push_back(data);
+    // The user's folder after the program's: it holds the user-body file.
+    std::string user;
+    GetFolderLocation(kPreferencesFolderKind, user, status);
+    if (status == 0 && !user.empty() && user != data) folders.push_back(user);
     mHandlerList->Initialize(preferences, ProgramHandlerRegistry(), folders);
     mOptionsManager = std::make_unique<UOptions>(mHandlerList.get());
 }

@@ -30,6 +30,9 @@ public:
     // A new hidden user body under the parent (none: the root of the static tree, see
     // SetStaticTreeRoot), with a fresh positive code that no body of the tree has.
     explicit TStaticUserPlanet(TStaticPlanet* parent);
+    // The same, with the codes already taken known to the caller (many bodies made at once
+    // and attached later); taken answers whether a code is in use.
+    TStaticUserPlanet(TStaticPlanet* parent, const std::function<bool(int32_t)>& taken);
 
     bool IsUserBody() const override { return true; }
     uint8_t GetDataFileTag() const override { return 9; }

@@ -234,11 +234,11 @@ TStaticPlanet* TStaticPlanet::FindByName(const LString& name, bool exact) {
 }
 
 TStaticPlanet* TStaticPlanet::FindByDisplayName(const LString& name, int32_t bodyType) {
-    LStr255 shown;
-    GetDisplayName(shown);
-    if (shown.Length() == name.Length() && std::memcmp(shown.TextPtr(), name.TextPtr(), shown.Length()) == 0 &&
-        (bodyType == kAnyBodyType || bodyType == mBodyType))
-        return this;
+    if (bodyType == kAnyBodyType || bodyType == mBodyType) {
+        const LString& shown = mDisplayName ? static_cast<const LString&>(*mDisplayName) : mName;
+        if (shown.Length() == name.Length() && std::memcmp(shown.TextPtr(), name.TextPtr(), shown.Length()) == 0)
+            return this;
+    }
     for (TFamilyObject* child : GetChildren()) {
         auto* planet = dynamic_cast<TStaticPlanet*>(child);
         if (planet == nullptr) continue;
@@ -262,4 +262,27 @@ void TStaticPlanet::CollectUnsaved(std::vector<TStaticPlanet*>* deletions, std::
     for (TFamilyObject* child : GetChildren()) {
         if (auto* planet = dynamic_cast<TStaticPlanet*>(child)) planet->CollectUnsaved(deletions, edits);
     }
+}
+
+void TStaticPlanet::SetPoleFromOrbit(double T) {
+    const TKeplerianElements* elements = GetElements();
+    if (elements == nullptr) return;
+    const bool open = elements->GetEccentricityAt(T) >= 1.0;
+    SetRotationRate(open ? 0.0 : elements->GetMeanMotionAt(T));
+    const double i = elements->GetInclinationAt(T);
+    const double node = elements->GetNodeAt(T);
+    double x = std::sin(i) * std::sin(node);
+    double y = -std::sin(i) * std::cos(node);
+    double z = std::cos(i);
+    // Frames 0 and 1 are ecliptic: turn the normal onto the equator.
+    if (elements->GetReferenceFrame() <= 1) {
+        constexpr double kObliquity = 23.43928108333 * kDegreesToRadians;
+        const double ye = y * std::cos(kObliquity) - z * std::sin(kObliquity);
+        z = y * std::sin(kObliquity) + z * std::cos(kObliquity);
+        y = ye;
+    }
+    double ra = std::atan2(y, x);
+    if (ra < 0.0) ra += 2.0 * 3.141592653589793;
+    SetPoleDirection(std::asin(std::clamp(z, -1.0, 1.0)), ra);
+    SetRotationOffset(std::fmod(elements->GetMeanLongitudeAt(T), 2.0 * 3.141592653589793));
 }

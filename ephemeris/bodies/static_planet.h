@@ -99,6 +99,9 @@ public:
     void SetRotationOffset(double w0);
     void SetOrbitColour(const TRGBColor* colour);
     void MarkDeleted();
+    // Rotation rate := the orbit's mean motion at T (0 for an open orbit), pole := the orbit's
+    // normal and rotation angle := the mean longitude at T: a small body turns with its orbit.
+    void SetPoleFromOrbit(double T);
     // Recomputes the light-time floor and shadow length from the element set.
     void NotifyChanged();
     void UpdateShadowLength();
@@ -169,6 +172,9 @@ public:
     bool mDeleted = false;
     bool mDeletionPending = false;
     double mShadowLength = 0.0;
+    // A comet's name suffix and further text from its element-file line.
+    LStr255 mNameSuffix;
+    LStr255 mExtraText;
 
     double GetRadius() const { return mRadius; }
     double GetRotationRateField() const { return mRotationRate; }

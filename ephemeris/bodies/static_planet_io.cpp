@@ -82,6 +82,8 @@ void TStaticPlanet::CopyDataTo(TStaticPlanet& target) const {
     target.mEdited = mEdited;
     target.mDeletionPending = mDeletionPending;
     target.mFromTextFile = mFromTextFile;
+    target.mNameSuffix = mNameSuffix;
+    target.mExtraText = mExtraText;
 }
 
 namespace {

@@ -21,10 +21,13 @@ TStaticPlanet* TopAncestor(TStaticPlanet* node) {
     return node;
 }
 
-// A positive code that no body below root has. Codes are drawn again on every collision;
-// a source that keeps colliding ends in the first free code above the tree's largest.
-int32_t DrawUserBodyCode(TStaticPlanet* root) {
-    auto taken = [root](int32_t c) { return c <= 0 || (root != nullptr && root->GetChild(c) != nullptr); };
+// A positive code that is not taken (by default: that no body below root has). Codes are
+// drawn again on every collision; a source that keeps colliding ends in the first free code
+// above the tree's largest.
+int32_t DrawUserBodyCode(TStaticPlanet* root, const std::function<bool(int32_t)>& inUse) {
+    auto taken = [&](int32_t c) {
+        return c <= 0 || (inUse ? inUse(c) : root != nullptr && root->GetChild(c) != nullptr);
+    };
     for (int attempt = 0; attempt < 100000; ++attempt) {
         const int32_t c = int32_t(NextUserBodyRandom()) + TStaticPlanet::GetStaticBodyCount();
         if (!taken(c)) return c;
@@ -47,10 +50,13 @@ void SetUserBodyRandomSource(RandomSource source) { gRandomSource = std::move(so
 
 int16_t NextUserBodyRandom() { return gRandomSource ? gRandomSource() : ToolboxRandom(); }
 
-TStaticUserPlanet::TStaticUserPlanet(TStaticPlanet* parent) : TStaticPlanet(0, 0) {
+TStaticUserPlanet::TStaticUserPlanet(TStaticPlanet* parent) : TStaticUserPlanet(parent, nullptr) {}
+
+TStaticUserPlanet::TStaticUserPlanet(TStaticPlanet* parent, const std::function<bool(int32_t)>& taken)
+    : TStaticPlanet(0, 0) {
     SetParentLink(nullptr);
     TStaticPlanet* p = parent != nullptr ? parent : gStaticRoot;
-    const int32_t code = DrawUserBodyCode(TopAncestor(p));
+    const int32_t code = DrawUserBodyCode(TopAncestor(p), taken);
     mObjectNumber = int16_t(11000 + int32_t(uint32_t(code) % 10000u));
     SetCodes(code, p != nullptr ? p->GetOwnCode() : 0);
     const bool aroundSun = p == nullptr || p->GetOwnCode() == kSunCode;

@@ -8,6 +8,7 @@
 // position code's: ComputeElementsAt keeps its base answer until the kinds override it there.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 class LStream;
 class TMatrix3x3;
@@ -90,6 +91,13 @@ public:
                           const TStaticPlanet* parent) const;
 
     // Editing; only the editable set (KSSS) does anything. Angles in radians.
+    // A two-line element pair, limited by the distances (AU) about the central mass (solar
+    // masses). False, with nothing changed, for a pair of the wrong shape or with a real
+    // field that holds no number.
+    virtual bool SetFromTwoLines(std::string_view /*line1*/, std::string_view /*line2*/, double /*qMin*/,
+                                 double /*qMax*/, double /*mu*/) {
+        return false;
+    }
     virtual void SetInclination(double /*x*/) {}
     virtual void SetMeanAnomaly(double /*M*/) {}
     virtual void SetEpochJD(double /*jd*/) {}

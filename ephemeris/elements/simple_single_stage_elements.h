@@ -50,7 +50,8 @@ public:
     // Julian century).
     void ComputeOblatenessRates(double& nodeRate, double& perigeeRate) const;
 
-    // Editing (simple_single_stage_setters.cpp).
+    // Editing (simple_single_stage_setters.cpp; the two-line pair in two_line_elements.cpp).
+    bool SetFromTwoLines(std::string_view line1, std::string_view line2, double qMin, double qMax, double mu) override;
     void SetInclination(double x) override;
     void SetMeanAnomaly(double M) override;
     void SetEpochJD(double jd) override;

@@ -5,7 +5,10 @@
 #include "ephemeris/datafile/solar_system_data_file.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/core/exceptions.h"
+#include "foundation/time/location_time.h"
 #include "foundation/values/translator.h"
+#include "solarsystem/data/element_files.h"
+#include "toolbox/problem_log.h"
 #include "solarsystem/planet_handler.h"
 
 namespace {
@@ -37,6 +40,7 @@ void TPlanetDataStreams::LoadBodies() {
     }
     SetStaticTreeRoot(mTree.root.get());
     if (mTree.root == nullptr) return;
+    ReadElementFiles(GetClockJulianDay());
     LStr255 pattern;
     pattern.AssignStringListItem(kSolarTextsListID, kBodyNamesFileItem);
     TLanguageTranslator translator(pattern);
@@ -68,4 +72,37 @@ void TPlanetDataStreams::SetElementFile(int32_t slot, std::unique_ptr<LStream> s
 
 LStream* TPlanetDataStreams::GetElementFile(int32_t slot) const {
     return slot >= 0 && slot < kElementFileSlots ? mElementFiles[slot].get() : nullptr;
+}
+
+void TPlanetDataStreams::ReadElementFiles(double now) {
+    if (mTree.root == nullptr) return;
+    static const TSolarSystemPreferences kDefaults;
+    const TSolarSystemPreferences& limits = gPlanetHandler != nullptr ? gPlanetHandler->GetPreferences() : kDefaults;
+    // Slots: comets, satellites, asteroids, then the second file of each.
+    static constexpr const char* kKinds[kElementFileSlots] = {"comet",    "satellite", "asteroid",
+                                                              "comet",    "satellite", "asteroid"};
+    for (int32_t slot = 0; slot < kElementFileSlots; ++slot) {
+        if (mElementFiles[slot] == nullptr) continue;
+        LStream& file = *mElementFiles[slot];
+        TElementFileReport report;
+        switch (slot % 3) {
+        case 0: report = ReadCometFile(*mTree.root, file, limits, now); break;
+        case 1: {
+            auto* earth = dynamic_cast<TStaticPlanet*>(mTree.root->GetChild(kEarthCode));
+            if (earth == nullptr) continue;
+            report = ReadSatelliteFile(*earth, file, limits, now);
+            break;
+        }
+        default:
+            if (DetectRecordLength(file) == 0) continue;   // not a file of records: left in its slot
+            report = ReadAsteroidFile(*mTree.root, file, limits, now);
+            break;
+        }
+        mElementFiles[slot].reset();
+        if (report.skipped > 0)
+            LogProblem(std::string(kKinds[slot]) + " file: " + std::to_string(report.skipped) + " entries skipped");
+        if (report.checksumErrors > 0)
+            LogProblem(std::string(kKinds[slot]) + " file: " + std::to_string(report.checksumErrors) +
+                       " two-line lines with a wrong checksum");
+    }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -39,7 +40,8 @@ public:
 
 class SolarSystemHandlers {
 public:
-    SolarSystemHandlers() {
+    // beforeLoad may hand the data interface more files (element files) before it reads them.
+    explicit SolarSystemHandlers(const std::function<void(TPlanetLH&)>& beforeLoad = {}) {
         std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
         mBytes.assign(std::istreambuf_iterator<char>(in), {});
         list.AddHandler(std::make_unique<QuietStarsLH>(), false);
@@ -49,6 +51,7 @@ public:
         list.SetPlanetData(&handler->GetPlanetData());
         std::unique_ptr<LStream> stream = std::make_unique<LDataStream>(mBytes.data(), int32_t(mBytes.size()));
         handler->GetPlanetData().AddDataStream(stream);
+        if (beforeLoad) beforeLoad(*handler);
         handler->GetPlanetData().LoadBodies();
     }
     // A situation of the program's kind at the instant (Julian day of dynamical time).
@@ -84,5 +87,28 @@ public:
 private:
     std::vector<unsigned char> mBytes;
 };
+
+// The element file the build put in the tests' "elements" folder, as a stream.
+inline std::unique_ptr<LStream> BuiltElementFile(const char* name) {
+    std::ifstream in(caelix_test::ProgramFolder() + "elements/" + name, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_FALSE(bytes.empty()) << name;
+    auto stream = std::make_unique<LHandleStream>();
+    stream->WriteOrThrow(bytes.data(), int32_t(bytes.size()));
+    return stream;
+}
+
+// Hands the three built element files to the handler, within these limits.
+inline std::function<void(TPlanetLH&)> WithElementFiles(int32_t comets, int32_t asteroids, int32_t satellites) {
+    return [=](TPlanetLH& handler) {
+        TSolarSystemPreferences& limits = handler.GetPreferences();
+        limits.maxComets = comets;
+        limits.maxAsteroids = asteroids;
+        limits.maxSatellites = satellites;
+        handler.GetPlanetData().SetElementFile(0, BuiltElementFile("Comets.txt"));
+        handler.GetPlanetData().SetElementFile(1, BuiltElementFile("Satellites.txt"));
+        handler.GetPlanetData().SetElementFile(2, BuiltElementFile("Asteroids.txt"));
+    };
+}
 
 }  // namespace planet_layer_test
