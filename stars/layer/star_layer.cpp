@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "scene/layers/sky_background.h"
 #include "scene/pane/scene_frame_parts.h"
+#include "scene/situation/situation.h"
 #include "stars/catalogues/ht_star_record.h"
 
 #include "scene/view/grid_projection.h"
@@ -59,6 +61,8 @@ void TStarLayer::Draw(TScene* scene, intptr_t, bool flag) {
     frame.busy = target.busy;
     frame.whiteSky = target.whiteSky;
     frame.drawingScale = target.drawingScale;
+    if (const TSkyBackground* sky = GetSituation() != nullptr ? GetSituation()->GetSkyBackground() : nullptr)
+        frame.skyLimit = sky->GetSkyMagnitude();
     int16_t reference = 0, lesser = 0;
     const int16_t faint = mStarOptions->GetMagnitudeRange(*target.magnitudes, reference, lesser);
     frame.sizeReference = reference;
