@@ -312,7 +312,7 @@ TEST(ConstellationResources, GridTablesHoldTheCellCorners) {
     di.GetGridTables(t);
     EXPECT_NEAR(t[0][15], 0.0, 1e-14);   // column 15 at 90 degrees
     EXPECT_NEAR(t[1][60], 0.0, 1e-14);
-    EXPECT_DOUBLE_EQ(t[2][45], std::sin(std::numbers::pi));
+    EXPECT_NEAR(t[2][45], 0.0, 1e-14);
     EXPECT_DOUBLE_EQ(t[3][0], 1.0);
 }
 
