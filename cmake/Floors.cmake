@@ -17,6 +17,7 @@ list(APPEND CAELIX_HOST_FOLDERS ephemeris/drawing/screen)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/data solarsystem/options solarsystem/surface)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_comparators.cpp solarsystem/solar_system_preferences.cpp solarsystem/planet_option_sets.cpp
     solarsystem/planet_handler.cpp)
+list(APPEND CAELIX_HOST_FOLDERS layers/constellations layers/background)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_layer.cpp solarsystem/planet_layer_queries.cpp
     solarsystem/planet_layer_settings.cpp solarsystem/planet_draw_list.cpp solarsystem/planet_frame_painter.cpp
     solarsystem/posix solarsystem/selection)

@@ -4,6 +4,7 @@
 
 #include "framework/windows/alert.h"
 #include "app/program/run_record.h"
+#include "layers/background/background_layer.h"
 #include "solarsystem/planet_handler.h"
 #include "stars/layer/star_handler.h"
 
@@ -24,6 +25,8 @@ void RecordCleanShutdown(int32_t flag) {
 constexpr THandlerMaker kBuiltInHandlers[] = {
     [] { return std::unique_ptr<TLayerHandler>(new TPlanetLH); },
     [] { return std::unique_ptr<TLayerHandler>(new TStarLH); },
+    [] { return std::unique_ptr<TLayerHandler>(new TBackgroundLH); },
+    [] { return std::unique_ptr<TLayerHandler>(new TNoPersonsLandLH); },
 };
 
 // Data files by their first byte.

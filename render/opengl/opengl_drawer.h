@@ -73,6 +73,8 @@ public:
     void DrawStars(std::span<const TStarSprite> stars, bool darkOnLight);
     void DrawLine(FPoint from, FPoint to, TFloatColour colour, float width, uint16_t stipple);
     void FillRect(const FRect& rect, TFloatColour colour);
+    // A rectangle shaded from the top colour down to the bottom one.
+    void FillVerticalGradient(const FRect& rect, TFloatColour top, TFloatColour bottom);
     void FillPolygonTessellated(std::span<TPolygon* const> polygons);
     void FillRadialGradient(const TPolygon* polygon, TFloatColour centreColour);
     void FillGradientBand(const TPolygon* first, const TPolygon* second);

@@ -232,3 +232,15 @@ std::vector<uint32_t> TOpenGLDrawer::ReadBackPixels(const VRect& r) {
         }
     return out;
 }
+
+void TOpenGLDrawer::FillVerticalGradient(const FRect& r, TFloatColour top, TFloatColour bottom) {
+    if (!mInFrame) return;
+    glBegin(GL_QUADS);
+    Colour(top);
+    glVertex2f(r.left, r.top);
+    glVertex2f(r.right, r.top);
+    Colour(bottom);
+    glVertex2f(r.right, r.bottom);
+    glVertex2f(r.left, r.bottom);
+    glEnd();
+}

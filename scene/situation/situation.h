@@ -27,6 +27,7 @@ class TLHList;
 class TLocalizer;
 class TLocation;
 class TPlanetLayerLinks;
+class TSkyBackground;
 class TValueList;
 
 constexpr int32_t msg_SituationRefresh = 10199;
@@ -121,6 +122,9 @@ public:
 
     TPlanetLayerLinks* GetPlanetLayer() const override { return mPlanetLayer; }
     void SetPlanetLayer(TPlanetLayerLinks* layer) { mPlanetLayer = layer; }
+    // The sky background of the situation's background layer (null without one).
+    TSkyBackground* GetSkyBackground() const { return mSkyBackground; }
+    void SetSkyBackground(TSkyBackground* background) { mSkyBackground = background; }
 
     // 10200 for true, 10199 for false, to the situation's listeners.
     void BroadcastRefresh(bool full) override;
@@ -189,6 +193,7 @@ private:
     std::vector<std::unique_ptr<TLayer>> mLayers;
     std::vector<TLayer*> mSearchList;
     TPlanetLayerLinks* mPlanetLayer = nullptr;
+    TSkyBackground* mSkyBackground = nullptr;
     TOptionsList mOptionsList;
     uint32_t mChangeCount = 0;
     TSituationOptions mOptions;

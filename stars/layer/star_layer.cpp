@@ -6,7 +6,9 @@
 #include <limits>
 
 #include "scene/labels/name_list.h"
+#include "scene/layers/sky_background.h"
 #include "scene/pane/scene_frame_parts.h"
+#include "scene/situation/situation.h"
 #include "stars/catalogues/ht_star_record.h"
 
 #include "scene/view/grid_projection.h"
@@ -61,6 +63,8 @@ void TStarLayer::Draw(TScene* scene, intptr_t, bool flag) {
     frame.whiteSky = target.whiteSky;
     frame.drawingScale = target.drawingScale;
     frame.collectLabels = target.collectLabels;
+    if (const TSkyBackground* sky = GetSituation() != nullptr ? GetSituation()->GetSkyBackground() : nullptr)
+        frame.skyLimit = sky->GetSkyMagnitude();
     int16_t reference = 0, lesser = 0;
     const int16_t faint = mStarOptions->GetMagnitudeRange(*target.magnitudes, reference, lesser);
     frame.sizeReference = reference;

@@ -4,7 +4,11 @@
 #include "tools/rescomp/text_codec.h"
 
 #include <gtest/gtest.h>
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include "tests/support/test_environment.h"
 
 namespace {
 
@@ -177,6 +181,35 @@ TEST(ResourceCompilerTest, OutputDependsOnlyOnTheSources) {
     second.CompileSource("a.txt", a);
     ASSERT_FALSE(first.Failed() || second.Failed()) << Joined(first) << Joined(second);
     EXPECT_EQ(first.Map().Serialize(), second.Map().Serialize());
+}
+
+}  // namespace
+
+namespace {
+
+// A tool-made file beside its source is taken whole, of any type; a name that leaves the
+// source's folder, a missing file or a bad type is an error.
+TEST(ResourceCompilerTest, BlobsAreFilesBesideTheirSource) {
+    const std::string folder = caelix_test::MakeScratchFolder("blob");
+    {
+        std::ofstream out(folder + "made.bin", std::ios::binary);
+        out.write("\x00\x01\xFF", 3);
+        std::ofstream(folder + "empty.bin", std::ios::binary);
+    }
+    Compiler c;
+    c.CompileSource(folder + "made.txt", "BLOB CoD2 0 made.bin\nBLOB CoD2 3 empty.bin\n");
+    ASSERT_FALSE(c.Failed()) << Joined(c);
+    const ResourceEntry* e = c.Map().Find(FourCC("CoD2"), 0);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->data, (std::vector<uint8_t>{0x00, 0x01, 0xFF}));
+    ASSERT_NE(c.Map().Find(FourCC("CoD2"), 3), nullptr);
+    EXPECT_TRUE(c.Map().Find(FourCC("CoD2"), 3)->data.empty());
+    for (const char* line : {"BLOB CoD2 1 ../made.bin", "BLOB CoD2 1 sub/made.bin", "BLOB CoD2 1 missing.bin",
+                             "BLOB CD2 1 made.bin", "BLOB CoD2 x made.bin", "BLOB CoD2 1"}) {
+        Compiler bad;
+        bad.CompileSource(folder + "bad.txt", line);
+        EXPECT_TRUE(bad.Failed()) << line;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 //   TrAn <id> identity             or "TrAn <id>" then rows of hex bytes, 256 in all
 //   PICT <id> testcard <w> <h>     a generated PNG test card
 //   PPob WIND RidL Txtr tab# clut  layouts and their resources (kind_layout*.cpp)
+//   BLOB <type> <id> <file>        a tool-made file beside the source, taken whole
 // Texts are UTF-8, stored in Windows-1252, with the escapes \\ \s \t \r \n \xHH.
 // Errors name file:line; compiling goes on to find more.
 #include "toolbox/resource_map.h"

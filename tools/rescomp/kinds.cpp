@@ -15,6 +15,7 @@ std::span<const KindHandler> KindHandlers() {
         {"tab#", BeginTabList},
         {"clut", BeginColourTable},
         {"MENU", BeginMenu},
+        {"BLOB", BeginBlob},
     };
     return handlers;
 }

@@ -41,5 +41,6 @@ std::unique_ptr<KindBlock> BeginTxtr(const SourceLine&, std::string_view, Compil
 std::unique_ptr<KindBlock> BeginTabList(const SourceLine&, std::string_view, Compiler&);
 std::unique_ptr<KindBlock> BeginColourTable(const SourceLine&, std::string_view, Compiler&);
 std::unique_ptr<KindBlock> BeginMenu(const SourceLine&, std::string_view, Compiler&);
+std::unique_ptr<KindBlock> BeginBlob(const SourceLine&, std::string_view, Compiler&);
 
 }  // namespace rescomp

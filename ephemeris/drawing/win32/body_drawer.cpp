@@ -23,7 +23,9 @@
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
+#include "scene/layers/sky_background.h"
 #include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
 
 namespace {
 
@@ -207,6 +209,8 @@ void TBodyDrawer::DrawAsPoint(TDynamicPlanet& body, int16_t magnitudeOffset) {
     in.magnitude = body.ComputeMagnitude(&eclipsed) + magnitudeOffset;
     in.eclipsed = eclipsed;
     in.faintLimit = view.faintLimit;
+    if (const TSkyBackground* sky = scene.GetSituation() != nullptr ? scene.GetSituation()->GetSkyBackground() : nullptr)
+        in.skyLimit = sky->GetSkyMagnitude();
     in.isSun = body.GetOwnCode() == kSunCode;
     in.parentIsSun = body.GetParentCode() == kSunCode;
     in.bodyType = StaticTypeOf(body);

@@ -17,7 +17,9 @@
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
+#include "scene/layers/sky_background.h"
 #include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
 #include "scene/view/projector.h"
 
 namespace {
@@ -60,10 +62,10 @@ void TSunDrawer::DrawGlare(TDynamicPlanet& sun, bool withDisc) {
     TScene& scene = *sun.lastScene;
     const TScreenEnvironment* surface = scene.GetScreenEnvironment();
     const bool drawable = TTavrinGDI::Get().GetDrawer() != nullptr || (surface != nullptr && surface->IsDrawable());
-    // No sky background sets a limiting magnitude yet.
-    constexpr int32_t kNoSkyLimit = 0x7FFF;
+    const TSkyBackground* sky = scene.GetSituation() != nullptr ? scene.GetSituation()->GetSkyBackground() : nullptr;
+    const int32_t skyLimit = sky != nullptr ? sky->GetSkyMagnitude() : 0x7FFF;
     if (!drawable || scene.IsPrinting() ||
-        !GlareWanted(HandlerSettingsOf(sun).GetGlareMode(), kNoSkyLimit, sun.screenRadius))
+        !GlareWanted(HandlerSettingsOf(sun).GetGlareMode(), skyLimit, sun.screenRadius))
         return;
     const double g = GlareHalfSize(sun.angularDiameter * scene.GetProjector().GetScale());
     PaintGlow(FPoint{sun.screenV, sun.screenH}, g, ColourOf(sun), 1.0);
@@ -92,6 +94,8 @@ void TSunDrawer::DrawAsPoint(TDynamicPlanet& sun, int16_t) {
 
 void TSunDrawer::DrawBody(TDynamicPlanet& sun) {
     if (sun.lastScene == nullptr) return;
+    if (TSituation* situation = sun.lastScene->GetSituation())
+        if (TSkyBackground* sky = situation->GetSkyBackground()) sky->NoteSunDrawn();
     const TBodyScreenView view = ScreenViewOf(*sun.lastScene);
     const bool corona = DrawCorona(sun, view);
     if (sun.screenRadius < kSmallestDisc) {

@@ -1,0 +1,105 @@
+#pragma once
+// The holder of what the program knows about the constellations: the names of the 89
+// entries (string list 9500, first and alternate name, with their translations while the
+// program starts), the official boundaries and the coarse lookup grid (resources 'CoD2').
+// Any part of the program asks it which constellation holds a direction.
+//
+// 'CoD2' 1, the directory: 89 entries of 104 bytes (offset 0: the outline's byte offset
+// in resource 0; 76: the reference direction, packed; 102: non-zero for the zodiac).
+// 'CoD2' 0: at each offset a vertex count N and N packed boundary-frame directions.
+// 'CoD2' 2: 60 x 45 cells of 6 bytes at (column x 45 + row) x 6: the number of tests n
+// (16 bits), then four candidates. 'CoD2' 3 and 4 must be present; they are not read.
+// Every offset, count and candidate is checked against the bytes there are.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "foundation/core/lstring.h"
+#include "foundation/geometry/vectors.h"
+
+#include "foundation/values/translator.h"
+
+constexpr uint32_t kConstellationResourceType = 0x436F4432;   // 'CoD2'
+constexpr int16_t kConstellationNamesListID = 9500;
+constexpr int16_t kConstellationLabelsListID = 10055;
+
+class TConstellationDI {
+public:
+    // The bytes of resource 'CoD2' id, locked for the holder's life; found false when missing.
+    using TResourceSource = std::function<std::span<const uint8_t>(int16_t id, bool& found)>;
+    // A table of count doubles, or null when there is no memory.
+    using TTableAllocator = std::function<double*(size_t count)>;
+
+    // From the program's resource file. Throws 'nilP' when 'CoD2' 1 or 2 is missing; a grid
+    // table that cannot be allocated ends the program through the start-up reporter.
+    explicit TConstellationDI(std::unique_ptr<TLanguageTranslator> translator = nullptr);
+    TConstellationDI(TResourceSource source, std::unique_ptr<TLanguageTranslator> translator,
+                     TTableAllocator allocator = nullptr);
+    virtual ~TConstellationDI();
+    TConstellationDI(const TConstellationDI&) = delete;
+    TConstellationDI& operator=(const TConstellationDI&) = delete;
+
+    // The entry (0..88) that holds a catalogue-frame direction; 100 when none does.
+    uint8_t FindConstellationAt(const TCartesian& direction);
+    // The exact boundary test; false for an entry above 88 or an outline that is not there.
+    bool IsInsideConstellation(const TCartesian& direction, uint32_t index);
+    // One lookup cell: zeros (and 100s) for a cell outside the grid or the resource.
+    void GetCellCandidates(int column, int row, uint16_t& n, uint8_t& c1, uint8_t& c2, uint8_t& c3,
+                           uint8_t& c4) const;
+
+    // The translated name when there is one (true), else the name (false); empty above 88.
+    bool GetConstellationName(uint32_t index, LString& out) const;
+    bool GetConstellationAltName(uint32_t index, LString& out) const;
+    void GetRawConstellationName(uint32_t index, LString& out) const;
+    // The translation of text in context while the translator is kept.
+    bool GetLocalizedName(const LString& context, const LString& text, LString& out) const;
+    void ReleaseTranslator();
+
+    // Column cosine, column sine, row sine, row cosine (61, 61, 46, 46 entries).
+    void GetGridTables(const double* out[4]) const;
+    // Loads 'CoD2' 3, 0 and 4 on first use ('nilP' when one is missing).
+    void GetBoundaryResources(bool defaultSet, std::span<const uint8_t>& figureData,
+                              std::span<const uint8_t>& polygonData);
+    bool IsZodiac(uint32_t index) const;
+    // The entry's reference direction (catalogue frame); false above 88.
+    bool GetReferenceDirection(uint32_t index, TCartesian& out) const;
+    // The visible-in-this-frame marks, one per entry, kept apart from the resource.
+    std::array<uint8_t, 89>& Marks() { return mMarks; }
+    void AfterStartup() {}
+
+private:
+    struct TTable {
+        double* values = nullptr;
+        ~TTable() { delete[] values; }
+    };
+    void BuildGridTables(const TTableAllocator& allocator);
+    void LoadNames();
+    bool ReadOutline(uint32_t index, std::vector<TCartesian>& outline);
+
+    TResourceSource mSource;
+    std::span<const uint8_t> mDirectory;
+    std::span<const uint8_t> mGrid;
+    std::span<const uint8_t> mPolygons;
+    std::span<const uint8_t> mFigures;
+    std::span<const uint8_t> mDefaultFigures;
+    bool mBoundariesLoaded = false;
+    std::array<TTable, 4> mTables;
+    std::array<std::array<std::unique_ptr<LStr255>, 89>, 4> mNames;   // first, translated, alternate, translated
+    std::unique_ptr<TLanguageTranslator> mTranslator;
+    std::array<uint8_t, 89> mMarks{};
+    std::vector<TCartesian> mOutline;   // scratch of the boundary test
+};
+
+// Item (index + 1) of string list 10055 below entry 76, item index from 76 on: the two
+// parts of one constellation (75 and 76) share item 76.
+void GetConstellationNameResource(uint32_t index, LString& out);
+
+// The program's one data interface, made from the resource file on first use; null when
+// the resources are missing.
+TConstellationDI* GetConstellationDI();
+// For tests: the data interface GetConstellationDI answers (null makes it look again).
+void SetConstellationDI(std::unique_ptr<TConstellationDI> di);
