@@ -93,7 +93,7 @@ TEST_F(StarLabels, TheStyleChoosesTheText) {
     ASSERT_FALSE(bayer.empty());
     for (const auto& [text, label] : bayer) {
         EXPECT_TRUE(label.symbolFirst) << text;
-        EXPECT_EQ(text.substr(text.size() - 4), " Ori") << text;
+        EXPECT_EQ(text.substr(text.size() - 6), " Orion") << text;
     }
     layer->Options().labelStyle = 2;   // none
     EXPECT_TRUE(DrawOrion(true).empty());
@@ -131,15 +131,15 @@ TEST(StarLabelFormat, EachStyleTakesItsFieldWithTheConstellation) {
         bool symbolFirst;
     } cases[] = {
         {"Sirius\ta\t9\t" + cma, 1, "Sirius", false},
-        {"\ta\t9\t" + cma, 1, "a CMa", true},     // no proper name: the Bayer letter
-        {"\t\t9\t" + cma, 1, "9 CMa", false},     // then the Flamsteed number
+        {"\ta\t9\t" + cma, 1, "a Great Dog", true},     // no proper name: the Bayer letter
+        {"\t\t9\t" + cma, 1, "9 Great Dog", false},     // then the Flamsteed number
         {"\t\t\t", 1, "HIP 32349", false},       // then the designation
         {"Sirius\ta\t9\t" + cma, 2, "", false},
         {"Sirius\ta\t9\t" + cma, 3, "Sirius", false},
         {"Sirius\ta\t9\t" + cma, 4, "HIP 32349", false},
-        {"Sirius\ta\t9\t" + cma, 5, "a CMa", true},
+        {"Sirius\ta\t9\t" + cma, 5, "a Great Dog", true},
         {"Sirius\t\t9\t" + cma, 5, "", false},
-        {"Sirius\ta\t9\t" + cma, 6, "9 CMa", false},
+        {"Sirius\ta\t9\t" + cma, 6, "9 Great Dog", false},
         {"Sirius\ta\t9\t" + cma, 7, "10.12", false},
         {"Sirius\ta\t9\t" + std::string(1, char(99 + 89)), 5, "a", true},   // no such constellation
         {"Sirius\ta\t9\t" + cma, 9, "", false},
