@@ -5,6 +5,7 @@
 #include "framework/layout/class_registry.h"
 #include "framework/registry/framework_registrations.h"
 #include "layers/attributes/state_list_view.h"
+#include "panels/tabs/panel_registrations.h"
 #include "toolbox/result_codes.h"
 
 void RegisterProgramClasses() {
@@ -18,4 +19,5 @@ void RegisterProgramClasses() {
     RegisterLayoutClass(FourCC("Scen"), CreateScenePaneFromLayout);
     RegisterLayoutClass(FourCC("AtLi"), CreateStateListView);
     RegisterLayoutClass(FourCC("FaLi"), CreateFamilyListView);
+    RegisterPanelClasses();
 }

@@ -126,6 +126,7 @@ bool PictureOf(int item, Canvas& out) {
         case 13: out = Canvas(8, 8); out.Fill(2, 2, 6, 6, 0x303030); return true;
         case 14: out = Canvas(8, 8); Tick(out, 0, 0, 0x303030); return true;
         case 24:
+        case 25:
         case 27: out = StateStrip(5, 20); return true;
         case 28: out = CheckBoxes(); return true;
         case 32: out = DividerBar(0x5A626A, 0x383E44); return true;
