@@ -1,25 +1,12 @@
 #include "panels/browser/navigable_browser.h"
 
+#include "framework/commander/key_codes.h"
 #include "panels/browser/data_browser.h"
 #include "toolbox/clock.h"
 
 namespace {
 
-enum : uint8_t {
-    kKeyBackspace = 8,
-    kKeyHome = 1,
-    kKeyEnd = 4,
-    kKeyPageUp = 11,
-    kKeyPageDown = 12,
-    kKeyLeft = 28,
-    kKeyRight = 29,
-    kKeyUp = 30,
-    kKeyDown = 31,
-    kKeyDelete = 127,
-};
-constexpr uint16_t kCommandModifier = 0x0100;
-constexpr CommandT kCommandSelectFirst = 116;
-constexpr CommandT kCommandTakesKeyboard = 201;
+constexpr CommandT kCommandSelectFirst = kCommandSelectAll;
 // One second of the tick clock; the timer looks twice a second.
 constexpr uint32_t kTypingDelay = 60;
 constexpr double kTypingPeriod = 0.5;

@@ -4,13 +4,45 @@
 #include "panels/browser/data_browser.h"
 #include "panels/browser/navigable_browser.h"
 #include "tests/framework/win32/pane_test_support.h"
+#include "tests/support/win32/pointer_moves.h"
 #include "tests/support/win32/window_pixels.h"
+#include "toolbox/win32/system_events.h"
+#include <functional>
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
 namespace browser_test {
+
+// The pointer's path while the button is held (the key-state seam): each poll may note
+// something, then moves the cursor to the next screen point; the button is up after the
+// last one.
+inline std::vector<POINT> gPath;
+inline size_t gStep = 0;
+inline std::function<void()> gAtEachPoll;
+inline bool ButtonAlongPath(int virtualKey) {
+    if (virtualKey != VK_LBUTTON && virtualKey != VK_RBUTTON) return false;
+    if (gAtEachPoll) gAtEachPoll();
+    if (gStep >= gPath.size()) return false;
+    caelix_test::MovePointer(gPath[gStep++]);
+    return true;
+}
+// Holds the button along the path for the life of the object.
+class HeldAlong {
+public:
+    explicit HeldAlong(std::vector<POINT> path) {
+        gPath = std::move(path);
+        gStep = 0;
+        SetKeyDownSource(ButtonAlongPath);
+    }
+    ~HeldAlong() {
+        SetKeyDownSource(nullptr);
+        gAtEachPoll = nullptr;
+    }
+    HeldAlong(const HeldAlong&) = delete;
+    HeldAlong& operator=(const HeldAlong&) = delete;
+};
 
 inline constexpr ColumnID kName = 0x4E616D65;   // 'Name'
 inline constexpr ColumnID kSize = 0x53697A65;   // 'Size'

@@ -11,6 +11,8 @@
 
 namespace {
 
+using browser_test::gAtEachPoll;
+using browser_test::HeldAlong;
 using browser_test::kName;
 using browser_test::kSeen;
 using browser_test::kSize;
@@ -18,16 +20,6 @@ using browser_test::Row;
 using browser_test::RowComparator;
 using browser_test::TestBrowser;
 
-std::vector<POINT> gPath;
-size_t gStep = 0;
-std::function<void()> gAtEachPoll;
-bool ButtonAlongPath(int virtualKey) {
-    if (virtualKey != VK_LBUTTON && virtualKey != VK_RBUTTON) return false;
-    if (gAtEachPoll) gAtEachPoll();
-    if (gStep >= gPath.size()) return false;
-    caelix_test::MovePointer(gPath[gStep++]);
-    return true;
-}
 
 class ColumnHeaderTest : public pane_test::PaneTest {
 protected:
@@ -42,11 +34,6 @@ protected:
         header = browser->GetHeader();
         header->GetFrameRectLocal(frame);
     }
-    void TearDown() override {
-        SetKeyDownSource(nullptr);
-        gAtEachPoll = nullptr;
-        PaneTest::TearDown();
-    }
     QDPoint At(int16_t dh) const { return QDPoint{int16_t(frame.top + 10), int16_t(frame.left + dh)}; }
     POINT Screen(int16_t dh) const {
         QDPoint p = At(dh);
@@ -56,14 +43,11 @@ protected:
         return screen;
     }
     void Press(int16_t dh, std::vector<POINT> path) {
-        gPath = std::move(path);
-        gStep = 0;
-        SetKeyDownSource(ButtonAlongPath);
+        const HeldAlong held(std::move(path));
         QDPoint p = At(dh);
         header->LocalPointToWindow(p);
         SMouseDownEvent click = pane_test::MakeClick(p.h, p.v, ++mClicks * 1000);
         header->HandleLeftMouseDown(click);
-        SetKeyDownSource(nullptr);
     }
 
     TestBrowser* browser = nullptr;
@@ -107,7 +91,6 @@ TEST_F(ColumnHeaderTest, DraggingAnEdgeResizesLiveWithinTheLimits) {
     std::vector<std::pair<int, int32_t>> seen;
     gAtEachPoll = [&] { seen.emplace_back(name->GetWidth(), header->GetLastCursor()); };
     Press(120, {Screen(220), Screen(20), Screen(150)});
-    gAtEachPoll = nullptr;
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[1], (std::pair<int, int32_t>{200, 15}));
     EXPECT_EQ(seen[2], (std::pair<int, int32_t>{40, 16}));

@@ -10,6 +10,10 @@
 
 namespace {
 
+using browser_test::gAtEachPoll;
+using browser_test::gPath;
+using browser_test::gStep;
+using browser_test::HeldAlong;
 using browser_test::kName;
 using browser_test::kSeen;
 using browser_test::kSize;
@@ -20,18 +24,6 @@ using browser_test::TestBrowser;
 constexpr int16_t kNameWidth = 120;
 constexpr int16_t kSizeWidth = 60;
 
-// The pointer's path while the button is held: each poll moves the cursor to the next
-// screen point and may note something; the button is up after the last one.
-std::vector<POINT> gPath;
-size_t gStep = 0;
-std::function<void()> gAtEachPoll;
-bool ButtonAlongPath(int virtualKey) {
-    if (virtualKey != VK_LBUTTON && virtualKey != VK_RBUTTON) return false;
-    if (gAtEachPoll) gAtEachPoll();
-    if (gStep >= gPath.size()) return false;
-    caelix_test::MovePointer(gPath[gStep++]);
-    return true;
-}
 
 uint64_t gMicroseconds = 0;
 uint64_t FakeMicroseconds() { return gMicroseconds; }
@@ -49,8 +41,6 @@ protected:
         browser->SetComparator(comparator, true);
     }
     void TearDown() override {
-        SetKeyDownSource(nullptr);
-        gAtEachPoll = nullptr;
         SetMicrosecondSource(nullptr);
         PaneTest::TearDown();
     }
@@ -444,11 +434,11 @@ TEST_F(DataBrowserTest, DraggingFromACheckboxSetsEveryRowPassedAndLeavesTheSelec
     const int16_t seenH = int16_t(Frame().left + kNameWidth + kSizeWidth + 8);
     auto seenPoint = [&](int row, int16_t h) { return ScreenOf(QDPoint{int16_t(RowRect(shown[size_t(row)]).top + 10), h}); };
     // Down from earth over Jupiter, sideways into 'Size' over Mars (ignored), back over Mercury.
-    gPath = {seenPoint(1, seenH), seenPoint(2, int16_t(seenH - 30)), seenPoint(3, seenH), seenPoint(3, seenH)};
-    gStep = 0;
-    SetKeyDownSource(ButtonAlongPath);
-    ClickAt(QDPoint{int16_t(RowRect(shown[0]).top + 10), seenH});
-    SetKeyDownSource(nullptr);
+    {
+        const HeldAlong held({seenPoint(1, seenH), seenPoint(2, int16_t(seenH - 30)), seenPoint(3, seenH),
+                              seenPoint(3, seenH)});
+        ClickAt(QDPoint{int16_t(RowRect(shown[0]).top + 10), seenH});
+    }
     EXPECT_EQ(gStep, gPath.size());
     EXPECT_TRUE(shown[0]->seen);
     EXPECT_TRUE(shown[1]->seen);

@@ -11,6 +11,7 @@
 #include "panels/tabs/side_panel.h"
 #include "panels/tabs/vertical_tab_button.h"
 #include "support/message_recorder.h"
+#include "tests/panels/win32/browser_test_support.h"
 #include "tests/framework/win32/pane_test_support.h"
 #include "tests/support/win32/pointer_moves.h"
 #include "tests/support/win32/window_pixels.h"
@@ -31,15 +32,6 @@ public:
     bool slide = false;
 };
 
-std::vector<POINT> gPath;
-size_t gStep = 0;
-bool ButtonAlongPath(int virtualKey) {
-    if (virtualKey != VK_LBUTTON) return false;
-    if (gStep >= gPath.size()) return false;
-    caelix_test::MovePointer(gPath[gStep++]);
-    return true;
-}
-bool ButtonUp(int) { return false; }
 
 // Notes the strip's messages with its left edge at each frame change.
 class StripWatcher : public LListener {
@@ -78,7 +70,6 @@ protected:
         strip->SetMaximumValue(1);
     }
     void TearDown() override {
-        SetKeyDownSource(nullptr);
         SetApplicationSettings(nullptr);
         PaneTest::TearDown();
     }
@@ -99,14 +90,13 @@ protected:
     }
     // A press and release inside a tab, the button up at once.
     void ClickTab(TVerticalTabButton* tab) {
-        SetKeyDownSource(ButtonUp);
+        const browser_test::HeldAlong up({});
         QDRect frame;
         tab->GetFrameRectLocal(frame);
         QDPoint p{int16_t(frame.top + 5), int16_t(frame.left + 5)};
         tab->LocalPointToWindow(p);
         SMouseDownEvent click = pane_test::MakeClick(p.h, p.v, ++mClicks * 1000);
         tab->HandleLeftMouseDown(click);
-        SetKeyDownSource(nullptr);
     }
 
     SlideSettings settings;
@@ -286,27 +276,19 @@ TEST_F(SideTabsTest, TheSashDragIsClampedToTheTabsLimitsAndKept) {
         return s;
     };
     const int16_t start = int16_t(sash.left + 2);
-    std::vector<int32_t> widths;
-    gPath = {screen(int16_t(start - 400)), screen(int16_t(start + 20)), screen(int16_t(start + 300))};
-    gStep = 0;
-    SetKeyDownSource(ButtonAlongPath);
-    QDPoint press{int16_t(sash.top + 40), start};
-    strip->LocalPointToWindow(press);
-    SMouseDownEvent click = pane_test::MakeClick(press.h, press.v, 1000);
-    strip->HandleLeftMouseDown(click);
-    SetKeyDownSource(nullptr);
+    auto drag = [&](int16_t from, std::vector<POINT> path, uint32_t when) {
+        const browser_test::HeldAlong held(std::move(path));
+        QDPoint press{int16_t(sash.top + 40), from};
+        strip->LocalPointToWindow(press);
+        SMouseDownEvent click = pane_test::MakeClick(press.h, press.v, when);
+        strip->HandleLeftMouseDown(click);
+    };
+    drag(start, {screen(int16_t(start - 200)), screen(int16_t(start + 20)), screen(int16_t(start + 300))}, 1000);
     EXPECT_EQ(first->GetTab()->GetPanelWidth(), 350);
     EXPECT_EQ(Width(strip), 375);
     // Far to the left: the smallest width.
     strip->GetSashRect(sash);
-    gPath = {screen(int16_t(sash.left - 1000))};
-    gStep = 0;
-    SetKeyDownSource(ButtonAlongPath);
-    press = QDPoint{int16_t(sash.top + 40), int16_t(sash.left + 2)};
-    strip->LocalPointToWindow(press);
-    click = pane_test::MakeClick(press.h, press.v, 5000);
-    strip->HandleLeftMouseDown(click);
-    SetKeyDownSource(nullptr);
+    drag(int16_t(sash.left + 2), {screen(int16_t(sash.left - 200))}, 5000);
     EXPECT_EQ(first->GetTab()->GetPanelWidth(), 150);
     EXPECT_EQ(Width(strip), 175);
 }
