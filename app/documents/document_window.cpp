@@ -79,7 +79,9 @@ void TCaelixDoc::WireSidePanels(TBaseWindow* window, TScene* scene) {
     // The chain: panels, strip, situation (the window has no toolbar yet).
     strip->AttachToSuperCommander(mSituation);
     strip->TSceneAssociationMixin::SetScene(scene);
-    strip->SetFallbackCommander(nullptr);
+    // Without a toolbar the keyboard goes back to the scene, not to nothing, while no
+    // panel shows.
+    strip->SetFallbackCommander(scene);
     strip->SetMinimumValue(1);
     strip->SetMaximumValue(1);
     TProduct* edition = TProduct::Get(false);

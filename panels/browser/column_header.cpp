@@ -10,7 +10,9 @@
 TColumnHeaderView::TColumnHeaderView(const PaneRecord& pane, TDataBrowser* browser)
     : LControl(pane, pane.paneID, 0, 0, 0), mBrowser(browser) {}
 
-TColumnHeaderView::~TColumnHeaderView() = default;
+TColumnHeaderView::~TColumnHeaderView() {
+    if (mBrowser != nullptr) mBrowser->ForgetHeader();
+}
 
 TColumnInfo* TColumnHeaderView::ColumnForPart(int16_t part) const {
     if (mBrowser == nullptr || part < kHeaderResizeParts) return nullptr;

@@ -139,6 +139,8 @@ public:
     bool OutlineWidens() const { return mOutlineWidens; }
     void SetOutlineWidens(bool on) { mOutlineWidens = on; }
     TColumnHeaderView* GetHeader() const { return mHeader; }
+    // The header is going first (its holder was deleted before the browser).
+    void ForgetHeader() { mHeader = nullptr; }
     void SetAnimateDisclosure(bool on) { mAnimateDisclosure = on; }
     TDataBrowserItem* GetHotRow() const { return mHotRow; }
     void ForgetHotRow() { mHotRow = nullptr; }

@@ -27,6 +27,7 @@ protected:
         PaneTest::SetUp();
         browser = new TestBrowser(pane_test::MakePaneRecord(0, 10, 10, 300, 221));
         browser->CompleteCreation();
+        LPane::SetDefaultSuperView(host.get());   // a new view makes itself the default
         browser->AddColumn(new TColumnInfo(kName, LStr255("Name"), 40, 200, 120, true, 0, false, false), true);
         browser->AddColumn(new TColumnInfo(kSize, LStr255("Size"), 40, 120, 60, true, -1, false, false), true);
         browser->AddColumn(new TColumnInfo(kSeen, LStr255("Seen"), 17, 17, 17, false, 0, true, false), true);

@@ -34,6 +34,7 @@ protected:
         PaneTest::SetUp();
         browser = new TestBrowser(pane_test::MakePaneRecord(0, 10, 10, 300, 221));
         browser->CompleteCreation();
+        LPane::SetDefaultSuperView(host.get());   // a new view makes itself the default
         browser->AddColumn(new TColumnInfo(kName, LStr255("Name"), 40, 200, kNameWidth, true, 0, false, false), true);
         browser->AddColumn(new TColumnInfo(kSize, LStr255("Size"), 40, 120, kSizeWidth, true, -1, false, false), true);
         browser->AddColumn(new TColumnInfo(kSeen, LStr255("Seen"), 17, 17, 17, false, 0, true, false), true);
@@ -275,6 +276,7 @@ TEST_F(DataBrowserTest, DeferredRowsStayUnsortedAndUnmeasuredUntilOneSortAtTheEn
 TEST_F(DataBrowserTest, ABrowserWithoutComparatorKeepsInsertionOrderAndMatchesNothing) {
     auto* plain = new TestBrowser(pane_test::MakePaneRecord(0, 320, 10, 70, 100));
     plain->CompleteCreation();
+    LPane::SetDefaultSuperView(host.get());
     plain->AddColumn(new TColumnInfo(kName, LStr255("Name"), 40, 200, 70, true, 0, false, false), false);
     Row a(log, "b"), b(log, "a");
     plain->AddItem(&a, nullptr);
