@@ -117,6 +117,7 @@ TEST_F(ColumnHeaderTest, AWidenedOutlineColumnStoresItsWidthWithoutTheIndentatio
     Press(131, {Screen(141)});
     EXPECT_EQ(name->GetWidth(), 141);
     EXPECT_EQ(name->GetStoredWidth(), 130);
+    browser->RemoveAllItems();   // the rows log into this test's list
 }
 
 TEST_F(ColumnHeaderTest, AClickSortsByTheColumnAndASecondFlipsTheDirection) {

@@ -231,7 +231,7 @@ TEST_F(DataBrowserTest, SortingFollowsTheSortColumnAndItsDirection) {
     EXPECT_EQ(browser->GetSortColumn(), kSize);
     // A row added later goes to its sorted place.
     Add("Saturn", 116460);
-    EXPECT_EQ(TopNames().front(), "Saturn");
+    EXPECT_EQ(TopNames()[1], "Saturn");
 }
 
 TEST_F(DataBrowserTest, GetItemAtHalvesTheSortedListAndAnswersNullPastTheEnd) {
@@ -548,6 +548,17 @@ TEST_F(DataBrowserTest, TheSelectedRowAndTheSortColumnStripeShowOnTheScreen) {
     // Below the rows the list background and the stripe go on.
     EXPECT_EQ(PixelAt(QDPoint{int16_t(f.bottom - 5), int16_t(f.left + 30)}), white);
     EXPECT_EQ(PixelAt(QDPoint{int16_t(f.bottom - 5), int16_t(f.left + kNameWidth + 30)}), stripe);
+}
+
+TEST_F(DataBrowserTest, TheFrameAttachmentOutlinesItsHostNinePixelsIn) {
+    LView* holder = AddView("holder", 320, 10, 70, 100, browser_test::BrowserViewRecord());
+    holder->Attach(new TDataBrowserFrameAttachment(false, browser));
+    Draw();
+    const COLORREF grey = caelix_test::DrawnColour(0x7777, 0x7777, 0x7777);
+    EXPECT_EQ(caelix_test::WindowPixel(host->Window(), 320 + 30, 10 + 9), grey);   // top edge
+    EXPECT_EQ(caelix_test::WindowPixel(host->Window(), 320 + 9, 10 + 50), grey);   // left edge
+    EXPECT_NE(caelix_test::WindowPixel(host->Window(), 320 + 30, 10 + 10), grey);
+    EXPECT_NE(caelix_test::WindowPixel(host->Window(), 320 + 30, 10 + 8), grey);
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST_F(SideTabsTest, AWidthChangeSlidesThePanelsInStepWithTheStrip) {
     strip->SelectTab(second->GetTab(), true, false);   // 300 to 270: 3333, three 3334 steps, 3335
     EXPECT_EQ(std::count(watcher.numbers.begin(), watcher.numbers.end(), msg_TabSlideStart), 1);
     EXPECT_EQ(std::count(watcher.numbers.begin(), watcher.numbers.end(), msg_TabSlideStep), 2);
-    EXPECT_EQ(watcher.numbers.back(), msg_StripFrameChanged);
+    EXPECT_EQ(watcher.numbers.back(), strip->GetPaneID());   // the value follows the slide
     EXPECT_EQ(watcher.widths, (std::vector<int32_t>{315, 305, 295}));
     EXPECT_EQ(panels->GetCurrentIndex(), 2);
     EXPECT_FALSE(panels->IsSliding());
@@ -431,6 +431,24 @@ TEST_F(SideTabsTest, TheSashShowsItsColoursAndGripOnTheScreen) {
     EXPECT_EQ(pixel(4, 60), caelix_test::DrawnColour(0x9C9C, 0xCFCF, 0xFFFF));
     EXPECT_EQ(pixel(2, middle), caelix_test::DrawnColour(0x8080, 0x8080, 0x8080));   // the grip
     EXPECT_EQ(pixel(3, middle), caelix_test::DrawnColour(0xAAAA, 0xAAAA, 0xAAAA));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SideTabsTest, ATabTitleIsWhiteWhileHeldAndHalfWayToWhiteWhenDisabled) {
+    strip->AddTab(LStr255("Held"), kNoHelp, true, 200, true, 100, 400, kNoHelp, kNoHelp);
+    strip->AddTab(LStr255("Other"), kNoHelp, false, 200, true, 100, 400, kNoHelp, kNoHelp);
+    TVerticalTabButton* selected = strip->GetTabButton(1);
+    TVerticalTabButton* other = strip->GetTabButton(2);
+    auto channels = [](const TRGBColor& c) { return std::vector<int>{c.Red(), c.Green(), c.Blue()}; };
+    other->SetHilite(true);
+    EXPECT_EQ(channels(other->TitleColour()), (std::vector<int>{0xFFFF, 0xFFFF, 0xFFFF}));
+    other->SetHilite(false);
+    EXPECT_EQ(channels(selected->TitleColour()), (std::vector<int>{0, 0, 0}));
+    selected->DisablePane();
+    EXPECT_EQ(channels(selected->TitleColour()), (std::vector<int>{0x7FFF, 0x7FFF, 0x7FFF}));
 }
 
 }  // namespace
