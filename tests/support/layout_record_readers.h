@@ -30,6 +30,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"dVid", "PChhll"},  {"sVid", "PChhll"},    {"rSiz", "PV"},
         {"SkyW", "W"},       {"Scen", "PV"},
         {"AtLi", "PV"},      {"FaLi", "PV"},
+        {"PaEl", "PV"},      {"MuSc", "PVShlb"},    {"tabS", "PV"},        {"PDLG", "D"},
     };
     return records;
 }

@@ -82,16 +82,17 @@ TEST_F(MouseTrackerTest, LeavingTheProgramsWindowsForgetsThePane) {
     EXPECT_EQ(LPane::GetPaneUnderPointer(), nullptr);
     tracker.Tick(nullptr);
     EXPECT_EQ(log.size(), 2u);
-    // A high-level event changes nothing.
+    // A high-level event changes nothing, wherever the pointer is.
+    LPane::SetPaneUnderPointer(right);
     log.clear();
-    PointAt(80, 20);
     POINT p{20, 20};
     ClientToScreen(window->GetWindowHandle(), &p);
     caelix_test::MovePointer(p);
     ToolboxEventRecord high;
     high.what = 23;
     tracker.Tick(&high);
-    EXPECT_EQ(log, (std::vector<std::string>{"b.enter"}));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(LPane::GetPaneUnderPointer(), right);
 }
 
 TEST_F(MouseTrackerTest, APaneThatGoesIsForgottenBeforeTheNextTick) {

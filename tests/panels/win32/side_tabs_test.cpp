@@ -61,6 +61,7 @@ protected:
         PaneTest::SetUp();
         RegisterFrameworkClasses();
         RegisterPanelClasses();
+        mSavedSettings = &ApplicationSettings();
         SetApplicationSettings(&settings);
         strip = dynamic_cast<TSceneTabs*>(CreatePaneFromLayout(kStripLayout, host.get(), nullptr));
         ASSERT_NE(strip, nullptr);
@@ -70,7 +71,7 @@ protected:
         strip->SetMaximumValue(1);
     }
     void TearDown() override {
-        SetApplicationSettings(nullptr);
+        SetApplicationSettings(mSavedSettings);   // the program's own, where a test installed them
         PaneTest::TearDown();
     }
     int16_t Width(LPane* pane) const {
@@ -103,6 +104,7 @@ protected:
     TSceneTabs* strip = nullptr;
     TMultiPanelViewAssociatedWithScene* panels = nullptr;
     uint32_t mClicks = 0;
+    const TApplicationSettings* mSavedSettings = nullptr;
 };
 
 TEST_F(SideTabsTest, TheFirstPanelIsSelectedAndTheStripOpensToItsWidth) {
