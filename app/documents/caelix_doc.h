@@ -97,6 +97,8 @@ private:
     void CreateSituationAndWindow(bool spaceStart);
     void MakeWindow(bool spaceStart);
     void SavePanelLayout();
+    // The sky window's side tab strip: its scene, commanders, panels and listeners.
+    void WireSidePanels(class TBaseWindow* window, class TScene* scene);
     void ReadDefaultDocument();
     void TitleFromSpec(const FSSpec& spec);
     void WriteTo(const FSSpec& spec);

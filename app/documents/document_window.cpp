@@ -8,6 +8,10 @@
 #include "app/windows/sky_window.h"
 #include "foundation/core/exceptions.h"
 #include "framework/app/application.h"
+#include "panels/tabs/panel_views.h"
+#include "panels/tabs/scene_tabs.h"
+#include "panels/tabs/side_panel.h"
+#include "panels/tabs/vertical_tab_button.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 
@@ -62,10 +66,45 @@ void TCaelixDoc::MakeWindow(bool spaceStart) {
             base->SetZoomState(true);
         if (scene != nullptr) scene->GetProjector().SetScale(-1.0, false);
     }
+    WireSidePanels(base, scene);
     // The scene becomes the target whenever the window is activated.
     if (scene != nullptr) MarkLatentChain(scene);
 }
 
+void TCaelixDoc::WireSidePanels(TBaseWindow* window, TScene* scene) {
+    if (auto* panels = dynamic_cast<TMultiPanelViewAssociatedWithScene*>(window->FindPaneWithId(kMultiPanelPaneID)))
+        panels->SetScene(scene);
+    auto* strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
+    if (strip == nullptr) return;
+    // The chain: panels, strip, situation (the window has no toolbar yet).
+    strip->AttachToSuperCommander(mSituation);
+    strip->TSceneAssociationMixin::SetScene(scene);
+    // Without a toolbar the keyboard goes back to the scene, not to nothing, while no
+    // panel shows.
+    strip->SetFallbackCommander(scene);
+    strip->SetMinimumValue(1);
+    strip->SetMaximumValue(1);
+    TProduct* edition = TProduct::Get(false);
+    if (edition != nullptr) edition->AddSidePanels(scene, strip, strip);
+    if (scene != nullptr) strip->AttachListener(scene);
+    if (edition == nullptr || edition->GetEditionLetter() != 't') strip->Close(false);
+}
+
 void TCaelixDoc::SavePanelLayout() {
-    // The sky window has no side panels yet: no divider or panel sizes to keep.
+    // Each panel's width goes back to its preference, for the next window.
+    auto* base = dynamic_cast<TBaseWindow*>(GetWindow());
+    auto* strip = base != nullptr ? dynamic_cast<TSceneTabs*>(base->FindPaneWithId(kSceneTabsPaneID)) : nullptr;
+    if (strip == nullptr) return;
+    struct Kept {
+        PaneIDT panel;
+        int preference;
+    };
+    static constexpr Kept kKept[] = {{0x46696E64, 1}, {0x4F707469, 2}, {0x496E6650, 3},
+                                     {0x4D6F7669, 4}, {0x506C616E, 5}, {0x496E6437, 6}};
+    TPreferences& preferences = ApplicationPreferences();
+    for (const Kept& kept : kKept) {
+        auto* panel = dynamic_cast<TPanel*>(strip->FindPaneWithId(kept.panel));
+        if (panel != nullptr && panel->GetTab() != nullptr)
+            preferences.mPanelLayout[kept.preference] = int16_t(panel->GetTab()->GetPanelWidth());
+    }
 }

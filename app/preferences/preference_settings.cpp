@@ -1,6 +1,7 @@
 #include "app/preferences/preference_settings.h"
 #include "app/preferences/display_formats.h"
 #include "app/preferences/time_preferences.h"
+#include "app/preferences/preferences.h"
 #include "app/preferences/undo_levels.h"
 #include "foundation/values/application_settings.h"
 
@@ -18,6 +19,7 @@ public:
     int32_t GetStepInterval() const override { return ::GetStepInterval(); }
     int32_t GetDefaultOrientationMode() const override { return ::GetDefaultOrientationMode(); }
     int32_t GetUndoLevels() const override { return ::GetUndoLevels(); }
+    bool GetSlidePanels() const override { return ApplicationPreferences().mSlideTabStrip; }
 };
 
 }  // namespace

@@ -121,6 +121,7 @@ SListLook TProduct::GetListLook() const {
     look.offText = GetListOffTextColour();
     look.disabledText = GetListInactiveTextColour();
     look.selectedText = GetListSelectedTextColour();
+    look.tabTitle = GetTabTextColour();
     look.pickFlag = Get3dSelectionPassFlag();
     return look;
 }

@@ -10,6 +10,9 @@
 #include <cstdint>
 
 class TPreferences;
+class TSceneAssociationHost;
+class TSceneTabs;
+class LCommander;
 class TValueList;
 
 // Layouts of a document window and of a second window, and whether the second is made.
@@ -49,6 +52,9 @@ public:
     void GetEditionFileName(LString& out) const { GetDefaultDocumentName(out); }
 
     virtual WindowLayoutIDs GetWindowLayoutIDs() const = 0;
+    // Adds the edition's side panels to a sky window's strip, with the super commander of
+    // their commanders (win32/side_panels.cpp).
+    void AddSidePanels(TSceneAssociationHost* scene, TSceneTabs* strip, LCommander* superCommander) const;
     char GetEditionLetter() const override = 0;
     JulianDay GetFirstJulianDay() const override = 0;
     JulianDay GetLastJulianDay() const override = 0;

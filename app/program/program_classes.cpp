@@ -5,6 +5,7 @@
 #include "framework/layout/class_registry.h"
 #include "framework/registry/framework_registrations.h"
 #include "layers/attributes/state_list_view.h"
+#include "panels/tabs/panel_registrations.h"
 #include "toolbox/result_codes.h"
 #include "panels/neo_slider.h"
 
@@ -21,4 +22,5 @@ void RegisterProgramClasses() {
     RegisterLayoutClass(FourCC("FaLi"), CreateFamilyListView);
     RegisterLayoutClass(kNeoSliderClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TNeoSlider>(&stream); });
+    RegisterPanelClasses();
 }

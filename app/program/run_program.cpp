@@ -24,6 +24,7 @@
 #include "scene/situation/situation.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "location/home_location.h"
+#include "panels/calendar/mouse_tracker.h"
 #include "scene/data_files/user_places.h"
 #include "solarsystem/planet_handler.h"
 #include <windows.h>
@@ -46,6 +47,8 @@ constexpr int16_t kBodiesNotSavedItem = 32;
 constexpr int16_t kBodiesNotSavedMoreItem = 31;
 constexpr int16_t kGeneralTextsID = 10000;
 constexpr int16_t kSoundSetFolderItem = 17;
+// Seconds between two looks of the mouse tracker.
+constexpr double kMouseTrackerPeriod = 0.1;
 constexpr int16_t kProgressSystem = 4;
 constexpr int16_t kProgressPreferences = 2;
 constexpr int16_t kProgressSky = 3;
@@ -200,6 +203,8 @@ void TXApplication::StartUp() {
     CreateHandlerList(preferences ? *preferences : empty);
     preferences.reset();
     WindowMenu::RecordFixedItemCount();
+    mMouseTracker = std::make_unique<LMouseTracker>();
+    mMouseTracker->StartTimerAlt(kMouseTrackerPeriod);
     Progress(kProgressDocument);
     ActOnCommandLine(gProgramCommandLine);
     SetSplashWindow(nullptr);

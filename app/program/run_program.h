@@ -8,6 +8,7 @@
 #include <string>
 
 class LMenuBar;
+class LMouseTracker;
 class LWindow;
 class TCaelixDoc;
 class TLHList;
@@ -67,6 +68,8 @@ public:
     void ActOnCommandLine(const std::string& line);
     LWindow* GetSplashWindow() const { return mSplash.get(); }
     TLHList* GetHandlerList() const { return mHandlerList.get(); }
+    // Tells the pane under the pointer when the pointer enters, moves and leaves it.
+    LMouseTracker* GetMouseTracker() const { return mMouseTracker.get(); }
 
     TPreferences& GetPreferences() { return mPreferences; }
     TPreferenceFiles& GetPreferenceFiles() { return mPreferenceFiles; }
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<TLHList> mHandlerList;
     std::unique_ptr<UOptions> mOptionsManager;   // holds the handlers' option sets: goes first
     bool mQuitting = false;
+    std::unique_ptr<LMouseTracker> mMouseTracker;
 };
 
 // Records the machine's total physical memory for the memory margin.

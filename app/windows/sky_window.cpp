@@ -8,6 +8,7 @@
 #include "foundation/io/layout_records.h"
 #include "foundation/os/event_record.h"
 #include "framework/menus/window_menu.h"
+#include "panels/tabs/scene_tabs.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 
@@ -112,7 +113,14 @@ bool TBaseWindow::HandleCommand(CommandT command, void* parameter) {
         ApplyWindowMode(mWindowMode == command ? int32_t(cmd_WindowModeNormal) : int32_t(command));
         return true;
     case cmd_ShowAllControls:
-        return true;   // the sky window has no side panels or button bar to toggle yet
+        // The side strip shows or hides; the window has no toolbar to follow it yet.
+        if (LPane* strip = FindPaneWithId(kSceneTabsPaneID)) {
+            if (strip->IsVisible())
+                strip->HidePane();
+            else
+                strip->ShowPane();
+        }
+        return true;
     default:
         return LWindow::HandleCommand(command, parameter);
     }

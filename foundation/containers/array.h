@@ -44,6 +44,11 @@ public:
     virtual void* ItemPtr(ArrayIndexT index) const;
     virtual void ReserveItems(uint32_t extraItems, uint32_t extraBytes);
     virtual void Sort();
+    // Sorts again from scratch, as after the comparator's order changed.
+    void Resort() {
+        if (mItemCount > 1) mSorted = false;
+        Sort();
+    }
     virtual ArrayIndexT IndexOfKey(const void* key) const;
     virtual ArrayIndexT SortedInsertIndex(const void* item, uint32_t size) const;
     virtual ArrayIndexT SortedInsertIndexForKey(const void* key) const;

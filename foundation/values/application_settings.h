@@ -28,6 +28,8 @@ public:
     // A new sky view's orientation, 4805 (local) to 4809.
     virtual int32_t GetDefaultOrientationMode() const { return 4805; }
     virtual int32_t GetUndoLevels() const { return kDefaultUndoLevels; }
+    // The side tab strip, its panels and the toolbar slide in steps (off by default).
+    virtual bool GetSlidePanels() const { return false; }
 };
 
 // Not owned; null: the factory values again.

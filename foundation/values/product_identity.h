@@ -20,6 +20,7 @@ struct SListLook {
     TRGBColor offText{0, 0, 0};
     TRGBColor disabledText{0x5E20, 0x5E20, 0x5E20};
     TRGBColor selectedText{0xFFFF, 0xFFFF, 0xFFFF};
+    TRGBColor tabTitle{0, 0, 0};                       // a selected side tab's title
     int16_t onIconId = 2314;
     int16_t offIconId = 2315;
     bool pickFlag = true;

@@ -66,13 +66,7 @@ void LGATabsControlImp::InitFromValues(LControlPane* pane, int16_t kind, const L
 }
 
 void LGATabsControlImp::SetTextTraitsID(int16_t id) {
-    mTextTraitsID = id;
-    if (id == 0) return;
-    // A face that may be missing gives way to the record after it.
-    static const LStr255 kVerdana("Verdana");
-    if (FindFontFamily(kVerdana) != 0) return;
-    const std::optional<TextTraitsRecord> record = LoadTextTraits(id);
-    if (record && record->fontName == "Verdana") mTextTraitsID = int16_t(id + 1);
+    mTextTraitsID = TraitsIDWithVerdanaFallback(id);
 }
 
 void LGATabsControlImp::CreateTabStripView() {

@@ -1,6 +1,7 @@
 #include "framework/drawing/text_traits.h"
 #include "foundation/core/lstring.h"
 #include "framework/drawing/toolbox_globals.h"
+#include "render/port/font_face.h"
 #include "render/port/tavrin_gdi.h"
 #include "toolbox/memory_handles.h"
 #include "toolbox/resource_files.h"
@@ -144,4 +145,12 @@ void DisposeFontTable() {
 void SetNativeFontFromTraits(HWND window, int16_t id, bool redraw) {
     if (window == nullptr) return;
     SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetTraitsFont(id)), redraw ? TRUE : FALSE);
+}
+
+int16_t TraitsIDWithVerdanaFallback(int16_t id) {
+    if (id == 0) return id;
+    static const LStr255 kVerdana("Verdana");
+    if (FindFontFamily(kVerdana) != 0) return id;
+    const std::optional<TextTraitsRecord> record = LoadTextTraits(id);
+    return record && record->fontName == "Verdana" ? int16_t(id + 1) : id;
 }

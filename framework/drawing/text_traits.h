@@ -17,6 +17,9 @@ std::optional<TextTraitsRecord> LoadTextTraits(int16_t id);
 int16_t ApplyTextTraitsRecord(const TextTraitsRecord* record);
 // Id 0 and a missing record both give the default style.
 int16_t ApplyTextStyleById(int16_t id);
+// A record naming "Verdana" gives way to the record after it where that face is not
+// installed; any other id (and 0) stays.
+int16_t TraitsIDWithVerdanaFallback(int16_t id);
 
 // The font of traits id (0: the system family at 12 points). Owned by the font table.
 HFONT GetTraitsFont(int16_t id);

@@ -186,6 +186,8 @@ public:
     static void SetPaneUnderPointer(LPane* pane);
     static LPane* GetLastClickedPane();
     static uint16_t GetClickCount();
+    // The next click of the sequence counts as a first one.
+    static void ResetClickCount();
     static int16_t GetCurrentDeviceDepth();
     static void SetCurrentDeviceDepth(int16_t depth);
 

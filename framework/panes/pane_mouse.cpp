@@ -17,6 +17,7 @@ struct ClickState {
 
 LPane* LPane::GetLastClickedPane() { return gClicks.lastPane; }
 uint16_t LPane::GetClickCount() { return gClicks.count; }
+void LPane::ResetClickCount() { gClicks.count = 0; }
 void LPane::NoteClickedPaneGone() { gClicks.lastPane = nullptr; }
 
 void LPane::ProcessMouseDown(SMouseDownEvent& event, MouseButton button) {

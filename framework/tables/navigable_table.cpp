@@ -1,5 +1,6 @@
 // LNavigableTable: navigation keys, type-ahead and the table's commands.
 #include "framework/tables/navigable_table.h"
+#include "framework/commander/key_codes.h"
 #include "framework/tables/table_view.h"
 #include "toolbox/clock.h"
 #include <algorithm>
@@ -7,20 +8,6 @@
 
 namespace {
 
-enum : uint8_t {
-    kKeyHome = 1,
-    kKeyEnd = 4,
-    kKeyPageUp = 11,
-    kKeyPageDown = 12,
-    kKeyLeft = 28,
-    kKeyRight = 29,
-    kKeyUp = 30,
-    kKeyDown = 31,
-    kKeyDelete = 127,
-};
-constexpr uint16_t kCommandModifier = 0x0100;
-constexpr CommandT kCommandSelectAll = 116;
-constexpr CommandT kCommandTakesKeyboard = 201;
 // Half a second of the tick clock.
 constexpr uint32_t kTypingDelay = 30;
 

@@ -35,6 +35,14 @@ public:
     uint16_t GetCurrentIndex() const { return mCurrentIndex; }
     int32_t GetSwitchMessage() const { return mSwitchMessage; }
 
+protected:
+    // For views that switch panels their own way (sliding): the index stored as it is, and
+    // an entry whose pane was deleted, to be built again from its layout.
+    void SetCurrentIndex(uint16_t index) { mCurrentIndex = index; }
+    void ForgetPanelPane(uint16_t index) {
+        if (IsValidIndex(index)) mPanels[index - 1u].pane = nullptr;
+    }
+
 private:
     bool IsValidIndex(uint16_t index) const { return index >= 1 && index <= mPanels.size(); }
 

@@ -99,6 +99,8 @@ public:
     virtual void OnMaximizeCommand(HWND, WPARAM, LPARAM) {}
     virtual void OnMinimizeCommand(HWND, WPARAM, LPARAM) {}
     virtual void OnPaint();
+    // The window stopped being the active one (WM_ACTIVATE, WA_INACTIVE); nothing here.
+    virtual void OnNativeDeactivate() {}
     // A press in the content (screen point in the event): brings the window forward as its
     // layer and attributes ask and gives the press to the panes when they should see it.
     virtual void HandleContentClick(SMouseDownEvent& event);

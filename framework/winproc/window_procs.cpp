@@ -234,6 +234,8 @@ bool FrameworkWindowMessage(LWindow& w, HWND window, UINT message, WPARAM wParam
             ActivateLayeredWindow(w);
             w.BringToFront();
             FlagCommandStatusRefresh(true);
+        } else if (LOWORD(wParam) == WA_INACTIVE) {
+            w.OnNativeDeactivate();
         }
         return true;
     case WM_PAINT:

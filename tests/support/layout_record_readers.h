@@ -31,6 +31,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"SkyW", "W"},       {"Scen", "PV"},
         {"AtLi", "PV"},      {"FaLi", "PV"},
         {"SupS", "Plssssbbllbhhbs"}, {"Gizm", "W"},
+        {"PaEl", "PV"},      {"MuSc", "PVShlb"},    {"tabS", "PV"},        {"PDLG", "D"},
     };
     return records;
 }

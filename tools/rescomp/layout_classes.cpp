@@ -142,6 +142,14 @@ std::vector<LayoutClass> MakeClasses() {
         // the program's lists of catalogue attributes
         {FourCC("AtLi"), R::view, Join({kPane, kView})},
         {FourCC("FaLi"), R::view, Join({kPane, kView})},
+        // side panels, the views that hold them, the side tab strip and the popup dialog
+        {FourCC("PaEl"), R::view, Join({kPane, kView})},
+        {FourCC("MuSc"), R::view,
+         Join({kPane, kView,
+               {{"panels", T::shortList, 0, nullptr}, {"initial", T::u16, 1, "1"}, {"switch-message", T::i32, 1, "0"},
+                {"listen", T::u8, 1, "0"}}})},
+        {FourCC("tabS"), R::view, Join({kPane, kView})},
+        {FourCC("PDLG"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
     };
 }
 

@@ -166,6 +166,7 @@ bool PictureOf(int item, Canvas& out) {
         case 22: out = Thumb(11, 5); return true;
         case 24:
         case 26:
+        case 25:
         case 27: out = StateStrip(5, 20); return true;
         case 28: out = CheckBoxes(); return true;
         case 32: out = DividerBar(0x5A626A, 0x383E44); return true;

@@ -1,0 +1,87 @@
+// The side panels each edition adds to its sky windows.
+#include "app/preferences/preferences.h"
+#include "app/product/product.h"
+#include "foundation/io/program_folders.h"
+#include "foundation/os/file_types.h"
+#include "foundation/os/program_folder.h"
+#include "panels/tabs/scene_tabs.h"
+#include <windows.h>
+#include <string>
+
+namespace {
+
+constexpr int16_t kTabTitlesList = 10132;
+constexpr int16_t kTabHelpList = 3011;
+constexpr int16_t kFolderNamesList = 5001;
+constexpr int16_t kMoviesFolderItem = 15;
+constexpr uint16_t kLargestPanel = 500;
+constexpr uint16_t kOwnWidth = 9999;
+
+struct PanelEntry {
+    int16_t layout;
+    int16_t zentorLayout;
+    int16_t titleItem;
+    uint16_t smallest;
+    int16_t helpItem;
+    int widthPreference;   // index into the preferences' panel widths
+    bool movies;
+};
+
+constexpr PanelEntry kPanels[] = {
+    {903, 903, 3, 120, 2, 1, false},   // find
+    {910, 910, 1, 200, 1, 2, false},   // options
+    {908, 908, 8, 100, 4, 4, true},    // movies
+    {914, 913, 6, 200, 3, 5, false},   // planner
+    {918, 918, 7, 140, 5, 3, false},   // information
+    {916, 915, 9, 140, 7, 6, false},   // sixth panel
+};
+
+struct NamedPanel {
+    int16_t layout;
+    const char* title;
+};
+constexpr NamedPanel kNembraPanels[] = {
+    {1014, "Views"}, {1012, "Labels"}, {1013, "Guides"}, {1015, "Settings"}, {1020, "Highlight"}};
+
+// Whether the movies folder of the start-up folder holds a movie file; the entries are
+// looked at in order until the first one.
+bool HasMovieFile() {
+    const LStr255 name(kFolderNamesList, kMoviesFolderItem);
+    const std::string folder = std::string(ApplicationFolderPath) +
+                               std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()) + "\\";
+    WIN32_FIND_DATAA entry{};
+    HANDLE find = FindFirstFileA((folder + "*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) return false;
+    bool found = false;
+    do {
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
+        FSSpec spec;
+        if (MakeSpecInFolder(folder, LStr255(entry.cFileName), spec) != noErr) continue;
+        bool usable = true;
+        found = GetFileTypeFromName(spec, &usable) == FourCC("MooV");
+    } while (!found && FindNextFileA(find, &entry));
+    FindClose(find);
+    return found;
+}
+
+}  // namespace
+
+void TProduct::AddSidePanels(TSceneAssociationHost* scene, TSceneTabs* strip, LCommander* superCommander) const {
+    if (strip == nullptr) return;
+    const char letter = GetEditionLetter();
+    if (letter == 't') {
+        for (const NamedPanel& panel : kNembraPanels)
+            strip->AddPanel(scene, superCommander, panel.layout, nullptr, LStr255(panel.title), kNoHelp, kOwnWidth,
+                            false, kOwnWidth, kOwnWidth, kNoHelp, kNoHelp);
+        return;
+    }
+    if (letter == 'j' || letter == 'd') return;   // these editions have no side panels
+    const TPreferences& preferences = ApplicationPreferences();
+    for (const PanelEntry& panel : kPanels) {
+        if (panel.movies && !HasMovieFile()) continue;
+        const int16_t layout = letter == 'p' ? panel.zentorLayout : panel.layout;
+        strip->AddPanel(scene, superCommander, layout, nullptr, LStr255(kTabTitlesList, panel.titleItem), kNoHelp,
+                        uint16_t(preferences.mPanelLayout[panel.widthPreference]), true, panel.smallest, kLargestPanel,
+                        kTabHelpList, panel.helpItem);
+    }
+}

@@ -1,0 +1,125 @@
+#include "panels/browser/navigable_browser.h"
+
+#include "framework/commander/key_codes.h"
+#include "panels/browser/data_browser.h"
+#include "toolbox/clock.h"
+
+namespace {
+
+constexpr CommandT kCommandSelectFirst = kCommandSelectAll;
+// One second of the tick clock; the timer looks twice a second.
+constexpr uint32_t kTypingDelay = 60;
+constexpr double kTypingPeriod = 0.5;
+
+}  // namespace
+
+// ---- TNavTableTypingTimeout ----------------------------------------------------------------------
+
+TNavTableTypingTimeout::~TNavTableTypingTimeout() { StopTimer(); }
+
+void TNavTableTypingTimeout::AddChar(unsigned char c) {
+    if (mTyped.Length() < 255) mTyped.AppendChar(c);
+    Restart();
+}
+
+void TNavTableTypingTimeout::Restart() {
+    mDeadline = TickCount() + mDelay;
+    StartTimer(kTypingPeriod);
+}
+
+void TNavTableTypingTimeout::Reset() {
+    mDeadline = 0;
+    LeaveRepeaters();
+    StopTimer();
+    mTyped.AssignRaw("", 0);
+}
+
+void TNavTableTypingTimeout::Task(ToolboxEventRecord*) {
+    if (mDeadline == 0 || TickCount() < mDeadline) return;
+    const LStr255 typed(mTyped);
+    Reset();
+    mOwner->SelectByTypedText(typed);
+}
+
+// ---- TNavigableBrowser ---------------------------------------------------------------------------
+
+TNavigableBrowser::TNavigableBrowser(TDataBrowser* browser) : mBrowser(browser) {}
+
+TNavigableBrowser::~TNavigableBrowser() = default;
+
+bool TNavigableBrowser::HandleKey(const ToolboxEventRecord& event) {
+    mBrowser->EstablishFocus(nullptr);
+    const uint8_t c = uint8_t(event.message & 0xFF);
+    switch (c) {
+        case kKeyBackspace: mBrowser->RemoveSelectedItem(); return true;
+        case kKeyHome:
+        case kKeyEnd:
+        case kKeyPageUp:
+        case kKeyPageDown:
+        case kKeyLeft:
+        case kKeyRight:
+        case kKeyUp:
+        case kKeyDown: HandleNavigationKey(event); return true;
+        default: break;
+    }
+    if (c >= 32 && c != kKeyDelete && (event.modifiers & kCommandModifier) == 0) {
+        AddTypedChar(c);
+        return true;
+    }
+    return LCommander::HandleKey(event);
+}
+
+void TNavigableBrowser::HandleNavigationKey(const ToolboxEventRecord& event) {
+    const uint8_t c = uint8_t(event.message & 0xFF);
+    const bool flat = mBrowser->GetOutlineColumn() == 0;
+    const uint32_t index = mBrowser->GetSelectedIndex();
+    switch (c) {
+        case kKeyHome: mBrowser->SelectFirstItem(); break;
+        case kKeyEnd: mBrowser->SelectLastItem(); break;
+        case kKeyUp:
+            if (!flat) return;
+            if (index <= 2)
+                mBrowser->SelectFirstItem();
+            else
+                mBrowser->SelectItemAtIndex(index - 1);
+            mBrowser->FocusOwnerPort();
+            break;
+        case kKeyDown:
+            if (!flat) return;
+            if (index == 0)
+                mBrowser->SelectFirstItem();
+            else if (index < mBrowser->CountItems(-1, true))
+                mBrowser->SelectItemAtIndex(index + 1);
+            mBrowser->FocusOwnerPort();
+            break;
+        default: return;   // pages and sideways arrows change nothing
+    }
+    if (TDataBrowserItem* selected = mBrowser->GetSelectedItem()) mBrowser->ScrollItemIntoView(selected, 0, false);
+}
+
+void TNavigableBrowser::AddTypedChar(unsigned char c) {
+    if (mTypingTimeout == nullptr) mTypingTimeout = std::make_unique<TNavTableTypingTimeout>(this, kTypingDelay);
+    mTypingTimeout->AddChar(c);
+}
+
+void TNavigableBrowser::SelectByTypedText(const LString& text) {
+    TDataBrowserItem* row = mBrowser->GetItemAt(&text);
+    if (row == nullptr) return;
+    mBrowser->ScrollItemIntoView(row, 0, false);
+    mBrowser->SelectItem(row);
+}
+
+bool TNavigableBrowser::HandleCommand(CommandT command, void* parameter) {
+    if (command == kCommandSelectFirst) {
+        mBrowser->SelectFirstItem();
+        return true;
+    }
+    if (command == kCommandTakesKeyboard) return mBrowser->EnabledAndVisible();
+    return LCommander::HandleCommand(command, parameter);
+}
+
+void TNavigableBrowser::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
+                                         unsigned char* itemText) {
+    if (command == kCommandSelectFirst) return;
+    LCommander::GetCommandStatus(command, enabled, usesMark, mark, itemText);
+}

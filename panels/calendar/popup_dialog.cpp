@@ -1,0 +1,6 @@
+#include "panels/calendar/popup_dialog.h"
+
+void CPopupDialog::DeactivatePane() {
+    LDialogBox::DeactivatePane();
+    HidePane();
+}

@@ -1,0 +1,3 @@
+#include "panels/tabs/side_panel.h"
+
+TPanel::~TPanel() = default;

@@ -1,0 +1,91 @@
+// The side tab strip of a document's sky window in the running program: the edition's
+// panels with their scene, the strip closed at first, a panel shown by its tab with the
+// keyboard on it, and the window's command that hides and shows the whole strip.
+#include <gtest/gtest.h>
+
+#include "app/windows/sky_window.h"
+#include "framework/views/multi_panel_view.h"
+#include "panels/tabs/scene_tabs.h"
+#include "panels/tabs/side_panel.h"
+#include "panels/tabs/vertical_tab_button.h"
+#include "scene/pane/scene.h"
+#include "tests/app/win32/program_run_support.h"
+
+namespace {
+
+using namespace program_test;
+
+class SkyWindowPanels : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        Start();
+        ASSERT_FALSE(Docs().empty());
+        doc = Docs()[0];
+        window = dynamic_cast<TSkyWindow*>(doc->GetWindow());
+        ASSERT_NE(window, nullptr);
+        strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
+        ASSERT_NE(strip, nullptr);
+    }
+    int16_t Width(LPane* pane) const {
+        int16_t width = 0, height = 0;
+        pane->CopyFrameSize(width, height);
+        return width;
+    }
+
+    TCaelixDoc* doc = nullptr;
+    TSkyWindow* window = nullptr;
+    TSceneTabs* strip = nullptr;
+};
+
+TEST_F(SkyWindowPanels, TheEditionsPanelsAreAddedAndTheStripStartsClosed) {
+    EXPECT_TRUE(strip->IsClosed());
+    EXPECT_EQ(Width(strip), 25);
+    std::vector<std::string> titles;
+    for (int32_t i = 1; i <= strip->CountTabs(); ++i) {
+        LStr255 title;
+        ASSERT_TRUE(strip->GetTabTitle(title, i));
+        titles.push_back(Text(title));
+    }
+    // No movies folder beside the program: no movies panel.
+    EXPECT_EQ(titles, (std::vector<std::string>{"Find", "Options", "Planner", "Info", "Indicators"}));
+    LMultiPanelView* panels = strip->FindMultiPanelView();
+    ASSERT_NE(panels, nullptr);
+    ASSERT_EQ(panels->GetPanelCount(), 5);
+    for (uint16_t i = 1; i <= 5; ++i) {
+        auto* panel = dynamic_cast<TPanel*>(panels->PanelAt(i));
+        ASSERT_NE(panel, nullptr) << i;
+        EXPECT_EQ(panel->GetAssociatedScene(), window->GetScene()) << i;
+        EXPECT_EQ(panel->GetTab(), strip->GetTabButton(i)) << i;
+    }
+    EXPECT_EQ(strip->GetCurrentTab(), strip->GetTabButton(1));
+    EXPECT_EQ(strip->GetTabButton(1)->GetSmallestWidth(), 120);
+    EXPECT_EQ(strip->GetTabButton(2)->GetLargestWidth(), 500);
+}
+
+TEST_F(SkyWindowPanels, APanelFoundByItsTitleOpensTheStripAndTakesTheKeyboard) {
+    TVerticalTabButton* options = strip->FindTabByTitle(LStr255("Options"));
+    ASSERT_NE(options, nullptr);
+    strip->SelectTab(options, true, false);
+    strip->Open(false);
+    EXPECT_FALSE(strip->IsClosed());
+    EXPECT_EQ(Width(strip), options->GetPanelWidth() + 25);
+    LMultiPanelView* panels = strip->FindMultiPanelView();
+    EXPECT_EQ(panels->GetCurrentIndex(), 2);
+    auto* panel = dynamic_cast<TPanel*>(panels->PanelAt(2));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsVisible());
+    EXPECT_EQ(LCommander::GetTarget(), panel->AsCommander());
+    strip->Close(false);
+    EXPECT_EQ(LCommander::GetTarget(), static_cast<LCommander*>(window->GetScene()));
+}
+
+TEST_F(SkyWindowPanels, TheShowAllControlsCommandHidesAndShowsTheStrip) {
+    ASSERT_TRUE(strip->IsVisible());
+    EXPECT_TRUE(window->HandleCommand(cmd_ShowAllControls, nullptr));
+    EXPECT_FALSE(strip->IsVisible());
+    EXPECT_TRUE(window->HandleCommand(cmd_ShowAllControls, nullptr));
+    EXPECT_TRUE(strip->IsVisible());
+}
+
+}  // namespace
