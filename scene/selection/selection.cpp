@@ -85,10 +85,6 @@ void TSelection::GetName(LString& out, TSituation* situation) const {
     else GetDisplayName(out, situation, false);
 }
 
-void TSelection::FormatInfoField(int32_t id, TClockScene* scene, LString& text) const {
-    if (id == kInfoRising || id == kInfoTransit || id == kInfoSetting) GetEventTimeText(id, scene, text);
-}
-
 // ---- persistence ----
 
 void TSelection::WriteToStream(LStream& stream) const {

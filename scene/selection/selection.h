@@ -14,6 +14,9 @@
 #include "foundation/messaging/broadcaster.h"
 
 class LStream;
+class TBlitter;
+class TChooserAtom;
+class TInfoAtom;
 class TClockScene;
 class TScene;
 class TStaticPlanet;
@@ -26,6 +29,23 @@ constexpr int32_t msg_SelectionDying = 10400;
 constexpr int32_t kInfoRising = 200;
 constexpr int32_t kInfoTransit = 205;
 constexpr int32_t kInfoSetting = 210;
+// The other standard rows: names, the local, equatorial, ecliptic and galactic positions,
+// brightness and size.
+constexpr int32_t kInfoListName = 100;
+constexpr int32_t kInfoDesignation = 135;
+constexpr int32_t kInfoTypeName = 140;
+constexpr int32_t kInfoAltitude = 511;
+constexpr int32_t kInfoAzimuth = 510;
+constexpr int32_t kInfoRightAscensionOfDate = 620;
+constexpr int32_t kInfoDeclinationOfDate = 621;
+constexpr int32_t kInfoRightAscensionJ2000 = 630;
+constexpr int32_t kInfoDeclinationJ2000 = 631;
+constexpr int32_t kInfoEclipticLongitude = 740;
+constexpr int32_t kInfoEclipticLatitude = 741;
+constexpr int32_t kInfoGalacticLongitude = 850;
+constexpr int32_t kInfoGalacticLatitude = 851;
+constexpr int32_t kInfoMagnitude = 2705;
+constexpr int32_t kInfoAngularDiameter = 2910;
 
 // Commands of the sky view's contextual menu that every object knows: select or deselect
 // it, its own entry, select or deselect the constellation at the click, and the display
@@ -85,7 +105,19 @@ public:
     virtual void WriteToStream(LStream& stream) const;
     // The base keys of item n (class id, name, list name, layer kind), then the object's.
     virtual void WriteToValueList(TValueList& list, int32_t n) const;
-    virtual bool WantsHoverInfo(TSituation*) const { return true; }
+    // ---- information rows and the heads-up box (selection_info.cpp, selection_hover.cpp) ----
+    // Whether the heads-up display may describe the object.
+    virtual bool WantsHoverInfo(TScene*) const { return true; }
+    // The heads-up box of the chosen rows near the window point (v, h); the save-under
+    // buffer (may be null) gets the pixels beneath it. True when the box was drawn or a
+    // redraw was asked for.
+    virtual bool DrawHoverInfo(TScene* scene, const std::vector<TChooserAtom*>& choices, float v, float h,
+                               TBlitter* saveUnder);
+    // The standard rows, one AddInfoAtom call per id in the rows' order.
+    virtual void BuildInfoAtoms(TSituation* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows);
+    // The row of one id; nothing for an id the object does not know or has no value for.
+    // The situation gives the values of the fixed rows.
+    virtual void AddInfoAtom(int16_t id, TSituation* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows);
     virtual void PrefetchData() {}
     virtual void MoveObserverTo(TSituation*) {}
     virtual bool IsSelectable() const { return true; }
@@ -136,12 +168,9 @@ public:
         return false;
     }
     virtual bool IsSameObject(const TSelection& other) const = 0;
-    // The text of an information line of the object (the line's id) in the view; the base
-    // answers the rising, transit and setting lines through GetEventTimeText.
+    // The value text of an information row (the row's id) for the view's situation; an id
+    // the object does not know leaves the text as it was.
     virtual void FormatInfoField(int32_t id, TClockScene* scene, LString& text) const;
-    // The time text of the rising (200), transit (205) or setting (210) line; false, and the
-    // text unchanged, while no event times are known.
-    virtual bool GetEventTimeText(int32_t id, TClockScene* scene, LString& text) const { return false; }
     // The object's entries of the contextual menu of a click in the scene (the situation
     // is the scene's); the base gives its own entry, command 1003 at order 3000.
     virtual void AddContextualItems(TScene* scene, TSituation* situation, QDPoint point,

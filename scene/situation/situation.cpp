@@ -1,5 +1,6 @@
 #include "scene/situation/situation.h"
 #include "scene/selection/spot_selection.h"
+#include "scene/situation/background_situation.h"
 
 #include <algorithm>
 
@@ -45,7 +46,10 @@ TLHList* GetHandlerList() { return gHandlerList; }
 const std::vector<std::unique_ptr<TLocation>>& GetRecentLocations() { return RecentLocations(); }
 void SetRecentLocationsLimit(int32_t limit) { gRecentLimit = std::max(limit, 0); }
 void ClearRecentLocations() { RecentLocations().clear(); }
-void SetHandlerList(TLHList* list) { gHandlerList = list; }
+void SetHandlerList(TLHList* list) {
+    if (list != gHandlerList) ReleaseBackgroundSituation();
+    gHandlerList = list;
+}
 
 TSituationOptions& GetGlobalSituationOptions(int32_t which) {
     static TSituationOptions sets[2];

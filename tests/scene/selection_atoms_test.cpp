@@ -27,11 +27,8 @@ public:
     using TestSelection::TestSelection;
     void FormatInfoField(int32_t id, TClockScene* scene, LString& text) const override {
         if (id == 1) text.Assign(Str("value"));
+        else if (id == kInfoTransit) text.Assign(Str("transit"));
         else TestSelection::FormatInfoField(id, scene, text);
-    }
-    bool GetEventTimeText(int32_t id, TClockScene*, LString& text) const override {
-        text.Assign(Str(id == kInfoTransit ? "transit" : "event"));
-        return true;
     }
 };
 
@@ -51,17 +48,6 @@ TEST(SelectionAtoms, ALineOfAnObjectThatHasGoneIsEmpty) {
     line.GetValueText(text, nullptr);
     EXPECT_EQ(text.Length(), 0);
     EXPECT_EQ(description.GetSource(), nullptr);
-}
-
-// Without known event times the rising, transit and setting lines stay as they were.
-TEST(SelectionAtoms, EventLinesWaitForEventTimes) {
-    TestSelection plain(2, "Deneb");
-    for (int32_t id : {kInfoRising, kInfoTransit, kInfoSetting}) {
-        TSelectionAtom atom(id, 0, Str("t"), &plain);
-        LStr255 text = Str("before");
-        atom.GetValueText(text, nullptr);
-        EXPECT_EQ(S(text), "before") << id;
-    }
 }
 
 TEST(SelectionAtoms, ALocationLineOutlivesAChangeOfPlace) {

@@ -1,0 +1,34 @@
+#pragma once
+// Where the heads-up box of an object goes: its size from its columns and rows, placed
+// below and left of the mouse point so that the titles end there, then moved back into
+// the pane. Pure arithmetic, so that it is the same in every build.
+#include <cstdint>
+
+#include "foundation/geometry/points_rects.h"
+
+constexpr int32_t kHoverColumnPadding = 5;   // added to each column
+constexpr int32_t kHoverColumnGap = 5;
+constexpr int32_t kHoverTopLimit = 10;       // a box moved up stops here
+constexpr int32_t kHoverCornerLeft = 10;
+
+struct THoverBoxSize {
+    int32_t lineHeight = 0;
+    int32_t titleColumn = 0;   // the widest title, padding included
+    int32_t valueColumn = 0;   // the widest value, padding included
+    int32_t height = 0;        // every row's line and the description's height
+
+    int32_t Width() const { return titleColumn + kHoverColumnGap + valueColumn; }
+};
+
+// The columns of the widest title and value, and the height of the rows.
+THoverBoxSize MeasureHoverBox(int32_t lineHeight, int32_t widestTitle, int32_t widestValue, int32_t lineRows,
+                              int32_t descriptionHeight);
+
+struct THoverBoxRect {
+    int32_t top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// The box for the point (v, h) inside the bounds; in the corner layout one line down and 10
+// from the left. False, and no box, when the point does not convert to whole pixels (NaN,
+// infinite or beyond 32 bits).
+bool PlaceHoverBox(const THoverBoxSize& size, const FRect& bounds, float v, float h, bool corner, THoverBoxRect& box);

@@ -1,0 +1,18 @@
+#pragma once
+// What the heads-up box is drawn with: the heads-up display's font, its corner switch and
+// its two text colours. The heads-up display keeps its own record and installs it; until
+// then the defaults serve.
+#include "foundation/values/rgb_color.h"
+#include "render/port/font_face.h"
+
+struct THoverBoxStyle {
+    THoverBoxStyle();
+    TFontFace font;           // "Verdana" at 12 points
+    bool corner = false;      // the box at the window's top left instead of at the mouse
+    TRGBColor titleColour{0xA000, 0xC000, 0xFFFF};
+    TRGBColor valueColour{0xFFFF, 0xFFFF, 0xFFFF};
+};
+
+// The installed record (null: the defaults again); the installer keeps it alive.
+void SetHoverBoxStyle(const THoverBoxStyle* style);
+const THoverBoxStyle& GetHoverBoxStyle();

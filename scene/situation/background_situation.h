@@ -1,0 +1,12 @@
+#pragma once
+// The program's scratch situation: searches that move the clock of the situation they work
+// on (rise, transit and set) run on a copy of a view's place and time in it, never on the
+// view's own situation.
+class TSituation;
+
+// Made on first use, with the layers and bodies of the handler list of that moment; not a
+// document's situation.
+TSituation& GetBackgroundSituation();
+// The next use makes a new one; a change of handler list does this, since the old
+// situation's layers belong to the old list.
+void ReleaseBackgroundSituation();

@@ -1,0 +1,69 @@
+// The heads-up box's size and place: below the point with the titles ending at it, moved
+// back into the pane at the bottom, right and left, never above 10 when moved up.
+#include "scene/selection/hover_box_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const FRect kPane{0.0f, 0.0f, 400.0f, 600.0f};   // top, left, bottom, right
+
+TEST(HoverBoxLayout, ColumnsArePaddedAndSeparated) {
+    const THoverBoxSize empty = MeasureHoverBox(14, 0, 0, 0, 0);
+    EXPECT_EQ(empty.Width(), 15);
+    EXPECT_EQ(empty.height, 0);
+    const THoverBoxSize rows = MeasureHoverBox(14, 60, 420, 3, 90);
+    EXPECT_EQ(rows.titleColumn, 65);
+    EXPECT_EQ(rows.Width(), 65 + 5 + 425);
+    EXPECT_EQ(rows.height, 14 * 3 + 90);
+}
+
+TEST(HoverBoxLayout, PlacedNearThePointAndMovedIntoThePane) {
+    const THoverBoxSize size = MeasureHoverBox(14, 55, 95, 4, 0);   // 165 x 56
+    struct Case {
+        const char* what;
+        FRect bounds;
+        float v, h;
+        THoverBoxRect box;
+    } cases[] = {
+        {"inside", kPane, 100.5f, 200.9f, {124, 140, 180, 305}},
+        {"bottom", kPane, 380.0f, 200.0f, {344, 140, 400, 305}},
+        {"right", kPane, 100.0f, 590.0f, {124, 435, 180, 600}},
+        {"left", kPane, 100.0f, 20.0f, {124, 0, 180, 165}},
+        {"short pane: top stays at 10", FRect{0.0f, 0.0f, 40.0f, 600.0f}, 30.0f, 200.0f, {10, 140, 66, 305}},
+        {"pane not at the origin", FRect{50.0f, 30.0f, 400.0f, 600.0f}, 100.0f, 40.0f, {124, 30, 180, 195}},
+        {"narrower than the box", FRect{0.0f, 20.0f, 400.0f, 100.0f}, 100.0f, 90.0f, {124, 20, 180, 185}},
+    };
+    for (const Case& c : cases) {
+        THoverBoxRect box;
+        ASSERT_TRUE(PlaceHoverBox(size, c.bounds, c.v, c.h, false, box)) << c.what;
+        EXPECT_EQ(box.top, c.box.top) << c.what;
+        EXPECT_EQ(box.left, c.box.left) << c.what;
+        EXPECT_EQ(box.bottom, c.box.bottom) << c.what;
+        EXPECT_EQ(box.right, c.box.right) << c.what;
+    }
+}
+
+TEST(HoverBoxLayout, TheCornerLayoutIgnoresThePointAndThePane) {
+    const THoverBoxSize size = MeasureHoverBox(14, 55, 95, 40, 0);
+    THoverBoxRect box;
+    ASSERT_TRUE(PlaceHoverBox(size, kPane, std::nanf(""), 590.0f, true, box));
+    EXPECT_EQ(box.top, 14);
+    EXPECT_EQ(box.left, 10);
+    EXPECT_EQ(box.bottom, 14 + 560);   // past the pane: clipped when drawn
+}
+
+TEST(HoverBoxLayout, APointThatIsNoPixelGivesNoBox) {
+    const THoverBoxSize size = MeasureHoverBox(14, 55, 95, 4, 0);
+    const float bad[] = {std::nanf(""), std::numeric_limits<float>::infinity(), 3e9f, -3e9f};
+    for (float value : bad) {
+        THoverBoxRect box;
+        EXPECT_FALSE(PlaceHoverBox(size, kPane, value, 100.0f, false, box)) << value;
+        EXPECT_FALSE(PlaceHoverBox(size, kPane, 100.0f, value, false, box)) << value;
+    }
+}
+
+}  // namespace
