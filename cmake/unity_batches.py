@@ -273,7 +273,12 @@ def main():
                     found.append((m.group(2), "ns:" + m.group(1).lstrip(":")))
                     if m.group(2) in global_names:
                         alone.add(src)
-        scan(read(src), on_decl, on_using)
+        text = read(src)
+        scan(text, on_decl, on_using)
+        # A using inside a function body reaches only that body, but the scan above sees
+        # namespace scope only: count every one as file-wide, which can only split batches.
+        for m in re.finditer(r"\busing\s+(namespace\s+[\w:]+|[\w:]+::\w+)\s*;", text):
+            on_using((), "using " + m.group(1))
         for name, origin in found:
             origins[name][origin].add(src)
             names_of[src].add(name)
