@@ -47,6 +47,17 @@ void SetConstellationFinder(ConstellationFinder finder) { gConstellationFinder =
 void SetContextMenuPluginHooks(const TContextMenuPluginHooks& hooks) { gPluginHooks = hooks; }
 void SetContextDisplaySource(ContextDisplaySource source) { gDisplaySource = source; }
 
+namespace {
+// The menu works on a copy: a command may change the selection the clicked object came from.
+void ShowSceneContextMenu(TScene* scene, QDPoint point, const TSelection& object, const TSelectionList*) {
+    const std::unique_ptr<TSelection> clicked = object.Clone();
+    TContextPopupHelper menu(0, false, point, scene, false, clicked.get(), nullptr);
+    menu.TrackPopup(scene, point);
+}
+}  // namespace
+
+void InstallSceneContextMenu() { SetSceneContextMenuShower(ShowSceneContextMenu); }
+
 // ---- comparator -------------------------------------------------------------------------------
 
 int32_t TContextualMenuItemComparator::Compare(const TContextualMenuItem& a, const TContextualMenuItem& b) const {
@@ -107,7 +118,7 @@ void TContextPopupHelper::AddSelectEntries(HMENU menu) {
 
 void TContextPopupHelper::AddObjectEntries(HMENU menu) {
     std::vector<TContextualMenuItem> items;
-    if (mClicked != nullptr) mClicked->AddContextualItems(mScene, Situation(), mClick, items, mListRow);
+    if (mClicked != nullptr) mClicked->AddContextMenuItems(mScene, Situation(), mClick, items, mListRow);
     std::stable_sort(items.begin(), items.end(), TContextualMenuItemComparator());
     bool separatorJustAdded = true;
     int32_t previousGroup = 0;

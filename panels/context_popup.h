@@ -63,3 +63,6 @@ struct TContextDisplaySettings {
 };
 using ContextDisplaySource = TContextDisplaySettings (*)();
 void SetContextDisplaySource(ContextDisplaySource source);
+
+// Makes a right click in a sky view open this menu for the clicked object.
+void InstallSceneContextMenu();

@@ -22,9 +22,19 @@ HMENU TPopupHelper::NewSubmenu() {
     return submenu;
 }
 
+namespace {
+PopupMenuChooser gChooser = nullptr;
+}
+
+void SetPopupMenuChooser(PopupMenuChooser chooser) { gChooser = chooser; }
+
 bool TPopupHelper::TrackPopup(LPane* pane, QDPoint localPoint) {
     if (mMenu == nullptr || pane == nullptr) return false;
     if (GetMenuItemCount(mMenu) <= 0) BuildMenu(mMenu);
+    if (gChooser != nullptr) {
+        const int32_t chosen = gChooser(mMenu);
+        return chosen != 0 && ChoiceMade(chosen);
+    }
     QDPoint point = localPoint;
     pane->LocalPointToWindow(point);
     pane->WindowPointToScreen(point);

@@ -9,6 +9,11 @@
 
 class LPane;
 
+// Test seam: a chooser takes every popup menu in place of the system's tracking; it sees
+// the built menu and answers the chosen command (0: none). Null restores the system's.
+using PopupMenuChooser = int32_t (*)(HMENU menu);
+void SetPopupMenuChooser(PopupMenuChooser chooser);
+
 class TPopupHelper {
 public:
     // existing: a menu of the caller's, which stays the caller's; null makes a new one.

@@ -3,6 +3,7 @@
 #include "app/product/product.h"
 #include "app/program/run_program.h"
 #include "framework/app/program_entry.h"
+#include "panels/context_popup.h"
 #include "plugins/host/plugin_manager.h"
 #include <windows.h>
 
@@ -10,5 +11,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     InstallProductIdentity();
     InstallPreferenceSettings();
     InstallPluginMessageFilter();
+    InstallSceneContextMenu();
     return StartProgram(instance, commandLine != nullptr ? commandLine : "", RunProgram);
 }

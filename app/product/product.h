@@ -220,6 +220,9 @@ public:
     bool HasHRDiagramLine12() const override { return true; }
     bool HasMenuItems19And20() const override { return true; }
     bool ResetsToolOnRestore() const override { return false; }
+    bool HasProfessionalFeatures() const override { return true; }
+    bool OffersImageWindowItem() const override { return true; }
+    bool OffersHideHorizonChoice() const override { return true; }
 };
 
 class TOrlinProduct : public TFullerProduct {
@@ -278,6 +281,7 @@ public:
     bool AllowsTool5() const override { return false; }
     bool HasMenuItem12() const override { return false; }
     bool ShowsLocationDialog2003() const override { return false; }
+    bool OffersZoomToObjectItem() const override { return false; }
     void AdjustPreferenceDefaults(TPreferences& preferences) const override;
     void FilterTool(int32_t& tool) const override;
 };

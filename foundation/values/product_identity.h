@@ -42,6 +42,11 @@ public:
     // In place: the first "@CX" becomes the product name, then the first "@V" the short name.
     virtual void ExpandTextMacros(LString& text) const = 0;
     virtual SListLook GetListLook() const { return SListLook{}; }
+    // Switches of the object menus.
+    virtual bool HasProfessionalFeatures() const { return false; }
+    virtual bool OffersZoomToObjectItem() const { return true; }
+    virtual bool OffersImageWindowItem() const { return false; }
+    virtual bool OffersHideHorizonChoice() const { return false; }
 };
 
 // The running edition's list look, the defaults while there is no edition.

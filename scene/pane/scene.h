@@ -173,7 +173,8 @@ public:
     // A double click with one object selected.
     virtual void ShowSelectionInfo() {}
     // The context menu of the object under a right click (a sky spot when there is none).
-    virtual void ShowContextMenu(QDPoint, const TSelection&, const TSelectionList*) {}
+    // The click point is local to the scene; the menu is the one installed from above.
+    virtual void ShowContextMenu(QDPoint point, const TSelection& object, const TSelectionList* nearby);
     // The object within 7 pixels (6 with smallRadius), selected objects first; null when
     // none. distance is in pixels.
     std::unique_ptr<TSelection> FindObjectAt(float x, float y, double& distance, bool smallRadius);
@@ -359,3 +360,9 @@ private:
     int32_t mProjectionCommand = 5812;
     bool mCentring = false;
 };
+
+// Opens the contextual menu of an object clicked in a scene; the menus, which live above
+// the scene, install it at start-up (null: right clicks open nothing).
+using SceneContextMenuShower = void (*)(TScene* scene, QDPoint point, const TSelection& object,
+                                        const TSelectionList* nearby);
+void SetSceneContextMenuShower(SceneContextMenuShower shower);

@@ -145,6 +145,16 @@ void TScene::ClickGrab(SMouseDownEvent& event, bool inView) {
     mSituation->SubmitUndoableAction(action.release());
 }
 
+namespace {
+SceneContextMenuShower gContextMenuShower = nullptr;
+}
+
+void SetSceneContextMenuShower(SceneContextMenuShower shower) { gContextMenuShower = shower; }
+
+void TScene::ShowContextMenu(QDPoint point, const TSelection& object, const TSelectionList* nearby) {
+    if (gContextMenuShower != nullptr) gContextMenuShower(this, point, object, nearby);
+}
+
 void TScene::OnRightMouseDown(SMouseDownEvent& event) {
     if (!EnabledAndVisible()) return;
     if (mMayBecomeCurrent) SetCurrentScene(this);

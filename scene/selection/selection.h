@@ -51,8 +51,28 @@ constexpr int32_t kInfoAngularDiameter = 2910;
 // it, its own entry, select or deselect the constellation at the click, and the display
 // submenu with its four choices.
 constexpr int32_t kContextSelectObject = 1000;
+constexpr int32_t kContextDeselectAll = 1001;
+constexpr int32_t kContextCentreObject = 1002;
 constexpr int32_t kContextObjectEntry = 1003;
 constexpr int32_t kContextSelectConstellation = 1004;
+constexpr int32_t kContextZoomToObject = 1005;
+constexpr int32_t kContextShowInfo = 1006;
+constexpr int32_t kContextMoveObserver = 1010;
+constexpr int32_t kContextImageWindow = 1013;
+constexpr int32_t kContextBackToSun = 1020;
+constexpr int32_t kContextRiseTime = 1025;
+constexpr int32_t kContextTransitTime = 1026;
+constexpr int32_t kContextSetTime = 1027;
+constexpr int32_t kContextGraphAdd = 1028;
+constexpr int32_t kContextGraphRemove = 1029;
+constexpr int32_t kContextPlannerToggle = 1031;
+constexpr int32_t kContextFinderIndicator = 1040;
+constexpr int16_t kContextCheckMark = 18;
+constexpr int16_t kContextTextsListID = 10044;
+
+// The application's pan-to-objects preference, which the go-to commands pass on.
+void SetPanToObjects(bool on);
+bool GetPanToObjects();
 constexpr int32_t kContextDisplayMenu = 1041;
 constexpr int32_t kContextDisplayFirst = 1042;
 constexpr int32_t kContextDisplayLast = 1045;
@@ -172,12 +192,22 @@ public:
     // the object does not know leaves the text as it was.
     virtual void FormatInfoField(int32_t id, TClockScene* scene, LString& text) const;
     // The object's entries of the contextual menu of a click in the scene (the situation
-    // is the scene's); the base gives its own entry, command 1003 at order 3000.
-    virtual void AddContextualItems(TScene* scene, TSituation* situation, QDPoint point,
-                                    std::vector<TContextualMenuItem>& items, bool listRow) const;
-    // Carries out a contextual command on the object; the base selects or deselects it
-    // (1000) and leaves other commands to the objects that add them.
-    virtual void DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation);
+    // is the scene's): its own entry, then what the edition, the place and the panes offer.
+    virtual void AddContextMenuItems(TScene* scene, TSituation* situation, QDPoint point,
+                                     std::vector<TContextualMenuItem>& items, bool listRow) const;
+    // Carries out a contextual command on the object; false for a command it does not know
+    // (and for a few that act but leave the choice to others).
+    virtual bool DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation);
+    // Whether the menu may offer the object's picture window: no image layer exists to open one.
+    virtual bool HasImage(TSituation*) const { return false; }
+    virtual void OpenImageWindow(TScene*) {}
+    // Switches the option set of the situation's layer of the object's layer kind on or off.
+    void SetLayerShown(TSituation* situation, bool shown) const;
+    // Hand the object to the scene's go-to: select it and move the view to it (code 8), the
+    // same without following it (code 50), or zooming to frame it (code 6).
+    void PassToScene(TScene* scene, bool pan) const;
+    void PassToSceneCode50(TScene* scene, bool pan) const;
+    void PassToSceneCode6(TScene* scene, bool pan) const;
     virtual bool IsValid() const { return mValid; }
 
     // ---- rising, transit and setting (visibility_solver.cpp, event_texts.cpp) ----

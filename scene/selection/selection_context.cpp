@@ -1,20 +1,19 @@
-// What every selection offers the sky view's contextual menu.
+// What every selection offers the menus, shared by both builds.
+#include "scene/layers/layer.h"
+#include "scene/options/options.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
 
-void TSelection::AddContextualItems(TScene*, TSituation* situation, QDPoint, std::vector<TContextualMenuItem>& items,
-                                    bool) const {
-    TContextualMenuItem own;
-    GetDisplayName(own.text, situation, false);
-    own.command = kContextObjectEntry;
-    own.order = 3000;
-    items.push_back(own);
+namespace {
+bool gPanToObjects = false;
 }
 
-void TSelection::DoSelectionCommand(int32_t command, TScene*, TSituation* situation) {
-    if (command != kContextSelectObject || situation == nullptr) return;
-    if (situation->IsSelected(this))
-        situation->Deselect(this, false);
-    else
-        situation->AddToSelection(this, false, false);
+void SetPanToObjects(bool on) { gPanToObjects = on; }
+bool GetPanToObjects() { return gPanToObjects; }
+
+void TSelection::SetLayerShown(TSituation* situation, bool shown) const {
+    if (situation == nullptr) return;
+    TLayer* layer = situation->FindLayer(mLayerKind);
+    if (layer == nullptr || layer->GetOptions() == nullptr) return;
+    layer->GetOptions()->SetEnabled(shown);
 }

@@ -71,10 +71,9 @@ TSpherical DirectionInFrame(const TSelection& object, TSituation* situation, int
 // Rise, transit or set: the solver moves the clock of the situation it works on, so it
 // works on a copy of the view's place and time.
 void FormatEventField(const TSelection& object, int32_t id, TSituation* situation, LString& text) {
-    TSituation& scratch = GetBackgroundSituation();
-    scratch.CopyFrom(*situation);
+    TScratchSituation scratch(*situation);
     LStr255 texts[3];
-    object.FormatRiseTransitSet(&scratch, texts[0], texts[1], texts[2]);
+    object.FormatRiseTransitSet(scratch.Get(), texts[0], texts[1], texts[2]);
     text.Assign(texts[id == kInfoRising ? 0 : id == kInfoTransit ? 1 : 2]);
 }
 

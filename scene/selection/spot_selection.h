@@ -22,6 +22,9 @@ public:
     uint32_t GetClassId() const override { return kSpotSelectionClassId; }
     std::unique_ptr<TSelection> Clone() const override { return std::make_unique<TSpotSelection>(*this); }
     bool IsSelectable() const override { return false; }
+    // Its own entries: the go-to, the situation's view switches and the finder indicator.
+    void AddContextMenuItems(TScene* scene, TSituation* situation, QDPoint point,
+                             std::vector<TContextualMenuItem>& items, bool listRow) const override;
     void GetDirection(TSituation*, TCartesian& out, double) const override { out = mDirection; }
     uint32_t GetLookupKey(TSituation*) const override;
     void GetDisplayName(LString& name, TSituation*, bool) const override;

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double kSmallBodyRadius = 3.342293562027895e-07;   // 50 km in AU
-constexpr int16_t kContextTextsListID = 10044;
 constexpr int16_t kAboveLocationItem = 48;
 
 }  // namespace

@@ -41,12 +41,12 @@ public:
         return stub != nullptr && stub->mName == mName;
     }
     bool IsSelectable() const override { return mSelectable; }
-    void AddContextualItems(TScene*, TSituation*, QDPoint, Items& items, bool) const override {
+    void AddContextMenuItems(TScene*, TSituation*, QDPoint, Items& items, bool) const override {
         items.insert(items.end(), mItems.begin(), mItems.end());
     }
-    void DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation) override {
+    bool DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation) override {
         commands.push_back(command);
-        TSelection::DoSelectionCommand(command, scene, situation);
+        return TSelection::DoSelectionCommand(command, scene, situation);
     }
     std::vector<int32_t> commands;
 

@@ -1,0 +1,136 @@
+// The object's part of the sky view's contextual menu and the commands that come back from
+// it. Entries whose window or pane the program does not have (the picture window, the
+// information panel, the graph, the planner, the finder-indicator dialog) are not offered.
+#include <memory>
+
+#include "foundation/core/lstring.h"
+#include "foundation/io/memory_streams.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/values/product_identity.h"
+#include "toolbox/win32/system_events.h"
+#include "scene/layers/layer.h"
+#include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
+#include "scene/selection/visibility_solver.h"
+#include "scene/situation/background_situation.h"
+#include "scene/situation/situation.h"
+#include "scene/situation/situation_actions.h"
+#include "scene/tracking/view_actions.h"
+
+namespace {
+
+enum : int16_t {
+    kObjectEntryText = 2,
+    kZoomToObjectText = 5,
+};
+constexpr int16_t kSelectUndoText = 69;
+constexpr int16_t kDeselectUndoText = 26;
+constexpr int32_t kConstellationLayer = 6000;
+constexpr double kConstellationPickLimit = 0.1;   // radians
+
+// An item whose text is the list's item with its first '*' replaced by the object's name.
+TContextualMenuItem NamedItem(const TSelection& object, TSituation* situation, int16_t textItem, int32_t command,
+                              int32_t order) {
+    TContextualMenuItem item;
+    item.text.AssignStringListItem(kContextTextsListID, textItem);
+    LStr255 name;
+    object.GetDisplayName(name, situation, true);
+    const uint8_t star = item.text.FindBytes("*", 1, 1);
+    if (star != 0) item.text.ReplaceRange(star, 1, name.TextPtr(), name.Length());
+    item.command = command;
+    item.order = order;
+    return item;
+}
+
+bool IsScenesOwnSelection(const TSelection& object, TScene* scene) {
+    const TSelection* own = scene != nullptr ? scene->GetTrackedObject() : nullptr;
+    return own != nullptr && own->IsSameObject(object);
+}
+
+// Selects the object (or with none, nothing) as a click would, as one undoable step; the
+// object is deleted, the situation keeps its own copies.
+void RunSelection(TScene* scene, TSituation* situation, std::unique_ptr<TSelection> object) {
+    if (scene == nullptr || situation == nullptr) return;
+    std::unique_ptr<TScrollSelectAction> action =
+        TScrollSelectAction::OfView(*scene, object ? kSelectUndoText : kDeselectUndoText);
+    if (object && situation->IsSelected(object.get())) {
+        situation->Deselect(object.get(), false);
+        object.reset();
+    } else if (object && IsKeyHeldDown(VK_SHIFT)) {
+        situation->AddToSelection(object.get(), false, false);
+    } else {
+        situation->SetSelection(object.get());
+    }
+    situation->SubmitUndoableAction(action.release());
+}
+
+std::unique_ptr<TSelection> ConstellationOf(const TSelection& object, TScene* scene, TSituation* situation) {
+    TLayer* layer = situation->FindLayer(kConstellationLayer);
+    FPoint point;
+    if (layer == nullptr || !object.GetScreenPoint(scene, point)) return nullptr;
+    return std::unique_ptr<TSelection>(
+        layer->FindObjectAt(scene, int32_t(point.v), int32_t(point.h), true, kConstellationPickLimit));
+}
+
+// Sets the clock to the object's rising, transit or setting, solved on a scratch copy of
+// the place and time; one undoable step, nothing when the solver finds no full answer.
+void GoToEvent(const TSelection& object, TSituation& situation, int32_t command) {
+    TFlowingTime* time = situation.GetTime();
+    if (time == nullptr) return;
+    double days[3] = {0.0, 0.0, 0.0};
+    {
+        TScratchSituation scratch(situation);
+        if (object.SolveVisibilityTimes(scratch.Get(), days[0], days[1], days[2]) != kVisibilityAllFound) return;
+    }
+    std::unique_ptr<TTimeAction> action = TimeActionOfSituation(situation);
+    time->SetJulianDay(days[command - kContextRiseTime], false);
+    situation.SubmitUndoableAction(action.release());
+}
+
+void GoTo(const TSelection& object, TScene* scene, bool pan, bool fitZoom) {
+    if (scene != nullptr) scene->SelectObject(&object, kSelectUndoText, false, fitZoom, pan, true, false, true);
+}
+
+}  // namespace
+
+void TSelection::AddContextMenuItems(TScene* scene, TSituation* situation, QDPoint, std::vector<TContextualMenuItem>& items,
+                                     bool) const {
+    TContextualMenuItem own = NamedItem(*this, situation, kObjectEntryText, kContextObjectEntry, 3000);
+    const bool isOwn = IsScenesOwnSelection(*this, scene);
+    own.enabled = !isOwn;
+    own.mark = isOwn ? kContextCheckMark : 0;
+    items.push_back(own);
+    const TProductIdentity* edition = GetProductIdentity(false);
+    if (edition == nullptr || edition->OffersZoomToObjectItem())
+        items.push_back(NamedItem(*this, situation, kZoomToObjectText, kContextZoomToObject, 3100));
+}
+
+bool TSelection::DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation) {
+    const bool pan = GetPanToObjects();
+    switch (command) {
+        case kContextSelectObject: RunSelection(scene, situation, Clone()); return true;
+        case kContextDeselectAll: RunSelection(scene, situation, nullptr); return true;
+        case kContextSelectConstellation:
+            if (situation != nullptr) RunSelection(scene, situation, ConstellationOf(*this, scene, situation));
+            return true;
+        case kContextCentreObject: PassToSceneCode50(scene, pan); return true;
+        case kContextObjectEntry: PassToScene(scene, pan); return true;
+        case kContextZoomToObject: PassToSceneCode6(scene, true); return true;
+        case kContextShowInfo: return true;   // no information panel to show it in
+        case kContextMoveObserver: MoveObserverTo(situation); return true;
+        case kContextImageWindow: OpenImageWindow(scene); return true;
+        case kContextRiseTime:
+        case kContextTransitTime:
+        case kContextSetTime:
+            if (situation != nullptr) GoToEvent(*this, *situation, command);
+            return true;
+        case 5001: case 5002: case 5015: case 5016: case 5017: case 5040: case 5201: case 5204:
+            if (situation != nullptr) situation->HandleCommand(command, nullptr);
+            return true;
+        default: return false;   // 1020, 1028, 1029, 1031 and 1040 have nothing to act on
+    }
+}
+
+void TSelection::PassToScene(TScene* scene, bool pan) const { GoTo(*this, scene, pan, false); }
+void TSelection::PassToSceneCode50(TScene* scene, bool pan) const { GoTo(*this, scene, pan, false); }
+void TSelection::PassToSceneCode6(TScene* scene, bool pan) const { GoTo(*this, scene, pan, true); }

@@ -1,0 +1,55 @@
+// A bare spot of sky offers its go-to entry and the situation's view switches, never the
+// entries of objects that can be selected, and the edition adds the hide-horizon choice.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "foundation/values/product_identity.h"
+#include "scene/selection/spot_selection.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+class HorizonEdition : public TProductIdentity {
+public:
+    char GetEditionLetter() const override { return 'p'; }
+    JulianDay GetFirstJulianDay() const override { return 0.0; }
+    JulianDay GetLastJulianDay() const override { return 5373484.5; }
+    void GetShortName(LString&) const override {}
+    void GetProductCode(LString&, bool) const override {}
+    void ExpandTextMacros(LString&) const override {}
+    bool OffersHideHorizonChoice() const override { return true; }
+};
+HorizonEdition gEdition;
+TProductIdentity* FindEdition(bool) { return &gEdition; }
+
+std::vector<int32_t> Commands(const std::vector<TContextualMenuItem>& items) {
+    std::vector<int32_t> commands;
+    for (const TContextualMenuItem& item : items) commands.push_back(item.command);
+    return commands;
+}
+
+TEST(SpotMenu, ItsOwnEntriesInTheirOrder) {
+    TSituation situation;
+    TSpotSelection spot(TCartesian(0.0, 0.0, 1.0));
+    std::vector<TContextualMenuItem> items;
+    spot.AddContextMenuItems(nullptr, &situation, QDPoint{}, items, false);
+    EXPECT_EQ(Commands(items), (std::vector<int32_t>{1003, 5040, 5204, 5201, 5015, 5016, 5017}));
+    const int32_t orders[] = {3000, 6000, 6100, 6200, 7000, 7100, 7200};
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].order, orders[i]) << items[i].command;
+        EXPECT_TRUE(items[i].enabled);
+    }
+    // The view modes carry no check mark in a situation that reports none of them on.
+    EXPECT_EQ(items[4].mark, 0);
+
+    SetProductIdentityFinder(FindEdition);
+    items.clear();
+    spot.AddContextMenuItems(nullptr, &situation, QDPoint{}, items, false);
+    SetProductIdentityFinder(nullptr);
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items[1].command, 5001);
+    EXPECT_EQ(items[1].order, 5000);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The menu of a planet in a real sky window opens its menu with the entries the edition
+// offers; choosing the transit sets the clock to it as one undoable step, solved without
+// touching the window's own situation until then.
+#include "tests/scene/win32/scene_input_support.h"
+
+#include <string>
+#include <vector>
+
+#include "foundation/values/product_identity.h"
+#include "panels/context_popup.h"
+#include "scene/selection/visibility_solver.h"
+#include "solarsystem/selection/planet_selection.h"
+#include "tests/solarsystem/selection/planet_selection_support.h"
+
+namespace {
+
+using namespace scene_input;
+using namespace planet_selection_test;
+
+// An edition with only the two switches the object menu asks.
+class MenuEdition : public TProductIdentity {
+public:
+    char GetEditionLetter() const override { return 'y'; }
+    JulianDay GetFirstJulianDay() const override { return 0.0; }
+    JulianDay GetLastJulianDay() const override { return 5373484.5; }
+    void GetShortName(LString&) const override {}
+    void GetProductCode(LString&, bool) const override {}
+    void ExpandTextMacros(LString&) const override {}
+    bool OffersZoomToObjectItem() const override { return zoom; }
+    bool zoom = true;
+};
+MenuEdition gEdition;
+TProductIdentity* FindEdition(bool) { return &gEdition; }
+
+// The menu as the user would see it, and the command the test picks from it.
+std::vector<std::pair<std::string, UINT>> gShown;
+int32_t gChoice = 0;
+int32_t ChooseFromMenu(HMENU menu) {
+    gShown.clear();
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        char text[128] = {};
+        GetMenuStringA(menu, UINT(i), text, sizeof(text), MF_BYPOSITION);
+        gShown.emplace_back(text, GetMenuItemID(menu, i));
+    }
+    return gChoice;
+}
+
+class PlanetContextMenu : public SceneInputTest {
+protected:
+    void SetUp() override {
+        SceneInputTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The window shows a situation of the solar system instead.
+        delete scene;
+        situation.reset();
+        program.Start();
+        situation = std::make_unique<TSituation>();
+        situation->GetTime()->SetJulianDay(2460000.5, false);
+        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{}, situation.get(), -1.0, true);
+        scene->CompleteCreation();
+        scene->StopTimer();
+        SetProductIdentityFinder(FindEdition);
+        SetPopupMenuChooser(ChooseFromMenu);
+        InstallSceneContextMenu();
+        gEdition.zoom = true;
+        gShown.clear();
+        gChoice = 0;
+    }
+    void TearDown() override {
+        SetSceneContextMenuShower(nullptr);
+        SetPopupMenuChooser(nullptr);
+        SetProductIdentityFinder(nullptr);
+        SceneInputTest::TearDown();
+        program.Stop();
+    }
+    // The scene opens the menu of Mars as a right click on it does.
+    void RightClickMars() {
+        TPlanetSelection mars(kMars);
+        scene->ShowContextMenu(QDPoint{140, 190}, mars, nullptr);
+    }
+    TSolarSystemProgram program;
+};
+
+TEST_F(PlanetContextMenu, TheMenuOffersTheEditionsEntriesForThePlanet) {
+    RightClickMars();
+    ASSERT_FALSE(gShown.empty()) << "no menu opened";
+    EXPECT_EQ(gShown[0], (std::pair<std::string, UINT>{"Select Mars", 1000}));
+    std::vector<std::pair<std::string, UINT>> own(gShown.begin() + 2, gShown.end());
+    EXPECT_EQ(own, (std::vector<std::pair<std::string, UINT>>{{"Centre on Mars", 1003}, {"Zoom to Mars", 1005}}));
+    // An edition without the zoom entry.
+    gEdition.zoom = false;
+    RightClickMars();
+    ASSERT_FALSE(gShown.empty());
+    EXPECT_EQ(gShown.back(), (std::pair<std::string, UINT>{"Centre on Mars", 1003}));
+}
+
+TEST_F(PlanetContextMenu, TheTransitCommandSetsTheClockAndUndoPutsItBack) {
+    TFlowingTime* time = situation->GetTime();
+    const double before = time->GetJulianDay();
+    // The expected transit, solved on a copy of the place and time.
+    TSituation copy;
+    copy.CopyFrom(*situation);
+    double rise = 0.0, transit = 0.0, set = 0.0;
+    ASSERT_EQ(TPlanetSelection(kMars).SolveVisibilityTimes(&copy, rise, transit, set), kVisibilityAllFound);
+    gChoice = kContextTransitTime;
+    RightClickMars();
+    ASSERT_FALSE(gShown.empty()) << "no menu opened";
+    EXPECT_DOUBLE_EQ(time->GetJulianDay(), transit);
+    EXPECT_NE(transit, before);
+    Undo();
+    EXPECT_DOUBLE_EQ(time->GetJulianDay(), before);
+    Redo();
+    EXPECT_DOUBLE_EQ(time->GetJulianDay(), transit);
+}
+
+}  // namespace
