@@ -6,7 +6,11 @@ ProductIdentityFinder gFinder = nullptr;
 
 }  // namespace
 
-void SetProductIdentityFinder(ProductIdentityFinder finder) { gFinder = finder; }
+ProductIdentityFinder SetProductIdentityFinder(ProductIdentityFinder finder) {
+    const ProductIdentityFinder previous = gFinder;
+    gFinder = finder;
+    return previous;
+}
 
 TProductIdentity* GetProductIdentity(bool create) { return gFinder != nullptr ? gFinder(create) : nullptr; }
 

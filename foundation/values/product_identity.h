@@ -54,7 +54,8 @@ SListLook CurrentListLook();
 
 // Finds the running edition; with create, makes it on first use.
 using ProductIdentityFinder = TProductIdentity* (*)(bool create);
-void SetProductIdentityFinder(ProductIdentityFinder finder);
+// Answers the finder it replaces, so that a caller can put it back.
+ProductIdentityFinder SetProductIdentityFinder(ProductIdentityFinder finder);
 
 // The running edition: null while no finder is set, or without create while none is made.
 TProductIdentity* GetProductIdentity(bool create = true);

@@ -43,10 +43,10 @@ TEST(SpotMenu, ItsOwnEntriesInTheirOrder) {
     // The view modes carry no check mark in a situation that reports none of them on.
     EXPECT_EQ(items[4].mark, 0);
 
-    SetProductIdentityFinder(FindEdition);
+    const ProductIdentityFinder previous = SetProductIdentityFinder(FindEdition);
     items.clear();
     spot.AddContextMenuItems(nullptr, &situation, QDPoint{}, items, false);
-    SetProductIdentityFinder(nullptr);
+    SetProductIdentityFinder(previous);
     ASSERT_GE(items.size(), 2u);
     EXPECT_EQ(items[1].command, 5001);
     EXPECT_EQ(items[1].order, 5000);

@@ -80,7 +80,8 @@ TEST_F(ProgramSkyStars, TheSkyWindowDrawsTheCatalogueThroughOpenGLWithTheShipped
     ASSERT_NE(scene, nullptr);
     EXPECT_FALSE(scene->IsOpenGLActive());   // the window starts on GDI
     ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
-    Docs()[0]->GetSituation()->GetTime()->SetJulianDay(kJ2000, false);
+    // Midnight at the home place (longitude 0), so the sky between the stars is dark.
+    Docs()[0]->GetSituation()->GetTime()->SetJulianDay(kJ2000 + 0.5, false);
     scene->SetFieldOfView(40.0 * std::numbers::pi / 180.0, false);
     scene->GetProjector().SetGazeDirection(4, star_test::Direction(83.8, 0.0), true);
     scene->DrawNow();   // the projector takes the new instant's frames

@@ -59,17 +59,18 @@ protected:
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{}, situation.get(), -1.0, true);
         scene->CompleteCreation();
         scene->StopTimer();
-        SetProductIdentityFinder(FindEdition);
+        previousFinder = SetProductIdentityFinder(FindEdition);
         SetPopupMenuChooser(ChooseFromMenu);
         InstallSceneContextMenu();
         gEdition.zoom = true;
         gShown.clear();
         gChoice = 0;
     }
+    ProductIdentityFinder previousFinder = nullptr;
     void TearDown() override {
         SetSceneContextMenuShower(nullptr);
         SetPopupMenuChooser(nullptr);
-        SetProductIdentityFinder(nullptr);
+        SetProductIdentityFinder(previousFinder);
         SceneInputTest::TearDown();
         program.Stop();
     }
