@@ -172,6 +172,8 @@ TEST_F(WindowMouseTest, WheelNotchesAreWholeDeltasTowardZero) {
 
 TEST_F(WindowMouseTest, CursorAdjustReachesThePaneUnderThePointOnlyInTheClientArea) {
     SetCurrentPoint(130, 70);
+    // The real pointer may have rested on the new window while it was shown.
+    probe->cursorCalls = 0;
     EXPECT_EQ(SendMessageA(Native(), WM_SETCURSOR, WPARAM(Native()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)), 1);
     EXPECT_EQ(probe->cursorCalls, 1);
     EXPECT_EQ(probe->cursorPoint.h, 130);
