@@ -59,9 +59,7 @@ done
 echo "== win build and tests (wine)"
 bash "$root/tools/build.sh" win || exit 1
 bash "$root/tools/wine-session.sh" "$out/win/wineprefix" \
-# The desktop suite moves the real pointer; a window a test leaves under it can disturb a later
-# one, so a failed suite runs once more before it counts.
-  bash -c "cd '$out/win' && ctest -j '$jobs' --output-on-failure --repeat until-pass:2"; count $?; tally "$out/win"
+  bash -c "cd '$out/win' && ctest -j '$jobs' --output-on-failure"; count $?; tally "$out/win"
 
 # Test cases of both builds plus one per fuzz target and one for the floor check; a suite
 # that crashed counts as failed.
