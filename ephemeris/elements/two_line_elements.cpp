@@ -48,6 +48,8 @@ std::string Integer(int32_t value) { return std::to_string(value); }
 }  // namespace
 
 double YearDayToEpoch(double yearDay) {
+    // A field that read as no number, or a year beyond any date, is no epoch.
+    if (!std::isfinite(yearDay) || std::fabs(yearDay) > 1e9) return std::numeric_limits<double>::quiet_NaN();
     int32_t year = int32_t(std::trunc(yearDay / 1000.0));
     const double day = yearDay - 1000.0 * year;
     if (year < 50)
