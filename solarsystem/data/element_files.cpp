@@ -112,6 +112,16 @@ public:
     // The body made last joins the list; otherwise it is dropped when the next is made.
     void Keep() { mBodies.push_back(std::move(mPending)); }
     void Drop() { mPending.reset(); }
+    // A new body takes its pole from its orbit and joins the list; an existing one counts as
+    // refreshed.
+    void Settle(TStaticPlanet& body, bool isNew, double T, TElementFileReport& report) {
+        if (!isNew) {
+            ++report.refreshed;
+            return;
+        }
+        body.SetPoleFromOrbit(T);
+        Keep();
+    }
     size_t Count() const { return mBodies.size(); }
 
     int32_t AttachSorted(bool poleFromOrbit, double T) {
@@ -340,12 +350,7 @@ TElementFileReport ReadAsteroidFile(TStaticPlanet& parent, LStream& file, const 
             }
             body->mFromTextFile = true;
             if (TKeplerianElements* elements = body->GetElements()) SetAsteroidElements(*elements, r, root);
-            if (isNew) {
-                body->SetPoleFromOrbit(T);
-                made.Keep();
-            } else {
-                ++report.refreshed;
-            }
+            made.Settle(*body, isNew, T, report);
         } catch (const LException&) {
             made.Drop();
             ++report.skipped;
@@ -419,12 +424,7 @@ TElementFileReport ReadSatelliteFile(TStaticPlanet& parent, LStream& file, const
             body->mFromTextFile = true;
             if (elements->GetMeanMotionRate() != 0.0)
                 body->mOrbitRefreshInterval = std::min(body->mOrbitRefreshInterval, kDecayingRefresh);
-            if (isNew) {
-                body->SetPoleFromOrbit(T);
-                made.Keep();
-            } else {
-                ++report.refreshed;
-            }
+            made.Settle(*body, isNew, T, report);
         } catch (const LException&) {
             made.Drop();
             ++report.skipped;

@@ -104,6 +104,16 @@ std::string TrimEnd(std::string line) {
     return line;
 }
 
+// The magnitude column of every row, unknown where it holds no number.
+std::vector<double> MagnitudesOf(const std::vector<JsValue>& rows, size_t column) {
+    std::vector<double> magnitudes;
+    for (const JsValue& row : rows) {
+        const double m = Number(Cell(row, column));
+        magnitudes.push_back(std::isfinite(m) ? m : kUnknown);
+    }
+    return magnitudes;
+}
+
 // Indexes of the rows by brightness (unknown last), the source order breaking ties.
 std::vector<size_t> BrightestFirst(const std::vector<double>& magnitudes) {
     std::vector<size_t> order(magnitudes.size());
@@ -172,11 +182,7 @@ std::string ConvertComets(std::string_view cometsJson, ConversionCounts* counts)
                  cE = table.Column("e"), cI = table.Column("i"), cW = table.Column("w"), cNode = table.Column("om"),
                  cTp = table.Column("tp"), cM1 = table.Column("M1");
     const auto& rows = table.Rows();
-    std::vector<double> magnitudes;
-    for (const JsValue& row : rows) {
-        const double m1 = Number(Cell(row, cM1));
-        magnitudes.push_back(std::isfinite(m1) ? m1 : kUnknown);
-    }
+    const std::vector<double> magnitudes = MagnitudesOf(rows, cM1);
     std::string out;
     std::set<std::string> shown;
     int written = 0;
@@ -216,11 +222,7 @@ std::string ConvertAsteroids(std::string_view asteroidsJson, ConversionCounts* c
                  cEpoch = table.Column("epoch_mjd"), cE = table.Column("e"), cA = table.Column("a"),
                  cI = table.Column("i"), cNode = table.Column("om"), cW = table.Column("w"), cM = table.Column("ma");
     const auto& rows = table.Rows();
-    std::vector<double> magnitudes;
-    for (const JsValue& row : rows) {
-        const double h = Number(Cell(row, cH));
-        magnitudes.push_back(std::isfinite(h) ? h : kUnknown);
-    }
+    const std::vector<double> magnitudes = MagnitudesOf(rows, cH);
     std::string out;
     std::set<std::string> shown;
     int written = 0;
