@@ -11,16 +11,23 @@ set(CAELIX_HOST_FOLDERS toolbox foundation ephemeris location framework/layout f
     app/product app/preferences app/startup)
 list(APPEND CAELIX_HOST_FOLDERS scene/labels)
 list(APPEND CAELIX_HOST_FOLDERS scene/find)
+list(APPEND CAELIX_HOST_FOLDERS plugins/links)
+list(APPEND CAELIX_HOST_FOLDERS panels/find/common_names.cpp)
 list(APPEND CAELIX_HOST_FOLDERS stars/chunks stars/catalogues stars/options stars/layer)
+list(APPEND CAELIX_HOST_FOLDERS stars/selections)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/orbits)
 list(APPEND CAELIX_HOST_FOLDERS ephemeris/drawing/screen)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/data solarsystem/options solarsystem/surface)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_comparators.cpp solarsystem/solar_system_preferences.cpp solarsystem/planet_option_sets.cpp
     solarsystem/planet_handler.cpp)
 list(APPEND CAELIX_HOST_FOLDERS layers/constellations layers/background)
+list(APPEND CAELIX_HOST_FOLDERS layers/guides)
+list(APPEND CAELIX_HOST_FOLDERS layers/info layers/rim layers/asterisms)
+list(APPEND CAELIX_HOST_FOLDERS horizon)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_layer.cpp solarsystem/planet_layer_queries.cpp
     solarsystem/planet_layer_settings.cpp solarsystem/planet_draw_list.cpp solarsystem/planet_frame_painter.cpp
     solarsystem/posix solarsystem/selection)
+list(APPEND CAELIX_HOST_FOLDERS planner/planner/planner_calculations.cpp planner/planner/planner_settings.cpp planner/events)
 # The fuzz tree builds only the folders its fuzzers link (tests/fuzz): add a folder here
 # when a new fuzzer does not link.
 set(CAELIX_FUZZ_FOLDERS toolbox foundation ephemeris framework/layout app/product app/preferences)

@@ -42,7 +42,14 @@ void ForgetHomeLocation() {
 
 bool IsHomeChanged() { return gHomeChanged; }
 
+namespace {
+bool gHomeStored = false;
+}  // namespace
+
+bool WasHomeLocationStored() { return gHomeStored; }
+
 void LoadHomeLocation(const TValueList& preferences) {
+    gHomeStored = false;
     LStr255 kind;
     auto stored = std::make_unique<TPlanetLocation>(kEarthBodyCode);
     if (preferences.GetString(kLocationKeysListID, 1, kind) && stored->MatchesValueList(preferences)) {
@@ -50,6 +57,7 @@ void LoadHomeLocation(const TValueList& preferences) {
         if (stored->IsOnEarth()) {
             stored->SetDaylightSaving(ReadSystemZone().daylight);
             Home() = std::move(stored);
+            gHomeStored = true;
             return;
         }
     }

@@ -34,6 +34,8 @@ bool IsHomeDaylightSaving();
 // The home location from the preferences: a surface place on the Earth, which takes the
 // system's present daylight state; without one, or with another, the system default.
 void LoadHomeLocation(const TValueList& preferences);
+// True when the preferences last loaded held a home location (the first start asks otherwise).
+bool WasHomeLocationStored();
 // Writes the home location into the preferences, only when it was set during this run
 // (otherwise the entries read at the start stay as they were).
 void SaveHomeLocation(TValueList& preferences);

@@ -20,6 +20,7 @@ class LStream;
 class TValueList;
 class TClockOwner;
 class TLocation;
+class TInfoLineDrawer;
 
 // Location message numbers.
 enum : int32_t {
@@ -113,6 +114,8 @@ public:
     virtual void GetDescription(LStr255& out, bool /*full*/) { out = mName; }
     // The text of an information line of the place (the line's id); the base has none.
     virtual void FormatInfoField(int32_t /*id*/, LString& /*text*/) {}
+    // The location's lines of the information overlay: the position in space.
+    virtual void DrawInfoLines(TInfoLineDrawer& layer);
     // A black sky, grey glow and brightness 32767: no daylight.
     virtual void GetSkyColours(TRGBColor& sky, TRGBColor& glow, int16_t& brightness);
     virtual bool IsOnEarth() const { return false; }

@@ -94,6 +94,8 @@ public:
     // ---- descriptions (place_descriptions.cpp) ----
     // The name; else where the observer is: near a named place, above the body, at its centre.
     void GetDescription(LStr255& out, bool throttle) override;
+    // The place and its coordinates, the local time and the local sidereal time.
+    void DrawInfoLines(TInfoLineDrawer& layer) override;
     // True when a place is known; the outputs come from the cache, refreshed as needed
     // (throttled, a full search runs at most every 40th call of all locations).
     bool GetNearestPlace(LStr255& place, LStr255& country, double& distanceKm, double& bearing,

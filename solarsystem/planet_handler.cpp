@@ -19,6 +19,7 @@ namespace {
 constexpr int16_t kLayerNamesListID = 10010;
 constexpr int16_t kElementFileNamesListID = 10049;
 constexpr int16_t kSolarDataProgressItem = 19;
+constexpr uint32_t kHorizonOptionsClass = 'HoOp';
 // Documents and option files name the sets by class.
 void RegisterSolarOptionClasses() {
     static const bool registered = [] {
@@ -38,6 +39,7 @@ TPlanetLH::TPlanetLH() : TLayerHandler(kPlanetKindId, kPlanetKindId) {
     for (auto& set : mComets) set = std::make_unique<TCometOptions>();
     for (auto& set : mAsteroids) set = std::make_unique<TAsteroidOptions>();
     for (auto& set : mSatellites) set = std::make_unique<TSatelliteOptions>();
+    for (auto& set : mHorizon) set = CreateOptionsFromRegistry(kHorizonOptionsClass);
     RegisterSolarOptionClasses();
     SetName(LStr255(kLayerNamesListID, 8));
     gPlanetHandler = this;

@@ -47,6 +47,8 @@ public:
     void GetCometOptions(TOptions*& current, TOptions*& scratch) const;
     void GetAsteroidOptions(TOptions*& current, TOptions*& scratch) const;
     void GetSatelliteOptions(TOptions*& current, TOptions*& scratch) const;
+    // The horizon sets, made by their registered class (both null when it is not registered).
+    void GetHorizonOptions(TOptions*& current, TOptions*& scratch) const;
 
     int32_t GetTrailCapacity() const override { return mPreferences.trailLength; }
     double GetNearSurfaceRatio() const override { return mPreferences.surfaceAltitudeRatio; }
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<TCometOptions> mComets[2];
     std::unique_ptr<TAsteroidOptions> mAsteroids[2];
     std::unique_ptr<TSatelliteOptions> mSatellites[2];
+    std::unique_ptr<TOptions> mHorizon[2];
     TPlanetDataStreams mPlanetData;
 };
 

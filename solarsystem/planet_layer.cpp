@@ -73,6 +73,7 @@ TPlanetLayer::TPlanetLayer(TSituation* situation, TPlanetLH* handler) : TLayer(s
     mComets = std::make_unique<TCometOptions>();
     mAsteroids = std::make_unique<TAsteroidOptions>();
     mSatellites = std::make_unique<TSatelliteOptions>();
+    mHorizon = CreateOptionsFromRegistry('HoOp');
     mPlanetSettings = std::make_unique<TPlanetSettingsView>(set);
     // Comets take the planet set's point offset.
     mCategorySettings[0] =
@@ -83,6 +84,7 @@ TPlanetLayer::TPlanetLayer(TSituation* situation, TPlanetLH* handler) : TLayer(s
                                                                    mAsteroids->pointBrightnessOffset);
     SetHandler(handler);
     SetPlanetOptions(&set);
+    SetHorizonOptionSet(mHorizon.get());
     SetSearchOrder(1000);
     if (situation != nullptr) situation->SetPlanetLayer(this);
 }
@@ -120,6 +122,7 @@ void TPlanetLayer::CollectOptions(TOptionsList& list) {
     list.push_back(mComets.get());
     list.push_back(mAsteroids.get());
     list.push_back(mSatellites.get());
+    if (mHorizon != nullptr) list.push_back(mHorizon.get());
 }
 
 // The handler's current comet, asteroid and satellite sets beside the layer's own.
@@ -133,6 +136,10 @@ std::vector<std::pair<TOptions*, TOptions*>> TPlanetLayer::FamilyPairs() const {
     pairs.emplace_back(current, mAsteroids.get());
     Handler()->GetSatelliteOptions(current, scratch);
     pairs.emplace_back(current, mSatellites.get());
+    if (mHorizon != nullptr) {
+        Handler()->GetHorizonOptions(current, scratch);
+        pairs.emplace_back(current, mHorizon.get());
+    }
     return pairs;
 }
 

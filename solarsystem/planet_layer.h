@@ -108,6 +108,7 @@ private:
     std::unique_ptr<TCometOptions> mComets;
     std::unique_ptr<TAsteroidOptions> mAsteroids;
     std::unique_ptr<TSatelliteOptions> mSatellites;
+    std::unique_ptr<TOptions> mHorizon;   // the ground drawing's set; null when its class is not registered
     std::unique_ptr<TPlanetSettingsView> mPlanetSettings;
     std::unique_ptr<TCategorySettingsView> mCategorySettings[3];   // comets, satellites, asteroids
     std::vector<TDynamicPlanet*> mBodies;                           // not owned

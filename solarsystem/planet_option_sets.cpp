@@ -22,6 +22,7 @@ void TPlanetLH::CommitScratchOptions() {
     mComets[0]->CopyFrom(*mComets[1]);
     mAsteroids[0]->CopyFrom(*mAsteroids[1]);
     mSatellites[0]->CopyFrom(*mSatellites[1]);
+    if (mHorizon[0] != nullptr) mHorizon[0]->CopyFrom(*mHorizon[1]);
 }
 
 void TPlanetLH::ResetScratchOptions() {
@@ -29,12 +30,14 @@ void TPlanetLH::ResetScratchOptions() {
     mComets[1]->CopyFrom(*mComets[0]);
     mAsteroids[1]->CopyFrom(*mAsteroids[0]);
     mSatellites[1]->CopyFrom(*mSatellites[0]);
+    if (mHorizon[0] != nullptr) mHorizon[1]->CopyFrom(*mHorizon[0]);
 }
 
 void TPlanetLH::GetFurtherOptionPairs(std::vector<std::pair<TOptions*, TOptions*>>& pairs) const {
     pairs.emplace_back(mComets[0].get(), mComets[1].get());
     pairs.emplace_back(mSatellites[0].get(), mSatellites[1].get());
     pairs.emplace_back(mAsteroids[0].get(), mAsteroids[1].get());
+    if (mHorizon[0] != nullptr) pairs.emplace_back(mHorizon[0].get(), mHorizon[1].get());
 }
 
 void TPlanetLH::GetCometOptions(TOptions*& current, TOptions*& scratch) const {
@@ -45,6 +48,11 @@ void TPlanetLH::GetCometOptions(TOptions*& current, TOptions*& scratch) const {
 void TPlanetLH::GetAsteroidOptions(TOptions*& current, TOptions*& scratch) const {
     current = mAsteroids[0].get();
     scratch = mAsteroids[1].get();
+}
+
+void TPlanetLH::GetHorizonOptions(TOptions*& current, TOptions*& scratch) const {
+    current = mHorizon[0].get();
+    scratch = mHorizon[1].get();
 }
 
 void TPlanetLH::GetSatelliteOptions(TOptions*& current, TOptions*& scratch) const {

@@ -6,6 +6,8 @@ set -euo pipefail
 prefix=$(realpath -m -- "$1"); shift   # wine takes only an absolute prefix
 export WINEPREFIX=$prefix CAELIX_WINEPREFIX=$prefix
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# One locale for every run: month and weekday names come from the system (English here).
+export LC_ALL=C.UTF-8
 if [ -z "${CAELIX_IN_XVFB:-}" ] && { [ -z "${DISPLAY:-}" ] || [ -n "${CAELIX_FORCE_XVFB:-}" ]; }; then
   export CAELIX_IN_XVFB=1
   exec xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX" bash "$0" "$prefix" "$@"

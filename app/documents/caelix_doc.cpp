@@ -17,9 +17,11 @@
 #include "framework/files/file_dialog.h"
 #include "framework/menus/window_menu.h"
 #include "framework/windows/alert.h"
+#include "planner/events/win32/events_dialog.h"
 #include "scene/pane/scene.h"
 #include "scene/layers/handler_list.h"
 #include "scene/situation/situation.h"
+#include "location/dialog/win32/location_dialog.h"
 
 namespace {
 
@@ -228,6 +230,13 @@ bool TCaelixDoc::HandleCommand(CommandT command, void* parameter) {
     case cmd_OpenIntoDocument:
         OpenIntoThisDocument();
         return true;
+    case cmd_InterestingEvents:
+        if (auto* window = dynamic_cast<TSkyWindow*>(GetWindow()); window != nullptr && window->GetScene() != nullptr)
+            OpenInterestingEventsDialog(window->GetScene(), gApplication);
+        return true;
+    case cmd_ViewingLocation:
+        OpenLocationDialog(mSituation, GetWindow());
+        return true;
     default:
         return LSingleDoc::HandleCommand(command, parameter);
     }
@@ -239,6 +248,8 @@ void TCaelixDoc::GetCommandStatus(CommandT command, bool& enabled, bool& usesMar
     case cmd_Save:
     case cmd_SaveACopy:
     case cmd_OpenIntoDocument:
+    case cmd_InterestingEvents:
+    case cmd_ViewingLocation:
         enabled = true;
         return;
     default:

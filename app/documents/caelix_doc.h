@@ -22,6 +22,7 @@ class TSituation;
 class TValueList;
 
 enum : CommandT { cmd_SaveACopy = 118, cmd_OpenIntoDocument = 4040 };
+enum : CommandT { cmd_ViewingLocation = 4002 };
 
 // The binary form's versions: the oldest read, the first with a window placement, and the
 // in-memory snapshots.

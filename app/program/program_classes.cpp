@@ -5,9 +5,18 @@
 #include "framework/layout/class_registry.h"
 #include "framework/registry/framework_registrations.h"
 #include "layers/attributes/state_list_view.h"
+#include "layers/constellations/constellation_namer.h"
 #include "panels/tabs/panel_registrations.h"
 #include "toolbox/result_codes.h"
 #include "panels/neo_slider.h"
+#include "horizon/ground_view.h"
+#include "ephemeris/bodies/static_planet.h"
+#include "planner/events/interesting_event.h"
+#include "planner/planner/planner_calculations.h"
+#include "planner/planner/planner_registrations.h"
+#include "solarsystem/planet_handler.h"
+#include "solarsystem/selection/planet_selection.h"
+#include "location/dialog/win32/location_dialog.h"
 
 void RegisterProgramClasses() {
     RegisterFrameworkClasses();
@@ -23,4 +32,14 @@ void RegisterProgramClasses() {
     RegisterLayoutClass(kNeoSliderClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TNeoSlider>(&stream); });
     RegisterPanelClasses();
+    InstallHorizonDrawing();
+    RegisterPlannerClasses();
+    SetPlannerBodyMaker([](int32_t code) -> std::unique_ptr<TSelection> { return std::make_unique<TPlanetSelection>(code); });
+    SetEventBodyFinder([](const LString& name) -> int32_t {
+        TStaticPlanet* root = gPlanetHandler != nullptr ? gPlanetHandler->GetPlanetData().GetStaticRoot() : nullptr;
+        TStaticPlanet* body = root != nullptr ? root->FindByName(name, true) : nullptr;
+        return body != nullptr ? body->GetOwnCode() : 0;
+    });
+    InstallConstellationNamer();
+    RegisterLocationDialogClasses();
 }

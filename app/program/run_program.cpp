@@ -9,6 +9,7 @@
 #include "framework/app/program_entry.h"
 #include "framework/app/startup_alert.h"
 #include "framework/drawing/text_traits.h"
+#include "planner/planner/planner_settings.h"
 #include "framework/menus/menu_bar.h"
 #include "framework/menus/window_menu.h"
 #include "framework/windows/alert.h"
@@ -24,7 +25,9 @@
 #include "scene/situation/situation.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "location/home_location.h"
+#include "location/dialog/win32/location_dialog.h"
 #include "panels/calendar/mouse_tracker.h"
+#include "panels/info/info_rows.h"
 #include "scene/data_files/user_places.h"
 #include "solarsystem/planet_handler.h"
 #include <windows.h>
@@ -136,6 +139,9 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
     case cmd_Quit:
         if (!mQuitting) RequestQuit(FourCC("ask "));
         return true;
+    case cmd_SetHomeLocation:
+        OpenHomeLocationDialog();
+        return true;
     default:
         break;
     }
@@ -151,6 +157,7 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
     switch (command) {
     case cmd_New:
     case cmd_Open:
+    case cmd_SetHomeLocation:
         enabled = true;
         return;
     case cmd_Quit:
@@ -182,6 +189,13 @@ void TXApplication::StartUp() {
     std::unique_ptr<TValueList> preferences = mPreferenceFiles.ReadAtStart(report);
     if (preferences) LoadHomeLocation(*preferences);
     mPreferenceFiles.AddWriter(SaveHomeLocation);
+    TPlannerSettingsValues::ReadSettings(preferences.get());
+    mPreferenceFiles.AddWriter([](TValueList& list) { TPlannerSettingsValues::WriteSettings(&list); });
+    if (preferences)
+        LoadInfoGroupStates(*preferences);
+    else
+        LoadInfoGroupStates(TValueList(nullptr));
+    mPreferenceFiles.AddWriter(SaveInfoGroupStates);
     SetPlacesFileFinder([](const LString& body, bool user, FSSpec& spec) {
         const std::string name(reinterpret_cast<const char*>(body.TextPtr()), body.Length());
         return LocatePlacesFile(name, spec, user) == noErr;
@@ -203,6 +217,11 @@ void TXApplication::StartUp() {
     CreateHandlerList(preferences ? *preferences : empty);
     preferences.reset();
     WindowMenu::RecordFixedItemCount();
+    // A first start without a home place asks for one before the first document is made.
+    if (!IsQuietStart() && !WasHomeLocationStored() && TProduct::Get(true)->ShowsLocationDialog2003()) {
+        if (mSplash) mSplash->HidePane();
+        AskHomeLocation();
+    }
     mMouseTracker = std::make_unique<LMouseTracker>();
     mMouseTracker->StartTimerAlt(kMouseTrackerPeriod);
     Progress(kProgressDocument);

@@ -17,6 +17,7 @@ class TValueList;
 struct FSSpec;
 
 enum : CommandT { cmd_Open = 103 };
+enum : CommandT { cmd_SetHomeLocation = 4017 };
 
 // Start-up steps a test or a scripted run leaves out: the first-start questions and the
 // update check. Set by the environment variable CAELIX_QUIET_START (any value but "0").

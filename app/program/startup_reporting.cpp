@@ -5,6 +5,9 @@
 #include "framework/windows/alert.h"
 #include "app/program/run_record.h"
 #include "layers/background/background_layer.h"
+#include "layers/guides/guides_layer.h"
+#include "layers/rim/rim_layer.h"
+#include "layers/info/info_layer.h"
 #include "solarsystem/planet_handler.h"
 #include "stars/layer/star_handler.h"
 
@@ -27,6 +30,12 @@ constexpr THandlerMaker kBuiltInHandlers[] = {
     [] { return std::unique_ptr<TLayerHandler>(new TStarLH); },
     [] { return std::unique_ptr<TLayerHandler>(new TBackgroundLH); },
     [] { return std::unique_ptr<TLayerHandler>(new TNoPersonsLandLH); },
+    [] { return std::unique_ptr<TLayerHandler>(new TGuidesLH(kHorizonGuides)); },
+    [] { return std::unique_ptr<TLayerHandler>(new TGuidesLH(kEquatorialGuides)); },
+    [] { return std::unique_ptr<TLayerHandler>(new TGuidesLH(kGalacticGuides)); },
+    [] { return std::unique_ptr<TLayerHandler>(new TGuidesLH(kSupergalacticGuides)); },
+    [] { return std::unique_ptr<TLayerHandler>(new TGuidesLH(kEclipticGuides)); },
+    [] { return std::unique_ptr<TLayerHandler>(new TInfoLH); },
 };
 
 // Data files by their first byte.

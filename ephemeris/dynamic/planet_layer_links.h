@@ -10,6 +10,7 @@
 #include "foundation/geometry/points_rects.h"
 
 class TDynamicPlanet;
+class TOptions;
 class TPlanetOptions;
 
 // What a body reads of the planet layer's handler.
@@ -91,6 +92,9 @@ public:
     TPlanetOptions* GetPlanetOptions() const { return mPlanetOptions; }
     void SetHandler(TPlanetTrailSettings* handler) { mHandler = handler; }
     void SetPlanetOptions(TPlanetOptions* options) { mPlanetOptions = options; }
+    // The layer's horizon option set, which the ground drawing reads (null without one).
+    TOptions* GetHorizonOptionSet() const { return mHorizonOptions; }
+    void SetHorizonOptionSet(TOptions* options) { mHorizonOptions = options; }
     // The option set a body of the static type reads (2 comets, 4 satellites, 5 asteroids,
     // any other the planet set); null gives the factory values.
     virtual const TBodyCategorySettings* GetCategorySettings(int32_t /*bodyType*/) const { return nullptr; }
@@ -105,5 +109,6 @@ public:
 private:
     TPlanetTrailSettings* mHandler = nullptr;  // not owned
     TPlanetOptions* mPlanetOptions = nullptr;  // not owned
+    TOptions* mHorizonOptions = nullptr;       // not owned
     FRect mSunRect;
 };

@@ -37,6 +37,11 @@ double TTimer::FrameSecondsAtMost() {
     return seconds < kLongestFrameSeconds ? seconds : kLongestFrameSeconds;
 }
 
+TTimer& GetProgramStopwatch() {
+    static TTimer stopwatch;
+    return stopwatch;
+}
+
 void SleepMilliseconds(uint32_t milliseconds) { NativeSleepMilliseconds(milliseconds); }
 
 void SetKeyStateSource(KeyStateSource source) { gKeyStateSource.store(source); }

@@ -40,6 +40,9 @@ public:
     TFrameToFrameTimer() = default;
 };
 
+// The program's one stopwatch, restarted by every layer that times its own drawing.
+TTimer& GetProgramStopwatch();
+
 void SleepMilliseconds(uint32_t milliseconds);
 
 // Live keyboard state (not the message queue). Virtual-key codes as on Win32.

@@ -56,14 +56,3 @@ std::unique_ptr<TLayer> TBackgroundLH::CreateLayer(TSituation* situation) {
     return std::make_unique<TBackgroundLayer>(situation, this);
 }
 
-TNoPersonsLandLayer::TNoPersonsLandLayer(TSituation* situation, TLayerHandler* handler) : TLayer(situation, handler) {}
-
-TNoPersonsLandLH::TNoPersonsLandLH() : TLayerHandler(kNoPersonsLandLayerKind, kNoPersonsLandLayerKind) {
-    LStr255 name;
-    name.AssignStringListItem(kLayerNamesListID, 13);
-    SetName(name);
-}
-
-std::unique_ptr<TLayer> TNoPersonsLandLH::CreateLayer(TSituation* situation) {
-    return std::make_unique<TNoPersonsLandLayer>(situation, this);
-}

@@ -73,25 +73,3 @@ public:
     ~TBackgroundLH() override;
     std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override;
 };
-
-// The outside-the-sky layer (kind and order 55000): late in the frame it lays the sky that
-// the background left pending (the OpenGL sky), and times itself.
-class TNoPersonsLandLayer : public TLayer {
-public:
-    TNoPersonsLandLayer(TSituation* situation, TLayerHandler* handler);
-    void Draw(TScene* scene, intptr_t argument, bool interactive) override;
-    void DebugReportTitle() override;
-    void DebugReportStatistics() override;
-    bool IsShown() const override { return true; }
-
-private:
-    double mDrawTime = 0.0;
-};
-
-class TNoPersonsLandLH : public TLayerHandler {
-public:
-    TNoPersonsLandLH();
-    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override;
-};
-
-constexpr int32_t kNoPersonsLandLayerKind = 55000;

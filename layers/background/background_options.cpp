@@ -80,15 +80,7 @@ void TBackgroundOptions::CopyFrom(const TOptions& other) {
 
 void TBackgroundOptions::ReadFromStream(LStream& stream, int32_t version) {
     TOptions::ReadFromStream(stream, version);
-    if (version >= 3 && version <= 20) {   // fields of old versions, read and dropped
-        unsigned char text[256];
-        stream.ReadPascalString(text);
-        (void)stream.ReadLong();
-        (void)stream.ReadShort();
-        TRGBColor colour;
-        if (version >= 6) stream.ReadRGBColor(colour);
-        if (version >= 8) (void)stream.ReadBoolean();
-    }
+    SkipOldOptionFields(stream, version);
     SetIdentityOf(*this);
     SetDaylight(stream.ReadBoolean());
     mDaylightBand = version >= 6 ? stream.ReadBoolean() : true;

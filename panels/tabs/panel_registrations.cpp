@@ -1,7 +1,12 @@
 #include "panels/tabs/panel_registrations.h"
 
 #include "framework/layout/class_registry.h"
+#include "panels/browsers/selection_browser.h"
 #include "panels/calendar/popup_dialog.h"
+#include "panels/find/find_edit_text.h"
+#include "panels/find/find_panel.h"
+#include "panels/info/info_browser.h"
+#include "panels/info/info_panel.h"
 #include "panels/tabs/panel_views.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/side_panel.h"
@@ -20,4 +25,9 @@ void RegisterPanelClasses() {
     RegisterLayoutClass(kSceneMultiPanelClassID, Make<TMultiPanelViewAssociatedWithScene>);
     RegisterLayoutClass(kSceneTabsClassID, Make<TSceneTabs>);
     RegisterLayoutClass(kPopupDialogClassID, Make<CPopupDialog>);
+    RegisterLayoutClass(kFindPanelClassID, Make<TFindPanel>);
+    RegisterLayoutClass(kFindFieldClassID, Make<TFindEditText>);
+    RegisterLayoutClass(kSelectionBrowserClassID, Make<TSelectionBrowser>);
+    RegisterLayoutClass(kInfoPanelClassID, Make<TInfoPanel>);
+    RegisterLayoutClass(kInfoBrowserClassID, Make<TInfoBrowser>);
 }

@@ -72,6 +72,8 @@ public:
     // Many stars in one draw call: the way the star layer draws a frame's stars.
     void DrawStars(std::span<const TStarSprite> stars, bool darkOnLight);
     void DrawLine(FPoint from, FPoint to, TFloatColour colour, float width, uint16_t stipple);
+    // A line whose colour runs from the first colour at from to the second at to (preset 8).
+    void DrawShadedLine(FPoint from, TFloatColour fromColour, FPoint to, TFloatColour toColour, float width);
     void FillRect(const FRect& rect, TFloatColour colour);
     // A rectangle shaded from the top colour down to the bottom one.
     void FillVerticalGradient(const FRect& rect, TFloatColour top, TFloatColour bottom);

@@ -94,6 +94,20 @@ void TOpenGLDrawer::DrawLine(FPoint from, FPoint to, TFloatColour colour, float 
     if (stipple != 0) glDisable(GL_LINE_STIPPLE);
 }
 
+void TOpenGLDrawer::DrawShadedLine(FPoint from, TFloatColour fromColour, FPoint to, TFloatColour toColour,
+                                   float width) {
+    if (!mInFrame) return;
+    SetMode(8);
+    DisableTexturing();
+    SetLineWidth(width);
+    glBegin(GL_LINES);
+    Colour(fromColour);
+    Vertex(from);
+    Colour(toColour);
+    Vertex(to);
+    glEnd();
+}
+
 void TOpenGLDrawer::FillRect(const FRect& r, TFloatColour colour) {
     if (!mInFrame) return;
     Colour(colour);

@@ -1,5 +1,6 @@
 #include "scene/find/search_query.h"
 
+#include "plugins/links/web_links.h"
 #include "scene/layers/layer.h"
 #include "scene/selection/selection_list.h"
 
@@ -43,4 +44,19 @@ TSelection* FindObjectByName(const LString& name, TLayer& layer) {
     layer.SearchByName(query, found);
     if (found.GetCount() == 0) return nullptr;
     return found.Take(0).release();
+}
+
+std::string MakeWebSearchAddress(const LString& templateText, const LString& text) {
+    std::string address(reinterpret_cast<const char*>(templateText.TextPtr()), templateText.Length());
+    if (!IsWebAddress(address)) return {};
+    ExpandProgramURLPlaceholders(address);
+    const size_t at = address.find("_n_");
+    if (at != std::string::npos) address.replace(at, 3, EscapeURLValue(text.TextPtr(), text.Length()));
+    return address;
+}
+
+void TSearchQuery::SearchWeb() const {
+    if (UNetscape::GetConnector() == nullptr) return;
+    const std::string address = MakeWebSearchAddress(LStr255(kWebAddressesListID, kWebSearchTemplateItem), mNormalised);
+    if (!address.empty()) UNetscape::OpenURL(address);
 }

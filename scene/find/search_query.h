@@ -3,6 +3,7 @@
 // how a name must match it, the category of objects wanted and how many hits are enough.
 // The layers below the panels search through it, so it lives with them.
 #include <cstdint>
+#include <string>
 
 #include "foundation/core/lstring.h"
 
@@ -39,6 +40,9 @@ public:
     bool Matches(const LString& candidate, StringCompareProc compare = CompareByteRuns) const {
         return MatchQueryText(mNormalised, candidate, mMatchMode, compare);
     }
+    // Opens a web search for the normalised text in the user's browser; nothing without a
+    // browser connector.
+    void SearchWeb() const;
     void RefreshField() const {
         if (mProgress != nullptr) mProgress->NoteProgress();
     }
@@ -62,6 +66,13 @@ private:
     uint32_t mHitLimit = 40;
     bool mHorizonFilter = false;
 };
+
+// The web search address of the template (an http or https address) with its first "_n_"
+// replaced by the text, escaped as one value; the template's own placeholders are expanded
+// before, so nothing typed can be taken for one. Empty for any other template.
+std::string MakeWebSearchAddress(const LString& templateText, const LString& text);
+constexpr int16_t kWebAddressesListID = 10067;
+constexpr int16_t kWebSearchTemplateItem = 3;
 
 // A new selection of the first object of the layer named exactly so, owned by the caller;
 // null when none.

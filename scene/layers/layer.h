@@ -18,10 +18,13 @@ class TSituation;
 class TLayerHandler;
 class TValueList;
 
-// One entry of the find panel's category menu.
+// One entry of the find panel's category menu; the section it goes to follows from the
+// category unless the handler names one.
+constexpr int32_t kFindGroupByCategory = -1;
 struct TFindMenuEntry {
     LStr255 name;
     int32_t category = 0;
+    int32_t group = kFindGroupByCategory;
 };
 
 class TSearchQuery;

@@ -208,3 +208,16 @@ void TOptionsList::GetCommandStatus(TSituation* situation, int32_t command, bool
         if (enabled) return;
     }
 }
+
+void SkipOldOptionFields(LStream& stream, int32_t version) {
+    if (version < 3 || version > 20) return;
+    unsigned char text[256];
+    stream.ReadPascalString(text);
+    (void)stream.ReadLong();
+    (void)stream.ReadShort();
+    if (version >= 6) {
+        TRGBColor colour;
+        stream.ReadRGBColor(colour);
+    }
+    if (version >= 8) (void)stream.ReadBoolean();
+}

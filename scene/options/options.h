@@ -185,6 +185,9 @@ std::unique_ptr<TOptions> CreateOptionsFromRegistry(uint32_t classId);
 // The process-wide version with which nested binary readers read (33 at start); the
 // option-set block reader sets it to the version of the data it reads.
 int32_t GetGlobalFileVersion();
+// Versions 3 to 20 of many sets carried a text, a long and a short, from 6 on a colour and
+// from 8 on a boolean before their own fields: read and dropped.
+void SkipOldOptionFields(LStream& stream, int32_t version);
 void SetGlobalFileVersion(int32_t version);
 
 // An ordered list of option sets; it owns none of them. Each operation applies to every

@@ -146,19 +146,7 @@ void TSituationOptions::WriteToValueList(TValueList& list) const {
 
 void TSituationOptions::ReadFromStream(LStream& stream, int32_t version) {
     TOptions::ReadFromStream(stream, version);
-    if (version < 21) {
-        if (version >= 3) {
-            unsigned char text[256];
-            stream.ReadPascalString(text);
-            (void)stream.ReadLong();
-            (void)stream.ReadShort();
-        }
-        if (version >= 6) {
-            TRGBColor colour;
-            stream.ReadRGBColor(colour);
-        }
-        if (version >= 8) (void)stream.ReadBoolean();
-    }
+    SkipOldOptionFields(stream, version);
     SetIdentityAgain();
     stream.ReadBoolean() ? ShowFeet() : HideFeet();
     whiteSky = stream.ReadBoolean();

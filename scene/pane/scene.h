@@ -28,6 +28,7 @@ class LStream;
 class TFastHandleStream;
 class TScreenEnvironment;
 class TSelection;
+class TLocation;
 class TSelectionList;
 class TSituation;
 class TValueList;
@@ -49,6 +50,15 @@ constexpr uint8_t kNoSceneTool = 8;
 // The pole markers' pictures are forgotten and looked for again at their next use.
 void ReleasePoleMarkers();
 
+// The information panel that shows the scene's objects, as the scene and the objects'
+// commands reach it.
+class TSceneInfoPanel {
+public:
+    virtual ~TSceneInfoPanel() = default;
+    // Shows the object's rows; with reveal the panel's tab comes forward too.
+    virtual void ShowSelection(const TSelection* object, bool reveal) = 0;
+};
+
 class TScene : public LView,
                public LBroadcaster,
                public LListener,
@@ -69,6 +79,8 @@ public:
     static TScene* GetCurrentScene();
     // Every scene: drawn at once (now) or only invalidated.
     static void RedrawAllScenes(bool now);
+    // The scene that shows the situation (the current scene first), or null.
+    static TScene* FindSceneOf(const TSituation* situation);
 
     // ---- drawing (the frame pass: scene_frame.cpp) ----
     // The pane's draw, whatever asked for it, is one whole frame.
@@ -163,7 +175,7 @@ public:
     virtual void ClickGrab(SMouseDownEvent& event, bool inView);
     // The tools of the location scroller, zoom box, measuring and capture marquees.
     virtual void ClickMoveLocation(SMouseDownEvent&, bool) {}
-    virtual void ClickZoom(SMouseDownEvent&, bool) {}
+    virtual void ClickZoom(SMouseDownEvent& event, bool inView);
     virtual void ClickMeasure(SMouseDownEvent&, bool) {}
     virtual void ClickCapturePicture(SMouseDownEvent&, bool) {}
     virtual void ClickCaptureMovie(SMouseDownEvent&, bool) {}
@@ -227,7 +239,9 @@ public:
 
     // ---- TMagnitudeFrame ----
     int32_t GetSceneSerial() const override { return mSceneSerial; }
-    int16_t GetLimitingMagnitude() const override { return 650; }
+    // The field's own limit: about as many stars as fill the reference pane, deeper as the
+    // view narrows.
+    int16_t GetLimitingMagnitude() const override { return mProjector ? mProjector->GetAutoMagnitudeLimit(false) : 650; }
 
     // ---- label sources (scene_labels.cpp) ----
     // Before every frame: the sources and the registry go when the situation changed or a
@@ -281,6 +295,9 @@ public:
     std::unique_ptr<TFastHandleStream> TakeUndoSnapshot();
     // Records the step that puts the snapshot back (nothing without a snapshot or document).
     void SubmitSnapshotAction(std::unique_ptr<TFastHandleStream> snapshot, int16_t undoTextIndex);
+    // The location becomes the situation's and the selection (when there is one) its
+    // selection, redrawn, as one undoable step.
+    void ApplyViewChange(std::unique_ptr<TLocation> location, const TSelection* selection, int16_t undoTextIndex);
 
     // ---- information rows and overlay services (scene_info.cpp) ----
     // The rows that describe the view, appended in their order.
@@ -299,6 +316,9 @@ public:
     uint8_t GetSceneKind() const { return mSceneKind; }
     void SetSceneKind(uint8_t kind) { mSceneKind = kind; }
     int32_t GetFramesDrawn() const { return mFramesDrawn; }
+    // Null while no information panel is attached; the panel clears it when it goes.
+    TSceneInfoPanel* GetInfoPanel() const { return mInfoPanel; }
+    void SetInfoPanel(TSceneInfoPanel* panel) { mInfoPanel = panel; }
     double GetHomeScale() const { return mHomeScale; }
 
 private:
@@ -315,6 +335,7 @@ private:
     void SubmitViewAction(std::unique_ptr<TToggler> action);
 
     TSituation* mSituation;
+    TSceneInfoPanel* mInfoPanel = nullptr;   // not owned
     std::unique_ptr<TProjector> mProjector;
     std::unique_ptr<TScreenEnvironment> mEnvironment;   // the frame is drawn here, then blitted
     TSceneGLDrawer* mGLDrawer = nullptr;

@@ -39,3 +39,13 @@ TFrameStatistics* gStatistics = nullptr;
 
 TFrameStatistics* GetFrameStatistics() { return gStatistics; }
 void SetFrameStatistics(TFrameStatistics* statistics) { gStatistics = statistics; }
+
+void ReportLayerTitle(int16_t layerNameItem) {
+    TFrameStatistics* window = GetFrameStatistics();
+    if (window == nullptr) return;
+    LStr255 title;
+    title.AssignStringListItem(10010, layerNameItem);
+    char text[256];
+    title.ToCString(text);
+    window->AddTextLine(text);
+}

@@ -111,6 +111,8 @@ public:
     virtual void AddValueText(const char* title, const char* value, bool boxed, const TRGBColor& colour) {}
 };
 TFrameStatistics* GetFrameStatistics();
+// A layer's title line (an item of the layer names), when the window exists.
+void ReportLayerTitle(int16_t layerNameItem);
 void SetFrameStatistics(TFrameStatistics* statistics);
 
 // An object a scene holds over its frames (a movie played over the sky, a capture); the

@@ -19,6 +19,7 @@
 #include "scene/tracking/scene_tools.h"
 #include "scene/situation/situation_actions.h"
 #include "scene/tracking/view_actions.h"
+#include "scene/tracking/zoom_tool.h"
 #include "scene/view/grab_solver.h"
 #include "toolbox/win32/system_events.h"
 
@@ -140,6 +141,23 @@ void TScene::ClickGrab(SMouseDownEvent& event, bool inView) {
     {
         TGrabberCmd grabber(event.whereLocal, this);
         grabber.RunDragLoop();
+    }
+    if (life.expired()) return;
+    mSituation->SubmitUndoableAction(action.release());
+}
+
+// With the zoom tool Ctrl zooms out. A zoom beyond the scale limits is refused.
+void TScene::ClickZoom(SMouseDownEvent& event, bool inView) {
+    if (!inView) return;
+    const bool zoomOut = GetCurrentSceneTool() == kToolZoom && (event.event.modifiers & kControlBit) != 0;
+    const double scale = mProjector->GetScale();
+    if (zoomOut ? scale <= mProjector->GetZoomScale() : scale >= kProjectorLargestScale) return;
+    mSituation->SetModified(true);
+    std::unique_ptr<TZoomAction> action = TZoomAction::OfView(*this);
+    const std::weak_ptr<int> life = mLife;
+    {
+        TZoomCmd zoom(event.whereLocal, this, zoomOut);
+        zoom.RunDragLoop();
     }
     if (life.expired()) return;
     mSituation->SubmitUndoableAction(action.release());

@@ -142,6 +142,8 @@ public:
     virtual void MoveObserverTo(TSituation*) {}
     virtual bool IsSelectable() const { return true; }
     virtual double GetDistanceFromObserver(TSituation*) const { return kUnknownDistance; }
+    // The line the object adds to the information overlay; empty for most kinds.
+    virtual void GetOverlayLine(LString& out, TSituation*) const { out.AssignRaw(nullptr, 0); }
     // The direction seen from the observer in the J2000 equatorial frame, exact to the
     // precision (radians; 0 for full precision).
     virtual void GetDirection(TSituation*, TCartesian& out, double) const { out = TCartesian(0.0, 0.0, 1.0); }

@@ -299,10 +299,7 @@ TElementFileReport ReadCometFile(TStaticPlanet& parent, LStream& file, const TSo
             body->mFromTextFile = true;
             if (TKeplerianElements* elements = body->GetElements()) SetCometElements(*elements, c, parent.mMass, T);
             if (isNew) made.Keep(); else ++report.refreshed;
-        } catch (const LException&) {
-            made.Drop();
-            ++report.skipped;
-        } catch (const std::exception&) {
+        } catch (const std::exception&) {   // LException too
             made.Drop();
             ++report.skipped;
         }
@@ -351,10 +348,7 @@ TElementFileReport ReadAsteroidFile(TStaticPlanet& parent, LStream& file, const 
             body->mFromTextFile = true;
             if (TKeplerianElements* elements = body->GetElements()) SetAsteroidElements(*elements, r, root);
             made.Settle(*body, isNew, T, report);
-        } catch (const LException&) {
-            made.Drop();
-            ++report.skipped;
-        } catch (const std::exception&) {
+        } catch (const std::exception&) {   // LException too
             made.Drop();
             ++report.skipped;
         }
@@ -425,10 +419,7 @@ TElementFileReport ReadSatelliteFile(TStaticPlanet& parent, LStream& file, const
             if (elements->GetMeanMotionRate() != 0.0)
                 body->mOrbitRefreshInterval = std::min(body->mOrbitRefreshInterval, kDecayingRefresh);
             made.Settle(*body, isNew, T, report);
-        } catch (const LException&) {
-            made.Drop();
-            ++report.skipped;
-        } catch (const std::exception&) {
+        } catch (const std::exception&) {   // LException too
             made.Drop();
             ++report.skipped;
         }

@@ -16,6 +16,8 @@ constexpr int16_t kConstellationNames = 10056;
 constexpr int16_t kTychoWords = 10060;
 constexpr int16_t kCatalogueWords = 10065;
 constexpr int kConstellationCount = 88;
+constexpr int16_t kGreekLetterNames = 10057;
+constexpr int16_t kUnknownGreekLetter = 27;
 
 std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
@@ -38,12 +40,12 @@ std::array<std::string, 4> Fields(const LString& nameText) {
     return fields;
 }
 
-// The constellation of a code character; empty for a code outside the 88.
 std::string ConstellationText(const std::string& field, bool selectionList) {
     if (field.empty()) return {};
-    const int item = int(static_cast<unsigned char>(field[0])) - 99;
-    if (item < 1 || item > kConstellationCount) return {};
-    return Text(LStr255(selectionList ? kConstellationNames : kConstellationLabels, int16_t(item)));
+    LStr255 text;
+    ConstellationOfCode(static_cast<unsigned char>(field[0]), selectionList ? kConstellationNames : kConstellationLabels,
+                        text);
+    return Text(text);
 }
 
 std::string WithConstellation(const std::string& field, const std::string& constellation) {
@@ -51,6 +53,23 @@ std::string WithConstellation(const std::string& field, const std::string& const
 }
 
 }  // namespace
+
+void ConstellationOfCode(unsigned char code, int16_t listID, LString& out) {
+    out.AssignRaw("", 0);
+    const int item = int(code) - 99;
+    if (item >= 1 && item <= kConstellationCount) out.AssignStringListItem(listID, int16_t(item));
+}
+
+void SpellGreekLetter(unsigned char symbol, LString& out) {
+    const int item = int(symbol) - 96;
+    out.AssignStringListItem(kGreekLetterNames, int16_t(item >= 1 && item <= 26 ? item : kUnknownGreekLetter));
+}
+
+void HTStarNameField(const LString& nameText, int index, LString& out) {
+    out.AssignRaw("", 0);
+    if (nameText.Length() == 0 || index < 0 || index > 3) return;
+    Assign(out, Fields(nameText)[size_t(index)]);
+}
 
 void HTStarGetName(const unsigned char* record, THTStarsDI& di, LString& out) {
     out.AssignRaw("", 0);

@@ -19,3 +19,11 @@ bool HTStarFormatLabel(const unsigned char* record, LString& out, int16_t style,
                        bool selectionList);
 // The label in the option set's style (style 1 without options).
 bool HTStarGetNameString(const unsigned char* record, THTStarsDI& di, const TStarOptions* options, LString& out);
+// The spelled name of a Bayer letter (its symbol-font character, list 10057); a defined
+// "unknown" text for a character outside a to z.
+void SpellGreekLetter(unsigned char symbol, LString& out);
+// The constellation of a name entry's code character (99 + item) from the list; empty for a
+// code outside the 88.
+void ConstellationOfCode(unsigned char code, int16_t listID, LString& out);
+// The first four tab-separated fields of a name entry's text (its 8-byte tail left out).
+void HTStarNameField(const LString& nameText, int index, LString& out);

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "foundation/io/stream.h"
 #include "scene/view/grid_projection.h"
 #include "stars/catalogues/ht_star_names.h"
+#include "scene/selection/selection_list.h"
 #include "stars/layer/star_layer.h"
+#include "stars/selections/ht_selection.h"
 
 THTStarsDI::THTStarsDI(std::unique_ptr<LStream> file, const THTHeader& header, std::string path)
     : TMetaChunkedDI(std::move(file), header, std::move(path), kHTStarRecordSize),
@@ -84,9 +87,17 @@ bool THTStarsDI::IsStarShown(const unsigned char* record, const TStarLayer& laye
 }
 
 void THTStarsDI::TDrawStars::RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) {
+    if (mWhat == EAction::kFindTycho) {
+        mDI.ScanCellForTychoIdentifier(first, byteSize);
+        return;
+    }
     auto* starLayer = static_cast<TStarLayer*>(layer);
-    if (mWhiteSky) mDI.DrawStarsWhiteSky(first, byteSize, *starLayer);
-    else mDI.DrawStars(first, byteSize, *starLayer);
+    if (starLayer == nullptr) return;
+    switch (mWhat) {
+        case EAction::kDraw: mDI.DrawStars(first, byteSize, *starLayer); break;
+        case EAction::kWhiteSky: mDI.DrawStarsWhiteSky(first, byteSize, *starLayer); break;
+        default: mDI.PickStars(first, byteSize, *starLayer); break;
+    }
 }
 
 template <class Visit>
@@ -147,6 +158,37 @@ void THTStarsDI::DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize
                                    HTStarVariabilityClass(record), HTStarIsMultiple(record)))
             QueueLabel(record, position, layer);
     });
+}
+
+void THTStarsDI::PickStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
+    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position) {
+        const double d = PickDistanceOf(position);
+        if (mPickResults != nullptr) {
+            if (d >= mPickRadius) return;
+            std::unique_ptr<THTSelection> star = MakeSelection(record);
+            star->SetPickDistance(d);
+            mPickResults->Append(std::move(star));
+        } else if (mBestDistance == 1.0 ||
+                   PrefersHit(mBestDistance, StarRecordMagnitude(mBestHit.data()), d, StarRecordMagnitude(record))) {
+            std::memcpy(mBestHit.bytes.data(), record, kHTStarRecordSize);
+            mBestDistance = d;
+        }
+    });
+}
+
+std::unique_ptr<THTSelection> THTStarsDI::MakeSelection(const unsigned char* record) {
+    LStr255 name;
+    HTStarGetName(record, *this, name);
+    HTStarRecord copy;
+    std::memcpy(copy.bytes.data(), record, kHTStarRecordSize);
+    return std::make_unique<THTSelection>(copy, name);
+}
+
+std::unique_ptr<TSelection> THTStarsDI::MakeSelectionFromBestHit() {
+    if (mBestDistance == 1.0) return nullptr;
+    std::unique_ptr<THTSelection> star = MakeSelection(mBestHit.data());
+    star->SetPickDistance(mBestDistance);
+    return star;
 }
 
 void THTStarsDI::SecondPassAction(TChunkedLayer* layer, TChunkerBase*, TChunkAction* action) {

@@ -15,6 +15,7 @@
 #include "stars/chunks/stellar_di.h"
 
 class TStarLayer;
+class THTSelection;
 
 class THTStarsDI : public TMetaChunkedDI, public TStellarDIMixIn {
 public:
@@ -27,6 +28,7 @@ public:
     TChunkAction* DrawAction() override { return &mDrawStars; }
     TChunkAction* DrawActionWhiteSky() override { return &mDrawStarsWhiteSky; }
     TChunkAction* DrawActionAlternate() override { return &mDrawStars; }
+    TChunkAction* PickAction() override { return &mPickStars; }
 
     double GetMaxProperMotion() const override { return mLargestProperMotion * 0.4; }
     void SecondPassAction(TChunkedLayer* layer, TChunkerBase* chunker, TChunkAction* action) override;
@@ -39,22 +41,46 @@ public:
     // Black stars on a white sky, sized by their brightness, without the faint-star boost.
     void DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarLayer& layer);
 
+    // The pick action over one cell: the best hit, or every star within the pick radius.
+    void PickStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer);
+    std::unique_ptr<TSelection> MakeSelectionFromBestHit() override;
+    // A new selection of the record, named from its entry.
+    std::unique_ptr<THTSelection> MakeSelection(const unsigned char* record);
+
+    void FindStarsByName(const TSearchQuery& query, TSelectionList& results, TSituation* situation) override;
+    void FindStarsByIdentifier(const TSearchQuery& query, TSelectionList& results, TSituation* situation) override;
+    // Marks the record of the wanted Hipparcos number (or Tycho identifier) as found.
+    void ScanCellForHipparcosNumber(const unsigned char* first, uint32_t byteSize);
+    void ScanCellForTychoIdentifier(const unsigned char* first, uint32_t byteSize);
+
     TAuxillaryData& Names() { return mNames; }
     uint32_t GetFastBlockSize() const { return mFastBlockSize; }
     int32_t GetFastThreshold() const { return mFastThreshold; }
     uint32_t GetParallaxBlockSize() const { return mParallaxBlockSize; }
 
 private:
-    // The normal draw, or the white sky's.
+    // The normal draw, the white sky's, the pick, or a search's scan.
+    enum class EAction { kDraw, kWhiteSky, kPick, kFindTycho };
     class TDrawStars : public TChunkAction {
     public:
-        TDrawStars(THTStarsDI& di, bool whiteSky) : mDI(di), mWhiteSky(whiteSky) {}
+        TDrawStars(THTStarsDI& di, EAction what) : mDI(di), mWhat(what) {}
         void RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) override;
 
     private:
         THTStarsDI& mDI;
-        bool mWhiteSky;
+        EAction mWhat;
     };
+    // The record at an entry's place: its cell's run in the chunk, then the entry's offset,
+    // the whole record inside the run; false when it cannot be had.
+    bool LocateEntryRecord(const TAuxEntryHeader& entry, HTStarRecord& out);
+    // Appends the selection unless the query keeps stars above the horizon and it is below.
+    bool PassesHorizon(const TSelection& selection, const TSearchQuery& query, TSituation* situation) const;
+    void ScanCell(const unsigned char* first, uint32_t byteSize, bool tycho);
+    void FindByHipparcosNumber(int32_t hip);
+    TChunker& SearchChunker();
+    void FindByTychoIdentifier(const LString& text);
+    void ScanDesignations(const TSearchQuery& query, TSelectionList& results, TSituation* situation,
+                          const LString& designation, uint8_t code, const LString& rest);
     // The records of a cell that are shown, brightest first down to the layer's limit, each
     // with its direction (moved by proper motion when the options ask).
     template <class Visit>
@@ -64,8 +90,16 @@ private:
                                    std::vector<unsigned char>& owned);
 
     TAuxillaryData mNames;
-    TDrawStars mDrawStars{*this, false};
-    TDrawStars mDrawStarsWhiteSky{*this, true};
+    TDrawStars mDrawStars{*this, EAction::kDraw};
+    TDrawStars mDrawStarsWhiteSky{*this, EAction::kWhiteSky};
+    TDrawStars mPickStars{*this, EAction::kPick};
+    TDrawStars mFindTycho{*this, EAction::kFindTycho};
+    HTStarRecord mBestHit;
+    std::unique_ptr<TChunker> mSearchChunker;
+    HTStarRecord mFoundRecord;
+    bool mFound = false;
+    int32_t mWantedHipparcos = 0;
+    int32_t mWantedTycho[3] = {0, 0, 0};
     uint32_t mParallaxBlockSize = 0;
     uint32_t mParallaxBlockOffset = 0;
     std::vector<unsigned char> mFastOwned;

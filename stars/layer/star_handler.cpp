@@ -3,11 +3,15 @@
 #include <filesystem>
 
 #include "foundation/io/file_stream.h"
+#include "scene/find/search_query.h"
 #include "scene/layers/handler_list.h"
+#include "scene/selection/selection_list.h"
 #include "stars/catalogues/ht_stars_di.h"
 #include "stars/chunks/stellar_di.h"
 #include "stars/layer/star_layer.h"
 #include "stars/options/star_options.h"
+#include "stars/selections/ht_selection.h"
+#include "stars/selections/sao_selection.h"
 
 namespace {
 constexpr int16_t kLayerNamesListID = 10010;
@@ -18,10 +22,26 @@ TStarLH::TStarLH() : TLayerHandler(kStarLayerKind, kStarLayerKind) {
     name.AssignStringListItem(kLayerNamesListID, 9);
     SetName(name);
     SetOptionSets(std::make_unique<TStarOptions>(), std::make_unique<TStarOptions>());
+    THTSelection::Register();
+    RegisterGuideAndSAOSelections();
+    TExtraSolarPlanetSelection::Register();
 }
 
 TStarLH::~TStarLH() {
     while (!mCatalogues.empty()) mCatalogues.pop_back();   // the last first
+}
+
+std::unique_ptr<TSelection> TStarLH::FindStarByName(const LString& name) {
+    TSearchQuery query(name, kMatchEqual, kAllCategories, 1);
+    for (bool byName : {false, true})
+        for (const auto& di : mCatalogues)
+            if (auto* stellar = dynamic_cast<TStellarDIMixIn*>(di.get())) {
+                TSelectionList found;
+                if (byName) stellar->FindStarsByName(query, found, nullptr);
+                else stellar->FindStarsByIdentifier(query, found, nullptr);
+                if (found.GetCount() > 0) return found.Take(0);
+            }
+    return nullptr;
 }
 
 std::unique_ptr<TLayer> TStarLH::CreateLayer(TSituation* situation) {

@@ -7,6 +7,7 @@
 
 #include "scene/layers/layer.h"
 #include "stars/chunks/chunked_di.h"
+#include "stars/selections/planet_hosts.h"
 
 class TLHList;
 
@@ -23,8 +24,13 @@ public:
     size_t CountCatalogues() const { return mCatalogues.size(); }
     TChunkedDI* GetCatalogue(size_t i) const { return mCatalogues[i].get(); }
     double GetMaxProperMotion() const { return mMaxProperMotion; }
+    // A new selection of the star named exactly so (identifier first, then proper name) among
+    // the catalogues; null when none is.
+    std::unique_ptr<TSelection> FindStarByName(const LString& name);
+    TExtraSolarPlanetsData& GetPlanetHosts() { return mPlanetHosts; }
 
 private:
+    TExtraSolarPlanetsData mPlanetHosts{*this};   // outlives the catalogues it looks stars up in
     std::vector<std::unique_ptr<TChunkedDI>> mCatalogues;
     double mMaxProperMotion = 0.0;
 };

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "scene/find/search_query.h"
 #include "scene/labels/name_list.h"
+#include "scene/selection/selection_list.h"
 #include "scene/layers/sky_background.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/situation/situation.h"
@@ -15,6 +17,7 @@
 #include "stars/chunks/chunked_di.h"
 #include "stars/chunks/stellar_di.h"
 #include "stars/layer/star_handler.h"
+#include "stars/selections/star_selection.h"
 
 namespace {
 
@@ -47,12 +50,11 @@ TStarLayer::TStarLayer(TSituation* situation, TStarLH* handler) : TChunkedLayer(
 
 TStarLayer::~TStarLayer() = default;
 
-void TStarLayer::Draw(TScene* scene, intptr_t, bool flag) {
+bool TStarLayer::FrameOfScene(TScene* scene, bool flag, bool picking, TStarFrame& frame) const {
     TSceneStarTarget target;
-    if (!gTargetSource(scene, target) || target.projection == nullptr || target.canvas == nullptr ||
-        target.magnitudes == nullptr)
-        return;
-    TStarFrame frame;
+    // Picks come between frames: the program's source then gives the view without a canvas.
+    const TSceneStarTargetSource source = picking && gTargetSource == SceneStarTarget ? SceneStarView : gTargetSource;
+    if (!source(scene, target) || target.projection == nullptr || target.magnitudes == nullptr) return false;
     frame.projection = target.projection;
     frame.canvas = target.canvas;
     frame.colours = &GetProgramStarColors();
@@ -70,8 +72,106 @@ void TStarLayer::Draw(TScene* scene, intptr_t, bool flag) {
     frame.sizeReference = reference;
     frame.levelLimit = flag ? lesser : faint;
     frame.fadeIndex = GetProgramStarColors().GetFadeIndex();
+    return true;
+}
+
+void TStarLayer::Draw(TScene* scene, intptr_t, bool flag) {
+    TStarFrame frame;
+    if (!FrameOfScene(scene, flag, false, frame) || frame.canvas == nullptr) return;
     DrawFrame(frame, flag);
     if (std::unique_ptr<TNameList> labels = TakeLabels()) HandStarLabelsToScene(scene, labels);
+}
+
+// ---- picks and searches ----
+
+std::unique_ptr<TSelection> TStarLayer::PickFrame(const TStarFrame& given, float x, float y, TSelectionList* results,
+                                                  double radius) {
+    if (!mStarOptions->IsEnabled() || given.observerParsecs >= 100000.0 || given.projection == nullptr) return nullptr;
+    TStarFrame frame = given;
+    frame.canvas = nullptr;
+    frame.collectLabels = false;
+    PrepareFrame(frame);
+    TCartesian direction;
+    if (!frame.projection->UnprojectFPointToFrame(kStarFrame, x, y, direction)) return nullptr;
+    const VRect box(int32_t(y - 7.0f), int32_t(x - 7.0f), int32_t(y + 7.0f), int32_t(x + 7.0f));
+    const double pixelAngle = frame.projection->GetPixelAngle();
+    std::unique_ptr<TSelection> best;
+    for (size_t i = 0; i < CountChunkers(); ++i) {
+        TChunker* chunker = GetChunker(i);
+        TChunkedDI* di = InterfaceOf(chunker);
+        auto* stellar = dynamic_cast<TStellarDIMixIn*>(di);
+        TChunkAction* action = di != nullptr ? di->PickAction() : nullptr;
+        if (stellar == nullptr || action == nullptr || di->GetFirstLevel() > LevelLimit()) continue;
+        chunker->UpdateWantedCells(frame.projection, box, false);
+        stellar->BeginSearch(direction, pixelAngle, results, radius);
+        if (auto* meta = dynamic_cast<TMetaChunkedDI*>(di)) meta->RunActionOnReadyChunks(this, chunker, action);
+        else di->RunChunkAction(this, chunker, action);
+        stellar->SecondPassAction(this, chunker, action);
+        std::unique_ptr<TSelection> candidate = results == nullptr ? stellar->MakeSelectionFromBestHit() : nullptr;
+        stellar->EndSearch();
+        if (!candidate) continue;
+        int16_t bestLevel = 0, level = 0;
+        if (best) StarLevelOfMagnitude(best->GetVisualMagnitude(GetSituation()), bestLevel);
+        StarLevelOfMagnitude(candidate->GetVisualMagnitude(GetSituation()), level);
+        const double tolerance = 2.0 * pixelAngle;
+        const double a = best ? best->GetPickDistance() : 1.0, b = candidate->GetPickDistance();
+        if (!best || (a >= 1.0 ? b < a : b < a + tolerance && (level < bestLevel || b < a - tolerance)))
+            best = std::move(candidate);
+    }
+    if (mStarOptions->markExtrasolar) best = PickPlanetHost(std::move(best), x, y, results, radius);
+    return best;
+}
+
+// Hosts are marked; within the ranking tolerance a host is preferred as if two magnitudes
+// brighter.
+std::unique_ptr<TSelection> TStarLayer::PickPlanetHost(std::unique_ptr<TSelection> star, float x, float y,
+                                                       TSelectionList* results, double radius) {
+    auto* handler = static_cast<TStarLH*>(GetHandler());
+    if (handler == nullptr || mFrame.projection == nullptr) return star;
+    TExtraSolarPlanetsData& hosts = handler->GetPlanetHosts();
+    if (results != nullptr) {
+        hosts.CollectWithin(*results, *mFrame.projection, mView, FPoint{y, x}, radius);
+        return star;
+    }
+    std::unique_ptr<TExtraSolarPlanetSelection> host = hosts.FindNearest(*mFrame.projection, mView, FPoint{y, x});
+    if (!host) return star;
+    if (!star) return host;
+    int16_t starLevel = 0, hostLevel = 0;
+    StarLevelOfMagnitude(star->GetVisualMagnitude(GetSituation()), starLevel);
+    StarLevelOfMagnitude(host->GetVisualMagnitude(GetSituation()) - 2.0, hostLevel);
+    const double tolerance = 2.0 * mFrame.projection->GetPixelAngle();
+    const double a = star->GetPickDistance(), b = host->GetPickDistance();
+    if (a >= 1.0 ? b < a : b < a + tolerance && (hostLevel < starLevel || b < a - tolerance)) return host;
+    return star;
+}
+
+TSelection* TStarLayer::FindObjectAt(TScene* scene, int32_t v, int32_t h, bool, double) {
+    TStarFrame frame;
+    if (!FrameOfScene(scene, false, true, frame)) return nullptr;
+    return PickFrame(frame, float(h), float(v), nullptr, 0.0).release();
+}
+
+void TStarLayer::ForEachObjectInView(TSelectionList& list, TScene* scene, float x, float y, double radius) {
+    TStarFrame frame;
+    if (FrameOfScene(scene, false, true, frame)) PickFrame(frame, x, y, &list, radius);
+}
+
+namespace {
+constexpr int32_t kStarFindCategory = 1008;
+}
+
+void TStarLayer::SearchByName(const TSearchQuery& query, TSelectionList& results) {
+    if (query.GetCategory() != kAllCategories && query.GetCategory() != kStarFindCategory) return;
+    for (size_t i = 0; i < CountChunkers() && uint32_t(results.GetCount()) < query.GetHitLimit(); ++i)
+        if (auto* stellar = dynamic_cast<TStellarDIMixIn*>(InterfaceOf(GetChunker(i))))
+            stellar->FindStarsByName(query, results, GetSituation());
+}
+
+void TStarLayer::SearchByIdentifier(const TSearchQuery& query, TSelectionList& results) {
+    if (query.GetCategory() != kAllCategories && query.GetCategory() != kStarFindCategory) return;
+    for (size_t i = 0; i < CountChunkers() && uint32_t(results.GetCount()) < query.GetHitLimit(); ++i)
+        if (auto* stellar = dynamic_cast<TStellarDIMixIn*>(InterfaceOf(GetChunker(i))))
+            stellar->FindStarsByIdentifier(query, results, GetSituation());
 }
 
 void TStarLayer::StartLabels(const TStarFrame& frame) {

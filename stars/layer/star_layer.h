@@ -48,6 +48,17 @@ public:
     void DrawFrame(const TStarFrame& frame, bool flag);
     void PrepareFrame(const TStarFrame& frame);
 
+    // Picks and searches. A pick considers the chunks in memory only.
+    TSelection* FindObjectAt(TScene* scene, int32_t v, int32_t h, bool tolerant, double limit) override;
+    void ForEachObjectInView(TSelectionList& list, TScene* scene, float x, float y, double radius) override;
+    void SearchByName(const TSearchQuery& query, TSelectionList& results) override;
+    void SearchByIdentifier(const TSearchQuery& query, TSelectionList& results) override;
+    bool IsSearchable() const override { return true; }
+    // The pick at (x, y) with everything given: the best star (results null), or every star
+    // within the radius (radians) into the results.
+    std::unique_ptr<TSelection> PickFrame(const TStarFrame& frame, float x, float y, TSelectionList* results,
+                                          double radius);
+
     int16_t LevelLimit() const override { return mLevelLimit; }
     int16_t GetMagnitudeLimit() const override { return mLevelLimit; }
     void DrawChunker(TChunker* chunker, TGridProjection* projection) override;
@@ -86,6 +97,11 @@ public:
 
 private:
     TChunkAction* ActionFor(TChunkedDI* di) const;
+    std::unique_ptr<TSelection> PickPlanetHost(std::unique_ptr<TSelection> star, float x, float y,
+                                               TSelectionList* results, double radius);
+    // The frame of the scene as its draw (or, between frames, a pick) sees it; false when the
+    // scene gives none.
+    bool FrameOfScene(TScene* scene, bool flag, bool picking, TStarFrame& frame) const;
     void StartLabels(const TStarFrame& frame);
     bool WantsLabel(int32_t level) const { return mLabels != nullptr && level + 100 < mLabelAcceptance; }
 
@@ -122,6 +138,8 @@ struct TSceneStarTarget {
 using TSceneStarTargetSource = bool (*)(TScene* scene, TSceneStarTarget& target);
 // The program's source (the scene's software frame); false where there is none.
 bool SceneStarTarget(TScene* scene, TSceneStarTarget& target);
+// The same without a canvas, at any time (a pick between frames); false where there is none.
+bool SceneStarView(TScene* scene, TSceneStarTarget& target);
 // Null puts back the program's source.
 void SetSceneStarTargetSource(TSceneStarTargetSource source);
 // The frame's star labels go to the scene's label placement (the scene keeps them).

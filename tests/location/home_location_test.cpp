@@ -110,6 +110,7 @@ TEST_F(HomeLocationTest, PreferencesKeepTheHomeSetDuringTheRun) {
     TValueList preferences(nullptr);
     LoadHomeLocation(preferences);   // nothing stored: the system default
     ASSERT_NE(GetHomeLocation(), nullptr);
+    EXPECT_FALSE(WasHomeLocationStored());   // the first start then asks for one
     EXPECT_EQ(GetHomeLocation()->GetTimeZoneOffset(), 3600);
     SaveHomeLocation(preferences);   // not set in this run: nothing written
     EXPECT_EQ(preferences.CountPairs(), 0u);
@@ -135,6 +136,7 @@ TEST_F(HomeLocationTest, PreferencesKeepTheHomeSetDuringTheRun) {
     EXPECT_TRUE(home->IsDaylightSaving());
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(home->GetName().TextPtr()), home->GetName().Length()), "Lima");
     EXPECT_FALSE(IsHomeChanged());
+    EXPECT_TRUE(WasHomeLocationStored());
 }
 
 TEST_F(HomeLocationTest, AStoredHomeOffTheEarthIsDiscarded) {
@@ -146,4 +148,5 @@ TEST_F(HomeLocationTest, AStoredHomeOffTheEarthIsDiscarded) {
     ASSERT_NE(GetHomeLocation(), nullptr);
     EXPECT_TRUE(GetHomeLocation()->IsOnEarth());
     EXPECT_EQ(GetHomeLocation()->GetLatitude(), 0.0);
+    EXPECT_FALSE(WasHomeLocationStored());
 }

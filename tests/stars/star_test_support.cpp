@@ -82,11 +82,11 @@ std::vector<unsigned char> MakeTestCatalogue(const std::vector<TTestStar>& stars
         std::array<unsigned char, 28> r{};
         StarRecordSetFixedDirection(r.data(), int32_t(std::lround(v.x * 2147483647.0)),
                                     int32_t(std::lround(v.y * 2147483647.0)), int32_t(std::lround(v.z * 2147483647.0)));
-        StoreBigEndian32(MagnitudeFieldOf(s.level), r.data() + 12);
+        StoreBigEndian32(MagnitudeFieldOf(s.level) | (uint32_t(s.tychoNumber) << 14), r.data() + 12);
         StoreBigEndian16(uint16_t(s.bv), r.data() + 18);
         StoreBigEndian16(uint16_t(int16_t(s.pmDec)), r.data() + 20);
         StoreBigEndian16(uint16_t(int16_t(s.pmRA)), r.data() + 22);
-        StoreBigEndian32(uint32_t(s.hip) << 14, r.data() + 24);
+        StoreBigEndian32(uint32_t(s.hip) << 14 | uint32_t(s.tychoRegion), r.data() + 24);
         double ra = std::fmod(s.ra, 360.0);
         if (ra < 0) ra += 360.0;
         int32_t column = std::min(int32_t(ra / 10.0), 35);
@@ -185,4 +185,36 @@ std::vector<HTStarRecord> ReadAllRecords(THTStarsDI& di) {
     return collect.records;
 }
 
+}  // namespace star_test
+
+#include "foundation/io/find_data_file.h"
+#include "stars/catalogues/ht_lookup_tables.h"
+#include "support/test_environment.h"
+
+namespace star_test {
+TStarTablesInProgramFolder::TStarTablesInProgramFolder() {
+    SetFolderKindLocation(kDataFolderKind, caelix_test::ProgramFolder());
+    ResetHTLookupTables();
+}
+TStarTablesInProgramFolder::~TStarTablesInProgramFolder() {
+    SetFolderKindLocation(kDataFolderKind, std::string());
+    ResetHTLookupTables();
+}
+}  // namespace star_test
+
+#include "foundation/values/info_atoms.h"
+#include "scene/selection/selection.h"
+
+namespace star_test {
+std::map<int32_t, std::string> InfoRows(TSelection& object, TSituation* situation) {
+    std::vector<std::unique_ptr<TInfoAtom>> atoms;
+    object.BuildInfoAtoms(situation, atoms);
+    std::map<int32_t, std::string> rows;
+    for (const auto& atom : atoms) {
+        LStr255 value;
+        atom->GetValueText(value, nullptr);
+        rows[atom->GetId()] = std::string(reinterpret_cast<const char*>(value.TextPtr()), value.Length());
+    }
+    return rows;
+}
 }  // namespace star_test

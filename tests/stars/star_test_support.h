@@ -63,6 +63,7 @@ struct TTestStar {
     int32_t bv = 500;      // thousandths
     int32_t pmRA = 0, pmDec = 0;   // record units (0.4 mas a year)
     int32_t hip = 0;
+    int32_t tychoRegion = 0, tychoNumber = 0;   // the Tycho identifier (component 1)
 };
 
 // Where the test catalogue's parts lie, for damaging them.
@@ -90,4 +91,23 @@ namespace star_test {
 std::unique_ptr<THTStarsDI> OpenCatalogue(const std::string& path, bool mapped);
 // Every record of every cell, through a chunker that wants the whole sky.
 std::vector<HTStarRecord> ReadAllRecords(THTStarsDI& di);
+}  // namespace star_test
+
+namespace star_test {
+// The test program's folder as the data folder, where the build puts the catalogue's lookup
+// tables, for the life of the holder; the tables are looked up afresh at both ends.
+class TStarTablesInProgramFolder {
+public:
+    TStarTablesInProgramFolder();
+    ~TStarTablesInProgramFolder();
+};
+}  // namespace star_test
+
+#include <map>
+
+class TSelection;
+class TSituation;
+namespace star_test {
+// The value texts of an object's information rows, by row id.
+std::map<int32_t, std::string> InfoRows(TSelection& object, TSituation* situation);
 }  // namespace star_test

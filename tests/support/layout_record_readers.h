@@ -32,6 +32,11 @@ inline const std::map<std::string, std::string>& Records() {
         {"AtLi", "PV"},      {"FaLi", "PV"},
         {"SupS", "Plssssbbllbhhbs"}, {"Gizm", "W"},
         {"PaEl", "PV"},      {"MuSc", "PVShlb"},    {"tabS", "PV"},        {"PDLG", "D"},
+        {"pLPa", "PV"},      {"PBrw", "PV"},        {"InDi", "D"},         {"evDB", "PV"},
+        {"LoDi", "D"},       {"PlPo", "PChhslh"},   {"PaPl", "PV"},        {"PaFi", "PV"},
+        {"lBRw", "PV"},      {"loDB", "PV"},
+        {"Find", "PV"},      {"Ftxt", "PChhshbb"},  {"DBRw", "PV"},
+        {"InPa", "PV"},      {"DBin", "PV"},
     };
     return records;
 }

@@ -374,12 +374,14 @@ Resources BuildResources(const std::vector<Span>& spans, const std::vector<Entry
     text << "# Made at build time from the constellation sources: do not edit.\nSTR# 9500\n";
     for (size_t e = 0; e < entries.size(); ++e)
         text << 2 * e + 1 << ' ' << entries[e].latin << '\n' << 2 * e + 2 << ' ' << entries[e].english << '\n';
-    for (const auto& [list, genitive] : {std::pair{10055, false}, std::pair{10056, true}}) {
+    // 10058: the abbreviations, which star searches accept as a third form.
+    for (const int list : {10055, 10056, 10058}) {
         text << "STR# " << list << '\n';
         for (size_t e = 0; e < entries.size(); ++e) {
             if (e == size_t(kSerpensCauda)) continue;   // the two parts share one item
+            const Entry& entry = entries[e];
             text << (e < size_t(kSerpensCauda) ? e + 1 : e) << ' '
-                 << (genitive ? entries[e].genitive : entries[e].english) << '\n';
+                 << (list == 10055 ? entry.english : list == 10056 ? entry.genitive : entry.abbreviation) << '\n';
         }
     }
     const char* names[5] = {"outlines", "directory", "grid", "figures", "default-figures"};

@@ -40,7 +40,7 @@ int RomanSpanAt(const std::vector<Span>& spans, double raHours, double decDegree
 // The resources and the readable resource source that lists them with the name lists.
 struct Resources {
     std::vector<uint8_t> outlines, directory, grid;
-    std::string source;   // STR# 9500, 10055, 10056 and the BLOB lines of the five 'CoD2'
+    std::string source;   // STR# 9500, 10055, 10056, 10058 and the BLOB lines of the five 'CoD2'
     int maxCandidates = 0;
 };
 // Throws SourceError when the sources do not make one outline per entry (Serpens in two),

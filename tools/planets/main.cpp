@@ -3,6 +3,7 @@
 // Builds the built-in solar-system data file at build time. The body names come from the
 // compiled resource file. On any failure the output stays as it was and the status is 1.
 #include "ephemeris/builder/solar_system_builder.h"
+#include "tools/common/resource_tool_support.h"
 #include "tools/common/tool_support.h"
 #include "foundation/os/program_folder.h"
 #include "toolbox/file_spec.h"
@@ -30,18 +31,8 @@ int main(int argc, char** argv) {
     if (!tool_support::ReadNamedArguments(argc, argv, {"--index", "--terms", "--resources", "--output"}, options))
         return Usage();
 
-    gQuickTimeRunning = true;
-    FSSpec resources;
-    if (MakeFileSpecFromPath(options["--resources"].c_str(), &resources) != noErr) {
-        std::fprintf(stderr, "%s: not a usable path\n", options["--resources"].c_str());
-        return 1;
-    }
-    const ResFileRefNum refNum = OpenResourceFile(resources, kReadPermission);
-    if (refNum < 0) {
-        std::fprintf(stderr, "%s: cannot open (%d)\n", options["--resources"].c_str(), int(LastResourceError()));
-        return 1;
-    }
-    SetProgramResourceFile(refNum);
+    const ResFileRefNum refNum = tool_support::OpenProgramResources(options["--resources"]);
+    if (refNum < 0) return 1;
 
     std::vector<unsigned char> index, terms;
     if (!tool_support::ReadInputFiles<std::vector<unsigned char>>({{options["--index"], &index},

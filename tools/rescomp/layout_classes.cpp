@@ -150,6 +150,27 @@ std::vector<LayoutClass> MakeClasses() {
                 {"listen", T::u8, 1, "0"}}})},
         {FourCC("tabS"), R::view, Join({kPane, kView})},
         {FourCC("PDLG"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        // the observing planner's panel and its list
+        {FourCC("pLPa"), R::view, Join({kPane, kView})},
+        {FourCC("PBrw"), R::view, Join({kPane, kView})},
+        // the interesting-events dialog and its list
+        {FourCC("InDi"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        {FourCC("evDB"), R::view, Join({kPane, kView})},
+        // the location dialog, its body popup, field groups and place list
+        {FourCC("LoDi"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        {FourCC("PlPo"), R::pane, Popup()},
+        {FourCC("PaPl"), R::view, Join({kPane, kView})},
+        {FourCC("PaFi"), R::view, Join({kPane, kView})},
+        {FourCC("lBRw"), R::view, Join({kPane, kView})},
+        {FourCC("loDB"), R::view, Join({kPane, kView})},
+        // the find panel, its field and its list of objects
+        {FourCC("Find"), R::view, Join({kPane, kView})},
+        {FourCC("Ftxt"), R::pane,
+         Join({kPane, kControl, kKindTraitsTitle, {{"max-chars", T::i16, 1, "255"}, {"options", T::u8, 1, "0"}}, Zeros(1)})},
+        {FourCC("DBRw"), R::view, Join({kPane, kView})},
+        // the information panel and its list
+        {FourCC("InPa"), R::view, Join({kPane, kView})},
+        {FourCC("DBin"), R::view, Join({kPane, kView})},
     };
 }
 

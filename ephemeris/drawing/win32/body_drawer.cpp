@@ -40,6 +40,7 @@ constexpr double kAllDark = -0.99999;
 constexpr double kAllLit = 0.999999;
 
 TGlobePainter* gGlobePainter = nullptr;
+TGroundViewPainter* gGroundViewPainter = nullptr;
 
 // Metres above the surface of the body the observer stands on (0 without a place).
 double ObserverElevation(const TDynamicPlanet& body) {
@@ -94,6 +95,11 @@ void PaintNightSide(TDynamicPlanet& body, const TBodyScreenView& view, TBodyDraw
 }  // namespace
 
 void SetGlobePainter(TGlobePainter* painter) { gGlobePainter = painter; }
+TGroundViewPainter* SetGroundViewPainter(TGroundViewPainter* painter) {
+    TGroundViewPainter* previous = gGroundViewPainter;
+    gGroundViewPainter = painter;
+    return previous;
+}
 
 TBodyDrawer& BodyDrawerFor(const TDynamicPlanet& body) {
     static TBodyDrawer common;
@@ -250,7 +256,9 @@ void TBodyDrawer::SetShadingMode(TOpenGLDrawer* drawer, bool smoothEdges) {
 
 bool TBodyDrawer::DrawBehindBody(TDynamicPlanet&, const TCartesian&) { return true; }
 void TBodyDrawer::DrawInFrontOfBody(TDynamicPlanet&, const TCartesian&) {}
-void TBodyDrawer::DrawGroundView(TDynamicPlanet&) {}
+void TBodyDrawer::DrawGroundView(TDynamicPlanet& body) {
+    if (gGroundViewPainter != nullptr && body.lastScene != nullptr) gGroundViewPainter->DrawGroundView(body, *body.lastScene);
+}
 void TBodyDrawer::DrawInsideBodyMessage(TDynamicPlanet&) {}
 void TBodyDrawer::DrawSurfaceFeatures(TDynamicPlanet&, bool) {}
 void TBodyDrawer::DrawPointOrPicture(TDynamicPlanet& body) { DrawAsPoint(body, 0); }

@@ -9,7 +9,7 @@
 // other body. The drawers hold no state: the caches they read and fill live in the body, keyed
 // by the scene's frame count, and they always draw into the body's lastScene.
 //
-// Not drawn yet, each a named hook that does nothing: the ground view, the inside-body
+// Not drawn yet, each a named hook that does nothing: the inside-body
 // message, the rotation axis and the coordinate grid. A textured globe needs the planet
 // layer's globe painter (SetGlobePainter); without one, or without an image, a body draws
 // its plain disc. A satellite is drawn as a point until it has pictures.
@@ -29,6 +29,16 @@ public:
     virtual bool DrawTexturedGlobe(TDynamicPlanet& body, TScene& scene) = 0;
 };
 void SetGlobePainter(TGlobePainter* painter);
+
+// The ground under an observer standing on the body, drawn instead of its globe by the
+// horizon drawing above (nothing is drawn until one is installed).
+class TGroundViewPainter {
+public:
+    virtual ~TGroundViewPainter() = default;
+    virtual void DrawGroundView(TDynamicPlanet& body, TScene& scene) = 0;
+};
+// Answers the painter installed before.
+TGroundViewPainter* SetGroundViewPainter(TGroundViewPainter* painter);
 
 // Shadow kinds a body is asked the colour of.
 enum : uint8_t { kShadowNightSide = 0, kShadowPenumbra = 1, kShadowUmbra = 2 };

@@ -7,6 +7,3 @@ void TBackgroundLayer::GetSkyColour(TScene*, TRGBColor& out, FPoint) { out = mSk
 bool TBackgroundLayer::IsDaylightSkyShown(TScene*) { return false; }
 void TBackgroundLayer::DebugReportTitle() {}
 void TBackgroundLayer::DebugReportStatistics() {}
-void TNoPersonsLandLayer::Draw(TScene*, intptr_t, bool) {}
-void TNoPersonsLandLayer::DebugReportTitle() {}
-void TNoPersonsLandLayer::DebugReportStatistics() {}

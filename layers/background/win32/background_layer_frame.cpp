@@ -1,6 +1,5 @@
 // The background's frame: the plain sky through GDI or OpenGL, the daylight band written
-// straight into the offscreen pixels (8, 16 or 32 bits) or laid as an OpenGL gradient, and
-// the outside-the-sky layer that lays the sky an OpenGL frame left pending.
+// straight into the offscreen pixels (8, 16 or 32 bits) or laid as an OpenGL gradient.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -23,10 +22,7 @@ constexpr double kDefaultAtmosphereLimit = 4e-05;
 constexpr double kBandAltitude = 0.698131700798;   // 40 degrees
 constexpr TRGBColor kBlack{0, 0, 0};
 
-TTimer& DrawTimer() {
-    static TTimer timer;
-    return timer;
-}
+TTimer& DrawTimer() { return GetProgramStopwatch(); }
 
 TOpenGLDrawer* DrawerOf(TScene* scene) {
     return scene->IsOpenGLActive() && !scene->IsPrinting() ? TTavrinGDI::Get().GetDrawer() : nullptr;
@@ -44,16 +40,6 @@ TRGBColor RGBOf(const TFloatColour& c) {
 TCartesian AltitudeAzimuth(double altitude, double azimuth) {
     return TCartesian(std::cos(altitude) * std::cos(azimuth), std::cos(altitude) * std::sin(azimuth),
                       std::sin(altitude));
-}
-
-void ReportTitle(int16_t item) {
-    if (TFrameStatistics* window = GetFrameStatistics()) {
-        LStr255 title;
-        title.AssignStringListItem(10010, item);
-        char text[256];
-        title.ToCString(text);
-        window->AddTextLine(text);
-    }
 }
 
 }  // namespace
@@ -274,29 +260,11 @@ void TBackgroundLayer::GetSkyColour(TScene* scene, TRGBColor& out, FPoint point)
     out = mOpenGLFrame ? RGBOf(band.ColourGL(altitude)) : band.Colour(altitude);
 }
 
-void TBackgroundLayer::DebugReportTitle() { ReportTitle(1); }
+void TBackgroundLayer::DebugReportTitle() { ReportLayerTitle(1); }
 
 void TBackgroundLayer::DebugReportStatistics() {
     TFrameStatistics* window = GetFrameStatistics();
     if (window == nullptr) return;
     window->AddValueLine("Sky magnitude", double(mSkyMagnitude), false);
     window->AddValueLine("Total ->", std::round(mDrawTime * 10.0) / 10.0, true);
-}
-
-// ---- outside the sky ----
-
-void TNoPersonsLandLayer::Draw(TScene* scene, intptr_t, bool) {
-    DrawTimer().Start();
-    if (TSkyBackground* background = GetSituation() != nullptr ? GetSituation()->GetSkyBackground() : nullptr)
-        background->PaintBackground(scene);
-    mDrawTime = DrawTimer().ElapsedMilliseconds();
-}
-
-void TNoPersonsLandLayer::DebugReportTitle() { ReportTitle(13); }
-
-void TNoPersonsLandLayer::DebugReportStatistics() {
-    TFrameStatistics* window = GetFrameStatistics();
-    if (window == nullptr) return;
-    DebugReportTitle();
-    window->AddValueLine("Total ->", std::round(mDrawTime), true);
 }

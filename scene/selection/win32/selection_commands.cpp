@@ -116,7 +116,9 @@ bool TSelection::DoSelectionCommand(int32_t command, TScene* scene, TSituation* 
         case kContextCentreObject: PassToSceneCode50(scene, pan); return true;
         case kContextObjectEntry: PassToScene(scene, pan); return true;
         case kContextZoomToObject: PassToSceneCode6(scene, true); return true;
-        case kContextShowInfo: return true;   // no information panel to show it in
+        case kContextShowInfo:
+            if (scene != nullptr && scene->GetInfoPanel() != nullptr) scene->GetInfoPanel()->ShowSelection(this, true);
+            return true;
         case kContextMoveObserver: MoveObserverTo(situation); return true;
         case kContextImageWindow: OpenImageWindow(scene); return true;
         case kContextRiseTime:

@@ -83,11 +83,26 @@ TOpenGLStarCanvas gOpenGLCanvas;
 
 }  // namespace
 
+bool SceneStarView(TScene* scene, TSceneStarTarget& target) {
+    if (scene == nullptr) return false;
+    auto* projection = dynamic_cast<TGridProjection*>(&scene->GetProjector());
+    if (projection == nullptr) return false;
+    target.projection = projection;
+    int16_t width = 0, height = 0;
+    scene->GetFrameSize(width, height);
+    target.view = VRect(0, 0, height, width);
+    if (TSituation* situation = scene->GetSituation())
+        if (TFlowingTime* time = situation->GetTime()) target.centuriesTT = time->GetJulianCenturiesTT();
+    target.whiteSky = scene->IsDrawingOnWhite();
+    target.drawingScale = scene->GetPrintScaleH();
+    target.magnitudes = scene;
+    return true;
+}
+
 bool SceneStarTarget(TScene* scene, TSceneStarTarget& target) {
     if (scene == nullptr) return false;
     // The scene's projector draws the catalogues once it provides the grid projection.
-    auto* projection = dynamic_cast<TGridProjection*>(&scene->GetProjector());
-    if (projection == nullptr) return false;
+    if (dynamic_cast<TGridProjection*>(&scene->GetProjector()) == nullptr) return false;
     if (scene->IsOpenGLActive() && !scene->IsPrinting()) {
         TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer();
         if (drawer == nullptr || !drawer->InFrame()) return false;
@@ -102,17 +117,8 @@ bool SceneStarTarget(TScene* scene, TSceneStarTarget& target) {
         target.canvas = &gCanvas;
         target.pixelFormat = environment->GetPixelFormat();
     }
-    target.projection = projection;
-    int16_t width = 0, height = 0;
-    scene->GetFrameSize(width, height);
-    target.view = VRect(0, 0, height, width);
-    if (TSituation* situation = scene->GetSituation())
-        if (TFlowingTime* time = situation->GetTime()) target.centuriesTT = time->GetJulianCenturiesTT();
-    target.whiteSky = scene->IsDrawingOnWhite();
-    target.drawingScale = scene->GetPrintScaleH();
     target.collectLabels = scene->IsCollectingLabelSources();
-    target.magnitudes = scene;
-    return true;
+    return SceneStarView(scene, target);
 }
 
 void HandStarLabelsToScene(TScene* scene, std::unique_ptr<TNameList>& labels) {

@@ -14,6 +14,7 @@
 #include "framework/menus/menu_bar.h"
 #include "foundation/messaging/command_status.h"
 #include "layers/background/background_layer.h"
+#include "layers/rim/rim_layer.h"
 #include "render/opengl/opengl_drawer.h"
 #include "scene/pane/scene.h"
 #include "tests/render/win32/opengl_fixture.h"
@@ -27,28 +28,6 @@ using namespace planet_layer_test;
 constexpr int kSide = 240;
 constexpr double kEquinox = 2460389.5;   // 2024 March 20, 0h TT
 
-// Drawn last: reads the OpenGL frame's pixels down the middle column before the swap.
-class ProbeLayer : public TLayer {
-public:
-    using TLayer::TLayer;
-    void Draw(TScene*, intptr_t, bool) override {
-        column.clear();
-        if (TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer())
-            column = drawer->ReadBackPixels(VRect(0, kSide / 2, kSide, kSide / 2 + 1));
-    }
-    std::vector<uint32_t> column;   // 0x00RRGGBB, top row first
-};
-
-class ProbeLH : public TLayerHandler {
-public:
-    ProbeLH() : TLayerHandler(58000, 58000) {}
-    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
-        auto layer = std::make_unique<ProbeLayer>(situation, this);
-        last = layer.get();
-        return layer;
-    }
-    ProbeLayer* last = nullptr;
-};
 
 struct Rgb {
     int r, g, b;
@@ -68,7 +47,7 @@ protected:
         GetScenePreferences().horizonHold = false;
         handlers.list.AddHandler(std::make_unique<TBackgroundLH>(), false);
         handlers.list.AddHandler(std::make_unique<TNoPersonsLandLH>(), false);
-        auto probe = std::make_unique<ProbeLH>();
+        auto probe = std::make_unique<scene_test::ReadBackProbeLH>(VRect(0, kSide / 2, kSide, kSide / 2 + 1));
         probeHandler = probe.get();
         handlers.list.AddHandler(std::move(probe), false);
         situation = handlers.MakeSituation(kEquinox);
@@ -117,7 +96,7 @@ protected:
     // The colour of the row in the middle column, as the window or the OpenGL frame shows it.
     Rgb Row(int v) {
         if (GetParam()) {
-            const std::vector<uint32_t>& column = probeHandler->last->column;
+            const std::vector<uint32_t>& column = probeHandler->last->pixels;
             if (size_t(v) >= column.size()) return Rgb{-1, -1, -1};
             const uint32_t p = column[size_t(v)];
             return Rgb{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
@@ -162,7 +141,7 @@ protected:
     }
 
     SolarSystemHandlers handlers;
-    ProbeLH* probeHandler = nullptr;
+    scene_test::ReadBackProbeLH* probeHandler = nullptr;
     std::unique_ptr<TSituation> situation;
     TBackgroundLayer* background = nullptr;
     TScene* scene = nullptr;
@@ -229,26 +208,12 @@ TEST_P(BackgroundWindow, WhiteSkyAndPaperAreWhite) {
     if (GetParam()) return;   // printing draws through GDI alone
     // Printed into a bitmap: no sky is painted on the white paper, and the colour behind
     // any point is white.
-    HDC screen = GetDC(nullptr);
-    HDC paper = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, kSide, kSide);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ old = SelectObject(paper, bitmap);
-    const RECT all{0, 0, kSide, kSide};
-    FillRect(paper, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    TTavrinGDI& gdi = TTavrinGDI::Get();
-    HWND savedWindow = gdi.CurrentWindow();
-    HDC savedDC = gdi.CurrentDC();
-    gdi.SetTarget(nullptr, paper);
-    scene->PrintContent(PanelSpec{});
-    gdi.SetTarget(savedWindow, savedDC);
-    for (int v : {1, kSide / 2, kSide - 2}) EXPECT_EQ(GetPixel(paper, kSide / 2, v), RGB(255, 255, 255)) << v;
+    scene_test::PaperBitmap paper(kSide, kSide);
+    paper.DrawInto([&] { scene->PrintContent(PanelSpec{}); });
+    for (int v : {1, kSide / 2, kSide - 2}) EXPECT_EQ(GetPixel(paper.DC(), kSide / 2, v), RGB(255, 255, 255)) << v;
     TRGBColor colour;
     background->GetSkyColour(scene, colour, FPoint{10.0f, 10.0f});
     EXPECT_EQ(colour, TRGBColor(0xFFFF, 0xFFFF, 0xFFFF));
-    SelectObject(paper, old);
-    DeleteObject(bitmap);
-    DeleteDC(paper);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, BackgroundWindow, testing::Values(false, true),

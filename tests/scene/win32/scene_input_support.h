@@ -283,6 +283,17 @@ protected:
         PostMessageA(host->Window(), WM_LBUTTONUP, 0, MAKELPARAM(h, v));
         Pump();
     }
+    // A click with a modifier held (VK_SHIFT with MK_SHIFT, VK_CONTROL with MK_CONTROL), as
+    // the press reports it.
+    void ClickWith(int key, WPARAM flag, int h, int v) {
+        gHeld.keys = {key};
+        MovePointer(ScreenPoint(h, v));
+        gHeld.path.clear();
+        PostMessageA(host->Window(), WM_LBUTTONDOWN, MK_LBUTTON | flag, MAKELPARAM(h, v));
+        PostMessageA(host->Window(), WM_LBUTTONUP, flag, MAKELPARAM(h, v));
+        Pump();
+        gHeld.keys.clear();
+    }
     bool CommandEnabled(CommandT command) {
         bool enabled = false;
         bool usesMark = false;

@@ -26,16 +26,6 @@ protected:
         ASSERT_NE(layer, nullptr);
         layer->object = std::make_unique<PlacedObject>(id, "Placed", DirectionAt(h, v));
     }
-    // A click with Shift held, as the press reports it.
-    void ShiftClick(int h, int v) {
-        gHeld.keys = {VK_SHIFT};
-        MovePointer(ScreenPoint(h, v));
-        gHeld.path.clear();
-        PostMessageA(host->Window(), WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(h, v));
-        PostMessageA(host->Window(), WM_LBUTTONUP, MK_SHIFT, MAKELPARAM(h, v));
-        Pump();
-        gHeld.keys.clear();
-    }
     std::vector<int32_t> SelectedIds() {
         std::vector<int32_t> ids;
         TSelectionList& list = situation->GetSelectionList();
@@ -80,7 +70,7 @@ TEST_F(SceneUndo, ShiftAddsToTheSelectionAndUndoTakesItAway) {
     Click(kWidth / 2, kHeight / 2);
     ASSERT_EQ(SelectedIds(), std::vector<int32_t>{1});
     PlaceObject(2, kWidth / 2 + 80, kHeight / 2);
-    ShiftClick(kWidth / 2 + 80, kHeight / 2);
+    ClickWith(VK_SHIFT, MK_SHIFT, kWidth / 2 + 80, kHeight / 2);
     EXPECT_EQ(SelectedIds(), (std::vector<int32_t>{1, 2}));
     Undo();
     EXPECT_EQ(SelectedIds(), std::vector<int32_t>{1});

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "ephemeris/drawing/win32/body_drawer.h"
 #include "foundation/os/frame_window.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/layers/handler_list.h"
+#include "scene/layers/layer.h"
 #include "scene/options/options.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_frame_parts.h"
@@ -29,12 +31,15 @@ protected:
         mFrame = CreateFrameWindow(GetModuleHandleA(nullptr));
         ASSERT_NE(mFrame, nullptr) << "the tests need a display";
         gFrameWindow = mFrame;
+        // These scenes show the sky alone: no ground, whatever an earlier test installed.
+        mSavedGround = SetGroundViewPainter(nullptr);
         PaneTest::SetUp();
     }
     // The scenes go with the host; their situations after.
     void TearDown() override {
         PaneTest::TearDown();
         gFrameWindow = mSavedFrame;
+        SetGroundViewPainter(mSavedGround);
         DestroyWindow(mFrame);
         caelix_test::PumpPending();
     }
@@ -48,6 +53,7 @@ protected:
 
     HWND mFrame = nullptr;
     OSWindowHandle mSavedFrame = nullptr;
+    TGroundViewPainter* mSavedGround = nullptr;
 };
 
 // Reads a box of every frame back before the frame ends (the OpenGL path; empty on GDI),
@@ -132,6 +138,71 @@ private:
         if (mCalls != nullptr) mCalls->push_back(call);
     }
     std::vector<std::string>* mCalls;
+};
+
+// Drawn last: reads the OpenGL frame's pixels of one rectangle before the swap.
+class ReadBackProbeLayer : public TLayer {
+public:
+    ReadBackProbeLayer(TSituation* situation, TLayerHandler* handler, VRect area)
+        : TLayer(situation, handler), mArea(area) {}
+    void Draw(TScene*, intptr_t, bool) override {
+        pixels.clear();
+        if (TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer()) pixels = drawer->ReadBackPixels(mArea);
+    }
+    std::vector<uint32_t> pixels;   // 0x00RRGGBB, top row first
+
+private:
+    VRect mArea;
+};
+
+class ReadBackProbeLH : public TLayerHandler {
+public:
+    explicit ReadBackProbeLH(VRect area) : TLayerHandler(58000, 58000), mArea(area) {}
+    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
+        auto layer = std::make_unique<ReadBackProbeLayer>(situation, this, mArea);
+        last = layer.get();
+        return layer;
+    }
+    ReadBackProbeLayer* last = nullptr;
+
+private:
+    VRect mArea;
+};
+
+// A white bitmap standing in for a printer's page.
+class PaperBitmap {
+public:
+    PaperBitmap(int width, int height) {
+        HDC screen = GetDC(nullptr);
+        mDC = CreateCompatibleDC(screen);
+        mBitmap = CreateCompatibleBitmap(screen, width, height);
+        ReleaseDC(nullptr, screen);
+        mOld = SelectObject(mDC, mBitmap);
+        const RECT all{0, 0, width, height};
+        FillRect(mDC, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    ~PaperBitmap() {
+        SelectObject(mDC, mOld);
+        DeleteObject(mBitmap);
+        DeleteDC(mDC);
+    }
+    PaperBitmap(const PaperBitmap&) = delete;
+    PaperBitmap& operator=(const PaperBitmap&) = delete;
+    HDC DC() const { return mDC; }
+    // Runs the drawing with the port aimed at the paper, then aims it back where it was.
+    void DrawInto(const std::function<void()>& draw) {
+        TTavrinGDI& gdi = TTavrinGDI::Get();
+        HWND savedWindow = gdi.CurrentWindow();
+        HDC savedDC = gdi.CurrentDC();
+        gdi.SetTarget(nullptr, mDC);
+        draw();
+        gdi.SetTarget(savedWindow, savedDC);
+    }
+
+private:
+    HDC mDC = nullptr;
+    HBITMAP mBitmap = nullptr;
+    HGDIOBJ mOld = nullptr;
 };
 
 }  // namespace scene_test

@@ -37,28 +37,41 @@ struct SmallBody {
     double day;
 };
 
+constexpr double kMarch1997 = 2450532.5;   // C/1995 O1 (Hale-Bopp) a week before its perihelion
+// Ceres shines at about magnitude 8.3 in January 2024: within the limit of a field of a few
+// degrees (3000 pixels a radian: 9.3), beyond that of a field of thirty (600: 6.3).
+constexpr double kNarrowField = 3000.0;
+constexpr double kWideField = 600.0;
+
 class SmallBodiesInTheSky : public ElementBodiesFrame, public testing::WithParamInterface<SmallBody> {};
 
-// Off until the frame draws these bodies: their place is right (the host's positions agree
-// with an independent solution) but the frame leaves the pixels there dark.
-TEST_P(SmallBodiesInTheSky, DISABLED_DrawnWhereItsPositionProjects) {
+TEST_P(SmallBodiesInTheSky, DrawnWhereItsPositionProjects) {
     const int32_t code = CodeOf(GetParam().name, GetParam().type);
     ASSERT_NE(code, 0);
     RiseHigh(code, GetParam().day);
     if (HasFatalFailure()) return;
-    SolarSystemHandlers::LayerOf(*situation)->GetOptionsForType(GetParam().type)->SetEnabled(true);
-    DrawLookingAt(code, 600.0);
+    DrawLookingAt(code, kNarrowField);
     const FPoint p = ScreenPointOf(code);
     EXPECT_NEAR(p.v, kSide / 2.0, 2.0);
     EXPECT_NEAR(p.h, kSide / 2.0, 2.0);
     EXPECT_GT(BrightestAround(p, 2), 60) << GetParam().name;
-    EXPECT_EQ(BrightestAround(FPoint{p.v, p.h + 25.0f}, 1), 0) << GetParam().name;
+    EXPECT_EQ(BrightestAround(FPoint{p.v + 25.0f, p.h + 25.0f}, 1), 0) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(ElementFiles, SmallBodiesInTheSky,
-                         testing::Values(SmallBody{"Ceres", 5, kJanuary2024}, SmallBody{"12P/Pons-Brooks", 2, kApril2024}),
+                         testing::Values(SmallBody{"Ceres", 5, kJanuary2024}, SmallBody{"C/1995 O1 (Hale-Bopp)", 2, kMarch1997}),
                          [](const testing::TestParamInfo<SmallBody>& info) {
-                             return std::string(info.param.type == 5 ? "Ceres" : "PonsBrooks");
+                             return std::string(info.param.type == 5 ? "Ceres" : "HaleBopp");
                          });
+
+// A body fainter than the field's limit is left out: Ceres shows in a narrow field only.
+TEST_F(ElementBodiesFrame, CeresIsTooFaintForAWideField) {
+    const int32_t code = CodeOf("Ceres", 5);
+    ASSERT_NE(code, 0);
+    RiseHigh(code, kJanuary2024);
+    if (HasFatalFailure()) return;
+    DrawLookingAt(code, kWideField);
+    EXPECT_EQ(BrightestAround(ScreenPointOf(code), 2), 0);
+}
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "scene/situation/situation.h"
 #include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
+#include "stars/selections/ht_selection.h"
+#include "scene/selection/selection_geometry.h"
 #include "stars/star_test_support.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
@@ -163,6 +165,35 @@ TEST_P(StarSceneFrame, BarnardsStarMovesByItsProperMotion) {
     const std::vector<int> back = DrawAndSum({now, then});
     EXPECT_GT(back[1], 100);
     EXPECT_LT(back[0], back[1] / 4);
+}
+
+// A click on a drawn star selects that star, and the find field's exact lookup finds it.
+TEST_P(StarSceneFrame, AClickOnVegaOrSiriusSelectsThatStar) {
+    struct Case {
+        double ra, dec;
+        int32_t hip;
+    } cases[] = {{101.2872, -16.7161, 32349}, {279.2347, 38.7837, 91262}};
+    for (const Case& c : cases) {
+        Look(c.ra + 1.0, c.dec + 1.0, 20.0, kJ2000);
+        const FPoint at = Projected(star_test::Direction(c.ra, c.dec));
+        DrawAndSum({at});
+        double distance = -1.0;
+        std::unique_ptr<TSelection> picked = scene->FindObjectAt(at.h + 1.0f, at.v - 1.0f, distance, false);
+        auto* star = dynamic_cast<THTSelection*>(picked.get());
+        ASSERT_NE(star, nullptr) << c.hip;
+        int32_t hip, region, number, component;
+        HTStarGetCatalogueNumber(star->GetRecord().data(), star->GetNameText(), hip, region, number, component);
+        EXPECT_EQ(hip, c.hip);
+        EXPECT_LT(distance, 2.5);
+    }
+    LStr255 name;
+    name.AssignRaw("Sirius", 6);
+    std::unique_ptr<TSelection> found = FindSelectionByName(name, situation.get());
+    auto* sirius = dynamic_cast<THTSelection*>(found.get());
+    ASSERT_NE(sirius, nullptr);
+    int32_t hip, region, number, component;
+    HTStarGetCatalogueNumber(sirius->GetRecord().data(), sirius->GetNameText(), hip, region, number, component);
+    EXPECT_EQ(hip, 32349);
 }
 
 // The summed levels right of a point, where a label beside it goes.

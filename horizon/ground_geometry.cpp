@@ -1,0 +1,95 @@
+#include "horizon/ground_geometry.h"
+
+#include <cmath>
+
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/clock_owner.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
+#include "location/planet_location.h"
+#include "scene/view/projector.h"
+
+namespace {
+
+constexpr int32_t kSunCode = 1;
+constexpr int32_t kEarthCode = 4;
+constexpr int32_t kMoonCode = 5;
+constexpr double kRefractedHorizonCosine = -0.009890780871052;
+constexpr double kSunRadiusAU = 0.004652472636912;
+constexpr double kGroundSpan = 0.5934119456780721;   // 34 degrees
+constexpr double kDiagonal = 0.707106781187;
+constexpr int32_t kLabelDrop = 42;
+
+TDynamicPlanet* RootOf(TDynamicPlanet& body) {
+    TDynamicPlanet* root = &body;
+    while (TDynamicPlanet* parent = root->GetParentBody()) root = parent;
+    return root;
+}
+
+}  // namespace
+
+double ApparentHorizonSine(const TDynamicPlanet& body, double elevationMetres) {
+    const double z = body.GetHorizonSine(elevationMetres);
+    if (std::isfinite(z)) return z;
+    return body.GetOwnCode() == kEarthCode ? kEarthHorizonSine : 0.0;
+}
+
+bool IsSunBelowHorizon(double c, double sunDistance) {
+    if (sunDistance == 0.0) return false;
+    return c <= kRefractedHorizonCosine - kSunRadiusAU / sunDistance;
+}
+
+bool IsSkyDark(TDynamicPlanet& body, TPlanetLocation& location) {
+    TDynamicPlanet* sun = RootOf(body);
+    if (sun == nullptr || sun->GetOwnCode() != kSunCode || sun == &body) return false;
+    TClockOwner* owner = location.GetSituation();
+    TLocalizer* localizer = owner != nullptr ? owner->GetLocalizer() : nullptr;
+    if (localizer == nullptr) return false;
+    TCartesian local;
+    localizer->Convert(kFrameEquatorOfDate, kFrameLocal, sun->viewDirection, local);
+    const double length = local.Length();
+    if (!(length > 0.0)) return false;
+    if (IsSunBelowHorizon(local.z / length, sun->viewDistance)) return true;
+    if (body.GetOwnCode() != kEarthCode) return false;
+    TDynamicPlanet* moon = body.FindBodyByCode(kMoonCode);
+    TFlowingTime* clock = owner->GetCurrentClock();
+    if (moon == nullptr || clock == nullptr) return false;
+    TCartesian observer;
+    location.GetPosition(kFrameEquatorOfDate, observer);
+    double covered = 0.0;
+    return moon->SolarEclipseFraction(covered, observer, clock->GetJulianCenturiesTT(), owner->GetChangeCount()) &&
+           covered > 0.0;
+}
+
+TRGBColor GroundColourFor(const TGroundColourCase& input) {
+    if (input.printing) return input.colourDevice ? TRGBColor(50000, 50000, 50000) : TRGBColor(0, 0, 0);
+    if (input.busyOverlay) return TRGBColor(32768, 32768, 32768);
+    if (input.dark) return input.onEarth ? TRGBColor(0, 0x1111, 0) : TRGBColor(0x1111, 0x1111, 0x1111);
+    return input.onEarth ? TRGBColor(0, 0x4444, 0) : input.bodyColour;
+}
+
+bool IsGroundInView(TProjector& projector, const FRect& view, double horizonSine) {
+    const FPoint probe{projector.IsMirroredTopBottom() ? view.top : view.bottom, (view.right - view.left) / 2.0f};
+    TCartesian c;
+    if (!projector.UnprojectToFrame(kFrameLocal, probe, c)) return true;
+    return c.z < horizonSine || c.z - horizonSine < kGroundSpan;
+}
+
+TCartesian CompassDirection(int16_t item, double z) {
+    const double s = std::sqrt(std::max(0.0, 1.0 - z * z));
+    const double d = s * kDiagonal;
+    switch (item) {
+        case 1: return TCartesian(s, 0.0, z);
+        case 2: return TCartesian(-s, 0.0, z);
+        case 3: return TCartesian(0.0, -s, z);
+        case 4: return TCartesian(0.0, s, z);
+        case 5: return TCartesian(d, d, z);
+        case 6: return TCartesian(d, -d, z);
+        case 7: return TCartesian(-d, d, z);
+        default: return TCartesian(-d, -d, z);
+    }
+}
+
+FPoint CompassLabelOrigin(FPoint projected, int32_t textWidth) {
+    return FPoint{projected.v + kLabelDrop, projected.h - float(textWidth / 2)};
+}

@@ -1,0 +1,48 @@
+#pragma once
+// What the ground view of the body the observer stands on computes before it draws: the
+// apparent horizon, whether the sky is dark, the ground's colour, whether the ground can be
+// in the view at all, and where the compass points stand.
+#include <cstdint>
+
+#include "foundation/geometry/points_rects.h"
+#include "foundation/geometry/vectors.h"
+#include "foundation/values/rgb_color.h"
+
+class TDynamicPlanet;
+class TPlanetLocation;
+class TProjector;
+
+// The sine of 34 arc minutes of refraction: the Earth's horizon near the ground.
+constexpr double kEarthHorizonSine = -0.009890619607;
+
+// The sine of the apparent horizon's altitude for an observer that high above the body
+// (metres): the refracted or geometric horizon near the ground, the dip higher up (never below
+// -1). A dip that cannot be computed falls back to the near-ground value.
+double ApparentHorizonSine(const TDynamicPlanet& body, double elevationMetres);
+
+// The Sun's upper limb below the refracted horizon: c is the cosine of the Sun's distance
+// from the zenith, sunDistance in AU (0: never dark).
+bool IsSunBelowHorizon(double c, double sunDistance);
+// Night, or on the Earth the Moon covering part of the Sun.
+bool IsSkyDark(TDynamicPlanet& body, TPlanetLocation& location);
+
+struct TGroundColourCase {
+    bool printing = false;
+    bool colourDevice = true;
+    bool busyOverlay = false;
+    bool dark = false;
+    bool onEarth = false;
+    TRGBColor bodyColour;
+};
+TRGBColor GroundColourFor(const TGroundColourCase& input);
+
+// The ground can be in the view: the lower middle point of the view (the upper one when the
+// view is upside down) lies below or not far above the horizon.
+bool IsGroundInView(TProjector& projector, const FRect& view, double horizonSine);
+
+// The eight compass points: items 1 to 8 of the compass labels, drawn in this order.
+constexpr int16_t kCompassDrawingOrder[8] = {6, 1, 5, 4, 7, 2, 8, 3};
+// The direction of compass item 1..8 on the apparent horizon of the sine z (frame 1).
+TCartesian CompassDirection(int16_t item, double z);
+// The label's pen position: centred under the projected point, 42 pixels lower.
+FPoint CompassLabelOrigin(FPoint projected, int32_t textWidth);

@@ -1,0 +1,19 @@
+#pragma once
+// The ground view of the body the observer stands on: drawn in place of its globe when the
+// horizon is shown, the view is in the local horizon frame and the observer stands on this
+// body. The plain ground in the ground colour, the sky, then what stands around the observer
+// by the horizon source, and the compass points.
+class TDynamicPlanet;
+class TScene;
+class TPlanetLocation;
+class THorizonOptions;
+
+void DrawGroundView(TDynamicPlanet& body, TScene& scene);
+// The plain ground through the flat-ground drawer; answers whether the sky is dark.
+bool DrawFlatGround(TDynamicPlanet& body, TScene& scene, bool translucent);
+// The eight compass labels on the apparent horizon of the sine.
+void DrawCompassLabels(TScene& scene, double horizonSine);
+
+// Installs the ground view as the body drawing's ground painter and registers the horizon
+// option set's class.
+void InstallHorizonDrawing();

@@ -1,0 +1,98 @@
+#pragma once
+// The three-dimensional horizon drawer: the elements of one scenery horizon, kept far to
+// near, and its far horizon. Each pass it draws the far horizon (only while no profile stands
+// nearer), then the profiles nearer than it from far to near with the pictures between
+// them, in the colour of day or night or in a colour forced on the pass. It also converts
+// between screen points and horizon coordinates. The program keeps one drawer without a file
+// (the flat ground), whose only element is its far horizon.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "foundation/geometry/points_rects.h"
+#include "foundation/geometry/vectors.h"
+#include "foundation/values/rgb_color.h"
+#include "horizon/horizon_profile.h"
+
+class TDynamicPlanet;
+class TProjector;
+class TScene;
+
+// What one pass reads of the scene, the observer and the horizon options.
+struct THorizonPass {
+    TProjector* projector = nullptr;
+    TScene* scene = nullptr;          // the scene drawn into (null in computations alone)
+    TDynamicPlanet* body = nullptr;   // the body the observer stands on
+    FRect frame;                      // the scene's frame, pixels
+    double elevation = 0.0;           // the observer's elevation, metres
+    bool onEarth = false;             // horizon points are lowered by the refraction term
+    double horizonSine = 0.0;
+    double sunSine = 0.0;
+    bool dark = false;
+    bool printing = false;
+    bool busy = false;                // rendering for output
+    uint8_t groundMode = 1;
+    bool showPictures = true;
+    double printScale = 1.0;
+    bool groundInView = true;         // the ground can be in the view at all
+};
+
+class T3DHorizonDrawer {
+public:
+    // The refraction term of horizon points on the Earth, per metre of distance.
+    static constexpr double kEarthRefraction = 0.009890619607;
+
+    T3DHorizonDrawer();
+    virtual ~T3DHorizonDrawer();
+    T3DHorizonDrawer(const T3DHorizonDrawer&) = delete;
+    T3DHorizonDrawer& operator=(const T3DHorizonDrawer&) = delete;
+
+    bool IsLoaded() const { return mLoaded; }
+    bool IsModified() const { return mModified; }
+    void SetModified(bool modified) { mModified = modified; }
+
+    // Forced on every element of the next pass only.
+    void SetGroundColour(const TRGBColor& colour);
+    // The pass over the scene (win builds); nothing without a scene or body.
+    void Draw(TScene* scene, TDynamicPlanet* body, bool translucent);
+    // The same pass over a filled pass record.
+    void DrawPass(const THorizonPass& pass, bool translucent);
+
+    // Takes the element; the list is put in order again.
+    void AddElement(std::unique_ptr<THorizonElement> element);
+    void SortElements();
+    const std::vector<std::unique_ptr<THorizonElement>>& Elements() const { return mElements; }
+    TFarHorizonProfile& FarHorizon() { return *mFarHorizon; }
+    int32_t CountProfilesNearerThan(double distance) const;
+    // The colour of an element in this pass: forced, night or day, grey while rendering.
+    TRGBColor ElementColour(const TRGBColor& day, const TRGBColor& night) const;
+
+    // ---- geometry (degrees and metres; frame 1: x azimuth 0, y azimuth 90, z up) ----
+    void MakeHorizonVector(double azimuth, double distance, double height, TCartesian& out) const;
+    bool ProjectHorizonPoint(double azimuth, double height, double distance, FPoint& out) const;
+    // False when the point cannot be unprojected or lies straight up or down.
+    bool DistanceForScreenPoint(FPoint point, double& distance, double& azimuth, double height) const;
+    bool AzimuthHeightForScreenPoint(FPoint point, double distance, double& azimuth, double& height) const;
+
+    const THorizonPass& Pass() const { return mPass; }
+    THorizonPass& Pass() { return mPass; }
+    // The body's scaled radius and size factor, which the far horizon's distance reads.
+    double bodyScaledRadius = 0.0;
+    double bodySizeFactor = 1.0;
+    // Filled by the profile drawing, for the pass in progress.
+    TRGBColor currentColour;
+
+private:
+    double RefractionTerm() const { return mPass.onEarth ? kEarthRefraction : 0.0; }
+
+    bool mForcedColour = false;
+    TRGBColor mGroundColour;
+    bool mModified = false;
+    bool mLoaded = true;
+    THorizonPass mPass;
+    std::vector<std::unique_ptr<THorizonElement>> mElements;   // far to near
+    std::unique_ptr<TFarHorizonProfile> mFarHorizon;
+};
+
+// The program's flat-ground drawer (made on first use).
+T3DHorizonDrawer& FlatHorizonDrawer();

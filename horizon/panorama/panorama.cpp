@@ -1,0 +1,183 @@
+#include "horizon/panorama/panorama.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string_view>
+
+#include "foundation/io/file_stream.h"
+#include "foundation/values/value_list.h"
+#include "foundation/values/value_list_text.h"
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+constexpr uint8_t kLongestPictureName = 63;   // what a file specification holds
+constexpr int32_t kDefaultPreset = 5;
+constexpr int32_t kDefaultFrame = 1;
+
+TCartesian UnitAt(double longitude, double latitude) {
+    const double lon = longitude * kDegree, lat = latitude * kDegree;
+    return TCartesian(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
+}
+
+// v turned by the angle about the unit axis, counter-clockwise seen from the axis's tip.
+TCartesian Turned(const TCartesian& v, const TCartesian& k, double angle) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    TCartesian kv;
+    kv.SetCross(k, v);
+    const double kd = TCartesian::Dot(k, v) * (1.0 - c);
+    return TCartesian(v.x * c + kv.x * s + k.x * kd, v.y * c + kv.y * s + k.y * kd, v.z * c + kv.z * s + k.z * kd);
+}
+
+std::string_view View(const LString& s) { return {reinterpret_cast<const char*>(s.TextPtr()), s.Length()}; }
+
+bool IsDeviceName(std::string_view name) {
+    const std::string_view stem = name.substr(0, name.find('.'));
+    std::string upper(stem);
+    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"})
+        if (upper == device) return true;
+    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '0' && upper[3] <= '9';
+}
+
+}  // namespace
+
+bool IsBarePictureName(const LString& name) {
+    const std::string_view text = View(name);
+    if (text.empty() || text.size() > kLongestPictureName) return false;
+    if (text.find_first_of("/\\:") != std::string_view::npos) return false;
+    if (text == "." || text.find("..") != std::string_view::npos) return false;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) < 32) return false;
+    return !IsDeviceName(text);
+}
+
+// ---- a panorama's description ----
+
+TPanorama::TPanorama() { pictureName = LStr255("noPicture.pct"); }
+
+bool TPanorama::ReadFromValueList(const TValueList& d) {
+    const auto key = [](int16_t item) { return LStr255(kPanoramaKeysListID, item); };
+    LStr255 picture;
+    if (!d.GetString(key(1), picture) || picture.Length() == 0) return false;
+    d.GetString(key(10), displayName);
+    pictureName = picture;
+    d.GetDouble(key(2), centreLongitude);
+    d.GetDouble(key(3), centreLatitude);
+    d.GetDouble(key(4), axisLongitude);
+    d.GetDouble(key(5), axisLatitude);
+    d.GetDouble(key(6), span);
+    d.GetDouble(key(7), height);
+    d.GetDouble(key(11), opacity);
+    d.GetDouble(key(12), bottomDistance);
+    d.GetDouble(key(13), topDistance);
+    d.GetBoolean(key(14), keepPictureAlpha);
+    d.GetRGBColor(key(15), colour);
+    // A frame or preset outside the known ones keeps the default.
+    int32_t value = 0;
+    if (d.GetLong(key(8), value)) frame = value >= 1 && value <= 7 ? value : kDefaultFrame;
+    if (d.GetLong(key(9), value)) renderPreset = value >= 1 && value <= 16 ? value : kDefaultPreset;
+    d.GetBoolean(key(16), preload);
+    return IsBarePictureName(pictureName);
+}
+
+void TPanorama::GetName(LString& out) const { out.Assign(displayName.Length() > 1 ? displayName : pictureName); }
+
+int32_t TPanorama::TextureChunkCount(int32_t width, int32_t height) {
+    const int32_t shorter = std::max(1, std::min(width, height));
+    const int32_t longer = std::max(1, std::max(width, height));
+    const int32_t n = int32_t(double(longer) / shorter + 0.9);
+    return std::clamp(n, 1, kMostPanoramaChunks);
+}
+
+int32_t TPanorama::SoftwareChunkCount(int32_t width, int32_t height) {
+    const int32_t w = std::max(1, width), h = std::max(1, height);
+    return std::clamp(w / h, 3, kMostPanoramaChunks);
+}
+
+void TPanorama::SetUpChunkGeometry(std::vector<TPanoramaChunk>& chunks) const {
+    if (chunks.empty()) return;
+    const double step = span * kDegree / double(chunks.size());
+    const TCartesian c = UnitAt(centreLongitude, centreLatitude);
+    const TCartesian axis = UnitAt(axisLongitude, axisLatitude);
+    TCartesian side;
+    side.SetCross(axis, c);
+    side.Normalize();
+    // The top edge lies half the height toward the axis, the bottom half away from it; the
+    // picture's left side half the span round, its columns running clockwise about the axis.
+    TCartesian top = Turned(Turned(c, side, -height * kDegree / 2.0), axis, span * kDegree / 2.0);
+    TCartesian bottom = Turned(Turned(c, side, height * kDegree / 2.0), axis, span * kDegree / 2.0);
+    for (TPanoramaChunk& chunk : chunks) {
+        const TCartesian nextTop = Turned(top, axis, -step);
+        const TCartesian nextBottom = Turned(bottom, axis, -step);
+        chunk.corners[0].direction = top;
+        chunk.corners[1].direction = nextTop;
+        chunk.corners[2].direction = bottom;
+        chunk.corners[3].direction = nextBottom;
+        top = nextTop;
+        bottom = nextBottom;
+    }
+}
+
+// ---- the list ----
+
+TPanoramaList::TPanoramaList(const std::string& folderPath) : mFolder(folderPath) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (fs::directory_iterator it(fs::path(folderPath), ec), end; !ec && it != end; it.increment(ec)) {
+        std::string ext = it->path().extension().string();
+        for (char& ch : ext) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        if (ext == ".txt" && it->is_regular_file(ec)) files.push_back(it->path());
+    }
+    // The first panorama is the default one: it must not depend on the file system's order.
+    std::sort(files.begin(), files.end());
+    for (const fs::path& path : files) {
+        try {
+            FSSpec spec;
+            if (PathToFileSpec(path.string().c_str(), spec) != noErr) continue;
+            std::unique_ptr<TValueList> description = TValueListText::CreateFromFile(&spec, true);
+            if (description == nullptr) continue;
+            auto panorama = std::make_unique<TPanorama>();
+            if (panorama->ReadFromValueList(*description)) mPanoramas.push_back(std::move(panorama));
+        } catch (...) {
+            // A description that cannot be read is left out; the others still count.
+        }
+    }
+}
+
+TPanoramaList::~TPanoramaList() {
+    while (!mPanoramas.empty()) mPanoramas.pop_back();   // last first
+}
+
+TPanorama* TPanoramaList::GetPanorama(int32_t index) const {
+    if (index == -1) index = 1;
+    if (index < 1 || index > GetCount()) return nullptr;
+    return mPanoramas[size_t(index - 1)].get();
+}
+
+bool TPanoramaList::GetPanoramaName(int32_t index, LString& out) const {
+    out.AssignRaw(nullptr, 0);
+    const TPanorama* panorama = GetPanorama(index);
+    if (panorama == nullptr) return false;
+    panorama->GetName(out);
+    return true;
+}
+
+double TPanoramaList::GetPanoramaOpacity(int32_t index) const {
+    const TPanorama* panorama = GetPanorama(index);
+    return panorama != nullptr ? panorama->opacity : 0.0;
+}
+
+bool TPanoramaList::FindPanorama(const LString& name, int32_t& index) const {
+    for (index = 1; index <= GetCount(); ++index) {
+        LStr255 candidate;
+        mPanoramas[size_t(index - 1)]->GetName(candidate);
+        if (View(candidate) == View(name)) return true;
+    }
+    index = -1;
+    return false;
+}

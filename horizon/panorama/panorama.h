@@ -1,0 +1,94 @@
+#pragma once
+// Panoramas: pictures wrapped around a band of the sphere, each described by a small
+// value-list file in the panorama folder that names the picture and places it. The list
+// reads the descriptions of one folder in the order of their file names; a panorama's
+// picture is cut into chunks laid side by side around the panorama's axis.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/core/lstring.h"
+#include "foundation/geometry/vectors.h"
+#include "foundation/values/rgb_color.h"
+
+class TValueList;
+
+constexpr int16_t kPanoramaKeysListID = 10161;
+// The most chunks one picture is cut into.
+constexpr int32_t kMostPanoramaChunks = 64;
+
+// One corner of a chunk.
+struct TPanoramaVertex {
+    TCartesian direction;    // unit vector in the panorama's frame
+    float textureV = 0.0f;   // (t, s) from 0 to 1, or (row, column) in pixels
+    float textureH = 0.0f;
+    double distance = 0.0;   // AU from the panorama's centre point; 0 at infinity
+};
+
+struct TPanoramaChunk {
+    // Corners 0 top at the first side, 1 top at the next side, 2 bottom at the first side,
+    // 3 bottom at the next side.
+    TPanoramaVertex corners[4];
+    uint32_t textureName = 0;
+};
+
+class TPanorama {
+public:
+    TPanorama();
+    // False when the description names no usable picture (absent, empty, not a bare file
+    // name, or too long for a file specification).
+    bool ReadFromValueList(const TValueList& description);
+    // The display name when longer than one character, else the picture file name.
+    void GetName(LString& out) const;
+
+    // The chunks of the texture path: the long side over the short side plus 0.9, at least
+    // one and at most the bound.
+    static int32_t TextureChunkCount(int32_t width, int32_t height);
+    // The chunks of the software path: width over height, at least 3, at most the bound.
+    static int32_t SoftwareChunkCount(int32_t width, int32_t height);
+    // Corner directions of n chunks around the axis; the step is the span over n.
+    void SetUpChunkGeometry(std::vector<TPanoramaChunk>& chunks) const;
+
+    LStr255 displayName;
+    LStr255 pictureName;
+    int32_t renderPreset = 5;
+    double centreLongitude = 0.0;
+    double centreLatitude = 0.0;
+    int32_t frame = 1;
+    double axisLongitude = 0.0;
+    double axisLatitude = 90.0;
+    double span = 360.0;
+    double height = 20.0;
+    double opacity = 1.0;
+    double topDistance = 3.0;      // km
+    double bottomDistance = 0.1;   // km
+    bool keepPictureAlpha = false;
+    TRGBColor colour{0, 0x4444, 0};
+    bool preload = false;
+};
+
+// A picture name from a description is joined to the panorama folder: only a bare file
+// name is taken (no separators, no "..", no drive or stream colon, no device name).
+bool IsBarePictureName(const LString& name);
+
+class TPanoramaList {
+public:
+    // Every text file of the folder (by name order) whose description names a picture; a
+    // missing folder gives an empty list.
+    explicit TPanoramaList(const std::string& folderPath);
+    ~TPanoramaList();
+
+    int32_t GetCount() const { return int32_t(mPanoramas.size()); }
+    // 1-based; -1 stands for 1; null outside the list.
+    TPanorama* GetPanorama(int32_t index) const;
+    bool GetPanoramaName(int32_t index, LString& out) const;
+    double GetPanoramaOpacity(int32_t index) const;
+    // Exact bytes, letter case counting; the first match; -1 and false when none.
+    bool FindPanorama(const LString& name, int32_t& index) const;
+    const std::string& GetFolder() const { return mFolder; }
+
+private:
+    std::vector<std::unique_ptr<TPanorama>> mPanoramas;
+    std::string mFolder;
+};

@@ -1,0 +1,4 @@
+#include "horizon/profile_painting.h"
+
+// Without a drawing port there is nothing to paint on.
+void PaintProfile(const TProfileScreenPoints&, const TRGBColor&, const THorizonPass&, bool) {}

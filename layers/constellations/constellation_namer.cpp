@@ -1,0 +1,19 @@
+#include "layers/constellations/constellation_namer.h"
+
+#include "layers/constellations/constellation_di.h"
+#include "scene/selection/constellation_namer.h"
+
+namespace {
+
+bool NameFromBoundaries(const TCartesian& direction, LString& name) {
+    TConstellationDI* di = GetConstellationDI();
+    if (di == nullptr) return false;
+    const uint8_t index = di->FindConstellationAt(direction);
+    if (index > 88) return false;
+    di->GetConstellationName(index, name);
+    return name.Length() > 0;
+}
+
+}  // namespace
+
+void InstallConstellationNamer() { SetConstellationNamer(NameFromBoundaries); }

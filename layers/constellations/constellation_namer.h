@@ -1,0 +1,3 @@
+#pragma once
+// Puts the constellations' answer behind the scene's constellation-at-a-direction question.
+void InstallConstellationNamer();

@@ -1,0 +1,23 @@
+#include "layers/guides/guide_label_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+void TGuideLabelDrawer::DrawRotatedText(const LString& text, FPoint position, double, int32_t parameter, FPoint second,
+                                        TLabelView& view) {
+    if (view.port == nullptr) return;
+    const float ascent = second.v, descent = second.h, width = float(parameter);
+    // The box's left side for upright labels; the text goes right from it, inside the view.
+    float h = position.h - ascent;
+    h = std::min(h, view.viewRect.right - width - 2.0f);
+    h = std::max(h, view.viewRect.left + 2.0f);
+    float v = std::clamp(position.v, view.viewRect.top + 2.0f, view.viewRect.bottom - ascent - descent - 2.0f);
+    view.port->ApplyFont(mFont, view.scale);
+    const TFloatColour colour = TFloatColour::FromRGB(mColour);
+    if (view.port->UsesOpenGL()) {
+        view.port->DrawTextureText(mFont, false, int16_t(ascent), int16_t(descent), text, parameter, std::round(v),
+                                   std::round(h), colour);
+    } else {
+        view.port->DrawTextRun(int32_t(std::lround(v)), int32_t(std::lround(h)), text, colour);
+    }
+}

@@ -1,0 +1,349 @@
+#include "location/dialog/win32/field_groups.h"
+
+#include "location/dialog/win32/listening_off.h"
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+#include "foundation/geometry/vectors.h"
+#include "foundation/text/angle_text.h"
+#include "foundation/text/number_text.h"
+#include "framework/app/application.h"
+#include "framework/controls/control.h"
+#include "framework/controls/edit_text.h"
+#include "framework/windows/dialog_handler.h"
+#include "location/dialog/win32/location_list.h"
+#include "framework/windows/window.h"
+#include "location/field_values.h"
+#include "location/planet_location.h"
+#include "location/stationary_location.h"
+
+namespace {
+
+constexpr uint32_t kLatitudeID = 'Lat1', kLongitudeID = 'Lon1', kElevationID = 'Elev', kZoneID = 'Time',
+                   kZoneGroupID = 'TiZo', kDaylightID = 'DST ', kNameID = 'Both', kNiceID = 'Nice', kHoverID = 'Hove',
+                   kOtherDirectionID = 'r_Ot', kCentredID = 'Cent';
+constexpr uint32_t kAddPlaceID = 'AddL', kConfirmPlaceID = 'AdIt', kCityID = 'City', kProvinceID = 'Prov',
+                   kCountryID = 'Coun';
+constexpr int16_t kAddPlaceLayout = 2026;
+constexpr uint32_t kXID = 'xxxx', kYID = 'yyyy', kZID = 'zzzz', kRadiusID = 'Radi', kThetaID = 'Thet', kPhiID = 'Phi ';
+
+// The anchor buttons and their directions in the body's orbit frame, by axis code 1 to 6.
+struct AnchorButton {
+    uint32_t id;
+    TCartesian direction;
+};
+constexpr AnchorButton kAnchorButtons[] = {
+    {'r_Bi', {1, 0, 0}}, {'r_Bo', {-1, 0, 0}}, {'r_Le', {0, 1, 0}},
+    {'r_Fo', {0, -1, 0}}, {'r_Ab', {0, 0, 1}}, {'r_Be', {0, 0, -1}},
+};
+
+constexpr uint32_t kPlanetControls[] = {'AddL', kLongitudeID, kLatitudeID, kElevationID, kZoneID, kDaylightID, 'Inte',
+                                        'r_Ab', 'r_Be', 'r_Le', 'r_Fo', 'r_Bo', 'r_Bi', kNameID};
+constexpr uint32_t kSpaceControls[] = {kXID, kYID, kZID, kRadiusID, kThetaID, kPhiID};
+
+void FormatMetres(double metres, LString& out) { FormatDistanceText(metres, 5, out, kDistanceAutomatic); }
+
+}  // namespace
+
+// ---- TLDFields ---------------------------------------------------------------------------
+
+TLDFields::~TLDFields() {
+    if (mLocation != nullptr) mLocation->DetachListener(this);
+}
+
+void TLDFields::SetLocation(TLocation* location) {
+    if (mLocation != nullptr) mLocation->DetachListener(this);
+    TViewWithLocation::SetLocation(location);
+    if (location != nullptr) {
+        location->AttachListener(this);
+        UpdateFields();
+    }
+}
+
+void TLDFields::ReceiveMessage(TMessage* message) {
+    switch (message->GetNumber()) {
+    case 9600:
+    case msg_LocationPlaceChanged:
+    case msg_LocationTimeZoneSet:
+        UpdateFields();
+        break;
+    default:
+        break;
+    }
+}
+
+void TLDFields::GrowFrameBy(int16_t dw, int16_t dh, bool refresh) {
+    TViewWithLocation::GrowFrameBy(dw, dh, refresh);
+    if (LPane* centred = FindPaneWithId(kCentredID); centred != nullptr && centred != this)
+        centred->ShiftFrameBy(dw / 2, 0, refresh);
+}
+
+void TLDFields::ListenToControls(const uint32_t* ids, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        if (auto* control = dynamic_cast<LControl*>(FindPaneWithId(PaneIDT(ids[i])))) control->AttachListener(this);
+}
+
+LString& TLDFields::FieldText(uint32_t id, LString& text) {
+    text = LStr255();
+    if (LPane* pane = FindPaneWithId(PaneIDT(id))) pane->GetCaption(text);
+    return text;
+}
+
+void TLDFields::SetFieldText(uint32_t id, const LString& text) {
+    if (LPane* pane = FindPaneWithId(PaneIDT(id))) pane->SetCaption(text);
+}
+
+// ---- TLDPlanetFields ---------------------------------------------------------------------
+
+TLDPlanetFields::TLDPlanetFields(LStream* stream) : TLDFields(stream) {}
+
+void TLDPlanetFields::OnCreationComplete() {
+    TLDFields::OnCreationComplete();
+    ListenToControls(kPlanetControls, std::size(kPlanetControls));
+}
+
+TPlanetLocation* TLDPlanetFields::Place() const { return dynamic_cast<TPlanetLocation*>(mLocation); }
+
+void TLDPlanetFields::UpdateFields() {
+    TPlanetLocation* place = Place();
+    if (place == nullptr) return;
+    StListeningOff off(*this);
+    if (LPane* zone = FindPaneWithId(kZoneGroupID)) {
+        if (place->UsesCivilTime(nullptr))
+            zone->ShowPane();
+        else
+            zone->HidePane();
+    }
+    FillFields(false);
+}
+
+void TLDPlanetFields::FillFields(bool redraw) {
+    TPlanetLocation& place = *Place();
+    LStr255 text;
+    if (FindPaneWithId(kNiceID) != nullptr) {
+        place.DescribePlace(text, true);
+        SetFieldText(kNiceID, text);
+    }
+    SetFieldText(kNameID, place.GetName());
+    if (place.UsesCivilTime(nullptr)) {
+        char hours[32];
+        std::snprintf(hours, sizeof hours, "%.1f", place.GetTimeZoneOffset() / 3600.0);
+        SetFieldText(kZoneID, LStr255(hours));
+    }
+    if (LPane* box = FindPaneWithId(kDaylightID)) box->SetNumericValue(place.IsDaylightSaving() ? 1 : 0);
+    FormatLongitude(place.GetLongitude(), text, true, 3);
+    SetFieldText(kLongitudeID, text);
+    FormatLatitude(place.GetLatitude(), text, true, 3);
+    SetFieldText(kLatitudeID, text);
+    FillElevation(place);
+    FillAnchorButtons(place);
+    if (redraw) {
+        for (uint32_t id : {kLatitudeID, kLongitudeID, kZoneID})
+            if (LPane* pane = FindPaneWithId(PaneIDT(id))) pane->PaintNow();
+    }
+}
+
+void TLDPlanetFields::FillElevation(const TPlanetLocation& place) {
+    if (FindPaneWithId(kElevationID) == nullptr) return;
+    // The user's own wording of the same value stays.
+    LStr255 typed;
+    bool ok = false;
+    const double metres = ParseDistanceText(FieldText(kElevationID, typed), ok, kDistanceMetres);
+    if (ok && metres == place.GetRange()) return;
+    LStr255 text;
+    FormatMetres(place.GetRange(), text);
+    SetFieldText(kElevationID, text);
+}
+
+void TLDPlanetFields::FillAnchorButtons(const TPlanetLocation& place) {
+    int face = 0;
+    if (place.GetAnchorMode() == 2) face = place.GetAnchorVector().DominantFace(1e-6);
+    LPane* other = FindPaneWithId(kOtherDirectionID);
+    if (face >= 1 && face <= 6) {
+        if (LPane* button = FindPaneWithId(PaneIDT(kAnchorButtons[face - 1].id))) button->SetNumericValue(1);
+        if (other != nullptr) other->HidePane();
+    } else if (other != nullptr) {
+        other->ShowPane();
+        other->SetNumericValue(1);
+    }
+}
+
+void TLDPlanetFields::ReceiveMessage(TMessage* message) {
+    TPlanetLocation* place = Place();
+    if (place == nullptr) return;
+    StListeningOff off(*this);
+    if (uint32_t(message->GetNumber()) == kConfirmPlaceID) {
+        AddPlace(*message, *place);
+        return;
+    }
+    if (!EditField(message->GetNumber(), *place) && !EditAnchor(message->GetNumber(), *place))
+        TLDFields::ReceiveMessage(message);
+}
+
+bool TLDPlanetFields::EditField(int32_t id, TPlanetLocation& place) {
+    LStr255 text;
+    bool ok = false;
+    switch (uint32_t(id)) {
+    case kLatitudeID: {
+        place.SetName(LStr255());
+        if (FieldText(kLatitudeID, text).Length() == 0) return true;
+        const double latitude = ParseLatitudeText(text, ok);
+        if (ok) place.SetLatitude(latitude, false);
+        return true;
+    }
+    case kLongitudeID: {
+        place.SetName(LStr255());
+        if (FieldText(kLongitudeID, text).Length() == 0) return true;
+        const double longitude = ParseLongitudeText(text, ok);
+        if (ok) place.SetLongitude(longitude, false, false);
+        return true;
+    }
+    case kElevationID: {
+        if (FieldText(kElevationID, text).Length() == 0) return true;
+        const double metres = ParseDistanceText(text, ok, kDistanceMetres);
+        if (ok) place.SetRange(metres);
+        if (auto* hover = dynamic_cast<LControl*>(FindPaneWithId(kHoverID))) {
+            if (place.GetAnchorMinimumElevation() <= place.GetRange()) {
+                hover->EnablePane();
+            } else {
+                hover->SetNumericValue(0);
+                hover->DisablePane();
+            }
+        }
+        return true;
+    }
+    case kZoneID: {
+        if (FieldText(kZoneID, text).Length() == 0) return true;
+        if (auto seconds = ReadTimeZoneHours(text)) place.SetTimeZoneOffset(*seconds);
+        return true;
+    }
+    case kDaylightID: {
+        LPane* box = FindPaneWithId(kDaylightID);
+        if (box != nullptr && box->IsVisible()) place.SetDaylightSaving(box->GetNumericValue() == 1);
+        return true;
+    }
+    case kNameID:
+        place.SetName(FieldText(kNameID, text));
+        return true;
+    case kAddPlaceID:
+        OpenAddPlaceWindow();
+        return true;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool TLDPlanetFields::EditAnchor(int32_t id, TPlanetLocation& place) {
+    for (const AnchorButton& button : kAnchorButtons) {
+        if (uint32_t(id) != button.id) continue;
+        place.SetAnchorVector(button.direction);
+        return true;
+    }
+    return false;
+}
+
+void TLDPlanetFields::OpenAddPlaceWindow() {
+    LWindow* window = nullptr;
+    try {
+        window = LWindow::CreateFromLayout(kAddPlaceLayout, gApplication);
+        ConnectListenerToPanes(this, window, kAddPlaceLayout);
+    } catch (...) {
+        return;
+    }
+    window->ShowPane();
+    if (auto* city = dynamic_cast<LEditText*>(window->FindPaneWithId(kCityID))) city->SelectAllText();
+}
+
+void TLDPlanetFields::AddPlace(TMessage& message, TPlanetLocation& place) {
+    auto* sender = reinterpret_cast<LControl*>(message.GetSecondValue());
+    LWindow* window = sender != nullptr ? sender->GetOwnerWindow() : nullptr;
+    if (window == nullptr) return;
+    auto text = [&](uint32_t id) {
+        LStr255 value;
+        if (LPane* pane = window->FindPaneWithId(PaneIDT(id))) pane->GetCaption(value);
+        return std::string(reinterpret_cast<const char*>(value.TextPtr()), value.Length());
+    };
+    AddPlaceToUserList(text(kCountryID), text(kProvinceID), text(kCityID), place);
+    window->PerformClose();
+    TLocationMessage changed(msg_LocationPlaceChanged, &place);
+    place.SendToListeners(&changed);
+}
+
+// ---- TLDStationaryFields -----------------------------------------------------------------
+
+TLDStationaryFields::TLDStationaryFields(LStream* stream) : TLDFields(stream) {}
+
+void TLDStationaryFields::OnCreationComplete() {
+    TLDFields::OnCreationComplete();
+    ListenToControls(kSpaceControls, std::size(kSpaceControls));
+}
+
+void TLDStationaryFields::UpdateFields() {
+    if (mLocation == nullptr) return;
+    StListeningOff off(*this);
+    ShowCartesian();
+    ShowSpherical();
+}
+
+void TLDStationaryFields::ShowCartesian() {
+    TCartesian p;
+    mLocation->GetPosition(3, p);
+    const double values[] = {p.x, p.y, p.z};
+    const uint32_t ids[] = {kXID, kYID, kZID};
+    LStr255 text;
+    for (int i = 0; i < 3; ++i) {
+        FormatMetres(values[i] * kMetresPerAU, text);
+        SetFieldText(ids[i], text);
+    }
+}
+
+void TLDStationaryFields::ShowSpherical() {
+    TCartesian p;
+    mLocation->GetPosition(3, p);
+    TSpherical s;
+    s.SetFromCartesian(p);
+    LStr255 text;
+    FormatMetres(s.radius * kMetresPerAU, text);
+    SetFieldText(kRadiusID, text);
+    FormatDecimalDegrees(s.latitude, text, 4);
+    SetFieldText(kThetaID, text);
+    FormatDecimalDegrees(s.longitude, text, 4);
+    SetFieldText(kPhiID, text);
+}
+
+// Only its own fields: a fixed point follows changes made elsewhere when it is set again.
+void TLDStationaryFields::ReceiveMessage(TMessage* message) {
+    auto* point = dynamic_cast<TStationaryLocation*>(mLocation);
+    const uint32_t id = uint32_t(message->GetNumber());
+    if (point == nullptr || point->GetSituation() == nullptr) return;
+    if (std::find(std::begin(kSpaceControls), std::end(kSpaceControls), id) == std::end(kSpaceControls)) return;
+    StListeningOff off(*this);
+    LStr255 text;
+    if (FieldText(id, text).Length() == 0) return;
+    TCartesian p;
+    point->GetPosition(3, p);
+    bool ok = false;
+    if (id == kThetaID || id == kPhiID || id == kRadiusID) {
+        TSpherical s;
+        s.SetFromCartesian(p);
+        if (id == kRadiusID) {
+            const double metres = ParseDistanceText(text, ok, kDistanceAstronomicalUnits);
+            if (ok) s.radius = ClampSpaceRadius(metres * kAUPerMetre);
+        } else {
+            const double angle = ParseAngleText(text, ok);
+            if (ok) (id == kThetaID ? s.latitude : s.longitude) = angle;
+        }
+        if (!ok) return;
+        p.SetFromSpherical(s);
+        point->SetPositionFrom(nullptr, 3, p);
+        ShowCartesian();
+    } else {
+        const double metres = ParseDistanceText(text, ok, kDistanceAstronomicalUnits);
+        if (!ok) return;
+        (id == kXID ? p.x : id == kYID ? p.y : p.z) = metres * kAUPerMetre;
+        point->SetPositionFrom(nullptr, 3, p);
+        ShowSpherical();
+    }
+}

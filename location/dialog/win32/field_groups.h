@@ -1,0 +1,65 @@
+#pragma once
+// The field groups of the location dialog: a view that holds the location being edited,
+// shows its values in text fields, turns each edit into one setter call on it, and follows
+// the location's change messages. TLDPlanetFields edits a place on a body's surface,
+// TLDStationaryFields a fixed point in space.
+#include "foundation/messaging/broadcaster.h"
+#include "framework/views/view_with_location.h"
+
+class LPane;
+class TPlanetLocation;
+
+inline constexpr uint32_t kPlanetFieldsClassID = 0x5061506C;       // 'PaPl'
+inline constexpr uint32_t kStationaryFieldsClassID = 0x50614669;   // 'PaFi'
+
+class TLDFields : public TViewWithLocation, public LListener {
+public:
+    explicit TLDFields(LStream* stream) : TViewWithLocation(stream) {}
+    ~TLDFields() override;
+
+    void SetLocation(TLocation* location) override;
+    // 9600, 9601 and 9710 refresh the fields.
+    void ReceiveMessage(TMessage* message) override;
+    // Grows as any view; the sub-pane 'Cent' stays horizontally centred.
+    void GrowFrameBy(int16_t dw, int16_t dh, bool refresh) override;
+    virtual void UpdateFields() = 0;
+
+protected:
+    // Listens to each control of the ids that the group holds.
+    void ListenToControls(const uint32_t* ids, size_t count);
+    LString& FieldText(uint32_t id, LString& text);
+    void SetFieldText(uint32_t id, const LString& text);
+};
+
+class TLDPlanetFields : public TLDFields, public LBroadcaster {
+public:
+    explicit TLDPlanetFields(LStream* stream);
+    void OnCreationComplete() override;
+    void ReceiveMessage(TMessage* message) override;
+    void UpdateFields() override;
+
+private:
+    TPlanetLocation* Place() const;
+    void FillFields(bool redraw);
+    void FillElevation(const TPlanetLocation& place);
+    void FillAnchorButtons(const TPlanetLocation& place);
+    // True when the message was a field of the group, or an anchor button.
+    bool EditField(int32_t id, TPlanetLocation& place);
+    bool EditAnchor(int32_t id, TPlanetLocation& place);
+    // The small window in which the user names the place to add to the user's list.
+    void OpenAddPlaceWindow();
+    // Its confirmation: the place is appended and the window closes.
+    void AddPlace(TMessage& message, TPlanetLocation& place);
+};
+
+class TLDStationaryFields : public TLDFields {
+public:
+    explicit TLDStationaryFields(LStream* stream);
+    void OnCreationComplete() override;
+    void ReceiveMessage(TMessage* message) override;
+    void UpdateFields() override;
+
+private:
+    void ShowCartesian();
+    void ShowSpherical();
+};

@@ -1,0 +1,344 @@
+#include "location/dialog/win32/location_dialog.h"
+
+#include "location/dialog/win32/listening_off.h"
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/core/lstring.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/timers.h"
+#include "framework/app/application.h"
+#include "framework/controls/control.h"
+#include "framework/registry/layout_creation.h"
+#include "framework/views/view.h"
+#include "location/dialog/win32/planet_popup.h"
+#include "location/home_location.h"
+#include "location/planet_location.h"
+#include "location/stationary_location.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "solarsystem/selection/planet_selection.h"
+
+namespace {
+
+// Heights of the anchored kinds in body radii, and the lift-off into space.
+constexpr double kFixedAnchorRadii = 0.14854426619132502;
+constexpr double kOrbitAnchorRadii = 2.0;
+constexpr double kLiftOffRadiusAU = 3.342293562027895e-07;   // 50 km
+constexpr double kLiftOffBelowMetres = 100.0;
+constexpr double kLiftOffKilometres = 1000.0;
+
+LControl* FindControl(LView& view, PaneIDT id) { return dynamic_cast<LControl*>(view.FindPaneWithId(id)); }
+
+}  // namespace
+
+int16_t DialogPaneIdOf(const TLocation& location) {
+    if (const auto* place = dynamic_cast<const TPlanetLocation*>(&location)) {
+        if (place->GetRange() < 0.0) return kCentreFieldsLayout;
+        if (place->GetAnchorMode() == 1) return kFixedAnchorFieldsLayout;
+        if (place->GetAnchorMode() == 2) return kOrbitAnchorFieldsLayout;
+        return kSurfaceFieldsLayout;
+    }
+    if (dynamic_cast<const TStationaryLocation*>(&location) != nullptr) return kSpaceFieldsLayout;
+    return kNoFieldsLayout;
+}
+
+TLocationDialog::TLocationDialog(LStream* stream) : LDialogBox(stream) {}
+
+TLocationDialog::~TLocationDialog() {
+    if (mWorkingLocation != nullptr) mWorkingLocation->DetachListener(this);
+    TLocationAssociationMixin::SetLocation(nullptr);
+    mWorkingLocation = nullptr;
+    mWorkingSituation.reset();
+}
+
+void TLocationDialog::OnCreationComplete() {
+    LDialogBox::OnCreationComplete();
+    LCommander* saved = LCommander::GetDefaultCommander();
+    mWorkingSituation = std::make_unique<TSituation>(gApplication);
+    LCommander::SetDefaultCommander(saved);
+    mWorkingSituation->SetDocumentSituation(false);
+    {
+        StListeningOff off(*this);
+        mBodyPopup = dynamic_cast<TPlanetPopup*>(FindPaneWithId(kBodyPopupID));
+        if (mBodyPopup != nullptr) {
+            mBodyPopup->AttachListener(this);
+            mBodyPopup->SetBodies(&BodyPopupList());
+            mBodyPopup->SelectBodyByCode(kEarthBodyCode);
+        }
+    }
+    for (PaneIDT id : {kKindPopupID, kSpacePopupID})
+        if (LControl* popup = FindControl(*this, id)) popup->AttachListener(this);
+}
+
+void TLocationDialog::SetupFromSituation(TSituation* situation) {
+    mDocumentSituation = situation;
+    if (situation == nullptr || situation->GetLocation() == nullptr) return;
+    mWorkingSituation->GetCurrentClock()->SetJulianDay(situation->GetCurrentClock()->GetJulianDay(), false);
+    AdoptWorkingLocation(situation->GetLocation()->Clone());
+    RebuildFieldGroup();
+}
+
+void TLocationDialog::SetupFromLocation(const TLocation& location) {
+    mDocumentSituation = nullptr;
+    AdoptWorkingLocation(location.Clone());
+    RebuildFieldGroup();
+}
+
+TScene* TLocationDialog::FindScene() const {
+    return mDocumentSituation != nullptr ? TScene::FindSceneOf(mDocumentSituation) : nullptr;
+}
+
+void TLocationDialog::SetWorkingLocation(TLocation* location) {
+    if (mWorkingLocation != nullptr) mWorkingLocation->DetachListener(this);
+    mWorkingLocation = location;
+    if (mWorkingLocation != nullptr) mWorkingLocation->AttachListener(this);
+}
+
+void TLocationDialog::AdoptWorkingLocation(std::unique_ptr<TLocation> location) {
+    TLocation* raw = location.get();
+    SetWorkingLocation(nullptr);
+    mWorkingSituation->SetLocation(std::move(location));
+    SetWorkingLocation(raw);
+    HandOutWorkingLocation(*this);
+}
+
+void TLocationDialog::HandOutWorkingLocation(LView& parent) {
+    const TArray<LPane*>& panes = parent.GetSubPanes();
+    for (uint32_t i = 1; i <= panes.GetCount(); ++i)
+        if (auto* holder = dynamic_cast<TLocationAssociationMixin*>(panes.ItemAt(i)))
+            if (holder != this) holder->SetLocation(mWorkingLocation);
+}
+
+void TLocationDialog::RebuildFieldGroup() {
+    if (mWorkingLocation == nullptr) return;
+    StListeningOff off(*this);
+    int16_t oldHeight = 0, width = 0, height = 0, groupWidth = 0;
+    CopyFrameSize(width, height);
+    if (mFieldGroup != nullptr) {
+        mFieldGroup->CopyFrameSize(groupWidth, oldHeight);
+        if (auto* holder = dynamic_cast<TLocationAssociationMixin*>(mFieldGroup)) holder->SetLocation(nullptr);
+        DetachSubPane(mFieldGroup);
+        delete mFieldGroup;
+        mFieldGroup = nullptr;
+    }
+    const int16_t id = DialogPaneIdOf(*mWorkingLocation);
+    try {
+        mFieldGroup = CreatePaneFromLayout(id, this, this);
+    } catch (...) {
+        mFieldGroup = nullptr;
+    }
+    int16_t newHeight = 0;
+    if (mFieldGroup != nullptr) {
+        mFieldGroup->CopyFrameSize(groupWidth, newHeight);
+        if (auto* holder = dynamic_cast<TLocationAssociationMixin*>(mFieldGroup)) holder->SetLocation(mWorkingLocation);
+        ResizeContentTo(width, int16_t(height - oldHeight + newHeight));
+    }
+    ShowDescription();
+    ShowKindInPopups(id);
+}
+
+void TLocationDialog::ShowKindInPopups(int16_t paneId) {
+    struct Row {
+        int16_t id;
+        int32_t kind;
+        bool bodyShown;
+        bool spaceShown;
+    };
+    static constexpr Row kRows[] = {
+        {kSurfaceFieldsLayout, 1, true, false},     {kCentreFieldsLayout, 2, true, false},
+        {kFixedAnchorFieldsLayout, 3, true, false}, {kOrbitAnchorFieldsLayout, 4, true, false},
+        {kSpaceFieldsLayout, 6, false, true},       {2035, 7, false, false},
+    };
+    for (const Row& row : kRows) {
+        if (row.id != paneId) continue;
+        if (mBodyPopup != nullptr) row.bodyShown ? mBodyPopup->ShowPane() : mBodyPopup->HidePane();
+        if (LControl* space = FindControl(*this, kSpacePopupID)) {
+            row.spaceShown ? space->ShowPane() : space->HidePane();
+            if (row.spaceShown) space->SetNumericValue(1);
+        }
+        if (LControl* kind = FindControl(*this, kKindPopupID)) kind->SetNumericValue(row.kind);
+        return;
+    }
+}
+
+void TLocationDialog::ShowDescription() {
+    LPane* nice = FindPaneWithId(kNiceCaptionID);
+    auto* place = dynamic_cast<TPlanetLocation*>(mWorkingLocation);
+    if (nice == nullptr || place == nullptr) return;
+    LStr255 text;
+    place->GetDescription(text, false);
+    nice->SetCaption(text);
+}
+
+void TLocationDialog::ReceiveMessage(TMessage* message) {
+    const int32_t number = message->GetNumber();
+    auto* carried = dynamic_cast<TLocationMessage*>(message);
+    switch (number) {
+    case kLocationOKButton:
+        ApplyAndClose();
+        return;
+    case kLocationCancelButton:
+        // The document keeps its location and its modified state as they were.
+        PerformClose();
+        return;
+    case msg_LocationPlaceChanged:
+    case msg_LocationBodyChanged:
+        if (carried != nullptr && carried->GetLocation() == mWorkingLocation) ShowDescription();
+        return;
+    case msg_LocationDying:
+        if (carried != nullptr && carried->GetLocation() == mWorkingLocation) mWorkingLocation = nullptr;
+        return;
+    case msg_PlaceChosen:
+        if (auto* ok = FindControl(*this, kLocationOKButton)) {
+            TMessage click(kLocationOKButton, 0, reinterpret_cast<intptr_t>(ok));
+            ReceiveMessage(&click);
+        }
+        return;
+    default:
+        break;
+    }
+    switch (uint32_t(number)) {
+    case kGoHomeID:
+        GoHome();
+        return;
+    case kMakeHomeID:
+        MakeHome();
+        return;
+    case kKindPopupID:
+        ChooseKind(int32_t(message->GetFirstValue()));
+        return;
+    case kBodyPopupID:
+        if (MakeSurfaceLocation()) RebuildFieldGroup();
+        return;
+    case kSpacePopupID:
+        return;
+    default:
+        LDialogBox::ReceiveMessage(message);
+    }
+}
+
+void TLocationDialog::GoHome() {
+    // The home copy is taken before the old working location goes.
+    std::unique_ptr<TPlanetLocation> home;
+    try {
+        home = CopyHomeLocation();
+    } catch (...) {
+        home.reset();
+    }
+    if (!home) return;   // the old copy stays
+    AdoptWorkingLocation(std::move(home));
+    RebuildFieldGroup();
+    if (mDocumentSituation != nullptr) {
+        ApplyAndClose();
+    } else {
+        PerformClose();
+    }
+}
+
+void TLocationDialog::MakeHome() {
+    if (dynamic_cast<TPlanetLocation*>(mWorkingLocation) == nullptr) return;
+    if (SetHomeLocation(*mWorkingLocation)) PerformClose();
+}
+
+bool TLocationDialog::MakeSurfaceLocation() {
+    TStaticPlanet* body = mBodyPopup != nullptr ? mBodyPopup->GetSelectedBody() : nullptr;
+    if (body == nullptr) return false;
+    std::unique_ptr<TLocation> place;
+    if (body->GetOwnCode() == kEarthBodyCode)
+        place = CopyHomeLocation();
+    else
+        place = std::make_unique<TPlanetLocation>(body->GetOwnCode());
+    AdoptWorkingLocation(std::move(place));
+    return true;
+}
+
+void TLocationDialog::ChooseKind(int32_t item) {
+    switch (item) {
+    case 1:
+        MakeSurfaceLocation();
+        break;
+    case 2:
+        if (MakeSurfaceLocation()) mWorkingLocation->SetRange(-1.0);
+        break;
+    case 3:
+    case 4:
+        if (MakeSurfaceLocation()) {
+            auto* place = static_cast<TPlanetLocation*>(mWorkingLocation);
+            StListeningOff off(*this);
+            TDynamicPlanet* body = place->GetBody();
+            const double radius = body != nullptr ? body->GetScaledRadius() : 0.0;
+            if (item == 3) {
+                place->SetAnchorMode(1);
+                place->SetRange(radius * kFixedAnchorRadii * kMetresPerAU);
+            } else {
+                place->SetAnchorMode(2);
+                place->SetAnchorVector(TCartesian(0.0, -1.0, 0.0));
+                place->SetRange(radius * kOrbitAnchorRadii * kMetresPerAU);
+            }
+        }
+        break;
+    case 6:
+        MakeSpaceLocation();
+        break;
+    default:
+        break;
+    }
+    // Also puts the kind popup back to the working location's kind.
+    RebuildFieldGroup();
+}
+
+void TLocationDialog::MakeSpaceLocation() {
+    if (mWorkingLocation == nullptr) return;
+    TCartesian p;
+    bool taken = false;
+    if (auto* place = dynamic_cast<TPlanetLocation*>(mWorkingLocation)) {
+        StListeningOff off(*this);
+        TDynamicPlanet* body = place->GetBody();
+        const double elevation = place->GetRange();
+        if (body != nullptr && body->GetScaledRadius() > kLiftOffRadiusAU && elevation < kLiftOffBelowMetres) {
+            place->SetRange(elevation + kLiftOffKilometres * 1000.0);
+            place->GetPosition(4, p);
+            place->SetRange(elevation);
+            taken = true;
+        }
+    }
+    if (!taken) mWorkingLocation->GetPosition(4, p);
+    // With Shift the spaceship would be made; it flies as a plain fixed point here.
+    auto point = std::make_unique<TStationaryLocation>();
+    TStationaryLocation* raw = point.get();
+    AdoptWorkingLocation(std::move(point));
+    raw->SetPositionFrom(nullptr, 4, p);
+}
+
+void TLocationDialog::ApplyAndClose() {
+    // Without a document there is nothing to apply to: OK only closes.
+    TScene* scene = FindScene();
+    if (mDocumentSituation == nullptr || mWorkingLocation == nullptr || scene == nullptr) {
+        PerformClose();
+        return;
+    }
+    std::unique_ptr<TSelection> selection;
+    if (auto* place = dynamic_cast<TPlanetLocation*>(mWorkingLocation)) {
+        try {
+            selection = std::make_unique<TPlanetSelection>(place->GetBodyCode());
+        } catch (...) {
+            selection.reset();
+        }
+    }
+    HidePane();
+    std::unique_ptr<TLocation> applied;
+    if (dynamic_cast<TStationaryLocation*>(mWorkingLocation) != nullptr) {
+        // A spaceship is applied as a plain fixed point at its position.
+        TCartesian p;
+        mWorkingLocation->GetPosition(4, p);
+        auto point = std::make_unique<TStationaryLocation>();
+        point->SetPositionFrom(nullptr, 4, p);
+        applied = std::move(point);
+    } else {
+        applied = mWorkingLocation->Clone();
+    }
+    mDocumentSituation->RememberLocation();
+    if (mOwnerWindow != nullptr) mOwnerWindow->PaintNow();
+    scene->ApplyViewChange(std::move(applied), selection.get(), kUndoLocationText);
+    PerformClose();
+}

@@ -1,0 +1,96 @@
+#include "location/field_values.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "foundation/core/lstring.h"
+
+namespace {
+
+constexpr double kLimitSeconds = 24.0 * 3600.0;
+constexpr double kSmallestSpaceRadius = 6.684587124055794e-16;   // 0.1 mm in AU
+
+std::string Upper(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return out;
+}
+
+// Byte by byte; a prefix goes first.
+int32_t CompareBytes(const std::string& a, const std::string& b) {
+    const int c = Upper(a).compare(Upper(b));
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int32_t CompareLarger(double a, double b) { return a > b ? -1 : (a < b ? 1 : 0); }
+
+int32_t CompareKeys(const PlaceRowKey& a, const PlaceRowKey& b, uint32_t column) {
+    const std::string* first[3] = {&a.name, &a.country, &a.province};
+    const std::string* second[3] = {&b.name, &b.country, &b.province};
+    int order[3] = {0, 1, 2};
+    switch (column) {
+    case kPlaceColumnCity:
+        break;
+    case kPlaceColumnCountry:
+        order[0] = 1, order[1] = 2, order[2] = 0;
+        break;
+    case kPlaceColumnProvince:
+        order[0] = 2, order[1] = 1, order[2] = 0;
+        break;
+    case kPlaceColumnLatitude:
+        return CompareLarger(a.latitude, b.latitude);
+    case kPlaceColumnLongitude:
+        return CompareLarger(a.longitude, b.longitude);
+    default:
+        return 0;
+    }
+    for (int i : order)
+        if (int32_t c = CompareBytes(*first[i], *second[i])) return c;
+    return 0;
+}
+
+}  // namespace
+
+std::optional<int32_t> ReadTimeZoneHours(const LString& text) {
+    const double hours = text.ToDouble();
+    if (!std::isfinite(hours)) return std::nullopt;
+    double seconds = hours * 3600.0;
+    if (seconds > kLimitSeconds) seconds = kLimitSeconds;
+    if (seconds < -kLimitSeconds) seconds = -kLimitSeconds;
+    return int32_t(std::trunc(seconds));
+}
+
+double ClampSpaceRadius(double au) { return au > 0.0 ? au : kSmallestSpaceRadius; }
+
+int32_t ComparePlaceRows(const PlaceRowKey& a, const PlaceRowKey& b, uint32_t column, bool descending) {
+    int32_t c = CompareKeys(a, b, column);
+    if (c == 0) c = a.serial < b.serial ? -1 : (a.serial > b.serial ? 1 : 0);
+    return descending ? -c : c;
+}
+
+int32_t ComparePlaceRowToKey(const PlaceRowKey& row, const std::string& key, uint32_t column, bool descending) {
+    int32_t c = 0;
+    switch (column) {
+    case kPlaceColumnCity:
+        c = CompareBytes(row.name, key);
+        break;
+    case kPlaceColumnCountry:
+        c = CompareBytes(row.country, key);
+        break;
+    case kPlaceColumnProvince:
+        c = CompareBytes(row.province, key);
+        break;
+    case kPlaceColumnLatitude:
+    case kPlaceColumnLongitude: {
+        const double value = column == kPlaceColumnLatitude ? row.latitude : row.longitude;
+        const double wanted = std::strtod(key.c_str(), nullptr) * (std::numbers::pi / 180.0);
+        c = value > wanted ? -1 : 1;
+        break;
+    }
+    default:
+        break;
+    }
+    return descending ? -c : c;
+}

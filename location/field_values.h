@@ -1,0 +1,45 @@
+#pragma once
+// The values a user types into the location dialog's fields, read as the location takes
+// them, and the orders of the place list's rows. No window is needed for either.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class LString;
+
+// A time-zone offset typed in hours: whole seconds, truncated toward zero, kept within
+// ±24 h. No number, or one that is not finite, gives none.
+std::optional<int32_t> ReadTimeZoneHours(const LString& text);
+
+// The distance from the origin a fixed point in space may take, AU: zero or less becomes
+// 0.1 mm, keeping the point's direction.
+double ClampSpaceRadius(double au);
+
+// What the place list orders its rows by.
+struct PlaceRowKey {
+    std::string name;
+    std::string country;
+    std::string province;   // empty when the place has none
+    double latitude = 0.0;  // radians
+    double longitude = 0.0;
+    uint64_t serial = 0;    // creation order: breaks every tie
+};
+
+// The list's columns.
+enum : uint32_t {
+    kPlaceColumnCity = 0x43697479,      // 'City'
+    kPlaceColumnProvince = 0x50726F76,  // 'Prov'
+    kPlaceColumnCountry = 0x436F756E,   // 'Coun'
+    kPlaceColumnLatitude = 0x4C617469,  // 'Lati'
+    kPlaceColumnLongitude = 0x4C6F6E67, // 'Long'
+};
+
+// Negative, zero or positive as a goes before, with or after b under the sort column. Two
+// different rows (different serials) never compare equal, so the order is a strict weak
+// one in every column: names, countries and provinces upper-cased; latitude and longitude
+// larger first. Descending reverses it.
+int32_t ComparePlaceRows(const PlaceRowKey& a, const PlaceRowKey& b, uint32_t column, bool descending);
+// A row against typed text: the text column's value against the upper-cased key; for
+// latitude and longitude the key is degrees and a row lies before it when its value is
+// larger, after it otherwise. Zero for an unknown column.
+int32_t ComparePlaceRowToKey(const PlaceRowKey& row, const std::string& key, uint32_t column, bool descending);

@@ -1,0 +1,191 @@
+#include "panels/browsers/selection_item.h"
+
+#include <cmath>
+
+#include "foundation/text/angle_text.h"
+#include "foundation/text/number_text.h"
+#include "framework/controls/appearance_theme.h"
+#include "location/location.h"
+#include "panels/browsers/selection_browser.h"
+#include "panels/context_popup.h"
+#include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
+#include "scene/selection/selection_list.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+constexpr int32_t kSelectionSet = 10204;
+constexpr int32_t kSelectionListChanged = 10600;
+constexpr int16_t kRowTextColour = 22;
+constexpr int16_t kInactiveTextColour = 2;
+constexpr int32_t kDistanceDigits = 3;
+constexpr int16_t kContextMenuID = 0;
+
+}  // namespace
+
+TSelectionItem::TSelectionItem(TSelection* object, TSituation* situation, bool ownsObject, bool selfOwned)
+    : TDataBrowserItem(selfOwned), mSituation(situation), mObject(object), mOwnsObject(ownsObject) {
+    if (mObject == nullptr) return;
+    mObject->AttachListener(this);
+    GetRowName(mSortName);
+    mSortName.ToUpperCLocale();
+    mObject->GetKindName(mSortKind, mSituation);
+    mSortKind.ToUpperCLocale();
+    // Equal names: a solar-system body first, a planet or the Sun before the other bodies.
+    mBodyRank = !mObject->IsSolarSystemBody() ? 2 : (mObject->IsPlanet() ? 0 : 1);
+}
+
+TSelectionItem::~TSelectionItem() {
+    if (mOwnsObject && mObject != nullptr) {
+        // Its dying message must not reach this row while it goes.
+        mObject->DetachListener(this);
+        delete mObject;
+    }
+}
+
+bool TSelectionItem::HasInfo(TSituation* situation) const {
+    return mObject != nullptr && mObject->HasDescription(situation);
+}
+
+void TSelectionItem::GetRowName(LString& name) const {
+    if (mObject != nullptr)
+        mObject->GetName(name, mSituation);
+    else
+        name.AssignRaw("", 0);
+}
+
+double TSelectionItem::GetMeanDistance() const {
+    return mObject != nullptr ? mObject->GetDistanceFromObserver(mSituation) : kUnknownDistance;
+}
+
+void TSelectionItem::UpdatePosition() {
+    if (mObject == nullptr || mSituation == nullptr) return;
+    const int32_t stamp = mSituation->GetChangeCount();
+    if (stamp == mPositionStamp) return;
+    mPositionStamp = stamp;
+    mObject->GetPositionInSystem(mPosition, mSituation);
+    FormatDecimalDegrees(mPosition.latitude, mAltitudeText, 0);
+}
+
+double TSelectionItem::GetAltitude() {
+    UpdatePosition();
+    return mPosition.latitude;
+}
+
+void TSelectionItem::PrepareCellStyle(ColumnID column) {
+    if (column != kColumnName && column != kColumnAltitude) return;
+    UpdatePosition();
+    ThemeSetTextColor(mPosition.latitude > 0.0 ? kRowTextColour : kInactiveTextColour);
+}
+
+int32_t TSelectionItem::AccessCellData(ColumnID column, LString& text, int16_t&, int16_t&, QDRect&) {
+    if (mObject == nullptr) return kCellNotText;
+    switch (column) {
+    case kColumnName:
+        UpdatePosition();
+        mNameDrawnAbove = mPosition.latitude > 0.0;
+        GetRowName(text);
+        return 0;
+    case kColumnAltitude:
+        UpdatePosition();
+        mAltitudeDrawn.Assign(mAltitudeText);
+        text.Assign(mAltitudeText);
+        return 0;
+    case kColumnDistance: {
+        const double distance = HasDistance() ? GetMeanDistance() : 0.0;
+        if (distance > 0.0 && std::isfinite(distance))
+            FormatDistanceText(distance * kMetresPerAU, kDistanceDigits, text, kDistanceAutomatic);
+        else
+            text.AssignRaw("", 0);
+        return 0;
+    }
+    case kColumnType: mObject->GetKindName(text, mSituation); return 0;
+    case kColumnCatalogue: mObject->GetTypeName(text); return 0;
+    default: return kCellNotText;
+    }
+}
+
+bool TSelectionItem::IsCellEnabled(ColumnID column) {
+    switch (column) {
+    case kColumnDistance:
+    case kColumnOrbit: return false;
+    case kColumnInfo: return HasInfo(mSituation);
+    case kColumnSelected: return !IsSpecial();
+    default: return true;
+    }
+}
+
+void TSelectionItem::Click(QDPoint point, uint16_t modifiers) {
+    QDRect rect{};
+    if (GetBrowser() != nullptr) GetBrowser()->GetItemRect(this, rect);
+    ClickCell(kColumnPopup, rect, point, modifiers);
+}
+
+int32_t TSelectionItem::ClickCell(ColumnID column, const QDRect& contentRect, QDPoint, uint16_t) {
+    if (column != kColumnPopup) return 1;
+    auto* browser = dynamic_cast<TSelectionBrowser*>(GetBrowser());
+    TScene* scene = browser != nullptr ? browser->GetScene() : nullptr;
+    if (scene == nullptr || mObject == nullptr) return -1;
+    TContextPopupHelper popup(kContextMenuID, true, QDPoint{0, 0}, scene, true, mObject, nullptr);
+    popup.TrackPopup(browser, QDPoint{int16_t(contentRect.top + 4), contentRect.left});
+    return -1;
+}
+
+void TSelectionItem::ReceiveNotification(int32_t message) {
+    if (message == kRowRemoved) {
+        if (auto* browser = dynamic_cast<TSelectionBrowser*>(GetBrowser())) browser->ForgetNamedRow(this);
+    } else if (message == kRowDoubleClicked && mObject != nullptr) {
+        auto* browser = dynamic_cast<TSelectionBrowser*>(GetBrowser());
+        GoToFoundObject(browser != nullptr ? browser->GetScene() : nullptr, mObject->Clone().release());
+    }
+    TDataBrowserItem::ReceiveNotification(message);   // may delete this row
+}
+
+bool TSelectionItem::GetCellBoolean(ColumnID column) {
+    if (column != kColumnSelected || IsSpecial() || mSituation == nullptr) return false;
+    return mSituation->IsSelected(mObject);
+}
+
+void TSelectionItem::SetCellBoolean(ColumnID column, bool value) {
+    if (column != kColumnSelected || IsSpecial() || mSituation == nullptr || mObject == nullptr) return;
+    mObject->DetachListener(this);
+    if (value)
+        mSituation->AddToSelection(mObject, false, false);
+    else
+        mSituation->Deselect(mObject, false);
+    mObject->AttachListener(this);
+}
+
+bool TSelectionItem::HasCellChanged(ColumnID column) {
+    switch (column) {
+    case kColumnAltitude:
+        UpdatePosition();
+        return CompareByteRuns(mAltitudeText.TextPtr(), mAltitudeDrawn.TextPtr(), mAltitudeText.Length(),
+                               mAltitudeDrawn.Length()) != 0;
+    case kColumnName:
+        UpdatePosition();
+        return (mPosition.latitude > 0.0) != mNameDrawnAbove;
+    case kColumnSelected: return true;
+    default: return false;
+    }
+}
+
+void TSelectionItem::ReceiveMessage(TMessage* message) {
+    const int32_t number = message->GetNumber();
+    if (number == msg_SelectionDying) {
+        // The object goes: so does the row, and nothing here may touch it afterwards.
+        mObject = nullptr;
+        if (TDataBrowser* browser = GetBrowser()) browser->RemoveItem(this);
+        return;
+    }
+    if (number != kSelectionSet && number != kSelectionListChanged) return;
+    auto* record = dynamic_cast<TSelectionMessage*>(message);
+    TSelection* named = record != nullptr ? record->GetSelection() : nullptr;
+    if (named != nullptr && mObject != nullptr && named->IsSameObject(*mObject)) {
+        try {
+            Invalidate(kColumnChar);
+        } catch (...) {
+        }
+    }
+}

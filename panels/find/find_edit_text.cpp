@@ -1,0 +1,68 @@
+#include "panels/find/find_edit_text.h"
+
+#include "foundation/io/memory_streams.h"
+#include "framework/windows/window.h"
+#include "panels/browsers/selection_browser.h"
+#include "panels/browsers/selection_item.h"
+#include "panels/find/find_menu.h"
+#include "panels/find/find_panel.h"
+#include "panels/tabs/scene_tabs.h"
+#include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
+
+namespace {
+
+constexpr uint8_t kEnterKey = 3;
+constexpr uint8_t kReturnKey = 13;
+constexpr int16_t kTextTopInset = 5;
+constexpr int16_t kTextRightInset = 2;
+constexpr int16_t kTextBottomInset = 2;
+
+}  // namespace
+
+bool TFindEditText::GetNativeFrameRect(QDRect& rect) {
+    if (!GetFrameRectInWindow(rect)) return false;
+    rect.left = int16_t(rect.left + kFindIconWidth);
+    rect.top = int16_t(rect.top + kTextTopInset);
+    rect.right = int16_t(rect.right - kTextRightInset);
+    rect.bottom = int16_t(rect.bottom - kTextBottomInset);
+    return true;
+}
+
+// The native control draws the text; the icon area stays the panel's background.
+void TFindEditText::DrawContent() { LEditText::DrawContent(); }
+
+void TFindEditText::OnClick(SMouseDownEvent& event) {
+    QDRect frame;
+    if (!GetFrameRectLocal(frame) || event.whereLocal.h >= frame.left + kFindIconWidth) {
+        LEditText::OnClick(event);
+        return;
+    }
+    EstablishFocus(nullptr);
+    TFindPopupHelper menu(mOwner);
+    menu.TrackPopup(this, QDPoint{frame.bottom, int16_t(frame.left + 5)});
+}
+
+bool TFindEditText::HandleKey(const ToolboxEventRecord& event) {
+    const uint8_t key = uint8_t(event.message & 0xFFu);
+    if (key != kEnterKey && key != kReturnKey) return LEditText::HandleKey(event);
+    if (mOwner == nullptr) return LCommander::HandleKey(event);
+    mOwner->GetTrigger().Disarm();
+    mOwner->SearchNow();
+    TSelectionBrowser* browser = mOwner->GetBrowser();
+    auto* first = browser != nullptr ? dynamic_cast<TSelectionItem*>(browser->RowAt(1)) : nullptr;
+    if (first == nullptr || first->GetObject() == nullptr) return LCommander::HandleKey(event);
+    SelectAllText();
+    TScene* scene = mOwner->GetScene();
+    LWindow* window = scene != nullptr ? scene->GetOwnerWindow() : nullptr;
+    if (auto* strip = dynamic_cast<TSceneTabs*>(window != nullptr ? window->FindPaneWithId(kSceneTabsPaneID) : nullptr)) {
+        strip->RestoreState();
+        strip->DrawPane(nullptr, true, true);
+    }
+    GoToFoundObject(scene, first->GetObject()->Clone().release());
+    return true;
+}
+
+void TFindEditText::NoteProgress() { EstablishFocus(nullptr); }
+
+void TFindEditText::Redraw() { DrawPane(nullptr, true, true); }

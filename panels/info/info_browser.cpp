@@ -1,0 +1,116 @@
+#include "panels/info/info_browser.h"
+
+#include <algorithm>
+
+#include "framework/controls/appearance_theme.h"
+#include "framework/drawing/savers.h"
+#include "panels/info/info_rows.h"
+#include "render/port/tavrin_gdi.h"
+#include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
+#include "scene/selection/selection_atoms.h"
+
+namespace {
+
+constexpr int32_t kDescriptionAtomId = 5020;
+constexpr int16_t kColumnTitlesListID = 10155;
+constexpr int16_t kBackgroundActive = 7;
+constexpr int16_t kBackgroundInactive = 8;
+
+struct GroupEntry {
+    int32_t group;
+    int16_t title;
+};
+constexpr GroupEntry kSelectionGroups[] = {{0, 2}, {2, 3}, {1, 1}, {5, 7}, {3, 5}, {4, 6}, {6, 4}};
+constexpr GroupEntry kViewGroups[] = {{7, 11}, {8, 9}, {9, 10}};
+
+}  // namespace
+
+TInfoBrowser::TInfoBrowser(LStream* stream) : TDataBrowser(stream) {
+    SetClickSelects(false);
+    SetVariableRows(true);
+    SetAnimateDisclosure(true);
+}
+
+TInfoBrowser::~TInfoBrowser() {
+    // The rows point at the atoms: they go first.
+    RemoveAllItems();
+    TSceneAssociationMixin::SetScene(nullptr);
+}
+
+TScene* TInfoBrowser::GetScene() const { return dynamic_cast<TScene*>(GetAssociatedScene()); }
+
+void TInfoBrowser::MakeColumns() {
+    int16_t width = 0, height = 0;
+    CopyFrameSize(width, height);
+    const int16_t titles = int16_t(width / 2);
+    const int16_t values = int16_t(width - titles);
+    const LStr255 title(kColumnTitlesListID, 1);
+    AddColumn(new TColumnInfo(kInfoTitleColumn, title, titles, titles, titles, false, -1, false, false), true);
+    AddColumn(new TColumnInfo(kInfoValueColumn, title, values, values, values, false, 0, false, false), true);
+    SetOutlineColumn(kInfoTitleColumn);
+}
+
+void TInfoBrowser::GrowFrameBy(int16_t dw, int16_t dh, bool refresh) {
+    TDataBrowser::GrowFrameBy(dw, dh, refresh);
+    if (dw == 0) return;
+    int16_t width = 0, height = 0;
+    CopyFrameSize(width, height);
+    if (TColumnInfo* titles = FindColumn(kInfoTitleColumn)) titles->SetWidth(int16_t(width / 2));
+    if (TColumnInfo* values = FindColumn(kInfoValueColumn)) values->SetWidth(int16_t(width - width / 2));
+}
+
+void TInfoBrowser::DrawRowBackground(const QDRect& rect) {
+    StColorSaver colours;
+    ThemeSetBackground(IsActive() && IsVisible() ? kBackgroundActive : kBackgroundInactive);
+    TTavrinGDI::Get().FillWithBackground(rect);
+}
+
+void TInfoBrowser::SetAtoms(TInfoAtomList atoms, bool selection) {
+    SetUpdatesDeferred(true);
+    RemoveAllItems();
+    mAtoms = std::move(atoms);
+    std::stable_sort(mAtoms.begin(), mAtoms.end(), [](const auto& a, const auto& b) {
+        return TInfoAtomComparator::CompareElements(a.get(), b.get()) < 0;
+    });
+    if (selection) {
+        for (const GroupEntry& g : kSelectionGroups) AddGroup(LStr255(kInfoGroupTitlesListID, g.title), g.group);
+    } else {
+        // The H-R diagram groups wait for the diagram's panes.
+        for (const GroupEntry& g : kViewGroups) AddGroup(LStr255(kInfoGroupTitlesListID, g.title), g.group);
+    }
+    SetUpdatesDeferred(false);
+    if (IsVisible()) DrawPane(nullptr, true, true);
+}
+
+void TInfoBrowser::AddGroup(const LString& title, int32_t group) {
+    TInfoGroup* groupRow = nullptr;
+    bool lastWasSpacer = false;
+    int32_t band = 0;
+    for (const auto& atom : mAtoms) {
+        if (atom->GetGroup() != group) continue;
+        if (groupRow == nullptr) {
+            groupRow = new TInfoGroup(title, group);
+            AddItem(groupRow, nullptr);
+            AddItem(new TSpacerItem(kSpacerHeight), groupRow);
+            lastWasSpacer = true;
+        }
+        if (atom->GetId() / 100 != band) {
+            if (!lastWasSpacer) AddItem(new TSpacerItem(kSpacerHeight), groupRow);
+            lastWasSpacer = true;
+            band = atom->GetId() / 100;
+        }
+        if (atom->GetId() == kDescriptionAtomId) {
+            auto* described = dynamic_cast<TDescriptionAtom*>(atom.get());
+            if (described == nullptr || described->GetSource() == nullptr) continue;
+            TScene* scene = GetScene();
+            const std::string& text =
+                described->GetSource()->GetDescriptionText(scene != nullptr ? scene->GetSituation() : nullptr);
+            AddItem(new TDescriptionItem(text.data(), int32_t(text.size())), groupRow);
+        } else {
+            AddItem(new TSingleLineAtomItem(atom.get()), groupRow);
+        }
+        lastWasSpacer = false;
+    }
+    if (groupRow != nullptr && !lastWasSpacer) AddItem(new TSpacerItem(kSpacerHeight), groupRow);
+}

@@ -1,0 +1,179 @@
+#include "panels/info/info_rows.h"
+
+#include <algorithm>
+
+#include "foundation/values/info_atoms.h"
+#include "foundation/values/value_list.h"
+#include "foundation/values/value_pair.h"
+#include "framework/controls/appearance_theme.h"
+#include "framework/drawing/savers.h"
+#include "framework/drawing/text_drawing.h"
+#include "panels/browser/data_browser.h"
+#include "panels/info/info_browser.h"
+#include "render/port/tavrin_gdi.h"
+#include "scene/pane/scene.h"
+
+namespace {
+
+constexpr int16_t kGroupKeysListID = 10167;
+constexpr int16_t kGroupKeyItem = 33;
+constexpr int16_t kGroupBrushActive = 7;
+constexpr int16_t kGroupBrushInactive = 8;
+constexpr int16_t kGroupFont = 3;
+constexpr int16_t kDescriptionFont = 1;
+constexpr int16_t kTitleGap = 5;
+constexpr int16_t kNarrowestDescription = 200;
+constexpr int16_t kOneLineTruncation = 0x4000;
+
+TValueList* gGroupStates = nullptr;
+
+bool IsShownActive(TDataBrowser* browser) { return browser != nullptr && browser->IsActive() && browser->IsVisible(); }
+
+}  // namespace
+
+void SetInfoGroupStateList(TValueList* list) { gGroupStates = list; }
+TValueList* GetInfoGroupStateList() { return gGroupStates; }
+
+namespace {
+
+TValueList& ProgramGroupStates() {
+    static TValueList states(nullptr);
+    return states;
+}
+
+// Every pair of the list whose key begins with the groups' prefix, copied into the other.
+void CopyGroupStates(const TValueList& from, TValueList& to) {
+    LStr255 prefix;
+    MakeInfoGroupKey(LStr255(""), prefix);
+    const TArray<TValuePair*>& pairs = from.Pairs();
+    for (ArrayIndexT i = 1; i <= pairs.GetCount(); ++i) {
+        LStr255 key, value;
+        pairs.ItemAt(i)->GetKey(key);
+        pairs.ItemAt(i)->GetValue(value);
+        if (prefix.Length() > 0 && key.StartsWith(prefix.TextPtr(), prefix.Length())) to.SetString(key, value, false);
+    }
+}
+
+}  // namespace
+
+void LoadInfoGroupStates(const TValueList& preferences) {
+    CopyGroupStates(preferences, ProgramGroupStates());
+    SetInfoGroupStateList(&ProgramGroupStates());
+}
+
+void SaveInfoGroupStates(TValueList& preferences) { CopyGroupStates(ProgramGroupStates(), preferences); }
+
+void MakeInfoGroupKey(const LString& title, LString& key) {
+    key.AssignStringListItem(kGroupKeysListID, kGroupKeyItem);
+    key.Append(title);
+}
+
+// ---- group ----
+
+bool TInfoGroup::DrawRowHilite(const QDRect& rect, bool active, bool& done) {
+    done = false;
+    TDataBrowser* browser = GetBrowser();
+    QDRect band = rect;
+    band.bottom = int16_t(rect.top + (browser != nullptr ? browser->GetRowHeight() : 20));
+    StColorSaver colours;
+    ThemeSetBackground(active ? kGroupBrushActive : kGroupBrushInactive);
+    TTavrinGDI::Get().FillWithBackground(band);
+    return true;
+}
+
+void TInfoGroup::DrawCell(ColumnID column, int16_t, const QDRect& rect) {
+    TDataBrowser* browser = GetBrowser();
+    if (column != kInfoTitleColumn || browser == nullptr) return;
+    QDRect box = rect;
+    box.bottom = int16_t(box.top + browser->GetRowHeight());
+    if (const TColumnInfo* values = browser->FindColumn(kInfoValueColumn))
+        box.right = int16_t(box.right + values->GetWidth());
+    ThemeDrawTextBox(mTitle.PStringPtr(), box, kGroupFont, IsShownActive(browser) ? 1 : 8, 0, true,
+                     kOneLineTruncation);
+}
+
+void TInfoGroup::ReceiveNotification(int32_t message) {
+    if (gGroupStates != nullptr && (message == kRowAdded || message == kRowOpened || message == kRowClosed)) {
+        LStr255 key;
+        MakeInfoGroupKey(mTitle, key);
+        if (message == kRowAdded) {
+            bool open = false;
+            if (gGroupStates->GetBoolean(key, open)) SetOpen(open);
+        } else {
+            gGroupStates->SetBoolean(key, message == kRowOpened, false);
+        }
+    }
+    TDataBrowserItem::ReceiveNotification(message);   // may delete this row
+}
+
+// ---- one atom ----
+
+int32_t TSingleLineAtomItem::AccessCellData(ColumnID column, LString& text, int16_t& fontId, int16_t& truncation,
+                                            QDRect& textRect) {
+    auto* browser = dynamic_cast<TInfoBrowser*>(GetBrowser());
+    const int16_t inset = browser != nullptr ? browser->GetCellHInset() : 7;
+    if (column == kInfoValueColumn) {
+        text.AssignRaw("", 0);
+        mAtom->GetValueText(text, browser != nullptr ? browser->GetScene() : nullptr);
+        mValue.Assign(text);
+        fontId = 1;
+        textRect.right = int16_t(textRect.right - inset);
+        return 0;
+    }
+    if (column == kInfoTitleColumn) {
+        mAtom->GetTitle(text);
+        if (text.Length() > 0) text.AppendChar(':');
+        fontId = 2;
+        textRect.left = int16_t(textRect.left + inset);
+        textRect.right = int16_t(textRect.right - kTitleGap);
+        truncation = kOneLineTruncation;
+        return 0;
+    }
+    return TDataBrowserItem::AccessCellData(column, text, fontId, truncation, textRect);
+}
+
+bool TSingleLineAtomItem::HasCellChanged(ColumnID column) {
+    if (column != kInfoValueColumn || !mAtom->IsDynamic()) return false;
+    const LStr255 before = mValue;
+    LStr255 text;
+    int16_t font = 0, truncation = 0;
+    QDRect rect{};
+    AccessCellData(kInfoValueColumn, text, font, truncation, rect);
+    return CompareByteRuns(before.TextPtr(), mValue.TextPtr(), before.Length(), mValue.Length()) != 0;
+}
+
+// ---- description ----
+
+QDRect TDescriptionItem::TextRect() const {
+    TDataBrowser* browser = GetBrowser();
+    QDRect rect{0, 0, 0, 0};
+    if (browser == nullptr) return rect;
+    int16_t width = 0, height = 0;
+    browser->CopyFrameSize(width, height);
+    rect.left = browser->GetCellHInset();
+    rect.right = int16_t(width - browser->GetCellHInset());
+    return rect;
+}
+
+int16_t TDescriptionItem::GetRowHeight() const {
+    TDataBrowser* browser = GetBrowser();
+    const QDRect rect = TextRect();
+    const int16_t width = std::max<int16_t>(int16_t(rect.right - rect.left), kNarrowestDescription);
+    if (width != mMeasuredWidth) {
+        mMeasuredWidth = width;
+        ThemeSetFont(kDescriptionFont);
+        const int16_t inset = browser != nullptr ? browser->GetCellVInset() : 2;
+        mHeight = int16_t(MeasureTextHeight(mText != nullptr ? mText : "", mText != nullptr ? mLength : 0, width) +
+                          2 * inset + 4);
+    }
+    return mHeight;
+}
+
+void TDescriptionItem::DrawCell(ColumnID column, int16_t, const QDRect& rect) {
+    if (column != kWholeRowColumn || mText == nullptr || mLength == 0) return;
+    QDRect box = TextRect();
+    box.top = int16_t(rect.top + 2);
+    box.bottom = rect.bottom;
+    ThemeSetFont(kDescriptionFont);
+    DrawTextJustified(mText, mLength, box, 0);
+}

@@ -1,0 +1,42 @@
+#include "planner/events/interesting_event.h"
+
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/io/memory_streams.h"
+#include "foundation/time/flowing_time.h"
+#include "location/home_location.h"
+#include "location/planet_location.h"
+#include "location/surface_geometry.h"
+#include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
+#include "scene/selection/selection_geometry.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+constexpr int16_t kShowEventUndoItem = 66;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+
+}  // namespace
+
+void TInterestingEvent::ShowInScene(TScene* scene, bool atEventPlace) const {
+    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
+    if (situation == nullptr) return;
+    std::unique_ptr<TFastHandleStream> snapshot = scene->TakeUndoSnapshot();
+
+    if (!atEventPlace) {
+        situation->SetLocation(CopyHomeLocation(), false);
+    } else if (auto* place = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+               place != nullptr && place->GetKind() == kLocationKindSurface && bodyCode != 0) {
+        if (TDynamicPlanet* body = situation->GetFamilyChild(bodyCode)) place->SetBody(body);
+        place->SetLatitude(latitude, true);
+        place->SetLongitude(longitude, false, true);
+        place->SetTimeZoneOffset(TimeZoneFromLongitude(longitude));
+    }
+    situation->GetTime()->SetJulianDay(julianDay, false);
+    if (objectName) {
+        if (std::unique_ptr<TSelection> object = FindSelectionByName(*objectName, situation))
+            scene->SelectObject(object.get(), kShowEventUndoItem, false, false, false, true, false, false);
+    }
+    if (fieldOfView > 0.0) scene->SetFieldOfView(fieldOfView * kRadiansPerDegree, true);
+    scene->SubmitSnapshotAction(std::move(snapshot), kShowEventUndoItem);
+}

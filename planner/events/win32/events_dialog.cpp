@@ -1,0 +1,125 @@
+#include "planner/events/win32/events_dialog.h"
+
+#include <cmath>
+
+#include "foundation/time/calendar.h"
+#include "framework/windows/dialog_handler.h"
+#include "planner/events/event_list.h"
+#include "planner/planner/planner_browser.h"
+#include "planner/planner/planner_panel.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+constexpr ColumnID kDateColumn = kPlannerDateColumn;
+constexpr int16_t kNameWidthReserve = 214;
+constexpr double kFarAway = 1e30;
+
+double UniversalNow() {
+    SystemTimeRecord now{};
+    NativeUniversalTime(now);
+    DateTimeRecord date;
+    CopyDateTimeRecord(&now, &date);
+    return DateToJulianDay(date);
+}
+
+}  // namespace
+
+TInterestingDialog::TInterestingDialog(LStream* stream) : LDialogBox(stream) {}
+
+TInterestingDialog::~TInterestingDialog() {
+    // Rows go with the browser; the private situation after them.
+    if (mBrowser != nullptr) mBrowser->RemoveAllItems();
+}
+
+void TInterestingDialog::OnCreationComplete() {
+    LDialogBox::OnCreationComplete();
+    mPrivateSituation = std::make_unique<TSituation>();
+    mPrivateSituation->SetDocumentSituation(false);
+}
+
+void TInterestingDialog::SetScene(TSceneAssociationHost* host) {
+    TSceneAssociationMixin::SetScene(host);
+    mScene = dynamic_cast<TScene*>(host);
+    mBrowser = dynamic_cast<TEventsBrowser*>(FindPaneWithId(kEventListPaneID));
+    if (mBrowser != nullptr) {
+        mBrowser->SetUpdatesDeferred(true);
+        mBrowser->SetOutlineWidens(false);
+        mBrowser->RedrawWithHeader();
+        LCommander::ChangeTarget(mBrowser);
+        int16_t width = 0, height = 0;
+        mBrowser->CopyFrameSize(width, height);
+        const int16_t nameWidth = int16_t(width - kNameWidthReserve);
+        mBrowser->AddColumn(new TColumnInfo(kDateColumn, LStr255(kPlannerColumnsListID, 34), 100, 100, 100, true, 0,
+                                            false, false),
+                            true);
+        mBrowser->AddColumn(new TColumnInfo(kPlannerTimeColumn, LStr255(kPlannerColumnsListID, 11), 100, 100, 100, true,
+                                            0, false, false),
+                            true);
+        mBrowser->AddColumn(new TColumnInfo(kPlannerNameColumn, LStr255(kPlannerColumnsListID, 1), nameWidth,
+                                            nameWidth, nameWidth, true, 0, false, false),
+                            true);
+        mBrowser->SetOutlineColumn(0);
+        TInterestingEventList& events = GetInterestingEventList();
+        const double now = UniversalNow();
+        TDataBrowserItem* nearest = nullptr;
+        double distance = kFarAway;
+        for (int32_t i = 1; i <= events.GetCount(); ++i) {
+            TInterestingEvent* event = events.ItemAt(i);
+            auto* row = new TEventItem(nullptr, mScene, event, false, true);
+            mBrowser->AddItem(row, nullptr);
+            if (std::fabs(event->julianDay - now) < distance) {
+                distance = std::fabs(event->julianDay - now);
+                nearest = row;
+            }
+        }
+        mBrowser->SetComparator(new TPlannerItemComparator, true);
+        mBrowser->SetSortColumn(kDateColumn);
+        mBrowser->SetUpdatesDeferred(false);
+        if (nearest != nullptr) {
+            mBrowser->SelectItem(nearest);
+            mBrowser->ScrollItemIntoView(nearest, 0, true);
+        }
+    }
+    UpdateLocalButton();
+}
+
+void TInterestingDialog::UpdateLocalButton() {
+    LPane* local = FindPaneWithId(kLocalButtonPaneID);
+    if (local == nullptr) return;
+    auto* row = mBrowser != nullptr ? dynamic_cast<TEventItem*>(mBrowser->GetSelectedItem()) : nullptr;
+    if (row != nullptr && mScene != nullptr && row->GetEvent()->IsVisibleFrom(mPrivateSituation.get()))
+        local->EnablePane();
+    else
+        local->DisablePane();
+}
+
+void TInterestingDialog::ShowSelected(bool atEventPlace) {
+    auto* row = mBrowser != nullptr ? dynamic_cast<TEventItem*>(mBrowser->GetSelectedItem()) : nullptr;
+    if (row != nullptr && mScene != nullptr) row->GetEvent()->ShowInScene(mScene, atEventPlace);
+    PerformClose();
+}
+
+void TInterestingDialog::ReceiveMessage(TMessage* message) {
+    switch (message->GetNumber()) {
+    case msg_ShowEventHere: ShowSelected(true); break;
+    case kLocalButtonPaneID: ShowSelected(false); break;
+    case msg_CloseEvents: PerformClose(); break;
+    case msg_EventRowSelected: UpdateLocalButton(); break;
+    default: break;
+    }
+}
+
+TInterestingDialog* OpenInterestingEventsDialog(TScene* scene, LCommander* superCommander) {
+    LWindow* window = LWindow::CreateFromLayout(kInterestingDialogLayout, superCommander);
+    auto* dialog = dynamic_cast<TInterestingDialog*>(window);
+    if (dialog == nullptr) {
+        delete window;
+        return nullptr;
+    }
+    ConnectListenerToPanes(dialog, dialog, kInterestingDialogLayout);
+    dialog->SetScene(scene);
+    dialog->ShowPane();
+    return dialog;
+}

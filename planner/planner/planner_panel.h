@@ -1,0 +1,60 @@
+#pragma once
+// TPlannerPanel ('pLPa'): the observing planner's side panel. Its title names the night (from
+// one date to the next) and its list shows the night's times; it keeps the night in step
+// with its scene's time and place.
+#include "foundation/messaging/broadcaster.h"
+#include "panels/tabs/side_panel.h"
+#include "planner/planner/planner_calculations.h"
+
+class TPlannerBrowser;
+class TSituation;
+
+inline constexpr uint32_t kPlannerPanelClassID = 0x704C5061;   // 'pLPa'
+inline constexpr PaneIDT kPlannerListPaneID = 0x44617442;      // 'DatB'
+inline constexpr PaneIDT kNightTitlePaneID = 0x4F625064;       // 'ObPd'
+inline constexpr PaneIDT kCentredPaneID = 0x43656E74;          // 'Cent'
+inline constexpr PaneIDT kRefreshNowPaneID = 0x7265664E;       // 'refN'
+inline constexpr PaneIDT kRefreshAutomaticallyPaneID = 0x72656641;   // 'refA'
+// The planner's title texts and its list's column titles.
+inline constexpr int16_t kNightTitleListID = 10163;
+inline constexpr int16_t kPlannerColumnsListID = 10155;
+
+class TPlannerPanel : public TPanel, public LListener, public TPlannerCalculations {
+public:
+    explicit TPlannerPanel(LStream* stream);
+    ~TPlannerPanel() override;
+
+    void OnCreationComplete() override;
+    void OnShow() override;
+    void OnHide() override;
+    void GrowFrameBy(int16_t dw, int16_t dh, bool refresh) override;
+    void SetScene(TSceneAssociationHost* scene) override;
+    void ReceiveMessage(TMessage* message) override;
+
+    void Refresh();
+    void UpdateNightTitle();
+    // The time of day of a Julian day in the place's civil time.
+    void FormatLocalTime(double time, LString& text) const;
+    // The text shown in place of a time whose event status is not 0; other statuses leave
+    // the text alone.
+    static void GetEventStatusText(LString& text, int32_t status);
+
+    // Whether planners follow their scenes' time and place by themselves (on by default).
+    static bool sAutomaticRefresh;
+
+    const LStr255& GetNightTitle() const { return mNightTitle; }
+    TPlannerBrowser* GetBrowser() const { return mBrowser; }
+
+protected:
+    void OnPlannerDaySet() override { UpdateNightTitle(); }
+    void RebuildPlannerList() override;
+    void ClearPlannerList() override;
+
+private:
+    bool SceneTimeOutsideDay() const;
+    void AddColumns();
+
+    LStr255 mNightTitle;
+    TPlannerBrowser* mBrowser = nullptr;   // a pane of the panel
+    TSituation* mSituation = nullptr;       // the scene's
+};

@@ -1,0 +1,22 @@
+#include "planner/planner/planner_registrations.h"
+
+#include "framework/layout/class_registry.h"
+#include "planner/events/win32/events_dialog.h"
+#include "planner/planner/planner_browser.h"
+#include "planner/planner/planner_panel.h"
+
+namespace {
+
+template <class T>
+std::unique_ptr<LayoutObject> Make(LStream& stream) {
+    return std::make_unique<T>(&stream);
+}
+
+}  // namespace
+
+void RegisterPlannerClasses() {
+    RegisterLayoutClass(kPlannerPanelClassID, Make<TPlannerPanel>);
+    RegisterLayoutClass(kPlannerBrowserClassID, Make<TPlannerBrowser>);
+    RegisterLayoutClass(kInterestingDialogClassID, Make<TInterestingDialog>);
+    RegisterLayoutClass(kEventsBrowserClassID, Make<TEventsBrowser>);
+}

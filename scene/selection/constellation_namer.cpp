@@ -1,0 +1,12 @@
+#include "scene/selection/constellation_namer.h"
+
+namespace {
+TConstellationNamer gNamer = nullptr;
+}
+
+void SetConstellationNamer(TConstellationNamer namer) { gNamer = namer; }
+
+bool NameConstellationAt(const TCartesian& direction, LString& name) {
+    name.AssignRaw("", 0);
+    return gNamer != nullptr && gNamer(direction, name);
+}

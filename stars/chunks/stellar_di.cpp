@@ -1,0 +1,24 @@
+#include "stars/chunks/stellar_di.h"
+
+void TStellarDIMixIn::BeginSearch(const TCartesian& direction, double pixelAngle, TSelectionList* results,
+                                  double radius) {
+    mPickDirection = direction;
+    mPixelAngle = pixelAngle;
+    mPickResults = results;
+    mPickRadius = radius;
+    mBestDistance = 1.0;
+}
+
+double TStellarDIMixIn::PickDistanceOf(const TCartesian& position) const {
+    if (TCartesian::Dot(position, mPickDirection) <= 0.0) return 1.0;
+    TCartesian cross;
+    cross.SetCross(position, mPickDirection);
+    return cross.Length();
+}
+
+// Within two pixels a brighter star wins; otherwise only a star more than two pixels nearer.
+bool TStellarDIMixIn::PrefersHit(double best, int16_t bestLevel, double d, int16_t level) const {
+    if (best >= 1.0) return d < best;
+    const double tolerance = 2.0 * mPixelAngle;
+    return d < best + tolerance && (level < bestLevel || d < best - tolerance);
+}

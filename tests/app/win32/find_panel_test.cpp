@@ -1,0 +1,254 @@
+// The find panel of a document's sky window in the running program: keys typed into its
+// field reach it as real messages, a fake clock stands in for the typing pause, the list
+// shows what the layers find, and Return goes to the first row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/windows/sky_window.h"
+#include "foundation/messaging/command_status.h"
+#include "framework/views/multi_panel_view.h"
+#include "panels/browsers/selection_browser.h"
+#include "panels/browsers/selection_item.h"
+#include "panels/find/find_edit_text.h"
+#include "panels/find/find_panel.h"
+#include "panels/popup_helper.h"
+#include "panels/tabs/scene_tabs.h"
+#include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
+#include "scene/situation/situation.h"
+#include "tests/app/win32/program_run_support.h"
+#include "toolbox/clock.h"
+
+namespace {
+
+using namespace program_test;
+
+uint64_t gMicroseconds = 0;
+uint64_t FakeMicroseconds() { return gMicroseconds; }
+void AdvanceTicks(uint32_t ticks) { gMicroseconds += uint64_t(ticks) * 1000000 / 60 + 1; }
+
+class FindPanelRun : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        Start();
+        ASSERT_FALSE(Docs().empty());
+        doc = Docs()[0];
+        window = dynamic_cast<TSkyWindow*>(doc->GetWindow());
+        ASSERT_NE(window, nullptr);
+        scene = window->GetScene();
+        strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
+        ASSERT_NE(strip, nullptr);
+        panel = dynamic_cast<TFindPanel*>(strip->FindMultiPanelView()->PanelAt(1));
+        ASSERT_NE(panel, nullptr);
+        field = panel->GetField();
+        browser = panel->GetBrowser();
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(browser, nullptr);
+        strip->SelectTab(strip->GetTabButton(1), true, false);
+        strip->Open(false);
+        caelix_test::PumpPending();
+        gMicroseconds = MicrosecondCount();
+        SetMicrosecondSource(&FakeMicroseconds);
+        mSavedPan = GetPanToObjects();
+        SetPanToObjects(false);
+    }
+    void TearDown() override {
+        SetPanToObjects(mSavedPan);
+        SetMicrosecondSource(nullptr);
+        ProgramRun::TearDown();
+    }
+
+    void Type(const char* text) {
+        for (const char* c = text; *c != '\0'; ++c) {
+            PostMessageA(field->GetNativeWindow(), WM_CHAR, WPARAM(uint8_t(*c)), 1);
+            caelix_test::PumpPending();
+        }
+    }
+    void Backspace() {
+        PostMessageA(field->GetNativeWindow(), WM_CHAR, WPARAM(8), 1);
+        caelix_test::PumpPending();
+    }
+    // Lets the typing pause pass and the trigger fire.
+    void Pause() {
+        AdvanceTicks(kFindDelayTicks);
+        panel->GetTrigger().Tick(nullptr);
+    }
+    std::vector<std::string> RowNames() const {
+        std::vector<std::string> names;
+        for (ArrayIndexT i = 1; i <= browser->GetRows().GetCount(); ++i) {
+            auto* row = dynamic_cast<TSelectionItem*>(browser->RowAt(i));
+            if (row == nullptr) continue;
+            LStr255 name;
+            row->GetRowName(name);
+            names.push_back(Text(name));
+        }
+        return names;
+    }
+    std::string Status() const {
+        LStr255 text;
+        panel->FindPaneWithId(kFindStatusPaneID)->GetCaption(text);
+        return Text(text);
+    }
+    static bool Has(const std::vector<std::string>& names, const char* name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+
+    TCaelixDoc* doc = nullptr;
+    TSkyWindow* window = nullptr;
+    TScene* scene = nullptr;
+    TSceneTabs* strip = nullptr;
+    TFindPanel* panel = nullptr;
+    TFindEditText* field = nullptr;
+    TSelectionBrowser* browser = nullptr;
+
+private:
+    bool mSavedPan = true;
+};
+
+TEST_F(FindPanelRun, QuickKeysStartOneSearchFifteenTicksAfterTheLast) {
+    Type("ma");
+    AdvanceTicks(10);
+    Type("r");
+    const uint32_t lastKey = TickCount();
+    EXPECT_TRUE(panel->GetTrigger().IsArmed());
+    EXPECT_EQ(panel->GetTrigger().GetFireTick(), lastKey + kFindDelayTicks);
+    EXPECT_TRUE(panel->GetTrigger().IsTimerRunning());
+    AdvanceTicks(kFindDelayTicks - 2);
+    panel->GetTrigger().Tick(nullptr);
+    EXPECT_TRUE(panel->GetTrigger().IsArmed());   // not yet
+    EXPECT_EQ(Text(panel->GetQuery().GetText()), "");
+    Pause();
+    EXPECT_FALSE(panel->GetTrigger().IsArmed());
+    EXPECT_FALSE(panel->GetTrigger().IsTimerRunning());
+    EXPECT_EQ(Text(panel->GetQuery().GetText()), "MAR");
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Mars"}));
+    EXPECT_EQ(Status(), "1 objects found.");
+}
+
+TEST_F(FindPanelRun, RefiningAndDeletingBackListTheRowsOfTheTextShown) {
+    Type("m");
+    Pause();
+    const std::vector<std::string> forM = RowNames();
+    ASSERT_TRUE(Has(forM, "Mars"));
+    ASSERT_TRUE(Has(forM, "Mercury"));
+    Type("a");
+    Pause();
+    EXPECT_EQ(Text(panel->GetQuery().GetText()), "M");   // a refinement keeps the full search's text
+    const std::vector<std::string> forMa = RowNames();
+    EXPECT_TRUE(Has(forMa, "Mars"));
+    EXPECT_FALSE(Has(forMa, "Mercury"));
+    Backspace();
+    Pause();
+    EXPECT_EQ(RowNames(), forM);
+    Type("zz");
+    Pause();
+    EXPECT_TRUE(RowNames().empty());
+    EXPECT_EQ(Status(), "No object found.");
+}
+
+TEST_F(FindPanelRun, ReturnCentresTheFirstRowAndSelectsIt) {
+    Type("mars");
+    PostMessageA(field->GetNativeWindow(), WM_CHAR, WPARAM(13), 1);   // before the pause ends
+    caelix_test::PumpPending();
+    EXPECT_FALSE(panel->GetTrigger().IsArmed());
+    TSelection* selected = doc->GetSituation()->GetSingleSelection();
+    ASSERT_NE(selected, nullptr);
+    LStr255 name;
+    selected->GetName(name, doc->GetSituation());
+    EXPECT_EQ(Text(name), "Mars");
+    FPoint point;
+    ASSERT_TRUE(selected->GetScreenPoint(scene, point));
+    QDRect frame;
+    scene->GetFrameRectLocal(frame);
+    EXPECT_NEAR(point.h, (frame.left + frame.right) / 2.0, 2.0);
+    EXPECT_NEAR(point.v, (frame.top + frame.bottom) / 2.0, 2.0);
+
+    ASSERT_NE(LCommander::GetTarget(), nullptr);
+    LCommander::GetTarget()->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_EQ(doc->GetSituation()->GetSingleSelection(), nullptr);
+}
+
+TEST_F(FindPanelRun, ReturnWithNothingListedGoesNowhere) {
+    Type("qqq");
+    PostMessageA(field->GetNativeWindow(), WM_CHAR, WPARAM(13), 1);
+    caelix_test::PumpPending();
+    EXPECT_TRUE(RowNames().empty());
+    EXPECT_EQ(doc->GetSituation()->GetSingleSelection(), nullptr);
+}
+
+TEST_F(FindPanelRun, ARowGoesWhenItsObjectGoes) {
+    Type("mars");
+    Pause();
+    ASSERT_EQ(browser->GetRows().GetCount(), 1u);
+    std::unique_ptr<TSelection> object = static_cast<TSelectionItem*>(browser->RowAt(1))->GetObject()->Clone();
+    browser->AddItem(new TSelectionItem(object.get(), doc->GetSituation(), false, true), nullptr);
+    ASSERT_EQ(browser->GetRows().GetCount(), 2u);
+    object.reset();
+    EXPECT_EQ(browser->GetRows().GetCount(), 1u);
+    // The type-ahead's name list lost it too: "MARS" finds the row that stays.
+    const LStr255 key("MARS");
+    EXPECT_EQ(browser->GetItemAt(key.PStringPtr()), browser->RowAt(1));
+}
+
+}  // namespace
+
+namespace {
+
+// The menu as a chooser sees it: each item's text, "-" for a separator, "*" before a
+// checked item; the chooser answers the command of the item named by gChoice.
+std::vector<std::string> gMenuTexts;
+std::string gChoice;
+
+int32_t ReadMenuAndChoose(HMENU menu) {
+    gMenuTexts.clear();
+    int32_t chosen = 0;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        char text[256] = {0};
+        MENUITEMINFOA info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_STRING;
+        info.dwTypeData = text;
+        info.cch = sizeof text;
+        GetMenuItemInfoA(menu, UINT(i), TRUE, &info);
+        if ((info.fType & MFT_SEPARATOR) != 0) {
+            gMenuTexts.push_back("-");
+            continue;
+        }
+        gMenuTexts.push_back(std::string((info.fState & MFS_CHECKED) != 0 ? "*" : "") + text);
+        if (gChoice == text) chosen = int32_t(info.wID);
+    }
+    return chosen;
+}
+
+TEST_F(FindPanelRun, TheCategoryMenuNarrowsTheSearchAtOnce) {
+    SetPopupMenuChooser(&ReadMenuAndChoose);
+    Type("m");
+    Pause();
+    const size_t everything = RowNames().size();
+    gChoice = "   Comet";
+    SMouseDownEvent click{};
+    click.whereLocal = QDPoint{10, 10};   // in the icon area
+    field->OnClick(click);
+    ASSERT_FALSE(gMenuTexts.empty());
+    EXPECT_EQ(gMenuTexts[0], "*All objects");
+    EXPECT_EQ(gMenuTexts[1], "-");
+    EXPECT_EQ(gMenuTexts[2], "Solar System");
+    EXPECT_EQ(panel->GetQuery().GetCategory(), 1006);
+    EXPECT_EQ(Text(panel->GetQuery().GetText()), "M");   // searched again with the field's text
+    EXPECT_LT(RowNames().size(), everything);
+    LStr255 set;
+    panel->FindPaneWithId(kFindSetPaneID)->GetCaption(set);
+    EXPECT_EQ(Text(set), "Searching Comet");
+
+    gChoice = "";
+    field->OnClick(click);
+    EXPECT_NE(std::find(gMenuTexts.begin(), gMenuTexts.end(), "*   Comet"), gMenuTexts.end());
+    SetPopupMenuChooser(nullptr);
+}
+
+}  // namespace

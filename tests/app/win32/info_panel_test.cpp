@@ -1,0 +1,228 @@
+// The information panel of a document's sky window in the running program: the object's
+// rows and the view's, groups with spacers between bands of ids, open states kept under
+// their titles, values refreshed only while the automatic refresh is on, and the scene's
+// pointer to the panel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/windows/sky_window.h"
+#include "foundation/values/value_list.h"
+#include "framework/controls/control.h"
+#include "framework/registry/layout_creation.h"
+#include "framework/views/multi_panel_view.h"
+#include "panels/browsers/selection_browser.h"
+#include "panels/info/info_browser.h"
+#include "panels/info/info_panel.h"
+#include "panels/info/info_rows.h"
+#include "panels/tabs/scene_tabs.h"
+#include "panels/tabs/vertical_tab_button.h"
+#include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
+#include "scene/selection/selection_geometry.h"
+#include "scene/situation/situation.h"
+#include "tests/app/win32/program_run_support.h"
+
+namespace {
+
+using namespace program_test;
+
+constexpr int16_t kInfoPanelLayout = 918;
+
+// A changing value that counts how often it was asked.
+class CountingAtom : public TInfoAtom {
+public:
+    CountingAtom(int32_t id, int32_t group, int* asked) : TInfoAtom(id, group, LStr255("Count")), mAsked(asked) {}
+    void GetValueText(LString& text, TClockScene*) const override { text.AssignLong(++*mAsked); }
+    bool IsDynamic() const override { return true; }
+
+private:
+    int* mAsked;
+};
+
+class InfoPanelRun : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        Start();
+        ASSERT_FALSE(Docs().empty());
+        doc = Docs()[0];
+        auto* window = dynamic_cast<TSkyWindow*>(doc->GetWindow());
+        ASSERT_NE(window, nullptr);
+        scene = window->GetScene();
+        strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
+        ASSERT_NE(strip, nullptr);
+        TVerticalTabButton* tab = strip->FindTabByTitle(LStr255("Info"));
+        ASSERT_NE(tab, nullptr);
+        LMultiPanelView* panels = strip->FindMultiPanelView();
+        for (uint16_t i = 1; i <= panels->GetPanelCount() && panel == nullptr; ++i)
+            panel = dynamic_cast<TInfoPanel*>(panels->PanelAt(i));
+        ASSERT_NE(panel, nullptr);
+        browser = panel->GetBrowser();
+        ASSERT_NE(browser, nullptr);
+        strip->SelectTab(tab, true, false);
+        strip->Open(false);
+        caelix_test::PumpPending();
+        mSavedRefresh = GetAutomaticRefresh();
+    }
+    void TearDown() override {
+        SetAutomaticRefresh(mSavedRefresh);
+        SetInfoGroupStateList(nullptr);
+        ProgramRun::TearDown();
+    }
+    void Press(PaneIDT id, int32_t value) {
+        auto* control = dynamic_cast<LControl*>(panel->FindPaneWithId(id));
+        ASSERT_NE(control, nullptr);
+        control->SetNumericValue(value);
+    }
+    std::vector<std::string> GroupTitles() const {
+        std::vector<std::string> titles;
+        for (ArrayIndexT i = 1; i <= browser->GetRows().GetCount(); ++i)
+            if (auto* group = dynamic_cast<TInfoGroup*>(browser->RowAt(i))) titles.push_back(Text(group->GetTitle()));
+        return titles;
+    }
+    // The rows under a group: "-" for a spacer, the atom's id for a line.
+    static std::vector<std::string> Children(const TDataBrowserItem& group) {
+        std::vector<std::string> rows;
+        for (ArrayIndexT i = 1; i <= group.CountChildren(); ++i) {
+            TDataBrowserItem* row = group.GetChildren()->ItemAt(i);
+            if (dynamic_cast<TSpacerItem*>(row) != nullptr)
+                rows.push_back("-");
+            else if (auto* line = dynamic_cast<TSingleLineAtomItem*>(row))
+                rows.push_back(std::to_string(line->GetAtom()->GetId()));
+            else
+                rows.push_back("?");
+        }
+        return rows;
+    }
+    void SelectByName(const char* name) {
+        std::unique_ptr<TSelection> object = FindSelectionByName(LStr255(name), doc->GetSituation());
+        ASSERT_NE(object, nullptr) << name;
+        doc->GetSituation()->SetSelection(object.get());
+    }
+    std::string ObjectTitle() const {
+        LStr255 text;
+        panel->FindPaneWithId(kInfoObjectPaneID)->GetCaption(text);
+        return Text(text);
+    }
+
+    TCaelixDoc* doc = nullptr;
+    TScene* scene = nullptr;
+    TSceneTabs* strip = nullptr;
+    TInfoPanel* panel = nullptr;
+    TInfoBrowser* browser = nullptr;
+
+private:
+    bool mSavedRefresh = true;
+};
+
+TEST_F(InfoPanelRun, ASelectedObjectIsListedAndTheViewButtonListsTheView) {
+    EXPECT_EQ(scene->GetInfoPanel(), static_cast<TSceneInfoPanel*>(panel));
+    SelectByName("Mars");
+    EXPECT_EQ(ObjectTitle(), "Object: Mars");
+    const std::vector<std::string> objectGroups = GroupTitles();
+    ASSERT_FALSE(objectGroups.empty());
+    EXPECT_EQ(objectGroups[0], "Names");
+
+    Press(kInfoViewPaneID, 1);
+    const std::vector<std::string> viewGroups = GroupTitles();
+    ASSERT_FALSE(viewGroups.empty());
+    EXPECT_EQ(viewGroups[0], "View");
+    for (const std::string& title : viewGroups) EXPECT_NE(title, "H-R diagram");
+
+    // A selection of one object brings the object's rows back and turns the radio to it.
+    SelectByName("Jupiter");
+    EXPECT_EQ(ObjectTitle(), "Object: Jupiter");
+    EXPECT_EQ(dynamic_cast<LControl*>(panel->FindPaneWithId(kInfoObjectPaneID))->GetNumericValue(), 1);
+    EXPECT_EQ(GroupTitles(), objectGroups);
+}
+
+TEST_F(InfoPanelRun, SpacersSetBandsOfIdsApart) {
+    TInfoAtomList atoms;
+    for (int32_t id : {230, 101, 150}) atoms.push_back(std::make_unique<TStaticAtom>(id, 0, LStr255("t"), LStr255("v")));
+    atoms.push_back(std::make_unique<TStaticAtom>(640, 1, LStr255("t"), LStr255("v")));
+    browser->SetAtoms(std::move(atoms), true);
+    ASSERT_EQ(browser->GetRows().GetCount(), 2u);
+    EXPECT_EQ(Children(*browser->RowAt(1)), (std::vector<std::string>{"-", "101", "150", "-", "230", "-"}));
+    EXPECT_EQ(Children(*browser->RowAt(2)), (std::vector<std::string>{"-", "640", "-"}));
+}
+
+TEST_F(InfoPanelRun, AGroupsOpenStateIsKeptUnderItsTitle) {
+    TValueList states(nullptr);
+    SetInfoGroupStateList(&states);
+    SelectByName("Mars");
+    auto* names = dynamic_cast<TInfoGroup*>(browser->RowAt(1));
+    ASSERT_NE(names, nullptr);
+    EXPECT_FALSE(names->IsOpen());
+    names->SetOpen(true);
+    bool open = false;
+    EXPECT_TRUE(states.GetBoolean(LStr255("InfoGroupOpen_Names"), open));
+    EXPECT_TRUE(open);
+    panel->Rebuild();
+    auto* again = dynamic_cast<TInfoGroup*>(browser->RowAt(1));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->IsOpen());
+    again->SetOpen(false);
+    panel->Rebuild();
+    EXPECT_FALSE(browser->RowAt(1)->IsOpen());
+}
+
+TEST_F(InfoPanelRun, OpenStatesGoThroughThePreferences) {
+    TValueList read(nullptr);
+    read.SetBoolean(LStr255("InfoGroupOpen_Names"), true, false);
+    read.SetString(LStr255("Unrelated"), LStr255("kept out"), false);
+    LoadInfoGroupStates(read);
+    SelectByName("Mars");
+    auto* names = dynamic_cast<TInfoGroup*>(browser->RowAt(1));
+    ASSERT_NE(names, nullptr);
+    EXPECT_TRUE(names->IsOpen());
+    names->SetOpen(false);
+    TValueList saved(nullptr);
+    SaveInfoGroupStates(saved);
+    bool open = true;
+    EXPECT_TRUE(saved.GetBoolean(LStr255("InfoGroupOpen_Names"), open));
+    EXPECT_FALSE(open);
+    LStr255 other;
+    EXPECT_FALSE(saved.GetString(LStr255("Unrelated"), other));
+}
+
+TEST_F(InfoPanelRun, TimeRedrawsValuesOnlyWithTheAutomaticRefresh) {
+    int asked = 0;
+    TInfoAtomList atoms;
+    atoms.push_back(std::make_unique<CountingAtom>(101, 0, &asked));
+    browser->SetAtoms(std::move(atoms), true);
+    browser->RowAt(1)->SetOpen(true);
+    auto* now = dynamic_cast<LControl*>(panel->FindPaneWithId(kRefreshNowPaneID));
+    ASSERT_NE(now, nullptr);
+
+    Press(kAutoRefreshPaneID, 0);
+    EXPECT_TRUE(now->IsEnabled());
+    asked = 0;
+    TMessage time(9700);
+    panel->ReceiveMessage(&time);
+    EXPECT_EQ(asked, 0);
+    TMessage pressed(kRefreshNowPaneID);   // the refresh button asks at once
+    panel->ReceiveMessage(&pressed);
+    EXPECT_GT(asked, 0);
+
+    asked = 0;
+    Press(kAutoRefreshPaneID, 1);   // redraws at once and takes the button away
+    EXPECT_GT(asked, 0);
+    EXPECT_FALSE(now->IsEnabled());
+    asked = 0;
+    panel->ReceiveMessage(&time);
+    EXPECT_GT(asked, 0);
+}
+
+TEST_F(InfoPanelRun, APanelThatGoesClearsTheScenesPointer) {
+    LPane* made = CreatePaneFromLayout(kInfoPanelLayout, strip->FindMultiPanelView(), nullptr);
+    auto* second = dynamic_cast<TInfoPanel*>(made);
+    ASSERT_NE(second, nullptr);
+    second->SetScene(scene);
+    EXPECT_EQ(scene->GetInfoPanel(), static_cast<TSceneInfoPanel*>(second));
+    delete second;
+    EXPECT_EQ(scene->GetInfoPanel(), nullptr);
+}
+
+}  // namespace

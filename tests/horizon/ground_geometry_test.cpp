@@ -1,0 +1,115 @@
+// What the ground view computes: the apparent horizon and its dip, the dark sky by the Sun's
+// upper limb, the ground colours, whether the ground can be in view, the compass points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "foundation/time/localizer.h"
+#include "horizon/ground_geometry.h"
+#include "location/location.h"
+#include "scene/view/projector.h"
+#include "tests/ephemeris/dynamic_test_support.h"
+#include "tests/foundation/time/fake_situation.h"
+
+namespace {
+
+constexpr double kEarthRadiusAU = 4.2635232519425197e-05;
+constexpr double kMetreAU = 6.684587124055793e-12;
+constexpr double kDegree = 0.017453292519943295;
+
+class ApparentHorizon : public testing::Test {
+protected:
+    void SetUp() override {
+        earth = system.Add(system.root, 4, 1);
+        earth->GetStaticBody()->SetRadius(kEarthRadiusAU);
+        moon = system.Add(earth, 5, 3);
+        moon->GetStaticBody()->SetRadius(kEarthRadiusAU * 0.2727);
+    }
+    dynamic_test::SolarSystem system;
+    TDynamicPlanet* earth = nullptr;
+    TDynamicPlanet* moon = nullptr;
+};
+
+TEST_F(ApparentHorizon, NearTheGroundRefractionOnTheEarthOnly) {
+    EXPECT_DOUBLE_EQ(ApparentHorizonSine(*earth, 0.0), -0.009890619607);
+    EXPECT_DOUBLE_EQ(ApparentHorizonSine(*earth, 300.0), -0.009890619607);
+    EXPECT_EQ(ApparentHorizonSine(*moon, 0.0), 0.0);
+}
+
+// Above 333 m on the Earth the horizon dips by the angle whose sine is sqrt(1 - (r/(r+h))^2).
+TEST_F(ApparentHorizon, HigherUpTheHorizonDips) {
+    for (double h : {400.0, 1000.0, 9000.0, 1.0e6}) {
+        const double r = kEarthRadiusAU, a = r + h * kMetreAU;
+        EXPECT_NEAR(ApparentHorizonSine(*earth, h), -std::sqrt(1.0 - (r / a) * (r / a)), 1e-9) << h;
+    }
+    EXPECT_NEAR(std::asin(ApparentHorizonSine(*earth, 1000.0)) / kDegree, -1.015, 0.001);
+    EXPECT_GE(ApparentHorizonSine(*earth, 1.0e12), -1.0);
+}
+
+// Dark once the Sun's upper limb is below the horizon lowered by 34': at 1 AU the centre
+// then stands 50' down.
+TEST(SkyDark, SunsUpperLimbBelowTheRefractedHorizon) {
+    const auto c = [](double arcMinutes) { return std::sin(arcMinutes / 60.0 * kDegree); };
+    EXPECT_TRUE(IsSunBelowHorizon(c(-51.0), 1.0));
+    EXPECT_FALSE(IsSunBelowHorizon(c(-49.0), 1.0));
+    EXPECT_FALSE(IsSunBelowHorizon(-1.0, 0.0));   // on the Sun itself
+    EXPECT_TRUE(IsSunBelowHorizon(c(-40.0), 30.0));   // far from the Sun its disc is small
+}
+
+TEST(GroundColour, ByCase) {
+    struct Case {
+        const char* what;
+        TGroundColourCase input;
+        TRGBColor colour;
+    };
+    const TRGBColor mars(50000, 30000, 20000);
+    const Case cases[] = {
+        {"printing in colour", {true, true, false, true, true, mars}, TRGBColor(50000, 50000, 50000)},
+        {"printing black and white", {true, false, false, false, true, mars}, TRGBColor(0, 0, 0)},
+        {"busy", {false, true, true, false, true, mars}, TRGBColor(32768, 32768, 32768)},
+        {"Earth by night", {false, true, false, true, true, mars}, TRGBColor(0, 0x1111, 0)},
+        {"Mars by night", {false, true, false, true, false, mars}, TRGBColor(0x1111, 0x1111, 0x1111)},
+        {"Earth by day", {false, true, false, false, true, mars}, TRGBColor(0, 0x4444, 0)},
+        {"Mars by day", {false, true, false, false, false, mars}, mars},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GroundColourFor(c.input), c.colour) << c.what;
+}
+
+TEST(CompassPoints, OnTheApparentHorizonAtTheirAzimuths) {
+    const double z = -0.2;
+    struct Case {
+        int16_t item;
+        double azimuth;
+    };
+    for (const Case c : {Case{1, 0}, Case{2, 180}, Case{3, 270}, Case{4, 90}, Case{5, 45}, Case{6, 315}, Case{7, 135},
+                         Case{8, 225}}) {
+        const TCartesian v = CompassDirection(c.item, z);
+        EXPECT_NEAR(v.Length(), 1.0, 1e-9) << c.item;
+        EXPECT_EQ(v.z, z);
+        double azimuth = std::atan2(v.y, v.x) / kDegree;
+        if (azimuth < 0.0) azimuth += 360.0;
+        EXPECT_NEAR(azimuth, c.azimuth, 1e-9) << c.item;
+    }
+    const FPoint origin = CompassLabelOrigin(FPoint{100.0f, 200.0f}, 15);
+    EXPECT_EQ(origin.v, 142.0f);
+    EXPECT_EQ(origin.h, 193.0f);   // half of 15 rounds toward zero
+}
+
+// The view's lower middle point below the horizon, or less than 34 degrees above it.
+TEST(GroundInView, ByTheLowerMiddleOfTheView) {
+    clock_test::FakeSituation<TLocation> situation;
+    TLocalizer localizer(&situation);
+    localizer.SetMode(cmd_OrientLocal);
+    const FRect view(0, 0, 400, 600);
+    struct Case {
+        double gazeLatitude;
+        bool inView;
+    };
+    for (const Case c : {Case{0.0, true}, Case{40.0 * kDegree, true}, Case{80.0 * kDegree, false}}) {
+        auto projector = MakeProjector(kProjectionFlat, VPoint{400, 600}, c.gazeLatitude, 0.0, 900.0, &localizer);
+        EXPECT_EQ(IsGroundInView(*projector, view, 0.0), c.inView) << c.gazeLatitude;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The three-dimensional line drawer over a flat test view: splitting, rejection, fading,
+// ticks and labels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "layers/guides/line_drawer_3d.h"
+#include "scene/view/grid_projection.h"
+
+namespace {
+
+// Looks along +x: a direction (x, y, z) in front shows at h = 400 + 1000 y / x, v = 300 - 1000 z / x.
+class TFlatProjection : public TGridProjection {
+public:
+    bool ProjectFromFrame(int32_t, const TCartesian& d, FPoint& p) override {
+        if (d.x <= 0) {
+            p = FPoint{1e6f, 1e6f};
+            return false;
+        }
+        p.h = float(400 + 1000 * d.y / d.x);
+        p.v = float(300 - 1000 * d.z / d.x);
+        return true;
+    }
+    bool UnprojectFPointToFrame(int32_t, float, float, TCartesian&) override { return false; }
+    bool IsWithinSkyArea(float, float) const override { return true; }
+    FPoint GetScreenCentre() const override { return FPoint{300, 400}; }
+    double GetPixelsPerRadian() const override { return 1000; }
+    double GetPixelAngle() const override { return 0.001; }
+    FRect GetViewRect() const override { return FRect(0, 0, 600, 800); }
+};
+
+class TRecording3dCanvas : public T3dLineCanvas {
+public:
+    bool UsesOpenGL() const override { return openGL; }
+    void DrawPiece(FPoint a, const TFloatColour& ca, FPoint b, const TFloatColour& cb) override {
+        pieces.push_back({a, ca, b, cb});
+    }
+    void DrawTick(FPoint t1, FPoint t2, const TFloatColour&) override { ticks.push_back({t1, t2}); }
+    void DrawLabel(FPoint pen, const LString& text, const TFloatColour&) override {
+        labels.push_back({pen, std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length())});
+    }
+    struct Piece {
+        FPoint a;
+        TFloatColour ca;
+        FPoint b;
+        TFloatColour cb;
+    };
+    bool openGL = false;
+    std::vector<Piece> pieces;
+    std::vector<std::pair<FPoint, FPoint>> ticks;
+    std::vector<std::pair<FPoint, std::string>> labels;
+};
+
+struct Fixture {
+    TFlatProjection projection;
+    TRecording3dCanvas canvas;
+    T3dLineDrawer Drawer(bool fade = false) {
+        return T3dLineDrawer(projection, canvas, FRect(0, 0, 600, 800), 1, TCartesian(0, 0, 0),
+                             TRGBColor{0xFFFF, 0xFFFF, 0xFFFF}, fade, 10, 20, 10, true);
+    }
+};
+
+// A horizontal segment at distance 10 whose screen length is the given number of pixels.
+TEST(LineDrawer3d, SplitsAtAHundredCityBlockPixels) {
+    struct {
+        double pixels;
+        size_t pieces;
+    } cases[] = {{99, 1}, {100, 2}, {250, 4}};
+    for (const auto& c : cases) {
+        Fixture f;
+        T3dLineDrawer drawer = f.Drawer();
+        drawer.DrawLine(TCartesian(10, 0, 0), TCartesian(10, c.pixels / 100, 0), nullptr);
+        EXPECT_EQ(f.canvas.pieces.size(), c.pieces) << c.pixels;
+    }
+}
+
+TEST(LineDrawer3d, RejectsLongSegmentsOffOneSideOfTheView) {
+    Fixture f;
+    T3dLineDrawer drawer = f.Drawer();
+    // 200 pixels above the view, 300 long: both codes "above".
+    drawer.DrawLine(TCartesian(10, 0, 5), TCartesian(10, 3, 5), nullptr);
+    EXPECT_TRUE(f.canvas.pieces.empty());
+    // Above-left to above: the codes differ, so it is split and its pieces drawn.
+    drawer.DrawLine(TCartesian(10, -6, 5), TCartesian(10, 0, 5), nullptr);
+    EXPECT_FALSE(f.canvas.pieces.empty());
+    // Short pieces are drawn off the view too, left to the port's clipping.
+    f.canvas.pieces.clear();
+    drawer.DrawLine(TCartesian(10, 0, 5), TCartesian(10, 0.5, 5), nullptr);
+    EXPECT_EQ(f.canvas.pieces.size(), 1u);
+}
+
+TEST(LineDrawer3d, FadesBetweenNearAndFar) {
+    Fixture f;
+    T3dLineDrawer drawer = f.Drawer(true);
+    EXPECT_DOUBLE_EQ(drawer.FadeFactor(5), 1.0);
+    EXPECT_DOUBLE_EQ(drawer.FadeFactor(15), 0.5);
+    EXPECT_DOUBLE_EQ(drawer.FadeFactor(25), 0.0);
+    drawer.DrawLine(TCartesian(15, 0, 0), TCartesian(15, 0.01, 0), nullptr);
+    ASSERT_EQ(f.canvas.pieces.size(), 1u);
+    EXPECT_NEAR(f.canvas.pieces[0].ca.red, 0.5, 0.01);
+    f.canvas.openGL = true;
+    drawer.DrawLine(TCartesian(12, 0, 0), TCartesian(18, 0, 0.01), nullptr);
+    ASSERT_EQ(f.canvas.pieces.size(), 2u);
+    EXPECT_NEAR(f.canvas.pieces[1].ca.red, 0.8, 0.01);
+    EXPECT_NEAR(f.canvas.pieces[1].cb.red, 0.2, 0.01);
+}
+
+TEST(LineDrawer3d, APointAtTheEyeIsBehind) {
+    Fixture f;
+    T3dLineDrawer drawer = f.Drawer();
+    T3dLinePoint eye(TCartesian(0, 0, 0));
+    eye.Project(f.projection, TCartesian(0, 0, 0), 1);
+    EXPECT_FALSE(eye.inFront);
+    EXPECT_FALSE(std::isnan(eye.screen.h));
+    drawer.DrawLine(TCartesian(0, 0, 0), TCartesian(0, 0, 0), nullptr);
+    EXPECT_TRUE(f.canvas.pieces.empty());
+}
+
+TEST(LineDrawer3d, TickCrossesTheEndAndTheLabelStandsBesideIt) {
+    Fixture f;
+    T3dLineDrawer drawer = f.Drawer();
+    LStr255 label;
+    label.AssignRaw("1 AU", 4);
+    // Drawn rightwards: the tick is vertical and the label sits 5 pixels above the end.
+    drawer.DrawLine(TCartesian(10, 0, 0), TCartesian(10, 0.5, 0), &label);
+    ASSERT_EQ(f.canvas.ticks.size(), 1u);
+    EXPECT_FLOAT_EQ(f.canvas.ticks[0].first.h, 450);
+    EXPECT_FLOAT_EQ(f.canvas.ticks[0].second.h, 450);
+    EXPECT_FLOAT_EQ(std::fabs(f.canvas.ticks[0].first.v - f.canvas.ticks[0].second.v), 10);
+    ASSERT_EQ(f.canvas.labels.size(), 1u);
+    EXPECT_EQ(f.canvas.labels[0].second, "1 AU");
+    EXPECT_FLOAT_EQ(f.canvas.labels[0].first.v, 295);   // on its baseline 5 pixels above the end
+    EXPECT_FLOAT_EQ(f.canvas.labels[0].first.h, 452);
+    // An end more than 100 pixels outside the view gets neither.
+    drawer.DrawLine(TCartesian(10, 0, 0), TCartesian(10, 5.5, 0), &label);
+    EXPECT_EQ(f.canvas.ticks.size(), 1u);
+}
+
+}  // namespace

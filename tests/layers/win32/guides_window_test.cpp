@@ -1,0 +1,142 @@
+// The coordinate guides in a real sky window at J2000.0, through GDI and OpenGL: the pole
+// crosses of the equatorial, ecliptic and galactic frames stand where the published
+// positions of those poles project, and the equatorial grid draws its lines.
+#include <windows.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "foundation/values/value_list.h"
+#include "layers/background/background_layer.h"
+#include "layers/guides/guides_layer.h"
+#include "render/opengl/opengl_drawer.h"
+#include "scene/pane/scene.h"
+#include "tests/render/win32/opengl_fixture.h"
+#include "tests/scene/win32/scene_window_support.h"
+#include "tests/solarsystem/planet_layer_support.h"
+
+namespace {
+
+using namespace planet_layer_test;
+
+constexpr int kSide = 240;
+constexpr double kJ2000 = 2451545.0;
+
+
+TCartesian Equatorial(double raDegrees, double decDegrees) {
+    const double a = raDegrees * std::numbers::pi / 180, d = decDegrees * std::numbers::pi / 180;
+    return TCartesian(std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d));
+}
+
+class GuidesWindow : public scene_test::SceneWindowTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        SceneWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        handlers.list.AddHandler(std::make_unique<TBackgroundLH>(), false);
+        for (const TGuideFamily* f : {&kEquatorialGuides, &kGalacticGuides, &kEclipticGuides})
+            handlers.list.AddHandler(std::make_unique<TGuidesLH>(*f), false);
+        auto probe = std::make_unique<scene_test::ReadBackProbeLH>(VRect(0, 0, kSide, kSide));
+        probeHandler = probe.get();
+        handlers.list.AddHandler(std::move(probe), false);
+        situation = handlers.MakeSituation(kJ2000);
+        SolarSystemHandlers::LayerOf(*situation)->GetOptions()->SetEnabled(false);
+        dynamic_cast<TBackgroundLayer*>(situation->FindLayer(kBackgroundLayerKind))->Options().SetDaylight(false);
+        LPane::SetDefaultSuperView(host.get());
+        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kSide, kSide), ViewRecord{}, situation.get(), -1.0, true);
+        scene->CompleteCreation();
+        scene->StopTimer();
+        ShowWindow(host->Window(), SW_SHOW);
+        caelix_test::PumpPending();
+        if (GetParam()) {
+            ForgetOpenGLFailure();
+            SetOpenGLServices(&services);
+            ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+        }
+        scene->SetFieldOfView(100.0 * std::numbers::pi / 180.0, false);
+        scene->GetProjector().SetGazeDirection(4, Equatorial(230, 60), true);
+    }
+    void TearDown() override {
+        delete scene;
+        if (GetParam()) {
+            SetOpenGLServices(nullptr);
+            ForgetOpenGLFailure();
+        }
+        SceneWindowTest::TearDown();
+        situation.reset();
+    }
+    TGuideOptionsBase& Set(const TGuideFamily& family) {
+        return static_cast<TGuidesLayerBase*>(situation->FindLayer(family.kind))->GuideOptions();
+    }
+    uint32_t Pixel(int h, int v) {
+        if (GetParam()) {
+            const std::vector<uint32_t>& p = probeHandler->last->pixels;
+            const size_t i = size_t(v) * kSide + size_t(h);
+            return i < p.size() ? p[i] : 0;
+        }
+        const COLORREF c = PixelAt(h, v);
+        return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c);
+    }
+    static bool IsRed(uint32_t p) { return (p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) < 60 && (p & 0xFF) < 60; }
+    // Red pixels on both arms of a cross centred within a pixel of the point.
+    void ExpectCrossAt(const TCartesian& j2000, const char* what) {
+        FPoint at;
+        ASSERT_TRUE(scene->GetProjector().ProjectFromFrame(4, j2000, at)) << what;
+        const int h = int(std::lround(at.h)), v = int(std::lround(at.v));
+        ASSERT_TRUE(h > 6 && h < kSide - 6 && v > 6 && v < kSide - 6) << what << " at " << h << "," << v;
+        auto redNear = [&](int dh, int dv) {
+            for (int y = v + dv - 1; y <= v + dv + 1; ++y)
+                for (int x = h + dh - 1; x <= h + dh + 1; ++x)
+                    if (IsRed(Pixel(x, y))) return true;
+            return false;
+        };
+        EXPECT_TRUE(redNear(-3, 0)) << what;
+        EXPECT_TRUE(redNear(0, -3)) << what;
+        EXPECT_FALSE(redNear(-8, -8)) << what;
+    }
+
+    SolarSystemHandlers handlers;
+    scene_test::ReadBackProbeLH* probeHandler = nullptr;
+    std::unique_ptr<TSituation> situation;
+    TScene* scene = nullptr;
+    gl_test::TestGLServices services;
+};
+
+TEST_P(GuidesWindow, PoleCrossesStandAtThePublishedPoles) {
+    for (const TGuideFamily* f : {&kEquatorialGuides, &kGalacticGuides, &kEclipticGuides}) Set(*f).SetToggle(3, true);
+    scene->DrawNow();
+    ExpectCrossAt(Equatorial(0, 90), "north celestial pole");
+    ExpectCrossAt(Equatorial(192.8595, 27.1283), "north galactic pole");
+    ExpectCrossAt(Equatorial(270, 66.5607), "north ecliptic pole");
+}
+
+TEST_P(GuidesWindow, TheGridDrawsItsLinesAndSwitchesOffWithTheMenuCommand) {
+    TGuideOptionsBase& set = Set(kEquatorialGuides);
+    TRGBColor grid{0, 0xFFFF, 0};
+    TValueList list(nullptr);
+    LStr255 key;
+    list.SetRGBColor(set.MakeKey(kGuideOptionKeysListID, 6, key), grid, false);
+    set.ReadFromValueList(list);
+    auto greenPixels = [&] {
+        int count = 0;
+        for (int v = 0; v < kSide; ++v)
+            for (int h = 0; h < kSide; ++h) {
+                const uint32_t p = Pixel(h, v);
+                count += (p >> 8 & 0xFF) > 200 && (p >> 16 & 0xFF) < 60 ? 1 : 0;
+            }
+        return count;
+    };
+    ASSERT_TRUE(situation->GetOptionsList().HandleCommand(situation.get(), 5032));
+    scene->DrawNow();
+    EXPECT_GT(greenPixels(), 2 * kSide);
+    EXPECT_FALSE(situation->GetOptionsList().HandleCommand(situation.get(), cmd_AllGridsOff));
+    scene->DrawNow();
+    EXPECT_EQ(greenPixels(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, GuidesWindow, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "OpenGL" : "GDI"; });
+
+}  // namespace

@@ -1,0 +1,105 @@
+// What the location dialog's fields make of typed text, and the place list's row orders.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "foundation/core/lstring.h"
+#include "location/field_values.h"
+
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+TEST(ZoneFieldTest, HoursBecomeWholeSecondsWithinADay) {
+    struct Case {
+        const char* text;
+        std::optional<int32_t> seconds;
+    } cases[] = {
+        {"5.75", 20700},   {"-3.5", -12600}, {"0", 0},          {"5.9999", 21599},   // truncated toward zero
+        {"-0.0001", 0},    {"30", 86400},    {"-99", -86400},   {"abc", std::nullopt},
+        {"1e999", std::nullopt}, {"-1e999", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ReadTimeZoneHours(LStr255(c.text)), c.seconds) << c.text;
+}
+
+TEST(SpaceRadiusFieldTest, ZeroOrLessBecomesATenthOfAMillimetre) {
+    EXPECT_DOUBLE_EQ(ClampSpaceRadius(0.0), 6.684587124055794e-16);
+    EXPECT_DOUBLE_EQ(ClampSpaceRadius(-3.0), 6.684587124055794e-16);
+    EXPECT_DOUBLE_EQ(ClampSpaceRadius(2.5), 2.5);
+}
+
+std::vector<PlaceRowKey> Rows() {
+    return {
+        {"paris", "France", "", 48.86 * kDeg, 2.35 * kDeg, 1},
+        {"Paris", "United States", "Texas", 33.66 * kDeg, -95.55 * kDeg, 2},
+        {"Oslo", "Norway", "", 59.91 * kDeg, 10.75 * kDeg, 3},
+        {"Quito", "Ecuador", "", -0.22 * kDeg, -78.51 * kDeg, 4},
+        {"Paris", "France", "", 48.86 * kDeg, 2.35 * kDeg, 5},   // the same place twice
+    };
+}
+
+std::vector<uint64_t> SortedSerials(uint32_t column, bool descending) {
+    std::vector<PlaceRowKey> rows = Rows();
+    std::sort(rows.begin(), rows.end(), [&](const PlaceRowKey& a, const PlaceRowKey& b) {
+        return ComparePlaceRows(a, b, column, descending) < 0;
+    });
+    std::vector<uint64_t> out;
+    for (const PlaceRowKey& r : rows) out.push_back(r.serial);
+    return out;
+}
+
+TEST(PlaceRowOrderTest, EachColumnSortsWithTiesInCreationOrder) {
+    struct Case {
+        uint32_t column;
+        bool descending;
+        std::vector<uint64_t> serials;
+    } cases[] = {
+        {kPlaceColumnCity, false, {3, 1, 5, 2, 4}},        // case-blind; France before United States
+        {kPlaceColumnCity, true, {4, 2, 5, 1, 3}},
+        {kPlaceColumnCountry, false, {4, 1, 5, 3, 2}},
+        {kPlaceColumnProvince, false, {4, 1, 5, 3, 2}},    // no province: empty, then country
+        {kPlaceColumnLatitude, false, {3, 1, 5, 2, 4}},    // north first
+        {kPlaceColumnLatitude, true, {4, 2, 5, 1, 3}},
+        {kPlaceColumnLongitude, false, {3, 1, 5, 4, 2}},   // east first
+    };
+    for (const Case& c : cases) EXPECT_EQ(SortedSerials(c.column, c.descending), c.serials) << c.column;
+}
+
+TEST(PlaceRowOrderTest, DifferentRowsNeverCompareEqualAndTheOrderIsAntisymmetric) {
+    const std::vector<PlaceRowKey> rows = Rows();
+    const uint32_t columns[] = {kPlaceColumnCity,     kPlaceColumnProvince,  kPlaceColumnCountry,
+                                kPlaceColumnLatitude, kPlaceColumnLongitude, 0x58585858};
+    for (uint32_t column : columns)
+        for (const PlaceRowKey& a : rows)
+            for (const PlaceRowKey& b : rows) {
+                const int32_t ab = ComparePlaceRows(a, b, column, false);
+                EXPECT_EQ(ab, -ComparePlaceRows(b, a, column, false));
+                EXPECT_EQ(ab == 0, a.serial == b.serial);
+            }
+}
+
+TEST(PlaceRowOrderTest, TypedKeysFindTheFirstRowNotBeforeThem) {
+    // The rows in the order of each column; the key's place is where rows stop coming before it.
+    auto firstNotBefore = [](uint32_t column, const std::string& key) {
+        std::vector<PlaceRowKey> rows = Rows();
+        std::sort(rows.begin(), rows.end(), [&](const PlaceRowKey& a, const PlaceRowKey& b) {
+            return ComparePlaceRows(a, b, column, false) < 0;
+        });
+        auto it = std::partition_point(rows.begin(), rows.end(), [&](const PlaceRowKey& r) {
+            return ComparePlaceRowToKey(r, key, column, false) < 0;
+        });
+        return it == rows.end() ? uint64_t(0) : it->serial;
+    };
+    EXPECT_EQ(firstNotBefore(kPlaceColumnCity, "par"), 1u);
+    EXPECT_EQ(firstNotBefore(kPlaceColumnCity, "q"), 4u);
+    EXPECT_EQ(firstNotBefore(kPlaceColumnCity, "z"), 0u);
+    EXPECT_EQ(firstNotBefore(kPlaceColumnCountry, "nor"), 3u);
+    EXPECT_EQ(firstNotBefore(kPlaceColumnLatitude, "45"), 2u);      // first place at or south of 45° N
+    EXPECT_EQ(firstNotBefore(kPlaceColumnLatitude, "48.86"), 1u);   // a row at the key comes after it
+    EXPECT_EQ(firstNotBefore(kPlaceColumnLongitude, "0"), 4u);
+}
+
+}  // namespace

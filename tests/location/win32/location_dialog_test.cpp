@@ -1,0 +1,301 @@
+// The location dialog in the running program: command 4002 opens it on a working copy of the
+// document's place; fields, the body popup and the place list edit that copy; OK applies it
+// as one undoable change, Cancel leaves the document as it was; the home location dialog and
+// the first start's question set the home place.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <filesystem>
+#include <fstream>
+
+#include "app/documents/caelix_doc.h"
+#include "ephemeris/bodies/static_planet.h"
+#include "foundation/messaging/command_status.h"
+#include "framework/controls/control.h"
+#include "framework/controls/edit_text.h"
+#include "location/dialog/win32/field_groups.h"
+#include "location/dialog/win32/location_dialog.h"
+#include "location/dialog/win32/location_list.h"
+#include "location/dialog/win32/planet_popup.h"
+#include "location/home_location.h"
+#include "location/planet_location.h"
+#include "location/stationary_location.h"
+#include "scene/situation/situation.h"
+#include "solarsystem/selection/planet_selection.h"
+#include "tests/app/win32/program_run_support.h"
+#include "tests/support/test_environment.h"
+
+namespace {
+
+using namespace program_test;
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+TLocationDialog* FindDialog() {
+    for (LWindow* window : LWindow::GetWindowList())
+        if (auto* dialog = dynamic_cast<TLocationDialog*>(window)) return dialog;
+    return nullptr;
+}
+
+// Types a text into a field as the user would: the text, then the field's announcement.
+void Type(LWindow& window, PaneIDT id, const char* text) {
+    auto* field = dynamic_cast<LEditText*>(window.FindPaneWithId(id));
+    ASSERT_NE(field, nullptr);
+    field->SetCaption(LStr255(text));
+    field->AnnounceTextChange();
+}
+
+void Click(LWindow& window, PaneIDT id) {
+    LPane* button = window.FindPaneWithId(id);
+    ASSERT_NE(button, nullptr);
+    SendMessageA(button->GetOwnNativeWindow(), BM_CLICK, 0, 0);
+}
+
+// A click the modal run takes from the queue.
+void PostClick(LWindow& window, PaneIDT id) {
+    LPane* button = window.FindPaneWithId(id);
+    ASSERT_NE(button, nullptr);
+    PostMessageA(button->GetOwnNativeWindow(), BM_CLICK, 0, 0);
+}
+
+TPlanetLocation* Place(TSituation* situation) { return dynamic_cast<TPlanetLocation*>(situation->GetLocation()); }
+
+class LocationDialogRun : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        std::filesystem::create_directories(DataFolder() + "Places");
+        std::ofstream places(DataFolder() + "Places/EarthLocations.txt", std::ios::binary);
+        places << "Paris\tFrance\t48.8566\t2.3522\t1.0\tIle-de-France\t0\t\r\n"
+                  "Quito\tEcuador\t-0.2299\t-78.5250\t-5.0\tPichincha\t0\t\r\n"
+                  "Oslo\tNorway\t59.9139\t10.7522\t1.0\tOslo\t0\t\r\n";
+        places.close();
+        // Mars's built-in places, as the build made them from the IAU feature table.
+        std::filesystem::copy_file(caelix_test::ProgramFolder() + "Places/MarsLocations.txt",
+                                   DataFolder() + "Places/MarsLocations.txt");
+        // OK selects the body: documents read planet selections back (a test before may have
+        // put a reader of its own under their class).
+        TPlanetSelection::Register();
+        Start();
+        doc = Docs()[0];
+        situation = doc->GetSituation();
+        doc->SetModified(false);
+    }
+    void TearDown() override {
+        while (TLocationDialog* dialog = FindDialog()) delete dialog;
+        SetHomeDialogDriver(nullptr);
+        ProgramRun::TearDown();
+        // The home place and the recent places are the run's: later tests start without them.
+        ForgetHomeLocation();
+        ClearRecentLocations();
+    }
+    TLocationDialog* Open() {
+        doc->HandleCommand(cmd_ViewingLocation, nullptr);
+        return FindDialog();
+    }
+
+    TCaelixDoc* doc = nullptr;
+    TSituation* situation = nullptr;
+};
+
+TEST_F(LocationDialogRun, FieldsEditAWorkingCopyAndOKAppliesItAsOneUndoableChange) {
+    TLocation* original = situation->GetLocation();
+    const double latitude = Place(situation)->GetLatitude();
+    TLocationDialog* dialog = nullptr;
+    EXPECT_NO_THROW(dialog = Open());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dynamic_cast<TLDPlanetFields*>(dialog->GetFieldGroup()), nullptr);
+    EXPECT_EQ(dialog->FindPaneWithId(kKindPopupID)->GetNumericValue(), 1);
+    auto* working = dynamic_cast<TPlanetLocation*>(dialog->GetWorkingLocation());
+    ASSERT_NE(working, nullptr);
+    EXPECT_NE(working, original);
+
+    EXPECT_NO_THROW(Type(*dialog, 'Lat1', "45.5"));
+    EXPECT_NO_THROW(Type(*dialog, 'Lon1', "12.25 E"));
+    EXPECT_NO_THROW(Type(*dialog, 'Time', "5.75"));
+    EXPECT_NEAR(working->GetLatitude(), 45.5 * kDeg, 1e-9);
+    EXPECT_NEAR(working->GetLongitude(), 12.25 * kDeg, 1e-9);
+    EXPECT_EQ(working->GetTimeZoneOffset(), 20700);
+    Type(*dialog, 'Time', "abc");   // no number: the offset stays
+    EXPECT_EQ(working->GetTimeZoneOffset(), 20700);
+    // The document has not moved yet.
+    EXPECT_EQ(situation->GetLocation(), original);
+    EXPECT_DOUBLE_EQ(Place(situation)->GetLatitude(), latitude);
+
+    EXPECT_NO_THROW(Click(*dialog, kLocationOKButton));
+    EXPECT_EQ(FindDialog(), nullptr);
+    ASSERT_NE(Place(situation), nullptr);
+    EXPECT_NEAR(Place(situation)->GetLatitude(), 45.5 * kDeg, 1e-9);
+    EXPECT_NEAR(Place(situation)->GetLongitude(), 12.25 * kDeg, 1e-9);
+    EXPECT_EQ(Place(situation)->GetTimeZoneOffset(), 20700);
+    EXPECT_TRUE(doc->IsModified());
+
+    EXPECT_NO_THROW(situation->DispatchCommand(cmd_Undo, nullptr));
+    ASSERT_NE(Place(situation), nullptr);
+    EXPECT_NEAR(Place(situation)->GetLatitude(), latitude, 1e-12);
+    EXPECT_NO_THROW(situation->DispatchCommand(cmd_Redo, nullptr));
+    EXPECT_NEAR(Place(situation)->GetLatitude(), 45.5 * kDeg, 1e-9);
+}
+
+TEST_F(LocationDialogRun, CancelAndClosingLeaveTheDocumentsLocationAndStateAlone) {
+    TLocation* original = situation->GetLocation();
+    for (PaneIDT how : {PaneIDT(kLocationCancelButton), PaneIDT(0)}) {
+        TLocationDialog* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        Type(*dialog, 'Lat1', "-33");
+        if (how != 0)
+            Click(*dialog, how);
+        else
+            dialog->PerformClose();
+        EXPECT_EQ(FindDialog(), nullptr);
+        EXPECT_EQ(situation->GetLocation(), original);
+        EXPECT_FALSE(doc->IsModified());
+    }
+}
+
+TEST_F(LocationDialogRun, ThePlaceListShowsTheBodysPlacesAndADoubleClickAppliesOne) {
+    TLocationDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    auto* list = dynamic_cast<TLocationListView*>(dialog->FindPaneWithId('LiVi'));
+    ASSERT_NE(list, nullptr);
+    TDataBrowser* browser = list->GetBrowser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->GetColumns().GetCount(), 5u);   // city, province, country, latitude, longitude
+    ASSERT_EQ(browser->GetRows().GetCount(), 3u);
+    // Sorted by name.
+    EXPECT_EQ(static_cast<TLocationItem*>(browser->RowAt(1))->GetKey().name, "Oslo");
+    EXPECT_EQ(static_cast<TLocationItem*>(browser->RowAt(3))->GetKey().name, "Quito");
+
+    auto* quito = static_cast<TLocationItem*>(browser->RowAt(3));
+    browser->SelectItem(quito);
+    auto* working = dynamic_cast<TPlanetLocation*>(dialog->GetWorkingLocation());
+    EXPECT_NEAR(working->GetLatitude(), -0.2299 * kDeg, 1e-9);
+    EXPECT_EQ(working->GetTimeZoneOffset(), -5 * 3600);
+    quito->ReceiveNotification(kRowDoubleClicked);
+    EXPECT_EQ(FindDialog(), nullptr);
+    EXPECT_NEAR(Place(situation)->GetLongitude(), -78.5250 * kDeg, 1e-9);
+    situation->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_NEAR(Place(situation)->GetLongitude(), 0.0, 1e-12);
+}
+
+TEST_F(LocationDialogRun, AnAddedPlaceJoinsTheUsersFileAndTheOpenList) {
+    TLocationDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Type(*dialog, 'Lat1', "-12.5");
+    Click(*dialog, 'AddL');
+    LWindow* window = nullptr;
+    for (LWindow* w : LWindow::GetWindowList())
+        if (w->FindPaneWithId('AdIt') != nullptr) window = w;
+    ASSERT_NE(window, nullptr);
+    Type(*window, 'City', "Base\tCamp");   // a TAB would split the line: it goes
+    Type(*window, 'Coun', "Nowhere");
+    Click(*window, 'AdIt');
+    for (LWindow* w : LWindow::GetWindowList()) EXPECT_EQ(w->FindPaneWithId('AdIt'), nullptr);
+
+    auto* list = dynamic_cast<TLocationListView*>(dialog->FindPaneWithId('LiVi'));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetBrowser()->GetRows().GetCount(), 4u);
+    LStr255 key("BaseCamp");
+    auto* row = dynamic_cast<TLocationItem*>(list->GetBrowser()->GetItemAt(&key));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetKey().name, "BaseCamp");
+    EXPECT_EQ(row->GetKey().country, "Nowhere");
+    EXPECT_NEAR(row->GetKey().latitude, -12.5 * kDeg, 1e-9);
+}
+
+TEST_F(LocationDialogRun, ChoosingMarsMakesASurfacePlaceThereWithItsOwnColumns) {
+    TLocationDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    auto* popup = dynamic_cast<TPlanetPopup*>(dialog->FindPaneWithId(kBodyPopupID));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->GetSelectedBody(), nullptr);
+    EXPECT_EQ(popup->GetSelectedBody()->GetOwnCode(), 4);   // the Earth whatever the document shows
+    popup->SelectBodyByCode(6);
+    popup->AnnounceValue();
+    auto* working = dynamic_cast<TPlanetLocation*>(dialog->GetWorkingLocation());
+    ASSERT_NE(working, nullptr);
+    EXPECT_EQ(working->GetBodyCode(), 6);
+    ASSERT_NE(dynamic_cast<TLDPlanetFields*>(dialog->GetFieldGroup()), nullptr);
+    auto* list = dynamic_cast<TLocationListView*>(dialog->FindPaneWithId('LiVi'));
+    ASSERT_NE(list, nullptr);
+    TDataBrowser* browser = list->GetBrowser();
+    EXPECT_EQ(browser->GetColumns().GetCount(), 4u);   // feature, type, latitude, longitude
+    EXPECT_GT(browser->GetRows().GetCount(), 1900u);
+    LStr255 key("Olympus Mons");
+    auto* olympus = dynamic_cast<TLocationItem*>(browser->GetItemAt(&key));
+    ASSERT_NE(olympus, nullptr);
+    EXPECT_EQ(olympus->GetKey().name, "Olympus Mons");
+    EXPECT_EQ(olympus->GetKey().country, "mons");
+    browser->SelectItem(olympus);
+    EXPECT_NEAR(working->GetLatitude(), 18.6528 * kDeg, 1e-9);
+    EXPECT_NEAR(working->GetLongitude(), -133.8025 * kDeg, 1e-9);
+    // Off the Earth there is no time zone to edit.
+    EXPECT_FALSE(dialog->FindPaneWithId('TiZo')->IsVisible());
+
+    Click(*dialog, kLocationOKButton);
+    ASSERT_NE(Place(situation), nullptr);
+    EXPECT_EQ(Place(situation)->GetBodyCode(), 6);
+}
+
+TEST_F(LocationDialogRun, KindsSwitchTheFieldGroupAndSpaceIsAppliedAsAFixedPoint) {
+    TLocationDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->ChooseKind(2);
+    EXPECT_LT(dialog->GetWorkingLocation()->GetRange(), 0.0);
+    EXPECT_EQ(dialog->FindPaneWithId(kKindPopupID)->GetNumericValue(), 2);
+    dialog->ChooseKind(5);   // nothing; the popup shows the working kind again
+    EXPECT_EQ(dialog->FindPaneWithId(kKindPopupID)->GetNumericValue(), 2);
+    dialog->ChooseKind(6);
+    ASSERT_NE(dynamic_cast<TLDStationaryFields*>(dialog->GetFieldGroup()), nullptr);
+    EXPECT_EQ(dialog->FindPaneWithId(kKindPopupID)->GetNumericValue(), 6);
+    Type(*dialog, 'Radi', "0");   // a tenth of a millimetre from the origin, not the origin
+    TCartesian p;
+    dialog->GetWorkingLocation()->GetPosition(3, p);
+    EXPECT_NEAR(p.Length(), 6.684587124055794e-16, 1e-20);
+    Click(*dialog, kLocationOKButton);
+    EXPECT_NE(dynamic_cast<TStationaryLocation*>(situation->GetLocation()), nullptr);
+}
+
+TEST_F(LocationDialogRun, TheHomeDialogSetsTheHomePlaceAndItsGoHomeOnlyCloses) {
+    TLocationDialog* dialog = nullptr;
+    application->HandleCommand(cmd_SetHomeLocation, nullptr);
+    dialog = FindDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetDocumentSituation(), nullptr);
+    Type(*dialog, 'Lat1', "51.5");
+    Click(*dialog, kMakeHomeID);
+    EXPECT_EQ(FindDialog(), nullptr);
+    ASSERT_NE(GetHomeLocation(), nullptr);
+    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), 51.5 * kDeg, 1e-9);
+
+    // Going home without a document to apply to: the dialog closes, nothing else.
+    dialog = OpenHomeLocationDialog();
+    ASSERT_NE(dialog, nullptr);
+    TMessage goHome{int32_t(kGoHomeID)};
+    dialog->ReceiveMessage(&goHome);
+    EXPECT_EQ(FindDialog(), nullptr);
+    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), 51.5 * kDeg, 1e-9);
+}
+
+TEST_F(LocationDialogRun, TheFirstStartsQuestionIsAnsweredThroughTheDialog) {
+    SetHomeDialogDriver([](TLocationDialog& dialog) {
+        Type(dialog, 'Lat1', "-41.25");
+        Type(dialog, 'Lon1', "174.75 E");
+        PostClick(dialog, kMakeHomeID);
+    });
+    EXPECT_TRUE(AskHomeLocation());
+    ASSERT_NE(GetHomeLocation(), nullptr);
+    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), -41.25 * kDeg, 1e-9);
+    EXPECT_NEAR(GetHomeLocation()->GetLongitude(), 174.75 * kDeg, 1e-9);
+
+    // Cancelled: the home place stays.
+    SetHomeDialogDriver([](TLocationDialog& dialog) {
+        Type(dialog, 'Lat1', "10");
+        PostClick(dialog, kLocationCancelButton);
+    });
+    AskHomeLocation();
+    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), -41.25 * kDeg, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The interesting-events dialog in the running program: the events of the event folder
+// listed by date with the one nearest to now selected, 'Loca' enabled only while the event's
+// body is up at the default place, and an event shown as one step that undo takes back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "app/windows/sky_window.h"
+#include "foundation/messaging/command_status.h"
+#include "foundation/os/program_folder.h"
+#include "foundation/time/calendar.h"
+#include "foundation/time/flowing_time.h"
+#include "framework/commander/commander.h"
+#include "location/planet_location.h"
+#include "planner/events/event_list.h"
+#include "planner/events/win32/events_dialog.h"
+#include "planner/planner/planner_browser.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "tests/app/win32/program_run_support.h"
+
+namespace {
+
+using namespace program_test;
+
+constexpr double kDegree = 0.017453292519943295;
+
+// A date line 'days' from now at the hour (UT).
+std::string DateLine(double days, int hour) {
+    SystemTimeRecord now{};
+    NativeUniversalTime(now);
+    DateTimeRecord date;
+    CopyDateTimeRecord(&now, &date);
+    date.hour = int16_t(hour);
+    date.minute = date.second = 0;
+    JulianDayToDate(DateToJulianDay(date) + days, &date);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:00:00", int(date.year), date.month, date.day, hour);
+    return text;
+}
+
+class EventsDialog : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        Start();
+        const std::filesystem::path folder = std::filesystem::path(ApplicationFolderPath) / "Events";
+        std::filesystem::create_directories(folder);
+        // The nearest event is tomorrow's; the Sun is up at noon and down at midnight at
+        // longitude 0.
+        std::ofstream(folder / "Test.txt") << DateLine(-300.0, 0) << "\t1\n"
+                                           << DateLine(1.0, 12) << "\t0\t40.5,-3.7\tArrival\t\t5\n"
+                                           << DateLine(-3.0, 12) << "\t2\n";
+        ForgetInterestingEventList();
+        ASSERT_FALSE(Docs().empty());
+        doc = Docs()[0];
+        scene = dynamic_cast<TSkyWindow*>(doc->GetWindow())->GetScene();
+        dialog = OpenInterestingEventsDialog(scene, gApplication);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->GetBrowser(), nullptr);
+    }
+    void TearDown() override {
+        if (dialog != nullptr) dialog->PerformClose();
+        ProgramRun::TearDown();
+        ForgetInterestingEventList();
+    }
+    TEventItem* Selected() const { return dynamic_cast<TEventItem*>(dialog->GetBrowser()->GetSelectedItem()); }
+    bool LocalEnabled() const { return dialog->FindPaneWithId(kLocalButtonPaneID)->IsEnabled(); }
+
+    TCaelixDoc* doc = nullptr;
+    TScene* scene = nullptr;
+    TInterestingDialog* dialog = nullptr;
+};
+
+TEST_F(EventsDialog, ListsTheEventsByDateWithTheNearestSelected) {
+    TEventsBrowser* browser = dialog->GetBrowser();
+    ASSERT_EQ(browser->GetRows().GetCount(), 3u);
+    std::vector<int32_t> kinds;
+    for (uint32_t i = 1; i <= 3; ++i) kinds.push_back(static_cast<TEventItem*>(browser->RowAt(i))->GetEvent()->kind);
+    EXPECT_EQ(kinds, (std::vector<int32_t>{1, 2, 0}));
+    ASSERT_NE(Selected(), nullptr);
+    EXPECT_EQ(Selected()->GetEvent()->kind, 0);
+    LStr255 name;
+    int16_t font = 0, truncation = 0;
+    QDRect rect{};
+    browser->RowAt(3)->AccessCellData(kPlannerNameColumn, name, font, truncation, rect);
+    EXPECT_EQ(Text(name), "Arrival");
+    browser->RowAt(1)->AccessCellData(kPlannerNameColumn, name, font, truncation, rect);
+    EXPECT_EQ(Text(name), "June solstice");
+}
+
+TEST_F(EventsDialog, TheHomeButtonOnlyWhileTheBodyIsUpThere) {
+    TEventsBrowser* browser = dialog->GetBrowser();
+    EXPECT_TRUE(LocalEnabled());    // the Sun at noon at longitude 0
+    browser->SelectItem(browser->RowAt(1));
+    EXPECT_FALSE(LocalEnabled());   // at midnight
+    browser->SelectItem(browser->RowAt(2));
+    EXPECT_TRUE(LocalEnabled());
+}
+
+TEST_F(EventsDialog, ShowingAnEventIsOneStepThatUndoTakesBack) {
+    TSituation* situation = doc->GetSituation();
+    const double time = situation->GetTime()->GetJulianDay();
+    const double latitude = static_cast<TPlanetLocation*>(situation->GetLocation())->GetLatitude();
+    const double scale = scene->GetProjector().GetScale();
+    TEventItem* arrival = static_cast<TEventItem*>(dialog->GetBrowser()->RowAt(3));
+    arrival->GetEvent()->ShowInScene(scene, true);
+    EXPECT_DOUBLE_EQ(situation->GetTime()->GetJulianDay(), arrival->GetEvent()->julianDay);
+    EXPECT_NEAR(static_cast<TPlanetLocation*>(situation->GetLocation())->GetLatitude(), 40.5 * kDegree, 1e-6);
+    EXPECT_NE(scene->GetProjector().GetScale(), scale);   // framed for 5 degrees
+    EXPECT_TRUE(doc->IsModified());
+
+    situation->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_NEAR(situation->GetTime()->GetJulianDay(), time, 1e-6);
+    EXPECT_NEAR(static_cast<TPlanetLocation*>(situation->GetLocation())->GetLatitude(), latitude, 1e-9);
+    EXPECT_NEAR(scene->GetProjector().GetScale(), scale, scale * 1e-9);
+}
+
+TEST_F(EventsDialog, TheDefaultButtonShowsTheSelectedEventAndCloses) {
+    TSituation* situation = doc->GetSituation();
+    const double when = Selected()->GetEvent()->julianDay;
+    TMessage show(msg_ShowEventHere);
+    dialog->ReceiveMessage(&show);
+    dialog = nullptr;   // closed
+    EXPECT_DOUBLE_EQ(situation->GetTime()->GetJulianDay(), when);
+}
+
+}  // namespace

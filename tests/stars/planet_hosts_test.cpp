@@ -1,0 +1,151 @@
+// The planet-host list: a small file naming real stars is read into hosts with their planets,
+// whose values parse or stay not given; hosts are picked before the star under them while the
+// marks are on, and a host in a document finds its planet again by the star's designation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "foundation/io/find_data_file.h"
+#include "foundation/values/info_atoms.h"
+#include "foundation/values/value_list.h"
+#include "scene/layers/handler_list.h"
+#include "scene/selection/selection_list.h"
+#include "scene/situation/situation.h"
+#include "stars/layer/star_handler.h"
+#include "stars/layer/star_layer.h"
+#include "stars/selections/planet_hosts.h"
+#include "stars/star_test_support.h"
+#include "support/test_environment.h"
+
+namespace {
+
+using namespace star_test;
+
+std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+
+class PlanetHosts : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = caelix_test::MakeScratchFolder("hosts");
+        SetFolderKindLocation(kDataFolderKind, folder);
+        auto made = std::make_unique<TStarLH>();
+        made->AddDI(OpenCatalogue(caelix_test::ProgramFolder() + "Stars.dat", true));
+        stars = made.get();
+        list.AddHandler(std::move(made), false);
+        SetHandlerList(&list);
+    }
+    void TearDown() override {
+        SetHandlerList(nullptr);
+        SetFolderKindLocation(kDataFolderKind, std::string());
+    }
+    void WriteList(const std::string& text) { std::ofstream(folder + "Planet Hosts.txt", std::ios::binary) << text; }
+
+    std::string folder;
+    TLHList list;
+    TStarLH* stars = nullptr;
+};
+
+TEST_F(PlanetHosts, LinesGiveHostsWithTheirPlanetsAndSkipUnknownStars) {
+    WriteList("Vega\tVega test b\t1.5\t0.05\t12.25\t0.1\t88.5\t2031\r\n"
+              "No Such Star\tx b\t1\t2\t3\t4\t5\t6\n"
+              "Sirius\n"
+              "Polaris\tPolaris test b\t2.5\tabc\t1e999\n"
+              "Altair\tAltair test b\tnan\t-7.5\n"
+              "\tnameless\t1\t2\n");
+    TExtraSolarPlanetsData& hosts = stars->GetPlanetHosts();
+    ASSERT_EQ(hosts.Count(), 4u);
+    const TExtraSolarPlanetSelection& vega = hosts.At(0);
+    ASSERT_NE(vega.GetPlanetName(), nullptr);
+    EXPECT_EQ(Text(*vega.GetPlanetName()), "Vega test b");
+    const float expected[6] = {1.5f, 0.05f, 12.25f, 0.1f, 88.5f, 2031.0f};
+    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(vega.GetPlanetValue(i), expected[i]) << i;
+    LStr255 name;
+    vega.GetDisplayName(name, nullptr, true);
+    EXPECT_EQ(Text(name), "Vega test b");
+    // A line under 20 characters lists the star alone.
+    const TExtraSolarPlanetSelection& sirius = hosts.At(1);
+    EXPECT_EQ(sirius.GetPlanetName(), nullptr);
+    sirius.GetDisplayName(name, nullptr, true);
+    EXPECT_EQ(Text(name), "Sirius");
+    // Values that are no finite numbers, and missing ones, are not given.
+    const TExtraSolarPlanetSelection& polaris = hosts.At(2);
+    EXPECT_FLOAT_EQ(polaris.GetPlanetValue(0), 2.5f);
+    for (int i = 1; i < 6; ++i) EXPECT_EQ(polaris.GetPlanetValue(i), kNoPlanetValue) << i;
+    const TExtraSolarPlanetSelection& altair = hosts.At(3);
+    EXPECT_EQ(altair.GetPlanetValue(0), kNoPlanetValue);
+    EXPECT_FLOAT_EQ(altair.GetPlanetValue(1), -7.5f);
+}
+
+TEST_F(PlanetHosts, PlanetRowsShowEachValueOnceOrThatItIsNotGiven) {
+    WriteList("Vega\tVega test b\t1.5\t0.05\t12.25\n");
+    TExtraSolarPlanetSelection host(stars->GetPlanetHosts().At(0));
+    std::vector<std::unique_ptr<TInfoAtom>> rows;
+    host.BuildInfoAtoms(nullptr, rows);
+    std::map<int32_t, std::string> values;
+    for (const auto& row : rows) {
+        LStr255 value;
+        row->GetValueText(value, nullptr);
+        EXPECT_EQ(values.count(row->GetId()), 0u) << row->GetId();
+        values[row->GetId()] = Text(value);
+    }
+    EXPECT_EQ(values.at(3005), "1.500 Jupiter masses");
+    EXPECT_EQ(values.at(3020), "12.250 days");
+    EXPECT_EQ(values.at(3030), "Not given");
+    EXPECT_EQ(values.at(3050), "Not given");
+    EXPECT_EQ(values.count(160), 1u);   // the star's own rows come first
+}
+
+TEST_F(PlanetHosts, AnEmptyOrMissingListHasNoHosts) {
+    EXPECT_EQ(stars->GetPlanetHosts().Count(), 0u);
+    WriteList("Vega\tVega test b\t1.5\n");
+    EXPECT_EQ(stars->GetPlanetHosts().Count(), 0u);   // read once a run
+}
+
+TEST_F(PlanetHosts, AHostInADocumentFindsItsPlanetByTheStarsDesignation) {
+    WriteList("Vega\tVega test b\t1.5\t0.05\n");
+    const TExtraSolarPlanetSelection& vega = stars->GetPlanetHosts().At(0);
+    TValueList values(nullptr);
+    vega.WriteToValueList(values, 1);
+    std::unique_ptr<TSelection> back = ReadRegisteredObjectFromValueList(values, 1);
+    auto* host = dynamic_cast<TExtraSolarPlanetSelection*>(back.get());
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(host->GetPlanetName(), nullptr);
+    EXPECT_EQ(Text(*host->GetPlanetName()), "Vega test b");
+    EXPECT_FLOAT_EQ(host->GetPlanetValue(1), 0.05f);
+    EXPECT_TRUE(host->IsSameObject(vega));
+    // Without the list's entry the star comes back without a planet.
+    SetHandlerList(nullptr);
+    std::unique_ptr<TSelection> alone = ReadRegisteredObjectFromValueList(values, 1);
+    auto* star = dynamic_cast<TExtraSolarPlanetSelection*>(alone.get());
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->GetPlanetName(), nullptr);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(star->GetPlanetValue(i), kNoPlanetValue);
+}
+
+TEST_F(PlanetHosts, WhileMarkedAHostIsPickedBeforeTheStarUnderIt) {
+    WriteList("Sirius\tSirius test b\t1\t2\t3\n");
+    TStarLayer layer(nullptr, stars);
+    TTestProjection projection(101.3, -16.7, 20, 400, 300);
+    TStarFrame frame;
+    frame.projection = &projection;
+    frame.view = projection.View();
+    FPoint at;
+    projection.ProjectFromFrame(4, Direction(101.2872, -16.7161), at);
+    std::unique_ptr<TSelection> picked = layer.PickFrame(frame, at.h, at.v, nullptr, 0.0);
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->GetClassId(), kHTSelectionClassId);
+    layer.Options().markExtrasolar = true;
+    picked = layer.PickFrame(frame, at.h + 1.0f, at.v, nullptr, 0.0);
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->GetClassId(), kPlanetHostSelectionClassId);
+    TSelectionList near;
+    layer.PickFrame(frame, at.h, at.v, &near, projection.GetPixelAngle() * 3.0);
+    int hosts = 0;
+    for (int32_t i = 0; i < near.GetCount(); ++i) hosts += near.GetItem(i)->GetClassId() == kPlanetHostSelectionClassId;
+    EXPECT_EQ(hosts, 1);
+}
+
+}  // namespace
