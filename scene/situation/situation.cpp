@@ -8,6 +8,7 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
 #include "foundation/messaging/multi_undoer.h"
+#include "foundation/time/clock_owner.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "foundation/os/event_record.h"
@@ -70,6 +71,13 @@ TSituation::TSituation(LCommander* super) : LCommander(super) {
     CreateMembers();
     mOwnClock = std::make_unique<TFlowingTime>();
     ListenToClock(mOwnClock.get());
+    // A new sky starts at the present; a shared clock is only reset by the first window.
+    if (IsSharedClockMode()) {
+        UseSharedClock(true);
+        if (GetCurrentClockScene() == nullptr) mCurrentClock->SetToNow(true);
+    } else {
+        mOwnClock->SetToNow(true);
+    }
     BuildFamily();
     mLocalizer = std::make_unique<TLocalizer>(this);
     // With bodies the first place is the user's home; without them a fixed point.

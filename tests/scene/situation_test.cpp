@@ -4,6 +4,9 @@
 
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
+#include "foundation/time/clock_owner.h"
+#include "foundation/time/location_time.h"
+#include "foundation/time/master_clock.h"
 #include "foundation/os/event_record.h"
 #include "location/home_location.h"
 #include "location/location_io.h"
@@ -320,3 +323,42 @@ TEST(SituationLocations, CopyFromTakesThePlaceAndTheInstant) {
 }
 
 }  // namespace
+
+namespace {
+
+JulianDay ClockNow() { return GetClockJulianDay(); }
+
+struct FakeClockScene : TClockScene {
+    TClockOwner* GetClockOwner() override { return nullptr; }
+    bool IsFullRedrawPending() const override { return false; }
+};
+
+}  // namespace
+
+TEST(SituationClock, ANewSkyStartsAtThePresentAndFlowsInRealTime) {
+    TSituation situation;
+    EXPECT_NEAR(situation.GetTime()->GetJulianDay(), ClockNow(), 2.0 / 86400.0);
+    EXPECT_TRUE(situation.GetTime()->IsRealTime());
+}
+
+TEST(SituationClock, ASharedClockIsSetToThePresentOnlyByTheFirstSky) {
+    SetSharedClockMode(true);
+    TFlowingTime* master = GetMasterClock();
+    const uint8_t mode = master->GetRunningMode();
+    master->SetRunning(kStopped);
+    master->SetJulianDay(2451545.0, false);
+    FakeClockScene existing;
+    SetCurrentClockScene(&existing);
+    {
+        TSituation second;
+        EXPECT_EQ(second.GetTime(), master);
+        EXPECT_EQ(master->GetJulianDay(), 2451545.0);   // a window is open: its time holds
+    }
+    SetCurrentClockScene(nullptr);
+    {
+        TSituation first;
+        EXPECT_NEAR(master->GetJulianDay(), ClockNow(), 2.0 / 86400.0);
+    }
+    master->SetRunning(mode);
+    SetSharedClockMode(false);
+}

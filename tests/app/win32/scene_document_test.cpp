@@ -189,6 +189,10 @@ TEST_F(SceneDocument, TheScenesSettingsAreSavedWithTheDocumentAndRestored) {
 }
 
 TEST_F(SceneDocument, TheViewDirectionComesBackWhenNothingIsTracked) {
+    // A stopped clock: a document saved in real time reopens at the present, which turns the sky.
+    TFlowingTime* clock = doc->GetSituation()->GetTime();
+    clock->SetRunning(kStopped);
+    clock->SetJulianDay(2460000.25, false);
     TLocalizer* localizer = doc->GetSituation()->GetLocalizer();
     scene->GetProjector().SetGazeLatitude(localizer->CurrentFrame(), -0.3, false);
     scene->GetProjector().SetGazeLongitude(localizer->CurrentFrame(), 4.0, true);
