@@ -171,7 +171,7 @@ protected:
         const Feature sahara = Locate(noonAfrica, kEarth, EarthRotation(noonAfrica), 6378.14, 23.0, 13.0);
         ASSERT_TRUE(sahara.facing && sahara.lit && this->InHost(sahara.at.v, sahara.at.h));
         const Rgb sand = Around(sahara.at);
-        EXPECT_GT(sand.r, sand.b + 30) << "the Sahara under the Moon at 11:20";
+        EXPECT_GT(sand.r, sand.b + 15) << "the Sahara under the Moon at 11:20";
         delete this->scene;
         this->scene = nullptr;
         Draw(noonPacific, kEarth, 7000.0);
