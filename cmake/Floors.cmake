@@ -17,7 +17,7 @@ list(APPEND CAELIX_HOST_FOLDERS stars/chunks stars/catalogues stars/options star
 list(APPEND CAELIX_HOST_FOLDERS stars/selections)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/orbits)
 list(APPEND CAELIX_HOST_FOLDERS ephemeris/drawing/screen)
-list(APPEND CAELIX_HOST_FOLDERS solarsystem/data solarsystem/options solarsystem/surface)
+list(APPEND CAELIX_HOST_FOLDERS solarsystem/data solarsystem/options solarsystem/surface panels/rows)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_comparators.cpp solarsystem/solar_system_preferences.cpp solarsystem/planet_option_sets.cpp
     solarsystem/planet_handler.cpp)
 list(APPEND CAELIX_HOST_FOLDERS layers/constellations layers/background)

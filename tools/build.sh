@@ -29,6 +29,7 @@ host_outputs() {
     caelix_constellation_resources
   cmake --build "$out/host" -j "$jobs" --target caelix_theme_texture_files
   cmake --build "$out/host" -j "$jobs" --target caelix_star_sprite_file
+  cmake --build "$out/host" -j "$jobs" --target caelix_surface_files
 }
 configure_win() {
   host_outputs

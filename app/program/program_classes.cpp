@@ -16,6 +16,10 @@
 #include "planner/planner/planner_registrations.h"
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/selection/planet_selection.h"
+#include "solarsystem/surface/win32/lens_flare.h"
+#include "solarsystem/surface/win32/surface_images.h"
+#include "solarsystem/surface/win32/texture_pane.h"
+#include "layers/rim/rim_layer.h"
 #include "location/dialog/win32/location_dialog.h"
 
 void RegisterProgramClasses() {
@@ -33,6 +37,10 @@ void RegisterProgramClasses() {
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TNeoSlider>(&stream); });
     RegisterPanelClasses();
     InstallHorizonDrawing();
+    InstallSurfaceDrawing();
+    RegisterLayoutClass(kTexturePaneClassID,
+                        [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TTexturePane>(&stream); });
+    SetSunFlareDrawing(&DrawSunFlare);
     RegisterPlannerClasses();
     SetPlannerBodyMaker([](int32_t code) -> std::unique_ptr<TSelection> { return std::make_unique<TPlanetSelection>(code); });
     SetEventBodyFinder([](const LString& name) -> int32_t {
