@@ -62,7 +62,7 @@ TEST(PluginHooks, WithoutHooksNothingIsEverActive) {
     tables.SelectActiveHooks(1, false);
     EXPECT_EQ(tables.CountHooks(), 0);
     EXPECT_FALSE(tables.HooksActive());
-    PluginHookRecord record;
+    PluginHookRecord record{};
     tables.InitHookRecord(record);
     tables.CallHooks(record, false);
     EXPECT_EQ(gCalls, "");
@@ -82,7 +82,7 @@ TEST(PluginHooks, ASecondAnswerWithMoreHooksKeepsTheFirstCount) {
     });
     EXPECT_EQ(tables.CountHooks(), 1);
     tables.SelectActiveHooks(1, false);
-    PluginHookRecord record;
+    PluginHookRecord record{};
     tables.InitHookRecord(record);
     tables.CallHooks(record, false);
     EXPECT_EQ(gCalls, "C");
@@ -91,7 +91,7 @@ TEST(PluginHooks, ASecondAnswerWithMoreHooksKeepsTheFirstCount) {
 TEST(PluginHooks, PredicatesChooseTheFrameAndLaterHooksSeeAnEarlierClaim) {
     Reset();
     TPluginHookTables tables = MakeTables({{HookA, PredicateA, 1}, {HookB, PredicateB, 0}});
-    PluginHookRecord record;
+    PluginHookRecord record{};
     tables.SelectActiveHooks(1, false);
     tables.InitHookRecord(record);
     tables.CallHooks(record, false);
@@ -137,7 +137,7 @@ TEST(PluginHooks, TheTextBufferIsHandedOutOnlyWhenAnActiveHookFollowsTheRequest)
         gAnswerB = c.answerB;
         TPluginHookTables tables = MakeTables({{HookA, PredicateA, 0}, {HookB, PredicateB, 0}});
         tables.SelectActiveHooks(1, false);
-        PluginHookRecord record;
+        PluginHookRecord record{};
         record.layerFlag = 9;
         tables.InitHookRecord(record);
         EXPECT_EQ(tables.TextRequested(), c.requested);
@@ -150,7 +150,7 @@ TEST(PluginHooks, TheTextBufferIsHandedOutOnlyWhenAnActiveHookFollowsTheRequest)
 
 TEST(PluginHooks, TheFreeFunctionsFollowTheInstalledTables) {
     Reset();
-    PluginHookRecord record;
+    PluginHookRecord record{};
     record.magnitude = 5;
     InitHookRecord(record);   // no manager: still the initial record
     EXPECT_EQ(record.magnitude, 999);
