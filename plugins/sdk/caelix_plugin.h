@@ -345,15 +345,14 @@ enum CxResult {
 };
 
 /* ---- the call-back functions the program exports ----
- * Resolved from the running program by name. Functions marked (depth) answer -2 unless
- * called from within a plug-in call that lets plug-ins call back (the idle call, or while
- * the program is in a window's default processing). Boolean arguments are one byte. */
-#if !defined(_WIN32)
-#define CX_API
-#elif defined(CX_BUILDING_PROGRAM)
-#define CX_API __declspec(dllexport)
-#else
+ * Exported by name from Caelix.exe (its import library, or GetProcAddress on the running
+ * program). Functions marked (depth) answer -2 unless called from within a plug-in call that
+ * lets plug-ins call back (the idle call, or while the program is in a window's default
+ * processing). Boolean arguments are one byte. */
+#if defined(_WIN32) && defined(CX_IMPORT_FROM_PROGRAM)
 #define CX_API __declspec(dllimport)
+#else
+#define CX_API
 #endif
 typedef uint8_t CxBoolean;
 
@@ -390,6 +389,13 @@ CX_API int32_t cx_SetFieldOfView(CxObjectId document, double field);
 CX_API int32_t cx_CentreWindowAtCoords(CxObjectId document, int32_t system, double x, double y, double z,
                                        CxBoolean animate, CxBoolean zoom, double field,
                                        CxBoolean markSpot); /* (depth) */
+CX_API int32_t cx_GetTimeZoneSeconds(CxObjectId document, int32_t* seconds, CxBoolean* daylightSaving);
+CX_API int32_t cx_GetViewerHelioEcliptic(CxObjectId document, double out[3]);   /* (depth) */
+CX_API int32_t cx_GotoPlanetCenter(CxObjectId document);                        /* (depth) */
+CX_API int32_t cx_GetPSelection(CxObjectId document, PluginObjectRecord* record); /* (depth) */
+CX_API int32_t cx_BringDocumentWindowToFront(CxObjectId document);              /* (depth) */
+/* Rectangles: top, left, bottom, right in screen pixels; either pointer may be null. */
+CX_API int32_t cx_GetWindowSizeAndLocation(CxObjectId document, int16_t content[4], int16_t frame[4]);
 
 #ifdef __cplusplus
 }
