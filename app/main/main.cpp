@@ -4,6 +4,7 @@
 #include "app/program/run_program.h"
 #include "framework/app/program_entry.h"
 #include "panels/context_popup.h"
+#include "plugins/exports/export_context.h"
 #include "plugins/host/plugin_manager.h"
 #include <windows.h>
 
@@ -11,6 +12,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     InstallProductIdentity();
     InstallPreferenceSettings();
     InstallPluginMessageFilter();
+    LinkPluginExports();
     InstallSceneContextMenu();
     return StartProgram(instance, commandLine != nullptr ? commandLine : "", RunProgram);
 }
