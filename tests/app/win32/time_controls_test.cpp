@@ -267,7 +267,7 @@ TEST_F(TimeControlsRun, TheFocusedFieldIsHighlightedAndTheDateSeparatorsAreGrey)
     Field(kDayFieldID)->GetFrameRectInWindow(frame);
     const COLORREF focused = caelix_test::WindowPixel(window->GetWindowHandle(), frame.left + 1, frame.top + 1);
     const TRGBColor highlight = SystemColour(COLOR_HIGHLIGHT);
-    EXPECT_EQ(focused, caelix_test::DrawnColour(highlight.red, highlight.green, highlight.blue));
+    EXPECT_EQ(focused, caelix_test::DrawnColour(highlight.Red(), highlight.Green(), highlight.Blue()));
     Field(kMonthFieldID)->GetFrameRectInWindow(frame);
     EXPECT_EQ(caelix_test::WindowPixel(window->GetWindowHandle(), frame.left + 1, frame.top + 1), RGB(255, 255, 255));
     // Some pixel of a date separator is the medium grey, none of a time separator is.
