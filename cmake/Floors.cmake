@@ -12,7 +12,7 @@ set(CAELIX_HOST_FOLDERS toolbox foundation ephemeris location framework/layout f
 list(APPEND CAELIX_HOST_FOLDERS scene/labels)
 list(APPEND CAELIX_HOST_FOLDERS scene/find)
 list(APPEND CAELIX_HOST_FOLDERS plugins/links plugins/bridge)
-list(APPEND CAELIX_HOST_FOLDERS panels/find/common_names.cpp)
+list(APPEND CAELIX_HOST_FOLDERS panels/find/common_names.cpp panels/time/date_field_rules.cpp panels/widgets/number_text.cpp)
 list(APPEND CAELIX_HOST_FOLDERS stars/chunks stars/catalogues stars/options stars/layer)
 list(APPEND CAELIX_HOST_FOLDERS stars/selections)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/orbits)

@@ -9,6 +9,9 @@
 #include "panels/tabs/panel_registrations.h"
 #include "toolbox/result_codes.h"
 #include "panels/neo_slider.h"
+#include "panels/time/time_popup.h"
+#include "panels/time/time_registrations.h"
+#include "app/product/product.h"
 #include "horizon/ground_view.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "planner/events/interesting_event.h"
@@ -36,6 +39,18 @@ void RegisterProgramClasses() {
     RegisterLayoutClass(kNeoSliderClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TNeoSlider>(&stream); });
     RegisterPanelClasses();
+    RegisterTimeControlClasses();
+    TimePopupServices timeServices;
+    timeServices.hasJulianDateDialog = [] {
+        TProduct* edition = TProduct::Get(false);
+        return edition != nullptr && edition->HasTimePopupItem1113();
+    };
+    timeServices.hasSharedClock = [] {
+        TProduct* edition = TProduct::Get(false);
+        return edition != nullptr && edition->HasTimePopupItem1114();
+    };
+    timeServices.makeBody = [](int32_t code) -> std::unique_ptr<TSelection> { return std::make_unique<TPlanetSelection>(code); };
+    SetTimePopupServices(timeServices);
     InstallHorizonDrawing();
     InstallSurfaceDrawing();
     RegisterLayoutClass(kTexturePaneClassID,

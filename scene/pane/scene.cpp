@@ -42,6 +42,10 @@ void TScene::CreateMediaAndEnvironment(double scale) {
     UpdateRedrawRate();
 }
 
+namespace {
+CurrentSceneListener gCurrentSceneListener = nullptr;
+}  // namespace
+
 TScene::~TScene() {
     if (mGLDrawer == mOwnGLDrawer.get()) mGLDrawer = nullptr;
     mOwnGLDrawer.reset();
@@ -71,7 +75,10 @@ void TScene::SetCurrentScene(TScene* scene) {
     if (scene == GetCurrentScene()) return;
     if (scene != nullptr && scene->mSceneKind == kSceneKindNeverCurrent) return;
     SetCurrentClockScene(scene);
+    if (gCurrentSceneListener != nullptr) gCurrentSceneListener();
 }
+
+void SetCurrentSceneListener(CurrentSceneListener listener) { gCurrentSceneListener = listener; }
 
 void TScene::RedrawAllScenes(bool now) {
     for (int32_t i = 0; i < CountClockScenes(); ++i) {

@@ -384,6 +384,10 @@ private:
 
 // Opens the contextual menu of an object clicked in a scene; the menus, which live above
 // the scene, install it at start-up (null: right clicks open nothing).
+// Told whenever the current scene changes (the scene may be null); null tells nobody.
+using CurrentSceneListener = void (*)();
+void SetCurrentSceneListener(CurrentSceneListener listener);
+
 using SceneContextMenuShower = void (*)(TScene* scene, QDPoint point, const TSelection& object,
                                         const TSelectionList* nearby);
 void SetSceneContextMenuShower(SceneContextMenuShower shower);
