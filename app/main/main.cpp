@@ -5,6 +5,7 @@
 #include "framework/app/program_entry.h"
 #include "panels/context_popup.h"
 #include "plugins/host/plugin_manager.h"
+#include "scene/view/separation_readout.h"
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
@@ -12,5 +13,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     InstallPreferenceSettings();
     InstallPluginMessageFilter();
     InstallSceneContextMenu();
+    SetPositionAngleSwitch([] {
+        const TProduct* edition = TProduct::Get(false);
+        return edition != nullptr && edition->HasAdvancedFeatures();
+    });
     return StartProgram(instance, commandLine != nullptr ? commandLine : "", RunProgram);
 }

@@ -43,6 +43,7 @@ void TScene::CreateMediaAndEnvironment(double scale) {
 }
 
 TScene::~TScene() {
+    FinishMovieQuietly();
     if (mGLDrawer == mOwnGLDrawer.get()) mGLDrawer = nullptr;
     mOwnGLDrawer.reset();
     UnbindAssociates();
@@ -50,6 +51,8 @@ TScene::~TScene() {
     StopTimer();
     mProjector.reset();
     mEnvironment.reset();
+    ReleaseCapturedImages();
+    DisposeMemoryHandle(mPendingPicture);
     UnregisterClockScene(this);
 }
 
