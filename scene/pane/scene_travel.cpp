@@ -10,6 +10,7 @@
 #include "foundation/time/localizer.h"
 #include "location/planet_location.h"
 #include "location/stationary_location.h"
+#include "location/surface_geometry.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/spot_selection.h"

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
-
 TFlightPreferences& GetFlightPreferences() {
     static TFlightPreferences preferences;
     return preferences;
@@ -27,11 +23,6 @@ double TCruiseStepper::NextStep(double travelled, double remaining) const {
     if (remaining > mDistance / 2.0)
         return std::max(std::min(remaining, mStartStep), std::min(travelled * mAccel, mMaxStep));
     return std::max(std::min(remaining, mEndStep), std::min(remaining * mAccel, mMaxStep));
-}
-
-double HorizonDip(double radius, double elevation) {
-    if (!(radius > 0.0)) return 0.0;
-    return std::asin(std::clamp(radius / (radius + std::max(elevation, 0.0)), 0.0, 1.0)) - kPi / 2.0;
 }
 
 TCartesian GreatCircleAxis(const TCartesian& from, const TCartesian& to) {

@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic of the observer's journeys, apart from any drawing: the accelerating and
-// decelerating steps of a cruise through space, the great-circle move over a body, the
-// horizon's dip below the level and the turn of a ship.
+// decelerating steps of a cruise through space, the great-circle move over a body and the
+// turn of a ship.
 #include <cstdint>
 
 #include "foundation/geometry/vectors.h"
@@ -43,10 +43,6 @@ private:
     double mEndStep;
     double mAccel;
 };
-
-// The elevation angle of the horizon seen from h above a body of radius r (same units):
-// 0 on the ground, towards -π/2 far away.
-double HorizonDip(double radius, double elevation);
 
 // The unit axis about which a positive turn moves `from` towards `to` along the shorter
 // arc; for opposite points any axis perpendicular to `from`.

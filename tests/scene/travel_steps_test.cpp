@@ -1,6 +1,6 @@
 // The arithmetic of journeys: a cruise's steps grow then shrink and it ends within its pass
 // limit, the great-circle axis turns towards the destination (also between opposite
-// points), the horizon's dip, and speed factors that cannot be divided by.
+// points), and speed factors that cannot be divided by.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -105,13 +105,6 @@ TEST(GreatCircle, StepsTurnTowardsTheDestinationAlongTheShorterArc) {
         EXPECT_NEAR(AngleBetween(moved, b, false), before - kSurfaceStepRadians, 1e-9)
             << c.from.longitude << " " << c.to.longitude;
     }
-}
-
-TEST(HorizonDipTest, TheHorizonSinksAsTheObserverRises) {
-    EXPECT_DOUBLE_EQ(HorizonDip(1.0, 0.0), 0.0);
-    EXPECT_NEAR(HorizonDip(1.0, 1.0), kPi / 6.0 - kPi / 2.0, 1e-12);   // asin(1/2) - π/2
-    EXPECT_NEAR(HorizonDip(1.0, 1e12), -kPi / 2.0, 1e-9);
-    EXPECT_DOUBLE_EQ(HorizonDip(1.0, -5.0), 0.0);   // below the ground: level
 }
 
 }  // namespace
