@@ -115,7 +115,8 @@ TEST_P(SceneCapture, TheViewIsCapturedWithTheLogoInsideItsCorner) {
     const PictPixels image = PixelsOf(scene->CaptureViewPicture());
     ASSERT_EQ(image.width, c.width);
     ASSERT_EQ(image.height, c.height);
-    EXPECT_TRUE(layers->capturing);
+    ASSERT_NE(layers->last, nullptr);
+    EXPECT_TRUE(layers->last->capturing);
     EXPECT_FALSE(scene->IsCapturing());
     EXPECT_TRUE(Near(image.At(50, 50), kRed));
     EXPECT_TRUE(Near(image.At(150, 120), 0));
