@@ -6,6 +6,7 @@
 #include "panels/context_popup.h"
 #include "plugins/exports/export_context.h"
 #include "plugins/host/plugin_manager.h"
+#include "scene/view/separation_readout.h"
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
@@ -14,5 +15,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     InstallPluginMessageFilter();
     LinkPluginExports();
     InstallSceneContextMenu();
+    SetPositionAngleSwitch([] {
+        const TProduct* edition = TProduct::Get(false);
+        return edition != nullptr && edition->HasAdvancedFeatures();
+    });
     return StartProgram(instance, commandLine != nullptr ? commandLine : "", RunProgram);
 }

@@ -47,6 +47,7 @@ CurrentSceneListener gCurrentSceneListener = nullptr;
 }  // namespace
 
 TScene::~TScene() {
+    FinishMovieQuietly();
     if (mGLDrawer == mOwnGLDrawer.get()) mGLDrawer = nullptr;
     mOwnGLDrawer.reset();
     UnbindAssociates();
@@ -54,6 +55,8 @@ TScene::~TScene() {
     StopTimer();
     mProjector.reset();
     mEnvironment.reset();
+    ReleaseCapturedImages();
+    DisposeMemoryHandle(mPendingPicture);
     UnregisterClockScene(this);
 }
 

@@ -10,6 +10,8 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "location/location.h"
+#include "location/planet_location.h"
+#include "location/stationary_location.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
@@ -19,6 +21,10 @@
 #include "scene/tracking/scene_tools.h"
 #include "scene/situation/situation_actions.h"
 #include "scene/tracking/view_actions.h"
+#include "scene/tracking/location_scroller.h"
+#include "scene/tracking/marquee_tools.h"
+#include "scene/tracking/separation_tool.h"
+#include "scene/view/marquee_box.h"
 #include "scene/tracking/zoom_tool.h"
 #include "scene/view/grab_solver.h"
 #include "toolbox/win32/system_events.h"
@@ -34,6 +40,8 @@ constexpr double kDaysPerWheelNotch = 1.0 / 1440.0;
 constexpr DWORD kClickPollMs = 5;
 constexpr int16_t kSelectUndoText = 69;     // an object was selected
 constexpr int16_t kDeselectUndoText = 26;
+constexpr int16_t kUndoTexts = 11000;
+constexpr int16_t kScrollerUndoText = 27;   // the observer was moved with the mouse
 
 bool ReleaseIsQueued() {
     MSG up{};
@@ -161,6 +169,69 @@ void TScene::ClickZoom(SMouseDownEvent& event, bool inView) {
     }
     if (life.expired()) return;
     mSituation->SubmitUndoableAction(action.release());
+}
+
+// The observer moves with the drag, as one undoable step; only on a surface or in space.
+void TScene::ClickMoveLocation(SMouseDownEvent& event, bool inView) {
+    TLocation* location = mSituation->GetLocation();
+    if (!inView || location == nullptr) return;
+    std::unique_ptr<TLongLatAction> action;
+    if (auto* surface = dynamic_cast<TPlanetLocation*>(location)) {
+        action = std::make_unique<TLongLatAction>(mSituation, surface->GetLatitude(), surface->GetLongitude(),
+                                                  surface->GetTimeZoneOffset(), kUndoTexts, kScrollerUndoText, true);
+    } else if (dynamic_cast<TStationaryLocation*>(location) != nullptr) {
+        TCartesian position;
+        location->GetPosition(kFrameJ2000, position);
+        TSpherical was;
+        was.SetFromCartesian(position);
+        action = std::make_unique<TLongLatAction>(mSituation, was.latitude, was.longitude, 0, kUndoTexts,
+                                                  kScrollerUndoText, true);
+    } else {
+        return;
+    }
+    const std::weak_ptr<int> life = mLife;
+    {
+        TLocScrollerCmd scroller(event.whereLocal, this, location);
+        scroller.RunDragLoop();
+    }
+    if (life.expired()) return;
+    mSituation->SubmitUndoableAction(action.release());
+}
+
+// The measurement changes nothing and records no undo.
+void TScene::ClickMeasure(SMouseDownEvent& event, bool inView) {
+    if (!inView) return;
+    TAngularSeparation measure(event.whereLocal, this);
+    measure.RunDragLoop();
+}
+
+// A drag captures the marquee's rectangle at the next frame; a double click the whole view.
+void TScene::ClickCapturePicture(SMouseDownEvent& event, bool inView) {
+    if (!inView) return;
+    FinishMovieQuietly();
+    QDRect frame;
+    GetFrameRectLocal(frame);
+    if (LPane::GetClickCount() >= 2) {
+        SetCapturePending(frame);
+        return;
+    }
+    TPictCmd marquee(event.whereLocal, this);
+    marquee.RunDragLoop();
+}
+
+// A drag records the marquee's rectangle; a double click the whole view above the strip.
+void TScene::ClickCaptureMovie(SMouseDownEvent& event, bool inView) {
+    if (!inView) return;
+    FinishMovieQuietly();
+    QDRect frame;
+    GetFrameRectLocal(frame);
+    if (LPane::GetClickCount() >= 2) {
+        frame.bottom = int16_t(frame.bottom - kMovieStripHeight);
+        StartMovieRecording(frame);
+        return;
+    }
+    TQuickTimeCmd marquee(event.whereLocal, this);
+    marquee.RunDragLoop();
 }
 
 namespace {
