@@ -164,10 +164,10 @@ TEST_F(StateListTest, RowsTakeTheColourOfTheirStateAndSwitchWithIt) {
 
 TEST_F(StateListTest, AGroupIsOnWhenAllItsMembersAreAndSwitchesThemAll) {
     TNembraAttribute group(100, Name("Bright stars"));
-    group.AddMember(1);
-    group.AddMember(2);
+    group.AddMemberId(1);
+    group.AddMemberId(2);
     TNembraAttribute empty(200, Name("Nothing"));
-    empty.AddMember(7);
+    empty.AddMemberId(7);
     stateList.SetState(1, true);
     stateList.SetState(2, false);
     stateList.SetState(3, false);

@@ -1,0 +1,99 @@
+#pragma once
+// The parameter sets that shape, texture and fill with stars the galaxy pictures of one
+// three-dimensional catalogue: one set per type code -10 .. 29, read from the catalogue's
+// parameter file (a value list keyed by the type code and a key word).
+#include "foundation/core/lstring.h"
+#include "foundation/geometry/vectors.h"
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TValueList;
+
+// Key words (string list 10130) and file-name parts (string list 10131).
+constexpr int16_t kParameterKeysList = 10130;
+constexpr int16_t kShapeKeyItem = 12;
+constexpr int16_t kImageKeyItem = 13;
+constexpr int16_t kImageNameKeyItem = 14;
+constexpr int16_t kStarFieldKeyItem = 15;
+constexpr int16_t kSizeLimitsKeyItem = 26;
+constexpr int16_t kGalaxyFilesList = 10131;
+constexpr int16_t kParameterFileItem = 3;
+constexpr int16_t kFallbackSuffixItem = 4;
+constexpr int16_t kTextureSuffixItem = 5;
+constexpr int16_t kTexturePrefixItem = 9;
+
+struct TGalaxyStarField {
+    const TCartesian* points = nullptr;
+    int32_t count = 0;
+    double largestStarSize = 0.0;
+    double scaleXY = 2.0;
+    double scaleZ = 0.2;
+};
+
+class TGalacticParameterSet {
+public:
+    static constexpr int32_t kLevels = 8;
+    static constexpr int32_t kClasses = 3;
+
+    TGalacticParameterSet(const TValueList* file, int32_t typeCode, const LString& folderName);
+    virtual ~TGalacticParameterSet();
+
+    void SetDefaults();
+    void ReadFromValueList(const TValueList& file);
+    void WriteToValueList(TValueList& file) const;
+
+    int32_t GetTypeCode() const { return mTypeCode; }
+    void GetShapeTriple(double out[3]) const;
+    void GetImageTriple(double out[3]) const;
+    void GetSizeLimits(double out[3]) const;
+    void GetStarFieldTriple(double out[3]) const;
+    const LString& GetCurrentImageName() const { return mCurrentImageName; }
+
+    // Level 0 .. 7 of a square texture of edge 16 x 2^level for an apparent size (pixels).
+    static int32_t TextureLevel(double apparentSize);
+    // 0 small, 1 medium, 2 large by the size-class limits.
+    int32_t SizeClass(double diameter) const;
+    // The file name of the texture of that level and class with that suffix item.
+    void MakeTextureFileName(int32_t level, int32_t sizeClass, int16_t suffixItem, LString& name) const;
+
+    // The seeded star field, made on first use; the share of it drawn grows with the
+    // apparent size to the power 1.5, all from 900 pixels.
+    TGalaxyStarField GetStarField(double apparentSize);
+
+private:
+    void GenerateStarField(int32_t count);
+
+    int32_t mTypeCode;
+    double mShape[3];
+    double mSizeLimits[3];
+    double mImage[3];
+    LStr255 mImageName;
+    LStr255 mCurrentImageName;
+    LStr255 mFolderName;
+    double mStarField[3];
+    std::vector<TCartesian> mStars;
+    bool mStarsMade = false;
+};
+
+class TGalacticParameterTable {
+public:
+    static constexpr int32_t kLowestType = -10;
+    static constexpr int32_t kSetCount = 40;
+
+    // The sets of the catalogue named name, from its parsed parameter file (or defaults).
+    TGalacticParameterTable(const LString& name, const TValueList* file);
+    ~TGalacticParameterTable();
+
+    // 99 is taken as 5; other codes outside -10 .. 29 get the nearest end's set.
+    TGalacticParameterSet& GetParameterSet(int8_t typeCode);
+    const LString& GetName() const { return mName; }
+
+private:
+    std::array<std::unique_ptr<TGalacticParameterSet>, kSetCount> mSets;
+    LStr255 mName;
+};
+
+// The polar method with standard deviation 0.4, from the caller's seed.
+double GaussianDeviate(uint32_t& seed);
