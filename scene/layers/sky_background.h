@@ -21,4 +21,6 @@ public:
     // The Sun's drawing tells the background that it drew the Sun in this frame.
     virtual void NoteSunDrawn() = 0;
     virtual bool IsSunDrawn() const = 0;
+    // The options' daylight switch: whether the sky follows the daylight.
+    virtual bool FollowsDaylight() const { return true; }
 };
