@@ -67,6 +67,11 @@ TScenery3File::~TScenery3File() = default;
 
 bool TScenery3File::IsLoaded() const { return mDrawer->IsLoaded(); }
 
+void TScenery3File::Replace(TScenery3File&& other) {
+    mSpec = other.mSpec;
+    mDrawer = std::move(other.mDrawer);
+}
+
 // ---- the manager ----
 
 UScenery::UScenery() {

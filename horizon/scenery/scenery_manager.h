@@ -38,10 +38,7 @@ public:
     bool IsLoaded() const;
     T3DHorizonDrawer& GetDrawer() { return *mDrawer; }
     // Takes the other's file and drawer (a user copy standing in for a shipped scenery).
-    void Replace(TScenery3File&& other) {
-        mSpec = other.mSpec;
-        mDrawer = std::move(other.mDrawer);
-    }
+    void Replace(TScenery3File&& other);
 
 private:
     std::unique_ptr<T3DHorizonDrawer> mDrawer;
