@@ -2,6 +2,7 @@
 #include "app/documents/caelix_doc.h"
 #include "app/program/dde_service.h"
 #include "app/program/program_classes.h"
+#include "horizon/ground_view.h"
 #include "app/program/program_gl_services.h"
 #include "app/program/run_record.h"
 #include "app/program/startup_reporting.h"
@@ -211,6 +212,7 @@ void TXApplication::StartUp() {
         return LocatePlacesFile(name, spec, user) == noErr;
     });
     ShareWindowSettings(mPreferences);
+    StartSceneryManager();
     std::string soundFolder;
     if (ResolveNamedFolder(kDataFolderKind, kGeneralTextsID, kSoundSetFolderItem, false, soundFolder))
         mSoundSets = BuildSoundSets(soundFolder, mPreferences);

@@ -25,4 +25,6 @@ public:
     virtual bool GetGlowColour(TRGBColor& /*out*/) const { return false; }
     // The daylight sky already carries the Sun's glow this frame.
     virtual bool IsSunGlowPainted() const { return false; }
+    // The options' daylight switch: whether the sky follows the daylight.
+    virtual bool FollowsDaylight() const { return true; }
 };

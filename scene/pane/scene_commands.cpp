@@ -1,6 +1,8 @@
 // The sky view as a commander: the view commands of the menus and the toolbar with their
 // status, the keys, the broadcast messages that ask for redraws or view changes, the copy
 // of the view to the clipboard and the horizon limit near the ground.
+#include "foundation/time/timers.h"
+#include "scene/pane/horizon_edit_hooks.h"
 #include <cstring>
 #include <numbers>
 #include <windows.h>
@@ -224,6 +226,9 @@ void TScene::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, u
 // ---- keys ----
 
 bool TScene::HandleKey(const ToolboxEventRecord& event) {
+    if (THorizonEditHooks* hooks = GetHorizonEditHooks();
+        hooks != nullptr && hooks->Key(*this, int32_t(event.message & 0xFF), IsControlKeyDown()))
+        return true;
     if (const CommandT command = ViewCommandOfKey(event.message); command != 0) {
         bool enabled = false;
         bool usesMark = false;

@@ -1,6 +1,7 @@
 // The sky view and the mouse: the buttons go to the current tool, the wheel zooms about
 // the pointer (or steps the time or the elevation), the object under a point is found with
 // selected objects first, and the followed object keeps the view centred on it.
+#include "scene/pane/horizon_edit_hooks.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -96,7 +97,24 @@ void TScene::DispatchToolClick(SMouseDownEvent& event, int32_t tool, bool inView
     }
 }
 
+namespace {
+THorizonEditHooks* gHorizonEditHooks = nullptr;
+}  // namespace
+
+THorizonEditHooks* GetHorizonEditHooks() { return gHorizonEditHooks; }
+
+bool IsSceneButtonHeld() { return ButtonHeld(); }
+
+THorizonEditHooks* SetHorizonEditHooks(THorizonEditHooks* hooks) {
+    THorizonEditHooks* previous = gHorizonEditHooks;
+    gHorizonEditHooks = hooks;
+    return previous;
+}
+
 void TScene::ClickSelect(SMouseDownEvent& event, bool inView, int32_t tool) {
+    if (gHorizonEditHooks != nullptr && tool != kToolSelectConstellation && inView &&
+        gHorizonEditHooks->Click(*this, event.whereLocal))
+        return;
     if (LPane::GetClickCount() >= 2 && mSituation->GetSelectionCount() == 1) {
         ShowSelectionInfo();
         return;
