@@ -52,6 +52,8 @@ void TScene::DrawNow() {
     else LView::DrawPane(nullptr, false, true);
     if (!IsOpenGLActive()) mRedrawDeferred = false;
     if (mDrawingMode == kNormalDrawing) ValidateFrame();
+    // The graph follows the scene's time frame by frame.
+    if (mGraphPane != nullptr && mGraphPane->IsVisible()) mGraphPane->DrawPane(nullptr, false, true);
 }
 
 void TScene::DrawOffscreen() {
