@@ -379,6 +379,9 @@ public:
     // Null while no information panel is attached; the panel clears it when it goes.
     TSceneInfoPanel* GetInfoPanel() const { return mInfoPanel; }
     void SetInfoPanel(TSceneInfoPanel* panel) { mInfoPanel = panel; }
+    // The graph pane of the scene's window, drawn after every frame while it is visible.
+    LPane* GetGraphPane() const { return mGraphPane; }
+    void SetGraphPane(LPane* pane) { mGraphPane = pane; }
     double GetHomeScale() const { return mHomeScale; }
 
 private:
@@ -410,6 +413,7 @@ private:
 
     TSituation* mSituation;
     TSceneInfoPanel* mInfoPanel = nullptr;   // not owned
+    LPane* mGraphPane = nullptr;             // not owned
     std::unique_ptr<TProjector> mProjector;
     std::unique_ptr<TScreenEnvironment> mEnvironment;   // the frame is drawn here, then blitted
     TSceneGLDrawer* mGLDrawer = nullptr;

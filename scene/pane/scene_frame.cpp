@@ -53,6 +53,8 @@ void TScene::DrawNow() {
     if (!IsOpenGLActive()) mRedrawDeferred = false;
     if (mDrawingMode == kNormalDrawing && !mCapturing) ValidateFrame();
     AfterCapture();
+    // The graph follows the scene's time frame by frame.
+    if (mGraphPane != nullptr && mGraphPane->IsVisible()) mGraphPane->DrawPane(nullptr, false, true);
 }
 
 void TScene::DrawOffscreen() {

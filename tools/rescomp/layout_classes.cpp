@@ -182,6 +182,9 @@ std::vector<LayoutClass> MakeClasses() {
         // the observing planner's panel and its list
         {FourCC("pLPa"), R::view, Join({kPane, kView})},
         {FourCC("PBrw"), R::view, Join({kPane, kView})},
+        // the graph pane under the scene and the list of graphed objects
+        {FourCC("Conj"), R::view, Join({kPane, kView})},
+        {FourCC("GrDB"), R::view, Join({kPane, kView})},
         // the interesting-events dialog and its list
         {FourCC("InDi"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("evDB"), R::view, Join({kPane, kView})},
