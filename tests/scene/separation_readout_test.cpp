@@ -67,8 +67,10 @@ TEST(SeparationReadout, BelowTenArcSecondsTheSeparationReadsInDecimals) {
     FormatSeparation(10.0 / 3600.0 * kDegree, large);
     const std::string a(reinterpret_cast<const char*>(small.TextPtr()), small.Length());
     const std::string b(reinterpret_cast<const char*>(large.TextPtr()), large.Length());
-    EXPECT_NE(a.find("0.0014"), std::string::npos) << a;
-    EXPECT_EQ(b.find("0.00"), std::string::npos) << b;
+    // Below ten seconds one decimal of the largest unit; from ten on degrees, minutes and seconds.
+    EXPECT_NE(a.find("5.0\""), std::string::npos) << a;
+    EXPECT_EQ(a.find('\''), std::string::npos) << a;
+    EXPECT_NE(b.find('\''), std::string::npos) << b;
     EXPECT_NE(b.find("10"), std::string::npos) << b;
 }
 

@@ -32,7 +32,7 @@ protected:
         if (HasFatalFailure()) return;
         // An object 20 pixels left and 10 above the centre of the view.
         const TCartesian at = DirectionAt(kWidth / 2 - 20, kHeight / 2 - 10);
-        objectLayers->object = std::make_unique<PlacedObject>(7, "star", at);
+        objectLayers->last->object = std::make_unique<PlacedObject>(7, "star", at);
         objectAt = PointOf(at);
     }
     FPoint objectAt;
@@ -45,7 +45,7 @@ TEST_F(SceneMeasure, APressNearAnObjectStartsOnIt) {
     EXPECT_FLOAT_EQ(tool.GetStartPoint().h, objectAt.h);
     EXPECT_FLOAT_EQ(tool.GetStartPoint().v, objectAt.v);
     TCartesian star;
-    objectLayers->object->GetDirection(nullptr, star, 0.0);
+    objectLayers->last->object->GetDirection(nullptr, star, 0.0);
     EXPECT_NEAR(AngleBetween(tool.GetStartDirection(), star, false), 0.0, 1e-12);
     tool.EndTrack();
 }
