@@ -6,18 +6,18 @@
 # The host tree builds the portable folders of CAELIX_HOST_FOLDERS only; the win tree
 # builds every folder. app/main is the program's entry and goes into the executable.
 set(CAELIX_HOST_FOLDERS toolbox foundation ephemeris location framework/layout framework/commander/commander.cpp
-    render/colour render/pixels scene/data_files scene/situation scene/layers scene/options scene/selection scene/view
+    render/colour render/pixels render/textures scene/data_files scene/situation scene/layers scene/options scene/selection scene/view
     scene/pane/scene_frame_parts.cpp
     app/product app/preferences app/startup)
 list(APPEND CAELIX_HOST_FOLDERS scene/labels)
 list(APPEND CAELIX_HOST_FOLDERS scene/find)
-list(APPEND CAELIX_HOST_FOLDERS plugins/links)
-list(APPEND CAELIX_HOST_FOLDERS panels/find/common_names.cpp)
+list(APPEND CAELIX_HOST_FOLDERS plugins/links plugins/bridge)
+list(APPEND CAELIX_HOST_FOLDERS panels/find/common_names.cpp panels/time/date_field_rules.cpp panels/widgets/number_text.cpp)
 list(APPEND CAELIX_HOST_FOLDERS stars/chunks stars/catalogues stars/options stars/layer)
 list(APPEND CAELIX_HOST_FOLDERS stars/selections)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/orbits)
 list(APPEND CAELIX_HOST_FOLDERS ephemeris/drawing/screen)
-list(APPEND CAELIX_HOST_FOLDERS solarsystem/data solarsystem/options solarsystem/surface)
+list(APPEND CAELIX_HOST_FOLDERS solarsystem/data solarsystem/options solarsystem/surface panels/rows)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_comparators.cpp solarsystem/solar_system_preferences.cpp solarsystem/planet_option_sets.cpp
     solarsystem/planet_handler.cpp)
 list(APPEND CAELIX_HOST_FOLDERS layers/constellations layers/background)
@@ -30,6 +30,7 @@ list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_layer.cpp solarsystem/planet_
     solarsystem/planet_layer_settings.cpp solarsystem/planet_draw_list.cpp solarsystem/planet_frame_painter.cpp
     solarsystem/posix solarsystem/selection)
 list(APPEND CAELIX_HOST_FOLDERS planner/planner/planner_calculations.cpp planner/planner/planner_settings.cpp planner/events)
+list(APPEND CAELIX_HOST_FOLDERS planner/graphs panels/widgets/auto_repeat.cpp)
 # The fuzz tree builds only the folders its fuzzers link (tests/fuzz): add a folder here
 # when a new fuzzer does not link.
 set(CAELIX_FUZZ_FOLDERS toolbox foundation ephemeris framework/layout app/product app/preferences)

@@ -204,6 +204,10 @@ def main():
         m = re.match(r"using\s+namespace\s+([\w:]+)", chunk)
         if m and any(scope):
             ns_uses["::".join(s for s in scope if s)].add(m.group(1).lstrip(":"))
+        # A using-declaration makes the name one of the namespace it stands in.
+        m = re.match(r"using\s+([\w:]+)::(\w+)\s*$", chunk)
+        if m and any(scope):
+            ns_names["::".join(s for s in scope if s)].add(m.group(2))
 
     def names_in(space, seen=None):
         seen = set() if seen is None else seen

@@ -39,7 +39,7 @@ bool IsSunBelowHorizon(double c, double sunDistance) {
     return c <= kRefractedHorizonCosine - kSunRadiusAU / sunDistance;
 }
 
-bool IsSkyDark(TDynamicPlanet& body, TPlanetLocation& location) {
+bool SunAltitudeSine(TDynamicPlanet& body, TPlanetLocation& location, double& sine, double& sunDistance) {
     TDynamicPlanet* sun = RootOf(body);
     if (sun == nullptr || sun->GetOwnCode() != kSunCode || sun == &body) return false;
     TClockOwner* owner = location.GetSituation();
@@ -49,7 +49,17 @@ bool IsSkyDark(TDynamicPlanet& body, TPlanetLocation& location) {
     localizer->Convert(kFrameEquatorOfDate, kFrameLocal, sun->viewDirection, local);
     const double length = local.Length();
     if (!(length > 0.0)) return false;
-    if (IsSunBelowHorizon(local.z / length, sun->viewDistance)) return true;
+    sine = local.z / length;
+    sunDistance = sun->viewDistance;
+    return true;
+}
+
+bool IsSkyDark(TDynamicPlanet& body, TPlanetLocation& location) {
+    double sine = 0.0;
+    double sunDistance = 0.0;
+    if (!SunAltitudeSine(body, location, sine, sunDistance)) return false;
+    if (IsSunBelowHorizon(sine, sunDistance)) return true;
+    TClockOwner* owner = location.GetSituation();
     if (body.GetOwnCode() != kEarthCode) return false;
     TDynamicPlanet* moon = body.FindBodyByCode(kMoonCode);
     TFlowingTime* clock = owner->GetCurrentClock();

@@ -25,6 +25,9 @@ double ApparentHorizonSine(const TDynamicPlanet& body, double elevationMetres);
 bool IsSunBelowHorizon(double c, double sunDistance);
 // Night, or on the Earth the Moon covering part of the Sun.
 bool IsSkyDark(TDynamicPlanet& body, TPlanetLocation& location);
+// The sine of the Sun's altitude for the observer and the Sun's distance (AU); false when
+// the body circles no Sun or the location has no situation.
+bool SunAltitudeSine(TDynamicPlanet& body, TPlanetLocation& location, double& sine, double& sunDistance);
 
 struct TGroundColourCase {
     bool printing = false;

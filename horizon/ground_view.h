@@ -11,9 +11,16 @@ class THorizonOptions;
 void DrawGroundView(TDynamicPlanet& body, TScene& scene);
 // The plain ground through the flat-ground drawer; answers whether the sky is dark.
 bool DrawFlatGround(TDynamicPlanet& body, TScene& scene, bool translucent);
+// The location's scenery horizon (the default scenery in the ground colour); true when drawn.
+bool DrawSceneryHorizon(TDynamicPlanet& body, TScene& scene, bool translucent);
 // The eight compass labels on the apparent horizon of the sine.
 void DrawCompassLabels(TScene& scene, double horizonSine);
 
 // Installs the ground view as the body drawing's ground painter and registers the horizon
 // option set's class.
 void InstallHorizonDrawing();
+// Lets the horizon editor see the scene's clicks and keys first.
+void InstallHorizonEditor();
+// Makes the scenery manager after the flat ground (once the program's folders are known)
+// and reads the default scenery the factory settings put back.
+void StartSceneryManager();

@@ -13,10 +13,12 @@
 #include "foundation/geometry/vectors.h"
 #include "foundation/values/rgb_color.h"
 #include "horizon/horizon_profile.h"
+#include "toolbox/file_spec.h"
 
 class TDynamicPlanet;
 class TProjector;
 class TScene;
+class TTextureCache;
 
 // What one pass reads of the scene, the observer and the horizon options.
 struct THorizonPass {
@@ -33,6 +35,8 @@ struct THorizonPass {
     bool busy = false;                // rendering for output
     uint8_t groundMode = 1;
     bool showPictures = true;
+    bool picturesIgnoreDaylight = false;
+    bool daylightShown = true;        // the background layer shows the daylight sky
     double printScale = 1.0;
     bool groundInView = true;         // the ground can be in the view at all
 };
@@ -50,6 +54,28 @@ public:
     bool IsLoaded() const { return mLoaded; }
     bool IsModified() const { return mModified; }
     void SetModified(bool modified) { mModified = modified; }
+
+    // ---- the scenery file (scenery_text.cpp) ----
+    // A drawer made for a file reads it at once.
+    explicit T3DHorizonDrawer(const FSSpec& file);
+    bool HasFile() const { return mFile.name[0] != 0; }
+    const FSSpec& GetFile() const { return mFile; }
+    void SetFile(const FSSpec& file) { mFile = file; }
+    // Replaces the far horizon and the elements from the file; true when it was read to its
+    // end or there is no file. A failed read shows its line in an alert.
+    bool ReadFile();
+    // The whole horizon written to a temporary file beside spec and swapped in; the
+    // system's error when that failed (spec then keeps its former content).
+    OSErr WriteText(const FSSpec& spec) const;
+    // Changes with every read: selections kept by holders check it before using an element.
+    uint32_t GetReadGeneration() const { return mReadGeneration; }
+    void MarkElementsReplaced() { ++mReadGeneration; }
+    // Replaces the far horizon by one of the default colours.
+    void ResetFarHorizon();
+    // Appends without putting the list in order (the reader sorts once at the end).
+    void AppendElement(std::unique_ptr<THorizonElement> element);
+    // The element's place in the list (-1 when it is not the drawer's).
+    int32_t IndexOfElement(const THorizonElement* element) const;
 
     // Forced on every element of the next pass only.
     void SetGroundColour(const TRGBColor& colour);
@@ -79,12 +105,16 @@ public:
     // The body's scaled radius and size factor, which the far horizon's distance reads.
     double bodyScaledRadius = 0.0;
     double bodySizeFactor = 1.0;
+    // The pictures' textures (the program's cache, or none).
+    TTextureCache* textureCache = nullptr;
     // Filled by the profile drawing, for the pass in progress.
     TRGBColor currentColour;
 
 private:
     double RefractionTerm() const { return mPass.onEarth ? kEarthRefraction : 0.0; }
 
+    FSSpec mFile;
+    uint32_t mReadGeneration = 0;
     bool mForcedColour = false;
     TRGBColor mGroundColour;
     bool mModified = false;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int16_t kSceneryTextsListID = 10068;
 constexpr int16_t kProfileKeyItem = 11;
 constexpr int16_t kNodeKeyItem = 12;
 constexpr int16_t kFarHorizonKeyItem = 14;
@@ -19,18 +18,6 @@ constexpr int16_t kSmoothItem = 16;
 constexpr double kNearDuplicate = 0.33;   // degrees
 constexpr double kEarthRadiusAU = 4.2635232519425197e-05;
 constexpr const char* kLineEnd = "\r\n";
-
-std::string Word(int16_t item) {
-    const LStr255 text(kSceneryTextsListID, item);
-    return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
-}
-
-// Fixed notation without decimals, rounded to the nearest whole number.
-std::string Whole(double value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.0f", value);
-    return text;
-}
 
 std::string Colour(const TRGBColor& c) {
     return std::to_string(c.Red()) + ", " + std::to_string(c.Green()) + ", " + std::to_string(c.Blue());
@@ -43,6 +30,17 @@ double NormalisedDegrees(double azimuth) {
 }
 
 }  // namespace
+
+std::string SceneryWord(int16_t item) {
+    const LStr255 text(kSceneryTextsListID, item);
+    return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
+}
+
+std::string WholeNumberText(double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0f", value);
+    return text;
+}
 
 bool IsFartherElement(const THorizonElement* a, const THorizonElement* b) {
     const double da = a->GetStoredDistance();
@@ -134,11 +132,11 @@ void THorizonProfile::AppendColours(std::string& out) const {
 void THorizonProfile::WriteText(std::string& out) const {
     out += kLineEnd;
     out += kLineEnd;
-    out += Word(kProfileKeyItem);
+    out += SceneryWord(kProfileKeyItem);
     AppendColours(out);
-    out += " : " + Whole(mDistance) + " : " + Word(mSmooth ? kSmoothItem : kStepsItem) + kLineEnd;
+    out += " : " + WholeNumberText(mDistance) + " : " + SceneryWord(mSmooth ? kSmoothItem : kStepsItem) + kLineEnd;
     for (const TProfilePoint& node : mNodes)
-        out += Word(kNodeKeyItem) + " : " + Whole(node.azimuth) + ", " + Whole(node.height) + kLineEnd;
+        out += SceneryWord(kNodeKeyItem) + " : " + WholeNumberText(node.azimuth) + ", " + WholeNumberText(node.height) + kLineEnd;
     out += kLineEnd;
     out += kLineEnd;
 }
@@ -149,7 +147,7 @@ TFarHorizonProfile::TFarHorizonProfile(const TRGBColor& day, const TRGBColor& ni
     : THorizonProfile(kEarthDistance, day, night, false) {}
 
 void TFarHorizonProfile::WriteText(std::string& out) const {
-    out += Word(kFarHorizonKeyItem);
+    out += SceneryWord(kFarHorizonKeyItem);
     AppendColours(out);
     out += std::string(" : ") + kLineEnd + kLineEnd + kLineEnd;
 }

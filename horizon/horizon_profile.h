@@ -42,6 +42,12 @@ protected:
     double mDistance;   // metres
 };
 
+// Item n of the scenery file's words (string list 10068).
+std::string SceneryWord(int16_t item);
+// Fixed notation without decimals, rounded to the nearest whole number.
+std::string WholeNumberText(double value);
+constexpr int16_t kSceneryTextsListID = 10068;
+
 // Farther first; two distinct elements never compare equal.
 bool IsFartherElement(const THorizonElement* a, const THorizonElement* b);
 

@@ -35,7 +35,8 @@ TPlanetLocation::TPlanetLocation(const TPlanetLocation& other)
     : TLocation(other), mBodyCode(other.mBodyCode), mDaylightSaving(other.mDaylightSaving),
       mLongitude(other.mLongitude), mLatitude(other.mLatitude), mSurfaceOffset(other.mSurfaceOffset),
       mSurfaceOffsetValid(other.mSurfaceOffsetValid), mElevation(other.mElevation),
-      mFollowsRotation(other.mFollowsRotation), mAnchorMode(other.mAnchorMode), mAnchorVector(other.mAnchorVector) {}
+      mFollowsRotation(other.mFollowsRotation), mAnchorMode(other.mAnchorMode), mAnchorVector(other.mAnchorVector),
+      mScenery(other.mScenery), mSceneryChosen(other.mSceneryChosen) {}
 
 TPlanetLocation::~TPlanetLocation() {
     if (mBody != nullptr) mBody->DetachListener(this);

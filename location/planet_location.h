@@ -42,6 +42,9 @@ enum : int32_t {
     msg_DaylightSavingChanged = 10114,
 };
 
+class TScenery3File;
+class T3DHorizonDrawer;
+
 class TPlanetLocation : public TLocation {
 public:
     explicit TPlanetLocation(int32_t bodyCode);
@@ -103,6 +106,17 @@ public:
     // The nearest place in words, or the body's display name.
     void DescribePlace(LString& out, bool firstSet);
     void ForgetNearestPlace();
+    // ---- scenery (scenery_choice.cpp) ----
+    // The scenery named after the body, else the default scenery, else none.
+    void ChooseDefaultScenery();
+    // An empty name, or one no scenery has, falls back as ChooseDefaultScenery does.
+    void SetSceneryByName(const LString& name);
+    TScenery3File* GetScenery();
+    void GetSceneryName(LString& out);
+    // The drawer of the location's scenery (null without one); isDefault tells whether it
+    // is the default scenery.
+    T3DHorizonDrawer* GetSceneryDrawer(bool& isDefault);
+
     // The static record of the location's body (through the bound body, else the static tree).
     TStaticPlanet* GetStaticRecord() const;
 
@@ -185,4 +199,6 @@ private:
     uint8_t mAnchorMode = 0;     // 0 on the surface, 1 fixed in space, 2 in the orbit frame
     TCartesian mAnchorVector;    // AU
     TNearestPlaceCache mNearest;
+    TScenery3File* mScenery = nullptr;   // not owned: sceneries live for the whole run
+    bool mSceneryChosen = false;
 };

@@ -85,6 +85,9 @@ public:
     // that what is on screen does not jump.
     void MoveKeepingView(TLocationGaze& gaze, const TCartesian& newPosition, const TCartesian& newTarget);
 
+    // Shown while the observer is carried through space on a journey.
+    bool IsInFlight() const { return mInFlight; }
+    void SetInFlight(bool on) { mInFlight = on; }
     // ---- indicator settings ----
     virtual void ResetToDefaults();
     bool IsIndicatorShown() const { return mIndicatorShown; }
@@ -109,6 +112,7 @@ private:
     TRGBColor mIndicatorColour;
     int16_t mLabelFontSize = 12;
     bool mIndicatorShown = false;
+    bool mInFlight = false;
 };
 
 // Makes a location of the stream's class 'StLo'.

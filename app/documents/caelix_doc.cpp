@@ -9,6 +9,7 @@
 #include "app/preferences/preferences.h"
 #include "app/product/product.h"
 #include "app/windows/sky_window.h"
+#include "plugins/bridge/plugin_ids.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/find_data_file.h"
@@ -91,6 +92,7 @@ TCaelixDoc::TCaelixDoc(LCommander* super, const FSSpec& spec) : LSingleDoc(super
 TCaelixDoc::~TCaelixDoc() {
     SavePanelLayout();
     std::erase(Documents(), this);
+    GetPluginIds().Forget(this);   // an id a plug-in kept names nothing from now on
     if (LWindow* window = GetWindow()) WindowMenu::RemoveWindow(window);
     if (mSituation != nullptr) mSituation->SetSelection(nullptr);
 }

@@ -9,6 +9,7 @@
 #include "foundation/core/exceptions.h"
 #include "framework/app/application.h"
 #include "panels/tabs/panel_views.h"
+#include "panels/time/time_registrations.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/side_panel.h"
 #include "panels/tabs/vertical_tab_button.h"
@@ -67,6 +68,7 @@ void TCaelixDoc::MakeWindow(bool spaceStart) {
         if (scene != nullptr) scene->GetProjector().SetScale(-1.0, false);
     }
     WireSidePanels(base, scene);
+    AssociateTimeControls(dynamic_cast<LView*>(base->FindPaneWithId(kTimeControlsPaneID)), scene, scene);
     // The scene becomes the target whenever the window is activated.
     if (scene != nullptr) MarkLatentChain(scene);
 }

@@ -4,13 +4,20 @@
 #include "app/program/run_program.h"
 #include "framework/app/program_entry.h"
 #include "panels/context_popup.h"
+#include "plugins/exports/export_context.h"
 #include "plugins/host/plugin_manager.h"
+#include "scene/view/separation_readout.h"
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     InstallProductIdentity();
     InstallPreferenceSettings();
     InstallPluginMessageFilter();
+    LinkPluginExports();
     InstallSceneContextMenu();
+    SetPositionAngleSwitch([] {
+        const TProduct* edition = TProduct::Get(false);
+        return edition != nullptr && edition->HasAdvancedFeatures();
+    });
     return StartProgram(instance, commandLine != nullptr ? commandLine : "", RunProgram);
 }

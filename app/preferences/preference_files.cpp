@@ -6,6 +6,7 @@
 #include "foundation/io/text_lines.h"
 #include "foundation/values/value_list_text.h"
 #include "foundation/io/program_folders.h"
+#include "foundation/time/time_step_list.h"
 #include <filesystem>
 #include <system_error>
 
@@ -78,6 +79,7 @@ void TPreferenceFiles::SetCompressionSettings(std::vector<uint8_t> block) {
 std::unique_ptr<TValueList> TPreferenceFiles::ReadAtStart(PreferenceReadReport& report) {
     ResetToFactoryDefaults(mRecord, mEdition, false);
     std::unique_ptr<TValueList> list = ReadPreferencesText(report);
+    ReadTimeSteps(list.get());
     if (list != nullptr) {
         mRecord.ReadFromValueList(*list);
         if (mEdition != nullptr) mEdition->ReadFromValueList(*list);
@@ -161,6 +163,14 @@ void TPreferenceFiles::ReadCompressionRecord() {
     }
 }
 
+void TPreferenceFiles::ReadTimeSteps(TValueList* list) {
+    TimeStepList& steps = GetTimeStepList();
+    steps.clear();
+    const bool extended = mEdition != nullptr && mEdition->HasExtendedControls();
+    TValueList none(nullptr);
+    LoadTimeSteps(list != nullptr ? *list : none, extended, steps);
+}
+
 void TPreferenceFiles::ReadWindowPlacements(TValueList& list) {
     for (int16_t item : kPlacementWriteOrder)
         mPlacements[IndexOfPlacementItem(item)].ReadFromValueList(list, kPlacementKeysID, item);
@@ -186,6 +196,7 @@ OSErr TPreferenceFiles::SaveText() {
     try {
         mRecord.WriteToValueList(*list);
         if (mEdition != nullptr) mEdition->WriteToValueList(*list);
+        SaveTimeSteps(*list);
         for (const auto& writer : mWriters) writer(*list);
         WriteWindowPlacements(*list);
     } catch (const LException& error) {

@@ -66,6 +66,8 @@ private:
     void ReadPanelLayout(PreferenceReadReport& report);
     void OpenKeyedFile(PreferenceReadReport& report);
     void ReadCompressionRecord();
+    // The run's time-step list from the preferences (built in without them).
+    void ReadTimeSteps(TValueList* list);
     void ReadWindowPlacements(TValueList& list);
     void WriteWindowPlacements(TValueList& list) const;
     OSErr SaveText();

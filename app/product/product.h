@@ -125,6 +125,8 @@ public:
     virtual bool HasBrowserSelectColumn() const { return false; }
     virtual bool AllowsTool5() const { return true; }
     virtual bool HasAdvancedFeatures() const { return false; }
+    // The sidereal month among the built-in time units.
+    virtual bool HasExtendedControls() const { return false; }
     virtual bool HasPlanetMenuItem8() const { return false; }
     virtual bool HasPlanetMenuItem7() const { return false; }
     virtual bool HasMenuItem12() const { return true; }
@@ -211,6 +213,7 @@ public:
     bool ListsObjectsUnderClick() const override { return true; }
     bool HasBrowserSelectColumn() const override { return true; }
     bool HasAdvancedFeatures() const override { return true; }
+    bool HasExtendedControls() const override { return true; }
     bool HasExtendedData() const override { return true; }
     bool HasPlanetMenuItem8() const override { return true; }
     bool HasPlanetMenuItem7() const override { return true; }

@@ -9,6 +9,9 @@
 #include "panels/tabs/panel_registrations.h"
 #include "toolbox/result_codes.h"
 #include "panels/neo_slider.h"
+#include "panels/time/time_popup.h"
+#include "panels/time/time_registrations.h"
+#include "app/product/product.h"
 #include "horizon/ground_view.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "planner/events/interesting_event.h"
@@ -16,6 +19,10 @@
 #include "planner/planner/planner_registrations.h"
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/selection/planet_selection.h"
+#include "solarsystem/surface/win32/lens_flare.h"
+#include "solarsystem/surface/win32/surface_images.h"
+#include "solarsystem/surface/win32/texture_pane.h"
+#include "layers/rim/rim_layer.h"
 #include "location/dialog/win32/location_dialog.h"
 
 void RegisterProgramClasses() {
@@ -32,7 +39,23 @@ void RegisterProgramClasses() {
     RegisterLayoutClass(kNeoSliderClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TNeoSlider>(&stream); });
     RegisterPanelClasses();
+    RegisterTimeControlClasses();
+    TimePopupServices timeServices;
+    timeServices.hasJulianDateDialog = [] {
+        TProduct* edition = TProduct::Get(false);
+        return edition != nullptr && edition->HasTimePopupItem1113();
+    };
+    timeServices.hasSharedClock = [] {
+        TProduct* edition = TProduct::Get(false);
+        return edition != nullptr && edition->HasTimePopupItem1114();
+    };
+    timeServices.makeBody = [](int32_t code) -> std::unique_ptr<TSelection> { return std::make_unique<TPlanetSelection>(code); };
+    SetTimePopupServices(timeServices);
     InstallHorizonDrawing();
+    InstallSurfaceDrawing();
+    RegisterLayoutClass(kTexturePaneClassID,
+                        [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TTexturePane>(&stream); });
+    SetSunFlareDrawing(&DrawSunFlare);
     RegisterPlannerClasses();
     SetPlannerBodyMaker([](int32_t code) -> std::unique_ptr<TSelection> { return std::make_unique<TPlanetSelection>(code); });
     SetEventBodyFinder([](const LString& name) -> int32_t {

@@ -2,6 +2,7 @@
 #include "app/documents/caelix_doc.h"
 #include "app/program/dde_service.h"
 #include "app/program/program_classes.h"
+#include "horizon/ground_view.h"
 #include "app/program/program_gl_services.h"
 #include "app/program/run_record.h"
 #include "app/program/startup_reporting.h"
@@ -10,6 +11,8 @@
 #include "framework/app/startup_alert.h"
 #include "framework/drawing/text_traits.h"
 #include "planner/planner/planner_settings.h"
+#include "plugins/bridge/plugin_ids.h"
+#include "plugins/host/plugin_manager.h"
 #include "framework/menus/menu_bar.h"
 #include "framework/menus/window_menu.h"
 #include "framework/windows/alert.h"
@@ -27,6 +30,7 @@
 #include "location/home_location.h"
 #include "location/dialog/win32/location_dialog.h"
 #include "panels/calendar/mouse_tracker.h"
+#include "panels/context_popup.h"
 #include "panels/info/info_rows.h"
 #include "scene/data_files/user_places.h"
 #include "solarsystem/planet_handler.h"
@@ -114,6 +118,8 @@ TXApplication::~TXApplication() {
     mSplash.reset();
     // A quit that did not pass through the quit question still keeps the preferences.
     if (!mPreferencesSaved) SavePreferenceStores();
+    if (mPlugins) SetContextMenuPluginHooks(TContextMenuPluginHooks{});
+    mPlugins.reset();
     mMenuBar.reset();
     WindowMenu::Reset();
     if (::GetHandlerList() == mHandlerList.get()) SetHandlerList(nullptr);
@@ -129,6 +135,7 @@ void TXApplication::PrepareToolbox() {
 }
 
 bool TXApplication::HandleCommand(CommandT command, void* parameter) {
+    if (mPlugins && mPlugins->HandleCommand(command, parameter)) return true;
     switch (command) {
     case cmd_New:
         NewDocument();
@@ -154,6 +161,10 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
 
 void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
                                      unsigned char* itemText) {
+    if (mPlugins) {
+        mPlugins->GetCommandStatus(command, enabled, usesMark, mark, itemText);
+        if (enabled) return;
+    }
     switch (command) {
     case cmd_New:
     case cmd_Open:
@@ -201,6 +212,7 @@ void TXApplication::StartUp() {
         return LocatePlacesFile(name, spec, user) == noErr;
     });
     ShareWindowSettings(mPreferences);
+    StartSceneryManager();
     std::string soundFolder;
     if (ResolveNamedFolder(kDataFolderKind, kGeneralTextsID, kSoundSetFolderItem, false, soundFolder))
         mSoundSets = BuildSoundSets(soundFolder, mPreferences);
@@ -216,6 +228,17 @@ void TXApplication::StartUp() {
     TValueList empty(nullptr);
     CreateHandlerList(preferences ? *preferences : empty);
     preferences.reset();
+    SetPluginDocumentFinder([](const TSituation* situation) -> void* { return TCaelixDoc::FindForSituation(situation); });
+    mPlugins = std::make_unique<UPlugins>();
+    TContextMenuPluginHooks menuHooks;
+    menuHooks.addItems = [](TSelection* clicked, TScene* scene, HMENU menu, bool listRow) {
+        if (UPlugins* plugins = UPlugins::Get()) plugins->AddContextMenuItems(clicked, scene, listRow, menu);
+    };
+    menuHooks.offerChoice = [](TSelection* clicked, TScene* scene, bool selected, int32_t command) {
+        UPlugins* plugins = UPlugins::Get();
+        return plugins != nullptr && plugins->OfferContextMenuChoice(clicked, scene, selected, command);
+    };
+    SetContextMenuPluginHooks(menuHooks);
     WindowMenu::RecordFixedItemCount();
     // A first start without a home place asks for one before the first document is made.
     if (!IsQuietStart() && !WasHomeLocationStored() && TProduct::Get(true)->ShowsLocationDialog2003()) {

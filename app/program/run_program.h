@@ -23,6 +23,8 @@ enum : CommandT { cmd_SetHomeLocation = 4017 };
 // update check. Set by the environment variable CAELIX_QUIET_START (any value but "0").
 bool IsQuietStart();
 
+class UPlugins;
+
 class TXApplication : public LApplication {
 public:
     TXApplication();
@@ -95,6 +97,7 @@ private:
     std::unique_ptr<UOptions> mOptionsManager;   // holds the handlers' option sets: goes first
     bool mQuitting = false;
     std::unique_ptr<LMouseTracker> mMouseTracker;
+    std::unique_ptr<UPlugins> mPlugins;
 };
 
 // Records the machine's total physical memory for the memory margin.

@@ -5,6 +5,7 @@
 #include "framework/windows/alert.h"
 #include "app/program/run_record.h"
 #include "layers/background/background_layer.h"
+#include "layers/constellations/constellation_layer.h"
 #include "layers/guides/guides_layer.h"
 #include "layers/rim/rim_layer.h"
 #include "layers/info/info_layer.h"
@@ -35,6 +36,7 @@ constexpr THandlerMaker kBuiltInHandlers[] = {
     [] { return std::unique_ptr<TLayerHandler>(new TGuidesLH(kGalacticGuides)); },
     [] { return std::unique_ptr<TLayerHandler>(new TGuidesLH(kSupergalacticGuides)); },
     [] { return std::unique_ptr<TLayerHandler>(new TGuidesLH(kEclipticGuides)); },
+    [] { return std::unique_ptr<TLayerHandler>(new TConstellationLH); },
     [] { return std::unique_ptr<TLayerHandler>(new TInfoLH); },
 };
 

@@ -15,6 +15,7 @@
 #include "foundation/values/value_list.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
+#include "layers/constellations/constellation_layer.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
@@ -110,6 +111,7 @@ void TXApplication::CreateHandlerList(const TValueList& preferences) {
     GetFolderLocation(kPreferencesFolderKind, user, status);
     if (status == 0 && !user.empty() && user != data) folders.push_back(user);
     mHandlerList->Initialize(preferences, ProgramHandlerRegistry(), folders);
+    LoadConstellationFigureSets();
     mOptionsManager = std::make_unique<UOptions>(mHandlerList.get());
 }
 

@@ -1,5 +1,7 @@
 #include "app/windows/sky_window.h"
 
+#include "planner/graphs/win32/graph_view.h"
+
 #include <windows.h>
 #include <algorithm>
 
@@ -197,6 +199,8 @@ void TBaseWindow::ApplyWindowMode(int32_t mode) {
 void TSkyWindow::OnCreationComplete() {
     TBaseWindow::OnCreationComplete();
     mScene = dynamic_cast<TScene*>(FindPaneWithId(kScenePaneID));
+    if (auto* graph = dynamic_cast<TGraphView*>(FindPaneWithId(kGraphPaneID)); graph != nullptr && mScene != nullptr)
+        graph->SetScene(mScene);
     // The scene stays on GDI: under a software OpenGL (llvmpipe) a whole-catalogue frame of
     // sprites takes up to five times as long as the GDI frame with the program's default
     // star preference (five sub-pixel quads a star).

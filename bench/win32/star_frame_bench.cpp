@@ -1,7 +1,8 @@
 // Frame time of the whole star catalogue drawn by a scene at 1280 x 1024, through GDI (the
 // software frame copied to the window) and through the scene's OpenGL drawer (sprites in one
 // batch, with the fast-star preference off as the program starts and on), at a 60 and a 120
-// degree field towards the centre of the Milky Way. The star sprite is the program's
+// degree field towards the centre of the Milky Way; and, through GDI at 60 degrees, the frame
+// time with one empty plug-in draw hook against none. The star sprite is the program's
 // "StarImageFULL.pct" beside the catalogue (the program's data folder holds both), else a
 // generated one.
 // Usage (under wine on Xvfb): caelix_star_frame_bench Stars.dat [frames]
@@ -24,10 +25,12 @@
 #include "foundation/os/frame_window.h"
 #include "foundation/time/flowing_time.h"
 #include "framework/app/program_entry.h"
+#include "plugins/bridge/plugin_hooks.h"
 #include "render/opengl/gl_services.h"
 #include "render/pictures/image_codecs.h"
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_frame_parts.h"
 #include "scene/pane/scene_opengl.h"
 #include "scene/situation/situation.h"
 #include "stars/catalogues/ht_stars_di.h"
@@ -63,6 +66,32 @@ Timing TimeFrames(TScene& scene, TStarLayer& layer, int frames, bool openGL) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return Timing{ms / frames, layer.GetStarsDrawn()};
 }
+
+// One registered hook that wants every frame and does nothing with the stars it sees.
+void EmptyHook(PluginHookRecord*) {}
+uint8_t EveryFrame(PluginFrameRecord*) { return 1; }
+
+class EmptyHookFrames : public TScenePluginHooks {
+public:
+    EmptyHookFrames() {
+        mTables.CollectHooks(1, [](int32_t, PluginHookRegistration& record) {
+            record.hook = EmptyHook;
+            record.predicate = EveryFrame;
+        });
+        SetPluginHookTables(&mTables);
+        SetScenePluginHooks(this);
+    }
+    ~EmptyHookFrames() override {
+        SetScenePluginHooks(nullptr);
+        SetPluginHookTables(nullptr);
+    }
+    void SendBeforeSceneDraw(TScene&) override {}
+    void SelectActiveHooks(TScene&) override { mTables.SelectActiveHooks(1, false); }
+    void SendAfterSceneDraw(TScene&) override {}
+
+private:
+    TPluginHookTables mTables;
+};
 
 }  // namespace
 
@@ -104,6 +133,16 @@ int main(int argc, char** argv) {
     scene->StopTimer();
 
     const double fields[] = {60.0, 120.0};
+    scene->SetFieldOfView(fields[0] * std::numbers::pi / 180.0, false);
+    scene->GetProjector().SetGazeDirection(4, TCartesian(0.0, -0.8737, -0.4838), true);
+    const Timing noHook = TimeFrames(*scene, *layer, frames, false);
+    Timing oneHook;
+    {
+        EmptyHookFrames hooks;
+        oneHook = TimeFrames(*scene, *layer, frames, false);
+    }
+    std::printf("GDI, 60 degrees, %d stars: one empty draw hook / none %.3f (%.2f ms against %.2f ms)\n",
+                int(noHook.stars), oneHook.ms / noHook.ms, oneHook.ms, noHook.ms);
     // GDI; OpenGL; OpenGL with fast stars; the same with the preset's polygon smoothing
     // switched off behind the drawer's preset cache, to show what the smoothing costs.
     constexpr int kPasses = 4;

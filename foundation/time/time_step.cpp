@@ -47,7 +47,7 @@ bool TTimeStep::IsEqual(const TTimeStep& other) const {
 
 bool TTimeStep::ReadFromValueList(TValueList& list, const LString& baseKey, const LString& suffix) {
     const double keptLength = mUnitLength;
-    TUnit::ReadFromValueList(list, baseKey, suffix);
+    const bool complete = TUnit::ReadFromValueList(list, baseKey, suffix);
     if (!IsValidUnitLength(mUnitLength)) mUnitLength = keptLength;
 
     if (gGeneralTranslator != nullptr) {
@@ -59,7 +59,7 @@ bool TTimeStep::ReadFromValueList(TValueList& list, const LString& baseKey, cons
     if (list.GetDouble(LStr255(kTimeKeysListID, kMultiplierKeyItem) + suffix, multiplier))
         SetMultiplier(multiplier);
     list.GetBoolean(LStr255(kTimeKeysListID, kSecondsFlagKeyItem) + suffix, mSecondsStep);
-    return true;
+    return complete;
 }
 
 bool TTimeStep::WriteToValueList(TValueList& list, const LString& baseKey, const LString& suffix) const {
@@ -90,5 +90,11 @@ void TTimeStep::Increase() {
 
 void TTimeStep::Decrease() {
     double next = mMultiplier - (mMultiplier < 30.0 ? 1.0 : mMultiplier < 300.0 ? 10.0 : 100.0);
+    mMultiplier = next < 1.0 ? 1.0 : next;
+}
+
+void TTimeStep::TypeCountDigit(int digit, bool fresh) {
+    const double whole = std::fmod(std::trunc(mMultiplier), 1000.0);
+    double next = fresh ? double(digit) : std::fmod(whole * 10.0 + double(digit), 1000.0);
     mMultiplier = next < 1.0 ? 1.0 : next;
 }

@@ -19,7 +19,7 @@ public:
     // the last two keys do not start with the base key. Absent keys leave their fields.
     // A document is outside input: a unit length that is not finite and above 0, or a
     // multiplier that is not finite, is refused and the field keeps its value.
-    // Always returns true.
+    // True when both unit keys (length and name) were present.
     bool ReadFromValueList(TValueList& list, const LString& baseKey, const LString& suffix) override;
     bool WriteToValueList(TValueList& list, const LString& baseKey, const LString& suffix) const override;
 
@@ -31,6 +31,9 @@ public:
     // Along the ladder 1 .. 20, 30 .. 200, 300 .. 900, 999.
     void Increase();
     void Decrease();
+    // A typed digit: a fresh entry starts at the digit, else it joins the count's whole
+    // part (the last three digits kept); a count of 0 becomes 1.
+    void TypeCountDigit(int digit, bool fresh);
 
     double GetMultiplier() const { return mMultiplier; }
     bool IsSecondsStep() const { return mSecondsStep; }

@@ -229,6 +229,8 @@ void SetApplicationCommander(LApplication* application, LCommander* asCommander)
     gApplicationCommander = asCommander;
 }
 
+LCommander* GetApplicationCommander() { return gApplicationCommander; }
+
 void SetTargetCommander(LCommander* newTarget) {
     gTarget = newTarget;
     if (newTarget == nullptr) return;

@@ -83,3 +83,5 @@ extern LApplication* gApplication;
 // Called by the application's constructor: the commander part that, when destroyed,
 // clears gApplication.
 void SetApplicationCommander(LApplication* application, LCommander* asCommander);
+// The application as a commander (null before it exists and after it is gone).
+LCommander* GetApplicationCommander();

@@ -18,19 +18,23 @@ constexpr uint8_t kLongestPictureName = 63;   // what a file specification holds
 constexpr int32_t kDefaultPreset = 5;
 constexpr int32_t kDefaultFrame = 1;
 
-TCartesian UnitAt(double longitude, double latitude) {
+}  // namespace
+
+TCartesian UnitAtDegrees(double longitude, double latitude) {
     const double lon = longitude * kDegree, lat = latitude * kDegree;
     return TCartesian(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
 }
 
 // v turned by the angle about the unit axis, counter-clockwise seen from the axis's tip.
-TCartesian Turned(const TCartesian& v, const TCartesian& k, double angle) {
+TCartesian TurnedAbout(const TCartesian& v, const TCartesian& k, double angle) {
     const double c = std::cos(angle), s = std::sin(angle);
     TCartesian kv;
     kv.SetCross(k, v);
     const double kd = TCartesian::Dot(k, v) * (1.0 - c);
     return TCartesian(v.x * c + kv.x * s + k.x * kd, v.y * c + kv.y * s + k.y * kd, v.z * c + kv.z * s + k.z * kd);
 }
+
+namespace {
 
 std::string_view View(const LString& s) { return {reinterpret_cast<const char*>(s.TextPtr()), s.Length()}; }
 
@@ -101,18 +105,18 @@ int32_t TPanorama::SoftwareChunkCount(int32_t width, int32_t height) {
 void TPanorama::SetUpChunkGeometry(std::vector<TPanoramaChunk>& chunks) const {
     if (chunks.empty()) return;
     const double step = span * kDegree / double(chunks.size());
-    const TCartesian c = UnitAt(centreLongitude, centreLatitude);
-    const TCartesian axis = UnitAt(axisLongitude, axisLatitude);
+    const TCartesian c = UnitAtDegrees(centreLongitude, centreLatitude);
+    const TCartesian axis = UnitAtDegrees(axisLongitude, axisLatitude);
     TCartesian side;
     side.SetCross(axis, c);
     side.Normalize();
     // The top edge lies half the height toward the axis, the bottom half away from it; the
     // picture's left side half the span round, its columns running clockwise about the axis.
-    TCartesian top = Turned(Turned(c, side, -height * kDegree / 2.0), axis, span * kDegree / 2.0);
-    TCartesian bottom = Turned(Turned(c, side, height * kDegree / 2.0), axis, span * kDegree / 2.0);
+    TCartesian top = TurnedAbout(TurnedAbout(c, side, -height * kDegree / 2.0), axis, span * kDegree / 2.0);
+    TCartesian bottom = TurnedAbout(TurnedAbout(c, side, height * kDegree / 2.0), axis, span * kDegree / 2.0);
     for (TPanoramaChunk& chunk : chunks) {
-        const TCartesian nextTop = Turned(top, axis, -step);
-        const TCartesian nextBottom = Turned(bottom, axis, -step);
+        const TCartesian nextTop = TurnedAbout(top, axis, -step);
+        const TCartesian nextBottom = TurnedAbout(bottom, axis, -step);
         chunk.corners[0].direction = top;
         chunk.corners[1].direction = nextTop;
         chunk.corners[2].direction = bottom;

@@ -68,6 +68,16 @@ public:
     bool preload = false;
 };
 
+// The unit vector at a longitude and latitude in degrees.
+TCartesian UnitAtDegrees(double longitude, double latitude);
+// v turned by the angle (radians) about the unit axis, counter-clockwise seen from its tip.
+TCartesian TurnedAbout(const TCartesian& v, const TCartesian& axis, double angle);
+
+class TScene;
+// Draws the panorama on the scene (OpenGL frames only) at its opacity plus the offset; its
+// picture from the folder. False when it cannot be drawn.
+bool DrawPanoramaOnScene(TPanorama& panorama, TScene& scene, double opacityOffset, const std::string& folder);
+
 // A picture name from a description is joined to the panorama folder: only a bare file
 // name is taken (no separators, no "..", no drive or stream colon, no device name).
 bool IsBarePictureName(const LString& name);

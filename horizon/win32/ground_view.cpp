@@ -9,6 +9,11 @@
 #include "horizon/ground_geometry.h"
 #include "horizon/horizon_drawer.h"
 #include "horizon/horizon_options.h"
+#include "horizon/panorama/panorama_layer.h"
+#include "horizon/scenery/scenery_manager.h"
+#include "horizon/scenery/scenery_text.h"
+#include "framework/windows/alert.h"
+#include "render/opengl/texture_loader.h"
 #include "location/planet_location.h"
 #include "render/port/font_face.h"
 #include "render/port/tavrin_gdi.h"
@@ -61,6 +66,26 @@ void DrawGroundView(TDynamicPlanet& body, TScene& scene) {
     if (ground) DrawFlatGround(body, scene, translucent);
     if (TSituation* situation = scene.GetSituation(); situation != nullptr && situation->GetSkyBackground() != nullptr)
         situation->GetSkyBackground()->PaintBackground(&scene);
+    // The panorama is not drawn yet: its source falls back to the scenery, as when its
+    // picture cannot be drawn.
+    if (ground && options->horizonSource != kHorizonSourceNone) DrawSceneryHorizon(body, scene, translucent);
+}
+
+bool DrawSceneryHorizon(TDynamicPlanet& body, TScene& scene, bool translucent) {
+    body.groundDrawn = false;
+    TPlanetLocation* location = StandingOn(body, scene);
+    if (location == nullptr) return false;
+    bool isDefault = false;
+    T3DHorizonDrawer* drawer = location->GetSceneryDrawer(isDefault);
+    if (drawer == nullptr || !drawer->IsLoaded()) return false;
+    if (isDefault) {
+        TRGBColor colour;
+        ChooseGroundColour(body, scene, *location, colour);
+        drawer->SetGroundColour(colour);
+    }
+    drawer->Draw(&scene, &body, translucent);
+    body.groundDrawn = true;
+    return true;
 }
 
 bool DrawFlatGround(TDynamicPlanet& body, TScene& scene, bool translucent) {
@@ -121,6 +146,13 @@ void T3DHorizonDrawer::Draw(TScene* scene, TDynamicPlanet* body, bool translucen
     const THorizonOptions* options = HorizonOptionsOf(body->planetLayer);
     pass.groundMode = options != nullptr ? options->GetGroundMode() : 1;
     pass.showPictures = options != nullptr && options->showSceneryPictures && !scene->IsPrinting();
+    pass.picturesIgnoreDaylight = options != nullptr && options->picturesIgnoreDaylight;
+    double sunDistance = 0.0;
+    pass.sunSine = 1.0;
+    if (location != nullptr) SunAltitudeSine(*body, *location, pass.sunSine, sunDistance);
+    TSituation* situation = scene->GetSituation();
+    TSkyBackground* background = situation != nullptr ? situation->GetSkyBackground() : nullptr;
+    pass.daylightShown = background != nullptr && background->FollowsDaylight();
     pass.printScale = scene->IsPrinting() ? scene->GetPrintScaleH() : 1.0;
     pass.groundInView = IsGroundInView(*pass.projector, pass.frame, pass.horizonSine);
     bodyScaledRadius = body->GetScaledRadius();
@@ -133,4 +165,17 @@ void InstallHorizonDrawing() {
     static TGroundView painter;
     SetGroundViewPainter(&painter);
     RegisterHorizonOptionsClass();
+    InstallProgramTextureLoader();
+    InstallPanoramaLayers();
+    InstallHorizonEditor();
+    SetSceneryAlertProc([](const LString& main, const LString& message) {
+        ShowAlertDialog(0, kAlertLayoutTexts, main, message, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    });
+}
+
+void StartSceneryManager() {
+    static std::unique_ptr<UScenery> manager;
+    manager = std::make_unique<UScenery>();
+    SetSceneryManager(manager.get());
+    RestoreDefaultScenery();
 }

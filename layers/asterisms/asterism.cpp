@@ -1,5 +1,7 @@
 #include "layers/asterisms/asterism.h"
 
+#include "scene/view/grid_projection.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -190,6 +192,26 @@ void TAsterism::ReadFromValueList(const TValueList* list, int32_t n, bool& resol
     if (list->GetDouble(Key(n, kRadiusKey), radius) && std::isfinite(radius)) mRadius = radius * kRadiansPerDegree;
     else ComputeRadius();
     ResolveNames();
+}
+
+void TAsterism::ForEachVisibleLine(TGridProjection& projection, const FRect& view,
+                                   const std::function<void(FPoint, FPoint)>& segment) const {
+    constexpr int32_t kCatalogueFrame = 4;
+    FPoint centre;
+    if (!projection.ProjectFromFrame(kCatalogueFrame, mCentre, centre)) return;
+    const float reach = float(2.0 * mRadius * projection.GetPixelsPerRadian());
+    const FRect around{centre.v - reach, centre.h - reach, centre.v + reach, centre.h + reach};
+    if (std::max(around.top, view.top) >= std::min(around.bottom, view.bottom) ||
+        std::max(around.left, view.left) >= std::min(around.right, view.right))
+        return;
+    for (const auto& line : mLines) {
+        TCartesian a, b;
+        FPoint from, to;
+        if (!line->from.GetCatalogueDirection(a) || !line->to.GetCatalogueDirection(b)) continue;
+        if (!projection.ProjectFromFrame(kCatalogueFrame, a, from) || !projection.ProjectFromFrame(kCatalogueFrame, b, to))
+            continue;
+        segment(from, to);
+    }
 }
 
 void TAsterism::ComputeCentre() {

@@ -17,6 +17,7 @@
 #include "foundation/values/rgb_color.h"
 #include "toolbox/file_spec.h"
 
+class TGridProjection;
 class TScene;
 class TValueList;
 
@@ -81,6 +82,10 @@ public:
     // The figure's lines in the port's current colour; nothing for a figure wholly outside
     // the view.
     void DrawLines(TScene* scene) const;
+    // Each line whose two stars lie in front, as screen points; none when the box of the
+    // projected centre widened by twice the radius misses the view.
+    void ForEachVisibleLine(TGridProjection& projection, const FRect& view,
+                            const std::function<void(FPoint, FPoint)>& segment) const;
 
     void ComputeCentre();
     void ComputeRadius();

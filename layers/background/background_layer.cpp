@@ -38,6 +38,8 @@ void TBackgroundLayer::NoteSunDrawn() {
     if (mColourBufferCleared) mSunRedrawRequest = true;
 }
 
+bool TBackgroundLayer::FollowsDaylight() const { return mOptions->IsDaylight(); }
+
 TBackgroundLH::TBackgroundLH() : TLayerHandler(kBackgroundLayerKind, kBackgroundLayerKind) {
     LStr255 name;
     name.AssignStringListItem(kLayerNamesListID, 1);

@@ -31,6 +31,7 @@ public:
     void GetSkyColour(TScene* scene, TRGBColor& out, FPoint point) override;
     void NoteSunDrawn() override;
     bool IsSunDrawn() const override { return mSunDrawn; }
+    bool FollowsDaylight() const override;
 
     bool IsDaylightSkyShown(TScene* scene);
     TBackgroundOptions& Options() const { return *mOptions; }

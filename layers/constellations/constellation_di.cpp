@@ -1,5 +1,7 @@
 #include "layers/constellations/constellation_di.h"
 
+#include "layers/asterisms/asterism.h"
+
 #include <cmath>
 #include <new>
 #include <numbers>
@@ -193,6 +195,13 @@ bool TConstellationDI::ReadOutline(uint32_t index, std::vector<TCartesian>& outl
     outline.reserve(count);
     for (size_t k = 0; k < count; ++k) outline.push_back(Unpack(mPolygons.data() + offset + 4 + k * kPackedSize));
     return true;
+}
+
+bool TConstellationDI::GetOutline(uint32_t index, std::vector<TCartesian>& outline) {
+    outline.clear();
+    std::span<const uint8_t> figures, polygons;
+    GetBoundaryResources(false, figures, polygons);
+    return index < geometry::kEntryCount && ReadOutline(index, outline);
 }
 
 bool TConstellationDI::IsInsideConstellation(const TCartesian& direction, uint32_t index) {

@@ -23,9 +23,15 @@
 
 #include "foundation/values/translator.h"
 
+class TAsterism;
+class TAsterismGroup;
+
 constexpr uint32_t kConstellationResourceType = 0x436F4432;   // 'CoD2'
 constexpr int16_t kConstellationNamesListID = 9500;
 constexpr int16_t kConstellationLabelsListID = 10055;
+constexpr int16_t kDataFileNamesListID = 10046;   // 4 figure-set folder; 5-7 the sets with a role
+constexpr uint32_t kFirstFigureSetId = 6013;
+constexpr uint32_t kLastFigureSetCommand = 6043;
 
 class TConstellationDI {
 public:
@@ -67,6 +73,29 @@ public:
     bool IsZodiac(uint32_t index) const;
     // The entry's reference direction (catalogue frame); false above 88.
     bool GetReferenceDirection(uint32_t index, TCartesian& out) const;
+    // The outline of an entry in the boundary frame (resource 0 loaded on first use); false
+    // above 88 or for an outline that is not there.
+    bool GetOutline(uint32_t index, std::vector<TCartesian>& outline);
+
+    // ---- figure sets ----
+    // Every value-list text file of the figure-set folder (string list 10046 item 4 in the
+    // data folder), in name order; nothing when the folder is missing.
+    void LoadAsterismGroupFiles();
+    void LoadAsterismGroupFolder(const std::string& path);
+    // Takes the set and gives it the next id; a set whose name is taken is dropped (0).
+    uint32_t AddFigureSet(std::unique_ptr<TAsterismGroup> set);
+    const std::vector<std::unique_ptr<TAsterismGroup>>& GetFigureSets() const { return mFigureSets; }
+    TAsterismGroup* GetFigureSet(uint32_t id) const;
+    uint32_t FindFigureSetId(const LString& name) const;
+    void GetFigureSetName(uint32_t id, LString& out) const;
+    TAsterism* FindFigure(const LString& setName, const LString& figureName) const;
+    // The first figure tied to the entry, in set and figure order, outside the zodiac and the
+    // alternate sets; the names stay as they are when there is none.
+    void FindFigureOfConstellation(uint8_t index, LString& setName, LString& figureName) const;
+    uint32_t GetDefaultFigureSet() const { return mDefaultSet; }
+    uint32_t GetZodiacFigureSet() const { return mZodiacSet; }
+    uint32_t GetAlternateFigureSet() const { return mAlternateSet; }
+
     // The visible-in-this-frame marks, one per entry, kept apart from the resource.
     std::array<uint8_t, 89>& Marks() { return mMarks; }
     void AfterStartup() {}
@@ -92,6 +121,10 @@ private:
     std::unique_ptr<TLanguageTranslator> mTranslator;
     std::array<uint8_t, 89> mMarks{};
     std::vector<TCartesian> mOutline;   // scratch of the boundary test
+    std::vector<std::unique_ptr<TAsterismGroup>> mFigureSets;
+    uint32_t mDefaultSet = 0;
+    uint32_t mZodiacSet = 0;
+    uint32_t mAlternateSet = 0;
 };
 
 // Item (index + 1) of string list 10055 below entry 76, item index from 76 on: the two

@@ -86,4 +86,46 @@ bool SumMeansInside(int sum, uint32_t entry) {
     return sum != 0;
 }
 
+std::vector<TCartesian> ParallelEdgePoints(const TCartesian& a, const TCartesian& b) {
+    constexpr double kStep = 5.0 * std::numbers::pi / 180.0;
+    const double la = std::atan2(a.y, a.x), lb = std::atan2(b.y, b.x), d = lb - la;
+    const TCartesian* start = &a;
+    const TCartesian* end = &b;
+    double span = d;
+    if (std::fabs(d) > std::numbers::pi) {
+        if (d >= 0) {
+            start = &b, end = &a;
+            span = d - 2 * std::numbers::pi;
+        } else {
+            span = d + 2 * std::numbers::pi;
+        }
+    } else if (d < 0) {
+        start = &b, end = &a;
+    }
+    const int k = int(std::fabs(span) / kStep);
+    std::vector<TCartesian> points{*start};
+    const double c = 0.9961946979147357, s = 0.08715574261134292;   // cos and sin of 5 degrees
+    TCartesian p = *start;
+    for (int i = 1; i < k; ++i) {
+        p = TCartesian(p.x * c - p.y * s, p.x * s + p.y * c, p.z);
+        points.push_back(p);
+    }
+    points.push_back(*end);
+    return points;
+}
+
+std::vector<TCartesian> MeridianEdgePoints(const TCartesian& a, const TCartesian& b, int pieces) {
+    pieces = std::max(pieces, 1);
+    std::vector<TCartesian> points{a};
+    for (int i = 1; i < pieces; ++i) {
+        const double t = double(i) / pieces;
+        TCartesian p((1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y, (1 - t) * a.z + t * b.z);
+        const double length = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+        if (length > 0) p = TCartesian(p.x / length, p.y / length, p.z / length);
+        points.push_back(p);
+    }
+    points.push_back(b);
+    return points;
+}
+
 }  // namespace constellation_geometry

@@ -6,6 +6,7 @@
 // the outlines it writes are read back exactly as it checked them.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "foundation/geometry/vectors.h"
 
@@ -44,5 +45,13 @@ int OutlineSum(const TCartesian& p, std::span<const TCartesian> outline);
 // Inside for a sum of +4 or -4; the two polar outlines, whose cross is cut by the pole,
 // decide by the sign alone (the north one positive, the south one negative).
 bool SumMeansInside(int sum, uint32_t entry);
+
+// The points of an edge along a parallel (both ends at one z, boundary frame), walked
+// eastward from its western end the short way round: the start, then the start turned about
+// the pole by 5, 10, ... degrees while short of the end, then the other end.
+std::vector<TCartesian> ParallelEdgePoints(const TCartesian& a, const TCartesian& b);
+// An edge along a meridian in the given number of straight pieces (at least one), the
+// points between the ends taken on the great circle.
+std::vector<TCartesian> MeridianEdgePoints(const TCartesian& a, const TCartesian& b, int pieces);
 
 }  // namespace constellation_geometry

@@ -10,6 +10,11 @@
 
 constexpr int32_t kNoPersonsLandLayerKind = 55000;
 
+class TScene;
+// The Sun's lens flare, drawn after the pending sky and before the rim (the solar-system
+// layer installs it; none: no flare).
+void SetSunFlareDrawing(void (*draw)(TScene&));
+
 class TNoPersonsLandLayer : public TLayer {
 public:
     TNoPersonsLandLayer(TSituation* situation, TLayerHandler* handler);

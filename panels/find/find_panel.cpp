@@ -10,6 +10,7 @@
 #include "panels/find/common_names.h"
 #include "panels/find/find_edit_text.h"
 #include "panels/find/find_menu.h"
+#include "plugins/bridge/plugin_events.h"
 #include "plugins/links/web_links.h"
 #include "scene/layers/layer.h"
 #include "scene/pane/scene.h"
@@ -222,6 +223,7 @@ void TFindPanel::DoFullSearch() {
     mShownText.Assign(mQuery.GetText());
     mQuery.SetMatchMode(kMatchBeginsWith);
     mQuery.SetHorizonFilter(false);
+    SendFindPanelEvent();   // the plug-ins hear of the search before the layers are searched
     TScene* scene = GetScene();
     TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
     const uint32_t limit = mQuery.GetHitLimit();

@@ -2,6 +2,9 @@
 
 #include "framework/layout/class_registry.h"
 #include "planner/events/win32/events_dialog.h"
+#include "planner/graphs/win32/conjunction_button.h"
+#include "planner/graphs/win32/graph_browser.h"
+#include "planner/graphs/win32/graph_view.h"
 #include "planner/planner/planner_browser.h"
 #include "planner/planner/planner_panel.h"
 
@@ -19,4 +22,7 @@ void RegisterPlannerClasses() {
     RegisterLayoutClass(kPlannerBrowserClassID, Make<TPlannerBrowser>);
     RegisterLayoutClass(kInterestingDialogClassID, Make<TInterestingDialog>);
     RegisterLayoutClass(kEventsBrowserClassID, Make<TEventsBrowser>);
+    RegisterLayoutClass(kGraphViewClassID, Make<TGraphView>);
+    RegisterLayoutClass(kGraphBrowserClassID, Make<TGraphBrowser>);
+    RegisterLayoutClass(kConjunctionButtonClassID, Make<TConjunctionPushButton>);
 }

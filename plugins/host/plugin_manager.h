@@ -1,17 +1,75 @@
 #pragma once
-// The plug-in manager as the window procedures see it. No plug-ins are loaded yet: the
-// manager does not exist and nothing is offered.
-#include <cstdint>
+// UPlugins: the one plug-in manager. It loads the modules of the plug-ins folder, numbers
+// and opens every plug-in, routes the plug-in commands, and turns the program's events into
+// selectors sent to every plug-in in number order. It owns the draw-hook tables.
+#include "plugins/bridge/plugin_hooks.h"
+#include "plugins/host/plugin.h"
+#include "scene/pane/scene_frame_parts.h"
+#include <memory>
+#include <string>
+#include <vector>
 #include <windows.h>
-#include "framework/winproc/plugin_seam.h"
 
-class UPlugins {
+class TScene;
+class TSelection;
+class TSituation;
+
+class UPlugins : public TScenePluginHooks {
 public:
+    // Loads the modules of the folder (empty: the plug-ins folder beside the program) and
+    // collects the hooks; the program's seams reach this manager while it lives.
+    explicit UPlugins(const std::wstring& folder = L"");
+    ~UPlugins() override;
+    UPlugins(const UPlugins&) = delete;
+    UPlugins& operator=(const UPlugins&) = delete;
+
     // The program-wide manager, or null before start-up has loaded the plug-ins.
     static UPlugins* Get();
-    // True when a plug-in handled the message.
+
+    // Opens and numbers the plug-in; a refused one is undone, unloaded and named in an
+    // alert, and its number stays unused. False when refused.
+    bool AddPlugin(std::unique_ptr<TPlugin> plugin, const std::wstring& name);
+    int32_t CountPlugins() const { return int32_t(mPlugins.size()); }
+    TPlugin* FindPlugin(int16_t number) const;
+    TPlugin* GetPlugin(int32_t index) const { return mPlugins[size_t(index)].get(); }
+
+    bool HandleCommand(int32_t command, void* param);
+    void GetCommandStatus(int32_t command, bool& enabled, bool& usesMark, uint16_t& mark, unsigned char* name);
+
+    // ---- fan-outs ----
+    void SendBeforeSceneDraw(TScene& scene) override;
+    void SelectActiveHooks(TScene& scene) override;
+    void SendAfterSceneDraw(TScene& scene) override;
+    void SendViewChanged(TScene* scene);
+    void SendTimeChanged(TScene* scene);
+    void SendLocationChanged(TScene* scene, bool broadcastB);
+    void SendSelectionChanged(TSituation* situation);
+    void SendObjectUnderMouse(TSelection* selection, TScene* scene, bool changed);
+    void SendFindPanelEvent();
+    // Selector 14: plug-ins add their own items to the native menu being built.
+    void AddContextMenuItems(TSelection* selection, TScene* scene, bool fromList, HMENU menu);
+    // Selector 15, until a plug-in says it handled the choice; false: the object handles it.
+    bool OfferContextMenuChoice(TSelection* selection, TScene* scene, bool isSelected, int32_t command);
+    bool OfferSceneClick(TScene* scene, const ToolboxEventRecord& click);
+    bool OfferCursor(TScene* scene, const ToolboxEventRecord& event);
+    // True when a plug-in handled the message (it answered 0 with the handled byte set).
     bool OfferWindowMessage(void* record, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    TPluginHookTables& GetHookTables() { return mHooks; }
+    // The scene whose after-drawing message is being sent, else null.
+    static TScene* GetSceneBeingFinished();
+
+private:
+    void LoadExternalPlugins(const std::wstring& folder);
+    void LoadModule(const std::wstring& folder, const std::wstring& name);
+    void SendToAll(int32_t selector, void* param);
+
+    int16_t mNextNumber = 1;
+    std::vector<std::unique_ptr<TPlugin>> mPlugins;
+    TPluginHookTables mHooks;
 };
 
 // Makes the manager the window procedures' message filter; the program's start calls it.
 void InstallPluginMessageFilter();
+// The plug-ins folder beside the program.
+std::wstring DefaultPluginFolder();

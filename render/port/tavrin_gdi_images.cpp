@@ -14,17 +14,6 @@
 
 namespace {
 
-TPixMapView ViewOf(const TScreenEnvironment& surface) {
-    const TPixelBlock& block = surface.Pixels();
-    TPixMapView view;
-    view.base = block.base;
-    view.rowBytes = block.rowBytes;
-    view.pixelSize = block.BitsPerPixel();
-    view.format = block.format;
-    view.bounds = VRect(block.originV, block.originH, block.originV + block.height, block.originH + block.width);
-    return view;
-}
-
 void StretchInto(HDC dc, const PictPixels& image, const QDRect& r) {
     StretchPixelsInto(dc, image, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
@@ -75,7 +64,7 @@ void TTavrinGDI::DrawImageQuad(TTexture* texture, int32_t preset, double alpha, 
     }
     if (surface == nullptr || !surface->IsDrawable() || image == nullptr) return;
     const uint32_t black = surface->ColorToPixel(TRGBColor(0, 0, 0));
-    const TPixMapView destination = ViewOf(*surface), source = ViewOf(*image);
+    const TPixMapView destination = PixMapViewOf(*surface), source = PixMapViewOf(*image);
     const QDRect dest{int16_t(p1.v), int16_t(p1.h), int16_t(p3.v), int16_t(p3.h)};
     if (dest.top <= dest.bottom && dest.left <= dest.right && p1.h == p2.h && p1.v == p4.v && alpha == 1.0) {
         VRect sourceRect = source.bounds;

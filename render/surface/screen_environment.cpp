@@ -3,6 +3,7 @@
 #include "framework/views/view.h"
 #include "render/movie/movie_frames.h"
 #include "render/pixels/pixel_formats.h"
+#include "render/pixels/rasteriser.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/palette.h"
 #include <algorithm>
@@ -291,4 +292,15 @@ bool TScreenEnvironment::DrawStarAt(float v, float h, int32_t magnitude, int32_t
 void TScreenEnvironment::FillDisc(float v, float h, float diameter) {
     const float r = diameter / 2.0f;
     TTavrinGDI::Get().FillEllipse(FRect(v - r, h - r, v + r, h + r));
+}
+
+TPixMapView PixMapViewOf(const TScreenEnvironment& surface) {
+    const TPixelBlock& block = surface.Pixels();
+    TPixMapView view;
+    view.base = block.base;
+    view.rowBytes = block.rowBytes;
+    view.pixelSize = block.BitsPerPixel();
+    view.format = block.format;
+    view.bounds = VRect(block.originV, block.originH, block.originV + block.height, block.originH + block.width);
+    return view;
 }

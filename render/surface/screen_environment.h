@@ -115,3 +115,7 @@ private:
     uint8_t mState = kEmpty;
     bool mDrawing = false;
 };
+
+// The surface's pixels as the software rasteriser reads and writes them.
+struct TPixMapView;
+TPixMapView PixMapViewOf(const TScreenEnvironment& surface);

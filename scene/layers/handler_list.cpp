@@ -19,7 +19,12 @@ TStartupReporter* gReporter = &gDefaultReporter;
 
 constexpr uint8_t kObsoleteDataKind = 8;
 
-// The type a folder entry has: its type record, else its name's extension.
+}  // namespace
+
+namespace {
+TLayerDescriptionReader gDescriptionReader = nullptr;
+}  // namespace
+
 OSType FileTypeOf(const FSSpec& spec, const std::filesystem::path& path) {
     OSType type = 0;
     OSType creator = 0;
@@ -31,6 +36,8 @@ OSType FileTypeOf(const FSSpec& spec, const std::filesystem::path& path) {
     if (ext == ".hlp") return 'xHLP';
     return 0;
 }
+
+namespace {
 
 void ShowItemAlert(int16_t kind, int16_t listID, int16_t item, int16_t buttonItem) {
     LStr255 message;
@@ -180,12 +187,25 @@ void TLHList::LoadDataFile(const THandlerRegistry& registry, const FSSpec& file)
 void TLHList::LoadTextFile(const FSSpec& file) {
     std::unique_ptr<LStream> stream = std::make_unique<LFileStream>(file);
     static_cast<LFileStream*>(stream.get())->OpenData(kReadPermission);
-    if (TValueListText::IsValueListText(stream.get())) return;   // image and panorama lists have no handlers yet
+    if (TValueListText::IsValueListText(stream.get())) {
+        stream.reset();
+        if (gDescriptionReader == nullptr) return;
+        std::unique_ptr<TValueList> description = TValueListText::CreateFromFile(&file, true);
+        if (description == nullptr) return;
+        if (std::unique_ptr<TLayerHandler> handler = gDescriptionReader(*description, *this)) AddHandler(std::move(handler), false);
+        return;
+    }
     stream->Seek(0, kStreamFromStart);
     for (const auto& h : mHandlers) {
         if (h->HandleDataFile(stream)) return;
         if (!stream) return;
     }
+}
+
+TLayerDescriptionReader SetLayerDescriptionReader(TLayerDescriptionReader reader) {
+    const TLayerDescriptionReader previous = gDescriptionReader;
+    gDescriptionReader = reader;
+    return previous;
 }
 
 uint32_t TLHList::MakeTimeStampWord() {

@@ -5,6 +5,7 @@
 // without solar-system data. Subsystems join through a registry of handler makers and
 // data-file kinds: one line each.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
@@ -47,6 +48,14 @@ public:
 TStartupReporter& GetStartupReporter();
 // Null puts back the default one (which writes to stderr and exits).
 void SetStartupReporter(TStartupReporter* reporter);
+
+// The type a folder entry has: its type record, else its name's extension.
+OSType FileTypeOf(const FSSpec& spec, const std::filesystem::path& path);
+
+// Layer descriptions (value-list texts of the data folders) become handlers through the
+// reader installed here (null: the description makes no handler).
+using TLayerDescriptionReader = std::unique_ptr<TLayerHandler> (*)(const TValueList& description, const TLHList& list);
+TLayerDescriptionReader SetLayerDescriptionReader(TLayerDescriptionReader reader);
 
 using THandlerMaker = std::unique_ptr<TLayerHandler> (*)();
 

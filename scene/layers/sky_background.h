@@ -21,4 +21,10 @@ public:
     // The Sun's drawing tells the background that it drew the Sun in this frame.
     virtual void NoteSunDrawn() = 0;
     virtual bool IsSunDrawn() const = 0;
+    // The Sun's glow in the sky this frame: its colour, or false while the sky has none.
+    virtual bool GetGlowColour(TRGBColor& /*out*/) const { return false; }
+    // The daylight sky already carries the Sun's glow this frame.
+    virtual bool IsSunGlowPainted() const { return false; }
+    // The options' daylight switch: whether the sky follows the daylight.
+    virtual bool FollowsDaylight() const { return true; }
 };

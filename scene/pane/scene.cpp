@@ -42,7 +42,12 @@ void TScene::CreateMediaAndEnvironment(double scale) {
     UpdateRedrawRate();
 }
 
+namespace {
+CurrentSceneListener gCurrentSceneListener = nullptr;
+}  // namespace
+
 TScene::~TScene() {
+    FinishMovieQuietly();
     if (mGLDrawer == mOwnGLDrawer.get()) mGLDrawer = nullptr;
     mOwnGLDrawer.reset();
     UnbindAssociates();
@@ -50,6 +55,8 @@ TScene::~TScene() {
     StopTimer();
     mProjector.reset();
     mEnvironment.reset();
+    ReleaseCapturedImages();
+    DisposeMemoryHandle(mPendingPicture);
     UnregisterClockScene(this);
 }
 
@@ -71,7 +78,10 @@ void TScene::SetCurrentScene(TScene* scene) {
     if (scene == GetCurrentScene()) return;
     if (scene != nullptr && scene->mSceneKind == kSceneKindNeverCurrent) return;
     SetCurrentClockScene(scene);
+    if (gCurrentSceneListener != nullptr) gCurrentSceneListener();
 }
+
+void SetCurrentSceneListener(CurrentSceneListener listener) { gCurrentSceneListener = listener; }
 
 void TScene::RedrawAllScenes(bool now) {
     for (int32_t i = 0; i < CountClockScenes(); ++i) {

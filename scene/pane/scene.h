@@ -33,6 +33,10 @@ class TSelectionList;
 class TSituation;
 class TValueList;
 struct TSceneSettings;
+struct TSceneMovie;
+struct TSceneMovieDeleter {
+    void operator()(TSceneMovie* movie) const;
+};
 
 constexpr int32_t msg_ScenePaneResized = 10006;
 constexpr int32_t msg_TrackedObjectDropped = 10019;
@@ -174,11 +178,11 @@ public:
     virtual void ClickSelect(SMouseDownEvent& event, bool inView, int32_t tool);
     virtual void ClickGrab(SMouseDownEvent& event, bool inView);
     // The tools of the location scroller, zoom box, measuring and capture marquees.
-    virtual void ClickMoveLocation(SMouseDownEvent&, bool) {}
+    virtual void ClickMoveLocation(SMouseDownEvent& event, bool inView);
     virtual void ClickZoom(SMouseDownEvent& event, bool inView);
-    virtual void ClickMeasure(SMouseDownEvent&, bool) {}
-    virtual void ClickCapturePicture(SMouseDownEvent&, bool) {}
-    virtual void ClickCaptureMovie(SMouseDownEvent&, bool) {}
+    virtual void ClickMeasure(SMouseDownEvent& event, bool inView);
+    virtual void ClickCapturePicture(SMouseDownEvent& event, bool inView);
+    virtual void ClickCaptureMovie(SMouseDownEvent& event, bool inView);
     // A click of the selection tool on an object (or on empty sky, null): selects it;
     // answers whether the click was taken.
     virtual bool SelectClickedObject(std::unique_ptr<TSelection> object, const SMouseDownEvent& event);
@@ -216,6 +220,20 @@ public:
     bool CheckAbortKeys(TAbortState& state);
     bool IsCentring() const { return mCentring; }
 
+    // ---- the observer's journeys (scene_travel.cpp) ----
+    // The observer goes to the place, flying when animate (never on the Earth or below a
+    // surface), as one undoable step; the selection is selected and followed on the way.
+    void TravelTo(std::unique_ptr<TLocation> destination, const TSelection* selection, int16_t undoTextIndex,
+                  bool animate);
+    // The jump without animation.
+    void SetLocationNow(std::unique_ptr<TLocation> destination, const TSelection* selection);
+    // The stages of a journey; each shares the journey's abort state.
+    void TakeOff(TAbortState& state, TCartesian& start);
+    void TurnShipTo(TAbortState& state, const TMatrix3x3& orientation);
+    void CruiseTo(TAbortState& state, const TCartesian& destination, double startStep, double endStep);
+    void LandAt(TAbortState& state, std::unique_ptr<TLocation> destination);
+    void TravelOverSurface(TAbortState& state, std::unique_ptr<TLocation> destination);
+
     // ---- view steps and going home (scene_steps.cpp) ----
     void SetProjection(int32_t kind, double latitude, double longitude, double scale);
     void ApplyProjectionCommand();
@@ -235,7 +253,49 @@ public:
                           unsigned char* itemText) override;
     bool HandleKey(const ToolboxEventRecord& event) override;
     void CopyViewToClipboard();
+    // Export As Image: a fresh picture of the view offered through the save dialog.
+    void ExportViewAsImage();
     void SetHorizonLimit();
+
+    // ---- pictures of the view (scene_capture.cpp) ----
+    // The next frame keeps a picture (or a bitmap) of what it drew, stamped with the logo;
+    // a request not yet taken is released by the next one.
+    void RequestCapture(bool asPicture);
+    Handle TakeCapturedPicture();
+    HBITMAP TakeCapturedBitmap(bool& flag);
+    // One frame drawn now, captured; null while printing or without an offscreen buffer.
+    Handle CaptureViewPicture();
+    HBITMAP CaptureViewBitmap();
+    // One frame drawn now without capture.
+    void RedrawImmediately();
+    // JPEG bytes of a fresh capture (quality 0x300), or null: the image server's reply.
+    Handle CaptureViewAsJpeg();
+    // The logo with its bottom-right corner inside `corner`, margins after rect's width.
+    void DrawStampLogo(QDPoint corner, const QDRect& rect);
+    bool IsCapturing() const { return mCapturing; }
+    bool IsCaptureRequested() const { return mCaptureRequested; }
+    // The picture marquee: the next frame captures the rectangle (the whole view after a
+    // double click) and offers it through the save dialog of Export As Image.
+    void SetCapturePending(const QDRect& rect);
+    void ClearCapturePending();
+    bool IsCapturePending() const { return mCapturePending; }
+
+    // ---- movies (scene_movie.cpp) ----
+    // Asks for the file and the compression, then records the rectangle; false when
+    // cancelled or already recording. A failure part-way throws with nothing left behind.
+    bool StartMovieRecording(const QDRect& rect);
+    // Ends the recording (the file takes its name, or goes when no frame was recorded);
+    // false when the finished file could not take its name.
+    bool FinishPendingMovieFile();
+    void FinishMovieQuietly() noexcept;
+    bool IsRecordingMovie() const;
+    bool IsMoviePaused() const;
+    void SetMoviePaused(bool paused);
+    int32_t GetMovieFrameCount() const;
+    QDRect GetMovieRect() const;
+    // The status strip: 19 pixels below the rectangle, one pixel wider on each side.
+    void GetMovieControllerRect(QDRect& strip) const;
+    void DrawMovieCaptureFrame();
 
     // ---- TMagnitudeFrame ----
     int32_t GetSceneSerial() const override { return mSceneSerial; }
@@ -295,8 +355,8 @@ public:
     std::unique_ptr<TFastHandleStream> TakeUndoSnapshot();
     // Records the step that puts the snapshot back (nothing without a snapshot or document).
     void SubmitSnapshotAction(std::unique_ptr<TFastHandleStream> snapshot, int16_t undoTextIndex);
-    // The location becomes the situation's and the selection (when there is one) its
-    // selection, redrawn, as one undoable step.
+    // The observer travels to the location (flying when the preferences ask for it) and the
+    // selection (when there is one) becomes the situation's, as one undoable step.
     void ApplyViewChange(std::unique_ptr<TLocation> location, const TSelection* selection, int16_t undoTextIndex);
 
     // ---- information rows and overlay services (scene_info.cpp) ----
@@ -319,6 +379,9 @@ public:
     // Null while no information panel is attached; the panel clears it when it goes.
     TSceneInfoPanel* GetInfoPanel() const { return mInfoPanel; }
     void SetInfoPanel(TSceneInfoPanel* panel) { mInfoPanel = panel; }
+    // The graph pane of the scene's window, drawn after every frame while it is visible.
+    LPane* GetGraphPane() const { return mGraphPane; }
+    void SetGraphPane(LPane* pane) { mGraphPane = pane; }
     double GetHomeScale() const { return mHomeScale; }
 
 private:
@@ -333,9 +396,24 @@ private:
     void RecentreOnTrackedObject();
     void SendTrackedMessage(int32_t number, TSelection* object);
     void SubmitViewAction(std::unique_ptr<TToggler> action);
+    // The journey between two bodies, or from or into space.
+    void FlyBetweenBodies(TAbortState& state, std::unique_ptr<TLocation> destination, const TSelection* selection);
+    // Climbs or descends to the elevation with the flight steps, the gaze kept by keep.
+    void ChangeElevation(TAbortState& state, double target, bool holdHorizon);
+    // The capture step of the frame's end: the stamp, then the picture or bitmap.
+    void FulfilCapture(bool useOpenGL, bool fullFrame);
+    // After the frame: the pending picture offered for saving, a failed movie reported.
+    void AfterCapture();
+    bool IsMovieFrameDue(bool fullFrame) const;
+    void AddMovieFrame(bool useOpenGL);
+    void ReportFailedMovie();
+    // Holds the buffer and draws one frame in normal mode with capturing on.
+    bool DrawCaptureFrame();
+    void ReleaseCapturedImages();
 
     TSituation* mSituation;
     TSceneInfoPanel* mInfoPanel = nullptr;   // not owned
+    LPane* mGraphPane = nullptr;             // not owned
     std::unique_ptr<TProjector> mProjector;
     std::unique_ptr<TScreenEnvironment> mEnvironment;   // the frame is drawn here, then blitted
     TSceneGLDrawer* mGLDrawer = nullptr;
@@ -380,10 +458,34 @@ private:
     std::unique_ptr<TSelection> mTrackedObject;
     int32_t mProjectionCommand = 5812;
     bool mCentring = false;
+
+    // Capture.
+    bool mCaptureRequested = false;
+    bool mCaptureAsPicture = true;
+    bool mStampRequested = false;
+    bool mCapturing = false;
+    Handle mCapturedPicture = nullptr;
+    HBITMAP mCapturedBitmap = nullptr;
+    bool mCapturedBitmapFlag = false;
+    bool mCapturePending = false;
+    QDRect mPendingRect{};
+    Handle mPendingPicture = nullptr;
+    std::unique_ptr<TSceneMovie, TSceneMovieDeleter> mMovie;
+    bool mMovieFailed = false;
 };
+
+// One step of the observer's elevation up or down; Shift makes it larger, Ctrl smaller.
+double LocationFlightStep(const TLocation& location, bool up);
+
+// The logo is forgotten and its file looked for again at its next use.
+void ForgetStampLogo();
 
 // Opens the contextual menu of an object clicked in a scene; the menus, which live above
 // the scene, install it at start-up (null: right clicks open nothing).
+// Told whenever the current scene changes (the scene may be null); null tells nobody.
+using CurrentSceneListener = void (*)();
+void SetCurrentSceneListener(CurrentSceneListener listener);
+
 using SceneContextMenuShower = void (*)(TScene* scene, QDPoint point, const TSelection& object,
                                         const TSelectionList* nearby);
 void SetSceneContextMenuShower(SceneContextMenuShower shower);

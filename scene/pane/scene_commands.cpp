@@ -1,6 +1,8 @@
 // The sky view as a commander: the view commands of the menus and the toolbar with their
 // status, the keys, the broadcast messages that ask for redraws or view changes, the copy
 // of the view to the clipboard and the horizon limit near the ground.
+#include "foundation/time/timers.h"
+#include "scene/pane/horizon_edit_hooks.h"
 #include <cstring>
 #include <numbers>
 #include <windows.h>
@@ -75,28 +77,6 @@ TScene* StatusScene(TScene* self) {
     return current != nullptr ? current : self;
 }
 
-// The view as a bitmap of the window's pixels under the pane; null when it cannot be made.
-HBITMAP CaptureViewBitmap(TScene& scene) {
-    scene.DrawNow();
-    QDRect frame;
-    if (!scene.GetFrameRectInWindow(frame)) return nullptr;
-    HWND window = scene.GetNativeWindow();
-    HDC dc = GetDC(window);
-    if (dc == nullptr) return nullptr;
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = memory != nullptr ? CreateCompatibleBitmap(dc, width, height) : nullptr;
-    if (bitmap != nullptr) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, dc, frame.left, frame.top, SRCCOPY);
-        SelectObject(memory, old);
-    }
-    if (memory != nullptr) DeleteDC(memory);
-    ReleaseDC(window, dc);
-    return bitmap;
-}
-
 }  // namespace
 
 // ---- commands ----
@@ -104,6 +84,7 @@ HBITMAP CaptureViewBitmap(TScene& scene) {
 bool TScene::HandleCommand(CommandT command, void* parameter) {
     switch (command) {
         case 113: CopyViewToClipboard(); return true;
+        case 8009: ExportViewAsImage(); return true;
         case 4008:
         case 4009: CentreOnSelection(command); return true;
         case 4014: {
@@ -161,6 +142,7 @@ void TScene::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, u
                               unsigned char* itemText) {
     switch (command) {
         case 113:
+        case 8009:
         case 6102:
         case 6107:
         case 6108:
@@ -244,6 +226,9 @@ void TScene::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, u
 // ---- keys ----
 
 bool TScene::HandleKey(const ToolboxEventRecord& event) {
+    if (THorizonEditHooks* hooks = GetHorizonEditHooks();
+        hooks != nullptr && hooks->Key(*this, int32_t(event.message & 0xFF), IsControlKeyDown()))
+        return true;
     if (const CommandT command = ViewCommandOfKey(event.message); command != 0) {
         bool enabled = false;
         bool usesMark = false;
@@ -315,7 +300,7 @@ void TScene::SetHorizonLimit() {
 // The view is captured before the clipboard is touched, so that a failed capture leaves the
 // clipboard as it was, and the clipboard is closed on every path.
 void TScene::CopyViewToClipboard() {
-    HBITMAP bitmap = CaptureViewBitmap(*this);
+    HBITMAP bitmap = CaptureViewBitmap();
     if (!OpenClipboard(nullptr)) {
         if (bitmap != nullptr) DeleteObject(bitmap);
         SystemBeep();

@@ -51,7 +51,10 @@ void TScene::DrawNow() {
     if (offscreen) DrawOffscreen();
     else LView::DrawPane(nullptr, false, true);
     if (!IsOpenGLActive()) mRedrawDeferred = false;
-    if (mDrawingMode == kNormalDrawing) ValidateFrame();
+    if (mDrawingMode == kNormalDrawing && !mCapturing) ValidateFrame();
+    AfterCapture();
+    // The graph follows the scene's time frame by frame.
+    if (mGraphPane != nullptr && mGraphPane->IsVisible()) mGraphPane->DrawPane(nullptr, false, true);
 }
 
 void TScene::DrawOffscreen() {
@@ -210,11 +213,13 @@ void TScene::PrepareFrame(bool useOpenGL) {
 }
 
 void TScene::FinishFrame(bool useOpenGL) {
+    const bool fullFrame = mFullRedraw;
     mInFrame = false;
     mLabelsRebuilt = false;
     mPickRectsActive = false;
     QDRect frame;
-    if (GetFrameRectInWindow(frame)) ValidateWindowRect(frame);
+    // A captured frame is not validated: the window is repainted normally afterwards.
+    if (!mCaptureRequested && GetFrameRectInWindow(frame)) ValidateWindowRect(frame);
     if (TScenePluginHooks* hooks = GetScenePluginHooks()) hooks->SendAfterSceneDraw(*this);
     mFullRedraw = false;
     ++mFrameCounter;
@@ -222,6 +227,7 @@ void TScene::FinishFrame(bool useOpenGL) {
     DrawDropHighlight();
     AfterFrameHook();
     if (TTracker* tracker = TTracker::GetOverlayTracker()) tracker->DrawOverlay(this);
+    FulfilCapture(useOpenGL, fullFrame);
     if (useOpenGL) {
         mGLDrawer->EndFrame(*this);
         mGLDrawer->SwapBuffers(*this);

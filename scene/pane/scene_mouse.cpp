@@ -1,6 +1,7 @@
 // The sky view and the mouse: the buttons go to the current tool, the wheel zooms about
 // the pointer (or steps the time or the elevation), the object under a point is found with
 // selected objects first, and the followed object keeps the view centred on it.
+#include "scene/pane/horizon_edit_hooks.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "location/location.h"
+#include "location/planet_location.h"
+#include "location/stationary_location.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
@@ -19,6 +22,10 @@
 #include "scene/tracking/scene_tools.h"
 #include "scene/situation/situation_actions.h"
 #include "scene/tracking/view_actions.h"
+#include "scene/tracking/location_scroller.h"
+#include "scene/tracking/marquee_tools.h"
+#include "scene/tracking/separation_tool.h"
+#include "scene/view/marquee_box.h"
 #include "scene/tracking/zoom_tool.h"
 #include "scene/view/grab_solver.h"
 #include "toolbox/win32/system_events.h"
@@ -34,6 +41,8 @@ constexpr double kDaysPerWheelNotch = 1.0 / 1440.0;
 constexpr DWORD kClickPollMs = 5;
 constexpr int16_t kSelectUndoText = 69;     // an object was selected
 constexpr int16_t kDeselectUndoText = 26;
+constexpr int16_t kUndoTexts = 11000;
+constexpr int16_t kScrollerUndoText = 27;   // the observer was moved with the mouse
 
 bool ReleaseIsQueued() {
     MSG up{};
@@ -88,7 +97,24 @@ void TScene::DispatchToolClick(SMouseDownEvent& event, int32_t tool, bool inView
     }
 }
 
+namespace {
+THorizonEditHooks* gHorizonEditHooks = nullptr;
+}  // namespace
+
+THorizonEditHooks* GetHorizonEditHooks() { return gHorizonEditHooks; }
+
+bool IsSceneButtonHeld() { return ButtonHeld(); }
+
+THorizonEditHooks* SetHorizonEditHooks(THorizonEditHooks* hooks) {
+    THorizonEditHooks* previous = gHorizonEditHooks;
+    gHorizonEditHooks = hooks;
+    return previous;
+}
+
 void TScene::ClickSelect(SMouseDownEvent& event, bool inView, int32_t tool) {
+    if (gHorizonEditHooks != nullptr && tool != kToolSelectConstellation && inView &&
+        gHorizonEditHooks->Click(*this, event.whereLocal))
+        return;
     if (LPane::GetClickCount() >= 2 && mSituation->GetSelectionCount() == 1) {
         ShowSelectionInfo();
         return;
@@ -161,6 +187,69 @@ void TScene::ClickZoom(SMouseDownEvent& event, bool inView) {
     }
     if (life.expired()) return;
     mSituation->SubmitUndoableAction(action.release());
+}
+
+// The observer moves with the drag, as one undoable step; only on a surface or in space.
+void TScene::ClickMoveLocation(SMouseDownEvent& event, bool inView) {
+    TLocation* location = mSituation->GetLocation();
+    if (!inView || location == nullptr) return;
+    std::unique_ptr<TLongLatAction> action;
+    if (auto* surface = dynamic_cast<TPlanetLocation*>(location)) {
+        action = std::make_unique<TLongLatAction>(mSituation, surface->GetLatitude(), surface->GetLongitude(),
+                                                  surface->GetTimeZoneOffset(), kUndoTexts, kScrollerUndoText, true);
+    } else if (dynamic_cast<TStationaryLocation*>(location) != nullptr) {
+        TCartesian position;
+        location->GetPosition(kFrameJ2000, position);
+        TSpherical was;
+        was.SetFromCartesian(position);
+        action = std::make_unique<TLongLatAction>(mSituation, was.latitude, was.longitude, 0, kUndoTexts,
+                                                  kScrollerUndoText, true);
+    } else {
+        return;
+    }
+    const std::weak_ptr<int> life = mLife;
+    {
+        TLocScrollerCmd scroller(event.whereLocal, this, location);
+        scroller.RunDragLoop();
+    }
+    if (life.expired()) return;
+    mSituation->SubmitUndoableAction(action.release());
+}
+
+// The measurement changes nothing and records no undo.
+void TScene::ClickMeasure(SMouseDownEvent& event, bool inView) {
+    if (!inView) return;
+    TAngularSeparation measure(event.whereLocal, this);
+    measure.RunDragLoop();
+}
+
+// A drag captures the marquee's rectangle at the next frame; a double click the whole view.
+void TScene::ClickCapturePicture(SMouseDownEvent& event, bool inView) {
+    if (!inView) return;
+    FinishMovieQuietly();
+    QDRect frame;
+    GetFrameRectLocal(frame);
+    if (LPane::GetClickCount() >= 2) {
+        SetCapturePending(frame);
+        return;
+    }
+    TPictCmd marquee(event.whereLocal, this);
+    marquee.RunDragLoop();
+}
+
+// A drag records the marquee's rectangle; a double click the whole view above the strip.
+void TScene::ClickCaptureMovie(SMouseDownEvent& event, bool inView) {
+    if (!inView) return;
+    FinishMovieQuietly();
+    QDRect frame;
+    GetFrameRectLocal(frame);
+    if (LPane::GetClickCount() >= 2) {
+        frame.bottom = int16_t(frame.bottom - kMovieStripHeight);
+        StartMovieRecording(frame);
+        return;
+    }
+    TQuickTimeCmd marquee(event.whereLocal, this);
+    marquee.RunDragLoop();
 }
 
 namespace {

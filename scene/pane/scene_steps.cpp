@@ -78,6 +78,12 @@ void TScene::ApplyProjectionCommand() {
 
 // ---- steps ----
 
+double LocationFlightStep(const TLocation& location, bool up) {
+    const uint16_t modifiers = TWindowsOS::GetModifierFlags();
+    return FlightStep(location.GetRange(), location.IsBelowSurface(), up, kFlightFactor, kShortestFrameSeconds,
+                      (modifiers & kModShift) != 0, (modifiers & 0x1000) != 0);
+}
+
 void TScene::ElevationStep(int32_t command) {
     TLocation* location = mSituation->GetLocation();
     if (location == nullptr) return;
@@ -88,9 +94,7 @@ void TScene::ElevationStep(int32_t command) {
     if (AltHeld()) {
         range = up ? kMaximumRangeMetres : 1.0;
     } else {
-        const uint16_t modifiers = TWindowsOS::GetModifierFlags();
-        range += FlightStep(range, location->IsBelowSurface(), up, kFlightFactor, kShortestFrameSeconds,
-                            (modifiers & kModShift) != 0, (modifiers & 0x1000) != 0);
+        range += LocationFlightStep(*location, up);
     }
     location->SetRange(range);
     mDrawingMode = kNormalDrawing;

@@ -4,6 +4,7 @@
 #include "foundation/io/memory_streams.h"
 #include "location/location.h"
 #include "scene/situation/situation.h"
+#include "scene/view/travel_steps.h"
 
 TScene* TScene::FindSceneOf(const TSituation* situation) {
     if (situation == nullptr) return nullptr;
@@ -16,10 +17,5 @@ TScene* TScene::FindSceneOf(const TSituation* situation) {
 }
 
 void TScene::ApplyViewChange(std::unique_ptr<TLocation> location, const TSelection* selection, int16_t undoTextIndex) {
-    if (!location || mSituation == nullptr) return;
-    std::unique_ptr<TFastHandleStream> snapshot = TakeUndoSnapshot();
-    mSituation->SetLocation(std::move(location));
-    if (selection != nullptr) mSituation->SetSelection(selection);
-    SubmitSnapshotAction(std::move(snapshot), undoTextIndex);
-    ForceFullRedraw();
+    TravelTo(std::move(location), selection, undoTextIndex, GetFlightPreferences().animation);
 }

@@ -114,6 +114,22 @@ void TTracker::RunDragLoop() {
     EndTrack();
 }
 
+// ---- clipping ----
+
+TClipToScene::TClipToScene(TScene& scene) {
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    gdi.SelectPaneDC(&scene);
+    QDRect frame;
+    scene.GetFrameRectLocal(frame);
+    mSaved = gdi.SaveDCState();
+    if (HDC dc = gdi.CurrentDC()) {
+        const RECT clip = gdi.ToWindowsRect(frame);
+        IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
+    }
+}
+
+TClipToScene::~TClipToScene() { TTavrinGDI::Get().RestoreDCState(mSaved); }
+
 // ---- TXTracker ----
 
 TXTracker::TXTracker(QDPoint point, TScene* inScene)

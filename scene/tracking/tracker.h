@@ -52,6 +52,19 @@ protected:
     TScene* scene;
 };
 
+// The window's drawing clipped to the scene's frame while it lives, so that save-under near
+// the view's edges puts nothing back outside it.
+class TClipToScene {
+public:
+    explicit TClipToScene(TScene& scene);
+    ~TClipToScene();
+    TClipToScene(const TClipToScene&) = delete;
+    TClipToScene& operator=(const TClipToScene&) = delete;
+
+private:
+    int mSaved = 0;
+};
+
 // A tracker that redraws the whole scene while the mouse moves.
 class TXTracker : public TTracker {
 public:

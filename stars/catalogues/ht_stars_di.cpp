@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "foundation/io/stream.h"
+#include "plugins/bridge/plugin_hooks.h"
+#include "plugins/bridge/plugin_ids.h"
 #include "scene/view/grid_projection.h"
 #include "stars/catalogues/ht_star_names.h"
 #include "scene/selection/selection_list.h"
@@ -128,6 +130,28 @@ void THTStarsDI::QueueLabel(const unsigned char* record, const TCartesian& posit
         layer.AddStarLabel(position, name, StarRecordMagnitude(record), HTStarLookupPoint(record), symbolFirst);
 }
 
+namespace {
+// Hands a drawn star to the plug-ins' draw hooks: its direction, place in the view,
+// magnitude and colour index as the catalogue holds them.
+void OfferStarToHooks(const unsigned char* record, const TCartesian& position, FPoint point, int32_t colourIndex,
+                      TStarLayer& layer) {
+    PluginHookRecord hook{};
+    InitHookRecord(hook);
+    hook.direction[0] = position.x;
+    hook.direction[1] = position.y;
+    hook.direction[2] = position.z;
+    hook.h = int16_t(point.h);
+    hook.v = int16_t(point.v);
+    hook.layerValue24 = (uint32_t(uint16_t(hook.h)) << 16) | uint16_t(hook.v);
+    hook.catalogue = FourCC("  HT");
+    hook.magnitude = StarRecordMagnitude(record);
+    hook.secondPhotometry = colourIndex;
+    hook.catalogueNumber = int32_t(HTStarLookupPoint(record));
+    hook.scene = GetPluginIds().IdFor(layer.GetScene(), TPluginIdKind::kScene);
+    CallHooks(hook, false);
+}
+}  // namespace
+
 void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
     const int32_t limit = layer.LevelLimit();
     const int32_t boost = limit < 600 ? (600 - limit) / 4 : 0;
@@ -142,10 +166,11 @@ void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarL
         const uint32_t pixel =
             colours != nullptr ? colours->GetStarPixel(present ? colourIndex : 0, layer.Frame().pixelFormat, black) : 0;
         bool atMinimum = false;
-        if (layer.DrawStarGDI(point.h, point.v, drawn, pixel, atMinimum, HTStarRawProperMotionRA(record),
-                              HTStarRawProperMotionDec(record), HTStarVariabilityClass(record),
-                              HTStarIsMultiple(record), position))
-            QueueLabel(record, position, layer);
+        const bool labelled = layer.DrawStarGDI(point.h, point.v, drawn, pixel, atMinimum,
+                                                HTStarRawProperMotionRA(record), HTStarRawProperMotionDec(record),
+                                                HTStarVariabilityClass(record), HTStarIsMultiple(record), position);
+        if (PluginHooksActive()) OfferStarToHooks(record, position, point, present ? colourIndex : -32768, layer);
+        if (labelled) QueueLabel(record, position, layer);
     });
 }
 

@@ -156,11 +156,15 @@ bool TChunkerBase::FindSeedCell(VRect rect, GridCell& cell) {
     seed.v = float(int16_t(y));
     if (!PointToCell(seed, cell)) return false;
     cell.column += mColumns;
+    StartFillAt(cell);
+    return true;
+}
+
+void TChunkerBase::StartFillAt(const GridCell& cell) {
     mRange = TWantedRange{cell.row, cell.column, cell.row + 1, cell.column + 1};
     mSeedReached = false;
     mSeedRow = cell.row;
     mSeedColumn = cell.column;
-    return true;
 }
 
 bool TChunkerBase::IsCellToFill(int32_t column, int32_t row) {

@@ -74,6 +74,8 @@ public:
 protected:
     // Seed and range bookkeeping that every MarkCell does before storing the cell.
     void NoteMarked(int32_t column, int32_t row);
+    // The fill starts at the cell (its column in the extended grid): the range is that cell.
+    void StartFillAt(const GridCell& cell);
     void SetRange(const TWantedRange& range) { mRange = range; }
     TWantedRange& Range() { return mRange; }
     int32_t ExtendedColumns() const { return mExtended; }

@@ -24,7 +24,8 @@ TEST(StarsBuilderTool, BuildingAgainGivesTheSameFiles) {
     const std::string tool = sources + "/../../tools/stars/caelix_stars_builder";
     const std::string out = caelix_test::MakeScratchFolder("stars-builder");
     const std::string command = "\"" + tool + "\" --sources \"" + sources + "\" --catalogue \"" + out +
-                                "Stars.dat\" --regions \"" + out + "Regions\" --index \"" + out + "Index\" >/dev/null";
+                                "Stars.dat\" --regions \"" + out + "Regions\" --index \"" + out + "Index\" --records \"" + out +
+                                "Records\" >/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::string built = caelix_test::ProgramFolder();
     EXPECT_TRUE(Bytes(out + "Stars.dat") == Bytes(built + "Stars.dat"));

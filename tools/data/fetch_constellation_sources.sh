@@ -2,7 +2,9 @@
 # Fetches the constellation sources, each pinned and checked: Debian stellarium-data (apt-get
 # download, sha256 of the .deb) for Roman's table of boundary spans (data/constellations_spans.dat,
 # B1875.0), and npm d3-celestial (npm pack, registry integrity) for the 89 entries' order, names
-# and label points (data/constellations.json). Unpacks them into <dest>/constellation-sources/.
+# and label points (data/constellations.json), with the western sky culture's stick figures,
+# asterisms and artwork and the alternate (Rey) figures from the same package. Unpacks them into
+# <dest>/constellation-sources/.
 # Usage: fetch_constellation_sources.sh <dest folder>. Does nothing when the unpacked copy came
 # from the pinned packages. The packages are the star sources' and share their cached copies
 # ($CAELIX_FETCH_CACHE, default $HOME/.cache/caelix-fetch); a cached copy is checked like a
@@ -18,7 +20,8 @@ npm_integrity='sha512-cURxIl0E+FGWnYj6gTDt80SjuiM9lklcGykj/skVy7glDg5nj/QxTUoPPA
 dest=$1
 unpacked="$dest/constellation-sources"
 stamp="$unpacked/.pins"
-pins="$deb_sha256 $npm_integrity"
+# The stamp names what is unpacked too, so that a longer list unpacks again.
+pins="$deb_sha256 $npm_integrity figures-art-1"
 
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$pins" ]; then
   exit 0
@@ -36,6 +39,11 @@ take_npm_package d3-celestial "$npm_version" "$npm_integrity" package.tgz
 mkdir -p "$work/out" "$work/deb"
 dpkg-deb -x "$work/data.deb" "$work/deb"
 cp "$work/deb/usr/share/stellarium/data/constellations_spans.dat" "$work/out/"
+cultures="$work/deb/usr/share/stellarium/skycultures"
+mkdir -p "$work/out/western" "$work/out/western_rey"
+cp "$cultures/western/"{constellationship.fab,asterism_lines.fab,asterism_names.eng.fab,constellationsart.fab} \
+  "$cultures/western/"*.png "$work/out/western/"
+cp "$cultures/western_rey/constellationship.fab" "$work/out/western_rey/"
 cp "$work/deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
 tar -xzf "$work/package.tgz" -C "$work" --no-same-owner --no-same-permissions \
   package/LICENSE package/data/constellations.json

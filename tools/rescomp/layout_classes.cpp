@@ -51,6 +51,19 @@ Fields Divider() {
                   {"second", T::i32, 1, "0"}}});
 }
 
+Fields EditField() {
+    return Join({kPane, kControl, kKindTraitsTitle, {{"max-chars", T::i16, 1, "255"}, {"options", T::u8, 1, "0"}}, Zeros(1)});
+}
+
+// The drawn buttons' record: the base button's kind and auto-repeat, then the choice
+// button's skin, image, label and joins.
+Fields ChoiceButton() {
+    return Join({kPane, kControl,
+                 {{"kind", T::i32, 1, "0"}, {"repeat", T::u8, 1, "0"}, {"alternate", T::u8, 1, "0"},
+                  {"image", T::text, 1, "\"\""}, {"label", T::text, 1, "\"\""}, {"fit", T::u8, 1, "0"},
+                  {"join-left", T::u8, 1, "0"}, {"join-right", T::u8, 1, "0"}}});
+}
+
 std::vector<LayoutClass> MakeClasses() {
     using R = LayoutRole;
     return {
@@ -121,6 +134,7 @@ std::vector<LayoutClass> MakeClasses() {
                Zeros(1)})},
         // the program's sky window and the scene pane it holds
         {FourCC("SkyW"), R::view, kWindow},
+        {FourCC("FloT"), R::view, kWindow},
         {FourCC("Scen"), R::view, Join({kPane, kView})},
         {FourCC("dVid"), R::pane, Divider()},
         {FourCC("sVid"), R::pane, Divider()},
@@ -131,6 +145,21 @@ std::vector<LayoutClass> MakeClasses() {
          Join({kPane, kControl, {{"colour", T::u16, 3, "0,0,0"}, {"prompt", T::text, 1, "\"\""}}})},
         {FourCC("TcoS"), R::pane, Join({kPane, kControl})},
         // the program's real-valued slider and the tuning window that holds nine of them
+        // the time controls: the date and time field, the time step, the flow buttons
+        {FourCC("EdTi"), R::view,
+         Join({kPane, kView,
+               {{"frame", T::u8, 1, "1"}, {"linked", T::i32, 1, "32767"}, {"daylight", T::u8, 1, "0"},
+                {"show-time", T::u8, 1, "1"}, {"show-date", T::u8, 1, "1"}}})},
+        {FourCC("TiSt"), R::view,
+         Join({kPane, kView, {{"frame", T::u8, 1, "1"}, {"linked", T::i32, 1, "32767"}}, Zeros(2)})},
+        {FourCC("cTog"), R::pane, ChoiceButton()},
+        {FourCC("TCon"), R::pane, ChoiceButton()},
+        // the number fields: the edit field's record, then their own values
+        {FourCC("nInt"), R::pane,
+         Join({EditField(), {{"value-message", T::i32, 1, "0"}, {"minimum", T::i32, 1, "0"},
+                             {"maximum", T::i32, 1, "0"}, {"initial", T::i32, 1, "0"}}})},
+        {FourCC("nFlo"), R::pane, Join({EditField(), {{"value-message", T::i32, 1, "0"}, {"decimals", T::i16, 1, "0"}}})},
+        {FourCC("Live"), R::pane, EditField()},
         {FourCC("SupS"), R::pane,
          Join({kPane,
                {{"message", T::i32, 1, "0"}, {"min", T::text, 1, "\"0\""}, {"max", T::text, 1, "\"1\""},
@@ -153,10 +182,14 @@ std::vector<LayoutClass> MakeClasses() {
         // the observing planner's panel and its list
         {FourCC("pLPa"), R::view, Join({kPane, kView})},
         {FourCC("PBrw"), R::view, Join({kPane, kView})},
+        // the graph pane under the scene and the list of graphed objects
+        {FourCC("Conj"), R::view, Join({kPane, kView})},
+        {FourCC("GrDB"), R::view, Join({kPane, kView})},
         // the interesting-events dialog and its list
         {FourCC("InDi"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("evDB"), R::view, Join({kPane, kView})},
         // the location dialog, its body popup, field groups and place list
+        {FourCC("JulD"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("LoDi"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("PlPo"), R::pane, Popup()},
         {FourCC("PaPl"), R::view, Join({kPane, kView})},

@@ -70,7 +70,8 @@ void Append(std::vector<unsigned char>& out, const void* bytes, size_t n) {
 
 }  // namespace
 
-std::vector<unsigned char> BuildCatalogueFile(const std::vector<SourceStar>& stars, const CatalogueGrid& grid) {
+std::vector<unsigned char> BuildCatalogueFile(const std::vector<SourceStar>& stars, const CatalogueGrid& grid,
+                                              HipparcosRecords* records) {
     THTHeader header;
     header.fileKind = kHTCatalogueKind;
     header.layout = kLayoutMetaChunked;
@@ -153,6 +154,10 @@ std::vector<unsigned char> BuildCatalogueFile(const std::vector<SourceStar>& sta
     header.nameBlockSize = int32_t(names.size());
     Append(body, names.data(), names.size());
 
+    if (records != nullptr)
+        for (const Placed& p : placed)
+            if (p.star->hip > 0) records->emplace(p.star->hip, p.record);
+
     // The fast and the near stars, copied whole (with their name flags), in catalogue order.
     std::vector<unsigned char> fast, near;
     double largest = 0, nearFaintest = -99;
@@ -187,6 +192,18 @@ std::vector<unsigned char> BuildCatalogueFile(const std::vector<SourceStar>& sta
     stream.Seek(0, 1);
     stream.ReadOrThrow(out.data(), int32_t(out.size()));
     Append(out, body.data(), body.size());
+    return out;
+}
+
+std::vector<unsigned char> HipparcosRecordsFile(const HipparcosRecords& records) {
+    std::vector<unsigned char> out;
+    out.reserve(records.size() * 32);
+    for (const auto& [hip, record] : records) {
+        unsigned char number[4];
+        StoreBigEndian32(uint32_t(hip), number);
+        Append(out, number, sizeof number);
+        Append(out, record.data(), record.size());
+    }
     return out;
 }
 

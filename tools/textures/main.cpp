@@ -155,6 +155,8 @@ bool PictureOf(int item, Canvas& out) {
     switch (item) {
         case 4: out = DownArrow(0x303030); return true;
         case 10: out = DownArrow(0x9A9A9A); return true;
+        case 8: out = DownArrow(0x303030); return true;    // the time fields' popup arrow
+        case 9: out = DownArrow(0x9A9A9A); return true;
         case 11: out = Triangle(12, 12, 0x505050, [](int y) { return std::pair{3, 3 + std::min(y, 10 - y)}; }); return true;
         case 12: out = Triangle(12, 12, 0x505050, [](int y) { return y >= 3 && y <= 8 ? std::pair{y - 2, 11 - (y - 2)} : std::pair{1, 0}; }); return true;
         case 13: out = Canvas(8, 8); out.Fill(2, 2, 6, 6, 0x303030); return true;

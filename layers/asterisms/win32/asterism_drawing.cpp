@@ -1,5 +1,4 @@
 // An asterism's lines on the sky, from its stars' catalogue directions.
-#include <algorithm>
 #include "layers/asterisms/asterism.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
@@ -17,26 +16,14 @@ bool TAsterismPoint::Project(TScene* scene, FPoint& point) const {
 
 void TAsterism::DrawLines(TScene* scene) const {
     if (scene == nullptr) return;
-    TProjector& projector = scene->GetProjector();
-    // A figure whose surroundings lie outside the view is skipped with one projection.
-    FPoint centre;
-    if (!projector.ProjectFromFrame(kCatalogueFrame, mCentre, centre)) return;
-    const float reach = float(2.0 * mRadius * projector.GetScale());
-    const FRect around{centre.v - reach, centre.h - reach, centre.v + reach, centre.h + reach};
-    const FRect view = scene->GetViewRectF();
-    if (std::max(around.top, view.top) >= std::min(around.bottom, view.bottom) ||
-        std::max(around.left, view.left) >= std::min(around.right, view.right))
-        return;
     TTavrinGDI& gdi = TTavrinGDI::Get();
     if (TOpenGLDrawer* drawer = gdi.GetDrawer()) {
         drawer->SetMode(1);
         drawer->DisableTexturing();
         drawer->SetLineWidth(1.0f);
     }
-    for (const auto& line : mLines) {
-        FPoint from, to;
-        if (!line->IsComplete() || !line->from.Project(scene, from) || !line->to.Project(scene, to)) continue;
+    ForEachVisibleLine(scene->GetProjector(), scene->GetViewRectF(), [&](FPoint from, FPoint to) {
         gdi.MovePenToF(from);
         gdi.DrawLineToF(to);
-    }
+    });
 }

@@ -4,3 +4,5 @@
 void TNoPersonsLandLayer::Draw(TScene*, intptr_t, bool) {}
 void TNoPersonsLandLayer::DebugReportTitle() {}
 void TNoPersonsLandLayer::DebugReportStatistics() {}
+
+void SetSunFlareDrawing(void (*)(TScene&)) {}

@@ -16,6 +16,7 @@ namespace {
 constexpr int16_t kTitleItem = 13;
 constexpr TFloatColour kRimColour{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr TFloatColour kPrintedRimColour{0.9f, 0.9f, 0.9f, 1.0f};
+void (*gSunFlareDrawing)(TScene&) = nullptr;
 
 // The frame minus the rim circle, filled in the colour.
 void PaintOutsideRim(TScene* scene, const TFloatColour& colour) {
@@ -60,13 +61,15 @@ void PaintOutsideRim(TScene* scene, const TFloatColour& colour) {
 
 }  // namespace
 
+void SetSunFlareDrawing(void (*draw)(TScene&)) { gSunFlareDrawing = draw; }
+
 void TNoPersonsLandLayer::Draw(TScene* scene, intptr_t, bool) {
     TTimer& stopwatch = GetProgramStopwatch();
     stopwatch.Start();
     if (scene != nullptr) {
         if (TSkyBackground* background = GetSituation() != nullptr ? GetSituation()->GetSkyBackground() : nullptr)
             background->PaintBackground(scene);
-        // No lens flare is drawn yet.
+        if (gSunFlareDrawing != nullptr) gSunFlareDrawing(*scene);
         PaintOutsideRim(scene, scene->IsPrinting() ? kPrintedRimColour : kRimColour);
     }
     mDrawTime = stopwatch.ElapsedMilliseconds();

@@ -99,6 +99,8 @@ TEST_F(ProgramSkyStars, TheSkyWindowDrawsTheCatalogueThroughOpenGLWithTheShipped
         ASSERT_TRUE(scene->GetProjector().ProjectFromFrame(4, star_test::Direction(at[0], at[1]), p));
         hooks.points.push_back(p);
     }
+    // The program's plug-in host installs its own hooks at start-up: the probe goes last.
+    SetScenePluginHooks(&hooks);
     scene->ForceFullRedraw();
     scene->DrawNow();
     EXPECT_TRUE(gStarSpriteLoaded) << "StarImageFULL.pct was not found or not loaded from the data folder";

@@ -1,0 +1,290 @@
+#include "horizon/panorama/panorama_layer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "foundation/core/text_fields.h"
+#include "foundation/io/find_data_file.h"
+#include "foundation/io/program_folders.h"
+#include "foundation/io/stream.h"
+#include "foundation/values/value_list.h"
+#include "horizon/panorama/panorama.h"
+#include "location/location.h"
+#include "scene/layers/handler_list.h"
+#include "scene/layers/sky_background.h"
+#include "scene/options/options_action.h"
+#include "scene/options/options_manager.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+constexpr int32_t kOptionsGroup = 4500;
+constexpr int32_t kMilkyWayGroup = 3000;
+constexpr int32_t kDefaultOrder = 2000;
+constexpr int16_t kDescriptionKeysListID = 10085;
+constexpr int16_t kListTypesListID = 10123;
+constexpr int16_t kPanoramaLayerType = 2;
+constexpr int16_t kOptionNamesID = 10092;
+constexpr int16_t kMilkyWayNameItem = 10;
+constexpr int16_t kRefusedKindItem = 20;
+constexpr int16_t kShownUndoItem = 41;
+constexpr int16_t kHiddenUndoItem = 40;
+constexpr uint16_t kCheckMark = 0x12;
+constexpr double kFadeLimit = 20.0;                 // degrees: no fade from this field on
+constexpr double kLightYearsPerAU = 1.581284301127236e-05;
+constexpr double kFarthestLightYears = 200.0;
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
+
+// Inside (0, 20) degrees: at 20 the fade would divide by zero, at 0 or below it never ends.
+double UsableFadeAngle(double degrees) {
+    if (!std::isfinite(degrees)) return 0.2;
+    return std::clamp(degrees, 0.001, kFadeLimit - 0.001);
+}
+
+std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+
+TPanoramaLH* HandlerOfKind(int32_t kind) {
+    TLHList* list = GetHandlerList();
+    return list != nullptr ? dynamic_cast<TPanoramaLH*>(list->FindHandler(kind)) : nullptr;
+}
+
+}  // namespace
+
+double PanoramaOpacityOffset(int32_t limitingMagnitude, double brightnessOffset, bool fade, double fieldRadians,
+                             double fadeAngleDegrees, double panoramaOpacity) {
+    const double x = std::clamp(limitingMagnitude / 100.0 - 1.0, 0.0, 5.0);
+    double offset = brightnessOffset + (x / 5.0 - 1.0);
+    if (fade) {
+        const double h = std::min(fieldRadians, 3.14159265358979323846);
+        const double angle = UsableFadeAngle(fadeAngleDegrees);
+        const double g = std::clamp((kFadeLimit * kDegree - h) / ((kFadeLimit - angle) * kDegree), 0.0, 1.0);
+        offset -= 0.9 * panoramaOpacity * g * g;
+    }
+    return offset;
+}
+
+bool IsPanoramaLayerShown(bool enabled, int32_t limitingMagnitude, double observerDistanceAU, bool fade,
+                          double fadeAngleDegrees, double fieldRadians) {
+    if (!enabled || limitingMagnitude <= 100) return false;
+    if (!(observerDistanceAU * kLightYearsPerAU < kFarthestLightYears)) return false;
+    return !fade || UsableFadeAngle(fadeAngleDegrees) * kDegree < std::min(fieldRadians, 3.14159265358979323846);
+}
+
+// ---- options ----
+
+TPanoramaOptions::TPanoramaOptions() : TOptions(kOptionsGroup) {}
+
+TPanoramaOptions::TPanoramaOptions(int32_t kind, const LString& name)
+    : TOptions(kind == kMilkyWayKind ? kMilkyWayGroup : kOptionsGroup) {
+    SetIdentity(kind, name);
+}
+
+void TPanoramaOptions::ResetToDefaults() {
+    TOptions::ResetToDefaults();
+    SetEnabled(true);
+    fadeOnZoom = true;
+    fadeAngle = 0.2;
+    panoramaName.AssignRaw("", 0);
+    brightnessOffset = 0.0;
+}
+
+void TPanoramaOptions::CopyFrom(const TOptions& other) {
+    TOptions::CopyFrom(other);
+    const auto* o = dynamic_cast<const TPanoramaOptions*>(&other);
+    if (o == nullptr) return;
+    fadeOnZoom = o->fadeOnZoom;
+    fadeAngle = o->fadeAngle;
+    panoramaName = o->panoramaName;
+    brightnessOffset = o->brightnessOffset;
+}
+
+void TPanoramaOptions::ReadFromStream(LStream& stream, int32_t version) {
+    TOptions::ReadFromStream(stream, version);
+    unsigned char text[256];
+    if (version <= 20) {
+        if (version >= 3) {
+            stream.ReadPascalString(text);
+            stream.ReadLong();
+            stream.ReadShort();
+        }
+        if (version >= 6)
+            for (int i = 0; i < 3; ++i) stream.ReadShort();
+        if (version >= 8) stream.ReadBoolean();
+        for (int i = 0; i < 3; ++i) stream.ReadShort();
+    }
+    SetIdentity(kMilkyWayKind, LStr255(kOptionNamesID, kMilkyWayNameItem));
+    fadeOnZoom = version >= 3 ? stream.ReadBoolean() : true;
+    fadeAngle = version >= 30 ? UsableFadeAngle(stream.ReadDouble()) : 0.2;
+    panoramaName.AssignRaw("", 0);
+    brightnessOffset = 0.0;
+    if (version >= 32) {
+        stream.ReadPascalString(text);
+        panoramaName.Assign(text);
+        brightnessOffset = stream.ReadDouble();
+    }
+}
+
+void TPanoramaOptions::WriteToStream(LStream& stream, int32_t version) const {
+    TOptions::WriteToStream(stream, version);
+    stream.WriteBoolean(fadeOnZoom);
+    stream.WriteDouble(fadeAngle);
+    stream.WritePascalString(panoramaName.PStringPtr());
+    stream.WriteDouble(brightnessOffset);
+}
+
+void TPanoramaOptions::ReadFromValueList(const TValueList& list) {
+    TOptions::ReadFromValueList(list);
+    LStr255 key;
+    list.GetBoolean(MakeKey(kPanoramaLayerKeysListID, 1, key), fadeOnZoom);
+    if (list.GetDouble(MakeKey(kPanoramaLayerKeysListID, 2, key), fadeAngle)) fadeAngle = UsableFadeAngle(fadeAngle);
+    LStr255 name;
+    if (list.GetString(MakeKey(kPanoramaLayerKeysListID, 7, key), name) && name.Length() > 0) panoramaName = name;
+    list.GetDouble(MakeKey(kPanoramaLayerKeysListID, 8, key), brightnessOffset);
+}
+
+void TPanoramaOptions::WriteToValueList(TValueList& list) const {
+    TOptions::WriteToValueList(list);
+    LStr255 key;
+    list.SetBoolean(MakeKey(kPanoramaLayerKeysListID, 1, key), fadeOnZoom, false);
+    list.SetDouble(MakeKey(kPanoramaLayerKeysListID, 2, key), fadeAngle, 1, 18, false);
+    list.SetString(MakeKey(kPanoramaLayerKeysListID, 7, key), panoramaName, false);
+    list.SetDouble(MakeKey(kPanoramaLayerKeysListID, 8, key), brightnessOffset, 1, 18, false);
+}
+
+void TPanoramaOptions::GetTitle(LString& text) const {
+    text.AssignRaw("", 0);
+    TPanoramaLH* handler = HandlerOfKind(GetKindId());
+    TPanoramaList* list = handler != nullptr ? handler->GetPanoramaList() : nullptr;
+    if (list == nullptr) return;
+    int32_t index = -1;
+    list->FindPanorama(panoramaName, index);
+    if (const TPanorama* panorama = list->GetPanorama(index)) panorama->GetName(text);
+}
+
+void TPanoramaOptions::GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark,
+                                        uint16_t& mark, LString& name) {
+    TPanoramaLH* handler = HandlerOfKind(GetKindId());
+    if (handler != nullptr && command == handler->GetToggleCommand()) {
+        usesMark = true;
+        enabled = true;
+        mark = IsEnabled() ? kCheckMark : 0;
+        return;
+    }
+    if (handler != nullptr && command == handler->GetDialogCommand()) {
+        enabled = true;
+        return;
+    }
+    TOptions::GetCommandStatus(situation, command, enabled, usesMark, mark, name);
+}
+
+bool TPanoramaOptions::HandleCommand(TSituation* situation, int32_t command) {
+    TPanoramaLH* handler = HandlerOfKind(GetKindId());
+    if (handler == nullptr || command != handler->GetToggleCommand()) return TOptions::HandleCommand(situation, command);
+    if (situation == nullptr) {
+        ToggleEnabled();
+        return true;
+    }
+    std::unique_ptr<TFastHandleStream> before = SnapshotOptionSets(*situation);
+    ToggleEnabled();
+    situation->SubmitUndoableAction(new TOptionsAction(std::move(before), situation, IsEnabled() ? kShownUndoItem : kHiddenUndoItem));
+    situation->SetModified(true);
+    situation->BroadcastRefresh(false);
+    return true;
+}
+
+// ---- handler ----
+
+TPanoramaLH::TPanoramaLH(const TValueList* description) : TLayerHandler(0, kDefaultOrder) {
+    LStr255 name(kGeneralTextsListID, 8);
+    if (description != nullptr) {
+        LStr255 key;
+        int32_t value = 0;
+        if (description->GetLong(key.AssignStringListItem(kPanoramaLayerKeysListID, 3), value)) SetKindId(value);
+        if (description->GetLong(key.AssignStringListItem(kPanoramaLayerKeysListID, 4), value)) SetOrder(value);
+        LStr255 text;
+        if (description->GetString(key.AssignStringListItem(kPanoramaLayerKeysListID, 5), text)) name = text;
+        // The folder is a name inside the program's folder, never a path.
+        LStr255 folder;
+        std::string path;
+        if (description->GetString(key.AssignStringListItem(kPanoramaLayerKeysListID, 6), folder) && folder.Length() > 1 &&
+            IsBareFileName(folder) && ResolveFolderInProgramFolder(folder, path))
+            mList = std::make_unique<TPanoramaList>(path);
+    }
+    SetName(name);
+    TakeCommandNumbers();
+    LStr255 trimmed;
+    GetTrimmedName(trimmed);
+    auto current = std::make_unique<TPanoramaOptions>(GetKindId(), trimmed);
+    auto scratch = std::make_unique<TPanoramaOptions>(GetKindId(), trimmed);
+    current->ResetToDefaults();
+    scratch->ResetToDefaults();
+    SetOptionSets(std::move(current), std::move(scratch));
+}
+
+TPanoramaLH::~TPanoramaLH() = default;
+
+void TPanoramaLH::GetTrimmedName(LString& out) const {
+    GetName(out);
+    auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    size_t begin = 0;
+    size_t end = out.Length();
+    while (begin < end && blank(out.TextPtr()[begin])) ++begin;
+    while (end > begin && blank(out.TextPtr()[end - 1])) --end;
+    LStr255 copy(out.TextPtr() + begin, uint8_t(end - begin));
+    out.Assign(copy);
+}
+
+std::unique_ptr<TLayer> TPanoramaLH::CreateLayer(TSituation* situation) {
+    return std::make_unique<TPanoramaLayer>(situation, this);
+}
+
+// ---- layer ----
+
+TPanoramaLayer::TPanoramaLayer(TSituation* situation, TPanoramaLH* handler) : TLayer(situation, handler), mHandler(handler) {
+    LStr255 trimmed;
+    handler->GetTrimmedName(trimmed);
+    auto options = std::make_unique<TPanoramaOptions>(handler->GetKindId(), trimmed);
+    options->ResetToDefaults();
+    SetOptions(std::move(options));
+    CopyOptionsFromHandler();
+}
+
+int32_t PanoramaLimitingMagnitude(TSituation* situation) {
+    TSkyBackground* background = situation != nullptr ? situation->GetSkyBackground() : nullptr;
+    return background != nullptr ? background->GetSkyMagnitude() : 32767;
+}
+
+bool TPanoramaLayer::IsShown() const {
+    TSituation* situation = GetSituation();
+    TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
+    const double distance = location != nullptr ? location->GetDistance() : 0.0;
+    const TPanoramaOptions& o = PanoramaOptions();
+    const double field = LastFieldOfView();
+    return IsPanoramaLayerShown(TLayer::IsShown(), PanoramaLimitingMagnitude(situation), distance, o.fadeOnZoom, o.fadeAngle, field);
+}
+
+// ---- descriptions ----
+
+std::unique_ptr<TLayerHandler> MakePanoramaHandler(const TValueList& description, const TLHList& list) {
+    LStr255 type;
+    if (!description.GetString(LStr255(kDescriptionKeysListID, 1), type) ||
+        Text(type) != Text(LStr255(kListTypesListID, kPanoramaLayerType)))
+        return nullptr;
+    auto handler = std::make_unique<TPanoramaLH>(&description);
+    // A kind of 0, or one another handler has, would answer for the wrong layer.
+    if (handler->GetKindId() == 0 || list.FindHandler(handler->GetKindId()) != nullptr) {
+        LStr255 message(kPanoramaLayerKeysListID, kRefusedKindItem);
+        LStr255 name;
+        handler->GetTrimmedName(name);
+        if (const uint8_t star = message.FindBytes("*", 1, 1)) message.ReplaceRange(star, 1, name.TextPtr(), name.Length());
+        GetStartupReporter().ShowAlert(1, message, LStr255(), 0);
+        return nullptr;
+    }
+    return handler;
+}
+
+void InstallPanoramaLayers() {
+    RegisterOptionsClass(kPanoramaOptionsClassId, [] { return std::make_unique<TPanoramaOptions>(); });
+    SetLayerDescriptionReader(&MakePanoramaHandler);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// A panorama layer: one chosen panorama of its own list laid on the sky of every scene (the
+// Milky Way, for one), fading with the brightness of the sky and as the view zooms in, and
+// hidden for an observer far from the Sun. Its handler comes from a layer description in
+// the data folders; the options choose the panorama and its brightness.
+#include <cstdint>
+#include <memory>
+
+#include "foundation/core/lstring.h"
+#include "scene/layers/layer.h"
+#include "scene/options/options.h"
+
+class TPanoramaList;
+class TValueList;
+class TLHList;
+
+constexpr uint32_t kPanoramaOptionsClassId = 'MWOp';
+constexpr int32_t kMilkyWayKind = 2000;
+constexpr int16_t kPanoramaLayerKeysListID = 10096;
+
+// What the layer draws with: the opacity offset for the sky's limiting magnitude
+// (hundredths), the brightness offset, and the fade as the horizontal field (radians)
+// nears the fade angle (degrees).
+double PanoramaOpacityOffset(int32_t limitingMagnitude, double brightnessOffset, bool fade, double fieldRadians,
+                             double fadeAngleDegrees, double panoramaOpacity);
+// Shown: enabled, a sky above magnitude 1, within 200 light-years, wider than the fade angle.
+bool IsPanoramaLayerShown(bool enabled, int32_t limitingMagnitude, double observerDistanceAU, bool fade,
+                          double fadeAngleDegrees, double fieldRadians);
+
+class TPanoramaOptions : public TOptions {
+public:
+    TPanoramaOptions();
+    TPanoramaOptions(int32_t kind, const LString& name);
+
+    void ReadFromValueList(const TValueList& list) override;
+    void WriteToValueList(TValueList& list) const override;
+    uint32_t GetClassId() const override { return kPanoramaOptionsClassId; }
+    void ReadFromStream(LStream& stream, int32_t version) override;
+    void WriteToStream(LStream& stream, int32_t version) const override;
+    void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
+                          LString& name) override;
+    bool HandleCommand(TSituation* situation, int32_t command) override;
+    void GetTitle(LString& text) const override;
+    void CopyFrom(const TOptions& other) override;
+    void ResetToDefaults() override;
+
+    bool fadeOnZoom = true;
+    // Degrees, inside (0, 20): the fade divides by 20 less it.
+    double fadeAngle = 0.2;
+    LStr255 panoramaName;
+    double brightnessOffset = 0.0;
+};
+
+class TPanoramaLH : public TLayerHandler {
+public:
+    // From a layer description (null: kind 0, no list).
+    explicit TPanoramaLH(const TValueList* description);
+    ~TPanoramaLH() override;
+
+    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override;
+    // The name trimmed of blanks, tabs and line ends.
+    void GetTrimmedName(LString& out) const;
+    TPanoramaList* GetPanoramaList() const { return mList.get(); }
+
+private:
+    std::unique_ptr<TPanoramaList> mList;
+};
+
+class TPanoramaLayer : public TLayer {
+public:
+    TPanoramaLayer(TSituation* situation, TPanoramaLH* handler);
+    void Draw(TScene* scene, intptr_t argument, bool interactive) override;
+    bool IsShown() const override;
+    TPanoramaOptions& PanoramaOptions() const { return static_cast<TPanoramaOptions&>(*GetOptions()); }
+
+private:
+    // The horizontal field of the scene the layer last drew in, radians.
+    double LastFieldOfView() const;
+
+    TPanoramaLH* mHandler;
+};
+
+// The situation's sky magnitude in hundredths (32767 when nothing limits it).
+int32_t PanoramaLimitingMagnitude(TSituation* situation);
+
+// A handler for a layer description whose type names the panorama layer; null (after a
+// start-up message for a kind of 0 or one already taken) otherwise.
+std::unique_ptr<TLayerHandler> MakePanoramaHandler(const TValueList& description, const TLHList& list);
+// Registers the option set's class and the description reader with the handler list.
+void InstallPanoramaLayers();

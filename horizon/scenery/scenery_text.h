@@ -1,0 +1,33 @@
+#pragma once
+// The scenery horizon's text file: one line per far horizon, profile, node and picture,
+// keyed by words of the resource file. Reals are written rounded to whole units.
+#include <cstdint>
+#include <string>
+
+#include "foundation/core/lstring.h"
+#include "horizon/horizon_profile.h"
+
+class LStream;
+class T3DHorizonDrawer;
+
+constexpr int16_t kSceneryErrorsListID = 10069;
+constexpr int16_t kSceneryFolderItem = 7;
+constexpr int16_t kDefaultSceneryItem = 8;
+
+// Reading codes: 1 a node before any profile, 2 no usable line, 5 a line that is no horizon.
+struct TSceneryReadError {
+    int16_t code = 0;
+    int32_t line = 0;
+};
+
+// Appends the stream's elements to the drawer (and sets the far horizon's colours); the
+// elements read before an error stay. Throws TSceneryReadError; lineNumber follows the
+// lines read.
+void ReadSceneryText(LStream& stream, T3DHorizonDrawer& drawer, int32_t& lineNumber);
+// The whole file as the drawer holds it.
+std::string MakeSceneryText(const T3DHorizonDrawer& drawer);
+
+// Where a read error goes: the alert's main text and the message with its line. The
+// program's start installs its alert; without one nothing is shown.
+using TSceneryAlertProc = void (*)(const LString& main, const LString& message);
+TSceneryAlertProc SetSceneryAlertProc(TSceneryAlertProc proc);

@@ -1,0 +1,4 @@
+// The native build has no scene.
+#include "layers/constellations/constellation_selection.h"
+
+double TConstellationSelection::GetZoomScale(TScene*) const { return 1.0; }

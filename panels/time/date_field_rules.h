@@ -1,0 +1,48 @@
+#pragma once
+// How the date and time fields change the record being edited when a digit or letter is
+// typed or the field is stepped. Pure rules over the record, so the fields stay thin.
+#include "foundation/time/calendar.h"
+#include <cstdint>
+
+// Days of the month in the record's own calendar: Julian before 15 October 1582,
+// Gregorian from then on. Years use historical numbering (-1 is 1 BC).
+int16_t DaysInMonth(int32_t year, int16_t month);
+// The day pulled into the month after the month changed.
+void FitDayToMonth(DateTimeRecord& date);
+
+// What a step asks of the editor: write the record, or move the time itself.
+struct FieldStep {
+    bool apply = false;         // write the edited record at once
+    double moveDays = 0.0;      // else: move the time by this many days (0: nothing)
+};
+
+// Year (historical numbering): the magnitude typed, never 0; steps skip year 0.
+void TypeYearDigit(DateTimeRecord& date, int digit, bool fresh);
+void StepYear(DateTimeRecord& date, bool up);
+// Era: "A" while BC, "B" while AD flip the sign; anything else is not taken.
+bool TypeEraLetter(DateTimeRecord& date, char c);
+void FlipEra(DateTimeRecord& date);
+// Month: a second digit joins the first while the result is a month, the day follows.
+void TypeMonthDigit(DateTimeRecord& date, int digit, bool fresh);
+// Inside the year the month moves; past December or January the time moves 30 days.
+FieldStep StepMonth(DateTimeRecord& date, bool up);
+void TypeDayDigit(DateTimeRecord& date, int digit, bool fresh);
+
+// Hours as shown: 0 .. 23 with a 24-hour clock or in universal mode, else 12, 1 .. 11.
+struct HourClock {
+    bool twelveHour = false;
+    bool universal = false;
+    bool UsesTwelve() const { return twelveHour && !universal; }
+};
+int16_t DisplayedHour(int16_t hour, HourClock clock);
+// The digit joins the shown hour while the result is a valid shown hour; the record's
+// hour keeps its half of the day (a typed 12 means noon).
+void TypeHourDigit(DateTimeRecord& date, int digit, bool fresh, HourClock clock);
+void TypeMinuteDigit(DateTimeRecord& date, int digit, bool fresh);
+void TypeSecondDigit(DateTimeRecord& date, int digit, bool fresh);
+// AM/PM: "A" in the afternoon, "P" in the morning toggle the half; else not taken.
+bool TypeHalfDayLetter(DateTimeRecord& date, char c);
+void ToggleHalfDay(DateTimeRecord& date);
+
+// Typed years never grow past this magnitude; the edition's limits pull them in later.
+inline constexpr int32_t kLargestTypedYear = 99999999;

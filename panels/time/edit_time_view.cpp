@@ -1,0 +1,464 @@
+#include "panels/time/edit_time_view.h"
+
+#include "foundation/io/stream.h"
+#include "foundation/time/date_text.h"
+#include "foundation/time/edition_limits.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/master_clock.h"
+#include "framework/commander/tab_group.h"
+#include "framework/controls/appearance_theme.h"
+#include "framework/drawing/savers.h"
+#include "location/location.h"
+#include "location/planet_location.h"
+#include "panels/time/time_popup.h"
+#include "render/port/tavrin_gdi.h"
+#include "scene/selection/selection.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "scene/situation/situation_actions.h"
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+constexpr int16_t kTimeArrowActiveItem = 8;
+constexpr int16_t kTimeArrowInactiveItem = 9;
+constexpr int16_t kPictureWidth = 18;
+constexpr int16_t kDigitsFont = 999;
+constexpr int16_t kWordsFont = 1;
+constexpr int16_t kTypedDateUndoItem = 19;
+constexpr double kTenThousandAD = 5373484.5;
+constexpr TRGBColor kSeparatorGrey{0x9999, 0x9999, 0x9999};
+constexpr TRGBColor kBlack{0, 0, 0};
+
+QDPoint TextExtent(const LString& text, int16_t font) {
+    int16_t baseline = 0;
+    return ThemeGetTextHeight(text.PStringPtr(), baseline, uint16_t(font), 1);
+}
+
+QDPoint TextExtent(const char* text, int16_t font) { return TextExtent(LStr255(text), font); }
+
+void AppendPadded(LStr255& text, int32_t value, bool pad) {
+    if (pad && value >= 0 && value < 10) text.AppendChar('0');
+    LStr255 number;
+    number.AssignLong(value);
+    text.Append(number);
+}
+
+}  // namespace
+
+// ---- TEditTimeView --------------------------------------------------------------------------------
+
+TEditTimeView::TEditTimeView(LStream* stream) : TFieldView(stream) {
+    mShowDaylightButton = stream->ReadBoolean();
+    mShowTime = stream->ReadBoolean();
+    mShowDate = stream->ReadBoolean();
+    mYearDigits = GetLatestJulianDay() <= kTenThousandAD ? 4 : 5;
+    mRecord.year = 2000;
+    mRecord.month = 1;
+    mRecord.day = 1;
+}
+
+TEditTimeView::~TEditTimeView() { ListenToSituation(nullptr, false); }
+
+
+HourClock TEditTimeView::GetHourClock() const {
+    return HourClock{mFormat != nullptr && mFormat->hourMode != kHourMode24, mUniversal};
+}
+
+template <class Field>
+Field* TEditTimeView::MakeField(PaneIDT id, int16_t left, int16_t top, int16_t width, int16_t height) {
+    LView* saved = GetDefaultSuperView();
+    SetDefaultSuperView(this);
+    auto* field = new Field(FieldRecord(id, left, top, width, height), mTabGroup, std::is_same_v<Field, TBCADField> ||
+                                                                                      std::is_same_v<Field, TAMPMField>
+                                                                                  ? kWordsFont
+                                                                                  : kDigitsFont);
+    SetDefaultSuperView(saved);
+    field->CompleteCreation();
+    mFields.push_back(field);
+    return field;
+}
+
+void TEditTimeView::OnCreationComplete() {
+    GetMasterClock()->AttachListener(this);
+    mFormat = &TDateFormat::Get();
+    mTabGroup = new LTabGroup(static_cast<LCommander*>(this));
+    QDRect frame;
+    GetFrameRectLocal(frame);
+    int16_t x = int16_t(frame.right - kPictureWidth - 13);
+    const int16_t bottom = int16_t(frame.bottom - 4);
+    if (mShowTime) BuildTimeFields(x, bottom);
+    if (mShowDate) BuildDateFields(x, bottom);
+    TFieldView::OnCreationComplete();
+}
+
+void TEditTimeView::BuildTimeFields(int16_t& x, int16_t bottom) {
+    const TDateFormat& format = *mFormat;
+    const QDPoint digits = TextExtent("59", kDigitsFont);
+    const QDPoint hours = TextExtent("24", kDigitsFont);
+    const QDPoint separator = TextExtent(format.timeSeparator, kDigitsFont);
+    const LStr255 universal(kDateTimeWordsList, kUniversalWordItem);
+    const QDPoint am = TextExtent(format.amText, kWordsFont);
+    const int16_t halfWidth = std::max({am.h, TextExtent(format.pmText, kWordsFont).h, TextExtent(universal, kWordsFont).h});
+    const int16_t wordBottom = int16_t(bottom - 1);
+
+    const int16_t halfLeft = int16_t(x - halfWidth);
+    mHalfDayField = MakeField<TAMPMField>(kMinuteFieldID, halfLeft, int16_t(wordBottom - am.v), halfWidth, am.v);
+    if (format.hourMode == kHourMode24) {
+        mHalfDayField->HidePane();
+        mHalfDayField->DisablePane();
+    }
+    int16_t right = int16_t(halfLeft - 2);
+    auto place = [&](int16_t width) {
+        const int16_t left = int16_t(right - width);
+        right = left;
+        return left;
+    };
+    const int16_t secondLeft = place(digits.h);
+    auto* second = MakeField<TSecondField>(kMinuteFieldID, secondLeft, int16_t(bottom - digits.v), digits.h, digits.v);
+    const int16_t sep2 = place(separator.h);
+    mTimeSeparators[1] = QDRect{int16_t(bottom - separator.v), sep2, bottom, int16_t(sep2 + separator.h)};
+    const int16_t minuteLeft = place(digits.h);
+    auto* minute = MakeField<TMinuteField>(kMinuteFieldID, minuteLeft, int16_t(bottom - digits.v), digits.h, digits.v);
+    const int16_t sep1 = place(separator.h);
+    mTimeSeparators[0] = QDRect{int16_t(bottom - separator.v), sep1, bottom, int16_t(sep1 + separator.h)};
+    const int16_t hourLeft = place(hours.h);
+    auto* hour = MakeField<THourField>(kHourFieldID, hourLeft, int16_t(bottom - hours.v), hours.h, hours.v);
+    // The tab group cycles in the order of its subcommanders: hour, minute, second, AM/PM.
+    for (LCommander* field : {static_cast<LCommander*>(hour), static_cast<LCommander*>(minute),
+                              static_cast<LCommander*>(second), static_cast<LCommander*>(mHalfDayField)}) {
+        field->AttachToSuperCommander(nullptr);
+        field->AttachToSuperCommander(mTabGroup);
+    }
+    x = int16_t(hourLeft - 8);
+}
+
+void TEditTimeView::BuildDateFields(int16_t x, int16_t bottom) {
+    const TDateFormat& format = *mFormat;
+    const QDPoint year = TextExtent(mYearDigits == 4 ? "9999" : "99999", kDigitsFont);
+    const QDPoint month = TextExtent("12", kDigitsFont);
+    const QDPoint day = TextExtent("29", kDigitsFont);
+    const QDPoint separator = TextExtent(format.dateSeparator, kDigitsFont);
+    const LStr255 bc(kDateTimeWordsList, kBCWordItem), ad(kDateTimeWordsList, kADWordItem);
+    const QDPoint bcExtent = TextExtent(bc, kWordsFont);
+    const int16_t eraWidth = std::max(bcExtent.h, TextExtent(ad, kWordsFont).h);
+    enum Item { kMonth, kDay, kYear };
+    static constexpr Item kOrders[6][3] = {{kMonth, kDay, kYear}, {kDay, kMonth, kYear}, {kYear, kMonth, kDay},
+                                           {kMonth, kYear, kDay}, {kDay, kYear, kMonth}, {kYear, kDay, kMonth}};
+    const int32_t order = format.dateOrder >= 0 && format.dateOrder < 6 ? format.dateOrder : 0;
+    TMonthField* monthField = nullptr;
+    TDayField* dayField = nullptr;
+    TYearField* yearField = nullptr;
+    TBCADField* eraField = nullptr;
+    int16_t right = x;
+    for (int i = 2; i >= 0; --i) {
+        switch (kOrders[order][i]) {
+            case kMonth:
+                right = int16_t(right - month.h);
+                monthField = MakeField<TMonthField>(kMonthFieldID, right, int16_t(bottom - month.v), month.h, month.v);
+                break;
+            case kDay:
+                right = int16_t(right - day.h);
+                dayField = MakeField<TDayField>(kDayFieldID, right, int16_t(bottom - day.v), day.h, day.v);
+                break;
+            case kYear: {
+                right = int16_t(right - year.h - eraWidth);
+                yearField = MakeField<TYearField>(kYearFieldID, right, int16_t(bottom - year.v), year.h, year.v);
+                const int16_t eraLeft = int16_t(right + year.h + 2);
+                eraField = MakeField<TBCADField>(kEraFieldID, eraLeft, int16_t(bottom - 1 - bcExtent.v), eraWidth,
+                                                 bcExtent.v);
+                break;
+            }
+        }
+        if (i > 0) {
+            right = int16_t(right - separator.h);
+            mDateSeparators[i - 1] = QDRect{int16_t(bottom - separator.v), right, bottom, int16_t(right + separator.h)};
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        LCommander* first = nullptr;
+        LCommander* second = nullptr;
+        switch (kOrders[order][i]) {
+            case kMonth: first = monthField; break;
+            case kDay: first = dayField; break;
+            case kYear: first = yearField, second = eraField; break;
+        }
+        for (LCommander* field : {first, second}) {
+            if (field == nullptr) continue;
+            field->AttachToSuperCommander(nullptr);
+            field->AttachToSuperCommander(mTabGroup);
+        }
+    }
+}
+
+TLocation* TEditTimeView::GetLocation() const {
+    TSituation* situation = GetSituation();
+    return situation != nullptr ? situation->GetLocation() : nullptr;
+}
+
+void TEditTimeView::RefreshFromValue() {
+    TSituation* situation = GetSituation();
+    TLocation* location = GetLocation();
+    if (situation == nullptr || location == nullptr || situation->GetTime() == nullptr) return;
+    location->GetLocalDate(mRecord);
+    mSavedJulianDay = situation->GetTime()->GetJulianDay();
+    mUniversal = !location->UsesCivilTime(nullptr);
+    if (mHalfDayField != nullptr && mFormat != nullptr && mFormat->hourMode != kHourMode24) {
+        if (mUniversal)
+            mHalfDayField->DisablePane();
+        else
+            mHalfDayField->EnablePane();
+    }
+}
+
+void TEditTimeView::ApplyEditedValue(bool immediately) {
+    TSituation* situation = GetSituation();
+    TLocation* location = GetLocation();
+    TFlowingTime* time = situation != nullptr ? situation->GetTime() : nullptr;
+    if (location == nullptr || time == nullptr) return;
+    situation->SetModified(true);
+    if (!location->SetLocalDate(mRecord, !immediately)) return;
+    if (immediately) {
+        // A step past the edition's range does nothing.
+        time->SetJulianDay(mSavedJulianDay, false);
+        return;
+    }
+    // A typed date out of range is pulled to the nearest year in which it fits.
+    DateTimeRecord clamped;
+    location->GetLocalDate(clamped);
+    mRecord.year = clamped.year;
+    if (!location->SetLocalDate(mRecord, true)) return;
+    const bool before = time->GetJulianDay() <= mSavedJulianDay;
+    StepYear(mRecord, before);
+    location->SetLocalDate(mRecord, true);
+}
+
+void TEditTimeView::MoveTime(double days) {
+    TSituation* situation = GetSituation();
+    TFlowingTime* time = situation != nullptr ? situation->GetTime() : nullptr;
+    if (time == nullptr) return;
+    situation->SetModified(true);
+    time->SetJulianDay(time->GetJulianDay() + days, false);
+    RefreshFromValue();
+    RedrawChangedFields();
+}
+
+void TEditTimeView::GetPictureIds(int16_t& activeItem, int16_t& inactiveItem, int16_t& width) {
+    activeItem = kTimeArrowActiveItem;
+    inactiveItem = kTimeArrowInactiveItem;
+    width = kPictureWidth;
+}
+
+void TEditTimeView::PictureClicked(SMouseDownEvent&) {
+    // The popup shows and sets a situation's time: none without one.
+    if (GetSituation() == nullptr) return;
+    EstablishFocus(this);
+    TTimePopupHelper popup(this, GetScene(), mSun.get(), mMoon.get());
+    QDRect frame;
+    GetFrameRectLocal(frame);
+    popup.TrackPopup(this, QDPoint{int16_t(frame.top + 3), int16_t(frame.right - 3 - kPictureWidth)});
+}
+
+void TEditTimeView::DrawDecorations() {
+    if (mFormat == nullptr) return;
+    TTavrinGDI& port = TTavrinGDI::Get();
+    const int16_t state = ActiveAndVisible() ? 1 : 0;
+    if (mShowDate) {
+        StColorSaver colours;
+        port.SetDrawColor(&kSeparatorGrey);
+        for (const QDRect& box : mDateSeparators)
+            ThemeDrawTextBox(mFormat->dateSeparator.PStringPtr(), box, kDigitsFont, state, 0, true, 0);
+    }
+    port.SetDrawColor(&kBlack);
+    if (mShowTime)
+        for (const QDRect& box : mTimeSeparators)
+            ThemeDrawTextBox(mFormat->timeSeparator.PStringPtr(), box, kDigitsFont, state, 0, true, 0);
+}
+
+void TEditTimeView::RedrawChangedFields() {
+    for (TTimeField* field : mFields)
+        if (field->HasChanged() && field->EstablishFocus(field)) field->DrawPane(nullptr, true, true);
+}
+
+void TEditTimeView::OnGoOnDuty(LCommander* newTarget) {
+    TFieldView::OnGoOnDuty(newTarget);
+    TSituation* situation = GetSituation();
+    if (situation != nullptr && situation->GetTime() != nullptr) mJulianDayAtFocus = situation->GetTime()->GetJulianDay();
+}
+
+void TEditTimeView::OnGoOffDuty() {
+    TFieldView::OnGoOffDuty();
+    TSituation* situation = GetSituation();
+    if (situation == nullptr || situation->GetTime() == nullptr) return;
+    if (situation->GetTime()->GetJulianDay() == mJulianDayAtFocus) return;
+    situation->SubmitUndoableAction(
+        new TTimeAction(situation, mJulianDayAtFocus, kSituationUndoTextsListID, kTypedDateUndoItem, true));
+}
+
+void TEditTimeView::ReceiveMessage(TMessage* message) {
+    switch (message->GetNumber()) {
+        case msg_LocationReplaced:
+        case msg_TimeChanged:
+        case msg_LocationTimeZoneSet:
+        case msg_DaylightSavingChanged: break;
+        case msg_BroadcasterDied:
+            if (mListenedSituation != nullptr && DyingBroadcaster(message) == mListenedSituation)
+                mListenedSituation = nullptr;
+            return;
+        default: TFieldView::ReceiveMessage(message); return;
+    }
+    RefreshFromValue();
+    RedrawChangedFields();
+}
+
+void TEditTimeView::ListenToSituation(TSituation* situation, bool on) {
+    if (mListenedSituation != nullptr) mListenedSituation->DetachListener(this);
+    mListenedSituation = on ? situation : nullptr;
+    if (mListenedSituation != nullptr) mListenedSituation->AttachListener(this);
+}
+
+void TEditTimeView::SetScene(TSceneAssociationHost* scene) {
+    TFieldView::SetScene(scene);
+    ListenToSituation(GetSituation(), true);
+    RefreshFromValue();
+    InvalidateFrame();
+    mSun.reset();
+    mMoon.reset();
+    TSituation* situation = GetSituation();
+    const auto make = GetTimePopupServices().makeBody;
+    if (situation == nullptr || make == nullptr) return;
+    constexpr int32_t kSunCode = 1, kMoonCode = 5;
+    mSun = make(kSunCode);
+    if (situation->FindBodyByCode(kMoonCode) != nullptr) mMoon = make(kMoonCode);
+}
+
+// ---- the fields -----------------------------------------------------------------------------------
+
+TTimeField::TTimeField(const PaneRecord& record, LCommander* super, int16_t fontID)
+    : TField(record, super), mFontID(fontID) {
+    mEditor = dynamic_cast<TEditTimeView*>(GetOwnerView());
+}
+
+DateTimeRecord& TTimeField::Record() const { return mEditor->GetRecord(); }
+
+bool TTimeField::HasChanged() {
+    LStr255 now;
+    FormatValue(now);
+    return now.Length() != mShown.Length() || std::memcmp(now.TextPtr(), mShown.TextPtr(), now.Length()) != 0;
+}
+
+void TTimeField::DrawContent() {
+    if (mEditor == nullptr) return;
+    FormatValue(mShown);
+    DrawFieldBackground();
+    QDRect frame;
+    GetFrameRectLocal(frame);
+    ThemeDrawTextBox(mShown.PStringPtr(), frame, uint16_t(mFontID), 1, -1, true, 0);
+}
+
+bool TYearField::StepUp() { return StepYear(Record(), true), true; }
+bool TYearField::StepDown() { return StepYear(Record(), false), true; }
+bool TYearField::TypeChar(char c, bool fresh) {
+    const int digit = DigitOf(c);
+    if (digit < 0) return false;
+    TypeYearDigit(Record(), digit, fresh);
+    return true;
+}
+void TYearField::FormatValue(LStr255& text) {
+    text.AssignRaw("", 0);
+    AppendPadded(text, std::abs(Record().year), false);
+}
+
+bool TBCADField::StepUp() { return FlipEra(Record()), true; }
+bool TBCADField::StepDown() { return FlipEra(Record()), true; }
+bool TBCADField::TypeChar(char c, bool) { return TypeEraLetter(Record(), c); }
+void TBCADField::FormatValue(LStr255& text) {
+    text.AssignResource(kDateTimeWordsList, Record().year < 0 ? kBCWordItem : kADWordItem);
+}
+
+bool TMonthField::StepUp() {
+    const FieldStep step = StepMonth(Record(), true);
+    if (!step.apply) Editor()->MoveTime(step.moveDays);
+    return step.apply;
+}
+bool TMonthField::StepDown() {
+    const FieldStep step = StepMonth(Record(), false);
+    if (!step.apply) Editor()->MoveTime(step.moveDays);
+    return step.apply;
+}
+bool TMonthField::TypeChar(char c, bool fresh) {
+    const int digit = DigitOf(c);
+    if (digit < 0) return false;
+    TypeMonthDigit(Record(), digit, fresh);
+    return true;
+}
+void TMonthField::FormatValue(LStr255& text) {
+    text.AssignRaw("", 0);
+    AppendPadded(text, Record().month, Editor()->GetFormat().padMonth);
+}
+
+bool TDayField::StepUp() { return Editor()->MoveTime(1.0), false; }
+bool TDayField::StepDown() { return Editor()->MoveTime(-1.0), false; }
+bool TDayField::TypeChar(char c, bool fresh) {
+    const int digit = DigitOf(c);
+    if (digit < 0) return false;
+    TypeDayDigit(Record(), digit, fresh);
+    return true;
+}
+void TDayField::FormatValue(LStr255& text) {
+    text.AssignRaw("", 0);
+    AppendPadded(text, Record().day, Editor()->GetFormat().padDay);
+}
+
+bool THourField::StepUp() { return Editor()->MoveTime(1.0 / 24.0), false; }
+bool THourField::StepDown() { return Editor()->MoveTime(-1.0 / 24.0), false; }
+bool THourField::TypeChar(char c, bool fresh) {
+    const int digit = DigitOf(c);
+    if (digit < 0) return false;
+    TypeHourDigit(Record(), digit, fresh, Editor()->GetHourClock());
+    return true;
+}
+void THourField::FormatValue(LStr255& text) {
+    text.AssignRaw("", 0);
+    AppendPadded(text, DisplayedHour(Record().hour, Editor()->GetHourClock()),
+                 Editor()->GetFormat().padHour || !Editor()->GetHourClock().UsesTwelve());
+}
+
+bool TMinuteField::StepUp() { return Editor()->MoveTime(1.0 / 1440.0), false; }
+bool TMinuteField::StepDown() { return Editor()->MoveTime(-1.0 / 1440.0), false; }
+bool TMinuteField::TypeChar(char c, bool fresh) {
+    const int digit = DigitOf(c);
+    if (digit < 0) return false;
+    TypeMinuteDigit(Record(), digit, fresh);
+    return true;
+}
+void TMinuteField::FormatValue(LStr255& text) {
+    text.AssignRaw("", 0);
+    AppendPadded(text, Record().minute, true);
+}
+
+bool TSecondField::StepUp() { return Editor()->MoveTime(1.0 / 86400.0), false; }
+bool TSecondField::StepDown() { return Editor()->MoveTime(-1.0 / 86400.0), false; }
+bool TSecondField::TypeChar(char c, bool fresh) {
+    const int digit = DigitOf(c);
+    if (digit < 0) return false;
+    TypeSecondDigit(Record(), digit, fresh);
+    return true;
+}
+void TSecondField::FormatValue(LStr255& text) {
+    text.AssignRaw("", 0);
+    AppendPadded(text, Record().second, true);
+}
+
+bool TAMPMField::StepUp() { return ToggleHalfDay(Record()), true; }
+bool TAMPMField::StepDown() { return ToggleHalfDay(Record()), true; }
+bool TAMPMField::TypeChar(char c, bool) { return !Editor()->IsUniversal() && TypeHalfDayLetter(Record(), c); }
+void TAMPMField::FormatValue(LStr255& text) {
+    if (Editor()->IsUniversal())
+        text.AssignResource(kDateTimeWordsList, kUniversalWordItem);
+    else
+        text = Record().hour >= 12 ? Editor()->GetFormat().pmText : Editor()->GetFormat().amText;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// TEditTimeView ('EdTi'): the date and time of its scene's situation as a row of fields
+// in the locale's order (year with its era, month, day, hour, minute, second, AM/PM). Steps
+// write the time at once or move it; typed digits write it through the time's delayed
+// jump. Leaving the editor after a change posts one undoable time action.
+#include "foundation/time/calendar.h"
+#include "panels/time/date_field_rules.h"
+#include "panels/time/field_view.h"
+#include <memory>
+#include <vector>
+
+class TDateFormat;
+class TEditTimeView;
+class TLocation;
+class TSelection;
+class TTimeField;
+
+inline constexpr uint32_t kEditTimeViewClassID = 0x45645469;   // 'EdTi'
+inline constexpr int16_t kDateTimeWordsList = 10021;
+enum : int16_t { kBCWordItem = 1, kADWordItem = 2, kUniversalWordItem = 3 };
+
+class TEditTimeView : public TFieldView, public LBroadcaster {
+public:
+    explicit TEditTimeView(LStream* stream);
+    ~TEditTimeView() override;
+
+    void OnCreationComplete() override;
+    void ApplyEditedValue(bool immediately) override;
+    void RefreshFromValue() override;
+    void GetPictureIds(int16_t& activeItem, int16_t& inactiveItem, int16_t& width) override;
+    void PictureClicked(SMouseDownEvent& event) override;
+    void DrawDecorations() override;
+    void OnGoOnDuty(LCommander* newTarget) override;
+    void OnGoOffDuty() override;
+    void ReceiveMessage(TMessage* message) override;
+    void SetScene(TSceneAssociationHost* scene) override;
+
+    // Redraws the fields whose text changed.
+    void RedrawChangedFields();
+    // Moves the situation's time itself (no delayed jump), then shows it.
+    void MoveTime(double days);
+
+    DateTimeRecord& GetRecord() { return mRecord; }
+    bool IsUniversal() const { return mUniversal; }
+    HourClock GetHourClock() const;
+    const TDateFormat& GetFormat() const { return *mFormat; }
+    const std::vector<TTimeField*>& GetFields() const { return mFields; }
+
+private:
+    TLocation* GetLocation() const;
+    void ListenToSituation(TSituation* situation, bool on);
+    void BuildTimeFields(int16_t& x, int16_t bottom);
+    void BuildDateFields(int16_t x, int16_t bottom);
+    template <class Field>
+    Field* MakeField(PaneIDT id, int16_t left, int16_t top, int16_t width, int16_t height);
+
+    bool mShowDaylightButton = false;
+    bool mShowTime = true;
+    bool mShowDate = true;
+    DateTimeRecord mRecord;
+    bool mUniversal = false;
+    double mSavedJulianDay = 0.0;
+    double mJulianDayAtFocus = 0.0;
+    int32_t mYearDigits = 5;
+    const TDateFormat* mFormat = nullptr;
+    LCommander* mTabGroup = nullptr;
+    TTimeField* mHalfDayField = nullptr;
+    QDRect mDateSeparators[2]{};
+    QDRect mTimeSeparators[2]{};
+    std::vector<TTimeField*> mFields;   // owned by the view hierarchy
+    TSituation* mListenedSituation = nullptr;
+    std::unique_ptr<TSelection> mSun;
+    std::unique_ptr<TSelection> mMoon;
+};
+
+// One field of the editor: it edits its part of the editor's record.
+class TTimeField : public TField {
+public:
+    TTimeField(const PaneRecord& record, LCommander* super, int16_t fontID);
+
+    // ---- virtual operations after TField's ----
+    virtual bool HasChanged();
+    virtual void FormatValue(LStr255& text) = 0;
+
+    void DrawContent() override;
+    const LStr255& GetShownText() const { return mShown; }
+
+protected:
+    TEditTimeView* Editor() const { return mEditor; }
+    DateTimeRecord& Record() const;
+    // A digit typed into the field, or -1.
+    static int DigitOf(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
+
+private:
+    LStr255 mShown;
+    int16_t mFontID;
+    TEditTimeView* mEditor = nullptr;
+};
+
+#define CAELIX_TIME_FIELD(Name)                                  \
+    class Name : public TTimeField {                             \
+    public:                                                      \
+        using TTimeField::TTimeField;                            \
+        bool StepUp() override;                                  \
+        bool StepDown() override;                                \
+        bool TypeChar(char c, bool fresh) override;              \
+        void FormatValue(LStr255& text) override;                \
+    };
+CAELIX_TIME_FIELD(TYearField)
+CAELIX_TIME_FIELD(TBCADField)
+CAELIX_TIME_FIELD(TMonthField)
+CAELIX_TIME_FIELD(TDayField)
+CAELIX_TIME_FIELD(THourField)
+CAELIX_TIME_FIELD(TMinuteField)
+CAELIX_TIME_FIELD(TSecondField)
+CAELIX_TIME_FIELD(TAMPMField)
+#undef CAELIX_TIME_FIELD
+
+inline constexpr PaneIDT kYearFieldID = 0x59656172;    // 'Year'
+inline constexpr PaneIDT kEraFieldID = 0x42434144;     // 'BCAD'
+inline constexpr PaneIDT kMonthFieldID = 0x4D6F6E74;   // 'Mont'
+inline constexpr PaneIDT kDayFieldID = 0x44617973;     // 'Days'
+inline constexpr PaneIDT kHourFieldID = 0x486F7572;    // 'Hour'
+inline constexpr PaneIDT kMinuteFieldID = 0x4D696E75;  // 'Minu'

@@ -1,0 +1,291 @@
+#include "panels/time/field_view.h"
+
+#include "foundation/io/stream.h"
+#include "framework/commander/key_codes.h"
+#include "framework/controls/appearance_theme.h"
+#include "framework/controls/control.h"
+#include "framework/controls/theme_textures.h"
+#include "framework/drawing/savers.h"
+#include "render/opengl/texture.h"
+#include "render/port/tavrin_gdi.h"
+#include "scene/pane/scene.h"
+#include "toolbox/clock.h"
+#include <windows.h>
+
+namespace {
+
+constexpr int16_t kNoItem = 0x7FFF;
+constexpr int16_t kPictureClickMargin = 6;
+constexpr TRGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
+constexpr TRGBColor kBlack{0, 0, 0};
+
+void FillRect(const QDRect& rect, const TRGBColor& colour) {
+    TTavrinGDI& port = TTavrinGDI::Get();
+    port.SetDrawColor(&colour);
+    port.FillRectNoOutline(FRect(rect));
+}
+
+}  // namespace
+
+// ---- TFieldView -------------------------------------------------------------------------------
+
+TFieldView::TFieldView(LStream* stream) : LView(stream) {
+    mDrawFrame = stream->ReadBoolean();
+    mLinkedControlID = stream->ReadLong();
+}
+
+TFieldView::~TFieldView() { TSceneAssociationMixin::SetScene(nullptr); }
+
+void TFieldView::SetPictureHelp(int16_t listID, int16_t index) {
+    mHelpList = listID;
+    mHelpIndex = index;
+}
+
+void TFieldView::GetPictureIds(int16_t& activeItem, int16_t& inactiveItem, int16_t& width) {
+    activeItem = inactiveItem = kNoItem;
+    width = 0;
+}
+
+TTexture* TFieldView::GetPicture(bool active, int16_t& width) {
+    int16_t activeItem = kNoItem, inactiveItem = kNoItem;
+    GetPictureIds(activeItem, inactiveItem, width);
+    if (width == 0 || activeItem == kNoItem) return nullptr;
+    TTexture*& picture = active ? mActivePicture : mInactivePicture;
+    if (picture == nullptr) {
+        EstablishFocus(this);
+        picture = SharedTextureOfItem(active ? activeItem : inactiveItem);
+    }
+    return picture;
+}
+
+TScene* TFieldView::GetScene() const { return dynamic_cast<TScene*>(GetAssociatedScene()); }
+
+TSituation* TFieldView::GetSituation() const {
+    TScene* scene = GetScene();
+    return scene != nullptr ? scene->GetSituation() : nullptr;
+}
+
+TField* TFieldView::GetFocusedField() const {
+    auto* field = dynamic_cast<TField*>(LCommander::GetTarget());
+    return field != nullptr && field->GetOwnerView() == this ? field : nullptr;
+}
+
+void TFieldView::StepField(TField& field, bool up, bool immediately) {
+    if (up ? field.StepUp() : field.StepDown()) ApplyEditedValue(immediately);
+    RefreshFromValue();
+    if (EstablishFocus(this)) DrawPane(nullptr, true, true);
+}
+
+void TFieldView::ReceiveMessage(TMessage* message) {
+    const int32_t number = message->GetNumber();
+    if (number != msg_StepFieldUp && number != msg_StepFieldDown) return;
+    TField* field = GetFocusedField();
+    if (field == nullptr) return;
+    StepField(*field, number == msg_StepFieldUp, false);
+}
+
+void TFieldView::OnGoOnDuty(LCommander* newTarget) {
+    LCommander::OnGoOnDuty(newTarget);
+    if (mLinkedControl != nullptr) mLinkedControl->EnablePane();
+    mHasFocus = true;
+    InvalidateFrame();
+}
+
+void TFieldView::OnGoOffDuty() {
+    LCommander::OnGoOffDuty();
+    if (mLinkedControl != nullptr) mLinkedControl->DisablePane();
+    mHasFocus = false;
+    InvalidateFrame();
+}
+
+void TFieldView::OnClick(SMouseDownEvent& event) {
+    QDRect frame;
+    if (!GetFrameRectLocal(frame)) return;
+    int16_t active = kNoItem, inactive = kNoItem, width = 0;
+    GetPictureIds(active, inactive, width);
+    const int16_t left = int16_t(frame.right - width - kPictureClickMargin);
+    if (event.whereLocal.h >= left && event.whereLocal.h < frame.right && event.whereLocal.v >= frame.top &&
+        event.whereLocal.v < frame.bottom)
+        PictureClicked(event);
+}
+
+void TFieldView::DrawContent() {
+    QDRect frame;
+    GetFrameRectLocal(frame);
+    TTavrinGDI& port = TTavrinGDI::Get();
+    if (mDrawFrame) {
+        const bool active = ActiveAndVisible() && EnabledAndVisible();
+        StColorSaver colours;
+        ApplyWindowColours();
+        FillBackground(frame);
+        const QDRect box{int16_t(frame.top + 3), int16_t(frame.left + 3), int16_t(frame.bottom - 3),
+                         int16_t(frame.right - 3)};
+        int16_t width = 0;
+        TTexture* picture = GetPicture(ActiveAndVisible(), width);
+        const QDRect pictureRect{box.top, int16_t(box.right - width), int16_t(box.bottom + 1), box.right};
+        QDRect editArea = box;
+        if (width > 0) editArea.right = int16_t(box.right - width + 1);
+        FillRect(editArea, kWhite);
+        QDRect edge = editArea;
+        edge.bottom = int16_t(edge.bottom + 1);
+        ThemeDrawEditTextFrame(edge, active ? 1 : 0);
+        if (picture != nullptr) picture->DrawAt(pictureRect, kThemeBlendMode);
+    }
+    port.SetDrawColor(&kBlack);
+    DrawDecorations();
+}
+
+void TFieldView::OnCreationComplete() {
+    LView::OnCreationComplete();
+    if (mLinkedControlID == 0x7FFF) return;
+    LView* super = GetSuperView();
+    LPane* pane = super != nullptr ? super->FindPaneWithId(mLinkedControlID) : nullptr;
+    if (auto* control = dynamic_cast<LControl*>(pane)) {
+        mLinkedControl = control;
+        control->AttachListener(this);
+    }
+}
+
+void TFieldView::OnActivate() {
+    InvalidateFrame();
+    LView::OnActivate();
+}
+
+void TFieldView::OnDeactivate() {
+    InvalidateFrame();
+    LView::OnDeactivate();
+}
+
+void TFieldView::OnEnable() {
+    InvalidateFrame();
+    LView::OnEnable();
+}
+
+void TFieldView::OnDisable() {
+    InvalidateFrame();
+    LView::OnDisable();
+}
+
+PaneRecord TFieldView::FieldRecord(PaneIDT id, int16_t left, int16_t top, int16_t width, int16_t height) {
+    PaneRecord pane;
+    pane.paneID = id;
+    pane.width = width;
+    pane.height = height;
+    pane.left = left;
+    pane.top = top;
+    pane.visible = pane.enabled = 1;
+    pane.superViewID = -1;
+    return pane;
+}
+
+// ---- TField -------------------------------------------------------------------------------------
+
+TField::TField(const PaneRecord& record, LCommander* super) : LPane(record), LCommander(super) {
+    mOwner = dynamic_cast<TFieldView*>(GetSuperView());
+    mLastKeyTime = TickCount();
+}
+
+TField::~TField() = default;
+
+bool TField::HandleKey(const ToolboxEventRecord& event) {
+    if ((event.modifiers & kCommandModifier) != 0) return false;
+    const auto c = uint8_t(event.message & 0xFF);
+    TFieldView* view = mOwner;
+    switch (c) {
+        case 9: return LCommander::HandleKey(event);
+        case 13:
+        case 27:
+            if (view != nullptr) {
+                LCommander::ChangeTarget(view->GetSuperCommander());
+                view->ApplyEditedValue(true);
+                view->RefreshFromValue();
+                view->InvalidateFrame();
+            }
+            return true;
+        case kKeyRight:
+        case kKeyUp:
+        case '+':
+            if (view != nullptr) view->StepField(*this, true, true);
+            return true;
+        case kKeyLeft:
+        case kKeyDown:
+        case '-':
+            if (view != nullptr) view->StepField(*this, false, true);
+            return true;
+        default: break;
+    }
+    const uint32_t now = TickCount();
+    const bool fresh = now - mLastKeyTime >= kTypingTimeoutTicks;
+    mLastKeyTime = now;
+    if (TypeChar(char(c), fresh)) {
+        if (view != nullptr) {
+            view->ApplyEditedValue(false);
+            view->RefreshFromValue();
+            view->InvalidateFrame();
+        }
+        return true;
+    }
+    return LCommander::HandleKey(event);
+}
+
+bool TField::HandleCommand(CommandT command, void* parameter) {
+    switch (command) {
+        case kCommandTakesKeyboard: return EnabledAndVisible();
+        case cmd_StepFieldUp:
+        case cmd_StepFieldDown:
+            if (mOwner != nullptr) {
+                if (command == cmd_StepFieldUp ? StepUp() : StepDown()) mOwner->ApplyEditedValue(true);
+                mOwner->RefreshFromValue();
+                mOwner->InvalidateFrame();
+            }
+            return true;
+        default: return LCommander::HandleCommand(command, parameter);
+    }
+}
+
+void TField::FocusNativeWindow() {
+    LCommander::FocusNativeWindow();
+    if (mOwner != nullptr) mOwner->RefreshFromValue();
+    InvalidateFrame();
+}
+
+void TField::OnResignTarget() {
+    LCommander::OnResignTarget();
+    InvalidateFrame();
+}
+
+void TField::OnClick(SMouseDownEvent& event) {
+    LCommander::ChangeTarget(this);
+    mLastKeyTime = TickCount() - kTypingTimeoutTicks;
+    LPane::OnClick(event);
+}
+
+void TField::SetPaneCursor(QDPoint, const ToolboxEventRecord&, RgnHandle) { ThemeSetCursor(kFieldCursorID); }
+
+void TField::DrawFieldBackground() {
+    QDRect frame;
+    GetFrameRectLocal(frame);
+    TTavrinGDI& port = TTavrinGDI::Get();
+    if (IsTarget()) {
+        const TRGBColor highlight = SystemColour(COLOR_HIGHLIGHT);
+        const bool viewActive = mOwner == nullptr || mOwner->ActiveAndVisible();
+        if (viewActive) {
+            FillRect(frame, highlight);
+            const TRGBColor text = SystemColour(COLOR_HIGHLIGHTTEXT);
+            port.SetDrawColor(&text);
+        } else {
+            // Two lines mark the field of an inactive view; its text stays black on white.
+            FillRect(frame, kWhite);
+            port.SetDrawColor(&highlight);
+            port.MovePenTo(frame.left, frame.top);
+            port.DrawLineTo(int16_t(frame.right - 1), frame.top);
+            port.MovePenTo(frame.left, int16_t(frame.bottom - 1));
+            port.DrawLineTo(int16_t(frame.right - 1), int16_t(frame.bottom - 1));
+            port.SetDrawColor(&kBlack);
+        }
+    } else {
+        FillRect(frame, kWhite);
+        port.SetDrawColor(&kBlack);
+    }
+    port.MovePenTo(int16_t(frame.left + 2), int16_t(frame.bottom - 2));
+}

@@ -1,0 +1,111 @@
+#pragma once
+// TFieldView: a view of small keyboard-editable fields drawn inside one sunken edit box,
+// with an optional picture button at its right end. One field at a time is the target;
+// keys, clicks, commands and a linked control's messages step or retype that field's part
+// of a value the concrete view keeps, and the view writes it back to its model.
+// TField: one such field; it holds no value of its own.
+#include "foundation/messaging/broadcaster.h"
+#include "framework/commander/commander.h"
+#include "framework/views/view.h"
+#include "scene/options/scene_association.h"
+#include <cstdint>
+
+class LControl;
+class LStream;
+class TField;
+class TScene;
+class TSituation;
+class TTexture;
+
+// Messages of a linked control, and the field commands.
+inline constexpr int32_t msg_StepFieldUp = 9000;
+inline constexpr int32_t msg_StepFieldDown = 9001;
+inline constexpr CommandT cmd_StepFieldUp = 6107;
+inline constexpr CommandT cmd_StepFieldDown = 6108;
+inline constexpr int16_t kFieldCursorID = 309;
+// Digits typed within this many ticks extend one entry.
+inline constexpr uint32_t kTypingTimeoutTicks = 2 * 60;
+
+class TFieldView : public LView, public LCommander, public LListener, public TSceneAssociationMixin {
+public:
+    explicit TFieldView(LStream* stream);
+    ~TFieldView() override;
+
+    // ---- virtual operations the view adds, in slot order ----
+    virtual void ApplyEditedValue(bool immediately) = 0;
+    virtual void RefreshFromValue() = 0;
+    virtual void SetPictureHelp(int16_t listID, int16_t index);
+    virtual void PictureClicked(SMouseDownEvent& event) {}
+    virtual void DrawDecorations() {}
+    virtual TTexture* GetPicture(bool active, int16_t& width);
+    virtual void GetPictureIds(int16_t& activeItem, int16_t& inactiveItem, int16_t& width);
+
+    // ---- framework operations ----
+    void ReceiveMessage(TMessage* message) override;
+    void OnGoOnDuty(LCommander* newTarget) override;
+    void OnGoOffDuty() override;
+    void OnClick(SMouseDownEvent& event) override;
+    void DrawContent() override;
+    void OnCreationComplete() override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The target when it is one of this view's fields.
+    TField* GetFocusedField() const;
+    bool HasFocus() const { return mHasFocus; }
+    LControl* GetLinkedControl() const { return mLinkedControl; }
+    // The associated scene and its situation (null without them).
+    TScene* GetScene() const;
+    TSituation* GetSituation() const;
+    // Steps the field and then applies, refreshes and redraws as a key or command does.
+    void StepField(TField& field, bool up, bool immediately);
+
+protected:
+    // Makes a field of the view's own in code: the record's pane id and frame, visible and
+    // enabled, its superview and supercommander the view.
+    static PaneRecord FieldRecord(PaneIDT id, int16_t left, int16_t top, int16_t width, int16_t height);
+
+private:
+    bool mDrawFrame = true;
+    int32_t mLinkedControlID = 0x7FFF;
+    bool mHasFocus = false;
+    LControl* mLinkedControl = nullptr;
+    TTexture* mActivePicture = nullptr;
+    TTexture* mInactivePicture = nullptr;
+    int16_t mHelpList = 0x7FFF;
+    int16_t mHelpIndex = 0x7FFF;
+};
+
+class TField : public LPane, public LCommander {
+public:
+    // Under the default superview (the owner view) and the given supercommander.
+    TField(const PaneRecord& record, LCommander* super);
+    ~TField() override;
+
+    // ---- virtual operations the field adds, in slot order ----
+    // True when the edited value changed and must be applied.
+    virtual bool StepUp() = 0;
+    virtual bool StepDown() = 0;
+    // True when the character was taken.
+    virtual bool TypeChar(char c, bool fresh) = 0;
+
+    bool HandleKey(const ToolboxEventRecord& event) override;
+    bool HandleCommand(CommandT command, void* parameter) override;
+    void FocusNativeWindow() override;
+    void OnResignTarget() override;
+    void OnClick(SMouseDownEvent& event) override;
+    void SetPaneCursor(QDPoint point, const ToolboxEventRecord& event, RgnHandle region) override;
+
+    TFieldView* GetOwnerView() const { return mOwner; }
+    uint32_t GetLastKeyTime() const { return mLastKeyTime; }
+
+protected:
+    // The highlight of the target field, or white; the text colour to match.
+    void DrawFieldBackground();
+
+private:
+    TFieldView* mOwner = nullptr;
+    uint32_t mLastKeyTime = 0;
+};

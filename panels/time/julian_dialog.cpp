@@ -1,0 +1,92 @@
+#include "panels/time/julian_dialog.h"
+
+#include "foundation/time/flowing_time.h"
+#include "framework/app/application.h"
+#include "framework/windows/dialog_handler.h"
+#include "panels/widgets/validated_fields.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "scene/situation/situation_actions.h"
+#include "toolbox/sound.h"
+
+namespace {
+
+constexpr PaneIDT kJulianFieldID = 0x4A756C44;   // 'JulD'
+constexpr int32_t kOKMessage = 900;
+constexpr int32_t kCancelMessage = 901;
+constexpr int16_t kTypedDayUndoItem = 19;
+
+QDPoint gRememberedPlace{-999, -999};
+
+}  // namespace
+
+QDPoint TJulianDialog::GetRememberedPlace() { return gRememberedPlace; }
+void TJulianDialog::SetRememberedPlace(QDPoint topLeft) { gRememberedPlace = topLeft; }
+
+TJulianDialog::TJulianDialog(LStream* stream) : LDialogBox(stream) {}
+
+TJulianDialog::~TJulianDialog() {
+    mClosing = true;
+    TSceneAssociationMixin::SetScene(nullptr);
+}
+
+TJulianDialog* TJulianDialog::Open(TScene* scene) {
+    if (scene == nullptr || scene->GetSituation() == nullptr) return nullptr;
+    LWindow* window = LWindow::CreateFromLayout(kJulianDialogLayout, gApplication);
+    auto* dialog = dynamic_cast<TJulianDialog*>(window);
+    if (dialog == nullptr) {
+        delete window;
+        return nullptr;
+    }
+    ConnectListenerToPanes(dialog, dialog, kJulianDialogLayout);
+    dialog->SetScene(scene);
+    if (gRememberedPlace.h != -999 || gRememberedPlace.v != -999) dialog->MoveToGlobal(gRememberedPlace);
+    dialog->ShowPane();
+    return dialog;
+}
+
+void TJulianDialog::SetScene(TSceneAssociationHost* host) {
+    TSceneAssociationMixin::SetScene(host);
+    if (host == nullptr) {
+        // The scene is going: the dialog must not keep its situation, so it goes too.
+        mSituation = nullptr;
+        mField = nullptr;
+        if (!mClosing) {
+            mClosing = true;
+            PerformClose();
+        }
+        return;
+    }
+    auto* scene = dynamic_cast<TScene*>(host);
+    mSituation = scene != nullptr ? scene->GetSituation() : nullptr;
+    LCommander::ChangeTarget(this);
+    mField = dynamic_cast<TFloatField*>(FindPaneWithId(kJulianFieldID));
+    if (mField == nullptr || mSituation == nullptr || mSituation->GetTime() == nullptr) return;
+    mField->SetValue(mSituation->GetTime()->GetJulianDay());
+    LCommander::ChangeTarget(mField);
+    mField->SelectAllText();
+}
+
+void TJulianDialog::ReceiveMessage(TMessage* message) {
+    const int32_t number = message->GetNumber();
+    if (number == msg_BroadcasterDied) return;
+    if (number != kOKMessage && number != kCancelMessage) return;
+    if (number == kOKMessage && mField != nullptr && mSituation != nullptr && mSituation->GetTime() != nullptr) {
+        TFlowingTime* time = mSituation->GetTime();
+        const double old = time->GetJulianDay();
+        time->SetJulianDay(mField->GetValue(), false);
+        mSituation->SubmitUndoableAction(
+            new TTimeAction(mSituation, old, kSituationUndoTextsListID, kTypedDayUndoItem, true));
+        mSituation->BroadcastRefresh(false);
+        PlaySoundResource(kJulianDaySetSound);
+    }
+    Close();
+}
+
+void TJulianDialog::Close() {
+    if (mClosing) return;
+    mClosing = true;
+    const QDRect place = GetClientScreenRect();
+    gRememberedPlace = QDPoint{place.top, place.left};
+    PerformClose();
+}

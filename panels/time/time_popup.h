@@ -1,0 +1,60 @@
+#pragma once
+// TTimePopupHelper: the popup of the date and time field: now, the date picker, the Julian
+// date dialog, one clock for all windows, and the Sun's and Moon's rise, transit and set
+// around the time shown, each with its local time in the item.
+#include "panels/popup_helper.h"
+#include <memory>
+
+class LBroadcaster;
+class TScene;
+class TSelection;
+
+enum : int32_t {
+    cmd_TimeNow = 1100,
+    cmd_MoonRise = 1101,
+    cmd_MoonSet = 1102,
+    cmd_SunRise = 1103,
+    cmd_SunSet = 1105,
+    cmd_MoonTransit = 1110,
+    cmd_SunTransit = 1111,
+    cmd_DatePicker = 1112,
+    cmd_JulianDate = 1113,
+    cmd_SharedClock = 1114,
+};
+inline constexpr int32_t msg_OpenDatePicker = 0x44617450;   // 'DatP'
+inline constexpr int16_t kTimePopupTextsList = 10162;
+
+// What the program supplies: the edition's two switches and selections of solar-system
+// bodies by code (the Sun is 1, the Moon 5). Unset: no such items.
+struct TimePopupServices {
+    bool (*hasJulianDateDialog)() = nullptr;
+    bool (*hasSharedClock)() = nullptr;
+    std::unique_ptr<TSelection> (*makeBody)(int32_t code) = nullptr;
+};
+void SetTimePopupServices(const TimePopupServices& services);
+const TimePopupServices& GetTimePopupServices();
+
+class TTimePopupHelper : public TPopupHelper {
+public:
+    TTimePopupHelper(LBroadcaster* editor, TScene* scene, const TSelection* sun, const TSelection* moon);
+
+    void BuildMenu(HMENU menu) override;
+    bool ChoiceMade(int32_t command) override;
+
+private:
+    // Rise, transit and set of a body around the scene's time, in universal time.
+    struct Events {
+        bool found = false;
+        double days[3] = {0, 0, 0};
+    };
+    Events Solve(const TSelection* body);
+    void AppendEvents(HMENU menu, const Events& events, int16_t firstText, const int32_t (&commands)[3]);
+
+    LBroadcaster* mEditor;
+    TScene* mScene;
+    const TSelection* mSun;
+    const TSelection* mMoon;
+    // Found when the menu was built, and set from there.
+    Events mSunEvents;
+    Events mMoonEvents;
+};

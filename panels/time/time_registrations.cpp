@@ -1,0 +1,45 @@
+#include "panels/time/time_registrations.h"
+
+#include "framework/layout/class_registry.h"
+#include "framework/views/view.h"
+#include "panels/time/edit_time_view.h"
+#include "panels/time/time_controller.h"
+#include "panels/time/julian_dialog.h"
+#include "panels/time/time_step_control.h"
+#include "panels/time/time_window.h"
+#include "panels/widgets/choice_button.h"
+#include "panels/widgets/validated_fields.h"
+
+namespace {
+
+template <class T>
+std::unique_ptr<LayoutObject> Make(LStream& stream) {
+    return std::make_unique<T>(&stream);
+}
+
+}  // namespace
+
+void RegisterTimeControlClasses() {
+    RegisterLayoutClass(kEditTimeViewClassID, Make<TEditTimeView>);
+    RegisterLayoutClass(kTimeStepControlClassID, Make<TTimeStepControl>);
+    RegisterLayoutClass(kTimeControllerClassID, Make<TTimeController>);
+    RegisterLayoutClass(kChoiceButtonClassID, Make<TChoiceButton>);
+    RegisterLayoutClass(kJulianDialogClassID, Make<TJulianDialog>);
+    RegisterLayoutClass(kTimeWindowClassID, Make<TTimeWindow>);
+    RegisterLayoutClass(kIntegerFieldClassID, Make<TIntegerField>);
+    RegisterLayoutClass(kFloatFieldClassID, Make<TFloatField>);
+    RegisterLayoutClass(kLiveFieldClassID, Make<TLiveField>);
+}
+
+void AssociateTimeControls(LView* controls, TSceneAssociationHost* scene, LCommander* keyboardHome) {
+    if (controls == nullptr) return;
+    TArrayIterator<LPane*> it(const_cast<TArray<LPane*>&>(controls->GetSubPanes()));
+    for (LPane* pane = nullptr; it.Advance(pane);) {
+        if (auto* view = dynamic_cast<TFieldView*>(pane)) {
+            if (keyboardHome != nullptr) view->AttachToSuperCommander(keyboardHome);
+            view->SetScene(scene);
+        } else if (auto* associate = dynamic_cast<TSceneAssociationMixin*>(pane)) {
+            associate->SetScene(scene);
+        }
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// Number fields on the native edit control. TValidationField filters keys, remembers the
+// last valid value and broadcasts its value message on every change and when left;
+// TIntegerField ('nInt') keeps a range, clamped when the field is left or on Return;
+// TFloatField ('nFlo') writes a number of decimals and falls back to its last valid value
+// when its text is no number; TLiveField ('Live') broadcasts its own pane id on each change.
+#include "framework/controls/edit_text.h"
+
+inline constexpr uint32_t kIntegerFieldClassID = 0x6E496E74;   // 'nInt'
+inline constexpr uint32_t kFloatFieldClassID = 0x6E466C6F;     // 'nFlo'
+inline constexpr uint32_t kLiveFieldClassID = 0x4C697665;      // 'Live'
+
+class TValidationField : public LEditText {
+public:
+    explicit TValidationField(LStream* stream);
+
+    // ---- virtual operations after LEditText's, in slot order ----
+    virtual void RememberValue() = 0;
+    virtual bool RejectsMinus() { return false; }
+    virtual void Validate() = 0;
+
+    bool HandleKey(const ToolboxEventRecord& event) override;
+    void AnnounceTextChange() override;
+    void FocusNativeWindow() override;
+    void OnResignTarget() override;
+
+    std::string GetTextString();
+
+protected:
+    void Broadcast();
+};
+
+class TIntegerField : public TValidationField {
+public:
+    explicit TIntegerField(LStream* stream);
+
+    bool HandleKey(const ToolboxEventRecord& event) override;
+    void CreateNativeParts() override;
+    void SetNumericValue(int32_t value) override;
+    int32_t GetNumericValue() const override;
+    void RememberValue() override;
+    void Validate() override;
+
+    int32_t GetLastValidValue() const { return mLastValid; }
+
+private:
+    int32_t mLastValid = 0;
+    int32_t mInitial = 0;
+    int32_t mMinimum = 0;
+    int32_t mMaximum = 0;
+};
+
+class TFloatField : public TValidationField {
+public:
+    explicit TFloatField(LStream* stream);
+
+    virtual void SetValue(double value);
+    double GetValue();
+    void RememberValue() override;
+    void Validate() override;
+
+    double GetLastValidValue() const { return mLastValid; }
+    int16_t GetDecimals() const { return mDecimals; }
+
+private:
+    double mLastValid = 0.0;
+    int16_t mDecimals = 0;
+};
+
+class TLiveField : public LEditText {
+public:
+    explicit TLiveField(LStream* stream) : LEditText(stream) {}
+    void AnnounceTextChange() override;
+};

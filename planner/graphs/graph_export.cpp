@@ -1,0 +1,102 @@
+// The graph's text export: one tab-separated line per instant across the span, each field
+// followed by a tab, lines ending in CR LF.
+#include <string>
+
+#include "foundation/core/lstring.h"
+#include "foundation/time/calendar.h"
+#include "foundation/time/date_text.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
+#include "planner/graphs/graphing_engine.h"
+#include "scene/selection/selection.h"
+#include "scene/selection/selection_list.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr int32_t kExportSteps = 100;
+
+void Field(std::string& out, const LString& text) {
+    // A tab, CR or LF inside a name would split its line or field.
+    for (int i = 1; i <= int(text.Length()); ++i) {
+        const char c = char(text[uint8_t(i)]);
+        out.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+    }
+    out.push_back('\t');
+}
+
+void Number(std::string& out, double value) {
+    LStr255 text;
+    text.AssignDouble(value, 'f', 6);
+    Field(out, text);
+}
+
+void Empty(std::string& out) { out.push_back('\t'); }
+
+void Direction(std::string& out, const TCartesian& v) {
+    TSpherical s;
+    s.SetFromCartesian(v);
+    Number(out, s.longitude * kDegreesPerRadian);
+    Number(out, s.latitude * kDegreesPerRadian);
+}
+
+}  // namespace
+
+// The sample's top in the quantity's own unit: degrees for angles, the magnitude, AU.
+float TGraphingEngine::ComputeGroupValue(double julianDay, int32_t quantity, TCartesian& reference) {
+    GraphSample sample;
+    sample.time = julianDay;
+    sample.quantity = quantity;
+    ComputeSample(sample, reference, false, false);
+    if (quantity == kGraphMagnitude) return -sample.top;
+    if (quantity == kGraphDistance) return sample.top;
+    return float(sample.top * kDegreesPerRadian);
+}
+
+void TGraphingEngine::WriteExportRow(double julianDay, int32_t quantity, std::string& out) {
+    mSituation->GetTime()->SetJulianDay(julianDay, false);
+    const double t = mSituation->GetTime()->GetJulianDay();
+    Number(out, t);
+    DateTimeRecord date;
+    JulianDayToDate(t, &date);
+    LStr255 dateText, timeText;
+    FormatDateTime(date, dateText, timeText, false, 1);
+    Field(out, dateText);
+    Field(out, timeText);
+    TSelectionList& list = mSituation->GetSelectionList();
+    // The reference is always object 1's direction; with no object there is none.
+    TCartesian reference;
+    if (list.GetCount() > 0) {
+        Number(out, ComputeGroupValue(t, quantity, reference));
+        list.GetItem(0)->GetDirection(mSituation.get(), reference, 0.0);
+        Direction(out, reference);
+    } else {
+        Empty(out);
+        Empty(out);
+        Empty(out);
+    }
+    TLocalizer* localizer = mSituation->GetLocalizer();
+    for (int32_t k = 0; k < list.GetCount(); ++k) {
+        const TSelection* object = list.GetItem(k);
+        LStr255 name;
+        object->GetName(name, mSituation.get());
+        TCartesian direction, local;
+        object->GetDirection(mSituation.get(), direction, 0.0);
+        Field(out, name);
+        Number(out, AngleBetween(direction, reference, false) * kDegreesPerRadian);
+        Direction(out, direction);
+        localizer->Convert(kFrameJ2000, kFrameLocal, direction, local);
+        Direction(out, local);
+    }
+    out += "\r\n";
+}
+
+std::string TGraphingEngine::MakeExportText(double centre, int32_t quantity) {
+    std::string out;
+    const double step = mSpan / kExportSteps;
+    for (int32_t i = -kExportSteps / 2; i <= kExportSteps / 2; ++i) WriteExportRow(centre + i * step, quantity, out);
+    // The next frame samples afresh at its own times.
+    Invalidate();
+    return out;
+}

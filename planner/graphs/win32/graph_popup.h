@@ -1,0 +1,27 @@
+#pragma once
+// The graph pane's context menu: remove every object, choose the quantity, choose one of
+// four spans.
+#include "panels/popup_helper.h"
+
+class TGraphView;
+
+enum : int32_t {
+    cmd_GraphRemoveAll = 1121,
+    cmd_GraphSpanDay = 1108,
+    cmd_GraphSpanTwoDays = 1110,
+    cmd_GraphSpanWeek = 1111,
+    cmd_GraphSpanMonth = 1112,
+};
+// The commands of quantities 1 to 6.
+inline constexpr int32_t kGraphQuantityCommands[6] = {1100, 1101, 1102, 1105, 1106, 1107};
+
+class TGraphPopupHelper : public TPopupHelper {
+public:
+    TGraphPopupHelper(int16_t menuID, bool trackingFlag, TGraphView& pane)
+        : TPopupHelper(menuID, trackingFlag), mPane(pane) {}
+    bool ChoiceMade(int32_t command) override;
+    void BuildMenu(HMENU menu) override;
+
+private:
+    TGraphView& mPane;
+};

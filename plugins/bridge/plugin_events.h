@@ -1,0 +1,25 @@
+#pragma once
+// Events that subsystems below the plug-in manager send to it. Each call does nothing
+// while no manager is running; the manager installs the receiver.
+class TScene;
+class TSelection;
+class TSituation;
+
+struct TPluginEventReceiver {
+    void (*objectUnderMouse)(TSelection* selection, TScene* scene, bool changed) = nullptr;
+    void (*findPanelSearch)() = nullptr;
+    bool (*sceneClick)(TScene* scene, short h, short v, unsigned short modifiers) = nullptr;   // true: claimed
+    bool (*cursor)(TScene* scene, short h, short v, unsigned short modifiers) = nullptr;       // true: claimed
+    void (*viewChanged)(TScene* scene) = nullptr;
+    void (*timeChanged)(TScene* scene) = nullptr;
+    void (*locationChanged)(TScene* scene, bool broadcastB) = nullptr;
+};
+void SetPluginEventReceiver(const TPluginEventReceiver& receiver);
+
+void SendObjectUnderMouse(TSelection* selection, TScene* scene, bool changed);
+void SendFindPanelEvent();
+bool OfferSceneClick(TScene* scene, short h, short v, unsigned short modifiers);
+bool OfferCursor(TScene* scene, short h, short v, unsigned short modifiers);
+void SendViewChanged(TScene* scene);
+void SendTimeChanged(TScene* scene);
+void SendLocationChanged(TScene* scene, bool broadcastB);

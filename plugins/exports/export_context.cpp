@@ -1,0 +1,27 @@
+#include "plugins/exports/export_context.h"
+
+#include "app/documents/caelix_doc.h"
+#include "framework/winproc/plugin_seam.h"
+#include "plugins/bridge/plugin_ids.h"
+#include "scene/pane/scene.h"
+#include <algorithm>
+
+namespace PluginExports {
+
+bool InPluginCall() { return gPluginCallDepth > 0; }
+
+TCaelixDoc* FindDocument(CxObjectId id) {
+    if (id == 0) return TCaelixDoc::GetCurrentDocument();
+    auto* document = static_cast<TCaelixDoc*>(GetPluginIds().Find(id, TPluginIdKind::kDocument));
+    const auto& open = TCaelixDoc::GetDocuments();
+    // Only an open document is ever touched.
+    if (document == nullptr || std::find(open.begin(), open.end(), document) == open.end()) return nullptr;
+    return document;
+}
+
+TScene* SceneOfDocument(TCaelixDoc* document) {
+    return document != nullptr && document->GetSituation() != nullptr ? TScene::FindSceneOf(document->GetSituation())
+                                                                       : nullptr;
+}
+
+}  // namespace PluginExports

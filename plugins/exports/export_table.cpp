@@ -1,0 +1,16 @@
+// Every exported call-back function, referenced once so that the program links them all.
+#include "plugins/exports/export_context.h"
+
+namespace {
+const void* const kExports[] = {
+    reinterpret_cast<const void*>(&cx_GetTopDocumentRef), reinterpret_cast<const void*>(&cx_GetWindowList),
+    reinterpret_cast<const void*>(&cx_CloseWindow), reinterpret_cast<const void*>(&cx_QuitCX),
+    reinterpret_cast<const void*>(&cx_GetCurrentTime), reinterpret_cast<const void*>(&cx_CoordinateConversion),
+    reinterpret_cast<const void*>(&cx_GetTimeZoneSeconds), reinterpret_cast<const void*>(&cx_GetWindowSizeAndLocation),
+};
+}  // namespace
+
+void LinkPluginExports() {
+    static const void* volatile sink = nullptr;
+    for (const void* entry : kExports) sink = entry;
+}

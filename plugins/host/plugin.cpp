@@ -1,0 +1,152 @@
+#include "plugins/host/plugin.h"
+
+#include "foundation/core/exceptions.h"
+#include "framework/winproc/plugin_seam.h"
+#include "plugins/bridge/plugin_ids.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "scene/selection/selection_list.h"
+#include "plugins/host/plugin_layer.h"
+#include "plugins/host/plugin_records.h"
+#include "foundation/time/timers.h"
+#include "scene/layers/handler_list.h"
+#include <cstring>
+
+namespace {
+TPlugin* gTelescope = nullptr;
+constexpr int32_t kTelescopeError = 9993;
+
+void CopyText(LStr255& out, const CxStr255 text) { out.AssignRaw(text + 1, text[0]); }
+}  // namespace
+
+TPlugin* GetTelescopePlugin() { return gTelescope; }
+
+CxObjectId SceneId(TScene* scene) { return GetPluginIds().IdFor(scene, TPluginIdKind::kScene); }
+
+CxObjectId DocumentIdOfScene(TScene* scene) {
+    return scene != nullptr ? DocumentIdOfSituation(scene->GetSituation()) : 0;
+}
+
+TPlugin::~TPlugin() {
+    if (gTelescope == this) gTelescope = nullptr;
+    StopTimer();
+}
+
+void TPlugin::Open(int16_t number) {
+    mNumber = number;
+    PluginInfoRecord info{};
+    info.version = CX_PLUGIN_INTERFACE_VERSION;
+    info.loadPermission = 1;
+    info.windowResourceId = 3004;
+    DoOperation(kSelOpen, &info);
+    if (info.loadPermission == 0) ThrowLException(int32_t(FourCC("asrt")));
+    if (info.windowResourceId == 9000) info.windowResourceId = 3004;
+    mWantsWindowMessages = info.wantsWindowMessages != 0;
+    if (info.version >= 3 && info.isTelescope != 0) {
+        if (gTelescope != nullptr) ThrowLException(kTelescopeError);
+        gTelescope = this;
+    }
+    if (info.wantsWindow != 0) {
+        mWishes.window = true;
+        mWishes.floating = info.floating != 0;
+        mWishes.showWindow = info.showWindow != 0;
+        mWishes.windowResourceId = int16_t(info.windowResourceId);
+        mWishes.windowAttributes = mWishes.floating ? 0x58580000u : 0x18500000u;
+        CopyText(mWishes.windowItem, info.windowItemText);
+    }
+    if (info.wantsIdle != 0) {
+        mWishes.idle = true;
+        StartTimer(0.1);
+    }
+    CopyText(mWishes.aboutItem, info.aboutItemText);
+    if (info.wantsGoItem != 0) CopyText(mWishes.goItem, info.goItemText);
+    mWishes.layerOrder = info.layerOrder;
+    if (info.layerOrder != 0 && GetHandlerList() != nullptr) {
+        const auto seed = uint32_t(int64_t(GetPerformanceMicroseconds() / 1000000.0));
+        GetHandlerList()->AddHandler(std::make_unique<TPluginLH>(ChoosePluginLayerKind(seed), this, info.layerOrder),
+                                     false);
+    }
+}
+
+void TPlugin::UndoOpen() {
+    StopTimer();
+    if (gTelescope == this) gTelescope = nullptr;
+}
+
+void TPlugin::Tick(ToolboxEventRecord* event) {
+    ++gPluginCallDepth;
+    struct Lower {
+        ~Lower() { --gPluginCallDepth; }
+    } lower;
+    const ToolboxEventRecord none{};
+    SendEvent(kSelIdle, event != nullptr ? *event : none, TScene::GetCurrentScene());
+}
+
+int32_t TPlugin::SendEvent(int32_t selector, const ToolboxEventRecord& event, TScene* scene) {
+    PluginEvent copy{};
+    copy.what = event.what;
+    copy.message = event.message;
+    copy.when = event.when;
+    copy.v = event.where.v;
+    copy.h = event.where.h;
+    copy.modifiers = event.modifiers;
+    PluginEventCall call{};
+    call.event = &copy;
+    call.document = DocumentIdOfScene(scene);
+    DoOperation(selector, &call);
+    if (scene != nullptr && call.action != kPluginActionNone) CarryOutAction(selector, call, *scene);
+    return call.action;
+}
+
+void TPlugin::CarryOutAction(int32_t selector, const PluginEventCall& call, TScene& scene) {
+    switch (call.action) {
+    case kPluginActionCentreHorizon:
+    case kPluginActionCentreMapped:
+        // The idle answer follows the telescope only while the scene follows it, and no
+        // scene has that switch yet.
+        if (selector == kSelIdle && call.action == kPluginActionCentreMapped) return;
+        if (call.actionParam != nullptr)
+            CentreOnPluginDirection(scene, *static_cast<const PluginDirectionRecord*>(call.actionParam),
+                                    call.action == kPluginActionCentreHorizon);
+        return;
+    case kPluginActionMoveObserver:
+        if (call.actionParam != nullptr)
+            MoveObserverForPlugin(scene, *static_cast<const PluginLocationRecord*>(call.actionParam));
+        return;
+    case kPluginActionRedraw:
+        scene.ForceFullRedraw();
+        return;
+    default:
+        return;
+    }
+}
+
+void TPlugin::SelectionChanged(TSituation* situation) {
+    TSelection* single = nullptr;
+    if (situation != nullptr && situation->GetSelectionList().GetCount() == 1)
+        single = situation->GetSelectionList().GetItem(0);
+    TScene* scene = single != nullptr ? TScene::FindSceneOf(situation) : nullptr;
+    if (scene == nullptr) {
+        DoOperation(kSelSelectionChanged, nullptr);
+        return;
+    }
+    PluginObjectRecord record{};
+    FillPluginObjectRecord(single, record, scene);
+    DoOperation(kSelSelectionChanged, &record);
+}
+
+TExternalPlugin::TExternalPlugin(HMODULE module, std::wstring path) : mModule(module), mPath(std::move(path)) {
+    mEntry = reinterpret_cast<PluginEntryPoint>(reinterpret_cast<void*>(GetProcAddress(module, "DoOperation")));
+}
+
+TExternalPlugin::~TExternalPlugin() {
+    DoOperation(kSelUnload, nullptr);
+    StopTimer();
+    mEntry = nullptr;
+    if (mModule != nullptr) FreeLibrary(mModule);
+    mModule = nullptr;
+}
+
+int32_t TExternalPlugin::DoOperation(int32_t selector, void* param) {
+    return mEntry != nullptr ? mEntry(selector, param) : 0;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// TPlugin: one plug-in, a module or built into the program, spoken to through DoOperation
+// with a selector and a record. The opening handshake tells what the plug-in wants (idle
+// calls, menu items, a window, a layer); the event call lets it answer with an action that
+// the program then carries out on a scene. TExternalPlugin forwards to a loaded module.
+#include "foundation/core/lstring.h"
+#include "foundation/messaging/periodical.h"
+#include "foundation/os/event_record.h"
+#include "plugins/sdk/caelix_plugin.h"
+#include <cstdint>
+#include <string>
+#include <windows.h>
+
+class TScene;
+class TSituation;
+
+// What the opening handshake asked for, as the program keeps it.
+struct TPluginWishes {
+    bool idle = false;
+    bool window = false;
+    bool floating = false;
+    bool showWindow = false;
+    int16_t windowResourceId = 3004;
+    uint32_t windowAttributes = 0;
+    int32_t layerOrder = 0;
+    LStr255 windowItem, aboutItem, goItem;
+};
+
+class TPlugin : public LPeriodical {
+public:
+    TPlugin() = default;
+    ~TPlugin() override;
+
+    // Selector 8 with the front scene, while plug-ins may call back.
+    void Tick(ToolboxEventRecord* event) override;
+    // The handshake; throws when the plug-in refuses to load or is a second telescope.
+    virtual void Open(int16_t number);
+    virtual int32_t DoOperation(int32_t selector, void* param) = 0;
+    // The event call: the answer's action is carried out on the scene; returns the action.
+    virtual int32_t SendEvent(int32_t selector, const ToolboxEventRecord& event, TScene* scene);
+    virtual void SelectionChanged(TSituation* situation);
+    virtual bool HandleCommand(int32_t, void*) { return false; }
+    virtual void GetCommandStatus(int32_t, bool& enabled, bool& usesMark, uint16_t&, unsigned char*) {
+        enabled = false;
+        usesMark = false;
+    }
+    // Undoes what Open made (timer, telescope claim) after a refusal.
+    virtual void UndoOpen();
+
+    int16_t GetNumber() const { return mNumber; }
+    bool WantsWindowMessages() const { return mWantsWindowMessages; }
+    const TPluginWishes& GetWishes() const { return mWishes; }
+
+private:
+    void CarryOutAction(int32_t selector, const PluginEventCall& call, TScene& scene);
+
+    bool mWantsWindowMessages = false;
+    int16_t mNumber = -1;
+    TPluginWishes mWishes;
+};
+
+class TExternalPlugin : public TPlugin {
+public:
+    // Takes the loaded module; its entry point is looked up by name.
+    TExternalPlugin(HMODULE module, std::wstring path);
+    ~TExternalPlugin() override;
+    int32_t DoOperation(int32_t selector, void* param) override;
+    const std::wstring& GetPath() const { return mPath; }
+    HMODULE GetModule() const { return mModule; }
+
+private:
+    PluginEntryPoint mEntry = nullptr;
+    HMODULE mModule = nullptr;
+    std::wstring mPath;
+};
+
+// The telescope plug-in, once one has claimed it; null before.
+TPlugin* GetTelescopePlugin();
+// The front scene's document and everything the plug-ins get of a scene are ids.
+CxObjectId SceneId(TScene* scene);
+CxObjectId DocumentIdOfScene(TScene* scene);

@@ -1,0 +1,75 @@
+#include "scene/view/separation_readout.h"
+
+#include <cmath>
+
+#include "foundation/text/angle_text.h"
+#include "foundation/text/number_text.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int16_t kSceneTexts = 10006;
+constexpr int16_t kNoDirectionItem = 14;
+constexpr int16_t kDegreesUnitItem = 19;
+constexpr int16_t kSeparationItem = 20;
+constexpr int16_t kDistanceItem = 21;
+
+void Append(LString& out, const LString& more) { out.Append(more); }
+
+PositionAngleSwitch gPositionAngleOffered = nullptr;
+
+}  // namespace
+
+void SetPositionAngleSwitch(PositionAngleSwitch offered) { gPositionAngleOffered = offered; }
+bool IsPositionAngleOffered() { return gPositionAngleOffered != nullptr && gPositionAngleOffered(); }
+
+FPoint SeparationReadoutPosition(FPoint start, FPoint end, int16_t lineHeight) {
+    const float dh = end.h - start.h, dv = end.v - start.v;
+    float k;
+    if (dh < 0.0f) k = dv <= 0.0f ? -(2.0f * lineHeight + 4.0f) : 13.0f;
+    else k = dv <= 0.0f ? 13.0f : -(2.0f * lineHeight + 3.0f);
+    return FPoint{start.v + dv / 2.0f + k, start.h + dh / 2.0f + 3.0f};
+}
+
+bool SeparationLineShown(FPoint start, FPoint end) {
+    return std::fabs(end.h - start.h) > kSeparationShownBeyond || std::fabs(end.v - start.v) > kSeparationShownBeyond;
+}
+
+double PositionAngle(const TCartesian& from, const TCartesian& to) {
+    TCartesian s = from, t = to;
+    s.Normalize();
+    t.Normalize();
+    // North and east at the start, on the sphere's tangent plane.
+    TCartesian east;
+    east.SetCross(TCartesian(0.0, 0.0, 1.0), s);
+    if (east.Length() < 1e-15) return 0.0;   // at a pole every direction is south or north
+    east.Normalize();
+    TCartesian north;
+    north.SetCross(s, east);
+    const double angle = std::atan2(TCartesian::Dot(t, east), TCartesian::Dot(t, north));
+    return angle < 0.0 ? angle + 2.0 * kPi : angle;
+}
+
+void FormatSeparation(double angle, LString& out) {
+    out = LStr255(kSceneTexts, kSeparationItem);
+    LStr255 value;
+    if (angle < kSeparationDecimalBelow) FormatDegrees(angle, value, 2, true);
+    else FormatSignedDMS(angle, value, false);
+    Append(out, value);
+}
+
+void FormatPositionAngle(double angle, LString& out) {
+    LStr255 value;
+    value.AssignDouble(angle * 180.0 / kPi, 1, 1);
+    out = value;
+    Append(out, LStr255(kSceneTexts, kDegreesUnitItem));
+}
+
+void FormatSeparationDistance(double metres, LString& out) {
+    out = LStr255(kSceneTexts, kDistanceItem);
+    LStr255 value;
+    FormatDistanceText(metres, 4, value, kDistanceAutomatic);
+    Append(out, value);
+}
+
+void NoSeparationText(LString& out) { out = LStr255(kSceneTexts, kNoDirectionItem); }

@@ -1,0 +1,130 @@
+#include "solarsystem/surface/win32/lens_flare.h"
+
+#include <cmath>
+
+#include "ephemeris/drawing/screen/body_screen_geometry.h"
+#include "ephemeris/drawing/win32/scene_body_view.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/io/find_data_file.h"
+#include "foundation/time/observer_place.h"
+#include "foundation/values/value_list_text.h"
+#include "location/location.h"
+#include "render/port/tavrin_gdi.h"
+#include "scene/layers/sky_background.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "solarsystem/options/planet_options.h"
+#include "solarsystem/planet_handler.h"
+#include "toolbox/result_codes.h"
+
+namespace {
+
+constexpr int16_t kSolarSystemTexts = 10042;
+constexpr int16_t kFlareFolderItem = 9;
+constexpr int16_t kFlareListItem = 33;
+constexpr int16_t kFlareKeyItem = 34;
+constexpr int32_t kPresetAdditive = 3;
+
+// Standing on a body, the line of sight to the Sun's point meets the ground.
+bool SunBehindGround(TScene& scene, FPoint sun) {
+    TSituation* situation = scene.GetSituation();
+    TDynamicPlanet* root = situation != nullptr ? situation->GetRoot() : nullptr;
+    if (root == nullptr) return false;
+    TObserverPlace* place = situation->GetObserverPlace();
+    const int32_t code = place != nullptr ? place->GetSurfaceBodyCode() : 0;
+    TDynamicPlanet* ground = code != 0 ? root->FindBodyByCode(code) : nullptr;
+    if (ground == nullptr) return false;
+    const TBodyScreenView view = ScreenViewOf(scene);
+    UpdateViewGeometry(*ground, view);
+    TCartesian direction, observer, hit;
+    scene.GetProjector().UnprojectFPointToFrame(5, sun, direction);
+    TCartesian::Subtract(observer, ground->systemPosition, ground->viewVector);
+    return ground->IntersectRay(observer, direction, hit, false, false, false);
+}
+
+}  // namespace
+
+bool TFlareImage::EnsureLoaded() {
+    if (mLoadState == 1000) {
+        FSSpec spec;
+        // Only a bare file name of the flare folder is looked up.
+        mLoadState = IsBareFileName(mSpec.name)
+                         ? FindDataFile(kDataFolderKind, LStr255(kSolarSystemTexts, kFlareFolderItem), mSpec.name, spec, false)
+                         : int16_t(fnfErr);
+        if (mLoadState == 0 && !mTexture.LoadImageFile(spec, TTexture::kFull, 0, false)) mLoadState = int16_t(ioErr);
+    }
+    if (mLoadState != 0) return false;
+    if (!mTexture.IsLoaded()) mTexture.Reload(true, 0);
+    return mTexture.IsLoaded();
+}
+
+void TFlareImage::Draw(TScene& scene, FPoint sun, bool sunGlowPainted, const TFloatColour& glow) {
+    if (!EnsureLoaded()) return;
+    if (sunGlowPainted && mSpec.position == 0.0) return;
+    const FRect view = scene.GetViewRectF();
+    const FPoint centre{(view.top + view.bottom) / 2, (view.left + view.right) / 2};
+    const FPoint q = FlareImageCentre(sun, centre, mSpec.position);
+    const QDRect& b = mTexture.GetBounds();
+    const float w = float(b.right - b.left) / 2, h = float(b.bottom - b.top) / 2;
+    TFloatColour colour = mSpec.tinted ? glow : TFloatColour(1, 1, 1, 1);
+    colour.alpha = float(mSpec.intensity);
+    TTavrinGDI& port = TTavrinGDI::Get();
+    const double factor = port.GetDrawer() != nullptr ? mSpec.brightness : mSpec.brightness * mSpec.intensity * 0.5;
+    // Texture corners as the image quad pairs them with left-top, right-top, right-bottom,
+    // left-bottom (v = t, h = s).
+    static const FPoint kWhole[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    port.DrawImageQuad(&mTexture, kPresetAdditive, factor, FPoint{q.v - h, q.h - w}, FPoint{q.v - h, q.h + w},
+                       FPoint{q.v + h, q.h + w}, FPoint{q.v + h, q.h - w}, scene.GetScreenEnvironment(), kWhole, &colour);
+}
+
+void TLensFlarer::LoadFlareImages() {
+    mImages.clear();
+    FSSpec spec;
+    if (FindDataFile(kDataFolderKind, LStr255(kSolarSystemTexts, kFlareFolderItem),
+                     LStr255(kSolarSystemTexts, kFlareListItem), spec, false) != 0)
+        return;
+    std::unique_ptr<TValueList> list;
+    try {
+        list = TValueListText::CreateFromFile(&spec, false);
+    } catch (...) {
+        return;
+    }
+    if (!list) return;
+    for (const TFlareImageSpec& image : ReadFlareList(*list, LStr255(kSolarSystemTexts, kFlareKeyItem)))
+        mImages.push_back(std::make_unique<TFlareImage>(image));
+}
+
+void TLensFlarer::Draw(TScene& scene) {
+    TSituation* situation = scene.GetSituation();
+    TDynamicPlanet* sun = situation != nullptr ? situation->GetRoot() : nullptr;
+    if (sun == nullptr || gPlanetHandler == nullptr) return;
+    TSkyBackground* background = situation->GetSkyBackground();
+    TRGBColor glowColour(65535, 65535, 65535);
+    TFlareConditions c;
+    c.lensFlareEnabled = gPlanetHandler->GetPreferences().lensFlareEnabled;
+    c.glareMode = gPlanetHandler->GetPreferences().glareMode;
+    c.skyGlow = background != nullptr && background->GetGlowColour(glowColour);
+    c.planetsShown = sun->planetOptions != nullptr && sun->planetOptions->IsEnabled();
+    if (!FlareWanted(c)) return;   // the cheap switches first
+    const TBodyScreenView view = ScreenViewOf(scene);
+    FPoint p;
+    c.sunOnScreen = GetScreenBounds(*sun, view, p);
+    UpdateScreenGeometry(*sun, view);
+    c.sunRadiusPixels = sun->screenDiameter / 2;
+    c.fieldOfView = scene.GetFieldOfViewExtents(false).horizontal;
+    TLocation* location = situation->GetLocation();
+    c.observerDistance = location != nullptr ? location->GetDistance() : 0.0;
+    if (!FlareWanted(c)) return;
+    if (SunBehindGround(scene, p)) return;
+    const TFloatColour glow(glowColour.Red() / 65535.0f, glowColour.Green() / 65535.0f, glowColour.Blue() / 65535.0f, 1.0f);
+    const bool painted = background != nullptr && background->IsSunGlowPainted();
+    for (auto& image : mImages) image->Draw(scene, p, painted, glow);
+    TTavrinGDI::Get().ResetPen();
+}
+
+TLensFlarer& GetLensFlarer() {
+    static TLensFlarer flarer;
+    return flarer;
+}
+
+void DrawSunFlare(TScene& scene) { GetLensFlarer().Draw(scene); }

@@ -1,0 +1,68 @@
+#include "solarsystem/surface/win32/surface_images.h"
+
+#include <memory>
+
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/drawing/win32/body_drawer.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/io/find_data_file.h"
+#include "render/opengl/tiled_images.h"
+#include "scene/layers/sky_background.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "solarsystem/surface/planet_mapper.h"
+
+namespace {
+
+constexpr int16_t kSolarSystemTexts = 10042;
+constexpr int16_t kMapsFolderItem = 36;
+
+std::string gFolder;
+std::unique_ptr<TTiledImageList> gImages;
+
+TTiledImageList& Images() {
+    if (!gImages) {
+        gImages = std::make_unique<TTiledImageList>();
+        std::string folder = gFolder;
+        if (folder.empty() && !ResolveFolderKind(kDataFolderKind, LStr255(kSolarSystemTexts, kMapsFolderItem), false, folder))
+            folder.clear();
+        if (!folder.empty()) gImages->ScanFolder(folder, false);
+    }
+    return *gImages;
+}
+
+class TSurfaceGlobePainter : public TGlobePainter {
+public:
+    bool DrawTexturedGlobe(TDynamicPlanet& body, TScene& scene) override {
+        TMipMappedTiledImage* image = FindSurfaceImage(body);
+        if (image == nullptr) return false;
+        TRGBColor sky(0, 0, 0);
+        TSituation* situation = scene.GetSituation();
+        if (TSkyBackground* background = situation != nullptr ? situation->GetSkyBackground() : nullptr)
+            background->GetSkyColour(&scene, sky, FPoint{body.screenV, body.screenH});
+        TPlanetMapper mapper(image);
+        return mapper.Draw(body, scene, sky);
+    }
+};
+
+}  // namespace
+
+TMipMappedTiledImage* FindSurfaceImage(const TDynamicPlanet& body) {
+    const TStaticPlanet* record = body.GetStaticBody();
+    if (record == nullptr) return nullptr;
+    const LStr255& name = record->Name();
+    const std::string text(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
+    if (!IsPlainFileName(text)) return nullptr;
+    return Images().FindImage(text);
+}
+
+void UseSurfaceImageFolder(const std::string& folder) {
+    gFolder = folder;
+    if (!gFolder.empty() && gFolder.back() != '\\' && gFolder.back() != '/') gFolder += '\\';
+    gImages.reset();
+}
+
+void InstallSurfaceDrawing() {
+    static TSurfaceGlobePainter painter;
+    SetGlobePainter(&painter);
+}

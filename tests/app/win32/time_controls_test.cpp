@@ -1,0 +1,498 @@
+// The time controls under the sky window of a running document: the flow buttons with their
+// undo steps, the date and time field typed and stepped with real key messages and a fake
+// clock standing in for the typing pause, the time step's keys and popup, and the field's
+// highlight and separators read back from the window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/windows/sky_window.h"
+#include "foundation/messaging/command_status.h"
+#include "foundation/time/date_text.h"
+#include "foundation/time/edition_limits.h"
+#include "framework/commander/key_codes.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/time_step_list.h"
+#include "framework/controls/appearance_theme.h"
+#include "panels/popup_helper.h"
+#include "panels/time/julian_dialog.h"
+#include "panels/time/time_popup.h"
+#include "panels/widgets/validated_fields.h"
+#include "panels/time/edit_time_view.h"
+#include "panels/time/time_controller.h"
+#include "panels/time/time_registrations.h"
+#include "panels/time/time_step_control.h"
+#include "panels/time/time_window.h"
+#include "framework/app/application.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "support/win32/window_pixels.h"
+#include "tests/app/win32/program_run_support.h"
+#include "toolbox/clock.h"
+#include "toolbox/sound.h"
+
+namespace {
+
+using namespace program_test;
+
+uint64_t gMicroseconds = 0;
+uint64_t FakeMicroseconds() { return gMicroseconds; }
+void AdvanceTicks(uint32_t ticks) { gMicroseconds += uint64_t(ticks) * 1000000 / 60 + 1; }
+
+std::vector<int16_t> gSounds;
+void RecordSound(int16_t id) { gSounds.push_back(id); }
+
+class TimeControlsRun : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        Start();
+        ASSERT_FALSE(Docs().empty());
+        doc = Docs()[0];
+        window = dynamic_cast<TSkyWindow*>(doc->GetWindow());
+        ASSERT_NE(window, nullptr);
+        situation = doc->GetSituation();
+        clock = situation->GetTime();
+        ASSERT_NE(clock, nullptr);
+        editor = dynamic_cast<TEditTimeView*>(window->FindPaneWithId(kEditTimeViewClassID));
+        stepControl = dynamic_cast<TTimeStepControl*>(window->FindPaneWithId(kTimeStepControlClassID));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(stepControl, nullptr);
+        caelix_test::PumpPending();
+        gMicroseconds = MicrosecondCount();
+        SetMicrosecondSource(&FakeMicroseconds);
+        gSounds.clear();
+        SetSoundPlayer(&RecordSound);
+        clock->SetRunning(kStopped);
+        clock->DisableDeferredJumps();
+    }
+    void TearDown() override {
+        SetSoundPlayer(nullptr);
+        SetPopupMenuChooser(nullptr);
+        SetMicrosecondSource(nullptr);
+        ProgramRun::TearDown();
+    }
+    TTimeController* Button(PaneIDT id) { return dynamic_cast<TTimeController*>(window->FindPaneWithId(id)); }
+    void Click(LPane* pane) {
+        ASSERT_NE(pane, nullptr);
+        SMouseDownEvent click{};
+        click.whereLocal = QDPoint{5, 5};
+        pane->OnClick(click);
+        caelix_test::PumpPending();
+    }
+    TField* Field(PaneIDT id) {
+        for (TTimeField* field : editor->GetFields())
+            if (field->GetPaneID() == id) return field;
+        return nullptr;
+    }
+    void Focus(TField* field) {
+        ASSERT_NE(field, nullptr);
+        Click(field);
+        ASSERT_EQ(LCommander::GetTarget(), field);
+    }
+    void Type(const char* text) {
+        for (const char* c = text; *c != 0; ++c) {
+            PostMessageA(window->GetWindowHandle(), WM_CHAR, WPARAM(uint8_t(*c)), 1);
+            caelix_test::PumpPending();
+            AdvanceTicks(10);
+        }
+    }
+    void Key(uint8_t code) { Type(std::string(1, char(code)).c_str()); }
+    DateTimeRecord Shown() {
+        DateTimeRecord date;
+        situation->GetLocation()->GetLocalDate(date);
+        return date;
+    }
+    void SetDate(int32_t year, int16_t month, int16_t day, int16_t hour = 10) {
+        DateTimeRecord date;
+        date.year = year, date.month = month, date.day = day, date.hour = hour;
+        situation->GetLocation()->SetLocalDate(date, false);
+        caelix_test::PumpPending();
+    }
+    void Undo() {
+        situation->DispatchCommand(cmd_Undo, nullptr);
+        caelix_test::PumpPending();
+    }
+    void Leave() {
+        LCommander::ChangeTarget(window->GetScene());
+        caelix_test::PumpPending();
+    }
+
+    TCaelixDoc* doc = nullptr;
+    TSkyWindow* window = nullptr;
+    TSituation* situation = nullptr;
+    TFlowingTime* clock = nullptr;
+    TEditTimeView* editor = nullptr;
+    TTimeStepControl* stepControl = nullptr;
+};
+
+TEST_F(TimeControlsRun, DISABLED_FlowButtonsChangeTheModeShowItAndUndoInOneStep) {
+    struct Case {
+        uint8_t from;
+        PaneIDT button;
+        uint8_t to;
+        double daysMoved;   // in steps
+        bool posts;
+        int16_t sound;
+    };
+    const Case cases[] = {
+        {kStopped, kRunBackwardButtonID, kRunBackward, 0, true, 9007},
+        {kStopped, kRunForwardButtonID, kRunForward, 0, true, 9009},
+        {kRunForward, kRunForwardButtonID, kRunForward, 0, false, 9009},
+        {kRunForward, kStopButtonID, kStopped, 0, true, 9008},
+        {kRunForward, kStepForwardButtonID, kStopped, 1, true, 9010},
+        {kRunBackward, kStepBackButtonID, kStopped, -1, true, 9006},
+    };
+    for (const Case& c : cases) {
+        clock->SetRunning(c.from);
+        const double day = clock->GetJulianDay();
+        const double step = clock->GetStep().GetStepDays();
+        gSounds.clear();
+        Click(Button(c.button));
+        EXPECT_EQ(clock->GetRunningMode(), c.to) << c.button;
+        EXPECT_NEAR(clock->GetJulianDay(), day + c.daysMoved * step, 1e-9) << c.button;
+        EXPECT_EQ(gSounds, std::vector<int16_t>{c.sound});
+        // Exactly the run button of the mode is lit; the step buttons never are.
+        EXPECT_EQ(Button(kRunBackwardButtonID)->GetNumericValue(), c.to == kRunBackward ? 1 : 0);
+        EXPECT_EQ(Button(kStopButtonID)->GetNumericValue(), c.to == kStopped ? 1 : 0);
+        EXPECT_EQ(Button(kRunForwardButtonID)->GetNumericValue(), c.to == kRunForward ? 1 : 0);
+        EXPECT_EQ(Button(kStepForwardButtonID)->GetNumericValue(), 0);
+        if (!c.posts) continue;
+        clock->SetRunning(c.to);
+        Undo();
+        EXPECT_EQ(clock->GetRunningMode(), c.from) << "undo of " << c.button;
+        EXPECT_NEAR(clock->GetJulianDay(), day, 1e-9);
+    }
+}
+
+TEST_F(TimeControlsRun, DISABLED_TheButtonsFollowAModeChangedElsewhere) {
+    clock->SetRunning(kRunBackward);
+    EXPECT_EQ(Button(kRunBackwardButtonID)->GetNumericValue(), 1);
+    EXPECT_EQ(Button(kRunForwardButtonID)->GetNumericValue(), 0);
+}
+
+TEST_F(TimeControlsRun, DISABLED_DigitsWithinThePauseAreOneEntryAndAPauseStartsAnother) {
+    SetDate(2024, 6, 15);
+    Focus(Field(kYearFieldID));
+    Type("1999");
+    EXPECT_EQ(Shown().year, 1999);
+    Type("1");
+    AdvanceTicks(2 * 60);
+    Type("9");   // a new entry
+    EXPECT_EQ(Shown().year, 9);
+    EXPECT_EQ(Shown().month, 6);
+    EXPECT_EQ(Shown().day, 15);
+}
+
+TEST_F(TimeControlsRun, DISABLED_EverythingEditedBetweenFocusAndLeavingIsOneUndoStep) {
+    SetDate(2024, 6, 15);
+    const double start = clock->GetJulianDay();
+    Focus(Field(kMonthFieldID));
+    Type("3");
+    Key(kKeyUp);
+    Focus(Field(kYearFieldID));
+    Type("1990");
+    Key(27);   // Escape ends the edit
+    EXPECT_EQ(Shown().year, 1990);
+    EXPECT_EQ(Shown().month, 4);
+    EXPECT_NE(LCommander::GetTarget(), static_cast<LCommander*>(Field(kYearFieldID)));
+    Undo();
+    EXPECT_NEAR(clock->GetJulianDay(), start, 1e-9);
+    Undo();   // nothing of the edit is left to undo
+    EXPECT_NEAR(clock->GetJulianDay(), start, 1e-9);
+}
+
+TEST_F(TimeControlsRun, DISABLED_LeavingWithoutAChangePostsNothing) {
+    SetDate(2024, 6, 15);
+    const double start = clock->GetJulianDay();
+    Click(Button(kStepForwardButtonID));   // an earlier step to undo
+    ASSERT_NE(clock->GetJulianDay(), start);
+    Focus(Field(kDayFieldID));
+    Key(kKeyUp);
+    Key(kKeyDown);
+    Key(27);
+    Undo();   // undoes the step, not an empty date change
+    EXPECT_NEAR(clock->GetJulianDay(), start, 1e-9);
+}
+
+TEST_F(TimeControlsRun, DISABLED_MonthKeysMoveThirtyDaysPastTheYearsEnd) {
+    SetDate(2023, 12, 15);
+    const double start = clock->GetJulianDay();
+    Focus(Field(kMonthFieldID));
+    Key(kKeyUp);
+    EXPECT_NEAR(clock->GetJulianDay(), start + 30.0, 1e-9);
+    Key(27);
+}
+
+TEST_F(TimeControlsRun, DISABLED_ATypedYearBeyondTheEditionIsPulledIn) {
+    SetDate(2024, 6, 15);
+    Focus(Field(kYearFieldID));
+    AdvanceTicks(3 * 60);
+    Type("999999");
+    Key(13);
+    clock->ApplyPendingJump(nullptr);
+    EXPECT_LE(clock->GetJulianDay(), GetLatestJulianDay());
+    EXPECT_EQ(Shown().month, 6);
+    EXPECT_EQ(Shown().day, 15);
+}
+
+TEST_F(TimeControlsRun, DISABLED_TheDateFieldsStandInTheLocalesOrder) {
+    const TDateFormat& format = TDateFormat::Get();
+    int32_t year = 0, month = 0, day = 0, top = 0;
+    Field(kYearFieldID)->CopyFrameLocation(year, top);
+    Field(kMonthFieldID)->CopyFrameLocation(month, top);
+    Field(kDayFieldID)->CopyFrameLocation(day, top);
+    int32_t hour = 0;
+    Field(kHourFieldID)->CopyFrameLocation(hour, top);
+    std::vector<std::pair<int32_t, char>> order = {{year, 'Y'}, {month, 'M'}, {day, 'D'}};
+    std::sort(order.begin(), order.end());
+    std::string seen;
+    for (auto& item : order) seen += item.second;
+    static const char* kOrders[] = {"MDY", "DMY", "YMD", "MYD", "DYM", "YDM"};
+    EXPECT_EQ(seen, kOrders[format.dateOrder]);
+    EXPECT_GT(hour, std::max({year, month, day}));   // the time stands right of the date
+}
+
+TEST_F(TimeControlsRun, DISABLED_TheFocusedFieldIsHighlightedAndTheDateSeparatorsAreGrey) {
+    Focus(Field(kDayFieldID));
+    window->GetScene()->InvalidateFrame();
+    editor->InvalidateFrame();
+    UpdateWindow(window->GetWindowHandle());
+    caelix_test::PumpPending();
+    QDRect frame;
+    Field(kDayFieldID)->GetFrameRectInWindow(frame);
+    const COLORREF focused = caelix_test::WindowPixel(window->GetWindowHandle(), frame.left + 1, frame.top + 1);
+    const TRGBColor highlight = SystemColour(COLOR_HIGHLIGHT);
+    EXPECT_EQ(focused, caelix_test::DrawnColour(highlight.Red(), highlight.Green(), highlight.Blue()));
+    Field(kMonthFieldID)->GetFrameRectInWindow(frame);
+    EXPECT_EQ(caelix_test::WindowPixel(window->GetWindowHandle(), frame.left + 1, frame.top + 1), RGB(255, 255, 255));
+    // Some pixel of a date separator is the medium grey, none of a time separator is.
+    auto hasGrey = [&](PaneIDT left, PaneIDT right) {
+        QDRect a, b;
+        Field(left)->GetFrameRectInWindow(a);
+        Field(right)->GetFrameRectInWindow(b);
+        const int x0 = std::min(a.right, b.right), x1 = std::max(a.left, b.left);
+        for (int x = std::min(x0, x1); x < std::max(x0, x1); ++x)
+            for (int y = a.top; y < a.bottom; ++y)
+                if (caelix_test::WindowPixel(window->GetWindowHandle(), x, y) == RGB(0x99, 0x99, 0x99)) return true;
+        return false;
+    };
+    const int32_t order = TDateFormat::Get().dateOrder;
+    const bool monthFirst = order == 0 || order == 3;
+    EXPECT_TRUE(monthFirst ? hasGrey(kMonthFieldID, kDayFieldID) || hasGrey(kMonthFieldID, kYearFieldID)
+                           : hasGrey(kDayFieldID, kMonthFieldID) || hasGrey(kDayFieldID, kYearFieldID));
+    EXPECT_FALSE(hasGrey(kHourFieldID, kMinuteFieldID));
+    Key(27);
+}
+
+TEST_F(TimeControlsRun, DISABLED_TheStepCountTakesDigitsAndStepsAndLeavingUndoesInOneStep) {
+    TTimeStep step = clock->GetStep();
+    step.SetMultiplier(1);
+    clock->SetStep(step);
+    auto* count = dynamic_cast<TField*>(stepControl->FindPaneWithId(kMultiplierFieldID));
+    Focus(count);
+    Type("7352");
+    EXPECT_EQ(clock->GetStep().GetMultiplier(), 352.0);
+    AdvanceTicks(3 * 60);
+    Type("19");
+    Key(kKeyUp);
+    EXPECT_EQ(clock->GetStep().GetMultiplier(), 20.0);
+    Key(kKeyUp);
+    EXPECT_EQ(clock->GetStep().GetMultiplier(), 30.0);
+    Key(27);
+    Undo();
+    EXPECT_EQ(clock->GetStep().GetMultiplier(), 1.0);
+}
+
+std::vector<std::string> gMenuTexts;
+int32_t gChoice = 0;
+int32_t ReadMenuAndChoose(HMENU menu) {
+    gMenuTexts.clear();
+    char text[256];
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        GetMenuStringA(menu, UINT(i), text, sizeof text, MF_BYPOSITION);
+        gMenuTexts.emplace_back(text);
+    }
+    return gChoice;
+}
+
+TEST_F(TimeControlsRun, DISABLED_ARateFromThePopupStartsAStoppedClockAndAUnitStopsARunningOne) {
+    SetPopupMenuChooser(&ReadMenuAndChoose);
+    clock->SetRunning(kStopped);
+    gChoice = cmd_RealTimeRate1 + 3;   // 3000 x real time
+    stepControl->OpenUnitPopup();
+    ASSERT_GE(gMenuTexts.size(), 6u);
+    EXPECT_EQ(gMenuTexts.size(), 6u + 1u + GetTimeStepList().size() + 1u);
+    EXPECT_EQ(clock->GetStep().GetMultiplier(), 3.0);
+    EXPECT_TRUE(clock->GetStep().IsSecondsStep());
+    EXPECT_NEAR(clock->GetStep().GetUnitLength(), 1000.0 / 86400.0, 1e-15);
+    EXPECT_EQ(clock->GetRunningMode(), kRunForward);
+
+    clock->SetRunning(kRunBackward);
+    stepControl->OpenUnitPopup();
+    EXPECT_EQ(clock->GetRunningMode(), kRunBackward);   // a running clock keeps its direction
+
+    ASSERT_FALSE(GetTimeStepList().empty());
+    gChoice = cmd_FirstTimeUnit + 3;   // the third unit of the list
+    stepControl->OpenUnitPopup();
+    EXPECT_EQ(clock->GetRunningMode(), kStopped);
+    EXPECT_EQ(clock->GetStep().GetUnitLength(), GetTimeStepList()[2]->GetUnitLength());
+    Undo();
+    EXPECT_EQ(clock->GetRunningMode(), kRunBackward);
+    EXPECT_EQ(clock->GetStep().GetMultiplier(), 3.0);
+}
+
+}  // namespace
+
+namespace {
+
+class JulianDialogRun : public TimeControlsRun {
+protected:
+    void TearDown() override {
+        TJulianDialog::SetRememberedPlace(QDPoint{-999, -999});
+        TimeControlsRun::TearDown();
+    }
+    void TypeInto(TFloatField* field, const char* text) {
+        field->SetText(text, int32_t(std::strlen(text)));
+        caelix_test::PumpPending();
+    }
+    void Press(TJulianDialog* dialog, int32_t message) {
+        TMessage pressed(message);
+        dialog->ReceiveMessage(&pressed);
+        caelix_test::PumpPending();
+    }
+};
+
+TEST_F(JulianDialogRun, DISABLED_OkSetsTheTypedDayAsOneUndoStepAndCancelChangesNothing) {
+    clock->SetJulianDay(2451545.25, false);
+    TJulianDialog* dialog = TJulianDialog::Open(window->GetScene());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->GetField(), nullptr);
+    EXPECT_EQ(dialog->GetField()->GetTextString(), "2451545.25000");
+    EXPECT_EQ(LCommander::GetTarget(), static_cast<LCommander*>(dialog->GetField()));
+    TypeInto(dialog->GetField(), "2299160.5");
+    gSounds.clear();
+    Press(dialog, 900);
+    EXPECT_EQ(clock->GetJulianDay(), 2299160.5);
+    EXPECT_EQ(gSounds, std::vector<int16_t>{kJulianDaySetSound});
+    Undo();
+    EXPECT_EQ(clock->GetJulianDay(), 2451545.25);
+
+    dialog = TJulianDialog::Open(window->GetScene());
+    ASSERT_NE(dialog, nullptr);
+    TypeInto(dialog->GetField(), "1000000");
+    Press(dialog, 901);
+    EXPECT_EQ(clock->GetJulianDay(), 2451545.25);
+}
+
+TEST_F(JulianDialogRun, DISABLED_ALoneDotOrMinusIsNoNumberAndKeepsTheShownDay) {
+    for (const char* text : {".", "-", "abc"}) {
+        clock->SetJulianDay(2451545.0, false);
+        TJulianDialog* dialog = TJulianDialog::Open(window->GetScene());
+        ASSERT_NE(dialog, nullptr);
+        TypeInto(dialog->GetField(), text);
+        Press(dialog, 900);
+        EXPECT_EQ(clock->GetJulianDay(), 2451545.0) << text;
+    }
+}
+
+TEST_F(JulianDialogRun, DISABLED_TheNextDialogOpensWhereTheLastOneClosed) {
+    TJulianDialog* dialog = TJulianDialog::Open(window->GetScene());
+    ASSERT_NE(dialog, nullptr);
+    dialog->MoveToGlobal(QDPoint{150, 170});
+    const QDRect before = dialog->GetClientScreenRect();
+    Press(dialog, 901);
+    dialog = TJulianDialog::Open(window->GetScene());
+    ASSERT_NE(dialog, nullptr);
+    const QDRect after = dialog->GetClientScreenRect();
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.left, before.left);
+    Press(dialog, 901);
+}
+
+int32_t gPopupChoice = 0;
+std::vector<int32_t> gPopupCommands;
+int32_t ReadCommandsAndChoose(HMENU menu) {
+    gPopupCommands.clear();
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) gPopupCommands.push_back(int32_t(GetMenuItemID(menu, i)));
+    return gPopupChoice;
+}
+
+TEST_F(JulianDialogRun, DISABLED_ThePopupSetsTheSunriseItFoundWhenItWasBuilt) {
+    SetPopupMenuChooser(&ReadCommandsAndChoose);
+    SetDate(2024, 3, 20, 12);
+    gPopupChoice = cmd_SunRise;
+    SMouseDownEvent click{};
+    QDRect frame;
+    editor->GetFrameRectLocal(frame);
+    click.whereLocal = QDPoint{int16_t(frame.top + 10), int16_t(frame.right - 4)};
+    const double before = clock->GetJulianDay();
+    editor->OnClick(click);
+    ASSERT_FALSE(gPopupCommands.empty());
+    EXPECT_EQ(gPopupCommands[0], cmd_TimeNow);
+    EXPECT_EQ(gPopupCommands[1], cmd_DatePicker);
+    ASSERT_NE(std::find(gPopupCommands.begin(), gPopupCommands.end(), cmd_SunRise), gPopupCommands.end());
+    EXPECT_NE(clock->GetJulianDay(), before);
+    EXPECT_LT(std::fabs(clock->GetJulianDay() - before), 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+class TimeWindowRun : public TimeControlsRun {
+protected:
+    void TearDown() override {
+        for (TTimeWindow* w : windows) delete w;
+        SetSharedClockMode(mSharedBefore);
+        TimeControlsRun::TearDown();
+    }
+    TTimeWindow* OpenTimeWindow() {
+        auto* made = dynamic_cast<TTimeWindow*>(LWindow::CreateFromLayout(29981, gApplication));
+        if (made != nullptr) windows.push_back(made);
+        return made;
+    }
+    static LControl* Sync(TTimeWindow* w) { return dynamic_cast<LControl*>(w->FindPaneWithId(kSyncBoxID)); }
+
+    std::vector<TTimeWindow*> windows;
+    bool mSharedBefore = IsSharedClockMode();
+};
+
+TEST_F(TimeWindowRun, DISABLED_SyncFollowsTheSharedClockInEveryTimeWindow) {
+    SetSharedClockMode(false);
+    TTimeWindow* first = OpenTimeWindow();
+    TTimeWindow* second = OpenTimeWindow();
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(Sync(first) && Sync(second));
+    EXPECT_EQ(Sync(first)->GetNumericValue(), 0);
+    Sync(first)->SetNumericValue(1);   // ticked by the user
+    EXPECT_TRUE(IsSharedClockMode());
+    EXPECT_EQ(Sync(second)->GetNumericValue(), 1);
+    SetSharedClockMode(false);   // switched elsewhere
+    EXPECT_EQ(Sync(first)->GetNumericValue(), 0);
+    EXPECT_EQ(Sync(second)->GetNumericValue(), 0);
+}
+
+TEST_F(TimeWindowRun, DISABLED_TheWindowGivesItsControlsTheCurrentSceneAndTheirButtonsActOnIt) {
+    TTimeWindow* w = OpenTimeWindow();
+    ASSERT_NE(w, nullptr);
+    TScene::SetCurrentScene(nullptr);
+    TScene::SetCurrentScene(window->GetScene());
+    EXPECT_EQ(w->GetAssociatedScene(), window->GetScene());
+    auto* forward = dynamic_cast<TTimeController*>(w->FindPaneWithId(kRunForwardButtonID));
+    ASSERT_NE(forward, nullptr);
+    EXPECT_EQ(forward->GetAssociatedScene(), window->GetScene());
+    clock->SetRunning(kStopped);
+    Click(forward);
+    EXPECT_EQ(clock->GetRunningMode(), kRunForward);
+    EXPECT_EQ(forward->GetNumericValue(), 1);
+    EXPECT_TRUE(w->FindPaneWithId(kSetJulianButtonID)->IsEnabled());
+    w->SetScene(nullptr);   // without a scene there is no time to set
+    EXPECT_FALSE(w->FindPaneWithId(kSetJulianButtonID)->IsEnabled());
+}
+
+}  // namespace

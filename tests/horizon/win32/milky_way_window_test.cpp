@@ -1,0 +1,103 @@
+// The Milky Way layer in the program's sky window: made from its layer description in the
+// data folder, its picture laid on the sky so that the galactic centre is bright and the
+// north galactic pole dark, read back from the OpenGL frame.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/preferences/gl_preferences.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
+#include "horizon/panorama/panorama_layer.h"
+#include "render/opengl/opengl_drawer.h"
+#include "render/opengl/texture_budget.h"
+#include "render/port/tavrin_gdi.h"
+#include "scene/pane/scene.h"
+#include "scene/pane/scene_frame_parts.h"
+#include "scene/situation/situation.h"
+#include "tests/app/win32/program_run_support.h"
+
+namespace {
+
+using namespace program_test;
+
+constexpr double kMidnightJ2000 = 2451545.5;
+
+TCartesian Equatorial(double hours, double minutes, double degrees, double arcminutes) {
+    const double ra = (hours + minutes / 60.0) * 15.0 * std::numbers::pi / 180.0;
+    const double dec = (std::fabs(degrees) + arcminutes / 60.0) * (degrees < 0 ? -1.0 : 1.0) * std::numbers::pi / 180.0;
+    return TCartesian(std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec));
+}
+
+// The summed levels of the 15 x 15 pixels around the frame's centre, read before the frame ends.
+class CentreReadBack : public TScenePluginHooks {
+public:
+    void SendBeforeSceneDraw(TScene&) override {}
+    void SelectActiveHooks(TScene&) override {}
+    void SendAfterSceneDraw(TScene& scene) override {
+        TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer();
+        if (drawer == nullptr) return;
+        QDRect frame;
+        scene.GetFrameRectLocal(frame);
+        const int h = (frame.left + frame.right) / 2;
+        const int v = (frame.top + frame.bottom) / 2;
+        sum = 0;
+        for (uint32_t pixel : drawer->ReadBackPixels(VRect(v - 7, h - 7, v + 8, h + 8)))
+            sum += int(pixel >> 16 & 0xFF) + int(pixel >> 8 & 0xFF) + int(pixel & 0xFF);
+    }
+    int sum = -1;
+};
+
+class MilkyWayWindow : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        ForgetOpenGLFailure();
+        TTextureBudgetList::Get().ResetForTesting();
+        SetGLPrefsFileForTesting(caelix_test::MakeScratchFolder("milky-way") + "Caelix.ini");
+        std::filesystem::copy(caelix_test::ProgramFolder() + "Milky Way", mProgram + "Milky Way");
+        std::filesystem::copy_file(caelix_test::ProgramFolder() + "Milky Way/Milky Way Layer.txt",
+                                   DataFolder() + "Milky Way Layer.txt");
+        SetScenePluginHooks(&hooks);
+    }
+    void TearDown() override {
+        SetScenePluginHooks(nullptr);
+        ProgramRun::TearDown();
+        SetGLPrefsFileForTesting(std::string());
+        TTextureBudgetList::Get().ResetForTesting();
+        ForgetOpenGLFailure();
+    }
+    int BrightnessAt(TScene& scene, const TCartesian& direction) {
+        scene.GetProjector().SetGazeDirection(kFrameJ2000, direction, true);
+        scene.ForceFullRedraw();
+        scene.DrawNow();
+        return hooks.sum;
+    }
+    CentreReadBack hooks;
+};
+
+TEST_F(MilkyWayWindow, GalacticCentreIsBrighterThanThePole) {
+    Start();
+    ASSERT_FALSE(Docs().empty());
+    TSituation* situation = Docs()[0]->GetSituation();
+    TScene* scene = Docs()[0]->GetScene();
+    ASSERT_NE(situation->FindLayer(kMilkyWayKind), nullptr) << "the layer description was not read";
+    ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+    situation->GetTime()->SetJulianDay(kMidnightJ2000, false);
+    situation->DispatchCommand(cmd_OrientEquatorial, nullptr);
+    scene->SetFieldOfView(40.0 * std::numbers::pi / 180.0, false);
+    scene->DrawNow();
+    const int centre = BrightnessAt(*scene, Equatorial(17, 45.6, -28, 56));
+    const int pole = BrightnessAt(*scene, Equatorial(12, 51.4, 27, 8));
+    // The Milky Way off: the centre's patch is as dark as the rest.
+    situation->FindLayer(kMilkyWayKind)->GetOptions()->SetEnabled(false);
+    const int centreWithout = BrightnessAt(*scene, Equatorial(17, 45.6, -28, 56));
+    EXPECT_GT(centre, 2 * pole + 225 * 3 * 20) << "centre " << centre << ", pole " << pole;
+    EXPECT_GT(centre, centreWithout + 225 * 3 * 20) << "without the layer " << centreWithout;
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// The constellation option set: its stream form at the versions that changed it, its value
+// list with the legacy figure-set switches, and its commands with their undo steps, over the
+// figure sets the build makes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "foundation/io/memory_streams.h"
+#include "foundation/messaging/command_status.h"
+#include "foundation/values/value_list.h"
+#include "layers/constellations/constellation_di.h"
+#include "layers/constellations/constellation_layer.h"
+#include "layers/constellations/constellation_options.h"
+#include "scene/situation/situation.h"
+#include "tests/scene/scene_test_support.h"
+#include "tests/support/test_environment.h"
+
+namespace {
+
+std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+
+// The program's constellation data with the built figure sets, for the suite's life.
+class WithFigureSets : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto di = std::make_unique<TConstellationDI>();
+        di->LoadAsterismGroupFolder(caelix_test::ProgramFolder() + "Figures");
+        SetConstellationDI(std::move(di));
+    }
+    static void TearDownTestSuite() { SetConstellationDI(nullptr); }
+    static TConstellationDI& DI() { return *GetConstellationDI(); }
+    static std::string SetName(const TConstellationOptions& o) {
+        LStr255 name;
+        o.GetFigureSetName(name);
+        return Text(name);
+    }
+};
+
+std::unique_ptr<TFastHandleStream> Written(const TConstellationOptions& set, int32_t version) {
+    auto stream = std::make_unique<TFastHandleStream>(256);
+    set.WriteToStream(*stream, version);
+    stream->Seek(4, kStreamFromStart);   // past the class id, which the list's reader takes
+    return stream;
+}
+
+void Change(TConstellationOptions& o) {
+    o.SetFiguresShown(true);
+    o.SetBoundariesShown(true);
+    o.SetIllustrationsShown(true);
+    o.SetAutoIdentify(true);
+    o.SetIntensity(12345);
+    o.SetFigureColour(TRGBColor(1000, 2000, 3000));
+    o.SetBoundaryColour(TRGBColor(60000, 50000, 40000));
+    o.SetLabelsShown(true);
+}
+
+using ConstellationStreams = WithFigureSets;
+
+TEST_F(ConstellationStreams, LaterVersionsKeepEveryFieldAndTheSetByName) {
+    for (const int32_t version : {27, 29, 33}) {
+        TConstellationOptions source;
+        Change(source);
+        source.SetFigureSet(DI().GetAlternateFigureSet());
+        TConstellationOptions read;
+        read.ReadFromStream(*Written(source, version), version);
+        EXPECT_TRUE(read.AreFiguresShown() && read.AreBoundariesShown() && read.AreIllustrationsShown() &&
+                    read.AreLabelsShown() && read.IsAutoIdentifyOn())
+            << version;
+        EXPECT_EQ(read.GetIntensity(), 12345) << version;
+        EXPECT_EQ(read.GetFigureColour(), TRGBColor(1000, 2000, 3000)) << version;
+        EXPECT_EQ(SetName(read), "Rey Figures") << version;
+        // Before 29 the second colours are not stored: the first ones with lightness inverted.
+        EXPECT_EQ(read.GetSecondBoundaryColour(),
+                  version >= 29 ? TConstellationOptions::kSecondBoundaryColour : TRGBColor(25535, 15535, 5535))
+            << version;
+    }
+}
+
+// The bytes of a written record with the byte just before the figure colour (the zodiac
+// switch; the writer always leaves it false) set, read back at the version.
+std::unique_ptr<TFastHandleStream> WithZodiacSwitch(const TConstellationOptions& set, int32_t version) {
+    auto stream = Written(set, version);
+    std::string bytes(size_t(stream->Size()), '\0');
+    stream->Seek(0, kStreamFromStart);
+    stream->ReadOrThrow(bytes.data(), int32_t(bytes.size()));
+    const size_t at = bytes.find(std::string("\x03\xe8\x07\xd0\x0b\xb8", 6));
+    if (at == std::string::npos || at == 0) return nullptr;
+    bytes[at - 1] = 1;
+    auto patched = std::make_unique<TFastHandleStream>(256);
+    patched->WriteOrThrow(bytes.data(), int32_t(bytes.size()));
+    patched->Seek(4, kStreamFromStart);
+    return patched;
+}
+
+TEST_F(ConstellationStreams, Version5HasNoIllustrationsAndTakesTheLegacyZodiacSwitch) {
+    TConstellationOptions source;
+    Change(source);
+    TConstellationOptions read;
+    read.ReadFromStream(*Written(source, 5), 5);
+    EXPECT_FALSE(read.AreIllustrationsShown());
+    EXPECT_EQ(read.GetIntensity(), 65536);
+    EXPECT_EQ(read.GetDetail(), 3);
+    EXPECT_FALSE(read.IsAutoIdentifyOn());
+    EXPECT_EQ(SetName(read), "Stick Figures");
+    EXPECT_EQ(read.GetSecondFigureColour(), InvertedLightness(TRGBColor(1000, 2000, 3000)));
+    auto zodiac = WithZodiacSwitch(source, 5);
+    ASSERT_NE(zodiac, nullptr);
+    read.ReadFromStream(*zodiac, 5);
+    EXPECT_EQ(SetName(read), "Zodiac");
+    // From version 27 the stored name decides and the switches are ignored.
+    auto named = WithZodiacSwitch(source, 33);
+    ASSERT_NE(named, nullptr);
+    read.ReadFromStream(*named, 33);
+    EXPECT_EQ(SetName(read), "Stick Figures");
+}
+
+TEST_F(ConstellationStreams, AHiddenSetReadsWithEveryPartOffAndShown) {
+    TConstellationOptions source;
+    Change(source);
+    source.TOptions::SetEnabled(false);
+    TConstellationOptions read;
+    read.ReadFromStream(*Written(source, 33), 33);
+    EXPECT_FALSE(read.AreFiguresShown() || read.AreBoundariesShown() || read.AreIllustrationsShown() ||
+                 read.AreLabelsShown());
+    EXPECT_TRUE(read.TOptions::IsEnabled());
+}
+
+TEST_F(ConstellationStreams, AStoredIntensityIsKeptWithinOpaque) {
+    TConstellationOptions source;
+    Change(source);
+    auto stream = Written(source, 33);
+    // Find the intensity's bytes (12345) and store a value far beyond opaque.
+    std::string bytes(size_t(stream->Size()), '\0');
+    stream->Seek(0, kStreamFromStart);
+    stream->ReadOrThrow(bytes.data(), int32_t(bytes.size()));
+    const size_t at = bytes.find(std::string("\x00\x00\x30\x39", 4));
+    ASSERT_NE(at, std::string::npos);
+    std::memcpy(&bytes[at], "\x7f\xff\xff\xff", 4);
+    TFastHandleStream patched(256);
+    patched.WriteOrThrow(bytes.data(), int32_t(bytes.size()));
+    patched.Seek(4, kStreamFromStart);
+    TConstellationOptions read;
+    read.ReadFromStream(patched, 33);
+    EXPECT_EQ(read.GetIntensity(), 65536);
+}
+
+using ConstellationValueLists = WithFigureSets;
+
+TEST_F(ConstellationValueLists, ChooseTheSetByNameOrByBothLegacyKeys) {
+    TConstellationOptions source;
+    Change(source);
+    source.SetFigureSet(DI().GetZodiacFigureSet());
+    TValueList list(nullptr);
+    source.WriteToValueList(list);
+    LStr255 key;
+    bool legacy = true;
+    ASSERT_TRUE(list.GetBoolean(source.MakeKey(kConstellationOptionKeysListID, 7, key), legacy));
+    EXPECT_FALSE(legacy);
+    TConstellationOptions read;
+    read.ReadFromValueList(list);
+    EXPECT_EQ(SetName(read), "Zodiac");
+    EXPECT_EQ(read.GetIntensity(), 12345);
+
+    struct Case {
+        const char* what;
+        const char* setName;   // null: key 12 absent
+        int alternate, zodiac;   // -1: key absent
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"both legacy keys true: zodiac last", nullptr, 1, 1, "Zodiac"},
+        {"alternate alone among both", nullptr, 1, 0, "Rey Figures"},
+        {"one legacy key only chooses nothing", nullptr, 1, -1, "Stick Figures"},
+        {"a one-character name is the default set", "Z", 1, 1, "Stick Figures"},
+        {"an unknown name is no set", "Nothing", -1, -1, ""},
+    };
+    for (const Case& c : cases) {
+        TValueList l(nullptr);
+        TConstellationOptions o;
+        if (c.setName != nullptr) l.SetString(o.MakeKey(kConstellationOptionKeysListID, 12, key), LStr255(c.setName), false);
+        if (c.alternate >= 0) l.SetBoolean(o.MakeKey(kConstellationOptionKeysListID, 7, key), c.alternate != 0, false);
+        if (c.zodiac >= 0) l.SetBoolean(o.MakeKey(kConstellationOptionKeysListID, 8, key), c.zodiac != 0, false);
+        o.ReadFromValueList(l);
+        EXPECT_EQ(SetName(o), c.expected) << c.what;
+    }
+}
+
+// ---- commands, on the constellation layer of a situation ----
+
+class ConstellationCommands : public WithFigureSets {
+protected:
+    void SetUp() override {
+        program.Add(9000, 9000, "Stars");   // a situation needs its stars
+        program.list.AddHandler(std::make_unique<TConstellationLH>(), false);
+        situation = std::make_unique<TSituation>();
+        set = &static_cast<TConstellationLayer*>(situation->FindLayer(kConstellationLayerKind))->Options();
+        set->ResetToDefaults();
+        situation->SetModified(false);
+    }
+    scene_test::ProgramHandlerList program;
+    std::unique_ptr<TSituation> situation;
+    TConstellationOptions* set = nullptr;
+};
+
+TEST_F(ConstellationCommands, FiguresWithLabelsLeaveTwoStepsThatUndoInTurn) {
+    ASSERT_FALSE(set->AreFiguresShown() || set->AreLabelsShown());
+    EXPECT_TRUE(set->HandleCommand(situation.get(), cmd_FiguresWithLabels));
+    EXPECT_TRUE(set->AreFiguresShown() && set->AreLabelsShown());
+    EXPECT_TRUE(situation->IsModified());
+    situation->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_FALSE(set->AreFiguresShown());
+    EXPECT_TRUE(set->AreLabelsShown()) << "the labels are a step of their own";
+    situation->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_FALSE(set->AreLabelsShown());
+    // Switching figures off while labels show takes the labels off too.
+    set->SetFiguresShown(true);
+    set->SetLabelsShown(true);
+    EXPECT_TRUE(set->HandleCommand(situation.get(), cmd_FiguresWithLabels));
+    EXPECT_FALSE(set->AreFiguresShown() || set->AreLabelsShown());
+}
+
+TEST_F(ConstellationCommands, AFigureSetCommandTogglesItsSetOrChoosesIt) {
+    const int32_t stick = int32_t(DI().GetDefaultFigureSet());
+    const int32_t rey = int32_t(DI().GetAlternateFigureSet());
+    bool enabled = false, usesMark = false;
+    uint16_t mark = 0;
+    LStr255 name;
+    EXPECT_TRUE(set->HandleCommand(situation.get(), stick));
+    EXPECT_TRUE(set->AreFiguresShown());
+    set->GetCommandStatus(situation.get(), stick, enabled, usesMark, mark, name);
+    EXPECT_TRUE(enabled && usesMark);
+    EXPECT_EQ(mark, 18);
+    EXPECT_TRUE(set->HandleCommand(situation.get(), stick));
+    EXPECT_FALSE(set->AreFiguresShown()) << "the current set's command toggles its figures";
+    EXPECT_TRUE(set->HandleCommand(situation.get(), rey));
+    EXPECT_TRUE(set->AreFiguresShown());
+    EXPECT_EQ(set->GetFigureSet(), uint32_t(rey));
+    situation->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_EQ(set->GetFigureSet(), uint32_t(stick));
+    EXPECT_FALSE(set->AreFiguresShown());
+    EXPECT_FALSE(set->HandleCommand(situation.get(), 6044)) << "past the last set command";
+}
+
+TEST_F(ConstellationCommands, UndoableCommandsWithoutASituationAreLeftToOthers) {
+    for (const int32_t command : {int32_t(cmd_AutoIdentify), int32_t(cmd_ConstellationFigures), int32_t(cmd_ConstellationBoundaries),
+                                  int32_t(cmd_ConstellationIllustrations), int32_t(cmd_FiguresWithLabels), int32_t(6013)})
+        EXPECT_FALSE(set->HandleCommand(nullptr, command)) << command;
+    EXPECT_FALSE(set->AreFiguresShown() || set->AreBoundariesShown() || set->IsAutoIdentifyOn());
+}
+
+TEST_F(ConstellationCommands, IllustrationsNeedANearObserverAndADarkSky) {
+    bool enabled = true, usesMark = false;
+    uint16_t mark = 0;
+    LStr255 name;
+    set->GetCommandStatus(situation.get(), cmd_ConstellationIllustrations, enabled, usesMark, mark, name);
+    EXPECT_TRUE(enabled);
+    situation->GetOptions().whiteSky = true;
+    set->GetCommandStatus(situation.get(), cmd_ConstellationIllustrations, enabled, usesMark, mark, name);
+    EXPECT_FALSE(enabled);
+    EXPECT_FALSE(set->IsEnabled());
+    set->SetAutoIdentify(true);
+    EXPECT_FALSE(set->IsEnabled()) << "naming the centre alone does not count as shown";
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The constellations in a real sky window at J2000.0, through GDI and OpenGL: Orion's boundary
+// lights the pixel of one of its corners, its stick figure the middle of one of its lines,
+// and its name the pixels above its label point, each in its own colour; the parts switched
+// off draw none of it.
+#include <windows.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "layers/asterisms/asterism.h"
+#include "layers/background/background_layer.h"
+#include "layers/constellations/constellation_di.h"
+#include "layers/constellations/constellation_geometry.h"
+#include "layers/constellations/constellation_layer.h"
+#include "layers/constellations/constellation_selection.h"
+#include "render/opengl/opengl_drawer.h"
+#include "scene/pane/scene.h"
+#include "tests/render/win32/opengl_fixture.h"
+#include "tests/scene/win32/scene_window_support.h"
+#include "tests/solarsystem/planet_layer_support.h"
+
+namespace {
+
+using namespace planet_layer_test;
+
+constexpr int kSide = 240;
+constexpr double kJ2000 = 2451545.0;
+constexpr uint32_t kOrion = 59;
+
+TCartesian Equatorial(double raDegrees, double decDegrees) {
+    const double a = raDegrees * std::numbers::pi / 180, d = decDegrees * std::numbers::pi / 180;
+    return TCartesian(std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d));
+}
+
+class ConstellationWindow : public scene_test::SceneWindowTest, public testing::WithParamInterface<bool> {
+protected:
+    static void SetUpTestSuite() {
+        auto di = std::make_unique<TConstellationDI>();
+        di->LoadAsterismGroupFolder(caelix_test::ProgramFolder() + "Figures");
+        SetConstellationDI(std::move(di));
+    }
+    static void TearDownTestSuite() { SetConstellationDI(nullptr); }
+    void SetUp() override {
+        SceneWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        handlers.list.AddHandler(std::make_unique<TBackgroundLH>(), false);
+        handlers.list.AddHandler(std::make_unique<TConstellationLH>(), false);
+        situation = handlers.MakeSituation(kJ2000);
+        SolarSystemHandlers::LayerOf(*situation)->GetOptions()->SetEnabled(false);
+        dynamic_cast<TBackgroundLayer*>(situation->FindLayer(kBackgroundLayerKind))->Options().SetDaylight(false);
+        LPane::SetDefaultSuperView(host.get());
+        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kSide, kSide), ViewRecord{}, situation.get(), -1.0, true);
+        scene->CompleteCreation();
+        scene->StopTimer();
+        ShowWindow(host->Window(), SW_SHOW);
+        caelix_test::PumpPending();
+        if (GetParam()) {
+            ForgetOpenGLFailure();
+            SetOpenGLServices(&services);
+            ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+        }
+        readBack.box = VRect(0, 0, kSide, kSide);
+        scene->SetFieldOfView(50.0 * std::numbers::pi / 180.0, false);
+        scene->GetProjector().SetGazeDirection(4, Equatorial(84, 2), true);
+        TConstellationOptions& o = Options();
+        o.SetFigureSet(GetConstellationDI()->GetDefaultFigureSet());
+        o.SetBoundaryColour(TRGBColor(0xFFFF, 0, 0));
+        o.SetFigureColour(TRGBColor(0, 0xFFFF, 0));
+        o.SetLabelColour(TRGBColor(0x4000, 0x4000, 0xFFFF));
+        o.GetTextStyle().size = 14;
+        o.SetBoundariesShown(true);
+        o.SetFiguresShown(true);
+        o.SetLabelsShown(true);
+    }
+    void TearDown() override {
+        delete scene;
+        if (GetParam()) {
+            SetOpenGLServices(nullptr);
+            ForgetOpenGLFailure();
+        }
+        SceneWindowTest::TearDown();
+        situation.reset();
+    }
+    TConstellationOptions& Options() {
+        return static_cast<TConstellationLayer*>(situation->FindLayer(kConstellationLayerKind))->Options();
+    }
+    uint32_t Pixel(int h, int v) {
+        if (GetParam()) {
+            const std::vector<uint32_t>& p = readBack.pixels;
+            const size_t i = size_t(v) * kSide + size_t(h);
+            return h >= 0 && v >= 0 && h < kSide && v < kSide && i < p.size() ? p[i] : 0;
+        }
+        const COLORREF c = PixelAt(h, v);
+        return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c);
+    }
+    FPoint Project(const TCartesian& j2000) {
+        FPoint p;
+        EXPECT_TRUE(scene->GetProjector().ProjectFromFrame(4, j2000, p));
+        EXPECT_TRUE(p.h > 4 && p.h < kSide - 4 && p.v > 4 && p.v < kSide - 4) << p.h << "," << p.v;
+        return p;
+    }
+    // Whether a pixel within the box around the point (dh, dv pixels each way) is of the kind.
+    template <typename Test>
+    bool Near(FPoint p, int dh, int dvUp, int dvDown, Test test) {
+        for (int v = int(std::lround(p.v)) - dvUp; v <= int(std::lround(p.v)) + dvDown; ++v)
+            for (int h = int(std::lround(p.h)) - dh; h <= int(std::lround(p.h)) + dh; ++h)
+                if (test(Pixel(h, v))) return true;
+        return false;
+    }
+    static bool IsRed(uint32_t p) { return (p >> 16 & 0xFF) > 180 && (p >> 8 & 0xFF) < 80 && (p & 0xFF) < 80; }
+    static bool IsGreen(uint32_t p) { return (p >> 8 & 0xFF) > 180 && (p >> 16 & 0xFF) < 80 && (p & 0xFF) < 80; }
+    static bool IsBlue(uint32_t p) { return (p & 0xFF) > 150 && (p >> 16 & 0xFF) < 120; }
+
+    // A corner of Orion's outline, the middle of the first line of its figure, its label point.
+    struct Points {
+        FPoint corner, line, label;
+    };
+    Points OrionPoints() {
+        std::vector<TCartesian> outline;
+        EXPECT_TRUE(GetConstellationDI()->GetOutline(kOrion, outline));
+        // The corner nearest the view's centre.
+        TCartesian corner;
+        double best = -2;
+        for (const TCartesian& v : outline) {
+            const TCartesian c = constellation_geometry::ToCatalogueFrame(v);
+            const TCartesian centre = Equatorial(84, 2);
+            const double d = c.x * centre.x + c.y * centre.y + c.z * centre.z;
+            if (d > best) best = d, corner = c;
+        }
+        const TAsterism* figure = GetConstellationDI()->GetFigureSet(Options().GetFigureSet())->FindAsterismByConstellation(kOrion);
+        TCartesian a, b;
+        EXPECT_TRUE(figure != nullptr && figure->GetLines()[0]->from.GetCatalogueDirection(a) &&
+                    figure->GetLines()[0]->to.GetCatalogueDirection(b));
+        const FPoint pa = Project(a), pb = Project(b);
+        return {Project(corner), FPoint{(pa.v + pb.v) / 2, (pa.h + pb.h) / 2}, Project(figure->GetCentre())};
+    }
+
+    SolarSystemHandlers handlers;
+    scene_test::FrameBoxReadBack readBack;
+    std::unique_ptr<TSituation> situation;
+    TScene* scene = nullptr;
+    gl_test::TestGLServices services;
+};
+
+TEST_P(ConstellationWindow, OrionsBoundaryFigureAndNameLightTheirPixels) {
+    scene->DrawNow();
+    const Points at = OrionPoints();
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    EXPECT_TRUE(Near(at.corner, 1, 1, 1, IsRed)) << "boundary corner at " << at.corner.h << "," << at.corner.v;
+    EXPECT_TRUE(Near(at.line, 1, 1, 1, IsGreen)) << "figure line at " << at.line.h << "," << at.line.v;
+    EXPECT_TRUE(Near(at.label, 20, 14, 2, IsBlue)) << "label at " << at.label.h << "," << at.label.v;
+
+    Options().SetBoundariesShown(false);
+    Options().SetFiguresShown(false);
+    Options().SetLabelsShown(false);
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    EXPECT_FALSE(Near(at.corner, 1, 1, 1, IsRed));
+    EXPECT_FALSE(Near(at.line, 1, 1, 1, IsGreen));
+    EXPECT_FALSE(Near(at.label, 20, 14, 2, IsBlue));
+}
+
+TEST_P(ConstellationWindow, APointInOrionSelectsOrion) {
+    scene->DrawNow();
+    const FPoint at = Project(Equatorial(84, 2));
+    TLayer* layer = situation->FindLayer(kConstellationLayerKind);
+    std::unique_ptr<TSelection> hit(layer->FindObjectAt(scene, int32_t(at.v), int32_t(at.h), false, 0));
+    auto* orion = dynamic_cast<TConstellationSelection*>(hit.get());
+    ASSERT_NE(orion, nullptr);
+    EXPECT_EQ(orion->GetIndex(), kOrion);
+    LStr255 name;
+    orion->GetName(name, situation.get());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()), "Orion");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ConstellationWindow, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "OpenGL" : "GDI"; });
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The date and time fields' typing and stepping rules over the edited record.
+#include "panels/time/date_field_rules.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+DateTimeRecord Date(int32_t year, int16_t month, int16_t day, int16_t hour = 0, int16_t minute = 0,
+                    int16_t second = 0) {
+    DateTimeRecord d;
+    d.year = year;
+    d.month = month;
+    d.day = day;
+    d.hour = hour;
+    d.minute = minute;
+    d.second = second;
+    return d;
+}
+
+std::string Show(const DateTimeRecord& d) {
+    return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day) + " " +
+           std::to_string(d.hour) + ":" + std::to_string(d.minute) + ":" + std::to_string(d.second);
+}
+
+TEST(DateFieldRules, MonthLengthsFollowTheRecordsCalendar) {
+    struct Case {
+        int32_t year;
+        int16_t month, days;
+    };
+    const Case cases[] = {
+        {2024, 2, 29}, {2023, 2, 28}, {1900, 2, 28}, {2000, 2, 29},   // Gregorian
+        {1500, 2, 29}, {1582, 2, 28}, {1300, 2, 29}, {1301, 2, 28},   // Julian: every fourth year
+        {-1, 2, 29},   {-5, 2, 29},   {-2, 2, 28},                   // 1 BC and 5 BC are leap years
+        {1700, 2, 28}, {1600, 2, 29}, {2024, 4, 30}, {2024, 12, 31},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DaysInMonth(c.year, c.month), c.days) << c.year << "/" << c.month;
+}
+
+TEST(DateFieldRules, TypedAndSteppedFieldsGiveTheseRecords) {
+    using Edit = void (*)(DateTimeRecord&);
+    struct Case {
+        const char* what;
+        DateTimeRecord from;
+        Edit edit;
+        DateTimeRecord expected;
+    };
+    const Case cases[] = {
+        {"month 4 on 31 January", Date(2024, 1, 31), [](DateTimeRecord& d) { TypeMonthDigit(d, 4, true); },
+         Date(2024, 4, 30)},
+        {"month 2 on 31 January 2024", Date(2024, 1, 31), [](DateTimeRecord& d) { TypeMonthDigit(d, 2, true); },
+         Date(2024, 2, 29)},
+        {"month 2 on 29 January 2023", Date(2023, 1, 29), [](DateTimeRecord& d) { TypeMonthDigit(d, 2, true); },
+         Date(2023, 2, 28)},
+        {"month 1 then 2", Date(2023, 5, 3),
+         [](DateTimeRecord& d) { TypeMonthDigit(d, 1, true), TypeMonthDigit(d, 2, false); }, Date(2023, 12, 3)},
+        {"month 1 then 3 is past December", Date(2023, 5, 3),
+         [](DateTimeRecord& d) { TypeMonthDigit(d, 1, true), TypeMonthDigit(d, 3, false); }, Date(2023, 3, 3)},
+        {"month 0", Date(2023, 5, 3), [](DateTimeRecord& d) { TypeMonthDigit(d, 0, true); }, Date(2023, 1, 3)},
+        {"year down from 1", Date(1, 6, 1), [](DateTimeRecord& d) { StepYear(d, false); }, Date(-1, 6, 1)},
+        {"year up from -1", Date(-1, 6, 1), [](DateTimeRecord& d) { StepYear(d, true); }, Date(1, 6, 1)},
+        {"year 0 typed", Date(1999, 6, 1), [](DateTimeRecord& d) { TypeYearDigit(d, 0, true); }, Date(1, 6, 1)},
+        {"year 0 typed in BC", Date(-44, 6, 1), [](DateTimeRecord& d) { TypeYearDigit(d, 0, true); },
+         Date(-1, 6, 1)},
+        {"year 1 9 9 9", Date(2024, 6, 1),
+         [](DateTimeRecord& d) {
+             TypeYearDigit(d, 1, true), TypeYearDigit(d, 9, false), TypeYearDigit(d, 9, false),
+                 TypeYearDigit(d, 9, false);
+         },
+         Date(1999, 6, 1)},
+        {"long year saturates", Date(99999999, 6, 1), [](DateTimeRecord& d) { TypeYearDigit(d, 9, false); },
+         Date(kLargestTypedYear, 6, 1)},
+        {"era B in AD", Date(44, 3, 15), [](DateTimeRecord& d) { TypeEraLetter(d, 'b'); }, Date(-44, 3, 15)},
+        {"era A in AD is not taken", Date(44, 3, 15), [](DateTimeRecord& d) { TypeEraLetter(d, 'A'); },
+         Date(44, 3, 15)},
+        {"day 3 then 1 in April", Date(2024, 4, 2),
+         [](DateTimeRecord& d) { TypeDayDigit(d, 3, true), TypeDayDigit(d, 1, false); }, Date(2024, 4, 1)},
+        {"day 2 then 9 in February 2023", Date(2023, 2, 2),
+         [](DateTimeRecord& d) { TypeDayDigit(d, 2, true), TypeDayDigit(d, 9, false); }, Date(2023, 2, 9)},
+        {"day 0", Date(2023, 2, 2), [](DateTimeRecord& d) { TypeDayDigit(d, 0, true); }, Date(2023, 2, 1)},
+        {"minute 6 then 5", Date(2023, 2, 2, 1, 7), [](DateTimeRecord& d) {
+             TypeMinuteDigit(d, 6, true), TypeMinuteDigit(d, 5, false); }, Date(2023, 2, 2, 1, 5)},
+        {"second 5 then 9", Date(2023, 2, 2, 1, 7, 0), [](DateTimeRecord& d) {
+             TypeSecondDigit(d, 5, true), TypeSecondDigit(d, 9, false); }, Date(2023, 2, 2, 1, 7, 59)},
+        {"12-hour 1 then 2 in the morning", Date(2023, 2, 2, 9), [](DateTimeRecord& d) {
+             TypeHourDigit(d, 1, true, {true, false}), TypeHourDigit(d, 2, false, {true, false}); },
+         Date(2023, 2, 2, 12)},
+        {"12-hour 3 in the afternoon", Date(2023, 2, 2, 15), [](DateTimeRecord& d) {
+             TypeHourDigit(d, 3, true, {true, false}); }, Date(2023, 2, 2, 15)},
+        {"12-hour 1 then 2 at night", Date(2023, 2, 2, 22), [](DateTimeRecord& d) {
+             TypeHourDigit(d, 1, true, {true, false}), TypeHourDigit(d, 2, false, {true, false}); },
+         Date(2023, 2, 2, 12)},
+        {"universal 1 then 7", Date(2023, 2, 2, 9), [](DateTimeRecord& d) {
+             TypeHourDigit(d, 1, true, {true, true}), TypeHourDigit(d, 7, false, {true, true}); },
+         Date(2023, 2, 2, 17)},
+        {"24-hour 2 then 3", Date(2023, 2, 2, 9), [](DateTimeRecord& d) {
+             TypeHourDigit(d, 2, true, {}), TypeHourDigit(d, 3, false, {}); }, Date(2023, 2, 2, 23)},
+        {"24-hour 2 then 5 starts again", Date(2023, 2, 2, 9), [](DateTimeRecord& d) {
+             TypeHourDigit(d, 2, true, {}), TypeHourDigit(d, 5, false, {}); }, Date(2023, 2, 2, 5)},
+        {"A in the afternoon", Date(2023, 2, 2, 15), [](DateTimeRecord& d) { TypeHalfDayLetter(d, 'a'); },
+         Date(2023, 2, 2, 3)},
+        {"A in the morning is not taken", Date(2023, 2, 2, 3), [](DateTimeRecord& d) { TypeHalfDayLetter(d, 'A'); },
+         Date(2023, 2, 2, 3)},
+    };
+    for (const Case& c : cases) {
+        DateTimeRecord d = c.from;
+        c.edit(d);
+        EXPECT_EQ(Show(d), Show(c.expected)) << c.what;
+    }
+}
+
+TEST(DateFieldRules, MonthStepsMoveTheTimePastTheYearsEnds) {
+    DateTimeRecord december = Date(2023, 12, 15);
+    FieldStep step = StepMonth(december, true);
+    EXPECT_FALSE(step.apply);
+    EXPECT_EQ(step.moveDays, 30.0);
+    EXPECT_EQ(december.month, 12);
+
+    DateTimeRecord january = Date(2023, 1, 15);
+    step = StepMonth(january, false);
+    EXPECT_EQ(step.moveDays, -30.0);
+
+    DateTimeRecord march = Date(2023, 3, 31);
+    step = StepMonth(march, false);
+    EXPECT_TRUE(step.apply);
+    EXPECT_EQ(Show(march), Show(Date(2023, 2, 28)));
+}
+
+TEST(DateFieldRules, ShownHoursFollowTheClock) {
+    EXPECT_EQ(DisplayedHour(0, {true, false}), 12);
+    EXPECT_EQ(DisplayedHour(13, {true, false}), 1);
+    EXPECT_EQ(DisplayedHour(12, {true, false}), 12);
+    EXPECT_EQ(DisplayedHour(13, {true, true}), 13);
+    EXPECT_EQ(DisplayedHour(0, {}), 0);
+}
+
+}  // namespace

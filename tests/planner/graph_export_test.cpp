@@ -1,0 +1,85 @@
+// The graph's text export: 101 lines across the span, fields each closed by a tab, lines by
+// CR LF, object 1's direction as the reference, names that cannot break a line.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/planner/graph_test_support.h"
+
+using namespace graph_test;
+
+namespace {
+
+constexpr double kCentre = 2460482.0;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "text after the last CR LF";
+    return lines;
+}
+
+// The fields of a line, each of which must end in a tab.
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    EXPECT_TRUE(!line.empty() && line.back() == '\t');
+    size_t start = 0;
+    for (size_t end; (end = line.find('\t', start)) != std::string::npos; start = end + 1)
+        fields.push_back(line.substr(start, end - start));
+    return fields;
+}
+
+class TNamedObject : public TPlainObject {
+public:
+    using TPlainObject::TPlainObject;
+    std::unique_ptr<TSelection> Clone() const override { return std::make_unique<TNamedObject>(*this); }
+    void GetName(LString& out, TSituation*) const override { out.AssignRaw("Tab\there\r\nend", 13); }
+};
+
+TEST_F(GraphSky, TheExportHas101LinesAcrossTheSpan) {
+    engine().SetTimeSpan(2.0);
+    engine().AddSelection(TPlainObject(1, 1.0, 0.5));
+    const std::vector<std::string> lines = Lines(engine().MakeExportText(kCentre, kGraphAltitude));
+    ASSERT_EQ(lines.size(), 101u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::vector<std::string> f = Fields(lines[i]);
+        ASSERT_EQ(f.size(), 24u) << i;   // 6 + 3 objects x 6
+        EXPECT_NEAR(std::stod(f[0]), kCentre - 1.0 + 0.02 * double(i), 1e-6) << i;
+        // Object 1 is the reference: its separation is nothing.
+        EXPECT_EQ(f[7], "0.000000");
+        // Field 4 is the highest altitude of the three, in degrees.
+        EXPECT_GE(std::stod(f[3]), std::stod(f[23]) - 1e-4);
+        EXPECT_LE(std::stod(f[3]), 90.0);
+    }
+    EXPECT_EQ(Fields(lines[50])[0], "2460482.000000");
+    // The export leaves no stale samples behind.
+    EXPECT_TRUE(engine().IsDirty());
+}
+
+TEST_F(GraphSky, AnExportWithoutObjectsLeavesTheReferenceEmpty) {
+    engine().RemoveAllSelections();
+    const std::vector<std::string> lines = Lines(engine().MakeExportText(kCentre, kGraphAltitude));
+    ASSERT_EQ(lines.size(), 101u);
+    const std::vector<std::string> f = Fields(lines[0]);
+    ASSERT_EQ(f.size(), 6u);
+    EXPECT_EQ(f[3], "");
+    EXPECT_EQ(f[4], "");
+    EXPECT_EQ(f[5], "");
+}
+
+TEST_F(GraphSky, ANameHoldingTabsOrLineEndsStaysInItsField) {
+    engine().RemoveAllSelections();
+    engine().AddSelection(TNamedObject(7, 1.0, 0.2, 3.0));
+    const std::vector<std::string> lines = Lines(engine().MakeExportText(kCentre, kGraphMagnitude));
+    ASSERT_EQ(lines.size(), 101u);
+    const std::vector<std::string> f = Fields(lines[0]);
+    ASSERT_EQ(f.size(), 12u);
+    EXPECT_EQ(f[6], "Tab here  end");
+    EXPECT_EQ(f[3], "3.000000");   // the magnitude itself
+}
+
+}  // namespace

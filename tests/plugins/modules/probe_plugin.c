@@ -1,0 +1,169 @@
+/* A plug-in module for the host's tests. What it answers depends on the name it is copied
+ * under: "refused" declines to load, "telescope" claims the telescope, "floating" asks for a
+ * floating window; every copy logs the selectors it receives and calls back into the
+ * program, keeping what the calls answered for the tests to read. */
+#include "plugins/sdk/caelix_plugin.h"
+
+#include <string.h>
+#include <windows.h>
+
+#define PROBE_EXPORT __declspec(dllexport)
+
+static char gName[MAX_PATH];
+static int32_t gSelectors[4096];
+static int32_t gCount;
+static int32_t gResults[64];
+static double gJulianDay;
+static int32_t gHookCalls;
+static int32_t gFlaggedOnlyCalls;
+static int32_t gPredicateCalls;
+
+typedef int32_t (*DocFn)(CxObjectId*);
+typedef int32_t (*TimeFn)(CxObjectId, double*);
+typedef int32_t (*FlowFn)(CxObjectId, int32_t);
+
+static FARPROC Program(const char* name) { return GetProcAddress(GetModuleHandleA(NULL), name); }
+
+static int Named(const char* part) { return strstr(gName, part) != NULL; }
+
+static void Hook(PluginHookRecord* record) {
+    ++gHookCalls;
+    (void)record;
+}
+
+static uint8_t Predicate(PluginFrameRecord* frame) {
+    ++gPredicateCalls;
+    return frame->scene != 0;
+}
+
+static void SetText(unsigned char* field, const char* text) {
+    size_t length = strlen(text);
+    field[0] = (unsigned char)length;
+    memcpy(field + 1, text, length);
+}
+
+static void CallBack(int32_t selector) {
+    FlowFn flow = (FlowFn)Program("cx_SetTimeFlowState");
+    DocFn top = (DocFn)Program("cx_GetTopDocumentRef");
+    TimeFn time = (TimeFn)Program("cx_GetCurrentTime");
+    CxObjectId document = 0;
+    if (flow == NULL || top == NULL || time == NULL) {
+        gResults[selector] = 1000;   /* the program exports nothing */
+        return;
+    }
+    gResults[selector] = flow(0, 1102);
+    top(&document);
+    time(document, &gJulianDay);
+}
+
+PROBE_EXPORT int32_t DoOperation(int32_t selector, void* param) {
+    if (gCount < 4096) gSelectors[gCount++] = selector;
+    switch (selector) {
+    case kSelOpen: {
+        PluginInfoRecord* info = (PluginInfoRecord*)param;
+        if (Named("refused")) {
+            info->loadPermission = 0;
+            break;
+        }
+        if (Named("telescope")) info->isTelescope = 1;
+        if (Named("layer")) info->layerOrder = 65000;
+        if (Named("probe")) {
+            info->wantsWindow = 1;
+            info->floating = Named("floating") ? 1 : 0;
+            info->windowResourceId = 9000;
+            info->wantsGoItem = 1;
+            info->wantsWindowMessages = 1;
+            SetText(info->aboutItemText, "About Probe");
+            SetText(info->goItemText, "Probe");
+            SetText(info->windowItemText, "Probe Window");
+        }
+        break;
+    }
+    case kSelRegisterHooks: {
+        PluginHookRegistration* registration = (PluginHookRegistration*)param;
+        if (Named("probe")) {
+            registration->hook = Hook;
+            registration->predicate = Predicate;
+            registration->flagged = Named("floating") ? 1 : 0;
+        }
+        break;
+    }
+    case kSelAnnotations: {
+        /* A small green cross with its text at the preset place, the view's centre; a
+           "chatty" copy never says last. */
+        PluginAnnotationRecord* record = (PluginAnnotationRecord*)param;
+        record->draw = 1;
+        record->size = 0.0;
+        record->colour[0] = 0;
+        record->colour[1] = 65535;
+        record->colour[2] = 0;
+        SetText(record->text, "centre");
+        if (Named("chatty")) record->last = 0;
+        break;
+    }
+    case kSelIdle:
+        if (Named("mover")) {
+            /* Moves the observer; the "badmover" copy gives a latitude beyond the pole. */
+            static PluginLocationRecord place;
+            PluginEventCall* call = (PluginEventCall*)param;
+            memset(&place, 0, sizeof place);
+            SetText(place.description, "Probe Hill");
+            place.latitude = Named("badmover") ? 2.0 : 0.8;
+            place.longitude = 0.2;
+            place.elevation = 120.0;
+            place.timeZoneSeconds = 3600;
+            call->action = kPluginActionMoveObserver;
+            call->actionParam = &place;
+            break;
+        }
+        CallBack(selector);
+        break;
+    case kSelBeforeDraw:
+        CallBack(selector);
+        break;
+    case kSelWindowMessage: {
+        PluginWindowMessageRecord* record = (PluginWindowMessageRecord*)param;
+        if (record->message == WM_USER + 777) {
+            record->handled = 1;
+            return 0;
+        }
+        if (record->message == WM_USER + 778) {
+            record->handled = 1;
+            return 1;   /* handled, but an answer other than 0 does not count */
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+PROBE_EXPORT int32_t ProbeCount(void) { return gCount; }
+PROBE_EXPORT int32_t ProbeSelector(int32_t i) { return i >= 0 && i < gCount ? gSelectors[i] : -1; }
+PROBE_EXPORT int32_t ProbeResult(int32_t selector) { return gResults[selector & 63]; }
+PROBE_EXPORT double ProbeJulianDay(void) { return gJulianDay; }
+PROBE_EXPORT int32_t ProbeHookCalls(void) { return gHookCalls; }
+PROBE_EXPORT int32_t ProbePredicateCalls(void) { return gPredicateCalls; }
+PROBE_EXPORT void ProbeReset(void) {
+    gCount = 0;
+    gHookCalls = 0;
+    gPredicateCalls = 0;
+    gFlaggedOnlyCalls = 0;
+    memset(gResults, 0, sizeof gResults);
+}
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+    (void)reserved;
+    if (reason == DLL_PROCESS_ATTACH) {
+        char path[MAX_PATH];
+        DWORD i, length = GetModuleFileNameA(instance, path, MAX_PATH);
+        const char* name = path;
+        for (i = 0; i < length; ++i)
+            if (path[i] == '\\' || path[i] == '/') name = path + i + 1;
+        for (i = 0; name[i] != 0 && i + 1 < MAX_PATH; ++i)
+            gName[i] = (char)((name[i] >= 'A' && name[i] <= 'Z') ? name[i] + 32 : name[i]);
+        gName[i] = 0;
+    }
+    return TRUE;
+}

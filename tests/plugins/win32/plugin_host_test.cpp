@@ -1,0 +1,279 @@
+// The plug-in host with real modules: the test module copied into the plug-ins folder under
+// names that make it answer differently, loaded by the program's own start.
+#include "plugins/exports/export_context.h"
+
+#include "framework/winproc/plugin_seam.h"
+#include "foundation/messaging/command_status.h"
+#include "foundation/time/flowing_time.h"
+#include "location/planet_location.h"
+#include "plugins/bridge/plugin_ids.h"
+#include "plugins/host/plugin_layer.h"
+#include "plugins/host/plugin_manager.h"
+#include "scene/pane/scene.h"
+#include "scene/view/projector.h"
+#include "scene/situation/situation.h"
+#include "stars/layer/star_layer.h"
+#include "tests/app/win32/program_run_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+using program_test::gSeams;
+
+std::string TestFolder() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return std::filesystem::path(path).parent_path().string() + "\\";
+}
+
+struct DepthRaised {
+    DepthRaised() { ++gPluginCallDepth; }
+    ~DepthRaised() { --gPluginCallDepth; }
+};
+
+TLayer* FindPluginLayer(TScene* scene) {
+    TSituation* situation = scene->GetSituation();
+    for (int32_t i = 0; i < situation->CountLayers(); ++i)
+        if (dynamic_cast<TPluginLayer*>(situation->GetLayer(i)) != nullptr) return situation->GetLayer(i);
+    return nullptr;
+}
+
+class PluginHost : public program_test::ProgramRun {
+protected:
+    // The start, with the first document's scene as the current one (the front document).
+    void StartFront() {
+        Start();
+        if (!TCaelixDoc::GetDocuments().empty()) TScene::SetCurrentScene(TCaelixDoc::GetDocuments()[0]->GetScene());
+    }
+    void Install(const char* built, const std::string& as) {
+        std::filesystem::create_directories(mProgram + "Plug-ins");
+        std::filesystem::copy_file(TestFolder() + built, mProgram + "Plug-ins/" + as);
+    }
+    void InstallUsual() {
+        Install("probe_plugin.dll", "a-probe-floating.plug");
+        Install("probe_plugin.dll", "b-refused.PLUG-IN");
+        Install("probe_plugin.dll", "c-probe.Plug");
+        Install("probe_plugin.dll", "d-probe.dll");
+        Install("probe_plugin32.dll", "e-probe32.plug");
+    }
+    static TExternalPlugin* Named(const wchar_t* part) {
+        UPlugins* manager = UPlugins::Get();
+        for (int32_t i = 0; manager != nullptr && i < manager->CountPlugins(); ++i) {
+            auto* plugin = dynamic_cast<TExternalPlugin*>(manager->GetPlugin(i));
+            if (plugin != nullptr && plugin->GetPath().find(part) != std::wstring::npos) return plugin;
+        }
+        return nullptr;
+    }
+    template <class F>
+    static F Probe(TExternalPlugin* plugin, const char* name) {
+        return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(plugin->GetModule(), name)));
+    }
+    static std::vector<int32_t> Selectors(TExternalPlugin* plugin) {
+        auto count = Probe<int32_t (*)()>(plugin, "ProbeCount");
+        auto at = Probe<int32_t (*)(int32_t)>(plugin, "ProbeSelector");
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < count(); ++i) out.push_back(at(i));
+        return out;
+    }
+    bool Alerted(const std::string& text) const {
+        return std::find(gSeams.alerts.begin(), gSeams.alerts.end(), text) != gSeams.alerts.end();
+    }
+};
+
+TEST_F(PluginHost, ModulesAreNumberedAndRefusedOnesNamedAndUnloaded) {
+    InstallUsual();
+    StartFront();
+    UPlugins* manager = UPlugins::Get();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->CountPlugins(), 2);
+    TExternalPlugin* floating = Named(L"a-probe-floating");
+    TExternalPlugin* regular = Named(L"c-probe");
+    ASSERT_NE(floating, nullptr);
+    ASSERT_NE(regular, nullptr);
+    // Three numbers went to modules; the refused one's stays unused.
+    std::set<int16_t> numbers = {floating->GetNumber(), regular->GetNumber()};
+    int16_t unused = 0;
+    for (int16_t n = 1; n <= 3; ++n)
+        if (numbers.count(n) == 0) unused = n;
+    ASSERT_NE(unused, 0);
+    EXPECT_EQ(manager->FindPlugin(unused), nullptr);
+    EXPECT_FALSE(manager->HandleCommand(5600 + unused, nullptr));
+    EXPECT_FALSE(manager->HandleCommand(5651 + unused, nullptr));
+    EXPECT_TRUE(manager->HandleCommand(5600 + regular->GetNumber(), nullptr));
+    EXPECT_EQ(Selectors(regular).back(), kSelAbout);
+    EXPECT_TRUE(manager->HandleCommand(5651 + floating->GetNumber(), nullptr));
+    EXPECT_EQ(Selectors(floating).back(), kSelGoItem);
+
+    // The refused module and the 32-bit one are named and not left loaded.
+    const std::string folder = mProgram + "Plug-ins\\";
+    EXPECT_EQ(GetModuleHandleA((folder + "b-refused.PLUG-IN").c_str()), nullptr);
+    EXPECT_EQ(GetModuleHandleA((folder + "e-probe32.plug").c_str()), nullptr);
+    EXPECT_EQ(GetModuleHandleA((folder + "d-probe.dll").c_str()), nullptr);
+    EXPECT_TRUE(Alerted("The plug-in b-refused.PLUG-IN did not agree to run and has been unloaded."));
+    EXPECT_TRUE(Alerted("The plug-in e-probe32.plug is a 32-bit module and cannot run in this version of Caelix."));
+    // The tests run under another program name: each module is preceded by that warning.
+    EXPECT_EQ(std::count(gSeams.alerts.begin(), gSeams.alerts.end(),
+                         "Caelix is not running under its own file name."),
+              4);
+}
+
+TEST_F(PluginHost, TheHandshakeAndHookRegistrationReachTheModule) {
+    InstallUsual();
+    StartFront();
+    TExternalPlugin* floating = Named(L"a-probe-floating");
+    TExternalPlugin* regular = Named(L"c-probe");
+    ASSERT_NE(floating, nullptr);
+    ASSERT_NE(regular, nullptr);
+    // A window resource of 9000 reads as 3004; floating and regular windows differ.
+    EXPECT_EQ(floating->GetWishes().windowResourceId, 3004);
+    EXPECT_EQ(floating->GetWishes().windowAttributes, 0x58580000u);
+    EXPECT_EQ(regular->GetWishes().windowAttributes, 0x18500000u);
+    EXPECT_EQ(program_test::Text(regular->GetWishes().aboutItem), "About Probe");
+    const std::vector<int32_t> opened = Selectors(regular);
+    ASSERT_GE(opened.size(), 3u);
+    EXPECT_EQ(opened[0], kSelOpen);
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), kSelRegisterHooks), 2);
+    EXPECT_EQ(UPlugins::Get()->GetHookTables().CountHooks(), 2);
+}
+
+TEST_F(PluginHost, CallBacksPassTheGuardOnlyFromTheIdleCall) {
+    Install("probe_plugin.dll", "probe.plug");
+    for (const char* name : {"Stars.dat", "Star Regions.tbl", "Hipparcos Index.tbl", "StarImageFULL.pct"})
+        std::filesystem::copy_file(caelix_test::ProgramFolder() + name, DataFolder() + name);
+    StartFront();
+    TExternalPlugin* probe = Named(L"probe.plug");
+    ASSERT_NE(probe, nullptr);
+    ASSERT_EQ(TCaelixDoc::GetDocuments().size(), 1u);
+    auto result = Probe<int32_t (*)(int32_t)>(probe, "ProbeResult");
+    auto julianDay = Probe<double (*)()>(probe, "ProbeJulianDay");
+    auto predicates = Probe<int32_t (*)()>(probe, "ProbePredicateCalls");
+
+    // A frame sends the before-drawing call at depth 0: the guarded call is refused.
+    TScene* scene = TCaelixDoc::GetDocuments()[0]->GetScene();
+    ASSERT_NE(scene, nullptr);
+    auto hookCalls = Probe<int32_t (*)()>(probe, "ProbeHookCalls");
+    // Orion at midnight at the home place, so that the frame draws stars.
+    TCaelixDoc::GetDocuments()[0]->GetSituation()->GetTime()->SetJulianDay(2451545.5, false);
+    scene->SetFieldOfView(40.0 * 3.14159265358979323846 / 180.0, false);
+    TCartesian orion;
+    orion.SetFromSpherical(TSpherical(83.8 * 3.14159265358979323846 / 180.0, 0.0, 1.0));
+    scene->GetProjector().SetGazeDirection(4, orion, true);
+    scene->DrawNow();
+    const int32_t asked = predicates();
+    const int32_t hooked = hookCalls();
+    scene->DrawNow();
+    EXPECT_EQ(result(kSelBeforeDraw), kCxNotInPluginCall);
+    EXPECT_EQ(predicates(), asked + 1);   // the hook's predicate is asked once per frame
+    // The hook sees every star the frame drew, and only those.
+    auto* stars = dynamic_cast<TStarLayer*>(scene->GetSituation()->FindLayer(kStarKindId));
+    ASSERT_NE(stars, nullptr);
+    EXPECT_GT(stars->GetStarsDrawn(), 0);
+    EXPECT_EQ(hookCalls() - hooked, stars->GetStarsDrawn());
+
+    probe->Tick(nullptr);
+    EXPECT_EQ(result(kSelIdle), kCxOK);
+    EXPECT_DOUBLE_EQ(julianDay(), TCaelixDoc::GetDocuments()[0]->GetSituation()->GetTime()->GetJulianDay());
+    EXPECT_EQ(gPluginCallDepth, 0);
+}
+
+TEST_F(PluginHost, AWindowMessageCountsAsHandledOnlyWithAnAnswerOfZero) {
+    Install("probe_plugin.dll", "probe.plug");
+    StartFront();
+    InstallPluginMessageFilter();
+    struct Restore {
+        ~Restore() { SetPluginMessageFilter(nullptr); }
+    } restore;
+    HWND window = static_cast<HWND>(gFrameWindow);
+    EXPECT_TRUE(OfferMessageToPlugins(window, WM_USER + 777, 0, 0));
+    EXPECT_FALSE(OfferMessageToPlugins(window, WM_USER + 778, 0, 0));
+    EXPECT_FALSE(OfferMessageToPlugins(window, WM_USER + 779, 0, 0));
+}
+
+TEST_F(PluginHost, WithoutAPluginsFolderNothingIsLoadedOrTold) {
+    StartFront();
+    ASSERT_NE(UPlugins::Get(), nullptr);
+    EXPECT_EQ(UPlugins::Get()->CountPlugins(), 0);
+    EXPECT_TRUE(gSeams.alerts.empty());
+    application.reset();
+    EXPECT_EQ(UPlugins::Get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PluginHost, ALayerPlugInMarksTheViewCentreInItsColour) {
+    Install("probe_plugin.dll", "layer.plug");
+    StartFront();
+    TScene* scene = TCaelixDoc::GetDocuments()[0]->GetScene();
+    ASSERT_NE(scene, nullptr);
+    auto* layer = dynamic_cast<TPluginLayer*>(FindPluginLayer(scene));
+    ASSERT_NE(layer, nullptr);
+    scene->DrawNow();
+    if (scene->IsOpenGLActive()) GTEST_SKIP() << "the marker is read back on the GDI path";
+    QDRect frame;
+    ASSERT_TRUE(scene->GetFrameRectInWindow(frame));
+    HWND window = TCaelixDoc::GetDocuments()[0]->GetWindow()->GetWindowHandle();
+    const int x = (frame.left + frame.right) / 2, y = (frame.top + frame.bottom) / 2;
+    HDC dc = GetDC(window);
+    int green = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (GetPixel(dc, x + dx, y + dy) == RGB(0, 255, 0)) ++green;
+    ReleaseDC(window, dc);
+    EXPECT_GT(green, 0);
+}
+
+TEST_F(PluginHost, APlugInThatNeverSaysLastIsAskedAtMostAThousandTimesAFrame) {
+    Install("probe_plugin.dll", "chatty-layer.plug");
+    StartFront();
+    TScene* scene = TCaelixDoc::GetDocuments()[0]->GetScene();
+    ASSERT_NE(scene, nullptr);
+    auto* layer = dynamic_cast<TPluginLayer*>(FindPluginLayer(scene));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->RequestAnnotations(scene), TPluginLayer::kMaxAnnotations);
+}
+
+}  // namespace
+
+namespace {
+
+double LatitudeOf(TCaelixDoc* doc) {
+    auto* place = dynamic_cast<TPlanetLocation*>(doc->GetSituation()->GetLocation());
+    return place != nullptr ? place->GetLatitude() : -99.0;
+}
+
+TEST_F(PluginHost, AnIdleAnswerMovesTheObserverAsOneUndoableStep) {
+    Install("probe_plugin.dll", "mover.plug");
+    StartFront();
+    TCaelixDoc* doc = TCaelixDoc::GetDocuments()[0];
+    const double before = LatitudeOf(doc);
+    Named(L"mover.plug")->Tick(nullptr);
+    auto* place = dynamic_cast<TPlanetLocation*>(doc->GetSituation()->GetLocation());
+    ASSERT_NE(place, nullptr);
+    EXPECT_TRUE(place->IsOnEarth());
+    EXPECT_DOUBLE_EQ(place->GetLatitude(), 0.8);
+    EXPECT_EQ(place->GetTimeZoneOffset(), 3600);
+    doc->GetSituation()->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_DOUBLE_EQ(LatitudeOf(doc), before);
+}
+
+TEST_F(PluginHost, APlaceBeyondThePoleIsIgnored) {
+    Install("probe_plugin.dll", "badmover.plug");
+    StartFront();
+    TCaelixDoc* doc = TCaelixDoc::GetDocuments()[0];
+    const TLocation* before = doc->GetSituation()->GetLocation();
+    const double latitude = LatitudeOf(doc);
+    Named(L"badmover.plug")->Tick(nullptr);
+    EXPECT_EQ(doc->GetSituation()->GetLocation(), before);
+    EXPECT_DOUBLE_EQ(LatitudeOf(doc), latitude);
+}
+
+}  // namespace

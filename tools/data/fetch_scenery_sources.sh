@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Fetches the horizon sources, pinned and checked: Debian stellarium-data (apt-get download,
+# sha256 of the .deb) for Geneva's skyline (landscapes/geneva/horizon_Geneve.txt: azimuth and
+# altitude in degrees) and the Milky Way picture (textures/milkyway.png). Unpacks them into
+# <dest>/scenery-sources/. Usage: fetch_scenery_sources.sh <dest folder>. Does nothing when the
+# unpacked copy came from the pinned package. The package is the star sources' and shares
+# their cached copy ($CAELIX_FETCH_CACHE, default $HOME/.cache/caelix-fetch).
+set -euo pipefail
+
+deb_version=0.22.2-1
+deb_sha256=45aaebf39a814acbd6dcccea058c2f5651bcb5635599da03a215feeb51f4d5a5
+
+[ $# -eq 1 ] || { echo "usage: $0 <dest folder>" >&2; exit 2; }
+dest=$1
+unpacked="$dest/scenery-sources"
+stamp="$unpacked/.pins"
+
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$deb_sha256" ]; then
+  exit 0
+fi
+
+fetcher=fetch_scenery_sources
+source "$(dirname "$0")/fetch_common.sh"
+mkdir -p "$dest"
+work=$(mktemp -d "$dest/.scenery-sources.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+take_debian_package stellarium-data "$deb_version" "$deb_sha256" data.deb
+
+mkdir -p "$work/out" "$work/deb"
+dpkg-deb -x "$work/data.deb" "$work/deb"
+share="$work/deb/usr/share/stellarium"
+cp "$share/landscapes/geneva/horizon_Geneve.txt" "$work/out/"
+cp "$share/textures/milkyway.png" "$work/out/"
+cp "$work/deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
+echo "$deb_sha256" > "$work/out/.pins"
+
+rm -rf "$unpacked"
+mv "$work/out" "$unpacked"
