@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int32_t kGlyphListCount = 1000;
+
 std::vector<TOpenGLFontTableEntry> gFontTable;
 TOpenGLFontTableEntry gLastFont;
 
@@ -45,7 +47,7 @@ bool BuildGlyphLists(const TOpenGLFontTableEntry& key, uint32_t& base) {
         SelectObject(scratch, made);
         dc = scratch;
     }
-    base = glGenLists(1000);
+    base = glGenLists(kGlyphListCount);
     bool built = base != 0 && wglUseFontBitmapsA(dc, 0, 256, base);
     if (glGetError() != GL_NO_ERROR) built = false;
     while (glGetError() != GL_NO_ERROR) {
@@ -75,15 +77,22 @@ bool GetFontLists(const std::string& font, int32_t size, int32_t style, uint32_t
     }
     auto at = std::lower_bound(gFontTable.begin(), gFontTable.end(), key, TOpenGLFontComparator);
     if (at != gFontTable.end() && SameFont(*at, key)) {
+        // An entry without lists is a face the driver refused: not tried again.
+        if (at->listBase == 0) return false;
         gLastFont = *at;
         listBase = at->listBase;
         return true;
     }
     uint32_t base = 0;
-    if (!BuildGlyphLists(key, base)) return false;
+    const bool built = BuildGlyphLists(key, base);
+    if (!built && base != 0) {
+        glDeleteLists(base, kGlyphListCount);
+        base = 0;
+    }
     TOpenGLFontTableEntry entry = key;
     entry.listBase = base;
     gFontTable.insert(std::lower_bound(gFontTable.begin(), gFontTable.end(), entry, TOpenGLFontComparator), entry);
+    if (!built) return false;
     gLastFont = entry;
     listBase = base;
     return true;

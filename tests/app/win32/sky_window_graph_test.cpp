@@ -35,6 +35,8 @@ protected:
         graph = dynamic_cast<TGraphView*>(window->FindPaneWithId(kGraphPaneID));
         ASSERT_NE(graph, nullptr);
         time = scene->GetSituation()->GetTime();
+        // A new sky flows in real time; these checks need the instant to stand still.
+        time->SetRunning(kStopped);
         time->SetJulianDay(kCentre, false);
         scene->DrawNow();
     }
@@ -58,7 +60,7 @@ protected:
     TSkyWindow* window = nullptr;
     TScene* scene = nullptr;
     TGraphView* graph = nullptr;
-    TTime* time = nullptr;
+    TFlowingTime* time = nullptr;
 };
 
 TEST_F(SkyWindowGraph, EveryWindowGraphsTheSunAndTheMoonCentredOnTheScenesTime) {
