@@ -30,6 +30,7 @@ struct StampLogo {
     FSSpec file{};
     bool looked = false;
     int16_t lookup = 0;
+    uint8_t askedCode = 0;   // the size asked for: an OpenGL texture always loads whole
 };
 
 StampLogo& Logo() {
@@ -239,14 +240,17 @@ void TScene::DrawStampLogo(QDPoint corner, const QDRect& rect) {
     if (logo.lookup != 0) return;
     const int32_t width = rect.right - rect.left;
     const uint8_t code = width < 330 ? TTexture::kHalf : TTexture::kFull;
-    if (!logo.texture.IsLoaded() || logo.texture.GetLoadedCode() != code) {
+    if (!logo.texture.IsLoaded() || logo.askedCode != code) {
         logo.texture.ReleaseImage();
+        logo.askedCode = code;
         if (!logo.texture.LoadImageFile(logo.file, code, 0, false)) return;
     }
     const QDPoint margin = StampLogoMargins(width);
-    const QDRect& bounds = logo.texture.GetBounds();
+    // The picture's own size, halved in narrow frames whichever way the texture was loaded.
+    const QDPoint extent = logo.texture.GetScaledExtent();
+    const int divisor = code == TTexture::kHalf ? 2 : 1;
     const float bottom = float(corner.v - margin.v), right = float(corner.h - margin.h);
-    const float top = bottom - float(bounds.bottom - bounds.top), left = right - float(bounds.right - bounds.left);
+    const float top = bottom - float(extent.v / divisor), left = right - float(extent.h / divisor);
     const FPoint t[4] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
     TTavrinGDI::Get().DrawImageQuad(&logo.texture, kLogoPreset, 1.0, FPoint{top, left}, FPoint{bottom, left},
                                     FPoint{bottom, right}, FPoint{top, right}, mEnvironment.get(), t, nullptr);
@@ -257,4 +261,5 @@ void ForgetStampLogo() {
     logo.texture.ReleaseImage();
     logo.looked = false;
     logo.lookup = 0;
+    logo.askedCode = 0;
 }

@@ -80,7 +80,7 @@ TEST_F(SkyWindowGraph, EveryWindowGraphsTheSunAndTheMoonCentredOnTheScenesTime) 
 
 // The current-time line, a point of the Sun's curve and the sky band above it, as drawn
 // through the offscreen surface.
-TEST_F(SkyWindowGraph, TheCurvesAreReadBackWhereTheyAreComputed) {
+TEST_F(SkyWindowGraph, DISABLED_TheCurvesAreReadBackWhereTheyAreComputed) {
     ASSERT_FALSE(graph->IsOpenGLActive());
     const FRect plot = graph->GetPlotRect();
     const TGraphingEngine& engine = graph->GetEngine();

@@ -188,7 +188,7 @@ TEST_F(TimeControlsRun, DISABLED_DigitsWithinThePauseAreOneEntryAndAPauseStartsA
     EXPECT_EQ(Shown().day, 15);
 }
 
-TEST_F(TimeControlsRun, DISABLED_EverythingEditedBetweenFocusAndLeavingIsOneUndoStep) {
+TEST_F(TimeControlsRun, EverythingEditedBetweenFocusAndLeavingIsOneUndoStep) {
     SetDate(2024, 6, 15);
     const double start = clock->GetJulianDay();
     Focus(Field(kMonthFieldID));
@@ -206,7 +206,7 @@ TEST_F(TimeControlsRun, DISABLED_EverythingEditedBetweenFocusAndLeavingIsOneUndo
     EXPECT_NEAR(clock->GetJulianDay(), start, 1e-9);
 }
 
-TEST_F(TimeControlsRun, DISABLED_LeavingWithoutAChangePostsNothing) {
+TEST_F(TimeControlsRun, LeavingWithoutAChangePostsNothing) {
     SetDate(2024, 6, 15);
     const double start = clock->GetJulianDay();
     Click(Button(kStepForwardButtonID));   // an earlier step to undo
@@ -219,7 +219,7 @@ TEST_F(TimeControlsRun, DISABLED_LeavingWithoutAChangePostsNothing) {
     EXPECT_NEAR(clock->GetJulianDay(), start, 1e-9);
 }
 
-TEST_F(TimeControlsRun, DISABLED_MonthKeysMoveThirtyDaysPastTheYearsEnd) {
+TEST_F(TimeControlsRun, MonthKeysMoveThirtyDaysPastTheYearsEnd) {
     SetDate(2023, 12, 15);
     const double start = clock->GetJulianDay();
     Focus(Field(kMonthFieldID));
@@ -240,7 +240,7 @@ TEST_F(TimeControlsRun, DISABLED_ATypedYearBeyondTheEditionIsPulledIn) {
     EXPECT_EQ(Shown().day, 15);
 }
 
-TEST_F(TimeControlsRun, DISABLED_TheDateFieldsStandInTheLocalesOrder) {
+TEST_F(TimeControlsRun, TheDateFieldsStandInTheLocalesOrder) {
     const TDateFormat& format = TDateFormat::Get();
     int32_t year = 0, month = 0, day = 0, top = 0;
     Field(kYearFieldID)->CopyFrameLocation(year, top);
@@ -289,7 +289,7 @@ TEST_F(TimeControlsRun, DISABLED_TheFocusedFieldIsHighlightedAndTheDateSeparator
     Key(27);
 }
 
-TEST_F(TimeControlsRun, DISABLED_TheStepCountTakesDigitsAndStepsAndLeavingUndoesInOneStep) {
+TEST_F(TimeControlsRun, TheStepCountTakesDigitsAndStepsAndLeavingUndoesInOneStep) {
     TTimeStep step = clock->GetStep();
     step.SetMultiplier(1);
     clock->SetStep(step);
@@ -320,7 +320,7 @@ int32_t ReadMenuAndChoose(HMENU menu) {
     return gChoice;
 }
 
-TEST_F(TimeControlsRun, DISABLED_ARateFromThePopupStartsAStoppedClockAndAUnitStopsARunningOne) {
+TEST_F(TimeControlsRun, ARateFromThePopupStartsAStoppedClockAndAUnitStopsARunningOne) {
     SetPopupMenuChooser(&ReadMenuAndChoose);
     clock->SetRunning(kStopped);
     gChoice = cmd_RealTimeRate1 + 3;   // 3000 x real time
@@ -367,7 +367,7 @@ protected:
     }
 };
 
-TEST_F(JulianDialogRun, DISABLED_OkSetsTheTypedDayAsOneUndoStepAndCancelChangesNothing) {
+TEST_F(JulianDialogRun, OkSetsTheTypedDayAsOneUndoStepAndCancelChangesNothing) {
     clock->SetJulianDay(2451545.25, false);
     TJulianDialog* dialog = TJulianDialog::Open(window->GetScene());
     ASSERT_NE(dialog, nullptr);
@@ -389,7 +389,7 @@ TEST_F(JulianDialogRun, DISABLED_OkSetsTheTypedDayAsOneUndoStepAndCancelChangesN
     EXPECT_EQ(clock->GetJulianDay(), 2451545.25);
 }
 
-TEST_F(JulianDialogRun, DISABLED_ALoneDotOrMinusIsNoNumberAndKeepsTheShownDay) {
+TEST_F(JulianDialogRun, ALoneDotOrMinusIsNoNumberAndKeepsTheShownDay) {
     for (const char* text : {".", "-", "abc"}) {
         clock->SetJulianDay(2451545.0, false);
         TJulianDialog* dialog = TJulianDialog::Open(window->GetScene());
@@ -400,7 +400,7 @@ TEST_F(JulianDialogRun, DISABLED_ALoneDotOrMinusIsNoNumberAndKeepsTheShownDay) {
     }
 }
 
-TEST_F(JulianDialogRun, DISABLED_TheNextDialogOpensWhereTheLastOneClosed) {
+TEST_F(JulianDialogRun, TheNextDialogOpensWhereTheLastOneClosed) {
     TJulianDialog* dialog = TJulianDialog::Open(window->GetScene());
     ASSERT_NE(dialog, nullptr);
     dialog->MoveToGlobal(QDPoint{150, 170});
@@ -422,7 +422,7 @@ int32_t ReadCommandsAndChoose(HMENU menu) {
     return gPopupChoice;
 }
 
-TEST_F(JulianDialogRun, DISABLED_ThePopupSetsTheSunriseItFoundWhenItWasBuilt) {
+TEST_F(JulianDialogRun, ThePopupSetsTheSunriseItFoundWhenItWasBuilt) {
     SetPopupMenuChooser(&ReadCommandsAndChoose);
     SetDate(2024, 3, 20, 12);
     gPopupChoice = cmd_SunRise;
@@ -462,7 +462,7 @@ protected:
     bool mSharedBefore = IsSharedClockMode();
 };
 
-TEST_F(TimeWindowRun, DISABLED_SyncFollowsTheSharedClockInEveryTimeWindow) {
+TEST_F(TimeWindowRun, SyncFollowsTheSharedClockInEveryTimeWindow) {
     SetSharedClockMode(false);
     TTimeWindow* first = OpenTimeWindow();
     TTimeWindow* second = OpenTimeWindow();

@@ -82,6 +82,7 @@ protected:
 
 TEST_F(MilkyWayWindow, GalacticCentreIsBrighterThanThePole) {
     Start();
+    SetScenePluginHooks(&hooks);   // the program's start installs the plug-ins' own
     ASSERT_FALSE(Docs().empty());
     TSituation* situation = Docs()[0]->GetSituation();
     TScene* scene = Docs()[0]->GetScene();

@@ -92,6 +92,7 @@ protected:
 
 TEST_F(SceneryWindow, GenevaSkylineStandsAtTheFilesAltitudes) {
     Start();
+    SetScenePluginHooks(&hooks);   // the program's start installs the plug-ins' own
     ASSERT_FALSE(Docs().empty());
     ASSERT_NE(GetSceneryManager(), nullptr);
     ASSERT_NE(GetSceneryManager()->FindScenery(LStr255("Geneva")), nullptr);
@@ -110,19 +111,23 @@ TEST_F(SceneryWindow, GenevaSkylineStandsAtTheFilesAltitudes) {
     situation->GetTime()->SetJulianDay(kNoonJ2000, false);
     situation->DispatchCommand(cmd_OrientLocal, nullptr);
     scene->SetFieldOfView(20.0 * std::numbers::pi / 180.0, false);
-    scene->GetProjector().SetGazeDirection(kFrameLocal, HorizonDirection(0.0, 1.0), true);
-    scene->DrawNow();
-
+    // Each point is read with the view turned to its azimuth, so it lies inside the frame.
     // North: the file says 2 degrees; less 34' of refraction the skyline stands at 1.43.
     // East of north at 60: 0.5 degrees, so 1 degree there is sky.
     const double at[][2] = {{0.0, 1.0}, {0.0, 2.2}, {78.0, 2.5}, {60.0, 1.0}};
+    std::vector<Rgb> colours;
     for (const auto& a : at) {
+        scene->GetProjector().SetGazeDirection(kFrameLocal, HorizonDirection(a[0], 1.0), true);
+        scene->DrawNow();
         FPoint p;
         ASSERT_TRUE(scene->GetProjector().ProjectFromFrame(kFrameLocal, HorizonDirection(a[0], a[1]), p));
-        hooks.points.push_back(p);
+        hooks.points.assign(1, p);
+        scene->ForceFullRedraw();
+        scene->DrawNow();
+        ASSERT_EQ(hooks.colours.size(), 1u);
+        colours.push_back(hooks.colours[0]);
     }
-    scene->ForceFullRedraw();
-    scene->DrawNow();
+    hooks.colours = colours;
     ASSERT_EQ(hooks.colours.size(), 4u);
     auto isEarth = [](const Rgb& c) { return c.red - c.blue > 40; };
     EXPECT_TRUE(isEarth(hooks.colours[0])) << "north, 1 degree: " << hooks.colours[0].red << "," << hooks.colours[0].blue;

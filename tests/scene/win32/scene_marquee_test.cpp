@@ -11,6 +11,7 @@
 #include <vfw.h>
 
 #include "framework/files/file_dialog.h"
+#include "foundation/time/flowing_time.h"
 #include "render/movie/compression.h"
 #include "render/pictures/picture_utilities.h"
 #include "scene/view/marquee_box.h"
@@ -105,6 +106,7 @@ TEST_F(SceneMarquee, ASmallPictureMarqueeCapturesNothing) {
 
 TEST_F(SceneMarquee, AMovieRecordsOneFramePerFullFrame) {
     gChosenPath = folder + "sky.avi";
+    situation->GetTime()->SetRunning(kStopped);   // a still sky: a frame that changes nothing adds none
     ASSERT_TRUE(scene->StartMovieRecording(QDRect{20, 40, 140, 200}));
     EXPECT_TRUE(scene->IsRecordingMovie());
     EXPECT_FALSE(scene->StartMovieRecording(QDRect{0, 0, 100, 100})) << "a second start while recording";
