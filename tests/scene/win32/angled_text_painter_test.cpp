@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 
+#include "render/pixels/pixel_formats.h"
 #include "render/port/font_face.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
@@ -219,6 +220,31 @@ TEST_F(AngledTextPainterTest, APainterWhoseOffscreenFailedDrawsEveryTextUpright)
         EXPECT_GT(ink.right - ink.left, 2 * (ink.bottom - ink.top)) << scale << ": upright, not turned";
     }
     EXPECT_EQ(sky.asked, 0);
+}
+
+// The rasteriser maps only between frames of one depth: a frame of another depth gets the
+// text upright rather than nothing.
+TEST_F(AngledTextPainterTest, AFrameOfAnotherDepthStillShowsTheTextUpright) {
+    UsePainter(1.0, false);
+    ASSERT_TRUE(painter.HasOffscreen());
+    frame.FinishDrawing();
+    TScreenEnvironment other;
+    const uint32_t format = frame.GetBitsPerPixel() == 16 ? kPixelFormatBGRA : kPixelFormatL565;
+    ASSERT_TRUE(other.Allocate(2, QDRect{0, 0, kSide, kSide}, QDPoint{}, format));
+    ASSERT_NE(other.GetBitsPerPixel(), frame.GetBitsPerPixel());
+    Fill(other, TRGBColor(0, 0, 0));
+    other.BeginDrawing();
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    gdi.SetFontName(DefaultFamilyName());
+    gdi.SetTextSize(16);
+    gdi.SetDrawColor(&white);
+    FontMetricsRecord info;
+    const int16_t width = painter.MeasureText(Name("HHHHHH"), info);
+    painter.Draw(Name("HHHHHH"), FPoint{60, 30}, kQuarterTurn, width, info, &other);
+    other.FinishDrawing();
+    const QDRect ink = InkBounds(other);
+    EXPECT_EQ(ink.bottom, 60);
+    EXPECT_GT(ink.right - ink.left, 2 * (ink.bottom - ink.top));
 }
 
 TEST_F(AngledTextPainterTest, TheGDIFontPathLeavesTheDrawingObjectsFontAndColourInForce) {
