@@ -2,6 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+
+TTurnedLabel TurnAlongLine(FPoint anchor, double lineAngle, float width, float ascent, float descent) {
+    const double angle = std::numbers::pi / 2 - lineAngle;
+    const double c = std::cos(angle), s = std::sin(angle);
+    if (c >= 0.0) return TTurnedLabel{anchor, angle};
+    // From the far end of the baseline, shifted across by ascent - descent: the turned box
+    // covers the same pixels.
+    const double up = double(ascent) - descent;
+    const FPoint point{float(anchor.v + s * width - c * up), float(anchor.h + c * width + s * up)};
+    return TTurnedLabel{point, angle - std::numbers::pi};
+}
 
 void TGuideLabelDrawer::DrawRotatedText(const LString& text, FPoint position, double, int32_t parameter, FPoint second,
                                         TLabelView& view) {

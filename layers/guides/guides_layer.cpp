@@ -6,6 +6,7 @@
 
 #include "foundation/text/angle_text.h"
 #include "location/location.h"
+#include "scene/labels/real_estate.h"
 #include "scene/situation/situation.h"
 #include "scene/view/grid_projection.h"
 #include "stars/chunks/grid_arcs.h"

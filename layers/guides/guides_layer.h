@@ -108,6 +108,8 @@ private:
     LStr255 mNorthPoleLabel;
     int32_t mFrame;
     TCartesian mCentre;
+    // Draws the layer's claimed labels; made by the frame's first drawing with labels.
+    std::unique_ptr<TRotatedTextDrawer> mLabelDrawer;
 };
 
 // The five families' layers and handlers.

@@ -49,5 +49,6 @@ struct TLabelPreferences {
     uint8_t labelMarkers = 1;
     bool labelFading = true;
     bool showLabelPatches = false;   // outlines every claimed label rectangle
+    bool gridLabelsAlongLines = false;   // grid labels turned along their lines, not upright
 };
 TLabelPreferences& GetLabelPreferences();

@@ -4,7 +4,6 @@
 #include <GL/gl.h>
 
 #include <memory>
-#include <unordered_map>
 
 #include "foundation/core/numeric_convert.h"
 #include "layers/guides/guide_label_drawer.h"
@@ -13,6 +12,7 @@
 #include "render/port/line_pen.h"
 #include "render/port/small_drawings.h"
 #include "render/port/tavrin_gdi.h"
+#include "scene/labels/win32/angled_text_painter.h"
 #include "scene/pane/scene.h"
 
 namespace {
@@ -50,13 +50,36 @@ struct TClipSaver {
     ~TClipSaver() { gLinePen = saved; }
 };
 
-TGuideLabelDrawer& LabelDrawerOf(const TGuidesLayerBase* layer) {
-    // One drawer per layer, alive as long as the layer can have claimed labels.
-    static std::unordered_map<const TGuidesLayerBase*, std::unique_ptr<TGuideLabelDrawer>> drawers;
-    auto& drawer = drawers[layer];
-    if (!drawer) drawer = std::make_unique<TGuideLabelDrawer>();
-    return *drawer;
-}
+// Labels turned along their lines go through the layer's painter, on whichever path the
+// scene draws; upright ones as the base draws them.
+class TSceneGuideLabelDrawer : public TGuideLabelDrawer {
+public:
+    void Prepare(TScene* scene, const TLabelFont& font, const TRGBColor& colour, double scale, bool angled) {
+        SetStyle(font, colour);
+        mScene = scene;
+        mAngled = angled;
+        if (!angled) return;
+        mPainter.AttachToScene(scene, scene->IsPrinting());
+        mPainter.SetFont(font.name, font.size, colour, scale, uint8_t(font.style));
+    }
+    void DrawRotatedText(const LString& text, FPoint position, double angle, int32_t parameter, FPoint second,
+                         TLabelView& view) override {
+        if (!mAngled || mScene == nullptr) {
+            TGuideLabelDrawer::DrawRotatedText(text, position, angle, parameter, second, view);
+            return;
+        }
+        FontMetricsRecord info;
+        info.ascent = SaturateToInt16(double(second.v));
+        info.descent = SaturateToInt16(double(second.h));
+        const TTurnedLabel label = TurnAlongLine(position, angle, float(parameter), second.v, second.h);
+        mPainter.Draw(text, label.point, label.angle, parameter, info, mScene->GetScreenEnvironment());
+    }
+
+private:
+    TAngledTextPainter mPainter;
+    TScene* mScene = nullptr;
+    bool mAngled = false;
+};
 
 }  // namespace
 
@@ -85,8 +108,10 @@ void TGuidesLayerBase::Draw(TScene* scene, intptr_t argument, bool) {
     font.size = style.size;
     font.style = style.style;
     if (o.AreLabelsShown() && scene->IsCollectingLabelSources() && labels.port != nullptr) {
-        TGuideLabelDrawer& drawer = LabelDrawerOf(this);
-        drawer.SetStyle(font, labelColour);
+        if (!mLabelDrawer) mLabelDrawer = std::make_unique<TSceneGuideLabelDrawer>();
+        auto& drawer = static_cast<TSceneGuideLabelDrawer&>(*mLabelDrawer);
+        view.angledLabels = GetLabelPreferences().gridLabelsAlongLines;
+        drawer.Prepare(scene, font, labelColour, view.outputScale, view.angledLabels);
         labels.port->ApplyFont(font, labels.scale);
         view.registry = &scene->GetLabelSources().GetRegistry();
         view.port = labels.port;

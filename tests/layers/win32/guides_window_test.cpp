@@ -3,6 +3,7 @@
 // positions of those poles project, and the equatorial grid draws its lines.
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -12,6 +13,7 @@
 #include "layers/background/background_layer.h"
 #include "layers/guides/guides_layer.h"
 #include "render/opengl/opengl_drawer.h"
+#include "scene/labels/label_port.h"
 #include "scene/pane/scene.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
@@ -134,6 +136,37 @@ TEST_P(GuidesWindow, TheGridDrawsItsLinesAndSwitchesOffWithTheMenuCommand) {
     EXPECT_FALSE(situation->GetOptionsList().HandleCommand(situation.get(), cmd_AllGridsOff));
     scene->DrawNow();
     EXPECT_EQ(greenPixels(), 0);
+}
+
+// Labels along the lines take other pixels than upright ones, on either path.
+TEST_P(GuidesWindow, GridLabelsTurnAlongTheLinesWhenAsked) {
+    struct PreferenceGuard {
+        ~PreferenceGuard() { GetLabelPreferences().gridLabelsAlongLines = false; }
+    } guard;
+    TGuideOptionsBase& set = Set(kEquatorialGuides);
+    set.SetLabelsShown(true);
+    set.SetLabelColour(TRGBColor(0xFFFF, 0, 0xFFFF));
+    ASSERT_TRUE(situation->GetOptionsList().HandleCommand(situation.get(), 5032));
+    auto labelPixels = [&] {
+        std::vector<bool> lit(size_t(kSide) * kSide);
+        for (int v = 0; v < kSide; ++v)
+            for (int h = 0; h < kSide; ++h) {
+                const uint32_t p = Pixel(h, v);
+                lit[size_t(v) * kSide + size_t(h)] = (p >> 16 & 0xFF) > 150 && (p & 0xFF) > 150 && (p >> 8 & 0xFF) < 100;
+            }
+        return lit;
+    };
+    scene->DrawNow();
+    const std::vector<bool> upright = labelPixels();
+    GetLabelPreferences().gridLabelsAlongLines = true;
+    scene->DrawNow();
+    const std::vector<bool> turned = labelPixels();
+    const auto count = [](const std::vector<bool>& lit) { return std::count(lit.begin(), lit.end(), true); };
+    ASSERT_GT(count(upright), 30);
+    EXPECT_GT(count(turned), 30);
+    int moved = 0;
+    for (size_t i = 0; i < turned.size(); ++i) moved += turned[i] && !upright[i];
+    EXPECT_GT(moved, count(turned) / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, GuidesWindow, testing::Values(false, true),
