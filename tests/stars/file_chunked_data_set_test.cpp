@@ -259,6 +259,9 @@ TEST_F(FileChunkedDataSet, TheStartUpScanMakesOneDataSetPerUsableDescription) {
     WriteDescription(catalogues, "Escape.txt", "../Escape", DataSetHeader(), true);
     WriteDescription(catalogues, "Huge.txt", "Huge", DataSetHeader(4096, 8192), true);
     WriteDescription(catalogues, "Other.dat", "Other", DataSetHeader(), true);
+    ChunkedHeader whole = DataSetHeader();
+    whole.layout = kLayoutCellTable;   // read whole from a data file, which a data set has not
+    WriteDescription(catalogues, "Whole.txt", "Whole", whole, true);
     WriteBytes(catalogues + "Broken.txt", {'x', 'y'});
     EXPECT_EQ(LoadFileChunkedCatalogues(list, catalogues), 1);
     auto* handler = dynamic_cast<TStarLH*>(list.FindHandler(kStarLayerKind));
