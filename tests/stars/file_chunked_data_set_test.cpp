@@ -242,8 +242,14 @@ TEST_F(FileChunkedDataSet, NamesAndGridsThatCouldReachOutsideOrExhaustMemoryAreR
     for (const Grid g : {Grid{18, 36, true}, Grid{0, 36, false}, Grid{18, -1, false}, Grid{4096, 1024, true},
                          Grid{4096, 1025, false}, Grid{4097, 1, false}, Grid{1, 8193, false}})
         EXPECT_EQ(TFileChunkedDI::IsUsableGrid(DataSetHeader(g.rows, g.columns)), g.usable) << g.rows << "x" << g.columns;
-    // Made anyway: no folder outside, no slots, every cell empty.
+    // Made anyway: no folder outside, no slots, every cell empty, and a message.
+    static std::vector<std::string> messages;
+    messages.clear();
+    SetCatalogueMessageSink([](const std::string& message) { messages.push_back(message); });
     auto di = Make("../escape");
+    SetCatalogueMessageSink(nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("not usable"), std::string::npos);
     EXPECT_FALSE(fs::exists(folder + "../escape"));
     EXPECT_EQ(di->SlotIndex(0, 0), -1);
     EXPECT_EQ(di->ChunkFilePath(0, 0), "");
