@@ -60,15 +60,20 @@ private:
 };
 
 // 1,000,000 stars uniformly in right ascension 236-296 and declination -59 to 1, magnitudes
-// 8 to 20, one file per 1-degree cell, brightest first.
+// 8 to 20 growing in number about 2.2 times a magnitude as in a real survey, one file per
+// 1-degree cell, brightest first.
 std::string WriteDataSet() {
-    const std::string folder = (std::filesystem::temp_directory_path() / "caelix-usno-bench").string();
+    const std::string folder = (std::filesystem::temp_directory_path() / "caelix-usno-bench-2").string();
     const std::string set = folder + "/Bench";
     if (std::filesystem::exists(set + "/0Bench_360_180.totals")) return folder;
     std::filesystem::create_directories(set);
     std::mt19937 random(7);
     std::uniform_real_distribution<double> ra(236.0, 296.0), dec(-59.0, 1.0);
-    std::uniform_int_distribution<uint32_t> magnitude(80, 200);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    auto magnitude = [&](std::mt19937& r) {
+        const double m = 8.0 + std::log10(1.0 + unit(r) * (std::pow(10.0, 0.35 * 12.0) - 1.0)) / 0.35;
+        return uint32_t(std::lround(m * 10.0));
+    };
     std::map<std::pair<int, int>, std::vector<std::array<uint32_t, 3>>> cells;
     for (int i = 0; i < 1000000; ++i) {
         const double a = ra(random), d = dec(random);

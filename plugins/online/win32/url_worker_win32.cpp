@@ -44,8 +44,17 @@ bool FetchToFile(HINTERNET session, const TBackgroundDownloadItem& request) {
     return ok;
 }
 
+struct TStart {
+    HWND window;
+    HANDLE ready;   // set once the thread's message queue exists
+};
+
 DWORD WINAPI DownloadThreadProc(LPVOID argument) {
-    const HWND window = static_cast<HWND>(argument);
+    auto* start = static_cast<TStart*>(argument);
+    const HWND window = start->window;
+    MSG peek;
+    PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE);   // makes the queue, so no post is lost
+    SetEvent(start->ready);                             // start is the creator's: not touched after this
     HINTERNET session = InternetOpenA("Caelix", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
@@ -62,8 +71,12 @@ DWORD WINAPI DownloadThreadProc(LPVOID argument) {
 class TAsyncURLToFile : public TDownloadWorker {
 public:
     TAsyncURLToFile(HWND window, TDownloadAnnounce announce) : mAnnounce(announce) {
-        mThread = CreateThread(nullptr, 0, DownloadThreadProc, window, 0, &mThreadId);
+        TStart start{window, CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+        if (start.ready == nullptr) return;
+        mThread = CreateThread(nullptr, 0, DownloadThreadProc, &start, 0, &mThreadId);
         if (mThread == nullptr) mThreadId = 0;
+        else WaitForSingleObject(start.ready, INFINITE);
+        CloseHandle(start.ready);
     }
     ~TAsyncURLToFile() override {
         if (mThread == nullptr) return;
@@ -77,13 +90,7 @@ public:
     bool Post(TBackgroundDownloadItem* request) override {
         if (mThread == nullptr) return false;
         if (mAnnounce != nullptr) mAnnounce(request);
-        // The new thread makes its queue on its first GetMessage: retry until it exists.
-        for (int tries = 0; tries < 100; ++tries) {
-            if (PostThreadMessageA(mThreadId, kDownloadRequestMessage, WPARAM(request), 0)) return true;
-            if (!IsRunning()) break;
-            Sleep(10);
-        }
-        return false;
+        return PostThreadMessageA(mThreadId, kDownloadRequestMessage, WPARAM(request), 0) != 0;
     }
 
 private:
