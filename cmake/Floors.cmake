@@ -11,7 +11,7 @@ set(CAELIX_HOST_FOLDERS toolbox foundation ephemeris location framework/layout f
     app/product app/preferences app/startup)
 list(APPEND CAELIX_HOST_FOLDERS scene/labels)
 list(APPEND CAELIX_HOST_FOLDERS scene/find)
-list(APPEND CAELIX_HOST_FOLDERS plugins/links plugins/bridge)
+list(APPEND CAELIX_HOST_FOLDERS plugins/links plugins/bridge plugins/online)
 list(APPEND CAELIX_HOST_FOLDERS panels/find/common_names.cpp panels/time/date_field_rules.cpp panels/widgets/number_text.cpp)
 list(APPEND CAELIX_HOST_FOLDERS stars/chunks stars/catalogues stars/options stars/layer)
 list(APPEND CAELIX_HOST_FOLDERS stars/selections)
@@ -85,7 +85,7 @@ endfunction()
 set(CAELIX_FLOOR_SYSTEM_LIBS)
 if(WIN32)
   set(CAELIX_FLOOR_SYSTEM_LIBS user32 gdi32 kernel32 ole32 oleaut32 uuid shell32 msimg32 comctl32 comdlg32 winmm advapi32
-      windowscodecs msvfw32 avifil32
+      windowscodecs msvfw32 avifil32 wininet ws2_32
       opengl32 glu32)
 endif()
 

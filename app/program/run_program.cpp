@@ -1,4 +1,5 @@
 #include "app/program/run_program.h"
+#include "app/program/star_downloads.h"
 #include "app/documents/caelix_doc.h"
 #include "app/program/dde_service.h"
 #include "app/program/program_classes.h"
@@ -122,6 +123,7 @@ TXApplication::~TXApplication() {
     mPlugins.reset();
     mMenuBar.reset();
     WindowMenu::Reset();
+    StopBackgroundDownloads();
     if (::GetHandlerList() == mHandlerList.get()) SetHandlerList(nullptr);
     mHandlerList.reset();
     DisposeFontTable();
@@ -152,6 +154,7 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
     default:
         break;
     }
+    if (HandleStarDownloadCommand(command)) return true;
     if (command >= WindowMenu::kFirstWindowCommand) {
         WindowMenu::ShowWindow(command);
         return true;
@@ -175,6 +178,7 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
         enabled = !mQuitting;
         return;
     default:
+        if (GetStarDownloadCommandStatus(command, enabled, usesMark, mark)) return;
         LApplication::GetCommandStatus(command, enabled, usesMark, mark, itemText);
     }
 }

@@ -9,6 +9,7 @@
 #include "app/preferences/gl_preferences.h"
 #include "app/product/product.h"
 #include "app/program/run_record.h"
+#include "app/program/star_downloads.h"
 #include "app/program/startup_reporting.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
@@ -111,6 +112,8 @@ void TXApplication::CreateHandlerList(const TValueList& preferences) {
     GetFolderLocation(kPreferencesFolderKind, user, status);
     if (status == 0 && !user.empty() && user != data) folders.push_back(user);
     mHandlerList->Initialize(preferences, ProgramHandlerRegistry(), folders);
+    StartBackgroundDownloads();
+    LoadStarDataSets(*mHandlerList);
     LoadConstellationFigureSets();
     mOptionsManager = std::make_unique<UOptions>(mHandlerList.get());
 }

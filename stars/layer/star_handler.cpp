@@ -12,6 +12,7 @@
 #include "stars/options/star_options.h"
 #include "stars/selections/ht_selection.h"
 #include "stars/selections/sao_selection.h"
+#include "stars/selections/usno_selection.h"
 
 namespace {
 constexpr int16_t kLayerNamesListID = 10010;
@@ -25,6 +26,7 @@ TStarLH::TStarLH() : TLayerHandler(kStarLayerKind, kStarLayerKind) {
     THTSelection::Register();
     RegisterGuideAndSAOSelections();
     TExtraSolarPlanetSelection::Register();
+    TUSNOSelection::Register();
 }
 
 TStarLH::~TStarLH() {

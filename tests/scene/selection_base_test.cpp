@@ -113,7 +113,7 @@ TEST_F(SelectionBase, ValueListRoundTripAndTheKeptListName) {
 
 TEST_F(SelectionBase, UnknownOrFailingClassesReadBackAsNothing) {
     TValueList list(nullptr);
-    for (uint32_t id : {uint32_t('NSel'), uint32_t('Sele'), uint32_t('tBad')}) {
+    for (uint32_t id : {uint32_t('tNon'), uint32_t('Sele'), uint32_t('tBad')}) {
         list.SetLong(Text("Selection_1_Class"), id, false);
         EXPECT_EQ(ReadRegisteredObjectFromValueList(list, 1), nullptr);
     }

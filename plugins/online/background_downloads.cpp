@@ -1,0 +1,108 @@
+#include "plugins/online/background_downloads.h"
+
+namespace {
+TBackgroundDownloads* gDownloads = nullptr;
+TDownloadRedraw gRedraw = nullptr;
+
+void Redraw() {
+    if (gRedraw != nullptr) gRedraw();
+}
+}  // namespace
+
+TBackgroundDownloads* GetBackgroundDownloads() { return gDownloads; }
+
+TBackgroundDownloads* SetBackgroundDownloads(TBackgroundDownloads* downloads) {
+    TBackgroundDownloads* previous = gDownloads;
+    gDownloads = downloads;
+    return previous;
+}
+
+void SetDownloadRedraw(TDownloadRedraw redraw) { gRedraw = redraw; }
+
+TBackgroundDownloads::TBackgroundDownloads(std::unique_ptr<TDownloadWorker> worker) : mWorker(std::move(worker)) {}
+
+TBackgroundDownloads::~TBackgroundDownloads() {
+    // The worker goes first so that nothing is handed back into a freed queue; a request it
+    // still holds stays with the queue's storage until then.
+    mWorker.reset();
+}
+
+bool TBackgroundDownloads::QueueBackgroundDownload(const std::string& url, const std::string& path,
+                                                   TDownloadCompletion completion, void* reference,
+                                                   const void* owner, uint64_t maxBytes) {
+    auto item = std::make_unique<TBackgroundDownloadItem>();
+    item->url = url;
+    item->path = path;
+    item->completion = completion;
+    item->reference = reference;
+    item->owner = owner;
+    item->maxBytes = maxBytes;
+    mQueue.push_back(std::move(item));
+    if (!mBusy) StartNextDownload();
+    return mBusy;
+}
+
+void TBackgroundDownloads::StartNextDownload() {
+    while (true) {
+        if (mQueue.empty()) {
+            Redraw();
+            return;
+        }
+        while (mQueue.size() > kDownloadsKeptWaiting) {
+            std::unique_ptr<TBackgroundDownloadItem> dropped = std::move(mQueue.front());
+            mQueue.pop_front();
+            if (dropped->completion != nullptr) dropped->completion(kDownloadDropped, dropped->reference);
+        }
+        mBusy = true;
+        if (mWorker != nullptr && mWorker->Post(mQueue.front().get())) return;
+        // A request the worker cannot take fails at once rather than waiting for ever.
+        std::unique_ptr<TBackgroundDownloadItem> failed = std::move(mQueue.front());
+        mQueue.pop_front();
+        mBusy = false;
+        mLastSucceeded = false;
+        if (failed->completion != nullptr) failed->completion(kDownloadFailed, failed->reference);
+    }
+}
+
+void TBackgroundDownloads::OnDownloadDone(TBackgroundDownloadItem* request) {
+    if (request == nullptr || !mBusy || mQueue.empty() || mQueue.front().get() != request) return;
+    if (!request->cancelled && request->completion != nullptr) request->completion(request->result, request->reference);
+    const int32_t result = request->result;
+    mQueue.pop_front();
+    mBusy = false;
+    mLastSucceeded = result == kDownloadDone;
+    if (mLastSucceeded) Redraw();
+    StartNextDownload();
+}
+
+void TBackgroundDownloads::CancelRequestsOf(const void* owner) {
+    if (owner == nullptr) return;
+    for (size_t i = mQueue.size(); i-- > 0;) {
+        if (mQueue[i]->owner != owner) continue;
+        if (i == 0 && mBusy) mQueue[i]->cancelled = true;   // the worker holds it: finished when it returns
+        else mQueue.erase(mQueue.begin() + std::ptrdiff_t(i));
+    }
+}
+
+bool ReplaceToken(const std::string& token, const std::string& value, std::string& text) {
+    const size_t at = text.find(token);
+    if (token.empty() || at == std::string::npos) return false;
+    text.replace(at, token.size(), value);
+    return true;
+}
+
+std::string EncodeURLComponent(const std::string& text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : text) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '_' || c == '.' || c == '~';
+        if (plain) out += char(c);
+        else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}

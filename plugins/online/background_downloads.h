@@ -1,0 +1,76 @@
+#pragma once
+// The background download queue: requests are queued and completed on the user-interface
+// thread, one transfer at a time runs on a worker. Every request ends in exactly one call of
+// its completion (0 done, -43 failed, -47 dropped because more than ten were waiting), unless
+// its owner cancels it first: an owner that dies takes its requests with it.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+constexpr int32_t kDownloadDone = 0;
+constexpr int32_t kDownloadFailed = -43;
+constexpr int32_t kDownloadDropped = -47;
+constexpr size_t kDownloadsKeptWaiting = 10;
+
+using TDownloadCompletion = void (*)(int32_t result, void* reference);
+
+struct TBackgroundDownloadItem {
+    std::string url;
+    std::string path;
+    TDownloadCompletion completion = nullptr;
+    void* reference = nullptr;
+    const void* owner = nullptr;   // whose requests these are, for cancelling
+    uint64_t maxBytes = 0;         // a longer transfer fails; 0: no limit
+    int32_t result = 0;            // written by the worker
+    bool cancelled = false;        // the owner went away while it was in flight
+};
+
+// Runs one transfer at a time and hands each request back on the user-interface thread
+// (through TBackgroundDownloads::OnDownloadDone). False when it cannot take the request.
+class TDownloadWorker {
+public:
+    virtual ~TDownloadWorker() = default;
+    virtual bool Post(TBackgroundDownloadItem* request) = 0;
+};
+
+class TBackgroundDownloads {
+public:
+    explicit TBackgroundDownloads(std::unique_ptr<TDownloadWorker> worker);
+    ~TBackgroundDownloads();
+
+    // Queues a request and starts it when nothing runs; true while a transfer runs.
+    bool QueueBackgroundDownload(const std::string& url, const std::string& path, TDownloadCompletion completion,
+                                 void* reference, const void* owner = nullptr, uint64_t maxBytes = 0);
+    // The worker's hand-back of the request in flight; anything else is ignored.
+    void OnDownloadDone(TBackgroundDownloadItem* request);
+    // Forgets the owner's requests without calling their completions; one in flight is
+    // finished quietly when it comes back.
+    void CancelRequestsOf(const void* owner);
+
+    bool IsBusy() const { return mBusy; }
+    size_t Count() const { return mQueue.size(); }
+    bool LastDownloadSucceeded() const { return mLastSucceeded; }
+    TBackgroundDownloadItem* InFlight() const { return mBusy ? mQueue.front().get() : nullptr; }
+
+private:
+    void StartNextDownload();
+
+    std::unique_ptr<TDownloadWorker> mWorker;
+    std::deque<std::unique_ptr<TBackgroundDownloadItem>> mQueue;   // front: oldest, in flight when busy
+    bool mBusy = false;
+    bool mLastSucceeded = false;
+};
+
+// The program's queue (null when there is none: nothing is downloaded).
+TBackgroundDownloads* GetBackgroundDownloads();
+// Installs a queue and returns the previous one (tests put it back).
+TBackgroundDownloads* SetBackgroundDownloads(TBackgroundDownloads* downloads);
+// What the queue asks when it runs dry or a file arrived: the scenes redraw.
+using TDownloadRedraw = void (*)();
+void SetDownloadRedraw(TDownloadRedraw redraw);
+
+// Replaces the first occurrence of the token; false when it is not there.
+bool ReplaceToken(const std::string& token, const std::string& value, std::string& text);
+// Percent-encodes everything but unreserved characters.
+std::string EncodeURLComponent(const std::string& text);

@@ -1,0 +1,70 @@
+#pragma once
+// The USNO catalogue: a file-chunked data set of 12-byte records, converted on loading into
+// unit directions. Draws its stars to the layer's level limit (sampling the level every
+// hundred records, as the records of a cell are brightest first), picks them, and finds a
+// star by its position designation in the one cell that holds it.
+#include <memory>
+#include <string>
+
+#include "stars/catalogues/usno_star_record.h"
+#include "stars/chunks/file_chunked_di.h"
+#include "stars/chunks/stellar_di.h"
+
+class TLHList;
+class TStarLayer;
+class TUSNOSelection;
+
+class TUSNOChunkedDI : public TFileChunkedDI, public TStellarDIMixIn {
+public:
+    TUSNOChunkedDI(const std::string& catalogueFolder, const std::string& name, const ChunkedHeader& header,
+                   bool isCache);
+    ~TUSNOChunkedDI() override;
+
+    TChunkAction* DrawAction() override { return &mDraw; }
+    TChunkAction* DrawActionAlternate() override { return &mDraw; }
+    TChunkAction* DrawActionWhiteSky() override { return &mDrawWhiteSky; }
+    TChunkAction* PickAction() override { return &mPick; }
+
+    std::unique_ptr<TSelection> MakeSelectionFromBestHit() override;
+    void FindStarsByIdentifier(const TSearchQuery& query, TSelectionList& results, TSituation* situation) override;
+
+    // The actions over one cell's in-memory records; the counts are of records visited.
+    int32_t DrawStars(const USNOStarRecord* records, uint32_t count, TStarLayer& layer);
+    int32_t DrawStarsWhiteSky(const USNOStarRecord* records, uint32_t count, TStarLayer& layer);
+    void PickStars(const USNOStarRecord* records, uint32_t count, TStarLayer& layer);
+    void FindStar(const USNOStarRecord* records, uint32_t count);
+
+protected:
+    bool ConvertChunkData(std::vector<unsigned char>& data) override;
+    bool IsUsableChunkFile(const std::vector<unsigned char>& bytes) const override;
+
+private:
+    enum class EAction { kDraw, kWhiteSky, kPick, kFind };
+    class TAction : public TChunkAction {
+    public:
+        TAction(TUSNOChunkedDI& di, EAction what) : mDI(di), mWhat(what) {}
+        void RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) override;
+
+    private:
+        TUSNOChunkedDI& mDI;
+        EAction mWhat;
+    };
+    // The bright and faint limits of the layer; false when no USNO star is drawn at all.
+    bool Limits(const TStarLayer& layer, int32_t& bright, int32_t& faint) const;
+
+    TAction mDraw{*this, EAction::kDraw};
+    TAction mDrawWhiteSky{*this, EAction::kWhiteSky};
+    TAction mPick{*this, EAction::kPick};
+    TAction mFind{*this, EAction::kFind};
+    USNOStarRecord mFoundRecord;
+    std::unique_ptr<TChunker> mSearchGrid;
+    bool mFound = false;
+    std::string mSoughtDesignation;
+    TCartesian mSoughtDirection;
+};
+
+// Reads every description in the catalogue folder and gives the star handler a data set for
+// each (the handler is made when there is none). Returns the number added.
+int32_t LoadFileChunkedCatalogues(TLHList& list, const std::string& catalogueFolder);
+// The catalogue folder's name (string list 10170 item 10), inside the program's folder.
+std::string CatalogueFolderName();
