@@ -27,7 +27,7 @@ using namespace planet_layer_test;
 
 constexpr int kSide = 240;
 constexpr double kJ2000 = 2451545.0;
-constexpr int32_t kGalaxyKind = 58100;
+constexpr int32_t kGalaxyKind = 57000;   // before the read-back probe
 constexpr double kDiameter = 200000.0;   // light years, at a million: 0.2 radians across
 constexpr double kDistance = 1e6;
 constexpr uint32_t kGreen = 0x00FF00;
