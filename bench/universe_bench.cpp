@@ -1,9 +1,10 @@
-// The three-dimensional galaxy catalogue: starting from the text catalogue (every row
-// parsed, the attributes registered, the cells filled and sorted) against reading its
-// compiled copy; and one frame's walk over the cells in view from three observer places
+// The three-dimensional galaxy catalogue: the handler starting from the text catalogue
+// (every row parsed, the attributes registered, the cells filled and sorted) against
+// starting from its compiled copy (report the ratio of the two); and one frame's walk over the cells in view from three observer places
 // (the Sun, 30 million light years out, beyond the cube), through a test projector.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -14,6 +15,9 @@
 #include "layers/attributes/attribute_lists.h"
 #include "layers/universe3d/data_interface.h"
 #include "layers/universe3d/object_record.h"
+#include "layers/universe3d/universe_handler.h"
+#include "foundation/io/file_stream.h"
+#include "foundation/io/find_data_file.h"
 #include "scene/view/projector.h"
 
 #ifdef CAELIX_BENCH_GALAXIES
@@ -65,28 +69,51 @@ std::unique_ptr<T3dDataInterface> LoadText(TFastHandleStream& pool) {
     return data;
 }
 
+// The handler's own start from the text (rows, names, cells) and from its compiled copy.
+struct UserFolder {
+    UserFolder() {
+        folder = (std::filesystem::temp_directory_path() / "caelix-universe-bench").string() + "/";
+        std::filesystem::create_directories(folder);
+        SetFolderKindLocation(kPreferencesFolderKind, folder);
+        SetFolderKindLocation(kDataFolderKind, std::filesystem::path(CAELIX_BENCH_GALAXIES).parent_path().string() + "/");
+    }
+    std::string folder;
+};
+
+FSSpec CatalogueSpec() {
+    static UserFolder user;
+    FSSpec spec;
+    PathToFileSpec(CAELIX_BENCH_GALAXIES, spec);
+    return spec;
+}
+
 void BM_UniverseFromText(benchmark::State& state) {
-    Rows();
+    const FSSpec spec = CatalogueSpec();
     for (auto _ : state) {
-        TFastHandleStream pool(10000);
-        benchmark::DoNotOptimize(LoadText(pool));
+        ClearAttributeLists();
+        T3dLayerHandler handler;
+        handler.LoadTextCatalogue(spec);
+        benchmark::DoNotOptimize(handler.GetDataInterface());
     }
     ClearAttributeLists();
 }
 BENCHMARK(BM_UniverseFromText)->Unit(benchmark::kMillisecond);
 
 void BM_UniverseFromCompiledCopy(benchmark::State& state) {
-    TFastHandleStream pool(10000);
+    const FSSpec spec = CatalogueSpec();
     LHandleStream copy;
-    LoadText(pool)->WriteToStream(copy);
+    {
+        ClearAttributeLists();
+        T3dLayerHandler handler;
+        handler.LoadTextCatalogue(spec);
+        handler.WriteCompiled(&copy);
+    }
+    const Handle h = copy.GetHandle();
     for (auto _ : state) {
         ClearAttributeLists();
-        PrepareAttributeLists();
-        copy.Seek(0, kStreamFromStart);
-        T3dDataInterface data;
-        data.SetRecordConverter(ConvertRecords);
-        data.ReadFromStream(copy);
-        benchmark::DoNotOptimize(data.GetObjectCount());
+        LDataStream stream(*h, copy.Size());
+        auto handler = T3dLayerHandler::MakeFromCompiled(stream, spec);
+        benchmark::DoNotOptimize(handler->GetDataInterface()->GetObjectCount());
     }
     ClearAttributeLists();
 }

@@ -8,6 +8,7 @@
 #include "layers/constellations/constellation_layer.h"
 #include "layers/guides/guides_layer.h"
 #include "layers/rim/rim_layer.h"
+#include "layers/universe3d/universe_handler.h"
 #include "layers/info/info_layer.h"
 #include "solarsystem/planet_handler.h"
 #include "stars/layer/star_handler.h"
@@ -44,6 +45,7 @@ constexpr THandlerMaker kBuiltInHandlers[] = {
 constexpr TDataKindEntry kDataKinds[] = {
     {2, 9, LoadSolarSystemDataFile},
     {10, 18, LoadHipparcosTychoDataFile},
+    {kUniverseDataKind, 20, LoadUniverseDataFile, MakeUniverseFromText},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "layers/galaxies/galactic_parameters.h"
+#include "foundation/io/find_data_file.h"
 #include "foundation/values/value_list.h"
 #include "layers/galaxies/galaxy_shapes.h"
 #include <algorithm>
@@ -152,6 +153,14 @@ void TGalacticParameterSet::MakeTextureFileName(int32_t level, int32_t sizeClass
         name.AppendLong(sizeClass);
     }
     name.Append(LStr255(kGalaxyFilesList, suffixItem));
+}
+
+bool TGalacticParameterSet::MakeTextureFileSpec(int32_t level, int32_t sizeClass, int16_t suffixItem, FSSpec& spec) const {
+    LStr255 name;
+    MakeTextureFileName(level, sizeClass, suffixItem, name);
+    if (!IsBareFileName(name) || !IsBareFileName(mFolderName)) return false;
+    return FindDataFile(kDataFolderKind, mFolderName, name, spec, false) == 0 ||
+           FindDataFile(kPreferencesFolderKind, mFolderName, name, spec, false) == 0;
 }
 
 TGalaxyStarField TGalacticParameterSet::GetStarField(double apparentSize) {

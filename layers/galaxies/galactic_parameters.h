@@ -10,6 +10,9 @@
 #include <vector>
 
 class TValueList;
+class TTexture;
+class TScreenEnvironment;
+struct FSSpec;
 
 // Key words (string list 10130) and file-name parts (string list 10131).
 constexpr int16_t kParameterKeysList = 10130;
@@ -62,6 +65,18 @@ public:
     // apparent size to the power 1.5, all from 900 pixels.
     TGalaxyStarField GetStarField(double apparentSize);
 
+    // The texture file of that level, class and suffix in the catalogue's folder (of the
+    // data folder, else of the user's folder; neither is made): true when it exists.
+    bool MakeTextureFileSpec(int32_t level, int32_t sizeClass, int16_t suffixItem, FSSpec& spec) const;
+    // The texture for a galaxy of that size on screen and diameter: the level's and class's
+    // file, else a smaller level's, class 0's, or the fallback; null when none exists. Each
+    // level and class is searched once.
+    TTexture* GetGalaxyTexture(double apparentSize, double diameter, bool upper, TScreenEnvironment* environment);
+    TTexture* TextureFor(int32_t level, int32_t sizeClass, TScreenEnvironment* environment);
+    TTexture* LoadTexture(int32_t level, int32_t sizeClass, int16_t suffixItem, TScreenEnvironment* environment);
+    TTexture* FallbackTexture(int32_t level, TScreenEnvironment* environment);
+    void ReleaseLargeTextures();
+
 private:
     void GenerateStarField(int32_t count);
 
@@ -75,6 +90,10 @@ private:
     double mStarField[3];
     std::vector<TCartesian> mStars;
     bool mStarsMade = false;
+    std::array<std::array<TTexture*, kClasses>, kLevels> mLoaded{};
+    std::array<std::array<TTexture*, kClasses>, kLevels> mChosen{};
+    std::array<std::array<bool, kClasses>, kLevels> mTried{};
+    std::vector<std::shared_ptr<TTexture>> mOwned;   // deleted with the set
 };
 
 class TGalacticParameterTable {

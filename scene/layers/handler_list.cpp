@@ -134,7 +134,9 @@ void TLHList::LoadDataFolder(const THandlerRegistry& registry, const std::string
         if (PathToFileSpec(path.string().c_str(), spec) != noErr) continue;
         try {
             switch (FileTypeOf(spec, path)) {
-                case 'TEXT': LoadTextFile(spec); break;
+                case 'TEXT':
+                    if (!LoadTextFile(spec)) LoadTextCatalogue(registry, spec);
+                    break;
                 case 'xDAT': LoadDataFile(registry, spec); break;
                 default: break;   // help files have no reader here yet; others are not ours
             }
@@ -184,21 +186,32 @@ void TLHList::LoadDataFile(const THandlerRegistry& registry, const FSSpec& file)
     // A kind nobody reads: closed silently.
 }
 
-void TLHList::LoadTextFile(const FSSpec& file) {
+bool TLHList::LoadTextFile(const FSSpec& file) {
     std::unique_ptr<LStream> stream = std::make_unique<LFileStream>(file);
     static_cast<LFileStream*>(stream.get())->OpenData(kReadPermission);
     if (TValueListText::IsValueListText(stream.get())) {
         stream.reset();
-        if (gDescriptionReader == nullptr) return;
+        if (gDescriptionReader == nullptr) return false;
         std::unique_ptr<TValueList> description = TValueListText::CreateFromFile(&file, true);
-        if (description == nullptr) return;
+        if (description == nullptr) return false;
         if (std::unique_ptr<TLayerHandler> handler = gDescriptionReader(*description, *this)) AddHandler(std::move(handler), false);
-        return;
+        return false;
     }
     stream->Seek(0, kStreamFromStart);
     for (const auto& h : mHandlers) {
-        if (h->HandleDataFile(stream)) return;
-        if (!stream) return;
+        if (h->HandleDataFile(stream)) return true;
+        if (!stream) return true;
+    }
+    return false;
+}
+
+void TLHList::LoadTextCatalogue(const THandlerRegistry& registry, const FSSpec& file) {
+    for (const TDataKindEntry& entry : registry.dataKinds) {
+        if (entry.makeFromText == nullptr) continue;
+        if (std::unique_ptr<TLayerHandler> handler = entry.makeFromText(file, entry.progressItem)) {
+            AddHandler(std::move(handler), false);
+            return;
+        }
     }
 }
 

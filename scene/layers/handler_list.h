@@ -61,11 +61,13 @@ using THandlerMaker = std::unique_ptr<TLayerHandler> (*)();
 
 // A data-file kind (the file's first byte). The loader gets the stream rewound to its
 // start and either takes it (moves it out) or leaves it to be closed; it throws on a
-// damaged file.
+// damaged file. A kind that also comes as a text catalogue is offered every text file
+// that no handler claims (it answers null for files that are not its own).
 struct TDataKindEntry {
     uint8_t kind;
     int16_t progressItem;   // of list 10041, 0 for none
     void (*load)(TLHList& list, std::unique_ptr<LStream>& stream);
+    std::unique_ptr<TLayerHandler> (*makeFromText)(const FSSpec& file, int16_t progressItem) = nullptr;
 };
 
 struct THandlerRegistry {
@@ -93,7 +95,9 @@ public:
     void RegisterBuiltInHandlers(const THandlerRegistry& registry);
     void LoadDataFolder(const THandlerRegistry& registry, const std::string& folder);
     void LoadDataFile(const THandlerRegistry& registry, const FSSpec& file);
-    void LoadTextFile(const FSSpec& file);
+    // True when a handler took the file.
+    bool LoadTextFile(const FSSpec& file);
+    void LoadTextCatalogue(const THandlerRegistry& registry, const FSSpec& file);
 
     TBodyDataSource* GetPlanetData() const { return mPlanetData; }
     // Set once, by the first planet handler; never cleared.

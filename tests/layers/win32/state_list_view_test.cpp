@@ -123,6 +123,7 @@ TEST_F(StateListTest, TheBoxOfAnOnRowTurnsItOffAndOutsideTheBoxOnlySelects) {
 }
 
 TEST_F(StateListTest, WhileAllAreOnClicksOnlySelect) {
+    stateList.SetAllOn();
     Fill(states, &stateList, rows, {&vega, &deneb});
     Click(states, 2, kInBox);
     EXPECT_TRUE(stateList.IsAllOn());
