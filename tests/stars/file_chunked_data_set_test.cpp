@@ -8,6 +8,8 @@
 
 #include "plugins/online/background_downloads.h"
 #include "stars/catalogues/usno_chunked_di.h"
+#include "stars/layer/star_handler.h"
+#include "stars/options/star_options.h"
 #include "stars/usno_test_support.h"
 #include "support/test_environment.h"
 #include "toolbox/clock.h"
