@@ -5,12 +5,14 @@
 // the scroller keeps its left edge on the side strip's right edge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/preferences/preferences.h"
 #include "app/windows/sky_window.h"
+#include "foundation/messaging/command_status.h"
 #include "foundation/time/localizer.h"
 #include "framework/controls/scroll_bar.h"
 #include "panels/tabs/scene_tabs.h"
@@ -18,6 +20,7 @@
 #include "scene/pane/scene_scroller.h"
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
+#include "tests/scene/scene_test_support.h"
 
 namespace {
 
@@ -49,6 +52,23 @@ std::vector<int16_t> Differences(int16_t start, const std::vector<int16_t>& size
         start = size;
     }
     return steps;
+}
+
+// An object at a fixed J2000 direction, for the view to follow.
+class PlacedObject : public scene_test::TestSelection {
+public:
+    PlacedObject(int32_t id, const char* name, TCartesian direction) : TestSelection(id, name), mDirection(direction) {}
+    std::unique_ptr<TSelection> Clone() const override {
+        return std::make_unique<PlacedObject>(GetId(), GetName().c_str(), mDirection);
+    }
+    void GetDirection(TSituation*, TCartesian& out, double) const override { out = mDirection; }
+
+private:
+    TCartesian mDirection;
+};
+
+double Angle(const TCartesian& a, const TCartesian& b) {
+    return std::acos(std::clamp(TCartesian::Dot(a, b) / (a.Length() * b.Length()), -1.0, 1.0));
 }
 
 SCROLLBARINFO BarInfo(LScrollBar* bar) {
@@ -104,6 +124,17 @@ protected:
     }
     double Latitude() { return scene->GetProjector().GetGaze().latitude; }
     double Longitude() { return scene->GetProjector().GetGaze().longitude; }
+    void ClickUpArrow() {
+        LScrollBar* bar = scroller->GetVerticalBar();
+        const SCROLLBARINFO info = BarInfo(bar);
+        const POINT upArrow{(info.rcScrollBar.right - info.rcScrollBar.left) / 2, info.dxyLineButton / 2};
+        PressOnBar(bar, upArrow, upArrow);
+    }
+    TCartesian GazeJ2000() {
+        TCartesian direction;
+        scene->GetProjector().GetGazeInFrame(kFrameJ2000, direction);
+        return direction;
+    }
     void Undo() { situation->DispatchCommand(cmd_Undo, nullptr); }
     void Redo() { situation->DispatchCommand(cmd_Redo, nullptr); }
 
@@ -249,6 +280,38 @@ TEST_F(SkyWindowScroller, AThumbDragIsOneStepThatUndoTakesBackAndRedoBringsAgain
     Redo();
     EXPECT_NEAR(Latitude(), -value * kDegree, 1e-9);
     EXPECT_EQ(bar->GetNumericValue(), value);
+}
+
+TEST_F(SkyWindowScroller, ABarStopsFollowingAnObjectAndUndoFollowsItAgain) {
+    ShowBars();
+    const TCartesian altair(0.7, -0.6, 0.15);
+    scene->RestoreTrackedObject(std::make_unique<PlacedObject>(9, "Altair", altair));
+    ASSERT_NE(scene->GetTrackedObject(), nullptr);
+    ASSERT_LT(Angle(GazeJ2000(), altair), 1e-6);
+    ClickUpArrow();
+    // Turned by hand, the view no longer follows (a frame would pull it back otherwise).
+    EXPECT_EQ(scene->GetTrackedObject(), nullptr);
+    scene->DrawNow();
+    EXPECT_GT(Angle(GazeJ2000(), altair), 1e-3);
+    Undo();
+    ASSERT_NE(scene->GetTrackedObject(), nullptr);
+    EXPECT_EQ(static_cast<const scene_test::TestSelection*>(scene->GetTrackedObject())->GetName(), "Altair");
+    EXPECT_LT(Angle(GazeJ2000(), altair), 1e-6);
+}
+
+TEST_F(SkyWindowScroller, TheBarsFollowTheViewThroughANewProjector) {
+    ShowBars();
+    scene->SetProjectionCommand(5810);
+    scene->ApplyProjectionCommand();
+    ASSERT_EQ(scene->GetProjector().GetKind(), kProjectionMirrorTopBottom);
+    scene->GetProjector().SetGazeLatitude(frame, -40.5 * kDegree, false);
+    scene->GetProjector().SetGazeLongitude(frame, 10.0 * kDegree, true);
+    EXPECT_EQ(scroller->GetVerticalBar()->GetNumericValue(), 40);
+    EXPECT_EQ(scroller->GetHorizontalBar()->GetNumericValue(), 350);
+    // And the bars still turn the new projector's view.
+    const double field = scene->GetFieldOfViewExtents(true).vertical;
+    ClickUpArrow();
+    EXPECT_NEAR(Latitude(), -40.5 * kDegree + field / 15.0, 1e-9);
 }
 
 TEST_F(SkyWindowScroller, TheScrollerStartsAtTheSideStripsRightEdgeAndAtItsLeftWhenItIsHidden) {
