@@ -104,7 +104,7 @@ void TCaelixDoc::WireSidePanels(TBaseWindow* window, TScene* scene) {
     if (edition == nullptr || edition->GetEditionLetter() != 't') strip->Close(false);
     if (scroller != nullptr) {
         TMessage placed(msg_SidePanelsChanged, 0, reinterpret_cast<intptr_t>(strip));
-        scroller->ReceiveMessage(&placed);
+        FollowSidePanels(*scroller, &placed);
     }
 }
 

@@ -181,7 +181,7 @@ void TSceneScroller::EndGesture() {
 void TSceneScroller::FollowSidePanel(TMessage* message) {
     FollowSidePanels(*this, message);
     // The scene's drawing is suspended during the slide: it repaints now.
-    if (mScene != nullptr && mScene->GetNativeWindow() != nullptr)
+    if (mScene != nullptr && mScene->GetNativeWindow() != nullptr && IsWindowVisible(mScene->GetNativeWindow()))
         SendMessageA(mScene->GetNativeWindow(), WM_PAINT, 0, 0);
 }
 
