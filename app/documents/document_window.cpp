@@ -8,12 +8,14 @@
 #include "app/windows/sky_window.h"
 #include "foundation/core/exceptions.h"
 #include "framework/app/application.h"
+#include "framework/controls/divider_control.h"
 #include "panels/tabs/panel_views.h"
 #include "panels/time/time_registrations.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/side_panel.h"
 #include "panels/tabs/vertical_tab_button.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_scroller.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -55,10 +57,17 @@ void TCaelixDoc::MakeWindow(bool spaceStart) {
     SetWindow(base);
     base->SetPaneID(spaceStart ? kSpaceWindowID : kSkyWindowID);
     base->AssignUniqueTitle();
-    // The chain: scene, situation, window, document, application.
+    // The chain: scene, its scroller, situation, window, document, application.
     mSituation->AttachToSuperCommander(base);
     TScene* scene = GetScene();
-    if (scene != nullptr && scene->GetSuperCommander() != mSituation) scene->AttachToSuperCommander(mSituation);
+    auto* scroller = dynamic_cast<TSceneScroller*>(base->FindPaneWithId(kSceneScrollerPaneID));
+    LCommander* sceneSuper = mSituation;
+    if (scroller != nullptr) {
+        scroller->AttachToSuperCommander(mSituation);
+        sceneSuper = scroller;
+    }
+    if (scene != nullptr && scene->GetSuperCommander() != sceneSuper) scene->AttachToSuperCommander(sceneSuper);
+    if (scroller != nullptr) scroller->AttachScene();
     if (!spaceStart) {
         const TPreferences& preferences = ApplicationPreferences();
         if (preferences.mHasDefaultWindowPlacement && preferences.mDefaultWindowPlacement.IsSet())
@@ -89,7 +98,14 @@ void TCaelixDoc::WireSidePanels(TBaseWindow* window, TScene* scene) {
     TProduct* edition = TProduct::Get(false);
     if (edition != nullptr) edition->AddSidePanels(scene, strip, strip);
     if (scene != nullptr) strip->AttachListener(scene);
+    // The scroller keeps its left edge on the strip's right edge from the start.
+    auto* scroller = dynamic_cast<TSceneScroller*>(window->FindPaneWithId(kSceneScrollerPaneID));
+    if (scroller != nullptr) strip->AttachListener(scroller);
     if (edition == nullptr || edition->GetEditionLetter() != 't') strip->Close(false);
+    if (scroller != nullptr) {
+        TMessage placed(msg_SidePanelsChanged, 0, reinterpret_cast<intptr_t>(strip));
+        FollowSidePanels(*scroller, &placed);
+    }
 }
 
 void TCaelixDoc::SavePanelLayout() {

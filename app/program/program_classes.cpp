@@ -1,4 +1,5 @@
 #include "app/program/program_classes.h"
+#include "app/preferences/preferences.h"
 #include "app/windows/sky_window.h"
 #include "framework/controls/help_button.h"
 #include "framework/controls/popup_button.h"
@@ -24,6 +25,7 @@
 #include "solarsystem/surface/win32/texture_pane.h"
 #include "layers/rim/rim_layer.h"
 #include "location/dialog/win32/location_dialog.h"
+#include "scene/pane/scene_scroller.h"
 
 void RegisterProgramClasses() {
     RegisterFrameworkClasses();
@@ -34,6 +36,9 @@ void RegisterProgramClasses() {
     RegisterLayoutClass(FourCC("SkyW"),
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TSkyWindow>(&stream); });
     RegisterLayoutClass(FourCC("Scen"), CreateScenePaneFromLayout);
+    RegisterLayoutClass(kSceneScrollerClassID,
+                        [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TSceneScroller>(&stream); });
+    SetScrollBarPreference(&ApplicationPreferences().mShowScrollBars);
     RegisterLayoutClass(FourCC("AtLi"), CreateStateListView);
     RegisterLayoutClass(FourCC("FaLi"), CreateFamilyListView);
     RegisterLayoutClass(kNeoSliderClassID,

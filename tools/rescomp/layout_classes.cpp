@@ -132,6 +132,11 @@ std::vector<LayoutClass> MakeClasses() {
          Join({kPane, kView,
                {{"horizontal-bar", T::i16, 2, "-1,0"}, {"vertical-bar", T::i16, 2, "-1,0"}, {"scrolled", T::i32, 1, nullptr}},
                Zeros(1)})},
+        // the sky window's scroller: the scroller's record and two switches nothing reads
+        {FourCC("SSce"), R::view,
+         Join({kPane, kView,
+               {{"horizontal-bar", T::i16, 2, "-1,0"}, {"vertical-bar", T::i16, 2, "-1,0"}, {"scrolled", T::i32, 1, nullptr}},
+               Zeros(3)})},
         // the program's sky window and the scene pane it holds
         {FourCC("SkyW"), R::view, kWindow},
         {FourCC("FloT"), R::view, kWindow},

@@ -60,8 +60,11 @@ TEST_F(ProgramDocuments, TheStartOpensOneSkyWindowWithItsScene) {
     TScene* scene = window->GetScene();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->GetSituation(), doc->GetSituation());
-    // The chain: scene, situation, window, document, application.
-    EXPECT_EQ(scene->GetSuperCommander(), doc->GetSituation());
+    // The chain: scene, its scroller, situation, window, document, application.
+    LCommander* scroller = scene->GetSuperCommander();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(dynamic_cast<LPane*>(scroller), window->FindPaneWithId(kScrollerPaneID));
+    EXPECT_EQ(scroller->GetSuperCommander(), doc->GetSituation());
     EXPECT_EQ(doc->GetSituation()->GetSuperCommander(), static_cast<LCommander*>(window));
     EXPECT_EQ(static_cast<LCommander*>(window)->GetSuperCommander(), doc);
     EXPECT_EQ(doc->GetSuperCommander(), application.get());
