@@ -130,7 +130,7 @@ protected:
     TTimeStepControl* stepControl = nullptr;
 };
 
-TEST_F(TimeControlsRun, DISABLED_FlowButtonsChangeTheModeShowItAndUndoInOneStep) {
+TEST_F(TimeControlsRun, FlowButtonsChangeTheModeShowItAndUndoInOneStep) {
     struct Case {
         uint8_t from;
         PaneIDT button;
@@ -169,7 +169,7 @@ TEST_F(TimeControlsRun, DISABLED_FlowButtonsChangeTheModeShowItAndUndoInOneStep)
     }
 }
 
-TEST_F(TimeControlsRun, DISABLED_TheButtonsFollowAModeChangedElsewhere) {
+TEST_F(TimeControlsRun, TheButtonsFollowAModeChangedElsewhere) {
     clock->SetRunning(kRunBackward);
     EXPECT_EQ(Button(kRunBackwardButtonID)->GetNumericValue(), 1);
     EXPECT_EQ(Button(kRunForwardButtonID)->GetNumericValue(), 0);
@@ -477,7 +477,7 @@ TEST_F(TimeWindowRun, SyncFollowsTheSharedClockInEveryTimeWindow) {
     EXPECT_EQ(Sync(second)->GetNumericValue(), 0);
 }
 
-TEST_F(TimeWindowRun, DISABLED_TheWindowGivesItsControlsTheCurrentSceneAndTheirButtonsActOnIt) {
+TEST_F(TimeWindowRun, TheWindowGivesItsControlsTheCurrentSceneAndTheirButtonsActOnIt) {
     TTimeWindow* w = OpenTimeWindow();
     ASSERT_NE(w, nullptr);
     TScene::SetCurrentScene(nullptr);
