@@ -175,7 +175,7 @@ TEST_F(TimeControlsRun, TheButtonsFollowAModeChangedElsewhere) {
     EXPECT_EQ(Button(kRunForwardButtonID)->GetNumericValue(), 0);
 }
 
-TEST_F(TimeControlsRun, DISABLED_DigitsWithinThePauseAreOneEntryAndAPauseStartsAnother) {
+TEST_F(TimeControlsRun, DigitsWithinThePauseAreOneEntryAndAPauseStartsAnother) {
     SetDate(2024, 6, 15);
     Focus(Field(kYearFieldID));
     Type("1999");
@@ -228,7 +228,7 @@ TEST_F(TimeControlsRun, MonthKeysMoveThirtyDaysPastTheYearsEnd) {
     Key(27);
 }
 
-TEST_F(TimeControlsRun, DISABLED_ATypedYearBeyondTheEditionIsPulledIn) {
+TEST_F(TimeControlsRun, ATypedYearBeyondTheEditionIsPulledIn) {
     SetDate(2024, 6, 15);
     Focus(Field(kYearFieldID));
     AdvanceTicks(3 * 60);
