@@ -220,20 +220,27 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
     TFlowingTime* time = situation != nullptr ? situation->GetTime() : nullptr;
     if (location == nullptr || time == nullptr) return;
     situation->SetModified(true);
-    if (!location->SetLocalDate(mRecord, !immediately)) return;
+    // A jump made at once is broadcast and refreshes the record and the saved day from the
+    // clamped time: the typed date and the day before it are kept apart.
+    const DateTimeRecord typed = mRecord;
+    const double savedDay = mSavedJulianDay;
+    if (!location->SetLocalDate(typed, !immediately)) return;
     if (immediately) {
         // A step past the edition's range does nothing.
-        time->SetJulianDay(mSavedJulianDay, false);
+        time->SetJulianDay(savedDay, false);
         return;
     }
     // A typed date out of range is pulled to the nearest year in which it fits.
     DateTimeRecord clamped;
     location->GetLocalDate(clamped);
-    mRecord.year = clamped.year;
-    if (!location->SetLocalDate(mRecord, true)) return;
-    const bool before = time->GetJulianDay() <= mSavedJulianDay;
-    StepYear(mRecord, before);
-    location->SetLocalDate(mRecord, true);
+    DateTimeRecord pulled = typed;
+    pulled.year = clamped.year;
+    mRecord = pulled;
+    if (!location->SetLocalDate(pulled, true)) return;
+    const bool before = time->GetJulianDay() <= savedDay;
+    StepYear(pulled, before);
+    mRecord = pulled;
+    location->SetLocalDate(pulled, true);
 }
 
 void TEditTimeView::MoveTime(double days) {

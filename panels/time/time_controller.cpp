@@ -50,7 +50,12 @@ void SetTimeFlowMode(TSituation* situation, uint8_t flowMode) {
     PostFlowAction(*situation, day, mode, step, flowMode == kStopped ? kStopUndoItem : kRunUndoItem);
 }
 
-TTimeController::TTimeController(LStream* stream) : TChoiceButton(stream) { GetMasterClock()->AttachListener(this); }
+TTimeController::TTimeController(LStream* stream) : TChoiceButton(stream) {
+    // A flow button is lit or not, whatever range its layout record gives it (none: 0 to 0).
+    SetLowerBound(0);
+    SetUpperBound(1);
+    GetMasterClock()->AttachListener(this);
+}
 
 TTimeController::~TTimeController() {
     ListenToClock(false);

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "solarsystem/solar_system_preferences.h"
 
-std::array<uint8_t, 256> gToneTable{};
-double gSurfaceContrast = -1.0;
+namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
@@ -27,17 +26,28 @@ double Bump(double x) {
     return 64.0 * g;
 }
 
-}  // namespace
-
-void TPlanetMapper::SetSurfaceContrast(double amount) {
-    gSurfaceContrast = amount;
+std::array<uint8_t, 256> BuildToneTable(double amount) {
+    std::array<uint8_t, 256> table{};
     // NaN counts as 0: the table is then the identity.
     const double a = amount > 0.0 ? std::min(amount, 1.0) : 0.0;
     for (int i = 0; i < 256; ++i) {
         const double x = double(i);
         const double tone = std::trunc(x + a * (Bump(x) - 0.7 * Wave(x)));
-        gToneTable[size_t(i)] = uint8_t(std::clamp(tone, 0.0, 255.0));
+        table[size_t(i)] = uint8_t(std::clamp(tone, 0.0, 255.0));
     }
+    return table;
+}
+
+// Built at the default strength from the start: a globe drawn before the preferences are
+// read keeps its map's tones instead of turning black.
+double gSurfaceContrast = TSolarSystemPreferences::kDefaultSurfaceContrast;
+std::array<uint8_t, 256> gToneTable = BuildToneTable(gSurfaceContrast);
+
+}  // namespace
+
+void TPlanetMapper::SetSurfaceContrast(double amount) {
+    gSurfaceContrast = amount;
+    gToneTable = BuildToneTable(amount);
 }
 
 double TPlanetMapper::GetSurfaceContrast() { return gSurfaceContrast; }

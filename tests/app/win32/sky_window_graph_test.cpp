@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "app/windows/sky_window.h"
 #include "foundation/time/calendar.h"
@@ -40,18 +42,6 @@ protected:
         time->SetJulianDay(kCentre, false);
         scene->DrawNow();
     }
-    // A pixel of the pane, from its own window coordinates.
-    COLORREF PaneRGB(float h, float v) {
-        QDRect frame;
-        graph->GetFrameRectInWindow(frame);
-        QDRect local;
-        graph->GetFrameRectLocal(local);
-        HWND native = static_cast<HWND>(window->GetWindowHandle());
-        HDC dc = GetDC(native);
-        const COLORREF c = GetPixel(dc, int(frame.left + h - local.left), int(frame.top + v - local.top));
-        ReleaseDC(native, dc);
-        return c;
-    }
     static bool Near(COLORREF c, int r, int g, int b, int tolerance = 40) {
         return std::abs(int(GetRValue(c)) - r) <= tolerance && std::abs(int(GetGValue(c)) - g) <= tolerance &&
                std::abs(int(GetBValue(c)) - b) <= tolerance;
@@ -78,24 +68,79 @@ TEST_F(SkyWindowGraph, EveryWindowGraphsTheSunAndTheMoonCentredOnTheScenesTime) 
     EXPECT_FALSE(IsPaneCollapsed(*graph));
 }
 
-// The current-time line, a point of the Sun's curve and the sky band above it, as drawn
-// through the offscreen surface.
-TEST_F(SkyWindowGraph, DISABLED_TheCurvesAreReadBackWhereTheyAreComputed) {
-    ASSERT_FALSE(graph->IsOpenGLActive());
+// The graph's frame as the user sees it, read back at pane coordinates: on OpenGL the frame
+// copied before its swap (its coordinates start at the pane's corner), else the window.
+class GraphFrame {
+public:
+    GraphFrame(TGraphView& graph, HWND window) : mGraph(graph), mWindow(window) {
+        if (!graph.IsOpenGLActive()) return;
+        graph.RequestCopy();
+        graph.DrawPane(nullptr, false, true);
+        if (!OpenClipboard(nullptr)) return;
+        if (HANDLE dib = GetClipboardData(CF_DIB)) {
+            const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
+            if (header != nullptr && header->biBitCount == 32) {
+                mWidth = header->biWidth;
+                mHeight = std::abs(header->biHeight);
+                mBottomUp = header->biHeight > 0;
+                const auto* bits = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(header) + header->biSize);
+                mPixels.assign(bits, bits + size_t(mWidth) * size_t(mHeight));
+            }
+            GlobalUnlock(dib);
+        }
+        CloseClipboard();
+    }
+    bool Read() const { return !mGraph.IsOpenGLActive() || !mPixels.empty(); }
+    COLORREF At(float h, float v) const {
+        if (mGraph.IsOpenGLActive()) {
+            const int x = int(h), y = int(v);
+            if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return CLR_INVALID;
+            const uint32_t p = mPixels[size_t(mBottomUp ? mHeight - 1 - y : y) * size_t(mWidth) + size_t(x)];
+            return RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
+        }
+        QDRect frame, local;
+        mGraph.GetFrameRectInWindow(frame);
+        mGraph.GetFrameRectLocal(local);
+        HDC dc = GetDCEx(mWindow, nullptr, DCX_CACHE);
+        const COLORREF c = GetPixel(dc, int(frame.left + h - local.left), int(frame.top + v - local.top));
+        ReleaseDC(mWindow, dc);
+        return c;
+    }
+
+private:
+    TGraphView& mGraph;
+    HWND mWindow;
+    std::vector<uint32_t> mPixels;
+    int mWidth = 0, mHeight = 0;
+    bool mBottomUp = true;
+};
+
+// The current-time line, the Sun's curve where it stands highest and the sky band above it.
+TEST_F(SkyWindowGraph, TheCurvesAreReadBackWhereTheyAreComputed) {
+    const GraphFrame frame(*graph, static_cast<HWND>(window->GetWindowHandle()));
+    ASSERT_TRUE(frame.Read());
     const FRect plot = graph->GetPlotRect();
     const TGraphingEngine& engine = graph->GetEngine();
     const float cx = std::trunc(plot.left + (plot.right - plot.left) * 0.5f);
-    EXPECT_TRUE(Near(PaneRGB(cx, plot.bottom - 3), 255, 255, 0)) << std::hex << PaneRGB(cx, plot.bottom - 3);
-    // A sample a quarter of the way along, in daylight, with the Sun well up.
-    const int32_t i = engine.GetSampleCount() * 3 / 8;
+    EXPECT_TRUE(Near(frame.At(cx, plot.bottom - 3), 255, 255, 0)) << std::hex << frame.At(cx, plot.bottom - 3);
+    // The sample with the Sun highest within the plot's middle, off the time line: in
+    // daylight wherever home is.
+    const int32_t n = engine.GetSampleCount();
+    int32_t i = -1;
+    for (int32_t k = n / 8; k < n - n / 8; ++k) {
+        const GraphSample& c = *engine.GetSample(k);
+        if (std::fabs(graph->SampleToPoint(c.values[0], c.time).h - cx) < 8.0f) continue;
+        if (i < 0 || c.values[0] > engine.GetSample(i)->values[0]) i = k;
+    }
+    ASSERT_GT(i, 0);
     const GraphSample& s = *engine.GetSample(i);
     ASSERT_GT(s.values[0], 0.3f);
     const FPoint onCurve = graph->SampleToPoint(s.values[0], s.time);
     bool white = false;
-    for (int dv = -1; dv <= 1 && !white; ++dv) white = Near(PaneRGB(onCurve.h, onCurve.v + dv), 255, 255, 255, 60);
+    for (int dv = -1; dv <= 1 && !white; ++dv) white = Near(frame.At(onCurve.h, onCurve.v + dv), 255, 255, 255, 60);
     EXPECT_TRUE(white) << "at " << onCurve.h << "," << onCurve.v;
     // Above the curve lies the sky of the sample's moment.
-    const COLORREF sky = PaneRGB(onCurve.h, plot.top + 3);
+    const COLORREF sky = frame.At(onCurve.h, plot.top + 3);
     const TRGBColor& expected = engine.GetSample(i - 1)->skyColour;
     EXPECT_TRUE(Near(sky, expected.Red() >> 8, expected.Green() >> 8, expected.Blue() >> 8, 12)) << std::hex << sky;
     EXPECT_GT(int(GetBValue(sky)), 60);   // a daylight blue, not the night's black

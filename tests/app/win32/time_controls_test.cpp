@@ -130,7 +130,7 @@ protected:
     TTimeStepControl* stepControl = nullptr;
 };
 
-TEST_F(TimeControlsRun, DISABLED_FlowButtonsChangeTheModeShowItAndUndoInOneStep) {
+TEST_F(TimeControlsRun, FlowButtonsChangeTheModeShowItAndUndoInOneStep) {
     struct Case {
         uint8_t from;
         PaneIDT button;
@@ -169,13 +169,13 @@ TEST_F(TimeControlsRun, DISABLED_FlowButtonsChangeTheModeShowItAndUndoInOneStep)
     }
 }
 
-TEST_F(TimeControlsRun, DISABLED_TheButtonsFollowAModeChangedElsewhere) {
+TEST_F(TimeControlsRun, TheButtonsFollowAModeChangedElsewhere) {
     clock->SetRunning(kRunBackward);
     EXPECT_EQ(Button(kRunBackwardButtonID)->GetNumericValue(), 1);
     EXPECT_EQ(Button(kRunForwardButtonID)->GetNumericValue(), 0);
 }
 
-TEST_F(TimeControlsRun, DISABLED_DigitsWithinThePauseAreOneEntryAndAPauseStartsAnother) {
+TEST_F(TimeControlsRun, DigitsWithinThePauseAreOneEntryAndAPauseStartsAnother) {
     SetDate(2024, 6, 15);
     Focus(Field(kYearFieldID));
     Type("1999");
@@ -228,7 +228,7 @@ TEST_F(TimeControlsRun, MonthKeysMoveThirtyDaysPastTheYearsEnd) {
     Key(27);
 }
 
-TEST_F(TimeControlsRun, DISABLED_ATypedYearBeyondTheEditionIsPulledIn) {
+TEST_F(TimeControlsRun, ATypedYearBeyondTheEditionIsPulledIn) {
     SetDate(2024, 6, 15);
     Focus(Field(kYearFieldID));
     AdvanceTicks(3 * 60);
@@ -257,7 +257,17 @@ TEST_F(TimeControlsRun, TheDateFieldsStandInTheLocalesOrder) {
     EXPECT_GT(hour, std::max({year, month, day}));   // the time stands right of the date
 }
 
-TEST_F(TimeControlsRun, DISABLED_TheFocusedFieldIsHighlightedAndTheDateSeparatorsAreGrey) {
+// A pixel of the window's client area. The window's own DC keeps the origin and clip of
+// the pane drawn last (the graph's list, under the scene): a cache DC has neither.
+COLORREF ClientPixel(HWND window, int x, int y) {
+    GdiFlush();
+    HDC dc = GetDCEx(window, nullptr, DCX_CACHE);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return c;
+}
+
+TEST_F(TimeControlsRun, TheFocusedFieldIsHighlightedAndTheDateSeparatorsAreGrey) {
     Focus(Field(kDayFieldID));
     window->GetScene()->InvalidateFrame();
     editor->InvalidateFrame();
@@ -265,12 +275,13 @@ TEST_F(TimeControlsRun, DISABLED_TheFocusedFieldIsHighlightedAndTheDateSeparator
     caelix_test::PumpPending();
     QDRect frame;
     Field(kDayFieldID)->GetFrameRectInWindow(frame);
-    const COLORREF focused = caelix_test::WindowPixel(window->GetWindowHandle(), frame.left + 1, frame.top + 1);
+    const COLORREF focused = ClientPixel(window->GetWindowHandle(), frame.left + 1, frame.top + 1);
     const TRGBColor highlight = SystemColour(COLOR_HIGHLIGHT);
     EXPECT_EQ(focused, caelix_test::DrawnColour(highlight.Red(), highlight.Green(), highlight.Blue()));
     Field(kMonthFieldID)->GetFrameRectInWindow(frame);
-    EXPECT_EQ(caelix_test::WindowPixel(window->GetWindowHandle(), frame.left + 1, frame.top + 1), RGB(255, 255, 255));
+    EXPECT_EQ(ClientPixel(window->GetWindowHandle(), frame.left + 1, frame.top + 1), RGB(255, 255, 255));
     // Some pixel of a date separator is the medium grey, none of a time separator is.
+    const COLORREF grey = caelix_test::DrawnColour(0x9999, 0x9999, 0x9999);
     auto hasGrey = [&](PaneIDT left, PaneIDT right) {
         QDRect a, b;
         Field(left)->GetFrameRectInWindow(a);
@@ -278,7 +289,7 @@ TEST_F(TimeControlsRun, DISABLED_TheFocusedFieldIsHighlightedAndTheDateSeparator
         const int x0 = std::min(a.right, b.right), x1 = std::max(a.left, b.left);
         for (int x = std::min(x0, x1); x < std::max(x0, x1); ++x)
             for (int y = a.top; y < a.bottom; ++y)
-                if (caelix_test::WindowPixel(window->GetWindowHandle(), x, y) == RGB(0x99, 0x99, 0x99)) return true;
+                if (ClientPixel(window->GetWindowHandle(), x, y) == grey) return true;
         return false;
     };
     const int32_t order = TDateFormat::Get().dateOrder;
@@ -477,7 +488,7 @@ TEST_F(TimeWindowRun, SyncFollowsTheSharedClockInEveryTimeWindow) {
     EXPECT_EQ(Sync(second)->GetNumericValue(), 0);
 }
 
-TEST_F(TimeWindowRun, DISABLED_TheWindowGivesItsControlsTheCurrentSceneAndTheirButtonsActOnIt) {
+TEST_F(TimeWindowRun, TheWindowGivesItsControlsTheCurrentSceneAndTheirButtonsActOnIt) {
     TTimeWindow* w = OpenTimeWindow();
     ASSERT_NE(w, nullptr);
     TScene::SetCurrentScene(nullptr);

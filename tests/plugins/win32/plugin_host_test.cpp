@@ -209,7 +209,7 @@ TEST_F(PluginHost, WithoutAPluginsFolderNothingIsLoadedOrTold) {
 
 namespace {
 
-TEST_F(PluginHost, DISABLED_ALayerPlugInMarksTheViewCentreInItsColour) {
+TEST_F(PluginHost, ALayerPlugInMarksTheViewCentreInItsColour) {
     Install("probe_plugin.dll", "layer.plug");
     StartFront();
     TScene* scene = TCaelixDoc::GetDocuments()[0]->GetScene();
@@ -227,7 +227,8 @@ TEST_F(PluginHost, DISABLED_ALayerPlugInMarksTheViewCentreInItsColour) {
     ClientToScreen(TCaelixDoc::GetDocuments()[0]->GetWindow()->GetWindowHandle(), &centre);
     ScreenToClient(window, &centre);
     const int x = centre.x, y = centre.y;
-    HDC dc = GetDC(window);
+    // A cache DC: the window's own DC keeps the origin and clip of the pane drawn last.
+    HDC dc = GetDCEx(window, nullptr, DCX_CACHE);
     int green = 0;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)

@@ -117,6 +117,8 @@ protected:
         TCartesian v;
         EXPECT_TRUE(system->GetApparentVector(code, bodyHandler->last->observerCode, 0.0, v));
         v.Normalize();
+        // A scene deleted before this one took the host away as the default super view.
+        LPane::SetDefaultSuperView(host.get());
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kSide, kSide), ViewRecord{}, situation.get(), scale, true);
         scene->CompleteCreation();
         scene->StopTimer();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "ephemeris/drawing/screen/disc_colours.h"
 #include "ephemeris/drawing/win32/body_drawer.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
@@ -195,21 +196,27 @@ protected:
 };
 
 TEST_F(GlobeSceneGL, MoonAtFirstQuarter) { CheckMoonAtFirstQuarter(); }
-TEST_F(GlobeSceneSoftware, DISABLED_MoonAtFirstQuarter) { CheckMoonAtFirstQuarter(); }
+TEST_F(GlobeSceneSoftware, MoonAtFirstQuarter) { CheckMoonAtFirstQuarter(); }
 TEST_F(GlobeSceneGL, NightSideAtDarkSideBrightness) { CheckMoonNightSideBrightness(); }
-TEST_F(GlobeSceneGL, DISABLED_EarthTurnsUnderTheMoon) { CheckEarthTurns(); }
-TEST_F(GlobeSceneSoftware, DISABLED_EarthTurnsUnderTheMoon) { CheckEarthTurns(); }
+TEST_F(GlobeSceneGL, EarthTurnsUnderTheMoon) { CheckEarthTurns(); }
+TEST_F(GlobeSceneSoftware, EarthTurnsUnderTheMoon) { CheckEarthTurns(); }
 
-TEST_F(GlobeSceneGL, DISABLED_AFailedBufferAllocationLeavesThePlainDisc) {
+TEST_F(GlobeSceneGL, AFailedBufferAllocationLeavesThePlainDisc) {
     TPlanetMapper::FailBufferAllocationForTesting(true);
     const double jde = 2460002.85;
     Draw(jde, kMoon, 30000.0);
     TPlanetMapper::FailBufferAllocationForTesting(false);
     const Feature crisium = Locate(jde, kMoon, MoonRotation(jde), 1737.4, 17.0, 59.0);
     const Feature highland = Locate(jde, kMoon, MoonRotation(jde), 1737.4, 40.0, 60.0);
-    const Rgb a = Around(crisium.at), b = Around(highland.at);
-    EXPECT_GT(a.Sum(), 100) << "the disc is drawn";
-    EXPECT_NEAR(a.Sum(), b.Sum(), 6) << "plain: no map features";
+    // The disc in its plain colour, without map features: the mare as the highlands.
+    const TFloatColour plain = PlainDiscColour(Body(kMoon)->GetStaticBody()->mBodyColour, false);
+    ASSERT_GT(plain.red + plain.green + plain.blue, 0.1f);
+    for (const Feature& f : {crisium, highland}) {
+        const Rgb c = Around(f.at);
+        EXPECT_NEAR(c.r, plain.red * 255.0, 2.0);
+        EXPECT_NEAR(c.g, plain.green * 255.0, 2.0);
+        EXPECT_NEAR(c.b, plain.blue * 255.0, 2.0);
+    }
 }
 
 }  // namespace
