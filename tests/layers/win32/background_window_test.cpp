@@ -55,17 +55,8 @@ protected:
         SolarSystemHandlers::LayerOf(*situation)->GetOptions()->SetEnabled(false);
         background = dynamic_cast<TBackgroundLayer*>(situation->FindLayer(kBackgroundLayerKind));
         ASSERT_NE(background, nullptr);
-        LPane::SetDefaultSuperView(host.get());
-        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kSide, kSide), ViewRecord{}, situation.get(), -1.0, true);
-        scene->CompleteCreation();
-        scene->StopTimer();
-        ShowWindow(host->Window(), SW_SHOW);
-        caelix_test::PumpPending();
-        if (GetParam()) {
-            ForgetOpenGLFailure();
-            SetOpenGLServices(&services);
-            ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
-        }
+        scene = ShowSquareScene(situation.get(), kSide, GetParam(), services);
+        ASSERT_NE(scene, nullptr) << "OpenGL is needed (llvmpipe under Xvfb)";
         scene->SetFieldOfView(60.0 * std::numbers::pi / 180.0, false);
         scene->GetProjector().SetGazeDirection(1, TCartesian(0.0, 1.0, 0.0), true);   // the horizon, level
     }

@@ -102,17 +102,8 @@ protected:
         situation = handlers.MakeSituation(kJ2000);
         SolarSystemHandlers::LayerOf(*situation)->GetOptions()->SetEnabled(false);
         dynamic_cast<TBackgroundLayer*>(situation->FindLayer(kBackgroundLayerKind))->Options().SetDaylight(false);
-        LPane::SetDefaultSuperView(host.get());
-        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kSide, kSide), ViewRecord{}, situation.get(), -1.0, true);
-        scene->CompleteCreation();
-        scene->StopTimer();
-        ShowWindow(host->Window(), SW_SHOW);
-        caelix_test::PumpPending();
-        if (GetParam()) {
-            ForgetOpenGLFailure();
-            SetOpenGLServices(&services);
-            ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
-        }
+        scene = ShowSquareScene(situation.get(), kSide, GetParam(), services);
+        ASSERT_NE(scene, nullptr) << "OpenGL is needed (llvmpipe under Xvfb)";
         scene->SetFieldOfView(30.0 * std::numbers::pi / 180.0, false);
         scene->GetProjector().SetGazeDirection(4, TCartesian(1, 0, 0), true);
     }

@@ -10,6 +10,7 @@
 
 #include "ephemeris/drawing/win32/body_drawer.h"
 #include "foundation/os/frame_window.h"
+#include "render/opengl/gl_services.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/layers/handler_list.h"
@@ -42,6 +43,24 @@ protected:
         SetGroundViewPainter(mSavedGround);
         DestroyWindow(mFrame);
         caelix_test::PumpPending();
+    }
+
+    // A square scene of the situation in the host, its timer stopped and the host shown; on
+    // OpenGL when asked. Null when no OpenGL drawer could be attached.
+    template <class GLServices>
+    TScene* ShowSquareScene(TSituation* situation, int16_t side, bool openGL, GLServices& services) {
+        LPane::SetDefaultSuperView(host.get());
+        auto* scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, side, side), ViewRecord{}, situation, -1.0, true);
+        scene->CompleteCreation();
+        scene->StopTimer();
+        ShowWindow(host->Window(), SW_SHOW);
+        caelix_test::PumpPending();
+        if (openGL) {
+            ForgetOpenGLFailure();
+            SetOpenGLServices(&services);
+            if (!scene->AttachOpenGLDrawer()) return nullptr;
+        }
+        return scene;
     }
 
     COLORREF PixelAt(int x, int y) {
