@@ -12,7 +12,7 @@
 
 #include "foundation/io/file_stream.h"
 #include "render/pixels/pixel_formats.h"
-#include "scene/view/grid_projection.h"
+#include "bench/bench_projection.h"
 #include "stars/catalogues/ht_stars_di.h"
 #include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
@@ -25,41 +25,6 @@ namespace {
 
 constexpr int32_t kWidth = 1280, kHeight = 1024;
 
-// A gnomonic view towards the galactic centre region, north up.
-class TBenchProjection : public TGridProjection {
-public:
-    explicit TBenchProjection(double fieldDegrees) {
-        const double ra = 266.4 * std::numbers::pi / 180, dec = -29.0 * std::numbers::pi / 180;
-        mForward = TCartesian(std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec));
-        mRight.SetCross(mForward, TCartesian(0, 0, 1));
-        mRight.Normalize();
-        mUp.SetCross(mRight, mForward);
-        mScale = kWidth / 2.0 / std::tan(fieldDegrees * std::numbers::pi / 360);
-    }
-    bool ProjectFromFrame(int32_t, const TCartesian& v, FPoint& p) override {
-        const double z = TCartesian::Dot(v, mForward);
-        const double k = mScale / std::max(z, 1e-6);
-        p.h = float(kWidth / 2.0 + k * TCartesian::Dot(v, mRight));
-        p.v = float(kHeight / 2.0 - k * TCartesian::Dot(v, mUp));
-        return z > 0.05;
-    }
-    bool UnprojectFPointToFrame(int32_t, float x, float y, TCartesian& d) override {
-        const double a = (x - kWidth / 2.0) / mScale, b = -(y - kHeight / 2.0) / mScale;
-        d.Set(mForward.x + a * mRight.x + b * mUp.x, mForward.y + a * mRight.y + b * mUp.y,
-              mForward.z + a * mRight.z + b * mUp.z);
-        d.Normalize();
-        return true;
-    }
-    bool IsWithinSkyArea(float, float) const override { return true; }
-    FPoint GetScreenCentre() const override { return FPoint{kHeight / 2.0f, kWidth / 2.0f}; }
-    double GetPixelsPerRadian() const override { return mScale; }
-    double GetPixelAngle() const override { return 1.0 / mScale; }
-    FRect GetViewRect() const override { return FRect(0, 0, kHeight, kWidth); }
-
-private:
-    TCartesian mForward, mRight, mUp;
-    double mScale;
-};
 
 std::unique_ptr<THTStarsDI> OpenStars() {
     FSSpec spec;
