@@ -67,4 +67,3 @@ std::unique_ptr<LayoutObject> CreateScenePaneFromLayout(LStream& stream);
 
 // Pane ids the document window code looks for.
 inline constexpr PaneIDT kScenePaneID = PaneIDT(0x536B7956);      // 'SkyV'
-inline constexpr PaneIDT kScrollerPaneID = PaneIDT(0x53635363);   // 'ScSc'

@@ -13,6 +13,7 @@
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_scroller.h"
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
 
@@ -63,7 +64,7 @@ TEST_F(ProgramDocuments, TheStartOpensOneSkyWindowWithItsScene) {
     // The chain: scene, its scroller, situation, window, document, application.
     LCommander* scroller = scene->GetSuperCommander();
     ASSERT_NE(scroller, nullptr);
-    EXPECT_EQ(dynamic_cast<LPane*>(scroller), window->FindPaneWithId(kScrollerPaneID));
+    EXPECT_EQ(dynamic_cast<LPane*>(scroller), window->FindPaneWithId(kSceneScrollerPaneID));
     EXPECT_EQ(scroller->GetSuperCommander(), doc->GetSituation());
     EXPECT_EQ(doc->GetSituation()->GetSuperCommander(), static_cast<LCommander*>(window));
     EXPECT_EQ(static_cast<LCommander*>(window)->GetSuperCommander(), doc);
