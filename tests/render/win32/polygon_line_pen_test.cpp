@@ -82,7 +82,15 @@ TEST(CurveCounts, SegmentsFollowTheRadius) {
     EXPECT_EQ(InscribedPasses(200), 5);
 }
 
-using LinePenTest = DrawingSurfaceTest;
+// The pen's clip rectangle is global: each test puts back the one it found.
+class LinePenTest : public DrawingSurfaceTest {
+protected:
+    void TearDown() override {
+        gLinePen = mSavedPen;
+        DrawingSurfaceTest::TearDown();
+    }
+    TLinePen mSavedPen = gLinePen;
+};
 
 TEST_F(LinePenTest, ClippedLineStopsAtTheBorderOnWholePixels) {
     Begin(60, 60);

@@ -44,9 +44,15 @@ protected:
         PaneTest::SetUp();
         caelix_test::PaintWindowArea(host->Window(), RECT{0, 0, 400, 300}, kOlive);
         host->RestorePortState();
+        mSavedPen = gLinePen;
         gLinePen.SetClipRect(VRect(0, 0, 300, 400));
         TTavrinGDI::Get().SetPenSize(FPoint{1, 1});
     }
+    void TearDown() override {
+        gLinePen = mSavedPen;   // the pen's clip rectangle is global
+        PaneTest::TearDown();
+    }
+    TLinePen mSavedPen;
     COLORREF Pixel(int x, int y) { return caelix_test::WindowPixel(host->Window(), x, y); }
     // Whether the orbit colour lies on the pixel or one of its neighbours.
     bool RedNear(FPoint p) {
