@@ -5,6 +5,10 @@
 #include <cmath>
 #include <numbers>
 
+#include <vector>
+
+#include "render/pixels/pixel_block.h"
+#include "render/pixels/pixel_formats.h"
 #include "scene/view/grid_projection.h"
 
 class TBenchProjection : public TGridProjection {
@@ -42,3 +46,17 @@ private:
     TCartesian mForward, mRight, mUp;
     double mScale;
 };
+
+// A 'BGRA' pixel block of the benchmarks' frame over the memory, which it sizes.
+inline TPixelBlock BenchFrameBlock(std::vector<uint8_t>& memory) {
+    constexpr int32_t width = TBenchProjection::kWidth, height = TBenchProjection::kHeight;
+    memory.assign(size_t(width) * height * 4, 0);
+    TPixelBlock block;
+    block.base = memory.data();
+    block.rowBytes = width * 4;
+    block.width = width;
+    block.height = height;
+    block.format = kPixelFormatBGRA;
+    block.pixelShift = 2;
+    return block;
+}

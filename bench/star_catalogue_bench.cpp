@@ -54,14 +54,8 @@ void BM_StarCatalogueFrame(benchmark::State& state) {
         return;
     }
     TStarLayer layer(nullptr, &handler);
-    std::vector<uint8_t> memory(size_t(kWidth) * kHeight * 4);
-    TPixelBlock block;
-    block.base = memory.data();
-    block.rowBytes = kWidth * 4;
-    block.width = kWidth;
-    block.height = kHeight;
-    block.format = kPixelFormatBGRA;
-    block.pixelShift = 2;
+    std::vector<uint8_t> memory;
+    const TPixelBlock block = BenchFrameBlock(memory);
     TPixelStarCanvas canvas(block);
     TBenchProjection projection(double(state.range(0)));
     TStarFrame frame;

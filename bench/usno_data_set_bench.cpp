@@ -71,14 +71,8 @@ void BM_USNODataSetFrame(benchmark::State& state) {
     TStarLH handler;
     handler.AddDI(std::make_unique<TUSNOChunkedDI>(WriteDataSet(), "Bench", header, false));
     TStarLayer layer(nullptr, &handler);
-    std::vector<uint8_t> memory(size_t(kWidth) * kHeight * 4);
-    TPixelBlock block;
-    block.base = memory.data();
-    block.rowBytes = kWidth * 4;
-    block.width = kWidth;
-    block.height = kHeight;
-    block.format = kPixelFormatBGRA;
-    block.pixelShift = 2;
+    std::vector<uint8_t> memory;
+    const TPixelBlock block = BenchFrameBlock(memory);
     TPixelStarCanvas canvas(block);
     TGnomonicView projection(60.0);
     TStarFrame frame;

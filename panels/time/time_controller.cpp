@@ -1,4 +1,5 @@
 #include "panels/time/time_controller.h"
+#include "panels/time/clock_listening.h"
 
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/master_clock.h"
@@ -67,15 +68,7 @@ TSituation* TTimeController::GetSituation() const {
     return scene != nullptr ? scene->GetSituation() : nullptr;
 }
 
-void TTimeController::ListenToClock(bool on) {
-    if (mListenedClock != nullptr) mListenedClock->DetachListener(this);
-    mListenedClock = nullptr;
-    TSituation* situation = on ? GetSituation() : nullptr;
-    if (situation != nullptr && situation->GetTime() != nullptr) {
-        mListenedClock = situation->GetTime();
-        mListenedClock->AttachListener(this);
-    }
-}
+void TTimeController::ListenToClock(bool on) { ListenToSituationClock(this, mListenedClock, on ? GetSituation() : nullptr); }
 
 void TTimeController::SetScene(TSceneAssociationHost* scene) {
     ListenToClock(false);

@@ -1,4 +1,5 @@
 #include "panels/time/time_step_control.h"
+#include "panels/time/clock_listening.h"
 
 #include "foundation/io/stream.h"
 #include "foundation/time/flowing_time.h"
@@ -71,15 +72,7 @@ void TTimeStepControl::OnCreationComplete() {
     unitField->CompleteCreation();
 }
 
-void TTimeStepControl::ListenToClock(bool on) {
-    if (mListenedClock != nullptr) mListenedClock->DetachListener(this);
-    mListenedClock = nullptr;
-    TSituation* situation = on ? GetSituation() : nullptr;
-    if (situation != nullptr && situation->GetTime() != nullptr) {
-        mListenedClock = situation->GetTime();
-        mListenedClock->AttachListener(this);
-    }
-}
+void TTimeStepControl::ListenToClock(bool on) { ListenToSituationClock(this, mListenedClock, on ? GetSituation() : nullptr); }
 
 void TTimeStepControl::SetScene(TSceneAssociationHost* scene) {
     ListenToClock(false);

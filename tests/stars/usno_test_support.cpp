@@ -48,7 +48,7 @@ void WriteDescription(const std::string& folder, const std::string& file, const 
     values.SetString(kDataSetKeysListID, 1, text, false);
     values.SetBoolean(kDataSetKeysListID, 4, isCache, false);
     const std::string path = folder + file;
-    std::ofstream(path, std::ios::binary);   // the spec names an existing file
+    std::ofstream(path, std::ios::binary);   // a file spec is made only for an existing file
     FSSpec spec;
     ASSERT_EQ(PathToFileSpec(path.c_str(), spec), noErr);
     ASSERT_EQ(TValueListText::WriteToFile(values, &spec), noErr);
