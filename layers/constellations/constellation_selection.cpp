@@ -98,7 +98,8 @@ void TConstellationSelection::InitCommon() {
 }
 
 void TConstellationSelection::NamesFromIndex() {
-    if (mDI == nullptr) return;
+    // Free asterisms share the "no entry" index, so it names no figure.
+    if (mDI == nullptr || mIndex == kNone) return;
     mDI->FindFigureOfConstellation(mIndex, mSetName, mFigureName);
     InitCommon();
 }

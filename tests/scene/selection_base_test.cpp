@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -74,6 +75,24 @@ TEST_F(SelectionBase, ValueKeysByItemNumber) {
     LStr255 key;
     MakeSelectionValueKey(kSelectionKeysListID, "_Number", key, 12);
     EXPECT_EQ(Str(key), "Selection_12_Number");
+}
+
+// Every field item a selection kind stores under has its own word: a missing word leaves the
+// bare prefix, so two fields of one selection overwrite each other in a document.
+TEST_F(SelectionBase, EveryFieldItemHasItsOwnWord) {
+    const int16_t fields[] = {2, 3, 4, 5, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 30, 31, 32, 33, 34, 35, 37};
+    std::set<std::string> seen;
+    for (int16_t field : fields) {
+        LStr255 word;
+        word.AssignStringListItem(kSelectionKeysListID, field);
+        EXPECT_GT(word.Length(), 0) << "item " << field;
+        EXPECT_TRUE(seen.insert(Str(word)).second) << "item " << field << " repeats " << Str(word);
+    }
+    for (int16_t prefix : {27, 29, 36}) {
+        LStr255 word;
+        word.AssignStringListItem(kSelectionKeysListID, prefix);
+        EXPECT_GT(word.Length(), 0) << "item " << prefix;
+    }
 }
 
 TEST_F(SelectionBase, ValueListRoundTripAndTheKeptListName) {

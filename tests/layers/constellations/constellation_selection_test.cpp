@@ -67,7 +67,7 @@ TEST_F(ConstellationSelections, StreamsKeepTheNamesFrom27AndFindThemByIndexBefor
     EXPECT_FALSE(read->IsSameObject(orion)) << "the same entry with another figure";
 }
 
-TEST_F(ConstellationSelections, DISABLED_ValueListsKeepTheNamesAndRefuseAnIndexBeyondTheEntries) {
+TEST_F(ConstellationSelections, ValueListsKeepTheNamesAndRefuseAnIndexBeyondTheEntries) {
     auto orion = layer.MakeConstellationSelection(59);
     TValueList list(nullptr);
     orion->WriteToValueList(list, 1);
@@ -112,7 +112,7 @@ TEST_F(ConstellationSelections, LookupKeysZoomAndRows) {
     EXPECT_EQ(Text(a), "Serpentis");
 }
 
-TEST_F(ConstellationSelections, DISABLED_SearchesByCategoryAndStopsAtTheLimitForAll) {
+TEST_F(ConstellationSelections, SearchesByCategoryAndStopsAtTheLimitForAll) {
     struct Case {
         const char* text;
         int32_t category;
@@ -121,7 +121,7 @@ TEST_F(ConstellationSelections, DISABLED_SearchesByCategoryAndStopsAtTheLimitFor
     };
     const Case cases[] = {
         {"ORION", 1001, 1, 59}, {"ORION", 1002, 0, 0}, {"SUMMER TRIANGLE", 1002, 1, 100},
-        {"SUMMER TRIANGLE", 1001, 0, 0}, {"GREAT BEAR", 1003, 1, 83}, {"ORION", 999, 0, 0},
+        {"SUMMER TRIANGLE", 1001, 0, 0}, {"BIG DIPPER", 1003, 1, 83}, {"ORION", 999, 0, 0},
     };
     for (const Case& c : cases) {
         TSearchQuery query(LStr255(c.text), kMatchEqual, c.category, 50);
