@@ -20,6 +20,13 @@ void ForEachPane(TArray<LPane*>& panes, Act act) {
 // ---- painting ---------------------------------------------------------------------------
 
 void LWindow::OnPaint() {
+    // The window's own device context keeps the origin and clip of whichever pane drew last,
+    // and BeginPaint measures the area to paint through them: a pane's clip would leave the
+    // rest of the update unpainted yet validated.
+    if (mDC != nullptr) {
+        SelectClipRgn(mDC, nullptr);
+        SetViewportOrgEx(mDC, 0, 0, nullptr);
+    }
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(mNativeWindow, &paint);
     TTavrinGDI& gdi = TTavrinGDI::Get();

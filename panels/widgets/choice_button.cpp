@@ -46,9 +46,17 @@ void ZBaseButton::SetNumericValue(int32_t value) {
     }
 }
 
+// Draws the new state at once and takes the frame out of the window's update region; where
+// nothing can be drawn yet (a window not on screen, a pane not revealed) the frame waits
+// for its paint instead of being marked as drawn.
 void ZBaseButton::PaintStateNow() {
-    if (!EstablishFocus(this)) return;
+    HWND window = GetParentNativeWindow();
+    if (window == nullptr || !IsWindowVisible(window) || !EstablishFocus(this)) {
+        InvalidateFrame();
+        return;
+    }
     DrawPane(nullptr, true, true);
+    ValidateFrame();
 }
 
 void ZBaseButton::DrawContent() {
@@ -67,25 +75,21 @@ void ZBaseButton::DrawContent() {
 void ZBaseButton::OnActivate() {
     LControl::OnActivate();
     PaintStateNow();
-    ValidateFrame();
 }
 
 void ZBaseButton::OnDeactivate() {
     LControl::OnDeactivate();
     PaintStateNow();
-    ValidateFrame();
 }
 
 void ZBaseButton::OnEnable() {
     LControl::OnEnable();
     PaintStateNow();
-    ValidateFrame();
 }
 
 void ZBaseButton::OnDisable() {
     LControl::OnDisable();
     PaintStateNow();
-    ValidateFrame();
 }
 
 bool ZBaseButton::TrackPart(int16_t part, QDPoint localStart, uint32_t modifiers) {

@@ -94,9 +94,14 @@ void TGraphView::ReceiveMessage(TMessage* message) {
     }
 }
 
-void TGraphView::OnCreationComplete() {
-    LView::OnCreationComplete();
+void TGraphView::OnCreationComplete() { LView::OnCreationComplete(); }
+
+// Under wine the graph's OpenGL child window showed only its clear colour in the running
+// program, so the pane starts on GDI, as the scene does.
+
+bool TGraphView::AttachOpenGLDrawer() {
     if (OpenGLEnabledInPreferences() && !mDrawer.IsActive()) mDrawer.AttachToView(this);
+    return mDrawer.IsActive();
 }
 
 bool TGraphView::EstablishFocus(LPane* pane) {

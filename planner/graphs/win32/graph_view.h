@@ -74,6 +74,9 @@ public:
     // The next frame goes to the clipboard as well, on either drawing path.
     void RequestCopy() { mCopyRequest = true; }
     bool IsOpenGLActive() const { return mDrawer.IsActive(); }
+    // Draws through OpenGL from now on when the preferences allow it; the pane starts on
+    // GDI, as the sky window's scene does.
+    bool AttachOpenGLDrawer();
 
 private:
     bool BeginGraphDrawing(const QDRect& frame);

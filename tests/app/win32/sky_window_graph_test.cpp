@@ -68,12 +68,12 @@ TEST_F(SkyWindowGraph, EveryWindowGraphsTheSunAndTheMoonCentredOnTheScenesTime) 
     EXPECT_FALSE(IsPaneCollapsed(*graph));
 }
 
-// The graph's frame as the user sees it, read back at pane coordinates: on OpenGL the frame
-// copied before its swap (its coordinates start at the pane's corner), else the window.
+// The graph's frame as the user sees it, read back at pane coordinates from the copy of a
+// frame put on the clipboard (on either drawing path its coordinates start at the pane's
+// corner).
 class GraphFrame {
 public:
-    GraphFrame(TGraphView& graph, HWND window) : mGraph(graph), mWindow(window) {
-        if (!graph.IsOpenGLActive()) return;
+    explicit GraphFrame(TGraphView& graph) {
         graph.RequestCopy();
         graph.DrawPane(nullptr, false, true);
         if (!OpenClipboard(nullptr)) return;
@@ -90,39 +90,39 @@ public:
         }
         CloseClipboard();
     }
-    bool Read() const { return !mGraph.IsOpenGLActive() || !mPixels.empty(); }
+    bool Read() const { return !mPixels.empty(); }
     COLORREF At(float h, float v) const {
-        if (mGraph.IsOpenGLActive()) {
-            const int x = int(h), y = int(v);
-            if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return CLR_INVALID;
-            const uint32_t p = mPixels[size_t(mBottomUp ? mHeight - 1 - y : y) * size_t(mWidth) + size_t(x)];
-            return RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
-        }
-        QDRect frame, local;
-        mGraph.GetFrameRectInWindow(frame);
-        mGraph.GetFrameRectLocal(local);
-        HDC dc = GetDCEx(mWindow, nullptr, DCX_CACHE);
-        const COLORREF c = GetPixel(dc, int(frame.left + h - local.left), int(frame.top + v - local.top));
-        ReleaseDC(mWindow, dc);
-        return c;
+        const int x = int(h), y = int(v);
+        if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return CLR_INVALID;
+        const uint32_t p = mPixels[size_t(mBottomUp ? mHeight - 1 - y : y) * size_t(mWidth) + size_t(x)];
+        return RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
     }
 
 private:
-    TGraphView& mGraph;
-    HWND mWindow;
     std::vector<uint32_t> mPixels;
     int mWidth = 0, mHeight = 0;
     bool mBottomUp = true;
 };
 
-// The current-time line, the Sun's curve where it stands highest and the sky band above it.
-TEST_F(SkyWindowGraph, TheCurvesAreReadBackWhereTheyAreComputed) {
-    const GraphFrame frame(*graph, static_cast<HWND>(window->GetWindowHandle()));
+// The current-time line, the Sun's curve where it stands highest and the sky band above it,
+// through GDI (the pane's start) and through OpenGL.
+class SkyWindowGraphPaths : public SkyWindowGraph, public testing::WithParamInterface<bool> {};
+
+TEST_P(SkyWindowGraphPaths, TheCurvesAreReadBackWhereTheyAreComputed) {
+    ASSERT_FALSE(graph->IsOpenGLActive()) << "the pane starts on GDI";
+    if (GetParam()) {
+        ASSERT_TRUE(graph->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+        scene->DrawNow();
+    }
+    const GraphFrame frame(*graph);
     ASSERT_TRUE(frame.Read());
     const FRect plot = graph->GetPlotRect();
     const TGraphingEngine& engine = graph->GetEngine();
     const float cx = std::trunc(plot.left + (plot.right - plot.left) * 0.5f);
-    EXPECT_TRUE(Near(frame.At(cx, plot.bottom - 3), 255, 255, 0)) << std::hex << frame.At(cx, plot.bottom - 3);
+    // The current-time line, within the pen's width of the centre on either path.
+    bool line = false;
+    for (int dx = -3; dx <= 3 && !line; ++dx) line = Near(frame.At(cx + float(dx), plot.bottom - 3), 255, 255, 0);
+    EXPECT_TRUE(line) << std::hex << frame.At(cx, plot.bottom - 3);
     // The sample with the Sun highest within the plot's middle, off the time line: in
     // daylight wherever home is.
     const int32_t n = engine.GetSampleCount();
@@ -145,6 +145,8 @@ TEST_F(SkyWindowGraph, TheCurvesAreReadBackWhereTheyAreComputed) {
     EXPECT_TRUE(Near(sky, expected.Red() >> 8, expected.Green() >> 8, expected.Blue() >> 8, 12)) << std::hex << sky;
     EXPECT_GT(int(GetBValue(sky)), 60);   // a daylight blue, not the night's black
 }
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, SkyWindowGraphPaths, testing::Bool());
 
 TEST_F(SkyWindowGraph, DraggingMovesTheTimeBySpanPerPlotWidth) {
     const FRect plot = graph->GetPlotRect();
