@@ -1,6 +1,6 @@
 // The same bodies drawn through the OpenGL drawer in a real scene window (Mesa under Xvfb),
 // read back with glReadPixels at the end of the frame: the Moon's crescent, Io's shadow on
-// Jupiter, Saturn's rings around its globe and the Sun's glare.
+// Jupiter, Saturn's rings around its globe, a comet's tail and the Sun's glare.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,6 +41,18 @@ TEST_F(BodySceneGL, MoonIsACrescentLitTowardTheSun) {
         EXPECT_NEAR(night.b, 0x0A, 2);
     }
     EXPECT_EQ(GL(cv + 1.3 * r * uv, ch + 1.3 * r * uh).Sum(), 0);
+}
+
+// The comet's tail through OpenGL: bright away from the Sun, nothing on the Sun's side.
+TEST_F(BodySceneGL, CometTailPointsAwayFromTheSun) {
+    const CometView c = DrawComet();
+    const double cv = c.centre.v, ch = c.centre.h, uv = c.sunward.v, uh = c.sunward.h;
+    const Rgb tail = GL(cv - 40.0 * uv, ch - 40.0 * uh);
+    EXPECT_GT(tail.Sum(), 100);
+    EXPECT_GT(tail.b, tail.r);   // blue-white
+    EXPECT_GT(GL(cv - 90.0 * uv, ch - 90.0 * uh).Sum(), 100);
+    EXPECT_EQ(GL(cv + 40.0 * uv, ch + 40.0 * uh).Sum(), 0);
+    EXPECT_EQ(GL(cv - 40.0 * uv + 30.0 * uh, ch - 40.0 * uh - 30.0 * uv).Sum(), 0);
 }
 
 TEST_F(BodySceneGL, PlanetWithAMoonsShadow) {
