@@ -35,6 +35,7 @@ constexpr int32_t kBodyTypeSecondSatellite6 = 6;
 constexpr double kTenMetresAU = 6.684587124055791e-11;
 constexpr double kFiveKilometresAU = 3.342293562027895e-08;
 constexpr double kLargestTexturedDisc = 800000.0;
+constexpr int32_t kDarkestRingSky = 25000;   // sum of the sky colour's 16-bit channels
 // The night side reaches from the limb to the terminator; beyond these the disc is all
 // dark or all lit.
 constexpr double kAllDark = -0.99999;
@@ -123,7 +124,18 @@ TBodyDrawer& BodyDrawerFor(const TDynamicPlanet& body) {
     return common;
 }
 
-bool HasRings(const TDynamicPlanet& body) { return body.HasRings(); }
+bool HasRings(const TDynamicPlanet& body) {
+    if (!body.HasRings()) return false;
+    TScene* scene = body.lastScene;
+    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
+    if (situation == nullptr || TTavrinGDI::Get().GetDrawer() != nullptr) return true;
+    TSkyBackground* sky = situation->GetSkyBackground();
+    if (sky == nullptr) return true;
+    // Flat GDI bands would show as a dark smear on a bright daytime sky.
+    TRGBColor colour(0, 0, 0);
+    sky->GetSkyColour(scene, colour, FPoint{body.screenV, body.screenH});
+    return int32_t(colour.Red()) + colour.Green() + colour.Blue() <= kDarkestRingSky;
+}
 void DrawBody(TDynamicPlanet& body) { BodyDrawerFor(body).DrawBody(body); }
 void DrawAsPoint(TDynamicPlanet& body, int16_t magnitudeOffset) { BodyDrawerFor(body).DrawAsPoint(body, magnitudeOffset); }
 bool DrawGlobe(TDynamicPlanet& body, bool textured) { return BodyDrawerFor(body).DrawGlobe(body, textured); }
@@ -173,7 +185,7 @@ void TBodyDrawer::DrawBody(TDynamicPlanet& body) {
     if (axis) DrawPoleAxis(body, false);
     bool ringsDone = true;
     TCartesian ringView;
-    if (body.HasRings()) {
+    if (HasRings(body)) {
         body.UpdateRingGeometry(ringView);
         ringsDone = DrawBehindBody(body, ringView);
     }

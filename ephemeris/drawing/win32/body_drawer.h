@@ -142,6 +142,8 @@ bool DrawInScene(TDynamicPlanet& body, TScene& scene);
 void DrawBody(TDynamicPlanet& body);
 void DrawAsPoint(TDynamicPlanet& body, int16_t magnitudeOffset);
 bool DrawGlobe(TDynamicPlanet& body, bool textured);
+// The body's rings are drawn: always through OpenGL, through GDI only while the sky
+// behind the body is dark.
 bool HasRings(const TDynamicPlanet& body);
 
 // The limb filled or framed (extra enlarges the body by that fraction), and the disc: a

@@ -15,6 +15,7 @@
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
+#include "scene/layers/sky_background.h"
 #include "tests/ephemeris/drawing/win32/body_scene_support.h"
 
 namespace {
@@ -125,6 +126,46 @@ TEST_F(BodySceneFrame, SaturnsRingsInFrontOfAndBehindTheGlobe) {
     const Rgb hidden = At(pAway.v, pAway.h);
     EXPECT_NEAR(hidden.r, plain.red * 255.0, 2.0);
     EXPECT_NEAR(hidden.b, plain.blue * 255.0, 2.0);
+}
+
+// A sky of one colour everywhere.
+class PlainSky : public TSkyBackground {
+public:
+    explicit PlainSky(TRGBColor c) : colour(c) {}
+    int16_t GetSkyMagnitude() const override { return 0x7FFF; }
+    void PaintBackground(TScene*) override {}
+    void GetSkyColour(TScene*, TRGBColor& out, FPoint) override { out = colour; }
+    void NoteSunDrawn() override {}
+    bool IsSunDrawn() const override { return false; }
+    TRGBColor colour;
+};
+
+// Through GDI Saturn's bands show on a dark sky and are left out on a bright daytime one
+// (the sky's three channels summing to more than 25000).
+TEST_F(BodySceneFrame, SaturnsRingsOnlyOnADarkSkyThroughGDI) {
+    const struct {
+        TRGBColor sky;
+        bool bands;
+    } cases[] = {{TRGBColor(8000, 8000, 9000), true}, {TRGBColor(8000, 8000, 9001), false},
+                 {TRGBColor(20000, 30000, 60000), false}};
+    for (const auto& c : cases) {
+        PlainSky sky(c.sky);
+        situation->SetSkyBackground(&sky);
+        DrawLookingAt(2457919.5, kSaturn, 9.0e5, {kSaturn});
+        situation->SetSkyBackground(nullptr);
+        TDynamicPlanet* saturn = Body(kSaturn);
+        TCartesian ringView;
+        saturn->UpdateRingGeometry(ringView);
+        // A point of band B beside the globe.
+        TCartesian beside(ringView.y, -ringView.x, 0.0);
+        beside.SetLength(1.75 * 60268.0 / 149597870.66);
+        FPoint p;
+        ProjectSurfacePoint(*saturn, ScreenViewOf(*scene), beside, p);
+        const Rgb at = At(p.v, p.h);
+        EXPECT_EQ(at.r > 200 && at.g > 150, c.bands) << c.sky.Blue();
+        delete scene;
+        scene = nullptr;
+    }
 }
 
 // A comet 90 degrees from the Sun: its tail runs away from the Sun along the great circle
