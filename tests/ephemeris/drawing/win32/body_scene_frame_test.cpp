@@ -15,7 +15,6 @@
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
-#include "scene/layers/sky_background.h"
 #include "tests/ephemeris/drawing/win32/body_scene_support.h"
 
 namespace {
@@ -127,18 +126,6 @@ TEST_F(BodySceneFrame, SaturnsRingsInFrontOfAndBehindTheGlobe) {
     EXPECT_NEAR(hidden.r, plain.red * 255.0, 2.0);
     EXPECT_NEAR(hidden.b, plain.blue * 255.0, 2.0);
 }
-
-// A sky of one colour everywhere.
-class PlainSky : public TSkyBackground {
-public:
-    explicit PlainSky(TRGBColor c) : colour(c) {}
-    int16_t GetSkyMagnitude() const override { return 0x7FFF; }
-    void PaintBackground(TScene*) override {}
-    void GetSkyColour(TScene*, TRGBColor& out, FPoint) override { out = colour; }
-    void NoteSunDrawn() override {}
-    bool IsSunDrawn() const override { return false; }
-    TRGBColor colour;
-};
 
 // Through GDI Saturn's bands show on a dark sky and are left out on a bright daytime one
 // (the sky's three channels summing to more than 25000).

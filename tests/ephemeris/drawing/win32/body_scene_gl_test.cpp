@@ -98,6 +98,24 @@ TEST_F(BodySceneGL, SaturnsRingsInFrontOfAndBehindTheGlobe) {
 
 // The Earth seen from the Moon's centre, a gibbous disc of 150 pixels radius: a blue glow
 // about 1.5 pixels wide just outside its lit limb, the black sky further out.
+// Through OpenGL the bands are drawn on a bright daytime sky too.
+TEST_F(BodySceneGL, SaturnsRingsOnABrightSky) {
+    PlainSky sky(TRGBColor(20000, 30000, 60000));
+    situation->SetSkyBackground(&sky);
+    DrawLookingAt(2457919.5, kSaturn, 9.0e5, {kSaturn});
+    situation->SetSkyBackground(nullptr);
+    TDynamicPlanet* saturn = Body(kSaturn);
+    TCartesian ringView;
+    saturn->UpdateRingGeometry(ringView);
+    TCartesian beside(ringView.y, -ringView.x, 0.0);   // band B beside the globe
+    beside.SetLength(1.75 * 60268.0 / 149597870.66);
+    FPoint p;
+    ProjectSurfacePoint(*saturn, ScreenViewOf(*scene), beside, p);
+    const Rgb at = GL(p.v, p.h);
+    EXPECT_GT(at.r, 120);
+    EXPECT_GT(at.r, at.b);
+}
+
 TEST_F(BodySceneGL, EarthHasItsAtmosphere) {
     bodyHandler->last->observerCode = kMoon;
     DrawLookingAt(2460325.0, kEarth, 9000.0, {kEarth});

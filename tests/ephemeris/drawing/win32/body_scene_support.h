@@ -20,6 +20,7 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
 #include "solarsystem/data/built_in_solar_system.h"
+#include "scene/layers/sky_background.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
@@ -75,6 +76,18 @@ public:
         return layer;
     }
     BodyLayer* last = nullptr;
+};
+
+// A sky of one colour everywhere.
+class PlainSky : public TSkyBackground {
+public:
+    explicit PlainSky(TRGBColor c) : colour(c) {}
+    int16_t GetSkyMagnitude() const override { return 0x7FFF; }
+    void PaintBackground(TScene*) override {}
+    void GetSkyColour(TScene*, TRGBColor& out, FPoint) override { out = colour; }
+    void NoteSunDrawn() override {}
+    bool IsSunDrawn() const override { return false; }
+    TRGBColor colour;
 };
 
 struct Rgb {
