@@ -21,6 +21,7 @@
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "solarsystem/surface/win32/lens_flare.h"
+#include "solarsystem/surface/win32/surface_features.h"
 #include "solarsystem/surface/win32/surface_images.h"
 #include "solarsystem/surface/win32/texture_pane.h"
 #include "layers/rim/rim_layer.h"
@@ -58,6 +59,7 @@ void RegisterProgramClasses() {
     SetTimePopupServices(timeServices);
     InstallHorizonDrawing();
     InstallSurfaceDrawing();
+    InstallSurfaceFeatures();
     RegisterLayoutClass(kTexturePaneClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TTexturePane>(&stream); });
     SetSunFlareDrawing(&DrawSunFlare);

@@ -31,6 +31,14 @@ std::optional<int32_t> AdaptPointMagnitude(const TPointMagnitudeInputs& in) {
     return m;
 }
 
+std::optional<int32_t> SatellitePointMagnitude(const TPointMagnitudeInputs& in) {
+    int32_t m = in.magnitude - in.categoryOffset;
+    if (in.bodyType == kAsteroidType || in.bodyType == kSatelliteType) m = std::max(0, m);
+    if (m > in.skyLimit) return std::nullopt;
+    if (in.printing) m = std::max(m, in.faintLimit - 900);
+    return m;
+}
+
 bool IsInFrontOfSun(FPoint point, const FRect& sunRect) {
     if (!(sunRect.left <= point.h && point.h < sunRect.right && sunRect.top <= point.v && point.v < sunRect.bottom))
         return false;

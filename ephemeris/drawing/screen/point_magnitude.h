@@ -23,6 +23,11 @@ struct TPointMagnitudeInputs {
 // Nothing when the point is fainter than the sky lets through; else the magnitude to draw.
 std::optional<int32_t> AdaptPointMagnitude(const TPointMagnitudeInputs& in);
 
+// A satellite's point (drawn where a picture would stand): only the category's offset, a
+// satellite or an asteroid never brighter than 0.00; nothing when fainter than the sky lets
+// through, and while printing no brighter than 9.00 above the faint limit.
+std::optional<int32_t> SatellitePointMagnitude(const TPointMagnitudeInputs& in);
+
 // The point lies on the Sun's disc: inside the Sun's square (left and top inclusive) and
 // nearer its centre (truncated to whole pixels) than half its width.
 bool IsInFrontOfSun(FPoint point, const FRect& sunRect);

@@ -1,5 +1,7 @@
 #include "ephemeris/drawing/screen/ring_bands.h"
 
+#include <cmath>
+
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/drawing/screen/surface_projection.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -48,6 +50,97 @@ body_figure::TBodyFigure FigureOf(const TDynamicPlanet& body) {
     return figure;
 }
 
+// A ring-plane point and where it shows.
+struct TRingPoint {
+    TCartesian at;
+    FPoint screen;
+    bool dark = false;
+};
+
+// Moves the lit point t toward the shadowed point a until it stands on the shadow's
+// boundary (within 0.6 pixel, at most 15 passes): along the radius through t, or along
+// a's circle. False when a radial search would have to run inward.
+class TShadowBoundary {
+public:
+    TShadowBoundary(const TDynamicPlanet& body, const TBodyScreenView& view, const body_figure::TBodyFigure& figure)
+        : mBody(body), mView(view), mFigure(figure) {}
+
+    bool Find(const TRingPoint& a, TRingPoint& t, bool radial) const {
+        const double ra = a.at.Length();
+        double step, value;
+        if (radial) {
+            step = (t.at.Length() - ra) / 2.0;
+            if (step < 0.0) return false;
+            value = ra + step;
+        } else {
+            step = SignedAngle(a.at, t.at) / 2.0;
+            value = std::atan2(a.at.y, a.at.x) + step;
+        }
+        TCartesian unit = t.at;
+        unit.Normalize();
+        double movement = kFirstMovement;
+        for (int pass = 0; movement > kSettled && pass < kPasses; ++pass) {
+            if (radial)
+                t.at = TCartesian(unit.x * value, unit.y * value, unit.z * value);
+            else
+                t.at = TCartesian(ra * std::cos(value), ra * std::sin(value), a.at.z);
+            const FPoint before = t.screen;
+            ProjectSurfacePoint(mBody, mView, t.at, t.screen);
+            t.dark = ring_geometry::IsInPlanetShadow(mFigure, t.at);
+            step /= 2.0;
+            value += t.dark ? step : -step;
+            movement = std::fabs(double(t.screen.v) - before.v) + std::fabs(double(t.screen.h) - before.h);
+        }
+        return true;
+    }
+
+private:
+    static constexpr double kFirstMovement = 500.0, kSettled = 0.6;
+    static constexpr int kPasses = 15;
+    // The angle from a to b about the pole, -π..π.
+    static double SignedAngle(const TCartesian& a, const TCartesian& b) {
+        return std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y);
+    }
+    const TDynamicPlanet& mBody;
+    const TBodyScreenView& mView;
+    const body_figure::TBodyFigure& mFigure;
+};
+
+// The shadowed part of the segment O0, I0, I1, O1 (inner corners nearer the planet).
+std::vector<std::vector<FPoint>> ShadowPieces(const TShadowBoundary& boundary, const TRingPoint& o0,
+                                              const TRingPoint& i0, const TRingPoint& i1, const TRingPoint& o1) {
+    const int n = int(o0.dark) + int(i0.dark) + int(i1.dark) + int(o1.dark);
+    std::vector<std::vector<FPoint>> pieces;
+    if (n == 4) {
+        pieces.push_back({o0.screen, i0.screen, i1.screen, o1.screen});
+    } else if (n == 2 && i0.dark && i1.dark) {
+        TRingPoint b0 = o0, b1 = o1;
+        if (boundary.Find(i0, b0, true) && boundary.Find(i1, b1, true))
+            pieces.push_back({b0.screen, i0.screen, i1.screen, b1.screen});
+    } else if (n == 1 && i0.dark) {
+        TRingPoint br = o0, ba = i1;
+        if (boundary.Find(i0, br, true) && boundary.Find(i0, ba, false))
+            pieces.push_back({br.screen, i0.screen, ba.screen});
+    } else if (n == 1 && i1.dark) {
+        TRingPoint br = o1, ba = i0;
+        if (boundary.Find(i1, br, true) && boundary.Find(i1, ba, false))
+            pieces.push_back({ba.screen, i1.screen, br.screen});
+    } else if (n == 3 && !o1.dark) {
+        TRingPoint br = o1, ba = o1;
+        if (boundary.Find(i1, br, true) && boundary.Find(o0, ba, false)) {
+            pieces.push_back({o0.screen, br.screen, ba.screen});
+            pieces.push_back({o0.screen, i0.screen, i1.screen, br.screen});
+        }
+    } else if (n == 3 && !o0.dark) {
+        TRingPoint br = o0, ba = o0;
+        if (boundary.Find(i0, br, true) && boundary.Find(o1, ba, false)) {
+            pieces.push_back({br.screen, ba.screen, o1.screen});
+            pieces.push_back({br.screen, i0.screen, i1.screen, o1.screen});
+        }
+    }
+    return pieces;
+}
+
 }  // namespace
 
 std::vector<TRingBandDrawing> MakeRingBands(const TDynamicPlanet& body, const TBodyScreenView& view,
@@ -60,28 +153,27 @@ std::vector<TRingBandDrawing> MakeRingBands(const TDynamicPlanet& body, const TB
     const std::vector<TCartesian> directions = ring_geometry::MakeArcDirections(centre, arc.span, arc.segments);
     const TViewPlane plane = MakeViewPlane(body, view, ringView);
     const body_figure::TBodyFigure figure = FigureOf(body);
+    const TShadowBoundary boundary(body, view, figure);
     for (const TBandStyle& style : kBands) {
         TRingBandDrawing drawing{style.band, style.colour, {}};
-        std::vector<TCartesian> outer, inner;
-        std::vector<FPoint> outerScreen, innerScreen;
-        std::vector<bool> shadowed;
+        std::vector<TRingPoint> outer, inner;
         for (const TCartesian& d : directions) {
-            TCartesian o = d, i = d;
-            o.Scale(style.band.outer);
-            i.Scale(style.band.inner);
-            FPoint po, pi;
-            ProjectSurfacePoint(body, view, o, po);
-            ProjectSurfacePoint(body, view, i, pi);
+            TRingPoint o{d, {}, false}, i{d, {}, false};
+            o.at.Scale(style.band.outer);
+            i.at.Scale(style.band.inner);
+            ProjectSurfacePoint(body, view, o.at, o.screen);
+            ProjectSurfacePoint(body, view, i.at, i.screen);
+            o.dark = ring_geometry::IsInPlanetShadow(figure, o.at);
+            i.dark = ring_geometry::IsInPlanetShadow(figure, i.at);
             outer.push_back(o);
             inner.push_back(i);
-            outerScreen.push_back(po);
-            innerScreen.push_back(pi);
-            shadowed.push_back(ring_geometry::IsInPlanetShadow(figure, o) && ring_geometry::IsInPlanetShadow(figure, i));
         }
         for (size_t k = 0; k + 1 < directions.size(); ++k) {
-            if (!plane.Ahead(inner[k + 1])) continue;
-            drawing.segments.push_back(TRingSegment{outerScreen[k], innerScreen[k], innerScreen[k + 1],
-                                                    outerScreen[k + 1], shadowed[k] && shadowed[k + 1]});
+            if (!plane.Ahead(inner[k + 1].at)) continue;
+            TRingSegment segment{outer[k].screen, inner[k].screen, inner[k + 1].screen, outer[k + 1].screen, false, {}};
+            segment.inShadow = outer[k].dark && inner[k].dark && inner[k + 1].dark && outer[k + 1].dark;
+            segment.shadow = ShadowPieces(boundary, outer[k], inner[k], inner[k + 1], outer[k + 1]);
+            drawing.segments.push_back(std::move(segment));
         }
         bands.push_back(std::move(drawing));
     }

@@ -2,7 +2,7 @@
 // A ringed planet's bands on the screen: for the far arc (drawn before the globe) or the
 // near arc (after it), each band's quadrilaterals between its inner and outer edge, the
 // ones behind the observer's plane left out, each marked when wholly in the planet's
-// shadow. Band C innermost, then B, then A with the gap before it.
+// shadow, with the shadowed part of a segment the shadow crosses. Band C innermost, then B, then A with the gap before it.
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +17,9 @@ class TDynamicPlanet;
 struct TRingSegment {
     FPoint outer0, inner0, inner1, outer1;
     bool inShadow = false;   // all four corners in the planet's shadow
+    // The part in the planet's shadow: triangles and quadrilaterals whose edges inside the
+    // segment follow the shadow's boundary (empty when no corner is in shadow).
+    std::vector<std::vector<FPoint>> shadow;
 };
 
 struct TRingBandDrawing {

@@ -2,6 +2,7 @@
 // and the point.
 #include "ephemeris/drawing/win32/body_drawer.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -34,12 +35,14 @@ constexpr int32_t kBodyTypeSecondSatellite6 = 6;
 constexpr double kTenMetresAU = 6.684587124055791e-11;
 constexpr double kFiveKilometresAU = 3.342293562027895e-08;
 constexpr double kLargestTexturedDisc = 800000.0;
+constexpr int32_t kDarkestRingSky = 25000;   // sum of the sky colour's 16-bit channels
 // The night side reaches from the limb to the terminator; beyond these the disc is all
 // dark or all lit.
 constexpr double kAllDark = -0.99999;
 constexpr double kAllLit = 0.999999;
 
 TGlobePainter* gGlobePainter = nullptr;
+TSurfacePainter* gSurfacePainter = nullptr;
 TGroundViewPainter* gGroundViewPainter = nullptr;
 
 // Metres above the surface of the body the observer stands on (0 without a place).
@@ -71,6 +74,11 @@ bool RectsMeet(const FRect& a, const FRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+FRect Intersection(const FRect& a, const FRect& b) {
+    return FRect(std::max(a.top, b.top), std::max(a.left, b.left), std::min(a.bottom, b.bottom),
+                 std::min(a.right, b.right));
+}
+
 void PaintNightSide(TDynamicPlanet& body, const TBodyScreenView& view, TBodyDrawer& drawer) {
     TTavrinGDI& port = TTavrinGDI::Get();
     if (TOpenGLDrawer* gl = port.GetDrawer()) gl->SetMode(kPresetFlat);
@@ -95,6 +103,12 @@ void PaintNightSide(TDynamicPlanet& body, const TBodyScreenView& view, TBodyDraw
 }  // namespace
 
 void SetGlobePainter(TGlobePainter* painter) { gGlobePainter = painter; }
+TSurfacePainter* SetSurfacePainter(TSurfacePainter* painter) {
+    TSurfacePainter* previous = gSurfacePainter;
+    gSurfacePainter = painter;
+    return previous;
+}
+TSurfacePainter* SurfacePainter() { return gSurfacePainter; }
 TGroundViewPainter* SetGroundViewPainter(TGroundViewPainter* painter) {
     TGroundViewPainter* previous = gGroundViewPainter;
     gGroundViewPainter = painter;
@@ -110,7 +124,18 @@ TBodyDrawer& BodyDrawerFor(const TDynamicPlanet& body) {
     return common;
 }
 
-bool HasRings(const TDynamicPlanet& body) { return body.HasRings(); }
+bool HasRings(const TDynamicPlanet& body) {
+    if (!body.HasRings()) return false;
+    TScene* scene = body.lastScene;
+    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
+    if (situation == nullptr || TTavrinGDI::Get().GetDrawer() != nullptr) return true;
+    TSkyBackground* sky = situation->GetSkyBackground();
+    if (sky == nullptr) return true;
+    // Flat GDI bands would show as a dark smear on a bright daytime sky.
+    TRGBColor colour(0, 0, 0);
+    sky->GetSkyColour(scene, colour, FPoint{body.screenV, body.screenH});
+    return int32_t(colour.Red()) + colour.Green() + colour.Blue() <= kDarkestRingSky;
+}
 void DrawBody(TDynamicPlanet& body) { BodyDrawerFor(body).DrawBody(body); }
 void DrawAsPoint(TDynamicPlanet& body, int16_t magnitudeOffset) { BodyDrawerFor(body).DrawAsPoint(body, magnitudeOffset); }
 bool DrawGlobe(TDynamicPlanet& body, bool textured) { return BodyDrawerFor(body).DrawGlobe(body, textured); }
@@ -156,10 +181,11 @@ void TBodyDrawer::DrawBody(TDynamicPlanet& body) {
     UpdateViewGeometry(body, view);
     TPlanetDrawingSettings& settings = PlanetSettingsOf(body);
     const bool features = settings.GetSurfaceFeatures() && body.screenRadius >= 20.0;
-    if (features && settings.GetRotationAxis()) DrawSurfaceFeatures(body, false);
+    const bool axis = features && settings.GetRotationAxis();
+    if (axis) DrawPoleAxis(body, false);
     bool ringsDone = true;
     TCartesian ringView;
-    if (body.HasRings()) {
+    if (HasRings(body)) {
         body.UpdateRingGeometry(ringView);
         ringsDone = DrawBehindBody(body, ringView);
     }
@@ -177,9 +203,10 @@ void TBodyDrawer::DrawBody(TDynamicPlanet& body) {
         const bool drawn = DrawGlobe(body, textured);
         if (!drawn && !settings.GetNoDarkSide()) PaintNightSide(body, view, *this);
         if (body.screenDiameter >= 3.0 && body.GetOwnCode() != kSunCode) DrawShadows(body, true, false);
-        if (features) DrawSurfaceFeatures(body, false);
+        if (features && (settings.GetGridSwitchA() || settings.GetGridSwitchB() || settings.GetGridSwitchC()))
+            DrawGrid(body, Intersection(bounds, view.viewRect));
     }
-    if (features && settings.GetRotationAxis()) DrawSurfaceFeatures(body, true);
+    if (axis) DrawPoleAxis(body, true);
     if (!ringsDone) DrawInFrontOfBody(body, ringView);
 }
 
@@ -259,9 +286,32 @@ void TBodyDrawer::DrawInFrontOfBody(TDynamicPlanet&, const TCartesian&) {}
 void TBodyDrawer::DrawGroundView(TDynamicPlanet& body) {
     if (gGroundViewPainter != nullptr && body.lastScene != nullptr) gGroundViewPainter->DrawGroundView(body, *body.lastScene);
 }
-void TBodyDrawer::DrawInsideBodyMessage(TDynamicPlanet&) {}
-void TBodyDrawer::DrawSurfaceFeatures(TDynamicPlanet&, bool) {}
-void TBodyDrawer::DrawPointOrPicture(TDynamicPlanet& body) { DrawAsPoint(body, 0); }
+void TBodyDrawer::DrawPointOrPicture(TDynamicPlanet& body) {
+    if (body.lastScene == nullptr) return;
+    TScene& scene = *body.lastScene;
+    const TBodyScreenView view = ScreenViewOf(scene);
+    TPointMagnitudeInputs in;
+    in.magnitude = body.ComputeMagnitude(nullptr);
+    in.faintLimit = view.faintLimit;
+    if (const TSkyBackground* sky = scene.GetSituation() != nullptr ? scene.GetSituation()->GetSkyBackground() : nullptr)
+        in.skyLimit = sky->GetSkyMagnitude();
+    in.bodyType = StaticTypeOf(body);
+    in.printing = scene.IsPrinting();
+    in.categoryOffset = CategorySettingsOf(body).GetMagnitudeOffset();
+    const std::optional<int32_t> m = SatellitePointMagnitude(in);
+    if (!m) return;
+    TCartesian direction;
+    GetViewDirection(body, direction);
+    FPoint at;
+    ProjectDirection(view, direction, at);
+    if (in.printing) {
+        PaintDot(at, PointDotDiameter(*m, in.faintLimit), TRGBColor(0, 0, 0));
+        return;
+    }
+    // Without a picture the satellite is a dot of its own colour.
+    const TRGBColor colour = body.GetStaticBody() != nullptr ? body.GetStaticBody()->mBodyColour : TRGBColor();
+    PaintDot(at, PointDotDiameter(*m, in.faintLimit), colour);
+}
 
 void DrawLimb(TDynamicPlanet& body, bool fill, int32_t preset, const TFloatColour& colour, double extra) {
     if (body.lastScene == nullptr) return;

@@ -9,15 +9,17 @@
 // other body. The drawers hold no state: the caches they read and fill live in the body, keyed
 // by the scene's frame count, and they always draw into the body's lastScene.
 //
-// Not drawn yet, each a named hook that does nothing: the inside-body
-// message, the rotation axis and the coordinate grid. A textured globe needs the planet
-// layer's globe painter (SetGlobePainter); without one, or without an image, a body draws
-// its plain disc. A satellite is drawn as a point until it has pictures.
+// A textured globe needs the planet layer's globe painter (SetGlobePainter), the rotation
+// axis and the grid its surface painter (SetSurfacePainter); without one, or without an
+// image, a body draws its plain disc and no features. A satellite is drawn as a point until
+// it has pictures.
 #include <cstdint>
 
+#include "foundation/geometry/points_rects.h"
 #include "foundation/geometry/vectors.h"
 #include "render/colour/float_colour.h"
 
+class LString;
 class TDynamicPlanet;
 class TOpenGLDrawer;
 class TScene;
@@ -39,6 +41,30 @@ public:
 };
 // Answers the painter installed before.
 TGroundViewPainter* SetGroundViewPainter(TGroundViewPainter* painter);
+
+// What the longitude-latitude grid over a disc shows.
+struct TSurfaceGridRequest {
+    bool lines = false;           // every meridian and parallel of the grid
+    bool primeMeridian = false;   // longitude 0 accented, with marks at the poles
+    bool equator = false;         // the equator accented
+    bool labels = false;          // numbers at the grid points
+    bool eastward = false;        // longitudes counted eastward (the Sun, the Earth, the Moon)
+};
+
+// The rotation axis and the grid, drawn over the body's surface by the planet layer.
+class TSurfacePainter {
+public:
+    virtual ~TSurfacePainter() = default;
+    // The axis from each pole out to 1.25 polar radii; front: only where the pole faces
+    // the observer (the back pass draws both, the globe then covers the hidden one).
+    virtual void DrawPoleAxis(TDynamicPlanet& body, TScene& scene, bool front) = 0;
+    // The grid over the chunks met by cells (whole pixels); bounds: where corners count.
+    virtual void DrawGrid(TDynamicPlanet& body, TScene& scene, const VRect& cells, const FRect& bounds,
+                          const TSurfaceGridRequest& request) = 0;
+};
+// Answers the painter installed before.
+TSurfacePainter* SetSurfacePainter(TSurfacePainter* painter);
+TSurfacePainter* SurfacePainter();
 
 // Shadow kinds a body is asked the colour of.
 enum : uint8_t { kShadowNightSide = 0, kShadowPenumbra = 1, kShadowUmbra = 2 };
@@ -76,11 +102,13 @@ public:
     // supplies a tail image), its head as a disc or a fading point; true for a disc.
     virtual bool DrawComet(TDynamicPlanet& body);
 
-    // Hooks not drawn yet.
     virtual void DrawPointOrPicture(TDynamicPlanet& body);
     virtual void DrawGroundView(TDynamicPlanet& body);
+    // The observer is below the body's surface: the scene black with a message naming it.
     virtual void DrawInsideBodyMessage(TDynamicPlanet& body);
-    virtual void DrawSurfaceFeatures(TDynamicPlanet& body, bool front);
+    virtual void DrawPoleAxis(TDynamicPlanet& body, bool front);
+    // visible: the part of the frame the disc's bounds cover.
+    virtual void DrawGrid(TDynamicPlanet& body, const FRect& visible);
 };
 
 // A planet with rings: the far part of its bands before the globe, the near part after
@@ -103,6 +131,9 @@ public:
     void DrawGlare(TDynamicPlanet& sun, bool withDisc);
 };
 
+// The inside-body message: its first '*' becomes the body's name.
+void InsideBodyText(LString& text, const LString& name);
+
 TBodyDrawer& BodyDrawerFor(const TDynamicPlanet& body);
 
 // The draw-list entry: the ground, a message, a comet, a pictured point, a disc or a point.
@@ -111,6 +142,8 @@ bool DrawInScene(TDynamicPlanet& body, TScene& scene);
 void DrawBody(TDynamicPlanet& body);
 void DrawAsPoint(TDynamicPlanet& body, int16_t magnitudeOffset);
 bool DrawGlobe(TDynamicPlanet& body, bool textured);
+// The body's rings are drawn: always through OpenGL, through GDI only while the sky
+// behind the body is dark.
 bool HasRings(const TDynamicPlanet& body);
 
 // The limb filled or framed (extra enlarges the body by that fraction), and the disc: a

@@ -1,5 +1,5 @@
 // A ringed planet's bands, in flat band colours through the drawing port: the far arc
-// before the globe, the towardObserver arc after it, each segment in the planet's shadow darkened.
+// before the globe, the near arc after it, the part in the planet's shadow darkened.
 #include <vector>
 
 #include "ephemeris/drawing/screen/body_screen_geometry.h"
@@ -25,7 +25,12 @@ void PaintBands(TDynamicPlanet& body, const TCartesian& ringView, const ring_geo
         for (const TRingSegment& s : band.segments)
             port.FillQuad(s.outer0, s.inner0, s.inner1, s.outer1, kPresetBlended, band.colour);
         for (const TRingSegment& s : band.segments)
-            if (s.inShadow) port.FillQuad(s.outer0, s.inner0, s.inner1, s.outer1, kPresetBlended, kRingShadow);
+            for (const std::vector<FPoint>& piece : s.shadow) {
+                if (piece.size() == 4)
+                    port.FillQuad(piece[0], piece[1], piece[2], piece[3], kPresetBlended, kRingShadow);
+                else if (piece.size() == 3)
+                    port.DrawTriangle(piece[0], piece[1], piece[2], kPresetBlended, kRingShadow, false, 1.0f);
+            }
     }
     port.ResetPen();
 }

@@ -81,6 +81,36 @@ TEST(BodyPoint, MagnitudeAdaptedToSkyViewAndKind) {
     }
 }
 
+// A satellite's point keeps its own brightness: no moon or far-view clamp, only its
+// category's offset, never below 0.00 for satellites and asteroids.
+TEST(BodyPoint, SatellitePointMagnitude) {
+    constexpr int32_t kNotDrawn = INT32_MIN;
+    struct Case {
+        const char* what;
+        int32_t magnitude, bodyType, offset, skyLimit;
+        bool printing;
+        int32_t expected;
+    } cases[] = {
+        {"satellite 1.20 with an offset of 2.00", 120, 4, 200, 0x7FFF, false, 0},
+        {"second satellite kind goes below 0", 120, 6, 200, 0x7FFF, false, -80},
+        {"a satellite never brighter than 0.00", -300, 4, 0, 0x7FFF, false, 0},
+        {"bright body of another kind keeps its magnitude", -300, 6, 0, 0x7FFF, false, -300},
+        {"fainter than the sky after the offset", 700, 4, 0, 650, false, kNotDrawn},
+        {"the offset brings it within the sky's limit", 700, 4, 100, 650, false, 600},
+        {"printed no brighter than 9.00 above the limit", -500, 6, 0, 0x7FFF, true, -250},
+    };
+    for (const Case& c : cases) {
+        TPointMagnitudeInputs in = Inputs(c.magnitude);
+        in.bodyType = c.bodyType;
+        in.categoryOffset = c.offset;
+        in.skyLimit = c.skyLimit;
+        in.printing = c.printing;
+        in.parentIsSun = false;
+        in.farView = true;
+        EXPECT_EQ(SatellitePointMagnitude(in).value_or(kNotDrawn), c.expected) << c.what;
+    }
+}
+
 TEST(BodyPoint, InFrontOfTheSunsDisc) {
     const FRect sun(100.0f, 100.0f, 120.0f, 120.0f);   // centre (110, 110), radius 10
     struct Case {

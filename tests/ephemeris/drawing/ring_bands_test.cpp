@@ -104,6 +104,67 @@ TEST(RingBands, ShadowOfTheBandsOnTheGlobe) {
     EXPECT_GT(points, 20u);
 }
 
+double Area(const std::vector<FPoint>& polygon) {
+    double twice = 0.0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const FPoint& a = polygon[i];
+        const FPoint& b = polygon[(i + 1) % polygon.size()];
+        twice += double(a.h) * b.v - double(b.h) * a.v;
+    }
+    return std::fabs(twice) / 2.0;
+}
+
+// Near the east quadrature of 2023 the globe's shadow falls on the far side of the rings:
+// segments it crosses are darkened only up to its edge, so the dark area hardly changes
+// when the arc is cut ten times finer (whole segments would grow and shrink it by their
+// steps along the edge).
+TEST(RingBands, PlanetShadowFollowsItsEdgeAcrossSegments) {
+    std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
+    TSituation situation;
+    TBuiltInSolarSystem system;
+    ASSERT_TRUE(system.Load(situation, {std::istreambuf_iterator<char>(in), {}}));
+    situation.GetTime()->SetJulianDayTT(2460270.5, false);
+    TCartesian v;
+    ASSERT_TRUE(system.GetApparentVector(kSaturn, kEarth, 0.0, v));
+    TDynamicPlanet* saturn = situation.GetRoot()->FindBodyByCode(kSaturn);
+    auto projector = MakeProjector(kProjectionFlat, VPoint{400, 400}, 0.0, 0.0, kScale, situation.GetLocalizer());
+    v.Normalize();
+    projector->SetGazeDirection(5, v, true);
+    TBodyScreenView view;
+    view.projector = projector.get();
+    view.frameCount = 1;
+    view.viewRect = FRect(0, 0, 400, 400);
+    UpdateViewGeometry(*saturn, view);
+    TCartesian ringView;
+    saturn->UpdateRingGeometry(ringView);
+    ring_geometry::TRingArc arc = ring_geometry::ChooseFarArc(saturn->viewDistance, ringView.z);
+    auto darkArea = [&](const ring_geometry::TRingArc& a, int& partial) {
+        double area = 0.0;
+        partial = 0;
+        for (const TRingBandDrawing& band : MakeRingBands(*saturn, view, ringView, a, false))
+            for (const TRingSegment& s : band.segments) {
+                double dark = 0.0;
+                for (const std::vector<FPoint>& piece : s.shadow) dark += Area(piece);
+                const double whole = Area({s.outer0, s.inner0, s.inner1, s.outer1});
+                EXPECT_LE(dark, whole * 1.001 + 1e-6);
+                if (!s.shadow.empty() && !s.inShadow) {
+                    ++partial;
+                    EXPECT_GT(dark, 0.0);
+                    EXPECT_LT(dark, whole);
+                }
+                area += dark;
+            }
+        return area;
+    };
+    int partial = 0, finePartial = 0;
+    const double coarse = darkArea(arc, partial);
+    arc.segments *= 10;
+    const double fine = darkArea(arc, finePartial);
+    EXPECT_GT(partial, 0) << "the shadow's edge crosses segments";
+    ASSERT_GT(fine, 10.0) << "square pixels of the rings in shadow";
+    EXPECT_NEAR(coarse, fine, 0.03 * fine);
+}
+
 // An observer inside band C's inner edge, in the ring plane, looking along the ring: the
 // whole ring is drawn before the globe, and only its half ahead of the observer.
 TEST(RingBands, ObserverAmongTheRingsSeesOnlyWhatIsAhead) {

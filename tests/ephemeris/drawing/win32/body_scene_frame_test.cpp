@@ -127,62 +127,39 @@ TEST_F(BodySceneFrame, SaturnsRingsInFrontOfAndBehindTheGlobe) {
     EXPECT_NEAR(hidden.b, plain.blue * 255.0, 2.0);
 }
 
+// Through GDI Saturn's bands show on a dark sky and are left out on a bright daytime one
+// (the sky's three channels summing to more than 25000).
+TEST_F(BodySceneFrame, SaturnsRingsOnlyOnADarkSkyThroughGDI) {
+    const struct {
+        TRGBColor sky;
+        bool bands;
+    } cases[] = {{TRGBColor(8000, 8000, 9000), true}, {TRGBColor(8000, 8000, 9001), false},
+                 {TRGBColor(20000, 30000, 60000), false}};
+    for (const auto& c : cases) {
+        PlainSky sky(c.sky);
+        situation->SetSkyBackground(&sky);
+        DrawLookingAt(2457919.5, kSaturn, 9.0e5, {kSaturn});
+        situation->SetSkyBackground(nullptr);
+        TDynamicPlanet* saturn = Body(kSaturn);
+        TCartesian ringView;
+        saturn->UpdateRingGeometry(ringView);
+        // A point of band B beside the globe.
+        TCartesian beside(ringView.y, -ringView.x, 0.0);
+        beside.SetLength(1.75 * 60268.0 / 149597870.66);
+        FPoint p;
+        ProjectSurfacePoint(*saturn, ScreenViewOf(*scene), beside, p);
+        const Rgb at = At(p.v, p.h);
+        EXPECT_EQ(at.r > 200 && at.g > 150, c.bands) << c.sky.Blue();
+        delete scene;
+        scene = nullptr;
+    }
+}
+
 // A comet 90 degrees from the Sun: its tail runs away from the Sun along the great circle
 // through both, and nothing is drawn on the Sun's side of its head.
 TEST_F(BodySceneFrame, CometTailPointsAwayFromTheSun) {
-    const double jde = 2460325.0;
-    situation->GetTime()->SetJulianDayTT(jde, false);
-    TCartesian sun;
-    ASSERT_TRUE(system->GetApparentVector(kSunCode, kEarth, 0.0, sun));
-    // The observer (the Earth's centre) seen from the Sun, and a direction at right angles
-    // to the Sun: the comet stands 1 AU that way.
-    TCartesian observer, across;
-    TCartesian::Negated(observer, sun);
-    across.SetCross(sun, TCartesian(0.0, 0.0, 1.0));
-    across.Normalize();
-    auto record = std::make_unique<TStaticPlanet>(kComet, kSunCode);
-    record->mBodyType = kBodyTypeComet;
-    record->SetRadius(1e-8);
-    TDynamicPlanet* root = situation->GetRoot();
-    auto* comet = new TDynamicPlanet(record.get(), kComet, kSunCode, situation.get());
-    handPlacedRecords.push_back(std::move(record));   // outlives the body tree
-    root->AddChild(comet);   // the root owns it
-    comet->CacheSituationLinks();
-    bodyHandler->last->placeByHand = [&] {
-        const int32_t stamp = situation->GetChangeCount();
-        TCartesian::Add(comet->systemPosition, observer, across);
-        comet->systemDistance = comet->systemPosition.Length();
-        comet->viewVector = across;
-        comet->viewDistance = 1.0;
-        comet->viewDirection = across;
-        comet->positionStamp = comet->viewStamp = stamp;
-        comet->achievedAccuracy = 0.0;
-        comet->cachedMagnitude = 500;
-        comet->positionTime = 0.0;
-        comet->tailLength = 0.05;
-    };
-    situation->GetTime()->SetJulianDayTT(jde, false);
-    scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kSide, kSide), ViewRecord{}, situation.get(), 3000.0, true);
-    scene->CompleteCreation();
-    scene->StopTimer();
-    scene->GetProjector().SetScale(3000.0, false);
-    scene->GetProjector().SetGazeDirection(5, across, true);
-    ShowWindow(host->Window(), SW_SHOW);
-    caelix_test::PumpPending();
-    bodyHandler->last->codes = {kComet};
-    scene->DrawNow();
-    ASSERT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{false});
-    const double cv = comet->screenV, ch = comet->screenH;
-    // The Sun's way on the screen, from a step toward it.
-    sun.Normalize();
-    TCartesian step = sun;
-    step.Scale(0.01);
-    TCartesian::Add(step, across, step);
-    step.Normalize();
-    FPoint sunward;
-    scene->GetProjector().ProjectFromFrame(5, step, sunward);
-    const double len = std::hypot(sunward.v - cv, sunward.h - ch);
-    const double uv = (sunward.v - cv) / len, uh = (sunward.h - ch) / len;
+    const CometView c = DrawComet();
+    const double cv = c.centre.v, ch = c.centre.h, uv = c.sunward.v, uh = c.sunward.h;
     const Rgb tail = At(cv - 40.0 * uv, ch - 40.0 * uh);
     const Rgb farTail = At(cv - 90.0 * uv, ch - 90.0 * uh);
     const Rgb sunSide = At(cv + 40.0 * uv, ch + 40.0 * uh);
@@ -233,6 +210,48 @@ TEST_F(BodySceneFrame, SunHasItsGlare) {
     EXPECT_GT(farGlow.Sum(), 0);
     EXPECT_LT(nearGlow.Sum(), disc.Sum());
     EXPECT_EQ(beyond.Sum(), 0);
+}
+
+// An observer halfway between Jupiter's centre and its surface sees the scene black with
+// a message naming the body, centred in the frame.
+TEST_F(BodySceneFrame, InsideABodyTheSceneIsBlackWithAMessage) {
+    TDynamicPlanet* jupiter = Body(kJupiter);
+    bodyHandler->last->placeByHand = [jupiter] {
+        jupiter->viewVector.SetLength(0.5 * jupiter->GetScaledRadius());
+        jupiter->viewDistance = 0.5 * jupiter->GetScaledRadius();
+    };
+    DrawLookingAt(2460256.5, kJupiter, 200000.0, {kJupiter});
+    ASSERT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{false});
+    int white = 0, grey = 0;
+    double sumH = 0.0;
+    for (int v = 170; v < 215; ++v)
+        for (int h = 10; h < 390; ++h) {
+            const Rgb p = At(v, h);
+            if (p.r > 200 && p.g > 200 && p.b > 200) {
+                ++white;
+                sumH += h;
+            } else if (p.Sum() != 0 && !(p.r == p.g && p.g == p.b)) {
+                ++grey;   // anything coloured: the disc would be
+            }
+        }
+    EXPECT_GT(white, 40) << "the message's letters";
+    EXPECT_EQ(grey, 0);
+    if (white > 0) EXPECT_NEAR(sumH / white, 200.0, 25.0) << "centred in the 400-pixel frame";
+    for (const auto& [v, h] : {std::pair{5, 5}, std::pair{260, 20}, std::pair{100, 200}, std::pair{250, 60}, std::pair{10, 390}})
+        EXPECT_EQ(At(v, h).Sum(), 0) << v << "," << h;
+}
+
+// The message names the body where its text holds a '*', only at the first one.
+TEST(InsideBodyText, NameReplacesTheFirstStar) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {{"Inside *.", "Inside Io."}, {"* and *", "Io and *"}, {"No name here", "No name here"}, {"", ""}};
+    for (const auto& c : cases) {
+        LStr255 text(c.text);
+        InsideBodyText(text, LStr255("Io"));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()), c.expected);
+    }
 }
 
 }  // namespace

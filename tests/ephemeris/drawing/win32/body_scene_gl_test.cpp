@@ -1,6 +1,6 @@
 // The same bodies drawn through the OpenGL drawer in a real scene window (Mesa under Xvfb),
 // read back with glReadPixels at the end of the frame: the Moon's crescent, Io's shadow on
-// Jupiter, Saturn's rings around its globe and the Sun's glare.
+// Jupiter, Saturn's rings around its globe, a comet's tail and the Sun's glare.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,6 +41,18 @@ TEST_F(BodySceneGL, MoonIsACrescentLitTowardTheSun) {
         EXPECT_NEAR(night.b, 0x0A, 2);
     }
     EXPECT_EQ(GL(cv + 1.3 * r * uv, ch + 1.3 * r * uh).Sum(), 0);
+}
+
+// The comet's tail through OpenGL: bright away from the Sun, nothing on the Sun's side.
+TEST_F(BodySceneGL, CometTailPointsAwayFromTheSun) {
+    const CometView c = DrawComet();
+    const double cv = c.centre.v, ch = c.centre.h, uv = c.sunward.v, uh = c.sunward.h;
+    const Rgb tail = GL(cv - 40.0 * uv, ch - 40.0 * uh);
+    EXPECT_GT(tail.Sum(), 100);
+    EXPECT_GT(tail.b, tail.r);   // blue-white
+    EXPECT_GT(GL(cv - 90.0 * uv, ch - 90.0 * uh).Sum(), 100);
+    EXPECT_EQ(GL(cv + 40.0 * uv, ch + 40.0 * uh).Sum(), 0);
+    EXPECT_EQ(GL(cv - 40.0 * uv + 30.0 * uh, ch - 40.0 * uh - 30.0 * uv).Sum(), 0);
 }
 
 TEST_F(BodySceneGL, PlanetWithAMoonsShadow) {
@@ -86,6 +98,24 @@ TEST_F(BodySceneGL, SaturnsRingsInFrontOfAndBehindTheGlobe) {
 
 // The Earth seen from the Moon's centre, a gibbous disc of 150 pixels radius: a blue glow
 // about 1.5 pixels wide just outside its lit limb, the black sky further out.
+// Through OpenGL the bands are drawn on a bright daytime sky too.
+TEST_F(BodySceneGL, SaturnsRingsOnABrightSky) {
+    PlainSky sky(TRGBColor(20000, 30000, 60000));
+    situation->SetSkyBackground(&sky);
+    DrawLookingAt(2457919.5, kSaturn, 9.0e5, {kSaturn});
+    situation->SetSkyBackground(nullptr);
+    TDynamicPlanet* saturn = Body(kSaturn);
+    TCartesian ringView;
+    saturn->UpdateRingGeometry(ringView);
+    TCartesian beside(ringView.y, -ringView.x, 0.0);   // band B beside the globe
+    beside.SetLength(1.75 * 60268.0 / 149597870.66);
+    FPoint p;
+    ProjectSurfacePoint(*saturn, ScreenViewOf(*scene), beside, p);
+    const Rgb at = GL(p.v, p.h);
+    EXPECT_GT(at.r, 120);
+    EXPECT_GT(at.r, at.b);
+}
+
 TEST_F(BodySceneGL, EarthHasItsAtmosphere) {
     bodyHandler->last->observerCode = kMoon;
     DrawLookingAt(2460325.0, kEarth, 9000.0, {kEarth});

@@ -20,6 +20,7 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
 #include "solarsystem/data/built_in_solar_system.h"
+#include "scene/layers/sky_background.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
@@ -75,6 +76,18 @@ public:
         return layer;
     }
     BodyLayer* last = nullptr;
+};
+
+// A sky of one colour everywhere.
+class PlainSky : public TSkyBackground {
+public:
+    explicit PlainSky(TRGBColor c) : colour(c) {}
+    int16_t GetSkyMagnitude() const override { return 0x7FFF; }
+    void PaintBackground(TScene*) override {}
+    void GetSkyColour(TScene*, TRGBColor& out, FPoint) override { out = colour; }
+    void NoteSunDrawn() override {}
+    bool IsSunDrawn() const override { return false; }
+    TRGBColor colour;
 };
 
 struct Rgb {
@@ -148,6 +161,67 @@ protected:
     static bool InHost(double v, double h) { return v >= 1.0 && v < 299.0 && h >= 1.0 && h < 399.0; }
     Rgb At(double v, double h) { return Split(PixelAt(int(std::lround(h)), int(std::lround(v)))); }
 
+    // A comet 1 AU from the Earth's centre at right angles to the Sun, with a tail of
+    // 0.05 AU, drawn alone at the scale of 3000 pixels per radian: its head on the screen and
+    // the unit screen direction toward the Sun there.
+    struct CometView {
+        FPoint centre, sunward;
+    };
+    CometView DrawComet() {
+        const double jde = 2460325.0;
+        situation->GetTime()->SetJulianDayTT(jde, false);
+        TCartesian sun;
+        EXPECT_TRUE(system->GetApparentVector(kSunCode, kEarth, 0.0, sun));
+        TCartesian::Negated(cometObserver, sun);
+        cometAcross.SetCross(sun, TCartesian(0.0, 0.0, 1.0));
+        cometAcross.Normalize();
+        auto record = std::make_unique<TStaticPlanet>(kComet, kSunCode);
+        record->mBodyType = kBodyTypeComet;
+        record->SetRadius(1e-8);
+        auto* comet = new TDynamicPlanet(record.get(), kComet, kSunCode, situation.get());
+        handPlacedRecords.push_back(std::move(record));   // outlives the body tree
+        situation->GetRoot()->AddChild(comet);   // the root owns it
+        comet->CacheSituationLinks();
+        bodyHandler->last->placeByHand = [this, comet] {
+            const int32_t stamp = situation->GetChangeCount();
+            TCartesian::Add(comet->systemPosition, cometObserver, cometAcross);
+            comet->systemDistance = comet->systemPosition.Length();
+            comet->viewVector = cometAcross;
+            comet->viewDistance = 1.0;
+            comet->viewDirection = cometAcross;
+            comet->positionStamp = comet->viewStamp = stamp;
+            comet->achievedAccuracy = 0.0;
+            comet->cachedMagnitude = 500;
+            comet->positionTime = 0.0;
+            comet->tailLength = 0.05;
+        };
+        LPane::SetDefaultSuperView(host.get());
+        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kSide, kSide), ViewRecord{}, situation.get(), 3000.0, true);
+        scene->CompleteCreation();
+        scene->StopTimer();
+        scene->GetProjector().SetScale(3000.0, false);
+        scene->GetProjector().SetGazeDirection(5, cometAcross, true);
+        ShowWindow(host->Window(), SW_SHOW);
+        caelix_test::PumpPending();
+        bodyHandler->last->codes = {kComet};
+        BeforeFrame();
+        scene->DrawNow();
+        EXPECT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{false});
+        CometView view;
+        view.centre = FPoint{comet->screenV, comet->screenH};
+        // The Sun's way on the screen, from a step toward it.
+        sun.Normalize();
+        TCartesian step = sun;
+        step.Scale(0.01);
+        TCartesian::Add(step, cometAcross, step);
+        step.Normalize();
+        FPoint toward;
+        scene->GetProjector().ProjectFromFrame(5, step, toward);
+        const double len = std::hypot(toward.v - view.centre.v, toward.h - view.centre.h);
+        view.sunward = FPoint{float((toward.v - view.centre.v) / len), float((toward.h - view.centre.h) / len)};
+        return view;
+    }
+
     TLHList handlers;
     BodyLH* bodyHandler = nullptr;
     std::unique_ptr<TSituation> situation;
@@ -155,6 +229,7 @@ protected:
     TScene* scene = nullptr;
     TScenePreferences savedPreferences;
     std::vector<std::unique_ptr<TStaticPlanet>> handPlacedRecords;
+    TCartesian cometObserver, cometAcross;
 };
 
 }  // namespace body_scene_test

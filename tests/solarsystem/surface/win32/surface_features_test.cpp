@@ -1,0 +1,170 @@
+// The rotation axis and the longitude-latitude grid over a body's disc, in a real scene
+// window, through OpenGL and through GDI. Where they must land is computed here, apart from
+// the program: Jupiter's IAU pole, its position from the ephemeris and the scene's projector.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ephemeris/drawing/win32/body_drawer.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/dynamic/planet_layer_links.h"
+#include "solarsystem/surface/win32/surface_features.h"
+#include "tests/ephemeris/drawing/win32/body_scene_gl_support.h"
+
+namespace {
+
+using namespace body_scene_test;
+
+constexpr double kDeg = 0.017453292519943295;
+constexpr double kAU = 149597870.7;   // km
+constexpr double kJupiterEquator = 71492.0, kJupiterPole = 66854.0;   // km
+constexpr double kOpposition = 2460256.5;   // 2023 November 8
+constexpr double kScale = 400000.0;         // Jupiter about 47 pixels in radius
+
+class FeatureSettings : public TPlanetDrawingSettings {
+public:
+    bool GetSurfaceFeatures() const override { return features; }
+    bool GetRotationAxis() const override { return axis; }
+    bool GetGridSwitchA() const override { return lines; }
+    bool GetGridSwitchB() const override { return primeMeridian; }
+    bool GetGridSwitchC() const override { return equator; }
+    bool features = true, axis = false, lines = false, primeMeridian = false, equator = false;
+};
+
+class Links : public TPlanetLayerLinks {
+public:
+    TPlanetDrawingSettings* GetPlanetSettings() const override { return &planets; }
+    mutable FeatureSettings planets;
+};
+
+// Jupiter's north pole (IAU, without the small periodic terms) as a unit vector of the
+// equator of J2000; the scene's frame of date differs from it by far less than a pixel here.
+TCartesian JupiterPole(double jde) {
+    const double T = (jde - 2451545.0) / 36525.0;
+    const double a = (268.056595 - 0.006499 * T) * kDeg, d = (64.495303 + 0.002413 * T) * kDeg;
+    return TCartesian(std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d));
+}
+
+bool IsAccent(const Rgb& c) { return c.r > 200 && c.g < 40 && c.b < 40; }
+
+template <class Base>
+class SurfaceFeatures : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        if (this->HasFatalFailure()) return;
+        previous = SetSurfacePainter(nullptr);
+        InstallSurfaceFeatures();
+        this->situation->SetPlanetLayer(&links);
+        this->situation->GetRoot()->CacheSituationLinks();
+    }
+    void TearDown() override {
+        SetSurfacePainter(previous);
+        Base::TearDown();
+    }
+    virtual Rgb Pixel(double v, double h) = 0;
+    // Whether the accent colour shows within a pixel of the point (lines are one pixel wide).
+    bool AccentNear(FPoint p) {
+        for (int dv = -1; dv <= 1; ++dv)
+            for (int dh = -1; dh <= 1; ++dh)
+                if (IsAccent(Pixel(p.v + dv, p.h + dh))) return true;
+        return false;
+    }
+    // Where a point at the offset (km, equatorial frame) from Jupiter's centre shows.
+    FPoint Place(const TCartesian& offsetKm) {
+        TCartesian centre;
+        EXPECT_TRUE(this->system->GetApparentVector(kJupiter, this->bodyHandler->last->observerCode, 0.0, centre));
+        TCartesian p = offsetKm;
+        p.Scale(1.0 / kAU);
+        TCartesian::Add(p, p, centre);
+        p.Normalize();
+        FPoint at;
+        this->scene->GetProjector().ProjectFromFrame(5, p, at);
+        return at;
+    }
+    // Midway along each stub of the axis, beyond the north and the south pole.
+    std::vector<FPoint> AxisPoints() {
+        std::vector<FPoint> points;
+        for (double s : {1.0, -1.0}) {
+            TCartesian p = JupiterPole(kOpposition);
+            p.Scale(s * 1.12 * kJupiterPole);
+            points.push_back(Place(p));
+        }
+        return points;
+    }
+    // The equator's point nearest the observer, and a point of the disc a fifth of the
+    // radius north of it (off every line of the grid's accents).
+    FPoint EquatorFacing(double north) {
+        TCartesian centre;
+        EXPECT_TRUE(this->system->GetApparentVector(kJupiter, this->bodyHandler->last->observerCode, 0.0, centre));
+        const TCartesian pole = JupiterPole(kOpposition);
+        TCartesian towardUs = pole;
+        towardUs.Scale(TCartesian::Dot(centre, pole));
+        TCartesian::Subtract(towardUs, towardUs, centre);   // the sight line's part across the pole
+        towardUs.SetLength(std::sqrt(1.0 - north * north) * kJupiterEquator);
+        TCartesian up = pole;
+        up.Scale(north * kJupiterPole);
+        TCartesian::Add(towardUs, towardUs, up);
+        return Place(towardUs);
+    }
+
+    void CheckAxis() {
+        links.planets.axis = true;
+        this->DrawLookingAt(kOpposition, kJupiter, kScale, {kJupiter});
+        ASSERT_GT(this->Body(kJupiter)->screenRadius, 40.0);
+        for (const FPoint& p : AxisPoints()) {
+            ASSERT_TRUE(this->InHost(p.v, p.h));
+            EXPECT_TRUE(AccentNear(p)) << p.v << "," << p.h;
+        }
+    }
+    void CheckNoAxisWhenSwitchedOff() {
+        links.planets.axis = false;
+        this->DrawLookingAt(kOpposition, kJupiter, kScale, {kJupiter});
+        for (const FPoint& p : AxisPoints()) EXPECT_EQ(this->Pixel(p.v, p.h).Sum(), 0);
+    }
+    void CheckEquatorAccented() {
+        links.planets.equator = true;
+        this->DrawLookingAt(kOpposition, kJupiter, kScale, {kJupiter});
+        const FPoint onEquator = EquatorFacing(0.0), offEquator = EquatorFacing(0.2);
+        EXPECT_TRUE(AccentNear(onEquator));
+        EXPECT_FALSE(IsAccent(this->Pixel(offEquator.v, offEquator.h)));
+        EXPECT_GT(this->Pixel(offEquator.v, offEquator.h).Sum(), 0) << "the disc shows between the lines";
+    }
+    void CheckNoGridWithoutItsSwitches() {
+        this->DrawLookingAt(kOpposition, kJupiter, kScale, {kJupiter});
+        EXPECT_FALSE(AccentNear(EquatorFacing(0.0)));
+    }
+    // Below 20 pixels of radius a disc gets neither axis nor grid.
+    void CheckSmallDiscHasNoFeatures() {
+        links.planets.axis = links.planets.equator = true;
+        this->DrawLookingAt(kOpposition, kJupiter, kScale / 3.0, {kJupiter});
+        ASSERT_LT(this->Body(kJupiter)->screenRadius, 20.0);
+        for (const FPoint& p : AxisPoints()) EXPECT_FALSE(AccentNear(p));
+        EXPECT_FALSE(AccentNear(EquatorFacing(0.0)));
+    }
+
+    Links links;
+    TSurfacePainter* previous = nullptr;
+};
+
+class SurfaceFeaturesGL : public SurfaceFeatures<BodySceneGL> {
+protected:
+    Rgb Pixel(double v, double h) override { return GL(v, h); }
+};
+
+class SurfaceFeaturesGDI : public SurfaceFeatures<BodySceneFrame> {
+protected:
+    Rgb Pixel(double v, double h) override { return At(v, h); }
+};
+
+TEST_F(SurfaceFeaturesGL, AxisBeyondThePoles) { CheckAxis(); }
+TEST_F(SurfaceFeaturesGDI, AxisBeyondThePoles) { CheckAxis(); }
+TEST_F(SurfaceFeaturesGDI, NoAxisWhenSwitchedOff) { CheckNoAxisWhenSwitchedOff(); }
+TEST_F(SurfaceFeaturesGL, EquatorAccented) { CheckEquatorAccented(); }
+TEST_F(SurfaceFeaturesGDI, EquatorAccented) { CheckEquatorAccented(); }
+TEST_F(SurfaceFeaturesGDI, NoGridWithoutItsSwitches) { CheckNoGridWithoutItsSwitches(); }
+TEST_F(SurfaceFeaturesGDI, SmallDiscHasNoFeatures) { CheckSmallDiscHasNoFeatures(); }
+
+}  // namespace
