@@ -9,6 +9,7 @@
 #include "app/windows/sky_window.h"
 #include "foundation/io/file_replace.h"
 #include "foundation/io/memory_streams.h"
+#include "foundation/messaging/command_status.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
@@ -187,6 +188,26 @@ TEST_F(ProgramDocuments, ADamagedFileIsRefusedWithNothingChanged) {
         EXPECT_TRUE(doc->IsModified()) << c.name;
     }
     EXPECT_EQ(gSeams.alerts.size(), std::size(cases));
+}
+
+TEST_F(ProgramDocuments, RevertReadsTheFileAgainAsOneUndoableStep) {
+    Start();
+    TCaelixDoc* doc = Docs()[0];
+    Change(doc, 2451545.0);
+    doc->SaveAs(Spec(DocPath("revert.cxf")), FourCC("****"));
+    const std::string saved = SituationText(doc);
+    Change(doc, 2440000.5);
+    const std::string changed = SituationText(doc);
+    ASSERT_NE(changed, saved);
+
+    doc->HandleCommand(cmd_Revert, nullptr);
+    EXPECT_EQ(SituationText(doc), saved);
+    EXPECT_FALSE(doc->IsModified());
+    doc->GetSituation()->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_EQ(SituationText(doc), changed);
+    doc->GetSituation()->DispatchCommand(cmd_Redo, nullptr);
+    EXPECT_EQ(SituationText(doc), saved);
+    EXPECT_TRUE(gSeams.alerts.empty());
 }
 
 TEST_F(ProgramDocuments, ALegacyVersionBelowTwoIsRefusedAndTold) {
