@@ -31,12 +31,7 @@ std::string SituationText(TCaelixDoc* doc) {
     stream.Seek(0, kStreamFromStart);
     int32_t count = stream.Size();
     stream.ReadRaw(text.data(), count);
-    // The situation's output folders do not come back from a file yet: left out here.
-    std::string kept;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("_File\"") == std::string::npos) kept += line + "\n";
-    return kept;
+    return text;
 }
 
 std::string FileText(const std::string& path) {
