@@ -110,4 +110,45 @@ TEST_F(ProgramSkyStars, TheSkyWindowDrawsTheCatalogueThroughOpenGLWithTheShipped
     for (size_t k = 4; k < 6; ++k) EXPECT_LT(hooks.sums[k], 9 * 3 * 40) << "empty sky " << k - 4;
 }
 
+// The white-sky view of the same window on GDI: read from the scene's own window, the bright
+// stars are dark on a white sky.
+TEST_F(ProgramSkyStars, TheWhiteSkyViewShowsTheStarsDarkOnWhite) {
+    Start();
+    ASSERT_FALSE(Docs().empty());
+    TScene* scene = Docs()[0]->GetScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(scene->IsOpenGLActive());
+    TSituation* situation = Docs()[0]->GetSituation();
+    situation->GetTime()->SetJulianDay(kJ2000 + 0.5, false);
+    situation->GetTime()->SetRunning(kStopped);
+    scene->SetFieldOfView(40.0 * std::numbers::pi / 180.0, false);
+    scene->GetProjector().SetGazeDirection(4, star_test::Direction(83.8, 0.0), true);
+    situation->GetOptions().whiteSky = true;
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    scene->DrawNow();
+    auto sum = [&](const double (&at)[2]) {
+        FPoint p;
+        EXPECT_TRUE(scene->GetProjector().ProjectFromFrame(4, star_test::Direction(at[0], at[1]), p));
+        QDRect frame;
+        scene->GetFrameRectInWindow(frame);
+        HWND window = scene->GetNativeWindow();
+        HDC dc = GetDCEx(window, nullptr, DCX_CACHE);
+        int total = 0;
+        for (int dv = -1; dv <= 1; ++dv)
+            for (int dh = -1; dh <= 1; ++dh) {
+                const COLORREF c = GetPixel(dc, frame.left + int(p.h) + dh, frame.top + int(p.v) + dv);
+                total += GetRValue(c) + GetGValue(c) + GetBValue(c);
+            }
+        ReleaseDC(window, dc);
+        return total;
+    };
+    const double betelgeuse[2] = {88.7929, 7.4071}, rigel[2] = {78.6345, -8.2016}, empty[2] = {86.0, 3.0};
+    EXPECT_TRUE(scene->IsDrawingOnWhite());
+    EXPECT_GT(sum(empty), 9 * 3 * 200);
+    EXPECT_LT(sum(betelgeuse), 9 * 3 * 150);
+    EXPECT_LT(sum(rigel), 9 * 3 * 150);
+    situation->GetOptions().whiteSky = false;
+}
+
 }  // namespace
