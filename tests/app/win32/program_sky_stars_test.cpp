@@ -110,8 +110,8 @@ TEST_F(ProgramSkyStars, TheSkyWindowDrawsTheCatalogueThroughOpenGLWithTheShipped
     for (size_t k = 4; k < 6; ++k) EXPECT_LT(hooks.sums[k], 9 * 3 * 40) << "empty sky " << k - 4;
 }
 
-// The white-sky view of the same window on GDI: read from the scene's own window, the bright
-// stars are dark on a white sky.
+// The White Sky command in the same window on GDI: read from the scene's own window, the
+// bright stars are dark on a white sky, and light on a dark one again when it is switched off.
 TEST_F(ProgramSkyStars, TheWhiteSkyViewShowsTheStarsDarkOnWhite) {
     Start();
     ASSERT_FALSE(Docs().empty());
@@ -120,10 +120,21 @@ TEST_F(ProgramSkyStars, TheWhiteSkyViewShowsTheStarsDarkOnWhite) {
     ASSERT_FALSE(scene->IsOpenGLActive());
     TSituation* situation = Docs()[0]->GetSituation();
     situation->GetTime()->SetJulianDay(kJ2000 + 0.5, false);
-    situation->GetTime()->SetRunning(kStopped);
     scene->SetFieldOfView(40.0 * std::numbers::pi / 180.0, false);
     scene->GetProjector().SetGazeDirection(4, star_test::Direction(83.8, 0.0), true);
-    situation->GetOptions().whiteSky = true;
+    auto markOf = [&] {
+        bool enabled = false, usesMark = false;
+        uint16_t mark = 0;
+        unsigned char text[256] = {0};
+        Docs()[0]->GetCommandStatus(cmd_WhiteSky, enabled, usesMark, mark, text);
+        EXPECT_TRUE(enabled);
+        return mark;
+    };
+    EXPECT_EQ(markOf(), 0);
+    ASSERT_TRUE(Docs()[0]->HandleCommand(cmd_WhiteSky, nullptr));
+    EXPECT_TRUE(situation->GetOptions().whiteSky);
+    EXPECT_NE(markOf(), 0);
+    EXPECT_EQ(situation->GetTime()->GetRunningMode(), kStopped);
     scene->ForceFullRedraw();
     scene->DrawNow();
     scene->DrawNow();
@@ -148,7 +159,12 @@ TEST_F(ProgramSkyStars, TheWhiteSkyViewShowsTheStarsDarkOnWhite) {
     EXPECT_GT(sum(empty), 9 * 3 * 200);
     EXPECT_LT(sum(betelgeuse), 9 * 3 * 150);
     EXPECT_LT(sum(rigel), 9 * 3 * 150);
-    situation->GetOptions().whiteSky = false;
+    // And back to the night sky.
+    Docs()[0]->HandleCommand(cmd_WhiteSky, nullptr);
+    EXPECT_FALSE(situation->GetOptions().whiteSky);
+    scene->DrawNow();
+    EXPECT_LT(sum(empty), 9 * 3 * 40);
+    EXPECT_GT(sum(betelgeuse), 9 * 3 * 100);
 }
 
 }  // namespace
