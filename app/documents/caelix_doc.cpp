@@ -14,10 +14,12 @@
 #include "foundation/io/file_stream.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
+#include "foundation/time/flowing_time.h"
 #include "framework/app/application.h"
 #include "framework/files/file_dialog.h"
 #include "framework/menus/window_menu.h"
 #include "framework/windows/alert.h"
+#include "horizon/horizon_editing.h"
 #include "planner/events/win32/events_dialog.h"
 #include "scene/pane/scene.h"
 #include "scene/layers/handler_list.h"
@@ -31,6 +33,7 @@ std::vector<TCaelixDoc*>& Documents() {
     return list;
 }
 int32_t gDocumentsCreated = 0;
+constexpr uint16_t kWhiteSkyCheckMark = 0x12;
 
 // Both Shift and Ctrl held at this moment.
 bool SpaceStartKeysDown() { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0 && (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
@@ -239,6 +242,9 @@ bool TCaelixDoc::HandleCommand(CommandT command, void* parameter) {
     case cmd_ViewingLocation:
         OpenLocationDialog(mSituation, GetWindow());
         return true;
+    case cmd_WhiteSky:
+        ToggleWhiteSky();
+        return true;
     default:
         return LSingleDoc::HandleCommand(command, parameter);
     }
@@ -254,9 +260,24 @@ void TCaelixDoc::GetCommandStatus(CommandT command, bool& enabled, bool& usesMar
     case cmd_ViewingLocation:
         enabled = true;
         return;
+    case cmd_WhiteSky:
+        enabled = true;
+        usesMark = true;
+        mark = mSituation->GetOptions().whiteSky ? kWhiteSkyCheckMark : 0;
+        return;
     default:
         LSingleDoc::GetCommandStatus(command, enabled, usesMark, mark, itemText);
     }
+}
+
+// The print style on the screen: black stars on a white sky, the time stopped while it shows.
+void TCaelixDoc::ToggleWhiteSky() {
+    TSituationOptions& options = mSituation->GetOptions();
+    SetHorizonEditing(mSituation, false);
+    if (!options.whiteSky)
+        if (TFlowingTime* time = mSituation->GetTime()) time->SetRunning(kStopped);
+    options.whiteSky = !options.whiteSky;
+    mSituation->BroadcastRefresh(false);
 }
 
 void TCaelixDoc::OpenIntoThisDocument() {

@@ -22,7 +22,7 @@ class TSituation;
 class TValueList;
 
 enum : CommandT { cmd_SaveACopy = 118, cmd_OpenIntoDocument = 4040 };
-enum : CommandT { cmd_ViewingLocation = 4002 };
+enum : CommandT { cmd_ViewingLocation = 4002, cmd_WhiteSky = 4010 };
 
 // The binary form's versions: the oldest read, the first with a window placement, and the
 // in-memory snapshots.
@@ -105,6 +105,8 @@ private:
     void WriteTo(const FSSpec& spec);
     bool ChooseFileToSave(FSSpec& spec);
     void OpenIntoThisDocument();
+    // Command 4010: the white-sky view on or off; switching it on stops the time.
+    void ToggleWhiteSky();
     void ApplyPlacement(const TWindowPlacement& placement);
 
     TSituation* mSituation = nullptr;   // a sub-commander of the window, deleted with it

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/documents/document_texts.h"
+#include "app/documents/snapshot_action.h"
 #include "app/product/product.h"
 #include "app/windows/sky_window.h"
 #include "foundation/core/exceptions.h"
@@ -30,6 +31,8 @@ constexpr int16_t kDocumentValueWordsID = 10093;
 constexpr int16_t kCallerLineItem = 7;
 constexpr int16_t kDocumentPlacementKeysID = 10088;
 constexpr int16_t kDocumentPlacementItem = 1;
+constexpr int32_t kSnapshotBlockSize = 2000;
+constexpr int16_t kRevertUndoItem = 59;
 
 TCaelixDoc* gDocumentBeingRead = nullptr;
 
@@ -141,7 +144,11 @@ void TCaelixDoc::Revert() {
     LFile* file = GetFile();
     if (file == nullptr) return;
     std::vector<uint8_t> bytes = ReadWholeFile(file->Spec());
-    ReadFile(bytes, file->Spec(), true, false);
+    // The state before the read becomes one undo step, so a revert can be taken back.
+    auto before = std::make_unique<TFastHandleStream>(kSnapshotBlockSize);
+    WriteSnapshot(*before, kSnapshotVersion);
+    if (ReadFile(bytes, file->Spec(), true, false))
+        mSituation->SubmitUndoableAction(new TUberAction(std::move(before), this, kRevertUndoItem));
     SetModified(false);
 }
 

@@ -117,6 +117,10 @@ TXApplication::~TXApplication() {
     while (!TCaelixDoc::GetDocuments().empty()) delete TCaelixDoc::GetDocuments().back();
     SetSplashWindow(nullptr);
     mSplash.reset();
+    if (LWindow* about = GetAboutWindow()) {
+        mAboutButton.Reset(nullptr);
+        about->PerformClose();
+    }
     // A quit that did not pass through the quit question still keeps the preferences.
     if (!mPreferencesSaved) SavePreferenceStores();
     if (mPlugins) SetContextMenuPluginHooks(TContextMenuPluginHooks{});

@@ -3,7 +3,9 @@
 // with its preferences, its main loop, then the teardown.
 #include "app/preferences/preference_files.h"
 #include "app/startup/startup_services.h"
+#include "foundation/messaging/watched_pointer.h"
 #include "framework/app/application.h"
+#include "framework/controls/control.h"
 #include <memory>
 #include <string>
 
@@ -25,7 +27,7 @@ bool IsQuietStart();
 
 class UPlugins;
 
-class TXApplication : public LApplication {
+class TXApplication : public LApplication, public LListener {
 public:
     TXApplication();
     ~TXApplication() override;
@@ -74,6 +76,13 @@ public:
     // Tells the pane under the pointer when the pointer enters, moves and leaves it.
     LMouseTracker* GetMouseTracker() const { return mMouseTracker.get(); }
 
+    // ---- the About window (about_window.cpp) ----
+    // Opens the edition's About window unless it is open already.
+    void ShowAboutWindow() override;
+    LWindow* GetAboutWindow() const;
+    // Its OK (or 'Away') button closes it.
+    void ReceiveMessage(TMessage* message) override;
+
     TPreferences& GetPreferences() { return mPreferences; }
     TPreferenceFiles& GetPreferenceFiles() { return mPreferenceFiles; }
     const SoundSetState& GetSoundSets() const { return mSoundSets; }
@@ -98,6 +107,8 @@ private:
     bool mQuitting = false;
     std::unique_ptr<LMouseTracker> mMouseTracker;
     std::unique_ptr<UPlugins> mPlugins;
+    LWindow* mAboutWindow = nullptr;            // valid while its OK button lives
+    TWatchedPointer<LControl> mAboutButton;
 };
 
 // Records the machine's total physical memory for the memory margin.

@@ -8,6 +8,7 @@
 #include "app/documents/caelix_doc.h"
 #include "app/preferences/gl_preferences.h"
 #include "app/product/product.h"
+#include "app/program/about_window.h"
 #include "app/program/run_record.h"
 #include "app/program/star_downloads.h"
 #include "app/program/startup_reporting.h"
@@ -32,7 +33,6 @@ constexpr int16_t kKeepOpenGLItem = 25;
 constexpr int16_t kNoOpenGLItem = 26;
 
 constexpr PaneIDT kProgressPaneID = PaneIDT(0x53746174);   // 'Stat'
-constexpr PaneIDT kVersionPaneIDs[] = {PaneIDT(0x31313131), PaneIDT(0x32323232), PaneIDT(0x33333333)};
 constexpr PaneIDT kHiddenSplashPaneIDs[] = {PaneIDT(0x4D6F7265), PaneIDT(900)};   // 'More', OK
 
 }  // namespace
@@ -60,18 +60,7 @@ void TXApplication::ShowSplash() {
     }
     for (PaneIDT id : kHiddenSplashPaneIDs)
         if (LPane* pane = mSplash->FindPaneWithId(id)) pane->HidePane();
-    LStr255 version;
-    edition->GetVersionString(version);
-    for (PaneIDT id : kVersionPaneIDs) {
-        LPane* pane = mSplash->FindPaneWithId(id);
-        if (pane == nullptr) continue;
-        LStr255 caption;
-        pane->GetCaption(caption);
-        if (const uint8_t at = caption.FindBytes("@3", 2, 1)) {
-            caption.ReplaceRange(at, 2, version.TextPtr(), version.Length());
-            pane->SetCaption(caption);
-        }
-    }
+    ShowEditionVersion(*mSplash);
     mSplash->ShowPane();
     mSplash->DrawPane(nullptr, true, true);
     SetSplashWindow(mSplash.get());

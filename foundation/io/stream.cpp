@@ -235,6 +235,7 @@ void MakeFileSpec(int16_t volume, int32_t directory, const unsigned char* name, 
     unsigned char text[256];
     std::memcpy(text, name, std::size_t(name[0]) + 1);
     spec = FSSpec{};
+    if (text[0] == 0) return;   // no name, no file: not the program folder
     std::string_view bare(reinterpret_cast<const char*>(text + 1), text[0]);
     if (bare.find_first_of("\\/") != std::string_view::npos) {
         spec.vRefNum = volume;

@@ -18,12 +18,10 @@ THTStarsDI::THTStarsDI(std::unique_ptr<LStream> file, const THTHeader& header, s
     : TMetaChunkedDI(std::move(file), header, std::move(path), kHTStarRecordSize),
       mNames(header.nameBlockSize, header.nameBlockOffset, GetFile(), 2) {
     if (GetMapping() != nullptr) mNames.UseMappedBlock(GetMapping()->Data(), GetMapping()->Size());
-    uint32_t size = 0;
-    if (TakeBlock(header.parallaxBlockOffset, header.parallaxBlockSize, "parallax", size, mFastOwned) != nullptr) {
-        mParallaxBlockSize = size;   // read on first need; only its place is kept now
+    if (header.parallaxBlockSize != 0 && BlockFits(header.parallaxBlockOffset, header.parallaxBlockSize, "parallax")) {
+        mParallaxBlockSize = uint32_t(header.parallaxBlockSize);   // read on first need; only its place is kept now
         mParallaxBlockOffset = uint32_t(header.parallaxBlockOffset);
     }
-    mFastOwned.clear();
     mFastBlock = TakeBlock(header.fastBlockOffset, header.fastBlockSize, "fast-star", mFastBlockSize, mFastOwned);
     auto recordUnits = [](double mas) {
         return std::isfinite(mas) ? int32_t(std::clamp(mas * 2.5, -2147483647.0, 2147483647.0)) : 0;
@@ -45,15 +43,18 @@ std::unique_ptr<THTStarsDI> THTStarsDI::Open(std::unique_ptr<LStream> file, cons
     }
 }
 
+bool THTStarsDI::BlockFits(int32_t offset, int32_t size, const char* what) {
+    if (IsUsable() && offset >= 0 && size >= 0 && size % kHTStarRecordSize == 0 &&
+        uint64_t(offset) + uint64_t(size) <= GetFileSize())
+        return true;
+    ReportCatalogueDamage(GetPath() + ": the " + what + " block does not fit the file; it is left out");
+    return false;
+}
+
 const unsigned char* THTStarsDI::TakeBlock(int32_t offset, int32_t size, const char* what, uint32_t& keptSize,
                                            std::vector<unsigned char>& owned) {
     keptSize = 0;
-    if (size == 0) return nullptr;
-    if (!IsUsable() || offset < 0 || size < 0 || size % kHTStarRecordSize != 0 ||
-        uint64_t(offset) + uint64_t(size) > GetFileSize()) {
-        ReportCatalogueDamage(GetPath() + ": the " + what + " block does not fit the file; it is left out");
-        return nullptr;
-    }
+    if (size == 0 || !BlockFits(offset, size, what)) return nullptr;
     keptSize = uint32_t(size);
     if (GetMapping() != nullptr) return GetMapping()->Data() + offset;
     owned = LoadDataBlock(uint32_t(size), uint32_t(offset));
@@ -79,6 +80,15 @@ bool THTStarsDI::IsStarShown(const unsigned char* record, const TStarLayer& laye
     const int32_t code = HTStarFlag14(record) ? HTStarGetCode(record) : 0;
     if (options.distanceCutOn && !(options.farParallaxLimit <= code && code < options.nearParallaxLimit)) return false;
     if (options.limitsOn && StarRecordMagnitude(record) < options.brightLimit) return false;
+    if (layer.IsFarFromSun()) {
+        if (mIn3DPass) return true;
+        // The nearby stars are drawn in space by the 3-D pass instead.
+        const int32_t level = StarRecordMagnitude(record);
+        const bool nearby = HTStarFlag14(record) &&
+                            ((mCachedCodeMin <= code && code < mCachedCodeMax) || level < mCachedLevel) &&
+                            level < options.nearStarFaintLimit;
+        return !nearby;
+    }
     if (layer.IsFastStarMode()) {
         if (mFastBlockSize == 0) return true;   // nothing to draw them from: keep them in place
         const int32_t motion = std::abs(HTStarRawProperMotionDec(record)) + std::abs(HTStarRawProperMotionRA(record));
@@ -104,8 +114,8 @@ void THTStarsDI::TDrawStars::RunCell(const unsigned char* first, uint32_t byteSi
 
 template <class Visit>
 void THTStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, Visit visit) {
-    if (layer.IsFarFromSun() && !layer.Options().showFlatStarsAway) return;
-    const int32_t limit = layer.LevelLimit();
+    if (layer.IsFarFromSun() && !mIn3DPass && !layer.Options().showFlatStarsAway) return;
+    const int32_t limit = mIn3DPass ? layer.Options().nearStarFaintLimit : layer.LevelLimit();
     const uint32_t n = byteSize / kHTStarRecordSize;
     if (n == 0) return;
     int32_t threshold;
@@ -114,12 +124,23 @@ void THTStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteSize,
     const bool moving = layer.Options().applyProperMotion;
     for (uint32_t i = 0; i < n; ++i) {
         const unsigned char* record = first + size_t(i) * kHTStarRecordSize;
-        if (StarRecordMagnitude(record) > limit) break;
+        int16_t level = StarRecordMagnitude(record);
+        if (level > limit) break;
         if (!IsStarShown(record, layer)) continue;
         TCartesian position;
-        if (moving) HTStarGetPosition(record, position, threshold, centuries);
-        else StarRecordDirection(record, position);
-        visit(record, position);
+        if (mIn3DPass) {
+            // As seen from the observer, with the brightness at the observer's distance.
+            StarRecordDirection(record, position);
+            TCartesian star;
+            double distance = 0.0;
+            if (!HTStarGetApparentPosition(record, position, mObserver, mObserverDistance, level, star, distance))
+                continue;
+        } else if (moving) {
+            HTStarGetPosition(record, position, threshold, centuries);
+        } else {
+            StarRecordDirection(record, position);
+        }
+        visit(record, position, int32_t(level));
     }
 }
 
@@ -154,11 +175,11 @@ void OfferStarToHooks(const unsigned char* record, const TCartesian& position, F
 
 void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
     const int32_t limit = layer.LevelLimit();
-    const int32_t boost = limit < 600 ? (600 - limit) / 4 : 0;
+    const int32_t boost = limit < 600 && !mIn3DPass ? (600 - limit) / 4 : 0;
     const TStarColors* colours = layer.Frame().colours;
     const bool black = layer.Options().blackStars;
-    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position) {
-        const int32_t drawn = std::min<int32_t>(StarRecordMagnitude(record) + boost, layer.GetSizeReference());
+    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position, int32_t level) {
+        const int32_t drawn = std::min<int32_t>(level + boost, layer.GetSizeReference());
         FPoint point;
         if (!layer.ProjectStar(position, point)) return;
         bool present = false;
@@ -175,10 +196,10 @@ void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarL
 }
 
 void THTStarsDI::DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
-    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position) {
+    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position, int32_t level) {
         FPoint point;
         bool inView = false;
-        if (layer.DrawStarWhiteSky(position, StarRecordMagnitude(record), point, inView,
+        if (layer.DrawStarWhiteSky(position, level, point, inView,
                                    HTStarRawProperMotionRA(record), HTStarRawProperMotionDec(record),
                                    HTStarVariabilityClass(record), HTStarIsMultiple(record)))
             QueueLabel(record, position, layer);
@@ -186,7 +207,7 @@ void THTStarsDI::DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize
 }
 
 void THTStarsDI::PickStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
-    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position) {
+    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position, int32_t) {
         const double d = PickDistanceOf(position);
         if (mPickResults != nullptr) {
             if (d >= mPickRadius) return;
@@ -223,5 +244,37 @@ void THTStarsDI::SecondPassAction(TChunkedLayer* layer, TChunkerBase*, TChunkAct
         mInFastPass = true;
         action->RunCell(mFastBlock, mFastBlockSize, layer);
         mInFastPass = false;
+    }
+    if (starLayer->IsFarFromSun() && mParallaxBlockSize > 0) {
+        mIn3DPass = true;
+        mObserver = starLayer->Frame().observerPosition;
+        mObserverDistance = mObserver.Length();
+        SelectParallaxSubset(*starLayer);
+        if (!mSubset.empty()) action->RunCell(mSubset.data(), uint32_t(mSubset.size()), layer);
+        mIn3DPass = false;
+    }
+}
+
+void THTStarsDI::SelectParallaxSubset(const TStarLayer& layer) {
+    const TStarOptions& options = layer.Options();
+    const int32_t low = options.distanceCutOn ? options.farParallaxLimit : 0;
+    const int32_t high = options.distanceCutOn ? options.nearParallaxLimit : 2147483647;
+    const int32_t level = options.nearStarFaintLimit;
+    if (level == mCachedLevel && low == mCachedCodeMin && high == mCachedCodeMax) return;
+    mSubset.clear();
+    if (mParallaxBlock == nullptr) {
+        uint32_t size = 0;
+        mParallaxBlock = TakeBlock(int32_t(mParallaxBlockOffset), int32_t(mParallaxBlockSize), "parallax", size,
+                                   mParallaxOwned);
+        if (mParallaxBlock == nullptr) return;
+    }
+    mCachedLevel = level;
+    mCachedCodeMin = low;
+    mCachedCodeMax = high;
+    for (uint32_t at = 0; at + kHTStarRecordSize <= mParallaxBlockSize; at += kHTStarRecordSize) {
+        const unsigned char* record = mParallaxBlock + at;
+        const int32_t code = HTStarGetCode(record);
+        if (low <= code && code <= high && StarRecordMagnitude(record) < level)
+            mSubset.insert(mSubset.end(), record, record + kHTStarRecordSize);
     }
 }

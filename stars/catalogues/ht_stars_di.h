@@ -1,7 +1,8 @@
 #pragma once
 // The data interface of the Hipparcos-Tycho catalogue: draws the stars of the wanted cells down
 // to the layer's level limit, moved by proper motion, in their colours; the fast-moving stars
-// are drawn from their own block while proper motion shows. Its blocks are checked against the
+// are drawn from their own block while proper motion shows; seen from away from the Sun, the
+// nearby stars are placed in space by their parallax. Its blocks are checked against the
 // file: a block that does not fit (or is not a whole number of records) is left out with a
 // message.
 #include <cstdint>
@@ -57,6 +58,10 @@ public:
     uint32_t GetFastBlockSize() const { return mFastBlockSize; }
     int32_t GetFastThreshold() const { return mFastThreshold; }
     uint32_t GetParallaxBlockSize() const { return mParallaxBlockSize; }
+    // The nearby stars that pass the options (parallax range, the near-star magnitude limit);
+    // rebuilt only when those change. Empty when the block cannot be had.
+    void SelectParallaxSubset(const TStarLayer& layer);
+    size_t GetParallaxSubsetCount() const { return mSubset.size() / kHTStarRecordSize; }
 
 private:
     // The normal draw, the white sky's, the pick, or a search's scan.
@@ -85,6 +90,8 @@ private:
     // with its direction (moved by proper motion when the options ask).
     template <class Visit>
     void ForEachShownStar(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, Visit visit);
+    // Whether a record block lies whole in the file; a message when not.
+    bool BlockFits(int32_t offset, int32_t size, const char* what);
     // A record block of the file: checked, then taken from the mapping or read.
     const unsigned char* TakeBlock(int32_t offset, int32_t size, const char* what, uint32_t& keptSize,
                                    std::vector<unsigned char>& owned);
@@ -108,4 +115,14 @@ private:
     int32_t mFastThreshold = 0;
     int32_t mLargestProperMotion = 0;
     bool mInFastPass = false;
+    // The nearby stars, read on first need, and the subset the options keep.
+    std::vector<unsigned char> mParallaxOwned;
+    const unsigned char* mParallaxBlock = nullptr;
+    std::vector<unsigned char> mSubset;
+    int32_t mCachedLevel = 0;
+    int32_t mCachedCodeMin = 0;
+    int32_t mCachedCodeMax = 2147483647;
+    bool mIn3DPass = false;
+    TCartesian mObserver;   // heliocentric, parsecs
+    double mObserverDistance = 0.0;
 };

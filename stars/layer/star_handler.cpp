@@ -23,6 +23,8 @@ TStarLH::TStarLH() : TLayerHandler(kStarLayerKind, kStarLayerKind) {
     name.AssignStringListItem(kLayerNamesListID, 9);
     SetName(name);
     SetOptionSets(std::make_unique<TStarOptions>(), std::make_unique<TStarOptions>());
+    // Documents and undo steps restore the star options by their class.
+    RegisterOptionsClass('StOp', [] { return std::make_unique<TStarOptions>(); });
     THTSelection::Register();
     RegisterGuideAndSAOSelections();
     TExtraSolarPlanetSelection::Register();

@@ -8,6 +8,7 @@
 #include "scene/find/search_query.h"
 #include "scene/labels/name_list.h"
 #include "scene/selection/selection_list.h"
+#include "location/location.h"
 #include "scene/layers/sky_background.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/situation/situation.h"
@@ -24,6 +25,7 @@ namespace {
 TSceneStarTargetSource gTargetSource = SceneStarTarget;
 
 constexpr int32_t kStarFrame = 4;
+constexpr double kParsecsPerAU = 4.848136811e-06;
 
 }  // namespace
 
@@ -67,6 +69,11 @@ bool TStarLayer::FrameOfScene(TScene* scene, bool flag, bool picking, TStarFrame
     frame.collectLabels = target.collectLabels;
     if (const TSkyBackground* sky = GetSituation() != nullptr ? GetSituation()->GetSkyBackground() : nullptr)
         frame.skyLimit = sky->GetSkyMagnitude();
+    if (TLocation* location = GetSituation() != nullptr ? GetSituation()->GetLocation() : nullptr) {
+        location->GetPosition(kStarFrame, frame.observerPosition);
+        frame.observerPosition.Scale(kParsecsPerAU);
+        frame.observerParsecs = frame.observerPosition.Length();
+    }
     int16_t reference = 0, lesser = 0;
     const int16_t faint = mStarOptions->GetMagnitudeRange(*target.magnitudes, reference, lesser);
     frame.sizeReference = reference;

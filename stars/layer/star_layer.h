@@ -30,6 +30,7 @@ struct TStarFrame {
     int32_t fadeIndex = 460;       // the knee of the size rule
     int16_t skyLimit = 32767;      // the faintest level visible against the sky
     double centuriesTT = 0.0;      // Julian centuries of dynamical time since J2000
+    TCartesian observerPosition;   // the observer's place from the Sun, parsecs, equatorial
     double observerParsecs = 0.0;  // distance of the observer from the Sun
     bool busy = false;
     bool whiteSky = false;         // black stars on a white sky (printing)

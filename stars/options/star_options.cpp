@@ -3,18 +3,30 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
+#include "scene/options/options_action.h"
+#include "scene/situation/situation.h"
+#include "scene/situation/situation_actions.h"
 
 namespace {
 
 constexpr int32_t kLargestParallaxCode = 16383 * 20;   // beyond 0.01 light years nothing is nearer
+constexpr uint16_t kCheckMark = 0x12;
+constexpr int16_t kStarsShownUndoItem = 39;
+constexpr int16_t kStarsHiddenUndoItem = 38;
+constexpr int16_t kOptionsChangeUndoItem = 62;
+
+void SetIdentityOf(TStarOptions& set) {
+    LStr255 name;
+    name.AssignStringListItem(kOptionNamesListID, 17);
+    set.SetIdentity(kStarLayerKind, name);
+}
 
 }  // namespace
 
 TStarOptions::TStarOptions() : TMagnitudeOptions(3000) {
-    LStr255 name;
-    name.AssignStringListItem(kOptionNamesListID, 17);
-    SetIdentity(kStarLayerKind, name);
+    SetIdentityOf(*this);
     SetStarDefaults();
 }
 
@@ -61,21 +73,16 @@ void TStarOptions::ReadFromValueList(const TValueList& list) {
         MakeKey(kStarOptionKeysListID, item, key);
         return key;
     };
-    int16_t s = 0;
-    int32_t l = 0;
-    double d = 0;
-    if (list.GetShort(k(2), s)) labelStyle = std::clamp<int16_t>(s, 1, 7);
-    if (list.GetShort(k(3), s)) maxStarLabels = std::clamp<int16_t>(s, 0, 1000);
+    list.GetShort(k(2), labelStyle);
+    list.GetShort(k(3), maxStarLabels);
     list.GetBoolean(k(4), applyProperMotion);
     list.GetBoolean(k(25), hideShortVectors);
-    if (list.GetLong(k(26), l)) shortestVector = std::clamp(l, 0, 100000);
+    list.GetLong(k(26), shortestVector);
     list.GetBoolean(k(5), showFlatStarsAway);
-    if (list.GetLong(k(6), l)) nearStarFaintLimit = std::clamp(l, -3000, 23000);
+    list.GetLong(k(6), nearStarFaintLimit);
     list.GetBoolean(k(7), distanceCutOn);
-    // Parallax limits: at least 1 (a limit of 0 would keep stars of unknown distance) and in order.
-    if (list.GetLong(k(8), l)) farParallaxLimit = std::clamp(l, 1, kLargestParallaxCode);
-    if (list.GetLong(k(9), l)) nearParallaxLimit = std::clamp(l, 1, kLargestParallaxCode);
-    if (nearParallaxLimit < farParallaxLimit) std::swap(nearParallaxLimit, farParallaxLimit);
+    list.GetLong(k(8), farParallaxLimit);
+    list.GetLong(k(9), nearParallaxLimit);
     for (int16_t i = 0; i < 6; ++i) {
         bool on = showClass[size_t(i)];
         if (list.GetBoolean(k(int16_t(10 + i)), on)) showClass[size_t(i)] = on;
@@ -85,15 +92,86 @@ void TStarOptions::ReadFromValueList(const TValueList& list) {
     list.GetBoolean(k(18), markVariables);
     list.GetBoolean(k(19), markBinaries);
     list.GetBoolean(k(1), properMotionVectorsOn);
-    if (list.GetDouble(k(20), d)) vectorScale = std::isfinite(d) ? std::clamp(d, 0.0, 100.0) : 0.03;
+    list.GetDouble(k(20), vectorScale);
     list.GetRGBColor(k(21), vectorColour);
     list.GetRGBColor(k(22), reservedColour1);
     list.GetRGBColor(k(23), binaryMarkColour);
     list.GetRGBColor(k(24), reservedColour3);
     list.GetBoolean(k(27), markExtrasolar);
     list.GetRGBColor(k(28), planetHostMarkColour);
+    ClampStoredValues();
     MakeKey(kOptionKeysListID, 2, key);
     list.GetBoolean(key, reservedSwitch1);
+}
+
+void TStarOptions::ClampStoredValues() {
+    labelStyle = std::clamp<int16_t>(labelStyle, 1, 7);
+    maxStarLabels = std::clamp<int16_t>(maxStarLabels, 0, 1000);
+    shortestVector = std::clamp(shortestVector, 0, 100000);
+    nearStarFaintLimit = std::clamp(nearStarFaintLimit, -3000, 23000);
+    // Parallax limits: at least 1 (a limit of 0 would keep stars of unknown distance) and in order.
+    farParallaxLimit = std::clamp(farParallaxLimit, 1, kLargestParallaxCode);
+    nearParallaxLimit = std::clamp(nearParallaxLimit, 1, kLargestParallaxCode);
+    if (nearParallaxLimit < farParallaxLimit) std::swap(nearParallaxLimit, farParallaxLimit);
+    vectorScale = std::isfinite(vectorScale) ? std::clamp(vectorScale, 0.0, 100.0) : 0.03;
+}
+
+void TStarOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
+    TMagnitudeOptions::ReadFromStream(stream, fileVersion);
+    SetIdentityOf(*this);
+    labelStyle = stream.ReadShort();
+    maxStarLabels = stream.ReadShort();
+    applyProperMotion = stream.ReadBoolean();
+    hideShortVectors = stream.ReadBoolean();
+    shortestVector = stream.ReadLong();
+    showFlatStarsAway = stream.ReadBoolean();
+    nearStarFaintLimit = stream.ReadLong();
+    distanceCutOn = stream.ReadBoolean();
+    farParallaxLimit = stream.ReadLong();
+    nearParallaxLimit = stream.ReadLong();
+    for (bool& on : showClass) on = stream.ReadBoolean();
+    blackStars = stream.ReadBoolean();
+    reservedSwitch2 = stream.ReadBoolean();
+    markVariables = stream.ReadBoolean();
+    markBinaries = stream.ReadBoolean();
+    properMotionVectorsOn = stream.ReadBoolean();
+    vectorScale = stream.ReadDouble();
+    stream.ReadRGBColor(vectorColour);
+    stream.ReadRGBColor(reservedColour1);
+    stream.ReadRGBColor(binaryMarkColour);
+    stream.ReadRGBColor(reservedColour3);
+    markExtrasolar = stream.ReadBoolean();
+    stream.ReadRGBColor(planetHostMarkColour);
+    ClampStoredValues();
+    TMessage changed(msg_OptionsEnabledChanged);
+    SendToListeners(&changed);
+}
+
+void TStarOptions::WriteToStream(LStream& stream, int32_t fileVersion) const {
+    TMagnitudeOptions::WriteToStream(stream, fileVersion);
+    stream.WriteShort(labelStyle);
+    stream.WriteShort(maxStarLabels);
+    stream.WriteBoolean(applyProperMotion);
+    stream.WriteBoolean(hideShortVectors);
+    stream.WriteLong(shortestVector);
+    stream.WriteBoolean(showFlatStarsAway);
+    stream.WriteLong(nearStarFaintLimit);
+    stream.WriteBoolean(distanceCutOn);
+    stream.WriteLong(farParallaxLimit);
+    stream.WriteLong(nearParallaxLimit);
+    for (bool on : showClass) stream.WriteBoolean(on);
+    stream.WriteBoolean(blackStars);
+    stream.WriteBoolean(reservedSwitch2);
+    stream.WriteBoolean(markVariables);
+    stream.WriteBoolean(markBinaries);
+    stream.WriteBoolean(properMotionVectorsOn);
+    stream.WriteDouble(vectorScale);
+    stream.WriteRGBColor(vectorColour);
+    stream.WriteRGBColor(reservedColour1);
+    stream.WriteRGBColor(binaryMarkColour);
+    stream.WriteRGBColor(reservedColour3);
+    stream.WriteBoolean(markExtrasolar);
+    stream.WriteRGBColor(planetHostMarkColour);
 }
 
 void TStarOptions::WriteToValueList(TValueList& list) const {
@@ -135,7 +213,6 @@ void TStarOptions::CopyFrom(const TOptions& other) {
     const auto* o = dynamic_cast<const TStarOptions*>(&other);
     if (o == nullptr) return;
     showClass = o->showClass;
-    reservedSwitch1 = o->reservedSwitch1;
     showFlatStarsAway = o->showFlatStarsAway;
     nearStarFaintLimit = o->nearStarFaintLimit;
     distanceCutOn = o->distanceCutOn;
@@ -158,4 +235,61 @@ void TStarOptions::CopyFrom(const TOptions& other) {
     markBinaries = o->markBinaries;
     binaryMarkColour = o->binaryMarkColour;
     reservedColour3 = o->reservedColour3;
+}
+
+// ---- commands ----
+
+void TStarOptions::GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark,
+                                    uint16_t& mark, LString& name) {
+    switch (command) {
+        case cmd_ToggleStars:
+            enabled = true;
+            usesMark = true;
+            mark = IsEnabled() ? kCheckMark : 0;
+            return;
+        case cmd_MarkVariableStars:
+        case cmd_MarkBinaryStars:
+            enabled = IsEnabled();
+            usesMark = true;
+            mark = (command == cmd_MarkVariableStars ? markVariables : markBinaries) ? kCheckMark : 0;
+            return;
+        case cmd_StarLabels: command = cmd_ToggleLabels; break;
+        default: break;
+    }
+    TMagnitudeOptions::GetCommandStatus(situation, command, enabled, usesMark, mark, name);
+}
+
+bool TStarOptions::HandleCommand(TSituation* situation, int32_t command) {
+    switch (command) {
+        case cmd_ToggleStars:
+            if (situation == nullptr) {
+                ToggleEnabled();
+                return true;
+            }
+            // Posting the action is what shows or hides the layer.
+            situation->SubmitUndoableAction(new TToggleLayerAction(
+                situation, this, kSituationUndoTextsListID, IsEnabled() ? kStarsShownUndoItem : kStarsHiddenUndoItem));
+            return true;
+        case cmd_MarkVariableStars:
+        case cmd_MarkBinaryStars:
+            if (!IsEnabled()) return false;
+            ToggleMark(situation, command == cmd_MarkVariableStars ? markVariables : markBinaries);
+            return true;
+        case cmd_StarLabels: return TMagnitudeOptions::HandleCommand(situation, cmd_ToggleLabels);
+        default: return TMagnitudeOptions::HandleCommand(situation, command);
+    }
+}
+
+void TStarOptions::ToggleMark(TSituation* situation, bool& mark) {
+    if (situation == nullptr) {
+        mark = !mark;
+        RedrawAssociatedScene();
+        return;
+    }
+    std::unique_ptr<TFastHandleStream> before = SnapshotOptionSets(*situation);
+    mark = !mark;
+    situation->SubmitUndoableAction(
+        new TOptionsAction(std::move(before), situation, kOptionsChangeUndoItem));
+    situation->SetModified(true);
+    situation->BroadcastRefresh(false);
 }

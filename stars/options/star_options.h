@@ -11,6 +11,11 @@
 
 constexpr int32_t kStarLayerKind = 9000;
 constexpr int16_t kStarOptionKeysListID = 10110;
+constexpr int32_t cmd_StarOptions = 5101;
+constexpr int32_t cmd_StarLabels = 5121;
+constexpr int32_t cmd_ToggleStars = 5201;
+constexpr int32_t cmd_MarkVariableStars = 5208;
+constexpr int32_t cmd_MarkBinaryStars = 5209;
 
 class TStarOptions : public TMagnitudeOptions {
 public:
@@ -19,10 +24,22 @@ public:
     uint32_t GetClassId() const override { return 'StOp'; }
     void ReadFromValueList(const TValueList& list) override;
     void WriteToValueList(TValueList& list) const override;
+    // The binary form of documents and undo snapshots; reservedSwitch1 is not part of it.
+    void ReadFromStream(LStream& stream, int32_t fileVersion) override;
+    void WriteToStream(LStream& stream, int32_t fileVersion) const override;
+    // Every field but reservedSwitch1.
     void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
     void SetStarDefaults();
     void SetMagnitudeDefaults();
+
+    // The layer switch (undoable), the variable and binary marks (undoable option changes)
+    // and the labels switch under the star layer's own number.
+    void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
+                          LString& name) override;
+    bool HandleCommand(TSituation* situation, int32_t command) override;
+    int32_t GetDialogCommand() const override { return cmd_StarOptions; }
+    int32_t GetSecondMenuCommand() const override { return cmd_StarLabels; }
 
     std::array<bool, 6> showClass{};
     bool reservedSwitch1 = true;
@@ -48,4 +65,9 @@ public:
     bool markBinaries = false;
     TRGBColor binaryMarkColour{0xBBBB, 0x9999, 0x8000};
     TRGBColor reservedColour3{0, 0, 0};
+
+private:
+    // Brings values read from a document into the ranges the drawing can use.
+    void ClampStoredValues();
+    void ToggleMark(TSituation* situation, bool& mark);
 };

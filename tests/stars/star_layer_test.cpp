@@ -117,4 +117,90 @@ TEST_P(StarLayerFrame, ProperMotionMovesAStarOverCenturies) {
 
 INSTANTIATE_TEST_SUITE_P(MappedOrRead, StarLayerFrame, testing::Bool());
 
+// Seen from 11 parsecs away from the Sun, the nearby star at 10 pc towards (100, 10) lies
+// 5 pc away towards (190, 0); the star without a parallax stays on the flat sky.
+class StarLayerAwayFromTheSun : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        SetAllCataloguesMapped(true);
+        const std::vector<TTestStar> stars = {{100, 10, 300, 500, 0, 0, 0, 0, 0, 2000, true}, {101, 11, 200}};
+        handler.AddDI(OpenCatalogue(WriteTestFile(MakeTestCatalogue(stars), "nearby"), GetParam()));
+        layer = std::make_unique<TStarLayer>(nullptr, &handler);
+        TCartesian star = Direction(100, 10), aside = Direction(190, 0);
+        star.Scale(10.0);
+        aside.Scale(5.0);
+        TCartesian::Subtract(observer, star, aside);
+    }
+    void TearDown() override { SetAllCataloguesMapped(true); }
+    void Draw(TTestProjection& projection) {
+        canvas.discs.clear();
+        TStarFrame frame;
+        frame.projection = &projection;
+        frame.canvas = &canvas;
+        frame.view = projection.View();
+        frame.observerPosition = observer;
+        frame.observerParsecs = observer.Length();
+        layer->DrawFrame(frame, false);
+    }
+    bool DiscAt(TTestProjection& projection, double ra, double dec) const {
+        FPoint p;
+        projection.ProjectFromFrame(4, Direction(ra, dec), p);
+        return std::any_of(canvas.discs.begin(), canvas.discs.end(), [&](const TDrawnDisc& d) {
+            return std::fabs(d.point.h - p.h) < 0.5 && std::fabs(d.point.v - p.v) < 0.5;
+        });
+    }
+
+    TStarLH handler;
+    std::unique_ptr<TStarLayer> layer;
+    TRecordingCanvas canvas;
+    TCartesian observer;
+};
+
+TEST_P(StarLayerAwayFromTheSun, TheNearbyStarIsDrawnWhereTheObserverSeesIt) {
+    TTestProjection aside(190, 0, 30, 800, 600);
+    Draw(aside);
+    EXPECT_TRUE(layer->IsFarFromSun());
+    ASSERT_EQ(canvas.discs.size(), 1u);
+    EXPECT_TRUE(DiscAt(aside, 190, 0));
+    // Half as far as from the Sun: brighter, so larger than a magnitude 3.00 disc.
+    int32_t fromSun = 0;
+    StarSizeFromMagnitude(300, 650, 0, true, 460, fromSun);
+    EXPECT_GT(canvas.discs[0].size, fromSun / 256.0f);
+
+    // Neither the flat sky nor the star's place on it is drawn by default.
+    TTestProjection flat(100, 10, 30, 800, 600);
+    Draw(flat);
+    EXPECT_TRUE(canvas.discs.empty());
+    // With the flat stars asked for, the star without a parallax shows; the nearby one stays in space.
+    layer->Options().showFlatStarsAway = true;
+    Draw(flat);
+    EXPECT_TRUE(DiscAt(flat, 101, 11));
+    EXPECT_FALSE(DiscAt(flat, 100, 10));
+}
+
+TEST_P(StarLayerAwayFromTheSun, TheOptionsChooseTheNearbyStars) {
+    TTestProjection aside(190, 0, 30, 800, 600);
+    struct Case {
+        bool cut;
+        int32_t far, near, faintLimit;
+        size_t drawn;
+    } cases[] = {
+        {false, 217, 326163, 500, 1},   // the defaults
+        {true, 3000, 5000, 500, 0},     // nearer than 6.7 pc only
+        {true, 1000, 3000, 500, 1},     // 6.7 to 20 pc
+        {false, 217, 326163, 250, 0},   // brighter than 2.50 only
+        {false, 217, 326163, 500, 1},   // back again: the subset is rebuilt
+    };
+    for (const Case& c : cases) {
+        layer->Options().distanceCutOn = c.cut;
+        layer->Options().farParallaxLimit = c.far;
+        layer->Options().nearParallaxLimit = c.near;
+        layer->Options().nearStarFaintLimit = c.faintLimit;
+        Draw(aside);
+        EXPECT_EQ(canvas.discs.size(), c.drawn) << c.far << "-" << c.near << " " << c.faintLimit;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MappedOrRead, StarLayerAwayFromTheSun, testing::Bool());
+
 }  // namespace

@@ -76,13 +76,14 @@ std::vector<unsigned char> MakeTestCatalogue(const std::vector<TTestStar>& stars
         std::array<unsigned char, 28> record;
     };
     std::vector<Placed> placed;
-    std::vector<unsigned char> fast;
+    std::vector<unsigned char> fast, nearby;
     for (const TTestStar& s : stars) {
         const TCartesian v = Direction(s.ra, s.dec);
         std::array<unsigned char, 28> r{};
         StarRecordSetFixedDirection(r.data(), int32_t(std::lround(v.x * 2147483647.0)),
                                     int32_t(std::lround(v.y * 2147483647.0)), int32_t(std::lround(v.z * 2147483647.0)));
         StoreBigEndian32(MagnitudeFieldOf(s.level) | (uint32_t(s.tychoNumber) << 14), r.data() + 12);
+        if (s.parallaxCode != 0) StoreBigEndian16(uint16_t(0x4000 | (s.parallaxCode & 0x3FFF)), r.data() + 16);
         StoreBigEndian16(uint16_t(s.bv), r.data() + 18);
         StoreBigEndian16(uint16_t(int16_t(s.pmDec)), r.data() + 20);
         StoreBigEndian16(uint16_t(int16_t(s.pmRA)), r.data() + 22);
@@ -94,6 +95,7 @@ std::vector<unsigned char> MakeTestCatalogue(const std::vector<TTestStar>& stars
         if (row == 0 || row == 17) column = 0;
         placed.push_back({layout.ChunkIndexFor(column, row), layout.LocalCellIndex(column, row), s.level, r});
         if (std::abs(s.pmRA) + std::abs(s.pmDec) > 1000) fast.insert(fast.end(), r.begin(), r.end());
+        if (s.nearby) nearby.insert(nearby.end(), r.begin(), r.end());
     }
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
         return std::tie(a.chunk, a.local, a.level) < std::tie(b.chunk, b.local, b.level);
@@ -129,6 +131,9 @@ std::vector<unsigned char> MakeTestCatalogue(const std::vector<TTestStar>& stars
     header.fastThreshold = 400.0;   // 1000 record units
     if (where != nullptr) where->fastOffset = uint32_t(header.fastBlockOffset);
     body.insert(body.end(), fast.begin(), fast.end());
+    header.parallaxBlockOffset = int32_t(at + body.size());
+    header.parallaxBlockSize = int32_t(nearby.size());
+    body.insert(body.end(), nearby.begin(), nearby.end());
     LHandleStream stream;
     header.Write(stream);
     std::vector<unsigned char> out(size_t(stream.Size()));

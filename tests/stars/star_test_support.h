@@ -64,6 +64,8 @@ struct TTestStar {
     int32_t pmRA = 0, pmDec = 0;   // record units (0.4 mas a year)
     int32_t hip = 0;
     int32_t tychoRegion = 0, tychoNumber = 0;   // the Tycho identifier (component 1)
+    int32_t parallaxCode = 0;   // 0.05 mas; a usable parallax when not 0
+    bool nearby = false;        // also in the block of stars placed in space
 };
 
 // Where the test catalogue's parts lie, for damaging them.
@@ -75,7 +77,8 @@ struct TTestCatalogueLayout {
 
 // A meta-chunked Hipparcos-Tycho file on a 18 x 36 grid (10-degree cells, caps of 2 rows,
 // bands of 2 rows, sectors of 6 columns), stars brightest first in their cells; the stars whose
-// |pmRA| + |pmDec| exceeds 1000 record units are copied into the fast block too.
+// |pmRA| + |pmDec| exceeds 1000 record units are copied into the fast block too, and the nearby
+// stars into the parallax block.
 std::vector<unsigned char> MakeTestCatalogue(const std::vector<TTestStar>& stars, TTestCatalogueLayout* layout = nullptr);
 // Writes the bytes to a fresh file of the scratch folder and returns its path.
 std::string WriteTestFile(const std::vector<unsigned char>& bytes, const char* tag);

@@ -9,6 +9,7 @@
 #include "app/windows/sky_window.h"
 #include "foundation/io/file_replace.h"
 #include "foundation/io/memory_streams.h"
+#include "foundation/messaging/command_status.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
@@ -30,12 +31,7 @@ std::string SituationText(TCaelixDoc* doc) {
     stream.Seek(0, kStreamFromStart);
     int32_t count = stream.Size();
     stream.ReadRaw(text.data(), count);
-    // The situation's output folders do not come back from a file yet: left out here.
-    std::string kept;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("_File\"") == std::string::npos) kept += line + "\n";
-    return kept;
+    return text;
 }
 
 std::string FileText(const std::string& path) {
@@ -187,6 +183,26 @@ TEST_F(ProgramDocuments, ADamagedFileIsRefusedWithNothingChanged) {
         EXPECT_TRUE(doc->IsModified()) << c.name;
     }
     EXPECT_EQ(gSeams.alerts.size(), std::size(cases));
+}
+
+TEST_F(ProgramDocuments, RevertReadsTheFileAgainAsOneUndoableStep) {
+    Start();
+    TCaelixDoc* doc = Docs()[0];
+    Change(doc, 2451545.0);
+    doc->SaveAs(Spec(DocPath("revert.cxf")), FourCC("****"));
+    const std::string saved = SituationText(doc);
+    Change(doc, 2440000.5);
+    const std::string changed = SituationText(doc);
+    ASSERT_NE(changed, saved);
+
+    doc->HandleCommand(cmd_Revert, nullptr);
+    EXPECT_EQ(SituationText(doc), saved);
+    EXPECT_FALSE(doc->IsModified());
+    doc->GetSituation()->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_EQ(SituationText(doc), changed);
+    doc->GetSituation()->DispatchCommand(cmd_Redo, nullptr);
+    EXPECT_EQ(SituationText(doc), saved);
+    EXPECT_TRUE(gSeams.alerts.empty());
 }
 
 TEST_F(ProgramDocuments, ALegacyVersionBelowTwoIsRefusedAndTold) {

@@ -110,4 +110,61 @@ TEST_F(ProgramSkyStars, TheSkyWindowDrawsTheCatalogueThroughOpenGLWithTheShipped
     for (size_t k = 4; k < 6; ++k) EXPECT_LT(hooks.sums[k], 9 * 3 * 40) << "empty sky " << k - 4;
 }
 
+// The White Sky command in the same window on GDI: read from the scene's own window, the
+// bright stars are dark on a white sky, and light on a dark one again when it is switched off.
+TEST_F(ProgramSkyStars, TheWhiteSkyViewShowsTheStarsDarkOnWhite) {
+    Start();
+    ASSERT_FALSE(Docs().empty());
+    TScene* scene = Docs()[0]->GetScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_FALSE(scene->IsOpenGLActive());
+    TSituation* situation = Docs()[0]->GetSituation();
+    situation->GetTime()->SetJulianDay(kJ2000 + 0.5, false);
+    scene->SetFieldOfView(40.0 * std::numbers::pi / 180.0, false);
+    scene->GetProjector().SetGazeDirection(4, star_test::Direction(83.8, 0.0), true);
+    auto markOf = [&] {
+        bool enabled = false, usesMark = false;
+        uint16_t mark = 0;
+        unsigned char text[256] = {0};
+        Docs()[0]->GetCommandStatus(cmd_WhiteSky, enabled, usesMark, mark, text);
+        EXPECT_TRUE(enabled);
+        return mark;
+    };
+    EXPECT_EQ(markOf(), 0);
+    ASSERT_TRUE(Docs()[0]->HandleCommand(cmd_WhiteSky, nullptr));
+    EXPECT_TRUE(situation->GetOptions().whiteSky);
+    EXPECT_NE(markOf(), 0);
+    EXPECT_EQ(situation->GetTime()->GetRunningMode(), kStopped);
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    scene->DrawNow();
+    auto sum = [&](const double (&at)[2]) {
+        FPoint p;
+        EXPECT_TRUE(scene->GetProjector().ProjectFromFrame(4, star_test::Direction(at[0], at[1]), p));
+        QDRect frame;
+        scene->GetFrameRectInWindow(frame);
+        HWND window = scene->GetNativeWindow();
+        HDC dc = GetDCEx(window, nullptr, DCX_CACHE);
+        int total = 0;
+        for (int dv = -1; dv <= 1; ++dv)
+            for (int dh = -1; dh <= 1; ++dh) {
+                const COLORREF c = GetPixel(dc, frame.left + int(p.h) + dh, frame.top + int(p.v) + dv);
+                total += GetRValue(c) + GetGValue(c) + GetBValue(c);
+            }
+        ReleaseDC(window, dc);
+        return total;
+    };
+    const double betelgeuse[2] = {88.7929, 7.4071}, rigel[2] = {78.6345, -8.2016}, empty[2] = {86.0, 3.0};
+    EXPECT_TRUE(scene->IsDrawingOnWhite());
+    EXPECT_GT(sum(empty), 9 * 3 * 200);
+    EXPECT_LT(sum(betelgeuse), 9 * 3 * 150);
+    EXPECT_LT(sum(rigel), 9 * 3 * 150);
+    // And back to the night sky.
+    Docs()[0]->HandleCommand(cmd_WhiteSky, nullptr);
+    EXPECT_FALSE(situation->GetOptions().whiteSky);
+    scene->DrawNow();
+    EXPECT_LT(sum(empty), 9 * 3 * 40);
+    EXPECT_GT(sum(betelgeuse), 9 * 3 * 100);
+}
+
 }  // namespace

@@ -349,6 +349,13 @@ TEST_F(StreamFileSpec, BareNamesLiveInTheProgramFolder) {
     // The name may be the output's own.
     MakeFileSpec(0, 0, spec.name, spec);
     EXPECT_EQ(FileSpecPath(spec), full);
+
+    // An unset file written and read back stays unset.
+    TFastHandleStream stream(100);
+    stream.WriteFileSpec(FSSpec{});
+    stream.Seek(0, kStreamFromStart);
+    stream.ReadFileSpec(spec);
+    EXPECT_EQ(spec.name[0], 0);
 }
 
 TEST(ProgramFolder, CutAfterTheLastSeparator) {
