@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene_opengl.h"

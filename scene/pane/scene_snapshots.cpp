@@ -71,7 +71,7 @@ void TScene::SetAutoSnapshot(bool on) {
         if (scene == nullptr || !HasSnapshotOutputs(*scene)) continue;
         LPane* root = scene->GetRootView();
         if (LPane* display = root != nullptr ? root->FindPaneWithId(kLocationDisplayPaneID) : nullptr)
-            display->Refresh();
+            display->InvalidateFrame();
     }
 }
 
