@@ -9,6 +9,7 @@
 
 #include "app/program/startup_reporting.h"
 #include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
 #include "foundation/os/frame_window.h"
 #include "framework/windows/alert.h"
 #include "render/port/tavrin_gdi.h"
@@ -211,8 +212,9 @@ TEST_F(ScenePane, ZoomingInBelowHalfADegreeFollowsTheSpotAtTheCentre) {
     ASSERT_LT(scene->GetFieldOfViewExtents(true).horizontal, kDeepZoomField);
     EXPECT_EQ(scene->GetTrackedObject(), nullptr);
 
-    scene->SetFieldOfView(0.6 * kDegree, true);
+    scene->SetFieldOfView(2.0 * kDegree, true);
     scene->ComputeZoomStep(true, false);
+    ASSERT_GT(scene->GetFieldOfViewExtents(true).horizontal, kDeepZoomField);
     EXPECT_EQ(scene->GetTrackedObject(), nullptr);   // still above half a degree
     while (scene->GetFieldOfViewExtents(true).horizontal > kDeepZoomField) scene->ComputeZoomStep(true, false);
     ASSERT_NE(scene->GetTrackedObject(), nullptr);
