@@ -6,6 +6,7 @@
 namespace {
 
 TInternetConnector* gConnector = nullptr;
+TFileUploader* gUploader = nullptr;
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
@@ -30,6 +31,14 @@ std::string Trimmed(const std::string& text) {
 
 TInternetConnector* UNetscape::GetConnector() { return gConnector; }
 void UNetscape::SetConnector(TInternetConnector* connector) { gConnector = connector; }
+
+TFileUploader* UNetscape::GetUploader() { return gUploader; }
+void UNetscape::SetUploader(TFileUploader* uploader) { gUploader = uploader; }
+
+bool UNetscape::FtpUpload(const char* url, const FSSpec& file) {
+    if (gUploader == nullptr || url == nullptr || *url == 0) return false;
+    return gUploader->Upload(url, file);
+}
 
 bool UNetscape::OpenURL(const std::string& address) {
     if (gConnector == nullptr) return false;

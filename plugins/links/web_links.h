@@ -6,6 +6,8 @@
 
 #include "foundation/core/lstring.h"
 
+struct FSSpec;
+
 // A connection to the user's web browser.
 class TInternetConnector {
 public:
@@ -14,8 +16,22 @@ public:
     virtual bool OpenURL(const char* url) = 0;
 };
 
+// Puts files on FTP servers.
+class TFileUploader {
+public:
+    virtual ~TFileUploader() = default;
+    // True when the server took the file.
+    virtual bool Upload(const char* url, const FSSpec& file) = 0;
+};
+
 class UNetscape {
 public:
+    // The program-wide uploader; null while there is none. The caller keeps it.
+    static TFileUploader* GetUploader();
+    static void SetUploader(TFileUploader* uploader);
+    // Hands the file to the uploader: false without one, or without an address.
+    static bool FtpUpload(const char* url, const FSSpec& file);
+
     // The program-wide connector; null while there is none. The caller keeps it.
     static TInternetConnector* GetConnector();
     static void SetConnector(TInternetConnector* connector);

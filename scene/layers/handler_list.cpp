@@ -11,6 +11,7 @@
 #include "foundation/values/value_list_text.h"
 #include "toolbox/clock.h"
 #include "toolbox/data_files.h"
+#include "toolbox/resource_files.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ TLHList::TLHList() = default;
 
 TLHList::~TLHList() {
     for (auto& handler : mHandlers) handler.reset();
+    for (ResFileRefNum help : mHelpFiles) CloseResourceFile(help);
 }
 
 void TLHList::Sort() {
@@ -138,12 +140,23 @@ void TLHList::LoadDataFolder(const THandlerRegistry& registry, const std::string
                     if (!LoadTextFile(spec)) LoadTextCatalogue(registry, spec);
                     break;
                 case 'xDAT': LoadDataFile(registry, spec); break;
-                default: break;   // help files have no reader here yet; others are not ours
+                case 'xHLP': OpenHelpResources(spec); break;
+                default: break;   // not ours
             }
         } catch (...) {
             // One entry's failure ends that entry only.
         }
     }
+}
+
+void TLHList::OpenHelpResources(const FSSpec& file) {
+    // Searched for the rest of the run; the current file (which receives new resources)
+    // stays what it was.
+    const ResFileRefNum current = CurrentResourceFile();
+    const ResFileRefNum help = OpenResourceFile(file, kReadPermission);
+    if (help < 0) return;
+    mHelpFiles.push_back(help);
+    UseResourceFile(current);
 }
 
 void TLHList::LoadDataFile(const THandlerRegistry& registry, const FSSpec& file) {

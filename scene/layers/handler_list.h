@@ -97,6 +97,8 @@ public:
     void LoadDataFile(const THandlerRegistry& registry, const FSSpec& file);
     // True when a handler took the file.
     bool LoadTextFile(const FSSpec& file);
+    // A help file's resources (string lists among them) join the program's for the run.
+    void OpenHelpResources(const FSSpec& file);
     void LoadTextCatalogue(const THandlerRegistry& registry, const FSSpec& file);
 
     TBodyDataSource* GetPlanetData() const { return mPlanetData; }
@@ -116,6 +118,7 @@ private:
 
     std::vector<std::unique_ptr<TLayerHandler>> mHandlers;
     TBodyDataSource* mPlanetData = nullptr;
+    std::vector<int16_t> mHelpFiles;   // open as long as the list
 };
 
 // The shell sort of sorted lists: compare answers 1 when the first belongs after the

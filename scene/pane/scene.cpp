@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene_opengl.h"
 #include "scene/selection/selection.h"
+#include "scene/selection/spot_selection.h"
 #include "scene/situation/situation.h"
 #include "scene/view/redraw_rate.h"
 
@@ -20,6 +22,7 @@ bool gDrawingSuspended = false;
 TScene::TScene(const PaneRecord& pane, const ViewRecord& view, TSituation* situation, double scale,
                bool mayBecomeCurrent)
     : LView(pane, view), LCommander(situation), mSituation(situation), mMayBecomeCurrent(mayBecomeCurrent) {
+    SetObjectForgetter(ForgetTrackedObject);
     CreateMediaAndEnvironment(scale);
 }
 
@@ -136,6 +139,7 @@ void TScene::SetDrawingSuspended(bool on) { gDrawingSuspended = on; }
 void TScene::Tick(ToolboxEventRecord*) {
     if (mDrawing || gDrawingSuspended) return;
     Update(true);
+    WriteDueSnapshots();
 }
 
 // ---- field of view ----
@@ -162,20 +166,39 @@ void TScene::SetFieldOfView(double field, bool clamp) { mProjector->SetScale(Sca
 
 bool TScene::IsWideField() const { return ::IsWideField(GetFieldOfViewExtents(true)); }
 
-void TScene::ZoomStep(bool zoomIn, bool fast) {
-    ComputeZoomStep(zoomIn, fast);
+void TScene::ZoomStep(bool zoomIn, bool fast, bool trackCentre) {
+    ComputeZoomStep(zoomIn, fast, trackCentre);
     DrawNow();
 }
 
-void TScene::ComputeZoomStep(bool zoomIn, bool fast) {
+void TScene::ComputeZoomStep(bool zoomIn, bool fast, bool trackCentre) {
     const TFieldOfView field = GetFieldOfViewExtents(true);
     TZoomStepInput input;
     input.zoomSpeed = GetScenePreferences().zoomSpeed;
+    input.shift = IsShiftKeyDown();
+    input.control = IsControlKeyDown();
     input.fast = fast;
     input.largerExtent = std::max(field.horizontal, field.vertical);
     const double factor = ZoomStepFactor(input);
     const double scale = mProjector->GetScale();
     mProjector->SetScale(zoomIn ? scale * factor : scale / factor, true);
+    if (trackCentre && zoomIn && !mTrackedObject && GetFieldOfViewExtents(true).horizontal <= kDeepZoomField)
+        TrackCentre();
+}
+
+void TScene::SetScale(double scale, bool clamp) {
+    const double before = mProjector->GetScale();
+    mProjector->SetScale(scale, clamp);
+    if (mProjector->GetScale() > before && !mTrackedObject && GetFieldOfViewExtents(true).horizontal <= kDeepZoomField)
+        TrackCentre();
+}
+
+// Below half a degree the spot at the centre is followed, so that it stays centred while
+// the time flows.
+void TScene::TrackCentre() {
+    TCartesian gaze;
+    mProjector->GetGazeInFrame(kFrameJ2000, gaze);
+    SetTrackedObject(std::make_unique<TSpotSelection>(gaze), false, false, false);
 }
 
 void TScene::GrowFrameBy(int16_t dw, int16_t dh, bool refresh) {

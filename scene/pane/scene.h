@@ -15,6 +15,7 @@
 #include "scene/options/magnitude_options.h"
 #include "scene/labels/label_sources.h"
 #include "foundation/time/clock_owner.h"
+#include "foundation/time/timers.h"
 #include "scene/options/scene_association.h"
 #include "scene/pane/scene_atom.h"
 #include "scene/pane/scene_frame_parts.h"
@@ -155,15 +156,34 @@ public:
     // True while the program shows a modeless dialog or prints: the timer draws nothing.
     static void SetDrawingSuspended(bool on);
 
+    // ---- automatic snapshots (scene_snapshots.cpp) ----
+    // The view drawn now and written to the file as a JPEG; false when nothing was written.
+    bool SaveJpegSnapshot(const FSSpec& file);
+    // The file to the address through the program's uploader, when the address is longer
+    // than 5 characters; true when it was sent.
+    bool UploadSnapshot(const FSSpec& file, const LString& address);
+    // Whole seconds to the next snapshot, as the last tick saw it.
+    int16_t GetSnapshotCountdown() const { return mSnapshotCountdown; }
+    // The program-wide switch (on at the start); a change refreshes the location display
+    // of every scene whose document has snapshot outputs.
+    static void SetAutoSnapshot(bool on);
+    static bool IsAutoSnapshotOn();
+    static bool AnySceneHasSnapshotOutputs();
+
     // ---- field of view ----
     void GetFrameSize(int16_t& width, int16_t& height) const;
     TFieldOfView GetFieldOfViewExtents(bool clampToPi) const;
     double ScaleForFieldOfView(double field) const;
     void SetFieldOfView(double field, bool clamp);
     bool IsWideField() const;
-    void ZoomStep(bool zoomIn, bool fast);
+    // One step of the zoom commands; with trackCentre, zooming in below half a degree
+    // follows the spot at the centre.
+    void ZoomStep(bool zoomIn, bool fast, bool trackCentre = true);
     // The same step without drawing.
-    void ComputeZoomStep(bool zoomIn, bool fast);
+    void ComputeZoomStep(bool zoomIn, bool fast, bool trackCentre = true);
+    // The scale (pixels per radian); a zoom in below half a degree follows the centre.
+    void SetScale(double scale, bool clamp);
+    void TrackCentre();
     void GrowFrameBy(int16_t dw, int16_t dh, bool refresh) override;
 
     void ReceiveMessage(TMessage* message) override;
@@ -472,10 +492,18 @@ private:
     Handle mPendingPicture = nullptr;
     std::unique_ptr<TSceneMovie, TSceneMovieDeleter> mMovie;
     bool mMovieFailed = false;
+
+    // Automatic snapshots: the time since the last one, and the seconds to the next.
+    void WriteDueSnapshots();
+    TTimer mFrameTimer;
+    int16_t mSnapshotCountdown = 0;
 };
 
 // One step of the observer's elevation up or down; Shift makes it larger, Ctrl smaller.
 double LocationFlightStep(const TLocation& location, bool up);
+
+// A scene that follows the object stops following it (the situations' forgetter).
+void ForgetTrackedObject(TSituation& situation, const TSelection& object);
 
 // The logo is forgotten and its file looked for again at its next use.
 void ForgetStampLogo();

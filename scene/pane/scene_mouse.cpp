@@ -326,7 +326,8 @@ void TScene::OnActivate() {
 void TScene::ZoomAtPoint(QDPoint point, bool zoomIn, bool fast) {
     TCartesian under;
     const bool onSky = mProjector->UnprojectToBaseFrame(FPoint{float(point.v), float(point.h)}, under);
-    ZoomStep(zoomIn, fast);
+    // Zooming at a point keeps that point under the mouse instead of following the centre.
+    ZoomStep(zoomIn, fast, !onSky);
     if (!onSky || mTrackedObject) return;
     const bool level = GetFieldOfViewExtents(true).horizontal >= kLevelZoomField;
     SolveGrabGaze(point, under, mProjector.get(), level);

@@ -16,6 +16,13 @@ TSceneDocumentLink* gDocumentLink = nullptr;
 
 }  // namespace
 
+// A forgotten object is no longer followed by its situation's scene.
+void ForgetTrackedObject(TSituation& situation, const TSelection& object) {
+    TScene* scene = TScene::FindSceneOf(&situation);
+    const TSelection* tracked = scene != nullptr ? scene->GetTrackedObject() : nullptr;
+    if (tracked != nullptr && tracked->IsSameObject(object)) scene->SetTrackedObject(nullptr, false, false, false);
+}
+
 TSceneDocumentLink* GetSceneDocumentLink() { return gDocumentLink; }
 void SetSceneDocumentLink(TSceneDocumentLink* link) { gDocumentLink = link; }
 

@@ -181,7 +181,7 @@ void TScene::ZoomTo(double scale) {
     const std::weak_ptr<int> life = mLife;
     for (int32_t pass = 0; pass < kMostAnimationPasses; ++pass) {
         const double before = mProjector->GetScale();
-        ComputeZoomStep(true, false);
+        ComputeZoomStep(true, false, false);
         bool last = mProjector->GetScale() == before;   // held at the largest scale
         if (mProjector->GetScale() >= scale) {
             mProjector->SetScale(scale, false);

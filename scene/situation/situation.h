@@ -168,6 +168,9 @@ public:
     static const std::vector<TSituation*>& GetSituationList();
     // Empties the selection of every document situation.
     static void ClearDocumentSelections();
+    // An object about to be deleted leaves every selection, and a scene that follows it
+    // stops following it.
+    static void ForgetObject(const TSelection* object);
 
 private:
     static uint64_t NextFamilySerial();
@@ -208,6 +211,11 @@ private:
 const std::vector<std::unique_ptr<TLocation>>& GetRecentLocations();
 void SetRecentLocationsLimit(int32_t limit);
 void ClearRecentLocations();
+
+// Told of every situation in which an object is forgotten, after it left the selection:
+// the scenes install one that stops following the object.
+using TObjectForgetter = void (*)(TSituation& situation, const TSelection& object);
+void SetObjectForgetter(TObjectForgetter forgetter);
 
 // The program's handler list (owned by the application; null before the start made it).
 TLHList* GetHandlerList();

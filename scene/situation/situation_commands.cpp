@@ -6,6 +6,7 @@
 
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/localizer.h"
+#include "location/planet_location.h"
 #include "scene/options/options_action.h"
 #include "scene/situation/situation.h"
 
@@ -14,8 +15,16 @@ namespace {
 constexpr int32_t cmd_ResetViewOptions = 4501;
 constexpr int32_t cmd_LabelsOnOff = 5110;
 constexpr int32_t cmd_LabelsShownState = 5121;
+constexpr int32_t cmd_GoToGround = 4024;
 constexpr int16_t kToggleTextsListID = 10175;
 constexpr uint16_t kCheckMark = 18;
+
+// Standing on a body, not below its ground: the command can take the observer down.
+TPlanetLocation* LocationAboveGround(TLocation* location) {
+    if (location == nullptr || location->GetKind() != kLocationKindSurface) return nullptr;
+    auto* surface = dynamic_cast<TPlanetLocation*>(location);
+    return surface != nullptr && !(surface->GetRange() < 0.0) ? surface : nullptr;
+}
 
 bool LabelsShown(TSituation& situation) {
     bool enabled = false;
@@ -53,6 +62,10 @@ void TSituation::GetCommandStatus(CommandT command, bool& enabled, bool& usesMar
         enabled = true;
         return;
     }
+    if (command == cmd_GoToGround) {
+        enabled = LocationAboveGround(GetLocation()) != nullptr;
+        return;
+    }
     if (command == cmd_LabelsOnOff) {
         const bool shown = LabelsShown(*this);
         enabled = true;
@@ -72,6 +85,11 @@ bool TSituation::HandleCommand(CommandT command, void* parameter) {
     if (mOptions.HandleCommand(this, command)) return true;
     if (command >= cmd_OrientLocal && command <= cmd_OrientSupergalactic) {
         SendPlain(command);
+        return true;
+    }
+    if (command == cmd_GoToGround) {
+        // An elevation of -1 takes the observer to the centre of the body.
+        if (TPlanetLocation* surface = LocationAboveGround(GetLocation())) surface->SetRange(-1.0);
         return true;
     }
     if (command == cmd_ResetViewOptions || command == cmd_LabelsOnOff) {

@@ -2,6 +2,12 @@
 // fixed order (leaving objects while they still exist, 10600 last, naming the situation).
 #include "scene/situation/situation.h"
 
+namespace {
+TObjectForgetter gForgetter = nullptr;
+}  // namespace
+
+void SetObjectForgetter(TObjectForgetter forgetter) { gForgetter = forgetter; }
+
 void TSituation::SetSelection(const TSelection* object) {
     if (object != nullptr && !object->IsValid()) return;
     for (int32_t i = 0; i < mSelection->GetCount(); ++i)
@@ -73,4 +79,13 @@ void TSituation::ReplaceSelectionList(std::unique_ptr<TSelectionList> list) {
     mSelection = list ? std::move(list) : std::make_unique<TSelectionList>();
     SendPlain(msg_SituationReplaced);
     SendSelectionMessage(msg_SelectionChanged, nullptr, this);
+}
+
+void TSituation::ForgetObject(const TSelection* object) {
+    if (object == nullptr) return;
+    const std::vector<TSituation*> situations = GetSituationList();   // listeners may add or remove some
+    for (TSituation* situation : situations) {
+        situation->Deselect(object, false);
+        if (gForgetter != nullptr) gForgetter(*situation, *object);
+    }
 }

@@ -7,6 +7,7 @@
 #include "tests/scene/scene_test_support.h"
 #include "tests/support/test_environment.h"
 #include "toolbox/clock.h"
+#include "toolbox/resource_files.h"
 #include "foundation/core/exceptions.h"
 
 using namespace scene_test;
@@ -170,6 +171,33 @@ TEST(HandlerListStart, WithoutSolarSystemDataAlertsAndEndsTheProgram) {
     EXPECT_EQ(reporter.buttons[0], 25);
     ASSERT_EQ(reporter.exits.size(), 1u);
     EXPECT_EQ(reporter.exits[0], (std::pair<int32_t, int32_t>{1, 1}));
+}
+
+TEST(HandlerListStart, AHelpFilesStringsAreFoundWhileTheListLives) {
+    const std::string folder = caelix_test::MakeScratchFolder("help");
+    FSSpec spec;
+    MakeFileSpecFromPath((folder + "Guide.hlp").c_str(), &spec);
+    ASSERT_EQ(CreateResourceFile(spec, FourCC("Cxlx"), FourCC("xHLP")), noErr);
+    const ResFileRefNum writer = OpenResourceFile(spec, kReadWritePermission);
+    ASSERT_GE(writer, 0);
+    const uint8_t list[] = {0, 1, 9, 'H', 'e', 'l', 'p', ' ', 't', 'e', 'x', 't'};   // one item
+    const unsigned char noName[] = {0};
+    ASSERT_EQ(AddResource(FourCC("STR#"), 30999, noName, list, int32_t(sizeof list)), noErr);
+    CloseResourceFile(writer);
+
+    auto item = [] {
+        unsigned char text[256];
+        GetStringListItem(text, 30999, 1);
+        return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+    };
+    const ResFileRefNum current = CurrentResourceFile();
+    {
+        TLHList handlers;
+        handlers.LoadDataFolder(THandlerRegistry{}, folder);
+        EXPECT_EQ(item(), "Help text");
+        EXPECT_EQ(CurrentResourceFile(), current);   // new resources still go where they went
+    }
+    EXPECT_EQ(item(), "");
 }
 
 TEST(HandlerListStart, TimeStampWordsCarryTheTickClockInTheLowHalf) {

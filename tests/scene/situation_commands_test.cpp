@@ -3,6 +3,8 @@
 #include "foundation/messaging/action.h"
 #include "foundation/messaging/command_status.h"
 #include "foundation/time/localizer.h"
+#include "location/planet_location.h"
+#include "location/stationary_location.h"
 #include "tests/scene/scene_test_support.h"
 
 using namespace scene_test;
@@ -74,6 +76,19 @@ TEST_F(SituationCommands, FeetCommandOfTheSituationsOwnSet) {
     EXPECT_TRUE(situation.HandleCommand(6005, nullptr));
     EXPECT_FALSE(situation.GetOptions().IsFeetShown());
     EXPECT_EQ(Ask(situation, 6005).mark, 0);
+}
+
+TEST_F(SituationCommands, GoingDownIsOfferedOnlyOnABody) {
+    TSituation situation;
+    situation.SetLocation(std::make_unique<TStationaryLocation>());
+    EXPECT_FALSE(Ask(situation, 4024).enabled);
+    EXPECT_TRUE(situation.HandleCommand(4024, nullptr));   // nothing moves
+    situation.SetLocation(std::make_unique<TPlanetLocation>(4));
+    situation.GetLocation()->SetRange(500.0);
+    EXPECT_TRUE(Ask(situation, 4024).enabled);
+    EXPECT_TRUE(situation.HandleCommand(4024, nullptr));
+    // Without the body's family the lowest place is one metre up.
+    EXPECT_EQ(situation.GetLocation()->GetRange(), 1.0);
 }
 
 TEST_F(SituationCommands, CommandsNobodyKnowsAreDisabled) {

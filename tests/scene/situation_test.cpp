@@ -164,6 +164,23 @@ TEST(Situation, PrivateSituationsKeepTheirSelection) {
     EXPECT_TRUE(scratch.HasSelection());
 }
 
+TEST(Situation, AForgottenObjectLeavesTheSelectionOfEverySituation) {
+    TestSelection image(7, "Image"), other(8, "Other");
+    TSituation document;
+    TSituation scratch;
+    scratch.SetDocumentSituation(false);
+    document.AddToSelection(&image, false, false);
+    document.AddToSelection(&other, false, false);
+    scratch.SetSelection(&image);
+    SelectionRecorder r;
+    document.AttachListener(&r);
+    TSituation::ForgetObject(&image);
+    EXPECT_EQ(SelectedNames(document), (std::vector<std::string>{"Other"}));
+    EXPECT_FALSE(scratch.HasSelection());
+    EXPECT_EQ(r.numbers, (std::vector<int32_t>{10204, 10202, 10601}));   // announced, not quiet
+    EXPECT_EQ(r.objects, (std::vector<std::string>{"Image"}));
+}
+
 // ---- selection ----
 
 TEST(SituationSelection, SettingNothingOnAnEmptySelection) {

@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <cmath>
 #include <numbers>
 
 #include "app/program/startup_reporting.h"
 #include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
 #include "foundation/os/frame_window.h"
 #include "framework/windows/alert.h"
 #include "render/port/tavrin_gdi.h"
+#include "foundation/io/file_stream.h"
+#include "plugins/links/web_links.h"
 #include "scene/pane/scene.h"
+#include "toolbox/file_spec.h"
 #include "tests/framework/win32/pane_test_support.h"
 #include "tests/framework/win32/window_test_support.h"
 #include "tests/scene/scene_test_support.h"
@@ -194,6 +199,101 @@ TEST_F(ScenePane, FieldOfViewStepsLimitsAndTheResizeRule) {
     scene->GetProjector().SetScale(-1.0, true);
     EXPECT_NEAR(scene->GetProjector().GetScale(), 300.0 / GetScenePreferences().standardField, 1e-9);
     delete scene;
+}
+
+TEST_F(ScenePane, ZoomingInBelowHalfADegreeFollowsTheSpotAtTheCentre) {
+    TScene* scene = MakeScene(200, 150);
+    scene->StopTimer();
+    ShowWindow(host->Window(), SW_SHOW);
+    caelix_test::PumpPending();
+    scene->SetFieldOfView(0.6 * kDegree, true);
+    // Zooming at a point keeps that point under the mouse: nothing is followed.
+    for (int i = 0; i < 3; ++i) scene->ZoomAtPoint(QDPoint{40, 30}, true, false);
+    ASSERT_LT(scene->GetFieldOfViewExtents(true).horizontal, kDeepZoomField);
+    EXPECT_EQ(scene->GetTrackedObject(), nullptr);
+
+    scene->SetFieldOfView(2.0 * kDegree, true);
+    scene->ComputeZoomStep(true, false);
+    ASSERT_GT(scene->GetFieldOfViewExtents(true).horizontal, kDeepZoomField);
+    EXPECT_EQ(scene->GetTrackedObject(), nullptr);   // still above half a degree
+    while (scene->GetFieldOfViewExtents(true).horizontal > kDeepZoomField) scene->ComputeZoomStep(true, false);
+    ASSERT_NE(scene->GetTrackedObject(), nullptr);
+    TCartesian gaze;
+    scene->GetProjector().GetGazeInFrame(kFrameJ2000, gaze);
+    TCartesian followed;
+    scene->GetTrackedObject()->GetDirection(situation.get(), followed, 0.0);
+    EXPECT_GT(followed.x * gaze.x + followed.y * gaze.y + followed.z * gaze.z, std::cos(1e-6));
+
+    // Setting a larger scale does the same; a smaller one does not.
+    scene->SetTrackedObject(nullptr, false, false, false);
+    scene->SetScale(scene->GetProjector().GetScale() / 2.0, true);
+    EXPECT_EQ(scene->GetTrackedObject(), nullptr);
+    scene->SetScale(scene->GetProjector().GetScale() * 4.0, true);
+    EXPECT_NE(scene->GetTrackedObject(), nullptr);
+    delete scene;
+}
+
+// ---- automatic snapshots ----
+
+class RecordingUploader : public TFileUploader {
+public:
+    bool Upload(const char* url, const FSSpec& file) override {
+        char path[512];
+        FileSpecToPath(file, path, sizeof path);
+        sent.push_back(std::string(url) + " " + path);
+        return true;
+    }
+    std::vector<std::string> sent;
+};
+
+std::vector<uint8_t> FirstBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes(2, 0);
+    in.read(reinterpret_cast<char*>(bytes.data()), 2);
+    return in ? bytes : std::vector<uint8_t>{};
+}
+
+TEST_F(ScenePane, TheTickWritesTheSnapshotEveryPeriodAndUploadsTheFileItWrote) {
+    RecordingUploader uploader;
+    UNetscape::SetUploader(&uploader);
+    struct Restore {
+        ~Restore() { UNetscape::SetUploader(nullptr); }
+    } restore;
+    const std::string folder = caelix_test::MakeScratchFolder("snapshots");
+    TSituationOptions& options = situation->GetOptions();
+    options.imageToFile = true;
+    options.imageUpload = true;
+    options.imageUploadAddress.AssignRaw("ftp://sky.example/now.jpg", 25);
+    MakeFileSpecFromPath((folder + "sky.jpg").c_str(), &options.imageFile);
+    options.snapshotPeriod = 60.0;
+    TScene* scene = MakeScene(120, 80);
+    scene->StopTimer();
+    ShowWindow(host->Window(), SW_SHOW);
+    caelix_test::PumpPending();
+    EXPECT_TRUE(TScene::AnySceneHasSnapshotOutputs());
+
+    scene->Tick(nullptr);   // the period has not passed: only the countdown moves
+    EXPECT_TRUE(FirstBytes(folder + "sky.jpg").empty());
+    EXPECT_GE(scene->GetSnapshotCountdown(), 59);
+
+    options.snapshotPeriod = 0.0;
+    scene->Tick(nullptr);
+    EXPECT_EQ(FirstBytes(folder + "sky.jpg"), (std::vector<uint8_t>{0xFF, 0xD8}));   // a JPEG file
+    ASSERT_EQ(uploader.sent.size(), 1u);
+    EXPECT_EQ(uploader.sent[0], "ftp://sky.example/now.jpg " + folder + "sky.jpg");
+
+    // Switched off program-wide, nothing more is written or sent.
+    TScene::SetAutoSnapshot(false);
+    scene->Tick(nullptr);
+    TScene::SetAutoSnapshot(true);
+    EXPECT_EQ(uploader.sent.size(), 1u);
+
+    // An address of five characters or fewer is not an address.
+    options.imageUploadAddress.AssignRaw("ftp:/", 5);
+    scene->Tick(nullptr);
+    EXPECT_EQ(uploader.sent.size(), 1u);
+    delete scene;
+    options.imageToFile = options.imageUpload = false;
 }
 
 // ---- the fatal start ----

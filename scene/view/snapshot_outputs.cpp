@@ -1,0 +1,49 @@
+#include "scene/view/snapshot_outputs.h"
+
+#include <cmath>
+#include <string>
+
+#include "scene/options/situation_options.h"
+#include "toolbox/file_spec.h"
+
+int16_t SnapshotCountdown(double period, double elapsed) {
+    const double left = period - elapsed;
+    if (!(left > 0.0)) return 0;   // also NaN
+    if (left >= 32767.0) return 32767;
+    return int16_t(std::trunc(left));
+}
+
+bool IsSnapshotPictureName(const FSSpec& file) {
+    std::string name(reinterpret_cast<const char*>(file.name + 1), file.name[0]);
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    auto endsWith = [&name](const char* suffix) {
+        const std::string s(suffix);
+        return name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0;
+    };
+    return endsWith(".jpg") || endsWith(".jpeg");
+}
+
+void WriteSnapshotOutputs(const TSituationOptions& options, TSnapshotWriter& writer) {
+    bool pictureWritten = false;
+    if (options.imageToFile) {
+        pictureWritten = IsSnapshotPictureName(options.imageFile) && writer.WritePicture(options.imageFile);
+        writer.RestartTimer();
+    }
+    if (options.imageUpload) {
+        const FSSpec& file = options.imageToFile ? options.imageFile : options.imageTempFile;
+        if (!options.imageToFile) pictureWritten = writer.WritePicture(file);
+        if (pictureWritten) writer.Upload(file, options.imageUploadAddress);
+        writer.RestartTimer();
+    }
+    bool secondWritten = false;
+    if (options.secondToFile) {
+        secondWritten = writer.WriteSecond(options.secondFile);
+        writer.RestartTimer();
+    }
+    if (options.secondUpload) {
+        const FSSpec& file = options.secondToFile ? options.secondFile : options.secondTempFile;
+        if (!options.secondToFile) secondWritten = writer.WriteSecond(file);
+        if (secondWritten) writer.Upload(file, options.secondUploadAddress);
+        writer.RestartTimer();
+    }
+}

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "scene/options/situation_options.h"
+#include "scene/view/snapshot_outputs.h"
+#include "toolbox/file_spec.h"
+
+namespace {
+
+std::string NameOf(const FSSpec& file) { return std::string(reinterpret_cast<const char*>(file.name + 1), file.name[0]); }
+
+void SetName(FSSpec& file, const std::string& name) {
+    file = FSSpec{};
+    file.name[0] = uint8_t(name.size());
+    name.copy(reinterpret_cast<char*>(file.name + 1), name.size());
+}
+
+// Records the calls in one line; the picture and second writes succeed as configured.
+class RecordingWriter : public TSnapshotWriter {
+public:
+    bool WritePicture(const FSSpec& file) override {
+        log += "picture " + NameOf(file) + "; ";
+        return pictureWrites;
+    }
+    bool WriteSecond(const FSSpec& file) override {
+        log += "second " + NameOf(file) + "; ";
+        return TSnapshotWriter::WriteSecond(file);
+    }
+    void Upload(const FSSpec& file, const LString& address) override {
+        log += "upload " + NameOf(file) + " to " +
+               std::string(reinterpret_cast<const char*>(address.TextPtr()), address.Length()) + "; ";
+    }
+    void RestartTimer() override { log += "restart; "; }
+
+    bool pictureWrites = true;
+    std::string log;
+};
+
+struct OutputsCase {
+    const char* what;
+    bool toFile, upload, secondToFile, secondUpload, pictureWrites;
+    const char* log;
+};
+
+TEST(SnapshotOutputs, WritesTheOutputsInOrderAndUploadsOnlyWhatWasWritten) {
+    const OutputsCase cases[] = {
+        {"picture file", true, false, false, false, true, "picture sky.jpg; restart; "},
+        {"upload only: the temporary file", false, true, false, false, true,
+         "picture CXTemp; upload CXTemp to ftp://host/a; restart; "},
+        {"both: one picture, the file uploaded", true, true, false, false, true,
+         "picture sky.jpg; restart; upload sky.jpg to ftp://host/a; restart; "},
+        {"a failed picture is not uploaded", true, true, false, false, false,
+         "picture sky.jpg; restart; restart; "},
+        {"a failed temporary picture is not uploaded", false, true, false, false, false,
+         "picture CXTemp; restart; "},
+        // The second kind of output has no writer: its file is never sent.
+        {"second upload after an empty write", false, false, false, true, true, "second CXTemp2; restart; "},
+        {"second file and upload", false, false, true, true, true, "second other.dat; restart; restart; "},
+        {"everything", true, true, true, true, true,
+         "picture sky.jpg; restart; upload sky.jpg to ftp://host/a; restart; second other.dat; restart; restart; "},
+    };
+    for (const OutputsCase& c : cases) {
+        TSituationOptions options;
+        options.imageToFile = c.toFile;
+        options.imageUpload = c.upload;
+        options.secondToFile = c.secondToFile;
+        options.secondUpload = c.secondUpload;
+        SetName(options.imageFile, "sky.jpg");
+        SetName(options.imageTempFile, "CXTemp");
+        SetName(options.secondFile, "other.dat");
+        SetName(options.secondTempFile, "CXTemp2");
+        options.imageUploadAddress.AssignRaw("ftp://host/a", 12);
+        options.secondUploadAddress.AssignRaw("ftp://host/b", 12);
+        RecordingWriter writer;
+        writer.pictureWrites = c.pictureWrites;
+        WriteSnapshotOutputs(options, writer);
+        EXPECT_EQ(writer.log, c.log) << c.what;
+    }
+}
+
+TEST(SnapshotOutputs, ADocumentNamesOnlyPictureFilesToOverwrite) {
+    const struct {
+        const char* name;
+        bool taken;
+    } cases[] = {{"C:\\sky\\now.jpg", true}, {"now.JPEG", true}, {"now.Jpg", true},
+                 {"C:\\Windows\\win.ini", false}, {"now.jpg.exe", false}, {".jpg", false}, {"", false}};
+    for (const auto& c : cases) {
+        FSSpec file;
+        SetName(file, c.name);
+        EXPECT_EQ(IsSnapshotPictureName(file), c.taken) << c.name;
+    }
+    // Such a file is not written, and so not uploaded either.
+    TSituationOptions options;
+    options.imageToFile = true;
+    options.imageUpload = true;
+    SetName(options.imageFile, "C:\\Windows\\win.ini");
+    options.imageUploadAddress.AssignRaw("ftp://host/a", 12);
+    RecordingWriter writer;
+    WriteSnapshotOutputs(options, writer);
+    EXPECT_EQ(writer.log, "restart; restart; ");
+}
+
+TEST(SnapshotOutputs, CountdownInWholeSecondsNeverBelowZero) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double period, elapsed;
+        int16_t left;
+    } cases[] = {{10.0, 0.0, 10}, {10.0, 2.5, 7}, {10.0, 9.9, 0}, {10.0, 10.0, 0}, {10.0, 12.7, 0},
+                 {1e7, 0.0, 32767}, {nan, 1.0, 0}, {10.0, nan, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SnapshotCountdown(c.period, c.elapsed), c.left) << c.period << " " << c.elapsed;
+}
+
+}  // namespace
