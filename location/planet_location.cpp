@@ -1,6 +1,8 @@
 #include "location/planet_location.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <limits>
 
 #include "ephemeris/bodies/static_planet.h"
@@ -378,3 +380,13 @@ void TPlanetLocation::GetSkyColours(TRGBColor& sky, TRGBColor& glow, int16_t& br
 }
 
 std::unique_ptr<TLocation> TPlanetLocation::CloneLocation() const { return Clone(); }
+
+double TPlanetLocation::GetHorizonAltitude(bool magnify) {
+    constexpr double kMagnifiedElevation = 6.0;
+    TClockOwner* situation = GetSituation();
+    if (situation == nullptr || mBody == nullptr || mElevation < 0.0 || !situation->ShowsSolidGround())
+        return TLocation::GetHorizonAltitude(magnify);
+    const double h = mElevation * kAUPerMetre * (magnify ? kMagnifiedElevation : 1.0);
+    const double r = mBody->GetScaledRadius();
+    return std::asin(std::clamp(r / (r + h), 0.0, 1.0)) - std::numbers::pi / 2.0;
+}

@@ -123,6 +123,9 @@ public:
     // ---- range: the elevation above the surface, metres ----
     void SetRange(double metres) override;
     double GetRange() const override { return mElevation; }
+    // The dip of the geometric horizon where solid ground hides what lies below it (the
+    // elevation taken six times over with magnify); else -pi/2.
+    double GetHorizonAltitude(bool magnify) override;
     // The position 5 radii up (at least 500 km), with the elevation put back afterwards.
     void GetOverviewPosition(TCartesian& out) override;
     double GetOverviewElevation() const override;

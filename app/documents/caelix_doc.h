@@ -72,6 +72,8 @@ public:
     bool OpenFile(const FSSpec& spec, bool applyPlacement);
     // Reads a whole file given as bytes; name decides the form. False: refused (too old).
     bool ReadFile(const std::vector<uint8_t>& bytes, const FSSpec& name, bool resetFirst, bool applyPlacement);
+    // The edition's default document from its data folder, when there is one.
+    void ReadDefaultDocument();
     void ReadSituationValues(const TValueList& list);
     void WriteSituationValues(TValueList& list);
     // The binary body: the situation record, then the count of scenes (at least one).
@@ -100,7 +102,6 @@ private:
     void SavePanelLayout();
     // The sky window's side tab strip: its scene, commanders, panels and listeners.
     void WireSidePanels(class TBaseWindow* window, class TScene* scene);
-    void ReadDefaultDocument();
     void TitleFromSpec(const FSSpec& spec);
     void WriteTo(const FSSpec& spec);
     bool ChooseFileToSave(FSSpec& spec);

@@ -21,6 +21,9 @@ public:
         if (document == nullptr) return nullptr;
         return std::make_unique<TUberAction>(std::move(snapshot), document, textItem);
     }
+    void ReadDefaultDocument(TSituation& situation) override {
+        if (TCaelixDoc* document = TCaelixDoc::FindForSituation(&situation)) document->ReadDefaultDocument();
+    }
 };
 
 }  // namespace

@@ -124,6 +124,7 @@ public:
     virtual bool ListsObjectsUnderClick() const { return false; }
     virtual bool HasBrowserSelectColumn() const { return false; }
     virtual bool AllowsTool5() const { return true; }
+    bool MeasuresOnLongPress() const override { return AllowsTool5(); }
     virtual bool HasAdvancedFeatures() const { return false; }
     // The sidereal month among the built-in time units.
     virtual bool HasExtendedControls() const { return false; }
@@ -140,7 +141,7 @@ public:
     // No update service exists: the automatic check starts off in every edition.
     virtual bool GetAutoUpdateDefault() const { return false; }
     virtual bool ShowsLocationDialog2003() const { return true; }
-    virtual bool ResetsToolOnRestore() const { return true; }
+    bool ResetsToolOnRestore() const override { return true; }
 
     // The product's name for web links, from the edition's name file.
     void ReadNameFile();

@@ -39,6 +39,9 @@ public:
     // The kind of the last undoable step, by which runs of like steps merge into one.
     virtual void SetLastActionKind(uint32_t /*kind*/) {}
 
+    // Whether the ground is drawn solid, hiding what lies below the horizon.
+    virtual bool ShowsSolidGround() { return false; }
+
     static constexpr int32_t kDefaultFlowLimitMode = 1;
     static constexpr int32_t kStopAtLimitMode = 3;
     static constexpr double kDefaultLimitSpan = 10.0;

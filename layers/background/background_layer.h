@@ -32,6 +32,7 @@ public:
     void NoteSunDrawn() override;
     bool IsSunDrawn() const override { return mSunDrawn; }
     bool FollowsDaylight() const override;
+    void SwitchDaylightOff() override { mOptions->SetDaylight(false); }
 
     bool IsDaylightSkyShown(TScene* scene);
     TBackgroundOptions& Options() const { return *mOptions; }

@@ -27,4 +27,6 @@ public:
     virtual bool IsSunGlowPainted() const { return false; }
     // The options' daylight switch: whether the sky follows the daylight.
     virtual bool FollowsDaylight() const { return true; }
+    // Turns the daylight switch off so that a faint chosen object shows; its listeners hear.
+    virtual void SwitchDaylightOff() {}
 };

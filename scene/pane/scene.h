@@ -357,6 +357,8 @@ public:
     // the situation so that a refused one changes nothing.
     static void ReadSettings(const TValueList& list, TSceneSettings& settings);
     void ApplySettings(TSceneSettings& settings);
+    // The document's movement and click scripts, run once its settings are in place.
+    void RunScriptedActions(const TSceneSettings& settings);
     void WriteState(LStream& stream, int32_t version);
     void ReadState(LStream& stream, int32_t version);
     // The scene has no media yet: nothing to give the file to.
@@ -373,6 +375,8 @@ public:
                       bool select, bool track, bool undoable, std::unique_ptr<TFastHandleStream> snapshot = nullptr);
     // The document's state for undo, or null when no document shows the situation.
     std::unique_ptr<TFastHandleStream> TakeUndoSnapshot();
+    // An object too faint for the daylit sky switches the daylight off.
+    void ShowFaintObject(const TSelection& object);
     // Records the step that puts the snapshot back (nothing without a snapshot or document).
     void SubmitSnapshotAction(std::unique_ptr<TFastHandleStream> snapshot, int16_t undoTextIndex);
     // The observer travels to the location (flying when the preferences ask for it) and the

@@ -22,6 +22,7 @@
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
 #include "scene/tracking/view_actions.h"
+#include "toolbox/sound.h"
 #include "toolbox/win32/system_events.h"
 
 namespace {
@@ -30,6 +31,9 @@ constexpr uint16_t kCheckMark = 18;
 constexpr int16_t kSelectNoneUndoText = 26;
 constexpr double kSmallBodyRadiusAU = 1.336917424811158e-06;   // 200 km
 constexpr int32_t msg_OptionSetSwitched = 13000;
+constexpr int16_t kNowSound = 9012;
+constexpr int16_t kStandardFieldSound = 9016;
+constexpr int16_t kSelectNoneSound = 9065;
 
 // The keys of the view: zoom, look and move.
 struct TViewKey {
@@ -88,6 +92,7 @@ bool TScene::HandleCommand(CommandT command, void* parameter) {
         case 4008:
         case 4009: CentreOnSelection(command); return true;
         case 4014: {
+            PlaySoundResource(kSelectNoneSound);
             std::unique_ptr<TScrollSelectAction> action = TScrollSelectAction::OfView(*this, kSelectNoneUndoText);
             mSituation->SetSelection(nullptr);
             SubmitUndoableAction(action.release());
@@ -117,6 +122,7 @@ bool TScene::HandleCommand(CommandT command, void* parameter) {
         case 6100:
         case 6101: ZoomCommandStep(command, parameter == nullptr); return true;
         case 6102: {
+            PlaySoundResource(kStandardFieldSound);
             std::unique_ptr<TZoomAction> action = TZoomAction::OfView(*this);
             mProjector->SetScale(-1.0, true);
             mSituation->SubmitUndoableAction(action.release());
@@ -271,6 +277,7 @@ void TScene::ReceiveViewMessage(TMessage* message) {
         case 'SFOV': HandleCommand(6102, nullptr); break;
         case 'SysT':
             if (TFlowingTime* time = mSituation->GetTime()) {
+                PlaySoundResource(kNowSound);
                 std::unique_ptr<TTimeAction> action = TimeActionOfSituation(*mSituation);
                 time->SetToNow(true);
                 mSituation->SubmitUndoableAction(action.release());

@@ -21,6 +21,8 @@ public:
     virtual std::unique_ptr<LAction> MakeSnapshotAction(TSituation& situation,
                                                         std::unique_ptr<TFastHandleStream> snapshot,
                                                         int16_t textItem) = 0;
+    // The edition's default document read into the situation's document, when it has one.
+    virtual void ReadDefaultDocument(TSituation& situation) = 0;
 };
 
 TSceneDocumentLink* GetSceneDocumentLink();

@@ -28,6 +28,9 @@
 #include "scene/view/marquee_box.h"
 #include "scene/tracking/zoom_tool.h"
 #include "scene/view/grab_solver.h"
+#include "foundation/values/product_identity.h"
+#include "toolbox/clock.h"
+#include "toolbox/sound.h"
 #include "toolbox/win32/system_events.h"
 
 namespace {
@@ -43,6 +46,9 @@ constexpr int16_t kSelectUndoText = 69;     // an object was selected
 constexpr int16_t kDeselectUndoText = 26;
 constexpr int16_t kUndoTexts = 11000;
 constexpr int16_t kScrollerUndoText = 27;   // the observer was moved with the mouse
+constexpr int16_t kCentreSound = 9003;
+constexpr uint32_t kLongPressTicks = 6;   // sixtieths of a second
+constexpr int16_t kTrackSound = 9002;
 
 bool ReleaseIsQueued() {
     MSG up{};
@@ -120,6 +126,7 @@ void TScene::ClickSelect(SMouseDownEvent& event, bool inView, int32_t tool) {
         return;
     }
     // A press that stays within 4 pixels until the release is a click, else a drag.
+    const uint32_t pressed = TickCount();
     const QDPoint start = event.whereLocal;
     QDPoint mouse = start;
     while (ButtonHeld()) {
@@ -140,6 +147,11 @@ void TScene::ClickSelect(SMouseDownEvent& event, bool inView, int32_t tool) {
         handled = SelectClickedObject(std::move(object), event);
     }
     if (handled || !ButtonHeld()) return;
+    const TProductIdentity* edition = GetProductIdentity(false);
+    if (edition != nullptr && edition->MeasuresOnLongPress() && TickCount() - pressed > kLongPressTicks) {
+        ClickMeasure(event, inView);
+        return;
+    }
     const int32_t dragTool = GetSceneToolPalette().DragInScene(event.event.modifiers, *this);
     if (dragTool != kToolSelect && dragTool != kToolSelectConstellation) DispatchToolClick(event, dragTool, inView);
 }
@@ -396,9 +408,11 @@ void TScene::SetTrackedObject(std::unique_ptr<TSelection> object, bool fitZoom, 
         mTrackedObject.reset();
     }
     if (!object) return;
+    if (animate) PlaySoundResource(kCentreSound);
     const std::weak_ptr<int> life = mLife;
     const bool cancelled = CentreOnObject(object.get(), true, fitZoom, animate, true);
     if (life.expired() || cancelled) return;
+    PlaySoundResource(kTrackSound);
     mTrackedObject = std::move(object);
     SendTrackedMessage(msg_TrackedObjectSet, mTrackedObject.get());
 }

@@ -4,13 +4,17 @@
 #include "foundation/io/memory_streams.h"
 #include "foundation/messaging/action.h"
 #include "scene/pane/scene.h"
+#include "scene/layers/sky_background.h"
 #include "scene/pane/scene_document_link.h"
 #include "scene/situation/situation.h"
+#include "toolbox/sound.h"
 
 namespace {
 
 constexpr int32_t kSnapshotVersion = 33;
 constexpr int32_t kSnapshotBlockSize = 2000;
+constexpr int16_t kCentreSound = 9003;
+constexpr int16_t kNoSkyMagnitude = 32767;
 
 TSceneDocumentLink* gDocumentLink = nullptr;
 
@@ -32,9 +36,20 @@ void TScene::SelectObject(const TSelection* object, int16_t undoTextIndex, bool 
     if (undoable && !snapshot) snapshot = TakeUndoSnapshot();
     SetTrackedObject(nullptr, false, false, false);
     if (select) mSituation->SetSelection(object);
+    ShowFaintObject(*object);
+    PlaySoundResource(kCentreSound);
     CentreOnObject(object, exact, fitZoom, animate, true);
     if (track) SetTrackedObject(object->Clone(), false, false, true);
     SubmitSnapshotAction(std::move(snapshot), undoTextIndex);
+}
+
+// An object fainter than what the daylit sky lets through turns the daylight off.
+void TScene::ShowFaintObject(const TSelection& object) {
+    TSkyBackground* background = mSituation->GetSkyBackground();
+    if (background == nullptr || !background->FollowsDaylight()) return;
+    const int16_t limit = background->GetSkyMagnitude();
+    if (limit == kNoSkyMagnitude) return;
+    if (object.GetVisualMagnitude(mSituation) > limit / 100.0) background->SwitchDaylightOff();
 }
 
 std::unique_ptr<TFastHandleStream> TScene::TakeUndoSnapshot() {

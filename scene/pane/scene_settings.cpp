@@ -8,12 +8,17 @@
 #include "framework/windows/window.h"
 #include "scene/options/scene_association.h"
 #include "scene/pane/scene.h"
+#include "scene/layers/layer.h"
 #include "scene/situation/situation.h"
+#include "scene/tracking/scene_tools.h"
 #include "scene/view/scene_settings.h"
 
 namespace {
 
 TScene* gSceneBeingSaved = nullptr;
+constexpr int32_t kConstellationLayerKind = 6000;
+constexpr double kScriptPickPixels = 7.0;
+constexpr double kScriptZoomFactor = 1.5;
 
 struct SavingScope {
     explicit SavingScope(TScene* scene) { gSceneBeingSaved = scene; }
@@ -62,12 +67,16 @@ void TScene::RestoreSettings(const TValueList& list) {
 }
 
 void TScene::ApplySettings(TSceneSettings& settings) {
+    SelectDefaultSceneToolIfEditionResets();
     ResizeToSavedPane(settings.paneWidth, settings.paneHeight);
     if (settings.projectionCommand) {
         mProjectionCommand = *settings.projectionCommand;
         ApplyProjectionCommand();
     }
-    if (settings.tool) mSceneTool = uint8_t(*settings.tool);
+    if (settings.tool) {
+        mSceneTool = uint8_t(*settings.tool);
+        if (*settings.tool != kNoSceneTool) SetCurrentSceneTool(*settings.tool);
+    }
     TLocalizer* localizer = mSituation != nullptr ? mSituation->GetLocalizer() : nullptr;
     const int32_t frame = localizer != nullptr ? localizer->CurrentFrame() : kFrameLocal;
     if (settings.latitude) mProjector->SetGazeLatitude(frame, *settings.latitude * kRadiansPerDegree, false);
@@ -80,7 +89,38 @@ void TScene::ApplySettings(TSceneSettings& settings) {
         SetCurrentScene(this);
     }
     if (settings.mediaFile && settings.mediaFile->name[0] > 1) SetMediaFile(*settings.mediaFile);
+    RunScriptedActions(settings);
     ForceFullRedraw();
+}
+
+void TScene::RunScriptedActions(const TSceneSettings& settings) {
+    for (const int32_t command : settings.movement.commands) ScrollByFraction(command, int32_t(settings.movement.percent));
+    const TClickScript& click = settings.click;
+    if (click.action == TClickAction::none || mSituation == nullptr) return;
+    DrawNow();   // screen places of this view
+    const float x = float(click.x);
+    const float y = float(click.y);
+    std::unique_ptr<TSelection> found;
+    if (click.action == TClickAction::constellation) {
+        if (TLayer* layer = mSituation->FindLayer(kConstellationLayerKind))
+            found.reset(layer->FindObjectAt(this, click.y, click.x, true,
+                                            kScriptPickPixels * mProjector->GetRadiansPerPixel()));
+    } else {
+        double distance = 0.0;
+        found = FindObjectAt(x, y, distance, false);
+    }
+    if (click.action == TClickAction::select || click.action == TClickAction::constellation) {
+        if (found) mSituation->SetSelection(found.get());
+        return;
+    }
+    if (!found) {
+        CentreOnScreenPoint(x, y);
+        return;
+    }
+    mSituation->SetSelection(found.get());
+    const bool zoom = click.action == TClickAction::zoom;
+    SetTrackedObject(std::move(found), zoom, false, false);
+    if (zoom) mProjector->SetScale(mProjector->GetScale() * kScriptZoomFactor, true);
 }
 
 // A document window (the only kind with a window mode) grows by what the saved pane size
@@ -121,7 +161,10 @@ void TScene::ReadState(LStream& stream, int32_t version) {
     SetFieldOfView(state.fieldOfView, true);
     SetTrackedObject(nullptr, false, false, false);
     if (state.tracked) SetTrackedObject(std::move(state.tracked), false, false, true);
-    if (GetDocumentFileVersion() >= 27) mSceneTool = uint8_t(state.tool);
+    if (GetDocumentFileVersion() >= 27) {
+        mSceneTool = uint8_t(state.tool);
+        if (state.tool != kNoSceneTool) SetCurrentSceneTool(state.tool);
+    }
     if (GetDocumentFileVersion() >= 30 && state.mediaFile.name[0] > 1) SetMediaFile(state.mediaFile);
     ForceFullRedraw();
 }

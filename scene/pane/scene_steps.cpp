@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/os/windows_os.h"
 #include "foundation/time/flowing_time.h"
@@ -16,7 +17,10 @@
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
+#include "scene/pane/scene_document_link.h"
+#include "scene/tracking/scene_tools.h"
 #include "scene/tracking/view_actions.h"
+#include "toolbox/sound.h"
 #include "toolbox/win32/system_events.h"
 
 namespace {
@@ -31,6 +35,8 @@ constexpr int16_t kCentreUndoText = 7;
 constexpr int16_t kTrackUndoText = 8;
 constexpr int16_t kHomeUndoText = 46;
 constexpr double kFlightFactor = 1.0;
+constexpr int16_t kHomeSound = 9001;
+constexpr int16_t kCentreSound = 9003;
 
 bool ControlHeld() { return (TWindowsOS::GetModifierFlags() & 0x1000) != 0; }
 bool AltHeld() { return (TWindowsOS::GetModifierFlags() & kModAlt) != 0; }
@@ -166,6 +172,7 @@ void TScene::CentreOnSelection(int32_t command) {
     if (command == 4009) {
         SetTrackedObject(std::move(copy), false, animate, false);
     } else {
+        PlaySoundResource(kCentreSound);
         CentreOnObject(copy.get(), true, false, animate, true);
     }
     if (life.expired()) return;
@@ -177,6 +184,7 @@ void TScene::CentreOnSelection(int32_t command) {
 
 void TScene::GoHome(bool fullReset) {
     std::unique_ptr<TFastHandleStream> snapshot = TakeUndoSnapshot();
+    SelectDefaultSceneToolIfEditionResets();
     if (TLocalizer* localizer = mSituation->GetLocalizer()) localizer->SetMode(kLocalOrientation);
     SetTrackedObject(nullptr, false, false, false);
     mSituation->SetSelection(nullptr);
@@ -185,15 +193,22 @@ void TScene::GoHome(bool fullReset) {
     mProjector->SetGazeLatitude(frame, GetScenePreferences().homeAltitude * kDegree, true);
     mProjector->SetGazeLongitude(frame, GetScenePreferences().homeAzimuth * kDegree, true);
     if (GetHomeLocation() != nullptr) mSituation->SetLocation(CopyHomeLocation(), false);
+    PlaySoundResource(kHomeSound);
     if (fullReset) {
         if (UOptions* options = UOptions::Get()) {
             options->RefreshAll();
             options->ApplyToSituation(*mSituation, true);
         }
+        if (TDynamicPlanet* root = mSituation->GetRoot()) {
+            root->SetShowLabel(false, true, kAllBodyGroups);
+            root->SetShowOrbit(false, true, kAllBodyGroups);
+            root->SetShowPath(false, true, kAllBodyGroups);
+        }
         if (TFlowingTime* time = mSituation->GetTime()) time->SetToNow(false);
     }
     if (TLayer* layer = mSituation->FindLayer(kHomeLayerKind))
         if (TOptions* options = layer->GetOptions()) options->SetEnabled(true);
+    if (TSceneDocumentLink* link = GetSceneDocumentLink()) link->ReadDefaultDocument(*mSituation);
     SubmitSnapshotAction(std::move(snapshot), kHomeUndoText);
     ForceFullRedraw();
 }

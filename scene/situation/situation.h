@@ -121,6 +121,9 @@ public:
     uint64_t GetFamilySerial() const { return mFamilySerial; }
 
     TPlanetLayerLinks* GetPlanetLayer() const override { return mPlanetLayer; }
+    // The solar-system layer's own option set and its horizon set are on, and the horizon
+    // set draws solid ground (mode 1, read through the installed reader).
+    bool ShowsSolidGround() override;
     void SetPlanetLayer(TPlanetLayerLinks* layer) { mPlanetLayer = layer; }
     // The sky background of the situation's background layer (null without one).
     TSkyBackground* GetSkyBackground() const { return mSkyBackground; }
@@ -227,3 +230,7 @@ TSituationOptions& GetGlobalSituationOptions(int32_t which);
 // The situation whose value list or stream is being transferred.
 TSituation* GetCurrentSituation();
 void SetCurrentSituation(TSituation* situation);
+
+// Reads a horizon option set's ground mode; the horizon installs it with its option class.
+using GroundModeReader = uint8_t (*)(const TOptions& horizonOptions);
+void SetGroundModeReader(GroundModeReader reader);

@@ -1,8 +1,11 @@
 #include "scene/tracking/scene_tools.h"
 
+#include "foundation/values/product_identity.h"
+
 namespace {
 
 int32_t gCurrentTool = kToolSelect;
+int32_t gDefaultTool = kToolSelect;
 
 class TCurrentToolPalette : public TSceneToolPalette {
 public:
@@ -22,3 +25,11 @@ void SetSceneToolPalette(TSceneToolPalette* palette) { gPalette = palette; }
 
 int32_t GetCurrentSceneTool() { return gCurrentTool; }
 void SetCurrentSceneTool(int32_t tool) { gCurrentTool = tool; }
+
+int32_t GetDefaultSceneTool() { return gDefaultTool; }
+void SetDefaultSceneTool(int32_t tool) { gDefaultTool = tool; }
+
+void SelectDefaultSceneToolIfEditionResets() {
+    const TProductIdentity* edition = GetProductIdentity(false);
+    if (edition != nullptr && edition->ResetsToolOnRestore()) SetCurrentSceneTool(gDefaultTool);
+}

@@ -33,3 +33,10 @@ void SetSceneToolPalette(TSceneToolPalette* palette);
 // The program-wide current tool of the built-in palette.
 int32_t GetCurrentSceneTool();
 void SetCurrentSceneTool(int32_t tool);
+
+// The application's default tool, which Go Home and restored settings select in editions
+// that reset the tool; the preferences set it at start.
+int32_t GetDefaultSceneTool();
+void SetDefaultSceneTool(int32_t tool);
+// The default tool becomes current when the running edition asks for it.
+void SelectDefaultSceneToolIfEditionResets();

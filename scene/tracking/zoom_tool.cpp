@@ -7,12 +7,15 @@
 #include "render/surface/blitter.h"
 #include "scene/pane/scene.h"
 #include "scene/view/projector.h"
+#include "toolbox/sound.h"
 
 namespace {
 
 constexpr int16_t kLabelFontSize = 9;
 constexpr int16_t kLabelGap = 5;   // pixels between a label and the box
 constexpr int8_t kBoxGrey = 6;     // grey-ramp entry of the box drawn inside a frame
+constexpr int16_t kZoomInSound = 9014;
+constexpr int16_t kZoomOutSound = 9015;
 const uint8_t kHalfGrey[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
 
 float Width(const FRect& r) { return r.right - r.left; }
@@ -123,10 +126,12 @@ void TZoomCmd::EndTrack() {
         label->reset();
     }
     if (zoomOut) {
+        PlaySoundResource(kZoomOutSound);
         scene->CentreOnScreenPoint(startPoint.h, startPoint.v);
         scene->ComputeZoomStep(false, true);
         return;
     }
+    PlaySoundResource(kZoomInSound);
     if (Width(zoomRect) > kSmallestZoomBoxSide && Height(zoomRect) > kSmallestZoomBoxSide) {
         const FPoint centre{zoomRect.top + Height(zoomRect) / 2.0f, zoomRect.left + Width(zoomRect) / 2.0f};
         TCartesian direction;

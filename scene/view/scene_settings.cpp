@@ -55,6 +55,34 @@ std::optional<int32_t> ReadInteger(const TValueList& list, int16_t listID, int16
     return int32_t(*value);
 }
 
+// The text's comma-separated fields, each without its surrounding blanks.
+std::vector<std::string> ScriptFields(const LString& text) {
+    std::vector<std::string> fields;
+    const std::string s(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
+    size_t start = 0;
+    while (true) {
+        const size_t comma = s.find(',', start);
+        LStr255 field;
+        const std::string part = s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        field.AssignRaw(part.data(), part.size());
+        fields.push_back(Trimmed(field));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return fields;
+}
+
+std::string ListText(int16_t listID, int16_t item) {
+    const LStr255 text(listID, item);
+    return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
+}
+
+bool Contains(const LString& text, const std::string& word) {
+    if (word.empty()) return false;
+    const std::string s(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
+    return s.find(word) != std::string::npos;
+}
+
 void CheckAngles(double latitude, double longitude, double field) {
     if (!std::isfinite(latitude) || !std::isfinite(longitude) || !std::isfinite(field) || field <= 0.0) Unreadable();
 }
@@ -90,6 +118,46 @@ void TSceneSettings::ReadFrom(const TValueList& list) {
     LStr255 script;
     if (list.GetString(kSceneScriptMoveListID, kScriptItem, script)) moveScript = script;
     if (list.GetString(kSceneScriptClickListID, kScriptItem, script)) clickScript = script;
+    if (moveScript) movement = ParseMoveScript(*moveScript);
+    if (clickScript) click = ParseClickScript(*clickScript, list);
+}
+
+TMoveScript ParseMoveScript(const LString& text) {
+    constexpr int16_t kPanWordItem = 7;
+    constexpr struct {
+        int16_t item;
+        int32_t command;
+    } kDirections[] = {{3, 6110}, {4, 6109}, {5, 6107}, {6, 6108}};
+    TMoveScript script;
+    if (!Contains(text, ListText(kSceneScriptMoveListID, kPanWordItem))) return script;
+    const std::vector<std::string> fields = ScriptFields(text);
+    if (fields.size() > 1) script.percent = std::strtod(fields[1].c_str(), nullptr);
+    for (const auto& direction : kDirections)
+        if (Contains(text, ListText(kSceneScriptMoveListID, direction.item))) script.commands.push_back(direction.command);
+    return script;
+}
+
+TClickScript ParseClickScript(const LString& text, const TValueList& list) {
+    constexpr int16_t kFirstWordItem = 2;
+    constexpr int16_t kLastWordItem = 5;
+    constexpr int16_t kXSuffixItem = 6;
+    constexpr int16_t kYSuffixItem = 7;
+    TClickScript script;
+    const std::vector<std::string> fields = ScriptFields(text);
+    TClickAction action = TClickAction::none;
+    for (int16_t item = kFirstWordItem; item <= kLastWordItem; ++item)
+        if (fields[0] == ListText(kSceneScriptClickListID, item)) action = TClickAction(item);
+    if (action == TClickAction::none) return script;
+    const std::string name = fields.size() > 1 ? fields[1] : std::string();
+    LStr255 xKey;
+    LStr255 yKey;
+    const std::string x = name + ListText(kSceneScriptClickListID, kXSuffixItem);
+    const std::string y = name + ListText(kSceneScriptClickListID, kYSuffixItem);
+    xKey.AssignRaw(x.data(), x.size());
+    yKey.AssignRaw(y.data(), y.size());
+    if (!list.GetLong(xKey, script.x) || !list.GetLong(yKey, script.y)) return script;
+    script.action = action;
+    return script;
 }
 
 void TSceneSettings::WriteTo(TValueList& list) const {

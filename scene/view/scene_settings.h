@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "foundation/core/lstring.h"
 #include "scene/selection/selection.h"
@@ -26,6 +28,24 @@ constexpr double kRadiansPerDegree = 0.017453292519943295;
 // The projector kind of a projection command (5809 to 5812); 0 for any other value.
 int32_t ProjectorKindOfCommand(int32_t command);
 
+// What a document's scripts ask of its scene when it is opened.
+struct TMoveScript {
+    double percent = 0.0;
+    std::vector<int32_t> commands;   // the view's move commands (6107 to 6110), in order
+};
+// Nothing to do (no commands) unless the text holds the script's "pan" word.
+TMoveScript ParseMoveScript(const LString& text);
+
+enum class TClickAction : int32_t { none = 1, track = 2, zoom = 3, select = 4, constellation = 5 };
+struct TClickScript {
+    TClickAction action = TClickAction::none;
+    int32_t x = 100;
+    int32_t y = 100;
+};
+// The action named by the first field and the point kept under the keys made of the
+// second field and the two suffixes; none unless both coordinates are present.
+TClickScript ParseClickScript(const LString& text, const TValueList& list);
+
 struct TSceneSettings {
     // ---- value-list form: angles in degrees; absent keys stay empty ----
     std::optional<int32_t> projectionCommand;
@@ -40,6 +60,8 @@ struct TSceneSettings {
     bool zoomToTracked = false;
     std::optional<LStr255> moveScript;
     std::optional<LStr255> clickScript;
+    TMoveScript movement;
+    TClickScript click;
 
     // Throws (and leaves nothing half read to the caller) when a present key's value is
     // not a number of its kind or out of its range.

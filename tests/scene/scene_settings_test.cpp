@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "foundation/core/exceptions.h"
 #include "foundation/io/memory_streams.h"
@@ -206,6 +207,73 @@ TEST_F(SceneSettings, AStreamRecordThatCannotBeReadThrows) {
     badRecord(4802, 0, 1.0);
     badRecord(5812, 2, 1.0);
     badRecord(5812, 0, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneScripts, AMovementScriptPansOnlyWithItsWord) {
+    struct MoveCase {
+        const char* text;
+        double percent;
+        std::vector<int32_t> commands;
+    };
+    const MoveCase cases[] = {
+        {"none, 0, none, none", 0.0, {}},                        // what the scene writes
+        {"left, 25, up, none", 0.0, {}},                         // directions without the word
+        {"pan, 25, left, up", 25.0, {6110, 6107}},
+        {"pan, 10, down, right", 10.0, {6109, 6108}},            // always left, right, up, down
+        {"pan,  40 ,left, right", 40.0, {6110, 6109}},
+    };
+    for (const MoveCase& c : cases) {
+        const TMoveScript script = ParseMoveScript(Text(c.text));
+        EXPECT_EQ(script.commands, c.commands) << c.text;
+        if (!c.commands.empty()) EXPECT_DOUBLE_EQ(script.percent, c.percent) << c.text;
+    }
+}
+
+TEST(SceneScripts, AClickScriptNeedsItsWordAndBothCoordinates) {
+    TValueList list(nullptr);
+    list.SetLong(Text("Vega_X"), 120, false);
+    list.SetLong(Text("Vega_Y"), 80, false);
+    list.SetLong(Text("Half_X"), 5, false);
+    struct ClickCase {
+        const char* text;
+        TClickAction action;
+    };
+    const ClickCase cases[] = {
+        {"track, Vega, 0, 0", TClickAction::track},
+        {"zoom, Vega", TClickAction::zoom},
+        {"select, Vega", TClickAction::select},
+        {"constellation, Vega", TClickAction::constellation},
+        {"jump, Vega", TClickAction::none},      // no action word
+        {"track, Half", TClickAction::none},     // only one coordinate
+        {"track, Nobody", TClickAction::none},
+    };
+    for (const ClickCase& c : cases) {
+        const TClickScript script = ParseClickScript(Text(c.text), list);
+        EXPECT_EQ(script.action, c.action) << c.text;
+        if (c.action != TClickAction::none) {
+            EXPECT_EQ(script.x, 120) << c.text;
+            EXPECT_EQ(script.y, 80) << c.text;
+        }
+    }
+}
+
+TEST(SceneScripts, TheScriptsAreReadWithTheSettings) {
+    TValueList list(nullptr);
+    list.SetString(kSceneScriptMoveListID, 1, Text("pan, 30, up"), false);
+    list.SetString(kSceneScriptClickListID, 1, Text("select, Star"), false);
+    list.SetLong(Text("Star_X"), 7, false);
+    list.SetLong(Text("Star_Y"), 9, false);
+    TSceneSettings read;
+    read.ReadFrom(list);
+    EXPECT_EQ(read.movement.commands, std::vector<int32_t>{6107});
+    EXPECT_DOUBLE_EQ(read.movement.percent, 30.0);
+    EXPECT_EQ(read.click.action, TClickAction::select);
+    EXPECT_EQ(read.click.x, 7);
+    EXPECT_EQ(read.click.y, 9);
 }
 
 }  // namespace
