@@ -8,6 +8,7 @@
 #include "app/program/run_record.h"
 #include "app/program/startup_reporting.h"
 #include "app/product/product.h"
+#include "app/preferences/scene_preference_sharing.h"
 #include "framework/app/program_entry.h"
 #include "framework/app/startup_alert.h"
 #include "framework/drawing/text_traits.h"
@@ -119,6 +120,7 @@ TXApplication::~TXApplication() {
     mSplash.reset();
     // A quit that did not pass through the quit question still keeps the preferences.
     if (!mPreferencesSaved) SavePreferenceStores();
+    FollowScenePreferences(nullptr);
     if (mPlugins) SetContextMenuPluginHooks(TContextMenuPluginHooks{});
     mPlugins.reset();
     mMenuBar.reset();
@@ -202,6 +204,7 @@ void TXApplication::StartUp() {
     Progress(kProgressPreferences);
     PreferenceReadReport report;
     std::unique_ptr<TValueList> preferences = mPreferenceFiles.ReadAtStart(report);
+    FollowScenePreferences(&mPreferences);
     if (preferences) LoadHomeLocation(*preferences);
     mPreferenceFiles.AddWriter(SaveHomeLocation);
     TPlannerSettingsValues::ReadSettings(preferences.get());
