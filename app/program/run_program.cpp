@@ -8,6 +8,7 @@
 #include "app/program/run_record.h"
 #include "app/program/startup_reporting.h"
 #include "app/product/product.h"
+#include "app/preferences/scene_preference_sharing.h"
 #include "framework/app/program_entry.h"
 #include "framework/app/startup_alert.h"
 #include "framework/drawing/text_traits.h"
@@ -123,6 +124,7 @@ TXApplication::~TXApplication() {
     }
     // A quit that did not pass through the quit question still keeps the preferences.
     if (!mPreferencesSaved) SavePreferenceStores();
+    FollowScenePreferences(nullptr);
     if (mPlugins) SetContextMenuPluginHooks(TContextMenuPluginHooks{});
     mPlugins.reset();
     mMenuBar.reset();
@@ -206,6 +208,7 @@ void TXApplication::StartUp() {
     Progress(kProgressPreferences);
     PreferenceReadReport report;
     std::unique_ptr<TValueList> preferences = mPreferenceFiles.ReadAtStart(report);
+    FollowScenePreferences(&mPreferences);
     if (preferences) LoadHomeLocation(*preferences);
     mPreferenceFiles.AddWriter(SaveHomeLocation);
     TPlannerSettingsValues::ReadSettings(preferences.get());

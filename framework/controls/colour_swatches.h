@@ -3,19 +3,9 @@
 // dialog with the swatch's prompt, and a confirmed colour is taken, drawn and announced in
 // a TColourMessage. TColourSwatchControl is bevelled, LGAColorSwatchControl flatter.
 #include "foundation/core/lstring.h"
+#include "foundation/messaging/colour_message.h"
 #include "foundation/values/rgb_color.h"
 #include "framework/controls/control.h"
-
-// {value message, 0, the control} and the colour. Listeners test for the type first.
-class TColourMessage : public TMessage {
-public:
-    TColourMessage(int32_t number, LControl* control, const TRGBColor& colour)
-        : TMessage(number, 0, reinterpret_cast<intptr_t>(control)), mColour(colour) {}
-    const TRGBColor& GetColour() const { return mColour; }
-
-private:
-    TRGBColor mColour;
-};
 
 // What both swatches share: the colour, the prompt (the caption), the pressed look and the
 // pick on release.

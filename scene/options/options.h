@@ -11,6 +11,7 @@
 
 #include "foundation/core/lstring.h"
 #include "foundation/messaging/broadcaster.h"
+#include "foundation/messaging/colour_message.h"
 #include "foundation/values/rgb_color.h"
 #include "scene/options/scene_association.h"
 
@@ -86,16 +87,6 @@ private:
     int32_t mGroup;
     int32_t mOnOffPaneId = -1;
     bool mEnabled = true;   // every set is built shown, as after a reset
-};
-
-// A colour swatch's new colour.
-class TColourMessage : public TMessage {
-public:
-    TColourMessage(int32_t number, const TRGBColor& colour) : TMessage(number), mColour(colour) {}
-    const TRGBColor& GetColour() const { return mColour; }
-
-private:
-    TRGBColor mColour;
 };
 
 // The rows of the options panel: one option set with its on/off and labels check boxes.

@@ -30,6 +30,7 @@ class TFastHandleStream;
 class TScreenEnvironment;
 class TSelection;
 class TLocation;
+class TPlanetLocation;
 class TSelectionList;
 class TSituation;
 class TValueList;
@@ -129,6 +130,10 @@ public:
     virtual void DrawFixedTexture(const QDRect& updateRect);
     virtual void DrawGroundPicture(const QDRect& updateRect);
     void DrawDropHighlight();
+    void DrawFeet(const QDRect& updateRect, const QDRect& frame, const TPlanetLocation* planet);
+    // Shows where a point of the view lies: shrinking rings, then a dot, twice (about two
+    // seconds, the window's pixels put back after each step).
+    void AnimateHighlightAt(float v, float h);
     void ReportDrawingTotals();
     void SetDropHover(bool on) { mDropHover = on; }
     void SetBorderWidth(int16_t width) { mBorderWidth = width; }

@@ -97,6 +97,7 @@ struct TSceneFramePreferences {
     bool zenithNadirMarkers = false;   // the pole markers of interactive frames
     bool groundPictureLimit = false;   // the ground picture only on a planet, at most 120 km up
     bool reportStatistics = false;     // the drawing times go to the statistics window
+    TRGBColor highlightColour{0xDDDD, 0, 0};   // the rings that show where an object lies
 };
 TSceneFramePreferences& GetSceneFramePreferences();
 

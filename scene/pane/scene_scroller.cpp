@@ -17,6 +17,7 @@
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
 #include "scene/tracking/view_actions.h"
+#include "toolbox/sound.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr int16_t kShowBarsItem = 2;
 constexpr int32_t kVerticalBarMinimum = -90;
 constexpr int32_t kVerticalBarMaximum = 90;
 constexpr int32_t kHorizontalBarMaximum = 360;
+constexpr int16_t kScrollStartSound = 9053;
 
 bool gOwnPreference = false;
 bool* gPreference = nullptr;
@@ -153,6 +155,7 @@ void TSceneScroller::BeginGesture() {
     if (mScene == nullptr || mGestureStarted) return;
     TScreenEnvironment* surface = mScene->GetOffscreenSurface();
     if (surface != nullptr && surface->IsDrawable()) return;
+    PlaySoundResource(kScrollStartSound);
     if (TSituation* situation = mScene->GetSituation()) situation->SetModified(true);
     mScene->GetProjector().GetGazeInMainFrame(mSavedGaze);
     mSavedSelection = CopyTrackedObject(*mScene);

@@ -109,6 +109,25 @@ TEST(ResourcePictureTest, ProgramFileHoldsTheTestCardAsPng) {
     EXPECT_EQ(Pixel(png, 159, 119), (std::vector<uint8_t>{255, 255, 255})); // to white
 }
 
+TEST(ResourcePictureTest, TheFeetAreTwoSolesOnTheGround) {
+    const struct {
+        int16_t id;
+        std::vector<uint8_t> ground, sole;
+    } pictures[] = {{3000, {92, 70, 44}, {36, 28, 24}}, {3001, {128, 126, 122}, {232, 232, 228}}};
+    for (const auto& p : pictures) {
+        Handle h = GetResource(FourCC("PICT"), p.id);
+        ASSERT_NE(h, nullptr) << p.id;
+        Png png;
+        ASSERT_TRUE(ReadPng({reinterpret_cast<const uint8_t*>(*h), size_t(GetMemoryHandleSize(h))}, png));
+        EXPECT_EQ(png.width, 160u);
+        EXPECT_EQ(png.height, 100u);
+        EXPECT_EQ(Pixel(png, 0, 0), p.ground) << p.id;
+        EXPECT_EQ(Pixel(png, 80, 50), p.ground) << p.id;   // between the feet
+        EXPECT_EQ(Pixel(png, 58, 50), p.sole) << p.id;
+        EXPECT_EQ(Pixel(png, 102, 50), p.sole) << p.id;
+    }
+}
+
 TEST(ResourcePictureTest, StarStampsGlowWhiteAtTheCentreAndAreBlackBeyondTheDisc) {
     const struct {
         int16_t id;

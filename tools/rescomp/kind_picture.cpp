@@ -1,5 +1,6 @@
-// 'PICT': "PICT <id> testcard|star <width> <height>", a synthetic picture (colour bars, or a
-// star's glow) stored as PNG bytes (the toolbox decodes pictures through the platform's
+// 'PICT': "PICT <id> testcard|star|feet|boots <width> <height>", a synthetic picture (colour
+// bars, a star's glow, or the observer's feet on the ground: shoes on soil, or suit boots on
+// grey dust) stored as PNG bytes (the toolbox decodes pictures through the platform's
 // image codecs).
 #include "tools/rescomp/kinds.h"
 #include "tools/rescomp/png_writer.h"
@@ -45,6 +46,27 @@ std::vector<uint8_t> StarGlow(uint32_t width, uint32_t height) {
     return rgb;
 }
 
+// Two soles seen from above, side by side on the ground, toes towards the top.
+std::vector<uint8_t> Feet(uint32_t width, uint32_t height, bool boots) {
+    const uint8_t ground[3] = {uint8_t(boots ? 128 : 92), uint8_t(boots ? 126 : 70), uint8_t(boots ? 122 : 44)};
+    const uint8_t sole[3] = {uint8_t(boots ? 232 : 36), uint8_t(boots ? 232 : 28), uint8_t(boots ? 228 : 24)};
+    std::vector<uint8_t> rgb;
+    rgb.reserve(size_t(width) * height * 3);
+    const double rx = width / 8.0, ry = height * 0.4;
+    const double cy = height * 0.5;
+    for (uint32_t y = 0; y < height; ++y)
+        for (uint32_t x = 0; x < width; ++x) {
+            bool on = false;
+            for (const double cx : {width * 0.36, width * 0.64}) {
+                const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+                on = on || dx * dx + dy * dy <= 1.0;
+            }
+            const uint8_t* c = on ? sole : ground;
+            rgb.insert(rgb.end(), c, c + 3);
+        }
+    return rgb;
+}
+
 }  // namespace
 
 std::unique_ptr<KindBlock> BeginPicture(const SourceLine& where, std::string_view arguments, Compiler& compiler) {
@@ -59,14 +81,17 @@ std::unique_ptr<KindBlock> BeginPicture(const SourceLine& where, std::string_vie
         return nullptr;
     }
     const bool star = kind.first == "star";
-    if ((kind.first != "testcard" && !star) || !ParseInteger(width.first, 1, kLargest, w) ||
+    const bool feet = kind.first == "feet" || kind.first == "boots";
+    if ((kind.first != "testcard" && !star && !feet) || !ParseInteger(width.first, 1, kLargest, w) ||
         !ParseInteger(width.rest, 1, kLargest, h)) {
-        compiler.Error(where, "'PICT' takes: <id> testcard|star <width> <height>, each side 1 to 1024");
+        compiler.Error(where, "'PICT' takes: <id> testcard|star|feet|boots <width> <height>, each side 1 to 1024");
         return nullptr;
     }
     const auto pw = uint32_t(w), ph = uint32_t(h);
     if (compiler.Claim(where, kPicture, int16_t(number)))
-        compiler.Put(where, kPicture, int16_t(number), EncodePng(pw, ph, star ? StarGlow(pw, ph) : TestCard(pw, ph)));
+        compiler.Put(where, kPicture, int16_t(number), EncodePng(pw, ph, star   ? StarGlow(pw, ph)
+                                                                   : feet ? Feet(pw, ph, kind.first == "boots")
+                                                                          : TestCard(pw, ph)));
     return nullptr;
 }
 

@@ -21,6 +21,7 @@
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
 #include "tests/scene/scene_test_support.h"
+#include "toolbox/sound.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ public:
 private:
     TCartesian mDirection;
 };
+
+std::vector<int16_t> gSounds;
+void RecordSound(int16_t id) { gSounds.push_back(id); }
 
 double Angle(const TCartesian& a, const TCartesian& b) {
     return std::acos(std::clamp(TCartesian::Dot(a, b) / (a.Length() * b.Length()), -1.0, 1.0));
@@ -219,7 +223,16 @@ TEST_F(SkyWindowScroller, AClickOnAnArrowTurnsTheViewByAFifteenthOfTheVerticalFi
     const SCROLLBARINFO info = BarInfo(bar);
     const int width = info.rcScrollBar.right - info.rcScrollBar.left;
     const POINT upArrow{width / 2, info.dxyLineButton / 2};
-    PressOnBar(bar, upArrow, upArrow);
+    gSounds.clear();
+    {
+        SetSoundPlayer(&RecordSound);
+        struct Restore {
+            ~Restore() { SetSoundPlayer(nullptr); }
+        } restore;
+        PressOnBar(bar, upArrow, upArrow);
+    }
+    // The scroll sound once as the bar is taken, however many notices the press sends.
+    EXPECT_EQ(gSounds, std::vector<int16_t>{9053});
     EXPECT_NEAR(Latitude(), 10.0 * kDegree + field / 15.0, 1e-9);
     EXPECT_EQ(bar->GetNumericValue(), -int32_t(std::trunc(Latitude() / kDegree)));
     EXPECT_NEAR(Longitude(), 200.0 * kDegree, 1e-9);

@@ -16,6 +16,7 @@
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/test_environment.h"
+#include "toolbox/clock.h"
 
 namespace {
 
@@ -234,6 +235,48 @@ TEST_F(SceneFrame, DropHighlightIsBorderPlusOnePixelsThick) {
     EXPECT_EQ(PixelAt(3, 40), RGB(0, 0, 255));
     EXPECT_EQ(PixelAt(119 - 2, 40), highlight);
     EXPECT_EQ(PixelAt(119 - 3, 40), RGB(0, 0, 255));
+}
+
+// The highlight's waits run on a clock that moves a tick per look, and each look reads the
+// window: the ring's left edge and the dot's centre turn the highlight colour at some
+// point, and everything is put back at the end.
+struct HighlightWatch {
+    HWND window = nullptr;
+    uint64_t now = 0;
+    bool ringSeen = false;
+    bool dotSeen = false;
+    bool blueBetween = false;
+};
+HighlightWatch gWatch;
+
+uint64_t WatchingClock() {
+    gWatch.now += 16667;
+    HDC dc = GetDC(gWatch.window);
+    const COLORREF ring = GetPixel(dc, 36, 40);
+    const COLORREF centre = GetPixel(dc, 60, 40);
+    ReleaseDC(gWatch.window, dc);
+    gWatch.ringSeen |= ring == RGB(0xDD, 0, 0);
+    gWatch.dotSeen |= centre == RGB(0xDD, 0, 0);
+    gWatch.blueBetween |= gWatch.ringSeen && ring == RGB(0, 0, 255);
+    return gWatch.now;
+}
+
+TEST_F(SceneFrame, AHighlightShrinksToADotAtThePointAndPutsTheSkyBack) {
+    scene->DrawNow();
+    ASSERT_EQ(PixelAt(36, 40), RGB(0, 0, 255));
+    gWatch = HighlightWatch{};
+    gWatch.window = scene->GetNativeWindow();
+    SetMicrosecondSource(&WatchingClock);
+    struct Restore {
+        ~Restore() { SetMicrosecondSource(nullptr); }
+    } restore;
+    scene->AnimateHighlightAt(40.0f, 60.0f);
+    EXPECT_TRUE(gWatch.ringSeen);
+    EXPECT_TRUE(gWatch.blueBetween);   // the first ring is taken away before the next
+    EXPECT_TRUE(gWatch.dotSeen);
+    EXPECT_EQ(PixelAt(36, 40), RGB(0, 0, 255));
+    EXPECT_EQ(PixelAt(60, 40), RGB(0, 0, 255));
+    EXPECT_EQ(PixelAt(20, 20), RGB(255, 0, 0));
 }
 
 }  // namespace

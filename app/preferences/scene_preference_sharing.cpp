@@ -1,0 +1,66 @@
+#include "app/preferences/scene_preference_sharing.h"
+
+#include <memory>
+
+#include "app/preferences/preferences.h"
+#include "scene/pane/scene_frame_parts.h"
+#include "scene/view/projector.h"
+
+namespace {
+
+// What the views use when no record is followed.
+void ShareViewDefaults() {
+    const TScenePreferences view;
+    TScenePreferences& shared = GetScenePreferences();
+    shared.standardField = view.standardField;
+    shared.wholeSkyZoom = view.wholeSkyZoom;
+    shared.horizonHold = view.horizonHold;
+    shared.framingHoldAzimuth = view.framingHoldAzimuth;
+    shared.framingHoldAltitude = view.framingHoldAltitude;
+    const TSceneFramePreferences frame;
+    GetSceneFramePreferences().zenithNadirMarkers = frame.zenithNadirMarkers;
+    GetSceneFramePreferences().groundPictureLimit = frame.groundPictureLimit;
+    GetSceneFramePreferences().highlightColour = frame.highlightColour;
+}
+
+// Hears the record's whole-sky zoom switch while followed.
+class TScenePreferenceFollower : public LListener {
+public:
+    explicit TScenePreferenceFollower(TPreferences& preferences) : mPreferences(preferences) {
+        mPreferences.AttachListener(this);
+    }
+    void ReceiveMessage(TMessage* message) override {
+        if (message->GetNumber() == msg_WholeSkyZoomChanged) ShareScenePreferences(mPreferences);
+    }
+
+private:
+    TPreferences& mPreferences;
+};
+
+// Made while a record is followed only, so nothing of it outlives the program's end.
+std::unique_ptr<TScenePreferenceFollower> gFollower;
+
+}  // namespace
+
+void ShareScenePreferences(const TPreferences& p) {
+    TScenePreferences& view = GetScenePreferences();
+    view.standardField = p.mPreferredFieldOfView;
+    view.wholeSkyZoom = p.mWholeSkyZoom;
+    view.horizonHold = p.mHorizonHold;
+    view.framingHoldAzimuth = p.mFramingHoldAzimuth;
+    view.framingHoldAltitude = p.mFramingHoldAltitude;
+    TSceneFramePreferences& frame = GetSceneFramePreferences();
+    frame.zenithNadirMarkers = p.mZenithNadirMarkers;
+    frame.groundPictureLimit = p.mGroundPictureLimit;
+    frame.highlightColour = p.mSColColour;
+}
+
+void FollowScenePreferences(TPreferences* preferences) {
+    gFollower.reset();
+    if (preferences == nullptr) {
+        ShareViewDefaults();
+        return;
+    }
+    gFollower = std::make_unique<TScenePreferenceFollower>(*preferences);
+    ShareScenePreferences(*preferences);
+}
