@@ -39,7 +39,9 @@ std::string FileText(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A still instant: a running clock would move on between the save and the reading.
 void Change(TCaelixDoc* doc, double julianDay) {
+    doc->GetSituation()->GetTime()->SetRunning(kStopped);
     doc->GetSituation()->GetTime()->SetJulianDay(julianDay, false);
     doc->GetSituation()->SetModified(true);
 }

@@ -68,6 +68,7 @@ class SnapshotDocument : public TSceneDocumentLink {
 public:
     explicit SnapshotDocument(HorizonSwitch& horizon) : mHorizon(horizon) {}
     bool HasDocument(TSituation&) override { return true; }
+    void ReadDefaultDocument(TSituation&) override {}
     void WriteSnapshot(TSituation&, LStream& stream) override {
         ++written;
         stream.WriteByte(mHorizon.IsEnabled() ? 1 : 0);
