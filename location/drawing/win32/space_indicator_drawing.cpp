@@ -11,6 +11,7 @@
 #include "location/space_indicator.h"
 #include "location/spaceship_location.h"
 #include "render/colour/float_colour.h"
+#include "render/opengl/opengl_drawer.h"
 #include "render/opengl/texture.h"
 #include "render/pixels/rasteriser.h"
 #include "render/port/font_face.h"
@@ -30,6 +31,7 @@ constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr TRGBColor kTextColour(0xffff, 0xf1f1, 0x7a7a);
 constexpr TRGBColor kGreen(0, 0xffff, 0);
 constexpr TRGBColor kYellow(0xffff, 0xffff, 0);
+constexpr int32_t kOpaqueGLMode = 5;
 
 // The five pictures, each looked up once and loaded when first drawn.
 enum { kSpeedPicture, kBackgroundPicture, kThrottlePicture, kThrustPicture, kKeysPicture, kPictureCount };
@@ -169,6 +171,8 @@ int32_t DrawSpaceIndicator(TScene& scene, TStationaryLocation& place) {
     font.SetSize(12);
     font.ApplyToPort(1.0);
 
+    // Opaque one-pixel lines, as GDI draws them: no smoothing over two pixel columns.
+    if (TOpenGLDrawer* drawer = port.GetDrawer()) drawer->SetMode(kOpaqueGLMode);
     const TFloatColour marker = TFloatColour::FromRGB(place.GetIndicatorColour());
     Line(port, box.left, box.top, box.left + 25, box.top, marker);
     Line(port, box.left + 25, box.top, box.left + 25, box.top + kIndicatorHeight, marker);

@@ -2,6 +2,8 @@
 // Draws the indicator of a place in space over the scene's layers, and the spaceship's
 // instruments under it; the drawing reaches the frame through the port, with or without
 // OpenGL.
+#include <cstdint>
+
 class TScene;
 class TStationaryLocation;
 class TSpaceShipLocation;

@@ -3,16 +3,19 @@
 // the instrument bars show in the frame's pixels through GDI and through OpenGL.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "foundation/io/find_data_file.h"
+#include "foundation/time/flowing_time.h"
 #include "foundation/time/timers.h"
 #include "location/drawing/win32/space_indicator_drawing.h"
 #include "location/spaceship_location.h"
 #include "scene/pane/scene_location_overlay.h"
 #include "scene/situation/situation.h"
+#include "tests/framework/win32/theme_texture_folder.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
 
@@ -39,6 +42,9 @@ protected:
     void SetUp() override {
         SceneWindowTest::SetUp();
         if (HasFatalFailure()) return;
+        // Room for the box and the bars below it.
+        host.reset();
+        host = std::make_unique<pane_test::HostView>(kSide + 20, kSide + 20);
         gHeld.clear();
         SetKeyStateSource(&HeldKeys);
         ForgetFlightKeys();
@@ -143,17 +149,21 @@ TEST_P(SpaceShipWindow, PKeyFliesOnTheTimerAndHeldKeysTurnTheShip) {
 TEST_P(SpaceShipWindow, IndicatorAndSpeedBarShowInTheFrame) {
     const int left = kSide / 2 - 120, top = kSide / 2 - 100;
     // The marker line down the box, 25 px in, in the indicator's colour.
-    EXPECT_TRUE(Near(FramePixel(left + 25, top + 150), 0xA74601)) << std::hex << FramePixel(left + 25, top + 150);
+    const uint32_t marker = FramePixel(left + 25, top + 150);
+    EXPECT_TRUE(Near(marker, 0xA74601)) << std::hex << marker;
     // The bars start below the three text lines.
     const int bar = top + 200 + 12 + 3 * 14 + 6;
     ship->SetSpeed(0.0);
-    EXPECT_TRUE(Near(FramePixel(left + 40, bar), kBackgroundColour)) << std::hex << FramePixel(left + 40, bar);
+    uint32_t pixel = FramePixel(left + 40, bar);
+    EXPECT_TRUE(Near(pixel, kBackgroundColour)) << std::hex << pixel;
     ship->SetSpeed(kShipTopSpeed);
-    EXPECT_TRUE(Near(FramePixel(left + 40, bar), kSpeedColour)) << std::hex << FramePixel(left + 40, bar);
+    pixel = FramePixel(left + 40, bar);
+    EXPECT_TRUE(Near(pixel, kSpeedColour)) << std::hex << pixel;
     // Half way (in the logarithm): filled on the left, background on the right.
     ship->SetSpeed(std::sqrt(kShipTopSpeed));
     EXPECT_TRUE(Near(FramePixel(left + 40, bar), kSpeedColour));
-    EXPECT_TRUE(Near(FramePixel(left + 120, bar), kBackgroundColour)) << std::hex << FramePixel(left + 120, bar);
+    pixel = FramePixel(left + 120, bar);
+    EXPECT_TRUE(Near(pixel, kBackgroundColour)) << std::hex << pixel;
 
     // The head-up switch off: no marker line, no bar.
     situation->GetOptions().hudShown = false;
