@@ -24,7 +24,8 @@ namespace {
 using namespace scene_test;
 
 constexpr int16_t kSide = 400;
-constexpr uint32_t kSpeedColour = 0x20C0E0, kBackgroundColour = 0x404870;
+constexpr uint32_t kSpeedColour = 0x20C0E0, kBackgroundColour = 0x404870, kThrustColour = 0xF03020,
+                   kKeysColour = 0x30D050;
 
 std::set<int32_t> gHeld;
 int16_t HeldKeys(int32_t key) { return gHeld.count(key) ? int16_t(0x8000) : int16_t(0); }
@@ -57,7 +58,7 @@ protected:
         SetFolderKindLocation(kDataFolderKind, mData);
         CreateDirectoryA((mData + "Editions").c_str(), nullptr);
         const std::pair<int16_t, uint32_t> pictures[] = {
-            {8, kSpeedColour}, {9, kBackgroundColour}, {10, 0xE09020}, {11, 0xF03020}};
+            {8, kSpeedColour}, {9, kBackgroundColour}, {10, 0xE09020}, {11, kThrustColour}, {13, kKeysColour}};
         for (auto [item, colour] : pictures) {
             LStr255 name(10142, item);
             gl_test::WriteImage(mData + "Editions\\" + std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()),
@@ -169,6 +170,19 @@ TEST_P(SpaceShipWindow, IndicatorAndSpeedBarShowInTheFrame) {
     situation->GetOptions().hudShown = false;
     EXPECT_FALSE(Near(FramePixel(left + 25, top + 150), 0xA74601));
     EXPECT_FALSE(Near(FramePixel(left + 40, bar), kSpeedColour));
+}
+
+TEST_P(SpaceShipWindow, ThrottleBarShowsThrustAndTheKeyPictureItsCorner) {
+    const int left = kSide / 2 - 120, bar = kSide / 2 + 100 + 12 + 3 * 14 + 12 + 6;
+    // Accelerating for a tick: the throttle bar's first column shows the thrust picture.
+    gHeld = {KeyOfCharacter('2')};
+    for (int i = 0; i < 60; ++i) ship->SteerStep();
+    uint32_t pixel = FramePixel(left + 2, bar);
+    EXPECT_TRUE(Near(pixel, kThrustColour)) << std::hex << pixel;
+    EXPECT_FALSE(Near(FramePixel(20, 20), kKeysColour));
+    ToggleShipKeyHelp();
+    pixel = FramePixel(20, 20);
+    EXPECT_TRUE(Near(pixel, kKeysColour)) << std::hex << pixel;
 }
 
 INSTANTIATE_TEST_SUITE_P(GDIOrOpenGL, SpaceShipWindow, testing::Bool(),
