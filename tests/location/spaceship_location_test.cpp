@@ -14,6 +14,7 @@
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
 #include "location/location_io.h"
+#include "location/planet_location.h"
 #include "support/test_environment.h"
 #include "tests/ephemeris/dynamic_test_support.h"
 
@@ -297,6 +298,34 @@ TEST_F(SpaceShipFlight, TicksObeyTheGateAndShadeTheIndicatorWithinItsLimits) {
     EXPECT_EQ(ship.GetIndicatorRed(), 0xFFFF);
     EXPECT_EQ(ship.GetTurn().steps, 10);
     SetShipTickGate(previous);
+}
+
+}  // namespace
+
+namespace {
+
+// A document saved on a spaceship opens on one, at rest where it was; a fixed point stays one.
+TEST(SpaceShipPersistence, DocumentsReopenOnTheKindTheyWereSavedOn) {
+    for (bool ship : {true, false}) {
+        dynamic_test::SolarSystem saved;
+        std::unique_ptr<TStationaryLocation> place;
+        if (ship) place = std::make_unique<TSpaceShipLocation>();
+        else place = std::make_unique<TStationaryLocation>();
+        place->SetPositionFrom(nullptr, 4, TCartesian(5.0, -1.0, 2.0));
+        saved.situation.SetLocation(std::move(place));
+        TValueList list(nullptr);
+        saved.situation.WriteToValueList(list);
+
+        dynamic_test::SolarSystem opened;
+        opened.situation.SetLocation(std::make_unique<TPlanetLocation>(4));   // as a new document stands
+        opened.situation.ReadFromValueList(list);
+        TLocation* read = opened.situation.GetLocation();
+        EXPECT_EQ(dynamic_cast<TSpaceShipLocation*>(read) != nullptr, ship);
+        auto* fixed = dynamic_cast<TStationaryLocation*>(read);
+        ASSERT_NE(fixed, nullptr);
+        EXPECT_EQ(fixed->GetStoredPosition().x, 5.0);
+        EXPECT_EQ(fixed->GetStoredPosition().z, 2.0);
+    }
 }
 
 }  // namespace
