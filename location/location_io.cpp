@@ -12,6 +12,7 @@
 #include "foundation/values/value_list.h"
 #include "location/location.h"
 #include "location/planet_location.h"
+#include "location/spaceship_location.h"
 #include "location/stationary_location.h"
 
 namespace {
@@ -29,6 +30,7 @@ std::map<uint32_t, TLocationCreator>& Registry() {
     static std::map<uint32_t, TLocationCreator> registry = {
         {'none', Creator<TLocation>()},
         {kStationaryLocationId, [](LStream& s) { return ReadStationaryLocation(s, GetDocumentFileVersion()); }},
+        {kSpaceShipLocationId, [](LStream& s) { return ReadSpaceShipLocation(s, GetDocumentFileVersion()); }},
         {kPlanetLocationId, Creator<TPlanetLocation>(int32_t(4))},
     };
     return registry;

@@ -162,11 +162,24 @@ void TStationaryLocation::SetOrientation(const TMatrix3x3& orientation, bool pla
     SendToListeners(&set);
 }
 
+void TStationaryLocation::PremultiplyOrientation(const TMatrix3x3& turn) {
+    TMatrix3x3 turned;
+    turned.SetProduct(turn, mOrientation);
+    mOrientation = turned;
+    UpdateOrientation();
+}
+
+void TStationaryLocation::MovePosition(const TCartesian& delta) {
+    TCartesian moved;
+    TCartesian::Add(moved, mPosition, delta);
+    mPosition = moved;
+    MarkStale();
+}
+
 void TStationaryLocation::RollBy(double radians) {
     TMatrix3x3 roll;
     roll.SetRotationAbout(TCartesian(1.0, 0.0, 0.0), radians);
-    mOrientation.SetProduct(roll, mOrientation);
-    UpdateOrientation();
+    PremultiplyOrientation(roll);
     TMessage changed(msg_LocationChanged);
     SendToListeners(&changed);
 }

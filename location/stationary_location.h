@@ -100,6 +100,10 @@ protected:
     // The stored position is the answer; nothing is computed.
     void ComputePosition(TCartesian& out) override;
     void ComputeOrientation(TMatrix3x3& out) override { out = mOrientation; }
+    // For kinds that move on their own: no message is sent.
+    void SetIndicatorColour(const TRGBColor& colour) { mIndicatorColour = colour; }
+    void PremultiplyOrientation(const TMatrix3x3& turn);
+    void MovePosition(const TCartesian& delta);
 
 private:
     // Reads the position, orientation and target of a stream.

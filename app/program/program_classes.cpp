@@ -26,6 +26,7 @@
 #include "solarsystem/surface/win32/texture_pane.h"
 #include "layers/rim/rim_layer.h"
 #include "location/dialog/win32/location_dialog.h"
+#include "location/drawing/win32/space_indicator_drawing.h"
 #include "scene/pane/scene_scroller.h"
 
 void RegisterProgramClasses() {
@@ -60,6 +61,7 @@ void RegisterProgramClasses() {
     InstallHorizonDrawing();
     InstallSurfaceDrawing();
     InstallSurfaceFeatures();
+    InstallSpaceIndicator();
     RegisterLayoutClass(kTexturePaneClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TTexturePane>(&stream); });
     SetSunFlareDrawing(&DrawSunFlare);

@@ -14,6 +14,7 @@
 #include "location/home_location.h"
 #include "location/location.h"
 #include "location/planet_location.h"
+#include "location/spaceship_location.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
@@ -232,6 +233,16 @@ void TScene::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, u
 // ---- keys ----
 
 bool TScene::HandleKey(const ToolboxEventRecord& event) {
+    // On a spaceship only the ship's keys count: the others go up the chain untouched.
+    if (auto* ship = dynamic_cast<TSpaceShipLocation*>(mSituation ? mSituation->GetLocation() : nullptr)) {
+        const int32_t c = int32_t(event.message & 0xFF);
+        if (c == 0x10) ToggleShipKeyHelp();
+        else if (c == 'H' || c == 'h') mSituation->GetOptions().hudShown = !mSituation->GetOptions().hudShown;
+        if (c != 'P' && c != 'p') return false;
+        ship->ToggleFlight();
+        ForceFullRedraw();
+        return true;
+    }
     if (THorizonEditHooks* hooks = GetHorizonEditHooks();
         hooks != nullptr && hooks->Key(*this, int32_t(event.message & 0xFF), IsControlKeyDown()))
         return true;

@@ -10,6 +10,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_location_overlay.h"
 #include "scene/situation/situation.h"
 #include "scene/tracking/tracker.h"
 
@@ -144,6 +145,7 @@ void TScene::RenderScene(const QDRect& updateRect, uint8_t mode) {
     TScenePluginHooks* hooks = GetScenePluginHooks();
     if (hooks != nullptr && !mPrinting) hooks->SelectActiveHooks(*this);
     DrawLayerPasses(updateRect, mode);
+    DrawSceneLocationOverlay(*this);
     RunLabelStep(TLabelStep::kFrameEnd);
     DrawGroundPicture(updateRect);
     if (mode == kInteractiveDrawing && GetSceneFramePreferences().zenithNadirMarkers) DrawFixedTexture(updateRect);

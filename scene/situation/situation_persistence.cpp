@@ -12,6 +12,7 @@
 #include "foundation/values/value_list.h"
 #include "foundation/os/event_record.h"
 #include "location/location_io.h"
+#include "location/spaceship_location.h"
 #include "location/stationary_location.h"
 #include "location/location.h"
 #include "location/planet_location.h"
@@ -127,8 +128,8 @@ void TSituation::ReadValueListBody(const TValueList& list) {
                 LStr255 text;
                 text.AssignStringListItem(kLocationKeysListID, item);
                 if (CompareByteRuns(kind.TextPtr(), text.TextPtr(), kind.Length(), text.Length()) != 0) continue;
-                // A spaceship has no class of its own yet: it flies as a fixed point.
                 if (item == 4) made = std::make_unique<TPlanetLocation>(4);
+                else if (item == 3) made = std::make_unique<TSpaceShipLocation>();
                 else made = std::make_unique<TStationaryLocation>();
             }
             if (made) {
