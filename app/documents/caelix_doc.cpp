@@ -1,4 +1,6 @@
 #include "app/documents/caelix_doc.h"
+#include "app/documents/go_menu_document.h"
+#include "app/printing/document_printing.h"
 
 #include <algorithm>
 #include <string>
@@ -18,6 +20,7 @@
 #include "framework/files/file_dialog.h"
 #include "framework/menus/window_menu.h"
 #include "framework/windows/alert.h"
+#include "framework/windows/window_layering.h"
 #include "planner/events/win32/events_dialog.h"
 #include "scene/pane/scene.h"
 #include "scene/layers/handler_list.h"
@@ -36,6 +39,8 @@ int32_t gDocumentsCreated = 0;
 bool SpaceStartKeysDown() { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0 && (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
 
 bool ApplicationOnDuty() { return gApplication != nullptr && gApplication->IsRunning(); }
+
+constexpr CommandT cmd_PrintSetup = 108;
 
 }  // namespace
 
@@ -239,7 +244,19 @@ bool TCaelixDoc::HandleCommand(CommandT command, void* parameter) {
     case cmd_ViewingLocation:
         OpenLocationDialog(mSituation, GetWindow());
         return true;
+    case cmd_PrintSetup:
+        RunPrintDialog(*this);
+        return true;
+    case cmd_Print:
+    case cmd_PrintOne: {
+        SuspendWindowsForModal(nullptr);
+        PrintSelf(*this, true);
+        ResumeWindowsAfterModal();
+        if (TScene* scene = GetScene()) scene->SetPrinting(false);
+        return true;
+    }
     default:
+        if (HandleGoMenuCommand(*this, command)) return true;
         return LSingleDoc::HandleCommand(command, parameter);
     }
 }

@@ -8,6 +8,7 @@
 #include "layers/attributes/state_list_view.h"
 #include "layers/constellations/constellation_namer.h"
 #include "panels/tabs/panel_registrations.h"
+#include "scene/options/win32/options_dialog.h"
 #include "toolbox/result_codes.h"
 #include "panels/neo_slider.h"
 #include "panels/time/time_popup.h"
@@ -70,4 +71,5 @@ void RegisterProgramClasses() {
     });
     InstallConstellationNamer();
     RegisterLocationDialogClasses();
+    RegisterOptionsDialogClasses();
 }
