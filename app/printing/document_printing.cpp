@@ -83,6 +83,7 @@ void RunJob(TCaelixDoc& document, TScene& scene, const PrintGeometry& geometry, 
     auto* place = new LPlaceHolder(pane, view, 0);
     LPane::SetDefaultSuperView(savedDefault);
     place->CompleteCreation();
+    printout.SyncSubPaneState(place);   // shown inside the shown printout
 
     SceneOnPage restore{scene, scene.GetOwnNativeWindow(), width, height, scale};
     place->InstallOccupant(&scene, 0);
@@ -92,6 +93,10 @@ void RunJob(TCaelixDoc& document, TScene& scene, const PrintGeometry& geometry, 
     scene.GetProjector().SetScale(placedWidth / viewWidth, false);
     SelectObject(gRecord.hDC, GetStockObject(BLACK_BRUSH));
     scene.SetNativeWindow(nullptr);
+    // What each view shows of the page, now that the scene stands in it.
+    printout.CalcRevealedRect();
+    place->CalcRevealedRect();
+    scene.CalcRevealedRect();
     TTavrinGDI::Get().SetTarget(nullptr, gRecord.hDC);
     try {
         printout.DoPrintJob();
@@ -100,6 +105,7 @@ void RunJob(TCaelixDoc& document, TScene& scene, const PrintGeometry& geometry, 
     }
     scene.SetNativeWindow(restore.window);
     place->RemoveOccupant();
+    scene.CalcRevealedRect();
 }
 
 }  // namespace

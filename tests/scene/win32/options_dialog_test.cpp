@@ -67,6 +67,9 @@ TEST_F(OptionsDialog, OKKeepsTheChangeAsOneUndoStep) {
     TOptionsDialog* dialog = TOptionsDialog::Run(kTestLayout, situation.get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(GetPublishedOptionsScene(), nullptr);
+    EXPECT_NE(dialog->FindPaneWithId(900), nullptr);
+    EXPECT_NE(dialog->FindPaneWithId(PaneIDT(0x4F705677)), nullptr);
+    EXPECT_NE(dialog->FindPaneWithId(kStarsBox), nullptr);
     ASSERT_NE(Box(dialog), nullptr);
     EXPECT_EQ(Box(dialog)->GetNumericValue(), 1);   // the box shows the set
     Box(dialog)->SetNumericValue(0);
@@ -83,6 +86,7 @@ TEST_F(OptionsDialog, CancelPutsEverySetBackAndPostsNothing) {
     Stars().SetEnabled(false);
     TOptionsDialog* dialog = TOptionsDialog::Run(kTestLayout, situation.get());
     ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(Box(dialog), nullptr);
     EXPECT_EQ(Box(dialog)->GetNumericValue(), 0);
     Box(dialog)->SetNumericValue(1);
     ASSERT_TRUE(Stars().IsEnabled());
@@ -97,6 +101,7 @@ TEST_F(OptionsDialog, CancelPutsEverySetBackAndPostsNothing) {
 TEST_F(OptionsDialog, ADocumentClosingUnderTheDialogClosesIt) {
     TOptionsDialog* dialog = TOptionsDialog::Run(kTestLayout, situation.get());
     ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(Box(dialog), nullptr);
     Box(dialog)->SetNumericValue(0);
     delete scene;   // the document's window goes
     scene = nullptr;
