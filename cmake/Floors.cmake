@@ -11,6 +11,7 @@ set(CAELIX_HOST_FOLDERS toolbox foundation ephemeris location framework/layout f
     app/product app/preferences app/startup)
 list(APPEND CAELIX_HOST_FOLDERS scene/labels)
 list(APPEND CAELIX_HOST_FOLDERS scene/find)
+list(APPEND CAELIX_HOST_FOLDERS scene/menus/go_menu_names.cpp app/printing/print_geometry.cpp)
 list(APPEND CAELIX_HOST_FOLDERS plugins/links plugins/bridge plugins/online)
 list(APPEND CAELIX_HOST_FOLDERS panels/find/common_names.cpp panels/time/date_field_rules.cpp panels/widgets/number_text.cpp)
 list(APPEND CAELIX_HOST_FOLDERS stars/chunks stars/catalogues stars/options stars/layer)

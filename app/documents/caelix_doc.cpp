@@ -1,4 +1,7 @@
 #include "app/documents/caelix_doc.h"
+#include "app/documents/go_menu_document.h"
+#include "app/printing/document_printing.h"
+#include "scene/options/win32/options_dialog.h"
 
 #include <algorithm>
 #include <string>
@@ -20,6 +23,7 @@
 #include "framework/menus/window_menu.h"
 #include "framework/windows/alert.h"
 #include "horizon/horizon_editing.h"
+#include "framework/windows/window_layering.h"
 #include "planner/events/win32/events_dialog.h"
 #include "scene/pane/scene.h"
 #include "scene/layers/handler_list.h"
@@ -39,6 +43,8 @@ constexpr uint16_t kWhiteSkyCheckMark = 0x12;
 bool SpaceStartKeysDown() { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0 && (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
 
 bool ApplicationOnDuty() { return gApplication != nullptr && gApplication->IsRunning(); }
+
+constexpr CommandT cmd_PrintSetup = 108;
 
 }  // namespace
 
@@ -245,7 +251,19 @@ bool TCaelixDoc::HandleCommand(CommandT command, void* parameter) {
     case cmd_WhiteSky:
         ToggleWhiteSky();
         return true;
+    case cmd_PrintSetup:
+        RunPrintDialog(*this);
+        return true;
+    case cmd_Print:
+    case cmd_PrintOne: {
+        SuspendWindowsForModal(nullptr);
+        PrintSelf(*this, true);
+        ResumeWindowsAfterModal();
+        if (TScene* scene = GetScene()) scene->SetPrinting(false);
+        return true;
+    }
     default:
+        if (HandleGoMenuCommand(*this, command)) return true;
         return LSingleDoc::HandleCommand(command, parameter);
     }
 }
@@ -278,6 +296,21 @@ void TCaelixDoc::ToggleWhiteSky() {
         if (TFlowingTime* time = mSituation->GetTime()) time->SetRunning(kStopped);
     options.whiteSky = !options.whiteSky;
     mSituation->BroadcastRefresh(false);
+}
+
+bool TCaelixDoc::ShowsWhiteSky() const { return mSituation != nullptr && mSituation->GetOptions().whiteSky; }
+
+void TCaelixDoc::InstallWhiteSkyHooks() {
+    PrintStyleHooks hooks;
+    hooks.isOn = [](TCaelixDoc& document) { return document.ShowsWhiteSky(); };
+    hooks.enter = [](TCaelixDoc& document) {
+        if (!document.ShowsWhiteSky()) document.ToggleWhiteSky();
+    };
+    hooks.leave = [](TCaelixDoc& document) {
+        if (document.ShowsWhiteSky()) document.ToggleWhiteSky();
+    };
+    SetPrintStyleHooks(hooks);
+    SetWhiteSkyQuery([](const TSituation& situation) { return const_cast<TSituation&>(situation).GetOptions().whiteSky; });
 }
 
 void TCaelixDoc::OpenIntoThisDocument() {

@@ -32,6 +32,11 @@ inline constexpr int32_t kSnapshotVersion = 33;
 
 class TCaelixDoc : public LSingleDoc {
 public:
+    // Command 4010: the white-sky view on or off; switching it on stops the time.
+    void ToggleWhiteSky();
+    bool ShowsWhiteSky() const;
+    // Printing and the options dialog see the documents' white-sky view through these.
+    static void InstallWhiteSkyHooks();
     // A new untitled document: its situation, its window, the default document read.
     explicit TCaelixDoc(LCommander* super);
     // A document for a file; a file it cannot read is told and the window still shown.
@@ -106,8 +111,6 @@ private:
     void WriteTo(const FSSpec& spec);
     bool ChooseFileToSave(FSSpec& spec);
     void OpenIntoThisDocument();
-    // Command 4010: the white-sky view on or off; switching it on stops the time.
-    void ToggleWhiteSky();
     void ApplyPlacement(const TWindowPlacement& placement);
 
     TSituation* mSituation = nullptr;   // a sub-commander of the window, deleted with it

@@ -1,3 +1,4 @@
+#include "app/documents/caelix_doc.h"
 #include "app/program/program_classes.h"
 #include "app/preferences/preferences.h"
 #include "app/windows/sky_window.h"
@@ -8,6 +9,7 @@
 #include "layers/attributes/state_list_view.h"
 #include "layers/constellations/constellation_namer.h"
 #include "panels/tabs/panel_registrations.h"
+#include "scene/options/win32/options_dialog.h"
 #include "toolbox/result_codes.h"
 #include "panels/neo_slider.h"
 #include "panels/time/time_popup.h"
@@ -74,4 +76,6 @@ void RegisterProgramClasses() {
     });
     InstallConstellationNamer();
     RegisterLocationDialogClasses();
+    RegisterOptionsDialogClasses();
+    TCaelixDoc::InstallWhiteSkyHooks();
 }

@@ -1,4 +1,5 @@
 #include "app/program/run_program.h"
+#include "app/printing/document_printing.h"
 #include "app/program/star_downloads.h"
 #include "app/documents/caelix_doc.h"
 #include "app/program/dde_service.h"
@@ -26,6 +27,7 @@
 #include "foundation/os/memory_margin.h"
 #include "foundation/values/value_list.h"
 #include "scene/layers/handler_list.h"
+#include "scene/menus/go_menu.h"
 #include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
 #include "ephemeris/bodies/static_planet.h"
@@ -127,6 +129,9 @@ TXApplication::~TXApplication() {
     FollowScenePreferences(nullptr);
     if (mPlugins) SetContextMenuPluginHooks(TContextMenuPluginHooks{});
     mPlugins.reset();
+    SetGoMenu(nullptr);
+    mGoMenu.reset();
+    ReleasePrintRecord();
     mMenuBar.reset();
     WindowMenu::Reset();
     StopBackgroundDownloads();
@@ -239,6 +244,11 @@ void TXApplication::StartUp() {
     TValueList empty(nullptr);
     CreateHandlerList(preferences ? *preferences : empty);
     preferences.reset();
+    SetNamedOptionsFileName(mPreferences.mOptionsFileName);
+    mOptionsManager->RebuildOptionFilesMenu();
+    mGoMenu = std::make_unique<TGoMenu>();
+    mGoMenu->BuildGoMenu();
+    SetGoMenu(mGoMenu.get());
     SetPluginDocumentFinder([](const TSituation* situation) -> void* { return TCaelixDoc::FindForSituation(situation); });
     mPlugins = std::make_unique<UPlugins>();
     TContextMenuPluginHooks menuHooks;

@@ -15,6 +15,7 @@ class LWindow;
 class TCaelixDoc;
 class TLHList;
 class UOptions;
+class TGoMenu;
 class TValueList;
 struct FSSpec;
 
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<LWindow> mSplash;
     std::unique_ptr<TLHList> mHandlerList;
     std::unique_ptr<UOptions> mOptionsManager;   // holds the handlers' option sets: goes first
+    std::unique_ptr<TGoMenu> mGoMenu;
     bool mQuitting = false;
     std::unique_ptr<LMouseTracker> mMouseTracker;
     std::unique_ptr<UPlugins> mPlugins;

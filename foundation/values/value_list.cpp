@@ -49,7 +49,8 @@ bool TValueList::GetString(int16_t listID, int16_t index, LString& value) const 
     return GetString(LStr255(listID, index), value);
 }
 
-bool TValueList::SetString(const LString& key, const LString& value, bool) {
+bool TValueList::SetString(const LString& key, const LString& value, bool category) {
+    if (!IsCategoryOn(category)) return false;
     LStr255 trimmed(key);
     trimmed.TrimLeadingSpaces();
     trimmed.TrimTrailingSpaces();

@@ -84,6 +84,17 @@ public:
     bool SetFileSpec(const LString& key, const FSSpec& value, bool category);
 
     // A flag no operation of the list consults; owners use it while they fill a list.
+    // Which categories the setters store (0: what is shown, 1: how it looks); both at first.
+    // A setter of a switched-off category stores nothing and reports false.
+    void SetCategorySwitches(bool category0, bool category1) {
+        mCategoryOn[0] = category0;
+        mCategoryOn[1] = category1;
+    }
+    bool IsCategoryOn(bool category) const { return mCategoryOn[category ? 1 : 0]; }
+    // Set while an options file is written; some option sets write otherwise then.
+    void SetOptionsFile(bool on) { mOptionsFile = on; }
+    bool IsOptionsFile() const { return mOptionsFile; }
+
     bool GetMark() const { return mMark; }
     void SetMark(bool mark) { mMark = mark; }
 
@@ -102,6 +113,8 @@ private:
     void LoadWords();
 
     bool mMark = false;
+    bool mCategoryOn[2] = {true, true};
+    bool mOptionsFile = false;
     LComparator* mComparator;
     LStr255 mElementWord;
     LStr255 mKeyWord;

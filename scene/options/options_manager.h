@@ -5,6 +5,9 @@
 // scratch, and into and out of value lists and the binary option-set block.
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "toolbox/file_spec.h"
 
 #include "scene/options/options.h"
 
@@ -47,6 +50,29 @@ public:
     // the current version, rewound.
     std::unique_ptr<TFastHandleStream> SnapshotSituation(TSituation& situation);
 
+    // ---- view-option files ----
+    // The current sets as value-list text: mode 0 the look only, 1 what is shown only, 2
+    // both. The old file stays until the new one is whole; a failed write is thrown.
+    void WriteOptionsFile(const FSSpec& spec, int16_t mode);
+    // Reads a view-option file (or the options of a document) into the current sets, on
+    // top of the scratch sets when revertFirst. On failure the sets are put back as they
+    // were, the failure is shown (a missing file silently) and the result is false.
+    bool ApplyFile(const FSSpec& spec, bool revertFirst);
+    void SaveFileAs();
+    bool ChooseAndApplyFile();
+    // A file item of the saved-options submenu (4701 and up).
+    bool ApplySavedFileCommand(int32_t command);
+    bool FindNamedOptionsFile(FSSpec& spec);
+    void ApplyNamedOptionsFile();
+    void SaveNamedOptionsFile();
+    static void GetDefaultFileName(LString& name, int16_t which);
+    void LoadDefaultOptionFiles(int16_t mode);
+    void SaveDefaultOptionFiles(int16_t mode);
+    // Refills the file items of the saved-options submenu from the options folder.
+    void RebuildOptionFilesMenu();
+    // The file behind a submenu command, as listed by the last rebuild.
+    bool GetSavedFile(int32_t command, FSSpec& spec) const;
+
     const TOptionsList& GetCurrentList() const { return mCurrent; }
     const TOptionsList& GetScratchList() const { return mScratch; }
 
@@ -57,7 +83,20 @@ private:
     TOptionsList mCurrent;
     TOptionsList mScratch;
     TLHList* mHandlers;
+    std::vector<FSSpec> mSavedFiles;   // the submenu's files, from command 4701 on
 };
+
+// The named options file (without extension) that the application's preference names;
+// the application sets it from its preferences.
+void SetNamedOptionsFileName(const LString& name);
+
+// Commands of the view-option files.
+constexpr int32_t cmd_SaveViewOptionsAs = 4503;
+constexpr int32_t cmd_ApplyOtherOptions = 4506;
+constexpr int32_t cmd_SaveViewOptionsAsDefault = 4507;
+constexpr int32_t cmd_FirstSavedOptions = 4701;
+// The situation honours the saved-file commands below this one.
+constexpr int32_t cmd_SavedOptionsEnd = 4750;
 
 // The memory streams of option snapshots grow in blocks of this size.
 constexpr int32_t kOptionSnapshotBlock = 1000;

@@ -106,6 +106,7 @@ void TStateList::ReadFromStream(LStream& stream) {
     const int32_t count = stream.ReadLong();
     // A count the rest of the stream cannot hold is a damaged record, not a reason to loop.
     if (count < 0 || int64_t(count) * 4 > int64_t(stream.Size()) - stream.Tell()) ThrowLException(-19);
-    mState = State(uint8_t(state) <= kListed ? uint8_t(state) : uint8_t(kNone));
+    if (state < kAllOn || state > kListed) ThrowLException(-19);
+    mState = State(state);
     for (int32_t i = 0; i < count; ++i) SetState(stream.ReadLong(), false);
 }

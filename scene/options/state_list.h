@@ -47,7 +47,7 @@ public:
     void WriteToValueList(TValueList& list, const LString& key) const;
     void ReadFromValueList(const TValueList& list, const LString& key);
     // State, count and values as 32-bit integers. Reading adds to what is listed; a count
-    // that the stream cannot hold throws before anything is added.
+    // that the stream cannot hold, or an unknown state, throws before anything is added.
     void WriteToStream(LStream& stream) const;
     void ReadFromStream(LStream& stream);
 

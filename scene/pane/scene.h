@@ -140,6 +140,13 @@ public:
 
     // ---- frame state ----
     bool IsPrinting() const { return mPrinting; }
+    // Set while a print job is prepared and run.
+    void SetPrinting(bool on) { mPrinting = on; }
+    // Printer pixels per screen pixel of the scene, and per point (for type).
+    void SetPrintScales(double perPixel, double perPoint) {
+        mPrintScaleH = perPixel;
+        mPrintScaleV = perPoint;
+    }
     bool IsInFrame() const { return mInFrame; }
     uint32_t GetFrameCounter() const { return mFrameCounter; }
     uint8_t GetDrawingMode() const { return mDrawingMode; }

@@ -62,6 +62,8 @@ public:
 
     // ---- LCommander (commands: situation_commands.cpp) ----
     bool HandleCommand(CommandT command, void* parameter) override;
+    // The view-option file commands (save as, other, the saved files); false for others.
+    bool HandleOptionFileCommand(CommandT command);
     void GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
                           unsigned char* itemText) override;
     void SubmitUndoableAction(LAction* action) override;

@@ -8,6 +8,7 @@
 #include "foundation/time/localizer.h"
 #include "location/planet_location.h"
 #include "scene/options/options_action.h"
+#include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -58,8 +59,9 @@ void TSituation::GetCommandStatus(CommandT command, bool& enabled, bool& usesMar
         mark = mLocalizer->GetMode() == command ? kCheckMark : 0;
         return;
     }
-    if (command == cmd_ResetViewOptions) {
-        enabled = true;
+    if (command == cmd_ResetViewOptions || command == cmd_SaveViewOptionsAs || command == cmd_ApplyOtherOptions ||
+        (command >= cmd_FirstSavedOptions && command < cmd_SavedOptionsEnd)) {
+        enabled = command == cmd_ResetViewOptions || UOptions::Get() != nullptr;
         return;
     }
     if (command == cmd_GoToGround) {
@@ -92,6 +94,7 @@ bool TSituation::HandleCommand(CommandT command, void* parameter) {
         if (TPlanetLocation* surface = LocationAboveGround(GetLocation())) surface->SetRange(-1.0);
         return true;
     }
+    if (HandleOptionFileCommand(command)) return true;
     if (command == cmd_ResetViewOptions || command == cmd_LabelsOnOff) {
         const bool shown = command == cmd_LabelsOnOff && LabelsShown(*this);
         auto snapshot = SnapshotOptionSets(*this);
@@ -106,6 +109,27 @@ bool TSituation::HandleCommand(CommandT command, void* parameter) {
         return true;
     }
     return LCommander::HandleCommand(command, parameter);
+}
+
+bool TSituation::HandleOptionFileCommand(CommandT command) {
+    UOptions* manager = UOptions::Get();
+    if (manager == nullptr) return false;
+    if (command == cmd_SaveViewOptionsAs) {
+        manager->CaptureFromSituation(*this);
+        manager->SaveFileAs();
+        return true;
+    }
+    const bool saved = command >= cmd_FirstSavedOptions && command < cmd_SavedOptionsEnd;
+    if (command != cmd_ApplyOtherOptions && !saved) return false;
+    auto snapshot = manager->SnapshotSituation(*this);
+    const bool applied =
+        saved ? manager->ApplySavedFileCommand(command) : manager->ChooseAndApplyFile();
+    // A file that was not applied leaves the view and the undo history as they were.
+    if (applied) {
+        manager->ApplyToSituation(*this, true);
+        SubmitUndoableAction(new TOptionsAction(std::move(snapshot), this, 49));
+    }
+    return true;
 }
 
 void TSituation::SubmitUndoableAction(LAction* action) {

@@ -92,6 +92,12 @@ TEST(StateList, StreamsKeepTheStateAndRefuseCountsTheyCannotHold) {
     TStateList d;
     EXPECT_THROW(d.ReadFromStream(cut), LException);
     EXPECT_EQ(d.CountListed(), 0u);
+
+    unsigned char badState[8] = {0, 0, 0, 3, 0, 0, 0, 0};
+    LDataStream unknown(badState, sizeof badState);
+    TStateList e;
+    EXPECT_THROW(e.ReadFromStream(unknown), LException);
+    EXPECT_EQ(e.GetState(), TStateList::kNone);
 }
 
 }  // namespace state_list_test

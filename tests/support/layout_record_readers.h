@@ -39,7 +39,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"InPa", "PV"},      {"DBin", "PV"},
         {"Conj", "PV"},      {"GrDB", "PV"},
         {"EdTi", "PVblbbb"}, {"TiSt", "PVblbb"},    {"cTog", "PClbbssbbb"}, {"TCon", "PClbbssbbb"},
-        {"nInt", "PChhshbbllll"}, {"nFlo", "PChhshbblh"}, {"Live", "PChhshbb"}, {"JulD", "D"}, {"FloT", "W"},
+        {"nInt", "PChhshbbllll"}, {"nFlo", "PChhshbblh"}, {"Live", "PChhshbb"}, {"JulD", "D"}, {"FloT", "W"}, {"OpDl", "D"}, {"OpVw", "PV"},
     };
     return records;
 }

@@ -206,6 +206,9 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("Ftxt"), R::pane,
          Join({kPane, kControl, kKindTraitsTitle, {{"max-chars", T::i16, 1, "255"}, {"options", T::u8, 1, "0"}}, Zeros(1)})},
         {FourCC("DBRw"), R::view, Join({kPane, kView})},
+        // the options dialog and the view that binds the option sets to its panes
+        {FourCC("OpDl"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        {FourCC("OpVw"), R::view, Join({kPane, kView})},
         // the information panel and its list
         {FourCC("InPa"), R::view, Join({kPane, kView})},
         {FourCC("DBin"), R::view, Join({kPane, kView})},

@@ -1,0 +1,182 @@
+#include "app/printing/document_printing.h"
+
+#include <string>
+
+#include "app/documents/caelix_doc.h"
+#include "app/preferences/preferences.h"
+#include "app/printing/print_geometry.h"
+#include "app/program/run_program.h"
+#include "app/windows/sky_window.h"
+#include "foundation/time/timers.h"
+#include "framework/printing/print_dialog.h"
+#include "framework/printing/printout.h"
+#include "framework/views/place_holder.h"
+#include "layers/info/info_layer.h"
+#include "render/port/tavrin_gdi.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "scene/view/projector.h"
+
+namespace {
+
+constexpr PaneIDT kPlaceHolderID = 1;
+constexpr int32_t kPlaceHolderUserValue = 0x706C6163;   // 'plac'
+
+PRINTDLGA gRecord{};
+bool gRecordMade = false;
+PrintStyleHooks gStyle;
+
+TPreferences* Preferences() {
+    auto* application = dynamic_cast<TXApplication*>(gApplication);
+    return application != nullptr ? &application->GetPreferences() : nullptr;
+}
+
+// The printer's device context belongs to one job: it goes when the job is over.
+void ForgetPrinterDC() {
+    if (gRecord.hDC != nullptr) DeleteDC(gRecord.hDC);
+    gRecord.hDC = nullptr;
+}
+
+// Puts the scene back in its window, whatever the job did.
+struct SceneOnPage {
+    TScene& scene;
+    HWND window;
+    int16_t width;
+    int16_t height;
+    double scale;
+    ~SceneOnPage() {
+        scene.SetNativeWindow(window);
+        scene.SetFrameSize(width, height, false);
+        scene.PositionInSuperFrame(0, 0, true);
+        scene.GetProjector().SetScale(scale, false);
+        scene.SetImageSize(width, height, false);
+    }
+};
+
+void RunJob(TCaelixDoc& document, TScene& scene, const PrintGeometry& geometry, int32_t pageWidth,
+            int32_t pageHeight, bool keepProportions) {
+    LStr255 name;
+    document.GetName(name);
+    const std::string docName(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
+    DOCINFOA info{};
+    info.cbSize = sizeof(info);
+    info.lpszDocName = docName.c_str();
+
+    int16_t width = 0;
+    int16_t height = 0;
+    scene.CopyFrameSize(width, height);
+    const double scale = scene.GetProjector().GetScale();
+    const double viewWidth = width / scale;
+    LPrintout printout(&gRecord, &info, gRecord.hwndOwner);
+    PaneRecord pane;
+    pane.paneID = kPlaceHolderID;
+    pane.width = int16_t(keepProportions ? geometry.placeWidth : pageWidth);
+    pane.height = int16_t(keepProportions ? geometry.placeHeight : pageHeight);
+    pane.visible = 1;
+    pane.enabled = 0;
+    pane.bindings[0] = pane.bindings[1] = pane.bindings[2] = pane.bindings[3] = 1;
+    pane.userValue = kPlaceHolderUserValue;
+    ViewRecord view;
+    view.scrollUnits[0] = view.scrollUnits[1] = 16;
+    LView* savedDefault = LPane::GetDefaultSuperView();
+    LPane::SetDefaultSuperView(&printout);
+    auto* place = new LPlaceHolder(pane, view, 0);
+    LPane::SetDefaultSuperView(savedDefault);
+    place->CompleteCreation();
+    printout.SyncSubPaneState(place);   // shown inside the shown printout
+
+    SceneOnPage restore{scene, scene.GetOwnNativeWindow(), width, height, scale};
+    place->InstallOccupant(&scene, 0);
+    int16_t placedWidth = 0;
+    int16_t placedHeight = 0;
+    scene.CopyFrameSize(placedWidth, placedHeight);
+    scene.GetProjector().SetScale(placedWidth / viewWidth, false);
+    SelectObject(gRecord.hDC, GetStockObject(BLACK_BRUSH));
+    scene.SetNativeWindow(nullptr);
+    // What each view shows of the page, now that the scene stands in it.
+    printout.CalcRevealedRect();
+    place->CalcRevealedRect();
+    scene.CalcRevealedRect();
+    TTavrinGDI::Get().SetTarget(nullptr, gRecord.hDC);
+    try {
+        printout.DoPrintJob();
+    } catch (...) {
+        // The job ends; the scene goes back all the same.
+    }
+    scene.SetNativeWindow(restore.window);
+    place->RemoveOccupant();
+    scene.CalcRevealedRect();
+}
+
+}  // namespace
+
+void SetPrintStyleHooks(const PrintStyleHooks& hooks) { gStyle = hooks; }
+
+bool RunPrintDialog(TCaelixDoc& document) {
+    LWindow* window = document.GetWindow();
+    HWND owner = window != nullptr ? window->GetNativeWindow() : nullptr;
+    if (owner == nullptr) return false;
+    if (!gRecordMade) {
+        gRecord = PRINTDLGA{};
+        gRecord.lStructSize = sizeof(gRecord);
+        gRecord.Flags = PD_RETURNDC | PD_COLLATE | PD_NOSELECTION;
+        gRecord.nCopies = 1;
+        gRecordMade = true;
+    }
+    // The window that asks owns the dialog, not the first one that ever did.
+    gRecord.hwndOwner = owner;
+    ForgetPrinterDC();
+    return RunSystemPrintDialog(gRecord);
+}
+
+void PrintSelf(TCaelixDoc& document, bool ask) {
+    TScene* scene = document.GetScene();
+    TSituation* situation = document.GetSituation();
+    TPreferences* preferences = Preferences();
+    if (scene == nullptr || situation == nullptr) return;
+    const bool savedProportions = preferences != nullptr && preferences->mFiPaFlag;
+    const bool keepProportions = savedProportions && !IsShiftKeyDown();
+    if (ask && !RunPrintDialog(document)) return;
+    if (gRecord.hDC == nullptr) return;
+
+    const bool styleWasOn = gStyle.isOn != nullptr && gStyle.isOn(document);
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    gdi.SetSolidFills(true);
+    scene->SetPrinting(true);
+    if (!styleWasOn && gStyle.enter != nullptr) gStyle.enter(document);
+
+    const PrintPage page{GetDeviceCaps(gRecord.hDC, HORZRES), GetDeviceCaps(gRecord.hDC, VERTRES),
+                         GetDeviceCaps(gRecord.hDC, LOGPIXELSX)};
+    int32_t infoHeight = 0;
+    if (auto* info = dynamic_cast<TInfoLayer*>(situation->FindLayer(kInfoLayerKind)))
+        infoHeight = info->BeginTextBlock(scene);
+    int16_t width = 0;
+    int16_t height = 0;
+    scene->CopyFrameSize(width, height);
+    const PrintGeometry geometry = ComputePrintGeometry(page, infoHeight, width, height, keepProportions, false);
+    const int32_t pageHeight = infoHeight > 0 && infoHeight < page.height ? page.height - infoHeight : page.height;
+    scene->SetPrintScales(geometry.printScale, geometry.resolutionFactor);
+    RunJob(document, *scene, geometry, page.width, pageHeight, keepProportions);
+
+    if (!styleWasOn && gStyle.leave != nullptr) {
+        scene->SetPrinting(true);
+        gStyle.leave(document);
+    }
+    scene->SetPrinting(false);
+    gdi.SetSolidFills(false);
+    gdi.ResetPen();
+    ForgetPrinterDC();
+    if (TBaseWindow* window = document.GetBaseWindow()) {
+        window->ResizeContentBy(0, 1);
+        window->ResizeContentBy(0, -1);
+        window->InvalidateFrame();
+    }
+}
+
+void ReleasePrintRecord() {
+    ForgetPrinterDC();
+    if (gRecord.hDevMode != nullptr) GlobalFree(gRecord.hDevMode);
+    if (gRecord.hDevNames != nullptr) GlobalFree(gRecord.hDevNames);
+    gRecord = PRINTDLGA{};
+    gRecordMade = false;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Printing a document's sky on one page: the print dialog (one record for the whole run,
+// owned by the window that asks each time), and the job that moves the scene onto the page
+// with the same field of view, in the print style, and back into its window.
+class TCaelixDoc;
+
+// The print style around a job: whether the document shows it already, and entering and
+// leaving it. Unset hooks print in the document's own style.
+struct PrintStyleHooks {
+    bool (*isOn)(TCaelixDoc& document) = nullptr;
+    void (*enter)(TCaelixDoc& document) = nullptr;
+    void (*leave)(TCaelixDoc& document) = nullptr;
+};
+void SetPrintStyleHooks(const PrintStyleHooks& hooks);
+
+// True when the user confirmed the print dialog; false without a document window.
+bool RunPrintDialog(TCaelixDoc& document);
+// Prints the sky, after the dialog when ask is set. Shift held fits the page.
+void PrintSelf(TCaelixDoc& document, bool ask);
+// The printer settings the dialog kept, freed at the end of the run.
+void ReleasePrintRecord();

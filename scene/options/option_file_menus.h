@@ -1,0 +1,7 @@
+#pragma once
+// What the view-option files show of the desktop: the alert of a file that cannot be
+// applied. Without a desktop (host tools) nothing is shown.
+#include <cstdint>
+
+// A missing file, or an application off duty, shows nothing.
+void ReportOptionFileFailure(int32_t code);

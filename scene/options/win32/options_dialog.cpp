@@ -1,0 +1,189 @@
+#include "scene/options/win32/options_dialog.h"
+
+#include "framework/app/application.h"
+#include "framework/controls/control.h"
+#include "framework/layout/class_registry.h"
+#include "framework/windows/dialog_handler.h"
+#include "scene/options/options_action.h"
+#include "scene/options/options_manager.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "toolbox/sound.h"
+
+namespace {
+
+constexpr int16_t kOptionsUndoText = 49;
+
+TScene* gPublishedScene = nullptr;
+TWindowPlacement* gPlacement = nullptr;
+WhiteSkyQuery gWhiteSkyQuery = nullptr;
+
+template <class T>
+std::unique_ptr<LayoutObject> Make(LStream& stream) {
+    return std::make_unique<T>(&stream);
+}
+
+// Withdraws the published scene on every way out of the dialog's creation.
+class StPublishedScene {
+public:
+    explicit StPublishedScene(TScene* scene) { gPublishedScene = scene; }
+    ~StPublishedScene() { gPublishedScene = nullptr; }
+    StPublishedScene(const StPublishedScene&) = delete;
+    StPublishedScene& operator=(const StPublishedScene&) = delete;
+};
+
+}  // namespace
+
+TScene* GetPublishedOptionsScene() { return gPublishedScene; }
+void SetPublishedOptionsScene(TScene* scene) { gPublishedScene = scene; }
+void SetOptionsDialogPlacement(TWindowPlacement* placement) { gPlacement = placement; }
+void SetWhiteSkyQuery(WhiteSkyQuery query) { gWhiteSkyQuery = query; }
+
+void RegisterOptionsDialogClasses() {
+    RegisterLayoutClass(kOptionsDialogClassID, Make<TOptionsDialog>);
+    RegisterLayoutClass(kOptionsViewClassID, Make<TOptionsView>);
+}
+
+// ---- TOptionsDialog ---------------------------------------------------------------------
+
+TOptionsDialog::TOptionsDialog(LStream* stream) : LDialogBox(stream) {}
+
+TOptionsDialog::~TOptionsDialog() {
+    mClosing = true;
+    TSceneAssociationMixin::SetScene(nullptr);
+}
+
+TOptionsDialog* TOptionsDialog::Run(int16_t layoutID, TSituation* situation) {
+    UOptions* options = UOptions::Get();
+    if (options == nullptr) return nullptr;
+    if (situation != nullptr)
+        options->CaptureFromSituation(*situation);
+    else
+        options->RefreshAll();
+    TScene* scene = situation != nullptr ? TScene::FindSceneOf(situation) : nullptr;
+    TOptionsDialog* dialog = nullptr;
+    {
+        StPublishedScene published(scene);
+        LWindow* window = LWindow::CreateFromLayout(layoutID, gApplication);
+        dialog = dynamic_cast<TOptionsDialog*>(window);
+        if (dialog == nullptr) {
+            delete window;
+            return nullptr;
+        }
+        if (gPlacement != nullptr && gPlacement->IsSet())
+            dialog->MoveToGlobal(QDPoint{gPlacement->top, gPlacement->left});
+        dialog->mSituation = situation;
+        if (situation != nullptr) {
+            options->CaptureFromSituation(*situation);
+            dialog->mWhiteSky = gWhiteSkyQuery != nullptr && gWhiteSkyQuery(*situation);
+        }
+        dialog->mSnapshot = std::make_unique<TFastHandleStream>(kOptionSnapshotBlock);
+        options->WriteOptionSets(*dialog->mSnapshot, kOptionsFileVersion);
+        dialog->mSnapshot->Seek(0, kStreamFromStart);
+        ConnectListenerToPanes(dialog, dialog, layoutID);
+    }
+    // Bound to the scene so that a document that closes under the dialog closes it too.
+    if (scene != nullptr) dialog->TSceneAssociationMixin::SetScene(scene);
+    return dialog;
+}
+
+void TOptionsDialog::ReceiveMessage(TMessage* message) {
+    const int32_t number = message->GetNumber();
+    if (number == kOptionsOKMessage || number == kOptionsCancelMessage) {
+        HandleDialogMessage(number);
+        return;
+    }
+    LDialogBox::ReceiveMessage(message);
+}
+
+void TOptionsDialog::HandleDialogMessage(int32_t message) {
+    if (mClosing) return;
+    UOptions* options = UOptions::Get();
+    if (message == kOptionsOKMessage) {
+        PlaySoundResource(kOptionsOKSound);
+        HidePane();
+        if (mSnapshot != nullptr && mSituation != nullptr)
+            mSituation->SubmitUndoableAction(new TOptionsAction(std::move(mSnapshot), mSituation, kOptionsUndoText));
+    } else if (message == kOptionsCancelMessage) {
+        PlaySoundResource(kOptionsCancelSound);
+        HidePane();
+        if (mSnapshot != nullptr && options != nullptr) {
+            mSnapshot->Seek(0, kStreamFromStart);
+            options->ReadOptionSets(*mSnapshot, kOptionsFileVersion);
+            if (mSituation != nullptr) options->ApplyToSituation(*mSituation, true);
+        }
+    } else {
+        return;
+    }
+    Close();
+}
+
+void TOptionsDialog::SetScene(TSceneAssociationHost* host) {
+    TSceneAssociationMixin::SetScene(host);
+    if (host != nullptr || mClosing) return;
+    // The scene goes with its document: its situation must not be touched after this.
+    UOptions* options = UOptions::Get();
+    if (mSnapshot != nullptr && options != nullptr) {
+        mSnapshot->Seek(0, kStreamFromStart);
+        options->ReadOptionSets(*mSnapshot, kOptionsFileVersion);
+    }
+    mSituation = nullptr;
+    Close();
+}
+
+void TOptionsDialog::Close() {
+    if (mClosing) return;
+    mClosing = true;
+    if (gPlacement != nullptr) {
+        const QDRect place = GetClientScreenRect();
+        gPlacement->top = place.top;
+        gPlacement->left = place.left;
+        gPlacement->bottom = place.bottom;
+        gPlacement->right = place.right;
+        gPlacement->firstFlag = false;
+    }
+    PerformClose();
+}
+
+// ---- TOptionsView -----------------------------------------------------------------------
+
+TOptionsView::TOptionsView(LStream* stream) : LView(stream) {
+    mScene = gPublishedScene;
+    TSituation* situation = mScene != nullptr ? mScene->GetSituation() : nullptr;
+    if (situation != nullptr) mOptionSets = &situation->GetOptionsList();
+}
+
+TOptionsView::~TOptionsView() = default;
+
+LControl* TOptionsView::OnOffPaneOf(const TOptions& set) {
+    if (set.GetOnOffPaneId() == -1) return nullptr;
+    return dynamic_cast<LControl*>(FindPaneWithId(PaneIDT(set.GetOnOffPaneId())));
+}
+
+void TOptionsView::ShowValues(TOptions& set) {
+    if (LControl* box = OnOffPaneOf(set)) {
+        box->StopBroadcasting();
+        box->SetNumericValue(set.IsEnabled() ? 1 : 0);
+        box->StartBroadcasting();
+    }
+}
+
+void TOptionsView::OnCreationComplete() {
+    LView::OnCreationComplete();
+    if (mOptionSets == nullptr) return;
+    for (TOptions* set : *mOptionSets) {
+        set->SetScene(mScene);
+        set->AttachListener(mScene);
+        // A set's on/off box switches it; missing panes are skipped.
+        if (LControl* box = OnOffPaneOf(*set)) box->AttachListener(set);
+        ShowValues(*set);
+        set->AttachListener(this);
+    }
+}
+
+void TOptionsView::ReceiveMessage(TMessage* message) {
+    if (message->GetNumber() != msg_OptionsEnabledChanged || mOptionSets == nullptr) return;
+    // The panes of sets that depend on others' switches follow them.
+    for (TOptions* set : *mOptionSets)
+        if (set->IsListening()) ShowValues(*set);
+}
