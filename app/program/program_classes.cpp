@@ -1,5 +1,5 @@
-#include "app/documents/caelix_doc.h"
 #include "app/program/program_classes.h"
+#include "app/documents/caelix_doc.h"
 #include "app/preferences/preferences.h"
 #include "app/windows/sky_window.h"
 #include "framework/controls/help_button.h"
