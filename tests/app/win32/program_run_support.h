@@ -17,6 +17,7 @@
 #include "foundation/os/frame_window.h"
 #include "framework/app/program_entry.h"
 #include "framework/files/file_dialog.h"
+#include "framework/printing/print_dialog.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_settings.h"
@@ -34,6 +35,7 @@ struct Seams {
     std::deque<std::string> chosenPaths;        // none left: the dialog is cancelled
     std::vector<std::string> progress;          // texts of the splash's progress line
     std::vector<bool> splashShownAtProgress;
+    int printDialogs = 0;                       // print dialogs asked, each cancelled
 };
 inline Seams gSeams;
 
@@ -46,6 +48,11 @@ inline uint32_t AnswerAlert(const AlertRequest& request) {
     const uint32_t answer = gSeams.answers.front();
     gSeams.answers.pop_front();
     return answer;
+}
+
+inline bool CancelPrintDialog(PRINTDLGA&) {
+    ++gSeams.printDialogs;
+    return false;
 }
 
 inline bool ChooseFile(const FileDialogRequest& request, std::string& path) {
@@ -89,6 +96,7 @@ protected:
         RegisterProgramClasses();
         SetAlertAnswerer(AnswerAlert);
         SetFileChooser(ChooseFile);
+        SetPrintDialogRunner(CancelPrintDialog);
         SetRunRecordKeyForTesting("Software\\Caelix Tests\\cxffile1");
         _putenv("CAELIX_QUIET_START=1");
         SetStartupReporter(&mReporter);
@@ -106,6 +114,7 @@ protected:
         SetStartupReporter(nullptr);
         SetRunRecordKeyForTesting(nullptr);
         SetFileChooser(nullptr);
+        SetPrintDialogRunner(nullptr);
         SetAlertAnswerer(nullptr);
         ApplicationWindowSettings() = WindowSettings{};
         ApplicationPreferences().SetFactoryDefaults(nullptr);

@@ -104,6 +104,7 @@ TEST_F(Startup, ASecondStartHandsOverItsDocument) {
     EXPECT_TRUE(handOver("\"" + DocPath("handed.cxf") + "\" /p"));
     ASSERT_EQ(Docs().size(), 2u);
     EXPECT_TRUE(Docs()[1]->UsesFileSpec(Spec(DocPath("handed.cxf"))));
+    EXPECT_EQ(gSeams.printDialogs, 1) << "the print asks for its printer";
     EXPECT_TRUE(handOver(""));   // no file: a new document
     EXPECT_EQ(Docs().size(), 3u);
     EXPECT_TRUE(gSeams.alerts.empty());
