@@ -9,6 +9,7 @@
 
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/matrices.h"
+#include "foundation/geometry/points_rects.h"
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/messaging/broadcaster.h"
@@ -21,6 +22,7 @@ class TValueList;
 class TClockOwner;
 class TLocation;
 class TInfoLineDrawer;
+class TInfoAtom;
 
 // Location message numbers.
 enum : int32_t {
@@ -112,8 +114,13 @@ public:
     // The list holds no kind key, or this location's kind text.
     bool MatchesValueList(const TValueList& list) const;
     virtual void GetDescription(LStr255& out, bool /*full*/) { out = mName; }
-    // The text of an information line of the place (the line's id); the base has none.
-    virtual void FormatInfoField(int32_t /*id*/, LString& /*text*/) {}
+    // ---- information rows (location_info_rows.cpp) ----
+    // The place's rows: its description, and its position in ecliptic coordinates.
+    virtual void BuildInfoAtoms(TClockOwner* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows);
+    // Appends the row of that id; an id the place has no row for adds nothing.
+    virtual void AddInfoAtom(int32_t id, TClockOwner* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows);
+    // The value text of a row (the row's id); other ids leave the text alone.
+    virtual void FormatInfoField(int32_t id, LString& text);
     // The location's lines of the information overlay: the position in space.
     virtual void DrawInfoLines(TInfoLineDrawer& layer);
     // A black sky, grey glow and brightness 32767: no daylight.
@@ -121,6 +128,9 @@ public:
     virtual bool IsOnEarth() const { return false; }
     virtual int32_t GetBodyCode() const { return 0; }
     virtual bool HasDaylightSky() const { return false; }
+    // The two screen areas in which the scene keeps, each frame, the best-scored object
+    // for the location to mark, given the scene's frame; false: the scene keeps none.
+    virtual bool GetPickAreas(const QDRect& /*sceneFrame*/, QDRect& /*first*/, QDRect& /*second*/) { return false; }
     virtual double GetHorizonAltitude(bool /*magnify*/);
     void ReceiveMessage(TMessage* message) override;
     virtual void SetRange(double /*metres*/) {}

@@ -99,6 +99,11 @@ public:
     void GetDescription(LStr255& out, bool throttle) override;
     // The place and its coordinates, the local time and the local sidereal time.
     void DrawInfoLines(TInfoLineDrawer& layer) override;
+    // The base rows, then the local time, the body's turn at the longitude, the latitude
+    // and the longitude.
+    void BuildInfoAtoms(TClockOwner* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows) override;
+    void AddInfoAtom(int32_t id, TClockOwner* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows) override;
+    void FormatInfoField(int32_t id, LString& text) override;
     // True when a place is known; the outputs come from the cache, refreshed as needed
     // (throttled, a full search runs at most every 40th call of all locations).
     bool GetNearestPlace(LStr255& place, LStr255& country, double& distanceKm, double& bearing,

@@ -4,6 +4,7 @@
 #include "framework/controls/control.h"
 #include "framework/views/radio_group_view.h"
 #include "framework/windows/window.h"
+#include "location/location.h"
 #include "panels/browsers/selection_browser.h"
 #include "panels/info/info_browser.h"
 #include "panels/info/info_rows.h"
@@ -91,6 +92,9 @@ void TInfoPanel::Rebuild() {
         std::vector<std::unique_ptr<TSceneAtom>> rows;
         scene->BuildInfoAtoms(rows);
         for (auto& row : rows) atoms.push_back(std::move(row));
+        TSituation* situation = scene->GetSituation();
+        if (TLocation* place = situation != nullptr ? situation->GetLocation() : nullptr)
+            place->BuildInfoAtoms(situation, atoms);
         mBrowser->SetAtoms(std::move(atoms), false);
         return;
     }

@@ -50,7 +50,7 @@ TEST(SelectionAtoms, ALineOfAnObjectThatHasGoneIsEmpty) {
     EXPECT_EQ(description.GetSource(), nullptr);
 }
 
-TEST(SelectionAtoms, ALocationLineOutlivesAChangeOfPlace) {
+TEST(SelectionAtoms, ALocationLineOfAPlaceThatHasGoneIsEmpty) {
     ProgramHandlerList program;
     program.Add(9000, 9000, "Stars");
     TSituation situation;
@@ -58,11 +58,14 @@ TEST(SelectionAtoms, ALocationLineOutlivesAChangeOfPlace) {
     place->SetName(Str("Home"));
     situation.SetLocation(std::move(place));
     TLocationAtom atom(7000, 0, Str("Place"), situation.GetLocation());
+    LStr255 text;
+    atom.GetValueText(text, nullptr);
+    EXPECT_EQ(S(text), "Home");
     situation.SetLocation(std::make_unique<TPlanetLocation>(4));   // the old place is freed
-    LStr255 text = Str("kept");
+    text = Str("kept");
     atom.GetValueText(text, nullptr);   // under the sanitizers a freed place would be reported
-    ASSERT_NE(atom.GetLocation(), nullptr);
-    EXPECT_EQ(S(atom.GetLocation()->GetName()), "Home");
+    EXPECT_EQ(S(text), "kept");
+    EXPECT_EQ(atom.GetLocation(), nullptr);
     EXPECT_TRUE(atom.IsDynamic());
 }
 

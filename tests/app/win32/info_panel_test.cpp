@@ -4,6 +4,8 @@
 // pointer to the panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,20 @@ TEST_F(InfoPanelRun, ASelectedObjectIsListedAndTheViewButtonListsTheView) {
     EXPECT_EQ(ObjectTitle(), "Object: Jupiter");
     EXPECT_EQ(dynamic_cast<LControl*>(panel->FindPaneWithId(kInfoObjectPaneID))->GetNumericValue(), 1);
     EXPECT_EQ(GroupTitles(), objectGroups);
+}
+
+TEST_F(InfoPanelRun, TheViewListsTheObserversPlaceAndLocalTime) {
+    Press(kInfoViewPaneID, 1);
+    std::map<std::string, std::vector<std::string>> groups;
+    for (ArrayIndexT i = 1; i <= browser->GetRows().GetCount(); ++i)
+        if (auto* group = dynamic_cast<TInfoGroup*>(browser->RowAt(i))) groups[Text(group->GetTitle())] = Children(*group);
+    ASSERT_TRUE(groups.count("Place"));
+    const std::vector<std::string>& place = groups["Place"];
+    for (const char* id : {"7000", "7001", "7002", "7100", "7200", "7220"})
+        EXPECT_NE(std::find(place.begin(), place.end(), id), place.end()) << id;
+    ASSERT_TRUE(groups.count("Time"));
+    const std::vector<std::string>& time = groups["Time"];
+    EXPECT_NE(std::find(time.begin(), time.end(), "6705"), time.end());
 }
 
 TEST_F(InfoPanelRun, SpacersSetBandsOfIdsApart) {
