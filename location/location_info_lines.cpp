@@ -5,6 +5,8 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
+#include "foundation/time/clock_owner.h"
+#include "foundation/time/flowing_time.h"
 #include "foundation/time/date_text.h"
 #include "foundation/time/info_lines.h"
 #include "location/location.h"
@@ -56,7 +58,7 @@ void TPlanetLocation::DrawInfoLines(TInfoLineDrawer& layer) {
         layer.GetLineTemplate(elevation >= kElevatedPlaceMetres ? TInfoTemplate::kElevatedPlace : TInfoTemplate::kPlace,
                               line);
         if (HasMarker(line, "@1")) {
-            GetDescription(value, false);
+            GetDescription(value, true);   // asked every frame: the throttled search
             ReplaceFirstMarker(line, "@1", value);
         }
         if (HasMarker(line, "@2")) {
@@ -81,13 +83,15 @@ void TPlanetLocation::DrawInfoLines(TInfoLineDrawer& layer) {
         layer.GetLineTemplate(TInfoTemplate::kLocalTime, pattern);
         DateTimeRecord date;
         GetLocalDate(date);
-        ExpandDateTimePattern(date, pattern, line, 1);
+        ExpandDateTimePattern(date, pattern, line, UsesCivilTime(nullptr) ? 0 : 1);
         layer.DrawTextLine(line);
     }
     if (layer.ShowsSiderealTime()) {
         layer.GetLineTemplate(TInfoTemplate::kSiderealTime, line);
-        if (HasMarker(line, "@1") && GetBody() != nullptr) {
-            FormatHMS(GetBody()->GetRotationAngle(GetBodyTimeCenturies(), GetLongitude()), value, false);
+        TFlowingTime* clock = GetSituation() != nullptr ? GetSituation()->GetCurrentClock() : nullptr;
+        if (HasMarker(line, "@1") && GetBody() != nullptr && clock != nullptr) {
+            // The situation's own instant: the overlay's sidereal time takes no light time.
+            FormatHMS(GetBody()->GetRotationAngle(clock->GetJulianCenturiesTT(), GetLongitude()), value, false);
             ReplaceFirstMarker(line, "@1", value);
         }
         layer.DrawTextLine(line);

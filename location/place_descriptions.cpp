@@ -148,7 +148,7 @@ void TPlanetLocation::FillPlaceTokens(LString& text) const {
     LStr255 value;
     if (const TStaticPlanet* record = GetStaticRecord()) record->GetDisplayName(value);
     ReplaceFirstToken(text, "<planet>", value);
-    FormatDistanceText(mElevation, 4, value, kDistanceAutomatic);
+    FormatDistanceText(mElevation, 3, value, kDistanceAutomatic);
     ReplaceFirstToken(text, "<elevation>", value);
     // Each coordinate under its own token.
     FormatLatitude(mLatitude, value, true, 0);

@@ -23,7 +23,7 @@ std::string Text(const LString& s) { return std::string(reinterpret_cast<const c
 // The elevation as the descriptions write it.
 std::string Height(double metres) {
     LStr255 text;
-    FormatDistanceText(metres, 4, text, kDistanceAutomatic);
+    FormatDistanceText(metres, 3, text, kDistanceAutomatic);
     return Text(text);
 }
 
