@@ -30,6 +30,26 @@ TIndicatorBox GetIndicatorFrame(int32_t centreH, int32_t centreV) {
             centreV + kIndicatorHeight / 2};
 }
 
+std::vector<TMarkLine> PickMarkLines(const TIndicatorBox& box, const TPickCandidate& first,
+                                     const TPickCandidate& second) {
+    std::vector<TMarkLine> lines;
+    if (first.present) {
+        const int32_t x = first.h, y = first.v;
+        lines.push_back({box.left, y, box.right, y, false});
+        lines.push_back({x, box.top, x, box.bottom, false});
+        lines.push_back({box.left, y, box.left + 20, y, true});
+        lines.push_back({x, box.top, x, box.top + 20, true});
+    }
+    if (second.present && second.score < first.score) {
+        const int32_t x = second.h, y = second.v;
+        lines.push_back({x - 100, y, x + 100, y, false});
+        lines.push_back({x, y - 100, x, y + 100, false});
+        lines.push_back({x - 100, y, x - 80, y, true});
+        lines.push_back({x, y - 100, x, y - 80, true});
+    }
+    return lines;
+}
+
 std::vector<TScaleMark> AzimuthScaleMarks(double degrees) {
     std::vector<TScaleMark> marks;
     const double start = degrees - 40.0;

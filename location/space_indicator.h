@@ -27,6 +27,23 @@ std::vector<TScaleMark> AzimuthScaleMarks(double degrees);
 // Down the left edge, 4 px a degree, the angle in the middle; only −90..90.
 std::vector<TScaleMark> AltitudeScaleMarks(double degrees);
 
+// The object the scene kept in a pick area this frame: its screen point and score (an
+// empty area keeps no point and the empty score).
+struct TPickCandidate {
+    bool present = false;
+    int32_t h = 0, v = 0;
+    double score = 1e40;
+};
+// A line of the pick marks: dark red, or orange over it.
+struct TMarkLine {
+    int32_t h1, v1, h2, v2;
+    bool orange;
+};
+// The cross through the box at the first candidate, with orange stubs at the box's edges;
+// the cross about the second candidate, only when it scored better than the first.
+std::vector<TMarkLine> PickMarkLines(const TIndicatorBox& box, const TPickCandidate& first,
+                                     const TPickCandidate& second);
+
 // Distance from the Sun and the two angles (ecliptic near the Sun, super-galactic far).
 void GetIndicatorTexts(TStationaryLocation& place, LStr255 (&lines)[3]);
 // The spaceship's speed as a multiple of the speed of light; faster is set beyond it.

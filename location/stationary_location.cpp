@@ -13,6 +13,7 @@
 #include "foundation/values/value_list.h"
 #include "location/location_io.h"
 #include "location/location_text.h"
+#include "location/space_indicator.h"
 
 namespace {
 
@@ -355,4 +356,12 @@ std::unique_ptr<TLocation> ReadStationaryLocation(LStream& stream, int32_t fileV
     location->ReadFromStream(stream, fileVersion);
     location->SetIndicatorShown(false);
     return location;
+}
+
+bool TStationaryLocation::GetPickAreas(const QDRect& sceneFrame, QDRect& first, QDRect& second) {
+    const TIndicatorBox box = GetIndicatorFrame((sceneFrame.left + sceneFrame.right) / 2,
+                                                (sceneFrame.top + sceneFrame.bottom) / 2);
+    first = QDRect{int16_t(box.top), int16_t(box.left), int16_t(box.bottom), int16_t(box.right)};
+    second = sceneFrame;
+    return mIndicatorShown;
 }

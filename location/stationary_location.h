@@ -46,6 +46,9 @@ public:
     // The distance and the ecliptic angles of the position, from string list 10142.
     void GetDescription(LStr255& out, bool full) override;
 
+    // While the indicator shows: its box, and the scene's whole frame.
+    bool GetPickAreas(const QDRect& sceneFrame, QDRect& first, QDRect& second) override;
+
     // ---- range: the distance from the target, metres ----
     void SetRange(double metres) override;
     double GetRange() const override;

@@ -6,6 +6,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/timers.h"
 #include "framework/app/fpu_control.h"
+#include "location/location.h"
 #include "render/pixels/pixel_invert.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
@@ -210,8 +211,15 @@ void TScene::PrepareFrame(bool useOpenGL) {
     RunLabelStep(TLabelStep::kFrameStart);
     mCandidateA.Reset();
     mCandidateB.Reset();
-    // No location offers pick rectangles yet.
-    mPickRectsActive = false;
+    // The location names the two areas whose best objects it marks this frame.
+    QDRect frame, first, second;
+    GetFrameRect(frame);
+    TLocation* place = mSituation != nullptr ? mSituation->GetLocation() : nullptr;
+    mPickRectsActive = place != nullptr && place->GetPickAreas(frame, first, second);
+    if (mPickRectsActive) {
+        mCandidateA.rect = FRect(first);
+        mCandidateB.rect = FRect(second);
+    }
 }
 
 void TScene::FinishFrame(bool useOpenGL) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "location/spaceship_location.h"
 #include "location/stationary_location.h"
@@ -45,6 +47,60 @@ TEST(SpaceIndicator, AltitudeScaleShowsNothingBeyondThePoles) {
         }
     }
     EXPECT_EQ(Of(AltitudeScaleMarks(85.0)), (Marks{{90, 80}, {80, 120}, {70, 160}}));
+}
+
+// The lines as (h1, v1, h2, v2, orange).
+using Lines = std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, bool>>;
+Lines Of(const std::vector<TMarkLine>& lines) {
+    Lines out;
+    for (const TMarkLine& l : lines) out.emplace_back(l.h1, l.v1, l.h2, l.v2, l.orange);
+    return out;
+}
+
+TEST(SpaceIndicator, PickMarksCrossTheBoxAndMarkABetterObjectOutside) {
+    const TIndicatorBox box = GetIndicatorFrame(200, 200);   // 80..320 across, 100..300 down
+    const TPickCandidate none;
+    const TPickCandidate inBox{true, 150, 130, 5.0};
+    const Lines boxCross{{80, 130, 320, 130, false}, {150, 100, 150, 300, false},
+                         {80, 130, 100, 130, true},  {150, 100, 150, 120, true}};
+    const Lines outsideCross{{300, 40, 500, 40, false}, {400, -60, 400, 140, false},
+                             {300, 40, 320, 40, true},  {400, -60, 400, -40, true}};
+    struct Case {
+        const char* what;
+        TPickCandidate first, second;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"nothing kept", none, none, {}},
+        {"only the box", inBox, none, boxCross},
+        {"only outside", none, {true, 400, 40, 9.0}, outsideCross},
+        {"outside scored better", inBox, {true, 400, 40, 4.0}, [&] {
+             Lines l = boxCross;
+             l.insert(l.end(), outsideCross.begin(), outsideCross.end());
+             return l;
+         }()},
+        {"outside scored the same", inBox, {true, 400, 40, 5.0}, boxCross},
+        {"outside scored worse", inBox, {true, 400, 40, 6.0}, boxCross},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Of(PickMarkLines(box, c.first, c.second)), c.expected) << c.what;
+}
+
+TEST(SpaceIndicator, PickAreasAreTheBoxAndTheFrameWhileTheIndicatorShows) {
+    TStationaryLocation place;
+    const QDRect frame{10, 20, 410, 620};   // centre (320, 210)
+    QDRect first, second;
+    EXPECT_FALSE(place.GetPickAreas(frame, first, second));
+    place.SetIndicatorShown(true);
+    ASSERT_TRUE(place.GetPickAreas(frame, first, second));
+    EXPECT_EQ(first.left, 200);
+    EXPECT_EQ(first.right, 440);
+    EXPECT_EQ(first.top, 110);
+    EXPECT_EQ(first.bottom, 310);
+    EXPECT_EQ(second.top, 10);
+    EXPECT_EQ(second.right, 620);
+    // Other kinds keep none.
+    TLocation base;
+    EXPECT_FALSE(base.GetPickAreas(frame, first, second));
 }
 
 TEST(SpaceIndicator, NearTheSunEclipticAnglesFarOutSuperGalactic) {

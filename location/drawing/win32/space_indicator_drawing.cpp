@@ -31,6 +31,8 @@ constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr TRGBColor kTextColour(0xffff, 0xf1f1, 0x7a7a);
 constexpr TRGBColor kGreen(0, 0xffff, 0);
 constexpr TRGBColor kYellow(0xffff, 0xffff, 0);
+constexpr TRGBColor kPickDarkRed(0x4444, 0, 0);
+constexpr TRGBColor kPickOrange(0xffff, 0x6666, 0);
 constexpr int32_t kOpaqueGLMode = 5;
 
 // The five pictures, each looked up once and loaded when first drawn.
@@ -140,6 +142,26 @@ void DrawBar(TScene& scene, int32_t top, int32_t left, TTexture* filled, double 
     if (filled != nullptr) CopyColumns(scene, *filled, top, left, 0, split.filledColumns);
 }
 
+TPickCandidate CandidateOf(TScene& scene, int which) {
+    TPickCandidate c;
+    const TSceneCandidateSlot& slot = scene.GetCandidate(which);
+    if (!slot.object) return c;
+    c.present = true;
+    c.h = int32_t(slot.point.h);
+    c.v = int32_t(slot.point.v);
+    c.score = slot.score;
+    return c;
+}
+
+// Marks at the best object in the box and, when it scored better, at the best elsewhere.
+void DrawPickMarks(TScene& scene, TTavrinGDI& port, const TIndicatorBox& box) {
+    if (TOpenGLDrawer* drawer = port.GetDrawer()) drawer->SetMode(kOpaqueGLMode);
+    const TFloatColour darkRed = TFloatColour::FromRGB(kPickDarkRed);
+    const TFloatColour orange = TFloatColour::FromRGB(kPickOrange);
+    for (const TMarkLine& l : PickMarkLines(box, CandidateOf(scene, 0), CandidateOf(scene, 1)))
+        Line(port, l.h1, l.v1, l.h2, l.v2, l.orange ? orange : darkRed);
+}
+
 // The scene's overlay: the location's indicator when it is a place in space.
 void DrawLocationOverlay(TScene& scene) {
     TSituation* situation = scene.GetSituation();
@@ -191,6 +213,7 @@ int32_t DrawSpaceIndicator(TScene& scene, TStationaryLocation& place) {
         Text(port, box.left, pen, line, 0);
         pen += kIndicatorLineStep;
     }
+    DrawPickMarks(scene, port, box);
     return pen;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/io/find_data_file.h"
 #include "foundation/time/flowing_time.h"
@@ -17,6 +18,7 @@
 #include "scene/situation/situation.h"
 #include "tests/framework/win32/theme_texture_folder.h"
 #include "tests/render/win32/opengl_fixture.h"
+#include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
 
 namespace {
@@ -36,6 +38,21 @@ ToolboxEventRecord KeyEvent(char c) {
     event.what = 3;
     event.message = uint8_t(c);
     return event;
+}
+
+// Objects offered to the scene's pick areas during the frame, before the indicator draws.
+struct PickOffer {
+    float v, h;
+    double score;
+};
+std::vector<PickOffer> gOffers;
+void OfferThenDrawIndicator(TScene& scene) {
+    for (const PickOffer& o : gOffers) {
+        std::unique_ptr<TSelection> object = std::make_unique<TestSelection>(1, "Offered");
+        scene.ReserveLabelArea(o.v, o.h, o.score, object);
+    }
+    if (auto* ship = dynamic_cast<TSpaceShipLocation*>(scene.GetSituation()->GetLocation()))
+        DrawSpaceShipIndicator(scene, *ship);
 }
 
 class SpaceShipWindow : public SceneWindowTest, public testing::WithParamInterface<bool> {
@@ -183,6 +200,35 @@ TEST_P(SpaceShipWindow, ThrottleBarShowsThrustAndTheKeyPictureItsCorner) {
     ToggleShipKeyHelp();
     pixel = FramePixel(20, 20);
     EXPECT_TRUE(Near(pixel, kKeysColour)) << std::hex << pixel;
+}
+
+TEST_P(SpaceShipWindow, PickMarksCrossTheBoxAndMarkABetterObjectOutsideIt) {
+    SetSceneLocationOverlay(&OfferThenDrawIndicator);
+    constexpr uint32_t kDarkRed = 0x440000, kOrange = 0xFF6600;
+    // The box spans 80..320 across and 100..300 down. One object inside it, one above it.
+    gOffers = {{130.0f, 150.0f, 5.0}, {40.0f, 360.0f, 4.0}};
+    struct Probe {
+        int h, v;
+        uint32_t colour;
+    };
+    const Probe inBox[] = {{200, 130, kDarkRed}, {150, 250, kDarkRed}, {90, 130, kOrange}, {150, 110, kOrange}};
+    for (const Probe& p : inBox) {
+        const uint32_t pixel = FramePixel(p.h, p.v);
+        EXPECT_TRUE(Near(pixel, p.colour)) << p.h << "," << p.v << " " << std::hex << pixel;
+    }
+    uint32_t pixel = FramePixel(300, 40);
+    EXPECT_TRUE(Near(pixel, kDarkRed)) << std::hex << pixel;
+    pixel = FramePixel(265, 40);
+    EXPECT_TRUE(Near(pixel, kOrange)) << std::hex << pixel;
+
+    // The object above the box scoring worse than the one inside: no cross about it.
+    gOffers = {{130.0f, 150.0f, 5.0}, {40.0f, 360.0f, 6.0}};
+    EXPECT_TRUE(Near(FramePixel(200, 130), kDarkRed));
+    EXPECT_TRUE(Near(FramePixel(300, 40), 0));
+    // With the indicator hidden nothing is kept and nothing is marked.
+    ship->SetIndicatorShown(false);
+    EXPECT_TRUE(Near(FramePixel(200, 130), 0));
+    gOffers.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(GDIOrOpenGL, SpaceShipWindow, testing::Bool(),
