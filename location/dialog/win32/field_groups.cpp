@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "foundation/geometry/vectors.h"
 #include "foundation/text/angle_text.h"
@@ -17,6 +18,7 @@
 #include "location/field_values.h"
 #include "location/planet_location.h"
 #include "location/stationary_location.h"
+#include "plugins/links/web_links.h"
 
 namespace {
 
@@ -26,6 +28,9 @@ constexpr uint32_t kLatitudeID = 'Lat1', kLongitudeID = 'Lon1', kElevationID = '
 constexpr uint32_t kAddPlaceID = 'AddL', kConfirmPlaceID = 'AdIt', kCityID = 'City', kProvinceID = 'Prov',
                    kCountryID = 'Coun';
 constexpr int16_t kAddPlaceLayout = 2026;
+constexpr uint32_t kWebPageID = 'Inte';
+constexpr int16_t kProgramAddressesID = 10031;
+constexpr int16_t kPlacesPageItem = 17;
 constexpr uint32_t kXID = 'xxxx', kYID = 'yyyy', kZID = 'zzzz', kRadiusID = 'Radi', kThetaID = 'Thet', kPhiID = 'Phi ';
 
 // The anchor buttons and their directions in the body's orbit frame, by axis code 1 to 6.
@@ -38,7 +43,7 @@ constexpr AnchorButton kAnchorButtons[] = {
     {'r_Fo', {0, -1, 0}}, {'r_Ab', {0, 0, 1}}, {'r_Be', {0, 0, -1}},
 };
 
-constexpr uint32_t kPlanetControls[] = {'AddL', kLongitudeID, kLatitudeID, kElevationID, kZoneID, kDaylightID, 'Inte',
+constexpr uint32_t kPlanetControls[] = {'AddL', kLongitudeID, kLatitudeID, kElevationID, kZoneID, kDaylightID, kWebPageID,
                                         'r_Ab', 'r_Be', 'r_Le', 'r_Fo', 'r_Bo', 'r_Bi', kNameID};
 constexpr uint32_t kSpaceControls[] = {kXID, kYID, kZID, kRadiusID, kThetaID, kPhiID};
 
@@ -229,6 +234,14 @@ bool TLDPlanetFields::EditField(int32_t id, TPlanetLocation& place) {
     case kAddPlaceID:
         OpenAddPlaceWindow();
         return true;
+    case kWebPageID: {
+        // The browser takes only web addresses, with every unsafe character escaped.
+        const LStr255 page(kProgramAddressesID, kPlacesPageItem);
+        std::string address(reinterpret_cast<const char*>(page.TextPtr()), page.Length());
+        ExpandProgramURLPlaceholders(address);
+        UNetscape::OpenURL(address);
+        return true;
+    }
     default:
         break;
     }

@@ -13,6 +13,7 @@
 #include "location/dialog/win32/planet_popup.h"
 #include "location/home_location.h"
 #include "location/planet_location.h"
+#include "location/spaceship_location.h"
 #include "location/stationary_location.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -38,6 +39,7 @@ int16_t DialogPaneIdOf(const TLocation& location) {
         if (place->GetAnchorMode() == 2) return kOrbitAnchorFieldsLayout;
         return kSurfaceFieldsLayout;
     }
+    if (dynamic_cast<const TSpaceShipLocation*>(&location) != nullptr) return kSpaceShipFieldsLayout;
     if (dynamic_cast<const TStationaryLocation*>(&location) != nullptr) return kSpaceFieldsLayout;
     return kNoFieldsLayout;
 }
@@ -147,7 +149,7 @@ void TLocationDialog::ShowKindInPopups(int16_t paneId) {
     static constexpr Row kRows[] = {
         {kSurfaceFieldsLayout, 1, true, false},     {kCentreFieldsLayout, 2, true, false},
         {kFixedAnchorFieldsLayout, 3, true, false}, {kOrbitAnchorFieldsLayout, 4, true, false},
-        {kSpaceFieldsLayout, 6, false, true},       {2035, 7, false, false},
+        {kSpaceFieldsLayout, 6, false, true},       {kSpaceShipFieldsLayout, 7, false, false},
     };
     for (const Row& row : kRows) {
         if (row.id != paneId) continue;
@@ -303,8 +305,10 @@ void TLocationDialog::MakeSpaceLocation() {
         }
     }
     if (!taken) mWorkingLocation->GetPosition(4, p);
-    // With Shift the spaceship would be made; it flies as a plain fixed point here.
-    auto point = std::make_unique<TStationaryLocation>();
+    // Shift held makes a spaceship; OK still applies it as a plain fixed point.
+    std::unique_ptr<TStationaryLocation> point;
+    if (IsShiftKeyDown()) point = std::make_unique<TSpaceShipLocation>();
+    else point = std::make_unique<TStationaryLocation>();
     TStationaryLocation* raw = point.get();
     AdoptWorkingLocation(std::move(point));
     raw->SetPositionFrom(nullptr, 4, p);

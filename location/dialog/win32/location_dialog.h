@@ -22,6 +22,7 @@ enum : int16_t {
     kFixedAnchorFieldsLayout = 2022,
     kOrbitAnchorFieldsLayout = 2023,
     kSpaceFieldsLayout = 2030,
+    kSpaceShipFieldsLayout = 2035,
     kNoFieldsLayout = 32767,
 };
 

@@ -8,19 +8,24 @@
 #include <numbers>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/documents/caelix_doc.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "foundation/messaging/command_status.h"
 #include "framework/controls/control.h"
 #include "framework/controls/edit_text.h"
+#include "foundation/time/timers.h"
 #include "location/dialog/win32/field_groups.h"
 #include "location/dialog/win32/location_dialog.h"
 #include "location/dialog/win32/location_list.h"
 #include "location/dialog/win32/planet_popup.h"
 #include "location/home_location.h"
 #include "location/planet_location.h"
+#include "location/spaceship_location.h"
 #include "location/stationary_location.h"
+#include "plugins/links/web_links.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "tests/app/win32/program_run_support.h"
@@ -255,6 +260,71 @@ TEST_F(LocationDialogRun, KindsSwitchTheFieldGroupAndSpaceIsAppliedAsAFixedPoint
     EXPECT_NEAR(p.Length(), 6.684587124055794e-16, 1e-20);
     Click(*dialog, kLocationOKButton);
     EXPECT_NE(dynamic_cast<TStationaryLocation*>(situation->GetLocation()), nullptr);
+}
+
+struct RecordingBrowser : TInternetConnector {
+    bool OpenURL(const char* url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(LocationDialogRun, TheWebButtonOpensThePlacesPageInTheBrowser) {
+    TLocationDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dynamic_cast<TLDPlanetFields*>(dialog->GetFieldGroup()), nullptr);
+    RecordingBrowser browser;
+    TInternetConnector* saved = UNetscape::GetConnector();
+    struct ConnectorBack {
+        TInternetConnector* saved;
+        ~ConnectorBack() { UNetscape::SetConnector(saved); }
+    } back{saved};
+    UNetscape::SetConnector(&browser);
+    Click(*dialog, 'Inte');
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0], "https://www.caelix.example/places/");
+    // Without a browser the button does nothing.
+    UNetscape::SetConnector(nullptr);
+    Click(*dialog, 'Inte');
+    EXPECT_EQ(browser.opened.size(), 1u);
+}
+
+int16_t ShiftHeld(int32_t key) { return key == 0x10 ? int16_t(0x8000) : int16_t(0); }
+
+TEST_F(LocationDialogRun, SpaceWithShiftMakesASpaceshipThatOKAppliesAsAFixedPoint) {
+    TLocationDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    {
+        struct KeysBack {
+            ~KeysBack() { SetKeyStateSource(nullptr); }
+        } keysBack;
+        SetKeyStateSource(&ShiftHeld);
+        dialog->ChooseKind(6);
+    }
+    auto* ship = dynamic_cast<TSpaceShipLocation*>(dialog->GetWorkingLocation());
+    ASSERT_NE(ship, nullptr);
+    // The spaceship's own group: the coordinates, the kind shown as a spaceship, no body
+    // and no space popup.
+    ASSERT_NE(dynamic_cast<TLDStationaryFields*>(dialog->GetFieldGroup()), nullptr);
+    EXPECT_EQ(dialog->FindPaneWithId(kKindPopupID)->GetNumericValue(), 7);
+    EXPECT_FALSE(dialog->FindPaneWithId(kSpacePopupID)->IsVisible());
+    EXPECT_FALSE(dialog->FindPaneWithId(kBodyPopupID)->IsVisible());
+    EXPECT_NE(dialog->GetFieldGroup()->FindPaneWithId('Radi'), nullptr);
+    Type(*dialog, 'Radi', "2 au");
+    TCartesian p;
+    ship->GetPosition(4, p);
+    EXPECT_NEAR(p.Length(), 2.0, 1e-9);
+
+    Click(*dialog, kLocationOKButton);
+    TLocation* applied = situation->GetLocation();
+    ASSERT_NE(dynamic_cast<TStationaryLocation*>(applied), nullptr);
+    EXPECT_EQ(dynamic_cast<TSpaceShipLocation*>(applied), nullptr);
+    TCartesian q;
+    applied->GetPosition(4, q);
+    EXPECT_NEAR(q.x, p.x, 1e-9);
+    EXPECT_NEAR(q.y, p.y, 1e-9);
+    EXPECT_NEAR(q.z, p.z, 1e-9);
 }
 
 TEST_F(LocationDialogRun, TheHomeDialogSetsTheHomePlaceAndItsGoHomeOnlyCloses) {
