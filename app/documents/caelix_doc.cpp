@@ -291,9 +291,12 @@ void TCaelixDoc::GetCommandStatus(CommandT command, bool& enabled, bool& usesMar
 // The print style on the screen: black stars on a white sky, the time stopped while it shows.
 void TCaelixDoc::ToggleWhiteSky() {
     TSituationOptions& options = mSituation->GetOptions();
-    SetHorizonEditing(mSituation, false);
-    if (!options.whiteSky)
-        if (TFlowingTime* time = mSituation->GetTime()) time->SetRunning(kStopped);
+    if (options.whiteSky) {
+        SetHorizonEditing(mSituation, false);
+        LeaveWhiteSky();
+    } else {
+        EnterWhiteSky();
+    }
     options.whiteSky = !options.whiteSky;
     mSituation->BroadcastRefresh(false);
 }
@@ -303,12 +306,8 @@ bool TCaelixDoc::ShowsWhiteSky() const { return mSituation != nullptr && mSituat
 void TCaelixDoc::InstallWhiteSkyHooks() {
     PrintStyleHooks hooks;
     hooks.isOn = [](TCaelixDoc& document) { return document.ShowsWhiteSky(); };
-    hooks.enter = [](TCaelixDoc& document) {
-        if (!document.ShowsWhiteSky()) document.ToggleWhiteSky();
-    };
-    hooks.leave = [](TCaelixDoc& document) {
-        if (document.ShowsWhiteSky()) document.ToggleWhiteSky();
-    };
+    hooks.enter = [](TCaelixDoc& document) { document.EnterWhiteSky(); };
+    hooks.leave = [](TCaelixDoc& document) { document.LeaveWhiteSky(); };
     SetPrintStyleHooks(hooks);
     SetWhiteSkyQuery([](const TSituation& situation) { return const_cast<TSituation&>(situation).GetOptions().whiteSky; });
 }

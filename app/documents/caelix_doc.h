@@ -35,6 +35,12 @@ public:
     // Command 4010: the white-sky view on or off; switching it on stops the time.
     void ToggleWhiteSky();
     bool ShowsWhiteSky() const;
+    // The print style's way in and out: with Ctrl held, or while printing when the
+    // preference asks for it, the option sets give way to the print option file and come
+    // back on the way out. Printing uses these without switching the view's flag.
+    void EnterWhiteSky();
+    void LeaveWhiteSky();
+    bool HasSavedOptionSets() const { return mSavedOptionSets != nullptr; }
     // Printing and the options dialog see the documents' white-sky view through these.
     static void InstallWhiteSkyHooks();
     // A new untitled document: its situation, its window, the default document read.
@@ -114,6 +120,7 @@ private:
     void ApplyPlacement(const TWindowPlacement& placement);
 
     TSituation* mSituation = nullptr;   // a sub-commander of the window, deleted with it
+    std::unique_ptr<class TFastHandleStream> mSavedOptionSets;   // while the print options stand in
 };
 
 // The same file: full paths compared after normalising, letter case ignored.

@@ -5,3 +5,6 @@
 
 // A missing file, or an application off duty, shows nothing.
 void ReportOptionFileFailure(int32_t code);
+// Asks before the view's options become the defaults; true when the user agrees.
+// Without a desktop nobody can agree.
+bool ConfirmSaveDefaultOptions();

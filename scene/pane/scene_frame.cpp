@@ -2,6 +2,7 @@
 // surface copied to the window in one blit), every layer's preparation and drawing in the
 // situation's order, the label steps, White Sky, the end of the frame and its timing.
 #include <algorithm>
+#include <vector>
 
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/timers.h"
@@ -26,6 +27,18 @@ TTimer& FrameIntervalTimer() {
 TFrameToFrameTimer& FrameToFrameTimer() {
     static TFrameToFrameTimer timer;
     return timer;
+}
+
+// A printer may not take a blit from memory: the pixels go as a device-independent bitmap.
+bool CopySurfaceToPrinter(const TScreenEnvironment& surface, HDC printer) {
+    GdiFlush();
+    const QDRect& bounds = surface.GetBounds();
+    const std::vector<uint8_t> info = MakeBitmapInfo(bounds, surface.GetPixelFormat());
+    const int width = bounds.right - bounds.left;
+    const int height = bounds.bottom - bounds.top;
+    return StretchDIBits(printer, bounds.left, bounds.top, width, height, 0, 0, width, height,
+                         surface.GetBaseAddress(), reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS,
+                         SRCCOPY) > 0;
 }
 
 struct DrawingFlag {
@@ -113,16 +126,46 @@ void TScene::PrintContent(const PanelSpec&) {
             scene.mPrinting = false;
         }
     } done{*this, gdi, saved};
-    if (HDC dc = gdi.CurrentDC()) {
-        QDRect frame;
-        GetFrameRectLocal(frame);
+    HDC printer = gdi.CurrentDC();
+    QDRect frame;
+    GetFrameRectLocal(frame);
+    if (printer != nullptr) {
         const RECT clip = gdi.ToWindowsRect(frame);
         if (HRGN region = CreateRectRgnIndirect(&clip)) {
-            SelectClipRgn(dc, region);
+            SelectClipRgn(printer, region);
             DeleteObject(region);
         }
     }
-    DrawContent();
+    // Stars and other layers draw on the frame's pixels, which a printer has not: the frame
+    // is drawn in memory and goes to the page whole. Without the memory, what draws through
+    // the port still reaches the page.
+    if (printer == nullptr || !mEnvironment || mDrawing || !mEnvironment->Allocate(2, frame, QDPoint{})) {
+        DrawContent();
+        return;
+    }
+    GrafPtr port = GetCurrentPort();
+    HWND window = gdi.CurrentWindow();
+    struct Release {
+        TScreenEnvironment& surface;
+        ~Release() { surface.Allocate(0, QDRect{}, QDPoint{}); }
+    } release{*mEnvironment};
+    auto restore = [&] {
+        mEnvironment->FinishDrawing();
+        gdi.SelectToolboxPort(port);
+        gdi.SetTarget(window, printer);
+    };
+    try {
+        mEnvironment->BeginDrawing();   // the paper first
+        gdi.SetDrawColor(nullptr);
+        gdi.FillRectNoOutline(FRect(frame));
+        mEnvironment->FinishDrawing();
+        DrawContent();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    if (!CopySurfaceToPrinter(*mEnvironment, printer)) mEnvironment->CopyToWindow();
 }
 
 bool TScene::EstablishFocus(LPane* pane) {
@@ -255,6 +298,7 @@ void TScene::FinishTiming(double drawMilliseconds) {
 // ---- White Sky ----
 
 void TScene::InvertForWhiteSky() {
+    if (mPrinting) return;   // the paper is white already and every layer draws for it
     if (IsOpenGLActive()) {
         if (mGLDrawer->InvertRect(GetViewRectF())) mDrawnOnWhite = true;
         return;

@@ -6,7 +6,9 @@
 
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/localizer.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
 #include "location/planet_location.h"
+#include "scene/options/option_file_menus.h"
 #include "scene/options/options_action.h"
 #include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
@@ -60,7 +62,7 @@ void TSituation::GetCommandStatus(CommandT command, bool& enabled, bool& usesMar
         return;
     }
     if (command == cmd_ResetViewOptions || command == cmd_SaveViewOptionsAs || command == cmd_ApplyOtherOptions ||
-        (command >= cmd_FirstSavedOptions && command < cmd_SavedOptionsEnd)) {
+        command == cmd_SaveViewOptionsAsDefault || (command >= cmd_FirstSavedOptions && command < cmd_SavedOptionsEnd)) {
         enabled = command == cmd_ResetViewOptions || UOptions::Get() != nullptr;
         return;
     }
@@ -117,6 +119,25 @@ bool TSituation::HandleOptionFileCommand(CommandT command) {
     if (command == cmd_SaveViewOptionsAs) {
         manager->CaptureFromSituation(*this);
         manager->SaveFileAs();
+        return true;
+    }
+    if (command == cmd_SaveViewOptionsAsDefault) {
+        if (!ConfirmSaveDefaultOptions()) return true;
+        // This view's options become the ones new views and "Default" start from.
+        manager->CaptureFromSituation(*this);
+        manager->SaveDefaultOptionFiles(2);
+        return true;
+    }
+    if (command == cmd_ResetViewOptions) {
+        auto snapshot = manager->SnapshotSituation(*this);
+        if (TDynamicPlanet* root = GetRoot()) {
+            root->SetShowLabel(false, true, kAllBodyGroups);
+            root->SetShowOrbit(false, true, kAllBodyGroups);
+            root->SetShowPath(false, true, kAllBodyGroups);
+        }
+        manager->LoadDefaultOptionFiles(2);
+        manager->ApplyToSituation(*this, true);
+        SubmitUndoableAction(new TOptionsAction(std::move(snapshot), this, 49));
         return true;
     }
     const bool saved = command >= cmd_FirstSavedOptions && command < cmd_SavedOptionsEnd;

@@ -6,3 +6,4 @@ void ReportOptionFileFailure(int32_t) {}
 void UOptions::SaveFileAs() {}
 bool UOptions::ChooseAndApplyFile() { return false; }
 void UOptions::RebuildOptionFilesMenu() {}
+bool ConfirmSaveDefaultOptions() { return false; }

@@ -21,6 +21,8 @@ constexpr int16_t kSaveNameItem = 4;
 constexpr int16_t kMessagesList = 10030;
 constexpr int16_t kBusyFileItem = 5;
 constexpr int16_t kDamagedFileItem = 6;
+constexpr int16_t kMakeDefaultsItem = 19;
+constexpr int16_t kMakeDefaultsExplanationItem = 20;
 constexpr OSType kOptionsType = FourCC("xOPT");
 constexpr OSType kDocumentType = FourCC("xDOC");
 constexpr int32_t cmd_DefaultOptions = 4501;
@@ -46,6 +48,11 @@ void ReportOptionFileFailure(int32_t code) {
                     kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
 
+bool ConfirmSaveDefaultOptions() {
+    return ShowAlertDialog(0, kMessagesList, LStr255(kMessagesList, kMakeDefaultsItem),
+                           LStr255(kMessagesList, kMakeDefaultsExplanationItem), kAlertKeepTitle, kAlertKeepTitle,
+                           kAlertHideButton) == kAlertAnswerOK;
+}
 
 void UOptions::SaveFileAs() {
     std::string folder;

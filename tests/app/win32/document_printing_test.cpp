@@ -1,16 +1,28 @@
 // Printing a document's sky onto a stand-in printer (a memory DC over a screen-sized DIB
-// section): one page, the scene back in its window even when the job fails, a cancelled
-// dialog prints nothing, and no GDI object is left behind.
+// section): the stars on the page where the projector put them during the job, one page,
+// the scene back in its window even when the job fails, a cancelled dialog prints nothing,
+// and no GDI object is left behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <numbers>
+#include <vector>
 
 #include "app/printing/document_printing.h"
 #include "framework/printing/print_dialog.h"
 #include "framework/printing/printout.h"
 #include "framework/windows/alert.h"
+#include "foundation/time/flowing_time.h"
+#include "app/preferences/preferences.h"
+#include "scene/layers/layer.h"
+#include "scene/options/options_manager.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_frame_parts.h"
+#include "scene/situation/situation.h"
 #include "scene/view/projector.h"
+#include "stars/options/star_options.h"
+#include "stars/star_test_support.h"
 #include "tests/app/win32/program_run_support.h"
 
 namespace {
@@ -45,18 +57,48 @@ int StartDoc(HDC, const DOCINFOA* info) {
     return gPrinter.startDocResult;
 }
 int gPagesStarted = 0;
+TOptions* gWatchedSet = nullptr;   // whether it was shown when the page started
+bool gWatchedShownOnPage = false;
 int StartPage(HDC) {
     ++gPagesStarted;
+    if (gWatchedSet != nullptr) gWatchedShownOnPage = gWatchedSet->IsEnabled();
     return 1;
 }
 int PageCall(HDC) { return 1; }
 const PrinterCalls kStandInCalls{StartDoc, StartPage, PageCall, PageCall, PageCall};
 uint32_t AnswerOK(const AlertRequest&) { return kAlertAnswerOK; }
 
+constexpr double kJ2000 = 2451545.0;   // Orion far from every planet and the Moon
+constexpr uint32_t kPaper = 0x00FFFFFF;
+
+// Where the projector puts a few directions in the printed frame, in page pixels.
+class PagePoints : public TScenePluginHooks {
+public:
+    void SendBeforeSceneDraw(TScene&) override {}
+    void SelectActiveHooks(TScene&) override {}
+    void SendAfterSceneDraw(TScene& scene) override {
+        if (!scene.IsPrinting()) return;
+        ++printedFrames;
+        points.clear();
+        QDRect frame;
+        scene.GetFrameRectInWindow(frame);
+        for (const TCartesian& d : directions) {
+            FPoint p;
+            if (!scene.GetProjector().ProjectFromFrame(4, d, p)) p = FPoint{-1000, -1000};
+            points.push_back(POINT{frame.left + int(p.h), frame.top + int(p.v)});
+        }
+    }
+    std::vector<TCartesian> directions;
+    std::vector<POINT> points;
+    int printedFrames = 0;
+};
+
 class DocumentPrinting : public ProgramRun {
 protected:
     void SetUp() override {
         ProgramRun::SetUp();
+        for (const char* name : {"Stars.dat", "Star Regions.tbl", "Hipparcos Index.tbl", "StarImageFULL.pct"})
+            std::filesystem::copy_file(caelix_test::ProgramFolder() + name, DataFolder() + name);
         Start();
         ASSERT_FALSE(Docs().empty());
         doc = Docs()[0];
@@ -84,6 +126,8 @@ protected:
         SetAlertAnswerer(AnswerOK);
     }
     void TearDown() override {
+        SetScenePluginHooks(nullptr);
+        gWatchedSet = nullptr;
         SetPrintDialogRunner(nullptr);
         SetPrinterCallsForTesting(nullptr);
         SetAlertAnswerer(nullptr);
@@ -92,20 +136,73 @@ protected:
         ProgramRun::TearDown();
     }
     uint32_t PrintedAt(int x, int y) const { return gPrinter.bits[size_t(y) * gPrinter.width + x] & 0x00FFFFFF; }
+    // The red, green and blue levels of the 3 x 3 page pixels around a point.
+    int InkAround(POINT p) const {
+        int total = 0;
+        for (int dv = -1; dv <= 1; ++dv)
+            for (int dh = -1; dh <= 1; ++dh) {
+                const uint32_t c = PrintedAt(p.x + dh, p.y + dv);
+                total += int((c >> 16) & 0xFF) + int((c >> 8) & 0xFF) + int(c & 0xFF);
+            }
+        return total;
+    }
+    bool OnPage(POINT p) const { return p.x >= 1 && p.y >= 1 && p.x < gPrinter.width - 1 && p.y < gPrinter.height - 1; }
     static DWORD GdiObjects() { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }
 
     TCaelixDoc* doc = nullptr;
     TScene* scene = nullptr;
 };
 
-// The job runs to its end on the stand-in printer, but the sky does not reach the page yet:
-// the scene's frame pass draws nothing into the printer's device context.
-TEST_F(DocumentPrinting, DISABLED_TheSkyLandsOnThePage) {
+// Orion printed on white paper: its bright stars are dark where the projector put them on
+// the page during the job, the paper between them stays white, and the view keeps its field
+// across the page, so the stars lie far apart on it.
+TEST_F(DocumentPrinting, TheSkyLandsOnThePage) {
+    TSituation* situation = doc->GetSituation();
+    situation->GetTime()->SetJulianDay(kJ2000 + 0.5, false);
+    situation->GetTime()->SetRunning(kStopped);
+    scene->SetFieldOfView(40.0 * std::numbers::pi / 180.0, false);
+    scene->GetProjector().SetGazeDirection(4, star_test::Direction(83.8, 0.0), true);
+    std::fill(gPrinter.bits, gPrinter.bits + size_t(gPrinter.width) * gPrinter.height, kPaper);
+    PagePoints hooks;
+    hooks.directions = {star_test::Direction(88.7929, 7.4071), star_test::Direction(78.6345, -8.2016),
+                        star_test::Direction(86.0, 3.0)};
+    SetScenePluginHooks(&hooks);   // after the start: the plug-in host installs its own there
     PrintSelf(*doc, true);
     EXPECT_EQ(gPagesStarted, 1);
-    // The page's top left and its horizontal middle near the top hold sky.
-    EXPECT_NE(PrintedAt(2, 2), kUnprinted);
-    EXPECT_NE(PrintedAt(gPrinter.width / 2, 4), kUnprinted);
+    ASSERT_EQ(hooks.printedFrames, 1);
+    ASSERT_EQ(hooks.points.size(), 3u);
+    for (const POINT& p : hooks.points) ASSERT_TRUE(OnPage(p)) << p.x << ", " << p.y;
+    EXPECT_LT(InkAround(hooks.points[0]), 9 * 3 * 150) << "Betelgeuse";
+    EXPECT_LT(InkAround(hooks.points[1]), 9 * 3 * 150) << "Rigel";
+    EXPECT_EQ(InkAround(hooks.points[2]), 9 * 3 * 255) << "the paper between them";
+    // About 10 degrees apart across a 40-degree field: far apart on the page, not in a corner.
+    EXPECT_GT(std::abs(hooks.points[0].x - hooks.points[1].x), gPrinter.width / 8);
+    EXPECT_FALSE(situation->GetOptions().whiteSky);
+}
+
+// The print option file (here hiding the stars) stands in for the job when the preference
+// asks for it, and the view's own sets are back afterwards; the view's White Sky flag is
+// left off either way.
+TEST_F(DocumentPrinting, ThePrintOptionFileStandsInForTheJobOnly) {
+    TOptions& stars = *doc->GetSituation()->FindLayer(kStarLayerKind)->GetOptions();
+    UOptions* options = UOptions::Get();
+    stars.SetEnabled(false);
+    options->CaptureFromSituation(*doc->GetSituation());
+    options->SaveNamedOptionsFile();
+    stars.SetEnabled(true);
+    gWatchedSet = &stars;
+    const bool savedPreference = ApplicationPreferences().mPrPrFlag;
+    for (const bool preference : {true, false}) {
+        SCOPED_TRACE(preference ? "print options asked for" : "the view's own options");
+        ApplicationPreferences().mPrPrFlag = preference;
+        gWatchedShownOnPage = preference;   // the opposite of what the page should see
+        PrintSelf(*doc, true);
+        EXPECT_EQ(gWatchedShownOnPage, !preference);
+        EXPECT_TRUE(stars.IsEnabled());
+        EXPECT_FALSE(doc->HasSavedOptionSets());
+        EXPECT_FALSE(doc->GetSituation()->GetOptions().whiteSky);
+    }
+    ApplicationPreferences().mPrPrFlag = savedPreference;
 }
 
 TEST_F(DocumentPrinting, AJobOnOnePageGivesTheSceneBackAndLeavesNoGdiObject) {

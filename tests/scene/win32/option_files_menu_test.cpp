@@ -7,6 +7,7 @@
 #include "foundation/messaging/command_status.h"
 #include "framework/menus/menu.h"
 #include "framework/menus/menu_bar.h"
+#include "framework/windows/alert.h"
 #include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
 #include "tests/app/preference_test_folders.h"
@@ -15,6 +16,13 @@
 namespace {
 
 constexpr int16_t kFullMenuBar = 130;
+
+int gAlertsShown = 0;
+uint32_t gAlertAnswer = kAlertAnswerOK;
+uint32_t CountAndAnswer(const AlertRequest&) {
+    ++gAlertsShown;
+    return gAlertAnswer;
+}
 
 class OptionFilesMenu : public caelix_test::ProgramFoldersFixture {
 protected:
@@ -30,6 +38,7 @@ protected:
         options = folder;
     }
     void TearDown() override {
+        SetAlertAnswerer(nullptr);
         bar.reset();
         manager.reset();
         situation.reset();
@@ -127,6 +136,44 @@ TEST_F(OptionFilesMenu, AtMostFortyNineFilesAreListed) {
     EXPECT_EQ(highest, 4749);
     EXPECT_TRUE(Command(4749));
     EXPECT_FALSE(Command(4750));   // not a command of the situation
+}
+
+// "Save View Options As Default" asks first; agreed, the view's options are what "Default"
+// brings back, as one undoable step. Refused, no default file is written.
+TEST_F(OptionFilesMenu, TheViewSavedAsDefaultIsWhatDefaultBringsBack) {
+    SetAlertAnswerer(CountAndAnswer);
+    gAlertsShown = 0;
+    const std::string fileB = EditionFolder() + [] {
+        LStr255 name;
+        UOptions::GetDefaultFileName(name, 1);
+        return std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
+    }();
+
+    Stars().SetEnabled(false);
+    gAlertAnswer = kAlertAnswerCancel;
+    EXPECT_TRUE(Command(4507));
+    EXPECT_EQ(gAlertsShown, 1);
+    EXPECT_FALSE(std::filesystem::exists(fileB));
+
+    gAlertAnswer = kAlertAnswerOK;
+    EXPECT_TRUE(Command(4507));
+    EXPECT_EQ(gAlertsShown, 2);
+    ASSERT_TRUE(std::filesystem::exists(fileB));
+
+    Stars().SetEnabled(true);
+    EXPECT_TRUE(Command(4501));
+    EXPECT_FALSE(Stars().IsEnabled());   // the saved default hides the stars
+    Undo();
+    EXPECT_TRUE(Stars().IsEnabled());
+}
+
+// Without saved defaults, "Default" is the factory view: the stars are shown again.
+TEST_F(OptionFilesMenu, DefaultWithoutSavedFilesIsTheFactoryView) {
+    Stars().SetEnabled(false);
+    EXPECT_TRUE(Command(4501));
+    EXPECT_TRUE(Stars().IsEnabled());
+    Undo();
+    EXPECT_FALSE(Stars().IsEnabled());
 }
 
 }  // namespace
