@@ -7,3 +7,9 @@ using SoundPlayer = void (*)(int16_t soundId);
 void PlaySoundResource(int16_t soundId);
 // Null restores the system's side.
 void SetSoundPlayer(SoundPlayer player);
+
+// Stops the sound in progress; a stopper set here (tests) hears each stop.
+using SoundStopper = void (*)();
+void StopSound();
+// Null restores the system's side.
+void SetSoundStopper(SoundStopper stopper);

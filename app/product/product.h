@@ -122,6 +122,7 @@ public:
     virtual bool CentreOnSelectionChange() const { return false; }
     virtual bool HasSelectionMenuItem5() const { return true; }
     virtual bool ListsObjectsUnderClick() const { return false; }
+    bool ListsObjectsInContextMenu() const override { return ListsObjectsUnderClick(); }
     virtual bool HasBrowserSelectColumn() const { return false; }
     virtual bool AllowsTool5() const { return true; }
     bool MeasuresOnLongPress() const override { return AllowsTool5(); }

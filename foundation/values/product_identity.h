@@ -47,6 +47,8 @@ public:
     virtual bool OffersZoomToObjectItem() const { return true; }
     virtual bool OffersImageWindowItem() const { return false; }
     virtual bool OffersHideHorizonChoice() const { return false; }
+    // Whether the sky's contextual menu lists every object near the click.
+    virtual bool ListsObjectsInContextMenu() const { return false; }
     // Whether restored scene settings and Go Home select the application's default tool.
     virtual bool ResetsToolOnRestore() const { return false; }
     // Whether pressing with the selection tool and dragging after a pause measures.

@@ -12,7 +12,7 @@ struct FSSpec;
 inline constexpr int16_t kCommonNamesListID = 10059;
 inline constexpr int16_t kCommonNamesFileItem = 6;
 inline constexpr int16_t kCommonNamesDelimiterItem = 7;
-inline constexpr int16_t kCommonNamesFolderItem = 8;   // its folder inside the data folder
+inline constexpr int16_t kCommonNamesFolderItem = 5;   // its folder inside the data folder
 
 // Both copies without blanks, upper-cased, compared byte by byte: negative, 0 or positive.
 int32_t CompareNameKeys(const LString& a, const LString& b);

@@ -10,6 +10,7 @@
 #include "foundation/io/strict_read_stream.h"
 #include "foundation/values/value_list_text.h"
 #include "toolbox/clock.h"
+#include "scene/selection/selection.h"
 #include "toolbox/data_files.h"
 #include "toolbox/resource_files.h"
 
@@ -238,3 +239,5 @@ uint32_t TLHList::MakeTimeStampWord() {
     const uint32_t high = uint32_t(MicrosecondCount() % 65536u);
     return (high << 16) | (TickCount() & 0xFFFFu);
 }
+
+std::unique_ptr<TSelection> TBodyDataSource::MakeBodySelection(TDynamicPlanet&) const { return nullptr; }

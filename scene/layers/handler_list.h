@@ -19,6 +19,7 @@ class LStream;
 class TLHList;
 class TBodySituation;
 class TDynamicPlanet;
+class TSelection;
 class TValueList;
 
 // The solar-system data that the planet handler gathers from the data files.
@@ -31,6 +32,8 @@ public:
     // A new family of dynamic bodies for the situation (null before the static bodies
     // exist); the caller owns the root.
     virtual std::unique_ptr<TDynamicPlanet> MakeFamily(TBodySituation* situation) const = 0;
+    // A selection of one body of a family (null when the source makes none).
+    virtual std::unique_ptr<TSelection> MakeBodySelection(TDynamicPlanet& body) const;
 };
 
 // Where the start reports to the user: progress texts, alerts, and the end of the

@@ -223,9 +223,15 @@ public:
     // The context menu of the object under a right click (a sky spot when there is none).
     // The click point is local to the scene; the menu is the one installed from above.
     virtual void ShowContextMenu(QDPoint point, const TSelection& object, const TSelectionList* nearby);
+    // The layers, in order, may set the cursor over their objects; the arrow otherwise, and
+    // always over a scene that is not the current one.
+    void SetPaneCursor(QDPoint point, const ToolboxEventRecord& event, RgnHandle region) override;
     // The object within 7 pixels (6 with smallRadius), selected objects first; null when
     // none. distance is in pixels.
     std::unique_ptr<TSelection> FindObjectAt(float x, float y, double& distance, bool smallRadius);
+    // Every object within the pick radius of the point, constellations aside, ordered by
+    // name; null when there is none.
+    std::unique_ptr<TSelectionList> CollectObjectsAt(FPoint at);
     // Follows the object (null: stops following); the view centres on it first.
     void SetTrackedObject(std::unique_ptr<TSelection> object, bool fitZoom, bool animate, bool noTravel);
     // Undo puts a followed object back (null: none) and centres the view on it.
@@ -385,6 +391,10 @@ public:
     // passed in or one the document writes now. The caller keeps the object.
     void SelectObject(const TSelection* object, int16_t undoTextIndex, bool exact, bool fitZoom, bool animate,
                       bool select, bool track, bool undoable, std::unique_ptr<TFastHandleStream> snapshot = nullptr);
+    // As SelectObject, but with checkVisibility an object below the ground is first the
+    // subject of a notice (its rise and transit); the answer decides what happens.
+    void ShowTimedNotice(const TSelection* object, int16_t undoTextIndex, bool exact, bool fitZoom, bool animate,
+                         bool select, bool track, bool checkVisibility, bool undoable);
     // The document's state for undo, or null when no document shows the situation.
     std::unique_ptr<TFastHandleStream> TakeUndoSnapshot();
     // An object too faint for the daylit sky switches the daylight off.
@@ -403,6 +413,7 @@ public:
     void GetInsetFrame(QDRect& frame);
     // The scene owns the object from then on; the one held before is deleted.
     bool SetOverlayObject(std::unique_ptr<TSceneOverlayObject> object);
+    bool HasOverlayObject() const { return mOverlayObject != nullptr; }
     bool IsDocumentFlagSet() const;
 
     TProjector& GetProjector() { return *mProjector; }

@@ -276,6 +276,9 @@ void TScene::ReceiveViewMessage(TMessage* message) {
             LBroadcaster::SendToListeners(&scale);
             break;
         }
+        case msg_SelectionAdded:
+            mSituation->RefreshScene(this, true);
+            break;
         case msg_SelectionLeaving:
             // The object's own name goes from the label sources: they are rebuilt without it.
             if (auto* leaving = dynamic_cast<TSelectionMessage*>(message))

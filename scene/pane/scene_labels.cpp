@@ -41,6 +41,7 @@ private:
     void PlaceAndDraw(TScene& scene) {
         mPlaced = true;
         scene.CollectLabelSelections();
+        if (TSituation* situation = scene.GetSituation()) situation->DrawSelectionLabels(&scene);
         scene.PlaceLabels();
         scene.ResetLabelSources(false);
     }

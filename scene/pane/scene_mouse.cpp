@@ -274,6 +274,18 @@ void TScene::ShowContextMenu(QDPoint point, const TSelection& object, const TSel
     if (gContextMenuShower != nullptr) gContextMenuShower(this, point, object, nearby);
 }
 
+void TScene::SetPaneCursor(QDPoint point, const ToolboxEventRecord& event, RgnHandle region) {
+    if (!EnabledAndVisible()) return;
+    if (GetCurrentScene() == this && mSituation != nullptr) {
+        QDPoint local = point;
+        WindowPointToLocal(local);
+        for (int32_t i = 0; i < mSituation->CountLayers(); ++i)
+            if (mSituation->GetLayer(i)->AdjustCursor(this, local.v, local.h)) return;
+    }
+    // The tools have no cursors of their own: the arrow.
+    LPane::SetPaneCursor(point, event, region);
+}
+
 void TScene::OnRightMouseDown(SMouseDownEvent& event) {
     if (!EnabledAndVisible()) return;
     if (mMayBecomeCurrent) SetCurrentScene(this);
@@ -290,6 +302,10 @@ void TScene::OnRightMouseDown(SMouseDownEvent& event) {
         double distance = 0.0;
         object = FindObjectAt(at.h, at.v, distance, false);
     }
+    std::unique_ptr<TSelectionList> nearby;
+    const TProductIdentity* edition = GetProductIdentity(false);
+    if (object && tool != kToolSelectConstellation && edition != nullptr && edition->ListsObjectsInContextMenu())
+        nearby = CollectObjectsAt(at);
     if (!object) {
         TCartesian direction;
         mProjector->UnprojectToFrame(kFrameJ2000, at, direction);
@@ -297,7 +313,30 @@ void TScene::OnRightMouseDown(SMouseDownEvent& event) {
     }
     QDPoint mouse = point;
     GetLocalMousePoint(mouse);
-    if (ClicksAreNear(point, mouse)) ShowContextMenu(QDPoint{int16_t(point.v - 10), int16_t(point.h - 10)}, *object, nullptr);
+    if (ClicksAreNear(point, mouse))
+        ShowContextMenu(QDPoint{int16_t(point.v - 10), int16_t(point.h - 10)}, *object, nearby.get());
+}
+
+std::unique_ptr<TSelectionList> TScene::CollectObjectsAt(FPoint at) {
+    std::vector<std::unique_ptr<TSelection>> found;
+    {
+        TSelectionList list;
+        const double radius = kPickRadiusPixels * mProjector->GetRadiansPerPixel();
+        for (int32_t i = 0; i < mSituation->CountLayers(); ++i) {
+            TLayer* layer = mSituation->GetLayer(i);
+            if (layer->GetKindId() != kConstellationLayerKind) layer->ForEachObjectInView(list, this, at.h, at.v, radius);
+        }
+        while (list.GetCount() > 0) found.push_back(list.Take(0));
+    }
+    if (found.empty()) return nullptr;
+    TSelectionListComparator& comparator = GetSelectionListComparator();
+    comparator.situation = mSituation;
+    std::stable_sort(found.begin(), found.end(),
+                     [&](const auto& a, const auto& b) { return comparator.Compare(*a, *b) < 0; });
+    comparator.situation = nullptr;
+    auto sorted = std::make_unique<TSelectionList>();
+    for (auto& object : found) sorted->Append(std::move(object));
+    return sorted;
 }
 
 // ---- wheel and activation ----
@@ -411,7 +450,10 @@ void TScene::SetTrackedObject(std::unique_ptr<TSelection> object, bool fitZoom, 
     if (animate) PlaySoundResource(kCentreSound);
     const std::weak_ptr<int> life = mLife;
     const bool cancelled = CentreOnObject(object.get(), true, fitZoom, animate, true);
-    if (life.expired() || cancelled) return;
+    if (life.expired()) return;
+    // The glide's sound does not run on into the next one.
+    StopSound();
+    if (cancelled) return;
     PlaySoundResource(kTrackSound);
     mTrackedObject = std::move(object);
     SendTrackedMessage(msg_TrackedObjectSet, mTrackedObject.get());

@@ -3,6 +3,10 @@
 // document snapshots that such steps put back.
 #include "foundation/io/memory_streams.h"
 #include "foundation/messaging/action.h"
+#include "foundation/values/product_identity.h"
+#include "framework/windows/alert.h"
+#include "scene/situation/below_horizon_notice.h"
+#include "scene/pane/hide_horizon_completion.h"
 #include "scene/pane/scene.h"
 #include "scene/layers/sky_background.h"
 #include "scene/pane/scene_document_link.h"
@@ -41,6 +45,25 @@ void TScene::SelectObject(const TSelection* object, int16_t undoTextIndex, bool 
     CentreOnObject(object, exact, fitZoom, animate, true);
     if (track) SetTrackedObject(object->Clone(), false, false, true);
     SubmitSnapshotAction(std::move(snapshot), undoTextIndex);
+}
+
+void TScene::ShowTimedNotice(const TSelection* object, int16_t undoTextIndex, bool exact, bool fitZoom, bool animate,
+                             bool select, bool track, bool checkVisibility, bool undoable) {
+    if (object == nullptr || mSituation == nullptr) return;
+    if (!checkVisibility || !mSituation->IsHiddenByGround(object)) {
+        SelectObject(object, undoTextIndex, exact, fitZoom, animate, select, track, undoable);
+        return;
+    }
+    const TProductIdentity* edition = GetProductIdentity(false);
+    const TBelowHorizonNotice notice =
+        ComposeBelowHorizonNotice(*mSituation, *object, edition != nullptr && edition->OffersHideHorizonChoice());
+    const uint32_t answer = ShowAlertDialog(0, kBelowHorizonNoticeListID, notice.title, notice.text, notice.buttons[0],
+                                            notice.buttons[1], notice.buttons[2]);
+    if (!notice.answered) return;
+    const THideHorizonBeforeCenteringCompletion::Flags flags{exact, fitZoom, animate, select, track, undoable};
+    // The completion deletes itself when it takes the answer.
+    auto* completion = new THideHorizonBeforeCenteringCompletion(this, object, undoTextIndex, flags, notice.riseTime);
+    if (!completion->HandleCommand(CommandT(answer), nullptr)) delete completion;
 }
 
 // An object fainter than what the daylit sky lets through turns the daylight off.

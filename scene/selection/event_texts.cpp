@@ -59,6 +59,11 @@ TStatusTexts TextsOfStatus(uint8_t status) {
 
 }  // namespace
 
+void FormatEventTexts(TSituation* situation, double julianDay, bool partOfDay, LStr255& date, LStr255& time) {
+    TLocation* location = situation->GetLocation();
+    FormatEvent(situation, julianDay, location != nullptr && location->UsesCivilTime(nullptr), partOfDay, date, time);
+}
+
 bool TSelection::FormatRiseTransitSet(TSituation* situation, LStr255& rise, LStr255& transit, LStr255& set) const {
     const TSolvedEvents events = Solve(*this, situation);
     const TStatusTexts texts = TextsOfStatus(events.status);

@@ -2,6 +2,9 @@
 // The string lists of the rise, transit and set texts (TSelection::FormatRiseTransitSet).
 #include <cstdint>
 
+class LStr255;
+class TSituation;
+
 // Items 37 to 39 (rise, transit, set) hold "@1" for the date and "@2" for the time.
 constexpr int16_t kEventTextsListID = 10044;
 constexpr int16_t kRiseTextItem = 37;
@@ -14,3 +17,7 @@ constexpr int16_t kEventAlwaysUpItem = 16;
 constexpr int16_t kEventNeverUpItem = 17;
 constexpr int16_t kEventNoSolutionItem = 22;
 constexpr int16_t kEventNotFoundItem = 28;
+
+// The date (yesterday, today or tomorrow by name, with the part of the day when asked) and
+// the time of an event, in the place's civil time on the Earth, else universal time.
+void FormatEventTexts(TSituation* situation, double julianDay, bool partOfDay, LStr255& date, LStr255& time);

@@ -12,6 +12,7 @@
 #include "foundation/geometry/points_rects.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/messaging/broadcaster.h"
+#include "foundation/values/rgb_color.h"
 
 class LStream;
 class TBlitter;
@@ -159,6 +160,9 @@ public:
     // Whether a label of the object can be seen; its screen point, and the horizontal offset
     // at which the label starts (0 in the base).
     virtual bool GetLabelAnchor(TScene* scene, FPoint& anchor, float& offset) const;
+    // While the scene collects its labels: the object's name in the colour, in the label
+    // face of its layer, as a label source of its own that nothing outranks.
+    virtual void DrawNameLabel(TScene* scene, const TRGBColor& colour) const;
     virtual void GetKindName(LString& out, TSituation*) const { out.AssignRaw("", 0); }
     virtual double GetVisualMagnitude(TSituation*) const { return kNoMagnitude; }
     virtual double GetAngularDiameter(TSituation*) const { return kNoMagnitude; }

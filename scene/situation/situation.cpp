@@ -135,7 +135,10 @@ TSituation::~TSituation() {
     // The bodies go before the localizer: a dying root asks the situation to forget it.
     mRoot.reset();
     mLocalizer.reset();
-    if (mLocation) mLocation->SetSituation(nullptr);
+    if (mLocation) {
+        mLocation->DetachListener(this);
+        mLocation->SetSituation(nullptr);
+    }
 }
 
 void TSituation::ListenToClock(TFlowingTime* clock) {
@@ -192,13 +195,26 @@ void TSituation::SetModified(bool modified) {
 void TSituation::SetLocation(std::unique_ptr<TLocation> location, bool remember) {
     SetModified(true);
     if (mLocation && remember) RememberLocation();
-    if (mLocation) mLocation->SetSituation(nullptr);
+    if (mLocation) {
+        mLocation->DetachListener(this);
+        mLocation->SetSituation(nullptr);
+    }
     mLocation = std::move(location);
-    if (mLocation) mLocation->SetSituation(this);
+    if (mLocation) {
+        mLocation->SetSituation(this);
+        // What the place tells of itself (moves, range, civil time) reaches the scene
+        // through the situation.
+        mLocation->AttachListener(this);
+    }
     ++mChangeCount;
     TMessage changed(msg_LocationChanged);
     SendToListeners(&changed);
     DeletePaths();
+    // The body underfoot draws no path or orbit of its own around the observer.
+    if (auto* place = dynamic_cast<TPlanetLocation*>(mLocation.get()); place != nullptr && place->GetBody() != nullptr) {
+        place->GetBody()->SetShowPath(false, false, kAllBodyGroups);
+        place->GetBody()->SetShowOrbit(false, false, kAllBodyGroups);
+    }
     TLocationMessage replaced(msg_LocationReplaced, mLocation.get());
     SendToListeners(&replaced);
 }
@@ -267,6 +283,27 @@ std::vector<TDynamicPlanet*> TSituation::CollectBodies() const {
     for (TFamilyObject* node : all)
         if (auto* body = dynamic_cast<TDynamicPlanet*>(node)) bodies.push_back(body);
     return bodies;
+}
+
+namespace {
+constexpr int32_t kMoonCode = 5;
+
+std::unique_ptr<TSelection> MakeBodySelection(TDynamicPlanet* body) {
+    TLHList* handlers = GetHandlerList();
+    const TBodyDataSource* data = handlers != nullptr ? handlers->GetPlanetData() : nullptr;
+    if (body == nullptr || data == nullptr) return nullptr;
+    return data->MakeBodySelection(*body);
+}
+}  // namespace
+
+TSelection* TSituation::GetRootSelection() {
+    if (!mRootSelection) mRootSelection = MakeBodySelection(mRoot.get());
+    return mRootSelection.get();
+}
+
+TSelection* TSituation::GetMoonSelection() {
+    if (!mMoonSelection) mMoonSelection = MakeBodySelection(GetFamilyChild(kMoonCode));
+    return mMoonSelection.get();
 }
 
 TDynamicPlanet* TSituation::FindBodyByName(const LString& name) const {

@@ -27,6 +27,7 @@ class TLHList;
 class TLocalizer;
 class TLocation;
 class TPlanetLayerLinks;
+class TScene;
 class TSkyBackground;
 class TValueList;
 
@@ -67,6 +68,8 @@ public:
     void GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
                           unsigned char* itemText) override;
     void SubmitUndoableAction(LAction* action) override;
+    // The window below decides through the document above.
+    bool AllowSubCommanderRemoval(LCommander* sub) override;
     // Passes the action up without marking the situation modified and remembers its kind.
     void SubmitUndoableActionOfKind(LAction* action, uint32_t kind);
     uint32_t GetLastActionKind() const { return mLastActionKind; }
@@ -82,6 +85,10 @@ public:
     void RememberLocation();
     // A copy of the other situation's place, and its instant.
     void CopyFrom(TSituation& other);
+    // Whether the object lies below the ground as drawn: only where solid ground is shown
+    // around an observer standing on a body of more than 5 km radius, in the local frame
+    // mode; the body underfoot itself is never hidden.
+    bool IsHiddenByGround(const TSelection* object);
     TDynamicPlanet* FindBodyByCode(int32_t code) override;
     TObserverPlace* GetObserverPlace() override;
 
@@ -117,6 +124,11 @@ public:
     // The last body of the family whose name equals the name; null when none has it.
     TDynamicPlanet* FindBodyByName(const LString& name) const;
     std::vector<TDynamicPlanet*> CollectBodies() const;
+    // Selections of the family's root and of the Moon, made on first request and kept with
+    // the situation; null without a family (or without a Moon), or while the program has
+    // no maker of body selections.
+    TSelection* GetRootSelection();
+    TSelection* GetMoonSelection();
     // A number no family of any situation had before: taken at construction and renewed
     // whenever a body of the family dies or a new family arrives, so that whoever keeps a
     // pointer to one of the bodies can tell it may be gone (situations' addresses are reused).
@@ -133,6 +145,10 @@ public:
 
     // 10200 for true, 10199 for false, to the situation's listeners.
     void BroadcastRefresh(bool full) override;
+    // The scene's whole frame is drawn again at its next update (the flag makes no difference).
+    void RefreshScene(TScene* scene, bool full);
+    // Every selected object, in order, labels itself in the scene in the highlight colour.
+    void DrawSelectionLabels(TScene* scene);
 
     // ---- selection (situation_selection.cpp) ----
     void SetSelection(const TSelection* object);
@@ -183,6 +199,10 @@ private:
     void CreateMembers();
     void SendSelectionMessage(int32_t number, TSelection* selection, TSituation* situation);
     void SendPlain(int32_t number);
+    void ResetViewOptions();
+    // The overlay object of the situation's scene (situation_scene.cpp).
+    bool SceneHasOverlay() const;
+    void RemoveSceneOverlay();
     void DeletePaths();
     // Persistence helpers.
     struct Snapshot;
@@ -209,6 +229,8 @@ private:
     uint32_t mLastActionKind = kNoActionKind;
     TNearObjects mNear;
     uint64_t mFamilySerial = NextFamilySerial();
+    std::unique_ptr<TSelection> mRootSelection;
+    std::unique_ptr<TSelection> mMoonSelection;
 };
 
 // Copies of recently left places, newest first, at most the limit (the application's

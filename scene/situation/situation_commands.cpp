@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/localizer.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -19,6 +20,10 @@ constexpr int32_t cmd_ResetViewOptions = 4501;
 constexpr int32_t cmd_LabelsOnOff = 5110;
 constexpr int32_t cmd_LabelsShownState = 5121;
 constexpr int32_t cmd_GoToGround = 4024;
+constexpr int32_t cmd_GoToDialog = 4015;
+constexpr int32_t cmd_RemoveOverlay = 5075;
+// Always offered; whoever handles them stands further up the chain.
+constexpr int32_t kPassedUpCommands[] = {4020, 4804, 5112};
 constexpr int16_t kToggleTextsListID = 10175;
 constexpr uint16_t kCheckMark = 18;
 
@@ -70,6 +75,21 @@ void TSituation::GetCommandStatus(CommandT command, bool& enabled, bool& usesMar
         enabled = LocationAboveGround(GetLocation()) != nullptr;
         return;
     }
+    if (command == cmd_GoToDialog) {
+        // No going to a sky position from on board the ship.
+        enabled = GetLocation() == nullptr || GetLocation()->GetKind() != kLocationKindSpaceship;
+        return;
+    }
+    if (command == cmd_RemoveOverlay) {
+        enabled = SceneHasOverlay();
+        return;
+    }
+    for (const int32_t passed : kPassedUpCommands) {
+        if (command == passed) {
+            enabled = true;
+            return;
+        }
+    }
     if (command == cmd_LabelsOnOff) {
         const bool shown = LabelsShown(*this);
         enabled = true;
@@ -96,12 +116,16 @@ bool TSituation::HandleCommand(CommandT command, void* parameter) {
         if (TPlanetLocation* surface = LocationAboveGround(GetLocation())) surface->SetRange(-1.0);
         return true;
     }
+    if (command == cmd_RemoveOverlay) {
+        RemoveSceneOverlay();
+        return true;
+    }
     if (HandleOptionFileCommand(command)) return true;
     if (command == cmd_ResetViewOptions || command == cmd_LabelsOnOff) {
         const bool shown = command == cmd_LabelsOnOff && LabelsShown(*this);
         auto snapshot = SnapshotOptionSets(*this);
         if (command == cmd_ResetViewOptions) {
-            for (TOptions* set : mOptionsList) set->ResetToDefaults();
+            ResetViewOptions();
         } else {
             for (TOptions* set : mOptionsList)
                 if (auto* labels = dynamic_cast<TLabelOptions*>(set)) labels->SetLabelsShown(!shown);
@@ -163,3 +187,26 @@ void TSituation::SubmitUndoableActionOfKind(LAction* action, uint32_t kind) {
     LCommander::SubmitUndoableAction(action);
     mLastActionKind = kind;
 }
+
+bool TSituation::AllowSubCommanderRemoval(LCommander* sub) {
+    LCommander* super = GetSuperCommander();
+    return super != nullptr ? super->AllowSubCommanderRemoval(sub) : true;
+}
+
+// Every body's label, orbit and path off; the sets at their built-in values with the two
+// default option files over them (only the built-in values while there is no manager).
+void TSituation::ResetViewOptions() {
+    if (mRoot) {
+        mRoot->SetShowLabel(false, true, kAllBodyGroups);
+        mRoot->SetShowOrbit(false, true, kAllBodyGroups);
+        mRoot->SetShowPath(false, true, kAllBodyGroups);
+    }
+    UOptions* manager = UOptions::Get();
+    if (manager == nullptr) {
+        for (TOptions* set : mOptionsList) set->ResetToDefaults();
+        return;
+    }
+    manager->LoadDefaultOptionFiles(2);
+    manager->ApplyToSituation(*this, true);
+}
+

@@ -10,6 +10,7 @@
 #include "solarsystem/data/element_files.h"
 #include "toolbox/problem_log.h"
 #include "solarsystem/planet_handler.h"
+#include "solarsystem/selection/planet_selection.h"
 
 namespace {
 constexpr int16_t kDamagedSolarFileItem = 3;   // of the data-file errors
@@ -64,6 +65,10 @@ void LoadSolarSystemDataFile(TLHList& list, std::unique_ptr<LStream>& stream) {
 
 std::unique_ptr<TDynamicPlanet> TPlanetDataStreams::MakeFamily(TBodySituation* situation) const {
     return MakeDynamicFamily(situation);
+}
+
+std::unique_ptr<TSelection> TPlanetDataStreams::MakeBodySelection(TDynamicPlanet& body) const {
+    return std::make_unique<TPlanetSelection>(&body);
 }
 
 void TPlanetDataStreams::SetElementFile(int32_t slot, std::unique_ptr<LStream> stream) {

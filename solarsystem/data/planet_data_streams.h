@@ -42,6 +42,7 @@ public:
     // The dynamic bodies of a situation, in the shape of the static tree; the caller owns it.
     std::unique_ptr<TDynamicPlanet> MakeDynamicFamily(TBodySituation* situation) const;
     std::unique_ptr<TDynamicPlanet> MakeFamily(TBodySituation* situation) const override;
+    std::unique_ptr<TSelection> MakeBodySelection(TDynamicPlanet& body) const override;
 
     // The named element files of comets, asteroids and Earth satellites the data folder
     // holds, by slot: first comets, satellites, asteroids, then the second of each.

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/messaging/command_status.h"
 #include "scene/options/options_manager.h"
 #include "tests/app/preference_test_folders.h"
 #include "tests/scene/scene_test_support.h"
@@ -166,6 +167,24 @@ TEST_F(DefaultOptionFiles, SavedDefaultsComeBackOverTheBuiltInOnes) {
     Stars().SetEnabled(true);
     manager->RefreshAll();
     EXPECT_FALSE(Stars().IsEnabled());
+}
+
+// A full reset of a view's options lands on the saved defaults, not only the built-in
+// values, and is one undoable step.
+TEST_F(DefaultOptionFiles, ResettingAViewsOptionsReadsTheDefaultFiles) {
+    Stars().GetTextStyle().size = 17;
+    Stars().SetEnabled(false);
+    manager->SaveDefaultOptionFiles(2);
+    TSituation situation;
+    auto* stars = static_cast<TLabelOptions*>(situation.FindLayer(9000)->GetOptions());
+    stars->SetEnabled(true);
+    stars->GetTextStyle().size = 9;
+    ASSERT_TRUE(situation.HandleCommand(4501, nullptr));
+    EXPECT_FALSE(stars->IsEnabled());
+    EXPECT_EQ(stars->GetTextStyle().size, 17);
+    situation.DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_TRUE(stars->IsEnabled());
+    EXPECT_EQ(stars->GetTextStyle().size, 9);
 }
 
 TEST_F(DefaultOptionFiles, TheNamedOptionsFileIsFoundOnceWritten) {

@@ -4,6 +4,7 @@
 #include "foundation/messaging/command_status.h"
 #include "foundation/time/localizer.h"
 #include "location/planet_location.h"
+#include "location/spaceship_location.h"
 #include "location/stationary_location.h"
 #include "tests/scene/scene_test_support.h"
 
@@ -56,6 +57,50 @@ TEST_F(SituationCommands, FrameModesAreMarkedAndAnnounced) {
     EXPECT_TRUE(situation.HandleCommand(4808, nullptr));
     EXPECT_EQ(situation.GetLocalizer()->GetMode(), 4808);
     EXPECT_EQ(Ask(situation, 4808).mark, 18);
+}
+
+// Commands the situation only answers for: offered, and left to the chain above it. The
+// chain above also decides whether a window below the situation may go.
+TEST_F(SituationCommands, CommandsAndRemovalsForTheChainAbove) {
+    struct Above : LCommander {
+        Above() : LCommander(nullptr) {}
+        bool HandleCommand(CommandT command, void*) override {
+            taken.push_back(int32_t(command));
+            return true;
+        }
+        bool AllowSubCommanderRemoval(LCommander* sub) override {
+            asked = sub;
+            return false;
+        }
+        std::vector<int32_t> taken;
+        LCommander* asked = nullptr;
+    } above;
+    TSituation situation(&above);
+    for (int32_t command : {4020, 4804, 5112}) {
+        EXPECT_TRUE(Ask(situation, command).enabled) << command;
+        EXPECT_TRUE(situation.HandleCommand(command, nullptr)) << command;
+    }
+    EXPECT_EQ(above.taken, (std::vector<int32_t>{4020, 4804, 5112}));
+
+    LCommander window(&situation);
+    EXPECT_FALSE(situation.AllowSubCommanderRemoval(&window));
+    EXPECT_EQ(above.asked, &window);
+    TSituation alone(nullptr);
+    EXPECT_TRUE(alone.AllowSubCommanderRemoval(&window));
+}
+
+// The go-to dialog is offered except on board the ship; without a scene there is no
+// overlay to remove.
+TEST_F(SituationCommands, GoToIsNotOfferedOnTheShipAndNoOverlayWithoutAScene) {
+    TSituation situation;
+    situation.SetLocation(std::make_unique<TPlanetLocation>(4));
+    EXPECT_TRUE(Ask(situation, 4015).enabled);
+    situation.SetLocation(std::make_unique<TStationaryLocation>());
+    EXPECT_TRUE(Ask(situation, 4015).enabled);
+    situation.SetLocation(std::make_unique<TSpaceShipLocation>());
+    EXPECT_FALSE(Ask(situation, 4015).enabled);
+    EXPECT_FALSE(Ask(situation, 5075).enabled);
+    EXPECT_TRUE(situation.HandleCommand(5075, nullptr));
 }
 
 TEST_F(SituationCommands, ALayerThatHandlesACommandKeepsItFromTheSituationsOwnSet) {

@@ -19,6 +19,9 @@ using namespace scene_input;
 
 std::vector<int16_t> gHeard;
 void Hear(int16_t id) { gHeard.push_back(id); }
+// A stop of the sound in progress, among the sounds heard.
+constexpr int16_t kStopped = -1;
+void HearStop() { gHeard.push_back(kStopped); }
 
 // A placed object with a magnitude.
 class ShiningObject : public PlacedObject {
@@ -73,11 +76,13 @@ protected:
         SceneInputTest::SetUp();
         gHeard.clear();
         SetSoundPlayer(&Hear);
+        SetSoundStopper(&HearStop);
         mSavedFinder = SetProductIdentityFinder(&FindEdition);
         mSavedDefaultTool = GetDefaultSceneTool();
     }
     void TearDown() override {
         SetSoundPlayer(nullptr);
+        SetSoundStopper(nullptr);
         SetProductIdentityFinder(mSavedFinder);
         SetDefaultSceneTool(mSavedDefaultTool);
         situation->SetSkyBackground(nullptr);
@@ -107,9 +112,10 @@ TEST_F(SceneChoiceFeedback, EachChoiceSoundsItsOwnSound) {
     const SoundCase cases[] = {
         {"select", [&] { scene->SelectObject(&vega, 69, true, false, false, true, false, false); }, {9003}},
         {"select and follow", [&] { scene->SelectObject(&vega, 69, true, false, false, true, true, false); },
-         {9003, 9002}},
-        {"follow, gliding", [&] { scene->SetTrackedObject(vega.Clone(), false, true, true); }, {9003, 9002}},
-        {"follow at once", [&] { scene->SetTrackedObject(vega.Clone(), false, false, true); }, {9002}},
+         {9003, kStopped, 9002}},
+        {"follow, gliding", [&] { scene->SetTrackedObject(vega.Clone(), false, true, true); },
+         {9003, kStopped, 9002}},
+        {"follow at once", [&] { scene->SetTrackedObject(vega.Clone(), false, false, true); }, {kStopped, 9002}},
         {"centre on the selection", [&] { situation->SetSelection(&vega); scene->HandleCommand(4008, nullptr); },
          {9003}},
         {"select none", [&] { situation->SetSelection(&vega); scene->HandleCommand(4014, nullptr); }, {9065}},

@@ -107,7 +107,28 @@ public:
         found->SetPickDistance(AngleBetween(at, direction, false));
         return found.release();
     }
+    // The object and the others, each within the radius (radians) of the point.
+    void ForEachObjectInView(TSelectionList& list, TScene* scene, float x, float y, double radius) override {
+        TCartesian at;
+        if (!scene->GetProjector().UnprojectToFrame(kFrameJ2000, FPoint{y, x}, at)) return;
+        std::vector<const PlacedObject*> all;
+        if (object) all.push_back(object.get());
+        for (const auto& other : others) all.push_back(other.get());
+        for (const PlacedObject* candidate : all) {
+            TCartesian direction;
+            candidate->GetDirection(nullptr, direction, 0.0);
+            if (AngleBetween(at, direction, false) <= radius) list.Append(candidate->Clone());
+        }
+    }
+    // Records each offer of the cursor; takes it when asked to.
+    bool AdjustCursor(TScene*, int32_t v, int32_t h) override {
+        cursorOffers.push_back(QDPoint{int16_t(v), int16_t(h)});
+        return takesCursor;
+    }
     std::unique_ptr<PlacedObject> object;
+    std::vector<std::unique_ptr<PlacedObject>> others;
+    std::vector<QDPoint> cursorOffers;
+    bool takesCursor = false;
 };
 
 using ObjectLH = scene_test::MadeLayerLH<ObjectLayer, 9100>;

@@ -3,6 +3,7 @@
 // situation changes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "scene/labels/win32/port_labels.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_frame_parts.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
@@ -204,6 +206,47 @@ TEST_F(SceneLabels, AReservedLabelAreaIsLeftToTheCallerWhilePlacementIsOff) {
     std::unique_ptr<TSelection> label = std::make_unique<TestSelection>(1, "Vega");
     EXPECT_FALSE(scene->ReserveLabelArea(10.0f, 10.0f, 1.0, label));
     EXPECT_NE(label, nullptr);
+}
+
+// A selected object labels itself in the highlight colour, as a source of its own; once it
+// leaves the selection its label goes.
+TEST_F(SceneLabels, SelectedObjectsLabelThemselvesInTheHighlightColour) {
+    situation->GetTime()->SetRunning(kStopped);
+    struct Anchored : scene_test::TestSelection {
+        Anchored() : TestSelection(7, "MMMM") { SetLayerKind(5000); }
+        std::unique_ptr<TSelection> Clone() const override { return std::make_unique<Anchored>(); }
+        bool GetLabelAnchor(TScene*, FPoint& anchor, float& offset) const override {
+            anchor = FPoint{90.0f, 100.0f};
+            offset = 2.0f;
+            return true;
+        }
+    };
+    struct KeepPreferences {
+        TSceneFramePreferences saved = GetSceneFramePreferences();
+        ~KeepPreferences() { GetSceneFramePreferences() = saved; }
+    } keep;
+    GetSceneFramePreferences().highlightColour = TRGBColor(0, 0xFFFF, 0);
+    auto labelOf = [&]() -> TNameDrawer* {
+        for (TNameDrawer* n : Names())
+            if (n->text.Length() == 4 && std::memcmp(n->text.TextPtr(), "MMMM", 4) == 0) return n;
+        return nullptr;
+    };
+    Anchored object;
+    situation->SetSelection(&object);
+    scene->DrawNow();
+    TNameDrawer* label = labelOf();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->visible);
+    EXPECT_GE(label->rect.left, 100.0f);
+    int green = 0;
+    for (int y = int(label->rect.top); y < int(label->rect.bottom); ++y)
+        for (int x = int(label->rect.left); x < int(label->rect.right); ++x)
+            if (const COLORREF c = PixelAt(x, y); GetGValue(c) > 180 && GetRValue(c) < 80 && GetBValue(c) < 80) ++green;
+    EXPECT_GT(green, 0);
+
+    situation->SetSelection(nullptr);
+    scene->DrawNow();
+    EXPECT_EQ(labelOf(), nullptr);
 }
 
 }  // namespace

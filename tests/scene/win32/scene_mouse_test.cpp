@@ -4,6 +4,7 @@
 #include "tests/scene/win32/scene_input_support.h"
 
 #include "foundation/time/flowing_time.h"
+#include "toolbox/win32/regions.h"
 
 namespace {
 
@@ -103,6 +104,22 @@ TEST_F(SceneMouse, TheWheelWithShiftMovesTheTimeAMinuteANotch) {
     gHeld.keys.clear();
     EXPECT_NEAR(time->GetJulianDay(), day - 3.0 / 1440.0, 1e-9);
     EXPECT_EQ(scene->GetProjector().GetScale(), scale);
+}
+
+// Over the current scene the layers are offered the cursor at the pane point; over another
+// scene they are not asked.
+TEST_F(SceneMouse, TheLayersAreOfferedTheCursorOverTheCurrentScene) {
+    ObjectLayer* layer = objectLayers->last;
+    StRegion region;
+    TScene::SetCurrentScene(scene);
+    layer->takesCursor = true;
+    scene->SetPaneCursor(QDPoint{120, 80}, gToolboxEventRecord, region);
+    ASSERT_EQ(layer->cursorOffers.size(), 1u);
+    EXPECT_EQ(layer->cursorOffers[0].v, 120);
+    EXPECT_EQ(layer->cursorOffers[0].h, 80);
+    TScene::SetCurrentScene(nullptr);
+    scene->SetPaneCursor(QDPoint{120, 80}, gToolboxEventRecord, region);
+    EXPECT_EQ(layer->cursorOffers.size(), 1u);
 }
 
 }  // namespace

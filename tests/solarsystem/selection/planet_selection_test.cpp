@@ -47,6 +47,26 @@ TEST_F(PlanetSelectionLookups, EachSituationGetsItsOwnBody) {
     EXPECT_EQ(mars.GetCachedObject(nullptr), nullptr);
 }
 
+// The situation's ready-made selections of its root and of the Moon: made once, kept, and
+// naming the situation's own bodies.
+TEST_F(PlanetSelectionLookups, TheSituationKeepsSelectionsOfItsRootAndMoon) {
+    TSituation situation;
+    TSelection* root = situation.GetRootSelection();
+    TSelection* moon = situation.GetMoonSelection();
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(moon, nullptr);
+    EXPECT_EQ(situation.GetRootSelection(), root);
+    EXPECT_EQ(situation.GetMoonSelection(), moon);
+    EXPECT_EQ(root->GetObjectSlot(&situation), situation.GetRoot()->GetStaticBody());
+    EXPECT_EQ(moon->GetObjectSlot(&situation), situation.GetFamilyChild(kMoon)->GetStaticBody());
+
+    // Without a family there is nothing to select.
+    SetHandlerList(nullptr);
+    TSituation bare;
+    EXPECT_EQ(bare.GetRootSelection(), nullptr);
+    EXPECT_EQ(bare.GetMoonSelection(), nullptr);
+}
+
 // A situation made where a destroyed one lived, and a family built again, must not get the
 // bodies the cache saw before (the address sanitizer reports any use of them).
 TEST_F(PlanetSelectionLookups, TheCacheForgetsFamiliesThatAreGone) {
