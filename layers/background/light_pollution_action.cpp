@@ -5,11 +5,13 @@
 
 TToggleLightPollutionAction::TToggleLightPollutionAction(TSituation* situation, TBackgroundOptions* options,
                                                          int32_t command, int16_t textList, int16_t textItem)
-    : LAction(textList, textItem, false), mSituation(situation), mOptions(options), mCommand(command) {}
+    : TToggler(textList, textItem, false), mSituation(situation), mOptions(options), mCommand(command) {}
 
-void TToggleLightPollutionAction::Swap() {
-    const int32_t before = mOptions->GetPollutionCommand();
-    mOptions->SetPollutionCommand(mCommand);
+void TToggleLightPollutionAction::Toggle() {
+    TBackgroundOptions* options = mOptions.Get();
+    if (options == nullptr) return;
+    const int32_t before = options->GetPollutionCommand();
+    options->SetPollutionCommand(mCommand);
     mCommand = before;
-    if (mSituation != nullptr) mSituation->BroadcastRefresh(false);
+    if (TSituation* situation = mSituation.Get()) situation->BroadcastRefresh(false);
 }

@@ -1,15 +1,17 @@
 #pragma once
 // The undoable choice of light pollution ('LPOL'): performing it puts the chosen preset in
-// force and keeps the one it replaced, so undo and redo swap the two.
+// force and keeps the one it replaced, so undo and redo swap the two. An action whose
+// situation or option set has gone does nothing.
 #include <cstdint>
 
-#include "foundation/messaging/action.h"
+#include "foundation/messaging/toggler.h"
+#include "foundation/messaging/watched_pointer.h"
 #include "toolbox/result_codes.h"
 
 class TBackgroundOptions;
 class TSituation;
 
-class TToggleLightPollutionAction : public LAction {
+class TToggleLightPollutionAction : public TToggler {
 public:
     static constexpr uint32_t kKind = FourCC("LPOL");
 
@@ -17,14 +19,11 @@ public:
     TToggleLightPollutionAction(TSituation* situation, TBackgroundOptions* options, int32_t command,
                                 int16_t textList, int16_t textItem);
 
-protected:
-    void PerformRedo() override { Swap(); }
-    void PerformUndo() override { Swap(); }
+    uint32_t GetKind() const override { return kKind; }
+    void Toggle() override;
 
 private:
-    void Swap();
-
-    TSituation* mSituation;
-    TBackgroundOptions* mOptions;
+    TWatchedPointer<TSituation> mSituation;
+    TWatchedPointer<TBackgroundOptions> mOptions;
     int32_t mCommand;
 };

@@ -11,6 +11,7 @@
 #include "foundation/values/value_list.h"
 #include "layers/background/background_layer.h"
 #include "layers/background/background_options.h"
+#include "layers/background/light_pollution_action.h"
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/support/message_recorder.h"
@@ -166,6 +167,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CommandCase{"none to mild", 5015, 5016, 5016, true}, CommandCase{"none to strong", 5015, 5017, 5017, true},
                     CommandCase{"mild to strong", 5016, 5017, 5017, true}, CommandCase{"strong to none", 5017, 5015, 5015, true},
                     CommandCase{"mild again", 5016, 5016, 5016, false}, CommandCase{"none again", 5015, 5015, 5015, false}));
+
+// The choice is one of the toggles: run twice it is back where it was, and once its
+// situation and option set have gone an undo or redo changes nothing.
+TEST_F(BackgroundCommands, APollutionStepTogglesAndOutlivesItsSituationHarmlessly) {
+    set->SetPollutionCommand(cmd_StrongLightPollution);
+    auto action = std::make_unique<TToggleLightPollutionAction>(situation.get(), set, cmd_MildLightPollution,
+                                                                11000, 63);
+    TToggler& toggle = *action;
+    EXPECT_EQ(toggle.GetKind(), uint32_t('LPOL'));
+    toggle.Toggle();
+    EXPECT_EQ(set->GetPollutionCommand(), cmd_MildLightPollution);
+    toggle.Toggle();
+    EXPECT_EQ(set->GetPollutionCommand(), cmd_StrongLightPollution);
+    situation.reset();
+    set = nullptr;
+    toggle.Toggle();
+    toggle.Toggle();
+    SUCCEED();   // under the sanitizers a stale pointer would have been reported
+}
 
 TEST_F(BackgroundCommands, DaylightIsOneUndoableStep) {
     caelix_test::MessageRecorder heard;

@@ -60,15 +60,25 @@ std::vector<TIndependentEvents> ReadTable() {
 // - TT - UT: the table's comes from measurements, this program's from its own long-term
 //   model (75 s in 2000, 98 s in 2025), and a body moves on for the difference;
 // - the lunar series: two truncations of one theory, up to 8" apart in the Moon's altitude.
-// An event agrees within the time the body takes to change its altitude by 5" (the Sun)
-// or 15" (the Moon), never more than 2 s, plus the time it takes to cover that model gap.
+// That gap is measured as this program's height above the level at the table's instant of
+// the event, and checked against those bounds. The solver is then held to the crossing of
+// its own altitude the gap puts beside the table's: within the time the body takes to
+// change its altitude by 5" (the Sun) or 15" (the Moon), never more than 2 s.
 constexpr double kSunMotion = 0.041;           // arcseconds per second of time, at most
 constexpr double kMoonMotion = 0.60;
 constexpr double kLunarSeriesGap = 8.5;        // arcseconds
 
-double TimeTolerance(double arcseconds, double gap, double rate) {
+double TimeTolerance(double arcseconds, double rate) {
     if (!(rate > 0.0)) return 2.0 / kSecondsPerDay;
-    return (std::min(arcseconds / rate, 2.0) + gap / rate) / kSecondsPerDay;
+    return std::min(arcseconds / rate, 2.0) / kSecondsPerDay;
+}
+
+// The table's event moved by the time this program's altitude takes to close the gap
+// (rising: a body already above the level rose earlier; setting: it sets later).
+double ShiftedEvent(double tableDay, double gapArcseconds, double rate, bool rising) {
+    if (!(rate > 0.0)) return tableDay;
+    const double seconds = gapArcseconds / rate;
+    return tableDay + (rising ? -seconds : seconds) / kSecondsPerDay;
 }
 
 using VisibilityAgainstEphem = SolarSystemProgram;
@@ -80,7 +90,7 @@ TEST_F(VisibilityAgainstEphem, SunAndMoonRiseCulminateAndSetAsTheIndependentTabl
     for (const TIndependentEvents& row : rows) {
         const bool sun = row.body == "Sun";
         const double shift = std::fabs(ComputeDeltaT(row.start) - row.deltaT) * (sun ? kSunMotion : kMoonMotion);
-        const double gap = shift + (sun ? 0.0 : kLunarSeriesGap);
+        const double modelGap = shift + (sun ? 0.0 : kLunarSeriesGap);
         const double arcseconds = sun ? 5.0 : 15.0;
         StandOnEarth(situation, row.latitude, row.longitude);
         situation.GetTime()->SetJulianDay(row.start, false);
@@ -91,11 +101,21 @@ TEST_F(VisibilityAgainstEphem, SunAndMoonRiseCulminateAndSetAsTheIndependentTabl
         ASSERT_EQ(int(status), row.status);
         EXPECT_NEAR(transit, row.transit, 2.0 / kSecondsPerDay);
         const double altitude = object.ComputeVisibility(&situation, transit);
-        EXPECT_NEAR(altitude / kArcsecond, row.transitAltitude * 3600.0, 1.0 + gap);
-        if (row.rise >= 0.0) EXPECT_NEAR(rise, row.rise, TimeTolerance(arcseconds, gap, row.riseRate));
-        else EXPECT_EQ(rise, -1.0);
-        if (row.set >= 0.0) EXPECT_NEAR(set, row.set, TimeTolerance(arcseconds, gap, row.setRate));
-        else EXPECT_EQ(set, -1.0);
+        EXPECT_NEAR(altitude / kArcsecond, row.transitAltitude * 3600.0, 1.0 + modelGap);
+        TSituation probe;   // the solve's own clock is left where the solve ended
+        StandOnEarth(probe, row.latitude, row.longitude);
+        const double level = object.GetRiseSetAltitude(&probe);
+        auto check = [&](const char* name, double found, double table, double rate, bool rising) {
+            if (table < 0.0) {
+                EXPECT_EQ(found, -1.0) << name;
+                return;
+            }
+            const double gap = object.GetHeightAbove(&probe, table, level) / kArcsecond;
+            EXPECT_LE(std::fabs(gap), modelGap + 1.0) << name;
+            EXPECT_NEAR(found, ShiftedEvent(table, gap, rate, rising), TimeTolerance(arcseconds, rate)) << name;
+        };
+        check("rise", rise, row.rise, row.riseRate, true);
+        check("set", set, row.set, row.setRate, false);
     }
 }
 
