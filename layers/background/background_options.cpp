@@ -36,6 +36,14 @@ void TBackgroundOptions::SetDaylight(bool on) {
     SendToListeners(&message);
 }
 
+void TBackgroundOptions::SetDaylightUndoably(TSituation& situation, bool on, int16_t undoItem) {
+    std::unique_ptr<TFastHandleStream> before = SnapshotOptionSets(situation);
+    SetDaylight(on);
+    situation.SubmitUndoableAction(new TOptionsAction(std::move(before), &situation, undoItem));
+    situation.SetModified(true);
+    situation.BroadcastRefresh(false);
+}
+
 int32_t TBackgroundOptions::GetPollutionCommand() const {
     return mMild ? cmd_MildLightPollution : mStrong ? cmd_StrongLightPollution : cmd_NoLightPollution;
 }
@@ -194,12 +202,7 @@ bool TBackgroundOptions::HandleCommand(TSituation* situation, int32_t command) {
             SetDaylight(!mDaylight);
             return true;
         }
-        std::unique_ptr<TFastHandleStream> before = SnapshotOptionSets(*situation);
-        SetDaylight(!mDaylight);
-        situation->SubmitUndoableAction(
-            new TOptionsAction(std::move(before), situation, mDaylight ? kDaylightOnUndoItem : kDaylightOffUndoItem));
-        situation->SetModified(true);
-        situation->BroadcastRefresh(false);
+        SetDaylightUndoably(*situation, !mDaylight, mDaylight ? kDaylightOffUndoItem : kDaylightOnUndoItem);
         return true;
     }
     if (command < cmd_NoLightPollution || command > cmd_StrongLightPollution)

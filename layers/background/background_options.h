@@ -48,6 +48,8 @@ public:
     bool IsDaylight() const { return mDaylight; }
     // Stores the switch and tells the listeners (13000).
     void SetDaylight(bool on);
+    // Sets the switch as one undoable step of the situation (undo text list 11000, item).
+    void SetDaylightUndoably(TSituation& situation, bool on, int16_t undoItem);
     bool IsDaylightBand() const { return mDaylightBand; }
     void SetDaylightBand(bool on) { mDaylightBand = on; }
     bool IsStrongPollution() const { return mStrong; }

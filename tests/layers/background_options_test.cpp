@@ -1,15 +1,17 @@
 // The background option set: its stream form at the versions that changed it and its
 // value list, the daylight and light-pollution commands with their undo and redo, the sky
-// panel's two controls and the reset.
+// panel's two controls, the reset and the two rows of the options browser.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/io/memory_streams.h"
 #include "foundation/messaging/command_status.h"
 #include "foundation/values/value_list.h"
 #include "layers/background/background_layer.h"
+#include "layers/background/background_option_rows.h"
 #include "layers/background/background_options.h"
 #include "layers/background/light_pollution_action.h"
 #include "scene/situation/situation.h"
@@ -233,6 +235,72 @@ TEST_F(BackgroundCommands, StatusMarksTheChoice) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()), "Hide Daylight\tCtrl+D");
     set->GetCommandStatus(nullptr, 5999, enabled, usesMark, mark, text);
     EXPECT_FALSE(enabled);
+}
+
+}  // namespace
+
+// ---- the options browser's rows ----
+
+namespace {
+
+std::vector<std::unique_ptr<TOptionItem>> RowsOf(TBackgroundOptions& set, TSituation* situation, int32_t group) {
+    std::vector<std::unique_ptr<TOptionItem>> rows;
+    AddBackgroundOptionItems(set, situation, group, rows);
+    return rows;
+}
+
+std::string NameOf(const TOptionItem& row) {
+    LStr255 name;
+    row.GetName(name);
+    char text[256];
+    name.ToCString(text);
+    return text;
+}
+
+TEST_F(BackgroundCommands, RowsOnlyInTheSetsOwnGroup) {
+    EXPECT_TRUE(RowsOf(*set, situation.get(), 2000).empty());
+    const auto rows = RowsOf(*set, situation.get(), set->GetGroup());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(NameOf(*rows[0]), "Daylight");
+    EXPECT_EQ(NameOf(*rows[1]), "Light Pollution");
+    for (const auto& row : rows) {
+        EXPECT_EQ(row->GetId(), 1500);
+        EXPECT_EQ(row->GetOrder(), 8000);
+        EXPECT_TRUE(row->HasGoEntry());
+    }
+}
+
+TEST_F(BackgroundCommands, DaylightRowIsOneUndoableStep) {
+    const auto rows = RowsOf(*set, situation.get(), set->GetGroup());
+    TOptionItem& daylight = *rows[0];
+    ASSERT_TRUE(daylight.IsShown());
+    daylight.SetShown(false);
+    EXPECT_FALSE(set->IsDaylight());
+    EXPECT_FALSE(daylight.IsShown());
+    EXPECT_TRUE(situation->IsModified());
+    situation->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_TRUE(set->IsDaylight());
+    situation->DispatchCommand(cmd_Redo, nullptr);
+    EXPECT_FALSE(set->IsDaylight());
+}
+
+// Checking the row picks the strong preset even over a mild one; unchecking clears both.
+// The change marks the situation but makes no undo step.
+TEST_F(BackgroundCommands, PollutionRowPicksTheStrongPresetOrNone) {
+    const auto rows = RowsOf(*set, situation.get(), set->GetGroup());
+    TOptionItem& pollution = *rows[1];
+    EXPECT_FALSE(pollution.IsShown());
+    set->SetPollutionCommand(cmd_MildLightPollution);
+    EXPECT_TRUE(pollution.IsShown());
+    pollution.SetShown(true);
+    EXPECT_TRUE(set->IsStrongPollution());
+    EXPECT_FALSE(set->IsMildPollution());
+    EXPECT_TRUE(situation->IsModified());
+    pollution.SetShown(false);
+    EXPECT_EQ(set->GetPollutionCommand(), cmd_NoLightPollution);
+    EXPECT_FALSE(pollution.IsShown());
+    situation->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_EQ(set->GetPollutionCommand(), cmd_NoLightPollution);
 }
 
 }  // namespace
