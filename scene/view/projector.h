@@ -14,6 +14,8 @@
 #include "scene/view/grid_projection.h"
 
 class TLocalizer;
+class TScene;
+struct TFloatColour;
 
 constexpr int32_t msg_ScaleChanged = 10004;
 constexpr int32_t msg_GazeChanged = 10005;
@@ -200,6 +202,9 @@ public:
         double outer = 0.0;
     };
     bool GetOutsideRimRing(const FRect& viewRect, TRing& ring) const;
+    // Paints that ring of the scene's view in the colour through the drawing port's ring
+    // fill (the native build draws nothing).
+    virtual void DrawOutsideRim(TScene* scene, const TFloatColour& colour);
 
     void SetHorizonGround(THorizonGround* ground) { mGround = ground; }
     TLocalizer* GetLocalizer() const { return mLocalizer; }

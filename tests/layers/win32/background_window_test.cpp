@@ -16,6 +16,8 @@
 #include "layers/background/background_layer.h"
 #include "layers/rim/rim_layer.h"
 #include "render/opengl/opengl_drawer.h"
+#include "render/pixels/pixel_formats.h"
+#include "render/surface/screen_environment.h"
 #include "scene/pane/scene.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
@@ -163,6 +165,28 @@ TEST_P(BackgroundWindow, NoonDuskAndMidnight) {
     EXPECT_EQ(background->GetSkyMagnitude(), kNoSkyLimit);
 }
 
+// The sky turns black a little below a solar altitude of -17 degrees and reaches its full
+// daylight blue a little below +10: checked just beyond each side, with the top row (above
+// the software band) showing the plain sky.
+TEST_P(BackgroundWindow, NightAndFullDayBeginAtTheirSolarAltitudes) {
+    const TRGBColor fullDay(0x9999, 0xCCCC, 0xFFFF);
+    struct Case {
+        double altitude;
+        bool night, fullDay;
+    };
+    for (const Case c : {Case{-18.5, true, false}, Case{-15.5, false, false}, Case{8.5, false, false},
+                         Case{11.0, false, true}}) {
+        SunAt(c.altitude);
+        if (HasFatalFailure()) return;
+        scene->DrawNow();
+        SCOPED_TRACE(c.altitude);
+        const TRGBColor sky = background->GetSkyColourOfFrame();
+        EXPECT_EQ(sky == TRGBColor(0, 0, 0), c.night);
+        EXPECT_EQ(sky == fullDay, c.fullDay);
+        if (!GetParam()) ExpectRow(0, EightBit(sky), 1);
+    }
+}
+
 TEST_P(BackgroundWindow, LightPollutionPresetsAtMidnight) {
     SunAt(-40.0);
     if (HasFatalFailure()) return;
@@ -205,6 +229,45 @@ TEST_P(BackgroundWindow, WhiteSkyAndPaperAreWhite) {
     TRGBColor colour;
     background->GetSkyColour(scene, colour, FPoint{10.0f, 10.0f});
     EXPECT_EQ(colour, TRGBColor(0xFFFF, 0xFFFF, 0xFFFF));
+}
+
+// The software band written into a 16-bit offscreen surface (held by the scene for the
+// frame): the rows still follow the band colour, within the steps of 5 and 6 bits.
+TEST_P(BackgroundWindow, DaylightRowsAtSixteenBits) {
+    if (GetParam()) return;   // the pixel depth is the software surface's
+    SunAt(-6.0);
+    if (HasFatalFailure()) return;
+    QDRect frame;
+    scene->GetFrameRectLocal(frame);
+    ASSERT_TRUE(scene->HoldOffscreenBuffer(frame, QDPoint{}));
+    TScreenEnvironment* surface = scene->GetOffscreenSurface();
+    ASSERT_TRUE(surface->Allocate(2, frame, QDPoint{}, kPixelFormatL565));
+    ASSERT_EQ(surface->GetBitsPerPixel(), 16);
+    scene->DrawNow();
+    EXPECT_TRUE(background->IsDaylightDrawn());
+    FPoint horizon;
+    ASSERT_TRUE(scene->GetProjector().ProjectFromFrame(1, TCartesian(0.0, 1.0, 0.0), horizon));
+    const int h = int(horizon.v);
+    for (int v : {0, h - 20, h}) ExpectRow(v, Expected(v), 9);
+    scene->ReleaseOffscreenBuffer(frame, QDPoint{});
+}
+
+// Zoomed out until the sky circle lies inside the pane: beyond it the rim layer paints the
+// pane black over the daylight sky, inside it the sky stays.
+TEST_P(BackgroundWindow, BeyondTheSkyCircleIsBlack) {
+    SunAt(60.0);
+    if (HasFatalFailure()) return;
+    TProjector& projector = scene->GetProjector();
+    projector.SetScale(30.0, false);
+    scene->DrawNow();
+    const FPoint centre = projector.GetCentre();
+    const double radius = projector.GetRimRadius();
+    ASSERT_GT(centre.v - radius, 8.0);
+    ASSERT_LT(centre.v + radius, kSide - 8.0);
+    for (int v : {2, kSide - 3, int(centre.v - radius) - 3}) ExpectRow(v, Rgb{0, 0, 0}, 0);
+    const Rgb inside = Row(int(centre.v - radius) + 4);
+    EXPECT_GT(inside.b, 100);
+    EXPECT_GT(Row(int(centre.v)).b, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, BackgroundWindow, testing::Values(false, true),
