@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/documents/snapshot_action.h"
 #include "app/windows/sky_window.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/memory_streams.h"
@@ -158,6 +159,27 @@ TEST_F(SceneDocument, ASnapshotPassedInIsTheStateThatUndoBringsBack) {
     doc->GetSituation()->DispatchCommand(cmd_Undo, nullptr);
     EXPECT_TRUE(Selected().empty());
     EXPECT_NEAR(doc->GetSituation()->GetTime()->GetJulianDay(), day, 1e-9);
+}
+
+// A snapshot cut short reads the situation back and then fails in the scene's part: the
+// document stays as it was live, the error reaches the caller and the action keeps its
+// snapshot, so the next toggle fails the same way instead of swapping in the live state.
+TEST_F(SceneDocument, ASnapshotThatFailsToReadBackKeepsTheLiveDocument) {
+    const double day = doc->GetSituation()->GetTime()->GetJulianDay();
+    auto cut = std::make_unique<TFastHandleStream>(2000);
+    doc->WriteSnapshot(*cut, kSnapshotVersion);
+    cut->SetSize(cut->Size() - 6);
+    TUberAction action(std::move(cut), doc, 58);
+
+    doc->GetSituation()->GetTime()->SetJulianDay(day + 3.0, false);
+    scene->SetFieldOfView(20.0 * kRadiansPerDegree, true);
+    const double liveDay = doc->GetSituation()->GetTime()->GetJulianDay();
+    const double liveScale = scene->GetProjector().GetScale();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THROW(action.Toggle(), LException) << attempt;
+        EXPECT_DOUBLE_EQ(doc->GetSituation()->GetTime()->GetJulianDay(), liveDay) << attempt;
+        EXPECT_DOUBLE_EQ(scene->GetProjector().GetScale(), liveScale) << attempt;
+    }
 }
 
 TEST_F(SceneDocument, TheScenesSettingsAreSavedWithTheDocumentAndRestored) {

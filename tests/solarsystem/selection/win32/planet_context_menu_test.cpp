@@ -56,8 +56,10 @@ protected:
         program.Start();
         situation = std::make_unique<TSituation>();
         situation->GetTime()->SetJulianDay(2460000.5, false);
+        LPane::SetDefaultSuperView(host.get());
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{}, situation.get(), -1.0, true);
         scene->CompleteCreation();
+        LPane::SetDefaultSuperView(nullptr);
         scene->StopTimer();
         previousFinder = SetProductIdentityFinder(FindEdition);
         SetPopupMenuChooser(ChooseFromMenu);
@@ -93,6 +95,27 @@ TEST_F(PlanetContextMenu, TheMenuOffersTheEditionsEntriesForThePlanet) {
     RightClickMars();
     ASSERT_FALSE(gShown.empty());
     EXPECT_EQ(gShown.back(), (std::pair<std::string, UINT>{"Centre on Mars", 1003}));
+}
+
+// The user's own gesture: the view turned to Mars and the right button pressed on it
+// opens Mars's menu, with the first entry naming the planet under the pointer.
+TEST_F(PlanetContextMenu, ARightClickOnThePlanetOpensItsMenu) {
+    // The scene made in place of the fixture's is shown with the window.
+    ShowWindow(host->Window(), SW_HIDE);
+    ShowWindow(host->Window(), SW_SHOW);
+    caelix_test::PumpPending();
+    TPlanetSelection mars(kMars);
+    TCartesian direction;
+    mars.GetDirection(situation.get(), direction, 0.0);
+    scene->CentreOn(direction, false, false, 0.0);
+    const FPoint at = PointOf(direction);
+    const int h = int(at.h), v = int(at.v);
+    MovePointer(ScreenPoint(h, v));
+    PostMessageA(host->Window(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(h, v));
+    Pump();
+    ASSERT_FALSE(gShown.empty()) << "no menu opened at " << h << "," << v;
+    EXPECT_EQ(gShown[0], (std::pair<std::string, UINT>{"Select Mars", 1000}));
+    EXPECT_EQ(gShown.back(), (std::pair<std::string, UINT>{"Zoom to Mars", 1005}));
 }
 
 TEST_F(PlanetContextMenu, TheTransitCommandSetsTheClockAndUndoPutsItBack) {
