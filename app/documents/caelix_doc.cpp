@@ -290,14 +290,16 @@ void TCaelixDoc::GetCommandStatus(CommandT command, bool& enabled, bool& usesMar
 
 // The print style on the screen: black stars on a white sky, the time stopped while it shows.
 void TCaelixDoc::ToggleWhiteSky() {
-    TSituationOptions& options = mSituation->GetOptions();
-    if (options.whiteSky) {
+    // The flag is one of the option sets' values: the sets exchanged on the way in or out
+    // carry their own, so the new value is settled first and set last.
+    const bool on = !mSituation->GetOptions().whiteSky;
+    if (on) {
+        EnterWhiteSky();
+    } else {
         SetHorizonEditing(mSituation, false);
         LeaveWhiteSky();
-    } else {
-        EnterWhiteSky();
     }
-    options.whiteSky = !options.whiteSky;
+    mSituation->GetOptions().whiteSky = on;
     mSituation->BroadcastRefresh(false);
 }
 

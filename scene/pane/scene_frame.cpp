@@ -41,6 +41,8 @@ bool CopySurfaceToPrinter(const TScreenEnvironment& surface, HDC printer) {
                          SRCCOPY) > 0;
 }
 
+constexpr int32_t kPrintedInfoLayerKind = 60000;   // the information layer
+
 struct DrawingFlag {
     explicit DrawingFlag(bool& f) : flag(f) { flag = true; }
     ~DrawingFlag() { flag = false; }
@@ -166,6 +168,10 @@ void TScene::PrintContent(const PanelSpec&) {
     }
     restore();
     if (!CopySurfaceToPrinter(*mEnvironment, printer)) mEnvironment->CopyToWindow();
+    // The information block lies below the picture, outside the surface, and was measured
+    // on the printer: it is written there.
+    if (TLayer* info = mSituation->FindLayer(kPrintedInfoLayerKind); info != nullptr && info->IsShown())
+        info->Draw(this, FrameArgument(frame), false);
 }
 
 bool TScene::EstablishFocus(LPane* pane) {
