@@ -147,8 +147,11 @@ TEST_F(BodySceneGL, EarthHasItsAtmosphere) {
     EXPECT_GE(blue, 8);   // the day side's limb; the night side has none
 }
 
-// Near the 2023 east quadrature the bands' shadow darkens part of Saturn's globe.
+// Near the 2023 east quadrature the bands' shadow darkens part of Saturn's globe. The band
+// pictures are opaque and the near bands cover the spot looked at: the flat, blended bands
+// let the shadow show through.
 TEST_F(BodySceneGL, SaturnsBandsShadowTheGlobe) {
+    const PictureFolder folder(false);
     DrawLookingAt(2460270.5, kSaturn, 9.0e5, {kSaturn});
     TDynamicPlanet* saturn = Body(kSaturn);
     const TRingShadowOnGlobe shadow =
