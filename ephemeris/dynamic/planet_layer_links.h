@@ -11,6 +11,9 @@
 
 class TDynamicPlanet;
 class TOptions;
+
+// The planet layer's kind: the owner of its label sources, one per group of bodies.
+constexpr int32_t kPlanetLabelOwner = 10000;
 class TPlanetOptions;
 
 // What a body reads of the planet layer's handler.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fetches the sources of the bodies' surface maps and of the Sun's flare pictures, pinned and
-# checked: the Moon's map from Debian's stellarium-data (textures/moon_4k.jpg), the Earth's,
+# checked: the Moon's map, Saturn's ring profile (with the planet table that gives its radii),
+# the glare and the corona from Debian's stellarium-data (textures/, data/), the Earth's,
 # the planets', their moons' and the flare pictures from openuniverse-common (textures/*.jpg;
 # kstars-data's geomap.jpg is not a whole-globe plate carree map). Unpacks them into <dest>/surface-sources. Does
 # nothing when that copy came from the pinned packages. Packages are kept in the fetch cache
@@ -18,7 +19,9 @@ openuniverse_sha256=23d09458c4895d7a63e717be9219a2461e1e7456862c3373b8150db34f88
 dest=$1
 unpacked="$dest/surface-sources"
 stamp="$unpacked/.checksums"
-want="$stellarium_sha256 $openuniverse_sha256"
+# The list of files taken; a change of it makes the copy again.
+files_version=2
+want="$stellarium_sha256 $openuniverse_sha256 $files_version"
 
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then
   exit 0
@@ -37,6 +40,11 @@ mkdir -p "$work/out" "$work/s" "$work/o"
 dpkg-deb -x "$work/stellarium.deb" "$work/s"
 dpkg-deb -x "$work/openuniverse.deb" "$work/o"
 cp "$work/s/usr/share/stellarium/textures/moon_4k.jpg" "$work/out/"
+# The ring profile with the radii it spans, the glare and the corona.
+for name in saturn_rings_radial.png halo.png corona.png; do
+  cp "$work/s/usr/share/stellarium/textures/$name" "$work/out/"
+done
+cp "$work/s/usr/share/stellarium/data/ssystem_major.ini" "$work/out/"
 for name in earth mercury mars jupiter saturn neptune pluto io europa ganymede callisto \
             flare1 flare2 flare3 flare4 flare5 flare6; do
   cp "$work/o/usr/share/openuniverse/textures/$name.jpg" "$work/out/"

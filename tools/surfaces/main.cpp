@@ -1,13 +1,11 @@
 // Builds the bodies' surface maps and the Sun's flare pictures from the fetched sources: each
 // map becomes a folder of resolution levels (256 x 128 and 512 x 256 as one picture, finer
 // ones as grids of 512 x 512 tiles) with the description the program's tiled images read;
-// the flare pictures are copied beside a flare list of our own; the glow pictures are drawn
-// as a radial falloff.
+// the flare pictures are copied beside a flare list of our own, with the glare, the corona,
+// the ring bands, the comet tail and the satellite picture (body_pictures.cpp).
 // Usage: caelix_surface_maps --sources <folder> --maps <folder> --flares <folder>
 #include <cstddef>
 #include <cstdio>
-
-#include <jpeglib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,62 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "body_pictures.h"
+#include "picture_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Image {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;   // 3 bytes a pixel
-};
-
-bool ReadJpeg(const std::string& path, Image& out) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    jpeg_decompress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file);
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    out.width = int(info.output_width);
-    out.height = int(info.output_height);
-    out.rgb.assign(size_t(out.width) * out.height * 3, 0);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = out.rgb.data() + size_t(info.output_scanline) * out.width * 3;
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    std::fclose(file);
-    return out.width > 0 && out.height > 0;
-}
-
-bool WriteJpeg(const std::string& path, const Image& image, int left, int top, int width, int height) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 88, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    for (int y = 0; y < height; ++y) {
-        JSAMPROW row = const_cast<uint8_t*>(image.rgb.data()) + (size_t(top + y) * image.width + left) * 3;
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return std::fclose(file) == 0;
-}
 
 // The source resampled (box filter) to a width x height map from 90°N to 90°S; a source that
 // covers less latitude (north..south) leaves its edge rows stretched over the caps.
@@ -163,21 +111,6 @@ bool BuildMap(const Body& body, const fs::path& sources, const fs::path& maps) {
     return bool(description);
 }
 
-// White at the centre falling to black at the rim.
-bool BuildGlow(const fs::path& file, int size, double power) {
-    Image glow;
-    glow.width = glow.height = size;
-    glow.rgb.assign(size_t(size) * size * 3, 0);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const double dx = (x + 0.5) / size * 2 - 1, dy = (y + 0.5) / size * 2 - 1;
-            const double r = std::min(1.0, std::sqrt(dx * dx + dy * dy));
-            const uint8_t v = uint8_t(std::lround(255.0 * std::pow(1.0 - r, power)));
-            for (int k = 0; k < 3; ++k) glow.rgb[(size_t(y) * size + x) * 3 + k] = v;
-        }
-    return WriteJpeg(file.string(), glow, 0, 0, size, size);
-}
-
 // Name, position, intensity, brightness, tinted: the images along the line from the Sun
 // through the view centre.
 constexpr const char* kFlareList[] = {
@@ -201,7 +134,8 @@ bool BuildFlares(const fs::path& sources, const fs::path& flares) {
     WriteLine(list, "Caelix_CharacterSet", "Windows");
     for (size_t i = 0; i < std::size(kFlareList); ++i) WriteLine(list, "Flare" + std::to_string(i), kFlareList[i]);
     list << "</values>\r\n";
-    return bool(list) && BuildGlow(flares / "SunGlow.jpg", 128, 2.0) && BuildGlow(flares / "PlanetGlow.jpg", 64, 3.0);
+    return bool(list) && BuildGlarePicture(sources, flares) && BuildCoronaPicture(sources, flares) &&
+           BuildRingPictures(sources, flares) && BuildCometTailPicture(flares) && BuildSatellitePicture(flares);
 }
 
 }  // namespace

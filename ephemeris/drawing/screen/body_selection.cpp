@@ -39,6 +39,28 @@ bool IsHidden(const TDynamicPlanet& body) {
     return body.GetStaticBody() != nullptr && body.GetStaticBody()->mDeleted;
 }
 
+}  // namespace
+
+bool IsLabelWanted(const TDynamicPlanet& body) {
+    if (IsHidden(body)) return false;
+    switch (body.labelMode) {
+        case 1: return true;
+        case 2: return false;
+        default: return CategorySettingsOf(body).GetLabelsShown();
+    }
+}
+
+int32_t LabelGroupOf(int32_t bodyType) {
+    switch (bodyType) {
+        case kBodyTypeComet: return 2;
+        case kBodyTypeEarthSatellite: return 4;
+        case kBodyTypeAsteroid: return 3;
+        default: return 1;
+    }
+}
+
+namespace {
+
 bool WantsFaintLabel(const TDynamicPlanet& body) {
     const TBodyCategorySettings& settings = CategorySettingsOf(body);
     return settings.GetLabelsShown() && settings.GetLabelFaintBodies();

@@ -39,6 +39,13 @@ uint16_t ClassifyForDrawing(TDynamicPlanet& body, const TBodyVisit& visit, const
 void CollectForDrawing(TDynamicPlanet& body, const TBodyVisit& visit, const TCartesian& observer);
 void VisitChildrenForDrawing(TDynamicPlanet& body, const TBodyVisit& visit);
 
+// The body's own label setting (always, never, or as its category's options say), for a
+// body that is not hidden: whether drawing it updates its label source.
+bool IsLabelWanted(const TDynamicPlanet& body);
+// The group of the planet layer's label sources a body of the type belongs to: comets 2,
+// Earth satellites 4, asteroids 3, everything else 1.
+int32_t LabelGroupOf(int32_t bodyType);
+
 // The body of the subtree under the screen point (vertical first), or null; distance
 // receives how far the point is from it (0 on the disc near its centre).
 TDynamicPlanet* FindBodyAtPoint(TDynamicPlanet& body, const TBodyScreenView& view, FPoint point, double& distance);

@@ -170,7 +170,8 @@ std::vector<TRingBandDrawing> MakeRingBands(const TDynamicPlanet& body, const TB
         }
         for (size_t k = 0; k + 1 < directions.size(); ++k) {
             if (!plane.Ahead(inner[k + 1].at)) continue;
-            TRingSegment segment{outer[k].screen, inner[k].screen, inner[k + 1].screen, outer[k + 1].screen, false, {}};
+            TRingSegment segment{outer[k].screen, inner[k].screen, inner[k + 1].screen, outer[k + 1].screen,
+                                 ring_geometry::RingAngle(inner[k].at), ring_geometry::RingAngle(inner[k + 1].at), false, {}};
             segment.inShadow = outer[k].dark && inner[k].dark && inner[k + 1].dark && outer[k + 1].dark;
             segment.shadow = ShadowPieces(boundary, outer[k], inner[k], inner[k + 1], outer[k + 1]);
             drawing.segments.push_back(std::move(segment));

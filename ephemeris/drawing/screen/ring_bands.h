@@ -16,6 +16,8 @@ class TDynamicPlanet;
 
 struct TRingSegment {
     FPoint outer0, inner0, inner1, outer1;
+    // Where the segment's ends lie round the ring, 0..2π from the body frame's +y toward +x.
+    double angle0 = 0.0, angle1 = 0.0;
     bool inShadow = false;   // all four corners in the planet's shadow
     // The part in the planet's shadow: triangles and quadrilaterals whose edges inside the
     // segment follow the shadow's boundary (empty when no corner is in shadow).

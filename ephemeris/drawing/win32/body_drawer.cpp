@@ -14,6 +14,7 @@
 #include "ephemeris/drawing/screen/limb_outline.h"
 #include "ephemeris/drawing/screen/point_magnitude.h"
 #include "ephemeris/drawing/win32/body_painting.h"
+#include "ephemeris/drawing/win32/body_pictures.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/body_situation.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -22,6 +23,7 @@
 #include "framework/drawing/savers.h"
 #include "location/location.h"
 #include "render/opengl/opengl_drawer.h"
+#include "render/opengl/tiled_images.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
 #include "scene/layers/sky_background.h"
@@ -171,6 +173,9 @@ bool DrawInScene(TDynamicPlanet& body, TScene& scene) {
     } else {
         drawer.DrawAsPoint(body, 0);
     }
+    // The layer's label source of the body's group learns which body was drawn last.
+    if (IsLabelWanted(body) && !HandlerSettingsOf(body).GetLabelSourcesOff())
+        scene.UpdateLabelSource(kPlanetLabelOwner, LabelGroupOf(type), body.GetOwnCode());
     return result;
 }
 
@@ -286,6 +291,28 @@ void TBodyDrawer::DrawInFrontOfBody(TDynamicPlanet&, const TCartesian&) {}
 void TBodyDrawer::DrawGroundView(TDynamicPlanet& body) {
     if (gGroundViewPainter != nullptr && body.lastScene != nullptr) gGroundViewPainter->DrawGroundView(body, *body.lastScene);
 }
+namespace {
+
+// The satellite's picture over its disc, when the disc is large enough and the picture has a
+// level for it whose first tile loads.
+bool DrawSatellitePicture(TDynamicPlanet& body, TScene& scene, FPoint at) {
+    constexpr int32_t kPresetPicture = 9;
+    if (!(body.screenDiameter > 4.0 && body.screenDiameter <= kLargestTexturedDisc)) return false;
+    const TScreenEnvironment* surface = scene.GetScreenEnvironment();
+    if (TTavrinGDI::Get().GetDrawer() == nullptr && (surface == nullptr || !surface->IsDrawable())) return false;
+    TMipMappedTiledImage* picture = SatellitePictureOf(body);
+    TSegmentedImage* level = picture != nullptr ? picture->FindLevel(float(body.screenDiameter), true) : nullptr;
+    TTexture* texture = level != nullptr ? level->GetTileTexture(1, 1) : nullptr;
+    if (texture == nullptr) return false;
+    const QDRect& b = texture->GetBounds();
+    const double w = b.right - b.left, h = b.bottom - b.top, g = std::max(w, h);
+    if (!(g > 0.0)) return false;
+    DrawPictureOver(scene, texture, at, body.screenRadius * w / g, body.screenRadius * h / g, kPresetPicture, 1.0);
+    return true;
+}
+
+}  // namespace
+
 void TBodyDrawer::DrawPointOrPicture(TDynamicPlanet& body) {
     if (body.lastScene == nullptr) return;
     TScene& scene = *body.lastScene;
@@ -308,6 +335,7 @@ void TBodyDrawer::DrawPointOrPicture(TDynamicPlanet& body) {
         PaintDot(at, PointDotDiameter(*m, in.faintLimit), TRGBColor(0, 0, 0));
         return;
     }
+    if (DrawSatellitePicture(body, scene, at)) return;
     // Without a picture the satellite is a dot of its own colour.
     const TRGBColor colour = body.GetStaticBody() != nullptr ? body.GetStaticBody()->mBodyColour : TRGBColor();
     PaintDot(at, PointDotDiameter(*m, in.faintLimit), colour);

@@ -11,8 +11,8 @@
 //
 // A textured globe needs the planet layer's globe painter (SetGlobePainter), the rotation
 // axis and the grid its surface painter (SetSurfacePainter); without one, or without an
-// image, a body draws its plain disc and no features. A satellite is drawn as a point until
-// it has pictures.
+// image, a body draws its plain disc and no features. A satellite large enough shows its
+// picture, else it is a point.
 #include <cstdint>
 
 #include "foundation/geometry/points_rects.h"
@@ -98,8 +98,8 @@ public:
     // framed in outline mode.
     virtual void DrawShadows(TDynamicPlanet& body, bool fill, bool outlineMode);
 
-    // A comet: its tail away from the Sun (a band of the tail colour until the planet layer
-    // supplies a tail image), its head as a disc or a fading point; true for a disc.
+    // A comet: its tail picture away from the Sun, its head as a disc or a fading point; true
+    // for a disc.
     virtual bool DrawComet(TDynamicPlanet& body);
 
     virtual void DrawPointOrPicture(TDynamicPlanet& body);
@@ -112,8 +112,9 @@ public:
 };
 
 // A planet with rings: the far part of its bands before the globe, the near part after
-// (flat band colours; the planet's shadow darkens the segments wholly inside it; through
-// OpenGL the bands' shadow falls on the globe).
+// (the band pictures of the face the observer sees, flat band colours when the disc is too
+// small or too large for them, printing, or a picture is missing; the planet's shadow
+// darkens the bands; through OpenGL the bands' shadow falls on the globe).
 class TRingedBodyDrawer : public TBodyDrawer {
 public:
     bool DrawBehindBody(TDynamicPlanet& body, const TCartesian& ringView) override;

@@ -10,7 +10,6 @@
 #include "render/port/tavrin_gdi.h"
 
 namespace {
-constexpr int kGlowRings = 24;
 constexpr int32_t kPresetFlat = 5;
 }
 
@@ -48,16 +47,4 @@ void PaintDot(FPoint centre, float diameter, const TRGBColor& colour) {
     }
     port.SetDrawColor(&colour);
     port.FillEllipse(FRect(c.v - r, c.h - r, c.v + r, c.h + r));
-}
-
-void PaintGlow(FPoint centre, double halfSize, const TRGBColor& colour, double intensity) {
-    if (!(halfSize > 0.0) || !(intensity > 0.0)) return;
-    // Outermost first, each ring brighter, so the centre ends brightest.
-    for (int i = kGlowRings; i >= 1; --i) {
-        const double f = double(i) / kGlowRings;   // radius fraction
-        const double brightness = std::min(1.0, intensity) * (1.0 - f) * (1.0 - f);
-        TRGBColor ring = colour;
-        ScaleRGB(ring, brightness);
-        PaintDot(centre, float(2.0 * halfSize * f), ring);
-    }
 }

@@ -11,6 +11,3 @@
 void PaintOutline(const std::vector<FPoint>& outline, const TFloatColour& colour, bool fill);
 // A round dot of the diameter (pixels) centred on the point.
 void PaintDot(FPoint centre, float diameter, const TRGBColor& colour);
-// A glow fading from the colour at its centre to nothing at the half-size, as rings of
-// falling brightness; intensity 0 to 1 scales it.
-void PaintGlow(FPoint centre, double halfSize, const TRGBColor& colour, double intensity);

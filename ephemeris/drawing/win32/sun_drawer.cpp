@@ -1,5 +1,6 @@
-// The Sun's drawing: its glare while it is small, the corona of a deep eclipse seen from
-// the Earth, its own point, and the square of its disc that the points in transit use.
+// The Sun's drawing: its glare picture while it is small, the corona's picture in a deep
+// eclipse seen from the Earth, its own point, and the square of its disc that the points in
+// transit use.
 #include <algorithm>
 
 #include "ephemeris/bodies/static_planet.h"
@@ -9,6 +10,7 @@
 #include "ephemeris/drawing/screen/point_magnitude.h"
 #include "ephemeris/drawing/win32/body_drawer.h"
 #include "ephemeris/drawing/win32/body_painting.h"
+#include "ephemeris/drawing/win32/body_pictures.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/body_situation.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -30,7 +32,6 @@ constexpr int32_t kPresetUnlit = 6;
 constexpr double kDeepEclipse = 0.75;
 constexpr double kCoronaSize = 1.9616858237547892;   // corona half-size over the disc radius
 constexpr double kSmallestDisc = 5.0;                // pixels of radius: a point below
-const TRGBColor kCoronaColour(0xE000, 0xE800, 0xFFFF);
 
 TRGBColor ColourOf(const TDynamicPlanet& body) {
     return body.GetStaticBody() != nullptr ? body.GetStaticBody()->mBodyColour : TRGBColor(0xFFFF, 0xFFFF, 0xFFFF);
@@ -51,7 +52,7 @@ bool DrawCorona(TDynamicPlanet& sun, const TBodyScreenView& view) {
     const double t = (f - kDeepEclipse) / (1.0 - kDeepEclipse);
     UpdateScreenGeometry(*moon, view);
     const double k = moon->sizeFactor / sun.sizeFactor;
-    PaintGlow(FPoint{sun.screenV, sun.screenH}, sun.screenRadius * kCoronaSize * k, kCoronaColour, t);
+    DrawGlowPicture(*sun.lastScene, FPoint{sun.screenV, sun.screenH}, sun.screenRadius * kCoronaSize * k, kCoronaPicture, t);
     return true;
 }
 
@@ -68,7 +69,7 @@ void TSunDrawer::DrawGlare(TDynamicPlanet& sun, bool withDisc) {
         !GlareWanted(HandlerSettingsOf(sun).GetGlareMode(), skyLimit, sun.screenRadius))
         return;
     const double g = GlareHalfSize(sun.angularDiameter * scene.GetProjector().GetScale());
-    PaintGlow(FPoint{sun.screenV, sun.screenH}, g, ColourOf(sun), 1.0);
+    DrawGlowPicture(scene, FPoint{sun.screenV, sun.screenH}, g, kGlarePicture, 1.0);
     if (withDisc) {
         const TRGBColor c = ColourOf(sun);
         DrawLimb(sun, true, kPresetFlat, TFloatColour(c.Red() / 65535.0f, c.Green() / 65535.0f, c.Blue() / 65535.0f, 1.0f),

@@ -25,23 +25,38 @@ constexpr double kScale = 2.0e5;
 
 double Distance(FPoint a, FPoint b) { return std::hypot(double(a.v) - b.v, double(a.h) - b.h); }
 
-TEST(RingBands, OpenRingsAroundSaturn) {
-    std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
+// Saturn seen from the Earth on a day, through a flat projector looking straight at it.
+class RingBands : public ::testing::Test {
+protected:
+    void LookAt(double julianDayTT) {
+        std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
+        ASSERT_TRUE(system.Load(situation, {std::istreambuf_iterator<char>(in), {}}));
+        situation.GetTime()->SetJulianDayTT(julianDayTT, false);
+        TCartesian v;
+        ASSERT_TRUE(system.GetApparentVector(kSaturn, kEarth, 0.0, v));
+        saturn = situation.GetRoot()->FindBodyByCode(kSaturn);
+        ASSERT_NE(saturn, nullptr);
+        projector = MakeProjector(kProjectionFlat, VPoint{400, 400}, 0.0, 0.0, kScale, situation.GetLocalizer());
+        v.Normalize();
+        projector->SetGazeDirection(5, v, true);
+        view.projector = projector.get();
+        view.frameCount = 1;
+        view.viewRect = FRect(0, 0, 400, 400);
+        UpdateViewGeometry(*saturn, view);
+    }
+
     TSituation situation;
     TBuiltInSolarSystem system;
-    ASSERT_TRUE(system.Load(situation, {std::istreambuf_iterator<char>(in), {}}));
-    situation.GetTime()->SetJulianDayTT(2457919.5, false);   // 2017 June 15, near opposition
-    TCartesian v;
-    ASSERT_TRUE(system.GetApparentVector(kSaturn, kEarth, 0.0, v));
-    TDynamicPlanet* saturn = situation.GetRoot()->FindBodyByCode(kSaturn);
-    auto projector = MakeProjector(kProjectionFlat, VPoint{400, 400}, 0.0, 0.0, kScale, situation.GetLocalizer());
-    v.Normalize();
-    projector->SetGazeDirection(5, v, true);
+    TDynamicPlanet* saturn = nullptr;
+    std::unique_ptr<TProjector> projector;
     TBodyScreenView view;
-    view.projector = projector.get();
-    view.frameCount = 1;
-    view.viewRect = FRect(0, 0, 400, 400);
-    UpdateViewGeometry(*saturn, view);
+};
+
+constexpr double kJune2017 = 2457919.5;          // 2017 June 15, near opposition
+constexpr double kQuadrature2023 = 2460270.5;    // 2023 November 17, near the east quadrature
+
+TEST_F(RingBands, OpenRingsAroundSaturn) {
+    ASSERT_NO_FATAL_FAILURE(LookAt(kJune2017));
     TCartesian ringView;
     saturn->UpdateRingGeometry(ringView);
     const double opening = ring_geometry::RingOpening(ringView);
@@ -74,23 +89,8 @@ TEST(RingBands, OpenRingsAroundSaturn) {
 
 // Near the east quadrature of 2023 the Sun stands 9 degrees from the ring plane: the bands'
 // shadow falls on the globe's visible side, fairly dark.
-TEST(RingBands, ShadowOfTheBandsOnTheGlobe) {
-    std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
-    TSituation situation;
-    TBuiltInSolarSystem system;
-    ASSERT_TRUE(system.Load(situation, {std::istreambuf_iterator<char>(in), {}}));
-    situation.GetTime()->SetJulianDayTT(2460270.5, false);
-    TCartesian v;
-    ASSERT_TRUE(system.GetApparentVector(kSaturn, kEarth, 0.0, v));
-    TDynamicPlanet* saturn = situation.GetRoot()->FindBodyByCode(kSaturn);
-    auto projector = MakeProjector(kProjectionFlat, VPoint{400, 400}, 0.0, 0.0, kScale, situation.GetLocalizer());
-    v.Normalize();
-    projector->SetGazeDirection(5, v, true);
-    TBodyScreenView view;
-    view.projector = projector.get();
-    view.frameCount = 1;
-    view.viewRect = FRect(0, 0, 400, 400);
-    UpdateViewGeometry(*saturn, view);
+TEST_F(RingBands, ShadowOfTheBandsOnTheGlobe) {
+    ASSERT_NO_FATAL_FAILURE(LookAt(kQuadrature2023));
     const TRingShadowOnGlobe shadow = MakeRingShadowOnGlobe(*saturn, view, situation.GetTime()->GetJulianCenturiesTT());
     EXPECT_GT(shadow.opacity, 0.6);
     EXPECT_LT(shadow.opacity, 0.8);
@@ -118,23 +118,8 @@ double Area(const std::vector<FPoint>& polygon) {
 // segments it crosses are darkened only up to its edge, so the dark area hardly changes
 // when the arc is cut ten times finer (whole segments would grow and shrink it by their
 // steps along the edge).
-TEST(RingBands, PlanetShadowFollowsItsEdgeAcrossSegments) {
-    std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
-    TSituation situation;
-    TBuiltInSolarSystem system;
-    ASSERT_TRUE(system.Load(situation, {std::istreambuf_iterator<char>(in), {}}));
-    situation.GetTime()->SetJulianDayTT(2460270.5, false);
-    TCartesian v;
-    ASSERT_TRUE(system.GetApparentVector(kSaturn, kEarth, 0.0, v));
-    TDynamicPlanet* saturn = situation.GetRoot()->FindBodyByCode(kSaturn);
-    auto projector = MakeProjector(kProjectionFlat, VPoint{400, 400}, 0.0, 0.0, kScale, situation.GetLocalizer());
-    v.Normalize();
-    projector->SetGazeDirection(5, v, true);
-    TBodyScreenView view;
-    view.projector = projector.get();
-    view.frameCount = 1;
-    view.viewRect = FRect(0, 0, 400, 400);
-    UpdateViewGeometry(*saturn, view);
+TEST_F(RingBands, PlanetShadowFollowsItsEdgeAcrossSegments) {
+    ASSERT_NO_FATAL_FAILURE(LookAt(kQuadrature2023));
     TCartesian ringView;
     saturn->UpdateRingGeometry(ringView);
     ring_geometry::TRingArc arc = ring_geometry::ChooseFarArc(saturn->viewDistance, ringView.z);
@@ -167,7 +152,7 @@ TEST(RingBands, PlanetShadowFollowsItsEdgeAcrossSegments) {
 
 // An observer inside band C's inner edge, in the ring plane, looking along the ring: the
 // whole ring is drawn before the globe, and only its half ahead of the observer.
-TEST(RingBands, ObserverAmongTheRingsSeesOnlyWhatIsAhead) {
+TEST_F(RingBands, ObserverAmongTheRingsSeesOnlyWhatIsAhead) {
     body_drawing_test::Sky sky;
     TDynamicPlanet* planet = sky.Body(sky.root, 17, 0.0004);
     sky.Place(planet, TCartesian(9.0, 0.0, 0.0), TCartesian(1.0, 0.0, 0.0));
@@ -189,6 +174,31 @@ TEST(RingBands, ObserverAmongTheRingsSeesOnlyWhatIsAhead) {
         EXPECT_GT(band.segments.size(), 90u);
         EXPECT_LT(band.segments.size(), 110u);
     }
+}
+
+// Every segment of the open rings lies round the ring in order: its ends' angles within a
+// step of each other, or a step apart across the seam.
+TEST_F(RingBands, SegmentsKnowWhereTheyLieRoundTheRing) {
+    ASSERT_NO_FATAL_FAILURE(LookAt(kJune2017));
+    TCartesian ringView;
+    saturn->UpdateRingGeometry(ringView);
+    const ring_geometry::TRingArc arc = ring_geometry::ChooseFarArc(saturn->viewDistance, ringView.z);
+    const double step = arc.span / arc.segments;
+    int seams = 0;
+    const std::vector<TRingBandDrawing> bands = MakeRingBands(*saturn, view, ringView, arc, false);
+    ASSERT_EQ(bands.size(), 3u);
+    for (const TRingSegment& s : bands[0].segments) {
+        EXPECT_GE(s.angle0, 0.0);
+        EXPECT_LT(s.angle0, 2.0 * 3.141592653589793);
+        const double d = std::fabs(s.angle1 - s.angle0);
+        if (d > 3.141592653589793) {
+            ++seams;
+            EXPECT_NEAR(2.0 * 3.141592653589793 - d, step, 1e-9);
+        } else {
+            EXPECT_NEAR(d, step, 1e-9);
+        }
+    }
+    EXPECT_LE(seams, 1);
 }
 
 }  // namespace

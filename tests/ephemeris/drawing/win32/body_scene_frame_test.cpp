@@ -1,7 +1,8 @@
 // Bodies drawn in a real scene window through GDI, at fixed instants, seen from the Earth's
 // centre with the real solar system: the Moon as a crescent lit on the Sun's side, a
 // planet's plain disc and a moon's shadow on it, Saturn's rings around its globe, a comet's
-// tail and the Sun with its glare; each checked at a few pixels read back.
+// tail, a satellite's picture and the Sun with its glare; each checked at a few pixels read
+// back, with the program's pictures and without them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +15,10 @@
 #include "ephemeris/drawing/screen/surface_projection.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/dynamic/planet_layer_links.h"
 #include "foundation/time/flowing_time.h"
+#include "scene/labels/label_sources.h"
+#include "scene/labels/name_list.h"
 #include "tests/ephemeris/drawing/win32/body_scene_support.h"
 
 namespace {
@@ -93,38 +97,59 @@ TEST_F(BodySceneFrame, PlanetWithAMoonsShadow) {
 // Saturn at its 2017 opposition, rings open by 26 degrees: band B shows beside the globe
 // and across its near half; behind the globe the far half is hidden.
 TEST_F(BodySceneFrame, SaturnsRingsInFrontOfAndBehindTheGlobe) {
+    // With the band pictures band B shows the lit face's pale ring; without them its flat
+    // orange (0.86, 0.65, 0.17).
+    for (const bool pictures : {true, false}) {
+        const PictureFolder folder(pictures);
+        bodyHandler->last->drawnAsDisc.clear();
+        DrawLookingAt(2457919.5, kSaturn, 9.0e5, {kSaturn});
+        TDynamicPlanet* saturn = Body(kSaturn);
+        ASSERT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{true});
+        ASSERT_GT(saturn->screenRadius, 30.0);
+        ASSERT_TRUE(saturn->ringLitSideVisible);
+        const RingPoints p = BandBPoints(*saturn);
+        const double r = saturn->screenRadius;
+        ASSERT_LT(std::hypot(p.toward.v - saturn->screenV, p.toward.h - saturn->screenH), 0.9 * r);
+        ASSERT_LT(std::hypot(p.away.v - saturn->screenV, p.away.h - saturn->screenH), 0.9 * r);
+        const TFloatColour plain = PlainDiscColour(saturn->GetStaticBody()->mBodyColour, false);
+        for (const FPoint& q : {p.beside, p.toward}) {
+            const Rgb c = At(q.v, q.h);
+            if (pictures) {
+                EXPECT_GT(c.r, 150);
+                EXPECT_GT(c.b, 100) << "the picture's pale ring, not the flat orange";
+                EXPECT_GT(c.r, c.b);
+            } else {
+                EXPECT_NEAR(c.r, 219, 2);
+                EXPECT_NEAR(c.g, 166, 2);
+                EXPECT_NEAR(c.b, 43, 2);
+            }
+        }
+        const Rgb hidden = At(p.away.v, p.away.h);
+        EXPECT_NEAR(hidden.r, plain.red * 255.0, 2.0);
+        EXPECT_NEAR(hidden.b, plain.blue * 255.0, 2.0);
+        delete scene;
+        scene = nullptr;
+    }
+}
+
+// The band pictures follow the rings' radii: the Cassini division between band B and band A
+// stays dark, band A's picture beyond it shows again.
+TEST_F(BodySceneFrame, SaturnsRingPicturesLeaveTheDivisionDark) {
     DrawLookingAt(2457919.5, kSaturn, 9.0e5, {kSaturn});
     TDynamicPlanet* saturn = Body(kSaturn);
-    ASSERT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{true});
-    ASSERT_GT(saturn->screenRadius, 30.0);
     TCartesian ringView;
     saturn->UpdateRingGeometry(ringView);
-    const TBodyScreenView view = ScreenViewOf(*scene);
-    // Points of band B, 1.75 planet radii out: beside the globe, toward and away from us.
-    const double bandB = 1.75 * 60268.0 / 149597870.66;
-    TCartesian toward(-ringView.x, -ringView.y, 0.0), beside(ringView.y, -ringView.x, 0.0);
-    toward.SetLength(bandB);
-    beside.SetLength(bandB);
-    TCartesian away;
-    TCartesian::Negated(away, toward);
-    FPoint pBeside, pToward, pAway;
-    ProjectSurfacePoint(*saturn, view, beside, pBeside);
-    ProjectSurfacePoint(*saturn, view, toward, pToward);
-    ProjectSurfacePoint(*saturn, view, away, pAway);
-    const double r = saturn->screenRadius;
-    ASSERT_LT(std::hypot(pToward.v - saturn->screenV, pToward.h - saturn->screenH), 0.9 * r);
-    ASSERT_LT(std::hypot(pAway.v - saturn->screenV, pAway.h - saturn->screenH), 0.9 * r);
-    const Rgb ringB{219, 166, 43};   // 0.86, 0.65, 0.17
-    const TFloatColour plain = PlainDiscColour(saturn->GetStaticBody()->mBodyColour, false);
-    for (const FPoint& p : {pBeside, pToward}) {
-        const Rgb c = At(p.v, p.h);
-        EXPECT_NEAR(c.r, ringB.r, 2);
-        EXPECT_NEAR(c.g, ringB.g, 2);
-        EXPECT_NEAR(c.b, ringB.b, 2);
-    }
-    const Rgb hidden = At(pAway.v, pAway.h);
-    EXPECT_NEAR(hidden.r, plain.red * 255.0, 2.0);
-    EXPECT_NEAR(hidden.b, plain.blue * 255.0, 2.0);
+    auto besideAt = [&](double radii) {
+        TCartesian beside(ringView.y, -ringView.x, 0.0);
+        beside.SetLength(radii * 60268.0 / 149597870.66);
+        FPoint q;
+        ProjectSurfacePoint(*saturn, ScreenViewOf(*scene), beside, q);
+        return At(q.v, q.h);
+    };
+    const Rgb division = besideAt(1.985), bandA = besideAt(2.15), bandB = besideAt(1.75);
+    EXPECT_EQ(division.Sum(), 0);
+    EXPECT_GT(bandA.Sum(), 200);
+    EXPECT_GT(bandB.Sum(), bandA.Sum()) << "band B is the brightest";
 }
 
 // Through GDI Saturn's bands show on a dark sky and are left out on a bright daytime one
@@ -166,9 +191,46 @@ TEST_F(BodySceneFrame, CometTailPointsAwayFromTheSun) {
     const Rgb acrossTail = At(cv - 40.0 * uv + 30.0 * uh, ch - 40.0 * uh - 30.0 * uv);
     EXPECT_GT(tail.Sum(), 100);
     EXPECT_GT(tail.b, tail.r);   // blue-white
-    EXPECT_EQ(farTail.Sum(), tail.Sum());
+    // The picture fades along the tail (a flat band would not).
+    EXPECT_GT(farTail.Sum(), 0);
+    EXPECT_LT(farTail.Sum(), tail.Sum());
     EXPECT_EQ(sunSide.Sum(), 0);
     EXPECT_EQ(acrossTail.Sum(), 0);   // the tail is narrow
+}
+
+// Without the tail picture the comet has no tail, and its head is drawn at full brightness.
+TEST_F(BodySceneFrame, CometWithoutItsTailPictureIsAPoint) {
+    const PictureFolder folder(false);
+    const CometView c = DrawComet();
+    const double cv = c.centre.v, ch = c.centre.h, uv = c.sunward.v, uh = c.sunward.h;
+    EXPECT_EQ(At(cv - 40.0 * uv, ch - 40.0 * uh).Sum(), 0);
+    EXPECT_GT(At(cv, ch).Sum(), 0) << "the head";
+}
+
+// A satellite whose disc is large enough shows the satellites' picture (a gold box between
+// two blue wings) over its disc; without the picture it is only a dot.
+TEST_F(BodySceneFrame, SatelliteShowsItsPicture) {
+    for (const bool pictures : {true, false}) {
+        const PictureFolder folder(pictures);
+        const CometView s = DrawHandPlaced(kBodyTypeEarthSatellite, 0.006);
+        TDynamicPlanet* satellite = Body(kComet);
+        ASSERT_GT(satellite->screenDiameter, 30.0);
+        const double cv = s.centre.v, ch = s.centre.h, r = satellite->screenRadius;
+        const Rgb body = At(cv, ch);
+        const Rgb wing = At(cv, ch + 0.7 * r);
+        const Rgb aboveWing = At(cv - 0.6 * r, ch + 0.7 * r);
+        if (pictures) {
+            EXPECT_GT(body.r, 150);
+            EXPECT_GT(body.r, body.b + 60) << "gold";
+            EXPECT_GT(wing.b, wing.r + 40) << "a blue wing";
+            EXPECT_EQ(aboveWing.Sum(), 0);
+        } else {
+            EXPECT_FALSE(body.r > 150 && body.r > body.b + 60) << "no picture";
+            EXPECT_EQ(wing.Sum(), 0);
+        }
+        delete scene;
+        scene = nullptr;
+    }
 }
 
 // Through GDI the Earth has no atmosphere: no glow just outside its limb.
@@ -210,6 +272,42 @@ TEST_F(BodySceneFrame, SunHasItsGlare) {
     EXPECT_GT(farGlow.Sum(), 0);
     EXPECT_LT(nearGlow.Sum(), disc.Sum());
     EXPECT_EQ(beyond.Sum(), 0);
+}
+
+// The glare comes from its picture: without it only the disc shows.
+TEST_F(BodySceneFrame, SunWithoutItsGlarePicture) {
+    const PictureFolder folder(false);
+    DrawLookingAt(2460325.0, kSunCode, 1720.0, {kSunCode});
+    TDynamicPlanet* sun = Body(kSunCode);
+    EXPECT_GT(At(sun->screenV, sun->screenH).r, 200);
+    EXPECT_EQ(At(sun->screenV, sun->screenH + 3.0 * sun->screenRadius).Sum(), 0);
+}
+
+// Drawing a body tells the planet layer's label source of its group which body that was,
+// when the body's own label setting wants a label.
+TEST_F(BodySceneFrame, DrawingABodyUpdatesItsLabelSource) {
+    const struct {
+        uint8_t labelMode;
+        int32_t expected;
+    } cases[] = {{1, kJupiter}, {2, 0}, {3, 0}};   // the planets' labels are off by default
+    for (const auto& c : cases) {
+        Body(kJupiter)->labelMode = c.labelMode;
+        bodyHandler->last->placeByHand = [this] {
+            // The planet layer's four sources, as it hands them over in a rebuilt frame.
+            for (int32_t group : {1, 2, 4, 3}) {
+                auto list = std::make_unique<TNameList>(10, TLabelFont{}, TRGBColor(), true, kPlanetLabelOwner, group);
+                scene->AddLabelSource(list);
+            }
+        };
+        DrawLookingAt(2460256.5, kJupiter, 200000.0, {kJupiter});
+        TLabelSources& sources = scene->GetLabelSources();
+        ASSERT_EQ(sources.CountSources(), 4);
+        EXPECT_EQ(sources.GetSource(0).GetUpdateValue(), c.expected) << int(c.labelMode);
+        for (int32_t i = 1; i < 4; ++i) EXPECT_EQ(sources.GetSource(i).GetUpdateValue(), 0) << "other groups";
+        delete scene;
+        scene = nullptr;
+    }
+    Body(kJupiter)->labelMode = 3;
 }
 
 // An observer halfway between Jupiter's centre and its surface sees the scene black with

@@ -50,7 +50,10 @@ TEST_F(BodySceneGL, CometTailPointsAwayFromTheSun) {
     const Rgb tail = GL(cv - 40.0 * uv, ch - 40.0 * uh);
     EXPECT_GT(tail.Sum(), 100);
     EXPECT_GT(tail.b, tail.r);   // blue-white
-    EXPECT_GT(GL(cv - 90.0 * uv, ch - 90.0 * uh).Sum(), 100);
+    // The picture fades along the tail.
+    const Rgb farTail = GL(cv - 90.0 * uv, ch - 90.0 * uh);
+    EXPECT_GT(farTail.Sum(), 0);
+    EXPECT_LT(farTail.Sum(), tail.Sum());
     EXPECT_EQ(GL(cv + 40.0 * uv, ch + 40.0 * uh).Sum(), 0);
     EXPECT_EQ(GL(cv - 40.0 * uv + 30.0 * uh, ch - 40.0 * uh - 30.0 * uv).Sum(), 0);
 }
@@ -69,31 +72,40 @@ TEST_F(BodySceneGL, PlanetWithAMoonsShadow) {
 }
 
 TEST_F(BodySceneGL, SaturnsRingsInFrontOfAndBehindTheGlobe) {
-    DrawLookingAt(2457919.5, kSaturn, 9.0e5, {kSaturn});
-    TDynamicPlanet* saturn = Body(kSaturn);
-    TCartesian ringView;
-    saturn->UpdateRingGeometry(ringView);
-    const TBodyScreenView view = ScreenViewOf(*scene);
-    const double bandB = 1.75 * 60268.0 / 149597870.66;
-    TCartesian toward(-ringView.x, -ringView.y, 0.0), beside(ringView.y, -ringView.x, 0.0), away;
-    toward.SetLength(bandB);
-    beside.SetLength(bandB);
-    TCartesian::Negated(away, toward);
-    FPoint pBeside, pToward, pAway;
-    ProjectSurfacePoint(*saturn, view, beside, pBeside);
-    ProjectSurfacePoint(*saturn, view, toward, pToward);
-    ProjectSurfacePoint(*saturn, view, away, pAway);
-    const TFloatColour plain = PlainDiscColour(saturn->GetStaticBody()->mBodyColour, false);
-    // Band B is orange over black beside the globe, and over the globe's near half.
-    const Rgb ring = GL(pBeside.v, pBeside.h);
-    EXPECT_GT(ring.r, ring.b + 40);
-    EXPECT_GT(ring.g, ring.b);
-    const Rgb front = GL(pToward.v, pToward.h);
-    EXPECT_GT(front.r, ring.b + 40);
-    // Behind the globe: the globe's own colour.
-    const Rgb hidden = GL(pAway.v, pAway.h);
-    EXPECT_NEAR(hidden.r, plain.red * 255.0, 3.0);
-    EXPECT_NEAR(hidden.b, plain.blue * 255.0, 3.0);
+    for (const bool pictures : {true, false}) {
+        const PictureFolder folder(pictures);
+        DrawLookingAt(2457919.5, kSaturn, 9.0e5, {kSaturn});
+        TDynamicPlanet* saturn = Body(kSaturn);
+        const RingPoints p = BandBPoints(*saturn);
+        const TFloatColour plain = PlainDiscColour(saturn->GetStaticBody()->mBodyColour, false);
+        // Band B beside the globe and over its near half: the picture's pale ring, or the
+        // flat orange without it.
+        for (const FPoint& q : {p.beside, p.toward}) {
+            const Rgb ring = GL(q.v, q.h);
+            EXPECT_GT(ring.r, 100) << pictures;
+            EXPECT_GE(ring.r, ring.b) << pictures;
+            if (pictures)
+                EXPECT_GT(ring.b, 60) << "pale, not the flat orange";
+            else
+                EXPECT_GT(ring.r, ring.b + 40);
+        }
+        // Behind the globe: the globe's own colour.
+        const Rgb hidden = GL(p.away.v, p.away.h);
+        EXPECT_NEAR(hidden.r, plain.red * 255.0, 3.0);
+        EXPECT_NEAR(hidden.b, plain.blue * 255.0, 3.0);
+        delete scene;
+        scene = nullptr;
+    }
+}
+
+// A satellite large enough shows its picture through OpenGL too.
+TEST_F(BodySceneGL, SatelliteShowsItsPicture) {
+    const CometView s = DrawHandPlaced(kBodyTypeEarthSatellite, 0.006);
+    const double cv = s.centre.v, ch = s.centre.h, r = Body(kComet)->screenRadius;
+    const Rgb body = GL(cv, ch), wing = GL(cv, ch + 0.7 * r);
+    EXPECT_GT(body.r, body.b + 60) << "gold";
+    EXPECT_GT(wing.b, wing.r + 40) << "a blue wing";
+    EXPECT_EQ(GL(cv - 0.6 * r, ch + 0.7 * r).Sum(), 0);
 }
 
 // The Earth seen from the Moon's centre, a gibbous disc of 150 pixels radius: a blue glow
@@ -135,8 +147,11 @@ TEST_F(BodySceneGL, EarthHasItsAtmosphere) {
     EXPECT_GE(blue, 8);   // the day side's limb; the night side has none
 }
 
-// Near the 2023 east quadrature the bands' shadow darkens part of Saturn's globe.
+// Near the 2023 east quadrature the bands' shadow darkens part of Saturn's globe. The band
+// pictures are opaque and the near bands cover the spot looked at: the flat, blended bands
+// let the shadow show through.
 TEST_F(BodySceneGL, SaturnsBandsShadowTheGlobe) {
+    const PictureFolder folder(false);
     DrawLookingAt(2460270.5, kSaturn, 9.0e5, {kSaturn});
     TDynamicPlanet* saturn = Body(kSaturn);
     const TRingShadowOnGlobe shadow =

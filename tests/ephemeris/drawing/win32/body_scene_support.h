@@ -16,6 +16,7 @@
 #include "ephemeris/drawing/screen/disc_colours.h"
 #include "ephemeris/drawing/screen/surface_projection.h"
 #include "ephemeris/drawing/win32/body_drawer.h"
+#include "ephemeris/drawing/win32/body_pictures.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
@@ -96,6 +97,23 @@ struct Rgb {
 };
 inline Rgb Split(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }
 
+// The bodies' pictures of the test folder, or (without) none, for one scope.
+class PictureFolder {
+public:
+    explicit PictureFolder(bool pictures) {
+        UseBodyPictureFolder(pictures ? std::string() : caelix_test::ProgramFolder() + "NoPictures");
+    }
+    ~PictureFolder() { UseBodyPictureFolder(std::string()); }
+    PictureFolder(const PictureFolder&) = delete;
+    PictureFolder& operator=(const PictureFolder&) = delete;
+};
+
+// Points of Saturn's band B, 1.75 planet radii out: beside the globe, toward the observer
+// (over the globe's near half) and away (hidden behind it).
+struct RingPoints {
+    FPoint beside, toward, away;
+};
+
 class BodySceneFrame : public scene_test::SceneWindowTest {
 protected:
     void SetUp() override {
@@ -147,6 +165,21 @@ protected:
     // The scene is made and aimed; its first frame follows.
     virtual void BeforeFrame() {}
     TDynamicPlanet* Body(int32_t code) { return situation->GetRoot()->FindBodyByCode(code); }
+    RingPoints BandBPoints(TDynamicPlanet& saturn) {
+        TCartesian ringView;
+        saturn.UpdateRingGeometry(ringView);
+        const TBodyScreenView view = ScreenViewOf(*scene);
+        const double bandB = 1.75 * 60268.0 / 149597870.66;
+        TCartesian toward(-ringView.x, -ringView.y, 0.0), beside(ringView.y, -ringView.x, 0.0), away;
+        toward.SetLength(bandB);
+        beside.SetLength(bandB);
+        TCartesian::Negated(away, toward);
+        RingPoints p;
+        ProjectSurfacePoint(saturn, view, beside, p.beside);
+        ProjectSurfacePoint(saturn, view, toward, p.toward);
+        ProjectSurfacePoint(saturn, view, away, p.away);
+        return p;
+    }
     // The unit screen direction from the point toward where the projector puts the Sun.
     FPoint TowardTheSun(double cv, double ch) {
         TCartesian sun;
@@ -168,6 +201,12 @@ protected:
         FPoint centre, sunward;
     };
     CometView DrawComet() {
+        const CometView view = DrawHandPlaced(kBodyTypeComet, 1e-8);
+        EXPECT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{false});
+        return view;
+    }
+    // A body of the type and radius (AU) placed where the comet is.
+    CometView DrawHandPlaced(int32_t bodyType, double radius) {
         const double jde = 2460325.0;
         situation->GetTime()->SetJulianDayTT(jde, false);
         TCartesian sun;
@@ -176,8 +215,8 @@ protected:
         cometAcross.SetCross(sun, TCartesian(0.0, 0.0, 1.0));
         cometAcross.Normalize();
         auto record = std::make_unique<TStaticPlanet>(kComet, kSunCode);
-        record->mBodyType = kBodyTypeComet;
-        record->SetRadius(1e-8);
+        record->mBodyType = bodyType;
+        record->SetRadius(radius);
         auto* comet = new TDynamicPlanet(record.get(), kComet, kSunCode, situation.get());
         handPlacedRecords.push_back(std::move(record));   // outlives the body tree
         situation->GetRoot()->AddChild(comet);   // the root owns it
@@ -206,7 +245,6 @@ protected:
         bodyHandler->last->codes = {kComet};
         BeforeFrame();
         scene->DrawNow();
-        EXPECT_EQ(bodyHandler->last->drawnAsDisc, std::vector<bool>{false});
         CometView view;
         view.centre = FPoint{comet->screenV, comet->screenH};
         // The Sun's way on the screen, from a step toward it.

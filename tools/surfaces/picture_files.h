@@ -1,0 +1,23 @@
+#pragma once
+// Reading and writing the pictures the surface tool works with: JPEG in and out, PNG in.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;   // 3 bytes a pixel
+};
+
+// A picture with its transparency, 4 bytes a pixel (straight, not premultiplied, alpha).
+struct ImageRGBA {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+bool ReadJpeg(const std::string& path, Image& out);
+// Any PNG (grey, palette, with or without transparency) as RGBA.
+bool ReadPng(const std::string& path, ImageRGBA& out);
+// The part of the image at (left, top), width x height.
+bool WriteJpeg(const std::string& path, const Image& image, int left, int top, int width, int height);
+bool WriteJpeg(const std::string& path, const Image& image);
