@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "foundation/io/memory_streams.h"
 #include "foundation/values/product_identity.h"
 #include "foundation/values/value_list.h"
 #include "scene/layers/sky_background.h"
