@@ -154,7 +154,6 @@ void TScene::RenderScene(const QDRect& updateRect, uint8_t mode) {
     if (!mPrinting && GetSceneFramePreferences().reportStatistics && GetFrameStatistics() != nullptr) {
         GetFrameStatistics()->AddFrameRate(GetFrameTiming().averageDrawMilliseconds);
         for (int32_t i = 0; i < mSituation->CountLayers(); ++i) mSituation->GetLayer(i)->DebugReportStatistics();
-        GetProjector().DebugReportStatistics();
         ReportDrawingTotals();
     }
     FrameIntervalTimer().Start();

@@ -180,8 +180,6 @@ public:
     bool IsCentred() const { return mCentred; }
     virtual bool IsHorizonFraming();
     virtual void UpdateCentring();
-    // The scale and the projection centre for the developer statistics window, when it is open.
-    virtual void DebugReportStatistics();
     double ComputeCentreV(int32_t height, double latitude) const;
 
     // ---- altitude, roll, rim ----

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "app/product/product.h"
 #include "foundation/geometry/angle_functions.h"
@@ -15,7 +13,6 @@
 #include "foundation/time/localizer.h"
 #include "location/location.h"
 #include "tests/foundation/time/fake_situation.h"
-#include "scene/pane/scene_frame_parts.h"
 #include "tests/support/message_recorder.h"
 
 namespace {
@@ -659,40 +656,6 @@ TEST_F(Projector, PositionsInLightYearsAreSeenFromTheObserver) {
     ProjectPositionInLightYears(*p, observerAU, position, kFrameJ2000, a);
     p->ProjectFromFrame(kFrameJ2000, TCartesian(0.0, 1.0, 0.0), b);
     EXPECT_LT(Distance(a, b), 0.05);
-}
-
-}  // namespace
-
-// ---- developer statistics ----
-
-namespace {
-
-class RecordedStatistics : public TFrameStatistics {
-public:
-    void AddFrameRate(double) override {}
-    void AddTextLine(const char* text) override { rows.push_back(std::string("text:") + text); }
-    void AddValueLine(const char* title, double, bool) override { rows.push_back(std::string(title) + "=?"); }
-    void AddValueText(const char* title, const char* value, bool boxed, const TRGBColor& colour) override {
-        rows.push_back(std::string(title) + "=" + value);
-        black = black && colour.Red() == 0 && colour.Green() == 0 && colour.Blue() == 0 && !boxed;
-    }
-    std::vector<std::string> rows;
-    bool black = true;
-};
-
-TEST_F(Projector, StatisticsTellTheScaleToFifteenDigitsOnlyWhileTheWindowIsOpen) {
-    auto p = Make(kProjectionFlat);
-    p->SetScale(1234.56789012345678, false);
-    p->DebugReportStatistics();   // no statistics window: nothing, and no failure
-    RecordedStatistics statistics;
-    SetFrameStatistics(&statistics);
-    struct Closed {
-        ~Closed() { SetFrameStatistics(nullptr); }
-    } closed;
-    p->DebugReportStatistics();
-    const std::vector<std::string> expected = {"text:Projector", "PPR=1234.56789012346"};
-    EXPECT_EQ(statistics.rows, expected);
-    EXPECT_TRUE(statistics.black);
 }
 
 }  // namespace
