@@ -416,6 +416,9 @@ void LPane::HidePane() {
 void LPane::SuperviewShown() {
     if (mVisible != triState_Latent) return;
     mVisible = triState_On;
+    // A sibling's show may paint the window at once (a strip that moves its neighbours);
+    // that paint passed over this pane while it was still latent, yet validated its area.
+    InvalidateFrame();
     ShowNativeWindow();
     OnShow();
 }

@@ -230,3 +230,25 @@ TEST(StringLists, CompassNamesAreDistinct) {
 }
 
 }  // namespace
+
+namespace {
+
+// An undoable action's Redo item reads list 11000 and its Undo item list 11001, the same
+// item in both: an item missing from either leaves that menu item blank.
+TEST(StringLists, EveryUndoTextHasItsRedoText) {
+    int found = 0;
+    for (int16_t item = 3; item < 400; ++item) {
+        const std::string undo = Item(11001, item);
+        if (undo.empty()) {
+            EXPECT_EQ(Item(11000, item), "") << "redo text without undo text, item " << item;
+            continue;
+        }
+        ++found;
+        ASSERT_TRUE(undo.starts_with("Undo ")) << item;
+        EXPECT_EQ(Item(11000, item), "Redo " + undo.substr(5)) << "item " << item;
+    }
+    EXPECT_GT(found, 10);
+    EXPECT_EQ(Item(11001, 59), "Undo Revert");   // the document's Revert step
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 // and its frames and graph drawn for a while: the time bar's flow buttons and time step
 // show their faces, not a black band. The window's paints used to measure their area
 // through whichever pane's clip was left on the window's own device context, so a part of
-// the window could be validated without ever being painted.
+// the window could be validated without ever being painted. The window is left as the
+// program shows it: a resize would repaint it whole and hide a first paint that ran while
+// the side strip was being shown, before the time bar was.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -43,7 +45,6 @@ protected:
         ASSERT_FALSE(Docs().empty());
         window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
         ASSERT_NE(window, nullptr);
-        ShowWindow(Native(), SW_MAXIMIZE);
         PumpFor(3000);
     }
     HWND Native() const { return static_cast<HWND>(window->GetWindowHandle()); }
