@@ -102,7 +102,7 @@ void TStarOptions::UpdatePanes(LView& view) {
     TMagnitudeOptions::UpdatePanes(view);
     const bool listening = IsListening();
     StopListening();
-    if (auto* tabs = PaneIn<LControl>(view, int32_t(kTabStrip))) tabs->SetNumericValue(gStartTab());
+    if (LPane* tabs = view.FindPaneWithId(PaneIDT(kTabStrip))) tabs->SetNumericValue(gStartTab());
     auto set = [&](int32_t id, int32_t value) {
         if (auto* control = PaneIn<LControl>(view, id)) control->SetNumericValue(value);
     };

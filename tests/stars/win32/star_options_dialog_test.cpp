@@ -66,8 +66,8 @@ protected:
         return dynamic_cast<T*>(dialog->FindPaneWithId(id));
     }
     int32_t Value(TOptionsDialog* dialog, PaneIDT id) {
-        auto* control = Pane<LControl>(dialog, id);
-        return control != nullptr ? control->GetNumericValue() : -99;
+        LPane* pane = dialog->FindPaneWithId(id);
+        return pane != nullptr ? pane->GetNumericValue() : -99;
     }
     // Moves a slider's thumbs as a user's release does: the values, then one announcement.
     void Slide(TOptionsDialog* dialog, PaneIDT id, double low, double high) {
@@ -192,7 +192,7 @@ TEST_F(StarOptionsDialog, TheDefaultsButtonAlsoEndsTheDistanceCut) {
 TEST_F(StarOptionsDialog, TheOptionsDialogCommandOpensItsOwnLayout) {
     TOptionsDialog* dialog = RunCommand(cmd_OptionsDialog);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(Pane<LControl>(dialog, 'StSl'), nullptr);
+    EXPECT_EQ(dialog->FindPaneWithId('StSl'), nullptr);
     ASSERT_NE(Pane<LControl>(dialog, 20424), nullptr);
     Pane<LControl>(dialog, 20424)->SetNumericValue(1);
     EXPECT_TRUE(Stars().markVariables);
