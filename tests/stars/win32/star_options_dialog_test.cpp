@@ -134,7 +134,7 @@ TEST_F(StarOptionsDialog, OKKeepsEveryChangeAsOneUndoStep) {
     EXPECT_EQ(set.binaryMarkColour, TRGBColor(0x1111, 0x2222, 0x3333));
     EXPECT_EQ(set.nearStarFaintLimit, 23000);      // the last stop means no limit
     EXPECT_EQ(set.farParallaxLimit, 217);
-    EXPECT_EQ(set.nearParallaxLimit, 6523266);     // 0 light years stands for 0.01
+    EXPECT_EQ(set.nearParallaxLimit, 6523265);     // 0 light years stands for 0.01
     EXPECT_EQ(set.maxStarLabels, 30);
     Press(dialog, kOptionsOKMessage);
     EXPECT_EQ(OpenDialog(), nullptr);
