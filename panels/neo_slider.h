@@ -54,13 +54,13 @@ public:
     double GetLowValue() const override { return mLowValue; }
     double GetHighValue() const override { return mHighValue; }
     double GetMinimum() const { return mMinimum; }
-    double GetMaximum() const { return mMaximum; }
+    double GetMaximum() const override { return mMaximum; }
     void SetLowValue(double value, bool writeField) override;
     void SetHighValue(double value, bool writeField) override;
     void SetMinimum(double value) override;
     void SetMaximum(double value) override { mMaximum = value; }
     void SetUnbounded(bool on) { mUnbounded = on; }
-    bool IsDragging() const { return mDragging; }
+    bool IsDragging() const override { return mDragging; }
     int32_t GetValueMessage() const { return mValueMessage; }
 
     // The linear mapping between values and horizontal pixels of the usable track.

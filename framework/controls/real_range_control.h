@@ -12,6 +12,9 @@ public:
     virtual bool HasLowValue() const = 0;
     virtual double GetLowValue() const = 0;
     virtual double GetHighValue() const = 0;
+    virtual double GetMaximum() const = 0;
+    // True while a thumb is being dragged; the value announced on release comes after.
+    virtual bool IsDragging() const = 0;
     virtual void SetMinimum(double value) = 0;
     virtual void SetMaximum(double value) = 0;
     // Neither setter announces; writeField also writes the linked text field.

@@ -30,6 +30,13 @@ public:
     void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
     void SetDefaults();
+    // The limits check box, the limits and offset sliders and the reset button of a dialog;
+    // a subclass names their pane ids before attaching.
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
+    void ReceiveMessage(TMessage* message) override;
+    // What the reset button runs; subclasses add their own defaults.
+    virtual void SetMagnitudeDefaults() { SetDefaults(); }
 
     // The faintest magnitude to draw this frame; the results are kept for the frame.
     int16_t GetMagnitudeRange(const TMagnitudeFrame& frame, int16_t& adjusted, int16_t& lesser);
@@ -40,6 +47,10 @@ public:
     void TakeLimitsSlider(double low, double high);
     void TakeOffsetSlider(double high, bool shift);
 
+    int32_t limitsSwitchPane = -1;
+    int32_t limitsSliderPane = -1;
+    int32_t offsetSliderPane = -1;
+    int32_t resetButtonPane = -1;
     int32_t magnitudeOffset = 0;
     bool limitsOn = false;
     int32_t brightLimit = -200;

@@ -20,6 +20,8 @@ std::map<uint32_t, TOptionsCreator>& OptionsRegistry() {
 }
 
 int32_t gGlobalFileVersion = kOptionsFileVersion;
+OptionsDialogRunner gDialogRunner = nullptr;
+TOptions* gOptionsBeingEdited = nullptr;
 
 TLayerHandler* HandlerOfKind(int32_t kindId) {
     TLHList* handlers = GetHandlerList();
@@ -81,6 +83,23 @@ void TOptions::ReceiveMessage(TMessage* message) {
     if (mOnOffPaneId != -1 && message->GetNumber() == mOnOffPaneId) SetEnabled(message->GetFirstValue() == 1);
     RedrawAssociatedScene();
 }
+
+void TOptions::RunDialog(TSituation* situation, int16_t layoutID) {
+    if (layoutID == kNoOptionsDialog) return;
+    struct StEdited {
+        explicit StEdited(TOptions* set) { gOptionsBeingEdited = set; }
+        ~StEdited() { gOptionsBeingEdited = nullptr; }
+    } edited(this);
+    RunOptionsDialog(layoutID, situation);
+}
+
+void SetOptionsDialogRunner(OptionsDialogRunner runner) { gDialogRunner = runner; }
+
+bool RunOptionsDialog(int16_t layoutID, TSituation* situation) {
+    return gDialogRunner != nullptr && gDialogRunner(layoutID, situation);
+}
+
+TOptions* GetOptionsBeingEdited() { return gOptionsBeingEdited; }
 
 void TOptions::RedrawAssociatedScene() {
     if (TSceneAssociationHost* scene = GetAssociatedScene()) scene->ForceFullRedraw();

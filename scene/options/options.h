@@ -16,6 +16,7 @@
 #include "scene/options/scene_association.h"
 
 class LStream;
+class LView;
 class TSituation;
 class TValueList;
 
@@ -43,7 +44,14 @@ public:
     virtual void WriteToStream(LStream& stream, int32_t fileVersion) const;
     // The on/off pane's message sets the switch; any message redraws the associated scene.
     void ReceiveMessage(TMessage* message) override;
+    // The set finds the panes it shows in an options view and listens to them (missing panes
+    // are skipped); UpdatePanes shows its values there without hearing them back.
+    virtual void AttachPanes(LView& view);
+    virtual void UpdatePanes(LView& view);
     virtual int16_t GetDialogId() const { return kNoOptionsDialog; }
+    // Opens the options dialog of the layout for the situation and shows it (nothing for
+    // kNoOptionsDialog); the set is known as the one being edited while the dialog is built.
+    void RunDialog(TSituation* situation, int16_t layoutID);
     // The base disables every command and handles none.
     virtual void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark,
                                   uint16_t& mark, LString& name);
@@ -119,6 +127,8 @@ public:
     void ReadFromStream(LStream& stream, int32_t fileVersion) override;
     void WriteToStream(LStream& stream, int32_t fileVersion) const override;
     void ReceiveMessage(TMessage* message) override;
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
     // Command 5113: the labels switch, undoable; switching labels on shows the layer too.
     void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
                           LString& name) override;
@@ -166,6 +176,14 @@ private:
     std::unique_ptr<TextStyle> mTextStyle;
     bool mLabelsShown = false;
 };
+
+// What opens an options dialog of a layout for a situation and shows it (installed with the
+// dialog's classes); true when a dialog was shown.
+using OptionsDialogRunner = bool (*)(int16_t layoutID, TSituation* situation);
+void SetOptionsDialogRunner(OptionsDialogRunner runner);
+bool RunOptionsDialog(int16_t layoutID, TSituation* situation);
+// The set whose dialog is being opened, or null.
+TOptions* GetOptionsBeingEdited();
 
 // Option sets recreated from streams by their class id. A creator makes a set of the class
 // with its identity; null when the id is not registered.

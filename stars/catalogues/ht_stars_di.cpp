@@ -128,11 +128,11 @@ void THTStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteSize,
         if (level > limit) break;
         if (!IsStarShown(record, layer)) continue;
         TCartesian position;
+        double distance = 0.0;   // parsecs from the observer, in the 3-D pass
         if (mIn3DPass) {
             // As seen from the observer, with the brightness at the observer's distance.
             StarRecordDirection(record, position);
             TCartesian star;
-            double distance = 0.0;
             if (!HTStarGetApparentPosition(record, position, mObserver, mObserverDistance, level, star, distance))
                 continue;
         } else if (moving) {
@@ -140,7 +140,7 @@ void THTStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteSize,
         } else {
             StarRecordDirection(record, position);
         }
-        visit(record, position, int32_t(level));
+        visit(record, position, int32_t(level), distance);
     }
 }
 
@@ -152,33 +152,45 @@ void THTStarsDI::QueueLabel(const unsigned char* record, const TCartesian& posit
 }
 
 namespace {
-// Hands a drawn star to the plug-ins' draw hooks: its direction, place in the view,
-// magnitude and colour index as the catalogue holds them.
+// Hands a drawn star to the plug-ins' draw hooks: its direction, identity, star number,
+// magnitude, colour index and parallax as the catalogue holds them, and its place in the view.
 void OfferStarToHooks(const unsigned char* record, const TCartesian& position, FPoint point, int32_t colourIndex,
-                      TStarLayer& layer) {
+                      TStarLayer& layer, bool flaggedOnly) {
     PluginHookRecord hook{};
     InitHookRecord(hook);
     hook.direction[0] = position.x;
     hook.direction[1] = position.y;
     hook.direction[2] = position.z;
-    hook.h = int16_t(point.h);
-    hook.v = int16_t(point.v);
-    hook.layerValue24 = (uint32_t(uint16_t(hook.h)) << 16) | uint16_t(hook.v);
+    hook.layerValue24 = HTStarLookupPoint(record);
+    hook.layerValue28 = uint32_t(uint16_t(StarRecordStarNumber(record)));
     hook.catalogue = FourCC("  HT");
     hook.magnitude = StarRecordMagnitude(record);
     hook.secondPhotometry = colourIndex;
-    hook.catalogueNumber = int32_t(HTStarLookupPoint(record));
+    hook.layerValue56 = 0;
+    hook.catalogueNumber = HTStarGetCode(record);
+    hook.h = int16_t(std::trunc(point.h));
+    hook.v = int16_t(std::trunc(point.v));
+    hook.layerFlag = HTStarFlag14(record) ? 1 : 0;
     hook.scene = GetPluginIds().IdFor(layer.GetScene(), TPluginIdKind::kScene);
-    CallHooks(hook, false);
+    CallHooks(hook, flaggedOnly);
 }
 }  // namespace
+
+void THTStarsDI::OfferToProbes(const unsigned char* record, FPoint point, double parsecs, const TStarLayer& layer) {
+    TStarProbes* probes = layer.Frame().probes;
+    if (probes == nullptr) return;
+    const double lightYears = parsecs * 3.261633;
+    // A selection only for a star a probe keeps.
+    if (probes->WouldAccept(point, lightYears)) probes->Offer(point, lightYears, MakeSelection(record));
+}
 
 void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
     const int32_t limit = layer.LevelLimit();
     const int32_t boost = limit < 600 && !mIn3DPass ? (600 - limit) / 4 : 0;
     const TStarColors* colours = layer.Frame().colours;
     const bool black = layer.Options().blackStars;
-    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position, int32_t level) {
+    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position, int32_t level,
+                                                 double distance) {
         const int32_t drawn = std::min<int32_t>(level + boost, layer.GetSizeReference());
         FPoint point;
         if (!layer.ProjectStar(position, point)) return;
@@ -190,24 +202,35 @@ void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarL
         const bool labelled = layer.DrawStarGDI(point.h, point.v, drawn, pixel, atMinimum,
                                                 HTStarRawProperMotionRA(record), HTStarRawProperMotionDec(record),
                                                 HTStarVariabilityClass(record), HTStarIsMultiple(record), position);
-        if (PluginHooksActive()) OfferStarToHooks(record, position, point, present ? colourIndex : -32768, layer);
         if (labelled) QueueLabel(record, position, layer);
+        if (mIn3DPass) OfferToProbes(record, point, distance, layer);
+        // Stars raised to the smallest disc go only to the hooks that take every star.
+        if (PluginHooksActive())
+            OfferStarToHooks(record, position, point, present ? colourIndex : -32768, layer, atMinimum);
     });
 }
 
 void THTStarsDI::DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
-    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position, int32_t level) {
+    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position, int32_t level,
+                                                 double distance) {
         FPoint point;
         bool inView = false;
         if (layer.DrawStarWhiteSky(position, level, point, inView,
                                    HTStarRawProperMotionRA(record), HTStarRawProperMotionDec(record),
                                    HTStarVariabilityClass(record), HTStarIsMultiple(record)))
             QueueLabel(record, position, layer);
+        if (!inView) return;
+        if (mIn3DPass) OfferToProbes(record, point, distance, layer);
+        bool present = false;
+        const int16_t colourIndex = HTStarGetSecondField(record, present);
+        if (PluginHooksActive())
+            OfferStarToHooks(record, position, point, present ? colourIndex : -32768, layer, false);
     });
 }
 
 void THTStarsDI::PickStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
-    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position, int32_t) {
+    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position, int32_t,
+                                                 double) {
         const double d = PickDistanceOf(position);
         if (mPickResults != nullptr) {
             if (d >= mPickRadius) return;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/geometry/points_rects.h"
 #include "stars/catalogues/auxiliary_data.h"
 #include "stars/catalogues/ht_star_record.h"
 #include "stars/chunks/chunked_di.h"
@@ -38,6 +39,9 @@ public:
     void GetProperMotionParameters(const TStarLayer& layer, int32_t& threshold, double& centuries) const;
     void DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer);
     // The label step of a star that wants a label: its name in the layer's label style.
+    // The nearest-object step of the 3-D pass: the star, parsecs from the observer, goes to
+    // the scene's probes when one of them would keep it.
+    void OfferToProbes(const unsigned char* record, FPoint point, double parsecs, const TStarLayer& layer);
     void QueueLabel(const unsigned char* record, const TCartesian& position, TStarLayer& layer);
     // Black stars on a white sky, sized by their brightness, without the faint-star boost.
     void DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarLayer& layer);

@@ -67,6 +67,7 @@ bool TStarLayer::FrameOfScene(TScene* scene, bool flag, bool picking, TStarFrame
     frame.whiteSky = target.whiteSky;
     frame.drawingScale = target.drawingScale;
     frame.collectLabels = target.collectLabels;
+    frame.probes = target.probes;
     if (const TSkyBackground* sky = GetSituation() != nullptr ? GetSituation()->GetSkyBackground() : nullptr)
         frame.skyLimit = sky->GetSkyMagnitude();
     if (TLocation* location = GetSituation() != nullptr ? GetSituation()->GetLocation() : nullptr) {

@@ -18,6 +18,16 @@ class TStarLH;
 class TChunkAction;
 class TChunkedDI;
 
+// The scene's two nearest-object probes as the star actions see them: a pre-test, so that a
+// selection is made only for a star a probe keeps, and the offer.
+class TStarProbes {
+public:
+    virtual ~TStarProbes() = default;
+    virtual bool WouldAccept(FPoint point, double lightYears) const = 0;
+    // The probe that accepts keeps the star; otherwise it is dropped.
+    virtual void Offer(FPoint point, double lightYears, std::unique_ptr<TSelection> star) = 0;
+};
+
 // What one frame of the star layer is drawn with.
 struct TStarFrame {
     TGridProjection* projection = nullptr;
@@ -36,6 +46,7 @@ struct TStarFrame {
     bool whiteSky = false;         // black stars on a white sky (printing)
     double drawingScale = 1.0;     // printer pixels per screen pixel; 1 on the screen
     bool collectLabels = false;    // the scene places labels in this frame
+    TStarProbes* probes = nullptr;  // while the scene's nearest-object probes are on
 };
 
 class TStarLayer : public TChunkedLayer {
@@ -135,6 +146,7 @@ struct TSceneStarTarget {
     double drawingScale = 1.0;
     bool collectLabels = false;
     const TMagnitudeFrame* magnitudes = nullptr;   // the scene's limiting magnitude
+    TStarProbes* probes = nullptr;
 };
 using TSceneStarTargetSource = bool (*)(TScene* scene, TSceneStarTarget& target);
 // The program's source (the scene's software frame); false where there is none.

@@ -253,6 +253,8 @@ void TStarOptions::GetCommandStatus(TSituation* situation, int32_t command, bool
             usesMark = true;
             mark = (command == cmd_MarkVariableStars ? markVariables : markBinaries) ? kCheckMark : 0;
             return;
+        case cmd_StarOptions:
+        case cmd_OptionsDialog: enabled = true; return;
         case cmd_StarLabels: command = cmd_ToggleLabels; break;
         default: break;
     }
@@ -275,6 +277,8 @@ bool TStarOptions::HandleCommand(TSituation* situation, int32_t command) {
             if (!IsEnabled()) return false;
             ToggleMark(situation, command == cmd_MarkVariableStars ? markVariables : markBinaries);
             return true;
+        case cmd_StarOptions: RunDialog(situation, GetDialogId()); return true;
+        case cmd_OptionsDialog: RunOptionsDialog(kOptionsDialogLayoutID, situation); return true;
         case cmd_StarLabels: return TMagnitudeOptions::HandleCommand(situation, cmd_ToggleLabels);
         default: return TMagnitudeOptions::HandleCommand(situation, command);
     }

@@ -9,9 +9,14 @@
 #include "foundation/values/rgb_color.h"
 #include "scene/options/magnitude_options.h"
 
+class LRealRangeControl;
+
 constexpr int32_t kStarLayerKind = 9000;
 constexpr int16_t kStarOptionKeysListID = 10110;
 constexpr int32_t cmd_StarOptions = 5101;
+constexpr int32_t cmd_OptionsDialog = 4502;
+constexpr int16_t kStarOptionsLayoutID = 1108;   // the same in every edition
+constexpr int16_t kOptionsDialogLayoutID = 3095;
 constexpr int32_t cmd_StarLabels = 5121;
 constexpr int32_t cmd_ToggleStars = 5201;
 constexpr int32_t cmd_MarkVariableStars = 5208;
@@ -31,7 +36,7 @@ public:
     void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
     void SetStarDefaults();
-    void SetMagnitudeDefaults();
+    void SetMagnitudeDefaults() override;
 
     // The layer switch (undoable), the variable and binary marks (undoable option changes)
     // and the labels switch under the star layer's own number.
@@ -39,6 +44,16 @@ public:
                           LString& name) override;
     bool HandleCommand(TSituation* situation, int32_t command) override;
     int32_t GetDialogCommand() const override { return cmd_StarOptions; }
+    int16_t GetDialogId() const override { return kStarOptionsLayoutID; }
+
+    // The star panes of an options dialog (any subset of them), shown and heard; a pane's
+    // change applies at once and redraws the scene.
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
+    void ReceiveMessage(TMessage* message) override;
+    // The tab the dialog opens on.
+    using TabQuery = int32_t (*)();
+    static void SetStartTabQuery(TabQuery query);
     int32_t GetSecondMenuCommand() const override { return cmd_StarLabels; }
 
     std::array<bool, 6> showClass{};
@@ -67,6 +82,8 @@ public:
     TRGBColor reservedColour3{0, 0, 0};
 
 private:
+    bool TakePaneValue(const TMessage& message);
+    bool TakeSliderValue(int32_t pane, const LRealRangeControl& slider);
     // Brings values read from a document into the ranges the drawing can use.
     void ClampStoredValues();
     void ToggleMark(TSituation* situation, bool& mark);

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugins/bridge/plugin_hooks.h"
+#include "scene/selection/selection.h"
 #include "stars/chunks/chunked_di.h"
 #include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
 #include "stars/star_test_support.h"
+#include "toolbox/result_codes.h"
 
 namespace {
 
@@ -140,6 +143,7 @@ protected:
         frame.view = projection.View();
         frame.observerPosition = observer;
         frame.observerParsecs = observer.Length();
+        frame.probes = probes;
         layer->DrawFrame(frame, false);
     }
     bool DiscAt(TTestProjection& projection, double ra, double dec) const {
@@ -154,6 +158,27 @@ protected:
     std::unique_ptr<TStarLayer> layer;
     TRecordingCanvas canvas;
     TCartesian observer;
+    TStarProbes* probes = nullptr;
+};
+
+// One probe over a rectangle: keeps what it is offered when the pre-test said yes.
+class TRecordingProbes : public TStarProbes {
+public:
+    bool WouldAccept(FPoint point, double lightYears) const override {
+        ++asked;
+        return lightYears < kept && rect.left <= point.h && point.h < rect.right && rect.top <= point.v &&
+               point.v < rect.bottom;
+    }
+    void Offer(FPoint point, double lightYears, std::unique_ptr<TSelection> star) override {
+        kept = lightYears;
+        at = point;
+        selection = std::move(star);
+    }
+    FRect rect;
+    double kept = 1e40;
+    FPoint at;
+    std::unique_ptr<TSelection> selection;
+    mutable int asked = 0;
 };
 
 TEST_P(StarLayerAwayFromTheSun, TheNearbyStarIsDrawnWhereTheObserverSeesIt) {
@@ -201,6 +226,109 @@ TEST_P(StarLayerAwayFromTheSun, TheOptionsChooseTheNearbyStars) {
     }
 }
 
+TEST_P(StarLayerAwayFromTheSun, TheNearbyStarIsOfferedToAProbeAtItsDistanceFromTheObserver) {
+    TTestProjection aside(190, 0, 30, 800, 600);
+    FPoint seen;
+    aside.ProjectFromFrame(4, Direction(190, 0), seen);
+    struct Case {
+        FRect rect;
+        double kept;
+        bool taken;
+    } cases[] = {
+        {FRect(0, 0, 600, 800), 1e40, true},                                   // the whole view
+        {FRect(0, 0, 600, 800), 16.0, false},                                  // a nearer object is kept
+        {FRect(0, 0, seen.v, 800), 1e40, false},                               // the bottom edge is outside
+        {FRect(seen.v - 2, seen.h - 2, seen.v + 2, seen.h + 2), 1e40, true},   // just around it
+    };
+    for (const Case& c : cases) {
+        TRecordingProbes recording;
+        recording.rect = c.rect;
+        recording.kept = c.kept;
+        probes = &recording;
+        Draw(aside);
+        probes = nullptr;
+        EXPECT_EQ(recording.selection != nullptr, c.taken) << c.rect.bottom << " " << c.kept;
+        EXPECT_GE(recording.asked, 1);
+        if (recording.selection == nullptr) continue;
+        EXPECT_NEAR(recording.kept, 5.0 * 3.261633, 1e-6);   // light years from the observer
+        EXPECT_NEAR(recording.at.h, seen.h, 0.5);
+        EXPECT_NEAR(recording.at.v, seen.v, 0.5);
+    }
+}
+
+TEST_P(StarLayerAwayFromTheSun, TheFlatSkyOffersNothingToTheProbes) {
+    layer->Options().showFlatStarsAway = true;
+    TRecordingProbes recording;
+    recording.rect = FRect(0, 0, 600, 800);
+    probes = &recording;
+    TTestProjection flat(100, 10, 30, 800, 600);
+    Draw(flat);
+    probes = nullptr;
+    EXPECT_EQ(recording.asked, 0);
+    EXPECT_EQ(recording.selection, nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(MappedOrRead, StarLayerAwayFromTheSun, testing::Bool());
+
+// What the plug-ins' draw hooks hear of each star drawn.
+std::vector<PluginHookRecord> gHeard, gHeardFlagged;
+void RecordAll(PluginHookRecord* record) { gHeard.push_back(*record); }
+void RecordFlagged(PluginHookRecord* record) { gHeardFlagged.push_back(*record); }
+uint8_t Always(PluginFrameRecord*) { return 1; }
+
+class StarHooks : public StarLayerFrame {
+protected:
+    void SetUp() override {
+        StarLayerFrame::SetUp();
+        gHeard.clear();
+        gHeardFlagged.clear();
+        tables.CollectHooks(2, [](int32_t i, PluginHookRegistration& record) {
+            record.hook = i == 0 ? RecordAll : RecordFlagged;
+            record.predicate = Always;
+            record.flagged = i == 0 ? 0 : 1;
+        });
+        SetPluginHookTables(&tables);
+        tables.SelectActiveHooks(0, false);
+    }
+    void TearDown() override {
+        SetPluginHookTables(nullptr);
+        StarLayerFrame::TearDown();
+    }
+    TPluginHookTables tables;
+};
+
+TEST_P(StarHooks, EachStarDrawnReachesTheHooksWithItsCatalogueFields) {
+    TTestProjection projection(100, 10, 30, 800, 600);
+    layer->DrawFrame(Frame(projection), false);
+    // The flagged hook hears every star drawn; the other one only those above the smallest disc.
+    ASSERT_EQ(gHeardFlagged.size(), canvas.discs.size());
+    ASSERT_FALSE(gHeardFlagged.empty());
+    EXPECT_LT(gHeard.size(), gHeardFlagged.size());
+    for (const PluginHookRecord& r : gHeardFlagged) {
+        EXPECT_EQ(r.catalogue, FourCC("  HT"));
+        FPoint p;
+        projection.ProjectFromFrame(4, TCartesian(r.direction[0], r.direction[1], r.direction[2]), p);
+        EXPECT_EQ(r.h, int16_t(std::trunc(p.h)));
+        EXPECT_EQ(r.v, int16_t(std::trunc(p.v)));
+    }
+    auto heard = [](const std::vector<PluginHookRecord>& list, int32_t magnitude) {
+        return std::find_if(list.begin(), list.end(),
+                            [&](const PluginHookRecord& r) { return r.magnitude == magnitude; });
+    };
+    // The magnitude 6.00 star, B-V 1.500, is raised to the smallest disc: flagged hooks only.
+    auto faint = heard(gHeardFlagged, 600);
+    ASSERT_NE(faint, gHeardFlagged.end());
+    EXPECT_EQ(faint->secondPhotometry, 1500);
+    EXPECT_EQ(heard(gHeard, 600), gHeard.end());
+    // The magnitude 1.00 star reaches both, without a parallax.
+    auto bright = heard(gHeard, 100);
+    ASSERT_NE(bright, gHeard.end());
+    EXPECT_EQ(bright->secondPhotometry, 0);
+    EXPECT_EQ(bright->catalogueNumber, 0);
+    EXPECT_EQ(bright->layerFlag, 0);
+    EXPECT_EQ(bright->layerValue56, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MappedOrRead, StarHooks, testing::Bool());
 
 }  // namespace

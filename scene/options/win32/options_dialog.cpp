@@ -39,9 +39,17 @@ void SetPublishedOptionsScene(TScene* scene) { gPublishedScene = scene; }
 void SetOptionsDialogPlacement(TWindowPlacement* placement) { gPlacement = placement; }
 void SetWhiteSkyQuery(WhiteSkyQuery query) { gWhiteSkyQuery = query; }
 
+bool ShowOptionsDialog(int16_t layoutID, TSituation* situation) {
+    TOptionsDialog* dialog = TOptionsDialog::Run(layoutID, situation);
+    if (dialog == nullptr) return false;
+    dialog->ShowPane();
+    return true;
+}
+
 void RegisterOptionsDialogClasses() {
     RegisterLayoutClass(kOptionsDialogClassID, Make<TOptionsDialog>);
     RegisterLayoutClass(kOptionsViewClassID, Make<TOptionsView>);
+    SetOptionsDialogRunner(ShowOptionsDialog);
 }
 
 // ---- TOptionsDialog ---------------------------------------------------------------------
@@ -155,28 +163,15 @@ TOptionsView::TOptionsView(LStream* stream) : LView(stream) {
 
 TOptionsView::~TOptionsView() = default;
 
-LControl* TOptionsView::OnOffPaneOf(const TOptions& set) {
-    if (set.GetOnOffPaneId() == -1) return nullptr;
-    return dynamic_cast<LControl*>(FindPaneWithId(PaneIDT(set.GetOnOffPaneId())));
-}
-
-void TOptionsView::ShowValues(TOptions& set) {
-    if (LControl* box = OnOffPaneOf(set)) {
-        box->StopBroadcasting();
-        box->SetNumericValue(set.IsEnabled() ? 1 : 0);
-        box->StartBroadcasting();
-    }
-}
-
 void TOptionsView::OnCreationComplete() {
     LView::OnCreationComplete();
     if (mOptionSets == nullptr) return;
     for (TOptions* set : *mOptionSets) {
         set->SetScene(mScene);
         set->AttachListener(mScene);
-        // A set's on/off box switches it; missing panes are skipped.
-        if (LControl* box = OnOffPaneOf(*set)) box->AttachListener(set);
-        ShowValues(*set);
+        // Each set finds its own panes; missing ones are skipped.
+        set->AttachPanes(*this);
+        set->UpdatePanes(*this);
         set->AttachListener(this);
     }
 }
@@ -185,5 +180,5 @@ void TOptionsView::ReceiveMessage(TMessage* message) {
     if (message->GetNumber() != msg_OptionsEnabledChanged || mOptionSets == nullptr) return;
     // The panes of sets that depend on others' switches follow them.
     for (TOptions* set : *mOptionSets)
-        if (set->IsListening()) ShowValues(*set);
+        if (set->IsListening()) set->UpdatePanes(*this);
 }

@@ -62,9 +62,6 @@ public:
     TScene* GetScene() const { return mScene; }
 
 private:
-    class LControl* OnOffPaneOf(const TOptions& set);
-    void ShowValues(TOptions& set);
-
     const TOptionsList* mOptionSets = nullptr;
     TScene* mScene = nullptr;
 };
@@ -77,5 +74,8 @@ void SetOptionsDialogPlacement(TWindowPlacement* placement);
 // A situation's White Sky mode, as the documents keep it.
 using WhiteSkyQuery = bool (*)(const TSituation& situation);
 void SetWhiteSkyQuery(WhiteSkyQuery query);
-// Registers both classes with the layout registry.
+// Opens the options dialog of the layout for the situation and shows it.
+bool ShowOptionsDialog(int16_t layoutID, TSituation* situation);
+// Registers both classes with the layout registry and makes them the program's way of
+// opening options dialogs.
 void RegisterOptionsDialogClasses();

@@ -78,8 +78,30 @@ private:
     bool mBusy = false;
 };
 
+// The scene's two candidate slots, which keep the nearest objects of their rectangles.
+class TSceneStarProbes : public TStarProbes {
+public:
+    bool WouldAccept(FPoint point, double lightYears) const override {
+        for (int i = 0; i < 2; ++i) {
+            const TSceneCandidateSlot& slot = mScene->GetCandidate(i);
+            if (lightYears < slot.score && slot.rect.left <= point.h && point.h < slot.rect.right &&
+                slot.rect.top <= point.v && point.v < slot.rect.bottom)
+                return true;
+        }
+        return false;
+    }
+    void Offer(FPoint point, double lightYears, std::unique_ptr<TSelection> star) override {
+        mScene->ReserveLabelArea(point.v, point.h, lightYears, star);
+    }
+    void SetScene(TScene* scene) { mScene = scene; }
+
+private:
+    TScene* mScene = nullptr;
+};
+
 TEnvironmentStarCanvas gCanvas;
 TOpenGLStarCanvas gOpenGLCanvas;
+TSceneStarProbes gProbes;
 
 }  // namespace
 
@@ -118,6 +140,10 @@ bool SceneStarTarget(TScene* scene, TSceneStarTarget& target) {
         target.pixelFormat = environment->GetPixelFormat();
     }
     target.collectLabels = scene->IsCollectingLabelSources();
+    if (scene->ArePickRectsActive()) {
+        gProbes.SetScene(scene);
+        target.probes = &gProbes;
+    }
     return SceneStarView(scene, target);
 }
 

@@ -93,14 +93,14 @@ TEST(MenuBar, MenuNumbersFollowConstructionOrderAndSubmenusComeFirstInTheList) {
     int16_t highest = first->GetMenuNumber();
     for (LMenu* m = nullptr; bar.NextMenu(m);) EXPECT_LE(m->GetMenuNumber(), highest);
     // The View menu's submenus come right after it: File, Edit, View, Use View Options,
-    // Stars, Guides, Constellations, Orientation, Flip, then Orbicast.
+    // Guides, Constellations, Orientation, Flip, then Orbicast.
     int16_t position = 0;
     LMenu* file = MenuOfCommand(bar, 102, position);
     LMenu* orientation = MenuOfCommand(bar, 4806, position);
     LMenu* orbicast = MenuOfCommand(bar, 8014, position);
     ASSERT_TRUE(file && orientation && orbicast);
-    EXPECT_EQ(orientation->GetMenuNumber() - file->GetMenuNumber(), 7);
-    EXPECT_EQ(orbicast->GetMenuNumber() - file->GetMenuNumber(), 9);
+    EXPECT_EQ(orientation->GetMenuNumber() - file->GetMenuNumber(), 6);
+    EXPECT_EQ(orbicast->GetMenuNumber() - file->GetMenuNumber(), 8);
     EXPECT_EQ(bar.FindMenuById(orientation->GetMenuNumber()), orientation);
     EXPECT_EQ(bar.FindMenuById(int16_t(highest + 1)), nullptr);
 }

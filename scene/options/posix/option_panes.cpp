@@ -1,0 +1,11 @@
+// The host builds have no panes: the sets show nothing and hear only what a test sends.
+#include "scene/options/magnitude_options.h"
+#include "scene/options/options.h"
+
+void TOptions::AttachPanes(LView&) {}
+void TOptions::UpdatePanes(LView&) {}
+void TLabelOptions::AttachPanes(LView&) {}
+void TLabelOptions::UpdatePanes(LView&) {}
+void TMagnitudeOptions::AttachPanes(LView&) {}
+void TMagnitudeOptions::UpdatePanes(LView&) {}
+void TMagnitudeOptions::ReceiveMessage(TMessage* message) { TLabelOptions::ReceiveMessage(message); }
