@@ -10,6 +10,7 @@
 #include "scene/options/options.h"
 #include "scene/situation/situation.h"
 #include "tests/location/bound_world.h"
+#include "tests/location/ground_layer.h"
 
 namespace {
 
@@ -17,23 +18,6 @@ using namespace location_test;
 
 uint8_t gGroundMode = 1;
 uint8_t ReadMode(const TOptions&) { return gGroundMode; }
-
-class NoLayersHandler : public TLayerHandler {
-public:
-    NoLayersHandler() : TLayerHandler(9300, 9300) {}
-    std::unique_ptr<TLayer> CreateLayer(TSituation*) override { return nullptr; }
-};
-
-// The solar-system layer as the situation sees it: its own set and its horizon set.
-class GroundLayer : public TLayer, public TPlanetLayerLinks {
-public:
-    GroundLayer(TSituation* situation, TLayerHandler* handler) : TLayer(situation, handler) {
-        SetOptions(std::make_unique<TLabelOptions>());
-        SetHorizonOptionSet(&horizon);
-    }
-    void Draw(TScene*, intptr_t, bool) override {}
-    TLabelOptions horizon;
-};
 
 TEST(HorizonDip, OnlySolidGroundHidesBelowTheHorizon) {
     World world(kEarth);

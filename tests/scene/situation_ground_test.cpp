@@ -13,6 +13,7 @@
 #include "scene/options/options.h"
 #include "scene/situation/situation.h"
 #include "tests/location/bound_world.h"
+#include "tests/location/ground_layer.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/support/message_recorder.h"
 
@@ -24,22 +25,6 @@ constexpr double kDegree = 0.017453292519943295;
 
 uint8_t gGroundMode = 1;
 uint8_t ReadMode(const TOptions&) { return gGroundMode; }
-
-class NoLayersHandler : public TLayerHandler {
-public:
-    NoLayersHandler() : TLayerHandler(9300, 9300) {}
-    std::unique_ptr<TLayer> CreateLayer(TSituation*) override { return nullptr; }
-};
-
-class GroundLayer : public TLayer, public TPlanetLayerLinks {
-public:
-    GroundLayer(TSituation* situation, TLayerHandler* handler) : TLayer(situation, handler) {
-        SetOptions(std::make_unique<TLabelOptions>());
-        SetHorizonOptionSet(&horizon);
-    }
-    void Draw(TScene*, intptr_t, bool) override {}
-    TLabelOptions horizon;
-};
 
 // An object at a fixed direction; it may claim to be a body of the solar system.
 class PlacedObject : public scene_test::TestSelection {

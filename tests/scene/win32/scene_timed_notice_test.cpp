@@ -10,6 +10,7 @@
 #include "foundation/values/product_identity.h"
 #include "framework/windows/alert.h"
 #include "scene/situation/below_horizon_notice.h"
+#include "tests/location/ground_layer.h"
 #include "tests/scene/visibility_test_support.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 using namespace scene_input;
 using namespace visibility_test;
+using location_test::GroundLayer;
+using location_test::NoLayersHandler;
 
 constexpr double kSixHours = 1.5707963267948966;   // radians of right ascension
 
@@ -59,23 +62,6 @@ public:
 private:
     int32_t mId;
     double mRightAscension, mDeclination;
-};
-
-class NoLayersHandler : public TLayerHandler {
-public:
-    NoLayersHandler() : TLayerHandler(9300, 9300) {}
-    std::unique_ptr<TLayer> CreateLayer(TSituation*) override { return nullptr; }
-};
-
-// The solar-system layer as the situation sees it: on, with the horizon on.
-class GroundLayer : public TLayer, public TPlanetLayerLinks {
-public:
-    GroundLayer(TSituation* situation, TLayerHandler* handler) : TLayer(situation, handler) {
-        SetOptions(std::make_unique<TLabelOptions>());
-        SetHorizonOptionSet(&horizon);
-    }
-    void Draw(TScene*, intptr_t, bool) override {}
-    TLabelOptions horizon;
 };
 
 class SceneTimedNotice : public SceneInputTest {
