@@ -22,6 +22,7 @@
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/stub_edition.h"
 
 namespace {
 
@@ -29,14 +30,9 @@ constexpr double kRise = 2460000.25;
 constexpr double kStart = 2459999.5;
 constexpr int16_t kUndoText = 7;
 
-class Edition : public TProductIdentity {
+class Edition : public test_support::StubEdition {
 public:
-    char GetEditionLetter() const override { return 'p'; }
-    JulianDay GetFirstJulianDay() const override { return 0.0; }
-    JulianDay GetLastJulianDay() const override { return 5373484.5; }
-    void GetShortName(LString&) const override {}
-    void GetProductCode(LString&, bool) const override {}
-    void ExpandTextMacros(LString&) const override {}
+    Edition() { letter = 'p'; }
     bool OffersHideHorizonChoice() const override { return offersChoice; }
     bool offersChoice = true;
 };

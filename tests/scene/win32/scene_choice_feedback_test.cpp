@@ -13,6 +13,7 @@
 #include "scene/layers/sky_background.h"
 #include "scene/view/scene_settings.h"
 #include "toolbox/sound.h"
+#include "tests/support/stub_edition.h"
 
 namespace {
 
@@ -55,14 +56,10 @@ public:
 };
 
 // An edition that resets the tool, or one that keeps it.
-class ToolEdition : public TProductIdentity {
+class ToolEdition : public test_support::StubEdition {
 public:
-    char GetEditionLetter() const override { return 'y'; }
-    JulianDay GetFirstJulianDay() const override { return 0.0; }
-    JulianDay GetLastJulianDay() const override { return 5373484.5; }
     void GetShortName(LString& out) const override { out.AssignRaw("T", 1); }
     void GetProductCode(LString& out, bool) const override { out.AssignRaw("T", 1); }
-    void ExpandTextMacros(LString&) const override {}
     bool ResetsToolOnRestore() const override { return resets; }
     bool MeasuresOnLongPress() const override { return measures; }
     bool resets = true;

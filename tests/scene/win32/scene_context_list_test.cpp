@@ -8,19 +8,16 @@
 #include "foundation/values/product_identity.h"
 #include "scene/selection/selection_list.h"
 #include "tests/scene/win32/scene_input_support.h"
+#include "tests/support/stub_edition.h"
 
 namespace {
 
 using namespace scene_input;
 
-class ListingEdition : public TProductIdentity {
+class ListingEdition : public test_support::StubEdition {
 public:
-    char GetEditionLetter() const override { return 'y'; }
-    JulianDay GetFirstJulianDay() const override { return 0.0; }
-    JulianDay GetLastJulianDay() const override { return 5373484.5; }
     void GetShortName(LString& out) const override { out.AssignRaw("T", 1); }
     void GetProductCode(LString& out, bool) const override { out.AssignRaw("T", 1); }
-    void ExpandTextMacros(LString&) const override {}
     bool ListsObjectsInContextMenu() const override { return lists; }
     bool lists = true;
 };

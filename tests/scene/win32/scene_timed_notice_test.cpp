@@ -13,6 +13,7 @@
 #include "tests/location/ground_layer.h"
 #include "tests/scene/visibility_test_support.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
+#include "tests/support/stub_edition.h"
 
 namespace {
 
@@ -23,14 +24,8 @@ using location_test::NoLayersHandler;
 
 constexpr double kSixHours = 1.5707963267948966;   // radians of right ascension
 
-class NoticeEdition : public TProductIdentity {
+class NoticeEdition : public test_support::StubEdition {
 public:
-    char GetEditionLetter() const override { return 'y'; }
-    JulianDay GetFirstJulianDay() const override { return 0.0; }
-    JulianDay GetLastJulianDay() const override { return 5373484.5; }
-    void GetShortName(LString&) const override {}
-    void GetProductCode(LString&, bool) const override {}
-    void ExpandTextMacros(LString&) const override {}
     bool OffersHideHorizonChoice() const override { return extended; }
     bool extended = true;
 };

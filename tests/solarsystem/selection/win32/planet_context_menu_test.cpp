@@ -11,6 +11,7 @@
 #include "scene/selection/visibility_solver.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
+#include "tests/support/stub_edition.h"
 
 namespace {
 
@@ -18,14 +19,8 @@ using namespace scene_input;
 using namespace planet_selection_test;
 
 // An edition with only the two switches the object menu asks.
-class MenuEdition : public TProductIdentity {
+class MenuEdition : public test_support::StubEdition {
 public:
-    char GetEditionLetter() const override { return 'y'; }
-    JulianDay GetFirstJulianDay() const override { return 0.0; }
-    JulianDay GetLastJulianDay() const override { return 5373484.5; }
-    void GetShortName(LString&) const override {}
-    void GetProductCode(LString&, bool) const override {}
-    void ExpandTextMacros(LString&) const override {}
     bool OffersZoomToObjectItem() const override { return zoom; }
     bool zoom = true;
 };
