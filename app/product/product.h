@@ -127,6 +127,7 @@ public:
     virtual bool AllowsTool5() const { return true; }
     bool MeasuresOnLongPress() const override { return AllowsTool5(); }
     virtual bool HasAdvancedFeatures() const { return false; }
+    bool IsAdvancedEdition() const override { return HasAdvancedFeatures(); }
     // The sidereal month among the built-in time units.
     virtual bool HasExtendedControls() const { return false; }
     virtual bool HasPlanetMenuItem8() const { return false; }

@@ -376,8 +376,7 @@ void TGuideOptionsBase::GetCommandStatus(TSituation* situation, int32_t command,
         if (command == cmd_ToggleLabels && !CommandsApply(situation)) enabled = false;
         return;
     }
-    // No dialog of the guides yet: their command stays disabled.
-    enabled = command != GetDialogCommand() && CommandsApply(situation);
+    enabled = CommandsApply(situation);
     if (index >= 0) {
         usesMark = true;
         mark = GetToggle(index) ? kCheckMark : 0;
@@ -390,6 +389,11 @@ bool TGuideOptionsBase::HandleCommand(TSituation* situation, int32_t command) {
         return false;   // every family hears it
     }
     if (mFamily.onPlanetOnly && command == cmd_HorizonGuidesNothing) return true;
+    if (command == GetDialogCommand()) {
+        if (situation == nullptr) return false;
+        RunDialog(situation, GetDialogId());
+        return true;
+    }
     const int32_t index = ToggleIndexOf(command);
     if (index < 0) return TLabelOptions::HandleCommand(situation, command);
     // Without a situation there is nothing to snapshot, undo or mark modified.

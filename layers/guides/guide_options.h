@@ -76,9 +76,17 @@ public:
     // Only the grid switch, without a message.
     void SetEnabled(bool on) override { mShowGrid = on; }
     void GetTitle(LString& text) const override;
+    // The guides dialog: the shared grid-choice control and this frame's panel.
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
+    void ReceiveMessage(TMessage* message) override;
+    // A pane's value taken into the set; false for a message that is not the guides'.
+    bool TakePaneValue(const TMessage& message);
     void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
     virtual bool HasMarkers() const { return mShowPoles; }
+    // The axes of the three-dimensional guides mark the objects near their centre.
+    bool WantsNearObjects() const override { return mShow3dGuides && !mIndicatorOnly && mShowAxes; }
 
     const TGuideFamily& GetFamily() const { return mFamily; }
     bool IsGridShown() const { return mShowGrid; }
@@ -107,6 +115,8 @@ public:
 
     // The element a toggle command of the family switches (0 equator .. 4 3-D guides), or -1.
     int32_t ToggleIndexOf(int32_t command) const;
+    int32_t GetPanelId() const { return mPanelId; }
+    int32_t GetGridChoice() const { return mGridChoice; }
     // Indices 5 and 6: the ecliptic's equinox and solstice points.
     virtual bool GetToggle(int32_t index) const;
     // Stores the switch and tells the listeners (13000).

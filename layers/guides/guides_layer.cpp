@@ -9,6 +9,8 @@
 #include "scene/labels/real_estate.h"
 #include "scene/situation/situation.h"
 #include "scene/view/grid_projection.h"
+#include "stars/chunks/bitmap_chunker.h"
+#include "stars/chunks/coordinate_grid.h"
 #include "stars/chunks/grid_arcs.h"
 #include "stars/chunks/sparse_chunker.h"
 
@@ -26,6 +28,31 @@ TRGBColor Busy(TRGBColor colour, bool busy) {
 }
 
 bool IsBlack(const TRGBColor& c) { return c.Red() == 0 && c.Green() == 0 && c.Blue() == 0; }
+
+// The fixed grid of 5-degree cells that the densest grid code draws.
+constexpr int32_t kFixedColumns = 72;
+constexpr int32_t kFixedRows = 36;
+constexpr uint8_t kFixedGridDensity = 7;
+
+const TGridTables& FixedGridTables() {
+    static const struct Tables {
+        double raCos[kFixedColumns + 1], raSin[kFixedColumns + 1];
+        double polarSin[kFixedRows + 1], polarCos[kFixedRows + 1];
+        TGridTables tables;
+        Tables() {
+            for (int32_t i = 0; i <= kFixedColumns; ++i) {
+                raCos[i] = std::cos(i * kTwoPi / kFixedColumns);
+                raSin[i] = std::sin(i * kTwoPi / kFixedColumns);
+            }
+            for (int32_t j = 0; j <= kFixedRows; ++j) {
+                polarSin[j] = std::sin(j * std::numbers::pi / kFixedRows);
+                polarCos[j] = std::cos(j * std::numbers::pi / kFixedRows);
+            }
+            tables = {raCos, raSin, polarSin, polarCos};
+        }
+    } fixed;
+    return fixed.tables;
+}
 
 }  // namespace
 
@@ -149,6 +176,22 @@ void TGuidesLayerBase::DrawSkyGrid(const TGuideView& view) {
     const TGuideOptionsBase& o = *mGuideOptions;
     const TRGBColor gridColour = Busy(o.GetGridColour(), view.busy);
     const TRGBColor circleColour = Busy(o.GetCircleColour(), view.busy);
+    if (o.GetGridDensity() == kFixedGridDensity) {
+        TChunker chunker(mFrame, kFixedColumns, kFixedRows, &FixedGridTables(), nullptr);
+        chunker.UpdateWantedCells(view.projection, view.updateRect, false);
+        TCoordinateGridStyle style;
+        style.lineColour = &gridColour;
+        style.accentColour = &circleColour;
+        style.gridCode = kFixedGridDensity;
+        style.hourDirection = mLongitudeLabelsDirect;
+        style.labels = o.AreLabelsShown();
+        style.allLines = o.IsGridShown();
+        style.centralMeridian = o.IsMeridianShown();
+        style.equator = o.IsEquatorShown();
+        style.textScale = view.outputScale;
+        DrawCoordinateGrid(chunker, *view.canvas, style);
+        return;
+    }
     const std::array<int32_t, 4> s = GetLabelStyles();
     std::unique_ptr<TSparseChunker> chunker = MakeGridChunker(view);
     chunker->UpdateWantedCells(view.projection, view.updateRect, false);
@@ -225,7 +268,7 @@ bool TLocalLayer::IsShown() const {
     TSituation* situation = GetSituation();
     TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
     if (location == nullptr || location->GetKind() != kLocationKindSurface) return false;
-    return GuideOptions().HasMarkers() || GuideOptions().IsEnabled();
+    return BaseIsShown();
 }
 
 TSkyGuidesLayer::TSkyGuidesLayer(const TGuideFamily& family, TSituation* situation, TLayerHandler* handler)

@@ -18,6 +18,10 @@
 class TGridProjection;
 class TSparseChunker;
 class TChunkerBase;
+class T3dLineCanvas;
+struct TLabelFont;
+class T3dLineDrawer;
+class TSelection;
 
 // One entry of a spacing table: above the threshold (radians of field) the sky is cut into
 // this many divisions of a full circle.
@@ -53,6 +57,34 @@ struct TGuideView {
     bool angledLabels = false;
 };
 
+// The three-dimensional guides' distance scale around a centre seen from a distance: the
+// half-length R of the axes and grid (0.55 of the distance) and three tick distances (AU),
+// nice numbers of astronomical units, or of light-years from R = 10000 AU on.
+struct T3dAxisScale {
+    double radius = 0.0;
+    double ticks[3] = {0, 0, 0};
+    int32_t decimals[3] = {0, 0, 0};
+    bool lightYears = false;
+    // The innermost tick carries its distance only while five of it exceed R.
+    bool innerLabelled = false;
+};
+T3dAxisScale Make3dAxisScale(double centreDistance);
+
+// What the three-dimensional guides draw with.
+struct TGuide3dView {
+    TGridProjection* projection = nullptr;
+    T3dLineCanvas* canvas = nullptr;
+    FRect viewRect;
+    TCartesian eye;             // the observer, in the layer's frame (AU)
+    TCartesian viewDirection;   // the middle of the view, a unit vector in the layer's frame
+    bool busy = false;
+    bool openGL = false;
+    bool collectingLabels = false;
+    int32_t labelAscent = 0;
+};
+
+constexpr double kGalacticCentreDistance = 1770712577.1146839;   // 28000 light-years, AU
+
 class TGuidesLayerBase : public TLayer {
 public:
     enum TableSlot { kLongitudeHours = 0, kLatitudeSigned = 1, kLongitudeOther = 2, kLatitudeOther = 3 };
@@ -71,7 +103,27 @@ public:
     virtual void DrawSkyGrid(const TGuideView& view);
     // Longitude lines, latitude lines, meridian, equator; all 0 while labels are hidden.
     virtual std::array<int32_t, 4> GetLabelStyles() const;
-    virtual void SetDefaultCentre() { mCentre = TCartesian(); }
+    virtual void SetDefaultCentre() { SetCentreToOrigin(); }
+
+    // ---- the three-dimensional guides ----
+    void PrepareForDraw(TScene* scene, intptr_t argument, bool interactive) override;
+    // The prepare pass: the centre, and the objects near it collected while axes are drawn.
+    void Prepare3dGuides();
+    bool WantsNearObjectsNow() const;
+    // The centre chosen by the options' centre mode.
+    void UpdateCentre();
+    void SetCentreToOrigin() { mCentre = TCartesian(); }
+    void SetCentreToFamilyBody();
+    void SetCentreToGalacticCentre();
+    void SetCentreToSelection();
+    void SetCentreToObserver();
+    void Draw3dGuides(const TGuide3dView& view);
+    virtual void DrawPlaneGrid(const TGuide3dView& view);
+    void Draw3dAxes(const TGuide3dView& view);
+    void Draw3dObjectMarker(const TSelection& object, const TGuide3dView& view, T3dLineDrawer& drawer, double limit);
+    void DrawOrientationIndicator(const TGuide3dView& view, double size);
+    // The scene's side of the three-dimensional guides (the drawing path's canvas).
+    void Draw3dFrame(TScene* scene, const TLabelFont& font, bool busy);
 
     // The angle 1000 output pixels cover, and the longitude extent that it spans at the
     // view's latitude in the layer's frame (the whole circle near a pole or in wide views).
@@ -97,6 +149,9 @@ public:
 
 protected:
     void SetLongitudeLabelsDirect(bool direct) { mLongitudeLabelsDirect = direct; }
+    // The centre's distance from the eye and the drawer every 3-D part starts from.
+    T3dLineDrawer MakeDrawer(const TGuide3dView& view, const TRGBColor& colour, double nearDistance,
+                             double farDistance) const;
     // A red cross with its label where the direction of the layer's frame projects into the view.
     void MarkDirection(const TGuideView& view, const TCartesian& direction, const LString& label) const;
     bool BaseIsShown() const;
@@ -123,6 +178,8 @@ public:
 class TSkyGuidesLayer : public TGuidesLayerBase {
 public:
     TSkyGuidesLayer(const TGuideFamily& family, TSituation* situation, TLayerHandler* handler);
+    // The galactic guides default to the galactic centre, the supergalactic to the observer.
+    void SetDefaultCentre() override;
 };
 
 // The ecliptic guides also mark the equinoxes and solstices.

@@ -27,9 +27,11 @@ void T3dLinePoint::Project(TGridProjection& projection, const TCartesian& eye, i
 
 T3dLineDrawer::T3dLineDrawer(TGridProjection& projection, T3dLineCanvas& canvas, const FRect& viewRect, int32_t frame,
                              const TCartesian& eye, const TRGBColor& colour, bool fade, double nearDistance,
-                             double farDistance, int32_t labelAscent, bool collectingLabels)
+                             double farDistance, int32_t labelAscent, bool collectingLabels, bool useLabelRegistry,
+                             bool busy)
     : mProjection(projection), mCanvas(canvas), mEye(eye), mColour(colour), mFrame(frame), mView(viewRect),
-      mLabelAscent(labelAscent), mCollecting(collectingLabels), mFade(fade), mNear(nearDistance), mFar(farDistance) {
+      mLabelAscent(labelAscent), mCollecting(collectingLabels), mUseRegistry(useLabelRegistry), mBusy(busy),
+      mFade(fade), mNear(nearDistance), mFar(farDistance) {
     mView.Inset(FPoint{-100.0f, -100.0f});
 }
 
@@ -74,7 +76,10 @@ void T3dLineDrawer::DrawSegment(T3dLinePoint& a, T3dLinePoint& b) {
             const TFloatColour c = Scaled(mColour, f);
             mCanvas.DrawPiece(a.screen, c, b.screen, c);
         }
-        if (b.label != nullptr) DrawTickAndLabel(a, b, Scaled(mColour, f));
+        if (b.label != nullptr) {
+            mLabelFactor = f;
+            DrawTickAndLabel(a, b, Scaled(mColour, f));
+        }
     } else if (oneInFront && NeedsSplit(a, b)) {
         T3dLinePoint m(TCartesian(a.position.x + (b.position.x - a.position.x) * 0.5,
                                   a.position.y + (b.position.y - a.position.y) * 0.5,
@@ -99,6 +104,13 @@ void T3dLineDrawer::DrawTickAndLabel(const T3dLinePoint& a, const T3dLinePoint& 
     }
     if (b.label == nullptr || b.label->Length() == 0) return;
     const FPoint anchor = t1.h > t2.h ? t1 : t2;
+    if (mUseRegistry) {
+        TRGBColor colour(uint16_t(mColour.Red() * mLabelFactor), uint16_t(mColour.Green() * mLabelFactor),
+                         uint16_t(mColour.Blue() * mLabelFactor));
+        if (mBusy) InvertRGB(colour);
+        mCanvas.QueueLabel(anchor, *b.label, colour);
+        return;
+    }
     const int32_t dv = int32_t(anchor.v - q.v);
     const int32_t offset = dv >= 2 ? mLabelAscent : dv > -2 ? mLabelAscent / 2 : 0;
     mCanvas.DrawLabel(FPoint{float(int32_t(anchor.v) + offset), float(int32_t(anchor.h + 2.0f))}, *b.label,

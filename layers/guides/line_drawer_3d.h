@@ -11,6 +11,7 @@
 #include "render/colour/float_colour.h"
 
 class TGridProjection;
+class TSelectionList;
 
 // What the drawer draws through.
 class T3dLineCanvas {
@@ -22,6 +23,16 @@ public:
     virtual void DrawTick(FPoint t1, FPoint t2, const TFloatColour& colour) = 0;
     // A label drawn at once with its pen (baseline start) at the point.
     virtual void DrawLabel(FPoint pen, const LString& text, const TFloatColour& colour) = 0;
+    // A label handed to the scene's label registry, placed after the layers have drawn.
+    virtual void QueueLabel(FPoint anchor, const LString& text, const TRGBColor& colour) {}
+    // A triangle filled with the colour: added to what lies below, or kept below it while busy.
+    virtual void FillTriangle(FPoint a, FPoint b, FPoint c, const TRGBColor& colour, bool busy) {}
+    // The names of objects near the guides' centre, queued in the scene's label registry.
+    virtual void QueueObjectLabels(const TSelectionList& objects, int32_t sourceKind) {}
+    // The pen (and OpenGL line) width of the lines that follow.
+    virtual void SetLineWidth(float width) {}
+    // A plain line of the given width.
+    virtual void DrawWideLine(FPoint a, FPoint b, const TFloatColour& colour, float width) {}
 };
 
 struct T3dLinePoint {
@@ -41,9 +52,10 @@ class T3dLineDrawer {
 public:
     T3dLineDrawer(TGridProjection& projection, T3dLineCanvas& canvas, const FRect& viewRect, int32_t frame,
                   const TCartesian& eye, const TRGBColor& colour, bool fade, double nearDistance, double farDistance,
-                  int32_t labelAscent, bool collectingLabels);
+                  int32_t labelAscent, bool collectingLabels, bool useLabelRegistry = false, bool busy = false);
 
     void SetColour(const TRGBColor& colour) { mColour = colour; }
+    void Project(T3dLinePoint& point) { point.Project(mProjection, mEye, mFrame); }
     void DrawLine(const TCartesian& from, const TCartesian& to, const LString* toLabel);
     void DrawSegment(T3dLinePoint& a, T3dLinePoint& b);
     bool NeedsSplit(T3dLinePoint& a, T3dLinePoint& b);
@@ -61,6 +73,9 @@ private:
     int32_t mDepth = 0;
     int32_t mLabelAscent;
     bool mCollecting;
+    bool mUseRegistry;
+    bool mBusy;
     bool mFade;
     double mNear, mFar;
+    double mLabelFactor = 1.0;   // the fade of the last straight piece with a label
 };

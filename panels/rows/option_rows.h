@@ -22,6 +22,7 @@ public:
     virtual void SetShown(bool shown) = 0;
     // Whether the row opens onto the rows of the group that bears its id.
     virtual bool IsContainer() const { return false; }
+    virtual bool HasShowCheckbox() const { return true; }
     virtual bool HasLabelsBox() const { return false; }
     virtual bool HasGoEntry() const { return false; }
     int32_t GetId() const { return mId; }

@@ -390,6 +390,41 @@ TEST_F(GuideCommands, GridPenWidthFollowsTheScaleExceptForBlack) {
     }
 }
 
+// The densest code draws the fixed 5-degree grid whatever the zoom: the equator alone comes
+// in the circle colour, the grid's lines in the grid colour.
+TEST_F(GuideCommands, DensitySevenDrawsTheFixedGridInItsTwoColours) {
+    auto* layer = static_cast<TGuidesLayerBase*>(situation->FindLayer(kGalacticGuides.kind));
+    TGuideOptionsBase& set = layer->GuideOptions();
+    TValueList list(nullptr);
+    LStr255 key;
+    list.SetLong(set.MakeKey(kGuideOptionKeysListID, 5, key), 7, false);
+    set.ReadFromValueList(list);
+    star_test::TTestProjection projection(100, 0, 60, 800, 600);
+    TGuideView view;
+    view.projection = &projection;
+    view.viewRect = projection.GetViewRect();
+    view.updateRect = projection.View();
+    const TFloatColour circle = TFloatColour::FromRGB(set.GetCircleColour());
+    const TFloatColour grid = TFloatColour::FromRGB(set.GetGridColour());
+    auto count = [&](const TFloatColour& colour) {
+        TRecordingGuideCanvas canvas;
+        view.canvas = &canvas;
+        layer->DrawGuides(view);
+        int n = 0;
+        for (const auto& s : canvas.segments) n += s.colour.red == colour.red && s.colour.blue == colour.blue;
+        return std::pair<int, size_t>(n, canvas.segments.size());
+    };
+    set.SetToggle(0, true);
+    auto [equator, all] = count(circle);
+    EXPECT_GT(equator, 0);
+    EXPECT_EQ(size_t(equator), all);
+    set.SetToggle(0, false);
+    set.SetToggle(2, true);
+    auto [lines, total] = count(grid);
+    EXPECT_GT(lines, 2 * equator);
+    EXPECT_EQ(size_t(lines), total);
+}
+
 TEST_F(GuideCommands, GridSpacingFollowsTheZoom) {
     auto* layer = static_cast<TGuidesLayerBase*>(situation->FindLayer(kEquatorialGuides.kind));
     struct {

@@ -7,51 +7,12 @@
 #include <vector>
 
 #include "layers/guides/line_drawer_3d.h"
-#include "scene/view/grid_projection.h"
+#include "tests/layers/space_test_support.h"
 
 namespace {
 
-// Looks along +x: a direction (x, y, z) in front shows at h = 400 + 1000 y / x, v = 300 - 1000 z / x.
-class TFlatProjection : public TGridProjection {
-public:
-    bool ProjectFromFrame(int32_t, const TCartesian& d, FPoint& p) override {
-        if (d.x <= 0) {
-            p = FPoint{1e6f, 1e6f};
-            return false;
-        }
-        p.h = float(400 + 1000 * d.y / d.x);
-        p.v = float(300 - 1000 * d.z / d.x);
-        return true;
-    }
-    bool UnprojectFPointToFrame(int32_t, float, float, TCartesian&) override { return false; }
-    bool IsWithinSkyArea(float, float) const override { return true; }
-    FPoint GetScreenCentre() const override { return FPoint{300, 400}; }
-    double GetPixelsPerRadian() const override { return 1000; }
-    double GetPixelAngle() const override { return 0.001; }
-    FRect GetViewRect() const override { return FRect(0, 0, 600, 800); }
-};
-
-class TRecording3dCanvas : public T3dLineCanvas {
-public:
-    bool UsesOpenGL() const override { return openGL; }
-    void DrawPiece(FPoint a, const TFloatColour& ca, FPoint b, const TFloatColour& cb) override {
-        pieces.push_back({a, ca, b, cb});
-    }
-    void DrawTick(FPoint t1, FPoint t2, const TFloatColour&) override { ticks.push_back({t1, t2}); }
-    void DrawLabel(FPoint pen, const LString& text, const TFloatColour&) override {
-        labels.push_back({pen, std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length())});
-    }
-    struct Piece {
-        FPoint a;
-        TFloatColour ca;
-        FPoint b;
-        TFloatColour cb;
-    };
-    bool openGL = false;
-    std::vector<Piece> pieces;
-    std::vector<std::pair<FPoint, FPoint>> ticks;
-    std::vector<std::pair<FPoint, std::string>> labels;
-};
+using space_test::TFlatProjection;
+using space_test::TRecording3dCanvas;
 
 struct Fixture {
     TFlatProjection projection;

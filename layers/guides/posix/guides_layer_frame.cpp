@@ -3,3 +3,4 @@
 
 void TGuidesLayerBase::Draw(TScene*, intptr_t, bool) {}
 void TGuidesLayerBase::DebugReportTitle() {}
+void TGuidesLayerBase::Draw3dFrame(TScene*, const TLabelFont&, bool) {}

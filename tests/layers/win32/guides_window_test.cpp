@@ -12,8 +12,11 @@
 #include "foundation/values/value_list.h"
 #include "layers/background/background_layer.h"
 #include "layers/guides/guides_layer.h"
+#include "location/planet_location.h"
 #include "render/opengl/opengl_drawer.h"
+#include "foundation/time/flowing_time.h"
 #include "scene/labels/label_port.h"
+#include "scene/labels/real_estate.h"
 #include "scene/pane/scene.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
@@ -25,6 +28,9 @@ using namespace planet_layer_test;
 
 constexpr int kSide = 240;
 constexpr double kJ2000 = 2451545.0;
+constexpr double kLatitude = 45.0;
+// Greenwich sidereal time at the instant (dynamical time J2000.0, 63.8 s after UT).
+constexpr double kSiderealDegrees = 280.46061837 - 360.98564736629 * 63.8 / 86400;
 
 
 TCartesian Equatorial(double raDegrees, double decDegrees) {
@@ -38,12 +44,18 @@ protected:
         SceneWindowTest::SetUp();
         if (HasFatalFailure()) return;
         handlers.list.AddHandler(std::make_unique<TBackgroundLH>(), false);
-        for (const TGuideFamily* f : {&kEquatorialGuides, &kGalacticGuides, &kEclipticGuides})
+        for (const TGuideFamily* f :
+             {&kHorizonGuides, &kEquatorialGuides, &kGalacticGuides, &kSupergalacticGuides, &kEclipticGuides})
             handlers.list.AddHandler(std::make_unique<TGuidesLH>(*f), false);
         auto probe = std::make_unique<scene_test::ReadBackProbeLH>(VRect(0, 0, kSide, kSide));
         probeHandler = probe.get();
         handlers.list.AddHandler(std::move(probe), false);
         situation = handlers.MakeSituation(kJ2000);
+        situation->GetTime()->SetRunning(kStopped);
+        if (auto* place = dynamic_cast<TPlanetLocation*>(situation->GetLocation())) {
+            place->SetLatitude(kLatitude * std::numbers::pi / 180, false);
+            place->SetLongitude(0.0, false, false);
+        }
         SolarSystemHandlers::LayerOf(*situation)->GetOptions()->SetEnabled(false);
         dynamic_cast<TBackgroundLayer*>(situation->FindLayer(kBackgroundLayerKind))->Options().SetDaylight(false);
         scene = ShowSquareScene(situation.get(), kSide, GetParam(), services);
@@ -158,6 +170,94 @@ TEST_P(GuidesWindow, GridLabelsTurnAlongTheLinesWhenAsked) {
     int moved = 0;
     for (size_t i = 0; i < turned.size(); ++i) moved += turned[i] && !upright[i];
     EXPECT_GT(moved, count(turned) / 2);
+}
+
+// The figures of the other frames: the first equinox at the origin of right ascension, the
+// supergalactic north pole, and the zenith at the observer's latitude and sidereal time.
+TEST_P(GuidesWindow, EquinoxSupergalacticPoleAndZenithStandWhereTheFiguresPutThem) {
+    struct Case {
+        const TGuideFamily* family;
+        int32_t toggle;
+        double ra, dec;
+        const char* what;
+    } cases[] = {{&kEclipticGuides, 5, 0, 0, "first equinox"},
+                 {&kSupergalacticGuides, 3, 283.754, 15.709, "supergalactic north pole"},
+                 {&kHorizonGuides, 3, kSiderealDegrees, kLatitude, "zenith"}};
+    for (const Case& c : cases) {
+        scene->GetProjector().SetGazeDirection(4, Equatorial(c.ra + 10, c.dec - 10), true);
+        Set(*c.family).SetToggle(c.toggle, true);
+        scene->DrawNow();
+        ExpectCrossAt(Equatorial(c.ra, c.dec), c.what);
+        Set(*c.family).SetToggle(c.toggle, false);
+    }
+}
+
+// Longitude labels keep off the right and bottom edges, latitude labels off the left and
+// top ones: the boxes the labels claimed tell the edge each one stands on.
+TEST_P(GuidesWindow, GridLabelBoxesStandOnlyOnTheirEdges) {
+    TGuideOptionsBase& set = Set(kEquatorialGuides);
+    set.SetLabelsShown(true);
+    set.SetToggle(2, true);
+    scene->GetProjector().SetGazeDirection(4, Equatorial(100, 20), true);
+    for (bool longitudes : {true, false}) {
+        TValueList list(nullptr);
+        LStr255 key;
+        list.SetLong(set.MakeKey(kGuideOptionKeysListID, 23, key), longitudes ? 1 : 0, false);
+        list.SetLong(set.MakeKey(kGuideOptionKeysListID, 24, key), longitudes ? 0 : 2, false);
+        list.SetLong(set.MakeKey(kGuideOptionKeysListID, 25, key), 0, false);
+        list.SetLong(set.MakeKey(kGuideOptionKeysListID, 26, key), 0, false);
+        set.ReadFromValueList(list);
+        scene->DrawNow();
+        const TRealEstateRegistry& registry = scene->GetLabelSources().GetRegistry();
+        ASSERT_GT(registry.GetCount(), 1) << longitudes;
+        for (int32_t i = 0; i < registry.GetCount(); ++i) {
+            const FRect& r = registry.GetPatch(i).rect;
+            const float toEdge[4] = {r.top, kSide - r.bottom, r.left, kSide - r.right};   // top, bottom, left, right
+            const int edge = int(std::min_element(toEdge, toEdge + 4) - toEdge);
+            if (longitudes)
+                EXPECT_TRUE(edge == 0 || edge == 2) << "a longitude label on edge " << edge;
+            else
+                EXPECT_TRUE(edge == 1 || edge == 3) << "a latitude label on edge " << edge;
+        }
+    }
+}
+
+// The galactic three-dimensional guides centre on the galactic centre: their y (green) and
+// z (blue) axes cross where it projects, seen from the Sun the x axis runs along the view.
+TEST_P(GuidesWindow, GalacticAxesCrossAtTheGalacticCentre) {
+    scene->SetFieldOfView(60.0 * std::numbers::pi / 180.0, false);
+    const TCartesian centre = Equatorial(266.4050, -28.9362);
+    scene->GetProjector().SetGazeDirection(4, Equatorial(270, -25), true);
+    Set(kGalacticGuides).SetToggle(4, true);
+    TValueList list(nullptr);
+    LStr255 key;
+    list.SetBoolean(Set(kGalacticGuides).MakeKey(kGuideOptionKeysListID, 10, key), false, false);   // axes only
+    list.SetBoolean(Set(kGalacticGuides).MakeKey(kGuideOptionKeysListID, 19, key), false, false);
+    Set(kGalacticGuides).ReadFromValueList(list);
+    scene->DrawNow();
+    FPoint at;
+    ASSERT_TRUE(scene->GetProjector().ProjectFromFrame(4, centre, at));
+    const int h = int(std::lround(at.h)), v = int(std::lround(at.v));
+    auto colourNear = [&](int dh, int dv, int shift) {
+        for (int y = v + dv - 2; y <= v + dv + 2; ++y)
+            for (int x = h + dh - 2; x <= h + dh + 2; ++x) {
+                const uint32_t p = Pixel(x, y);
+                const uint32_t mine = p >> shift & 0xFF, red = p >> 16 & 0xFF;
+                if (mine > 60 && red < mine / 2) return true;
+            }
+        return false;
+    };
+    // Along each axis, some 20 pixels from the centre on both sides (the galactic plane is
+    // tilted on the screen, so both are looked for around a ring).
+    int green = 0, blue = 0;
+    for (int step = 0; step < 16; ++step) {
+        const double a = step * std::numbers::pi / 8;
+        const int dh = int(std::lround(20 * std::cos(a))), dv = int(std::lround(20 * std::sin(a)));
+        green += colourNear(dh, dv, 8) ? 1 : 0;
+        blue += colourNear(dh, dv, 0) ? 1 : 0;
+    }
+    EXPECT_GE(green, 2);
+    EXPECT_GE(blue, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, GuidesWindow, testing::Values(false, true),
