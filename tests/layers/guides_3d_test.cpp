@@ -192,3 +192,32 @@ TEST_F(Guides3d, TheIndicatorAloneStandsInTheCornerEvenWithTheCentreAtTheEye) {
 }
 
 }  // namespace
+
+namespace {
+
+// The axes ask the situation for the objects near their centre; the indicator alone does not.
+TEST_F(Guides3d, OnlyTheAxesAskForTheObjectsNearTheCentre) {
+    TGuidesLayerBase& layer = Layer(kEquatorialGuides);
+    TGuideOptionsBase& set = layer.GuideOptions();
+    SetCentreMode(set, 1);
+    layer.Prepare3dGuides();
+    EXPECT_EQ(situation->GetNearObjects(), nullptr);   // 3-D guides off
+    set.SetToggle(4, true);
+    layer.Prepare3dGuides();
+    EXPECT_NE(situation->GetNearObjects(), nullptr);
+    EXPECT_TRUE(situation->GetNearCollection().CollectsPlanets());   // 13 AU from the origin
+    situation->ClearNearObjects();
+    TValueList list(nullptr);
+    LStr255 key;
+    list.SetBoolean(set.MakeKey(kGuideOptionKeysListID, 32, key), true, false);
+    set.ReadFromValueList(list);
+    layer.Prepare3dGuides();
+    EXPECT_EQ(situation->GetNearObjects(), nullptr);
+    situation->GetOptions().nearObjectsLimit = 0;
+    list.SetBoolean(set.MakeKey(kGuideOptionKeysListID, 32, key), false, false);
+    set.ReadFromValueList(list);
+    layer.Prepare3dGuides();
+    EXPECT_EQ(situation->GetNearObjects(), nullptr);
+}
+
+}  // namespace

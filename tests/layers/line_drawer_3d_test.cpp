@@ -99,4 +99,23 @@ TEST(LineDrawer3d, TickCrossesTheEndAndTheLabelStandsBesideIt) {
     EXPECT_EQ(f.canvas.ticks.size(), 1u);
 }
 
+// Through the label registry the label is queued at the tick's end, not drawn, in the
+// faded colour, inverted while the scene is busy.
+TEST(LineDrawer3d, RegistryLabelsAreQueuedInTheFadedColour) {
+    for (bool busy : {false, true}) {
+        Fixture f;
+        T3dLineDrawer drawer(f.projection, f.canvas, FRect(0, 0, 600, 800), 1, TCartesian(0, 0, 0),
+                             TRGBColor{0xFFFF, 0x8000, 0}, true, 10, 20, 10, true, true, busy);
+        LStr255 label;
+        label.AssignRaw("2 AU", 4);
+        drawer.DrawLine(TCartesian(15, 0, 0), TCartesian(15, 0.5, 0), &label);
+        EXPECT_TRUE(f.canvas.labels.empty());
+        ASSERT_EQ(f.canvas.queued.size(), 1u);
+        EXPECT_EQ(f.canvas.queued[0].second, "2 AU");
+        EXPECT_FLOAT_EQ(f.canvas.queued[0].first.h, 400 + 1000 * 0.5 / 15);
+        const TRGBColor half(0x7FFF, 0x4000, 0);
+        EXPECT_EQ(f.canvas.queuedColours[0], busy ? TRGBColor(0x8000, 0xBFFF, 0xFFFF) : half) << busy;
+    }
+}
+
 }  // namespace
