@@ -126,8 +126,7 @@ public:
     virtual bool HasBrowserSelectColumn() const { return false; }
     virtual bool AllowsTool5() const { return true; }
     bool MeasuresOnLongPress() const override { return AllowsTool5(); }
-    virtual bool HasAdvancedFeatures() const { return false; }
-    bool IsAdvancedEdition() const override { return HasAdvancedFeatures(); }
+    bool HasAdvancedFeatures() const override { return false; }
     // The sidereal month among the built-in time units.
     virtual bool HasExtendedControls() const { return false; }
     virtual bool HasPlanetMenuItem8() const { return false; }

@@ -30,6 +30,7 @@
 #include "location/dialog/win32/location_dialog.h"
 #include "location/drawing/win32/space_indicator_drawing.h"
 #include "scene/pane/scene_scroller.h"
+#include "stars/options/star_options.h"
 
 void RegisterProgramClasses() {
     RegisterFrameworkClasses();
@@ -78,4 +79,5 @@ void RegisterProgramClasses() {
     RegisterLocationDialogClasses();
     RegisterOptionsDialogClasses();
     TCaelixDoc::InstallWhiteSkyHooks();
+    TStarOptions::SetStartTabQuery([] { return ApplicationPreferences().mStSlSetting; });
 }

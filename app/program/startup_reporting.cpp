@@ -44,6 +44,7 @@ constexpr THandlerMaker kBuiltInHandlers[] = {
 // Data files by their first byte.
 constexpr TDataKindEntry kDataKinds[] = {
     {2, 9, LoadSolarSystemDataFile},
+    {7, 8, LoadGuideStarDataFile},
     {10, 18, LoadHipparcosTychoDataFile},
     {kUniverseDataKind, 20, LoadUniverseDataFile, MakeUniverseFromText},
 };

@@ -34,8 +34,8 @@ public:
     virtual bool AllowsLoweredHorizon() const { return true; }
     // Whether the edition ships the larger element files (more comets, asteroids, satellites).
     virtual bool HasExtendedData() const { return false; }
-    // Whether option sets group their rows under one container row per layer kind.
-    virtual bool IsAdvancedEdition() const { return false; }
+    // The broad switch of the fuller editions (more option rows among others).
+    virtual bool HasAdvancedFeatures() const { return false; }
     virtual JulianDay GetFirstJulianDay() const = 0;
     virtual JulianDay GetLastJulianDay() const = 0;
     // The version label followed directly by the product code with its digits.

@@ -39,7 +39,7 @@ struct TRowMaker {
 
 bool GroupsRows() {
     const TProductIdentity* edition = GetProductIdentity(false);
-    return edition != nullptr && edition->IsAdvancedEdition();
+    return edition != nullptr && edition->HasAdvancedFeatures();
 }
 
 }  // namespace

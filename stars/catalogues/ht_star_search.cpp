@@ -46,13 +46,6 @@ void NoteProgress(const TSearchQuery& query, int32_t handled) {
 
 }  // namespace
 
-bool THTStarsDI::PassesHorizon(const TSelection& selection, const TSearchQuery& query, TSituation* situation) const {
-    if (!query.GetHorizonFilter() || situation == nullptr) return true;
-    TSpherical local;
-    selection.GetPositionInSystem(local, situation);
-    return local.latitude >= 0.0;
-}
-
 bool THTStarsDI::LocateEntryRecord(const TAuxEntryHeader& entry, HTStarRecord& out) {
     TCellRun run;
     if (entry.recordOffset < 0 || !DecodeCellRecord(entry.column, entry.row, nullptr, run)) return false;

@@ -11,6 +11,7 @@
 #include "scene/view/grid_projection.h"
 #include "stars/catalogues/ht_star_names.h"
 #include "scene/selection/selection_list.h"
+#include "scene/situation/situation.h"
 #include "stars/layer/star_layer.h"
 #include "stars/selections/ht_selection.h"
 
@@ -129,10 +130,10 @@ void THTStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteSize,
         if (!IsStarShown(record, layer)) continue;
         TCartesian position;
         double distance = 0.0;   // parsecs from the observer, in the 3-D pass
+        TCartesian star;         // parsecs from the Sun, in the 3-D pass
         if (mIn3DPass) {
             // As seen from the observer, with the brightness at the observer's distance.
             StarRecordDirection(record, position);
-            TCartesian star;
             if (!HTStarGetApparentPosition(record, position, mObserver, mObserverDistance, level, star, distance))
                 continue;
         } else if (moving) {
@@ -140,7 +141,7 @@ void THTStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteSize,
         } else {
             StarRecordDirection(record, position);
         }
-        visit(record, position, int32_t(level), distance);
+        visit(record, position, int32_t(level), distance, star);
     }
 }
 
@@ -151,11 +152,11 @@ void THTStarsDI::QueueLabel(const unsigned char* record, const TCartesian& posit
         layer.AddStarLabel(position, name, StarRecordMagnitude(record), HTStarLookupPoint(record), symbolFirst);
 }
 
-namespace {
 // Hands a drawn star to the plug-ins' draw hooks: its direction, identity, star number,
-// magnitude, colour index and parallax as the catalogue holds them, and its place in the view.
-void OfferStarToHooks(const unsigned char* record, const TCartesian& position, FPoint point, int32_t colourIndex,
-                      TStarLayer& layer, bool flaggedOnly) {
+// magnitude, colour index and parallax as the catalogue holds them, its place in the view and,
+// when a plug-in asks for it, its data line.
+void THTStarsDI::OfferStarToHooks(const unsigned char* record, const TCartesian& position, FPoint point,
+                                  int32_t colourIndex, TStarLayer& layer, bool flaggedOnly) {
     PluginHookRecord hook{};
     InitHookRecord(hook);
     hook.direction[0] = position.x;
@@ -172,9 +173,62 @@ void OfferStarToHooks(const unsigned char* record, const TCartesian& position, F
     hook.v = int16_t(std::trunc(point.v));
     hook.layerFlag = HTStarFlag14(record) ? 1 : 0;
     hook.scene = GetPluginIds().IdFor(layer.GetScene(), TPluginIdKind::kScene);
+    if (hook.text != nullptr && PluginTextRequested()) {
+        LStr255 line;
+        BuildStarInfoText(record, layer, line);
+        std::memcpy(hook.text, line.PStringPtr(), size_t(line.Length()) + 1);
+    }
     CallHooks(hook, flaggedOnly);
 }
-}  // namespace
+
+void THTStarsDI::BuildStarInfoText(const unsigned char* record, const TStarLayer& layer, LString& out) {
+    const LStr255 separator(10081, 8);
+    const LStr255 dash(10060, 2);
+    LStr255 name;
+    HTStarGetName(record, *this, name);
+    int32_t hip, region, number, component;
+    HTStarGetCatalogueNumber(record, name, hip, region, number, component);
+    out.AssignStringListItem(10065, 4);
+    out.AppendLong(region);
+    out.Append(dash);
+    out.AppendLong(number);
+    out.Append(dash);
+    out.AppendLong(component);
+    auto field = [&](const LString& text) {
+        out.Append(separator);
+        out.Append(text);
+    };
+    auto real = [&](double value, int16_t decimals) { field(LStr255(value, 1, decimals)); };
+    LStr255 text;
+    text.AssignLong(hip);
+    field(text);
+    HTStarGetNameString(record, *this, &layer.Options(), text);
+    field(text);
+    TCartesian direction;
+    StarRecordDirection(record, direction);
+    TSpherical angles;
+    angles.SetFromCartesian(direction);
+    real(angles.longitude * 57.29577951308232, 6);
+    real(angles.latitude * 57.29577951308232, 6);
+    real(StarRecordMagnitude(record) / 100.0, 2);
+    real(HTStarParallax(record), 1);
+    bool present = false;
+    const double bv = HTStarSecondFieldScaled(record, present);
+    real(present ? bv : -99.0, 3);
+    real(HTStarProperMotionDec(record), 2);
+    real(HTStarProperMotionRA(record), 2);
+    text.AssignLong(HTStarVariabilityCode(record));
+    field(text);
+    text.AssignLong(HTStarFlag10(record) ? 1 : 0);
+    field(text);
+}
+
+void THTStarsDI::OfferNearbyStar(const unsigned char* record, const TCartesian& starPc, const TStarLayer& layer) {
+    TSituation* situation = layer.GetSituation();
+    if (situation == nullptr || !situation->GetNearCollection().CollectsStars()) return;
+    situation->ConsiderNearStar(StarRecordMagnitude(record), starPc,
+                                [&]() -> std::unique_ptr<TSelection> { return MakeSelection(record); });
+}
 
 void THTStarsDI::OfferToProbes(const unsigned char* record, FPoint point, double parsecs, const TStarLayer& layer) {
     TStarProbes* probes = layer.Frame().probes;
@@ -190,7 +244,7 @@ void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarL
     const TStarColors* colours = layer.Frame().colours;
     const bool black = layer.Options().blackStars;
     ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position, int32_t level,
-                                                 double distance) {
+                                                 double distance, const TCartesian& star) {
         const int32_t drawn = std::min<int32_t>(level + boost, layer.GetSizeReference());
         FPoint point;
         if (!layer.ProjectStar(position, point)) return;
@@ -203,7 +257,10 @@ void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarL
                                                 HTStarRawProperMotionRA(record), HTStarRawProperMotionDec(record),
                                                 HTStarVariabilityClass(record), HTStarIsMultiple(record), position);
         if (labelled) QueueLabel(record, position, layer);
-        if (mIn3DPass) OfferToProbes(record, point, distance, layer);
+        if (mIn3DPass) {
+            OfferNearbyStar(record, star, layer);
+            OfferToProbes(record, point, distance, layer);
+        }
         // Stars raised to the smallest disc go only to the hooks that take every star.
         if (PluginHooksActive())
             OfferStarToHooks(record, position, point, present ? colourIndex : -32768, layer, atMinimum);
@@ -212,7 +269,7 @@ void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarL
 
 void THTStarsDI::DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
     ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position, int32_t level,
-                                                 double distance) {
+                                                 double distance, const TCartesian& star) {
         FPoint point;
         bool inView = false;
         if (layer.DrawStarWhiteSky(position, level, point, inView,
@@ -220,7 +277,10 @@ void THTStarsDI::DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize
                                    HTStarVariabilityClass(record), HTStarIsMultiple(record)))
             QueueLabel(record, position, layer);
         if (!inView) return;
-        if (mIn3DPass) OfferToProbes(record, point, distance, layer);
+        if (mIn3DPass) {
+            OfferNearbyStar(record, star, layer);
+            OfferToProbes(record, point, distance, layer);
+        }
         bool present = false;
         const int16_t colourIndex = HTStarGetSecondField(record, present);
         if (PluginHooksActive())
@@ -230,7 +290,7 @@ void THTStarsDI::DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize
 
 void THTStarsDI::PickStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
     ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position, int32_t,
-                                                 double) {
+                                                 double, const TCartesian&) {
         const double d = PickDistanceOf(position);
         if (mPickResults != nullptr) {
             if (d >= mPickRadius) return;

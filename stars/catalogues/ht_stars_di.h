@@ -43,6 +43,9 @@ public:
     // the scene's probes when one of them would keep it.
     void OfferToProbes(const unsigned char* record, FPoint point, double parsecs, const TStarLayer& layer);
     void QueueLabel(const unsigned char* record, const TCartesian& position, TStarLayer& layer);
+    // The nearby-star step of the 3-D pass: the star goes to the situation's collection of
+    // objects near a guide's target.
+    void OfferNearbyStar(const unsigned char* record, const TCartesian& starPc, const TStarLayer& layer);
     // Black stars on a white sky, sized by their brightness, without the faint-star boost.
     void DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarLayer& layer);
 
@@ -51,6 +54,10 @@ public:
     std::unique_ptr<TSelection> MakeSelectionFromBestHit() override;
     // A new selection of the record, named from its entry.
     std::unique_ptr<THTSelection> MakeSelection(const unsigned char* record);
+    // The star's data line for plug-ins: Tycho identifier, Hipparcos number, name, right
+    // ascension and declination (degrees), magnitude, parallax, B-V, proper motions,
+    // variability code and the flag of bit 10, joined by the separator of list 10081.
+    void BuildStarInfoText(const unsigned char* record, const TStarLayer& layer, LString& out);
 
     void FindStarsByName(const TSearchQuery& query, TSelectionList& results, TSituation* situation) override;
     void FindStarsByIdentifier(const TSearchQuery& query, TSelectionList& results, TSituation* situation) override;
@@ -82,8 +89,6 @@ private:
     // The record at an entry's place: its cell's run in the chunk, then the entry's offset,
     // the whole record inside the run; false when it cannot be had.
     bool LocateEntryRecord(const TAuxEntryHeader& entry, HTStarRecord& out);
-    // Appends the selection unless the query keeps stars above the horizon and it is below.
-    bool PassesHorizon(const TSelection& selection, const TSearchQuery& query, TSituation* situation) const;
     void ScanCell(const unsigned char* first, uint32_t byteSize, bool tycho);
     void FindByHipparcosNumber(int32_t hip);
     TChunker& SearchChunker();
@@ -92,8 +97,12 @@ private:
                           const LString& designation, uint8_t code, const LString& rest);
     // The records of a cell that are shown, brightest first down to the layer's limit, each
     // with its direction (moved by proper motion when the options ask).
+    // The visit gets the record, its direction, its level and, in the 3-D pass, its distance
+    // from the observer and its place from the Sun (parsecs).
     template <class Visit>
     void ForEachShownStar(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, Visit visit);
+    void OfferStarToHooks(const unsigned char* record, const TCartesian& position, FPoint point, int32_t colourIndex,
+                          TStarLayer& layer, bool flaggedOnly);
     // Whether a record block lies whole in the file; a message when not.
     bool BlockFits(int32_t offset, int32_t size, const char* what);
     // A record block of the file: checked, then taken from the mapping or read.

@@ -1,5 +1,7 @@
 #include "stars/chunks/stellar_di.h"
 
+#include "scene/find/search_query.h"
+
 void TStellarDIMixIn::BeginSearch(const TCartesian& direction, double pixelAngle, TSelectionList* results,
                                   double radius) {
     mPickDirection = direction;
@@ -21,4 +23,11 @@ bool TStellarDIMixIn::PrefersHit(double best, int16_t bestLevel, double d, int16
     if (best >= 1.0) return d < best;
     const double tolerance = 2.0 * mPixelAngle;
     return d < best + tolerance && (level < bestLevel || d < best - tolerance);
+}
+
+bool TStellarDIMixIn::PassesHorizon(const TSelection& selection, const TSearchQuery& query, TSituation* situation) {
+    if (!query.GetHorizonFilter() || situation == nullptr) return true;
+    TSpherical local;
+    selection.GetPositionInSystem(local, situation);
+    return local.latitude >= 0.0;
 }

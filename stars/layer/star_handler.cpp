@@ -6,6 +6,7 @@
 #include "scene/find/search_query.h"
 #include "scene/layers/handler_list.h"
 #include "scene/selection/selection_list.h"
+#include "stars/catalogues/guide_star_di.h"
 #include "stars/catalogues/ht_stars_di.h"
 #include "stars/chunks/stellar_di.h"
 #include "stars/layer/star_layer.h"
@@ -68,16 +69,34 @@ bool TStarLH::HasCatalogue(const std::string& path) const {
     return false;
 }
 
-void LoadHipparcosTychoDataFile(TLHList& list, std::unique_ptr<LStream>& stream) {
+namespace {
+
+// The star handler of the list, made when missing, and the path of the stream's file; null
+// when the stream is no file or its file already is a catalogue of the handler.
+TStarLH* HandlerForNewCatalogue(TLHList& list, std::unique_ptr<LStream>& stream, std::string& path) {
     auto* file = dynamic_cast<LFileStream*>(stream.get());
-    if (file == nullptr) return;
-    char path[1024];
-    if (FileSpecToPath(file->Spec(), path, sizeof path) != noErr) return;
+    if (file == nullptr) return nullptr;
+    char text[1024];
+    if (FileSpecToPath(file->Spec(), text, sizeof text) != noErr) return nullptr;
+    path = text;
     auto* handler = static_cast<TStarLH*>(list.FindHandler(kStarLayerKind));
     if (handler == nullptr) {
         list.AddHandler(std::make_unique<TStarLH>(), false);
         handler = static_cast<TStarLH*>(list.FindHandler(kStarLayerKind));
     }
-    if (handler->HasCatalogue(path)) return;
-    handler->AddDI(THTStarsDI::Open(std::move(stream), path));
+    return handler->HasCatalogue(path) ? nullptr : handler;
+}
+
+}  // namespace
+
+void LoadHipparcosTychoDataFile(TLHList& list, std::unique_ptr<LStream>& stream) {
+    std::string path;
+    if (TStarLH* handler = HandlerForNewCatalogue(list, stream, path))
+        handler->AddDI(THTStarsDI::Open(std::move(stream), path));
+}
+
+void LoadGuideStarDataFile(TLHList& list, std::unique_ptr<LStream>& stream) {
+    std::string path;
+    if (TStarLH* handler = HandlerForNewCatalogue(list, stream, path))
+        handler->AddDI(THubbleStarsDI::Open(std::move(stream), path));
 }

@@ -38,3 +38,5 @@ private:
 // The data-file loader of the Hipparcos-Tycho catalogue (kind 10): finds or makes the star
 // handler and gives it the catalogue; a damaged file becomes an empty catalogue with a message.
 void LoadHipparcosTychoDataFile(TLHList& list, std::unique_ptr<LStream>& stream);
+// The same for a guide-star catalogue (kind 7).
+void LoadGuideStarDataFile(TLHList& list, std::unique_ptr<LStream>& stream);

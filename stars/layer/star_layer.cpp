@@ -230,8 +230,36 @@ void TStarLayer::DrawFrame(const TStarFrame& frame, bool flag) {
     if (!mStarOptions->IsEnabled() || frame.observerParsecs >= 100000.0) return;
     PrepareFrame(frame);
     DrawPasses(frame.projection, frame.view, flag);
+    if (mStarOptions->markExtrasolar) DrawPlanetHostMarks();
     if (frame.canvas != nullptr) frame.canvas->Flush();
     mStarsLoaded = mStarsDrawn + mStarsOutside;
+}
+
+// The mark picture is not shipped: every path draws the ring as an outline.
+void TStarLayer::DrawPlanetHostMarks() {
+    auto* handler = static_cast<TStarLH*>(GetHandler());
+    TStarCanvas* canvas = mFrame.canvas;
+    if (handler == nullptr || canvas == nullptr || mFrame.projection == nullptr) return;
+    TExtraSolarPlanetsData& hosts = handler->GetPlanetHosts();
+    const float half = float(4.0 * mFrame.drawingScale);
+    const TFloatColour colour = MarkColour(&mStarOptions->planetHostMarkColour, false);
+    constexpr int kSegments = 24;
+    for (size_t i = 0; i < hosts.Count(); ++i) {
+        TCartesian direction;
+        hosts.At(i).GetDirection(GetSituation(), direction, 0.0);
+        FPoint centre;
+        if (!mFrame.projection->ProjectFromFrame(kStarFrame, direction, centre)) continue;
+        if (!(mView.left <= centre.h && centre.h < mView.right && mView.top <= centre.v && centre.v < mView.bottom))
+            continue;
+        FPoint from{centre.v, centre.h + half};
+        for (int k = 1; k <= kSegments; ++k) {
+            const double a = 2.0 * 3.141592653589793 * k / kSegments;
+            const FPoint to{float(centre.v - half * std::sin(a)), float(centre.h + half * std::cos(a))};
+            canvas->DrawMarkLine(from, to, colour);
+            from = to;
+        }
+        canvas->DrawStarDisc(centre, 1.0f, 0, mFrame.busy);
+    }
 }
 
 TChunkAction* TStarLayer::ActionFor(TChunkedDI* di) const {

@@ -109,6 +109,9 @@ public:
 
 private:
     TChunkAction* ActionFor(TChunkedDI* di) const;
+    // While the options ask: a ring in the mark colour round every planet host in view, with
+    // a small disc at its centre.
+    void DrawPlanetHostMarks();
     std::unique_ptr<TSelection> PickPlanetHost(std::unique_ptr<TSelection> star, float x, float y,
                                                TSelectionList* results, double radius);
     // The frame of the scene as its draw (or, between frames, a pick) sees it; false when the

@@ -275,7 +275,8 @@ bool TStarOptions::HandleCommand(TSituation* situation, int32_t command) {
         case cmd_MarkVariableStars:
         case cmd_MarkBinaryStars:
             if (!IsEnabled()) return false;
-            ToggleMark(situation, command == cmd_MarkVariableStars ? markVariables : markBinaries);
+            if (command == cmd_MarkVariableStars) ChangeSwitch(situation, markVariables, !markVariables);
+            else ChangeSwitch(situation, markBinaries, !markBinaries);
             return true;
         case cmd_StarOptions: RunDialog(situation, GetDialogId()); return true;
         case cmd_OptionsDialog: RunOptionsDialog(kOptionsDialogLayoutID, situation); return true;
@@ -284,14 +285,14 @@ bool TStarOptions::HandleCommand(TSituation* situation, int32_t command) {
     }
 }
 
-void TStarOptions::ToggleMark(TSituation* situation, bool& mark) {
+void TStarOptions::ChangeSwitch(TSituation* situation, bool& field, bool value) {
     if (situation == nullptr) {
-        mark = !mark;
+        field = value;
         RedrawAssociatedScene();
         return;
     }
     std::unique_ptr<TFastHandleStream> before = SnapshotOptionSets(*situation);
-    mark = !mark;
+    field = value;
     situation->SubmitUndoableAction(
         new TOptionsAction(std::move(before), situation, kOptionsChangeUndoItem));
     situation->SetModified(true);

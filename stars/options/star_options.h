@@ -55,6 +55,9 @@ public:
     using TabQuery = int32_t (*)();
     static void SetStartTabQuery(TabQuery query);
     int32_t GetSecondMenuCommand() const override { return cmd_StarLabels; }
+    // Sets one switch of the set as an undoable options change of the situation (at once,
+    // with a redraw, without one).
+    void ChangeSwitch(TSituation* situation, bool& field, bool value);
 
     std::array<bool, 6> showClass{};
     bool reservedSwitch1 = true;
@@ -86,5 +89,4 @@ private:
     bool TakeSliderValue(int32_t pane, const LRealRangeControl& slider);
     // Brings values read from a document into the ranges the drawing can use.
     void ClampStoredValues();
-    void ToggleMark(TSituation* situation, bool& mark);
 };

@@ -31,6 +31,7 @@ public:
     void GetDesignation(LString& out, TSituation*) const override;
     void GetName(LString& out, TSituation* situation) const override;
     void GetTypeName(LString& out) const override;
+    int32_t GetCategoryIndex() const override { return GetObjectClass(); }
     uint32_t GetLookupKey(TSituation*) const override { return HTStarLookupPoint(mRecord.data()); }
     bool IsSameObject(const TSelection& other) const override;
 

@@ -175,6 +175,12 @@ void THubbleSelection::GetTypeName(LString& out) const {
     out.AssignStringListItem(kGuideStarClassesID, int16_t(code >= 0 && code <= 5 ? code + 1 : 1));
 }
 
+int32_t THubbleSelection::GetCategoryIndex() const {
+    static constexpr int32_t kCategories[6] = {1, 14, 15, 14, 15, 16};
+    const int32_t code = StarRecordClassCode(mRecord.data());
+    return code >= 0 && code <= 5 ? kCategories[code] : 0;
+}
+
 uint32_t THubbleSelection::GetLookupKey(TSituation*) const {
     int32_t x, y, z;
     StarRecordFixedDirection(mRecord.data(), x, y, z);

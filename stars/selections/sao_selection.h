@@ -25,6 +25,8 @@ public:
     void GetDisplayName(LString& name, TSituation* situation, bool full) const override;
     void GetDesignation(LString& out, TSituation*) const override;
     void GetTypeName(LString& out) const override;
+    // By class code: 0 a star (1), 1 and 3 (14), 2 and 4 (15), 5 (16); other codes 0.
+    int32_t GetCategoryIndex() const override;
     uint32_t GetLookupKey(TSituation*) const override;
     bool IsSameObject(const TSelection& other) const override;
     void BuildInfoAtoms(TSituation* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows) override;

@@ -20,7 +20,7 @@ namespace {
 class RowsEdition : public TProductIdentity {
 public:
     char GetEditionLetter() const override { return 'z'; }
-    bool IsAdvancedEdition() const override { return advanced; }
+    bool HasAdvancedFeatures() const override { return advanced; }
     JulianDay GetFirstJulianDay() const override { return 0.0; }
     JulianDay GetLastJulianDay() const override { return 5373484.5; }
     void GetShortName(LString&) const override {}

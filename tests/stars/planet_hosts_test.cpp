@@ -3,6 +3,7 @@
 // marks are on, and a host in a document finds its planet again by the star's designation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -17,6 +18,9 @@
 #include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
 #include "stars/selections/planet_hosts.h"
+#include "stars/selections/sao_selection.h"
+#include "foundation/io/byte_order.h"
+#include "foundation/io/memory_streams.h"
 #include "stars/star_test_support.h"
 #include "support/test_environment.h"
 
@@ -146,6 +150,84 @@ TEST_F(PlanetHosts, WhileMarkedAHostIsPickedBeforeTheStarUnderIt) {
     int hosts = 0;
     for (int32_t i = 0; i < near.GetCount(); ++i) hosts += near.GetItem(i)->GetClassId() == kPlanetHostSelectionClassId;
     EXPECT_EQ(hosts, 1);
+}
+
+// A document's situation keeps a selected catalogue star, guide star, SAO star and planet host.
+TEST_F(PlanetHosts, ASituationKeepsEveryKindOfStarSelection) {
+    WriteList("Vega\tVega test b\t1.5\t0.05\n");
+    std::vector<std::unique_ptr<TSelection>> kept;
+    kept.push_back(stars->FindStarByName(LStr255("Sirius")));
+    ASSERT_NE(kept[0], nullptr);
+    unsigned char guide[16] = {};
+    StarRecordSetFixedDirection(guide, 0, 2147483647, 0);
+    StoreBigEndian32(0x80000000u | 123u << 14 | 2u << 10 | 300u, guide + 12);
+    kept.push_back(std::make_unique<THubbleSelection>(guide));
+    unsigned char sao[kSAORecordSize] = {};
+    StarRecordSetFixedDirection(sao, 0, 0, 2147483647);
+    StoreBigEndian16(uint16_t(-120), sao + 12);
+    sao[14] = 143;
+    StoreBigEndian32(308, sao + 24);
+    const LStr255 name("Polaris\ta\t1\tt");
+    kept.push_back(std::make_unique<TSAOSelection>(sao, name));
+    kept.push_back(stars->GetPlanetHosts().At(0).Clone());
+    for (bool stream : {true, false}) {
+        TSituation source;
+        for (const auto& object : kept) source.AddToSelection(object.get(), false, true);
+        TSituation copy;
+        if (stream) {
+            LHandleStream bytes;
+            source.WriteToStream(bytes, 31);
+            bytes.Seek(0, kStreamFromStart);
+            copy.ReadFromStream(bytes, 31);
+        } else {
+            TValueList values(nullptr);
+            source.WriteToValueList(values);
+            copy.ReadFromValueList(values);
+        }
+        const TSelectionList& back = copy.GetSelectionList();
+        ASSERT_EQ(back.GetCount(), 4) << stream;
+        for (int32_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(back.GetItem(i)->GetClassId(), kept[size_t(i)]->GetClassId()) << i;
+            EXPECT_TRUE(back.GetItem(i)->IsSameObject(*kept[size_t(i)])) << i << " " << stream;
+        }
+        auto* sao = dynamic_cast<TSAOSelection*>(back.GetItem(2));
+        ASSERT_NE(sao, nullptr);
+        EXPECT_EQ(Text(sao->GetNameText()), Text(name));
+        auto* host = dynamic_cast<TExtraSolarPlanetSelection*>(back.GetItem(3));
+        ASSERT_NE(host, nullptr);
+        ASSERT_NE(host->GetPlanetName(), nullptr);
+        EXPECT_EQ(Text(*host->GetPlanetName()), "Vega test b");
+    }
+}
+
+// Marks go round the hosts in view only while the options ask for them.
+TEST_F(PlanetHosts, MarkedHostsGetARingInTheMarkColour) {
+    WriteList("Sirius\tSirius test b\t1\t2\t3\nVega\tVega test b\t1\t2\t3\n");
+    TStarLayer layer(nullptr, stars);
+    TTestProjection projection(101.3, -16.7, 20, 400, 300);
+    TRecordingCanvas canvas;
+    TStarFrame frame;
+    frame.projection = &projection;
+    frame.canvas = &canvas;
+    frame.view = projection.View();
+    layer.DrawFrame(frame, false);
+    EXPECT_TRUE(canvas.lines.empty());
+    layer.Options().markExtrasolar = true;
+    layer.Options().planetHostMarkColour = TRGBColor(0xFFFF, 0, 0);
+    layer.DrawFrame(frame, false);
+    FPoint at;
+    projection.ProjectFromFrame(4, Direction(101.2872, -16.7161), at);
+    ASSERT_FALSE(canvas.lines.empty());   // Vega is out of view: one ring
+    for (const TDrawnLine& line : canvas.lines) {
+        EXPECT_NEAR(std::hypot(line.from.h - at.h, line.from.v - at.v), 4.0, 0.2);
+        EXPECT_NEAR(std::hypot(line.to.h - at.h, line.to.v - at.v), 4.0, 0.2);
+        EXPECT_FLOAT_EQ(line.colour.red, 1.0f);
+        EXPECT_FLOAT_EQ(line.colour.green, 0.0f);
+    }
+    const bool centreDisc = std::any_of(canvas.discs.begin(), canvas.discs.end(), [&](const TDrawnDisc& d) {
+        return d.size == 1.0f && std::fabs(d.point.h - at.h) < 0.01f && std::fabs(d.point.v - at.v) < 0.01f;
+    });
+    EXPECT_TRUE(centreDisc);
 }
 
 }  // namespace

@@ -207,6 +207,11 @@ TEST_F(GuideAndSAOStars, GuideStarsAreTheSameOnlyWithEveryRecordByteEqual) {
     LStr255 text;
     star.GetTypeName(text);
     EXPECT_EQ(Text(text), "Star");   // class code 7 has no kind of its own
+    EXPECT_EQ(star.GetCategoryIndex(), 0);
+    unsigned char galaxy[16];
+    std::memcpy(galaxy, record, 16);
+    StoreBigEndian32(MagnitudeFieldOf(1234) | (5u << 10) | (42u << 14), galaxy + 12);
+    EXPECT_EQ(THubbleSelection(galaxy).GetCategoryIndex(), 16);
     star.GetDesignation(text, nullptr);
     EXPECT_EQ(Text(text), "GSC " + std::to_string(StarRecordRegion(record)) + "-42");
 

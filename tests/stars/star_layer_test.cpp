@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/time/localizer.h"
+#include "location/stationary_location.h"
 #include "plugins/bridge/plugin_hooks.h"
+#include "scene/situation/situation.h"
+#include "stars/selections/ht_selection.h"
 #include "scene/selection/selection.h"
 #include "stars/chunks/chunked_di.h"
 #include "stars/layer/star_handler.h"
@@ -268,6 +272,47 @@ TEST_P(StarLayerAwayFromTheSun, TheFlatSkyOffersNothingToTheProbes) {
     EXPECT_EQ(recording.selection, nullptr);
 }
 
+// A guide's target 1 pc beyond the nearby star: the star lies inside the shell of the
+// collection around it, and is collected as the selection of its record.
+TEST_P(StarLayerAwayFromTheSun, TheNearbyStarGoesToTheSituationsCollectionAroundATarget) {
+    TSituation situation;
+    auto place = std::make_unique<TStationaryLocation>();
+    TCartesian observerAU = observer;
+    observerAU.Scale(1.0 / 4.848136811e-06);
+    place->SetPositionFrom(nullptr, kFrameJ2000, observerAU);
+    situation.SetLocation(std::move(place), false);
+    TStarLayer inSituation(&situation, &handler);
+    layer.reset();
+    TCartesian target = Direction(100, 10), beyond = Direction(190, 0);
+    target.Scale(10.0);
+    beyond.Scale(1.0);
+    TCartesian::Subtract(target, target, beyond);
+    target.Scale(1.0 / 4.848136811e-06);
+    situation.BeginNearObjects(target, kFrameJ2000);
+    ASSERT_TRUE(situation.GetNearCollection().CollectsStars());
+
+    TTestProjection aside(190, 0, 30, 800, 600);
+    TStarFrame frame;
+    frame.projection = &aside;
+    frame.canvas = &canvas;
+    frame.view = aside.View();
+    frame.observerPosition = observer;
+    frame.observerParsecs = observer.Length();
+    inSituation.DrawFrame(frame, false);
+    ASSERT_EQ(canvas.discs.size(), 1u);
+    const TSelectionList* near = situation.GetNearObjects();
+    ASSERT_NE(near, nullptr);
+    ASSERT_EQ(near->GetCount(), 1);
+    auto* star = dynamic_cast<THTSelection*>(near->GetItem(0));
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(HTStarGetCode(star->GetRecord().data()), 2000);
+
+    // Without a collection begun, nothing is kept.
+    situation.ClearNearObjects();
+    inSituation.DrawFrame(frame, false);
+    EXPECT_EQ(situation.GetNearObjects(), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(MappedOrRead, StarLayerAwayFromTheSun, testing::Bool());
 
 // What the plug-ins' draw hooks hear of each star drawn.
@@ -330,5 +375,49 @@ TEST_P(StarHooks, EachStarDrawnReachesTheHooksWithItsCatalogueFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MappedOrRead, StarHooks, testing::Bool());
+
+// A plug-in that asks for each star's text hears the star's data line.
+std::vector<std::string> gTexts;
+void RecordText(PluginHookRecord* record) {
+    if (record->text != nullptr) gTexts.emplace_back(reinterpret_cast<const char*>(record->text + 1), record->text[0]);
+}
+uint8_t AskForTexts(PluginFrameRecord* frame) {
+    frame->textRequested = 1;
+    return 1;
+}
+
+TEST(StarHookTexts, EachStarDrawnCarriesItsDataLineWhenAPluginAsksForIt) {
+    SetAllCataloguesMapped(true);
+    TTestStar sirius{100, -10, 100, -30, 100, -50, 32349};
+    sirius.parallaxCode = 7580;
+    TTestStar faint{101, -11, 400, -32768};
+    faint.tychoRegion = 5949;
+    faint.tychoNumber = 2777;
+    TStarLH handler;
+    handler.AddDI(OpenCatalogue(WriteTestFile(MakeTestCatalogue({sirius, faint}), "texts"), true));
+    TStarLayer layer(nullptr, &handler);
+    TPluginHookTables tables;
+    tables.CollectHooks(1, [](int32_t, PluginHookRegistration& record) {
+        record.hook = RecordText;
+        record.predicate = AskForTexts;
+        record.flagged = 1;
+    });
+    SetPluginHookTables(&tables);
+    struct Restore {
+        ~Restore() { SetPluginHookTables(nullptr); }
+    } restore;
+    tables.SelectActiveHooks(0, false);
+    gTexts.clear();
+    TTestProjection projection(100, -10, 30, 800, 600);
+    TRecordingCanvas canvas;
+    TStarFrame frame;
+    frame.projection = &projection;
+    frame.canvas = &canvas;
+    frame.view = projection.View();
+    layer.DrawFrame(frame, false);
+    ASSERT_EQ(gTexts.size(), 2u);
+    EXPECT_EQ(gTexts[0], "TYC 0-0-1\t32349\tHIP 32349\t100.000000\t-10.000000\t1.00\t379.0\t-0.030\t-20.00\t40.00\t0\t0");
+    EXPECT_EQ(gTexts[1], "TYC 5949-2777-1\t0\tTYC 5949-2777-1\t101.000000\t-11.000000\t4.00\t0.0\t-99.000\t0.00\t0.00\t0\t0");
+}
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "foundation/io/byte_order.h"
 #include "foundation/io/memory_streams.h"
+#include "stars/catalogues/guide_star_di.h"
 #include "stars/chunks/chunked_format.h"
 #include "support/test_environment.h"
 
@@ -57,9 +58,11 @@ FPoint TTestProjection::GetScreenCentre() const {
 
 FRect TTestProjection::GetViewRect() const { return FRect(0, 0, float(mHeight), float(mWidth)); }
 
-std::vector<unsigned char> MakeTestCatalogue(const std::vector<TTestStar>& stars, TTestCatalogueLayout* where) {
-    THTHeader header;
-    header.fileKind = kHTCatalogueKind;
+namespace {
+
+// The 18 x 36 test grid (10-degree cells, caps of 2 rows, bands of 2 rows, sectors of 6 columns).
+void SetTestGrid(MetaChunkedHeader& header, uint8_t kind) {
+    header.fileKind = kind;
     header.rows = 18;
     header.columns = 36;
     header.capHeight = 2;
@@ -70,48 +73,50 @@ std::vector<unsigned char> MakeTestCatalogue(const std::vector<TTestStar>& stars
     header.firstLevel = -200;
     header.lastLevel = 1500;
     header.SetName("Test stars");
+}
+
+void SetRecordDirection(unsigned char* r, double ra, double dec) {
+    const TCartesian v = Direction(ra, dec);
+    StarRecordSetFixedDirection(r, int32_t(std::lround(v.x * 2147483647.0)), int32_t(std::lround(v.y * 2147483647.0)),
+                                int32_t(std::lround(v.z * 2147483647.0)));
+}
+
+struct TPlacedRecord {
+    int32_t chunk, local, level;
+    std::vector<unsigned char> record;
+};
+
+TPlacedRecord Place(const TChunkLayout& layout, double ra, double dec, int32_t level, const unsigned char* record,
+                    size_t size) {
+    ra = std::fmod(ra, 360.0);
+    if (ra < 0) ra += 360.0;
+    int32_t column = std::min(int32_t(ra / 10.0), 35);
+    const int32_t row = std::clamp(int32_t((90.0 - dec) / 10.0), 0, 17);
+    if (row == 0 || row == 17) column = 0;
+    return {layout.ChunkIndexFor(column, row), layout.LocalCellIndex(column, row), level,
+            std::vector<unsigned char>(record, record + size)};
+}
+
+// The chunk directory and the chunks of the records, brightest first in their cells, after a
+// header of headerSize bytes; the header's directory fields are set.
+void LayOutChunks(MetaChunkedHeader& header, uint32_t headerSize, std::vector<TPlacedRecord> placed,
+                  std::vector<unsigned char>& directory, std::vector<unsigned char>& body,
+                  TTestCatalogueLayout* where) {
     const TChunkLayout layout(header);
-    struct Placed {
-        int32_t chunk, local, level;
-        std::array<unsigned char, 28> record;
-    };
-    std::vector<Placed> placed;
-    std::vector<unsigned char> fast, nearby;
-    for (const TTestStar& s : stars) {
-        const TCartesian v = Direction(s.ra, s.dec);
-        std::array<unsigned char, 28> r{};
-        StarRecordSetFixedDirection(r.data(), int32_t(std::lround(v.x * 2147483647.0)),
-                                    int32_t(std::lround(v.y * 2147483647.0)), int32_t(std::lround(v.z * 2147483647.0)));
-        StoreBigEndian32(MagnitudeFieldOf(s.level) | (uint32_t(s.tychoNumber) << 14), r.data() + 12);
-        if (s.parallaxCode != 0) StoreBigEndian16(uint16_t(0x4000 | (s.parallaxCode & 0x3FFF)), r.data() + 16);
-        StoreBigEndian16(uint16_t(s.bv), r.data() + 18);
-        StoreBigEndian16(uint16_t(int16_t(s.pmDec)), r.data() + 20);
-        StoreBigEndian16(uint16_t(int16_t(s.pmRA)), r.data() + 22);
-        StoreBigEndian32(uint32_t(s.hip) << 14 | uint32_t(s.tychoRegion), r.data() + 24);
-        double ra = std::fmod(s.ra, 360.0);
-        if (ra < 0) ra += 360.0;
-        int32_t column = std::min(int32_t(ra / 10.0), 35);
-        const int32_t row = std::clamp(int32_t((90.0 - s.dec) / 10.0), 0, 17);
-        if (row == 0 || row == 17) column = 0;
-        placed.push_back({layout.ChunkIndexFor(column, row), layout.LocalCellIndex(column, row), s.level, r});
-        if (std::abs(s.pmRA) + std::abs(s.pmDec) > 1000) fast.insert(fast.end(), r.begin(), r.end());
-        if (s.nearby) nearby.insert(nearby.end(), r.begin(), r.end());
-    }
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+    std::stable_sort(placed.begin(), placed.end(), [](const TPlacedRecord& a, const TPlacedRecord& b) {
         return std::tie(a.chunk, a.local, a.level) < std::tie(b.chunk, b.local, b.level);
     });
     const int32_t count = layout.ChunkCount();
-    header.directoryOffset = kHTHeaderSize;
+    header.directoryOffset = headerSize;
     header.directorySize = uint32_t(count * kDirectoryEntrySize);
-    std::vector<unsigned char> body, directory;
-    uint32_t at = header.directoryOffset + header.directorySize;
+    const uint32_t at = header.directoryOffset + header.directorySize;
     if (where != nullptr) where->directoryOffset = header.directoryOffset;
     for (int32_t chunk = 0; chunk < count; ++chunk) {
         std::vector<unsigned char> block(size_t(layout.CellsInChunk(chunk)) * kCellRecordSize, 0);
         for (int32_t local = 0; local < layout.CellsInChunk(chunk); ++local) {
             const uint32_t start = uint32_t(block.size());
             int32_t brightest = 32767;
-            for (const Placed& p : placed)
+            for (const TPlacedRecord& p : placed)
                 if (p.chunk == chunk && p.local == local) {
                     block.insert(block.end(), p.record.begin(), p.record.end());
                     brightest = std::min(brightest, p.level);
@@ -126,14 +131,10 @@ std::vector<unsigned char> MakeTestCatalogue(const std::vector<TTestStar>& stars
         directory.insert(directory.end(), entry, entry + kDirectoryEntrySize);
         body.insert(body.end(), block.begin(), block.end());
     }
-    header.fastBlockOffset = int32_t(at + body.size());
-    header.fastBlockSize = int32_t(fast.size());
-    header.fastThreshold = 400.0;   // 1000 record units
-    if (where != nullptr) where->fastOffset = uint32_t(header.fastBlockOffset);
-    body.insert(body.end(), fast.begin(), fast.end());
-    header.parallaxBlockOffset = int32_t(at + body.size());
-    header.parallaxBlockSize = int32_t(nearby.size());
-    body.insert(body.end(), nearby.begin(), nearby.end());
+}
+
+std::vector<unsigned char> Assemble(const MetaChunkedHeader& header, const std::vector<unsigned char>& directory,
+                                    const std::vector<unsigned char>& body) {
     LHandleStream stream;
     header.Write(stream);
     std::vector<unsigned char> out(size_t(stream.Size()));
@@ -142,6 +143,59 @@ std::vector<unsigned char> MakeTestCatalogue(const std::vector<TTestStar>& stars
     out.insert(out.end(), directory.begin(), directory.end());
     out.insert(out.end(), body.begin(), body.end());
     return out;
+}
+
+}  // namespace
+
+std::vector<unsigned char> MakeTestCatalogue(const std::vector<TTestStar>& stars, TTestCatalogueLayout* where) {
+    THTHeader header;
+    SetTestGrid(header, kHTCatalogueKind);
+    const TChunkLayout layout(header);
+    std::vector<TPlacedRecord> placed;
+    std::vector<unsigned char> fast, nearby;
+    for (const TTestStar& s : stars) {
+        std::array<unsigned char, 28> r{};
+        SetRecordDirection(r.data(), s.ra, s.dec);
+        StoreBigEndian32(MagnitudeFieldOf(s.level) | (uint32_t(s.tychoNumber) << 14), r.data() + 12);
+        if (s.parallaxCode != 0) StoreBigEndian16(uint16_t(0x4000 | (s.parallaxCode & 0x3FFF)), r.data() + 16);
+        StoreBigEndian16(uint16_t(s.bv), r.data() + 18);
+        StoreBigEndian16(uint16_t(int16_t(s.pmDec)), r.data() + 20);
+        StoreBigEndian16(uint16_t(int16_t(s.pmRA)), r.data() + 22);
+        StoreBigEndian32(uint32_t(s.hip) << 14 | uint32_t(s.tychoRegion), r.data() + 24);
+        placed.push_back(Place(layout, s.ra, s.dec, s.level, r.data(), r.size()));
+        if (std::abs(s.pmRA) + std::abs(s.pmDec) > 1000) fast.insert(fast.end(), r.begin(), r.end());
+        if (s.nearby) nearby.insert(nearby.end(), r.begin(), r.end());
+    }
+    std::vector<unsigned char> directory, body;
+    LayOutChunks(header, kHTHeaderSize, std::move(placed), directory, body, where);
+    const uint32_t at = header.directoryOffset + header.directorySize;
+    header.fastBlockOffset = int32_t(at + body.size());
+    header.fastBlockSize = int32_t(fast.size());
+    header.fastThreshold = 400.0;   // 1000 record units
+    if (where != nullptr) where->fastOffset = uint32_t(header.fastBlockOffset);
+    body.insert(body.end(), fast.begin(), fast.end());
+    header.parallaxBlockOffset = int32_t(at + body.size());
+    header.parallaxBlockSize = int32_t(nearby.size());
+    body.insert(body.end(), nearby.begin(), nearby.end());
+    return Assemble(header, directory, body);
+}
+
+std::vector<unsigned char> MakeGuideStarCatalogue(const std::vector<TTestGuideStar>& stars) {
+    HubbleHeader header;
+    SetTestGrid(header, kGuideStarCatalogueKind);
+    const TChunkLayout layout(header);
+    std::vector<TPlacedRecord> placed;
+    for (const TTestGuideStar& s : stars) {
+        unsigned char r[16] = {};
+        SetRecordDirection(r, s.ra, s.dec);
+        StoreBigEndian32(MagnitudeFieldOf(s.level) | uint32_t(s.classCode) << 10 | uint32_t(s.number) << 14 |
+                             (s.matched ? 0x80000000u : 0u),
+                         r + 12);
+        placed.push_back(Place(layout, s.ra, s.dec, s.level, r, sizeof r));
+    }
+    std::vector<unsigned char> directory, body;
+    LayOutChunks(header, kMetaChunkedHeaderSize + 2, std::move(placed), directory, body, nullptr);
+    return Assemble(header, directory, body);
 }
 
 std::string WriteTestFile(const std::vector<unsigned char>& bytes, const char* tag) {

@@ -80,6 +80,16 @@ struct TTestCatalogueLayout {
 // |pmRA| + |pmDec| exceeds 1000 record units are copied into the fast block too, and the nearby
 // stars into the parallax block.
 std::vector<unsigned char> MakeTestCatalogue(const std::vector<TTestStar>& stars, TTestCatalogueLayout* layout = nullptr);
+// A star of a small guide-star catalogue.
+struct TTestGuideStar {
+    double ra, dec;          // degrees
+    int32_t level;           // hundredths
+    int32_t number = 1;      // its number in its region
+    int32_t classCode = 0;
+    bool matched = false;    // also in the Hipparcos-Tycho catalogue
+};
+// A guide-star file on the same grid.
+std::vector<unsigned char> MakeGuideStarCatalogue(const std::vector<TTestGuideStar>& stars);
 // Writes the bytes to a fresh file of the scratch folder and returns its path.
 std::string WriteTestFile(const std::vector<unsigned char>& bytes, const char* tag);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/preferences/preferences.h"
 #include "app/program/program_classes.h"
 #include "foundation/messaging/command_status.h"
 #include "framework/controls/colour_swatches.h"
@@ -112,6 +113,21 @@ TEST_F(StarOptionsDialog, ThePanesShowTheSetOnEveryTab) {
     EXPECT_DOUBLE_EQ(Pane<TNeoSlider>(dialog, 20481)->GetHighValue(), 14.0);
     EXPECT_DOUBLE_EQ(Pane<TNeoSlider>(dialog, 20421)->GetHighValue(), 5.0);
     EXPECT_EQ(Value(dialog, 20482), 1);
+}
+
+TEST_F(StarOptionsDialog, TheDialogOpensOnTheTabThePreferencesName) {
+    int32_t& tab = ApplicationPreferences().mStSlSetting;
+    const int32_t before = tab;
+    struct Restore {
+        int32_t& tab;
+        int32_t value;
+        ~Restore() { tab = value; }
+    } restore{tab, before};
+    tab = 2;
+    TOptionsDialog* dialog = RunCommand(cmd_StarOptions);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Value(dialog, 'StSl'), 2);
+    EXPECT_EQ(ApplicationPreferences().mStSlSetting, 2);   // the dialog never writes it
 }
 
 TEST_F(StarOptionsDialog, OKKeepsEveryChangeAsOneUndoStep) {

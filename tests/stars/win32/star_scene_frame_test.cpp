@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/io/find_data_file.h"
 #include "foundation/time/flowing_time.h"
+#include <fstream>
 #include "render/port/tavrin_gdi.h"
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
@@ -194,6 +196,50 @@ TEST_P(StarSceneFrame, AClickOnVegaOrSiriusSelectsThatStar) {
     int32_t hip, region, number, component;
     HTStarGetCatalogueNumber(sirius->GetRecord().data(), sirius->GetNameText(), hip, region, number, component);
     EXPECT_EQ(hip, 32349);
+}
+
+// A planet host listed in the data folder is ringed in the mark colour while the marks are on.
+TEST_P(StarSceneFrame, APlanetHostIsRingedInTheMarkColourWhileTheMarksAreOn) {
+    const std::string folder = caelix_test::MakeScratchFolder("hostmarks");
+    std::ofstream(folder + "Planet Hosts.txt", std::ios::binary) << "Sirius\tSirius test b\t1\t2\t3\n";
+    SetFolderKindLocation(kDataFolderKind, folder);
+    struct Restore {
+        ~Restore() { SetFolderKindLocation(kDataFolderKind, std::string()); }
+    } restore;
+    auto* layer = dynamic_cast<TStarLayer*>(situation->FindLayer(kStarLayerKind));
+    ASSERT_NE(layer, nullptr);
+    layer->Options().magnitudeOffset = 0;
+    layer->Options().planetHostMarkColour = TRGBColor(0xFFFF, 0, 0);
+    Look(102.0, -16.0, 20.0, kJ2000);
+    const FPoint at = Projected(star_test::Direction(101.2872, -16.7161));
+    FrameBoxReadBack readBack;
+    readBack.box = VRect(int16_t(at.v - 8), int16_t(at.h - 8), int16_t(at.v + 9), int16_t(at.h + 9));
+    // Pixels in the box that are clearly red.
+    auto reds = [&] {
+        scene->ForceFullRedraw();
+        scene->DrawNow();
+        int count = 0;
+        for (int v = readBack.box.top; v < readBack.box.bottom; ++v)
+            for (int h = readBack.box.left; h < readBack.box.right; ++h) {
+                uint32_t r = 0, g = 0;
+                if (GetParam()) {
+                    const size_t i = size_t(v - readBack.box.top) * size_t(readBack.box.right - readBack.box.left) +
+                                     size_t(h - readBack.box.left);
+                    if (i >= readBack.pixels.size()) continue;
+                    r = readBack.pixels[i] >> 16 & 0xFF;
+                    g = readBack.pixels[i] >> 8 & 0xFF;
+                } else {
+                    const COLORREF c = PixelAt(h, v);
+                    r = GetRValue(c);
+                    g = GetGValue(c);
+                }
+                count += r > 150 && g + 80 < r;
+            }
+        return count;
+    };
+    EXPECT_EQ(reds(), 0);
+    layer->Options().markExtrasolar = true;
+    EXPECT_GT(reds(), 8) << "around Sirius at (" << at.h << ", " << at.v << ")";
 }
 
 // The summed levels right of a point, where a label beside it goes.

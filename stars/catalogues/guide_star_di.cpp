@@ -1,0 +1,256 @@
+#include "stars/catalogues/guide_star_di.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "foundation/io/stream.h"
+#include "plugins/bridge/plugin_hooks.h"
+#include "plugins/bridge/plugin_ids.h"
+#include "scene/find/search_query.h"
+#include "scene/selection/selection_list.h"
+#include "scene/situation/situation.h"
+#include "stars/catalogues/ht_lookup_tables.h"
+#include "stars/catalogues/ht_star_record.h"
+#include "stars/catalogues/packed_star_record.h"
+#include "stars/layer/star_layer.h"
+#include "stars/options/star_options.h"
+#include "stars/selections/sao_selection.h"
+#include "stars/selections/star_selection.h"
+
+namespace {
+
+constexpr int16_t kTychoWordsListID = 10060;
+constexpr int16_t kCatalogueWordsListID = 10065;
+
+bool StartsWithItem(const LString& text, int16_t list, int16_t item, uint8_t& length) {
+    const LStr255 prefix(list, item);
+    length = prefix.Length();
+    return length > 0 && text.StartsWith(prefix.TextPtr(), prefix.Length());
+}
+
+}  // namespace
+
+HubbleHeader::HubbleHeader(LStream& stream) : MetaChunkedHeader(stream) {
+    flags = stream.ReadUByte();
+    stream.ReadUByte();   // spare
+}
+
+void HubbleHeader::Write(LStream& stream) const {
+    MetaChunkedHeader::Write(stream);
+    stream.WriteUByte(0);
+    stream.WriteUByte(0);
+}
+
+THubbleStarsDI::THubbleStarsDI(std::unique_ptr<LStream> file, const HubbleHeader& header, std::string path)
+    : TMetaChunkedDI(std::move(file), header, std::move(path), kPackedStarRecordSize) {}
+
+THubbleStarsDI::~THubbleStarsDI() = default;
+
+std::unique_ptr<THubbleStarsDI> THubbleStarsDI::Open(std::unique_ptr<LStream> file, const std::string& path) {
+    try {
+        file->Seek(0, 1);
+        const HubbleHeader header(*file);
+        return std::make_unique<THubbleStarsDI>(std::move(file), header, path);
+    } catch (...) {
+        ReportCatalogueDamage(path + ": the guide-star header cannot be read; the catalogue is left out");
+        return nullptr;
+    }
+}
+
+bool THubbleStarsDI::IsStarShown(const unsigned char* record, const TStarOptions* options) {
+    if (StarRecordIsMatched(record)) return false;   // the brighter catalogue shows it
+    if (options == nullptr) return true;
+    const int32_t code = StarRecordClassCode(record);
+    return code >= 0 && code < int32_t(options->showClass.size()) && options->showClass[size_t(code)];
+}
+
+void THubbleStarsDI::LabelText(const unsigned char* record, int16_t kind, LString& out) {
+    out.AssignRaw("", 0);
+    if (kind == 1 || kind == 4) {
+        out.AssignStringListItem(kTychoWordsListID, 1);
+        out.AppendLong(StarRecordRegion(record));
+        out.Append(LStr255(kTychoWordsListID, 2));
+        out.AppendLong(StarRecordStarNumber(record));
+    } else if (kind == 7) {
+        out.AssignDouble(StarRecordMagnitude(record) * 0.01, 1, 2);
+    }
+}
+
+void THubbleStarsDI::PluginLine(const unsigned char* record, const TStarOptions* options, LString& out) {
+    const LStr255 separator(10081, 8);
+    LabelText(record, 1, out);
+    LStr255 text;
+    auto field = [&](const LString& value) {
+        out.Append(separator);
+        out.Append(value);
+    };
+    auto real = [&](double value, int16_t decimals) { field(LStr255(value, 1, decimals)); };
+    text.AssignLong(0);
+    field(text);
+    LabelText(record, options != nullptr ? options->labelStyle : 1, text);
+    field(text);
+    TCartesian direction;
+    StarRecordDirection(record, direction);
+    TSpherical angles;
+    angles.SetFromCartesian(direction);
+    real(angles.longitude * 57.29577951308232, 6);
+    real(angles.latitude * 57.29577951308232, 6);
+    real(StarRecordMagnitude(record) / 100.0, 2);
+    real(0.0, 1);
+    real(-99.0, 3);
+    real(0.0, 2);
+    real(0.0, 2);
+    text.AssignLong(0);
+    field(text);
+    field(text);
+}
+
+void THubbleStarsDI::TAction::RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) {
+    if (mWhat == EAction::kFind) {
+        mDI.FindStar(first, byteSize);
+        return;
+    }
+    auto* stars = static_cast<TStarLayer*>(layer);
+    if (stars == nullptr) return;
+    if (mWhat == EAction::kPick) mDI.PickStars(first, byteSize, *stars);
+    else mDI.DrawStars(first, byteSize, *stars, mWhat == EAction::kWhiteSky);
+}
+
+template <class Visit>
+void THubbleStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, Visit visit) {
+    const TStarOptions& options = layer.Options();
+    if (layer.IsFarFromSun() && !options.showFlatStarsAway) return;
+    if (options.distanceCutOn) return;
+    const int32_t bright = options.limitsOn ? options.brightLimit : -32768;
+    const int32_t faint = layer.LevelLimit();
+    const uint32_t n = byteSize / kPackedStarRecordSize;
+    for (uint32_t i = 0; i < n; ++i) {
+        const unsigned char* record = first + size_t(i) * kPackedStarRecordSize;
+        const int32_t level = StarRecordMagnitude(record);
+        if (level > faint) break;   // brightest first: the rest are fainter still
+        if (level < bright || !IsStarShown(record, &options)) continue;
+        TCartesian direction;
+        StarRecordDirection(record, direction);
+        visit(record, direction, level);
+    }
+}
+
+void THubbleStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, bool whiteSky) {
+    const TStarOptions& options = layer.Options();
+    const TStarColors* colours = layer.Frame().colours;
+    const uint32_t pixel =
+        options.blackStars && colours != nullptr ? colours->GetStarPixel(0, layer.Frame().pixelFormat, true) : 0;
+    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& direction,
+                                                 int32_t level) {
+        FPoint point;
+        bool atMinimum = false, labelled = false;
+        if (whiteSky) {
+            bool inView = false;
+            labelled = layer.DrawStarWhiteSky(direction, level, point, inView, 0, 0, 1, false);
+        } else {
+            if (!layer.ProjectStar(direction, point)) return;
+            labelled = layer.DrawStarGDI(point.h, point.v, level, pixel, atMinimum, 0, 0, 1, false, direction);
+        }
+        if (labelled) {
+            LStr255 label;
+            LabelText(record, options.labelStyle, label);
+            if (label.Length() > 0) layer.AddStarLabel(direction, label, level, HTStarLookupPoint(record), false);
+        }
+        if (whiteSky || !PluginHooksActive()) return;
+        PluginHookRecord hook{};
+        InitHookRecord(hook);
+        hook.direction[0] = direction.x;
+        hook.direction[1] = direction.y;
+        hook.direction[2] = direction.z;
+        hook.layerValue24 = HTStarLookupPoint(record);
+        hook.catalogue = FourCC("HUB ");
+        hook.magnitude = level;
+        hook.h = int16_t(std::trunc(point.h));
+        hook.v = int16_t(std::trunc(point.v));
+        hook.scene = GetPluginIds().IdFor(layer.GetScene(), TPluginIdKind::kScene);
+        if (hook.text != nullptr && PluginTextRequested()) {
+            LStr255 line;
+            PluginLine(record, &options, line);
+            std::memcpy(hook.text, line.PStringPtr(), size_t(line.Length()) + 1);
+        }
+        CallHooks(hook, atMinimum);
+    });
+}
+
+void THubbleStarsDI::PickStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
+    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& direction,
+                                                 int32_t level) {
+        const double d = PickDistanceOf(direction);
+        if (mPickResults != nullptr) {
+            if (d >= mPickRadius) return;
+            std::unique_ptr<THubbleSelection> star = MakeSelection(record);
+            star->SetPickDistance(d);
+            mPickResults->Append(std::move(star));
+        } else if (mBestDistance == 1.0 ||
+                   PrefersHit(mBestDistance, StarRecordMagnitude(mBestHit), d, int16_t(level))) {
+            std::memcpy(mBestHit, record, kPackedStarRecordSize);
+            mBestDistance = d;
+        }
+    });
+}
+
+std::unique_ptr<THubbleSelection> THubbleStarsDI::MakeSelection(const unsigned char* record) const {
+    return std::make_unique<THubbleSelection>(record);
+}
+
+std::unique_ptr<TSelection> THubbleStarsDI::MakeSelectionFromBestHit() {
+    if (mBestDistance == 1.0) return nullptr;
+    std::unique_ptr<THubbleSelection> star = MakeSelection(mBestHit);
+    star->SetPickDistance(mBestDistance);
+    return star;
+}
+
+// ---- the search by designation ----
+
+TChunker& THubbleStarsDI::SearchChunker() {
+    if (!mChunker) {
+        TGridTables tables;
+        GetTables(tables);
+        mChunker = std::make_unique<TChunker>(4, GetColumns(), GetRows(), &tables, this);
+    }
+    return *mChunker;
+}
+
+void THubbleStarsDI::FindStar(const unsigned char* first, uint32_t byteSize) {
+    if (mFound) return;
+    for (uint32_t i = 0; i < byteSize / kPackedStarRecordSize; ++i) {
+        const unsigned char* record = first + size_t(i) * kPackedStarRecordSize;
+        if (!IsStarShown(record, mFindOptions) || StarRecordStarNumber(record) != mWantedNumber ||
+            StarRecordRegion(record) != mWantedRegion)
+            continue;
+        std::memcpy(mFoundRecord, record, kPackedStarRecordSize);
+        mFound = true;
+        SearchChunker().ClearWanted();   // no further chunk is visited
+        return;
+    }
+}
+
+void THubbleStarsDI::FindStarsByIdentifier(const TSearchQuery& query, TSelectionList& results,
+                                           TSituation* situation) {
+    mWantedRegion = mWantedNumber = mWantedComponent = 0;
+    mFound = false;
+    const LStr255& text = query.GetText();
+    uint8_t prefix = 0;
+    if (!StartsWithItem(text, kCatalogueWordsListID, 4, prefix) && !StartsWithItem(text, kTychoWordsListID, 1, prefix))
+        return;
+    LStr255 rest;
+    rest.AssignSubstring(text, uint8_t(prefix + 1), uint8_t(text.Length() - prefix));
+    if (!HTStarParseIdentifier(rest, mWantedRegion, mWantedNumber, mWantedComponent)) return;
+    double north, south, west, east;
+    if (!HTRegionBounds(mWantedRegion, north, south, west, east)) return;
+    const TStarLayer* layer = TStarSelection::StarLayerOf(situation);
+    mFindOptions = layer != nullptr ? &layer->Options() : nullptr;
+    TChunker& chunker = SearchChunker();
+    chunker.WantRange(north, south, west, east);
+    RunChunkAction(nullptr, &chunker, &mFind);
+    chunker.ClearWanted();
+    mFindOptions = nullptr;
+    if (!mFound) return;
+    std::unique_ptr<THubbleSelection> star = MakeSelection(mFoundRecord);
+    if (PassesHorizon(*star, query, situation)) results.Append(std::move(star));
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The guide-star catalogue: a meta-chunked file of 16-byte packed star records (position,
+// magnitude, class and the star's number in its region of the sky) behind a header of two
+// more bytes. Its interface draws and picks the stars of the wanted cells down to the layer's
+// limit, shows only the classes the options ask for and never a star matched to the brighter
+// catalogue, and finds a star by its designation (region and number).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "stars/chunks/chunked_di.h"
+#include "stars/chunks/stellar_di.h"
+
+class TStarLayer;
+class TStarOptions;
+class THubbleSelection;
+
+constexpr uint8_t kGuideStarCatalogueKind = 7;
+
+class HubbleHeader : public MetaChunkedHeader {
+public:
+    HubbleHeader() = default;
+    explicit HubbleHeader(LStream& stream);
+    // The two extra bytes are always written as 0.
+    void Write(LStream& stream) const override;
+
+    uint8_t flags = 0;
+};
+
+class THubbleStarsDI : public TMetaChunkedDI, public TStellarDIMixIn {
+public:
+    THubbleStarsDI(std::unique_ptr<LStream> file, const HubbleHeader& header, std::string path);
+    ~THubbleStarsDI() override;
+    // Reads the header from the stream's start; a file too short for it gives null, with a message.
+    static std::unique_ptr<THubbleStarsDI> Open(std::unique_ptr<LStream> file, const std::string& path);
+
+    TChunkAction* DrawAction() override { return &mDraw; }
+    TChunkAction* DrawActionAlternate() override { return &mDraw; }
+    TChunkAction* DrawActionWhiteSky() override { return &mDrawWhiteSky; }
+    TChunkAction* PickAction() override { return &mPick; }
+
+    std::unique_ptr<TSelection> MakeSelectionFromBestHit() override;
+    // "GSC region-number" (or the Tycho prefix) finds the star of that region and number.
+    void FindStarsByIdentifier(const TSearchQuery& query, TSelectionList& results, TSituation* situation) override;
+    std::unique_ptr<THubbleSelection> MakeSelection(const unsigned char* record) const;
+
+    // Whether the options show the record: its class switched on, not matched.
+    static bool IsStarShown(const unsigned char* record, const TStarOptions* options);
+    // The label of a record in a label kind: 1 and 4 the designation, 7 the magnitude,
+    // others none.
+    static void LabelText(const unsigned char* record, int16_t kind, LString& out);
+    // The plug-in data line of a record (fields joined by the separator of list 10081).
+    static void PluginLine(const unsigned char* record, const TStarOptions* options, LString& out);
+
+private:
+    enum class EAction { kDraw, kWhiteSky, kPick, kFind };
+    class TAction : public TChunkAction {
+    public:
+        TAction(THubbleStarsDI& di, EAction what) : mDI(di), mWhat(what) {}
+        void RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) override;
+
+    private:
+        THubbleStarsDI& mDI;
+        EAction mWhat;
+    };
+    // The records of a run that the layer draws: brightest first down to its limit, within
+    // the magnitude cut, of the shown classes; none away from the Sun without the flat stars,
+    // nor while the distance cut is on (guide stars have no distance).
+    template <class Visit>
+    void ForEachShownStar(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, Visit visit);
+    void DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, bool whiteSky);
+    void PickStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer);
+    void FindStar(const unsigned char* first, uint32_t byteSize);
+    TChunker& SearchChunker();
+
+    TAction mDraw{*this, EAction::kDraw};
+    TAction mDrawWhiteSky{*this, EAction::kWhiteSky};
+    TAction mPick{*this, EAction::kPick};
+    TAction mFind{*this, EAction::kFind};
+    int32_t mWantedRegion = 0;
+    int32_t mWantedNumber = 0;
+    int32_t mWantedComponent = 0;
+    const TStarOptions* mFindOptions = nullptr;   // during a search: the options that filter
+    std::unique_ptr<TChunker> mChunker;
+    unsigned char mFoundRecord[16] = {};
+    bool mFound = false;
+    unsigned char mBestHit[16] = {};
+};
