@@ -137,6 +137,8 @@ void TFindPanel::SetScene(TSceneAssociationHost* host) {
                                                c.width, c.sortable, c.justification, c.checkbox, c.spans),
                                true);
     }
+    browser->SetOutlineColumn(0);
+    browser->SetSortColumn(kColumnName);
     browser->SetClickSelects(false);
     if (scene != nullptr) {
         if (TSituation* situation = scene->GetSituation()) situation->AttachListener(browser);

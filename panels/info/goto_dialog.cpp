@@ -81,15 +81,20 @@ void TGotoDialog::OnCreationComplete() {
     LDialogBox::OnCreationComplete();
     if (auto* animate = dynamic_cast<LControl*>(FindPaneWithId(kGotoAnimatePaneID)))
         animate->SetNumericValue(GetPanToObjects() ? 1 : 0);
-    if (auto* tabs = dynamic_cast<LControl*>(FindPaneWithId(kGotoTabsPaneID))) {
-        tabs->AttachListener(this);
-        tabs->SetNumericValue(*gPreferences.lastTab);
-    }
+    if (auto* tabs = dynamic_cast<LBroadcaster*>(FindPaneWithId(kGotoTabsPaneID))) tabs->AttachListener(this);
     try {
         ConnectListenerToPanes(this, this, kGotoDialogLayout);
     } catch (...) {
         // Without its listener list the dialog still hears its default and cancel buttons.
     }
+}
+
+// Once the whole pane tree stands: the last tab's panel, showing the view's centre.
+void TGotoDialog::ShowLastTab() {
+    const int32_t tab = *gPreferences.lastTab;
+    if (LPane* tabs = FindPaneWithId(kGotoTabsPaneID)) tabs->SetNumericValue(tab);
+    if (TGotoMultipane* panels = GetPanels(); panels != nullptr && tab >= 1 && tab <= panels->GetPanelCount())
+        panels->BringPanelForward(uint16_t(tab), false);
     FillFromView();
 }
 
@@ -101,8 +106,7 @@ void TGotoDialog::FillFromView() {
 }
 
 void TGotoDialog::StoreLastTab() {
-    if (auto* tabs = dynamic_cast<LControl*>(FindPaneWithId(kGotoTabsPaneID)))
-        *gPreferences.lastTab = tabs->GetNumericValue();
+    if (LPane* tabs = FindPaneWithId(kGotoTabsPaneID)) *gPreferences.lastTab = tabs->GetNumericValue();
 }
 
 void TGotoDialog::ReceiveMessage(TMessage* message) {
@@ -173,6 +177,7 @@ TGotoDialog* TGotoDialog::Open() {
         delete window;
         return nullptr;
     }
+    dialog->ShowLastTab();
     const TWindowPlacement& placement = Placement();
     if (placement.IsSet()) dialog->MoveToGlobal(QDPoint{placement.top, placement.left});
     dialog->ShowPane();

@@ -55,6 +55,7 @@ public:
 
 private:
     void StoreLastTab();
+    void ShowLastTab();
     void Close();
     bool mPlacementStored = false;
 };

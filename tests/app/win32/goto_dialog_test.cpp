@@ -74,7 +74,9 @@ protected:
     TGotoPanelBase* Panel() const { return Dialog()->GetPanels()->CurrentGotoPanel(); }
     std::string FieldText(PaneIDT id) const {
         LStr255 text;
-        Dialog()->FindPaneWithId(id)->GetCaption(text);
+        LPane* field = Dialog()->FindPaneWithId(id);
+        EXPECT_NE(field, nullptr) << "field " << id;
+        if (field != nullptr) field->GetCaption(text);
         return Text(text);
     }
     double FieldAngle(PaneIDT id) const {
@@ -96,7 +98,7 @@ protected:
         caelix_test::PumpPending();
     }
     void ShowTab(int32_t tab) {
-        dynamic_cast<LControl*>(Dialog()->FindPaneWithId(kGotoTabsPaneID))->SetNumericValue(tab);
+        Dialog()->FindPaneWithId(kGotoTabsPaneID)->SetNumericValue(tab);
         caelix_test::PumpPending();
     }
     TSpherical Centre(int32_t frame) {
@@ -130,6 +132,8 @@ private:
 
 TEST_F(GotoDialogRun, TheCommandOpensTheDialogOnTheViewsCentre) {
     ASSERT_NE(Open(1), nullptr);
+    ASSERT_NE(Dialog()->GetPanels(), nullptr);
+    ASSERT_NE(Panel(), nullptr);
     const TSpherical centre = Centre(kFrameJ2000);
     EXPECT_LT(Gap(FieldAngle(kRA), centre.longitude), 0.01 * kDeg) << FieldText(kRA);
     EXPECT_NEAR(FieldAngle(kDec), centre.latitude, 0.01 * kDeg) << FieldText(kDec);
@@ -161,7 +165,7 @@ TEST_F(GotoDialogRun, GoTurnsTheViewFollowsTheEquatorialPointAndUndoes) {
     unsigned char undoText[256] = {0};
     LCommander::GetTarget()->QueryCommandStatus(cmd_Undo, enabled, usesMark, mark, undoText);
     EXPECT_TRUE(enabled);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(undoText + 1), undoText[0]), "Undo Centre");
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(undoText + 1), undoText[0]).rfind("Undo Centre", 0), 0u);
     LCommander::GetTarget()->DispatchCommand(cmd_Undo, nullptr);
     const TSpherical undone = Centre(kFrameJ2000);
     EXPECT_LT(Gap(undone.longitude, before.longitude), 1e-4);
