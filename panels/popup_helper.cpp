@@ -1,5 +1,6 @@
 #include "panels/popup_helper.h"
 #include "framework/panes/pane.h"
+#include "framework/views/view.h"
 
 TPopupHelper::TPopupHelper(int16_t menuID, bool trackingFlag, HMENU existing)
     : mMenuID(menuID), mTrackingFlag(trackingFlag), mMenu(existing) {
@@ -30,7 +31,7 @@ void SetPopupMenuChooser(PopupMenuChooser chooser) { gChooser = chooser; }
 
 bool TPopupHelper::TrackPopup(LPane* pane, QDPoint localPoint) {
     if (mMenu == nullptr || pane == nullptr) return false;
-    if (GetMenuItemCount(mMenu) <= 0) BuildMenu(mMenu);
+    if ((GetMenuItemCount(mMenu) & 0xFFFF) == 0) BuildMenu(mMenu);
     if (gChooser != nullptr) {
         const int32_t chosen = gChooser(mMenu);
         return chosen != 0 && ChoiceMade(chosen);
@@ -38,8 +39,15 @@ bool TPopupHelper::TrackPopup(LPane* pane, QDPoint localPoint) {
     QDPoint point = localPoint;
     pane->LocalPointToWindow(point);
     pane->WindowPointToScreen(point);
-    const UINT flags = TPM_RETURNCMD | TPM_NONOTIFY | (mTrackingFlag ? TPM_LEFTBUTTON : TPM_RIGHTBUTTON);
-    const int chosen = int(TrackPopupMenu(mMenu, flags, point.h, point.v, 0, pane->GetNativeWindow(), nullptr));
-    if (chosen == 0) return false;
-    return ChoiceMade(chosen);
+    HWND window = pane->GetNativeWindow();
+    const BOOL tracked = TrackPopupMenu(mMenu, mTrackingFlag ? 0 : TPM_RIGHTBUTTON, point.h, point.v, 0, window, nullptr);
+    LView::ClearFocusedView(nullptr);
+    if (!tracked) return false;
+    // The choice is taken from the queue, so that it never also runs as a menu command of
+    // the window.
+    MSG message;
+    if (PeekMessageA(&message, window, WM_COMMAND, WM_COMMAND, PM_REMOVE)) return ChoiceMade(int32_t(message.wParam));
+    // A click that dismissed the menu inside the window is not a click on its panes.
+    PeekMessageA(&message, window, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE);
+    return false;
 }

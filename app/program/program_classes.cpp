@@ -8,6 +8,8 @@
 #include "framework/registry/framework_registrations.h"
 #include "layers/attributes/state_list_view.h"
 #include "layers/constellations/constellation_namer.h"
+#include "panels/find/planet_item.h"
+#include "panels/info/goto_dialog.h"
 #include "panels/tabs/panel_registrations.h"
 #include "scene/options/win32/options_dialog.h"
 #include "toolbox/result_codes.h"
@@ -49,6 +51,14 @@ void RegisterProgramClasses() {
     RegisterLayoutClass(kNeoSliderClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TNeoSlider>(&stream); });
     RegisterPanelClasses();
+    SetGotoPreferences(TGotoPreferences{&ApplicationPreferences().mGotoSetting, nullptr});
+    TPlanetItemServices planetRows;
+    planetRows.makeSelection = [](int32_t code) -> std::unique_ptr<TSelection> { return std::make_unique<TPlanetSelection>(code); };
+    planetRows.bodyOf = [](const TSelection& selection, TSituation* situation) -> TDynamicPlanet* {
+        auto* planet = dynamic_cast<const TPlanetSelection*>(&selection);
+        return planet != nullptr ? planet->GetCachedObject(situation) : nullptr;
+    };
+    SetPlanetItemServices(std::move(planetRows));
     RegisterTimeControlClasses();
     TimePopupServices timeServices;
     timeServices.hasJulianDateDialog = [] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/memory_streams.h"
 #include "framework/controls/control.h"
 #include "panels/browser/column_info.h"
@@ -10,6 +11,7 @@
 #include "panels/find/common_names.h"
 #include "panels/find/find_edit_text.h"
 #include "panels/find/find_menu.h"
+#include "panels/find/planet_item.h"
 #include "plugins/bridge/plugin_events.h"
 #include "plugins/links/web_links.h"
 #include "scene/layers/layer.h"
@@ -207,7 +209,26 @@ void TFindPanel::AddRowFor(TSelection* hit) {
     TSelectionBrowser* browser = GetBrowser();
     TScene* scene = GetScene();
     if (browser == nullptr || hit == nullptr) return;
-    browser->AddItem(new TSelectionItem(hit, scene != nullptr ? scene->GetSituation() : nullptr, false, true), nullptr);
+    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
+    const TPlanetItemServices& planets = GetPlanetItemServices();
+    if (planets.bodyOf && planets.bodyOf(*hit, situation) != nullptr)
+        browser->AddItem(new TPlanetItem(hit, situation, false, true, kAnyBodyKind, false), nullptr);
+    else
+        browser->AddItem(new TSelectionItem(hit, situation, false, true), nullptr);
+}
+
+void TFindPanel::ShowBodyTree(TSelectionBrowser& browser, TSituation* situation) {
+    if (browser.GetOutlineColumn() == 0 && browser.GetSortColumn() != 0) mFlatSortColumn = browser.GetSortColumn();
+    browser.SetOutlineColumn(kColumnName);
+    browser.SetSortColumn(mTreeSortColumn);
+    const TPlanetItemServices& planets = GetPlanetItemServices();
+    TDynamicPlanet* root = situation != nullptr ? situation->GetFamilyChild(kSunBodyCode) : nullptr;
+    if (root == nullptr || !planets.makeSelection) return;
+    std::unique_ptr<TSelection> selection = planets.makeSelection(root->GetOwnCode());
+    if (!selection) return;
+    auto* row = new TPlanetItem(selection.release(), situation, false, true, kAnyBodyKind, true);
+    browser.AddItem(row, nullptr);
+    row->FillChildren(nullptr);
 }
 
 void TFindPanel::DoFullSearch() {
@@ -221,11 +242,19 @@ void TFindPanel::DoFullSearch() {
     ClearHits();
     mQuery.SetText(text);
     mShownText.Assign(mQuery.GetText());
+    TScene* scene = GetScene();
+    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
+    if (text.Length() == 0 && IsTreeCategory(mQuery.GetCategory())) {
+        ShowBodyTree(*browser, situation);
+        browser->SetUpdatesDeferred(false);
+        return;
+    }
+    if (browser->GetOutlineColumn() != 0 && browser->GetSortColumn() != 0) mTreeSortColumn = browser->GetSortColumn();
+    browser->SetOutlineColumn(0);
+    browser->SetSortColumn(mFlatSortColumn);
     mQuery.SetMatchMode(kMatchBeginsWith);
     mQuery.SetHorizonFilter(false);
     SendFindPanelEvent();   // the plug-ins hear of the search before the layers are searched
-    TScene* scene = GetScene();
-    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
     const uint32_t limit = mQuery.GetHitLimit();
     auto hits = [&] { return uint32_t(mNameHits.GetCount() + mIdentifierHits.GetCount()); };
     if (situation != nullptr) {

@@ -8,6 +8,7 @@
 
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/messaging/periodical.h"
+#include "panels/browser/browser_item.h"
 #include "panels/tabs/side_panel.h"
 #include "scene/find/search_query.h"
 #include "scene/selection/selection_list.h"
@@ -18,6 +19,7 @@ class TSelectionBrowser;
 class TScene;
 class TDataBrowserItem;
 class TLayer;
+class TSituation;
 
 inline constexpr uint32_t kFindPanelClassID = 0x46696E64;   // 'Find'
 inline constexpr PaneIDT kFindFieldPaneID = 0x45646974;      // 'Edit'
@@ -34,6 +36,7 @@ inline constexpr int32_t kSolarSystemCategory = 1009;
 inline constexpr int32_t kStarCategory = 1008;
 inline constexpr uint32_t kFindHitLimit = 40;
 inline constexpr int32_t kFindDelayTicks = 15;
+inline constexpr int32_t kSunBodyCode = 1;
 
 // The timer that starts a search once typing pauses.
 class TTrigger : public LPeriodical {
@@ -83,6 +86,8 @@ private:
     // identifier and listed under the name.
     void LookUpCommonName(const std::vector<TLayer*>& layers, const LString& text);
     void AddRowFor(TSelection* hit);
+    // The tree of the situation's solar-system bodies, the Sun's row first.
+    void ShowBodyTree(TSelectionBrowser& browser, TSituation* situation);
     void SetPaneText(PaneIDT id, const LString& text);
 
     TSearchQuery mQuery;
@@ -91,6 +96,8 @@ private:
     TSelectionList mIdentifierHits;   // owned with their selections
     TFindEditText* mField = nullptr;  // not owned
     LStr255 mShownText;               // the normalised text the list shows
+    ColumnID mTreeSortColumn = 0x44697374;   // 'Dist': each mode keeps its own sort column
+    ColumnID mFlatSortColumn = 0x4E616D65;   // 'Name'
 };
 
 // The status line's item of string list 10004 for the row count, the field's text and the

@@ -5,6 +5,7 @@
 #include "panels/calendar/popup_dialog.h"
 #include "panels/find/find_edit_text.h"
 #include "panels/find/find_panel.h"
+#include "panels/info/goto_dialog.h"
 #include "panels/info/info_browser.h"
 #include "panels/info/info_panel.h"
 #include "panels/tabs/panel_views.h"
@@ -30,4 +31,6 @@ void RegisterPanelClasses() {
     RegisterLayoutClass(kSelectionBrowserClassID, Make<TSelectionBrowser>);
     RegisterLayoutClass(kInfoPanelClassID, Make<TInfoPanel>);
     RegisterLayoutClass(kInfoBrowserClassID, Make<TInfoBrowser>);
+    RegisterGotoDialogClasses();
+    InstallGotoDialog();
 }

@@ -12,6 +12,7 @@
 #include "scene/options/option_file_menus.h"
 #include "scene/options/options_action.h"
 #include "scene/options/options_manager.h"
+#include "scene/situation/goto_dialog_hook.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -114,6 +115,10 @@ bool TSituation::HandleCommand(CommandT command, void* parameter) {
     if (command == cmd_GoToGround) {
         // An elevation of -1 takes the observer to the centre of the body.
         if (TPlanetLocation* surface = LocationAboveGround(GetLocation())) surface->SetRange(-1.0);
+        return true;
+    }
+    if (command == cmd_GoToDialog) {
+        if (TGotoDialogOpener open = GetGotoDialogOpener()) open();
         return true;
     }
     if (command == cmd_RemoveOverlay) {

@@ -37,6 +37,9 @@ inline const std::map<std::string, std::string>& Records() {
         {"lBRw", "PV"},      {"loDB", "PV"},
         {"Find", "PV"},      {"Ftxt", "PChhshbb"},  {"DBRw", "PV"},
         {"InPa", "PV"},      {"DBin", "PV"},
+        // the go-to dialog, its panels view and its panels (latitude field, longitude field, frame)
+        {"Goto", "D"},       {"GoMu", "PVShlb"},    {"PaGo", "PVlll"},     {"PaEq", "PVlll"},
+        {"PaLo", "PVlll"},
         {"Conj", "PV"},      {"GrDB", "PV"},
         {"EdTi", "PVblbbb"}, {"TiSt", "PVblbb"},    {"cTog", "PClbbssbbb"}, {"TCon", "PClbbssbbb"},
         {"nInt", "PChhshbbllll"}, {"nFlo", "PChhshbblh"}, {"Live", "PChhshbb"}, {"JulD", "D"}, {"FloT", "W"}, {"OpDl", "D"}, {"OpVw", "PV"},

@@ -64,6 +64,13 @@ Fields ChoiceButton() {
                   {"join-left", T::u8, 1, "0"}, {"join-right", T::u8, 1, "0"}}});
 }
 
+// A go-to panel's view record, then its latitude field, longitude field and sky frame.
+Fields GotoPanel() {
+    return Join({kPane, kView,
+                 {{"latitude-field", T::i32, 1, nullptr}, {"longitude-field", T::i32, 1, nullptr},
+                  {"frame", T::i32, 1, nullptr}}});
+}
+
 std::vector<LayoutClass> MakeClasses() {
     using R = LayoutRole;
     return {
@@ -212,6 +219,15 @@ std::vector<LayoutClass> MakeClasses() {
         // the information panel and its list
         {FourCC("InPa"), R::view, Join({kPane, kView})},
         {FourCC("DBin"), R::view, Join({kPane, kView})},
+        // the go-to dialog, its panels view and its coordinate panels
+        {FourCC("Goto"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        {FourCC("GoMu"), R::view,
+         Join({kPane, kView,
+               {{"panels", T::shortList, 0, nullptr}, {"initial", T::u16, 1, "1"}, {"switch-message", T::i32, 1, "0"},
+                {"listen", T::u8, 1, "0"}}})},
+        {FourCC("PaGo"), R::view, GotoPanel()},
+        {FourCC("PaEq"), R::view, GotoPanel()},
+        {FourCC("PaLo"), R::view, GotoPanel()},
     };
 }
 

@@ -15,6 +15,8 @@
 #include "panels/browsers/selection_item.h"
 #include "panels/find/find_edit_text.h"
 #include "panels/find/find_panel.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "panels/find/planet_item.h"
 #include "panels/popup_helper.h"
 #include "panels/tabs/scene_tabs.h"
 #include "scene/pane/scene.h"
@@ -179,6 +181,86 @@ TEST_F(FindPanelRun, ReturnWithNothingListedGoesNowhere) {
     caelix_test::PumpPending();
     EXPECT_TRUE(RowNames().empty());
     EXPECT_EQ(doc->GetSituation()->GetSingleSelection(), nullptr);
+}
+
+// The names of the rows under the row (null: the top level).
+std::vector<std::string> ChildNames(TSelectionBrowser& browser, TDataBrowserItem* parent) {
+    std::vector<std::string> names;
+    const BrowserRowList& rows = parent != nullptr ? *parent->GetChildren() : browser.GetRows();
+    for (ArrayIndexT i = 1; i <= rows.GetCount(); ++i) {
+        LStr255 name;
+        static_cast<TSelectionItem*>(rows.ItemAt(i))->GetRowName(name);
+        names.push_back(Text(name));
+    }
+    return names;
+}
+
+TPlanetItem* TopRowNamed(TSelectionBrowser& browser, const char* name) {
+    for (ArrayIndexT i = 1; i <= browser.GetRows().GetCount(); ++i) {
+        auto* row = dynamic_cast<TPlanetItem*>(browser.GetRows().ItemAt(i));
+        LStr255 rowName;
+        if (row != nullptr) row->GetRowName(rowName);
+        if (row != nullptr && Text(rowName) == name) return row;
+    }
+    return nullptr;
+}
+
+TEST_F(FindPanelRun, AnEmptyFieldShowsTheBodyTreeWhichOpensAsItWasLeft) {
+    EXPECT_EQ(browser->GetOutlineColumn(), kColumnName);
+    EXPECT_EQ(browser->GetSortColumn(), kColumnDistance);
+    const std::vector<std::string> top = ChildNames(*browser, nullptr);
+    EXPECT_TRUE(Has(top, "Sun"));
+    EXPECT_TRUE(Has(top, "Mars"));
+    TPlanetItem* sun = TopRowNamed(*browser, "Sun");
+    ASSERT_NE(sun, nullptr);
+    EXPECT_FALSE(sun->IsContainer());
+    TPlanetItem* jupiter = TopRowNamed(*browser, "Jupiter");
+    ASSERT_NE(jupiter, nullptr);
+    ASSERT_TRUE(jupiter->IsContainer());
+    if (!jupiter->IsOpen()) browser->ToggleContainer(jupiter);
+    const std::vector<std::string> moons = ChildNames(*browser, jupiter);
+    for (const char* moon : {"Io", "Europa", "Ganymede", "Callisto"}) EXPECT_TRUE(Has(moons, moon)) << moon;
+
+    // A flat list keeps its own sort column; the tree comes back open where it was left.
+    Type("mars");
+    Pause();
+    EXPECT_EQ(browser->GetOutlineColumn(), 0u);
+    EXPECT_EQ(browser->GetSortColumn(), kColumnName);
+    ASSERT_NE(dynamic_cast<TPlanetItem*>(browser->RowAt(1)), nullptr);   // a body found is a body row
+    for (int i = 0; i < 4; ++i) Backspace();
+    Pause();
+    EXPECT_EQ(browser->GetSortColumn(), kColumnDistance);
+    jupiter = TopRowNamed(*browser, "Jupiter");
+    ASSERT_NE(jupiter, nullptr);
+    EXPECT_TRUE(jupiter->IsOpen());
+    EXPECT_EQ(ChildNames(*browser, jupiter), moons);
+    browser->ToggleContainer(jupiter);
+    Type("x");
+    Pause();
+    Backspace();
+    Pause();
+    EXPECT_FALSE(TopRowNamed(*browser, "Jupiter")->IsOpen());
+}
+
+// A body's messages reach its rows: new satellites remake the open row's children, and a
+// removed body takes its row out of the tree.
+TEST_F(FindPanelRun, TreeRowsFollowTheirBodies) {
+    TPlanetItem* jupiter = TopRowNamed(*browser, "Jupiter");
+    ASSERT_NE(jupiter, nullptr);
+    if (!jupiter->IsOpen()) browser->ToggleContainer(jupiter);
+    const std::vector<std::string> moons = ChildNames(*browser, jupiter);
+    ASSERT_FALSE(moons.empty());
+    TMessage satellitesChanged(10313);
+    jupiter->GetBody()->SendToListeners(&satellitesChanged);
+    EXPECT_EQ(ChildNames(*browser, jupiter), moons);
+
+    auto* first = dynamic_cast<TPlanetItem*>(jupiter->GetChildren()->ItemAt(1));
+    ASSERT_NE(first, nullptr);
+    TMessage removed(10305);
+    first->GetBody()->SendToListeners(&removed);
+    const std::vector<std::string> left = ChildNames(*browser, jupiter);
+    EXPECT_EQ(left.size(), moons.size() - 1);
+    EXPECT_FALSE(Has(left, moons[0].c_str()));
 }
 
 TEST_F(FindPanelRun, ARowGoesWhenItsObjectGoes) {

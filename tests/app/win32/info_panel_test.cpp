@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "app/windows/sky_window.h"
+#include "foundation/text/angle_text.h"
+#include "foundation/time/flowing_time.h"
 #include "foundation/values/value_list.h"
+#include "location/planet_location.h"
 #include "framework/controls/control.h"
 #include "framework/registry/layout_creation.h"
 #include "framework/views/multi_panel_view.h"
@@ -239,6 +242,44 @@ TEST_F(InfoPanelRun, APanelThatGoesClearsTheScenesPointer) {
     EXPECT_EQ(scene->GetInfoPanel(), static_cast<TSceneInfoPanel*>(second));
     delete second;
     EXPECT_EQ(scene->GetInfoPanel(), nullptr);
+}
+
+// The altitude row of the Sun against an independent ephemeris: the figures are rows of the
+// committed peer table data/graph-peer-figures.tsv (astronomy-engine 2.1.19, Greenwich,
+// geometric). At these heights refraction stays far inside the tolerance.
+TEST_F(InfoPanelRun, TheSunsAltitudeRowAgreesWithAPeerEphemeris) {
+    constexpr double kDegree = 0.017453292519943295;
+    TSituation* situation = doc->GetSituation();
+    auto* place = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+    ASSERT_NE(place, nullptr);
+    place->SetLatitude(51.4769 * kDegree, false);
+    place->SetLongitude(0.0, false, false);
+    situation->GetTime()->SetRunning(kStopped);
+    struct Figure {
+        double julianDay;
+        double altitude;
+    };
+    for (const Figure& f : {Figure{2460480.83333333, 36.41683}, Figure{2460480.91666667, 53.52821},
+                            Figure{2460481.00000000, 61.95251}}) {
+        situation->GetTime()->SetJulianDay(f.julianDay, false);
+        SelectByName("Sun");
+        Press(kInfoObjectPaneID, 1);
+        TSingleLineAtomItem* altitude = nullptr;
+        for (ArrayIndexT i = 1; i <= browser->GetRows().GetCount() && altitude == nullptr; ++i) {
+            TDataBrowserItem* group = browser->RowAt(i);
+            for (ArrayIndexT j = 1; j <= group->CountChildren() && altitude == nullptr; ++j) {
+                auto* line = dynamic_cast<TSingleLineAtomItem*>(group->GetChildren()->ItemAt(j));
+                if (line != nullptr && line->GetAtom()->GetId() == 511) altitude = line;
+            }
+        }
+        ASSERT_NE(altitude, nullptr);
+        LStr255 text;
+        altitude->GetAtom()->GetValueText(text, scene);
+        bool ok = false;
+        const double shown = ParseAngleText(text, ok) / kDegree;
+        ASSERT_TRUE(ok) << Text(text);
+        EXPECT_NEAR(shown, f.altitude, 0.1) << Text(text) << " at " << f.julianDay;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,208 @@
+#include <windows.h>
+
+#include "panels/find/planet_item.h"
+
+#include <cmath>
+
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "panels/browsers/selection_browser.h"
+#include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+enum : int32_t {
+    kBodyDataChanged = 10303,
+    kBodyRenamed = 10304,
+    kBodyRemoved = 10305,
+    kSatellitesChanged = 10313,
+    kBodyDeleted = 10314,
+    kLocationReplaced = 9501,
+    kSelectionDropped = 10019,
+    kSelectionRedraw = 10020,
+};
+constexpr int32_t kSunOwnCode = 1;
+constexpr int16_t kGroupNamesListID = 10042;
+// The names of the group rows of three kinds of satellites.
+constexpr int16_t kEarthSatelliteGroupItem = 26;   // kind 4
+constexpr int16_t kAsteroidGroupItem = 27;         // kind 5
+constexpr int16_t kCometGroupItem = 28;            // kind 2
+
+TPlanetItemServices gServices;
+
+bool IsHidden(const TDynamicPlanet& body) {
+    const TStaticPlanet* data = body.GetStaticBody();
+    return data == nullptr || data->mDeleted;
+}
+
+int32_t KindOf(const TDynamicPlanet& body) {
+    const TStaticPlanet* data = body.GetStaticBody();
+    return data != nullptr ? data->mBodyType : 0;
+}
+
+}  // namespace
+
+void SetPlanetItemServices(TPlanetItemServices services) { gServices = std::move(services); }
+const TPlanetItemServices& GetPlanetItemServices() { return gServices; }
+
+TPlanetItem::TPlanetItem(TSelection* selection, TSituation* situation, bool container, bool bodyRow,
+                         int32_t kindFilter, bool ownsSelection)
+    : TSelectionItem(selection, situation, ownsSelection, true),
+      mBodyRow(bodyRow),
+      mKindFilter(kindFilter),
+      mContainer(container) {
+    if (selection != nullptr && gServices.bodyOf) mBody = gServices.bodyOf(*selection, situation);
+    if (mBody != nullptr) mBody->AttachListener(this);
+}
+
+TPlanetItem::~TPlanetItem() {
+    if (mBody != nullptr) mBody->DetachListener(this);
+}
+
+bool TPlanetItem::AltitudeApplies() const {
+    if (!mBodyRow || mBody == nullptr || mBody->IsObserverBody()) return false;
+    if (GetParent() == nullptr || mBody->GetOwnCode() == kSunOwnCode || mBody->GetParentCode() == kSunOwnCode) return true;
+    TDynamicPlanet* parent = mBody->GetParentBody();
+    return parent != nullptr && parent->IsObserverBody();
+}
+
+int32_t TPlanetItem::AccessCellData(ColumnID column, LString& text, int16_t& fontId, int16_t& truncation,
+                                    QDRect& textRect) {
+    const bool empty = (column == kColumnAltitude && !AltitudeApplies()) ||
+                       (!mBodyRow && (column == kColumnChar || column == kColumnDistance || column == kColumnType));
+    if (empty) {
+        text.AssignRaw("", 0);
+        return 0;
+    }
+    return TSelectionItem::AccessCellData(column, text, fontId, truncation, textRect);
+}
+
+bool TPlanetItem::IsCellEnabled(ColumnID column) {
+    if (column == kColumnDistance) return mBodyRow;
+    if (column == kColumnInfo && !mBodyRow) return false;
+    return TSelectionItem::IsCellEnabled(column);
+}
+
+int32_t TPlanetItem::ClickCell(ColumnID column, const QDRect& contentRect, QDPoint point, uint16_t modifiers) {
+    if (column == kColumnPopup && !mBodyRow) return 1;
+    return TSelectionItem::ClickCell(column, contentRect, point, modifiers);
+}
+
+void TPlanetItem::ReceiveNotification(int32_t message) {
+    if (!mBodyRow && (message == kRowSelected || message == kRowDeselected || message == kRowDoubleClicked)) return;
+    if (message == kRowOpened) {
+        if (mBody != nullptr && mBody->GetStaticBody() != nullptr) mBody->GetStaticBody()->mExpanded = true;
+        if (CountChildren() == 0) FillChildren(this);
+        return;
+    }
+    if (message == kRowClosed) {
+        if (mBody != nullptr && mBody->GetStaticBody() != nullptr) mBody->GetStaticBody()->mExpanded = false;
+        return;
+    }
+    TSelectionItem::ReceiveNotification(message);   // may delete this row
+}
+
+bool TPlanetItem::HasCellChanged(ColumnID column) {
+    if (column == kColumnName && !mBodyRow) return false;
+    return TSelectionItem::HasCellChanged(column);
+}
+
+bool TPlanetItem::HasInfo(TSituation* situation) const { return mBodyRow && TSelectionItem::HasInfo(situation); }
+
+double TPlanetItem::GetAltitude() { return AltitudeApplies() ? TSelectionItem::GetAltitude() : -1.5707963267948966; }
+
+void TPlanetItem::FillChildren(TDataBrowserItem* parent) {
+    if (mBody == nullptr || GetBrowser() == nullptr) return;
+    bool grouped[6] = {false, false, false, false, false, false};
+    for (TFamilyObject* node : mBody->GetChildren()) {
+        auto* satellite = dynamic_cast<TDynamicPlanet*>(node);
+        if (satellite == nullptr || IsHidden(*satellite)) continue;
+        const int32_t kind = KindOf(*satellite);
+        if (!mBodyRow) {
+            if (mKindFilter == kAnyBodyKind || kind == mKindFilter) AddBodyRow(satellite, parent);
+            continue;
+        }
+        if (kind == 2 || kind == 4 || kind == 5) {
+            if (grouped[kind]) continue;
+            grouped[kind] = true;
+            AddGroupRow(kind, kind == 2 ? kCometGroupItem : kind == 4 ? kEarthSatelliteGroupItem : kAsteroidGroupItem, parent);
+            continue;
+        }
+        AddBodyRow(satellite, parent);
+    }
+}
+
+void TPlanetItem::AddGroupRow(int32_t kind, int16_t nameItem, TDataBrowserItem* parent) {
+    if (GetObject() == nullptr) return;
+    std::unique_ptr<TSelection> copy = GetObject()->Clone();
+    copy->SetName(LStr255(kGroupNamesListID, nameItem));
+    GetBrowser()->AddItem(new TPlanetItem(copy.release(), GetSituation(), true, false, kind, true), parent);
+}
+
+void TPlanetItem::AddBodyRow(TDynamicPlanet* satellite, TDataBrowserItem* parent) {
+    if (!gServices.makeSelection) return;
+    std::unique_ptr<TSelection> selection = gServices.makeSelection(satellite->GetOwnCode());
+    if (!selection) return;
+    const bool container = !satellite->GetChildren().empty();
+    auto* row = new TPlanetItem(selection.release(), GetSituation(), container, true, kAnyBodyKind, true);
+    GetBrowser()->AddItem(row, parent);
+    const TStaticPlanet* data = satellite->GetStaticBody();
+    if (container && data != nullptr && data->mExpanded) row->SetOpen(true);
+}
+
+void TPlanetItem::RemakeChildren() {
+    TDataBrowser* browser = GetBrowser();
+    if (BrowserRowList* children = GetChildren()) {
+        TDataBrowserItem* child = nullptr;
+        while (children->RemoveLast(child)) {
+            if (browser != nullptr) browser->DeselectItem(child);
+            child->ReceiveNotification(kRowRemoved);
+        }
+    }
+    if (!IsOpen()) return;
+    FillChildren(this);
+    if (browser != nullptr) browser->InvalidateFrame();
+}
+
+void TPlanetItem::ColumnChanged(ColumnID cell, ColumnID sortA, ColumnID sortB) {
+    auto* browser = dynamic_cast<TSelectionBrowser*>(GetBrowser());
+    if (browser == nullptr) return;
+    const ColumnID sorted = browser->GetSortColumn();
+    if (sorted == sortA || sorted == sortB) {
+        browser->SetResortPending();
+        browser->InvalidateFrame();
+    } else if (browser->IsVisible()) {
+        Invalidate(cell);
+    }
+}
+
+void TPlanetItem::ReceiveMessage(TMessage* message) {
+    switch (message->GetNumber()) {
+    case kLocationReplaced:
+    case kSelectionDropped:
+    case kSelectionRedraw:
+    case msg_BodyPathSwitched:
+    case msg_BodyLocalPathSwitched: return;
+    case msg_DynamicBodyDying:
+        // The body goes before its selection: the row no longer listens to it.
+        mBody = nullptr;
+        return;
+    case msg_BodyLabelSwitched: Invalidate(kColumnOrbit); return;
+    case kBodyDataChanged: ColumnChanged(kColumnDistance, kColumnDistance, kColumnAltitude); return;
+    case kBodyRenamed:
+    case msg_StaticBodyReplaced:
+        // The type-ahead sorts its names when asked, so only the list's order is stale.
+        if (GetBrowser() != nullptr && GetBrowser()->FindColumn(kColumnName) != nullptr)
+            ColumnChanged(kColumnName, kColumnName, kColumnName);
+        return;
+    case kBodyRemoved:
+    case kBodyDeleted:
+        // The row goes with this call: nothing may touch it afterwards.
+        if (TDataBrowser* browser = GetBrowser()) browser->RemoveItem(this);
+        return;
+    case kSatellitesChanged: RemakeChildren(); return;
+    default: TSelectionItem::ReceiveMessage(message); return;
+    }
+}

@@ -1,0 +1,197 @@
+#include "panels/info/goto_dialog.h"
+
+#include <memory>
+
+#include "foundation/messaging/undoer.h"
+#include "foundation/time/localizer.h"
+#include "framework/app/application.h"
+#include "framework/controls/control.h"
+#include "framework/layout/class_registry.h"
+#include "framework/windows/dialog_handler.h"
+#include "panels/info/goto_panels.h"
+#include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
+#include "scene/selection/spot_selection.h"
+#include "scene/situation/goto_dialog_hook.h"
+#include "toolbox/sound.h"
+
+namespace {
+
+constexpr int32_t kGoMessage = 900;
+constexpr int32_t kCancelMessage = 901;
+
+TWindowPlacement gOwnPlacement;
+int32_t gOwnLastTab = 1;
+TGotoPreferences gPreferences{&gOwnLastTab, &gOwnPlacement};
+
+template <class T>
+std::unique_ptr<LayoutObject> Make(LStream& stream) {
+    return std::make_unique<T>(&stream);
+}
+
+TGotoPanelBase* GotoPanelIn(LPane* panel) {
+    auto* view = dynamic_cast<LView*>(panel);
+    return view != nullptr ? dynamic_cast<TGotoPanelBase*>(view->FindPaneWithId(kGotoPanelPaneID)) : nullptr;
+}
+
+// The view's centre in the J2000 frame; false without a current scene.
+bool ViewCentre(TCartesian& centre) {
+    TScene* scene = TScene::GetCurrentScene();
+    if (scene == nullptr) return false;
+    scene->GetProjector().GetGazeInFrame(kFrameJ2000, centre);
+    return true;
+}
+
+}  // namespace
+
+void SetGotoPreferences(const TGotoPreferences& preferences) {
+    gPreferences.lastTab = preferences.lastTab != nullptr ? preferences.lastTab : &gOwnLastTab;
+    gPreferences.placement = preferences.placement != nullptr ? preferences.placement : &gOwnPlacement;
+}
+
+TWindowPlacement& TGotoDialog::Placement() { return *gPreferences.placement; }
+
+// ---- the panels view ----
+
+TGotoPanelBase* TGotoMultipane::CurrentGotoPanel() const { return GotoPanelIn(PanelAt(GetCurrentIndex())); }
+
+void TGotoMultipane::BringPanelForward(uint16_t index, bool deleteOld) {
+    TCartesian direction(0.0, 0.0, 0.0);
+    bool carried = false;
+    if (TGotoPanelBase* old = CurrentGotoPanel()) {
+        old->GetDirection(direction);   // whatever it wrote is carried, read or not
+        carried = true;
+    }
+    LMultiPanelView::BringPanelForward(index, deleteOld);
+    if (TGotoPanelBase* shown = CurrentGotoPanel(); shown != nullptr && carried) shown->SetFromDirection(direction);
+}
+
+// ---- the dialog ----
+
+TGotoDialog::TGotoDialog(LStream* stream) : LDialogBox(stream) {
+    // Edits in the fields can be undone while the dialog is in front.
+    Attach(new LUndoer, nullptr, true);
+}
+
+TGotoMultipane* TGotoDialog::GetPanels() const {
+    return dynamic_cast<TGotoMultipane*>(const_cast<TGotoDialog*>(this)->FindPaneWithId(kGotoPanelsPaneID));
+}
+
+void TGotoDialog::OnCreationComplete() {
+    LDialogBox::OnCreationComplete();
+    if (auto* animate = dynamic_cast<LControl*>(FindPaneWithId(kGotoAnimatePaneID)))
+        animate->SetNumericValue(GetPanToObjects() ? 1 : 0);
+    if (auto* tabs = dynamic_cast<LBroadcaster*>(FindPaneWithId(kGotoTabsPaneID))) tabs->AttachListener(this);
+    try {
+        ConnectListenerToPanes(this, this, kGotoDialogLayout);
+    } catch (...) {
+        // Without its listener list the dialog still hears its default and cancel buttons.
+    }
+}
+
+// Once the whole pane tree stands: the last tab's panel, showing the view's centre.
+void TGotoDialog::ShowLastTab() {
+    const int32_t tab = *gPreferences.lastTab;
+    if (LPane* tabs = FindPaneWithId(kGotoTabsPaneID)) tabs->SetNumericValue(tab);
+    if (TGotoMultipane* panels = GetPanels(); panels != nullptr && tab >= 1 && tab <= panels->GetPanelCount())
+        panels->BringPanelForward(uint16_t(tab), false);
+    FillFromView();
+}
+
+void TGotoDialog::FillFromView() {
+    TGotoMultipane* panels = GetPanels();
+    TGotoPanelBase* panel = panels != nullptr ? panels->CurrentGotoPanel() : nullptr;
+    TCartesian centre;
+    if (panel != nullptr && ViewCentre(centre)) panel->SetFromDirection(centre);
+}
+
+void TGotoDialog::StoreLastTab() {
+    if (LPane* tabs = FindPaneWithId(kGotoTabsPaneID)) *gPreferences.lastTab = tabs->GetNumericValue();
+}
+
+void TGotoDialog::ReceiveMessage(TMessage* message) {
+    switch (message->GetNumber()) {
+    case kGoMessage:
+        PlaySoundResource(kGotoSound);
+        StoreLastTab();
+        if (Go() != kCancelMessage) Close();
+        return;
+    case kCancelMessage:
+        PlaySoundResource(kGotoCancelSound);
+        StoreLastTab();
+        Close();
+        return;
+    case kGotoAnimatePaneID: SetPanToObjects(message->GetFirstValue() == 1); return;
+    default: LDialogBox::ReceiveMessage(message); return;
+    }
+}
+
+int32_t TGotoDialog::Go() {
+    TScene* scene = TScene::GetCurrentScene();
+    if (scene == nullptr) return kGoMessage;
+    TGotoMultipane* panels = GetPanels();
+    TGotoPanelBase* panel = panels != nullptr ? panels->CurrentGotoPanel() : nullptr;
+    TCartesian direction;
+    if (panel == nullptr || !panel->GetDirection(direction)) {
+        // The user was told what could not be read; the typed text stays to be mended.
+        if (panel != nullptr && panel->GetLastRead() == GotoFieldsRead::kUnreadable) return kCancelMessage;
+        ViewCentre(direction);
+    }
+    TSpotSelection spot(direction);
+    HidePane();   // the hide hook keeps the placement
+    scene->ForceFullRedraw();
+    const bool follow = panel != nullptr && panel->GetFollowFlag();
+    scene->ShowTimedNotice(&spot, kGotoUndoTextItem, true, false, GetPanToObjects(), false, follow, true, true);
+    return kGoMessage;
+}
+
+// Hidden first, so that the hide hook keeps the placement; the dialog then goes.
+void TGotoDialog::Close() {
+    HidePane();
+    PerformClose();
+}
+
+void TGotoDialog::OnHide() {
+    if (!mPlacementStored && GetWindowHandle() != nullptr) {
+        const QDRect rect = GetClientScreenRect();
+        TWindowPlacement& placement = Placement();
+        placement.top = rect.top;
+        placement.left = rect.left;
+        placement.bottom = rect.bottom;
+        placement.right = rect.right;
+        placement.firstFlag = false;
+        mPlacementStored = true;
+    }
+    LDialogBox::OnHide();
+}
+
+TGotoDialog* TGotoDialog::Open() {
+    LWindow* window = nullptr;
+    try {
+        window = LWindow::CreateFromLayout(kGotoDialogLayout, gApplication);
+    } catch (...) {
+        return nullptr;
+    }
+    auto* dialog = dynamic_cast<TGotoDialog*>(window);
+    if (dialog == nullptr) {
+        delete window;
+        return nullptr;
+    }
+    dialog->ShowLastTab();
+    const TWindowPlacement& placement = Placement();
+    if (placement.IsSet()) dialog->MoveToGlobal(QDPoint{placement.top, placement.left});
+    dialog->ShowPane();
+    return dialog;
+}
+
+void InstallGotoDialog() {
+    SetGotoDialogOpener([] { TGotoDialog::Open(); });
+}
+
+void RegisterGotoDialogClasses() {
+    RegisterLayoutClass(kGotoDialogClassID, Make<TGotoDialog>);
+    RegisterLayoutClass(kGotoMultipaneClassID, Make<TGotoMultipane>);
+    RegisterLayoutClass(kGotoPanelClassID, Make<TGotoPanelBase>);
+    RegisterLayoutClass(kEquatorialPanelClassID, Make<TEquatorialPanel>);
+    RegisterLayoutClass(kLocalPanelClassID, Make<TLocalPanel>);
+}

@@ -1,0 +1,124 @@
+#include "panels/info/goto_panels.h"
+
+#include "foundation/geometry/angle_functions.h"
+#include "foundation/io/stream.h"
+#include "foundation/text/angle_text.h"
+#include "foundation/time/localizer.h"
+#include "framework/controls/control.h"
+#include "framework/windows/alert.h"
+#include "framework/windows/window.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+enum : int16_t { kLongitudeUnreadableItem = 1, kLatitudeUnreadableItem = 2, kUnreadableExplanationItem = 3 };
+constexpr int16_t kAltitudeDecimals = 4;
+
+TLocalizer* CurrentLocalizer() {
+    TScene* scene = TScene::GetCurrentScene();
+    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
+    return situation != nullptr ? situation->GetLocalizer() : nullptr;
+}
+
+LStr255 PaneText(LView& view, PaneIDT id) {
+    LStr255 text;
+    if (LPane* pane = view.FindPaneWithId(id)) pane->GetCaption(text);
+    text.TrimLeadingSpaces().TrimTrailingSpaces();
+    return text;
+}
+
+}  // namespace
+
+TGotoPanelBase::TGotoPanelBase(LStream* stream) : LView(stream) {
+    mLatitudeField = stream->ReadLong();
+    mLongitudeField = stream->ReadLong();
+    mFrame = stream->ReadLong();
+}
+
+void TGotoPanelBase::OnCreationComplete() {
+    LView::OnCreationComplete();
+    for (PaneIDT id : {mLongitudeField, mLatitudeField})
+        if (auto* field = dynamic_cast<LBroadcaster*>(FindPaneWithId(id))) field->AttachListener(this);
+    // The button lies outside the panel, in the dialog.
+    LWindow* window = GetOwnerWindow();
+    if (auto* opposite = dynamic_cast<LBroadcaster*>(window != nullptr ? window->FindPaneWithId(kOppositePointPaneID)
+                                                                        : nullptr))
+        opposite->AttachListener(this);
+}
+
+bool TGotoPanelBase::GetDirection(TCartesian& direction) {
+    TLocalizer* localizer = CurrentLocalizer();
+    if (localizer == nullptr || !HasValidFrame()) return false;
+    const LStr255 longitudeText = PaneText(*this, mLongitudeField);
+    const LStr255 latitudeText = PaneText(*this, mLatitudeField);
+    TSpherical angles(0.0, 0.0, 1.0);
+    if (longitudeText.Length() == 0 || latitudeText.Length() == 0) {
+        mLastRead = GotoFieldsRead::kEmpty;
+    } else {
+        bool longitudeRead = false, latitudeRead = false;
+        angles.longitude = ParseAngleText(longitudeText, longitudeRead);
+        angles.latitude = ParseAngleText(latitudeText, latitudeRead);
+        mLastRead = longitudeRead && latitudeRead ? GotoFieldsRead::kValid : GotoFieldsRead::kUnreadable;
+        if (!longitudeRead)
+            ShowListNoteAlert(kGotoAlertListID, kLongitudeUnreadableItem, kUnreadableExplanationItem);
+        else if (!latitudeRead)
+            ShowListNoteAlert(kGotoAlertListID, kLatitudeUnreadableItem, kUnreadableExplanationItem);
+    }
+    AdjustLongitude(angles);
+    TCartesian inFrame;
+    inFrame.SetFromSpherical(angles);
+    localizer->Convert(mFrame, kFrameJ2000, inFrame, direction);
+    return mLastRead == GotoFieldsRead::kValid;
+}
+
+bool TGotoPanelBase::AnglesInFrame(const TCartesian& direction, TSpherical& angles) {
+    TLocalizer* localizer = CurrentLocalizer();
+    if (localizer == nullptr || !HasValidFrame()) return false;
+    TCartesian inFrame;
+    localizer->Convert(kFrameJ2000, mFrame, direction, inFrame);
+    angles.SetFromCartesian(inFrame);
+    angles.longitude = NormalizeAngle2Pi(angles.longitude);
+    return true;
+}
+
+void TGotoPanelBase::SetFieldTexts(const LString& longitude, const LString& latitude) {
+    if (LPane* field = FindPaneWithId(mLongitudeField)) field->SetCaption(longitude);
+    if (LPane* field = FindPaneWithId(mLatitudeField)) field->SetCaption(latitude);
+}
+
+void TGotoPanelBase::SetFromDirection(const TCartesian& direction) {
+    TSpherical angles;
+    if (!AnglesInFrame(direction, angles)) return;
+    LStr255 longitude, latitude;
+    FormatAngleBySwitch(angles.longitude, longitude, false);
+    FormatAngleStyled(angles.latitude, latitude, false, kAltitudeDecimals);
+    SetFieldTexts(longitude, latitude);
+}
+
+void TGotoPanelBase::ReceiveMessage(TMessage* message) {
+    if (message->GetNumber() != kOppositePointPaneID) return;
+    TCartesian direction;
+    GetDirection(direction);
+    SetFromDirection(TCartesian(-direction.x, -direction.y, -direction.z));
+}
+
+void TEquatorialPanel::SetFromDirection(const TCartesian& direction) {
+    TSpherical angles;
+    if (!AnglesInFrame(direction, angles)) return;
+    LStr255 longitude, latitude;
+    FormatAngleForStyle(angles.longitude, longitude, false);
+    FormatDeclinationForStyle(angles.latitude, latitude, false);
+    SetFieldTexts(longitude, latitude);
+}
+
+void TLocalPanel::SetFromDirection(const TCartesian& direction) {
+    TSpherical angles;
+    if (!AnglesInFrame(direction, angles)) return;
+    LStr255 longitude, latitude;
+    FormatAngleBySwitch(NormalizeAngle2Pi(kAngleTwoPi - angles.longitude), longitude, false);
+    FormatAngleStyled(angles.latitude, latitude, false, kAltitudeDecimals);
+    SetFieldTexts(longitude, latitude);
+}
+
+void TLocalPanel::AdjustLongitude(TSpherical& angles) const { angles.longitude = kAngleTwoPi - angles.longitude; }
