@@ -250,8 +250,8 @@ TEST_P(GuidesWindow, GalacticAxesCrossAtTheGalacticCentre) {
     // Along each axis, some 20 pixels from the centre on both sides (the galactic plane is
     // tilted on the screen, so both are looked for around a ring).
     int green = 0, blue = 0;
-    for (int step = 0; step < 16; ++step) {
-        const double a = step * std::numbers::pi / 8;
+    for (int step = 0; step < 64; ++step) {
+        const double a = step * std::numbers::pi / 32;
         const int dh = int(std::lround(20 * std::cos(a))), dv = int(std::lround(20 * std::sin(a)));
         green += colourNear(dh, dv, 8) ? 1 : 0;
         blue += colourNear(dh, dv, 0) ? 1 : 0;
