@@ -200,7 +200,7 @@ void TGuidesLayerBase::Draw3dAxes(const TGuide3dView& view) {
     const struct {
         double from, to;
         const LString* label;
-    } pieces[7] = {{-r, -s1, &empty},     {-s1, -s2, &empty},     {-s2, -s3, &empty}, {-s3, s3, &texts[2]},
+    } stretches[7] = {{-r, -s1, &empty},     {-s1, -s2, &empty},     {-s2, -s3, &empty}, {-s3, s3, &texts[2]},
                    {s3, s2, &texts[1]},   {s2, s1, &texts[0]},    {s1, r, nullptr}};
     for (int axis = 0; axis < 3; ++axis) {
         drawer.SetColour(Busy(axes[size_t(axis)], view.busy));
@@ -208,7 +208,8 @@ void TGuidesLayerBase::Draw3dAxes(const TGuide3dView& view) {
         auto at = [&](double t) {
             return Plus(mCentre, axis == 0 ? t : 0, axis == 1 ? t : 0, axis == 2 ? t : 0);
         };
-        for (const auto& piece : pieces) drawer.DrawLine(at(piece.from), at(piece.to), piece.label ? piece.label : &name);
+        for (const auto& stretch : stretches)
+            drawer.DrawLine(at(stretch.from), at(stretch.to), stretch.label ? stretch.label : &name);
     }
     view.canvas->SetLineWidth(1.0f);
     const double limit = 1.3 * r;

@@ -77,5 +77,5 @@ private:
     bool mBusy;
     bool mFade;
     double mNear, mFar;
-    double mLabelFactor = 1.0;   // the fade of the last straight piece with a label
+    double mLabelFactor = 1.0;   // the fade of the last straight stretch with a label
 };

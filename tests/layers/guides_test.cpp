@@ -257,10 +257,21 @@ TEST_F(GuideCommands, SwitchOffCommandsReachEveryFamilyWithoutAnUndoStep) {
     EXPECT_FALSE(Set(kEquatorialGuides).IsGridShown());
 }
 
+// The application's route has no situation to snapshot, post to or mark: the toggles and
+// dialogs leave such a command unhandled and change nothing.
 TEST_F(GuideCommands, TogglesWithoutASituationAreNotHandled) {
-    TEquatorialOptions scratch;
-    EXPECT_FALSE(scratch.HandleCommand(nullptr, 5032));
-    EXPECT_FALSE(scratch.IsGridShown());
+    TEquatorialOptions equatorial;
+    TEclipticOptions ecliptic;
+    TLocalOptions horizon;
+    const struct {
+        TGuideOptionsBase* set;
+        int32_t command;
+    } cases[] = {{&equatorial, 5032}, {&equatorial, 5035}, {&ecliptic, 5061}, {&ecliptic, 5062}, {&horizon, 5022},
+                 {&horizon, 5025}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.set->HandleCommand(nullptr, c.command)) << c.command;
+        for (int32_t toggle = 0; toggle < 7; ++toggle) EXPECT_FALSE(c.set->GetToggle(toggle)) << c.command;
+    }
 }
 
 TEST_F(GuideCommands, HorizonCommandsNeedAPlanetUnderTheObserver) {

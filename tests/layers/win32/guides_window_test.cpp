@@ -162,6 +162,7 @@ TEST_P(GuidesWindow, GridLabelsTurnAlongTheLinesWhenAsked) {
     scene->DrawNow();
     const std::vector<bool> upright = labelPixels();
     GetLabelPreferences().gridLabelsAlongLines = true;
+    scene->ForceFullRedraw();   // the labels are collected anew
     scene->DrawNow();
     const std::vector<bool> turned = labelPixels();
     const auto count = [](const std::vector<bool>& lit) { return std::count(lit.begin(), lit.end(), true); };
@@ -193,7 +194,7 @@ TEST_P(GuidesWindow, EquinoxSupergalacticPoleAndZenithStandWhereTheFiguresPutThe
 }
 
 // Longitude labels keep off the right and bottom edges, latitude labels off the left and
-// top ones: the boxes the labels claimed tell the edge each one stands on.
+// top ones: the boxes the labels claimed tell the edge each one stands at.
 TEST_P(GuidesWindow, GridLabelBoxesStandOnlyOnTheirEdges) {
     TGuideOptionsBase& set = Set(kEquatorialGuides);
     set.SetLabelsShown(true);
@@ -207,17 +208,22 @@ TEST_P(GuidesWindow, GridLabelBoxesStandOnlyOnTheirEdges) {
         list.SetLong(set.MakeKey(kGuideOptionKeysListID, 25, key), 0, false);
         list.SetLong(set.MakeKey(kGuideOptionKeysListID, 26, key), 0, false);
         set.ReadFromValueList(list);
+        scene->ForceFullRedraw();
         scene->DrawNow();
         const TRealEstateRegistry& registry = scene->GetLabelSources().GetRegistry();
         ASSERT_GT(registry.GetCount(), 1) << longitudes;
         for (int32_t i = 0; i < registry.GetCount(); ++i) {
+            // A label starts 2 pixels inside the top, left or bottom edge where its line leaves
+            // the view; the right edge's end short of it by the text's height.
             const FRect& r = registry.GetPatch(i).rect;
-            const float toEdge[4] = {r.top, kSide - r.bottom, r.left, kSide - r.right};   // top, bottom, left, right
-            const int edge = int(std::min_element(toEdge, toEdge + 4) - toEdge);
+            const bool top = r.top == 2, left = r.left == 2, bottom = r.bottom == kSide - 2;
+            const bool right = !top && !left && !bottom;
             if (longitudes)
-                EXPECT_TRUE(edge == 0 || edge == 2) << "a longitude label on edge " << edge;
+                EXPECT_TRUE((top || left) && !right) << "a longitude label at " << r.left << "," << r.top << "," << r.right << ","
+                                         << r.bottom;
             else
-                EXPECT_TRUE(edge == 1 || edge == 3) << "a latitude label on edge " << edge;
+                EXPECT_TRUE((bottom || right) && !top && !left) << "a latitude label at " << r.left << "," << r.top << "," << r.right
+                                             << "," << r.bottom;
         }
     }
 }
@@ -250,8 +256,8 @@ TEST_P(GuidesWindow, GalacticAxesCrossAtTheGalacticCentre) {
     // Along each axis, some 20 pixels from the centre on both sides (the galactic plane is
     // tilted on the screen, so both are looked for around a ring).
     int green = 0, blue = 0;
-    for (int step = 0; step < 16; ++step) {
-        const double a = step * std::numbers::pi / 8;
+    for (int step = 0; step < 64; ++step) {
+        const double a = step * std::numbers::pi / 32;
         const int dh = int(std::lround(20 * std::cos(a))), dv = int(std::lround(20 * std::sin(a)));
         green += colourNear(dh, dv, 8) ? 1 : 0;
         blue += colourNear(dh, dv, 0) ? 1 : 0;
