@@ -232,6 +232,24 @@ TEST_F(HorizonCommands, UnansweredQuestionInAnotherFrameChangesNothing) {
 #endif
 }
 
+#ifdef _WIN32
+// Agreeing to the question turns the view to the local horizon; a hidden horizon is then
+// shown, a shown one stays as it was.
+TEST_F(HorizonCommands, AgreedQuestionTurnsTheViewAndShowsAHiddenHorizon) {
+    SetAlertAnswerer([](const AlertRequest&) { return kAlertAnswerOK; });
+    struct Restore {
+        ~Restore() { SetAlertAnswerer(nullptr); }
+    } restore;
+    for (const bool shown : {false, true}) {
+        situation->GetLocalizer()->SetMode(cmd_OrientEquatorial);
+        set->SetEnabled(shown);
+        EXPECT_TRUE(set->HandleCommand(situation.get(), cmd_ToggleHorizon));
+        EXPECT_TRUE(situation->GetLocalizer()->IsLocalMode()) << shown;
+        EXPECT_TRUE(set->IsEnabled()) << shown;
+    }
+}
+#endif
+
 TEST_F(HorizonCommands, StatusNamesAndMarksTheShownHorizonOnlyInTheLocalView) {
     bool enabled = false, usesMark = true;
     uint16_t mark = 0;
