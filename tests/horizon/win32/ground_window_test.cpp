@@ -201,7 +201,7 @@ TEST_F(GroundWindow, NorthsLabelStandsOrangeUnderTheHorizon) {
 // A 400 x 100 picture: grey, its column 100 red and its row 50 blue. With the default
 // placement the band runs from 10 degrees below to 10 above the horizon, column 100 at
 // azimuth 90 and row 50 on the horizon.
-class PanoramaFixture : public GroundWindow {
+class PanoramaFixture : public GroundWindow, public testing::WithParamInterface<bool> {
 protected:
     void WriteFixture(const std::string& folder) {
         PictPixels image;
@@ -231,11 +231,14 @@ protected:
     }
 };
 
-TEST_F(PanoramaFixture, MarkerColumnAndRowStandAtTheirDirections) {
+// Through texture chunks on the OpenGL path, through software chunks and the rasteriser on
+// the other.
+TEST_P(PanoramaFixture, MarkerColumnAndRowStandAtTheirDirections) {
+    const bool openGL = GetParam();
     const std::string folder = caelix_test::MakeScratchFolder("panorama-marks");
     WriteFixture(folder);
     if (HasFatalFailure()) return;
-    StartOnTheEarth(kHorizonSourceNone, kNoonJ2000);
+    StartOnTheEarth(kHorizonSourceNone, kNoonJ2000, openGL);
     if (HasFatalFailure()) return;
     TPanoramaList list(folder);
     ASSERT_EQ(list.GetCount(), 1);
@@ -251,8 +254,10 @@ TEST_F(PanoramaFixture, MarkerColumnAndRowStandAtTheirDirections) {
     EXPECT_TRUE(std::abs(c[2].red - 80) < 10 && std::abs(c[2].blue - 80) < 10) << "grey between the marks";
     EXPECT_FALSE(std::abs(c[3].red - 80) < 10 && std::abs(c[3].green - 80) < 10) << "above the band";
     const TPanorama* panorama = list.GetPanorama(1);
-    EXPECT_EQ(panorama->TextureChunks().size(), 4u);
+    EXPECT_EQ(openGL ? panorama->TextureChunks().size() : panorama->SoftwareChunks().size(), 4u);
 }
+
+INSTANTIATE_TEST_SUITE_P(GroundWindow, PanoramaFixture, testing::Bool());
 
 // The Earth's shipped panorama is the first of the folder: Grossmugl, four texture chunks.
 TEST_F(GroundWindow, GrossmuglStandsAroundTheEarthInFourChunks) {
