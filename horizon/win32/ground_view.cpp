@@ -72,10 +72,13 @@ void DrawGroundView(TDynamicPlanet& body, TScene& scene) {
     TPlanetLocation* location = StandingOn(body, scene);
     const bool ground = options != nullptr && options->IsEnabled() && ViewsLocalHorizon(scene) && location != nullptr;
     const bool translucent = scene.GetFieldOfViewExtents(false).horizontal * 57.29577951308232 < kTranslucentField;
-    if (ground) DrawFlatGround(body, scene, translucent);
+    // An OpenGL frame lays its sky here, adding its light over all that was drawn: the plain
+    // ground goes over it, or daylight would brighten the ground. (A software frame painted
+    // its sky first.)
     if (TSituation* situation = scene.GetSituation(); situation != nullptr && situation->GetSkyBackground() != nullptr)
         situation->GetSkyBackground()->PaintBackground(&scene);
     if (!ground) return;
+    DrawFlatGround(body, scene, translucent);
     bool drawn = false;
     if (options->horizonSource == kHorizonSourcePanorama) drawn = DrawPanoramaGround(body, scene, translucent);
     if (options->horizonSource == kHorizonSourceScenery || (options->horizonSource == kHorizonSourcePanorama && !drawn))

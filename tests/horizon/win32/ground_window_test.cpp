@@ -31,6 +31,7 @@
 #include "render/opengl/texture_budget.h"
 #include "render/pictures/image_codecs.h"
 #include "render/port/tavrin_gdi.h"
+#include "render/surface/screen_environment.h"
 #include "framework/controls/control.h"
 #include "framework/controls/popup_button.h"
 #include "framework/windows/window.h"
@@ -66,9 +67,19 @@ public:
         colours.clear();
         if (extra) extra(scene);
         TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer();
-        if (drawer == nullptr) return;
         QDRect frame;
         scene.GetFrameRectLocal(frame);
+        if (drawer == nullptr) {
+            // The software frame, read from the surface it is drawn in.
+            TScreenEnvironment* surface = scene.GetScreenEnvironment();
+            if (surface == nullptr) return;
+            for (const FPoint& p : points) {
+                TRGBColor c;
+                surface->GetColorAt(int16_t(frame.left + int(p.h)), int16_t(frame.top + int(p.v)), c);
+                colours.push_back(Rgb{c.Red() >> 8, c.Green() >> 8, c.Blue() >> 8});
+            }
+            return;
+        }
         for (const FPoint& p : points) {
             const uint32_t pixel = drawer->ReadBackPixels(VRect(frame.top + int(p.v), frame.left + int(p.h),
                                                                 frame.top + int(p.v) + 1, frame.left + int(p.h) + 1))[0];
@@ -132,20 +143,13 @@ protected:
             EXPECT_TRUE(scene->GetProjector().ProjectFromFrame(kFrameLocal, d, p));
             hooks.points.push_back(p);
         }
+        const FRect view = scene->GetViewRectF();
+        for (const FPoint& p : hooks.points)
+            EXPECT_TRUE(p.v >= view.top && p.v < view.bottom && p.h >= view.left && p.h < view.right)
+                << "a point off the view: " << p.v << ", " << p.h;
         scene->ForceFullRedraw();
         scene->DrawNow();
-        if (usesGL) return hooks.colours;
-        // The software frame is read from the window it was copied to.
-        std::vector<Rgb> colours;
-        QDRect frame;
-        scene->GetFrameRectLocal(frame);
-        HDC dc = GetDC(scene->GetNativeWindow());
-        for (const FPoint& p : hooks.points) {
-            const COLORREF c = GetPixel(dc, frame.left + int(p.h), frame.top + int(p.v));
-            colours.push_back(Rgb{GetRValue(c), GetGValue(c), GetBValue(c)});
-        }
-        ReleaseDC(scene->GetNativeWindow(), dc);
-        return colours;
+        return hooks.colours;
     }
 
     FrameHooks hooks;
@@ -163,7 +167,7 @@ TEST_P(PlainGround, GreenOfDayOrNight) {
     const auto [julianDay, green, openGL] = GetParam();
     StartOnTheEarth(kHorizonSourceNone, julianDay, openGL);
     if (HasFatalFailure()) return;
-    const std::vector<Rgb> c = ColoursAt({HorizonDirection(180.0, -10.0)}, HorizonDirection(180.0, 0.0));
+    const std::vector<Rgb> c = ColoursAt({HorizonDirection(180.0, -3.0)}, HorizonDirection(180.0, 0.0));
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].red, 0);
     EXPECT_NEAR(c[0].green, green, 1);
@@ -263,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(GroundWindow, PanoramaFixture, testing::Bool());
 TEST_F(GroundWindow, GrossmuglStandsAroundTheEarthInFourChunks) {
     StartOnTheEarth(kHorizonSourcePanorama, kNoonJ2000);
     if (HasFatalFailure()) return;
-    ColoursAt({HorizonDirection(180.0, -30.0)}, HorizonDirection(180.0, 0.0));
+    ColoursAt({HorizonDirection(180.0, -3.0)}, HorizonDirection(180.0, 0.0));
     TPanoramaList* list = GetGroundPanoramaList();
     ASSERT_NE(list, nullptr);
     ASSERT_GE(list->GetCount(), 8);
@@ -275,6 +279,7 @@ TEST_F(GroundWindow, GrossmuglStandsAroundTheEarthInFourChunks) {
     ASSERT_EQ(hooks.colours.size(), 1u);
     const Rgb& c = hooks.colours[0];
     EXPECT_FALSE(c.red == 0 && c.green == 39 && c.blue == 0) << "the picture covers the plain ground";
+    EXPECT_LT(c.red + c.green + c.blue, 600) << "ground, not sky: " << c.red << "," << c.green << "," << c.blue;
 }
 
 // The Moon over the Sun darkens the ground: Madras, Oregon, on 2017 August 21 is in the
