@@ -6,6 +6,7 @@
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/localizer.h"
+#include "foundation/values/product_identity.h"
 #include "foundation/values/value_list.h"
 #include "horizon/horizon_drawer.h"
 #include "horizon/horizon_editing.h"
@@ -25,6 +26,7 @@ constexpr int16_t kHideHorizonItem = 14;
 constexpr int16_t kShownUndoItem = 44;
 constexpr int16_t kHiddenUndoItem = 45;
 constexpr uint16_t kCheckMark = 0x12;
+constexpr char kShowOnlyEdition = 'y';
 
 void SetIdentityOf(THorizonOptions& set) {
     LStr255 name;
@@ -196,6 +198,15 @@ void THorizonOptions::GetCommandStatus(TSituation* situation, int32_t command, b
                                        uint16_t& mark, LString& name) {
     switch (command) {
         case cmd_ToggleHorizon: {
+            // This edition only shows a hidden horizon again.
+            if (const TProductIdentity* edition = GetProductIdentity(false);
+                edition != nullptr && edition->GetEditionLetter() == kShowOnlyEdition) {
+                enabled = !IsEnabled();
+                usesMark = false;
+                mark = IsEnabled() ? kCheckMark : 0;
+                name.AssignStringListItem(kToggleTextsListID, kShowHorizonItem);
+                return;
+            }
             enabled = IsPlanetLocation(situation);
             usesMark = false;
             const bool shown = IsEnabled() && (situation == nullptr || ViewsLocalHorizon(situation));

@@ -9,6 +9,7 @@
 #include "foundation/messaging/command_status.h"
 #include "foundation/time/localizer.h"
 #include "foundation/time/scenery_switch.h"
+#include "foundation/values/product_identity.h"
 #include "foundation/values/value_list.h"
 #include "horizon/horizon_options.h"
 #include "location/planet_location.h"
@@ -249,6 +250,37 @@ TEST_F(HorizonCommands, AgreedQuestionTurnsTheViewAndShowsAHiddenHorizon) {
     }
 }
 #endif
+
+class ShowOnlyEdition : public TProductIdentity {
+public:
+    char GetEditionLetter() const override { return 'y'; }
+    JulianDay GetFirstJulianDay() const override { return 0.0; }
+    JulianDay GetLastJulianDay() const override { return 5373484.5; }
+    void GetShortName(LString&) const override {}
+    void GetProductCode(LString&, bool) const override {}
+    void ExpandTextMacros(LString&) const override {}
+};
+
+// One edition only shows a hidden horizon: the item is enabled while the horizon is hidden,
+// marked while it is shown.
+TEST_F(HorizonCommands, TheShowOnlyEditionOffersTheItemWhileTheHorizonIsHidden) {
+    static ShowOnlyEdition edition;
+    const ProductIdentityFinder previous = SetProductIdentityFinder([](bool) -> TProductIdentity* { return &edition; });
+    struct Restore {
+        ProductIdentityFinder finder;
+        ~Restore() { SetProductIdentityFinder(finder); }
+    } restore{previous};
+    for (const bool shown : {true, false}) {
+        set->SetEnabled(shown);
+        bool enabled = shown, usesMark = true;
+        uint16_t mark = 7;
+        LStr255 name;
+        set->GetCommandStatus(situation.get(), cmd_ToggleHorizon, enabled, usesMark, mark, name);
+        EXPECT_EQ(enabled, !shown);
+        EXPECT_FALSE(usesMark);
+        EXPECT_EQ(mark, shown ? 0x12 : 0);
+    }
+}
 
 TEST_F(HorizonCommands, StatusNamesAndMarksTheShownHorizonOnlyInTheLocalView) {
     bool enabled = false, usesMark = true;
