@@ -177,6 +177,8 @@ TEST(HorizonOptions, ResetShowsTheHorizonAndKeepsTheName) {
 class HorizonCommands : public testing::Test {
 protected:
     void SetUp() override {
+        // The item's state depends on the edition: these tests run without one.
+        savedEdition = SetProductIdentityFinder(nullptr);
         RegisterHorizonOptionsClass();
         program.Add(kStarKindId, kStarKindId, "Stars");
         program.list.AddHandler(std::make_unique<TPlanetLH>(), false);
@@ -191,7 +193,9 @@ protected:
     void TearDown() override {
         situation.reset();
         RegisterOptionsClass(kHorizonOptionsClassId, [] { return std::unique_ptr<TOptions>(); });
+        SetProductIdentityFinder(savedEdition);
     }
+    ProductIdentityFinder savedEdition = nullptr;
     scene_test::ProgramHandlerList program;
     std::unique_ptr<TSituation> situation;
     THorizonOptions* set = nullptr;
