@@ -13,6 +13,10 @@ void DrawGroundView(TDynamicPlanet& body, TScene& scene);
 bool DrawFlatGround(TDynamicPlanet& body, TScene& scene, bool translucent);
 // The location's scenery horizon (the default scenery in the ground colour); true when drawn.
 bool DrawSceneryHorizon(TDynamicPlanet& body, TScene& scene, bool translucent);
+// The body's ground panorama (OpenGL only); true when drawn.
+bool DrawPanoramaGround(TDynamicPlanet& body, TScene& scene, bool translucent);
+// The banner shown while the horizon is edited.
+void DrawEditingBanner(TScene& scene);
 // The eight compass labels on the apparent horizon of the sine.
 void DrawCompassLabels(TScene& scene, double horizonSine);
 

@@ -132,6 +132,27 @@ bool T3DHorizonDrawer::AzimuthHeightForScreenPoint(FPoint point, double distance
     return true;
 }
 
+namespace {
+
+THorizonSaveAsker gSaveAsker = nullptr;
+
+}  // namespace
+
+void SetHorizonSaveAsker(THorizonSaveAsker asker) { gSaveAsker = asker; }
+
+void T3DHorizonDrawer::AskSaveChanges() {
+    if (!mModified) return;
+    const std::string name = HasFile() ? FileSpecPath(mFile) : std::string();
+    const std::string shortName = name.substr(name.find_last_of("/\\") + 1);
+    switch (gSaveAsker != nullptr ? gSaveAsker(shortName) : AskToSaveHorizon(shortName)) {
+        case THorizonSaveAnswer::kSave:
+            if (HasFile() && WriteText(mFile) == noErr) mModified = false;
+            break;
+        case THorizonSaveAnswer::kDiscard: ReadFile(); break;
+        case THorizonSaveAnswer::kCancel: break;
+    }
+}
+
 T3DHorizonDrawer& FlatHorizonDrawer() {
     static T3DHorizonDrawer drawer;
     return drawer;

@@ -7,6 +7,7 @@
 // (the flat ground), whose only element is its far horizon.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/geometry/points_rects.h"
@@ -67,6 +68,10 @@ public:
     // The whole horizon written to a temporary file beside spec and swapped in; the
     // system's error when that failed (spec then keeps its former content).
     OSErr WriteText(const FSSpec& spec) const;
+    // A modified horizon asks whether to keep its edits: Save writes them to its file, Don't
+    // Save reads the file again, and closing the question any other way keeps the edits and
+    // leaves the horizon modified.
+    void AskSaveChanges();
     // Changes with every read: selections kept by holders check it before using an element.
     uint32_t GetReadGeneration() const { return mReadGeneration; }
     void MarkElementsReplaced() { ++mReadGeneration; }
@@ -123,6 +128,13 @@ private:
     std::vector<std::unique_ptr<THorizonElement>> mElements;   // far to near
     std::unique_ptr<TFarHorizonProfile> mFarHorizon;
 };
+
+enum class THorizonSaveAnswer { kSave, kDiscard, kCancel };
+// Asks about the edits of the horizon file of that name (the platform's alert by default;
+// null puts it back).
+using THorizonSaveAsker = THorizonSaveAnswer (*)(const std::string& fileName);
+void SetHorizonSaveAsker(THorizonSaveAsker asker);
+THorizonSaveAnswer AskToSaveHorizon(const std::string& fileName);
 
 // The program's flat-ground drawer (made on first use).
 T3DHorizonDrawer& FlatHorizonDrawer();

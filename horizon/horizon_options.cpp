@@ -6,7 +6,9 @@
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/localizer.h"
+#include "foundation/values/product_identity.h"
 #include "foundation/values/value_list.h"
+#include "horizon/horizon_drawer.h"
 #include "horizon/horizon_editing.h"
 #include "location/planet_location.h"
 #include "scene/options/options_action.h"
@@ -24,6 +26,7 @@ constexpr int16_t kHideHorizonItem = 14;
 constexpr int16_t kShownUndoItem = 44;
 constexpr int16_t kHiddenUndoItem = 45;
 constexpr uint16_t kCheckMark = 0x12;
+constexpr char kShowOnlyEdition = 'y';
 
 void SetIdentityOf(THorizonOptions& set) {
     LStr255 name;
@@ -38,6 +41,12 @@ bool IsPlanetLocation(TSituation* situation) {
 bool ViewsLocalHorizon(TSituation* situation) {
     TLocalizer* localizer = situation != nullptr ? situation->GetLocalizer() : nullptr;
     return localizer != nullptr && localizer->GetMode() == cmd_OrientLocal;
+}
+
+T3DHorizonDrawer* SceneryDrawerOf(TSituation* situation) {
+    auto* location = situation != nullptr ? dynamic_cast<TPlanetLocation*>(situation->GetLocation()) : nullptr;
+    bool isDefault = false;
+    return location != nullptr ? location->GetSceneryDrawer(isDefault) : nullptr;
 }
 
 // A ground style of a stored set outside the known ones is taken as the default.
@@ -174,9 +183,13 @@ void THorizonOptions::ReceiveMessage(TMessage* message) {
         case kSceneryPicturesPane: showSceneryPictures = on; break;
         case kSunReflectionPane: showSunReflection = on; break;
         case kPicturesDaylightPane: picturesIgnoreDaylight = message->GetFirstValue() == 0; break;
-        default: TOptions::ReceiveMessage(message); return;
+        default:
+            if (ReceivePanelMessage(message)) break;
+            TOptions::ReceiveMessage(message);
+            return;
     }
     RedrawAssociatedScene();
+    RefreshPanelOf(message);
 }
 
 // ---- commands ----
@@ -185,6 +198,15 @@ void THorizonOptions::GetCommandStatus(TSituation* situation, int32_t command, b
                                        uint16_t& mark, LString& name) {
     switch (command) {
         case cmd_ToggleHorizon: {
+            // This edition only shows a hidden horizon again.
+            if (const TProductIdentity* edition = GetProductIdentity(false);
+                edition != nullptr && edition->GetEditionLetter() == kShowOnlyEdition) {
+                enabled = !IsEnabled();
+                usesMark = false;
+                mark = IsEnabled() ? kCheckMark : 0;
+                name.AssignStringListItem(kToggleTextsListID, kShowHorizonItem);
+                return;
+            }
             enabled = IsPlanetLocation(situation);
             usesMark = false;
             const bool shown = IsEnabled() && (situation == nullptr || ViewsLocalHorizon(situation));
@@ -198,15 +220,16 @@ void THorizonOptions::GetCommandStatus(TSituation* situation, int32_t command, b
             usesMark = false;
             return;
         case cmd_HorizonEditing:
-            // Editing needs a scenery horizon drawer of the location, which no location holds yet.
-            enabled = false;
+            enabled = horizonSource == kHorizonSourceScenery && SceneryDrawerOf(situation) != nullptr;
             usesMark = true;
             mark = IsHorizonEditing() ? kCheckMark : 0;
             return;
-        case cmd_SaveScenery:
-            enabled = false;
+        case cmd_SaveScenery: {
+            T3DHorizonDrawer* drawer = SceneryDrawerOf(situation);
+            enabled = drawer != nullptr && drawer->IsModified();
             usesMark = false;
             return;
+        }
         default: TOptions::GetCommandStatus(situation, command, enabled, usesMark, mark, name);
     }
 }
@@ -215,7 +238,12 @@ bool THorizonOptions::HandleCommand(TSituation* situation, int32_t command) {
     switch (command) {
         case cmd_ToggleHorizon: ToggleHorizon(situation); return true;
         case cmd_HorizonEditing: SetHorizonEditing(situation, !IsHorizonEditing()); return true;
+        case cmd_HorizonOptions: RunDialog(situation, GetDialogId()); return true;
         case cmd_SaveScenery:
+            if (T3DHorizonDrawer* drawer = SceneryDrawerOf(situation);
+                drawer != nullptr && drawer->IsModified() && drawer->HasFile() && drawer->WriteText(drawer->GetFile()) == noErr)
+                drawer->SetModified(false);
+            return true;
         case cmd_SaveSceneryAs: return true;
         default: return TOptions::HandleCommand(situation, command);
     }

@@ -33,6 +33,10 @@ public:
     void ReadFromStream(LStream& stream, int32_t version) override;
     void WriteToStream(LStream& stream, int32_t version) const override;
     void ReceiveMessage(TMessage* message) override;
+    // The panel's panes: listened to, and set from the fields (the popups filled with the
+    // ground's panoramas and the sceneries).
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
     int16_t GetDialogId() const override { return kHorizonDialogId; }
     void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
                           LString& name) override;
@@ -56,6 +60,11 @@ public:
 
 private:
     void ToggleHorizon(TSituation* situation);
+    // The panes whose messages need the panel or the scene: the shown box and the two
+    // popups; false for any other.
+    bool ReceivePanelMessage(TMessage* message);
+    // The sending pane's panel shows the fields again (values and which panes are enabled).
+    void RefreshPanelOf(TMessage* message);
 };
 
 // The panes of the horizon options panel: their ids are the messages they send.

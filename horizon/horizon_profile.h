@@ -60,6 +60,8 @@ public:
 
     void WriteText(std::string& out) const override;
     bool IsProfile() const override { return true; }
+    // A small square at each node in front of the viewer: yellow, the selected node red.
+    void DrawEditMarks(T3DHorizonDrawer& drawer, const TSelection* selection) override;
     void Draw(T3DHorizonDrawer& drawer, const TRGBColor& colour, bool translucent) override;
     void SetDistance(double distance) override;
 

@@ -10,6 +10,7 @@
 #include "foundation/io/file_stream.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
+#include "toolbox/result_codes.h"
 
 namespace {
 
@@ -61,9 +62,50 @@ bool IsBarePictureName(const LString& name) {
 
 // ---- a panorama's description ----
 
+TPanoramaChunk::TPanoramaChunk(float top, float left, float bottom, float right) {
+    const float v[4] = {top, top, bottom, bottom};
+    const float h[4] = {left, right, left, right};
+    for (int i = 0; i < 4; ++i) {
+        corners[i].textureV = v[i];
+        corners[i].textureH = h[i];
+    }
+}
+
 TPanorama::TPanorama() { pictureName = LStr255("noPicture.pct"); }
 
+TPanorama::~TPanorama() { DeleteChunks(); }
+
+void TPanorama::ResetLoadState() {
+    DeleteChunks();
+    mLookupResult = kNotLookedUp;
+    mLoaded = false;
+    mTried = false;
+    mPicturePath.clear();
+}
+
+int16_t TPanorama::LocatePicture(const std::string& folder) {
+    if (mLookupResult != kNotLookedUp) return mLookupResult;
+    mLookupResult = fnfErr;
+    if (!IsBarePictureName(pictureName)) return mLookupResult;
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
+    path.append(reinterpret_cast<const char*>(pictureName.TextPtr()), pictureName.Length());
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::path(path), ec)) {
+        mPicturePath = path;
+        mLookupResult = noErr;
+    }
+    return mLookupResult;
+}
+
+void TPanorama::SetUpGeometry(std::vector<TPanoramaChunk>& chunks) {
+    SetUpChunkGeometry(chunks);
+    mAxis = UnitAtDegrees(axisLongitude, axisLatitude);
+    mStep = chunks.empty() ? 0.0 : span * kDegree / double(chunks.size());
+}
+
 bool TPanorama::ReadFromValueList(const TValueList& d) {
+    ResetLoadState();
     const auto key = [](int16_t item) { return LStr255(kPanoramaKeysListID, item); };
     LStr255 picture;
     if (!d.GetString(key(1), picture) || picture.Length() == 0) return false;
@@ -151,6 +193,14 @@ TPanoramaList::TPanoramaList(const std::string& folderPath) : mFolder(folderPath
             // A description that cannot be read is left out; the others still count.
         }
     }
+}
+
+bool TPanoramaList::DrawPanorama(int32_t index, TScene& scene, const FRect& view, double opacityOffset,
+                                 const TCartesian* observerOffset, const TRGBColor* tint, bool forcePreset3,
+                                 bool fillToNadir) {
+    TPanorama* panorama = GetPanorama(index);
+    return panorama != nullptr &&
+           panorama->Draw(scene, view, opacityOffset, mFolder, observerOffset, tint, forcePreset3, fillToNadir);
 }
 
 TPanoramaList::~TPanoramaList() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/core/lstring.h"
+#include "foundation/geometry/points_rects.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/values/rgb_color.h"
 
@@ -23,19 +24,33 @@ struct TPanoramaVertex {
     TCartesian direction;    // unit vector in the panorama's frame
     float textureV = 0.0f;   // (t, s) from 0 to 1, or (row, column) in pixels
     float textureH = 0.0f;
+    FPoint screen;           // where the last draw projected it
+    bool visible = false;
     double distance = 0.0;   // AU from the panorama's centre point; 0 at infinity
 };
 
 struct TPanoramaChunk {
+    TPanoramaChunk() = default;
+    // The texture rectangle: corners 0 (top, left), 1 (top, right), 2 (bottom, left),
+    // 3 (bottom, right).
+    TPanoramaChunk(float top, float left, float bottom, float right);
     // Corners 0 top at the first side, 1 top at the next side, 2 bottom at the first side,
     // 3 bottom at the next side.
     TPanoramaVertex corners[4];
-    uint32_t textureName = 0;
+    uint32_t textureName = 0;   // owned; 0 for none
 };
+
+class TScene;
+class TTexture;
+class TScreenEnvironment;
+struct FRect;
 
 class TPanorama {
 public:
     TPanorama();
+    ~TPanorama();
+    TPanorama(const TPanorama&) = delete;
+    TPanorama& operator=(const TPanorama&) = delete;
     // False when the description names no usable picture (absent, empty, not a bare file
     // name, or too long for a file specification).
     bool ReadFromValueList(const TValueList& description);
@@ -49,6 +64,26 @@ public:
     static int32_t SoftwareChunkCount(int32_t width, int32_t height);
     // Corner directions of n chunks around the axis; the step is the span over n.
     void SetUpChunkGeometry(std::vector<TPanoramaChunk>& chunks) const;
+
+    // ---- the picture, made into textures on first need ----
+    // Forgets the textures and chunks; the picture is looked up again.
+    void ResetLoadState();
+    // Looks the picture up in the folder once: 0 found, else the system's error.
+    int16_t LocatePicture(const std::string& folder);
+    // True when the panorama can be drawn: with OpenGL the texture chunks (tried once),
+    // else with a screen environment the whole picture and its software chunks.
+    bool Load(TScreenEnvironment* environment, const std::string& folder);
+    // Draws it into the scene's view (false when it cannot be loaded). The observer offset
+    // (AU, in the panorama's frame) moves corners at a finite distance; the colour tints it;
+    // the nadir fill paints the ground below the picture's bottom edge (OpenGL only).
+    bool Draw(TScene& scene, const FRect& view, double opacityOffset, const std::string& folder,
+              const TCartesian* observerOffset, const TRGBColor* tint, bool forcePreset3, bool fillToNadir);
+    const std::vector<TPanoramaChunk>& TextureChunks() const { return mTextureChunks; }
+    const std::vector<TPanoramaChunk>& SoftwareChunks() const { return mSoftwareChunks; }
+    bool IsLoaded() const { return mLoaded; }
+    int16_t LookupResult() const { return mLookupResult; }
+    double Step() const { return mStep; }
+    const TCartesian& Axis() const { return mAxis; }
 
     LStr255 displayName;
     LStr255 pictureName;
@@ -66,16 +101,36 @@ public:
     bool keepPictureAlpha = false;
     TRGBColor colour{0, 0x4444, 0};
     bool preload = false;
+
+private:
+    void MakeTextureChunks();
+    void MakeSoftwareChunks(TScreenEnvironment* environment);
+    // Deletes both chunk lists (and their textures) and the whole picture.
+    void DeleteChunks();
+    void SetUpGeometry(std::vector<TPanoramaChunk>& chunks);
+
+    std::vector<TPanoramaChunk> mTextureChunks;
+    std::vector<TPanoramaChunk> mSoftwareChunks;
+    TTexture* mWholePicture = nullptr;   // owned
+    std::string mPicturePath;
+    int16_t mLookupResult = kNotLookedUp;
+    bool mLoaded = false;
+    bool mTried = false;
+    TCartesian mAxis;
+    double mStep = 0.0;
+    static constexpr int16_t kNotLookedUp = -1234;
 };
+
+// The most pixels a panorama picture may have on a side.
+constexpr int32_t kLongestPanoramaSide = 32767;
 
 // The unit vector at a longitude and latitude in degrees.
 TCartesian UnitAtDegrees(double longitude, double latitude);
 // v turned by the angle (radians) about the unit axis, counter-clockwise seen from its tip.
 TCartesian TurnedAbout(const TCartesian& v, const TCartesian& axis, double angle);
 
-class TScene;
-// Draws the panorama on the scene (OpenGL frames only) at its opacity plus the offset; its
-// picture from the folder. False when it cannot be drawn.
+// Draws the panorama on the scene's view at its opacity plus the offset; its picture from
+// the folder. False when it cannot be drawn.
 bool DrawPanoramaOnScene(TPanorama& panorama, TScene& scene, double opacityOffset, const std::string& folder);
 
 // A picture name from a description is joined to the panorama folder: only a bare file
@@ -96,6 +151,9 @@ public:
     double GetPanoramaOpacity(int32_t index) const;
     // Exact bytes, letter case counting; the first match; -1 and false when none.
     bool FindPanorama(const LString& name, int32_t& index) const;
+    // False when there is no panorama at the index; else what its Draw answers.
+    bool DrawPanorama(int32_t index, TScene& scene, const FRect& view, double opacityOffset,
+                      const TCartesian* observerOffset, const TRGBColor* tint, bool forcePreset3, bool fillToNadir);
     const std::string& GetFolder() const { return mFolder; }
 
 private:

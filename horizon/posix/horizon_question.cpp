@@ -2,3 +2,8 @@
 
 // Without a window system nobody can be asked: the view stays as it is.
 bool AskToTurnToLocalHorizon() { return false; }
+
+#include "horizon/horizon_drawer.h"
+
+// Nobody can be asked: the edits stay, unsaved.
+THorizonSaveAnswer AskToSaveHorizon(const std::string&) { return THorizonSaveAnswer::kCancel; }

@@ -1,5 +1,6 @@
 #include "horizon/ground_view.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "ephemeris/bodies/static_planet.h"
@@ -9,6 +10,8 @@
 #include "horizon/ground_geometry.h"
 #include "horizon/horizon_drawer.h"
 #include "horizon/horizon_options.h"
+#include "horizon/panorama/ground_panoramas.h"
+#include "horizon/panorama/panorama.h"
 #include "horizon/panorama/panorama_layer.h"
 #include "horizon/scenery/scenery_manager.h"
 #include "horizon/scenery/scenery_text.h"
@@ -17,7 +20,10 @@
 #include "location/planet_location.h"
 #include "render/port/font_face.h"
 #include "render/port/tavrin_gdi.h"
+#include "foundation/time/scenery_switch.h"
 #include "scene/layers/sky_background.h"
+#include "scene/selection/hover_box_style.h"
+#include "scene/selection/selection_list.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 
@@ -28,6 +34,9 @@ constexpr double kTranslucentField = 8.0;   // degrees
 constexpr int16_t kCompassLabelsListID = 10113;
 constexpr int32_t kCompassFontSize = 12;
 constexpr TRGBColor kCompassColour{0xDDDD, 0xAAAA, 0};
+constexpr int16_t kEditingBannerItem = 19;
+constexpr int32_t kEditingBannerDrop = 30;
+constexpr uint32_t kPanoramaTintFloor[3] = {8000, 7000, 14000};
 
 TPlanetLocation* StandingOn(TDynamicPlanet& body, TScene& scene) {
     TSituation* situation = scene.GetSituation();
@@ -63,12 +72,43 @@ void DrawGroundView(TDynamicPlanet& body, TScene& scene) {
     TPlanetLocation* location = StandingOn(body, scene);
     const bool ground = options != nullptr && options->IsEnabled() && ViewsLocalHorizon(scene) && location != nullptr;
     const bool translucent = scene.GetFieldOfViewExtents(false).horizontal * 57.29577951308232 < kTranslucentField;
-    if (ground) DrawFlatGround(body, scene, translucent);
+    // An OpenGL frame lays its sky here, adding its light over all that was drawn: the plain
+    // ground goes over it, or daylight would brighten the ground. (A software frame painted
+    // its sky first.)
     if (TSituation* situation = scene.GetSituation(); situation != nullptr && situation->GetSkyBackground() != nullptr)
         situation->GetSkyBackground()->PaintBackground(&scene);
-    // The panorama is not drawn yet: its source falls back to the scenery, as when its
-    // picture cannot be drawn.
-    if (ground && options->horizonSource != kHorizonSourceNone) DrawSceneryHorizon(body, scene, translucent);
+    if (!ground) return;
+    DrawFlatGround(body, scene, translucent);
+    bool drawn = false;
+    if (options->horizonSource == kHorizonSourcePanorama) drawn = DrawPanoramaGround(body, scene, translucent);
+    if (options->horizonSource == kHorizonSourceScenery || (options->horizonSource == kHorizonSourcePanorama && !drawn))
+        DrawSceneryHorizon(body, scene, translucent);
+}
+
+// The panorama tinted by the sky (twice its colour, never darker than a dim blue-grey), its
+// corners moved by the observer's height, and the ground below it filled to the nadir.
+bool DrawPanoramaGround(TDynamicPlanet& body, TScene& scene, bool translucent) {
+    THorizonOptions* options = HorizonOptionsOf(body.planetLayer);
+    TPlanetLocation* location = StandingOn(body, scene);
+    TPanoramaList* list = GetGroundPanoramaList();
+    if (TTavrinGDI::Get().GetDrawer() == nullptr || options == nullptr || location == nullptr || list == nullptr)
+        return false;
+    TSituation* situation = scene.GetSituation();
+    TRGBColor sky(0, 0, 0);
+    const FRect view = scene.GetViewRectF();
+    if (situation->GetSkyBackground() != nullptr)
+        situation->GetSkyBackground()->GetSkyColour(&scene, sky, FPoint{(view.top + view.bottom) / 2, (view.left + view.right) / 2});
+    auto channel = [](uint16_t c, uint32_t floor) { return uint16_t(std::max<uint32_t>(floor, std::min<uint32_t>(65535, 2u * c))); };
+    const TRGBColor tint(channel(sky.Red(), kPanoramaTintFloor[0]), channel(sky.Green(), kPanoramaTintFloor[1]),
+                         channel(sky.Blue(), kPanoramaTintFloor[2]));
+    const TCartesian offset(0.0, 0.0, -location->GetSurfaceElevation() * kAUPerMetre);
+    LStr255 name;
+    if (body.GetStaticBody() != nullptr) body.GetStaticBody()->GetName(name);
+    int32_t index = -1;
+    if (!FindGroundPanorama(*list, body.GetOwnCode(), name, options->panoramaName, index)) return false;
+    const bool drawn = list->DrawPanorama(index, scene, view, 0.0, &offset, &tint, translucent, true);
+    if (options->showCompassLabels) DrawCompassLabels(scene, ApparentHorizonSine(body, location->GetSurfaceElevation()));
+    return drawn;
 }
 
 bool DrawSceneryHorizon(TDynamicPlanet& body, TScene& scene, bool translucent) {
@@ -158,7 +198,30 @@ void T3DHorizonDrawer::Draw(TScene* scene, TDynamicPlanet* body, bool translucen
     bodyScaledRadius = body->GetScaledRadius();
     bodySizeFactor = body->GetSizeFactor();
     DrawPass(pass, translucent);
+    if (IsHorizonEditing()) {
+        const TSelection* selection =
+            situation != nullptr && situation->GetSelectionCount() == 1 ? situation->GetSelectionList().GetItem(0) : nullptr;
+        for (const auto& element : mElements) element->DrawEditMarks(*this, selection);
+        DrawEditingBanner(*scene);
+    }
     if (options != nullptr && options->showCompassLabels) DrawCompassLabels(*scene, pass.horizonSine);
+}
+
+// Centred in the heads-up display's font and colour, 30 pixels below the frame's top.
+void DrawEditingBanner(TScene& scene) {
+    QDRect frame;
+    scene.GetFrameRect(frame);
+    const THoverBoxStyle& style = GetHoverBoxStyle();
+    TFontFace face = style.font;
+    face.ApplyToPort(1.0);
+    TRGBColor colour = style.valueColour;
+    if (scene.IsPrinting()) colour = TRGBColor(uint16_t(~colour.Red()), uint16_t(~colour.Green()), uint16_t(~colour.Blue()));
+    TTavrinGDI& port = TTavrinGDI::Get();
+    port.SetDrawColor(&colour);
+    const LStr255 text(kSceneryTextsListID, kEditingBannerItem);
+    const int32_t x = (frame.right - frame.left) / 2 - port.MeasurePString(text.PStringPtr()) / 2;
+    port.MovePenTo(int16_t(x), int16_t(frame.top + kEditingBannerDrop));
+    port.DrawPString(text.PStringPtr());
 }
 
 void InstallHorizonDrawing() {

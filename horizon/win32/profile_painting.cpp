@@ -1,6 +1,8 @@
 #include "horizon/profile_painting.h"
 
 #include "horizon/horizon_drawer.h"
+#include "horizon/horizon_profile.h"
+#include "horizon/scenery/horizon_selection.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/polygon.h"
 #include "render/port/tavrin_gdi.h"
@@ -87,4 +89,29 @@ void PaintProfile(const TProfileScreenPoints& points, const TRGBColor& colour, c
         return;
     }
     FillPolygon(points, solid, pass);
+}
+
+void THorizonProfile::DrawEditMarks(T3DHorizonDrawer& drawer, const TSelection* selection) {
+    const auto* node = dynamic_cast<const TNodeSelection*>(selection);
+    const int32_t selected = node != nullptr && node->GetProfile() == this ? node->GetIndex() : 0;
+    TTavrinGDI& port = TTavrinGDI::Get();
+    TOpenGLDrawer* gl = port.GetDrawer();
+    if (gl != nullptr) {
+        gl->SetMode(kPresetOpaque);
+        gl->DisableTexturing();
+    }
+    const double distance = GetDistance(drawer);
+    for (size_t i = 0; i < mNodes.size(); ++i) {
+        FPoint p;
+        if (!drawer.ProjectHorizonPoint(mNodes[i].azimuth, mNodes[i].height, distance, p)) continue;
+        const bool isSelected = int32_t(i + 1) == selected;
+        const TRGBColor colour = isSelected ? TRGBColor(65535, 0, 0) : TRGBColor(65535, 65535, 0);
+        const FRect square{p.v - 2, p.h - 2, p.v + 2, p.h + 2};
+        if (gl != nullptr) {
+            gl->FillRect(square, FloatOf(colour, 1.0f));
+        } else {
+            port.SetDrawColor(&colour);
+            port.FillRectNoOutline(square);
+        }
+    }
 }

@@ -52,7 +52,9 @@ bool HasImageEncoder(OSType format) {
     return MakeFactory(factory) && SUCCEEDED(factory->CreateEncoder(container, nullptr, &encoder));
 }
 
-bool DecodeImageBytes(std::span<const uint8_t> bytes, PictPixels& image) {
+namespace {
+
+bool DecodeAs(std::span<const uint8_t> bytes, const GUID& format, PictPixels& image) {
     image = PictPixels{};
     if (bytes.empty() || bytes.size() > 0x7FFFFFFF) return false;
     StComApartment com;
@@ -65,7 +67,7 @@ bool DecodeImageBytes(std::span<const uint8_t> bytes, PictPixels& image) {
         FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()), DWORD(bytes.size()))) ||
         FAILED(factory->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) ||
         FAILED(decoder->GetFrame(0, &frame)) ||
-        FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame.p, &converted)))
+        FAILED(WICConvertBitmapSource(format, frame.p, &converted)))
         return false;
     UINT width = 0, height = 0;
     if (FAILED(converted->GetSize(&width, &height)) || width == 0 || height == 0 || width > 32767 || height > 32767)
@@ -73,11 +75,22 @@ bool DecodeImageBytes(std::span<const uint8_t> bytes, PictPixels& image) {
     std::vector<uint32_t> pixels(size_t(width) * height);
     if (FAILED(converted->CopyPixels(nullptr, width * 4, UINT(pixels.size() * 4), reinterpret_cast<BYTE*>(pixels.data()))))
         return false;
-    for (uint32_t& p : pixels) p &= 0x00FFFFFF;
     image.width = int32_t(width);
     image.height = int32_t(height);
     image.pixels = std::move(pixels);
     return true;
+}
+
+}  // namespace
+
+bool DecodeImageBytes(std::span<const uint8_t> bytes, PictPixels& image) {
+    if (!DecodeAs(bytes, GUID_WICPixelFormat32bppBGR, image)) return false;
+    for (uint32_t& p : image.pixels) p &= 0x00FFFFFF;
+    return true;
+}
+
+bool DecodeImageBytesWithAlpha(std::span<const uint8_t> bytes, PictPixels& image) {
+    return DecodeAs(bytes, GUID_WICPixelFormat32bppBGRA, image);
 }
 
 bool EncodeImageBytes(const PictPixels& image, OSType format, int32_t quality, std::vector<uint8_t>& file) {

@@ -18,5 +18,7 @@ constexpr OSType kImagePICT = FourCC("PICT");
 bool HasImageEncoder(OSType format);
 // Any image file the system can read; false for damaged or truncated data.
 bool DecodeImageBytes(std::span<const uint8_t> bytes, PictPixels& image);
+// The same with each pixel's alpha in its top byte (0xAARRGGBB; opaque formats give 0xFF).
+bool DecodeImageBytesWithAlpha(std::span<const uint8_t> bytes, PictPixels& image);
 // The image as a file of the format; quality 0..1024 for JPEG (768 is high).
 bool EncodeImageBytes(const PictPixels& image, OSType format, int32_t quality, std::vector<uint8_t>& file);

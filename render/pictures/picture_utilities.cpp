@@ -275,6 +275,17 @@ OSErr ReadImageFilePixels(const FSSpec& spec, PictPixels& image) {
     return noErr;
 }
 
+OSErr ReadImageFilePixelsWithAlpha(const FSSpec& spec, PictPixels& image) {
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(spec, bytes)) return fnfErr;
+    const auto record = PictRecordOfFile(bytes);
+    if (!record.empty() && DecodePictRecord(record, image) == 0) {
+        for (uint32_t& p : image.pixels) p |= 0xFF000000;
+        return noErr;
+    }
+    return DecodeImageBytesWithAlpha(bytes, image) ? noErr : kPictBadFormat;
+}
+
 Handle MakePictFileHandle(Handle& picture) {
     StConsumed consumed(picture);
     if (picture == nullptr) return nullptr;

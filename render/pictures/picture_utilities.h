@@ -36,6 +36,8 @@ Handle ReadPictureFromFile(const FSSpec& spec);
 // The pixels of a picture file or any image file the system reads: fnfErr when the file
 // cannot be read, kPictBadFormat when no decoder takes it.
 OSErr ReadImageFilePixels(const FSSpec& spec, PictPixels& image);
+// The same with each pixel's alpha in its top byte (0xAARRGGBB).
+OSErr ReadImageFilePixelsWithAlpha(const FSSpec& spec, PictPixels& image);
 // 512 zero bytes and the picture record, in a new handle.
 Handle MakePictFileHandle(Handle& picture);
 bool ExportPicture(const FSSpec& spec, Handle& picture, int32_t quality, OSType format);

@@ -9,6 +9,7 @@
 #include "foundation/messaging/command_status.h"
 #include "foundation/time/localizer.h"
 #include "foundation/time/scenery_switch.h"
+#include "foundation/values/product_identity.h"
 #include "foundation/values/value_list.h"
 #include "horizon/horizon_options.h"
 #include "location/planet_location.h"
@@ -176,6 +177,8 @@ TEST(HorizonOptions, ResetShowsTheHorizonAndKeepsTheName) {
 class HorizonCommands : public testing::Test {
 protected:
     void SetUp() override {
+        // The item's state depends on the edition: these tests run without one.
+        savedEdition = SetProductIdentityFinder(nullptr);
         RegisterHorizonOptionsClass();
         program.Add(kStarKindId, kStarKindId, "Stars");
         program.list.AddHandler(std::make_unique<TPlanetLH>(), false);
@@ -190,7 +193,9 @@ protected:
     void TearDown() override {
         situation.reset();
         RegisterOptionsClass(kHorizonOptionsClassId, [] { return std::unique_ptr<TOptions>(); });
+        SetProductIdentityFinder(savedEdition);
     }
+    ProductIdentityFinder savedEdition = nullptr;
     scene_test::ProgramHandlerList program;
     std::unique_ptr<TSituation> situation;
     THorizonOptions* set = nullptr;
@@ -230,6 +235,55 @@ TEST_F(HorizonCommands, UnansweredQuestionInAnotherFrameChangesNothing) {
 #ifdef _WIN32
     SetAlertAnswerer(nullptr);
 #endif
+}
+
+#ifdef _WIN32
+// Agreeing to the question turns the view to the local horizon; a hidden horizon is then
+// shown, a shown one stays as it was.
+TEST_F(HorizonCommands, AgreedQuestionTurnsTheViewAndShowsAHiddenHorizon) {
+    SetAlertAnswerer([](const AlertRequest&) { return kAlertAnswerOK; });
+    struct Restore {
+        ~Restore() { SetAlertAnswerer(nullptr); }
+    } restore;
+    for (const bool shown : {false, true}) {
+        situation->GetLocalizer()->SetMode(cmd_OrientEquatorial);
+        set->SetEnabled(shown);
+        EXPECT_TRUE(set->HandleCommand(situation.get(), cmd_ToggleHorizon));
+        EXPECT_TRUE(situation->GetLocalizer()->IsLocalMode()) << shown;
+        EXPECT_TRUE(set->IsEnabled()) << shown;
+    }
+}
+#endif
+
+class ShowOnlyEdition : public TProductIdentity {
+public:
+    char GetEditionLetter() const override { return 'y'; }
+    JulianDay GetFirstJulianDay() const override { return 0.0; }
+    JulianDay GetLastJulianDay() const override { return 5373484.5; }
+    void GetShortName(LString&) const override {}
+    void GetProductCode(LString&, bool) const override {}
+    void ExpandTextMacros(LString&) const override {}
+};
+
+// One edition only shows a hidden horizon: the item is enabled while the horizon is hidden,
+// marked while it is shown.
+TEST_F(HorizonCommands, TheShowOnlyEditionOffersTheItemWhileTheHorizonIsHidden) {
+    static ShowOnlyEdition edition;
+    const ProductIdentityFinder previous = SetProductIdentityFinder([](bool) -> TProductIdentity* { return &edition; });
+    struct Restore {
+        ProductIdentityFinder finder;
+        ~Restore() { SetProductIdentityFinder(finder); }
+    } restore{previous};
+    for (const bool shown : {true, false}) {
+        set->SetEnabled(shown);
+        bool enabled = shown, usesMark = true;
+        uint16_t mark = 7;
+        LStr255 name;
+        set->GetCommandStatus(situation.get(), cmd_ToggleHorizon, enabled, usesMark, mark, name);
+        EXPECT_EQ(enabled, !shown);
+        EXPECT_FALSE(usesMark);
+        EXPECT_EQ(mark, shown ? 0x12 : 0);
+    }
 }
 
 TEST_F(HorizonCommands, StatusNamesAndMarksTheShownHorizonOnlyInTheLocalView) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fetches the horizon sources, pinned and checked: Debian stellarium-data (apt-get download,
 # sha256 of the .deb) for Geneva's skyline (landscapes/geneva/horizon_Geneve.txt: azimuth and
-# altitude in degrees) and the Milky Way picture (textures/milkyway.png). Unpacks them into
+# altitude in degrees), the Milky Way picture (textures/milkyway.png) and the one-picture
+# spherical landscapes (landscapes/<name>/landscape.ini and its picture). Unpacks them into
 # <dest>/scenery-sources/. Usage: fetch_scenery_sources.sh <dest folder>. Does nothing when the
 # unpacked copy came from the pinned package. The package is the star sources' and shares
 # their cached copy ($CAELIX_FETCH_CACHE, default $HOME/.cache/caelix-fetch).
@@ -15,7 +16,9 @@ dest=$1
 unpacked="$dest/scenery-sources"
 stamp="$unpacked/.pins"
 
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$deb_sha256" ]; then
+# The stamp names what was taken, so that a copy made before the landscapes is made again.
+contents="$deb_sha256 landscapes"
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$contents" ]; then
   exit 0
 fi
 
@@ -32,8 +35,15 @@ dpkg-deb -x "$work/data.deb" "$work/deb"
 share="$work/deb/usr/share/stellarium"
 cp "$share/landscapes/geneva/horizon_Geneve.txt" "$work/out/"
 cp "$share/textures/milkyway.png" "$work/out/"
+for landscape in grossmugl moon mars jupiter saturn uranus neptune sun; do
+  mkdir -p "$work/out/landscapes/$landscape"
+  ini="$share/landscapes/$landscape/landscape.ini"
+  cp "$ini" "$work/out/landscapes/$landscape/"
+  picture=$(sed -n 's/^maptex[[:space:]]*=[[:space:]]*\([^[:space:]]*\).*/\1/p' "$ini" | tr -d '\r')
+  cp "$share/landscapes/$landscape/$picture" "$work/out/landscapes/$landscape/"
+done
 cp "$work/deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
-echo "$deb_sha256" > "$work/out/.pins"
+echo "$contents" > "$work/out/.pins"
 
 rm -rf "$unpacked"
 mv "$work/out" "$unpacked"

@@ -1,0 +1,53 @@
+#include "horizon/panorama/ground_panoramas.h"
+
+#include <memory>
+#include <string>
+
+#include "foundation/io/program_folders.h"
+#include "horizon/horizon_options.h"
+#include "horizon/panorama/panorama.h"
+
+namespace {
+
+constexpr int32_t kEarthCode = 4;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+
+std::unique_ptr<TPanoramaList>& GroundList() {
+    static std::unique_ptr<TPanoramaList> list;
+    return list;
+}
+
+}  // namespace
+
+TPanoramaList* GetGroundPanoramaList() {
+    std::unique_ptr<TPanoramaList>& list = GroundList();
+    if (list == nullptr) {
+        std::string path;
+        if (!ResolveFolderInProgramFolder(LStr255(kGroundPanoramaFolderListID, kGroundPanoramaFolderItem), path))
+            return nullptr;
+        list = std::make_unique<TPanoramaList>(path);
+    }
+    return list.get();
+}
+
+void ResetGroundPanoramaList() { GroundList().reset(); }
+
+bool IsGasBody(int32_t code) { return code == 1 || code == 9 || code == 17 || code == 28 || code == 34; }
+
+bool FindGroundPanorama(const TPanoramaList& list, int32_t bodyCode, const LString& bodyName, const LString& chosenName,
+                        int32_t& index) {
+    index = -1;
+    if (bodyCode == kEarthCode) {
+        list.FindPanorama(chosenName, index);
+        return true;
+    }
+    if (list.FindPanorama(bodyName, index)) return true;
+    return list.FindPanorama(LStr255(kHorizonKeysListID, IsGasBody(bodyCode) ? kGasBodyPanoramaItem : kSolidBodyPanoramaItem),
+                             index);
+}
+
+double PanoramaLowestAltitude(const TPanoramaList& list, int32_t index) {
+    const TPanorama* panorama = list.GetPanorama(index);
+    if (panorama == nullptr) return 0.0;
+    return (panorama->centreLatitude - panorama->height / 2.0) * kRadiansPerDegree;
+}

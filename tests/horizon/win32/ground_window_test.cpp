@@ -1,0 +1,391 @@
+// The program's sky window standing on the Earth: the plain ground in the day and night
+// colours (limited by the far horizon), the orange compass point under north, and ground
+// panoramas through their texture chunks, read back from the frames.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <tuple>
+#include <utility>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/preferences/gl_preferences.h"
+#include "ephemeris/dynamic/planet_layer_links.h"
+#include "foundation/io/file_stream.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
+#include "foundation/values/value_list.h"
+#include "foundation/values/value_list_text.h"
+#include "horizon/ground_geometry.h"
+#include "horizon/horizon_drawer.h"
+#include "horizon/horizon_editing.h"
+#include "horizon/horizon_options.h"
+#include "horizon/panorama/ground_panoramas.h"
+#include "horizon/panorama/panorama.h"
+#include "location/planet_location.h"
+#include "render/opengl/opengl_drawer.h"
+#include "render/opengl/texture_budget.h"
+#include "render/pictures/image_codecs.h"
+#include "render/port/tavrin_gdi.h"
+#include "render/surface/screen_environment.h"
+#include "framework/controls/control.h"
+#include "framework/controls/popup_button.h"
+#include "framework/windows/window.h"
+#include "scene/options/win32/options_dialog.h"
+#include "scene/pane/scene.h"
+#include "scene/pane/scene_frame_parts.h"
+#include "scene/situation/situation.h"
+#include "tests/app/win32/program_run_support.h"
+
+namespace {
+
+using namespace program_test;
+
+constexpr double kNoonJ2000 = 2451545.0;       // noon at longitude 0: daylight at Greenwich
+constexpr double kMidnightJ2000 = 2451545.5;
+constexpr double kDegree = std::numbers::pi / 180.0;
+
+TCartesian HorizonDirection(double azimuthDegrees, double altitudeDegrees) {
+    const double a = azimuthDegrees * kDegree, h = altitudeDegrees * kDegree;
+    return TCartesian(std::cos(h) * std::cos(a), std::cos(h) * std::sin(a), std::sin(h));
+}
+
+struct Rgb {
+    int red = 0, green = 0, blue = 0;
+};
+
+// Reads the frame at the points before it ends (OpenGL), and runs an extra drawing first.
+class FrameHooks : public TScenePluginHooks {
+public:
+    void SendBeforeSceneDraw(TScene&) override {}
+    void SelectActiveHooks(TScene&) override {}
+    void SendAfterSceneDraw(TScene& scene) override {
+        colours.clear();
+        if (extra) extra(scene);
+        TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer();
+        QDRect frame;
+        scene.GetFrameRectLocal(frame);
+        if (drawer == nullptr) {
+            // The software frame, read from the surface it is drawn in.
+            TScreenEnvironment* surface = scene.GetScreenEnvironment();
+            if (surface == nullptr) return;
+            for (const FPoint& p : points) {
+                TRGBColor c;
+                surface->GetColorAt(int16_t(frame.left + int(p.h)), int16_t(frame.top + int(p.v)), c);
+                colours.push_back(Rgb{c.Red() >> 8, c.Green() >> 8, c.Blue() >> 8});
+            }
+            return;
+        }
+        for (const FPoint& p : points) {
+            const uint32_t pixel = drawer->ReadBackPixels(VRect(frame.top + int(p.v), frame.left + int(p.h),
+                                                                frame.top + int(p.v) + 1, frame.left + int(p.h) + 1))[0];
+            colours.push_back(Rgb{int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0xFF), int(pixel & 0xFF)});
+        }
+    }
+    std::vector<FPoint> points;
+    std::vector<Rgb> colours;
+    std::function<void(TScene&)> extra;
+};
+
+class GroundWindow : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        ForgetOpenGLFailure();
+        TTextureBudgetList::Get().ResetForTesting();
+        SetGLPrefsFileForTesting(caelix_test::MakeScratchFolder("ground-window") + "Caelix.ini");
+        std::filesystem::copy(caelix_test::ProgramFolder() + "Panoramas", mProgram + "Panoramas");
+        std::filesystem::copy(caelix_test::ProgramFolder() + "Scenery", DataFolder() + "Scenery");
+        ResetGroundPanoramaList();
+    }
+    void TearDown() override {
+        SetHorizonEditing(nullptr, false);
+        SetScenePluginHooks(nullptr);
+        ResetGroundPanoramaList();
+        ProgramRun::TearDown();
+        SetGLPrefsFileForTesting(std::string());
+        TTextureBudgetList::Get().ResetForTesting();
+        ForgetOpenGLFailure();
+    }
+    // The first document on the Earth at 0 m, the horizon shown from the source, in the
+    // local horizon frame with a 60-degree field.
+    void StartOnTheEarth(uint8_t source, double julianDay, bool openGL = true) {
+        Start();
+        SetScenePluginHooks(&hooks);   // the program's start installs the plug-ins' own
+        ASSERT_FALSE(Docs().empty());
+        situation = Docs()[0]->GetSituation();
+        scene = Docs()[0]->GetScene();
+        usesGL = openGL;
+        if (openGL) ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+        auto* location = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+        ASSERT_NE(location, nullptr);
+        location->SetRange(0.0);
+        options = HorizonOptionsOf(dynamic_cast<TPlanetLayerLinks*>(situation->FindLayer(10000)));
+        ASSERT_NE(options, nullptr);
+        options->SetEnabled(true);
+        options->horizonSource = source;
+        situation->GetTime()->SetJulianDay(julianDay, false);
+        situation->GetTime()->SetRunning(kStopped);
+        situation->DispatchCommand(cmd_OrientLocal, nullptr);
+        scene->SetFieldOfView(60.0 * kDegree, false);
+    }
+    // The colours at the directions (frame 1), the view turned to look at the first one.
+    std::vector<Rgb> ColoursAt(const std::vector<TCartesian>& directions, const TCartesian& gaze) {
+        scene->GetProjector().SetGazeDirection(kFrameLocal, gaze, true);
+        scene->DrawNow();
+        hooks.points.clear();
+        for (const TCartesian& d : directions) {
+            FPoint p;
+            EXPECT_TRUE(scene->GetProjector().ProjectFromFrame(kFrameLocal, d, p));
+            hooks.points.push_back(p);
+        }
+        const FRect view = scene->GetViewRectF();
+        for (const FPoint& p : hooks.points)
+            EXPECT_TRUE(p.v >= view.top && p.v < view.bottom && p.h >= view.left && p.h < view.right)
+                << "a point off the view: " << p.v << ", " << p.h;
+        scene->ForceFullRedraw();
+        scene->DrawNow();
+        return hooks.colours;
+    }
+
+    FrameHooks hooks;
+    bool usesGL = true;
+    TSituation* situation = nullptr;
+    TScene* scene = nullptr;
+    THorizonOptions* options = nullptr;
+};
+
+// The plain ground takes the Earth's day or night green, held to the far horizon's limit of
+// 10,000 (39 of 255); the night's 0x1111 stays under it (17). OpenGL and software frames.
+class PlainGround : public GroundWindow, public testing::WithParamInterface<std::tuple<double, int, bool>> {};
+
+TEST_P(PlainGround, GreenOfDayOrNight) {
+    const auto [julianDay, green, openGL] = GetParam();
+    StartOnTheEarth(kHorizonSourceNone, julianDay, openGL);
+    if (HasFatalFailure()) return;
+    const std::vector<Rgb> c = ColoursAt({HorizonDirection(180.0, -3.0)}, HorizonDirection(180.0, 0.0));
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].red, 0);
+    EXPECT_NEAR(c[0].green, green, 1);
+    EXPECT_EQ(c[0].blue, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GroundWindow, PlainGround,
+                         testing::Values(std::make_tuple(kNoonJ2000, 39, true), std::make_tuple(kMidnightJ2000, 17, true),
+                                         std::make_tuple(kNoonJ2000, 39, false),
+                                         std::make_tuple(kMidnightJ2000, 17, false)));
+
+TEST_F(GroundWindow, NorthsLabelStandsOrangeUnderTheHorizon) {
+    StartOnTheEarth(kHorizonSourceNone, kMidnightJ2000);
+    if (HasFatalFailure()) return;
+    scene->GetProjector().SetGazeDirection(kFrameLocal, HorizonDirection(0.0, 0.0), true);
+    scene->DrawNow();
+    FPoint north;
+    ASSERT_TRUE(scene->GetProjector().ProjectFromFrame(kFrameLocal, HorizonDirection(0.0, -0.57), north));
+    hooks.points.clear();
+    for (int dv = 28; dv <= 46; dv += 2)
+        for (int dh = -6; dh <= 6; dh += 2) hooks.points.push_back(FPoint{north.v + dv, north.h + dh});
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    int orange = 0;
+    for (const Rgb& c : hooks.colours)
+        if (c.red > 150 && c.green > 100 && c.blue < 60) ++orange;
+    EXPECT_GT(orange, 0) << "the label's box holds no orange pixel";
+    hooks.points = {FPoint{north.v + 36, north.h + 60}};
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    ASSERT_EQ(hooks.colours.size(), 1u);
+    EXPECT_LT(hooks.colours[0].red, 100) << "beside the label the ground is plain";
+}
+
+// A 400 x 100 picture: grey, its column 100 red and its row 50 blue. With the default
+// placement the band runs from 10 degrees below to 10 above the horizon, column 100 at
+// azimuth 90 and row 50 on the horizon.
+class PanoramaFixture : public GroundWindow, public testing::WithParamInterface<bool> {
+protected:
+    void WriteFixture(const std::string& folder) {
+        PictPixels image;
+        image.width = 400;
+        image.height = 100;
+        image.pixels.assign(size_t(400 * 100), 0x505050);
+        for (int v = 0; v < 100; ++v)
+            for (int h = 98; h < 103; ++h) image.pixels[size_t(v * 400 + h)] = 0xFF0000;
+        for (int v = 48; v < 53; ++v)
+            for (int h = 0; h < 400; ++h)
+                if (h < 98 || h >= 103) image.pixels[size_t(v * 400 + h)] = 0x0000FF;
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(EncodeImageBytes(image, kImageBMP, 0, bytes));
+        std::filesystem::create_directories(folder);
+        FILE* f = std::fopen((folder + "/marks.bmp").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        TValueList description(nullptr);
+        description.SetCStringPair("Picture", "marks.bmp");
+        description.SetCStringPair("Name", "Marks");
+        description.SetCStringPair("TopDistance", "0");
+        description.SetCStringPair("BottomDistance", "0");
+        FSSpec spec;
+        PathToFileSpec((folder + "/marks.txt").c_str(), spec);
+        ASSERT_EQ(TValueListText::WriteToFile(description, &spec), noErr);
+    }
+};
+
+// Through texture chunks on the OpenGL path, through software chunks and the rasteriser on
+// the other.
+TEST_P(PanoramaFixture, MarkerColumnAndRowStandAtTheirDirections) {
+    const bool openGL = GetParam();
+    const std::string folder = caelix_test::MakeScratchFolder("panorama-marks");
+    WriteFixture(folder);
+    if (HasFatalFailure()) return;
+    StartOnTheEarth(kHorizonSourceNone, kNoonJ2000, openGL);
+    if (HasFatalFailure()) return;
+    TPanoramaList list(folder);
+    ASSERT_EQ(list.GetCount(), 1);
+    bool drawn = false;
+    hooks.extra = [&](TScene& s) { drawn = list.DrawPanorama(1, s, s.GetViewRectF(), 0.0, nullptr, nullptr, false, false); };
+    const std::vector<Rgb> c = ColoursAt({HorizonDirection(90.0, 5.0), HorizonDirection(60.0, 0.0), HorizonDirection(60.0, 5.0),
+                                          HorizonDirection(60.0, 15.0)},
+                                         HorizonDirection(75.0, 0.0));
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_TRUE(c[0].red > 200 && c[0].blue < 60) << "column at 90: " << c[0].red << "," << c[0].green << "," << c[0].blue;
+    EXPECT_TRUE(c[1].blue > 200 && c[1].red < 60) << "row on the horizon: " << c[1].red << "," << c[1].blue;
+    EXPECT_TRUE(std::abs(c[2].red - 80) < 10 && std::abs(c[2].blue - 80) < 10) << "grey between the marks";
+    EXPECT_FALSE(std::abs(c[3].red - 80) < 10 && std::abs(c[3].green - 80) < 10) << "above the band";
+    const TPanorama* panorama = list.GetPanorama(1);
+    EXPECT_EQ(openGL ? panorama->TextureChunks().size() : panorama->SoftwareChunks().size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(GroundWindow, PanoramaFixture, testing::Bool());
+
+// The Earth's shipped panorama is the first of the folder: Grossmugl, four texture chunks.
+TEST_F(GroundWindow, GrossmuglStandsAroundTheEarthInFourChunks) {
+    StartOnTheEarth(kHorizonSourcePanorama, kNoonJ2000);
+    if (HasFatalFailure()) return;
+    ColoursAt({HorizonDirection(180.0, -3.0)}, HorizonDirection(180.0, 0.0));
+    TPanoramaList* list = GetGroundPanoramaList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->GetCount(), 8);
+    LStr255 name;
+    list->GetPanoramaName(1, name);
+    EXPECT_EQ(Text(name), "Grossmugl");
+    EXPECT_TRUE(list->GetPanorama(1)->IsLoaded());
+    EXPECT_EQ(list->GetPanorama(1)->TextureChunks().size(), 4u);
+    ASSERT_EQ(hooks.colours.size(), 1u);
+    const Rgb& c = hooks.colours[0];
+    EXPECT_FALSE(c.red == 0 && c.green == 39 && c.blue == 0) << "the picture covers the plain ground";
+    EXPECT_LT(c.red + c.green + c.blue, 600) << "ground, not sky: " << c.red << "," << c.green << "," << c.blue;
+}
+
+// The Moon over the Sun darkens the ground: Madras, Oregon, on 2017 August 21 is in the
+// eclipse at 17:20 UT and in plain daylight at 20:00.
+TEST_F(GroundWindow, APartialEclipseDarkensTheGround) {
+    StartOnTheEarth(kHorizonSourceNone, kNoonJ2000);
+    if (HasFatalFailure()) return;
+    auto* location = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+    location->SetLatitude(44.633 * kDegree, true);
+    location->SetLongitude(-121.129 * kDegree, false, true);
+    ASSERT_NE(location->GetBody(), nullptr);
+    struct Case {
+        double julianDay;
+        bool dark;
+    };
+    for (const Case c : {Case{2457987.2222222, true}, Case{2457987.3333333, false}}) {
+        situation->GetTime()->SetJulianDay(c.julianDay, false);
+        scene->ForceFullRedraw();
+        scene->DrawNow();
+        double sine = 0.0, distance = 0.0;
+        ASSERT_TRUE(SunAltitudeSine(*location->GetBody(), *location, sine, distance));
+        EXPECT_GT(sine, 0.3) << "the Sun stands high at " << c.julianDay;
+        EXPECT_EQ(IsSkyDark(*location->GetBody(), *location), c.dark) << c.julianDay;
+    }
+}
+
+// While the horizon is edited every node of the scenery's profiles is marked by a yellow
+// square, and the banner says so.
+TEST_F(GroundWindow, EditedSceneryMarksItsNodes) {
+    StartOnTheEarth(kHorizonSourceScenery, kNoonJ2000);
+    if (HasFatalFailure()) return;
+    auto* location = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+    location->SetSceneryByName(LStr255("Geneva"));
+    bool isDefault = true;
+    T3DHorizonDrawer* drawer = location->GetSceneryDrawer(isDefault);
+    ASSERT_NE(drawer, nullptr);
+    ASSERT_FALSE(isDefault);
+    const auto* profile = dynamic_cast<const THorizonProfile*>(drawer->Elements().at(0).get());
+    ASSERT_NE(profile, nullptr);
+    ASSERT_FALSE(profile->Nodes().empty());
+    const TProfilePoint node = profile->Nodes()[profile->Nodes().size() / 2];
+    scene->GetProjector().SetGazeDirection(kFrameLocal, HorizonDirection(node.azimuth, 1.0), true);
+    scene->DrawNow();
+    FPoint mark;
+    ASSERT_TRUE(drawer->ProjectHorizonPoint(node.azimuth, node.height, profile->GetDistance(*drawer), mark));
+    hooks.points = {mark};
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    ASSERT_EQ(hooks.colours.size(), 1u);
+    const Rgb before = hooks.colours[0];
+    EXPECT_FALSE(before.red > 200 && before.green > 200 && before.blue < 60) << "no mark outside the editor";
+    SetHorizonEditing(situation, true);
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    ASSERT_EQ(hooks.colours.size(), 1u);
+    const Rgb c = hooks.colours[0];
+    EXPECT_TRUE(c.red > 200 && c.green > 200 && c.blue < 60) << c.red << "," << c.green << "," << c.blue;
+}
+
+// The options dialog over the program's first document: its panes show the set, and a
+// change of source or panorama applies at once and enables the panes that belong to it.
+TEST_F(GroundWindow, OptionsDialogShowsAndChangesTheSource) {
+    StartOnTheEarth(kHorizonSourcePanorama, kNoonJ2000);
+    if (HasFatalFailure()) return;
+    options->panoramaName = LStr255("Jupiter");
+    ASSERT_TRUE(options->HandleCommand(situation, cmd_HorizonOptions));
+    TOptionsDialog* dialog = nullptr;
+    for (LWindow* window : LWindow::GetWindowList())
+        if (auto* d = dynamic_cast<TOptionsDialog*>(window)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    struct CloseDialog {
+        TOptionsDialog* dialog;
+        ~CloseDialog() { delete dialog; }
+    } close{dialog};
+    auto value = [&](int32_t id) {
+        LPane* pane = dialog->FindPaneWithId(PaneIDT(id));
+        return pane != nullptr ? pane->GetNumericValue() : -99;
+    };
+    auto enabled = [&](int32_t id) {
+        LPane* pane = dialog->FindPaneWithId(PaneIDT(id));
+        return pane != nullptr && pane->IsEnabled();
+    };
+    auto* popup = dynamic_cast<LPopupButton*>(dialog->FindPaneWithId(PaneIDT(kPanoramaPopupPane)));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_GE(popup->ItemCount(), 8);
+    LStr255 first;
+    popup->GetItemText(1, first);
+    EXPECT_EQ(Text(first), "Grossmugl");
+    int32_t jupiter = -1;
+    GetGroundPanoramaList()->FindPanorama(LStr255("Jupiter"), jupiter);
+    EXPECT_EQ(value(kPanoramaPopupPane), jupiter);
+    EXPECT_EQ(value(kSourcePanoramaPane), 1);
+    EXPECT_EQ(value(kSourceNonePane), 0);
+    EXPECT_EQ(value(kGroundStyle1Pane), 1);
+    EXPECT_TRUE(enabled(kPanoramaPopupPane));
+    EXPECT_FALSE(enabled(kGroundStyle0Pane)) << "a panorama has no line-only ground";
+
+    popup->SetNumericValue(1);
+    EXPECT_EQ(Text(options->panoramaName), "Grossmugl");
+    auto* plain = dynamic_cast<LControl*>(dialog->FindPaneWithId(PaneIDT(kSourceNonePane)));
+    ASSERT_NE(plain, nullptr);
+    plain->SetNumericValue(1);
+    EXPECT_EQ(options->horizonSource, kHorizonSourceNone);
+    EXPECT_FALSE(enabled(kPanoramaPopupPane));
+    EXPECT_TRUE(enabled(kGroundStyle0Pane));
+    EXPECT_EQ(value(kSourcePanoramaPane), 0);
+}
+
+}  // namespace
