@@ -143,4 +143,15 @@ TEST_F(EventSky, LinesReadBackAsTheSameEvents) {
     EXPECT_EQ(TEventSearch::FormatLine(TFoundEvent{UT(1900, 1, 1, 0, 0), kEventNewMoon}), "1900-01-01 00:00:00\t100");
 }
 
+// Made twice, from two situations, the files are the same bytes.
+TEST_F(EventSky, TheFilesComeOutTheSameEachTime) {
+    const double from = UT(2017, 8, 1, 0, 0), to = UT(2017, 9, 1, 0, 0);
+    const auto first = MakeEventFiles(*search, from, to);
+    std::unique_ptr<TSituation> other = handlers->MakeSituation(2440000.0);
+    TEventSearch again(*other);
+    EXPECT_EQ(MakeEventFiles(again, from, to), first);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_NE(first[2].second.find("2017-08-21 18:25:"), std::string::npos) << first[2].second;
+}
+
 }  // namespace
