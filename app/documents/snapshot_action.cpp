@@ -29,6 +29,7 @@ public:
     bool ReadDocumentFile(TSituation& situation, const std::string& path, LStream& snapshot) override {
         TCaelixDoc* document = TCaelixDoc::FindForSituation(&situation);
         if (document == nullptr) return false;
+        const bool wasModified = document->IsModified();
         try {
             FSSpec spec{};
             if (MakeFileSpecFromPath(path.c_str(), &spec) != noErr) return false;
@@ -38,6 +39,7 @@ public:
         // Whatever the reading changed before it failed goes back.
         snapshot.Seek(0, kStreamFromStart);
         document->ReadSnapshot(snapshot);
+        document->SetModified(wasModified);
         return false;
     }
 };

@@ -210,19 +210,23 @@ TEST_F(PlannerSettingsDialog, ShowsTheSettingsAndStoresThemOnlyOnOK) {
 }
 
 TEST_F(PlannerSettingsDialog, TheReportIsWrittenInTheChosenFormat) {
-    const std::string path = Docs().empty() ? std::string() : std::string(ApplicationFolderPath) + "PlannerReport.txt";
+    const std::string path = std::string(ApplicationFolderPath) + "PlannerReport.txt";
     gSeams.chosenPaths.push_back(path);
     TPlannerSettings* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     Click(dialog, "SpSh", 1);
     Press(dialog, FourCC("Expo"));
     ASSERT_EQ(gSeams.chooserRequests.back(), "save");
-    std::ifstream in(path, std::ios::binary);
-    const std::string report{std::istreambuf_iterator<char>(in), {}};
+    std::string report;
+    {
+        std::ifstream in(path, std::ios::binary);
+        report.assign(std::istreambuf_iterator<char>(in), {});
+    }
     EXPECT_EQ(report.rfind("Night of Dec 21 - Dec 22\r\n\r\n", 0), 0u) << report;
     EXPECT_NE(report.find("\tSunset\t"), std::string::npos) << report;
     Press(dialog, 901);
-    std::filesystem::remove(path);
+    std::error_code error;
+    std::filesystem::remove(path, error);
 }
 
 }  // namespace

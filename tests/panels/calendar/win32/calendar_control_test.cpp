@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int16_t kCalendarLayout = 29926;
-constexpr int16_t kLeft = 20, kTop = 20;   // the control in the host view
+constexpr int16_t kLeft = 20, kTop = 20;   // the control's place in the host view
 
 int Brightness(COLORREF p) { return GetRValue(p) + GetGValue(p) + GetBValue(p); }
 
@@ -48,7 +48,7 @@ protected:
     COLORREF PixelAt(const QDRect& cell) {
         GdiFlush();
         HDC dc = GetDC(host->Window());
-        const COLORREF p = GetPixel(dc, kLeft + cell.left + 3, kTop + cell.top + 3);
+        const COLORREF p = GetPixel(dc, cell.left + 3, cell.top + 3);
         ReleaseDC(host->Window(), dc);
         return p;
     }
@@ -63,8 +63,9 @@ TEST_F(CalendarControl, AGridOfTwentyOnePixelCellsFromASunday) {
     const TCalendarGrid& grid = calendar->GetGrid();
     EXPECT_EQ(grid.cellWidth, 21);
     EXPECT_EQ(grid.gridRect.right - grid.gridRect.left, 141);
-    EXPECT_EQ(grid.gridRect.left, 2);
-    EXPECT_EQ(grid.gridRect.bottom, 160);
+    // The control's frame, in its view's coordinates, starts at (20, 20).
+    EXPECT_EQ(grid.gridRect.left, kLeft + 2);
+    EXPECT_EQ(grid.gridRect.bottom, kTop + 160);
     Show(2024, 9, 18);   // September 2024 begins on a Sunday
     SLongDateRec first;
     calendar->GetFirstCellDate(first);
@@ -122,7 +123,7 @@ TEST_F(CalendarControl, TrackingPaintsOnlyCellsOfTheGrid) {
     QDRect outside;
     calendar->GetDateCellRect(SLongDateRec(2024, 9, 18, 0, 0, 0), outside);
     ASSERT_GT(outside.top, calendar->GetGrid().gridRect.bottom);
-    ASSERT_LT(kTop + outside.bottom, 300);
+    ASSERT_LT(outside.bottom, 300);
     Draw();
     const COLORREF before = PixelAt(outside);
     calendar->EstablishFocus(calendar);
