@@ -100,6 +100,14 @@ TEST_F(EventsDialog, TheHomeButtonOnlyWhileTheBodyIsUpThere) {
     EXPECT_TRUE(LocalEnabled());
 }
 
+// Showing changes a document: a dialog that has none can show nothing.
+TEST_F(EventsDialog, WithoutADocumentNeitherButtonShows) {
+    EXPECT_TRUE(dialog->FindPaneWithId(dialog->GetDefaultButtonID())->IsEnabled());
+    dialog->SetScene(nullptr);
+    EXPECT_FALSE(dialog->FindPaneWithId(dialog->GetDefaultButtonID())->IsEnabled());
+    EXPECT_FALSE(LocalEnabled());
+}
+
 TEST_F(EventsDialog, ShowingAnEventIsOneStepThatUndoTakesBack) {
     TSituation* situation = doc->GetSituation();
     const double time = situation->GetTime()->GetJulianDay();
