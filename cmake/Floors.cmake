@@ -31,8 +31,9 @@ list(APPEND CAELIX_HOST_FOLDERS horizon)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_layer.cpp solarsystem/planet_layer_queries.cpp
     solarsystem/planet_layer_settings.cpp solarsystem/planet_draw_list.cpp solarsystem/planet_frame_painter.cpp
     solarsystem/posix solarsystem/selection)
-list(APPEND CAELIX_HOST_FOLDERS planner/planner/planner_calculations.cpp planner/planner/planner_settings.cpp planner/events)
-list(APPEND CAELIX_HOST_FOLDERS planner/graphs panels/widgets/auto_repeat.cpp)
+list(APPEND CAELIX_HOST_FOLDERS planner/planner/planner_calculations.cpp planner/planner/planner_settings.cpp
+    planner/planner/planner_report.cpp planner/events)
+list(APPEND CAELIX_HOST_FOLDERS planner/graphs panels/widgets/auto_repeat.cpp panels/calendar/calendar_grid.cpp)
 # The fuzz tree builds only the folders its fuzzers link (tests/fuzz): add a folder here
 # when a new fuzzer does not link.
 set(CAELIX_FUZZ_FOLDERS toolbox foundation ephemeris framework/layout app/product app/preferences)

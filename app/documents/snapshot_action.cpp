@@ -1,6 +1,8 @@
 #include "app/documents/snapshot_action.h"
 
 #include "app/documents/caelix_doc.h"
+#include "app/documents/document_texts.h"
+#include "toolbox/file_spec.h"
 #include "foundation/io/memory_streams.h"
 #include "scene/pane/scene_document_link.h"
 
@@ -23,6 +25,22 @@ public:
     }
     void ReadDefaultDocument(TSituation& situation) override {
         if (TCaelixDoc* document = TCaelixDoc::FindForSituation(&situation)) document->ReadDefaultDocument();
+    }
+    bool ReadDocumentFile(TSituation& situation, const std::string& path, LStream& snapshot) override {
+        TCaelixDoc* document = TCaelixDoc::FindForSituation(&situation);
+        if (document == nullptr) return false;
+        const bool wasModified = document->IsModified();
+        try {
+            FSSpec spec{};
+            if (MakeFileSpecFromPath(path.c_str(), &spec) != noErr) return false;
+            if (document->ReadFile(ReadWholeFile(spec), spec, true, false)) return true;
+        } catch (...) {
+        }
+        // Whatever the reading changed before it failed goes back.
+        snapshot.Seek(0, kStreamFromStart);
+        document->ReadSnapshot(snapshot);
+        document->SetModified(wasModified);
+        return false;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "framework/layout/class_registry.h"
 #include "panels/browsers/selection_browser.h"
 #include "panels/calendar/popup_dialog.h"
+#include "panels/calendar/win32/calendar_control.h"
 #include "panels/find/find_edit_text.h"
 #include "panels/find/find_panel.h"
 #include "panels/info/goto_dialog.h"
@@ -26,6 +27,7 @@ void RegisterPanelClasses() {
     RegisterLayoutClass(kSceneMultiPanelClassID, Make<TMultiPanelViewAssociatedWithScene>);
     RegisterLayoutClass(kSceneTabsClassID, Make<TSceneTabs>);
     RegisterLayoutClass(kPopupDialogClassID, Make<CPopupDialog>);
+    RegisterLayoutClass(kCalendarControlClassID, Make<CCalendarControl>);
     RegisterLayoutClass(kFindPanelClassID, Make<TFindPanel>);
     RegisterLayoutClass(kFindFieldClassID, Make<TFindEditText>);
     RegisterLayoutClass(kSelectionBrowserClassID, Make<TSelectionBrowser>);

@@ -1,9 +1,12 @@
 #include "planner/events/interesting_event.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "foundation/core/exceptions.h"
 #include "foundation/core/text_fields.h"
+#include "foundation/os/file_types.h"
+#include "foundation/os/program_folder.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/date_stamps.h"
@@ -127,4 +130,34 @@ bool TInterestingEvent::IsVisibleFrom(TSituation* situation) const {
     body->GetDirection(situation, direction, 0.0);
     situation->GetLocalizer()->Convert(kFrameJ2000, kFrameLocal, direction, local);
     return !(local.z < 0.0);
+}
+
+namespace {
+
+constexpr int16_t kSceneFolderItem = 45;
+constexpr int16_t kHomeSuffixItem = 46;
+constexpr int16_t kDocumentExtensionItem = 6;
+
+std::string Text(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
+
+}  // namespace
+
+int16_t TInterestingEvent::FindSceneFile(std::string& path, bool localFirst) const {
+    const std::filesystem::path folder =
+        std::filesystem::path(ApplicationFolderPath) / Text(LStr255(kEventTextsListID, kSceneFolderItem));
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::string extension = Text(LStr255(kFileDialogTexts, kDocumentExtensionItem));
+    const std::string home = Text(LStr255(kEventTextsListID, kHomeSuffixItem));
+    for (int32_t number : {kind, kind / 100 * 100}) {
+        for (bool local : {true, false}) {
+            if (local && !localFirst) continue;
+            const std::filesystem::path candidate = folder / (std::to_string(number) + (local ? home : "") + extension);
+            if (std::filesystem::is_regular_file(candidate, error)) {
+                path = candidate.string();
+                return 0;
+            }
+        }
+    }
+    return -43;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "foundation/core/lstring.h"
 
@@ -40,6 +41,10 @@ public:
     // and frames its object and sets its field of view, as one undoable change of the scene's
     // document.
     void ShowInScene(TScene* scene, bool atEventPlace) const;
+    // The scene document made for the event in the event-scene folder beside the program:
+    // for the kind, then for its whole hundred, the name with the home suffix first when
+    // localFirst. 0 and its path, or -43 when there is none.
+    int16_t FindSceneFile(std::string& path, bool localFirst) const;
 
     // The item of the kind names that names the kind; 0 for none.
     static int16_t KindNameItem(int32_t kind);

@@ -2,6 +2,8 @@
 // TPlannerPanel ('pLPa'): the observing planner's side panel. Its title names the night (from
 // one date to the next) and its list shows the night's times; it keeps the night in step
 // with its scene's time and place.
+#include <string>
+
 #include "foundation/messaging/broadcaster.h"
 #include "panels/tabs/side_panel.h"
 #include "planner/planner/planner_calculations.h"
@@ -38,6 +40,11 @@ public:
     // The text shown in place of a time whose event status is not 0; other statuses leave
     // the text alone.
     static void GetEventStatusText(LString& text, int32_t status);
+    // Asks for a file and writes the night's report into it: aligned text (format 1) or
+    // tab-separated (2). False when nothing was written.
+    bool ExportReport(int32_t format);
+    // The report's text of the list as it stands.
+    std::string MakeReport(int32_t format);
 
     // Whether planners follow their scenes' time and place by themselves (on by default).
     static bool sAutomaticRefresh;

@@ -7,6 +7,7 @@
 #include "planner/graphs/win32/graph_view.h"
 #include "planner/planner/planner_browser.h"
 #include "planner/planner/planner_panel.h"
+#include "planner/planner/win32/planner_settings_dialog.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ std::unique_ptr<LayoutObject> Make(LStream& stream) {
 void RegisterPlannerClasses() {
     RegisterLayoutClass(kPlannerPanelClassID, Make<TPlannerPanel>);
     RegisterLayoutClass(kPlannerBrowserClassID, Make<TPlannerBrowser>);
+    RegisterLayoutClass(kPlannerSettingsClassID, Make<TPlannerSettings>);
     RegisterLayoutClass(kInterestingDialogClassID, Make<TInterestingDialog>);
     RegisterLayoutClass(kEventsBrowserClassID, Make<TEventsBrowser>);
     RegisterLayoutClass(kGraphViewClassID, Make<TGraphView>);

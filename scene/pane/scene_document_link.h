@@ -4,6 +4,7 @@
 // documents provide it; without them (or without a document) changes are not undoable.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class LAction;
 class LStream;
@@ -23,6 +24,11 @@ public:
                                                         int16_t textItem) = 0;
     // The edition's default document read into the situation's document, when it has one.
     virtual void ReadDefaultDocument(TSituation& situation) = 0;
+    // A saved document file read into the situation's document. When it cannot be read the
+    // document is put back from the snapshot (rewound first) and the answer is false.
+    virtual bool ReadDocumentFile(TSituation& /*situation*/, const std::string& /*path*/, LStream& /*snapshot*/) {
+        return false;
+    }
 };
 
 TSceneDocumentLink* GetSceneDocumentLink();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "foundation/core/exceptions.h"
 #include "foundation/io/text_lines.h"
+#include "foundation/os/program_folder.h"
 #include "foundation/time/calendar.h"
 #include "tests/support/test_environment.h"
 
@@ -194,6 +196,42 @@ TEST(EventSearch, FindsTheFirstLaterEvent) {
     const Case cases[] = {{5.0, 1}, {10.0, 2}, {15.0, 2}, {25.0, 4}, {30.0, 5}, {35.0, 5}, {45.0, 5}, {20.0, 4}};
     for (const Case& c : cases) EXPECT_EQ(list.FindEventIndexByDate(c.day), c.index) << c.day;
     EXPECT_EQ(TInterestingEventList().FindEventIndexByDate(1.0), 1);
+}
+
+// The scene documents of kind 203 beside a stand-in program folder, tried in their order.
+TEST(EventScenes, TheKindBeforeItsHundredAndTheHomeDocumentFirstFromHome) {
+    char saved[sizeof ApplicationFolderPath];
+    std::memcpy(saved, ApplicationFolderPath, sizeof saved);
+    const std::string program = caelix_test::MakeScratchFolder("event-scenes") + "/";
+    ASSERT_LT(program.size(), sizeof ApplicationFolderPath);
+    std::strcpy(ApplicationFolderPath, program.c_str());
+    const std::filesystem::path scenes = std::filesystem::path(program) / "Event Scenes";
+    TInterestingEvent event;
+    event.kind = 203;
+    auto found = [&](bool localFirst) {
+        std::string path;
+        if (event.FindSceneFile(path, localFirst) != 0) return std::string("none");
+        return std::filesystem::path(path).filename().string();
+    };
+    EXPECT_EQ(found(false), "none");
+    EXPECT_TRUE(std::filesystem::is_directory(scenes));
+    struct Step {
+        const char* added;
+        const char* fromEventPlace;
+        const char* fromHome;
+    };
+    const Step steps[] = {
+        {"200.CXF", "200.CXF", "200.CXF"},
+        {"200 Home.CXF", "200.CXF", "200 Home.CXF"},
+        {"203.CXF", "203.CXF", "203.CXF"},
+        {"203 Home.CXF", "203.CXF", "203 Home.CXF"},
+    };
+    for (const Step& step : steps) {
+        std::ofstream(scenes / step.added) << "x";
+        EXPECT_EQ(found(false), step.fromEventPlace) << step.added;
+        EXPECT_EQ(found(true), step.fromHome) << step.added;
+    }
+    std::memcpy(ApplicationFolderPath, saved, sizeof saved);
 }
 
 }  // namespace

@@ -192,6 +192,11 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("tabS"), R::view, Join({kPane, kView})},
         {FourCC("PDLG"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         // the observing planner's panel and its list
+        // the month calendar: the styles of its title, arrows, weekday names and days
+        {FourCC("CDRP"), R::pane,
+         Join({kPane, kControl,
+               {{"title-style", T::i16, 1, "0"}, {"arrow-style", T::i16, 1, "0"}, {"weekday-style", T::i16, 1, "0"},
+                {"day-style", T::i16, 1, "0"}, {"other-day-style", T::i16, 1, "0"}}})},
         {FourCC("pLPa"), R::view, Join({kPane, kView})},
         {FourCC("PBrw"), R::view, Join({kPane, kView})},
         // the graph pane under the scene and the list of graphed objects
@@ -199,6 +204,7 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("GrDB"), R::view, Join({kPane, kView})},
         // the interesting-events dialog and its list
         {FourCC("InDi"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        {FourCC("PSet"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("evDB"), R::view, Join({kPane, kView})},
         // the location dialog, its body popup, field groups and place list
         {FourCC("JulD"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},

@@ -2,11 +2,14 @@
 
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/memory_streams.h"
+#include "framework/windows/alert.h"
 #include "foundation/time/flowing_time.h"
 #include "location/home_location.h"
 #include "location/planet_location.h"
 #include "location/surface_geometry.h"
+#include "scene/options/options_manager.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_document_link.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_geometry.h"
 #include "scene/situation/situation.h"
@@ -15,6 +18,8 @@ namespace {
 
 constexpr int16_t kShowEventUndoItem = 66;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr int16_t kFileWarningsListID = 10150;
+constexpr int16_t kSceneUnreadableItem = 27;
 
 }  // namespace
 
@@ -22,6 +27,26 @@ void TInterestingEvent::ShowInScene(TScene* scene, bool atEventPlace) const {
     TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
     if (situation == nullptr) return;
     std::unique_ptr<TFastHandleStream> snapshot = scene->TakeUndoSnapshot();
+    // Showing changes the document as one undoable step: without a document, nothing.
+    TSceneDocumentLink* link = GetSceneDocumentLink();
+    if (!snapshot || link == nullptr) return;
+
+    std::string sceneFile;
+    if (FindSceneFile(sceneFile, !atEventPlace) == 0) {
+        scene->SetTrackedObject(nullptr, false, false, false);
+        situation->SetSelection(nullptr);
+        if (!link->ReadDocumentFile(*situation, sceneFile, *snapshot)) {
+            // The document is as it was; no step is recorded.
+            ShowListNoteAlert(kFileWarningsListID, kSceneUnreadableItem, kSceneUnreadableItem + 1);
+            return;
+        }
+        snapshot->Seek(0, kStreamFromStart);
+        if (UOptions* options = UOptions::Get()) {
+            options->CaptureFromSituation(*situation);
+            options->LoadDefaultOptionFiles(0);
+            options->ApplyToSituation(*situation, true);
+        }
+    }
 
     if (!atEventPlace) {
         situation->SetLocation(CopyHomeLocation(), false);

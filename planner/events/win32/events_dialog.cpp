@@ -8,6 +8,7 @@
 #include "planner/planner/planner_browser.h"
 #include "planner/planner/planner_panel.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_document_link.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -85,11 +86,23 @@ void TInterestingDialog::SetScene(TSceneAssociationHost* host) {
     UpdateLocalButton();
 }
 
+bool TInterestingDialog::HasDocument() const {
+    TSceneDocumentLink* link = GetSceneDocumentLink();
+    return link != nullptr && mScene != nullptr && mScene->GetSituation() != nullptr &&
+           link->HasDocument(*mScene->GetSituation());
+}
+
 void TInterestingDialog::UpdateLocalButton() {
+    // Showing an event changes a document: without one neither button can.
+    const bool hasDocument = HasDocument();
+    if (LPane* show = FindPaneWithId(GetDefaultButtonID())) {
+        if (hasDocument) show->EnablePane();
+        else show->DisablePane();
+    }
     LPane* local = FindPaneWithId(kLocalButtonPaneID);
     if (local == nullptr) return;
     auto* row = mBrowser != nullptr ? dynamic_cast<TEventItem*>(mBrowser->GetSelectedItem()) : nullptr;
-    if (row != nullptr && mScene != nullptr && row->GetEvent()->IsVisibleFrom(mPrivateSituation.get()))
+    if (hasDocument && row != nullptr && row->GetEvent()->IsVisibleFrom(mPrivateSituation.get()))
         local->EnablePane();
     else
         local->DisablePane();

@@ -42,6 +42,7 @@ public:
     TEventsBrowser* GetBrowser() const { return mBrowser; }
 
 private:
+    bool HasDocument() const;
     // The selected event shown in the scene, then the dialog closed.
     void ShowSelected(bool atEventPlace);
 

@@ -51,7 +51,7 @@ protected:
         // The nearest event is tomorrow's; the Sun is up at noon and down at midnight at
         // longitude 0.
         std::ofstream(folder / "Test.txt") << DateLine(-300.0, 0) << "\t1\n"
-                                           << DateLine(1.0, 12) << "\t0\t40.5,-3.7\tArrival\t\t5\n"
+                                           << DateLine(1.0, 12) << "\t0\t40.5,-3.7\tArrival\tMars\t5\n"
                                            << DateLine(-3.0, 12) << "\t2\n";
         ForgetInterestingEventList();
         ASSERT_FALSE(Docs().empty());
@@ -100,19 +100,30 @@ TEST_F(EventsDialog, TheHomeButtonOnlyWhileTheBodyIsUpThere) {
     EXPECT_TRUE(LocalEnabled());
 }
 
+// Showing changes a document: a dialog that has none can show nothing.
+TEST_F(EventsDialog, WithoutADocumentNeitherButtonShows) {
+    EXPECT_TRUE(dialog->FindPaneWithId(dialog->GetDefaultButtonID())->IsEnabled());
+    dialog->SetScene(nullptr);
+    EXPECT_FALSE(dialog->FindPaneWithId(dialog->GetDefaultButtonID())->IsEnabled());
+    EXPECT_FALSE(LocalEnabled());
+}
+
 TEST_F(EventsDialog, ShowingAnEventIsOneStepThatUndoTakesBack) {
     TSituation* situation = doc->GetSituation();
     const double time = situation->GetTime()->GetJulianDay();
     const double latitude = static_cast<TPlanetLocation*>(situation->GetLocation())->GetLatitude();
     const double scale = scene->GetProjector().GetScale();
+    situation->SetSelection(nullptr);
     TEventItem* arrival = static_cast<TEventItem*>(dialog->GetBrowser()->RowAt(3));
     arrival->GetEvent()->ShowInScene(scene, true);
     EXPECT_DOUBLE_EQ(situation->GetTime()->GetJulianDay(), arrival->GetEvent()->julianDay);
     EXPECT_NEAR(static_cast<TPlanetLocation*>(situation->GetLocation())->GetLatitude(), 40.5 * kDegree, 1e-6);
     EXPECT_NE(scene->GetProjector().GetScale(), scale);   // framed for 5 degrees
     EXPECT_TRUE(doc->IsModified());
+    ASSERT_NE(situation->GetSingleSelection(), nullptr);   // Mars
 
     situation->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_FALSE(situation->HasSelection());
     EXPECT_NEAR(situation->GetTime()->GetJulianDay(), time, 1e-6);
     EXPECT_NEAR(static_cast<TPlanetLocation*>(situation->GetLocation())->GetLatitude(), latitude, 1e-9);
     EXPECT_NEAR(scene->GetProjector().GetScale(), scale, scale * 1e-9);
@@ -125,6 +136,33 @@ TEST_F(EventsDialog, TheDefaultButtonShowsTheSelectedEventAndCloses) {
     dialog->ReceiveMessage(&show);
     dialog = nullptr;   // closed
     EXPECT_DOUBLE_EQ(situation->GetTime()->GetJulianDay(), when);
+}
+
+// A scene document that cannot be read leaves the view as it was, says so once and records
+// no step.
+TEST_F(EventsDialog, AnUnreadableSceneDocumentLeavesTheViewAndIsShown) {
+    const std::filesystem::path scenes = std::filesystem::path(ApplicationFolderPath) / "Event Scenes";
+    std::filesystem::create_directories(scenes);
+    std::ofstream(scenes / "0.CXF", std::ios::binary) << "not a document";
+    struct Remove {
+        std::filesystem::path file;
+        ~Remove() {
+            std::error_code error;
+            std::filesystem::remove(file, error);
+        }
+    } remove{scenes / "0.CXF"};
+    gSeams.alerts.clear();
+    TSituation* situation = doc->GetSituation();
+    const double time = situation->GetTime()->GetJulianDay();
+    const double latitude = static_cast<TPlanetLocation*>(situation->GetLocation())->GetLatitude();
+    const bool modified = doc->IsModified();
+    TEventItem* arrival = static_cast<TEventItem*>(dialog->GetBrowser()->RowAt(3));
+    arrival->GetEvent()->ShowInScene(scene, true);
+    ASSERT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_EQ(gSeams.alerts[0], "The scene of this event could not be read.");
+    EXPECT_DOUBLE_EQ(situation->GetTime()->GetJulianDay(), time);
+    EXPECT_DOUBLE_EQ(static_cast<TPlanetLocation*>(situation->GetLocation())->GetLatitude(), latitude);
+    EXPECT_EQ(doc->IsModified(), modified);
 }
 
 }  // namespace

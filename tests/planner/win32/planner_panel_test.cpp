@@ -2,14 +2,20 @@
 // rows in time order, and when it computes again.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "app/windows/sky_window.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/flowing_time.h"
 #include "framework/views/multi_panel_view.h"
+#include "foundation/os/program_folder.h"
 #include "location/planet_location.h"
 #include "panels/tabs/scene_tabs.h"
 #include "planner/planner/planner_browser.h"
 #include "planner/planner/planner_panel.h"
+#include "planner/planner/win32/planner_settings_dialog.h"
+#include "panels/neo_slider.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
@@ -127,6 +133,100 @@ TEST_F(PlannerPanelInWindow, AHiddenPanelOrAPlaceOffTheEarthEmptiesTheList) {
     EXPECT_EQ(panel->GetBrowser()->GetRows().GetCount(), 0u);
     place->SetRange(0.0);
     EXPECT_EQ(panel->GetBrowser()->GetRows().GetCount(), 6u);
+}
+
+// The planner settings as they were, whatever a test does to them.
+struct KeepPlannerSettings {
+    int32_t deep = TPlannerSettingsValues::sDeepSkyLimit, stars = TPlannerSettingsValues::sStarLimit;
+    bool planets = TPlannerSettingsValues::sShowPlanets, comets = TPlannerSettingsValues::sShowComets;
+    bool dark = TPlannerSettingsValues::sDeepSkyDarkOnly, suggest = TPlannerSettingsValues::sSuggest;
+    double altitude = TPlannerSettingsValues::sMinimumAltitude;
+    int32_t format = TPlannerSettingsValues::sExportFormat;
+    ~KeepPlannerSettings() {
+        TPlannerSettingsValues::sDeepSkyLimit = deep;
+        TPlannerSettingsValues::sStarLimit = stars;
+        TPlannerSettingsValues::sShowPlanets = planets;
+        TPlannerSettingsValues::sShowComets = comets;
+        TPlannerSettingsValues::sDeepSkyDarkOnly = dark;
+        TPlannerSettingsValues::sSuggest = suggest;
+        TPlannerSettingsValues::sMinimumAltitude = altitude;
+        TPlannerSettingsValues::sExportFormat = format;
+    }
+};
+
+class PlannerSettingsDialog : public PlannerPanelInWindow {
+protected:
+    TPlannerSettings* Open() {
+        TMessage options(FourCC("Opts"));
+        panel->ReceiveMessage(&options);
+        auto* dialog = dynamic_cast<TPlannerSettings*>(LWindow::GetWindowList().back());
+        EXPECT_NE(dialog, nullptr);
+        return dialog;
+    }
+    static void Click(TPlannerSettings* dialog, const char (&id)[5], int32_t value) {
+        LPane* control = dialog->FindPaneWithId(FourCC(id));
+        ASSERT_NE(control, nullptr) << id;
+        control->SetNumericValue(value);   // the control announces its change to the dialog
+    }
+    static void Press(TPlannerSettings* dialog, int32_t message) {
+        TMessage press(message);
+        dialog->ReceiveMessage(&press);
+    }
+
+    KeepPlannerSettings kept;
+};
+
+TEST_F(PlannerSettingsDialog, ShowsTheSettingsAndStoresThemOnlyOnOK) {
+    TPlannerSettingsValues::RestoreDefaults();
+    TPlannerSettings* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->FindPaneWithId(FourCC("Deep"))->GetNumericValue(), 1);
+    EXPECT_EQ(dialog->FindPaneWithId(FourCC("Star"))->GetNumericValue(), 0);
+    auto* slider = dynamic_cast<TNeoSlider*>(dialog->FindPaneWithId(FourCC("AltS")));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_NEAR(slider->GetHighValue(), 10.0, 1e-9);
+    // Turning deep-sky objects off disables their own choice at once; the format waits.
+    Click(dialog, "Deep", 0);
+    EXPECT_FALSE(dialog->FindPaneWithId(FourCC("Disa"))->IsEnabled());
+    Click(dialog, "SpSh", 1);
+    EXPECT_EQ(dialog->FindPaneWithId(FourCC("TxFi"))->GetNumericValue(), 0);
+    Press(dialog, 901);   // Cancel
+    EXPECT_EQ(TPlannerSettingsValues::sDeepSkyLimit, kPlannerCandidateLimit);
+    EXPECT_EQ(TPlannerSettingsValues::sExportFormat, kPlannerExportText);
+
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Click(dialog, "Deep", 0);
+    Click(dialog, "Star", 1);
+    Click(dialog, "SpSh", 1);
+    dynamic_cast<TNeoSlider*>(dialog->FindPaneWithId(FourCC("AltS")))->SetHighValue(12.5, true);
+    const uint32_t rows = panel->GetBrowser()->GetRows().GetCount();
+    Press(dialog, 900);   // OK
+    EXPECT_EQ(TPlannerSettingsValues::sDeepSkyLimit, 0);
+    EXPECT_EQ(TPlannerSettingsValues::sStarLimit, kPlannerCandidateLimit);
+    EXPECT_EQ(TPlannerSettingsValues::sExportFormat, kPlannerExportTabs);
+    EXPECT_DOUBLE_EQ(TPlannerSettingsValues::sMinimumAltitude, 12.5 * 0.017453292519943295);
+    EXPECT_EQ(panel->GetBrowser()->GetRows().GetCount(), rows);   // the list made again
+}
+
+TEST_F(PlannerSettingsDialog, TheReportIsWrittenInTheChosenFormat) {
+    const std::string path = std::string(ApplicationFolderPath) + "PlannerReport.txt";
+    gSeams.chosenPaths.push_back(path);
+    TPlannerSettings* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Click(dialog, "SpSh", 1);
+    Press(dialog, FourCC("Expo"));
+    ASSERT_EQ(gSeams.chooserRequests.back(), "save");
+    std::string report;
+    {
+        std::ifstream in(path, std::ios::binary);
+        report.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_EQ(report.rfind("Night of Dec 21 - Dec 22\r\n\r\n", 0), 0u) << report;
+    EXPECT_NE(report.find("\tSunset\t"), std::string::npos) << report;
+    Press(dialog, 901);
+    std::error_code error;
+    std::filesystem::remove(path, error);
 }
 
 }  // namespace

@@ -1,0 +1,423 @@
+#include "planner/events/event_search.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/dynamic/earth_rotation.h"
+#include "foundation/time/calendar.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
+#include "foundation/time/nutation.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTwoPi = 2.0 * kPi;
+constexpr double kDegree = kPi / 180.0;
+constexpr int32_t kSun = 1, kMercury = 2, kVenus = 3, kEarth = 4, kMoon = 5, kMars = 6, kJupiter = 9, kSaturn = 17,
+                  kUranus = 28, kNeptune = 34, kPluto = 37;
+constexpr double kAU = 149597870.7;                 // km
+constexpr double kEarthRadius = 6378.137 / kAU;    // equatorial
+constexpr double kSunRadius = 696000.0 / kAU;
+// The Moon's radius for the umbra and for the penumbra, in Earth radii.
+constexpr double kMoonUmbralRadius = 0.2724880 * kEarthRadius;
+constexpr double kMoonPenumbralRadius = 0.2725076 * kEarthRadius;
+// The Earth's shadow is a fiftieth larger than geometry gives, for its atmosphere.
+constexpr double kShadowEnlargement = 1.02;
+constexpr double kEarthFlatteningFactor = 0.99834;
+// An axis closer than this to the Earth's centre meets the flattened globe.
+constexpr double kCentralLimit = 0.9972 * kEarthRadius;
+constexpr double kTimeTolerance = 1e-6;   // day, about 0.1 s
+constexpr double kDaysPerCentury = 36525.0;
+constexpr double kLightDaysPerAU = 173.1446326846693;   // c in AU per day
+constexpr int32_t kOwnStamp = INT32_MIN;   // a change count no situation reaches
+
+// The first instant in [a, b] where f, negative at a and not at b, reaches zero.
+double Bisect(const std::function<double(double)>& f, double a, double b) {
+    while (b - a > kTimeTolerance) {
+        const double m = 0.5 * (a + b);
+        if (f(m) < 0.0) a = m;
+        else b = m;
+    }
+    return 0.5 * (a + b);
+}
+
+// The instant of f's smallest value in [a, b] (f unimodal there).
+double GoldenMinimum(const std::function<double(double)>& f, double a, double b) {
+    const double r = 0.6180339887498949;
+    double c = b - r * (b - a), d = a + r * (b - a);
+    double fc = f(c), fd = f(d);
+    while (b - a > kTimeTolerance) {
+        if (fc < fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - r * (b - a);
+            fc = f(c);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + r * (b - a);
+            fd = f(d);
+        }
+    }
+    return 0.5 * (a + b);
+}
+
+double Angle(const TCartesian& a, const TCartesian& b) {
+    TCartesian cross;
+    cross.SetCross(a, b);
+    return std::atan2(cross.Length(), TCartesian::Dot(a, b));
+}
+
+TCartesian Scaled(TCartesian v, double factor) {
+    v.Scale(factor);
+    return v;
+}
+
+// Zero crossings of a wrapped angle sampled every step: where it passes from below zero to
+// zero or above (or the other way when falling), away from the jumps of the wrap.
+template <class Sample>
+void ScanCrossings(double from, double to, double step, const Sample& sample,
+                   const std::function<void(double, double)>& found) {
+    double previous = sample(from);
+    for (double t = from + step; t <= to + step * 0.5; t += step) {
+        const double value = sample(t);
+        if (std::fabs(value) < 1.0 && std::fabs(previous) < 1.0 && (previous < 0.0) != (value < 0.0))
+            found(t - step, t);
+        previous = value;
+    }
+}
+
+// The conjunction kinds run in the order of the bodies from the Sun outwards.
+int32_t ConjunctionKind(int32_t code) {
+    switch (code) {
+    case kMercury: return kEventConjunctionBase + 1;
+    case kVenus: return kEventConjunctionBase + 2;
+    case kMars: return kEventConjunctionBase + 5;
+    case kJupiter: return kEventConjunctionBase + 6;
+    default: return kEventConjunctionBase + 7;   // Saturn
+    }
+}
+
+}  // namespace
+
+double WrapAngle(double angle) {
+    angle = std::fmod(angle, kTwoPi);
+    if (angle <= -kPi) angle += kTwoPi;
+    else if (angle > kPi) angle -= kTwoPi;
+    return angle;
+}
+
+TEventSearch::TEventSearch(TSituation& situation) : mSituation(situation) {}
+
+TDynamicPlanet* TEventSearch::Body(int32_t code) const { return mSituation.GetFamilyChild(code); }
+
+std::string TEventSearch::BodyName(int32_t code) const {
+    TDynamicPlanet* body = Body(code);
+    if (body == nullptr || body->GetStaticBody() == nullptr) return std::string();
+    LStr255 name;
+    body->GetStaticBody()->GetName(name);
+    return std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
+}
+
+TCartesian TEventSearch::Geocentric(int32_t code, double julianDay) {
+    TFlowingTime* clock = mSituation.GetTime();
+    if (clock->GetJulianDay() != julianDay) clock->SetJulianDay(julianDay, false);
+    const double T = clock->GetJulianCenturiesTT();
+    TDynamicPlanet* body = Body(code);
+    TDynamicPlanet* earth = Body(kEarth);
+    if (body == nullptr || earth == nullptr) return TCartesian();
+    // The Earth's motion, from its places a hundredth of a day apart (the stamps force them
+    // to be computed; the last call below computes the instant's own again).
+    constexpr double kHalfStep = 0.005;
+    TCartesian before, after, centre, out;
+    earth->GetSystemPosition(before, T - kHalfStep / kDaysPerCentury, kOwnStamp, 0.0);
+    earth->GetSystemPosition(after, T + kHalfStep / kDaysPerCentury, kOwnStamp + 1, 0.0);
+    earth->GetSystemPosition(centre, T, mSituation.GetChangeCount(), 0.0);
+    body->GetApparentVector(0.0, centre, T, out);
+    if (code == kMoon) return out;   // it moves with the Earth: no annual aberration
+    // Annual aberration: the light's direction tilted by the Earth's velocity over c.
+    TCartesian velocity;
+    TCartesian::Subtract(velocity, after, before);
+    velocity.Scale(1.0 / (2.0 * kHalfStep * kLightDaysPerAU));
+    const double distance = out.Length();
+    out.Scale(1.0 / distance);
+    TCartesian::Add(out, out, velocity);
+    out.SetLength(distance);
+    return out;
+}
+
+double TEventSearch::EclipticLongitude(int32_t code, double julianDay) {
+    const TCartesian equatorial = Geocentric(code, julianDay);
+    TCartesian ecliptic;
+    mSituation.GetLocalizer()->Convert(kFrameEquatorOfDate, kFrameEclipticOfDate, equatorial, ecliptic);
+    // That ecliptic is the mean one: the nutation in longitude makes it the apparent one.
+    double nutationInLongitude = 0.0, nutationInObliquity = 0.0;
+    ComputeNutation(julianDay, nutationInLongitude, nutationInObliquity);
+    const double longitude = std::fmod(std::atan2(ecliptic.y, ecliptic.x) + nutationInLongitude + kTwoPi, kTwoPi);
+    return longitude;
+}
+
+double TEventSearch::Elongation(int32_t code, double julianDay) {
+    return Angle(Geocentric(code, julianDay), Geocentric(kSun, julianDay));
+}
+
+double TEventSearch::Separation(int32_t a, int32_t b, double julianDay) {
+    return Angle(Geocentric(a, julianDay), Geocentric(b, julianDay));
+}
+
+std::vector<TFoundEvent> TEventSearch::FindSeasons(double from, double to) {
+    std::vector<TFoundEvent> events;
+    for (int32_t k = 0; k < 4; ++k) {
+        auto offset = [&](double t) { return WrapAngle(EclipticLongitude(kSun, t) - k * 0.5 * kPi); };
+        // The Sun moves a degree a day: ten-day steps cannot jump over a crossing.
+        ScanCrossings(from, to, 10.0, offset, [&](double a, double b) {
+            const double t = Bisect(offset, a, b);
+            if (t >= from && t < to) events.push_back({t, kEventMarchEquinox + k});
+        });
+    }
+    std::sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.julianDay < y.julianDay; });
+    return events;
+}
+
+std::vector<TFoundEvent> TEventSearch::FindMoonPhases(double from, double to) {
+    std::vector<TFoundEvent> events;
+    for (int32_t k = 0; k < 4; ++k) {
+        auto offset = [&](double t) {
+            return WrapAngle(EclipticLongitude(kMoon, t) - EclipticLongitude(kSun, t) - k * 0.5 * kPi);
+        };
+        // The Moon gains 12 to 15 degrees a day on the Sun.
+        ScanCrossings(from, to, 1.0, offset, [&](double a, double b) {
+            const double t = Bisect(offset, a, b);
+            if (t >= from && t < to) events.push_back({t, kEventNewMoon + k});
+        });
+    }
+    std::sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.julianDay < y.julianDay; });
+    return events;
+}
+
+// Greatest eclipse: the instant the shadow's axis passes nearest the Earth's centre.
+bool TEventSearch::SolarEclipseAt(double newMoon, TFoundEvent& out) {
+    auto axisDistance = [&](double t, TCartesian* moon, TCartesian* axis) {
+        const TCartesian m = Geocentric(kMoon, t), s = Geocentric(kSun, t);
+        TCartesian u;
+        TCartesian::Subtract(u, m, s);
+        u.Normalize();
+        if (moon != nullptr) *moon = m;
+        if (axis != nullptr) *axis = u;
+        TCartesian foot;
+        TCartesian::Add(foot, m, Scaled(u, -TCartesian::Dot(m, u)));
+        return foot.Length();
+    };
+    // Far from a node the shadow passes well clear of the Earth.
+    if (axisDistance(newMoon, nullptr, nullptr) > 3.0 * kEarthRadius) return false;
+    const double t = GoldenMinimum([&](double x) { return axisDistance(x, nullptr, nullptr); }, newMoon - 0.3,
+                                   newMoon + 0.3);
+    TCartesian m, u;
+    const double d = axisDistance(t, &m, &u);
+    TCartesian sunToMoon;
+    TCartesian::Subtract(sunToMoon, m, Geocentric(kSun, t));
+    const double distance = sunToMoon.Length();
+    const double moonToPlane = -TCartesian::Dot(m, u);   // from the Moon to the plane through the Earth's centre
+    const double penumbra = kMoonPenumbralRadius + moonToPlane * (kSunRadius + kMoonPenumbralRadius) / distance;
+    if (d >= kEarthRadius + penumbra) return false;
+    auto umbraAt = [&](double along) { return kMoonUmbralRadius - along * (kSunRadius - kMoonUmbralRadius) / distance; };
+    TCartesian foot;
+    TCartesian::Add(foot, m, Scaled(u, moonToPlane));
+    TCartesian point;
+    if (d < kEarthRadius) {
+        const double depth = std::sqrt(kEarthRadius * kEarthRadius - d * d);
+        TCartesian::Add(point, foot, Scaled(u, -depth));
+    } else {
+        point = Scaled(foot, kEarthRadius / foot.Length());
+    }
+    const double alongToSurface = moonToPlane - (d < kEarthRadius ? std::sqrt(kEarthRadius * kEarthRadius - d * d) : 0.0);
+    const double umbraSurface = umbraAt(alongToSurface), umbraPlane = umbraAt(moonToPlane);
+    out = TFoundEvent{t, kEventPartialSolarEclipse};
+    if (d < kCentralLimit || d < kEarthRadius + std::fabs(umbraPlane)) {
+        if (umbraSurface > 0.0 && umbraPlane < 0.0 && d < kCentralLimit) out.kind = kEventHybridSolarEclipse;
+        else if (umbraSurface > 0.0) out.kind = kEventTotalSolarEclipse;
+        else out.kind = kEventAnnularSolarEclipse;
+    }
+    const double latitude = std::asin(point.z / point.Length());
+    const double rightAscension = std::atan2(point.y, point.x);
+    const double sidereal = GreenwichMeanSiderealTime((t - kJ2000JulianDay) / 36525.0, 0.0);
+    out.hasPlace = true;
+    out.latitude = latitude / kDegree;
+    out.longitude = WrapAngle(rightAscension - sidereal) / kDegree;
+    out.object = BodyName(kSun);
+    out.fieldOfView = 3.0;
+    return true;
+}
+
+// Greatest eclipse: the instant the Moon's centre passes nearest the axis of the shadow.
+bool TEventSearch::LunarEclipseAt(double fullMoon, TFoundEvent& out) {
+    auto fromAxis = [&](double t) {
+        TCartesian antiSun;
+        TCartesian::Negated(antiSun, Geocentric(kSun, t));
+        return Angle(Geocentric(kMoon, t), antiSun);
+    };
+    if (fromAxis(fullMoon) > 3.0 * kDegree) return false;
+    const double t = GoldenMinimum(fromAxis, fullMoon - 0.3, fullMoon + 0.3);
+    const double delta = fromAxis(t);
+    const double moonDistance = Geocentric(kMoon, t).Length(), sunDistance = Geocentric(kSun, t).Length();
+    const double moonParallax = std::asin(kEarthRadius / moonDistance);
+    const double sunParallax = std::asin(kEarthRadius / sunDistance);
+    const double sunRadius = std::asin(kSunRadius / sunDistance);
+    const double moonRadius = std::asin(kMoonPenumbralRadius / moonDistance);
+    const double umbra = kShadowEnlargement * (kEarthFlatteningFactor * moonParallax + sunParallax - sunRadius);
+    if (delta >= umbra + moonRadius) return false;   // penumbral at most
+    out = TFoundEvent{t, delta < umbra - moonRadius ? kEventTotalLunarEclipse : kEventPartialLunarEclipse};
+    out.object = BodyName(kMoon);
+    out.fieldOfView = 3.0;
+    return true;
+}
+
+std::vector<TFoundEvent> TEventSearch::FindEclipses(double from, double to) {
+    std::vector<TFoundEvent> events;
+    for (const TFoundEvent& phase : FindMoonPhases(from - 1.0, to + 1.0)) {
+        TFoundEvent eclipse;
+        const bool found = phase.kind == kEventNewMoon   ? SolarEclipseAt(phase.julianDay, eclipse)
+                           : phase.kind == kEventFullMoon ? LunarEclipseAt(phase.julianDay, eclipse)
+                                                          : false;
+        if (found && eclipse.julianDay >= from && eclipse.julianDay < to) events.push_back(eclipse);
+    }
+    return events;
+}
+
+std::vector<TFoundEvent> TEventSearch::FindOppositions(double from, double to) {
+    struct Planet {
+        int32_t code, kind;
+    };
+    const Planet planets[] = {{kMars, kEventMarsOpposition},      {kJupiter, kEventMarsOpposition + 1},
+                              {kSaturn, kEventMarsOpposition + 2}, {kUranus, kEventMarsOpposition + 3},
+                              {kNeptune, kEventMarsOpposition + 4}, {kPluto, kEventMarsOpposition + 5}};
+    std::vector<TFoundEvent> events;
+    for (const Planet& planet : planets) {
+        if (Body(planet.code) == nullptr) continue;
+        auto offset = [&](double t) {
+            return WrapAngle(EclipticLongitude(planet.code, t) - EclipticLongitude(kSun, t) - kPi);
+        };
+        // Retrograde near opposition: the difference falls through zero, at most 1.5° a day.
+        ScanCrossings(from, to, 5.0, offset, [&](double a, double b) {
+            auto rising = [&](double t) { return -offset(t); };
+            const double t = offset(a) < 0.0 ? Bisect(offset, a, b) : Bisect(rising, a, b);
+            if (t < from || t >= to) return;
+            TFoundEvent event{t, planet.kind};
+            event.object = BodyName(planet.code);
+            events.push_back(event);
+        });
+    }
+    std::sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.julianDay < y.julianDay; });
+    return events;
+}
+
+std::vector<TFoundEvent> TEventSearch::FindGreatestElongations(double from, double to) {
+    std::vector<TFoundEvent> events;
+    for (int32_t code : {kMercury, kVenus}) {
+        const int32_t kind = code == kMercury ? kEventMercuryElongation : kEventVenusElongation;
+        auto negative = [&](double t) { return -Elongation(code, t); };
+        double before = Elongation(code, from - 1.0), now = Elongation(code, from);
+        for (double t = from; t < to; t += 1.0) {
+            const double after = Elongation(code, t + 1.0);
+            if (now > before && now >= after) {
+                const double best = GoldenMinimum(negative, t - 1.0, t + 1.0);
+                if (best >= from && best < to) {
+                    TFoundEvent event{best, kind};
+                    event.object = BodyName(code);
+                    events.push_back(event);
+                }
+            }
+            before = now;
+            now = after;
+        }
+    }
+    std::sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.julianDay < y.julianDay; });
+    return events;
+}
+
+std::vector<TFoundEvent> TEventSearch::FindConjunctions(double from, double to, double separation) {
+    // Pairs of the bright planets, the one nearer the Sun first: it names the kind.
+    const int32_t planets[] = {kMercury, kVenus, kMars, kJupiter, kSaturn};
+    std::vector<TFoundEvent> events;
+    for (size_t i = 0; i < std::size(planets); ++i) {
+        for (size_t j = i + 1; j < std::size(planets); ++j) {
+            const int32_t a = planets[i], b = planets[j];
+            auto apart = [&](double t) { return Separation(a, b, t); };
+            double before = apart(from - 1.0), now = apart(from);
+            for (double t = from; t < to; t += 1.0) {
+                const double after = apart(t + 1.0);
+                if (now < before && now <= after && now < 2.0 * separation) {
+                    const double best = GoldenMinimum(apart, t - 1.0, t + 1.0);
+                    const double closest = apart(best);
+                    if (closest < separation && best >= from && best < to) {
+                        TFoundEvent event{best, ConjunctionKind(a)};
+                        event.object = BodyName(a);
+                        char title[160];
+                        std::snprintf(title, sizeof title, "%s and %s %.1f\xB0 apart", event.object.c_str(),
+                                      BodyName(b).c_str(), closest / kDegree);
+                        event.title = title;
+                        event.fieldOfView = 3.0;
+                        events.push_back(event);
+                    }
+                }
+                before = now;
+                now = after;
+            }
+        }
+    }
+    std::sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.julianDay < y.julianDay; });
+    return events;
+}
+
+std::string TEventSearch::FormatLine(const TFoundEvent& event) {
+    DateTimeRecord date;
+    JulianDayToDate(event.julianDay, &date);
+    char line[256];
+    const int year = int(date.year);
+    int n = std::snprintf(line, sizeof line, "%04d%c%02d-%02d %02d:%02d:%02d\t%d", std::abs(year), year < 0 ? 'b' : '-',
+                          int(date.month), int(date.day), int(date.hour), int(date.minute), int(date.second),
+                          int(event.kind));
+    std::string out(line, size_t(n));
+    out += '\t';
+    if (event.hasPlace) {
+        n = std::snprintf(line, sizeof line, "%.2f,%.2f,Earth", event.latitude, event.longitude);
+        out.append(line, size_t(n));
+    }
+    out += '\t' + event.title + '\t' + event.object + '\t';
+    if (event.fieldOfView > 0.0) {
+        n = std::snprintf(line, sizeof line, "%g", event.fieldOfView);
+        out.append(line, size_t(n));
+    }
+    while (!out.empty() && out.back() == '\t') out.pop_back();
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> MakeEventFiles(TEventSearch& search, double from, double to) {
+    constexpr double kCloseConjunction = 1.0 * kDegree;
+    auto file = [](const char* what, const std::vector<TFoundEvent>& events) {
+        std::string text = std::string("// ") + what + ", universal time, from the program's own ephemerides\r\n";
+        for (const TFoundEvent& event : events) text += TEventSearch::FormatLine(event) + "\r\n";
+        return text;
+    };
+    std::vector<TFoundEvent> planets = search.FindOppositions(from, to);
+    for (const std::vector<TFoundEvent>& more :
+         {search.FindGreatestElongations(from, to), search.FindConjunctions(from, to, kCloseConjunction)})
+        planets.insert(planets.end(), more.begin(), more.end());
+    std::stable_sort(planets.begin(), planets.end(),
+                     [](const auto& x, const auto& y) { return x.julianDay < y.julianDay; });
+    return {
+        {"Seasons.txt", file("Equinoxes and solstices", search.FindSeasons(from, to))},
+        {"Moon.txt", file("Phases of the Moon", search.FindMoonPhases(from, to))},
+        {"Eclipses.txt", file("Solar and lunar eclipses, at their greatest", search.FindEclipses(from, to))},
+        {"Planets.txt", file("Oppositions, greatest elongations and close conjunctions", planets)},
+    };
+}
