@@ -284,6 +284,7 @@ TEST_F(PaletteBodyFrame, NoCometTailOverALitSkyOnAPaletteDisplay) {
                  {false, TRGBColor(20000, 30000, 60000), true}};
     for (const auto& c : cases) {
         palette = c.palette;
+        bodyHandler->last->drawnAsDisc.clear();
         PlainSky sky(c.sky);   // paints nothing: the frame stays black around the comet
         situation->SetSkyBackground(&sky);
         const CometView view = DrawComet();

@@ -20,8 +20,6 @@
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
-#include "foundation/time/localizer.h"
-#include "location/location.h"
 #include "solarsystem/data/built_in_solar_system.h"
 #include "scene/layers/sky_background.h"
 #include "scene/pane/scene.h"
@@ -40,20 +38,8 @@ inline std::vector<unsigned char> PlanetsFile() {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Places the body as the situation's location sees it (positions relative to the Sun in
-// the frame of date): its view vector, answered in out.
-inline bool PlaceFromLocation(TSituation& situation, int32_t code, TCartesian& out) {
-    TDynamicPlanet* body = situation.GetRoot() != nullptr ? situation.GetRoot()->FindBodyByCode(code) : nullptr;
-    if (body == nullptr || situation.GetLocation() == nullptr) return false;
-    TCartesian place;
-    situation.GetLocation()->GetPosition(kFrameEquatorOfDate, place);
-    body->GetApparentVector(0.0, place, situation.GetTime()->GetJulianCenturiesTT(), out);
-    return true;
-}
-
-// The solar-system layer of the test: puts the bodies where the Earth's centre (or, with
-// fromLocation, the situation's location) sees them at the frame's time and draws each
-// through its draw-list entry.
+// The solar-system layer of the test: puts the bodies where the Earth's centre sees them
+// at the frame's time and draws each through its draw-list entry.
 class BodyLayer : public TLayer {
 public:
     using TLayer::TLayer;
@@ -61,9 +47,7 @@ public:
         // Every body is placed before any is drawn: a disc's shadows read its moons.
         TCartesian v;
         for (int32_t code : codes)
-            if (code != kComet)
-                ASSERT_TRUE(fromLocation ? PlaceFromLocation(*scene->GetSituation(), code, v)
-                                         : system != nullptr && system->GetApparentVector(code, observerCode, 0.0, v));
+            if (code != kComet) ASSERT_TRUE(system != nullptr && system->GetApparentVector(code, observerCode, 0.0, v));
         if (placeByHand) placeByHand();
         for (int32_t code : codes)
             drawnAsDisc.push_back(DrawInScene(*scene->GetSituation()->GetRoot()->FindBodyByCode(code), *scene));
@@ -71,7 +55,6 @@ public:
     TBuiltInSolarSystem* system = nullptr;
     std::vector<int32_t> codes;
     int32_t observerCode = kEarth;   // the body at whose centre the observer stands
-    bool fromLocation = false;
     std::function<void()> placeByHand;   // bodies without an orbit, placed each frame
     std::vector<bool> drawnAsDisc;
 };
@@ -163,9 +146,7 @@ protected:
     TCartesian DrawLookingAt(double jde, int32_t code, double scale, std::vector<int32_t> codes) {
         situation->GetTime()->SetJulianDayTT(jde, false);
         TCartesian v;
-        EXPECT_TRUE(bodyHandler->last->fromLocation
-                        ? PlaceFromLocation(*situation, code, v)
-                        : system->GetApparentVector(code, bodyHandler->last->observerCode, 0.0, v));
+        EXPECT_TRUE(system->GetApparentVector(code, bodyHandler->last->observerCode, 0.0, v));
         v.Normalize();
         // A scene deleted before this one took the host away as the default super view.
         LPane::SetDefaultSuperView(host.get());
