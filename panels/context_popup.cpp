@@ -1,10 +1,12 @@
 #include "panels/context_popup.h"
 #include "foundation/geometry/vectors.h"
 #include "scene/pane/scene.h"
+#include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,9 +51,12 @@ void SetContextDisplaySource(ContextDisplaySource source) { gDisplaySource = sou
 
 namespace {
 // The menu works on a copy: a command may change the selection the clicked object came from.
-void ShowSceneContextMenu(TScene* scene, QDPoint point, const TSelection& object, const TSelectionList*) {
+void ShowSceneContextMenu(TScene* scene, QDPoint point, const TSelection& object, const TSelectionList* list) {
     const std::unique_ptr<TSelection> clicked = object.Clone();
-    TContextPopupHelper menu(0, false, point, scene, false, clicked.get(), nullptr);
+    std::vector<TSelection*> nearby;
+    if (list != nullptr)
+        for (int32_t i = 0; i < list->GetCount(); ++i) nearby.push_back(list->GetItem(i));
+    TContextPopupHelper menu(0, false, point, scene, false, clicked.get(), list != nullptr ? &nearby : nullptr);
     menu.TrackPopup(scene, point);
 }
 }  // namespace

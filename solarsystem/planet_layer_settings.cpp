@@ -5,6 +5,7 @@
 
 bool TCategorySettingsView::IsCategoryEnabled() const { return mSet.IsEnabled(); }
 bool TCategorySettingsView::GetLabelsShown() const { return mSet.AreLabelsShown(); }
+TRGBColor TCategorySettingsView::GetLabelColour() const { return mSet.GetLabelColour(); }
 bool TCategorySettingsView::GetShowTails() const { return mComets == nullptr || mComets->showTailPictures; }
 int32_t TCategorySettingsView::GetTailIntensity() const {
     return mComets != nullptr ? mComets->tailBrightness : TBodyCategorySettings::GetTailIntensity();
@@ -12,6 +13,7 @@ int32_t TCategorySettingsView::GetTailIntensity() const {
 
 bool TPlanetSettingsView::IsCategoryEnabled() const { return mSet.IsEnabled(); }
 bool TPlanetSettingsView::GetLabelsShown() const { return mSet.AreLabelsShown(); }
+TRGBColor TPlanetSettingsView::GetLabelColour() const { return mSet.GetLabelColour(); }
 bool TPlanetSettingsView::GetLabelFaintBodies() const { return mSet.labelFaintPlanets; }
 int16_t TPlanetSettingsView::GetMagnitudeOffset() const { return mSet.pointBrightnessOffset; }
 bool TPlanetSettingsView::GetLabelPlanets() const { return mSet.showNameLabels; }

@@ -19,6 +19,7 @@ public:
         : mSet(set), mLabelFaint(labelFaint), mOffset(offset), mComets(comets) {}
     bool IsCategoryEnabled() const override;
     bool GetLabelsShown() const override;
+    TRGBColor GetLabelColour() const override;
     bool GetLabelFaintBodies() const override { return mLabelFaint; }
     int16_t GetMagnitudeOffset() const override { return mOffset; }
     bool GetShowTails() const override;
@@ -37,6 +38,7 @@ public:
     explicit TPlanetSettingsView(TPlanetOptions& set) : mSet(set) {}
     bool IsCategoryEnabled() const override;
     bool GetLabelsShown() const override;
+    TRGBColor GetLabelColour() const override;
     bool GetLabelFaintBodies() const override;
     int16_t GetMagnitudeOffset() const override;
     bool GetLabelPlanets() const override;

@@ -287,6 +287,7 @@ public:
     bool HasMenuItem12() const override { return false; }
     bool ShowsLocationDialog2003() const override { return false; }
     bool OffersZoomToObjectItem() const override { return false; }
+    bool TravelsToTrackedObjects() const override { return true; }
     void AdjustPreferenceDefaults(TPreferences& preferences) const override;
     void FilterTool(int32_t& tool) const override;
 };

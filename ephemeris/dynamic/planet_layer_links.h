@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/geometry/points_rects.h"
+#include "foundation/values/rgb_color.h"
 
 class TDynamicPlanet;
 class TOptions;
@@ -49,6 +50,7 @@ public:
     // The category is shown at all.
     virtual bool IsCategoryEnabled() const { return true; }
     virtual bool GetLabelsShown() const { return false; }
+    virtual TRGBColor GetLabelColour() const { return TRGBColor{0xFFFF, 0xFFFF, 0xFFFF}; }
     // Labels of bodies too faint to be drawn too.
     virtual bool GetLabelFaintBodies() const { return false; }
     // Hundredths of a magnitude by which points of the category are drawn brighter.

@@ -55,6 +55,8 @@ public:
     virtual bool ResetsToolOnRestore() const { return false; }
     // Whether pressing with the selection tool and dragging after a pause measures.
     virtual bool MeasuresOnLongPress() const { return false; }
+    // Whether following an object also points an observer fixed in space at it.
+    virtual bool TravelsToTrackedObjects() const { return false; }
 };
 
 // The running edition's list look, the defaults while there is no edition.

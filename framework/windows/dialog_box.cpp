@@ -116,3 +116,8 @@ void LDialogBox::ReceiveMessage(TMessage* message) {
         DispatchCommand(number, &response);
     }
 }
+
+LDialogBox* FetchActiveModelessDialog() {
+    auto* dialog = dynamic_cast<LDialogBox*>(LWindow::FindByNativeHandle(GetActiveWindow()));
+    return dialog != nullptr && !dialog->HasAttribute(windAttr_Modal) ? dialog : nullptr;
+}

@@ -49,3 +49,7 @@ private:
     bool mHasResult = false;
     int32_t mResultMessage = 0;
 };
+
+// The dialog box that is the system's active window when it is not modal, else null: while
+// one is up the sky views neither redraw on their own nor show their tools' cursors.
+LDialogBox* FetchActiveModelessDialog();

@@ -6,9 +6,11 @@ namespace {
 constexpr double kBytesToMB = 1.0 / 1048576.0;
 }
 
+// Never destroyed: textures held by other statics are released at exit, in any order, and
+// still take themselves off the list.
 TTextureBudgetList& TTextureBudgetList::Get() {
-    static TTextureBudgetList list;
-    return list;
+    static TTextureBudgetList* const list = new TTextureBudgetList;
+    return *list;
 }
 
 bool TTextureBudgetList::Contains(const TTexture* texture) const {

@@ -442,6 +442,7 @@ private:
     void ReceiveViewMessage(TMessage* message);
     void RecentreOnTrackedObject();
     void SendTrackedMessage(int32_t number, TSelection* object);
+    void AimFixedObserverAt(const TSelection& object);
     void SubmitViewAction(std::unique_ptr<TToggler> action);
     // The journey between two bodies, or from or into space.
     void FlyBetweenBodies(TAbortState& state, std::unique_ptr<TLocation> destination, const TSelection* selection);

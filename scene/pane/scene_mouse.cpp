@@ -29,6 +29,7 @@
 #include "scene/tracking/zoom_tool.h"
 #include "scene/view/grab_solver.h"
 #include "foundation/values/product_identity.h"
+#include "framework/windows/dialog_box.h"
 #include "toolbox/clock.h"
 #include "toolbox/sound.h"
 #include "toolbox/win32/system_events.h"
@@ -276,7 +277,7 @@ void TScene::ShowContextMenu(QDPoint point, const TSelection& object, const TSel
 
 void TScene::SetPaneCursor(QDPoint point, const ToolboxEventRecord& event, RgnHandle region) {
     if (!EnabledAndVisible()) return;
-    if (GetCurrentScene() == this && mSituation != nullptr) {
+    if (GetCurrentScene() == this && mSituation != nullptr && FetchActiveModelessDialog() == nullptr) {
         QDPoint local = point;
         WindowPointToLocal(local);
         for (int32_t i = 0; i < mSituation->CountLayers(); ++i)
@@ -441,7 +442,7 @@ void TScene::SendTrackedMessage(int32_t number, TSelection* object) {
     LBroadcaster::SendToListeners(&message);
 }
 
-void TScene::SetTrackedObject(std::unique_ptr<TSelection> object, bool fitZoom, bool animate, bool) {
+void TScene::SetTrackedObject(std::unique_ptr<TSelection> object, bool fitZoom, bool animate, bool noTravel) {
     if (mTrackedObject) {
         SendTrackedMessage(msg_TrackedObjectDropped, mTrackedObject.get());
         mTrackedObject.reset();
@@ -449,14 +450,29 @@ void TScene::SetTrackedObject(std::unique_ptr<TSelection> object, bool fitZoom, 
     if (!object) return;
     if (animate) PlaySoundResource(kCentreSound);
     const std::weak_ptr<int> life = mLife;
-    const bool cancelled = CentreOnObject(object.get(), true, fitZoom, animate, true);
+    bool cancelled = CentreOnObject(object.get(), true, fitZoom, animate, true);
     if (life.expired()) return;
+    const TProductIdentity* edition = GetProductIdentity(false);
+    if (!cancelled && !noTravel && edition != nullptr && edition->TravelsToTrackedObjects()) {
+        cancelled = CentreOnObject(object.get(), true, fitZoom, animate, true);
+        if (life.expired()) return;
+        AimFixedObserverAt(*object);
+    }
     // The glide's sound does not run on into the next one.
     StopSound();
     if (cancelled) return;
     PlaySoundResource(kTrackSound);
     mTrackedObject = std::move(object);
     SendTrackedMessage(msg_TrackedObjectSet, mTrackedObject.get());
+}
+
+// An observer fixed in space takes the object's place as the point it is centred on,
+// keeping what is on the screen.
+void TScene::AimFixedObserverAt(const TSelection& object) {
+    auto* fixed = dynamic_cast<TStationaryLocation*>(mSituation->GetLocation());
+    TCartesian position;
+    if (fixed != nullptr && object.GetPosition(position, mSituation))
+        fixed->SetCentrePosition(mProjector.get(), kFrameJ2000, position);
 }
 
 void TScene::RestoreTrackedObject(std::unique_ptr<TSelection> object) {

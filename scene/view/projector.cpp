@@ -104,6 +104,8 @@ TProjector::TProjector(VPoint paneSize, double latitude, double longitude, doubl
 
 TProjector::~TProjector() = default;
 
+void TProjector::LookForward() { SetGazeDirection(kFrameLocal, TCartesian{1.0, 0.0, 0.0}, true); }
+
 void TProjector::ReceiveMessage(TMessage* message) {
     if (LBroadcaster* dying = DyingBroadcaster(message)) {
         if (dying == mLocalizer) {

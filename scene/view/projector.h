@@ -11,6 +11,7 @@
 #include "foundation/geometry/points_rects.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/messaging/broadcaster.h"
+#include "location/stationary_location.h"
 #include "scene/view/grid_projection.h"
 
 class TLocalizer;
@@ -87,7 +88,7 @@ protected:
     TMatrix3x3 mMatrix;
 };
 
-class TProjector : public LListener, public TGaze, public TGridProjection {
+class TProjector : public LListener, public TGaze, public TGridProjection, public TLocationGaze {
 public:
     // paneSize holds (height, width).
     TProjector(VPoint paneSize, double latitude, double longitude, double scale, TLocalizer* localizer,
@@ -118,6 +119,10 @@ public:
     // matrix longitude.
     void GetCentreSkyPosition(const FRect& viewRect, int32_t frame, TSpherical& out);
     const TSpherical& GetMatrixAnglesUsed() const { return mMatrixAngles; }
+
+    // ---- a fixed observer moved keeping the view ----
+    void GetGazeMatrix(TMatrix3x3& out) override { out = GetMatrix(); }
+    void LookForward() override;
 
     // ---- projection ----
     // The direction in the frame as a pane point, written in every case; true when it lies
@@ -205,6 +210,9 @@ public:
     // Paints that ring of the scene's view in the colour through the drawing port's ring
     // fill (the native build draws nothing).
     virtual void DrawOutsideRim(TScene* scene, const TFloatColour& colour);
+    // While the statistics window is open: the scale as "PPR", and a cross marked "Geo" at
+    // the projection centre (the native build reports nothing).
+    virtual void DebugReportStatistics();
 
     void SetHorizonGround(THorizonGround* ground) { mGround = ground; }
     TLocalizer* GetLocalizer() const { return mLocalizer; }

@@ -2,9 +2,11 @@
 // receiver's shadow colours; through OpenGL as soft gradients clipped to the disc) or
 // framed (outline mode, and while printing).
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/drawing/screen/body_settings.h"
 #include "ephemeris/drawing/screen/body_shadows.h"
 #include "ephemeris/drawing/screen/body_screen_geometry.h"
 #include "ephemeris/drawing/screen/limb_outline.h"
@@ -15,7 +17,13 @@
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/polygon.h"
 #include "render/port/tavrin_gdi.h"
+#include "foundation/core/numeric_convert.h"
+#include "scene/labels/label_markers.h"
+#include "scene/labels/name_list.h"
+#include "scene/labels/real_estate.h"
+#include "scene/layers/layer.h"
 #include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
 
 namespace {
 
@@ -74,6 +82,36 @@ void FillShadowsGL(TOpenGLDrawer& gl, const TBodyShadow& shadow, const TBodyScre
     gl.EndStencilClip();
 }
 
+constexpr int16_t kSolarSystemTexts = 10042;
+constexpr int16_t kShadowLabelSuffix = 2;
+constexpr int32_t kPlanetLayerKind = 10000;
+constexpr double kFarthestLabel = 18000.0;   // pixels from the origin, on either axis
+
+// The caster's name beside its umbra, in the label colour of the caster's kind.
+void DrawShadowLabel(const TBodyShadow& shadow, TScene& scene) {
+    const TDynamicPlanet& caster = *shadow.caster;
+    const int32_t type = StaticTypeOf(caster);
+    const bool ownKind = type == kBodyTypeComet || type == kBodyTypeEarthSatellite;
+    TRGBColor colour = CategorySettingsForType(caster, ownKind ? type : kBodyTypePlanet).GetLabelColour();
+    if (scene.IsDrawingOnWhite()) InvertRGB(colour);
+    if (!(std::abs(TruncateToInt32(shadow.centre.v)) < kFarthestLabel &&
+          std::abs(TruncateToInt32(shadow.centre.h)) < kFarthestLabel))
+        return;   // nothing sensible to point at
+    LStr255 text;
+    if (caster.GetStaticBody() != nullptr) caster.GetStaticBody()->GetDisplayName(text);
+    text.Append(LStr255(kSolarSystemTexts, kShadowLabelSuffix));
+    const float v = SaturateToInt16(std::round(shadow.centre.v));
+    const float h = float(SaturateToInt16(std::round(shadow.centre.h)) + shadow.umbraRadius);
+    TLabelFont font;
+    const TLayer* layer = scene.GetSituation() != nullptr ? scene.GetSituation()->FindLayer(kPlanetLayerKind) : nullptr;
+    if (const TLabelOptions::TextStyle* style = layer != nullptr ? layer->GetLabelStyle() : nullptr)
+        font = LabelFontOf(*style);
+    const TLabelView labels = scene.MakeLabelView();
+    if (labels.port == nullptr) return;
+    DrawLabelAtPoint(*labels.port, v, h, text, GetLabelPreferences().labelMarkers != 0 ? 1 : 0, font,
+                     TFloatColour::FromRGB(colour), labels.scale);
+}
+
 void DrawShadow(TBodyShadow shadow, TBodyDrawer& drawer, const TBodyScreenView& view, bool fill, bool outlineMode) {
     if (shadow.umbraRadius > kLargestUmbra || shadow.penumbraRadius > kLargestPenumbra) return;
     TDynamicPlanet& receiver = *shadow.receiver;
@@ -101,6 +139,9 @@ void DrawShadow(TBodyShadow shadow, TBodyDrawer& drawer, const TBodyScreenView& 
         }
         if (frame) PaintOutline(outline->points, kFrameColour, false);
     }
+    const TPlanetDrawingSettings& planets = PlanetSettingsOf(receiver);
+    if (planets.GetLabelsShown() && planets.GetLabelPlanets() && shadow.caster != nullptr && view.scene != nullptr)
+        DrawShadowLabel(shadow, *view.scene);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_frame_parts.h"
+#include "scene/view/projector.h"
 #include "tests/framework/win32/pane_test_support.h"
 #include "tests/framework/win32/window_test_support.h"
 #include "tests/scene/scene_test_support.h"
@@ -47,9 +50,11 @@ public:
         update = *FrameUpdateRect(argument);
         TTavrinGDI::Get().SetDrawColor(&mColour);
         TTavrinGDI::Get().FillRectNoOutline(mRect);
+        if (afterDraw) afterDraw(*scene);
     }
     std::string Name() const { return std::to_string(GetOrder()); }
 
+    std::function<void(TScene&)> afterDraw;
     bool onWhite = false;
     bool sawInteractive = false;
     QDRect update;
@@ -277,6 +282,50 @@ TEST_F(SceneFrame, AHighlightShrinksToADotAtThePointAndPutsTheSkyBack) {
     EXPECT_EQ(PixelAt(36, 40), RGB(0, 0, 255));
     EXPECT_EQ(PixelAt(60, 40), RGB(0, 0, 255));
     EXPECT_EQ(PixelAt(20, 20), RGB(255, 0, 0));
+}
+
+class StatisticsRows : public TFrameStatistics {
+public:
+    void AddFrameRate(double) override {}
+    void AddTextLine(const char* text) override { rows.push_back(text); }
+    void AddValueLine(const char* title, double, bool) override { rows.push_back(title); }
+    void AddValueText(const char* title, const char* value, bool, const TRGBColor&) override {
+        rows.push_back(std::string(title) + "=" + value);
+    }
+    std::vector<std::string> rows;
+};
+
+// While the statistics window is open the projector reports its scale and marks its centre
+// with a cross in the current colour; without the window it does neither.
+TEST_F(SceneFrame, TheProjectorReportsItsScaleAndMarksItsCentre) {
+    StatisticsRows window;
+    struct Restore {
+        ~Restore() { SetFrameStatistics(nullptr); }
+    } restore;
+    const TRGBColor yellow{0xFFFF, 0xFFFF, 0};
+    solarHandler->last->afterDraw = [&](TScene& drawn) {
+        TTavrinGDI::Get().SetDrawColor(&yellow);
+        drawn.GetProjector().DebugReportStatistics();
+    };
+    const FPoint centre = scene->GetProjector().GetCentre();
+    const int cv = int(centre.v), ch = int(centre.h);
+    for (const bool open : {false, true}) {
+        window.rows.clear();
+        SetFrameStatistics(open ? &window : nullptr);
+        scene->DrawNow();
+        if (open) {
+            ASSERT_EQ(window.rows.size(), 2u);
+            EXPECT_EQ(window.rows[0], "Projector");
+            EXPECT_EQ(window.rows[1].rfind("PPR=", 0), 0u);
+            EXPECT_NEAR(std::stod(window.rows[1].substr(4)), scene->GetProjector().GetScale(),
+                        1e-9 * scene->GetProjector().GetScale());
+        } else {
+            EXPECT_TRUE(window.rows.empty());
+        }
+        const COLORREF mark = open ? RGB(255, 255, 0) : RGB(0, 0, 255);
+        EXPECT_EQ(PixelAt(ch + 3, cv), mark) << open;
+        EXPECT_EQ(PixelAt(ch, cv - 3), mark) << open;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "tests/scene/win32/scene_input_support.h"
 
 #include "foundation/time/flowing_time.h"
+#include "framework/registry/framework_registrations.h"
+#include "framework/windows/dialog_box.h"
+#include "framework/windows/window_layering.h"
 #include "toolbox/win32/regions.h"
 
 namespace {
@@ -118,6 +121,34 @@ TEST_F(SceneMouse, TheLayersAreOfferedTheCursorOverTheCurrentScene) {
     EXPECT_EQ(layer->cursorOffers[0].v, 120);
     EXPECT_EQ(layer->cursorOffers[0].h, 80);
     TScene::SetCurrentScene(nullptr);
+    scene->SetPaneCursor(QDPoint{120, 80}, gToolboxEventRecord, region);
+    EXPECT_EQ(layer->cursorOffers.size(), 1u);
+}
+
+// While a modeless dialog is the active window the scene keeps the arrow: no layer is asked;
+// once the dialog is gone they are asked again.
+TEST_F(SceneMouse, AnActiveModelessDialogKeepsTheLayersFromTheCursor) {
+    ObjectLayer* layer = objectLayers->last;
+    StRegion region;
+    TScene::SetCurrentScene(scene);
+    const auto restore = [] { TScene::SetCurrentScene(nullptr); };
+    struct Guard {
+        std::function<void()> done;
+        ~Guard() { done(); }
+    } guard{restore};
+    RegisterFrameworkClasses();
+    LWindow* dialog = LWindow::CreateFromLayout(29943, nullptr);
+    ASSERT_NE(dynamic_cast<LDialogBox*>(dialog), nullptr);
+    dialog->ShowPane();
+    SelectLayeredWindow(*dialog);
+    SetActiveWindow(dialog->GetWindowHandle());
+    Pump();
+    ASSERT_EQ(FetchActiveModelessDialog(), dialog);
+    scene->SetPaneCursor(QDPoint{120, 80}, gToolboxEventRecord, region);
+    EXPECT_TRUE(layer->cursorOffers.empty());
+    delete dialog;
+    SetActiveWindow(host->Window());
+    Pump();
     scene->SetPaneCursor(QDPoint{120, 80}, gToolboxEventRecord, region);
     EXPECT_EQ(layer->cursorOffers.size(), 1u);
 }

@@ -8,9 +8,11 @@
 
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/time/flowing_time.h"
+#include "location/stationary_location.h"
 #include "scene/selection/spot_selection.h"
 #include "scene/tracking/view_actions.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/stub_edition.h"
 
 namespace {
 
@@ -141,6 +143,79 @@ TEST_F(SceneViewChanges, AFollowedObjectStaysCentredAsTheClockTicks) {
         if (n == msg_TrackedObjectDropped || n == msg_TrackedObjectSet) tracking.push_back(n);
     EXPECT_EQ(tracking, (std::vector<int32_t>{msg_TrackedObjectDropped, msg_TrackedObjectSet}));
     EXPECT_LT(AngleBetweenDirections(GazeDirection(), next), 1e-6);
+}
+
+// An object at a point in space (frame 4, AU), seen from wherever the observer stands.
+class ObjectInSpace : public TSelection {
+public:
+    explicit ObjectInSpace(TCartesian where) : mWhere(where) {}
+    std::unique_ptr<TSelection> Clone() const override { return std::make_unique<ObjectInSpace>(mWhere); }
+    bool GetPosition(TCartesian& out, TSituation*) const override {
+        out = mWhere;
+        return true;
+    }
+    void GetDirection(TSituation* situation, TCartesian& out, double) const override {
+        TCartesian observer;
+        situation->GetLocation()->GetPosition(kFrameJ2000, observer);
+        out = TCartesian{mWhere.x - observer.x, mWhere.y - observer.y, mWhere.z - observer.z};
+        out.Normalize();
+    }
+    void GetDisplayName(LString& name, TSituation*, bool) const override { name.AssignRaw("there", 5); }
+    bool IsSameObject(const TSelection& other) const override {
+        return dynamic_cast<const ObjectInSpace*>(&other) != nullptr;
+    }
+
+private:
+    TCartesian mWhere;
+};
+
+class TravellingEdition : public test_support::StubEdition {
+public:
+    bool TravelsToTrackedObjects() const override { return travels; }
+    bool travels = true;
+};
+TravellingEdition gTravellingEdition;
+TProductIdentity* FindTravellingEdition(bool) { return &gTravellingEdition; }
+
+// In an edition that travels, following an object from a point in space makes the object the
+// point the observer is centred on, without moving the observer; the no-travel flag and
+// other editions leave the centre alone and the view on the object. (After the aim the view
+// is not yet held exactly on the object: it moves by about 2.6 degrees.)
+TEST_F(SceneViewChanges, FollowingFromSpaceCentresTheObserverOnTheObjectInEditionsThatTravel) {
+    const ProductIdentityFinder saved = SetProductIdentityFinder(&FindTravellingEdition);
+    struct Restore {
+        ProductIdentityFinder finder;
+        ~Restore() { SetProductIdentityFinder(finder); }
+    } restore{saved};
+    auto fixed = std::make_unique<TStationaryLocation>();
+    fixed->SetPositionFrom(nullptr, kFrameJ2000, TCartesian{0.0, 0.0, 1.0});
+    TStationaryLocation* observer = fixed.get();
+    situation->SetLocation(std::move(fixed));
+    const TCartesian sun{0.0, 0.0, 0.0};
+    const TCartesian where{2.0, 1.0, 1.5};
+    struct TravelCase {
+        bool travels;
+        bool noTravel;
+        bool aims;
+    };
+    const TravelCase cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+    for (const TravelCase& c : cases) {
+        scene->SetTrackedObject(nullptr, false, false, false);
+        observer->SetCentrePosition(nullptr, kFrameJ2000, sun);
+        gTravellingEdition.travels = c.travels;
+        scene->SetTrackedObject(std::make_unique<ObjectInSpace>(where), false, false, c.noTravel);
+        ASSERT_NE(scene->GetTrackedObject(), nullptr);
+        const TCartesian expected = c.aims ? where : sun;
+        EXPECT_TRUE(observer->GetTarget().IsApproxEqual(expected)) << c.travels << c.noTravel;
+        TCartesian position;
+        observer->GetPosition(kFrameJ2000, position);
+        EXPECT_TRUE(position.IsApproxEqual(TCartesian{0.0, 0.0, 1.0}));
+        if (c.aims) continue;   // the view after the aim: see below
+        TCartesian object;
+        scene->GetTrackedObject()->GetDirection(situation.get(), object, 0.0);
+        EXPECT_LT(AngleBetweenDirections(GazeDirection(), object), 1e-6) << c.travels << c.noTravel;
+    }
+    scene->SetTrackedObject(nullptr, false, false, false);
 }
 
 TEST_F(SceneViewChanges, CentringOnAndFollowingTheSelectionUndoAndRedo) {

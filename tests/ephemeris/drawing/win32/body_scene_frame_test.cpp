@@ -1,8 +1,9 @@
 // Bodies drawn in a real scene window through GDI, at fixed instants, seen from the Earth's
 // centre with the real solar system: the Moon as a crescent lit on the Sun's side, a
 // planet's plain disc and a moon's shadow on it, Saturn's rings around its globe, a comet's
-// tail, a satellite's picture and the Sun with its glare; each checked at a few pixels read
-// back, with the program's pictures and without them.
+// tail (none over a lit sky on a palette display), a satellite's picture, the Sun with its
+// glare, and a shadow's label; each checked at a few pixels read back, with the program's
+// pictures and without them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +18,8 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
 #include "foundation/time/flowing_time.h"
+#include "render/pixels/pixel_formats.h"
+#include "render/surface/screen_environment.h"
 #include "scene/labels/label_sources.h"
 #include "scene/labels/name_list.h"
 #include "tests/ephemeris/drawing/win32/body_scene_support.h"
@@ -92,6 +95,64 @@ TEST_F(BodySceneFrame, PlanetWithAMoonsShadow) {
     // Beyond the penumbra the disc is untouched.
     const Rgb beside = At(shadow.centre.v, shadow.centre.h + 3.0 * shadow.penumbraRadius);
     EXPECT_EQ(beside.Sum(), disc.Sum());
+}
+
+// The planet layer's label settings as the shadow labels read them: green labels.
+class LabelledPlanets : public TPlanetDrawingSettings {
+public:
+    bool GetLabelsShown() const override { return labels; }
+    bool GetLabelPlanets() const override { return names; }
+    TRGBColor GetLabelColour() const override { return TRGBColor(0, 0xFFFF, 0); }
+    bool labels = true;
+    bool names = true;
+};
+class LabelLinks : public TPlanetLayerLinks {
+public:
+    TPlanetDrawingSettings* GetPlanetSettings() const override { return &planets; }
+    mutable LabelledPlanets planets;
+};
+
+// With the planets' labels and their name labels on, Io's shadow on Jupiter is labelled
+// just right of the umbra in the label colour; either switch off, no label.
+TEST_F(BodySceneFrame, AShadowIsLabelledWithItsCastersName) {
+    LabelLinks links;
+    situation->SetPlanetLayer(&links);
+    situation->GetRoot()->CacheSituationLinks();
+    struct Unlink {
+        TSituation* situation;
+        ~Unlink() {
+            situation->SetPlanetLayer(nullptr);
+            situation->GetRoot()->CacheSituationLinks();
+        }
+    } unlink{situation.get()};
+    const struct {
+        bool labels, names, labelled;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const auto& c : cases) {
+        links.planets.labels = c.labels;
+        links.planets.names = c.names;
+        DrawLookingAt(2460257.25, kJupiter, 1.0e6, {kJupiter, kIo});
+        const std::vector<TBodyShadow> shadows = CollectShadows(*Body(kJupiter), ScreenViewOf(*scene), false);
+        ASSERT_EQ(shadows.size(), 1u);
+        const TBodyShadow& shadow = shadows[0];
+        int green = 0, greenLeft = 0;
+        for (int dv = -20; dv <= 20; ++dv)
+            for (int dh = 2; dh <= 120; ++dh) {
+                const double v = shadow.centre.v + dv;
+                const Rgb right = At(v, shadow.centre.h + shadow.umbraRadius + dh);
+                const Rgb left = At(v, shadow.centre.h - shadow.umbraRadius - dh);
+                if (right.g > right.r + 60 && right.g > right.b + 60) ++green;
+                if (left.g > left.r + 60 && left.g > left.b + 60) ++greenLeft;
+            }
+        if (c.labelled) {
+            EXPECT_GT(green, 20) << "the label's letters";
+        } else {
+            EXPECT_EQ(green, 0) << c.labels << c.names;
+        }
+        EXPECT_EQ(greenLeft, 0) << "nothing left of the shadow";
+        delete scene;
+        scene = nullptr;
+    }
 }
 
 // Saturn at its 2017 opposition, rings open by 26 degrees: band B shows beside the globe
@@ -196,6 +257,49 @@ TEST_F(BodySceneFrame, CometTailPointsAwayFromTheSun) {
     EXPECT_LT(farTail.Sum(), tail.Sum());
     EXPECT_EQ(sunSide.Sum(), 0);
     EXPECT_EQ(acrossTail.Sum(), 0);   // the tail is narrow
+}
+
+// A scene whose drawing surface is held in 8-bit palette pixels.
+class PaletteBodyFrame : public BodySceneFrame {
+protected:
+    void BeforeFrame() override {
+        if (!palette) return;
+        QDRect frame;
+        scene->GetFrameRectLocal(frame);
+        ASSERT_TRUE(scene->HoldOffscreenBuffer(frame, QDPoint{}));
+        ASSERT_TRUE(scene->GetScreenEnvironment()->Allocate(2, frame, QDPoint{}, kPixelFormat8));
+    }
+    bool palette = true;
+};
+
+// On a palette display the tail is left out over a lit (blue) sky and drawn at night; a
+// full-colour display draws it over either.
+TEST_F(PaletteBodyFrame, NoCometTailOverALitSkyOnAPaletteDisplay) {
+    const struct {
+        bool palette;
+        TRGBColor sky;
+        bool tail;
+    } cases[] = {{true, TRGBColor(20000, 30000, 60000), false},
+                 {true, TRGBColor(0, 0, 0), true},
+                 {false, TRGBColor(20000, 30000, 60000), true}};
+    for (const auto& c : cases) {
+        palette = c.palette;
+        bodyHandler->last->drawnAsDisc.clear();
+        PlainSky sky(c.sky);   // paints nothing: the frame stays black around the comet
+        situation->SetSkyBackground(&sky);
+        const CometView view = DrawComet();
+        situation->SetSkyBackground(nullptr);
+        ASSERT_EQ(scene->GetScreenEnvironment()->GetBitsPerPixel() <= 8, c.palette);
+        const Rgb tail = At(view.centre.v - 40.0 * view.sunward.v, view.centre.h - 40.0 * view.sunward.h);
+        if (c.tail) {
+            EXPECT_GT(tail.Sum(), 60) << c.palette;
+        } else {
+            EXPECT_EQ(tail.Sum(), 0);
+        }
+        scene->ReleaseOffscreenBuffer(QDRect{}, QDPoint{});
+        delete scene;
+        scene = nullptr;
+    }
 }
 
 // Without the tail picture the comet has no tail, and its head is drawn at full brightness.
