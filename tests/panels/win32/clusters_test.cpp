@@ -39,7 +39,7 @@ protected:
         popup = dynamic_cast<TClusteredPopup*>(window->FindPaneWithId(FourCC("Popu")));
         ASSERT_TRUE(box && popup);
     }
-    LPane* Pane(const char* id) { return window->FindPaneWithId(FourCC(id)); }
+    LPane* Pane(const char (&id)[5]) { return window->FindPaneWithId(FourCC(id)); }
     COLORREF Pixel(int x, int y) { return caelix_test::WindowPixel(window->GetWindowHandle(), x, y); }
 
     LWindow* window = nullptr;

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "ephemeris/drawing/screen/body_screen_geometry.h"
+#include "foundation/core/exceptions.h"
 #include "location/planet_location.h"
 #include "solarsystem/surface/planet_surface_chunker.h"
 #include "tests/ephemeris/drawing/body_drawing_test_support.h"
