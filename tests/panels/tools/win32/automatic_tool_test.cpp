@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/time/localizer.h"
 #include "foundation/time/scenery_switch.h"
 #include "panels/tools/tools.h"
 #include "scene/layers/handler_list.h"
