@@ -34,6 +34,7 @@ list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_layer.cpp solarsystem/planet_
 list(APPEND CAELIX_HOST_FOLDERS planner/planner/planner_calculations.cpp planner/planner/planner_settings.cpp
     planner/planner/planner_report.cpp planner/events)
 list(APPEND CAELIX_HOST_FOLDERS planner/graphs panels/widgets/auto_repeat.cpp panels/calendar/calendar_grid.cpp)
+list(APPEND CAELIX_HOST_FOLDERS panels/tools/tool_rules.cpp panels/tools/field_presets.cpp)
 # The fuzz tree builds only the folders its fuzzers link (tests/fuzz): add a folder here
 # when a new fuzzer does not link.
 set(CAELIX_FUZZ_FOLDERS toolbox foundation ephemeris framework/layout app/product app/preferences)

@@ -87,8 +87,8 @@ public:
     int16_t GetConstellationOptionsPanelID() const { return 1140; }
 
     // Limits and defaults.
-    virtual double GetSmallestFieldOfView(bool coarse) const;
-    virtual double GetLargestDistance() const { return 4.730264840843531e+19; }
+    double GetSmallestFieldOfView(bool coarse) const override;
+    double GetLargestDistance() const override { return 4.730264840843531e+19; }
     virtual double GetMinUniverseDistance() const { return 200.0; }
     virtual int32_t GetPreferenceDefaultA() const { return 3; }    // the movie browser's mode
     virtual int32_t GetPreferenceDefaultB() const { return 10; }   // the link number
@@ -126,9 +126,11 @@ public:
     virtual bool HasBrowserSelectColumn() const { return false; }
     virtual bool AllowsTool5() const { return true; }
     bool MeasuresOnLongPress() const override { return AllowsTool5(); }
+    bool HasMeasureTool() const override { return AllowsTool5(); }
+    void AdjustTool(int32_t& tool) const override { FilterTool(tool); }
     bool HasAdvancedFeatures() const override { return false; }
     // The sidereal month among the built-in time units.
-    virtual bool HasExtendedControls() const { return false; }
+    bool HasExtendedControls() const override { return false; }
     virtual bool HasPlanetMenuItem8() const { return false; }
     virtual bool HasPlanetMenuItem7() const { return false; }
     virtual bool HasMenuItem12() const { return true; }

@@ -16,6 +16,11 @@
 #include "panels/neo_slider.h"
 #include "panels/time/time_popup.h"
 #include "panels/time/time_registrations.h"
+#include "panels/tools/fov_display.h"
+#include "panels/widgets/clusters.h"
+#include "panels/tools/location_display.h"
+#include "panels/tools/scene_push_buttons.h"
+#include "panels/tools/tool_popup.h"
 #include "app/product/product.h"
 #include "horizon/ground_view.h"
 #include "ephemeris/bodies/static_planet.h"
@@ -60,6 +65,14 @@ void RegisterProgramClasses() {
     };
     SetPlanetItemServices(std::move(planetRows));
     RegisterTimeControlClasses();
+    RegisterLayoutClass(kToolPopupClassID,
+                        [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TToolPopup>(&stream); });
+    RegisterScenePushButtonClasses();
+    RegisterClusterClasses();
+    RegisterLayoutClass(kLocationDisplayClassID,
+                        [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TLocationDisplay>(&stream); });
+    RegisterLayoutClass(kFOVDisplayClassID,
+                        [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TFOVDisplay>(&stream); });
     TimePopupServices timeServices;
     timeServices.hasJulianDateDialog = [] {
         TProduct* edition = TProduct::Get(false);

@@ -36,6 +36,9 @@
 #include "panels/calendar/mouse_tracker.h"
 #include "panels/context_popup.h"
 #include "panels/info/info_rows.h"
+#include "panels/tools/field_presets.h"
+#include "panels/tools/tools.h"
+#include "scene/tracking/scene_tools.h"
 #include "scene/data_files/user_places.h"
 #include "solarsystem/planet_handler.h"
 #include <windows.h>
@@ -127,6 +130,7 @@ TXApplication::~TXApplication() {
     // A quit that did not pass through the quit question still keeps the preferences.
     if (!mPreferencesSaved) SavePreferenceStores();
     FollowScenePreferences(nullptr);
+    RemoveTools();
     if (mPlugins) SetContextMenuPluginHooks(TContextMenuPluginHooks{});
     mPlugins.reset();
     SetGoMenu(nullptr);
@@ -162,6 +166,12 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
     case cmd_SetHomeLocation:
         OpenHomeLocationDialog();
         return true;
+    case cmd_PreviousTool:
+        TTools::Get()->PreviousTool();
+        return true;
+    case cmd_NextTool:
+        TTools::Get()->NextTool();
+        return true;
     default:
         break;
     }
@@ -183,6 +193,8 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
     case cmd_New:
     case cmd_Open:
     case cmd_SetHomeLocation:
+    case cmd_PreviousTool:
+    case cmd_NextTool:
         enabled = true;
         return;
     case cmd_Quit:
@@ -214,6 +226,13 @@ void TXApplication::StartUp() {
     PreferenceReadReport report;
     std::unique_ptr<TValueList> preferences = mPreferenceFiles.ReadAtStart(report);
     FollowScenePreferences(&mPreferences);
+    SetDefaultSceneTool(mPreferences.mDefaultTool);
+    InstallTools();
+    {
+        TValueList none(nullptr);
+        TFieldPresets::Get().Load(preferences ? *preferences : none, TProduct::Get(true)->HasExtendedControls());
+    }
+    mPreferenceFiles.AddWriter([](TValueList& list) { TFieldPresets::Get().Save(list); });
     if (preferences) LoadHomeLocation(*preferences);
     mPreferenceFiles.AddWriter(SaveHomeLocation);
     TPlannerSettingsValues::ReadSettings(preferences.get());

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
-void InterpolatePolynomial(const double* xa, const double* ya, int32_t n, double x, double& y, double& dy) {
+bool InterpolatePolynomial(const double* xa, const double* ya, int32_t n, double x, double& y, double& dy) {
     constexpr int32_t kMaxPoints = 8;
-    if (n < 1 || n > kMaxPoints) return;
+    if (n < 1 || n > kMaxPoints) return false;
+    for (int32_t i = 1; i <= n; ++i)
+        for (int32_t j = i + 1; j <= n; ++j)
+            if (xa[i] == xa[j]) return false;
     double c[kMaxPoints + 1];
     double d[kMaxPoints + 1];
     int32_t ns = 1;
@@ -30,4 +33,5 @@ void InterpolatePolynomial(const double* xa, const double* ya, int32_t n, double
         dy = 2 * ns < n - m ? c[ns + 1] : d[ns--];
         y += dy;
     }
+    return true;
 }

@@ -57,6 +57,20 @@ public:
     virtual bool MeasuresOnLongPress() const { return false; }
     // Whether following an object also points an observer fixed in space at it.
     virtual bool TravelsToTrackedObjects() const { return false; }
+    // The mouse tools: whether a saved hand-like tool comes back as the automatic one,
+    // whether the separation tool exists, and the edition's change to a tool in effect.
+    virtual bool PrefersAutomaticTool() const { return ResetsToolOnRestore(); }
+    virtual bool HasMeasureTool() const { return true; }
+    virtual void AdjustTool(int32_t&) const {}
+    // The narrowest field of view (radians), the coarse one or the finest.
+    virtual double GetSmallestFieldOfView(bool coarse) const {
+        return coarse ? 0.0017453292519943294 : 1.454441043328608e-05;
+    }
+    // Whether the field-of-view display offers its menu, and the presets include 180 and 120 degrees.
+    virtual bool HasExtendedControls() const { return false; }
+    // The farthest the observer may travel from the target point (metres).
+    static constexpr double kLargestDistance = 4.730264840843531e+19;
+    virtual double GetLargestDistance() const { return kLargestDistance; }
 };
 
 // The running edition's list look, the defaults while there is no edition.

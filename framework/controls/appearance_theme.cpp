@@ -9,6 +9,7 @@
 #include "toolbox/result_codes.h"
 #include <windows.h>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -26,10 +27,10 @@ FontMetricsRecord CurrentMetrics() {
 }
 
 // A toolbox 'CURS' resource: 16 rows of image bits, 16 of mask bits, the hot spot (v, h).
+// Made once per id and kept for the program's life.
 HCURSOR CursorFromResource(int16_t id) {
-    static HCURSOR made[2] = {nullptr, nullptr};
-    const int slot = id == 308 ? 0 : 1;
-    if (made[slot] != nullptr) return made[slot];
+    static std::map<int16_t, HCURSOR> made;
+    if (auto found = made.find(id); found != made.end()) return found->second;
     Handle resource = GetResource(FourCC("CURS"), id);
     if (resource == nullptr || GetMemoryHandleSize(resource) < 68) return nullptr;
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(*resource);
@@ -45,8 +46,9 @@ HCURSOR CursorFromResource(int16_t id) {
             xorMask[size_t(row * rowBytes + b)] = uint8_t(mask & ~image);
         }
     const int16_t hotV = int16_t(bytes[64] << 8 | bytes[65]), hotH = int16_t(bytes[66] << 8 | bytes[67]);
-    made[slot] = CreateCursor(GetModuleHandleA(nullptr), hotH, hotV, width, height, andMask.data(), xorMask.data());
-    return made[slot];
+    HCURSOR cursor = CreateCursor(GetModuleHandleA(nullptr), hotH, hotV, width, height, andMask.data(), xorMask.data());
+    made[id] = cursor;
+    return cursor;
 }
 
 }  // namespace
@@ -183,6 +185,13 @@ int32_t ThemeSetCursor(int32_t cursorId) {
     }
     SetCursor(LoadCursorA(nullptr, system));
     return 0;
+}
+
+bool SetResourceCursor(int16_t cursorId) {
+    HCURSOR cursor = CursorFromResource(cursorId);
+    if (cursor == nullptr) return false;
+    SetCursor(cursor);
+    return true;
 }
 
 // ---- without a Win32 counterpart ------------------------------------------------------------

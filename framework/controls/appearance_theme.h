@@ -34,6 +34,8 @@ int32_t ThemeDrawSeparator(const QDRect& rect, int16_t state);
 
 // ---- cursors ----------------------------------------------------------------------------------
 int32_t ThemeSetCursor(int32_t cursorId);
+// The cursor resource of that id ('CURS'); false, leaving the cursor, when there is none.
+bool SetResourceCursor(int16_t cursorId);
 
 // ---- without a Win32 counterpart ------------------------------------------------------------
 int32_t ThemeGetDrawingState(void** state);

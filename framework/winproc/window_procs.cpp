@@ -397,6 +397,12 @@ bool HandleServerMessage(UINT message, WPARAM) {
     return true;
 }
 
+namespace {
+ToolCommandHandler gToolCommandHandler = nullptr;
+}  // namespace
+
+void SetToolCommandHandler(ToolCommandHandler handler) { gToolCommandHandler = handler; }
+
 void HandleWindowCommandMessage(HWND window, int16_t identifier, HWND control, uint16_t notification) {
     // A native control of a pane answers its own notifications.
     if (control != nullptr && HandleNativeControlNotification(control, uint16_t(identifier), notification)) return;
@@ -412,7 +418,10 @@ void HandleWindowCommandMessage(HWND window, int16_t identifier, HWND control, u
         }
         return;
     }
-    if (identifier >= 7500 && identifier <= 7507) return;
+    if (identifier >= 7500 && identifier <= 7507) {
+        if (gToolCommandHandler != nullptr) gToolCommandHandler(int16_t(identifier - 7500));
+        return;
+    }
     DispatchCommandToTarget(identifier);
 }
 

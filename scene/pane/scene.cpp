@@ -1,4 +1,5 @@
 #include "scene/pane/scene.h"
+#include "scene/tracking/scene_tools.h"
 
 #include <algorithm>
 
@@ -80,7 +81,10 @@ TScene* TScene::GetCurrentScene() { return dynamic_cast<TScene*>(GetCurrentClock
 void TScene::SetCurrentScene(TScene* scene) {
     if (scene == GetCurrentScene()) return;
     if (scene != nullptr && scene->mSceneKind == kSceneKindNeverCurrent) return;
+    // Each scene keeps the tool that was in force while it was current.
+    if (TScene* outgoing = GetCurrentScene()) outgoing->mSceneTool = uint8_t(GetCurrentSceneTool());
     SetCurrentClockScene(scene);
+    if (scene != nullptr && scene->mSceneTool != kNoSceneTool) SetCurrentSceneTool(scene->mSceneTool);
     if (gCurrentSceneListener != nullptr) gCurrentSceneListener();
 }
 

@@ -43,6 +43,11 @@ struct TSceneMovieDeleter {
 constexpr int32_t msg_ScenePaneResized = 10006;
 constexpr int32_t msg_TrackedObjectDropped = 10019;
 constexpr int32_t msg_TrackedObjectSet = 10020;
+// The scale reached or left its smallest (zoom out) or largest (zoom in) value.
+constexpr int32_t msg_ZoomOutLimitReached = 10500;
+constexpr int32_t msg_ZoomOutLimitLeft = 10501;
+constexpr int32_t msg_ZoomInLimitReached = 10502;
+constexpr int32_t msg_ZoomInLimitLeft = 10503;
 // Sent by the panels and toolbars while they slide: suspend drawing, resume without a
 // frame, resume drawing the frame that was asked for meanwhile.
 constexpr int32_t msg_SuspendSceneDrawing = 23243;
@@ -440,6 +445,8 @@ private:
     void InstallLabelSteps();
     void ResizeToSavedPane(std::optional<int16_t> width, std::optional<int16_t> height);
     void ReceiveViewMessage(TMessage* message);
+    // Tells the listeners when the scale reaches or leaves a zoom limit.
+    void AnnounceZoomLimits();
     void RecentreOnTrackedObject();
     void SendTrackedMessage(int32_t number, TSelection* object);
     void AimFixedObserverAt(const TSelection& object);
@@ -487,6 +494,9 @@ private:
     bool mInFrame = false;
     uint32_t mFrameCounter = 0;
     bool mFullRedraw = true;
+    // Whether the scale stood at its smallest or largest value at the last change.
+    bool mAtSmallestScale = false;
+    bool mAtLargestScale = false;
     bool mDeferredFullRedraw = false;
     bool mLabelsRebuilt = false;
     bool mDrawingSuspended = false;
@@ -529,6 +539,9 @@ private:
 
 // One step of the observer's elevation up or down; Shift makes it larger, Ctrl smaller.
 double LocationFlightStep(const TLocation& location, bool up);
+// One flight step of the elevation of the scene's observer, kept within [minimum, maximum]
+// (metres); a spaceship flies by its own controls and is left alone.
+void StepObserverElevation(TScene* scene, bool up, double minimum, double maximum);
 
 // A scene that follows the object stops following it (the situations' forgetter).
 void ForgetTrackedObject(TSituation& situation, const TSelection& object);

@@ -260,6 +260,22 @@ bool TScene::HandleKey(const ToolboxEventRecord& event) {
 
 // ---- messages ----
 
+void TScene::AnnounceZoomLimits() {
+    const double scale = mProjector->GetScale();
+    const bool smallest = scale <= mProjector->GetZoomScale();
+    const bool largest = scale >= kProjectorLargestScale;
+    if (smallest != mAtSmallestScale) {
+        mAtSmallestScale = smallest;
+        TMessage limit(smallest ? msg_ZoomOutLimitReached : msg_ZoomOutLimitLeft);
+        LBroadcaster::SendToListeners(&limit);
+    }
+    if (largest != mAtLargestScale) {
+        mAtLargestScale = largest;
+        TMessage limit(largest ? msg_ZoomInLimitReached : msg_ZoomInLimitLeft);
+        LBroadcaster::SendToListeners(&limit);
+    }
+}
+
 void TScene::ReceiveViewMessage(TMessage* message) {
     switch (message->GetNumber()) {
         case msg_LocationChanged:
@@ -274,6 +290,7 @@ void TScene::ReceiveViewMessage(TMessage* message) {
             ForceFullRedraw();
             TMessage scale(msg_ScaleChanged);
             LBroadcaster::SendToListeners(&scale);
+            AnnounceZoomLimits();
             break;
         }
         case msg_SelectionAdded:

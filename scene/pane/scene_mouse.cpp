@@ -82,7 +82,7 @@ void TScene::OnClick(SMouseDownEvent& event) {
     EstablishFocus(nullptr);
     const FPoint at{float(event.whereLocal.v), float(event.whereLocal.h)};
     const bool inView = mProjector->IsInsideRim(at);
-    const int32_t tool = GetSceneToolPalette().ClickInScene(event.event.modifiers, *this);
+    const int32_t tool = GetSceneToolPalette().ClickInScene(event.event, *this);
     DispatchToolClick(event, tool, inView);
 }
 
@@ -153,7 +153,7 @@ void TScene::ClickSelect(SMouseDownEvent& event, bool inView, int32_t tool) {
         ClickMeasure(event, inView);
         return;
     }
-    const int32_t dragTool = GetSceneToolPalette().DragInScene(event.event.modifiers, *this);
+    const int32_t dragTool = GetSceneToolPalette().DragInScene(event.event, *this);
     if (dragTool != kToolSelect && dragTool != kToolSelectConstellation) DispatchToolClick(event, dragTool, inView);
 }
 
@@ -283,7 +283,7 @@ void TScene::SetPaneCursor(QDPoint point, const ToolboxEventRecord& event, RgnHa
         for (int32_t i = 0; i < mSituation->CountLayers(); ++i)
             if (mSituation->GetLayer(i)->AdjustCursor(this, local.v, local.h)) return;
     }
-    // The tools have no cursors of their own: the arrow.
+    if (GetSceneToolPalette().SetCursor(event, *this)) return;
     LPane::SetPaneCursor(point, event, region);
 }
 
@@ -294,7 +294,7 @@ void TScene::OnRightMouseDown(SMouseDownEvent& event) {
     const QDPoint point = event.whereLocal;
     const FPoint at{float(point.v), float(point.h)};
     if (!mProjector->IsInsideRim(at)) return;
-    const int32_t tool = GetSceneToolPalette().ClickInScene(event.event.modifiers, *this);
+    const int32_t tool = GetSceneToolPalette().ClickInScene(event.event, *this);
     std::unique_ptr<TSelection> object;
     if (tool == kToolSelectConstellation) {
         if (TLayer* layer = mSituation->FindLayer(kConstellationLayerKind))

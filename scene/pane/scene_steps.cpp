@@ -12,6 +12,7 @@
 #include "location/home_location.h"
 #include "location/location.h"
 #include "location/planet_location.h"
+#include "location/spaceship_location.h"
 #include "scene/options/options.h"
 #include "scene/options/options_manager.h"
 #include "scene/pane/scene.h"
@@ -88,6 +89,16 @@ double LocationFlightStep(const TLocation& location, bool up) {
     const uint16_t modifiers = TWindowsOS::GetModifierFlags();
     return FlightStep(location.GetRange(), location.IsBelowSurface(), up, kFlightFactor, kShortestFrameSeconds,
                       (modifiers & kModShift) != 0, (modifiers & 0x1000) != 0);
+}
+
+void StepObserverElevation(TScene* scene, bool up, double minimum, double maximum) {
+    if (scene == nullptr || scene->GetSituation() == nullptr) return;
+    TLocation* location = scene->GetSituation()->GetLocation();
+    if (location == nullptr || dynamic_cast<TSpaceShipLocation*>(location) != nullptr) return;
+    double elevation = location->GetRange() + LocationFlightStep(*location, up);
+    if (elevation > maximum) elevation = maximum;
+    else if (elevation < minimum) elevation = minimum;
+    location->SetRange(elevation);
 }
 
 void TScene::ElevationStep(int32_t command) {

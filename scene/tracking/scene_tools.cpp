@@ -9,8 +9,8 @@ int32_t gDefaultTool = kToolSelect;
 
 class TCurrentToolPalette : public TSceneToolPalette {
 public:
-    int32_t ClickInScene(uint32_t, TScene&) override { return gCurrentTool; }
-    int32_t DragInScene(uint32_t, TScene&) override {
+    int32_t ClickInScene(const ToolboxEventRecord&, TScene&) override { return gCurrentTool; }
+    int32_t DragInScene(const ToolboxEventRecord&, TScene&) override {
         return gCurrentTool == kToolSelect || gCurrentTool == kToolSelectConstellation ? kToolGrab : gCurrentTool;
     }
 };
@@ -24,7 +24,11 @@ TSceneToolPalette& GetSceneToolPalette() { return gPalette != nullptr ? *gPalett
 void SetSceneToolPalette(TSceneToolPalette* palette) { gPalette = palette; }
 
 int32_t GetCurrentSceneTool() { return gCurrentTool; }
-void SetCurrentSceneTool(int32_t tool) { gCurrentTool = tool; }
+void SetCurrentSceneTool(int32_t tool) {
+    if (tool == kToolNone) return;
+    gCurrentTool = tool;
+    GetSceneToolPalette().ToolSelected(tool);
+}
 
 int32_t GetDefaultSceneTool() { return gDefaultTool; }
 void SetDefaultSceneTool(int32_t tool) { gDefaultTool = tool; }

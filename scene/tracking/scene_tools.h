@@ -4,6 +4,8 @@
 // drag that began with a selection tool grabs the sky.
 #include <cstdint>
 
+#include "foundation/os/event_record.h"
+
 class TScene;
 
 enum : int32_t {
@@ -15,22 +17,29 @@ enum : int32_t {
     kToolMeasure = 5,
     kToolCapturePicture = 6,
     kToolCaptureMovie = 7,
+    kToolNone = 8,        // nothing to select; never becomes current
+    kToolAutomatic = 9,   // resolved at each point to selection, hand or location scroller
 };
 
 class TSceneToolPalette {
 public:
     virtual ~TSceneToolPalette() = default;
-    // The tool of a press, given its modifiers.
-    virtual int32_t ClickInScene(uint32_t modifiers, TScene& scene) = 0;
+    // The tool of a press (the event of the press).
+    virtual int32_t ClickInScene(const ToolboxEventRecord& event, TScene& scene) = 0;
     // The tool of a press of a selection tool that turned into a drag.
-    virtual int32_t DragInScene(uint32_t modifiers, TScene& scene) = 0;
+    virtual int32_t DragInScene(const ToolboxEventRecord& event, TScene& scene) = 0;
+    // Sets the cursor over the scene; false leaves it to the scene (the arrow).
+    virtual bool SetCursor(const ToolboxEventRecord&, TScene&) { return false; }
+    // The current tool has just been stored.
+    virtual void ToolSelected(int32_t) {}
 };
 
 // The palette in force (never null); null installs the program-wide one again.
 TSceneToolPalette& GetSceneToolPalette();
 void SetSceneToolPalette(TSceneToolPalette* palette);
 
-// The program-wide current tool of the built-in palette.
+// The program-wide current tool. Setting stores any tool but kToolNone (ignored), even the
+// same one again, and tells the palette.
 int32_t GetCurrentSceneTool();
 void SetCurrentSceneTool(int32_t tool);
 

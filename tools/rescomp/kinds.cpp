@@ -16,6 +16,7 @@ std::span<const KindHandler> KindHandlers() {
         {"clut", BeginColourTable},
         {"MENU", BeginMenu},
         {"BLOB", BeginBlob},
+        {"CURS", BeginCursor},
     };
     return handlers;
 }

@@ -166,6 +166,23 @@ std::vector<LayoutClass> MakeClasses() {
          Join({kPane, kView, {{"frame", T::u8, 1, "1"}, {"linked", T::i32, 1, "32767"}}, Zeros(2)})},
         {FourCC("cTog"), R::pane, ChoiceButton()},
         {FourCC("TCon"), R::pane, ChoiceButton()},
+        // the toolbar's tool icon and menu
+        {FourCC("ToPo"), R::pane, kPane},
+        {FourCC("FOVd"), R::pane, kPane},
+        // clusters: an etched box whose title is a check box or a popup
+        {FourCC("CChe"), R::view,
+         Join({kPane, kView, {{"checked", T::u8, 1, "0"}, {"text-style", T::i16, 1, "0"}, {"title", T::text, 1, "\"\""}}})},
+        {FourCC("CpoP"), R::view,
+         Join({kPane, kView,
+               {{"initial", T::u8, 1, "0"}, {"text-style", T::i16, 1, "0"}, {"title", T::text, 1, "\"\""},
+                {"menu", T::i16, 1, "-12345"}, {"popup-width", T::i16, 1, "120"}}})},
+        // the observer's place, with or without its menu
+        {FourCC("EleS"), R::view, Join({kPane, kView, {{"popup", T::u8, 1, "1"}}})},
+        // the toolbar's zoom and elevation icons: buttons whose user value 1 zooms in or raises
+        {FourCC("ZooI"), R::pane,
+         Join({kPane, kControl, {{"graphic-kind", T::u32, 1, nullptr}, {"normal", T::i16, 1, nullptr}, {"pushed", T::i16, 1, nullptr}}})},
+        {FourCC("EleI"), R::pane,
+         Join({kPane, kControl, {{"graphic-kind", T::u32, 1, nullptr}, {"normal", T::i16, 1, nullptr}, {"pushed", T::i16, 1, nullptr}}})},
         // the number fields: the edit field's record, then their own values
         {FourCC("nInt"), R::pane,
          Join({EditField(), {{"value-message", T::i32, 1, "0"}, {"minimum", T::i32, 1, "0"},

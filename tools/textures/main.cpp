@@ -150,6 +150,59 @@ Canvas PoleMarker(bool turned) {
     return marker;
 }
 
+// The tool popup's background: a bordered face, lighter while active.
+Canvas ToolBackground(bool active) {
+    Canvas back(32, 22);
+    back.Fill(0, 0, 32, 22, active ? 0x5A6E96 : 0x8A8A8A);
+    back.Fill(1, 1, 31, 21, active ? 0xE4EAF4 : 0xD6D6D6);
+    return back;
+}
+
+void Line(Canvas& canvas, int x0, int y0, int x1, int y1, Colour c) {
+    const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+    for (int i = 0; i <= steps; ++i)
+        canvas.Set(x0 + (steps ? (x1 - x0) * i / steps : 0), y0 + (steps ? (y1 - y0) * i / steps : 0), c);
+}
+
+// Seven 18-pixel icons of the mouse tools: automatic hand, hand, constellations, location
+// scroller, arrow, separation and zoom.
+Canvas ToolIcons() {
+    constexpr Colour kInk = 0x203050, kAccent = 0xC06020;
+    Canvas strip(18 * 7, 18);
+    auto hand = [&](int left) {
+        for (int f = 0; f < 4; ++f) strip.Fill(left + 4 + 3 * f, 2 + (f == 0 || f == 3), left + 6 + 3 * f, 10, kInk);
+        strip.Fill(left + 4, 9, left + 15, 16, kInk);
+        strip.Fill(left + 1, 8, left + 4, 10, kInk);
+    };
+    hand(0);
+    strip.Fill(1, 1, 4, 4, kAccent);   // the automatic mark
+    hand(18);
+    const int stars[4][2] = {{38, 4}, {43, 9}, {49, 6}, {46, 14}};
+    for (int i = 0; i + 1 < 4; ++i) Line(strip, stars[i][0], stars[i][1], stars[i + 1][0], stars[i + 1][1], kInk);
+    for (const auto& star : stars) strip.Fill(star[0] - 1, star[1] - 1, star[0] + 2, star[1] + 2, kAccent);
+    strip.Fill(54 + 8, 2, 54 + 10, 16, kInk);
+    strip.Fill(54 + 2, 8, 54 + 16, 10, kInk);
+    for (int d = 0; d < 3; ++d) {
+        strip.Fill(54 + 8 - d, 2 + d, 54 + 10 + d, 3 + d, kInk);
+        strip.Fill(54 + 8 - d, 15 - d, 54 + 10 + d, 16 - d, kInk);
+        strip.Fill(54 + 2 + d, 8 - d, 54 + 3 + d, 10 + d, kInk);
+        strip.Fill(54 + 15 - d, 8 - d, 54 + 16 - d, 10 + d, kInk);
+    }
+    for (int y = 0; y < 12; ++y) strip.Fill(72 + 5, 2 + y, 72 + 6 + y * 2 / 3, 3 + y, kInk);
+    Line(strip, 72 + 9, 13, 72 + 12, 16, kInk);
+    Line(strip, 90 + 2, 15, 90 + 15, 15, kInk);
+    Line(strip, 90 + 2, 15, 90 + 12, 3, kInk);
+    Line(strip, 90 + 8, 15, 90 + 9, 10, kAccent);
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 18; ++x) {
+            const double r = std::hypot(x - 7.0, y - 7.0);
+            if (r >= 4.0 && r <= 5.5) strip.Set(108 + x, y, kInk);
+        }
+    Line(strip, 108 + 11, 11, 108 + 16, 16, kInk);
+    Line(strip, 108 + 11, 12, 108 + 15, 16, kInk);
+    return strip;
+}
+
 // The picture of a texture-name item; false for items this tool does not draw.
 bool PictureOf(int item, Canvas& out) {
     switch (item) {
@@ -173,9 +226,35 @@ bool PictureOf(int item, Canvas& out) {
         case 28: out = CheckBoxes(); return true;
         case 32: out = DividerBar(0x5A626A, 0x383E44); return true;
         case 33: out = DividerBar(0xECECEC, 0xC8C8C8); return true;
+        case 35: out = ToolBackground(true); return true;
+        case 36: out = ToolBackground(false); return true;
+        case 37: out = ToolIcons(); return true;
         default: return false;
     }
 }
+
+// The toolbar's scene buttons, named by number: zoom in, zoom out, raise, lower.
+Canvas SceneButtonIcon(int number) {
+    constexpr Colour kInk = 0x203050;
+    Canvas icon(14, 14);
+    if (number == 2450 || number == 2451) {
+        for (int y = 0; y < 14; ++y)
+            for (int x = 0; x < 14; ++x) {
+                const double r = std::hypot(x - 5.5, y - 5.5);
+                if (r >= 3.5 && r <= 5.0) icon.Set(x, y, kInk);
+            }
+        Line(icon, 9, 9, 13, 13, kInk);
+        Line(icon, 9, 10, 12, 13, kInk);
+        icon.Fill(4, 5, 8, 7, kInk);                       // minus
+        if (number == 2450) icon.Fill(5, 4, 7, 8, kInk);   // plus
+        return icon;
+    }
+    const bool up = number == 2452;
+    for (int i = 0; i < 6; ++i) icon.Fill(6 - i, up ? 2 + i : 11 - i, 8 + i, up ? 3 + i : 12 - i, kInk);
+    icon.Fill(5, up ? 8 : 1, 9, up ? 13 : 6, kInk);
+    return icon;
+}
+constexpr int kSceneButtonIcons[] = {2450, 2451, 2452, 2453};
 
 }  // namespace
 
@@ -203,6 +282,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         ++written;
+    }
+    for (int number : kSceneButtonIcons) {
+        const std::string path = options["--out"] + "/" + std::to_string(number) + ".png";
+        if (!tool_support::WriteWholeFile(path, SceneButtonIcon(number).Png())) {
+            std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+            return 1;
+        }
     }
     if (written == 0) {
         std::fprintf(stderr, "%s: no texture names\n", options["--names"].c_str());

@@ -1,4 +1,5 @@
-// The polynomial through a few points: one point, a straight line and a cubic.
+// The polynomial through a few points: one point, a straight line and a cubic, and the
+// counts and abscissae the scheme refuses without touching its results.
 #include <gtest/gtest.h>
 
 #include "foundation/geometry/polynomial_interpolation.h"
@@ -36,6 +37,27 @@ TEST(PolynomialInterpolation, FourPointsOfACubicGiveTheCubic) {
         InterpolatePolynomial(xa, ya, 4, x, y, dy);
         EXPECT_NEAR(y, cubic(x), 1e-9) << x;
     }
+}
+
+TEST(PolynomialInterpolation, RefusesMoreThanEightPointsAndEqualAbscissae) {
+    const double nine[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const double equal[] = {0.0, 1.0, 2.0, 2.0, 3.0};
+    const double four[] = {0.0, 1.0, 2.0, 3.0, 4.0};
+    struct Case {
+        const char* name;
+        const double* xa;
+        int32_t n;
+    };
+    const Case cases[] = {{"nine points", nine, 9}, {"two equal abscissae", equal, 4}, {"no points", four, 0}};
+    for (const Case& c : cases) {
+        double y = 11.0, dy = 12.0;
+        EXPECT_FALSE(InterpolatePolynomial(c.xa, c.xa, c.n, 2.5, y, dy)) << c.name;
+        EXPECT_EQ(y, 11.0) << c.name;
+        EXPECT_EQ(dy, 12.0) << c.name;
+    }
+    double y = 0.0, dy = 0.0;
+    EXPECT_TRUE(InterpolatePolynomial(nine, nine, 8, 4.5, y, dy));   // eight still fit
+    EXPECT_NEAR(y, 4.5, 1e-12);
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "panels/tools/fov_display.h"
+
+#include <string>
+
+#include "foundation/text/angle_text.h"
+#include "foundation/values/product_identity.h"
+#include "framework/drawing/text_drawing.h"
+#include "framework/drawing/text_layout.h"
+#include "framework/drawing/text_traits.h"
+#include "panels/tools/field_presets.h"
+#include "panels/tools/tool_popup.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "scene/tracking/view_actions.h"
+
+namespace {
+
+constexpr int16_t kFieldHeadingItem = 24;
+constexpr int16_t kPresetHeadingItem = 25;
+constexpr int16_t kLastPresetCommand = 2500;
+
+std::string Text(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
+
+void AppendItem(HMENU menu, int32_t command, const std::string& text, bool enabled) {
+    AppendMenuA(menu, MF_STRING | (enabled ? 0u : MF_GRAYED), UINT_PTR(command), text.c_str());
+}
+
+}  // namespace
+
+void SetSceneFieldOfView(TScene& scene, double field) {
+    TSituation* situation = scene.GetSituation();
+    std::unique_ptr<TZoomAction> before = TZoomAction::OfView(scene);
+    scene.SetFieldOfView(UsableFieldAngle(field), false);
+    if (situation == nullptr) return;
+    situation->SetModified(true);
+    situation->SubmitUndoableAction(before.release());
+}
+
+// ---- the menu ----
+
+void TFieldPopupHelper::BuildMenu(HMENU menu) {
+    AppendItem(menu, cmd_FieldHeading, Text(LStr255(kToolTextsList, kFieldHeadingItem)), false);
+    if (mScene != nullptr) {
+        LStr255 current;
+        FormatSignedDMS(mScene->GetFieldOfViewExtents(true).horizontal, current, true);
+        AppendItem(menu, cmd_FieldCurrent, "   " + Text(current), true);
+    }
+    const std::vector<TUnit>& presets = TFieldPresets::Get().GetPresets();
+    if (!presets.empty()) {
+        AppendItem(menu, cmd_FieldPresetHeading, Text(LStr255(kToolTextsList, kPresetHeadingItem)), false);
+        for (size_t i = presets.size(); i-- > 0;)
+            AppendItem(menu, cmd_FirstFieldPreset + int32_t(i) + 1, "   " + Text(presets[i].GetName()), true);
+    }
+    // No finder indicators exist yet, so none are listed.
+}
+
+bool TFieldPopupHelper::ChoiceMade(int32_t command) {
+    if (mScene == nullptr) return true;
+    if (command > cmd_FirstFieldPreset && command < kLastPresetCommand) {
+        const std::vector<TUnit>& presets = TFieldPresets::Get().GetPresets();
+        const size_t n = size_t(command - cmd_FirstFieldPreset);
+        if (n <= presets.size()) SetSceneFieldOfView(*mScene, presets[n - 1].GetUnitLength());
+    }
+    return true;
+}
+
+// ---- the display ----
+
+TFOVDisplay::TFOVDisplay(LStream* stream) : LPane(stream) {}
+
+TFOVDisplay::~TFOVDisplay() { TSceneAssociationMixin::SetScene(nullptr); }
+
+void TFOVDisplay::DrawContent() {
+    auto* scene = dynamic_cast<TScene*>(GetAssociatedScene());
+    QDRect frame;
+    if (scene == nullptr || !GetFrameRectLocal(frame)) return;
+    ApplyWindowColours();
+    FillBackground(frame);
+    FormatFieldOfView(scene->GetFieldOfViewExtents(true).horizontal, mText);
+    ApplyTextStyleById(kFieldTextStyle);
+    DrawStringInBox(mText.PStringPtr(), frame, teCenter, true);
+}
+
+void TFOVDisplay::OnClick(SMouseDownEvent&) {
+    const TProductIdentity* edition = GetProductIdentity(false);
+    auto* scene = dynamic_cast<TScene*>(GetAssociatedScene());
+    QDRect frame;
+    if (edition == nullptr || !edition->HasExtendedControls() || scene == nullptr || !GetFrameRectLocal(frame)) return;
+    TFieldPopupHelper helper(scene);
+    helper.TrackPopup(this, QDPoint{frame.top, frame.left});
+}

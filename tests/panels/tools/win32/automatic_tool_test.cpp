@@ -1,0 +1,172 @@
+// The automatic tool over a sky view: the hand over empty sky and faint stars, selection
+// within two pixels of an object or a bright star, horizon pieces only while the horizon is
+// edited; the cursor follows and each update announces the tool in effect.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "foundation/time/localizer.h"
+#include "foundation/time/scenery_switch.h"
+#include "panels/tools/tools.h"
+#include "scene/layers/handler_list.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "scene/tracking/scene_tools.h"
+#include "tests/scene/scene_test_support.h"
+#include "tests/scene/win32/scene_window_support.h"
+
+namespace {
+
+constexpr int16_t kSide = 300;
+
+// An object of a chosen class and magnitude at a fixed direction.
+class PlacedThing : public scene_test::TestSelection {
+public:
+    PlacedThing(uint32_t classId, double magnitude, TCartesian direction)
+        : TestSelection(1, "thing"), mClassId(classId), mMagnitude(magnitude), mDirection(direction) {}
+    std::unique_ptr<TSelection> Clone() const override {
+        auto copy = std::make_unique<PlacedThing>(mClassId, mMagnitude, mDirection);
+        copy->SetPickDistance(GetPickDistance());
+        return copy;
+    }
+    uint32_t GetClassId() const override { return mClassId; }
+    double GetVisualMagnitude(TSituation*) const override { return mMagnitude; }
+    void GetDirection(TSituation*, TCartesian& out, double) const override { out = mDirection; }
+
+private:
+    uint32_t mClassId;
+    double mMagnitude;
+    TCartesian mDirection;
+};
+
+// The star layer's kind with a limiting magnitude of 6.0, holding one object.
+class StarLikeLayer : public scene_test::OptionedLayer {
+public:
+    using OptionedLayer::OptionedLayer;
+    void Draw(TScene*, intptr_t, bool) override {}
+    int16_t GetMagnitudeLimit() const override { return 600; }
+    TSelection* FindObjectAt(TScene* scene, int32_t v, int32_t h, bool, double) override {
+        if (!object) return nullptr;
+        TCartesian at, direction;
+        if (!scene->GetProjector().UnprojectToFrame(kFrameJ2000, FPoint{float(v), float(h)}, at)) return nullptr;
+        object->GetDirection(nullptr, direction, 0.0);
+        auto found = object->Clone();
+        found->SetPickDistance(AngleBetween(at, direction, false));
+        return found.release();
+    }
+    std::unique_ptr<PlacedThing> object;
+};
+using StarLikeLH = scene_test::MadeLayerLH<StarLikeLayer, 9000>;
+
+class ToolListener : public LListener {
+public:
+    void ReceiveMessage(TMessage* message) override {
+        if (message->GetNumber() == msg_ToolChanged) heard.push_back(static_cast<TToolMessage*>(message)->GetTool());
+    }
+    std::vector<uint8_t> heard;
+};
+
+class AutomaticTool : public scene_test::SceneWindowTest {
+protected:
+    void SetUp() override {
+        SceneWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        auto handler = std::make_unique<StarLikeLH>();
+        stars = handler.get();
+        handlerList.AddHandler(std::move(handler), false);
+        SetHandlerList(&handlerList);
+        situation = std::make_unique<TSituation>();
+        SetHandlerList(nullptr);
+        LPane::SetDefaultSuperView(host.get());
+        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kSide, kSide), ViewRecord{}, situation.get(), -1.0, true);
+        scene->CompleteCreation();
+        scene->StopTimer();
+        ShowWindow(host->Window(), SW_SHOW);
+        caelix_test::PumpPending();
+        mSavedTool = GetCurrentSceneTool();
+        InstallTools();
+        TTools::Get()->SetCurrentTool(kToolAutomaticChoice);
+    }
+    void TearDown() override {
+        RemoveTools();
+        SetCurrentSceneTool(mSavedTool);
+        ApplySceneryToLocation(nullptr, false);
+        delete scene;
+        scene = nullptr;
+        SceneWindowTest::TearDown();
+        situation.reset();
+    }
+    // Puts an object of the class and magnitude the given pixels right of the centre.
+    void Place(uint32_t classId, double magnitude, double pixelsOff) {
+        TCartesian direction;
+        scene->GetProjector().UnprojectToFrame(kFrameJ2000, FPoint{kSide / 2.0f, float(kSide / 2.0 + pixelsOff)},
+                                               direction);
+        stars->last->object = std::make_unique<PlacedThing>(classId, magnitude, direction);
+    }
+    uint8_t AtCentre() { return TTools::ResolveAutomaticTool(*scene, QDPoint{kSide / 2, kSide / 2}); }
+
+    TLHList handlerList;
+    StarLikeLH* stars = nullptr;
+    std::unique_ptr<TSituation> situation;
+    TScene* scene = nullptr;
+    int32_t mSavedTool = 0;
+};
+
+TEST_F(AutomaticTool, ObjectsNearThePointChooseSelectionAndEmptySkyTheHand) {
+    ASSERT_NE(stars->last, nullptr);
+    EXPECT_EQ(AtCentre(), kToolGrab) << "empty sky";
+    struct Case {
+        const char* name;
+        uint32_t classId;
+        double magnitude, pixelsOff;
+        uint8_t tool;
+    };
+    const Case cases[] = {
+        {"a planet-like object on the point", 'TSel', 0.0, 0.0, kToolSelect},
+        {"an object 1.5 pixels off", 'TSel', 0.0, 1.5, kToolSelect},
+        {"an object 4 pixels off", 'TSel', 0.0, 4.0, kToolGrab},
+        {"a star more than 1.5 magnitudes brighter than the limit", 'HipS', 4.4, 0.0, kToolSelect},
+        {"a star at the margin", 'HipS', 4.5, 0.0, kToolGrab},
+        {"a faint guide star", 'HSel', 5.9, 0.0, kToolGrab},
+        {"a bright guide star", 'HSel', 1.0, 1.0, kToolSelect},
+    };
+    for (const Case& c : cases) {
+        Place(c.classId, c.magnitude, c.pixelsOff);
+        EXPECT_EQ(AtCentre(), c.tool) << c.name;
+    }
+}
+
+TEST_F(AutomaticTool, WhileTheHorizonIsEditedOnlyItsPiecesAreSelected) {
+    ApplySceneryToLocation(nullptr, true);
+    ASSERT_TRUE(IsHorizonEditing());
+    Place('TSel', 0.0, 0.0);
+    EXPECT_EQ(AtCentre(), kToolGrab);
+    Place('PrSe', 0.0, 3.0);   // a horizon node, a little off: still selected
+    EXPECT_EQ(AtCentre(), kToolSelect);
+    Place('ElSe', 0.0, 0.0);   // a horizon picture
+    EXPECT_EQ(AtCentre(), kToolSelect);
+}
+
+TEST_F(AutomaticTool, EachCursorUpdateAnnouncesTheToolInEffect) {
+    ToolListener listener;
+    TTools::Get()->AttachListener(&listener);
+    QDPoint centre{kSide / 2, kSide / 2};
+    scene->LocalPointToWindow(centre);
+    POINT screen{centre.h, centre.v};
+    ClientToScreen(host->Window(), &screen);
+    ToolboxEventRecord event{};
+    event.where = QDPoint{int16_t(screen.y), int16_t(screen.x)};
+    TTools::Get()->SetToolCursor(event, scene);
+    Place('TSel', 0.0, 0.0);
+    TTools::Get()->SetToolCursor(event, scene);
+    // The chosen tool stays automatic while the announced one follows the point.
+    EXPECT_EQ(TTools::Get()->GetCurrentTool(), kToolAutomaticChoice);
+    TTools::Get()->SetCurrentTool(kToolNone);   // ignored
+    TTools::Get()->SetCurrentTool(kToolZoom);
+    TTools::Get()->DetachListener(&listener);
+    EXPECT_EQ(listener.heard, (std::vector<uint8_t>{kToolGrab, kToolSelect, kToolZoom}));
+    EXPECT_EQ(TTools::Get()->GetCurrentTool(), kToolZoom);
+}
+
+}  // namespace
