@@ -4,6 +4,7 @@
 #include "framework/windows/alert.h"
 #include "location/location.h"
 #include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "solarsystem/selection/planet_selection_graph.h"
 
