@@ -16,6 +16,7 @@ using namespace planet_selection_test;
 namespace {
 
 constexpr double kKmPerAU = 149597870.66;
+constexpr double kTwoPi = 6.283185307179586;
 
 using BodySize = SolarSystemProgram;
 
@@ -45,11 +46,11 @@ TEST_F(BodySize, AMoonCloseToItsPlanetStaysSmallAndOneAtOneAUAtMost100000km) {
 TEST(BodyRotation, ANewRateKeepsTheAngleAtTheTime) {
     const double T = 0.37, offset = 1.2, oldRate = 2300.0, newRate = 9100.0;
     const double changed = RotationOffsetKeepingAngle(oldRate, newRate, T, offset);
-    const double before = std::remainder(offset + oldRate * T, 2.0 * M_PI);
-    const double after = std::remainder(changed + newRate * T, 2.0 * M_PI);
+    const double before = std::remainder(offset + oldRate * T, kTwoPi);
+    const double after = std::remainder(changed + newRate * T, kTwoPi);
     EXPECT_NEAR(after, before, 1e-9);
     EXPECT_GE(changed, 0.0);
-    EXPECT_LT(changed, 2.0 * M_PI);
+    EXPECT_LT(changed, kTwoPi);
     // The slider's range: 0 to 1.5 for a still body, six times the rate otherwise.
     EXPECT_EQ(RotationRateRange(0.0).maximum, 1.5);
     EXPECT_EQ(RotationRateRange(2.0).maximum, 12.0);
