@@ -30,7 +30,9 @@ list(APPEND CAELIX_HOST_FOLDERS layers/attributes/nembra_attribute.cpp layers/at
 list(APPEND CAELIX_HOST_FOLDERS horizon)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_layer.cpp solarsystem/planet_layer_queries.cpp
     solarsystem/planet_layer_settings.cpp solarsystem/planet_draw_list.cpp solarsystem/planet_frame_painter.cpp
-    solarsystem/posix solarsystem/selection)
+    solarsystem/posix solarsystem/selection solarsystem/editors/elements_window_access.cpp
+    solarsystem/editors/new_bodies.cpp solarsystem/editors/body_controls.cpp solarsystem/editors/element_edits.cpp
+    solarsystem/editors/body_edit_session.cpp)
 list(APPEND CAELIX_HOST_FOLDERS planner/planner/planner_calculations.cpp planner/planner/planner_settings.cpp
     planner/planner/planner_report.cpp planner/events)
 list(APPEND CAELIX_HOST_FOLDERS planner/graphs panels/widgets/auto_repeat.cpp panels/calendar/calendar_grid.cpp)

@@ -11,6 +11,7 @@
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
+#include "solarsystem/editors/elements_window_access.h"
 #include "solarsystem/options/comet_options.h"
 #include "solarsystem/options/minor_body_options.h"
 #include "solarsystem/planet_handler.h"
@@ -115,11 +116,31 @@ void TPlanetLayer::SearchByName(const TSearchQuery& query, TSelectionList& resul
     }
 }
 
-// ---- commands: the comet, asteroid and satellite sets, then the planet set ----
+// ---- commands: the comet, asteroid and satellite sets, new bodies, then the planet set ----
+
+namespace {
+
+// The new comet, asteroid and Earth satellite commands: parent code and body type.
+struct TNewBodyCommand {
+    int32_t command, parent, type;
+};
+constexpr TNewBodyCommand kNewBodyCommands[] = {{8025, 1, 2}, {8026, 1, 5}, {8027, 4, 4}};
+
+const TNewBodyCommand* NewBodyCommand(int32_t command) {
+    for (const TNewBodyCommand& c : kNewBodyCommands)
+        if (c.command == command) return &c;
+    return nullptr;
+}
+
+}  // namespace
 
 void TPlanetLayer::GetCommandStatus(int32_t command, bool& enabled, bool& usesMark, uint16_t& mark, LString& name) {
     enabled = false;
     usesMark = false;
+    if (NewBodyCommand(command) != nullptr) {
+        enabled = ElementsWindowAvailable();
+        return;
+    }
     for (TOptions* set : {static_cast<TOptions*>(mComets.get()), static_cast<TOptions*>(mAsteroids.get()),
                           static_cast<TOptions*>(mSatellites.get())}) {
         set->GetCommandStatus(GetSituation(), command, enabled, usesMark, mark, name);
@@ -132,6 +153,10 @@ bool TPlanetLayer::HandleCommand(int32_t command) {
     for (TOptions* set : {static_cast<TOptions*>(mComets.get()), static_cast<TOptions*>(mAsteroids.get()),
                           static_cast<TOptions*>(mSatellites.get())})
         if (set->HandleCommand(GetSituation(), command)) return true;
+    if (const TNewBodyCommand* c = NewBodyCommand(command)) {
+        AddObjectFromElementsWindow(c->parent, c->type, LStr255(10042, 3));
+        return true;
+    }
     return TLayer::HandleCommand(command);
 }
 

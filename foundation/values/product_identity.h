@@ -49,6 +49,12 @@ public:
     virtual bool OffersZoomToObjectItem() const { return true; }
     virtual bool OffersImageWindowItem() const { return false; }
     virtual bool OffersHideHorizonChoice() const { return false; }
+    // A body's entries: travel to its surface, its orbit, its two trails.
+    virtual bool OffersSurfaceTravelItem() const { return true; }
+    virtual bool OffersOrbitItem() const { return true; }
+    virtual bool OffersTrailItems() const { return true; }
+    // The layout of the orbital-elements window; 0x7FFF when the edition has none.
+    virtual int16_t GetElementsWindowLayout() const { return 2300; }
     // Whether the sky's contextual menu lists every object near the click.
     virtual bool ListsObjectsInContextMenu() const { return false; }
     // Whether restored scene settings and Go Home select the application's default tool.

@@ -18,6 +18,29 @@ constexpr int16_t kPlanetSelectionKeyBody = 15;
 constexpr int16_t kSolarWordsListID = 10049;
 constexpr int16_t kGeostationaryWordItem = 25;
 
+// The contextual commands of a body.
+enum : int32_t {
+    kPlanetToggleOrbit = 1007,
+    kPlanetToggleLocalTrail = 1008,
+    kPlanetToggleSkyTrail = 1009,
+    kPlanetSunConstellations = 1015,
+    kPlanetGraphWithMoons = 1030,
+    kPlanetNewOrbiter = 1035,
+    kPlanetNewAsteroid = 1036,
+    kPlanetNewComet = 1037,
+    kPlanetShowElements = 1038,
+    kPlanetDeleteBody = 1039,
+    kPlanetGlareMenu = 1041,
+    kPlanetEnlargeMoon = 1046,
+};
+
+// Texts of the information rows that depend only on a number: the orbital period (years;
+// -999 for an open orbit), a rotation period or solar day (hours), and the unit the mass
+// row shows for a body code.
+void FormatOrbitalPeriodRow(double years, LString& out);
+void FormatRotationRow(double hours, LString& out);
+uint8_t MassUnitForBody(int32_t bodyCode);
+
 // The zoom measure that shows a body of that radius at that distance (AU) comfortably in a
 // frame of that height (pixels), never below the current measure; Saturn's rings ask for
 // half the size.
@@ -83,6 +106,24 @@ public:
     // false when the situation has no such body.
     bool GetFramingScale(TSituation* situation, double frameHeight, double currentScale, double& out) const;
 
+    // ---- information rows ----
+    void BuildInfoAtoms(TSituation* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows) override;
+    void AddInfoAtom(int16_t id, TSituation* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows) override;
+    void FormatInfoField(int32_t id, TClockScene* scene, LString& text) const override;
+
+    // ---- contextual menu ----
+    void AddContextMenuItems(TScene* scene, TSituation* situation, QDPoint point,
+                             std::vector<TContextualMenuItem>& items, bool listRow) const override;
+    bool DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation) override;
+    // Places the observer on the body: at the picked surface point, else where the observer
+    // stands on its current body. Through the scene as one undoable step when there is one.
+    void MoveObserverOn(TScene* scene, TSituation* situation);
+    void MoveObserverTo(TSituation* situation) override { MoveObserverOn(nullptr, situation); }
+    // The body-fixed point under the screen point of a disc larger than 140 pixels.
+    bool FindSurfacePoint(TScene* scene, FPoint point, TSpherical& out) const;
+    // Asks through the alert and deletes a user body; false without a body or when declined.
+    bool ConfirmAndDeleteBody(TSituation* situation);
+
     // The surface point picked through the contextual menu.
     bool HasSurfacePoint() const { return mHasSurfacePoint; }
     const TSpherical& GetSurfacePoint() const { return mSurfacePoint; }
@@ -111,7 +152,15 @@ private:
     mutable TSituation* mCachedSituation = nullptr;   // compared, never followed
     mutable uint64_t mCachedFamily = 0;
     mutable TDynamicPlanet* mCachedBody = nullptr;
-    TSpherical mSurfacePoint{0.0, 0.0, 1.0};
-    bool mHasSurfacePoint = false;
-    bool mUseSurfaceElevation = false;
+    // The rows computed once, when they are made; false when the body gives no such row.
+    bool FormatFixedRow(int16_t id, TSituation* situation, LString& value) const;
+    // The surface-point rows of the point under the cursor of the situation's scene.
+    void AddSurfaceRow(int16_t id, TSituation* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows);
+    void AddSurfaceEntry(TScene* scene, TSituation* situation, TDynamicPlanet& body, QDPoint point, bool listRow,
+                         std::vector<TContextualMenuItem>& items) const;
+
+    // Picked when the menu is built (a const query), used by the move.
+    mutable TSpherical mSurfacePoint{0.0, 0.0, 1.0};
+    mutable bool mHasSurfacePoint = false;
+    mutable bool mUseSurfaceElevation = false;
 };

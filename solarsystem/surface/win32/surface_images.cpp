@@ -7,6 +7,7 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/find_data_file.h"
 #include "render/opengl/tiled_images.h"
+#include "render/textures/image_file_names.h"
 #include "scene/layers/sky_background.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -52,8 +53,7 @@ TMipMappedTiledImage* FindSurfaceImage(const TDynamicPlanet& body) {
     if (record == nullptr) return nullptr;
     const LStr255& name = record->Name();
     const std::string text(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
-    if (!IsPlainFileName(text)) return nullptr;
-    return Images().FindImage(text);
+    return Images().FindImage(SafeImageFileName(text));
 }
 
 void UseSurfaceImageFolder(const std::string& folder) {

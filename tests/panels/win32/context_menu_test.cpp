@@ -215,7 +215,7 @@ TEST_F(ContextMenuTest, TheDisplaySubmenuShowsThePreferences) {
         gDisplay = TContextDisplaySettings{c.mode, c.flag};
         const std::vector<Entry> entries = Build(&vega);
         ASSERT_EQ(entries.size(), 3u);
-        EXPECT_EQ(entries[2].text, "> Labels");
+        EXPECT_EQ(entries[2].text, "> Sun Glare");
         const std::vector<Entry> sub = EntriesOf(SubmenuAt(menu->GetMenu(), 2));
         ASSERT_EQ(sub.size(), 5u);
         const UINT commands[] = {1042, 1043, 1044, 1045};
@@ -226,7 +226,7 @@ TEST_F(ContextMenuTest, TheDisplaySubmenuShowsThePreferences) {
         }
         EXPECT_EQ(sub[3].text, "-");
         EXPECT_EQ(sub[4].grayed, !c.lastEnabled) << c.mode;
-        EXPECT_EQ(sub[1].text, "Names and Details");
+        EXPECT_EQ(sub[1].text, "Glare in a Bright Sky Only");
     }
 }
 

@@ -18,10 +18,14 @@ namespace {
 using namespace scene_input;
 using namespace planet_selection_test;
 
-// An edition with only the two switches the object menu asks.
+// An edition with only the switches the object menu asks; the body's own entries are
+// switched off (their tests are the host's).
 class MenuEdition : public test_support::StubEdition {
 public:
     bool OffersZoomToObjectItem() const override { return zoom; }
+    bool OffersSurfaceTravelItem() const override { return false; }
+    bool OffersOrbitItem() const override { return false; }
+    bool OffersTrailItems() const override { return false; }
     bool zoom = true;
 };
 MenuEdition gEdition;

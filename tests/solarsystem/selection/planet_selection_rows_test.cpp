@@ -1,0 +1,161 @@
+// A body's information rows: which bodies get which rows, the texts of periods, rotations
+// and masses, and the live values of Mars and Jupiter against an independent ephemeris.
+#include "solarsystem/selection/planet_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "foundation/text/number_text.h"
+#include "foundation/time/clock_owner.h"
+#include "scene/selection/constellation_namer.h"
+#include "tests/solarsystem/selection/planet_selection_support.h"
+
+using namespace planet_selection_test;
+using caelix_test::Bytes;
+
+namespace {
+
+std::string PeriodText(double years) {
+    LStr255 text;
+    FormatOrbitalPeriodRow(years, text);
+    return Bytes(text);
+}
+
+std::string RotationText(double hours) {
+    LStr255 text;
+    FormatRotationRow(hours, text);
+    return Bytes(text);
+}
+
+TEST(PlanetRowTexts, PeriodsAndRotationsChooseTheirUnit) {
+    const struct {
+        double years;
+        const char* text;
+    } periods[] = {{2.0, "730.50 days"}, {2.01, "2.01 years"}, {1.0, "365.25 days"},
+                   {-999.0, "Not periodic"}, {0.0, "Not periodic"}, {76.0, "76.00 years"}};
+    for (const auto& p : periods) EXPECT_EQ(PeriodText(p.years), p.text) << p.years;
+    const struct {
+        double hours;
+        const char* text;
+    } rotations[] = {{48.0, "48.0000 hours"}, {48.1, "2.0042 days"}, {24.6229, "24.6229 hours"}, {-10.5, "-10.5000 hours"}};
+    for (const auto& r : rotations) EXPECT_EQ(RotationText(r.hours), r.text) << r.hours;
+}
+
+TEST(PlanetRowTexts, TheSunJupiterAndTheMoonHaveTheirOwnMassUnits) {
+    EXPECT_EQ(MassUnitForBody(1), kMassJupiterMasses);
+    EXPECT_EQ(MassUnitForBody(9), kMassEarthMasses);
+    EXPECT_EQ(MassUnitForBody(5), kMassKilograms);
+    EXPECT_EQ(MassUnitForBody(6), kMassAutomatic);
+}
+
+// A scene of a situation, as the information panel hands the rows.
+class SituationView : public TClockScene {
+public:
+    explicit SituationView(TSituation* situation) : mSituation(situation) {}
+    TClockOwner* GetClockOwner() override { return mSituation; }
+    bool IsFullRedrawPending() const override { return false; }
+
+private:
+    TSituation* mSituation;
+};
+
+bool NameEverythingAries(const TCartesian&, LString& name) {
+    name.AssignRaw("Aries", 5);
+    return true;
+}
+
+class PlanetRows : public SolarSystemProgram {
+protected:
+    void SetUp() override {
+        SolarSystemProgram::SetUp();
+        situation = std::make_unique<TSituation>();
+        situation->GetTime()->SetJulianDayTT(2460310.5, false);
+        situation->GetTime()->SetRunning(kStopped);
+        SetConstellationNamer(nullptr);
+    }
+    void TearDown() override {
+        SetConstellationNamer(nullptr);
+        situation.reset();
+        SolarSystemProgram::TearDown();
+    }
+    std::vector<int32_t> RowIds(TPlanetSelection& body) {
+        rows.clear();
+        body.BuildInfoAtoms(situation.get(), rows);
+        std::vector<int32_t> ids;
+        for (const auto& row : rows) ids.push_back(row->GetId());
+        return ids;
+    }
+    std::string Value(int32_t id) {
+        for (const auto& row : rows)
+            if (row->GetId() == id) {
+                SituationView view(situation.get());
+                LStr255 text;
+                row->GetValueText(text, &view);
+                return Bytes(text);
+            }
+        return "(no row)";
+    }
+    static bool Has(const std::vector<int32_t>& ids, int32_t id) { return std::count(ids.begin(), ids.end(), id) != 0; }
+
+    std::unique_ptr<TSituation> situation;
+    std::vector<std::unique_ptr<TInfoAtom>> rows;
+};
+
+TEST_F(PlanetRows, EachBodyGetsTheRowsThatApplyToIt) {
+    TPlanetSelection sun(kSun), moon(kMoon), mars(kMars);
+    const std::vector<int32_t> sunRows = RowIds(sun), moonRows = RowIds(moon), marsRows = RowIds(mars);
+    for (int32_t id : {1301, 2911, 2980}) EXPECT_FALSE(Has(sunRows, id)) << id;
+    for (int32_t id : {1300, 2505, 2930, 2960, 7100}) EXPECT_TRUE(Has(sunRows, id)) << id;
+    EXPECT_TRUE(Has(moonRows, 105));
+    EXPECT_FALSE(Has(moonRows, 2980));
+    for (int32_t id : {1301, 2911, 2980, 2900, 2920, 2930, 2940, 2505, 2960, 2970, 7100, 7110, 7120})
+        EXPECT_TRUE(Has(marsRows, id)) << id;
+    EXPECT_FALSE(Has(marsRows, 105));
+    // The surface rows are answered only when asked for; the constellation only when the
+    // constellations are known.
+    for (int32_t id : {110, 115, 120, 400}) EXPECT_FALSE(Has(marsRows, id)) << id;
+    SetConstellationNamer(NameEverythingAries);
+    EXPECT_TRUE(Has(RowIds(mars), 400));
+    EXPECT_EQ(Value(400), "Aries");
+}
+
+TEST_F(PlanetRows, FixedRowsShowTheBodysData) {
+    TPlanetSelection mars(kMars), jupiter(kJupiter);
+    RowIds(mars);
+    // Mars's year and day, in the units the rows choose.
+    EXPECT_NEAR(std::atof(Value(2980).c_str()), 686.98, 0.5) << Value(2980);
+    EXPECT_NE(Value(2980).find("days"), std::string::npos);
+    EXPECT_NEAR(std::atof(Value(2960).c_str()), 24.6229, 0.001) << Value(2960);
+    EXPECT_NE(Value(2960).find("hours"), std::string::npos);
+    RowIds(jupiter);
+    EXPECT_NEAR(std::atof(Value(2980).c_str()), 11.86, 0.02) << Value(2980);
+    EXPECT_NE(Value(2980).find("years"), std::string::npos);
+    // Jupiter's mass in Earth masses, whatever its size.
+    EXPECT_NEAR(std::atof(Value(2930).c_str()), 317.8, 1.0) << Value(2930);
+}
+
+// Figures of astronomy-engine 2.1.19 (tools/planet_rows_peer_table.js) for 2024-01-01 0h
+// TT: geocentric distance and distance from the Sun (AU), illuminated percentage. The
+// observer's place on the Earth moves the distance by less than 0.0001 AU.
+TEST_F(PlanetRows, MarsAndJupiterAgreeWithAnIndependentEphemeris) {
+    const struct {
+        int32_t code;
+        double distance, fromSun, lit;
+    } peers[] = {{kMars, 2.423861, 1.480663, 99.461}, {kJupiter, 4.481091, 4.984881, 99.202}};
+    for (const auto& p : peers) {
+        TPlanetSelection body(p.code);
+        RowIds(body);
+        const std::string distance = Value(1300), fromSun = Value(1301), lit = Value(2911);
+        ASSERT_NE(distance.find("AU"), std::string::npos) << distance;
+        EXPECT_NEAR(std::atof(distance.c_str()), p.distance, 0.0005) << distance;
+        EXPECT_NEAR(std::atof(fromSun.c_str()), p.fromSun, 0.0005) << fromSun;
+        EXPECT_NEAR(std::atof(lit.c_str()), p.lit, 0.02) << lit;
+        EXPECT_EQ(lit.back(), '%');
+    }
+}
+
+}  // namespace
