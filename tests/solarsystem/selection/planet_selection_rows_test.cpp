@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/text/number_text.h"
+#include "foundation/values/info_atoms.h"
 #include "foundation/time/clock_owner.h"
 #include "scene/selection/constellation_namer.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
