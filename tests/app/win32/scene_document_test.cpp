@@ -255,6 +255,7 @@ TEST_F(SceneDocument, ADocumentWhoseSceneSettingsCannotBeReadChangesNothing) {
     ASSERT_NE(at, std::string::npos);
     const size_t valueStart = text.find('"', text.find('=', at)) + 1;
     text.replace(valueStart, text.find('"', valueStart) - valueStart, "Mirror");
+    doc->GetSituation()->GetTime()->SetRunning(kStopped);   // the instant stays put while reading
     const double julianDay = doc->GetSituation()->GetTime()->GetJulianDay();
     const int32_t kind = scene->GetProjector().GetKind();
     doc->GetSituation()->GetTime()->SetJulianDay(julianDay + 10.0, false);

@@ -153,8 +153,12 @@ TEST_F(AppearanceTheme, CursorsOfTheListAndNoOthers) {
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_SIZENS));
     ThemeSetCursor(42);
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_SIZENS));
-    ThemeSetCursor(8);   // no toolbox cursor resource: unchanged
-    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_SIZENS));
+    ThemeSetCursor(8);   // the closed hand: the program's own cursor 308
+    const HCURSOR closedHand = GetCursor();
+    EXPECT_NE(closedHand, LoadCursorA(nullptr, IDC_SIZENS));
+    ThemeSetCursor(0);
+    ASSERT_TRUE(SetResourceCursor(308));
+    EXPECT_EQ(GetCursor(), closedHand);
     ThemeSetCursor(10);
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
 }

@@ -56,6 +56,7 @@ protected:
         ForgetInterestingEventList();
         ASSERT_FALSE(Docs().empty());
         doc = Docs()[0];
+        doc->GetSituation()->GetTime()->SetRunning(kStopped);   // the shown instants stay put
         scene = dynamic_cast<TSkyWindow*>(doc->GetWindow())->GetScene();
         dialog = OpenInterestingEventsDialog(scene, gApplication);
         ASSERT_NE(dialog, nullptr);
