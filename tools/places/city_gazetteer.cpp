@@ -106,6 +106,9 @@ CityGazetteer ReadCityGazetteer(std::string_view cityMap, std::string_view count
         place.name = CodePage(Text(city, "city"), Text(city, "city_ascii"));
         place.latitude = Number(city, "lat", "cityMap") * kRadiansPerDegree;
         place.longitude = Number(city, "lng", "cityMap") * kRadiansPerDegree;
+        // The table marks a town it has no position for with 0, 0 (the open sea off Africa):
+        // kept, it would be the nearest place of every observer near there.
+        if (place.latitude == 0.0 && place.longitude == 0.0) continue;
         place.countryCode = Text(city, "iso2");
         if (!out.countries.count(place.countryCode)) {
             const std::string own = Text(city, "country");

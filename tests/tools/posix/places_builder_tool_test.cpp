@@ -27,6 +27,8 @@ const char* const kCities = R"([
   "iso2":"PL","iso3":"POL","province":"Podkarpackie","timezone":"Europe/Warsaw"},
  {"city":"Offshore","city_ascii":"Offshore","lat":50.5,"lng":21.0,"pop":-99,"country":"Nowhere Land",
   "iso2":-99,"iso3":"","province":"","timezone":null},
+ {"city":"Nowhere","city_ascii":"Nowhere","lat":0,"lng":0,"pop":486,"country":"Russia",
+  "iso2":"RU","iso3":"RUS","province":"","timezone":null},
  {"city":"New York","city_ascii":"New York","lat":40.75,"lng":-73.98,"pop":19040000,"country":"United States of America",
   "iso2":"US","iso3":"USA","province":"New York","timezone":"America/New_York"}
 ])";
@@ -60,7 +62,7 @@ TEST(PlacesBuilderTool, CityTableFixture) {
     const places::CityGazetteer gazetteer = places::ReadCityGazetteer(kCities, kCountries, kSubdivisions);
     EXPECT_EQ(gazetteer.countries.at("BO"), "Bolivia");   // the common name before the formal one
     const std::vector<PlaceRecord> places = ReadPlacesText(places::BuildEarthPlaces(gazetteer, kZones));
-    ASSERT_EQ(places.size(), 4u);
+    ASSERT_EQ(places.size(), 4u);   // not the town the table has no position for
     struct Expected {
         const char* name;
         const char* country;
@@ -99,7 +101,7 @@ TEST(PlacesBuilderTool, MalformedSourcesAreRefused) {
 TEST(PlacesBuilderTool, TheEarthsPlacesFile) {
     const std::string built = ReadWhole(caelix_test::ProgramFolder() + "Places/EarthLocations.txt");
     const std::vector<PlaceRecord> places = ReadPlacesText(built);
-    EXPECT_EQ(places.size(), 7329u);
+    EXPECT_EQ(places.size(), 7328u);
     struct Known {
         const char* name;
         const char* country;
