@@ -13,6 +13,7 @@
 #include "../../tests/framework/win32/pane_test_support.h"
 #include "../../tests/scene/scene_test_support.h"
 #include "bench_gl_services.h"
+#include "bench_scene.h"
 #include "foundation/os/frame_window.h"
 #include "foundation/time/flowing_time.h"
 #include "framework/app/program_entry.h"
@@ -69,12 +70,7 @@ int main(int argc, char** argv) {
     situation.GetTime()->SetRunning(kStopped);
 
     pane_test::HostView host(kWidth, kHeight);
-    ShowWindow(host.Window(), SW_SHOW);
-    LPane::SetDefaultSuperView(&host);
-    auto* scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{}, &situation, -1.0, true);
-    LPane::SetDefaultSuperView(nullptr);
-    scene->CompleteCreation();
-    scene->StopTimer();
+    TScene* scene = bench_scene::ShowScene(host, situation, kWidth, kHeight);
 
     const double fields[] = {60.0, 120.0, 1.0};
     const char* paths[] = {"GDI", "OpenGL"};

@@ -21,6 +21,7 @@
 
 #include "../../tests/framework/win32/pane_test_support.h"
 #include "bench_gl_services.h"
+#include "bench_scene.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/os/frame_window.h"
 #include "foundation/time/flowing_time.h"
@@ -125,12 +126,7 @@ int main(int argc, char** argv) {
     layer->Options().magnitudeOffset = 600;   // every star of the catalogue (to 12.5)
 
     pane_test::HostView host(kWidth, kHeight);
-    ShowWindow(host.Window(), SW_SHOW);
-    LPane::SetDefaultSuperView(&host);
-    auto* scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{}, &situation, -1.0, true);
-    LPane::SetDefaultSuperView(nullptr);
-    scene->CompleteCreation();
-    scene->StopTimer();
+    TScene* scene = bench_scene::ShowScene(host, situation, kWidth, kHeight);
 
     const double fields[] = {60.0, 120.0};
     scene->SetFieldOfView(fields[0] * std::numbers::pi / 180.0, false);
