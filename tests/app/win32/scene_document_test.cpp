@@ -27,7 +27,8 @@ namespace {
 using namespace program_test;
 using scene_test::TestSelection;
 
-// A selectable object at a fixed J2000 direction, kept in both persistent forms.
+// A selectable object at a fixed J2000 direction, kept in both persistent forms. Its class
+// id is its own: the program registers its real selection classes at start.
 class PlacedSelection : public TestSelection {
 public:
     PlacedSelection(int32_t id, const char* name, TCartesian direction) : TestSelection(id, name), mDirection(direction) {}
@@ -36,7 +37,7 @@ public:
         mDirection.y = s.ReadDouble();
         mDirection.z = s.ReadDouble();
     }
-    uint32_t GetClassId() const override { return 'PSel'; }
+    uint32_t GetClassId() const override { return 'TPla'; }
     std::unique_ptr<TSelection> Clone() const override {
         return std::make_unique<PlacedSelection>(GetId(), GetName().c_str(), mDirection);
     }
@@ -59,7 +60,7 @@ public:
     }
     static void Register() {
         RegisterSelectionClass(
-            'PSel', [](LStream& s) -> std::unique_ptr<TSelection> { return std::make_unique<PlacedSelection>(s); },
+            'TPla', [](LStream& s) -> std::unique_ptr<TSelection> { return std::make_unique<PlacedSelection>(s); },
             [](const TValueList& list, int32_t n) -> std::unique_ptr<TSelection> {
                 LStr255 key;
                 int32_t id = 0;
