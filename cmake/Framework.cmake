@@ -15,6 +15,7 @@ if(CAELIX_PROGRAM_SOURCES)
   # The import library of the program's exports (libCaelix.dll.a) is what plug-in modules
   # link against.
   caelix_apply_settings(Caelix)
+  target_link_options(Caelix PRIVATE -Wl,--out-implib,${CMAKE_BINARY_DIR}/app/libCaelix.dll.a)
   set_target_properties(Caelix PROPERTIES OUTPUT_NAME Caelix RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
   add_dependencies(Caelix caelix_resource_file)
   add_custom_command(TARGET Caelix POST_BUILD
