@@ -267,7 +267,7 @@ TEST_F(PluginExportsTest, ADocumentIsMadeSavedAndOpenedAgainThroughTheExports) {
     ASSERT_NE(made, 0u);
     ASSERT_EQ(TCaelixDoc::GetDocuments().size(), 2u);
     ASSERT_EQ(cx_SetCurrentTime(made, 2460000.5), kCxOK);
-    const std::string path = mProgram + "Saved by plug-in.cxd";
+    const std::string path = mProgram + "Saved by plug-in.cxf";
     ASSERT_EQ(cx_SaveAsWindow(made, 0, 0, Pascal(path)), kCxOK);
     ASSERT_TRUE(std::filesystem::exists(path));
     ASSERT_EQ(cx_CloseWindow(made), kCxOK);
@@ -281,7 +281,7 @@ TEST_F(PluginExportsTest, ADocumentIsMadeSavedAndOpenedAgainThroughTheExports) {
     ASSERT_EQ(cx_GetCurrentTime(opened, &day), kCxOK);
     EXPECT_NEAR(day, 2460000.5, 1e-6);
     // A file that cannot be written is a failure, and the document keeps its file.
-    EXPECT_EQ(cx_SaveAsWindow(opened, 0, 0, Pascal(mProgram + "no such folder\\x.cxd")), kCxFailed);
+    EXPECT_EQ(cx_SaveAsWindow(opened, 0, 0, Pascal(mProgram + "no such folder\\x.cxf")), kCxFailed);
     EXPECT_EQ(cx_SaveWindow(opened), kCxOK);
 }
 
