@@ -12,8 +12,8 @@ if(CAELIX_PROGRAM_SOURCES)
   target_sources(caelix_tests PRIVATE ${CAELIX_PROGRAM_RC})
   add_executable(Caelix WIN32 ${CAELIX_PROGRAM_SOURCES} ${CAELIX_PROGRAM_RC})
   target_link_libraries(Caelix PRIVATE caelix_app_main)
-  # The import library of the program's exports (libCaelix.dll.a) is what plug-in modules
-  # link against.
+  # The import library of the program's exports (libCaelix.dll.a in the build folder) is
+  # what plug-in modules link against.
   caelix_apply_settings(Caelix)
   set_target_properties(Caelix PROPERTIES OUTPUT_NAME Caelix RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
   add_dependencies(Caelix caelix_resource_file)

@@ -7,6 +7,10 @@ const void* const kExports[] = {
     reinterpret_cast<const void*>(&cx_CloseWindow), reinterpret_cast<const void*>(&cx_QuitCX),
     reinterpret_cast<const void*>(&cx_GetCurrentTime), reinterpret_cast<const void*>(&cx_CoordinateConversion),
     reinterpret_cast<const void*>(&cx_GetTimeZoneSeconds), reinterpret_cast<const void*>(&cx_GetWindowSizeAndLocation),
+    reinterpret_cast<const void*>(&cx_NewWindow), reinterpret_cast<const void*>(&cx_SetViewerLocation),
+    reinterpret_cast<const void*>(&cx_SetOrientation), reinterpret_cast<const void*>(&cx_TurnLayerOnOff),
+    reinterpret_cast<const void*>(&cx_FindObject), reinterpret_cast<const void*>(&cx_TurnHorizonOnOff),
+    reinterpret_cast<const void*>(&cx_OpenURL),
 };
 }  // namespace
 

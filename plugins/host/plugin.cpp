@@ -7,6 +7,11 @@
 #include "scene/situation/situation.h"
 #include "scene/selection/selection_list.h"
 #include "plugins/host/plugin_layer.h"
+#include "plugins/host/plugin_window.h"
+#include "framework/app/application.h"
+#include "framework/menus/menu.h"
+#include "framework/menus/window_menu.h"
+#include "framework/windows/window_layering.h"
 #include "plugins/host/plugin_records.h"
 #include "foundation/time/timers.h"
 #include "scene/layers/handler_list.h"
@@ -15,6 +20,9 @@
 namespace {
 TPlugin* gTelescope = nullptr;
 constexpr int32_t kTelescopeError = 9993;
+constexpr int32_t kWindowCommandBase = 5702;
+constexpr uint32_t kRegularAttributes = 0x18500000u;
+constexpr uint32_t kFloatingAttributes = 0x40080000u;
 
 void CopyText(LStr255& out, const CxStr255 text) { out.AssignRaw(text + 1, text[0]); }
 }  // namespace
@@ -29,6 +37,7 @@ CxObjectId DocumentIdOfScene(TScene* scene) {
 
 TPlugin::~TPlugin() {
     if (gTelescope == this) gTelescope = nullptr;
+    mWindow.reset();
     StopTimer();
 }
 
@@ -51,8 +60,12 @@ void TPlugin::Open(int16_t number) {
         mWishes.floating = info.floating != 0;
         mWishes.showWindow = info.showWindow != 0;
         mWishes.windowResourceId = int16_t(info.windowResourceId);
-        mWishes.windowAttributes = mWishes.floating ? 0x58580000u : 0x18500000u;
+        mWishes.windowAttributes = kRegularAttributes | (mWishes.floating ? kFloatingAttributes : 0u);
         CopyText(mWishes.windowItem, info.windowItemText);
+        CreatePluginWindow(info, mWishes.windowAttributes);
+        DoOperation(kSelWindowCreated, mWindow->GetOwnerPort());
+        DoOperation(kSelWindowHandle, mWindow->GetWindowHandle());
+        AddWindowItem(number, mWishes.windowItem);
     }
     if (info.wantsIdle != 0) {
         mWishes.idle = true;
@@ -71,6 +84,47 @@ void TPlugin::Open(int16_t number) {
 void TPlugin::UndoOpen() {
     StopTimer();
     if (gTelescope == this) gTelescope = nullptr;
+    if (mWindow != nullptr) {
+        if (LMenu* menu = WindowMenu::Find()) menu->DeleteCommandItem(kWindowCommandBase + mNumber);
+        mWindow.reset();
+    }
+}
+
+void TPlugin::CreatePluginWindow(const PluginInfoRecord& info, uint32_t attributes) {
+    mWindow = std::make_unique<TPluginWindow>(int16_t(info.windowResourceId & 0xFFFF), attributes, this, gApplication);
+    mWindow->CompleteCreation();
+    // The record's frame is in screen coordinates: its corner places the window, its size
+    // sizes the whole frame.
+    const int16_t top = info.windowFrame[0], left = info.windowFrame[1];
+    const int16_t height = int16_t(info.windowFrame[2] - top), width = int16_t(info.windowFrame[3] - left);
+    mWindow->MoveToGlobal(QDPoint{top, left});
+    if (width > 0 && height > 0) {
+        const QDRect frame = mWindow->GetFrameRectGlobal();
+        SetWindowPos(mWindow->GetWindowHandle(), nullptr, frame.left, frame.top, width, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (info.showWindow != 0) ShowLayeredWindow(*mWindow);
+}
+
+void TPlugin::AddWindowItem(int16_t number, const LStr255& text) {
+    LMenu* menu = WindowMenu::Find();
+    if (menu == nullptr || text.Length() == 0) return;
+    menu->AddCommandItem(text, kWindowCommandBase + number, menu->ItemCount());
+}
+
+void TPlugin::ToggleWindow() {
+    if (mWindow == nullptr) return;
+    if (mWindow->IsVisible()) HideLayeredWindow(*mWindow);
+    else ShowLayeredWindow(*mWindow);
+}
+
+void TPlugin::SuspendWindow() {
+    mWasShownBeforeSuspend = mWishes.floating && mWindow != nullptr && mWindow->IsVisible();
+    if (mWasShownBeforeSuspend) HideLayeredWindow(*mWindow);
+}
+
+void TPlugin::ResumeWindow() {
+    if (mWasShownBeforeSuspend && mWindow != nullptr) ShowLayeredWindow(*mWindow);
 }
 
 void TPlugin::Tick(ToolboxEventRecord* event) {

@@ -8,9 +8,11 @@
 #include "foundation/os/event_record.h"
 #include "plugins/sdk/caelix_plugin.h"
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <windows.h>
 
+class TPluginWindow;
 class TScene;
 class TSituation;
 
@@ -44,16 +46,29 @@ public:
         enabled = false;
         usesMark = false;
     }
-    // Undoes what Open made (timer, telescope claim) after a refusal.
+    // Undoes what Open made (timer, telescope claim, window) after a refusal.
     virtual void UndoOpen();
+    // Shows the window when hidden, hides it when shown; nothing without one.
+    virtual void ToggleWindow();
+    // Hides a shown floating window, remembering it; ResumeWindow shows it again.
+    void SuspendWindow();
+    void ResumeWindow();
+    TPluginWindow* GetWindow() const { return mWindow.get(); }
 
     int16_t GetNumber() const { return mNumber; }
     bool WantsWindowMessages() const { return mWantsWindowMessages; }
     const TPluginWishes& GetWishes() const { return mWishes; }
 
+protected:
+    virtual void CreatePluginWindow(const PluginInfoRecord& info, uint32_t attributes);
+    // The Window-menu item that shows and hides the window.
+    virtual void AddWindowItem(int16_t number, const LStr255& text);
+
 private:
     void CarryOutAction(int32_t selector, const PluginEventCall& call, TScene& scene);
 
+    std::unique_ptr<TPluginWindow> mWindow;
+    bool mWasShownBeforeSuspend = false;
     bool mWantsWindowMessages = false;
     int16_t mNumber = -1;
     TPluginWishes mWishes;

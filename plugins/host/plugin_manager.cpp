@@ -5,6 +5,7 @@
 #include "location/location.h"
 #include "plugins/bridge/plugin_events.h"
 #include "plugins/host/plugin_records.h"
+#include "plugins/host/plugin_window.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 
@@ -15,6 +16,7 @@ TScene* gSceneBeingFinished = nullptr;
 constexpr int32_t kAboutFirst = 5601, kAboutLast = 5650;
 constexpr int32_t kGoFirst = 5652, kGoLast = 5701;
 constexpr int32_t kWindowFirst = 5703, kWindowLast = 5752;
+constexpr uint16_t kCheckMark = 18;
 
 ToolboxEventRecord LocalEvent(short h, short v, unsigned short modifiers) {
     ToolboxEventRecord event{};
@@ -94,8 +96,10 @@ bool UPlugins::HandleCommand(int32_t command, void* param) {
         selector = kSelGoItem;
         number = int16_t(command - 5651);
     } else if (command >= kWindowFirst && command <= kWindowLast) {
-        // The plug-in windows are not made yet: the command is the plug-in's to ignore.
-        return FindPlugin(int16_t(command - 5702)) != nullptr;
+        TPlugin* plugin = FindPlugin(int16_t(command - 5702));
+        if (plugin == nullptr) return false;
+        plugin->ToggleWindow();
+        return true;
     }
     if (selector >= 0) {
         TPlugin* plugin = FindPlugin(number);
@@ -113,6 +117,15 @@ void UPlugins::GetCommandStatus(int32_t command, bool& enabled, bool& usesMark, 
     usesMark = false;
     if ((command >= kAboutFirst && command <= kAboutLast) || (command >= kGoFirst && command <= kGoLast)) {
         enabled = true;
+        return;
+    }
+    if (command >= kWindowFirst && command <= kWindowLast) {
+        // The check mark follows the window, however it was shown or hidden.
+        TPlugin* plugin = FindPlugin(int16_t(command - 5702));
+        if (plugin == nullptr || plugin->GetWindow() == nullptr) return;
+        enabled = true;
+        usesMark = true;
+        mark = plugin->GetWindow()->IsVisible() ? kCheckMark : 0;
         return;
     }
     for (const auto& plugin : mPlugins) {

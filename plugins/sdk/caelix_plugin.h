@@ -355,6 +355,10 @@ enum CxResult {
 #define CX_API
 #endif
 typedef uint8_t CxBoolean;
+/* A rectangle in screen pixels, passed by value. */
+typedef struct CxRect {
+    int16_t top, left, bottom, right;
+} CxRect;
 
 CX_API int32_t cx_GetTopDocumentRef(CxObjectId* document);
 CX_API int32_t cx_GetWindowList(CxObjectId* documents, int32_t capacity, int32_t* count);
@@ -396,6 +400,71 @@ CX_API int32_t cx_GetPSelection(CxObjectId document, PluginObjectRecord* record)
 CX_API int32_t cx_BringDocumentWindowToFront(CxObjectId document);              /* (depth) */
 /* Rectangles: top, left, bottom, right in screen pixels; either pointer may be null. */
 CX_API int32_t cx_GetWindowSizeAndLocation(CxObjectId document, int16_t content[4], int16_t frame[4]);
+
+/* Files are given as (volume, directory, name); the name is a length-prefixed full path, and
+ * an empty one asks the user through the program's own command instead. */
+CX_API int32_t cx_NewWindow(CxObjectId* document);                                  /* (depth) */
+CX_API int32_t cx_OpenWindow(CxObjectId* document, int16_t volume, int32_t directory,
+                             const unsigned char* name);                            /* (depth) */
+CX_API int32_t cx_SaveWindow(CxObjectId document);                                  /* (depth) */
+CX_API int32_t cx_SaveAsWindow(CxObjectId document, int16_t volume, int32_t directory,
+                               const unsigned char* name);                          /* (depth) */
+CX_API int32_t cx_SaveSettings(CxObjectId document, int16_t volume, int32_t directory,
+                               const unsigned char* name);                          /* (depth) */
+CX_API int32_t cx_SaveSettingsAsDefault(CxObjectId document);                       /* (depth) */
+CX_API int32_t cx_UseDefaultSettings(CxObjectId document);                          /* (depth) */
+CX_API int32_t cx_UseOtherSettings(CxObjectId document, int16_t volume, int32_t directory,
+                                   const unsigned char* name);                      /* (depth) */
+CX_API int32_t cx_ExportSkyData(int16_t volume, int32_t directory, const unsigned char* name);   /* (depth) */
+CX_API int32_t cx_ExportBookmarks(int16_t volume, int32_t directory, const unsigned char* name); /* (depth) */
+CX_API int32_t cx_PrintDocument(CxObjectId document, CxBoolean showDialog);         /* (depth) */
+/* A setting by its document-file key; value holds the default and receives the text. */
+CX_API int32_t cx_GetWindowSetting(CxObjectId document, const unsigned char* key, unsigned char* value);
+CX_API int32_t cx_SetWindowSetting(CxObjectId document, const unsigned char* key, const unsigned char* value);
+CX_API int32_t cx_SetOrientation(CxObjectId document, int32_t code);                /* (depth) 100-105 */
+CX_API int32_t cx_SetFlip(CxObjectId document, int32_t code);                       /* (depth) 201-204 */
+CX_API int32_t cx_TurnLayerOnOff(CxObjectId document, const unsigned char* layerName, CxBoolean on,
+                                 CxBoolean labels);                                 /* (depth) */
+/* Item codes: horizon 300, 304-311; light pollution 400-402; guide groups 500-504 with
+ * elements 600-604; information overlay 700-708; constellations 800-805. */
+CX_API int32_t cx_TurnHorizonOnOff(CxObjectId document, CxBoolean on, int32_t item);  /* (depth) */
+CX_API int32_t cx_TurnDaylightOnOff(CxObjectId document, CxBoolean on);             /* (depth) */
+CX_API int32_t cx_TurnLightPollutionOnOff(CxObjectId document, int32_t mode);       /* (depth) */
+CX_API int32_t cx_TurnGuidesOnOff(CxObjectId document, int32_t group, int32_t element,
+                                  CxBoolean on);                                    /* (depth) */
+CX_API int32_t cx_TurnOnscreenInfoOnOff(CxObjectId document, CxBoolean layerOn, int32_t item,
+                                        CxBoolean on);                              /* (depth) */
+CX_API int32_t cx_TurnConstellationsOnOff(CxObjectId document, CxBoolean layerOn, int32_t item,
+                                          CxBoolean on);                            /* (depth) */
+CX_API int32_t cx_TurnFeetOnOff(CxObjectId document, CxBoolean on);
+CX_API int32_t cx_FullScreenMode(CxObjectId document, int32_t mode);                /* (depth) 1001-1003 */
+CX_API int32_t cx_SetWindowContentRect(CxObjectId document, CxRect content);        /* (depth) */
+CX_API int32_t cx_ShowHideWindow(CxObjectId document, CxBoolean show);              /* (depth) */
+CX_API int32_t cx_ScrollbarsOnOff(CxObjectId document, CxBoolean on);               /* (depth) */
+CX_API int32_t cx_ShowHidePalettes(CxBoolean show);                                 /* (depth) */
+CX_API int32_t cx_ShowHideHRDiagram(CxBoolean show);                                /* (depth) */
+CX_API int32_t cx_SetViewerLocation(CxObjectId document, double latitude, double longitude,
+                                    double elevation, CxBoolean placeMode);         /* (depth) */
+CX_API int32_t cx_GetViewerPlanetName(CxObjectId document, unsigned char name[256]); /* (depth) */
+CX_API int32_t cx_GoHome(CxObjectId document);                                      /* (depth) */
+CX_API int32_t cx_GotoPlanet(CxObjectId document, const unsigned char* bodyName);   /* (depth) */
+CX_API int32_t cx_GotoFixedLocation(CxObjectId document);                           /* (depth) */
+/* The layer name "All" searches every searchable layer; otherwise a layer whose name holds
+ * the text. The record's selection stays 0: the found object is not kept. */
+CX_API int32_t cx_FindObject(CxObjectId document, const unsigned char* name, const unsigned char* layerName,
+                             PluginObjectRecord* record, CxBoolean centre, CxBoolean zoom, CxBoolean animate,
+                             CxBoolean select);                                     /* (depth) */
+CX_API int32_t cx_CentreSelection(CxObjectId document, CxBoolean animate, CxBoolean zoom,
+                                  CxBoolean asFindResult);                          /* (depth) */
+/* Only web addresses open; with escape set (and fewer than 255 characters) the characters
+ * that may not stand in an address are escaped first. */
+CX_API int32_t cx_OpenURL(const char* url, CxBoolean escape);
+/* A bitmap (HBITMAP) of a fresh drawing of the view; the caller deletes it. */
+CX_API int32_t cx_GrabScreenshot(CxObjectId document, void** bitmap);               /* (depth) */
+CX_API int32_t cx_XYZToWindowPoint(CxObjectId document, int32_t system, double x, double y, double z,
+                                   double* h, double* v, CxBoolean* visible);
+CX_API int32_t cx_WindowPointToXYZ(CxObjectId document, double h, double v, int32_t system, double out[3],
+                                   CxBoolean* valid);
 
 #ifdef __cplusplus
 }

@@ -17,6 +17,8 @@ static double gJulianDay;
 static int32_t gHookCalls;
 static int32_t gFlaggedOnlyCalls;
 static int32_t gPredicateCalls;
+static void* gWindowHandle;
+static int32_t gDrawCalls;
 
 typedef int32_t (*DocFn)(CxObjectId*);
 typedef int32_t (*TimeFn)(CxObjectId, double*);
@@ -121,6 +123,22 @@ PROBE_EXPORT int32_t DoOperation(int32_t selector, void* param) {
     case kSelBeforeDraw:
         CallBack(selector);
         break;
+    case kSelWindowHandle:
+        gWindowHandle = param;
+        break;
+    case kSelDrawWindow:
+        if (param != NULL) ++gDrawCalls;
+        break;
+    case kSelWindowClick: {
+        /* A click asks for the horizon's point at azimuth 0, altitude 1 radian. */
+        static PluginDirectionRecord direction;
+        PluginEventCall* call = (PluginEventCall*)param;
+        memset(&direction, 0, sizeof direction);
+        direction.latitude = 1.0;
+        call->action = kPluginActionCentreHorizon;
+        call->actionParam = &direction;
+        break;
+    }
     case kSelWindowMessage: {
         PluginWindowMessageRecord* record = (PluginWindowMessageRecord*)param;
         if (record->message == WM_USER + 777) {
@@ -145,6 +163,8 @@ PROBE_EXPORT int32_t ProbeResult(int32_t selector) { return gResults[selector & 
 PROBE_EXPORT double ProbeJulianDay(void) { return gJulianDay; }
 PROBE_EXPORT int32_t ProbeHookCalls(void) { return gHookCalls; }
 PROBE_EXPORT int32_t ProbePredicateCalls(void) { return gPredicateCalls; }
+PROBE_EXPORT void* ProbeWindowHandle(void) { return gWindowHandle; }
+PROBE_EXPORT int32_t ProbeDrawCalls(void) { return gDrawCalls; }
 PROBE_EXPORT void ProbeReset(void) {
     gCount = 0;
     gHookCalls = 0;

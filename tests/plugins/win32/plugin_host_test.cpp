@@ -9,6 +9,8 @@
 #include "plugins/bridge/plugin_ids.h"
 #include "plugins/host/plugin_layer.h"
 #include "plugins/host/plugin_manager.h"
+#include "plugins/host/plugin_window.h"
+#include "framework/panes/pane_types.h"
 #include "scene/pane/scene.h"
 #include "scene/view/projector.h"
 #include "scene/situation/situation.h"
@@ -283,3 +285,104 @@ TEST_F(PluginHost, APlaceBeyondThePoleIsIgnored) {
 }
 
 }  // namespace
+
+namespace {
+// The plug-in window's item: enabled, uses a mark, and the mark.
+struct ItemStatus {
+    bool enabled = false, usesMark = false;
+    uint16_t mark = 0xFFFF;
+};
+ItemStatus WindowItemStatus(TPlugin* plugin) {
+    ItemStatus status;
+    unsigned char name[256] = {};
+    UPlugins::Get()->GetCommandStatus(5702 + plugin->GetNumber(), status.enabled, status.usesMark, status.mark, name);
+    return status;
+}
+}  // namespace
+
+TEST_F(PluginHost, APlugInWindowIsMadeHiddenShownByItsItemAndOnlyHiddenByClosing) {
+    Install("probe_plugin.dll", "probe.plug");
+    StartFront();
+    TExternalPlugin* probe = Named(L"probe.plug");
+    ASSERT_NE(probe, nullptr);
+    TPluginWindow* window = probe->GetWindow();
+    ASSERT_NE(window, nullptr);
+    HWND handle = window->GetWindowHandle();
+    // Told the window right after the handshake: first its port, then its native handle.
+    const std::vector<int32_t> opened = Selectors(probe);
+    ASSERT_GE(opened.size(), 3u);
+    EXPECT_EQ(opened[1], kSelWindowCreated);
+    EXPECT_EQ(opened[2], kSelWindowHandle);
+    EXPECT_EQ(Probe<void* (*)()>(probe, "ProbeWindowHandle")(), static_cast<void*>(handle));
+    EXPECT_EQ(window->GetAttributes(), 0x18500000u);
+    EXPECT_FALSE(window->IsVisible());   // it did not ask to be shown
+    ItemStatus status = WindowItemStatus(probe);
+    EXPECT_TRUE(status.enabled);
+    EXPECT_TRUE(status.usesMark);
+    EXPECT_EQ(status.mark, 0);
+
+    // The item shows it, checked; the plug-in draws its content.
+    ASSERT_TRUE(UPlugins::Get()->HandleCommand(5702 + probe->GetNumber(), nullptr));
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_TRUE(IsWindowVisible(handle));
+    EXPECT_EQ(WindowItemStatus(probe).mark, 18);
+    const int32_t drawn = Probe<int32_t (*)()>(probe, "ProbeDrawCalls")();
+    InvalidateRect(handle, nullptr, TRUE);
+    UpdateWindow(handle);
+    EXPECT_GT(Probe<int32_t (*)()>(probe, "ProbeDrawCalls")(), drawn);
+
+    // Closing hides it and keeps it; the mark follows.
+    SendMessageA(handle, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(handle));
+    EXPECT_EQ(probe->GetWindow(), window);
+    EXPECT_FALSE(window->IsVisible());
+    EXPECT_FALSE(IsWindowVisible(handle));
+    EXPECT_EQ(WindowItemStatus(probe).mark, 0);
+    // A second item command shows it again.
+    ASSERT_TRUE(UPlugins::Get()->HandleCommand(5702 + probe->GetNumber(), nullptr));
+    EXPECT_TRUE(window->IsVisible());
+}
+
+TEST_F(PluginHost, AClickInThePlugInWindowCarriesOutItsAnswerOnTheFrontView) {
+    Install("probe_plugin.dll", "probe.plug");
+    StartFront();
+    TExternalPlugin* probe = Named(L"probe.plug");
+    ASSERT_NE(probe, nullptr);
+    ASSERT_NE(probe->GetWindow(), nullptr);
+    TScene* scene = TScene::GetCurrentScene();
+    ASSERT_NE(scene, nullptr);
+    UPlugins::Get()->HandleCommand(5702 + probe->GetNumber(), nullptr);
+    SMouseDownEvent click{};
+    click.whereWindow = QDPoint{10, 10};
+    click.whereLocal = click.whereWindow;
+    probe->GetWindow()->OnClick(click);
+    EXPECT_EQ(Selectors(probe).back(), kSelWindowClick);
+    // The answer centres the front view at altitude 1 radian.
+    TCartesian gaze;
+    scene->GetProjector().GetGazeInFrame(1, gaze);
+    TSpherical s;
+    s.SetFromCartesian(gaze);
+    EXPECT_NEAR(s.latitude, 1.0, 1e-6);
+}
+
+TEST_F(PluginHost, SuspendingHidesOnlyAShownFloatingWindowAndResumingShowsItAgain) {
+    Install("probe_plugin.dll", "a-probe-floating.plug");
+    Install("probe_plugin.dll", "c-probe.plug");
+    StartFront();
+    TExternalPlugin* floating = Named(L"a-probe-floating");
+    TExternalPlugin* regular = Named(L"c-probe");
+    ASSERT_NE(floating, nullptr);
+    ASSERT_NE(regular, nullptr);
+    ASSERT_NE(floating->GetWindow(), nullptr);
+    // Never shown: resuming shows nothing.
+    floating->SuspendWindow();
+    floating->ResumeWindow();
+    EXPECT_FALSE(floating->GetWindow()->IsVisible());
+    for (TPlugin* plugin : {static_cast<TPlugin*>(floating), static_cast<TPlugin*>(regular)}) plugin->ToggleWindow();
+    floating->SuspendWindow();
+    regular->SuspendWindow();
+    EXPECT_FALSE(floating->GetWindow()->IsVisible());
+    EXPECT_TRUE(regular->GetWindow()->IsVisible());   // a regular window is not suspended
+    floating->ResumeWindow();
+    EXPECT_TRUE(floating->GetWindow()->IsVisible());
+}

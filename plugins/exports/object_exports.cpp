@@ -1,0 +1,79 @@
+// Objects for plug-ins: found by name in one layer or in all, centred or selected; and the
+// view centred on the single selected object.
+#include "plugins/exports/export_context.h"
+
+#include "app/documents/caelix_doc.h"
+#include "foundation/core/lstring.h"
+#include "plugins/bridge/plugin_ids.h"
+#include "plugins/host/plugin_records.h"
+#include "scene/find/search_query.h"
+#include "scene/layers/layer.h"
+#include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
+#include "scene/selection/selection_list.h"
+#include "scene/situation/situation.h"
+#include <cstring>
+#include <memory>
+
+using namespace PluginExports;
+
+namespace {
+// Searches every searchable layer in order, for the layer name "All" exactly.
+std::unique_ptr<TSelection> FindInAllLayers(TSituation& situation, const LString& name) {
+    for (int32_t i = 0; i < situation.CountLayers(); ++i) {
+        TLayer* layer = situation.GetLayer(i);
+        if (layer == nullptr || !layer->IsSearchable()) continue;
+        if (TSelection* found = FindObjectByName(name, *layer)) return std::unique_ptr<TSelection>(found);
+    }
+    return nullptr;
+}
+}  // namespace
+
+extern "C" {
+
+CX_EXPORT int32_t cx_FindObject(CxObjectId id, const unsigned char* name, const unsigned char* layerName,
+                                PluginObjectRecord* record, CxBoolean centre, CxBoolean zoom, CxBoolean animate,
+                                CxBoolean select) {
+    if (name == nullptr || layerName == nullptr || record == nullptr) return kCxNullPointer;
+    if (!InPluginCall()) return kCxNotInPluginCall;
+    return Boundary([&] {
+        TCaelixDoc* document = FindDocument(id);
+        TScene* scene = SceneOfDocument(document);
+        if (scene == nullptr) return kCxNoDocument;
+        TSituation& situation = *document->GetSituation();
+        const LStr255 wanted(name);
+        std::unique_ptr<TSelection> found;
+        if (layerName[0] == 3 && std::memcmp(layerName + 1, "All", 3) == 0) {
+            found = FindInAllLayers(situation, wanted);
+        } else {
+            TLayer* layer = situation.FindLayerByName(LStr255(layerName));
+            if (layer == nullptr) return kCxNoLayer;
+            if (!layer->IsSearchable()) return kCxNotSearchable;
+            found.reset(FindObjectByName(wanted, *layer));
+        }
+        if (found == nullptr) return kCxNoObject;
+        FillPluginObjectRecord(found.get(), *record, scene);
+        if (centre != 0) scene->CentreOnObject(found.get(), true, zoom != 0, animate != 0, true);
+        else if (select != 0) situation.SetSelection(found.get());
+        // The found object goes with this call: its id names nothing afterwards.
+        GetPluginIds().Forget(found.get());
+        record->selection = 0;
+        return kCxOK;
+    });
+}
+
+CX_EXPORT int32_t cx_CentreSelection(CxObjectId id, CxBoolean animate, CxBoolean zoom, CxBoolean asFindResult) {
+    if (!InPluginCall()) return kCxNotInPluginCall;
+    return Boundary([&] {
+        TCaelixDoc* document = FindDocument(id);
+        TScene* scene = SceneOfDocument(document);
+        if (scene == nullptr) return kCxNoDocument;
+        TSelectionList& selected = document->GetSituation()->GetSelectionList();
+        if (selected.GetCount() != 1) return kCxNotOneSelected;
+        (void)asFindResult;   // the scene keeps no find result of its own: both ways centre alike
+        scene->CentreOnObject(selected.GetItem(0), true, zoom != 0, animate != 0, true);
+        return kCxOK;
+    });
+}
+
+}  // extern "C"

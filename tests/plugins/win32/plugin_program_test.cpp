@@ -1,0 +1,117 @@
+// The program itself, started as its own process, loading a module built apart from it that
+// binds to its exports through the import library, as any outside plug-in does.
+#include "framework/app/single_instance.h"
+#include "tests/support/test_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <windows.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program and its resource file copied into a folder of their own, with the module in
+// its plug-ins folder; the copy is started and, if still running at the end, ended.
+class ProgramCopy {
+public:
+    ProgramCopy() {
+        const fs::path built = fs::path(caelix_test::ProgramFolder()) / ".." / "app";
+        mFolder = fs::temp_directory_path() / ("caelix-import-plugin-" + std::to_string(GetCurrentProcessId()));
+        fs::remove_all(mFolder);
+        fs::create_directories(mFolder / "Plug-ins");
+        fs::create_directories(mFolder / "Data");
+        fs::copy_file(built / "Caelix.exe", mFolder / "Caelix.exe");
+        fs::copy_file(built / "Win32Data.qtr", mFolder / "Win32Data.qtr");
+        fs::copy_file(fs::path(caelix_test::ProgramFolder()) / "import_plugin.dll", mFolder / "Plug-ins" / "import.plug");
+    }
+    ~ProgramCopy() {
+        if (mInfo.hProcess != nullptr) {
+            if (WaitForSingleObject(mInfo.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(mInfo.hProcess, 99);
+            WaitForSingleObject(mInfo.hProcess, 10000);
+            CloseHandle(mInfo.hProcess);
+        }
+        std::error_code ignored;
+        fs::remove_all(mFolder, ignored);
+    }
+    bool Start() {
+        SetEnvironmentVariableA("CAELIX_QUIET_START", "1");
+        std::string line = "\"" + (mFolder / "Caelix.exe").string() + "\"";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, mFolder.string().c_str(), &startup,
+                            &mInfo))
+            return false;
+        CloseHandle(mInfo.hThread);
+        return true;
+    }
+    // The module's lines once it has written its last one; empty when it did not in time.
+    std::map<std::string, std::string> WaitForResults(int seconds) {
+        const fs::path file = mFolder / "Plug-ins" / "import_results.txt";
+        for (int i = 0; i < seconds * 10; ++i) {
+            std::ifstream in(file);
+            std::map<std::string, std::string> lines;
+            std::string line;
+            bool ended = false;
+            while (std::getline(in, line)) {
+                const size_t space = line.find(' ');
+                lines[line.substr(0, space)] = space == std::string::npos ? "" : line.substr(space + 1);
+                ended = ended || line == "end";
+            }
+            if (ended) return lines;
+            if (WaitForSingleObject(mInfo.hProcess, 100) == WAIT_OBJECT_0) break;
+        }
+        return {};
+    }
+    int Close() {
+        // The copy's own frame window, not one this test process may have.
+        for (HWND frame = FindWindowExA(nullptr, nullptr, kFrameClassName, nullptr); frame != nullptr;
+             frame = FindWindowExA(nullptr, frame, kFrameClassName, nullptr)) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(frame, &owner);
+            if (owner == mInfo.dwProcessId) PostMessageA(frame, WM_CLOSE, 0, 0);
+        }
+        if (WaitForSingleObject(mInfo.hProcess, 30000) != WAIT_OBJECT_0) return -1;
+        DWORD code = 0;
+        GetExitCodeProcess(mInfo.hProcess, &code);
+        return int(code);
+    }
+
+private:
+    fs::path mFolder;
+    PROCESS_INFORMATION mInfo{};
+};
+
+TEST(PluginProgram, AModuleBuiltApartDrivesTheRunningProgramThroughItsExports) {
+    ProgramCopy program;
+    ASSERT_TRUE(program.Start());
+    std::map<std::string, std::string> results = program.WaitForResults(90);
+    ASSERT_FALSE(results.empty()) << "the module wrote nothing";
+    const std::map<std::string, std::string> expected = {
+        {"top", "0 1"},
+        {"flow", "0"},   // a guarded call, allowed from the idle call
+        {"settime", "0"},
+        {"gettime", "0 2451545.000000"},
+        {"civil", "0 2000 1 1 12 0 0"},
+        {"convert", "0 90.0000"},
+        {"goto", "0"},
+        {"planet", "0 Mars"},
+        {"nobody", "-9"},
+        {"new", "0 1"},
+        {"list", "0 2"},
+        {"close", "0"},
+        {"stale", "-6"},
+        {"quit", "-3"},
+    };
+    for (const auto& [call, answer] : expected) EXPECT_EQ(results[call], answer) << call;
+    EXPECT_EQ(program.Close(), 0);
+}
+
+}  // namespace
