@@ -18,6 +18,7 @@
 #include "foundation/values/value_list_text.h"
 #include "framework/app/application.h"
 #include "framework/windows/alert.h"
+#include "layers/info/info_options.h"
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -124,6 +125,26 @@ bool TCaelixDoc::ReadFile(const std::vector<uint8_t>& bytes, const FSSpec& name,
     return true;
 }
 
+namespace {
+
+// While a document reads its own file, empty overlay notes take the file's name.
+class StNotesFileName {
+public:
+    explicit StNotesFileName(const FSSpec& spec) {
+        const std::string path(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]);
+        mName = path.substr(path.find_last_of("\\/") + 1);
+        SetInfoNotesDocumentName(&mName);
+    }
+    ~StNotesFileName() { SetInfoNotesDocumentName(nullptr); }
+    StNotesFileName(const StNotesFileName&) = delete;
+    StNotesFileName& operator=(const StNotesFileName&) = delete;
+
+private:
+    std::string mName;
+};
+
+}  // namespace
+
 void TCaelixDoc::ApplyPlacement(const TWindowPlacement& placement) {
     if (LWindow* window = GetWindow()) window->ApplyNativeBounds(placement.Rect());
 }
@@ -132,7 +153,11 @@ bool TCaelixDoc::OpenFile(const FSSpec& spec, bool applyPlacement) {
     if (TScene* scene = GetScene()) scene->RunAttachments(10700, nullptr);
     // Everything is read before the document is bound to the file.
     std::vector<uint8_t> bytes = ReadWholeFile(spec);
-    const bool read = ReadFile(bytes, spec, true, applyPlacement);
+    bool read = false;
+    {
+        StNotesFileName notes(spec);
+        read = ReadFile(bytes, spec, true, applyPlacement);
+    }
     SetFile(new LFile(spec));
     SetHasFile(true);
     TitleFromSpec(spec);
@@ -147,6 +172,7 @@ void TCaelixDoc::Revert() {
     // The state before the read becomes one undo step, so a revert can be taken back.
     auto before = std::make_unique<TFastHandleStream>(kSnapshotBlockSize);
     WriteSnapshot(*before, kSnapshotVersion);
+    StNotesFileName notes(file->Spec());
     if (ReadFile(bytes, file->Spec(), true, false))
         mSituation->SubmitUndoableAction(new TUberAction(std::move(before), this, kRevertUndoItem));
     SetModified(false);

@@ -47,9 +47,6 @@ constexpr std::array<std::pair<int32_t, TInfoOptions::Flag>, 15> kCheckBoxes{{
     {20929, F::kShowSiderealTime},    {20930, F::kShowUniversalTime}, {20931, F::kShowMagnitudeLimit},
     {20932, F::kShowDirection},       {20933, F::kStoredFlag8},       {20934, F::kShowFieldOfView},
 }};
-constexpr int32_t kFirstCornerRadio = 20935;
-constexpr int32_t kNotesBox = 20939;
-constexpr int32_t kNotesField = 20940;
 
 // Items 701-708 of the plug-in switch.
 constexpr TInfoOptions::Flag kItemFlags[] = {F::kShowLocation,  F::kShowLocalTime,   F::kShowUniversalTime,
@@ -304,25 +301,29 @@ void TInfoOptions::WriteToStream(LStream& stream, int32_t version) const {
 
 // ---- the options page ----
 
-void TInfoOptions::ReceiveMessage(TMessage* message) {
-    const int32_t number = message->GetNumber();
-    const intptr_t value = message->GetFirstValue();
-    const auto box = std::find_if(kCheckBoxes.begin(), kCheckBoxes.end(),
-                                  [number](const auto& entry) { return entry.first == number; });
-    if (box != kCheckBoxes.end()) {
-        mFlags[box->second] = value == 1;
-    } else if (number >= kFirstCornerRadio && number < kFirstCornerRadio + 4) {
-        if (value == 1) mCorner = int16_t(number - kFirstCornerRadio);
-    } else if (number == kNotesBox) {
-        mFlags[kShowNotes] = value == 1;
-    } else if (number == kNotesField && value != 0) {
-        // The field's message carries its text as a zero-terminated string.
-        SetNotes(reinterpret_cast<const char*>(value));
+bool TInfoOptions::TakePaneValue(int32_t number, intptr_t value) {
+    Flag flag;
+    if (IsPageCheckBox(number, flag)) {
+        mFlags[flag] = value == 1;
+    } else if (number >= kInfoFirstCornerPane && number < kInfoFirstCornerPane + 4) {
+        if (value == 1) mCorner = int16_t(number - kInfoFirstCornerPane);
     } else {
-        TLabelOptions::ReceiveMessage(message);
-        return;
+        return false;
     }
-    RedrawAssociatedScene();
+    return true;
+}
+
+bool TInfoOptions::IsPageCheckBox(int32_t pane, Flag& flag) {
+    for (const auto& [id, f] : kCheckBoxes)
+        if (id == pane) {
+            flag = f;
+            return true;
+        }
+    if (pane == kInfoNotesBoxPane) {
+        flag = kShowNotes;
+        return true;
+    }
+    return false;
 }
 
 // ---- commands ----

@@ -15,6 +15,13 @@ constexpr int32_t kInfoLayerKind = 60000;
 constexpr int32_t cmd_InfoOverlay = 6000;
 constexpr int32_t cmd_InfoOverlayReserved = 5007;
 constexpr int16_t kInfoOptionKeysListID = 10102;
+constexpr int16_t kInfoOptionsDialogId = 1112;
+constexpr int32_t kInfoOnOffPane = 20900;
+constexpr int32_t kInfoLabelViewPane = 20912;
+constexpr int32_t kInfoFirstPagePane = 20920;
+constexpr int32_t kInfoFirstCornerPane = 20935;   // radio buttons of the corners 0 to 3
+constexpr int32_t kInfoNotesBoxPane = 20939;
+constexpr int32_t kInfoNotesFieldPane = 20940;
 constexpr size_t kInfoNotesCapacity = 10000;   // bytes with the terminator
 constexpr size_t kInfoNotesMaxLength = kInfoNotesCapacity - 1;
 
@@ -52,8 +59,16 @@ public:
     void WriteToValueList(TValueList& list) const override;
     void ReadFromStream(LStream& stream, int32_t fileVersion) override;
     void WriteToStream(LStream& stream, int32_t fileVersion) const override;
-    // The options page's controls (pane id as the message number, the control's value).
+    // The options page: its on/off box (20900), its label view (20912) and the controls
+    // 20920-20940, each control's pane id its message number.
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
     void ReceiveMessage(TMessage* message) override;
+    int16_t GetDialogId() const override { return kInfoOptionsDialogId; }
+    // A check box's or radio button's value taken into the set; false for another pane.
+    bool TakePaneValue(int32_t pane, intptr_t value);
+    // The flag that a check box of the page shows; false for another pane.
+    static bool IsPageCheckBox(int32_t pane, Flag& flag);
     void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
                           LString& name) override;
     bool HandleCommand(TSituation* situation, int32_t command) override;

@@ -1,5 +1,8 @@
 #include "plugins/online/background_downloads.h"
 
+#include "foundation/core/lstring.h"
+#include "foundation/time/info_lines.h"
+
 namespace {
 TBackgroundDownloads* gDownloads = nullptr;
 TDownloadRedraw gRedraw = nullptr;
@@ -82,6 +85,17 @@ void TBackgroundDownloads::CancelRequestsOf(const void* owner) {
         if (i == 0 && mBusy) mQueue[i]->cancelled = true;   // the worker holds it: finished when it returns
         else mQueue.erase(mQueue.begin() + std::ptrdiff_t(i));
     }
+}
+
+void DrawQueueStatusLine(const TBackgroundDownloads& downloads, TInfoLineDrawer& overlay) {
+    constexpr int16_t kQueueStatusList = 10067;
+    constexpr int16_t kQueueStatusItem = 10;
+    if (downloads.Count() == 0 || !downloads.LastDownloadSucceeded()) return;
+    LStr255 line, count;
+    line.AssignStringListItem(kQueueStatusList, kQueueStatusItem);
+    count.AppendLong(int32_t(downloads.Count()));
+    ReplaceFirstMarker(line, "@1", count);
+    overlay.DrawTextLine(line);
 }
 
 bool ReplaceToken(const std::string& token, const std::string& value, std::string& text) {

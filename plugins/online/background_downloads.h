@@ -13,6 +13,8 @@ constexpr int32_t kDownloadFailed = -43;
 constexpr int32_t kDownloadDropped = -47;
 constexpr size_t kDownloadsKeptWaiting = 10;
 
+class TInfoLineDrawer;
+
 using TDownloadCompletion = void (*)(int32_t result, void* reference);
 
 struct TBackgroundDownloadItem {
@@ -69,6 +71,11 @@ TBackgroundDownloads* SetBackgroundDownloads(TBackgroundDownloads* downloads);
 // What the queue asks when it runs dry or a file arrived: the scenes redraw.
 using TDownloadRedraw = void (*)();
 void SetDownloadRedraw(TDownloadRedraw redraw);
+
+// The information overlay's line of the queue (string list 10067 item 10, "@1" the number of
+// requests, the running one included): nothing while the queue is empty, nor before the
+// run's first finished download or after a failed one.
+void DrawQueueStatusLine(const TBackgroundDownloads& downloads, TInfoLineDrawer& overlay);
 
 // Replaces the first occurrence of the token; false when it is not there.
 bool ReplaceToken(const std::string& token, const std::string& value, std::string& text);

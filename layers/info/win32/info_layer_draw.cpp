@@ -13,6 +13,7 @@
 #include "framework/drawing/text_layout.h"
 #include "layers/info/info_layer.h"
 #include "location/location.h"
+#include "plugins/online/background_downloads.h"
 #include "render/port/font_face.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
@@ -148,6 +149,7 @@ void TInfoLayer::Draw(TScene* scene, intptr_t, bool interactive) {
         printState.emplace();
         SelectClip(page);
     }
+    if (const TBackgroundDownloads* downloads = GetBackgroundDownloads()) DrawQueueStatusLine(*downloads, *this);
     if (!IsShownIn(interactive)) return;
     DrawBlock(scene, interactive);
 }

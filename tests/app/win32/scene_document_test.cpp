@@ -15,6 +15,7 @@
 #include "foundation/messaging/command_status.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
+#include "layers/info/info_layer.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "scene/view/scene_settings.h"
@@ -209,6 +210,28 @@ TEST_F(SceneDocument, TheScenesSettingsAreSavedWithTheDocumentAndRestored) {
     EXPECT_LT(Angle(Gaze(*opened), TCartesian(0.7, -0.6, 0.15)), 1e-6);
     EXPECT_NEAR(opened->GetFieldOfViewExtents(false).horizontal, 60.0 * kRadiansPerDegree, 1e-9);
     EXPECT_TRUE(gSeams.alerts.empty());
+}
+
+// A document saved without overlay notes reopens with its file's name as the notes; its
+// text read into a document that has no file leaves the notes empty.
+TEST_F(SceneDocument, EmptyOverlayNotesTakeTheOpenedFilesName) {
+    auto notesOf = [](TCaelixDoc* document) -> std::string {
+        auto* info = dynamic_cast<TInfoLayer*>(document->GetSituation()->FindLayer(kInfoLayerKind));
+        if (info == nullptr) return "<no overlay>";
+        const std::string* notes = info->Options().GetNotes();
+        return notes != nullptr ? *notes : "";
+    };
+    ASSERT_EQ(notesOf(doc), "");
+    doc->SaveAs(Spec(DocPath("Orion.cxf")), FourCC("****"));
+    const std::vector<uint8_t> text = doc->MakeFileText();
+    application->HandleCommand(cmd_New, nullptr);
+    doc->HandleCommand(cmd_Close, nullptr);
+    gSeams.chosenPaths.push_back(DocPath("Orion.cxf"));
+    application->HandleCommand(cmd_Open, nullptr);
+    ASSERT_EQ(Docs().size(), 2u);
+    EXPECT_EQ(notesOf(Docs()[1]), "Orion");
+    ASSERT_TRUE(Docs()[0]->ReadFile(text, Spec(DocPath("Orion.cxf")), true, false));
+    EXPECT_EQ(notesOf(Docs()[0]), "") << "a document without a file";
 }
 
 TEST_F(SceneDocument, TheViewDirectionComesBackWhenNothingIsTracked) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "foundation/values/value_list.h"
 #include "layers/info/compass_geometry.h"
 #include "layers/info/info_layer.h"
+#include "plugins/online/background_downloads.h"
 
 namespace {
 
@@ -40,10 +42,22 @@ TEST(InfoTemplates, JulianDayLineAtJ2000) {
     ASSERT_EQ(lines.lines.size(), 1u);
     const std::string& line = lines.lines[0];
     EXPECT_NE(line.find("2451545.00000"), std::string::npos) << line;
-    // Delta T is the clock's own, in seconds with one decimal.
+    // Delta T in seconds with one decimal: the published value for 2000.0 is 63.8 s.
     const size_t at = line.find("Delta T ");
     ASSERT_NE(at, std::string::npos) << line;
-    EXPECT_NEAR(std::stod(line.substr(at + 8)), time.GetDeltaTDays() * 86400.0, 0.05) << line;
+    EXPECT_NEAR(std::stod(line.substr(at + 8)), 63.8, 0.1) << line;
+}
+
+// A template without its markers is written as it stands, one line each.
+TEST(InfoTemplates, TemplatesWithoutMarkersAreWrittenUnchanged) {
+    TInfoLH handler;
+    handler.SetTemplate(TInfoTemplate::kJulianDay, LStr255("Julian day"));
+    handler.SetTemplate(TInfoTemplate::kUniversalTime, LStr255("Universal time"));
+    TTime time;
+    time.SetJulianDay(2451545.0, false);
+    Lines lines(handler);
+    time.ExpandPlaceholders(lines, true, true);
+    EXPECT_EQ(lines.lines, (std::vector<std::string>{"Universal time", "Julian day"}));
 }
 
 TEST(InfoTemplates, PreferencesReplaceOnlyWithAValue) {
@@ -81,6 +95,41 @@ TEST(InfoTemplates, AzimuthNinetyNamesEast) {
     LStr255 name;
     DescribeDirection(3.141592653589793 / 2.0, name, true);
     EXPECT_EQ(Text(name), "east");
+}
+
+// The queue's line counts every request, the running one too, and shows only after a
+// finished download until the next failure.
+TEST(InfoTemplates, DownloadQueueLine) {
+    struct HeldWorker : TDownloadWorker {
+        bool Post(TBackgroundDownloadItem* request) override {
+            posted = request;
+            return true;
+        }
+        TBackgroundDownloadItem* posted = nullptr;
+    };
+    auto owned = std::make_unique<HeldWorker>();
+    HeldWorker* worker = owned.get();
+    TBackgroundDownloads downloads(std::move(owned));
+    TInfoLH handler;
+    auto lineNow = [&] {
+        Lines lines(handler);
+        DrawQueueStatusLine(downloads, lines);
+        return lines.lines;
+    };
+    auto finish = [&](int32_t result) {
+        worker->posted->result = result;
+        downloads.OnDownloadDone(worker->posted);
+    };
+    for (const char* url : {"a", "b", "c", "d"}) downloads.QueueBackgroundDownload(url, "", nullptr, nullptr);
+    EXPECT_TRUE(lineNow().empty()) << "nothing has arrived yet";
+    finish(kDownloadDone);
+    EXPECT_EQ(lineNow(), std::vector<std::string>{"Downloads waiting: 3"});
+    finish(kDownloadFailed);
+    EXPECT_TRUE(lineNow().empty()) << "a failure hides the line";
+    finish(kDownloadDone);
+    EXPECT_EQ(lineNow(), std::vector<std::string>{"Downloads waiting: 1"});
+    finish(kDownloadDone);
+    EXPECT_TRUE(lineNow().empty()) << "an empty queue";
 }
 
 // ---- compass inset ----

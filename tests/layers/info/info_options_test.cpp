@@ -11,6 +11,7 @@
 #include "foundation/messaging/command_status.h"
 #include "foundation/values/value_list.h"
 #include "layers/info/info_layer.h"
+#include "layers/info/info_option_rows.h"
 #include "layers/info/info_options.h"
 #include "render/colour/colour_tweaks.h"
 #include "scene/situation/situation.h"
@@ -330,6 +331,61 @@ TEST(InfoOptions, OverlayCommandIsOneUndoableStep) {
     EXPECT_TRUE(set.IsEnabled());
     EXPECT_TRUE(set.HandleCommand(situation.get(), cmd_InfoOverlayReserved));
     EXPECT_TRUE(set.IsEnabled());
+}
+
+// The set's one browser row switches the compass only and marks the document changed.
+TEST(InfoOptions, CompassRowSwitchesOnlyTheCompass) {
+    scene_test::ProgramHandlerList program;
+    program.Add(kStarKindId, kStarKindId, "Stars");
+    program.list.AddHandler(std::make_unique<TInfoLH>(), false);
+    auto situation = std::make_unique<TSituation>();
+    auto* layer = static_cast<TInfoLayer*>(situation->FindLayer(kInfoLayerKind));
+    ASSERT_NE(layer, nullptr);
+    TInfoOptions& set = layer->Options();
+    set.ResetToDefaults();
+    std::vector<std::unique_ptr<TOptionItem>> rows;
+    AddInfoOptionItems(set, situation.get(), 2000, rows);
+    EXPECT_TRUE(rows.empty()) << "another group";
+    AddInfoOptionItems(set, situation.get(), set.GetGroup(), rows);
+    ASSERT_EQ(rows.size(), 1u);
+    TOptionItem& row = *rows[0];
+    LStr255 name;
+    row.GetName(name);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()), "Compass");
+    EXPECT_EQ(row.GetId(), 1000);
+    EXPECT_EQ(row.GetOrder(), 8000);
+    EXPECT_TRUE(row.HasGoEntry());
+    EXPECT_FALSE(row.HasLabelsBox());
+    situation->SetModified(false);
+    EXPECT_TRUE(row.IsShown());
+    row.SetShown(false);
+    EXPECT_FALSE(set.Get(F::kShowCompass));
+    EXPECT_FALSE(row.IsShown());
+    EXPECT_TRUE(set.IsEnabled()) << "the overlay stays on";
+    EXPECT_TRUE(situation->IsModified());
+    set.SetEnabled(false);
+    row.SetShown(true);
+    EXPECT_TRUE(set.Get(F::kShowCompass));
+    EXPECT_FALSE(set.IsEnabled()) << "and off";
+}
+
+// The page's controls by pane id: check boxes set their flag, a radio button sets the corner
+// only when it is switched on, and other panes are left to the label part.
+TEST(InfoOptions, PageControlsByPaneId) {
+    TInfoOptions set;
+    set.ResetToDefaults();
+    EXPECT_TRUE(set.TakePaneValue(20921, 1));
+    EXPECT_TRUE(set.Get(F::kShowLocation));
+    EXPECT_TRUE(set.TakePaneValue(20922, 0));
+    EXPECT_FALSE(set.Get(F::kShowCompass));
+    EXPECT_TRUE(set.IsEnabled()) << "the compass box leaves the overlay on";
+    EXPECT_TRUE(set.TakePaneValue(20939, 1));
+    EXPECT_TRUE(set.Get(F::kShowNotes));
+    EXPECT_TRUE(set.TakePaneValue(20937, 0));
+    EXPECT_EQ(set.GetCorner(), F::kTopRight) << "a radio button switched off";
+    EXPECT_TRUE(set.TakePaneValue(20937, 1));
+    EXPECT_EQ(set.GetCorner(), F::kBottomLeft);
+    for (const int32_t other : {20900, 20912, 20919, 20940, 20941}) EXPECT_FALSE(set.TakePaneValue(other, 1)) << other;
 }
 
 }  // namespace

@@ -1,25 +1,43 @@
 // The information overlay and the outside-rim layer in a real sky window at midnight at
 // Greenwich on the 2024 March equinox, through GDI: the corner block found by its colour,
 // the line cursor, the only-while-moving switch in interactive and ordinary frames, the
-// printed block and its measure, the compass needle, the rim black (grey on paper) and the
-// rim layer's time in the statistics window.
+// printed block and its measure, the lines' texts, a real drag, the compass needle, the rim
+// black (grey on paper), the rim layer's time in the statistics window, and the overlay's
+// options dialog.
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/program/program_classes.h"
+#include "foundation/os/event_record.h"
+#include "foundation/time/flowing_time.h"
+#include "framework/controls/control.h"
+#include "framework/controls/edit_text.h"
+#include "framework/winproc/window_procs.h"
 #include "layers/background/background_layer.h"
 #include "layers/info/info_layer.h"
 #include "layers/rim/rim_layer.h"
 #include "render/port/font_face.h"
+#include "scene/layers/handler_list.h"
+#include "scene/options/options_manager.h"
+#include "scene/options/win32/options_dialog.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_frame_parts.h"
+#include "scene/situation/situation.h"
+#include "scene/tracking/scene_tools.h"
+#include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/solarsystem/planet_layer_support.h"
+#include "tests/support/win32/pointer_moves.h"
 #include "toolbox/clock.h"
+#include "toolbox/win32/system_events.h"
 
 namespace {
 
@@ -31,6 +49,57 @@ constexpr TRGBColor kMagenta{0xFFFF, 0, 0xFFFF};
 
 bool IsMagenta(COLORREF c) { return GetRValue(c) > 150 && GetGValue(c) < 100 && GetBValue(c) > 150; }
 
+// The overlay as the program makes it, keeping the text of every line it writes.
+class RecordingInfoLayer : public TInfoLayer {
+public:
+    RecordingInfoLayer(TSituation* situation, TInfoLH* handler) : TInfoLayer(situation, handler) {}
+    void DrawTextLine(const LString& text) override {
+        if (throwOnLine) throw std::runtime_error("line");
+        lines.emplace_back(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
+        TInfoLayer::DrawTextLine(text);
+    }
+    std::vector<std::string> lines;
+    bool throwOnLine = false;
+};
+
+// What a handler's CreateLayer answers.
+using MadeLayer = decltype(std::declval<TInfoLH&>().CreateLayer(nullptr));
+
+class RecordingInfoLH : public TInfoLH {
+public:
+    MadeLayer CreateLayer(TSituation* situation) override {
+        return std::make_unique<RecordingInfoLayer>(situation, this);
+    }
+};
+
+// Drawn after the overlay: notes for every frame whether it was interactive and whether the
+// overlay wrote its corner block in it.
+class FrameProbe : public scene_test::OptionedLayer {
+public:
+    FrameProbe(TSituation* situation, TLayerHandler* handler) : OptionedLayer(situation, handler) {}
+    void Draw(TScene*, intptr_t, bool interactive) override {
+        auto* info = dynamic_cast<TInfoLayer*>(GetSituation()->FindLayer(kInfoLayerKind));
+        frames.push_back({interactive, info != nullptr && info->GetLineY() != info->GetStartY()});
+    }
+    struct Frame {
+        bool interactive;
+        bool blockWritten;
+    };
+    std::vector<Frame> frames;
+};
+using FrameProbeLH = scene_test::MadeLayerLH<FrameProbe, 61000>;
+
+// A sky object at a given distance from the observer (metres; -1 unknown).
+class DistantObject : public scene_test::TestSelection {
+public:
+    DistantObject(double metres) : TestSelection(7, "Probe"), mMetres(metres) {}
+    std::unique_ptr<TSelection> Clone() const override { return std::make_unique<DistantObject>(mMetres); }
+    double GetDistanceFromObserver(TSituation*) const override { return mMetres; }
+
+private:
+    double mMetres;
+};
+
 class InfoWindow : public scene_test::SceneWindowTest {
 protected:
     void SetUp() override {
@@ -40,10 +109,14 @@ protected:
         GetScenePreferences().horizonHold = false;
         handlers.list.AddHandler(std::make_unique<TBackgroundLH>(), false);
         handlers.list.AddHandler(std::make_unique<TNoPersonsLandLH>(), false);
-        handlers.list.AddHandler(std::make_unique<TInfoLH>(), false);
+        handlers.list.AddHandler(std::make_unique<RecordingInfoLH>(), false);
+        auto probes = std::make_unique<FrameProbeLH>();
+        probeHandler = probes.get();
+        handlers.list.AddHandler(std::move(probes), false);
         situation = handlers.MakeSituation(kEquinox);
+        situation->GetTime()->SetRunning(kStopped);
         SolarSystemHandlers::LayerOf(*situation)->GetOptions()->SetEnabled(false);
-        layer = dynamic_cast<TInfoLayer*>(situation->FindLayer(kInfoLayerKind));
+        layer = dynamic_cast<RecordingInfoLayer*>(situation->FindLayer(kInfoLayerKind));
         ASSERT_NE(layer, nullptr);
         set = &layer->Options();
         set->ResetToDefaults();
@@ -67,6 +140,7 @@ protected:
         GetScenePreferences() = savedPreferences;
     }
     void Draw(bool interactive = false) {
+        layer->lines.clear();
         scene->ForceFullRedraw();
         if (interactive) scene->DrawWithTemporaryFlag(kInteractiveDrawing);
         else scene->DrawNow();
@@ -91,7 +165,8 @@ protected:
 
     SolarSystemHandlers handlers;
     std::unique_ptr<TSituation> situation;
-    TInfoLayer* layer = nullptr;
+    RecordingInfoLayer* layer = nullptr;
+    FrameProbeLH* probeHandler = nullptr;
     TInfoOptions* set = nullptr;
     TScene* scene = nullptr;
     TScenePreferences savedPreferences;
@@ -195,6 +270,34 @@ TEST_F(InfoWindow, PrintedBlockAndItsMeasure) {
     EXPECT_EQ(layer->GetStartY(), r.bottom + Metrics().ascent + 15);
 }
 
+// A line that throws while the block is measured on paper leaves the paper's clipping and
+// the port as they were, and the next measure works.
+TEST_F(InfoWindow, AFailedMeasureLeavesThePaperUnclipped) {
+    set->Set(TInfoOptions::kShowDirection, false);
+    set->Set(TInfoOptions::kShowFieldOfView, true);
+    scene_test::PaperBitmap paper(kWidth, kHeight);
+    RECT box{};
+    int before = 0, after = 0, levelBefore = 0, levelAfter = 0;
+    int16_t measured = 0;
+    paper.DrawInto([&] {
+        before = GetClipBox(paper.DC(), &box);
+        levelBefore = SaveDC(paper.DC());
+        RestoreDC(paper.DC(), -1);
+        layer->throwOnLine = true;
+        EXPECT_THROW(layer->BeginTextBlock(scene), std::runtime_error);
+        layer->throwOnLine = false;
+        after = GetClipBox(paper.DC(), &box);
+        levelAfter = SaveDC(paper.DC());
+        RestoreDC(paper.DC(), -1);
+        measured = layer->BeginTextBlock(scene);
+    });
+    EXPECT_NE(after, NULLREGION);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(box.right - box.left, kWidth);
+    EXPECT_EQ(levelAfter, levelBefore) << "the saved state was put back";
+    EXPECT_EQ(measured, 2 * layer->GetLineHeight()) << "the field of view and the separator";
+}
+
 // Looking at the zenith the needle runs straight up from the inset's centre to rho cos 20
 // degrees above it.
 TEST_F(InfoWindow, CompassNeedleAtTheZenith) {
@@ -240,6 +343,158 @@ TEST_F(InfoWindow, RimIsBlackOnScreenAndGreyOnPaper) {
     EXPECT_EQ(GetPixel(paper.DC(), kWidth / 2, kHeight / 2), RGB(255, 255, 255));
 }
 
+WNDPROC gHostProc = nullptr;
+
+// The pointer's path of a drag, walked one point per poll of the held button; a few polls
+// later the release is queued, which ends the drag loop.
+struct HeldDrag {
+    std::vector<POINT> path;
+    size_t next = 0;
+    HWND releaseTo = nullptr;
+    bool released = false;
+};
+HeldDrag gDrag;
+
+bool DragButtonHeld(int key) {
+    if (key != VK_LBUTTON || gDrag.path.empty()) return false;
+    constexpr size_t kPollsAtTheEnd = 6;
+    if (gDrag.next < gDrag.path.size() + kPollsAtTheEnd) {
+        caelix_test::MovePointer(gDrag.path[std::min(gDrag.next, gDrag.path.size() - 1)]);
+        ++gDrag.next;
+    } else if (!gDrag.released) {
+        POINT client = gDrag.path.back();
+        ScreenToClient(gDrag.releaseTo, &client);
+        PostMessageA(gDrag.releaseTo, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+        gDrag.released = true;
+    }
+    return true;
+}
+
+// The host window hands its mouse presses on as the framework's windows do.
+LRESULT CALLBACK MouseProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) return LViewClassProc(window, message, wParam, lParam);
+    return CallWindowProcA(gHostProc, window, message, wParam, lParam);
+}
+
+// A real drag of the view with the button held through the key-state seam: the corner block
+// is written in the drag's interactive frames only, and the frame at rest leaves it out.
+TEST_F(InfoWindow, OnlyWhileMovingDuringARealDrag) {
+    set->Set(TInfoOptions::kShowOnlyWhileMoving, true);
+    set->Set(TInfoOptions::kShowFieldOfView, true);
+    set->SetCorner(TInfoOptions::kTopLeft);
+    POINT savedCursor{};
+    GetCursorPos(&savedCursor);
+    SetWindowLongPtrA(host->Window(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host.get()));
+    gHostProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(host->Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MouseProc)));
+    gDrag = HeldDrag{};
+    SetKeyDownSource(&DragButtonHeld);
+    const int32_t savedTool = GetCurrentSceneTool();
+    SetCurrentSceneTool(kToolSelect);
+    struct Restore {
+        HWND window;
+        POINT cursor;
+        int32_t tool;
+        ~Restore() {
+            SetKeyDownSource(nullptr);
+            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(gHostProc));
+            SetCurrentSceneTool(tool);
+            caelix_test::MovePointer(cursor);
+        }
+    } restore{host->Window(), savedCursor, savedTool};
+    auto pump = [] {
+        MSG message{};
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            MakeEventRecordFromMessage(message, gToolboxEventRecord);
+            DispatchMessageA(&message);
+        }
+    };
+    auto screen = [&](int h, int v) {
+        POINT p{h, v};
+        ClientToScreen(host->Window(), &p);
+        return p;
+    };
+    FrameProbe* probe = probeHandler->last;
+    ASSERT_NE(probe, nullptr);
+    Draw();
+    EXPECT_EQ(TopLeft(), 0) << "at rest";
+    probe->frames.clear();
+    const POINT from{200, 150}, to{240, 170};
+    for (int i = 1; i <= 8; ++i)
+        gDrag.path.push_back(screen(from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8));
+    gDrag.releaseTo = host->Window();
+    caelix_test::MovePointer(screen(from.x, from.y));
+    PostMessageA(host->Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+    pump();
+    gDrag = HeldDrag{};
+    pump();
+    int interactive = 0;
+    for (const FrameProbe::Frame& frame : probe->frames) {
+        EXPECT_EQ(frame.blockWritten, frame.interactive);
+        interactive += frame.interactive ? 1 : 0;
+    }
+    EXPECT_GT(interactive, 0) << "the drag redrew the view while it moved";
+    Draw();
+    EXPECT_EQ(TopLeft(), 0) << "at rest again";
+    Draw(true);
+    EXPECT_GT(TopLeft(), 10);
+}
+
+// At midnight at Greenwich on the equinox the sidereal time is near 12 h, so the equator's
+// point at 18 h of right ascension stands on the eastern horizon and the one at 6 h on the
+// western: the direction line names them, and the clock writes the Julian day first.
+TEST_F(InfoWindow, BlockLinesNameTheDirectionAndTheDay) {
+    set->SetCorner(TInfoOptions::kTopLeft);
+    set->Set(TInfoOptions::kShowJulianDay, true);
+    situation->GetTime()->SetJulianDay(2451545.0, false);
+    situation->GetTime()->SetRunning(kStopped);
+    Draw();
+    ASSERT_EQ(layer->lines.size(), 3u);
+    EXPECT_NE(layer->lines[0].find("2451545.00000"), std::string::npos) << layer->lines[0];
+    EXPECT_EQ(layer->lines[2], "") << "the separator after the block";
+    situation->GetTime()->SetJulianDayTT(kEquinox, false);
+    set->Set(TInfoOptions::kShowJulianDay, false);
+    for (const auto& [hours, name] : {std::pair{18.0, "east"}, std::pair{6.0, "west"}}) {
+        const double ra = hours * 15.0 * std::numbers::pi / 180.0;
+        scene->GetProjector().SetGazeDirection(kFrameJ2000, TCartesian(std::cos(ra), std::sin(ra), 0.0), true);
+        Draw();
+        ASSERT_EQ(layer->lines.size(), 2u) << name;
+        EXPECT_NE(layer->lines[0].find(std::string("Looking ") + name), std::string::npos) << layer->lines[0];
+        EXPECT_NE(layer->lines[0].find("along the horizon"), std::string::npos) << layer->lines[0];
+    }
+}
+
+// The centred lines at the top: the Sun's distance with its baseline on the inset frame's
+// top, and one line lower the selected object's distance, left out when that is unknown.
+TEST_F(InfoWindow, SelectionDistanceLineOnlyForAKnownDistance) {
+    set->Set(TInfoOptions::kShowDirection, false);
+    set->Set(TInfoOptions::kShowDistances, true);
+    set->SetCorner(TInfoOptions::kBottomLeft);
+    QDRect r;
+    scene->GetInsetFrame(r);
+    auto band = [&](int line) {
+        const FontMetricsRecord m = Metrics();
+        const int h = m.ascent + m.descent + m.leading;
+        const int baseline = r.top + line * h;
+        // Above the baseline only, clear of the descenders of the line above.
+        return CountIn(0, std::max(0, baseline - m.ascent + 2), kWidth, baseline, IsMagenta);
+    };
+    struct Case {
+        double metres;
+        bool drawn;
+    };
+    for (const Case c : {Case{3.844e8, true}, Case{-1.0, false}, Case{std::nan(""), false},
+                         Case{INFINITY, false}}) {
+        situation->GetSelectionList().DeleteAll();
+        situation->GetSelectionList().Append(std::make_unique<DistantObject>(c.metres));
+        Draw();
+        EXPECT_GT(band(0), 10) << "the Sun's distance, " << c.metres;
+        if (c.drawn) EXPECT_GT(band(1), 10) << c.metres;
+        else EXPECT_EQ(band(1), 0) << c.metres;
+    }
+    situation->GetSelectionList().DeleteAll();
+}
+
 // ---- the rim layer's time ----
 
 uint64_t gMicroseconds = 0;
@@ -274,6 +529,118 @@ TEST_F(InfoWindow, RimLayerReportsItsTimeRounded) {
     ASSERT_EQ(window.lines.size(), 2u);
     EXPECT_EQ(window.lines[0], "Outside the Sky");
     EXPECT_EQ(window.lines[1], "Total ->4");
+}
+
+// ---- the options dialog ----
+
+class InfoOptionsDialog : public scene_test::SceneWindowTest {
+protected:
+    void SetUp() override {
+        SceneWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        RegisterProgramClasses();
+        handlers.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars", 0, 0), false);
+        handlers.AddHandler(std::make_unique<TInfoLH>(), false);
+        SetHandlerList(&handlers);
+        situation = std::make_unique<TSituation>();
+        manager = std::make_unique<UOptions>(&handlers);
+        LPane::SetDefaultSuperView(host.get());
+        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, 200, 200), ViewRecord{}, situation.get(), -1.0, true);
+        scene->CompleteCreation();
+        scene->StopTimer();
+        set = &static_cast<TInfoLayer*>(situation->FindLayer(kInfoLayerKind))->Options();
+        set->ResetToDefaults();
+    }
+    void TearDown() override {
+        if (TOptionsDialog* dialog = OpenDialog()) delete dialog;
+        delete scene;
+        scene = nullptr;
+        SceneWindowTest::TearDown();
+        manager.reset();
+        situation.reset();
+        SetHandlerList(nullptr);
+    }
+    static TOptionsDialog* OpenDialog() {
+        for (LWindow* window : LWindow::GetWindowList())
+            if (auto* dialog = dynamic_cast<TOptionsDialog*>(window)) return dialog;
+        return nullptr;
+    }
+    TOptionsDialog* Run() {
+        set->RunDialog(situation.get(), set->GetDialogId());
+        return OpenDialog();
+    }
+    static int32_t Value(TOptionsDialog* dialog, PaneIDT id) {
+        LPane* pane = dialog->FindPaneWithId(id);
+        return pane != nullptr ? pane->GetNumericValue() : -99;
+    }
+    static LControl* Control(TOptionsDialog* dialog, PaneIDT id) {
+        return dynamic_cast<LControl*>(dialog->FindPaneWithId(id));
+    }
+    static std::string FieldText(LEditText* field) {
+        char text[256];
+        int32_t length = 0;
+        field->GetText(text, int32_t(sizeof text), length);
+        return std::string(text, size_t(length));
+    }
+    std::string Notes() const { return set->GetNotes() != nullptr ? *set->GetNotes() : "<none>"; }
+
+    TLHList handlers;
+    std::unique_ptr<TSituation> situation;
+    std::unique_ptr<UOptions> manager;
+    TScene* scene = nullptr;
+    TInfoOptions* set = nullptr;
+};
+
+TEST_F(InfoOptionsDialog, ThePanesShowTheSet) {
+    set->SetCorner(TInfoOptions::kBottomLeft);
+    set->Set(TInfoOptions::kShowJulianDay, true);
+    set->Set(TInfoOptions::kShowDirection, false);
+    set->SetNotes("Orion");
+    TOptionsDialog* dialog = Run();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Value(dialog, 20900), 1) << "the overlay's switch";
+    EXPECT_EQ(Value(dialog, 20920), 1) << "only while moving";
+    EXPECT_EQ(Value(dialog, 20927), 1) << "Julian day";
+    EXPECT_EQ(Value(dialog, 20932), 0) << "direction";
+    EXPECT_EQ(Value(dialog, 20922), 1) << "compass";
+    for (int corner = 0; corner < 4; ++corner) EXPECT_EQ(Value(dialog, PaneIDT(20935 + corner)), corner == 2 ? 1 : 0);
+    EXPECT_EQ(Value(dialog, 20939), 0);
+    auto* field = dynamic_cast<LEditText*>(dialog->FindPaneWithId(20940));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(FieldText(field), "Orion");
+    EXPECT_FALSE(field->IsEnabled()) << "the notes are not shown";
+}
+
+TEST_F(InfoOptionsDialog, ControlsChangeTheSetAndCancelPutsItBack) {
+    set->SetCorner(TInfoOptions::kBottomLeft);
+    set->SetNotes("Orion");
+    TOptionsDialog* dialog = Run();
+    ASSERT_NE(dialog, nullptr);
+    Control(dialog, 20921)->SetNumericValue(1);
+    Control(dialog, 20938)->SetNumericValue(1);
+    Control(dialog, 20922)->SetNumericValue(0);
+    EXPECT_TRUE(set->Get(TInfoOptions::kShowLocation));
+    EXPECT_EQ(set->GetCorner(), TInfoOptions::kBottomRight);
+    EXPECT_FALSE(set->Get(TInfoOptions::kShowCompass));
+    EXPECT_TRUE(set->IsEnabled()) << "the compass box leaves the overlay on";
+    Control(dialog, 20939)->SetNumericValue(1);
+    EXPECT_TRUE(set->Get(TInfoOptions::kShowNotes));
+    auto* field = dynamic_cast<LEditText*>(dialog->FindPaneWithId(20940));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->IsEnabled());
+    const std::string typed = "Betelgeuse\r\nRigel";
+    field->SetText(typed.data(), int32_t(typed.size()));
+    field->AnnounceTextChange();
+    EXPECT_EQ(Notes(), typed);
+    Control(dialog, 20900)->SetNumericValue(0);
+    EXPECT_FALSE(set->IsEnabled());
+    dialog->HandleDialogMessage(kOptionsCancelMessage);
+    EXPECT_FALSE(set->Get(TInfoOptions::kShowLocation));
+    EXPECT_EQ(set->GetCorner(), TInfoOptions::kBottomLeft);
+    EXPECT_TRUE(set->Get(TInfoOptions::kShowCompass));
+    EXPECT_FALSE(set->Get(TInfoOptions::kShowNotes));
+    EXPECT_EQ(Notes(), "Orion");
+    EXPECT_TRUE(set->IsEnabled());
 }
 
 }  // namespace
