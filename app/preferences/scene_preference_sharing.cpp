@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/preferences/preferences.h"
+#include "layers/constellations/constellation_options.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/view/projector.h"
 
@@ -21,6 +22,7 @@ void ShareViewDefaults() {
     GetSceneFramePreferences().zenithNadirMarkers = frame.zenithNadirMarkers;
     GetSceneFramePreferences().groundPictureLimit = frame.groundPictureLimit;
     GetSceneFramePreferences().highlightColour = frame.highlightColour;
+    ConstellationHighlight() = TConstellationHighlight{};
 }
 
 // Hears the record's whole-sky zoom switch while followed.
@@ -53,6 +55,17 @@ void ShareScenePreferences(const TPreferences& p) {
     frame.zenithNadirMarkers = p.mZenithNadirMarkers;
     frame.groundPictureLimit = p.mGroundPictureLimit;
     frame.highlightColour = p.mSColColour;
+    ConstellationHighlight() = TConstellationHighlight{p.mConstToolNames, p.mConstToolBoundaries,
+                                                      p.mConstToolStickFigures, p.mConstToolPictures, p.mSColColour};
+}
+
+void TakeSharedPreferences(TPreferences& p) {
+    const TConstellationHighlight& h = ConstellationHighlight();
+    p.mConstToolNames = h.label;
+    p.mConstToolBoundaries = h.boundary;
+    p.mConstToolStickFigures = h.figure;
+    p.mConstToolPictures = h.illustration;
+    p.mSColColour = h.colour;
 }
 
 void FollowScenePreferences(TPreferences* preferences) {

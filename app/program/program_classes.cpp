@@ -34,6 +34,7 @@
 #include "solarsystem/surface/win32/surface_images.h"
 #include "solarsystem/surface/win32/texture_pane.h"
 #include "layers/rim/rim_layer.h"
+#include "layers/constellations/win32/const_tool_options.h"
 #include "location/dialog/win32/location_dialog.h"
 #include "location/drawing/win32/space_indicator_drawing.h"
 #include "scene/pane/scene_scroller.h"
@@ -99,6 +100,7 @@ void RegisterProgramClasses() {
         return body != nullptr ? body->GetOwnCode() : 0;
     });
     InstallConstellationNamer();
+    RegisterConstToolOptionsClass();
     RegisterLocationDialogClasses();
     RegisterOptionsDialogClasses();
     TCaelixDoc::InstallWhiteSkyHooks();

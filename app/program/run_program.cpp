@@ -32,6 +32,7 @@
 #include "scene/situation/situation.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "location/home_location.h"
+#include "layers/constellations/win32/const_tool_options.h"
 #include "location/dialog/win32/location_dialog.h"
 #include "panels/calendar/mouse_tracker.h"
 #include "panels/context_popup.h"
@@ -172,6 +173,9 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
     case cmd_NextTool:
         TTools::Get()->NextTool();
         return true;
+    case cmd_ConstToolOptions:
+        OpenConstToolOptions(this);
+        return true;
     default:
         break;
     }
@@ -195,6 +199,7 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
     case cmd_SetHomeLocation:
     case cmd_PreviousTool:
     case cmd_NextTool:
+    case cmd_ConstToolOptions:
         enabled = true;
         return;
     case cmd_Quit:
@@ -295,6 +300,7 @@ void TXApplication::StartUp() {
 
 OSErr TXApplication::SavePreferenceStores() {
     TakeWindowSettings(mPreferences);
+    TakeSharedPreferences(mPreferences);
     const OSErr result = mPreferenceFiles.SaveAll();
     mPreferencesSaved = result == noErr;
     return result;

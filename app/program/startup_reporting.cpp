@@ -45,6 +45,7 @@ constexpr THandlerMaker kBuiltInHandlers[] = {
 constexpr TDataKindEntry kDataKinds[] = {
     {2, 9, LoadSolarSystemDataFile},
     {7, 8, LoadGuideStarDataFile},
+    {9, 16, LoadConstellationArtworkFile},
     {10, 18, LoadHipparcosTychoDataFile},
     {kUniverseDataKind, 20, LoadUniverseDataFile, MakeUniverseFromText},
 };

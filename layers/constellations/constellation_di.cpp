@@ -8,7 +8,9 @@
 
 #include "foundation/core/exceptions.h"
 #include "foundation/values/translator.h"
+#include "foundation/io/stream.h"
 #include "layers/constellations/constellation_geometry.h"
+#include "layers/constellations/sky_illustration.h"
 #include "scene/layers/handler_list.h"
 #include "toolbox/memory_handles.h"
 #include "toolbox/resource_files.h"

@@ -23,8 +23,11 @@
 
 #include "foundation/values/translator.h"
 
+class LStream;
 class TAsterism;
 class TAsterismGroup;
+class TSkyIllustration;
+struct FSSpec;
 
 constexpr uint32_t kConstellationResourceType = 0x436F4432;   // 'CoD2'
 constexpr int16_t kConstellationNamesListID = 9500;
@@ -96,6 +99,28 @@ public:
     uint32_t GetZodiacFigureSet() const { return mZodiacSet; }
     uint32_t GetAlternateFigureSet() const { return mAlternateSet; }
 
+    // The sets' items in every installed menu that holds the stick-figures command (6007):
+    // a set's id is its command, so sets past the last one the commands reach (6043) get
+    // none. An '&' in a name stays a character. Sets already listed are not added again.
+    void AddFigureSetMenuItems() const;
+
+    // ---- illustrations ----
+    // Once per program: the 89 entries, each reading its placement from the artwork file
+    // when there is one (the file is kept); a later call only drops its source. A short
+    // file throws the stream's read error.
+    void CreateIllustrations(std::unique_ptr<LStream> source);
+    bool HasIllustrations() const { return !mIllustrations.empty(); }
+    // Null above 88 or before the entries exist.
+    TSkyIllustration* GetIllustration(uint32_t index) const;
+    // The 89 records in entry order; nothing without the entries or a stream.
+    void WriteIllustrations(LStream* stream) const;
+    // The whole artwork file (kind byte, records, end marker) put in the file's place in one
+    // step, so the file read at start is never left half written: 0, or the failure.
+    int16_t WriteArtworkFile(const FSSpec& file) const;
+    // Asks for a file name (the proposed one "Constellation Verrow") and writes the file
+    // there; a cancel does nothing, a failure is thrown.
+    void ExportArtworkFile() const;
+
     // The visible-in-this-frame marks, one per entry, kept apart from the resource.
     std::array<uint8_t, 89>& Marks() { return mMarks; }
     void AfterStartup() {}
@@ -125,6 +150,8 @@ private:
     uint32_t mDefaultSet = 0;
     uint32_t mZodiacSet = 0;
     uint32_t mAlternateSet = 0;
+    std::unique_ptr<LStream> mArtworkSource;
+    std::vector<std::unique_ptr<TSkyIllustration>> mIllustrations;
 };
 
 // Item (index + 1) of string list 10055 below entry 76, item index from 76 on: the two

@@ -3,6 +3,7 @@
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_layer.h"
 #include "layers/constellations/constellation_selection.h"
+#include "foundation/io/stream.h"
 
 namespace {
 
@@ -42,10 +43,21 @@ void TConstellationLH::AddMenuEntries(std::vector<TFindMenuEntry>& entries) {
     }
 }
 
+void LoadConstellationArtworkFile(TLHList&, std::unique_ptr<LStream>& stream) {
+    TConstellationDI* di = GetConstellationDI();
+    if (di == nullptr || stream == nullptr) return;
+    stream->Seek(1, kStreamFromStart);   // past the kind byte
+    di->CreateIllustrations(std::move(stream));
+}
+
 void LoadConstellationFigureSets() {
     TConstellationDI* di = GetConstellationDI();
-    if (di == nullptr || !di->GetFigureSets().empty()) return;
+    if (di == nullptr) return;
+    // The entries exist even without an artwork file.
+    di->CreateIllustrations(nullptr);
+    if (!di->GetFigureSets().empty()) return;
     di->AfterStartup();
     di->LoadAsterismGroupFiles();
     di->ReleaseTranslator();
+    di->AddFigureSetMenuItems();
 }

@@ -8,6 +8,7 @@
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_geometry.h"
 #include "layers/constellations/constellation_selection.h"
+#include "layers/constellations/sky_illustration.h"
 #include "scene/find/search_query.h"
 #include "scene/selection/selection_list.h"
 #include "location/location.h"
@@ -162,9 +163,9 @@ bool TConstellationLayer::DrawFrame(const TConstellationView& view, bool& redraw
 
 void TConstellationLayer::DrawChunker(TChunker* chunker, TGridProjection*) {
     if (chunker == nullptr || mView == nullptr) return;
-    bool crowded = false;
-    MarkVisibleConstellations(*chunker, crowded);
+    MarkVisibleConstellations(*chunker, mCrowded);
     DrawMarkedBoundaries(*mView);
+    mCrowded = false;
 }
 
 void TConstellationLayer::MarkVisibleConstellations(TChunker& chunker, bool& crowded) {
@@ -203,12 +204,27 @@ void TConstellationLayer::DrawConstellationParts(const TConstellationView& view,
         const std::vector<TCartesian> outline = mOutline;
         DrawBoundaryPolygon(view, outline);
     }
-    // No picture is drawn yet, so a wanted illustration is always missing and the figure
-    // stands in for it when asked to.
+    // A wanted picture that is not drawn (printing, none, too small or large) leaves the
+    // figure to stand in for it when asked to.
     bool noIllustration = index > 88;
-    if (mOptions->AreIllustrationsShown() && index <= 88 && IsObserverNearTheSun()) noIllustration = true;
+    if (mOptions->AreIllustrationsShown() && index <= 88 && IsObserverNearTheSun())
+        noIllustration = view.printing || !DrawIllustration(view, index, mCrowded);
     if (figure != nullptr && ((mOptions->AreFiguresShown()) || (noIllustration && drawFigureAnyway)))
         DrawFigure(view, *figure);
+}
+
+bool TConstellationLayer::DrawIllustration(const TConstellationView& view, uint32_t index, bool crowded) {
+    TSkyIllustration* picture = mDI->GetIllustration(index);
+    if (picture == nullptr || !picture->HasPicture()) return false;
+    TIllustrationPlan plan;
+    if (!picture->Plan(*view.projection, view.viewRect, mOptions->GetDetail(), crowded, plan)) return false;
+    uint8_t level = plan.level;
+    int32_t width = 0, height = 0;
+    if (!view.canvas->LoadPicture(*picture, level, width, height)) return false;
+    picture->NoteLoadedSize(level, width, height);
+    if (TSkyIllustration::IsOverMagnified(plan.measure, width, height)) return false;
+    view.canvas->DrawPicture(*picture, plan.quad, mOptions->GetIntensity() / double(TConstellationOptions::kFullIntensity));
+    return true;
 }
 
 bool TConstellationLayer::IsObserverNearTheSun() const {

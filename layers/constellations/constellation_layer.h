@@ -21,6 +21,9 @@ class TAsterismGroup;
 class TConstellationDI;
 class TConstellationSelection;
 class TGridProjection;
+class TLHList;
+class LStream;
+class TSkyIllustration;
 
 // What one frame draws with.
 class TConstellationCanvas {
@@ -29,6 +32,16 @@ public:
     virtual void DrawSegment(FPoint from, FPoint to, const TRGBColor& colour, float width) = 0;
     // The text centred horizontally on the point, its baseline through it.
     virtual void DrawLabel(FPoint point, const LString& text, const TRGBColor& colour) = 0;
+    // Loads the picture asked at level (0 quarter, 1 half, 2 full size); gives its loaded
+    // size and the level it was loaded at. False when it cannot be loaded now.
+    virtual bool LoadPicture(TSkyIllustration&, uint8_t& level, int32_t& width, int32_t& height) {
+        (void)level, (void)width, (void)height;
+        return false;
+    }
+    // Top-left, bottom-left, bottom-right, top-right; alpha 0..1.
+    virtual void DrawPicture(TSkyIllustration&, const std::array<FPoint, 4>& quad, double alpha) {
+        (void)quad, (void)alpha;
+    }
 };
 
 struct TConstellationView {
@@ -73,6 +86,8 @@ public:
     void DrawConstellationParts(const TConstellationView& view, const TAsterism* figure, uint32_t index,
                                 bool drawFigureAnyway);
     void DrawBoundaryPolygon(const TConstellationView& view, const std::vector<TCartesian>& outline);
+    // The entry's picture, when it has one that suits the view; true when drawn.
+    bool DrawIllustration(const TConstellationView& view, uint32_t index, bool crowded);
     void DrawFigure(const TConstellationView& view, const TAsterism& figure);
     void DrawLabel(const TConstellationView& view, const TCartesian& direction, const LString& text,
                    bool passesZodiacFilter);
@@ -122,6 +137,7 @@ private:
     uint8_t mColourMode = kOptionColours;
     std::array<uint8_t, 5> mHistory{100, 100, 100, 100, 100};
     const TConstellationView* mView = nullptr;   // the frame's view while the grid walk runs
+    bool mCrowded = false;                        // this walk's pictures load a level lower
     std::vector<TCartesian> mOutline;
 };
 
@@ -134,5 +150,8 @@ public:
     TConstellationDI* GetDataInterface() const;
 };
 
-// The figure sets of the program's data folder, read once the handlers exist.
+// The figure sets of the program's data folder, read once the handlers exist; the artwork
+// entries are made then too when no artwork file made them.
 void LoadConstellationFigureSets();
+// The data-folder scan's reader of the artwork file (kind 9): the data interface keeps it.
+void LoadConstellationArtworkFile(TLHList& list, std::unique_ptr<LStream>& stream);

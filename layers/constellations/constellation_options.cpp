@@ -305,7 +305,8 @@ void TConstellationOptions::GetCommandStatus(TSituation* situation, int32_t comm
         return;
     }
     switch (command) {
-        case cmd_ConstellationOptions: enabled = true; return;
+        case cmd_ConstellationOptions:
+        case cmd_ExportArtwork: enabled = true; return;
         case cmd_AutoIdentify: marked(mAutoIdentify); return;
         case cmd_ConstellationFigures:
         case cmd_FiguresWithLabels: marked(mFiguresShown); return;
@@ -335,6 +336,33 @@ bool TConstellationOptions::ChangeUndoably(TSituation* situation, void (*change)
     return true;
 }
 
+bool TConstellationOptions::IsPartShown(TConstellationPart part) const {
+    switch (part) {
+        case TConstellationPart::kLabels: return AreLabelsShown();
+        case TConstellationPart::kBoundaries: return mBoundariesShown;
+        case TConstellationPart::kIllustrations: return mIllustrationsShown;
+        case TConstellationPart::kFigures: return mFiguresShown;
+        case TConstellationPart::kAutoIdentify: return mAutoIdentify;
+    }
+    return false;
+}
+
+void TConstellationOptions::SetPartUndoably(TSituation* situation, TConstellationPart part, bool on) {
+    // The part and the value travel in one number: the change is a plain function.
+    const int32_t packed = int32_t(part) * 2 + (on ? 1 : 0);
+    const auto change = [](TConstellationOptions& o, int32_t p) {
+        const bool value = (p & 1) != 0;
+        switch (TConstellationPart(p / 2)) {
+            case TConstellationPart::kLabels: o.SetLabelsShown(value); break;
+            case TConstellationPart::kBoundaries: o.SetBoundariesShown(value); break;
+            case TConstellationPart::kIllustrations: o.SetIllustrationsShown(value); break;
+            case TConstellationPart::kFigures: o.mFiguresShown = value; break;
+            case TConstellationPart::kAutoIdentify: o.mAutoIdentify = value; break;
+        }
+    };
+    if (!ChangeUndoably(situation, change, packed)) change(*this, packed);
+}
+
 bool TConstellationOptions::HandleCommand(TSituation* situation, int32_t command) {
     if (IsFigureSetCommand(command)) {
         return ChangeUndoably(situation, [](TConstellationOptions& o, int32_t c) {
@@ -347,7 +375,9 @@ bool TConstellationOptions::HandleCommand(TSituation* situation, int32_t command
         }, command);
     }
     switch (command) {
-        case cmd_ConstellationOptions: return false;   // the options dialog is not built here yet
+        case cmd_ConstellationOptions:
+            RunDialog(situation, GetDialogId());
+            return true;
         case cmd_AutoIdentify:
             return ChangeUndoably(situation, [](TConstellationOptions& o, int32_t) { o.mAutoIdentify = !o.mAutoIdentify; },
                                   command);
@@ -362,6 +392,9 @@ bool TConstellationOptions::HandleCommand(TSituation* situation, int32_t command
                 situation, [](TConstellationOptions& o, int32_t) { o.SetIllustrationsShown(!o.mIllustrationsShown); },
                 command);
         case cmd_ConstellationLabels: return TLabelOptions::HandleCommand(situation, cmd_ToggleLabels);
+        case cmd_ExportArtwork:
+            if (const TConstellationDI* di = GetConstellationDI()) di->ExportArtworkFile();
+            return true;
         case cmd_FiguresWithLabels:
             if (situation == nullptr) return false;
             // The labels follow the figures, each switch its own undo step.

@@ -21,6 +21,9 @@ enum : int32_t {
     cmd_ExportArtwork = 9007,
 };
 
+// The parts of the layer an option row switches.
+enum class TConstellationPart { kLabels, kBoundaries, kIllustrations, kFigures, kAutoIdentify };
+
 // Ten light-years in astronomical units: beyond it the illustrations are not drawn.
 constexpr double kIllustrationDistanceLimit = 632397.34896953;
 
@@ -28,6 +31,8 @@ class TConstellationOptions : public TLabelOptions {
 public:
     static constexpr int32_t kOptionsGroup = 5000;
     static constexpr int32_t kFullIntensity = 65536;
+    static constexpr int16_t kOptionsDialog = 1140;
+    static constexpr int16_t kAutoIdentifyDialog = 1141;
     static constexpr TRGBColor kFigureColour{32116, 32256, 8131};
     static constexpr TRGBColor kBoundaryColour{20188, 20275, 5111};
     static constexpr TRGBColor kSecondFigureColour{30583, 30583, 30583};
@@ -46,6 +51,11 @@ public:
     void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
                           LString& name) override;
     bool HandleCommand(TSituation* situation, int32_t command) override;
+    int16_t GetDialogId() const override { return kOptionsDialog; }
+    // The panes of the options dialog (1140) and the auto-identify dialog (1141).
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
+    void ReceiveMessage(TMessage* message) override;
     int32_t GetDialogCommand() const override { return cmd_ConstellationOptions; }
     int32_t GetSecondMenuCommand() const override { return cmd_ConstellationLabels; }
     // Any part drawn; the naming of the centre alone does not count.
@@ -84,12 +94,19 @@ public:
     void SetFigureColour(const TRGBColor& c) { mFigureColour = c; }
     void SetBoundaryColour(const TRGBColor& c) { mBoundaryColour = c; }
 
+    bool IsPartShown(TConstellationPart part) const;
+    // One part switched as an undoable step of the situation (the set alone without one);
+    // boundaries and illustrations announce the change (13000), labels their switch (21).
+    void SetPartUndoably(TSituation* situation, TConstellationPart part, bool on);
+
     // The colours as drawn: inverted while the scene is busy (printing, inverted overlay).
     TRGBColor FigureDrawColour(bool busy) const;
     TRGBColor BoundaryDrawColour(bool busy) const;
     TRGBColor LabelDrawColour(bool busy) const;
 
 private:
+    // A dialog pane's message taken into the set; false for another pane.
+    bool TakePaneValue(const TMessage& message);
     // The five steps of an undoable change: capture, snapshot, change, post, refresh.
     bool ChangeUndoably(TSituation* situation, void (*change)(TConstellationOptions&, int32_t), int32_t command);
     void Changed();

@@ -284,6 +284,19 @@ TEST_F(BackgroundCommands, DaylightRowIsOneUndoableStep) {
     EXPECT_FALSE(set->IsDaylight());
 }
 
+// The daylight row redraws whenever the set announces a change: by a command, a panel
+// control or an undo, not only by its own check box.
+TEST_F(BackgroundCommands, DaylightRowRedrawsOnEveryChangeOfTheSet) {
+    const auto rows = RowsOf(*set, situation.get(), set->GetGroup());
+    int redraws = 0;
+    rows[0]->SetInvalidator([&] { ++redraws; });
+    EXPECT_TRUE(set->HandleCommand(situation.get(), cmd_Daylight));
+    EXPECT_GE(redraws, 1);
+    const int afterCommand = redraws;
+    situation->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_GT(redraws, afterCommand) << "the undo's restored set announces itself too";
+}
+
 // Checking the row picks the strong preset even over a mild one; unchecking clears both.
 // The change marks the situation but makes no undo step.
 TEST_F(BackgroundCommands, PollutionRowPicksTheStrongPresetOrNone) {

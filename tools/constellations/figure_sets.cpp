@@ -29,9 +29,7 @@ int32_t Number(const std::string& word, const std::string& line) {
     return int32_t(value);
 }
 
-struct Direction {
-    double x, y, z;
-};
+}  // namespace
 
 Direction DirectionOf(const Record& r) {
     double v[3];
@@ -43,18 +41,20 @@ Direction DirectionOf(const Record& r) {
     return {v[0], v[1], v[2]};
 }
 
+const Record& RecordOf(const Records& records, int32_t hip) {
+    const auto found = records.find(hip);
+    if (found == records.end()) throw SourceError("HIP " + std::to_string(hip) + " is not in the star catalogue");
+    return found->second;
+}
+
+namespace {
+
 Direction DirectionAt(double raDegrees, double decDegrees) {
     const double ra = raDegrees * kDegree, dec = decDegrees * kDegree;
     return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
 }
 
 double Dot(const Direction& a, const Direction& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-const Record& RecordOf(const Records& records, int32_t hip) {
-    const auto found = records.find(hip);
-    if (found == records.end()) throw SourceError("HIP " + std::to_string(hip) + " is not in the star catalogue");
-    return found->second;
-}
 
 std::string Point(const Records& records, int32_t hip) {
     static const char* digits = "0123456789abcdef";

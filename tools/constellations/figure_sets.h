@@ -22,6 +22,14 @@ using Records = std::map<int32_t, Record>;
 // The builder's records file: per star a big-endian number and its 28-byte record.
 Records ReadRecords(std::string_view bytes);
 
+struct Direction {
+    double x, y, z;
+};
+// The catalogue-frame direction packed at the start of a record.
+Direction DirectionOf(const Record& record);
+// The star's record; throws constellations::SourceError for a number the catalogue lacks.
+const Record& RecordOf(const Records& records, int32_t hip);
+
 // One line of a figure file: its abbreviation (or asterism code) and its star pairs.
 struct FabFigure {
     std::string code;

@@ -222,6 +222,8 @@ std::vector<LayoutClass> MakeClasses() {
         // the interesting-events dialog and its list
         {FourCC("InDi"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("PSet"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        // what is drawn of a highlighted constellation
+        {FourCC("CoTo"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("evDB"), R::view, Join({kPane, kView})},
         // the location dialog, its body popup, field groups and place list
         {FourCC("JulD"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},

@@ -3,8 +3,10 @@
 #include "foundation/core/numeric_convert.h"
 #include "layers/constellations/constellation_layer.h"
 #include "layers/constellations/constellation_selection.h"
+#include "layers/constellations/sky_illustration.h"
 #include "render/colour/float_colour.h"
 #include "render/opengl/opengl_drawer.h"
+#include "render/opengl/texture.h"
 #include "render/port/line_pen.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/layers/sky_background.h"
@@ -14,9 +16,11 @@
 namespace {
 
 constexpr int32_t kLinePreset = 1;
+constexpr int32_t kPicturePreset = 3;
 
 class TSceneConstellationCanvas : public TConstellationCanvas {
 public:
+    explicit TSceneConstellationCanvas(TScene& scene) : mScene(scene) {}
     void DrawSegment(FPoint from, FPoint to, const TRGBColor& colour, float width) override {
         if (TOpenGLDrawer* gl = TTavrinGDI::Get().GetDrawer()) {
             gl->SetMode(kLinePreset);
@@ -28,6 +32,28 @@ public:
         TFloatColour::FromRGB(colour).ApplyAsForeColour();
         TTavrinGDI::Get().DrawPStringAligned(point, text.TextPtr() - 1, 2);
     }
+    bool LoadPicture(TSkyIllustration& picture, uint8_t& level, int32_t& width, int32_t& height) override {
+        if (picture.GetTexture() == nullptr) picture.SetTexture(new TTexture);
+        TTexture& texture = *picture.GetTexture();
+        if (!texture.LoadImageFile(picture.GetFile(), level, 0, true)) return false;
+        const QDRect& bounds = texture.GetBounds();
+        width = bounds.right - bounds.left;
+        height = bounds.bottom - bounds.top;
+        if (width <= 0 || height <= 0) return false;
+        // The texture tells at which size it holds the picture (OpenGL keeps it whole).
+        const int32_t full = texture.GetScaledExtent().h;
+        level = full >= 4 * width ? 0 : full >= 2 * width ? 1 : 2;
+        return true;
+    }
+    void DrawPicture(TSkyIllustration& picture, const std::array<FPoint, 4>& quad, double alpha) override {
+        // Top-left, top-right, bottom-left, bottom-right of the picture (v, h).
+        static const FPoint kWhole[4] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+        TTavrinGDI::Get().DrawImageQuad(picture.GetTexture(), kPicturePreset, alpha, quad[0], quad[1], quad[2], quad[3],
+                                        mScene.GetScreenEnvironment(), kWhole, nullptr);
+    }
+
+private:
+    TScene& mScene;
 };
 
 // Keeps the line pen's clipping rectangle of the caller.
@@ -41,7 +67,7 @@ struct TClipSaver {
 void TConstellationLayer::Draw(TScene* scene, intptr_t, bool) {
     SetScene(scene);
     if (scene == nullptr || !IsShown()) return;
-    TSceneConstellationCanvas canvas;
+    TSceneConstellationCanvas canvas(*scene);
     TConstellationView view;
     view.projection = &scene->GetProjector();
     view.canvas = &canvas;

@@ -6,12 +6,14 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/io/memory_streams.h"
 #include "foundation/messaging/command_status.h"
 #include "foundation/values/value_list.h"
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_layer.h"
+#include "layers/constellations/constellation_option_rows.h"
 #include "layers/constellations/constellation_options.h"
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
@@ -262,6 +264,106 @@ TEST_F(ConstellationCommands, IllustrationsNeedANearObserverAndADarkSky) {
     EXPECT_FALSE(set->IsEnabled());
     set->SetAutoIdentify(true);
     EXPECT_FALSE(set->IsEnabled()) << "naming the centre alone does not count as shown";
+}
+
+// ---- the option rows ----
+
+// Counts the set's change messages (13000) and label switches (21).
+struct TSetMessages : LListener {
+    int changed = 0, labels = 0;
+    void ReceiveMessage(TMessage* m) override {
+        changed += m->GetNumber() == msg_OptionsEnabledChanged;
+        labels += m->GetNumber() == msg_LabelsShownChanged;
+    }
+};
+
+TEST_F(ConstellationCommands, EachRowSwitchesItsPartAsOneUndoableStep) {
+    std::vector<std::unique_ptr<TOptionItem>> rows;
+    AddConstellationOptionItems(*set, situation.get(), 1000, rows);
+    EXPECT_TRUE(rows.empty()) << "another group has no constellation rows";
+    AddConstellationOptionItems(*set, situation.get(), TConstellationOptions::kOptionsGroup, rows);
+    ASSERT_EQ(rows.size(), 5u);
+    struct Case {
+        TConstellationPart part;
+        const char* name;
+        bool go;
+        int16_t goIndex;
+        bool labelsBox;
+        int changed, labels;   // messages to the set's listeners for one switch
+    };
+    const Case cases[] = {
+        {TConstellationPart::kLabels, "Constellation Names", true, 1140, false, 0, 1},
+        {TConstellationPart::kBoundaries, "Boundaries", true, 1140, false, 1, 0},
+        {TConstellationPart::kIllustrations, "Illustrations", false, 1140, false, 1, 0},
+        {TConstellationPart::kFigures, "Stick Figures", true, 1140, true, 0, 0},
+        {TConstellationPart::kAutoIdentify, "Name the Centre", true, 1141, false, 0, 0},
+    };
+    for (size_t i = 0; i < 5; ++i) {
+        const Case& c = cases[i];
+        auto* row = dynamic_cast<TConstellationPartItem*>(rows[i].get());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->GetPart(), c.part) << c.name;
+        LStr255 name;
+        row->GetName(name);
+        EXPECT_EQ(Text(name), c.name);
+        EXPECT_EQ(row->GetId(), 5000);
+        EXPECT_EQ(row->GetOrder(), 8000);
+        EXPECT_EQ(row->HasGoEntry(), c.go) << c.name;
+        EXPECT_EQ(row->GetGoIndex(), c.goIndex) << c.name;
+        EXPECT_EQ(row->HasLabelsBox(), c.labelsBox) << c.name;
+
+        TSetMessages heard;
+        set->AttachListener(&heard);
+        situation->SetModified(false);
+        ASSERT_FALSE(row->IsShown()) << c.name;
+        row->SetShown(true);
+        EXPECT_TRUE(row->IsShown()) << c.name;
+        EXPECT_TRUE(set->IsPartShown(c.part));
+        EXPECT_TRUE(situation->IsModified()) << c.name;
+        EXPECT_EQ(heard.changed, c.changed) << c.name;
+        EXPECT_EQ(heard.labels, c.labels) << c.name;
+        set->DetachListener(&heard);
+        situation->DispatchCommand(cmd_Undo, nullptr);
+        EXPECT_FALSE(row->IsShown()) << c.name << ": the undo step puts the part back";
+    }
+}
+
+TEST_F(ConstellationCommands, TheFiguresRowNamesItsSetAndSwitchesLabelsWithoutAStep) {
+    std::vector<std::unique_ptr<TOptionItem>> rows;
+    AddConstellationOptionItems(*set, situation.get(), TConstellationOptions::kOptionsGroup, rows);
+    TOptionItem& figures = *rows[3];
+    LStr255 title;
+    figures.GetTitle(title);
+    EXPECT_EQ(Text(title), "Stick Figures (Stick Figures)");
+    rows[1]->GetTitle(title);
+    EXPECT_EQ(Text(title), "Boundaries") << "the other rows carry their name alone";
+    set->SetFigureSet(0);
+    figures.GetTitle(title);
+    EXPECT_EQ(Text(title), "Stick Figures") << "no set, no title";
+
+    // The labels box: the same flag as the labels row, no undo step of its own.
+    figures.SetLabelsShown(true);
+    EXPECT_TRUE(figures.AreLabelsShown());
+    EXPECT_TRUE(rows[0]->IsShown());
+    EXPECT_TRUE(situation->IsModified());
+    situation->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_TRUE(set->AreLabelsShown()) << "the labels box made no step to undo";
+    rows[0]->SetShown(false);
+    situation->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_TRUE(set->AreLabelsShown()) << "the labels row made one";
+}
+
+TEST_F(ConstellationCommands, RowsRedrawWhenTheirSetChangesUntilTheSetIsGone) {
+    int redraws = 0;
+    auto own = std::make_unique<TConstellationOptions>();
+    TStickFiguresItem row(situation.get(), own.get());
+    row.SetInvalidator([&] { ++redraws; });
+    own->SetBoundariesShown(true);   // 13000
+    own->SetLabelsShown(true);       // 21
+    EXPECT_EQ(redraws, 2);
+    own.reset();
+    EXPECT_FALSE(row.IsShown()) << "a row whose set went away shows nothing";
+    row.SetShown(true);
 }
 
 }  // namespace

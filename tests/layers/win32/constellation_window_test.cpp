@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -16,7 +17,10 @@
 #include "layers/constellations/constellation_geometry.h"
 #include "layers/constellations/constellation_layer.h"
 #include "layers/constellations/constellation_selection.h"
+#include "foundation/io/file_stream.h"
+#include "layers/constellations/sky_illustration.h"
 #include "render/opengl/opengl_drawer.h"
+#include "render/pictures/picture_utilities.h"
 #include "scene/pane/scene.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
@@ -166,6 +170,63 @@ TEST_P(ConstellationWindow, APointInOrionSelectsOrion) {
     LStr255 name;
     orion->GetName(name, situation.get());
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()), "Orion");
+}
+
+// A fixture picture of four coloured quarters (red, green / blue, white) placed on a square of
+// the screen lands the right way round: each quarter in its own corner of the square.
+TEST_P(ConstellationWindow, APictureLandsUnmirroredInItsQuad) {
+    const TCartesian puppis = Equatorial(116, -32);
+    TConstellationDI& di = *GetConstellationDI();
+    const uint8_t entry = di.FindConstellationAt(puppis);
+    LStr255 name;
+    di.GetRawConstellationName(entry, name);
+    ASSERT_EQ(std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()), "Puppis");
+    const std::string path = caelix_test::ProgramFolder() + "Artwork/Puppis.png";
+    struct Remove {
+        std::string path;
+        ~Remove() { std::filesystem::remove(path); }
+    } remove{path};
+    PictPixels quarters;
+    quarters.width = quarters.height = 64;
+    for (int v = 0; v < 64; ++v)
+        for (int h = 0; h < 64; ++h)
+            quarters.pixels.push_back(v < 32 ? (h < 32 ? 0xFF0000u : 0x00FF00u) : (h < 32 ? 0x0000FFu : 0xFFFFFFu));
+    FSSpec spec;
+    ASSERT_EQ(PathToFileSpec(path.c_str(), spec), noErr);
+    Handle picture = PictureFromPixels(quarters);
+    ASSERT_TRUE(ExportPicture(spec, picture, 1000, kImagePNG));
+
+    di.CreateIllustrations(nullptr);
+    scene->GetProjector().SetGazeDirection(4, puppis, true);
+    scene->DrawNow();
+    std::array<TCartesian, 4> corners;
+    const float side[2] = {60, 180};
+    for (size_t k = 0; k < 4; ++k)
+        ASSERT_TRUE(scene->GetProjector().UnprojectFPointToFrame(4, side[k % 2], side[k / 2], corners[k]));
+    TCartesian centre;
+    ASSERT_TRUE(scene->GetProjector().UnprojectFPointToFrame(4, 120, 120, centre));
+    di.GetIllustration(entry)->SetPlacement(centre, corners);
+    TConstellationOptions& o = Options();
+    o.SetBoundariesShown(false);
+    o.SetFiguresShown(false);
+    o.SetLabelsShown(false);
+    o.SetIllustrationsShown(true);
+    o.SetIntensity(65536);
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    auto near = [&](int h, int v, uint32_t want) {
+        return Near(FPoint{float(v), float(h)}, 2, 2, 2, [&](uint32_t p) {
+            for (int shift : {0, 8, 16})
+                if (std::abs(int(p >> shift & 0xFF) - int(want >> shift & 0xFF)) > 60) return false;
+            return true;
+        });
+    };
+    EXPECT_TRUE(near(90, 90, 0xFF0000)) << "top-left red";
+    EXPECT_TRUE(near(150, 90, 0x00FF00)) << "top-right green";
+    EXPECT_TRUE(near(90, 150, 0x0000FF)) << "bottom-left blue";
+    EXPECT_TRUE(near(150, 150, 0xFFFFFF)) << "bottom-right white";
+    EXPECT_FALSE(near(30, 30, 0xFF0000)) << "nothing outside the quad";
+    o.SetIllustrationsShown(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ConstellationWindow, testing::Values(false, true),

@@ -2,10 +2,13 @@
 // two parts of Serpens find their entry, and that a star missing from the catalogue stops it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
 
+#include "tools/constellations/artwork.h"
 #include "tools/constellations/figure_sets.h"
 
 namespace {
@@ -68,6 +71,61 @@ TEST(FigureSetBuilder, WritesRecordsAndFailsOnAStarTheCatalogueLacks) {
     EXPECT_NE(text.find(" HIP 8\">"), std::string::npos);
     figure.segments.push_back({7, 9});
     EXPECT_THROW(FigureSetText("Stick Figures", {figure}, records), constellations::SourceError);
+}
+
+// ---- the artwork ----
+
+// The chord between the two directions made unit (a record's direction is unit to 2^-31 only).
+double Separation(const Direction& a, const Direction& b) {
+    const double na = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z), nb = std::sqrt(b.x * b.x + b.y * b.y + b.z * b.z);
+    return std::hypot(a.x / na - b.x / nb, a.y / na - b.y / nb, a.z / na - b.z / nb);
+}
+
+Direction DirectionAt(double raDegrees, double decDegrees) { return DirectionOf(RecordAt(raDegrees, decDegrees)); }
+
+// Anchors at three corners of the picture put those corners on their stars; the fourth
+// completes the parallelogram on the tangent plane, and the centre lies amid them.
+TEST(ArtworkBuilder, AnchorStarsFixThePicturesCorners) {
+    const Records records = {{1, RecordAt(80, 10)}, {2, RecordAt(70, 10)}, {3, RecordAt(80, -5)}};
+    const auto lines = artwork::ReadArtLines("# art\nOri orion.png 0 0 1 400 0 2 0 300 3\n\n");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].abbreviation, "Ori");
+    const artwork::Placement p = artwork::PlacePicture(lines[0], 400, 300, records);
+    EXPECT_LT(Separation(p.corners[0], DirectionAt(80, 10)), 1e-9) << "top-left";
+    EXPECT_LT(Separation(p.corners[1], DirectionAt(70, 10)), 1e-9) << "top-right";
+    EXPECT_LT(Separation(p.corners[2], DirectionAt(80, -5)), 1e-9) << "bottom-left";
+    const double ra3 = std::atan2(p.corners[3].y, p.corners[3].x) * 180 / std::numbers::pi;
+    EXPECT_NEAR(ra3, 70, 1.0);
+    EXPECT_NEAR(std::asin(p.corners[3].z) * 180 / std::numbers::pi, -5, 1.0);
+    EXPECT_NEAR(std::atan2(p.centre.y, p.centre.x) * 180 / std::numbers::pi, 75, 0.5);
+}
+
+TEST(ArtworkBuilder, FailsOnBadAnchorsAndWritesEveryEntry) {
+    const Records records = {{1, RecordAt(10, 0)}, {2, RecordAt(20, 0)}, {3, RecordAt(30, 0)}};
+    const auto inLine = artwork::ReadArtLines("Ari aries.png 0 0 1 10 10 2 20 20 3");
+    EXPECT_THROW(artwork::PlacePicture(inLine[0], 100, 100, records), constellations::SourceError)
+        << "three pixels on one line fix no map";
+    const auto unknown = artwork::ReadArtLines("Ari aries.png 0 0 1 10 0 2 0 10 4");
+    EXPECT_THROW(artwork::PlacePicture(unknown[0], 100, 100, records), constellations::SourceError);
+    EXPECT_THROW(artwork::ReadArtLines("Ari aries.png 0 0 1 10 0"), constellations::SourceError);
+
+    const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x02\0\0\0\x01\0", 24);
+    EXPECT_EQ(artwork::PngSize(png), (std::array<int32_t, 2>{512, 256}));
+    EXPECT_THROW(artwork::PngSize("GIF89a"), constellations::SourceError);
+
+    const artwork::Placement placed = artwork::PlacePicture(
+        artwork::ReadArtLines("Ari aries.png 0 0 1 100 0 2 0 100 3")[0], 100, 100,
+        {{1, RecordAt(10, 0)}, {2, RecordAt(20, 0)}, {3, RecordAt(10, 10)}});
+    std::array<const artwork::Placement*, 89> entries{};
+    entries[3] = &placed;
+    const std::vector<uint8_t> file = artwork::ArtworkFile(entries);
+    ASSERT_EQ(file.size(), 1u + 89u * 74u + 4u);
+    EXPECT_EQ(file[0], 9);
+    EXPECT_EQ(file[1 + 60 + 3], 6) << "value A 0.0001 as 16.16";
+    EXPECT_EQ(file[1 + 73], 0xE8) << "value C 1000";
+    EXPECT_EQ(file[1 + 3], 0) << "an entry without a picture is blank";
+    EXPECT_NE(file[1 + 3 * 74 + 3], 0) << "entry 3 has its centre";
+    EXPECT_EQ(file[file.size() - 1], 0x15) << "end marker 123456789";
 }
 
 }  // namespace
