@@ -80,8 +80,8 @@ CX_EXPORT int32_t cx_SetWindowContentRect(CxObjectId id, CxRect rect) {
 
 CX_EXPORT int32_t cx_ShowHideWindow(CxObjectId id, CxBoolean show) {
     return WithWindow(id, [&](TBaseWindow& window) {
-        if (show != 0) ShowLayeredWindow(window);
-        else HideLayeredWindow(window);
+        if (show != 0) window.ShowPane();
+        else window.HidePane();
         return kCxOK;
     });
 }

@@ -11,7 +11,6 @@
 #include "framework/app/application.h"
 #include "framework/menus/menu.h"
 #include "framework/menus/window_menu.h"
-#include "framework/windows/window_layering.h"
 #include "plugins/host/plugin_records.h"
 #include "foundation/time/timers.h"
 #include "scene/layers/handler_list.h"
@@ -103,7 +102,7 @@ void TPlugin::CreatePluginWindow(const PluginInfoRecord& info, uint32_t attribut
         SetWindowPos(mWindow->GetWindowHandle(), nullptr, frame.left, frame.top, width, height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    if (info.showWindow != 0) ShowLayeredWindow(*mWindow);
+    if (info.showWindow != 0) mWindow->ShowPane();
 }
 
 void TPlugin::AddWindowItem(int16_t number, const LStr255& text) {
@@ -114,17 +113,17 @@ void TPlugin::AddWindowItem(int16_t number, const LStr255& text) {
 
 void TPlugin::ToggleWindow() {
     if (mWindow == nullptr) return;
-    if (mWindow->IsVisible()) HideLayeredWindow(*mWindow);
-    else ShowLayeredWindow(*mWindow);
+    if (mWindow->IsVisible()) mWindow->HidePane();
+    else mWindow->ShowPane();
 }
 
 void TPlugin::SuspendWindow() {
     mWasShownBeforeSuspend = mWishes.floating && mWindow != nullptr && mWindow->IsVisible();
-    if (mWasShownBeforeSuspend) HideLayeredWindow(*mWindow);
+    if (mWasShownBeforeSuspend) mWindow->HidePane();
 }
 
 void TPlugin::ResumeWindow() {
-    if (mWasShownBeforeSuspend && mWindow != nullptr) ShowLayeredWindow(*mWindow);
+    if (mWasShownBeforeSuspend && mWindow != nullptr) mWindow->ShowPane();
 }
 
 void TPlugin::Tick(ToolboxEventRecord* event) {

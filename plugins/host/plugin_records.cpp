@@ -21,7 +21,7 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr int32_t kHorizonFrame = 1;
 constexpr int32_t kEclipticFrame = 3;
 constexpr int32_t kEquatorialFrame = 5;
-constexpr int32_t kBaseFrame = 6;
+constexpr int32_t kSelectionFrame = 4;   // objects give their directions in J2000
 constexpr int16_t kPluginPlaceUndoItem = 68;
 
 void CopyText(unsigned char* out, const LString& text) {
@@ -85,8 +85,8 @@ void FillPluginObjectRecord(TSelection* selection, PluginObjectRecord& record, T
     TLocalizer* localizer = situation->GetLocalizer();
     TCartesian direction, equatorial, horizon;
     selection->GetDirection(situation, direction, 0.0);
-    localizer->Convert(kBaseFrame, kEquatorialFrame, direction, equatorial);
-    localizer->Convert(kBaseFrame, kHorizonFrame, direction, horizon);
+    localizer->Convert(kSelectionFrame, kEquatorialFrame, direction, equatorial);
+    localizer->Convert(kSelectionFrame, kHorizonFrame, direction, horizon);
     const TSpherical eq = Angles(equatorial);
     const TSpherical hz = Angles(horizon);
     LStr255 text;

@@ -1,7 +1,6 @@
 #include "plugins/host/plugin_window.h"
 
 #include "foundation/os/event_record.h"
-#include "framework/windows/window_layering.h"
 #include "plugins/host/plugin.h"
 #include "scene/pane/scene.h"
 #include "toolbox/win32/regions.h"
@@ -37,6 +36,6 @@ void TPluginWindow::DrawContent() {
 void TPluginWindow::RequestClose() {
     LCommander* super = GetSuperCommander();
     if (super != nullptr && !super->AllowSubCommanderRemoval(this)) return;
-    HideLayeredWindow(*this);
+    HidePane();
     FlagCommandStatusRefresh(true);
 }

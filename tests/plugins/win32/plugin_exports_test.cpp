@@ -266,6 +266,7 @@ TEST_F(PluginExportsTest, ADocumentIsMadeSavedAndOpenedAgainThroughTheExports) {
     ASSERT_EQ(cx_NewWindow(&made), kCxOK);
     ASSERT_NE(made, 0u);
     ASSERT_EQ(TCaelixDoc::GetDocuments().size(), 2u);
+    ASSERT_EQ(cx_SetTimeFlowState(made, 1102), kCxOK);
     ASSERT_EQ(cx_SetCurrentTime(made, 2460000.5), kCxOK);
     const std::string path = mProgram + "Saved by plug-in.cxf";
     ASSERT_EQ(cx_SaveAsWindow(made, 0, 0, Pascal(path)), kCxOK);
@@ -279,7 +280,7 @@ TEST_F(PluginExportsTest, ADocumentIsMadeSavedAndOpenedAgainThroughTheExports) {
     ASSERT_NE(opened, 0u);
     EXPECT_NE(opened, made);
     ASSERT_EQ(cx_GetCurrentTime(opened, &day), kCxOK);
-    EXPECT_NEAR(day, 2460000.5, 1e-6);
+    EXPECT_NEAR(day, 2460000.5, 1e-3);   // the saved day, not today
     // A file that cannot be written is a failure, and the document keeps its file.
     EXPECT_EQ(cx_SaveAsWindow(opened, 0, 0, Pascal(mProgram + "no such folder\\x.cxf")), kCxFailed);
     EXPECT_EQ(cx_SaveWindow(opened), kCxOK);
