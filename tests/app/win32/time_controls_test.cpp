@@ -187,6 +187,14 @@ TEST_F(TimeControlsRun, TheDaylightButtonTurnsDaylightSavingOnAndOffAndTheHourFo
     const double day = clock->GetJulianDay();
     EXPECT_TRUE(button->IsVisible());
     EXPECT_EQ(button->GetNumericValue(), 0);
+    // It stands clear of the fields, at the editor's left.
+    int32_t buttonLeft = 0, buttonTop = 0;
+    button->CopyFrameLocation(buttonLeft, buttonTop);
+    for (TTimeField* field : editor->GetFields()) {
+        int32_t left = 0, top = 0;
+        field->CopyFrameLocation(left, top);
+        if (field->IsVisible()) EXPECT_GE(left, buttonLeft + 15);
+    }
     Click(button);
     bool on = false;
     location->UsesCivilTime(&on);
