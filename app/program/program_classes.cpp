@@ -17,6 +17,7 @@
 #include "panels/time/time_popup.h"
 #include "panels/time/time_registrations.h"
 #include "panels/tools/fov_display.h"
+#include "panels/tools/fov_unit_dialog.h"
 #include "panels/widgets/clusters.h"
 #include "panels/tools/location_display.h"
 #include "panels/tools/scene_push_buttons.h"
@@ -74,6 +75,8 @@ void RegisterProgramClasses() {
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TLocationDisplay>(&stream); });
     RegisterLayoutClass(kFOVDisplayClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TFOVDisplay>(&stream); });
+    RegisterLayoutClass(kFOVUnitDialogClassID,
+                        [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TFOVUnitDialog>(&stream); });
     TimePopupServices timeServices;
     timeServices.hasJulianDateDialog = [] {
         TProduct* edition = TProduct::Get(false);

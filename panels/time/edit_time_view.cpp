@@ -7,10 +7,13 @@
 #include "foundation/time/master_clock.h"
 #include "framework/commander/tab_group.h"
 #include "framework/controls/appearance_theme.h"
+#include "framework/controls/theme_textures.h"
+#include "framework/controls/window_theme_attachment.h"
 #include "framework/drawing/savers.h"
 #include "location/location.h"
 #include "location/planet_location.h"
 #include "panels/time/time_popup.h"
+#include "panels/widgets/drawn_buttons.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/selection/selection.h"
 #include "scene/pane/scene.h"
@@ -26,6 +29,8 @@ namespace {
 constexpr int16_t kTimeArrowActiveItem = 8;
 constexpr int16_t kTimeArrowInactiveItem = 9;
 constexpr int16_t kPictureWidth = 18;
+constexpr int16_t kDaylightOnItem = 16;   // texture-name list
+constexpr int16_t kDaylightOffItem = 17;
 constexpr int16_t kDigitsFont = 999;
 constexpr int16_t kWordsFont = 1;
 constexpr int16_t kTypedDateUndoItem = 19;
@@ -90,9 +95,23 @@ void TEditTimeView::OnCreationComplete() {
     GetFrameRectLocal(frame);
     int16_t x = int16_t(frame.right - kPictureWidth - 13);
     const int16_t bottom = int16_t(frame.bottom - 4);
+    if (mShowDaylightButton) BuildDaylightButton();
     if (mShowTime) BuildTimeFields(x, bottom);
     if (mShowDate) BuildDateFields(x, bottom);
     TFieldView::OnCreationComplete();
+}
+
+void TEditTimeView::BuildDaylightButton() {
+    LView* saved = GetDefaultSuperView();
+    SetDefaultSuperView(this);
+    mDaylightButton = new TTextureButton(FieldRecord(kDaylightButtonID, 4, 4, 15, 18), kDaylightButtonID, 0, kCheckKind,
+                                         LStr255(kTextureNamesList, kDaylightOnItem),
+                                         LStr255(kTextureNamesList, kDaylightOffItem), false);
+    SetDefaultSuperView(saved);
+    mDaylightButton->Attach(new LWindowThemeAttachment(mDaylightButton, -2, -2));
+    mDaylightButton->CompleteCreation();
+    mDaylightButton->RunAttachments(msg_FinishCreate, mDaylightButton);
+    mDaylightButton->AttachListener(this);
 }
 
 void TEditTimeView::BuildTimeFields(int16_t& x, int16_t bottom) {
@@ -205,7 +224,16 @@ void TEditTimeView::RefreshFromValue() {
     if (situation == nullptr || location == nullptr || situation->GetTime() == nullptr) return;
     location->GetLocalDate(mRecord);
     mSavedJulianDay = situation->GetTime()->GetJulianDay();
-    mUniversal = !location->UsesCivilTime(nullptr);
+    bool daylightSaving = false;
+    mUniversal = !location->UsesCivilTime(&daylightSaving);
+    if (mDaylightButton != nullptr) {
+        if (mUniversal) {
+            mDaylightButton->HidePane();
+        } else {
+            mDaylightButton->SetNumericValue(daylightSaving ? 1 : 0);
+            mDaylightButton->ShowPane();
+        }
+    }
     if (mHalfDayField != nullptr && mFormat != nullptr && mFormat->hourMode != kHourMode24) {
         if (mUniversal)
             mHalfDayField->DisablePane();
@@ -311,6 +339,9 @@ void TEditTimeView::ReceiveMessage(TMessage* message) {
         case msg_TimeChanged:
         case msg_LocationTimeZoneSet:
         case msg_DaylightSavingChanged: break;
+        case kDaylightButtonID:
+            if (TLocation* location = GetLocation()) location->SetDaylightSaving(message->GetFirstValue() == 1);
+            break;
         case msg_BroadcasterDied:
             if (mListenedSituation != nullptr && DyingBroadcaster(message) == mListenedSituation)
                 mListenedSituation = nullptr;

@@ -13,6 +13,7 @@ class TDateFormat;
 class TEditTimeView;
 class TLocation;
 class TSelection;
+class TTextureButton;
 class TTimeField;
 
 inline constexpr uint32_t kEditTimeViewClassID = 0x45645469;   // 'EdTi'
@@ -45,12 +46,14 @@ public:
     HourClock GetHourClock() const;
     const TDateFormat& GetFormat() const { return *mFormat; }
     const std::vector<TTimeField*>& GetFields() const { return mFields; }
+    TTextureButton* GetDaylightButton() const { return mDaylightButton; }
 
 private:
     TLocation* GetLocation() const;
     void ListenToSituation(TSituation* situation, bool on);
     void BuildTimeFields(int16_t& x, int16_t bottom);
     void BuildDateFields(int16_t x, int16_t bottom);
+    void BuildDaylightButton();
     template <class Field>
     Field* MakeField(PaneIDT id, int16_t left, int16_t top, int16_t width, int16_t height);
 
@@ -65,6 +68,7 @@ private:
     const TDateFormat* mFormat = nullptr;
     LCommander* mTabGroup = nullptr;
     TTimeField* mHalfDayField = nullptr;
+    TTextureButton* mDaylightButton = nullptr;   // owned by the view hierarchy
     QDRect mDateSeparators[2]{};
     QDRect mTimeSeparators[2]{};
     std::vector<TTimeField*> mFields;   // owned by the view hierarchy
@@ -116,6 +120,7 @@ CAELIX_TIME_FIELD(TSecondField)
 CAELIX_TIME_FIELD(TAMPMField)
 #undef CAELIX_TIME_FIELD
 
+inline constexpr PaneIDT kDaylightButtonID = 0x44535420;   // 'DST '
 inline constexpr PaneIDT kYearFieldID = 0x59656172;    // 'Year'
 inline constexpr PaneIDT kEraFieldID = 0x42434144;     // 'BCAD'
 inline constexpr PaneIDT kMonthFieldID = 0x4D6F6E74;   // 'Mont'

@@ -6,8 +6,11 @@
 #include "panels/time/time_controller.h"
 #include "panels/time/julian_dialog.h"
 #include "panels/time/time_step_control.h"
+#include "panels/time/time_unit_dialog.h"
 #include "panels/time/time_window.h"
 #include "panels/widgets/choice_button.h"
+#include "panels/widgets/drawn_buttons.h"
+#include "panels/widgets/unit_list.h"
 #include "panels/widgets/validated_fields.h"
 
 namespace {
@@ -24,11 +27,14 @@ void RegisterTimeControlClasses() {
     RegisterLayoutClass(kTimeStepControlClassID, Make<TTimeStepControl>);
     RegisterLayoutClass(kTimeControllerClassID, Make<TTimeController>);
     RegisterLayoutClass(kChoiceButtonClassID, Make<TChoiceButton>);
+    RegisterLayoutClass(kBasicTextButtonClassID, Make<ZBasicTextButton>);
     RegisterLayoutClass(kJulianDialogClassID, Make<TJulianDialog>);
     RegisterLayoutClass(kTimeWindowClassID, Make<TTimeWindow>);
     RegisterLayoutClass(kIntegerFieldClassID, Make<TIntegerField>);
     RegisterLayoutClass(kFloatFieldClassID, Make<TFloatField>);
     RegisterLayoutClass(kLiveFieldClassID, Make<TLiveField>);
+    RegisterLayoutClass(kUnitListClassID, Make<TUnitList>);
+    RegisterLayoutClass(kTimeUnitDialogClassID, Make<TTimeUnitDialog>);
 }
 
 void AssociateTimeControls(LView* controls, TSceneAssociationHost* scene, LCommander* keyboardHome) {

@@ -1,5 +1,6 @@
 #include "panels/time/time_step_control.h"
 #include "panels/time/clock_listening.h"
+#include "panels/time/time_unit_dialog.h"
 
 #include "foundation/io/stream.h"
 #include "foundation/time/flowing_time.h"
@@ -24,8 +25,6 @@ constexpr int16_t kStepKeysUndoItem = 24;
 constexpr double kRates[] = {1, 30, 300, 3000, 30000};
 constexpr TRGBColor kBlack{0, 0, 0};
 
-TimeUnitEditor gUnitEditor = nullptr;
-
 void AppendItem(HMENU menu, int32_t command, const LString& text, bool indent, bool enabled) {
     std::string label = indent ? "   " : "";
     label.append(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
@@ -33,8 +32,6 @@ void AppendItem(HMENU menu, int32_t command, const LString& text, bool indent, b
 }
 
 }  // namespace
-
-void SetTimeUnitEditor(TimeUnitEditor editor) { gUnitEditor = editor; }
 
 TTimeStepControl::TTimeStepControl(LStream* stream) : TFieldView(stream) {
     stream->ReadBoolean();   // two layout flags the control does not use
@@ -129,12 +126,12 @@ void TTimeStepControl::BuildUnitMenu(HMENU menu) {
     for (size_t i = 0; i < steps.size(); ++i)
         AppendItem(menu, cmd_FirstTimeUnit + int32_t(i) + 1, steps[i]->GetName(), true, true);
     // The unit editor closes the menu.
-    AppendItem(menu, cmd_EditTimeUnits, LStr255(kStepPopupTextsList, 7), false, gUnitEditor != nullptr);
+    AppendItem(menu, cmd_EditTimeUnits, LStr255(kStepPopupTextsList, 7), false, true);
 }
 
 bool TTimeStepControl::UnitChosen(int32_t command) {
     if (command == cmd_EditTimeUnits) {
-        if (gUnitEditor != nullptr) gUnitEditor();
+        RunTimeUnitEditor();
         return false;
     }
     TSituation* situation = GetSituation();

@@ -25,10 +25,6 @@ enum : int32_t {
     cmd_FirstTimeUnit = 2000,
 };
 
-// Runs the time-unit editor (installed by the program; none: the command does nothing).
-using TimeUnitEditor = void (*)();
-void SetTimeUnitEditor(TimeUnitEditor editor);
-
 class TTimeStepControl : public TFieldView {
 public:
     explicit TTimeStepControl(LStream* stream);

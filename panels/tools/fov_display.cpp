@@ -8,6 +8,7 @@
 #include "framework/drawing/text_layout.h"
 #include "framework/drawing/text_traits.h"
 #include "panels/tools/field_presets.h"
+#include "panels/tools/fov_unit_dialog.h"
 #include "panels/tools/tool_popup.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int16_t kFieldHeadingItem = 24;
 constexpr int16_t kPresetHeadingItem = 25;
+constexpr int16_t kPresetEditorItem = 27;
 constexpr int16_t kLastPresetCommand = 2500;
 
 std::string Text(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
@@ -52,9 +54,14 @@ void TFieldPopupHelper::BuildMenu(HMENU menu) {
             AppendItem(menu, cmd_FirstFieldPreset + int32_t(i) + 1, "   " + Text(presets[i].GetName()), true);
     }
     // No finder indicators exist yet, so none are listed.
+    AppendItem(menu, cmd_FieldPresetEditor, Text(LStr255(kToolTextsList, kPresetEditorItem)), true);
 }
 
 bool TFieldPopupHelper::ChoiceMade(int32_t command) {
+    if (command == cmd_FieldPresetEditor) {
+        RunFieldPresetEditor();
+        return true;
+    }
     if (mScene == nullptr) return true;
     if (command > cmd_FirstFieldPreset && command < kLastPresetCommand) {
         const std::vector<TUnit>& presets = TFieldPresets::Get().GetPresets();

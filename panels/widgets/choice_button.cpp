@@ -1,4 +1,6 @@
 #include "panels/widgets/choice_button.h"
+#include "panels/widgets/drawn_buttons.h"
+#include "render/opengl/texture.h"
 
 #include "foundation/io/stream.h"
 #include "framework/controls/appearance_theme.h"
@@ -12,6 +14,10 @@ namespace {
 
 constexpr uint32_t kRepeatInterval = 8;
 constexpr int16_t kLabelFont = 1;
+// The two skins of the texture-name list and the width of their cells.
+constexpr int16_t kNormalSkinItem = 30;
+constexpr int16_t kAlternateSkinItem = 31;
+constexpr int16_t kSkinUnit = 10;
 
 LStr255 ReadText(LStream& stream) {
     unsigned char text[256] = {0};
@@ -176,13 +182,16 @@ void TChoiceButton::DrawFace(const QDRect& frame, int16_t face) {
         const int32_t right = rect.left + extent.h + 26 + (mJoinedLeft ? 4 : 0) + (mJoinedRight ? 4 : 0);
         if (right < rect.right) rect.right = int16_t(right);
     }
-    // The face: the theme's bar button, pressed while tracked, marked while on.
-    ThemeButtonDrawInfo info;
-    info.state = face == 0 ? 0 : face == 2 ? 2 : 1;
-    info.value = GetNumericValue() == 1 ? 1 : 0;
-    if (mAlternateSkin) info.adornment = kThemeAdornmentAltMark;
-    ThemeDrawButtonPart(rect, kThemeBarButton, info);
-    if (mLabel.Length() == 0) return;
+    // The skin: a strip of state cells, on while the value is 1, its caps left out on a
+    // joined side.
+    const int16_t skinItem = mAlternateSkin ? kAlternateSkinItem : kNormalSkinItem;
+    DrawThemeTextureFrame(ThemeTexture(skinItem), TextureNameOf(skinItem), rect, kThemeBlendMode, face,
+                          GetNumericValue() == 1 ? 1 : 0, true, !mJoinedLeft, !mJoinedRight, kSkinUnit);
+    if (mLabel.Length() == 0) {
+        if (mImage == nullptr) mImage = std::make_unique<TTexture>();
+        DrawCentredTexture(*mImage, mImageName, rect, 1);
+        return;
+    }
     QDRect box{int16_t(rect.top + 4), int16_t(rect.left + 13), rect.bottom, int16_t(rect.right - 13)};
     if (mJoinedLeft) box.left = int16_t(box.left + 4);
     if (mJoinedRight) box.left = int16_t(box.left - 4);

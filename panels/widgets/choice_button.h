@@ -5,6 +5,7 @@
 // is the base of the time-flow buttons.
 #include "framework/controls/control.h"
 #include "foundation/core/lstring.h"
+#include <memory>
 
 class TTexture;
 
@@ -72,4 +73,5 @@ private:
     bool mFitToLabel = false;
     bool mJoinedLeft = false;
     bool mJoinedRight = false;
+    std::unique_ptr<TTexture> mImage;
 };

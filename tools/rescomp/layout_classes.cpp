@@ -166,6 +166,15 @@ std::vector<LayoutClass> MakeClasses() {
          Join({kPane, kView, {{"frame", T::u8, 1, "1"}, {"linked", T::i32, 1, "32767"}}, Zeros(2)})},
         {FourCC("cTog"), R::pane, ChoiceButton()},
         {FourCC("TCon"), R::pane, ChoiceButton()},
+        // the unit editors and their list of units (with the list's text style)
+        {FourCC("UnLi"), R::view, Join({kPane, kView, {{"text-style", T::i16, 1, "0"}}})},
+        {FourCC("Unit"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        {FourCC("FUni"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        // the drawn button with a centred caption: the base button's kind and auto-repeat
+        {FourCC("ZTex"), R::pane,
+         Join({kPane, kControl,
+               {{"kind", T::i32, 1, "0"}, {"repeat", T::u8, 1, "0"}, {"text-style", T::i16, 1, "0"},
+                {"title", T::text, 1, "\"\""}}})},
         // the toolbar's tool icon and menu
         {FourCC("ToPo"), R::pane, kPane},
         {FourCC("FOVd"), R::pane, kPane},

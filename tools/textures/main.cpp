@@ -49,12 +49,20 @@ constexpr std::array<Look, 6> kLooks{{{0xF0F0F0, 0x707070},
                                       {0xD0D0D0, 0x505050},
                                       {0xA8C0E8, 0x304880}}};
 
+// The alternate skin of the choice buttons: darker faces.
+constexpr std::array<Look, 6> kAlternateLooks{{{0x8A96A8, 0x303848},
+                                               {0x5A78B4, 0x1C2C58},
+                                               {0xA8B0BC, 0x707888},
+                                               {0x8898B8, 0x506080},
+                                               {0x6A7486, 0x202630},
+                                               {0x405C98, 0x101C40}}};
+
 // Five cells of `unit` pixels per group: start cap, plain end, plain start, middle, end cap.
 // Caps close the shape with a side line and clipped corners; plain ends run on.
-Canvas StateStrip(int unit, int height) {
+Canvas StateStrip(int unit, int height, const std::array<Look, 6>& looks = kLooks) {
     Canvas strip(unit * 30, height);
     for (int g = 0; g < 6; ++g) {
-        const Look& look = kLooks[size_t(g)];
+        const Look& look = looks[size_t(g)];
         for (int k = 0; k < 5; ++k) {
             const int left = (5 * g + k) * unit, right = left + unit;
             strip.Fill(left, 0, right, height, look.face);
@@ -203,6 +211,18 @@ Canvas ToolIcons() {
     return strip;
 }
 
+// The daylight-saving button, 15 x 18: a sun, filled while on, a ring while off.
+Canvas DaylightMark(bool on) {
+    constexpr Colour kSun = 0xE0A020, kRing = 0x707070;
+    Canvas mark(15, 18);
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 15; ++x) {
+            const double r = std::hypot(x - 7.0, y - 9.0);
+            if (on ? r <= 5.5 : r >= 4.5 && r <= 5.5) mark.Set(x, y, on ? kSun : kRing);
+        }
+    return mark;
+}
+
 // The picture of a texture-name item; false for items this tool does not draw.
 bool PictureOf(int item, Canvas& out) {
     switch (item) {
@@ -224,6 +244,10 @@ bool PictureOf(int item, Canvas& out) {
         case 25:
         case 27: out = StateStrip(5, 20); return true;
         case 28: out = CheckBoxes(); return true;
+        case 30: out = StateStrip(10, 22); return true;
+        case 31: out = StateStrip(10, 22, kAlternateLooks); return true;
+        case 16: out = DaylightMark(true); return true;
+        case 17: out = DaylightMark(false); return true;
         case 32: out = DividerBar(0x5A626A, 0x383E44); return true;
         case 33: out = DividerBar(0xECECEC, 0xC8C8C8); return true;
         case 35: out = ToolBackground(true); return true;

@@ -21,6 +21,8 @@
 #include "panels/popup_helper.h"
 #include "panels/time/julian_dialog.h"
 #include "panels/time/time_popup.h"
+#include "location/location.h"
+#include "panels/widgets/drawn_buttons.h"
 #include "panels/widgets/validated_fields.h"
 #include "panels/time/edit_time_view.h"
 #include "panels/time/time_controller.h"
@@ -173,6 +175,41 @@ TEST_F(TimeControlsRun, TheButtonsFollowAModeChangedElsewhere) {
     clock->SetRunning(kRunBackward);
     EXPECT_EQ(Button(kRunBackwardButtonID)->GetNumericValue(), 1);
     EXPECT_EQ(Button(kRunForwardButtonID)->GetNumericValue(), 0);
+}
+
+TEST_F(TimeControlsRun, TheDaylightButtonTurnsDaylightSavingOnAndOffAndTheHourFollows) {
+    TTextureButton* button = editor->GetDaylightButton();
+    ASSERT_NE(button, nullptr);
+    TLocation* location = situation->GetLocation();
+    ASSERT_TRUE(location->UsesCivilTime(nullptr));   // the first document stands on the Earth
+    location->SetDaylightSaving(false);
+    SetDate(2024, 6, 15, 10);
+    const double day = clock->GetJulianDay();
+    EXPECT_TRUE(button->IsVisible());
+    EXPECT_EQ(button->GetNumericValue(), 0);
+    // It stands clear of the fields, at the editor's left.
+    int32_t buttonLeft = 0, buttonTop = 0;
+    button->CopyFrameLocation(buttonLeft, buttonTop);
+    for (TTimeField* field : editor->GetFields()) {
+        int32_t left = 0, top = 0;
+        field->CopyFrameLocation(left, top);
+        if (field->IsVisible()) EXPECT_GE(left, buttonLeft + 15);
+    }
+    Click(button);
+    bool on = false;
+    location->UsesCivilTime(&on);
+    EXPECT_TRUE(on);
+    EXPECT_EQ(button->GetNumericValue(), 1);
+    EXPECT_EQ(Shown().hour, 11);   // the same instant, one hour later on the clock
+    EXPECT_EQ(clock->GetJulianDay(), day);
+    Click(button);
+    location->UsesCivilTime(&on);
+    EXPECT_FALSE(on);
+    EXPECT_EQ(Shown().hour, 10);
+    // A flag set elsewhere shows on the button.
+    location->SetDaylightSaving(true);
+    caelix_test::PumpPending();
+    EXPECT_EQ(button->GetNumericValue(), 1);
 }
 
 TEST_F(TimeControlsRun, DigitsWithinThePauseAreOneEntryAndAPauseStartsAnother) {

@@ -172,4 +172,25 @@ TEST_F(NeoSliderTest, APressBesideTheThumbsOrOnAHiddenLowThumbDoesNothing) {
     EXPECT_TRUE(heard.heard.empty());
 }
 
+TEST_F(NeoSliderTest, APressPostedToTheWindowDragsTheThumbThroughTheMessageLoop) {
+    // As a user's press arrives: queued, taken by the loop and dispatched to the window; the
+    // pointer then walks while the button is held, and the release is queued too.
+    gPath = {Screen(179, kSingleTop + 5), Screen(150, kSingleTop + 5), Screen(200, kSingleTop + 5)};
+    gStep = 0;
+    SetKeyDownSource(ButtonAlongPath);
+    SettlePointer(gPath.front());
+    PostMessageA(Native(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(179, kSingleTop + 5));
+    caelix_test::PumpPending();
+    SetKeyDownSource(nullptr);
+    PostMessageA(Native(), WM_LBUTTONUP, 0, MAKELPARAM(200, kSingleTop + 5));
+    caelix_test::PumpPending();
+    UpdateWindow(Native());
+    EXPECT_NEAR(single->GetHighValue(), 8.1, 1e-9);   // 200 - 179 pixels on from 6.0
+    ASSERT_GE(heard.heard.size(), 2u);
+    EXPECT_NEAR(heard.heard.front().high, 3.1, 1e-9);   // the first step, at 150
+    EXPECT_FALSE(heard.heard.back().dragging);
+    EXPECT_TRUE(Near(Pixel(200, kSingleTop + 4), kSingleThumbColour));
+    EXPECT_FALSE(Near(Pixel(179 - 5, kSingleTop + 4), kSingleThumbColour));
+}
+
 }  // namespace
