@@ -13,6 +13,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
+#include "layers/info/info_layer.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_scroller.h"
 #include "scene/situation/situation.h"
@@ -44,6 +45,12 @@ void Change(TCaelixDoc* doc, double julianDay) {
     doc->GetSituation()->GetTime()->SetRunning(kStopped);
     doc->GetSituation()->GetTime()->SetJulianDay(julianDay, false);
     doc->GetSituation()->SetModified(true);
+}
+
+// Overlay notes of the document's own: only empty notes take the name of the file read.
+void GiveNotes(TCaelixDoc* doc) {
+    if (auto* info = dynamic_cast<TInfoLayer*>(doc->GetSituation()->FindLayer(kInfoLayerKind)))
+        info->Options().SetNotes("Observing log");
 }
 
 class ProgramDocuments : public ProgramRun {};
@@ -90,6 +97,7 @@ TEST_F(ProgramDocuments, NewWindowsGetTitlesNoOtherWindowHas) {
 TEST_F(ProgramDocuments, SavedClosedAndOpenedAgainHoldsTheSameValues) {
     Start();
     TCaelixDoc* doc = Docs()[0];
+    GiveNotes(doc);
     Change(doc, 2460000.25);
     const std::string before = SituationText(doc);
     gSeams.chosenPaths.push_back(DocPath("night.cxf"));
@@ -190,6 +198,7 @@ TEST_F(ProgramDocuments, ADamagedFileIsRefusedWithNothingChanged) {
 TEST_F(ProgramDocuments, RevertReadsTheFileAgainAsOneUndoableStep) {
     Start();
     TCaelixDoc* doc = Docs()[0];
+    GiveNotes(doc);
     Change(doc, 2451545.0);
     doc->SaveAs(Spec(DocPath("revert.cxf")), FourCC("****"));
     const std::string saved = SituationText(doc);
@@ -219,6 +228,7 @@ TEST_F(ProgramDocuments, ALegacyVersionBelowTwoIsRefusedAndTold) {
 TEST_F(ProgramDocuments, OpeningAnOpenFileBringsItForwardAndRevertsOnlyWhenAsked) {
     Start();
     TCaelixDoc* doc = Docs()[0];
+    GiveNotes(doc);
     doc->SaveAs(Spec(DocPath("Twice.cxf")), FourCC("****"));
     const std::string saved = SituationText(doc);
     Change(doc, 2450000.5);

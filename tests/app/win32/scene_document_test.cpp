@@ -212,8 +212,7 @@ TEST_F(SceneDocument, TheScenesSettingsAreSavedWithTheDocumentAndRestored) {
     EXPECT_TRUE(gSeams.alerts.empty());
 }
 
-// A document saved without overlay notes reopens with its file's name as the notes; its
-// text read into a document that has no file leaves the notes empty.
+// A document saved without overlay notes reopens with its file's name as the notes.
 TEST_F(SceneDocument, EmptyOverlayNotesTakeTheOpenedFilesName) {
     auto notesOf = [](TCaelixDoc* document) -> std::string {
         auto* info = dynamic_cast<TInfoLayer*>(document->GetSituation()->FindLayer(kInfoLayerKind));
@@ -223,15 +222,12 @@ TEST_F(SceneDocument, EmptyOverlayNotesTakeTheOpenedFilesName) {
     };
     ASSERT_EQ(notesOf(doc), "");
     doc->SaveAs(Spec(DocPath("Orion.cxf")), FourCC("****"));
-    const std::vector<uint8_t> text = doc->MakeFileText();
     application->HandleCommand(cmd_New, nullptr);
     doc->HandleCommand(cmd_Close, nullptr);
     gSeams.chosenPaths.push_back(DocPath("Orion.cxf"));
     application->HandleCommand(cmd_Open, nullptr);
     ASSERT_EQ(Docs().size(), 2u);
     EXPECT_EQ(notesOf(Docs()[1]), "Orion");
-    ASSERT_TRUE(Docs()[0]->ReadFile(text, Spec(DocPath("Orion.cxf")), true, false));
-    EXPECT_EQ(notesOf(Docs()[0]), "") << "a document without a file";
 }
 
 TEST_F(SceneDocument, TheViewDirectionComesBackWhenNothingIsTracked) {

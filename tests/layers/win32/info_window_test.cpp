@@ -441,8 +441,9 @@ TEST_F(InfoWindow, OnlyWhileMovingDuringARealDrag) {
 }
 
 // At midnight at Greenwich on the equinox the sidereal time is near 12 h, so the equator's
-// point at 18 h of right ascension stands on the eastern horizon and the one at 6 h on the
-// western: the direction line names them, and the clock writes the Julian day first.
+// point at 18 h of right ascension stands near the horizon due east and the one at 6 h due
+// west: the direction line names them with their azimuths, and the clock writes the Julian
+// day first.
 TEST_F(InfoWindow, BlockLinesNameTheDirectionAndTheDay) {
     set->SetCorner(TInfoOptions::kTopLeft);
     set->Set(TInfoOptions::kShowJulianDay, true);
@@ -454,13 +455,12 @@ TEST_F(InfoWindow, BlockLinesNameTheDirectionAndTheDay) {
     EXPECT_EQ(layer->lines[2], "") << "the separator after the block";
     situation->GetTime()->SetJulianDayTT(kEquinox, false);
     set->Set(TInfoOptions::kShowJulianDay, false);
-    for (const auto& [hours, name] : {std::pair{18.0, "east"}, std::pair{6.0, "west"}}) {
+    for (const auto& [hours, text] : {std::pair{18.0, "Looking east (90"}, std::pair{6.0, "Looking west (270"}}) {
         const double ra = hours * 15.0 * std::numbers::pi / 180.0;
         scene->GetProjector().SetGazeDirection(kFrameJ2000, TCartesian(std::cos(ra), std::sin(ra), 0.0), true);
         Draw();
-        ASSERT_EQ(layer->lines.size(), 2u) << name;
-        EXPECT_NE(layer->lines[0].find(std::string("Looking ") + name), std::string::npos) << layer->lines[0];
-        EXPECT_NE(layer->lines[0].find("along the horizon"), std::string::npos) << layer->lines[0];
+        ASSERT_EQ(layer->lines.size(), 2u) << text;
+        EXPECT_EQ(layer->lines[0].rfind(text, 0), 0u) << layer->lines[0];
     }
 }
 
