@@ -31,8 +31,9 @@ node = json.load(open(sys.argv[2]))
 rate, per_pass, time_unit = {}, {}, {}
 for r in runs:
     if r.get("run_type") != "iteration": continue
-    rate.setdefault(r["run_name"], []).append(r["body-instants/s"])
-    per_pass.setdefault(r["run_name"], []).append((r["real_time"], r["time_unit"], r["samples/pass"]))
+    name = r["run_name"].replace("/real_time", "")
+    rate.setdefault(name, []).append(r["body-instants/s"])
+    per_pass.setdefault(name, []).append((r["real_time"], r["time_unit"], r["samples/pass"]))
 for span in (2, 365250):
     full = "BM_GraphFullRecompute/%d" % span
     slide = "BM_GraphSlide/%d" % span

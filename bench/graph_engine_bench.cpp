@@ -135,7 +135,8 @@ void BM_GraphFullRecompute(benchmark::State& state) {
     }
     Report(state, engine.GetComputedSampleCount() - before, passes);
 }
-BENCHMARK(BM_GraphFullRecompute)->Arg(2)->Arg(365250)->Unit(benchmark::kMillisecond);
+// Wall-clock time, as the peer is measured.
+BENCHMARK(BM_GraphFullRecompute)->Arg(2)->Arg(365250)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The scene's time moves by 1 % of the span between two frames.
 void BM_GraphSlide(benchmark::State& state) {
@@ -160,6 +161,6 @@ void BM_GraphSlide(benchmark::State& state) {
     }
     Report(state, engine.GetComputedSampleCount() - before, passes);
 }
-BENCHMARK(BM_GraphSlide)->Arg(2)->Arg(365250)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GraphSlide)->Arg(2)->Arg(365250)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
