@@ -4,6 +4,7 @@
 
 inline constexpr int16_t kGraphTextsListID = 10114;
 enum : int16_t {
+    kGraphExportFileName = 1,
     kGraphQuantityHeading = 5,
     kGraphFirstQuantity = 6,    // 6 to 11, quantities 1 to 6
     kGraphSpanHeading = 12,
@@ -15,4 +16,6 @@ enum : int16_t {
     kGraphRemoveAllItem = 24,
     kGraphFullMessage = 30,
     kGraphFullExplanation = 31,
+    kGraphExportFailedMessage = 32,
+    kGraphExportFailedExplanation = 33,
 };

@@ -4,6 +4,7 @@
 #include "planner/events/win32/events_dialog.h"
 #include "planner/graphs/win32/conjunction_button.h"
 #include "planner/graphs/win32/graph_browser.h"
+#include "planner/graphs/win32/graph_dialog.h"
 #include "planner/graphs/win32/graph_view.h"
 #include "planner/planner/planner_browser.h"
 #include "planner/planner/planner_panel.h"
@@ -27,4 +28,5 @@ void RegisterPlannerClasses() {
     RegisterLayoutClass(kGraphViewClassID, Make<TGraphView>);
     RegisterLayoutClass(kGraphBrowserClassID, Make<TGraphBrowser>);
     RegisterLayoutClass(kConjunctionButtonClassID, Make<TConjunctionPushButton>);
+    RegisterLayoutClass(kGraphDialogClassID, Make<TGraphDialog>);
 }

@@ -41,7 +41,7 @@ inline const std::map<std::string, std::string>& Records() {
         // the go-to dialog, its panels view and its panels (latitude field, longitude field, frame)
         {"Goto", "D"},       {"GoMu", "PVShlb"},    {"PaGo", "PVlll"},     {"PaEq", "PVlll"},
         {"PaLo", "PVlll"},
-        {"Conj", "PV"},      {"GrDB", "PV"},
+        {"Conj", "PV"},      {"GrDB", "PV"},        {"GrDl", "D"},         {"CoPu", "PClhh"},
         {"EdTi", "PVblbbb"}, {"TiSt", "PVblbb"},    {"cTog", "PClbbssbbb"}, {"TCon", "PClbbssbbb"},
         {"nInt", "PChhshbbllll"}, {"nFlo", "PChhshbblh"}, {"Live", "PChhshbb"}, {"JulD", "D"}, {"FloT", "W"}, {"OpDl", "D"}, {"OpVw", "PV"},
         {"ToPo", "P"},       {"FOVd", "P"},         {"ZooI", "PClhh"},     {"EleI", "PClhh"},     {"EleS", "PVb"},

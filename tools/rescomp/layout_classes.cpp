@@ -233,6 +233,9 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("PSet"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         // what is drawn of a highlighted constellation
         {FourCC("CoTo"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        {FourCC("GrDl"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        {FourCC("CoPu"), R::pane,
+         Join({kPane, kControl, {{"graphic-kind", T::u32, 1, nullptr}, {"normal", T::i16, 1, nullptr}, {"pushed", T::i16, 1, nullptr}}})},
         {FourCC("evDB"), R::view, Join({kPane, kView})},
         // the location dialog, its body popup, field groups and place list
         {FourCC("JulD"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},

@@ -4,6 +4,7 @@
 
 #include "foundation/core/text_fields.h"
 #include "planner/graphs/graph_texts.h"
+#include "planner/graphs/win32/graph_dialog.h"
 #include "planner/graphs/win32/graph_view.h"
 
 namespace {
@@ -35,6 +36,8 @@ void TGraphPopupHelper::BuildMenu(HMENU menu) {
     const double span = mPane.GetEngine().GetSpan();
     for (int i = 0; i < 4; ++i)
         AddItem(menu, int16_t(kGraphFirstSpan + i), kSpanCommands[i], span == kSpans[i] ? MF_CHECKED : 0, true);
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AddItem(menu, kGraphWindowItem, cmd_GraphWindow, 0, false);
 }
 
 bool TGraphPopupHelper::ChoiceMade(int32_t command) {
@@ -52,6 +55,10 @@ bool TGraphPopupHelper::ChoiceMade(int32_t command) {
         if (command != kSpanCommands[i]) continue;
         engine.SetTimeSpan(kSpans[i]);
         mPane.InvalidateFrame();
+        return true;
+    }
+    if (command == cmd_GraphWindow) {
+        OpenGraphWindow(mPane.GetScene());
         return true;
     }
     if (command == cmd_GraphRemoveAll) {

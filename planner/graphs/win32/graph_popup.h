@@ -1,6 +1,6 @@
 #pragma once
 // The graph pane's context menu: remove every object, choose the quantity, choose one of
-// four spans.
+// four spans, open the graph window.
 #include "panels/popup_helper.h"
 
 class TGraphView;
@@ -11,6 +11,7 @@ enum : int32_t {
     cmd_GraphSpanTwoDays = 1110,
     cmd_GraphSpanWeek = 1111,
     cmd_GraphSpanMonth = 1112,
+    cmd_GraphWindow = 1113,
 };
 // The commands of quantities 1 to 6.
 inline constexpr int32_t kGraphQuantityCommands[6] = {1100, 1101, 1102, 1105, 1106, 1107};

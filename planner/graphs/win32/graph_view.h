@@ -71,6 +71,11 @@ public:
     bool IsZoomInPressed() const { return mZoomInPressed; }
     bool IsZoomOutPressed() const { return mZoomOutPressed; }
 
+    // The positions over the span as tab-separated text into the file (null: the save dialog
+    // asks for one). False on a cancel or a failed write, which is reported and leaves an
+    // existing file as it was.
+    bool ExportText(const FSSpec* file);
+
     // The next frame goes to the clipboard as well, on either drawing path.
     void RequestCopy() { mCopyRequest = true; }
     bool IsOpenGLActive() const { return mDrawer.IsActive(); }

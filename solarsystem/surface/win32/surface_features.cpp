@@ -21,6 +21,7 @@ namespace {
 constexpr int32_t kColumns = 72, kRows = 32;
 constexpr int32_t kLinePreset = 1;
 constexpr uint8_t kGridLevel = 7;
+constexpr float kStubWidth = 2.0f;
 
 std::unique_ptr<TPlanetSurfaceChunker> gChunker;
 
@@ -69,10 +70,11 @@ public:
         chunker.SetBody(&body, &frame);
         chunker.SetView(ScreenViewOf(scene));
         const TClipToFrame clip(frame);
-        const TFloatColour colour = TFloatColour::FromRGB(kPoleAxisColour);
+        const bool onWhite = scene.IsDrawingOnWhite();
         for (const TAxisStub& stub : chunker.AxisStubs(front)) {
+            const TRGBColor& rgb = onWhite ? kStubColourOnWhite : stub.north ? kNorthStubColour : kSouthStubColour;
             LinesThroughTheDrawer();
-            DrawClippedLine(stub.from, stub.to, colour, 1.0f, 0);
+            DrawClippedLine(stub.from, stub.to, TFloatColour::FromRGB(rgb), kStubWidth, 0);
         }
         chunker.SetBody(nullptr, nullptr);
     }

@@ -3,7 +3,10 @@
 // the planet options ask for them.
 #include "foundation/values/rgb_color.h"
 
-inline constexpr TRGBColor kPoleAxisColour{0xEEEE, 0, 0};
+// The axis beyond the north pole, beyond the south pole, and both on paper or a white frame.
+inline constexpr TRGBColor kNorthStubColour{0, 0xFFFF, 0xFFFF};
+inline constexpr TRGBColor kSouthStubColour{0xFFFF, 0xFFFF, 0};
+inline constexpr TRGBColor kStubColourOnWhite{0, 0, 0};
 inline constexpr TRGBColor kSurfaceGridColour{0x4444, 0x4444, 0x4444};
 inline constexpr TRGBColor kSurfaceGridAccent{0xEEEE, 0, 0};
 

@@ -6,18 +6,29 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/windows/sky_window.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/flowing_time.h"
+#include "framework/files/file_dialog.h"
+#include "framework/windows/alert.h"
+#include "planner/graphs/win32/conjunction_button.h"
 #include "planner/graphs/win32/graph_browser.h"
+#include "planner/graphs/win32/graph_dialog.h"
 #include "planner/graphs/win32/graph_popup.h"
 #include "planner/graphs/win32/graph_trackers.h"
 #include "planner/graphs/win32/graph_view.h"
+#include "panels/browsers/selection_browser.h"
 #include "scene/pane/scene.h"
+#include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
+#include "solarsystem/selection/planet_selection.h"
 #include "tests/app/win32/program_run_support.h"
+#include "tests/support/test_environment.h"
 
 namespace {
 
@@ -215,6 +226,243 @@ TEST_F(SkyWindowGraph, CopyLeavesABitmapOfThePanesSizeOnTheClipboard) {
     EXPECT_EQ(std::abs(header->biHeight), height);
     GlobalUnlock(dib);
     CloseClipboard();
+}
+
+std::string gExportPath;
+bool gExportConfirmed = true;
+int gExportDialogs = 0, gExportAlerts = 0;
+
+bool ChooseExportFile(const FileDialogRequest& request, std::string& chosen) {
+    ++gExportDialogs;
+    EXPECT_EQ(request.suggestedName, "Graph.txt");
+    chosen = gExportPath;
+    return gExportConfirmed;
+}
+
+uint32_t CountExportAlert(const AlertRequest&) {
+    ++gExportAlerts;
+    return kAlertAnswerOK;
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The export through the save dialog: the file named there gets the lines, a cancel writes
+// nothing, and a write that fails is reported and leaves what was there.
+class SkyWindowGraphExport : public SkyWindowGraph {
+protected:
+    void SetUp() override {
+        SkyWindowGraph::SetUp();
+        folder = caelix_test::MakeScratchFolder("graph-export");
+        gExportDialogs = gExportAlerts = 0;
+        gExportConfirmed = true;
+        SetFileChooser(ChooseExportFile);
+        SetAlertAnswerer(CountExportAlert);
+    }
+    // The base puts both seams back as it ends the program.
+    std::string folder;
+};
+
+TEST_F(SkyWindowGraphExport, TheChosenFileGetsALineEveryHundredthOfTheSpan) {
+    gExportPath = folder + "graph.txt";
+    {
+        std::ofstream old(gExportPath, std::ios::binary);
+        old << "an older export";
+    }
+    ASSERT_TRUE(graph->ExportText(nullptr));
+    EXPECT_EQ(gExportDialogs, 1);
+    EXPECT_EQ(gExportAlerts, 0);
+    const std::string text = ReadWhole(gExportPath);
+    size_t lines = 0;
+    for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+    EXPECT_EQ(lines, 101u);
+    EXPECT_EQ(text.rfind("an older export", 0), std::string::npos);
+    // The first line one day before the scene's time, the scene's time unchanged.
+    EXPECT_EQ(text.rfind("2460481.000000\t", 0), 0u);
+    EXPECT_DOUBLE_EQ(time->GetJulianDay(), kCentre);
+}
+
+TEST_F(SkyWindowGraphExport, ACancelWritesNothing) {
+    gExportPath = folder + "cancelled.txt";
+    gExportConfirmed = false;
+    EXPECT_FALSE(graph->ExportText(nullptr));
+    EXPECT_FALSE(std::ifstream(gExportPath).good());
+    EXPECT_EQ(gExportAlerts, 0);
+}
+
+TEST_F(SkyWindowGraphExport, AFailedWriteIsReported) {
+    gExportPath = folder + "no such folder\\graph.txt";
+    EXPECT_FALSE(graph->ExportText(nullptr));
+    EXPECT_EQ(gExportAlerts, 1);
+    EXPECT_FALSE(std::ifstream(gExportPath).good());
+}
+
+// The graph window over the sky window's pane: its controls edit the pane's appearance at
+// once, its buttons zoom and step, and Cancel puts back what it found.
+class GraphWindow : public SkyWindowGraph {
+protected:
+    void SetUp() override {
+        SkyWindowGraph::SetUp();
+        if (HasFatalFailure()) return;
+        dialog = OpenGraphWindow(scene);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->GetGraphPane(), graph);
+    }
+    void TearDown() override {
+        if (dialog != nullptr) Send(900);
+        SkyWindowGraph::TearDown();
+    }
+    LPane* Pane(uint32_t id) { return dialog->FindPaneWithId(PaneIDT(id)); }
+    // A control set as the user sets it: its value message goes to the dialog.
+    void Set(uint32_t id, int32_t value) {
+        LPane* pane = Pane(id);
+        ASSERT_NE(pane, nullptr);
+        pane->SetNumericValue(value);
+    }
+    // OK and Cancel close the window.
+    void Send(int32_t number) {
+        TMessage message(number);
+        dialog->ReceiveMessage(&message);
+        if (number == 900 || number == 901) dialog = nullptr;
+    }
+    TGraphDialog* dialog = nullptr;
+};
+
+TEST_F(GraphWindow, ListsTheGraphedObjectsAndShowsTheAppearance) {
+    auto* list = dynamic_cast<TSelectionBrowser*>(Pane('DatB'));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->CountRows(list->GetRows(), false), 2u);
+    const SGraphAppearance& a = graph->GetAppearance();
+    EXPECT_EQ(Pane('Vert')->GetNumericValue(), a.quantity);
+    EXPECT_EQ(Pane('Labl')->GetNumericValue(), a.valueLabels ? 1 : 0);
+    EXPECT_EQ(Pane('Line')->GetNumericValue(), a.scale == kGraphScaleLinear ? 1 : 0);
+    EXPECT_EQ(Pane('DimL')->IsEnabled(), a.valueLabels);
+}
+
+TEST_F(GraphWindow, CancelPutsBackQuantityScaleAndBoxes) {
+    const SGraphAppearance before = graph->GetAppearance();
+    Set('Vert', kGraphLongitudeOffset);
+    Set('Squa', 1);
+    Set('Fill', before.fillArea ? 0 : 1);
+    Set('DayL', before.skyBackground ? 0 : 1);
+    const SGraphAppearance& a = graph->GetAppearance();
+    EXPECT_EQ(a.quantity, kGraphLongitudeOffset);
+    EXPECT_EQ(a.scale, kGraphScaleSquareRoot);
+    EXPECT_NE(a.fillArea, before.fillArea);
+    EXPECT_NE(a.skyBackground, before.skyBackground);
+    TGraphingEngine& engine = graph->GetEngine();
+    engine.UpdateSamples(300.0f, a);
+    ASSERT_FALSE(engine.IsDirty());
+    const int64_t computed = engine.GetComputedSampleCount();
+    Send(901);
+    EXPECT_EQ(a.quantity, before.quantity);
+    EXPECT_EQ(a.scale, before.scale);
+    EXPECT_EQ(a.fillArea, before.fillArea);
+    EXPECT_EQ(a.skyBackground, before.skyBackground);
+    // Every sample is computed again for the quantity put back (the window's closing may
+    // already have drawn the pane).
+    engine.UpdateSamples(300.0f, a);
+    EXPECT_GE(engine.GetComputedSampleCount() - computed, engine.GetSampleCount());
+    for (int32_t i = 0; i < engine.GetSampleCount(); ++i) EXPECT_EQ(engine.GetSample(i)->quantity, before.quantity);
+}
+
+TEST_F(GraphWindow, OKKeepsTheEdits) {
+    Set('Vert', kGraphMagnitude);
+    Send(900);
+    EXPECT_EQ(graph->GetAppearance().quantity, kGraphMagnitude);
+}
+
+TEST_F(GraphWindow, TheQuantityDecidesWhichBoxesApply) {
+    struct Case {
+        int32_t quantity;
+        bool fill, radius;
+    };
+    for (const Case& c : {Case{kGraphLongitudeOffset, false, true}, Case{kGraphSeparation, true, true},
+                          Case{kGraphAltitude, true, false}, Case{kGraphMagnitude, true, false},
+                          Case{kGraphDistance, true, false}, Case{kGraphApparentSize, true, false}}) {
+        Set('Vert', c.quantity);
+        EXPECT_EQ(graph->GetAppearance().quantity, c.quantity);
+        EXPECT_EQ(Pane('Fill')->IsEnabled(), c.fill) << c.quantity;
+        EXPECT_EQ(Pane('SeSz')->IsEnabled(), c.radius) << c.quantity;
+    }
+}
+
+// Labels off leaves the grid boxes as they were until the controls are set as a whole (a
+// quantity chosen in the pane's popup tells the window so).
+TEST_F(GraphWindow, TheGridBoxesFollowTheLabelsOnTheNextUpdate) {
+    Set('Labl', 1);
+    Send(33007);
+    ASSERT_TRUE(Pane('DimL')->IsEnabled());
+    Set('Labl', 0);
+    EXPECT_FALSE(graph->GetAppearance().valueLabels);
+    EXPECT_TRUE(Pane('DimL')->IsEnabled());
+    TMessage chosen(msg_GraphQuantityChosen);
+    graph->SendToListeners(&chosen);
+    EXPECT_FALSE(Pane('DimL')->IsEnabled());
+    EXPECT_FALSE(Pane('Grid')->IsEnabled());
+}
+
+TEST_F(GraphWindow, OnlyTheScaleButtonThatBecomesSetChooses) {
+    Set('Squa', 1);
+    EXPECT_EQ(graph->GetAppearance().scale, kGraphScaleSquareRoot);
+    Set('Line', 1);
+    EXPECT_EQ(graph->GetAppearance().scale, kGraphScaleLinear);
+    // Cleared, a button changes nothing.
+    TMessage cleared('Squa', 0);
+    dialog->ReceiveMessage(&cleared);
+    EXPECT_EQ(graph->GetAppearance().scale, kGraphScaleLinear);
+    TMessage popup('VScl', kGraphScaleSquareRoot);
+    dialog->ReceiveMessage(&popup);
+    EXPECT_EQ(graph->GetAppearance().scale, kGraphScaleSquareRoot);
+}
+
+TEST_F(GraphWindow, SpanButtonsZoomAndStepButtonsMoveTheScenesTime) {
+    const double span = graph->GetEngine().GetSpan();
+    Send('Ran+');
+    EXPECT_NEAR(graph->GetEngine().GetSpan(), span * 1.1, 1e-12);
+    Send('Ran-');
+    Send('Ran-');
+    EXPECT_NEAR(graph->GetEngine().GetSpan(), span / 1.1, 1e-12);
+    const double now = time->GetJulianDay(), step = graph->GetEngine().GetSpan();
+    // The fourth step of a held button: 0.01 x sqrt(4) of the span.
+    TConjunctionPanMessage forwards(msg_ConjunctionForwards, 4);
+    dialog->ReceiveMessage(&forwards);
+    EXPECT_NEAR(time->GetJulianDay(), now + 0.02 * step, 1e-7);
+    TConjunctionPanMessage backwards(msg_ConjunctionBackwards, 1);
+    dialog->ReceiveMessage(&backwards);
+    EXPECT_NEAR(time->GetJulianDay(), now + 0.01 * step, 1e-7);
+}
+
+TEST_F(GraphWindow, AddsTheOneSelectedObjectAndClears) {
+    TSelectionList& selected = scene->GetSituation()->GetSelectionList();
+    selected.Append(std::make_unique<TPlanetSelection>(6));
+    selected.Append(std::make_unique<TPlanetSelection>(9));
+    Send('AddS');
+    EXPECT_EQ(graph->GetEngine().CountGraphed(), 2) << "two selected: nothing added";
+    selected.DeleteAll();
+    selected.Append(std::make_unique<TPlanetSelection>(6));
+    Send('AddS');
+    EXPECT_EQ(graph->GetEngine().CountGraphed(), 3);
+    Send('Clea');
+    EXPECT_EQ(graph->GetEngine().CountGraphed(), 0);
+}
+
+TEST_F(SkyWindowGraph, ThePopupOpensTheGraphWindow) {
+    SetPopupMenuChooser(ChooseCommand);
+    gChosen = cmd_GraphWindow;
+    TGraphPopupHelper(131, true, *graph).TrackPopup(graph, QDPoint{40, 100});
+    SetPopupMenuChooser(nullptr);
+    TGraphDialog* dialog = nullptr;
+    for (LWindow* w : LWindow::GetWindowList())
+        if (auto* d = dynamic_cast<TGraphDialog*>(w)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetGraphPane(), graph);
+    TMessage ok(900);
+    dialog->ReceiveMessage(&ok);
 }
 
 }  // namespace

@@ -130,6 +130,8 @@ TEST_F(TextureBudgetTest, BudgetsHaveTheirFloors) {
     EXPECT_NEAR(list.BudgetMB(), 102.4, 1e-9);
     list.SetBudgetFromMemory(128);
     EXPECT_EQ(list.BudgetMB(), 42.0);
+    list.SetBudgetFromMemory(1024);
+    EXPECT_NEAR(list.BudgetMB(), 716.8, 1e-9);
 }
 
 TEST_F(TextureBudgetTest, AnOverrunReleasesTheLeastRecentlyUsedUntil2MBMoreAreFree) {

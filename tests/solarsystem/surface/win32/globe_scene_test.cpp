@@ -15,6 +15,7 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
 #include "solarsystem/surface/planet_mapper.h"
+#include "solarsystem/surface/win32/surface_features.h"
 #include "solarsystem/surface/win32/surface_images.h"
 #include "tests/ephemeris/drawing/win32/body_scene_gl_support.h"
 
@@ -59,8 +60,12 @@ class PlanetSettings : public TPlanetDrawingSettings {
 public:
     bool GetNoDarkSide() const override { return noDarkSide; }
     double GetDarkSideBrightness() const override { return darkSide; }
+    bool GetSurfaceFeatures() const override { return features; }
+    bool GetRotationAxis() const override { return features; }
+    bool GetGridSwitchC() const override { return features; }
     bool noDarkSide = false;
     double darkSide = 0.0;
+    bool features = false;   // the axis and the equator
 };
 
 class Links : public TPlanetLayerLinks {
@@ -86,11 +91,14 @@ protected:
         if (this->HasFatalFailure()) return;
         UseSurfaceImageFolder(caelix_test::ProgramFolder() + "Maps");
         InstallSurfaceDrawing();
+        previousSurfacePainter = SetSurfacePainter(nullptr);
+        InstallSurfaceFeatures();
         this->situation->SetPlanetLayer(&links);
         this->situation->GetRoot()->CacheSituationLinks();
     }
     void TearDown() override {
         SetGlobePainter(nullptr);
+        SetSurfacePainter(previousSurfacePainter);
         UseSurfaceImageFolder("");
         Base::TearDown();
     }
@@ -182,7 +190,64 @@ protected:
         EXPECT_GT(sea.b, sea.r + 10) << "the Pacific under the Moon at 22:15";
     }
 
+    // With the dark side hidden the light comes from the observer: the whole face is lit,
+    // the hemisphere away from the Sun as brightly as the one toward it.
+    void CheckHiddenDarkSideLightsTheWholeFace() {
+        links.planets.darkSide = 0.0;
+        links.planets.noDarkSide = true;
+        const double jde = 2460002.85;
+        Draw(jde, kMoon, 30000.0);
+        const Feature night = Locate(jde, kMoon, MoonRotation(jde), 1737.4, -20.0, -30.0);
+        ASSERT_TRUE(night.facing && !night.lit);
+        EXPECT_GT(Around(night.at).Sum(), 200);
+    }
+
+    // Over the map: the equator in the grid's accent, the axis cyan beyond the north pole and
+    // yellow beyond the south pole. The Moon's mean radius stands for both of its radii here.
+    void CheckGridAndAxisOverTheMap() {
+        links.planets.features = true;
+        const double jde = 2460002.85;
+        // Small enough that both stubs fall inside the window (400 x 300).
+        Draw(jde, kMoon, 15000.0);
+        const Rotation r = MoonRotation(jde);
+        const double radius = 1737.4;
+        const TDynamicPlanet* moon = this->Body(kMoon);
+        // The equator's point nearest the disc's centre on screen faces us: its longitude is
+        // the one whose surface normal points most toward the observer.
+        Feature onEquator, offEquator;
+        double best = 1e9;
+        for (double longitude = -180.0; longitude < 180.0; longitude += 1.0) {
+            const Feature f = Locate(jde, kMoon, r, radius, 0.0, longitude);
+            const double d = std::hypot(f.at.v - moon->screenV, f.at.h - moon->screenH);
+            if (f.facing && d < best) {
+                best = d;
+                onEquator = f;
+                offEquator = Locate(jde, kMoon, r, radius, 12.0, longitude);
+            }
+        }
+        ASSERT_TRUE(onEquator.facing && this->InHost(onEquator.at.v, onEquator.at.h));
+        EXPECT_TRUE(Near(onEquator.at, IsAccent)) << "the equator over the map";
+        EXPECT_FALSE(IsAccent(Pixel(offEquator.at.v, offEquator.at.h))) << "the map between the lines";
+        const Feature north = Locate(jde, kMoon, r, 1.12 * radius, 90.0, 0.0);
+        const Feature south = Locate(jde, kMoon, r, 1.12 * radius, -90.0, 0.0);
+        ASSERT_TRUE(this->InHost(north.at.v, north.at.h) && this->InHost(south.at.v, south.at.h));
+        EXPECT_TRUE(Near(north.at, IsCyan)) << north.at.v << "," << north.at.h;
+        EXPECT_TRUE(Near(south.at, IsYellow)) << south.at.v << "," << south.at.h;
+    }
+    // Lines over the map are smoothed on the OpenGL path: a strong red, not a pure one.
+    static bool IsAccent(const Rgb& c) { return c.r > 150 && c.g < 60 && c.b < 60; }
+    static bool IsCyan(const Rgb& c) { return c.r < 40 && c.g > 200 && c.b > 200; }
+    static bool IsYellow(const Rgb& c) { return c.r > 200 && c.g > 200 && c.b < 40; }
+    // Whether a pixel of the kind lies within a pixel of the point (lines are 1 or 2 wide).
+    bool Near(FPoint p, bool (*kind)(const Rgb&)) {
+        for (int dv = -1; dv <= 1; ++dv)
+            for (int dh = -1; dh <= 1; ++dh)
+                if (kind(Pixel(p.v + dv, p.h + dh))) return true;
+        return false;
+    }
+
     Links links;
+    TSurfacePainter* previousSurfacePainter = nullptr;
 };
 
 class GlobeSceneGL : public GlobeScene<BodySceneGL> {
@@ -198,6 +263,10 @@ protected:
 TEST_F(GlobeSceneGL, MoonAtFirstQuarter) { CheckMoonAtFirstQuarter(); }
 TEST_F(GlobeSceneSoftware, MoonAtFirstQuarter) { CheckMoonAtFirstQuarter(); }
 TEST_F(GlobeSceneGL, NightSideAtDarkSideBrightness) { CheckMoonNightSideBrightness(); }
+TEST_F(GlobeSceneGL, HiddenDarkSideLightsTheWholeFace) { CheckHiddenDarkSideLightsTheWholeFace(); }
+TEST_F(GlobeSceneSoftware, HiddenDarkSideLightsTheWholeFace) { CheckHiddenDarkSideLightsTheWholeFace(); }
+TEST_F(GlobeSceneGL, GridAndAxisOverTheMap) { CheckGridAndAxisOverTheMap(); }
+TEST_F(GlobeSceneSoftware, GridAndAxisOverTheMap) { CheckGridAndAxisOverTheMap(); }
 TEST_F(GlobeSceneGL, EarthTurnsUnderTheMoon) { CheckEarthTurns(); }
 TEST_F(GlobeSceneSoftware, EarthTurnsUnderTheMoon) { CheckEarthTurns(); }
 

@@ -48,6 +48,9 @@ TCartesian JupiterPole(double jde) {
 }
 
 bool IsAccent(const Rgb& c) { return c.r > 200 && c.g < 40 && c.b < 40; }
+bool IsCyan(const Rgb& c) { return c.r < 40 && c.g > 200 && c.b > 200; }
+bool IsYellow(const Rgb& c) { return c.r > 200 && c.g > 200 && c.b < 40; }
+bool IsStub(const Rgb& c) { return IsCyan(c) || IsYellow(c); }
 
 template <class Base>
 class SurfaceFeatures : public Base {
@@ -66,10 +69,10 @@ protected:
     }
     virtual Rgb Pixel(double v, double h) = 0;
     // Whether the accent colour shows within a pixel of the point (lines are one pixel wide).
-    bool AccentNear(FPoint p) {
+    bool AccentNear(FPoint p, bool (*kind)(const Rgb&) = IsAccent) {
         for (int dv = -1; dv <= 1; ++dv)
             for (int dh = -1; dh <= 1; ++dh)
-                if (IsAccent(Pixel(p.v + dv, p.h + dh))) return true;
+                if (kind(Pixel(p.v + dv, p.h + dh))) return true;
         return false;
     }
     // Where a point at the offset (km, equatorial frame) from Jupiter's centre shows.
@@ -114,10 +117,10 @@ protected:
         links.planets.axis = true;
         this->DrawLookingAt(kOpposition, kJupiter, kScale, {kJupiter});
         ASSERT_GT(this->Body(kJupiter)->screenRadius, 40.0);
-        for (const FPoint& p : AxisPoints()) {
-            ASSERT_TRUE(this->InHost(p.v, p.h));
-            EXPECT_TRUE(AccentNear(p)) << p.v << "," << p.h;
-        }
+        const std::vector<FPoint> stubs = AxisPoints();
+        for (const FPoint& p : stubs) ASSERT_TRUE(this->InHost(p.v, p.h));
+        EXPECT_TRUE(AccentNear(stubs[0], IsCyan)) << "north " << stubs[0].v << "," << stubs[0].h;
+        EXPECT_TRUE(AccentNear(stubs[1], IsYellow)) << "south " << stubs[1].v << "," << stubs[1].h;
     }
     void CheckNoAxisWhenSwitchedOff() {
         links.planets.axis = false;
@@ -141,7 +144,7 @@ protected:
         links.planets.axis = links.planets.equator = true;
         this->DrawLookingAt(kOpposition, kJupiter, kScale / 3.0, {kJupiter});
         ASSERT_LT(this->Body(kJupiter)->screenRadius, 20.0);
-        for (const FPoint& p : AxisPoints()) EXPECT_FALSE(AccentNear(p));
+        for (const FPoint& p : AxisPoints()) EXPECT_FALSE(AccentNear(p, IsStub));
         EXPECT_FALSE(AccentNear(EquatorFacing(0.0)));
     }
 
