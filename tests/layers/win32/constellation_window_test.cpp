@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "render/pictures/image_codecs.h"
 #include "layers/asterisms/asterism.h"
 #include "layers/background/background_layer.h"
 #include "layers/constellations/constellation_di.h"
@@ -214,18 +215,18 @@ TEST_P(ConstellationWindow, APictureLandsUnmirroredInItsQuad) {
     o.SetIntensity(65536);
     scene->ForceFullRedraw();
     scene->DrawNow();
-    auto near = [&](int h, int v, uint32_t want) {
+    auto looksLike = [&](int h, int v, uint32_t want) {
         return Near(FPoint{float(v), float(h)}, 2, 2, 2, [&](uint32_t p) {
             for (int shift : {0, 8, 16})
                 if (std::abs(int(p >> shift & 0xFF) - int(want >> shift & 0xFF)) > 60) return false;
             return true;
         });
     };
-    EXPECT_TRUE(near(90, 90, 0xFF0000)) << "top-left red";
-    EXPECT_TRUE(near(150, 90, 0x00FF00)) << "top-right green";
-    EXPECT_TRUE(near(90, 150, 0x0000FF)) << "bottom-left blue";
-    EXPECT_TRUE(near(150, 150, 0xFFFFFF)) << "bottom-right white";
-    EXPECT_FALSE(near(30, 30, 0xFF0000)) << "nothing outside the quad";
+    EXPECT_TRUE(looksLike(90, 90, 0xFF0000)) << "top-left red";
+    EXPECT_TRUE(looksLike(150, 90, 0x00FF00)) << "top-right green";
+    EXPECT_TRUE(looksLike(90, 150, 0x0000FF)) << "bottom-left blue";
+    EXPECT_TRUE(looksLike(150, 150, 0xFFFFFF)) << "bottom-right white";
+    EXPECT_FALSE(looksLike(30, 30, 0xFF0000)) << "nothing outside the quad";
     o.SetIllustrationsShown(false);
 }
 
