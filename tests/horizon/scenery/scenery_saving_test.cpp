@@ -16,6 +16,9 @@
 #include "horizon/scenery/scenery_text.h"
 #include "scene/selection/hover_box_style.h"
 #include "tests/app/preference_test_folders.h"
+#ifdef _WIN32
+#include "framework/windows/alert.h"
+#endif
 
 namespace {
 
@@ -99,10 +102,22 @@ TEST_F(ScenerySaving, FailedSaveKeepsTheEditsAndTheFile) {
     EXPECT_TRUE(drawer.IsModified());
     EXPECT_EQ(FileSpecPath(drawer.GetFile()), mShipped + "Hills.txt");
     EXPECT_EQ(ReadFile(UserScenery() + "Hills.txt"), kOriginal);
-    // Asked at leaving, a failed save keeps the edits unsaved too.
+    // Asked at leaving, a failed save keeps the edits unsaved too (and says so).
     SaveQuestion::Answer() = THorizonSaveAnswer::kSave;
     caelix_io::FailNthReplaceForTesting(1);
+#ifdef _WIN32
+    static int told = 0;
+    told = 0;
+    SetAlertAnswerer([](const AlertRequest&) {
+        ++told;
+        return kAlertAnswerOK;
+    });
     EXPECT_FALSE(drawer.AskSaveChanges());
+    SetAlertAnswerer(nullptr);
+    EXPECT_EQ(told, 1);
+#else
+    EXPECT_FALSE(drawer.AskSaveChanges());
+#endif
     EXPECT_TRUE(drawer.IsModified());
     EXPECT_EQ(drawer.Elements().size(), 2u);
 }
