@@ -23,6 +23,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/values/value_list_text.h"
 #include "framework/app/program_entry.h"
+#include "horizon/panorama/panorama.h"
 #include "horizon/panorama/panorama_layer.h"
 #include "location/planet_location.h"
 #include "render/opengl/gl_services.h"
@@ -57,6 +58,11 @@ int main(int argc, char** argv) {
     const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     // The layer's picture folder is a name inside the program's folder.
     SetApplicationFolderFromProgramPath((folder + "caelix.exe").c_str());
+    // The description's keys are words of the resource file beside the data.
+    if (OpenProgramResourceFile() < 0) {
+        std::printf("no resource file in %s\n", folder.c_str());
+        return 1;
+    }
     RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
     gFrameWindow = CreateFrameWindow(GetModuleHandleA(nullptr));
     bench_gl::BenchServices services;
@@ -73,6 +79,11 @@ int main(int argc, char** argv) {
     handlers.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars"), false);
     auto milkyWay = std::make_unique<TPanoramaLH>(description.get());
     const int32_t kind = milkyWay->GetKindId();
+    TPanoramaList* list = milkyWay->GetPanoramaList();
+    if (list == nullptr || list->GetCount() == 0) {
+        std::printf("no Milky Way picture in %sMilky Way\n", folder.c_str());
+        return 1;
+    }
     handlers.AddHandler(std::move(milkyWay), false);
     SetHandlerList(&handlers);
     TSituation situation;
@@ -103,6 +114,10 @@ int main(int argc, char** argv) {
         const double bare = TimeFrames(*scene, frames);
         layer->GetOptions()->SetEnabled(true);
         const double shown = TimeFrames(*scene, frames);
+        if (!list->GetPanorama(1)->IsLoaded() || !layer->IsShown()) {
+            std::printf("the Milky Way was not drawn\n");
+            return 1;
+        }
         std::printf("OpenGL %5.0f degrees: Milky Way %8.2f ms, none %8.2f ms, ratio %.2f\n", field, shown, bare, shown / bare);
     }
     delete scene;
