@@ -1,6 +1,8 @@
 #include "horizon/ground_geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/clock_owner.h"
@@ -39,7 +41,7 @@ bool IsSunBelowHorizon(double c, double sunDistance) {
     return c <= kRefractedHorizonCosine - kSunRadiusAU / sunDistance;
 }
 
-bool SunAltitudeSine(TDynamicPlanet& body, TPlanetLocation& location, double& sine, double& sunDistance) {
+bool SunDirection(TDynamicPlanet& body, TPlanetLocation& location, TCartesian& towards, double& sunDistance) {
     TDynamicPlanet* sun = RootOf(body);
     if (sun == nullptr || sun->GetOwnCode() != kSunCode || sun == &body) return false;
     TClockOwner* owner = location.GetSituation();
@@ -49,8 +51,15 @@ bool SunAltitudeSine(TDynamicPlanet& body, TPlanetLocation& location, double& si
     localizer->Convert(kFrameEquatorOfDate, kFrameLocal, sun->viewDirection, local);
     const double length = local.Length();
     if (!(length > 0.0)) return false;
-    sine = local.z / length;
+    towards = TCartesian(local.x / length, local.y / length, local.z / length);
     sunDistance = sun->viewDistance;
+    return true;
+}
+
+bool SunAltitudeSine(TDynamicPlanet& body, TPlanetLocation& location, double& sine, double& sunDistance) {
+    TCartesian towards;
+    if (!SunDirection(body, location, towards, sunDistance)) return false;
+    sine = towards.z;
     return true;
 }
 
@@ -69,6 +78,26 @@ bool IsSkyDark(TDynamicPlanet& body, TPlanetLocation& location) {
     double covered = 0.0;
     return moon->SolarEclipseFraction(covered, observer, clock->GetJulianCenturiesTT(), owner->GetChangeCount()) &&
            covered > 0.0;
+}
+
+bool WantsSunReflection(uint8_t horizonSource, bool showSunReflection, bool dark, uint8_t groundMode, int32_t bodyCode) {
+    return horizonSource == 2 && showSunReflection && !dark && groundMode != 0 && bodyCode != kSunCode;
+}
+
+void ComputeSunReflection(const TCartesian& towards, double gazeLongitude, double elevationMetres, double scale,
+                          QDPoint& a, QDPoint& b) {
+    constexpr double kLowestSunSine = 0.061086523819801536;
+    constexpr double kWidth = 0.17;
+    // The body seen from the Sun is the opposite of the Sun seen from the observer.
+    const TCartesian p(-towards.x, -towards.y, -towards.z);
+    const double sunSine = std::max(-p.z, kLowestSunSine);
+    const double angle = std::numbers::pi - gazeLongitude + std::atan2(p.y, p.x);
+    const double k = std::min((elevationMetres * kAUPerMetre + 6.6e-11) * 2495978707.060077, 1.0);
+    const double w = k * kWidth * scale;
+    const double l = w / sunSine;
+    auto whole = [](double value) { return int16_t(std::clamp(std::trunc(value), -32768.0, 32767.0)); };
+    a = QDPoint{whole(w * std::cos(angle)), whole(l * std::sin(angle))};
+    b = QDPoint{whole(-0.5 * w * std::sin(angle)), whole(0.5 * kWidth * scale * std::cos(angle))};
 }
 
 TRGBColor GroundColourFor(const TGroundColourCase& input) {

@@ -25,9 +25,22 @@ double ApparentHorizonSine(const TDynamicPlanet& body, double elevationMetres);
 bool IsSunBelowHorizon(double c, double sunDistance);
 // Night, or on the Earth the Moon covering part of the Sun.
 bool IsSkyDark(TDynamicPlanet& body, TPlanetLocation& location);
-// The sine of the Sun's altitude for the observer and the Sun's distance (AU); false when
-// the body circles no Sun or the location has no situation.
+// The unit direction to the Sun in the local horizon frame and the Sun's distance (AU);
+// false when the body circles no Sun or the location has no situation.
+bool SunDirection(TDynamicPlanet& body, TPlanetLocation& location, TCartesian& towards, double& sunDistance);
+// The sine of the Sun's altitude for the observer and the Sun's distance (AU), as above.
 bool SunAltitudeSine(TDynamicPlanet& body, TPlanetLocation& location, double& sine, double& sunDistance);
+
+// The Sun's reflection strip on a scenery's ground: computed only for a scenery horizon with
+// its switch on, under a bright sky, when the ground is filled and the observer stands on
+// another body than the Sun.
+bool WantsSunReflection(uint8_t horizonSource, bool showSunReflection, bool dark, uint8_t groundMode, int32_t bodyCode);
+// Its two half-axes in pixels (v, h; truncated toward zero): towards is the unit direction
+// from the observer to the Sun in the view's base frame, gazeLongitude the view's, scale the
+// projector's pixels per radian. Along the Sun's azimuth the strip lengthens as the Sun sinks
+// (its sine taken as at least that of 3.5 degrees), and it widens with the observer's height.
+void ComputeSunReflection(const TCartesian& towards, double gazeLongitude, double elevationMetres, double scale,
+                          QDPoint& a, QDPoint& b);
 
 struct TGroundColourCase {
     bool printing = false;

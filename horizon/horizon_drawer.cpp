@@ -140,17 +140,23 @@ THorizonSaveAsker gSaveAsker = nullptr;
 
 void SetHorizonSaveAsker(THorizonSaveAsker asker) { gSaveAsker = asker; }
 
-void T3DHorizonDrawer::AskSaveChanges() {
-    if (!mModified) return;
-    const std::string name = HasFile() ? FileSpecPath(mFile) : std::string();
-    const std::string shortName = name.substr(name.find_last_of("/\\") + 1);
-    switch (gSaveAsker != nullptr ? gSaveAsker(shortName) : AskToSaveHorizon(shortName)) {
+std::string T3DHorizonDrawer::GetFileName() const {
+    if (!HasFile()) return std::string();
+    const std::string path = FileSpecPath(mFile);
+    return path.substr(path.find_last_of("/\\") + 1);
+}
+
+bool T3DHorizonDrawer::AskSaveChanges() {
+    if (!mModified) return true;
+    const std::string name = GetFileName();
+    switch (gSaveAsker != nullptr ? gSaveAsker(name) : AskToSaveHorizon(name)) {
         case THorizonSaveAnswer::kSave:
-            if (HasFile() && WriteText(mFile) == noErr) mModified = false;
+            if (WriteFile() != noErr) TellHorizonSaveFailed();
             break;
         case THorizonSaveAnswer::kDiscard: ReadFile(); break;
         case THorizonSaveAnswer::kCancel: break;
     }
+    return !mModified;
 }
 
 T3DHorizonDrawer& FlatHorizonDrawer() {

@@ -40,6 +40,7 @@ struct THorizonPass {
     bool daylightShown = true;        // the background layer shows the daylight sky
     double printScale = 1.0;
     bool groundInView = true;         // the ground can be in the view at all
+    QDPoint reflectionA, reflectionB;  // the Sun's reflection strip's half-axes (0 without one)
 };
 
 class T3DHorizonDrawer {
@@ -62,16 +63,27 @@ public:
     bool HasFile() const { return mFile.name[0] != 0; }
     const FSSpec& GetFile() const { return mFile; }
     void SetFile(const FSSpec& file) { mFile = file; }
+    // The file's name with its extension (empty without a file).
+    std::string GetFileName() const;
     // Replaces the far horizon and the elements from the file; true when it was read to its
     // end or there is no file. A failed read shows its line in an alert.
     bool ReadFile();
     // The whole horizon written to a temporary file beside spec and swapped in; the
     // system's error when that failed (spec then keeps its former content).
     OSErr WriteText(const FSSpec& spec) const;
+    // Writes the horizon to the user's copy of its file (in the user's scenery folder, where
+    // it stands in for a shipped scenery of its name); from then on the drawer reads that
+    // copy. The system's error when it failed: the file and the edits stay as they were.
+    OSErr WriteFile();
+    // Lets the user write the horizon to a file of their choice (the user's scenery folder
+    // offered first); the drawer keeps its own file and modified flag. False when cancelled
+    // or the write failed (the failure told).
+    bool SaveAs();
     // A modified horizon asks whether to keep its edits: Save writes them to its file, Don't
     // Save reads the file again, and closing the question any other way keeps the edits and
-    // leaves the horizon modified.
-    void AskSaveChanges();
+    // leaves the horizon modified. False when the edits are still unsaved afterwards
+    // (cancelled, or the save failed and was told).
+    bool AskSaveChanges();
     // Changes with every read: selections kept by holders check it before using an element.
     uint32_t GetReadGeneration() const { return mReadGeneration; }
     void MarkElementsReplaced() { ++mReadGeneration; }
@@ -135,6 +147,10 @@ enum class THorizonSaveAnswer { kSave, kDiscard, kCancel };
 using THorizonSaveAsker = THorizonSaveAnswer (*)(const std::string& fileName);
 void SetHorizonSaveAsker(THorizonSaveAsker asker);
 THorizonSaveAnswer AskToSaveHorizon(const std::string& fileName);
+// The platform's side of saving: the save dialog for a horizon file (false when cancelled)
+// and the alert that a save failed.
+bool ChooseHorizonFileToSave(const std::string& folder, const std::string& suggestedName, FSSpec& chosen);
+void TellHorizonSaveFailed();
 
 // The program's flat-ground drawer (made on first use).
 T3DHorizonDrawer& FlatHorizonDrawer();

@@ -241,10 +241,12 @@ bool THorizonOptions::HandleCommand(TSituation* situation, int32_t command) {
         case cmd_HorizonOptions: RunDialog(situation, GetDialogId()); return true;
         case cmd_SaveScenery:
             if (T3DHorizonDrawer* drawer = SceneryDrawerOf(situation);
-                drawer != nullptr && drawer->IsModified() && drawer->HasFile() && drawer->WriteText(drawer->GetFile()) == noErr)
-                drawer->SetModified(false);
+                drawer != nullptr && drawer->IsModified() && drawer->WriteFile() != noErr)
+                TellHorizonSaveFailed();
             return true;
-        case cmd_SaveSceneryAs: return true;
+        case cmd_SaveSceneryAs:
+            if (T3DHorizonDrawer* drawer = SceneryDrawerOf(situation)) drawer->SaveAs();
+            return true;
         default: return TOptions::HandleCommand(situation, command);
     }
 }

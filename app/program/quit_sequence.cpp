@@ -7,6 +7,7 @@
 #include "app/product/product.h"
 #include "foundation/os/event_record.h"
 #include "framework/windows/alert.h"
+#include "horizon/scenery/scenery_manager.h"
 
 namespace {
 
@@ -33,6 +34,11 @@ uint32_t TXApplication::AskAboutSeveralModified(int32_t count) {
 void TXApplication::RequestQuit(OSType saveOption) {
     mQuitting = true;
     FlagCommandStatusRefresh(true);
+    // Edited sceneries are asked about first: their edits live in no document.
+    if (saveOption == FourCC("ask ") && !AskToSaveEditedSceneries()) {
+        mQuitting = false;
+        return;
+    }
     if (!mPreferences.mAskToSaveChanges || saveOption != FourCC("ask ")) {
         FinishQuit();
         return;

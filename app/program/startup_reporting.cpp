@@ -63,6 +63,8 @@ void TProgramStartupReporter::ShowProgress(int16_t listID, int16_t item) {
     ShowStartupProgress(LStr255(listID, item), gSplashWindow);
 }
 
+void TProgramStartupReporter::ShowProgressText(const LString& text) { ShowStartupProgress(text, gSplashWindow); }
+
 void SetSplashWindow(LWindow* splash) { gSplashWindow = splash; }
 LWindow* GetSplashWindow() { return gSplashWindow; }
 

@@ -13,6 +13,7 @@ class TProgramStartupReporter : public TStartupReporter {
 public:
     // The item's text on the splash's progress line.
     void ShowProgress(int16_t listID, int16_t item) override;
+    void ShowProgressText(const LString& text) override;
     void ShowAlert(int16_t kind, const LString& message, const LString& second, int16_t buttonItem) override;
     void ExitProgram(int32_t cleanFlag, int32_t exitCode) override;
 };

@@ -188,7 +188,9 @@ TPanoramaList::TPanoramaList(const std::string& folderPath) : mFolder(folderPath
             std::unique_ptr<TValueList> description = TValueListText::CreateFromFile(&spec, true);
             if (description == nullptr) continue;
             auto panorama = std::make_unique<TPanorama>();
-            if (panorama->ReadFromValueList(*description)) mPanoramas.push_back(std::move(panorama));
+            if (!panorama->ReadFromValueList(*description)) continue;
+            if (panorama->preload) panorama->Preload(mFolder);
+            mPanoramas.push_back(std::move(panorama));
         } catch (...) {
             // A description that cannot be read is left out; the others still count.
         }

@@ -73,6 +73,10 @@ public:
     // True when the panorama can be drawn: with OpenGL the texture chunks (tried once),
     // else with a screen environment the whole picture and its software chunks.
     bool Load(TScreenEnvironment* environment, const std::string& folder);
+    // A description asking for its textures at once: made now when a frame of an OpenGL
+    // drawer is in progress (the start's progress line names the panorama), else on first
+    // draw. True when the textures were made.
+    bool Preload(const std::string& folder);
     // Draws it into the scene's view (false when it cannot be loaded). The observer offset
     // (AU, in the panorama's frame) moves corners at a finite distance; the colour tints it;
     // the nadir fill paints the ground below the picture's bottom edge (OpenGL only).

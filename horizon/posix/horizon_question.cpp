@@ -7,3 +7,7 @@ bool AskToTurnToLocalHorizon() { return false; }
 
 // Nobody can be asked: the edits stay, unsaved.
 THorizonSaveAnswer AskToSaveHorizon(const std::string&) { return THorizonSaveAnswer::kCancel; }
+
+// No dialog to choose a file in: nothing is saved under another name.
+bool ChooseHorizonFileToSave(const std::string&, const std::string&, FSSpec&) { return false; }
+void TellHorizonSaveFailed() {}

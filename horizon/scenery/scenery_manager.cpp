@@ -214,6 +214,13 @@ int16_t MakeSceneryFileSpec(const LString& name, FSSpec& spec) {
     return fnfErr;
 }
 
+bool AskToSaveEditedSceneries() {
+    if (gManager == nullptr) return true;
+    for (int32_t i = 0; i < gManager->CountSceneries(); ++i)
+        if (!gManager->GetScenery(i)->GetDrawer().AskSaveChanges()) return false;
+    return true;
+}
+
 void RestoreDefaultScenery() {
     const LStr255 fileName(kFolderNamesID, kDefaultSceneryFileItem);
     std::string user;

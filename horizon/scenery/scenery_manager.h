@@ -95,6 +95,9 @@ bool UserSceneryFolder(bool create, std::string& path);
 // 0, or -43 when no such file exists (spec names the user's file then); -43 and spec
 // untouched when no folder can be resolved or the name is not a bare file name.
 int16_t MakeSceneryFileSpec(const LString& name, FSSpec& spec);
+// Before the program quits: each edited scenery asks whether to save its edits. False when
+// one of them is still unsaved (the user cancelled, or its save failed): the quit stops.
+bool AskToSaveEditedSceneries();
 // After the factory files were put back: the user's default scenery is read again, and
 // added to the manager when it did not know it.
 void RestoreDefaultScenery();

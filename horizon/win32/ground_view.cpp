@@ -15,6 +15,7 @@
 #include "horizon/panorama/panorama_layer.h"
 #include "horizon/scenery/scenery_manager.h"
 #include "horizon/scenery/scenery_text.h"
+#include "horizon/scenery/win32/scenery_popup.h"
 #include "framework/windows/alert.h"
 #include "render/opengl/texture_loader.h"
 #include "location/planet_location.h"
@@ -189,7 +190,12 @@ void T3DHorizonDrawer::Draw(TScene* scene, TDynamicPlanet* body, bool translucen
     pass.picturesIgnoreDaylight = options != nullptr && options->picturesIgnoreDaylight;
     double sunDistance = 0.0;
     pass.sunSine = 1.0;
-    if (location != nullptr) SunAltitudeSine(*body, *location, pass.sunSine, sunDistance);
+    TCartesian towardsSun(0.0, 0.0, 1.0);
+    if (location != nullptr && SunDirection(*body, *location, towardsSun, sunDistance)) pass.sunSine = towardsSun.z;
+    if (options != nullptr && WantsSunReflection(options->horizonSource, options->showSunReflection, pass.dark,
+                                                 pass.groundMode, body->GetOwnCode()))
+        ComputeSunReflection(towardsSun, pass.projector->GetGaze().longitude, pass.elevation, pass.projector->GetScale(),
+                             pass.reflectionA, pass.reflectionB);
     TSituation* situation = scene->GetSituation();
     TSkyBackground* background = situation != nullptr ? situation->GetSkyBackground() : nullptr;
     pass.daylightShown = background != nullptr && background->FollowsDaylight();
@@ -231,6 +237,7 @@ void InstallHorizonDrawing() {
     InstallProgramTextureLoader();
     InstallPanoramaLayers();
     InstallHorizonEditor();
+    RegisterSceneryPopupClass();
     SetSceneryAlertProc([](const LString& main, const LString& message) {
         ShowAlertDialog(0, kAlertLayoutTexts, main, message, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
     });

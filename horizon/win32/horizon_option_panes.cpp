@@ -10,6 +10,7 @@
 #include "horizon/panorama/ground_panoramas.h"
 #include "horizon/panorama/panorama.h"
 #include "horizon/scenery/scenery_manager.h"
+#include "horizon/scenery/win32/scenery_popup.h"
 #include "location/planet_location.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -30,11 +31,10 @@ void Enable(LView& view, int32_t id, bool on) {
     if (LPane* pane = view.FindPaneWithId(PaneIDT(id))) on ? pane->EnablePane() : pane->DisablePane();
 }
 
+// Through the pane, so that a clustered box passes the value to its own check box.
 void SetValue(LView& view, int32_t id, int32_t value) {
-    if (auto* control = PaneIn<LControl>(view, id)) control->SetNumericValue(value);
+    if (LPane* pane = view.FindPaneWithId(PaneIDT(id))) pane->SetNumericValue(value);
 }
-
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 TSituation* SituationOf(TSceneAssociationHost* host) {
     auto* scene = dynamic_cast<TScene*>(host);
@@ -57,10 +57,6 @@ void THorizonOptions::AttachPanes(LView& view) {
             LStr255 name;
             for (int32_t i = 1; list->GetPanoramaName(i, name); ++i) popup->AppendItem(name);
         }
-    }
-    if (auto* popup = PaneIn<LPopupButton>(view, kSceneryPopupPane); popup != nullptr && popup->ItemCount() == 0) {
-        if (const UScenery* manager = GetSceneryManager())
-            for (const std::string& item : manager->GetMenu().items) popup->AppendItem(LStr255(item.c_str()));
     }
 }
 
@@ -87,13 +83,7 @@ void THorizonOptions::UpdatePanes(LView& view) {
     const bool sceneries = location != nullptr && manager != nullptr && manager->CountSceneries() > 0;
     LStr255 scenery;
     if (location != nullptr) location->GetSceneryName(scenery);
-    if (auto* popup = PaneIn<LPopupButton>(view, kSceneryPopupPane)) {
-        for (int16_t item = 1; item <= popup->ItemCount(); ++item) {
-            LStr255 text;
-            popup->GetItemText(item, text);
-            if (Text(text) == Text(scenery)) popup->SetNumericValue(item);
-        }
-    }
+    if (auto* popup = PaneIn<TSceneryPopup>(view, kSceneryPopupPane)) popup->SelectByName(scenery);
     Enable(view, kPanoramaPopupPane, horizonSource == kHorizonSourcePanorama);
     Enable(view, kSceneryPopupPane, horizonSource == kHorizonSourceScenery && sceneries);
     Enable(view, kGroundStyle0Pane, horizonSource != kHorizonSourcePanorama);
@@ -124,12 +114,11 @@ bool THorizonOptions::ReceivePanelMessage(TMessage* message) {
             return true;
         }
         case kSceneryPopupPane: {
-            auto* popup = reinterpret_cast<LPane*>(message->GetSecondValue());
-            auto* button = dynamic_cast<LPopupButton*>(popup);
+            auto* popup = dynamic_cast<TSceneryPopup*>(reinterpret_cast<LPane*>(message->GetSecondValue()));
             TPlanetLocation* location = LocationOf(situation);
-            if (button == nullptr || location == nullptr) return true;
+            if (popup == nullptr || location == nullptr) return true;
             LStr255 text;
-            button->GetItemText(int16_t(value), text);
+            popup->GetSelectedName(text);
             location->SetSceneryByName(text);
             return true;
         }

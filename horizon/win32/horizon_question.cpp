@@ -1,3 +1,4 @@
+#include "framework/files/file_dialog.h"
 #include "framework/windows/alert.h"
 #include "horizon/horizon_drawer.h"
 #include "horizon/horizon_options.h"
@@ -39,3 +40,15 @@ THorizonSaveAnswer AskToSaveHorizon(const std::string& fileName) {
     if (answer == kAlertAnswerOK) return THorizonSaveAnswer::kSave;
     return answer == kAlertAnswerOther ? THorizonSaveAnswer::kDiscard : THorizonSaveAnswer::kCancel;
 }
+
+// The save dialog opened in the folder given, proposing the horizon file's own name.
+bool ChooseHorizonFileToSave(const std::string& folder, const std::string& suggestedName, FSSpec& chosen) {
+    FileDialogRecord dialog;
+    dialog.SetFilterForType(FourCC("TEXT"));
+    if (!folder.empty()) dialog.SetInitialFolder(0, 0, LStr255(folder.c_str()));
+    LStr255 name;
+    return dialog.AskSave(chosen, name, LStr255(suggestedName.substr(0, 255).c_str()), nullptr);
+}
+
+// The same note as a document whose save failed.
+void TellHorizonSaveFailed() { ShowListNoteAlert(kFileAlertTexts, 3, 4); }

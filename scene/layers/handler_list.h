@@ -43,6 +43,8 @@ class TStartupReporter {
 public:
     virtual ~TStartupReporter() = default;
     virtual void ShowProgress(int16_t listID, int16_t item) {}
+    // A progress text made by the caller (a name filled in).
+    virtual void ShowProgressText(const LString& text) {}
     // kind 0 stop, 1 note; buttonItem 0 is the default button title.
     virtual void ShowAlert(int16_t kind, const LString& message, const LString& second, int16_t buttonItem);
     // Records the clean-shutdown flag and ends the program at once.

@@ -16,3 +16,8 @@ struct THoverBoxStyle {
 // The installed record (null: the defaults again); the installer keeps it alive.
 void SetHoverBoxStyle(const THoverBoxStyle* style);
 const THoverBoxStyle& GetHoverBoxStyle();
+
+// The heads-up display's appearance delay: the ticks the pointer rests on one object before
+// its box comes up (8 until set).
+int32_t GetHoverBoxDelay();
+void SetHoverBoxDelay(int32_t ticks);

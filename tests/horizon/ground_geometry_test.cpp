@@ -112,4 +112,38 @@ TEST(GroundInView, ByTheLowerMiddleOfTheView) {
     }
 }
 
+// The Sun's reflection strip: only for a scenery under a bright sky with filled ground and
+// away from the Sun; it lengthens towards a low Sun and widens with the observer's height.
+TEST(SunReflection, WantedOnlyForASceneryUnderABrightSky) {
+    EXPECT_TRUE(WantsSunReflection(2, true, false, 1, 4));
+    EXPECT_FALSE(WantsSunReflection(1, true, false, 1, 4));   // a panorama
+    EXPECT_FALSE(WantsSunReflection(2, false, false, 1, 4));  // switched off
+    EXPECT_FALSE(WantsSunReflection(2, true, true, 1, 4));    // dark sky
+    EXPECT_FALSE(WantsSunReflection(2, true, false, 0, 4));   // only the horizon line
+    EXPECT_FALSE(WantsSunReflection(2, true, false, 1, 1));   // standing on the Sun
+}
+
+TEST(SunReflection, HalfAxesFollowTheSunAndTheHeight) {
+    const double pi = 3.14159265358979323846;
+    const double c30 = std::cos(pi / 6.0);
+    const TCartesian low(std::cos(pi / 180.0), 0.0, std::sin(pi / 180.0));
+    struct Case {
+        TCartesian towards;
+        double gaze, elevation;
+        QDPoint a, b;
+    } cases[] = {
+        {TCartesian(c30, 0.0, 0.5), 0.0, 0.0, {28, 0}, {0, 85}},           // Sun 30 degrees up, looked at
+        {low, pi / 2.0, 0.0, {0, -458}, {14, 0}},                          // 1 degree up: as if 3.5
+        {TCartesian(c30, 0.0, 0.5), 0.0, 1000.0, {170, 0}, {0, 85}},       // higher up, widest
+    };
+    for (const Case& c : cases) {
+        QDPoint a, b;
+        ComputeSunReflection(c.towards, c.gaze, c.elevation, 1000.0, a, b);
+        EXPECT_EQ(a.v, c.a.v);
+        EXPECT_EQ(a.h, c.a.h);
+        EXPECT_EQ(b.v, c.b.v);
+        EXPECT_EQ(b.h, c.b.h);
+    }
+}
+
 }  // namespace

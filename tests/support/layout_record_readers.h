@@ -45,7 +45,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"EdTi", "PVblbbb"}, {"TiSt", "PVblbb"},    {"cTog", "PClbbssbbb"}, {"TCon", "PClbbssbbb"},
         {"nInt", "PChhshbbllll"}, {"nFlo", "PChhshbblh"}, {"Live", "PChhshbb"}, {"JulD", "D"}, {"FloT", "W"}, {"OpDl", "D"}, {"OpVw", "PV"},
         {"ToPo", "P"},       {"FOVd", "P"},         {"ZooI", "PClhh"},     {"EleI", "PClhh"},     {"EleS", "PVb"},
-        {"CChe", "PVbhs"},   {"CpoP", "PVbhshh"},
+        {"CChe", "PVbhs"},   {"CpoP", "PVbhshh"},    {"LoSc", "PChhslh"},
         {"UnLi", "PVh"},     {"Unit", "D"},         {"FUni", "D"},         {"ZTex", "PClbhs"},
     };
     return records;

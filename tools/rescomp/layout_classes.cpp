@@ -107,6 +107,7 @@ std::vector<LayoutClass> MakeClasses() {
          Join({kPane, kControl, kKindTraitsTitle, {{"max-chars", T::i16, 1, "255"}, {"options", T::u8, 1, "0"}}, Zeros(1)})},
         {FourCC("popb"), R::pane, Popup()},
         {FourCC("Comb"), R::pane, Popup()},   // the program's combo box reads the popup's record
+        {FourCC("LoSc"), R::pane, Popup()},   // the scenery popup, filled from the sceneries
         // buttons and radio groups
         {FourCC("butn"), R::pane,
          Join({kPane, kControl, {{"graphic-kind", T::u32, 1, nullptr}, {"normal", T::i16, 1, nullptr}, {"pushed", T::i16, 1, nullptr}}})},

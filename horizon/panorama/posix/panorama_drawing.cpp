@@ -12,6 +12,8 @@ bool TPanorama::Load(TScreenEnvironment*, const std::string& folder) {
     return false;
 }
 
+bool TPanorama::Preload(const std::string&) { return false; }
+
 bool TPanorama::Draw(TScene&, const FRect&, double, const std::string&, const TCartesian*, const TRGBColor*, bool, bool) {
     return false;
 }

@@ -17,6 +17,7 @@
 #include "render/pixels/rasteriser.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
+#include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
 #include "scene/view/projector.h"
 
@@ -28,6 +29,8 @@ constexpr double kLargeOnScreen = 1000.0;   // pixels of width plus height
 constexpr double kCurved = 0.95;            // cosine between opposite corners
 constexpr float kParallelogram = 0.7f;      // pixels
 constexpr int32_t kForcedPreset = 3;
+constexpr int16_t kPanoramaProgressListID = 10009;
+constexpr int16_t kPreparingPanoramaItem = 23;
 
 double Dot(const TCartesian& a, const TCartesian& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
@@ -258,6 +261,18 @@ bool TPanorama::Load(TScreenEnvironment* environment, const std::string& folder)
     // The texture budget may have let the image go since the last draw.
     if (!mWholePicture->IsLoaded()) mWholePicture->Reload(true, 0);
     return mWholePicture->GetBitmap() != nullptr;
+}
+
+// The drawing port holds an OpenGL drawer only inside that drawer's frame: outside one (as
+// at the start, before any window draws) the textures wait for the first draw.
+bool TPanorama::Preload(const std::string& folder) {
+    if (TTavrinGDI::Get().GetDrawer() == nullptr) return false;
+    LStr255 text(kPanoramaProgressListID, kPreparingPanoramaItem);
+    LStr255 name;
+    GetName(name);
+    if (const uint8_t at = text.FindBytes("@1", 2, 1)) text.ReplaceRange(at, 2, name.TextPtr(), name.Length());
+    GetStartupReporter().ShowProgressText(text);
+    return Load(nullptr, folder);
 }
 
 bool TPanorama::Draw(TScene& scene, const FRect& view, double opacityOffset, const std::string& folder,

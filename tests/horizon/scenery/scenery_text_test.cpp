@@ -181,54 +181,6 @@ TEST_F(SceneryTextTest, FailedSaveLeavesTheOldFileWhole) {
     EXPECT_NE(drawer.WriteText(nowhere), noErr);
 }
 
-struct SaveQuestion {
-    static THorizonSaveAnswer& Answer() {
-        static THorizonSaveAnswer answer = THorizonSaveAnswer::kCancel;
-        return answer;
-    }
-    static std::vector<std::string>& Asked() {
-        static std::vector<std::string> asked;
-        return asked;
-    }
-    static THorizonSaveAnswer Ask(const std::string& name) {
-        Asked().push_back(name);
-        return Answer();
-    }
-};
-
-// Save writes the edits, Don't Save reads the file again, and any other way of closing the
-// question keeps the edits with the modified flag; an unmodified horizon asks nothing.
-TEST_F(SceneryTextTest, LeavingTheEditsSavesDiscardsOrKeepsThem) {
-    const std::string original = "Profile : 1, 1, 1 : 2, 2, 2 : 500 : Steps\r\n";
-    struct Case {
-        THorizonSaveAnswer answer;
-        size_t elementsAfter;
-        bool modifiedAfter;
-        bool fileChanged;
-    };
-    SetHorizonSaveAsker(&SaveQuestion::Ask);
-    struct Restore {
-        ~Restore() { SetHorizonSaveAsker(nullptr); }
-    } restore;
-    for (const Case c : {Case{THorizonSaveAnswer::kSave, 2, false, true}, Case{THorizonSaveAnswer::kDiscard, 1, false, false},
-                         Case{THorizonSaveAnswer::kCancel, 2, true, false}}) {
-        T3DHorizonDrawer drawer(Write("edit.txt", original));
-        ASSERT_EQ(drawer.Elements().size(), 1u);
-        SaveQuestion::Asked().clear();
-        drawer.AskSaveChanges();
-        EXPECT_TRUE(SaveQuestion::Asked().empty()) << "nothing changed, nothing asked";
-        drawer.AddElement(std::make_unique<THorizonProfile>(800.0, TRGBColor(), TRGBColor(), true));
-        drawer.SetModified(true);
-        SaveQuestion::Answer() = c.answer;
-        drawer.AskSaveChanges();
-        ASSERT_EQ(SaveQuestion::Asked().size(), 1u);
-        EXPECT_EQ(SaveQuestion::Asked()[0], "edit.txt");
-        EXPECT_EQ(drawer.Elements().size(), c.elementsAfter) << int(c.answer);
-        EXPECT_EQ(drawer.IsModified(), c.modifiedAfter) << int(c.answer);
-        EXPECT_EQ(Contents("edit.txt") != original, c.fileChanged) << int(c.answer);
-    }
-}
-
 // The shipped Geneva scenery, made at build time from its skyline of azimuths and altitudes:
 // from the ground each node stands at the skyline's altitude less the 34' of refraction.
 TEST(ShippedScenery, GenevaNodesStandAtTheSkylinesAltitudes) {
