@@ -4,8 +4,10 @@
 // box and Go entry, and a container row that opens onto child rows. Rows hold their
 // situation and option set, never own them.
 #include <cstdint>
+#include <functional>
 
 #include "foundation/core/lstring.h"
+#include "foundation/messaging/broadcaster.h"
 
 class TOptions;
 class TSituation;
@@ -27,17 +29,25 @@ public:
     virtual bool HasGoEntry() const { return false; }
     int32_t GetId() const { return mId; }
     int32_t GetOrder() const { return mOrder; }
+    // What the browser showing the row does to draw it again.
+    using TRowRedraw = std::function<void(TOptionItem&)>;
+    void SetRowRedraw(TRowRedraw redraw) { mRedraw = std::move(redraw); }
+    void Redraw() {
+        if (mRedraw) mRedraw(*this);
+    }
 
 private:
     int32_t mId;
     int32_t mOrder;
+    TRowRedraw mRedraw;
 };
 
-// A row of one option set: its check box enables and disables the set.
-class TOptionObjectItem : public TOptionItem {
+// A row of one option set: its check box enables and disables the set. A set with labels
+// is listened to, so the row shows its switches as they change from anywhere (21, 13000).
+class TOptionObjectItem : public TOptionItem, public LListener {
 public:
-    TOptionObjectItem(int32_t id, int32_t order, TSituation* situation, TOptions* options)
-        : TOptionItem(id, order), mSituation(situation), mOptions(options) {}
+    TOptionObjectItem(int32_t id, int32_t order, TSituation* situation, TOptions* options);
+    void ReceiveMessage(TMessage* message) override;
     bool IsShown() const override;
     void SetShown(bool shown) override;
     TSituation* GetSituation() const { return mSituation; }
