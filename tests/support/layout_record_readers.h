@@ -43,7 +43,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"PaLo", "PVlll"},
         {"Conj", "PV"},      {"GrDB", "PV"},
         {"EdTi", "PVblbbb"}, {"TiSt", "PVblbb"},    {"cTog", "PClbbssbbb"}, {"TCon", "PClbbssbbb"},
-        {"nInt", "PChhshbbllll"}, {"nFlo", "PChhshbblh"}, {"Live", "PChhshbb"}, {"JulD", "D"}, {"FloT", "W"}, {"OpDl", "D"}, {"OpVw", "PV"},
+        {"nInt", "PChhshbbllll"}, {"nFlo", "PChhshbblh"}, {"Live", "PChhshbb"}, {"JulD", "D"}, {"Feed", "D"}, {"FloT", "W"}, {"OpDl", "D"}, {"OpVw", "PV"},
         {"ToPo", "P"},       {"FOVd", "P"},         {"ZooI", "PClhh"},     {"EleI", "PClhh"},     {"EleS", "PVb"},
         {"CChe", "PVbhs"},   {"CpoP", "PVbhshh"},
     };
