@@ -42,6 +42,7 @@
 #include "scene/tracking/scene_tools.h"
 #include "scene/data_files/user_places.h"
 #include "solarsystem/planet_handler.h"
+#include "stars/converters/win32/converter_command.h"
 #include <windows.h>
 
 #include <algorithm>
@@ -119,6 +120,8 @@ TXApplication::TXApplication()
 
 // The fonts of text traits live as long as the application object.
 TXApplication::~TXApplication() {
+    // The converter would delete its subcommander, the application itself.
+    if (mConverter != nullptr) AttachToSuperCommander(nullptr);
     RemoveDdeService();
     // The documents go while the layer handlers their situations use still exist.
     while (!TCaelixDoc::GetDocuments().empty()) delete TCaelixDoc::GetDocuments().back();
@@ -223,6 +226,9 @@ void TXApplication::InitializeProgram() {
 }
 
 void TXApplication::StartUp() {
+    // The catalogue converter takes the commands the application declines.
+    mConverter = std::make_unique<UConverter>();
+    AttachToSuperCommander(mConverter.get());
     ShowSplash();
     Progress(kProgressSystem);
     gProcessorCode = SystemProcessorCode();

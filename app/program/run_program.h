@@ -27,6 +27,7 @@ enum : CommandT { cmd_SetHomeLocation = 4017 };
 bool IsQuietStart();
 
 class UPlugins;
+class UConverter;
 
 class TXApplication : public LApplication, public LListener {
 public:
@@ -109,6 +110,7 @@ private:
     bool mQuitting = false;
     std::unique_ptr<LMouseTracker> mMouseTracker;
     std::unique_ptr<UPlugins> mPlugins;
+    std::unique_ptr<UConverter> mConverter;   // the application's supercommander
     LWindow* mAboutWindow = nullptr;            // valid while its OK button lives
     TWatchedPointer<LControl> mAboutButton;
 };

@@ -50,6 +50,7 @@ void LoadStarDataSets(TLHList& list) {
 namespace {
 constexpr int32_t kDownloadStarsNow = 8040;
 constexpr int32_t kAutomaticStarDownloads = 8041;
+constexpr int32_t kStopDownloads = 8042;
 constexpr uint16_t kCheckMark = 0x12;
 }  // namespace
 
@@ -57,6 +58,11 @@ bool HandleStarDownloadCommand(int32_t command) {
     if (command == kAutomaticStarDownloads) {
         SetAutomaticStarDownloads(!AutomaticStarDownloads());
         if (AutomaticStarDownloads()) TScene::RedrawAllScenes(false);
+        return true;
+    }
+    if (command == kStopDownloads) {
+        SetAutomaticStarDownloads(false);
+        if (TBackgroundDownloads* downloads = GetBackgroundDownloads()) downloads->DropWaitingRequests();
         return true;
     }
     if (command == kDownloadStarsNow) {
@@ -70,6 +76,13 @@ bool HandleStarDownloadCommand(int32_t command) {
 }
 
 bool GetStarDownloadCommandStatus(int32_t command, bool& enabled, bool& usesMark, uint16_t& mark) {
+    if (command == kStopDownloads) {
+        const TBackgroundDownloads* downloads = GetBackgroundDownloads();
+        enabled = downloads != nullptr && downloads->Count() > 0;
+        usesMark = false;
+        mark = 0;
+        return true;
+    }
     if (command != kAutomaticStarDownloads && command != kDownloadStarsNow) return false;
     enabled = GetBackgroundDownloads() != nullptr;
     usesMark = command == kAutomaticStarDownloads;

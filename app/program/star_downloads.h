@@ -11,6 +11,8 @@ void StopBackgroundDownloads();
 void LoadStarDataSets(TLHList& list);
 
 // "Automatic Star Downloads" (8041) toggles the switch; "Download Stars Now" (8040) turns it
-// on for one immediate redraw. False for other commands.
+// on for one immediate redraw; "Stop Downloads" (8042) drops every waiting download and turns
+// the switch off, so that nothing is asked again until the user does. False for other
+// commands.
 bool HandleStarDownloadCommand(int32_t command);
 bool GetStarDownloadCommandStatus(int32_t command, bool& enabled, bool& usesMark, uint16_t& mark);

@@ -98,6 +98,19 @@ void DrawQueueStatusLine(const TBackgroundDownloads& downloads, TInfoLineDrawer&
     overlay.DrawTextLine(line);
 }
 
+size_t TBackgroundDownloads::DropWaitingRequests() {
+    const size_t keep = mBusy ? 1 : 0;
+    std::deque<std::unique_ptr<TBackgroundDownloadItem>> waiting;
+    while (mQueue.size() > keep) {
+        waiting.push_front(std::move(mQueue.back()));
+        mQueue.pop_back();
+    }
+    // Completions run after the queue is settled: one may queue again.
+    for (auto& dropped : waiting)
+        if (dropped->completion != nullptr) dropped->completion(kDownloadDropped, dropped->reference);
+    return waiting.size();
+}
+
 bool ReplaceToken(const std::string& token, const std::string& value, std::string& text) {
     const size_t at = text.find(token);
     if (token.empty() || at == std::string::npos) return false;

@@ -49,6 +49,9 @@ public:
     // Forgets the owner's requests without calling their completions; one in flight is
     // finished quietly when it comes back.
     void CancelRequestsOf(const void* owner);
+    // Ends every request that waits with a drop (-47), so its owner may ask again later;
+    // the one in flight finishes. The number dropped.
+    size_t DropWaitingRequests();
 
     bool IsBusy() const { return mBusy; }
     size_t Count() const { return mQueue.size(); }

@@ -25,6 +25,9 @@ public:
     virtual void DrawMarkLine(FPoint from, FPoint to, const TFloatColour& colour) {}
     // A black disc through the drawing port: stars on a white sky, marks without a surface.
     virtual void FillBlackDisc(FPoint centre, float diameter) {}
+    // A planet host's mark: the square of the half size around the point, textured with the
+    // mark picture in the colour. False when there is no picture to draw it with.
+    virtual bool DrawMarkPicture(FPoint centre, float half, const TFloatColour& colour) { return false; }
     // True when the discs are sprites of an OpenGL frame.
     virtual bool UsesOpenGL() const { return false; }
     // Draws what the frame collected (an OpenGL frame's sprites go in one batch).

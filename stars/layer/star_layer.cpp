@@ -235,7 +235,8 @@ void TStarLayer::DrawFrame(const TStarFrame& frame, bool flag) {
     mStarsLoaded = mStarsDrawn + mStarsOutside;
 }
 
-// The mark picture is not shipped: every path draws the ring as an outline.
+// An OpenGL frame drawn at screen scale marks a host with the mark picture; every other frame,
+// or one without the picture, draws a ring outline.
 void TStarLayer::DrawPlanetHostMarks() {
     auto* handler = static_cast<TStarLH*>(GetHandler());
     TStarCanvas* canvas = mFrame.canvas;
@@ -244,6 +245,7 @@ void TStarLayer::DrawPlanetHostMarks() {
     const float half = float(4.0 * mFrame.drawingScale);
     const TFloatColour colour = MarkColour(&mStarOptions->planetHostMarkColour, false);
     constexpr int kSegments = 24;
+    const bool withPicture = canvas->UsesOpenGL() && mFrame.drawingScale == 1.0;
     for (size_t i = 0; i < hosts.Count(); ++i) {
         TCartesian direction;
         hosts.At(i).GetDirection(GetSituation(), direction, 0.0);
@@ -251,12 +253,14 @@ void TStarLayer::DrawPlanetHostMarks() {
         if (!mFrame.projection->ProjectFromFrame(kStarFrame, direction, centre)) continue;
         if (!(mView.left <= centre.h && centre.h < mView.right && mView.top <= centre.v && centre.v < mView.bottom))
             continue;
-        FPoint from{centre.v, centre.h + half};
-        for (int k = 1; k <= kSegments; ++k) {
-            const double a = 2.0 * 3.141592653589793 * k / kSegments;
-            const FPoint to{float(centre.v - half * std::sin(a)), float(centre.h + half * std::cos(a))};
-            canvas->DrawMarkLine(from, to, colour);
-            from = to;
+        if (!(withPicture && canvas->DrawMarkPicture(centre, half, colour))) {
+            FPoint from{centre.v, centre.h + half};
+            for (int k = 1; k <= kSegments; ++k) {
+                const double a = 2.0 * 3.141592653589793 * k / kSegments;
+                const FPoint to{float(centre.v - half * std::sin(a)), float(centre.h + half * std::cos(a))};
+                canvas->DrawMarkLine(from, to, colour);
+                from = to;
+            }
         }
         canvas->DrawStarDisc(centre, 1.0f, 0, mFrame.busy);
     }

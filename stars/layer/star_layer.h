@@ -160,6 +160,8 @@ bool SceneStarView(TScene* scene, TSceneStarTarget& target);
 void SetSceneStarTargetSource(TSceneStarTargetSource source);
 // The frame's star labels go to the scene's label placement (the scene keeps them).
 void HandStarLabelsToScene(TScene* scene, std::unique_ptr<TNameList>& labels);
+// Lets the next OpenGL frame look for the planet-host mark picture again (tests).
+void ForgetPlanetHostMarkPicture();
 
 // The program's star colours.
 TStarColors& GetProgramStarColors();

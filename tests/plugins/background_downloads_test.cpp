@@ -77,6 +77,23 @@ TEST_F(BackgroundDownloads, WhenTwelveWaitTheTwoOldestAreDroppedOldestFirst) {
     EXPECT_FALSE(queue->LastDownloadSucceeded());
 }
 
+// Stopping the downloads drops what waits, oldest first, and lets the transfer in flight end.
+TEST_F(BackgroundDownloads, DroppingTheWaitingRequestsEndsEachOnceAndKeepsTheOneInFlight) {
+    for (intptr_t i = 1; i <= 4; ++i) queue->QueueBackgroundDownload("u", "p", Record, Ref(i));
+    EXPECT_EQ(queue->DropWaitingRequests(), 3u);
+    ASSERT_EQ(gDone.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(gDone[k].reference, intptr_t(k + 2));
+        EXPECT_EQ(gDone[k].result, kDownloadDropped);
+    }
+    EXPECT_EQ(queue->Count(), 1u);
+    Finish(kDownloadDone);
+    ASSERT_EQ(gDone.size(), 4u);
+    EXPECT_EQ(gDone[3].reference, 1);
+    EXPECT_EQ(worker->posted.size(), 1u);   // nothing else was started
+    EXPECT_EQ(queue->DropWaitingRequests(), 0u);
+}
+
 TEST_F(BackgroundDownloads, ACompletionThatQueuesAppendsWithoutStartingInsideIt) {
     static TBackgroundDownloads* sQueue;
     sQueue = queue.get();

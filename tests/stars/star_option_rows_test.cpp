@@ -131,4 +131,38 @@ TEST_F(StarOptionRows, TheSwitchRowsAreDisabledWhileTheLayerIsHidden) {
     for (const auto& row : rows) EXPECT_TRUE(Switch(row).IsEnabled());
 }
 
+// Rows of a set with labels show the set's switches again whenever the labels or the layer
+// switch changes, from the row or from anywhere else; a row that is gone hears nothing.
+TEST_F(StarOptionRows, RowsRedrawWhenTheLabelsOrTheLayerSwitchChange) {
+    auto top = Rows(Stars().GetGroup());
+    auto switches = Rows(kStarRowsGroup);
+    int redraws[2] = {0, 0};
+    top[0]->SetInvalidator([&]() { ++redraws[0]; });
+    switches[0]->SetInvalidator([&]() { ++redraws[1]; });
+    Stars().SetLabelsShown(true);
+    Stars().SetEnabled(false);
+    TMessage other(msg_OptionsEnabledChanged + 1);
+    Stars().SendToListeners(&other);
+    EXPECT_EQ(redraws[0], 2);
+    EXPECT_EQ(redraws[1], 2);
+    const LListener* gone = dynamic_cast<LListener*>(switches[0].get());
+    ASSERT_TRUE(Stars().ContainsListener(gone));
+    switches.clear();
+    EXPECT_FALSE(Stars().ContainsListener(gone));
+    Stars().SetEnabled(true);
+    EXPECT_EQ(redraws[0], 3);
+    EXPECT_EQ(redraws[1], 2);
+}
+
+// A set without labels is listened to as well: its switch still changes the row.
+TEST_F(StarOptionRows, ARowOfASetWithoutLabelsRedrawsWhenTheSetIsSwitched) {
+    TOptions plain;
+    TCustomNameItem row(1, 1, situation.get(), &plain, LStr255());
+    int redraws = 0;
+    row.SetInvalidator([&]() { ++redraws; });
+    EXPECT_TRUE(plain.ContainsListener(&row));
+    plain.SetEnabled(false);
+    EXPECT_EQ(redraws, 1);
+}
+
 }  // namespace

@@ -43,7 +43,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"PaLo", "PVlll"},
         {"Conj", "PV"},      {"GrDB", "PV"},        {"GrDl", "D"},         {"CoPu", "PClhh"},
         {"EdTi", "PVblbbb"}, {"TiSt", "PVblbb"},    {"cTog", "PClbbssbbb"}, {"TCon", "PClbbssbbb"},
-        {"nInt", "PChhshbbllll"}, {"nFlo", "PChhshbblh"}, {"Live", "PChhshbb"}, {"JulD", "D"}, {"FloT", "W"}, {"OpDl", "D"}, {"OpVw", "PV"},
+        {"nInt", "PChhshbbllll"}, {"nFlo", "PChhshbblh"}, {"Live", "PChhshbb"}, {"JulD", "D"}, {"Feed", "D"}, {"FloT", "W"}, {"OpDl", "D"}, {"OpVw", "PV"},
         {"ToPo", "P"},       {"FOVd", "P"},         {"ZooI", "PClhh"},     {"EleI", "PClhh"},     {"EleS", "PVb"},
         {"CChe", "PVbhs"},   {"CpoP", "PVbhshh"},    {"LoSc", "PChhslh"},
         {"UnLi", "PVh"},     {"Unit", "D"},         {"FUni", "D"},         {"ZTex", "PClbhs"},

@@ -240,6 +240,8 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("evDB"), R::view, Join({kPane, kView})},
         // the location dialog, its body popup, field groups and place list
         {FourCC("JulD"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        // the catalogue converter's progress dialog
+        {FourCC("Feed"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("LoDi"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("PlPo"), R::pane, Popup()},
         {FourCC("PaPl"), R::view, Join({kPane, kView})},

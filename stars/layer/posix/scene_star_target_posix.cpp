@@ -7,3 +7,5 @@ bool SceneStarTarget(TScene*, TSceneStarTarget&) { return false; }
 bool SceneStarView(TScene*, TSceneStarTarget&) { return false; }
 
 void HandStarLabelsToScene(TScene*, std::unique_ptr<TNameList>& labels) { labels.reset(); }
+
+void ForgetPlanetHostMarkPicture() {}

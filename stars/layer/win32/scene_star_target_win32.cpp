@@ -1,6 +1,11 @@
+#include <GL/gl.h>
+
+#include <memory>
 #include <vector>
 
+#include "foundation/io/find_data_file.h"
 #include "foundation/time/flowing_time.h"
+#include "render/opengl/texture.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/pixels/pixel_formats.h"
 #include "render/port/tavrin_gdi.h"
@@ -47,6 +52,33 @@ private:
     TScreenEnvironment* mEnvironment = nullptr;
 };
 
+// The planet-host mark picture, shared by every scene and kept to the end of the run; a file
+// that was not found is not looked for again.
+struct TMarkPicture {
+    std::unique_ptr<TTexture> texture;
+    bool missing = false;
+};
+TMarkPicture gMarkPicture;
+
+constexpr int16_t kDataFolderTexts = 10040;
+constexpr int16_t kPictureFolderItem = 5;
+constexpr int16_t kMarkPictureItem = 13;
+
+TTexture* MarkPicture() {
+    if (gMarkPicture.texture == nullptr) gMarkPicture.texture = std::make_unique<TTexture>();
+    TTexture& texture = *gMarkPicture.texture;
+    if (texture.GetGLTexture() == 0 && !gMarkPicture.missing) {
+        FSSpec spec;
+        if (FindDataFile(kDataFolderKind, LStr255(kDataFolderTexts, kPictureFolderItem),
+                         LStr255(kDataFolderTexts, kMarkPictureItem), spec, false) != 0)
+            gMarkPicture.missing = true;
+        else
+            texture.LoadImageFile(spec, TTexture::kFull, 0, false);
+    }
+    // A picture that could not be loaded draws nothing stale: the caller draws an outline.
+    return texture.GetGLTexture() != 0 ? &texture : nullptr;
+}
+
 // Star sprites of an OpenGL frame, gathered over the layer's frame and drawn in one batch.
 class TOpenGLStarCanvas : public TStarCanvas {
 public:
@@ -62,6 +94,24 @@ public:
         if (mDrawer != nullptr) mDrawer->DrawLine(from, to, colour, 1.0f, 0);
     }
     void FillBlackDisc(FPoint centre, float diameter) override { FillBlackDiscThroughPort(centre, diameter); }
+    bool DrawMarkPicture(FPoint centre, float half, const TFloatColour& colour) override {
+        TTexture* picture = mDrawer != nullptr ? MarkPicture() : nullptr;
+        if (picture == nullptr) return false;
+        mDrawer->SetMode(MapImageFormatCode(2));
+        mDrawer->BindTexture(picture->GetGLTexture());
+        glColor4f(colour.red, colour.green, colour.blue, colour.alpha);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0.0f, 0.0f);
+        glVertex2f(centre.h - half, centre.v - half);
+        glTexCoord2f(0.0f, 1.0f);
+        glVertex2f(centre.h - half, centre.v + half);
+        glTexCoord2f(1.0f, 1.0f);
+        glVertex2f(centre.h + half, centre.v + half);
+        glTexCoord2f(1.0f, 0.0f);
+        glVertex2f(centre.h + half, centre.v - half);
+        glEnd();
+        return true;
+    }
     bool UsesOpenGL() const override { return true; }
     void Flush() override {
         if (mDrawer != nullptr && !mSprites.empty()) mDrawer->DrawStars(mSprites, mBusy);
@@ -146,6 +196,8 @@ bool SceneStarTarget(TScene* scene, TSceneStarTarget& target) {
     }
     return SceneStarView(scene, target);
 }
+
+void ForgetPlanetHostMarkPicture() { gMarkPicture = TMarkPicture{}; }
 
 void HandStarLabelsToScene(TScene* scene, std::unique_ptr<TNameList>& labels) {
     if (scene != nullptr && labels != nullptr) scene->AddLabelSource(labels);

@@ -1,5 +1,6 @@
 // The star-download commands: "Automatic Star Downloads" toggles the switch and shows it as a
-// check mark; "Download Stars Now" leaves the switch as it was; both wait for the queue.
+// check mark; "Download Stars Now" leaves the switch as it was; both wait for the queue. "Stop
+// Downloads" turns the switch off and drops what waits.
 #include <gtest/gtest.h>
 
 #include "app/program/star_downloads.h"
@@ -28,7 +29,12 @@ TEST(StarDownloadCommands, TheAutomaticSwitchTogglesWithItsMarkAndDownloadNowRes
     EXPECT_FALSE(AutomaticStarDownloads());
     ASSERT_TRUE(GetStarDownloadCommandStatus(8040, enabled, usesMark, mark));
     EXPECT_FALSE(usesMark);
-    EXPECT_FALSE(HandleStarDownloadCommand(8042));
+    // "Stop Downloads": enabled while anything is queued; it turns the automatic switch off.
+    ASSERT_TRUE(GetStarDownloadCommandStatus(8042, enabled, usesMark, mark));
+    EXPECT_FALSE(enabled);
+    SetAutomaticStarDownloads(true);
+    ASSERT_TRUE(HandleStarDownloadCommand(8042));
+    EXPECT_FALSE(AutomaticStarDownloads());
     EXPECT_FALSE(GetStarDownloadCommandStatus(4508, enabled, usesMark, mark));
     StopBackgroundDownloads();
     EXPECT_EQ(GetBackgroundDownloads(), nullptr);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -30,6 +31,8 @@
 namespace {
 
 using namespace scene_test;
+
+std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 constexpr double kJ2000 = 2451545.0;
 constexpr int16_t kWidth = 320, kHeight = 240;
@@ -240,6 +243,68 @@ TEST_P(StarSceneFrame, APlanetHostIsRingedInTheMarkColourWhileTheMarksAreOn) {
     EXPECT_EQ(reds(), 0);
     layer->Options().markExtrasolar = true;
     EXPECT_GT(reds(), 8) << "around Sirius at (" << at.h << ", " << at.v << ")";
+}
+
+// On an OpenGL frame a host's mark is the square of the mark picture, whose frame lights more
+// of the box around the star than the ring outline and fills its corners; without the
+// picture, and through GDI, it is the ring. The host is Albireo, found by its name.
+TEST_P(StarSceneFrame, OnOpenGLTheHostMarkIsThePictureSquareOtherwiseTheRing) {
+    const std::string folder = caelix_test::MakeScratchFolder("hostpicture");
+    std::ofstream(folder + "Planet Hosts.txt", std::ios::binary) << "Albireo\tAlbireo test b\t1\t2\t3\n";
+    SetFolderKindLocation(kDataFolderKind, folder);
+    struct Restore {
+        ~Restore() {
+            SetFolderKindLocation(kDataFolderKind, std::string());
+            ForgetPlanetHostMarkPicture();
+        }
+    } restore;
+    auto* layer = dynamic_cast<TStarLayer*>(situation->FindLayer(kStarLayerKind));
+    ASSERT_NE(layer, nullptr);
+    layer->Options().magnitudeOffset = 0;
+    layer->Options().planetHostMarkColour = TRGBColor(0xFFFF, 0, 0);
+    layer->Options().markExtrasolar = true;
+    Look(293.5, 27.0, 20.0, kJ2000);
+    const FPoint at = Projected(star_test::Direction(292.6803, 27.9597));
+    FrameBoxReadBack readBack;
+    readBack.box = VRect(int16_t(at.v - 8), int16_t(at.h - 8), int16_t(at.v + 9), int16_t(at.h + 9));
+    auto red = [&](int h, int v) {
+        COLORREF c = 0;
+        if (GetParam()) {
+            const size_t i = size_t(v - readBack.box.top) * size_t(readBack.box.right - readBack.box.left) +
+                             size_t(h - readBack.box.left);
+            if (i >= readBack.pixels.size()) return false;
+            c = RGB(readBack.pixels[i] >> 16 & 0xFF, readBack.pixels[i] >> 8 & 0xFF, readBack.pixels[i] & 0xFF);
+        } else {
+            c = PixelAt(h, v);
+        }
+        return GetRValue(c) > 150 && GetGValue(c) + 80 < GetRValue(c);
+    };
+    // Red pixels at the four corners of the mark's square, and in the whole box around it.
+    auto draw = [&](int& corners, int& all) {
+        scene->ForceFullRedraw();
+        scene->DrawNow();
+        corners = all = 0;
+        for (float dv : {-3.25f, 3.25f})
+            for (float dh : {-3.25f, 3.25f}) corners += red(int(at.h + dh), int(at.v + dv));
+        for (int v = readBack.box.top; v < readBack.box.bottom; ++v)
+            for (int h = readBack.box.left; h < readBack.box.right; ++h) all += red(h, v) ? 1 : 0;
+    };
+    int corners = 0, ring = 0, square = 0;
+    draw(corners, ring);
+    EXPECT_GT(ring, 8) << "no picture: a ring at (" << at.h << ", " << at.v << ")";
+    const std::string pictures = folder + Text(LStr255(10040, 5));
+    std::filesystem::create_directories(pictures);
+    std::filesystem::copy_file(caelix_test::ProgramFolder() + "planet-host-mark.png",
+                               pictures + "/" + Text(LStr255(10040, 13)));
+    ForgetPlanetHostMarkPicture();
+    draw(corners, square);
+    // The picture's square frame is wider than the ring and fills its corners.
+    if (GetParam()) {
+        EXPECT_GT(square, ring + 8) << "with the picture at (" << at.h << ", " << at.v << ")";
+        EXPECT_EQ(corners, 4);
+    } else {
+        EXPECT_EQ(square, ring);
+    }
 }
 
 // The summed levels right of a point, where a label beside it goes.
