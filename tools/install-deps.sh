@@ -12,6 +12,7 @@ done
 command -v python3 >/dev/null 2>&1 || missing+=(python3)
 command -v npm >/dev/null 2>&1 || missing+=(npm)          # fetches the pinned data packages
 command -v openssl >/dev/null 2>&1 || missing+=(openssl)  # checks their integrity
+command -v sqlite3 >/dev/null 2>&1 || missing+=(sqlite3)  # reads the NGC/IC catalogue of the converter tests
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
