@@ -11,6 +11,7 @@
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
 #include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
 #include "framework/app/application.h"
 #include "location/spaceship_location.h"
 #include "scene/options/options_manager.h"
