@@ -205,6 +205,15 @@ void TStationaryLocation::MoveKeepingView(TLocationGaze& gaze, const TCartesian&
     if (newPosition.IsApproxEqual(now) && newTarget.IsApproxEqual(mTarget)) return;
     TMatrix3x3 o;
     GetOrientation(o);
+    TMatrix3x3 turned;
+    FoldGazeIntoOrientation(gaze, o, turned);
+    mTarget = newTarget;
+    mPosition = newPosition;
+    MarkStale();
+    SetOrientation(turned, false);
+}
+
+void FoldGazeIntoOrientation(TLocationGaze& gaze, const TMatrix3x3& orientation, TMatrix3x3& out) {
     TMatrix3x3 before;
     gaze.GetGazeMatrix(before);
     gaze.LookForward();
@@ -212,13 +221,9 @@ void TStationaryLocation::MoveKeepingView(TLocationGaze& gaze, const TCartesian&
     gaze.GetGazeMatrix(after);
     TMatrix3x3 afterT;
     afterT.SetTranspose(after);
-    mTarget = newTarget;
-    mPosition = newPosition;
-    MarkStale();
     TMatrix3x3 turned;
-    turned.SetProduct(before, o);
-    turned.SetProduct(afterT, turned);
-    SetOrientation(turned, false);
+    turned.SetProduct(before, orientation);
+    out.SetProduct(afterT, turned);
 }
 
 void TStationaryLocation::ToFrame4(int32_t frame, const TCartesian& point, TCartesian& out) {

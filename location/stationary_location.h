@@ -20,6 +20,10 @@ public:
     virtual void LookForward() = 0;
 };
 
+// The orientation that shows, with the view turned to look forward, what the view shows now
+// with the given orientation: transpose(G after) × G now × orientation.
+void FoldGazeIntoOrientation(TLocationGaze& gaze, const TMatrix3x3& orientation, TMatrix3x3& out);
+
 // The farthest any point may be from the Sun, metres.
 constexpr double kLargestSunDistanceMetres = 1.3244741554361888e26;
 

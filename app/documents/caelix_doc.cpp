@@ -29,6 +29,11 @@
 #include "scene/layers/handler_list.h"
 #include "scene/situation/situation.h"
 #include "location/dialog/win32/location_dialog.h"
+#include "location/planet_location.h"
+#include "location/spaceship_location.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/localizer.h"
+#include "foundation/time/timers.h"
 
 namespace {
 
@@ -40,11 +45,18 @@ int32_t gDocumentsCreated = 0;
 constexpr uint16_t kWhiteSkyCheckMark = 0x12;
 
 // Both Shift and Ctrl held at this moment.
-bool SpaceStartKeysDown() { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0 && (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }
+bool SpaceStartKeysDown() { return IsShiftKeyDown() && IsControlKeyDown(); }
 
 bool ApplicationOnDuty() { return gApplication != nullptr && gApplication->IsRunning(); }
 
 constexpr CommandT cmd_PrintSetup = 108;
+
+// The space start: its document's name, and where the ship starts from a low place.
+constexpr int16_t kFolderNamesListID = 5001;
+constexpr int16_t kSpaceStartDocumentItem = 9;
+constexpr double kSmallBodyRadiusAU = 3.342293562027895e-07;   // 50 km
+constexpr double kLowElevationMetres = 100.0;
+constexpr double kSpaceStartClimbMetres = 1000.0 * 1000.0;     // a thousand kilometres up
 
 }  // namespace
 
@@ -80,7 +92,8 @@ TCaelixDoc* TCaelixDoc::FindForSituation(const TSituation* situation) {
 TCaelixDoc::TCaelixDoc(LCommander* super) : LSingleDoc(super) {
     const bool spaceStart = SpaceStartKeysDown();
     CreateSituationAndWindow(spaceStart);
-    ReadDefaultDocument();
+    if (spaceStart) StartInSpace();
+    else ReadDefaultDocument();
     ShowDocumentWindow();
 }
 
@@ -111,15 +124,42 @@ void TCaelixDoc::ReadDefaultDocument() {
     if (edition == nullptr || !ProgramFoldersReady()) return;
     LStr255 name;
     edition->GetDefaultDocumentName(name);
+    ReadStartDocument(name);
+}
+
+bool TCaelixDoc::ReadStartDocument(const LString& name) {
     FSSpec spec;
-    if (FindProductDataFolder(name, spec) != 0 || !FileSpecExists(spec)) return;
+    if (FindProductDataFolder(name, spec) != 0 || !FileSpecExists(spec)) return false;
     try {
         std::vector<uint8_t> bytes = ReadWholeFile(spec);
         ReadFile(bytes, spec, false, false);
     } catch (...) {
-        // A default document that cannot be read leaves the factory sky.
+        // A start document that cannot be read leaves the factory sky.
     }
     SetModified(false);
+    return true;
+}
+
+void TCaelixDoc::StartInSpace() {
+    if (ReadStartDocument(LStr255(kFolderNamesListID, kSpaceStartDocumentItem))) return;
+    TCartesian above;
+    bool raised = false;
+    if (auto* surface = dynamic_cast<TPlanetLocation*>(mSituation->GetLocation())) {
+        TDynamicPlanet* body = surface->GetBody();
+        const double elevation = surface->GetRange();
+        if (body != nullptr && body->GetScaledRadius() > kSmallBodyRadiusAU && elevation < kLowElevationMetres) {
+            surface->SetRange(elevation + kSpaceStartClimbMetres);
+            surface->GetPosition(kFrameJ2000, above);
+            surface->SetRange(elevation);
+            raised = true;
+        }
+    }
+    auto made = std::make_unique<TSpaceShipLocation>();
+    TSpaceShipLocation* ship = made.get();
+    mSituation->SetLocation(std::move(made));
+    if (TScene* scene = GetScene(); raised && scene != nullptr)
+        ship->SetPositionFrom(&scene->GetProjector(), kFrameJ2000, above);
+    mSituation->SetModified(false);
 }
 
 void TCaelixDoc::ShowDocumentWindow() {

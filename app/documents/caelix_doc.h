@@ -85,6 +85,11 @@ public:
     bool ReadFile(const std::vector<uint8_t>& bytes, const FSSpec& name, bool resetFirst, bool applyPlacement);
     // The edition's default document from its data folder, when there is one.
     void ReadDefaultDocument();
+    // The space start's document from the data folder; without one the observer boards a
+    // spaceship, above the place it stood on when that lies low on a large body.
+    void StartInSpace();
+    // Reads the named document of the data folder into this one; false when there is none.
+    bool ReadStartDocument(const LString& name);
     void ReadSituationValues(const TValueList& list);
     void WriteSituationValues(TValueList& list);
     // The binary body: the situation record, then the count of scenes (at least one).

@@ -50,6 +50,7 @@ void RegisterProgramClasses() {
     RegisterLayoutClass(FourCC("SkyW"),
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TSkyWindow>(&stream); });
     RegisterLayoutClass(FourCC("Scen"), CreateScenePaneFromLayout);
+    RegisterLayoutClass(FourCC("Ster"), CreateStereoScenePaneFromLayout);
     RegisterLayoutClass(kSceneScrollerClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TSceneScroller>(&stream); });
     SetScrollBarPreference(&ApplicationPreferences().mShowScrollBars);

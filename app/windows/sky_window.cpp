@@ -1,4 +1,5 @@
 #include "app/windows/sky_window.h"
+#include "scene/pane/stereo_scene.h"
 
 #include "planner/graphs/win32/graph_view.h"
 
@@ -208,12 +209,25 @@ void TSkyWindow::OnCreationComplete() {
 
 // ---- the scene pane of a layout ----
 
-std::unique_ptr<LayoutObject> CreateScenePaneFromLayout(LStream& stream) {
+namespace {
+
+template <class Scene>
+std::unique_ptr<LayoutObject> CreateSceneKindFromLayout(LStream& stream) {
     PaneRecord pane;
     ViewRecord view;
     ReadPaneRecord(stream, pane);
     ReadViewRecord(stream, view);
     TCaelixDoc* doc = TCaelixDoc::GetDocumentBeingBuilt();
     TSituation* situation = doc != nullptr ? doc->GetSituation() : nullptr;
-    return std::make_unique<TScene>(pane, view, situation, -1.0, true);
+    return std::make_unique<Scene>(pane, view, situation, -1.0, true);
+}
+
+}  // namespace
+
+std::unique_ptr<LayoutObject> CreateScenePaneFromLayout(LStream& stream) {
+    return CreateSceneKindFromLayout<TScene>(stream);
+}
+
+std::unique_ptr<LayoutObject> CreateStereoScenePaneFromLayout(LStream& stream) {
+    return CreateSceneKindFromLayout<TStereoScene>(stream);
 }

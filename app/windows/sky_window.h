@@ -64,6 +64,8 @@ private:
 // The 'Scen' creator: a scene pane read from its layout data, showing the situation of
 // the document whose window is being built.
 std::unique_ptr<LayoutObject> CreateScenePaneFromLayout(LStream& stream);
+// The 'Ster' creator: the same pane as a scene that can show its sky as a side-by-side pair.
+std::unique_ptr<LayoutObject> CreateStereoScenePaneFromLayout(LStream& stream);
 
 // Pane ids the document window code looks for.
 inline constexpr PaneIDT kScenePaneID = PaneIDT(0x536B7956);      // 'SkyV'

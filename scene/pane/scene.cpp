@@ -152,6 +152,14 @@ void TScene::GetFrameSize(int16_t& width, int16_t& height) const {
     CopyFrameSize(width, height);
 }
 
+void TScene::SyncProjectorToPane() {
+    if (!mProjector) return;
+    int16_t width = 0;
+    int16_t height = 0;
+    GetFrameSize(width, height);
+    mProjector->SetPaneSize(VPoint{height, width}, mProjector->GetGaze().latitude);
+}
+
 TFieldOfView TScene::GetFieldOfViewExtents(bool clampToPi) const {
     int16_t width = 0;
     int16_t height = 0;
@@ -214,7 +222,7 @@ void TScene::GrowFrameBy(int16_t dw, int16_t dh, bool refresh) {
     LView::GrowFrameBy(dw, dh, refresh);
     GetFrameSize(width, height);
     if (wasEmpty || (width <= 0 && height <= 0) || !mProjector) return;
-    mProjector->SetPaneSize(VPoint{height, width}, mProjector->GetGaze().latitude);
+    SyncProjectorToPane();
     InvalidateFrame();
     TMessage resized(msg_ScenePaneResized);
     LBroadcaster::SendToListeners(&resized);

@@ -106,7 +106,7 @@ public:
     virtual void FinishFrame(bool useOpenGL);
     virtual void AfterFrameHook() {}
     virtual void GetOffscreenBounds(QDRect& bounds);
-    void GetFrameRect(QDRect& rect);
+    virtual void GetFrameRect(QDRect& rect);
     FRect GetViewRectF();
     void ForceFullRedraw() override;
     void UpdateNow() { DrawNow(); }
@@ -188,7 +188,9 @@ public:
     static bool AnySceneHasSnapshotOutputs();
 
     // ---- field of view ----
-    void GetFrameSize(int16_t& width, int16_t& height) const;
+    virtual void GetFrameSize(int16_t& width, int16_t& height) const;
+    // The projector is given the frame size the getters answer.
+    void SyncProjectorToPane();
     TFieldOfView GetFieldOfViewExtents(bool clampToPi) const;
     double ScaleForFieldOfView(double field) const;
     void SetFieldOfView(double field, bool clamp);
@@ -436,6 +438,15 @@ public:
     void SetGraphPane(LPane* pane) { mGraphPane = pane; }
     double GetHomeScale() const { return mHomeScale; }
 
+protected:
+    // Called on the OpenGL path just before the frame's buffers are swapped.
+    virtual void CompleteGLFrame() {}
+    // The frame's flags as they are outside a frame.
+    void LeaveFrame();
+    // The software frame drawn so far goes to the window, shifted right and down by the
+    // offset; drawing then goes to the window.
+    void ShowOffscreenShifted(QDPoint offset);
+
 private:
     void CreateMediaAndEnvironment(double scale);
     void DrawLayerPasses(const QDRect& updateRect, uint8_t mode);
@@ -502,6 +513,10 @@ private:
     bool mDrawingSuspended = false;
     bool mRedrawDeferred = false;
     bool mBufferHeld = false;
+    // Where the software frame goes when it is done: the window's port and device context.
+    GrafPtr mWindowPort = nullptr;
+    HWND mWindowTarget = nullptr;
+    HDC mWindowDC = nullptr;
     uint8_t mDrawingMode = kNormalDrawing;
     bool mPickRectsActive = false;
     TSceneCandidateSlot mCandidateA;

@@ -82,14 +82,20 @@ void TScene::DrawOffscreen() {
     HDC dc = gdi.CurrentDC();
     const bool held = mBufferHeld && mEnvironment->IsDrawable();
     if (!held) {
-        QDRect frame;
-        GetFrameRectLocal(frame);
-        mEnvironment->Allocate(2, frame, QDPoint{});
+        QDRect bounds;
+        GetOffscreenBounds(bounds);
+        mEnvironment->Allocate(2, bounds, QDPoint{});
     }
+    mWindowPort = port;
+    mWindowTarget = window;
+    mWindowDC = dc;
     auto restore = [&] {
         mEnvironment->FinishDrawing();
         gdi.SelectToolboxPort(port);
         gdi.SetTarget(window, dc);
+        mWindowPort = nullptr;
+        mWindowTarget = nullptr;
+        mWindowDC = nullptr;
     };
     try {
         QDRect frame;
@@ -271,11 +277,25 @@ void TScene::PrepareFrame(bool useOpenGL) {
     }
 }
 
-void TScene::FinishFrame(bool useOpenGL) {
-    const bool fullFrame = mFullRedraw;
+void TScene::LeaveFrame() {
     mInFrame = false;
     mLabelsRebuilt = false;
     mPickRectsActive = false;
+}
+
+void TScene::ShowOffscreenShifted(QDPoint offset) {
+    if (!mEnvironment || mWindowDC == nullptr) return;
+    mEnvironment->FinishDrawing();
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    gdi.SelectToolboxPort(mWindowPort);
+    gdi.SetTarget(mWindowTarget, mWindowDC);
+    const QDPoint shift{int16_t(-offset.v), int16_t(-offset.h)};
+    mEnvironment->CopyToWindow(&shift);
+}
+
+void TScene::FinishFrame(bool useOpenGL) {
+    const bool fullFrame = mFullRedraw;
+    LeaveFrame();
     QDRect frame;
     // A captured frame is not validated: the window is repainted normally afterwards.
     if (!mCaptureRequested && GetFrameRectInWindow(frame)) ValidateWindowRect(frame);
@@ -288,6 +308,7 @@ void TScene::FinishFrame(bool useOpenGL) {
     if (TTracker* tracker = TTracker::GetOverlayTracker()) tracker->DrawOverlay(this);
     FulfilCapture(useOpenGL, fullFrame);
     if (useOpenGL) {
+        CompleteGLFrame();
         mGLDrawer->EndFrame(*this);
         mGLDrawer->SwapBuffers(*this);
     }
@@ -323,7 +344,12 @@ bool TScene::HoldOffscreenBuffer(const QDRect& rect, QDPoint origin) {
         return true;
     }
     if (!mEnvironment) return false;
-    mBufferHeld = mEnvironment->Allocate(2, rect, origin);
+    // The buffer covers no more than the frame pass draws into (half a stereo pair).
+    QDRect bounds;
+    GetOffscreenBounds(bounds);
+    const QDRect held{std::max(rect.top, bounds.top), std::max(rect.left, bounds.left),
+                      std::min(rect.bottom, bounds.bottom), std::min(rect.right, bounds.right)};
+    mBufferHeld = mEnvironment->Allocate(2, held, origin);
     return mBufferHeld;
 }
 

@@ -64,6 +64,9 @@ public:
     virtual void SwapBuffers(TScene& scene) = 0;
     // Turns every pixel of the rectangle into its complement; true when it did.
     virtual bool InvertRect(const FRect& rect) = 0;
+    // Copies the frame's pixels of the rectangle the distance to the right (local
+    // coordinates); nothing outside a frame.
+    virtual void CopyRectRightward(const QDRect& /*from*/, int16_t /*distance*/) {}
 };
 
 // Where the frame hands over to the label placement, in frame order.

@@ -19,6 +19,8 @@ public:
     // Texturing off, then white blended as one minus the destination colour: every pixel of
     // the rectangle becomes its complement.
     bool InvertRect(const FRect& rect) override;
+    // Within the back buffer, with every fragment operation off.
+    void CopyRectRightward(const QDRect& from, int16_t distance) override;
 
     TOpenGLDrawer& Drawer() { return mDrawer; }
 

@@ -194,6 +194,7 @@ void TScene::CentreOnSelection(int32_t command) {
 // ---- home ----
 
 void TScene::GoHome(bool fullReset) {
+    if (dynamic_cast<TSpaceShipLocation*>(mSituation->GetLocation()) != nullptr) mSituation->SetSpaceFlightMode(false);
     std::unique_ptr<TFastHandleStream> snapshot = TakeUndoSnapshot();
     SelectDefaultSceneToolIfEditionResets();
     if (TLocalizer* localizer = mSituation->GetLocalizer()) localizer->SetMode(kLocalOrientation);

@@ -226,6 +226,14 @@ void TScene::CruiseTo(TAbortState& state, const TCartesian& destination, double 
     const TCruiseStepper stepper(distance, nearOrigin, startStep, endStep, Speed());
     if (!BeginLiveFrames()) return;
     ship->SetInFlight(true);
+    // A frame that throws leaves the ship marked as landed all the same.
+    struct Landing {
+        TSituation& situation;
+        TStationaryLocation* ship;
+        ~Landing() {
+            if (situation.GetLocation() == ship) ship->SetInFlight(false);
+        }
+    } landing{*mSituation, ship};
     double step = stepper.FirstStep(), travelled = 0.0, remaining = distance;
     for (int32_t pass = 0; pass < kMostCruisePasses && stepper.GoesOn(remaining); ++pass) {
         travelled += step;

@@ -7,6 +7,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
+#include "foundation/io/memory_streams.h"
 #include "foundation/messaging/multi_undoer.h"
 #include "foundation/time/clock_owner.h"
 #include "foundation/time/flowing_time.h"
@@ -128,6 +129,7 @@ void TSituation::CreateMembers() {
 }
 
 TSituation::~TSituation() {
+    EndSpaceFlightAtDeath();
     std::erase(SituationList(), this);
     while (!mLayers.empty()) mLayers.pop_back();
     mSearchList.clear();
@@ -175,6 +177,9 @@ void TSituation::ReceiveMessage(TMessage* message) {
         case msg_RunningModeChanged:
         case msg_LocationNotice:
             SendToListeners(message);
+            break;
+        case msg_SpaceFlight:
+            SetSpaceFlightMode(message->GetFirstValue() != 0);
             break;
         case msg_LocationDying: {
             auto* notice = dynamic_cast<TLocationMessage*>(message);

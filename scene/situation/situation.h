@@ -21,6 +21,7 @@
 
 class LAction;
 class LStream;
+class TFastHandleStream;
 class TDynamicPlanet;
 class TFlowingTime;
 class TLHList;
@@ -42,6 +43,9 @@ constexpr int32_t msg_SelectionAdded = 10203;
 constexpr int32_t msg_SelectionLeaving = 10204;
 constexpr int32_t msg_SelectionChanged = 10600;
 constexpr int32_t msg_AfterSelectionChange = 10601;
+
+// The spaceship switch: a value other than 0 enters the space flight mode, 0 leaves it.
+constexpr int32_t msg_SpaceFlight = 0x53706163;   // 'Spac'
 
 constexpr int32_t kStarKindId = 9000;
 constexpr uint32_t kNoActionKind = 0x20202020;   // four blanks
@@ -163,6 +167,15 @@ public:
     void ReplaceSelectionList(std::unique_ptr<TSelectionList> list);
     TSelectionList& GetSelectionList() { return *mSelection; }
 
+    // ---- space flight (situation_flight.cpp) ----
+    // Entering puts the observer on a spaceship where the view is, with the flight option
+    // set, the sky view closed to clicks and the keyboard accelerators off; leaving puts a
+    // fixed observer there, looking at the Sun, with the option sets as they were.
+    // Entering while flying and leaving while not flying do nothing; without a scene
+    // nothing happens.
+    void SetSpaceFlightMode(bool enter);
+    bool IsInSpaceFlight() const { return mFlightOptions != nullptr; }
+
     // ---- persistence (situation_persistence.cpp) ----
     // A failed read throws and leaves the situation as it was.
     void WriteToValueList(TValueList& list);
@@ -204,6 +217,8 @@ private:
     bool SceneHasOverlay() const;
     void RemoveSceneOverlay();
     void DeletePaths();
+    // A situation that goes while flying gives the keyboard accelerators back.
+    void EndSpaceFlightAtDeath() noexcept;
     // Persistence helpers.
     struct Snapshot;
     std::unique_ptr<Snapshot> TakeSnapshot();
@@ -231,6 +246,8 @@ private:
     uint64_t mFamilySerial = NextFamilySerial();
     std::unique_ptr<TSelection> mRootSelection;
     std::unique_ptr<TSelection> mMoonSelection;
+    // The option sets before the flight; present only while flying.
+    std::unique_ptr<TFastHandleStream> mFlightOptions;
 };
 
 // Copies of recently left places, newest first, at most the limit (the application's

@@ -26,7 +26,7 @@ protected:
         return {{"Options.txt", "Options/", true},
                 {"Default Options.txt", "Caelix/", true},
                 {"Default.cxf", "Caelix/", true},
-                {"Favourite Places.txt", "Caelix/", true},
+                {"Space Flight Options.txt", "Caelix/", true},
                 {"Initial Preferences.txt", "Caelix/", false},
                 {"Default Scenery.txt", "Scenery/", true}};
     }

@@ -5,6 +5,7 @@
 #include "tests/scene/win32/scene_input_support.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <cmath>
 #include <vector>
 
@@ -60,6 +61,9 @@ protected:
 
     // What each drawn frame found: the observer's elevation and place.
     void Note() {
+        auto* flying = dynamic_cast<TStationaryLocation*>(situation->GetLocation());
+        if (failInFlight && flying != nullptr && flying->IsInFlight() && ++framesInFlight == 3)
+            throw std::runtime_error("frame failed");
         TLocation* location = situation->GetLocation();
         elevations.push_back(location->GetRange());
         if (auto* surface = dynamic_cast<TPlanetLocation*>(location)) longitudes.push_back(surface->GetLongitude());
@@ -82,6 +86,8 @@ protected:
     TDynamicPlanet* body = nullptr;
     std::vector<double> elevations;
     std::vector<double> longitudes;
+    bool failInFlight = false;   // the third frame of a cruise fails
+    int framesInFlight = 0;
 };
 
 TEST_F(SceneTravel, OnTheEarthTheObserverJumps) {
@@ -165,6 +171,22 @@ TEST_F(SceneTravel, ACruiseThroughSpaceEndsAtItsDestinationWithinItsPassLimit) {
     auto* ship = dynamic_cast<TStationaryLocation*>(situation->GetLocation());
     ASSERT_NE(ship, nullptr);
     EXPECT_FALSE(ship->IsInFlight());
+}
+
+TEST_F(SceneTravel, ACruiseThatFailsOnTheWayLeavesTheShipLanded) {
+    auto start = std::make_unique<TStationaryLocation>();
+    start->SetPositionFrom(nullptr, kFrameJ2000, TCartesian(1.0, 0.0, 0.0));
+    situation->SetLocation(std::move(start));
+    auto there = std::make_unique<TStationaryLocation>();
+    there->SetPositionFrom(nullptr, kFrameJ2000, TCartesian(30.0, 4.0, -2.0));
+    failInFlight = true;
+    EXPECT_THROW(scene->TravelTo(std::move(there), nullptr, 1, true), std::runtime_error);
+    failInFlight = false;
+    EXPECT_EQ(framesInFlight, 3);
+    auto* ship = dynamic_cast<TStationaryLocation*>(situation->GetLocation());
+    ASSERT_NE(ship, nullptr);
+    EXPECT_FALSE(ship->IsInFlight());
+    EXPECT_TRUE(GetSceneFramePreferences().zenithNadirMarkers) << "the markers' preference is back";
 }
 
 // ---- the location scroller ----
