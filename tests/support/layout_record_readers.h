@@ -33,7 +33,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"SupS", "Plssssbbllbhhbs"}, {"Gizm", "W"},
         {"PaEl", "PV"},      {"MuSc", "PVShlb"},    {"tabS", "PV"},        {"PDLG", "D"},
         {"pLPa", "PV"},      {"PBrw", "PV"},        {"InDi", "D"},         {"evDB", "PV"},
-        {"PSet", "D"},       {"CDRP", "PChhhhh"},
+        {"PSet", "D"},       {"CDRP", "PChhhhh"},   {"CoTo", "D"},
         {"LoDi", "D"},       {"PlPo", "PChhslh"},   {"PaPl", "PV"},        {"PaFi", "PV"},
         {"lBRw", "PV"},      {"loDB", "PV"},
         {"Find", "PV"},      {"Ftxt", "PChhshbb"},  {"DBRw", "PV"},
