@@ -79,15 +79,17 @@ TEST(ConstellationArtwork, ExportedFileReadsBackEqualAndReplacesTheOldOneWhole) 
     ASSERT_EQ(built.WriteArtworkFile(target), 0);
     EXPECT_EQ(std::filesystem::file_size(path), 1u + 89u * 74u + 4u);
 
-    TConstellationDI again;
-    again.CreateIllustrations(OpenPastKind(path));
-    for (uint32_t i = 0; i < 89; ++i) ExpectSameRecord(*built.GetIllustration(i), *again.GetIllustration(i), int(i));
-    EXPECT_EQ(again.GetIllustration(88)->GetNameItem(), 177) << "entry i is named by item 2i + 1";
-    EXPECT_EQ(again.GetIllustration(89), nullptr);
+    {   // the reader keeps its file open while it lives
+        TConstellationDI again;
+        again.CreateIllustrations(OpenPastKind(path));
+        for (uint32_t i = 0; i < 89; ++i) ExpectSameRecord(*built.GetIllustration(i), *again.GetIllustration(i), int(i));
+        EXPECT_EQ(again.GetIllustration(88)->GetNameItem(), 177) << "entry i is named by item 2i + 1";
+        EXPECT_EQ(again.GetIllustration(89), nullptr);
 
-    // The entries are made once: a second source is dropped.
-    again.CreateIllustrations(nullptr);
-    ExpectSameRecord(*built.GetIllustration(5), *again.GetIllustration(5), 5);
+        // The entries are made once: a second source is dropped.
+        again.CreateIllustrations(nullptr);
+        ExpectSameRecord(*built.GetIllustration(5), *again.GetIllustration(5), 5);
+    }
     std::filesystem::remove(path);
 }
 
