@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/built_in_sky.h"
+#include "bench/planet_handlers.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/memory_streams.h"
@@ -31,16 +31,6 @@ constexpr float kPlotWidth = 1280.0f;
 const char* const kBodies[] = {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn",
                                "Uranus", "Neptune", "Pluto", "Io", "Titan"};
 
-class QuietLayer : public TLayer {
-public:
-    using TLayer::TLayer;
-    void Draw(TScene*, intptr_t, bool) override {}
-};
-class QuietStarsLH : public TLayerHandler {
-public:
-    QuietStarsLH() : TLayerHandler(kStarKindId, kStarKindId) {}
-    std::unique_ptr<TLayer> CreateLayer(TSituation* s) override { return std::make_unique<QuietLayer>(s, this); }
-};
 
 class Pane final : public TGraphPaneLink {
 public:
@@ -58,17 +48,7 @@ public:
 // The program's handler list, a scene situation at Greenwich and a pane graphing the twelve.
 struct Graph {
     Graph() {
-        std::ifstream in(built_in_sky::PlanetsPath(), std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-        if (bytes.empty()) return;
-        list.AddHandler(std::make_unique<QuietStarsLH>(), false);
-        auto made = std::make_unique<TPlanetLH>();
-        TPlanetLH* handler = made.get();
-        list.AddHandler(std::move(made), false);
-        list.SetPlanetData(&handler->GetPlanetData());
-        std::unique_ptr<LStream> stream = std::make_unique<LDataStream>(bytes.data(), int32_t(bytes.size()));
-        handler->GetPlanetData().AddDataStream(stream);
-        handler->GetPlanetData().LoadBodies();
+        if (!built_in_sky::LoadPlanetHandlers(list, bytes)) return;
         // The engine's own situation is made of the same handlers.
         SetHandlerList(&list);
         scene = std::make_unique<TSituation>();

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/built_in_sky.h"
+#include "bench/planet_handlers.h"
 #include "ephemeris/drawing/screen/body_screen_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/memory_streams.h"
@@ -30,16 +30,6 @@ namespace {
 constexpr double kStart = 2460334.5;
 constexpr double kMinute = 1.0 / 1440.0;
 
-class QuietLayer : public TLayer {
-public:
-    using TLayer::TLayer;
-    void Draw(TScene*, intptr_t, bool) override {}
-};
-class QuietStarsLH : public TLayerHandler {
-public:
-    QuietStarsLH() : TLayerHandler(kStarKindId, kStarKindId) {}
-    std::unique_ptr<TLayer> CreateLayer(TSituation* s) override { return std::make_unique<QuietLayer>(s, this); }
-};
 class NoPainter final : public TPlanetFramePainter {
 public:
     void BuildChildOrbits(TDynamicPlanet&, double) override {}
@@ -54,17 +44,7 @@ public:
 // The program's handler and a situation of its kind, with a view along the ecliptic.
 struct Frame {
     Frame() {
-        std::ifstream in(built_in_sky::PlanetsPath(), std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-        if (bytes.empty()) return;
-        list.AddHandler(std::make_unique<QuietStarsLH>(), false);
-        auto made = std::make_unique<TPlanetLH>();
-        TPlanetLH* handler = made.get();
-        list.AddHandler(std::move(made), false);
-        list.SetPlanetData(&handler->GetPlanetData());
-        std::unique_ptr<LStream> stream = std::make_unique<LDataStream>(bytes.data(), int32_t(bytes.size()));
-        handler->GetPlanetData().AddDataStream(stream);
-        handler->GetPlanetData().LoadBodies();
+        if (!built_in_sky::LoadPlanetHandlers(list, bytes)) return;
         SetHandlerList(&list);
         situation = std::make_unique<TSituation>();
         SetHandlerList(nullptr);
