@@ -15,12 +15,8 @@ TEST(DeltaT, ReferenceTable) {
         double seconds;
     };
     const Case cases[] = {
-        {2451545.0, 74.336},      // the 1955.5-2000 polynomial's constant plus 0.6
-        {2451545.5, 74.788},      // the open-ended parabola takes over
         {2415020.0, -2.603},
         {2433282.5, 29.866},
-        {2444239.5, 51.167},
-        {2460000.5, 96.406},
         {1465100.0, 19622.947},
         {1465099.5, 19622.266},
         {2371190.0, 9.113},
@@ -31,12 +27,37 @@ TEST(DeltaT, ReferenceTable) {
     }
 }
 
+// Since 1955 the values follow what the Earth's rotation measured (seconds, from the
+// yearly published values); the years after the last fit are a forecast and get more room.
+TEST(DeltaT, ModernYearsMatchTheMeasuredValues) {
+    struct Case {
+        double year;
+        double seconds;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {1970.0, 40.18, 0.5}, {1980.0, 50.54, 0.5}, {1990.0, 56.86, 0.5},
+        {2000.0, 63.83, 0.1}, {2010.0, 66.07, 1.0}, {2020.0, 69.36, 3.0},
+    };
+    for (const Case& c : cases) {
+        const double jd = 2451545.0 + (c.year - 2000.0) * 365.25;
+        EXPECT_NEAR(ComputeDeltaT(jd), c.seconds, c.tolerance) << c.year;
+    }
+    // Just after J2000 there is no step any more.
+    EXPECT_NEAR(ComputeDeltaT(2451545.5), ComputeDeltaT(2451545.0), 0.01);
+}
+
 // Each range joins its neighbours closely enough that no step exceeds a few seconds,
-// except where the model is known to step (1465100 and J2000 are in the table above).
+// except where the model is known to step (1465100 is in the table above).
 TEST(DeltaT, RangesMeetWithoutLargeJumps) {
-    const double boundaries[] = {2067315.0, 2318845.0, 2371190.0, 2435300.0};
+    const double boundaries[] = {2067315.0, 2318845.0, 2371190.0};
     for (double b : boundaries) {
         EXPECT_NEAR(ComputeDeltaT(b), ComputeDeltaT(b - 1e-6), 30.0) << b;
+    }
+    // 1955.5, 1961, 1986, 2005, 2050 and 2150: the modern fits meet within a second.
+    const double modern[] = {2435300.0, 2437300.25, 2446431.5, 2453371.25, 2469807.5, 2506332.5};
+    for (double b : modern) {
+        EXPECT_NEAR(ComputeDeltaT(b), ComputeDeltaT(b - 1e-6), 1.0) << b;
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(TimeInstantTest, ConstructedAtJ2000WithItsDeltaT) {
     EXPECT_EQ(time.GetJulianDay(), kJ2000JulianDay);
     EXPECT_EQ(time.GetReferenceJulianDay(), kJ2000JulianDay);
     EXPECT_EQ(time.GetDeltaTDays(), ComputeDeltaTDays(kJ2000JulianDay));
-    EXPECT_NEAR(time.GetDeltaTDays() * 86400.0, 74.336, 1e-9);
+    EXPECT_NEAR(time.GetDeltaTDays() * 86400.0, 63.86, 1e-9);
     EXPECT_TRUE(time.IsDeferralEnabled());
     EXPECT_FALSE(time.IsJumpPending());
     EXPECT_EQ(time.ClassTag(), 0x54696D65u);   // 'Time'
@@ -309,7 +309,7 @@ TEST_F(TimeInstantTest, JulianDayLineReplacesOnlyTheFirstOfEachPlaceholder) {
     lines.dayPattern = LStr255("JD @1 (@1) dT @2 s @2");
     time.ExpandPlaceholders(lines, true, false);
     ASSERT_EQ(lines.lines.size(), 1u);
-    EXPECT_EQ(lines.lines[0], "JD 2451545.00000 (@1) dT 74.3 s @2");
+    EXPECT_EQ(lines.lines[0], "JD 2451545.00000 (@1) dT 63.9 s @2");
 }
 
 TEST_F(TimeInstantTest, DateLineIsTheDatePatternInUniversalTime) {
@@ -338,7 +338,7 @@ TEST_F(TimeInstantTest, EarthOrientationUsesTheStoredDayNotThePendingOne) {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) EXPECT_EQ(before.m[i][j], during.m[i][j]);
     EXPECT_EQ(time.GetJulianCenturiesUT(), 0.0);
-    EXPECT_NEAR(time.GetJulianCenturiesTT(), 74.336 / 86400.0 / 36525.0, 1e-13);
+    EXPECT_NEAR(time.GetJulianCenturiesTT(), 63.86 / 86400.0 / 36525.0, 1e-13);
 }
 
 }  // namespace
