@@ -5,22 +5,7 @@
 # Needs build/bench (tools/build.sh bench), the "Planets" file of the host build (or
 # $CAELIX_PLANETS), node and npm. Nothing here is part of the build or of CI.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-reps="${CAELIX_BENCH_REPS:-3}"
-work="$root/build/bench/astronomy-engine"
-bench="$root/build/bench/bench/caelix_bench"
-export CAELIX_PLANETS="${CAELIX_PLANETS:-$root/build/host/data/Planets}"
-[[ -x "$bench" ]] || { echo "build the benchmarks first: bash tools/build.sh bench" >&2; exit 1; }
-[[ -f "$CAELIX_PLANETS" ]] || { echo "no Planets file at $CAELIX_PLANETS" >&2; exit 1; }
-
-if [[ ! -f "$work/package/astronomy.js" ]]; then
-  mkdir -p "$work"
-  (cd "$work" && npm pack --silent astronomy-engine@2.1.19 >/dev/null && tar xzf astronomy-engine-2.1.19.tgz)
-fi
-grep -q '"version": "2.1.19"' "$work/package/package.json" || { echo "astronomy-engine is not 2.1.19" >&2; exit 1; }
-
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "$0")/peer_session.sh"
 "$bench" --benchmark_filter='BM_Graph' --benchmark_repetitions="$reps" --benchmark_format=json >"$out/caelix.json"
 node "$root/bench/graph_altitudes_bench.js" "$work/package" "$reps" >"$out/node.json"
 

@@ -63,11 +63,7 @@ void TTimeUnitDialog::AddNewUnit() {
                     break;
                 }
                 unit->SetUnitLength(hours / kHoursPerDay);
-                TUnitList* list = GetUnitList();
-                if (list == nullptr || !list->AddUnit(unit.get())) break;
-                unit.release();
-                InvalidateFrame();
-                SetupRemoveButton();
+                if (!AdoptNewUnit(unit)) break;
                 done = true;
                 break;
             }

@@ -75,12 +75,7 @@ void TFOVUnitDialog::AddNewUnit() {
                     break;
                 }
                 unit->SetUnitLength(angle);
-                TUnitList* list = GetUnitList();
-                if (list != nullptr && list->AddUnit(unit.get())) {
-                    unit.release();
-                    InvalidateFrame();
-                    SetupRemoveButton();
-                }
+                AdoptNewUnit(unit);
                 done = true;
                 break;
             }

@@ -48,6 +48,13 @@ void TUnitDialog::SetupRemoveButton() {
         remove->DisablePane();
 }
 
+bool TUnitDialog::AddToList(TUnit* unit) {
+    if (mUnitList == nullptr || !mUnitList->AddUnit(unit)) return false;
+    InvalidateFrame();
+    SetupRemoveButton();
+    return true;
+}
+
 void TUnitDialog::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
         case msg_UnitSelectionChanged: SetupRemoveButton(); return;

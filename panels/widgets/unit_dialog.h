@@ -2,9 +2,12 @@
 // TUnitDialog: the base of the unit editors, a dialog with a unit list ('LoLi') between an
 // Add ('AddN') and a Remove ('Remo') button. Each kind of list says how a new unit is made
 // and how a size reads. Missing panes leave their feature out.
+#include <memory>
+
 #include "framework/windows/dialog_box.h"
 
 class LControl;
+class TUnit;
 class TUnitList;
 
 inline constexpr PaneIDT kUnitListPaneID = 0x4C6F4C69;     // 'LoLi'
@@ -26,6 +29,14 @@ public:
     void SetupRemoveButton();
     TUnitList* GetUnitList() const { return mUnitList; }
 
+    // Hands a new unit to the list; on success the list owns it and the editor shows it.
+    template <class Unit>
+    bool AdoptNewUnit(std::unique_ptr<Unit>& unit) {
+        if (!AddToList(unit.get())) return false;
+        unit.release();
+        return true;
+    }
+
     // Where the unit editors and their add-unit dialogs open: the top left of the last one
     // closed (-32768: where the layout puts them).
     static QDPoint GetEditorPlace();
@@ -34,6 +45,8 @@ public:
     static void SetNewUnitPlace(QDPoint topLeft);
 
 private:
+    bool AddToList(TUnit* unit);
+
     TUnitList* mUnitList = nullptr;
 };
 

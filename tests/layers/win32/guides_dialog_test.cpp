@@ -18,45 +18,22 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
+#include "tests/scene/win32/options_dialog_support.h"
 #include "tests/scene/win32/scene_window_support.h"
 
 namespace {
 
-class GuidesDialog : public scene_test::SceneWindowTest {
+class GuidesDialog : public scene_test::OptionsDialogTest {
 protected:
-    void SetUp() override {
-        SceneWindowTest::SetUp();
-        if (HasFatalFailure()) return;
-        RegisterProgramClasses();
+    void AddHandlers() override {
         handlers.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars", 0, 0), false);
         for (const TGuideFamily* f :
              {&kHorizonGuides, &kEquatorialGuides, &kEclipticGuides, &kGalacticGuides, &kSupergalacticGuides})
             handlers.AddHandler(std::make_unique<TGuidesLH>(*f), false);
-        SetHandlerList(&handlers);
-        situation = std::make_unique<TSituation>();
-        situation->SetLocation(std::make_unique<TPlanetLocation>(3));
-        manager = std::make_unique<UOptions>(&handlers);
-        LPane::SetDefaultSuperView(host.get());
-        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, 200, 200), ViewRecord{}, situation.get(), -1.0, true);
-        scene->CompleteCreation();
-        scene->StopTimer();
     }
-    void TearDown() override {
-        if (TOptionsDialog* dialog = OpenDialog()) delete dialog;
-        delete scene;
-        scene = nullptr;
-        SceneWindowTest::TearDown();
-        manager.reset();
-        situation.reset();
-        SetHandlerList(nullptr);
-    }
+    void PrepareSituation(TSituation& s) override { s.SetLocation(std::make_unique<TPlanetLocation>(3)); }
     TGuideOptionsBase& Set(const TGuideFamily& family) {
         return static_cast<TGuidesLayerBase*>(situation->FindLayer(family.kind))->GuideOptions();
-    }
-    static TOptionsDialog* OpenDialog() {
-        for (LWindow* window : LWindow::GetWindowList())
-            if (auto* dialog = dynamic_cast<TOptionsDialog*>(window)) return dialog;
-        return nullptr;
     }
     TOptionsDialog* RunCommand(const TGuideFamily& family, int32_t command) {
         bool enabled = false, usesMark = false;
@@ -67,18 +44,6 @@ protected:
         EXPECT_TRUE(situation->GetOptionsList().HandleCommand(situation.get(), command));
         return OpenDialog();
     }
-    static int32_t Value(TOptionsDialog* dialog, PaneIDT id) {
-        LPane* pane = dialog->FindPaneWithId(id);
-        return pane != nullptr ? pane->GetNumericValue() : -99;
-    }
-    static LControl* Control(TOptionsDialog* dialog, PaneIDT id) {
-        return dynamic_cast<LControl*>(dialog->FindPaneWithId(id));
-    }
-
-    TLHList handlers;
-    std::unique_ptr<TSituation> situation;
-    std::unique_ptr<UOptions> manager;
-    TScene* scene = nullptr;
 };
 
 TEST_F(GuidesDialog, ThePanelShowsTheSetAndADensityOfSevenAsSparse) {

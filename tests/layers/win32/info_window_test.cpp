@@ -33,6 +33,7 @@
 #include "scene/situation/situation.h"
 #include "scene/tracking/scene_tools.h"
 #include "tests/scene/scene_test_support.h"
+#include "tests/scene/win32/options_dialog_support.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/solarsystem/planet_layer_support.h"
 #include "tests/support/win32/pointer_moves.h"
@@ -533,48 +534,21 @@ TEST_F(InfoWindow, RimLayerReportsItsTimeRounded) {
 
 // ---- the options dialog ----
 
-class InfoOptionsDialog : public scene_test::SceneWindowTest {
+class InfoOptionsDialog : public scene_test::OptionsDialogTest {
 protected:
-    void SetUp() override {
-        SceneWindowTest::SetUp();
-        if (HasFatalFailure()) return;
-        RegisterProgramClasses();
+    void AddHandlers() override {
         handlers.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars", 0, 0), false);
         handlers.AddHandler(std::make_unique<TInfoLH>(), false);
-        SetHandlerList(&handlers);
-        situation = std::make_unique<TSituation>();
-        manager = std::make_unique<UOptions>(&handlers);
-        LPane::SetDefaultSuperView(host.get());
-        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, 200, 200), ViewRecord{}, situation.get(), -1.0, true);
-        scene->CompleteCreation();
-        scene->StopTimer();
+    }
+    void SetUp() override {
+        OptionsDialogTest::SetUp();
+        if (HasFatalFailure()) return;
         set = &static_cast<TInfoLayer*>(situation->FindLayer(kInfoLayerKind))->Options();
         set->ResetToDefaults();
-    }
-    void TearDown() override {
-        if (TOptionsDialog* dialog = OpenDialog()) delete dialog;
-        delete scene;
-        scene = nullptr;
-        SceneWindowTest::TearDown();
-        manager.reset();
-        situation.reset();
-        SetHandlerList(nullptr);
-    }
-    static TOptionsDialog* OpenDialog() {
-        for (LWindow* window : LWindow::GetWindowList())
-            if (auto* dialog = dynamic_cast<TOptionsDialog*>(window)) return dialog;
-        return nullptr;
     }
     TOptionsDialog* Run() {
         set->RunDialog(situation.get(), set->GetDialogId());
         return OpenDialog();
-    }
-    static int32_t Value(TOptionsDialog* dialog, PaneIDT id) {
-        LPane* pane = dialog->FindPaneWithId(id);
-        return pane != nullptr ? pane->GetNumericValue() : -99;
-    }
-    static LControl* Control(TOptionsDialog* dialog, PaneIDT id) {
-        return dynamic_cast<LControl*>(dialog->FindPaneWithId(id));
     }
     static std::string FieldText(LEditText* field) {
         char text[256];
@@ -584,10 +558,6 @@ protected:
     }
     std::string Notes() const { return set->GetNotes() != nullptr ? *set->GetNotes() : "<none>"; }
 
-    TLHList handlers;
-    std::unique_ptr<TSituation> situation;
-    std::unique_ptr<UOptions> manager;
-    TScene* scene = nullptr;
     TInfoOptions* set = nullptr;
 };
 

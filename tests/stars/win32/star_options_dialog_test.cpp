@@ -19,40 +19,17 @@
 #include "scene/situation/situation.h"
 #include "stars/layer/star_handler.h"
 #include "stars/options/star_options.h"
+#include "tests/scene/win32/options_dialog_support.h"
 #include "tests/scene/win32/scene_window_support.h"
 
 namespace {
 
-class StarOptionsDialog : public scene_test::SceneWindowTest {
+class StarOptionsDialog : public scene_test::OptionsDialogTest {
 protected:
-    void SetUp() override {
-        SceneWindowTest::SetUp();
-        if (HasFatalFailure()) return;
-        RegisterProgramClasses();
+    void AddHandlers() override {
         handlers.AddHandler(std::make_unique<TStarLH>(), false);
-        SetHandlerList(&handlers);
-        situation = std::make_unique<TSituation>();
-        manager = std::make_unique<UOptions>(&handlers);
-        LPane::SetDefaultSuperView(host.get());
-        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, 200, 200), ViewRecord{}, situation.get(), -1.0, true);
-        scene->CompleteCreation();
-        scene->StopTimer();
-    }
-    void TearDown() override {
-        if (TOptionsDialog* dialog = OpenDialog()) delete dialog;
-        delete scene;
-        scene = nullptr;
-        SceneWindowTest::TearDown();
-        manager.reset();
-        situation.reset();
-        SetHandlerList(nullptr);
     }
     TStarOptions& Stars() { return *dynamic_cast<TStarOptions*>(situation->FindLayer(kStarLayerKind)->GetOptions()); }
-    static TOptionsDialog* OpenDialog() {
-        for (LWindow* window : LWindow::GetWindowList())
-            if (auto* dialog = dynamic_cast<TOptionsDialog*>(window)) return dialog;
-        return nullptr;
-    }
     TOptionsDialog* RunCommand(int32_t command) {
         bool enabled = false, usesMark = false;
         uint16_t mark = 0;
@@ -65,10 +42,6 @@ protected:
     template <class T>
     T* Pane(TOptionsDialog* dialog, PaneIDT id) {
         return dynamic_cast<T*>(dialog->FindPaneWithId(id));
-    }
-    int32_t Value(TOptionsDialog* dialog, PaneIDT id) {
-        LPane* pane = dialog->FindPaneWithId(id);
-        return pane != nullptr ? pane->GetNumericValue() : -99;
     }
     // Moves a slider's thumbs as a user's release does: the values, then one announcement.
     void Slide(TOptionsDialog* dialog, PaneIDT id, double low, double high) {
@@ -83,11 +56,6 @@ protected:
         dialog->ReceiveMessage(&pressed);
     }
     void Undo() { situation->DispatchCommand(cmd_Undo, nullptr); }
-
-    TLHList handlers;
-    std::unique_ptr<TSituation> situation;
-    std::unique_ptr<UOptions> manager;
-    TScene* scene = nullptr;
 };
 
 TEST_F(StarOptionsDialog, ThePanesShowTheSetOnEveryTab) {

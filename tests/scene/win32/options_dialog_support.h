@@ -1,0 +1,68 @@
+#pragma once
+// The stage of the layers' options-dialog tests: a 200-pixel scene of a fresh situation whose
+// layers come from the handlers a test adds, with an options manager over them.
+#include <memory>
+
+#include "app/program/program_classes.h"
+#include "framework/controls/control.h"
+#include "scene/layers/handler_list.h"
+#include "scene/options/options_manager.h"
+#include "scene/options/win32/options_dialog.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "tests/scene/win32/scene_window_support.h"
+
+namespace scene_test {
+
+class OptionsDialogTest : public SceneWindowTest {
+protected:
+    // The layers under test, added to `handlers` before the situation is made.
+    virtual void AddHandlers() = 0;
+    // Anything the situation needs before its scene is made (a location, say).
+    virtual void PrepareSituation(TSituation&) {}
+
+    void SetUp() override {
+        SceneWindowTest::SetUp();
+        if (HasFatalFailure()) return;
+        RegisterProgramClasses();
+        AddHandlers();
+        SetHandlerList(&handlers);
+        situation = std::make_unique<TSituation>();
+        PrepareSituation(*situation);
+        manager = std::make_unique<UOptions>(&handlers);
+        LPane::SetDefaultSuperView(host.get());
+        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, 200, 200), ViewRecord{}, situation.get(), -1.0, true);
+        scene->CompleteCreation();
+        scene->StopTimer();
+    }
+    void TearDown() override {
+        if (TOptionsDialog* dialog = OpenDialog()) delete dialog;
+        delete scene;
+        scene = nullptr;
+        SceneWindowTest::TearDown();
+        manager.reset();
+        situation.reset();
+        SetHandlerList(nullptr);
+    }
+
+    static TOptionsDialog* OpenDialog() {
+        for (LWindow* window : LWindow::GetWindowList())
+            if (auto* dialog = dynamic_cast<TOptionsDialog*>(window)) return dialog;
+        return nullptr;
+    }
+    // A pane's value, -99 where the dialog has no such pane.
+    static int32_t Value(TOptionsDialog* dialog, PaneIDT id) {
+        LPane* pane = dialog->FindPaneWithId(id);
+        return pane != nullptr ? pane->GetNumericValue() : -99;
+    }
+    static LControl* Control(TOptionsDialog* dialog, PaneIDT id) {
+        return dynamic_cast<LControl*>(dialog->FindPaneWithId(id));
+    }
+
+    TLHList handlers;
+    std::unique_ptr<TSituation> situation;
+    std::unique_ptr<UOptions> manager;
+    TScene* scene = nullptr;
+};
+
+}  // namespace scene_test
