@@ -66,14 +66,20 @@ const TMatrix3x3& TGaze::GetMatrix() {
         double longitude = 0.0;
         GetMatrixAngles(latitude, longitude);
         AdjustMatrixAngles(latitude, longitude);
-        const double sinLat = std::sin(latitude), cosLat = std::cos(latitude);
-        const double sinLon = std::sin(longitude), cosLon = std::cos(longitude);
-        mMatrix.Set(sinLat * cosLon, sinLat * sinLon, -cosLat,
-                    -sinLon, cosLon, 0.0,
-                    cosLat * cosLon, cosLat * sinLon, sinLat);
+        mMatrix = MatrixOfAngles(latitude, longitude);
         mMatrixStale = false;
     }
     return mMatrix;
+}
+
+TMatrix3x3 TGaze::MatrixOfAngles(double latitude, double longitude) {
+    const double sinLat = std::sin(latitude), cosLat = std::cos(latitude);
+    const double sinLon = std::sin(longitude), cosLon = std::cos(longitude);
+    TMatrix3x3 m;
+    m.Set(sinLat * cosLon, sinLat * sinLon, -cosLat,
+          -sinLon, cosLon, 0.0,
+          cosLat * cosLon, cosLat * sinLon, sinLat);
+    return m;
 }
 
 void TGaze::Send(int32_t number) {

@@ -74,6 +74,8 @@ public:
     void SetDirection(const TCartesian& direction, bool settled);
     const TSpherical& GetGaze() const { return mGaze; }
     const TMatrix3x3& GetMatrix();
+    // The rotation that takes the direction at these angles to the view's axis.
+    static TMatrix3x3 MatrixOfAngles(double latitude, double longitude);
     bool IsMatrixStale() const { return mMatrixStale; }
 
     // Marks the matrix stale and sends 10005, then 10010 when settled.
@@ -121,7 +123,10 @@ public:
     const TSpherical& GetMatrixAnglesUsed() const { return mMatrixAngles; }
 
     // ---- a fixed observer moved keeping the view ----
-    void GetGazeMatrix(TMatrix3x3& out) override { out = GetMatrix(); }
+    // The gaze's own rotation, without the offset that places the projection axis below the
+    // middle: that offset changes with the gaze's height, and folding it in would turn the
+    // view when the gaze is moved to look forward.
+    void GetGazeMatrix(TMatrix3x3& out) override { out = MatrixOfAngles(GetGaze().latitude, GetGaze().longitude); }
     void LookForward() override;
 
     // ---- projection ----

@@ -132,7 +132,7 @@ TEST_F(GroundWindow, GrossmuglStandsAroundTheEarthInFourChunks) {
 }
 
 // The Moon over the Sun darkens the ground: Madras, Oregon, on 2017 August 21 is in the
-// eclipse at 17:20 UT and in plain daylight at 20:00.
+// total eclipse at 17:20:37 UT (mid-totality, two minutes long) and in plain daylight at 20:00.
 TEST_F(GroundWindow, APartialEclipseDarkensTheGround) {
     StartOnTheEarth(kHorizonSourceNone, kNoonJ2000);
     if (HasFatalFailure()) return;
@@ -144,7 +144,7 @@ TEST_F(GroundWindow, APartialEclipseDarkensTheGround) {
         double julianDay;
         bool dark;
     };
-    for (const Case c : {Case{2457987.2222222, true}, Case{2457987.3333333, false}}) {
+    for (const Case c : {Case{2457987.2226505, true}, Case{2457987.3333333, false}}) {
         situation->GetTime()->SetJulianDay(c.julianDay, false);
         scene->ForceFullRedraw();
         scene->DrawNow();

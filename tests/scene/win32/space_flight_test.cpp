@@ -155,9 +155,9 @@ TEST_F(SpaceFlight, InAndOutTheOptionSetsTheAcceleratorsAndThePaneComeBack) {
     EXPECT_EQ(stars.GetTextStyle().size, size);
 }
 
-// Off until the view carried into the ship's orientation keeps its centre (it turns by about
-// 6 degrees on entering).
-TEST_F(SpaceFlight, DISABLED_TheCentreOfTheViewStaysWhereItWas) {
+// The view carried into the ship's orientation keeps its centre, though the projection's axis
+// sits lower for a high gaze than for one looking straight ahead.
+TEST_F(SpaceFlight, TheCentreOfTheViewStaysWhereItWas) {
     PlaceObserver(*situation, *scene, 3.0);
     const TCartesian before = Centre(*scene);
     Send(*situation, 1);
