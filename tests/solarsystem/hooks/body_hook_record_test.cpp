@@ -52,6 +52,8 @@ TEST(BodyHookRecord, MarsFillsItsFieldsAtTheirOffsets) {
     std::unique_ptr<TSituation> situation = handlers.MakeSituation(2451545.0);
     TDynamicPlanet* mars = situation->GetFamilyChild(kMars);
     ASSERT_NE(mars, nullptr);
+    // As a frame does: the body's view first, then what the test pins.
+    const TCartesian ofDate = SolarSystemHandlers::DirectionOf(*situation, kMars);
     mars->viewDistance = 1.5;
     mars->cachedMagnitude = -123;
 
@@ -76,7 +78,6 @@ TEST(BodyHookRecord, MarsFillsItsFieldsAtTheirOffsets) {
     // frame of date, so it differs a little from it at J2000 itself only by nutation.
     TCartesian direction(record.direction[0], record.direction[1], record.direction[2]);
     EXPECT_NEAR(direction.Length(), 1.0, 1e-9);
-    const TCartesian ofDate = SolarSystemHandlers::DirectionOf(*situation, kMars);
     EXPECT_NEAR(VectorDot(direction, ofDate), 1.0, 1e-6);
 }
 
