@@ -33,6 +33,8 @@ protected:
         Start();
         ASSERT_FALSE(Docs().empty());
         ASSERT_NE(gCursor, nullptr);
+        // The test ticks the monitor itself.
+        gCursor->StopTimer();
         scene = Docs()[0]->GetScene();
         ASSERT_NE(scene, nullptr);
         // After the start: the plug-in manager installs its own receiver there.

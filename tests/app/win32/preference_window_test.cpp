@@ -272,9 +272,16 @@ TEST_F(PreferencePanes, TheWholeSkyZoomAnnouncesItselfEvenUnchanged) {
     ApplicationPreferences().AttachListener(&counter);
     auto* zoom = Pane<LControl>(kPaneZoom);
     ASSERT_NE(zoom, nullptr);
+    zoom->SetNumericValue(0);
     zoom->SetNumericValue(1);
     EXPECT_TRUE(ApplicationPreferences().mWholeSkyZoom);
-    EXPECT_EQ(counter.heard, 1);
+    EXPECT_EQ(counter.heard, 2);
+    // The switch's message again with the value it already has.
+    auto* panel = dynamic_cast<TPrefPanel*>(zoom->GetSuperView());
+    ASSERT_NE(panel, nullptr);
+    TMessage again(int32_t(kPaneZoom), 1);
+    panel->ReceiveMessage(&again);
+    EXPECT_EQ(counter.heard, 3);
     ApplicationPreferences().DetachListener(&counter);
 }
 
