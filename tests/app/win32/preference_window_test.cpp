@@ -12,6 +12,9 @@
 #include "app/preferences/win32/preference_dialog.h"
 #include "app/preferences/win32/preference_panel.h"
 #include "app/preferences/win32/preference_panes.h"
+#include "app/startup/startup_services.h"
+#include "framework/controls/popup_button.h"
+#include "toolbox/resource_files.h"
 #include "foundation/text/angle_text.h"
 #include "framework/controls/edit_text.h"
 #include "framework/views/multi_panel_view.h"
@@ -334,6 +337,62 @@ TEST_F(PreferencePanes, ThePreviewShowsItsStarsOnTheGrid) {
         EXPECT_TRUE(lit(20 + 3, 20 + 20 * row));
         EXPECT_FALSE(lit(20 + 10 * spacing + 3, 20 + 20 * row));
     }
+}
+
+// The sound-set popup over a fixture set made in the data folder's sounds folder.
+class SoundSetChoice : public PreferenceWindowRun {
+protected:
+    void SetUp() override {
+        TProduct::SetConfiguredEdition('y', false);
+        ProgramRun::SetUp();
+        mGLFile = mRoot + "Caelix.ini";
+        SetGLPrefsFileForTesting(mGLFile);
+        mSet = DataFolder() + "Sound Sets/Chimes.sss";
+        std::filesystem::create_directories(DataFolder() + "Sound Sets");
+        FSSpec spec;
+        MakeFileSpecFromPath(mSet.c_str(), &spec);
+        ASSERT_EQ(CreateResourceFile(spec, FourCC("Z*uz"), FourCC("xSND")), noErr);
+        Start();
+    }
+    std::string mSet;
+};
+
+TEST_F(SoundSetChoice, TheSetIsListedChosenClosedAndMissedAsTheUserPicks) {
+    TPreferenceDialog* window = Open(cmd_Preferences);
+    ASSERT_NE(window, nullptr);
+    auto* popup = dynamic_cast<LPopupButton*>(window->FindPaneWithId(kPaneSoun));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->GetVisibleState(), triState_Off);
+    ASSERT_EQ(popup->ItemCount(), 2);
+    LStr255 name;
+    popup->GetItemText(2, name);
+    EXPECT_EQ(Text(name), "Chimes");
+    SoundSetState* sets = GetProgramSoundSets();
+    ASSERT_NE(sets, nullptr);
+    TPreferences& p = ApplicationPreferences();
+
+    popup->SetNumericValue(2);
+    EXPECT_NE(sets->openFile, 0);
+    EXPECT_TRUE(p.mSoundSetOpen);
+    EXPECT_EQ(p.mSoundSetIndex, 2);
+    popup->SetNumericValue(1);
+    EXPECT_EQ(sets->openFile, 0);
+    EXPECT_FALSE(p.mSoundSetOpen);
+    // A set whose file has gone is chosen but not open.
+    std::filesystem::remove(mSet);
+    popup->SetNumericValue(2);
+    EXPECT_EQ(sets->openFile, 0);
+    EXPECT_FALSE(p.mSoundSetOpen);
+    EXPECT_EQ(p.mSoundSetIndex, 2);
+}
+
+TEST_F(PreferenceWindowRun, WithoutSoundSetsThePopupIsHiddenOnTheFirstItem) {
+    TPreferenceDialog* window = Open(cmd_Preferences);
+    ASSERT_NE(window, nullptr);
+    auto* popup = dynamic_cast<LPopupButton*>(window->FindPaneWithId(kPaneSoun));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetVisibleState(), triState_Off);
+    EXPECT_EQ(popup->GetNumericValue(), 1);
 }
 
 }  // namespace
