@@ -339,6 +339,22 @@ TEST_F(PreferencePanes, ThePreviewShowsItsStarsOnTheGrid) {
     }
 }
 
+TEST_F(PreferencePanes, FailedWritesAreToldToTheUser) {
+    // The ini file in a folder that does not exist cannot be written.
+    SetGLPrefsFileForTesting(mRoot + "no such folder/Caelix.ini");
+    auto* half = Pane<LControl>(kPaneHalf);
+    ASSERT_NE(half, nullptr);
+    half->SetNumericValue(1 - half->GetNumericValue());
+    ASSERT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_EQ(gSeams.alerts[0], Text(LStr255(10030, 74)));
+    // A preferences file that cannot be saved when the window closes.
+    SetPreferencesSaver([]() -> OSErr { return ioErr; });
+    window->PerformClose();
+    SetPreferencesSaver(nullptr);
+    ASSERT_EQ(gSeams.alerts.size(), 2u);
+    EXPECT_EQ(gSeams.alerts[1], Text(LStr255(10030, 72)));
+}
+
 // The sound-set popup over a fixture set made in the data folder's sounds folder.
 class SoundSetChoice : public PreferenceWindowRun {
 protected:
