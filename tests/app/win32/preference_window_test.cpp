@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/preferences/preferences.h"
 #include "app/preferences/win32/preference_dialog.h"
@@ -14,6 +15,7 @@
 #include "app/preferences/win32/preference_panes.h"
 #include "app/startup/startup_services.h"
 #include "framework/controls/popup_button.h"
+#include "plugins/links/web_links.h"
 #include "toolbox/resource_files.h"
 #include "foundation/text/angle_text.h"
 #include "framework/controls/edit_text.h"
@@ -353,6 +355,31 @@ TEST_F(PreferencePanes, FailedWritesAreToldToTheUser) {
     SetPreferencesSaver(nullptr);
     ASSERT_EQ(gSeams.alerts.size(), 2u);
     EXPECT_EQ(gSeams.alerts[1], Text(LStr255(10030, 72)));
+}
+
+// The browser connector of the test: the addresses it was handed.
+struct RecordingConnector : TInternetConnector {
+    std::vector<std::string> opened;
+    bool OpenURL(const char* url) override {
+        opened.emplace_back(url);
+        return true;
+    }
+};
+
+TEST_F(PreferencePanes, TheOpenGLPageButtonOpensAWebPageOnlyWithABrowser) {
+    auto* button = dynamic_cast<LControl*>(window->FindPaneWithId(kPaneMoGL));
+    ASSERT_NE(button, nullptr);
+    TMessage press(int32_t(kPaneMoGL), 0, reinterpret_cast<intptr_t>(button));
+    auto* panel = dynamic_cast<TPrefPanel*>(button->GetSuperView()->GetSuperView());
+    ASSERT_NE(panel, nullptr);
+    panel->ReceiveMessage(&press);   // no browser: nothing happens
+    RecordingConnector browser;
+    TInternetConnector* saved = UNetscape::GetConnector();
+    UNetscape::SetConnector(&browser);
+    panel->ReceiveMessage(&press);
+    UNetscape::SetConnector(saved);
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_TRUE(IsWebAddress(browser.opened[0])) << browser.opened[0];
 }
 
 // The sound-set popup over a fixture set made in the data folder's sounds folder.
