@@ -8,7 +8,7 @@
 set(CAELIX_HOST_FOLDERS toolbox foundation ephemeris location framework/layout framework/commander/commander.cpp
     render/colour render/pixels render/textures scene/data_files scene/situation scene/layers scene/options scene/selection scene/view
     scene/pane/scene_frame_parts.cpp
-    app/product app/preferences app/startup)
+    app/product app/preferences app/startup app/mouse)
 list(APPEND CAELIX_HOST_FOLDERS scene/labels)
 list(APPEND CAELIX_HOST_FOLDERS scene/find)
 list(APPEND CAELIX_HOST_FOLDERS scene/menus/go_menu_names.cpp app/printing/print_geometry.cpp)
@@ -32,7 +32,7 @@ list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_layer.cpp solarsystem/planet_
     solarsystem/planet_layer_settings.cpp solarsystem/planet_draw_list.cpp solarsystem/planet_frame_painter.cpp
     solarsystem/posix solarsystem/selection solarsystem/editors/elements_window_access.cpp
     solarsystem/editors/new_bodies.cpp solarsystem/editors/body_controls.cpp solarsystem/editors/element_edits.cpp
-    solarsystem/editors/body_edit_session.cpp)
+    solarsystem/editors/body_edit_session.cpp solarsystem/hooks)
 list(APPEND CAELIX_HOST_FOLDERS planner/planner/planner_calculations.cpp planner/planner/planner_settings.cpp
     planner/planner/planner_report.cpp planner/events)
 list(APPEND CAELIX_HOST_FOLDERS planner/graphs panels/widgets/auto_repeat.cpp panels/calendar/calendar_grid.cpp)

@@ -18,7 +18,10 @@ void TPlanetToDraw::Draw(TPlanetFramePainter& painter) {
     painter.BuildChildOrbits(b, orbitTime);
     painter.DrawChildOrbits(b, kOrbitFarPart);
     if (drawTrails) painter.DrawTrails(b);
-    if (drawBody) painter.DrawBody(b);
+    if (drawBody) {
+        painter.DrawBody(b);
+        painter.OfferToHooks(b);
+    }
     if (drawTargets) painter.DrawTargets(b);
     painter.DrawChildOrbits(b, kOrbitNearPart);
     painter.DeleteChildOrbits(b);

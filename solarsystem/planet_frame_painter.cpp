@@ -66,3 +66,7 @@ void TPlanetFramePainter::DrawBody(TDynamicPlanet& body) {
 void TPlanetFramePainter::DrawTargets(TDynamicPlanet& body) {
     if (mScene != nullptr) PaintBodyTargets(body, *mScene);
 }
+
+void TPlanetFramePainter::OfferToHooks(TDynamicPlanet& body) {
+    if (mScene != nullptr) OfferBodyInSceneToHooks(body, *mScene);
+}

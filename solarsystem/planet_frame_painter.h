@@ -31,6 +31,8 @@ public:
     virtual void DrawTrails(TDynamicPlanet& body);
     virtual void DrawBody(TDynamicPlanet& body);
     virtual void DrawTargets(TDynamicPlanet& body);
+    // A drawn body whose centre lies in the scene goes to the plug-ins' draw hooks.
+    virtual void OfferToHooks(TDynamicPlanet& body);
 
 protected:
     TScene* mScene = nullptr;
@@ -48,3 +50,4 @@ TTrailSettings TrailSettingsOf(const TPlanetOptions& planets);
 // The platform's half: a body and its shadow outlines drawn into the scene.
 void PaintBodyInScene(TDynamicPlanet& body, TScene& scene);
 void PaintBodyTargets(TDynamicPlanet& body, TScene& scene);
+void OfferBodyInSceneToHooks(TDynamicPlanet& body, TScene& scene);

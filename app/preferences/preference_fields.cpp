@@ -197,6 +197,16 @@ void CopyPreferenceField(const PreferenceField& f, const TPreferences& from, TPr
     }
 }
 
+bool PreferenceFieldNumber(const PreferenceField& f, const TPreferences& p, double& out) {
+    switch (f.kind) {
+    case K::kLong: out = At<int32_t>(f, p); return true;
+    case K::kByteLong: out = At<uint8_t>(f, p); return true;
+    case K::kShort: out = At<int16_t>(f, p); return true;
+    case K::kReal: out = At<double>(f, p); return true;
+    default: return false;
+    }
+}
+
 void TPreferences::WriteToValueList(TValueList& list) const {
     for (const PreferenceField& f : kFields) WriteField(f, *this, list);
 }

@@ -1,4 +1,5 @@
 #include "app/preferences/preferences.h"
+#include "app/preferences/preference_ranges.h"
 #include "app/product/product.h"
 #include "foundation/values/value_list.h"
 #include "foundation/io/find_data_file.h"
@@ -11,9 +12,7 @@ constexpr int16_t kFileNamesID = 5000;
 constexpr int16_t kOptionsFileItem = 8;
 constexpr double kOneMinuteDays = 1.0 / 1440.0;
 constexpr int16_t kMinutesNameItem = 7;
-constexpr double kLargestSetting = 1000000.0;
 constexpr double kLargestStepMultiplier = 500.0;
-constexpr int32_t kLargestSoundSet = 500;
 
 TTimeStep FactoryTimeStep() {
     TTimeStep step;
@@ -156,15 +155,15 @@ int32_t TPreferences::CheckValues(const TProduct* edition) {
         CopyPreferenceKey(listID, item, factory, *this);
         ++resets;
     };
-    resetIf(!Within(mFlightStepUp, 0, kLargestSetting), kPreferenceKeysID, 42);
-    resetIf(!Within(mZoomStep, 0, kLargestSetting), kPreferenceKeysID, 50);
-    resetIf(!Within(mUndoLevels, 0, kLargestSetting), kPreferenceKeysID, 53);
-    resetIf(!Within(mDefaultViewAzimuth, -kLargestSetting, kLargestSetting), kPreferenceKeysID, 4);
-    resetIf(!Within(mDefaultViewAltitude, -kLargestSetting, kLargestSetting), kPreferenceKeysID, 39);
-    resetIf(!Within(mPreferredFieldOfView, -kLargestSetting, kLargestSetting), kPreferenceKeysID, 25);
+    for (const PreferenceRange& range : PreferenceRanges()) {
+        for (const PreferenceField& f : PreferenceFields()) {
+            double value = 0;
+            if (f.listID != range.listID || f.item != range.item || !PreferenceFieldNumber(f, *this, value)) continue;
+            resetIf(!Within(value, range.low, range.high), range.listID, range.item);
+        }
+    }
     const double multiplier = mDefaultTimeStep.GetMultiplier();
     resetIf(!(multiplier <= kLargestStepMultiplier), kValueListWordsID, 12);
-    resetIf(mSoundSetIndex < -kLargestSoundSet || mSoundSetIndex > kLargestSoundSet, kPreferenceKeysID, 29);
     // The options file is looked up by this name inside its folder: nothing else may come in.
     resetIf(!IsBareFileName(mOptionsFileName), kPreferenceKeysID, 68);
     return resets;

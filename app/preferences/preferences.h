@@ -177,6 +177,8 @@ struct PreferenceField {
 std::span<const PreferenceField> PreferenceFields();
 // Copies one field's value between two records.
 void CopyPreferenceField(const PreferenceField& field, const TPreferences& from, TPreferences& to);
+// The value of a numeric field (whole or real); false for the other kinds.
+bool PreferenceFieldNumber(const PreferenceField& field, const TPreferences& record, double& out);
 // The field under the key takes its value in from.
 void CopyPreferenceKey(int16_t listID, int16_t item, const TPreferences& from, TPreferences& to);
 

@@ -13,6 +13,7 @@ namespace {
 void ShareViewDefaults() {
     const TScenePreferences view;
     TScenePreferences& shared = GetScenePreferences();
+    shared.frameRate = view.frameRate;
     shared.standardField = view.standardField;
     shared.wholeSkyZoom = view.wholeSkyZoom;
     shared.horizonHold = view.horizonHold;
@@ -46,6 +47,7 @@ std::unique_ptr<TScenePreferenceFollower> gFollower;
 
 void ShareScenePreferences(const TPreferences& p) {
     TScenePreferences& view = GetScenePreferences();
+    view.frameRate = p.mFrameRate;
     view.standardField = p.mPreferredFieldOfView;
     view.wholeSkyZoom = p.mWholeSkyZoom;
     view.horizonHold = p.mHorizonHold;

@@ -1,6 +1,7 @@
 #include "app/program/program_classes.h"
 #include "app/documents/caelix_doc.h"
 #include "app/preferences/preferences.h"
+#include "app/preferences/win32/preference_classes.h"
 #include "app/windows/sky_window.h"
 #include "framework/controls/help_button.h"
 #include "framework/controls/popup_button.h"
@@ -59,6 +60,7 @@ void RegisterProgramClasses() {
     RegisterLayoutClass(kNeoSliderClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TNeoSlider>(&stream); });
     RegisterPanelClasses();
+    RegisterPreferenceWindowClasses();
     SetGotoPreferences(TGotoPreferences{&ApplicationPreferences().mGotoSetting, nullptr});
     TPlanetItemServices planetRows;
     planetRows.makeSelection = [](int32_t code) -> std::unique_ptr<TSelection> { return std::make_unique<TPlanetSelection>(code); };

@@ -42,6 +42,10 @@
 #include "scene/tracking/scene_tools.h"
 #include "scene/data_files/user_places.h"
 #include "solarsystem/planet_handler.h"
+#include "app/preferences/factory_defaults.h"
+#include "app/preferences/scene_preference_sharing.h"
+#include "app/preferences/win32/preference_dialog.h"
+#include "app/mouse/win32/object_under_mouse.h"
 #include "stars/converters/win32/converter_command.h"
 #include <windows.h>
 
@@ -123,6 +127,11 @@ TXApplication::~TXApplication() {
     // The converter would delete its subcommander, the application itself.
     if (mConverter != nullptr) AttachToSuperCommander(nullptr);
     RemoveDdeService();
+    if (TPreferenceDialog* preferences = GetPreferenceDialog()) preferences->PerformClose();
+    SetPreferencesSaver(nullptr);
+    SetFactoryResetter(nullptr);
+    SetPreferenceDialogPlacement(nullptr);
+    SetProgramSoundSets(nullptr);
     // The documents go while the layer handlers their situations use still exist.
     while (!TCaelixDoc::GetDocuments().empty()) delete TCaelixDoc::GetDocuments().back();
     SetSplashWindow(nullptr);
@@ -135,6 +144,7 @@ TXApplication::~TXApplication() {
     if (!mPreferencesSaved) SavePreferenceStores();
     FollowScenePreferences(nullptr);
     RemoveTools();
+    mCursor.reset();
     if (mPlugins) SetContextMenuPluginHooks(TContextMenuPluginHooks{});
     mPlugins.reset();
     SetGoMenu(nullptr);
@@ -179,6 +189,13 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
     case cmd_ConstToolOptions:
         OpenConstToolOptions(this);
         return true;
+    case cmd_Preferences:
+    case cmd_OpenGLPreferences:
+        if (TPreferenceDialog* window = ShowPreferenceDialog(command)) {
+            window->ShowPane();
+            window->BringToFront();
+        }
+        return true;
     default:
         break;
     }
@@ -203,6 +220,8 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
     case cmd_PreviousTool:
     case cmd_NextTool:
     case cmd_ConstToolOptions:
+    case cmd_Preferences:
+    case cmd_OpenGLPreferences:
         enabled = true;
         return;
     case cmd_Quit:
@@ -262,6 +281,8 @@ void TXApplication::StartUp() {
     std::string soundFolder;
     if (ResolveNamedFolder(kDataFolderKind, kGeneralTextsID, kSoundSetFolderItem, false, soundFolder))
         mSoundSets = BuildSoundSets(soundFolder, mPreferences);
+    SetProgramSoundSets(&mSoundSets);
+    InstallPreferenceWindowHooks();
     if (report.NeedsTelling()) {
         ShowAlertDialog(0, kProgramMessagesID, LStr255(kProgramMessagesID, kPreferencesDamagedItem),
                         LStr255(kProgramMessagesID, kPreferencesDamagedMoreItem), kAlertKeepTitle, kAlertHideButton,
@@ -281,6 +302,8 @@ void TXApplication::StartUp() {
     SetGoMenu(mGoMenu.get());
     SetPluginDocumentFinder([](const TSituation* situation) -> void* { return TCaelixDoc::FindForSituation(situation); });
     mPlugins = std::make_unique<UPlugins>();
+    mCursor = std::make_unique<NCursor>();
+    gCursor = mCursor.get();
     TContextMenuPluginHooks menuHooks;
     menuHooks.addItems = [](TSelection* clicked, TScene* scene, HMENU menu, bool listRow) {
         if (UPlugins* plugins = UPlugins::Get()) plugins->AddContextMenuItems(clicked, scene, listRow, menu);
@@ -346,6 +369,26 @@ bool TXApplication::MayQuitSelf(OSType saveOption) {
 }
 
 void TXApplication::SavePreferences() { SavePreferenceStores(); }
+
+OSErr TXApplication::SavePreferencesNow() {
+    TakeWindowSettings(mPreferences);
+    TakeSharedPreferences(mPreferences);
+    return mPreferenceFiles.SaveAll();
+}
+
+void TXApplication::InstallPreferenceWindowHooks() {
+    SetPreferenceDialogPlacement(&mPreferenceFiles.Placement(kDialogPlacementIndex));
+    SetPreferencesSaver([]() -> OSErr {
+        auto* application = dynamic_cast<TXApplication*>(gApplication);
+        return application != nullptr ? application->SavePreferencesNow() : OSErr(noErr);
+    });
+    SetFactoryResetter([] {
+        auto* application = dynamic_cast<TXApplication*>(gApplication);
+        if (application == nullptr) return;
+        ResetToFactoryDefaults(application->mPreferences, TProduct::Get(false), true);
+        ShareScenePreferences(application->mPreferences);
+    });
+}
 
 void ProbeSystemMemoryAndOS() {
     MEMORYSTATUSEX status{};

@@ -28,6 +28,7 @@ bool IsQuietStart();
 
 class UPlugins;
 class UConverter;
+class NCursor;
 
 class TXApplication : public LApplication, public LListener {
 public:
@@ -86,11 +87,17 @@ public:
     void ReceiveMessage(TMessage* message) override;
 
     TPreferences& GetPreferences() { return mPreferences; }
+    // The preferences stores written now (the preferences window's close); 0 or the failure.
+    OSErr SavePreferencesNow();
     TPreferenceFiles& GetPreferenceFiles() { return mPreferenceFiles; }
     const SoundSetState& GetSoundSets() const { return mSoundSets; }
 
 private:
     OSErr SavePreferenceStores();
+    // What the preferences window reaches of the application: its save, its reset, its place.
+    void InstallPreferenceWindowHooks();
+    // The placement under item 10, shared by the preferences and options windows.
+    static constexpr int kDialogPlacementIndex = 1;
     void StartUp();
     void ShowSplash();
     void AskFirstStartQuestions();
@@ -110,6 +117,7 @@ private:
     bool mQuitting = false;
     std::unique_ptr<LMouseTracker> mMouseTracker;
     std::unique_ptr<UPlugins> mPlugins;
+    std::unique_ptr<NCursor> mCursor;   // made after the plug-ins, gone before them
     std::unique_ptr<UConverter> mConverter;   // the application's supercommander
     LWindow* mAboutWindow = nullptr;            // valid while its OK button lives
     TWatchedPointer<LControl> mAboutButton;

@@ -14,6 +14,13 @@ double gGridCos180[37];
 GridTrigTables gGridTrigTables;
 
 namespace {
+SoundSetState* gProgramSoundSets = nullptr;
+}
+
+SoundSetState* GetProgramSoundSets() { return gProgramSoundSets; }
+void SetProgramSoundSets(SoundSetState* state) { gProgramSoundSets = state; }
+
+namespace {
 
 constexpr double kFiveDegrees = 0.08726646259971647;
 constexpr double kFixedOne = 2147483647.0;
@@ -83,7 +90,7 @@ SoundSetState BuildSoundSets(const std::string& folder, TPreferences& preference
         if (!entry.is_regular_file(error) || !IsSoundSetFile(name)) continue;
         state.found = true;
         state.sets.push_back(SoundSet{ItemTextOf(name), entry.path().string()});
-        if (int32_t(state.sets.size()) != preferences.mSoundSetIndex) continue;
+        if (int32_t(state.sets.size()) + kSoundMenuFixedItems != preferences.mSoundSetIndex) continue;
         FSSpec spec;
         if (MakeFileSpecFromPath(state.sets.back().path.c_str(), &spec) != noErr) continue;
         const ResFileRefNum file = OpenResourceFile(spec, kReadPermission);
@@ -94,4 +101,27 @@ SoundSetState BuildSoundSets(const std::string& folder, TPreferences& preference
     }
     if (state.found && state.openFile == 0) preferences.mSoundSetIndex = 1;
     return state;
+}
+
+const SoundSet* SoundSetAtItem(const SoundSetState& state, int32_t item) {
+    const int64_t index = int64_t(item) - kSoundMenuFixedItems - 1;
+    return index >= 0 && index < int64_t(state.sets.size()) ? &state.sets[size_t(index)] : nullptr;
+}
+
+void ChooseSoundSet(SoundSetState& state, TPreferences& preferences, int32_t item, bool folderFound) {
+    if (state.openFile != 0) {
+        CloseResourceFile(state.openFile);
+        state.openFile = 0;
+    }
+    preferences.mSoundSetIndex = item;
+    preferences.mSoundSetOpen = false;
+    // The file is the one the folder listed for the item, never a name made from text.
+    const SoundSet* set = folderFound ? SoundSetAtItem(state, item) : nullptr;
+    if (set == nullptr) return;
+    FSSpec spec;
+    if (MakeFileSpecFromPath(set->path.c_str(), &spec) != noErr) return;
+    const ResFileRefNum file = OpenResourceFile(spec, kReadPermission);
+    if (file <= 0) return;
+    state.openFile = file;
+    preferences.mSoundSetOpen = true;
 }

@@ -36,8 +36,14 @@ struct SoundSet {
     std::string path;
 };
 
+// The sound-set menu's own items (menu 714) before the sets; its first stands for no set.
+inline constexpr int32_t kSoundMenuFixedItems = 1;
+inline constexpr int16_t kSoundMenuID = 714;
+
 struct SoundSetState {
-    std::vector<SoundSet> sets;        // in the folder's listing order; item n is sets[n - 1]
+    // In the folder's listing order; menu item n (beyond the menu's own items) is
+    // sets[n - kSoundMenuFixedItems - 1].
+    std::vector<SoundSet> sets;
     bool found = false;                 // at least one set is installed
     ResFileRefNum openFile = 0;         // the chosen set's resource file, 0 when none
 };
@@ -46,3 +52,14 @@ struct SoundSetState {
 // or ".#RES", letter case ignored) and opens the set the preferences choose, read-only.
 // When sets exist but none was opened, the preferences choose the first item again.
 SoundSetState BuildSoundSets(const std::string& folder, TPreferences& preferences);
+// The set at the menu item, or null for the menu's own items and items beyond the sets.
+const SoundSet* SoundSetAtItem(const SoundSetState& state, int32_t item);
+// Switches to the set of the menu item: the open set's file is closed, then the chosen one
+// opened read-only. The preferences take the item; they mark a set open only while its
+// file is (not for the first item, a missing file or an unresolved folder: folderFound).
+void ChooseSoundSet(SoundSetState& state, TPreferences& preferences, int32_t item, bool folderFound);
+
+// The program's sound sets while the application has them (null before and after); the
+// preferences window switches them.
+SoundSetState* GetProgramSoundSets();
+void SetProgramSoundSets(SoundSetState* state);

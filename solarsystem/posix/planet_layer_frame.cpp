@@ -5,6 +5,7 @@
 
 void PaintBodyInScene(TDynamicPlanet&, TScene&) {}
 void PaintBodyTargets(TDynamicPlanet&, TScene&) {}
+void OfferBodyInSceneToHooks(TDynamicPlanet&, TScene&) {}
 void TPlanetFramePainter::BeginFrame(TScene&, TPlanetLayer&) {}
 void TPlanetLayer::PrepareForDraw(TScene*, intptr_t, bool) {}
 void TPlanetLayer::Draw(TScene*, intptr_t, bool) {}

@@ -12,6 +12,8 @@
 #include "solarsystem/planet_frame_painter.h"
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/planet_layer.h"
+#include "solarsystem/hooks/body_hook_record.h"
+#include "plugins/bridge/plugin_ids.h"
 #include "solarsystem/selection/planet_selection.h"
 
 namespace {
@@ -23,6 +25,12 @@ constexpr int32_t kFrameOfDate = 5;
 void PaintBodyInScene(TDynamicPlanet& body, TScene& scene) { DrawInScene(body, scene); }
 
 void PaintBodyTargets(TDynamicPlanet& body, TScene& scene) { DrawShadowOutlines(body, scene); }
+
+void OfferBodyInSceneToHooks(TDynamicPlanet& body, TScene& scene) {
+    int16_t width = 0, height = 0;
+    scene.GetFrameSize(width, height);
+    OfferBodyToHooks(body, scene.GetSituation(), GetPluginIds().IdFor(&scene, TPluginIdKind::kScene), width, height);
+}
 
 void TPlanetFramePainter::BeginFrame(TScene& scene, TPlanetLayer& layer) {
     const bool inverted = scene.IsDrawingOnWhite();

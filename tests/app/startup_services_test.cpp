@@ -69,7 +69,7 @@ TEST_F(SoundSets, ListedWithoutTheirEndingAndTheChosenOneOpened) {
     MakeSet("Chimes.sss");
     MakeSet("Bells.SSS");
     std::ofstream(mFolder + "notes.txt") << "not a set";
-    mPreferences.mSoundSetIndex = 2;
+    mPreferences.mSoundSetIndex = 3;   // after the menu's own item, the second set
     const SoundSetState state = Build();
     ASSERT_EQ(state.sets.size(), 2u);
     EXPECT_TRUE(state.found);
@@ -79,12 +79,12 @@ TEST_F(SoundSets, ListedWithoutTheirEndingAndTheChosenOneOpened) {
     }
     ASSERT_NE(state.openFile, 0);
     EXPECT_TRUE(mPreferences.mSoundSetOpen);
-    EXPECT_EQ(mPreferences.mSoundSetIndex, 2);
+    EXPECT_EQ(mPreferences.mSoundSetIndex, 3);
 }
 
 TEST_F(SoundSets, ANumberThatMatchesNoSetChoosesTheFirstItem) {
     MakeSet("Chimes.sss");
-    for (int32_t number : {0, -3, 5}) {
+    for (int32_t number : {0, -3, 1, 5}) {
         mPreferences.mSoundSetIndex = number;
         mPreferences.mSoundSetOpen = true;   // read from the file: always replaced
         const SoundSetState state = Build();
@@ -100,6 +100,46 @@ TEST_F(SoundSets, NoFolderChangesNothing) {
     EXPECT_FALSE(state.found);
     EXPECT_TRUE(state.sets.empty());
     EXPECT_EQ(mPreferences.mSoundSetIndex, 4);
+}
+
+TEST_F(SoundSets, ChoosingASetClosesTheOpenOneAndOpensTheChosen) {
+    MakeSet("Chimes.sss");
+    mPreferences.mSoundSetIndex = 1;
+    SoundSetState state = Build();
+    ASSERT_EQ(state.sets.size(), 1u);
+    struct Step {
+        int32_t item;
+        bool folderFound;
+        bool open;
+    } steps[] = {
+        {2, true, true},     // the set
+        {2, true, true},     // the same set again: closed and opened again
+        {1, true, false},    // the menu's own item: no set
+        {2, false, false},   // the folder cannot be found: nothing is marked open
+        {9, true, false},    // an item beyond the sets
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.item << (step.folderFound ? "" : " without folder"));
+        mPreferences.mSoundSetOpen = !step.open;
+        ChooseSoundSet(state, mPreferences, step.item, step.folderFound);
+        EXPECT_EQ(mPreferences.mSoundSetIndex, step.item);
+        EXPECT_EQ(mPreferences.mSoundSetOpen, step.open);
+        EXPECT_EQ(state.openFile != 0, step.open);
+    }
+}
+
+TEST_F(SoundSets, ASetWhoseFileHasGoneIsNotMarkedOpen) {
+    MakeSet("Chimes.sss");
+    mPreferences.mSoundSetIndex = 2;
+    SoundSetState state = Build();
+    ASSERT_NE(state.openFile, 0);
+    mOpened.clear();
+    ChooseSoundSet(state, mPreferences, 1, true);
+    std::filesystem::remove(mFolder + "Chimes.sss");
+    ChooseSoundSet(state, mPreferences, 2, true);
+    EXPECT_EQ(state.openFile, 0);
+    EXPECT_FALSE(mPreferences.mSoundSetOpen);
+    EXPECT_EQ(mPreferences.mSoundSetIndex, 2);
 }
 
 }  // namespace

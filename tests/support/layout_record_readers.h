@@ -31,6 +31,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"SkyW", "W"},       {"Scen", "PV"},        {"SSce", "PVhhhhlbbb"},
         {"AtLi", "PV"},      {"FaLi", "PV"},
         {"SupS", "Plssssbbllbhhbs"}, {"Gizm", "W"},
+        {"Pref", "W"},       {"PrfP", "PV"},        {"StBr", "PV"},        {"SoPo", "PChhslh"},
         {"PaEl", "PV"},      {"MuSc", "PVShlb"},    {"tabS", "PV"},        {"PDLG", "D"},
         {"pLPa", "PV"},      {"PBrw", "PV"},        {"InDi", "D"},         {"evDB", "PV"},
         {"PSet", "D"},       {"CDRP", "PChhhhh"},   {"CoTo", "D"},

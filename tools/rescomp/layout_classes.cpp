@@ -207,6 +207,11 @@ std::vector<LayoutClass> MakeClasses() {
                 {"fixed", T::u8, 1, "1"}, {"decimals", T::i16, 1, "0"}, {"ticks", T::i16, 1, "0"},
                 {"has-detent", T::u8, 1, "0"}, {"detent", T::text, 1, "\"0\""}}})},
         {FourCC("Gizm"), R::view, kWindow},
+        // the preferences window, its panels, the star preview and the sound-set popup
+        {FourCC("Pref"), R::view, kWindow},
+        {FourCC("PrfP"), R::view, Join({kPane, kView})},
+        {FourCC("StBr"), R::view, Join({kPane, kView})},
+        {FourCC("SoPo"), R::pane, Popup()},
         // the program's lists of catalogue attributes
         {FourCC("AtLi"), R::view, Join({kPane, kView})},
         {FourCC("FaLi"), R::view, Join({kPane, kView})},

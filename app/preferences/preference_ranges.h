@@ -1,0 +1,27 @@
+#pragma once
+// The ranges the program's readers accept for the numbers of the preference record: the
+// preferences file's check resets a value outside its range to the factory value, and the
+// preferences window keeps what the user enters inside it.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+struct PreferenceRange {
+    int16_t listID;
+    int16_t item;
+    double low;
+    double high;
+};
+
+std::span<const PreferenceRange> PreferenceRanges();
+// The range of the key, or null when its readers take any value.
+const PreferenceRange* FindPreferenceRange(int16_t listID, int16_t item);
+// The value inside the key's range: below it the low end, above it the high end, NaN the
+// low end. A key without a range keeps the value.
+double ClampToPreferenceRange(int16_t listID, int16_t item, double value);
+// The same for a whole number.
+int32_t ClampToPreferenceRange(int16_t listID, int16_t item, int32_t value);
+
+// Text typed into a number field as a whole number: blanks around it, an optional sign and
+// digits, inside the 32-bit range. False for anything else.
+bool ParseWholeNumber(const char* text, size_t length, int32_t& out);

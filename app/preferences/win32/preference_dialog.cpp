@@ -1,0 +1,210 @@
+#include "app/preferences/win32/preference_dialog.h"
+
+#include "app/preferences/preferences.h"
+#include "app/preferences/win32/preference_panes.h"
+#include "app/product/product.h"
+#include "app/program/run_record.h"
+#include "foundation/os/window_placement.h"
+#include "framework/app/application.h"
+#include "framework/controls/control.h"
+#include "framework/views/multi_panel_view.h"
+#include "framework/windows/alert.h"
+#include "framework/windows/dialog_handler.h"
+#include "render/pixels/star_colors.h"
+#include "scene/pane/scene.h"
+#include "stars/layer/star_layer.h"
+#include <algorithm>
+
+namespace {
+
+constexpr int16_t kMessagesID = 10030;
+constexpr int16_t kResetQuestionItem = 48;
+constexpr int16_t kResetExplanationItem = 49;
+constexpr int16_t kResetButtonItem = 50;
+constexpr int16_t kPreferencesNotSavedItem = 72;
+constexpr int16_t kPreferencesNotSavedMoreItem = 73;
+constexpr int16_t kOpenGLNotSavedItem = 74;
+constexpr int16_t kOpenGLNotSavedMoreItem = 75;
+constexpr int16_t kContentMargin = 50;
+
+TPreferenceDialog* gOpenDialog = nullptr;
+int16_t gLastPanel = 1;
+UserGLPrefs gGLPrefs;
+PreferencesSaver gSaver = nullptr;
+FactoryResetter gResetter = nullptr;
+TWindowPlacement* gPlacement = nullptr;
+
+bool HasProfessionalFeatures() {
+    const TProduct* edition = TProduct::Get(false);
+    return edition != nullptr && edition->HasProfessionalFeatures();
+}
+
+// The panel whose height the user may change: it holds the tracking display's settings.
+uint16_t ResizablePanelIndex() { return HasProfessionalFeatures() ? 6 : 5; }
+
+// The answer of the factory-defaults alert.
+class TFactoryDefaultsCompletion : public LCommander {
+public:
+    explicit TFactoryDefaultsCompletion(TPreferenceDialog* window) : LCommander(nullptr), mWindow(window) {}
+    bool HandleCommand(CommandT answer, void*) override {
+        if (answer != CommandT(kAlertAnswerOK)) return false;
+        // The window saves the values from before the reset as it closes.
+        if (mWindow != nullptr) mWindow->PerformClose();
+        if (gResetter != nullptr) gResetter();
+        SetFirstRunFlag(true);
+        TStarColors& colours = GetProgramStarColors();
+        colours.SetDefaults();
+        colours.RebuildTables();
+        gGLPrefs = UserGLPrefs();
+        WritePreferenceWindowGLPrefs();
+        TScene::RedrawAllScenes(false);
+        return false;
+    }
+
+private:
+    TPreferenceDialog* mWindow;
+};
+
+void AskForFactoryDefaults(TPreferenceDialog* window) {
+    TFactoryDefaultsCompletion completion(window);
+    LStr255 message(kMessagesID, kResetQuestionItem), explanation(kMessagesID, kResetExplanationItem);
+    if (TProduct* edition = TProduct::Get(false)) {
+        edition->ExpandTextMacros(message);
+        edition->ExpandTextMacros(explanation);
+    }
+    ShowAlertAndNotify(kMessagesID, message, explanation, kResetButtonItem, kAlertKeepTitle, kAlertHideButton, &completion);
+}
+
+}  // namespace
+
+UserGLPrefs& PreferenceWindowGLPrefs() { return gGLPrefs; }
+
+bool WritePreferenceWindowGLPrefs() {
+    if (gGLPrefs.Write()) return true;
+    ShowListNoteAlert(kMessagesID, kOpenGLNotSavedItem, kOpenGLNotSavedMoreItem);
+    return false;
+}
+
+void SetPreferencesSaver(PreferencesSaver saver) { gSaver = saver; }
+void SetFactoryResetter(FactoryResetter resetter) { gResetter = resetter; }
+void SetPreferenceDialogPlacement(TWindowPlacement* placement) { gPlacement = placement; }
+TPreferenceDialog* GetPreferenceDialog() { return gOpenDialog; }
+int16_t GetLastPreferencePanel() { return gLastPanel; }
+
+TPreferenceDialog::TPreferenceDialog(LStream* stream) : LWindow(stream) {
+    gOpenDialog = this;
+    gGLPrefs.Read();
+}
+
+TPreferenceDialog::~TPreferenceDialog() {
+    if (LControl* chooser = Chooser()) gLastPanel = int16_t(chooser->GetNumericValue());
+    if (LPane* panel = ResizablePanel()) {
+        int16_t width = 0, height = 0;
+        panel->CopyFrameSize(width, height);
+        ApplicationPreferences().mTrackedPanelHeight = height;
+    }
+    if (gPlacement != nullptr) {
+        const QDRect r = GetClientScreenRect();
+        gPlacement->top = r.top;
+        gPlacement->left = r.left;
+        gPlacement->bottom = r.bottom;
+        gPlacement->right = r.right;
+        gPlacement->firstFlag = false;
+    }
+    if (gOpenDialog == this) gOpenDialog = nullptr;
+    if (gSaver != nullptr && gSaver() != noErr)
+        ShowListNoteAlert(kMessagesID, kPreferencesNotSavedItem, kPreferencesNotSavedMoreItem);
+}
+
+LControl* TPreferenceDialog::Chooser() { return dynamic_cast<LControl*>(FindPaneWithId(kPaneChooser)); }
+LMultiPanelView* TPreferenceDialog::Panels() { return dynamic_cast<LMultiPanelView*>(FindPaneWithId(kPanePanels)); }
+
+LPane* TPreferenceDialog::ResizablePanel() {
+    LMultiPanelView* panels = Panels();
+    return panels != nullptr ? panels->PanelAt(ResizablePanelIndex()) : nullptr;
+}
+
+void TPreferenceDialog::OnCreationComplete() {
+    LWindow::OnCreationComplete();
+    if (LControl* chooser = Chooser()) {
+        chooser->AttachListener(this);
+        chooser->SetNumericValue(2);
+    }
+    if (LMultiPanelView* panels = Panels()) panels->BuildAllPanels();
+    if (LPane* panel = ResizablePanel()) {
+        int16_t width = 0, height = 0;
+        panel->CopyFrameSize(width, height);
+        panel->SetEdgeAnchors(1, 1, 1, 1);
+        panel->SetFrameSize(width, ApplicationPreferences().mTrackedPanelHeight, true);
+        panel->SetEdgeAnchors(0, 0, 0, 0);
+    }
+}
+
+int16_t TPreferenceDialog::PanelIndexForCommand(CommandT command) {
+    switch (command) {
+    case cmd_Preferences: return gLastPanel;
+    case cmd_OpenGLPreferences: return HasProfessionalFeatures() ? 7 : 6;
+    default: return 1;
+    }
+}
+
+void TPreferenceDialog::SelectPanelForCommand(CommandT command) {
+    if (LControl* chooser = Chooser()) chooser->SetNumericValue(PanelIndexForCommand(command));
+}
+
+void TPreferenceDialog::ReceiveMessage(TMessage* message) {
+    const int32_t number = message->GetNumber();
+    if (number == int32_t(kPaneChooser)) ShowChosenPanel();
+    else if (number == msg_NextPanel) StepPanel(1);
+    else if (number == msg_PreviousPanel) StepPanel(-1);
+    else if (number == msg_FactoryDefaults) AskForFactoryDefaults(this);   // may delete this window
+}
+
+void TPreferenceDialog::StepPanel(int delta) {
+    LControl* chooser = Chooser();
+    if (chooser == nullptr) return;
+    const int32_t value = chooser->GetNumericValue();
+    const int32_t last = chooser->GetMaxValue();
+    if (delta > 0) chooser->SetNumericValue(value >= last ? 1 : value + 1);
+    else chooser->SetNumericValue(value <= 1 ? last : value - 1);
+}
+
+void TPreferenceDialog::ShowChosenPanel() {
+    LMultiPanelView* panels = Panels();
+    LControl* chooser = Chooser();
+    if (panels == nullptr || chooser == nullptr) return;
+    // The panel shown so far must not stretch while the window is resized to the next.
+    if (LPane* old = panels->PanelAt(panels->GetCurrentIndex())) old->SetEdgeAnchors(0, 0, 0, 0);
+    panels->HidePane();
+    PaintNow();
+    panels->BringPanelForward(uint16_t(std::clamp<int32_t>(chooser->GetNumericValue(), 0, UINT16_MAX)), false);
+    if (LPane* panel = panels->PanelAt(panels->GetCurrentIndex())) {
+        // The window keeps its size limits: only the tracking display's panel, which the
+        // program does not have, would make it grow with the window.
+        int16_t width = 0, height = 0;
+        panel->CopyFrameSize(width, height);
+        ResizeContentTo(width, int16_t(height + kContentMargin));
+    }
+    panels->ShowPane();
+}
+
+TPreferenceDialog* ShowPreferenceDialog(CommandT command) {
+    if (gOpenDialog != nullptr) return gOpenDialog;
+    const TProduct* edition = TProduct::Get(false);
+    const int16_t layout = edition != nullptr ? edition->GetPreferencesDialogID() : 32767;
+    try {
+        LWindow::CreateFromLayout(layout, gApplication);
+    } catch (...) {
+        // No layout for the edition: no window.
+    }
+    TPreferenceDialog* window = gOpenDialog;
+    if (window == nullptr) return nullptr;
+    try {
+        ConnectListenerToPanes(window, window, layout);
+    } catch (...) {
+        // A layout without a listener list has only the chooser to listen to.
+    }
+    window->SelectPanelForCommand(command);
+    if (gPlacement != nullptr && gPlacement->IsSet()) window->MoveToGlobal(QDPoint{gPlacement->top, gPlacement->left});
+    return window;
+}

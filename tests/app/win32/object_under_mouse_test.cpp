@@ -1,0 +1,105 @@
+// The monitor of what lies under the pointer in the running program, with the real pointer
+// moved over a sky window and away from it, and a sink in place of the plug-ins.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/mouse/win32/object_under_mouse.h"
+#include "plugins/bridge/plugin_events.h"
+#include "scene/pane/scene.h"
+#include "scene/selection/spot_selection.h"
+#include "tests/app/win32/program_run_support.h"
+
+namespace {
+
+using namespace program_test;
+
+struct Heard {
+    bool hasObject;
+    bool spot;
+    TScene* scene;
+    bool changed;
+};
+std::vector<Heard> gHeard;
+
+void Record(TSelection* selection, TScene* scene, bool changed) {
+    gHeard.push_back({selection != nullptr, dynamic_cast<TSpotSelection*>(selection) != nullptr, scene, changed});
+}
+
+class ObjectUnderMouse : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        Start();
+        ASSERT_FALSE(Docs().empty());
+        ASSERT_NE(gCursor, nullptr);
+        // The test ticks the monitor itself.
+        gCursor->StopTimer();
+        scene = Docs()[0]->GetScene();
+        ASSERT_NE(scene, nullptr);
+        // After the start: the plug-in manager installs its own receiver there.
+        TPluginEventReceiver sink;
+        sink.objectUnderMouse = Record;
+        SetPluginEventReceiver(sink);
+        gHeard.clear();
+        GetCursorPos(&mSavedPointer);
+        caelix_test::PumpPending();
+    }
+    void TearDown() override {
+        SetPluginEventReceiver(TPluginEventReceiver{});
+        SetCursorPos(mSavedPointer.x, mSavedPointer.y);
+        ProgramRun::TearDown();
+    }
+    // The pointer on the pane point of the scene.
+    void PointAt(int h, int v) {
+        const QDRect r = scene->GetClientScreenRect();
+        SetCursorPos(r.left + h, r.top + v);
+    }
+    TScene* scene = nullptr;
+    POINT mSavedPointer{};
+};
+
+TEST_F(ObjectUnderMouse, OutsideEverySceneNoObjectIsAChangeEachTick) {
+    const QDRect r = scene->GetClientScreenRect();
+    SetCursorPos(r.right + 40, r.bottom + 40);
+    gCursor->Tick(nullptr);
+    gCursor->Tick(nullptr);
+    ASSERT_EQ(gHeard.size(), 2u);
+    for (const Heard& h : gHeard) {
+        EXPECT_FALSE(h.hasObject);
+        EXPECT_EQ(h.scene, nullptr);
+        EXPECT_TRUE(h.changed);
+    }
+}
+
+TEST_F(ObjectUnderMouse, OverTheSkyTheSceneAndItsObjectAreReported) {
+    int16_t width = 0, height = 0;
+    scene->GetFrameSize(width, height);
+    PointAt(width / 2, height / 2);
+    gCursor->Tick(nullptr);
+    ASSERT_EQ(gHeard.size(), 1u);
+    EXPECT_TRUE(gHeard[0].hasObject);
+    EXPECT_EQ(gHeard[0].scene, scene);
+    EXPECT_NE(gCursor->GetHeldObject(), nullptr);
+    // Unmoved, the same object is not a change.
+    gCursor->Tick(nullptr);
+    ASSERT_EQ(gHeard.size(), 2u);
+    EXPECT_FALSE(gHeard[1].changed);
+    EXPECT_EQ(gHeard[1].spot, gHeard[0].spot);
+    const FPoint pane = gCursor->GetPanePoint();
+    EXPECT_NEAR(pane.h, width / 2, 1.0);
+    EXPECT_NEAR(pane.v, height / 2, 1.0);
+}
+
+TEST_F(ObjectUnderMouse, TheHeldObjectGoesWithItsDocument) {
+    int16_t width = 0, height = 0;
+    scene->GetFrameSize(width, height);
+    PointAt(width / 2, height / 2);
+    gCursor->Tick(nullptr);
+    ASSERT_NE(gCursor->GetHeldObject(), nullptr);
+    application->NewDocument();   // the program stays open when the first document closes
+    delete Docs()[0];
+    EXPECT_EQ(gCursor->GetHeldObject(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,441 @@
+// The preferences window of the running program: opened by its two commands in every
+// edition, its panels chosen and stepped through, its panes storing what a user sets, its
+// factory reset, and its star preview read back from the window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/preferences/preferences.h"
+#include "app/preferences/win32/preference_dialog.h"
+#include "app/preferences/win32/preference_panel.h"
+#include "app/preferences/win32/preference_panes.h"
+#include "app/startup/startup_services.h"
+#include "framework/controls/popup_button.h"
+#include "plugins/links/web_links.h"
+#include "toolbox/resource_files.h"
+#include "foundation/text/angle_text.h"
+#include "framework/controls/edit_text.h"
+#include "framework/views/multi_panel_view.h"
+#include "panels/neo_slider.h"
+#include "render/pixels/star_colors.h"
+#include "solarsystem/planet_handler.h"
+#include "stars/layer/star_layer.h"
+#include "support/win32/window_pixels.h"
+#include "tests/app/win32/program_run_support.h"
+
+namespace {
+
+using namespace program_test;
+
+struct Edition {
+    char letter;
+    int16_t openGLPanel;
+    int16_t panels;
+};
+
+class PreferenceWindowRun : public ProgramRun {
+protected:
+    void StartEdition(char letter) {
+        TProduct::SetConfiguredEdition(letter, false);
+        ProgramRun::SetUp();
+        mGLFile = mRoot + "Caelix.ini";
+        SetGLPrefsFileForTesting(mGLFile);
+        Start();
+    }
+    void SetUp() override { StartEdition('y'); }
+    void TearDown() override {
+        if (TPreferenceDialog* open = GetPreferenceDialog()) open->PerformClose();
+        SetGLPrefsFileForTesting("");
+        ProgramRun::TearDown();
+        TProduct::SetConfiguredEdition('y', false);
+    }
+    TPreferenceDialog* Open(CommandT command) {
+        EXPECT_TRUE(application->HandleCommand(command, nullptr));
+        caelix_test::PumpPending();
+        return GetPreferenceDialog();
+    }
+    static LControl* Chooser(LWindow* window) { return dynamic_cast<LControl*>(window->FindPaneWithId(kPaneChooser)); }
+    static LMultiPanelView* Panels(LWindow* window) {
+        return dynamic_cast<LMultiPanelView*>(window->FindPaneWithId(kPanePanels));
+    }
+    static void ExpectFitsPanel(TPreferenceDialog* window) {
+        LMultiPanelView* panels = Panels(window);
+        ASSERT_NE(panels, nullptr);
+        LPane* panel = panels->PanelAt(panels->GetCurrentIndex());
+        ASSERT_NE(panel, nullptr);
+        int16_t width = 0, height = 0;
+        panel->CopyFrameSize(width, height);
+        RECT client{};
+        GetClientRect(window->GetWindowHandle(), &client);
+        EXPECT_EQ(client.right - client.left, width);
+        EXPECT_EQ(client.bottom - client.top, height + 50);
+    }
+    std::string mGLFile;
+};
+
+class PreferenceWindowEditions : public PreferenceWindowRun, public testing::WithParamInterface<Edition> {
+protected:
+    void SetUp() override { StartEdition(GetParam().letter); }
+};
+
+TEST_P(PreferenceWindowEditions, CommandsOpenTheirPanelAndTheChooserWrapsAround) {
+    const Edition edition = GetParam();
+    TPreferenceDialog* window = Open(cmd_OpenGLPreferences);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(IsWindowVisible(window->GetWindowHandle()));
+    LControl* chooser = Chooser(window);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->GetNumericValue(), edition.openGLPanel);
+    EXPECT_EQ(chooser->GetMaxValue(), edition.panels);
+    EXPECT_EQ(Panels(window)->GetCurrentIndex(), edition.openGLPanel);
+    ExpectFitsPanel(window);
+    // Asked again, the open window keeps its panel.
+    EXPECT_EQ(Open(cmd_Preferences), window);
+    EXPECT_EQ(chooser->GetNumericValue(), edition.openGLPanel);
+
+    TMessage next(msg_NextPanel), previous(msg_PreviousPanel);
+    chooser->SetNumericValue(edition.panels);
+    window->ReceiveMessage(&next);
+    EXPECT_EQ(chooser->GetNumericValue(), 1);
+    EXPECT_EQ(Panels(window)->GetCurrentIndex(), 1);
+    ExpectFitsPanel(window);
+    window->ReceiveMessage(&previous);
+    EXPECT_EQ(chooser->GetNumericValue(), edition.panels);
+    window->ReceiveMessage(&previous);
+    EXPECT_EQ(chooser->GetNumericValue(), edition.panels - 1);
+    ExpectFitsPanel(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEdition, PreferenceWindowEditions,
+                         testing::Values(Edition{'y', 6, 6}, Edition{'d', 7, 7}, Edition{'p', 7, 7}, Edition{'j', 6, 6},
+                                         Edition{'t', 6, 6}),
+                         [](const testing::TestParamInfo<Edition>& info) { return std::string(1, info.param.letter); });
+
+TEST_F(PreferenceWindowRun, ClosingSavesThePreferencesAndReopeningKeepsPanelAndPlace) {
+    // The first opening in a run: panel 2 is shown while the window is built, then panel 1.
+    TPreferenceDialog* window = Open(cmd_Preferences);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Chooser(window)->GetNumericValue(), 1);
+    Chooser(window)->SetNumericValue(3);
+    window->MoveToGlobal(QDPoint{120, 140});
+    const std::string prefs = FileSpecPath(application->GetPreferenceFiles().PreferencesSpec());
+    std::error_code error;
+    std::filesystem::remove(prefs, error);
+    window->PerformClose();
+    EXPECT_EQ(GetPreferenceDialog(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(prefs)) << prefs;
+    EXPECT_EQ(GetLastPreferencePanel(), 3);
+
+    window = Open(cmd_Preferences);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Chooser(window)->GetNumericValue(), 3);
+    const QDRect placed = window->GetClientScreenRect();
+    EXPECT_EQ(placed.top, 120);
+    EXPECT_EQ(placed.left, 140);
+}
+
+// Sets a control as a user would and checks what was stored.
+class PreferencePanes : public PreferenceWindowRun {
+protected:
+    void SetUp() override {
+        StartEdition('d');   // the edition whose window has every panel
+        window = Open(cmd_Preferences);
+        ASSERT_NE(window, nullptr);
+    }
+    template <typename T>
+    T* Pane(PaneIDT id) {
+        auto* pane = dynamic_cast<T*>(window->FindPaneWithId(id));
+        EXPECT_NE(pane, nullptr) << std::string(reinterpret_cast<const char*>(&id), 4);
+        return pane;
+    }
+    void Type(PaneIDT id, const char* text) {
+        if (auto* field = Pane<LEditText>(id)) field->SetText(text, int32_t(std::strlen(text)));
+    }
+    void Slide(PaneIDT id, double value) {
+        if (auto* slider = Pane<TNeoSlider>(id)) {
+            slider->SetHighValue(value, true);
+            slider->AnnounceValue();
+        }
+    }
+    TPreferenceDialog* window = nullptr;
+};
+
+TEST_F(PreferencePanes, SwitchesStoreByTheirRule) {
+    TPreferences& p = ApplicationPreferences();
+    struct Case {
+        PaneIDT pane;
+        int32_t value;
+        bool TPreferences::*field;
+        bool stored;
+    } cases[] = {
+        {kPanePanF, 0, &TPreferences::mPanToObjects, false}, {kPanePanF, 1, &TPreferences::mPanToObjects, true},
+        {kPaneNadi, 0, &TPreferences::mZenithNadirMarkers, false},
+        {kPaneAniP, 0, &TPreferences::mAniPFlag, true},      {kPaneAniP, 1, &TPreferences::mAniPFlag, false},
+        {kPaneFiPa, 0, &TPreferences::mFiPaFlag, true},      {kPanePrPr, 0, &TPreferences::mPrPrFlag, false},
+        {kPaneOqtP, 1, &TPreferences::mOqtPFlag, true},      {kPaneOqtP, 0, &TPreferences::mOqtPFlag, false},
+        {kPaneSubP, 1, &TPreferences::mSubPFlag, true},      {kPaneDonD, 0, &TPreferences::mLabelFading, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::string(reinterpret_cast<const char*>(&c.pane), 4) << " = " << c.value);
+        auto* control = Pane<LControl>(c.pane);
+        if (control == nullptr) continue;
+        control->SetNumericValue(1 - c.value);
+        control->SetNumericValue(c.value);
+        EXPECT_EQ(p.*c.field, c.stored);
+    }
+    // The distance choice: parsecs exactly for item 2.
+    Pane<LControl>(kPaneDist)->SetNumericValue(2);
+    EXPECT_TRUE(p.mUseParsecs);
+    Pane<LControl>(kPaneDist)->SetNumericValue(1);
+    EXPECT_FALSE(p.mUseParsecs);
+    // The orbit markers all follow the one switch.
+    Pane<LControl>(kPaneAllMarkers)->SetNumericValue(0);
+    ASSERT_NE(gPlanetHandler, nullptr);
+    const TSolarSystemPreferences& planets = gPlanetHandler->GetPreferences();
+    EXPECT_FALSE(planets.showAscendingNodeMarkers || planets.showDescendingNodeMarkers || planets.showPericentreMarkers);
+}
+
+TEST_F(PreferencePanes, NumberFieldsStoreWholeNumbersInsideTheirRange) {
+    TPreferences& p = ApplicationPreferences();
+    struct Case {
+        PaneIDT pane;
+        const char* text;
+        int32_t stored;
+        int32_t (*read)(const TPreferences&);
+    } cases[] = {
+        {kPaneUndo, "30", 30, [](const TPreferences& q) { return q.mUndoLevels; }},
+        {kPaneUndo, "1", 2, [](const TPreferences& q) { return q.mUndoLevels; }},
+        {kPaneUndo, "abc", 2, [](const TPreferences& q) { return q.mUndoLevels; }},   // nothing stored
+        {kPaneUndo, "12.5", 2, [](const TPreferences& q) { return q.mUndoLevels; }},
+        {kPaneMoWi, "640", 640, [](const TPreferences& q) { return int32_t(q.mMovieWidth); }},
+        {kPaneMoWi, "0", 1, [](const TPreferences& q) { return int32_t(q.mMovieWidth); }},
+        {kPaneMoWi, "99999", 32767, [](const TPreferences& q) { return int32_t(q.mMovieWidth); }},
+        {kPaneMoHe, "-5", 1, [](const TPreferences& q) { return int32_t(q.mMovieHeight); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Type(c.pane, c.text);
+        EXPECT_EQ(c.read(p), c.stored);
+    }
+    // The field keeps what was typed.
+    Type(kPaneUndo, "1");
+    char text[16] = {0};
+    int32_t length = 0;
+    Pane<LEditText>(kPaneUndo)->GetText(text, sizeof text, length);
+    EXPECT_EQ(std::string(text, size_t(length)), "1");
+}
+
+TEST_F(PreferencePanes, SlidersStoreTheirScaledValuesAndSideEffects) {
+    TPreferences& p = ApplicationPreferences();
+    // The zoom step shows as a percentage.
+    p.mZoomStep = 0.12;
+    Slide(kPaneZoSt, 25);
+    EXPECT_DOUBLE_EQ(p.mZoomStep, 0.25);
+    // The flight step: s² / (max × 100) outward and v / (1 + v) inward.
+    Slide(kPaneElSt, 50);
+    EXPECT_DOUBLE_EQ(p.mFlightStepUp, 0.25);
+    EXPECT_DOUBLE_EQ(p.mFlightStepDown, 0.2);
+    // Whole numbers through the checked conversion, never a frame rate below one.
+    Slide(kPanePaSp, 321.9);
+    EXPECT_EQ(p.mPanSpeed, 321);
+    auto* rate = Pane<TNeoSlider>(kPaneFrRa);
+    ASSERT_NE(rate, nullptr);
+    rate->SetMinimum(-10);
+    Slide(kPaneFrRa, 0);
+    EXPECT_EQ(p.mFrameRate, 1.0);
+    Slide(kPaneFrRa, 24);
+    EXPECT_EQ(p.mFrameRate, 24.0);
+    // The azimuth names the opposite compass sector in its caption.
+    Slide(kPaneAzim, 90);
+    EXPECT_EQ(p.mDefaultViewAzimuth, 90.0);
+    LStr255 caption, west;
+    window->FindPaneWithId(kPaneAziV)->GetCaption(caption);
+    DescribeDirection(1.5 * 3.141592653589793, west, true);
+    EXPECT_EQ(Text(caption), Text(west));
+    // The texture memory is written to the ini file at once, beyond the slider's end too.
+    std::error_code error;
+    std::filesystem::remove(mGLFile, error);
+    Slide(kPaneFMBS, 900);
+    EXPECT_EQ(PreferenceWindowGLPrefs().TextureOverrideMeg, 900);
+    UserGLPrefs read;
+    read.Read();
+    EXPECT_EQ(read.TextureOverrideMeg, 900);
+    // The star sliders change the program's star colours.
+    Slide(kPaneBrig, 0.8);
+    EXPECT_DOUBLE_EQ(GetProgramStarColors().GetBrightness(), 0.8);
+}
+
+TEST_F(PreferencePanes, TheWholeSkyZoomAnnouncesItselfEvenUnchanged) {
+    struct Counter : LListener {
+        int heard = 0;
+        void ReceiveMessage(TMessage* m) override { heard += m->GetNumber() == msg_WholeSkyZoomChanged; }
+    } counter;
+    ApplicationPreferences().AttachListener(&counter);
+    auto* zoom = Pane<LControl>(kPaneZoom);
+    ASSERT_NE(zoom, nullptr);
+    zoom->SetNumericValue(0);
+    zoom->SetNumericValue(1);
+    EXPECT_TRUE(ApplicationPreferences().mWholeSkyZoom);
+    EXPECT_EQ(counter.heard, 2);
+    // The switch's message again with the value it already has.
+    auto* panel = dynamic_cast<TPrefPanel*>(zoom->GetSuperView());
+    ASSERT_NE(panel, nullptr);
+    TMessage again(int32_t(kPaneZoom), 1);
+    panel->ReceiveMessage(&again);
+    EXPECT_EQ(counter.heard, 3);
+    ApplicationPreferences().DetachListener(&counter);
+}
+
+TEST_F(PreferencePanes, FactoryResetAsksAndCancelKeepsEverything) {
+    TPreferences& p = ApplicationPreferences();
+    p.mPanSpeed = 777;
+    gSeams.answers.push_back(kAlertAnswerCancel);
+    TMessage reset(msg_FactoryDefaults);
+    window->ReceiveMessage(&reset);
+    ASSERT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_EQ(GetPreferenceDialog(), window);
+    EXPECT_EQ(p.mPanSpeed, 777);
+
+    PreferenceWindowGLPrefs().HalfTextures = true;
+    GetProgramStarColors().SetBrightness(0.9);
+    gSeams.answers.push_back(kAlertAnswerOK);
+    window->ReceiveMessage(&reset);
+    EXPECT_EQ(GetPreferenceDialog(), nullptr);
+    EXPECT_EQ(p.mPanSpeed, 200);
+    EXPECT_DOUBLE_EQ(GetProgramStarColors().GetBrightness(), 0.5);
+    UserGLPrefs read;
+    read.Read();
+    EXPECT_FALSE(read.HalfTextures);
+    EXPECT_TRUE(read.UseHardware);
+}
+
+TEST_F(PreferencePanes, ThePreviewShowsItsStarsOnTheGrid) {
+    Chooser(window)->SetNumericValue(3);
+    LPane* preview = window->FindPaneWithId(kPaneDemo);
+    ASSERT_NE(preview, nullptr);
+    GetProgramStarColors().SetBrightness(0.5);
+    GetProgramStarColors().SetContrast(0.5);
+    preview->PaintNow();
+    caelix_test::PumpPending();
+    QDRect frame;
+    ASSERT_TRUE(preview->GetFrameRectInWindow(frame));
+    const HWND native = window->GetWindowHandle();
+    auto lit = [&](int h, int v) {
+        const COLORREF c = caelix_test::WindowPixel(native, frame.left + h, frame.top + v);
+        return GetRValue(c) + GetGValue(c) + GetBValue(c) > 60;
+    };
+    const int width = frame.right - frame.left;
+    const int spacing = (width - 40) / 10;
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(lit(20, 20 + 20 * row));                 // magnitude 0
+        EXPECT_TRUE(lit(20 + 5 * spacing, 20 + 20 * row));   // magnitude 5
+        EXPECT_FALSE(lit(20 + spacing / 2 + 5 * spacing, 20 + 20 * row));
+        // Magnitude 0 is wider than magnitude 10.
+        EXPECT_TRUE(lit(20 + 3, 20 + 20 * row));
+        EXPECT_FALSE(lit(20 + 10 * spacing + 3, 20 + 20 * row));
+    }
+}
+
+TEST_F(PreferencePanes, FailedWritesAreToldToTheUser) {
+    // The ini file in a folder that does not exist cannot be written.
+    SetGLPrefsFileForTesting(mRoot + "no such folder/Caelix.ini");
+    auto* half = Pane<LControl>(kPaneHalf);
+    ASSERT_NE(half, nullptr);
+    half->SetNumericValue(1 - half->GetNumericValue());
+    ASSERT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_EQ(gSeams.alerts[0], Text(LStr255(10030, 74)));
+    // A preferences file that cannot be saved when the window closes.
+    SetPreferencesSaver([]() -> OSErr { return ioErr; });
+    window->PerformClose();
+    SetPreferencesSaver(nullptr);
+    ASSERT_EQ(gSeams.alerts.size(), 2u);
+    EXPECT_EQ(gSeams.alerts[1], Text(LStr255(10030, 72)));
+}
+
+// The browser connector of the test: the addresses it was handed.
+struct RecordingConnector : TInternetConnector {
+    std::vector<std::string> opened;
+    bool OpenURL(const char* url) override {
+        opened.emplace_back(url);
+        return true;
+    }
+};
+
+TEST_F(PreferencePanes, TheOpenGLPageButtonOpensAWebPageOnlyWithABrowser) {
+    auto* button = dynamic_cast<LControl*>(window->FindPaneWithId(kPaneMoGL));
+    ASSERT_NE(button, nullptr);
+    TMessage press(int32_t(kPaneMoGL), 0, reinterpret_cast<intptr_t>(button));
+    auto* panel = dynamic_cast<TPrefPanel*>(button->GetSuperView()->GetSuperView());
+    ASSERT_NE(panel, nullptr);
+    panel->ReceiveMessage(&press);   // no browser: nothing happens
+    RecordingConnector browser;
+    TInternetConnector* saved = UNetscape::GetConnector();
+    UNetscape::SetConnector(&browser);
+    panel->ReceiveMessage(&press);
+    UNetscape::SetConnector(saved);
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_TRUE(IsWebAddress(browser.opened[0])) << browser.opened[0];
+}
+
+// The sound-set popup over a fixture set made in the data folder's sounds folder.
+class SoundSetChoice : public PreferenceWindowRun {
+protected:
+    void SetUp() override {
+        TProduct::SetConfiguredEdition('y', false);
+        ProgramRun::SetUp();
+        mGLFile = mRoot + "Caelix.ini";
+        SetGLPrefsFileForTesting(mGLFile);
+        mSet = DataFolder() + "Sound Sets/Chimes.sss";
+        std::filesystem::create_directories(DataFolder() + "Sound Sets");
+        FSSpec spec;
+        MakeFileSpecFromPath(mSet.c_str(), &spec);
+        ASSERT_EQ(CreateResourceFile(spec, FourCC("Z*uz"), FourCC("xSND")), noErr);
+        Start();
+    }
+    std::string mSet;
+};
+
+TEST_F(SoundSetChoice, TheSetIsListedChosenClosedAndMissedAsTheUserPicks) {
+    TPreferenceDialog* window = Open(cmd_Preferences);
+    ASSERT_NE(window, nullptr);
+    auto* popup = dynamic_cast<LPopupButton*>(window->FindPaneWithId(kPaneSoun));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->GetVisibleState(), triState_Off);
+    ASSERT_EQ(popup->ItemCount(), 2);
+    LStr255 name;
+    popup->GetItemText(2, name);
+    EXPECT_EQ(Text(name), "Chimes");
+    SoundSetState* sets = GetProgramSoundSets();
+    ASSERT_NE(sets, nullptr);
+    TPreferences& p = ApplicationPreferences();
+
+    popup->SetNumericValue(2);
+    EXPECT_NE(sets->openFile, 0);
+    EXPECT_TRUE(p.mSoundSetOpen);
+    EXPECT_EQ(p.mSoundSetIndex, 2);
+    popup->SetNumericValue(1);
+    EXPECT_EQ(sets->openFile, 0);
+    EXPECT_FALSE(p.mSoundSetOpen);
+    // A set whose file has gone is chosen but not open.
+    std::filesystem::remove(mSet);
+    popup->SetNumericValue(2);
+    EXPECT_EQ(sets->openFile, 0);
+    EXPECT_FALSE(p.mSoundSetOpen);
+    EXPECT_EQ(p.mSoundSetIndex, 2);
+}
+
+TEST_F(PreferenceWindowRun, WithoutSoundSetsThePopupIsHiddenOnTheFirstItem) {
+    TPreferenceDialog* window = Open(cmd_Preferences);
+    ASSERT_NE(window, nullptr);
+    auto* popup = dynamic_cast<LPopupButton*>(window->FindPaneWithId(kPaneSoun));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetVisibleState(), triState_Off);
+    EXPECT_EQ(popup->GetNumericValue(), 1);
+}
+
+}  // namespace
