@@ -105,8 +105,10 @@ TEST_F(ImageServer, APageThenItsPictureFromTheCache) {
     ASSERT_EQ(page.exitCode, 0u);
     ASSERT_TRUE(page.reply);
     EXPECT_NE(page.reply->find("<p>&lt;b&gt; &amp; &quot;x&quot;</p>"), std::string::npos) << *page.reply;
-    EXPECT_NE(page.reply->find("<p>40.0"), std::string::npos) << *page.reply;   // the view it drew
     std::smatch found;
+    // The field of view the page was drawn with, as the document wrote it back.
+    ASSERT_TRUE(std::regex_search(*page.reply, found, std::regex("<p>([-+0-9.e]+)</p>"))) << *page.reply;
+    EXPECT_NEAR(std::stod(found[1]), 40.0, 1e-9);
     ASSERT_TRUE(std::regex_search(*page.reply, found, std::regex("slot=(\\d+)&amp;id=(\\d+)"))) << *page.reply;
     const std::string slot = found[1], id = found[2];
     EXPECT_EQ(slot, "0");
