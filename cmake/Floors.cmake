@@ -37,9 +37,12 @@ list(APPEND CAELIX_HOST_FOLDERS planner/planner/planner_calculations.cpp planner
     planner/planner/planner_report.cpp planner/events)
 list(APPEND CAELIX_HOST_FOLDERS planner/graphs panels/widgets/auto_repeat.cpp panels/calendar/calendar_grid.cpp)
 list(APPEND CAELIX_HOST_FOLDERS panels/tools/tool_rules.cpp panels/tools/field_presets.cpp)
+list(APPEND CAELIX_HOST_FOLDERS app/server/server_exchange.cpp app/server/server_pages.cpp
+    app/server/server_view_values.cpp app/server/server_cache.cpp)
 # The fuzz tree builds only the folders its fuzzers link (tests/fuzz): add a folder here
 # when a new fuzzer does not link.
-set(CAELIX_FUZZ_FOLDERS toolbox foundation ephemeris framework/layout app/product app/preferences)
+set(CAELIX_FUZZ_FOLDERS toolbox foundation ephemeris framework/layout app/product app/preferences
+    app/server/server_exchange.cpp app/server/server_pages.cpp)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
 set(CAELIX_FLOOR_FOLDERS)

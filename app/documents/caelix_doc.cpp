@@ -11,6 +11,7 @@
 #include "app/documents/snapshot_action.h"
 #include "app/preferences/preferences.h"
 #include "app/product/product.h"
+#include "app/server/image_server.h"
 #include "app/windows/sky_window.h"
 #include "plugins/bridge/plugin_ids.h"
 #include "foundation/core/exceptions.h"
@@ -115,6 +116,7 @@ TCaelixDoc::~TCaelixDoc() {
     SavePanelLayout();
     std::erase(Documents(), this);
     GetPluginIds().Forget(this);   // an id a plug-in kept names nothing from now on
+    ForgetServerDocument(this);    // the image server makes a new one when it needs one
     if (LWindow* window = GetWindow()) WindowMenu::RemoveWindow(window);
     if (mSituation != nullptr) mSituation->SetSelection(nullptr);
 }

@@ -111,6 +111,7 @@ const PreferenceField kFields[] = {
     {B, 59, K::kReal, FIELD(mFrameTimeFraction)},
     {B, 50, K::kByteLong, FIELD(mMovieBrowserMode)},
     {B, 67, K::kBoolean, FIELD(mOqtPFlag)},
+    {B, 68, K::kBoolean, FIELD(mImageServerEnabled)},
     {B, 61, K::kShort, FIELD(mMovieHeight)},
     {B, 62, K::kShort, FIELD(mMovieWidth)},
     {B, 60, K::kShort, FIELD(mTrackedPanelHeight)},

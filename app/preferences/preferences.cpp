@@ -134,6 +134,7 @@ void TPreferences::SetFactoryDefaults(const TProduct* edition) {
     mHasDefaultWindowPlacement = false;
     mLabelFading = true;
     mSubPFlag = false;
+    mImageServerEnabled = false;
     if (edition != nullptr) edition->AdjustPreferenceDefaults(*this);
 }
 

@@ -150,6 +150,8 @@ public:
     bool mLabelFading = false;
     bool mSubPFlag = false;
     bool mWholeSkyZoom = false;
+    // The image server answers a gateway program only while this is on.
+    bool mImageServerEnabled = false;
 };
 
 // How one field is kept in the preferences file.

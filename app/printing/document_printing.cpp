@@ -53,7 +53,7 @@ struct SceneOnPage {
     }
 };
 
-void RunJob(TCaelixDoc& document, TScene& scene, const PrintGeometry& geometry, int32_t pageWidth,
+bool RunJob(TCaelixDoc& document, TScene& scene, const PrintGeometry& geometry, int32_t pageWidth,
             int32_t pageHeight, bool keepProportions) {
     LStr255 name;
     document.GetName(name);
@@ -98,14 +98,17 @@ void RunJob(TCaelixDoc& document, TScene& scene, const PrintGeometry& geometry, 
     place->CalcRevealedRect();
     scene.CalcRevealedRect();
     TTavrinGDI::Get().SetTarget(nullptr, gRecord.hDC);
+    bool printed = false;
     try {
         printout.DoPrintJob();
+        printed = printout.JobPrinted();
     } catch (...) {
         // The job ends; the scene goes back all the same.
     }
     scene.SetNativeWindow(restore.window);
     place->RemoveOccupant();
     scene.CalcRevealedRect();
+    return printed;
 }
 
 }  // namespace
@@ -129,15 +132,15 @@ bool RunPrintDialog(TCaelixDoc& document) {
     return RunSystemPrintDialog(gRecord);
 }
 
-void PrintSelf(TCaelixDoc& document, bool ask) {
+PrintOutcome PrintSelf(TCaelixDoc& document, bool ask) {
     TScene* scene = document.GetScene();
     TSituation* situation = document.GetSituation();
     TPreferences* preferences = Preferences();
-    if (scene == nullptr || situation == nullptr) return;
+    if (scene == nullptr || situation == nullptr) return PrintOutcome::kFailed;
     const bool savedProportions = preferences != nullptr && preferences->mFiPaFlag;
     const bool keepProportions = savedProportions && !IsShiftKeyDown();
-    if (ask && !RunPrintDialog(document)) return;
-    if (gRecord.hDC == nullptr) return;
+    if (ask && !RunPrintDialog(document)) return PrintOutcome::kCancelled;
+    if (gRecord.hDC == nullptr) return PrintOutcome::kFailed;
 
     const bool styleWasOn = gStyle.isOn != nullptr && gStyle.isOn(document);
     TTavrinGDI& gdi = TTavrinGDI::Get();
@@ -156,7 +159,7 @@ void PrintSelf(TCaelixDoc& document, bool ask) {
     const PrintGeometry geometry = ComputePrintGeometry(page, infoHeight, width, height, keepProportions, false);
     const int32_t pageHeight = infoHeight > 0 && infoHeight < page.height ? page.height - infoHeight : page.height;
     scene->SetPrintScales(geometry.printScale, geometry.resolutionFactor);
-    RunJob(document, *scene, geometry, page.width, pageHeight, keepProportions);
+    const bool printed = RunJob(document, *scene, geometry, page.width, pageHeight, keepProportions);
 
     if (!styleWasOn && gStyle.leave != nullptr) {
         scene->SetPrinting(true);
@@ -171,6 +174,7 @@ void PrintSelf(TCaelixDoc& document, bool ask) {
         window->ResizeContentBy(0, -1);
         window->InvalidateFrame();
     }
+    return printed ? PrintOutcome::kPrinted : PrintOutcome::kFailed;
 }
 
 void ReleasePrintRecord() {

@@ -15,7 +15,10 @@ void SetPrintStyleHooks(const PrintStyleHooks& hooks);
 
 // True when the user confirmed the print dialog; false without a document window.
 bool RunPrintDialog(TCaelixDoc& document);
-// Prints the sky, after the dialog when ask is set. Shift held fits the page.
-void PrintSelf(TCaelixDoc& document, bool ask);
+enum class PrintOutcome { kPrinted, kCancelled, kFailed };
+// Prints the sky, after the dialog when ask is set. Shift held fits the page. Without the
+// dialog a printer chosen before is used; with none, or a job the printer refused, the
+// outcome is a failure.
+PrintOutcome PrintSelf(TCaelixDoc& document, bool ask);
 // The printer settings the dialog kept, freed at the end of the run.
 void ReleasePrintRecord();

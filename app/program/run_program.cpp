@@ -8,6 +8,7 @@
 #include "app/program/program_gl_services.h"
 #include "app/program/run_record.h"
 #include "app/program/startup_reporting.h"
+#include "app/server/image_server.h"
 #include "app/product/product.h"
 #include "app/preferences/scene_preference_sharing.h"
 #include "framework/app/program_entry.h"
@@ -132,6 +133,7 @@ TXApplication::~TXApplication() {
     SetFactoryResetter(nullptr);
     SetPreferenceDialogPlacement(nullptr);
     SetProgramSoundSets(nullptr);
+    TServer::ShutDown();
     // The documents go while the layer handlers their situations use still exist.
     while (!TCaelixDoc::GetDocuments().empty()) delete TCaelixDoc::GetDocuments().back();
     SetSplashWindow(nullptr);
@@ -323,6 +325,7 @@ void TXApplication::StartUp() {
     mMouseTracker->StartTimerAlt(kMouseTrackerPeriod);
     Progress(kProgressDocument);
     ActOnCommandLine(gProgramCommandLine);
+    TServer::StartIfServerFolder();
     SetSplashWindow(nullptr);
     mSplash.reset();
 }

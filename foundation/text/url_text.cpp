@@ -19,8 +19,7 @@ char* URLDecodeInPlace(char* text) {
         int high = in[0] == '%' ? HexValue(in[1]) : -1;
         int low = high >= 0 ? HexValue(in[2]) : -1;
         if (low >= 0) {
-            // The top bit is cleared: an escape never yields a byte above 127.
-            *out++ = char((high * 16 + low) & 0x7F);
+            *out++ = char(high * 16 + low);
             in += 3;
         } else {
             *out++ = *in++;

@@ -133,6 +133,7 @@ void LPrintout::DoPrintJob() {
 }
 
 void LPrintout::PrintDocument(const PanelSpec& first, const PanelSpec& last, uint16_t copies) {
+    mJobPrinted = false;
     HDC dc = AcquireDC();
     const int started = CallStartDoc(dc, mDocumentInfo);
     RestoreFPUControlWord();
@@ -140,7 +141,7 @@ void LPrintout::PrintDocument(const PanelSpec& first, const PanelSpec& last, uin
     // A page the printer refused abandons the job: the spooler drops what it has.
     const bool whole = PrintPages(first, last, copies);
     if (whole)
-        CallEndDoc(dc);
+        mJobPrinted = CallEndDoc(dc) > 0;
     else
         CallAbortDoc(dc);
     RestoreFPUControlWord();

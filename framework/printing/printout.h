@@ -31,6 +31,8 @@ public:
     static HDC GetPrinterDC();
 
     virtual void DoPrintJob();
+    // Whether the last job reached the printer whole.
+    bool JobPrinted() const { return mJobPrinted; }
     virtual void PrintDocument(const PanelSpec& first, const PanelSpec& last, uint16_t copies);
     virtual void PanelFromPage(uint32_t page, PanelSpec& panel);
     virtual void GetPrintRange(PanelSpec& first, PanelSpec& last, uint16_t& copies);
@@ -57,6 +59,7 @@ private:
     void PrintOneCopy(const PanelSpec& first, const PanelSpec& last);
 
     PRINTDLGA* mRecord = nullptr;
+    bool mJobPrinted = false;
     DOCINFOA* mDocumentInfo = nullptr;
     HWND mOwner = nullptr;
     GrafPtr mPrintPort = nullptr;

@@ -10,7 +10,7 @@ const void* const kExports[] = {
     reinterpret_cast<const void*>(&cx_NewWindow), reinterpret_cast<const void*>(&cx_SetViewerLocation),
     reinterpret_cast<const void*>(&cx_SetOrientation), reinterpret_cast<const void*>(&cx_TurnLayerOnOff),
     reinterpret_cast<const void*>(&cx_FindObject), reinterpret_cast<const void*>(&cx_TurnHorizonOnOff),
-    reinterpret_cast<const void*>(&cx_OpenURL),
+    reinterpret_cast<const void*>(&cx_OpenURL), reinterpret_cast<const void*>(&cx_BuildDataFile),
 };
 }  // namespace
 

@@ -144,8 +144,8 @@ CX_EXPORT int32_t cx_PrintDocument(CxObjectId id, CxBoolean showDialog) {
     return Boundary([&] {
         TCaelixDoc* document = FindDocument(id);
         if (document == nullptr) return kCxFailed;
-        PrintSelf(*document, showDialog != 0);
-        return kCxOK;
+        // A cancelled dialog is the user's answer, not a failure.
+        return PrintSelf(*document, showDialog != 0) == PrintOutcome::kFailed ? kCxFailed : kCxOK;
     });
 }
 

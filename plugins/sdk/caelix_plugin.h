@@ -418,6 +418,11 @@ CX_API int32_t cx_UseOtherSettings(CxObjectId document, int16_t volume, int32_t 
 CX_API int32_t cx_ExportSkyData(int16_t volume, int32_t directory, const unsigned char* name);   /* (depth) */
 CX_API int32_t cx_ExportBookmarks(int16_t volume, int32_t directory, const unsigned char* name); /* (depth) */
 CX_API int32_t cx_PrintDocument(CxObjectId document, CxBoolean showDialog);         /* (depth) */
+/* A tab-separated text catalogue made into a custom data file; a null or empty name asks the
+ * user through the program's own command. */
+CX_API int32_t cx_BuildDataFile(int16_t sourceVolume, int32_t sourceDirectory, const unsigned char* sourceName,
+                                int16_t destinationVolume, int32_t destinationDirectory,
+                                const unsigned char* destinationName);              /* (depth) */
 /* A setting by its document-file key; value holds the default and receives the text. */
 CX_API int32_t cx_GetWindowSetting(CxObjectId document, const unsigned char* key, unsigned char* value);
 CX_API int32_t cx_SetWindowSetting(CxObjectId document, const unsigned char* key, const unsigned char* value);

@@ -87,7 +87,7 @@ TEST_F(PreferenceRecord, EveryKeyHasItsOwnText) {
         EXPECT_FALSE(key.empty()) << f.listID << "/" << f.item;
         EXPECT_TRUE(seen.insert(key).second) << key;
     }
-    EXPECT_EQ(PreferenceFields().size(), 104u);
+    EXPECT_EQ(PreferenceFields().size(), 105u);
 }
 
 TEST_F(PreferenceRecord, EveryFieldSurvivesAWriteAndARead) {

@@ -12,6 +12,8 @@
 #include "app/printing/document_printing.h"
 #include "framework/printing/print_dialog.h"
 #include "framework/printing/printout.h"
+#include "framework/winproc/plugin_seam.h"
+#include "plugins/sdk/caelix_plugin.h"
 #include "framework/windows/alert.h"
 #include "foundation/time/flowing_time.h"
 #include "app/preferences/preferences.h"
@@ -212,7 +214,7 @@ TEST_F(DocumentPrinting, AJobOnOnePageGivesTheSceneBackAndLeavesNoGdiObject) {
     const HWND window = scene->GetOwnNativeWindow();
     const double scale = scene->GetProjector().GetScale();
     const DWORD before = GdiObjects();
-    PrintSelf(*doc, true);
+    EXPECT_EQ(PrintSelf(*doc, true), PrintOutcome::kPrinted);
     EXPECT_EQ(gPrinter.dialogs, 1);
     EXPECT_EQ(gPagesStarted, 1);
     int16_t w = 0;
@@ -233,7 +235,7 @@ TEST_F(DocumentPrinting, AFailingJobStillGivesTheSceneBack) {
     scene->CopyFrameSize(width, height);
     const HWND window = scene->GetOwnNativeWindow();
     gPrinter.startDocResult = -1;
-    PrintSelf(*doc, true);
+    EXPECT_EQ(PrintSelf(*doc, true), PrintOutcome::kFailed);
     EXPECT_EQ(PrintedAt(2, 2), kUnprinted);
     int16_t w = 0;
     int16_t h = 0;
@@ -246,10 +248,26 @@ TEST_F(DocumentPrinting, AFailingJobStillGivesTheSceneBack) {
 
 TEST_F(DocumentPrinting, ACancelledDialogPrintsNothing) {
     gPrinter.confirm = false;
-    PrintSelf(*doc, true);
+    EXPECT_EQ(PrintSelf(*doc, true), PrintOutcome::kCancelled);
     EXPECT_EQ(gPrinter.dialogs, 1);
     EXPECT_EQ(PrintedAt(2, 2), kUnprinted);
     EXPECT_FALSE(scene->IsPrinting());
+}
+
+// A plug-in hears whether its print reached the printer: a refused job and a print without
+// a chosen printer are failures, a cancelled dialog is not.
+TEST_F(DocumentPrinting, APluginsPrintAnswersWhatHappened) {
+    ++gPluginCallDepth;
+    struct Lower {
+        ~Lower() { --gPluginCallDepth; }
+    } lower;
+    EXPECT_EQ(cx_PrintDocument(0, 1), 0);
+    gPrinter.confirm = false;
+    EXPECT_EQ(cx_PrintDocument(0, 1), 0);
+    gPrinter.confirm = true;
+    gPrinter.startDocResult = -1;
+    EXPECT_EQ(cx_PrintDocument(0, 1), -1);
+    EXPECT_EQ(cx_PrintDocument(0, 0), -1);
 }
 
 }  // namespace

@@ -182,9 +182,9 @@ TEST(LStringURL, Escapes) {
     EXPECT_EQ(Bytes(r.EscapeURLReserved()), "%3B%2F%3F%3A%40%3D%26x");
 }
 
-TEST(LStringURL, DecodeClearsTheTopBitAndLeavesOtherText) {
+TEST(LStringURL, DecodeKeepsTheWholeByteAndLeavesOtherText) {
     LStr255 s("a%41b%zz+c%e9%2541");
-    EXPECT_EQ(Bytes(s.URLDecode()), "aAb%zz+ci%41");
+    EXPECT_EQ(Bytes(s.URLDecode()), "aAb%zz+c\xE9%41");
 }
 
 TEST(PStringFunctions, LengthsAndCopies) {

@@ -13,7 +13,7 @@ TEST(URLDecodeInPlace, DecodesEscapesLeftToRight) {
         {"%41%62c", "Abc"},
         {"%4a%4A", "JJ"},
         {"%252F", "%2F"},            // a decoded '%' is not decoded again
-        {"%FF%C9%e9", "\x7FIi"},      // the top bit is cleared
+        {"%FF%C9%e9", "\xFF\xC9\xE9"},   // the whole byte, not its low seven bits
         {"100%", "100%"},
         {"%4", "%4"},
         {"%g1%1g", "%g1%1g"},
@@ -27,7 +27,7 @@ TEST(URLDecodeInPlace, DecodesEscapesLeftToRight) {
         EXPECT_EQ(URLDecodeInPlace(buffer.data()), buffer.data());
         EXPECT_EQ(std::string(buffer.data()), c.expected);
     }
-    char zero[] = "a%80b";
+    char zero[] = "a%00b";
     URLDecodeInPlace(zero);
     EXPECT_EQ(zero[1], '\0');
     EXPECT_EQ(URLDecodeInPlace(nullptr), nullptr);

@@ -126,7 +126,7 @@ TEST_F(ValueListTest, SetFromQuery) {
         {"a=1+2&b=%41%42&c", {{"a", "1 2"}, {"b", "AB"}}},
         {"x%41=1", {{"x%41", "1"}}},                       // names are not decoded
         {"a&b=2", {{"a&b", "2"}}},                          // a '&' before '=' is part of the name
-        {"k=%C1%zz%4", {{"k", "A%zz%4"}}},                  // top bit cleared; bad escapes stay
+        {"k=%C1%zz%4", {{"k", "\xC1%zz%4"}}},               // the whole byte; bad escapes stay
         {"k=a=b&", {{"k", "a=b"}}},
         {"", {}},
         {"k=", {}},                                         // an empty value is stored but absent

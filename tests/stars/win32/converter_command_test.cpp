@@ -13,6 +13,8 @@
 #include "foundation/io/file_stream.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/time/timers.h"
+#include "framework/winproc/plugin_seam.h"
+#include "plugins/sdk/caelix_plugin.h"
 #include "stars/converters/win32/converter_command.h"
 #include "stars/converters/converter_feedback.h"
 #include "tests/app/win32/program_run_support.h"
@@ -124,6 +126,28 @@ TEST_F(ConverterCommand, WithShiftHeldTheCommonNameIndexIsSortedAndNothingIsShow
                   "Altair|HIP 97649\r\nDeneb|HIP 102098\r\nVega|HIP 91262\r\n");
     }
     std::filesystem::remove(index);
+}
+
+// A plug-in builds a data file from named files without being asked anything; a source that
+// cannot be read is a failure; a missing name gives the user the command's own dialogs.
+TEST_F(ConverterCommand, APluginBuildsADataFileByName) {
+    Start();
+    ++gPluginCallDepth;
+    struct Lower {
+        ~Lower() { --gPluginCallDepth; }
+    } lower;
+    const FSSpec from = Spec(source), to = Spec(target), missing = Spec(DocPath("missing.txt"));
+    EXPECT_EQ(cx_BuildDataFile(from.vRefNum, from.parID, from.name, to.vRefNum, to.parID, to.name), 0);
+    EXPECT_TRUE(gSeams.chooserRequests.empty());
+    EXPECT_EQ(custom_test::ReadBuiltCatalogue(target).objects.size(), 2u);
+    EXPECT_EQ(cx_BuildDataFile(missing.vRefNum, missing.parID, missing.name, to.vRefNum, to.parID, to.name), -1);
+    const unsigned char empty[1] = {0};
+    EXPECT_EQ(cx_BuildDataFile(from.vRefNum, from.parID, from.name, 0, 0, empty), 0);
+    EXPECT_EQ(cx_BuildDataFile(0, 0, nullptr, 0, 0, nullptr), 0);
+    EXPECT_EQ(gSeams.chooserRequests, (std::vector<std::string>{"open", "open"}));
+    --gPluginCallDepth;
+    EXPECT_EQ(cx_BuildDataFile(from.vRefNum, from.parID, from.name, to.vRefNum, to.parID, to.name), -2);
+    ++gPluginCallDepth;
 }
 
 }  // namespace
