@@ -134,10 +134,12 @@ protected:
             EXPECT_GE(Brightness(Along(position)), lit) << "on the line at " << position;
             EXPECT_LT(Brightness(Across(position)), 60) << "off the line at " << position;
         }
-        // The squares keep their own size: 8 pixels from the centre is inside, 11 is not.
+        // The squares keep their own size, 16 pixels: lit 5 pixels from the centre, dark at 11.
         const FPoint q = Along(0.5);
-        EXPECT_GE(Brightness(FPoint{q.v, q.h + kSquare / 2 - 1}), lit);
-        EXPECT_LT(Brightness(FPoint{q.v + kSquare / 2 + 3, q.h}), 60);
+        for (const FPoint d : {FPoint{0, 5}, FPoint{0, -5}, FPoint{5, 0}, FPoint{-5, 0}})
+            EXPECT_GE(Brightness(FPoint{q.v + d.v, q.h + d.h}), lit) << d.v << "," << d.h;
+        for (const FPoint d : {FPoint{0, 11}, FPoint{0, -11}, FPoint{11, 0}, FPoint{-11, 0}})
+            EXPECT_LT(Brightness(FPoint{q.v + d.v, q.h + d.h}), 60) << d.v << "," << d.h;
     }
 
     void CheckNoFlareWithALargeSun() {
