@@ -8,6 +8,7 @@
 
 #include "../../tests/framework/win32/pane_test_support.h"
 #include "foundation/os/frame_window.h"
+#include "foundation/os/program_folder.h"
 #include "framework/app/program_entry.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -15,8 +16,9 @@
 namespace bench_scene {
 
 // "<program> <folder> [frames]": the folder with a separator and the frame count (10 when not
-// given); prints the usage and answers false without a folder. Registers the window classes
-// and makes the frame window that the scenes' windows need.
+// given); prints the usage and answers false without a folder or without the resource file in
+// it, whose words the data descriptions use. Registers the window classes and makes the frame
+// window that the scenes' windows need.
 inline bool StartWindowBench(int argc, char** argv, const char* usage, std::string& folder, int& frames) {
     if (argc < 2) {
         std::printf("usage: %s\n", usage);
@@ -24,6 +26,11 @@ inline bool StartWindowBench(int argc, char** argv, const char* usage, std::stri
     }
     folder = std::string(argv[1]) + "/";
     frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    SetApplicationFolderFromProgramPath((folder + "caelix.exe").c_str());
+    if (OpenProgramResourceFile() < 0) {
+        std::printf("no resource file in %s\n", folder.c_str());
+        return false;
+    }
     RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
     gFrameWindow = CreateFrameWindow(GetModuleHandleA(nullptr));
     return true;

@@ -2,7 +2,7 @@
 // their surface maps, through the software rasteriser (GDI) and through OpenGL (llvmpipe
 // under Xvfb). The first frame of each path, which loads the map's tiles, is timed apart
 // from the steady frames; the same frame without the maps (plain discs) is the base.
-// Usage (under wine on Xvfb): caelix_globe_frame_bench <folder holding "Planets" and "Maps"> [frames]
+// Usage (under wine on Xvfb): caelix_globe_frame_bench <folder holding "Planets", "Maps" and the resource file> [frames]
 #include <GL/gl.h>
 
 #include <chrono>
@@ -95,7 +95,7 @@ bool RiseHigh(TSituation& situation, int32_t code) {
 int main(int argc, char** argv) {
     std::string folder;
     int frames = 0;
-    if (!bench_scene::StartWindowBench(argc, argv, "caelix_globe_frame_bench <folder holding \"Planets\" and \"Maps\"> [frames]", folder, frames)) return 2;
+    if (!bench_scene::StartWindowBench(argc, argv, "caelix_globe_frame_bench <folder holding \"Planets\", \"Maps\" and the resource file> [frames]", folder, frames)) return 2;
     bench_gl::BenchServices services;
     SetOpenGLServices(&services);
 
@@ -140,6 +140,13 @@ int main(int argc, char** argv) {
             for (int maps = 0; maps < 2; ++maps) {
                 UseSurfaceImageFolder(maps ? folder + "Maps" : folder + "NoMaps");
                 times[b][path][maps] = TimeFrames(*scene, frames, path == 1);
+            }
+            // Timed frames that drew no map, or a disc that does not fill the view, mean nothing.
+            TDynamicPlanet* body = situation.GetFamilyChild(targets[b].code);
+            if (FindSurfaceImage(*body) == nullptr || body->screenRadius < 0.4 * kHeight) {
+                std::printf("the %s was not drawn as a globe filling the view (radius %.0f)\n", targets[b].name,
+                            double(body->screenRadius));
+                return 1;
             }
         }
     }

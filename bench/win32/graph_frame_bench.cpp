@@ -3,7 +3,7 @@
 // OpenGL (llvmpipe under Xvfb): a frame that recomputes every sample, one after the scene's
 // time moved by 1 % of the span (only the samples it brings in are computed) and one that
 // computes nothing. bench/graph_compare.sh sets the engine's samples against the peer's.
-// Usage (under wine on Xvfb): caelix_graph_frame_bench <folder holding "Planets"> [frames]
+// Usage (under wine on Xvfb): caelix_graph_frame_bench <folder holding "Planets" and the resource file> [frames]
 #include <GL/gl.h>
 
 #include <chrono>
@@ -103,7 +103,7 @@ Timing TimeFrames(TGraphView& graph, TFlowingTime& time, double span, int frames
 int main(int argc, char** argv) {
     std::string folder;
     int frames = 0;
-    if (!bench_scene::StartWindowBench(argc, argv, "caelix_graph_frame_bench <folder holding \"Planets\"> [frames]", folder, frames)) return 2;
+    if (!bench_scene::StartWindowBench(argc, argv, "caelix_graph_frame_bench <folder holding \"Planets\" and the resource file> [frames]", folder, frames)) return 2;
     bench_gl::BenchServices services;
     SetOpenGLServices(&services);
 
