@@ -1,11 +1,40 @@
 #pragma once
 // The frame benchmarks' sky: a scene filling a shown host view, its timer stopped so that
 // only the frames the benchmark asks for are drawn.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "../../tests/framework/win32/pane_test_support.h"
+#include "foundation/os/frame_window.h"
+#include "foundation/os/program_folder.h"
+#include "framework/app/program_entry.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 
 namespace bench_scene {
+
+// "<program> <folder> [frames]": the folder with a separator and the frame count (10 when not
+// given); prints the usage and answers false without a folder or without the resource file in
+// it, whose words the data descriptions use. Registers the window classes and makes the frame
+// window that the scenes' windows need.
+inline bool StartWindowBench(int argc, char** argv, const char* usage, std::string& folder, int& frames) {
+    if (argc < 2) {
+        std::printf("usage: %s\n", usage);
+        return false;
+    }
+    folder = std::string(argv[1]) + "/";
+    frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    SetApplicationFolderFromProgramPath((folder + "caelix.exe").c_str());
+    if (OpenProgramResourceFile() < 0) {
+        std::printf("no resource file in %s\n", folder.c_str());
+        return false;
+    }
+    RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
+    gFrameWindow = CreateFrameWindow(GetModuleHandleA(nullptr));
+    return true;
+}
 
 // The host owns the scene; it must outlive the benchmark's use of it.
 inline TScene* ShowScene(pane_test::HostView& host, TSituation& situation, int16_t width, int16_t height) {

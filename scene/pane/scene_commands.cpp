@@ -3,6 +3,7 @@
 // of the view to the clipboard and the horizon limit near the ground.
 #include "foundation/time/timers.h"
 #include "scene/pane/horizon_edit_hooks.h"
+#include <algorithm>
 #include <cstring>
 #include <numbers>
 #include <windows.h>
@@ -17,6 +18,7 @@
 #include "location/spaceship_location.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_graph.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
 #include "scene/selection/spot_selection.h"
@@ -35,6 +37,9 @@ constexpr int32_t msg_OptionSetSwitched = 13000;
 constexpr int16_t kNowSound = 9012;
 constexpr int16_t kStandardFieldSound = 9016;
 constexpr int16_t kSelectNoneSound = 9065;
+constexpr int16_t kToggleTextsListID = 10175;
+constexpr int16_t kHideGraphText = 9;
+constexpr int16_t kShowGraphText = 10;
 
 // The keys of the view: zoom, look and move.
 struct TViewKey {
@@ -89,6 +94,8 @@ TScene* StatusScene(TScene* self) {
 bool TScene::HandleCommand(CommandT command, void* parameter) {
     switch (command) {
         case 113: CopyViewToClipboard(); return true;
+        case 4509:
+        case 4510: ShowOrHideGraph(*this, command == 4510); return true;
         case 8009: ExportViewAsImage(); return true;
         case 4008:
         case 4009: CentreOnSelection(command); return true;
@@ -173,6 +180,20 @@ void TScene::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, u
         }
         case 4014:
             enabled = mSituation->HasSelection();
+            usesMark = false;
+            return;
+        case 4509: {
+            const TSceneGraph* graph = GraphOf(*this);
+            const bool shown = graph != nullptr && !graph->IsGraphCollapsed();
+            enabled = graph != nullptr;
+            usesMark = false;
+            mark = shown ? kCheckMark : 0;
+            const LStr255 text(kToggleTextsListID, shown ? kHideGraphText : kShowGraphText);
+            if (itemText != nullptr) std::copy_n(text.PStringPtr(), text.Length() + 1, itemText);
+            return;
+        }
+        case 4510:
+            enabled = true;
             usesMark = false;
             return;
         case 4801:

@@ -47,6 +47,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"nInt", "PChhshbbllll"}, {"nFlo", "PChhshbblh"}, {"Live", "PChhshbb"}, {"JulD", "D"}, {"Feed", "D"}, {"FloT", "W"}, {"OpDl", "D"}, {"OpVw", "PV"},
         {"ToPo", "P"},       {"FOVd", "P"},         {"ZooI", "PClhh"},     {"EleI", "PClhh"},     {"EleS", "PVb"},
         {"CChe", "PVbhs"},   {"CpoP", "PVbhshh"},    {"LoSc", "PChhslh"},
+        {"TTpa", "Psb"},
         {"UnLi", "PVh"},     {"Unit", "D"},         {"FUni", "D"},         {"ZTex", "PClbhs"},
     };
     return records;

@@ -106,6 +106,7 @@ constexpr const char* kEveryClass = R"(PPob 500
       rSiz id='RSIZ' size=100,100 at=200,300 image=100,100
       pict id='PICT' size=64,64 at=200,160 picture=128 user=101
       plac id='PLAC' size=64,64 at=280,160 align=0x0F
+      TTpa id='TTPA' size=64,64 at=340,160 texture="Card.png" fill=1
       cswt id='CSWT' size=24,16 at=150,240 colour=65535,0,0 prompt="Pick a colour"
       ncoS id='NCOS' size=24,16 at=180,240 colour=0,65535,0 prompt="Another"
       TcoS id='TCOS' size=145,145 at=210,240

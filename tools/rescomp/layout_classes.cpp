@@ -129,6 +129,8 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("icnp"), R::pane, Join({kPane, {{"icon", T::i16, 1, nullptr}}})},
         {FourCC("pict"), R::view, Join({kPane, kView, {{"picture", T::i16, 1, nullptr}}})},
         {FourCC("plac"), R::view, Join({kPane, kView, {{"align", T::i16, 1, "0"}}})},
+        // a picture of the textures folder: its file name, then whether it fills the frame
+        {FourCC("TTpa"), R::pane, Join({kPane, {{"texture", T::text, 1, nullptr}, {"fill", T::u8, 1, "0"}}})},
         // views of controls and panels
         {FourCC("tabs"), R::view,
          Join({kPane, kView, kControl, kKindTraitsTitle, {{"initial", T::i16, 1, "1"}}})},

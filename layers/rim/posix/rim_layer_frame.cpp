@@ -5,4 +5,4 @@ void TNoPersonsLandLayer::Draw(TScene*, intptr_t, bool) {}
 void TNoPersonsLandLayer::DebugReportTitle() {}
 void TNoPersonsLandLayer::DebugReportStatistics() {}
 
-void SetSunFlareDrawing(void (*)(TScene&)) {}
+SunFlareDrawing SetSunFlareDrawing(SunFlareDrawing) { return nullptr; }

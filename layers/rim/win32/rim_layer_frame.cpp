@@ -1,4 +1,6 @@
 // The outside-rim layer's frame: the pending sky, then the pane beyond the projection's rim.
+#include <utility>
+
 #include "foundation/time/timers.h"
 #include "layers/rim/rim_layer.h"
 #include "render/colour/float_colour.h"
@@ -15,7 +17,7 @@ void (*gSunFlareDrawing)(TScene&) = nullptr;
 
 }  // namespace
 
-void SetSunFlareDrawing(void (*draw)(TScene&)) { gSunFlareDrawing = draw; }
+SunFlareDrawing SetSunFlareDrawing(SunFlareDrawing draw) { return std::exchange(gSunFlareDrawing, draw); }
 
 void TNoPersonsLandLayer::Draw(TScene* scene, intptr_t, bool) {
     TTimer& stopwatch = GetProgramStopwatch();

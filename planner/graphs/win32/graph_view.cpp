@@ -10,6 +10,7 @@
 #include "framework/windows/alert.h"
 #include "planner/graphs/graph_texts.h"
 #include "planner/graphs/win32/graph_browser.h"
+#include "planner/graphs/win32/graph_dialog.h"
 #include "planner/graphs/win32/graph_popup.h"
 #include "planner/graphs/win32/graph_trackers.h"
 #include "render/opengl/gl_services.h"
@@ -50,6 +51,19 @@ TGraphView::~TGraphView() {
     mEngine.reset();
     mSurface.reset();
 }
+
+void TGraphView::AddToGraph(const TSelection& object) {
+    if (mEngine->AddSelection(object)) InvalidateFrame();
+}
+
+void TGraphView::RemoveFromGraph(const TSelection& object) {
+    mEngine->RemoveSelection(object);
+    InvalidateFrame();
+}
+
+bool TGraphView::IsGraphCollapsed() const { return IsPaneCollapsed(*this); }
+
+void TGraphView::OpenGraphWindow() { ::OpenGraphWindow(GetScene()); }
 
 TScene* TGraphView::GetScene() const { return dynamic_cast<TScene*>(GetAssociatedScene()); }
 

@@ -13,6 +13,7 @@
 #include "planner/graphs/graphing_engine.h"
 #include "render/opengl/opengl_drawer.h"
 #include "scene/options/scene_association.h"
+#include "scene/pane/scene_graph.h"
 
 class TScene;
 class TScreenEnvironment;
@@ -28,7 +29,8 @@ class TGraphView : public LView,
                    public LCommander,
                    public LListener,
                    public LBroadcaster,
-                   public TGraphPaneLink {
+                   public TGraphPaneLink,
+                   public TSceneGraph {
 public:
     // The zoom control, left half zoom out, right half zoom in.
     static constexpr QDRect kZoomControl{0, 2, 16, 42};
@@ -53,6 +55,13 @@ public:
     TScene* GetScene() const;
 
     void ReceiveMessage(TMessage* message) override;
+
+    // ---- the scene's commands ----
+    bool IsGraphed(const TSelection& object) const override { return mEngine->IsGraphed(object); }
+    void AddToGraph(const TSelection& object) override;
+    void RemoveFromGraph(const TSelection& object) override;
+    bool IsGraphCollapsed() const override;
+    void OpenGraphWindow() override;
 
     // ---- the engine's view of the pane ----
     SGraphAppearance& GetAppearance() override { return mAppearance; }

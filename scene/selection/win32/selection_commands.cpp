@@ -1,6 +1,6 @@
 // The object's part of the sky view's contextual menu and the commands that come back from
 // it. Entries whose window or pane the program does not have (the picture window, the
-// information panel, the graph, the planner, the finder-indicator dialog) are not offered.
+// information panel, the planner, the finder-indicator dialog) are not offered.
 #include <memory>
 
 #include "foundation/core/lstring.h"
@@ -10,6 +10,7 @@
 #include "toolbox/win32/system_events.h"
 #include "scene/layers/layer.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_graph.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/visibility_solver.h"
 #include "scene/situation/background_situation.h"
@@ -22,6 +23,8 @@ namespace {
 enum : int16_t {
     kObjectEntryText = 2,
     kZoomToObjectText = 5,
+    kGraphAddText = 40,
+    kGraphRemoveText = 64,
 };
 constexpr int16_t kSelectUndoText = 69;
 constexpr int16_t kDeselectUndoText = 26;
@@ -87,6 +90,20 @@ void GoToEvent(const TSelection& object, TSituation& situation, int32_t command)
     situation.SubmitUndoableAction(action.release());
 }
 
+// Adds the object to the scene's graph, showing a collapsed graph pane, or takes it off;
+// false without a graph pane.
+bool GraphCommand(const TSelection& object, TScene* scene, int32_t command) {
+    TSceneGraph* graph = scene != nullptr ? GraphOf(*scene) : nullptr;
+    if (graph == nullptr) return false;
+    if (command == kContextGraphRemove) {
+        graph->RemoveFromGraph(object);
+        return true;
+    }
+    graph->AddToGraph(object);
+    if (graph->IsGraphCollapsed()) scene->HandleCommand(4509, nullptr);
+    return true;
+}
+
 void GoTo(const TSelection& object, TScene* scene, bool pan, bool fitZoom) {
     if (scene != nullptr) scene->SelectObject(&object, kSelectUndoText, false, fitZoom, pan, true, false, true);
 }
@@ -103,6 +120,14 @@ void TSelection::AddContextMenuItems(TScene* scene, TSituation* situation, QDPoi
     const TProductIdentity* edition = GetProductIdentity(false);
     if (edition == nullptr || edition->OffersZoomToObjectItem())
         items.push_back(NamedItem(*this, situation, kZoomToObjectText, kContextZoomToObject, 3100));
+    if (const TSceneGraph* graph = scene != nullptr ? GraphOf(*scene) : nullptr) {
+        const bool graphed = graph->IsGraphed(*this);
+        TContextualMenuItem item;
+        item.text.AssignStringListItem(kContextTextsListID, graphed ? kGraphRemoveText : kGraphAddText);
+        item.command = graphed ? kContextGraphRemove : kContextGraphAdd;
+        item.order = 10000;
+        items.push_back(item);
+    }
 }
 
 bool TSelection::DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation) {
@@ -129,7 +154,9 @@ bool TSelection::DoSelectionCommand(int32_t command, TScene* scene, TSituation* 
         case 5001: case 5002: case 5015: case 5016: case 5017: case 5040: case 5201: case 5204:
             if (situation != nullptr) situation->HandleCommand(command, nullptr);
             return true;
-        default: return false;   // 1020, 1028, 1029, 1031 and 1040 have nothing to act on
+        case kContextGraphAdd:
+        case kContextGraphRemove: return GraphCommand(*this, scene, command);
+        default: return false;   // 1020, 1031 and 1040 have nothing to act on
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/preferences/gl_preferences.h"
 #include "app/program/program_gl_services.h"
 #include "app/windows/sky_window.h"
+#include "foundation/os/memory_margin.h"
 #include "framework/layout/class_registry.h"
 #include "render/debug/debug_floater.h"
 #include "render/debug/gizmo_floater.h"
@@ -93,6 +94,21 @@ TEST_F(ProgramGraphics, FramesReportToTheStatisticsWindowWhileItExists) {
     preferences = saved;
     window.reset();
     EXPECT_EQ(TDebugFloater::Current(), nullptr);
+}
+
+// The texture budget follows the machine's memory as the start recorded it.
+TEST_F(ProgramGraphics, TheTextureBudgetFollowsTheRecordedMemory) {
+    const uint64_t recorded = GetRecordedPhysicalMemory();
+    const struct {
+        uint64_t megabytes;
+        double budget;
+    } cases[] = {{96, 42.0}, {128, 42.0}, {1024, 716.8}};
+    for (const auto& c : cases) {
+        RecordPhysicalMemory(c.megabytes * 1048576);
+        TProgramGraphics graphics(ApplicationPreferences());
+        EXPECT_NEAR(TTextureBudgetList::Get().BudgetMB(), c.budget, 1e-9) << c.megabytes << " MB";
+    }
+    RecordPhysicalMemory(recorded);
 }
 
 // What the OpenGL file says before the start, and what it says after.

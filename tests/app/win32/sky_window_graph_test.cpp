@@ -437,6 +437,22 @@ TEST_F(GraphWindow, SpanButtonsZoomAndStepButtonsMoveTheScenesTime) {
     EXPECT_NEAR(time->GetJulianDay(), now + 0.01 * step, 1e-7);
 }
 
+// The window's held step buttons reach the dialog: the right one steps forwards, the left
+// one backwards, each step as long as the press's count asks.
+TEST_F(GraphWindow, TheHeldStepButtonsMoveTheScenesTime) {
+    auto* right = dynamic_cast<TConjunctionPushButton*>(Pane('GoRi'));
+    auto* left = dynamic_cast<TConjunctionPushButton*>(Pane('GoLe'));
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(left, nullptr);
+    const double now = time->GetJulianDay(), span = graph->GetEngine().GetSpan();
+    right->SendStep(9);
+    EXPECT_NEAR(time->GetJulianDay(), now + 0.03 * span, 1e-7) << "0.01 x sqrt(9) of the span";
+    left->SendStep(1);
+    EXPECT_NEAR(time->GetJulianDay(), now + 0.02 * span, 1e-7);
+    right->SendStep(10000);
+    EXPECT_NEAR(time->GetJulianDay(), now + 0.02 * span + 0.3333 * span, 1e-7) << "a third of the span at most";
+}
+
 TEST_F(GraphWindow, AddsTheOneSelectedObjectAndClears) {
     TSelectionList& selected = scene->GetSituation()->GetSelectionList();
     selected.Append(std::make_unique<TPlanetSelection>(6));
@@ -449,6 +465,70 @@ TEST_F(GraphWindow, AddsTheOneSelectedObjectAndClears) {
     EXPECT_EQ(graph->GetEngine().CountGraphed(), 3);
     Send('Clea');
     EXPECT_EQ(graph->GetEngine().CountGraphed(), 0);
+}
+
+std::string MenuName(const unsigned char* text) { return std::string(reinterpret_cast<const char*>(text) + 1, text[0]); }
+
+TEST_F(SkyWindowGraph, ShowGraphIsCheckedAndNamedByThePanesHeight) {
+    bool enabled = false, usesMark = true;
+    uint16_t mark = 0;
+    unsigned char name[256] = {0};
+    scene->GetCommandStatus(4509, enabled, usesMark, mark, name);
+    EXPECT_TRUE(enabled);
+    EXPECT_FALSE(usesMark);
+    EXPECT_EQ(mark, 18);
+    EXPECT_EQ(MenuName(name), "Hide Graph\tCtrl+G");
+    int16_t width = 0, height = 0;
+    graph->CopyFrameSize(width, height);
+    graph->SetFrameSize(width, 20, false);
+    scene->GetCommandStatus(4509, enabled, usesMark, mark, name);
+    graph->SetFrameSize(width, height, false);
+    EXPECT_EQ(mark, 0) << "20 pixels high counts as collapsed";
+    EXPECT_EQ(MenuName(name), "Show Graph\tCtrl+G");
+}
+
+TGraphDialog* OpenGraphDialog() {
+    for (LWindow* w : LWindow::GetWindowList())
+        if (auto* d = dynamic_cast<TGraphDialog*>(w)) return d;
+    return nullptr;
+}
+
+TEST_F(SkyWindowGraph, GraphOptionsOpensTheGraphWindowOfTheScene) {
+    ASSERT_EQ(OpenGraphDialog(), nullptr);
+    EXPECT_TRUE(scene->HandleCommand(4510, nullptr));
+    TGraphDialog* dialog = OpenGraphDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetGraphPane(), graph);
+    EXPECT_FALSE(IsPaneCollapsed(*graph)) << "a shown graph pane stays as it is";
+    TMessage ok(900);
+    dialog->ReceiveMessage(&ok);
+}
+
+// The object's menu offers it to the graph, then offers to take it off.
+TEST_F(SkyWindowGraph, AnObjectsMenuAddsItToTheGraphAndTakesItOff) {
+    TPlanetSelection mars(6);
+    auto graphEntry = [&](std::string& text) {
+        std::vector<TContextualMenuItem> items;
+        mars.AddContextMenuItems(scene, scene->GetSituation(), QDPoint{}, items, false);
+        for (const TContextualMenuItem& item : items)
+            if (item.command == kContextGraphAdd || item.command == kContextGraphRemove) {
+                text.assign(reinterpret_cast<const char*>(item.text.TextPtr()), item.text.Length());
+                EXPECT_EQ(item.order, 10000);
+                return item.command;
+            }
+        return 0;
+    };
+    std::string text;
+    ASSERT_EQ(graphEntry(text), kContextGraphAdd);
+    EXPECT_EQ(text, "Add to Graph");
+    EXPECT_TRUE(mars.DoSelectionCommand(kContextGraphAdd, scene, scene->GetSituation()));
+    EXPECT_EQ(graph->GetEngine().CountGraphed(), 3);
+    EXPECT_TRUE(graph->GetEngine().IsGraphed(mars));
+    ASSERT_EQ(graphEntry(text), kContextGraphRemove);
+    EXPECT_EQ(text, "Remove from Graph");
+    EXPECT_TRUE(mars.DoSelectionCommand(kContextGraphRemove, scene, scene->GetSituation()));
+    EXPECT_EQ(graph->GetEngine().CountGraphed(), 2);
+    EXPECT_FALSE(graph->GetEngine().IsGraphed(mars));
 }
 
 TEST_F(SkyWindowGraph, ThePopupOpensTheGraphWindow) {
