@@ -152,5 +152,8 @@ private:
     bool mModified = false;
 };
 
+// The shared fallback textures go (they otherwise live for the whole run).
+void ReleaseGalaxyFallbackTextures();
+
 // The polar method with standard deviation 0.4, from the caller's seed.
 double GaussianDeviate(uint32_t& seed);
