@@ -12,9 +12,11 @@
 #include "foundation/io/find_data_file.h"
 #include "foundation/os/memory_margin.h"
 #include "framework/windows/alert.h"
+#include "layers/galaxies/win32/galaxy_drawer.h"
 #include "render/debug/debug_floater.h"
 #include "render/debug/gizmo_floater.h"
 #include "scene/pane/scene.h"
+#include "stars/layer/star_layer.h"
 #include "stars/layer/win32/surface_star_disc.h"
 #include "render/opengl/texture_budget.h"
 #include "render/surface/screen_environment.h"
@@ -36,7 +38,19 @@ bool Found(const LString& folder, const char* name, FSSpec& spec) {
     return ::FindDataFile(kDataFolderKind, folder, file, spec, false) == 0;
 }
 
+uint32_t GalaxyStarPixel(int32_t colourIndex, TScreenEnvironment& surface) {
+    return GetProgramStarColors().GetStarPixel(colourIndex, surface.GetPixelFormat(), false);
+}
+
+void DrawGalaxyStar(FPoint point, float size, uint32_t colour, TScreenEnvironment& surface, bool) {
+    DrawStarDisc(point, size, colour, surface, false);
+}
+
+constexpr TGalaxyStarPainter kGalaxyStarPainter{GalaxyStarPixel, DrawGalaxyStar};
+
 }  // namespace
+
+void InstallGalaxyStarPainter(bool on) { SetGalaxyStarPainter(on ? &kGalaxyStarPainter : nullptr); }
 
 bool TProgramGLServices::OpenGLPreference() const { return mPreferences.mUseOpenGL; }
 bool TProgramGLServices::FastStarsPreference() const { return mPreferences.mFaStFlag; }
@@ -95,12 +109,14 @@ TProgramGraphics::TProgramGraphics(const TPreferences& preferences) : mServices(
     TGizmoFloater::SetSceneRefresh(RefreshCurrentScene);
     LoadStarPictures();
     InstallStarAtDrawer();
+    InstallGalaxyStarPainter(true);
     SetFrameStatistics(&mStatistics);
 }
 
 TProgramGraphics::~TProgramGraphics() {
     TGizmoFloater::SetSceneRefresh(nullptr);
     TScreenEnvironment::SetStarAtDrawer(nullptr);
+    InstallGalaxyStarPainter(false);
     SetFrameStatistics(nullptr);
     SetOpenGLServices(nullptr);
 }

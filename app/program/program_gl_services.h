@@ -31,6 +31,10 @@ private:
 // not; 0 when it cannot be asked).
 double ProbePhysicalMemoryBytes();
 
+// Galaxy pictures draw their stars with the star layer's colours and discs (undone by
+// passing false).
+void InstallGalaxyStarPainter(bool on);
+
 // The tuning window's change asks the current scene, when there is one, to redraw.
 void RefreshCurrentScene();
 

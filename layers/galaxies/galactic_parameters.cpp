@@ -1,7 +1,12 @@
 #include "layers/galaxies/galactic_parameters.h"
+#include "foundation/geometry/clamps.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/values/value_list.h"
+#include "foundation/values/value_list_text.h"
+#include "toolbox/problem_log.h"
+#include "toolbox/result_codes.h"
 #include "layers/galaxies/galaxy_shapes.h"
+#include "render/pixels/pixel_formats.h"
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -205,6 +210,38 @@ double GaussianDeviate(uint32_t& seed) {
     return u * std::sqrt(-2.0 * std::log(s) / s) * 0.4;
 }
 
+TGalaxyTint MakeGalaxyTint(int32_t count, double red, double green, double blue, double saturation) {
+    double c[3] = {65535.0, 65535.0, 65535.0};
+    const double m = std::max({red, green, blue});
+    if (count > 0 && m > 0.0) {
+        c[0] = std::trunc(red * 65535.0 / m);
+        c[1] = std::trunc(green * 65535.0 / m);
+        c[2] = std::trunc(blue * 65535.0 / m);
+    }
+    double s = saturation, w = 1.0 - saturation;
+    ClampDouble(&s, 0.0, 1.0);
+    ClampDouble(&w, 0.0, 1.0);
+    for (double& channel : c) channel = w * 65535.0 + channel * s;
+    const double top = std::max({c[0], c[1], c[2]});
+    uint32_t rgb[3];
+    for (int i = 0; i < 3; ++i) rgb[i] = top > 0.0 ? uint32_t(std::trunc(c[i] * 65535.0 / top)) : 65535u;
+    TGalaxyTint tint;
+    tint.colour = TRGBColor(uint16_t(rgb[0]), uint16_t(rgb[1]), uint16_t(rgb[2]));
+    tint.pixel32 = (255u * 256u + rgb[0] / 256u) * 65536u + (rgb[1] / 256u) * 256u + rgb[2] / 256u;
+    tint.pixel15 = 0x8000u + (rgb[0] / 2048u) * 1024u + (rgb[1] / 2048u) * 32u + rgb[2] / 2048u;
+    tint.pixel16 = (rgb[0] / 2048u) * 2048u + (rgb[1] / 1024u) * 32u + rgb[2] / 2048u;
+    return tint;
+}
+
+uint32_t TGalaxyTint::PixelFor(uint32_t format) const {
+    switch (format) {
+    case kPixelFormatBGRA: return pixel32;
+    case kPixelFormatL555: return pixel15;
+    case kPixelFormatL565: return pixel16;
+    default: return 0;
+    }
+}
+
 // ---- TGalacticParameterTable --------------------------------------------------------------
 
 TGalacticParameterTable::TGalacticParameterTable(const LString& name, const TValueList* file) : mName(name) {
@@ -212,7 +249,66 @@ TGalacticParameterTable::TGalacticParameterTable(const LString& name, const TVal
         mSets[size_t(i)] = std::make_unique<TGalacticParameterSet>(file, kLowestType + i, mName);
 }
 
-TGalacticParameterTable::~TGalacticParameterTable() = default;
+TGalacticParameterTable::TGalacticParameterTable(const LString& name) : mName(name) {
+    FSSpec spec;
+    const std::unique_ptr<TValueList> file = OpenParameterFile(name, spec);
+    for (int32_t i = 0; i < kSetCount; ++i)
+        mSets[size_t(i)] = std::make_unique<TGalacticParameterSet>(file.get(), kLowestType + i, mName);
+}
+
+TGalacticParameterTable::~TGalacticParameterTable() { SaveIfModified(); }
+
+namespace {
+
+LStr255 ParameterFileName(const LString& name) {
+    LStr255 file(name);
+    file.Append(LStr255(kGalaxyFilesList, kParameterFileItem));
+    return file;
+}
+
+}  // namespace
+
+std::unique_ptr<TValueList> TGalacticParameterTable::OpenParameterFile(const LString& name, FSSpec& spec) {
+    const LStr255 fileName = ParameterFileName(name);
+    if (!IsBareFileName(name) || !IsBareFileName(fileName)) return nullptr;
+    for (const int16_t kind : {kPreferencesFolderKind, kDataFolderKind}) {
+        if (FindDataFile(kind, name, fileName, spec, false) != 0) continue;
+        try {
+            std::unique_ptr<TValueList> file = TValueListText::CreateFromFile(&spec, true);
+            if (file != nullptr) return file;
+        } catch (...) {
+        }
+        return nullptr;   // a file that is there but unreadable: the defaults, not an older copy
+    }
+    return nullptr;
+}
+
+int16_t TGalacticParameterTable::SaveIfModified() {
+    if (!mModified) return 0;
+    const LStr255 fileName = ParameterFileName(mName);
+    int16_t err = 0;
+    try {
+        FSSpec read;
+        std::unique_ptr<TValueList> file = OpenParameterFile(mName, read);
+        if (file == nullptr) file = std::make_unique<TValueList>(nullptr);
+        for (const auto& set : mSets) set->WriteToValueList(*file);
+        FSSpec target;
+        if (!IsBareFileName(mName) || !IsBareFileName(fileName)) {
+            err = bdNamErr;
+        } else {
+            const int16_t found = FindDataFile(kPreferencesFolderKind, mName, fileName, target, true);
+            if (found != 0 && found != -43) err = found;
+        }
+        if (err == 0) err = TValueListText::WriteToFile(*file, &target);
+    } catch (...) {
+        err = ioErr;
+    }
+    if (err != 0)
+        LogProblem("The galaxy parameter file could not be written (error " + std::to_string(err) + ")");
+    else
+        mModified = false;
+    return err;
+}
 
 TGalacticParameterSet& TGalacticParameterTable::GetParameterSet(int8_t typeCode) {
     const int32_t code = typeCode == 99 ? 5 : typeCode;

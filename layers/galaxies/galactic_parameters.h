@@ -4,6 +4,7 @@
 // parameter file (a value list keyed by the type code and a key word).
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/vectors.h"
+#include "foundation/values/rgb_color.h"
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,19 @@ constexpr int16_t kParameterFileItem = 3;
 constexpr int16_t kFallbackSuffixItem = 4;
 constexpr int16_t kTextureSuffixItem = 5;
 constexpr int16_t kTexturePrefixItem = 9;
+
+// The tint of a size class: the mean hue of its smallest texture (white without one),
+// washed towards white as the saturation falls, brightest channel full; and its pixels.
+struct TGalaxyTint {
+    TRGBColor colour{65535, 65535, 65535};
+    uint32_t pixel32 = 0;   // 'BGRA'
+    uint32_t pixel15 = 0;   // 'L555'
+    uint32_t pixel16 = 0;   // 'L565'
+    // The pixel for a screen format; 0 for 8-bit and unknown formats.
+    uint32_t PixelFor(uint32_t format) const;
+};
+// From the channel sums over count non-black texels (count 0: no texture).
+TGalaxyTint MakeGalaxyTint(int32_t count, double red, double green, double blue, double saturation);
 
 struct TGalaxyStarField {
     const TCartesian* points = nullptr;
@@ -77,8 +91,15 @@ public:
     TTexture* FallbackTexture(int32_t level, TScreenEnvironment* environment);
     void ReleaseLargeTextures();
 
+    // The tint pixel of the diameter's size class in the environment's format (0 without an
+    // environment and for 8-bit and other formats); recomputed when the saturation changes.
+    uint32_t GetTintPixel(double diameter, TScreenEnvironment* environment, double saturation);
+    const TGalaxyTint& GetTint(int32_t sizeClass) const { return mTints[size_t(sizeClass)]; }
+
 private:
     void GenerateStarField(int32_t count);
+    void PrepareTints(TScreenEnvironment* environment);
+    void ComputeTint(int32_t sizeClass, TScreenEnvironment* environment);
 
     int32_t mTypeCode;
     double mShape[3];
@@ -88,6 +109,9 @@ private:
     LStr255 mCurrentImageName;
     LStr255 mFolderName;
     double mStarField[3];
+    bool mTintsReady = false;
+    double mTintSaturation = 1.0;
+    std::array<TGalaxyTint, kClasses> mTints{};
     std::vector<TCartesian> mStars;
     bool mStarsMade = false;
     std::array<std::array<TTexture*, kClasses>, kLevels> mLoaded{};
@@ -101,9 +125,22 @@ public:
     static constexpr int32_t kLowestType = -10;
     static constexpr int32_t kSetCount = 40;
 
-    // The sets of the catalogue named name, from its parsed parameter file (or defaults).
+    // The sets of the catalogue named name, from its parameter file (or defaults).
+    explicit TGalacticParameterTable(const LString& name);
+    // The same from a parsed file (or none).
     TGalacticParameterTable(const LString& name, const TValueList* file);
+    // Writes the sets back when they were changed.
     ~TGalacticParameterTable();
+
+    // The catalogue's parameter file: the user's copy, else the one in the data folder;
+    // null when neither exists or parses. spec names the file read.
+    static std::unique_ptr<TValueList> OpenParameterFile(const LString& name, FSSpec& spec);
+    void SetModified(bool modified) { mModified = modified; }
+    bool IsModified() const { return mModified; }
+    // When modified: every set's keys go into the user's copy of the file (its folder made
+    // in the user's folder, never in the program's), kept with the keys it held, written by
+    // a temporary file and a swap. 0, or the failure (also logged); then still modified.
+    int16_t SaveIfModified();
 
     // 99 is taken as 5; other codes outside -10 .. 29 get the nearest end's set.
     TGalacticParameterSet& GetParameterSet(int8_t typeCode);
@@ -112,7 +149,11 @@ public:
 private:
     std::array<std::unique_ptr<TGalacticParameterSet>, kSetCount> mSets;
     LStr255 mName;
+    bool mModified = false;
 };
+
+// The shared fallback textures go (they otherwise live for the whole run).
+void ReleaseGalaxyFallbackTextures();
 
 // The polar method with standard deviation 0.4, from the caller's seed.
 double GaussianDeviate(uint32_t& seed);

@@ -119,3 +119,23 @@ void BuildGalaxyStarSprites(const TGalaxyView& view, TGalacticParameterSet& set,
         sprites.push_back({vertex.screen, float(size), true});
     }
 }
+
+bool SurfaceNeedsRefinement(const TGalaxyView& view, const SGalaxyVertex& a, const SGalaxyVertex& b,
+                            const SGalaxyVertex& c, int32_t n, bool upper) {
+    if (!a.computed || !b.computed || !c.computed) return true;
+    if (n > 4 && a.local.z == 0.0 && b.local.z == 0.0 && c.local.z == 0.0) return false;
+    const TCartesian ab(b.local.x - a.local.x, b.local.y - a.local.y, b.local.z - a.local.z);
+    const TCartesian ac(c.local.x - a.local.x, c.local.y - a.local.y, c.local.z - a.local.z);
+    TCartesian normal(ab.y * ac.z - ab.z * ac.y, ab.z * ac.x - ab.x * ac.z, ab.x * ac.y - ab.y * ac.x);
+    // Away from the mid-plane on either side.
+    if ((upper && normal.z < 0.0) || (!upper && normal.z > 0.0)) normal = TCartesian(-normal.x, -normal.y, -normal.z);
+    TCartesian e = a.eye;
+    view.ToGalaxy(e);
+    const double d = e.x * normal.x + e.y * normal.y + e.z * normal.z;
+    const double s = d * std::abs(d);
+    const double n2 = double(n) * double(n);
+    const double eye2 = e.x * e.x + e.y * e.y + e.z * e.z;
+    const double normal2 = normal.x * normal.x + normal.y * normal.y + normal.z * normal.z;
+    const double q = eye2 * normal2 / n2;
+    return view.IsObserverInside() ? s > -q : s < q;
+}

@@ -71,3 +71,10 @@ private:
 // 0.3 at the last star; points behind the viewer are left out.
 void BuildGalaxyStarSprites(const TGalaxyView& view, TGalacticParameterSet& set, double apparentSize, bool cull,
                             double brightness, std::vector<SGalaxyStarSprite>& sprites);
+
+// The facing test of one triangle of a surface square at refinement level n (squares per
+// grid edge): true while the face turns towards the observer, or away only near the
+// silhouette within a tolerance that halves with each level; a flat piece outside the disc
+// is left alone from the third level on. A vertex not yet computed always needs it.
+bool SurfaceNeedsRefinement(const TGalaxyView& view, const SGalaxyVertex& a, const SGalaxyVertex& b,
+                            const SGalaxyVertex& c, int32_t n, bool upper);

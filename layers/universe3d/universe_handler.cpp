@@ -161,16 +161,7 @@ void T3dLayerHandler::NameAfter(const LString& base) {
     SetName(name);
 }
 
-void T3dLayerHandler::MakeParameterTable() {
-    std::unique_ptr<TValueList> file;
-    const LStr255 fileName = Joined(mBaseName, View(LStr255(kGalaxyFilesList, kParameterFileItem)));
-    FSSpec spec;
-    if (IsBareFileName(mBaseName) && IsBareFileName(fileName) &&
-        (FindDataFile(kDataFolderKind, mBaseName, fileName, spec, false) == 0 ||
-         FindDataFile(kPreferencesFolderKind, mBaseName, fileName, spec, false) == 0))
-        file = TValueListText::CreateFromFile(&spec, true);
-    mParameters = std::make_unique<TGalacticParameterTable>(mBaseName, file.get());
-}
+void T3dLayerHandler::MakeParameterTable() { mParameters = std::make_unique<TGalacticParameterTable>(mBaseName); }
 
 // ---- compiled copies ----------------------------------------------------------------------
 

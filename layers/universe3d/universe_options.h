@@ -11,6 +11,7 @@
 
 constexpr int32_t kUniverseLayerKind = 2500;
 constexpr int32_t kUniverseOptionsGroup = 4000;
+constexpr int16_t kUniverseOptionsLayout = 1128;   // the same in every edition
 
 class T3dLayerHandler;
 
@@ -31,6 +32,11 @@ public:
     int32_t GetSecondMenuCommand() const override;
     void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
+    // The options page: each pane shows and takes its field (the lists edit the filter).
+    int16_t GetDialogId() const override;
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
+    void ReceiveMessage(TMessage* message) override;
 
     // The picture factor: 1 at the default offset, 0 .. 3.
     double GetMagnitudeOffsetFactor() const;
@@ -52,6 +58,8 @@ public:
     double tintSaturation = 1.0;
 
 private:
+    // A slider's or box's value into its field; false for panes that are not these.
+    bool TakePaneValue(const TMessage& message);
     void SetIdentityFromKind(int32_t kind);
     void Changed();
     // The universe handler of this set's kind, or null.

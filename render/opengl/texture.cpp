@@ -188,6 +188,24 @@ TTexture* GetNumberedTexture(TTexture* texture, int32_t number) {
     return texture;
 }
 
+int32_t TTexture::GetColourSums(double& red, double& green, double& blue, const TScreenEnvironment* screen) const {
+    red = green = blue = 0.0;
+    if (screen == nullptr || screen->GetBitsPerPixel() < 16 || !mSurface.IsDrawable()) return 0;
+    const QDRect& b = mSurface.GetBounds();
+    int32_t count = 0;
+    for (int32_t v = b.top; v < b.bottom; ++v)
+        for (int32_t h = b.left; h < b.right; ++h) {
+            TRGBColor c;
+            mSurface.GetColorAt(int16_t(h), int16_t(v), c);
+            if (c.Red() == 0 && c.Green() == 0 && c.Blue() == 0) continue;
+            red += c.Red();
+            green += c.Green();
+            blue += c.Blue();
+            ++count;
+        }
+    return count;
+}
+
 bool TTexture::IsLoaded() const { return Drawer() != nullptr ? mGLTexture != 0 : mSurface.IsDrawable(); }
 
 void TTexture::ReleaseImage() {

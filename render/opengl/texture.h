@@ -30,6 +30,9 @@ public:
 
     TScreenEnvironment* GetBitmap() { return mSurface.IsDrawable() ? &mSurface : nullptr; }
     bool HasImage() const { return mSurface.IsDrawable() || mGLTexture != 0; }
+    // The sums of the 16-bit channels over the bitmap's pixels that are not black, and how
+    // many were summed: 0 without a bitmap or for a screen of fewer than 16 bits a pixel.
+    int32_t GetColourSums(double& red, double& green, double& blue, const TScreenEnvironment* screen) const;
     const QDRect& GetBounds() const { return mBounds; }
     // The picture's size at full resolution (v height, h width).
     QDPoint GetScaledExtent() const;

@@ -21,8 +21,13 @@ namespace {
 constexpr int32_t kSurfacePreset = 9;
 constexpr int32_t kImagePreset = 3;
 constexpr double kWidestImage = 3000.0;
+constexpr int kStarColours = 10;
+
+const TGalaxyStarPainter* gStarPainter = nullptr;
 
 }  // namespace
+
+void SetGalaxyStarPainter(const TGalaxyStarPainter* painter) { gStarPainter = painter; }
 
 TConvexHullDrawer::TConvexHullDrawer(TScene* scene, TGalacticParameterSet* parameters, TGalaxyView* view)
     : mView(view), mScene(scene), mParameters(parameters), mApparentSize(view != nullptr ? view->ApparentSize() : 0.0) {}
@@ -32,6 +37,26 @@ TConvexHullDrawer::~TConvexHullDrawer() = default;
 void TConvexHullDrawer::BuildStarField(bool cull, double brightness) {
     if (mView == nullptr || mParameters == nullptr) return;
     BuildGalaxyStarSprites(*mView, *mParameters, mApparentSize, cull, brightness, mSprites);
+}
+
+void TConvexHullDrawer::DrawStars(const FRect& visible) {
+    TScreenEnvironment* surface = mScene != nullptr ? mScene->GetScreenEnvironment() : nullptr;
+    if (surface == nullptr || gStarPainter == nullptr || gStarPainter->drawDisc == nullptr) return;
+    uint32_t colours[kStarColours] = {};
+    if (gStarPainter->colourPixel != nullptr)
+        for (int k = 0; k < kStarColours; ++k) colours[k] = gStarPainter->colourPixel(int32_t(-500 + k * 250.0), *surface);
+    const bool busy = mScene->IsBusy();
+    for (size_t i = 0; i < mSprites.size(); ++i) {
+        const SGalaxyStarSprite& sprite = mSprites[i];
+        const FPoint p = sprite.screen;
+        if (p.h < visible.left || p.h >= visible.right || p.v < visible.top || p.v >= visible.bottom) continue;
+        gStarPainter->drawDisc(p, sprite.size, colours[i % kStarColours], *surface, busy);
+    }
+}
+
+bool TConvexHullDrawer::NeedsRefinement(const SGalaxyVertex& a, const SGalaxyVertex& b, const SGalaxyVertex& c,
+                                        int32_t n, bool upper) const {
+    return mView == nullptr || SurfaceNeedsRefinement(*mView, a, b, c, n, upper);
 }
 
 TTexture* TConvexHullDrawer::SideTexture(bool upper) {

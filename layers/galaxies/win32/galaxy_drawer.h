@@ -9,7 +9,19 @@
 
 class TGalacticParameterSet;
 class TScene;
+class TScreenEnvironment;
 class TTexture;
+
+// How a galaxy's star discs are drawn: the star layer's colour model and disc drawer,
+// installed by the program (the galaxies cannot reach the star layer themselves).
+struct TGalaxyStarPainter {
+    // The pixel of a star colour index (thousandths of B-V) in the surface's format.
+    uint32_t (*colourPixel)(int32_t colourIndex, TScreenEnvironment& surface) = nullptr;
+    // One disc of the size in pixels; colour 0 is white.
+    void (*drawDisc)(FPoint point, float size, uint32_t colour, TScreenEnvironment& surface, bool busy) = nullptr;
+};
+// Null stops the star drawing.
+void SetGalaxyStarPainter(const TGalaxyStarPainter* painter);
 
 class TConvexHullDrawer {
 public:
@@ -19,6 +31,12 @@ public:
     TConvexHullDrawer& operator=(const TConvexHullDrawer&) = delete;
 
     void BuildStarField(bool cull, double brightness);
+    // The sprites inside the rectangle (of the view), coloured in turn by ten colours of the
+    // star colour model from blue to red.
+    void DrawStars(const FRect& visible);
+    // The facing test of the surface refinement at n squares per grid edge.
+    bool NeedsRefinement(const SGalaxyVertex& a, const SGalaxyVertex& b, const SGalaxyVertex& c, int32_t n,
+                         bool upper) const;
     // One textured triangle of the surface from three projected vertices; nothing when none
     // is visible or there is no texture.
     void DrawSurfaceTriangle(const SGalaxyVertex& a, const SGalaxyVertex& b, const SGalaxyVertex& c, bool upper);

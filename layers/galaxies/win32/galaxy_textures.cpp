@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "layers/galaxies/galactic_parameters.h"
+#include "render/opengl/opengl_drawer.h"
 #include "render/opengl/texture.h"
 #include "toolbox/file_spec.h"
 
@@ -19,6 +20,10 @@ std::array<std::unique_ptr<TTexture>, TGalacticParameterSet::kLevels>& Fallbacks
 constexpr uint8_t kLoadCode = 2;
 
 }  // namespace
+
+void ReleaseGalaxyFallbackTextures() {
+    for (auto& texture : Fallbacks()) texture.reset();
+}
 
 TTexture* TGalacticParameterSet::GetGalaxyTexture(double apparentSize, double diameter, bool, TScreenEnvironment* environment) {
     return TextureFor(TextureLevel(apparentSize), SizeClass(diameter), environment);
@@ -75,4 +80,29 @@ TTexture* TGalacticParameterSet::FallbackTexture(int32_t level, TScreenEnvironme
 
 void TGalacticParameterSet::ReleaseLargeTextures() {
     // The release hook keeps the images: nothing is given back here.
+}
+
+uint32_t TGalacticParameterSet::GetTintPixel(double diameter, TScreenEnvironment* environment, double saturation) {
+    if (environment == nullptr) return 0;
+    if (!mTintsReady || saturation != mTintSaturation) {
+        mTintSaturation = saturation;
+        PrepareTints(environment);
+    }
+    return mTints[size_t(SizeClass(diameter))].PixelFor(environment->GetPixelFormat());
+}
+
+void TGalacticParameterSet::PrepareTints(TScreenEnvironment* environment) {
+    mTintsReady = true;
+    for (int32_t c = 0; c < kClasses; ++c) ComputeTint(c, environment);
+}
+
+void TGalacticParameterSet::ComputeTint(int32_t sizeClass, TScreenEnvironment* environment) {
+    // The sums are taken from the bitmap, which only a texture loaded without OpenGL has.
+    const TOpenGLTurnOffForThisCall gdiOnly;
+    TTexture* texture = TextureFor(0, sizeClass, environment);
+    if (texture == nullptr) texture = TextureFor(0, 0, environment);
+    double red = 0.0, green = 0.0, blue = 0.0;
+    int32_t count = 0;
+    if (texture != nullptr) count = texture->GetColourSums(red, green, blue, environment);
+    mTints[size_t(sizeClass)] = MakeGalaxyTint(count, red, green, blue, mTintSaturation);
 }

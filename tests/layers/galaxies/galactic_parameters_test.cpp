@@ -6,9 +6,18 @@
 #include <cstring>
 #include <string>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "foundation/io/find_data_file.h"
 #include "foundation/values/value_list.h"
 #include "layers/galaxies/galactic_parameters.h"
 #include "layers/galaxies/galaxy_shapes.h"
+#include "render/pixels/pixel_formats.h"
+#include "tests/support/test_environment.h"
+#include "toolbox/problem_log.h"
 
 namespace {
 
@@ -95,6 +104,121 @@ TEST(GalacticParameters, WrittenKeysReadBackAndUseTwoExponentDigits) {
     back.GetShapeTriple(b);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(a[i], b[i]);
     EXPECT_EQ(Text(back.GetCurrentImageName()), "m101");
+}
+
+TEST(GalaxyTints, TheSaturationWashesTheTexturesHueTowardsWhiteWithTheBrightestChannelFull) {
+    struct Case {
+        const char* what;
+        int32_t count;
+        double red, green, blue, saturation;
+        uint16_t r, g, b;
+    } cases[] = {
+        {"full hue", 100, 50.0 * 40000, 100.0 * 40000, 25.0 * 40000, 1.0, 32767, 65535, 16383},
+        {"no saturation", 100, 50.0, 100.0, 25.0, 0.0, 65535, 65535, 65535},
+        {"half saturation", 100, 0.0, 0.0, 10.0, 0.5, 32767, 32767, 65535},
+        {"saturation above one", 100, 0.0, 0.0, 10.0, 7.0, 0, 0, 65535},
+        {"no texture", 0, 0.0, 0.0, 0.0, 1.0, 65535, 65535, 65535},
+        {"NaN saturation: halfway", 1, 0.0, 5.0, 0.0, NAN, 32767, 65535, 32767},
+    };
+    for (const Case& c : cases) {
+        const TGalaxyTint tint = MakeGalaxyTint(c.count, c.red, c.green, c.blue, c.saturation);
+        EXPECT_EQ(tint.colour, TRGBColor(c.r, c.g, c.b)) << c.what;
+    }
+    // The pixels of each direct format, and none for 8 bits.
+    const TGalaxyTint tint = MakeGalaxyTint(1, 65535.0, 32768.0, 2048.0, 1.0);
+    EXPECT_EQ(tint.PixelFor(kPixelFormatBGRA), 0xFFFF8008u);
+    EXPECT_EQ(tint.PixelFor(kPixelFormatL555), 0x8000u + 31u * 1024u + 16u * 32u + 1u);
+    EXPECT_EQ(tint.PixelFor(kPixelFormatL565), 31u * 2048u + 32u * 32u + 1u);
+    EXPECT_EQ(tint.PixelFor(kPixelFormat8), 0u);
+}
+
+class ParameterFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FolderKindLocation(kDataFolderKind, mOldData, mOldDataStatus);
+        FolderKindLocation(kPreferencesFolderKind, mOldUser, mOldUserStatus);
+        data = caelix_test::MakeScratchFolder("galaxy-parameters-data");
+        user = caelix_test::MakeScratchFolder("galaxy-parameters-user");
+        SetFolderKindLocation(kDataFolderKind, data);
+        SetFolderKindLocation(kPreferencesFolderKind, user);
+        mOldSink = SetProblemSink([this](std::string_view text) { problems.emplace_back(text); });
+    }
+    void TearDown() override {
+        SetProblemSink(mOldSink);
+        SetFolderKindLocation(kDataFolderKind, mOldData, mOldDataStatus);
+        SetFolderKindLocation(kPreferencesFolderKind, mOldUser, mOldUserStatus);
+    }
+    static void Write(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static std::string Entry(const std::string& key, const std::string& value) {
+        return "<entry key=\"" + key + "\" value=\"" + value + "\">\r\n";
+    }
+    static double ShapeOf(TGalacticParameterTable& table, int type) {
+        double shape[3];
+        table.GetParameterSet(int8_t(type)).GetShapeTriple(shape);
+        return shape[0];
+    }
+
+    std::string data, user;
+    std::vector<std::string> problems;
+
+private:
+    std::string mOldData, mOldUser;
+    int16_t mOldDataStatus = 0, mOldUserStatus = 0;
+    ProblemSink mOldSink;
+};
+
+TEST_F(ParameterFile, AChangedTableIsWrittenIntoTheUsersFolderAndReadFromThereNextTime) {
+    const std::string shipped = data + "Cat_3D/Cat_3D_Galaxies.txt";
+    const std::string shippedText = Entry(Key(5, kShapeKeyItem), "0.5, 0.4, 0.9") + Entry("Remark", "kept");
+    Write(shipped, shippedText);
+    {
+        TGalacticParameterTable table(LStr255("Cat_3D"));
+        EXPECT_EQ(ShapeOf(table, 5), 0.5);
+        table.SetModified(true);
+    }
+    // The program's folder keeps its file as it was; the user's copy holds every set and the
+    // keys the file had.
+    EXPECT_EQ(Read(shipped), shippedText);
+    const std::string copy = Read(user + "Cat_3D/Cat_3D_Galaxies.txt");
+    EXPECT_NE(copy.find("Remark"), std::string::npos);
+    EXPECT_NE(copy.find(Key(5, kShapeKeyItem)), std::string::npos);
+    EXPECT_NE(copy.find(Key(-10, kStarFieldKeyItem)), std::string::npos);
+    EXPECT_NE(copy.find(Key(29, kImageNameKeyItem)), std::string::npos);
+    // The user's copy wins over the shipped file from now on.
+    Write(user + "Cat_3D/Cat_3D_Galaxies.txt", Entry(Key(5, kShapeKeyItem), "0.25, 0.4, 0.9"));
+    TGalacticParameterTable again(LStr255("Cat_3D"));
+    EXPECT_EQ(ShapeOf(again, 5), 0.25);
+    EXPECT_TRUE(problems.empty());
+}
+
+TEST_F(ParameterFile, AnUnchangedTableWritesNothingAndAFailedWriteIsLoggedAndKeptChanged) {
+    { TGalacticParameterTable table(LStr255("Cat_3D")); }
+    EXPECT_FALSE(std::filesystem::exists(user + "Cat_3D"));
+    EXPECT_FALSE(std::filesystem::exists(data + "Cat_3D"));
+    // A file where the folder should be: nothing can be written.
+    Write(user + "Blocked_3D", "not a folder");
+    TGalacticParameterTable table(LStr255("Blocked_3D"));
+    table.SetModified(true);
+    EXPECT_NE(table.SaveIfModified(), 0);
+    EXPECT_TRUE(table.IsModified());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("galaxy parameter file"), std::string::npos);
+    table.SetModified(false);
+    // A name that would leave the folder is neither read nor written.
+    TGalacticParameterTable outside(LStr255("../Cat_3D"));
+    outside.SetModified(true);
+    EXPECT_NE(outside.SaveIfModified(), 0);
+    EXPECT_FALSE(std::filesystem::exists(user + "../Cat_3D"));
+    outside.SetModified(false);
 }
 
 TEST(GalaxyShapes, TheSpiralHasItsBulgeAndDiscAndTheEllipticalItsSpheroid) {

@@ -96,4 +96,64 @@ TEST(GalaxyView, StarSizesRunFromTheApparentSizeDownToAThirdOfAPixel) {
         EXPECT_LE(std::hypot(s.screen.h - 300.0, s.screen.v - 300.0), radius);
 }
 
+// A triangle of the surface at height z (galaxy frame) seen from an observer.
+struct Facet {
+    SGalaxyVertex a, b, c;
+};
+
+Facet FacetAt(const TGalaxyView& view, double z) {
+    Facet f;
+    const TCartesian corners[3] = {TCartesian(0, 0, z), TCartesian(1000, 0, z), TCartesian(0, 1000, z)};
+    SGalaxyVertex* vertices[3] = {&f.a, &f.b, &f.c};
+    for (int i = 0; i < 3; ++i) {
+        vertices[i]->local = corners[i];
+        vertices[i]->offset = corners[i];
+        view.ToWorld(vertices[i]->offset);
+        vertices[i]->computed = true;
+        view.ProjectVertex(*vertices[i]);
+    }
+    return f;
+}
+
+TEST(GalaxyView, TheFacingTestKeepsFacesTowardsTheObserverAndAwayOnlyNearTheSilhouette) {
+    TGalacticParameterSet set(nullptr, 3, LStr255("Galaxies_3D"));
+    const TSpiralGalacticMorphology shape(100000.0, 0.2, 3, set, 1.0);
+    const TCartesian up(0, 0, 1);
+    const TGalaxyView above(nullptr, kFrame, TCartesian(0, 0, 1e6), TCartesian(), up, 0.0, &shape);
+    // About half a degree above the disc's plane.
+    const TGalaxyView grazing(nullptr, kFrame, TCartesian(1e6, 0, 1e4), TCartesian(), up, 0.0, &shape);
+    const TGalaxyView inside(nullptr, kFrame, TCartesian(1000, 0, 0), TCartesian(), up, 0.0, &shape);
+    ASSERT_TRUE(inside.IsObserverInside());
+    struct Case {
+        const char* what;
+        const TGalaxyView* view;
+        bool upper;
+        double z;
+        int32_t n;
+        bool refined;
+    } cases[] = {
+        {"upper face seen from above", &above, true, 100, 1024, true},
+        {"lower face seen from above", &above, false, -100, 2, false},
+        {"lower face seen from above, finest", &above, false, -100, 1024, false},
+        {"lower face near the silhouette, coarse", &grazing, false, -100, 8, true},
+        {"lower face near the silhouette, finest", &grazing, false, -100, 1024, false},
+        {"upper face near the silhouette", &grazing, true, 100, 1024, true},
+        // From inside, the faces turned away from the observer are the ones seen.
+        {"inside, face turned away", &inside, true, 100, 1024, true},
+        {"inside, face turned towards", &inside, false, 100, 1024, false},
+    };
+    for (const Case& c : cases) {
+        const Facet f = FacetAt(*c.view, c.z);
+        EXPECT_EQ(SurfaceNeedsRefinement(*c.view, f.a, f.b, f.c, c.n, c.upper), c.refined) << c.what;
+    }
+    // A flat piece outside the disc rests from the third level on, whatever its facing.
+    const Facet flat = FacetAt(above, 0.0);
+    EXPECT_TRUE(SurfaceNeedsRefinement(above, flat.a, flat.b, flat.c, 4, true));
+    EXPECT_FALSE(SurfaceNeedsRefinement(above, flat.a, flat.b, flat.c, 5, true));
+    // A corner not yet computed always asks for it.
+    Facet unfinished = FacetAt(above, -100.0);
+    unfinished.b.computed = false;
+    EXPECT_TRUE(SurfaceNeedsRefinement(above, unfinished.a, unfinished.b, unfinished.c, 1024, false));
+}
+
 }  // namespace galaxy_view_test

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "app/program/program_gl_services.h"
 #include "foundation/io/find_data_file.h"
 #include "layers/background/background_layer.h"
 #include "layers/galaxies/galactic_parameters.h"
@@ -16,6 +17,7 @@
 #include "layers/galaxies/win32/galaxy_drawer.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/opengl/texture.h"
+#include "render/surface/screen_environment.h"
 #include "scene/pane/scene.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
@@ -52,7 +54,15 @@ public:
         if (type == 0) return;
         TGalacticParameterSet set(nullptr, type, LStr255("TestGalaxies"));
         const TCartesian eye(0, 0, 0), centre(kDistance, 0, 0), axis(-1, 0, 0);
-        if (IsSpiralType(type)) {
+        if (stars) {
+            TSpiralGalacticMorphology shape(kDiameter, 0.2, type, set, 1.0);
+            TGalaxyView view(&scene->GetProjector(), 4, eye, centre, axis, 0.0, &shape);
+            apparentSize = view.ApparentSize();
+            TConvexHullDrawer drawer(scene, &set, &view);
+            drawer.BuildStarField(false, 4.0);
+            starCount = drawer.GetSprites().size();
+            drawer.DrawStars(scene->GetViewRectF());
+        } else if (IsSpiralType(type)) {
             TSpiralGalacticMorphology shape(kDiameter, 0.2, type, set, 1.0);
             TGalaxyView view(&scene->GetProjector(), 4, eye, centre, axis, 0.0, &shape);
             apparentSize = view.ApparentSize();
@@ -78,6 +88,8 @@ public:
         }
     }
     int32_t type = 0;
+    bool stars = false;
+    size_t starCount = 0;
     double apparentSize = 0.0;   // of the lit disc, in pixels
 };
 
@@ -87,11 +99,11 @@ protected:
         SceneWindowTest::SetUp();
         if (HasFatalFailure()) return;
         FolderKindLocation(kDataFolderKind, mOldData, mOldStatus);
-        const std::string data = caelix_test::MakeScratchFolder("galaxy-pictures");
-        CreateDirectoryA((data + "TestGalaxies").c_str(), nullptr);
+        mData = caelix_test::MakeScratchFolder("galaxy-pictures");
+        CreateDirectoryA((mData + "TestGalaxies").c_str(), nullptr);
         for (const char* name : {"Galaxy_3_16.png", "Galaxy_-5_16.png"})
-            gl_test::WriteImage(data + "TestGalaxies\\" + name, DiscPicture(64));
-        SetFolderKindLocation(kDataFolderKind, data);
+            gl_test::WriteImage(mData + "TestGalaxies\\" + name, DiscPicture(64));
+        SetFolderKindLocation(kDataFolderKind, mData);
         handlers.list.AddHandler(std::make_unique<TBackgroundLH>(), false);
         auto galaxies = std::make_unique<scene_test::MadeLayerLH<GalaxyLayer, kGalaxyKind>>();
         galaxyHandler = galaxies.get();
@@ -160,6 +172,7 @@ protected:
     std::unique_ptr<TSituation> situation;
     TScene* scene = nullptr;
     gl_test::TestGLServices services;
+    std::string mData;
 
 private:
     std::string mOldData;
@@ -184,6 +197,80 @@ TEST_P(GalaxyPictureWindow, ATypeWithoutAnyTextureDrawsNothing) {
     FPoint centre;
     ASSERT_TRUE(scene->GetProjector().ProjectFromFrame(4, TCartesian(1, 0, 0), centre));
     EXPECT_TRUE(IsDark(Pixel(int(centre.h), int(centre.v))));
+}
+
+TEST_P(GalaxyPictureWindow, AGalaxysStarsLightItsDiscOnlyOnceTheStarDrawerIsThere) {
+    struct PainterGuard {
+        ~PainterGuard() { InstallGalaxyStarPainter(false); }
+    } guard;
+    // 14 degrees across: the galaxy is about 200 pixels wide and shows a tenth of its stars.
+    scene->SetFieldOfView(14.0 * std::numbers::pi / 180.0, false);
+    GalaxyLayer& layer = *galaxyHandler->last;
+    layer.type = 7;   // no texture: only the stars light anything
+    layer.stars = true;
+    FPoint centre;
+    ASSERT_TRUE(scene->GetProjector().ProjectFromFrame(4, TCartesian(1, 0, 0), centre));
+    const auto countLit = [&](double radius, int& inside, int& outside) {
+        inside = outside = 0;
+        for (int v = 0; v < kSide; v += 2)
+            for (int h = 0; h < kSide; h += 2) {
+                if (IsDark(Pixel(h, v))) continue;
+                (std::hypot(h - centre.h, v - centre.v) <= radius ? inside : outside) += 1;
+            }
+    };
+    int inside = 0, outside = 0;
+    scene->DrawNow();
+    ASSERT_GT(layer.starCount, 100u);
+    countLit(layer.apparentSize / 2.0 + 4.0, inside, outside);
+    EXPECT_EQ(inside + outside, 0) << "no star drawer, no stars";
+    InstallGalaxyStarPainter(true);
+    scene->DrawNow();
+    countLit(layer.apparentSize / 2.0 + 4.0, inside, outside);
+    EXPECT_GT(inside, 30);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_P(GalaxyPictureWindow, TintsTakeTheHueOfTheSmallestTextureWashedByTheSaturation) {
+    TScreenEnvironment* screen = scene->GetScreenEnvironment();
+    ASSERT_NE(screen, nullptr);
+    TGalacticParameterSet spiral(nullptr, 3, LStr255("TestGalaxies"));
+    const uint32_t pixel = spiral.GetTintPixel(1000.0, screen, 1.0);
+    EXPECT_EQ(spiral.GetTint(0).colour, TRGBColor(0, 65535, 0)) << "the green disc's hue";
+    EXPECT_EQ(spiral.GetTint(2).colour, TRGBColor(0, 65535, 0)) << "class 2 takes class 0's texture";
+    EXPECT_NE(pixel, 0u);
+    EXPECT_EQ(pixel, spiral.GetTint(0).PixelFor(screen->GetPixelFormat()));
+    spiral.GetTintPixel(1000.0, screen, 0.5);
+    EXPECT_EQ(spiral.GetTint(0).colour, TRGBColor(32767, 65535, 32767)) << "recomputed for the new saturation";
+    TGalacticParameterSet bare(nullptr, 7, LStr255("TestGalaxies"));
+    bare.GetTintPixel(1000.0, screen, 1.0);
+    EXPECT_EQ(bare.GetTint(1).colour, TRGBColor(65535, 65535, 65535)) << "no texture: white";
+    EXPECT_EQ(bare.GetTintPixel(1000.0, nullptr, 1.0), 0u);
+}
+
+TEST_P(GalaxyPictureWindow, ATextureIsChosenOnceFromTheLevelClassZeroOrTheSharedFallback) {
+    struct FallbackGuard {
+        ~FallbackGuard() { ReleaseGalaxyFallbackTextures(); }
+    } guard;
+    TScreenEnvironment* screen = scene->GetScreenEnvironment();
+    // Class 2 at level 3 has no file of its own at any level: class 0's smallest stands in.
+    TGalacticParameterSet spiral(nullptr, 3, LStr255("TestGalaxies"));
+    TTexture* large = spiral.TextureFor(3, 2, screen);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large, spiral.LoadTexture(0, 0, kTextureSuffixItem, screen));
+    EXPECT_EQ(spiral.TextureFor(3, 2, screen), large);
+    // Without any file of the type the fallback of the level is taken, one for every set.
+    gl_test::WriteImage(mData + "TestGalaxies\\Galaxy_8_32_Fallback.png", DiscPicture(32));
+    TGalacticParameterSet first(nullptr, 8, LStr255("TestGalaxies")), second(nullptr, 8, LStr255("TestGalaxies"));
+    TTexture* fallback = first.TextureFor(1, 1, screen);
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(second.TextureFor(1, 0, screen), fallback);
+    // A search that found nothing is not made again, even once the file is there.
+    TGalacticParameterSet late(nullptr, 9, LStr255("TestGalaxies"));
+    EXPECT_EQ(late.TextureFor(0, 0, screen), nullptr);
+    gl_test::WriteImage(mData + "TestGalaxies\\Galaxy_9_16.png", DiscPicture(16));
+    EXPECT_EQ(late.TextureFor(0, 0, screen), nullptr);
+    TGalacticParameterSet fresh(nullptr, 9, LStr255("TestGalaxies"));
+    EXPECT_NE(fresh.TextureFor(0, 0, screen), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, GalaxyPictureWindow, testing::Values(false, true),
