@@ -35,6 +35,7 @@
 #include "solarsystem/surface/win32/surface_features.h"
 #include "solarsystem/surface/win32/surface_images.h"
 #include "solarsystem/surface/win32/texture_pane.h"
+#include "layers/images/image_handler.h"
 #include "layers/rim/rim_layer.h"
 #include "layers/constellations/win32/const_tool_options.h"
 #include "location/dialog/win32/location_dialog.h"
@@ -92,6 +93,7 @@ void RegisterProgramClasses() {
     timeServices.makeBody = [](int32_t code) -> std::unique_ptr<TSelection> { return std::make_unique<TPlanetSelection>(code); };
     SetTimePopupServices(timeServices);
     InstallHorizonDrawing();
+    InstallImageLayers();
     InstallSurfaceDrawing();
     InstallSurfaceFeatures();
     InstallSpaceIndicator();

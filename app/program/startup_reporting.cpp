@@ -7,6 +7,7 @@
 #include "layers/background/background_layer.h"
 #include "layers/constellations/constellation_layer.h"
 #include "layers/guides/guides_layer.h"
+#include "layers/images/image_handler.h"
 #include "layers/rim/rim_layer.h"
 #include "layers/universe3d/universe_handler.h"
 #include "layers/info/info_layer.h"
@@ -48,6 +49,7 @@ constexpr TDataKindEntry kDataKinds[] = {
     {9, 16, LoadConstellationArtworkFile},
     {10, 18, LoadHipparcosTychoDataFile},
     {kUniverseDataKind, 20, LoadUniverseDataFile, MakeUniverseFromText},
+    {kImageDataFileKind, 0, LoadImageDataFile},
 };
 
 }  // namespace

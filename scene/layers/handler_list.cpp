@@ -25,7 +25,10 @@ constexpr uint8_t kObsoleteDataKind = 8;
 
 namespace {
 TLayerDescriptionReader gDescriptionReader = nullptr;
+const FSSpec* gDescriptionFile = nullptr;
 }  // namespace
+
+const FSSpec* CurrentDescriptionFile() { return gDescriptionFile; }
 
 OSType FileTypeOf(const FSSpec& spec, const std::filesystem::path& path) {
     OSType type = 0;
@@ -208,7 +211,16 @@ bool TLHList::LoadTextFile(const FSSpec& file) {
         if (gDescriptionReader == nullptr) return false;
         std::unique_ptr<TValueList> description = TValueListText::CreateFromFile(&file, true);
         if (description == nullptr) return false;
-        if (std::unique_ptr<TLayerHandler> handler = gDescriptionReader(*description, *this)) AddHandler(std::move(handler), false);
+        gDescriptionFile = &file;
+        std::unique_ptr<TLayerHandler> handler;
+        try {
+            handler = gDescriptionReader(*description, *this);
+        } catch (...) {
+            gDescriptionFile = nullptr;
+            throw;
+        }
+        gDescriptionFile = nullptr;
+        if (handler) AddHandler(std::move(handler), false);
         return false;
     }
     stream->Seek(0, kStreamFromStart);

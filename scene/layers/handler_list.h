@@ -61,6 +61,9 @@ OSType FileTypeOf(const FSSpec& spec, const std::filesystem::path& path);
 // reader installed here (null: the description makes no handler).
 using TLayerDescriptionReader = std::unique_ptr<TLayerHandler> (*)(const TValueList& description, const TLHList& list);
 TLayerDescriptionReader SetLayerDescriptionReader(TLayerDescriptionReader reader);
+// The file of the description being read (null outside a reader's call): a handler that
+// writes its file back needs to know it.
+const FSSpec* CurrentDescriptionFile();
 
 using THandlerMaker = std::unique_ptr<TLayerHandler> (*)();
 

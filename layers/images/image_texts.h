@@ -1,0 +1,18 @@
+#pragma once
+// The string lists of the image layer: keys, names and messages.
+#include <cstdint>
+
+class TCartesian;
+
+constexpr int16_t kImageLayerMenuTextsListID = 10124;   // also the layer menus' list
+constexpr int16_t kImagePlaceholderItem = 1;
+constexpr int16_t kImagePictureSuffixItem = 2;
+constexpr int16_t kImageMenuTitleItem = 4;
+constexpr int16_t kImageDeleteOutsideItem = 16;
+constexpr int16_t kImageKeyTemplateItem = 17;
+constexpr int16_t kImageValueKeysListID = 10125;
+
+// The number of the constellation holding a direction (100 for none), installed by the
+// program so that images read from lists know their constellation.
+using TImageConstellationFinder = uint8_t (*)(const TCartesian& direction);
+void SetImageConstellationFinder(TImageConstellationFinder finder);
