@@ -58,7 +58,7 @@ private:
 
 // The scene's projector, view, print state and sky colour at the centre, with its label
 // font applied.
-TLabelView FillView(TScene& scene, const TConstellationLayer& layer, TConstellationView& view) {
+void FillView(TScene& scene, const TConstellationLayer& layer, TConstellationView& view) {
     view.projection = &scene.GetProjector();
     view.viewRect = scene.GetViewRectF();
     view.busy = scene.IsDrawingOnWhite();
@@ -76,7 +76,6 @@ TLabelView FillView(TScene& scene, const TConstellationLayer& layer, TConstellat
             sky->GetSkyColour(&scene, view.background, centre);
         }
     layer.ApplyLabelFont(labels.scale);
-    return labels;
 }
 
 // The line pen clipped to the view for the drawing's life; the caller's clip comes back.
