@@ -311,7 +311,7 @@ void TConstellationLayer::DrawHighlighted(const TConstellationView& view, const 
         o.SetIllustrationsShown(h.illustration);
         if (!o.IsAlternateFigureSetCurrent()) o.SetFigureSet(mDI->GetDefaultFigureSet());
         // A scene that never becomes current shows the highlight unnamed, its picture whole.
-        const bool unnamed = view.sceneKind == kSceneKindNeverCurrent;
+        const bool unnamed = view.unnamedHighlight;
         o.SetLabelsShown(h.label && !unnamed);
         if (unnamed) o.SetIntensity(TConstellationOptions::kFullIntensity);
     }

@@ -55,7 +55,7 @@ struct TConstellationView {
     bool openGL = false;        // boundary lines are 1.3 wide there
     int32_t labelSize = 24;     // the label font's size times the scene's label scale
     bool stillImage = false;    // a still image: the centre's name at full strength at once
-    uint8_t sceneKind = 0;      // the scene's layout kind; kind 4 highlights without names
+    bool unnamedHighlight = false;   // a scene that never becomes current: highlights unnamed
     TRGBColor background{0, 0, 0};   // the sky's colour at the centre: fading names blend into it
 };
 

@@ -55,6 +55,7 @@ constexpr int32_t msg_ResumeSceneDrawing = 23240;
 constexpr int32_t msg_ResumeSceneAndDraw = 23242;
 constexpr uint8_t kNormalDrawing = 1;
 constexpr uint8_t kInteractiveDrawing = 2;
+constexpr uint8_t kSceneKindNeverCurrent = 4;
 constexpr uint8_t kNoSceneTool = 8;
 
 // The pole markers' pictures are forgotten and looked for again at their next use.

@@ -18,8 +18,6 @@ class TScene;
 constexpr int32_t kFirstSkyLayerOrder = 3000;
 constexpr int32_t kEarlyLabelsLayerOrder = 7000;
 constexpr int32_t kSolarSystemLayerOrder = 10000;
-// The layout kind of a scene that never becomes the current scene.
-constexpr uint8_t kSceneKindNeverCurrent = 4;
 
 // Keeps the lowest-scoring object offered inside its rectangle.
 struct TSceneCandidateSlot {

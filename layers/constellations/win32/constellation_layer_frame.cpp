@@ -67,7 +67,7 @@ void FillView(TScene& scene, const TConstellationLayer& layer, TConstellationVie
     const TLabelView labels = scene.MakeLabelView();
     view.colourPort = !view.printing || labels.printInColour;
     view.openGL = scene.IsOpenGLActive();
-    view.sceneKind = scene.GetSceneKind();
+    view.unnamedHighlight = scene.GetSceneKind() == kSceneKindNeverCurrent;
     view.labelSize = int32_t(layer.Options().GetTextStyle().size * labels.scale);
     if (TSituation* situation = layer.GetSituation())
         if (TSkyBackground* sky = situation->GetSkyBackground()) {

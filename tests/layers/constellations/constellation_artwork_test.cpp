@@ -297,7 +297,7 @@ TEST_F(ArtworkLayer, AHighlightedPictureIsWholeInASceneOfKindFour) {
     const uint8_t orion = EntryNamed(di, "Orion");
     for (const auto& [kind, alpha] : {std::pair<uint8_t, double>{0, 0.25}, {4, 1.0}}) {
         canvas = PictureCanvas();
-        view.sceneKind = kind;
+        view.unnamedHighlight = kind == 4;
         layer->DrawHighlighted(view, nullptr, orion, TConstellationLayer::kHighlightColours, LStr255());
         ASSERT_EQ(canvas.drawn.size(), 1u) << "kind " << int(kind);
         EXPECT_EQ(canvas.drawn[0], di.GetIllustration(orion));

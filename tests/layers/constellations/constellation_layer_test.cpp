@@ -177,7 +177,7 @@ TEST_F(ConstellationFrame, AHighlightIsNamedUnlessTheSceneIsOfKindFour) {
     ASSERT_NE(orion, nullptr);
     for (uint8_t kind : {0, 4}) {
         canvas = RecordingCanvas();
-        view.sceneKind = kind;
+        view.unnamedHighlight = kind == 4;
         layer->DrawHighlighted(view, orion, 59, TConstellationLayer::kHighlightColours, LStr255("Orion"));
         EXPECT_GT(canvas.Count(red), 10) << "the boundary, kind " << int(kind);
         EXPECT_EQ(canvas.Count(red), int(canvas.segments.size())) << "no figure, kind " << int(kind);
