@@ -310,7 +310,10 @@ void TConstellationLayer::DrawHighlighted(const TConstellationView& view, const 
         o.SetFiguresShown(h.figure);
         o.SetIllustrationsShown(h.illustration);
         if (!o.IsAlternateFigureSetCurrent()) o.SetFigureSet(mDI->GetDefaultFigureSet());
-        o.SetLabelsShown(h.label);
+        // A scene that never becomes current shows the highlight unnamed, its picture whole.
+        const bool unnamed = view.unnamedHighlight;
+        o.SetLabelsShown(h.label && !unnamed);
+        if (unnamed) o.SetIntensity(TConstellationOptions::kFullIntensity);
     }
     mColourMode = colourMode;
     DrawConstellationParts(view, figure, index, true);

@@ -55,6 +55,7 @@ struct TConstellationView {
     bool openGL = false;        // boundary lines are 1.3 wide there
     int32_t labelSize = 24;     // the label font's size times the scene's label scale
     bool stillImage = false;    // a still image: the centre's name at full strength at once
+    bool unnamedHighlight = false;   // a scene that never becomes current: highlights unnamed
     TRGBColor background{0, 0, 0};   // the sky's colour at the centre: fading names blend into it
 };
 
@@ -68,6 +69,9 @@ public:
     void Draw(TScene* scene, intptr_t argument, bool interactive) override;
     bool IsShown() const override;
     bool IsSearchable() const override { return true; }
+    // One entry highlighted in the scene's frame, as a selection shows it.
+    void DrawHighlightedIn(TScene* scene, const TAsterism* figure, uint32_t index, uint8_t colourMode,
+                           const LString& name);
     // The constellation under the point, its hit distance 0; none off the sky.
     TSelection* FindObjectAt(TScene* scene, int32_t v, int32_t h, bool tolerant, double limit) override;
     // Categories 1000 (all, ending at the hit limit), 1001 (constellations), 1002 (free

@@ -34,6 +34,8 @@ public:
     int32_t GetCategoryIndex() const override { return mIndex == 100 ? 35 : 13; }
     void GetTypeName(LString& out) const override;
     double GetZoomScale(TScene* scene) const override;
+    // The constellation drawn highlighted and named by the situation's constellation layer.
+    void DrawNameLabel(TScene* scene, const TRGBColor& colour) const override;
     uint32_t GetLookupKey(TSituation*) const override;
     bool IsSameObject(const TSelection& other) const override;
     bool HasDescription(TSituation*) override { return false; }

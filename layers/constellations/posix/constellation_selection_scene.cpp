@@ -2,3 +2,4 @@
 #include "layers/constellations/constellation_selection.h"
 
 double TConstellationSelection::GetZoomScale(TScene*) const { return 1.0; }
+void TConstellationSelection::DrawNameLabel(TScene*, const TRGBColor&) const {}

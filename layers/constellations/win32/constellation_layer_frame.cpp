@@ -56,10 +56,45 @@ private:
     TScene& mScene;
 };
 
-// Keeps the line pen's clipping rectangle of the caller.
-struct TClipSaver {
-    TLinePen saved = gLinePen;
-    ~TClipSaver() { gLinePen = saved; }
+// The scene's projector, view, print state and sky colour at the centre, with its label
+// font applied.
+void FillView(TScene& scene, const TConstellationLayer& layer, TConstellationView& view) {
+    view.projection = &scene.GetProjector();
+    view.viewRect = scene.GetViewRectF();
+    view.busy = scene.IsDrawingOnWhite();
+    view.printing = scene.IsPrinting();
+    view.printScale = view.printing ? scene.GetPrintScaleV() : 1.0;
+    const TLabelView labels = scene.MakeLabelView();
+    view.colourPort = !view.printing || labels.printInColour;
+    view.openGL = scene.IsOpenGLActive();
+    view.unnamedHighlight = scene.GetSceneKind() == kSceneKindNeverCurrent;
+    view.labelSize = int32_t(layer.Options().GetTextStyle().size * labels.scale);
+    if (TSituation* situation = layer.GetSituation())
+        if (TSkyBackground* sky = situation->GetSkyBackground()) {
+            const FPoint centre{(view.viewRect.top + view.viewRect.bottom) / 2,
+                                (view.viewRect.left + view.viewRect.right) / 2};
+            sky->GetSkyColour(&scene, view.background, centre);
+        }
+    layer.ApplyLabelFont(labels.scale);
+}
+
+// The line pen clipped to the view for the drawing's life; the caller's clip comes back.
+class TViewClip {
+public:
+    explicit TViewClip(const FRect& view) {
+        VRect frame;
+        frame.SetFromFRect(view);
+        gLinePen.SetClipRect(frame);
+    }
+    ~TViewClip() {
+        gLinePen = mSaved;
+        TTavrinGDI::Get().SetPenSize(FPoint{1, 1});
+    }
+    TViewClip(const TViewClip&) = delete;
+    TViewClip& operator=(const TViewClip&) = delete;
+
+private:
+    TLinePen mSaved = gLinePen;
 };
 
 }  // namespace
@@ -69,31 +104,24 @@ void TConstellationLayer::Draw(TScene* scene, intptr_t, bool) {
     if (scene == nullptr || !IsShown()) return;
     TSceneConstellationCanvas canvas(*scene);
     TConstellationView view;
-    view.projection = &scene->GetProjector();
     view.canvas = &canvas;
-    view.viewRect = scene->GetViewRectF();
-    view.busy = scene->IsDrawingOnWhite();
-    view.printing = scene->IsPrinting();
-    view.printScale = view.printing ? scene->GetPrintScaleV() : 1.0;
-    view.colourPort = !view.printing || scene->MakeLabelView().printInColour;
-    view.openGL = scene->IsOpenGLActive();
-    const TLabelView labels = scene->MakeLabelView();
-    view.labelSize = int32_t(Options().GetTextStyle().size * labels.scale);
-    if (TSituation* situation = GetSituation())
-        if (TSkyBackground* sky = situation->GetSkyBackground()) {
-            const FPoint centre{(view.viewRect.top + view.viewRect.bottom) / 2,
-                                (view.viewRect.left + view.viewRect.right) / 2};
-            sky->GetSkyColour(scene, view.background, centre);
-        }
-    ApplyLabelFont(labels.scale);
-    TClipSaver clip;
-    VRect frame;
-    frame.SetFromFRect(view.viewRect);
-    gLinePen.SetClipRect(frame);
+    FillView(*scene, *this, view);
+    TViewClip clip(view.viewRect);
     bool redraw = false;
     DrawFrame(view, redraw);
     if (redraw) scene->SetDeferredFullRedraw();
-    TTavrinGDI::Get().SetPenSize(FPoint{1, 1});
+}
+
+void TConstellationLayer::DrawHighlightedIn(TScene* scene, const TAsterism* figure, uint32_t index,
+                                            uint8_t colourMode, const LString& name) {
+    if (scene == nullptr) return;
+    SetScene(scene);
+    TSceneConstellationCanvas canvas(*scene);
+    TConstellationView view;
+    view.canvas = &canvas;
+    FillView(*scene, *this, view);
+    TViewClip clip(view.viewRect);
+    DrawHighlighted(view, figure, index, colourMode, name);
 }
 
 TSelection* TConstellationLayer::FindObjectAt(TScene* scene, int32_t v, int32_t h, bool, double) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "foundation/messaging/broadcaster.h"
 #include "foundation/messaging/colour_message.h"
 #include "framework/controls/colour_swatches.h"
 #include "framework/controls/control.h"
@@ -78,7 +79,8 @@ void TConstellationOptions::AttachPanes(LView& view) {
     for (int32_t id : kListenedPanes) {
         if (id == kFigureSetPopup)
             if (auto* popup = PaneIn<LPopupButton>(view, id)) FillFigureSetPopup(*popup);
-        if (auto* control = PaneIn<LControl>(view, id)) control->AttachListener(this);
+        // The intensity slider broadcasts without being a control.
+        if (auto* pane = PaneIn<LBroadcaster>(view, id)) pane->AttachListener(this);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/core/exceptions.h"
@@ -17,6 +18,7 @@
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_layer.h"
 #include "layers/constellations/sky_illustration.h"
+#include "tests/layers/constellations/constellation_data_folder.h"
 #include "tests/layers/constellations/constellation_test_projection.h"
 #include "tests/support/test_environment.h"
 
@@ -109,6 +111,7 @@ TEST(ConstellationArtwork, AShortFileFailsAtStart) {
 // The pictures lie on their constellations, each under its entry's first name; Puppis, Vela
 // and the two parts of Serpens have none.
 TEST(ConstellationArtwork, BuiltPicturesLieOnTheirConstellations) {
+    const constellation_test::ProgramDataFolder data;
     TConstellationDI di;
     di.CreateIllustrations(OpenPastKind(BuiltArtwork()));
     for (const char* latin : {"Orion", "Ursa Major", "Cygnus", "Scorpius", "Leo", "Andromeda"}) {
@@ -253,6 +256,7 @@ protected:
         view.viewRect = FRect(0, 0, 600, 800);
         layer->Options().SetIllustrationsShown(true);
     }
+    const constellation_test::ProgramDataFolder data;
     TestProjection projection{84.0, 2.0, 700.0};
     PictureCanvas canvas;
     TConstellationView view;
@@ -276,6 +280,31 @@ TEST_F(ArtworkLayer, PrintingDrawsNoPictures) {
     bool redraw = false;
     layer->DrawFrame(view, redraw);
     EXPECT_TRUE(canvas.loaded.empty());
+}
+
+// A highlighted picture shows at the options' intensity, but whole in a scene that never
+// becomes current (layout kind 4); the intensity comes back either way.
+TEST_F(ArtworkLayer, AHighlightedPictureIsWholeInASceneOfKindFour) {
+    const TConstellationHighlight saved = ConstellationHighlight();
+    struct Restore {
+        TConstellationHighlight saved;
+        ~Restore() { ConstellationHighlight() = saved; }
+    } restore{saved};
+    ConstellationHighlight() = TConstellationHighlight{false, false, false, true, TRGBColor(0xDDDD, 0, 0)};
+    layer->Options().SetIllustrationsShown(false);
+    layer->Options().SetIntensity(16384);
+    TConstellationDI& di = *GetConstellationDI();
+    const uint8_t orion = EntryNamed(di, "Orion");
+    for (const auto& [kind, alpha] : {std::pair<uint8_t, double>{0, 0.25}, {4, 1.0}}) {
+        canvas = PictureCanvas();
+        view.unnamedHighlight = kind == 4;
+        layer->DrawHighlighted(view, nullptr, orion, TConstellationLayer::kHighlightColours, LStr255());
+        ASSERT_EQ(canvas.drawn.size(), 1u) << "kind " << int(kind);
+        EXPECT_EQ(canvas.drawn[0], di.GetIllustration(orion));
+        EXPECT_DOUBLE_EQ(canvas.alpha, alpha) << "kind " << int(kind);
+    }
+    EXPECT_EQ(layer->Options().GetIntensity(), 16384);
+    EXPECT_FALSE(layer->Options().AreIllustrationsShown());
 }
 
 }  // namespace

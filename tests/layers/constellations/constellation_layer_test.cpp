@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/os/memory_margin.h"
 #include "layers/asterisms/asterism.h"
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_geometry.h"
 #include "layers/constellations/constellation_layer.h"
+#include "stars/chunks/bitmap_chunker.h"
 #include "scene/view/grid_projection.h"
 #include "tests/layers/constellations/constellation_test_projection.h"
 #include "tests/support/test_environment.h"
@@ -164,6 +166,51 @@ TEST_F(ConstellationFrame, TheCentresNameFadesInOverFiveFrames) {
     }
     EXPECT_EQ(ConstellationHighlight().colour, TRGBColor(50000, 0, 0)) << "the colour comes back";
     EXPECT_FALSE(o().AreLabelsShown()) << "and so do the options";
+}
+
+// A selected constellation is drawn in the highlight colour with the parts the highlight
+// preferences ask for, named, except in a scene that never becomes current (layout kind 4).
+TEST_F(ConstellationFrame, AHighlightIsNamedUnlessTheSceneIsOfKindFour) {
+    const TRGBColor red(50000, 0, 0);
+    ConstellationHighlight() = TConstellationHighlight{true, true, false, false, red};
+    const TAsterism* orion = layer->FigureOfConstellation(59);
+    ASSERT_NE(orion, nullptr);
+    for (uint8_t kind : {0, 4}) {
+        canvas = RecordingCanvas();
+        view.unnamedHighlight = kind == 4;
+        layer->DrawHighlighted(view, orion, 59, TConstellationLayer::kHighlightColours, LStr255("Orion"));
+        EXPECT_GT(canvas.Count(red), 10) << "the boundary, kind " << int(kind);
+        EXPECT_EQ(canvas.Count(red), int(canvas.segments.size())) << "no figure, kind " << int(kind);
+        EXPECT_EQ(canvas.Named("Orion"), kind != 4) << "kind " << int(kind);
+    }
+    EXPECT_FALSE(o().AreLabelsShown()) << "the options come back";
+    EXPECT_FALSE(o().AreBoundariesShown());
+}
+
+// A view over more than 180 lookup cells is crowded (its pictures load a level lower) on a
+// machine of less than 24,000,000 bytes; the cells' constellations are marked either way.
+TEST_F(ConstellationFrame, ManyCellsOnASmallMachineAreCrowded) {
+    struct Restore {
+        uint64_t memory = GetRecordedPhysicalMemory();
+        ~Restore() { RecordPhysicalMemory(memory); }
+    } restore;
+    struct Case {
+        int32_t cells;
+        uint64_t memory;
+        bool crowded;
+    };
+    const Case cases[] = {{181, 23999999, true},  {180, 23999999, false}, {181, 24000000, false},
+                          {2700, 16000000, true}, {2700, 2000000000, false}};
+    TChunker& chunker = *layer->GetChunker(0);
+    for (const Case& c : cases) {
+        RecordPhysicalMemory(c.memory);
+        chunker.ClearWanted();
+        for (int32_t k = 0; k < c.cells; ++k) chunker.MarkCell(k / 45, k % 45);
+        bool crowded = !c.crowded;
+        layer->MarkVisibleConstellations(chunker, crowded);
+        EXPECT_EQ(crowded, c.crowded) << c.cells << " cells, " << c.memory << " bytes";
+        EXPECT_TRUE(GetConstellationDI()->Marks()[84]) << "the first column's pole";
+    }
 }
 
 TEST(ConstellationHistory, ShareCountsAnIndexOnceAtItsNewestPlace) {

@@ -83,7 +83,7 @@ protected:
     TConstellationHighlight saved;
 };
 
-TEST_F(ConstellationDialog, DISABLED_ThePanesShowTheSetAndEachControlChangesIt) {
+TEST_F(ConstellationDialog, ThePanesShowTheSetAndEachControlChangesIt) {
     Set().SetBoundariesShown(true);
     Set().SetIntensity(20000);
     ASSERT_TRUE(situation->GetOptionsList().HandleCommand(situation.get(), cmd_ConstellationOptions));

@@ -173,9 +173,34 @@ TEST_P(ConstellationWindow, APointInOrionSelectsOrion) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()), "Orion");
 }
 
+// A selected constellation is drawn highlighted though the layer shows nothing of its own:
+// its boundary in the highlight colour; unselected, it is gone again.
+TEST_P(ConstellationWindow, TheSelectedConstellationIsHighlighted) {
+    struct Restore {
+        TConstellationHighlight saved = ConstellationHighlight();
+        ~Restore() { ConstellationHighlight() = saved; }
+    } restore;
+    ConstellationHighlight() = TConstellationHighlight{false, true, false, false, TRGBColor(0xFFFF, 0, 0)};
+    Options().SetBoundariesShown(false);
+    Options().SetFiguresShown(false);
+    Options().SetLabelsShown(false);
+    scene->DrawNow();
+    const Points at = OrionPoints();
+    auto* layer = static_cast<TConstellationLayer*>(situation->FindLayer(kConstellationLayerKind));
+    const std::unique_ptr<TConstellationSelection> orion = layer->MakeConstellationSelection(uint8_t(kOrion));
+    situation->SetSelection(orion.get());
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    EXPECT_TRUE(Near(at.corner, 1, 1, 1, IsRed)) << "highlighted corner at " << at.corner.h << "," << at.corner.v;
+    situation->SetSelection(nullptr);
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    EXPECT_FALSE(Near(at.corner, 1, 1, 1, IsRed));
+}
+
 // A fixture picture of four coloured quarters (red, green / blue, white) placed on a square of
 // the screen lands the right way round: each quarter in its own corner of the square.
-TEST_P(ConstellationWindow, DISABLED_APictureLandsUnmirroredInItsQuad) {
+TEST_P(ConstellationWindow, APictureLandsUnmirroredInItsQuad) {
     const TCartesian puppis = Equatorial(116, -32);
     TConstellationDI& di = *GetConstellationDI();
     const uint8_t entry = di.FindConstellationAt(puppis);
@@ -194,7 +219,8 @@ TEST_P(ConstellationWindow, DISABLED_APictureLandsUnmirroredInItsQuad) {
             quarters.pixels.push_back(v < 32 ? (h < 32 ? 0xFF0000u : 0x00FF00u) : (h < 32 ? 0x0000FFu : 0xFFFFFFu));
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     FSSpec spec;
-    ASSERT_EQ(PathToFileSpec(path.c_str(), spec), noErr);
+    const OSErr named = PathToFileSpec(path.c_str(), spec);   // -43: not there yet
+    ASSERT_TRUE(named == noErr || named == fnfErr) << named;
     Handle picture = PictureFromPixels(quarters);
     ASSERT_TRUE(ExportPicture(spec, picture, 1000, kImagePNG));
 

@@ -92,6 +92,46 @@ TEST_F(ConstellationSources, BuildIsDeterministicAndNeedsFourCandidatesAtMost) {
     EXPECT_NE(a.source.find("BLOB CoD2 0 x-outlines.bin"), std::string::npos);
 }
 
+// A made-up sky: the two polar entries as caps beyond 80 degrees (each with a step, since an
+// outline is traced from its corners), every other entry one rectangle of a 20-degree band
+// (the two parts of Serpens far apart). With narrow set, the band from 0 to +20 degrees
+// starts with five sectors four minutes of time wide, so that lookup cells (6 by 4 degrees)
+// there meet six entries or more.
+std::vector<constellations::Span> MadeUpSky(const std::vector<constellations::Entry>& entries, bool narrow) {
+    std::vector<std::string> rectangles{entries[76].abbreviation};
+    for (size_t e = 0; e < entries.size(); ++e)
+        if (e != 57 && e != 76 && e != 84) rectangles.push_back(entries[e].abbreviation);
+    std::vector<constellations::Span> spans{{0, 43200, 80 * 60, entries[84].abbreviation},
+                                            {43200, 86400, 82 * 60, entries[84].abbreviation}};
+    size_t next = 0;
+    for (int band = 0; band < 8; ++band) {
+        const int32_t decLow = (60 - 20 * band) * 60;
+        const int32_t sectors = band == 7 ? 10 : 11;
+        const int32_t narrowOnes = narrow && decLow == 0 ? 5 : 0;
+        for (int32_t k = 0; k < sectors; ++k) {
+            const auto edge = [&](int32_t at) {
+                if (at <= narrowOnes) return at * 240;
+                return narrowOnes * 240 + (86400 - narrowOnes * 240) * (at - narrowOnes) / (sectors - narrowOnes);
+            };
+            spans.push_back({edge(k), edge(k + 1), band == 7 && k == 0 ? -82 * 60 : decLow, rectangles[next++]});
+        }
+    }
+    spans.push_back({0, 86400, -90 * 60, entries[57].abbreviation});
+    EXPECT_EQ(next, rectangles.size());
+    return spans;
+}
+
+TEST_F(ConstellationSources, ACellMeetingMoreThanFourEntriesFailsTheBuild) {
+    const constellations::Resources plain = constellations::BuildResources(MadeUpSky(*entries, false), *entries, "");
+    EXPECT_LE(plain.maxCandidates, 4);
+    try {
+        constellations::BuildResources(MadeUpSky(*entries, true), *entries, "");
+        ADD_FAILURE() << "a cell of six entries was taken";
+    } catch (const constellations::SourceError& e) {
+        EXPECT_NE(std::string(e.what()).find(" candidates"), std::string::npos) << e.what();
+    }
+}
+
 TEST(ConstellationSpanLines, DamagedLinesAreRefused) {
     for (const char* text : {"0:00:00 24:00:00 88:00", "0:00:00 24:00:00 88 UMi", "1:00:00 0:30:00 10:00 Ori",
                              "0:00:00 25:00:00 10:00 Ori", "0:00:00 1:00:00 95:00 Ori", ""}) {
