@@ -36,6 +36,8 @@
 #include "solarsystem/surface/win32/texture_pane.h"
 #include "layers/rim/rim_layer.h"
 #include "layers/constellations/win32/const_tool_options.h"
+#include "layers/custom/custom_options.h"
+#include "layers/custom/custom_selection.h"
 #include "location/dialog/win32/location_dialog.h"
 #include "location/drawing/win32/space_indicator_drawing.h"
 #include "scene/pane/scene_scroller.h"
@@ -105,6 +107,8 @@ void RegisterProgramClasses() {
     });
     InstallConstellationNamer();
     RegisterConstToolOptionsClass();
+    RegisterCustomOptionsClass();
+    TCustomSelection::Register();
     RegisterLocationDialogClasses();
     RegisterOptionsDialogClasses();
     TCaelixDoc::InstallWhiteSkyHooks();

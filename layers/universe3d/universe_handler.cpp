@@ -1,4 +1,5 @@
 #include "layers/universe3d/universe_handler.h"
+#include "scene/layers/find_categories.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,13 +34,11 @@ constexpr int16_t kFileSuffixesList = 10063;
 constexpr int16_t kCompiledSuffixItem = 8;
 constexpr int16_t kProgressItem = 20;
 constexpr int32_t kPoolBlock = 10000;
-constexpr int32_t kFirstFindCategory = 2000;
 // A compiled copy larger than this is not one of ours.
 constexpr int32_t kLargestCompiledCopy = 512 * 1024 * 1024;
 
 T3dLayerHandler* gHandler = nullptr;
 int32_t gNextOrder = kFirstOrder;
-int32_t gNextFindCategory = kFirstFindCategory;
 
 std::string_view View(const LString& s) { return {reinterpret_cast<const char*>(s.TextPtr()), s.Length()}; }
 
@@ -434,7 +433,7 @@ std::unique_ptr<TLayer> T3dLayerHandler::CreateLayer(TSituation*) { return nullp
 void T3dLayerHandler::AddMenuEntries(std::vector<TFindMenuEntry>& entries) {
     TFindMenuEntry entry;
     GetName(entry.name);
-    entry.category = gNextFindCategory++;
+    entry.category = TakeFindCategory();
     entries.push_back(entry);
 }
 
