@@ -143,26 +143,40 @@ void TCustomSelection::WriteValues(TValueList& list, int32_t n) const {
 
 void TCustomSelection::ReadValues(const TValueList& list, int32_t n) {
     unsigned char* b = mRecord.bytes.data();
+    bool complete = true;
     LStr255 text;
     int32_t words[3] = {0, 0, 0};
+    int x = 0, y = 0, z = 0;
     if (list.GetString(Key(kKeyDirection, n), text)) {
         char c[256];
         text.ToCString(c);
-        int x = 0, y = 0, z = 0;
-        if (std::sscanf(c, "%d,%d,%d", &x, &y, &z) == 3) words[0] = x, words[1] = y, words[2] = z;
+        complete = std::sscanf(c, "%d,%d,%d", &x, &y, &z) == 3;
+        words[0] = x, words[1] = y, words[2] = z;
+    } else {
+        complete = false;
     }
     SwapCustomObjectBytes(words, b);
     int32_t value = 0;
-    if (list.GetLong(Key(kKeyTextOffset, n), value)) StoreBigEndian32(uint32_t(value), b + 12);
-    if (list.GetLong(Key(kKeyNumber, n), value)) StoreBigEndian32(uint32_t(value), b + 16);
+    auto take = [&](int16_t item, auto store) {
+        if (list.GetLong(Key(item, n), value)) store(value);
+        else complete = false;
+    };
+    take(kKeyTextOffset, [&](int32_t v) { StoreBigEndian32(uint32_t(v), b + 12); });
+    take(kKeyNumber, [&](int32_t v) { StoreBigEndian32(uint32_t(v), b + 16); });
     const int16_t shapes[3] = {kKeyFirstShape, kKeySecondShape, kKeyThirdShape};
     for (int i = 0; i < 3; ++i) {
         double real = 0.0;
         if (list.GetDouble(Key(shapes[i], n), real)) FloatToBigEndian(float(real), b + 20 + 4 * i);
+        else complete = false;
     }
-    if (list.GetLong(Key(kKeyCatalogueIndex, n), value)) b[32] = uint8_t(int8_t(value));
-    if (list.GetLong(Key(kKeyType, n), value)) b[33] = uint8_t(int8_t(value));
-    if (list.GetLong(Key(kKeyMagnitude, n), value)) StoreBigEndian16(uint16_t(int16_t(value)), b + 34);
+    take(kKeyCatalogueIndex, [&](int32_t v) { b[32] = uint8_t(int8_t(v)); });
+    take(kKeyType, [&](int32_t v) { b[33] = uint8_t(int8_t(v)); });
+    take(kKeyMagnitude, [&](int32_t v) { StoreBigEndian16(uint16_t(int16_t(v)), b + 34); });
+    // A record with a field missing would name some other object, or none.
+    if (!complete) {
+        ReportCatalogueDamage("a stored object of a custom catalogue lacks part of its record; it is left out");
+        ThrowLException('asrt');
+    }
     SwapCustomRecordBytes(b);
 }
 

@@ -154,7 +154,16 @@ TEST_F(CustomCatalogue, StoredObjectOfAMissingCatalogueIsDropped) {
     stream.Seek(4, kStreamFromStart);   // past the class id
     EXPECT_THROW(CreateSelectionFromStream(kCustomSelectionClassId, stream), LException);
     SetHandlerList(&catalogues.list);
-    // A record cut short fails the object too.
+    // So does an entry that lacks a field of its record, or a record cut short.
+    for (int16_t item : {2, 13, 4, 5, 6, 7, 8, 9, 10, 12}) {   // entry 2 without the type (11)
+        LStr255 from, to, value;
+        MakeSelectionValueKey(kSelectionKeysListID, item, from, 1);
+        MakeSelectionValueKey(kSelectionKeysListID, item, to, 2);
+        ASSERT_TRUE(list.GetString(from, value)) << item;
+        list.SetString(to, value, false);
+    }
+    EXPECT_NE(ReadRegisteredObjectFromValueList(list, 1), nullptr);
+    EXPECT_EQ(ReadRegisteredObjectFromValueList(list, 2), nullptr);
     char shortRecord[7] = {};
     LDataStream shortStream(shortRecord, 7);
     EXPECT_THROW(CreateSelectionFromStream(kCustomSelectionClassId, shortStream), LException);

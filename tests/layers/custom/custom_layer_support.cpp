@@ -44,8 +44,10 @@ std::string Build(const std::string& folder, const std::string& source, const ch
     return built ? target : std::string();
 }
 
+// Other tests may have taken command numbers up to the ceiling: these lists start afresh.
 CatalogueList::CatalogueList() : mPrevious(GetHandlerList()), mCommands(GetHandlerCommandCounter()) {
     SetHandlerList(&list);
+    SetHandlerCommandCounter(kFirstHandlerCommand);
 }
 
 CatalogueList::~CatalogueList() {

@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_F(CustomLayerFrame, ExtendedObjectIsOutlinedAroundItsPlace) {
-    Load("224\t1\t4.36\t5\t160.68\t41.27\tM 31\t\t177.83\t69.66\t35\n");
+    ASSERT_NO_FATAL_FAILURE(Load("224\t1\t4.36\t5\t160.68\t41.27\tM 31\t\t177.83\t69.66\t35\n"));
     const double ppr = 3000;
     Draw(ppr);
     ASSERT_EQ(canvas.ellipses.size(), 1u);
@@ -104,10 +104,10 @@ TEST_F(CustomLayerFrame, ExtendedObjectIsOutlinedAroundItsPlace) {
 }
 
 TEST_F(CustomLayerFrame, SymbolsByTypeWithoutExtent) {
-    Load("1\t1\t9.0\t5\t160.68\t41.27\tGalaxy dot\n"
+    ASSERT_NO_FATAL_FAILURE(Load("1\t1\t9.0\t5\t160.68\t41.27\tGalaxy dot\n"
          "2\t1\t9.1\t0\t160.60\t41.27\tCluster dot\n"
          "3\t1\t9.2\t13\t160.76\t41.27\tType 13\n"
-         "4\t1\t9.3\t6\t160.68\t41.20\tNebula dot\n");
+         "4\t1\t9.3\t6\t160.68\t41.20\tNebula dot\n"));
     Draw(3000);
     EXPECT_EQ(canvas.outlines, (std::vector<int>{6}));   // the galaxy's hexagon
     EXPECT_EQ(canvas.dots.size(), 5u);                     // the cluster's five dots
@@ -117,8 +117,8 @@ TEST_F(CustomLayerFrame, SymbolsByTypeWithoutExtent) {
 }
 
 TEST_F(CustomLayerFrame, MarkersOffLeavesOnlyStarsAndExtents) {
-    Load("1\t1\t9.0\t5\t160.68\t41.27\tGalaxy dot\n"
-         "2\t1\t9.1\t41\t160.60\t41.27\tA star\n");
+    ASSERT_NO_FATAL_FAILURE(Load("1\t1\t9.0\t5\t160.68\t41.27\tGalaxy dot\n"
+         "2\t1\t9.1\t41\t160.60\t41.27\tA star\n"));
     layer->Options().SetMarkersShown(false);
     Draw(3000);
     EXPECT_TRUE(canvas.outlines.empty());
@@ -126,15 +126,15 @@ TEST_F(CustomLayerFrame, MarkersOffLeavesOnlyStarsAndExtents) {
 }
 
 TEST_F(CustomLayerFrame, FaintLimitIsInclusiveAndEndsTheCell) {
-    Load("1\t1\t9.0\t41\t160.68\t41.27\tAt the limit\n"
+    ASSERT_NO_FATAL_FAILURE(Load("1\t1\t9.0\t41\t160.68\t41.27\tAt the limit\n"
          "2\t1\t9.01\t41\t160.60\t41.27\tFainter\n"
-         "3\t1\t8.0\t41\t160.76\t41.27\tBrighter\n");
+         "3\t1\t8.0\t41\t160.76\t41.27\tBrighter\n"));
     Draw(3000, 900);
     EXPECT_EQ(canvas.discs.size(), 2u);
 }
 
 TEST_F(CustomLayerFrame, SwitchedOffTypeIsNeitherDrawnNorPicked) {
-    Load("1\t1\t9.0\t0\t160.68\t41.27\tCluster\n");
+    ASSERT_NO_FATAL_FAILURE(Load("1\t1\t9.0\t0\t160.68\t41.27\tCluster\n"));
     layer->Options().SetTypeShown(0, false);
     Draw(3000);
     EXPECT_TRUE(canvas.Nothing());
@@ -143,9 +143,9 @@ TEST_F(CustomLayerFrame, SwitchedOffTypeIsNeitherDrawnNorPicked) {
 }
 
 TEST_F(CustomLayerFrame, PickPrefersTheBrighterOfTwoAtOnePlace) {
-    Load("1\t1\t9.0\t0\t160.68\t41.27\tFaint one\n"
+    ASSERT_NO_FATAL_FAILURE(Load("1\t1\t9.0\t0\t160.68\t41.27\tFaint one\n"
          "2\t1\t7.0\t0\t160.68\t41.27\tBright one\n"
-         "3\t1\t5.0\t0\t161.5\t41.27\tFar one\n");
+         "3\t1\t5.0\t0\t161.5\t41.27\tFar one\n"));
     TestProjection projection(160.68, 41.27, 3000);
     Draw(3000);
     std::unique_ptr<TSelection> picked = layer->PickAt(projection, 401, 301, nullptr, 0);

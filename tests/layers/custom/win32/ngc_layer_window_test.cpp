@@ -44,6 +44,7 @@ protected:
         SceneWindowTest::SetUp();
         if (HasFatalFailure()) return;
         mCommands = GetHandlerCommandCounter();
+        SetHandlerCommandCounter(kFirstHandlerCommand);   // other tests may have used them up
         handlers.list.AddHandler(std::make_unique<TBackgroundLH>(), false);
         FSSpec spec;
         const std::string path = caelix_test::ProgramFolder() + "NGC and IC Objects.dat";
