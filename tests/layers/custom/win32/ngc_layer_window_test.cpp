@@ -153,7 +153,7 @@ TEST_P(NGCLayerWindow, FindByNameAndByDesignationThroughTheLayer) {
     TSelectionList results;
     TSearchQuery byName{LStr255("M 31"), kMatchEqual, kAllCategories, 40};
     Layer().SearchByName(byName, results);
-    TSearchQuery byNumber{LStr255("NGC 7000"), kMatchEqual, kAllCategories, 1};
+    TSearchQuery byNumber{LStr255("NGC 7000"), kMatchEqual, kAllCategories, 2};   // the list already holds one
     Layer().SearchByIdentifier(byNumber, results);
     ASSERT_EQ(results.GetCount(), 2);
     LStr255 text;
