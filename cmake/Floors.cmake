@@ -22,7 +22,7 @@ list(APPEND CAELIX_HOST_FOLDERS solarsystem/data solarsystem/options solarsystem
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_comparators.cpp solarsystem/solar_system_preferences.cpp solarsystem/planet_option_sets.cpp
     solarsystem/planet_handler.cpp)
 list(APPEND CAELIX_HOST_FOLDERS layers/constellations layers/background)
-list(APPEND CAELIX_HOST_FOLDERS layers/guides layers/images)
+list(APPEND CAELIX_HOST_FOLDERS layers/guides layers/images layers/custom)
 list(APPEND CAELIX_HOST_FOLDERS layers/info layers/rim layers/asterisms)
 list(APPEND CAELIX_HOST_FOLDERS layers/attributes/nembra_attribute.cpp layers/attributes/attribute_lists.cpp
     layers/universe3d/object_record.cpp layers/universe3d/data_interface.cpp layers/galaxies

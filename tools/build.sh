@@ -28,7 +28,8 @@ host_outputs() {
   cmake --build "$out/host" -j "$jobs" --target caelix_rescomp caelix_solar_data_inputs caelix_planets_file caelix_star_files caelix_earth_places \
     caelix_constellation_resources caelix_scenery_files caelix_panorama_files caelix_event_files
   cmake --build "$out/host" -j "$jobs" --target caelix_theme_texture_files
-  cmake --build "$out/host" -j "$jobs" --target caelix_star_sprite_file caelix_galaxy_catalogue caelix_messier_list
+  cmake --build "$out/host" -j "$jobs" --target caelix_star_sprite_file caelix_galaxy_catalogue caelix_messier_list \
+    caelix_ngc_catalogue
   cmake --build "$out/host" -j "$jobs" --target caelix_surface_files
 }
 configure_win() {

@@ -38,6 +38,8 @@
 #include "layers/images/image_handler.h"
 #include "layers/rim/rim_layer.h"
 #include "layers/constellations/win32/const_tool_options.h"
+#include "layers/custom/custom_options.h"
+#include "layers/custom/custom_selection.h"
 #include "location/dialog/win32/location_dialog.h"
 #include "location/drawing/win32/space_indicator_drawing.h"
 #include "scene/pane/scene_scroller.h"
@@ -109,6 +111,8 @@ void RegisterProgramClasses() {
     });
     InstallConstellationNamer();
     RegisterConstToolOptionsClass();
+    RegisterCustomOptionsClass();
+    TCustomSelection::Register();
     RegisterLocationDialogClasses();
     RegisterOptionsDialogClasses();
     TCaelixDoc::InstallWhiteSkyHooks();

@@ -6,11 +6,13 @@
 #include "app/program/run_record.h"
 #include "layers/background/background_layer.h"
 #include "layers/constellations/constellation_layer.h"
+#include "layers/custom/custom_handler.h"
 #include "layers/guides/guides_layer.h"
 #include "layers/images/image_handler.h"
 #include "layers/rim/rim_layer.h"
 #include "layers/universe3d/universe_handler.h"
 #include "layers/info/info_layer.h"
+#include "app/product/product.h"
 #include "solarsystem/planet_handler.h"
 #include "stars/layer/star_handler.h"
 
@@ -50,6 +52,11 @@ constexpr TDataKindEntry kDataKinds[] = {
     {10, 18, LoadHipparcosTychoDataFile},
     {kUniverseDataKind, 20, LoadUniverseDataFile, MakeUniverseFromText},
     {kImageDataFileKind, 0, LoadImageDataFile},
+    {kCustomCatalogueKind, 0,
+     [](TLHList& list, std::unique_ptr<LStream>& stream) {
+         const TProduct* product = TProduct::Get(false);
+         LoadCustomCatalogueFile(list, stream, product != nullptr && product->LoadsAllCustomCatalogues());
+     }},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "layers/universe3d/universe_handler.h"
+#include "scene/layers/find_categories.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "stars/chunks/custom_header.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "foundation/core/exceptions.h"
@@ -20,7 +21,7 @@ void ReadTexts(LStream& stream, TShortText* texts, size_t count) {
 }  // namespace
 
 CustomHeader::CustomHeader(LStream& stream) : MetaChunkedHeader(stream) {
-    (void)stream.ReadBoolean();
+    availability = stream.ReadUByte();
     (void)stream.ReadUByte();
     kindId = stream.ReadLong();
     layerOrder = stream.ReadLong();
@@ -33,18 +34,22 @@ CustomHeader::CustomHeader(LStream& stream) : MetaChunkedHeader(stream) {
     stream.ReadRGBColor(spare);
     ReadTexts(stream, groupLabels.data(), groupLabels.size());
     optionGroup = stream.ReadULong();
+    if (optionGroup == 0) optionGroup = 4500;
     (void)stream.ReadULong();
     (void)stream.ReadULong();
-    textBlockSize = stream.ReadLong();
     textBlockOffset = stream.ReadLong();
+    textBlockSize = stream.ReadLong();
     sizeValue = stream.ReadDouble();
     largestFirstSize = stream.ReadDouble();
+    // Sizes scale the view's margin and the smallest drawn extent: no infinities there.
+    if (!std::isfinite(sizeValue)) sizeValue = 0.0;
+    if (!std::isfinite(largestFirstSize)) largestFirstSize = 0.0;
     ReadTexts(stream, groupNotes.data(), groupNotes.size());
 }
 
 void CustomHeader::Write(LStream& stream) const {
     MetaChunkedHeader::Write(stream);
-    stream.WriteBoolean(false);
+    stream.WriteUByte(availability == 1 ? 1 : 0);
     stream.WriteUByte(0);
     stream.WriteLong(kindId);
     stream.WriteLong(layerOrder);
@@ -58,8 +63,8 @@ void CustomHeader::Write(LStream& stream) const {
     stream.WriteULong(optionGroup);
     stream.WriteULong(0);
     stream.WriteULong(0);
-    stream.WriteLong(textBlockSize);
     stream.WriteLong(textBlockOffset);
+    stream.WriteLong(textBlockSize);
     stream.WriteDouble(sizeValue);
     stream.WriteDouble(largestFirstSize);
     WriteTexts(stream, groupNotes.data(), groupNotes.size());

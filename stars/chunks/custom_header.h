@@ -25,8 +25,10 @@ class CustomHeader : public MetaChunkedHeader {
 public:
     CustomHeader() = default;
     explicit CustomHeader(LStream& stream);
+    // The availability byte goes out as 1 or 0 (anything but 1 is 0).
     void Write(LStream& stream) const override;
 
+    uint8_t availability = 0;   // non-zero: the catalogue is loaded in every edition
     int32_t kindId = 0;
     int32_t layerOrder = 8000;
     int16_t magnitudeLimit = 1200;
@@ -35,11 +37,11 @@ public:
     std::array<TShortText, kCustomColumns> columnNames{};
     std::array<TRGBColor, kCustomGroups> groupColours{};
     std::array<TShortText, kCustomGroups> groupLabels{};
-    uint32_t optionGroup = 4500;
-    int32_t textBlockSize = 0;
+    uint32_t optionGroup = 4500;     // 0 in a file reads as 4500
     int32_t textBlockOffset = 0;
-    double sizeValue = 0.0;          // radians
-    double largestFirstSize = 0.0;   // radians
+    int32_t textBlockSize = 0;
+    double sizeValue = 0.0;          // radians; a stored value that is not a number reads as 0
+    double largestFirstSize = 0.0;   // radians; the same
     std::array<TShortText, kCustomGroups> groupNotes{};
 };
 

@@ -39,10 +39,11 @@ public:
     // constellation's code (99 + its item, 0 for none). The text is left trimmed.
     static void ParseDesignation(LString& text, LString& designation, uint8_t& constellationCode);
 
-protected:
-    // False when the query keeps only stars above the horizon, a situation is given and the
+    // False when the query keeps only objects above the horizon, a situation is given and the
     // selection lies below its horizon there.
     static bool PassesHorizon(const TSelection& selection, const TSearchQuery& query, TSituation* situation);
+
+protected:
     // The pick distance of a direction: the sine of its angle from the pick direction, 1.0
     // when it lies at or behind the right angle.
     double PickDistanceOf(const TCartesian& position) const;
