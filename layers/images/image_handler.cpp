@@ -20,6 +20,7 @@
 #include "layers/images/image_selection.h"
 #include "layers/images/image_texts.h"
 #include "render/textures/image_file_names.h"
+#include "scene/layers/find_categories.h"
 #include "scene/layers/handler_list.h"
 
 namespace fs = std::filesystem;

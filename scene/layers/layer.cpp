@@ -15,11 +15,6 @@ int32_t gHandlerCommandCounter = kFirstHandlerCommand;
 int32_t GetHandlerCommandCounter() { return gHandlerCommandCounter; }
 void SetHandlerCommandCounter(int32_t next) { gHandlerCommandCounter = next; }
 
-int32_t TakeFindCategory() {
-    static int32_t next = 2000;
-    return next++;
-}
-
 // ---- TLayer ----
 
 TLayer::TLayer(TSituation* situation, TLayerHandler* handler)

@@ -171,9 +171,6 @@ constexpr int32_t kFirstHandlerCommand = 5220;
 constexpr int32_t kHandlerCommandCeiling = 5400;
 int32_t GetHandlerCommandCounter();
 void SetHandlerCommandCounter(int32_t next);   // for tests and the start only
-// The find panel's categories of handlers made from data files, shared by all of them
-// (from 2000 on).
-int32_t TakeFindCategory();
 
 constexpr int16_t kGeneralTextsListID = 10000;
 constexpr int16_t kLayerMenuTextsListID = 10124;
