@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "layers/finder/finder_geometry.h"
 
 namespace {
 
-constexpr double kDeg = M_PI / 180.0;
+constexpr double kDeg = std::numbers::pi / 180.0;
 
 double Angle(const TCartesian& a, const TCartesian& b) {
     const double dot = (a.x * b.x + a.y * b.y + a.z * b.z) / (a.Length() * b.Length());
@@ -99,7 +100,7 @@ TEST(FinderGeometry, FieldTooLargeForTheSphereIsShrunkNotBroken) {
     for (const TCartesian& corner : c) {
         ASSERT_TRUE(std::isfinite(corner.x) && std::isfinite(corner.y) && std::isfinite(corner.z));
         EXPECT_NEAR(corner.Length(), 1.0, 1e-12);
-        EXPECT_NEAR(Angle(corner, centre), M_PI / 2, 1e-9);
+        EXPECT_NEAR(Angle(corner, centre), std::numbers::pi / 2, 1e-9);
     }
     EXPECT_GT(Angle(c[0], c[3]), 1.0);   // still a field, not a point
 }
