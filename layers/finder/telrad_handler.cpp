@@ -44,7 +44,10 @@ void KeepUnreadableFile(const FSSpec& spec) {
 
 // ---- options ----
 
-TTelradOptions::TTelradOptions() : TLabelOptions(0) { SetFinderIdentity(*this); }
+TTelradOptions::TTelradOptions() : TLabelOptions(0) {
+    SetFinderIdentity(*this);
+    SetEnabled(true);
+}
 
 void TTelradOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
     TLabelOptions::ReadFromStream(stream, fileVersion);

@@ -32,6 +32,8 @@ class TTelradLayer : public TLayer {
 public:
     TTelradLayer(TSituation* situation, TTelradLH* handler);
     void Draw(TScene* scene, intptr_t argument, bool interactive) override;
+    // The finder layer cannot be switched off.
+    bool IsShown() const override { return true; }
     // Offered to each indicator; none takes it.
     bool HandleClick(TScene* scene, intptr_t click);
     // The colour an indicator is drawn in: its own, inverted while the scene is busy.

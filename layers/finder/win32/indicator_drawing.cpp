@@ -22,13 +22,23 @@ const bool gViewLookupInstalled = [] {
     return true;
 }();
 
+// The scene being drawn is the one a centred indicator sits on.
+TCartesian DrawingDirection(const TIndicator& indicator, TScene* scene) {
+    TCartesian direction(0.0, 0.0, 1.0);
+    if (indicator.IsCentred())
+        CentredDirection(scene->GetProjector(), scene->GetViewRectF(), indicator.GetVerticalOffset(),
+                         indicator.GetHorizontalOffset(), direction);
+    else
+        indicator.GetDirection(scene->GetSituation(), direction, 0.0);
+    return direction;
+}
+
 }  // namespace
 
 bool TIndicator::ProjectForDrawing(TScene* scene, FPoint& point) const {
-    TCartesian direction(0.0, 0.0, 1.0);
-    GetDirection(scene->GetSituation(), direction, 0.0);
-    return scene->GetProjector().ProjectFromFrame(kEquatorialFrame, direction, point);
+    return scene->GetProjector().ProjectFromFrame(kEquatorialFrame, DrawingDirection(*this, scene), point);
 }
+
 
 void TTelradIndicator::Draw(TScene* scene, const TFloatColour& colour) const {
     FPoint point;
@@ -46,9 +56,7 @@ void TCircleIndicator::Draw(TScene* scene, const TFloatColour& colour) const {
 }
 
 void TRectangleIndicator::Draw(TScene* scene, const TFloatColour& colour) const {
-    TCartesian direction(0.0, 0.0, 1.0);
-    GetDirection(scene->GetSituation(), direction, 0.0);
-    DrawRectangleFinder(scene, direction, mWidth, mHeight, mAligned, mRoll, GetIndicatorName(), colour);
+    DrawRectangleFinder(scene, DrawingDirection(*this, scene), mWidth, mHeight, mAligned, mRoll, GetIndicatorName(), colour);
 }
 
 void TTelradLayer::Draw(TScene* scene, intptr_t, bool interactive) {

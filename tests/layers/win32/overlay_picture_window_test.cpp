@@ -17,6 +17,7 @@
 #include "tests/layers/win32/black_sky_layer.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "tests/solarsystem/planet_layer_support.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ protected:
         SetFolderKindLocation(kDataFolderKind, mFolder);
         WritePicture();
         WriteList("green.png, 5, , , 0, 2");
+        list.AddHandler(std::make_unique<planet_layer_test::QuietStarsLH>(), false);   // every situation needs stars
         list.AddHandler(std::make_unique<scene_test::BlackSkyLH>(), false);
         auto overlay = std::make_unique<TOverlayLH>();
         handler = overlay.get();
