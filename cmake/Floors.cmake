@@ -24,6 +24,7 @@ list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_comparators.cpp solarsystem/s
 list(APPEND CAELIX_HOST_FOLDERS layers/constellations layers/background)
 list(APPEND CAELIX_HOST_FOLDERS layers/guides layers/images layers/custom)
 list(APPEND CAELIX_HOST_FOLDERS layers/info layers/rim layers/asterisms)
+list(APPEND CAELIX_HOST_FOLDERS layers/finder layers/overlay_pictures panels/finder/field_calculator.cpp)
 list(APPEND CAELIX_HOST_FOLDERS layers/attributes/nembra_attribute.cpp layers/attributes/attribute_lists.cpp
     layers/universe3d/object_record.cpp layers/universe3d/data_interface.cpp layers/galaxies
     layers/universe3d/object_filter.cpp layers/universe3d/universe_options.cpp layers/universe3d/universe_handler.cpp

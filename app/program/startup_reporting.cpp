@@ -7,6 +7,8 @@
 #include "layers/background/background_layer.h"
 #include "layers/constellations/constellation_layer.h"
 #include "layers/custom/custom_handler.h"
+#include "layers/finder/telrad_handler.h"
+#include "layers/overlay_pictures/overlay_picture_layer.h"
 #include "layers/guides/guides_layer.h"
 #include "layers/images/image_handler.h"
 #include "layers/rim/rim_layer.h"
@@ -42,6 +44,8 @@ constexpr THandlerMaker kBuiltInHandlers[] = {
     [] { return std::unique_ptr<TLayerHandler>(new TGuidesLH(kEclipticGuides)); },
     [] { return std::unique_ptr<TLayerHandler>(new TConstellationLH); },
     [] { return std::unique_ptr<TLayerHandler>(new TInfoLH); },
+    [] { return std::unique_ptr<TLayerHandler>(new TTelradLH); },
+    [] { return std::unique_ptr<TLayerHandler>(new TOverlayLH); },
 };
 
 // Data files by their first byte.
