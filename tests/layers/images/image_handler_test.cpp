@@ -3,6 +3,7 @@
 #include "layers/images/image_handler.h"
 
 #include <cmath>
+#include <numbers>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ void RecordNotice(int16_t item, const LString& detail) {
 
 TCartesian Direction(double lonDeg, double latDeg) {
     TCartesian v;
-    v.SetFromSpherical(TSpherical(lonDeg * M_PI / 180.0, latDeg * M_PI / 180.0, 1.0));
+    v.SetFromSpherical(TSpherical(lonDeg * std::numbers::pi / 180.0, latDeg * std::numbers::pi / 180.0, 1.0));
     return v;
 }
 

@@ -3,6 +3,7 @@
 #include "layers/images/image_layer.h"
 
 #include <cmath>
+#include <numbers>
 #include <gtest/gtest.h>
 
 #include "foundation/io/memory_streams.h"
@@ -77,7 +78,7 @@ TEST(ImageLayerRules, ShownAboveLevel700AndWithinTwentyLightYears) {
 }
 
 TEST(ImageLayerRules, PicturesFadePastThirtyDegreesButNotBelowThreeTenths) {
-    const double degree = M_PI / 180.0;
+    const double degree = std::numbers::pi / 180.0;
     EXPECT_EQ(FadedImageAlpha(60000, 30 * degree), 60000);
     EXPECT_EQ(FadedImageAlpha(60000, 60 * degree), 30000);
     EXPECT_EQ(FadedImageAlpha(60000, 120 * degree), 18000);

@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "foundation/io/memory_streams.h"
 
 namespace {
 
 TCartesian Direction(double lonDeg, double latDeg) {
     TCartesian v;
-    v.SetFromSpherical(TSpherical(lonDeg * M_PI / 180.0, latDeg * M_PI / 180.0, 1.0));
+    v.SetFromSpherical(TSpherical(lonDeg * std::numbers::pi / 180.0, latDeg * std::numbers::pi / 180.0, 1.0));
     return v;
 }
 

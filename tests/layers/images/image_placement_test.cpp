@@ -2,6 +2,7 @@
 #include "layers/images/image_object.h"
 
 #include <cmath>
+#include <numbers>
 #include <gtest/gtest.h>
 
 #include "layers/images/image_keys.h"
@@ -10,7 +11,7 @@ namespace {
 
 TCartesian Direction(double lonDeg, double latDeg) {
     TCartesian v;
-    v.SetFromSpherical(TSpherical(lonDeg * M_PI / 180.0, latDeg * M_PI / 180.0, 1.0));
+    v.SetFromSpherical(TSpherical(lonDeg * std::numbers::pi / 180.0, latDeg * std::numbers::pi / 180.0, 1.0));
     return v;
 }
 
@@ -67,7 +68,7 @@ TEST(ImagePlacement, SizesAndRotationMeasuredFromCornersRebuildThem) {
             rebuilt.Rotate(true, rotation / 0.004363323129985824);
             rebuilt.RecomputeCorners(0);
             ExpectSameCorners(rebuilt, image, 1e-9);
-            EXPECT_NEAR(std::remainder(rotation - c.rotation, 2 * M_PI), 0.0, 1e-6) << c.lon << " " << c.lat;
+            EXPECT_NEAR(std::remainder(rotation - c.rotation, 2 * std::numbers::pi), 0.0, 1e-6) << c.lon << " " << c.lat;
         }
     }
 }
@@ -88,9 +89,9 @@ TEST(ImagePlacement, AnImageOnThePoleHasCornersAndMovesAboutTheXAxis) {
 TEST(ImagePlacement, MovesGoTheWayTheArrowsSay) {
     TImageObject image(Direction(100, 20), 0.02, 0, 0, 1, 0, 0, LStr255(), LStr255(), LStr255());
     image.Move(true, true, 10.0);
-    EXPECT_LT(Spherical(image.Centre()).longitude * 180 / M_PI, 100.0);
+    EXPECT_LT(Spherical(image.Centre()).longitude * 180 / std::numbers::pi, 100.0);
     image.Move(false, true, 10.0);
-    EXPECT_GT(Spherical(image.Centre()).latitude * 180 / M_PI, 20.0);
+    EXPECT_GT(Spherical(image.Centre()).latitude * 180 / std::numbers::pi, 20.0);
     EXPECT_NEAR(image.Width(), 0.02, 1e-9);
 }
 
@@ -98,10 +99,10 @@ TEST(ImagePlacement, RotationKeysTurnAQuarterDegreeAndStayInRange) {
     TImageObject image(Direction(10, 30), 0.02, 0, 0, 1, 0, 0, LStr255(), LStr255(), LStr255());
     bool newStep = false;
     image.ApplyEditKey('R', 1.0, newStep);
-    EXPECT_NEAR(image.Rotation(), 2 * M_PI - M_PI / 720, 1e-9);
+    EXPECT_NEAR(image.Rotation(), 2 * std::numbers::pi - std::numbers::pi / 720, 1e-9);
     image.ApplyEditKey('t', 1.0, newStep);
     image.ApplyEditKey('T', 1.0, newStep);
-    EXPECT_NEAR(image.Rotation(), M_PI / 720, 1e-9);
+    EXPECT_NEAR(image.Rotation(), std::numbers::pi / 720, 1e-9);
 }
 
 TEST(ImagePlacement, MirroringTwiceRestoresAndFlipsHandedness) {

@@ -2,6 +2,7 @@
 #include "layers/images/image_object.h"
 
 #include <cmath>
+#include <numbers>
 #include <gtest/gtest.h>
 
 #include "foundation/values/value_list.h"
@@ -10,7 +11,7 @@ namespace {
 
 TCartesian Direction(double lonDeg, double latDeg) {
     TCartesian v;
-    v.SetFromSpherical(TSpherical(lonDeg * M_PI / 180.0, latDeg * M_PI / 180.0, 1.0));
+    v.SetFromSpherical(TSpherical(lonDeg * std::numbers::pi / 180.0, latDeg * std::numbers::pi / 180.0, 1.0));
     return v;
 }
 
