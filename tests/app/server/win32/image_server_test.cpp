@@ -99,8 +99,7 @@ protected:
     }
 };
 
-// Off: under the sharded CI run the stand-in gateway answered 10 (no pipe reached); the cause is being looked for.
-TEST_F(ImageServer, DISABLED_APageThenItsPictureFromTheCache) {
+TEST_F(ImageServer, APageThenItsPictureFromTheCache) {
     StartServing();
     const GatewayRun page = Serve("cmd=page&note=%3Cb%3E+%26+%22x%22&Scene_Field_Of_View=40");
     ASSERT_EQ(page.exitCode, 0u);
@@ -129,8 +128,7 @@ TEST_F(ImageServer, ADirectPictureRequest) {
     ExpectJpegOfTheSceneSize(*picture.reply);
 }
 
-// Off: under the sharded CI run the stand-in gateway answered 10 (no pipe reached); the cause is being looked for.
-TEST_F(ImageServer, DISABLED_WhatARequestMayNotHaveGetsAnEmptyReply) {
+TEST_F(ImageServer, WhatARequestMayNotHaveGetsAnEmptyReply) {
     StartServing();
     const GatewayRun page = Serve("cmd=page");
     ASSERT_TRUE(page.reply);
@@ -152,8 +150,7 @@ TEST_F(ImageServer, DISABLED_WhatARequestMayNotHaveGetsAnEmptyReply) {
     }
 }
 
-// Off: under the sharded CI run the stand-in gateway answered 10 (no pipe reached); the cause is being looked for.
-TEST_F(ImageServer, DISABLED_AnOverLongRequestIsClosedWithoutAReply) {
+TEST_F(ImageServer, AnOverLongRequestIsClosedWithoutAReply) {
     StartServing();
     const GatewayRun run = Serve("cmd=image&x=" + std::string(kServerRequestCapacity, 'a'));
     EXPECT_EQ(run.exitCode, 2u);
@@ -190,8 +187,7 @@ TEST_F(ImageServer, AGatewayThatNeverAsksCannotHoldTheProgram) {
     CloseHandle(process.hProcess);
 }
 
-// Off: under the sharded CI run the stand-in gateway answered 10 (no pipe reached); the cause is being looked for.
-TEST_F(ImageServer, DISABLED_WithThePreferenceOffNoPipeIsOpened) {
+TEST_F(ImageServer, WithThePreferenceOffNoPipeIsOpened) {
     Start();
     ApplicationPreferences().mImageServerEnabled = false;
     TServer::StartIfServerFolder();

@@ -30,8 +30,7 @@ using namespace body_scene_test;
 
 // Four days after the new Moon of 2024 January 11 the Moon is a thin crescent: its bright
 // part lies on the limb facing the Sun, its middle and the far limb are night.
-// Off: fails in the sharded CI run since this stop's merges (a body picture or the night colour comes out darker); the cause is being looked for.
-TEST_F(BodySceneFrame, DISABLED_MoonIsACrescentLitTowardTheSun) {
+TEST_F(BodySceneFrame, MoonIsACrescentLitTowardTheSun) {
     const double jde = 2460325.0;
     DrawLookingAt(jde, kMoon, 12000.0, {kMoon});
     TDynamicPlanet* moon = Body(kMoon);
@@ -79,8 +78,7 @@ TEST_F(BodySceneFrame, PlanetIsAPlainDisc) {
 }
 
 // During Io's shadow transit of 2023 November 14 the shadow is a dark spot on Jupiter.
-// Off: fails in the sharded CI run since this stop's merges (a body picture or the night colour comes out darker); the cause is being looked for.
-TEST_F(BodySceneFrame, DISABLED_PlanetWithAMoonsShadow) {
+TEST_F(BodySceneFrame, PlanetWithAMoonsShadow) {
     DrawLookingAt(2460257.25, kJupiter, 1.0e6, {kJupiter, kIo});
     TDynamicPlanet* jupiter = Body(kJupiter);
     const std::vector<TBodyShadow> shadows = CollectShadows(*jupiter, ScreenViewOf(*scene), false);

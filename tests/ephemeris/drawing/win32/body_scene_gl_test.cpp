@@ -25,8 +25,7 @@ namespace {
 
 using namespace body_scene_test;
 
-// Off: fails in the sharded CI run since this stop's merges (a body picture or the night colour comes out darker); the cause is being looked for.
-TEST_F(BodySceneGL, DISABLED_MoonIsACrescentLitTowardTheSun) {
+TEST_F(BodySceneGL, MoonIsACrescentLitTowardTheSun) {
     DrawLookingAt(2460325.0, kMoon, 12000.0, {kMoon});
     ASSERT_FALSE(adapter->pixels.empty());
     TDynamicPlanet* moon = Body(kMoon);
@@ -72,8 +71,7 @@ TEST_F(BodySceneGL, PlanetWithAMoonsShadow) {
     EXPECT_EQ(GL(shadow.centre.v, shadow.centre.h + 3.0 * shadow.penumbraRadius).Sum(), disc.Sum());
 }
 
-// Off: fails in the sharded CI run since this stop's merges (a body picture or the night colour comes out darker); the cause is being looked for.
-TEST_F(BodySceneGL, DISABLED_SaturnsRingsInFrontOfAndBehindTheGlobe) {
+TEST_F(BodySceneGL, SaturnsRingsInFrontOfAndBehindTheGlobe) {
     for (const bool pictures : {true, false}) {
         const PictureFolder folder(pictures);
         DrawLookingAt(2457919.5, kSaturn, 9.0e5, {kSaturn});
@@ -152,8 +150,7 @@ TEST_F(BodySceneGL, EarthHasItsAtmosphere) {
 // Near the 2023 east quadrature the bands' shadow darkens part of Saturn's globe. The band
 // pictures are opaque and the near bands cover the spot looked at: the flat, blended bands
 // let the shadow show through.
-// Off: fails in the sharded CI run since this stop's merges (a body picture or the night colour comes out darker); the cause is being looked for.
-TEST_F(BodySceneGL, DISABLED_SaturnsBandsShadowTheGlobe) {
+TEST_F(BodySceneGL, SaturnsBandsShadowTheGlobe) {
     const PictureFolder folder(false);
     DrawLookingAt(2460270.5, kSaturn, 9.0e5, {kSaturn});
     TDynamicPlanet* saturn = Body(kSaturn);
