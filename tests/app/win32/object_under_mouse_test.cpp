@@ -2,6 +2,7 @@
 // moved over a sky window and away from it, and a sink in place of the plug-ins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/mouse/win32/object_under_mouse.h"
@@ -55,6 +56,17 @@ protected:
         const QDRect r = scene->GetClientScreenRect();
         SetCursorPos(r.left + h, r.top + v);
     }
+    // The middle of the part of the pane that lies on the screen: the window may reach past
+    // a small screen's edge, where the system would clamp the pointer.
+    POINT VisibleMiddle() const {
+        int16_t width = 0, height = 0;
+        scene->GetFrameSize(width, height);
+        const QDRect r = scene->GetClientScreenRect();
+        const int right = std::min<int>(width, GetSystemMetrics(SM_CXSCREEN) - r.left);
+        const int bottom = std::min<int>(height, GetSystemMetrics(SM_CYSCREEN) - r.top);
+        const int left = std::max(0, -r.left), top = std::max(0, -r.top);
+        return POINT{(left + right) / 2, (top + bottom) / 2};
+    }
     TScene* scene = nullptr;
     POINT mSavedPointer{};
 };
@@ -73,9 +85,8 @@ TEST_F(ObjectUnderMouse, OutsideEverySceneNoObjectIsAChangeEachTick) {
 }
 
 TEST_F(ObjectUnderMouse, OverTheSkyTheSceneAndItsObjectAreReported) {
-    int16_t width = 0, height = 0;
-    scene->GetFrameSize(width, height);
-    PointAt(width / 2, height / 2);
+    const POINT middle = VisibleMiddle();
+    PointAt(middle.x, middle.y);
     gCursor->Tick(nullptr);
     ASSERT_EQ(gHeard.size(), 1u);
     EXPECT_TRUE(gHeard[0].hasObject);
@@ -87,14 +98,13 @@ TEST_F(ObjectUnderMouse, OverTheSkyTheSceneAndItsObjectAreReported) {
     EXPECT_FALSE(gHeard[1].changed);
     EXPECT_EQ(gHeard[1].spot, gHeard[0].spot);
     const FPoint pane = gCursor->GetPanePoint();
-    EXPECT_NEAR(pane.h, width / 2, 1.0);
-    EXPECT_NEAR(pane.v, height / 2, 1.0);
+    EXPECT_NEAR(pane.h, middle.x, 1.0);
+    EXPECT_NEAR(pane.v, middle.y, 1.0);
 }
 
 TEST_F(ObjectUnderMouse, TheHeldObjectGoesWithItsDocument) {
-    int16_t width = 0, height = 0;
-    scene->GetFrameSize(width, height);
-    PointAt(width / 2, height / 2);
+    const POINT middle = VisibleMiddle();
+    PointAt(middle.x, middle.y);
     gCursor->Tick(nullptr);
     ASSERT_NE(gCursor->GetHeldObject(), nullptr);
     application->NewDocument();   // the program stays open when the first document closes
