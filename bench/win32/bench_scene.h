@@ -1,7 +1,10 @@
 #pragma once
 // The frame benchmarks' sky: a scene filling a shown host view, its timer stopped so that
 // only the frames the benchmark asks for are drawn.
+#include <GL/gl.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -45,6 +48,25 @@ inline TScene* ShowScene(pane_test::HostView& host, TSituation& situation, int16
     scene->CompleteCreation();
     scene->StopTimer();
     return scene;
+}
+
+inline double MillisecondsSince(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+// One whole frame of the scene; on the OpenGL path it waits until the picture is finished.
+inline void DrawFrame(TScene& scene, bool openGL) {
+    scene.ForceFullRedraw();
+    scene.DrawNow();
+    if (openGL) glFinish();
+}
+
+// The mean time of a full frame after one frame that warms caches up.
+inline double MeanFrameMs(TScene& scene, int frames, bool openGL) {
+    DrawFrame(scene, openGL);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) DrawFrame(scene, openGL);
+    return MillisecondsSince(start) / frames;
 }
 
 }  // namespace bench_scene

@@ -35,18 +35,6 @@ namespace {
 
 constexpr int16_t kWidth = 1280, kHeight = 1024;
 
-double TimeFrames(TScene& scene, int frames, bool openGL) {
-    auto frame = [&] {
-        scene.ForceFullRedraw();
-        scene.DrawNow();
-        if (openGL) glFinish();
-    };
-    frame();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) frame();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
-}
-
 void ShowAll(TConstellationOptions& o, bool on) {
     o.SetBoundariesShown(on);
     o.SetFiguresShown(on);
@@ -123,9 +111,9 @@ int main(int argc, char** argv) {
             scene->SetFieldOfView(field * std::numbers::pi / 180.0, false);
             scene->GetProjector().SetGazeDirection(4, orion, true);
             ShowAll(options, false);
-            const double bare = TimeFrames(*scene, frames, path == 1);
+            const double bare = bench_scene::MeanFrameMs(*scene, frames, path == 1);
             ShowAll(options, true);
-            const double shown = TimeFrames(*scene, frames, path == 1);
+            const double shown = bench_scene::MeanFrameMs(*scene, frames, path == 1);
             std::printf("%-6s %5.0f degrees: boundaries, figures, names and art %8.2f ms, none %8.2f ms, ratio %.2f\n",
                         paths[path], field, shown, bare, shown / bare);
         }

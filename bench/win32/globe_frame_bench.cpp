@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "../../tests/framework/win32/pane_test_support.h"
-#include "../planet_handler_list.h"
+#include "tools/common/planet_handler_list.h"
 #include "bench_gl_services.h"
 #include "bench_scene.h"
 #include "ephemeris/bodies/static_planet.h"
@@ -38,16 +38,6 @@ constexpr int16_t kWidth = 1280, kHeight = 1024;
 constexpr int32_t kMoon = 5, kJupiter = 9;
 constexpr double kJanuary2024 = 2460334.5;   // a full Moon; Jupiter high in the evening
 
-double Milliseconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
-}
-
-void Frame(TScene& scene, bool openGL) {
-    scene.ForceFullRedraw();
-    scene.DrawNow();
-    if (openGL) glFinish();
-}
-
 struct Timing {
     double first = 0.0, steady = 0.0;
 };
@@ -55,11 +45,11 @@ struct Timing {
 Timing TimeFrames(TScene& scene, int frames, bool openGL) {
     Timing t;
     auto start = std::chrono::steady_clock::now();
-    Frame(scene, openGL);
-    t.first = Milliseconds(start);
+    bench_scene::DrawFrame(scene, openGL);
+    t.first = bench_scene::MillisecondsSince(start);
     start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) Frame(scene, openGL);
-    t.steady = Milliseconds(start) / frames;
+    for (int i = 0; i < frames; ++i) bench_scene::DrawFrame(scene, openGL);
+    t.steady = bench_scene::MillisecondsSince(start) / frames;
     return t;
 }
 
@@ -99,13 +89,9 @@ int main(int argc, char** argv) {
     bench_gl::BenchServices services;
     SetOpenGLServices(&services);
 
-    std::ifstream in(folder + "Planets", std::ios::binary);
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<unsigned char> bytes;
     TLHList handlers;
-    if (!planet_handler_list::FillPlanetHandlers(handlers, bytes)) {
-        std::printf("no Planets file in %s\n", folder.c_str());
-        return 1;
-    }
+    if (!planet_handler_list::FillPlanetHandlersFromFile(handlers, bytes, folder + "Planets")) return 1;
     InstallSurfaceDrawing();
     InstallSurfaceFeatures();
 

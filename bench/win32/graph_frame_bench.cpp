@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "../../tests/framework/win32/pane_test_support.h"
-#include "../planet_handler_list.h"
+#include "tools/common/planet_handler_list.h"
 #include "bench_gl_services.h"
 #include "bench_scene.h"
 #include "foundation/io/layout_records.h"
@@ -54,10 +54,6 @@ std::vector<unsigned char> GraphRecord() {
     return bytes;
 }
 
-double Milliseconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
-}
-
 struct Timing {
     double full = 0.0, slide = 0.0, still = 0.0;
     double samplesPerFullFrame = 0.0, samplesPerSlideFrame = 0.0;
@@ -79,7 +75,7 @@ Timing TimeFrames(TGraphView& graph, TFlowingTime& time, double span, int frames
         engine.Recompute();
         frame();
     }
-    t.full = Milliseconds(start) / frames;
+    t.full = bench_scene::MillisecondsSince(start) / frames;
     t.samplesPerFullFrame = double(engine.GetComputedSampleCount() - before) / frames;
     before = engine.GetComputedSampleCount();
     double direction = 1.0;
@@ -90,11 +86,11 @@ Timing TimeFrames(TGraphView& graph, TFlowingTime& time, double span, int frames
         direction = -direction;
         frame();
     }
-    t.slide = Milliseconds(start) / frames;
+    t.slide = bench_scene::MillisecondsSince(start) / frames;
     t.samplesPerSlideFrame = double(engine.GetComputedSampleCount() - before) / frames;
     start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) frame();
-    t.still = Milliseconds(start) / frames;
+    t.still = bench_scene::MillisecondsSince(start) / frames;
     return t;
 }
 
@@ -107,13 +103,9 @@ int main(int argc, char** argv) {
     bench_gl::BenchServices services;
     SetOpenGLServices(&services);
 
-    std::ifstream in(folder + "Planets", std::ios::binary);
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<unsigned char> bytes;
     TLHList handlers;
-    if (!planet_handler_list::FillPlanetHandlers(handlers, bytes)) {
-        std::printf("no Planets file in %s\n", folder.c_str());
-        return 1;
-    }
+    if (!planet_handler_list::FillPlanetHandlersFromFile(handlers, bytes, folder + "Planets")) return 1;
     // The graph's own situation is made of the same handlers while it lives.
     SetHandlerList(&handlers);
     TSituation situation;

@@ -30,18 +30,6 @@ constexpr int16_t kWidth = 1280, kHeight = 1024;
 const TGuideFamily* const kFamilies[] = {&kHorizonGuides, &kEquatorialGuides, &kEclipticGuides, &kGalacticGuides,
                                          &kSupergalacticGuides};
 
-double TimeFrames(TScene& scene, int frames, bool openGL) {
-    auto frame = [&] {
-        scene.ForceFullRedraw();
-        scene.DrawNow();
-        if (openGL) glFinish();
-    };
-    frame();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) frame();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
-}
-
 void ShowGuides(TSituation& situation, bool on) {
     for (const TGuideFamily* f : kFamilies) {
         TGuideOptionsBase& set = static_cast<TGuidesLayerBase*>(situation.FindLayer(f->kind))->GuideOptions();
@@ -83,9 +71,9 @@ int main(int argc, char** argv) {
             scene->SetFieldOfView(field * std::numbers::pi / 180.0, false);
             scene->GetProjector().SetGazeDirection(4, TCartesian(0.3, 0.5, 0.81), true);
             ShowGuides(situation, false);
-            const double bare = TimeFrames(*scene, frames, path == 1);
+            const double bare = bench_scene::MeanFrameMs(*scene, frames, path == 1);
             ShowGuides(situation, true);
-            const double guided = TimeFrames(*scene, frames, path == 1);
+            const double guided = bench_scene::MeanFrameMs(*scene, frames, path == 1);
             std::printf("%-6s %5.0f degrees: five labelled grids %8.2f ms, none %8.2f ms, ratio %.2f\n", paths[path],
                         field, guided, bare, guided / bare);
         }

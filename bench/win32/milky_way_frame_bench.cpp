@@ -35,18 +35,6 @@ namespace {
 
 constexpr int16_t kWidth = 1280, kHeight = 1024;
 
-double TimeFrames(TScene& scene, int frames) {
-    auto frame = [&] {
-        scene.ForceFullRedraw();
-        scene.DrawNow();
-        glFinish();
-    };
-    frame();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) frame();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,9 +99,9 @@ int main(int argc, char** argv) {
         scene->SetFieldOfView(field * std::numbers::pi / 180.0, false);
         scene->GetProjector().SetGazeDirection(4, centre, true);
         layer->GetOptions()->SetEnabled(false);
-        const double bare = TimeFrames(*scene, frames);
+        const double bare = bench_scene::MeanFrameMs(*scene, frames, true);
         layer->GetOptions()->SetEnabled(true);
-        const double shown = TimeFrames(*scene, frames);
+        const double shown = bench_scene::MeanFrameMs(*scene, frames, true);
         if (!list->GetPanorama(1)->IsLoaded() || !layer->IsShown()) {
             std::printf("the Milky Way was not drawn\n");
             return 1;

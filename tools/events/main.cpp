@@ -14,24 +14,10 @@
 #include "scene/layers/handler_list.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/planet_handler.h"
+#include "tools/common/planet_handler_list.h"
 #include "tools/common/tool_support.h"
 
 namespace {
-
-// The star kind every situation needs; the events need nothing of it.
-class QuietLayer : public TLayer {
-public:
-    using TLayer::TLayer;
-    void Draw(TScene*, intptr_t, bool) override {}
-};
-
-class QuietStarsLH : public TLayerHandler {
-public:
-    QuietStarsLH() : TLayerHandler(kStarKindId, kStarKindId) {}
-    std::unique_ptr<TLayer> CreateLayer(TSituation* situation) override {
-        return std::make_unique<QuietLayer>(situation, this);
-    }
-};
 
 int Usage() {
     std::fprintf(stderr, "usage: caelix_events_builder --planets <file> --output <folder>\n");
@@ -47,14 +33,7 @@ int main(int argc, char** argv) {
     if (!tool_support::ReadInputFiles<std::vector<unsigned char>>({{options["--planets"], &planets}})) return 1;
     try {
         TLHList handlers;
-        handlers.AddHandler(std::make_unique<QuietStarsLH>(), false);
-        auto made = std::make_unique<TPlanetLH>();
-        TPlanetLH* handler = made.get();
-        handlers.AddHandler(std::move(made), false);
-        handlers.SetPlanetData(&handler->GetPlanetData());
-        std::unique_ptr<LStream> stream = std::make_unique<LDataStream>(planets.data(), int32_t(planets.size()));
-        handler->GetPlanetData().AddDataStream(stream);
-        handler->GetPlanetData().LoadBodies();
+        planet_handler_list::FillPlanetHandlers(handlers, planets);
         SetHandlerList(&handlers);
         auto situation = std::make_unique<TSituation>();
         SetHandlerList(nullptr);

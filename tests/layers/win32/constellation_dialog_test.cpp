@@ -24,12 +24,12 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
-#include "tests/scene/win32/scene_window_support.h"
+#include "tests/scene/win32/options_dialog_support.h"
 #include "tests/support/test_environment.h"
 
 namespace {
 
-class ConstellationDialog : public scene_test::SceneWindowTest {
+class ConstellationDialog : public scene_test::OptionsDialogTest {
 protected:
     static void SetUpTestSuite() {
         auto di = std::make_unique<TConstellationDI>();
@@ -37,49 +37,25 @@ protected:
         SetConstellationDI(std::move(di));
     }
     static void TearDownTestSuite() { SetConstellationDI(nullptr); }
-    void SetUp() override {
-        SceneWindowTest::SetUp();
-        if (HasFatalFailure()) return;
-        RegisterProgramClasses();
+    void AddHandlers() override {
         saved = ConstellationHighlight();
         handlers.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars", 0, 0), false);
         handlers.AddHandler(std::make_unique<TConstellationLH>(), false);
-        SetHandlerList(&handlers);
-        situation = std::make_unique<TSituation>();
-        situation->SetLocation(std::make_unique<TPlanetLocation>(3));
-        manager = std::make_unique<UOptions>(&handlers);
-        LPane::SetDefaultSuperView(host.get());
-        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, 200, 200), ViewRecord{}, situation.get(), -1.0, true);
-        scene->CompleteCreation();
-        scene->StopTimer();
+    }
+    void PrepareSituation(TSituation& s) override { s.SetLocation(std::make_unique<TPlanetLocation>(3)); }
+    void SetUp() override {
+        OptionsDialogTest::SetUp();
+        if (HasFatalFailure()) return;
         Set().ResetToDefaults();
     }
     void TearDown() override {
-        if (TOptionsDialog* dialog = OpenDialog()) delete dialog;
-        delete scene;
-        scene = nullptr;
-        SceneWindowTest::TearDown();
-        manager.reset();
-        situation.reset();
-        SetHandlerList(nullptr);
+        OptionsDialogTest::TearDown();
         ConstellationHighlight() = saved;
     }
     TConstellationOptions& Set() {
         return static_cast<TConstellationLayer*>(situation->FindLayer(kConstellationLayerKind))->Options();
     }
-    static TOptionsDialog* OpenDialog() {
-        for (LWindow* window : LWindow::GetWindowList())
-            if (auto* dialog = dynamic_cast<TOptionsDialog*>(window)) return dialog;
-        return nullptr;
-    }
-    static LControl* Control(TOptionsDialog* dialog, PaneIDT id) {
-        return dynamic_cast<LControl*>(dialog->FindPaneWithId(id));
-    }
 
-    TLHList handlers;
-    std::unique_ptr<TSituation> situation;
-    std::unique_ptr<UOptions> manager;
-    TScene* scene = nullptr;
     TConstellationHighlight saved;
 };
 

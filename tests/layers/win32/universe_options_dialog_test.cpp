@@ -22,7 +22,7 @@
 #include "scene/situation/situation.h"
 #include "tests/framework/win32/control_test_support.h"
 #include "tests/scene/scene_test_support.h"
-#include "tests/scene/win32/scene_window_support.h"
+#include "tests/scene/win32/options_dialog_support.h"
 
 namespace universe_options_dialog_test {
 
@@ -46,12 +46,9 @@ public:
     }
 };
 
-class UniverseOptionsDialog : public scene_test::SceneWindowTest {
+class UniverseOptionsDialog : public scene_test::OptionsDialogTest {
 protected:
-    void SetUp() override {
-        SceneWindowTest::SetUp();
-        if (HasFatalFailure()) return;
-        RegisterProgramClasses();
+    void AddHandlers() override {
         ClearAttributeLists();
         for (int i = 1; i <= 3; ++i) {
             LStr255 name("Group ");
@@ -64,37 +61,16 @@ protected:
         // A situation without stars ends the program.
         handlers.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars", 0, 0), false);
         handlers.AddHandler(std::make_unique<UniverseLH>(), false);
-        SetHandlerList(&handlers);
-        situation = std::make_unique<TSituation>();
-        situation->SetLocation(std::make_unique<TPlanetLocation>(3));
-        manager = std::make_unique<UOptions>(&handlers);
-        LPane::SetDefaultSuperView(host.get());
-        scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, 200, 200), ViewRecord{}, situation.get(), -1.0, true);
-        scene->CompleteCreation();
-        scene->StopTimer();
     }
+    void PrepareSituation(TSituation& s) override { s.SetLocation(std::make_unique<TPlanetLocation>(3)); }
     void TearDown() override {
-        if (TOptionsDialog* dialog = OpenDialog()) delete dialog;
-        delete scene;
-        scene = nullptr;
-        SceneWindowTest::TearDown();
-        manager.reset();
-        situation.reset();
-        SetHandlerList(nullptr);
+        OptionsDialogTest::TearDown();
         ClearAttributeLists();
     }
     T3dOptions& Set() { return static_cast<T3dOptions&>(*situation->FindLayer(kUniverseLayerKind)->GetOptions()); }
-    static TOptionsDialog* OpenDialog() {
-        for (LWindow* window : LWindow::GetWindowList())
-            if (auto* dialog = dynamic_cast<TOptionsDialog*>(window)) return dialog;
-        return nullptr;
-    }
     TOptionsDialog* Open() {
         Set().RunDialog(situation.get(), Set().GetDialogId());
         return OpenDialog();
-    }
-    static LControl* Control(TOptionsDialog* dialog, PaneIDT id) {
-        return dynamic_cast<LControl*>(dialog->FindPaneWithId(id));
     }
     static LPane* Pane(TOptionsDialog* dialog, PaneIDT id) { return dialog->FindPaneWithId(id); }
     static TNeoSlider* Slider(TOptionsDialog* dialog, int32_t id) {
@@ -108,11 +84,6 @@ protected:
     static uint16_t PanelShown(TOptionsDialog* dialog) {
         return dynamic_cast<LMultiPanelView*>(dialog->FindPaneWithId(Id("MuPa")))->GetCurrentIndex();
     }
-
-    TLHList handlers;
-    std::unique_ptr<TSituation> situation;
-    std::unique_ptr<UOptions> manager;
-    TScene* scene = nullptr;
 };
 
 TEST_F(UniverseOptionsDialog, ThePanesShowTheSetWithTheListOfItsHighlightForward) {

@@ -1,7 +1,11 @@
 #pragma once
 // The program's planet handler over a "Planets" file's bytes, behind a star handler whose
-// layer draws nothing: the handler list of the benchmarks that run a whole situation.
+// layer draws nothing: the handler list of the tools and benchmarks that run a whole situation.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/io/memory_streams.h"
@@ -35,6 +39,16 @@ inline bool FillPlanetHandlers(TLHList& list, std::vector<unsigned char>& bytes)
     handler->GetPlanetData().AddDataStream(stream);
     handler->GetPlanetData().LoadBodies();
     return true;
+}
+
+// Reads the file into bytes (which must outlive the list) and fills the list; says so on
+// the console and answers false when the file is missing or empty.
+inline bool FillPlanetHandlersFromFile(TLHList& list, std::vector<unsigned char>& bytes, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (FillPlanetHandlers(list, bytes)) return true;
+    std::printf("no Planets file at %s\n", path.c_str());
+    return false;
 }
 
 }  // namespace planet_handler_list
