@@ -1,6 +1,11 @@
 // The program's sky window standing on the Earth: the plain ground in the day and night
 // colours (limited by the far horizon), the orange compass point under north, and ground
 // panoramas through their texture chunks, read back from the frames.
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/drawing/screen/body_screen_geometry.h"
+#include "ephemeris/drawing/win32/body_pictures.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "scene/view/projector.h"
 #include "tests/horizon/win32/ground_window_support.h"
 
 namespace {
@@ -233,3 +238,51 @@ TEST_F(GroundWindow, OptionsDialogShowsAndChangesTheSource) {
 }
 
 }  // namespace
+
+// In the total eclipse at Madras the Moon's disc hides the Sun and the corona shines round
+// it; an hour and a half later the same points show the Sun's bright disc and its glare.
+TEST_F(GroundWindow, TheTotallyEclipsedSunShowsItsCorona) {
+    // The Sun's pictures from this run's data folder, looked for again after the test.
+    std::filesystem::copy(caelix_test::ProgramFolder() + "Flares", DataFolder() + "Flares");
+    UseBodyPictureFolder(std::string());
+    struct PicturesForgotten {
+        ~PicturesForgotten() { UseBodyPictureFolder(std::string()); }
+    } forgotten;
+    StartOnTheEarth(kHorizonSourceNone, kNoonJ2000);
+    if (HasFatalFailure()) return;
+    auto* location = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+    location->SetLatitude(44.633 * kDegree, true);
+    location->SetLongitude(-121.129 * kDegree, false, true);
+    scene->SetFieldOfView(3.0 * kDegree, false);
+    TDynamicPlanet* sun = situation->GetRoot()->FindBodyByCode(kSunCode);
+    ASSERT_NE(sun, nullptr);
+    // Centre, half a radius out, one and a half radii out, three radii out.
+    auto coloursRoundTheSun = [&](double julianDay) {
+        situation->GetTime()->SetJulianDay(julianDay, false);
+        scene->ForceFullRedraw();
+        scene->DrawNow();
+        TCartesian toSun;
+        GetViewDirection(*sun, toSun);
+        scene->GetProjector().SetGazeDirection(5, toSun, true);
+        scene->ForceFullRedraw();
+        scene->DrawNow();
+        const double r = sun->screenRadius;
+        EXPECT_GT(r, 10.0);
+        hooks.points.clear();
+        for (double out : {0.0, 0.5, 1.5, 3.0}) hooks.points.push_back(FPoint{float(sun->screenV), float(sun->screenH + out * r)});
+        scene->ForceFullRedraw();
+        scene->DrawNow();
+        return hooks.colours;
+    };
+    auto sum = [](const Rgb& c) { return c.red + c.green + c.blue; };
+    const std::vector<Rgb> total = coloursRoundTheSun(2457987.2226505);
+    ASSERT_EQ(total.size(), 4u);
+    EXPECT_LT(sum(total[0]), 100) << "the Moon's dark disc";
+    EXPECT_LT(sum(total[1]), 100);
+    EXPECT_LT(sum(total[1]), sum(total[2]));
+    EXPECT_GT(sum(total[2]), sum(total[3]) + 30) << "the corona, fading outward";
+    EXPECT_GT(sum(total[2]), 90);
+    const std::vector<Rgb> later = coloursRoundTheSun(2457987.2850000);
+    ASSERT_EQ(later.size(), 4u);
+    EXPECT_GT(sum(later[0]), 500) << "the Sun's disc after the eclipse";
+}
