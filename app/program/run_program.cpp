@@ -49,6 +49,7 @@
 #include "app/mouse/win32/object_under_mouse.h"
 #include "stars/converters/win32/converter_command.h"
 #include "plugins/hrdiagram/hr_settings.h"
+#include "plugins/hrdiagram/hr_diagram_plugin.h"
 #include "plugins/hud/hud_plugin.h"
 #include <windows.h>
 
@@ -305,6 +306,7 @@ void TXApplication::StartUp() {
                            edition->GetEditionLetter() != 'd'};
     UPlugins::BuiltIns builtIns;
     builtIns.emplace_back(std::make_unique<THUDPlugin>(preferences ? preferences.get() : &empty, hudEdition), L"HUD");
+    builtIns.emplace_back(std::make_unique<THRDiagramPlugin>(), L"HR diagram");
     mPreferenceFiles.AddWriter([](TValueList& list) {
         if (gHUDPlugin != nullptr) gHUDPlugin->SaveSettings(list);
     });

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include "foundation/values/value_list.h"
 #include "plugins/bridge/plugin_ids.h"
+#include "plugins/hrdiagram/hr_diagram_plugin.h"
 #include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
 #include "toolbox/file_spec.h"
@@ -149,12 +150,19 @@ CX_EXPORT int32_t cx_PrintDocument(CxObjectId id, CxBoolean showDialog) {
     });
 }
 
-// The sky-data text comes from the diagram pane of the current view, which this program
-// does not have yet: nothing to export.
-CX_EXPORT int32_t cx_ExportSkyData(int16_t, int32_t, const unsigned char* name) {
+// One forced redraw of the front view writes a line per object drawn; the file is whole
+// or, when anything fails, left as it was.
+CX_EXPORT int32_t cx_ExportSkyData(int16_t volume, int32_t directory, const unsigned char* name) {
     if (name == nullptr) return kCxNullPointer;
     if (!InPluginCall()) return kCxNotInPluginCall;
-    return kCxNotSupported;
+    return Boundary([&] {
+        THRDiagramPlugin* diagram = THRDiagramPlugin::Get();
+        if (diagram == nullptr) return kCxNoDiagram;
+        if (!Named(name)) return kCxFailed;
+        TScene* scene = SceneOfDocument(FindDocument(0));
+        if (scene == nullptr) return kCxFailed;
+        return diagram->ExportSkyData(scene, FileSpecPath(SpecOf(volume, directory, name))) == 0 ? kCxOK : kCxFailed;
+    });
 }
 
 // Without the links plug-in a named file gets nothing; no name asks the user.

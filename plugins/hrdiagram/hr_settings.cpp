@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "foundation/values/value_list.h"
+#include "foundation/values/value_list_numbers.h"
 
 namespace {
 
@@ -33,13 +34,12 @@ void ReadBoolean(const TValueList& list, int16_t key, bool& value) {
 // A value outside [low, high] (or not a number) keeps the current one.
 void ReadDouble(const TValueList& list, int16_t key, double& value, double low, double high) {
     double read = 0.0;
-    if (list.GetDouble(kHRSettingsKeysID, key, read) && std::isfinite(read) && read >= low && read <= high)
-        value = read;
+    if (ReadWholeDouble(list, kHRSettingsKeysID, key, read) && read >= low && read <= high) value = read;
 }
 
 void ReadLong(const TValueList& list, int16_t key, int32_t& value, int32_t low, int32_t high) {
     int32_t read = 0;
-    if (list.GetLong(kHRSettingsKeysID, key, read) && read >= low && read <= high) value = read;
+    if (ReadWholeLong(list, kHRSettingsKeysID, key, read) && read >= low && read <= high) value = read;
 }
 
 void ReadColour(const TValueList& list, int16_t key, TRGBColor& value) {

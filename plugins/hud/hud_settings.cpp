@@ -2,6 +2,7 @@
 
 #include "foundation/core/lstring.h"
 #include "foundation/values/value_list.h"
+#include "foundation/values/value_list_numbers.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void ReadHUDSettings(const TValueList& prefs, THUDSettings& s, LString& fontName
     ReadBoolean(prefs, kRealObjectsKey, s.realObjectsOnly);
     ReadBoolean(prefs, kShowAfterDelayKey, s.showAfterDelay);
     int32_t delay = 0;
-    if (prefs.GetLong(kHUDKeysID, kDelayKey, delay) && delay >= 0 && delay <= kLongestHoverDelay) s.delay = delay;
+    if (ReadWholeLong(prefs, kHUDKeysID, kDelayKey, delay) && delay >= 0 && delay <= kLongestHoverDelay) s.delay = delay;
     ReadBoolean(prefs, kKeyActivationKey, s.keyActivation);
     ReadBoolean(prefs, kShiftKey, s.shiftRequired);
     ReadBoolean(prefs, kControlKey, s.controlRequired);
@@ -52,7 +53,7 @@ void ReadHUDSettings(const TValueList& prefs, THUDSettings& s, LString& fontName
     LStr255 name;
     if (prefs.GetString(kHUDKeysID, kFontNameKey, name) && name.Length() > 0) fontName.Assign(name);
     int32_t size = 0;
-    if (prefs.GetLong(kHUDKeysID, kFontSizeKey, size) && size > 0 && size <= 200) fontSize = size;
+    if (ReadWholeLong(prefs, kHUDKeysID, kFontSizeKey, size) && size > 0 && size <= 200) fontSize = size;
 }
 
 void WriteHUDSettings(TValueList& prefs, const THUDSettings& s, const LString& fontName, int32_t fontSize) {

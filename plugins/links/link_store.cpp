@@ -144,6 +144,7 @@ void TLinkStore::OpenFolder(const std::string& folder) {
             TArray<LStream*> one;
             one.AddItem(stream.get());
             TKeyList check(&one);   // a damaged file is skipped, not the whole folder
+            stream->Seek(0, kStreamFromStart);
             mStreams.push_back(std::move(stream));
             LStream* s = mStreams.back().get();
             mSources.AddItem(s);

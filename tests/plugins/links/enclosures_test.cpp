@@ -175,7 +175,7 @@ TEST(LinkSearch, TitleInAnyCaseAndOnlyTheFirst255TextBytes) {
 TEST(LinkPage, FragmentsEscapeTextsAndLinkOnlyWebAddresses) {
     TURLEnclosure web(1, true);
     web.SetTitle(LStr255("<script>alert(1)</script>"));
-    web.SetText("https://example.org/?a=1&b=\"2\"", 31);
+    web.SetText("https://example.org/?a=1&b=\"2\"", 30);
     const std::string page = Written(web);
     EXPECT_EQ(page, Item(12) + "https://example.org/?a=1&amp;b=&quot;2&quot;" + Item(13) +
                         "&lt;script&gt;alert(1)&lt;/script&gt;" + Item(14));
