@@ -49,6 +49,7 @@
 #include "app/mouse/win32/object_under_mouse.h"
 #include "stars/converters/win32/converter_command.h"
 #include "plugins/hrdiagram/hr_settings.h"
+#include "plugins/builtin_links/links_plugin.h"
 #include "plugins/hrdiagram/hr_diagram_plugin.h"
 #include "plugins/hud/hud_plugin.h"
 #include <windows.h>
@@ -306,9 +307,11 @@ void TXApplication::StartUp() {
                            edition->GetEditionLetter() != 'd'};
     UPlugins::BuiltIns builtIns;
     builtIns.emplace_back(std::make_unique<THUDPlugin>(preferences ? preferences.get() : &empty, hudEdition), L"HUD");
+    builtIns.emplace_back(std::make_unique<TSorvelPlugin>(preferences ? preferences.get() : &empty), L"Links");
     builtIns.emplace_back(std::make_unique<THRDiagramPlugin>(), L"HR diagram");
     mPreferenceFiles.AddWriter([](TValueList& list) {
         if (gHUDPlugin != nullptr) gHUDPlugin->SaveSettings(list);
+        if (TSorvelPlugin* links = TSorvelPlugin::Get()) links->SaveSettings(list);
     });
     preferences.reset();
     SetNamedOptionsFileName(mPreferences.mOptionsFileName);

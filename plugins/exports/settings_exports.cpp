@@ -11,6 +11,7 @@
 #include <algorithm>
 #include "foundation/values/value_list.h"
 #include "plugins/bridge/plugin_ids.h"
+#include "plugins/builtin_links/links_plugin.h"
 #include "plugins/hrdiagram/hr_diagram_plugin.h"
 #include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
@@ -165,13 +166,18 @@ CX_EXPORT int32_t cx_ExportSkyData(int16_t volume, int32_t directory, const unsi
     });
 }
 
-// Without the links plug-in a named file gets nothing; no name asks the user.
-CX_EXPORT int32_t cx_ExportBookmarks(int16_t, int32_t, const unsigned char* name) {
+// The page of links into the named file, whole or not at all; no name asks the user.
+CX_EXPORT int32_t cx_ExportBookmarks(int16_t volume, int32_t directory, const unsigned char* name) {
     if (name == nullptr) return kCxNullPointer;
     if (!InPluginCall()) return kCxNotInPluginCall;
     return Boundary([&] {
-        if (!Named(name) && gApplication != nullptr) gApplication->HandleCommand(cmd_ExportBookmarks, nullptr);
-        return kCxOK;
+        if (!Named(name)) {
+            if (gApplication != nullptr) gApplication->HandleCommand(cmd_ExportBookmarks, nullptr);
+            return kCxOK;
+        }
+        TSorvelPlugin* links = TSorvelPlugin::Get();
+        if (links == nullptr) return kCxOK;   // no links: nothing to write
+        return links->ExportBookmarks(FileSpecPath(SpecOf(volume, directory, name))) == 0 ? kCxOK : kCxFailed;
     });
 }
 
