@@ -28,12 +28,3 @@ uint32_t ColorRefFromRGB(const TRGBColor& colour) {
 TRGBColor RGBFromColorRef(uint32_t value) {
     return TRGBColor(uint16_t((value & 0xFF) << 8), uint16_t(value & 0xFF00), uint16_t((value >> 8) & 0xFF00));
 }
-
-void DarkenColourByHalf(TRGBColor& out, const TRGBColor& colour) {
-    out = TRGBColor(uint16_t(colour.Red() >> 1), uint16_t(colour.Green() >> 1), uint16_t(colour.Blue() >> 1));
-}
-
-void LightenColour(TRGBColor& out, const TRGBColor& colour) {
-    auto half = [](uint16_t c) { return uint16_t((uint32_t(c) + 65535u) / 2u); };
-    out = TRGBColor(half(colour.Red()), half(colour.Green()), half(colour.Blue()));
-}

@@ -33,9 +33,6 @@ static_assert(sizeof(TRGBColor) == 6, "a colour is three 16-bit channels");
 void ScaleRGB(TRGBColor& colour, double factor);
 // Each channel becomes 0xFFFF minus itself.
 void InvertRGB(TRGBColor& colour);
-// Each channel halved; each channel c made (c + 65535) / 2.
-void DarkenColourByHalf(TRGBColor& out, const TRGBColor& colour);
-void LightenColour(TRGBColor& out, const TRGBColor& colour);
 
 // A palette-relative GDI colour value (0x02BBGGRR): each channel rounded to its high byte.
 uint32_t ColorRefFromRGB(const TRGBColor& colour);

@@ -20,6 +20,15 @@ TRGBColor GrayRampColour(int8_t index) {
 
 void GetGrayRampColour(TRGBColor& colour, int8_t index) { colour = GrayRampColour(index); }
 
+void DarkenColourByHalf(TRGBColor& out, const TRGBColor& colour) {
+    out = TRGBColor(uint16_t(colour.Red() >> 1), uint16_t(colour.Green() >> 1), uint16_t(colour.Blue() >> 1));
+}
+
+void LightenColour(TRGBColor& out, const TRGBColor& colour) {
+    auto half = [](uint16_t c) { return uint16_t((uint32_t(c) + 65535u) / 2u); };
+    out = TRGBColor(half(colour.Red()), half(colour.Green()), half(colour.Blue()));
+}
+
 void DrawTopLeftEdges(const QDRect& r, int16_t topInset, int16_t leftInset, int16_t bottomInset, int16_t rightInset) {
     TTavrinGDI& gdi = TTavrinGDI::Get();
     gdi.MovePenTo(int16_t(r.left + leftInset), int16_t(r.bottom - 1 - bottomInset));

@@ -9,6 +9,8 @@ inline constexpr int kGrayRampSize = 20;
 // Index 0 (white) to 19; indexes outside the ramp give black.
 void GetGrayRampColour(TRGBColor& colour, int8_t index);
 TRGBColor GrayRampColour(int8_t index);
+void DarkenColourByHalf(TRGBColor& out, const TRGBColor& colour);
+void LightenColour(TRGBColor& out, const TRGBColor& colour);
 // Lines with the current pen along the top and left, or bottom and right, edges of the
 // rectangle, each edge moved in by its inset.
 void DrawTopLeftEdges(const QDRect& rect, int16_t topInset, int16_t leftInset, int16_t bottomInset,

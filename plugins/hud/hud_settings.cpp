@@ -24,14 +24,16 @@ void ReadColour(const TValueList& prefs, int16_t key, TRGBColor& value) {
 
 }  // namespace
 
+// The titles' colour: each channel halved. The light companion: each channel halfway to white.
 void THUDSettings::SetValueColour(const TRGBColor& colour) {
     valueColour = colour;
-    DarkenColourByHalf(titleColour, colour);
+    titleColour = TRGBColor(uint16_t(colour.Red() >> 1), uint16_t(colour.Green() >> 1), uint16_t(colour.Blue() >> 1));
 }
 
 void THUDSettings::SetSecondColour(const TRGBColor& colour) {
     secondColour = colour;
-    LightenColour(secondLight, colour);
+    auto halfway = [](uint16_t c) { return uint16_t((uint32_t(c) + 0xFFFFu) / 2u); };
+    secondLight = TRGBColor(halfway(colour.Red()), halfway(colour.Green()), halfway(colour.Blue()));
 }
 
 void ReadHUDSettings(const TValueList& prefs, THUDSettings& s, LString& fontName, int32_t& fontSize) {
