@@ -108,7 +108,11 @@ TEST(PluginProgram, AModuleBuiltApartDrivesTheRunningProgramThroughItsExports) {
         ++lines;
     }
     EXPECT_GT(lines, 100u);
-    EXPECT_NE(text.find("\t"), std::string::npos);   // the layers' columns
+    // Polaris, as the catalogue gives it: HIP 11767, V 1.96, parallax 7.6 mas, B-V 0.636.
+    const size_t polaris = text.find("\t11767\tPolaris\t");
+    ASSERT_NE(polaris, std::string::npos);
+    const std::string line = text.substr(polaris, text.find('\r', polaris) - polaris);
+    EXPECT_NE(line.find("\t1.96\t7.6\t0.636\t"), std::string::npos) << line;
     // The changed document would ask to be saved at quit: the copy is ended instead.
 }
 
