@@ -45,7 +45,7 @@ list(APPEND CAELIX_HOST_FOLDERS app/server/server_exchange.cpp app/server/server
 # The fuzz tree builds only the folders its fuzzers link (tests/fuzz): add a folder here
 # when a new fuzzer does not link.
 set(CAELIX_FUZZ_FOLDERS toolbox foundation ephemeris framework/layout app/product app/preferences
-    app/server/server_exchange.cpp app/server/server_pages.cpp)
+    app/server/server_exchange.cpp app/server/server_pages.cpp plugins/links)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
 set(CAELIX_FLOOR_FOLDERS)
