@@ -13,6 +13,7 @@ list(APPEND CAELIX_HOST_FOLDERS scene/labels)
 list(APPEND CAELIX_HOST_FOLDERS scene/find)
 list(APPEND CAELIX_HOST_FOLDERS scene/menus/go_menu_names.cpp app/printing/print_geometry.cpp)
 list(APPEND CAELIX_HOST_FOLDERS plugins/links plugins/bridge plugins/online)
+list(APPEND CAELIX_HOST_FOLDERS plugins/hud/chooser_list.cpp plugins/hud/hud_settings.cpp plugins/hrdiagram)
 list(APPEND CAELIX_HOST_FOLDERS panels/find/common_names.cpp panels/time/date_field_rules.cpp panels/widgets/number_text.cpp)
 list(APPEND CAELIX_HOST_FOLDERS stars/chunks stars/catalogues stars/options stars/layer)
 list(APPEND CAELIX_HOST_FOLDERS stars/selections stars/converters)
@@ -44,7 +45,7 @@ list(APPEND CAELIX_HOST_FOLDERS app/server/server_exchange.cpp app/server/server
 # The fuzz tree builds only the folders its fuzzers link (tests/fuzz): add a folder here
 # when a new fuzzer does not link.
 set(CAELIX_FUZZ_FOLDERS toolbox foundation ephemeris framework/layout app/product app/preferences
-    app/server/server_exchange.cpp app/server/server_pages.cpp)
+    app/server/server_exchange.cpp app/server/server_pages.cpp plugins/links)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
 set(CAELIX_FLOOR_FOLDERS)

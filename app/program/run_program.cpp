@@ -48,6 +48,10 @@
 #include "app/preferences/win32/preference_dialog.h"
 #include "app/mouse/win32/object_under_mouse.h"
 #include "stars/converters/win32/converter_command.h"
+#include "plugins/hrdiagram/hr_settings.h"
+#include "plugins/builtin_links/links_plugin.h"
+#include "plugins/hrdiagram/hr_diagram_plugin.h"
+#include "plugins/hud/hud_plugin.h"
 #include <windows.h>
 
 #include <algorithm>
@@ -274,6 +278,8 @@ void TXApplication::StartUp() {
     else
         LoadInfoGroupStates(TValueList(nullptr));
     mPreferenceFiles.AddWriter(SaveInfoGroupStates);
+    if (preferences) ReadHRDiagramSettings(*preferences);
+    mPreferenceFiles.AddWriter(WriteHRDiagramSettings);
     SetPlacesFileFinder([](const LString& body, bool user, FSSpec& spec) {
         const std::string name(reinterpret_cast<const char*>(body.TextPtr()), body.Length());
         return LocatePlacesFile(name, spec, user) == noErr;
@@ -296,6 +302,17 @@ void TXApplication::StartUp() {
     Progress(kProgressSky);
     TValueList empty(nullptr);
     CreateHandlerList(preferences ? *preferences : empty);
+    const TProduct* edition = TProduct::Get(true);
+    THUDEdition hudEdition{edition->HasProfessionalFeatures(), edition->GetEditionLetter(),
+                           edition->GetEditionLetter() != 'd'};
+    UPlugins::BuiltIns builtIns;
+    builtIns.emplace_back(std::make_unique<THUDPlugin>(preferences ? preferences.get() : &empty, hudEdition), L"HUD");
+    builtIns.emplace_back(std::make_unique<TSorvelPlugin>(preferences ? preferences.get() : &empty), L"Links");
+    builtIns.emplace_back(std::make_unique<THRDiagramPlugin>(), L"HR diagram");
+    mPreferenceFiles.AddWriter([](TValueList& list) {
+        if (gHUDPlugin != nullptr) gHUDPlugin->SaveSettings(list);
+        if (TSorvelPlugin* links = TSorvelPlugin::Get()) links->SaveSettings(list);
+    });
     preferences.reset();
     SetNamedOptionsFileName(mPreferences.mOptionsFileName);
     mOptionsManager->RebuildOptionFilesMenu();
@@ -303,7 +320,7 @@ void TXApplication::StartUp() {
     mGoMenu->BuildGoMenu();
     SetGoMenu(mGoMenu.get());
     SetPluginDocumentFinder([](const TSituation* situation) -> void* { return TCaelixDoc::FindForSituation(situation); });
-    mPlugins = std::make_unique<UPlugins>();
+    mPlugins = std::make_unique<UPlugins>(L"", std::move(builtIns));
     mCursor = std::make_unique<NCursor>();
     gCursor = mCursor.get();
     TContextMenuPluginHooks menuHooks;
@@ -390,6 +407,8 @@ void TXApplication::InstallPreferenceWindowHooks() {
         if (application == nullptr) return;
         ResetToFactoryDefaults(application->mPreferences, TProduct::Get(false), true);
         ShareScenePreferences(application->mPreferences);
+        if (gHUDPlugin != nullptr) gHUDPlugin->RestoreDefaults();
+        ResetHRDiagramSettings();
     });
 }
 

@@ -53,6 +53,9 @@ void TPluginHookTables::SelectActiveHooks(CxObjectId scene, bool shortcutKeyDown
 }
 
 void TPluginHookTables::InitHookRecord(PluginHookRecord& record) {
+    // Each record starts with an empty line: a layer that formats none must not pass on
+    // the line of the object drawn before it.
+    if (mTextRequested) mText[0] = 0;
     ResetHookRecord(record, mTextRequested ? mText : nullptr);
 }
 

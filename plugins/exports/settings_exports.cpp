@@ -11,6 +11,8 @@
 #include <algorithm>
 #include "foundation/values/value_list.h"
 #include "plugins/bridge/plugin_ids.h"
+#include "plugins/builtin_links/links_plugin.h"
+#include "plugins/hrdiagram/hr_diagram_plugin.h"
 #include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
 #include "toolbox/file_spec.h"
@@ -149,21 +151,33 @@ CX_EXPORT int32_t cx_PrintDocument(CxObjectId id, CxBoolean showDialog) {
     });
 }
 
-// The sky-data text comes from the diagram pane of the current view, which this program
-// does not have yet: nothing to export.
-CX_EXPORT int32_t cx_ExportSkyData(int16_t, int32_t, const unsigned char* name) {
-    if (name == nullptr) return kCxNullPointer;
-    if (!InPluginCall()) return kCxNotInPluginCall;
-    return kCxNotSupported;
-}
-
-// Without the links plug-in a named file gets nothing; no name asks the user.
-CX_EXPORT int32_t cx_ExportBookmarks(int16_t, int32_t, const unsigned char* name) {
+// One forced redraw of the front view writes a line per object drawn; the file is whole
+// or, when anything fails, left as it was.
+CX_EXPORT int32_t cx_ExportSkyData(int16_t volume, int32_t directory, const unsigned char* name) {
     if (name == nullptr) return kCxNullPointer;
     if (!InPluginCall()) return kCxNotInPluginCall;
     return Boundary([&] {
-        if (!Named(name) && gApplication != nullptr) gApplication->HandleCommand(cmd_ExportBookmarks, nullptr);
-        return kCxOK;
+        THRDiagramPlugin* diagram = THRDiagramPlugin::Get();
+        if (diagram == nullptr) return kCxNoDiagram;
+        if (!Named(name)) return kCxFailed;
+        TScene* scene = SceneOfDocument(FindDocument(0));
+        if (scene == nullptr) return kCxFailed;
+        return diagram->ExportSkyData(scene, FileSpecPath(SpecOf(volume, directory, name))) == 0 ? kCxOK : kCxFailed;
+    });
+}
+
+// The page of links into the named file, whole or not at all; no name asks the user.
+CX_EXPORT int32_t cx_ExportBookmarks(int16_t volume, int32_t directory, const unsigned char* name) {
+    if (name == nullptr) return kCxNullPointer;
+    if (!InPluginCall()) return kCxNotInPluginCall;
+    return Boundary([&] {
+        if (!Named(name)) {
+            if (gApplication != nullptr) gApplication->HandleCommand(cmd_ExportBookmarks, nullptr);
+            return kCxOK;
+        }
+        TSorvelPlugin* links = TSorvelPlugin::Get();
+        if (links == nullptr) return kCxOK;   // no links: nothing to write
+        return links->ExportBookmarks(FileSpecPath(SpecOf(volume, directory, name))) == 0 ? kCxOK : kCxFailed;
     });
 }
 

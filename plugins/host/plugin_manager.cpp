@@ -56,9 +56,10 @@ void InstallEventReceiver() {
 UPlugins* UPlugins::Get() { return gManager; }
 TScene* UPlugins::GetSceneBeingFinished() { return gSceneBeingFinished; }
 
-UPlugins::UPlugins(const std::wstring& folder) {
+UPlugins::UPlugins(const std::wstring& folder, BuiltIns builtIns) {
     gManager = this;
     LoadExternalPlugins(folder.empty() ? DefaultPluginFolder() : folder);
+    for (auto& [plugin, name] : builtIns) AddPlugin(std::move(plugin), name);
     mHooks.CollectHooks(CountPlugins(), [this](int32_t i, PluginHookRegistration& record) {
         mPlugins[size_t(i)]->DoOperation(kSelRegisterHooks, &record);
     });

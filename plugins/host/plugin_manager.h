@@ -7,6 +7,7 @@
 #include "scene/pane/scene_frame_parts.h"
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include <windows.h>
 
@@ -16,9 +17,12 @@ class TSituation;
 
 class UPlugins : public TScenePluginHooks {
 public:
-    // Loads the modules of the folder (empty: the plug-ins folder beside the program) and
-    // collects the hooks; the program's seams reach this manager while it lives.
-    explicit UPlugins(const std::wstring& folder = L"");
+    // The program's own plug-ins, numbered after the modules, with their names for alerts.
+    using BuiltIns = std::vector<std::pair<std::unique_ptr<TPlugin>, std::wstring>>;
+    // Loads the modules of the folder (empty: the plug-ins folder beside the program), then
+    // adds the built-in plug-ins, and collects the hooks; the program's seams reach this
+    // manager while it lives.
+    explicit UPlugins(const std::wstring& folder = L"", BuiltIns builtIns = {});
     ~UPlugins() override;
     UPlugins(const UPlugins&) = delete;
     UPlugins& operator=(const UPlugins&) = delete;

@@ -37,6 +37,8 @@ static void Run(FILE* out, CxObjectId doc) {
     cx_XYZToSpherical(galactic[0], galactic[1], galactic[2], angles);
     fprintf(out, "convert %d %.3f\n", rc, angles[1] / degree);
     SetText(body, "Mars");
+    cx_SetCurrentTime(doc, 2451545.5); /* midnight: a dark sky full of stars */
+    fprintf(out, "skydata %d\n", cx_ExportSkyData(0, 0, (const unsigned char*)"\x07sky.txt"));
     fprintf(out, "goto %d\n", cx_GotoPlanet(doc, body));
     name[0] = 0;
     rc = cx_GetViewerPlanetName(doc, name);

@@ -135,7 +135,7 @@ TEST_F(PluginExportsTest, EachRefusalHasItsCode) {
         {"info item", [&] { return cx_TurnOnscreenInfoOnOff(doc, 0, 709, 1); }, -2, -5},
         {"figures item", [&] { return cx_TurnConstellationsOnOff(doc, 0, 806, 1); }, -2, -5},
         {"daylight forged", [&] { return cx_TurnDaylightOnOff(doc + 5, 1); }, -2, -6},
-        {"sky data no diagram", [&] { return cx_ExportSkyData(0, 0, Pascal("C:\\sky.txt")); }, -2, -3},
+        {"sky data unwritable", [&] { return cx_ExportSkyData(0, 0, Pascal("C:\\no such folder\\sky.txt")); }, -2, -1},
         {"sky data null", [&] { return cx_ExportSkyData(0, 0, nullptr); }, -17, -17},
         {"point code 1", [&] { return cx_WindowPointToXYZ(doc, 10, 10, 1, out, &flag); }, -5, -5},
     };

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -67,6 +68,8 @@ public:
         }
         return {};
     }
+    const fs::path& Folder() const { return mFolder; }
+
 private:
     fs::path mFolder;
     PROCESS_INFORMATION mInfo{};
@@ -83,6 +86,7 @@ TEST(PluginProgram, AModuleBuiltApartDrivesTheRunningProgramThroughItsExports) {
         {"gettime", "0 2451545.000000"},
         {"civil", "0 2000 1 1 12 0 0"},
         {"convert", "0 90.000"},
+        {"skydata", "0"},
         {"goto", "0"},
         {"planet", "0 Mars"},
         {"nobody", "-9"},
@@ -93,6 +97,22 @@ TEST(PluginProgram, AModuleBuiltApartDrivesTheRunningProgramThroughItsExports) {
         {"quit", "-3"},
     };
     for (const auto& [call, answer] : expected) EXPECT_EQ(results[call], answer) << call;
+    // One line per object the front view drew, each ended by CR LF, and no header.
+    std::ifstream sky(program.Folder() / "sky.txt", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(sky)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    size_t lines = 0;
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        EXPECT_EQ(text[at - 1], '\r') << "line " << lines;
+        ++lines;
+    }
+    EXPECT_GT(lines, 100u);
+    // Polaris, as the catalogue gives it: HIP 11767, V 1.96, parallax 7.6 mas, B-V 0.636.
+    const size_t polaris = text.find("\t11767\tPolaris\t");
+    ASSERT_NE(polaris, std::string::npos);
+    const std::string line = text.substr(polaris, text.find('\r', polaris) - polaris);
+    EXPECT_NE(line.find("\t1.96\t7.6\t0.636\t"), std::string::npos) << line;
     // The changed document would ask to be saved at quit: the copy is ended instead.
 }
 
