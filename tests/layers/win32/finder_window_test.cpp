@@ -1,7 +1,6 @@
 // Finder indicators in a real sky window, through GDI (pixels read from the window) and
 // OpenGL (read back at the end of the frame): the Telrad's broken rings, the cross that
-// stands in below six pixels, an eyepiece circle and an indicator switched off. Disabled
-// while the indicators read back nothing under Wine (being looked into).
+// stands in below six pixels, an eyepiece circle and an indicator switched off.
 #include <windows.h>
 
 #include <cmath>
@@ -155,7 +154,7 @@ TEST_P(FinderWindow, CameraRectangleIsSquareToTheScreen) {
     EXPECT_LT(RedNear(0, 0), 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(DISABLED_Paths, FinderWindow, testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Paths, FinderWindow, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "OpenGL" : "GDI"; });
 
 }  // namespace
