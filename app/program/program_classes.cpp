@@ -10,6 +10,7 @@
 #include "layers/attributes/state_list_view.h"
 #include "layers/constellations/constellation_namer.h"
 #include "panels/find/planet_item.h"
+#include "panels/finder/finder_panel_classes.h"
 #include "panels/info/goto_dialog.h"
 #include "panels/tabs/panel_registrations.h"
 #include "scene/options/win32/options_dialog.h"
@@ -63,6 +64,7 @@ void RegisterProgramClasses() {
     RegisterLayoutClass(kNeoSliderClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TNeoSlider>(&stream); });
     RegisterPanelClasses();
+    RegisterFinderPanelClasses();
     RegisterPreferenceWindowClasses();
     SetGotoPreferences(TGotoPreferences{&ApplicationPreferences().mGotoSetting, nullptr});
     TPlanetItemServices planetRows;

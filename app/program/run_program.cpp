@@ -37,6 +37,7 @@
 #include "location/dialog/win32/location_dialog.h"
 #include "panels/calendar/mouse_tracker.h"
 #include "panels/context_popup.h"
+#include "panels/finder/calculator_dialog.h"
 #include "panels/info/info_rows.h"
 #include "panels/tools/field_presets.h"
 #include "panels/tools/tools.h"
@@ -136,6 +137,7 @@ TXApplication::~TXApplication() {
     SetPreferencesSaver(nullptr);
     SetFactoryResetter(nullptr);
     SetPreferenceDialogPlacement(nullptr);
+    SetCalculatorMemory(nullptr, nullptr);
     SetProgramSoundSets(nullptr);
     TServer::ShutDown();
     // The documents go while the layer handlers their situations use still exist.
@@ -398,6 +400,7 @@ OSErr TXApplication::SavePreferencesNow() {
 
 void TXApplication::InstallPreferenceWindowHooks() {
     SetPreferenceDialogPlacement(&mPreferenceFiles.Placement(kDialogPlacementIndex));
+    SetCalculatorMemory(mPreferences.mCalculatorValues, &mPreferenceFiles.Placement(kCalculatorPlacementIndex));
     SetPreferencesSaver([]() -> OSErr {
         auto* application = dynamic_cast<TXApplication*>(gApplication);
         return application != nullptr ? application->SavePreferencesNow() : OSErr(noErr);

@@ -98,6 +98,8 @@ private:
     void InstallPreferenceWindowHooks();
     // The placement under item 10, shared by the preferences and options windows.
     static constexpr int kDialogPlacementIndex = 1;
+    // The eyepiece field calculator's, under item 16.
+    static constexpr int kCalculatorPlacementIndex = 11;
     void StartUp();
     void ShowSplash();
     void AskFirstStartQuestions();

@@ -148,6 +148,11 @@ bool TTelradLH::IsListed(const TIndicator* indicator) const {
                        [indicator](const auto& listed) { return listed.get() == indicator; });
 }
 
+void TTelradLH::AnnounceChange(TIndicator* indicator) {
+    TMessage message(msg_IndicatorChanged, reinterpret_cast<intptr_t>(indicator));
+    SendToListeners(&message);
+}
+
 void TTelradLH::DeleteAllIndicators() {
     while (!mIndicators.empty()) {
         std::unique_ptr<TIndicator> last = std::move(mIndicators.back());

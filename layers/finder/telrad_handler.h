@@ -45,6 +45,8 @@ private:
 
 // Sent by the handler when an indicator joins the list (the indicator as first value).
 constexpr int32_t msg_IndicatorListed = 59001;
+// Sent when a listed indicator was changed in place (the indicator as first value).
+constexpr int32_t msg_IndicatorChanged = 59002;
 
 class TTelradLH : public TLayerHandler, public LBroadcaster {
 public:
@@ -68,6 +70,8 @@ public:
     // Takes the indicator out of the list and hands it back; null when it is not listed.
     std::unique_ptr<TIndicator> RemoveIndicator(const TIndicator* indicator);
     bool IsListed(const TIndicator* indicator) const;
+    // Tells the lists and views that the indicator changed (msg_IndicatorChanged).
+    void AnnounceChange(TIndicator* indicator);
 
     const TRGBColor& GetDefaultColour() const { return mDefaultColour; }
     void SetDefaultColour(const TRGBColor& colour) { mDefaultColour = colour; }

@@ -49,6 +49,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"CChe", "PVbhs"},   {"CpoP", "PVbhshh"},    {"LoSc", "PChhslh"},
         {"TTpa", "Psb"},
         {"UnLi", "PVh"},     {"Unit", "D"},         {"FUni", "D"},         {"ZTex", "PClbhs"},
+        {"FOVp", "PV"},      {"FOVb", "PV"},        {"AdIn", "D"},         {"EdIn", "D"},         {"fovC", "D"},
     };
     return records;
 }

@@ -275,6 +275,12 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("PaGo"), R::view, GotoPanel()},
         {FourCC("PaEq"), R::view, GotoPanel()},
         {FourCC("PaLo"), R::view, GotoPanel()},
+        // the finder indicators' panel and list, their add and edit dialogs and the field calculator
+        {FourCC("FOVp"), R::view, Join({kPane, kView})},
+        {FourCC("FOVb"), R::view, Join({kPane, kView})},
+        {FourCC("AdIn"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        {FourCC("EdIn"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        {FourCC("fovC"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
     };
 }
 

@@ -39,7 +39,6 @@ bool TIndicator::ProjectForDrawing(TScene* scene, FPoint& point) const {
     return scene->GetProjector().ProjectFromFrame(kEquatorialFrame, DrawingDirection(*this, scene), point);
 }
 
-
 void TTelradIndicator::Draw(TScene* scene, const TFloatColour& colour) const {
     FPoint point;
     if (ProjectForDrawing(scene, point)) DrawTelradFinder(scene, point, GetIndicatorName(), colour);
@@ -68,7 +67,9 @@ void TTelradLayer::Draw(TScene* scene, intptr_t, bool interactive) {
         drawer->SetMode(1);
     }
     (void)interactive;
-    const bool busy = scene->IsBusy();
+    // Inverted only on paper or on the inverted (white) sky: the scene's busy flag is up
+    // through every frame it draws, which would turn every indicator to its inverse.
+    const bool busy = scene->IsDrawingOnWhite();
     for (const auto& indicator : mHandler->GetIndicators())
         if (indicator->IsShown()) indicator->Draw(scene, DrawingColour(indicator->GetColour(), busy));
 }

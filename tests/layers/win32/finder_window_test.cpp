@@ -1,7 +1,6 @@
 // Finder indicators in a real sky window, through GDI (pixels read from the window) and
 // OpenGL (read back at the end of the frame): the Telrad's broken rings, the cross that
-// stands in below six pixels, an eyepiece circle and an indicator switched off. Disabled
-// while the indicators read back nothing under Wine (being looked into).
+// stands in below six pixels, an eyepiece circle and an indicator switched off.
 #include <windows.h>
 
 #include <cmath>
@@ -155,7 +154,29 @@ TEST_P(FinderWindow, CameraRectangleIsSquareToTheScreen) {
     EXPECT_LT(RedNear(0, 0), 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(DISABLED_Paths, FinderWindow, testing::Values(false, true),
+// On paper the indicators take their inverse colour: a red Telrad prints cyan, while the
+// window goes on showing it red.
+TEST_P(FinderWindow, PrintedIndicatorTakesTheInverseColour) {
+    if (GetParam()) return;   // printing draws through GDI alone
+    TwoDegreesMeasure(100.0);
+    Add(std::make_unique<TTelradIndicator>());
+    const double d = TelradRingRadii(scene->GetProjector().GetScale())[2] / std::sqrt(2.0);
+    scene_test::PaperBitmap paper(kSide, kSide);
+    paper.DrawInto([&] { scene->PrintContent(PanelSpec{}); });
+    int red = 0, green = 0;
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j) {
+            const COLORREF c = GetPixel(paper.DC(), int(std::lround(kSide / 2 + d)) + i, int(std::lround(kSide / 2 + d)) + j);
+            red = std::max(red, int(GetRValue(c)));
+            green = std::max(green, int(GetGValue(c)));
+        }
+    EXPECT_GT(green, 100);
+    EXPECT_LT(red, 60);
+    scene->DrawNow();
+    EXPECT_GT(RedNear(d, d), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FinderWindow, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "OpenGL" : "GDI"; });
 
 }  // namespace

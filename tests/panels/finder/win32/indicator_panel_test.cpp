@@ -1,0 +1,277 @@
+// The finder indicators' panel and dialogs in the running program, driven through their
+// controls: adding a circle lists it only at OK, Delete takes the row, the list entry and
+// every other open dialog of the indicator, the calculator sizes a circle, a new indicator
+// shows in every open panel, and the list outlives a quit and a new start.
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/windows/sky_window.h"
+#include "foundation/text/angle_text.h"
+#include "framework/controls/control.h"
+#include "framework/views/multi_panel_view.h"
+#include "layers/finder/indicator.h"
+#include "layers/finder/telrad_handler.h"
+#include "panels/finder/calculator_dialog.h"
+#include "panels/finder/indicator_dialogs.h"
+#include "panels/finder/indicator_item.h"
+#include "panels/finder/indicator_panel.h"
+#include "panels/tabs/scene_tabs.h"
+#include "panels/tabs/vertical_tab_button.h"
+#include "scene/pane/scene.h"
+#include "tests/app/win32/program_run_support.h"
+
+namespace {
+
+using namespace program_test;
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+
+template <class T>
+std::vector<T*> OpenWindows() {
+    std::vector<T*> found;
+    for (LWindow* w : LWindow::GetWindowList())
+        if (auto* window = dynamic_cast<T*>(w)) found.push_back(window);
+    return found;
+}
+
+template <class T>
+T* OnlyWindow() {
+    const std::vector<T*> windows = OpenWindows<T>();
+    EXPECT_EQ(windows.size(), 1u);
+    return windows.size() == 1 ? windows[0] : nullptr;
+}
+
+// Clicks the button as the user would, through its native window.
+void Press(LView* window, PaneIDT id) {
+    LPane* button = window->FindPaneWithId(id);
+    ASSERT_NE(button, nullptr) << id;
+    SendMessageA(button->GetNativeWindow(), BM_CLICK, 0, 0);
+    caelix_test::PumpPending();
+}
+
+void Type(LView* window, PaneIDT id, const char* text) {
+    LPane* field = window->FindPaneWithId(id);
+    ASSERT_NE(field, nullptr) << id;
+    field->SetCaption(LStr255(text));
+    caelix_test::PumpPending();
+}
+
+std::string FieldText(LView* window, PaneIDT id) {
+    LStr255 text;
+    if (LPane* field = window->FindPaneWithId(id)) field->GetCaption(text);
+    return Text(text);
+}
+
+class IndicatorPanelRun : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        Start();
+        Attach();
+    }
+    // The panel of the first document's window, its tab brought forward.
+    void Attach() {
+        ASSERT_FALSE(Docs().empty());
+        auto* window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
+        ASSERT_NE(window, nullptr);
+        scene = window->GetScene();
+        panel = PanelOf(window);
+        ASSERT_NE(panel, nullptr);
+        handler = GetTelradHandler();
+        ASSERT_NE(handler, nullptr);
+    }
+    static TIndicatorPanel* PanelOf(TSkyWindow* window) {
+        auto* strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
+        if (strip == nullptr) return nullptr;
+        TVerticalTabButton* tab = strip->FindTabByTitle(LStr255("Indicators"));
+        if (tab == nullptr) return nullptr;
+        strip->SelectTab(tab, true, false);
+        strip->Open(false);
+        caelix_test::PumpPending();
+        LMultiPanelView* panels = strip->FindMultiPanelView();
+        for (uint16_t i = 1; i <= panels->GetPanelCount(); ++i)
+            if (auto* found = dynamic_cast<TIndicatorPanel*>(panels->PanelAt(i))) return found;
+        return nullptr;
+    }
+    static std::vector<TIndicator*> Rows(TIndicatorPanel* of) {
+        std::vector<TIndicator*> rows;
+        const BrowserRowList& list = of->GetBrowser()->GetRows();
+        for (ArrayIndexT i = 1; i <= list.GetCount(); ++i)
+            if (auto* row = dynamic_cast<TIndicatorItem*>(list.ItemAt(i))) rows.push_back(row->GetIndicator());
+        return rows;
+    }
+    TIndicator* List(std::unique_ptr<TIndicator> indicator) {
+        TIndicator* listed = indicator.get();
+        handler->AppendIndicator(std::move(indicator));
+        return listed;
+    }
+    // The add dialog's OK with the kind chosen: the new indicator's edit dialog.
+    TEditIndicatorDialog* AddThroughThePanel(PaneIDT kind) {
+        Press(panel, kAddIndicatorButtonID);
+        auto* add = OnlyWindow<TAddIndicatorDialog>();
+        if (add == nullptr) return nullptr;
+        Press(add, kind);
+        Press(add, 900);
+        EXPECT_TRUE(OpenWindows<TAddIndicatorDialog>().empty());
+        return OnlyWindow<TEditIndicatorDialog>();
+    }
+
+    TScene* scene = nullptr;
+    TIndicatorPanel* panel = nullptr;
+    TTelradLH* handler = nullptr;
+};
+
+TEST_F(IndicatorPanelRun, ACircleAddedFromThePanelIsListedOnlyAtOK) {
+    ASSERT_EQ(handler->CountIndicators(), 0u);
+    TEditIndicatorDialog* edit = AddThroughThePanel(FourCC("Circ"));
+    ASSERT_NE(edit, nullptr);
+    auto* circle = dynamic_cast<TCircleIndicator*>(edit->GetIndicator());
+    ASSERT_NE(circle, nullptr);
+    EXPECT_NEAR(circle->GetSize(), 5 * kDeg, 1e-12);
+    EXPECT_TRUE(circle->IsCentred());
+    EXPECT_EQ(edit->FindPaneWithId(FourCC("Dele"))->IsVisible(), false);   // nothing to delete yet
+    EXPECT_TRUE(Rows(panel).empty());
+    EXPECT_EQ(handler->CountIndicators(), 0u);
+    Type(edit, FourCC("Name"), "Plossl 25");
+    Type(edit, FourCC("Widt"), "0.8");
+    Press(edit, 900);
+    EXPECT_TRUE(OpenWindows<TEditIndicatorDialog>().empty());
+    ASSERT_EQ(handler->CountIndicators(), 1u);
+    TIndicator* listed = handler->GetIndicator(0);
+    EXPECT_EQ(Text(listed->GetIndicatorName()), "Plossl 25");
+    EXPECT_NEAR(listed->GetSize(), 0.8 * kDeg, 1e-9);
+    EXPECT_EQ(Rows(panel), std::vector<TIndicator*>{listed});
+
+    // Cancel in the edit dialog of the next one leaves no trace.
+    edit = AddThroughThePanel(FourCC("Telr"));
+    ASSERT_NE(edit, nullptr);
+    Press(edit, 901);
+    EXPECT_TRUE(OpenWindows<TEditIndicatorDialog>().empty());
+    EXPECT_EQ(handler->CountIndicators(), 1u);
+    EXPECT_EQ(Rows(panel).size(), 1u);
+}
+
+TEST_F(IndicatorPanelRun, EditingChangesTheListedIndicatorOnlyAtOK) {
+    TIndicator* telrad = List(std::make_unique<TTelradIndicator>());
+    ASSERT_EQ(Rows(panel), std::vector<TIndicator*>{telrad});
+    auto* row = panel->FindRow(telrad);
+    ASSERT_NE(row, nullptr);
+    row->ReceiveNotification(kRowDoubleClicked);
+    TEditIndicatorDialog* edit = OnlyWindow<TEditIndicatorDialog>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->FindPaneWithId(FourCC("Dele"))->IsVisible());
+    EXPECT_EQ(FieldText(edit, FourCC("Name")), "Finder");
+    Type(edit, FourCC("Name"), "Main finder");
+    Type(edit, FourCC("DelH"), "40");
+    EXPECT_EQ(Text(telrad->GetIndicatorName()), "Finder");   // the copy takes the changes
+    Press(edit, 900);
+    EXPECT_EQ(Text(telrad->GetIndicatorName()), "Main finder");
+    EXPECT_EQ(telrad->GetHorizontalOffset(), 40);
+    EXPECT_EQ(Rows(panel), std::vector<TIndicator*>{telrad});
+}
+
+TEST_F(IndicatorPanelRun, DeleteTakesTheRowTheEntryAndEveryOtherDialogOfIt) {
+    TIndicator* kept = List(std::make_unique<TRigelQuickfinderIndicator>());
+    TIndicator* doomed = List(std::make_unique<TCircleIndicator>(1 * kDeg));
+    ASSERT_EQ(Rows(panel).size(), 2u);
+    panel->FindRow(doomed)->OpenEditDialog();
+    panel->FindRow(doomed)->OpenEditDialog();
+    panel->FindRow(kept)->OpenEditDialog();
+    std::vector<TEditIndicatorDialog*> edits = OpenWindows<TEditIndicatorDialog>();
+    ASSERT_EQ(edits.size(), 3u);
+    TEditIndicatorDialog* first = nullptr;
+    for (TEditIndicatorDialog* e : edits)
+        if (e->GetIndicator() == doomed && first == nullptr) first = e;
+    ASSERT_NE(first, nullptr);
+    Press(first, FourCC("Calc"));
+    ASSERT_EQ(OpenWindows<TCalculatorDialog>().size(), 1u);
+    Press(first, FourCC("Dele"));
+    EXPECT_EQ(handler->CountIndicators(), 1u);
+    EXPECT_FALSE(handler->IsListed(doomed));
+    EXPECT_EQ(Rows(panel), std::vector<TIndicator*>{kept});
+    // The second dialog of the deleted circle and the calculator went with it.
+    edits = OpenWindows<TEditIndicatorDialog>();
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0]->GetIndicator(), kept);
+    EXPECT_TRUE(OpenWindows<TCalculatorDialog>().empty());
+    Press(edits[0], 901);
+}
+
+TEST_F(IndicatorPanelRun, CalculatorOKGivesTheCircleTheTrueField) {
+    TIndicator* circle = List(std::make_unique<TCircleIndicator>(3 * kDeg));
+    panel->FindRow(circle)->OpenEditDialog();
+    TEditIndicatorDialog* edit = OnlyWindow<TEditIndicatorDialog>();
+    ASSERT_NE(edit, nullptr);
+    Press(edit, FourCC("Calc"));
+    TCalculatorDialog* calculator = OnlyWindow<TCalculatorDialog>();
+    ASSERT_NE(calculator, nullptr);
+    // 50 degrees through 1000 mm and 25 mm: 40 times, 1.25 degrees.
+    EXPECT_EQ(FieldText(calculator, FourCC("Magn")).rfind("40", 0), 0u);
+    // A zero eyepiece changes nothing; a usable one works on.
+    Type(calculator, FourCC("EyFo"), "0");
+    EXPECT_EQ(FieldText(calculator, FourCC("Magn")).rfind("40", 0), 0u);
+    Type(calculator, FourCC("EyFo"), "25");
+    Press(calculator, 900);
+    EXPECT_TRUE(OpenWindows<TCalculatorDialog>().empty());
+    bool ok = false;
+    const double shown = ParseAngleText(LStr255(FieldText(edit, FourCC("Widt")).c_str()), ok);
+    EXPECT_TRUE(ok);
+    EXPECT_NEAR(shown, 1.25 * kDeg, 1e-6);
+    EXPECT_NEAR(edit->GetWorkingCopy()->GetSize(), 1.25 * kDeg, 1e-12);
+    Press(edit, 900);
+    EXPECT_NEAR(circle->GetSize(), 1.25 * kDeg, 1e-12);
+    // The values outlast the calculator.
+    EXPECT_DOUBLE_EQ(GetCalculatorValues()[3], 40.0);
+}
+
+TEST_F(IndicatorPanelRun, EyepieceWorkedOutWhenItsButtonIsOn) {
+    TIndicator* circle = List(std::make_unique<TCircleIndicator>(3 * kDeg));
+    panel->FindRow(circle)->OpenEditDialog();
+    TEditIndicatorDialog* edit = OnlyWindow<TEditIndicatorDialog>();
+    ASSERT_NE(edit, nullptr);
+    Press(edit, FourCC("Calc"));
+    TCalculatorDialog* calculator = OnlyWindow<TCalculatorDialog>();
+    ASSERT_NE(calculator, nullptr);
+    Press(calculator, FourCC("EyRa"));
+    EXPECT_FALSE(calculator->FindPaneWithId(FourCC("EyFo"))->IsEnabled());
+    EXPECT_TRUE(calculator->FindPaneWithId(FourCC("Magn"))->IsEnabled());
+    Type(calculator, FourCC("Magn"), "50");
+    EXPECT_EQ(FieldText(calculator, FourCC("EyFo")).rfind("20", 0), 0u) << FieldText(calculator, FourCC("EyFo"));
+    // Closing the edit dialog closes its calculator.
+    Press(edit, 901);
+    EXPECT_TRUE(OpenWindows<TCalculatorDialog>().empty());
+}
+
+TEST_F(IndicatorPanelRun, ANewIndicatorShowsInEveryOpenWindowsPanel) {
+    application->HandleCommand(cmd_New, nullptr);
+    caelix_test::PumpPending();
+    ASSERT_EQ(Docs().size(), 2u);
+    TIndicatorPanel* second = PanelOf(dynamic_cast<TSkyWindow*>(Docs()[1]->GetWindow()));
+    ASSERT_NE(second, nullptr);
+    TIndicator* telrad = List(std::make_unique<TTelradIndicator>());
+    EXPECT_EQ(Rows(panel), std::vector<TIndicator*>{telrad});
+    EXPECT_EQ(Rows(second), std::vector<TIndicator*>{telrad});
+}
+
+TEST_F(IndicatorPanelRun, TheListOutlivesAQuitAndANewStart) {
+    auto circle = std::make_unique<TCircleIndicator>(0.7 * kDeg);
+    circle->SetIndicatorName(LStr255("Eyepiece"));
+    List(std::move(circle));
+    auto telrad = std::make_unique<TTelradIndicator>();
+    telrad->SetShown(false);
+    List(std::move(telrad));
+    application.reset();
+    Start();
+    Attach();
+    ASSERT_EQ(handler->CountIndicators(), 2u);
+    EXPECT_EQ(Text(handler->GetIndicator(0)->GetIndicatorName()), "Eyepiece");
+    EXPECT_NEAR(handler->GetIndicator(0)->GetSize(), 0.7 * kDeg, 1e-15);
+    EXPECT_EQ(handler->GetIndicator(1)->GetClassId(), kTelradClassId);
+    EXPECT_FALSE(handler->GetIndicator(1)->IsShown());
+    EXPECT_EQ(Rows(panel).size(), 2u);
+}
+
+}  // namespace
