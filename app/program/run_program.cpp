@@ -38,6 +38,7 @@
 #include "panels/calendar/mouse_tracker.h"
 #include "panels/context_popup.h"
 #include "panels/info/info_rows.h"
+#include "panels/options/option_browser_row.h"
 #include "panels/tools/field_presets.h"
 #include "panels/tools/tools.h"
 #include "scene/tracking/scene_tools.h"
@@ -274,6 +275,7 @@ void TXApplication::StartUp() {
     else
         LoadInfoGroupStates(TValueList(nullptr));
     mPreferenceFiles.AddWriter(SaveInfoGroupStates);
+    SetOptionRowStateList(GetInfoGroupStateList());
     SetPlacesFileFinder([](const LString& body, bool user, FSSpec& spec) {
         const std::string name(reinterpret_cast<const char*>(body.TextPtr()), body.Length());
         return LocatePlacesFile(name, spec, user) == noErr;
