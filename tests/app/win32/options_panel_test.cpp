@@ -99,12 +99,11 @@ TEST_F(OptionsPanelRun, GroupsStandInTheirOrderAndTheEmptyPanoramasGroupIsRemove
     std::vector<int32_t> expected{1000, 1500, 2000, 3000, 5000, 4000};
     if (panoramas) expected.push_back(4500);
     EXPECT_EQ(groups, expected);
-    // Column set-up: 'Name' fills what the two fixed columns leave.
+    // The three columns fill the list whatever its width since it was built.
     int16_t width = 0, height = 0;
     browser->CopyFrameSize(width, height);
-    EXPECT_EQ(Width(kOptionLabelsColumn), 85);
     EXPECT_EQ(Width(kOptionInfoColumn), 25);
-    EXPECT_EQ(Width(kOptionNameColumn), width - 110);
+    EXPECT_EQ(Width(kOptionNameColumn) + Width(kOptionLabelsColumn) + Width(kOptionInfoColumn), width);
 }
 
 // A group saved open is open at once with its rows; closing and opening it again does not
