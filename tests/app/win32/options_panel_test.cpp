@@ -375,7 +375,7 @@ TEST_F(GoPopupRun, AFailedReadPutsTheDocumentBackAndTells) {
     EXPECT_GT(gSeams.alerts.size(), alerts);
     bool enabled = false, usesMark = false;
     uint16_t mark = 0;
-    LStr255 undoText;
+    unsigned char undoText[256] = {0};
     doc->GetSituation()->QueryCommandStatus(cmd_Undo, enabled, usesMark, mark, undoText);
     EXPECT_FALSE(enabled);
 }
