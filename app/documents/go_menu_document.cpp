@@ -1,4 +1,5 @@
 // The document as the Go menu sees it: its snapshot, its file reading and its undo step.
+#include "app/documents/go_menu_document.h"
 #include "app/documents/caelix_doc.h"
 #include "app/documents/document_texts.h"
 #include "app/documents/snapshot_action.h"
@@ -37,6 +38,12 @@ private:
 };
 
 }  // namespace
+
+std::unique_ptr<TGoMenuDocument> GoMenuDocumentOf(TSituation& situation) {
+    for (TCaelixDoc* document : TCaelixDoc::GetDocuments())
+        if (document->GetSituation() == &situation) return std::make_unique<TDocumentForGoMenu>(*document);
+    return nullptr;
+}
 
 bool HandleGoMenuCommand(TCaelixDoc& document, int32_t command) {
     if (command < cmd_FirstGoEntry || command > cmd_LastGoEntry) return false;

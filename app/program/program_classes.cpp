@@ -1,4 +1,5 @@
 #include "app/program/program_classes.h"
+#include "app/program/panel_ties.h"
 #include "app/documents/caelix_doc.h"
 #include "app/preferences/preferences.h"
 #include "app/preferences/win32/preference_classes.h"
@@ -48,6 +49,7 @@
 
 void RegisterProgramClasses() {
     RegisterFrameworkClasses();
+    InstallPanelTies();
     RegisterLayoutClass(FourCC("Comb"),
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TComboBox>(&stream); });
     RegisterLayoutClass(FourCC("buHe"),

@@ -39,6 +39,7 @@
 #include "panels/context_popup.h"
 #include "panels/finder/calculator_dialog.h"
 #include "panels/info/info_rows.h"
+#include "panels/options/option_browser_row.h"
 #include "panels/tools/field_presets.h"
 #include "panels/tools/tools.h"
 #include "scene/tracking/scene_tools.h"
@@ -282,6 +283,7 @@ void TXApplication::StartUp() {
     mPreferenceFiles.AddWriter(SaveInfoGroupStates);
     if (preferences) ReadHRDiagramSettings(*preferences);
     mPreferenceFiles.AddWriter(WriteHRDiagramSettings);
+    SetOptionRowStateList(GetInfoGroupStateList());
     SetPlacesFileFinder([](const LString& body, bool user, FSSpec& spec) {
         const std::string name(reinterpret_cast<const char*>(body.TextPtr()), body.Length());
         return LocatePlacesFile(name, spec, user) == noErr;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int16_t kGroupKeysListID = 10167;
 constexpr int16_t kGroupKeyItem = 33;
+constexpr int16_t kOptionRowKeyItem = 32;
 constexpr int16_t kGroupBrushActive = 7;
 constexpr int16_t kGroupBrushInactive = 8;
 constexpr int16_t kGroupFont = 3;
@@ -41,16 +42,22 @@ TValueList& ProgramGroupStates() {
     return states;
 }
 
-// Every pair of the list whose key begins with the groups' prefix, copied into the other.
+// Every pair of the list whose key begins with the groups' prefix, or with the options
+// list's (which keeps its rows' open states in the same list), copied into the other.
 void CopyGroupStates(const TValueList& from, TValueList& to) {
     LStr255 prefix;
     MakeInfoGroupKey(LStr255(""), prefix);
+    const LStr255 optionRows(kGroupKeysListID, kOptionRowKeyItem);
     const TArray<TValuePair*>& pairs = from.Pairs();
     for (ArrayIndexT i = 1; i <= pairs.GetCount(); ++i) {
         LStr255 key, value;
         pairs.ItemAt(i)->GetKey(key);
         pairs.ItemAt(i)->GetValue(value);
-        if (prefix.Length() > 0 && key.StartsWith(prefix.TextPtr(), prefix.Length())) to.SetString(key, value, false);
+        for (const LStr255* start : {static_cast<const LStr255*>(&prefix), &optionRows})
+            if (start->Length() > 0 && key.StartsWith(start->TextPtr(), start->Length())) {
+                to.SetString(key, value, false);
+                break;
+            }
     }
 }
 

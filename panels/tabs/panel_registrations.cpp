@@ -9,6 +9,8 @@
 #include "panels/info/goto_dialog.h"
 #include "panels/info/info_browser.h"
 #include "panels/info/info_panel.h"
+#include "panels/options/options_panel.h"
+#include "panels/toolbar/zoom_slider.h"
 #include "panels/tabs/panel_views.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/side_panel.h"
@@ -33,6 +35,9 @@ void RegisterPanelClasses() {
     RegisterLayoutClass(kSelectionBrowserClassID, Make<TSelectionBrowser>);
     RegisterLayoutClass(kInfoPanelClassID, Make<TInfoPanel>);
     RegisterLayoutClass(kInfoBrowserClassID, Make<TInfoBrowser>);
+    RegisterLayoutClass(kOptionsPanelClassID, Make<TOptionsPanel>);
+    RegisterLayoutClass(kOptionsBrowserClassID, Make<TOptionsBrowser>);
+    RegisterLayoutClass(kZoomSliderClassID, Make<TZoomSlider>);
     RegisterGotoDialogClasses();
     InstallGotoDialog();
 }

@@ -56,11 +56,25 @@ void MenuText(const LString& fileName, bool cutAtDot, TGoMenuOrderingItem& item)
         item.text.Assign(name);
 }
 
+TGoMenuDocumentMaker gDocumentMaker = nullptr;
+
+}  // namespace
+
 bool IsGoFileType(OSType type) {
     return type == FourCC("TEXT") || type == FourCC("xDOC") || type == FourCC("xOPT");
 }
 
-}  // namespace
+void GoEntryText(const LString& fileName, TGoMenuOrderingItem& item) { MenuText(fileName, true, item); }
+
+TGoMenuDocumentMaker SetGoMenuDocumentMaker(TGoMenuDocumentMaker maker) {
+    const TGoMenuDocumentMaker old = gDocumentMaker;
+    gDocumentMaker = maker;
+    return old;
+}
+
+std::unique_ptr<TGoMenuDocument> MakeGoMenuDocument(TSituation& situation) {
+    return gDocumentMaker != nullptr ? gDocumentMaker(situation) : nullptr;
+}
 
 TGoMenu::TGoMenu() = default;
 TGoMenu::~TGoMenu() = default;
@@ -167,14 +181,18 @@ void TGoMenu::HandleCommand(int32_t command, TGoMenuDocument& document) {
     const auto record = std::find_if(mRecords.begin(), mRecords.end(), [&](const TTranslationItem& r) {
         return r.command == command && IsGoFileType(r.fileType);
     });
-    if (record == mRecords.end()) return;
+    if (record != mRecords.end()) ApplyGoEntry(*record, document);
+}
+
+void ApplyGoEntry(const TTranslationItem& record, TGoMenuDocument& document) {
+    if (!IsGoFileType(record.fileType)) return;
     TSituation& situation = document.GetSituation();
     UOptions* options = UOptions::Get();
-    if (record->fileType == FourCC("xOPT")) {
+    if (record.fileType == FourCC("xOPT")) {
         if (options == nullptr) return;
         auto snapshot = options->SnapshotSituation(situation);
         // A file that cannot be applied leaves the view and the undo history alone.
-        if (!options->ApplyFile(record->file, true)) return;
+        if (!options->ApplyFile(record.file, true)) return;
         options->LoadDefaultOptionFiles(0);
         options->ApplyToSituation(situation, true);
         situation.SubmitUndoableAction(new TOptionsAction(std::move(snapshot), &situation, kOptionsUndoText));
@@ -188,14 +206,14 @@ void TGoMenu::HandleCommand(int32_t command, TGoMenuDocument& document) {
             root->SetShowPath(false, true, kAllBodyGroups);
         }
         document.ClearSelection();
-        document.ReadDocumentFile(record->file);
+        document.ReadDocumentFile(record.file);
         if (options != nullptr) {
             options->CaptureFromSituation(situation);
             options->LoadDefaultOptionFiles(0);
             options->ApplyToSituation(situation, true);
         }
     } catch (...) {
-        // The document goes back to what it showed before; the dispatcher reports the error.
+        // The document goes back to what it showed before; the caller reports the error.
         snapshot->Seek(0, kStreamFromStart);
         document.RestoreSnapshot(*snapshot);
         throw;

@@ -58,6 +58,20 @@ public:
     virtual void PostDocumentUndo(std::unique_ptr<TFastHandleStream> snapshot, int16_t textItem) = 0;
 };
 
+// Whether a file of that type is an entry of a Go folder (a document or a view-option file).
+bool IsGoFileType(OSType type);
+// The entry's title and order from its file name (without its extension).
+void GoEntryText(const LString& fileName, TGoMenuOrderingItem& item);
+// Loads the entry's document or applies its option file, as one undoable step. A document
+// that fails to read is put back as it was and the failure is thrown; nothing is posted.
+void ApplyGoEntry(const TTranslationItem& record, TGoMenuDocument& document);
+
+// The document that shows a situation, as a Go entry sees it (null without one); the
+// program installs the maker.
+using TGoMenuDocumentMaker = std::unique_ptr<TGoMenuDocument> (*)(TSituation& situation);
+TGoMenuDocumentMaker SetGoMenuDocumentMaker(TGoMenuDocumentMaker maker);
+std::unique_ptr<TGoMenuDocument> MakeGoMenuDocument(TSituation& situation);
+
 // The Go menu's commands.
 constexpr int32_t cmd_FirstGoEntry = 11100;
 constexpr int32_t cmd_LastGoEntry = 11498;

@@ -38,7 +38,8 @@ inline const std::map<std::string, std::string>& Records() {
         {"LoDi", "D"},       {"PlPo", "PChhslh"},   {"PaPl", "PV"},        {"PaFi", "PV"},
         {"lBRw", "PV"},      {"loDB", "PV"},
         {"Find", "PV"},      {"Ftxt", "PChhshbb"},  {"DBRw", "PV"},
-        {"InPa", "PV"},      {"DBin", "PV"},
+        {"InPa", "PV"},      {"DBin", "PV"},        {"LaPl", "PV"},        {"DBRl", "PV"},
+        {"ZoSl", "Plssssbbllbhhbs"},
         // the go-to dialog, its panels view and its panels (latitude field, longitude field, frame)
         {"Goto", "D"},       {"GoMu", "PVShlb"},    {"PaGo", "PVlll"},     {"PaEq", "PVlll"},
         {"PaLo", "PVlll"},

@@ -71,6 +71,16 @@ Fields GotoPanel() {
                   {"frame", T::i32, 1, nullptr}}});
 }
 
+// The program's slider of real values: its message, bounds, values, linked fields and detent.
+Fields NeoSliderFields() {
+    return Join({kPane,
+                 {{"message", T::i32, 1, "0"}, {"min", T::text, 1, "\"0\""}, {"max", T::text, 1, "\"1\""},
+                  {"low", T::text, 1, "\"0\""}, {"high", T::text, 1, "\"0\""}, {"has-low", T::u8, 1, "0"},
+                  {"has-high", T::u8, 1, "1"}, {"low-field", T::i32, 1, "0"}, {"high-field", T::i32, 1, "0"},
+                  {"fixed", T::u8, 1, "1"}, {"decimals", T::i16, 1, "0"}, {"ticks", T::i16, 1, "0"},
+                  {"has-detent", T::u8, 1, "0"}, {"detent", T::text, 1, "\"0\""}}});
+}
+
 std::vector<LayoutClass> MakeClasses() {
     using R = LayoutRole;
     return {
@@ -201,13 +211,9 @@ std::vector<LayoutClass> MakeClasses() {
                              {"maximum", T::i32, 1, "0"}, {"initial", T::i32, 1, "0"}}})},
         {FourCC("nFlo"), R::pane, Join({EditField(), {{"value-message", T::i32, 1, "0"}, {"decimals", T::i16, 1, "0"}}})},
         {FourCC("Live"), R::pane, EditField()},
-        {FourCC("SupS"), R::pane,
-         Join({kPane,
-               {{"message", T::i32, 1, "0"}, {"min", T::text, 1, "\"0\""}, {"max", T::text, 1, "\"1\""},
-                {"low", T::text, 1, "\"0\""}, {"high", T::text, 1, "\"0\""}, {"has-low", T::u8, 1, "0"},
-                {"has-high", T::u8, 1, "1"}, {"low-field", T::i32, 1, "0"}, {"high-field", T::i32, 1, "0"},
-                {"fixed", T::u8, 1, "1"}, {"decimals", T::i16, 1, "0"}, {"ticks", T::i16, 1, "0"},
-                {"has-detent", T::u8, 1, "0"}, {"detent", T::text, 1, "\"0\""}}})},
+        {FourCC("SupS"), R::pane, NeoSliderFields()},
+        // the scene toolbar's field-of-view slider: a slider record
+        {FourCC("ZoSl"), R::pane, NeoSliderFields()},
         {FourCC("Gizm"), R::view, kWindow},
         // the preferences window, its panels, the star preview and the sound-set popup
         {FourCC("Pref"), R::view, kWindow},
@@ -266,6 +272,9 @@ std::vector<LayoutClass> MakeClasses() {
         // the information panel and its list
         {FourCC("InPa"), R::view, Join({kPane, kView})},
         {FourCC("DBin"), R::view, Join({kPane, kView})},
+        // the options panel and its list
+        {FourCC("LaPl"), R::view, Join({kPane, kView})},
+        {FourCC("DBRl"), R::view, Join({kPane, kView})},
         // the go-to dialog, its panels view and its coordinate panels
         {FourCC("Goto"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("GoMu"), R::view,

@@ -166,6 +166,20 @@ Canvas ToolBackground(bool active) {
     return back;
 }
 
+// The bar behind a top-level row of the options list: a vertical shade with a rule at its
+// foot, bluer while active. It is stretched to the row's width.
+Canvas GroupRowBar(bool active) {
+    Canvas bar(8, 20);
+    for (int y = 0; y < 19; ++y) {
+        const int shade = 0xE8 - y * 2;
+        const Colour c = active ? Colour((shade - 0x18) << 16 | (shade - 0x0C) << 8 | shade)
+                                : Colour(shade << 16 | shade << 8 | shade);
+        bar.Fill(0, y, 8, y + 1, c);
+    }
+    bar.Fill(0, 19, 8, 20, active ? 0x7A8AA6 : 0xA0A0A0);
+    return bar;
+}
+
 void Line(Canvas& canvas, int x0, int y0, int x1, int y1, Colour c) {
     const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
     for (int i = 0; i <= steps; ++i)
@@ -227,6 +241,8 @@ Canvas DaylightMark(bool on) {
 bool PictureOf(int item, Canvas& out) {
     switch (item) {
         case 4: out = DownArrow(0x303030); return true;
+        case 6: out = GroupRowBar(true); return true;
+        case 7: out = GroupRowBar(false); return true;
         case 10: out = DownArrow(0x9A9A9A); return true;
         case 8: out = DownArrow(0x303030); return true;    // the time fields' popup arrow
         case 9: out = DownArrow(0x9A9A9A); return true;

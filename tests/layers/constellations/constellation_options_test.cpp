@@ -292,7 +292,7 @@ TEST_F(ConstellationCommands, EachRowSwitchesItsPartAsOneUndoableStep) {
         int changed, labels;   // messages to the set's listeners for one switch
     };
     const Case cases[] = {
-        {TConstellationPart::kLabels, "Constellation Names", true, 1140, false, 0, 1},
+        {TConstellationPart::kLabels, "Labels", true, 1140, false, 0, 1},
         {TConstellationPart::kBoundaries, "Boundaries", true, 1140, false, 1, 0},
         {TConstellationPart::kIllustrations, "Illustrations", false, 1140, false, 1, 0},
         {TConstellationPart::kFigures, "Stick Figures", true, 1140, true, 0, 0},
