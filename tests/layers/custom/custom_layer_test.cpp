@@ -12,6 +12,7 @@
 #include "layers/custom/custom_layer.h"
 #include "layers/custom/custom_options.h"
 #include "layers/custom/custom_selection.h"
+#include "scene/pane/scene_frame_parts.h"
 #include "stars/layer/star_disc.h"
 #include "support/test_environment.h"
 #include "tests/layers/constellations/constellation_test_projection.h"
@@ -164,6 +165,34 @@ TEST_F(CustomLayerFrame, ViewWidensByHalfTheLargestExtentUpToThreeDegrees) {
     EXPECT_EQ(wide.left, -margin);
     EXPECT_EQ(wide.bottom, 600 + margin);
     EXPECT_EQ(TCustomLayer::WidenView(view, 1.0, 1e6).right, 800 + 3000);
+}
+
+// The statistics window's lines, as the scene's pass over the layers asks for them.
+struct StatisticsLines : public TFrameStatistics {
+    StatisticsLines() { SetFrameStatistics(this); }
+    ~StatisticsLines() override { SetFrameStatistics(nullptr); }
+    void AddFrameRate(double) override {}
+    void AddTextLine(const char* text) override { lines.push_back(text); }
+    void AddValueLine(const char* title, double, bool) override { lines.push_back(title); }
+    void AddValueText(const char* title, const char* value, bool, const TRGBColor&) override {
+        lines.push_back(std::string(title) + "=" + value);
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(CustomLayerFrame, StatisticsNameTheCatalogueAndCountItsObjectsWhileItIsOn) {
+    ASSERT_NO_FATAL_FAILURE(Load("1\t1\t9.0\t5\t160.68\t41.27\tGalaxy dot\n"));
+    layer->DebugReportStatistics();   // no window: nothing to write into
+    StatisticsLines window;
+    layer->DebugReportStatistics();
+    LStr255 name;
+    handler->GetName(name);
+    const std::string title(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
+    EXPECT_EQ(window.lines, (std::vector<std::string>{title, "# Drawn=0", "# Not Drawn=0"}));
+    window.lines.clear();
+    layer->Options().SetEnabled(false);
+    layer->DebugReportStatistics();
+    EXPECT_TRUE(window.lines.empty());
 }
 
 TEST(CustomLayerVariables, AmplitudeClasses) {
