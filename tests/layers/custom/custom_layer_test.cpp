@@ -7,7 +7,10 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <fstream>
+#include <filesystem>
 
+#include "foundation/io/find_data_file.h"
 #include "layers/custom/custom_di.h"
 #include "layers/custom/custom_layer.h"
 #include "layers/custom/custom_options.h"
@@ -155,6 +158,34 @@ TEST_F(CustomLayerFrame, PickPrefersTheBrighterOfTwoAtOnePlace) {
     picked->GetName(name, nullptr);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()), "Bright one");
     EXPECT_LT(picked->GetPickDistance(), 1.0);
+}
+
+TEST_F(CustomLayerFrame, AnObjectWithoutADescriptionOfItsOwnTakesItsTypes) {
+    ASSERT_NO_FATAL_FAILURE(Load("1\t1\t9.0\t6\t160.68\t41.27\tVeil\n"
+         "2\t1\t9.0\t6\t161.5\t41.27\tOwn words\n"
+         "3\t1\t9.0\t0\t160.0\t41.27\tNo words\n"));
+    std::string saved;
+    int16_t status = 0;
+    FolderKindLocation(kDataFolderKind, saved, status);
+    SetFolderKindLocation(kDataFolderKind, folder, 0);
+    std::filesystem::create_directories(folder + "Descriptions");
+    std::ofstream(folder + "Descriptions/6.txt", std::ios::binary) << " is a glowing cloud.";
+    std::ofstream(folder + "Descriptions/NGC 2.txt", std::ios::binary) << "Its own text.";
+    TestProjection projection(160.68, 41.27, 3000);
+    auto described = [&](double ra) -> std::string {
+        const double a = ra * std::numbers::pi / 180, d = 41.27 * std::numbers::pi / 180;
+        FPoint at;
+        projection.ProjectFromFrame(4, TCartesian(std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)), at);
+        std::unique_ptr<TSelection> picked = layer->PickAt(projection, at.h, at.v, nullptr, 0);
+        if (picked == nullptr) return "(none)";
+        if (!picked->HasDescription(nullptr)) return "";
+        return picked->GetDescriptionText(nullptr);
+    };
+    const std::string veil = described(160.68), own = described(161.5), none = described(160.0);
+    SetFolderKindLocation(kDataFolderKind, saved, status);
+    EXPECT_EQ(veil, "Veil is a glowing cloud.");
+    EXPECT_EQ(own, "Its own text.") << "its own file comes first";
+    EXPECT_EQ(none, "") << "type 0 has no description";
 }
 
 TEST_F(CustomLayerFrame, ViewWidensByHalfTheLargestExtentUpToThreeDegrees) {
