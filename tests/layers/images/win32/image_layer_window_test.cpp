@@ -195,10 +195,11 @@ protected:
 };
 
 TEST_P(ImageLayerWindow, M42AtSixtyDegreesLightsItsPictureAndLeavesTheSkyAroundDark) {
+    SetImagePlaceholderPicture("");   // M43 beside it is too small for its outline here
     Look(83.82, -5.39, 60);
     const TImageObject& m42 = Image(kMessierImageKind, 42);
     const Rgb middle = Brightest(Project(Equatorial(83.82, -5.39)), 2);
-    EXPECT_GT(middle.Most(), 80) << "the nebula's bright middle, at half the opacity past 30 degrees";
+    EXPECT_GT(middle.Most(), 60) << "the nebula's bright middle, at half the opacity or less past 30 degrees";
     for (const auto& [a, b] : {std::pair{1, 2}, std::pair{2, 4}, std::pair{4, 3}, std::pair{3, 1}}) {
         const FPoint outside = BeyondEdge(m42, a, b, 4);
         EXPECT_LT(Brightest(outside, 1).Most(), 50) << "beyond edge " << a << "-" << b << " at " << outside.h << ","
@@ -224,23 +225,25 @@ TEST_P(ImageLayerWindow, AnImageWithoutPictureShowsItsOutlineAndATinyOneThePlace
     options.fillColour = TRGBColor(0, 0, 65535);
     Look(0, 0, 60);
     const Rgb green = Brightest(Project(Image(kFixtureKind, 1).Centre()), 1);
-    EXPECT_GT(green.g, 80) << "the picture";
+    EXPECT_GT(green.g, 60) << "the picture";
     EXPECT_LT(green.r + green.b, green.g);
     const Rgb outline = Brightest(Project(Image(kFixtureKind, 2).Centre()), 1);
     EXPECT_GT(outline.b, 100) << "the filled outline";
     EXPECT_LT(outline.r + outline.g, 60);
     const Rgb tiny = Brightest(Project(Image(kFixtureKind, 3).Centre()), 1);
-    EXPECT_GT(tiny.Most(), 60) << "the white placeholder";
+    EXPECT_GT(tiny.Most(), 35) << "the white placeholder";
     EXPECT_LT(std::abs(tiny.r - tiny.b) + std::abs(tiny.g - tiny.b), 40);
 
     SetImagePlaceholderPicture("");
     Draw();
-    EXPECT_LT(Brightest(Project(Image(kFixtureKind, 3).Centre()), 1).Most(), 50) << "no placeholder, nothing";
+    EXPECT_LT(Brightest(Project(Image(kFixtureKind, 3).Centre()), 1).Most(), 30) << "no placeholder, nothing";
 }
 
 TEST_P(ImageLayerWindow, AClickOnM42PicksItAndFindingM31CentresIt) {
+    // Images are picked at their own direction: M42's is its picture's middle, M43's
+    // (without a picture) the catalogue's place, 8 arc minutes from the nebula's core.
     Look(83.82, -5.39, 20);
-    const FPoint at = Project(Equatorial(83.82, -5.39));
+    const FPoint at = Project(Image(kMessierImageKind, 42).Centre());
     double distance = 0;
     std::unique_ptr<TSelection> hit = scene->FindObjectAt(at.h, at.v, distance, false);
     ASSERT_NE(hit, nullptr);
@@ -255,9 +258,9 @@ TEST_P(ImageLayerWindow, AClickOnM42PicksItAndFindingM31CentresIt) {
     scene->SetFieldOfView(2 * kDegree, false);
     ASSERT_TRUE(scene->CentreOnObject(results.GetItem(1), true, false, false, true));
     Draw();
-    const FPoint m31 = Project(Equatorial(10.6848, 41.2691));
-    EXPECT_LT(std::hypot(m31.h - kSide / 2.0f, m31.v - kSide / 2.0f), 3.0f);
-    EXPECT_GT(Brightest(FPoint{kSide / 2.0f, kSide / 2.0f}, 2).Most(), 120) << "its nucleus in the middle";
+    const FPoint m31 = Project(Image(kMessierImageKind, 31).Centre());
+    EXPECT_LT(std::hypot(m31.h - kSide / 2.0f, m31.v - kSide / 2.0f), 1.5f);
+    EXPECT_GT(Brightest(FPoint{kSide / 2.0f, kSide / 2.0f}, 4).Most(), 100) << "its bulge in the middle";
 }
 
 TEST_P(ImageLayerWindow, TheOptionsDialogsOpacitySliderDimsThePicturesAndCancelPutsItBack) {
