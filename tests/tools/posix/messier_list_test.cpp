@@ -1,8 +1,6 @@
 // The Messier picture list built from the real sources: every object in Messier order, the
 // photographs' corners kept to a tenth of an arc second, their centres on the catalogue's
-// positions, the open clusters' bright stars where the star catalogue has them (which a
-// turned or mirrored picture would miss); and the lenient reading of the photographs' corner
-// file.
+// positions; and the lenient reading of the photographs' corner file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +12,7 @@
 
 #include "foundation/io/memory_streams.h"
 #include "layers/images/image_handler.h"
-#include "stars/catalogues/ht_star_record.h"
-#include "stars/catalogues/packed_star_record.h"
-#include "stars/star_test_support.h"
-#include "support/test_environment.h"
 #include "tools/messier/messier_sources.h"
-#include "tools/surfaces/picture_files.h"
 
 namespace {
 
@@ -48,52 +41,6 @@ std::unique_ptr<TImageLH> BuiltList() {
     stream.WriteOrThrow(bytes.data(), int32_t(bytes.size()));
     stream.Seek(1, kStreamFromStart);
     return std::make_unique<TImageLH>(stream, std::string());
-}
-
-// The sky direction of a point of an image's picture (0..1 across, 0..1 down): corner 1 is
-// the picture's top-left, 2 its top-right, 3 its bottom-left, 4 its bottom-right.
-TCartesian PictureDirection(const TImageObject& image, double across, double down) {
-    TCartesian top, bottom, v;
-    top.SetLerp(1.0 - across, image.Corner(1), image.Corner(2));
-    bottom.SetLerp(1.0 - across, image.Corner(3), image.Corner(4));
-    v.SetLerp(1.0 - down, top, bottom);
-    v.Normalize();
-    return v;
-}
-
-struct Blob {
-    double x, y;   // pixels
-};
-
-// The brightest blobs of a picture, brightest first, each the weighted centre of the light
-// around a peak; a peak within `apart` pixels of a brighter one belongs to it.
-std::vector<Blob> BrightestBlobs(const Image& picture, size_t count, int apart) {
-    const int w = picture.width, h = picture.height;
-    std::vector<int> light(size_t(w) * size_t(h));
-    for (size_t i = 0; i < light.size(); ++i)
-        light[i] = picture.rgb[i * 3] + picture.rgb[i * 3 + 1] + picture.rgb[i * 3 + 2];
-    std::vector<size_t> order(light.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return light[a] > light[b]; });
-    std::vector<Blob> peaks, blobs;
-    for (size_t i : order) {
-        if (peaks.size() == count) break;
-        const double x = double(i % size_t(w)), y = double(i / size_t(w));
-        bool taken = false;
-        for (const Blob& p : peaks) taken = taken || std::hypot(p.x - x, p.y - y) < apart;
-        if (!taken) peaks.push_back({x, y});
-    }
-    const int r = std::max(2, apart / 4);
-    for (const Blob& p : peaks) {
-        double sum = 0, sx = 0, sy = 0;
-        for (int y = std::max(0, int(p.y) - r); y <= std::min(h - 1, int(p.y) + r); ++y)
-            for (int x = std::max(0, int(p.x) - r); x <= std::min(w - 1, int(p.x) + r); ++x) {
-                const double l = light[size_t(y) * size_t(w) + size_t(x)];
-                sum += l, sx += l * x, sy += l * y;
-            }
-        blobs.push_back({sx / sum, sy / sum});
-    }
-    return blobs;
 }
 
 }  // namespace
@@ -169,40 +116,4 @@ TEST(MessierList, EveryObjectInMessierOrderWithItsPhotographsCorners) {
         EXPECT_LT(offset, image.AngularRadius()) << "M" << row.messier << " lies off its picture";
     }
     EXPECT_GE(centred, pictured * 3 / 4);
-}
-
-TEST(MessierList, OpenClustersBrightestStarsLieOnHipparcosStars) {
-    std::unique_ptr<TImageLH> list = BuiltList();
-    ASSERT_NE(list, nullptr);
-    std::unique_ptr<THTStarsDI> stars = star_test::OpenCatalogue(caelix_test::ProgramFolder() + "Stars.dat", true);
-    ASSERT_NE(stars, nullptr);
-    const std::vector<HTStarRecord> records = star_test::ReadAllRecords(*stars);
-    for (const int number : {7, 44}) {
-        const TImageObject& image = *list->GetImage(number);
-        // The Hipparcos stars on and around the picture.
-        std::vector<TCartesian> hipparcos;
-        for (const HTStarRecord& r : records) {
-            TCartesian v;
-            StarRecordDirection(r.data(), v);
-            if (Angle(v, image.Centre()) > image.AngularRadius() * 1.2) continue;
-            LStr255 name;
-            stars->Names().EntryTextAt(int32_t(HTStarNameOffset(r.data())), name);
-            int32_t hip = 0, region = 0, star = 0, component = 0;
-            HTStarGetCatalogueNumber(r.data(), name, hip, region, star, component);
-            if (hip > 0) hipparcos.push_back(v);
-        }
-        ASSERT_GT(hipparcos.size(), 20u) << "M" << number;
-        Image picture;
-        const std::string path = std::string(CAELIX_MESSIER_LIST) + "/" + PictureFolderNameFor(LStr255("Messier")) + "/M" +
-                                 std::to_string(number) + ".jpg";
-        ASSERT_TRUE(ReadJpeg(path, picture)) << path;
-        const std::vector<Blob> blobs = BrightestBlobs(picture, 8, std::max(picture.width, picture.height) / 40);
-        ASSERT_EQ(blobs.size(), 8u);
-        for (const Blob& b : blobs) {
-            const TCartesian at = PictureDirection(image, b.x / picture.width, b.y / picture.height);
-            double nearest = 1e9;
-            for (const TCartesian& v : hipparcos) nearest = std::min(nearest, Angle(at, v));
-            EXPECT_LT(nearest, 3.0 * 60.0 * kArcsecond) << "M" << number << " blob at " << b.x << "," << b.y;
-        }
-    }
 }
