@@ -6,6 +6,7 @@
 
 #include "foundation/io/stream.h"
 #include "scene/find/search_query.h"
+#include "scene/selection/description_files.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
 #include "stars/chunks/stellar_di.h"
@@ -85,6 +86,19 @@ TCustomDI::TCustomDI(std::unique_ptr<LStream> file, const CustomHeader& header, 
 TCustomDI::~TCustomDI() = default;
 
 void TCustomDI::BeginPass() { mAuxiliary->EnsureLoaded(); }
+
+const std::u16string& TCustomDI::GetTypeDescription(int32_t type) const {
+    static const std::u16string kNone;
+    if (type < 0 || type >= kCustomGroups) return kNone;
+    const size_t i = size_t(type);
+    if (!mTypeDescriptionRead[i]) {
+        mTypeDescriptionRead[i] = true;
+        LStr255 key;
+        key.AssignLong(type);
+        mTypeDescriptions[i] = LoadDescriptionText(key, false);
+    }
+    return mTypeDescriptions[i];
+}
 
 void TCustomDI::GetDesignation(const CustomObjectRecord& record, LString& out) const {
     if (record.GetNumber() == kNoCustomNumber) {

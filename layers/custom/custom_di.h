@@ -59,6 +59,9 @@ public:
     const LStr255& GetTypeName(int32_t type) const { return mTypeNames[size_t(type)]; }
     const TRGBColor& GetTypeColour(int32_t type) const { return mTypeColours[size_t(type)]; }
     TAuxillaryData* GetAuxiliaryData() const { return mAuxiliary.get(); }
+    // What the description file named by a type's number says of every object of that type,
+    // read once for the catalogue; empty without one or for a type outside 0..49.
+    const std::u16string& GetTypeDescription(int32_t type) const;
 
 private:
     class TIdentifierAction : public TChunkAction {
@@ -87,6 +90,8 @@ private:
     double mLargestSize;
     std::array<LStr255, kCustomGroups> mTypeNames;
     std::array<TRGBColor, kCustomGroups> mTypeColours;
+    mutable std::array<std::u16string, kCustomGroups> mTypeDescriptions;
+    mutable std::array<bool, kCustomGroups> mTypeDescriptionRead{};
 
     // The identifier search in progress.
     TIdentifierAction mIdentifierAction{*this};

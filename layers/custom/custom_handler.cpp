@@ -18,6 +18,8 @@ namespace {
 constexpr int16_t kDesignatedWordItem = 6;
 constexpr int16_t kImageFolderItem = 19;
 constexpr int16_t kImageSuffixItem = 18;
+constexpr int16_t kTypePictureItem = 8;
+constexpr int16_t kTypePictureFolderItem = 9;
 constexpr int32_t kLowestOrder = 1000;
 
 TCustomLH* gDesignated = nullptr;
@@ -75,6 +77,19 @@ std::string TCustomLH::ImageFolderName() const {
     GetName(name);
     if (const uint8_t star = pattern.FindBytes("*", 1, 1)) pattern.ReplaceRange(star, 1, name.TextPtr(), name.Length());
     return SafePathComponent(std::string(reinterpret_cast<const char*>(pattern.TextPtr()), pattern.Length()));
+}
+
+int16_t TCustomLH::LocateTypePicture(int32_t type, FSSpec& out) const {
+    if (type < 0 || type >= kCustomGroups) return fnfErr;
+    LStr255 file, name, shared;
+    file.AssignStringListItem(kCustomWordsListID, kTypePictureItem);
+    file.AppendLong(type);
+    file.Append(LStr255(".pct"));
+    GetName(name);
+    shared.AssignStringListItem(kCustomWordsListID, kTypePictureFolderItem);
+    const std::string own = SafePathComponent(std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()));
+    if (!own.empty() && FindDataFile(kDataFolderKind, LStr255(own.c_str()), file, out, false) == noErr) return noErr;
+    return FindDataFile(kDataFolderKind, shared, file, out, false) == noErr ? int16_t(noErr) : int16_t(fnfErr);
 }
 
 bool TCustomLH::ResolveImageFolder() {

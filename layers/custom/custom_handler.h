@@ -3,6 +3,7 @@
 // category and option sets over the file's data interface. It also knows where the
 // catalogue's object images lie (a folder under the data folder, looked up once a run and
 // never created).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,12 @@
 #include "toolbox/file_spec.h"
 
 class TCustomOptions;
+class TTexture;
+
+// Type pictures are deleted where textures are known (the native build has none).
+struct TTypePictureDeleter {
+    void operator()(TTexture* texture) const;
+};
 class TLHList;
 
 class TCustomLH : public TLayerHandler {
@@ -33,6 +40,12 @@ public:
     int16_t LocateImageFile(const CustomObjectRecord& record, FSSpec& out);
     // The image folder's name: the folder pattern with the handler's name, made safe.
     std::string ImageFolderName() const;
+    // The picture file of an object type ("Type <n>.pct"), in the data folder's sub-folder
+    // named after the catalogue, else in the shared type-picture folder: 0 when it exists,
+    // -43 otherwise.
+    int16_t LocateTypePicture(int32_t type, FSSpec& out) const;
+    // That picture, loaded on first request and kept for the run; null without one.
+    TTexture* GetTypePicture(int32_t type);
 
 private:
     std::unique_ptr<TCustomDI> mDI;
@@ -40,6 +53,8 @@ private:
     bool mFolderResolved = false;
     bool mFolderFound = false;
     std::string mFolderPath;
+    std::array<std::unique_ptr<TTexture, TTypePictureDeleter>, kCustomGroups> mTypePictures;
+    std::array<bool, kCustomGroups> mTypePictureLooked{};
 };
 
 // The catalogue whose name holds the designated word (the last one made), or null.

@@ -12,6 +12,7 @@
 #include "plugins/bridge/plugin_hooks.h"
 #include "scene/find/search_query.h"
 #include "scene/labels/name_list.h"
+#include "scene/pane/scene_frame_parts.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
 #include "scene/view/grid_projection.h"
@@ -403,4 +404,26 @@ void TCustomLayer::SearchByIdentifier(const TSearchQuery& query, TSelectionList&
     const int32_t category = query.GetCategory();
     if (category != kAllCategories && category != static_cast<TCustomLH*>(GetHandler())->GetCatalogueFindCategory()) return;
     mDI->SearchByIdentifier(query, results, GetSituation());
+}
+
+void TCustomLayer::DebugReportTitle() {
+    TFrameStatistics* statistics = GetFrameStatistics();
+    if (statistics == nullptr) return;
+    LStr255 name;
+    GetHandler()->GetName(name);
+    char text[256];
+    name.ToCString(text);
+    statistics->AddTextLine(text);
+}
+
+void TCustomLayer::DebugReportStatistics() {
+    TFrameStatistics* statistics = GetFrameStatistics();
+    if (statistics == nullptr || !mOptions->IsEnabled()) return;
+    DebugReportTitle();
+    const TRGBColor black{0, 0, 0};
+    for (const auto& [title, count] : {std::pair{"# Drawn", mDrawn}, std::pair{"# Not Drawn", mNotDrawn}}) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", int(count));
+        statistics->AddValueText(title, text, false, black);
+    }
 }

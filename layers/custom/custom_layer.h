@@ -82,6 +82,9 @@ public:
     void SearchByName(const TSearchQuery& query, TSelectionList& results) override;
     void SearchByIdentifier(const TSearchQuery& query, TSelectionList& results) override;
     bool IsSearchable() const override { return true; }
+    // The catalogue's name, then its "# Drawn" and "# Not Drawn" rows while it is on.
+    void DebugReportTitle() override;
+    void DebugReportStatistics() override;
 
     TCustomOptions& Options() const { return *mOptions; }
     TCustomDI& DataInterface() const { return *mDI; }

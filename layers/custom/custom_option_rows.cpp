@@ -10,7 +10,6 @@ namespace {
 
 constexpr int16_t kMarkersItem = 10;
 constexpr int16_t kTypeUndoItem = 62;
-constexpr int32_t kMostTypeBoxes = 8;
 int32_t gNextRowsGroup = kFirstCustomRowsGroup;
 
 }  // namespace

@@ -64,6 +64,7 @@ void AddCustomOptionItems(TCustomOptions& options, TSituation* situation, int32_
 
 // The dialog's type check boxes: the named types in order, at most 8, and how many box heights
 // the window shrinks by (-1: the whole enclosure goes).
+constexpr int32_t kMostTypeBoxes = 8;
 struct TCustomTypeBoxes {
     std::vector<int16_t> types;
     int32_t shrinkBoxes = 0;

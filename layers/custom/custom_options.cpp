@@ -230,17 +230,6 @@ bool TCustomOptions::HandleCommand(TSituation* situation, int32_t command) {
     return TLabelOptions::HandleCommand(situation, command);
 }
 
-void TCustomOptions::ReceiveMessage(TMessage* message) {
-    const int32_t number = message->GetNumber();
-    if (number >= 6000 && number < 6000 + kCustomGroups) {
-        SetTypeShown(number - 6000, message->GetFirstValue() != 0);
-    } else {
-        TMagnitudeOptions::ReceiveMessage(message);
-        return;
-    }
-    RedrawAssociatedScene();
-}
-
 void RegisterCustomOptionsClass() {
     RegisterOptionsClass(kCustomOptionsClassId, [] { return std::make_unique<TCustomOptions>(0, kCustomOptionsGroup); });
 }

@@ -35,8 +35,13 @@ public:
     void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
     void SetMagnitudeDefaults() override;
+    // The dialog: magnitude panes, the brightness and label sliders, the title and a check
+    // box for each named type (the enclosure shrinking to the boxes used).
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
     void ReceiveMessage(TMessage* message) override;
     int16_t GetDialogId() const override { return 1113; }
+    static constexpr int32_t kTypeBoxMessage = 6000;
 
     // More than one of the catalogue's type names is more than its own number.
     bool HasNamedTypes() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <span>
 
 #include "foundation/core/exceptions.h"
 #include "foundation/io/byte_order.h"
@@ -13,6 +14,7 @@
 #include "layers/custom/custom_di.h"
 #include "layers/custom/custom_handler.h"
 #include "scene/layers/handler_list.h"
+#include "scene/selection/description_files.h"
 #include "scene/selection/selection_geometry.h"
 #include "scene/situation/situation.h"
 #include "stars/chunks/chunked_di.h"
@@ -186,6 +188,18 @@ double TCustomSelection::GetVisualMagnitude(TSituation*) const {
 }
 
 void TCustomSelection::GetDesignation(LString& out, TSituation*) const { mDI->GetDesignation(mRecord, out); }
+
+bool TCustomSelection::HasDescription(TSituation* situation) {
+    if (!IsDescriptionTried() && LoadDescription(situation, false).empty() && mDI != nullptr) {
+        const std::u16string& typeText = mDI->GetTypeDescription(mRecord.GetType());
+        if (!typeText.empty()) {
+            LStr255 name;
+            GetName(name, situation);
+            AppendDescription(typeText, SystemTextToUtf16(std::span<const uint8_t>(name.TextPtr(), name.Length())));
+        }
+    }
+    return !GetDescription().empty();
+}
 
 void TCustomSelection::GetName(LString& out, TSituation* situation) const {
     if (const LStr255* own = GetOwnName(); own != nullptr && own->Length() > 0) out.Assign(*own);

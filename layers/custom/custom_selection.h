@@ -35,6 +35,8 @@ public:
     void GetName(LString& out, TSituation* situation) const override;
     void GetDisplayName(LString& name, TSituation* situation, bool) const override { GetName(name, situation); }
     void GetTypeName(LString& out) const override;
+    // The object's own description, else its name followed by its type's description.
+    bool HasDescription(TSituation* situation) override;
     uint32_t GetLookupKey(TSituation*) const override { return mRecord.GetTextureKey(); }
     // The first shape value as stored: -999 without extent.
     double GetAngularExtent() const { return mRecord.FirstShape(); }

@@ -67,12 +67,24 @@ public:
     }
     bool DrawImage(const CustomObjectRecord& record, const std::array<FPoint, 4>& quad, bool typePicture,
                    double brightness) override {
-        if (typePicture) return false;   // no type pictures ship
-        TTexture* texture = ImageOf(record);
+        TTexture* texture = typePicture ? TypePictureOf(record.GetType()) : ImageOf(record);
         if (texture == nullptr) return false;
         static const FPoint kWhole[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         TTavrinGDI::Get().DrawImageQuad(texture, kPicturePreset, brightness, quad[0], quad[1], quad[2], quad[3],
                                         mScene.GetScreenEnvironment(), kWhole, nullptr);
+        return true;
+    }
+    // The type's picture at its own size, centred on the point.
+    bool DrawTypePicture(FPoint centre, int32_t type) override {
+        TTexture* texture = TypePictureOf(type);
+        if (texture == nullptr) return false;
+        const QDRect& bounds = texture->GetBounds();
+        const float w = float(bounds.right - bounds.left) / 2, h = float(bounds.bottom - bounds.top) / 2;
+        static const FPoint kWhole[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        TTavrinGDI::Get().DrawImageQuad(texture, kPicturePreset, 1.0, FPoint{centre.v - h, centre.h - w},
+                                        FPoint{centre.v - h, centre.h + w}, FPoint{centre.v + h, centre.h + w},
+                                        FPoint{centre.v + h, centre.h - w}, mScene.GetScreenEnvironment(), kWhole,
+                                        nullptr);
         return true;
     }
     TStarCanvas* Stars() override { return mStars; }
@@ -93,6 +105,11 @@ private:
         uint8_t level = TTexture::kFull;
         if (!slot->LoadImageFile(spec, level, 0, false)) return nullptr;
         return slot.get();
+    }
+
+    TTexture* TypePictureOf(int32_t type) {
+        TTexture* texture = mHandler.GetTypePicture(type);
+        return texture != nullptr && texture->GetBounds().right > 0 ? texture : nullptr;
     }
 
     TScene& mScene;

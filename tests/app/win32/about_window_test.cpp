@@ -37,9 +37,10 @@ TEST_F(AboutWindow, ShowsTheVersionOnceAndClosesWithItsButton) {
     LStr255 version;
     TProduct::Get(false)->GetVersionString(version);
     EXPECT_EQ(CaptionOf(about, PaneIDT(0x32323232)), "Version " + Text(version));   // '2222'
-    // The licences of the constellation art and of the alternate figures ask for credit.
+    // The licences of the constellation art, the alternate figures and OpenNGC ask for credit.
     EXPECT_NE(CaptionOf(about, PaneIDT(0x41727477)).find("Free Art License"), std::string::npos);   // 'Artw'
     EXPECT_NE(CaptionOf(about, PaneIDT(0x46696773)).find("CC BY-SA 4.0"), std::string::npos);       // 'Figs'
+    EXPECT_NE(CaptionOf(about, PaneIDT(0x4E674372)).find("OpenNGC (CC BY-SA 4.0)"), std::string::npos);   // 'NgCr'
     // Asked again, the open window stays the only one.
     application->HandleCommand(cmd_About, nullptr);
     EXPECT_EQ(application->GetAboutWindow(), about);

@@ -7,11 +7,15 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <fstream>
+#include <filesystem>
 
+#include "foundation/io/find_data_file.h"
 #include "layers/custom/custom_di.h"
 #include "layers/custom/custom_layer.h"
 #include "layers/custom/custom_options.h"
 #include "layers/custom/custom_selection.h"
+#include "scene/pane/scene_frame_parts.h"
 #include "stars/layer/star_disc.h"
 #include "support/test_environment.h"
 #include "tests/layers/constellations/constellation_test_projection.h"
@@ -156,6 +160,34 @@ TEST_F(CustomLayerFrame, PickPrefersTheBrighterOfTwoAtOnePlace) {
     EXPECT_LT(picked->GetPickDistance(), 1.0);
 }
 
+TEST_F(CustomLayerFrame, AnObjectWithoutADescriptionOfItsOwnTakesItsTypes) {
+    ASSERT_NO_FATAL_FAILURE(Load("1\t1\t9.0\t6\t160.68\t41.27\tVeil\n"
+         "2\t1\t9.0\t6\t161.5\t41.27\tOwn words\n"
+         "3\t1\t9.0\t0\t160.0\t41.27\tNo words\n"));
+    std::string saved;
+    int16_t status = 0;
+    FolderKindLocation(kDataFolderKind, saved, status);
+    SetFolderKindLocation(kDataFolderKind, folder, 0);
+    std::filesystem::create_directories(folder + "Descriptions");
+    std::ofstream(folder + "Descriptions/6.txt", std::ios::binary) << " is a glowing cloud.";
+    std::ofstream(folder + "Descriptions/NGC 2.txt", std::ios::binary) << "Its own text.";
+    TestProjection projection(160.68, 41.27, 3000);
+    auto described = [&](double ra) -> std::string {
+        const double a = ra * std::numbers::pi / 180, d = 41.27 * std::numbers::pi / 180;
+        FPoint at;
+        projection.ProjectFromFrame(4, TCartesian(std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d)), at);
+        std::unique_ptr<TSelection> picked = layer->PickAt(projection, at.h, at.v, nullptr, 0);
+        if (picked == nullptr) return "(none)";
+        if (!picked->HasDescription(nullptr)) return "";
+        return picked->GetDescriptionText(nullptr);
+    };
+    const std::string veil = described(160.68), own = described(161.5), none = described(160.0);
+    SetFolderKindLocation(kDataFolderKind, saved, status);
+    EXPECT_EQ(veil, "Veil is a glowing cloud.");
+    EXPECT_EQ(own, "Its own text.") << "its own file comes first";
+    EXPECT_EQ(none, "") << "type 0 has no description";
+}
+
 TEST_F(CustomLayerFrame, ViewWidensByHalfTheLargestExtentUpToThreeDegrees) {
     const FRect view(0, 0, 600, 800);
     const double ppr = 1000;
@@ -164,6 +196,34 @@ TEST_F(CustomLayerFrame, ViewWidensByHalfTheLargestExtentUpToThreeDegrees) {
     EXPECT_EQ(wide.left, -margin);
     EXPECT_EQ(wide.bottom, 600 + margin);
     EXPECT_EQ(TCustomLayer::WidenView(view, 1.0, 1e6).right, 800 + 3000);
+}
+
+// The statistics window's lines, as the scene's pass over the layers asks for them.
+struct StatisticsLines : public TFrameStatistics {
+    StatisticsLines() { SetFrameStatistics(this); }
+    ~StatisticsLines() override { SetFrameStatistics(nullptr); }
+    void AddFrameRate(double) override {}
+    void AddTextLine(const char* text) override { lines.push_back(text); }
+    void AddValueLine(const char* title, double, bool) override { lines.push_back(title); }
+    void AddValueText(const char* title, const char* value, bool, const TRGBColor&) override {
+        lines.push_back(std::string(title) + "=" + value);
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(CustomLayerFrame, StatisticsNameTheCatalogueAndCountItsObjectsWhileItIsOn) {
+    ASSERT_NO_FATAL_FAILURE(Load("1\t1\t9.0\t5\t160.68\t41.27\tGalaxy dot\n"));
+    layer->DebugReportStatistics();   // no window: nothing to write into
+    StatisticsLines window;
+    layer->DebugReportStatistics();
+    LStr255 name;
+    handler->GetName(name);
+    const std::string title(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
+    EXPECT_EQ(window.lines, (std::vector<std::string>{title, "# Drawn=0", "# Not Drawn=0"}));
+    window.lines.clear();
+    layer->Options().SetEnabled(false);
+    layer->DebugReportStatistics();
+    EXPECT_TRUE(window.lines.empty());
 }
 
 TEST(CustomLayerVariables, AmplitudeClasses) {
