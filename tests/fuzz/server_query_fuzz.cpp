@@ -1,9 +1,16 @@
 // The image server's query reader over arbitrary bytes from a gateway: it must never read
 // or write outside the text, and what it keeps stays within the lengths of a value list.
+#include "foundation/os/program_folder.h"
 #include "foundation/values/value_list.h"
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+// With the media layer marked as running, containers release their storage when they go.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    gQuickTimeRunning = true;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 17)) return 0;

@@ -3,12 +3,19 @@
 // brings a '<' of its own into the page.
 #include "app/server/server_exchange.h"
 #include "app/server/server_pages.h"
+#include "foundation/os/program_folder.h"
 #include "foundation/values/value_list.h"
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+// With the media layer marked as running, containers release their storage when they go.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    gQuickTimeRunning = true;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 17)) return 0;

@@ -51,7 +51,7 @@ void TImageLayer::Draw(TScene* scene, intptr_t argument, bool) {
     const bool labelsByText = o.AreLabelsShown() && o.labelTexts && kind != GetMainImageListKind();
     const bool symbols = o.AreLabelsShown() && o.symbols;
     const bool pictures = o.pictures && !scene->IsPrinting();
-    const bool busy = scene->IsBusy();
+    const bool onWhite = scene->IsDrawingOnWhite();
     const TFieldOfView field = scene->GetFieldOfViewExtents(false);
     const int32_t alpha = FadedImageAlpha(o.pictureOpacity, std::fmax(field.horizontal, field.vertical));
 
@@ -69,9 +69,9 @@ void TImageLayer::Draw(TScene* scene, intptr_t argument, bool) {
     const FRect search(view.top - margin, view.left - margin, view.bottom + margin, view.right + margin);
 
     const bool messier = kind == kMessierImageKind;
-    const TRGBColor outline = busy ? Inverted(o.outlineColour) : o.outlineColour;
-    const TRGBColor fillColour = busy ? Inverted(o.fillColour) : o.fillColour;
-    const TRGBColor labelColour = busy ? Inverted(o.GetLabelColour()) : o.GetLabelColour();
+    const TRGBColor outline = onWhite ? Inverted(o.outlineColour) : o.outlineColour;
+    const TRGBColor fillColour = onWhite ? Inverted(o.fillColour) : o.fillColour;
+    const TRGBColor labelColour = onWhite ? Inverted(o.GetLabelColour()) : o.GetLabelColour();
     PluginHookRecord hook{};
     InitHookRecord(hook);
     hook.catalogue = uint32_t(kind);
