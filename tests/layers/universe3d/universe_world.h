@@ -15,6 +15,7 @@
 #include "scene/layers/handler_list.h"
 #include "scene/situation/situation.h"
 #include "tests/layers/universe3d/catalogue_rows.h"
+#include "tests/solarsystem/planet_layer_support.h"
 #include "tests/support/test_environment.h"
 
 namespace universe_world {
@@ -54,6 +55,8 @@ public:
         for (const universe_test::Row& r : rows) text += universe_test::Text(r) + "\r\n";
         std::ofstream(mData + "Galaxies_3D.txt", std::ios::binary) << text;
         list = std::make_unique<TLHList>();
+        // A situation needs a star layer.
+        list->AddHandler(std::make_unique<planet_layer_test::QuietStarsLH>(), false);
         list->LoadDataFolder(kRegistry, mData);
         handler = dynamic_cast<T3dLayerHandler*>(list->FindHandler(kUniverseLayerKind));
         mPreviousList = GetHandlerList();
