@@ -6,6 +6,7 @@
 #include "app/program/program_classes.h"
 #include "horizon/ground_view.h"
 #include "app/program/program_gl_services.h"
+#include "layers/universe3d/universe_edition.h"
 #include "app/program/run_record.h"
 #include "app/program/startup_reporting.h"
 #include "app/server/image_server.h"
@@ -436,6 +437,9 @@ void RunProgram() {
         return;
     }
     edition->ReadNameFile();
+    Set3dEditionRules(T3dEditionRules{edition->GetMinUniverseDistance(),
+                                      dynamic_cast<TTaviskProduct*>(edition.get()) == nullptr,
+                                      edition->Get3dSelectionPassFlag()});
     static TProgramStartupReporter reporter;
     SetStartupReporter(&reporter);
     TProgramGraphics graphics(ApplicationPreferences());

@@ -22,6 +22,8 @@
 #include "layers/galaxies/galactic_parameters.h"
 #include "layers/universe3d/data_interface.h"
 #include "layers/universe3d/object_record.h"
+#include "layers/universe3d/universe_layer.h"
+#include "layers/universe3d/universe_selection.h"
 #include "layers/universe3d/universe_options.h"
 #include "scene/layers/handler_list.h"
 #include "toolbox/problem_log.h"
@@ -140,6 +142,7 @@ T3dLayerHandler::T3dLayerHandler() : TLayerHandler(kUnsetKind, 0) {
     mTextPool = std::make_unique<TFastHandleStream>(kPoolBlock);
     SetOptionSets(std::make_unique<T3dOptions>(kUniverseLayerKind), std::make_unique<T3dOptions>(kUniverseLayerKind));
     Register3dOptionsClass();
+    T3dSelection::Register();
 }
 
 T3dLayerHandler::~T3dLayerHandler() {
@@ -419,7 +422,9 @@ void T3dLayerHandler::LoadFamilies(const FSSpec& file) {
 
 // ---- the handler's other parts ------------------------------------------------------------
 
-std::unique_ptr<TLayer> T3dLayerHandler::CreateLayer(TSituation*) { return nullptr; }
+std::unique_ptr<TLayer> T3dLayerHandler::CreateLayer(TSituation* situation) {
+    return std::make_unique<T3dLayer>(situation, this);
+}
 
 void T3dLayerHandler::AddMenuEntries(std::vector<TFindMenuEntry>& entries) {
     TFindMenuEntry entry;

@@ -59,6 +59,8 @@ bool TConvexHullDrawer::NeedsRefinement(const SGalaxyVertex& a, const SGalaxyVer
     return mView == nullptr || SurfaceNeedsRefinement(*mView, a, b, c, n, upper);
 }
 
+FRect TConvexHullDrawer::GetSurfaceViewRect() const { return mScene != nullptr ? mScene->GetViewRectF() : FRect(); }
+
 TTexture* TConvexHullDrawer::SideTexture(bool upper) {
     TTexture*& side = upper ? mUpperTexture : mLowerTexture;
     if (side == nullptr && mParameters != nullptr && mView != nullptr)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "layers/galaxies/galaxy_view.h"
+#include "layers/galaxies/spiral_surface.h"
 
 class TGalacticParameterSet;
 class TScene;
@@ -23,10 +24,10 @@ struct TGalaxyStarPainter {
 // Null stops the star drawing.
 void SetGalaxyStarPainter(const TGalaxyStarPainter* painter);
 
-class TConvexHullDrawer {
+class TConvexHullDrawer final : public TSpiralSurfaceDrawer {
 public:
     TConvexHullDrawer(TScene* scene, TGalacticParameterSet* parameters, TGalaxyView* view);
-    virtual ~TConvexHullDrawer();
+    ~TConvexHullDrawer() override;
     TConvexHullDrawer(const TConvexHullDrawer&) = delete;
     TConvexHullDrawer& operator=(const TConvexHullDrawer&) = delete;
 
@@ -36,10 +37,13 @@ public:
     void DrawStars(const FRect& visible);
     // The facing test of the surface refinement at n squares per grid edge.
     bool NeedsRefinement(const SGalaxyVertex& a, const SGalaxyVertex& b, const SGalaxyVertex& c, int32_t n,
-                         bool upper) const;
+                         bool upper) const override;
+    const TGalaxyView* GetSurfaceView() const override { return mView; }
+    FRect GetSurfaceViewRect() const override;
     // One textured triangle of the surface from three projected vertices; nothing when none
     // is visible or there is no texture.
-    void DrawSurfaceTriangle(const SGalaxyVertex& a, const SGalaxyVertex& b, const SGalaxyVertex& c, bool upper);
+    void DrawSurfaceTriangle(const SGalaxyVertex& a, const SGalaxyVertex& b, const SGalaxyVertex& c,
+                             bool upper) override;
     // The picture of an elliptical galaxy, upright, centred on its projected centre.
     void DrawEllipticalImage();
 
