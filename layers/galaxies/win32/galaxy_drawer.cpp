@@ -45,12 +45,12 @@ void TConvexHullDrawer::DrawStars(const FRect& visible) {
     uint32_t colours[kStarColours] = {};
     if (gStarPainter->colourPixel != nullptr)
         for (int k = 0; k < kStarColours; ++k) colours[k] = gStarPainter->colourPixel(int32_t(-500 + k * 250.0), *surface);
-    const bool busy = mScene->IsBusy();
+    const bool onWhite = mScene->IsDrawingOnWhite();
     for (size_t i = 0; i < mSprites.size(); ++i) {
         const SGalaxyStarSprite& sprite = mSprites[i];
         const FPoint p = sprite.screen;
         if (p.h < visible.left || p.h >= visible.right || p.v < visible.top || p.v >= visible.bottom) continue;
-        gStarPainter->drawDisc(p, sprite.size, colours[i % kStarColours], *surface, busy);
+        gStarPainter->drawDisc(p, sprite.size, colours[i % kStarColours], *surface, onWhite);
     }
 }
 

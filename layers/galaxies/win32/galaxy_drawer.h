@@ -19,7 +19,7 @@ struct TGalaxyStarPainter {
     // The pixel of a star colour index (thousandths of B-V) in the surface's format.
     uint32_t (*colourPixel)(int32_t colourIndex, TScreenEnvironment& surface) = nullptr;
     // One disc of the size in pixels; colour 0 is white.
-    void (*drawDisc)(FPoint point, float size, uint32_t colour, TScreenEnvironment& surface, bool busy) = nullptr;
+    void (*drawDisc)(FPoint point, float size, uint32_t colour, TScreenEnvironment& surface, bool onWhite) = nullptr;
 };
 // Null stops the star drawing.
 void SetGalaxyStarPainter(const TGalaxyStarPainter* painter);
