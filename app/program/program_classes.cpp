@@ -1,4 +1,5 @@
 #include "app/program/program_classes.h"
+#include "app/media/win32/scene_media.h"
 #include "app/documents/caelix_doc.h"
 #include "app/preferences/preferences.h"
 #include "app/preferences/win32/preference_classes.h"
@@ -63,6 +64,7 @@ void RegisterProgramClasses() {
     RegisterLayoutClass(kNeoSliderClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TNeoSlider>(&stream); });
     RegisterPanelClasses();
+    InstallSceneMedia();
     RegisterPreferenceWindowClasses();
     SetGotoPreferences(TGotoPreferences{&ApplicationPreferences().mGotoSetting, nullptr});
     TPlanetItemServices planetRows;

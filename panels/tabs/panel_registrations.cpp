@@ -9,6 +9,7 @@
 #include "panels/info/goto_dialog.h"
 #include "panels/info/info_browser.h"
 #include "panels/info/info_panel.h"
+#include "panels/movies/win32/movies_panel.h"
 #include "panels/tabs/panel_views.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/side_panel.h"
@@ -33,6 +34,7 @@ void RegisterPanelClasses() {
     RegisterLayoutClass(kSelectionBrowserClassID, Make<TSelectionBrowser>);
     RegisterLayoutClass(kInfoPanelClassID, Make<TInfoPanel>);
     RegisterLayoutClass(kInfoBrowserClassID, Make<TInfoBrowser>);
+    RegisterMoviePanelClasses();
     RegisterGotoDialogClasses();
     InstallGotoDialog();
 }
