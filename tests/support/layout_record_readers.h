@@ -39,6 +39,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"lBRw", "PV"},      {"loDB", "PV"},
         {"Find", "PV"},      {"Ftxt", "PChhshbb"},  {"DBRw", "PV"},
         {"InPa", "PV"},      {"DBin", "PV"},
+        {"Mvie", "PV"},      {"MvBr", "PV"},        {"QPic", "PV"},        {"Movi", "W"},
         // the go-to dialog, its panels view and its panels (latitude field, longitude field, frame)
         {"Goto", "D"},       {"GoMu", "PVShlb"},    {"PaGo", "PVlll"},     {"PaEq", "PVlll"},
         {"PaLo", "PVlll"},
