@@ -43,6 +43,7 @@ list(APPEND CAELIX_HOST_FOLDERS planner/graphs panels/widgets/auto_repeat.cpp pa
 list(APPEND CAELIX_HOST_FOLDERS panels/tools/tool_rules.cpp panels/tools/field_presets.cpp)
 list(APPEND CAELIX_HOST_FOLDERS app/server/server_exchange.cpp app/server/server_pages.cpp
     app/server/server_view_values.cpp app/server/server_cache.cpp)
+list(APPEND CAELIX_HOST_FOLDERS app/media panels/movies/movie_texts.cpp panels/movies/movie_cache.cpp)
 # The fuzz tree builds only the folders its fuzzers link (tests/fuzz): add a folder here
 # when a new fuzzer does not link.
 set(CAELIX_FUZZ_FOLDERS toolbox foundation ephemeris framework/layout app/product app/preferences

@@ -1,10 +1,14 @@
 #pragma once
-// Short interface sounds, named by their resource ids. No sound resources ship with the
-// program, so the system's side plays nothing yet; a player set here (tests) hears every id.
+// Short interface sounds: 'snd ' resources holding wave files, played one at a time on the
+// system's output. A player set here (tests; machines without an audio device) hears every
+// id instead.
 #include <cstdint>
 
+#include "toolbox/result_codes.h"
+
 using SoundPlayer = void (*)(int16_t soundId);
-void PlaySoundResource(int16_t soundId);
+// 0, or resNotFound when no sound of that id exists, or paramErr when it cannot be played.
+OSErr PlaySoundResource(int16_t soundId);
 // Null restores the system's side.
 void SetSoundPlayer(SoundPlayer player);
 

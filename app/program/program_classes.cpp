@@ -1,5 +1,6 @@
 #include "app/program/program_classes.h"
 #include "app/program/panel_ties.h"
+#include "app/media/win32/scene_media.h"
 #include "app/documents/caelix_doc.h"
 #include "app/preferences/preferences.h"
 #include "app/preferences/win32/preference_classes.h"
@@ -67,6 +68,7 @@ void RegisterProgramClasses() {
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TNeoSlider>(&stream); });
     RegisterPanelClasses();
     RegisterFinderPanelClasses();
+    InstallSceneMedia();
     RegisterPreferenceWindowClasses();
     SetGotoPreferences(TGotoPreferences{&ApplicationPreferences().mGotoSetting, nullptr});
     TPlanetItemServices planetRows;

@@ -1,4 +1,8 @@
 #include "app/program/run_program.h"
+#include "panels/movies/win32/movies_panel.h"
+#include "app/media/messier_table.h"
+#include "framework/files/file_dialog.h"
+#include "foundation/core/exceptions.h"
 #include "app/printing/document_printing.h"
 #include "app/program/star_downloads.h"
 #include "app/documents/caelix_doc.h"
@@ -128,6 +132,7 @@ TXApplication::TXApplication()
     : mPreferences(ApplicationPreferences()), mPreferenceFiles(mPreferences, TProduct::Get(false)) {
     WindowMenu::Reset();
     RegisterDdeService(this);
+    if (const TProduct* edition = TProduct::Get(false)) SetMovieMode(uint8_t(edition->GetMovieBrowserMode()));
 }
 
 // The fonts of text traits live as long as the application object.
@@ -163,6 +168,7 @@ TXApplication::~TXApplication() {
     mMenuBar.reset();
     WindowMenu::Reset();
     StopBackgroundDownloads();
+    DeleteMovieCache();
     if (::GetHandlerList() == mHandlerList.get()) SetHandlerList(nullptr);
     mHandlerList.reset();
     DisposeFontTable();
@@ -173,6 +179,16 @@ void TXApplication::PrepareToolbox() {
     mMenuBar = std::make_unique<LMenuBar>(id);
     WindowMenu::SetMenuNumber(WindowMenuNumberOfBar(id));
     WindowMenu::SetTitleExpander(ExpandProductPlaceholders);
+}
+
+// The built-in Messier table as an image data file, where the user saves it. A file that
+// cannot be written throws, which ends the command.
+void BuildMessierImageFile() {
+    FileDialogRecord dialog;
+    FSSpec spec{};
+    LStr255 name;
+    if (!dialog.AskSave(spec, name, LStr255("Messier"), nullptr)) return;
+    if (const int32_t result = WriteMessierImageFile(FileSpecPath(spec)); result != 0) throw LException(result);
 }
 
 bool TXApplication::HandleCommand(CommandT command, void* parameter) {
@@ -198,6 +214,9 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
         return true;
     case cmd_ConstToolOptions:
         OpenConstToolOptions(this);
+        return true;
+    case cmd_BuildMessierImages:
+        BuildMessierImageFile();
         return true;
     case cmd_Preferences:
     case cmd_OpenGLPreferences:
@@ -230,6 +249,7 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
     case cmd_PreviousTool:
     case cmd_NextTool:
     case cmd_ConstToolOptions:
+    case cmd_BuildMessierImages:
     case cmd_Preferences:
     case cmd_OpenGLPreferences:
         enabled = true;

@@ -21,6 +21,9 @@ struct FSSpec;
 
 enum : CommandT { cmd_Open = 103 };
 enum : CommandT { cmd_SetHomeLocation = 4017 };
+// Writes the built-in Messier table as an image data file; reached by its number only.
+enum : CommandT { cmd_BuildMessierImages = 9004 };
+void BuildMessierImageFile();
 
 // Start-up steps a test or a scripted run leaves out: the first-start questions and the
 // update check. Set by the environment variable CAELIX_QUIET_START (any value but "0").

@@ -11,6 +11,7 @@
 #include "panels/info/info_panel.h"
 #include "panels/options/options_panel.h"
 #include "panels/toolbar/zoom_slider.h"
+#include "panels/movies/win32/movies_panel.h"
 #include "panels/tabs/panel_views.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/side_panel.h"
@@ -38,6 +39,7 @@ void RegisterPanelClasses() {
     RegisterLayoutClass(kOptionsPanelClassID, Make<TOptionsPanel>);
     RegisterLayoutClass(kOptionsBrowserClassID, Make<TOptionsBrowser>);
     RegisterLayoutClass(kZoomSliderClassID, Make<TZoomSlider>);
+    RegisterMoviePanelClasses();
     RegisterGotoDialogClasses();
     InstallGotoDialog();
 }

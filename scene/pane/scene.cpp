@@ -42,6 +42,7 @@ void TScene::CreateMediaAndEnvironment(double scale) {
     if (mSituation != nullptr) mSituation->AttachListener(this);
     mHomeScale = mProjector->GetScale();
     mEnvironment = std::make_unique<TScreenEnvironment>();
+    if (TSceneMediaMaker maker = GetSceneMediaMaker()) mMedia = maker(*this);
     InstallLabelSteps();
     UpdateRedrawRate();
 }
@@ -52,6 +53,7 @@ CurrentSceneListener gCurrentSceneListener = nullptr;
 
 TScene::~TScene() {
     FinishMovieQuietly();
+    mMedia.reset();
     if (mGLDrawer == mOwnGLDrawer.get()) mGLDrawer = nullptr;
     mOwnGLDrawer.reset();
     UnbindAssociates();

@@ -386,8 +386,10 @@ public:
     void RunScriptedActions(const TSceneSettings& settings);
     void WriteState(LStream& stream, int32_t version);
     void ReadState(LStream& stream, int32_t version);
-    // The scene has no media yet: nothing to give the file to.
-    void SetMediaFile(const FSSpec&) {}
+    // The document's media file: opened where it is, else under its name beside the
+    // document, and shown.
+    void SetMediaFile(const FSSpec& file);
+    TSceneMediaBase* GetMedia() const { return mMedia.get(); }
     uint8_t GetSceneTool() const { return mSceneTool; }
     // The scene whose settings are being written, or null.
     static TScene* GetSceneBeingSaved();
@@ -421,6 +423,8 @@ public:
     // The scene owns the object from then on; the one held before is deleted.
     bool SetOverlayObject(std::unique_ptr<TSceneOverlayObject> object);
     bool HasOverlayObject() const { return mOverlayObject != nullptr; }
+    // The overlay object's part of an OpenGL frame; an object that is done is deleted.
+    void DrawOverlayObject();
     bool IsDocumentFlagSet() const;
 
     TProjector& GetProjector() { return *mProjector; }
@@ -487,6 +491,7 @@ private:
     TFrameLabelSteps* mLabelSteps = nullptr;
     std::unique_ptr<TLabelSources> mLabelSources;
     std::unique_ptr<TSceneOverlayObject> mOverlayObject;
+    std::unique_ptr<TSceneMediaBase> mMedia;
     std::unique_ptr<TFrameLabelSteps> mOwnLabelSteps;   // the labels' steps unless others are set
     int32_t mSceneSerial = 0;
     double mHomeScale = 0.0;

@@ -306,6 +306,8 @@ void TScene::FinishFrame(bool useOpenGL) {
     DrawDropHighlight();
     AfterFrameHook();
     if (TTracker* tracker = TTracker::GetOverlayTracker()) tracker->DrawOverlay(this);
+    if (mMedia) mMedia->UpdatePlayback();
+    if (useOpenGL) DrawOverlayObject();
     FulfilCapture(useOpenGL, fullFrame);
     if (useOpenGL) {
         CompleteGLFrame();

@@ -49,3 +49,10 @@ void ReportLayerTitle(int16_t layerNameItem) {
     title.ToCString(text);
     window->AddTextLine(text);
 }
+
+namespace {
+TSceneMediaMaker gSceneMediaMaker = nullptr;
+}
+
+void SetSceneMediaMaker(TSceneMediaMaker maker) { gSceneMediaMaker = maker; }
+TSceneMediaMaker GetSceneMediaMaker() { return gSceneMediaMaker; }

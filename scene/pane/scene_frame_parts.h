@@ -5,6 +5,7 @@
 // frame from elsewhere.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "foundation/geometry/points_rects.h"
 #include "foundation/values/rgb_color.h"
@@ -119,9 +120,31 @@ TFrameStatistics* GetFrameStatistics();
 void ReportLayerTitle(int16_t layerNameItem);
 void SetFrameStatistics(TFrameStatistics* statistics);
 
+// The picture or movie that belongs to a scene: a document names one, the movies panel
+// plays one. The application installs the maker; without it a scene has no media.
+class TSceneMediaBase {
+public:
+    virtual ~TSceneMediaBase() = default;
+    // kind 0: told by the name. True when the file could be opened.
+    virtual bool SetFile(const std::string& path, uint8_t kind) = 0;
+    // The file of that bare name beside the scene's document.
+    virtual bool ResolveFile(const std::string& name) = 0;
+    virtual void Play() = 0;
+    virtual void ClosePlayer() = 0;
+    // The frame's part, after the layers and overlays.
+    virtual void UpdatePlayback() = 0;
+};
+using TSceneMediaMaker = std::unique_ptr<TSceneMediaBase> (*)(TScene& scene);
+void SetSceneMediaMaker(TSceneMediaMaker maker);
+TSceneMediaMaker GetSceneMediaMaker();
+
 // An object a scene holds over its frames (a movie played over the sky, a capture); the
 // scene deletes it.
 class TSceneOverlayObject {
 public:
     virtual ~TSceneOverlayObject() = default;
+    // Drawn over every OpenGL frame after the layers, about the point (view coordinates) the
+    // scene gives; the scene drops the object once it answers done.
+    virtual void DrawOverGLFrame(TScene& /*scene*/, FPoint /*centre*/) {}
+    virtual bool IsDone() const { return false; }
 };

@@ -11,6 +11,7 @@
 #include "framework/windows/window.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "toolbox/file_spec.h"
 
 namespace {
 
@@ -130,6 +131,23 @@ void TScene::GetInsetFrame(QDRect& frame) {
 bool TScene::SetOverlayObject(std::unique_ptr<TSceneOverlayObject> object) {
     mOverlayObject = std::move(object);
     return true;
+}
+
+void TScene::SetMediaFile(const FSSpec& file) {
+    if (!mMedia) return;
+    const std::string path = FileSpecPath(file);
+    const std::string name = path.substr(path.find_last_of("\\/") + 1);
+    if (mMedia->SetFile(path, 0) || mMedia->ResolveFile(name)) mMedia->Play();
+}
+
+void TScene::DrawOverlayObject() {
+    if (!mOverlayObject) return;
+    const FRect view = GetViewRectF();
+    FPoint centre;
+    centre.v = (view.top + view.bottom) / 2.0f + (view.bottom - view.top) / 4.5f;
+    centre.h = (view.left + view.right) / 2.0f;
+    mOverlayObject->DrawOverGLFrame(*this, centre);
+    if (mOverlayObject && mOverlayObject->IsDone()) mOverlayObject.reset();
 }
 
 bool TScene::IsDocumentFlagSet() const { return mSituation != nullptr && mSituation->GetOptions().whiteSky; }

@@ -269,6 +269,11 @@ std::vector<LayoutClass> MakeClasses() {
         // the options dialog and the view that binds the option sets to its panes
         {FourCC("OpDl"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("OpVw"), R::view, Join({kPane, kView})},
+        // the movies panel and its list, the picture view and the media window
+        {FourCC("Mvie"), R::view, Join({kPane, kView})},
+        {FourCC("MvBr"), R::view, Join({kPane, kView})},
+        {FourCC("QPic"), R::view, Join({kPane, kView})},
+        {FourCC("Movi"), R::view, kWindow},
         // the information panel and its list
         {FourCC("InPa"), R::view, Join({kPane, kView})},
         {FourCC("DBin"), R::view, Join({kPane, kView})},

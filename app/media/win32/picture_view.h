@@ -1,0 +1,42 @@
+#pragma once
+// TQTImageView: a pane of the window layouts that shows one picture file scaled to the pane,
+// with its own zoom and centre; a new picture or zoom is told to its listeners (10010).
+#include "app/media/picture_view_geometry.h"
+#include "foundation/messaging/broadcaster.h"
+#include "framework/views/view.h"
+#include "render/opengl/texture.h"
+#include "toolbox/file_spec.h"
+
+inline constexpr uint32_t kPictureViewClassID = 0x51506963;   // 'QPic'
+inline constexpr int32_t msg_PictureViewChanged = 10010;
+
+class TQTImageView : public LView, public LBroadcaster {
+public:
+    explicit TQTImageView(LStream* stream) : LView(stream) {}
+    TQTImageView(const PaneRecord& pane, const ViewRecord& view) : LView(pane, view) {}
+
+    // Draws nothing: the caller refreshes the pane.
+    void SetImageFile(const FSSpec& file, bool reload);
+    void GetImageFile(FSSpec& file) const { file = mImageFile; }
+    void DrawContent() override;
+    void OnHide() override {}
+    // Called after the picture is drawn: the map views draw their markings here.
+    virtual void DrawOverPicture() {}
+
+    const TPictureViewGeometry& Geometry() const { return mGeometry; }
+    void SetCentreH(double h);
+    void SetCentreV(double v);
+    void SetZoom(double factor, double v, double h);
+    void ZoomAboutViewCentre(double factor);
+    FPoint ImageToView(double v, double h);
+    FPoint ViewToImage(double v, double h);
+
+private:
+    FRect Frame();
+
+    TPictureViewGeometry mGeometry;
+    TTexture mImage;
+    FSSpec mImageFile{};
+    FSSpec mLoadedFile{};
+    bool mReloadImage = true;
+};
