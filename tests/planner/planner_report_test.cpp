@@ -6,7 +6,7 @@
 
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <algorithm>
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST(PlannerReport, BothFormsMatchTheirFixturesByteForByte) {
 
 TEST(PlannerReport, PlainHeaderValuesEndAtTheirColumnsAndRowsAreCutToThem) {
     const std::vector<std::string> lines = Lines(FormatPlannerReport(Greenwich(), EveryKind(), false));
-    ASSERT_EQ(lines.size(), 22u);
+    ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[0].size(), 80u);
     EXPECT_EQ(lines[1], "");
     for (size_t i = 2; i <= 11; ++i) EXPECT_EQ(lines[i].size(), 47u) << lines[i];
@@ -98,10 +98,9 @@ TEST(PlannerReport, TabDelimitedFieldsAreWholeAndEachEndsInATab) {
     std::vector<TPlannerReportRow> rows = EveryKind();
     rows[1].fields[1] = std::string(300, 'x');
     const std::vector<std::string> lines = Lines(FormatPlannerReport(header, rows, true));
-    ASSERT_EQ(lines.size(), 22u);
+    ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[2], "Place:\tGreenwich Observatory, England\t");
     for (size_t i = 16; i <= 18; ++i) {
-        std::istringstream fields(lines[i]);
         EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 13) << lines[i];
         EXPECT_EQ(lines[i].back(), '\t');
     }
