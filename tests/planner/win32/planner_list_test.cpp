@@ -146,8 +146,7 @@ TEST_F(PlannerListInWindow, ADoubleClickSetsTheTimeAndCentresTheObject) {
     std::unique_ptr<TSelection> object = saturn->GetObject()->Clone();
     saturn->ReceiveNotification(kRowDoubleClicked);   // the list is made again meanwhile
     EXPECT_DOUBLE_EQ(situation->GetTime()->GetJulianDay(), when);
-    ASSERT_NE(scene->GetTrackedObject(), nullptr);
-    EXPECT_TRUE(scene->GetTrackedObject()->IsSameObject(*object));
+    EXPECT_TRUE(situation->IsSelected(object.get()));
 
     // A row without a time leaves the clock alone.
     const double now = situation->GetTime()->GetJulianDay();

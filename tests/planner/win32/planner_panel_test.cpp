@@ -134,7 +134,8 @@ TEST_F(PlannerSettingsDialog, ShowsTheSettingsAndStoresThemOnlyOnOK) {
     EXPECT_EQ(TPlannerSettingsValues::sStarLimit, kPlannerCandidateLimit);
     EXPECT_EQ(TPlannerSettingsValues::sExportFormat, kPlannerExportTabs);
     EXPECT_DOUBLE_EQ(TPlannerSettingsValues::sMinimumAltitude, 12.5 * 0.017453292519943295);
-    EXPECT_EQ(panel->GetBrowser()->GetRows().GetCount(), rows);   // the list made again
+    // The list made again, now with the planets the dialog's box offers.
+    EXPECT_GT(panel->GetBrowser()->GetRows().GetCount(), rows);
 }
 
 TEST_F(PlannerSettingsDialog, TheReportIsWrittenInTheChosenFormat) {
@@ -150,8 +151,8 @@ TEST_F(PlannerSettingsDialog, TheReportIsWrittenInTheChosenFormat) {
         std::ifstream in(path, std::ios::binary);
         report.assign(std::istreambuf_iterator<char>(in), {});
     }
-    EXPECT_EQ(report.rfind("Night of Dec 21 - Dec 22\r\n\r\n", 0), 0u) << report;
-    EXPECT_NE(report.find("\tSunset\t"), std::string::npos) << report;
+    EXPECT_EQ(report.rfind("Period:\t", 0), 0u) << report;
+    EXPECT_NE(report.find("\r\nSunset\t"), std::string::npos) << report;
     Press(dialog, 901);
     std::error_code error;
     std::filesystem::remove(path, error);
