@@ -19,6 +19,7 @@
 #include "framework/app/program_entry.h"
 #include "framework/app/startup_alert.h"
 #include "framework/drawing/text_traits.h"
+#include "planner/planner/planner_lists.h"
 #include "planner/planner/planner_settings.h"
 #include "plugins/bridge/plugin_ids.h"
 #include "plugins/host/plugin_manager.h"
@@ -149,6 +150,7 @@ TXApplication::~TXApplication() {
     TServer::ShutDown();
     // The documents go while the layer handlers their situations use still exist.
     while (!TCaelixDoc::GetDocuments().empty()) delete TCaelixDoc::GetDocuments().back();
+    ReleasePlannerLists();
     SetSplashWindow(nullptr);
     mSplash.reset();
     if (LWindow* about = GetAboutWindow()) {

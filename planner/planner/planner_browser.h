@@ -1,82 +1,66 @@
 #pragma once
-// The planner list ('PBrw', pane 'DatB' of the planner panel): a data browser whose rows are
-// the night's Sun, darkness and Moon times and the day's interesting events, ordered by time.
+// The planner list ('PBrw', pane 'DatB' of the planner panel): for the panel's planner day,
+// the Sun's, darkness and Moon rows, the day's interesting events, the objects the user
+// added and the observable candidates, ordered by time.
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "panels/browser/data_browser.h"
+#include "planner/planner/planner_rows.h"
 #include "scene/options/scene_association.h"
+#include "scene/pane/scene_planner.h"
 
-class TInterestingEvent;
-class TPlannerBrowser;
 class TPlannerPanel;
+class TPlannerSelectionItem;
 class TScene;
+class TSelection;
 
 inline constexpr uint32_t kPlannerBrowserClassID = 0x50427277;   // 'PBrw'
-inline constexpr ColumnID kPlannerTimeColumn = 0x4954696D;       // 'ITim'
-inline constexpr ColumnID kPlannerDateColumn = 0x49446174;       // 'IDat'
-inline constexpr ColumnID kPlannerNameColumn = 0x4E616D65;       // 'Name'
-inline constexpr ColumnID kPlannerDescriptionColumn = 0x70446573;   // 'pDes'
 // Texts of the planner list and report.
 inline constexpr int16_t kPlannerTextsListID = 10163;
 
-// A row at a time: a title, a description, and the event status shown in place of a time
-// that is not given.
-class TPlannerItem : public TDataBrowserItem {
-public:
-    TPlannerItem(TPlannerPanel* panel, double julianDay, const LString& title, const LString& description,
-                 int32_t status, bool selfOwned = true);
-    int32_t AccessCellData(ColumnID column, LString& text, int16_t& fontId, int16_t& truncation,
-                           QDRect& textRect) override;
-    bool CanHilite() const override { return false; }
-    virtual double GetJulianDay() const { return mJulianDay; }
-    const LStr255& GetTitle() const { return mTitle; }
-
-private:
-    TPlannerPanel* mPanel;   // not owned
-    double mJulianDay;
-    LStr255 mTitle, mDescription;
-    int32_t mStatus;
-};
-
-// A row of one interesting event: its date and time (universal time) and its name. Selected,
-// it tells the events dialog it sits in; double-clicked, it shows its event in the scene.
-class TEventItem : public TPlannerItem {
-public:
-    TEventItem(TPlannerBrowser* owner, TScene* scene, TInterestingEvent* event, bool popupArrow, bool selfOwned);
-    int32_t AccessCellData(ColumnID column, LString& text, int16_t& fontId, int16_t& truncation,
-                           QDRect& textRect) override;
-    bool CanHilite() const override { return true; }
-    void ReceiveNotification(int32_t message) override;
-    TInterestingEvent* GetEvent() const { return mEvent; }
-
-private:
-    TScene* mScene;               // not owned
-    TInterestingEvent* mEvent;    // of the program's list
-};
-
-// Orders planner and event rows by their Julian day under the time and date columns, else by
-// their titles.
-class TPlannerItemComparator : public TDataBrowserItemComparator {
-public:
-    int32_t CompareRows(const TDataBrowserItem* a, const TDataBrowserItem* b) const override;
-};
-
-class TPlannerBrowser : public TDataBrowser, public TSceneAssociationMixin {
+class TPlannerBrowser : public TDataBrowser, public TSceneAssociationMixin, public TScenePlanner {
 public:
     explicit TPlannerBrowser(LStream* stream);
     ~TPlannerBrowser() override;
 
+    void OnCreationComplete() override;
+
     void SetPlannerPanel(TPlannerPanel* panel) { mPanel = panel; }
     TPlannerPanel* GetPlannerPanel() const { return mPanel; }
+    TScene* GetScene() const;
     // Every row removed, scrolled to the top.
     void ClearRows();
-    // The rows of the panel's night, sorted by time.
+    // The rows of the panel's planner day, sorted by time.
     void Rebuild();
-    // Nothing is added to the planner by hand yet.
-    void ClearAddedObjects() {}
+
+    // A copy of the object joins the planner list; its row (a new one, or the one that
+    // already shows it) is marked as added.
+    void AddSelectionToPlanner(const TSelection& selection);
+    // The first entry of the object leaves the planner list, and the first row showing it
+    // leaves the browser.
+    void RemoveSelectionFromPlanner(const TSelection& selection);
+    // Every entry leaves the planner list, with its row; the other rows stay.
+    void ClearPlannerList();
+    TPlannerSelectionItem* FindRowForSelection(const TSelection& selection) const;
+
+    // The scene's contextual commands.
+    bool IsInPlanner(const TSelection& object, TSituation* situation) const override;
+    void AddToPlanner(const TSelection& object) override { AddSelectionToPlanner(object); }
+    void RemoveFromPlanner(const TSelection& object) override { RemoveSelectionFromPlanner(object); }
+    // The planner list of the scene's window, or null; the program installs it as the
+    // scenes' planner finder.
+    static TScenePlanner* FindForScene(const TScene& scene);
+
+    // Fills the program's candidate lists from the layers, once per run.
+    void LoadCandidateLists();
+    void CollectSolarSystemCandidates();
 
 private:
-    void AddTimeRow(double julianDay, int16_t titleItem, const LString& description, int32_t status);
+    void AddCandidateRows(const std::vector<std::unique_ptr<TSelection>>& list, int32_t limit, bool darkOnly);
+    TPlannerSelectionItem* FindAddedRow(const TSelection& selection) const;
+    void AddTimeRow(TSelection* object, double time, int16_t titleItem, const LString* description);
 
     TPlannerPanel* mPanel = nullptr;   // not owned
 };

@@ -53,6 +53,8 @@ public:
     // background situation when none is given).
     void SetPlannerSituations(TSituation* scene, TSituation* computing = nullptr);
     TSituation* GetPlannerSceneSituation() const { return mSceneSituation; }
+    // The situation of the last computation (null before it).
+    TSituation* GetComputingSituation() const { return mComputing; }
 
     void SyncScratchClock();
     bool IsPlannerApplicable() const;

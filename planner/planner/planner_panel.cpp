@@ -1,8 +1,6 @@
 #include "planner/planner/planner_panel.h"
 
 #include <algorithm>
-#include <fstream>
-#include <vector>
 
 #include "foundation/time/calendar.h"
 #include "foundation/time/date_text.h"
@@ -10,16 +8,13 @@
 #include "foundation/time/month_names.h"
 #include "framework/commander/commander.h"
 #include "framework/controls/control.h"
-#include "framework/files/file_dialog.h"
 #include "framework/controls/static_text.h"
 #include "framework/windows/window.h"
 #include "location/location.h"
 #include "planner/planner/planner_browser.h"
-#include "planner/planner/planner_report.h"
 #include "planner/planner/planner_settings.h"
 #include "planner/planner/win32/planner_settings_dialog.h"
 #include "scene/pane/scene.h"
-#include "toolbox/file_spec.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -222,40 +217,4 @@ void TPlannerPanel::GetEventStatusText(LString& text, int32_t status) {
     case 6: text = LStr255(kInformationTextsListID, 53); break;
     default: break;
     }
-}
-
-namespace {
-
-std::string Plain(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
-
-}  // namespace
-
-std::string TPlannerPanel::MakeReport(int32_t format) {
-    std::vector<TPlannerReportRow> rows;
-    if (mBrowser != nullptr) {
-        for (uint32_t i = 1; i <= mBrowser->GetRows().GetCount(); ++i) {
-            TDataBrowserItem* row = mBrowser->RowAt(i);
-            LStr255 time, name, description;
-            int16_t font = 0, truncation = 0;
-            QDRect rect{};
-            row->AccessCellData(kPlannerTimeColumn, time, font, truncation, rect);
-            row->AccessCellData(kPlannerNameColumn, name, font, truncation, rect);
-            row->AccessCellData(kPlannerDescriptionColumn, description, font, truncation, rect);
-            rows.push_back({Plain(time), Plain(name), Plain(description)});
-        }
-    }
-    return FormatPlannerReport(Plain(mNightTitle), rows, format);
-}
-
-bool TPlannerPanel::ExportReport(int32_t format) {
-    FileDialogRecord dialog;
-    dialog.SetFilterForType('TEXT');
-    FSSpec spec{};
-    LStr255 name;
-    const LStr255 suggested(format == kPlannerExportText ? "Planner.txt" : "PlannerTabDelimited.txt");
-    if (!dialog.AskSave(spec, name, suggested, nullptr)) return false;
-    const std::string report = MakeReport(format);
-    std::ofstream out(FileSpecPath(spec), std::ios::binary | std::ios::trunc);
-    out.write(report.data(), std::streamsize(report.size()));
-    return bool(out.flush());
 }

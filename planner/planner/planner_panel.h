@@ -4,6 +4,8 @@
 // with its scene's time and place.
 #include <string>
 
+#include "toolbox/file_spec.h"
+
 #include "foundation/messaging/broadcaster.h"
 #include "panels/tabs/side_panel.h"
 #include "planner/planner/planner_calculations.h"
@@ -40,11 +42,13 @@ public:
     // The text shown in place of a time whose event status is not 0; other statuses leave
     // the text alone.
     static void GetEventStatusText(LString& text, int32_t status);
-    // Asks for a file and writes the night's report into it: aligned text (format 1) or
-    // tab-separated (2). False when nothing was written.
+    // Asks for a file and writes the night's report into it: aligned text (format 1, and
+    // any format but 2) or tab-delimited (2). False when nothing was written.
     bool ExportReport(int32_t format);
-    // The report's text of the list as it stands.
-    std::string MakeReport(int32_t format);
+    // The report swapped in whole; on any failure the old file stays and an alert says so.
+    bool WriteReportFile(const FSSpec& file, int32_t format);
+    // The report of the list as it stands; empty unless the observer stands on a surface.
+    std::string MakeReport(bool tabs);
 
     // Whether planners follow their scenes' time and place by themselves (on by default).
     static bool sAutomaticRefresh;

@@ -29,4 +29,5 @@ void RegisterPlannerClasses() {
     RegisterLayoutClass(kGraphBrowserClassID, Make<TGraphBrowser>);
     RegisterLayoutClass(kConjunctionButtonClassID, Make<TConjunctionPushButton>);
     RegisterLayoutClass(kGraphDialogClassID, Make<TGraphDialog>);
+    SetScenePlannerFinder(&TPlannerBrowser::FindForScene);
 }

@@ -1,33 +1,108 @@
 #include "planner/planner/planner_report.h"
 
-#include "planner/planner/planner_settings.h"
+#include "foundation/core/lstring.h"
 
 namespace {
 
-constexpr size_t kTimeWidth = 12;
-constexpr size_t kNameWidth = 32;
+constexpr int16_t kReportTextsListID = 10163;
+constexpr size_t kLabelWidth = 30;
+constexpr size_t kValueWidth = 17;
+constexpr size_t kPeriodWidth = 50;
+constexpr char kLineEnd[] = "\r\n";
 
-// The text and at least one blank, up to the width.
-void AppendPadded(std::string& out, const std::string& text, size_t width) {
-    out += text;
-    out.append(text.size() < width ? width - text.size() : 1, ' ');
+struct ColumnSpec {
+    int16_t titleItem;
+    size_t width;
+};
+constexpr ColumnSpec kColumns[kReportColumnCount] = {{21, 28}, {22, 30}, {23, 3}, {24, 10}, {25, 10}, {26, 9}, {27, 9},
+                                                     {28, 7},  {29, 12}, {30, 9}, {31, 4},  {32, 5},  {33, 7}};
+constexpr int16_t kRuleItem = 35;
+
+std::string Item(int16_t item) {
+    const LStr255 text(kReportTextsListID, item);
+    return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
+}
+
+void HeaderLine(std::string& out, int16_t labelItem, const std::string& value, size_t width, bool tabs) {
+    AppendReportColumn(out, Item(labelItem), kLabelWidth, tabs, false);
+    AppendReportColumn(out, value, width, tabs, true);
+    out += kLineEnd;
+}
+
+// Left-aligned columns only for the name and the type, and for an object's constellation.
+bool IsRightAligned(size_t column, TPlannerReportRow::Kind kind) {
+    if (column < 2) return false;
+    if (column == 2) return kind == TPlannerReportRow::kEvent;
+    return true;
 }
 
 }  // namespace
 
-std::string FormatPlannerReport(const std::string& title, const std::vector<TPlannerReportRow>& rows,
-                                int32_t format) {
-    std::string out = title + "\r\n\r\n";
-    for (const TPlannerReportRow& row : rows) {
-        if (format == kPlannerExportTabs) {
-            out += row.time + '\t' + row.name + '\t' + row.description;
-        } else {
-            AppendPadded(out, row.time, kTimeWidth);
-            AppendPadded(out, row.name, kNameWidth);
-            out += row.description;
-            while (!out.empty() && out.back() == ' ') out.pop_back();
+void AppendReportColumn(std::string& line, const std::string& text, size_t width, bool tabs, bool alignRight) {
+    if (tabs) {
+        line += text;
+        line += '\t';
+    } else if (text.size() >= width) {
+        line.append(text, 0, width);
+    } else if (alignRight) {
+        line.append(width - text.size(), ' ');
+        line += text;
+    } else {
+        line += text;
+        line.append(width - text.size(), ' ');
+    }
+}
+
+void AppendReportGap(std::string& line, bool tabs) {
+    if (!tabs) line += "   ";
+}
+
+std::string CenterReportText(const std::string& text, size_t width, bool tabs) {
+    if (tabs || text.size() >= width) return text;
+    const std::string blanks((width - text.size()) / 2, ' ');
+    return blanks + text + blanks;
+}
+
+std::string FormatPlannerReport(const TPlannerReportHeader& header, const std::vector<TPlannerReportRow>& rows,
+                                bool tabs) {
+    std::string out;
+    HeaderLine(out, 10, header.period, kPeriodWidth, tabs);
+    out += kLineEnd;
+    HeaderLine(out, 11, header.place, kValueWidth, tabs);
+    HeaderLine(out, 12, header.latitude, kValueWidth, tabs);
+    HeaderLine(out, 13, header.longitude, kValueWidth, tabs);
+    HeaderLine(out, 14, header.sunset, kValueWidth, tabs);
+    HeaderLine(out, 15, header.darkStart, kValueWidth, tabs);
+    HeaderLine(out, 16, header.darkEnd, kValueWidth, tabs);
+    HeaderLine(out, 17, header.sunrise, kValueWidth, tabs);
+    HeaderLine(out, 18, header.moonrise, kValueWidth, tabs);
+    HeaderLine(out, 19, header.moonset, kValueWidth, tabs);
+    HeaderLine(out, 20, header.phase, kValueWidth, tabs);
+    out += kLineEnd;
+
+    const std::string rulePiece = Item(kRuleItem);
+    std::string titles, rule;
+    for (size_t c = 0; c < kReportColumnCount; ++c) {
+        if (c > 0) {
+            AppendReportGap(titles, tabs);
+            AppendReportGap(rule, tabs);
         }
-        out += "\r\n";
+        AppendReportColumn(titles, CenterReportText(Item(kColumns[c].titleItem), kColumns[c].width, tabs),
+                           kColumns[c].width, tabs, false);
+        std::string pieces;
+        for (size_t i = 0; i < kColumns[c].width; ++i) pieces += rulePiece;
+        AppendReportColumn(rule, pieces, kColumns[c].width, tabs, false);
+    }
+    out += titles + kLineEnd + rule + kLineEnd + kLineEnd;
+
+    for (const TPlannerReportRow& row : rows) {
+        if (row.kind != TPlannerReportRow::kPlain) {
+            for (size_t c = 0; c < kReportColumnCount; ++c) {
+                AppendReportColumn(out, row.fields[c], kColumns[c].width, tabs, IsRightAligned(c, row.kind));
+                AppendReportGap(out, tabs);
+            }
+        }
+        out += kLineEnd;
     }
     return out;
 }

@@ -1,24 +1,152 @@
-// The planner report as text for reading and for a spreadsheet.
+// The planner report as fixed-width text for reading and as tab-delimited text for a
+// spreadsheet, against small fixtures kept with the tests.
 #include "planner/planner/planner_report.h"
 
 #include <gtest/gtest.h>
 
-#include "planner/planner/planner_settings.h"
+#include <fstream>
+#include <iterator>
+#include <algorithm>
 
 namespace {
 
-TEST(PlannerReport, AlignedTextAndTabs) {
-    const std::vector<TPlannerReportRow> rows = {
-        {"15:51", "Sunset", ""},
-        {"Does not rise", "Moonrise", "Waning gibbous"},
+TPlannerReportHeader Greenwich() {
+    TPlannerReportHeader h;
+    h.period = "12/21/2024 12:00:00 to 12/22/2024 12:00:00";
+    h.place = "Greenwich Observatory, England";   // longer than its column
+    h.latitude = "51 28 N";
+    h.longitude = "0 0 E";
+    h.sunset = "15:51:26";
+    h.darkStart = "17:57:02";
+    h.darkEnd = "None";
+    h.sunrise = "08:06:01";
+    h.moonrise = "22:58:40";
+    h.moonset = "Never above the horizon";
+    h.phase = "Waning gibbous";
+    return h;
+}
+
+std::vector<TPlannerReportRow> EveryKind() {
+    TPlannerReportRow event;
+    event.kind = TPlannerReportRow::kEvent;
+    event.fields.fill(" ");
+    event.fields[0] = "December solstice";
+    event.fields[1] = "Interesting event";
+    event.fields[3] = "09:20:00";
+    TPlannerReportRow vega;
+    vega.kind = TPlannerReportRow::kObject;
+    vega.fields = {"Vega", "Star", "Lyr", "17:57:02", "--", "16:20:11", "12:29:51", "0.0", "18h 37m 32s",
+                   "+38 48 07", "302", "23.41", "-18.21"};
+    TPlannerReportRow nameless;
+    nameless.kind = TPlannerReportRow::kObject;
+    nameless.fields = {"An object whose name runs past its column", "Spot", "", "--", "--", "--", "--", "-9999.0",
+                       "", "", "", "", ""};
+    TPlannerReportRow darkness;   // a plain row
+    return {event, vega, nameless, darkness};
+}
+
+// The fixtures lie in the source tree's data folder, which only the host build names.
+std::string Fixture(const char* name) {
+#ifdef CAELIX_TABLES_DIR
+    std::ifstream in(std::string(CAELIX_TABLES_DIR) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+#else
+    (void)name;
+    return {};
+#endif
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "text after the last line end";
+    return lines;
+}
+
+TEST(PlannerReport, BothFormsMatchTheirFixturesByteForByte) {
+    const std::string plain = FormatPlannerReport(Greenwich(), EveryKind(), false);
+    const std::string tabs = FormatPlannerReport(Greenwich(), EveryKind(), true);
+    const std::string plainFixture = Fixture("planner-report-plain.txt");
+    if (!plainFixture.empty()) {
+        EXPECT_EQ(plain, plainFixture);
+        EXPECT_EQ(tabs, Fixture("planner-report-tabs.txt"));
+    }
+    // Every line ends in CR LF, and no bare LF hides anywhere.
+    for (const std::string* text : {&plain, &tabs})
+        for (size_t i = 0; i < text->size(); ++i)
+            if ((*text)[i] == '\n') EXPECT_TRUE(i > 0 && (*text)[i - 1] == '\r') << i;
+}
+
+TEST(PlannerReport, PlainHeaderValuesEndAtTheirColumnsAndRowsAreCutToThem) {
+    const std::vector<std::string> lines = Lines(FormatPlannerReport(Greenwich(), EveryKind(), false));
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[0].size(), 80u);
+    EXPECT_EQ(lines[1], "");
+    for (size_t i = 2; i <= 11; ++i) EXPECT_EQ(lines[i].size(), 47u) << lines[i];
+    EXPECT_EQ(lines[2].substr(30), "Greenwich Observa");   // the place, cut to 17
+    EXPECT_EQ(lines[7].substr(30), "             None");
+    EXPECT_EQ(lines[12], "");
+    EXPECT_EQ(lines[13].size(), 179u);   // titles: 143 characters and twelve gaps
+    EXPECT_EQ(lines[14].size(), 179u);
+    EXPECT_EQ(lines[15], "");
+    for (size_t i = 16; i <= 18; ++i) EXPECT_EQ(lines[i].size(), 182u) << lines[i];
+    // An event's blank constellation is right-aligned, an object's constellation left.
+    EXPECT_EQ(lines[16].substr(28 + 3 + 30 + 3, 3), "   ");
+    EXPECT_EQ(lines[17].substr(28 + 3 + 30 + 3, 3), "Lyr");
+    EXPECT_EQ(lines[18].substr(0, 28), "An object whose name runs pa");
+    // A magnitude the object does not know fills its seven characters.
+    EXPECT_EQ(lines[18].substr(28 + 30 + 3 + 10 + 10 + 9 + 9 + 7 * 3, 7), "-9999.0");
+    EXPECT_EQ(lines[19], "");   // the plain row
+}
+
+TEST(PlannerReport, TabDelimitedFieldsAreWholeAndEachEndsInATab) {
+    TPlannerReportHeader header = Greenwich();
+    // A line well past 255 bytes keeps its tail and its line end.
+    std::vector<TPlannerReportRow> rows = EveryKind();
+    rows[1].fields[1] = std::string(300, 'x');
+    const std::vector<std::string> lines = Lines(FormatPlannerReport(header, rows, true));
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[2], "Place:\tGreenwich Observatory, England\t");
+    for (size_t i = 16; i <= 18; ++i) {
+        EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 13) << lines[i];
+        EXPECT_EQ(lines[i].back(), '\t');
+    }
+    EXPECT_EQ(lines[17].substr(0, 5 + 300 + 1), "Vega\t" + std::string(300, 'x') + "\t");
+    EXPECT_EQ(lines[17].substr(lines[17].size() - 7), "-18.21\t");
+    // The rule is whole in each field.
+    EXPECT_EQ(lines[14].substr(0, 29), std::string(28, '-') + "\t");
+}
+
+TEST(PlannerReport, AnEmptyListGivesTheHeaderTitlesAndRuleOnly) {
+    const std::vector<std::string> lines = Lines(FormatPlannerReport(Greenwich(), {}, false));
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[15], "");
+    EXPECT_EQ(lines[14].find_first_not_of("- "), std::string::npos);
+}
+
+TEST(PlannerReport, ColumnsPadCutAndCentre) {
+    struct Case {
+        std::string text;
+        size_t width;
+        bool tabs, right;
+        std::string expected;
+    } cases[] = {
+        {"abc", 6, false, false, "abc   "}, {"abc", 6, false, true, "   abc"}, {"abcdefgh", 6, false, true, "abcdef"},
+        {"abcdefgh", 6, true, true, "abcdefgh\t"}, {"", 3, true, false, "\t"},
     };
-    EXPECT_EQ(FormatPlannerReport("Night of Dec 21 - Dec 22", rows, kPlannerExportText),
-              "Night of Dec 21 - Dec 22\r\n\r\n"
-              "15:51       Sunset\r\n"
-              "Does not rise Moonrise                        Waning gibbous\r\n");
-    EXPECT_EQ(FormatPlannerReport("Night", rows, kPlannerExportTabs),
-              "Night\r\n\r\n15:51\tSunset\t\r\nDoes not rise\tMoonrise\tWaning gibbous\r\n");
-    EXPECT_EQ(FormatPlannerReport("Night", {}, kPlannerExportText), "Night\r\n\r\n");
+    for (const Case& c : cases) {
+        std::string line;
+        AppendReportColumn(line, c.text, c.width, c.tabs, c.right);
+        EXPECT_EQ(line, c.expected) << c.text << " " << c.width;
+    }
+    // An odd remainder leaves one blank more on the right once the column pads it.
+    std::string line;
+    AppendReportColumn(line, CenterReportText("Mag", 10, false), 10, false, false);
+    EXPECT_EQ(line, "   Mag    ");
+    EXPECT_EQ(CenterReportText("Constellation", 3, false), "Constellation");
+    EXPECT_EQ(CenterReportText("Mag", 10, true), "Mag");
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void TInterestingDialog::SetScene(TSceneAssociationHost* host) {
         double distance = kFarAway;
         for (int32_t i = 1; i <= events.GetCount(); ++i) {
             TInterestingEvent* event = events.ItemAt(i);
-            auto* row = new TEventItem(nullptr, mScene, event, false, true);
+            auto* row = new TEventItem(mScene, event, false);
             mBrowser->AddItem(row, nullptr);
             if (std::fabs(event->julianDay - now) < distance) {
                 distance = std::fabs(event->julianDay - now);

@@ -108,7 +108,7 @@ void TPlannerSettings::ReceiveMessage(TMessage* message) {
         if (mPanel != nullptr) mPanel->ExportReport(ChosenExportFormat());
         break;
     case kClearButton:
-        if (mPanel != nullptr && mPanel->GetBrowser() != nullptr) mPanel->GetBrowser()->ClearAddedObjects();
+        if (mPanel != nullptr && mPanel->GetBrowser() != nullptr) mPanel->GetBrowser()->ClearPlannerList();
         break;
     default:
         break;

@@ -1,6 +1,6 @@
 // The object's part of the sky view's contextual menu and the commands that come back from
 // it. Entries whose window or pane the program does not have (the picture window, the
-// information panel, the planner, the finder-indicator dialog) are not offered.
+// information panel, the finder-indicator dialog) are not offered.
 #include <memory>
 
 #include "foundation/core/lstring.h"
@@ -11,6 +11,7 @@
 #include "scene/layers/layer.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_graph.h"
+#include "scene/pane/scene_planner.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/visibility_solver.h"
 #include "scene/situation/background_situation.h"
@@ -25,6 +26,8 @@ enum : int16_t {
     kZoomToObjectText = 5,
     kGraphAddText = 40,
     kGraphRemoveText = 64,
+    kPlannerAddText = 53,
+    kPlannerRemoveText = 54,
 };
 constexpr int16_t kSelectUndoText = 69;
 constexpr int16_t kDeselectUndoText = 26;
@@ -128,6 +131,14 @@ void TSelection::AddContextMenuItems(TScene* scene, TSituation* situation, QDPoi
         item.order = 10000;
         items.push_back(item);
     }
+    if (const TScenePlanner* planner = scene != nullptr && IsSelectable() ? PlannerOf(*scene) : nullptr) {
+        TContextualMenuItem item;
+        item.text.AssignStringListItem(kContextTextsListID,
+                                       planner->IsInPlanner(*this, situation) ? kPlannerRemoveText : kPlannerAddText);
+        item.command = kContextPlannerToggle;
+        item.order = 10200;
+        items.push_back(item);
+    }
 }
 
 bool TSelection::DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation) {
@@ -156,7 +167,14 @@ bool TSelection::DoSelectionCommand(int32_t command, TScene* scene, TSituation* 
             return true;
         case kContextGraphAdd:
         case kContextGraphRemove: return GraphCommand(*this, scene, command);
-        default: return false;   // 1020, 1031 and 1040 have nothing to act on
+        case kContextPlannerToggle: {
+            TScenePlanner* planner = scene != nullptr ? PlannerOf(*scene) : nullptr;
+            if (planner == nullptr) return false;
+            if (planner->IsInPlanner(*this, situation)) planner->RemoveFromPlanner(*this);
+            else planner->AddToPlanner(*this);
+            return true;
+        }
+        default: return false;   // 1020 and 1040 have nothing to act on
     }
 }
 

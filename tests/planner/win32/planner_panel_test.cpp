@@ -19,87 +19,35 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
+#include "tests/planner/win32/planner_window_support.h"
 
 namespace {
 
 using namespace program_test;
-
-constexpr double kDegree = 0.017453292519943295;
-
-// Counts the planner's computations.
-class PlannerPanelInWindow : public ProgramRun {
-protected:
-    void SetUp() override {
-        ProgramRun::SetUp();
-        Start();
-        ASSERT_FALSE(Docs().empty());
-        auto* window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
-        ASSERT_NE(window, nullptr);
-        scene = window->GetScene();
-        situation = scene->GetSituation();
-        strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
-        ASSERT_NE(strip, nullptr);
-        TVerticalTabButton* tab = strip->FindTabByTitle(LStr255("Planner"));
-        ASSERT_NE(tab, nullptr);
-        LMultiPanelView* panels = strip->FindMultiPanelView();
-        for (uint16_t i = 1; i <= panels->GetPanelCount() && panel == nullptr; ++i)
-            panel = dynamic_cast<TPlannerPanel*>(panels->PanelAt(i));
-        ASSERT_NE(panel, nullptr);
-        // Greenwich, no zone: noon is 12:00 UT.
-        auto* place = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
-        ASSERT_NE(place, nullptr);
-        place->SetTimeZoneOffset(0);
-        place->SetLatitude(51.4769 * kDegree, false);
-        place->SetLongitude(0.0, false, false);
-        SetTime(CalendarToJulianDay(2024, 12, 21, 20, 0, 0));
-        strip->SelectTab(tab, true, false);
-        strip->Open(false);
-        ASSERT_TRUE(panel->IsVisible());
-    }
-    void SetTime(double day) { situation->GetTime()->SetJulianDay(day, false); }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        TPlannerBrowser* browser = panel->GetBrowser();
-        for (uint32_t i = 1; i <= browser->GetRows().GetCount(); ++i) {
-            LStr255 text;
-            int16_t font = 0, truncation = 0;
-            QDRect rect{};
-            browser->RowAt(i)->AccessCellData(kPlannerNameColumn, text, font, truncation, rect);
-            names.push_back(Text(text));
-        }
-        return names;
-    }
-    std::string Cell(uint32_t row, ColumnID column) const {
-        LStr255 text;
-        int16_t font = 0, truncation = 0;
-        QDRect rect{};
-        panel->GetBrowser()->RowAt(row)->AccessCellData(column, text, font, truncation, rect);
-        return Text(text);
-    }
-
-    TScene* scene = nullptr;
-    TSituation* situation = nullptr;
-    TSceneTabs* strip = nullptr;
-    TPlannerPanel* panel = nullptr;
-};
+using namespace planner_test;
 
 TEST_F(PlannerPanelInWindow, ListsTheNightsTimesInOrder) {
     ASSERT_NE(panel->GetBrowser(), nullptr);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Sunset", "Darkness begins", "Moonrise", "Darkness ends", "Sunrise",
-                                                 "Moonset"}));
+    // The Moon's own row comes at its best time, wherever that falls.
+    std::vector<std::string> names = Names();
+    EXPECT_EQ(std::erase(names, "Moon"), 1u);
+    EXPECT_EQ(names, (std::vector<std::string>{"Sunset", "Darkness begins", "Moonrise", "Darkness ends", "Sunrise",
+                                               "Moonset"}));
     // Greenwich's sunset at 15:51 UT, the Moon setting at 11:49 the next morning, each shown
     // as the place's time of day.
     auto* sunset = dynamic_cast<TPlannerItem*>(panel->GetBrowser()->RowAt(1));
-    auto* moonset = dynamic_cast<TPlannerItem*>(panel->GetBrowser()->RowAt(6));
+    auto* moonset = dynamic_cast<TPlannerItem*>(panel->GetBrowser()->RowAt(panel->GetBrowser()->GetRows().GetCount()));
     ASSERT_NE(sunset, nullptr);
     ASSERT_NE(moonset, nullptr);
-    EXPECT_NEAR(sunset->GetJulianDay(), CalendarToJulianDay(2024, 12, 21, 15, 51, 0), 1.0 / 1440.0);
-    EXPECT_NEAR(moonset->GetJulianDay(), CalendarToJulianDay(2024, 12, 22, 11, 49, 0), 3.0 / 1440.0);
+    EXPECT_NEAR(sunset->GetTime(), CalendarToJulianDay(2024, 12, 21, 15, 51, 0), 1.0 / 1440.0);
+    EXPECT_NEAR(moonset->GetTime(), CalendarToJulianDay(2024, 12, 22, 11, 49, 0), 3.0 / 1440.0);
     LStr255 shown;
-    panel->FormatLocalTime(sunset->GetJulianDay(), shown);
+    panel->FormatLocalTime(sunset->GetTime(), shown);
     EXPECT_EQ(Cell(1, kPlannerTimeColumn), Text(shown));
     EXPECT_FALSE(Text(shown).empty());
-    EXPECT_FALSE(Cell(3, kPlannerDescriptionColumn).empty());   // the Moon's phase
+    const std::vector<std::string> all = Names();
+    const uint32_t moonrise = uint32_t(std::find(all.begin(), all.end(), "Moonrise") - all.begin()) + 1;
+    EXPECT_FALSE(Cell(moonrise, kPlannerDescriptionColumn).empty());   // the Moon's phase
 }
 
 TEST_F(PlannerPanelInWindow, TheTitleNamesTheNightAroundLocalNoon) {
@@ -132,27 +80,8 @@ TEST_F(PlannerPanelInWindow, AHiddenPanelOrAPlaceOffTheEarthEmptiesTheList) {
     place->SetRange(7000000.0);   // above 1.05 Earth radii
     EXPECT_EQ(panel->GetBrowser()->GetRows().GetCount(), 0u);
     place->SetRange(0.0);
-    EXPECT_EQ(panel->GetBrowser()->GetRows().GetCount(), 6u);
+    EXPECT_EQ(panel->GetBrowser()->GetRows().GetCount(), 7u);
 }
-
-// The planner settings as they were, whatever a test does to them.
-struct KeepPlannerSettings {
-    int32_t deep = TPlannerSettingsValues::sDeepSkyLimit, stars = TPlannerSettingsValues::sStarLimit;
-    bool planets = TPlannerSettingsValues::sShowPlanets, comets = TPlannerSettingsValues::sShowComets;
-    bool dark = TPlannerSettingsValues::sDeepSkyDarkOnly, suggest = TPlannerSettingsValues::sSuggest;
-    double altitude = TPlannerSettingsValues::sMinimumAltitude;
-    int32_t format = TPlannerSettingsValues::sExportFormat;
-    ~KeepPlannerSettings() {
-        TPlannerSettingsValues::sDeepSkyLimit = deep;
-        TPlannerSettingsValues::sStarLimit = stars;
-        TPlannerSettingsValues::sShowPlanets = planets;
-        TPlannerSettingsValues::sShowComets = comets;
-        TPlannerSettingsValues::sDeepSkyDarkOnly = dark;
-        TPlannerSettingsValues::sSuggest = suggest;
-        TPlannerSettingsValues::sMinimumAltitude = altitude;
-        TPlannerSettingsValues::sExportFormat = format;
-    }
-};
 
 class PlannerSettingsDialog : public PlannerPanelInWindow {
 protected:
@@ -173,7 +102,6 @@ protected:
         dialog->ReceiveMessage(&press);
     }
 
-    KeepPlannerSettings kept;
 };
 
 TEST_F(PlannerSettingsDialog, ShowsTheSettingsAndStoresThemOnlyOnOK) {
@@ -206,7 +134,8 @@ TEST_F(PlannerSettingsDialog, ShowsTheSettingsAndStoresThemOnlyOnOK) {
     EXPECT_EQ(TPlannerSettingsValues::sStarLimit, kPlannerCandidateLimit);
     EXPECT_EQ(TPlannerSettingsValues::sExportFormat, kPlannerExportTabs);
     EXPECT_DOUBLE_EQ(TPlannerSettingsValues::sMinimumAltitude, 12.5 * 0.017453292519943295);
-    EXPECT_EQ(panel->GetBrowser()->GetRows().GetCount(), rows);   // the list made again
+    // The list made again, now with the planets the dialog's box offers.
+    EXPECT_GT(panel->GetBrowser()->GetRows().GetCount(), rows);
 }
 
 TEST_F(PlannerSettingsDialog, TheReportIsWrittenInTheChosenFormat) {
@@ -222,8 +151,8 @@ TEST_F(PlannerSettingsDialog, TheReportIsWrittenInTheChosenFormat) {
         std::ifstream in(path, std::ios::binary);
         report.assign(std::istreambuf_iterator<char>(in), {});
     }
-    EXPECT_EQ(report.rfind("Night of Dec 21 - Dec 22\r\n\r\n", 0), 0u) << report;
-    EXPECT_NE(report.find("\tSunset\t"), std::string::npos) << report;
+    EXPECT_EQ(report.rfind("Period:\t", 0), 0u) << report;
+    EXPECT_NE(report.find("\r\nSunset\t"), std::string::npos) << report;
     Press(dialog, 901);
     std::error_code error;
     std::filesystem::remove(path, error);

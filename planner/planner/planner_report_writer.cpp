@@ -1,0 +1,173 @@
+// The planner panel's report of its list, and its export into a file the user names.
+#include <string>
+
+#include "foundation/io/safe_save.h"
+#include "foundation/text/angle_text.h"
+#include "foundation/time/calendar.h"
+#include "foundation/time/date_text.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
+#include "framework/files/file_dialog.h"
+#include "framework/windows/alert.h"
+#include "location/planet_location.h"
+#include "planner/events/interesting_event.h"
+#include "planner/planner/planner_browser.h"
+#include "planner/planner/planner_panel.h"
+#include "planner/planner/planner_report.h"
+#include "planner/planner/planner_settings.h"
+#include "scene/selection/constellation_namer.h"
+#include "scene/selection/selection.h"
+#include "scene/situation/situation.h"
+#include "toolbox/result_codes.h"
+
+namespace {
+
+constexpr OSType kReportCreator = FourCC("Z*uz");
+constexpr OSType kReportType = FourCC("TEXT");
+constexpr int16_t kNoDarknessItem = 9;
+constexpr int16_t kPeriodJoinItem = 8;
+constexpr int16_t kMissingTimeItem = 34;
+constexpr int16_t kBlankItem = 36;
+constexpr int16_t kExportFailedMessage = 5;
+constexpr int16_t kExportFailedExplanation = 6;
+constexpr int16_t kNoSurfaceMessage = 7;
+constexpr int16_t kNoSurfaceExplanation = 8;
+
+std::string Plain(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
+std::string Item(int16_t list, int16_t item) { return Plain(LStr255(list, item)); }
+
+TPlanetLocation* SurfaceOf(TSituation* situation) {
+    TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
+    return location != nullptr && location->GetKind() == kLocationKindSurface ? dynamic_cast<TPlanetLocation*>(location)
+                                                                                : nullptr;
+}
+
+}  // namespace
+
+std::string TPlannerPanel::MakeReport(bool tabs) {
+    TPlanetLocation* place = SurfaceOf(mSituation);
+    if (place == nullptr) return {};
+    auto entry = [this](double time) {
+        LStr255 text;
+        FormatLocalTime(time, text);
+        return Plain(text);
+    };
+    auto eventTime = [&](double time, int32_t status) {
+        if (status == kPlannerTimed) return entry(time);
+        LStr255 text;
+        GetEventStatusText(text, status);
+        return Plain(text);
+    };
+    // A dark interval with one end not found shows that end as missing, not as a time.
+    auto darkTime = [&](double time) {
+        return mHasDarkWindow && time != kNoTime ? entry(time) : Item(kPlannerTextsListID, kNoDarknessItem);
+    };
+    auto periodEnd = [&](double time) {
+        double local = time;
+        place->AddUTCOffset(local);
+        DateTimeRecord date;
+        JulianDayToDate(local, &date);
+        LStr255 text;
+        FormatTime(date, text, true, 0);
+        return Plain(text);
+    };
+
+    TPlannerReportHeader header;
+    header.period = periodEnd(mDayStart) + Item(kPlannerTextsListID, kPeriodJoinItem) + periodEnd(mDayEnd);
+    LStr255 text;
+    place->DescribePlace(text, false);
+    header.place = Plain(text);
+    FormatLatitude(place->GetLatitude(), text, true, 0);
+    header.latitude = Plain(text);
+    FormatLongitude(place->GetLongitude(), text, true, 0);
+    header.longitude = Plain(text);
+    header.sunset = eventTime(mSunset, mSunsetStatus);
+    header.darkStart = darkTime(mDarkStart);
+    header.darkEnd = darkTime(mDarkEnd);
+    header.sunrise = eventTime(mSunrise, mSunriseStatus);
+    header.moonrise = eventTime(mMoonrise, mMoonriseStatus);
+    header.moonset = eventTime(mMoonset, mMoonsetStatus);
+    header.phase = Plain(mMoonPhaseName);
+
+    std::vector<TPlannerReportRow> rows;
+    const std::string blank = Item(kPlannerTextsListID, kBlankItem);
+    const std::string missing = Item(kPlannerTextsListID, kMissingTimeItem);
+    TSituation* working = GetComputingSituation() != nullptr ? GetComputingSituation() : mSituation;
+    for (uint32_t i = 1; mBrowser != nullptr && i <= mBrowser->GetRows().GetCount(); ++i) {
+        TPlannerReportRow row;
+        if (auto* event = dynamic_cast<TEventItem*>(mBrowser->RowAt(i))) {
+            row.kind = TPlannerReportRow::kEvent;
+            row.fields.fill(blank);
+            row.fields[0] = Plain(event->GetTitle());
+            row.fields[1] = Plain(event->GetDescription());
+            row.fields[3] = entry(event->GetTime());
+        } else if (auto* object = dynamic_cast<TPlannerSelectionItem*>(mBrowser->RowAt(i))) {
+            row.kind = TPlannerReportRow::kObject;
+            const double t = object->GetTime();
+            const TSelection& s = *object->GetObject();
+            working->GetTime()->SetJulianDay(t, false);
+            s.GetListName(text, working);
+            row.fields[0] = Plain(text);
+            s.GetKindName(text, working);
+            row.fields[1] = Plain(text);
+            TCartesian direction;
+            s.GetDirection(working, direction, 0.0);
+            LStr255 constellation;
+            NameConstellationAt(direction, constellation);
+            row.fields[2] = Plain(constellation);
+            row.fields[3] = entry(t);
+            text.AssignDouble(s.GetVisualMagnitude(working), 'f', 1);
+            row.fields[7] = Plain(text);
+            TSpherical horizon;
+            s.GetPositionInSystem(horizon, working);
+            TCartesian equatorial = direction;
+            if (working->GetLocalizer() != nullptr) working->GetLocalizer()->ApplyForward(equatorial);
+            TSpherical radec;
+            radec.SetFromCartesian(equatorial);
+            int32_t riseStatus = 0, setStatus = 0;
+            double rise = kNoTime, transit = kNoTime, set = kNoTime;
+            ComputeObjectEvents(s, riseStatus, setStatus, rise, transit, set);
+            row.fields[4] = riseStatus == kPlannerTimed ? entry(rise) : missing;
+            row.fields[5] = setStatus == kPlannerTimed ? entry(set) : missing;
+            row.fields[6] = transit == kNoTime ? missing : entry(transit);
+            FormatAngleForStyle(radec.longitude, text, false);
+            row.fields[8] = Plain(text);
+            FormatDeclinationForStyle(radec.latitude, text, false);
+            row.fields[9] = Plain(text);
+            FormatAngleBySwitch(2.0 * 3.141592653589793 - horizon.longitude, text, false);
+            row.fields[10] = Plain(text);
+            FormatAngleStyled(horizon.latitude, text, false, 4);
+            row.fields[11] = Plain(text);
+            working->GetTime()->SetJulianDay(t, false);
+            FormatAngleStyled(mSun ? mSun->ComputeVisibility(working, t) : 0.0, text, false, 4);
+            row.fields[12] = Plain(text);
+        }
+        rows.push_back(std::move(row));
+    }
+    return FormatPlannerReport(header, rows, tabs);
+}
+
+bool TPlannerPanel::ExportReport(int32_t format) {
+    FileDialogRecord dialog;
+    dialog.SetFilterForType(kReportType);
+    FSSpec spec{};
+    LStr255 name;
+    const LStr255 suggested(format == kPlannerExportTabs ? "PlannerTabDelimited.txt" : "Planner.txt");
+    if (!dialog.AskSave(spec, name, suggested, nullptr)) return false;
+    return WriteReportFile(spec, format);
+}
+
+bool TPlannerPanel::WriteReportFile(const FSSpec& file, int32_t format) {
+    if (SurfaceOf(mSituation) == nullptr) {
+        ShowListNoteAlert(kPlannerRowTextsListID, kNoSurfaceMessage, kNoSurfaceExplanation);
+        return false;
+    }
+    // Any format but the tab-delimited one writes the plain form.
+    const std::string report = MakeReport(format == kPlannerExportTabs);
+    // Written beside the target and swapped in: a failed write leaves the old file whole.
+    if (SaveFileSafely(file, report.data(), int32_t(report.size()), kReportCreator, kReportType) != noErr) {
+        ShowListNoteAlert(kPlannerRowTextsListID, kExportFailedMessage, kExportFailedExplanation);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,227 @@
+// The planner list in a sky window: its rows in time order with the planets the night
+// offers, objects the user adds and takes out, a second window sharing the program's lists,
+// double clicks that set the clock and centre, and the export of its report.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/documents/caelix_doc.h"
+#include "foundation/os/program_folder.h"
+#include "location/stationary_location.h"
+#include "planner/planner/planner_lists.h"
+#include "planner/planner/planner_settings.h"
+#include "scene/selection/selection.h"
+#include "tests/planner/win32/planner_window_support.h"
+
+namespace {
+
+using namespace program_test;
+using namespace planner_test;
+
+constexpr double kOneSecond = 1.0 / 86400.0;
+
+class PlannerListInWindow : public PlannerPanelInWindow {
+protected:
+    void SetUp() override {
+        PlannerPanelInWindow::SetUp();
+        if (HasFatalFailure()) return;
+        TPlannerSettingsValues::sShowPlanets = true;
+        panel->Refresh();
+    }
+    TPlannerBrowser* Browser() const { return panel->GetBrowser(); }
+    TPlannerItem* Row(uint32_t i) const { return dynamic_cast<TPlannerItem*>(Browser()->RowAt(i)); }
+    TPlannerSelectionItem* RowNamed(const std::string& name) const {
+        for (uint32_t i = 1; i <= Browser()->GetRows().GetCount(); ++i) {
+            auto* row = dynamic_cast<TPlannerSelectionItem*>(Browser()->RowAt(i));
+            if (row != nullptr && !row->IsEventRow() && Text(row->GetTitle()) == name) return row;
+        }
+        return nullptr;
+    }
+    size_t Count(const std::string& name) const {
+        const std::vector<std::string> names = Names();
+        return size_t(std::count(names.begin(), names.end(), name));
+    }
+};
+
+TEST_F(PlannerListInWindow, RowsRunInTimeOrderWithTheNightsPlanets) {
+    const uint32_t count = Browser()->GetRows().GetCount();
+    ASSERT_GT(count, 7u);
+    for (uint32_t i = 2; i <= count; ++i) EXPECT_LE(Row(i - 1)->GetTime(), Row(i)->GetTime()) << i;
+    // Venus and Saturn stand in the evening sky, each once.
+    EXPECT_EQ(Count("Venus"), 1u);
+    EXPECT_EQ(Count("Saturn"), 1u);
+    EXPECT_EQ(Count("Sun"), 0u);   // the Sun's rows carry their own titles
+    // The Sun's rows a second before the Sun's times; equal times never compare equal.
+    const std::vector<std::string> names = Names();
+    const uint32_t sunset = uint32_t(std::find(names.begin(), names.end(), "Sunset") - names.begin()) + 1;
+    EXPECT_NEAR(Row(sunset)->GetTime(), panel->mSunset - kOneSecond, 1e-9);
+    TPlannerItemComparator* order = dynamic_cast<TPlannerItemComparator*>(Browser()->GetComparator());
+    ASSERT_NE(order, nullptr);
+    TPlannerItem same(scene, Row(sunset)->GetTime(), false, false);
+    EXPECT_EQ(order->CompareRows(&same, Row(sunset)), 1);
+    EXPECT_EQ(order->CompareRows(Row(sunset), &same), 1);
+    EXPECT_EQ(order->CompareRows(Row(sunset), Row(sunset)), 0);
+}
+
+TEST_F(PlannerListInWindow, AnAddedObjectIsMarkedListedOnceAndTakenOutWithItsRow) {
+    TPlannerSelectionItem* venus = RowNamed("Venus");
+    ASSERT_NE(venus, nullptr);
+    const uint32_t rows = Browser()->GetRows().GetCount();
+    std::unique_ptr<TSelection> object = venus->GetObject()->Clone();
+    EXPECT_FALSE(IsInPlannerList(*object, situation));
+    Browser()->AddSelectionToPlanner(*object);
+    // The candidate row is marked, not doubled, and its texts turn dark red.
+    EXPECT_EQ(Browser()->GetRows().GetCount(), rows);
+    EXPECT_TRUE(venus->IsAdded());
+    EXPECT_EQ(venus->GetTextColour(), kPlannerAddedColour);
+    EXPECT_TRUE(IsInPlannerList(*object, situation));
+    // The next list has Venus once, as the user's row.
+    panel->Refresh();
+    EXPECT_EQ(Count("Venus"), 1u);
+    ASSERT_NE(RowNamed("Venus"), nullptr);
+    EXPECT_TRUE(RowNamed("Venus")->IsAdded());
+    // Taking it out removes one entry and one row; the Sun's and the Moon's rows stay.
+    Browser()->RemoveSelectionFromPlanner(*object);
+    EXPECT_EQ(GetPlannerLists().planner.size(), 0u);
+    EXPECT_EQ(Count("Venus"), 0u);
+    EXPECT_EQ(Count("Sunset"), 1u);
+    panel->Refresh();
+    EXPECT_EQ(Count("Venus"), 1u);   // a candidate again
+    EXPECT_FALSE(RowNamed("Venus")->IsAdded());
+}
+
+TEST_F(PlannerListInWindow, TakingTheMoonOutLeavesItsRiseAndSetRows) {
+    ASSERT_TRUE(panel->mMoon);
+    Browser()->AddSelectionToPlanner(*panel->mMoon);
+    panel->Refresh();
+    EXPECT_EQ(Count("Moon"), 2u);   // its own row and the user's
+    Browser()->ClearPlannerList();
+    EXPECT_EQ(Count("Moon"), 1u);
+    EXPECT_EQ(Count("Moonrise"), 1u);
+    EXPECT_EQ(Count("Moonset"), 1u);
+    EXPECT_TRUE(GetPlannerLists().planner.empty());
+}
+
+TEST_F(PlannerListInWindow, ASecondWindowSharesTheListsAndOutlivesTheFirst) {
+    const size_t planets = GetPlannerLists().planets.size();
+    ASSERT_GT(planets, 0u);
+    TPlannerSelectionItem* venus = RowNamed("Venus");
+    ASSERT_NE(venus, nullptr);
+    Browser()->AddSelectionToPlanner(*venus->GetObject());
+    application->HandleCommand(cmd_New, nullptr);
+    ASSERT_EQ(Docs().size(), 2u);
+    // The candidates were filled once for the program.
+    EXPECT_EQ(GetPlannerLists().planets.size(), planets);
+    // Closing the first window leaves the program's lists and the second window's rows whole.
+    TCaelixDoc* first = Docs()[0];
+    delete first;
+    ASSERT_EQ(Docs().size(), 1u);
+    EXPECT_EQ(GetPlannerLists().planets.size(), planets);
+    EXPECT_EQ(GetPlannerLists().planner.size(), 1u);
+    auto* window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
+    ASSERT_NE(window, nullptr);
+    TScene* other = window->GetScene();
+    auto* planner = dynamic_cast<TPlannerBrowser*>(TPlannerBrowser::FindForScene(*other));
+    ASSERT_NE(planner, nullptr);
+    planner->GetPlannerPanel()->Refresh();
+    for (uint32_t i = 1; i <= planner->GetRows().GetCount(); ++i) {
+        LStr255 text;
+        int16_t font = 0, truncation = 0;
+        QDRect rect{};
+        planner->RowAt(i)->AccessCellData(kPlannerConstellationColumn, text, font, truncation, rect);
+        planner->RowAt(i)->AccessCellData(kPlannerNameColumn, text, font, truncation, rect);
+    }
+    scene = nullptr;   // gone with the first window
+}
+
+TEST_F(PlannerListInWindow, ADoubleClickSetsTheTimeAndCentresTheObject) {
+    TPlannerSelectionItem* saturn = RowNamed("Saturn");
+    ASSERT_NE(saturn, nullptr);
+    const double when = saturn->GetTime();
+    std::unique_ptr<TSelection> object = saturn->GetObject()->Clone();
+    saturn->ReceiveNotification(kRowDoubleClicked);   // the list is made again meanwhile
+    EXPECT_DOUBLE_EQ(situation->GetTime()->GetJulianDay(), when);
+    EXPECT_TRUE(situation->IsSelected(object.get()));
+
+    // A row without a time leaves the clock alone.
+    const double now = situation->GetTime()->GetJulianDay();
+    auto* timeless = new TPlannerItem(scene, -1.0, false, false);
+    Browser()->AddItem(timeless, nullptr);
+    timeless->ReceiveNotification(kRowDoubleClicked);
+    EXPECT_DOUBLE_EQ(situation->GetTime()->GetJulianDay(), now);
+}
+
+// The export through the save dialog's seam, into a scratch folder of the test's own.
+class PlannerListExport : public PlannerListInWindow {
+protected:
+    void SetUp() override {
+        PlannerListInWindow::SetUp();
+        folder = std::string(ApplicationFolderPath) + "planner-export\\";
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+            SetFileAttributesA(entry.path().string().c_str(), FILE_ATTRIBUTE_NORMAL);
+        std::filesystem::remove_all(folder, error);
+        PlannerListInWindow::TearDown();
+    }
+    static std::string ReadWhole(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string folder;
+};
+
+TEST_F(PlannerListExport, TheChosenFormIsWrittenWhole) {
+    const std::string path = folder + "PlannerTabDelimited.txt";
+    {
+        std::ofstream old(path, std::ios::binary);
+        old << std::string(100000, 'x');   // longer than the report
+    }
+    gSeams.chosenPaths.push_back(path);
+    ASSERT_TRUE(panel->ExportReport(kPlannerExportTabs));
+    const std::string report = ReadWhole(path);
+    EXPECT_EQ(report.find('x'), std::string::npos);
+    EXPECT_EQ(report.rfind("Period:\t", 0), 0u) << report.substr(0, 200);
+    EXPECT_NE(report.find("\nVenus\t"), std::string::npos);
+    // Any format but the tab-delimited one gives the plain form.
+    gSeams.chosenPaths.push_back(path);
+    ASSERT_TRUE(panel->ExportReport(7));
+    EXPECT_EQ(ReadWhole(path).find('\t'), std::string::npos);
+}
+
+TEST_F(PlannerListExport, AFileThatCannotBeWrittenKeepsItsContentAndIsReported) {
+    const std::string path = folder + "Planner.txt";
+    {
+        std::ofstream old(path, std::ios::binary);
+        old << "an older report";
+    }
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    const size_t alerts = gSeams.alerts.size();
+    gSeams.chosenPaths.push_back(path);
+    EXPECT_FALSE(panel->ExportReport(kPlannerExportText));
+    EXPECT_EQ(ReadWhole(path), "an older report");
+    EXPECT_EQ(gSeams.alerts.size(), alerts + 1);
+}
+
+TEST_F(PlannerListExport, AnObserverOffTheSurfaceWritesNothing) {
+    const std::string path = folder + "Planner.txt";
+    {
+        std::ofstream old(path, std::ios::binary);
+        old << "an older report";
+    }
+    situation->SetLocation(std::make_unique<TStationaryLocation>());
+    const size_t alerts = gSeams.alerts.size();
+    EXPECT_FALSE(panel->WriteReportFile(Spec(path), kPlannerExportText));
+    EXPECT_EQ(ReadWhole(path), "an older report");
+    EXPECT_EQ(gSeams.alerts.size(), alerts + 1);
+    EXPECT_TRUE(panel->MakeReport(false).empty());
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#pragma once
+// A document's sky window with its planner panel shown, at Greenwich on the evening of
+// 21 December 2024, for the planner's window tests.
+#include <gtest/gtest.h>
+
+#include "app/windows/sky_window.h"
+#include "foundation/time/calendar.h"
+#include "foundation/time/flowing_time.h"
+#include "framework/views/multi_panel_view.h"
+#include "location/planet_location.h"
+#include "panels/tabs/scene_tabs.h"
+#include "planner/planner/planner_browser.h"
+#include "planner/planner/planner_panel.h"
+#include "planner/planner/planner_settings.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "tests/app/win32/program_run_support.h"
+
+namespace planner_test {
+
+using namespace program_test;
+
+// The planner settings as they were, whatever a test does to them.
+struct KeepPlannerSettings {
+    int32_t deep = TPlannerSettingsValues::sDeepSkyLimit, stars = TPlannerSettingsValues::sStarLimit;
+    bool planets = TPlannerSettingsValues::sShowPlanets, comets = TPlannerSettingsValues::sShowComets;
+    bool dark = TPlannerSettingsValues::sDeepSkyDarkOnly, suggest = TPlannerSettingsValues::sSuggest;
+    double altitude = TPlannerSettingsValues::sMinimumAltitude;
+    int32_t format = TPlannerSettingsValues::sExportFormat;
+    ~KeepPlannerSettings() {
+        TPlannerSettingsValues::sDeepSkyLimit = deep;
+        TPlannerSettingsValues::sStarLimit = stars;
+        TPlannerSettingsValues::sShowPlanets = planets;
+        TPlannerSettingsValues::sShowComets = comets;
+        TPlannerSettingsValues::sDeepSkyDarkOnly = dark;
+        TPlannerSettingsValues::sSuggest = suggest;
+        TPlannerSettingsValues::sMinimumAltitude = altitude;
+        TPlannerSettingsValues::sExportFormat = format;
+    }
+};
+
+constexpr double kDegree = 0.017453292519943295;
+
+// Counts the planner's computations.
+class PlannerPanelInWindow : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        Start();
+        ASSERT_FALSE(Docs().empty());
+        auto* window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
+        ASSERT_NE(window, nullptr);
+        scene = window->GetScene();
+        situation = scene->GetSituation();
+        strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
+        ASSERT_NE(strip, nullptr);
+        TVerticalTabButton* tab = strip->FindTabByTitle(LStr255("Planner"));
+        ASSERT_NE(tab, nullptr);
+        LMultiPanelView* panels = strip->FindMultiPanelView();
+        for (uint16_t i = 1; i <= panels->GetPanelCount() && panel == nullptr; ++i)
+            panel = dynamic_cast<TPlannerPanel*>(panels->PanelAt(i));
+        ASSERT_NE(panel, nullptr);
+        // Greenwich, no zone: noon is 12:00 UT.
+        auto* place = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+        ASSERT_NE(place, nullptr);
+        place->SetTimeZoneOffset(0);
+        place->SetLatitude(51.4769 * kDegree, false);
+        place->SetLongitude(0.0, false, false);
+        SetTime(CalendarToJulianDay(2024, 12, 21, 20, 0, 0));
+        situation->GetTime()->SetRunning(kStopped);
+        // No candidates unless a test asks for them.
+        TPlannerSettingsValues::sDeepSkyLimit = TPlannerSettingsValues::sStarLimit = 0;
+        TPlannerSettingsValues::sShowPlanets = TPlannerSettingsValues::sShowComets = false;
+        strip->SelectTab(tab, true, false);
+        strip->Open(false);
+        ASSERT_TRUE(panel->IsVisible());
+    }
+    void SetTime(double day) { situation->GetTime()->SetJulianDay(day, false); }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        TPlannerBrowser* browser = panel->GetBrowser();
+        for (uint32_t i = 1; i <= browser->GetRows().GetCount(); ++i) {
+            LStr255 text;
+            int16_t font = 0, truncation = 0;
+            QDRect rect{};
+            browser->RowAt(i)->AccessCellData(kPlannerNameColumn, text, font, truncation, rect);
+            names.push_back(Text(text));
+        }
+        return names;
+    }
+    std::string Cell(uint32_t row, ColumnID column) const {
+        LStr255 text;
+        int16_t font = 0, truncation = 0;
+        QDRect rect{};
+        panel->GetBrowser()->RowAt(row)->AccessCellData(column, text, font, truncation, rect);
+        return Text(text);
+    }
+
+    TScene* scene = nullptr;
+    TSituation* situation = nullptr;
+    TSceneTabs* strip = nullptr;
+    TPlannerPanel* panel = nullptr;
+    KeepPlannerSettings kept;
+};
+
+}  // namespace planner_test
