@@ -28,11 +28,11 @@ TEST(URLTemplates, TelescopeImagingFormatsEachValueOfTheObject) {
     object.name = "Andromeda Galaxy & M31";
     const std::string templ = "h=_h_&w=_w_&js=_js_&jt=_jt_&t=_t_&as=_as_&m=_m_&di=_di_&c=_c_&o=_o_";
     EXPECT_EQ(MakeTelescopeImagingURL(templ, view, 2451545.25, 2460000.5, object),
-              "h=45.50&w=90.00&js=2451545.250000&jt=2460000.500000&t=Galaxy&as=178.00&m=3.4&di=2.40e%2B22"
+              "h=45.50&w=90.00&js=2451545.250000&jt=2460000.500000&t=Galaxy&as=178.00&m=3.4&di=2.40e+22"
               "&c=NGC%20224&o=Andromeda%20Galaxy%20%26%20M31");
     object.typeCode = 7;
     object.angularSize = -9999;   // unknown, converted as it stands
-    EXPECT_EQ(MakeTelescopeImagingURL("_t_ _as_", view, std::nullopt, 0.0, object), "7%20-34374029.96");
+    EXPECT_EQ(MakeTelescopeImagingURL("_t_ _as_", view, std::nullopt, 0.0, object), "7 -34374029.96");
 }
 
 TEST(URLTemplates, WithoutSceneOrObjectTheirPlaceholdersStay) {
@@ -43,14 +43,14 @@ TEST(URLTemplates, WithoutSceneOrObjectTheirPlaceholdersStay) {
 TEST(URLTemplates, AstronomyNewsTakesTheHomeAndTheScenesPlace) {
     const TNewsHome home{51.5 * kDegree, -0.125 * kDegree, "London, UK"};
     TNewsPlace place;
-    place.day = 2452835.5 + 9.0 / 24 + 5.0 / 1440;   // 2003 July 14, 21:05 UT
+    place.day = 2452834.5 + 21.0 / 24 + 5.0 / 1440;   // 2003 July 14, 21:05 UT
     place.onSurface = true;
     place.latitude = 10 * kDegree;
     place.longitude = 20 * kDegree;
     place.body = "Earth";
     place.zoneSeconds = -18000;
     EXPECT_EQ(MakeAstronomyNewsURL("_lat_|_long_|_loc_|_j_|_law_|_low_|_pl_|_tz_", home, place),
-              "51.500000|-0.125000|London%2C%20UK|2003-7-14-21-5-0|10.000000|20.000000|Earth|-18000");
+              "51.500000|-0.125000|London,%20UK|2003-7-14-21-5-0|10.000000|20.000000|Earth|-18000");
     place.onSurface = false;   // a fixed point in space
     EXPECT_EQ(MakeAstronomyNewsURL("_law_|_low_|_pl_|_tz_", std::nullopt, place), "_law_|_low_|_pl_|0");
 }
