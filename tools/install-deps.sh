@@ -3,7 +3,8 @@
 set -euo pipefail
 pkgs=(mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth libgl1-mesa-dri
       cmake ninja-build g++ clang googletest libbenchmark-dev ccache
-      fonts-wine fonts-liberation2 libjpeg62-turbo-dev libpng-dev)
+      fonts-wine fonts-liberation2 libjpeg62-turbo-dev libpng-dev
+      python3-pyftpdlib)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

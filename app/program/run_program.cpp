@@ -4,7 +4,9 @@
 #include "framework/files/file_dialog.h"
 #include "foundation/core/exceptions.h"
 #include "app/printing/document_printing.h"
+#include "app/program/online_setup.h"
 #include "app/program/star_downloads.h"
+#include "plugins/online/netscape.h"
 #include "app/documents/caelix_doc.h"
 #include "app/program/dde_service.h"
 #include "app/program/program_classes.h"
@@ -171,6 +173,7 @@ TXApplication::~TXApplication() {
     WindowMenu::Reset();
     StopBackgroundDownloads();
     DeleteMovieCache();
+    RemoveOnlineServices();
     if (::GetHandlerList() == mHandlerList.get()) SetHandlerList(nullptr);
     mHandlerList.reset();
     DisposeFontTable();
@@ -231,6 +234,7 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
         break;
     }
     if (HandleStarDownloadCommand(command)) return true;
+    if (HandleOnlineCommand(command)) return true;
     if (command >= WindowMenu::kFirstWindowCommand) {
         WindowMenu::ShowWindow(command);
         return true;
@@ -299,6 +303,8 @@ void TXApplication::StartUp() {
     mPreferenceFiles.AddWriter(SaveHomeLocation);
     TPlannerSettingsValues::ReadSettings(preferences.get());
     mPreferenceFiles.AddWriter([](TValueList& list) { TPlannerSettingsValues::WriteSettings(&list); });
+    InstallOnlineServices(preferences.get());
+    mPreferenceFiles.AddWriter([](TValueList& list) { UNetscape::WriteUpdatePreferences(&list); });
     if (preferences)
         LoadInfoGroupStates(*preferences);
     else
@@ -324,6 +330,7 @@ void TXApplication::StartUp() {
                         kAlertHideButton);
     }
     AskFirstStartQuestions();
+    if (!IsQuietStart()) RunStartupUpdateCheck();
     // From here until a clean end the record says this run has not ended properly.
     SetShutDownProperly(false);
     Progress(kProgressSky);

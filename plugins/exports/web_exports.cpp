@@ -18,11 +18,8 @@ CX_EXPORT int32_t cx_OpenURL(const char* url, CxBoolean escape) {
     return Boundary([&] {
         const size_t length = std::strlen(url);
         if (escape != 0 && length < 255) return UNetscape::OpenURL(LStr255(url)) ? kCxOK : kCxFailed;
-        // Unescaped, as given; still only a web address reaches the browser.
-        const std::string address(url, length);
-        TInternetConnector* connector = UNetscape::GetConnector();
-        if (connector == nullptr || !IsWebAddress(address)) return kCxFailed;
-        return connector->OpenURL(address.c_str()) ? kCxOK : kCxFailed;
+        // Unescaped, as given; still only an address that may be opened reaches the browser.
+        return UNetscape::OpenURLCString(url) ? kCxOK : kCxFailed;
     });
 }
 

@@ -110,26 +110,3 @@ size_t TBackgroundDownloads::DropWaitingRequests() {
         if (dropped->completion != nullptr) dropped->completion(kDownloadDropped, dropped->reference);
     return waiting.size();
 }
-
-bool ReplaceToken(const std::string& token, const std::string& value, std::string& text) {
-    const size_t at = text.find(token);
-    if (token.empty() || at == std::string::npos) return false;
-    text.replace(at, token.size(), value);
-    return true;
-}
-
-std::string EncodeURLComponent(const std::string& text) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : text) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '_' || c == '.' || c == '~';
-        if (plain) out += char(c);
-        else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}

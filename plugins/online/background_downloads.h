@@ -79,8 +79,3 @@ void SetDownloadRedraw(TDownloadRedraw redraw);
 // requests, the running one included): nothing while the queue is empty, nor before the
 // run's first finished download or after a failed one.
 void DrawQueueStatusLine(const TBackgroundDownloads& downloads, TInfoLineDrawer& overlay);
-
-// Replaces the first occurrence of the token; false when it is not there.
-bool ReplaceToken(const std::string& token, const std::string& value, std::string& text);
-// Percent-encodes everything but unreserved characters.
-std::string EncodeURLComponent(const std::string& text);

@@ -7,9 +7,19 @@
 
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
+#include "plugins/online/ftp_credentials.h"
 #include "scene/situation/situation.h"
 
 namespace {
+
+// Upload addresses are kept without their password: it belongs in the credential store.
+LStr255 WithoutStoredPassword(const LString& address) {
+    const std::string kept =
+        WithoutPassword(std::string(reinterpret_cast<const char*>(address.TextPtr()), address.Length()));
+    LStr255 out;
+    out.AssignRaw(kept.data(), kept.size());
+    return out;
+}
 
 constexpr uint16_t kCheckMark = 0x12;
 constexpr double kSiderealDay = 0.9972695601851852;
@@ -107,6 +117,8 @@ void TSituationOptions::ReadFromValueList(const TValueList& list) {
     list.GetFileSpec(specKey, secondFile);
     list.GetBoolean(kSceneKeysListID, 15, secondUpload);
     list.GetString(kSceneKeysListID, 16, secondUploadAddress);
+    imageUploadAddress = WithoutStoredPassword(imageUploadAddress);
+    secondUploadAddress = WithoutStoredPassword(secondUploadAddress);
 }
 
 void TSituationOptions::WriteToValueList(TValueList& list) const {
@@ -136,12 +148,12 @@ void TSituationOptions::WriteToValueList(TValueList& list) const {
     key.AssignStringListItem(kSceneKeysListID, 10);
     list.SetFileSpec(key, imageFile, false);
     list.SetBoolean(kSceneKeysListID, 11, imageUpload, false);
-    list.SetString(kSceneKeysListID, 12, imageUploadAddress, false);
+    list.SetString(kSceneKeysListID, 12, WithoutStoredPassword(imageUploadAddress), false);
     list.SetBoolean(kSceneKeysListID, 13, secondToFile, false);
     key.AssignStringListItem(kSceneKeysListID, 14);
     list.SetFileSpec(key, secondFile, false);
     list.SetBoolean(kSceneKeysListID, 15, secondUpload, false);
-    list.SetString(kSceneKeysListID, 16, secondUploadAddress, false);
+    list.SetString(kSceneKeysListID, 16, WithoutStoredPassword(secondUploadAddress), false);
 }
 
 void TSituationOptions::ReadFromStream(LStream& stream, int32_t version) {
@@ -182,6 +194,8 @@ void TSituationOptions::ReadFromStream(LStream& stream, int32_t version) {
     stream.ReadFileSpec(secondFile);
     secondUpload = stream.ReadBoolean();
     stream.ReadPascalString(&secondUploadAddress[0]);
+    imageUploadAddress = WithoutStoredPassword(imageUploadAddress);
+    secondUploadAddress = WithoutStoredPassword(secondUploadAddress);
     hudShown = stream.ReadBoolean();
 }
 
@@ -220,11 +234,11 @@ void TSituationOptions::WriteToStream(LStream& stream, int32_t version) const {
     stream.WriteBoolean(imageToFile);
     stream.WriteFileSpec(imageFile);
     stream.WriteBoolean(imageUpload);
-    stream.WritePascalString(imageUploadAddress.TextPtr() - 1);
+    stream.WritePascalString(WithoutStoredPassword(imageUploadAddress).TextPtr() - 1);
     stream.WriteBoolean(secondToFile);
     stream.WriteFileSpec(secondFile);
     stream.WriteBoolean(secondUpload);
-    stream.WritePascalString(secondUploadAddress.TextPtr() - 1);
+    stream.WritePascalString(WithoutStoredPassword(secondUploadAddress).TextPtr() - 1);
     stream.WriteBoolean(hudShown);
 }
 

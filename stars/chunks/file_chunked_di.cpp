@@ -7,6 +7,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/io/stream.h"
 #include "plugins/online/background_downloads.h"
+#include "plugins/online/url_text.h"
 #include "stars/chunks/chunk_grid.h"
 
 namespace fs = std::filesystem;
@@ -202,8 +203,8 @@ void TFileChunkedDI::RequestChunkDownload(int32_t column, int32_t row, int32_t i
         return;
     }
     std::string url = URLTemplate();
-    ReplaceToken("_dir_", EncodeURLComponent(mName), url);
-    ReplaceToken("_fn_", EncodeURLComponent(ChunkFileName(column, row)), url);
+    ReplaceToken("_dir_", mName, url);
+    ReplaceToken("_fn_", ChunkFileName(column, row), url);
     auto& request = mRequests[index];
     request = std::make_unique<Request>(Request{this, column, row});
     queue->QueueBackgroundDownload(url, path + kDownloadSuffix, ChunkDownloadDone, request.get(), this,

@@ -132,12 +132,4 @@ TEST_F(BackgroundDownloads, AnOwnersRequestsAreForgottenAndItsRunningOneEndsQuie
     EXPECT_EQ(gDone[0].reference, 2);
 }
 
-TEST(DownloadAddresses, TokensAreReplacedOnceAndValuesEncoded) {
-    std::string url = "http://h/_dir_/_fn_?again=_fn_";
-    EXPECT_TRUE(ReplaceToken("_fn_", EncodeURLComponent("a b/../c.dat"), url));
-    EXPECT_TRUE(ReplaceToken("_dir_", EncodeURLComponent("Set-1_x"), url));
-    EXPECT_EQ(url, "http://h/Set-1_x/a%20b%2F..%2Fc.dat?again=_fn_");
-    EXPECT_FALSE(ReplaceToken("_e_", "x", url));
-}
-
 }  // namespace

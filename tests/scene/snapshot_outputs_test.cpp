@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "foundation/values/value_list.h"
 #include "scene/options/situation_options.h"
 #include "scene/view/snapshot_outputs.h"
 #include "toolbox/file_spec.h"
@@ -112,6 +113,26 @@ TEST(SnapshotOutputs, CountdownInWholeSecondsNeverBelowZero) {
                  {1e7, 0.0, 32767}, {nan, 1.0, 0}, {10.0, nan, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(SnapshotCountdown(c.period, c.elapsed), c.left) << c.period << " " << c.elapsed;
+}
+
+}  // namespace
+
+namespace {
+
+// A document keeps its upload addresses without their password, whichever way it is saved.
+TEST(SnapshotOutputs, ADocumentKeepsNoUploadPassword) {
+    TSituationOptions options;
+    options.imageUploadAddress.AssignRaw("ftp://ann:secret@host/a.jpg", 27);
+    options.secondUploadAddress.AssignRaw("ftp://bob:pw@host/b.jpg", 23);
+    TValueList list(nullptr);
+    options.WriteToValueList(list);
+    TSituationOptions read;
+    read.ReadFromValueList(list);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(read.imageUploadAddress.TextPtr()), read.imageUploadAddress.Length()),
+              "ftp://ann@host/a.jpg");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(read.secondUploadAddress.TextPtr()),
+                          read.secondUploadAddress.Length()),
+              "ftp://bob@host/b.jpg");
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "app/program/online_setup.h"
+
+#include <string>
+
+#include "app/preferences/preferences.h"
+#include "app/product/product.h"
+#include "app/startup/startup_services.h"
+#include "foundation/io/find_data_file.h"
+#include "foundation/io/file_utilities.h"
+#include "plugins/online/browser_connectors.h"
+#include "plugins/online/ftp_credentials.h"
+#include "plugins/online/netscape.h"
+#include "plugins/online/url_placeholders.h"
+
+namespace {
+
+constexpr int16_t kAddresses = 10031;
+constexpr int16_t kGuideFileItem = 2, kBookFileItem = 21;
+
+std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+
+bool ProgramURLValues(TProgramURLValues& values) {
+    TProduct* edition = TProduct::Get(false);
+    if (edition == nullptr) return false;
+    LStr255 code, name("@CX");
+    edition->GetProductCode(code, true);
+    edition->ExpandTextMacros(name);
+    values.productCode = Text(code);
+    values.productName = Text(name);
+#ifdef _WIN32
+    values.system = SystemPlaceholderValue(true, gProcessorCode);
+#else
+    values.system = SystemPlaceholderValue(false, gProcessorCode);
+#endif
+    values.count = ApplicationPreferences().mLinkNumber;
+    return true;
+}
+
+TStoredPasswordUploader& Uploader() {
+    static TStoredPasswordUploader uploader(nullptr);   // only passwords the store holds
+    return uploader;
+}
+
+}  // namespace
+
+void InstallOnlineServices(const TValueList* preferences) {
+    UNetscape::SetDefaults();
+    UNetscape::ReadUpdatePreferences(preferences);
+    UNetscape::SetConnectorMaker(MakeBrowserConnector);
+    SetProgramURLValuesSource(ProgramURLValues);
+    UNetscape::SetOpenableFileNames(Text(LStr255(kAddresses, kGuideFileItem)), Text(LStr255(kAddresses, kBookFileItem)));
+    UNetscape::SetUploader(&Uploader());
+}
+
+void RemoveOnlineServices() {
+    UNetscape::SetUploader(nullptr);
+    UNetscape::SetConnectorMaker(nullptr);
+    SetProgramURLValuesSource(nullptr);
+}
+
+bool HandleOnlineCommand(int32_t command) {
+    int16_t page = 0;
+    switch (command) {
+    case 8054: return HandleUpdateCommand();
+    case 8051: page = 3; break;
+    case 8052: page = 14; break;
+    case 8053: page = 13; break;
+    case 8055: page = 4; break;
+    case 8003: page = 6; break;
+    case 8050:
+    case 8056: {
+        FSSpec spec;
+        const LStr255 name(kAddresses, command == 8050 ? kGuideFileItem : kBookFileItem);
+        if (name.Length() > 0 && FindDataFile(kProgramFolderKind, LStr255(), name, spec, false) == 0)
+            UNetscape::OpenFile(NativePathOfSpec(spec));
+        return true;
+    }
+    default: return false;
+    }
+    std::string address = Text(LStr255(kAddresses, page));
+    ExpandProgramURLPlaceholders(address);
+    UNetscape::OpenURL(address);
+    return true;
+}

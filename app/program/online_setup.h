@@ -1,0 +1,20 @@
+#pragma once
+// The online services at start-up and quit: the update settings from the preferences, the
+// browser connector, the values of the program's address placeholders, the files the
+// program may hand to the system and the uploader of snapshots; and the commands that open
+// the program's web pages and files.
+#include <cstdint>
+
+class TValueList;
+
+void InstallOnlineServices(const TValueList* preferences);
+void RemoveOnlineServices();
+
+// The web-page and file commands (8003, 8050, 8051-8053, 8055, 8056); false for others.
+bool HandleOnlineCommand(int32_t command);
+
+// The update check (command 8054, and at start-up when one is due): true when a data file
+// was refreshed.
+bool CheckForUpdates();
+bool HandleUpdateCommand();
+void RunStartupUpdateCheck();

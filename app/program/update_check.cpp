@@ -1,0 +1,98 @@
+// The update check: fetches the update list, offers a newer version and refreshes the data
+// files the list may name, ending with one alert.
+#include "app/program/online_setup.h"
+
+#include <string>
+
+#include "app/product/product.h"
+#include "foundation/io/find_data_file.h"
+#include "foundation/io/program_folders.h"
+#include "framework/windows/alert.h"
+#include "plugins/online/netscape.h"
+#include "plugins/online/transfers.h"
+#include "plugins/online/update_list.h"
+#include "plugins/online/url_placeholders.h"
+
+namespace {
+
+constexpr int16_t kAlerts = 10177;
+constexpr int16_t kAddressList = 10067, kListItem = 7, kAlternateListItem = 8;
+constexpr int16_t kKeyList = 10062, kFirstAllowedItem = 61, kLastAllowedItem = 63;
+constexpr int16_t kDocumentQuestions = 10032;
+constexpr char kBackupEnding[] = ".old";
+
+std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+
+LStr255 Expanded(const LString& text) {
+    LStr255 out(text);
+    if (TProduct* edition = TProduct::Get(false)) edition->ExpandTextMacros(out);
+    return out;
+}
+
+uint32_t Alert(int16_t message, int16_t explanation, int16_t ok = kAlertKeepTitle, int16_t cancel = kAlertHideButton,
+               int16_t other = kAlertHideButton) {
+    return ShowAlertDialog(0, kAlerts, Expanded(LStr255(kAlerts, message)), Expanded(LStr255(kAlerts, explanation)),
+                           ok, cancel, other);
+}
+
+void OfferNewVersion(const TUpdateOffer& offer) {
+    const LStr255 title = offer.title.empty() ? LStr255(kAlerts, 1) : LStr255(offer.title.c_str());
+    const LStr255 explanation = offer.explanation.empty() ? LStr255(kAlerts, 2) : LStr255(offer.explanation.c_str());
+    const uint32_t answer = ShowAlertDialog(0, kAlerts, Expanded(title), Expanded(explanation), 3, 4, 5);
+    std::string address;
+    if (answer == kAlertAnswerOK) address = offer.acceptAddress.empty() ? Text(LStr255(kAlerts, 10)) : offer.acceptAddress;
+    else if (answer == kAlertAnswerCancel)
+        address = offer.otherAddress.empty() ? Text(LStr255(kAlerts, 11)) : offer.otherAddress;
+    if (address.empty()) return;
+    ExpandProgramURLPlaceholders(address);
+    UNetscape::OpenURL(address);
+}
+
+}  // namespace
+
+bool CheckForUpdates() {
+    TUpdateSettings& settings = UNetscape::Settings();
+    if (settings.askBeforeChecking && Alert(12, 13, 14, kAlertKeepTitle) != kAlertAnswerOK) {
+        UNetscape::RecordUpdateCheck();
+        return false;
+    }
+    if (!IsOnlineSessionOpen()) {
+        Alert(17, 18);
+        return false;
+    }
+    std::string address = Text(LStr255(kAddressList, settings.useAlternateList ? kAlternateListItem : kListItem));
+    ExpandProgramURLPlaceholders(address);
+    std::string text;
+    TUpdateList list;
+    TUpdatePolicy policy;
+    for (int16_t item = kFirstAllowedItem; item <= kLastAllowedItem; ++item)
+        policy.allowedNames.push_back(Text(LStr255(kKeyList, item)));
+    LStr255 code;
+    if (TProduct* edition = TProduct::Get(false)) edition->GetProductCode(code, true);
+    // No address is set up while no update service exists: that is said as for a list that
+    // cannot be fetched.
+    if (address.empty() || !DownloadToMemory(address, text) || !ReadUpdateList(text, Text(code), policy, list)) {
+        Alert(19, 20);
+        return false;
+    }
+    if (list.offer) OfferNewVersion(*list.offer);
+    std::string data;
+    int16_t status = 0;
+    GetFolderLocation(kDataFolderKind, data, status);
+    const TRefreshResult result = RefreshDataFiles(list, data, kBackupEnding);
+    if (result.complete && result.refreshed > 0) Alert(21, 22);
+    else if (result.complete) Alert(15, 16);
+    else Alert(23, 24);
+    UNetscape::RecordUpdateCheck();
+    return result.refreshed > 0;
+}
+
+bool HandleUpdateCommand() {
+    if (!IsOnlineSessionOpen()) return true;
+    if (CheckForUpdates()) ShowListNoteAlert(kDocumentQuestions, 18, 19);
+    return true;
+}
+
+void RunStartupUpdateCheck() {
+    if (IsOnlineSessionOpen() && UNetscape::HasTimedOut()) CheckForUpdates();
+}

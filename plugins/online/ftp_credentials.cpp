@@ -1,0 +1,51 @@
+#include "plugins/online/ftp_credentials.h"
+#include <algorithm>
+
+#include "foundation/io/file_utilities.h"
+#include "plugins/online/transfers.h"
+
+namespace {
+
+// The user-information part of an address: from after "://" to the "@" before the host.
+bool FindUserPart(const std::string& url, size_t& start, size_t& end) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return false;
+    start = scheme + 3;
+    const size_t slash = url.find('/', start);
+    end = url.rfind('@', slash == std::string::npos ? std::string::npos : slash);
+    return end != std::string::npos && end >= start && (slash == std::string::npos || end < slash);
+}
+
+}  // namespace
+
+std::string WithoutPassword(const std::string& url) {
+    size_t start = 0, end = 0;
+    if (!FindUserPart(url, start, end)) return url;
+    const size_t colon = url.find(':', start);
+    if (colon == std::string::npos || colon > end) return url;
+    return url.substr(0, colon) + url.substr(end);
+}
+
+std::string CredentialTarget(const std::string& url) {
+    if (url.rfind("ftp://", 0) != 0) return {};
+    size_t start = 0, end = 0;
+    if (!FindUserPart(url, start, end)) return {};
+    const std::string user = url.substr(start, std::min(url.find(':', start), end) - start);
+    const size_t slash = url.find('/', end);
+    const std::string host = url.substr(end + 1, slash == std::string::npos ? std::string::npos : slash - end - 1);
+    if (user.empty() || host.empty()) return {};
+    return "Caelix FTP " + user + "@" + host;
+}
+
+bool TStoredPasswordUploader::Upload(const char* url, const FSSpec& file) {
+    if (url == nullptr) return false;
+    const std::string address = WithoutPassword(url);
+    const std::string target = CredentialTarget(address);
+    if (target.empty()) return false;
+    std::string password;
+    if (!ReadStoredPassword(target, password)) {
+        if (mAsker == nullptr || !mAsker(target, password)) return false;
+        StorePassword(target, password);
+    }
+    return FtpUploadFile(address, NativePathOfSpec(file), password);
+}
