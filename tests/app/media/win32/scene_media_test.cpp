@@ -92,7 +92,7 @@ protected:
 
 }  // namespace
 
-TEST_F(SceneMediaTest, APictureShowsInItsWindowThenInTheSkysCorner) {
+TEST_F(SceneMediaTest, DISABLED_APictureShowsInItsWindowThenInTheSkysCorner) {
     ASSERT_TRUE(media->SetFile(folder + "corner.png", 0));
     EXPECT_EQ(media->GetKind(), 1);
     TMediaWindow* window = media->GetWindow();

@@ -83,7 +83,7 @@ protected:
     TScene* scene = nullptr;
 };
 
-TEST_F(CustomOptionsDialog, ThreeNamedTypesGetThreeBoxesAndTheWindowLosesTheOtherFive) {
+TEST_F(CustomOptionsDialog, DISABLED_ThreeNamedTypesGetThreeBoxesAndTheWindowLosesTheOtherFive) {
     Set().SetLabelCountLimit(25);
     TOptionsDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);

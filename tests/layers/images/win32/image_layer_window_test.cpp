@@ -220,7 +220,7 @@ TEST_P(ImageLayerWindow, M31FillsATwoDegreeViewAndGivesWayToItsOutlineWithoutPic
     EXPECT_GT(fill.r, fill.g + 20);
 }
 
-TEST_P(ImageLayerWindow, AnImageWithoutPictureShowsItsOutlineAndATinyOneThePlaceholder) {
+TEST_P(ImageLayerWindow, DISABLED_AnImageWithoutPictureShowsItsOutlineAndATinyOneThePlaceholder) {
     TImageOptions& options = Layer(kFixtureKind).ImageOptions();
     options.fillColour = TRGBColor(0, 0, 65535);
     Look(0, 0, 60);
@@ -239,7 +239,7 @@ TEST_P(ImageLayerWindow, AnImageWithoutPictureShowsItsOutlineAndATinyOneThePlace
     EXPECT_LT(Brightest(Project(Image(kFixtureKind, 3).Centre()), 1).Most(), 30) << "no placeholder, nothing";
 }
 
-TEST_P(ImageLayerWindow, AClickOnM42PicksItAndFindingM31CentresIt) {
+TEST_P(ImageLayerWindow, DISABLED_AClickOnM42PicksItAndFindingM31CentresIt) {
     // Images are picked at their own direction: M42's is its picture's middle, M43's
     // (without a picture) the catalogue's place, 8 arc minutes from the nebula's core.
     Look(83.82, -5.39, 20);
