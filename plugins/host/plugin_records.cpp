@@ -152,3 +152,13 @@ void MoveObserverForPlugin(TScene& scene, const PluginLocationRecord& record) {
     situation->SetLocation(std::move(place), false);
     situation->SubmitUndoableAction(action.release());
 }
+
+void FillBuiltInOpenRecord(void* param, int32_t layerOrder) {
+    auto* info = static_cast<PluginInfoRecord*>(param);
+    if (info == nullptr) return;
+    info->loadPermission = 1;
+    info->wantsGoItem = 0;
+    info->wantsIdle = 0;
+    info->wantsWindow = 0;
+    info->layerOrder = layerOrder;
+}

@@ -7,6 +7,9 @@ class TScene;
 class TSelection;
 
 void FillViewRecord(TScene* scene, PluginViewRecord& record);
+// A built-in plug-in's answer to the open call (the record may be null): it loads, wants no
+// Go menu item, no idle time and no window, and draws at the layer order.
+void FillBuiltInOpenRecord(void* param, int32_t layerOrder);
 void FillLocationRecord(TScene* scene, TLocation* location, PluginLocationRecord& record);
 // Nothing is written when the selection or the scene is null.
 void FillPluginObjectRecord(TSelection* selection, PluginObjectRecord& record, TScene* scene);

@@ -1,6 +1,7 @@
 #include "plugins/hrdiagram/hr_diagram_plugin.h"
 
 #include "plugins/bridge/plugin_ids.h"
+#include "plugins/host/plugin_records.h"
 #include "plugins/host/plugin_window.h"
 #include "plugins/hrdiagram/hr_settings.h"
 #include "plugins/hrdiagram/sky_data_export.h"
@@ -23,13 +24,7 @@ THRDiagramPlugin* THRDiagramPlugin::Get() { return gDiagram; }
 int32_t THRDiagramPlugin::DoOperation(int32_t selector, void* param) {
     switch (selector) {
         case kSelOpen:
-            if (auto* info = static_cast<PluginInfoRecord*>(param)) {
-                info->loadPermission = 1;
-                info->wantsGoItem = 0;
-                info->wantsIdle = 0;
-                info->wantsWindow = 0;
-                info->layerOrder = kDiagramLayerOrder;
-            }
+            FillBuiltInOpenRecord(param, kDiagramLayerOrder);
             break;
         case kSelRegisterHooks:
             if (auto* record = static_cast<PluginHookRegistration*>(param)) {

@@ -7,6 +7,7 @@
 #include "foundation/time/timers.h"
 #include "foundation/values/value_list.h"
 #include "plugins/bridge/plugin_ids.h"
+#include "plugins/host/plugin_records.h"
 #include "plugins/host/plugin_window.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
@@ -115,13 +116,7 @@ bool THUDPlugin::KeysDown() const { return AreActivationKeysDown(mSettings, IsSh
 int32_t THUDPlugin::DoOperation(int32_t selector, void* param) {
     switch (selector) {
         case kSelOpen:
-            if (auto* info = static_cast<PluginInfoRecord*>(param)) {
-                info->loadPermission = 1;
-                info->wantsGoItem = 0;
-                info->wantsIdle = 0;
-                info->wantsWindow = 0;
-                info->layerOrder = kHUDLayerOrder;
-            }
+            FillBuiltInOpenRecord(param, kHUDLayerOrder);
             break;
         case kSelObjectUnderMouse:
             OnObjectUnderMouse(static_cast<const PluginMouseObjectRecord*>(param));
