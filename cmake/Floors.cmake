@@ -47,7 +47,7 @@ list(APPEND CAELIX_HOST_FOLDERS app/media panels/movies/movie_texts.cpp panels/m
 # The fuzz tree builds only the folders its fuzzers link (tests/fuzz): add a folder here
 # when a new fuzzer does not link.
 set(CAELIX_FUZZ_FOLDERS toolbox foundation ephemeris framework/layout app/product app/preferences
-    app/server/server_exchange.cpp app/server/server_pages.cpp plugins/links)
+    app/server/server_exchange.cpp app/server/server_pages.cpp plugins/links plugins/online)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
 set(CAELIX_FLOOR_FOLDERS)
