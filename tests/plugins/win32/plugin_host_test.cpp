@@ -40,10 +40,18 @@ struct DepthRaised {
     ~DepthRaised() { --gPluginCallDepth; }
 };
 
+// The built-in plug-ins (the heads-up display, the links and the diagram) are always there:
+// they come before the modules and register two hooks between them.
+constexpr int32_t kBuiltInPlugins = 3;
+constexpr int32_t kBuiltInHooks = 2;
+
+// The layer of a loaded module, not of a built-in plug-in.
 TLayer* FindPluginLayer(TScene* scene) {
     TSituation* situation = scene->GetSituation();
     for (int32_t i = 0; i < situation->CountLayers(); ++i)
-        if (dynamic_cast<TPluginLayer*>(situation->GetLayer(i)) != nullptr) return situation->GetLayer(i);
+        if (auto* layer = dynamic_cast<TPluginLayer*>(situation->GetLayer(i)))
+            if (auto* handler = dynamic_cast<TPluginLH*>(layer->GetHandler()))
+                if (dynamic_cast<TExternalPlugin*>(handler->GetPlugin()) != nullptr) return layer;
     return nullptr;
 }
 
@@ -94,7 +102,7 @@ TEST_F(PluginHost, ModulesAreNumberedAndRefusedOnesNamedAndUnloaded) {
     StartFront();
     UPlugins* manager = UPlugins::Get();
     ASSERT_NE(manager, nullptr);
-    ASSERT_EQ(manager->CountPlugins(), 2);
+    ASSERT_EQ(manager->CountPlugins(), kBuiltInPlugins + 2);
     TExternalPlugin* floating = Named(L"a-probe-floating");
     TExternalPlugin* regular = Named(L"c-probe");
     ASSERT_NE(floating, nullptr);
@@ -142,7 +150,7 @@ TEST_F(PluginHost, TheHandshakeAndHookRegistrationReachTheModule) {
     ASSERT_GE(opened.size(), 3u);
     EXPECT_EQ(opened[0], kSelOpen);
     EXPECT_EQ(std::count(opened.begin(), opened.end(), kSelRegisterHooks), 2);
-    EXPECT_EQ(UPlugins::Get()->GetHookTables().CountHooks(), 2);
+    EXPECT_EQ(UPlugins::Get()->GetHookTables().CountHooks(), kBuiltInHooks + 2);
 }
 
 TEST_F(PluginHost, CallBacksPassTheGuardOnlyFromTheIdleCall) {
@@ -201,7 +209,7 @@ TEST_F(PluginHost, AWindowMessageCountsAsHandledOnlyWithAnAnswerOfZero) {
 TEST_F(PluginHost, WithoutAPluginsFolderNothingIsLoadedOrTold) {
     StartFront();
     ASSERT_NE(UPlugins::Get(), nullptr);
-    EXPECT_EQ(UPlugins::Get()->CountPlugins(), 0);
+    EXPECT_EQ(UPlugins::Get()->CountPlugins(), kBuiltInPlugins);
     EXPECT_TRUE(gSeams.alerts.empty());
     application.reset();
     EXPECT_EQ(UPlugins::Get(), nullptr);
