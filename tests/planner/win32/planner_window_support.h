@@ -46,9 +46,10 @@ class PlannerPanelInWindow : public ProgramRun {
 protected:
     void SetUp() override {
         ProgramRun::SetUp();
-        TSkyWindow* window = nullptr;
-        StartSkyWindow(window);
-        if (HasFatalFailure()) return;
+        Start();
+        ASSERT_FALSE(Docs().empty());
+        auto* window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
+        ASSERT_NE(window, nullptr);
         scene = window->GetScene();
         situation = scene->GetSituation();
         strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
