@@ -10,6 +10,7 @@
 
 #include "app/documents/caelix_doc.h"
 #include "app/product/product.h"
+#include "app/windows/sky_window.h"
 #include "app/program/program_classes.h"
 #include "app/program/run_program.h"
 #include "app/program/run_record.h"
@@ -128,6 +129,15 @@ protected:
         application = std::make_unique<TXApplication>();
         application->InitializeProgram();
         application->SetRunState(kRunRunning);
+    }
+    // The start, and the first document's sky window; null after a failed assertion, which
+    // the caller sees through HasFatalFailure().
+    void StartSkyWindow(TSkyWindow*& window) {
+        window = nullptr;
+        Start();
+        ASSERT_FALSE(Docs().empty());
+        window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
+        ASSERT_NE(window, nullptr);
     }
     std::string DataFolder() const { return mProgram + "Caelix Data/"; }
     std::string DocPath(const char* name) const { return mDocs + name; }

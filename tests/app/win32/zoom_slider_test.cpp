@@ -24,10 +24,9 @@ class ZoomSliderRun : public ProgramRun {
 protected:
     void SetUp() override {
         ProgramRun::SetUp();
-        Start();
-        ASSERT_FALSE(Docs().empty());
-        auto* window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
-        ASSERT_NE(window, nullptr);
+        TSkyWindow* window = nullptr;
+        StartSkyWindow(window);
+        if (HasFatalFailure()) return;
         scene = window->GetScene();
         slider = dynamic_cast<TZoomSlider*>(window->FindPaneWithId(FourCC("slFO")));
         ASSERT_NE(slider, nullptr);

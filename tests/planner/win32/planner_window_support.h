@@ -46,10 +46,9 @@ class PlannerPanelInWindow : public ProgramRun {
 protected:
     void SetUp() override {
         ProgramRun::SetUp();
-        Start();
-        ASSERT_FALSE(Docs().empty());
-        auto* window = dynamic_cast<TSkyWindow*>(Docs()[0]->GetWindow());
-        ASSERT_NE(window, nullptr);
+        TSkyWindow* window = nullptr;
+        StartSkyWindow(window);
+        if (HasFatalFailure()) return;
         scene = window->GetScene();
         situation = scene->GetSituation();
         strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
