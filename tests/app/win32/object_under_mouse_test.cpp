@@ -10,6 +10,7 @@
 #include "scene/pane/scene.h"
 #include "scene/selection/spot_selection.h"
 #include "tests/app/win32/program_run_support.h"
+#include "tests/support/win32/pointer_moves.h"
 
 namespace {
 
@@ -54,7 +55,9 @@ protected:
     // The pointer on the pane point of the scene.
     void PointAt(int h, int v) {
         const QDRect r = scene->GetClientScreenRect();
-        SetCursorPos(r.left + h, r.top + v);
+        // Waits until the display has the pointer there: a late report of an earlier move
+        // could otherwise put it back before the tick reads it.
+        caelix_test::MovePointer(POINT{r.left + h, r.top + v});
     }
     // The middle of the part of the pane that lies on the screen: the window may reach past
     // a small screen's edge, where the system would clamp the pointer.

@@ -6,6 +6,7 @@
 #include "framework/winproc/window_procs.h"
 #include "render/pictures/image_codecs.h"
 #include "scene/pane/scene.h"
+#include "tests/app/server/win32/gateway_process.h"
 #include "tests/app/win32/program_run_support.h"
 #include <chrono>
 #include <filesystem>
@@ -20,12 +21,6 @@ using Clock = std::chrono::steady_clock;
 constexpr char kPage[] =
     "<html><p><cx_var>note</cx_var></p><p><cx_var>Scene_Field_Of_View</cx_var></p>"
     "<img src=\"?cmd=cached&amp;slot=<cx_var>slot</cx_var>&amp;id=<cx_var>id</cx_var>\"></html>";
-
-std::string TestFolder() {
-    char path[MAX_PATH] = {0};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    return std::filesystem::path(path).parent_path().string() + "\\";
-}
 
 struct GatewayRun {
     DWORD exitCode = 0xFFFF;
@@ -63,26 +58,9 @@ protected:
         const std::string requestFile = mRoot + "request.txt", replyFile = mRoot + "reply.bin";
         WriteFile(requestFile, request);
         std::filesystem::remove(replyFile);
-        std::string command = "\"" + TestFolder() + "server_gateway.exe\" " + mode + " \"" + requestFile + "\" \"" +
-                              replyFile + "\"";
-        STARTUPINFOA startup{};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION process{};
         GatewayRun run;
-        if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-            ADD_FAILURE() << "the gateway did not start";
-            return run;
-        }
-        const auto deadline = Clock::now() + std::chrono::seconds(20);
-        while (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT && Clock::now() < deadline) {
-            LPeriodical::RunIdlers(nullptr);
-            caelix_test::PumpPending();
-            Sleep(5);
-        }
-        if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process.hProcess, 99);
-        GetExitCodeProcess(process.hProcess, &run.exitCode);
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        run.exitCode = server_test::RunGatewayWhileIdling(std::string(mode) + " \"" + requestFile + "\" \"" + replyFile + "\"");
+        if (run.exitCode == 0xFFFF) ADD_FAILURE() << "the gateway did not start";
         if (std::filesystem::exists(replyFile)) run.reply = ReadFile(replyFile);
         return run;
     }
@@ -161,7 +139,7 @@ TEST_F(ImageServer, AnOverLongRequestIsClosedWithoutAReply) {
 
 TEST_F(ImageServer, AGatewayThatNeverAsksCannotHoldTheProgram) {
     StartServing();
-    const std::string command = "\"" + TestFolder() + "server_gateway.exe\" silent";
+    const std::string command = "\"" + server_test::GatewayPath() + "\" silent";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
