@@ -110,7 +110,7 @@ void TMovieBrowser::DrawRowBackground(const QDRect& rect) {
 }
 
 int32_t TMovieBrowser::FillFromCache() {
-    const uint32_t rows = CountItems(0, true);
+    const uint32_t rows = CountItems(-1, true);
     if (rows > 0) return int32_t(rows);
     TMovieCache& cache = GetMovieCache();
     if (cache.CountItems() == 0) {
@@ -163,9 +163,9 @@ void TMovieItem::DrawMovieCell(const QDRect& rect) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     TTavrinGDI& gdi = TTavrinGDI::Get();
-    const QDPoint origin = gdi.GetPortOrigin();
     SetStretchBltMode(gdi.CurrentDC(), COLORONCOLOR);
-    StretchDIBits(gdi.CurrentDC(), rect.left - origin.h, top - origin.v, rect.right - rect.left, height, 0, 0,
+    // The pane's device context maps local coordinates already.
+    StretchDIBits(gdi.CurrentDC(), rect.left, top, rect.right - rect.left, height, 0, 0,
                   poster->width, poster->height, poster->pixels.get(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 

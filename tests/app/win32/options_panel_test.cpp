@@ -208,18 +208,27 @@ TEST_F(OptionsPanelRun, TheLabelsColumnGivesWayToANarrowPanel) {
 }
 
 // Expanding a description makes its row taller by the wrapped text's height plus 9.
-TEST_F(OptionsPanelRun, DISABLED_ADescriptionExpandsItsRow) {
+TEST_F(OptionsPanelRun, ADescriptionExpandsItsRow) {
+    // A row reads its description once: the files are written first, and the rows are
+    // made afresh for a second window.
+    std::string words;
+    for (int i = 0; i < 40; ++i) words += "stars and more ";
+    std::filesystem::create_directories(DataFolder() + "Descriptions");
+    for (TOptions* set : scene->GetSituation()->GetOptionsList()) {
+        LStr255 name;
+        set->GetHandlerName(name);
+        if (set->GetGroup() == 3000 && name.Length() > 0)
+            std::ofstream(DataFolder() + "Descriptions/" + Text(name) + ".txt", std::ios::binary) << words;
+    }
+    application->NewDocument();
+    auto* other = dynamic_cast<TSkyWindow*>(Docs().back()->GetWindow());
+    ASSERT_NE(other, nullptr);
+    panel->SetScene(other->GetScene());
     TOptionBrowserRow* group = Group(3000);
     ASSERT_NE(group, nullptr);
     Open(group);
     TOptionBrowserRow* row = FirstSetRow(group, false);
     ASSERT_NE(row, nullptr);
-    LStr255 name;
-    row->GetItem().GetName(name);
-    std::string words;
-    for (int i = 0; i < 40; ++i) words += "stars and more ";
-    std::filesystem::create_directories(DataFolder() + "Descriptions");
-    std::ofstream(DataFolder() + "Descriptions/" + Text(name) + ".txt", std::ios::binary) << words;
     ASSERT_TRUE(row->GetItem().HasDescription());
     EXPECT_TRUE(row->IsCellEnabled(kOptionInfoColumn));
     const int16_t before = row->GetRowHeight();
@@ -237,6 +246,7 @@ TEST_F(OptionsPanelRun, DISABLED_ADescriptionExpandsItsRow) {
     EXPECT_EQ(row->GetMeasuredWidth(), width - 25 - 2 * browser->GetCellHInset());
     row->ClickCell(kOptionInfoColumn, cell, QDPoint{cell.top, cell.left}, 0);
     EXPECT_EQ(row->GetRowHeight(), before);
+    panel->SetScene(scene);
 }
 
 TEST_F(OptionsPanelRun, TheListNeverKeepsASelection) {

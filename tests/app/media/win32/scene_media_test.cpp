@@ -8,6 +8,7 @@
 
 #include "app/media/win32/picture_view.h"
 #include "app/media/win32/scene_media.h"
+#include "panels/movies/win32/movies_panel.h"
 #include "panels/movies/win32/opengl_movie_player.h"
 #include "render/pictures/image_codecs.h"
 #include "scene/pane/scene.h"
@@ -59,7 +60,7 @@ protected:
     void SetUp() override {
         SceneWindowTest::SetUp();
         if (HasFatalFailure()) return;
-        RegisterSceneMediaClasses();
+        InstallSceneMedia();   // the scenes made below get their own media
         folder = caelix_test::MakeScratchFolder("scene-media");
         ASSERT_TRUE(WritePicture(folder + "corner.png", 40, 20));
         SetMovieClock(TestClock);
@@ -74,6 +75,8 @@ protected:
     void TearDown() override {
         media.reset();
         delete scene;
+        SetSceneMediaMaker(nullptr);
+        SetSceneMediaPlayer(nullptr);
         SetMovieClock(nullptr);
         SceneWindowTest::TearDown();
         situation.reset();
@@ -92,7 +95,10 @@ protected:
 
 }  // namespace
 
-TEST_F(SceneMediaTest, DISABLED_APictureShowsInItsWindowThenInTheSkysCorner) {
+TEST_F(SceneMediaTest, APictureShowsInItsWindowThenInTheSkysCorner) {
+    // The scene draws its own media's picture in the corner.
+    auto* media = dynamic_cast<TSceneMedia*>(scene->GetMedia());
+    ASSERT_NE(media, nullptr);
     ASSERT_TRUE(media->SetFile(folder + "corner.png", 0));
     EXPECT_EQ(media->GetKind(), 1);
     TMediaWindow* window = media->GetWindow();

@@ -111,7 +111,7 @@ protected:
 
 }  // namespace
 
-TEST_P(MoviesPanelTest, DISABLED_RowsInOrderWithTitlesTimesAndPosters) {
+TEST_P(MoviesPanelTest, RowsInOrderWithTitlesTimesAndPosters) {
     ASSERT_EQ(panel->GetBrowser(), browser);
     ASSERT_NE(browser->FindColumn(kMovieColumnID), nullptr);
     EXPECT_EQ(browser->FillFromCache(), 3);
@@ -148,7 +148,7 @@ TEST_P(MoviesPanelTest, DISABLED_RowsInOrderWithTitlesTimesAndPosters) {
     EXPECT_LT(GetRValue(poster), 60);
 }
 
-TEST_P(MoviesPanelTest, DISABLED_ADoubleClickPlaysAsTheModeSays) {
+TEST_P(MoviesPanelTest, ADoubleClickPlaysAsTheModeSays) {
     browser->FillFromCache();
     SetMovieMode(3);
     Row(1)->ReceiveNotification(kRowDoubleClicked);
