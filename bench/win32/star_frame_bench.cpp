@@ -8,6 +8,7 @@
 // Usage (under wine on Xvfb): caelix_star_frame_bench Stars.dat [frames]
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -131,14 +132,25 @@ int main(int argc, char** argv) {
     const double fields[] = {60.0, 120.0};
     scene->SetFieldOfView(fields[0] * std::numbers::pi / 180.0, false);
     scene->GetProjector().SetGazeDirection(4, TCartesian(0.0, -0.8737, -0.4838), true);
-    const Timing noHook = TimeFrames(*scene, *layer, frames, false);
-    Timing oneHook;
-    {
+    // Rounds without and with the hook alternate, and the medians are compared, so that a
+    // busy machine's drift falls on both sides alike.
+    constexpr int kRounds = 7;
+    std::vector<double> without, with;
+    int32_t hookStars = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        without.push_back(TimeFrames(*scene, *layer, frames, false).ms);
         EmptyHookFrames hooks;
-        oneHook = TimeFrames(*scene, *layer, frames, false);
+        const Timing t = TimeFrames(*scene, *layer, frames, false);
+        with.push_back(t.ms);
+        hookStars = t.stars;
     }
-    std::printf("GDI, 60 degrees, %d stars: one empty draw hook / none %.3f (%.2f ms against %.2f ms)\n",
-                int(noHook.stars), oneHook.ms / noHook.ms, oneHook.ms, noHook.ms);
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double noHookMs = median(without), oneHookMs = median(with);
+    std::printf("GDI, 60 degrees, %d stars: one empty draw hook / none %.3f (medians of %d rounds: %.2f ms against %.2f ms)\n",
+                int(hookStars), oneHookMs / noHookMs, kRounds, oneHookMs, noHookMs);
     // GDI; OpenGL; OpenGL with fast stars; the same with the preset's polygon smoothing
     // switched off behind the drawer's preset cache, to show what the smoothing costs.
     constexpr int kPasses = 4;
