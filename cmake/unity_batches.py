@@ -93,12 +93,12 @@ def declared_name(chunk):
         return m.group(1)
     depth = 0
     cut = len(chunk)
-    for i, c in enumerate(chunk):   # the declarator ends at the first = ( { [ outside <>
+    for i, c in enumerate(chunk):   # the declarator ends at the first = ( { [ , outside <>
         if c == "<":
             depth += 1
         elif c == ">" and depth:
             depth -= 1
-        elif depth == 0 and c in "=({[;:" and not chunk.startswith("::", i) and not chunk.startswith("::", i - 1):
+        elif depth == 0 and c in "=({[;:," and not chunk.startswith("::", i) and not chunk.startswith("::", i - 1):
             cut = i
             break
     names = [w for w in IDENT.findall(chunk[:cut]) if w not in KEYWORDS]

@@ -169,7 +169,8 @@ void TCaelixDoc::Revert() {
     LFile* file = GetFile();
     if (file == nullptr) return;
     std::vector<uint8_t> bytes = ReadWholeFile(file->Spec());
-    // The state before the read becomes one undo step, so a revert can be taken back.
+    // The state before the read becomes one undo step, so a revert can be taken back; the
+    // command adds no second step over the same state (undoing it would change nothing).
     auto before = std::make_unique<TFastHandleStream>(kSnapshotBlockSize);
     WriteSnapshot(*before, kSnapshotVersion);
     StNotesFileName notes(file->Spec());

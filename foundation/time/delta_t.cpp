@@ -2,6 +2,10 @@
 
 #include "foundation/time/horner.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
 namespace {
 
 constexpr double kJ2000 = 2451545.0;
@@ -15,10 +19,35 @@ constexpr double kPoly1636[] = {1711.94, -287.91, -2876.3, 614.41,  1567.67,
 // 1779 December 30.5 to 1955 July 11.5; t from 1800.
 constexpr double kPoly1780[] = {7064.97, 2399.97,  -19946.0, -6542.4, 21499.5, 6920.41, -10883.0,
                                 -3510.1, 2490.39, 837.939,  -151.72, -64.9,   2.303};
-// From 1955 July 11.5 on, polynomials fitted to the measured values (and their
-// extrapolation), in decimal years; they already hold the tidal term, so no correction
-// is added to them. The older formula there drifted to 74 s at 2000 and 96 s by 2023,
-// where the Earth measured 63.8 s and 69.2 s.
+// The years the Earth's rotation was measured at each new year, 2005 to 2024 (seconds).
+constexpr double kMeasuredFrom = 2005.0;
+constexpr double kMeasured[] = {64.69, 64.85, 65.15, 65.46, 65.78, 66.07, 66.32, 66.60, 66.91, 67.28,
+                                67.64, 68.10, 68.59, 68.97, 69.22, 69.36, 69.36, 69.29, 69.20, 69.18};
+constexpr double kMeasuredTo = kMeasuredFrom + static_cast<double>(std::size(kMeasured) - 1);
+
+// The forecast from 2005 to 2050 fitted to the measured values of its time.
+double Forecast2005(double y) {
+    const double t = y - 2000.0;
+    return 62.92 + 0.32217 * t + 0.005589 * t * t;
+}
+
+// After the last measured year the forecast is shifted to start from that year's value, the
+// shift fading out by 2050 where the long-term parabola takes over.
+double MeasuredOrForecast(double y) {
+    if (y <= kMeasuredTo) {
+        const double at = y - kMeasuredFrom;
+        const auto i = std::min(static_cast<size_t>(at), std::size(kMeasured) - 2);
+        const double f = at - static_cast<double>(i);
+        return kMeasured[i] + (kMeasured[i + 1] - kMeasured[i]) * f;
+    }
+    const double shift = (kMeasured[std::size(kMeasured) - 1] - Forecast2005(kMeasuredTo)) *
+                         (2050.0 - y) / (2050.0 - kMeasuredTo);
+    return Forecast2005(y) + shift;
+}
+
+// From 1955 July 11.5 on, polynomials fitted to the measured values, then the measured values
+// themselves, in decimal years. An older fit there drifted to 74 s at 2000 where the Earth
+// measured 63.8 s.
 double ModernDeltaT(double jd) {
     const double y = 2000.0 + (jd - kJ2000) / 365.25;
     if (y < 1961.0) {
@@ -29,14 +58,11 @@ double ModernDeltaT(double jd) {
         const double t = y - 1975.0;
         return 45.45 + 1.067 * t - t * t / 260.0 - t * t * t / 718.0;
     }
-    if (y < 2005.0) {
+    if (y < kMeasuredFrom) {
         constexpr double kPoly1986[] = {0.00002373599, 0.000651814, 0.0017275, -0.060374, 0.3345, 63.86};
         return HornerHighestFirst(kPoly1986, y - 2000.0);
     }
-    if (y < 2050.0) {
-        const double t = y - 2000.0;
-        return 62.92 + 0.32217 * t + 0.005589 * t * t;
-    }
+    if (y < 2050.0) return MeasuredOrForecast(y);
     const double u = (y - 1820.0) / 100.0;
     const double parabola = -20.0 + 32.0 * u * u;
     return y < 2150.0 ? parabola - 0.5628 * (2150.0 - y) : parabola;
@@ -67,10 +93,10 @@ double BaseDeltaT(double jd, double T) {
 
 double ComputeDeltaT(double julianDay) {
     if (julianDay >= kModernFrom) return ModernDeltaT(julianDay);
-    const double T = (julianDay - kJ2000) / kDaysPerCentury;
-    const double base = BaseDeltaT(julianDay, T);
-    const double correction = (0.6 - 0.6 * T) - 2.0 * T * T;
-    return base + correction;
+    // The ranges are fitted to the record (the telescope era) and chained to meet at their
+    // bounds, so no correction is added: (0.6 - 0.6 T - 2 T²) had put 1700 at -7 s where the
+    // record has +9 s, and J2000 at 74.3 s.
+    return BaseDeltaT(julianDay, (julianDay - kJ2000) / kDaysPerCentury);
 }
 
 double ComputeDeltaTDays(double julianDay) { return ComputeDeltaT(julianDay) * kDaysPerSecond; }

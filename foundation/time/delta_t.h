@@ -1,6 +1,7 @@
 #pragma once
 // Delta T, dynamical time minus universal time, and the Julian-century time arguments.
-// These follow the program's own piecewise model (74.336 s at J2000), not observed values.
+// A piecewise model fitted to the record of the Earth's rotation (63.86 s at J2000), with
+// the measured yearly values from 2005 on.
 
 // Delta T in seconds for a universal-time Julian day. A NaN day gives NaN.
 double ComputeDeltaT(double julianDay);

@@ -10,6 +10,8 @@
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
 #include "layers/constellations/constellation_di.h"
+#include "layers/constellations/constellation_layer.h"
+#include "stars/catalogues/ht_star_record.h"
 
 namespace {
 
@@ -127,6 +129,24 @@ bool TAsterismPoint::GetCatalogueDirection(TCartesian& out) const {
     return true;
 }
 
+bool TAsterismPoint::GetDirection(const TAsterismSight& sight, TCartesian& out) const {
+    if (!mHasRecord) return false;
+    if (sight.farFromSun) {
+        out = DirectionOfRecord(mRecord);
+        TCartesian star;
+        double distance = 0.0;
+        int16_t magnitude = 0;   // the service's brightness is not wanted here
+        // At the star itself there is no direction from it: the catalogue's stays.
+        (void)HTStarGetApparentPosition(mRecord.data(), out, sight.observerPc, sight.observerParsecs, magnitude, star,
+                                        distance);
+    } else if (sight.properMotion) {
+        HTStarGetPosition(mRecord.data(), out, -1, sight.centuriesTT);
+    } else {
+        out = DirectionOfRecord(mRecord);
+    }
+    return true;
+}
+
 void TAsterismPoint::GetName(LString& out) const {
     if (mName) out.Assign(*mName);
     else out.AssignRaw(nullptr, 0);
@@ -195,23 +215,34 @@ void TAsterism::ReadFromValueList(const TValueList* list, int32_t n, bool& resol
 }
 
 void TAsterism::ForEachVisibleLine(TGridProjection& projection, const FRect& view,
-                                   const std::function<void(FPoint, FPoint)>& segment) const {
+                                   const std::function<void(FPoint, FPoint)>& segment,
+                                   const TAsterismSight& sight) const {
     constexpr int32_t kCatalogueFrame = 4;
-    FPoint centre;
-    if (!projection.ProjectFromFrame(kCatalogueFrame, mCentre, centre)) return;
-    const float reach = float(2.0 * mRadius * projection.GetPixelsPerRadian());
-    const FRect around{centre.v - reach, centre.h - reach, centre.v + reach, centre.h + reach};
-    if (std::max(around.top, view.top) >= std::min(around.bottom, view.bottom) ||
-        std::max(around.left, view.left) >= std::min(around.right, view.right))
-        return;
+    if (!sight.farFromSun) {
+        FPoint centre;
+        if (!projection.ProjectFromFrame(kCatalogueFrame, mCentre, centre)) return;
+        const float reach = float(2.0 * mRadius * projection.GetPixelsPerRadian());
+        const FRect around{centre.v - reach, centre.h - reach, centre.v + reach, centre.h + reach};
+        if (std::max(around.top, view.top) >= std::min(around.bottom, view.bottom) ||
+            std::max(around.left, view.left) >= std::min(around.right, view.right))
+            return;
+    }
     for (const auto& line : mLines) {
         TCartesian a, b;
         FPoint from, to;
-        if (!line->from.GetCatalogueDirection(a) || !line->to.GetCatalogueDirection(b)) continue;
+        if (!line->from.GetDirection(sight, a) || !line->to.GetDirection(sight, b)) continue;
         if (!projection.ProjectFromFrame(kCatalogueFrame, a, from) || !projection.ProjectFromFrame(kCatalogueFrame, b, to))
             continue;
         segment(from, to);
     }
+}
+
+void TAsterism::DrawLabel(TConstellationLayer* layer, const TConstellationView& view, const LString* label) const {
+    if (layer == nullptr) return;
+    LStr255 text;
+    if (label != nullptr && label->Length() > 0) text.Assign(*label);
+    else GetName(text);
+    layer->DrawLabel(view, mCentre, text, true);
 }
 
 void TAsterism::ComputeCentre() {
@@ -350,6 +381,10 @@ int16_t TAsterismGroup::WriteToFile(const FSSpec& spec) const {
 
 void TAsterismGroup::DrawLines(TScene* scene) const {
     for (const auto& asterism : mAsterisms) asterism->DrawLines(scene);
+}
+
+void TAsterismGroup::DrawLabels(TConstellationLayer* layer, const TConstellationView& view) const {
+    for (const auto& asterism : mAsterisms) asterism->DrawLabel(layer, view, nullptr);
 }
 
 TAsterism* TAsterismGroup::FindAsterismByName(const LString& name) const {

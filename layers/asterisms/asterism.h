@@ -17,8 +17,11 @@
 #include "foundation/values/rgb_color.h"
 #include "toolbox/file_spec.h"
 
+class TConstellationLayer;
+struct TConstellationView;
 class TGridProjection;
 class TScene;
+class TSituation;
 class TValueList;
 
 constexpr int16_t kAsterismKeysListID = 10117;
@@ -30,6 +33,19 @@ using TStarRecord = std::array<uint8_t, kStarRecordSize>;
 // false when there is none (or it is of another catalogue).
 using TStarNameSearch = std::function<bool(const LString& name, TStarRecord& record)>;
 
+// How a frame sees the points: from the observer's place when it is more than 0.01 parsec
+// from the Sun, else at the date when the stars' proper motion is on, else as catalogued.
+struct TAsterismSight {
+    bool farFromSun = false;
+    TCartesian observerPc;          // the observer from the Sun, parsecs, catalogue frame
+    double observerParsecs = 0.0;   // its distance from the Sun
+    bool properMotion = false;
+    double centuriesTT = 0.0;       // Julian centuries of dynamical time since J2000
+};
+// The sight of the situation's observer, clock and star options (catalogue directions when
+// the situation has no star layer).
+TAsterismSight AsterismSightOf(TSituation* situation);
+
 class TAsterismPoint {
 public:
     virtual ~TAsterismPoint() = default;
@@ -38,7 +54,10 @@ public:
     void ReadFromText(const LString& text, bool& resolvedByName, const TStarNameSearch& search);
     // The record's catalogue direction (a unit vector); false without a record.
     bool GetCatalogueDirection(TCartesian& out) const;
-    // The projected point of the catalogue direction; false without a record or behind.
+    // The direction as the sight sees it (a unit vector); false without a record.
+    bool GetDirection(const TAsterismSight& sight, TCartesian& out) const;
+    // The projected point of the direction the scene's situation sees; false without a
+    // record or behind.
     bool Project(TScene* scene, FPoint& point) const;
     void GetName(LString& out) const;
     // The record form: marker, 56 hexadecimal digits, a space, the name; the name alone
@@ -82,10 +101,14 @@ public:
     // The figure's lines in the port's current colour; nothing for a figure wholly outside
     // the view.
     void DrawLines(TScene* scene) const;
-    // Each line whose two stars lie in front, as screen points; none when the box of the
-    // projected centre widened by twice the radius misses the view.
+    // Each line whose two stars lie in front, as screen points; near the Sun none when the
+    // box of the projected centre widened by twice the radius misses the view (from afar the
+    // centre does not describe the figure).
     void ForEachVisibleLine(TGridProjection& projection, const FRect& view,
-                            const std::function<void(FPoint, FPoint)>& segment) const;
+                            const std::function<void(FPoint, FPoint)>& segment,
+                            const TAsterismSight& sight = {}) const;
+    // The label (the given text, else the name) at the centre, through the layer's labels.
+    void DrawLabel(TConstellationLayer* layer, const TConstellationView& view, const LString* label) const;
 
     void ComputeCentre();
     void ComputeRadius();
@@ -122,6 +145,7 @@ public:
     // 0, or the failure with the file as it was.
     int16_t WriteToFile(const FSSpec& spec) const;
     void DrawLines(TScene* scene) const;
+    void DrawLabels(TConstellationLayer* layer, const TConstellationView& view) const;
     TAsterism* FindAsterismByName(const LString& name) const;
     TAsterism* FindAsterismByConstellation(uint8_t index) const;
 

@@ -150,13 +150,7 @@ bool TConstellationLayer::DrawFrame(const TConstellationView& view, bool& redraw
     TAsterismGroup* set = CurrentFigureSet();
     if (mOptions->AreFiguresShown() && set != nullptr)
         for (const auto& figure : set->GetAsterisms()) DrawFigure(view, *figure);
-    if (mOptions->AreLabelsShown() && set != nullptr) {
-        for (const auto& figure : set->GetAsterisms()) {
-            LStr255 name;
-            figure->GetName(name);
-            DrawLabel(view, figure->GetCentre(), name, true);
-        }
-    }
+    if (mOptions->AreLabelsShown() && set != nullptr) set->DrawLabels(this, view);
     if (mOptions->IsAutoIdentifyOn()) redraw = AutoIdentify(view);
     return true;
 }
@@ -273,8 +267,10 @@ void TConstellationLayer::DrawArc(const TConstellationView& view, const std::vec
 void TConstellationLayer::DrawFigure(const TConstellationView& view, const TAsterism& figure) {
     const TRGBColor colour = FigureColour(view);
     const float width = view.printing && view.printScale >= 2.0 ? float(view.printScale / 2.0) : 1.0f;
-    figure.ForEachVisibleLine(*view.projection, view.viewRect,
-                              [&](FPoint from, FPoint to) { view.canvas->DrawSegment(from, to, colour, width); });
+    figure.ForEachVisibleLine(
+        *view.projection, view.viewRect,
+        [&](FPoint from, FPoint to) { view.canvas->DrawSegment(from, to, colour, width); },
+        AsterismSightOf(GetSituation()));
 }
 
 void TConstellationLayer::DrawLabel(const TConstellationView& view, const TCartesian& direction, const LString& text,
@@ -318,10 +314,7 @@ void TConstellationLayer::DrawHighlighted(const TConstellationView& view, const 
     mColourMode = colourMode;
     DrawConstellationParts(view, figure, index, true);
     if (figure != nullptr) {
-        LStr255 text;
-        if (name.Length() > 0) text.Assign(name);
-        else figure->GetName(text);
-        DrawLabel(view, figure->GetCentre(), text, true);
+        figure->DrawLabel(this, view, &name);
     } else if (index <= 88) {
         // An entry without a figure is named at its reference point.
         TCartesian at;

@@ -12,6 +12,7 @@
 #include "stars/catalogues/ht_lookup_tables.h"
 #include "stars/catalogues/ht_star_record.h"
 #include "stars/catalogues/packed_star_record.h"
+#include "stars/catalogues/plugin_star_line.h"
 #include "stars/layer/star_layer.h"
 #include "stars/options/star_options.h"
 #include "stars/selections/sao_selection.h"
@@ -77,32 +78,12 @@ void THubbleStarsDI::LabelText(const unsigned char* record, int16_t kind, LStrin
 }
 
 void THubbleStarsDI::PluginLine(const unsigned char* record, const TStarOptions* options, LString& out) {
-    const LStr255 separator(10081, 8);
-    LabelText(record, 1, out);
-    LStr255 text;
-    auto field = [&](const LString& value) {
-        out.Append(separator);
-        out.Append(value);
-    };
-    auto real = [&](double value, int16_t decimals) { field(LStr255(value, 1, decimals)); };
-    text.AssignLong(0);
-    field(text);
-    LabelText(record, options != nullptr ? options->labelStyle : 1, text);
-    field(text);
+    LStr255 designation, label;
+    LabelText(record, 1, designation);
+    LabelText(record, options != nullptr ? options->labelStyle : 1, label);
     TCartesian direction;
     StarRecordDirection(record, direction);
-    TSpherical angles;
-    angles.SetFromCartesian(direction);
-    real(angles.longitude * 57.29577951308232, 6);
-    real(angles.latitude * 57.29577951308232, 6);
-    real(StarRecordMagnitude(record) / 100.0, 2);
-    real(0.0, 1);
-    real(-99.0, 3);
-    real(0.0, 2);
-    real(0.0, 2);
-    text.AssignLong(0);
-    field(text);
-    field(text);
+    BuildPlainStarPluginLine(designation, label, direction, StarRecordMagnitude(record), out);
 }
 
 void THubbleStarsDI::TAction::RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) {

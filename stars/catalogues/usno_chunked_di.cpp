@@ -12,6 +12,7 @@
 #include "scene/find/search_query.h"
 #include "scene/layers/handler_list.h"
 #include "scene/selection/selection_list.h"
+#include "stars/catalogues/plugin_star_line.h"
 #include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
 #include "stars/selections/usno_selection.h"
@@ -23,7 +24,8 @@ constexpr int16_t kCatalogueFolderItem = 10;
 
 std::string TextOf(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
 
-void OfferStarToHooks(const USNOStarRecord& record, const TCartesian& position, FPoint point, TStarLayer& layer) {
+void OfferStarToHooks(const USNOStarRecord& record, const TCartesian& position, FPoint point, TStarLayer& layer,
+                      bool atMinimum) {
     PluginHookRecord hook{};
     InitHookRecord(hook);
     hook.direction[0] = position.x;
@@ -35,7 +37,12 @@ void OfferStarToHooks(const USNOStarRecord& record, const TCartesian& position, 
     hook.magnitude = USNOLevel(record.magnitudeWord);
     hook.catalogueNumber = int32_t(USNOStarNumber(record));
     hook.scene = GetPluginIds().IdFor(layer.GetScene(), TPluginIdKind::kScene);
-    CallHooks(hook, false);
+    if (hook.text != nullptr && PluginTextRequested()) {
+        LStr255 line;
+        USNOPluginLine(record, layer.Options().labelStyle, line);
+        CopyPluginLine(line, hook.text);
+    }
+    CallHooks(hook, atMinimum);
 }
 
 }  // namespace
@@ -127,7 +134,7 @@ int32_t TUSNOChunkedDI::DrawStars(const USNOStarRecord* records, uint32_t count,
             text.AssignRaw(label.data(), std::min<size_t>(label.size(), 255));
             if (text.Length() > 0) layer.AddStarLabel(direction, text, level, USNOStarNumber(record), false);
         }
-        if (PluginHooksActive()) OfferStarToHooks(record, direction, point, layer);
+        if (PluginHooksActive()) OfferStarToHooks(record, direction, point, layer, atMinimum);
     }
     return visited;
 }

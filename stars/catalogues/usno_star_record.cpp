@@ -8,6 +8,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/io/byte_order.h"
+#include "stars/catalogues/plugin_star_line.h"
 #include "stars/chunks/file_chunked_di.h"
 
 namespace {
@@ -92,6 +93,16 @@ std::string USNOLabelText(const USNOStarRecord& r, int32_t labelKind) {
     char text[16];
     std::snprintf(text, sizeof text, "%.2f", USNOLevel(r.magnitudeWord) * 0.01);
     return text;
+}
+
+void USNOPluginLine(const USNOStarRecord& r, int32_t labelKind, LString& out) {
+    auto text = [](const std::string& s) {
+        LStr255 t;
+        t.AssignRaw(s.data(), std::min<size_t>(s.size(), 255));
+        return t;
+    };
+    BuildPlainStarPluginLine(text(USNODesignation(r)), text(USNOLabelText(r, labelKind)), USNODirection(r),
+                             USNOLevel(r.magnitudeWord), out);
 }
 
 std::optional<USNOPosition> ParseUSNODesignation(const std::string& input) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/core/lstring.h"
 #include "foundation/geometry/vectors.h"
 
 constexpr int32_t kUSNOFileRecordSize = 12;
@@ -36,6 +37,9 @@ uint32_t USNOStarNumber(const USNOStarRecord& record);
 std::string USNODesignation(const USNOStarRecord& record);
 // The label of a record for a label kind: kind 7 its magnitude, any other its designation.
 std::string USNOLabelText(const USNOStarRecord& record, int32_t labelKind);
+// The plug-in data line: the designation, "0", the label of the kind, the place, the magnitude
+// and the fields a data-set star has no value for.
+void USNOPluginLine(const USNOStarRecord& record, int32_t labelKind, LString& out);
 // The position (radians) a designation names; nothing when the text is not one.
 struct USNOPosition {
     double rightAscension = 0.0, declination = 0.0;

@@ -6,9 +6,13 @@
 #include <bit>
 #include <cmath>
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "foundation/io/memory_streams.h"
 #include "foundation/values/value_list.h"
+#include "plugins/bridge/plugin_hooks.h"
 #include "scene/find/search_query.h"
 #include "scene/selection/selection_list.h"
 #include "stars/catalogues/usno_chunked_di.h"
@@ -214,6 +218,72 @@ TEST_F(USNODataSet, ADesignationFindsItsStarInTheOneCellThatHoldsIt) {
         TSelectionList none;
         di->FindStarsByIdentifier(other, none, nullptr);
         EXPECT_EQ(none.GetCount(), 0) << miss;
+    }
+}
+
+
+// A plug-in asking for star texts hears each data-set star's line: the designation, "0", the
+// label of the options' kind, the place in degrees, the magnitude and the empty fields.
+std::vector<std::string> gTexts;
+std::vector<bool> gFlaggedOnly;
+void RecordText(PluginHookRecord* record) {
+    if (record->text != nullptr) gTexts.emplace_back(reinterpret_cast<const char*>(record->text + 1), record->text[0]);
+}
+uint8_t AskForTexts(PluginFrameRecord* frame) {
+    frame->textRequested = 1;
+    return 1;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> out;
+    std::stringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');) out.push_back(field);
+    return out;
+}
+
+TEST(USNORecords, ThePluginLineCarriesTheDesignationPlaceAndMagnitude) {
+    const USNOStarRecord star = RecordAt(150.25, 45.5, 123145);
+    for (int32_t kind : {1, 7}) {
+        LStr255 line;
+        USNOPluginLine(star, kind, line);
+        const std::vector<std::string> f = Fields(Text(line));
+        ASSERT_EQ(f.size(), 12u) << Text(line);
+        EXPECT_EQ(f[0], USNODesignation(star));
+        EXPECT_EQ(f[0].rfind("USNO J100", 0), 0u) << f[0];
+        EXPECT_EQ(f[1], "0");
+        EXPECT_EQ(f[2], kind == 7 ? "13.40" : USNODesignation(star));
+        EXPECT_NEAR(std::stod(f[3]), 150.25, 2e-5);
+        EXPECT_NEAR(std::stod(f[4]), 45.5, 2e-5);
+        EXPECT_EQ(f[3].size() - f[3].find('.'), 7u) << "six decimals";
+        const std::vector<std::string> rest(f.begin() + 5, f.end());
+        EXPECT_EQ(rest, (std::vector<std::string>{"13.40", "0.0", "-99.000", "0.00", "0.00", "0", "0"}));
+    }
+}
+
+TEST_F(USNODataSet, EachStarDrawnCarriesItsLineWhenAPluginAsksForIt) {
+    TStarLH handler;
+    handler.AddDI(std::move(di));
+    TStarLayer layer(nullptr, &handler);
+    TPluginHookTables tables;
+    tables.CollectHooks(1, [](int32_t, PluginHookRegistration& record) {
+        record.hook = RecordText;
+        record.predicate = AskForTexts;
+        record.flagged = 1;
+    });
+    SetPluginHookTables(&tables);
+    struct Restore {
+        ~Restore() { SetPluginHookTables(nullptr); }
+    } restore;
+    tables.SelectActiveHooks(0, false);
+    gTexts.clear();
+    star_test::TTestProjection projection(56.75, 24.1, 3, 600, 600);
+    layer.DrawFrame(Frame(projection, 400), false);
+    ASSERT_EQ(gTexts.size(), 5u);
+    for (const std::string& text : gTexts) {
+        const std::vector<std::string> f = Fields(text);
+        ASSERT_EQ(f.size(), 12u) << text;
+        EXPECT_EQ(f[0].rfind("USNO J034", 0), 0u) << text;
+        EXPECT_EQ(f[2], f[0]) << "the options' label is the designation";
     }
 }
 

@@ -1,4 +1,4 @@
-// An asterism's lines on the sky, from its stars' catalogue directions.
+// An asterism's lines on the sky, from its stars' directions as the situation sees them.
 #include "layers/asterisms/asterism.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
@@ -10,7 +10,7 @@ constexpr int32_t kCatalogueFrame = 4;
 
 bool TAsterismPoint::Project(TScene* scene, FPoint& point) const {
     TCartesian direction;
-    if (scene == nullptr || !GetCatalogueDirection(direction)) return false;
+    if (scene == nullptr || !GetDirection(AsterismSightOf(scene->GetSituation()), direction)) return false;
     return scene->GetProjector().ProjectFromFrame(kCatalogueFrame, direction, point);
 }
 
@@ -22,8 +22,11 @@ void TAsterism::DrawLines(TScene* scene) const {
         drawer->DisableTexturing();
         drawer->SetLineWidth(1.0f);
     }
-    ForEachVisibleLine(scene->GetProjector(), scene->GetViewRectF(), [&](FPoint from, FPoint to) {
-        gdi.MovePenToF(from);
-        gdi.DrawLineToF(to);
-    });
+    ForEachVisibleLine(
+        scene->GetProjector(), scene->GetViewRectF(),
+        [&](FPoint from, FPoint to) {
+            gdi.MovePenToF(from);
+            gdi.DrawLineToF(to);
+        },
+        AsterismSightOf(scene->GetSituation()));
 }

@@ -206,11 +206,22 @@ TEST_F(ProgramDocuments, RevertReadsTheFileAgainAsOneUndoableStep) {
     const std::string changed = SituationText(doc);
     ASSERT_NE(changed, saved);
 
+    // The Edit menu's texts of the step (lists 11001 and 11000, item 59).
+    auto menuText = [&](CommandT command) {
+        bool enabled = false, usesMark = false;
+        uint16_t mark = 0;
+        unsigned char text[256] = {};
+        doc->GetSituation()->QueryCommandStatus(command, enabled, usesMark, mark, text);
+        return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+    };
     doc->HandleCommand(cmd_Revert, nullptr);
     EXPECT_EQ(SituationText(doc), saved);
     EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(menuText(cmd_Undo), "Undo Revert\tCtrl+Z");
     doc->GetSituation()->DispatchCommand(cmd_Undo, nullptr);
     EXPECT_EQ(SituationText(doc), changed);
+    EXPECT_EQ(menuText(cmd_Redo), "Redo Revert\tCtrl+Shift+Z");
+    EXPECT_NE(menuText(cmd_Undo), "Undo Revert\tCtrl+Z") << "one revert, one step";
     doc->GetSituation()->DispatchCommand(cmd_Redo, nullptr);
     EXPECT_EQ(SituationText(doc), saved);
     EXPECT_TRUE(gSeams.alerts.empty());

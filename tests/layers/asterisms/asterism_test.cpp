@@ -244,3 +244,57 @@ TEST(Asterisms, WrittenGroupReadsBackTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+void Put16(TStarRecord& r, size_t at, int32_t value) {
+    r[at] = uint8_t(uint32_t(value) >> 8);
+    r[at + 1] = uint8_t(value);
+}
+
+double AngleBetween(const TCartesian& a, const TCartesian& b) {
+    const double cx = a.y * b.z - a.z * b.y, cy = a.z * b.x - a.x * b.z, cz = a.x * b.y - a.y * b.x;
+    return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), a.x * b.x + a.y * b.y + a.z * b.z);
+}
+
+// A point is seen as catalogued, moved by its proper motion at the date when the stars' switch
+// is on, or from the observer's place once that is more than 0.01 parsec from the Sun.
+TEST(Asterisms, PointsAreSeenAtTheDateOrFromAfar) {
+    // Barnard's star: 798.6 mas a year west, 10328 north (records keep 0.4 mas units).
+    TStarRecord barnard = RecordAt(269.45, 4.69, 87937);
+    Put16(barnard, 22, -1997);
+    Put16(barnard, 20, 25820);
+    TAsterismPoint point;
+    point.SetRecord(barnard);
+    TCartesian catalogued, seen;
+    ASSERT_TRUE(point.GetCatalogueDirection(catalogued));
+
+    TAsterismSight sight;
+    sight.centuriesTT = 1.0;
+    ASSERT_TRUE(point.GetDirection(sight, seen));
+    EXPECT_LT(AngleBetween(seen, catalogued), 1e-12) << "the switch off: as catalogued";
+
+    sight.properMotion = true;
+    ASSERT_TRUE(point.GetDirection(sight, seen));
+    const double arcseconds = AngleBetween(seen, catalogued) / kDegree * 3600.0;
+    EXPECT_NEAR(arcseconds, 100.0 * std::hypot(0.7988, 10.328), 1.0) << "a century of motion";
+    EXPECT_GT(seen.z, catalogued.z) << "northward";
+
+    // A star 10 parsecs out on the x axis (code 20000 / 10), the observer 10 parsecs along y.
+    TStarRecord near = RecordAt(0.0, 0.0, 5);
+    Put16(near, 16, 0x4000 | 2000);
+    point.SetRecord(near);
+    sight = TAsterismSight{};
+    sight.farFromSun = true;
+    sight.observerPc = TCartesian(0.0, 10.0, 0.0);
+    sight.observerParsecs = 10.0;
+    ASSERT_TRUE(point.GetDirection(sight, seen));
+    EXPECT_NEAR(seen.x, std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(seen.y, -std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(seen.z, 0.0, 1e-6);
+
+    EXPECT_FALSE(TAsterismPoint().GetDirection(sight, seen)) << "no record, no direction";
+    EXPECT_FALSE(AsterismSightOf(nullptr).farFromSun);
+}
+
+}  // namespace

@@ -187,6 +187,26 @@ TEST_F(ConstellationFrame, AHighlightIsNamedUnlessTheSceneIsOfKindFour) {
     EXPECT_FALSE(o().AreBoundariesShown());
 }
 
+// An asterism names itself through the layer's labels: the given text when there is one,
+// else its own name; nothing without a layer or with the labels off.
+TEST_F(ConstellationFrame, AnAsterismIsLabelledThroughTheLayer) {
+    const TAsterism* orion = layer->FigureOfConstellation(59);
+    ASSERT_NE(orion, nullptr);
+    o().SetLabelsShown(true);
+    const LStr255 empty(""), hunter("Hunter");
+    orion->DrawLabel(layer.get(), view, nullptr);
+    orion->DrawLabel(layer.get(), view, &empty);
+    orion->DrawLabel(layer.get(), view, &hunter);
+    orion->DrawLabel(nullptr, view, &hunter);
+    ASSERT_EQ(canvas.labels.size(), 3u);
+    EXPECT_EQ(canvas.labels[0].text, "Orion");
+    EXPECT_EQ(canvas.labels[1].text, "Orion");
+    EXPECT_EQ(canvas.labels[2].text, "Hunter");
+    o().SetLabelsShown(false);
+    orion->DrawLabel(layer.get(), view, nullptr);
+    EXPECT_EQ(canvas.labels.size(), 3u);
+}
+
 // A view over more than 180 lookup cells is crowded (its pictures load a level lower) on a
 // machine of less than 24,000,000 bytes; the cells' constellations are marked either way.
 TEST_F(ConstellationFrame, ManyCellsOnASmallMachineAreCrowded) {

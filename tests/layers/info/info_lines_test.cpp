@@ -42,10 +42,10 @@ TEST(InfoTemplates, JulianDayLineAtJ2000) {
     ASSERT_EQ(lines.lines.size(), 1u);
     const std::string& line = lines.lines[0];
     EXPECT_NE(line.find("2451545.00000"), std::string::npos) << line;
-    // Delta T is the clock's own, in seconds with one decimal.
+    // Delta T in seconds with one decimal, within 0.1 s of the published 63.83 s.
     const size_t at = line.find("Delta T ");
     ASSERT_NE(at, std::string::npos) << line;
-    EXPECT_NEAR(std::stod(line.substr(at + 8)), time.GetDeltaTDays() * 86400.0, 0.05) << line;
+    EXPECT_NEAR(std::stod(line.substr(at + 8)), 63.83, 0.1) << line;
 }
 
 // A template without its markers is written as it stands, one line each.

@@ -1,0 +1,30 @@
+// The sight the asterisms share with the star layer: the observer's place, the clock and the
+// stars' proper-motion switch.
+#include "layers/asterisms/asterism.h"
+#include "foundation/time/flowing_time.h"
+#include "location/location.h"
+#include "scene/situation/situation.h"
+#include "stars/layer/star_layer.h"
+#include "stars/options/star_options.h"
+
+namespace {
+constexpr int32_t kCatalogueFrame = 4;
+constexpr double kParsecsPerAU = 4.848136811e-06;
+constexpr double kNearTheSun = 0.01;   // parsecs
+}  // namespace
+
+TAsterismSight AsterismSightOf(TSituation* situation) {
+    TAsterismSight sight;
+    if (situation == nullptr) return sight;
+    const auto* stars = dynamic_cast<TStarLayer*>(situation->FindLayer(kStarLayerKind));
+    if (stars == nullptr) return sight;
+    if (TLocation* location = situation->GetLocation()) {
+        location->GetPosition(kCatalogueFrame, sight.observerPc);
+        sight.observerPc.Scale(kParsecsPerAU);
+        sight.observerParsecs = sight.observerPc.Length();
+        sight.farFromSun = sight.observerParsecs > kNearTheSun;
+    }
+    sight.properMotion = stars->Options().applyProperMotion;
+    if (TTime* time = situation->GetTime()) sight.centuriesTT = time->GetJulianCenturiesTT();
+    return sight;
+}
