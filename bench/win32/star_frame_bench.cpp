@@ -68,31 +68,8 @@ Timing TimeFrames(TScene& scene, TStarLayer& layer, int frames, bool openGL) {
     return Timing{ms / frames, layer.GetStarsDrawn()};
 }
 
-// One registered hook that wants every frame and does nothing with the stars it sees.
+// A draw hook that does nothing with the stars it sees.
 void EmptyHook(PluginHookRecord*) {}
-uint8_t EveryFrame(PluginFrameRecord*) { return 1; }
-
-class EmptyHookFrames : public TScenePluginHooks {
-public:
-    EmptyHookFrames() {
-        mTables.CollectHooks(1, [](int32_t, PluginHookRegistration& record) {
-            record.hook = EmptyHook;
-            record.predicate = EveryFrame;
-        });
-        SetPluginHookTables(&mTables);
-        SetScenePluginHooks(this);
-    }
-    ~EmptyHookFrames() override {
-        SetScenePluginHooks(nullptr);
-        SetPluginHookTables(nullptr);
-    }
-    void SendBeforeSceneDraw(TScene&) override {}
-    void SelectActiveHooks(TScene&) override { mTables.SelectActiveHooks(1, false); }
-    void SendAfterSceneDraw(TScene&) override {}
-
-private:
-    TPluginHookTables mTables;
-};
 
 }  // namespace
 
@@ -134,7 +111,7 @@ int main(int argc, char** argv) {
     const Timing noHook = TimeFrames(*scene, *layer, frames, false);
     Timing oneHook;
     {
-        EmptyHookFrames hooks;
+        bench_scene::HookedFrames hooks(EmptyHook);
         oneHook = TimeFrames(*scene, *layer, frames, false);
     }
     std::printf("GDI, 60 degrees, %d stars: one empty draw hook / none %.3f (%.2f ms against %.2f ms)\n",
