@@ -1,8 +1,8 @@
-// The NGC/IC catalogue drawn by a scene at 1280 x 1024 beside the star catalogue, through GDI
-// and through OpenGL, at 120 and 1 degree fields on the Virgo cluster: the whole frame with
-// the catalogue's layer on, with only the stars, and with neither; from these the cost of one
-// drawn object against the cost of one drawn star in the same run. A counting draw hook, in a
-// frame of its own, counts the objects the layer drew.
+// The whole NGC/IC catalogue drawn by a scene at 1280 x 1024 beside the whole star
+// catalogue, through GDI and through OpenGL, at 120 and 1 degree fields on the Virgo cluster:
+// the whole frame with the catalogue's layer on, with only the stars, and with neither; from
+// these the cost of one drawn object against the cost of one drawn star at 120 degrees in the
+// same run. A counting draw hook, in a frame of its own, counts the objects the layer drew.
 // Usage (under wine on Xvfb): caelix_custom_frame_bench <folder of the test program's data> [frames]
 // The folder holds the resource file, "Stars.dat" and "NGC and IC Objects.dat".
 #include <cmath>
@@ -98,6 +98,10 @@ int main(int argc, char** argv) {
     auto& starLayer = *dynamic_cast<TStarLayer*>(situation.FindLayer(kStarLayerKind));
     auto& layer = *static_cast<TCustomLayer*>(situation.FindLayer(catalogue->GetKindId()));
     layer.Options().SetEnabled(true);
+    // The whole of both catalogues, whatever the field: the NGC/IC objects to their faintest
+    // and the stars to 12.5.
+    layer.Options().magnitudeOffset = 3000;
+    starLayer.Options().magnitudeOffset = 600;
 
     pane_test::HostView host(kWidth, kHeight);
     TScene* scene = bench_scene::ShowScene(host, situation, kWidth, kHeight);
