@@ -257,7 +257,8 @@ TEST_P(ImageLayerWindow, AClickOnM42PicksItAndFindingM31CentresIt) {
     Layer(kMessierImageKind).SearchByName(TSearchQuery{LStr255("M31"), kMatchEqual, kAllCategories, 10}, results);
     ASSERT_EQ(results.GetCount(), 1);
     scene->SetFieldOfView(2 * kDegree, false);
-    EXPECT_FALSE(scene->CentreOnObject(results.GetItem(0), true, false, false, true)) << "true only when a key stops it";
+    EXPECT_FALSE(scene->CentreOnObject(results.GetItem(0), true, false, false, true))
+        << "true only when a key stops the centring";
     Draw();
     const FPoint m31 = Project(Image(kMessierImageKind, 31).Centre());
     EXPECT_LT(std::hypot(m31.h - kSide / 2.0f, m31.v - kSide / 2.0f), 1.5f);
