@@ -13,7 +13,9 @@
 #include "foundation/os/frame_window.h"
 #include "foundation/os/program_folder.h"
 #include "framework/app/program_entry.h"
+#include "plugins/bridge/plugin_hooks.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_frame_parts.h"
 #include "scene/situation/situation.h"
 
 namespace bench_scene {
@@ -68,5 +70,30 @@ inline double MeanFrameMs(TScene& scene, int frames, bool openGL) {
     for (int i = 0; i < frames; ++i) DrawFrame(scene, openGL);
     return MillisecondsSince(start) / frames;
 }
+
+// One registered draw hook that wants every frame, for the life of the holder.
+class HookedFrames : public TScenePluginHooks {
+public:
+    explicit HookedFrames(PluginHookFunction hook) {
+        mTables.CollectHooks(1, [hook](int32_t, PluginHookRegistration& record) {
+            record.hook = hook;
+            record.predicate = [](PluginFrameRecord*) -> uint8_t { return 1; };
+        });
+        SetPluginHookTables(&mTables);
+        SetScenePluginHooks(this);
+    }
+    ~HookedFrames() override {
+        SetScenePluginHooks(nullptr);
+        SetPluginHookTables(nullptr);
+    }
+    HookedFrames(const HookedFrames&) = delete;
+    HookedFrames& operator=(const HookedFrames&) = delete;
+    void SendBeforeSceneDraw(TScene&) override {}
+    void SelectActiveHooks(TScene&) override { mTables.SelectActiveHooks(1, false); }
+    void SendAfterSceneDraw(TScene&) override {}
+
+private:
+    TPluginHookTables mTables;
+};
 
 }  // namespace bench_scene

@@ -69,31 +69,8 @@ Timing TimeFrames(TScene& scene, TStarLayer& layer, int frames, bool openGL) {
     return Timing{ms / frames, layer.GetStarsDrawn()};
 }
 
-// One registered hook that wants every frame and does nothing with the stars it sees.
+// A draw hook that does nothing with the stars it sees.
 void EmptyHook(PluginHookRecord*) {}
-uint8_t EveryFrame(PluginFrameRecord*) { return 1; }
-
-class EmptyHookFrames : public TScenePluginHooks {
-public:
-    EmptyHookFrames() {
-        mTables.CollectHooks(1, [](int32_t, PluginHookRegistration& record) {
-            record.hook = EmptyHook;
-            record.predicate = EveryFrame;
-        });
-        SetPluginHookTables(&mTables);
-        SetScenePluginHooks(this);
-    }
-    ~EmptyHookFrames() override {
-        SetScenePluginHooks(nullptr);
-        SetPluginHookTables(nullptr);
-    }
-    void SendBeforeSceneDraw(TScene&) override {}
-    void SelectActiveHooks(TScene&) override { mTables.SelectActiveHooks(1, false); }
-    void SendAfterSceneDraw(TScene&) override {}
-
-private:
-    TPluginHookTables mTables;
-};
 
 }  // namespace
 
@@ -139,7 +116,7 @@ int main(int argc, char** argv) {
     int32_t hookStars = 0;
     for (int round = 0; round < kRounds; ++round) {
         without.push_back(TimeFrames(*scene, *layer, frames, false).ms);
-        EmptyHookFrames hooks;
+        bench_scene::HookedFrames hooks(EmptyHook);
         const Timing t = TimeFrames(*scene, *layer, frames, false);
         with.push_back(t.ms);
         hookStars = t.stars;

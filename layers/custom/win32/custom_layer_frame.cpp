@@ -23,6 +23,9 @@ namespace {
 
 constexpr int32_t kLinePreset = 1;
 constexpr int32_t kPicturePreset = 3;
+// Quads run top-left, bottom-left, bottom-right, top-right; the image quad pairs these
+// texture corners (v, h) with them, the picture upright.
+constexpr FPoint kWhole[4] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
 
 TFloatColour Float(const TRGBColor& c) { return TFloatColour::FromRGB(c); }
 
@@ -69,7 +72,6 @@ public:
                    double brightness) override {
         TTexture* texture = typePicture ? TypePictureOf(record.GetType()) : ImageOf(record);
         if (texture == nullptr) return false;
-        static const FPoint kWhole[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         TTavrinGDI::Get().DrawImageQuad(texture, kPicturePreset, brightness, quad[0], quad[1], quad[2], quad[3],
                                         mScene.GetScreenEnvironment(), kWhole, nullptr);
         return true;
@@ -80,10 +82,9 @@ public:
         if (texture == nullptr) return false;
         const QDRect& bounds = texture->GetBounds();
         const float w = float(bounds.right - bounds.left) / 2, h = float(bounds.bottom - bounds.top) / 2;
-        static const FPoint kWhole[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         TTavrinGDI::Get().DrawImageQuad(texture, kPicturePreset, 1.0, FPoint{centre.v - h, centre.h - w},
-                                        FPoint{centre.v - h, centre.h + w}, FPoint{centre.v + h, centre.h + w},
-                                        FPoint{centre.v + h, centre.h - w}, mScene.GetScreenEnvironment(), kWhole,
+                                        FPoint{centre.v + h, centre.h - w}, FPoint{centre.v + h, centre.h + w},
+                                        FPoint{centre.v - h, centre.h + w}, mScene.GetScreenEnvironment(), kWhole,
                                         nullptr);
         return true;
     }

@@ -88,6 +88,15 @@ bool DrawImagePicture(TImageObject& image, const TImageLH& handler, TScene& scen
     TTexture* texture = nullptr;
     bool loaded = false;
     if (size < 6.0f) {
+        // The placeholder is a symbol: upright over the image's screen box whatever the
+        // image's turn or mirroring. (The software rasteriser samples a span at its left
+        // edge, which a mirrored quad maps to the texture's far edge: a one-pixel span would
+        // stay empty.)
+        const float top = std::fmin(std::fmin(p1.v, p2.v), std::fmin(p3.v, p4.v));
+        const float bottom = std::fmax(std::fmax(p1.v, p2.v), std::fmax(p3.v, p4.v));
+        const float left = std::fmin(std::fmin(p1.h, p2.h), std::fmin(p3.h, p4.h));
+        const float right = std::fmax(std::fmax(p1.h, p2.h), std::fmax(p3.h, p4.h));
+        p1 = FPoint{top, left}, p2 = FPoint{top, right}, p3 = FPoint{bottom, left}, p4 = FPoint{bottom, right};
         texture = &Placeholder();
         const std::string& path = ImagePlaceholderPicture();
         if (path != gLoadedPlaceholder) texture->ReleaseImage(), gLoadedPlaceholder = path;

@@ -1,6 +1,7 @@
 // The Messier picture list built from the real sources: every object in Messier order, the
 // photographs' corners kept to a tenth of an arc second, their centres on the catalogue's
-// positions; and the lenient reading of the photographs' corner file.
+// positions; the bright stars of sparse open clusters on their pictures, where a turned or
+// mirrored picture would miss them; and the lenient reading of the photographs' corner file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,11 @@
 
 #include "foundation/io/memory_streams.h"
 #include "layers/images/image_handler.h"
+#include "stars/catalogues/packed_star_record.h"
+#include "stars/star_test_support.h"
+#include "support/test_environment.h"
 #include "tools/messier/messier_sources.h"
+#include "tools/surfaces/picture_files.h"
 
 namespace {
 
@@ -41,6 +46,57 @@ std::unique_ptr<TImageLH> BuiltList() {
     stream.WriteOrThrow(bytes.data(), int32_t(bytes.size()));
     stream.Seek(1, kStreamFromStart);
     return std::make_unique<TImageLH>(stream, std::string());
+}
+
+// The sky direction of a point of an image's picture (0..1 across, 0..1 down), as the layer
+// hangs it: corner 1 takes the picture's top-left, 2 its top-right, 3 its bottom-left, 4 its
+// bottom-right.
+TCartesian PictureDirection(const TImageObject& image, double across, double down) {
+    TCartesian top, bottom, v;
+    top.SetLerp(1.0 - across, image.Corner(1), image.Corner(2));
+    bottom.SetLerp(1.0 - across, image.Corner(3), image.Corner(4));
+    v.SetLerp(1.0 - down, top, bottom);
+    v.Normalize();
+    return v;
+}
+
+struct PicturePoint {
+    double across, down;   // 0..1
+};
+
+struct Blob {
+    double x, y;   // pixels
+};
+
+// The brightest blobs of a picture, brightest first, each the weighted centre of the light
+// around a peak; a peak within `apart` pixels of a brighter one belongs to it.
+std::vector<Blob> BrightestBlobs(const Image& picture, size_t count, int apart) {
+    const int w = picture.width, h = picture.height;
+    std::vector<int> light(size_t(w) * size_t(h));
+    for (size_t i = 0; i < light.size(); ++i)
+        light[i] = picture.rgb[i * 3] + picture.rgb[i * 3 + 1] + picture.rgb[i * 3 + 2];
+    std::vector<size_t> order(light.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return light[a] > light[b]; });
+    std::vector<Blob> peaks, blobs;
+    for (size_t i : order) {
+        if (peaks.size() == count) break;
+        const double x = double(i % size_t(w)), y = double(i / size_t(w));
+        bool taken = false;
+        for (const Blob& p : peaks) taken = taken || std::hypot(p.x - x, p.y - y) < apart;
+        if (!taken) peaks.push_back({x, y});
+    }
+    const int r = std::max(2, apart / 4);
+    for (const Blob& p : peaks) {
+        double sum = 0, sx = 0, sy = 0;
+        for (int y = std::max(0, int(p.y) - r); y <= std::min(h - 1, int(p.y) + r); ++y)
+            for (int x = std::max(0, int(p.x) - r); x <= std::min(w - 1, int(p.x) + r); ++x) {
+                const double l = light[size_t(y) * size_t(w) + size_t(x)];
+                sum += l, sx += l * x, sy += l * y;
+            }
+        blobs.push_back({sx / sum, sy / sum});
+    }
+    return blobs;
 }
 
 }  // namespace
@@ -116,4 +172,73 @@ TEST(MessierList, EveryObjectInMessierOrderWithItsPhotographsCorners) {
         EXPECT_LT(offset, image.AngularRadius()) << "M" << row.messier << " lies off its picture";
     }
     EXPECT_GE(centred, pictured * 3 / 4);
+}
+
+namespace {
+
+// The catalogue's stars to magnitude 11 on and around an image's picture.
+struct CatalogueStar {
+    TCartesian direction;
+    int16_t magnitude;
+};
+
+std::vector<CatalogueStar> StarsNear(const std::vector<HTStarRecord>& records, const TImageObject& image) {
+    std::vector<CatalogueStar> near;
+    for (const HTStarRecord& r : records) {
+        TCartesian v;
+        StarRecordDirection(r.data(), v);
+        if (StarRecordMagnitude(r.data()) <= 1100 && Angle(v, image.Centre()) <= image.AngularRadius() * 1.2)
+            near.push_back({v, StarRecordMagnitude(r.data())});
+    }
+    return near;
+}
+
+// The eight ways a picture can lie on its corners: as built (0), mirrored across or down,
+// turned, or with its axes swapped.
+PicturePoint Transformed(PicturePoint p, int form) {
+    if (form & 4) std::swap(p.across, p.down);
+    if (form & 1) p.across = 1.0 - p.across;
+    if (form & 2) p.down = 1.0 - p.down;
+    return p;
+}
+
+// How many of the picture's eight brightest blobs lie within 20 arc seconds (a few of the
+// pictures' pixels) of a catalogue star, with the picture laid in the form.
+int BlobsOnStars(const TImageObject& image, const Image& picture, const std::vector<CatalogueStar>& stars, int form) {
+    const std::vector<Blob> blobs = BrightestBlobs(picture, 8, std::max(picture.width, picture.height) / 40);
+    int count = 0;
+    for (const Blob& b : blobs) {
+        const PicturePoint p = Transformed({b.x / picture.width, b.y / picture.height}, form);
+        const TCartesian at = PictureDirection(image, p.across, p.down);
+        for (const CatalogueStar& s : stars)
+            if (Angle(at, s.direction) < 20.0 * kArcsecond) {
+                ++count;
+                break;
+            }
+    }
+    return count;
+}
+
+}  // namespace
+
+// Open clusters whose bright stars stand apart: most of the brightest blobs of each picture
+// fall on catalogue stars as the picture hangs, and hardly any once it is mirrored or turned.
+// (In M7's dense field and M44's wide one blobs and stars are too many or too few to tell.)
+TEST(MessierList, SparseClustersBrightestStarsLieOnCatalogueStarsOnlyAsTheyHang) {
+    std::unique_ptr<TImageLH> list = BuiltList();
+    ASSERT_NE(list, nullptr);
+    std::unique_ptr<THTStarsDI> catalogue = star_test::OpenCatalogue(caelix_test::ProgramFolder() + "Stars.dat", true);
+    ASSERT_NE(catalogue, nullptr);
+    const std::vector<HTStarRecord> records = star_test::ReadAllRecords(*catalogue);
+    for (const int number : {6, 41, 47}) {
+        const TImageObject& image = *list->GetImage(number);
+        Image picture;
+        const std::string path = std::string(CAELIX_MESSIER_LIST) + "/" + PictureFolderNameFor(LStr255("Messier")) + "/M" +
+                                 std::to_string(number) + ".jpg";
+        ASSERT_TRUE(ReadJpeg(path, picture)) << path;
+        const std::vector<CatalogueStar> stars = StarsNear(records, image);
+        EXPECT_GE(BlobsOnStars(image, picture, stars, 0), 5) << "M" << number;
+        for (int form = 1; form < 8; ++form)
+            EXPECT_LE(BlobsOnStars(image, picture, stars, form), 2) << "M" << number << " laid in form " << form;
+    }
 }

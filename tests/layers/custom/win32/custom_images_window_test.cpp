@@ -1,7 +1,8 @@
 // A custom catalogue's object images and type pictures in a real sky window, through GDI and
 // OpenGL, with a fixture image folder and type picture in a scratch data folder: a galaxy 20
-// pixels across becomes a 12-pixel grey disc, at 200 pixels its image, past 12,000 pixels its
-// outline alone; a nebula without extent shows its type's picture at the picture's own size.
+// pixels across becomes a 12-pixel grey disc, at 200 pixels its image (upright, east on the
+// left), past 12,000 pixels its outline alone; a nebula without extent shows its type's
+// picture at the picture's own size.
 #include <windows.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <tuple>
 
 #include "foundation/io/file_stream.h"
 #include "foundation/io/find_data_file.h"
@@ -41,11 +43,14 @@ TCartesian Equatorial(double raDegrees, double decDegrees) {
     return TCartesian(std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d));
 }
 
-void WritePicture(const std::string& path, OSType format, int side, uint32_t colour) {
+// A square picture of one colour; its top-right quarter takes the corner colour.
+void WritePicture(const std::string& path, OSType format, int side, uint32_t colour, uint32_t corner) {
     PictPixels image;
     image.width = side;
     image.height = side;
     image.pixels.assign(size_t(side * side), colour);
+    for (int v = 0; v < side / 2; ++v)
+        for (int h = side - side / 2; h < side; ++h) image.pixels[size_t(v * side + h)] = corner;
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(EncodeImageBytes(image, format, 90, bytes));
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -65,12 +70,13 @@ protected:
         FolderKindLocation(kDataFolderKind, mDataPath, mDataStatus);
         folder = caelix_test::MakeScratchFolder("custom-images-window");
         SetFolderKindLocation(kDataFolderKind, folder, 0);
-        // A 10' galaxy with a magenta image, and a nebula without extent whose type has a
-        // 9-pixel cyan picture.
+        // A 10' galaxy with a magenta image whose top-right quarter is yellow, and a nebula
+        // without extent whose type has a 9-pixel cyan picture.
         std::filesystem::create_directories(folder + "Test NGC Objects Images/0");
-        ASSERT_NO_FATAL_FAILURE(WritePicture(folder + "Test NGC Objects Images/0/NGC 224.png", kImagePNG, 64, 0xFF00FF));
+        ASSERT_NO_FATAL_FAILURE(
+            WritePicture(folder + "Test NGC Objects Images/0/NGC 224.png", kImagePNG, 64, 0xFF00FF, 0xFFFF00));
         std::filesystem::create_directories(folder + "Test NGC Objects");
-        ASSERT_NO_FATAL_FAILURE(WritePicture(folder + "Test NGC Objects/Type 6.pct", kImageBMP, 9, 0x00FFFF));
+        ASSERT_NO_FATAL_FAILURE(WritePicture(folder + "Test NGC Objects/Type 6.pct", kImageBMP, 9, 0x00FFFF, 0x00FFFF));
         const std::string path = custom_layer_test::Build(
             folder, custom_layer_test::SourceWith("224\t1\t4.36\t5\t10.68\t41.27\tBig\t\t10\t10\t0\n"
                                                  "7000\t1\t5.0\t6\t10.30\t41.27\tNeb\n"));
@@ -157,8 +163,6 @@ protected:
 };
 
 TEST_P(CustomImagesWindow, AGalaxyIsAGreyDiscSmallItsImageLargeAndItsOutlineHuge) {
-    // Passes through OpenGL; the GDI path's pictures do not show yet (cause not found).
-    if (!GetParam()) GTEST_SKIP();
     const TCartesian galaxy = Equatorial(10.68, 41.27);
     Look(10.68, 20);
     ASSERT_NEAR(GalaxyPixels(), 20, 2);
@@ -173,6 +177,16 @@ TEST_P(CustomImagesWindow, AGalaxyIsAGreyDiscSmallItsImageLargeAndItsOutlineHuge
     EXPECT_GT(image.r, 150) << "the magenta image";
     EXPECT_GT(image.b, 150);
     EXPECT_LT(image.g, 80);
+    // Upright and not mirrored: north up, east on the left, the yellow quarter north-west.
+    const double eastward = 3 * kArcMinute / std::cos(41.27 * kDegree) / kDegree;
+    const double northward = 3 * kArcMinute / kDegree;
+    for (const auto& [east, north, yellow] : {std::tuple{-1, 1, true}, std::tuple{1, 1, false},
+                                              std::tuple{-1, -1, false}, std::tuple{1, -1, false}}) {
+        const Rgb p = At(Project(Equatorial(10.68 + east * eastward, 41.27 + north * northward)));
+        EXPECT_GT(p.r, 150) << east << "," << north;
+        EXPECT_EQ(p.g > 150, yellow) << east << "," << north << ": " << p.g;
+        EXPECT_EQ(p.b > 150, !yellow) << east << "," << north << ": " << p.b;
+    }
 
     Look(10.68, 13000);
     ASSERT_GT(GalaxyPixels(), 12000);
@@ -181,8 +195,6 @@ TEST_P(CustomImagesWindow, AGalaxyIsAGreyDiscSmallItsImageLargeAndItsOutlineHuge
 }
 
 TEST_P(CustomImagesWindow, ANebulaWithoutExtentShowsItsTypePictureAtItsOwnSize) {
-    // Passes through OpenGL; the GDI path's pictures do not show yet (cause not found).
-    if (!GetParam()) GTEST_SKIP();
     Options().SetMarkersShown(true);
     const TCartesian nebula = Equatorial(10.30, 41.27);
     Look(10.30, 20);

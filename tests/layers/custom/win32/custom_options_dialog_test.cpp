@@ -83,7 +83,7 @@ protected:
     TScene* scene = nullptr;
 };
 
-TEST_F(CustomOptionsDialog, DISABLED_ThreeNamedTypesGetThreeBoxesAndTheWindowLosesTheOtherFive) {
+TEST_F(CustomOptionsDialog, ThreeNamedTypesGetThreeBoxesAndTheWindowLosesTheOtherFive) {
     Set().SetLabelCountLimit(25);
     TOptionsDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
@@ -98,7 +98,8 @@ TEST_F(CustomOptionsDialog, DISABLED_ThreeNamedTypesGetThreeBoxesAndTheWindowLos
     for (int i = 3; i < 8; ++i) EXPECT_FALSE(dialog->FindPaneWithId(PaneIDT(5000 + i))->IsVisible()) << i;
     const QDRect content = dialog->GetContentRectGlobal();
     EXPECT_EQ(content.bottom - content.top, 470 - 5 * 18) << "five box heights fewer";
-    EXPECT_EQ(Caption(dialog->FindPaneWithId(21124)), "Test NGC Objects");
+    EXPECT_EQ(Caption(dialog->FindPaneWithId(21124)), "A test catalogue")
+        << "the catalogue's title: its header's description";
     EXPECT_DOUBLE_EQ(Slider(dialog, 21123)->GetHighValue(), 25.0);
     EXPECT_DOUBLE_EQ(Slider(dialog, 21122)->GetHighValue(), double(TCustomOptions::kFullBrightness));
 }

@@ -90,7 +90,8 @@ std::unique_ptr<TImageLH> MakeFixtureList(const std::string& folder) {
     TImageObject green(Equatorial(0, 0), 5 * kDegree, 13, 100, 1, 500, -1, LStr255("Green"), none, none);
     TImageObject outline(Equatorial(352, 0), 4 * kDegree, 13, 100, 2, 500, -1, LStr255("Outline"), none, none);
     TImageObject tiny(Equatorial(8, 0), 0.3 * kDegree, 13, 100, 3, 500, -1, LStr255("Tiny"), none, none);
-    const std::string path = folder + "/Fixture.dat";
+    // A data file names its list by its own name, which names the picture folder.
+    const std::string path = folder + "/Window Fixture.dat";
     if (SaveImageDataFile(path, listName, kFixtureKind, {&green, &outline, &tiny}) != noErr) return nullptr;
     return ReadDataFile(path);
 }
@@ -220,7 +221,7 @@ TEST_P(ImageLayerWindow, M31FillsATwoDegreeViewAndGivesWayToItsOutlineWithoutPic
     EXPECT_GT(fill.r, fill.g + 20);
 }
 
-TEST_P(ImageLayerWindow, DISABLED_AnImageWithoutPictureShowsItsOutlineAndATinyOneThePlaceholder) {
+TEST_P(ImageLayerWindow, AnImageWithoutPictureShowsItsOutlineAndATinyOneThePlaceholder) {
     TImageOptions& options = Layer(kFixtureKind).ImageOptions();
     options.fillColour = TRGBColor(0, 0, 65535);
     Look(0, 0, 60);
@@ -239,7 +240,7 @@ TEST_P(ImageLayerWindow, DISABLED_AnImageWithoutPictureShowsItsOutlineAndATinyOn
     EXPECT_LT(Brightest(Project(Image(kFixtureKind, 3).Centre()), 1).Most(), 30) << "no placeholder, nothing";
 }
 
-TEST_P(ImageLayerWindow, DISABLED_AClickOnM42PicksItAndFindingM31CentresIt) {
+TEST_P(ImageLayerWindow, AClickOnM42PicksItAndFindingM31CentresIt) {
     // Images are picked at their own direction: M42's is its picture's middle, M43's
     // (without a picture) the catalogue's place, 8 arc minutes from the nebula's core.
     Look(83.82, -5.39, 20);
@@ -256,7 +257,8 @@ TEST_P(ImageLayerWindow, DISABLED_AClickOnM42PicksItAndFindingM31CentresIt) {
     Layer(kMessierImageKind).SearchByName(TSearchQuery{LStr255("M31"), kMatchEqual, kAllCategories, 10}, results);
     ASSERT_EQ(results.GetCount(), 1);
     scene->SetFieldOfView(2 * kDegree, false);
-    ASSERT_TRUE(scene->CentreOnObject(results.GetItem(1), true, false, false, true));
+    EXPECT_FALSE(scene->CentreOnObject(results.GetItem(0), true, false, false, true))
+        << "true only when a key stops the centring";
     Draw();
     const FPoint m31 = Project(Image(kMessierImageKind, 31).Centre());
     EXPECT_LT(std::hypot(m31.h - kSide / 2.0f, m31.v - kSide / 2.0f), 1.5f);
