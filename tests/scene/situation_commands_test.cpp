@@ -6,6 +6,8 @@
 #include "location/planet_location.h"
 #include "location/spaceship_location.h"
 #include "location/stationary_location.h"
+#include "scene/options/situation_options.h"
+#include "scene/view/projector.h"
 #include "tests/scene/scene_test_support.h"
 
 using namespace scene_test;
@@ -121,6 +123,38 @@ TEST_F(SituationCommands, FeetCommandOfTheSituationsOwnSet) {
     EXPECT_TRUE(situation.HandleCommand(6005, nullptr));
     EXPECT_FALSE(situation.GetOptions().IsFeetShown());
     EXPECT_EQ(Ask(situation, 6005).mark, 0);
+}
+
+TEST_F(SituationCommands, TheFeetAreOfferedOnlyNearASurfaceUnlessThePreferenceAllowsThemAnywhere) {
+    ProgramHandlerList bare;
+    bare.Add(9000, 9000);
+    TSituation situation;
+    const TScenePreferences saved = GetScenePreferences();
+    GetScenePreferences().feetNearSurfaceOnly = true;
+    auto surface = std::make_unique<TPlanetLocation>(3);
+    surface->SetRange(119999.0);
+    TPlanetLocation* onEarth = surface.get();
+    situation.SetLocation(std::move(surface));
+    EXPECT_TRUE(Ask(situation, 6005).enabled);
+    onEarth->SetRange(120000.0);
+    EXPECT_FALSE(Ask(situation, 6005).enabled);
+    situation.SetLocation(std::make_unique<TSpaceShipLocation>());
+    Status s = Ask(situation, 6005);
+    EXPECT_FALSE(s.enabled);
+    EXPECT_TRUE(s.usesMark);
+    EXPECT_EQ(s.mark, 0x12);   // still shows the switch
+    GetScenePreferences().feetNearSurfaceOnly = false;
+    EXPECT_TRUE(Ask(situation, 6005).enabled);
+    GetScenePreferences() = saved;
+
+    // The dialog command is always offered; the set answers nothing else.
+    EXPECT_TRUE(Ask(situation, cmd_SituationOptionsDialog).enabled);
+    bool enabled = true, usesMark = true;
+    uint16_t mark = 0;
+    LStr255 name;
+    situation.GetOptions().GetCommandStatus(&situation, 6006, enabled, usesMark, mark, name);
+    EXPECT_FALSE(enabled);
+    EXPECT_FALSE(usesMark);
 }
 
 TEST_F(SituationCommands, GoingDownIsOfferedOnlyOnABody) {
