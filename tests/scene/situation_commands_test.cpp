@@ -78,11 +78,11 @@ TEST_F(SituationCommands, CommandsAndRemovalsForTheChainAbove) {
         LCommander* asked = nullptr;
     } above;
     TSituation situation(&above);
-    for (int32_t command : {4020, 4804, 5112}) {
+    for (int32_t command : {4020, 4504, 4804, 5112}) {
         EXPECT_TRUE(Ask(situation, command).enabled) << command;
         EXPECT_TRUE(situation.HandleCommand(command, nullptr)) << command;
     }
-    EXPECT_EQ(above.taken, (std::vector<int32_t>{4020, 4804, 5112}));
+    EXPECT_EQ(above.taken, (std::vector<int32_t>{4020, 4504, 4804, 5112}));
 
     LCommander window(&situation);
     EXPECT_FALSE(situation.AllowSubCommanderRemoval(&window));
