@@ -11,6 +11,7 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
+#include "toolbox/result_codes.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/options_dialog_support.h"
 #include "tests/support/test_environment.h"
+#include "toolbox/result_codes.h"
 
 namespace situation_options_dialog_test {
 
@@ -116,7 +117,7 @@ TEST_F(SituationOptionsDialog, EachPaneChangesTheSetAtOnceAndCancelPutsItBack) {
     EXPECT_EQ(Set().snapshotPeriod, 30.0);
     Type(dialog, 20151, "9");
     EXPECT_EQ(Set().nearObjectsLimit, 9);
-    Type(dialog, 20151, "99999");
+    Type(dialog, 20151, "5000");
     EXPECT_EQ(Set().nearObjectsLimit, TSituationOptions::kMaxNearObjects);
 
     // The second output's file comes from a save dialog; a cancel keeps the file.
