@@ -12,8 +12,6 @@
 #include "scene/situation/situation.h"
 #include "scene/view/projector.h"
 
-namespace {
-
 // Upload addresses are kept without their password: it belongs in the credential store.
 LStr255 WithoutStoredPassword(const LString& address) {
     const std::string kept =
@@ -22,6 +20,8 @@ LStr255 WithoutStoredPassword(const LString& address) {
     out.AssignRaw(kept.data(), kept.size());
     return out;
 }
+
+namespace {
 
 constexpr uint16_t kCheckMark = 0x12;
 constexpr double kSiderealDay = 0.9972695601851852;

@@ -73,6 +73,10 @@ private:
     bool mFeetShown = true;
 };
 
+// An upload address as a document keeps it: without a password, which belongs in the
+// credential store.
+LStr255 WithoutStoredPassword(const LString& address);
+
 // The time-step text of a span in days: a number in fixed notation with 7 decimals and
 // its unit letter (y, d, h, m, s); the sign is not written.
 void FormatTimeSpanText(double days, LString& text);

@@ -44,7 +44,7 @@ enum : int32_t {
 constexpr int32_t kListenedPanes[] = {kSceneWidthPane,  kSceneHeightPane, kHudBox,           kPeriodField,
                                       kLocationBox,     kImageFileBox,    kImageFileButton,  kImageUploadBox,
                                       kSecondFileBox,   kSecondFileButton, kSecondUploadBox, kSceneSizeBox,
-                                      kNearObjectsBox,  kNearObjectsField};
+                                      kNearObjectsBox,  kNearObjectsField, kImageAddressField, kSecondAddressField};
 
 constexpr int16_t kPromptsListID = 10006;
 constexpr int16_t kSecondFilePromptItem = 23;
@@ -69,6 +69,18 @@ void SetCaptionToName(LView& view, int32_t id, const FSSpec& file) {
     LStr255 caption;
     caption.AssignRaw(name.data(), std::min<size_t>(name.size(), 255));
     pane->SetCaption(caption);
+}
+
+void SetCaption(LView& view, int32_t id, const LString& text) {
+    if (LPane* pane = view.FindPaneWithId(PaneIDT(id))) pane->SetCaption(text);
+}
+
+// A typed address, kept without a password.
+void TakeAddress(LControl* field, LStr255& address) {
+    if (field == nullptr) return;
+    LStr255 typed;
+    field->GetCaption(typed);
+    address = WithoutStoredPassword(typed);
 }
 
 // A whole number typed in a field; false while the text is no number (empty, say).
@@ -132,11 +144,13 @@ void TSituationOptions::UpdatePanes(LView& view) {
     Enable(view, kImageFileButton, imageToFile);
     SetCaptionToName(view, kImageFileName, imageFile);
     SetValue(view, kImageUploadBox, imageUpload ? 1 : 0);
+    SetCaption(view, kImageAddressField, imageUploadAddress);
     Enable(view, kImageAddressField, imageUpload);
     SetValue(view, kSecondFileBox, secondToFile ? 1 : 0);
     Enable(view, kSecondFileButton, secondToFile);
     SetCaptionToName(view, kSecondFileName, secondFile);
     SetValue(view, kSecondUploadBox, secondUpload ? 1 : 0);
+    SetCaption(view, kSecondAddressField, secondUploadAddress);
     Enable(view, kSecondAddressField, secondUpload);
     SetValue(view, kSceneSizeBox, sceneSizeFlag ? 1 : 0);
     SetValue(view, kNearObjectsBox, nearObjectsShown ? 1 : 0);
@@ -194,8 +208,8 @@ void TSituationOptions::ReceiveMessage(TMessage* message) {
                 if (panel != nullptr) SetCaptionToName(*panel, kImageFileName, imageFile);
             }
             break;
-        case kImageAddressField:
-        case kSecondAddressField: break;
+        case kImageAddressField: TakeAddress(sender, imageUploadAddress); break;
+        case kSecondAddressField: TakeAddress(sender, secondUploadAddress); break;
         default: TOptions::ReceiveMessage(message); return;
     }
     RedrawAssociatedScene();

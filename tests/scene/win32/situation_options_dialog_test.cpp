@@ -77,6 +77,7 @@ TEST_F(SituationOptionsDialog, ThePanesShowTheSet) {
     Set().secondUpload = false;
     Set().nearObjectsShown = false;
     Set().nearObjectsLimit = 7;
+    Set().imageUploadAddress.AssignRaw("ftp://sky.example/now.jpg", 25);
     TOptionsDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Value(dialog, Id("sHUD")), 0);
@@ -86,6 +87,7 @@ TEST_F(SituationOptionsDialog, ThePanesShowTheSet) {
     EXPECT_EQ(Caption(dialog, Id("i_fe")), "sky.jpg");
     EXPECT_FALSE(dialog->FindPaneWithId(Id("x_fb"))->IsEnabled()) << "the second output is off";
     EXPECT_FALSE(dialog->FindPaneWithId(Id("x_ue"))->IsEnabled());
+    EXPECT_EQ(Caption(dialog, Id("i_ue")), "ftp://sky.example/now.jpg");
     EXPECT_EQ(Value(dialog, 20150), 0);
     EXPECT_EQ(Value(dialog, 20151), 7);
     EXPECT_FALSE(dialog->FindPaneWithId(20151)->IsEnabled());
@@ -120,6 +122,12 @@ TEST_F(SituationOptionsDialog, EachPaneChangesTheSetAtOnceAndCancelPutsItBack) {
     Type(dialog, 20151, "5000");
     EXPECT_EQ(Set().nearObjectsLimit, TSituationOptions::kMaxNearObjects);
 
+    // An address is kept as typed, but never with a password.
+    Type(dialog, Id("i_ue"), "ftp://me:secret@sky.example/now.jpg");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(Set().imageUploadAddress.TextPtr()),
+                          Set().imageUploadAddress.Length()),
+              "ftp://me@sky.example/now.jpg");
+
     // The second output's file comes from a save dialog; a cancel keeps the file.
     const std::string folder = caelix_test::MakeScratchFolder("sit-dialog-files");
     gChosen = folder + "second.dat";
@@ -146,6 +154,7 @@ TEST_F(SituationOptionsDialog, EachPaneChangesTheSetAtOnceAndCancelPutsItBack) {
     EXPECT_EQ(Set().nearObjectsLimit, 3);
     EXPECT_EQ(Set().snapshotPeriod, 10.0);
     EXPECT_EQ(Set().secondFile.name[0], 0);
+    EXPECT_EQ(Set().imageUploadAddress.Length(), 0);
 }
 
 TEST_F(SituationOptionsDialog, OKKeepsTheChangesAsOneUndoStep) {
