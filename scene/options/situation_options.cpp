@@ -251,7 +251,7 @@ void TSituationOptions::WriteToStream(LStream& stream, int32_t version) const {
     stream.WriteBoolean(hudShown);
 }
 
-void TSituationOptions::GetCommandStatus(TSituation*, int32_t command, bool& enabled, bool& usesMark,
+void TSituationOptions::GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark,
                                          uint16_t& mark, LString&) {
     enabled = false;
     usesMark = false;

@@ -117,6 +117,7 @@ TEST_F(SituationCommands, FeetCommandOfTheSituationsOwnSet) {
     ProgramHandlerList bare;   // no layer answers 6005 here
     bare.Add(9000, 9000);
     TSituation situation;
+    situation.SetLocation(std::make_unique<TPlanetLocation>(3));   // on the ground
     Status s = Ask(situation, 6005);
     EXPECT_TRUE(s.enabled);
     EXPECT_EQ(s.mark, 0x12);
@@ -139,19 +140,23 @@ TEST_F(SituationCommands, TheFeetAreOfferedOnlyNearASurfaceUnlessThePreferenceAl
     onEarth->SetRange(120000.0);
     EXPECT_FALSE(Ask(situation, 6005).enabled);
     situation.SetLocation(std::make_unique<TSpaceShipLocation>());
-    Status s = Ask(situation, 6005);
-    EXPECT_FALSE(s.enabled);
-    EXPECT_TRUE(s.usesMark);
-    EXPECT_EQ(s.mark, 0x12);   // still shows the switch
+    EXPECT_FALSE(Ask(situation, 6005).enabled);
+    // The set still shows its switch, though the chain above answers for a disabled command.
+    bool enabled = true, usesMark = false;
+    uint16_t mark = 0;
+    LStr255 name;
+    situation.GetOptions().GetCommandStatus(&situation, 6005, enabled, usesMark, mark, name);
+    EXPECT_FALSE(enabled);
+    EXPECT_TRUE(usesMark);
+    EXPECT_EQ(mark, 0x12);
     GetScenePreferences().feetNearSurfaceOnly = false;
     EXPECT_TRUE(Ask(situation, 6005).enabled);
     GetScenePreferences() = saved;
 
     // The dialog command is always offered; the set answers nothing else.
     EXPECT_TRUE(Ask(situation, cmd_SituationOptionsDialog).enabled);
-    bool enabled = true, usesMark = true;
-    uint16_t mark = 0;
-    LStr255 name;
+    enabled = true;
+    usesMark = true;
     situation.GetOptions().GetCommandStatus(&situation, 6006, enabled, usesMark, mark, name);
     EXPECT_FALSE(enabled);
     EXPECT_FALSE(usesMark);
