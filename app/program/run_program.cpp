@@ -71,7 +71,6 @@
 
 namespace {
 
-constexpr int16_t kGeneralTextsListID = 10000;
 constexpr int16_t kResumeSnapshotsItem = 22, kPauseSnapshotsItem = 23;
 constexpr int16_t kProgramMessagesID = 10030;
 constexpr int16_t kFatalStartItem = 7;

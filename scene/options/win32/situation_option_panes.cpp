@@ -167,28 +167,24 @@ void TSituationOptions::ReceiveMessage(TMessage* message) {
     const bool fromPane = std::find(std::begin(kListenedPanes), std::end(kListenedPanes), number) != std::end(kListenedPanes);
     LControl* sender = fromPane ? Sender(*message) : nullptr;
     LView* panel = sender != nullptr ? dynamic_cast<LView*>(sender->GetRootView()) : nullptr;
+    // A switch whose pane enables another pane of the panel.
+    auto switchWith = [&](bool& field, int32_t dependent) {
+        field = on;
+        if (panel != nullptr) Enable(*panel, dependent, on);
+    };
     switch (number) {
         case kHudBox: hudShown = on; break;
         case kSceneSizeBox: sceneSizeFlag = on; break;
         case kLocationBox: locationFlag = on; break;
-        case kImageUploadBox: imageUpload = on; break;
-        case kSecondUploadBox: secondUpload = on; break;
-        case kImageFileBox:
-            imageToFile = on;
-            if (panel != nullptr) Enable(*panel, kImageFileButton, on);
-            break;
-        case kSecondFileBox:
-            secondToFile = on;
-            if (panel != nullptr) Enable(*panel, kSecondFileButton, on);
-            break;
+        case kImageFileBox: switchWith(imageToFile, kImageFileButton); break;
+        case kSecondFileBox: switchWith(secondToFile, kSecondFileButton); break;
+        case kImageUploadBox: switchWith(imageUpload, kImageAddressField); break;
+        case kSecondUploadBox: switchWith(secondUpload, kSecondAddressField); break;
+        case kNearObjectsBox: switchWith(nearObjectsShown, kNearObjectsField); break;
         case kPeriodField:
             // A whole number of seconds; what does not read as one keeps the period.
             if (int32_t seconds = 0; sender != nullptr && ReadWholeNumber(*sender, seconds))
                 snapshotPeriod = std::min(double(seconds), kLongestSnapshotPeriod);
-            break;
-        case kNearObjectsBox:
-            nearObjectsShown = on;
-            if (panel != nullptr) Enable(*panel, kNearObjectsField, on);
             break;
         case kNearObjectsField:
             if (int32_t count = 0; sender != nullptr && ReadWholeNumber(*sender, count))

@@ -25,6 +25,7 @@
 #include "tests/layers/universe3d/catalogue_rows.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/stars/star_test_support.h"
+#include "tests/support/scratch_folder_kinds.h"
 #include "tests/support/test_environment.h"
 
 namespace {
@@ -52,12 +53,6 @@ std::string Entry(const char* key, const char* value) {
 class ProgramDataScan : public ::testing::Test {
 protected:
     void SetUp() override {
-        FolderKindLocation(kDataFolderKind, oldData, oldDataStatus);
-        FolderKindLocation(kPreferencesFolderKind, oldUser, oldUserStatus);
-        data = caelix_test::MakeScratchFolder("program-scan-data");
-        user = caelix_test::MakeScratchFolder("program-scan-user");
-        SetFolderKindLocation(kDataFolderKind, data);
-        SetFolderKindLocation(kPreferencesFolderKind, user);
         oldMain = GetMainImageListKind();
         ResetMainImageListKindForTesting(0);
         oldCommands = GetHandlerCommandCounter();
@@ -72,8 +67,6 @@ protected:
         SetDesignatedCustomCatalogue(nullptr);
         ResetMainImageListKindForTesting(oldMain);
         ClearAttributeLists();
-        SetFolderKindLocation(kDataFolderKind, oldData, oldDataStatus);
-        SetFolderKindLocation(kPreferencesFolderKind, oldUser, oldUserStatus);
     }
 
     // Every kind the program reads, from the build's own files where it ships one.
@@ -113,10 +106,10 @@ protected:
         return std::find(reporter.progress.begin(), reporter.progress.end(), item) != reporter.progress.end();
     }
 
+    caelix_test::ScratchFolderKinds folders{"program-scan"};
+    const std::string& data = folders.data;
     ProgressReporter reporter;
     std::unique_ptr<TLHList> list;
-    std::string data, user, oldData, oldUser;
-    int16_t oldDataStatus = 0, oldUserStatus = 0;
     int32_t oldMain = 0, oldCommands = 0;
     TLHList* oldList = nullptr;
 };

@@ -26,11 +26,9 @@ class SnapshotSwitchRun : public ProgramRun {
 protected:
     void SetUp() override {
         ProgramRun::SetUp();
-        TSkyWindow* window = nullptr;
-        StartSkyWindow(window);
+        StartSkyWindow(sky);
         if (HasFatalFailure()) return;
-        sky = window;
-        scene = window->GetScene();
+        scene = sky->GetScene();
         ASSERT_NE(scene, nullptr);
         situation = Docs()[0]->GetSituation();
         situation->GetTime()->SetRunning(kStopped);
