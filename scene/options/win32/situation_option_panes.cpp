@@ -119,6 +119,26 @@ bool AskSnapshotFile(int16_t promptItem, FSSpec& file) {
     return true;
 }
 
+// The panes of one snapshot output: its file switch, button and name, its upload switch
+// and address.
+struct OutputPanes {
+    int32_t fileBox, fileButton, fileName, uploadBox, addressField;
+};
+constexpr OutputPanes kPictureOutput{kImageFileBox, kImageFileButton, kImageFileName, kImageUploadBox,
+                                     kImageAddressField};
+constexpr OutputPanes kSecondOutput{kSecondFileBox, kSecondFileButton, kSecondFileName, kSecondUploadBox,
+                                    kSecondAddressField};
+
+void ShowOutput(LView& view, const OutputPanes& panes, bool toFile, const FSSpec& file, bool upload,
+                const LString& address) {
+    SetValue(view, panes.fileBox, toFile ? 1 : 0);
+    Enable(view, panes.fileButton, toFile);
+    SetCaptionToName(view, panes.fileName, file);
+    SetValue(view, panes.uploadBox, upload ? 1 : 0);
+    SetCaption(view, panes.addressField, address);
+    Enable(view, panes.addressField, upload);
+}
+
 }  // namespace
 
 void TSituationOptions::AttachPanes(LView& view) {
@@ -140,18 +160,8 @@ void TSituationOptions::UpdatePanes(LView& view) {
     SetValue(view, kHudBox, hudShown ? 1 : 0);
     SetValue(view, kPeriodField, int32_t(std::trunc(snapshotPeriod)));
     SetValue(view, kLocationBox, locationFlag ? 1 : 0);
-    SetValue(view, kImageFileBox, imageToFile ? 1 : 0);
-    Enable(view, kImageFileButton, imageToFile);
-    SetCaptionToName(view, kImageFileName, imageFile);
-    SetValue(view, kImageUploadBox, imageUpload ? 1 : 0);
-    SetCaption(view, kImageAddressField, imageUploadAddress);
-    Enable(view, kImageAddressField, imageUpload);
-    SetValue(view, kSecondFileBox, secondToFile ? 1 : 0);
-    Enable(view, kSecondFileButton, secondToFile);
-    SetCaptionToName(view, kSecondFileName, secondFile);
-    SetValue(view, kSecondUploadBox, secondUpload ? 1 : 0);
-    SetCaption(view, kSecondAddressField, secondUploadAddress);
-    Enable(view, kSecondAddressField, secondUpload);
+    ShowOutput(view, kPictureOutput, imageToFile, imageFile, imageUpload, imageUploadAddress);
+    ShowOutput(view, kSecondOutput, secondToFile, secondFile, secondUpload, secondUploadAddress);
     SetValue(view, kSceneSizeBox, sceneSizeFlag ? 1 : 0);
     SetValue(view, kNearObjectsBox, nearObjectsShown ? 1 : 0);
     SetValue(view, kNearObjectsField, nearObjectsLimit);
