@@ -38,6 +38,7 @@
 #include "scene/layers/handler_list.h"
 #include "scene/menus/go_menu.h"
 #include "scene/options/options_manager.h"
+#include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "location/home_location.h"
@@ -70,6 +71,7 @@
 
 namespace {
 
+constexpr int16_t kResumeSnapshotsItem = 22, kPauseSnapshotsItem = 23;
 constexpr int16_t kProgramMessagesID = 10030;
 constexpr int16_t kFatalStartItem = 7;
 constexpr int16_t kPreferencesDamagedItem = 66;
@@ -223,6 +225,9 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
     case cmd_BuildMessierImages:
         BuildMessierImageFile();
         return true;
+    case cmd_AutoSnapshots:
+        TScene::SetAutoSnapshot(!TScene::IsAutoSnapshotOn());
+        return true;
     case cmd_Preferences:
     case cmd_OpenGLPreferences:
         if (TPreferenceDialog* window = ShowPreferenceDialog(command)) {
@@ -263,6 +268,12 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
     case cmd_Quit:
         enabled = !mQuitting;
         return;
+    case cmd_AutoSnapshots: {
+        enabled = TScene::AnySceneHasSnapshotOutputs();
+        const LStr255 text(kGeneralTextsListID, TScene::IsAutoSnapshotOn() ? kPauseSnapshotsItem : kResumeSnapshotsItem);
+        if (itemText != nullptr) std::copy_n(text.PStringPtr(), text.Length() + 1, itemText);
+        return;
+    }
     default:
         if (GetStarDownloadCommandStatus(command, enabled, usesMark, mark)) return;
         LApplication::GetCommandStatus(command, enabled, usesMark, mark, itemText);

@@ -5,6 +5,7 @@
 // without its process ending.
 #include <cstdint>
 
+#include "app/startup/handler_registry.h"
 #include "scene/layers/handler_list.h"
 
 class LWindow;
@@ -31,7 +32,3 @@ using TProcessEnd = void (*)(int32_t exitCode);
 void SetProcessEnd(TProcessEnd end);
 // The flag the last ExitProgram recorded (-1 when none was recorded in this run).
 int32_t GetRecordedCleanShutdown();
-
-// The handler makers and data-file kinds of every subsystem built so far; a subsystem
-// adds its line to the tables in startup_reporting.cpp.
-const THandlerRegistry& ProgramHandlerRegistry();

@@ -18,8 +18,6 @@
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
 #include "layers/constellations/constellation_layer.h"
-#include "layers/images/image_handler.h"
-#include "layers/images/image_keys.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
@@ -103,10 +101,6 @@ void TXApplication::CreateHandlerList(const TValueList& preferences) {
     GetFolderLocation(kPreferencesFolderKind, user, status);
     if (status == 0 && !user.empty() && user != data) folders.push_back(user);
     mHandlerList->Initialize(preferences, ProgramHandlerRegistry(), folders);
-    // The editions that make images of sky objects keep them in a main list of their own.
-    TProduct* edition = TProduct::Get(false);
-    if (GetMainImageListKind() == 0 && edition != nullptr && edition->HasProfessionalFeatures())
-        if (std::unique_ptr<TImageLH> images = TImageLH::CreateDefaultHandler()) mHandlerList->AddHandler(std::move(images), false);
     StartBackgroundDownloads();
     LoadStarDataSets(*mHandlerList);
     LoadConstellationFigureSets();

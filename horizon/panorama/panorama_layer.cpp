@@ -286,5 +286,4 @@ std::unique_ptr<TLayerHandler> MakePanoramaHandler(const TValueList& description
 
 void InstallPanoramaLayers() {
     RegisterOptionsClass(kPanoramaOptionsClassId, [] { return std::make_unique<TPanoramaOptions>(); });
-    SetLayerDescriptionReader(&MakePanoramaHandler);
 }

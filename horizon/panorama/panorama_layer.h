@@ -86,5 +86,5 @@ int32_t PanoramaLimitingMagnitude(TSituation* situation);
 // A handler for a layer description whose type names the panorama layer; null (after a
 // start-up message for a kind of 0 or one already taken) otherwise.
 std::unique_ptr<TLayerHandler> MakePanoramaHandler(const TValueList& description, const TLHList& list);
-// Registers the option set's class and the description reader with the handler list.
+// Registers the option set's class.
 void InstallPanoramaLayers();

@@ -113,6 +113,5 @@ std::unique_ptr<TLayerHandler> MakeImageListHandler(const TValueList& descriptio
 // Adds a handler to the list unless its kind is taken: a list in the user's folder
 // stands in for a shipped one of its kind; any other clash is refused with a message.
 void AddImageHandler(TLHList& list, std::unique_ptr<TImageLH> handler);
-// Registers the option and selection classes and the list reader (in front of the reader
-// installed before it).
+// Registers the option and selection classes.
 void InstallImageLayers();

@@ -17,6 +17,7 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "scene/tracking/view_actions.h"
+#include "scene/view/snapshot_outputs.h"
 #include "scene/view/travel_steps.h"
 
 namespace {
@@ -273,7 +274,11 @@ void TLocationDisplay::DrawContent() {
         box.left = area.right;
     }
     situation->GetLocation()->GetDescription(mLastDescription, true);
-    ThemeDrawTextBox(mLastDescription.PStringPtr(), box, 0, active ? 1 : 8, mHasPopup ? 0 : -1, true, 0);
+    LStr255 shown(mLastDescription);
+    // While the document writes automatic snapshots, the seconds to the next one come first.
+    if (situation->GetOptions().HasSnapshotOutputs())
+        MakeSnapshotDisplayText(mLastDescription, scene->GetSnapshotCountdown(), !TScene::IsAutoSnapshotOn(), shown);
+    ThemeDrawTextBox(shown.PStringPtr(), box, 0, active ? 1 : 8, mHasPopup ? 0 : -1, true, 0);
 }
 
 void TLocationDisplay::RedrawNow() {

@@ -24,7 +24,6 @@ constexpr uint8_t kObsoleteDataKind = 8;
 }  // namespace
 
 namespace {
-TLayerDescriptionReader gDescriptionReader = nullptr;
 const FSSpec* gDescriptionFile = nullptr;
 }  // namespace
 
@@ -109,6 +108,13 @@ void TLHList::Initialize(const TValueList& preferences, const THandlerRegistry& 
     gReporter->ShowProgress(kStartupProgressListID, 6);
     RegisterBuiltInHandlers(registry);
     for (const auto& folder : folders) LoadDataFolder(registry, folder);
+    if (registry.afterScan != nullptr) {
+        try {
+            registry.afterScan(*this);
+        } catch (...) {
+            // What it could not make stays missing; the start goes on.
+        }
+    }
     Sort();
     for (const auto& h : mHandlers) {
         h->SetDefaultPreferences();
@@ -141,7 +147,7 @@ void TLHList::LoadDataFolder(const THandlerRegistry& registry, const std::string
         try {
             switch (FileTypeOf(spec, path)) {
                 case 'TEXT':
-                    if (!LoadTextFile(spec)) LoadTextCatalogue(registry, spec);
+                    if (!LoadTextFile(registry, spec)) LoadTextCatalogue(registry, spec);
                     break;
                 case 'xDAT': LoadDataFile(registry, spec); break;
                 case 'xHLP': OpenHelpResources(spec); break;
@@ -203,24 +209,12 @@ void TLHList::LoadDataFile(const THandlerRegistry& registry, const FSSpec& file)
     // A kind nobody reads: closed silently.
 }
 
-bool TLHList::LoadTextFile(const FSSpec& file) {
+bool TLHList::LoadTextFile(const THandlerRegistry& registry, const FSSpec& file) {
     std::unique_ptr<LStream> stream = std::make_unique<LFileStream>(file);
     static_cast<LFileStream*>(stream.get())->OpenData(kReadPermission);
     if (TValueListText::IsValueListText(stream.get())) {
         stream.reset();
-        if (gDescriptionReader == nullptr) return false;
-        std::unique_ptr<TValueList> description = TValueListText::CreateFromFile(&file, true);
-        if (description == nullptr) return false;
-        gDescriptionFile = &file;
-        std::unique_ptr<TLayerHandler> handler;
-        try {
-            handler = gDescriptionReader(*description, *this);
-        } catch (...) {
-            gDescriptionFile = nullptr;
-            throw;
-        }
-        gDescriptionFile = nullptr;
-        if (handler) AddHandler(std::move(handler), false);
+        ReadDescription(registry, file);
         return false;
     }
     stream->Seek(0, kStreamFromStart);
@@ -231,6 +225,24 @@ bool TLHList::LoadTextFile(const FSSpec& file) {
     return false;
 }
 
+void TLHList::ReadDescription(const THandlerRegistry& registry, const FSSpec& file) {
+    std::unique_ptr<TValueList> description = TValueListText::CreateFromFile(&file, true);
+    LStr255 type;
+    if (description == nullptr || !description->GetString(LStr255(kLayerDescriptionKeysListID, 1), type)) return;
+    for (const TDescriptionEntry& entry : registry.descriptions) {
+        const LStr255 wanted(kLayerListTypesListID, entry.typeItem);
+        if (type.Length() != wanted.Length() || std::memcmp(type.TextPtr(), wanted.TextPtr(), type.Length()) != 0)
+            continue;
+        if (entry.progressItem != 0) gReporter->ShowProgress(kStartupProgressListID, entry.progressItem);
+        struct StCurrentFile {
+            explicit StCurrentFile(const FSSpec& spec) { gDescriptionFile = &spec; }
+            ~StCurrentFile() { gDescriptionFile = nullptr; }
+        } current(file);
+        if (std::unique_ptr<TLayerHandler> handler = entry.read(*description, *this)) AddHandler(std::move(handler), false);
+        return;
+    }
+}
+
 void TLHList::LoadTextCatalogue(const THandlerRegistry& registry, const FSSpec& file) {
     for (const TDataKindEntry& entry : registry.dataKinds) {
         if (entry.makeFromText == nullptr) continue;
@@ -239,12 +251,6 @@ void TLHList::LoadTextCatalogue(const THandlerRegistry& registry, const FSSpec& 
             return;
         }
     }
-}
-
-TLayerDescriptionReader SetLayerDescriptionReader(TLayerDescriptionReader reader) {
-    const TLayerDescriptionReader previous = gDescriptionReader;
-    gDescriptionReader = reader;
-    return previous;
 }
 
 uint32_t TLHList::MakeTimeStampWord() {

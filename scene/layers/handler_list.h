@@ -58,9 +58,8 @@ void SetStartupReporter(TStartupReporter* reporter);
 OSType FileTypeOf(const FSSpec& spec, const std::filesystem::path& path);
 
 // Layer descriptions (value-list texts of the data folders) become handlers through the
-// reader installed here (null: the description makes no handler).
+// reader of their list type (null: the description makes no handler).
 using TLayerDescriptionReader = std::unique_ptr<TLayerHandler> (*)(const TValueList& description, const TLHList& list);
-TLayerDescriptionReader SetLayerDescriptionReader(TLayerDescriptionReader reader);
 // The file of the description being read (null outside a reader's call): a handler that
 // writes its file back needs to know it.
 const FSSpec* CurrentDescriptionFile();
@@ -78,9 +77,21 @@ struct TDataKindEntry {
     std::unique_ptr<TLayerHandler> (*makeFromText)(const FSSpec& file, int16_t progressItem) = nullptr;
 };
 
+// A kind of layer description: value-list text whose list type (the text under key item 1
+// of list 10085) is, byte for byte, item typeItem of list 10123.
+struct TDescriptionEntry {
+    int16_t typeItem;
+    int16_t progressItem;   // of list 10041
+    TLayerDescriptionReader read;
+};
+
 struct THandlerRegistry {
     std::span<const THandlerMaker> builtIns;   // in registration order
     std::span<const TDataKindEntry> dataKinds;
+    std::span<const TDescriptionEntry> descriptions;
+    // After every folder was scanned, before the handlers read their preferences: what
+    // the scan found nothing for (a default list of a kind) is made here.
+    void (*afterScan)(TLHList& list) = nullptr;
 };
 
 class TLHList {
@@ -103,8 +114,9 @@ public:
     void RegisterBuiltInHandlers(const THandlerRegistry& registry);
     void LoadDataFolder(const THandlerRegistry& registry, const std::string& folder);
     void LoadDataFile(const THandlerRegistry& registry, const FSSpec& file);
-    // True when a handler took the file.
-    bool LoadTextFile(const FSSpec& file);
+    // True when a handler took the file. A description is read by the entry of its type;
+    // afterwards the text catalogues are still asked (false).
+    bool LoadTextFile(const THandlerRegistry& registry, const FSSpec& file);
     // A help file's resources (string lists among them) join the program's for the run.
     void OpenHelpResources(const FSSpec& file);
     void LoadTextCatalogue(const THandlerRegistry& registry, const FSSpec& file);
@@ -123,6 +135,7 @@ public:
 
 private:
     void Sort();
+    void ReadDescription(const THandlerRegistry& registry, const FSSpec& file);
 
     std::vector<std::unique_ptr<TLayerHandler>> mHandlers;
     TBodyDataSource* mPlanetData = nullptr;
@@ -148,3 +161,5 @@ constexpr int16_t kStartupProgressListID = 10041;
 constexpr int16_t kDataFileErrorsListID = 10109;
 constexpr int16_t kFileWarningsListID = 10150;
 constexpr int16_t kProgramMessagesListID = 10030;
+constexpr int16_t kLayerDescriptionKeysListID = 10085;
+constexpr int16_t kLayerListTypesListID = 10123;

@@ -8,9 +8,9 @@
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
 #include "plugins/online/ftp_credentials.h"
+#include "location/location.h"
 #include "scene/situation/situation.h"
-
-namespace {
+#include "scene/view/projector.h"
 
 // Upload addresses are kept without their password: it belongs in the credential store.
 LStr255 WithoutStoredPassword(const LString& address) {
@@ -21,8 +21,11 @@ LStr255 WithoutStoredPassword(const LString& address) {
     return out;
 }
 
+namespace {
+
 constexpr uint16_t kCheckMark = 0x12;
 constexpr double kSiderealDay = 0.9972695601851852;
+constexpr double kFeetHeightLimit = 120000.0;   // metres
 
 void MakeTempSpec(FSSpec& spec) {
     spec = FSSpec{};
@@ -34,6 +37,12 @@ void MakeTempSpec(FSSpec& spec) {
 // A value from a document is used only when it is a number inside the range.
 void TakeDouble(double value, double low, double high, double& field) {
     if (std::isfinite(value) && value >= low && value <= high) field = value;
+}
+
+// The feet belong to an observer on a body's surface, up to 120 km above it.
+bool StandsNearASurface(TSituation* situation) {
+    const TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
+    return location != nullptr && location->GetKind() == kLocationKindSurface && location->GetRange() < kFeetHeightLimit;
 }
 
 }  // namespace
@@ -104,7 +113,7 @@ void TSituationOptions::ReadFromValueList(const TValueList& list) {
     }
 
     list.GetBoolean(kSceneKeysListID, 17, sceneSizeFlag);
-    if (list.GetDouble(kSceneKeysListID, 7, value)) TakeDouble(value, 0.0, 1e7, snapshotPeriod);
+    if (list.GetDouble(kSceneKeysListID, 7, value)) TakeDouble(value, 0.0, kLongestSnapshotPeriod, snapshotPeriod);
     list.GetBoolean(kSceneKeysListID, 18, locationFlag);
     list.GetBoolean(kSceneKeysListID, 9, imageToFile);
     LStr255 specKey;
@@ -184,7 +193,7 @@ void TSituationOptions::ReadFromStream(LStream& stream, int32_t version) {
     TakeDouble(stream.ReadDouble(), -1e9, 1e9, timeSpan);
     TakeDouble(stream.ReadDouble(), -1e7, 1e7, timeInterval);
     sceneSizeFlag = stream.ReadBoolean();
-    TakeDouble(stream.ReadDouble(), 0.0, 1e7, snapshotPeriod);
+    TakeDouble(stream.ReadDouble(), 0.0, kLongestSnapshotPeriod, snapshotPeriod);
     locationFlag = stream.ReadBoolean();
     imageToFile = stream.ReadBoolean();
     stream.ReadFileSpec(imageFile);
@@ -242,18 +251,24 @@ void TSituationOptions::WriteToStream(LStream& stream, int32_t version) const {
     stream.WriteBoolean(hudShown);
 }
 
-void TSituationOptions::GetCommandStatus(TSituation*, int32_t command, bool& enabled, bool& usesMark,
+void TSituationOptions::GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark,
                                          uint16_t& mark, LString&) {
     enabled = false;
     usesMark = false;
     if (command == cmd_ToggleFeet) {
-        enabled = true;
+        enabled = !GetScenePreferences().feetNearSurfaceOnly || StandsNearASurface(situation);
         usesMark = true;
         mark = mFeetShown ? kCheckMark : 0;
+    } else if (command == cmd_SituationOptionsDialog) {
+        enabled = true;
     }
 }
 
 bool TSituationOptions::HandleCommand(TSituation* situation, int32_t command) {
+    if (command == cmd_SituationOptionsDialog) {
+        RunDialog(situation, kSituationOptionsDialogID);
+        return true;
+    }
     if (command != cmd_ToggleFeet) return false;
     ToggleFeet();
     if (situation != nullptr) situation->BroadcastRefresh(false);

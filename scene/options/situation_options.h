@@ -12,6 +12,8 @@ constexpr int16_t kSceneKeysListID = 10086;
 constexpr int16_t kSituationKeysListID = 10087;
 constexpr int32_t cmd_ToggleFeet = 6005;
 constexpr int32_t cmd_SituationOptionsDialog = 8031;
+constexpr int16_t kSituationOptionsDialogID = 1099;
+constexpr double kLongestSnapshotPeriod = 1e7;   // seconds
 
 class TSituationOptions : public TOptions {
 public:
@@ -22,6 +24,11 @@ public:
     uint32_t GetClassId() const override { return 'SiOp'; }
     void ReadFromStream(LStream& stream, int32_t fileVersion) override;
     void WriteToStream(LStream& stream, int32_t fileVersion) const override;
+    // The situation's page of the options dialog: its panes show the set and tell it back.
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
+    void ReceiveMessage(TMessage* message) override;
+    // 6005 the feet (marked while shown), 8031 the options dialog.
     void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
                           LString& name) override;
     bool HandleCommand(TSituation* situation, int32_t command) override;
@@ -65,6 +72,10 @@ private:
 
     bool mFeetShown = true;
 };
+
+// An upload address as a document keeps it: without a password, which belongs in the
+// credential store.
+LStr255 WithoutStoredPassword(const LString& address);
 
 // The time-step text of a span in days: a number in fixed notation with 7 decimals and
 // its unit letter (y, d, h, m, s); the sign is not written.

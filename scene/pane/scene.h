@@ -53,6 +53,8 @@ constexpr int32_t msg_ZoomInLimitLeft = 10503;
 constexpr int32_t msg_SuspendSceneDrawing = 23243;
 constexpr int32_t msg_ResumeSceneDrawing = 23240;
 constexpr int32_t msg_ResumeSceneAndDraw = 23242;
+// The application's switch of every document's automatic snapshots.
+constexpr int32_t cmd_AutoSnapshots = 8030;
 constexpr uint8_t kNormalDrawing = 1;
 constexpr uint8_t kInteractiveDrawing = 2;
 constexpr uint8_t kSceneKindNeverCurrent = 4;

@@ -35,6 +35,16 @@ bool HasSnapshotOutputs(TScene& scene) {
     return situation != nullptr && situation->GetOptions().HasSnapshotOutputs();
 }
 
+// The panes that name the place show the countdown: the bottom strip's and the toolbar's.
+constexpr PaneIDT kToolbarLocationPaneID = FourCC("EleS");
+
+void RefreshLocationDisplays(TScene& scene) {
+    LPane* root = scene.GetRootView();
+    if (root == nullptr) return;
+    for (PaneIDT id : {kLocationDisplayPaneID, kToolbarLocationPaneID})
+        if (LPane* display = root->FindPaneWithId(id)) display->InvalidateFrame();
+}
+
 }  // namespace
 
 bool TScene::SaveJpegSnapshot(const FSSpec& file) {
@@ -57,7 +67,10 @@ void TScene::WriteDueSnapshots() {
     const TSituationOptions& options = mSituation->GetOptions();
     if (!options.HasSnapshotOutputs()) return;
     const double elapsed = mFrameTimer.ElapsedSeconds();
-    mSnapshotCountdown = SnapshotCountdown(options.snapshotPeriod, elapsed);
+    if (const int16_t countdown = SnapshotCountdown(options.snapshotPeriod, elapsed); countdown != mSnapshotCountdown) {
+        mSnapshotCountdown = countdown;
+        RefreshLocationDisplays(*this);
+    }
     if (elapsed < options.snapshotPeriod) return;
     SceneSnapshotWriter writer(*this, mFrameTimer);
     WriteSnapshotOutputs(options, writer);
@@ -68,10 +81,7 @@ void TScene::SetAutoSnapshot(bool on) {
     gAutoSnapshot = on;
     for (int32_t i = 0; i < CountClockScenes(); ++i) {
         auto* scene = dynamic_cast<TScene*>(GetClockScene(i));
-        if (scene == nullptr || !HasSnapshotOutputs(*scene)) continue;
-        LPane* root = scene->GetRootView();
-        if (LPane* display = root != nullptr ? root->FindPaneWithId(kLocationDisplayPaneID) : nullptr)
-            display->InvalidateFrame();
+        if (scene != nullptr && HasSnapshotOutputs(*scene)) RefreshLocationDisplays(*scene);
     }
 }
 

@@ -24,7 +24,7 @@ constexpr int32_t cmd_GoToGround = 4024;
 constexpr int32_t cmd_GoToDialog = 4015;
 constexpr int32_t cmd_RemoveOverlay = 5075;
 // Always offered; whoever handles them stands further up the chain.
-constexpr int32_t kPassedUpCommands[] = {4020, 4804, 5112};
+constexpr int32_t kPassedUpCommands[] = {4020, 4504, 4804, 5112};
 constexpr int16_t kToggleTextsListID = 10175;
 constexpr uint16_t kCheckMark = 18;
 

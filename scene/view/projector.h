@@ -48,6 +48,7 @@ struct TScenePreferences {
     double glideSpeed = 3000.0;                   // pixels per second
     double homeAltitude = 20.0;                   // degrees, the home view
     double homeAzimuth = 180.0;                   // degrees, in the gaze's convention
+    bool feetNearSurfaceOnly = true;              // the feet command only on a surface, below 120 km
 };
 TScenePreferences& GetScenePreferences();
 

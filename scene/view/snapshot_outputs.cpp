@@ -1,8 +1,10 @@
 #include "scene/view/snapshot_outputs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "foundation/core/lstring.h"
 #include "scene/options/situation_options.h"
 #include "toolbox/file_spec.h"
 
@@ -46,4 +48,14 @@ void WriteSnapshotOutputs(const TSituationOptions& options, TSnapshotWriter& wri
         if (secondWritten) writer.Upload(file, options.secondUploadAddress);
         writer.RestartTimer();
     }
+}
+
+void MakeSnapshotDisplayText(const LString& description, int16_t seconds, bool paused, LString& out) {
+    LStr255 text(kSnapshotDisplayListID, paused ? kSnapshotsPausedItem : kSnapshotCountdownItem);
+    // Each mark once: a place's name may hold either mark itself.
+    const LStr255 number{int32_t(seconds)};
+    if (const uint8_t star = text.FindBytes("*", 1, 1)) text.ReplaceRange(star, 1, number.TextPtr(), number.Length());
+    if (const uint8_t at = text.FindBytes("@1", 2, 1))
+        text.ReplaceRange(at, 2, description.TextPtr(), uint8_t(std::min<size_t>(description.Length(), 255)));
+    out.Assign(text);
 }

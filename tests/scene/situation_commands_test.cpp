@@ -6,6 +6,8 @@
 #include "location/planet_location.h"
 #include "location/spaceship_location.h"
 #include "location/stationary_location.h"
+#include "scene/options/situation_options.h"
+#include "scene/view/projector.h"
 #include "tests/scene/scene_test_support.h"
 
 using namespace scene_test;
@@ -76,11 +78,11 @@ TEST_F(SituationCommands, CommandsAndRemovalsForTheChainAbove) {
         LCommander* asked = nullptr;
     } above;
     TSituation situation(&above);
-    for (int32_t command : {4020, 4804, 5112}) {
+    for (int32_t command : {4020, 4504, 4804, 5112}) {
         EXPECT_TRUE(Ask(situation, command).enabled) << command;
         EXPECT_TRUE(situation.HandleCommand(command, nullptr)) << command;
     }
-    EXPECT_EQ(above.taken, (std::vector<int32_t>{4020, 4804, 5112}));
+    EXPECT_EQ(above.taken, (std::vector<int32_t>{4020, 4504, 4804, 5112}));
 
     LCommander window(&situation);
     EXPECT_FALSE(situation.AllowSubCommanderRemoval(&window));
@@ -115,12 +117,49 @@ TEST_F(SituationCommands, FeetCommandOfTheSituationsOwnSet) {
     ProgramHandlerList bare;   // no layer answers 6005 here
     bare.Add(9000, 9000);
     TSituation situation;
+    situation.SetLocation(std::make_unique<TPlanetLocation>(3));   // on the ground
     Status s = Ask(situation, 6005);
     EXPECT_TRUE(s.enabled);
     EXPECT_EQ(s.mark, 0x12);
     EXPECT_TRUE(situation.HandleCommand(6005, nullptr));
     EXPECT_FALSE(situation.GetOptions().IsFeetShown());
     EXPECT_EQ(Ask(situation, 6005).mark, 0);
+}
+
+TEST_F(SituationCommands, TheFeetAreOfferedOnlyNearASurfaceUnlessThePreferenceAllowsThemAnywhere) {
+    ProgramHandlerList bare;
+    bare.Add(9000, 9000);
+    TSituation situation;
+    const TScenePreferences saved = GetScenePreferences();
+    GetScenePreferences().feetNearSurfaceOnly = true;
+    auto surface = std::make_unique<TPlanetLocation>(3);
+    surface->SetRange(119999.0);
+    TPlanetLocation* onEarth = surface.get();
+    situation.SetLocation(std::move(surface));
+    EXPECT_TRUE(Ask(situation, 6005).enabled);
+    onEarth->SetRange(120000.0);
+    EXPECT_FALSE(Ask(situation, 6005).enabled);
+    situation.SetLocation(std::make_unique<TSpaceShipLocation>());
+    EXPECT_FALSE(Ask(situation, 6005).enabled);
+    // The set still shows its switch, though the chain above answers for a disabled command.
+    bool enabled = true, usesMark = false;
+    uint16_t mark = 0;
+    LStr255 name;
+    situation.GetOptions().GetCommandStatus(&situation, 6005, enabled, usesMark, mark, name);
+    EXPECT_FALSE(enabled);
+    EXPECT_TRUE(usesMark);
+    EXPECT_EQ(mark, 0x12);
+    GetScenePreferences().feetNearSurfaceOnly = false;
+    EXPECT_TRUE(Ask(situation, 6005).enabled);
+    GetScenePreferences() = saved;
+
+    // The dialog command is always offered; the set answers nothing else.
+    EXPECT_TRUE(Ask(situation, cmd_SituationOptionsDialog).enabled);
+    enabled = true;
+    usesMark = true;
+    situation.GetOptions().GetCommandStatus(&situation, 6006, enabled, usesMark, mark, name);
+    EXPECT_FALSE(enabled);
+    EXPECT_FALSE(usesMark);
 }
 
 TEST_F(SituationCommands, GoingDownIsOfferedOnlyOnABody) {

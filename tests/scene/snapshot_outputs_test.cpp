@@ -136,3 +136,26 @@ TEST(SnapshotOutputs, ADocumentKeepsNoUploadPassword) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string DisplayText(const char* place, int16_t seconds, bool paused) {
+    LStr255 out;
+    MakeSnapshotDisplayText(LStr255(place), seconds, paused, out);
+    return std::string(reinterpret_cast<const char*>(out.TextPtr()), out.Length());
+}
+
+TEST(SnapshotOutputs, ThePlaceDisplayShowsTheSecondsToTheNextSnapshotFirst) {
+    EXPECT_EQ(DisplayText("Paris, Earth", 7, false), "Snapshot in 7 s - Paris, Earth");
+    EXPECT_EQ(DisplayText("Paris, Earth", 0, false), "Snapshot in 0 s - Paris, Earth");
+    EXPECT_EQ(DisplayText("Paris, Earth", 7, true), "Snapshots paused - Paris, Earth");
+    // A place whose name holds the marks keeps them.
+    EXPECT_EQ(DisplayText("Star * @1", 12, false), "Snapshot in 12 s - Star * @1");
+    // A long name is cut at the text's length, the countdown kept.
+    const std::string longName(255, 'x');
+    const std::string text = DisplayText(longName.c_str(), 3, false);
+    EXPECT_EQ(text.size(), 255u);
+    EXPECT_EQ(text.rfind("Snapshot in 3 s - ", 0), 0u);
+}
+
+}  // namespace

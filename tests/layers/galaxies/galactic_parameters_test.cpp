@@ -16,6 +16,7 @@
 #include "layers/galaxies/galactic_parameters.h"
 #include "layers/galaxies/galaxy_shapes.h"
 #include "render/pixels/pixel_formats.h"
+#include "tests/support/scratch_folder_kinds.h"
 #include "tests/support/test_environment.h"
 #include "toolbox/problem_log.h"
 
@@ -135,18 +136,10 @@ TEST(GalaxyTints, TheSaturationWashesTheTexturesHueTowardsWhiteWithTheBrightestC
 class ParameterFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        FolderKindLocation(kDataFolderKind, mOldData, mOldDataStatus);
-        FolderKindLocation(kPreferencesFolderKind, mOldUser, mOldUserStatus);
-        data = caelix_test::MakeScratchFolder("galaxy-parameters-data");
-        user = caelix_test::MakeScratchFolder("galaxy-parameters-user");
-        SetFolderKindLocation(kDataFolderKind, data);
-        SetFolderKindLocation(kPreferencesFolderKind, user);
         mOldSink = SetProblemSink([this](std::string_view text) { problems.emplace_back(text); });
     }
     void TearDown() override {
         SetProblemSink(mOldSink);
-        SetFolderKindLocation(kDataFolderKind, mOldData, mOldDataStatus);
-        SetFolderKindLocation(kPreferencesFolderKind, mOldUser, mOldUserStatus);
     }
     static void Write(const std::string& path, const std::string& text) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -167,12 +160,12 @@ protected:
         return shape[0];
     }
 
-    std::string data, user;
+    caelix_test::ScratchFolderKinds folders{"galaxy-parameters"};
+    const std::string& data = folders.data;
+    const std::string& user = folders.user;
     std::vector<std::string> problems;
 
 private:
-    std::string mOldData, mOldUser;
-    int16_t mOldDataStatus = 0, mOldUserStatus = 0;
     ProblemSink mOldSink;
 };
 

@@ -24,6 +24,7 @@
 #include "layers/universe3d/universe_options.h"
 #include "scene/layers/handler_list.h"
 #include "tests/layers/universe3d/catalogue_rows.h"
+#include "tests/support/scratch_folder_kinds.h"
 #include "tests/support/test_environment.h"
 #include "toolbox/problem_log.h"
 
@@ -77,12 +78,6 @@ std::string Catalogue(int n) {
 class UniverseHandler : public ::testing::Test {
 protected:
     void SetUp() override {
-        FolderKindLocation(kDataFolderKind, mOldData, mOldDataStatus);
-        FolderKindLocation(kPreferencesFolderKind, mOldUser, mOldUserStatus);
-        mData = caelix_test::MakeScratchFolder("universe-data");
-        mUser = caelix_test::MakeScratchFolder("universe-user");
-        SetFolderKindLocation(kDataFolderKind, mData);
-        SetFolderKindLocation(kPreferencesFolderKind, mUser);
         mOldSink = SetProblemSink([this](std::string_view text) { problems.emplace_back(text); });
         ClearAttributeLists();
     }
@@ -91,8 +86,6 @@ protected:
         ClearAttributeLists();
         SetProblemSink(mOldSink);
         caelix_io::FailNthReplaceForTesting(0);
-        SetFolderKindLocation(kDataFolderKind, mOldData, mOldDataStatus);
-        SetFolderKindLocation(kPreferencesFolderKind, mOldUser, mOldUserStatus);
     }
 
     // One start: the data folder, then the user's.
@@ -105,13 +98,13 @@ protected:
     void Quit() { list.reset(); }
     std::string CopyPath() const { return mUser + "Galaxies_3DName.txt"; }
 
-    std::string mData, mUser;
+    caelix_test::ScratchFolderKinds folders{"universe"};
+    const std::string& mData = folders.data;
+    const std::string& mUser = folders.user;
     std::unique_ptr<TLHList> list;
     std::vector<std::string> problems;
 
 private:
-    std::string mOldData, mOldUser;
-    int16_t mOldDataStatus = 0, mOldUserStatus = 0;
     ProblemSink mOldSink;
 };
 

@@ -124,6 +124,28 @@ TEST_F(SceneInfo, TheInsetFrameAndTheOwnedOverlay) {
     EXPECT_EQ(alive, 0);   // the scene deletes the one it holds
 }
 
+// 5075 reaches the situation from the scene, as a menu choice does, and removes the object.
+TEST_F(SceneInfo, RemovingTheOverlayObjectFromTheMenuDeletesIt) {
+    auto enabled = [this] {
+        bool on = false, usesMark = false;
+        uint16_t mark = 0;
+        unsigned char text[256] = {0};
+        scene->QueryCommandStatus(5075, on, usesMark, mark, text);
+        return on;
+    };
+    EXPECT_FALSE(enabled()) << "nothing to remove";
+    int alive = 0;
+    ASSERT_TRUE(scene->SetOverlayObject(std::make_unique<CountedOverlay>(alive)));
+    EXPECT_TRUE(enabled());
+    EXPECT_TRUE(scene->DispatchCommand(5075, nullptr));
+    EXPECT_EQ(alive, 0);
+    EXPECT_FALSE(scene->HasOverlayObject());
+    EXPECT_FALSE(enabled());
+    // A second time finds nothing and changes nothing.
+    EXPECT_TRUE(scene->DispatchCommand(5075, nullptr));
+    EXPECT_FALSE(scene->HasOverlayObject());
+}
+
 TEST_F(SceneInfo, TheDocumentFlagIsTheWhiteSkySwitch) {
     EXPECT_FALSE(scene->IsDocumentFlagSet());
     situation->GetOptions().whiteSky = true;
