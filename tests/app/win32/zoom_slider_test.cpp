@@ -117,17 +117,17 @@ TEST_F(ZoomSliderRun, APressPostedOnTheThumbDragsItAndTheGrooveShows) {
     EXPECT_NEAR(slider->Fraction(), expected, 0.0051);
     EXPECT_NEAR(Width() / kDegree, ZoomFieldFromFraction(expected, kWidest, smallest) / kDegree,
                 0.02 * ZoomFieldFromFraction(expected, kWidest, smallest) / kDegree);
-    // The groove left of the thumb: light grey above, the dark line (grey while the window is
-    // inactive), the white shadow below.
+    // The groove left of the thumb, as the screen shows it: light grey above, the dark line
+    // (grey while the window is inactive), the white shadow below.
     UpdateWindow(native);
     const int x = leftEnd.h + 4, t = leftEnd.v;
-    EXPECT_EQ(caelix_test::WindowPixel(native, x, t + 8), caelix_test::DrawnColour(0xAAAA, 0xAAAA, 0xAAAA));
-    const COLORREF groove = caelix_test::WindowPixel(native, x, t + 9);
+    EXPECT_EQ(caelix_test::ScreenPixelOfWindow(native, x, t + 8), caelix_test::DrawnColour(0xAAAA, 0xAAAA, 0xAAAA));
+    const COLORREF groove = caelix_test::ScreenPixelOfWindow(native, x, t + 9);
     EXPECT_TRUE(groove == caelix_test::DrawnColour(0x2222, 0x2222, 0x2222) ||
                 groove == caelix_test::DrawnColour(0x7777, 0x7777, 0x7777))
         << std::hex << groove;
-    EXPECT_EQ(caelix_test::WindowPixel(native, x, t + 14), caelix_test::DrawnColour(0xFFFF, 0xFFFF, 0xFFFF));
-    EXPECT_EQ(caelix_test::WindowPixel(native, leftEnd.h, t + 11), caelix_test::DrawnColour(0xAAAA, 0xAAAA, 0xAAAA));
+    EXPECT_EQ(caelix_test::ScreenPixelOfWindow(native, x, t + 14), caelix_test::DrawnColour(0xFFFF, 0xFFFF, 0xFFFF));
+    EXPECT_EQ(caelix_test::ScreenPixelOfWindow(native, leftEnd.h, t + 11), caelix_test::DrawnColour(0xAAAA, 0xAAAA, 0xAAAA));
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ TEST_F(FontPopups, ThePopupListsTheInstalledFamiliesAfterTheMenusOwnItems) {
 TEST_F(FontPopups, ANameSelectsItsFamilyExactlyElseTheDefaultFamily) {
     const int16_t liberation = ItemOf("Liberation Sans");
     ASSERT_NE(liberation, 0);
+    const int16_t other = liberation == 1 ? 2 : 1;
+    popup->SetNumericValue(other);
     Heard heard;
     popup->AttachListener(&heard);
     popup->SelectFontByName(LStr255("Liberation Sans"));
