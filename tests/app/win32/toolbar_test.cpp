@@ -30,6 +30,7 @@
 #include "scene/view/projector.h"
 #include "scene/view/travel_steps.h"
 #include "tests/app/win32/program_run_support.h"
+#include "tests/panels/win32/slider_window_support.h"
 #include "tests/support/win32/pointer_moves.h"
 #include "toolbox/clock.h"
 #include "toolbox/sound.h"
@@ -121,7 +122,8 @@ protected:
         pane->LocalPointToWindow(onWindow);
         POINT screen{onWindow.h, onWindow.v};
         ClientToScreen(window->GetWindowHandle(), &screen);
-        caelix_test::MovePointer(screen);
+        // The press starts once the pointer has settled over the pane, so every pass is inside.
+        slider_test::SettlePointer(screen);
         gMicroseconds = MicrosecondCount();
         SetMicrosecondSource(&FakeMicroseconds);
         gHoldTicks = ticks;
@@ -185,7 +187,7 @@ TEST_F(ToolbarRun, TheToolPopupChecksTheCurrentToolAndPicksTheChosenOne) {
     for (const auto& item : gMenuItems) EXPECT_FALSE(item.second) << item.first;
 }
 
-TEST_F(ToolbarRun, ASecondsHoldOfTheZoomIconRepeatsAsOneUndoStep) {
+TEST_F(ToolbarRun, AHoldOfTheZoomIconRepeatsAsOneUndoStep) {
     auto* zoomIn = Pane<TZoomIcon>("ZoIn");
     ASSERT_NE(zoomIn, nullptr);
     ASSERT_TRUE(zoomIn->ZoomsIn());
@@ -193,17 +195,11 @@ TEST_F(ToolbarRun, ASecondsHoldOfTheZoomIconRepeatsAsOneUndoStep) {
     projector.SetScale(projector.GetZoomScale() * 2.0, true);
     const double before = projector.GetScale();
     ASSERT_FALSE(CanUndo());
-    caelix_test::PumpPending();
-    int32_t frames = scene->GetFramesDrawn();
-    // Repeats at ticks 15, 17, ..., 59, each drawn at once; the release asks for one full frame.
-    Hold(zoomIn, 60, false);
-    EXPECT_EQ(zoomIn->GetRepeatCount(), 23);
-    EXPECT_EQ(scene->GetFramesDrawn() - frames, 23);
-    EXPECT_TRUE(scene->IsFullRedrawPending());
-    frames = scene->GetFramesDrawn();
-    caelix_test::PumpPending();
-    EXPECT_EQ(scene->GetFramesDrawn() - frames, 1);
-    EXPECT_FALSE(scene->IsFullRedrawPending());
+    // Half a second: repeats at ticks 15, 17, ..., 29, short of the narrowest field (which
+    // disables the icon and so ends the repeats).
+    Hold(zoomIn, 30);
+    EXPECT_EQ(zoomIn->GetRepeatCount(), 8);
+    EXPECT_TRUE(zoomIn->IsEnabled());
     EXPECT_GT(projector.GetScale(), before);
     ASSERT_TRUE(CanUndo());
     Undo();
@@ -223,6 +219,33 @@ TEST_F(ToolbarRun, ASecondsHoldOfTheZoomIconRepeatsAsOneUndoStep) {
     EXPECT_GT(projector.GetScale(), before);
     Undo();
     EXPECT_DOUBLE_EQ(projector.GetScale(), before);
+    EXPECT_FALSE(CanUndo());
+}
+
+TEST_F(ToolbarRun, ASecondsHoldRepeatsTwentyThreeTimesThenAsksForOneFullFrame) {
+    auto* up = Pane<TElevationIcon>("UpUp");
+    ASSERT_NE(up, nullptr);
+    TLocation* location = situation->GetLocation();
+    ASSERT_NE(location, nullptr);
+    up->SetLimits(0.0, 1e30);
+    location->SetRange(100.0);
+    caelix_test::PumpPending();
+    ASSERT_FALSE(CanUndo());
+    int32_t frames = scene->GetFramesDrawn();
+    // Repeats at ticks 15, 17, ..., 59, each drawn at once (the place's own change notices draw
+    // too); the release asks for one full frame.
+    Hold(up, 60, false);
+    EXPECT_EQ(up->GetRepeatCount(), 23);
+    EXPECT_GE(scene->GetFramesDrawn() - frames, 23);
+    EXPECT_TRUE(scene->IsFullRedrawPending());
+    frames = scene->GetFramesDrawn();
+    caelix_test::PumpPending();
+    EXPECT_GE(scene->GetFramesDrawn() - frames, 1);
+    EXPECT_FALSE(scene->IsFullRedrawPending());
+    EXPECT_GT(location->GetRange(), 100.0);
+    ASSERT_TRUE(CanUndo());
+    Undo();
+    EXPECT_NEAR(situation->GetLocation()->GetRange(), 100.0, 1e-6);
     EXPECT_FALSE(CanUndo());
 }
 
