@@ -23,6 +23,7 @@
 #include "panels/tools/fov_display.h"
 #include "panels/tools/fov_unit_dialog.h"
 #include "panels/widgets/clusters.h"
+#include "panels/widgets/font_popup.h"
 #include "panels/tools/location_display.h"
 #include "panels/tools/scene_push_buttons.h"
 #include "panels/tools/tool_popup.h"
@@ -83,6 +84,7 @@ void RegisterProgramClasses() {
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TToolPopup>(&stream); });
     RegisterScenePushButtonClasses();
     RegisterClusterClasses();
+    RegisterFontPopupClass();
     RegisterLayoutClass(kLocationDisplayClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TLocationDisplay>(&stream); });
     RegisterLayoutClass(kFOVDisplayClassID,

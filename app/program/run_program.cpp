@@ -51,6 +51,7 @@
 #include "panels/options/option_browser_row.h"
 #include "panels/tools/field_presets.h"
 #include "panels/tools/tools.h"
+#include "panels/widgets/font_popup.h"
 #include "scene/tracking/scene_tools.h"
 #include "scene/data_files/user_places.h"
 #include "solarsystem/planet_handler.h"
@@ -305,6 +306,7 @@ void TXApplication::StartUp() {
     FollowScenePreferences(&mPreferences);
     SetDefaultSceneTool(mPreferences.mDefaultTool);
     InstallTools();
+    BuildFontMenu();
     {
         TValueList none(nullptr);
         TFieldPresets::Get().Load(preferences ? *preferences : none, TProduct::Get(true)->HasExtendedControls());

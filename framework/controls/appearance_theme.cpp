@@ -51,6 +51,60 @@ HCURSOR CursorFromResource(int16_t id) {
     return cursor;
 }
 
+// A colour cursor 'crsr': the 68 bytes of its black-and-white form (whose mask says which
+// cells are set and whose hot spot it shares), then 16 x 16 cells of red, green, blue.
+// Made once per id and kept for the program's life.
+HCURSOR CursorFromColourResource(int16_t id) {
+    constexpr size_t kMonoBytes = 68, kCells = 16 * 16;
+    static std::map<int16_t, HCURSOR> made;
+    if (auto found = made.find(id); found != made.end()) return found->second;
+    Handle resource = GetResource(FourCC("crsr"), id);
+    if (resource == nullptr || size_t(GetMemoryHandleSize(resource)) < kMonoBytes + 3 * kCells) return nullptr;
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(*resource);
+    const int width = GetSystemMetrics(SM_CXCURSOR), height = GetSystemMetrics(SM_CYCURSOR);
+    // Set cells are opaque (AND 0) and take their colour; the rest keep the screen.
+    std::vector<uint16_t> andRows(size_t(height) * size_t((width + 15) / 16), 0xFFFF);
+    std::vector<uint32_t> colours(size_t(width) * size_t(height), 0);
+    const size_t andStride = size_t((width + 15) / 16);
+    for (int row = 0; row < 16 && row < height; ++row) {
+        const uint16_t mask = uint16_t(bytes[32 + row * 2] << 8 | bytes[33 + row * 2]);
+        const uint16_t bits = uint16_t(~mask);
+        andRows[size_t(row) * andStride] = uint16_t(bits >> 8 | bits << 8);   // bytes in screen order
+        for (int column = 0; column < 16 && column < width; ++column) {
+            if ((mask & (0x8000u >> column)) == 0) continue;
+            const uint8_t* rgb = bytes + kMonoBytes + 3 * size_t(row * 16 + column);
+            colours[size_t(row) * size_t(width) + size_t(column)] = uint32_t(rgb[0]) << 16 | uint32_t(rgb[1]) << 8 | rgb[2];
+        }
+    }
+    HBITMAP maskBitmap = CreateBitmap(width, height, 1, 1, andRows.data());
+    HDC screen = GetDC(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    HBITMAP colourBitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    ReleaseDC(nullptr, screen);
+    HCURSOR cursor = nullptr;
+    if (maskBitmap != nullptr && colourBitmap != nullptr && pixels != nullptr) {
+        std::memcpy(pixels, colours.data(), colours.size() * sizeof(uint32_t));
+        ICONINFO icon{};
+        icon.fIcon = FALSE;
+        icon.yHotspot = DWORD(bytes[64] << 8 | bytes[65]);
+        icon.xHotspot = DWORD(bytes[66] << 8 | bytes[67]);
+        icon.hbmMask = maskBitmap;
+        icon.hbmColor = colourBitmap;
+        cursor = CreateIconIndirect(&icon);
+    }
+    if (maskBitmap != nullptr) DeleteObject(maskBitmap);
+    if (colourBitmap != nullptr) DeleteObject(colourBitmap);
+    made[id] = cursor;
+    return cursor;
+}
+
 }  // namespace
 
 // Read at every call: the user may change the system colours while the program runs.
@@ -189,6 +243,13 @@ int32_t ThemeSetCursor(int32_t cursorId) {
 
 bool SetResourceCursor(int16_t cursorId) {
     HCURSOR cursor = CursorFromResource(cursorId);
+    if (cursor == nullptr) return false;
+    SetCursor(cursor);
+    return true;
+}
+
+bool SetColourCursor(int16_t cursorId) {
+    HCURSOR cursor = CursorFromColourResource(cursorId);
     if (cursor == nullptr) return false;
     SetCursor(cursor);
     return true;

@@ -36,6 +36,8 @@ int32_t ThemeDrawSeparator(const QDRect& rect, int16_t state);
 int32_t ThemeSetCursor(int32_t cursorId);
 // The cursor resource of that id ('CURS'); false, leaving the cursor, when there is none.
 bool SetResourceCursor(int16_t cursorId);
+// Sets the colour cursor ('crsr') of that id; false (the cursor stays) when there is none.
+bool SetColourCursor(int16_t cursorId);
 
 // ---- without a Win32 counterpart ------------------------------------------------------------
 int32_t ThemeGetDrawingState(void** state);

@@ -9,6 +9,7 @@
 #include "framework/controls/appearance_theme.h"
 #include "framework/winproc/window_procs.h"
 #include "location/planet_location.h"
+#include "plugins/bridge/plugin_events.h"
 #include "scene/layers/layer.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
@@ -29,6 +30,8 @@ constexpr uint32_t kHorizonNodeClass = 'PrSe';
 constexpr uint32_t kHorizonPictureClass = 'ElSe';
 constexpr int32_t kBodyTypeRing = 4;       // kinds of body the observer cannot scroll over
 constexpr int32_t kBodyTypeSpacecraft = 6;
+constexpr char kOrlinEditionLetter = 'd';
+constexpr int16_t kEditionCursor = 400;
 std::unique_ptr<TTools> gTools;
 
 // The scene whose own window lies under a screen point.
@@ -85,6 +88,13 @@ public:
 };
 
 TToolsPalette gPalette;
+
+// The Orlin edition shows its colour cursor over the sky whatever the tool, when the
+// resource file has it; nothing is announced then.
+bool SetEditionCursor() {
+    const TProductIdentity* edition = GetProductIdentity(false);
+    return edition != nullptr && edition->GetEditionLetter() == kOrlinEditionLetter && SetColourCursor(kEditionCursor);
+}
 
 void AnnounceTool(uint8_t tool) {
     TToolMessage message(tool);
@@ -161,6 +171,11 @@ uint8_t TTools::ApplyModifierKeys(const ToolboxEventRecord&, uint8_t tool) {
 }
 
 void TTools::SetToolCursor(const ToolboxEventRecord& event, TScene* scene) {
+    if (scene != nullptr) {
+        const QDPoint local = GlobalToSceneLocal(*scene, event.where);
+        if (OfferCursor(scene, local.h, local.v, event.modifiers)) return;
+    }
+    if (SetEditionCursor()) return;
     const uint8_t tool = GetToolAt(event, scene);
     const double scale = scene != nullptr ? scene->GetProjector().GetScale() : 0.0;
     const double zoomScale = scene != nullptr ? scene->GetProjector().GetZoomScale() : 0.0;

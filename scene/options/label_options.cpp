@@ -6,6 +6,7 @@
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
 #include "scene/options/option_values.h"
+#include "scene/options/font_pane_hooks.h"
 #include "scene/options/options.h"
 #include "scene/options/options_action.h"
 #include "scene/layers/handler_list.h"
@@ -159,9 +160,17 @@ void TLabelOptions::ReceiveMessage(TMessage* message) {
         case kLabelsBox:
             SetLabelsShown(message->GetFirstValue() == 1);
             break;
-        case kFontPopup:
+        case kFontPopup: {
+            // A font popup sends itself: its chosen family becomes the label font.
+            LStr255 family;
+            const auto* sender = reinterpret_cast<const LPane*>(message->GetSecondValue());
+            const TFontPaneHooks& hooks = GetFontPaneHooks();
+            if (sender != nullptr && hooks.familyOf != nullptr && hooks.familyOf(sender, family))
+                mTextStyle->SetName(family);
+            break;
+        }
         case kSizeBox:
-            // The popup's and the combo box's texts reach the set through the options view.
+            // The combo box's text reaches the set through the options view.
             break;
         case kStylePopup: {
             const intptr_t value = message->GetFirstValue();

@@ -212,4 +212,42 @@ TEST(ResourceCompilerTest, BlobsAreFilesBesideTheirSource) {
     }
 }
 
+// A colour cursor: its black-and-white form (dark cells in the image, every set cell in the
+// mask, the hot spot), then each cell's colour; clear cells are black and outside the mask.
+TEST(ResourceCompilerTest, AColourCursorKeepsItsMaskHotSpotAndCellColours) {
+    std::string source = "crsr 400 2,3 palette=K:000000,R:D02828,Y:F0D020\n|.KR\n|Y\n";
+    for (int row = 2; row < 16; ++row) source += "|\n";
+    Compiler c;
+    c.CompileSource("c.txt", source);
+    ASSERT_FALSE(c.Failed()) << Joined(c);
+    const ResourceEntry* e = c.Map().Find(FourCC("crsr"), 400);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->data.size(), 68u + 3 * 256u);
+    EXPECT_EQ(e->data[0], 0x60);   // image row 0: the black and the dark red cell
+    EXPECT_EQ(e->data[2], 0x00);   // image row 1: the yellow is light
+    EXPECT_EQ(e->data[32], 0x60);  // mask row 0: both set cells
+    EXPECT_EQ(e->data[34], 0x80);  // mask row 1: the yellow cell
+    EXPECT_EQ((std::vector<uint8_t>(e->data.begin() + 64, e->data.begin() + 68)), (std::vector<uint8_t>{0, 2, 0, 3}));
+    auto cell = [&](int row, int column) {
+        const size_t at = 68 + 3 * size_t(row * 16 + column);
+        return std::vector<uint8_t>(e->data.begin() + long(at), e->data.begin() + long(at + 3));
+    };
+    EXPECT_EQ(cell(0, 2), (std::vector<uint8_t>{0xD0, 0x28, 0x28}));
+    EXPECT_EQ(cell(1, 0), (std::vector<uint8_t>{0xF0, 0xD0, 0x20}));
+    EXPECT_EQ(cell(0, 0), (std::vector<uint8_t>{0, 0, 0}));
+    const char* bad[] = {
+        "crsr 400 2,3\n",                                    // no palette
+        "crsr 400 2,3 palette=K:00000\n",                    // a short colour
+        "crsr 400 2,3 palette=K:000000,K:FFFFFF\n",          // a letter twice
+        "crsr 400 16,0 palette=K:000000\n",                  // the hot spot off the cursor
+        "crsr 400 0,0 palette=K:000000\n|Z\n",               // a cell outside the palette
+        "crsr 400 0,0 palette=K:000000\n|K\n",               // one picture line of 16
+    };
+    for (const char* text : bad) {
+        Compiler wrong;
+        wrong.CompileSource("bad.txt", text);
+        EXPECT_TRUE(wrong.Failed()) << text;
+    }
+}
+
 }  // namespace

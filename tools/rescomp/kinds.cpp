@@ -17,6 +17,7 @@ std::span<const KindHandler> KindHandlers() {
         {"MENU", BeginMenu},
         {"BLOB", BeginBlob},
         {"CURS", BeginCursor},
+        {"crsr", BeginColourCursor},
     };
     return handlers;
 }

@@ -43,5 +43,6 @@ std::unique_ptr<KindBlock> BeginColourTable(const SourceLine&, std::string_view,
 std::unique_ptr<KindBlock> BeginMenu(const SourceLine&, std::string_view, Compiler&);
 std::unique_ptr<KindBlock> BeginBlob(const SourceLine&, std::string_view, Compiler&);
 std::unique_ptr<KindBlock> BeginCursor(const SourceLine&, std::string_view, Compiler&);
+std::unique_ptr<KindBlock> BeginColourCursor(const SourceLine&, std::string_view, Compiler&);
 
 }  // namespace rescomp

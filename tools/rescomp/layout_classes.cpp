@@ -118,6 +118,7 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("popb"), R::pane, Popup()},
         {FourCC("Comb"), R::pane, Popup()},   // the program's combo box reads the popup's record
         {FourCC("LoSc"), R::pane, Popup()},   // the scenery popup, filled from the sceneries
+        {FourCC("TFon"), R::pane, Popup()},   // the font popup, filled from the installed families
         // buttons and radio groups
         {FourCC("butn"), R::pane,
          Join({kPane, kControl, {{"graphic-kind", T::u32, 1, nullptr}, {"normal", T::i16, 1, nullptr}, {"pushed", T::i16, 1, nullptr}}})},

@@ -7,6 +7,7 @@
 #include "framework/controls/control.h"
 #include "framework/controls/real_range_control.h"
 #include "framework/views/view.h"
+#include "scene/options/font_pane_hooks.h"
 #include "scene/options/magnitude_options.h"
 #include "scene/options/options.h"
 
@@ -14,13 +15,14 @@ namespace {
 
 // The panes inside a label view.
 constexpr int32_t kLabelsBox = 20060;
+constexpr int32_t kFontPopup = 20061;
 constexpr int32_t kStylePopup = 20062;
 constexpr int32_t kColourSwatch = 20064;
 constexpr int32_t kSecondColourSwatch = 20065;
 constexpr int32_t kShownWithLabels = 20066;
-// The label panes the set listens to (the font popup's and size box's texts reach it
-// through the options view).
-constexpr int32_t kListenedLabelPanes[] = {kLabelsBox, kStylePopup, kColourSwatch, kSecondColourSwatch};
+// The label panes the set listens to (the size box's text reaches it through the options
+// view).
+constexpr int32_t kListenedLabelPanes[] = {kLabelsBox, kFontPopup, kStylePopup, kColourSwatch, kSecondColourSwatch};
 
 }  // namespace
 
@@ -71,6 +73,8 @@ void TLabelOptions::UpdatePanes(LView& view) {
         if (LPane* shown = labels->FindPaneWithId(kShownWithLabels))
             mLabelsShown ? shown->EnablePane() : shown->DisablePane();
     }
+    if (LPane* fonts = labels->FindPaneWithId(PaneIDT(kFontPopup)); fonts != nullptr && GetFontPaneHooks().selectFamily)
+        GetFontPaneHooks().selectFamily(fonts, mTextStyle->name);
     if (auto* popup = PaneIn<LControl>(*labels, kStylePopup))
         popup->SetNumericValue(mTextStyle->style >= 0 && mTextStyle->style <= 3 ? mTextStyle->style + 1 : 1);
     if (auto* swatch = PaneIn<LColourSwatchBase>(*labels, kColourSwatch)) swatch->SetSwatchColour(mLabelColour);

@@ -30,6 +30,7 @@
 #include "scene/view/projector.h"
 #include "scene/view/travel_steps.h"
 #include "tests/app/win32/program_run_support.h"
+#include "tests/panels/win32/slider_window_support.h"
 #include "tests/support/win32/pointer_moves.h"
 #include "toolbox/clock.h"
 #include "toolbox/sound.h"
@@ -41,14 +42,17 @@ using namespace program_test;
 
 constexpr double kDegree = 0.017453292519943295;
 
-// The fake tick clock advances one tick at each poll of the held button, and lets the
-// button go after the press has lasted the ticks asked for.
+// The fake tick clock advances one tick at each poll of the held button between the scene's
+// frames (a frame takes no time), and lets the button go after the press has lasted the
+// ticks asked for.
 uint64_t gMicroseconds = 0;
 uint64_t FakeMicroseconds() { return gMicroseconds; }
 uint32_t gHoldTicks = 0;
 uint32_t gHeldFor = 0;
+const TScene* gDrawingScene = nullptr;
 bool HeldButton(int key) {
     if (key != VK_LBUTTON) return false;
+    if (gDrawingScene != nullptr && gDrawingScene->IsBusy()) return gHeldFor < gHoldTicks;
     if (gHeldFor >= gHoldTicks) return false;
     ++gHeldFor;
     gMicroseconds += 1000000 / 60 + 1;
@@ -108,8 +112,9 @@ protected:
         SendMessageA(window->GetWindowHandle(), WM_COMMAND, MAKEWPARAM(command, 1), 0);
         caelix_test::PumpPending();
     }
-    // Holds the button over a pane for the ticks given, then lets it go.
-    void Hold(LPane* pane, uint32_t ticks) {
+    // Holds the button over a pane for the ticks given, then lets it go; the messages the
+    // press left are handled afterwards unless asked not to.
+    void Hold(LPane* pane, uint32_t ticks, bool pump = true) {
         QDRect frame;
         ASSERT_TRUE(pane->GetFrameRectLocal(frame));
         QDPoint middle{int16_t((frame.top + frame.bottom) / 2), int16_t((frame.left + frame.right) / 2)};
@@ -117,18 +122,21 @@ protected:
         pane->LocalPointToWindow(onWindow);
         POINT screen{onWindow.h, onWindow.v};
         ClientToScreen(window->GetWindowHandle(), &screen);
-        caelix_test::MovePointer(screen);
+        // The press starts once the pointer has settled over the pane, so every pass is inside.
+        slider_test::SettlePointer(screen);
         gMicroseconds = MicrosecondCount();
         SetMicrosecondSource(&FakeMicroseconds);
         gHoldTicks = ticks;
         gHeldFor = 0;
+        gDrawingScene = scene;
         SetKeyDownSource(&HeldButton);
         SMouseDownEvent click{};
         click.whereLocal = middle;
         pane->OnClick(click);
         SetKeyDownSource(nullptr);
         SetMicrosecondSource(nullptr);
-        caelix_test::PumpPending();
+        gDrawingScene = nullptr;
+        if (pump) caelix_test::PumpPending();
     }
     bool CanUndo() {
         bool enabled = false, usesMark = false;
@@ -179,7 +187,7 @@ TEST_F(ToolbarRun, TheToolPopupChecksTheCurrentToolAndPicksTheChosenOne) {
     for (const auto& item : gMenuItems) EXPECT_FALSE(item.second) << item.first;
 }
 
-TEST_F(ToolbarRun, ASecondsHoldOfTheZoomIconRepeatsAsOneUndoStep) {
+TEST_F(ToolbarRun, AHoldOfTheZoomIconRepeatsAsOneUndoStep) {
     auto* zoomIn = Pane<TZoomIcon>("ZoIn");
     ASSERT_NE(zoomIn, nullptr);
     ASSERT_TRUE(zoomIn->ZoomsIn());
@@ -187,21 +195,58 @@ TEST_F(ToolbarRun, ASecondsHoldOfTheZoomIconRepeatsAsOneUndoStep) {
     projector.SetScale(projector.GetZoomScale() * 2.0, true);
     const double before = projector.GetScale();
     ASSERT_FALSE(CanUndo());
-    Hold(zoomIn, 60);
-    // The repeats follow the tick count, which the drawing's own polls of the button move on too.
-    EXPECT_GE(zoomIn->GetRepeatCount(), 10);
-    EXPECT_LE(zoomIn->GetRepeatCount(), 23);
+    // Half a second: repeats at ticks 15, 17, ..., 29, short of the narrowest field (which
+    // disables the icon and so ends the repeats).
+    Hold(zoomIn, 30);
+    EXPECT_EQ(zoomIn->GetRepeatCount(), 8);
+    EXPECT_TRUE(zoomIn->IsEnabled());
     EXPECT_GT(projector.GetScale(), before);
     ASSERT_TRUE(CanUndo());
     Undo();
     EXPECT_DOUBLE_EQ(projector.GetScale(), before);
     EXPECT_FALSE(CanUndo());
-    // A short click makes one step on release.
-    Hold(zoomIn, 5);
+    // One repeat (at tick 15) was drawn as usual: no full frame is asked for after it.
+    Hold(zoomIn, 16, false);
+    EXPECT_EQ(zoomIn->GetRepeatCount(), 1);
+    EXPECT_FALSE(scene->IsFullRedrawPending());
+    caelix_test::PumpPending();
+    Undo();
+    // A short click makes one step on release, and asks for one full frame.
+    Hold(zoomIn, 5, false);
     EXPECT_EQ(zoomIn->GetRepeatCount(), 0);
+    EXPECT_TRUE(scene->IsFullRedrawPending());
+    caelix_test::PumpPending();
     EXPECT_GT(projector.GetScale(), before);
     Undo();
     EXPECT_DOUBLE_EQ(projector.GetScale(), before);
+    EXPECT_FALSE(CanUndo());
+}
+
+TEST_F(ToolbarRun, ASecondsHoldRepeatsTwentyThreeTimesThenAsksForOneFullFrame) {
+    auto* up = Pane<TElevationIcon>("UpUp");
+    ASSERT_NE(up, nullptr);
+    TLocation* location = situation->GetLocation();
+    ASSERT_NE(location, nullptr);
+    up->SetLimits(0.0, 1e30);
+    location->SetRange(100.0);
+    caelix_test::PumpPending();
+    ASSERT_FALSE(CanUndo());
+    int32_t frames = scene->GetFramesDrawn();
+    // Repeats at ticks 15, 17, ..., 59, each drawn at once (the place's own change notices draw
+    // too); the release asks for one full frame.
+    Hold(up, 60, false);
+    EXPECT_EQ(up->GetRepeatCount(), 23);
+    EXPECT_GE(scene->GetFramesDrawn() - frames, 23);
+    EXPECT_TRUE(scene->IsFullRedrawPending());
+    frames = scene->GetFramesDrawn();
+    caelix_test::PumpPending();
+    EXPECT_GE(scene->GetFramesDrawn() - frames, 1);
+    EXPECT_FALSE(scene->IsFullRedrawPending());
+    EXPECT_GT(location->GetRange(), 100.0);
+    ASSERT_TRUE(CanUndo());
+    Undo();
+    EXPECT_NEAR(situation->GetLocation()->GetRange(), 100.0, 1e-6);
+    EXPECT_FALSE(CanUndo());
 }
 
 TEST_F(ToolbarRun, TheZoomOutIconIsDisabledAtTheWidestField) {

@@ -1,6 +1,7 @@
 // The toolbar's zoom slider on a document's sky window in the running program: the thumb
 // follows zooms of the scene (past the end below the smallest field, still for changes it
-// would not show) and moving it zooms the scene on the logarithmic track.
+// would not show), moving it zooms the scene on the logarithmic track, and a press posted
+// to the window drags it while its groove is read back from the screen.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "panels/toolbar/zoom_slider.h"
 #include "scene/pane/scene.h"
 #include "tests/app/win32/program_run_support.h"
+#include "tests/panels/win32/slider_window_support.h"
 
 namespace {
 
@@ -24,7 +26,6 @@ class ZoomSliderRun : public ProgramRun {
 protected:
     void SetUp() override {
         ProgramRun::SetUp();
-        TSkyWindow* window = nullptr;
         StartSkyWindow(window);
         if (HasFatalFailure()) return;
         scene = window->GetScene();
@@ -48,6 +49,7 @@ protected:
         }
     }
 
+    TSkyWindow* window = nullptr;
     TScene* scene = nullptr;
     TZoomSlider* slider = nullptr;
     double smallest = 0;
@@ -77,6 +79,53 @@ TEST_F(ZoomSliderRun, MovingTheThumbZoomsTheScene) {
     slider->AnnounceValue();
     EXPECT_NEAR(Width() / kDegree, ZoomFieldFromFraction(0.5, kWidest, smallest) / kDegree,
                 1e-3 * ZoomFieldFromFraction(0.5, kWidest, smallest) / kDegree);
+}
+
+TEST_F(ZoomSliderRun, APressPostedOnTheThumbDragsItAndTheGrooveShows) {
+    using namespace slider_test;
+    ZoomTo(ZoomFieldFromFraction(0.2, kWidest, smallest));
+    QDRect frame;
+    ASSERT_TRUE(slider->GetFrameRectLocal(frame));
+    const int16_t thumb = slider->ValueToPosition(slider->GetHighValue());
+    const double expected = slider->PositionToValue(int16_t(thumb + 30)) / slider->GetMaximum();
+    QDPoint press{int16_t(frame.top + 5), thumb}, release{int16_t(frame.top + 5), int16_t(thumb + 30)};
+    QDPoint leftEnd{frame.top, frame.left};
+    slider->LocalPointToWindow(press);
+    slider->LocalPointToWindow(release);
+    slider->LocalPointToWindow(leftEnd);
+    HWND native = window->GetWindowHandle();
+    POINT pointerBefore{};
+    GetCursorPos(&pointerBefore);
+    auto screen = [&](QDPoint p) {
+        POINT s{p.h, p.v};
+        ClientToScreen(native, &s);
+        return s;
+    };
+    gPath = {screen(press), screen(QDPoint{press.v, int16_t(press.h + 10)}), screen(release)};
+    gStep = 0;
+    SetKeyDownSource(ButtonAlongPath);
+    SettlePointer(gPath.front());
+    PostMessageA(native, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.h, press.v));
+    caelix_test::PumpPending();
+    SetKeyDownSource(nullptr);
+    PostMessageA(native, WM_LBUTTONUP, 0, MAKELPARAM(release.h, release.v));
+    caelix_test::PumpPending();
+    SettlePointer(pointerBefore);
+    EXPECT_EQ(gStep, gPath.size()) << "the drag followed the whole path";
+    EXPECT_NEAR(slider->Fraction(), expected, 0.0051);
+    EXPECT_NEAR(Width() / kDegree, ZoomFieldFromFraction(expected, kWidest, smallest) / kDegree,
+                0.02 * ZoomFieldFromFraction(expected, kWidest, smallest) / kDegree);
+    // The groove left of the thumb, as the screen shows it: light grey above, the dark line
+    // (grey while the window is inactive), the white shadow below.
+    UpdateWindow(native);
+    const int x = leftEnd.h + 4, t = leftEnd.v;
+    EXPECT_EQ(caelix_test::ScreenPixelOfWindow(native, x, t + 8), caelix_test::DrawnColour(0xAAAA, 0xAAAA, 0xAAAA));
+    const COLORREF groove = caelix_test::ScreenPixelOfWindow(native, x, t + 9);
+    EXPECT_TRUE(groove == caelix_test::DrawnColour(0x2222, 0x2222, 0x2222) ||
+                groove == caelix_test::DrawnColour(0x7777, 0x7777, 0x7777))
+        << std::hex << groove;
+    EXPECT_EQ(caelix_test::ScreenPixelOfWindow(native, x, t + 14), caelix_test::DrawnColour(0xFFFF, 0xFFFF, 0xFFFF));
+    EXPECT_EQ(caelix_test::ScreenPixelOfWindow(native, leftEnd.h, t + 11), caelix_test::DrawnColour(0xAAAA, 0xAAAA, 0xAAAA));
 }
 
 }  // namespace

@@ -84,27 +84,37 @@ TEST_F(Clusters, ThePopupRelaysItsChoicesAndLeavesItsGroupAlone) {
     popup->DetachListener(&heard);
 }
 
-// The box's lines are not yet found where this reads them back.
-TEST_F(Clusters, DISABLED_TheEtchedBoxLeavesAGapForTheTitle) {
+// Read back from the screen, as a user sees it (the window's own device context does not show
+// what is drawn under its child controls here). The box is drawn clipped to the cluster's
+// frame, so its outer white lines, one pixel outside the frame, never show; the dark outline
+// and the inner white lines do.
+TEST_F(Clusters, TheEtchedBoxLeavesAGapForTheTitle) {
     QDRect frame, title;
     ASSERT_TRUE(box->GetFrameRectInWindow(frame));
     ASSERT_TRUE(box->GetTitleControl()->GetFrameRectInWindow(title));
-    const int bottom = frame.bottom - 1, right = frame.right - 1;
-    // The dark line of the bottom edge and the light one below it.
-    const COLORREF dark = Pixel((frame.left + frame.right) / 2, bottom);
-    const COLORREF light = Pixel((frame.left + frame.right) / 2, bottom + 1);
-    EXPECT_EQ(GetRValue(dark), 0x90) << std::hex << dark;
-    EXPECT_EQ(GetRValue(light), 0xFF) << std::hex << light;
-    // The right edge is etched from the bottom up to the top line.
-    EXPECT_EQ(GetRValue(Pixel(right, (frame.top + bottom) / 2 + 10)), 0x90);
-    // Beyond the title the top edge runs again; under the title there is no line.
-    const int titleWidth = title.right - title.left;
-    EXPECT_GT(titleWidth, 20);
+    auto seen = [&](int x, int y) { return caelix_test::ScreenPixelOfWindow(window->GetWindowHandle(), x, y); };
+    const COLORREF dark = caelix_test::DrawnColour(0x9088, 0x9088, 0x9088);
+    const COLORREF white = RGB(0xFF, 0xFF, 0xFF);
+    const int left = frame.left, right = frame.right - 1, bottom = frame.bottom - 1;
+    const int middle = (frame.left + frame.right) / 2;
+    // The top edge lies at the title font's ascent: the first dark row of the right edge.
     int top = -1;
     for (int v = frame.top; v < frame.top + 20 && top < 0; ++v)
-        if (GetRValue(Pixel(right - 3, v)) == 0x90) top = v;
-    ASSERT_GE(top, 0);
-    EXPECT_NE(GetRValue(Pixel(frame.left + 9 + titleWidth / 2, top)), 0x90);
+        if (seen(right - 3, v) == dark) top = v;
+    ASSERT_GT(top, frame.top);
+    EXPECT_EQ(seen(middle, bottom), dark) << std::hex << seen(middle, bottom);
+    EXPECT_EQ(seen(right, (top + bottom) / 2), dark);
+    EXPECT_EQ(seen(left, (top + bottom) / 2), dark);
+    EXPECT_EQ(seen(left + 1, (top + bottom) / 2), white) << "the inner light line of the left edge";
+    EXPECT_EQ(seen(right - 3, top + 1), white) << "the inner light line of the top edge";
+    EXPECT_NE(seen(middle, bottom + 1), white) << "outside the frame: clipped";
+    // The top edge runs from the left corner to left + 9 and again from past the title; under
+    // the title (a native check box as wide as its text and 20 pixels more) there is no line.
+    EXPECT_EQ(seen(left + 5, top), dark);
+    const int titleWidth = title.right - title.left;
+    EXPECT_GT(titleWidth, 20);
+    EXPECT_NE(seen(left + 9 + titleWidth / 2, top), dark);
+    EXPECT_EQ(seen(left + 9 + titleWidth + 4, top), dark);
 }
 
 }  // namespace

@@ -22,6 +22,17 @@ inline COLORREF WindowPixel(HWND window, int x, int y) {
     return c;
 }
 
+// A pixel of a window's client area as the screen shows it (with its child windows over it).
+inline COLORREF ScreenPixelOfWindow(HWND window, int x, int y) {
+    GdiFlush();
+    POINT p{x, y};
+    ClientToScreen(window, &p);
+    HDC screen = GetDC(nullptr);
+    const COLORREF c = GetPixel(screen, p.x, p.y);
+    ReleaseDC(nullptr, screen);
+    return c;
+}
+
 // A colour as the drawing object puts it on the screen (without the palette flag).
 inline COLORREF DrawnColour(uint16_t red, uint16_t green, uint16_t blue) {
     return COLORREF(ColorRefFromRGB(TRGBColor(red, green, blue)) & 0x00FFFFFF);

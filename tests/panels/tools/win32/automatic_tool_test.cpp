@@ -1,14 +1,17 @@
 // The automatic tool over a sky view: the hand over empty sky and faint stars, selection
 // within two pixels of an object or a bright star, horizon pieces only while the horizon is
-// edited; the cursor follows and each update announces the tool in effect.
+// edited; the cursor follows and each update announces the tool in effect, unless a plug-in
+// takes the cursor first or the Orlin edition shows its colour cursor.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "app/product/product.h"
 #include "foundation/time/localizer.h"
 #include "foundation/time/scenery_switch.h"
 #include "panels/tools/tools.h"
+#include "plugins/bridge/plugin_events.h"
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -167,6 +170,112 @@ TEST_F(AutomaticTool, EachCursorUpdateAnnouncesTheToolInEffect) {
     TTools::Get()->DetachListener(&listener);
     EXPECT_EQ(listener.heard, (std::vector<uint8_t>{kToolGrab, kToolSelect, kToolZoom}));
     EXPECT_EQ(TTools::Get()->GetCurrentTool(), kToolZoom);
+}
+
+// A plug-in's answer to the cursor offer, and where it was offered.
+bool gPluginTakesCursor = false;
+std::vector<QDPoint> gCursorOffers;
+bool OfferedCursor(TScene*, short h, short v, unsigned short) {
+    gCursorOffers.push_back(QDPoint{v, h});
+    return gPluginTakesCursor;
+}
+
+TProductIdentity* gEdition = nullptr;
+TProductIdentity* FindEdition(bool) { return gEdition; }
+
+class ToolCursor : public AutomaticTool {
+protected:
+    void SetUp() override {
+        AutomaticTool::SetUp();
+        if (HasFatalFailure()) return;
+        TTools::Get()->AttachListener(&listener);
+        QDPoint centre{kSide / 2, kSide / 2};
+        scene->LocalPointToWindow(centre);
+        POINT screen{centre.h, centre.v};
+        ClientToScreen(host->Window(), &screen);
+        event.where = QDPoint{int16_t(screen.y), int16_t(screen.x)};
+        arrow = LoadCursorA(nullptr, IDC_ARROW);
+        SetCursor(arrow);
+        gCursorOffers.clear();
+        gPluginTakesCursor = false;
+        previousFinder = SetProductIdentityFinder(FindEdition);
+    }
+    void TearDown() override {
+        SetProductIdentityFinder(previousFinder);
+        gEdition = nullptr;
+        SetPluginEventReceiver(TPluginEventReceiver{});
+        TTools::Get()->DetachListener(&listener);
+        AutomaticTool::TearDown();
+    }
+    // The colour of a pixel of the cursor's colour picture (black without one).
+    static COLORREF CursorPixel(HCURSOR cursor, int x, int y) {
+        ICONINFO info{};
+        if (!GetIconInfo(cursor, &info)) return CLR_INVALID;
+        COLORREF colour = RGB(0, 0, 0);
+        if (info.hbmColor != nullptr) {
+            BITMAPINFO format{};
+            format.bmiHeader.biSize = sizeof format.bmiHeader;
+            format.bmiHeader.biWidth = GetSystemMetrics(SM_CXCURSOR);
+            format.bmiHeader.biHeight = -GetSystemMetrics(SM_CYCURSOR);
+            format.bmiHeader.biPlanes = 1;
+            format.bmiHeader.biBitCount = 32;
+            format.bmiHeader.biCompression = BI_RGB;
+            std::vector<uint32_t> pixels(size_t(format.bmiHeader.biWidth) * size_t(-format.bmiHeader.biHeight));
+            HDC screen = GetDC(nullptr);
+            GetDIBits(screen, info.hbmColor, 0, UINT(-format.bmiHeader.biHeight), pixels.data(), &format, DIB_RGB_COLORS);
+            ReleaseDC(nullptr, screen);
+            const uint32_t p = pixels[size_t(y * format.bmiHeader.biWidth + x)];
+            colour = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+            DeleteObject(info.hbmColor);
+        }
+        if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
+        return colour;
+    }
+
+    ToolListener listener;
+    ToolboxEventRecord event{};
+    HCURSOR arrow = nullptr;
+    ProductIdentityFinder previousFinder = nullptr;
+};
+
+TEST_F(ToolCursor, APlugInIsOfferedTheCursorFirstAndOneThatTakesItLeavesItAlone) {
+    TPluginEventReceiver receiver;
+    receiver.cursor = OfferedCursor;
+    SetPluginEventReceiver(receiver);
+    gPluginTakesCursor = true;
+    TTools::Get()->SetToolCursor(event, scene);
+    ASSERT_EQ(gCursorOffers.size(), 1u);
+    EXPECT_EQ(gCursorOffers[0].h, kSide / 2) << "offered in the scene's own coordinates";
+    EXPECT_EQ(gCursorOffers[0].v, kSide / 2);
+    EXPECT_EQ(GetCursor(), arrow);
+    EXPECT_TRUE(listener.heard.empty());
+    // Declined: the tool sets its cursor (the hand over empty sky) and announces itself.
+    gPluginTakesCursor = false;
+    TTools::Get()->SetToolCursor(event, scene);
+    EXPECT_EQ(gCursorOffers.size(), 2u);
+    EXPECT_NE(GetCursor(), arrow);
+    EXPECT_EQ(listener.heard, std::vector<uint8_t>{kToolGrab});
+}
+
+TEST_F(ToolCursor, TheOrlinEditionShowsItsColourCursorWhateverTheTool) {
+    TOrlinProduct orlin;
+    gEdition = &orlin;
+    TTools::Get()->SetToolCursor(event, scene);
+    const HCURSOR colour = GetCursor();
+    ASSERT_NE(colour, arrow);
+    EXPECT_TRUE(listener.heard.empty()) << "the colour cursor announces no tool";
+    EXPECT_EQ(CursorPixel(colour, 3, 7), RGB(0xD0, 0x28, 0x28)) << "the arrow's red body";
+    EXPECT_EQ(CursorPixel(colour, 2, 3), RGB(0xF0, 0xD0, 0x20)) << "its yellow tip";
+    TTools::Get()->SetCurrentTool(kToolZoom);
+    SetCursor(arrow);
+    TTools::Get()->SetToolCursor(event, scene);
+    EXPECT_EQ(GetCursor(), colour);
+    // Another edition shows the tool's own cursor, black and white.
+    TFerrowProduct ferrow(false);
+    gEdition = &ferrow;
+    TTools::Get()->SetToolCursor(event, scene);
+    EXPECT_NE(GetCursor(), colour);
+    EXPECT_NE(GetCursor(), arrow);
 }
 
 }  // namespace
