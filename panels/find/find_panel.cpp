@@ -4,6 +4,7 @@
 
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/memory_streams.h"
+#include "foundation/values/product_identity.h"
 #include "framework/controls/control.h"
 #include "panels/browser/column_info.h"
 #include "panels/browsers/selection_browser.h"
@@ -43,13 +44,23 @@ struct ColumnSpec {
     bool spans;
 };
 
+// 'Sele' is left out in editions without it.
 constexpr ColumnSpec kColumns[] = {
     {kColumnPopup, 6, 25, 25, 25, false, 0, false, false},
+    {kColumnSelected, 27, 17, 17, 17, false, 0, true, false},
     {kColumnName, 1, 25, 400, 100, true, 0, false, true},
+    {kColumnOrbit, 5, 20, 20, 20, false, 0, true, false},
+    {kColumnInfo, 26, 20, 20, 20, false, 0, false, false},
     {kColumnAltitude, 2, 45, 45, 45, true, -1, false, false},
     {kColumnType, 3, 25, 200, 100, true, 0, false, true},
     {kColumnDistance, 4, 20, 200, 90, true, -1, false, false},
+    {kColumnCatalogue, 22, 20, 200, 90, true, 0, false, false},
 };
+
+bool HasSelectColumn() {
+    const TProductIdentity* edition = GetProductIdentity(false);
+    return edition != nullptr && edition->HasFindSelectColumn();
+}
 
 // Replaces the first "@1" of the text.
 void ReplaceFirstMarker(LString& text, const LString& value) {
@@ -132,10 +143,12 @@ void TFindPanel::SetScene(TSceneAssociationHost* host) {
     if (browser == nullptr) return;
     browser->SetScene(scene);
     if (browser->GetColumns().GetCount() == 0) {
-        for (const ColumnSpec& c : kColumns)
+        for (const ColumnSpec& c : kColumns) {
+            if (c.id == kColumnSelected && !HasSelectColumn()) continue;
             browser->AddColumn(new TColumnInfo(c.id, LStr255(kFindColumnTitlesListID, c.title), c.minWidth, c.maxWidth,
                                                c.width, c.sortable, c.justification, c.checkbox, c.spans),
                                true);
+        }
     }
     browser->SetOutlineColumn(0);
     browser->SetSortColumn(kColumnName);
