@@ -15,6 +15,7 @@
 #include "panels/find/planet_item.h"
 #include "plugins/bridge/plugin_events.h"
 #include "plugins/links/web_links.h"
+#include "scene/find/find_search.h"
 #include "scene/layers/layer.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -268,15 +269,9 @@ void TFindPanel::DoFullSearch() {
     mQuery.SetMatchMode(kMatchBeginsWith);
     mQuery.SetHorizonFilter(false);
     SendFindPanelEvent();   // the plug-ins hear of the search before the layers are searched
-    const uint32_t limit = mQuery.GetHitLimit();
-    auto hits = [&] { return uint32_t(mNameHits.GetCount() + mIdentifierHits.GetCount()); };
     if (situation != nullptr) {
         LookUpCommonName(situation->GetSearchList(), text);
-        for (TLayer* layer : situation->GetSearchList()) {
-            if (hits() >= limit) break;
-            layer->SearchByName(mQuery, mNameHits);
-            layer->SearchByIdentifier(mQuery, mIdentifierHits);
-        }
+        SearchLayersForFind(mQuery, situation->GetSearchList(), mNameHits, mIdentifierHits);
     }
     for (int32_t i = 0; i < mNameHits.GetCount(); ++i) AddRowFor(mNameHits.GetItem(i));
     for (int32_t i = 0; i < mIdentifierHits.GetCount(); ++i) AddRowFor(mIdentifierHits.GetItem(i));
@@ -290,10 +285,7 @@ void TFindPanel::LookUpCommonName(const std::vector<TLayer*>& layers, const LStr
     upper.ToUpper();
     if (!mQuery.Matches(upper, CompareByteRuns)) return;
     mQuery.SetText(identifier);
-    for (TLayer* layer : layers) {
-        if (uint32_t(mNameHits.GetCount() + mIdentifierHits.GetCount()) >= mQuery.GetHitLimit()) break;
-        layer->SearchByIdentifier(mQuery, mNameHits);
-    }
+    SearchLayerIdentifiers(mQuery, layers, mNameHits, uint32_t(mIdentifierHits.GetCount()));
     for (int32_t i = 0; i < mNameHits.GetCount(); ++i) mNameHits.GetItem(i)->SetName(name);
     mQuery.SetText(text);
 }
@@ -305,22 +297,12 @@ void TFindPanel::RefineSearch(const LString& text) {
     browser->RemoveAllItems();
     TScene* scene = GetScene();
     TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
-    for (int32_t i = 0; i < mNameHits.GetCount(); ++i) {
-        TSelection* hit = mNameHits.GetItem(i);
-        LStr255 name;
-        hit->GetName(name, situation);
-        name.ToUpper();
-        if (MatchQueryText(text, name, mQuery.GetMatchMode(), CompareByteRuns)) AddRowFor(hit);
-    }
+    for (TSelection* hit : NarrowNameHits(mNameHits, text, mQuery.GetMatchMode(), situation)) AddRowFor(hit);
     const LStr255 saved = mQuery.GetRawText();
     mQuery.SetText(text);
     mIdentifierHits.DeleteAll();
-    if (situation != nullptr) {
-        for (TLayer* layer : situation->GetSearchList()) {
-            if (browser->GetRows().GetCount() + uint32_t(mIdentifierHits.GetCount()) >= mQuery.GetHitLimit()) break;
-            layer->SearchByIdentifier(mQuery, mIdentifierHits);
-        }
-    }
+    if (situation != nullptr)
+        SearchLayerIdentifiers(mQuery, situation->GetSearchList(), mIdentifierHits, browser->GetRows().GetCount());
     for (int32_t i = 0; i < mIdentifierHits.GetCount(); ++i) AddRowFor(mIdentifierHits.GetItem(i));
     mQuery.SetText(saved);
     mShownText.Assign(text);
