@@ -232,9 +232,9 @@ void TFindPanel::AddRowFor(TSelection* hit) {
 }
 
 void TFindPanel::ShowBodyTree(TSelectionBrowser& browser, TSituation* situation) {
-    if (browser.GetOutlineColumn() == 0 && browser.GetSortColumn() != 0) mFlatSortColumn = browser.GetSortColumn();
+    if (browser.GetOutlineColumn() == 0 && browser.GetSortColumn() != 0) sFlatSortColumn = browser.GetSortColumn();
     browser.SetOutlineColumn(kColumnName);
-    browser.SetSortColumn(mTreeSortColumn);
+    browser.SetSortColumn(sTreeSortColumn);
     const TPlanetItemServices& planets = GetPlanetItemServices();
     TDynamicPlanet* root = situation != nullptr ? situation->GetFamilyChild(kSunBodyCode) : nullptr;
     if (root == nullptr || !planets.makeSelection) return;
@@ -263,9 +263,9 @@ void TFindPanel::DoFullSearch() {
         browser->SetUpdatesDeferred(false);
         return;
     }
-    if (browser->GetOutlineColumn() != 0 && browser->GetSortColumn() != 0) mTreeSortColumn = browser->GetSortColumn();
+    if (browser->GetOutlineColumn() != 0 && browser->GetSortColumn() != 0) sTreeSortColumn = browser->GetSortColumn();
     browser->SetOutlineColumn(0);
-    browser->SetSortColumn(mFlatSortColumn);
+    browser->SetSortColumn(sFlatSortColumn);
     mQuery.SetMatchMode(kMatchBeginsWith);
     mQuery.SetHorizonFilter(false);
     SendFindPanelEvent();   // the plug-ins hear of the search before the layers are searched
