@@ -32,8 +32,10 @@ constexpr int16_t kDescriptionExtra = 4;
 constexpr int32_t kActiveState = 1;
 constexpr int32_t kInactiveState = 8;
 
-// The texture at its natural size, centred in the box, black on white.
-void DrawCentred(TTexture& texture, const QDRect& box) {
+
+}  // namespace
+
+void DrawCentredMark(TTexture& texture, const QDRect& box) {
     const QDPoint extent = texture.GetScaledExtent();
     const int16_t left = int16_t(box.left + (box.right - box.left - extent.h) / 2);
     const int16_t top = int16_t(box.top + (box.bottom - box.top - extent.v) / 2);
@@ -41,8 +43,6 @@ void DrawCentred(TTexture& texture, const QDRect& box) {
     pen.SetBlackOnWhite();
     texture.DrawAt(QDRect{top, left, int16_t(top + extent.v), int16_t(left + extent.h)}, kThemeBlendMode);
 }
-
-}  // namespace
 
 TSelectionItem::TSelectionItem(TSelection* object, TSituation* situation, bool ownsObject, bool selfOwned)
     : TDataBrowserItem(selfOwned), mSituation(situation), mObject(object), mOwnsObject(ownsObject) {
@@ -199,10 +199,10 @@ void TSelectionItem::DrawCell(ColumnID column, int16_t, const QDRect& rect) {
     const TDataBrowser* browser = GetBrowser();
     switch (column) {
     case kColumnPopup:
-        DrawCentred(GetThemeArrowTexture(browser != nullptr && browser->ActiveAndVisible()), FirstLineOf(rect));
+        DrawCentredMark(GetThemeArrowTexture(browser != nullptr && browser->ActiveAndVisible()), FirstLineOf(rect));
         return;
     case kColumnInfo:
-        if (HasInfo(mSituation)) DrawCentred(ThemeTexture(kThemeMarkItem), FirstLineOf(rect));
+        if (HasInfo(mSituation)) DrawCentredMark(ThemeTexture(kThemeMarkItem), FirstLineOf(rect));
         return;
     case kColumnSelected:
         if (!IsSpecial()) DrawCheckSquare(rect, GetCellBoolean(kColumnSelected));

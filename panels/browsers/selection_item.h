@@ -10,6 +10,11 @@
 
 class TSelection;
 class TSituation;
+class TTexture;
+
+// A list row's mark (popup arrow, information item): the texture at its natural size,
+// centred in the box, black on white.
+void DrawCentredMark(TTexture& texture, const QDRect& box);
 
 class TSelectionItem : public TDataBrowserItem, public LListener {
 public:
