@@ -32,7 +32,6 @@ constexpr int16_t kDescriptionExtra = 4;
 constexpr int32_t kActiveState = 1;
 constexpr int32_t kInactiveState = 8;
 
-
 }  // namespace
 
 void DrawCentredMark(TTexture& texture, const QDRect& box) {
