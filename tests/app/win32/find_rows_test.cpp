@@ -19,6 +19,7 @@
 #include "panels/find/planet_item.h"
 #include "tests/app/win32/find_panel_run.h"
 #include "tests/framework/win32/pane_test_support.h"
+#include "tests/framework/win32/theme_texture_folder.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/win32/window_pixels.h"
 
@@ -30,6 +31,16 @@ constexpr double kDegree = 0.017453292519943295;
 
 class FindRowsRun : public FindPanelRun {
 protected:
+    // The check boxes' strip: each state cell a colour of its own.
+    void BeforeStart() override {
+        ReleaseThemeTextures();
+        std::filesystem::create_directories(DataFolder() + "Textures");
+        gl_test::WriteImage(DataFolder() + "Textures/" + TextureNameOf(kThemeCheckBoxItem), theme_test::Strip(6, 13, 13));
+    }
+    void TearDown() override {
+        FindPanelRun::TearDown();
+        ReleaseThemeTextures();
+    }
     // Draws the list now, as the window shows it.
     void DrawList() {
         browser->InvalidateFrame();
@@ -154,6 +165,7 @@ TEST_F(FindRowsRun, TheInfoButtonUnfoldsTheDescriptionUnderTheRow) {
 class FindStarsRun : public FindRowsRun {
 protected:
     void BeforeStart() override {
+        FindRowsRun::BeforeStart();
         for (const char* name : {"Stars.dat", "Star Regions.tbl", "Hipparcos Index.tbl"})
             std::filesystem::copy_file(caelix_test::ProgramFolder() + name, DataFolder() + name);
         std::filesystem::create_directories(DataFolder() + "Names");
