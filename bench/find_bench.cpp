@@ -113,6 +113,7 @@ void BM_FindFullSearch(benchmark::State& state, const char* text) {
     TimeKeys(state, [&] { return FullSearch(text); });
 }
 BENCHMARK_CAPTURE(BM_FindFullSearch, a, "a")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_FindFullSearch, star_name, "sirius")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(BM_FindFullSearch, no_hit, "qqqq")->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 void BM_FindRefinement(benchmark::State& state) {
