@@ -15,9 +15,6 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/flowing_time.h"
-#include "panels/find/common_names.h"
-#include "scene/find/search_query.h"
-#include "scene/selection/selection_list.h"
 #include "scene/layers/handler_list.h"
 #include "scene/view/projector.h"
 #include "solarsystem/planet_draw_list.h"
@@ -114,74 +111,5 @@ void BM_SolarSystemPositionsAtFullAccuracy(benchmark::State& state) {
     state.counters["bodies"] = double(f.layer->GetBodyList().size());
 }
 BENCHMARK(BM_SolarSystemPositionsAtFullAccuracy)->Unit(benchmark::kMicrosecond);
-
-// The find panel's searches over every searchable layer of the situation (the solar system;
-// stars once their layer searches): a full search for "a" (names and identifiers up to the
-// hit limit of 40), one that finds nothing, a refinement of the names found for "a" to "ar",
-// and a look-up in the common-name index beside the tests.
-void FullSearch(TSituation& situation, const char* text, TSelectionList& names, TSelectionList& identifiers) {
-    TSearchQuery query(LStr255(text), kMatchBeginsWith, kAllCategories, 40);
-    for (TLayer* layer : situation.GetSearchList()) {
-        if (uint32_t(names.GetCount() + identifiers.GetCount()) >= query.GetHitLimit()) break;
-        layer->SearchByName(query, names);
-        layer->SearchByIdentifier(query, identifiers);
-    }
-}
-
-void BM_FindFullSearch(benchmark::State& state, const char* text) {
-    Frame& f = TheFrame();
-    if (f.layer == nullptr) {
-        state.SkipWithError("the built-in Planets file was not found");
-        return;
-    }
-    int64_t hits = 0;
-    for (auto _ : state) {
-        TSelectionList names, identifiers;
-        FullSearch(*f.situation, text, names, identifiers);
-        hits += names.GetCount() + identifiers.GetCount();
-    }
-    state.counters["hits"] = double(hits) / double(state.iterations());
-}
-BENCHMARK_CAPTURE(BM_FindFullSearch, a, "a")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FindFullSearch, no_hit, "qqqq")->Unit(benchmark::kMillisecond);
-
-void BM_FindRefinement(benchmark::State& state) {
-    Frame& f = TheFrame();
-    if (f.layer == nullptr) {
-        state.SkipWithError("the built-in Planets file was not found");
-        return;
-    }
-    TSelectionList names, identifiers;
-    FullSearch(*f.situation, "a", names, identifiers);
-    const LStr255 refined("AR");
-    for (auto _ : state) {
-        int32_t kept = 0;
-        for (int32_t i = 0; i < names.GetCount(); ++i) {
-            LStr255 name;
-            names.GetItem(i)->GetName(name, f.situation.get());
-            name.ToUpper();
-            kept += MatchQueryText(refined, name, kMatchBeginsWith, CompareByteRuns) ? 1 : 0;
-        }
-        TSelectionList again;
-        TSearchQuery query(refined, kMatchBeginsWith, kAllCategories, 40);
-        for (TLayer* layer : f.situation->GetSearchList()) layer->SearchByIdentifier(query, again);
-        benchmark::DoNotOptimize(kept);
-    }
-}
-BENCHMARK(BM_FindRefinement)->Unit(benchmark::kMillisecond);
-
-void BM_FindCommonName(benchmark::State& state) {
-    const std::string path = (built_in_sky::PlanetsPath().parent_path() / "Names" / "Common Names EN.txt").string();
-    LStr255 identifier, name;
-    if (!LookupCommonNameInFile(path, LStr255("SIR"), identifier, false, name)) {
-        state.SkipWithError("the common-name index was not found");
-        return;
-    }
-    for (auto _ : state) {
-        const bool found = LookupCommonNameInFile(path, LStr255("SIR"), identifier, false, name);
-        benchmark::DoNotOptimize(found);
-    }
-}
-BENCHMARK(BM_FindCommonName)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -124,6 +124,7 @@ public:
     virtual bool ListsObjectsUnderClick() const { return false; }
     bool ListsObjectsInContextMenu() const override { return ListsObjectsUnderClick(); }
     virtual bool HasBrowserSelectColumn() const { return false; }
+    bool HasFindSelectColumn() const override { return HasBrowserSelectColumn(); }
     virtual bool AllowsTool5() const { return true; }
     bool MeasuresOnLongPress() const override { return AllowsTool5(); }
     bool HasMeasureTool() const override { return AllowsTool5(); }

@@ -47,7 +47,10 @@
 #include "panels/calendar/mouse_tracker.h"
 #include "panels/context_popup.h"
 #include "panels/finder/calculator_dialog.h"
+#include "panels/browsers/selection_browser.h"
+#include "panels/info/goto_dialog.h"
 #include "panels/info/info_rows.h"
+#include "scene/selection/selection.h"
 #include "panels/options/option_browser_row.h"
 #include "panels/tools/field_presets.h"
 #include "panels/tools/tools.h"
@@ -151,6 +154,9 @@ TXApplication::~TXApplication() {
     SetFactoryResetter(nullptr);
     SetPreferenceDialogPlacement(nullptr);
     SetCalculatorMemory(nullptr, nullptr);
+    KeepPanToObjectsIn(nullptr);
+    KeepZoomToFoundObjectsIn(nullptr);
+    SetGotoPreferences(TGotoPreferences{});
     SetProgramSoundSets(nullptr);
     TServer::ShutDown();
     // The documents go while the layer handlers their situations use still exist.
@@ -446,6 +452,10 @@ OSErr TXApplication::SavePreferencesNow() {
 void TXApplication::InstallPreferenceWindowHooks() {
     SetPreferenceDialogPlacement(&mPreferenceFiles.Placement(kDialogPlacementIndex));
     SetCalculatorMemory(mPreferences.mCalculatorValues, &mPreferenceFiles.Placement(kCalculatorPlacementIndex));
+    // The find panels' and the go-to dialog's boxes, tab and place are saved with the rest.
+    KeepPanToObjectsIn(&mPreferences.mPanToObjects);
+    KeepZoomToFoundObjectsIn(&mPreferences.mFindZoomFlag);
+    SetGotoPreferences(TGotoPreferences{&mPreferences.mGotoSetting, &mPreferenceFiles.Placement(kGotoPlacementIndex)});
     SetPreferencesSaver([]() -> OSErr {
         auto* application = dynamic_cast<TXApplication*>(gApplication);
         return application != nullptr ? application->SavePreferencesNow() : OSErr(noErr);

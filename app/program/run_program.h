@@ -103,6 +103,8 @@ private:
     static constexpr int kDialogPlacementIndex = 1;
     // The eyepiece field calculator's, under item 16.
     static constexpr int kCalculatorPlacementIndex = 11;
+    // The go-to dialog's, under item 6.
+    static constexpr int kGotoPlacementIndex = 3;
     void StartUp();
     void ShowSplash();
     void AskFirstStartQuestions();

@@ -74,6 +74,8 @@ public:
     }
     // Whether the field-of-view display offers its menu, and the presets include 180 and 120 degrees.
     virtual bool HasExtendedControls() const { return false; }
+    // Whether the find panel's list has the column that adds an object to the selection list.
+    virtual bool HasFindSelectColumn() const { return false; }
     // The farthest the observer may travel from the target point (metres).
     static constexpr double kLargestDistance = 4.730264840843531e+19;
     virtual double GetLargestDistance() const { return kLargestDistance; }

@@ -199,11 +199,15 @@ void TSelectionBrowser::ReceiveMessage(TMessage* message) {
 
 namespace {
 bool gAutomaticRefresh = true;
-bool gZoomToFoundObjects = true;
+uint8_t gOwnZoomToFoundObjects = 1;
+uint8_t* gZoomToFoundObjects = &gOwnZoomToFoundObjects;
 }
 
-bool GetZoomToFoundObjects() { return gZoomToFoundObjects; }
-void SetZoomToFoundObjects(bool on) { gZoomToFoundObjects = on; }
+bool GetZoomToFoundObjects() { return *gZoomToFoundObjects != 0; }
+void SetZoomToFoundObjects(bool on) { *gZoomToFoundObjects = on ? 1 : 0; }
+void KeepZoomToFoundObjectsIn(uint8_t* field) {
+    gZoomToFoundObjects = field != nullptr ? field : &gOwnZoomToFoundObjects;
+}
 
 bool GetAutomaticRefresh() { return gAutomaticRefresh; }
 void SetAutomaticRefresh(bool on) { gAutomaticRefresh = on; }

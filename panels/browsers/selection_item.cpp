@@ -5,9 +5,13 @@
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
 #include "framework/controls/appearance_theme.h"
+#include "framework/controls/theme_textures.h"
+#include "framework/drawing/savers.h"
+#include "framework/drawing/text_drawing.h"
 #include "location/location.h"
 #include "panels/browsers/selection_browser.h"
 #include "panels/context_popup.h"
+#include "render/opengl/texture.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
@@ -21,8 +25,23 @@ constexpr int16_t kRowTextColour = 22;
 constexpr int16_t kInactiveTextColour = 2;
 constexpr int32_t kDistanceDigits = 3;
 constexpr int16_t kContextMenuID = 0;
+constexpr int16_t kDescriptionFont = 1;
+constexpr int16_t kDescriptionLeft = 25;
+constexpr int16_t kDescriptionGap = 2;
+constexpr int16_t kDescriptionExtra = 4;
+constexpr int32_t kActiveState = 1;
+constexpr int32_t kInactiveState = 8;
 
 }  // namespace
+
+void DrawCentredMark(TTexture& texture, const QDRect& box) {
+    const QDPoint extent = texture.GetScaledExtent();
+    const int16_t left = int16_t(box.left + (box.right - box.left - extent.h) / 2);
+    const int16_t top = int16_t(box.top + (box.bottom - box.top - extent.v) / 2);
+    StPenColorSaver pen;
+    pen.SetBlackOnWhite();
+    texture.DrawAt(QDRect{top, left, int16_t(top + extent.v), int16_t(left + extent.h)}, kThemeBlendMode);
+}
 
 TSelectionItem::TSelectionItem(TSelection* object, TSituation* situation, bool ownsObject, bool selfOwned)
     : TDataBrowserItem(selfOwned), mSituation(situation), mObject(object), mOwnsObject(ownsObject) {
@@ -116,6 +135,92 @@ bool TSelectionItem::IsCellEnabled(ColumnID column) {
     }
 }
 
+QDRect TSelectionItem::FirstLineOf(const QDRect& cell) const {
+    const TDataBrowser* browser = GetBrowser();
+    const int16_t height = browser != nullptr ? browser->GetRowHeight() : 20;
+    const int16_t margin = browser != nullptr ? browser->GetCellVInset() : 2;
+    return QDRect{cell.top, cell.left, int16_t(cell.top + height - 2 * margin), cell.right};
+}
+
+void TSelectionItem::DrawCheckSquare(const QDRect& cell, bool value) const {
+    const TDataBrowser* browser = GetBrowser();
+    const QDRect line = FirstLineOf(cell);
+    const int16_t side = int16_t(line.bottom - line.top);
+    ThemeButtonDrawInfo info;
+    info.state = browser != nullptr && browser->ActiveAndVisible() ? kActiveState : kInactiveState;
+    info.value = value ? 1 : 0;
+    ThemeDrawButtonPart(QDRect{cell.top, cell.left, int16_t(cell.top + side), int16_t(cell.left + side)},
+                        kThemeCheckBox, info);
+}
+
+void TSelectionItem::GetInfoRect(QDRect& rect) const {
+    auto* browser = const_cast<TDataBrowser*>(GetBrowser());
+    QDRect frame{};
+    if (browser != nullptr) browser->GetFrameRectLocal(frame);
+    const int16_t indent = browser != nullptr ? browser->GetCellHInset() : 7;
+    rect = frame;
+    rect.left = int16_t(frame.left + kDescriptionLeft);
+    rect.right = int16_t(frame.right - indent);
+    QDRect name;
+    if (browser != nullptr && browser->GetOutlineColumn() == 0 && browser->FindColumn(kColumnName) != nullptr &&
+        browser->GetColumnCellRect(nullptr, kColumnName, name))
+        rect.left = int16_t(name.left + indent);
+}
+
+int16_t TSelectionItem::GetRowHeight() const {
+    const int16_t height = TDataBrowserItem::GetRowHeight();
+    if (!mDescriptionShown) return height;
+    QDRect extent;
+    GetInfoRect(extent);
+    const int16_t width = int16_t(extent.right - extent.left);
+    if (width != mDescriptionWidth) {
+        mDescriptionWidth = width;
+        const TDataBrowser* browser = GetBrowser();
+        const int16_t margin = browser != nullptr ? browser->GetCellVInset() : 2;
+        ThemeSetFont(kDescriptionFont);
+        mDescriptionHeight = int16_t(MeasureTextHeight(mDescriptionText.data(), int32_t(mDescriptionText.size()), width) +
+                                     2 * margin + kDescriptionExtra);
+    }
+    return int16_t(height + mDescriptionHeight);
+}
+
+void TSelectionItem::DrawDescription(const QDRect& row) const {
+    if (!mDescriptionShown || mDescriptionText.empty() || GetBrowser() == nullptr) return;
+    QDRect box;
+    GetInfoRect(box);
+    box.top = int16_t(row.top + GetBrowser()->GetRowHeight() + kDescriptionGap);
+    box.bottom = row.bottom;
+    ThemeSetFont(kDescriptionFont);
+    DrawTextJustified(mDescriptionText.data(), int32_t(mDescriptionText.size()), box, 0);
+}
+
+void TSelectionItem::DrawCell(ColumnID column, int16_t, const QDRect& rect) {
+    const TDataBrowser* browser = GetBrowser();
+    switch (column) {
+    case kColumnPopup:
+        DrawCentredMark(GetThemeArrowTexture(browser != nullptr && browser->ActiveAndVisible()), FirstLineOf(rect));
+        return;
+    case kColumnInfo:
+        if (HasInfo(mSituation)) DrawCentredMark(ThemeTexture(kThemeMarkItem), FirstLineOf(rect));
+        return;
+    case kColumnSelected:
+        if (!IsSpecial()) DrawCheckSquare(rect, GetCellBoolean(kColumnSelected));
+        return;
+    case kWholeRowColumn: DrawDescription(rect); return;
+    default: return;
+    }
+}
+
+void TSelectionItem::ToggleDescription() {
+    mDescriptionShown = !mDescriptionShown;
+    if (mDescriptionShown && mDescriptionText.empty()) mDescriptionText = mObject->GetDescriptionText(mSituation);
+    mDescriptionWidth = -1;
+    if (TDataBrowser* browser = GetBrowser()) {
+        browser->AdjustImageSize(false);
+        browser->InvalidateFrame();
+    }
+}
+
 void TSelectionItem::Click(QDPoint point, uint16_t modifiers) {
     QDRect rect{};
     if (GetBrowser() != nullptr) GetBrowser()->GetItemRect(this, rect);
@@ -123,6 +228,10 @@ void TSelectionItem::Click(QDPoint point, uint16_t modifiers) {
 }
 
 int32_t TSelectionItem::ClickCell(ColumnID column, const QDRect& contentRect, QDPoint, uint16_t) {
+    if (column == kColumnInfo) {
+        if (mObject != nullptr && HasInfo(mSituation)) ToggleDescription();
+        return 1;
+    }
     if (column != kColumnPopup) return 1;
     auto* browser = dynamic_cast<TSelectionBrowser*>(GetBrowser());
     TScene* scene = browser != nullptr ? browser->GetScene() : nullptr;

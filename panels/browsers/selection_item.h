@@ -2,12 +2,19 @@
 // TSelectionItem: the row of one sky object in a selection browser: its name, altitude,
 // distance and kind, its check box of the situation's selection list and its popup menu.
 // The row follows its object and removes itself when the object goes.
+#include <string>
+
 #include "foundation/geometry/vectors.h"
 #include "foundation/messaging/broadcaster.h"
 #include "panels/browser/browser_item.h"
 
 class TSelection;
 class TSituation;
+class TTexture;
+
+// A list row's mark (popup arrow, information item): the texture at its natural size,
+// centred in the box, black on white.
+void DrawCentredMark(TTexture& texture, const QDRect& box);
 
 class TSelectionItem : public TDataBrowserItem, public LListener {
 public:
@@ -16,6 +23,8 @@ public:
 
     // ---- own virtual operations ----
     virtual bool HasInfo(TSituation* situation) const;
+    // The horizontal extent of the unfolded description, in the browser's local pixels.
+    virtual void GetInfoRect(QDRect& rect) const;
     virtual bool HasDistance() const { return false; }
     virtual double GetAltitude();
     virtual bool IsSpecial() const { return false; }
@@ -27,11 +36,14 @@ public:
                            QDRect& textRect) override;
     bool IsCellEnabled(ColumnID column) override;
     void Click(QDPoint point, uint16_t modifiers) override;
+    void DrawCell(ColumnID column, int16_t selected, const QDRect& rect) override;
     int32_t ClickCell(ColumnID column, const QDRect& contentRect, QDPoint point, uint16_t modifiers) override;
     void ReceiveNotification(int32_t message) override;
     bool GetCellBoolean(ColumnID column) override;
     void SetCellBoolean(ColumnID column, bool value) override;
     bool HasCellChanged(ColumnID column) override;
+    // Taller by the description while it is unfolded.
+    int16_t GetRowHeight() const override;
 
     TSelection* GetObject() const { return mObject; }
     TSituation* GetSituation() const { return mSituation; }
@@ -43,9 +55,18 @@ public:
     const LStr255& GetSortKind() const { return mSortKind; }
     int32_t GetBodyRank() const { return mBodyRank; }
     double GetMeanDistance() const;
+    bool IsDescriptionShown() const { return mDescriptionShown; }
+
+protected:
+    // The first line of a cell (the row without its description), less the cell margins.
+    QDRect FirstLineOf(const QDRect& cell) const;
+    // A theme check box in the square the row metrics give, at the cell's top left.
+    void DrawCheckSquare(const QDRect& cell, bool value) const;
 
 private:
     void UpdatePosition();
+    void ToggleDescription();
+    void DrawDescription(const QDRect& row) const;
 
     TSituation* mSituation;
     TSelection* mObject;
@@ -59,4 +80,8 @@ private:
     bool mNameDrawnAbove = true;
     LStr255 mAltitudeText;
     LStr255 mAltitudeDrawn;
+    bool mDescriptionShown = false;
+    mutable int16_t mDescriptionHeight = 0;
+    mutable int16_t mDescriptionWidth = -1;   // the width the height was measured for
+    std::string mDescriptionText;             // fetched on the first unfolding
 };

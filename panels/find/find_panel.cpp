@@ -4,6 +4,7 @@
 
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/memory_streams.h"
+#include "foundation/values/product_identity.h"
 #include "framework/controls/control.h"
 #include "panels/browser/column_info.h"
 #include "panels/browsers/selection_browser.h"
@@ -14,6 +15,7 @@
 #include "panels/find/planet_item.h"
 #include "plugins/bridge/plugin_events.h"
 #include "plugins/links/web_links.h"
+#include "scene/find/find_search.h"
 #include "scene/layers/layer.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -43,13 +45,23 @@ struct ColumnSpec {
     bool spans;
 };
 
+// 'Sele' is left out in editions without it.
 constexpr ColumnSpec kColumns[] = {
     {kColumnPopup, 6, 25, 25, 25, false, 0, false, false},
+    {kColumnSelected, 27, 17, 17, 17, false, 0, true, false},
     {kColumnName, 1, 25, 400, 100, true, 0, false, true},
+    {kColumnOrbit, 5, 20, 20, 20, false, 0, true, false},
+    {kColumnInfo, 26, 20, 20, 20, false, 0, false, false},
     {kColumnAltitude, 2, 45, 45, 45, true, -1, false, false},
     {kColumnType, 3, 25, 200, 100, true, 0, false, true},
     {kColumnDistance, 4, 20, 200, 90, true, -1, false, false},
+    {kColumnCatalogue, 22, 20, 200, 90, true, 0, false, false},
 };
+
+bool HasSelectColumn() {
+    const TProductIdentity* edition = GetProductIdentity(false);
+    return edition != nullptr && edition->HasFindSelectColumn();
+}
 
 // Replaces the first "@1" of the text.
 void ReplaceFirstMarker(LString& text, const LString& value) {
@@ -132,10 +144,12 @@ void TFindPanel::SetScene(TSceneAssociationHost* host) {
     if (browser == nullptr) return;
     browser->SetScene(scene);
     if (browser->GetColumns().GetCount() == 0) {
-        for (const ColumnSpec& c : kColumns)
+        for (const ColumnSpec& c : kColumns) {
+            if (c.id == kColumnSelected && !HasSelectColumn()) continue;
             browser->AddColumn(new TColumnInfo(c.id, LStr255(kFindColumnTitlesListID, c.title), c.minWidth, c.maxWidth,
                                                c.width, c.sortable, c.justification, c.checkbox, c.spans),
                                true);
+        }
     }
     browser->SetOutlineColumn(0);
     browser->SetSortColumn(kColumnName);
@@ -218,9 +232,9 @@ void TFindPanel::AddRowFor(TSelection* hit) {
 }
 
 void TFindPanel::ShowBodyTree(TSelectionBrowser& browser, TSituation* situation) {
-    if (browser.GetOutlineColumn() == 0 && browser.GetSortColumn() != 0) mFlatSortColumn = browser.GetSortColumn();
+    if (browser.GetOutlineColumn() == 0 && browser.GetSortColumn() != 0) sFlatSortColumn = browser.GetSortColumn();
     browser.SetOutlineColumn(kColumnName);
-    browser.SetSortColumn(mTreeSortColumn);
+    browser.SetSortColumn(sTreeSortColumn);
     const TPlanetItemServices& planets = GetPlanetItemServices();
     TDynamicPlanet* root = situation != nullptr ? situation->GetFamilyChild(kSunBodyCode) : nullptr;
     if (root == nullptr || !planets.makeSelection) return;
@@ -249,21 +263,15 @@ void TFindPanel::DoFullSearch() {
         browser->SetUpdatesDeferred(false);
         return;
     }
-    if (browser->GetOutlineColumn() != 0 && browser->GetSortColumn() != 0) mTreeSortColumn = browser->GetSortColumn();
+    if (browser->GetOutlineColumn() != 0 && browser->GetSortColumn() != 0) sTreeSortColumn = browser->GetSortColumn();
     browser->SetOutlineColumn(0);
-    browser->SetSortColumn(mFlatSortColumn);
+    browser->SetSortColumn(sFlatSortColumn);
     mQuery.SetMatchMode(kMatchBeginsWith);
     mQuery.SetHorizonFilter(false);
     SendFindPanelEvent();   // the plug-ins hear of the search before the layers are searched
-    const uint32_t limit = mQuery.GetHitLimit();
-    auto hits = [&] { return uint32_t(mNameHits.GetCount() + mIdentifierHits.GetCount()); };
     if (situation != nullptr) {
         LookUpCommonName(situation->GetSearchList(), text);
-        for (TLayer* layer : situation->GetSearchList()) {
-            if (hits() >= limit) break;
-            layer->SearchByName(mQuery, mNameHits);
-            layer->SearchByIdentifier(mQuery, mIdentifierHits);
-        }
+        SearchLayersForFind(mQuery, situation->GetSearchList(), mNameHits, mIdentifierHits);
     }
     for (int32_t i = 0; i < mNameHits.GetCount(); ++i) AddRowFor(mNameHits.GetItem(i));
     for (int32_t i = 0; i < mIdentifierHits.GetCount(); ++i) AddRowFor(mIdentifierHits.GetItem(i));
@@ -277,10 +285,7 @@ void TFindPanel::LookUpCommonName(const std::vector<TLayer*>& layers, const LStr
     upper.ToUpper();
     if (!mQuery.Matches(upper, CompareByteRuns)) return;
     mQuery.SetText(identifier);
-    for (TLayer* layer : layers) {
-        if (uint32_t(mNameHits.GetCount() + mIdentifierHits.GetCount()) >= mQuery.GetHitLimit()) break;
-        layer->SearchByIdentifier(mQuery, mNameHits);
-    }
+    SearchLayerIdentifiers(mQuery, layers, mNameHits, uint32_t(mIdentifierHits.GetCount()));
     for (int32_t i = 0; i < mNameHits.GetCount(); ++i) mNameHits.GetItem(i)->SetName(name);
     mQuery.SetText(text);
 }
@@ -292,22 +297,12 @@ void TFindPanel::RefineSearch(const LString& text) {
     browser->RemoveAllItems();
     TScene* scene = GetScene();
     TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
-    for (int32_t i = 0; i < mNameHits.GetCount(); ++i) {
-        TSelection* hit = mNameHits.GetItem(i);
-        LStr255 name;
-        hit->GetName(name, situation);
-        name.ToUpper();
-        if (MatchQueryText(text, name, mQuery.GetMatchMode(), CompareByteRuns)) AddRowFor(hit);
-    }
+    for (TSelection* hit : NarrowNameHits(mNameHits, text, mQuery.GetMatchMode(), situation)) AddRowFor(hit);
     const LStr255 saved = mQuery.GetRawText();
     mQuery.SetText(text);
     mIdentifierHits.DeleteAll();
-    if (situation != nullptr) {
-        for (TLayer* layer : situation->GetSearchList()) {
-            if (browser->GetRows().GetCount() + uint32_t(mIdentifierHits.GetCount()) >= mQuery.GetHitLimit()) break;
-            layer->SearchByIdentifier(mQuery, mIdentifierHits);
-        }
-    }
+    if (situation != nullptr)
+        SearchLayerIdentifiers(mQuery, situation->GetSearchList(), mIdentifierHits, browser->GetRows().GetCount());
     for (int32_t i = 0; i < mIdentifierHits.GetCount(); ++i) AddRowFor(mIdentifierHits.GetItem(i));
     mQuery.SetText(saved);
     mShownText.Assign(text);

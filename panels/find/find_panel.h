@@ -96,8 +96,9 @@ private:
     TSelectionList mIdentifierHits;   // owned with their selections
     TFindEditText* mField = nullptr;  // not owned
     LStr255 mShownText;               // the normalised text the list shows
-    ColumnID mTreeSortColumn = 0x44697374;   // 'Dist': each mode keeps its own sort column
-    ColumnID mFlatSortColumn = 0x4E616D65;   // 'Name'
+    // Each mode keeps its own sort column, shared by the find panels of every window.
+    static inline ColumnID sTreeSortColumn = 0x44697374;   // 'Dist'
+    static inline ColumnID sFlatSortColumn = 0x4E616D65;   // 'Name'
 };
 
 // The status line's item of string list 10004 for the row count, the field's text and the

@@ -79,15 +79,55 @@ int32_t TPlanetItem::AccessCellData(ColumnID column, LString& text, int16_t& fon
     return TSelectionItem::AccessCellData(column, text, fontId, truncation, textRect);
 }
 
+bool TPlanetItem::HasOrbitBox() const { return mBodyRow && mBody != nullptr && mBody->GetOwnCode() != kSunOwnCode; }
+
+bool TPlanetItem::IsLabelShown() const { return mBody != nullptr && mBody->labelShown; }
+
+void TPlanetItem::ShowLabel(bool on) {
+    if (mBody != nullptr) mBody->SetShowLabel(on, false, kAllBodyGroups);
+}
+
 bool TPlanetItem::IsCellEnabled(ColumnID column) {
     if (column == kColumnDistance) return mBodyRow;
     if (column == kColumnInfo && !mBodyRow) return false;
+    if (column == kColumnOrbit) return HasOrbitBox();
     return TSelectionItem::IsCellEnabled(column);
+}
+
+void TPlanetItem::DrawCell(ColumnID column, int16_t selected, const QDRect& rect) {
+    if (column == kColumnPopup && !mBodyRow) return;
+    if (column == kColumnOrbit) {
+        if (HasOrbitBox()) DrawCheckSquare(rect, IsLabelShown());
+        return;
+    }
+    TSelectionItem::DrawCell(column, selected, rect);
 }
 
 int32_t TPlanetItem::ClickCell(ColumnID column, const QDRect& contentRect, QDPoint point, uint16_t modifiers) {
     if (column == kColumnPopup && !mBodyRow) return 1;
+    if (column == kColumnOrbit) {
+        if (HasOrbitBox()) {
+            ShowLabel(!IsLabelShown());
+            if (TScene* scene = TScene::FindSceneOf(GetSituation())) scene->InvalidateFrame();
+        }
+        return -1;   // the browser's current row stays
+    }
     return TSelectionItem::ClickCell(column, contentRect, point, modifiers);
+}
+
+bool TPlanetItem::GetCellBoolean(ColumnID column) {
+    if (column == kColumnOrbit) return HasOrbitBox() && IsLabelShown();
+    return TSelectionItem::GetCellBoolean(column);
+}
+
+void TPlanetItem::SetCellBoolean(ColumnID column, bool value) {
+    if (column != kColumnOrbit) {
+        TSelectionItem::SetCellBoolean(column, value);
+        return;
+    }
+    if (!HasOrbitBox() || value == IsLabelShown()) return;
+    ShowLabel(value);
+    if (TScene* scene = TScene::FindSceneOf(GetSituation())) scene->DrawWithTemporaryFlag(2);
 }
 
 void TPlanetItem::ReceiveNotification(int32_t message) {

@@ -35,7 +35,10 @@ public:
     int32_t AccessCellData(ColumnID column, LString& text, int16_t& fontId, int16_t& truncation,
                            QDRect& textRect) override;
     bool IsCellEnabled(ColumnID column) override;
+    void DrawCell(ColumnID column, int16_t selected, const QDRect& rect) override;
     int32_t ClickCell(ColumnID column, const QDRect& contentRect, QDPoint point, uint16_t modifiers) override;
+    bool GetCellBoolean(ColumnID column) override;
+    void SetCellBoolean(ColumnID column, bool value) override;
     void ReceiveNotification(int32_t message) override;
     bool HasCellChanged(ColumnID column) override;
     bool HasInfo(TSituation* situation) const override;
@@ -54,6 +57,10 @@ public:
 
 private:
     bool AltitudeApplies() const;
+    // A body row of any body but the Sun shows the body's label switch in 'Orbi'.
+    bool HasOrbitBox() const;
+    bool IsLabelShown() const;
+    void ShowLabel(bool on);
     void AddGroupRow(int32_t kind, int16_t nameItem, TDataBrowserItem* parent);
     void AddBodyRow(TDynamicPlanet* satellite, TDataBrowserItem* parent);
     void RemakeChildren();

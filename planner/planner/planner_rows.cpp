@@ -12,6 +12,7 @@
 #include "framework/drawing/savers.h"
 #include "framework/drawing/text_drawing.h"
 #include "location/location.h"
+#include "panels/browsers/selection_item.h"
 #include "panels/context_popup.h"
 #include "planner/events/interesting_event.h"
 #include "planner/events/win32/events_dialog.h"
@@ -53,15 +54,6 @@ void UpperPlain(LStr255& text) {
 }
 
 std::string MenuText(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
-
-void DrawMark(TTexture& texture, const QDRect& box) {
-    const QDPoint extent = texture.GetScaledExtent();
-    const int16_t left = int16_t(box.left + (box.right - box.left - extent.h) / 2);
-    const int16_t top = int16_t(box.top + (box.bottom - box.top - extent.v) / 2);
-    StPenColorSaver pen;
-    pen.SetBlackOnWhite();
-    texture.DrawAt(QDRect{top, left, int16_t(top + extent.v), int16_t(left + extent.h)}, 0x102);
-}
 
 }  // namespace
 
@@ -134,7 +126,7 @@ QDRect TPlannerItem::MarkBox(const QDRect& cell, int16_t, int16_t) const {
 void TPlannerItem::DrawCell(ColumnID column, int16_t, const QDRect& rect) {
     if (column != kPlannerPopupColumn || !mPopup) return;
     const TDataBrowser* browser = GetBrowser();
-    DrawMark(GetThemeArrowTexture(browser != nullptr && browser->ActiveAndVisible()), MarkBox(rect, 0, 0));
+    DrawCentredMark(GetThemeArrowTexture(browser != nullptr && browser->ActiveAndVisible()), MarkBox(rect, 0, 0));
 }
 
 int32_t TPlannerItem::ClickCell(ColumnID column, const QDRect& rect, QDPoint point, uint16_t) {
@@ -192,7 +184,7 @@ bool TPlannerSelectionItem::HasInfo() const {
 
 void TPlannerSelectionItem::DrawCell(ColumnID column, int16_t selected, const QDRect& rect) {
     if (column == kPlannerInfoColumn) {
-        if (HasInfo()) DrawMark(ThemeTexture(kThemeMarkItem), MarkBox(rect, 0, 0));
+        if (HasInfo()) DrawCentredMark(ThemeTexture(kThemeMarkItem), MarkBox(rect, 0, 0));
         return;
     }
     if (column == kWholeRowColumn) {

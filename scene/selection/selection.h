@@ -74,6 +74,9 @@ constexpr int16_t kContextTextsListID = 10044;
 // The application's pan-to-objects preference, which the go-to commands pass on.
 void SetPanToObjects(bool on);
 bool GetPanToObjects();
+// The preference lives in the field (the preferences record, so that it is saved with it);
+// null keeps it in this module.
+void KeepPanToObjectsIn(bool* field);
 constexpr int32_t kContextDisplayMenu = 1041;
 constexpr int32_t kContextDisplayFirst = 1042;
 constexpr int32_t kContextDisplayLast = 1045;

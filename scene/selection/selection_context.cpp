@@ -5,11 +5,13 @@
 #include "scene/situation/situation.h"
 
 namespace {
-bool gPanToObjects = false;
+bool gOwnPanToObjects = false;
+bool* gPanToObjects = &gOwnPanToObjects;
 }
 
-void SetPanToObjects(bool on) { gPanToObjects = on; }
-bool GetPanToObjects() { return gPanToObjects; }
+void SetPanToObjects(bool on) { *gPanToObjects = on; }
+bool GetPanToObjects() { return *gPanToObjects; }
+void KeepPanToObjectsIn(bool* field) { gPanToObjects = field != nullptr ? field : &gOwnPanToObjects; }
 
 void TSelection::SetLayerShown(TSituation* situation, bool shown) const {
     if (situation == nullptr) return;

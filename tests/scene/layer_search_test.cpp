@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "foundation/io/find_data_file.h"
+#include "scene/find/find_search.h"
 #include "scene/find/search_query.h"
 #include "scene/selection/selection_list.h"
 #include "tests/scene/scene_test_support.h"
@@ -100,6 +101,72 @@ TEST(SearchQuery, FindObjectByNameTakesTheFirstExactMatch) {
     EXPECT_EQ(FindObjectByName(Str("Veg"), layer), nullptr);
     BareLayer bare(nullptr, &handler);
     EXPECT_EQ(FindObjectByName(Str("Vega"), bare), nullptr);   // the base does not search
+}
+
+// A layer whose names and identifiers match every text, each list searched up to the
+// limit in its own results; it counts the calls.
+class FixedLayer : public TestLayer {
+public:
+    FixedLayer(TLayerHandler* handler, std::vector<const char*> names, std::vector<const char*> identifiers)
+        : TestLayer(nullptr, handler, 0, 0, kStarKindId), mNames(std::move(names)), mIdentifiers(std::move(identifiers)) {}
+    void SearchByName(const TSearchQuery& query, TSelectionList& results) override {
+        ++nameCalls;
+        Fill(mNames, query, results);
+    }
+    void SearchByIdentifier(const TSearchQuery& query, TSelectionList& results) override {
+        ++identifierCalls;
+        Fill(mIdentifiers, query, results);
+    }
+    int nameCalls = 0;
+    int identifierCalls = 0;
+
+private:
+    static void Fill(const std::vector<const char*>& from, const TSearchQuery& query, TSelectionList& results) {
+        for (size_t i = 0; i < from.size() && uint32_t(results.GetCount()) < query.GetHitLimit(); ++i)
+            results.Append(std::make_unique<TestSelection>(int32_t(i), from[i]));
+    }
+    std::vector<const char*> mNames;
+    std::vector<const char*> mIdentifiers;
+};
+
+std::vector<std::string> Names(const TSelectionList& list) {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < list.GetCount(); ++i) names.push_back(static_cast<TestSelection*>(list.GetItem(i))->GetName());
+    return names;
+}
+
+// The limit is tested before each layer: the layer that crosses it fills its own list up to
+// the limit, and the layers after it are not asked.
+TEST(FindSearch, TheLayerThatCrossesTheLimitFillsItsOwnListAndTheRestAreNotAsked) {
+    TestLH handler(kStarKindId, kStarKindId);
+    FixedLayer first(&handler, {"Mars", "Mercury", "Mimas"}, {"M 1"});
+    FixedLayer second(&handler, {"Maia", "Merope", "Mira", "Mizar"}, {"M 2", "M 3"});
+    FixedLayer third(&handler, {"Markab"}, {});
+    TSearchQuery query(Str("m"), kMatchBeginsWith, kAllCategories, 5);
+    TSelectionList names, identifiers;
+    SearchLayersForFind(query, {&first, &second, &third}, names, identifiers);
+    EXPECT_EQ(Names(names), (std::vector<std::string>{"Mars", "Mercury", "Mimas", "Maia", "Merope"}));
+    EXPECT_EQ(Names(identifiers), (std::vector<std::string>{"M 1", "M 2", "M 3"}));
+    EXPECT_EQ(third.nameCalls + third.identifierCalls, 0);
+
+    // The identifier pass counts what is listed already.
+    TSelectionList more;
+    SearchLayerIdentifiers(query, {&first, &second, &third}, more, 4);
+    EXPECT_EQ(Names(more), (std::vector<std::string>{"M 1"}));
+    EXPECT_EQ(second.identifierCalls, 1);   // only by the full search
+    SearchLayerIdentifiers(query, {&first}, more, 5);
+    EXPECT_EQ(more.GetCount(), 1);
+}
+
+TEST(FindSearch, NarrowingKeepsTheNameHitsThatMatchTheLongerTextInTheirOrder) {
+    TSelectionList hits;
+    for (const char* name : {"Mars", "Mercury", "Markab", "mare"}) hits.Append(std::make_unique<TestSelection>(0, name));
+    std::vector<std::string> kept;
+    for (TSelection* hit : NarrowNameHits(hits, Str("MAR"), kMatchBeginsWith, nullptr))
+        kept.push_back(static_cast<TestSelection*>(hit)->GetName());
+    EXPECT_EQ(kept, (std::vector<std::string>{"Mars", "Markab", "mare"}));
+    EXPECT_EQ(hits.GetCount(), 4);   // the hits themselves stay
+    EXPECT_TRUE(NarrowNameHits(hits, Str("MARSX"), kMatchBeginsWith, nullptr).empty());
 }
 
 class ObjectListFiles : public ::testing::Test {

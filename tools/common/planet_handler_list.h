@@ -27,10 +27,11 @@ public:
     std::unique_ptr<TLayer> CreateLayer(TSituation* s) override { return std::make_unique<QuietLayer>(s, this); }
 };
 
-// Fills the list from the file's bytes, which must outlive it; false without bytes.
-inline bool FillPlanetHandlers(TLHList& list, std::vector<unsigned char>& bytes) {
+// Fills the list from the file's bytes, which must outlive it; false without bytes. The
+// quiet star handler goes first unless the caller brings stars of its own.
+inline bool FillPlanetHandlers(TLHList& list, std::vector<unsigned char>& bytes, bool quietStars = true) {
     if (bytes.empty()) return false;
-    list.AddHandler(std::make_unique<QuietStarsLH>(), false);
+    if (quietStars) list.AddHandler(std::make_unique<QuietStarsLH>(), false);
     auto made = std::make_unique<TPlanetLH>();
     TPlanetLH* handler = made.get();
     list.AddHandler(std::move(made), false);
@@ -43,10 +44,11 @@ inline bool FillPlanetHandlers(TLHList& list, std::vector<unsigned char>& bytes)
 
 // Reads the file into bytes (which must outlive the list) and fills the list; says so on
 // the console and answers false when the file is missing or empty.
-inline bool FillPlanetHandlersFromFile(TLHList& list, std::vector<unsigned char>& bytes, const std::string& path) {
+inline bool FillPlanetHandlersFromFile(TLHList& list, std::vector<unsigned char>& bytes, const std::string& path,
+                                       bool quietStars = true) {
     std::ifstream in(path, std::ios::binary);
     bytes.assign(std::istreambuf_iterator<char>(in), {});
-    if (FillPlanetHandlers(list, bytes)) return true;
+    if (FillPlanetHandlers(list, bytes, quietStars)) return true;
     std::printf("no Planets file at %s\n", path.c_str());
     return false;
 }

@@ -290,6 +290,38 @@ TEST_F(GotoDialogRun, TheAnimationBoxAndThePlaceAreKeptForTheNextDialog) {
     EXPECT_EQ(again.left, place.left);
 }
 
+// The box and the place are kept in the preferences file: a new start reads them back.
+TEST_F(GotoDialogRun, TheAnimationBoxAndThePlaceOutliveAQuitAndANewStart) {
+    SetPanToObjects(true);   // the factory value: the box turned off must come back off
+    ASSERT_NE(Open(1), nullptr);
+    auto* box = dynamic_cast<LControl*>(Dialog()->FindPaneWithId(kGotoAnimatePaneID));
+    ASSERT_NE(box, nullptr);
+    SendMessageA(box->GetNativeWindow(), BM_CLICK, 0, 0);
+    caelix_test::PumpPending();
+    EXPECT_FALSE(ApplicationPreferences().mPanToObjects);
+    Dialog()->MoveToGlobal(QDPoint{110, 150});
+    const QDRect place = Dialog()->GetClientScreenRect();
+    Press(901);
+    ASSERT_EQ(application->SavePreferencesNow(), noErr);
+
+    application.reset();
+    ApplicationPreferences().SetFactoryDefaults(nullptr);
+    TGotoDialog::Placement() = TWindowPlacement{};
+    Start();
+    ASSERT_FALSE(Docs().empty());
+    doc = Docs()[0];
+    situation = doc->GetSituation();
+    TScene::SetCurrentScene(doc->GetScene());
+    EXPECT_FALSE(GetPanToObjects());
+    ASSERT_TRUE(TGotoDialog::Placement().IsSet());
+    ASSERT_NE(Open(1), nullptr);
+    box = dynamic_cast<LControl*>(Dialog()->FindPaneWithId(kGotoAnimatePaneID));
+    EXPECT_EQ(box->GetNumericValue(), 0);
+    const QDRect again = Dialog()->GetClientScreenRect();
+    EXPECT_EQ(again.top, place.top);
+    EXPECT_EQ(again.left, place.left);
+}
+
 // A layout that names no sky frame gives a panel that neither reads nor shows a point.
 TEST_F(GotoDialogRun, APanelWithoutASkyFrameReadsAndShowsNothing) {
     ASSERT_NE(Open(1), nullptr);

@@ -1,0 +1,28 @@
+#pragma once
+// The find's walk over a situation's searchable layers, shared by the find panel and the
+// find benchmarks: a full search (names, then identifiers, layer by layer while the hits
+// stay under the query's limit), an identifier-only pass, and the narrowing of the name
+// hits of the last full search to a longer text.
+#include <cstdint>
+#include <vector>
+
+#include "foundation/core/lstring.h"
+
+class TLayer;
+class TSearchQuery;
+class TSelection;
+class TSelectionList;
+class TSituation;
+
+// Each layer in order is asked for names, then for identifiers, until the two lists hold
+// the query's limit; the layer that crosses it fills its own list up to the limit.
+void SearchLayersForFind(const TSearchQuery& query, const std::vector<TLayer*>& layers, TSelectionList& nameHits,
+                         TSelectionList& identifierHits);
+
+// Identifiers only, into hits, while listed + the hits stay under the query's limit.
+void SearchLayerIdentifiers(const TSearchQuery& query, const std::vector<TLayer*>& layers, TSelectionList& hits,
+                            uint32_t listed);
+
+// The hits (not owned by the answer) whose upper-cased names match the text as the mode says.
+std::vector<TSelection*> NarrowNameHits(const TSelectionList& nameHits, const LString& text, uint8_t mode,
+                                        TSituation* situation);

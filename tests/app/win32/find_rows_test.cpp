@@ -1,0 +1,193 @@
+// The cells of the find list's rows in the running program: the columns of the edition, the
+// label box of a body (none for the Sun), the description a row unfolds under itself, and
+// a star found by its common name whose altitude is checked against the sky's geometry.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/values/product_identity.h"
+#include "location/planet_location.h"
+#include "panels/browser/column_info.h"
+#include "panels/find/planet_item.h"
+#include "tests/app/win32/find_panel_run.h"
+#include "tests/framework/win32/pane_test_support.h"
+#include "tests/support/test_environment.h"
+#include "tests/support/win32/window_pixels.h"
+
+namespace {
+
+using namespace find_test;
+
+constexpr double kDegree = 0.017453292519943295;
+
+class FindRowsRun : public FindPanelRun {
+protected:
+    // The window on the screen whole, so that its pixels can be read back.
+    void FitWindowOnScreen() {
+        SetWindowPos(window->GetWindowHandle(), nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                     GetSystemMetrics(SM_CYSCREEN), SWP_NOZORDER);
+        caelix_test::PumpPending();
+    }
+    // Draws the list now, as the window shows it.
+    void DrawList() {
+        browser->InvalidateFrame();
+        UpdateWindow(window->GetWindowHandle());
+        caelix_test::PumpPending();
+    }
+    QDRect CellOf(const TDataBrowserItem* row, ColumnID column) const {
+        QDRect rect{};
+        EXPECT_TRUE(browser->GetColumnCellRect(row, column, rect));
+        return rect;
+    }
+    // A press in the middle of the cell's first line, as the mouse gives it.
+    void ClickCell(const TDataBrowserItem* row, ColumnID column) {
+        const QDRect cell = CellOf(row, column);
+        QDPoint point{int16_t(cell.top + 9), int16_t((cell.left + cell.right) / 2)};
+        browser->LocalPointToWindow(point);
+        SMouseDownEvent click = pane_test::MakeClick(point.h, point.v, mNextClick += 1000);
+        browser->HandleLeftMouseDown(click);
+    }
+    // The window pixels of the local rectangle, one value per pixel.
+    std::vector<COLORREF> Pixels(QDRect local) const {
+        QDPoint topLeft{local.top, local.left};
+        browser->LocalPointToWindow(topLeft);
+        std::vector<COLORREF> pixels;
+        for (int v = 0; v < local.bottom - local.top; ++v)
+            for (int h = 0; h < local.right - local.left; ++h)
+                pixels.push_back(caelix_test::WindowPixel(window->GetWindowHandle(), topLeft.h + h, topLeft.v + v));
+        return pixels;
+    }
+    static int Distinct(const std::vector<COLORREF>& pixels) {
+        std::vector<COLORREF> sorted = pixels;
+        std::sort(sorted.begin(), sorted.end());
+        return int(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+    }
+    TPlanetItem* RowNamed(const char* name) const {
+        for (ArrayIndexT i = 1; i <= browser->GetRows().GetCount(); ++i) {
+            auto* row = dynamic_cast<TPlanetItem*>(browser->RowAt(i));
+            LStr255 rowName;
+            if (row != nullptr) row->GetRowName(rowName);
+            if (row != nullptr && Text(rowName) == name) return row;
+        }
+        return nullptr;
+    }
+
+    uint32_t mNextClick = 1000;
+};
+
+TEST_F(FindRowsRun, TheListHasTheColumnsOfTheEdition) {
+    std::vector<std::string> ids;
+    for (ArrayIndexT i = 1; i <= browser->GetColumns().GetCount(); ++i) {
+        const ColumnID id = browser->GetColumns().ItemAt(i)->GetID();
+        ids.push_back(std::string{char(id >> 24), char(id >> 16), char(id >> 8), char(id)});
+    }
+    const TProductIdentity* edition = GetProductIdentity(false);
+    std::vector<std::string> expected = {"Cpop", "Name", "Orbi", "Info", "AltA", "Type", "Dist", "DatB"};
+    if (edition != nullptr && edition->HasFindSelectColumn()) expected.insert(expected.begin() + 1, "Sele");
+    EXPECT_EQ(ids, expected);
+    EXPECT_TRUE(browser->FindColumn(kColumnOrbit)->IsCheckbox());
+}
+
+// The label box of a planet switches the planet's label; the Sun's row has none.
+TEST_F(FindRowsRun, APlanetsLabelBoxSwitchesItsLabelAndTheSunHasNone) {
+    TPlanetItem* mars = RowNamed("Mars");
+    TPlanetItem* sun = RowNamed("Sun");
+    ASSERT_NE(mars, nullptr);
+    ASSERT_NE(sun, nullptr);
+    const bool before = mars->GetBody()->labelShown;
+    ClickCell(mars, kColumnOrbit);
+    EXPECT_EQ(mars->GetBody()->labelShown, !before);
+    EXPECT_EQ(mars->GetCellBoolean(kColumnOrbit), !before);
+    EXPECT_TRUE(mars->IsCellEnabled(kColumnOrbit));
+    EXPECT_EQ(browser->GetSelectedItem(), nullptr);   // the click leaves the list's row alone
+
+    const bool sunLabel = sun->GetBody()->labelShown;
+    EXPECT_FALSE(sun->IsCellEnabled(kColumnOrbit));
+    ClickCell(sun, kColumnOrbit);
+    EXPECT_EQ(sun->GetBody()->labelShown, sunLabel);
+    EXPECT_FALSE(sun->GetCellBoolean(kColumnOrbit));
+
+    mars->SetCellBoolean(kColumnOrbit, before);
+    EXPECT_EQ(mars->GetBody()->labelShown, before);
+}
+
+TEST_F(FindRowsRun, TheInfoButtonUnfoldsTheDescriptionUnderTheRow) {
+    Type("mars");
+    Pause();
+    auto* row = dynamic_cast<TSelectionItem*>(browser->RowAt(1));
+    ASSERT_NE(row, nullptr);
+    row->GetObject()->SetDescription(u"");
+    EXPECT_FALSE(row->IsCellEnabled(kColumnInfo));
+    const int32_t closed = browser->RowHeightOf(row);
+    ClickCell(row, kColumnInfo);
+    EXPECT_FALSE(row->IsDescriptionShown()) << "nothing to unfold";
+
+    row->GetObject()->SetDescription(
+        u"The fourth planet from the Sun, a cold desert world with polar caps of ice and the "
+        u"tallest volcano of the solar system.");
+    EXPECT_TRUE(row->IsCellEnabled(kColumnInfo));
+    ClickCell(row, kColumnInfo);
+    ASSERT_TRUE(row->IsDescriptionShown());
+    const int32_t open = browser->RowHeightOf(row);
+    EXPECT_GE(open, closed + 12) << "a line of text, the margins and 4 pixels";
+    FitWindowOnScreen();
+    DrawList();
+    QDRect text = CellOf(row, kColumnName);
+    QDRect info;
+    row->GetInfoRect(info);
+    text = QDRect{int16_t(text.top + closed + 2), info.left, int16_t(text.top + open - 2), info.right};
+    EXPECT_GT(Distinct(Pixels(text)), 1) << "the description is drawn under the row";
+
+    ClickCell(row, kColumnInfo);
+    EXPECT_FALSE(row->IsDescriptionShown());
+    EXPECT_EQ(browser->RowHeightOf(row), closed);
+}
+
+// With the star catalogue and the common-name index in the data folder.
+class FindStarsRun : public FindRowsRun {
+protected:
+    void BeforeStart() override {
+        for (const char* name : {"Stars.dat", "Star Regions.tbl", "Hipparcos Index.tbl"})
+            std::filesystem::copy_file(caelix_test::ProgramFolder() + name, DataFolder() + name);
+        std::filesystem::create_directories(DataFolder() + "Names");
+        std::filesystem::copy_file(caelix_test::ProgramFolder() + "Names/Common Names EN.txt",
+                                   DataFolder() + "Names/Common Names EN.txt");
+    }
+};
+
+// Polaris stands within 0.8 degrees of the pole today: its row's altitude is the observer's
+// latitude within that, wherever in the north the observer stands.
+TEST_F(FindStarsRun, PolarissRowStandsAtTheObserversLatitude) {
+    TSituation* situation = doc->GetSituation();
+    auto* place = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+    ASSERT_NE(place, nullptr);
+    situation->GetTime()->SetRunning(kStopped);
+    situation->GetTime()->SetJulianDay(2461041.5, false);   // 2026 January 1
+    for (double latitude : {51.4769, 20.0, 68.5}) {
+        place->SetLatitude(latitude * kDegree, false);
+        for (int i = 0; i < 7; ++i) Backspace();
+        Pause();
+        Type("polaris");
+        Pause();
+        TSelectionItem* row = nullptr;
+        for (ArrayIndexT i = 1; i <= browser->GetRows().GetCount() && row == nullptr; ++i) {
+            auto* item = dynamic_cast<TSelectionItem*>(browser->RowAt(i));
+            LStr255 name;
+            if (item != nullptr) item->GetRowName(name);
+            if (Text(name) == "Polaris") row = item;
+        }
+        ASSERT_NE(row, nullptr) << "Polaris is listed";
+        EXPECT_NEAR(row->GetAltitude() / kDegree, latitude, 0.8) << "at latitude " << latitude;
+    }
+}
+
+}  // namespace
