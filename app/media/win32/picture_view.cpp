@@ -40,7 +40,7 @@ void TQTImageView::DrawContent() {
         }
         if (mImage.IsLoaded()) {
             mImage.DrawQuad(frame, mGeometry.VisibleSourceRect(FRect(mImage.GetBounds())), kPicturePreset, 0);
-            DrawOverPicture();
+            DrawOverlay();
         }
     } else {
         static const TRGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};

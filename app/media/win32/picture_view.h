@@ -21,7 +21,7 @@ public:
     void DrawContent() override;
     void OnHide() override {}
     // Called after the picture is drawn: the map views draw their markings here.
-    virtual void DrawOverPicture() {}
+    virtual void DrawOverlay() {}
 
     const TPictureViewGeometry& Geometry() const { return mGeometry; }
     void SetCentreH(double h);

@@ -17,6 +17,7 @@
 #include "location/stationary_location.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "scene/view/travel_steps.h"
 #include "solarsystem/selection/planet_selection.h"
 
 namespace {
@@ -314,6 +315,14 @@ void TLocationDialog::MakeSpaceLocation() {
     raw->SetPositionFrom(nullptr, 4, p);
 }
 
+bool TLocationDialog::AnimatesTo(const TLocation& working) const {
+    const TFlightPreferences& flight = GetFlightPreferences();
+    if (!flight.animation) return false;
+    const TLocation* current = mDocumentSituation != nullptr ? mDocumentSituation->GetLocation() : nullptr;
+    const bool otherBody = current != nullptr && current->GetBodyCode() != working.GetBodyCode();
+    return !otherBody || flight.betweenBodies;
+}
+
 void TLocationDialog::ApplyAndClose() {
     // Without a document there is nothing to apply to: OK only closes.
     TScene* scene = FindScene();
@@ -330,19 +339,20 @@ void TLocationDialog::ApplyAndClose() {
         }
     }
     HidePane();
-    std::unique_ptr<TLocation> applied;
+    bool animate = AnimatesTo(*mWorkingLocation);
     if (dynamic_cast<TStationaryLocation*>(mWorkingLocation) != nullptr) {
-        // A spaceship is applied as a plain fixed point at its position.
+        // A spaceship is applied as a plain fixed point at its position; the scene's view
+        // stays as it is.
         TCartesian p;
         mWorkingLocation->GetPosition(4, p);
         auto point = std::make_unique<TStationaryLocation>();
-        point->SetPositionFrom(nullptr, 4, p);
-        applied = std::move(point);
-    } else {
-        applied = mWorkingLocation->Clone();
+        TStationaryLocation* raw = point.get();
+        AdoptWorkingLocation(std::move(point));
+        raw->SetPositionFrom(&scene->GetProjector(), 4, p);
+        animate = false;
     }
     mDocumentSituation->RememberLocation();
     if (mOwnerWindow != nullptr) mOwnerWindow->PaintNow();
-    scene->ApplyViewChange(std::move(applied), selection.get(), kUndoLocationText);
+    scene->ApplyViewChange(mWorkingLocation->Clone(), selection.get(), kUndoLocationText, animate);
     PerformClose();
 }

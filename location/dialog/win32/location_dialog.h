@@ -80,6 +80,8 @@ private:
     void ShowDescription();
     bool MakeSurfaceLocation();
     void MakeSpaceLocation();
+    // Whether OK flies to the place: never between bodies unless the preferences allow it.
+    bool AnimatesTo(const TLocation& working) const;
     void ApplyAndClose();
     void GoHome();
     void MakeHome();
