@@ -3,7 +3,7 @@
 // a picture view showing the body's plate carrée map (longitude -180° at the left edge,
 // +90° latitude at the top) with a frame, the body's night side shaded, and a cross at
 // the observer. A click or drag on the map moves the observer there.
-#include "app/media/win32/picture_view.h"
+#include "horizon/win32/picture_view.h"
 #include "foundation/messaging/broadcaster.h"
 #include "location/location.h"
 #include "location/map_geometry.h"

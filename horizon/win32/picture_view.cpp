@@ -1,4 +1,4 @@
-#include "app/media/win32/picture_view.h"
+#include "horizon/win32/picture_view.h"
 
 #include <cstring>
 
