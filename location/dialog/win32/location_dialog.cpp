@@ -1,5 +1,9 @@
 #include "location/dialog/win32/location_dialog.h"
 
+#include <windows.h>
+
+#include <algorithm>
+
 #include "location/dialog/win32/listening_off.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -134,10 +138,30 @@ void TLocationDialog::RebuildFieldGroup() {
     if (mFieldGroup != nullptr) {
         mFieldGroup->CopyFrameSize(groupWidth, newHeight);
         if (auto* holder = dynamic_cast<TLocationAssociationMixin*>(mFieldGroup)) holder->SetLocation(mWorkingLocation);
+        mFieldGroup->HidePane();
         ResizeContentTo(width, int16_t(height - oldHeight + newHeight));
+        mFieldGroup->ShowPane();
+        // The group was made while the window was smaller: what it and its panes show is
+        // measured again in the grown window, or their lower parts would never be drawn.
+        OnSuperviewChanged();
+        KeepOnScreen();
     }
     ShowDescription();
     ShowKindInPopups(id);
+}
+
+void TLocationDialog::KeepOnScreen() {
+    HWND window = static_cast<HWND>(GetNativeWindow());
+    RECT frame{};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (window == nullptr || !GetWindowRect(window, &frame) ||
+        !GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    const RECT& work = monitor.rcWork;
+    if (frame.bottom <= work.bottom) return;
+    const LONG top = std::max(work.top, frame.top - (frame.bottom - work.bottom));
+    SetWindowPos(window, nullptr, frame.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TLocationDialog::ShowKindInPopups(int16_t paneId) {

@@ -76,6 +76,8 @@ private:
     void AdoptWorkingLocation(std::unique_ptr<TLocation> location);
     void HandOutWorkingLocation(LView& parent);
     void RebuildFieldGroup();
+    // A dialog grown past the bottom of the screen moves up, so its buttons stay reachable.
+    void KeepOnScreen();
     void ShowKindInPopups(int16_t paneId);
     void ShowDescription();
     bool MakeSurfaceLocation();

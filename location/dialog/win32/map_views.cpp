@@ -34,6 +34,14 @@ bool ReleaseIsQueued() {
 
 FPoint ToFPoint(MapPoint p) { return FPoint{float(p.y), float(p.x)}; }
 
+// The body's north pole on the Sun's side of its terminator plane.
+bool IsNorthPoleLit(const TDynamicPlanet& body) {
+    TCartesian fromSun;
+    body.GetPosition(fromSun);
+    const TMatrix3x3& m = body.orientation;
+    return -(m.m[0][2] * fromSun.x + m.m[1][2] * fromSun.y + m.m[2][2] * fromSun.z) > 0.0;
+}
+
 }  // namespace
 
 // ---- TMapView ---------------------------------------------------------------------------------
@@ -82,7 +90,7 @@ void TMapView::DrawNightSide(const MapFrame& frame) {
     if (n < 2) return;
     std::vector<TCartesian> ring;
     body->MakeTerminatorRing(ring, n, body->GetScaledRadius() - body->GetRadius());
-    const double darkPole = body->IsNorthPoleDark() ? std::numbers::pi / 2.0 : -std::numbers::pi / 2.0;
+    const double darkPole = IsNorthPoleLit(*body) ? -std::numbers::pi / 2.0 : std::numbers::pi / 2.0;
     const double poleY = LonLatToViewPoint(0.0, darkPole).y;
     std::vector<MapPoint> points;
     points.reserve(ring.size());
