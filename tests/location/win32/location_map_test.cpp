@@ -164,9 +164,9 @@ struct Sample {
     bool night;
 };
 
-// Off: in the dialog grown by the map's field group only the map's top rows are drawn (the
-// rest stays outside what the pane is told it shows), and the shaded rows seen there lie at
-// the lit north: both still to be found.
+// Off: in the dialog grown by the map's field group only the map's top rows reach the screen
+// on the GDI path (the rest keeps the dialog's background), cause not found yet. The shading
+// seen there lay at the lit north; the dark pole now comes from the Sun's side of the body.
 TEST_F(LocationMapRun, DISABLED_TheNightSideIsShadedBeyondTheTerminator) {
     // The June solstice at noon: the subsolar point near 23.4°N, 0°.
     situation->GetCurrentClock()->SetJulianDay(2460483.0, false);
