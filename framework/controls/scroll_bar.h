@@ -38,6 +38,8 @@ private:
 class LScrollBar : public LWin32Control {
 public:
     LScrollBar(const PaneRecord& pane, int32_t valueMessage, int32_t value, int32_t minimum, int32_t maximum);
+    // From a layout stream (class id 'sbar'): the pane and control records.
+    explicit LScrollBar(LStream* stream) : LWin32Control(stream) { SyncNativeRange(); }
 
     void CreateNativeParts() override;
     void EnableNativeWindow() override;

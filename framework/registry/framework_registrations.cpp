@@ -6,6 +6,7 @@
 #include "framework/controls/bevel_button.h"
 #include "framework/controls/colour_swatches.h"
 #include "framework/controls/popup_button.h"
+#include "framework/controls/scroll_bar.h"
 #include "framework/controls/control_creators.h"
 #include "framework/controls/control_pane.h"
 #include "framework/controls/disclosure_triangle_imp.h"
@@ -88,6 +89,7 @@ const Registration kRegistrations[] = {
     {FourCC("rdbt"), Make<LRadioButton>},
     {FourCC("sepl"), Make<LSeparatorLine>},
     {FourCC("bbut"), Make<LBevelButton>},
+    {FourCC("sbar"), Make<LScrollBar>},
     // The program's colour controls and the dividers of the scene window.
     {FourCC("ncoS"), Make<TColourSwatchControl>},
     {FourCC("TcoS"), Make<TColourTableView>},

@@ -415,6 +415,9 @@ public:
     // The observer travels to the location (flying when the preferences ask for it) and the
     // selection (when there is one) becomes the situation's, as one undoable step.
     void ApplyViewChange(std::unique_ptr<TLocation> location, const TSelection* selection, int16_t undoTextIndex);
+    // The same, flying only when animate.
+    void ApplyViewChange(std::unique_ptr<TLocation> location, const TSelection* selection, int16_t undoTextIndex,
+                         bool animate);
 
     // ---- information rows and overlay services (scene_info.cpp) ----
     // The rows that describe the view, appended in their order.

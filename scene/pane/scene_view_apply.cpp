@@ -19,3 +19,8 @@ TScene* TScene::FindSceneOf(const TSituation* situation) {
 void TScene::ApplyViewChange(std::unique_ptr<TLocation> location, const TSelection* selection, int16_t undoTextIndex) {
     TravelTo(std::move(location), selection, undoTextIndex, GetFlightPreferences().animation);
 }
+
+void TScene::ApplyViewChange(std::unique_ptr<TLocation> location, const TSelection* selection, int16_t undoTextIndex,
+                             bool animate) {
+    TravelTo(std::move(location), selection, undoTextIndex, animate);
+}

@@ -17,6 +17,7 @@ struct TFlightPreferences {
     bool animation = true;          // journeys fly instead of jumping
     double speed = 1.0;             // larger is faster
     double cruiseAltitude = 1.0;    // of the climb between two places on one body
+    bool betweenBodies = false;     // the location dialog flies from one body to another
 };
 TFlightPreferences& GetFlightPreferences();
 

@@ -98,6 +98,7 @@ std::vector<LayoutClass> MakeClasses() {
          Join({kAttachment, {{"active-brush", T::i16, 1, "0"}, {"inactive-brush", T::i16, 1, "0"}}, Zeros(4)})},
         // native buttons and simple controls
         {FourCC("chbx"), R::pane, Join({kPane, kControl, kKindTraitsTitle})},
+        {FourCC("sbar"), R::pane, Join({kPane, kControl})},
         {FourCC("rdbt"), R::pane, Join({kPane, kControl, kKindTraitsTitle})},
         {FourCC("push"), R::pane, Join({kPane, kControl, kKindTraitsTitle, {{"default", T::u8, 1, "0"}}})},
         {FourCC("tgbx"), R::view, Join({kPane, kView, Zeros(18), {{"traits", T::i16, 1, "0"}, {"title", T::text, 1, "\"\""}}})},
@@ -274,6 +275,8 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("Mvie"), R::view, Join({kPane, kView})},
         {FourCC("MvBr"), R::view, Join({kPane, kView})},
         {FourCC("QPic"), R::view, Join({kPane, kView})},
+        {FourCC("LoSu"), R::view, Join({kPane, kView})},
+        {FourCC("SuLo"), R::view, Join({kPane, kView})},
         {FourCC("Movi"), R::view, kWindow},
         // the information panel and its list
         {FourCC("InPa"), R::view, Join({kPane, kView})},

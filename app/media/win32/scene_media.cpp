@@ -4,7 +4,7 @@
 
 #include "app/documents/caelix_doc.h"
 #include "app/media/media_files.h"
-#include "app/media/win32/picture_view.h"
+#include "horizon/win32/picture_view.h"
 #include "foundation/io/file_stream.h"
 #include "framework/commander/commander.h"
 #include "framework/layout/class_registry.h"

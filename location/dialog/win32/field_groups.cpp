@@ -1,6 +1,7 @@
 #include "location/dialog/win32/field_groups.h"
 
 #include "location/dialog/win32/listening_off.h"
+#include "location/dialog/win32/map_views.h"
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -114,6 +115,7 @@ void TLDPlanetFields::UpdateFields() {
     TPlanetLocation* place = Place();
     if (place == nullptr) return;
     StListeningOff off(*this);
+    if (auto* map = dynamic_cast<TLocationMapView*>(FindPaneWithId(kLocationMapClassID))) map->LoadMapImage(*place);
     if (LPane* zone = FindPaneWithId(kZoneGroupID)) {
         if (place->UsesCivilTime(nullptr))
             zone->ShowPane();

@@ -1,5 +1,9 @@
 #include "location/dialog/win32/location_dialog.h"
 
+#include <windows.h>
+
+#include <algorithm>
+
 #include "location/dialog/win32/listening_off.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -17,6 +21,7 @@
 #include "location/stationary_location.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "scene/view/travel_steps.h"
 #include "solarsystem/selection/planet_selection.h"
 
 namespace {
@@ -133,10 +138,30 @@ void TLocationDialog::RebuildFieldGroup() {
     if (mFieldGroup != nullptr) {
         mFieldGroup->CopyFrameSize(groupWidth, newHeight);
         if (auto* holder = dynamic_cast<TLocationAssociationMixin*>(mFieldGroup)) holder->SetLocation(mWorkingLocation);
+        mFieldGroup->HidePane();
         ResizeContentTo(width, int16_t(height - oldHeight + newHeight));
+        mFieldGroup->ShowPane();
+        // The group was made while the window was smaller: what it and its panes show is
+        // measured again in the grown window, or their lower parts would never be drawn.
+        OnSuperviewChanged();
+        KeepOnScreen();
     }
     ShowDescription();
     ShowKindInPopups(id);
+}
+
+void TLocationDialog::KeepOnScreen() {
+    HWND window = static_cast<HWND>(GetNativeWindow());
+    RECT frame{};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (window == nullptr || !GetWindowRect(window, &frame) ||
+        !GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    const RECT& work = monitor.rcWork;
+    if (frame.bottom <= work.bottom) return;
+    const LONG top = std::max(work.top, frame.top - (frame.bottom - work.bottom));
+    SetWindowPos(window, nullptr, frame.left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TLocationDialog::ShowKindInPopups(int16_t paneId) {
@@ -314,6 +339,14 @@ void TLocationDialog::MakeSpaceLocation() {
     raw->SetPositionFrom(nullptr, 4, p);
 }
 
+bool TLocationDialog::AnimatesTo(const TLocation& working) const {
+    const TFlightPreferences& flight = GetFlightPreferences();
+    if (!flight.animation) return false;
+    const TLocation* current = mDocumentSituation != nullptr ? mDocumentSituation->GetLocation() : nullptr;
+    const bool otherBody = current != nullptr && current->GetBodyCode() != working.GetBodyCode();
+    return !otherBody || flight.betweenBodies;
+}
+
 void TLocationDialog::ApplyAndClose() {
     // Without a document there is nothing to apply to: OK only closes.
     TScene* scene = FindScene();
@@ -330,19 +363,20 @@ void TLocationDialog::ApplyAndClose() {
         }
     }
     HidePane();
-    std::unique_ptr<TLocation> applied;
+    bool animate = AnimatesTo(*mWorkingLocation);
     if (dynamic_cast<TStationaryLocation*>(mWorkingLocation) != nullptr) {
-        // A spaceship is applied as a plain fixed point at its position.
+        // A spaceship is applied as a plain fixed point at its position; the scene's view
+        // stays as it is.
         TCartesian p;
         mWorkingLocation->GetPosition(4, p);
         auto point = std::make_unique<TStationaryLocation>();
-        point->SetPositionFrom(nullptr, 4, p);
-        applied = std::move(point);
-    } else {
-        applied = mWorkingLocation->Clone();
+        TStationaryLocation* raw = point.get();
+        AdoptWorkingLocation(std::move(point));
+        raw->SetPositionFrom(&scene->GetProjector(), 4, p);
+        animate = false;
     }
     mDocumentSituation->RememberLocation();
     if (mOwnerWindow != nullptr) mOwnerWindow->PaintNow();
-    scene->ApplyViewChange(std::move(applied), selection.get(), kUndoLocationText);
+    scene->ApplyViewChange(mWorkingLocation->Clone(), selection.get(), kUndoLocationText, animate);
     PerformClose();
 }

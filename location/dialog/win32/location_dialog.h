@@ -76,10 +76,14 @@ private:
     void AdoptWorkingLocation(std::unique_ptr<TLocation> location);
     void HandOutWorkingLocation(LView& parent);
     void RebuildFieldGroup();
+    // A dialog grown past the bottom of the screen moves up, so its buttons stay reachable.
+    void KeepOnScreen();
     void ShowKindInPopups(int16_t paneId);
     void ShowDescription();
     bool MakeSurfaceLocation();
     void MakeSpaceLocation();
+    // Whether OK flies to the place: never between bodies unless the preferences allow it.
+    bool AnimatesTo(const TLocation& working) const;
     void ApplyAndClose();
     void GoHome();
     void MakeHome();

@@ -7,6 +7,8 @@
 #include "framework/windows/dialog_handler.h"
 #include "location/dialog/win32/field_groups.h"
 #include "location/dialog/win32/location_dialog.h"
+#include "location/dialog/win32/map_views.h"
+#include "location/dialog/win32/surface_view.h"
 #include "location/dialog/win32/location_list.h"
 #include "location/dialog/win32/planet_popup.h"
 #include "location/home_location.h"
@@ -50,6 +52,8 @@ void RegisterLocationDialogClasses() {
     RegisterLayoutClass(kStationaryFieldsClassID, Make<TLDStationaryFields>);
     RegisterLayoutClass(kLocationListClassID, Make<TLocationListView>);
     RegisterLayoutClass(kLocationBrowserClassID, Make<TLocationBrowser>);
+    RegisterLayoutClass(kLocationMapClassID, Make<TLocationMapView>);
+    RegisterLayoutClass(kSurfaceViewClassID, Make<TSurfaceView>);
 }
 
 TLocationDialog* OpenLocationDialog(TSituation* situation, LWindow* skyWindow) {

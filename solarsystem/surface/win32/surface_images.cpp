@@ -50,8 +50,11 @@ public:
 
 TMipMappedTiledImage* FindSurfaceImage(const TDynamicPlanet& body) {
     const TStaticPlanet* record = body.GetStaticBody();
-    if (record == nullptr) return nullptr;
-    const LStr255& name = record->Name();
+    return record != nullptr ? FindSurfaceImage(*record) : nullptr;
+}
+
+TMipMappedTiledImage* FindSurfaceImage(const TStaticPlanet& record) {
+    const LStr255& name = record.Name();
     const std::string text(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
     return Images().FindImage(SafeImageFileName(text));
 }

@@ -5,9 +5,11 @@
 
 class TMipMappedTiledImage;
 class TDynamicPlanet;
+class TStaticPlanet;
 
 // The body's map, or null; the folder is scanned on first use.
 TMipMappedTiledImage* FindSurfaceImage(const TDynamicPlanet& body);
+TMipMappedTiledImage* FindSurfaceImage(const TStaticPlanet& record);
 // Tests: the folder to scan instead of the data folder's (empty: the data folder's again).
 void UseSurfaceImageFolder(const std::string& folder);
 // Bodies draw their globes through the planet mapper from now on.

@@ -13,6 +13,7 @@
 #include "framework/controls/picture_buttons.h"
 #include "framework/controls/popup_button.h"
 #include "framework/controls/radio_group.h"
+#include "framework/controls/scroll_bar.h"
 #include "framework/controls/separator_line.h"
 #include "framework/controls/static_text.h"
 #include "framework/controls/tabs_control.h"
@@ -89,7 +90,7 @@ TEST_F(WindowFixture, EveryClassOfTheLayoutIsRegisteredAndMadeAsItsOwnClass) {
     for (const char* id : {"capt", "gchk", "gpsh", "grad", "gbox", "popm", "butn", "pane", "pict", "plac", "view",
                            "wind", "radg", "tabg", "cicn", "icnp", "txbt", "tbut", "offv", "eras", "cers", "brda", "pnta",
                            "TeRa", "rgpv", "wtha", "dlog", "cswt", "dtri", "etxt", "popb", "chbx", "tgbx", "stxt",
-                           "push", "rdbt", "sepl", "bbut", "sclv", "mpvw", "tabs"})
+                           "push", "rdbt", "sepl", "bbut", "sclv", "mpvw", "tabs", "sbar"})
         EXPECT_EQ(named.count(IdOf(id)), 1u) << id;
     EXPECT_TRUE(ProgramLayoutRegistry().Contains(FourCC("idtr")));
 
@@ -106,7 +107,7 @@ TEST_F(WindowFixture, EveryClassOfTheLayoutIsRegisteredAndMadeAsItsOwnClass) {
         {"chbx", Is<LCheckBox>()},         {"tgbx", Is<LTextGroupBox>()},      {"stxt", Is<LStaticText>()},
         {"push", Is<LPushButton>()},       {"rdbt", Is<LRadioButton>()},       {"sepl", Is<LSeparatorLine>()},
         {"bbut", Is<LBevelButton>()},      {"cicn", Is<LCicnButton>()},       {"sclv", Is<LScrollerView>()},
-        {"mpvw", Is<LMultiPanelView>()},   {"tabs", Is<LTabsControl>()},
+        {"mpvw", Is<LMultiPanelView>()},   {"tabs", Is<LTabsControl>()},       {"sbar", Is<LScrollBar>()},
     };
     for (const PaneCase& c : panes) {
         LPane* pane = window->FindPaneWithId(IdOf(c.id));

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "app/media/win32/picture_view.h"
+#include "horizon/win32/picture_view.h"
 #include "app/media/win32/scene_media.h"
 #include "panels/movies/win32/movies_panel.h"
 #include "panels/movies/win32/opengl_movie_player.h"

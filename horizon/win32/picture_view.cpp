@@ -1,4 +1,4 @@
-#include "app/media/win32/picture_view.h"
+#include "horizon/win32/picture_view.h"
 
 #include <cstring>
 
@@ -40,7 +40,7 @@ void TQTImageView::DrawContent() {
         }
         if (mImage.IsLoaded()) {
             mImage.DrawQuad(frame, mGeometry.VisibleSourceRect(FRect(mImage.GetBounds())), kPicturePreset, 0);
-            DrawOverPicture();
+            DrawOverlay();
         }
     } else {
         static const TRGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};

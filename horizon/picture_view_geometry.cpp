@@ -1,4 +1,4 @@
-#include "app/media/picture_view_geometry.h"
+#include "horizon/picture_view_geometry.h"
 
 #include <algorithm>
 

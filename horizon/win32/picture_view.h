@@ -1,7 +1,7 @@
 #pragma once
 // TQTImageView: a pane of the window layouts that shows one picture file scaled to the pane,
 // with its own zoom and centre; a new picture or zoom is told to its listeners (10010).
-#include "app/media/picture_view_geometry.h"
+#include "horizon/picture_view_geometry.h"
 #include "foundation/messaging/broadcaster.h"
 #include "framework/views/view.h"
 #include "render/opengl/texture.h"
@@ -21,7 +21,7 @@ public:
     void DrawContent() override;
     void OnHide() override {}
     // Called after the picture is drawn: the map views draw their markings here.
-    virtual void DrawOverPicture() {}
+    virtual void DrawOverlay() {}
 
     const TPictureViewGeometry& Geometry() const { return mGeometry; }
     void SetCentreH(double h);

@@ -1,5 +1,5 @@
 // The picture view's zoom and centre.
-#include "app/media/picture_view_geometry.h"
+#include "horizon/picture_view_geometry.h"
 
 #include <gtest/gtest.h>
 
