@@ -16,7 +16,8 @@ public:
     virtual ~TLocationGaze() = default;
     // The rotation the user has given the view, on top of the location's orientation.
     virtual void GetGazeMatrix(TMatrix3x3& out) = 0;
-    // Turns the view to look along the local forward axis (1, 0, 0).
+    // Turns the view to look along the local forward axis (1, 0, 0); a view whose frame is
+    // not the location's own stays as it is.
     virtual void LookForward() = 0;
 };
 

@@ -21,6 +21,7 @@
 #include "layers/info/info_options.h"
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
 #include "scene/view/scene_settings.h"
 
@@ -241,8 +242,10 @@ void TCaelixDoc::ReadSituationValues(const TValueList& list) {
 }
 
 void TCaelixDoc::WriteSituationValues(TValueList& list) {
+    TScene* scene = GetScene();
+    TSceneWriteScope writing(scene, scene != nullptr ? mSituation : nullptr);
     mSituation->WriteToValueList(list);
-    if (TScene* scene = GetScene()) scene->SaveSettings(list);
+    if (scene != nullptr) scene->SaveSettings(list);
 }
 
 // ---- saving ----

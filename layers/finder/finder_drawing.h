@@ -16,3 +16,5 @@ void DrawRectangleFinder(TScene* scene, const TCartesian& direction, double widt
                          double roll, const LString& name, const TFloatColour& colour);
 // The small cross that stands in for a finder too small to read.
 void DrawFinderCross(TScene* scene, FPoint point, const LString& name, const TFloatColour& colour);
+// Lends the scene these shapes for the markers of plug-ins (none where nothing is drawn).
+void InstallFinderShapeHooks();

@@ -9,6 +9,7 @@
 #include "foundation/io/program_folders.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
+#include "layers/finder/finder_drawing.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "toolbox/problem_log.h"
 
@@ -108,6 +109,7 @@ TTelradLH::TTelradLH() : TLayerHandler(kFinderLayerKind, kFinderLayerOrder) {
     mDefaultColour = GetSceneFramePreferences().highlightColour;
     static const bool registered = [] {
         RegisterIndicatorClasses();
+        InstallFinderShapeHooks();
         RegisterOptionsClass('TeOp', [] { return std::make_unique<TTelradOptions>(); });
         return true;
     }();

@@ -37,5 +37,3 @@ private:
 int32_t ChoosePluginLayerKind(uint32_t seed);
 // Presets the annotation record for a scene: the view centre, one degree, the default red.
 void PresetAnnotation(TScene* scene, PluginAnnotationRecord& record);
-// Draws one marker with its text; a record whose system or position is unusable draws nothing.
-void DrawPluginAnnotation(TScene* scene, const PluginAnnotationRecord& record);

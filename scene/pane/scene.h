@@ -34,6 +34,7 @@ class TPlanetLocation;
 class TSelectionList;
 class TSituation;
 class TValueList;
+struct PluginAnnotationRecord;
 struct TSceneSettings;
 struct TSceneMovie;
 struct TSceneMovieDeleter {
@@ -142,6 +143,9 @@ public:
     // seconds, the window's pixels put back after each step).
     void AnimateHighlightAt(float v, float h);
     void ReportDrawingTotals();
+    // One marker a plug-in handed its layer (scene_annotations.cpp): nothing behind the
+    // viewer; a cross while the shape's radius is under 6 pixels, else its finder shape.
+    virtual void DrawAnnotations(const PluginAnnotationRecord& record);
     void SetDropHover(bool on) { mDropHover = on; }
     void SetBorderWidth(int16_t width) { mBorderWidth = width; }
 

@@ -2,15 +2,20 @@
 // is dragged, the observer's feet and the border of a printed sky, the highlight while something is dragged over the
 // view, the rings that show where an object lies, and the drawing-time totals.
 #include "foundation/core/lstring.h"
+#include "render/opengl/opengl_drawer.h"
 #include "render/opengl/texture.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "foundation/core/numeric_convert.h"
+#include "foundation/os/windows_os.h"
+#include "foundation/values/product_identity.h"
+#include "framework/windows/window.h"
 #include "location/planet_location.h"
 #include "render/pictures/picture_drawing.h"
 #include "render/pictures/picture_utilities.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/blitter.h"
 #include "toolbox/resource_files.h"
+#include "toolbox/win32/system_events.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -27,6 +32,9 @@ const TRGBColor kBlack{0, 0, 0};
 const TRGBColor kDropHighlight{uint16_t(0.2 * 65535.0), uint16_t(0.6 * 65535.0), 0xFFFF};
 constexpr int16_t kTextureNames = 10174;
 constexpr int16_t kImageFormatCopy = 256;
+constexpr int32_t kFullScreenMode = 8101;   // the window mode without a menu bar
+constexpr char kOrlinEditionLetter = 'd';
+constexpr int32_t kDropPreset = 1, kShiftDropPreset = 5;   // OpenGL render presets
 
 // The two markers live as long as the program; their pictures load on first need.
 TTexture& PoleMarker(int pole) {
@@ -156,12 +164,20 @@ void TScene::DrawFeet(const QDRect& updateRect, const QDRect& frame, const TPlan
 // A frame border width + 1 pixels thick, inside the view.
 void TScene::DrawDropHighlight() {
     if (!mDropHover) return;
+    // A full-screen window and the Orlin edition show no frame while something hovers.
+    const LWindow* window = GetOwnerWindow();
+    if (window != nullptr && window->GetWindowMode() == kFullScreenMode) return;
+    const TProductIdentity* edition = GetProductIdentity(false);
+    if (edition != nullptr && edition->GetEditionLetter() == kOrlinEditionLetter) return;
     FRect rect = GetViewRectF();
-    if (!IsOpenGLActive()) {
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    if (TOpenGLDrawer* drawer = gdi.GetDrawer()) {
+        drawer->DisableTexturing();
+        drawer->SetMode((TWindowsOS::GetModifierFlags() & kModShift) != 0 ? kShiftDropPreset : kDropPreset);
+    } else {
         rect.bottom -= 1.0f;
         rect.right -= 1.0f;
     }
-    TTavrinGDI& gdi = TTavrinGDI::Get();
     gdi.SetDrawColor(&kDropHighlight);
     gdi.SetPenSize(FPoint{1.0f, 1.0f});
     for (int32_t i = 0; i < mBorderWidth + 1; ++i) {

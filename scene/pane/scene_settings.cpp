@@ -9,21 +9,16 @@
 #include "scene/options/scene_association.h"
 #include "scene/pane/scene.h"
 #include "scene/layers/layer.h"
+#include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
 #include "scene/tracking/scene_tools.h"
 #include "scene/view/scene_settings.h"
 
 namespace {
 
-TScene* gSceneBeingSaved = nullptr;
 constexpr int32_t kConstellationLayerKind = 6000;
 constexpr double kScriptPickPixels = 7.0;
 constexpr double kScriptZoomFactor = 1.5;
-
-struct SavingScope {
-    explicit SavingScope(TScene* scene) { gSceneBeingSaved = scene; }
-    ~SavingScope() { gSceneBeingSaved = nullptr; }
-};
 
 // The gaze in the main frame and the horizontal field of view, in radians.
 struct ViewNow {
@@ -43,10 +38,10 @@ ViewNow ReadView(TScene& scene) {
 
 }  // namespace
 
-TScene* TScene::GetSceneBeingSaved() { return gSceneBeingSaved; }
+TScene* TScene::GetSceneBeingSaved() { return TSceneWriteScope::GetScene(); }
 
 void TScene::SaveSettings(TValueList& list) {
-    SavingScope saving(this);
+    TSceneWriteScope saving(this, mSituation);
     const ViewNow view = ReadView(*this);
     TSceneSettings settings;
     settings.projectionCommand = mProjectionCommand;

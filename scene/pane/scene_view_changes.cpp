@@ -220,7 +220,13 @@ bool TScene::CentreOnObject(const TSelection* object, bool exact, bool fitZoom, 
     }
     TCartesian direction;
     object->GetDirection(mSituation, direction, exact ? 0.0 : mProjector->GetRadiansPerPixel());
-    if (fitZoom || animate) return CentreOn(direction, true, animate, mProjector->GetScale());
+    if (fitZoom) {
+        // The view closes in on the object's own close-up scale.
+        const double closeUp = object->GetZoomScale(this);
+        if (mProjector->GetScale() < closeUp) object->PrefetchData();
+        return CentreOn(direction, true, animate, closeUp);
+    }
+    if (animate) return CentreOn(direction, true, true, mProjector->GetScale());
     return CentreOn(direction, false, false, 0.0);
 }
 

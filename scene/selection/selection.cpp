@@ -108,12 +108,14 @@ void TSelection::WriteToValueList(TValueList& list, int32_t n) const {
     }
     // The list name is kept from the first write, so that later writes name the object
     // as it was first saved.
+    TSituation* situation = TSceneWriteScope::GetSituation();
     if (!mStoredListName) {
         mStoredListName = std::make_unique<LStr255>();
-        GetName(*mStoredListName, nullptr);
+        GetName(*mStoredListName, situation);
     }
     MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyListName, key, n);
     list.SetString(key, *mStoredListName, false);
+    if (TSceneWriteScope::GetScene() != nullptr) WriteLinkValues(list, n, situation);
     MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyLayerKind, key, n);
     list.SetLong(key, mLayerKind, false);
     WriteValues(list, n);

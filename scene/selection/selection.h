@@ -104,6 +104,9 @@ constexpr int16_t kSelectionKeyLayerKind = 13;
 constexpr int16_t kSelectionKeyName = 26;
 constexpr int16_t kSelectionKeyCurrentPrefix = 28;   // n = 0: the scene's own selection
 constexpr int16_t kSelectionKeyListName = 31;
+constexpr int16_t kSelectionKeyLinkTemplate = 34;   // read: the template of the object's link
+constexpr int16_t kSelectionKeyLink = 35;           // written: the template filled in
+constexpr int16_t kSelectionKeyLinkQuery = 37;      // written: the object's link query
 constexpr int16_t kSelectionKeyGraphedPrefix = 38;   // followed by n - 10000
 
 class TSelection : public LBroadcaster {
@@ -142,7 +145,9 @@ public:
     // The row of one id; nothing for an id the object does not know or has no value for.
     // The situation gives the values of the fixed rows.
     virtual void AddInfoAtom(int16_t id, TSituation* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows);
-    virtual void PrefetchData() {}
+    // Called before the view closes in on the object (the image selection readies its
+    // picture); nothing in the base.
+    virtual void PrefetchData() const {}
     virtual void MoveObserverTo(TSituation*) {}
     virtual bool IsSelectable() const { return true; }
     virtual double GetDistanceFromObserver(TSituation*) const { return kUnknownDistance; }
@@ -271,6 +276,9 @@ public:
     void AppendDescription(const std::u16string& trailer, const std::u16string& text);
 
 protected:
+    // While a scene is written: the link template of item n filled with the object's online
+    // address and list name, and the object's link query.
+    void WriteLinkValues(TValueList& list, int32_t n, TSituation* situation) const;
     // For subclasses that learn their kind and label order only after reading the base.
     void SetKind(int16_t kind) { mKind = kind; }
     void SetLabelOrder(int32_t order) { mLabelOrder = order; }
@@ -290,6 +298,24 @@ private:
     int32_t mLayerKind = 0;
     std::unique_ptr<LStr255> mName;
     mutable std::unique_ptr<LStr255> mStoredListName;   // filled by the first value-list write
+};
+
+// The scene whose settings are being written, named by the document writer and the scene's
+// settings writer for the duration of the write; objects written meanwhile take their list
+// names from its situation and write their online links.
+class TSceneWriteScope {
+public:
+    TSceneWriteScope(TScene* scene, TSituation* situation);
+    ~TSceneWriteScope();
+    TSceneWriteScope(const TSceneWriteScope&) = delete;
+    TSceneWriteScope& operator=(const TSceneWriteScope&) = delete;
+    // Null outside a write.
+    static TScene* GetScene();
+    static TSituation* GetSituation();
+
+private:
+    TScene* mPreviousScene;
+    TSituation* mPreviousSituation;
 };
 
 // The value-list key of a field of item n: the prefix (item 28 for n = 0, item 1 and n up

@@ -110,7 +110,11 @@ TProjector::TProjector(VPoint paneSize, double latitude, double longitude, doubl
 
 TProjector::~TProjector() = default;
 
-void TProjector::LookForward() { SetGazeDirection(kFrameLocal, TCartesian{1.0, 0.0, 0.0}, true); }
+// Only the local view sits on the location's orientation. In the other modes the view
+// does not turn with the orientation: it stays as it is, and nothing is folded into it.
+void TProjector::LookForward() {
+    if (IsLocalMode()) SetGazeDirection(kFrameLocal, TCartesian{1.0, 0.0, 0.0}, true);
+}
 
 void TProjector::ReceiveMessage(TMessage* message) {
     if (LBroadcaster* dying = DyingBroadcaster(message)) {

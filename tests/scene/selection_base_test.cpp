@@ -10,6 +10,8 @@
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/clock_owner.h"
 #include "foundation/values/value_list.h"
+#include "plugins/online/object_links.h"
+#include "plugins/online/url_text.h"
 #include "scene/selection/selection_list.h"
 #include "tests/support/message_recorder.h"
 
@@ -128,6 +130,47 @@ TEST_F(SelectionBase, ValueListRoundTripAndTheKeptListName) {
     EXPECT_EQ(Str(listName), "HR 7001");
     EXPECT_FALSE(second.GetString(Text("Selection_1_OwnName"), listName));
     EXPECT_FALSE(second.GetString(Text("Selection_1_Link"), listName));   // no scene being written
+}
+
+// Only while a scene is written are the link keys read and written: the template of key
+// 34, URL-decoded, gets the object's online address (escaped as an address) for its first
+// "@1" and the list name for its first "@2" under key 35; key 37 gets the link query.
+TEST_F(SelectionBase, LinkKeysOnlyWhileASceneIsWritten) {
+    CatalogueStar star(7001);
+    star.display = "a/b";
+    TValueList list(nullptr);
+    list.SetString(Text("Selection_3_LinkTemplate"), Text("see%20%401%20on%20%402%20%401"), false);
+    star.WriteToValueList(list, 3);
+    LStr255 text;
+    EXPECT_FALSE(list.GetString(Text("Selection_3_Link"), text));
+    EXPECT_FALSE(list.GetString(Text("Selection_3_LinkQuery"), text));
+
+    int standIn = 0;   // the scene is only named, never asked
+    {
+        TSceneWriteScope writing(reinterpret_cast<TScene*>(&standIn), nullptr);
+        EXPECT_NE(TSceneWriteScope::GetScene(), nullptr);
+        star.WriteToValueList(list, 3);
+    }
+    EXPECT_EQ(TSceneWriteScope::GetScene(), nullptr);
+    TObjectLinkValues values;
+    values.name = "a/b";
+    values.layerKind = 3000;
+    values.type = TObjectLinkType{};
+    const std::string query = MakeObjectLinkQuery(values);
+    EXPECT_NE(query.find("n=a%252Fb&g=3000"), std::string::npos) << query;
+    ASSERT_TRUE(list.GetString(Text("Selection_3_Link"), text));
+    EXPECT_EQ(Str(text), "see " + EscapeAddress(MakeObjectLinkURL(values)) + " on a/b @1");
+    ASSERT_TRUE(list.GetString(Text("Selection_3_LinkQuery"), text));
+    EXPECT_EQ(Str(text), query);
+
+    // Without a template only the query is written.
+    TValueList bare(nullptr);
+    {
+        TSceneWriteScope writing(reinterpret_cast<TScene*>(&standIn), nullptr);
+        star.WriteToValueList(bare, 0);
+    }
+    EXPECT_FALSE(bare.GetString(Text("Selection_Current_Link"), text));
+    EXPECT_TRUE(bare.GetString(Text("Selection_Current_LinkQuery"), text));
 }
 
 TEST_F(SelectionBase, UnknownOrFailingClassesReadBackAsNothing) {

@@ -9,6 +9,7 @@
 #include "layers/finder/indicator.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
+#include "scene/pane/finder_shape_hooks.h"
 #include "scene/pane/scene.h"
 #include "scene/view/projector.h"
 
@@ -108,4 +109,34 @@ void DrawRectangleFinder(TScene* scene, const TCartesian& direction, double widt
         gdi.DrawLine(c[size_t(from)], c[size_t(to)], colour, 1.0f, 0xFFFF);
     const float lowest = std::max({c[0].v, c[1].v, c[2].v, c[3].v});
     DrawNameLabel(scene, p, 0.0, name, colour, &lowest);
+}
+
+namespace {
+
+class TFinderShapes final : public TFinderShapeHooks {
+public:
+    void DrawCircle(TScene* scene, FPoint point, double diameter, const LString& label,
+                    const TFloatColour& colour) override {
+        DrawCircleFinder(scene, point, diameter, label, colour);
+    }
+    void DrawTelrad(TScene* scene, FPoint point, const LString& label, const TFloatColour& colour) override {
+        DrawTelradFinder(scene, point, label, colour);
+    }
+    void DrawRigel(TScene* scene, FPoint point, const LString& label, const TFloatColour& colour) override {
+        DrawRigelQuickfinder(scene, point, label, colour);
+    }
+    void DrawRectangle(TScene* scene, const TCartesian& direction, double width, double height, bool aligned,
+                       double angle, const LString& label, const TFloatColour& colour) override {
+        DrawRectangleFinder(scene, direction, width, height, aligned, angle, label, colour);
+    }
+    void DrawCross(TScene* scene, FPoint point, const LString& label, const TFloatColour& colour) override {
+        DrawFinderCross(scene, point, label, colour);
+    }
+};
+
+}  // namespace
+
+void InstallFinderShapeHooks() {
+    static TFinderShapes shapes;
+    SetFinderShapeHooks(&shapes);
 }

@@ -1,6 +1,7 @@
 // Finder indicators in a real sky window, through GDI (pixels read from the window) and
 // OpenGL (read back at the end of the frame): the Telrad's broken rings, the cross that
-// stands in below six pixels, an eyepiece circle and an indicator switched off.
+// stands in below six pixels, an eyepiece circle and an indicator switched off; the markers
+// of plug-ins drawn as the same shapes.
 #include <windows.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "foundation/io/find_data_file.h"
 #include "layers/finder/finder_geometry.h"
 #include "layers/finder/telrad_handler.h"
+#include "plugins/sdk/caelix_plugin.h"
 #include "scene/situation/situation.h"
 #include "tests/layers/win32/black_sky_layer.h"
 #include "tests/render/win32/opengl_fixture.h"
@@ -22,6 +24,17 @@ namespace {
 
 constexpr int kSide = 240;
 constexpr double kDeg = std::numbers::pi / 180.0;
+
+// Hands the scene the markers a plug-in would give its layer.
+class MarkerLayer : public scene_test::OptionedLayer {
+public:
+    using OptionedLayer::OptionedLayer;
+    void Draw(TScene* scene, intptr_t, bool) override {
+        for (const PluginAnnotationRecord& record : records) scene->DrawAnnotations(record);
+    }
+    std::vector<PluginAnnotationRecord> records;
+};
+using MarkerLH = scene_test::MadeLayerLH<MarkerLayer, 57000>;
 
 class FinderWindow : public scene_test::SceneWindowTest, public testing::WithParamInterface<bool> {
 protected:
@@ -37,6 +50,9 @@ protected:
         auto finder = std::make_unique<TTelradLH>();
         handler = finder.get();
         list.AddHandler(std::move(finder), false);
+        auto markers = std::make_unique<MarkerLH>();
+        markerHandler = markers.get();
+        list.AddHandler(std::move(markers), false);
         auto probe = std::make_unique<scene_test::ReadBackProbeLH>(VRect(0, 0, kSide, kSide));
         probeHandler = probe.get();
         list.AddHandler(std::move(probe), false);
@@ -89,6 +105,7 @@ protected:
 
     TLHList list;
     TTelradLH* handler = nullptr;
+    MarkerLH* markerHandler = nullptr;
     scene_test::ReadBackProbeLH* probeHandler = nullptr;
     std::unique_ptr<TSituation> situation;
     TScene* scene = nullptr;
@@ -174,6 +191,73 @@ TEST_P(FinderWindow, PrintedIndicatorTakesTheInverseColour) {
     EXPECT_LT(red, 60);
     scene->DrawNow();
     EXPECT_GT(RedNear(d, d), 100);
+}
+
+// A red marker of the shape and angular size, in the J2000 frame (the plug-ins' code 5), at
+// the view's centre or, behind, at its antipode.
+PluginAnnotationRecord Marker(TScene* scene, uint8_t shape, double size, bool behind = false) {
+    PluginAnnotationRecord record{};
+    record.draw = 1;
+    record.shape = shape;
+    record.size = size;
+    record.width = size * 0.75;
+    record.colour[0] = 0xFFFF;
+    record.coordinateSystem = 5;
+    TCartesian gaze;
+    scene->GetProjector().GetGazeInFrame(kFrameJ2000, gaze);
+    if (behind) gaze.Scale(-1.0);
+    TSpherical s;
+    s.SetFromCartesian(gaze);
+    record.longitude = s.longitude;
+    record.latitude = s.latitude;
+    return record;
+}
+
+TEST_P(FinderWindow, APlugInMarkerIsACrossBelowSixPixelsAndItsFinderShapeFromSix) {
+    TwoDegreesMeasure(100.0);
+    const double perPixel = 2.0 * kDeg / 100.0;
+    MarkerLayer* layer = markerHandler->last;
+    ASSERT_NE(layer, nullptr);
+    layer->records = {Marker(scene, 0, 11.9 * perPixel)};   // a radius of 5.95 pixels: 5
+    scene->DrawNow();
+    EXPECT_GT(RedAt(4, 0) + RedAt(4, -1), 150);   // the cross's arm
+    EXPECT_LT(RedNear(5, 5), 60);
+    layer->records = {Marker(scene, 0, 80.0 * perPixel)};   // the circle of 40 pixels
+    scene->DrawNow();
+    EXPECT_LT(RedAt(4, 0) + RedAt(4, -1), 100);
+    EXPECT_GT(RedNear(40, 0), 100);
+    EXPECT_GT(RedNear(0, -40), 100);
+    layer->records = {Marker(scene, 2, 80.0 * perPixel)};   // the Telrad, whatever the size
+    scene->DrawNow();
+    const double d = TelradRingRadii(scene->GetProjector().GetScale())[2] / std::sqrt(2.0);
+    EXPECT_GT(RedNear(d, d), 100);
+    EXPECT_LT(RedNear(40, 0), 60);
+    layer->records = {Marker(scene, 4, 80.0 * perPixel)};   // 60 by 80 pixels, square to the screen
+    scene->DrawNow();
+    EXPECT_GT(RedNear(-30, 10), 100);
+    EXPECT_GT(RedNear(30, -10), 100);
+    EXPECT_GT(RedNear(10, -40), 100);
+    EXPECT_LT(RedNear(0, 0), 60);
+}
+
+TEST_P(FinderWindow, APlugInMarkerOfAnUnknownShapeOrBehindTheViewerDrawsNothing) {
+    TwoDegreesMeasure(100.0);
+    const double perPixel = 2.0 * kDeg / 100.0;
+    MarkerLayer* layer = markerHandler->last;
+    ASSERT_NE(layer, nullptr);
+    layer->records = {Marker(scene, 7, 80.0 * perPixel), Marker(scene, 0, 80.0 * perPixel, true),
+                      Marker(scene, 0, 4.0 * perPixel, true)};
+    scene->DrawNow();
+    int most = 0;
+    for (int r : {0, 4, 40})
+        for (auto [sh, sv] : {std::pair{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) most = std::max(most, RedNear(sh * r, sv * r));
+    EXPECT_LT(most, 60);
+    // Code 1 names no frame: refused.
+    PluginAnnotationRecord unframed = Marker(scene, 0, 4.0 * perPixel);
+    unframed.coordinateSystem = 1;
+    layer->records = {unframed};
+    scene->DrawNow();
+    EXPECT_LT(RedAt(4, 0) + RedAt(4, -1), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, FinderWindow, testing::Values(false, true),

@@ -18,6 +18,7 @@
 #include "tests/framework/win32/window_test_support.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/stub_edition.h"
 #include "tests/support/test_environment.h"
 #include "toolbox/clock.h"
 
@@ -240,6 +241,19 @@ TEST_F(SceneFrame, DropHighlightIsBorderPlusOnePixelsThick) {
     EXPECT_EQ(PixelAt(3, 40), RGB(0, 0, 255));
     EXPECT_EQ(PixelAt(119 - 2, 40), highlight);
     EXPECT_EQ(PixelAt(119 - 3, 40), RGB(0, 0, 255));
+}
+
+test_support::StubEdition gOrlinEdition;
+TProductIdentity* FindOrlinEdition(bool) { return &gOrlinEdition; }
+
+TEST_F(SceneFrame, TheOrlinEditionShowsNoDropHighlight) {
+    gOrlinEdition.letter = 'd';
+    const ProductIdentityFinder saved = SetProductIdentityFinder(&FindOrlinEdition);
+    scene->SetDropHover(true);
+    scene->DrawNow();
+    SetProductIdentityFinder(saved);
+    EXPECT_EQ(PixelAt(0, 40), RGB(0, 0, 255));
+    EXPECT_EQ(PixelAt(2, 40), RGB(0, 0, 255));
 }
 
 // The highlight's waits run on a clock that moves a tick per look, and each look reads the

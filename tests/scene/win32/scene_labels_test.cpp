@@ -180,6 +180,28 @@ TEST_F(SceneLabels, SourcesAreKeptAcrossFramesUntilTheSituationChanges) {
     EXPECT_GT(WhiteIn(first), 0);
 }
 
+// Labels follow the view: turning the gaze or zooming rebuilds the sources in the next frame,
+// so the layers give their names at the new places.
+TEST_F(SceneLabels, AViewMoveRebuildsTheSources) {
+    situation->GetTime()->SetRunning(kStopped);
+    PaintLayer* layer = labelHandler->last;
+    scene->DrawNow();
+    scene->DrawNow();
+    EXPECT_EQ(layer->built, 1);
+    TSpherical gaze;
+    scene->GetProjector().GetGazeInMainFrame(gaze);
+    gaze.longitude += 0.1;
+    scene->GetProjector().SetGazeSpherical(scene->GetProjector().GetGazeFrame(), gaze, true);
+    scene->DrawNow();
+    EXPECT_EQ(layer->built, 2);
+    scene->DrawNow();
+    EXPECT_EQ(layer->built, 2);
+    scene->GetProjector().SetScale(scene->GetProjector().GetScale() * 2.0, true);
+    scene->DrawNow();
+    EXPECT_EQ(layer->built, 3);
+    EXPECT_GT(WhiteIn(Names()[0]->rect), 0);
+}
+
 // An object leaving the selection (message 10204) takes its name out of its kind's source;
 // another kind's object, or one of another key, takes nothing.
 TEST_F(SceneLabels, AnObjectLeavingTheSelectionTakesItsNameOut) {

@@ -179,8 +179,7 @@ TProductIdentity* FindTravellingEdition(bool) { return &gTravellingEdition; }
 
 // In an edition that travels, following an object from a point in space makes the object the
 // point the observer is centred on, without moving the observer; the no-travel flag and
-// other editions leave the centre alone and the view on the object. (After the aim the view
-// is not yet held exactly on the object: it moves by about 2.6 degrees.)
+// other editions leave the centre alone; in every case the view stays on the object.
 TEST_F(SceneViewChanges, FollowingFromSpaceCentresTheObserverOnTheObjectInEditionsThatTravel) {
     const ProductIdentityFinder saved = SetProductIdentityFinder(&FindTravellingEdition);
     struct Restore {
@@ -210,7 +209,6 @@ TEST_F(SceneViewChanges, FollowingFromSpaceCentresTheObserverOnTheObjectInEditio
         TCartesian position;
         observer->GetPosition(kFrameJ2000, position);
         EXPECT_TRUE(position.IsApproxEqual(TCartesian{0.0, 0.0, 1.0}));
-        if (c.aims) continue;   // the view after the aim: see below
         TCartesian object;
         scene->GetTrackedObject()->GetDirection(situation.get(), object, 0.0);
         EXPECT_LT(AngleBetweenDirections(GazeDirection(), object), 1e-6) << c.travels << c.noTravel;
@@ -264,6 +262,44 @@ TEST_F(SceneViewChanges, CentringOnAndFollowingTheSelectionUndoAndRedo) {
     TCartesian now;
     mover.GetDirection(situation.get(), now, 0.0);
     EXPECT_LT(AngleBetweenDirections(GazeDirection(), now), 1e-6);
+}
+
+// An object with a close-up scale of its own, which counts the calls that ready it.
+class CloseUpObject : public PlacedObject {
+public:
+    CloseUpObject(TCartesian direction, double closeUp) : PlacedObject(3, "CloseUp", direction), closeUp(closeUp) {}
+    double GetZoomScale(TScene*) const override { return closeUp; }
+    void PrefetchData() const override { ++readied; }
+    double closeUp;
+    mutable int readied = 0;
+};
+
+// Fitting the zoom closes in on the object's close-up scale, readying the object only when
+// the view comes closer than it was; with or without a glide.
+TEST_F(SceneViewChanges, FittingTheZoomTakesTheObjectsCloseUpScale) {
+    const double start = scene->GetProjector().GetScale();
+    for (bool animate : {false, true}) {
+        SCOPED_TRACE(animate);
+        scene->GetProjector().SetScale(start, true);
+        CloseUpObject object(FarTarget(), start * 6.0);
+        EXPECT_FALSE(scene->CentreOnObject(&object, true, true, animate, false));
+        TCartesian direction;
+        object.GetDirection(nullptr, direction, 0.0);
+        EXPECT_LT(AngleBetweenDirections(GazeDirection(), direction), 1e-9);
+        EXPECT_EQ(scene->GetProjector().GetScale(), start * 6.0);
+        EXPECT_EQ(object.readied, 1);
+        // Already closer than the close-up: nothing is readied, the view takes its scale.
+        CloseUpObject wider(direction, start * 2.0);
+        scene->CentreOnObject(&wider, true, true, false, false);
+        EXPECT_EQ(wider.readied, 0);
+        EXPECT_EQ(scene->GetProjector().GetScale(), start * 2.0);
+    }
+    // Without fitting the scale stays.
+    scene->GetProjector().SetScale(start, true);
+    CloseUpObject plain(FarTarget(), start * 6.0);
+    scene->CentreOnObject(&plain, true, false, false, false);
+    EXPECT_EQ(scene->GetProjector().GetScale(), start);
+    EXPECT_EQ(plain.readied, 0);
 }
 
 TEST_F(SceneViewChanges, GoHomeResetsTheView) {

@@ -1,0 +1,43 @@
+#include "plugins/online/object_links.h"
+
+#include "foundation/core/lstring.h"
+#include "plugins/online/url_placeholders.h"
+#include "plugins/online/url_templates.h"
+#include "plugins/online/url_text.h"
+
+namespace {
+
+constexpr int16_t kAddressList = 10067;
+constexpr int16_t kLinkAddressItem = 4;
+constexpr int16_t kLinkQueryItem = 9;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+
+}  // namespace
+
+std::string FillObjectLinkQuery(std::string query, const TObjectLinkValues& values) {
+    ReplaceToken("_k_", std::to_string(values.lookupKey), query);
+    LStr255 name;
+    name.AssignRaw(values.name.data(), values.name.size() < 255 ? values.name.size() : 255);
+    name.EscapeURLReserved();
+    ReplaceToken("_n_", Text(name), query);
+    ReplaceToken("_g_", std::to_string(values.layerKind), query);
+    if (values.place) {
+        ReplaceToken("_r_", FixedText(values.place->longitude * kDegreesPerRadian, 6), query);
+        ReplaceToken("_d_", FixedText(values.place->latitude * kDegreesPerRadian, 6), query);
+        ReplaceToken("_c_", values.place->catalogue, query);
+    }
+    if (values.type)
+        ReplaceToken("_t_", values.type->code != 0 ? std::to_string(values.type->code) : values.type->text, query);
+    ExpandProgramURLPlaceholders(query);
+    return query;
+}
+
+std::string MakeObjectLinkQuery(const TObjectLinkValues& values) {
+    return FillObjectLinkQuery(Text(LStr255(kAddressList, kLinkQueryItem)), values);
+}
+
+std::string MakeObjectLinkURL(const TObjectLinkValues& values) {
+    return Text(LStr255(kAddressList, kLinkAddressItem)) + MakeObjectLinkQuery(values);
+}

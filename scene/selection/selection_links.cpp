@@ -1,0 +1,85 @@
+// An object's online link in the document that holds it, and the scene being written.
+#include <string>
+
+#include "foundation/geometry/vectors.h"
+#include "foundation/values/value_list.h"
+#include "plugins/online/object_links.h"
+#include "plugins/online/url_text.h"
+#include "scene/selection/selection.h"
+
+namespace {
+
+TScene* gSceneBeingWritten = nullptr;
+TSituation* gSituationBeingWritten = nullptr;
+
+std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+
+TObjectLinkValues LinkValuesOf(const TSelection& object, TSituation* situation) {
+    TObjectLinkValues values;
+    values.lookupKey = int32_t(object.GetLookupKey(situation));
+    LStr255 text;
+    object.GetListName(text, situation);
+    values.name = Text(text);
+    values.layerKind = object.GetLayerKind();
+    if (situation != nullptr) {
+        TCartesian direction;
+        object.GetDirection(situation, direction, 0.0);
+        TSpherical angles;
+        angles.SetFromCartesian(direction);
+        object.GetDesignation(text, situation);
+        values.place = TObjectLinkPlace{angles.longitude, angles.latitude, Text(text)};
+    }
+    // No kind of object gives a numeric type code: the type's text stands for it.
+    object.GetTypeName(text);
+    values.type = TObjectLinkType{0, Text(text)};
+    return values;
+}
+
+void ReplaceFirst(std::string& text, const std::string& token, const std::string& value) {
+    const size_t at = text.find(token);
+    if (at != std::string::npos) text.replace(at, token.size(), value);
+}
+
+}  // namespace
+
+TSceneWriteScope::TSceneWriteScope(TScene* scene, TSituation* situation)
+    : mPreviousScene(gSceneBeingWritten), mPreviousSituation(gSituationBeingWritten) {
+    gSceneBeingWritten = scene;
+    gSituationBeingWritten = situation;
+}
+
+TSceneWriteScope::~TSceneWriteScope() {
+    gSceneBeingWritten = mPreviousScene;
+    gSituationBeingWritten = mPreviousSituation;
+}
+
+TScene* TSceneWriteScope::GetScene() { return gSceneBeingWritten; }
+TSituation* TSceneWriteScope::GetSituation() { return gSituationBeingWritten; }
+
+void TSelection::WriteLinkValues(TValueList& list, int32_t n, TSituation* situation) const {
+    const TObjectLinkValues values = LinkValuesOf(*this, situation);
+    LStr255 key;
+    MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyLinkTemplate, key, n);
+    LStr255 stored;
+    const bool mark = list.GetMark();
+    list.SetMark(false);
+    const bool hasTemplate = list.GetString(key, stored);
+    list.SetMark(mark);
+    if (hasTemplate) {
+        stored.URLDecode();
+        std::string link = Text(stored);
+        ReplaceFirst(link, "@1", EscapeAddress(MakeObjectLinkURL(values)));
+        LStr255 name;
+        GetListName(name, situation);
+        ReplaceFirst(link, "@2", Text(name));
+        LStr255 written;
+        written.AssignRaw(link.data(), link.size() < 255 ? link.size() : 255);
+        MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyLink, key, n);
+        list.SetString(key, written, false);
+    }
+    const std::string query = MakeObjectLinkQuery(values);
+    LStr255 queryText;
+    queryText.AssignRaw(query.data(), query.size() < 255 ? query.size() : 255);
+    MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyLinkQuery, key, n);
+    list.SetString(key, queryText, false);
+}
