@@ -52,6 +52,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"TTpa", "Psb"},
         {"UnLi", "PVh"},     {"Unit", "D"},         {"FUni", "D"},         {"ZTex", "PClbhs"},
         {"FOVp", "PV"},      {"FOVb", "PV"},        {"AdIn", "D"},         {"EdIn", "D"},         {"fovC", "D"},
+        {"sbar", "PC"},      {"LoSu", "PV"},        {"SuLo", "PV"},
     };
     return records;
 }
