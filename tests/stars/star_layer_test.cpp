@@ -396,17 +396,7 @@ TEST(StarHookTexts, EachStarDrawnCarriesItsDataLineWhenAPluginAsksForIt) {
     TStarLH handler;
     handler.AddDI(OpenCatalogue(WriteTestFile(MakeTestCatalogue({sirius, faint}), "texts"), true));
     TStarLayer layer(nullptr, &handler);
-    TPluginHookTables tables;
-    tables.CollectHooks(1, [](int32_t, PluginHookRegistration& record) {
-        record.hook = RecordText;
-        record.predicate = AskForTexts;
-        record.flagged = 1;
-    });
-    SetPluginHookTables(&tables);
-    struct Restore {
-        ~Restore() { SetPluginHookTables(nullptr); }
-    } restore;
-    tables.SelectActiveHooks(0, false);
+    star_test::ScopedDrawHook hook(RecordText, AskForTexts);
     gTexts.clear();
     TTestProjection projection(100, -10, 30, 800, 600);
     TRecordingCanvas canvas;

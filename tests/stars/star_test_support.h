@@ -124,3 +124,30 @@ namespace star_test {
 // The value texts of an object's information rows, by row id.
 std::map<int32_t, std::string> InfoRows(TSelection& object, TSituation* situation);
 }  // namespace star_test
+
+#include "plugins/bridge/plugin_hooks.h"
+
+namespace star_test {
+
+// One flagged plug-in draw hook with its predicate, active for the scope (the star loops
+// hand it what a plug-in that asks for star texts would see).
+class ScopedDrawHook {
+public:
+    ScopedDrawHook(PluginHookFunction hook, PluginHookPredicate predicate) {
+        mTables.CollectHooks(1, [&](int32_t, PluginHookRegistration& record) {
+            record.hook = hook;
+            record.predicate = predicate;
+            record.flagged = 1;
+        });
+        SetPluginHookTables(&mTables);
+        mTables.SelectActiveHooks(0, false);
+    }
+    ~ScopedDrawHook() { SetPluginHookTables(nullptr); }
+    ScopedDrawHook(const ScopedDrawHook&) = delete;
+    ScopedDrawHook& operator=(const ScopedDrawHook&) = delete;
+
+private:
+    TPluginHookTables mTables;
+};
+
+}  // namespace star_test

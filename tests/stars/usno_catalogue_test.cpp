@@ -264,17 +264,7 @@ TEST_F(USNODataSet, EachStarDrawnCarriesItsLineWhenAPluginAsksForIt) {
     TStarLH handler;
     handler.AddDI(std::move(di));
     TStarLayer layer(nullptr, &handler);
-    TPluginHookTables tables;
-    tables.CollectHooks(1, [](int32_t, PluginHookRegistration& record) {
-        record.hook = RecordText;
-        record.predicate = AskForTexts;
-        record.flagged = 1;
-    });
-    SetPluginHookTables(&tables);
-    struct Restore {
-        ~Restore() { SetPluginHookTables(nullptr); }
-    } restore;
-    tables.SelectActiveHooks(0, false);
+    star_test::ScopedDrawHook hook(RecordText, AskForTexts);
     gTexts.clear();
     star_test::TTestProjection projection(56.75, 24.1, 3, 600, 600);
     layer.DrawFrame(Frame(projection, 400), false);
