@@ -7,9 +7,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "../../tests/framework/win32/pane_test_support.h"
+#include "foundation/io/file_stream.h"
 #include "foundation/os/frame_window.h"
 #include "foundation/os/program_folder.h"
 #include "framework/app/program_entry.h"
@@ -50,6 +52,15 @@ inline TScene* ShowScene(pane_test::HostView& host, TSituation& situation, int16
     scene->CompleteCreation();
     scene->StopTimer();
     return scene;
+}
+
+// A data file opened for reading, or null when the path names none.
+inline std::unique_ptr<LFileStream> OpenDataFile(const std::string& path) {
+    FSSpec spec;
+    if (PathToFileSpec(path.c_str(), spec) != noErr) return nullptr;
+    auto file = std::make_unique<LFileStream>(spec);
+    file->OpenData(kReadPermission);
+    return file;
 }
 
 inline double MillisecondsSince(std::chrono::steady_clock::time_point since) {

@@ -34,13 +34,6 @@ namespace {
 
 constexpr int16_t kWidth = 1280, kHeight = 1024;
 
-std::unique_ptr<LStream> OpenFile(const std::string& path) {
-    FSSpec spec;
-    if (PathToFileSpec(path.c_str(), spec) != noErr) return nullptr;
-    auto file = std::make_unique<LFileStream>(spec);
-    file->OpenData(kReadPermission);
-    return file;
-}
 
 TCartesian Equatorial(double raDegrees, double decDegrees) {
     const double a = raDegrees * std::numbers::pi / 180, d = decDegrees * std::numbers::pi / 180;
@@ -74,14 +67,14 @@ int main(int argc, char** argv) {
 
     TLHList handlers;
     auto stars = std::make_unique<TStarLH>();
-    if (std::unique_ptr<LStream> file = OpenFile(folder + "Stars.dat"))
+    if (std::unique_ptr<LStream> file = bench_scene::OpenDataFile(folder + "Stars.dat"))
         stars->AddDI(THTStarsDI::Open(std::move(file), folder + "Stars.dat"));
     if (stars->CountCatalogues() != 1) {
         std::printf("no star catalogue in %s\n", folder.c_str());
         return 1;
     }
     handlers.AddHandler(std::move(stars), false);
-    std::unique_ptr<LStream> ngc = OpenFile(folder + "NGC and IC Objects.dat");
+    std::unique_ptr<LStream> ngc = bench_scene::OpenDataFile(folder + "NGC and IC Objects.dat");
     if (ngc != nullptr) LoadCustomCatalogueFile(handlers, ngc, true);
     TCustomLH* catalogue = nullptr;
     for (int32_t i = 0; i < handlers.CountHandlers(); ++i)

@@ -44,11 +44,8 @@ namespace {
 constexpr int16_t kWidth = 1280, kHeight = 1024;
 
 std::unique_ptr<TChunkedDI> OpenCatalogue(const std::string& path) {
-    FSSpec spec;
-    if (PathToFileSpec(path.c_str(), spec) != noErr) return nullptr;
-    auto file = std::make_unique<LFileStream>(spec);
-    file->OpenData(kReadPermission);
-    return THTStarsDI::Open(std::move(file), path);
+    auto file = bench_scene::OpenDataFile(path);
+    return file != nullptr ? THTStarsDI::Open(std::move(file), path) : nullptr;
 }
 
 struct Timing {
