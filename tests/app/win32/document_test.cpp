@@ -239,6 +239,9 @@ TEST_F(ProgramDocuments, ALegacyVersionBelowTwoIsRefusedAndTold) {
 TEST_F(ProgramDocuments, OpeningAnOpenFileBringsItForwardAndRevertsOnlyWhenAsked) {
     Start();
     TCaelixDoc* doc = Docs()[0];
+    // A still clock: the texts name where the graphed bodies are, which a running clock moves.
+    doc->GetSituation()->GetTime()->SetRunning(kStopped);
+    doc->GetSituation()->GetTime()->SetJulianDay(2460000.5, false);
     GiveNotes(doc);
     doc->SaveAs(Spec(DocPath("Twice.cxf")), FourCC("****"));
     const std::string saved = SituationText(doc);
