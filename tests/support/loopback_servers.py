@@ -10,7 +10,8 @@
         /trickle         200 announcing 1 MB, sending 16 bytes every 0.1 s
         /bytes/<n>       n bytes of a repeating pattern
       FTP: user "caelix", password "loopback-test", home <files folder>/ftp, passive mode.
-      Both end after 60 s without a request, or 600 s in all.
+      Both end after 30 minutes without a request, or 45 minutes in all: ctest may run the
+      window suites (one at a time, for many minutes) between the start and the tests.
   loopback_servers.py stop <state file>
       Ends them.
 """
@@ -21,8 +22,8 @@ import sys
 import threading
 import time
 
-IDLE_LIMIT = 60
-TOTAL_LIMIT = 600
+IDLE_LIMIT = 1800
+TOTAL_LIMIT = 2700
 last_request = time.monotonic()
 
 

@@ -121,6 +121,8 @@ protected:
         if (HasFatalFailure()) return;
         savedPreferences = GetScenePreferences();
         GetScenePreferences().horizonHold = false;
+        // Plain globes: a program that an earlier test started leaves its map painter in place.
+        SetGlobePainter(nullptr);
         auto handler = std::make_unique<BodyLH>();
         bodyHandler = handler.get();
         handlers.AddHandler(std::make_unique<NoStarsLH>(), false);
