@@ -97,6 +97,7 @@ protected:
         Stop();
         ProgramRun::TearDown();
     }
+    caelix_test::KeepCurrentFolder currentFolder;
 };
 
 TEST_F(CommonDialogs, SaveAndOpenThroughTheSystemDialogs) {

@@ -60,6 +60,7 @@ protected:
         SetRememberedFolder("");
     }
     std::string folder;
+    caelix_test::KeepCurrentFolder currentFolder;
 };
 
 TEST_F(FileDialogs, AConfirmedOpenGivesTheSpecTheNameAndRemembersTheFolder) {

@@ -46,4 +46,20 @@ private:
     HWND mWindow = nullptr;
 };
 
+// The process's current folder, put back when the object goes: the system's file dialogs
+// move it to the folder the user chose, and data folders named relative to it would follow.
+class KeepCurrentFolder {
+public:
+    KeepCurrentFolder() { mKept = GetCurrentDirectoryA(MAX_PATH, mPath) != 0; }
+    ~KeepCurrentFolder() {
+        if (mKept) SetCurrentDirectoryA(mPath);
+    }
+    KeepCurrentFolder(const KeepCurrentFolder&) = delete;
+    KeepCurrentFolder& operator=(const KeepCurrentFolder&) = delete;
+
+private:
+    char mPath[MAX_PATH] = {};
+    bool mKept = false;
+};
+
 }  // namespace caelix_test
