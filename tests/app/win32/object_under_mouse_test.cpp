@@ -70,13 +70,26 @@ protected:
         const int left = std::max(0, -r.left), top = std::max(0, -r.top);
         return POINT{(left + right) / 2, (top + bottom) / 2};
     }
+    // A point on the screen beside the pane: past a small screen's edge the system would
+    // clamp the pointer back onto the pane.
+    POINT OffThePane() const {
+        const QDRect r = scene->GetClientScreenRect();
+        const POINT candidates[] = {{r.right + 40, r.bottom + 40}, {r.left - 40, r.top - 40},
+                                    {r.right + 40, r.top - 40},    {r.left - 40, r.bottom + 40},
+                                    {r.left + 10, r.top - 5}};
+        const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+        for (const POINT& p : candidates) {
+            if (p.x >= 0 && p.y >= 0 && p.x < cx && p.y < cy) return p;
+        }
+        ADD_FAILURE() << "the pane covers the whole screen";
+        return candidates[0];
+    }
     TScene* scene = nullptr;
     POINT mSavedPointer{};
 };
 
 TEST_F(ObjectUnderMouse, OutsideEverySceneNoObjectIsAChangeEachTick) {
-    const QDRect r = scene->GetClientScreenRect();
-    SetCursorPos(r.right + 40, r.bottom + 40);
+    caelix_test::MovePointer(OffThePane());
     gCursor->Tick(nullptr);
     gCursor->Tick(nullptr);
     ASSERT_EQ(gHeard.size(), 2u);
