@@ -4,13 +4,16 @@
 // edition feature table; code outside asks it, or compares the edition letter, and never
 // tests the edition by class.
 #include "foundation/core/lstring.h"
+#include "foundation/os/event_record.h"
 #include "foundation/time/calendar.h"
 #include "foundation/values/product_identity.h"
 #include "foundation/values/rgb_color.h"
 #include <cstdint>
 
 class TPreferences;
+class TScene;
 class TSceneAssociationHost;
+class TSelection;
 class TSceneTabs;
 class LCommander;
 class TValueList;
@@ -146,6 +149,14 @@ public:
     virtual bool GetAutoUpdateDefault() const { return false; }
     virtual bool ShowsLocationDialog2003() const { return true; }
     bool ResetsToolOnRestore() const override { return true; }
+
+    // The sky view's single-key shortcuts (win32/scene_keys.cpp), shared by the planetarium
+    // editions; the galaxy explorer keeps only the scene's own navigation keys. True when
+    // the key was used.
+    bool HandleSceneKey(TScene& scene, const ToolboxEventRecord& event);
+    // Moves the scene's clock to the body's next rising or setting (backwards: the previous
+    // one at least ten minutes back); nothing without a body or an event in reach.
+    void StepToRiseOrSet(TScene& scene, TSelection* body, bool backwards) const;
 
     // The product's name for web links, from the edition's name file.
     void ReadNameFile();
@@ -298,3 +309,5 @@ public:
 // Makes TProduct::Get the finder of the running edition for the lower floors; the start
 // of the program (and of the tests) calls it first.
 void InstallProductIdentity();
+// Makes the running edition answer the sky views' single keys first.
+void InstallSceneKeys();

@@ -312,6 +312,7 @@ void TXApplication::StartUp() {
     FollowScenePreferences(&mPreferences);
     SetDefaultSceneTool(mPreferences.mDefaultTool);
     InstallTools();
+    InstallSceneKeys();
     BuildFontMenu();
     {
         TValueList none(nullptr);

@@ -22,7 +22,12 @@ void ReadColour(const TValueList& prefs, int16_t key, TRGBColor& value) {
     if (prefs.GetRGBColor(kHUDKeysID, key, read)) value = read;
 }
 
+THUDSettings* gRunningSettings = nullptr;
+
 }  // namespace
+
+THUDSettings* GetRunningHUDSettings() { return gRunningSettings; }
+void SetRunningHUDSettings(THUDSettings* settings) { gRunningSettings = settings; }
 
 // The titles' colour: each channel halved. The light companion: each channel halfway to white.
 void THUDSettings::SetValueColour(const TRGBColor& colour) {

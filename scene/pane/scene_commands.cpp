@@ -3,6 +3,7 @@
 // of the view to the clipboard and the horizon limit near the ground.
 #include "foundation/time/timers.h"
 #include "scene/pane/horizon_edit_hooks.h"
+#include "scene/pane/scene_key_handler.h"
 #include <algorithm>
 #include <cstring>
 #include <numbers>
@@ -267,6 +268,7 @@ bool TScene::HandleKey(const ToolboxEventRecord& event) {
     if (THorizonEditHooks* hooks = GetHorizonEditHooks();
         hooks != nullptr && hooks->Key(*this, int32_t(event.message & 0xFF), IsControlKeyDown()))
         return true;
+    if (SceneKeyHandler handler = GetSceneKeyHandler(); handler != nullptr && handler(*this, event)) return true;
     if (const CommandT command = ViewCommandOfKey(event.message); command != 0) {
         bool enabled = false;
         bool usesMark = false;

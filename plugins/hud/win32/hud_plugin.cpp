@@ -58,6 +58,7 @@ bool PointerInScene(TScene* scene, FPoint& point) {
 
 THUDPlugin::THUDPlugin(const TValueList* prefs, THUDEdition edition) : mEdition(edition) {
     gHUDPlugin = this;
+    SetRunningHUDSettings(&mSettings);
     RestoreDefaults();
     if (prefs != nullptr) {
         LStr255 name(mStyle.font.GetName());
@@ -76,6 +77,7 @@ THUDPlugin::~THUDPlugin() {
     if (&GetHoverBoxStyle() == &mStyle) SetHoverBoxStyle(nullptr);
     DoOperation(kSelUnload, nullptr);
     if (gHUDPlugin == this) gHUDPlugin = nullptr;
+    if (GetRunningHUDSettings() == &mSettings) SetRunningHUDSettings(nullptr);
 }
 
 void THUDPlugin::ApplySettings() {
