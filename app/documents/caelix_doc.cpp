@@ -226,6 +226,15 @@ int16_t TCaelixDoc::AskSaveChanges(bool quitting) {
     return kSaveChangesCancel;
 }
 
+bool TCaelixDoc::MayReplaceContents() {
+    if (!IsModified()) return true;
+    switch (AskSaveChanges(false)) {
+    case kSaveChangesSave: return SaveOrAskSaveAs();
+    case kSaveChangesCancel: return false;
+    default: return true;
+    }
+}
+
 bool TCaelixDoc::MayQuitSelf(OSType saveOption) {
     bool allowed = true;
     if (ApplicationPreferences().mAskToSaveChanges && IsModified()) {

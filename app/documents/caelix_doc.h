@@ -81,6 +81,9 @@ public:
     // Reads the file into this document and binds the document to it. A file that cannot be
     // read throws and leaves the document as it was; a refused file answers false.
     bool OpenFile(const FSSpec& spec, bool applyPlacement);
+    // Before something replaces the document's contents: a modified document asks the save
+    // question; false when the user cancelled or the save did not happen.
+    bool MayReplaceContents();
     // Reads a whole file given as bytes; name decides the form. False: refused (too old).
     bool ReadFile(const std::vector<uint8_t>& bytes, const FSSpec& name, bool resetFirst, bool applyPlacement);
     // The edition's default document from its data folder, when there is one.

@@ -1,4 +1,5 @@
 #include "app/windows/sky_window.h"
+#include "app/windows/sky_droppers.h"
 #include "scene/pane/stereo_scene.h"
 
 #include "planner/graphs/win32/graph_view.h"
@@ -197,9 +198,17 @@ void TBaseWindow::ApplyWindowMode(int32_t mode) {
 
 // ---- TSkyWindow ----
 
+TSkyWindow::TSkyWindow(LStream* stream) : TBaseWindow(stream) {}
+
+TSkyWindow::~TSkyWindow() = default;
+
 void TSkyWindow::OnCreationComplete() {
     TBaseWindow::OnCreationComplete();
     mScene = dynamic_cast<TScene*>(FindPaneWithId(kScenePaneID));
+    if (GetDocument() != nullptr) {
+        mDropper = std::make_unique<TDocDropper>(this, GetDocument());
+        mDropper->SetScene(mScene);
+    }
     if (auto* graph = dynamic_cast<TGraphView*>(FindPaneWithId(kGraphPaneID)); graph != nullptr && mScene != nullptr)
         graph->SetScene(mScene);
     // The scene stays on GDI: under a software OpenGL (llvmpipe) a whole-catalogue frame of

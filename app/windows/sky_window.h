@@ -9,6 +9,7 @@
 #include <memory>
 
 class TCaelixDoc;
+class TDocDropper;
 class TScene;
 class TSituation;
 
@@ -53,12 +54,16 @@ private:
 
 class TSkyWindow : public TBaseWindow {
 public:
-    explicit TSkyWindow(LStream* stream) : TBaseWindow(stream) {}
+    explicit TSkyWindow(LStream* stream);
+    ~TSkyWindow() override;
     void OnCreationComplete() override;
     TScene* GetScene() const { return mScene; }
+    TDocDropper* GetDropper() const { return mDropper.get(); }
 
 private:
     TScene* mScene = nullptr;
+    // Files and sky drags dropped on the window; made once the layout is complete.
+    std::unique_ptr<TDocDropper> mDropper;
 };
 
 // The 'Scen' creator: a scene pane read from its layout data, showing the situation of

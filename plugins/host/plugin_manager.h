@@ -4,6 +4,7 @@
 // selectors sent to every plug-in in number order. It owns the draw-hook tables.
 #include "plugins/bridge/plugin_hooks.h"
 #include "plugins/host/plugin.h"
+#include "foundation/geometry/points_rects.h"
 #include "scene/pane/scene_frame_parts.h"
 #include <memory>
 #include <string>
@@ -56,6 +57,12 @@ public:
     bool OfferContextMenuChoice(TSelection* selection, TScene* scene, bool isSelected, int32_t command);
     bool OfferSceneClick(TScene* scene, const ToolboxEventRecord& click);
     bool OfferCursor(TScene* scene, const ToolboxEventRecord& event);
+    // Selector 16 while a drag moves over the sky at the scene's local point: asked only on
+    // the projected sky and, unless the view is wide, over an object; stops at the first
+    // plug-in that accepts or asks to track objects. Both answers are no when none is asked.
+    void SendDropPoint(void* drag, uint32_t item, TScene& scene, QDPoint local, bool& accept, bool& track);
+    // Selector 17 to every plug-in: the drop, with the object under it (may be null).
+    void SendDropObject(void* drag, uint32_t item, TScene* scene, TSelection* object);
     // True when a plug-in handled the message (it answered 0 with the handled byte set).
     bool OfferWindowMessage(void* record, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -1,0 +1,159 @@
+// Files dropped on a running sky window through the framework's drop tracker with real
+// shell file-list data: a document opens into the window's own document (asking first
+// when it was changed, reporting one that cannot be read), a view-option file is applied
+// as one undoable step, Shift keeps the file from opening, only the first file counts,
+// and other files are refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/windows/sky_droppers.h"
+#include "foundation/messaging/command_status.h"
+#include "foundation/time/flowing_time.h"
+#include "framework/dragdrop/drag_data.h"
+#include "scene/layers/layer.h"
+#include "scene/options/options.h"
+#include "scene/options/options_manager.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "toolbox/win32/system_events.h"
+#include "tests/app/win32/program_run_support.h"
+
+namespace {
+
+using namespace program_test;
+
+bool gShiftHeld = false;
+bool FakeKeys(int key) { return key == VK_SHIFT && gShiftHeld; }
+
+class SkyDrop : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        OleInitialize(nullptr);
+        ResetDragTracking();
+        StartSkyWindow(window);
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->GetDropper(), nullptr);
+        doc = Docs()[0];
+        situation = doc->GetSituation();
+        clock = situation->GetTime();
+        clock->SetRunning(kStopped);
+        gShiftHeld = false;
+        SetKeyDownSource(FakeKeys);
+    }
+    void TearDown() override {
+        SetKeyDownSource(nullptr);
+        ResetDragTracking();
+        ProgramRun::TearDown();
+        OleUninitialize();
+    }
+    // Drags the files over the middle of the sky and drops them: the tracker's result, or
+    // kDropNotAccepted when the window did not take the drag.
+    int16_t Drop(const std::vector<std::string>& paths) {
+        TDragDataObject* data = TDragDataObject::MakeFileList(paths);
+        const QDRect sky = window->GetScene()->GetClientScreenRect();
+        QDPoint at;
+        at.h = int16_t((sky.left + sky.right) / 2);
+        at.v = int16_t((sky.top + sky.bottom) / 2);
+        const DropWindowKey key = DropWindowKeyOf(window);
+        TrackDragOver(key, data, at);
+        const int16_t result = ReceiveDrop(key, data);
+        LeaveDragWindow(data);
+        data->Release();
+        return result;
+    }
+    std::string SaveDocumentAt(const char* name, double day) {
+        clock->SetJulianDay(day, false);
+        const std::string path = DocPath(name);
+        doc->SaveAs(Spec(path), FourCC("****"));
+        return path;
+    }
+    size_t Windows() const { return Docs().size(); }
+
+    TSkyWindow* window = nullptr;
+    TCaelixDoc* doc = nullptr;
+    TSituation* situation = nullptr;
+    TFlowingTime* clock = nullptr;
+};
+
+TEST_F(SkyDrop, ADroppedDocumentOpensIntoThisWindow) {
+    const std::string first = SaveDocumentAt("Dropped.cxf", 2451545.0);
+    const std::string second = SaveDocumentAt("Other.cxf", 2460000.0);
+    std::filesystem::copy_file(first, DocPath("Second.cxf"));
+    clock->SetJulianDay(2455000.0, false);
+    doc->SetModified(false);
+    // Of several files only the first counts.
+    EXPECT_EQ(Drop({first, second}), 0);
+    EXPECT_EQ(Windows(), 1u);
+    EXPECT_NEAR(clock->GetJulianDay(), 2451545.0, 1e-6);
+    EXPECT_NE(Title(doc).find("Dropped"), std::string::npos) << Title(doc);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(gSeams.alerts.empty());
+}
+
+TEST_F(SkyDrop, AChangedDocumentAsksFirstAndCancelKeepsIt) {
+    const std::string path = SaveDocumentAt("Dropped.cxf", 2451545.0);
+    clock->SetJulianDay(2455000.0, false);
+    doc->SetModified(true);
+    gSeams.answers.push_back(kAlertAnswerCancel);
+    Drop({path});
+    ASSERT_EQ(gSeams.alerts.size(), 1u);   // the save question
+    EXPECT_NEAR(clock->GetJulianDay(), 2455000.0, 1e-6);
+    // "Don't Save" goes on and opens the file.
+    gSeams.answers.push_back(kAlertAnswerOther);
+    Drop({path});
+    EXPECT_EQ(gSeams.alerts.size(), 2u);
+    EXPECT_NEAR(clock->GetJulianDay(), 2451545.0, 1e-6);
+}
+
+TEST_F(SkyDrop, ADocumentThatCannotBeReadIsReported) {
+    const std::string path = DocPath("Broken.cxf");
+    std::ofstream(path, std::ios::binary).write("\0\0", 2);
+    doc->SetModified(false);
+    const double before = clock->GetJulianDay();
+    Drop({path});
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_EQ(Windows(), 1u);
+    EXPECT_NEAR(clock->GetJulianDay(), before, 1e-6);
+}
+
+TEST_F(SkyDrop, AnOptionFileIsOneUndoableStep) {
+    UOptions* manager = UOptions::Get();
+    ASSERT_NE(manager, nullptr);
+    TLayer* layer = nullptr;
+    for (int32_t i = 0; i < situation->CountLayers() && layer == nullptr; ++i)
+        if (situation->GetLayer(i)->GetOptions() != nullptr) layer = situation->GetLayer(i);
+    ASSERT_NE(layer, nullptr);
+    TOptions& options = *layer->GetOptions();
+    const bool shown = options.IsEnabled();
+    // A file with the layer switched the other way.
+    options.SetEnabled(!shown);
+    manager->CaptureFromSituation(*situation);
+    const std::string path = DocPath("Look.txt");
+    manager->WriteOptionsFile(Spec(path), 2);
+    options.SetEnabled(shown);
+    manager->CaptureFromSituation(*situation);
+
+    EXPECT_EQ(Drop({path}), 0);
+    EXPECT_EQ(layer->GetOptions()->IsEnabled(), !shown);
+    situation->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_EQ(situation->FindLayer(layer->GetKindId())->GetOptions()->IsEnabled(), shown);
+}
+
+TEST_F(SkyDrop, ShiftKeepsTheFileFromOpeningAndOtherFilesAreRefused) {
+    const std::string path = SaveDocumentAt("Dropped.cxf", 2451545.0);
+    clock->SetJulianDay(2455000.0, false);
+    doc->SetModified(false);
+    gShiftHeld = true;
+    Drop({path});
+    EXPECT_NEAR(clock->GetJulianDay(), 2455000.0, 1e-6);
+    gShiftHeld = false;
+    const std::string picture = DocPath("Picture.jpg");
+    std::ofstream(picture, std::ios::binary).write("\xFF\xD8\xFF", 3);
+    EXPECT_EQ(Drop({picture}), kDropNotAccepted);
+    EXPECT_TRUE(gSeams.alerts.empty());
+}
+
+}  // namespace
