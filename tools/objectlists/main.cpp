@@ -3,7 +3,8 @@
 // Writes the planner's candidate lists into the folder at build time: "Stars List.txt", the
 // named stars of the built catalogue brighter than magnitude 3, brightest first, and
 // "<list> List.txt" for the Messier list, its 110 objects as its layer names them, and
-// "Solar System List.txt", the asteroids of the element file with H below 6.5. Each file is
+// "Solar System List.txt", the numbered asteroids of the element file brighter than magnitude
+// 10 at a mean opposition. Each file is
 // written whole; on failure the status is 1.
 #include <cstdio>
 #include <map>
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr int32_t kStarLevelBelow = 300;   // magnitude 3
-constexpr double kAsteroidHBelow = 6.5;      // those that reach about magnitude 10 and brighter
+constexpr double kAsteroidMagnitudeBelow = 10.0;   // at a mean opposition
 
 std::unique_ptr<THTStarsDI> OpenStars(const std::string& path) {
     FSSpec spec;
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
         std::string elements;
         if (!tool_support::ReadWholeFile(options["--asteroids"], elements))
             throw std::runtime_error(options["--asteroids"] + ": cannot read");
-        const std::vector<std::string> asteroids = object_lists::BrightAsteroids(elements, kAsteroidHBelow);
+        const std::vector<std::string> asteroids = object_lists::BrightAsteroids(elements, kAsteroidMagnitudeBelow);
         Write(folder + "Solar System List.txt", asteroids);
         std::printf("caelix_object_lists_builder: %zu stars, %zu %s objects, %zu asteroids\n", starNames.size(),
                     messier.size(), listName.c_str(), asteroids.size());

@@ -1,6 +1,8 @@
 #include "tools/objectlists/object_lists.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <stdexcept>
@@ -90,8 +92,21 @@ std::vector<std::string> ImageListNames(const std::string& path, std::string& li
     return names;
 }
 
-std::vector<std::string> BrightAsteroids(const std::string& elementText, double hBelow) {
-    // Records of 266 characters: the name in columns 7-24, H in 42-46.
+namespace {
+
+// The number in the record's columns (1-based, inclusive); NaN when there is none.
+double NumberIn(const std::string& record, size_t first, size_t last) {
+    if (record.size() < last) return std::nan("");
+    const std::string field = record.substr(first - 1, last - first + 1);
+    char* stop = nullptr;
+    const double value = std::strtod(field.c_str(), &stop);
+    return stop == field.c_str() ? std::nan("") : value;
+}
+
+}  // namespace
+
+std::vector<std::string> BrightAsteroids(const std::string& elementText, double magnitudeBelow) {
+    // Records of 266 characters: the name in columns 7-24, H in 42-46, a in 171-180.
     std::vector<std::string> names;
     size_t start = 0;
     while (start < elementText.size()) {
@@ -99,14 +114,12 @@ std::vector<std::string> BrightAsteroids(const std::string& elementText, double 
         if (end == std::string::npos) end = elementText.size();
         const std::string record = elementText.substr(start, end - start);
         start = end + 1;
-        if (record.size() < 46) continue;
-        char* stop = nullptr;
-        const std::string field = record.substr(41, 5);
-        const double h = std::strtod(field.c_str(), &stop);
-        if (stop == field.c_str() || !(h < hBelow)) continue;
+        const double h = NumberIn(record, 42, 46), a = NumberIn(record, 171, 180);
+        if (!std::isfinite(h) || !std::isfinite(a) || !(a > 1.0)) continue;   // no opposition inside the Earth's orbit
+        if (!(h + 5.0 * std::log10(a * (a - 1.0)) < magnitudeBelow)) continue;
         std::string name = record.substr(6, 18);
         name.erase(name.find_last_not_of(' ') + 1);
-        if (!name.empty()) names.push_back(name);
+        if (!name.empty() && !std::isdigit(static_cast<unsigned char>(name[0]))) names.push_back(name);
     }
     return names;
 }

@@ -17,9 +17,11 @@ std::vector<std::string> NamedBrightStars(THTStarsDI& catalogue, int32_t levelBe
 // layer's name, which the list takes from its file name, goes into listName. Throws
 // std::runtime_error when the file cannot be read.
 std::vector<std::string> ImageListNames(const std::string& path, std::string& listName);
-// The names of the asteroids of an element file ("Asteroids.txt", brightest first) whose
-// absolute magnitude H is below the limit, in file order.
-std::vector<std::string> BrightAsteroids(const std::string& elementText, double hBelow);
+// The names of the numbered asteroids of an element file ("Asteroids.txt") that shine
+// brighter than the limit at a mean opposition: H + 5 log10(a (a - 1)), the distances from
+// the Sun and the Earth taken as a and a - 1 AU. In file order (brightest H first); a name
+// that begins with a digit is a provisional designation, not a numbered asteroid's name.
+std::vector<std::string> BrightAsteroids(const std::string& elementText, double magnitudeBelow);
 // The lines as an object-list file: one name a line, CR LF.
 std::string ObjectListText(const std::vector<std::string>& names);
 

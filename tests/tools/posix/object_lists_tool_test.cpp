@@ -80,29 +80,34 @@ TEST(ObjectListsMessier, TheHundredAndTenObjectsAsTheLayerNamesThem) {
                  std::runtime_error);
 }
 
-// A record of the element file: the name in columns 7-24, H in 42-46.
-std::string AsteroidRecord(const std::string& name, const std::string& h) {
+// A record of the element file: the name in columns 7-24, H in 42-46, a in 171-180.
+std::string AsteroidRecord(const std::string& name, const std::string& h, const std::string& a) {
     std::string record(266, ' ');
     record.replace(6, name.size(), name);
-    record.replace(41 + 5 - h.size(), h.size(), h);
+    record.replace(46 - h.size(), h.size(), h);
+    record.replace(180 - a.size(), a.size(), a);
     return record + "\n";
 }
 
-TEST(ObjectListsAsteroids, ThoseBelowTheLimitInFileOrder) {
-    const std::string text = AsteroidRecord("Vesta", "3.25") + AsteroidRecord("Ceres", "3.34") +
-                             AsteroidRecord("Flora", "6.5") + AsteroidRecord("Hygiea", "5.6") +
-                             AsteroidRecord("Eros", "10.4") + AsteroidRecord("No Magnitude", "") + "short\n";
-    EXPECT_EQ(object_lists::BrightAsteroids(text, 6.5), (std::vector<std::string>{"Vesta", "Ceres", "Hygiea"}));
-    EXPECT_TRUE(object_lists::BrightAsteroids(text, 3.0).empty());
-    // The built element file: the big four among them, Eros not.
+TEST(ObjectListsAsteroids, ThoseBrightAtAMeanOppositionInFileOrder) {
+    // At opposition: Vesta 5.8, Ceres 6.8, Hygiea 9.5, Eris 17, a dimmed Flora 10.06, an
+    // asteroid inside the Earth's orbit none.
+    const std::string text = AsteroidRecord("Eris", "-1.21", "67.8") + AsteroidRecord("Vesta", "3.25", "2.36") +
+                             AsteroidRecord("Ceres", "3.34", "2.77") + AsteroidRecord("Hygiea", "5.4", "3.14") +
+                             AsteroidRecord("2013 SQ99", "5.0", "2.5") + AsteroidRecord("Flora", "7.95", "2.20") +
+                             AsteroidRecord("Aten", "17.1", "0.97") + AsteroidRecord("No Magnitude", "", "2.5") + "short\n";
+    EXPECT_EQ(object_lists::BrightAsteroids(text, 10.0), (std::vector<std::string>{"Vesta", "Ceres", "Hygiea"}));
+    EXPECT_EQ(object_lists::BrightAsteroids(text, 6.0), (std::vector<std::string>{"Vesta"}));
+    // The built element file: the big four among them, the far ones of bright H not.
     std::string built;
     std::ifstream in(caelix_test::ProgramFolder() + "elements/Asteroids.txt", std::ios::binary);
     built.assign(std::istreambuf_iterator<char>(in), {});
-    const std::vector<std::string> names = object_lists::BrightAsteroids(built, 6.5);
+    const std::vector<std::string> names = object_lists::BrightAsteroids(built, 10.0);
     for (const char* name : {"Ceres", "Vesta", "Pallas", "Juno"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
-    EXPECT_EQ(std::find(names.begin(), names.end(), "Eros"), names.end());
-    EXPECT_LT(names.size(), 60u);
+    for (const char* name : {"Eris", "Pluto", "Makemake", "Haumea"})
+        EXPECT_EQ(std::find(names.begin(), names.end(), name), names.end()) << name;
+    EXPECT_LT(names.size(), 100u);
 }
 
 TEST_F(ObjectListsTool, TheBuildsFilesHoldTheseLinesWithLineEnds) {
@@ -114,7 +119,7 @@ TEST_F(ObjectListsTool, TheBuildsFilesHoldTheseLinesWithLineEnds) {
     std::ifstream in(caelix_test::ProgramFolder() + "elements/Asteroids.txt", std::ios::binary);
     const std::string elements(std::istreambuf_iterator<char>(in), {});
     EXPECT_EQ(ReadText(folder + "Solar System List.txt"),
-              object_lists::ObjectListText(object_lists::BrightAsteroids(elements, 6.5)));
+              object_lists::ObjectListText(object_lists::BrightAsteroids(elements, 10.0)));
     EXPECT_EQ(object_lists::ObjectListText({"M1", "Vega"}), "M1\r\nVega\r\n");
 }
 
