@@ -14,6 +14,9 @@
 #include "stars/catalogues/ht_star_names.h"
 #include "stars/catalogues/ht_stars_di.h"
 #include "stars/catalogues/packed_star_record.h"
+#include "scene/find/search_query.h"
+#include "scene/selection/selection.h"
+#include "scene/selection/selection_list.h"
 #include "stars/chunks/bitmap_chunker.h"
 #include "tools/common/tool_support.h"
 
@@ -64,8 +67,16 @@ std::vector<std::string> NamedBrightStars(THTStarsDI& catalogue, int32_t levelBe
     });
     std::vector<std::string> names;
     std::set<std::string> seen;
-    for (const BrightStar& star : collect.stars)
-        if (seen.insert(star.name).second) names.push_back(star.name);
+    for (const BrightStar& star : collect.stars) {
+        if (!seen.insert(star.name).second) continue;
+        // The layer finds a name's first star: a name that leads to a fainter star of the
+        // same name would put that one among the candidates.
+        TSearchQuery query(LStr255(star.name.c_str()), kMatchEqual, kAllCategories, 1);
+        TSelectionList found;
+        catalogue.FindStarsByName(query, found, nullptr);
+        if (found.GetCount() == 1 && found.GetItem(0)->GetVisualMagnitude(nullptr) * 100.0 < levelBelow)
+            names.push_back(star.name);
+    }
     return names;
 }
 

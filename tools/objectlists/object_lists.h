@@ -11,7 +11,8 @@ class THTStarsDI;
 namespace object_lists {
 
 // The proper names of the stars below the level (hundredths of a magnitude), brightest first;
-// a name borne by a brighter star is not repeated.
+// a name borne by a brighter star is not repeated, and a name whose exact search finds a
+// fainter star of that name first is left out.
 std::vector<std::string> NamedBrightStars(THTStarsDI& catalogue, int32_t levelBelow);
 // The names of the images of a binary image list ("Messier.dat"), in numbered order; the
 // layer's name, which the list takes from its file name, goes into listName. Throws
