@@ -166,4 +166,47 @@ TEST_F(EventsDialog, AnUnreadableSceneDocumentLeavesTheViewAndIsShown) {
     EXPECT_EQ(doc->IsModified(), modified);
 }
 
+// A scene document that reads brings its place and view; the event's time is set on it, and
+// undo takes the whole change back.
+TEST_F(EventsDialog, AReadableSceneDocumentBringsItsViewAndUndoTakesItBack) {
+    const std::filesystem::path scenes = std::filesystem::path(ApplicationFolderPath) / "Event Scenes";
+    std::filesystem::create_directories(scenes);
+    struct Remove {
+        std::filesystem::path file;
+        ~Remove() {
+            std::error_code error;
+            std::filesystem::remove(file, error);
+        }
+    } remove{scenes / "0.CXF"};
+    TSituation* situation = doc->GetSituation();
+    auto* place = static_cast<TPlanetLocation*>(situation->GetLocation());
+    // The document as saved: 40° N, a field of 20°.
+    place->SetLatitude(40.0 * kDegree, false);
+    scene->SetFieldOfView(20.0 * kDegree, true);
+    const double savedScale = scene->GetProjector().GetScale();
+    doc->SaveACopy(Spec((scenes / "0.CXF").string()), FourCC("****"));
+    // The view before the event: 10° N, a field of 60°.
+    place->SetLatitude(10.0 * kDegree, false);
+    scene->SetFieldOfView(60.0 * kDegree, true);
+    const double scale = scene->GetProjector().GetScale();
+    const double time = situation->GetTime()->GetJulianDay();
+    ASSERT_GT(std::fabs(scale - savedScale), savedScale * 1e-3);
+    gSeams.alerts.clear();
+    // The September equinox has no place, view or object of its own (kind 2: the document "0").
+    TEventItem* equinox = static_cast<TEventItem*>(dialog->GetBrowser()->RowAt(2));
+    ASSERT_EQ(equinox->GetEvent()->kind, 2);
+    equinox->GetEvent()->ShowInScene(scene, true);
+    EXPECT_TRUE(gSeams.alerts.empty());
+    place = static_cast<TPlanetLocation*>(situation->GetLocation());
+    EXPECT_NEAR(place->GetLatitude(), 40.0 * kDegree, 1e-6);
+    EXPECT_NEAR(scene->GetProjector().GetScale(), savedScale, savedScale * 1e-6);
+    EXPECT_DOUBLE_EQ(situation->GetTime()->GetJulianDay(), equinox->GetEvent()->julianDay);
+
+    situation->DispatchCommand(cmd_Undo, nullptr);
+    place = static_cast<TPlanetLocation*>(situation->GetLocation());
+    EXPECT_NEAR(place->GetLatitude(), 10.0 * kDegree, 1e-9);
+    EXPECT_NEAR(scene->GetProjector().GetScale(), scale, scale * 1e-9);
+    EXPECT_NEAR(situation->GetTime()->GetJulianDay(), time, 1e-6);
+}
+
 }  // namespace

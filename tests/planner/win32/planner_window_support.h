@@ -46,6 +46,7 @@ class PlannerPanelInWindow : public ProgramRun {
 protected:
     void SetUp() override {
         ProgramRun::SetUp();
+        PrepareDataFolder();
         TSkyWindow* window = nullptr;
         StartSkyWindow(window);
         if (HasFatalFailure()) return;
@@ -74,6 +75,8 @@ protected:
         strip->Open(false);
         ASSERT_TRUE(panel->IsVisible());
     }
+    // What a test puts into the program's data folder before the start.
+    virtual void PrepareDataFolder() {}
     void SetTime(double day) { situation->GetTime()->SetJulianDay(day, false); }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
