@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "planner/planner/planner_lists.h"
 #include "support/test_environment.h"
@@ -19,15 +18,7 @@ int gRounds = 10;
 
 class PlannerListBench : public planner_test::PlannerPanelInWindow {
 protected:
-    void PrepareDataFolder() override {
-        namespace fs = std::filesystem;
-        const std::string from = caelix_test::ProgramFolder();
-        for (const char* name : {"Stars.dat", "Star Regions.tbl", "Hipparcos Index.tbl"})
-            fs::copy_file(from + name, DataFolder() + name);
-        fs::copy_file(from + "messier/Messier.dat", DataFolder() + "Messier.dat");
-        fs::copy(from + "objectlists/Object Lists", DataFolder() + "Object Lists");
-        for (const char* name : {"Asteroids.txt", "Comets.txt"}) fs::copy_file(from + "elements/" + name, DataFolder() + name);
-    }
+    void PrepareDataFolder() override { planner_test::CopyCandidateCatalogues(DataFolder()); }
     // Milliseconds per run of the step, over the rounds.
     template <class Step>
     static double Time(Step step) {

@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -37,15 +36,7 @@ constexpr double kVegaRA = 279.438495, kVegaDec = 38.806481;
 
 class PlannerCandidatesInWindow : public PlannerPanelInWindow {
 protected:
-    void PrepareDataFolder() override {
-        namespace fs = std::filesystem;
-        const std::string from = caelix_test::ProgramFolder();
-        for (const char* name : {"Stars.dat", "Star Regions.tbl", "Hipparcos Index.tbl"})
-            fs::copy_file(from + name, DataFolder() + name);
-        fs::copy_file(from + "messier/Messier.dat", DataFolder() + "Messier.dat");
-        fs::copy(from + "objectlists/Object Lists", DataFolder() + "Object Lists");
-        fs::copy_file(from + "elements/Asteroids.txt", DataFolder() + "Asteroids.txt");
-    }
+    void PrepareDataFolder() override { planner_test::CopyCandidateCatalogues(DataFolder()); }
     TPlannerBrowser* Browser() const { return panel->GetBrowser(); }
     template <class Kind>
     std::vector<TPlannerSelectionItem*> RowsOf() const {
