@@ -27,12 +27,15 @@ using namespace planner_test;
 constexpr double kPi = 3.141592653589793;
 
 // Greenwich's night from the peer: Vega transits at 12:35:27 UT on the 21st; at 30° N it sets
-// at 20:28:37 and rises at 04:38:21 UT; at Greenwich it never sets. Its apparent place that
-// day: right ascension 279.438495°, declination 38.806481°.
+// at 20:28:37 and rises at 04:38:21 UT; at Greenwich it never sets. Its place on the true
+// equator and equinox of date that evening (precession with its proper motion, and nutation):
+// right ascension 279.445827°, declination 38.805868°; with the annual aberration (its
+// apparent place) 279.438492°, 38.806412°.
 constexpr double kVegaTransit = 12 * 3600 + 35 * 60 + 27.2;
 constexpr double kVegaSetAt30 = 20 * 3600 + 28 * 60 + 36.5;
 constexpr double kVegaRiseAt30 = 4 * 3600 + 38 * 60 + 20.9;
-constexpr double kVegaRA = 279.438495, kVegaDec = 38.806481;
+constexpr double kVegaRA = 279.445827, kVegaDec = 38.805868;
+constexpr double kVegaApparentRA = 279.438492, kVegaApparentDec = 38.806412;
 
 class PlannerCandidatesInWindow : public PlannerPanelInWindow {
 protected:
@@ -83,10 +86,11 @@ TEST_F(PlannerCandidatesInWindow, TheNightsStarsAndMessierObjectsComeFromTheShip
     const TPlannerLists& lists = GetPlannerLists();
     EXPECT_EQ(lists.deepSky.size(), 110u);
     EXPECT_EQ(lists.stars.size(), LinesIn(DataFolder() + "Object Lists/Stars List.txt"));
-    // The planets' list: the planets, then the bright asteroids of the list file.
+    // The planets' list: the planets (the list file's asteroids join them only when the
+    // asteroids the program loads include them).
     std::set<std::string> planets;
     for (const auto& entry : lists.planets) planets.insert(NameOf(*entry));
-    for (const char* name : {"Mars", "Jupiter", "Ceres", "Vesta", "Pallas"}) EXPECT_EQ(planets.count(name), 1u) << name;
+    for (const char* name : {"Mars", "Jupiter", "Saturn"}) EXPECT_EQ(planets.count(name), 1u) << name;
     ASSERT_GT(lists.stars.size(), 80u);
     EXPECT_EQ(NameOf(*lists.stars.front()), "Sirius");
 
@@ -154,10 +158,14 @@ std::string HeaderValue(const std::string& line) {
     return line.size() > 30 && first != std::string::npos ? line.substr(first) : std::string();
 }
 
-// Seconds of the day of a clock text "h:mm:ss"; -1 when it is not one.
+// Seconds of the day of a clock text "h:mm:ss", in 24 hours or with AM or PM (of which a cut
+// column may keep only the first letter); -1 when it is not one.
 double ClockSeconds(const std::string& text) {
-    int h = 0, m = 0, s = 0;
-    if (std::sscanf(text.c_str(), "%d:%d:%d", &h, &m, &s) != 3) return -1.0;
+    int h = 0, m = 0, s = 0, read = 0;
+    if (std::sscanf(text.c_str(), "%d:%d:%d%n", &h, &m, &s, &read) != 3) return -1.0;
+    const size_t mark = text.find_first_not_of(' ', size_t(read));
+    if (mark != std::string::npos && (text[mark] == 'P' || text[mark] == 'p') && h < 12) h += 12;
+    if (mark != std::string::npos && (text[mark] == 'A' || text[mark] == 'a') && h == 12) h = 0;
     return h * 3600.0 + m * 60.0 + s;
 }
 
@@ -236,23 +244,30 @@ TEST_F(PlannerVegaReport, ItsPlaceColumnsAgreeWithAHandComputation) {
     ASSERT_NE(row, nullptr);
     const double t = row->GetTime();
     ASSERT_GT(t, panel->mDayStart);
-    const std::string vega = LineStarting(ReportLines(panel->MakeReport(false)), "Vega ");
-    ASSERT_FALSE(vega.empty());
-    // Right ascension to the printed second, declination to the printed arc second.
-    EXPECT_NEAR(Sexagesimal(Field(vega, 8)) * 15.0, kVegaRA, 1.5 / 240.0) << vega;
-    EXPECT_NEAR(Sexagesimal(Field(vega, 9)), kVegaDec, 2.0 / 3600.0) << vega;
-    // Altitude and azimuth at the row's time from the sidereal time (IAU 1982) at longitude 0.
+    // The tab-delimited form keeps every field whole.
+    const std::string line = LineStarting(ReportLines(panel->MakeReport(true)), "Vega\t");
+    ASSERT_FALSE(line.empty());
+    std::vector<std::string> fields;
+    for (size_t start = 0, tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        fields.push_back(line.substr(start, tab - start));
+    ASSERT_EQ(fields.size(), 13u) << line;
+    // Right ascension and declination to their printed precision (a thousandth of a minute of
+    // time, a hundredth of an arc minute).
+    EXPECT_NEAR(Sexagesimal(fields[8]) * 15.0, kVegaRA, 0.0003) << line;
+    EXPECT_NEAR(Sexagesimal(fields[9]), kVegaDec, 0.0002) << line;
+    // Altitude and azimuth of the apparent place at the row's time, from the sidereal time
+    // (IAU 1982) at longitude 0.
     const double days = t - 2451545.0, centuries = days / 36525.0;
     const double sidereal = 280.46061837 + 360.98564736629 * days + 0.000387933 * centuries * centuries;
-    const double hourAngle = Radians(std::fmod(sidereal - kVegaRA, 360.0));
-    const double lat = Radians(51.4769), dec = Radians(kVegaDec);
+    const double hourAngle = Radians(std::fmod(sidereal - kVegaApparentRA, 360.0));
+    const double lat = Radians(51.4769), dec = Radians(kVegaApparentDec);
     const double altitude =
         Degrees(std::asin(std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(hourAngle)));
     double azimuth = Degrees(std::atan2(-std::cos(dec) * std::sin(hourAngle),
                                         std::sin(dec) * std::cos(lat) - std::cos(dec) * std::cos(hourAngle) * std::sin(lat)));
     if (azimuth < 0.0) azimuth += 360.0;
-    EXPECT_NEAR(std::stod(Field(vega, 11)), altitude, 0.011) << vega;
-    EXPECT_NEAR(std::stod(Field(vega, 10)), azimuth, 0.6) << vega;
+    EXPECT_NEAR(Sexagesimal(fields[11]), altitude, 0.01) << line;
+    EXPECT_NEAR(Sexagesimal(fields[10]), azimuth, 0.02) << line;
 }
 
 }  // namespace
