@@ -1,7 +1,8 @@
 // The planner list of Greenwich's night of 21-22 December 2024 with every candidate list the
 // build writes (the bright named stars, the 110 Messier objects, the bright asteroids) and
-// the planets and comets: one rebuild of the list, one recomputation of the night with its
-// rebuild, the report in both forms and its export into a file, in milliseconds. Run under
+// the planets and comets: the night recomputed with its rebuild (the candidates' times from
+// coarse directions, as the panel runs it), a rebuild alone (full precision, as after the
+// settings dialog's OK), the report in both forms and its export into a file, in milliseconds. Run under
 // wine from the test folder (the catalogues, Planets and Win32Data.qtr beside it):
 //   caelix_planner_bench.exe [--rounds=N]
 #include <chrono>
@@ -38,8 +39,8 @@ TEST_F(PlannerListBench, RebuildAndReport) {
     TPlannerBrowser* browser = panel->GetBrowser();
     ASSERT_GT(lists.stars.size(), 0u);
     ASSERT_EQ(lists.deepSky.size(), 110u);
-    const double rebuild = Time([&] { browser->Rebuild(); });
     const double refresh = Time([&] { panel->Refresh(); });
+    const double rebuild = Time([&] { browser->Rebuild(); });
     size_t plainBytes = 0, tabBytes = 0;
     const double plain = Time([&] { plainBytes = panel->MakeReport(false).size(); });
     const double tabs = Time([&] { tabBytes = panel->MakeReport(true).size(); });
@@ -49,8 +50,8 @@ TEST_F(PlannerListBench, RebuildAndReport) {
                 lists.stars.size(), lists.deepSky.size(), lists.planets.size(), lists.comets.size(),
                 unsigned(browser->GetRows().GetCount()));
     std::printf("%-40s %10s\n", "step", "ms");
-    std::printf("%-40s %10.2f\n", "rebuild of the list", rebuild);
-    std::printf("%-40s %10.2f\n", "night recomputed and list rebuilt", refresh);
+    std::printf("%-40s %10.2f\n", "night recomputed, list rebuilt", refresh);
+    std::printf("%-40s %10.2f\n", "rebuild alone (full precision)", rebuild);
     std::printf("%-40s %10.2f  (%zu bytes)\n", "report, plain form", plain, plainBytes);
     std::printf("%-40s %10.2f  (%zu bytes)\n", "report, tab-delimited form", tabs, tabBytes);
     std::printf("%-40s %10.2f\n", "export into a file (plain form)", exported);
