@@ -25,8 +25,9 @@ constexpr int32_t kSunCode = 1, kMoonCode = 5;
 
 class TBenchPlanner final : public TPlannerCalculations {
 public:
-    TBenchPlanner()
-        : TPlannerCalculations(std::make_unique<TPlanetSelection>(kSunCode), std::make_unique<TPlanetSelection>(kMoonCode)) {}
+    explicit TBenchPlanner(TSituation& situation)
+        : TPlannerCalculations(std::make_unique<TPlanetSelection>(situation.GetFamilyChild(kSunCode)),
+                               std::make_unique<TPlanetSelection>(situation.GetFamilyChild(kMoonCode))) {}
 
 protected:
     void RebuildPlannerList() override {}
@@ -50,10 +51,8 @@ TSituation& Greenwich() {
 void BM_PlannerNights(benchmark::State& state) {
     if (!built_in_sky::Ready(state)) return;
     TSituation& scene = Greenwich();
-    TSituation computing;
-    computing.CopyFrom(scene);
-    TBenchPlanner planner;
-    planner.SetPlannerSituations(&scene, &computing);
+    TBenchPlanner planner(scene);
+    planner.SetPlannerSituations(&scene, &scene);
     const double first = CalendarToJulianDay(2024, 1, 1, 20, 0, 0);
     int64_t nights = 0, dark = 0;
     for (auto _ : state) {
