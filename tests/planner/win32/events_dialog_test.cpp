@@ -63,9 +63,18 @@ protected:
         ASSERT_NE(dialog->GetBrowser(), nullptr);
     }
     void TearDown() override {
+        std::error_code error;
+        if (!sceneDocument.empty()) std::filesystem::remove(sceneDocument, error);
         if (dialog != nullptr) dialog->PerformClose();
         ProgramRun::TearDown();
         ForgetInterestingEventList();
+    }
+    // The scene document of the events of kind 0 to 99, removed when the test ends.
+    const std::filesystem::path& SceneDocumentPath() {
+        const std::filesystem::path scenes = std::filesystem::path(ApplicationFolderPath) / "Event Scenes";
+        std::filesystem::create_directories(scenes);
+        sceneDocument = scenes / "0.CXF";
+        return sceneDocument;
     }
     TEventItem* Selected() const { return dynamic_cast<TEventItem*>(dialog->GetBrowser()->GetSelectedItem()); }
     bool LocalEnabled() const { return dialog->FindPaneWithId(kLocalButtonPaneID)->IsEnabled(); }
@@ -73,6 +82,7 @@ protected:
     TCaelixDoc* doc = nullptr;
     TScene* scene = nullptr;
     TInterestingDialog* dialog = nullptr;
+    std::filesystem::path sceneDocument;
 };
 
 TEST_F(EventsDialog, ListsTheEventsByDateWithTheNearestSelected) {
@@ -142,16 +152,7 @@ TEST_F(EventsDialog, TheDefaultButtonShowsTheSelectedEventAndCloses) {
 // A scene document that cannot be read leaves the view as it was, says so once and records
 // no step.
 TEST_F(EventsDialog, AnUnreadableSceneDocumentLeavesTheViewAndIsShown) {
-    const std::filesystem::path scenes = std::filesystem::path(ApplicationFolderPath) / "Event Scenes";
-    std::filesystem::create_directories(scenes);
-    std::ofstream(scenes / "0.CXF", std::ios::binary) << "not a document";
-    struct Remove {
-        std::filesystem::path file;
-        ~Remove() {
-            std::error_code error;
-            std::filesystem::remove(file, error);
-        }
-    } remove{scenes / "0.CXF"};
+    std::ofstream(SceneDocumentPath(), std::ios::binary) << "not a document";
     gSeams.alerts.clear();
     TSituation* situation = doc->GetSituation();
     const double time = situation->GetTime()->GetJulianDay();
@@ -169,22 +170,14 @@ TEST_F(EventsDialog, AnUnreadableSceneDocumentLeavesTheViewAndIsShown) {
 // A scene document that reads brings its place and view; the event's time is set on it, and
 // undo takes the whole change back.
 TEST_F(EventsDialog, AReadableSceneDocumentBringsItsViewAndUndoTakesItBack) {
-    const std::filesystem::path scenes = std::filesystem::path(ApplicationFolderPath) / "Event Scenes";
-    std::filesystem::create_directories(scenes);
-    struct Remove {
-        std::filesystem::path file;
-        ~Remove() {
-            std::error_code error;
-            std::filesystem::remove(file, error);
-        }
-    } remove{scenes / "0.CXF"};
+    const std::filesystem::path& document = SceneDocumentPath();
     TSituation* situation = doc->GetSituation();
     auto* place = static_cast<TPlanetLocation*>(situation->GetLocation());
     // The document as saved: 40° N, a field of 20°.
     place->SetLatitude(40.0 * kDegree, false);
     scene->SetFieldOfView(20.0 * kDegree, true);
     const double savedScale = scene->GetProjector().GetScale();
-    doc->SaveACopy(Spec((scenes / "0.CXF").string()), FourCC("****"));
+    doc->SaveACopy(Spec(document.string()), FourCC("****"));
     // The view before the event: 10° N, a field of 60°.
     place->SetLatitude(10.0 * kDegree, false);
     scene->SetFieldOfView(60.0 * kDegree, true);
