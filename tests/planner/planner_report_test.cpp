@@ -8,6 +8,8 @@
 #include <iterator>
 #include <algorithm>
 
+#include "support/test_environment.h"
+
 namespace {
 
 TPlannerReportHeader Greenwich() {
@@ -45,15 +47,10 @@ std::vector<TPlannerReportRow> EveryKind() {
     return {event, vega, nameless, darkness};
 }
 
-// The fixtures lie in the source tree's data folder, which only the host build names.
+// The build puts the fixtures (from the source tree's data folder) beside the tests.
 std::string Fixture(const char* name) {
-#ifdef CAELIX_TABLES_DIR
-    std::ifstream in(std::string(CAELIX_TABLES_DIR) + "/" + name, std::ios::binary);
+    std::ifstream in(caelix_test::ProgramFolder() + "planner/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-#else
-    (void)name;
-    return {};
-#endif
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -69,10 +66,9 @@ TEST(PlannerReport, BothFormsMatchTheirFixturesByteForByte) {
     const std::string plain = FormatPlannerReport(Greenwich(), EveryKind(), false);
     const std::string tabs = FormatPlannerReport(Greenwich(), EveryKind(), true);
     const std::string plainFixture = Fixture("planner-report-plain.txt");
-    if (!plainFixture.empty()) {
-        EXPECT_EQ(plain, plainFixture);
-        EXPECT_EQ(tabs, Fixture("planner-report-tabs.txt"));
-    }
+    ASSERT_FALSE(plainFixture.empty());
+    EXPECT_EQ(plain, plainFixture);
+    EXPECT_EQ(tabs, Fixture("planner-report-tabs.txt"));
     // Every line ends in CR LF, and no bare LF hides anywhere.
     for (const std::string* text : {&plain, &tabs})
         for (size_t i = 0; i < text->size(); ++i)

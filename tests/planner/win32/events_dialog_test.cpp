@@ -63,9 +63,18 @@ protected:
         ASSERT_NE(dialog->GetBrowser(), nullptr);
     }
     void TearDown() override {
+        std::error_code error;
+        if (!sceneDocument.empty()) std::filesystem::remove(sceneDocument, error);
         if (dialog != nullptr) dialog->PerformClose();
         ProgramRun::TearDown();
         ForgetInterestingEventList();
+    }
+    // The scene document of the events of kind 0 to 99, removed when the test ends.
+    const std::filesystem::path& SceneDocumentPath() {
+        const std::filesystem::path scenes = std::filesystem::path(ApplicationFolderPath) / "Event Scenes";
+        std::filesystem::create_directories(scenes);
+        sceneDocument = scenes / "0.CXF";
+        return sceneDocument;
     }
     TEventItem* Selected() const { return dynamic_cast<TEventItem*>(dialog->GetBrowser()->GetSelectedItem()); }
     bool LocalEnabled() const { return dialog->FindPaneWithId(kLocalButtonPaneID)->IsEnabled(); }
@@ -73,6 +82,7 @@ protected:
     TCaelixDoc* doc = nullptr;
     TScene* scene = nullptr;
     TInterestingDialog* dialog = nullptr;
+    std::filesystem::path sceneDocument;
 };
 
 TEST_F(EventsDialog, ListsTheEventsByDateWithTheNearestSelected) {
@@ -142,16 +152,7 @@ TEST_F(EventsDialog, TheDefaultButtonShowsTheSelectedEventAndCloses) {
 // A scene document that cannot be read leaves the view as it was, says so once and records
 // no step.
 TEST_F(EventsDialog, AnUnreadableSceneDocumentLeavesTheViewAndIsShown) {
-    const std::filesystem::path scenes = std::filesystem::path(ApplicationFolderPath) / "Event Scenes";
-    std::filesystem::create_directories(scenes);
-    std::ofstream(scenes / "0.CXF", std::ios::binary) << "not a document";
-    struct Remove {
-        std::filesystem::path file;
-        ~Remove() {
-            std::error_code error;
-            std::filesystem::remove(file, error);
-        }
-    } remove{scenes / "0.CXF"};
+    std::ofstream(SceneDocumentPath(), std::ios::binary) << "not a document";
     gSeams.alerts.clear();
     TSituation* situation = doc->GetSituation();
     const double time = situation->GetTime()->GetJulianDay();
@@ -164,6 +165,41 @@ TEST_F(EventsDialog, AnUnreadableSceneDocumentLeavesTheViewAndIsShown) {
     EXPECT_DOUBLE_EQ(situation->GetTime()->GetJulianDay(), time);
     EXPECT_DOUBLE_EQ(static_cast<TPlanetLocation*>(situation->GetLocation())->GetLatitude(), latitude);
     EXPECT_EQ(doc->IsModified(), modified);
+}
+
+// A scene document that reads brings its place and view; the event's time is set on it, and
+// undo takes the whole change back.
+TEST_F(EventsDialog, AReadableSceneDocumentBringsItsViewAndUndoTakesItBack) {
+    const std::filesystem::path& document = SceneDocumentPath();
+    TSituation* situation = doc->GetSituation();
+    auto* place = static_cast<TPlanetLocation*>(situation->GetLocation());
+    // The document as saved: 40° N, a field of 20°.
+    place->SetLatitude(40.0 * kDegree, false);
+    scene->SetFieldOfView(20.0 * kDegree, true);
+    const double savedScale = scene->GetProjector().GetScale();
+    doc->SaveACopy(Spec(document.string()), FourCC("****"));
+    // The view before the event: 10° N, a field of 60°.
+    place->SetLatitude(10.0 * kDegree, false);
+    scene->SetFieldOfView(60.0 * kDegree, true);
+    const double scale = scene->GetProjector().GetScale();
+    const double time = situation->GetTime()->GetJulianDay();
+    ASSERT_GT(std::fabs(scale - savedScale), savedScale * 1e-3);
+    gSeams.alerts.clear();
+    // The September equinox has no place, view or object of its own (kind 2: the document "0").
+    TEventItem* equinox = static_cast<TEventItem*>(dialog->GetBrowser()->RowAt(2));
+    ASSERT_EQ(equinox->GetEvent()->kind, 2);
+    equinox->GetEvent()->ShowInScene(scene, true);
+    EXPECT_TRUE(gSeams.alerts.empty());
+    place = static_cast<TPlanetLocation*>(situation->GetLocation());
+    EXPECT_NEAR(place->GetLatitude(), 40.0 * kDegree, 1e-6);
+    EXPECT_NEAR(scene->GetProjector().GetScale(), savedScale, savedScale * 1e-6);
+    EXPECT_DOUBLE_EQ(situation->GetTime()->GetJulianDay(), equinox->GetEvent()->julianDay);
+
+    situation->DispatchCommand(cmd_Undo, nullptr);
+    place = static_cast<TPlanetLocation*>(situation->GetLocation());
+    EXPECT_NEAR(place->GetLatitude(), 10.0 * kDegree, 1e-9);
+    EXPECT_NEAR(scene->GetProjector().GetScale(), scale, scale * 1e-9);
+    EXPECT_NEAR(situation->GetTime()->GetJulianDay(), time, 1e-6);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // 21 December 2024, for the planner's window tests.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "app/windows/sky_window.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/flowing_time.h"
@@ -14,6 +17,7 @@
 #include "planner/planner/planner_settings.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "support/test_environment.h"
 #include "tests/app/win32/program_run_support.h"
 
 namespace planner_test {
@@ -41,11 +45,24 @@ struct KeepPlannerSettings {
 
 constexpr double kDegree = 0.017453292519943295;
 
+// Puts the catalogues that offer the planner's candidates into a program's data folder: the
+// star catalogue, the Messier list, the object lists the build writes and the element files.
+inline void CopyCandidateCatalogues(const std::string& dataFolder) {
+    namespace fs = std::filesystem;
+    const std::string from = caelix_test::ProgramFolder();
+    for (const char* name : {"Stars.dat", "Star Regions.tbl", "Hipparcos Index.tbl"})
+        fs::copy_file(from + name, dataFolder + name);
+    fs::copy_file(from + "messier/Messier.dat", dataFolder + "Messier.dat");
+    fs::copy(from + "objectlists/Object Lists", dataFolder + "Object Lists");
+    for (const char* name : {"Asteroids.txt", "Comets.txt"}) fs::copy_file(from + "elements/" + name, dataFolder + name);
+}
+
 // Counts the planner's computations.
 class PlannerPanelInWindow : public ProgramRun {
 protected:
     void SetUp() override {
         ProgramRun::SetUp();
+        PrepareDataFolder();
         TSkyWindow* window = nullptr;
         StartSkyWindow(window);
         if (HasFatalFailure()) return;
@@ -74,6 +91,8 @@ protected:
         strip->Open(false);
         ASSERT_TRUE(panel->IsVisible());
     }
+    // What a test puts into the program's data folder before the start.
+    virtual void PrepareDataFolder() {}
     void SetTime(double day) { situation->GetTime()->SetJulianDay(day, false); }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
