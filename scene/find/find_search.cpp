@@ -23,6 +23,20 @@ void SearchLayerIdentifiers(const TSearchQuery& query, const std::vector<TLayer*
     }
 }
 
+int32_t SearchByCommonName(TSearchQuery& query, const LString& name, const LString& identifier,
+                           const std::vector<TLayer*>& layers, TSelectionList& nameHits, uint32_t listed) {
+    LStr255 upper(name);
+    upper.ToUpper();
+    if (identifier.Length() == 0 || !query.Matches(upper, CompareByteRuns)) return 0;
+    const int32_t before = nameHits.GetCount();
+    const LStr255 typed(query.GetRawText());
+    query.SetText(identifier);
+    SearchLayerIdentifiers(query, layers, nameHits, listed);
+    query.SetText(typed);
+    for (int32_t i = 0; i < nameHits.GetCount(); ++i) nameHits.GetItem(i)->SetName(name);
+    return nameHits.GetCount() - before;
+}
+
 std::vector<TSelection*> NarrowNameHits(const TSelectionList& nameHits, const LString& text, uint8_t mode,
                                         TSituation* situation) {
     std::vector<TSelection*> kept;
