@@ -25,8 +25,10 @@ void SearchLayerIdentifiers(const TSearchQuery& query, const std::vector<TLayer*
 
 // The common-name step of a full search, for the index line (name, identifier) found for
 // the query's text: when the upper-cased name matches the query, the layers are searched
-// for the identifier into nameHits (while listed + those hits stay under the limit) and
-// every name hit takes the common name. The query's text is put back. The hits added.
+// for the identifier (while listed + the name hits stay under the limit), and the objects
+// whose designation is that identifier (or who tell none) join nameHits under the common
+// name; the catalogues' other objects whose numbers merely begin alike are dropped. The
+// query's text is put back. The hits added.
 int32_t SearchByCommonName(TSearchQuery& query, const LString& name, const LString& identifier,
                            const std::vector<TLayer*>& layers, TSelectionList& nameHits, uint32_t listed);
 

@@ -11,6 +11,8 @@
 #include "panels/find/common_names.h"
 #include "scene/find/find_search.h"
 #include "scene/find/search_query.h"
+#include "layers/custom/custom_selection.h"
+#include "scene/layers/layer.h"
 #include "scene/selection/selection_list.h"
 #include "stars/catalogues/ht_lookup_tables.h"
 #include "stars/catalogues/ht_star_names.h"
@@ -18,6 +20,7 @@
 #include "stars/layer/star_layer.h"
 #include "stars/selections/ht_selection.h"
 #include "stars/star_test_support.h"
+#include "tests/layers/custom/custom_layer_support.h"
 #include "support/test_environment.h"
 
 namespace {
@@ -105,6 +108,30 @@ TEST_F(FindCommonName, RowsAlreadyAtTheLimitLeaveNoRoom) {
     TSelectionList hits;
     EXPECT_EQ(Search("sir", hits, 40), 0);
     EXPECT_EQ(Search("sir", hits, 39), 1);
+}
+
+// A deep-sky catalogue finds "NGC 224" and every object whose number begins so; the common
+// name goes to NGC 224 alone, the others are not listed under it.
+TEST(FindCommonNameDeepSky, OnlyTheObjectOfTheIdentifierTakesTheName) {
+    TCustomSelection::Register();
+    const std::string folder = caelix_test::MakeScratchFolder("commonname-deepsky");
+    const std::string path = custom_layer_test::Build(
+        folder, custom_layer_test::SourceWith("224\t1\t4.36\t5\t10.6848\t41.2691\tM 31\n"
+                                              "2240\t1\t12.0\t5\t168.0\t35.3\tNGC 2240\n"
+                                              "1224\t1\t11.0\t5\t60.0\t10.0\tNGC 1224\n"));
+    ASSERT_FALSE(path.empty());
+    custom_layer_test::CatalogueList catalogues;
+    TCustomLH* handler = catalogues.Load(path);
+    ASSERT_NE(handler, nullptr);
+    std::unique_ptr<TLayer> layer = handler->CreateLayer(nullptr);
+    TSearchQuery query(LStr255("andromeda"), kMatchBeginsWith, kAllCategories, 40);
+    TSelectionList hits;
+    ASSERT_EQ(SearchByCommonName(query, LStr255("Andromeda Galaxy"), LStr255("NGC 224"), {layer.get()}, hits, 0), 1);
+    LStr255 text;
+    hits.GetItem(0)->GetDesignation(text, nullptr);
+    EXPECT_EQ(Text(text), "NGC 224");
+    hits.GetItem(0)->GetName(text, nullptr);
+    EXPECT_EQ(Text(text), "Andromeda Galaxy");
 }
 
 }  // namespace
