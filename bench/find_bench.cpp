@@ -8,12 +8,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/built_in_sky.h"
 #include "foundation/io/file_stream.h"
+#include "foundation/io/find_data_file.h"
 #include "layers/universe3d/universe_handler.h"
 #include "panels/find/common_names.h"
 #include "scene/find/find_search.h"
@@ -41,6 +43,8 @@ struct FindSky {
         auto stars = std::make_unique<TStarLH>();
 #ifdef CAELIX_BENCH_STARS
         if (MakeFileSpecFromPath(CAELIX_BENCH_STARS, &spec) == noErr) {
+            // The identifier searches read the Hipparcos index and the region table there.
+            SetFolderKindLocation(kDataFolderKind, std::filesystem::path(CAELIX_BENCH_STARS).parent_path().string() + "/");
             auto file = std::make_unique<LFileStream>(spec);
             file->OpenData(kReadPermission);
             stars->AddDI(THTStarsDI::Open(std::move(file), CAELIX_BENCH_STARS));
@@ -138,6 +142,15 @@ std::string NamesPath() {
     return (built_in_sky::PlanetsPath().parent_path() / "Names" / "Common Names EN.txt").string();
 }
 
+// The find panel's common-name step: the index line, then the layers' identifier search.
+int64_t CommonNameSearch(const char* text) {
+    TSearchQuery query(LStr255(text), kMatchBeginsWith, kAllCategories, kHitLimit);
+    LStr255 identifier, name;
+    if (!LookupCommonNameInFile(NamesPath(), query.GetText(), identifier, false, name)) return 0;
+    TSelectionList hits;
+    return SearchByCommonName(query, name, identifier, Sky().situation->GetSearchList(), hits, 0);
+}
+
 void BM_FindCommonName(benchmark::State& state) {
     if (!Ready(state)) return;
     LStr255 identifier, name;
@@ -145,14 +158,12 @@ void BM_FindCommonName(benchmark::State& state) {
         state.SkipWithError("the common-name index was not found");
         return;
     }
-    TimeKeys(state, [&] {
-        LStr255 id, found;
-        if (!LookupCommonNameInFile(NamesPath(), LStr255("SIR"), id, false, found)) return int64_t(0);
-        TSearchQuery query(id, kMatchBeginsWith, kAllCategories, kHitLimit);
-        TSelectionList hits;
-        SearchLayerIdentifiers(query, Sky().situation->GetSearchList(), hits, 0);
-        return int64_t(hits.GetCount());
-    });
+    // A look-up that lists nothing would time only the index.
+    if (CommonNameSearch("sir") == 0) {
+        state.SkipWithError("the common name's identifier found no object");
+        return;
+    }
+    TimeKeys(state, [&] { return CommonNameSearch("sir"); });
 }
 BENCHMARK(BM_FindCommonName)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 

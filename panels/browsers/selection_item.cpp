@@ -8,11 +8,13 @@
 #include "framework/controls/theme_textures.h"
 #include "framework/drawing/savers.h"
 #include "framework/drawing/text_drawing.h"
+#include "framework/views/view.h"
 #include "location/location.h"
 #include "panels/browsers/selection_browser.h"
 #include "panels/context_popup.h"
 #include "render/opengl/texture.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_graph.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
@@ -31,6 +33,26 @@ constexpr int16_t kDescriptionGap = 2;
 constexpr int16_t kDescriptionExtra = 4;
 constexpr int32_t kActiveState = 1;
 constexpr int32_t kInactiveState = 8;
+
+// Whether the view is the root or lies below it.
+bool IsInTree(const LView& root, const LView* view) {
+    if (&root == view) return true;
+    const TArray<LPane*>& panes = root.GetSubPanes();
+    for (ArrayIndexT i = 1; i <= panes.GetCount(); ++i)
+        if (const auto* sub = dynamic_cast<const LView*>(panes.ItemAt(i)); sub != nullptr && IsInTree(*sub, view))
+            return true;
+    return false;
+}
+
+// The view gets the drawing focus back, when it still lies in the browser's window (it may
+// have gone meanwhile).
+void RestoreFocus(LPane& browser, LView* focused) {
+    if (focused == nullptr || LView::GetFocusedView() == focused) return;
+    LPane* top = &browser;
+    while (top->GetSuperView() != nullptr) top = top->GetSuperView();
+    if (const auto* root = dynamic_cast<const LView*>(top); root != nullptr && IsInTree(*root, focused))
+        focused->EstablishFocus(nullptr);
+}
 
 }  // namespace
 
@@ -53,6 +75,10 @@ TSelectionItem::TSelectionItem(TSelection* object, TSituation* situation, bool o
     mSortKind.ToUpperCLocale();
     // Equal names: a solar-system body first, a planet or the Sun before the other bodies.
     mBodyRank = !mObject->IsSolarSystemBody() ? 2 : (mObject->IsPlanet() ? 0 : 1);
+    // The graph's changes of its own objects reach the row as the situation's do.
+    const TScene* scene = TScene::FindSceneOf(mSituation);
+    const TSceneGraph* graph = scene != nullptr ? GraphOf(*scene) : nullptr;
+    if (TSituation* graphed = graph != nullptr ? graph->GetGraphedSituation() : nullptr) graphed->AttachListener(this);
 }
 
 TSelectionItem::~TSelectionItem() {
@@ -246,7 +272,10 @@ void TSelectionItem::ReceiveNotification(int32_t message) {
         if (auto* browser = dynamic_cast<TSelectionBrowser*>(GetBrowser())) browser->ForgetNamedRow(this);
     } else if (message == kRowDoubleClicked && mObject != nullptr) {
         auto* browser = dynamic_cast<TSelectionBrowser*>(GetBrowser());
+        // Going there draws the scene, which takes the drawing focus from the view that had it.
+        LView* focused = LView::GetFocusedView();
         GoToFoundObject(browser != nullptr ? browser->GetScene() : nullptr, mObject->Clone().release());
+        if (browser != nullptr) RestoreFocus(*browser, focused);
     }
     TDataBrowserItem::ReceiveNotification(message);   // may delete this row
 }

@@ -270,7 +270,7 @@ void TFindPanel::DoFullSearch() {
     mQuery.SetHorizonFilter(false);
     SendFindPanelEvent();   // the plug-ins hear of the search before the layers are searched
     if (situation != nullptr) {
-        LookUpCommonName(situation->GetSearchList(), text);
+        LookUpCommonName(situation->GetSearchList());
         SearchLayersForFind(mQuery, situation->GetSearchList(), mNameHits, mIdentifierHits);
     }
     for (int32_t i = 0; i < mNameHits.GetCount(); ++i) AddRowFor(mNameHits.GetItem(i));
@@ -278,16 +278,10 @@ void TFindPanel::DoFullSearch() {
     browser->SetUpdatesDeferred(false);
 }
 
-void TFindPanel::LookUpCommonName(const std::vector<TLayer*>& layers, const LString& text) {
+void TFindPanel::LookUpCommonName(const std::vector<TLayer*>& layers) {
     LStr255 identifier, name;
-    if (!LookupCommonName(mQuery.GetText(), identifier, false, name)) return;
-    LStr255 upper(name);
-    upper.ToUpper();
-    if (!mQuery.Matches(upper, CompareByteRuns)) return;
-    mQuery.SetText(identifier);
-    SearchLayerIdentifiers(mQuery, layers, mNameHits, uint32_t(mIdentifierHits.GetCount()));
-    for (int32_t i = 0; i < mNameHits.GetCount(); ++i) mNameHits.GetItem(i)->SetName(name);
-    mQuery.SetText(text);
+    if (LookupCommonName(mQuery.GetText(), identifier, false, name))
+        SearchByCommonName(mQuery, name, identifier, layers, mNameHits, uint32_t(mIdentifierHits.GetCount()));
 }
 
 void TFindPanel::RefineSearch(const LString& text) {

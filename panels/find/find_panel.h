@@ -84,7 +84,7 @@ private:
     void ClearHits();
     // Objects known by a common name that begins with the text: searched by the name's
     // identifier and listed under the name.
-    void LookUpCommonName(const std::vector<TLayer*>& layers, const LString& text);
+    void LookUpCommonName(const std::vector<TLayer*>& layers);
     void AddRowFor(TSelection* hit);
     // The tree of the situation's solar-system bodies, the Sun's row first.
     void ShowBodyTree(TSelectionBrowser& browser, TSituation* situation);

@@ -5,6 +5,7 @@
 #include "framework/controls/appearance_theme.h"
 #include "framework/drawing/savers.h"
 #include "panels/info/info_rows.h"
+#include "panels/info/pane_item.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
@@ -58,6 +59,11 @@ void TInfoBrowser::GrowFrameBy(int16_t dw, int16_t dh, bool refresh) {
     CopyFrameSize(width, height);
     if (TColumnInfo* titles = FindColumn(kInfoTitleColumn)) titles->SetWidth(int16_t(width / 2));
     if (TColumnInfo* values = FindColumn(kInfoValueColumn)) values->SetWidth(int16_t(width - width / 2));
+}
+
+void TInfoBrowser::AdjustImageSize(bool refresh) {
+    TDataBrowser::AdjustImageSize(refresh);
+    PlacePaneRows(GetRows());
 }
 
 void TInfoBrowser::DrawRowBackground(const QDRect& rect) {

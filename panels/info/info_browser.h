@@ -23,6 +23,8 @@ public:
 
     void GrowFrameBy(int16_t dw, int16_t dh, bool refresh) override;
     void DrawRowBackground(const QDRect& rect) override;
+    // The image, then the panes of the pane rows at their rows.
+    void AdjustImageSize(bool refresh) override;
 
     // Takes the atoms (sorted by id here) and makes every row anew: the groups of an object
     // (selection) or of the view.

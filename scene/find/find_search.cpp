@@ -1,5 +1,7 @@
 #include "scene/find/find_search.h"
 
+#include <memory>
+
 #include "scene/find/search_query.h"
 #include "scene/layers/layer.h"
 #include "scene/selection/selection.h"
@@ -21,6 +23,50 @@ void SearchLayerIdentifiers(const TSearchQuery& query, const std::vector<TLayer*
         if (listed + uint32_t(hits.GetCount()) >= query.GetHitLimit()) break;
         layer->SearchByIdentifier(query, hits);
     }
+}
+
+namespace {
+
+// The text without blanks, upper-cased: catalogue identifiers compared as the index keys are.
+LStr255 PackedIdentifier(const LString& text) {
+    LStr255 packed(text);
+    packed.RemoveAll(' ');
+    packed.ToUpper();
+    return packed;
+}
+
+// A hit is the named object unless it tells a designation that is another identifier: the
+// catalogues match identifiers by their beginnings ("NGC 224" finds NGC 2240 too).
+bool IsIdentified(const TSelection& hit, const LStr255& identifier) {
+    LStr255 designation;
+    hit.GetDesignation(designation, nullptr);
+    if (designation.Length() == 0) return true;
+    const LStr255 packed = PackedIdentifier(designation);
+    return CompareByteRuns(packed.TextPtr(), identifier.TextPtr(), packed.Length(), identifier.Length()) == 0;
+}
+
+}  // namespace
+
+int32_t SearchByCommonName(TSearchQuery& query, const LString& name, const LString& identifier,
+                           const std::vector<TLayer*>& layers, TSelectionList& nameHits, uint32_t listed) {
+    LStr255 upper(name);
+    upper.ToUpper();
+    if (identifier.Length() == 0 || !query.Matches(upper, CompareByteRuns)) return 0;
+    const LStr255 typed(query.GetRawText());
+    query.SetText(identifier);
+    TSelectionList found;
+    SearchLayerIdentifiers(query, layers, found, listed + uint32_t(nameHits.GetCount()));
+    query.SetText(typed);
+    const LStr255 wanted = PackedIdentifier(identifier);
+    int32_t added = 0;
+    while (found.GetCount() > 0) {
+        std::unique_ptr<TSelection> hit = found.Take(0);
+        if (!IsIdentified(*hit, wanted)) continue;
+        hit->SetName(name);
+        nameHits.Append(std::move(hit));
+        ++added;
+    }
+    return added;
 }
 
 std::vector<TSelection*> NarrowNameHits(const TSelectionList& nameHits, const LString& text, uint8_t mode,

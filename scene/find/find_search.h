@@ -23,6 +23,15 @@ void SearchLayersForFind(const TSearchQuery& query, const std::vector<TLayer*>& 
 void SearchLayerIdentifiers(const TSearchQuery& query, const std::vector<TLayer*>& layers, TSelectionList& hits,
                             uint32_t listed);
 
+// The common-name step of a full search, for the index line (name, identifier) found for
+// the query's text: when the upper-cased name matches the query, the layers are searched
+// for the identifier (while listed + the name hits stay under the limit), and the objects
+// whose designation is that identifier (or who tell none) join nameHits under the common
+// name; the catalogues' other objects whose numbers merely begin alike are dropped. The
+// query's text is put back. The hits added.
+int32_t SearchByCommonName(TSearchQuery& query, const LString& name, const LString& identifier,
+                           const std::vector<TLayer*>& layers, TSelectionList& nameHits, uint32_t listed);
+
 // The hits (not owned by the answer) whose upper-cased names match the text as the mode says.
 std::vector<TSelection*> NarrowNameHits(const TSelectionList& nameHits, const LString& text, uint8_t mode,
                                         TSituation* situation);

@@ -13,6 +13,8 @@ public:
     // No more than 20 pixels high.
     virtual bool IsGraphCollapsed() const = 0;
     virtual void OpenGraphWindow() = 0;
+    // The situation whose selection list holds the graphed objects; null when there is none.
+    virtual TSituation* GetGraphedSituation() const { return nullptr; }
 };
 
 // The scene's graph pane, or null.

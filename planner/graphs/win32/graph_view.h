@@ -62,6 +62,7 @@ public:
     void RemoveFromGraph(const TSelection& object) override;
     bool IsGraphCollapsed() const override;
     void OpenGraphWindow() override;
+    TSituation* GetGraphedSituation() const override { return &mEngine->GetSituation(); }
 
     // ---- the engine's view of the pane ----
     SGraphAppearance& GetAppearance() override { return mAppearance; }

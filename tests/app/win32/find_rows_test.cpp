@@ -18,6 +18,7 @@
 #include "location/planet_location.h"
 #include "panels/browser/column_info.h"
 #include "panels/find/planet_item.h"
+#include "scene/pane/scene_graph.h"
 #include "tests/app/win32/find_panel_run.h"
 #include "tests/framework/win32/pane_test_support.h"
 #include "tests/support/test_environment.h"
@@ -55,6 +56,17 @@ protected:
         browser->LocalPointToWindow(point);
         SMouseDownEvent click = pane_test::MakeClick(point.h, point.v, mNextClick += 1000);
         browser->HandleLeftMouseDown(click);
+    }
+    // Two presses in the middle of the cell's first line, quick enough for a double click.
+    void DoubleClickCell(const TDataBrowserItem* row, ColumnID column) {
+        const QDRect cell = CellOf(row, column);
+        QDPoint point{int16_t(cell.top + 9), int16_t((cell.left + cell.right) / 2)};
+        browser->LocalPointToWindow(point);
+        mNextClick += 1000;
+        for (uint32_t press : {mNextClick, mNextClick + 1}) {
+            SMouseDownEvent click = pane_test::MakeClick(point.h, point.v, press);
+            browser->HandleLeftMouseDown(click);
+        }
     }
     // The window pixels of the local rectangle, one value per pixel.
     std::vector<COLORREF> Pixels(QDRect local) const {
@@ -150,6 +162,62 @@ TEST_F(FindRowsRun, TheInfoButtonUnfoldsTheDescriptionUnderTheRow) {
     ClickCell(row, kColumnInfo);
     EXPECT_FALSE(row->IsDescriptionShown());
     EXPECT_EQ(browser->RowHeightOf(row), closed);
+}
+
+// A double click goes to the row's object; the go-to glides, so the scene draws and takes the
+// drawing focus on the way, and the view that had it gets it back.
+TEST_F(FindRowsRun, ADoubleClickGoesToTheObjectAndGivesTheFocusBack) {
+    Type("mars");
+    Pause();
+    auto* row = dynamic_cast<TSelectionItem*>(browser->RowAt(1));
+    ASSERT_NE(row, nullptr);
+    SetPanToObjects(true);
+    FitWindowOnScreen();
+    ASSERT_TRUE(browser->EstablishFocus(nullptr));
+    ASSERT_EQ(LView::GetFocusedView(), browser);
+    const int32_t frames = scene->GetFramesDrawn();
+    DoubleClickCell(row, kColumnName);
+    TSelection* selected = doc->GetSituation()->GetSingleSelection();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_TRUE(selected->IsSameObject(*row->GetObject()));
+    EXPECT_GT(scene->GetFramesDrawn(), frames) << "the scene glided to Mars";
+    EXPECT_EQ(LView::GetFocusedView(), browser);
+}
+
+// A row records the cells it is asked to redraw.
+class RecordingRow : public TSelectionItem {
+public:
+    using TSelectionItem::TSelectionItem;
+    void Invalidate(ColumnID column) override { heard.push_back(column); }
+    std::vector<ColumnID> heard;
+};
+
+// A row follows the graph's own objects as well: its object joining or leaving the graph
+// redraws the row's 'Char' cell; another object's does not. A row made while the scene has
+// no graph hears nothing of it.
+TEST_F(FindRowsRun, ARowHearsItsObjectJoinAndLeaveTheGraph) {
+    TSceneGraph* graph = GraphOf(*scene);
+    ASSERT_NE(graph, nullptr);
+    TPlanetItem* mars = RowNamed("Mars");
+    TPlanetItem* venus = RowNamed("Venus");
+    ASSERT_NE(mars, nullptr);
+    ASSERT_NE(venus, nullptr);
+    TSituation* situation = doc->GetSituation();
+    RecordingRow row(mars->GetObject()->Clone().release(), situation, true, false);
+    LPane* pane = scene->GetGraphPane();
+    scene->SetGraphPane(nullptr);
+    RecordingRow unaware(mars->GetObject()->Clone().release(), situation, true, false);
+    scene->SetGraphPane(pane);
+
+    graph->AddToGraph(*venus->GetObject());
+    EXPECT_TRUE(row.heard.empty());
+    graph->AddToGraph(*mars->GetObject());
+    ASSERT_TRUE(graph->IsGraphed(*mars->GetObject()));
+    EXPECT_EQ(row.heard, std::vector<ColumnID>{kColumnChar});
+    graph->RemoveFromGraph(*mars->GetObject());
+    EXPECT_EQ(row.heard, (std::vector<ColumnID>{kColumnChar, kColumnChar}));
+    EXPECT_TRUE(unaware.heard.empty());
+    graph->RemoveFromGraph(*venus->GetObject());
 }
 
 // With the star catalogue and the common-name index in the data folder.

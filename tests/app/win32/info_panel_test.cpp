@@ -21,6 +21,7 @@
 #include "panels/info/info_browser.h"
 #include "panels/info/info_panel.h"
 #include "panels/info/info_rows.h"
+#include "panels/info/pane_item.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/vertical_tab_button.h"
 #include "scene/pane/scene.h"
@@ -34,6 +35,7 @@ namespace {
 using namespace program_test;
 
 constexpr int16_t kInfoPanelLayout = 918;
+constexpr int16_t kPaneRowLayout = 29955;   // a view 100 x 48
 
 // A changing value that counts how often it was asked.
 class CountingAtom : public TInfoAtom {
@@ -165,6 +167,69 @@ TEST_F(InfoPanelRun, SpacersSetBandsOfIdsApart) {
     ASSERT_EQ(browser->GetRows().GetCount(), 2u);
     EXPECT_EQ(Children(*browser->RowAt(1)), (std::vector<std::string>{"-", "101", "150", "-", "230", "-"}));
     EXPECT_EQ(Children(*browser->RowAt(2)), (std::vector<std::string>{"-", "640", "-"}));
+}
+
+// The pane's top in the list's image.
+int32_t ImageTopOf(const LPane& pane, const TInfoBrowser& list) {
+    int32_t left = 0, top = 0;
+    pane.CopyFrameLocation(left, top);
+    return top - list.GetImageTop();
+}
+
+// A row that shows a whole pane: made when its group first opens, as wide as the list and
+// lying at the row; a group opening above moves it down; closing hides the same pane;
+// emptying the list deletes it. Under a group that is open already it is made at once.
+TEST_F(InfoPanelRun, APaneRowShowsItsPaneAtItsRowWhileItsGroupIsOpen) {
+    TValueList states(nullptr);
+    SetInfoGroupStateList(&states);
+    browser->RemoveAllItems();
+    const uint32_t subpanes = browser->GetSubPanes().GetCount();
+    auto* above = new TInfoGroup(LStr255("Above"), 40);
+    browser->AddItem(above, nullptr);
+    for (int i = 0; i < 3; ++i) browser->AddItem(new TSpacerItem(kSpacerHeight), above);
+    auto* group = new TInfoGroup(LStr255("Pane"), 41);
+    browser->AddItem(group, nullptr);
+    auto* row = new TPaneItem(kPaneRowLayout);
+    browser->AddItem(row, group);
+    EXPECT_EQ(row->GetPane(), nullptr) << "made only when its group opens";
+    EXPECT_EQ(row->GetRowHeight(), 0);
+
+    group->SetOpen(true);
+    LPane* pane = row->GetPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(browser->GetSubPanes().GetCount(), subpanes + 1);
+    EXPECT_TRUE(pane->IsVisible());
+    int16_t listWidth = 0, listHeight = 0, width = 0, height = 0;
+    browser->CopyFrameSize(listWidth, listHeight);
+    pane->CopyFrameSize(width, height);
+    EXPECT_EQ(width, listWidth);
+    EXPECT_EQ(height, 48);
+    EXPECT_EQ(row->GetRowHeight(), 48);
+    SImageRect place;
+    ASSERT_TRUE(browser->GetItemImageRect(row, place));
+    EXPECT_EQ(ImageTopOf(*pane, *browser), place.top);
+
+    above->SetOpen(true);
+    EXPECT_EQ(ImageTopOf(*pane, *browser), place.top + 3 * kSpacerHeight) << "follows the rows opened above";
+
+    group->SetOpen(false);
+    EXPECT_FALSE(pane->IsVisible());
+    EXPECT_EQ(row->GetRowHeight(), 0);
+    group->SetOpen(true);
+    EXPECT_EQ(row->GetPane(), pane) << "the same pane again";
+    EXPECT_TRUE(pane->IsVisible());
+
+    browser->RemoveAllItems();
+    EXPECT_EQ(browser->GetSubPanes().GetCount(), subpanes);
+
+    auto* open = new TInfoGroup(LStr255("Pane"), 41);
+    browser->AddItem(open, nullptr);
+    ASSERT_TRUE(open->IsOpen()) << "its state was kept open";
+    auto* late = new TPaneItem(kPaneRowLayout);
+    browser->AddItem(late, open);
+    ASSERT_NE(late->GetPane(), nullptr);
+    EXPECT_EQ(late->GetRowHeight(), 48);
+    browser->RemoveAllItems();
 }
 
 TEST_F(InfoPanelRun, AGroupsOpenStateIsKeptUnderItsTitle) {
