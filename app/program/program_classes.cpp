@@ -48,6 +48,7 @@
 #include "location/drawing/win32/space_indicator_drawing.h"
 #include "scene/pane/scene_scroller.h"
 #include "stars/options/star_options.h"
+#include "plugins/builtin_registrations.h"
 
 void RegisterProgramClasses() {
     RegisterFrameworkClasses();
@@ -123,6 +124,7 @@ void RegisterProgramClasses() {
     TCustomSelection::Register();
     RegisterLocationDialogClasses();
     RegisterOptionsDialogClasses();
+    RegisterBuiltinPluginClasses();
     TCaelixDoc::InstallWhiteSkyHooks();
     TStarOptions::SetStartTabQuery([] { return ApplicationPreferences().mStSlSetting; });
 }

@@ -299,6 +299,8 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("AdIn"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("EdIn"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("fovC"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        // the link editor
+        {FourCC("EncE"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
     };
 }
 
