@@ -49,6 +49,7 @@
 #include "scene/pane/scene_scroller.h"
 #include "stars/options/star_options.h"
 #include "plugins/builtin_registrations.h"
+#include "plugins/views/tracking_panel.h"
 
 void RegisterProgramClasses() {
     RegisterFrameworkClasses();
@@ -125,6 +126,7 @@ void RegisterProgramClasses() {
     RegisterLocationDialogClasses();
     RegisterOptionsDialogClasses();
     RegisterBuiltinPluginClasses();
+    RegisterTrackingPanelClasses();
     TCaelixDoc::InstallWhiteSkyHooks();
     TStarOptions::SetStartTabQuery([] { return ApplicationPreferences().mStSlSetting; });
 }

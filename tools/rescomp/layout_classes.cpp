@@ -301,6 +301,9 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("fovC"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         // the link editor
         {FourCC("EncE"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        // the heads-up display's tracking panel and its list of rows
+        {FourCC("TraP"), R::view, Join({kPane, kView})},
+        {FourCC("TrBr"), R::view, Join({kPane, kView})},
     };
 }
 
