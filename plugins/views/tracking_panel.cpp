@@ -101,9 +101,9 @@ void TTrackingPanel::BindControls() {
         popup->SetNumericValue(fontStyle >= 0 && fontStyle <= 3 ? fontStyle + 1 : 1);
     }
     if (auto* combo = dynamic_cast<TComboBox*>(FindPaneWithId(kSizeID))) combo->SetCaption(LStr255(int32_t(style.font.GetSize())));
-    if (auto* swatch = dynamic_cast<LGAColorSwatchControl*>(FindPaneWithId(kValueColourID)))
+    if (auto* swatch = dynamic_cast<LColourSwatchBase*>(FindPaneWithId(kValueColourID)))
         swatch->SetSwatchColour(settings->valueColour);
-    if (auto* swatch = dynamic_cast<LGAColorSwatchControl*>(FindPaneWithId(kSecondColourID)))
+    if (auto* swatch = dynamic_cast<LColourSwatchBase*>(FindPaneWithId(kSecondColourID)))
         swatch->SetSwatchColour(settings->secondColour);
     EnableGroup(kDelayGroupID, settings->showAfterDelay);
     EnableGroup(kKeysGroupID, settings->keyActivation);
@@ -161,7 +161,7 @@ void TTrackingPanel::ReceiveMessage(TMessage* message) {
             style.font.SetName(name);
         }
     } else if (id == kValueColourID || id == kSecondColourID) {
-        auto* swatch = dynamic_cast<LGAColorSwatchControl*>(pane);
+        auto* swatch = dynamic_cast<LColourSwatchBase*>(pane);
         if (swatch == nullptr) return;
         TRGBColor colour;
         swatch->GetSwatchColour(colour);

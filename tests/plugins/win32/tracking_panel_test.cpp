@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "framework/controls/colour_swatches.h"
@@ -20,14 +19,6 @@ namespace {
 using namespace program_test;
 
 constexpr int16_t kTrackingWindowLayout = 3171;
-
-std::string Upper(const TChooserAtom& atom) {
-    LStr255 title;
-    atom.GetTitle(title);
-    std::string text = Text(title);
-    for (char& c : text) c = char(std::toupper(uint8_t(c)));
-    return text;
-}
 
 class TrackingPanel : public ProgramRun {
 protected:
@@ -66,13 +57,12 @@ TEST_F(TrackingPanel, ListsEveryRowByTitleWithTheEditionsTicks) {
     ASSERT_EQ(browser->CountRows(browser->GetRows(), false), 74u);
     uint32_t ticked = 0, expected = 0;
     for (const auto& atom : list) expected += atom->IsChosen() ? 1 : 0;
-    std::string previous;
+    const TChooserAtom* previous = nullptr;
     for (uint32_t i = 1; i <= 74; ++i) {
         auto* row = dynamic_cast<TChooserItem*>(browser->RowAt(i));
         ASSERT_NE(row, nullptr) << i;
-        const std::string title = Upper(row->GetAtom());
-        EXPECT_LE(previous, title) << i;
-        previous = title;
+        if (previous != nullptr) EXPECT_LE(TInfoAtomTitleComparator::CompareElements(previous, &row->GetAtom()), 0) << i;
+        previous = &row->GetAtom();
         ticked += row->GetCellBoolean(kChooserCheckColumn) ? 1 : 0;
     }
     EXPECT_EQ(ticked, expected);
@@ -113,7 +103,7 @@ TEST_F(TrackingPanel, TheDelaySwitchGreysItsControlsAndTheKeysChooseTheirOwn) {
 }
 
 TEST_F(TrackingPanel, TheValueColourDarkensTheTitlesAndTheStylePopupSetsTheFontsStyle) {
-    auto* swatch = Find<LGAColorSwatchControl>("NamC");
+    auto* swatch = Find<LColourSwatchBase>("NamC");
     ASSERT_NE(swatch, nullptr);
     swatch->SetSwatchColour(TRGBColor(0x8000, 0x4000, 0x2000));
     swatch->AnnounceValue();
