@@ -1,12 +1,9 @@
 #include "plugins/views/chooser_item.h"
 
-#include "framework/controls/theme_textures.h"
-#include "panels/browser/data_browser.h"
+#include "panels/browser/browser_checkbox.h"
 
 namespace {
 
-constexpr uint16_t kActiveState = 1;
-constexpr uint16_t kInactiveState = 8;
 constexpr int16_t kChooserTextStyle = 1;
 
 }  // namespace
@@ -29,14 +26,7 @@ void TChooserItem::DrawCell(ColumnID column, int16_t selected, const QDRect& rec
         TDataBrowserItem::DrawCell(column, selected, rect);
         return;
     }
-    TDataBrowser* browser = GetBrowser();
-    const int16_t margin = browser != nullptr ? browser->GetCellVInset() : 2;
-    const int16_t side = int16_t(GetRowHeight() - 2 * margin);
-    const QDRect box{rect.top, rect.left, int16_t(rect.top + side), int16_t(rect.left + side)};
-    ThemeButtonDrawInfo info;
-    info.state = browser != nullptr && browser->ActiveAndVisible() ? kActiveState : kInactiveState;
-    info.value = mAtom->IsChosen() ? 1 : 0;
-    ThemeDrawButtonPart(box, kThemeCheckBox, info);
+    DrawRowCheckbox(*this, rect, mAtom->IsChosen());
 }
 
 bool TChooserItem::GetCellBoolean(ColumnID column) {
