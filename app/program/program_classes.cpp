@@ -48,6 +48,8 @@
 #include "location/drawing/win32/space_indicator_drawing.h"
 #include "scene/pane/scene_scroller.h"
 #include "stars/options/star_options.h"
+#include "plugins/builtin_registrations.h"
+#include "plugins/views/tracking_panel.h"
 
 void RegisterProgramClasses() {
     RegisterFrameworkClasses();
@@ -123,6 +125,8 @@ void RegisterProgramClasses() {
     TCustomSelection::Register();
     RegisterLocationDialogClasses();
     RegisterOptionsDialogClasses();
+    RegisterBuiltinPluginClasses();
+    RegisterTrackingPanelClasses();
     TCaelixDoc::InstallWhiteSkyHooks();
     TStarOptions::SetStartTabQuery([] { return ApplicationPreferences().mStSlSetting; });
 }

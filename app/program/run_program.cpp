@@ -361,7 +361,9 @@ void TXApplication::StartUp() {
                            edition->GetEditionLetter() != 'd'};
     UPlugins::BuiltIns builtIns;
     builtIns.emplace_back(std::make_unique<THUDPlugin>(preferences ? preferences.get() : &empty, hudEdition), L"HUD");
-    builtIns.emplace_back(std::make_unique<TSorvelPlugin>(preferences ? preferences.get() : &empty), L"Links");
+    auto links = std::make_unique<TSorvelPlugin>(preferences ? preferences.get() : &empty);
+    links->SetEditionHasOnlineLinks(edition->HasOnlineLinks());
+    builtIns.emplace_back(std::move(links), L"Links");
     builtIns.emplace_back(std::make_unique<THRDiagramPlugin>(), L"HR diagram");
     mPreferenceFiles.AddWriter([](TValueList& list) {
         if (gHUDPlugin != nullptr) gHUDPlugin->SaveSettings(list);

@@ -5,19 +5,13 @@
 #include "layers/finder/indicator.h"
 #include "layers/finder/indicator_texts.h"
 #include "layers/finder/telrad_handler.h"
+#include "panels/browser/browser_checkbox.h"
 #include "panels/browser/data_browser.h"
 #include "panels/finder/indicator_dialogs.h"
 #include "panels/finder/indicator_panel.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
-
-namespace {
-
-constexpr int32_t kActiveState = 1;
-constexpr int32_t kInactiveState = 8;
-
-}  // namespace
 
 TIndicatorItem::TIndicatorItem(TIndicator* indicator, TScene* scene)
     : TDataBrowserItem(true), mIndicator(indicator), mScene(scene) {
@@ -52,14 +46,7 @@ void TIndicatorItem::DrawCell(ColumnID column, int16_t, const QDRect& rect) {
         gdi.SetDrawColor(&black);
         gdi.OutlineRect(swatch);
     } else if (column == kIndicatorShownColumn) {
-        TDataBrowser* browser = GetBrowser();
-        const int16_t margin = browser != nullptr ? browser->GetCellVInset() : 2;
-        const int16_t side = int16_t(GetRowHeight() - 2 * margin);
-        const QDRect box{rect.top, rect.left, int16_t(rect.top + side), int16_t(rect.left + side)};
-        ThemeButtonDrawInfo info;
-        info.state = browser != nullptr && browser->ActiveAndVisible() ? kActiveState : kInactiveState;
-        info.value = mIndicator->IsShown() ? 1 : 0;
-        ThemeDrawButtonPart(box, kThemeCheckBox, info);
+        DrawRowCheckbox(*this, rect, mIndicator->IsShown());
     }
 }
 

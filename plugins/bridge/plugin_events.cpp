@@ -27,3 +27,6 @@ void SendTimeChanged(TScene* scene) {
 void SendLocationChanged(TScene* scene, bool broadcastB) {
     if (gReceiver.locationChanged != nullptr) gReceiver.locationChanged(scene, broadcastB);
 }
+void SendSelectionChanged(TSituation* situation) {
+    if (gReceiver.selectionChanged != nullptr) gReceiver.selectionChanged(situation);
+}

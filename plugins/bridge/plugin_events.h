@@ -13,6 +13,7 @@ struct TPluginEventReceiver {
     void (*viewChanged)(TScene* scene) = nullptr;
     void (*timeChanged)(TScene* scene) = nullptr;
     void (*locationChanged)(TScene* scene, bool broadcastB) = nullptr;
+    void (*selectionChanged)(TSituation* situation) = nullptr;
 };
 void SetPluginEventReceiver(const TPluginEventReceiver& receiver);
 
@@ -23,3 +24,5 @@ bool OfferCursor(TScene* scene, short h, short v, unsigned short modifiers);
 void SendViewChanged(TScene* scene);
 void SendTimeChanged(TScene* scene);
 void SendLocationChanged(TScene* scene, bool broadcastB);
+// The situation's selection changed: the plug-ins hear of its one selected object.
+void SendSelectionChanged(TSituation* situation);

@@ -9,7 +9,14 @@
 #include "plugins/host/plugin.h"
 #include "plugins/links/link_store.h"
 
+class TSelection;
 class TValueList;
+
+// The links' commands: a link of the selected object (12101 on), the object's online page,
+// the page of links, the browser to the front, the object's own web address.
+constexpr int32_t cmd_FirstObjectLink = 12100, cmd_LastObjectLink = 12999;
+constexpr int32_t cmd_OnlineInfo = 8006, cmd_ExportBookmarks = 8007, cmd_ActivateBrowser = 8008;
+constexpr int32_t cmd_ObjectWebAddress = 12030, cmd_ObjectOnlinePage = 12040;
 
 class TSorvelPlugin : public TPlugin {
 public:
@@ -21,6 +28,23 @@ public:
 
     int32_t DoOperation(int32_t selector, void* param) override;
     void SaveSettings(TValueList& prefs) const;
+    bool HandleCommand(int32_t command, void* param) override;
+    void GetCommandStatus(int32_t command, bool& enabled, bool& usesMark, uint16_t& mark, unsigned char* name) override;
+
+    // The user's switch and the edition's switch of online links (off in every edition).
+    bool IsLinksFeatureOn() const;
+    void SetEditionHasOnlineLinks(bool on) { mEditionHasOnlineLinks = on; }
+    // The address of the object's page at the online service.
+    static std::string MakeLinkURL(const PluginObjectRecord& record);
+    static std::string MakeLinkQuery(const PluginObjectRecord& record);
+    // Appends the object's web links; a changed one is stored anew first.
+    void BuildLinkList(const PluginObjectRecord& record, TBookmarkList& list);
+    // The selected object's links; the edition's menus have no links menu to fill.
+    void RebuildLinksMenu();
+    // 12030: the selection's own web address, when it has one; false for other commands.
+    bool OpenObjectWebAddress(int32_t command, TSelection* selection);
+    bool HasSelectedObject() const { return mHasSelectedObject; }
+    const TBookmarkList* GetSelectedLinks() const { return mSelectedLinks.get(); }
 
     // The program's links plug-in while it lives, else null.
     static TSorvelPlugin* Get();
@@ -33,9 +57,18 @@ private:
     void Open(const std::string& userFile, const std::string& folder);
     static uint8_t LinksHookPredicate(PluginFrameRecord* frame);
     static void MarkLinkedObjectHook(PluginHookRecord* record);
+    void RememberSelectedObject(const PluginObjectRecord* record);
+    void OnContextChoice(PluginMenuChoiceRecord& record);
+    // Asks for a file and writes the page there; a failure is said in an alert.
+    void ExportBookmarksAsked() const;
 
     std::unique_ptr<TLinkStore> mStore;
     std::string mBackupFile;
     bool mMarkLinked = false;
     bool mLinksOn = true;
+    bool mEditionHasOnlineLinks = false;   // the edition's switch; off in every edition
+    bool mHasSelectedObject = false;
+    PluginObjectRecord mSelectedObject{};
+    std::unique_ptr<TBookmarkList> mSelectedLinks;
+    std::unique_ptr<TBookmarkList> mContextLinks;   // no context menu offers links yet
 };

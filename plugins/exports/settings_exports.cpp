@@ -21,7 +21,6 @@ using namespace PluginExports;
 
 namespace {
 constexpr int32_t cmd_UseDefaultOptions = 4501;
-constexpr int32_t cmd_ExportBookmarks = 8007;
 
 TXApplication* Application() { return dynamic_cast<TXApplication*>(gApplication); }
 

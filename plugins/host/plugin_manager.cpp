@@ -49,6 +49,9 @@ void InstallEventReceiver() {
     receiver.locationChanged = [](TScene* scene, bool b) {
         if (gManager != nullptr) gManager->SendLocationChanged(scene, b);
     };
+    receiver.selectionChanged = [](TSituation* situation) {
+        if (gManager != nullptr) gManager->SendSelectionChanged(situation);
+    };
     SetPluginEventReceiver(receiver);
 }
 }  // namespace

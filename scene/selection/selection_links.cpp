@@ -6,6 +6,7 @@
 #include "plugins/online/object_links.h"
 #include "plugins/online/url_text.h"
 #include "scene/selection/selection.h"
+#include "scene/selection/selection_links.h"
 
 namespace {
 
@@ -14,7 +15,14 @@ TSituation* gSituationBeingWritten = nullptr;
 
 std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
-TObjectLinkValues LinkValuesOf(const TSelection& object, TSituation* situation) {
+void ReplaceFirst(std::string& text, const std::string& token, const std::string& value) {
+    const size_t at = text.find(token);
+    if (at != std::string::npos) text.replace(at, token.size(), value);
+}
+
+}  // namespace
+
+TObjectLinkValues ObjectLinkValuesOf(const TSelection& object, TSituation* situation) {
     TObjectLinkValues values;
     values.lookupKey = int32_t(object.GetLookupKey(situation));
     LStr255 text;
@@ -35,13 +43,6 @@ TObjectLinkValues LinkValuesOf(const TSelection& object, TSituation* situation) 
     return values;
 }
 
-void ReplaceFirst(std::string& text, const std::string& token, const std::string& value) {
-    const size_t at = text.find(token);
-    if (at != std::string::npos) text.replace(at, token.size(), value);
-}
-
-}  // namespace
-
 TSceneWriteScope::TSceneWriteScope(TScene* scene, TSituation* situation)
     : mPreviousScene(gSceneBeingWritten), mPreviousSituation(gSituationBeingWritten) {
     gSceneBeingWritten = scene;
@@ -57,7 +58,7 @@ TScene* TSceneWriteScope::GetScene() { return gSceneBeingWritten; }
 TSituation* TSceneWriteScope::GetSituation() { return gSituationBeingWritten; }
 
 void TSelection::WriteLinkValues(TValueList& list, int32_t n, TSituation* situation) const {
-    const TObjectLinkValues values = LinkValuesOf(*this, situation);
+    const TObjectLinkValues values = ObjectLinkValuesOf(*this, situation);
     LStr255 key;
     MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyLinkTemplate, key, n);
     LStr255 stored;

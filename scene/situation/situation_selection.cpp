@@ -2,6 +2,8 @@
 // fixed order (leaving objects while they still exist, 10600 last, naming the situation).
 #include "scene/situation/situation.h"
 
+#include "plugins/bridge/plugin_events.h"
+
 namespace {
 TObjectForgetter gForgetter = nullptr;
 }  // namespace
@@ -24,6 +26,7 @@ void TSituation::SetSelection(const TSelection* object) {
     ++mChangeCount;
     SendSelectionMessage(msg_SelectionChanged, copy, this);
     SendPlain(msg_AfterSelectionChange);
+    SendSelectionChanged(this);
 }
 
 void TSituation::AddToSelection(const TSelection* object, bool atFront, bool quiet) {
@@ -35,6 +38,7 @@ void TSituation::AddToSelection(const TSelection* object, bool atFront, bool qui
     if (!quiet) SendPlain(msg_SelectionAdded);
     SendSelectionMessage(msg_SelectionChanged, copy, this);
     SendPlain(msg_AfterSelectionChange);
+    SendSelectionChanged(this);
 }
 
 void TSituation::Deselect(const TSelection* object, bool quiet) {
@@ -49,6 +53,7 @@ void TSituation::Deselect(const TSelection* object, bool quiet) {
         }
         mSelection->Remove(i);
         SendPlain(msg_AfterSelectionChange);
+        SendSelectionChanged(this);
         return;
     }
 }
@@ -79,6 +84,7 @@ void TSituation::ReplaceSelectionList(std::unique_ptr<TSelectionList> list) {
     mSelection = list ? std::move(list) : std::make_unique<TSelectionList>();
     SendPlain(msg_SituationReplaced);
     SendSelectionMessage(msg_SelectionChanged, nullptr, this);
+    SendSelectionChanged(this);
 }
 
 void TSituation::ForgetObject(const TSelection* object) {

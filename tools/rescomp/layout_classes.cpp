@@ -299,6 +299,11 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("AdIn"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("EdIn"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("fovC"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        // the link editor
+        {FourCC("EncE"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        // the heads-up display's tracking panel and its list of rows
+        {FourCC("TraP"), R::view, Join({kPane, kView})},
+        {FourCC("TrBr"), R::view, Join({kPane, kView})},
     };
 }
 

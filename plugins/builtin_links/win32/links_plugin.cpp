@@ -110,6 +110,12 @@ int32_t TSorvelPlugin::DoOperation(int32_t selector, void* param) {
         case kSelFindPanelSearch:
             mStore->ResetSearch();
             break;
+        case kSelSelectionChanged:
+            RememberSelectedObject(static_cast<const PluginObjectRecord*>(param));
+            break;
+        case kSelContextChoice:
+            if (auto* record = static_cast<PluginMenuChoiceRecord*>(param)) OnContextChoice(*record);
+            break;
         default:
             break;
     }

@@ -1,0 +1,3 @@
+#pragma once
+// The layout classes of the built-in plug-ins' views and dialogs.
+void RegisterBuiltinPluginClasses();
