@@ -47,13 +47,12 @@ bool IsNorthPoleLit(const TDynamicPlanet& body) {
 // ---- TMapView ---------------------------------------------------------------------------------
 
 MapFrame TMapView::CurrentFrame() {
-    QDRect local;
-    GetFrameRectLocal(local);
+    const FRect drawn = DrawingFrame();
     MapFrame frame;
-    frame.left = local.left;
-    frame.top = local.top;
-    frame.width = local.right - local.left;
-    frame.height = local.bottom - local.top;
+    frame.left = drawn.left;
+    frame.top = drawn.top;
+    frame.width = drawn.right - drawn.left;
+    frame.height = drawn.bottom - drawn.top;
     frame.zoom = Geometry().Zoom();
     frame.centreU = Geometry().CentreH();
     frame.centreV = Geometry().CentreV();
