@@ -45,6 +45,10 @@ void TQTImageView::DrawContent() {
         DrawPicture(Frame());
         return;
     }
+    if (mDrawer.InFrame()) {
+        DrawPicture(DrawingFrame());
+        return;
+    }
     mDrawer.BeginFrame();
     try {
         DrawPicture(DrawingFrame());

@@ -26,6 +26,8 @@ public:
     // the pane starts on GDI, as the sky window's scene does.
     bool AttachOpenGLDrawer();
     bool IsOpenGLActive() const { return mDrawer.IsActive(); }
+    // A caller that has begun a frame of this drawer (to read it back) gets the drawing in it.
+    TOpenGLDrawer* GetOpenGLDrawer() { return &mDrawer; }
     // The frame in the coordinates of the drawing under way: the OpenGL context's start at
     // the pane's corner.
     FRect DrawingFrame();

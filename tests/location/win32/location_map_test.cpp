@@ -164,6 +164,7 @@ void Destination(double longitude, double latitude, double bearing, double dista
 
 struct Sample {
     int x, y;   // in the dialog's client area
+    int h, v;   // in the map's local coordinates
     bool night;
 };
 
@@ -199,21 +200,34 @@ protected:
                 double lon = 0.0, lat = 0.0;
                 Destination(sunLongitude, sunLatitude, b * kDeg, distance * kDeg, lon, lat);
                 const MapPoint p = map.LonLatToViewPoint(lon, lat);
-                out.push_back({int(p.x) - local.left + inWindow.left, int(p.y) - local.top + inWindow.top,
-                               distance > 90.0});
+                out.push_back({int(p.x) - local.left + inWindow.left, int(p.y) - local.top + inWindow.top, int(p.x),
+                               int(p.y), distance > 90.0});
             }
         return out;
     }
-    // The map drawn at once on the path under test, then read from the screen.
+    // The map drawn at once on the path under test and read back: on GDI from the screen, on
+    // OpenGL from the frame before it is swapped.
     std::vector<COLORREF> Read(TLocationDialog& dialog, TLocationMapView& map, const std::vector<Sample>& points) {
-        if (GetParam()) EXPECT_TRUE(map.AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
         std::vector<COLORREF> colours;
-        for (int pass = 0; pass < 2; ++pass) {   // the first drawing loads the picture
+        dialog.RestorePortState();
+        map.DrawPane(nullptr, true, true);   // the first drawing loads the picture
+        if (!GetParam()) {
             dialog.RestorePortState();
             map.DrawPane(nullptr, true, true);
+            for (const Sample& s : points)
+                colours.push_back(caelix_test::ScreenPixelOfWindow(static_cast<HWND>(dialog.GetNativeWindow()), s.x, s.y));
+            return colours;
         }
-        for (const Sample& s : points)
-            colours.push_back(caelix_test::ScreenPixelOfWindow(static_cast<HWND>(dialog.GetNativeWindow()), s.x, s.y));
+        EXPECT_TRUE(map.AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+        map.DrawPane(nullptr, true, true);
+        TOpenGLDrawer* gl = map.GetOpenGLDrawer();
+        gl->BeginFrame();
+        map.DrawPane(nullptr, true, true);
+        for (const Sample& s : points) {
+            const std::vector<uint32_t> pixel = gl->ReadBackPixels(VRect(s.v, s.h, s.v + 1, s.h + 1));
+            colours.push_back(pixel.empty() ? CLR_INVALID : RGB(pixel[0] >> 16 & 0xFF, pixel[0] >> 8 & 0xFF, pixel[0] & 0xFF));
+        }
+        gl->EndFrame();
         return colours;
     }
 };
