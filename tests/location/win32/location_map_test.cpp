@@ -177,7 +177,7 @@ Rgb ToRgb(COLORREF c) { return Rgb{int(GetRValue(c)), int(GetGValue(c)), int(Get
 
 // The June solstice at noon, night side shaded, on either drawing path. The samples lie 30°
 // either side of the terminator, all round the subsolar point computed here from the Earth's
-// own frame, and are read from the screen as the user sees them.
+// own frame.
 class LocationMapNightSide : public LocationMapRun, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
@@ -205,8 +205,8 @@ protected:
             }
         return out;
     }
-    // The map drawn at once on the path under test and read back: on GDI from the screen, on
-    // OpenGL from the frame before it is swapped.
+    // The map drawn at once on the path under test and read back: on GDI from the dialog's
+    // pixels, on OpenGL from the frame before it is swapped.
     std::vector<COLORREF> Read(TLocationDialog& dialog, TLocationMapView& map, const std::vector<Sample>& points) {
         std::vector<COLORREF> colours;
         dialog.RestorePortState();
@@ -215,7 +215,7 @@ protected:
             dialog.RestorePortState();
             map.DrawPane(nullptr, true, true);
             for (const Sample& s : points)
-                colours.push_back(caelix_test::ScreenPixelOfWindow(static_cast<HWND>(dialog.GetNativeWindow()), s.x, s.y));
+                colours.push_back(caelix_test::ClientPixel(static_cast<HWND>(dialog.GetNativeWindow()), s.x, s.y));
             return colours;
         }
         EXPECT_TRUE(map.AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
@@ -276,10 +276,10 @@ TEST_P(LocationMapNightSide, TheNightSideIsShadedBeyondTheTerminator) {
             if (points[i].night && unshaded[i] != expected) ++darkened;
             continue;
         }
-        // OpenGL lays a half-transparent grey over the night side.
+        // OpenGL lays black at 70 % over the night side.
         const Rgb before = ToRgb(unshaded[i]), after = ToRgb(shaded[i]);
         if (points[i].night) {
-            EXPECT_LT(after.Sum(), before.Sum() * 0.8 + 60) << where;
+            EXPECT_NEAR(after.Sum(), before.Sum() * 0.3, 6) << where;
             if (after.Sum() < before.Sum()) ++darkened;
         } else {
             EXPECT_NEAR(after.Sum(), before.Sum(), 6) << where;
