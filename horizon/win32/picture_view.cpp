@@ -23,8 +23,45 @@ FRect TQTImageView::Frame() {
     return FRect(frame);
 }
 
-void TQTImageView::DrawContent() {
+bool TQTImageView::AttachOpenGLDrawer() {
+    if (OpenGLEnabledInPreferences() && !mDrawer.IsActive()) mDrawer.AttachToView(this);
+    return mDrawer.IsActive();
+}
+
+bool TQTImageView::EstablishFocus(LPane* pane) {
+    const bool focused = LView::EstablishFocus(pane);
+    if (mDrawer.IsActive() && mDrawer.InFrame()) TTavrinGDI::Get().UseGLContext(&mDrawer);
+    return focused;
+}
+
+FRect TQTImageView::DrawingFrame() {
     const FRect frame = Frame();
+    if (!mDrawer.IsActive() || TTavrinGDI::Get().GetDrawer() != &mDrawer) return frame;
+    return FRect(0.0f, 0.0f, frame.bottom - frame.top, frame.right - frame.left);
+}
+
+void TQTImageView::DrawContent() {
+    if (!mDrawer.IsActive()) {
+        DrawPicture(Frame());
+        return;
+    }
+    if (mDrawer.InFrame()) {
+        DrawPicture(DrawingFrame());
+        return;
+    }
+    mDrawer.BeginFrame();
+    try {
+        DrawPicture(DrawingFrame());
+    } catch (...) {
+        mDrawer.EndFrame();
+        throw;
+    }
+    mDrawer.EndFrame();
+    EstablishFocus(nullptr);
+    mDrawer.SwapBuffers();
+}
+
+void TQTImageView::DrawPicture(const FRect& frame) {
     if (mReloadImage) {
         mImage.ReleaseImage();
         mLoadedFile = FSSpec{};

@@ -4,6 +4,7 @@
 #include "horizon/picture_view_geometry.h"
 #include "foundation/messaging/broadcaster.h"
 #include "framework/views/view.h"
+#include "render/opengl/opengl_drawer.h"
 #include "render/opengl/texture.h"
 #include "toolbox/file_spec.h"
 
@@ -20,6 +21,16 @@ public:
     void GetImageFile(FSSpec& file) const { file = mImageFile; }
     void DrawContent() override;
     void OnHide() override {}
+    bool EstablishFocus(LPane* pane) override;
+    // Draws through the pane's own OpenGL context from now on when the preferences allow it;
+    // the pane starts on GDI, as the sky window's scene does.
+    bool AttachOpenGLDrawer();
+    bool IsOpenGLActive() const { return mDrawer.IsActive(); }
+    // A caller that has begun a frame of this drawer (to read it back) gets the drawing in it.
+    TOpenGLDrawer* GetOpenGLDrawer() { return &mDrawer; }
+    // The frame in the coordinates of the drawing under way: the OpenGL context's start at
+    // the pane's corner.
+    FRect DrawingFrame();
     // Called after the picture is drawn: the map views draw their markings here.
     virtual void DrawOverlay() {}
 
@@ -33,8 +44,10 @@ public:
 
 private:
     FRect Frame();
+    void DrawPicture(const FRect& frame);
 
     TPictureViewGeometry mGeometry;
+    TOpenGLDrawer mDrawer;
     TTexture mImage;
     FSSpec mImageFile{};
     FSSpec mLoadedFile{};

@@ -2,7 +2,8 @@
 # Fetches the horizon sources, pinned and checked: Debian stellarium-data (apt-get download,
 # sha256 of the .deb) for Geneva's skyline (landscapes/geneva/horizon_Geneve.txt: azimuth and
 # altitude in degrees), the Milky Way picture (textures/milkyway.png) and the one-picture
-# spherical landscapes (landscapes/<name>/landscape.ini and its picture). Unpacks them into
+# spherical landscapes (landscapes/<name>/landscape.ini and its picture), and the multi-side and
+# fisheye landscapes (landscape.ini and every picture of theirs). Unpacks them into
 # <dest>/scenery-sources/. Usage: fetch_scenery_sources.sh <dest folder>. Does nothing when the
 # unpacked copy came from the pinned package. The package is the star sources' and shares
 # their cached copy ($CAELIX_FETCH_CACHE, default $HOME/.cache/caelix-fetch).
@@ -17,7 +18,7 @@ unpacked="$dest/scenery-sources"
 stamp="$unpacked/.pins"
 
 # The stamp names what was taken, so that a copy made before the landscapes is made again.
-contents="$deb_sha256 landscapes"
+contents="$deb_sha256 landscapes multi-side fisheye"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$contents" ]; then
   exit 0
 fi
@@ -41,6 +42,10 @@ for landscape in grossmugl moon mars jupiter saturn uranus neptune sun; do
   cp "$ini" "$work/out/landscapes/$landscape/"
   picture=$(sed -n 's/^maptex[[:space:]]*=[[:space:]]*\([^[:space:]]*\).*/\1/p' "$ini" | tr -d '\r')
   cp "$share/landscapes/$landscape/$picture" "$work/out/landscapes/$landscape/"
+done
+for landscape in garching guereins hurricane ocean trees; do
+  mkdir -p "$work/out/landscapes/$landscape"
+  cp "$share/landscapes/$landscape/landscape.ini" "$share/landscapes/$landscape/"*.png "$work/out/landscapes/$landscape/"
 done
 cp "$work/deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
 echo "$contents" > "$work/out/.pins"

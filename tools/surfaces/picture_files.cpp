@@ -72,3 +72,13 @@ bool WriteJpeg(const std::string& path, const Image& image, int left, int top, i
 bool WriteJpeg(const std::string& path, const Image& image) {
     return WriteJpeg(path, image, 0, 0, image.width, image.height);
 }
+
+bool WritePng(const std::string& path, const ImageRGBA& image) {
+    if (image.width < 1 || image.height < 1 || image.rgba.size() != size_t(image.width) * image.height * 4) return false;
+    png_image out{};
+    out.version = PNG_IMAGE_VERSION;
+    out.width = png_uint_32(image.width);
+    out.height = png_uint_32(image.height);
+    out.format = PNG_FORMAT_RGBA;
+    return png_image_write_to_file(&out, path.c_str(), 0, image.rgba.data(), 0, nullptr) != 0;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// Reading and writing the pictures the surface tool works with: JPEG in and out, PNG in.
+// Reading and writing the pictures the surface and panorama tools work with: JPEG and PNG.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,3 +21,5 @@ bool ReadPng(const std::string& path, ImageRGBA& out);
 // The part of the image at (left, top), width x height.
 bool WriteJpeg(const std::string& path, const Image& image, int left, int top, int width, int height);
 bool WriteJpeg(const std::string& path, const Image& image);
+// The picture with its transparency.
+bool WritePng(const std::string& path, const ImageRGBA& image);

@@ -20,7 +20,9 @@
 namespace {
 
 constexpr int32_t kSunBodyCode = 1;
-constexpr int32_t kNightPreset = 13;
+// Plain alpha blending darkens the night side on OpenGL as the mask does on GDI; the saturating
+// blend of the anti-aliasing preset added light to it instead.
+constexpr int32_t kNightBlendPreset = 4;
 constexpr int32_t kMarkerPreset = 4;
 // The GDI path darkens the map under the strips (the port's masking mode); drawing mode 37
 // has no GDI equivalent and would leave the night side out.
@@ -47,13 +49,12 @@ bool IsNorthPoleLit(const TDynamicPlanet& body) {
 // ---- TMapView ---------------------------------------------------------------------------------
 
 MapFrame TMapView::CurrentFrame() {
-    QDRect local;
-    GetFrameRectLocal(local);
+    const FRect drawn = DrawingFrame();
     MapFrame frame;
-    frame.left = local.left;
-    frame.top = local.top;
-    frame.width = local.right - local.left;
-    frame.height = local.bottom - local.top;
+    frame.left = drawn.left;
+    frame.top = drawn.top;
+    frame.width = drawn.right - drawn.left;
+    frame.height = drawn.bottom - drawn.top;
     frame.zoom = Geometry().Zoom();
     frame.centreU = Geometry().CentreH();
     frame.centreV = Geometry().CentreV();
@@ -105,7 +106,7 @@ void TMapView::DrawNightSide(const MapFrame& frame) {
     TTavrinGDI& port = TTavrinGDI::Get();
     TOpenGLDrawer* drawer = port.GetDrawer();
     if (drawer != nullptr) {
-        drawer->SetMode(kNightPreset);
+        drawer->SetMode(kNightBlendPreset);
         drawer->DisableTexturing();
     } else {
         port.SetDrawMode(kNightMaskMode);
@@ -117,9 +118,9 @@ void TMapView::DrawNightStrip(const NightStrip& strip, bool gl) {
     const FPoint q = ToFPoint(strip.a), r = ToFPoint(strip.b);
     const FPoint rPole{float(strip.poleY), r.h}, qPole{float(strip.poleY), q.h};
     if (gl) {
-        TTavrinGDI::Get().FillQuad(q, r, rPole, qPole, kNightPreset, TFloatColour(0.3f, 0.3f, 0.3f, 0.5f));
+        TTavrinGDI::Get().FillQuad(q, r, rPole, qPole, kNightBlendPreset, TFloatColour(0.0f, 0.0f, 0.0f, 0.7f));
     } else {
-        TTavrinGDI::Get().FillQuad(q, r, rPole, qPole, kNightPreset, TFloatColour(0.2f, 0.2f, 0.2f, 1.0f));
+        TTavrinGDI::Get().FillQuad(q, r, rPole, qPole, kNightBlendPreset, TFloatColour(0.2f, 0.2f, 0.2f, 1.0f));
     }
 }
 

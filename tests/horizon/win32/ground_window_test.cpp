@@ -136,6 +136,26 @@ TEST_F(GroundWindow, GrossmuglStandsAroundTheEarthInFourChunks) {
     EXPECT_LT(c.red + c.green + c.blue, 600) << "ground, not sky: " << c.red << "," << c.green << "," << c.blue;
 }
 
+// The Earth's other shipped landscapes, their sides joined or their fisheye picture unrolled by
+// the build, stand around the observer when chosen by name: ground below the horizon, not sky.
+TEST_F(GroundWindow, TheJoinedAndUnrolledLandscapesStandAroundTheEarth) {
+    StartOnTheEarth(kHorizonSourcePanorama, kNoonJ2000);
+    if (HasFatalFailure()) return;
+    TPanoramaList* list = GetGroundPanoramaList();
+    ASSERT_NE(list, nullptr);
+    for (const char* name : {"Garching", "Guereins", "Hurricane", "Ocean", "Trees"}) {
+        int32_t index = -1;
+        ASSERT_TRUE(list->FindPanorama(LStr255(name), index)) << name;
+        options->panoramaName = LStr255(name);
+        const std::vector<Rgb> colours = ColoursAt({HorizonDirection(180.0, -10.0)}, HorizonDirection(180.0, 0.0));
+        EXPECT_TRUE(list->GetPanorama(index)->IsLoaded()) << name;
+        EXPECT_FALSE(list->GetPanorama(index)->TextureChunks().empty()) << name;
+        ASSERT_EQ(colours.size(), 1u) << name;
+        const Rgb& c = colours[0];
+        EXPECT_FALSE(c.red == 0 && c.green == 39 && c.blue == 0) << name << ": the picture covers the plain ground";
+    }
+}
+
 // The Moon over the Sun darkens the ground: Madras, Oregon, on 2017 August 21 is in the
 // total eclipse at 17:20:37 UT (mid-totality, two minutes long) and in plain daylight at 20:00.
 TEST_F(GroundWindow, APartialEclipseDarkensTheGround) {

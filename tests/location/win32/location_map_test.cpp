@@ -17,6 +17,9 @@
 #include "solarsystem/surface/win32/surface_images.h"
 #include "tests/location/win32/location_dialog_run.h"
 #include "tests/support/win32/window_pixels.h"
+#include "tests/support/test_environment.h"
+#include "app/preferences/gl_preferences.h"
+#include "render/opengl/gl_services.h"
 
 namespace {
 
@@ -160,22 +163,82 @@ void Destination(double longitude, double latitude, double bearing, double dista
 }
 
 struct Sample {
-    int x, y;
+    int x, y;   // in the dialog's client area
+    int h, v;   // in the map's local coordinates
     bool night;
 };
 
-// Off: in the dialog grown by the map's field group only the map's top rows reach the screen
-// on the GDI path (the rest keeps the dialog's background), cause not found yet. The shading
-// seen there lay at the lit north; the dark pole now comes from the Sun's side of the body.
-TEST_F(LocationMapRun, DISABLED_TheNightSideIsShadedBeyondTheTerminator) {
-    // The June solstice at noon: the subsolar point near 23.4°N, 0°.
+struct Rgb {
+    int r, g, b;
+    int Sum() const { return r + g + b; }
+};
+
+Rgb ToRgb(COLORREF c) { return Rgb{int(GetRValue(c)), int(GetGValue(c)), int(GetBValue(c))}; }
+
+// The June solstice at noon, night side shaded, on either drawing path. The samples lie 30°
+// either side of the terminator, all round the subsolar point computed here from the Earth's
+// own frame.
+class LocationMapNightSide : public LocationMapRun, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        LocationMapRun::SetUp();
+        ForgetOpenGLFailure();
+        SetGLPrefsFileForTesting(caelix_test::MakeScratchFolder("location-map") + "Caelix.ini");
+    }
+    void TearDown() override {
+        LocationMapRun::TearDown();
+        SetGLPrefsFileForTesting(std::string());
+        ForgetOpenGLFailure();
+    }
+    std::vector<Sample> Samples(TLocationMapView& map, double sunLongitude, double sunLatitude) {
+        QDRect local, inWindow;
+        map.GetFrameRectLocal(local);
+        map.GetFrameRectInWindow(inWindow);
+        std::vector<Sample> out;
+        for (int b = 0; b < 360; b += 30)
+            for (double distance : {60.0, 120.0}) {
+                double lon = 0.0, lat = 0.0;
+                Destination(sunLongitude, sunLatitude, b * kDeg, distance * kDeg, lon, lat);
+                const MapPoint p = map.LonLatToViewPoint(lon, lat);
+                out.push_back({int(p.x) - local.left + inWindow.left, int(p.y) - local.top + inWindow.top, int(p.x),
+                               int(p.y), distance > 90.0});
+            }
+        return out;
+    }
+    // The map drawn at once on the path under test and read back: on GDI from the dialog's
+    // pixels, on OpenGL from the frame before it is swapped.
+    std::vector<COLORREF> Read(TLocationDialog& dialog, TLocationMapView& map, const std::vector<Sample>& points) {
+        std::vector<COLORREF> colours;
+        dialog.RestorePortState();
+        map.DrawPane(nullptr, true, true);   // the first drawing loads the picture
+        if (!GetParam()) {
+            dialog.RestorePortState();
+            map.DrawPane(nullptr, true, true);
+            for (const Sample& s : points)
+                colours.push_back(caelix_test::ClientPixel(static_cast<HWND>(dialog.GetNativeWindow()), s.x, s.y));
+            return colours;
+        }
+        EXPECT_TRUE(map.AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+        map.DrawPane(nullptr, true, true);
+        TOpenGLDrawer* gl = map.GetOpenGLDrawer();
+        gl->BeginFrame();
+        map.DrawPane(nullptr, true, true);
+        for (const Sample& s : points) {
+            const std::vector<uint32_t> pixel = gl->ReadBackPixels(VRect(s.v, s.h, s.v + 1, s.h + 1));
+            colours.push_back(pixel.empty() ? CLR_INVALID : RGB(pixel[0] >> 16 & 0xFF, pixel[0] >> 8 & 0xFF, pixel[0] & 0xFF));
+        }
+        gl->EndFrame();
+        return colours;
+    }
+};
+
+TEST_P(LocationMapNightSide, TheNightSideIsShadedBeyondTheTerminator) {
     situation->GetCurrentClock()->SetJulianDay(2460483.0, false);
     TScene* scene = TScene::FindSceneOf(situation);
     ASSERT_NE(scene, nullptr);
     scene->DrawNow();
     TDynamicPlanet* earth = situation->GetFamilyChild(4);
     ASSERT_NE(earth, nullptr);
-    // The subsolar point, from the Earth's own frame.
     TCartesian toSun;
     earth->GetPosition(toSun);
     toSun.Scale(-1.0 / toSun.Length());
@@ -186,54 +249,47 @@ TEST_F(LocationMapRun, DISABLED_TheNightSideIsShadedBeyondTheTerminator) {
     const double sunLongitude = std::atan2(sy, sx), sunLatitude = std::asin(sz);
     EXPECT_NEAR(sunLatitude, 23.44 * kDeg, 0.1 * kDeg);
 
-    // Points 30° either side of the terminator, all round the subsolar point.
-    auto samples = [&](TLocationMapView& map) {
-        QDRect local, inWindow;
-        map.GetFrameRectLocal(local);
-        map.GetFrameRectInWindow(inWindow);
-        std::vector<Sample> out;
-        for (int b = 0; b < 360; b += 30)
-            for (double distance : {60.0, 120.0}) {
-                double lon = 0.0, lat = 0.0;
-                Destination(sunLongitude, sunLatitude, b * kDeg, distance * kDeg, lon, lat);
-                const MapPoint p = map.LonLatToViewPoint(lon, lat);
-                out.push_back({int(p.x) - local.left + inWindow.left, int(p.y) - local.top + inWindow.top,
-                               distance > 90.0});
-            }
-        return out;
-    };
-    auto read = [&](TLocationDialog& dialog, TLocationMapView& map, const std::vector<Sample>& points) {
-        dialog.RestorePortState();
-        map.DrawPane(nullptr, true, true);
-        std::vector<COLORREF> colours;
-        for (const Sample& s : points) colours.push_back(caelix_test::WindowPixel(map.GetNativeWindow(), s.x, s.y));
-        return colours;
-    };
-
     // Without a document's scene (the home dialog) the map is not shaded.
     TLocationDialog* home = OpenHomeLocationDialog();
     ASSERT_NE(home, nullptr);
     TLocationMapView* plain = MapOf(*home);
     ASSERT_NE(plain, nullptr);
-    const std::vector<Sample> points = samples(*plain);
-    const std::vector<COLORREF> unshaded = read(*home, *plain, points);
+    const std::vector<Sample> points = Samples(*plain, sunLongitude, sunLatitude);
+    const std::vector<COLORREF> unshaded = Read(*home, *plain, points);
     delete home;
 
     TLocationDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     TLocationMapView* map = MapOf(*dialog);
     ASSERT_NE(map, nullptr);
-    ASSERT_EQ(samples(*map).front().x, points.front().x);
-    const std::vector<COLORREF> shaded = read(*dialog, *map, points);
+    ASSERT_EQ(Samples(*map, sunLongitude, sunLatitude).front().x, points.front().x);
+    const std::vector<COLORREF> shaded = Read(*dialog, *map, points);
     int darkened = 0;
     for (size_t i = 0; i < points.size(); ++i) {
-        const COLORREF expected = points[i].night ? (unshaded[i] & 0x333333) : unshaded[i];
-        EXPECT_EQ(shaded[i], expected) << "sample " << i << (points[i].night ? " (night)" : " (day)") << " at "
-                                       << points[i].x << "," << points[i].y << " unshaded " << unshaded[i];
-        if (points[i].night && unshaded[i] != expected) ++darkened;
+        const std::string where = "sample " + std::to_string(i) + (points[i].night ? " (night)" : " (day)") + " at " +
+                                  std::to_string(points[i].x) + "," + std::to_string(points[i].y);
+        ASSERT_NE(unshaded[i], CLR_INVALID) << where;
+        if (!GetParam()) {
+            // The port darkens the picture under the strips by a mask.
+            const COLORREF expected = points[i].night ? (unshaded[i] & 0x333333) : unshaded[i];
+            EXPECT_EQ(shaded[i], expected) << where << " unshaded " << unshaded[i];
+            if (points[i].night && unshaded[i] != expected) ++darkened;
+            continue;
+        }
+        // OpenGL lays black at 70 % over the night side.
+        const Rgb before = ToRgb(unshaded[i]), after = ToRgb(shaded[i]);
+        if (points[i].night) {
+            EXPECT_NEAR(after.Sum(), before.Sum() * 0.3, 6) << where;
+            if (after.Sum() < before.Sum()) ++darkened;
+        } else {
+            EXPECT_NEAR(after.Sum(), before.Sum(), 6) << where;
+        }
     }
     EXPECT_GT(darkened, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(DrawingPaths, LocationMapNightSide, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "OpenGL" : "GDI"; });
 
 TEST_F(LocationMapRun, OKFromOneBodyToAnotherJumpsUnlessFlightsBetweenBodiesAreOn) {
     ASSERT_TRUE(GetFlightPreferences().animation);

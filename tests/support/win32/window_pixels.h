@@ -22,6 +22,17 @@ inline COLORREF WindowPixel(HWND window, int x, int y) {
     return c;
 }
 
+// A pixel of a window's client area as drawn, read through a device context of the system's
+// cache: a window whose class keeps its own context answers GetDC with that one, which keeps
+// the origin and clip of the pane that drew last.
+inline COLORREF ClientPixel(HWND window, int x, int y) {
+    GdiFlush();
+    HDC dc = GetDCEx(window, nullptr, DCX_CACHE);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return c;
+}
+
 // A pixel of a window's client area as the screen shows it (with its child windows over it).
 inline COLORREF ScreenPixelOfWindow(HWND window, int x, int y) {
     GdiFlush();
