@@ -15,7 +15,7 @@ namespace {
 constexpr uint32_t kKindID = FourCC("Kind"), kNameID = FourCC("Name"), kSunParentID = FourCC("SunP");
 constexpr uint32_t kParentPopupID = FourCC("PlPo");
 constexpr int32_t kOKButton = 900, kCancelButton = 901;
-constexpr int32_t kSunCode = 1, kEarthCode = 4;
+
 
 bool NeedsParent(int32_t kind) { return kind == 3 || kind == 4; }
 

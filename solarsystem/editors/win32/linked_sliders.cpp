@@ -50,7 +50,7 @@ bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& 
         value = field->GetValue();
         slider->SetUnbounded(true);
         slider->SetHighValue(value, false);
-        slider->Refresh();
+        slider->InvalidateFrame();
         return true;
     }
     value = slider->GetHighValue();

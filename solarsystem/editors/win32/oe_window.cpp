@@ -8,6 +8,7 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/elements/keplerian_elements.h"
 #include "foundation/io/layout_records.h"
+#include "foundation/time/flowing_time.h"
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
 #include "framework/registry/layout_creation.h"
@@ -221,7 +222,7 @@ void TOEWindow::ReceiveMessage(TMessage* message) {
     } else if (number == int32_t(kKindPopupID)) {
         DeleteEditor();
         mEditor = CreateElementsEditor(int16_t(message->GetFirstValue()));
-        Refresh();
+        InvalidateFrame();
     } else if (number == int32_t(kPlanePopupID)) {
         if (mEditor == nullptr || GetBody() == nullptr || GetBody()->GetElements() == nullptr) return;
         GetBody()->GetElements()->SetReferenceFrame(PlaneOfPopupItem(int32_t(message->GetFirstValue())));

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/messaging/broadcaster.h"
-#include "foundation/os/periodical.h"
+#include "foundation/messaging/periodical.h"
 #include "framework/windows/window.h"
 #include "solarsystem/editors/body_edit_session.h"
 

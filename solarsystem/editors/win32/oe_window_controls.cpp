@@ -88,7 +88,10 @@ void TOEWindow::FillRotationAndLooks() {
 void TOEWindow::UpdateDiameter() {
     TStaticPlanet* body = GetBody();
     if (body == nullptr) return;
+    const double radius = body->GetRadius();
     const TSliderRange range = ApplySizeLimit(*body, GetTime());
+    // A built-in body is shown, never cut to the limits of edited bodies (the Sun is larger).
+    if (IsReadOnly()) body->SetRadius(radius);
     FillLinkedSlider(*this, kDiameterID, range.minimum, range.maximum, range.value);
 }
 

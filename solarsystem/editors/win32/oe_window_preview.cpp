@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kSunCode = 1;
 constexpr int32_t kInfoLayerKind = 60000, kOverlayPictureKind = 57000, kPanoramaKind = 2000;
 constexpr int32_t kEclipticOrientation = 4807;
 constexpr uint32_t kRefreshRestTicks = 40;

@@ -2,6 +2,8 @@
 // and the two lines of a two-line set, applied by Set, by Paste or when the body is saved.
 #include <windows.h>
 
+#include <cmath>
+
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/elements/keplerian_elements.h"
 #include "ephemeris/elements/two_line_elements.h"
