@@ -34,7 +34,7 @@ TOEWindow* OnlyWindow() {
     return open.size() == 1 ? open.front() : nullptr;
 }
 
-void Click(LWindow& window, PaneIDT id) {
+void Click(LView& window, PaneIDT id) {
     LPane* button = window.FindPaneWithId(id);
     ASSERT_NE(button, nullptr);
     SendMessageA(button->GetOwnNativeWindow(), BM_CLICK, 0, 0);
