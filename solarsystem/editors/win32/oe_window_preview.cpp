@@ -76,6 +76,8 @@ void TOEWindow::SetElevationRange(double lowest, double highest) {
 void TOEWindow::ShowOrbitView() {
     if (mViewBody == nullptr) return;
     HighlightBody();
+    // The observer stands off by the orbit's size: the elements of now, not of an earlier frame.
+    mViewBody->UpdateOrbitElements(GetTime(), 0.0);
     mSituation->SetLocation(CreateOrbitViewLocation(*mViewBody));
     PrepareViewOptions();
     TDynamicPlanet* parent = mViewBody->GetParentBody();

@@ -18,9 +18,9 @@
 #include "tests/app/win32/program_run_support.h"
 #include "tests/support/win32/clipboard_text.h"
 
-using namespace program_test;
+namespace elements_window_test {
 
-namespace {
+using namespace program_test;
 
 constexpr int32_t kSun = 1, kEarth = 4, kMars = 5;
 
@@ -238,4 +238,4 @@ TEST_F(ElementsWindow, AnEarthSatelliteTakesItsLinesFromTheClipboard) {
     EXPECT_NEAR(body->GetElements()->GetInclinationAt(window->GetTime()) * 57.29577951308232, 51.6416, 1e-3);
 }
 
-}  // namespace
+}  // namespace elements_window_test
