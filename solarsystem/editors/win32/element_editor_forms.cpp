@@ -88,6 +88,7 @@ void TCometEditor::ReceiveMessage(TMessage* message) {
     }
     const TElementEdit edit = MakeEdit();
     const uint32_t effects = ApplyCometEdit(edit, field, value, extra);
+
     if ((effects & kEditRewritePerihelion) != 0)
         SetLinkedValue(*this, FourCC("Pdis"), mElements->GetPerihelionDistanceAt(edit.T));
     if ((effects & kEditRewritePerihelionTime) != 0) UpdatePerihelionTimeSlider();

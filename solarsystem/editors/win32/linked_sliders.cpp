@@ -47,6 +47,9 @@ bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& 
     TFloatField* field = FieldOf(view, *slider);
     const intptr_t sender = message.GetSecondValue();
     if (field != nullptr && sender == reinterpret_cast<intptr_t>(static_cast<LControl*>(field))) {
+        // Only what the user types counts: the field also announces the text written into it
+        // when the slider moves, which would come back as a second, stale change.
+        if (LCommander::GetTarget() != field) return false;
         value = field->GetValue();
         slider->SetUnbounded(true);
         slider->SetHighValue(value, false);

@@ -14,7 +14,7 @@ void SetLinkedValue(LView& view, uint32_t id, double value);
 // Listens to the slider and its field.
 void ListenToLinked(LView& view, uint32_t id, LListener* listener);
 // The value the message brings, from the slider or from its field; the other is brought in
-// step. False when the view has no such slider.
+// step. False when the view has no such slider, or the field announced text it was given.
 bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& value);
 // A plain number field's value and text.
 bool ReadFloatField(LView& view, uint32_t id, double& value);

@@ -12,6 +12,7 @@
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
 #include "framework/registry/layout_creation.h"
+#include "framework/controls/tabs_control.h"
 #include "framework/views/multi_panel_view.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
@@ -57,7 +58,9 @@ TOEWindow::TOEWindow(LStream* stream) : LWindow(stream) {}
 TOEWindow::~TOEWindow() {
     StopTimer();
     gOpenWindows.erase(std::remove(gOpenWindows.begin(), gOpenWindows.end(), this), gOpenWindows.end());
-    // The scene goes before the situation it shows; the editor goes with the other panes.
+    // The scene goes before the situation it shows; the editor goes with the other panes and
+    // hears nothing more (a field losing the focus on the way would announce its value).
+    if (mEditor != nullptr) mEditor->StopListening();
     mEditor = nullptr;
     delete mScene;
     mScene = nullptr;
@@ -96,7 +99,7 @@ void TOEWindow::OnCreationComplete() {
         mScene->SetSceneKind(kSceneKindElementsPreview);
         mScene->CompleteCreation();
     }
-    if (auto* tabs = Find<LControl>(kTabsID)) tabs->AttachListener(this);
+    if (auto* tabs = Find<LTabsControl>(kTabsID)) tabs->AttachListener(this);
     if (auto* panels = Find<LMultiPanelView>(kMultID)) panels->BuildAllPanels();
 }
 
@@ -121,7 +124,7 @@ bool TOEWindow::SetBody(int32_t bodyCode, bool isNew) {
     EnableUnlessReadOnly(kPlanePopupID);
     FillRotationAndLooks();
     if (IsReadOnly()) {
-        if (auto* tabs = Find<LControl>(kTabsID)) tabs->SetNumericValue(2);
+        if (auto* tabs = Find<LTabsControl>(kTabsID)) tabs->SetNumericValue(2);
         QDRect limits;
         GetSizeLimits(limits);
         ResizeContentTo(limits.left, limits.top);
