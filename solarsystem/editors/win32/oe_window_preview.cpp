@@ -118,7 +118,16 @@ void TOEWindow::RequestRefresh(bool delayed) {
         return;
     }
     mRefreshPending = false;
-    if (mScene != nullptr) mScene->DrawNow();
+    // The body's orbit and place are taken from the edited record again, not from the
+    // caches of the last frame at the same instant.
+    mSituation->IncrementChangeCount();
+    if (mViewBody != nullptr) {
+        mViewBody->UpdateOrbitElements(GetTime(), 0.0);
+        mViewBody->InvalidatePositionCaches();
+    }
+    if (mScene == nullptr) return;
+    mScene->ForceFullRedraw();
+    mScene->DrawNow();
 }
 
 void TOEWindow::Tick(ToolboxEventRecord*) {
