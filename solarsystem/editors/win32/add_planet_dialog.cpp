@@ -9,6 +9,7 @@
 #include "framework/windows/dialog_handler.h"
 #include "location/dialog/win32/planet_popup.h"
 #include "solarsystem/editors/win32/oe_window.h"
+#include "solarsystem/editors/win32/window_making.h"
 
 namespace {
 
@@ -92,17 +93,8 @@ void TAddPlanetDialog::ReceiveMessage(TMessage* message) {
 }
 
 TAddPlanetDialog* OpenAddPlanetDialog() {
-    LWindow* window = nullptr;
-    try {
-        window = LWindow::CreateFromLayout(kAddPlanetDialogLayout, gApplication);
-    } catch (...) {
-        return nullptr;
-    }
-    auto* dialog = dynamic_cast<TAddPlanetDialog*>(window);
-    if (dialog == nullptr) {
-        delete window;
-        return nullptr;
-    }
+    auto* dialog = MakeEditorWindow<TAddPlanetDialog>(kAddPlanetDialogLayout);
+    if (dialog == nullptr) return nullptr;
     dialog->ShowPane();
     if (auto* name = dynamic_cast<LEditText*>(dialog->FindPaneWithId(PaneIDT(kNameID)))) {
         name->SelectAllText();

@@ -22,6 +22,7 @@
 #include "solarsystem/editors/elements_editor.h"
 #include "solarsystem/editors/win32/linked_sliders.h"
 #include "solarsystem/editors/win32/placement.h"
+#include "solarsystem/editors/win32/window_making.h"
 #include "solarsystem/editors/new_bodies.h"
 
 namespace {
@@ -293,17 +294,8 @@ void TOEWindow::RevertBody() { mSession.Revert(); }
 namespace {
 
 TOEWindow* MakeWindow() {
-    LWindow* window = nullptr;
-    try {
-        window = LWindow::CreateFromLayout(kOEWindowLayout, gApplication);
-    } catch (...) {
-        return nullptr;
-    }
-    auto* made = dynamic_cast<TOEWindow*>(window);
-    if (made == nullptr) {
-        delete window;
-        return nullptr;
-    }
+    auto* made = MakeEditorWindow<TOEWindow>(kOEWindowLayout);
+    if (made == nullptr) return nullptr;
     try {
         ConnectListenerToPanes(made, made, kOEWindowLayout);
     } catch (...) {
