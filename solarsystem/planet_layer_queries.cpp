@@ -138,7 +138,7 @@ void TPlanetLayer::GetCommandStatus(int32_t command, bool& enabled, bool& usesMa
     enabled = false;
     usesMark = false;
     if (NewBodyCommand(command) != nullptr) {
-        enabled = ElementsWindowAvailable();
+        enabled = ElementsWindowAvailable() && !IsElementsWindowSituation(GetSituation());
         return;
     }
     for (TOptions* set : {static_cast<TOptions*>(mComets.get()), static_cast<TOptions*>(mAsteroids.get()),

@@ -44,6 +44,7 @@
 #include "layers/constellations/win32/const_tool_options.h"
 #include "layers/custom/custom_options.h"
 #include "layers/custom/custom_selection.h"
+#include "solarsystem/editors/win32/oe_window.h"
 #include "location/dialog/win32/location_dialog.h"
 #include "location/drawing/win32/space_indicator_drawing.h"
 #include "scene/pane/scene_scroller.h"
@@ -124,6 +125,7 @@ void RegisterProgramClasses() {
     RegisterCustomOptionsClass();
     TCustomSelection::Register();
     RegisterLocationDialogClasses();
+    RegisterBodyEditorClasses();
     RegisterOptionsDialogClasses();
     RegisterBuiltinPluginClasses();
     RegisterTrackingPanelClasses();

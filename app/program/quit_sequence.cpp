@@ -8,6 +8,7 @@
 #include "foundation/os/event_record.h"
 #include "framework/windows/alert.h"
 #include "horizon/scenery/scenery_manager.h"
+#include "solarsystem/editors/win32/oe_window.h"
 
 namespace {
 
@@ -37,6 +38,12 @@ void TXApplication::RequestQuit(OSType saveOption) {
     // Edited sceneries are asked about first: their edits live in no document.
     if (saveOption == FourCC("ask ") && !AskToSaveEditedSceneries()) {
         mQuitting = false;
+        return;
+    }
+    // Bodies being edited are kept or undone before the documents are asked.
+    if (saveOption == FourCC("ask ") && !AskElementsWindowsBeforeQuit()) {
+        mQuitting = false;
+        FlagCommandStatusRefresh(true);
         return;
     }
     if (!mPreferences.mAskToSaveChanges || saveOption != FourCC("ask ")) {

@@ -67,6 +67,7 @@
 #include "plugins/builtin_links/links_plugin.h"
 #include "plugins/hrdiagram/hr_diagram_plugin.h"
 #include "plugins/hud/hud_plugin.h"
+#include "solarsystem/editors/win32/placement.h"
 #include <windows.h>
 
 #include <algorithm>
@@ -459,6 +460,7 @@ void TXApplication::InstallPreferenceWindowHooks() {
     KeepPanToObjectsIn(&mPreferences.mPanToObjects);
     KeepZoomToFoundObjectsIn(&mPreferences.mFindZoomFlag);
     SetGotoPreferences(TGotoPreferences{&mPreferences.mGotoSetting, &mPreferenceFiles.Placement(kGotoPlacementIndex)});
+    SetElementsWindowPlacement(&mPreferenceFiles.Placement(kElementsPlacementIndex));
     SetPreferencesSaver([]() -> OSErr {
         auto* application = dynamic_cast<TXApplication*>(gApplication);
         return application != nullptr ? application->SavePreferencesNow() : OSErr(noErr);

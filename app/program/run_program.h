@@ -105,6 +105,8 @@ private:
     static constexpr int kCalculatorPlacementIndex = 11;
     // The go-to dialog's, under item 6.
     static constexpr int kGotoPlacementIndex = 3;
+    // The orbital-elements windows', under item 11.
+    static constexpr int kElementsPlacementIndex = 8;
     void StartUp();
     void ShowSplash();
     void AskFirstStartQuestions();

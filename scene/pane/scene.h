@@ -59,6 +59,8 @@ constexpr int32_t cmd_AutoSnapshots = 8030;
 constexpr uint8_t kNormalDrawing = 1;
 constexpr uint8_t kInteractiveDrawing = 2;
 constexpr uint8_t kSceneKindNeverCurrent = 4;
+// The preview of an orbital-elements window: no new bodies are added from it.
+constexpr uint8_t kSceneKindElementsPreview = 1;
 constexpr uint8_t kNoSceneTool = 8;
 
 // The pole markers' pictures are forgotten and looked for again at their next use.

@@ -12,6 +12,10 @@ TElementsWindowAccess SetElementsWindowAccess(const TElementsWindowAccess& acces
 
 bool ElementsWindowAvailable() { return gAccess.show != nullptr && gAccess.add != nullptr; }
 
+bool IsElementsWindowSituation(const TSituation* situation) {
+    return gAccess.isPreview != nullptr && gAccess.isPreview(situation);
+}
+
 bool ShowElementsWindowFor(int32_t bodyCode) { return gAccess.show != nullptr && gAccess.show(bodyCode); }
 
 void AddObjectFromElementsWindow(int32_t parentCode, int32_t bodyType, const LString& name) {

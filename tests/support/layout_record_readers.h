@@ -54,6 +54,8 @@ inline const std::map<std::string, std::string>& Records() {
         {"FOVp", "PV"},      {"FOVb", "PV"},        {"AdIn", "D"},         {"EdIn", "D"},         {"fovC", "D"},
         {"sbar", "PC"},      {"LoSu", "PV"},        {"SuLo", "PV"},
         {"EncE", "D"},       {"TraP", "PV"},        {"TrBr", "PV"},
+        {"OEdi", "W"},       {"CEdi", "PV"},        {"AsEd", "PV"},        {"AMEd", "PV"},        {"NAEd", "PV"},
+        {"AdDP", "D"},
     };
     return records;
 }

@@ -271,6 +271,13 @@ std::vector<LayoutClass> MakeClasses() {
         // the options dialog and the view that binds the option sets to its panes
         {FourCC("OpDl"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         {FourCC("OpVw"), R::view, Join({kPane, kView})},
+        // the orbital-elements window, its four element editors and the add-body dialog
+        {FourCC("OEdi"), R::view, kWindow},
+        {FourCC("CEdi"), R::view, Join({kPane, kView})},
+        {FourCC("AsEd"), R::view, Join({kPane, kView})},
+        {FourCC("AMEd"), R::view, Join({kPane, kView})},
+        {FourCC("NAEd"), R::view, Join({kPane, kView})},
+        {FourCC("AdDP"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         // the movies panel and its list, the picture view and the media window
         {FourCC("Mvie"), R::view, Join({kPane, kView})},
         {FourCC("MvBr"), R::view, Join({kPane, kView})},

@@ -9,6 +9,7 @@
 #include "foundation/values/product_identity.h"
 #include "panels/context_popup.h"
 #include "scene/selection/visibility_solver.h"
+#include "solarsystem/editors/elements_window_access.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
 #include "tests/support/stub_edition.h"
@@ -63,12 +64,17 @@ protected:
         previousFinder = SetProductIdentityFinder(FindEdition);
         SetPopupMenuChooser(ChooseFromMenu);
         InstallSceneContextMenu();
+        // The body-editor entries come with the elements window, which an earlier program
+        // start may have installed: these menus are the edition's own entries only.
+        previousAccess = SetElementsWindowAccess({});
         gEdition.zoom = true;
         gShown.clear();
         gChoice = 0;
     }
     ProductIdentityFinder previousFinder = nullptr;
+    TElementsWindowAccess previousAccess;
     void TearDown() override {
+        SetElementsWindowAccess(previousAccess);
         SetSceneContextMenuShower(nullptr);
         SetPopupMenuChooser(nullptr);
         SetProductIdentityFinder(previousFinder);

@@ -1,0 +1,73 @@
+// Sliders with their number fields, and the plain number fields of the element editors.
+#include "solarsystem/editors/win32/linked_sliders.h"
+
+#include "foundation/messaging/broadcaster.h"
+#include "framework/views/view.h"
+#include "panels/neo_slider.h"
+#include "panels/widgets/validated_fields.h"
+
+namespace {
+
+TNeoSlider* SliderOf(LView& view, uint32_t id) { return dynamic_cast<TNeoSlider*>(view.FindPaneWithId(PaneIDT(id))); }
+
+TFloatField* FieldOf(LView& view, const TNeoSlider& slider) {
+    if (slider.GetHighFieldID() == 0) return nullptr;
+    return dynamic_cast<TFloatField*>(view.FindPaneWithId(PaneIDT(slider.GetHighFieldID())));
+}
+
+}  // namespace
+
+void FillLinkedSlider(LView& view, uint32_t id, double minimum, double maximum, double value) {
+    TNeoSlider* slider = SliderOf(view, id);
+    if (slider == nullptr) return;
+    slider->SetUnbounded(true);
+    slider->SetMaximum(maximum);
+    slider->SetMinimum(minimum);
+    SetLinkedValue(view, id, value);
+}
+
+void SetLinkedValue(LView& view, uint32_t id, double value) {
+    TNeoSlider* slider = SliderOf(view, id);
+    if (slider == nullptr) return;
+    slider->SetUnbounded(true);
+    slider->SetHighValue(value, true);
+    if (TFloatField* field = FieldOf(view, *slider)) field->SetValue(value);
+}
+
+void ListenToLinked(LView& view, uint32_t id, LListener* listener) {
+    TNeoSlider* slider = SliderOf(view, id);
+    if (slider == nullptr) return;
+    slider->AttachListener(listener);
+    if (TFloatField* field = FieldOf(view, *slider)) field->AttachListener(listener);
+}
+
+bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& value) {
+    TNeoSlider* slider = SliderOf(view, id);
+    if (slider == nullptr) return false;
+    TFloatField* field = FieldOf(view, *slider);
+    const intptr_t sender = message.GetSecondValue();
+    if (field != nullptr && sender == reinterpret_cast<intptr_t>(static_cast<LControl*>(field))) {
+        // Only what the user types counts: the field also announces the text written into it
+        // when the slider moves, which would come back as a second, stale change.
+        if (LCommander::GetTarget() != field) return false;
+        value = field->GetValue();
+        slider->SetUnbounded(true);
+        slider->SetHighValue(value, false);
+        slider->InvalidateFrame();
+        return true;
+    }
+    value = slider->GetHighValue();
+    if (field != nullptr) field->SetValue(value);
+    return true;
+}
+
+bool ReadFloatField(LView& view, uint32_t id, double& value) {
+    auto* field = dynamic_cast<TFloatField*>(view.FindPaneWithId(PaneIDT(id)));
+    if (field == nullptr) return false;
+    value = field->GetValue();
+    return true;
+}
+
+void WriteFloatField(LView& view, uint32_t id, double value) {
+    if (auto* field = dynamic_cast<TFloatField*>(view.FindPaneWithId(PaneIDT(id)))) field->SetValue(value);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A slider and the number field that shows its value, used as one control by the element
+// editors: both send the slider's message, and whichever moved writes the other.
+#include <cstdint>
+
+class LListener;
+class LView;
+class TMessage;
+
+// Marks the slider unbounded, sets its range and value, and writes its field.
+void FillLinkedSlider(LView& view, uint32_t id, double minimum, double maximum, double value);
+// A new value in the slider and its field.
+void SetLinkedValue(LView& view, uint32_t id, double value);
+// Listens to the slider and its field.
+void ListenToLinked(LView& view, uint32_t id, LListener* listener);
+// The value the message brings, from the slider or from its field; the other is brought in
+// step. False when the view has no such slider, or the field announced text it was given.
+bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& value);
+// A plain number field's value and text.
+bool ReadFloatField(LView& view, uint32_t id, double& value);
+void WriteFloatField(LView& view, uint32_t id, double value);

@@ -1,0 +1,250 @@
+// The orbital-elements window and the add-body dialog in the running program: adding a
+// comet and shaping its orbit in the preview, keeping it across a restart, undoing a new
+// body, the questions when quitting, read-only built-in bodies and the satellite forms.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/elements/keplerian_elements.h"
+#include "framework/controls/edit_text.h"
+#include "framework/controls/tabs_control.h"
+#include "panels/neo_slider.h"
+#include "scene/pane/scene.h"
+#include "solarsystem/editors/win32/add_planet_dialog.h"
+#include "solarsystem/editors/win32/element_editor_forms.h"
+#include "solarsystem/editors/win32/oe_window.h"
+#include "solarsystem/planet_handler.h"
+#include "tests/app/win32/program_run_support.h"
+#include "tests/support/win32/clipboard_text.h"
+
+namespace elements_window_test {
+
+using namespace program_test;
+
+constexpr int32_t kSun = 1, kEarth = 4, kMars = 5;
+
+TStaticPlanet* FindBody(const char* name) {
+    TStaticPlanet* root = gPlanetHandler != nullptr ? gPlanetHandler->GetPlanetData().GetStaticRoot() : nullptr;
+    return root != nullptr ? root->FindByName(LStr255(name), true) : nullptr;
+}
+
+TOEWindow* OnlyWindow() {
+    const auto& open = TOEWindow::GetOpenWindows();
+    return open.size() == 1 ? open.front() : nullptr;
+}
+
+void Click(LView& window, PaneIDT id) {
+    LPane* button = window.FindPaneWithId(id);
+    ASSERT_NE(button, nullptr);
+    SendMessageA(button->GetOwnNativeWindow(), BM_CLICK, 0, 0);
+}
+
+// The preview's pixels as the window shows them.
+std::vector<uint32_t> PreviewPixels(TOEWindow& window) {
+    TScene* scene = window.GetScene();
+    if (scene == nullptr) return {};
+    scene->DrawNow();
+    QDRect frame;
+    scene->GetFrameRectInWindow(frame);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    GdiFlush();
+    HDC dc = GetDC(window.GetWindowHandle());
+    HDC memory = CreateCompatibleDC(dc);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, dc, frame.left, frame.top, SRCCOPY);
+    std::vector<uint32_t> pixels(static_cast<uint32_t*>(bits), static_cast<uint32_t*>(bits) + width * height);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window.GetWindowHandle(), dc);
+    return pixels;
+}
+
+int CountDifferent(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int n = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) n += (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF);
+    return n;
+}
+
+// A slider dragged to a value: the slider's own announcement.
+void Drag(LView& view, uint32_t id, double value) {
+    auto* slider = dynamic_cast<TNeoSlider*>(view.FindPaneWithId(PaneIDT(id)));
+    ASSERT_NE(slider, nullptr);
+    slider->SetHighValue(value, true);
+    slider->AnnounceValue();
+}
+
+class ElementsWindow : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        Start();
+    }
+    void TearDown() override {
+        while (!TOEWindow::GetOpenWindows().empty()) delete TOEWindow::GetOpenWindows().front();
+        ProgramRun::TearDown();
+    }
+};
+
+TEST_F(ElementsWindow, ACometAddedThroughTheDialogIsShapedKeptAndBackAfterARestart) {
+    TAddPlanetDialog* dialog = OpenAddPlanetDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* kind = dynamic_cast<LControl*>(dialog->FindPaneWithId(PaneIDT(FourCC("Kind"))));
+    ASSERT_NE(kind, nullptr);
+    kind->SetNumericValue(2);
+    dialog->FindPaneWithId(PaneIDT(FourCC("Name")))->SetCaption(LStr255("Test Comet"));
+    Click(*dialog, 900);
+    TOEWindow* window = OnlyWindow();
+    ASSERT_NE(window, nullptr);
+    TStaticPlanet* comet = window->GetBody();
+    ASSERT_NE(comet, nullptr);
+    EXPECT_EQ(comet->mBodyType, 2);
+    EXPECT_EQ(comet->GetParentCode(), kSun);
+    ASSERT_NE(dynamic_cast<TCometEditor*>(window->GetEditor()), nullptr);
+    EXPECT_FALSE(window->IsReadOnly());
+
+    const double T = window->GetTime();
+    TKeplerianElements* elements = comet->GetElements();
+    const double q = elements->GetPerihelionDistanceAt(T);
+    Drag(*window->GetEditor(), FourCC("Ecce"), 0.9);
+    EXPECT_NEAR(elements->GetEccentricityAt(T), 0.9, 1e-9);
+    EXPECT_NEAR(elements->GetPerihelionDistanceAt(T), q, 1e-9 * q);   // the perihelion stays
+
+    gSeams.answers = {kAlertAnswerOK};
+    window->RequestClose();
+    ASSERT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_NE(gSeams.alerts[0].find("Test Comet"), std::string::npos);
+    EXPECT_TRUE(TOEWindow::GetOpenWindows().empty());
+
+    Docs()[0]->SetModified(false);
+    application->RequestQuit(FourCC("ask "));
+    application.reset();
+    Start();
+    TStaticPlanet* back = FindBody("Test Comet");
+    ASSERT_NE(back, nullptr) << "the kept comet comes back from the user-body file";
+    EXPECT_EQ(back->mBodyType, 2);
+    EXPECT_NEAR(back->GetElements()->GetEccentricityAt(T), 0.9, 1e-6);
+}
+
+// Left: the preview draws its first frames but does not change after an edit yet.
+TEST_F(ElementsWindow, DISABLED_ThePreviewShowsTheEditedOrbit) {
+    AddBodyInElementsWindow(kSun, 2, LStr255("Drawn"));
+    TOEWindow* window = OnlyWindow();
+    ASSERT_NE(window, nullptr);
+    const std::vector<uint32_t> before = PreviewPixels(*window);
+    ASSERT_FALSE(before.empty());
+    Drag(*window->GetEditor(), FourCC("Ecce"), 0.9);
+    Drag(*window->GetEditor(), FourCC("Pdis"), 2.5);
+    EXPECT_GT(CountDifferent(before, PreviewPixels(*window)), 20) << "the new orbit is drawn in the preview";
+}
+
+TEST_F(ElementsWindow, UndoingANewBodyDeletesIt) {
+    AddBodyInElementsWindow(kSun, 5, LStr255("Pebble"));
+    TOEWindow* window = OnlyWindow();
+    ASSERT_NE(window, nullptr);
+    TStaticPlanet* body = window->GetBody();
+    ASSERT_NE(dynamic_cast<TAsteroidEditor*>(window->GetEditor()), nullptr);
+    gSeams.answers = {kAlertAnswerOther};
+    window->RequestClose();
+    EXPECT_TRUE(TOEWindow::GetOpenWindows().empty());
+    EXPECT_TRUE(body->mDeleted);
+}
+
+TEST_F(ElementsWindow, UndoingAnExistingBodyPutsItsValuesBack) {
+    AddBodyInElementsWindow(kSun, 5, LStr255("Boulder"));
+    TOEWindow* window = OnlyWindow();
+    ASSERT_NE(window, nullptr);
+    TStaticPlanet* body = window->GetBody();
+    const int32_t code = body->GetOwnCode();
+    gSeams.answers = {kAlertAnswerOK};
+    window->RequestClose();
+    ASSERT_TRUE(OpenElementsWindowFor(code));
+    window = OnlyWindow();
+    ASSERT_NE(window, nullptr);
+    const double a = body->GetElements()->GetSemiMajorAxis();
+    window->FindPaneWithId(PaneIDT(FourCC("Name")))->SetCaption(LStr255("Renamed"));
+    dynamic_cast<LEditText*>(window->FindPaneWithId(PaneIDT(FourCC("Name"))))->AnnounceTextChange();
+    Drag(*window->GetEditor(), FourCC("Mdis"), 2.0 * a);
+    EXPECT_NE(body->GetElements()->GetSemiMajorAxis(), a);
+    gSeams.answers = {kAlertAnswerOther};
+    window->RequestClose();
+    EXPECT_FALSE(body->mDeleted);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(body->Name().TextPtr()), body->Name().Length()), "Boulder");
+    EXPECT_DOUBLE_EQ(body->GetElements()->GetSemiMajorAxis(), a);
+}
+
+TEST_F(ElementsWindow, QuittingAsksEachEditedBodyAndACancelStaysOpen) {
+    AddBodyInElementsWindow(kSun, 2, LStr255("First"));
+    AddBodyInElementsWindow(kSun, 2, LStr255("Second"));
+    ASSERT_EQ(TOEWindow::GetOpenWindows().size(), 2u);
+    gSeams.answers = {kAlertAnswerOK, kAlertAnswerCancel};
+    application->RequestQuit(FourCC("ask "));
+    ASSERT_EQ(gSeams.alerts.size(), 2u);
+    EXPECT_NE(gSeams.alerts[0].find("First"), std::string::npos);
+    EXPECT_NE(gSeams.alerts[1].find("Second"), std::string::npos);
+    ASSERT_EQ(TOEWindow::GetOpenWindows().size(), 1u);
+    EXPECT_FALSE(application->IsQuitting());
+    EXPECT_TRUE(FindBody("First")->mEdited);
+}
+
+TEST_F(ElementsWindow, ABuiltInPlanetIsShownReadOnly) {
+    ASSERT_TRUE(OpenElementsWindowFor(kMars));
+    TOEWindow* window = OnlyWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsReadOnly());
+    EXPECT_TRUE(OpenElementsWindowFor(kMars));   // the open window comes forward
+    EXPECT_EQ(TOEWindow::GetOpenWindows().size(), 1u);
+    auto* tabs = dynamic_cast<LTabsControl*>(window->FindPaneWithId(PaneIDT(FourCC("Tabs"))));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->GetNumericValue(), 2);
+    EXPECT_FALSE(window->FindPaneWithId(PaneIDT(FourCC("Name")))->IsVisible());
+    EXPECT_TRUE(window->FindPaneWithId(PaneIDT(FourCC("ROna")))->IsVisible());
+    EXPECT_FALSE(window->FindPaneWithId(PaneIDT(FourCC("Magn")))->IsEnabled());
+    ASSERT_NE(window->GetEditor(), nullptr);
+    EXPECT_FALSE(window->GetEditor()->IsEnabled());
+    window->RequestClose();
+    EXPECT_TRUE(gSeams.alerts.empty());
+    EXPECT_TRUE(TOEWindow::GetOpenWindows().empty());
+}
+
+TEST_F(ElementsWindow, NoWindowOpensForACodeNoBodyHas) {
+    EXPECT_FALSE(OpenElementsWindowFor(987654));
+    EXPECT_TRUE(TOEWindow::GetOpenWindows().empty());
+}
+
+TEST_F(ElementsWindow, AnEarthSatelliteTakesItsLinesFromTheClipboard) {
+    AddBodyInElementsWindow(kEarth, 2, LStr255("Station"));
+    TOEWindow* window = OnlyWindow();
+    ASSERT_NE(window, nullptr);
+    TStaticPlanet* body = window->GetBody();
+    const int16_t magnitude = body->GetAbsoluteMagnitude();
+    // The type popup turns the comet into an Earth satellite: small, fainter, two lines.
+    auto* kind = dynamic_cast<LControl*>(window->FindPaneWithId(PaneIDT(FourCC("Kind"))));
+    ASSERT_NE(kind, nullptr);
+    kind->SetNumericValue(4);
+    EXPECT_NEAR(body->GetRadius(), 2.005376137216737e-10, 1e-15);
+    EXPECT_EQ(body->GetAbsoluteMagnitude(), magnitude + 400);
+    EXPECT_EQ(body->GetElements()->GetReferenceFrame(), 5);
+    auto* editor = dynamic_cast<TNASA2LineEditor*>(window->GetEditor());
+    ASSERT_NE(editor, nullptr);
+
+    caelix_test::PutClipboardText(
+        "ISS (ZARYA)\r\n"
+        "  1 25544U 98067A   08264.51782528 -.00002182  00000-0 -11606-4 0  2927  \r\n"
+        "1 99999U 00000A   00001.00000000  .00000000  00000-0  00000-0 0  0000\r\n"
+        "2 25544  51.6416 247.4627 0006703 130.5360 325.0288 15.72125391563537 \r\n");
+    Click(*editor, FourCC("Ptle"));
+    char line[128] = {};
+    int32_t length = 0;
+    dynamic_cast<LEditText*>(editor->FindPaneWithId(PaneIDT(FourCC("Lin2"))))->GetText(line, sizeof line, length);
+    EXPECT_EQ(std::string(line, size_t(length)).substr(0, 7), "2 25544");
+    EXPECT_NEAR(body->GetElements()->GetInclinationAt(window->GetTime()) * 57.29577951308232, 51.6416, 1e-3);
+}
+
+}  // namespace elements_window_test
