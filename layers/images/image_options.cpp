@@ -233,8 +233,8 @@ bool TImageOptions::HandleEditorCommand(TSituation* situation, int32_t command, 
     const TImageEditorOpeners& openers = GetImageEditorOpeners();
     if (command == kNewImageCommand && GetKindId() == GetMainImageListKind()) {
         TSelection* single = SingleSelection(situation);
-        if (single == nullptr) return false;
-        single->OpenImageWindow(openers.sceneOf != nullptr ? openers.sceneOf(situation) : nullptr);
+        if (single == nullptr || openers.newImage == nullptr) return false;
+        openers.newImage(openers.sceneOf != nullptr ? openers.sceneOf(situation) : nullptr, *single);
         return true;
     }
     if (command != kEditImageCommand) return false;

@@ -214,8 +214,7 @@ public:
     virtual bool DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation);
     // Whether the menu may offer the object's picture window: no image layer exists to open one.
     virtual bool HasImage(TSituation*) const { return false; }
-    // A new image of the object in the image editor (through the installed opener).
-    virtual void OpenImageWindow(TScene* scene);
+    virtual void OpenImageWindow(TScene*) {}
     // Switches the option set of the situation's layer of the object's layer kind on or off.
     void SetLayerShown(TSituation* situation, bool shown) const;
     // Hand the object to the scene's go-to: select it and move the view to it (code 8), the
@@ -335,7 +334,3 @@ std::unique_ptr<TSelection> CreateSelectionFromStream(uint32_t classId, LStream&
 // The object of item n, by its class id key; null when the key is missing, the class has no
 // creator or the creator fails (nothing escapes).
 std::unique_ptr<TSelection> ReadRegisteredObjectFromValueList(const TValueList& list, int32_t n);
-
-// What opens the image editor for a new image of a selected object; none by default.
-using TImageWindowOpener = void (*)(TScene* scene, const TSelection& selection);
-void SetImageWindowOpener(TImageWindowOpener opener);

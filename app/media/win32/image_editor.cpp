@@ -424,5 +424,4 @@ void InstallImageEditor() {
     openers.isOpen = [] { return TImageEditor::GetOpenEditor() != nullptr; };
     openers.sceneOf = [](TSituation* situation) { return TScene::FindSceneOf(situation); };
     SetImageEditorOpeners(openers);
-    SetImageWindowOpener(openers.newImage);
 }
