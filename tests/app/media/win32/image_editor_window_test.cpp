@@ -135,14 +135,16 @@ protected:
         TMessage message(number);
         dialog.ReceiveMessage(&message);
     }
-    // The preview's middle as the screen shows it.
-    COLORREF PreviewMiddle(TImageEditor& editor) {
-        editor.RedrawPreview();
-        caelix_test::PumpPending();
-        QDRect frame{};
-        editor.GetPreviewScene()->GetFrameRectInWindow(frame);
-        return caelix_test::ScreenPixelOfWindow(editor.GetNativeWindow(), (frame.left + frame.right) / 2,
-                                                (frame.top + frame.bottom) / 2);
+    // The middle of the document's sky view, turned to an image of the list at a 1-degree view
+    // with the sky dark.
+    COLORREF SkyMiddleAt(int32_t number) {
+        if (auto* background = dynamic_cast<TBackgroundLayer*>(situation->FindLayer(kBackgroundLayerKind)))
+            background->Options().SetDaylight(false);
+        scene->SetFieldOfView(0.5 * kDegree, false);
+        scene->GetProjector().SetGazeDirection(4, Handler().GetImage(number)->Centre(), true);
+        scene->ForceFullRedraw();
+        scene->DrawNow();
+        return PixelAt(100, 100);
     }
     // Writes the list and reads it back, as the next start would.
     std::unique_ptr<TImageLH> Reread() {
@@ -209,9 +211,9 @@ TEST_F(ImageEditorWindow, OKKeepsANewImageWithItsPictureFromAFileAcrossARestart)
     EXPECT_NEAR(editor->GetCurrentImage()->Height(), width / 2, width * 0.01) << "the outline takes the picture's shape";
     EXPECT_NEAR(editor->GetCurrentImage()->Width(), width, width * 0.01);
     EXPECT_TRUE(editor->FindPaneWithId(kImageEditorHasPicturePane)->IsVisible());
-    EXPECT_TRUE(IsRed(PreviewMiddle(*editor))) << std::hex << PreviewMiddle(*editor);
     Send(*editor, kImageEditorOK);
     caelix_test::PumpPending();
+    EXPECT_TRUE(IsRed(SkyMiddleAt(2))) << "OK shows the image's layer in the sky: " << std::hex << SkyMiddleAt(2);
 
     std::unique_ptr<TImageLH> again = Reread();
     ASSERT_NE(again, nullptr);
@@ -229,20 +231,19 @@ TEST_F(ImageEditorWindow, APictureFromTheClipboardAndCancelPutsTheOldOneBack) {
     EXPECT_FALSE(editor->FindPaneWithId(kImageEditorHasPicturePane)->IsVisible());
     ASSERT_TRUE(PutDIBOnClipboard(PackedDIBOfPixels(OneColour(40, 40, 0x0000FF))));
     editor->HandleCommand(114, nullptr);   // Paste
-    EXPECT_TRUE(IsBlue(PreviewMiddle(*editor))) << std::hex << PreviewMiddle(*editor);
+    EXPECT_TRUE(editor->FindPaneWithId(kImageEditorHasPicturePane)->IsVisible());
     Send(*editor, kImageEditorOK);
     caelix_test::PumpPending();
+    EXPECT_TRUE(IsBlue(SkyMiddleAt(1))) << std::hex << SkyMiddleAt(1);
 
     editor = TImageEditor::EditImage(scene, Handler(), 1);
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(PutDIBOnClipboard(PackedDIBOfPixels(OneColour(40, 40, 0xFF0000))));
     editor->HandleCommand(114, nullptr);
-    EXPECT_TRUE(IsRed(PreviewMiddle(*editor))) << std::hex << PreviewMiddle(*editor);
+    EXPECT_TRUE(IsRed(SkyMiddleAt(1))) << "the sky shows the edit at once: " << std::hex << SkyMiddleAt(1);
     Send(*editor, kImageEditorCancel);
     caelix_test::PumpPending();
-    editor = TImageEditor::EditImage(scene, Handler(), 1);
-    ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(IsBlue(PreviewMiddle(*editor))) << "Cancel brought the pasted picture back";
+    EXPECT_TRUE(IsBlue(SkyMiddleAt(1))) << "Cancel brought the pasted picture back: " << std::hex << SkyMiddleAt(1);
 }
 
 // The survey's pictures come from the loopback HTTP server the test fixture starts.
@@ -260,8 +261,12 @@ TEST_F(LoopbackImageSurvey, ADownloadedPictureShowsAndShortOrUnreadableAnswersAr
     Send(*editor, "DSSd");
     EXPECT_TRUE(gAlerts.empty());
     EXPECT_TRUE(editor->FindPaneWithId(kImageEditorHasPicturePane)->IsVisible());
-    EXPECT_TRUE(IsRed(PreviewMiddle(*editor))) << std::hex << PreviewMiddle(*editor);
+    Send(*editor, kImageEditorOK);
+    caelix_test::PumpPending();
+    EXPECT_TRUE(IsRed(SkyMiddleAt(1))) << std::hex << SkyMiddleAt(1);
 
+    editor = TImageEditor::EditImage(scene, Handler(), 1);
+    ASSERT_NE(editor, nullptr);
     SetImageSurveyAddress(servers.Http("/bytes/60"));
     Send(*editor, "DSSd");
     ASSERT_EQ(gAlerts.size(), 1u) << "a short answer is said";
@@ -270,7 +275,9 @@ TEST_F(LoopbackImageSurvey, ADownloadedPictureShowsAndShortOrUnreadableAnswersAr
     Send(*editor, "DSSd");
     ASSERT_EQ(gAlerts.size(), 2u);
     EXPECT_EQ(Str(gAlerts[1].message), Str(LStr255(10032, 33)));
-    EXPECT_TRUE(IsRed(PreviewMiddle(*editor))) << "neither changed the picture";
+    Send(*editor, kImageEditorOK);
+    caelix_test::PumpPending();
+    EXPECT_TRUE(IsRed(SkyMiddleAt(1))) << "neither changed the picture";
 }
 
 TEST_F(ImageEditorWindow, DeletionAsksFirstAndTheDetailsRefuseAMagnitudeThatIsNoNumber) {
