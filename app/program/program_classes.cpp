@@ -40,6 +40,7 @@
 #include "solarsystem/surface/win32/surface_images.h"
 #include "solarsystem/surface/win32/texture_pane.h"
 #include "layers/images/image_handler.h"
+#include "app/media/win32/image_editor.h"
 #include "layers/rim/rim_layer.h"
 #include "layers/constellations/win32/const_tool_options.h"
 #include "layers/custom/custom_options.h"
@@ -73,6 +74,7 @@ void RegisterProgramClasses() {
     RegisterPanelClasses();
     RegisterFinderPanelClasses();
     InstallSceneMedia();
+    InstallImageEditor();
     RegisterPreferenceWindowClasses();
     SetGotoPreferences(TGotoPreferences{&ApplicationPreferences().mGotoSetting, nullptr});
     TPlanetItemServices planetRows;

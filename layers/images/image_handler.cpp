@@ -17,6 +17,7 @@
 #include "layers/images/image_keys.h"
 #include "layers/images/image_layer.h"
 #include "layers/images/image_options.h"
+#include "layers/images/image_references.h"
 #include "layers/images/image_selection.h"
 #include "layers/images/image_texts.h"
 #include "render/textures/image_file_names.h"
@@ -116,6 +117,7 @@ TImageLH::TImageLH(LStream& stream, const std::string& dataPath) : TImageLH() {
 }
 
 TImageLH::~TImageLH() {
+    TImageReference::NoteListGone(this);
     if (mModified) SaveList();
 }
 
@@ -225,6 +227,15 @@ void TImageLH::MakeImageFileName(const LString& name, std::string& out) const {
     out = SafeImageFileName(Text(name)) + Text(LStr255(kImageLayerMenuTextsListID, kImagePictureSuffixItem));
 }
 
+std::string TImageLH::UserImageFilePath(const LString& name) const {
+    if (mUserPictureFolder.empty()) return std::string();
+    std::error_code ec;
+    fs::create_directories(mUserPictureFolder, ec);
+    std::string file;
+    MakeImageFileName(name, file);
+    return (fs::path(mUserPictureFolder) / file).string();
+}
+
 bool TImageLH::MakeImageFilePath(const LString& name, std::string& path) const {
     std::string file;
     MakeImageFileName(name, file);
@@ -273,6 +284,7 @@ bool TImageLH::DeleteImage(const TImageObject& image) {
     MakeImageFileName(image.name, file);
     mImages.erase(mImages.begin() + (number - 1));
     Renumber();
+    TImageReference::NoteImageDeleted(this, number);
     // Only the user's own copy of a picture is removed; shipped pictures stay.
     if (!mUserPictureFolder.empty()) {
         std::error_code ec;

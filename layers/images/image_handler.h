@@ -65,6 +65,11 @@ public:
     // beside the list. True when that file exists.
     bool MakeImageFilePath(const LString& name, std::string& path) const;
     void MakeImageFileName(const LString& name, std::string& out) const;
+    // Where the user's own copy of a picture is written: the file of that name in the
+    // user's pictures folder (made when missing); empty without a user folder.
+    std::string UserImageFilePath(const LString& name) const;
+    // The user's pictures folder of the list (empty without a user folder).
+    const std::string& GetUserPictureFolder() const { return mUserPictureFolder; }
 
     // The binary form, as the data-file command writes it. 0 or the failure.
     int32_t SaveDataFile(const std::string& path) const;

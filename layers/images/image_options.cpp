@@ -4,11 +4,14 @@
 
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
+#include "layers/images/image_editor_hooks.h"
 #include "layers/images/image_handler.h"
+#include "layers/images/image_selection.h"
 #include "layers/images/image_keys.h"
 #include "render/colour/colour_tweaks.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_action.h"
+#include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -195,8 +198,55 @@ void TImageOptions::WriteToValueList(TValueList& list) const {
     list.SetLong(k(kLabelLimitKey), labelLimit, false);
 }
 
+namespace {
+
+constexpr int32_t kNewImageCommand = 8012;
+constexpr int32_t kEditImageCommand = 8013;
+
+TSelection* SingleSelection(TSituation* situation) {
+    if (situation == nullptr || situation->GetSelectionList().GetCount() != 1) return nullptr;
+    return situation->GetSelectionList().GetItem(0);
+}
+
+// The single selection when it is an image of this list.
+TImageSelection* SingleImageOf(TSituation* situation, int32_t kind) {
+    auto* image = dynamic_cast<TImageSelection*>(SingleSelection(situation));
+    return image != nullptr && image->GetLayerKind() == kind ? image : nullptr;
+}
+
+}  // namespace
+
+bool TImageOptions::EditorCommandStatus(TSituation* situation, int32_t command, bool& enabled) const {
+    const TImageEditorOpeners& openers = GetImageEditorOpeners();
+    if (command == kNewImageCommand) {
+        if (GetKindId() != GetMainImageListKind()) return false;
+        enabled = openers.newImage != nullptr && SingleSelection(situation) != nullptr;
+        return true;
+    }
+    if (command != kEditImageCommand) return false;
+    enabled = openers.editImage != nullptr && SingleImageOf(situation, GetKindId()) != nullptr &&
+              !(openers.isOpen != nullptr && openers.isOpen());
+    return true;
+}
+
+bool TImageOptions::HandleEditorCommand(TSituation* situation, int32_t command, TImageLH& handler) {
+    const TImageEditorOpeners& openers = GetImageEditorOpeners();
+    if (command == kNewImageCommand && GetKindId() == GetMainImageListKind()) {
+        TSelection* single = SingleSelection(situation);
+        if (single == nullptr || openers.newImage == nullptr) return false;
+        openers.newImage(openers.sceneOf != nullptr ? openers.sceneOf(situation) : nullptr, *single);
+        return true;
+    }
+    if (command != kEditImageCommand) return false;
+    TImageSelection* image = SingleImageOf(situation, GetKindId());
+    if (image == nullptr || openers.editImage == nullptr) return false;
+    openers.editImage(openers.sceneOf != nullptr ? openers.sceneOf(situation) : nullptr, handler, image->GetImageNumber());
+    return true;
+}
+
 void TImageOptions::GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark,
                                      uint16_t& mark, LString& name) {
+    if (EditorCommandStatus(situation, command, enabled)) return;
     TImageLH* handler = HandlerOfKind(GetKindId());
     if (handler == nullptr) {
         enabled = false;
@@ -218,6 +268,7 @@ void TImageOptions::GetCommandStatus(TSituation* situation, int32_t command, boo
 bool TImageOptions::HandleCommand(TSituation* situation, int32_t command) {
     TImageLH* handler = HandlerOfKind(GetKindId());
     if (handler == nullptr) return false;
+    if (HandleEditorCommand(situation, command, *handler)) return true;
     if (command == handler->GetToggleCommand()) {
         if (situation == nullptr) {
             ToggleEnabled();

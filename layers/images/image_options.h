@@ -52,6 +52,11 @@ public:
     TRGBColor secondFillColour{0, 0, 0};
 
 private:
+    // The image editor's commands: 8012 a new image of the single selected object (the
+    // main list only), 8013 the single selected image of this list while no editor is open.
+    bool EditorCommandStatus(TSituation* situation, int32_t command, bool& enabled) const;
+    bool HandleEditorCommand(TSituation* situation, int32_t command, TImageLH& handler);
+
     // Values from files: the opacity inside 0..65535, the label limit not below 0.
     void ClampValues();
 };

@@ -8,6 +8,7 @@
 #include "foundation/text/number_text.h"
 #include "foundation/values/info_atoms.h"
 #include "foundation/values/value_list.h"
+#include "layers/images/image_editor_hooks.h"
 #include "layers/images/image_handler.h"
 #include "layers/images/image_keys.h"
 #include "scene/layers/handler_list.h"
@@ -90,6 +91,14 @@ void TImageSelection::Refind() {
     const int32_t found = mHandler->FindImageByName(wanted);
     if (found <= 0) ThrowLException(0);
     mNumber = found;
+}
+
+bool TImageSelection::DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation) {
+    if (command != kImageEditCommand) return TSelection::DoSelectionCommand(command, scene, situation);
+    const TImageEditorOpeners& openers = GetImageEditorOpeners();
+    if (mHandler != nullptr && GetImage() != nullptr && openers.editImage != nullptr)
+        openers.editImage(scene, *mHandler, mNumber);
+    return true;
 }
 
 TImageObject* TImageSelection::GetImage() const { return mHandler != nullptr ? mHandler->GetImage(mNumber) : nullptr; }

@@ -38,6 +38,8 @@ public:
     uint32_t GetLookupKey(TSituation*) const override;
     bool IsSameObject(const TSelection& other) const override;
     double GetZoomScale(TScene* scene) const override;
+    // 1014 opens the image editor on the image.
+    bool DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation) override;
 
     int32_t GetImageNumber() const { return mNumber; }
     TImageLH* GetImageHandler() const { return mHandler; }

@@ -41,6 +41,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"InPa", "PV"},      {"DBin", "PV"},        {"LaPl", "PV"},        {"DBRl", "PV"},
         {"ZoSl", "Plssssbbllbhhbs"},
         {"Mvie", "PV"},      {"MvBr", "PV"},        {"QPic", "PV"},        {"Movi", "W"},
+        {"ImEd", "D"},       {"MsEd", "PClhh"},     {"ImDe", "D"},
         // the go-to dialog, its panels view and its panels (latitude field, longitude field, frame)
         {"Goto", "D"},       {"GoMu", "PVShlb"},    {"PaGo", "PVlll"},     {"PaEq", "PVlll"},
         {"PaLo", "PVlll"},

@@ -10,6 +10,7 @@
 //   PICT <id> testcard <w> <h>     a generated PNG test card
 //   PPob WIND RidL Txtr tab# clut  layouts and their resources (kind_layout*.cpp)
 //   BLOB <type> <id> <file>        a tool-made file beside the source, taken whole
+//   TONE <id> <hz> <ms> [<hz>]     a synthesised interface sound ('snd ', a wave file)
 // Texts are UTF-8, stored in Windows-1252, with the escapes \\ \s \t \r \n \xHH.
 // Errors name file:line; compiling goes on to find more.
 #include "toolbox/resource_map.h"

@@ -18,6 +18,7 @@ std::span<const KindHandler> KindHandlers() {
         {"BLOB", BeginBlob},
         {"CURS", BeginCursor},
         {"crsr", BeginColourCursor},
+        {"TONE", BeginTone},
     };
     return handlers;
 }

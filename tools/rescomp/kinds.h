@@ -44,5 +44,6 @@ std::unique_ptr<KindBlock> BeginMenu(const SourceLine&, std::string_view, Compil
 std::unique_ptr<KindBlock> BeginBlob(const SourceLine&, std::string_view, Compiler&);
 std::unique_ptr<KindBlock> BeginCursor(const SourceLine&, std::string_view, Compiler&);
 std::unique_ptr<KindBlock> BeginColourCursor(const SourceLine&, std::string_view, Compiler&);
+std::unique_ptr<KindBlock> BeginTone(const SourceLine&, std::string_view, Compiler&);
 
 }  // namespace rescomp

@@ -285,6 +285,11 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("LoSu"), R::view, Join({kPane, kView})},
         {FourCC("SuLo"), R::view, Join({kPane, kView})},
         {FourCC("Movi"), R::view, kWindow},
+        // the image editor, its outline buttons and the image details dialog
+        {FourCC("ImEd"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
+        {FourCC("MsEd"), R::pane,
+         Join({kPane, kControl, {{"graphic-kind", T::u32, 1, nullptr}, {"normal", T::i16, 1, nullptr}, {"pushed", T::i16, 1, nullptr}}})},
+        {FourCC("ImDe"), R::view, Join({kWindow, {{"default", T::i32, 1, "-1"}, {"cancel", T::i32, 1, "-1"}}})},
         // the information panel and its list
         {FourCC("InPa"), R::view, Join({kPane, kView})},
         {FourCC("DBin"), R::view, Join({kPane, kView})},
