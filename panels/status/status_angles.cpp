@@ -1,0 +1,16 @@
+#include "panels/status/status_angles.h"
+
+#include <cmath>
+
+#include "foundation/geometry/angle_functions.h"
+
+TStatusAngles StoredStatusAngles(double first, double second) {
+    TStatusAngles out;
+    if (first == kNoStatusAngle || second == kNoStatusAngle || first == -1.0 || !std::isfinite(first) ||
+        !std::isfinite(second))
+        return out;
+    out.first = NormalizeAngle2Pi(first);
+    // A telescope at the pole keeps its +-90 degrees.
+    out.second = std::fmin(std::fmax(second, -M_PI / 2), M_PI / 2);
+    return out;
+}
