@@ -133,7 +133,7 @@ bool TBaseWindow::HandleCommand(CommandT command, void* parameter) {
         if (toolbar != nullptr && toolbar->IsVisible() != shown) toolbar->ToggleSlide();
         return true;
     }
-    case cmd_ToggleToolbar:
+    case cmd_HideShowToolbar:
         // The toolbar is not in the target's chain: the window hands it the command.
         if (auto* toolbar = dynamic_cast<TCXToolbarView*>(FindPaneWithId(kToolbarPaneID)))
             return toolbar->HandleCommand(command, parameter);
@@ -152,7 +152,7 @@ void TBaseWindow::GetCommandStatus(CommandT command, bool& enabled, bool& usesMa
         if (itemText != nullptr) std::copy_n(text.PStringPtr(), text.Length() + 1, itemText);
         return;
     }
-    case cmd_ToggleToolbar:
+    case cmd_HideShowToolbar:
         if (auto* toolbar = dynamic_cast<TCXToolbarView*>(FindPaneWithId(kToolbarPaneID))) {
             toolbar->GetCommandStatus(command, enabled, usesMark, mark, itemText);
             return;

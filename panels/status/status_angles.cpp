@@ -1,6 +1,7 @@
 #include "panels/status/status_angles.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "foundation/geometry/angle_functions.h"
 
@@ -11,6 +12,6 @@ TStatusAngles StoredStatusAngles(double first, double second) {
         return out;
     out.first = NormalizeAngle2Pi(first);
     // A telescope at the pole keeps its +-90 degrees.
-    out.second = std::fmin(std::fmax(second, -M_PI / 2), M_PI / 2);
+    out.second = std::fmin(std::fmax(second, -std::numbers::pi / 2), std::numbers::pi / 2);
     return out;
 }

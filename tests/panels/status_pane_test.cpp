@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "panels/status/status_angles.h"
@@ -9,15 +10,15 @@
 
 namespace {
 
-constexpr double kHalfPi = M_PI / 2;
+constexpr double kHalfPi = std::numbers::pi / 2;
 
 TEST(StatusPaneAngles, FirstNormalisedSecondClampedToThePoles) {
     struct Case {
         double first, second, wantFirst, wantSecond;
     };
     const Case cases[] = {
-        {-0.5, 0.3, 2 * M_PI - 0.5, 0.3},
-        {7.0, -0.2, 7.0 - 2 * M_PI, -0.2},
+        {-0.5, 0.3, 2 * std::numbers::pi - 0.5, 0.3},
+        {7.0, -0.2, 7.0 - 2 * std::numbers::pi, -0.2},
         {1.0, kHalfPi, 1.0, kHalfPi},      // a telescope at the pole stays at 90 degrees
         {1.0, -kHalfPi, 1.0, -kHalfPi},
         {1.0, -1.7, 1.0, -kHalfPi},        // beyond the pole: clamped, not folded

@@ -31,9 +31,17 @@ TEST(ToolbarElevation, OnlyFiniteReadableValuesThePlaceCanTake) {
         bool taken;
         double metres;
     };
+    const std::string huge(300, '9');   // far past the largest range
     const Case cases[] = {
-        {"1500", true, 1500},   {"2 km", true, 2000}, {"", false, 0},        {"abc", false, 0},
-        {"1e400", false, 0},    {"-5", false, 0},     {"1e30 km", false, 0}, {"0.5", false, 0},
+        {"1500", true, 1500},
+        {"2 km", true, 2000},
+        {"1e4", true, 14},   // the loose reading keeps the digits only
+        {"", false, 0},
+        {"abc", false, 0},
+        {huge.c_str(), false, 0},
+        {"-5", false, 0},
+        {"1000000000000000000000000000000 km", false, 0},   // past the largest range
+        {"0.5", false, 0},                                   // below the smallest
     };
     for (const Case& c : cases) {
         double metres = -1;

@@ -173,7 +173,7 @@ void TCXToolbarView::ToggleSlide() {
 void TCXToolbarView::SlideStep() { SendToScene(msg_ResumeSceneAndDraw); }
 
 bool TCXToolbarView::HandleCommand(CommandT command, void* parameter) {
-    if (command != cmd_ToggleToolbar) return TToolbarView::HandleCommand(command, parameter);
+    if (command != cmd_HideShowToolbar) return TToolbarView::HandleCommand(command, parameter);
     LWindow* window = GetOwnerWindow();
     if (auto* strip = window != nullptr ? Find<TSceneTabs>(window, kTabStripID) : nullptr)
         strip->Close(ApplicationSettings().GetSlidePanels());
@@ -183,7 +183,7 @@ bool TCXToolbarView::HandleCommand(CommandT command, void* parameter) {
 
 void TCXToolbarView::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
                                       unsigned char* itemText) {
-    if (command != cmd_ToggleToolbar) {
+    if (command != cmd_HideShowToolbar) {
         TToolbarView::GetCommandStatus(command, enabled, usesMark, mark, itemText);
         return;
     }

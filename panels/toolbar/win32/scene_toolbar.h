@@ -16,7 +16,7 @@ class TScene;
 inline constexpr uint32_t kSceneToolbarClassID = 0x4358546F;   // 'CXTo'
 inline constexpr uint32_t kTimeToolbarClassID = 0x5469546F;    // 'TiTo'
 inline constexpr PaneIDT kToolbarPaneID = 0x546F6C42;          // 'TolB'
-inline constexpr CommandT cmd_ToggleToolbar = 4490;
+inline constexpr CommandT cmd_HideShowToolbar = 4490;
 
 // How a scene's graph pane zooms its time span (the graphs live above the panels); the
 // program installs it. Without it the graph messages do nothing.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "foundation/text/angle_text.h"
@@ -163,12 +164,12 @@ TEST_F(ToolbarsTest, TheStatusDisplayShowsTheReportedAnglesAndNoPositionForNonse
     // Without the telescope plug-in it starts with items 3 and 4.
     EXPECT_EQ(Text(status->GetStatusText()), Text(LStr255(10158, 3)));
     EXPECT_EQ(Text(status->GetDetailText()), Text(LStr255(10158, 4)));
-    status->SetStatus(LStr255("Tracking").PStringPtr(), LStr255("Slewing done").PStringPtr(), -0.5, M_PI / 2);
+    status->SetStatus(LStr255("Tracking").PStringPtr(), LStr255("Slewing done").PStringPtr(), -0.5, std::numbers::pi / 2);
     LStr255 first, second, want;
     status->GetCoordinateLines(first, second);
-    FormatAngleForStyle(2 * M_PI - 0.5, want, true);
+    FormatAngleForStyle(2 * std::numbers::pi - 0.5, want, true);
     EXPECT_EQ(Text(first), Text(LStr255(10158, 7)) + " " + Text(want));
-    FormatDeclinationForStyle(M_PI / 2, want, true);
+    FormatDeclinationForStyle(std::numbers::pi / 2, want, true);
     EXPECT_EQ(Text(second), Text(LStr255(10158, 8)) + " " + Text(want));
     EXPECT_EQ(Text(status->GetStatusText()), "Tracking");
     // A null text keeps both; a NaN angle shows no position.
