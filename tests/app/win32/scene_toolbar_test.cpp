@@ -14,6 +14,7 @@
 #include "location/location.h"
 #include "panels/calendar/win32/moon_calendar.h"
 #include "panels/toolbar/win32/scene_toolbar.h"
+#include "render/opengl/texture.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"

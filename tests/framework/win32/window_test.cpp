@@ -260,9 +260,9 @@ TEST_F(WindowTest, CloseDeletesTheWindowAndCommandStatusFollowsTheAttributes) {
     unsigned char text[256] = {};
     w->GetCommandStatus(cmd_Close, enabled, usesMark, mark, text);
     EXPECT_TRUE(enabled);
-    w->GetCommandStatus(cmd_HideShowToolbar, enabled, usesMark, mark, text);
+    w->GetCommandStatus(cmd_ToggleToolbar, enabled, usesMark, mark, text);
     EXPECT_FALSE(enabled);   // no toolbar
-    EXPECT_TRUE(w->HandleCommand(cmd_HideShowToolbar, nullptr));
+    EXPECT_TRUE(w->HandleCommand(cmd_ToggleToolbar, nullptr));
     LWindow* modal = Make(kModal);
     modal->GetCommandStatus(cmd_Close, enabled, usesMark, mark, text);
     EXPECT_FALSE(enabled);
