@@ -53,6 +53,8 @@ inline const std::map<std::string, std::string>& Records() {
         {"UnLi", "PVh"},     {"Unit", "D"},         {"FUni", "D"},         {"ZTex", "PClbhs"},
         {"FOVp", "PV"},      {"FOVb", "PV"},        {"AdIn", "D"},         {"EdIn", "D"},         {"fovC", "D"},
         {"sbar", "PC"},      {"LoSu", "PV"},        {"SuLo", "PV"},
+        {"xToo", "PVbl"},    {"CXTo", "PVbl"},      {"TiTo", "PVbl"},      {"TCal", "PChhhhh"},
+        {"StpA", "P"},       {"aMuP", "PVShlb"},
     };
     return records;
 }
