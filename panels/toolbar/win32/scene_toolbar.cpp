@@ -57,6 +57,8 @@ constexpr PaneIDT kSliderID = 0x736C464F, kZoomInID = 0x5A6F496E, kZoomOutID = 0
                   kPlaceNameID = 0x4E696365, kElevationID = 0x456C6576, kCalendarID = 0x43445250,
                   kTodayButtonID = 0x4E6F7777, kShowTodayID = 0x546F6461, kCloseButtonID = 901,
                   kTabStripID = 0x54616250;
+// The sky window's layout names the time step and the tool popup by their class ids.
+constexpr PaneIDT kStepLayoutID = 0x54695374, kToolLayoutID = 0x546F506F;   // 'TiSt', 'ToPo'
 
 template <class T>
 T* Find(LPane* root, PaneIDT id) {
@@ -94,7 +96,7 @@ void TCXToolbarView::OnCreationComplete() {
     static constexpr Help kHelp[] = {{kZoomInID, 3},      {kZoomOutID, 4}, {kPlaceID, 7},     {kRaiseID, 1},
                                      {kLowerID, 2},       {kStepForwardID, 8}, {kForwardID, 9}, {kStopID, 10},
                                      {kBackID, 11},       {kStepBackID, 12}, {kStepID, 14},   {kDateTimeID, 15},
-                                     {kToolID, 16}};
+                                     {kToolID, 16},       {kStepLayoutID, 14}, {kToolLayoutID, 16}};
     for (const Help& help : kHelp)
         if (LPane* pane = FindPaneWithId(help.id)) pane->SetHelpString(kHelpList, help.item);
     for (PaneIDT id : {kZoomInID, kZoomOutID})

@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(SkyWindowLook, TheTimeBarShowsItsButtonsAfterFramesAndGraphsWereDrawn) {
-    for (PaneIDT id : {PaneIDT('sbac'), PaneIDT('Back'), PaneIDT('Stop'), PaneIDT('Forw'), PaneIDT('spla'), PaneIDT('TSte')})
+    for (PaneIDT id : {PaneIDT('sbac'), PaneIDT('Back'), PaneIDT('Stop'), PaneIDT('Forw'), PaneIDT('spla'), PaneIDT('TiSt')})
         EXPECT_GT(Brightest(id), 300) << std::string{char(id >> 24), char(id >> 16), char(id >> 8), char(id)};
 }
 
