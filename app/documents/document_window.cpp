@@ -11,6 +11,7 @@
 #include "framework/controls/divider_control.h"
 #include "panels/tabs/panel_views.h"
 #include "panels/time/time_registrations.h"
+#include "panels/toolbar/win32/scene_toolbar.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/side_panel.h"
 #include "panels/tabs/vertical_tab_button.h"
@@ -77,7 +78,12 @@ void TCaelixDoc::MakeWindow(bool spaceStart) {
         if (scene != nullptr) scene->GetProjector().SetScale(-1.0, false);
     }
     WireSidePanels(base, scene);
-    AssociateTimeControls(dynamic_cast<LView*>(base->FindPaneWithId(kTimeControlsPaneID)), scene, scene);
+    auto* toolbar = dynamic_cast<TCXToolbarView*>(base->FindPaneWithId(kToolbarPaneID));
+    if (toolbar != nullptr) {
+        toolbar->AttachToSuperCommander(mSituation);
+        toolbar->SetScene(scene);
+    }
+    AssociateTimeControls(toolbar, scene, scene);
     // The scene becomes the target whenever the window is activated.
     if (scene != nullptr) MarkLatentChain(scene);
 }

@@ -13,6 +13,7 @@
 #include "foundation/os/event_record.h"
 #include "framework/menus/window_menu.h"
 #include "panels/tabs/scene_tabs.h"
+#include "panels/toolbar/win32/scene_toolbar.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 
@@ -68,6 +69,9 @@ BOOL CALLBACK FindSecondDisplay(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
 // ---- TBaseWindow ----
 
 TBaseWindow::TBaseWindow(LStream* stream) : LWindow(stream) {
+    SetGraphZoomer([](LPane* graph, bool inwards) {
+        if (auto* view = dynamic_cast<TGraphView*>(graph)) view->ZoomTime(inwards);
+    });
     mDocument = TCaelixDoc::GetDocumentBeingBuilt();
     mSituation = mDocument != nullptr ? mDocument->GetSituation() : nullptr;
 }
@@ -116,15 +120,25 @@ bool TBaseWindow::HandleCommand(CommandT command, void* parameter) {
     case cmd_WindowModeSecondDisplay:
         ApplyWindowMode(mWindowMode == command ? int32_t(cmd_WindowModeNormal) : int32_t(command));
         return true;
-    case cmd_ShowAllControls:
-        // The side strip shows or hides; the window has no toolbar to follow it yet.
-        if (LPane* strip = FindPaneWithId(kSceneTabsPaneID)) {
+    case cmd_ShowAllControls: {
+        // The side strip shows or hides, and the toolbar slides to match it.
+        LPane* strip = FindPaneWithId(kSceneTabsPaneID);
+        if (strip != nullptr) {
             if (strip->IsVisible())
                 strip->HidePane();
             else
                 strip->ShowPane();
         }
+        auto* toolbar = dynamic_cast<TToolbarView*>(FindPaneWithId(kToolbarPaneID));
+        const bool shown = strip != nullptr ? strip->IsVisible() : toolbar != nullptr && !toolbar->IsVisible();
+        if (toolbar != nullptr && toolbar->IsVisible() != shown) toolbar->ToggleSlide();
         return true;
+    }
+    case cmd_HideShowToolbar:
+        // The toolbar is not in the target's chain: the window hands it the command.
+        if (auto* toolbar = dynamic_cast<TCXToolbarView*>(FindPaneWithId(kToolbarPaneID)))
+            return toolbar->HandleCommand(command, parameter);
+        return LWindow::HandleCommand(command, parameter);
     default:
         return LWindow::HandleCommand(command, parameter);
     }
@@ -139,6 +153,13 @@ void TBaseWindow::GetCommandStatus(CommandT command, bool& enabled, bool& usesMa
         if (itemText != nullptr) std::copy_n(text.PStringPtr(), text.Length() + 1, itemText);
         return;
     }
+    case cmd_HideShowToolbar:
+        if (auto* toolbar = dynamic_cast<TCXToolbarView*>(FindPaneWithId(kToolbarPaneID))) {
+            toolbar->GetCommandStatus(command, enabled, usesMark, mark, itemText);
+            return;
+        }
+        LWindow::GetCommandStatus(command, enabled, usesMark, mark, itemText);
+        return;
     case cmd_WindowModeNormal:
     case cmd_WindowModeFullScreen:
     case cmd_WindowModeFullScreenMenu:

@@ -15,6 +15,10 @@
 #include "panels/tabs/panel_views.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/side_panel.h"
+#include "panels/tabs/animated_multi_panel_view.h"
+#include "panels/status/status_pane.h"
+#include "panels/calendar/win32/moon_calendar.h"
+#include "panels/toolbar/win32/scene_toolbar.h"
 
 namespace {
 
@@ -39,6 +43,12 @@ void RegisterPanelClasses() {
     RegisterLayoutClass(kOptionsPanelClassID, Make<TOptionsPanel>);
     RegisterLayoutClass(kOptionsBrowserClassID, Make<TOptionsBrowser>);
     RegisterLayoutClass(kZoomSliderClassID, Make<TZoomSlider>);
+    RegisterLayoutClass(kStatusPaneClassID, Make<TStatusPane>);
+    RegisterLayoutClass(kAnimatedMultiPanelClassID, Make<TAnimatedMultiPanelView>);
+    RegisterLayoutClass(kToolbarViewClassID, Make<TToolbarView>);
+    RegisterLayoutClass(kSceneToolbarClassID, Make<TCXToolbarView>);
+    RegisterLayoutClass(kTimeToolbarClassID, Make<TTimeToolbar>);
+    RegisterLayoutClass(kMoonCalendarClassID, Make<TCalendar>);
     RegisterMoviePanelClasses();
     RegisterGotoDialogClasses();
     InstallGotoDialog();

@@ -13,4 +13,3 @@ class TSceneAssociationHost;
 // an edit ends.
 void AssociateTimeControls(LView* controls, TSceneAssociationHost* scene, LCommander* keyboardHome);
 
-inline constexpr int32_t kTimeControlsPaneID = 0x54696D42;   // 'TimB'

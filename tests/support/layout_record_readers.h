@@ -57,6 +57,8 @@ inline const std::map<std::string, std::string>& Records() {
         {"EncE", "D"},       {"TraP", "PV"},        {"TrBr", "PV"},
         {"OEdi", "W"},       {"CEdi", "PV"},        {"AsEd", "PV"},        {"AMEd", "PV"},        {"NAEd", "PV"},
         {"AdDP", "D"},
+        {"xToo", "PVbl"},    {"CXTo", "PVbl"},      {"TiTo", "PVbl"},      {"TCal", "PChhhhh"},
+        {"StpA", "P"},       {"aMuP", "PVShlb"},
     };
     return records;
 }

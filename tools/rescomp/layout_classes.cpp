@@ -316,6 +316,21 @@ std::vector<LayoutClass> MakeClasses() {
         // the heads-up display's tracking panel and its list of rows
         {FourCC("TraP"), R::view, Join({kPane, kView})},
         {FourCC("TrBr"), R::view, Join({kPane, kView})},
+        // the toolbars: a view record, then the kept flag and the pane that follows a slide
+        {FourCC("xToo"), R::view, Join({kPane, kView, {{"kept", T::u8, 1, "0"}, {"follower", T::i32, 1, "0"}}})},
+        {FourCC("CXTo"), R::view, Join({kPane, kView, {{"kept", T::u8, 1, "0"}, {"follower", T::i32, 1, "0"}}})},
+        {FourCC("TiTo"), R::view, Join({kPane, kView, {{"kept", T::u8, 1, "0"}, {"follower", T::i32, 1, "0"}}})},
+        // the date popup's calendar with the Moon's phases: the month calendar's record
+        {FourCC("TCal"), R::pane,
+         Join({kPane, kControl,
+               {{"title-style", T::i16, 1, "0"}, {"arrow-style", T::i16, 1, "0"}, {"weekday-style", T::i16, 1, "0"},
+                {"day-style", T::i16, 1, "0"}, {"other-day-style", T::i16, 1, "0"}}})},
+        // the telescope panel's status display and the panels view that grows to each panel
+        {FourCC("StpA"), R::pane, kPane},
+        {FourCC("aMuP"), R::view,
+         Join({kPane, kView,
+               {{"panels", T::shortList, 0, nullptr}, {"initial", T::u16, 1, "1"}, {"switch-message", T::i32, 1, "0"},
+                {"listen", T::u8, 1, "0"}}})},
     };
 }
 

@@ -54,10 +54,13 @@ public:
     const SLongDateRec& GetShownMonth() const { return mShownMonth; }
     const TCalendarGrid& GetGrid() const { return mGrid; }
 
-private:
+protected:
     // Paler while the control is not both active and visible.
     TRGBColor Shade(const TRGBColor& colour);
     void UseColour(const TRGBColor& colour);
+    int16_t GetDayStyle(bool inMonth) const { return inMonth ? mInMonthStyle : mOtherMonthStyle; }
+
+private:
     void DrawCellOfDay(const SLongDateRec& date, const QDRect& cell, bool isSelected);
 
     SLongDateRec mSelectedDate;

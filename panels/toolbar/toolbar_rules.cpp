@@ -1,0 +1,59 @@
+#include "panels/toolbar/toolbar_rules.h"
+
+#include <cmath>
+
+#include "foundation/core/lstring.h"
+#include "foundation/text/number_text.h"
+#include "foundation/time/date_text.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/long_date.h"
+#include "location/location.h"
+
+namespace {
+
+constexpr int16_t kStatusWordsList = 10160;
+constexpr int16_t kRealTimeItem = 1;
+
+}  // namespace
+
+std::vector<int32_t> ToolbarSlideSteps(int32_t height, int32_t unit, bool animate) {
+    std::vector<int32_t> steps;
+    if (height <= 0) return steps;
+    int32_t moved = 0;
+    if (animate && unit > 0)
+        for (; moved + unit < height; moved += unit) steps.push_back(unit);
+    steps.push_back(height - moved);
+    return steps;
+}
+
+bool ReadTypedElevation(const LString& text, TLocation& location, double& metres) {
+    if (text.Length() == 0) return false;
+    bool ok = false;
+    const double value = ParseDistanceText(text, ok, kDistanceMetres);
+    if (!ok || !std::isfinite(value)) return false;
+    // The location clamps what it cannot take; a value it would change is refused.
+    double clamped = value;
+    location.ClampRange(clamped);
+    if (clamped != value) return false;
+    metres = value;
+    return true;
+}
+
+DateTimeRecord DateKeepingTimeOfDay(const DateTimeRecord& current, const SLongDateRec& chosen) {
+    DateTimeRecord out = current;
+    out.year = chosen.year;
+    out.month = chosen.month;
+    out.day = chosen.day;
+    return out;
+}
+
+void MakeStatusWord(const TFlowingTime& time, TLocation* location, LString& word) {
+    if (time.IsInStep()) {
+        word.AssignStringListItem(kStatusWordsList, kRealTimeItem);
+        return;
+    }
+    double day = time.GetJulianDay();
+    if (location != nullptr) location->AddUTCOffset(day);
+    word.Assign(LStr255(""));
+    DescribeRelativeDay(day, word, true, false);
+}

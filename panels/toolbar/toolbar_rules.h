@@ -1,0 +1,27 @@
+#pragma once
+// What the scene toolbar decides without a window: the steps of a slide, the typed
+// elevation it accepts, the date a chosen calendar day makes, and its status word.
+#include <cstdint>
+#include <vector>
+
+#include "foundation/time/calendar.h"
+
+class LString;
+class TLocation;
+class TFlowingTime;
+struct SLongDateRec;
+
+// The distances of a slide of height pixels: steps of unit then the rest when animated
+// with unit > 0, else the whole height at once.
+std::vector<int32_t> ToolbarSlideSteps(int32_t height, int32_t unit, bool animate);
+
+// The metres of a typed elevation (metres when no unit word is typed); false for empty or
+// unreadable text, a value that is not finite, or one outside what the location allows.
+bool ReadTypedElevation(const LString& text, TLocation& location, double& metres);
+
+// The chosen day's date with the time of day of current.
+DateTimeRecord DateKeepingTimeOfDay(const DateTimeRecord& current, const SLongDateRec& chosen);
+
+// The status word: the real-time word while the time runs with the clock, else the
+// yesterday, today or tomorrow wording of the local day (empty for any other day).
+void MakeStatusWord(const TFlowingTime& time, TLocation* location, LString& word);

@@ -1,0 +1,356 @@
+#include "panels/toolbar/win32/scene_toolbar.h"
+
+#include <algorithm>
+
+#include "foundation/core/exceptions.h"
+#include "foundation/core/lstring.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/long_date.h"
+#include "foundation/values/application_settings.h"
+#include "framework/app/application.h"
+#include "framework/controls/control.h"
+#include "framework/controls/divider_control.h"
+#include "framework/controls/edit_text.h"
+#include "framework/windows/dialog_box.h"
+#include "location/planet_location.h"
+#include "location/spaceship_location.h"
+#include "panels/calendar/win32/moon_calendar.h"
+#include "panels/neo_slider.h"
+#include "panels/tabs/scene_tabs.h"
+#include "panels/time/edit_time_view.h"
+#include "panels/toolbar/toolbar_rules.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+
+namespace {
+
+constexpr int16_t kHelpList = 3010;
+constexpr int16_t kToggleTextsList = 10175;
+constexpr int16_t kHideItem = 5, kShowItem = 6;
+constexpr int16_t kCalendarLayout = 1080;
+constexpr uint16_t kCheckMark = 0x12;
+
+enum : int32_t {
+    msg_HidePopup = 901,
+    msg_GraphRedraw = 33001,
+    msg_GraphZoomIn = 33002,
+    msg_GraphZoomOut = 33003,
+    msg_RangeLess = 0x52616E2D,    // 'Ran-'
+    msg_RangeMore = 0x52616E2B,    // 'Ran+'
+    msg_OpenCalendar = 0x44617450,  // 'DatP'
+    msg_DateChosen = 0x44415445,   // 'DATE'
+    msg_DateTimeChosen = 0x44615469,  // 'DaTi'
+    msg_Today = 0x4E6F7777,        // 'Noww'
+    msg_ShowToday = 0x546F6461,    // 'Toda'
+    msg_Elevation = 0x456C6576,    // 'Elev'
+    msg_Raise = 0x55705570,        // 'UpUp'
+    msg_Lower = 0x446F776E,        // 'Down'
+    msg_SystemTime = 0x53797354,   // 'SysT'
+};
+
+constexpr PaneIDT kSliderID = 0x736C464F, kZoomInID = 0x5A6F496E, kZoomOutID = 0x5A6F4F75, kPlaceID = 0x456C6553,
+                  kRaiseID = 0x55705570, kLowerID = 0x446F776E, kStepForwardID = 0x73706C61, kForwardID = 0x466F7277,
+                  kStopID = 0x53746F70, kBackID = 0x4261636B, kStepBackID = 0x73626163, kStepID = 0x54537465,
+                  kDateTimeID = 0x45645469, kStatusID = 0x53746174, kRangeLessID = 0x52616E2D,
+                  kRangeMoreID = 0x52616E2B, kToolID = 0x48616E64, kCentreID = 0x43656E74, kFieldButtonID = 0x53464F56,
+                  kHomeID = 0x486F6D65, kLocationButtonID = 0x4C6F6342, kSpaceshipID = 0x53706163,
+                  kPlaceNameID = 0x4E696365, kElevationID = 0x456C6576, kCalendarID = 0x43445250,
+                  kTodayButtonID = 0x4E6F7777, kShowTodayID = 0x546F6461, kCloseButtonID = 901,
+                  kTabStripID = 0x54616250;
+// The sky window's layout names the time step and the tool popup by their class ids.
+constexpr PaneIDT kStepLayoutID = 0x54695374, kToolLayoutID = 0x546F506F;   // 'TiSt', 'ToPo'
+
+template <class T>
+T* Find(LPane* root, PaneIDT id) {
+    return root != nullptr ? dynamic_cast<T*>(root->FindPaneWithId(id)) : nullptr;
+}
+
+void Listen(LBroadcaster* broadcaster, LListener* listener) {
+    if (broadcaster != nullptr && !broadcaster->ContainsListener(listener)) broadcaster->AttachListener(listener);
+}
+
+void (*gGraphZoomer)(LPane*, bool) = nullptr;
+
+}  // namespace
+
+void SetGraphZoomer(void (*zoom)(LPane* graph, bool inwards)) { gGraphZoomer = zoom; }
+
+TCXToolbarView::TCXToolbarView(LStream* stream) : TToolbarView(stream) {}
+
+TCXToolbarView::~TCXToolbarView() {
+    delete mCalendarPopup;
+    mCalendarPopup = nullptr;
+    mCalendarControl = nullptr;
+    TSceneAssociationMixin::SetScene(nullptr);
+}
+
+TScene* TCXToolbarView::GetScene() const { return dynamic_cast<TScene*>(GetAssociatedScene()); }
+
+void TCXToolbarView::OnCreationComplete() {
+    TToolbarView::OnCreationComplete();
+    if (auto* slider = Find<TNeoSlider>(this, kSliderID)) slider->SetUnbounded(true);
+    struct Help {
+        PaneIDT id;
+        int16_t item;
+    };
+    static constexpr Help kHelp[] = {{kZoomInID, 3},      {kZoomOutID, 4}, {kPlaceID, 7},     {kRaiseID, 1},
+                                     {kLowerID, 2},       {kStepForwardID, 8}, {kForwardID, 9}, {kStopID, 10},
+                                     {kBackID, 11},       {kStepBackID, 12}, {kStepID, 14},   {kDateTimeID, 15},
+                                     {kToolID, 16},       {kStepLayoutID, 14}, {kToolLayoutID, 16}};
+    for (const Help& help : kHelp)
+        if (LPane* pane = FindPaneWithId(help.id)) pane->SetHelpString(kHelpList, help.item);
+    for (PaneIDT id : {kZoomInID, kZoomOutID})
+        if (LPane* pane = FindPaneWithId(id)) pane->ShowPane();
+    Listen(Find<TEditTimeView>(this, kDateTimeID), this);
+    mStatusControl = Find<LControl>(this, kStatusID);
+    Listen(Find<LBroadcaster>(this, kRangeLessID), this);
+    Listen(Find<LBroadcaster>(this, kRangeMoreID), this);
+}
+
+void TCXToolbarView::SetScene(TSceneAssociationHost* host) {
+    TSceneAssociationMixin::SetScene(host);
+    auto give = [host](LView* view) {
+        if (view == nullptr) return;
+        TArrayIterator<LPane*> it(const_cast<TArray<LPane*>&>(view->GetSubPanes()));
+        for (LPane* pane = nullptr; it.Advance(pane);)
+            if (auto* associate = dynamic_cast<TSceneAssociationMixin*>(pane)) associate->SetScene(host);
+    };
+    give(this);
+    give(Find<LView>(this, kCentreID));
+    TScene* scene = GetScene();
+    if (scene == nullptr) return;
+    TSituation* situation = scene->GetSituation();
+    if (situation != nullptr) Listen(situation, this);
+    if (auto* slider = Find<TSceneAssociationMixin>(this, kSliderID)) slider->SetScene(host);
+    Listen(Find<LBroadcaster>(this, kFieldButtonID), scene);
+    UpdateLocationName();
+    Listen(Find<LBroadcaster>(this, kLocationButtonID), this);
+    for (PaneIDT id : {kLowerID, kRaiseID}) {
+        LPane* icon = FindPaneWithId(id);
+        if (auto* associate = dynamic_cast<TSceneAssociationMixin*>(icon)) associate->SetScene(host);
+        Listen(dynamic_cast<LBroadcaster*>(icon), this);
+    }
+    Listen(Find<LBroadcaster>(this, kHomeID), scene);
+    UpdateStatusWord();
+    if (situation != nullptr) Listen(Find<LBroadcaster>(this, kSpaceshipID), situation);
+}
+
+void TCXToolbarView::UpdateLocationName() {
+    LPane* name = FindPaneWithId(kPlaceNameID);
+    if (name == nullptr) return;
+    LStr255 text;
+    TScene* scene = GetScene();
+    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
+    if (auto* place = situation != nullptr ? dynamic_cast<TPlanetLocation*>(situation->GetLocation()) : nullptr)
+        place->GetDescription(text, true);
+    name->SetCaption(text);
+}
+
+void TCXToolbarView::UpdateStatusWord() {
+    TScene* scene = GetScene();
+    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
+    if (mStatusControl == nullptr || situation == nullptr || situation->GetCurrentClock() == nullptr) return;
+    LStr255 current, word;
+    mStatusControl->GetCaption(current);
+    MakeStatusWord(*situation->GetCurrentClock(), situation->GetLocation(), word);
+    if (word.Length() == 0 && current.Length() == 0) return;
+    if (CompareByteRuns(word.TextPtr(), current.TextPtr(), word.Length(), current.Length()) != 0)
+        mStatusControl->SetCaption(word);
+}
+
+void TCXToolbarView::SendToScene(int32_t number) {
+    TScene* scene = GetScene();
+    if (scene == nullptr) return;
+    TMessage message(number, 0, 0);
+    scene->ReceiveMessage(&message);
+}
+
+void TCXToolbarView::ToggleSlide() {
+    SendToScene(msg_SuspendSceneDrawing);
+    TToolbarView::ToggleSlide();
+    SendToScene(msg_ResumeSceneAndDraw);
+    SendToScene(msg_ResumeSceneDrawing);
+}
+
+void TCXToolbarView::SlideStep() { SendToScene(msg_ResumeSceneAndDraw); }
+
+bool TCXToolbarView::HandleCommand(CommandT command, void* parameter) {
+    if (command != cmd_HideShowToolbar) return TToolbarView::HandleCommand(command, parameter);
+    LWindow* window = GetOwnerWindow();
+    if (auto* strip = window != nullptr ? Find<TSceneTabs>(window, kTabStripID) : nullptr)
+        strip->Close(ApplicationSettings().GetSlidePanels());
+    ToggleSlide();
+    return true;
+}
+
+void TCXToolbarView::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
+                                      unsigned char* itemText) {
+    if (command != cmd_HideShowToolbar) {
+        TToolbarView::GetCommandStatus(command, enabled, usesMark, mark, itemText);
+        return;
+    }
+    enabled = true;
+    usesMark = false;
+    mark = IsVisible() ? kCheckMark : 0;
+    const LStr255 text(kToggleTextsList, IsVisible() ? kHideItem : kShowItem);
+    if (itemText != nullptr) std::copy_n(text.PStringPtr(), text.Length() + 1, itemText);
+}
+
+// ---- messages ----
+
+void TCXToolbarView::ReceiveMessage(TMessage* message) {
+    const int32_t number = message->GetNumber();
+    if (LBroadcaster* dying = DyingBroadcaster(message)) {
+        if (mCalendarControl != nullptr && dying == static_cast<LBroadcaster*>(mCalendarControl)) {
+            mCalendarPopup = nullptr;
+            mCalendarControl = nullptr;
+        }
+        return;
+    }
+    switch (number) {
+    case msg_HidePopup: HideCalendarPopup(); break;
+    case msg_LocationReplaced: {
+        if (auto* spaceship = Find<LControl>(this, kSpaceshipID)) {
+            auto* replaced = dynamic_cast<TLocationMessage*>(message);
+            const bool ship = replaced != nullptr && dynamic_cast<TSpaceShipLocation*>(replaced->GetLocation()) != nullptr;
+            const bool was = spaceship->IsBroadcasting();
+            spaceship->StopBroadcasting();
+            spaceship->SetNumericValue(ship ? 1 : 0);
+            spaceship->SetBroadcasting(was);
+        }
+        UpdateLocationName();
+        break;
+    }
+    case msg_LatitudeChanged:
+    case msg_RangeChanged: UpdateLocationName(); break;
+    case msg_TimeChanged: UpdateStatusWord(); break;
+    case msg_GraphRedraw:
+        if (TScene* scene = GetScene(); scene != nullptr && scene->GetGraphPane() != nullptr)
+            scene->GetGraphPane()->DrawPane(nullptr, true, true);
+        break;
+    case msg_GraphZoomIn:
+    case msg_RangeLess: ZoomGraph(true); break;
+    case msg_GraphZoomOut:
+    case msg_RangeMore: ZoomGraph(false); break;
+    case msg_OpenCalendar: OpenCalendarPopup(); break;
+    case msg_DateChosen: SetLocalDateFromCalendar(false); break;
+    case msg_DateTimeChosen: SetLocalDateFromCalendar(true); break;
+    case msg_Today: SetTodayKeepingTime(); break;
+    case msg_ShowToday:
+        if (mCalendarControl != nullptr) {
+            SLongDateRec today;
+            today.SetToToday();
+            mCalendarControl->ShowMonthOf(today);
+        }
+        break;
+    case msg_Elevation: TakeTypedElevation(); break;
+    case msg_Raise:
+    case msg_Lower:
+        if (auto* field = Find<LEditText>(this, kElevationID)) {
+            if (field->IsTarget()) LCommander::ChangeTarget(gApplication);
+            field->DrawPane(nullptr, true, true);
+        }
+        break;
+    case msg_SystemTime: SendToScene(msg_SystemTime); break;
+    default: break;
+    }
+}
+
+void TCXToolbarView::ZoomGraph(bool inwards) {
+    TScene* scene = GetScene();
+    if (scene != nullptr && scene->GetGraphPane() != nullptr && gGraphZoomer != nullptr)
+        gGraphZoomer(scene->GetGraphPane(), inwards);
+}
+
+void TCXToolbarView::TakeTypedElevation() {
+    auto* field = Find<LPane>(this, kElevationID);
+    TScene* scene = GetScene();
+    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
+    TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
+    if (field == nullptr || location == nullptr) return;
+    LStr255 text;
+    field->GetCaption(text);
+    double metres = 0;
+    if (ReadTypedElevation(text, *location, metres)) location->SetRange(metres);
+}
+
+void TCXToolbarView::SetLocalDateFromCalendar(bool wholeDateAndTime) {
+    TScene* scene = GetScene();
+    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
+    TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
+    if (location != nullptr && mCalendarControl != nullptr) {
+        SLongDateRec chosen;
+        mCalendarControl->GetDate(chosen);
+        DateTimeRecord local;
+        location->GetLocalDate(local);
+        location->SetLocalDate(wholeDateAndTime ? chosen.ToDateTime() : DateKeepingTimeOfDay(local, chosen), false);
+    }
+    HideCalendarPopup();
+}
+
+void TCXToolbarView::SetTodayKeepingTime() {
+    TScene* scene = GetScene();
+    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
+    if (TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr) {
+        SLongDateRec today;
+        today.SetToToday();
+        DateTimeRecord local;
+        location->GetLocalDate(local);
+        location->SetLocalDate(DateKeepingTimeOfDay(local, today), false);
+    }
+    HideCalendarPopup();
+}
+
+// ---- the calendar popup ----
+
+void TCXToolbarView::OpenCalendarPopup() {
+    delete mCalendarPopup;
+    mCalendarPopup = nullptr;
+    mCalendarControl = nullptr;
+    LWindow* window = LWindow::CreateFromLayout(kCalendarLayout, gApplication);
+    auto* popup = dynamic_cast<LDialogBox*>(window);
+    if (popup == nullptr) {
+        delete window;
+        ThrowLException(kNilPointerCode);
+    }
+    mCalendarPopup = popup;
+    mCalendarControl = Find<TCalendar>(popup, kCalendarID);
+    if (mCalendarControl == nullptr) {
+        delete mCalendarPopup;
+        mCalendarPopup = nullptr;
+        ThrowLException(kNilPointerCode);
+    }
+    Listen(mCalendarControl, this);
+    for (PaneIDT id : {kTodayButtonID, kShowTodayID, kCloseButtonID}) Listen(Find<LBroadcaster>(popup, id), this);
+    TScene* scene = GetScene();
+    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
+    if (situation != nullptr && situation->GetCurrentClock() != nullptr) {
+        mCalendarControl->SetLocation(situation->GetLocation());
+        double day = situation->GetCurrentClock()->GetJulianDay();
+        if (TLocation* location = situation->GetLocation()) location->AddUTCOffset(day);
+        mCalendarControl->SetJulianDay(day, false);
+    }
+    mCalendarPopup->ShowPane();
+}
+
+void TCXToolbarView::HideCalendarPopup() {
+    if (mCalendarPopup != nullptr) mCalendarPopup->HidePane();
+}
+
+// ---- the time toolbar ----
+
+void TTimeToolbar::GrowFrameBy(int16_t dw, int16_t dh, bool refresh) {
+    TCXToolbarView::GrowFrameBy(dw, dh, refresh);
+    if (LPane* centre = FindPaneWithId(kCentreID)) centre->ShiftFrameBy(dw / 2, 0, refresh);
+}
+
+void TTimeToolbar::ReceiveMessage(TMessage* message) {
+    const int32_t number = message->GetNumber();
+    if (number == kTabStripID) return;
+    if (number == msg_SidePanelsChanged) {
+        // Its left edge on the strip's right edge (a hidden strip counts as no width).
+        FollowSidePanels(*this, message);
+        return;
+    }
+    TCXToolbarView::ReceiveMessage(message);
+}

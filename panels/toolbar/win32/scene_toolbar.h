@@ -1,0 +1,66 @@
+#pragma once
+// TCXToolbarView ('CXTo'): the sky window's toolbar, bound to one scene. It gives its
+// controls their help texts, hands the scene to its scene-bound controls, keeps the place
+// name and the status word up to date, takes typed elevations, opens the Moon-phase date
+// popup, and hides or shows itself (command 4490). TTimeToolbar ('TiTo') also keeps its
+// centre group centred and its left edge against the side tab strip.
+#include "foundation/messaging/broadcaster.h"
+#include "panels/toolbar/toolbar_view.h"
+#include "scene/options/scene_association.h"
+
+class LControl;
+class LDialogBox;
+class TCalendar;
+class TScene;
+
+inline constexpr uint32_t kSceneToolbarClassID = 0x4358546F;   // 'CXTo'
+inline constexpr uint32_t kTimeToolbarClassID = 0x5469546F;    // 'TiTo'
+inline constexpr PaneIDT kToolbarPaneID = 0x546F6C42;          // 'TolB'
+inline constexpr CommandT cmd_HideShowToolbar = 4490;
+
+// How a scene's graph pane zooms its time span (the graphs live above the panels); the
+// program installs it. Without it the graph messages do nothing.
+void SetGraphZoomer(void (*zoom)(LPane* graph, bool inwards));
+
+class TCXToolbarView : public TToolbarView, public TSceneAssociationMixin, public LListener {
+public:
+    explicit TCXToolbarView(LStream* stream);
+    ~TCXToolbarView() override;
+
+    void OnCreationComplete() override;
+    void ToggleSlide() override;
+    void SlideStep() override;
+    bool HandleCommand(CommandT command, void* parameter) override;
+    void GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
+                          unsigned char* itemText) override;
+    void SetScene(TSceneAssociationHost* scene) override;
+    void ReceiveMessage(TMessage* message) override;
+
+    void UpdateLocationName();
+    void UpdateStatusWord();
+    void OpenCalendarPopup();
+    void HideCalendarPopup();
+
+    TScene* GetScene() const;
+    LDialogBox* GetCalendarPopup() const { return mCalendarPopup; }
+    TCalendar* GetCalendarControl() const { return mCalendarControl; }
+
+private:
+    void SendToScene(int32_t number);
+    void TakeTypedElevation();
+    void SetLocalDateFromCalendar(bool wholeDateAndTime);
+    void SetTodayKeepingTime();
+    void ZoomGraph(bool inwards);
+
+    LControl* mStatusControl = nullptr;   // not owned
+    LDialogBox* mCalendarPopup = nullptr;  // owned
+    TCalendar* mCalendarControl = nullptr; // owned by the popup
+};
+
+class TTimeToolbar : public TCXToolbarView {
+public:
+    explicit TTimeToolbar(LStream* stream) : TCXToolbarView(stream) {}
+
+    void GrowFrameBy(int16_t dw, int16_t dh, bool refresh) override;
+    void ReceiveMessage(TMessage* message) override;
+};

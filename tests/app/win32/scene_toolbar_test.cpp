@@ -1,0 +1,171 @@
+// The sky window's scene toolbar in the running program: its status word in and out of
+// real-time sync, typed elevations (hostile texts refused), the Moon-phase date popup keeping
+// the time of day, the phases read back from the popup's pixels, and hiding and showing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "app/windows/sky_window.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/long_date.h"
+#include "framework/windows/dialog_box.h"
+#include "location/location.h"
+#include "panels/calendar/win32/moon_calendar.h"
+#include "panels/toolbar/win32/scene_toolbar.h"
+#include "render/opengl/texture.h"
+#include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
+#include "tests/app/win32/program_run_support.h"
+#include "tests/support/win32/window_pixels.h"
+
+namespace {
+
+using namespace program_test;
+
+std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+
+class SceneToolbarRun : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        // The Moon-phase pictures beside the program, in this run's data folder.
+        std::filesystem::copy(caelix_test::ProgramFolder() + "MoonPhases", DataFolder() + "MoonPhases",
+                              std::filesystem::copy_options::recursive);
+        StartSkyWindow(window);
+        if (HasFatalFailure()) return;
+        scene = window->GetScene();
+        situation = scene->GetSituation();
+        toolbar = dynamic_cast<TTimeToolbar*>(window->FindPaneWithId(kToolbarPaneID));
+        ASSERT_NE(toolbar, nullptr);
+        ASSERT_EQ(toolbar->GetScene(), scene);
+    }
+    TLocation* Place() const { return situation->GetLocation(); }
+    std::string StatusWord() const {
+        LStr255 text;
+        toolbar->FindPaneWithId(FourCC("Stat"))->GetCaption(text);
+        return Text(text);
+    }
+    void Send(int32_t number) {
+        TMessage message(number, 0, 0);
+        toolbar->ReceiveMessage(&message);
+    }
+    void SetLocal(int year, int month, int day, int hour, int minute) {
+        DateTimeRecord local;
+        Place()->GetLocalDate(local);
+        local.year = year;
+        local.month = int16_t(month);
+        local.day = int16_t(day);
+        local.hour = int16_t(hour);
+        local.minute = int16_t(minute);
+        local.second = 0;
+        Place()->SetLocalDate(local, false);
+    }
+    // Whether the pixel at the centre of the day's cell in the popup is bright.
+    int CellCentreBrightness(TCalendar& calendar, const SLongDateRec& date) {
+        QDRect cell;
+        calendar.GetDateCellRect(date, cell);
+        calendar.LocalRectToWindow(cell);
+        const HWND popup = toolbar->GetCalendarPopup()->GetWindowHandle();
+        const COLORREF c = caelix_test::WindowPixel(popup, (cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+        return int(GetRValue(c)) + GetGValue(c) + GetBValue(c);
+    }
+
+    TSkyWindow* window = nullptr;
+    TScene* scene = nullptr;
+    TSituation* situation = nullptr;
+    TTimeToolbar* toolbar = nullptr;
+};
+
+TEST_F(SceneToolbarRun, TheStatusWordShowsOnlyWhileTheTimeRunsWithTheClock) {
+    TFlowingTime* clock = situation->GetCurrentClock();
+    clock->SetToNow(true);
+    clock->BroadcastSimple(msg_TimeChanged);
+    EXPECT_EQ(StatusWord(), Text(LStr255(10160, 1)));
+    clock->DisableDeferredJumps();
+    clock->SetJulianDay(clock->GetJulianDay() + 3.0, false);
+    EXPECT_EQ(StatusWord(), "");
+    clock->SetJulianDay(clock->GetJulianDay() - 2.0, false);
+    EXPECT_NE(StatusWord(), "");
+    EXPECT_NE(StatusWord(), Text(LStr255(10160, 1)));
+}
+
+TEST_F(SceneToolbarRun, ATypedElevationIsTakenOnlyWhenItIsAUsableDistance) {
+    LPane* field = toolbar->FindPaneWithId(FourCC("Elev"));
+    ASSERT_NE(field, nullptr);
+    field->SetCaption(LStr255("1500"));
+    Send(FourCC("Elev"));
+    EXPECT_DOUBLE_EQ(Place()->GetRange(), 1500.0);
+    for (const char* hostile : {"", "abc", "-1", "nan", "1000000000000000000000000000000000000000 km", "--"}) {
+        field->SetCaption(LStr255(hostile));
+        Send(FourCC("Elev"));
+        EXPECT_DOUBLE_EQ(Place()->GetRange(), 1500.0) << hostile;
+    }
+}
+
+TEST_F(SceneToolbarRun, AChosenDayKeepsTheTimeOfDayAndHidesThePopup) {
+    SetLocal(2024, 3, 10, 21, 30);
+    Send(FourCC("DatP"));
+    TCalendar* calendar = toolbar->GetCalendarControl();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(toolbar->GetCalendarPopup()->IsVisible());
+    SLongDateRec shown;
+    calendar->GetDate(shown);
+    EXPECT_EQ(shown.year, 2024);
+    EXPECT_EQ(shown.month, 3);
+    EXPECT_EQ(shown.day, 10);
+    calendar->SetDate(SLongDateRec(2025, 1, 15, 0, 0, 0), true);
+    calendar->AnnounceValue();
+    DateTimeRecord local;
+    Place()->GetLocalDate(local);
+    EXPECT_EQ(local.year, 2025);
+    EXPECT_EQ(local.month, 1);
+    EXPECT_EQ(local.day, 15);
+    EXPECT_EQ(local.hour, 21);
+    EXPECT_EQ(local.minute, 30);
+    EXPECT_FALSE(toolbar->GetCalendarPopup()->IsVisible());
+}
+
+TEST_F(SceneToolbarRun, ThePopupShowsTheFullMoonBrightAndTheNewMoonDark) {
+    SetLocal(2024, 1, 15, 21, 30);
+    Send(FourCC("DatP"));
+    TCalendar* calendar = toolbar->GetCalendarControl();
+    ASSERT_NE(calendar, nullptr);
+    const SLongDateRec full(2024, 1, 25, 0, 0, 0), fresh(2024, 1, 11, 0, 0, 0);
+    double age = 0;
+    ASSERT_TRUE(calendar->MoonAgeOn(full, age));
+    EXPECT_NEAR(age, 14.3, 0.8);
+    ASSERT_NE(GetMoonPhaseTexture(14), nullptr);
+    ASSERT_TRUE(GetMoonPhaseTexture(14)->IsLoaded());
+    calendar->PaintNow();
+    UpdateWindow(toolbar->GetCalendarPopup()->GetWindowHandle());
+    EXPECT_GT(CellCentreBrightness(*calendar, full), 150);
+    EXPECT_LT(CellCentreBrightness(*calendar, fresh), 60);
+}
+
+TEST_F(SceneToolbarRun, TheToolbarHidesAndShowsByItsCommand) {
+    bool enabled = false, usesMark = true;
+    uint16_t mark = 0;
+    unsigned char text[256] = {0};
+    window->GetCommandStatus(cmd_HideShowToolbar, enabled, usesMark, mark, text);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(mark, 0x12);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(text + 1), text[0]), Text(LStr255(10175, 5)));
+    int32_t left = 0, top = 0;
+    toolbar->CopyFrameLocation(left, top);
+    EXPECT_TRUE(window->HandleCommand(cmd_HideShowToolbar, nullptr));
+    EXPECT_FALSE(toolbar->IsVisible());
+    int32_t hiddenLeft = 0, hiddenTop = 0;
+    toolbar->CopyFrameLocation(hiddenLeft, hiddenTop);
+    EXPECT_EQ(hiddenTop, top - 30);
+    window->GetCommandStatus(cmd_HideShowToolbar, enabled, usesMark, mark, text);
+    EXPECT_EQ(mark, 0);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(text + 1), text[0]), Text(LStr255(10175, 6)));
+    EXPECT_TRUE(window->HandleCommand(cmd_HideShowToolbar, nullptr));
+    EXPECT_TRUE(toolbar->IsVisible());
+    toolbar->CopyFrameLocation(left, top);
+    EXPECT_EQ(top, hiddenTop + 30);
+}
+
+}  // namespace

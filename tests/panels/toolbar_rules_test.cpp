@@ -1,0 +1,91 @@
+// What the scene toolbar decides without a window: its slide's steps, the typed elevations it
+// takes, the date a chosen day makes, and its status word.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/core/lstring.h"
+#include "foundation/time/flowing_time.h"
+#include "foundation/time/long_date.h"
+#include "location/planet_location.h"
+#include "panels/toolbar/toolbar_rules.h"
+
+namespace {
+
+std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+
+TEST(ToolbarSlide, StepsOfTheUnitThenTheRestOrAllAtOnce) {
+    EXPECT_EQ(ToolbarSlideSteps(28, 8, true), (std::vector<int32_t>{8, 8, 8, 4}));
+    EXPECT_EQ(ToolbarSlideSteps(28, 8, false), (std::vector<int32_t>{28}));
+    EXPECT_EQ(ToolbarSlideSteps(28, 0, true), (std::vector<int32_t>{28}));
+    EXPECT_EQ(ToolbarSlideSteps(28, -3, true), (std::vector<int32_t>{28}));
+    EXPECT_EQ(ToolbarSlideSteps(24, 8, true), (std::vector<int32_t>{8, 8, 8}));
+    EXPECT_TRUE(ToolbarSlideSteps(0, 8, true).empty());
+}
+
+TEST(ToolbarElevation, OnlyFiniteReadableValuesThePlaceCanTake) {
+    TPlanetLocation place(4);
+    struct Case {
+        const char* text;
+        bool taken;
+        double metres;
+    };
+    const std::string huge(300, '9');   // far past the largest range
+    const Case cases[] = {
+        {"1500", true, 1500},
+        {"2 km", true, 2000},
+        {"1e4", true, 14},   // the loose reading keeps the digits only
+        {"", false, 0},
+        {"abc", false, 0},
+        {huge.c_str(), false, 0},
+        {"-5", false, 0},
+        {"1000000000000000000000000000000 km", false, 0},   // past the largest range
+        {"0.5", false, 0},                                   // below the smallest
+    };
+    for (const Case& c : cases) {
+        double metres = -1;
+        EXPECT_EQ(ReadTypedElevation(LStr255(c.text), place, metres), c.taken) << c.text;
+        if (c.taken) EXPECT_DOUBLE_EQ(metres, c.metres) << c.text;
+    }
+}
+
+TEST(ToolbarCalendar, AChosenDayKeepsTheTimeOfDay) {
+    DateTimeRecord now;
+    now.year = 2024;
+    now.month = 3;
+    now.day = 10;
+    now.hour = 21;
+    now.minute = 30;
+    now.second = 15;
+    const SLongDateRec chosen(2025, 1, 31, 4, 5, 6);
+    const DateTimeRecord out = DateKeepingTimeOfDay(now, chosen);
+    EXPECT_EQ(out.year, 2025);
+    EXPECT_EQ(out.month, 1);
+    EXPECT_EQ(out.day, 31);
+    EXPECT_EQ(out.hour, 21);
+    EXPECT_EQ(out.minute, 30);
+    EXPECT_EQ(out.second, 15);
+}
+
+TEST(ToolbarStatusWord, TheRealTimeWordOnlyWhileTheClockRunsWithTheComputer) {
+    TFlowingTime clock;
+    clock.SetToNow(true);
+    ASSERT_TRUE(clock.IsInStep());
+    LStr255 word;
+    MakeStatusWord(clock, nullptr, word);
+    EXPECT_EQ(Text(word), Text(LStr255(10160, 1)));
+    EXPECT_FALSE(Text(word).empty());
+    clock.DisableDeferredJumps();
+    const double now = clock.GetJulianDay();
+    clock.SetJulianDay(now + 3.0, false);
+    ASSERT_FALSE(clock.IsInStep());
+    MakeStatusWord(clock, nullptr, word);
+    EXPECT_EQ(Text(word), "");
+    clock.SetJulianDay(now + 1.0, false);
+    MakeStatusWord(clock, nullptr, word);
+    EXPECT_FALSE(Text(word).empty());
+    EXPECT_NE(Text(word), Text(LStr255(10160, 1)));
+}
+
+}  // namespace
