@@ -24,7 +24,7 @@ constexpr double kZoomOutBelowField = 1.3089969389957472;   // 75 degrees
 constexpr double kAUPerMetreHere = 6.684587124055793e-12;
 constexpr double kHundredMetresAU = 6.684587124055794e-10;
 constexpr double kFiveHundredKmAU = 3.3422935620278965e-06;
-constexpr double kFarFromOrigin = 20000.0 * kAUPerLightYear;
+constexpr double kFarFromOrigin = 20000.0 * kCruiseAUPerLightYear;
 constexpr double kSmallBodyMetres = 50000.0;
 constexpr int16_t kFlightDetail = 2;
 

@@ -12,7 +12,7 @@ double UsableFlightSpeed(double factor) { return std::isfinite(factor) && factor
 
 TCruiseStepper::TCruiseStepper(double distance, bool nearOrigin, double startStep, double endStep, double speed)
     : mDistance(distance) {
-    mMaxStep = distance / (std::pow(distance / kAUPerLightYear, 0.3) + 40.0);
+    mMaxStep = distance / (std::pow(distance / kCruiseAUPerLightYear, 0.3) + 40.0);
     if (nearOrigin) mMaxStep = std::min(mMaxStep, 0.1);
     mStartStep = std::min(startStep, 0.2 * mMaxStep);
     mEndStep = std::min(endStep, 0.2 * mMaxStep);

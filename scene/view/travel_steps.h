@@ -6,7 +6,8 @@
 
 #include "foundation/geometry/vectors.h"
 
-constexpr double kAUPerLightYear = 1.0 / 1.581284301127236e-05;
+// The light year of the journeys (a slightly shorter one than the catalogues').
+constexpr double kCruiseAUPerLightYear = 1.0 / 1.581284301127236e-05;
 constexpr int32_t kMostCruisePasses = 1000;
 constexpr int32_t kMostFlightPasses = 200000;
 // One great-circle step at speed 1: π/200 radians.

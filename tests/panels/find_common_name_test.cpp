@@ -51,13 +51,6 @@ protected:
         EXPECT_EQ(Text(query.GetRawText()), typed) << "the typed text is put back";
         return added;
     }
-    static int32_t HipOf(const TSelection* s) {
-        auto* star = dynamic_cast<const THTSelection*>(s);
-        if (star == nullptr) return -1;
-        int32_t hip, region, number, component;
-        HTStarGetCatalogueNumber(star->GetRecord().data(), star->GetNameText(), hip, region, number, component);
-        return hip;
-    }
 
     static TStarLH* handler;
     std::unique_ptr<TStarLayer> layer;
@@ -69,7 +62,7 @@ TEST_F(FindCommonName, TheBeginningOfANameFindsTheStarOfItsIdentifierUnderTheNam
     star_test::TStarTablesInProgramFolder tables;
     TSelectionList hits;
     ASSERT_EQ(Search("sir", hits), 1);
-    EXPECT_EQ(HipOf(hits.GetItem(0)), 32349);
+    EXPECT_EQ(star_test::HipOf(hits.GetItem(0)), 32349);
     LStr255 name;
     hits.GetItem(0)->GetName(name, nullptr);
     EXPECT_EQ(Text(name), "Sirius");

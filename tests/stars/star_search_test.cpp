@@ -102,13 +102,6 @@ protected:
         else layer->SearchByIdentifier(query, *results);
         return results;
     }
-    static int32_t HipOf(const TSelection* s) {
-        auto* star = dynamic_cast<const THTSelection*>(s);
-        if (star == nullptr) return -1;
-        int32_t hip, region, number, component;
-        HTStarGetCatalogueNumber(star->GetRecord().data(), star->GetNameText(), hip, region, number, component);
-        return hip;
-    }
     // The stars of the name block whose field (1 Bayer, 2 Flamsteed, 3 constellation code)
     // passes the test, counted straight from the entries.
     template <class Test>

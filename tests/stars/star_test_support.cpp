@@ -9,6 +9,7 @@
 #include "foundation/io/byte_order.h"
 #include "foundation/io/memory_streams.h"
 #include "stars/catalogues/guide_star_di.h"
+#include "stars/selections/ht_selection.h"
 #include "stars/chunks/chunked_format.h"
 #include "support/test_environment.h"
 
@@ -275,5 +276,15 @@ std::map<int32_t, std::string> InfoRows(TSelection& object, TSituation* situatio
         rows[atom->GetId()] = std::string(reinterpret_cast<const char*>(value.TextPtr()), value.Length());
     }
     return rows;
+}
+}  // namespace star_test
+
+namespace star_test {
+int32_t HipOf(const TSelection* object) {
+    auto* star = dynamic_cast<const THTSelection*>(object);
+    if (star == nullptr) return -1;
+    int32_t hip, region, number, component;
+    HTStarGetCatalogueNumber(star->GetRecord().data(), star->GetNameText(), hip, region, number, component);
+    return hip;
 }
 }  // namespace star_test

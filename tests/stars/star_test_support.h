@@ -151,3 +151,8 @@ private:
 };
 
 }  // namespace star_test
+
+namespace star_test {
+// The Hipparcos number of a star selection; -1 for any other object.
+int32_t HipOf(const TSelection* object);
+}  // namespace star_test
