@@ -6,6 +6,7 @@
 #include "plugins/online/object_links.h"
 #include "plugins/online/url_text.h"
 #include "scene/selection/selection.h"
+#include "scene/selection/selection_link_url.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ TSceneWriteScope::TSceneWriteScope(TScene* scene, TSituation* situation)
 TSceneWriteScope::~TSceneWriteScope() {
     gSceneBeingWritten = mPreviousScene;
     gSituationBeingWritten = mPreviousSituation;
+}
+
+std::string MakeSelectionLinkURL(const TSelection& object, TSituation* situation) {
+    return MakeObjectLinkURL(LinkValuesOf(object, situation));
 }
 
 TScene* TSceneWriteScope::GetScene() { return gSceneBeingWritten; }
