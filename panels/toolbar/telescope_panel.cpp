@@ -6,6 +6,8 @@
 #include "plugins/bridge/telescope_link.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/telescope_following.h"
+#include <algorithm>
+#include <vector>
 #if __has_include("panels/status/status_pane.h")
 #include "panels/status/status_pane.h"
 #define CAELIX_HAS_STATUS_PANE 1
@@ -48,7 +50,26 @@ void SendSuspended(Send send) {
 
 }  // namespace
 
-TTelescopePanel::~TTelescopePanel() = default;
+namespace {
+std::vector<TTelescopePanel*>& LivingPanels() {
+    static std::vector<TTelescopePanel*> panels;
+    return panels;
+}
+
+void RefreshAllPanels() {
+    for (TTelescopePanel* panel : LivingPanels()) panel->UpdateButtons();
+}
+}  // namespace
+
+TTelescopePanel::TTelescopePanel(LStream* stream) : TPanel(stream) {
+    LivingPanels().push_back(this);
+    SetTelescopePanelRefresher(RefreshAllPanels);
+}
+
+TTelescopePanel::~TTelescopePanel() {
+    auto& panels = LivingPanels();
+    panels.erase(std::remove(panels.begin(), panels.end(), this), panels.end());
+}
 
 TScene* TTelescopePanel::GetScene() const { return dynamic_cast<TScene*>(GetAssociatedScene()); }
 
@@ -57,10 +78,10 @@ void TTelescopePanel::OnCreationComplete() {
     for (const Button& button : kButtons) {
         LPane* pane = FindPaneWithId(button.id);
         if (pane == nullptr) continue;
-        if (auto* control = dynamic_cast<LControl*>(pane)) control->AddListener(this);
+        if (auto* control = dynamic_cast<LControl*>(pane)) control->AttachListener(this);
         pane->SetHelpString(kHelpList, button.helpItem);
     }
-    if (auto* fold = dynamic_cast<LControl*>(FindPaneWithId(kFoldSwitch))) fold->AddListener(this);
+    if (auto* fold = dynamic_cast<LControl*>(FindPaneWithId(kFoldSwitch))) fold->AttachListener(this);
 }
 
 void TTelescopePanel::SetScene(TSceneAssociationHost* scene) {
@@ -159,10 +180,11 @@ void TTelescopePanel::MoveBelowStatus(int32_t dv) {
 }
 
 namespace {
-int32_t SectionHeight(LPane& section) {
-    QDRect frame{};
-    section.GetFrameRectLocal(frame);
-    return frame.bottom;
+// The section's bottom in its own coordinates: its height.
+int32_t SectionHeight(const LPane& section) {
+    int16_t width = 0, height = 0;
+    section.CopyFrameSize(width, height);
+    return height;
 }
 }  // namespace
 
@@ -176,8 +198,9 @@ void TTelescopePanel::UnfoldStatus() {
 void TTelescopePanel::FoldStatus() {
     LPane* section = FindPaneWithId(kStatusSection);
     if (section == nullptr) return;
+    const int32_t height = SectionHeight(*section);
     section->HidePane();
-    MoveBelowStatus(-(SectionHeight(*section) + kFoldGap));
+    MoveBelowStatus(-(height + kFoldGap));
 }
 
 void TTelescopePanel::SetStatusText(const unsigned char* statusText, const unsigned char* detailText,

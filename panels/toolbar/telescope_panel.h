@@ -12,7 +12,7 @@ inline constexpr uint32_t kTelescopePanelClassID = FourCC("TePa");
 
 class TTelescopePanel : public TPanel, public LListener {
 public:
-    explicit TTelescopePanel(LStream* stream) : TPanel(stream) {}
+    explicit TTelescopePanel(LStream* stream);
     ~TTelescopePanel() override;
 
     void OnCreationComplete() override;

@@ -2,6 +2,7 @@
 
 namespace {
 TTelescopeLink* gLink = nullptr;
+void (*gRefresh)() = nullptr;
 }
 
 TTelescopeLink* GetTelescopeLink() { return gLink; }
@@ -12,4 +13,10 @@ PluginCommandStatusRecord AskTelescopeStatus(TTelescopeLink& link, int32_t comma
     record.command = command;
     link.DoOperation(kSelTelescopeStatus, &record);
     return record;
+}
+
+void SetTelescopePanelRefresher(void (*refresh)()) { gRefresh = refresh; }
+
+void RefreshTelescopePanels() {
+    if (gRefresh != nullptr) gRefresh();
 }

@@ -91,6 +91,7 @@ bool UPlugins::HandleTelescopeCommand(int32_t command) {
             link->DoOperation(kSelTelescope8200, nullptr);
         } else {
             link->DoOperation(kSelTelescope8203 + (command - kConnect), nullptr);
+            if (command != kFollow) RefreshTelescopePanels();
         }
         return true;
     }

@@ -36,6 +36,13 @@ std::string TestFolder() {
 
 constexpr int16_t kTestMenuBar = 29995;
 
+// A pane id from its four characters, first in the high byte.
+PaneIDT Id(const char* text) {
+    uint32_t id = 0;
+    for (int i = 0; i < 4; ++i) id = (id << 8) | uint8_t(text[i]);
+    return PaneIDT(id);
+}
+
 class Telescope : public program_test::ProgramRun {
 protected:
     void SetUp() override {
@@ -88,16 +95,16 @@ protected:
         return doc->GetScene() != nullptr ? FindTelescopePanel(*doc->GetScene(), hasStrip) : nullptr;
     }
     static void Press(TTelescopePanel& panel, const char* id) {
-        TMessage message(int32_t(FourCC(id)), 0);
+        TMessage message(Id(id), 0);
         panel.ReceiveMessage(&message);
     }
     static std::string Caption(TTelescopePanel& panel, const char* id) {
         LStr255 text;
-        if (LPane* pane = panel.FindPaneWithId(FourCC(id))) pane->GetCaption(text);
+        if (LPane* pane = panel.FindPaneWithId(Id(id))) pane->GetCaption(text);
         return Text(text);
     }
     static bool IsEnabled(TTelescopePanel& panel, const char* id) {
-        LPane* pane = panel.FindPaneWithId(FourCC(id));
+        LPane* pane = panel.FindPaneWithId(Id(id));
         return pane != nullptr && pane->GetEnabledState() != triState_Off;   // latent in a hidden panel
     }
 
@@ -153,7 +160,7 @@ TEST_F(Telescope, FollowingStopsOnlyWhenTheLastWindowStopsFollowing) {
     Press(*second, "Foll");   // already following: not sent again
     EXPECT_EQ(CountSelector(kSelTelescope8205), 1);
     EXPECT_TRUE(FollowsTelescope(Docs()[1]->GetScene()));
-    EXPECT_EQ(second->FindPaneWithId(FourCC("Foll"))->GetNumericValue(), 1);
+    EXPECT_EQ(second->FindPaneWithId(Id("Foll"))->GetNumericValue(), 1);
 
     Press(*first, "Foll");   // the second window still follows
     EXPECT_EQ(CountSelector(kSelTelescope8205), 1);
@@ -212,6 +219,9 @@ TEST_F(Telescope, TheCommandsSendViewTimeAndPlaceAndAskTheirStatus) {
     EXPECT_TRUE(enabled);
     ASSERT_TRUE(manager->HandleCommand(8203, nullptr));
     ASSERT_EQ(Connected(), 1);
+    // The window's panel heard of the connection made from the menu.
+    ASSERT_NE(PanelOf(Docs()[0]), nullptr);
+    EXPECT_EQ(Caption(*PanelOf(Docs()[0]), "Conn"), "Disconnect");
     manager->GetCommandStatus(8206, enabled, usesMark, mark, name);
     EXPECT_TRUE(enabled);
     EXPECT_TRUE(usesMark);
@@ -293,14 +303,14 @@ TEST_F(Telescope, TheStatusSectionFoldsAndUnfoldsBackToWhereItWas) {
     StartFront();
     TTelescopePanel* panel = PanelOf(Docs()[0]);
     ASSERT_NE(panel, nullptr);
-    LPane* below = panel->FindPaneWithId(FourCC("StGB"));
-    LPane* section = panel->FindPaneWithId(FourCC("SUpP"));
+    LPane* below = panel->FindPaneWithId(Id("StGB"));
+    LPane* section = panel->FindPaneWithId(Id("SUpP"));
     ASSERT_NE(below, nullptr);
     ASSERT_NE(section, nullptr);
     QDRect start{}, folded{}, back{}, sectionFrame{};
     below->GetFrameRectLocal(start);
     section->GetFrameRectLocal(sectionFrame);
-    LPane* fold = panel->FindPaneWithId(FourCC("StUp"));
+    LPane* fold = panel->FindPaneWithId(Id("StUp"));
     ASSERT_NE(fold, nullptr);
     fold->SetNumericValue(0);
     Press(*panel, "StUp");
