@@ -90,6 +90,16 @@ void TTelescopePanel::SetScene(TSceneAssociationHost* scene) {
 }
 
 void TTelescopePanel::UpdateButtons() {
+    // Setting the follow switch's value makes it announce the value, as a click would.
+    const bool outer = !mUpdating;
+    mUpdating = true;
+    struct Done {
+        bool& flag;
+        bool outer;
+        ~Done() {
+            if (outer) flag = false;
+        }
+    } done{mUpdating, outer};
     TTelescopeLink* link = GetTelescopeLink();
     LPane* connect = FindPaneWithId(kConnect);
     if (link == nullptr) {
@@ -145,6 +155,7 @@ void TTelescopePanel::SwitchFollowing() {
 }
 
 void TTelescopePanel::ReceiveMessage(TMessage* message) {
+    if (mUpdating) return;
     const auto number = PaneIDT(message->GetNumber());
     TTelescopeLink* link = GetTelescopeLink();
     TScene* scene = GetScene();

@@ -33,6 +33,8 @@ private:
     void Connect(LPane* sender);
     void SwitchFollowing();
     void MoveBelowStatus(int32_t dv);
+
+    bool mUpdating = false;   // the buttons' own messages while their values are set
 };
 
 // The telescope panel of the scene's side tab strip; null when the scene has no strip or
