@@ -236,7 +236,8 @@ TEST_F(Telescope, TheCommandsSendViewTimeAndPlaceAndAskTheirStatus) {
     EXPECT_NEAR(Sim<double (*)()>("SimLatitude")(), angles[1], 1e-6);
 
     ASSERT_TRUE(manager->HandleCommand(8201, nullptr));
-    EXPECT_DOUBLE_EQ(Sim<double (*)()>("SimJulianDay")(), scene->GetSituation()->GetTime()->GetJulianDay());
+    // The clock runs on between the two readings.
+    EXPECT_NEAR(Sim<double (*)()>("SimJulianDay")(), scene->GetSituation()->GetTime()->GetJulianDay(), 1e-5);
     ASSERT_TRUE(manager->HandleCommand(8202, nullptr));
     double latitude = 0, longitude = 0, elevation = 0;
     int32_t kind = 0;
@@ -307,21 +308,23 @@ TEST_F(Telescope, TheStatusSectionFoldsAndUnfoldsBackToWhereItWas) {
     LPane* section = panel->FindPaneWithId(Id("SUpP"));
     ASSERT_NE(below, nullptr);
     ASSERT_NE(section, nullptr);
-    QDRect start{}, folded{}, back{}, sectionFrame{};
-    below->GetFrameRectLocal(start);
-    section->GetFrameRectLocal(sectionFrame);
+    // Where the pane below stands in the panel, hidden panel or not.
+    auto top = [&] {
+        int32_t left = 0, y = 0;
+        below->CopyFrameLocation(left, y);
+        return y;
+    };
+    int16_t width = 0, height = 0;
+    section->CopyFrameSize(width, height);
+    const int32_t start = top();
     LPane* fold = panel->FindPaneWithId(Id("StUp"));
     ASSERT_NE(fold, nullptr);
-    fold->SetNumericValue(0);
-    Press(*panel, "StUp");
-    below->GetFrameRectLocal(folded);
+    fold->SetNumericValue(0);   // the triangle announces its value as a click does
+    EXPECT_EQ(top(), start - (height + 20));
     EXPECT_EQ(section->GetVisibleState(), triState_Off);
     fold->SetNumericValue(1);
-    Press(*panel, "StUp");
-    below->GetFrameRectLocal(back);
+    EXPECT_EQ(top(), start);
     EXPECT_NE(section->GetVisibleState(), triState_Off);
-    EXPECT_EQ(back.top, start.top);
-    EXPECT_LT(folded.top, start.top);
 }
 
 }  // namespace
