@@ -116,10 +116,18 @@ TEST_F(PluginHost, ModulesAreNumberedAndRefusedOnesNamedAndUnloaded) {
     EXPECT_EQ(manager->FindPlugin(unused), nullptr);
     EXPECT_FALSE(manager->HandleCommand(5600 + unused, nullptr));
     EXPECT_FALSE(manager->HandleCommand(5651 + unused, nullptr));
+    // The other windows step aside around the call and redraw after it: the selector is
+    // among those that followed the command.
+    auto sentAfter = [](TExternalPlugin* plugin, size_t from, int32_t selector) {
+        const std::vector<int32_t> all = Selectors(plugin);
+        return std::find(all.begin() + std::min(from, all.size()), all.end(), selector) != all.end();
+    };
+    size_t before = Selectors(regular).size();
     EXPECT_TRUE(manager->HandleCommand(5600 + regular->GetNumber(), nullptr));
-    EXPECT_EQ(Selectors(regular).back(), kSelAbout);
+    EXPECT_TRUE(sentAfter(regular, before, kSelAbout));
+    before = Selectors(floating).size();
     EXPECT_TRUE(manager->HandleCommand(5651 + floating->GetNumber(), nullptr));
-    EXPECT_EQ(Selectors(floating).back(), kSelGoItem);
+    EXPECT_TRUE(sentAfter(floating, before, kSelGoItem));
 
     // The refused module and the 32-bit one are named and not left loaded.
     const std::string folder = mProgram + "Plug-ins\\";
