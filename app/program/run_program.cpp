@@ -25,6 +25,10 @@
 #include "planner/planner/planner_settings.h"
 #include "plugins/bridge/plugin_ids.h"
 #include "plugins/host/plugin_manager.h"
+#include "plugins/bridge/telescope_link.h"
+#if __has_include("panels/status/status_pane.h")
+#include "panels/status/status_pane.h"
+#endif
 #include "framework/menus/menu_bar.h"
 #include "framework/menus/window_menu.h"
 #include "framework/windows/alert.h"
@@ -160,6 +164,7 @@ TXApplication::~TXApplication() {
     SetGotoPreferences(TGotoPreferences{});
     SetProgramSoundSets(nullptr);
     TServer::ShutDown();
+    LeaveNightVision(false);
     // The documents go while the layer handlers their situations use still exist.
     while (!TCaelixDoc::GetDocuments().empty()) delete TCaelixDoc::GetDocuments().back();
     ReleasePlannerLists();
@@ -246,6 +251,7 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
     default:
         break;
     }
+    if (HandleNightVisionCommand(command)) return true;
     if (HandleStarDownloadCommand(command)) return true;
     if (HandleOnlineCommand(command)) return true;
     if (command >= WindowMenu::kFirstWindowCommand) {
@@ -283,6 +289,7 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
         return;
     }
     default:
+        if (GetNightVisionCommandStatus(command, enabled, usesMark, mark)) return;
         if (GetStarDownloadCommandStatus(command, enabled, usesMark, mark)) return;
         LApplication::GetCommandStatus(command, enabled, usesMark, mark, itemText);
     }
@@ -378,6 +385,9 @@ void TXApplication::StartUp() {
     SetGoMenu(mGoMenu.get());
     SetPluginDocumentFinder([](const TSituation* situation) -> void* { return TCaelixDoc::FindForSituation(situation); });
     mPlugins = std::make_unique<UPlugins>(L"", std::move(builtIns));
+#if __has_include("panels/status/status_pane.h")
+    SetTelescopeLoadedQuery([] { return GetTelescopeLink() != nullptr; });
+#endif
     mCursor = std::make_unique<NCursor>();
     gCursor = mCursor.get();
     TContextMenuPluginHooks menuHooks;
@@ -466,13 +476,16 @@ void TXApplication::InstallPreferenceWindowHooks() {
         return application != nullptr ? application->SavePreferencesNow() : OSErr(noErr);
     });
     SetFactoryResetter([] {
-        auto* application = dynamic_cast<TXApplication*>(gApplication);
-        if (application == nullptr) return;
-        ResetToFactoryDefaults(application->mPreferences, TProduct::Get(false), true);
-        ShareScenePreferences(application->mPreferences);
-        if (gHUDPlugin != nullptr) gHUDPlugin->RestoreDefaults();
-        ResetHRDiagramSettings();
+        if (auto* application = dynamic_cast<TXApplication*>(gApplication)) application->ResetToFactoryDefaults(true);
     });
+}
+
+void TXApplication::ResetToFactoryDefaults(bool force) {
+    ::ResetToFactoryDefaults(mPreferences, TProduct::Get(false), force);
+    ShareScenePreferences(mPreferences);
+    if (gHUDPlugin != nullptr) gHUDPlugin->RestoreDefaults();
+    ResetHRDiagramSettings();
+    if (mPlugins) mPlugins->SendDefaultsRestored();
 }
 
 void ProbeSystemMemoryAndOS() {

@@ -89,6 +89,20 @@ public:
     // Its OK (or 'Away') button closes it.
     void ReceiveMessage(TMessage* message) override;
 
+    // ---- night vision (night_vision.cpp) ----
+    // The screen faded to red; on only when the fade succeeded.
+    void EnterNightVision();
+    // Back from red; with ask, only after the user agrees.
+    void LeaveNightVision(bool ask);
+    bool IsNightVisionOn() const { return mNightVisionOn; }
+    // Command 4018's switch and its check mark.
+    bool HandleNightVisionCommand(CommandT command);
+    bool GetNightVisionCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark) const;
+
+    // The preferences' built-in values, the plug-ins' defaults and, with force, the
+    // settings files; the plug-ins are told.
+    void ResetToFactoryDefaults(bool force);
+
     TPreferences& GetPreferences() { return mPreferences; }
     // The preferences stores written now (the preferences window's close); 0 or the failure.
     OSErr SavePreferencesNow();
@@ -124,6 +138,7 @@ private:
     std::unique_ptr<UOptions> mOptionsManager;   // holds the handlers' option sets: goes first
     std::unique_ptr<TGoMenu> mGoMenu;
     bool mQuitting = false;
+    bool mNightVisionOn = false;
     std::unique_ptr<LMouseTracker> mMouseTracker;
     std::unique_ptr<UPlugins> mPlugins;
     std::unique_ptr<NCursor> mCursor;   // made after the plug-ins, gone before them

@@ -10,6 +10,7 @@
 #include "panels/info/info_browser.h"
 #include "panels/info/info_panel.h"
 #include "panels/options/options_panel.h"
+#include "panels/toolbar/telescope_panel.h"
 #include "panels/toolbar/zoom_slider.h"
 #include "panels/movies/win32/movies_panel.h"
 #include "panels/tabs/panel_views.h"
@@ -40,6 +41,7 @@ void RegisterPanelClasses() {
     RegisterLayoutClass(kSelectionBrowserClassID, Make<TSelectionBrowser>);
     RegisterLayoutClass(kInfoPanelClassID, Make<TInfoPanel>);
     RegisterLayoutClass(kInfoBrowserClassID, Make<TInfoBrowser>);
+    RegisterLayoutClass(kTelescopePanelClassID, Make<TTelescopePanel>);
     RegisterLayoutClass(kOptionsPanelClassID, Make<TOptionsPanel>);
     RegisterLayoutClass(kOptionsBrowserClassID, Make<TOptionsBrowser>);
     RegisterLayoutClass(kZoomSliderClassID, Make<TZoomSlider>);

@@ -11,6 +11,8 @@ const void* const kExports[] = {
     reinterpret_cast<const void*>(&cx_SetOrientation), reinterpret_cast<const void*>(&cx_TurnLayerOnOff),
     reinterpret_cast<const void*>(&cx_FindObject), reinterpret_cast<const void*>(&cx_TurnHorizonOnOff),
     reinterpret_cast<const void*>(&cx_OpenURL), reinterpret_cast<const void*>(&cx_BuildDataFile),
+    reinterpret_cast<const void*>(&cx_PlotStar), reinterpret_cast<const void*>(&cx_ToggleRedMode),
+    reinterpret_cast<const void*>(&cx_OpenOrbicastLink), reinterpret_cast<const void*>(&cx_SetPluginStatusText),
 };
 }  // namespace
 

@@ -6,10 +6,13 @@
 #include "foundation/core/lstring.h"
 #include "plugins/bridge/plugin_ids.h"
 #include "plugins/host/plugin_records.h"
+#include "plugins/online/netscape.h"
+#include "plugins/online/object_links.h"
 #include "scene/find/search_query.h"
 #include "scene/layers/layer.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
+#include "scene/selection/selection_links.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 #include <cstring>
@@ -72,6 +75,29 @@ CX_EXPORT int32_t cx_CentreSelection(CxObjectId id, CxBoolean animate, CxBoolean
         if (selected.GetCount() != 1) return kCxNotOneSelected;
         (void)asFindResult;   // the scene keeps no find result of its own: both ways centre alike
         scene->CentreOnObject(selected.GetItem(0), true, zoom != 0, animate != 0, true);
+        return kCxOK;
+    });
+}
+
+// The record's object as the online service knows it; the place and type only when the
+// record still names a living object and a front view sees it.
+CX_EXPORT int32_t cx_OpenOrbicastLink(const PluginObjectRecord* record) {
+    if (record == nullptr) return kCxNullPointer;
+    if (!InPluginCall()) return kCxNotInPluginCall;
+    return Boundary([&] {
+        const auto* object = static_cast<const TSelection*>(GetPluginIds().Find(record->selection, TPluginIdKind::kSelection));
+        TScene* front = TScene::GetCurrentScene();
+        std::string address;
+        if (object != nullptr) {
+            address = MakeSelectionLinkURL(*object, front != nullptr ? front->GetSituation() : nullptr);
+        } else {
+            TObjectLinkValues values;
+            values.lookupKey = record->lookupKey;
+            values.name.assign(reinterpret_cast<const char*>(record->listName + 1), record->listName[0]);
+            values.layerKind = record->layerKind;
+            address = MakeObjectLinkURL(values);
+        }
+        UNetscape::OpenURL(address);   // whether a browser took it is not the caller's concern
         return kCxOK;
     });
 }

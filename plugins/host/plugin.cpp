@@ -4,6 +4,7 @@
 #include "framework/winproc/plugin_seam.h"
 #include "plugins/bridge/plugin_ids.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/telescope_following.h"
 #include "scene/situation/situation.h"
 #include "scene/selection/selection_list.h"
 #include "plugins/host/plugin_layer.h"
@@ -12,6 +13,7 @@
 #include "framework/menus/menu.h"
 #include "framework/menus/window_menu.h"
 #include "plugins/host/plugin_records.h"
+#include "plugins/host/plugin_menus.h"
 #include "foundation/time/timers.h"
 #include "scene/layers/handler_list.h"
 #include <cstring>
@@ -71,7 +73,11 @@ void TPlugin::Open(int16_t number) {
         StartTimer(0.1);
     }
     CopyText(mWishes.aboutItem, info.aboutItemText);
-    if (info.wantsGoItem != 0) CopyText(mWishes.goItem, info.goItemText);
+    PluginMenus::AddAboutItem(number, mWishes.aboutItem);
+    if (info.wantsGoItem != 0) {
+        CopyText(mWishes.goItem, info.goItemText);
+        PluginMenus::AddGoItem(number, mWishes.goItem);
+    }
     mWishes.layerOrder = info.layerOrder;
     if (info.layerOrder != 0 && GetHandlerList() != nullptr) {
         const auto seed = uint32_t(int64_t(GetPerformanceMicroseconds() / 1000000.0));
@@ -82,6 +88,7 @@ void TPlugin::Open(int16_t number) {
 
 void TPlugin::UndoOpen() {
     StopTimer();
+    PluginMenus::RemoveItems(mNumber);
     if (gTelescope == this) gTelescope = nullptr;
     if (mWindow != nullptr) {
         if (LMenu* menu = WindowMenu::Find()) menu->DeleteCommandItem(kWindowCommandBase + mNumber);
@@ -155,9 +162,8 @@ void TPlugin::CarryOutAction(int32_t selector, const PluginEventCall& call, TSce
     switch (call.action) {
     case kPluginActionCentreHorizon:
     case kPluginActionCentreMapped:
-        // The idle answer follows the telescope only while the scene follows it, and no
-        // scene has that switch yet.
-        if (selector == kSelIdle && call.action == kPluginActionCentreMapped) return;
+        // The idle answer is the telescope's position: followed only while the scene follows it.
+        if (selector == kSelIdle && call.action == kPluginActionCentreMapped && !FollowsTelescope(&scene)) return;
         if (call.actionParam != nullptr)
             CentreOnPluginDirection(scene, *static_cast<const PluginDirectionRecord*>(call.actionParam),
                                     call.action == kPluginActionCentreHorizon);

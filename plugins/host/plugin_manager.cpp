@@ -6,8 +6,11 @@
 #include "plugins/bridge/plugin_events.h"
 #include "plugins/host/plugin_records.h"
 #include "plugins/host/plugin_window.h"
+#include "plugins/host/plugin_menus.h"
+#include "plugins/bridge/telescope_link.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "framework/windows/window_layering.h"
 
 namespace {
 UPlugins* gManager = nullptr;
@@ -61,17 +64,21 @@ TScene* UPlugins::GetSceneBeingFinished() { return gSceneBeingFinished; }
 
 UPlugins::UPlugins(const std::wstring& folder, BuiltIns builtIns) {
     gManager = this;
+    const int16_t goCount = PluginMenus::PrepareGoMenu();
     LoadExternalPlugins(folder.empty() ? DefaultPluginFolder() : folder);
     for (auto& [plugin, name] : builtIns) AddPlugin(std::move(plugin), name);
+    PluginMenus::TidyMenus(goCount);
     mHooks.CollectHooks(CountPlugins(), [this](int32_t i, PluginHookRegistration& record) {
         mPlugins[size_t(i)]->DoOperation(kSelRegisterHooks, &record);
     });
     SetPluginHookTables(&mHooks);
     SetScenePluginHooks(this);
     InstallEventReceiver();
+    InstallTelescopeLink();
 }
 
 UPlugins::~UPlugins() {
+    RemoveTelescopeLink();
     SetPluginEventReceiver(TPluginEventReceiver{});
     if (GetScenePluginHooks() == this) SetScenePluginHooks(nullptr);
     if (GetPluginHookTables() == &mHooks) SetPluginHookTables(nullptr);
@@ -108,9 +115,12 @@ bool UPlugins::HandleCommand(int32_t command, void* param) {
     if (selector >= 0) {
         TPlugin* plugin = FindPlugin(number);
         if (plugin == nullptr) return false;
+        SuspendWindowsForModal(nullptr);
         plugin->DoOperation(selector, nullptr);
+        ResumeWindowsAfterModal();
         return true;
     }
+    if (HandleTelescopeCommand(command)) return true;
     for (const auto& plugin : mPlugins)
         if (plugin->HandleCommand(command, param)) return true;
     return false;
@@ -132,6 +142,7 @@ void UPlugins::GetCommandStatus(int32_t command, bool& enabled, bool& usesMark, 
         mark = plugin->GetWindow()->IsVisible() ? kCheckMark : 0;
         return;
     }
+    if (GetTelescopeCommandStatus(command, enabled, usesMark, mark, name)) return;
     for (const auto& plugin : mPlugins) {
         plugin->GetCommandStatus(command, enabled, usesMark, mark, name);
         if (enabled) return;
@@ -197,6 +208,8 @@ void UPlugins::SendObjectUnderMouse(TSelection* selection, TScene* scene, bool c
 }
 
 void UPlugins::SendFindPanelEvent() { SendToAll(kSelFindPanelSearch, nullptr); }
+
+void UPlugins::SendDefaultsRestored() { SendToAll(kSelDefaultsRestored, nullptr); }
 
 void UPlugins::AddContextMenuItems(TSelection* selection, TScene* scene, bool fromList, HMENU menu) {
     if (selection == nullptr) return;

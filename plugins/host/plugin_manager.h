@@ -14,6 +14,7 @@
 
 class TScene;
 class TSelection;
+class TTelescopeLink;
 class TSituation;
 
 class UPlugins : public TScenePluginHooks {
@@ -51,6 +52,8 @@ public:
     void SendSelectionChanged(TSituation* situation);
     void SendObjectUnderMouse(TSelection* selection, TScene* scene, bool changed);
     void SendFindPanelEvent();
+    // Selector 35: the factory defaults were restored.
+    void SendDefaultsRestored();
     // Selector 14: plug-ins add their own items to the native menu being built.
     void AddContextMenuItems(TSelection* selection, TScene* scene, bool fromList, HMENU menu);
     // Selector 15, until a plug-in says it handled the choice; false: the object handles it.
@@ -71,6 +74,12 @@ public:
     static TScene* GetSceneBeingFinished();
 
 private:
+    // Commands 8200 to 8207 (telescope_commands.cpp); false: not one of them.
+    bool HandleTelescopeCommand(int32_t command);
+    bool GetTelescopeCommandStatus(int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
+                                   unsigned char* name);
+    void InstallTelescopeLink();
+    void RemoveTelescopeLink();
     void LoadExternalPlugins(const std::wstring& folder);
     void LoadModule(const std::wstring& folder, const std::wstring& name);
     void SendToAll(int32_t selector, void* param);
@@ -78,6 +87,7 @@ private:
     int16_t mNextNumber = 1;
     std::vector<std::unique_ptr<TPlugin>> mPlugins;
     TPluginHookTables mHooks;
+    std::unique_ptr<TTelescopeLink> mTelescopeLink;
 };
 
 // Makes the manager the window procedures' message filter; the program's start calls it.

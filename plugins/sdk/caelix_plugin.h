@@ -466,6 +466,20 @@ CX_API int32_t cx_CentreSelection(CxObjectId document, CxBoolean animate, CxBool
 CX_API int32_t cx_OpenURL(const char* url, CxBoolean escape);
 /* A bitmap (HBITMAP) of a fresh drawing of the view; the caller deletes it. */
 CX_API int32_t cx_GrabScreenshot(CxObjectId document, void** bitmap);               /* (depth) */
+/* Opens the online service's page of the object the record describes. */
+CX_API int32_t cx_OpenOrbicastLink(const PluginObjectRecord* record);               /* (depth) */
+/* Red night vision on or off; off asks nothing. */
+CX_API int32_t cx_ToggleRedMode(CxBoolean on);                                      /* (depth) */
+/* The factory preferences and settings files. */
+CX_API int32_t cx_UseFactoryDefaultPrefsAndOptions(void);                           /* (depth) */
+/* The telescope's status in the telescope panel of every sky window: both texts (either
+ * null keeps them), a longitude and a latitude in radians (-9999 for either, or -1 for the
+ * first, shows no position). -1 when some sky window had no telescope panel. */
+CX_API int32_t cx_SetPluginStatusText(const unsigned char* statusText, const unsigned char* detailText,
+                                      double firstAngle, double secondAngle);
+/* A star image at a window point while the view draws its layers (draw hooks, the plug-in
+ * layer); the colour value times 0.001 is the star's colour index in thousandths. */
+CX_API int32_t cx_PlotStar(CxObjectId document, double h, double v, double magnitude, double colour);
 CX_API int32_t cx_XYZToWindowPoint(CxObjectId document, int32_t system, double x, double y, double z,
                                    double* h, double* v, CxBoolean* visible);
 CX_API int32_t cx_WindowPointToXYZ(CxObjectId document, double h, double v, int32_t system, double out[3],

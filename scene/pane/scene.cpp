@@ -1,4 +1,5 @@
 #include "scene/pane/scene.h"
+#include "scene/pane/telescope_following.h"
 #include "scene/tracking/scene_tools.h"
 
 #include <algorithm>
@@ -57,6 +58,7 @@ TScene::~TScene() {
     if (mGLDrawer == mOwnGLDrawer.get()) mGLDrawer = nullptr;
     mOwnGLDrawer.reset();
     UnbindAssociates();
+    ForgetTelescopeFollowing(this);
     if (GetCurrentScene() == this) SetCurrentScene(nullptr);
     StopTimer();
     mProjector.reset();

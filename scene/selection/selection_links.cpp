@@ -54,6 +54,10 @@ TSceneWriteScope::~TSceneWriteScope() {
     gSituationBeingWritten = mPreviousSituation;
 }
 
+std::string MakeSelectionLinkURL(const TSelection& object, TSituation* situation) {
+    return MakeObjectLinkURL(ObjectLinkValuesOf(object, situation));
+}
+
 TScene* TSceneWriteScope::GetScene() { return gSceneBeingWritten; }
 TSituation* TSceneWriteScope::GetSituation() { return gSituationBeingWritten; }
 

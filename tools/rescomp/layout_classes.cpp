@@ -240,6 +240,7 @@ std::vector<LayoutClass> MakeClasses() {
                {{"title-style", T::i16, 1, "0"}, {"arrow-style", T::i16, 1, "0"}, {"weekday-style", T::i16, 1, "0"},
                 {"day-style", T::i16, 1, "0"}, {"other-day-style", T::i16, 1, "0"}}})},
         {FourCC("pLPa"), R::view, Join({kPane, kView})},
+        {FourCC("TePa"), R::view, Join({kPane, kView})},
         {FourCC("PBrw"), R::view, Join({kPane, kView})},
         // the graph pane under the scene and the list of graphed objects
         {FourCC("Conj"), R::view, Join({kPane, kView})},

@@ -16,6 +16,9 @@ constexpr int16_t kFolderNamesList = 5001;
 constexpr int16_t kMoviesFolderItem = 15;
 constexpr uint16_t kLargestPanel = 500;
 constexpr uint16_t kOwnWidth = 9999;
+constexpr int16_t kTelescopePanel = 905;
+constexpr int16_t kTelescopeTitleItem = 5;
+constexpr uint16_t kTelescopeWidth = 232;
 
 struct PanelEntry {
     int16_t layout;
@@ -84,4 +87,8 @@ void TProduct::AddSidePanels(TSceneAssociationHost* scene, TSceneTabs* strip, LC
                         uint16_t(preferences.mPanelLayout[panel.widthPreference]), true, panel.smallest, kLargestPanel,
                         kTabHelpList, panel.helpItem);
     }
+    // The Zentor edition drives a telescope from a panel of fixed width.
+    if (letter == 'p')
+        strip->AddPanel(scene, superCommander, kTelescopePanel, nullptr, LStr255(kTabTitlesList, kTelescopeTitleItem),
+                        kNoHelp, kTelescopeWidth, false, kTelescopeWidth, kTelescopeWidth, kTabHelpList, kNoHelp);
 }

@@ -68,7 +68,7 @@ PROBE_EXPORT int32_t DoOperation(int32_t selector, void* param) {
             break;
         }
         if (Named("telescope")) info->isTelescope = 1;
-        if (Named("layer")) info->layerOrder = 65000;
+        if (Named("layer") || Named("plotter")) info->layerOrder = 65000;
         if (Named("probe")) {
             info->wantsWindow = 1;
             info->floating = Named("floating") ? 1 : 0;
@@ -90,7 +90,19 @@ PROBE_EXPORT int32_t DoOperation(int32_t selector, void* param) {
         }
         break;
     }
+    case kSelLayerDraw:
+        if (Named("plotter")) {
+            /* A bright white star at the view's centre, and one beyond its left edge. */
+            typedef int32_t (*PlotFn)(CxObjectId, double, double, double, double);
+            PlotFn plot = (PlotFn)Program("cx_PlotStar");
+            PluginLayerDrawRecord* record = (PluginLayerDrawRecord*)param;
+            const double h = (record->frame[1] + record->frame[3]) / 2.0, v = (record->frame[0] + record->frame[2]) / 2.0;
+            gResults[40] = plot != NULL ? plot(record->document, h, v, -1.5, 0.0) : 1000;
+            gResults[41] = plot != NULL ? plot(record->document, record->frame[1] - 1.0, v, -1.5, 0.0) : 1000;
+        }
+        break;
     case kSelAnnotations: {
+        if (Named("plotter")) break;
         /* A small green cross with its text at the preset place, the view's centre; a
            "chatty" copy never says last. */
         PluginAnnotationRecord* record = (PluginAnnotationRecord*)param;
@@ -122,6 +134,12 @@ PROBE_EXPORT int32_t DoOperation(int32_t selector, void* param) {
         break;
     case kSelBeforeDraw:
         CallBack(selector);
+        if (Named("plotter")) {
+            /* Before the layers draw, plotting is refused. */
+            typedef int32_t (*PlotFn)(CxObjectId, double, double, double, double);
+            PlotFn plot = (PlotFn)Program("cx_PlotStar");
+            gResults[42] = plot != NULL ? plot(((PluginEventCall*)param)->document, 10.0, 10.0, 1.0, 0.0) : 1000;
+        }
         break;
     case kSelWindowHandle:
         gWindowHandle = param;

@@ -7,6 +7,7 @@
 #include "foundation/time/localizer.h"
 #include "location/location.h"
 #include "plugins/links/web_links.h"
+#include "render/surface/red_mode.h"
 #include "scene/layers/layer.h"
 #include "scene/options/options.h"
 #include "scene/options/options_manager.h"
@@ -529,6 +530,100 @@ TEST_F(PluginExportsTest, AScreenshotIsABitmapOfTheView) {
     EXPECT_EQ(info.bmWidth, width);
     EXPECT_EQ(std::abs(info.bmHeight), height);
     DeleteObject(static_cast<HBITMAP>(bitmap));
+}
+
+TEST_F(PluginExportsTest, TheOnlineLinkOfARecordOpensWithTheRecordsValues) {
+    StartFront();
+    RecordingConnector browser;
+    TInternetConnector* saved = UNetscape::GetConnector();
+    UNetscape::SetConnector(&browser);
+    struct Restore {
+        TInternetConnector* saved;
+        ~Restore() { UNetscape::SetConnector(saved); }
+    } restore{saved};
+    PluginObjectRecord record{};
+    record.lookupKey = 1234;
+    record.layerKind = 9000;
+    const std::string name = "Alpha/Beta";
+    record.listName[0] = static_cast<unsigned char>(name.size());
+    std::copy(name.begin(), name.end(), record.listName + 1);
+    EXPECT_EQ(cx_OpenOrbicastLink(nullptr), kCxNullPointer);
+    EXPECT_EQ(cx_OpenOrbicastLink(&record), kCxNotInPluginCall);
+    EXPECT_TRUE(browser.opened.empty());
+    DepthRaised raised;
+    ASSERT_EQ(cx_OpenOrbicastLink(&record), kCxOK);
+    ASSERT_EQ(browser.opened.size(), 1u);
+    const std::string& address = browser.opened[0];
+    EXPECT_EQ(address.rfind("https://objects.caelix.invalid/object?k=1234&n=Alpha%252FBeta&g=9000&", 0), 0u) << address;
+}
+
+// A display whose ramps the test keeps: linear until written.
+class FakeGammaDisplay : public TGammaDevice {
+public:
+    FakeGammaDisplay() { ResetGammaRampToLinear(ramp); }
+    bool ReadRamp(GammaRamp& out) override {
+        out = ramp;
+        return readable;
+    }
+    bool WriteRamp(const GammaRamp& in) override {
+        ramp = in;
+        return true;
+    }
+    double Seconds() override { return clock += 0.5; }
+    GammaRamp ramp{};
+    bool readable = true;
+    double clock = 0;
+};
+
+TEST_F(PluginExportsTest, NightVisionTurnsOnAndOffFromAPlugInWithoutAsking) {
+    StartFront();
+    FakeGammaDisplay display;
+    SetGammaDevice(&display);
+    struct Restore {
+        ~Restore() { SetGammaDevice(nullptr); }
+    } restore;
+    GammaRamp linear;
+    ResetGammaRampToLinear(linear);
+    EXPECT_EQ(cx_ToggleRedMode(1), kCxNotInPluginCall);
+    EXPECT_FALSE(application->IsNightVisionOn());
+    const size_t alerts = program_test::gSeams.alerts.size();
+    {
+        DepthRaised raised;
+        ASSERT_EQ(cx_ToggleRedMode(1), kCxOK);
+        EXPECT_TRUE(application->IsNightVisionOn());
+        EXPECT_LT(display.ramp[256 + 255], linear[256 + 255]);   // green dimmed
+        EXPECT_EQ(cx_ToggleRedMode(0), kCxOK);
+    }
+    EXPECT_FALSE(application->IsNightVisionOn());
+    EXPECT_EQ(display.ramp, linear);
+    EXPECT_EQ(program_test::gSeams.alerts.size(), alerts);
+
+    // The menu command asks before it ends night vision; Cancel keeps it.
+    application->HandleCommand(4018, nullptr);
+    ASSERT_TRUE(application->IsNightVisionOn());
+    program_test::gSeams.answers.push_back(kAlertAnswerCancel);
+    application->HandleCommand(4018, nullptr);
+    EXPECT_TRUE(application->IsNightVisionOn());
+    EXPECT_EQ(program_test::gSeams.alerts.back(), "Turn night vision off?");
+    application->HandleCommand(4018, nullptr);
+    EXPECT_FALSE(application->IsNightVisionOn());
+
+    // A display that keeps its ramp to itself leaves night vision off.
+    display.readable = false;
+    DepthRaised raised;
+    EXPECT_EQ(cx_ToggleRedMode(1), kCxOK);
+    EXPECT_FALSE(application->IsNightVisionOn());
+}
+
+TEST_F(PluginExportsTest, TheFactoryDefaultsComeBackOnlyFromWithinAPlugInCall) {
+    StartFront();
+    TPreferences& preferences = application->GetPreferences();
+    preferences.mNightVisionFactor = 3.0;
+    EXPECT_EQ(cx_UseFactoryDefaultPrefsAndOptions(), kCxNotInPluginCall);
+    EXPECT_DOUBLE_EQ(preferences.mNightVisionFactor, 3.0);
+    DepthRaised raised;
+    EXPECT_EQ(cx_UseFactoryDefaultPrefsAndOptions(), kCxOK);
+    EXPECT_DOUBLE_EQ(preferences.mNightVisionFactor, 0.5);
 }
 
 }  // namespace

@@ -116,10 +116,18 @@ TEST_F(PluginHost, ModulesAreNumberedAndRefusedOnesNamedAndUnloaded) {
     EXPECT_EQ(manager->FindPlugin(unused), nullptr);
     EXPECT_FALSE(manager->HandleCommand(5600 + unused, nullptr));
     EXPECT_FALSE(manager->HandleCommand(5651 + unused, nullptr));
+    // The other windows step aside around the call and redraw after it: the selector is
+    // among those that followed the command.
+    auto sentAfter = [](TExternalPlugin* plugin, size_t from, int32_t selector) {
+        const std::vector<int32_t> all = Selectors(plugin);
+        return std::find(all.begin() + std::min(from, all.size()), all.end(), selector) != all.end();
+    };
+    size_t before = Selectors(regular).size();
     EXPECT_TRUE(manager->HandleCommand(5600 + regular->GetNumber(), nullptr));
-    EXPECT_EQ(Selectors(regular).back(), kSelAbout);
+    EXPECT_TRUE(sentAfter(regular, before, kSelAbout));
+    before = Selectors(floating).size();
     EXPECT_TRUE(manager->HandleCommand(5651 + floating->GetNumber(), nullptr));
-    EXPECT_EQ(Selectors(floating).back(), kSelGoItem);
+    EXPECT_TRUE(sentAfter(floating, before, kSelGoItem));
 
     // The refused module and the 32-bit one are named and not left loaded.
     const std::string folder = mProgram + "Plug-ins\\";
@@ -245,6 +253,40 @@ TEST_F(PluginHost, ALayerPlugInMarksTheViewCentreInItsColour) {
             if (GetPixel(dc, x + dx, y + dy) == RGB(0, 255, 0)) ++green;
     ReleaseDC(window, dc);
     EXPECT_GT(green, 0);
+}
+
+TEST_F(PluginHost, AStarIsPlottedOnlyWhileTheLayersDrawAndOnlyInsideTheView) {
+    Install("probe_plugin.dll", "plotter.plug");
+    StartFront();
+    TScene* scene = TCaelixDoc::GetDocuments()[0]->GetScene();
+    ASSERT_NE(scene, nullptr);
+    TExternalPlugin* plotter = Named(L"plotter.plug");
+    ASSERT_NE(plotter, nullptr);
+    auto result = Probe<int32_t (*)(int32_t)>(plotter, "ProbeResult");
+    // Midnight, so that a white star stands out.
+    TCaelixDoc::GetDocuments()[0]->GetSituation()->GetTime()->SetJulianDay(2451545.5, false);
+    scene->DrawNow();
+    EXPECT_EQ(result(42), kCxNotDrawing);   // the before-drawing call
+    EXPECT_EQ(result(40), kCxOK);           // the view's centre, from the layer's drawing
+    EXPECT_EQ(result(41), kCxBadCode);      // a pixel left of the view
+    EXPECT_EQ(cx_PlotStar(0, 10.0, 10.0, 1.0, 0.0), kCxNotDrawing);
+    if (scene->IsOpenGLActive()) GTEST_SKIP() << "the star is read back on the GDI path";
+    QDRect frame;
+    ASSERT_TRUE(scene->GetFrameRectInWindow(frame));
+    HWND window = scene->GetNativeWindow();
+    ASSERT_NE(window, nullptr);
+    POINT centre{(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+    ClientToScreen(TCaelixDoc::GetDocuments()[0]->GetWindow()->GetWindowHandle(), &centre);
+    ScreenToClient(window, &centre);
+    HDC dc = GetDCEx(window, nullptr, DCX_CACHE);
+    int bright = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const COLORREF c = GetPixel(dc, centre.x + dx, centre.y + dy);
+            if (GetRValue(c) > 180 && GetGValue(c) > 180 && GetBValue(c) > 180) ++bright;
+        }
+    ReleaseDC(window, dc);
+    EXPECT_GT(bright, 0);
 }
 
 TEST_F(PluginHost, APlugInThatNeverSaysLastIsAskedAtMostAThousandTimesAFrame) {

@@ -1,0 +1,43 @@
+// Night vision: the application's switch of the red screen.
+#include "app/program/run_program.h"
+
+#include "framework/windows/alert.h"
+#include "render/surface/red_mode.h"
+
+namespace {
+constexpr CommandT cmd_NightVision = 4018;
+constexpr int16_t kProgramMessagesList = 10030;
+constexpr int16_t kLeaveMessageItem = 40, kLeaveExplanationItem = 41, kLeaveButtonItem = 42;
+constexpr uint16_t kCheckMark = 18;
+}  // namespace
+
+void TXApplication::EnterNightVision() {
+    if (mNightVisionOn) return;
+    mNightVisionOn = FadeGammaToRedMode(mPreferences.mNightVisionFactor);
+}
+
+void TXApplication::LeaveNightVision(bool ask) {
+    if (!mNightVisionOn) return;
+    if (ask && ShowAlertDialog(0, kProgramMessagesList, LStr255(kProgramMessagesList, kLeaveMessageItem),
+                               LStr255(kProgramMessagesList, kLeaveExplanationItem), kLeaveButtonItem,
+                               kAlertKeepTitle, kAlertHideButton) != kAlertAnswerOK)
+        return;
+    FadeGammaFromRedMode(mPreferences.mNightVisionFactor);
+    mNightVisionOn = false;
+}
+
+bool TXApplication::HandleNightVisionCommand(CommandT command) {
+    if (command != cmd_NightVision) return false;
+    if (mNightVisionOn) LeaveNightVision(true);
+    else EnterNightVision();
+    return true;
+}
+
+bool TXApplication::GetNightVisionCommandStatus(CommandT command, bool& enabled, bool& usesMark,
+                                                uint16_t& mark) const {
+    if (command != cmd_NightVision) return false;
+    enabled = true;
+    usesMark = true;
+    mark = mNightVisionOn ? kCheckMark : 0;
+    return true;
+}
