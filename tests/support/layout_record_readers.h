@@ -54,7 +54,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"UnLi", "PVh"},     {"Unit", "D"},         {"FUni", "D"},         {"ZTex", "PClbhs"},
         {"FOVp", "PV"},      {"FOVb", "PV"},        {"AdIn", "D"},         {"EdIn", "D"},         {"fovC", "D"},
         {"sbar", "PC"},      {"LoSu", "PV"},        {"SuLo", "PV"},
-        {"EncE", "D"},       {"TraP", "PV"},        {"TrBr", "PV"},
+        {"EncE", "D"},       {"TraP", "PV"},        {"TrBr", "PV"},        {"TePa", "PV"},
         {"OEdi", "W"},       {"CEdi", "PV"},        {"AsEd", "PV"},        {"AMEd", "PV"},        {"NAEd", "PV"},
         {"AdDP", "D"},
         {"xToo", "PVbl"},    {"CXTo", "PVbl"},      {"TiTo", "PVbl"},      {"TCal", "PChhhhh"},
