@@ -49,6 +49,7 @@
 #include "scene/pane/scene_scroller.h"
 #include "stars/options/star_options.h"
 #include "plugins/builtin_registrations.h"
+#include "plugins/views/hr_diagram_options.h"
 #include "plugins/views/tracking_panel.h"
 
 void RegisterProgramClasses() {
@@ -127,6 +128,7 @@ void RegisterProgramClasses() {
     RegisterOptionsDialogClasses();
     RegisterBuiltinPluginClasses();
     RegisterTrackingPanelClasses();
+    RegisterHRDiagramClasses();
     TCaelixDoc::InstallWhiteSkyHooks();
     TStarOptions::SetStartTabQuery([] { return ApplicationPreferences().mStSlSetting; });
 }

@@ -304,6 +304,9 @@ std::vector<LayoutClass> MakeClasses() {
         // the heads-up display's tracking panel and its list of rows
         {FourCC("TraP"), R::view, Join({kPane, kView})},
         {FourCC("TrBr"), R::view, Join({kPane, kView})},
+        // the H-R diagram and its options
+        {FourCC("HRpa"), R::view, Join({kPane, kView})},
+        {FourCC("HRfl"), R::view, Join({kPane, kView})},
     };
 }
 
