@@ -1,4 +1,4 @@
-// The H-R diagram in the information panel of a sky window of a fuller edition, as a user
+// The H-R diagram in the information panel of a sky window of the Zentor edition, as a user
 // sees it: its two groups, the diagram bound to the window's scene, stars read back at
 // their places on the drawn diagram, the Sun's mark, and the options view editing the
 // shared settings.
@@ -15,6 +15,7 @@
 #include "panels/info/info_rows.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/vertical_tab_button.h"
+#include "plugins/host/plugin_records.h"
 #include "plugins/hrdiagram/hr_diagram_pane.h"
 #include "plugins/hrdiagram/hr_mark_points.h"
 #include "plugins/hrdiagram/hr_settings.h"
@@ -49,9 +50,9 @@ PluginHookRecord StarAt(double colourIndex, double magnitude) {
 class HRDiagramWindow : public ProgramRun {
 protected:
     void SetUp() override {
-        TProduct::SetConfiguredEdition('d', false);
+        TProduct::SetConfiguredEdition('p', false);
         ProgramRun::SetUp();
-        const std::string data = mProgram + "Caelix Orlin Data/";
+        const std::string data = mProgram + "Caelix Zentor Data/";
         std::filesystem::create_directories(data);
         std::filesystem::copy_file(DataFolder() + "Planets.dat", data + "Planets.dat");
         Start();
@@ -171,7 +172,7 @@ TEST_F(HRDiagramWindow, AHotStarIsDrawnTopLeftAndARedGiantTopRight) {
     EXPECT_EQ(set.FindClickedPoint(giant.v, int16_t(giant.h + 6)), -1);
 }
 
-TEST_F(HRDiagramWindow, SelectingTheSunMarksItsPointInAbsoluteModeOnly) {
+TEST_F(HRDiagramWindow, TheSunIsMarkedAtItsPointAndTheMarkErasedAgain) {
     LPane* row = OpenPaneGroup("H-R diagram");
     ASSERT_NE(row, nullptr);
     auto* diagram = dynamic_cast<THRDiagramPane*>(row->FindPaneWithId(kHRDiagramPaneClassID));
@@ -182,8 +183,11 @@ TEST_F(HRDiagramWindow, SelectingTheSunMarksItsPointInAbsoluteModeOnly) {
 
     std::unique_ptr<TSelection> object = FindSelectionByName(LStr255("Sun"), doc->GetSituation());
     ASSERT_NE(object, nullptr);
-    // Read at once: the next frame of the sky draws the diagram afresh, without the mark.
-    doc->GetSituation()->SetSelection(object.get());
+    // The record the plug-in hands on for a selection (a selection itself would turn the
+    // panel to the object's rows, and the diagram away).
+    PluginObjectRecord record{};
+    FillPluginObjectRecord(object.get(), record, scene);
+    diagram->MarkObject(record);
     const COLORREF mark = PanePixel(*diagram, sun.v, sun.h);
     EXPECT_GT(GetRValue(mark), 200) << std::hex << mark;
     EXPECT_LT(GetGValue(mark), 60);
@@ -191,7 +195,8 @@ TEST_F(HRDiagramWindow, SelectingTheSunMarksItsPointInAbsoluteModeOnly) {
     // Selecting something else erases the mark: the pixels come back.
     std::unique_ptr<TSelection> mars = FindSelectionByName(LStr255("Mars"), doc->GetSituation());
     ASSERT_NE(mars, nullptr);
-    doc->GetSituation()->SetSelection(mars.get());
+    FillPluginObjectRecord(mars.get(), record, scene);
+    diagram->MarkObject(record);
     EXPECT_TRUE(IsDark(PanePixel(*diagram, sun.v, sun.h)));
 }
 
