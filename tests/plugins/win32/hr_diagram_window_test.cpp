@@ -23,6 +23,7 @@
 #include "scene/selection/selection_geometry.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "toolbox/clock.h"
 #include "tests/app/win32/program_run_support.h"
 #include "tests/support/win32/window_pixels.h"
 
@@ -220,6 +221,56 @@ TEST_F(HRDiagramWindow, TheOptionsEditTheSharedSettings) {
     dynamic_cast<LControl*>(options->FindPaneWithId(Id("Labl")))->SetNumericValue(0);
     EXPECT_FALSE(GetHRDiagramSettings().axesAndLabels);
     EXPECT_FALSE(options->FindPaneWithId(Id("Ldis"))->IsEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A clock that runs 20 ms a reading and looks at the sky where the flash goes.
+struct FlashWatch {
+    static inline uint64_t now = 0;
+    static inline int readings = 0;
+    static inline bool sawFlash = false;
+    static inline HWND window = nullptr;
+    static inline POINT at{};
+    static uint64_t Read() {
+        ++readings;
+        const COLORREF c = caelix_test::ClientPixel(window, at.x, at.y);
+        if (GetRValue(c) > 200 && GetGValue(c) > 200 && GetBValue(c) < 60) sawFlash = true;
+        return now += 20000;
+    }
+};
+
+TEST_F(HRDiagramWindow, AClickNearAStarFlashesItInTheSky) {
+    LPane* row = OpenPaneGroup("H-R diagram");
+    ASSERT_NE(row, nullptr);
+    auto* diagram = dynamic_cast<THRDiagramPane*>(row->FindPaneWithId(kHRDiagramPaneClassID));
+    ASSERT_NE(diagram, nullptr);
+    PluginHookRecord star = StarAt(1.0, 2.0);
+    star.v = 100;
+    star.h = 300;
+    diagram->GetDataSet().BeginGathering();
+    diagram->GetDataSet().AddDataPoint(star, true);
+    diagram->DrawPane(nullptr, true, true);
+    const THRPanePoint p = diagram->GetLayout().DiagramToPane(1.0, 2.0);
+    QDRect sky;
+    scene->GetFrameRectInWindow(sky);
+    FlashWatch::window = hwnd;
+    FlashWatch::at = POINT{sky.left + 300, sky.top + 100};
+    FlashWatch::readings = 0;
+    FlashWatch::sawFlash = false;
+    SetMicrosecondSource(&FlashWatch::Read);
+    SMouseDownEvent aside{};
+    aside.whereLocal = QDPoint{p.v, int16_t(p.h + 5)};
+    diagram->OnClick(aside);
+    EXPECT_EQ(FlashWatch::readings, 0) << "5 pixels away: no flash";
+    SMouseDownEvent close{};
+    close.whereLocal = QDPoint{int16_t(p.v + 2), int16_t(p.h + 2)};
+    diagram->OnClick(close);
+    SetMicrosecondSource(nullptr);
+    EXPECT_GT(FlashWatch::readings, 0);
+    EXPECT_TRUE(FlashWatch::sawFlash);
 }
 
 }  // namespace
