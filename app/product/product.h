@@ -237,6 +237,7 @@ public:
     bool CanWriteHorizonText() const override { return true; }
     bool HasExtraAngleUnits() const override { return true; }
     bool HasHRDiagramLine12() const override { return true; }
+    bool HasHRDiagramInfo() const override { return true; }
     bool HasMenuItems19And20() const override { return true; }
     bool ResetsToolOnRestore() const override { return false; }
     bool HasProfessionalFeatures() const override { return true; }

@@ -51,6 +51,7 @@
 #include "scene/pane/scene_scroller.h"
 #include "stars/options/star_options.h"
 #include "plugins/builtin_registrations.h"
+#include "plugins/views/hr_diagram_options.h"
 #include "plugins/views/tracking_panel.h"
 
 void RegisterProgramClasses() {
@@ -131,6 +132,7 @@ void RegisterProgramClasses() {
     RegisterOptionsDialogClasses();
     RegisterBuiltinPluginClasses();
     RegisterTrackingPanelClasses();
+    RegisterHRDiagramClasses();
     TCaelixDoc::InstallWhiteSkyHooks();
     TStarOptions::SetStartTabQuery([] { return ApplicationPreferences().mStSlSetting; });
 }

@@ -76,6 +76,8 @@ public:
     virtual bool HasExtendedControls() const { return false; }
     // Whether the find panel's list has the column that adds an object to the selection list.
     virtual bool HasFindSelectColumn() const { return false; }
+    // Whether the information panel shows the H-R diagram and its options.
+    virtual bool HasHRDiagramInfo() const { return false; }
     // The farthest the observer may travel from the target point (metres).
     static constexpr double kLargestDistance = 4.730264840843531e+19;
     virtual double GetLargestDistance() const { return kLargestDistance; }

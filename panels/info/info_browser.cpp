@@ -4,6 +4,8 @@
 
 #include "framework/controls/appearance_theme.h"
 #include "framework/drawing/savers.h"
+#include "foundation/values/product_identity.h"
+#include "panels/info/hr_diagram_rows.h"
 #include "panels/info/info_rows.h"
 #include "panels/info/pane_item.h"
 #include "render/port/tavrin_gdi.h"
@@ -24,6 +26,8 @@ struct GroupEntry {
 };
 constexpr GroupEntry kSelectionGroups[] = {{0, 2}, {2, 3}, {1, 1}, {5, 7}, {3, 5}, {4, 6}, {6, 4}};
 constexpr GroupEntry kViewGroups[] = {{7, 11}, {8, 9}, {9, 10}};
+constexpr int32_t kHRDiagramGroup = 10, kHROptionsGroup = 11;
+constexpr int16_t kHRDiagramTitle = 12, kHROptionsTitle = 15;
 
 }  // namespace
 
@@ -82,11 +86,24 @@ void TInfoBrowser::SetAtoms(TInfoAtomList atoms, bool selection) {
     if (selection) {
         for (const GroupEntry& g : kSelectionGroups) AddGroup(LStr255(kInfoGroupTitlesListID, g.title), g.group);
     } else {
-        // The H-R diagram groups wait for the diagram's panes.
         for (const GroupEntry& g : kViewGroups) AddGroup(LStr255(kInfoGroupTitlesListID, g.title), g.group);
+        const TProductIdentity* edition = GetProductIdentity(false);
+        if (edition != nullptr && edition->HasHRDiagramInfo()) {
+            AddPaneGroup(LStr255(kInfoGroupTitlesListID, kHRDiagramTitle), kHRDiagramGroup,
+                         new THRDiagramAtom(GetScene()));
+            AddPaneGroup(LStr255(kInfoGroupTitlesListID, kHROptionsTitle), kHROptionsGroup,
+                         new THRDiagramOptionsAtom(GetScene()));
+        }
     }
     SetUpdatesDeferred(false);
     if (IsVisible()) DrawPane(nullptr, true, true);
+}
+
+void TInfoBrowser::AddPaneGroup(const LString& title, int32_t group, TPaneItem* row) {
+    auto* groupRow = new TInfoGroup(title, group);
+    AddItem(groupRow, nullptr);
+    // The pane row shows itself when its group is open once it is added.
+    AddItem(row, groupRow);
 }
 
 void TInfoBrowser::AddGroup(const LString& title, int32_t group) {

@@ -32,6 +32,8 @@ public:
     // The rows of one group: its group row on the first atom of the group, spacers between
     // bands of ids (id / 100) and at both ends.
     void AddGroup(const LString& title, int32_t group);
+    // A group row holding one pane row.
+    void AddPaneGroup(const LString& title, int32_t group, class TPaneItem* row);
     void MakeColumns();
 
     void SetPanel(TInfoPanel* panel) { mPanel = panel; }

@@ -22,14 +22,17 @@ public:
     // One forced full redraw of the scene written to the file: 0, or -1 when the scene
     // could not be drawn or the file not written (an existing file then stays).
     int32_t ExportSkyData(TScene* scene, const std::string& path);
-    // The stars of the scene's last gathered frame.
+    // Asks for a file, then exports; a failure is told in an alert.
+    void AskAndExportSkyData(TScene* scene);
+    // The stars of the last frame gathered without a diagram pane.
     const THRDataSet& GetDataSet() const { return mSet; }
 
 private:
     static uint8_t FrameHook(PluginFrameRecord* frame);
     static void ObjectHook(PluginHookRecord* record);
 
-    THRDataSet mSet;
+    THRDataSet mSet;                  // gathered by an export while no diagram is bound
+    THRDataSet* mTarget = nullptr;    // the set the running frame fills
     CxObjectId mGatheringScene = 0;   // the scene whose frame fills the set
     TScene* mExportScene = nullptr;
     class TSkyDataExport* mExport = nullptr;

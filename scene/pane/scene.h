@@ -451,6 +451,14 @@ public:
     // The graph pane of the scene's window, drawn after every frame while it is visible.
     LPane* GetGraphPane() const { return mGraphPane; }
     void SetGraphPane(LPane* pane) { mGraphPane = pane; }
+    // The H-R diagram pane bound to the scene; the pane clears it when it goes.
+    LPane* GetHRDiagramPane() const { return mHRDiagramPane; }
+    void SetHRDiagramPane(LPane* pane) { mHRDiagramPane = pane; }
+    // Command 8015: asks for a file and exports the sky data; installed by the diagram.
+    using SkyDataExporter = void (*)(TScene& scene);
+    static void SetSkyDataExporter(SkyDataExporter exporter);
+    // Rings shrinking onto the point (sky-view pixels), then a dot; the frame is put back.
+    void FlashPointAt(float v, float h);
     double GetHomeScale() const { return mHomeScale; }
 
 protected:
@@ -495,6 +503,7 @@ private:
     TSituation* mSituation;
     TSceneInfoPanel* mInfoPanel = nullptr;   // not owned
     LPane* mGraphPane = nullptr;             // not owned
+    LPane* mHRDiagramPane = nullptr;         // not owned
     std::unique_ptr<TProjector> mProjector;
     std::unique_ptr<TScreenEnvironment> mEnvironment;   // the frame is drawn here, then blitted
     TSceneGLDrawer* mGLDrawer = nullptr;

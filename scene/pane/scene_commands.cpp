@@ -31,6 +31,8 @@
 
 namespace {
 
+TScene::SkyDataExporter gSkyDataExporter = nullptr;
+
 constexpr uint16_t kCheckMark = 18;
 constexpr int16_t kSelectNoneUndoText = 26;
 constexpr double kSmallBodyRadiusAU = 1.336917424811158e-06;   // 200 km
@@ -98,6 +100,10 @@ bool TScene::HandleCommand(CommandT command, void* parameter) {
         case 4509:
         case 4510: ShowOrHideGraph(*this, command == 4510); return true;
         case 8009: ExportViewAsImage(); return true;
+        case 8015:
+            // The sky-data export rides on the diagram's hooks: without a diagram, nothing.
+            if (mHRDiagramPane != nullptr && gSkyDataExporter != nullptr) gSkyDataExporter(*this);
+            return true;
         case 4008:
         case 4009: CentreOnSelection(command); return true;
         case 4014: {
@@ -153,9 +159,15 @@ bool TScene::HandleCommand(CommandT command, void* parameter) {
     }
 }
 
+void TScene::SetSkyDataExporter(SkyDataExporter exporter) { gSkyDataExporter = exporter; }
+
 void TScene::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
                               unsigned char* itemText) {
     switch (command) {
+        case 8015:
+            enabled = mHRDiagramPane != nullptr;
+            usesMark = false;
+            return;
         case 113:
         case 8009:
         case 6102:

@@ -332,6 +332,9 @@ std::vector<LayoutClass> MakeClasses() {
          Join({kPane, kView,
                {{"panels", T::shortList, 0, nullptr}, {"initial", T::u16, 1, "1"}, {"switch-message", T::i32, 1, "0"},
                 {"listen", T::u8, 1, "0"}}})},
+        // the H-R diagram and its options
+        {FourCC("HRpa"), R::view, Join({kPane, kView})},
+        {FourCC("HRfl"), R::view, Join({kPane, kView})},
     };
 }
 
