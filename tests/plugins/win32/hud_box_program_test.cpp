@@ -184,21 +184,25 @@ TEST_F(HUDBoxInProgram, ControlShowsTheBoxAtOnceBesideThePointerAndLettingGoRest
     EXPECT_TRUE(Read() == before);
 }
 
-TEST_F(HUDBoxInProgram, OverBareSkyTheBoxComesOnlyAfterTheDelayWhenAnyObjectIsAllowed) {
+// Bare sky reports no change of object, so only the keys call a box up there; with the key
+// switch off they do not either.
+TEST_F(HUDBoxInProgram, WithTheKeySwitchOffControlShowsNothing) {
+    gHUDPlugin->GetSettings().keyActivation = false;
     gHUDPlugin->GetSettings().realObjectsOnly = false;
-    gHUDPlugin->GetSettings().delay = 30;
-    gHUDPlugin->ApplySettings();
     caelix_test::MovePointer(OffTheScene());
     Tick();
     const POINT at = VisiblePoint();
     PointAt(at.x, at.y);
     const HUDCapture before = Read();
-    Tick();   // a new object: the delay starts
-    EXPECT_EQ(Find(Read(), ValueColour()).count, 0);
-    TickAfter(30);
+    gHUDControlDown = true;
+    Tick();
+    Tick();
+    EXPECT_TRUE(Read() == before);
+    // The switch on again: the same tick shows it.
+    gHUDPlugin->GetSettings().keyActivation = true;
+    Tick();
     EXPECT_GT(Find(Read(), ValueColour()).count, 0);
-    EXPECT_GT(Find(Read(), TitleColour()).count, 0);
-    // Off the scene: the box goes and the sky is as it was.
+    // Off the scene the box goes and the sky is as it was.
     caelix_test::MovePointer(OffTheScene());
     Tick();
     EXPECT_TRUE(Read() == before);
