@@ -53,6 +53,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"UnLi", "PVh"},     {"Unit", "D"},         {"FUni", "D"},         {"ZTex", "PClbhs"},
         {"FOVp", "PV"},      {"FOVb", "PV"},        {"AdIn", "D"},         {"EdIn", "D"},         {"fovC", "D"},
         {"sbar", "PC"},      {"LoSu", "PV"},        {"SuLo", "PV"},
+        {"EncE", "D"},       {"TraP", "PV"},        {"TrBr", "PV"},
     };
     return records;
 }
