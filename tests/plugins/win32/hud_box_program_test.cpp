@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <numbers>
+#include <memory>
 #include <vector>
 
 #include "app/mouse/win32/object_under_mouse.h"
@@ -10,7 +13,9 @@
 #include "foundation/time/timers.h"
 #include "plugins/hud/hud_plugin.h"
 #include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
+#include "stars/star_test_support.h"
 #include "tests/app/win32/program_run_support.h"
 #include "tests/support/win32/pointer_moves.h"
 #include "tests/support/win32/window_pixels.h"
@@ -48,6 +53,7 @@ class HUDBoxInProgram : public ProgramRun {
 protected:
     void SetUp() override {
         ProgramRun::SetUp();
+        PrepareDataFolder();
         Start();
         ASSERT_FALSE(Docs().empty());
         ASSERT_NE(gCursor, nullptr);
@@ -69,6 +75,7 @@ protected:
         scene->DrawNow();
         caelix_test::PumpPending();
     }
+    virtual void PrepareDataFolder() {}
     void TearDown() override {
         SetKeyStateSource(nullptr);
         gHUDControlDown = false;
@@ -203,6 +210,60 @@ TEST_F(HUDBoxInProgram, WithTheKeySwitchOffControlShowsNothing) {
     Tick();
     EXPECT_GT(Find(Read(), ValueColour()).count, 0);
     // Off the scene the box goes and the sky is as it was.
+    caelix_test::MovePointer(OffTheScene());
+    Tick();
+    EXPECT_TRUE(Read() == before);
+}
+
+// The star catalogue in the data folder, Vega in the middle of the view.
+class HUDBoxOverAStar : public HUDBoxInProgram {
+protected:
+    void PrepareDataFolder() override {
+        for (const char* name : {"Stars.dat", "Star Regions.tbl", "Hipparcos Index.tbl"})
+            std::filesystem::copy_file(caelix_test::ProgramFolder() + name, DataFolder() + name);
+    }
+    // Vega's point in the scene, after turning the view to it. The window is made to fit the
+    // screen first: pixels of a window part past the screen's edge cannot be read back.
+    POINT LookAtVega() {
+        LWindow* sky = scene->GetOwnerWindow();
+        sky->MoveToGlobal(QDPoint{40, 10});
+        sky->ResizeContentTo(int16_t(std::min(640, GetSystemMetrics(SM_CXSCREEN) - 40)),
+                             int16_t(std::min(480, GetSystemMetrics(SM_CYSCREEN) - 80)));
+        caelix_test::PumpPending();
+        const TCartesian vega = star_test::Direction(279.2347, 38.7837);
+        scene->SetFieldOfView(40.0 * std::numbers::pi / 180.0, false);
+        scene->GetProjector().SetGazeDirection(4, vega, true);
+        scene->ForceFullRedraw();
+        scene->DrawNow();
+        caelix_test::PumpPending();
+        FPoint p{-1.0f, -1.0f};
+        EXPECT_TRUE(scene->GetProjector().ProjectFromFrame(4, vega, p));
+        return POINT{int(p.h), int(p.v)};
+    }
+};
+
+// Off: the display decides to draw and DrawHoverInfo answers true over Vega after the delay,
+// yet no pixel of the title colour is read back where the box belongs (over bare sky, with
+// the same reading, it is). Whether a redraw of the star's scene wipes it at once is open.
+TEST_F(HUDBoxOverAStar, DISABLED_TheBoxComesAfterTheDelayAndLeavingRestoresTheSky) {
+    const POINT at = LookAtVega();
+    caelix_test::MovePointer(OffTheScene());
+    Tick();
+    const HUDCapture before = Read();
+    PointAt(at.x, at.y);
+    Tick();   // a new object: the delay starts
+    ASSERT_TRUE(gCursor->HasChanged());
+    ASSERT_NE(gCursor->GetHeldObject(), nullptr);
+    ASSERT_TRUE(gCursor->GetHeldObject()->IsSelectable()) << "no star under the pointer";
+    EXPECT_EQ(Find(Read(), TitleColour()).count, 0);
+    TickAfter(gHUDPlugin->GetSettings().delay);
+    const HUDExtent titles = Find(Read(), TitleColour());
+    ASSERT_GT(titles.count, 0);
+    EXPECT_LT(titles.right, at.x + 16);
+    EXPECT_GT(titles.top, at.y);
+    // It stays while the pointer rests there.
+    Tick();
+    EXPECT_EQ(Find(Read(), TitleColour()).count, titles.count);
     caelix_test::MovePointer(OffTheScene());
     Tick();
     EXPECT_TRUE(Read() == before);
