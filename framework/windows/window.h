@@ -130,6 +130,9 @@ public:
     void SetAttribute(uint32_t bit, bool on) { mAttributes = on ? (mAttributes | bit) : (mAttributes & ~bit); }
     HWND GetWindowHandle() const { return mNativeWindow; }
     void GetSizeLimits(QDRect& limits) const;   // top/left: minimum height/width; bottom/right: maximum
+    void SetMinimumWidth(int16_t width) { mMinWidth = width; }
+    // The user may resize the window by its border; the content keeps its size.
+    void SetResizable(bool on);
     QDPoint GetStandardSize() const { return QDPoint{mStandardHeight, mStandardWidth}; }
     const QDRect& GetUserRect() const { return mUserRect; }
     HWND GetToolbarWindow() const { return mToolbar; }

@@ -38,6 +38,18 @@ void LWindow::GetSizeLimits(QDRect& limits) const {
     limits = QDRect{mMinHeight, mMinWidth, mMaxHeight, mMaxWidth};
 }
 
+void LWindow::SetResizable(bool on) {
+    SetAttribute(windAttr_Resizable, on);
+    if (mNativeWindow == nullptr) return;
+    const LONG_PTR style = GetWindowLongPtrA(mNativeWindow, GWL_STYLE);
+    const LONG_PTR wanted = on ? (style | WS_THICKFRAME) : (style & ~LONG_PTR(WS_THICKFRAME));
+    if (wanted == style) return;
+    const QDRect content = GetContentRectGlobal();
+    SetWindowLongPtrA(mNativeWindow, GWL_STYLE, wanted);
+    SetWindowPos(mNativeWindow, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    ApplyNativeBounds(content);
+}
+
 void LWindow::OnNativeResize(int16_t width, int16_t height) {
     SetFrameSize(width, height, true);
     mImageWidth = width;

@@ -59,6 +59,7 @@ inline const std::map<std::string, std::string>& Records() {
         {"AdDP", "D"},
         {"xToo", "PVbl"},    {"CXTo", "PVbl"},      {"TiTo", "PVbl"},      {"TCal", "PChhhhh"},
         {"StpA", "P"},       {"aMuP", "PVShlb"},
+        {"HRpa", "PV"},      {"HRfl", "PV"},
     };
     return records;
 }

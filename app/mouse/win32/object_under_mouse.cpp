@@ -25,9 +25,10 @@ bool SceneIsOpen(const TScene* scene) {
 TScene* FindSceneAtPoint(QDPoint screen, FPoint& pane) {
     auto holds = [&](TScene* scene) {
         if (scene == nullptr || !scene->IsVisible()) return false;
-        const QDRect r = scene->GetClientScreenRect();
-        if (screen.v < r.top || screen.v >= r.bottom || screen.h < r.left || screen.h >= r.right) return false;
-        pane = FPoint{float(screen.v - r.top), float(screen.h - r.left)};
+        // The scene's own coordinates: the window may hold bars beside the scene.
+        QDPoint local = screen;
+        if (!scene->ScreenPointHits(local)) return false;
+        pane = FPoint{float(local.v), float(local.h)};
         return true;
     };
     if (TScene* current = TScene::GetCurrentScene(); holds(current)) return current;

@@ -10,6 +10,7 @@
 #include "framework/views/multi_panel_view.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
+#include "plugins/views/tracking_panel.h"
 #include "render/pixels/star_colors.h"
 #include "scene/pane/scene.h"
 #include "stars/layer/star_layer.h"
@@ -26,6 +27,8 @@ constexpr int16_t kPreferencesNotSavedMoreItem = 73;
 constexpr int16_t kOpenGLNotSavedItem = 74;
 constexpr int16_t kOpenGLNotSavedMoreItem = 75;
 constexpr int16_t kContentMargin = 50;
+constexpr int16_t kTrackingPanelMinWidth = 390;
+constexpr int16_t kFixedPanelMinWidth = 100;
 
 TPreferenceDialog* gOpenDialog = nullptr;
 int16_t gLastPanel = 1;
@@ -179,11 +182,14 @@ void TPreferenceDialog::ShowChosenPanel() {
     PaintNow();
     panels->BringPanelForward(uint16_t(std::clamp<int32_t>(chooser->GetNumericValue(), 0, UINT16_MAX)), false);
     if (LPane* panel = panels->PanelAt(panels->GetCurrentIndex())) {
-        // The window keeps its size limits: only the tracking display's panel, which the
-        // program does not have, would make it grow with the window.
         int16_t width = 0, height = 0;
         panel->CopyFrameSize(width, height);
         ResizeContentTo(width, int16_t(height + kContentMargin));
+        // Only the heads-up display's panel grows with the window: its list of rows is long.
+        const bool tracking = dynamic_cast<TTrackingPanel*>(panel) != nullptr;
+        SetMinimumWidth(tracking ? kTrackingPanelMinWidth : kFixedPanelMinWidth);
+        SetResizable(tracking);
+        if (tracking) panel->SetEdgeAnchors(1, 1, 1, 1);
     }
     panels->ShowPane();
 }

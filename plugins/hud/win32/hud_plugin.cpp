@@ -45,13 +45,14 @@ TSelection* SelectionOf(CxObjectId id) {
     return static_cast<TSelection*>(GetPluginIds().Find(id, TPluginIdKind::kSelection));
 }
 
-// The pointer in the scene's pane; false when it lies outside it.
+// The pointer in the scene's own coordinates (the window may hold bars beside the scene);
+// false when it lies outside the scene.
 bool PointerInScene(TScene* scene, FPoint& point) {
-    QDPoint screen;
-    GetGlobalMousePoint(screen);
-    const QDRect r = scene->GetClientScreenRect();
-    point = FPoint{float(screen.v - r.top), float(screen.h - r.left)};
-    return screen.v >= r.top && screen.v < r.bottom && screen.h >= r.left && screen.h < r.right;
+    QDPoint local;
+    GetGlobalMousePoint(local);
+    const bool inside = scene->ScreenPointHits(local);
+    point = FPoint{float(local.v), float(local.h)};
+    return inside;
 }
 
 }  // namespace

@@ -113,9 +113,12 @@ TEST_F(ObjectUnderMouse, OverTheSkyTheSceneAndItsObjectAreReported) {
     ASSERT_EQ(gHeard.size(), 2u);
     EXPECT_FALSE(gHeard[1].changed);
     EXPECT_EQ(gHeard[1].spot, gHeard[0].spot);
+    // In the scene's own coordinates: the window holds bars beside the scene.
+    QDRect frame;
+    scene->GetFrameRectInWindow(frame);
     const FPoint pane = gCursor->GetPanePoint();
-    EXPECT_NEAR(pane.h, middle.x, 1.0);
-    EXPECT_NEAR(pane.v, middle.y, 1.0);
+    EXPECT_NEAR(pane.h, middle.x - frame.left, 1.0);
+    EXPECT_NEAR(pane.v, middle.y - frame.top, 1.0);
 }
 
 TEST_F(ObjectUnderMouse, TheHeldObjectGoesWithItsDocument) {

@@ -111,8 +111,8 @@ TEST_P(PreferenceWindowEditions, CommandsOpenTheirPanelAndTheChooserWrapsAround)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEdition, PreferenceWindowEditions,
-                         testing::Values(Edition{'y', 6, 6}, Edition{'d', 7, 7}, Edition{'p', 7, 7}, Edition{'j', 6, 6},
-                                         Edition{'t', 6, 6}),
+                         testing::Values(Edition{'y', 6, 7}, Edition{'d', 7, 8}, Edition{'p', 7, 8}, Edition{'j', 6, 7},
+                                         Edition{'t', 6, 7}),
                          [](const testing::TestParamInfo<Edition>& info) { return std::string(1, info.param.letter); });
 
 TEST_F(PreferenceWindowRun, ClosingSavesThePreferencesAndReopeningKeepsPanelAndPlace) {

@@ -1,13 +1,19 @@
-// The heads-up display's tracking panel in the running program: its list of rows by title
-// with the edition's ticks, the delay controls greyed with their switch, and the colour and
-// style controls changing the display's settings.
+// The heads-up display's tracking panel in the running program, opened as a panel of the
+// preferences window: its list of rows by title with the edition's ticks, the delay controls
+// greyed with their switch, the colour and style controls changing the display's settings,
+// and the window growing with it while it is shown.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "app/preferences/gl_preferences.h"
+#include "app/preferences/preferences.h"
+#include "app/preferences/win32/preference_dialog.h"
+#include "app/preferences/win32/preference_panes.h"
 #include "framework/controls/colour_swatches.h"
 #include "framework/controls/popup_button.h"
+#include "framework/views/multi_panel_view.h"
 #include "panels/browser/data_browser.h"
 #include "plugins/hud/hud_plugin.h"
 #include "plugins/views/chooser_item.h"
@@ -18,24 +24,52 @@ namespace {
 
 using namespace program_test;
 
-constexpr int16_t kTrackingWindowLayout = 3171;
+// The edition without professional features: the display's panel is the fifth, OpenGL's the sixth.
+constexpr int32_t kTrackingPanelIndex = 5;
+constexpr int32_t kOpenGLPanelIndex = 6;
 
 class TrackingPanel : public ProgramRun {
 protected:
     void SetUp() override {
         ProgramRun::SetUp();
+        SetGLPrefsFileForTesting(mRoot + "Caelix.ini");
         Start();
         ASSERT_NE(gHUDPlugin, nullptr);
-        window = LWindow::CreateFromLayout(kTrackingWindowLayout, nullptr);
-        ASSERT_NE(window, nullptr);
-        window->ShowPane();
+        ASSERT_TRUE(application->HandleCommand(cmd_Preferences, nullptr));
         caelix_test::PumpPending();
+        window = GetPreferenceDialog();
+        ASSERT_NE(window, nullptr);
+        Choose(kTrackingPanelIndex);
         browser = dynamic_cast<TDataBrowser*>(window->FindPaneWithId(PaneIDT(FourCC("InfA"))));
         ASSERT_NE(browser, nullptr);
     }
     void TearDown() override {
-        delete window;
+        // The window closes on the first panel: the program keeps the last one for the run.
+        if (TPreferenceDialog* open = GetPreferenceDialog()) {
+            window = open;
+            Choose(1);
+            open->PerformClose();
+        }
+        SetGLPrefsFileForTesting("");
         ProgramRun::TearDown();
+    }
+    void Choose(int32_t panel) {
+        auto* chooser = dynamic_cast<LControl*>(window->FindPaneWithId(kPaneChooser));
+        ASSERT_NE(chooser, nullptr);
+        chooser->SetNumericValue(panel);
+        caelix_test::PumpPending();
+    }
+    LPane* ShownPanel() {
+        auto* panels = dynamic_cast<LMultiPanelView*>(window->FindPaneWithId(kPanePanels));
+        return panels != nullptr ? panels->PanelAt(panels->GetCurrentIndex()) : nullptr;
+    }
+    bool HasSizingBorder() const {
+        return (GetWindowLongPtrA(window->GetWindowHandle(), GWL_STYLE) & WS_THICKFRAME) != 0;
+    }
+    int16_t MinimumWidth() const {
+        QDRect limits;
+        window->GetSizeLimits(limits);
+        return limits.left;
     }
     template <class T>
     T* Find(const char (&id)[5]) {
@@ -48,9 +82,40 @@ protected:
         caelix_test::PumpPending();
     }
 
-    LWindow* window = nullptr;
+    TPreferenceDialog* window = nullptr;
     TDataBrowser* browser = nullptr;
 };
+
+TEST_F(TrackingPanel, ItsPanelGrowsWithThePreferencesWindowAndTheOthersDoNot) {
+    LPane* panel = ShownPanel();
+    ASSERT_NE(dynamic_cast<TTrackingPanel*>(panel), nullptr);
+    EXPECT_TRUE(panel->IsVisible());
+    int16_t width = 0, height = 0;
+    panel->CopyFrameSize(width, height);
+    EXPECT_EQ(height, ApplicationPreferences().mTrackedPanelHeight);
+    RECT client{};
+    GetClientRect(window->GetWindowHandle(), &client);
+    EXPECT_EQ(client.right, width);
+    EXPECT_EQ(client.bottom, height + 50);
+    EXPECT_TRUE(HasSizingBorder());
+    EXPECT_EQ(MinimumWidth(), 390);
+    // The window made taller, the panel follows it.
+    window->ResizeContentTo(int16_t(width + 40), int16_t(height + 90));
+    caelix_test::PumpPending();
+    int16_t grownWidth = 0, grownHeight = 0;
+    panel->CopyFrameSize(grownWidth, grownHeight);
+    EXPECT_EQ(grownWidth, width + 40);
+    EXPECT_EQ(grownHeight, height + 40);
+
+    Choose(kOpenGLPanelIndex);
+    EXPECT_EQ(dynamic_cast<TTrackingPanel*>(ShownPanel()), nullptr);
+    EXPECT_FALSE(HasSizingBorder());
+    EXPECT_EQ(MinimumWidth(), 100);
+    // Closed, the window keeps the panel's height for the next opening.
+    Choose(1);
+    window->PerformClose();
+    EXPECT_EQ(ApplicationPreferences().mTrackedPanelHeight, height + 40);
+}
 
 TEST_F(TrackingPanel, ListsEveryRowByTitleWithTheEditionsTicks) {
     const TChooserList& list = gHUDPlugin->GetChooserList();
