@@ -4,6 +4,7 @@
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
 #include "render/port/tavrin_gdi.h"
+#include "toolbox/win32/ports.h"
 #include "toolbox/win32/region_native.h"
 
 namespace {
@@ -36,8 +37,8 @@ void LWindow::OnPaint() {
     SetPortOrigin(0, 0);
     ClearFocusedView(nullptr);
     // The port's own device context is the window's (class DC); the paint DC is the same one.
-    StRegion update(QDRect{int16_t(paint.rcPaint.top), int16_t(paint.rcPaint.left), int16_t(paint.rcPaint.bottom),
-                           int16_t(paint.rcPaint.right)});
+    StRegion update(QDRect{int16_t(paint.rcPaint.top - mContentTop), int16_t(paint.rcPaint.left),
+                           int16_t(paint.rcPaint.bottom - mContentTop), int16_t(paint.rcPaint.right)});
     ApplyWindowColours();
     // Painting ends properly whatever the panes do; the failure is told after it.
     std::exception_ptr failure;
@@ -91,7 +92,7 @@ bool LWindow::RestorePortState() {
 }
 
 void LWindow::InvalidateWindowRect(const QDRect& r, bool erase) {
-    RECT area{r.left, r.top, r.right, r.bottom};
+    RECT area{r.left, r.top + mContentTop, r.right, r.bottom + mContentTop};
     InvalidateRect(mNativeWindow, &area, erase ? TRUE : FALSE);
 }
 
@@ -100,11 +101,19 @@ void LWindow::InvalidateWindowRegion(RgnHandle region, bool erase) {
 }
 
 void LWindow::ValidateWindowRect(const QDRect& r) {
-    RECT area{r.left, r.top, r.right, r.bottom};
+    RECT area{r.left, r.top + mContentTop, r.right, r.bottom + mContentTop};
     ValidateRect(mNativeWindow, &area);
 }
 
 void LWindow::ValidateWindowRegion(RgnHandle region) { ValidateWindowRect(GetRegionBounds(region)); }
+
+void LWindow::SetContentTop(int16_t top) {
+    mContentTop = top;
+    if (mPort != nullptr) {
+        mPort->deviceOffset.v = int16_t(-top);
+        if (GetCurrentPort() == mPort) SetPortOrigin(mPort->origin.h, mPort->origin.v);
+    }
+}
 
 void LWindow::ApplyWindowColours() {
     TTavrinGDI::Get().SetDrawColor(&mForeColor);
