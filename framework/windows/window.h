@@ -169,5 +169,9 @@ private:
     TRGBColor mBackColor{0xFFFF, 0xFFFF, 0xFFFF};
 };
 
+// The content top of the framework window a native child sits in directly (0 for others):
+// window coordinates start that far down its client area.
+int16_t NativeContentTop(HWND child);
+
 // The window stored in a port whose kind is 20000 or more, else null.
 LWindow* CallForHighKindWindow(GrafPtr port);

@@ -6,6 +6,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "toolbox/win32/ports.h"
 #include "toolbox/win32/region_native.h"
+#include <functional>
 
 namespace {
 
@@ -107,12 +108,26 @@ void LWindow::ValidateWindowRect(const QDRect& r) {
 
 void LWindow::ValidateWindowRegion(RgnHandle region) { ValidateWindowRect(GetRegionBounds(region)); }
 
+int16_t NativeContentTop(HWND child) {
+    const LWindow* window = child != nullptr ? LWindow::FindByNativeHandle(GetParent(child)) : nullptr;
+    return window != nullptr ? window->GetContentTop() : 0;
+}
+
 void LWindow::SetContentTop(int16_t top) {
+    if (top == mContentTop) return;
     mContentTop = top;
+    // Native children of the window's panes follow.
+    std::function<void(const TArray<LPane*>&)> place = [&](const TArray<LPane*>& panes) {
+        ForEachPane(const_cast<TArray<LPane*>&>(panes), [&](LPane* p) {
+            p->PlaceNativeWindow(false);
+            if (auto* view = dynamic_cast<LView*>(p)) place(view->GetSubPanes());
+        });
+    };
     if (mPort != nullptr) {
         mPort->deviceOffset.v = int16_t(-top);
         if (GetCurrentPort() == mPort) SetPortOrigin(mPort->origin.h, mPort->origin.v);
     }
+    place(mSubPanes);
 }
 
 void LWindow::ApplyWindowColours() {

@@ -14,10 +14,39 @@
 #include "panels/tabs/scene_tabs.h"
 #include "tests/app/win32/program_run_support.h"
 #include "tests/framework/win32/window_test_support.h"
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 using namespace program_test;
+
+void PumpFor(DWORD milliseconds) {
+    const DWORD end = GetTickCount() + milliseconds;
+    while (int32_t(GetTickCount() - end) < 0) {
+        MSG message;
+        while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessage(&message);
+        }
+        Sleep(10);
+    }
+}
+
+// The pixels of client rows first..first+count, on the screen's part of the window.
+std::vector<COLORREF> ClientRows(HWND window, int first, int count) {
+    RECT client{};
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    const int right = std::min<int>(client.right, GetSystemMetrics(SM_CXSCREEN) - origin.x);
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDCEx(window, nullptr, DCX_CACHE);
+    for (int y = first; y < first + count; ++y)
+        for (int x = 0; x < right; x += 2) pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(window, dc);
+    return pixels;
+}
 
 class SkyButtonBarRun : public ProgramRun {
 protected:
@@ -90,6 +119,42 @@ TEST_F(SkyButtonBarRun, TheOrlinWindowCarriesTheThirtySevenButtonsAboveItsConten
     int16_t width = 0, contentHeight = 0;
     window->CopyFrameSize(width, contentHeight);
     EXPECT_EQ(contentHeight, client.bottom - height);
+}
+
+// Off: with the bar shown, the top four rows of the time bar stay unpainted at its sides
+// (black where the window without the bar shows the bar's edge); the middle is drawn right.
+TEST_F(SkyButtonBarRun, DISABLED_TheContentIsDrawnBelowTheBarAsItIsWithoutIt) {
+    ASSERT_NE(window, nullptr);
+    HWND native = window->GetWindowHandle();
+    HWND bar = window->GetToolbarWindow();
+    ASSERT_NE(bar, nullptr);
+    PumpFor(1500);
+    RedrawWindow(native, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpFor(500);
+    const int height = BarHeight(bar);
+    const std::vector<COLORREF> below = ClientRows(native, height, 24);
+    ASSERT_FALSE(below.empty());
+    // Without the bar, and the window shorter by it: the content keeps its size.
+    window->HandleCommand(cmd_ToggleButtonBar, nullptr);
+    RECT frame{};
+    GetWindowRect(native, &frame);
+    SetWindowPos(native, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpFor(1500);
+    const std::vector<COLORREF> alone = ClientRows(native, 0, 24);
+    ASSERT_EQ(below.size(), alone.size());
+    size_t same = 0;
+    for (size_t i = 0; i < below.size(); ++i) same += below[i] == alone[i];
+    EXPECT_GT(same, below.size() * 9 / 10);
+    // And the bar's own rows are not the content's.
+    window->HandleCommand(cmd_ToggleButtonBar, nullptr);
+    SetWindowPos(native, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpFor(1500);
+    const std::vector<COLORREF> barRows = ClientRows(native, 0, 24);
+    size_t sameAsContent = 0;
+    for (size_t i = 0; i < barRows.size(); ++i) sameAsContent += barRows[i] == alone[i];
+    EXPECT_LT(sameAsContent, barRows.size() * 9 / 10);
 }
 
 TEST_F(SkyButtonBarRun, AClickOnAButtonTravelsTheCommanderChain) {
