@@ -7,6 +7,13 @@ endif()
 # (the start-up texts) go into the tests too, which run the start in-process.
 enable_language(RC)
 set(CAELIX_PROGRAM_RC ${CMAKE_SOURCE_DIR}/app/main/caelix.rc)
+# The button bar's strips come from the host build's data folder.
+set(CAELIX_BUTTON_STRIPS_DIR ${CAELIX_DATA_DIR}/button-strips)
+set(_button_bar_rc ${CMAKE_BINARY_DIR}/generated/app/button_bar.rc)
+configure_file(${CMAKE_SOURCE_DIR}/app/main/button_bar.rc.in ${_button_bar_rc} @ONLY)
+set_source_files_properties(${_button_bar_rc} PROPERTIES OBJECT_DEPENDS
+  "${CAELIX_BUTTON_STRIPS_DIR}/button-strip-200.bmp;${CAELIX_BUTTON_STRIPS_DIR}/button-strip-201.bmp")
+list(APPEND CAELIX_PROGRAM_RC ${_button_bar_rc})
 caelix_collect_sources(CAELIX_PROGRAM_SOURCES app/main)
 if(CAELIX_PROGRAM_SOURCES)
   target_sources(caelix_tests PRIVATE ${CAELIX_PROGRAM_RC})

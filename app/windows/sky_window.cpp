@@ -1,5 +1,7 @@
 #include "app/windows/sky_window.h"
 #include "app/windows/sky_droppers.h"
+#include "app/windows/sky_button_bar.h"
+#include "framework/windows/window_settings.h"
 #include "scene/pane/stereo_scene.h"
 
 #include "planner/graphs/win32/graph_view.h"
@@ -121,10 +123,12 @@ bool TBaseWindow::HandleCommand(CommandT command, void* parameter) {
         ApplyWindowMode(mWindowMode == command ? int32_t(cmd_WindowModeNormal) : int32_t(command));
         return true;
     case cmd_ShowAllControls: {
-        // The side strip shows or hides, and the toolbar slides to match it.
+        // The side strip shows or hides, the toolbar slides to match it, and a native
+        // button bar that agreed with it follows.
         LPane* strip = FindPaneWithId(kSceneTabsPaneID);
+        const bool wasShown = strip == nullptr || strip->IsVisible();
         if (strip != nullptr) {
-            if (strip->IsVisible())
+            if (wasShown)
                 strip->HidePane();
             else
                 strip->ShowPane();
@@ -132,6 +136,8 @@ bool TBaseWindow::HandleCommand(CommandT command, void* parameter) {
         auto* toolbar = dynamic_cast<TToolbarView*>(FindPaneWithId(kToolbarPaneID));
         const bool shown = strip != nullptr ? strip->IsVisible() : toolbar != nullptr && !toolbar->IsVisible();
         if (toolbar != nullptr && toolbar->IsVisible() != shown) toolbar->ToggleSlide();
+        if (HWND bar = GetToolbarWindow(); bar != nullptr && (IsWindowVisible(bar) != FALSE) == wasShown)
+            LWindow::HandleCommand(cmd_ToggleButtonBar, nullptr);
         return true;
     }
     case cmd_HideShowToolbar:
@@ -232,9 +238,39 @@ void TSkyWindow::OnCreationComplete() {
     }
     if (auto* graph = dynamic_cast<TGraphView*>(FindPaneWithId(kGraphPaneID)); graph != nullptr && mScene != nullptr)
         graph->SetScene(mScene);
+    if (TProduct* edition = TProduct::Get(false); edition != nullptr && edition->HasAdvancedFeatures()) {
+        if (HWND bar = CreateSkyButtonBar(GetWindowHandle(), ApplicationWindowSettings().toolbarShown != 0)) {
+            SetToolbarWindow(bar);
+            RECT client{};
+            GetClientRect(GetWindowHandle(), &client);
+            OnNativeResize(int16_t(client.right), int16_t(client.bottom));
+        }
+    }
     // The scene stays on GDI: under a software OpenGL (llvmpipe) a whole-catalogue frame of
     // sprites takes up to five times as long as the GDI frame with the program's default
     // star preference (five sub-pixel quads a star).
+}
+
+void TSkyWindow::OnNativeResize(int16_t width, int16_t height) {
+    auto visibleHeight = [](HWND bar) {
+        RECT r{};
+        if (bar == nullptr || !IsWindowVisible(bar) || !GetWindowRect(bar, &r)) return 0;
+        return int(r.bottom - r.top);
+    };
+    const int barHeight = visibleHeight(GetToolbarWindow());
+    const int reduced = std::max(0, height - barHeight - visibleHeight(GetSecondBarWindow()));
+    if (barHeight != GetContentTop()) {
+        SetContentTop(int16_t(barHeight));
+        InvalidateRect(GetWindowHandle(), nullptr, FALSE);
+    }
+    LWindow::OnNativeResize(width, int16_t(reduced));
+}
+
+LRESULT TSkyWindow::OnNotify(HWND window, WPARAM wParam, LPARAM lParam) {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    LRESULT result = 0;
+    if (header != nullptr && GetToolbarWindow() != nullptr) AnswerSkyButtonBarNotify(window, *header, result);
+    return result;
 }
 
 // ---- the scene pane of a layout ----

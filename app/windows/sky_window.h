@@ -57,6 +57,9 @@ public:
     explicit TSkyWindow(LStream* stream);
     ~TSkyWindow() override;
     void OnCreationComplete() override;
+    // The content goes below the visible button bar; the status bar's height comes off too.
+    void OnNativeResize(int16_t width, int16_t height) override;
+    LRESULT OnNotify(HWND window, WPARAM wParam, LPARAM lParam) override;
     TScene* GetScene() const { return mScene; }
     TDocDropper* GetDropper() const { return mDropper.get(); }
 

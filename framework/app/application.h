@@ -21,7 +21,9 @@ public:
     virtual void ShowAboutWindow() {}
     virtual void RequestQuit(OSType saveOption);
     virtual void RefreshMenus();
-    virtual void RefreshToolbar() {}
+    // The buttons of the target's window's toolbar take their enabled and marked states from
+    // the target's command status.
+    virtual void RefreshToolbar();
     virtual void InitializeProgram() {}
     virtual void PrepareToolbox() {}
     virtual bool HasIdleWork(void* view) { return false; }

@@ -2,6 +2,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/stream.h"
+#include "framework/windows/window.h"
 #include "framework/controls/static_text.h"
 #include "framework/drawing/savers.h"
 #include "framework/drawing/text_traits.h"
@@ -262,7 +263,8 @@ void LPopupButton::PlaceNativeWindow(bool repaint) {
     const bool hidden = mSuperView != nullptr && mSuperView->GetRevealedRect().Intersection(r).IsEmpty();
     if (hidden && IsWindowVisible(mNativeWindow)) ShowWindow(mNativeWindow, SW_HIDE);
     // The list keeps its room below the field, as when the combo was made.
-    MoveWindow(mNativeWindow, r.left, r.top, r.right - r.left, r.bottom - r.top + kDropDownRoom, repaint);
+    MoveWindow(mNativeWindow, r.left, r.top + NativeContentTop(mNativeWindow), r.right - r.left,
+               r.bottom - r.top + kDropDownRoom, repaint);
     if (!hidden && !IsWindowVisible(mNativeWindow) && mVisible == triState_On) ShowWindow(mNativeWindow, SW_SHOW);
 }
 

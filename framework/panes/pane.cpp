@@ -5,6 +5,7 @@
 #include "foundation/io/stream.h"
 #include "framework/panes/pane_geometry.h"
 #include "framework/views/view.h"
+#include "framework/windows/window.h"
 #include <algorithm>
 
 namespace {
@@ -161,7 +162,8 @@ void LPane::PlaceNativeWindow(bool) {
     if (!GetNativeFrameRect(rect)) rect = QDRect{-32768, -32768, int16_t(-32768 + mHeight), int16_t(-32768 + mWidth)};
     bool hidden = mSuperView != nullptr && mSuperView->GetRevealedRect().Intersection(rect).IsEmpty();
     if (hidden && IsWindowVisible(mNativeWindow)) ShowWindow(mNativeWindow, SW_HIDE);
-    MoveWindow(mNativeWindow, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+    const int top = rect.top + NativeContentTop(mNativeWindow);
+    MoveWindow(mNativeWindow, rect.left, top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
     if (!hidden && !IsWindowVisible(mNativeWindow) && mVisible == triState_On) ShowWindow(mNativeWindow, SW_SHOW);
 }
 

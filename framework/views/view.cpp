@@ -4,6 +4,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/io/stream.h"
 #include "framework/panes/pane_geometry.h"
+#include "framework/windows/window.h"
 #include <algorithm>
 
 namespace {
@@ -234,7 +235,10 @@ void LView::LocalPointToWindow(QDPoint& point) {
 void LView::GetLocalMousePoint(QDPoint& point) {
     POINT cursor{};
     GetCursorPos(&cursor);
-    if (HWND window = GetParentNativeWindow()) ScreenToClient(window, &cursor);
+    if (HWND window = GetParentNativeWindow()) {
+        ScreenToClient(window, &cursor);
+        if (LWindow* w = LWindow::FindByNativeHandle(window)) cursor.y -= w->GetContentTop();
+    }
     point = QDPoint{int16_t(cursor.y), int16_t(cursor.x)};
     WindowPointToLocal(point);
 }

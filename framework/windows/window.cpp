@@ -178,6 +178,7 @@ bool LWindow::HandleCommand(CommandT command, void* parameter) {
         RequestClose();
         return true;
     case cmd_ToggleToolbar:
+    case cmd_ToggleButtonBar:
         if (mToolbar != nullptr) {
             ToggleBar(mToolbar, true);
             ApplicationWindowSettings().toolbarShown = IsWindowVisible(mToolbar) ? 1 : 0;
@@ -196,6 +197,9 @@ void LWindow::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, 
     switch (command) {
     case cmd_Close:
         enabled = HasAttribute(windAttr_CloseBox);
+        return;
+    case cmd_ToggleButtonBar:
+        enabled = mToolbar != nullptr;
         return;
     case cmd_ToggleToolbar:
         enabled = mToolbar != nullptr;

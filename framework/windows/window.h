@@ -27,6 +27,8 @@ enum : uint32_t {
 
 // Close (104) is the application's cmd_Close.
 enum : CommandT { cmd_ToggleToolbar = 6995, cmd_ToggleSecondBar = 6996 };
+// The View menu's number for the same toolbar toggle.
+enum : CommandT { cmd_ToggleButtonBar = 7011 };
 
 // Zooming a window that is not zoomable.
 constexpr int32_t kNotZoomableError = -10003;
@@ -137,6 +139,10 @@ public:
     const QDRect& GetUserRect() const { return mUserRect; }
     HWND GetToolbarWindow() const { return mToolbar; }
     void SetToolbarWindow(HWND toolbar) { mToolbar = toolbar; }
+    // The client row where window coordinates start (below a toolbar); drawing, invalidation
+    // and screen points follow it.
+    void SetContentTop(int16_t top);
+    int16_t GetContentTop() const { return mContentTop; }
     HWND GetSecondBarWindow() const { return mSecondBar; }
     void SetSecondBarWindow(HWND bar) { mSecondBar = bar; }
     bool WantsDialogMessages() const { return mDialogMessages != 0; }
@@ -150,6 +156,7 @@ private:
     TWin32DragDrop* mDropTarget = nullptr;
     HWND mSecondBar = nullptr;
     HWND mToolbar = nullptr;
+    int16_t mContentTop = 0;
     uint8_t mDialogMessages = 1;
     HDC mDC = nullptr;
     GrafPtr mPort = nullptr;
@@ -164,6 +171,10 @@ private:
     TRGBColor mForeColor{0, 0, 0};
     TRGBColor mBackColor{0xFFFF, 0xFFFF, 0xFFFF};
 };
+
+// The content top of the framework window a native child sits in directly (0 for others):
+// window coordinates start that far down its client area.
+int16_t NativeContentTop(HWND child);
 
 // The window stored in a port whose kind is 20000 or more, else null.
 LWindow* CallForHighKindWindow(GrafPtr port);

@@ -4,7 +4,9 @@
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
 #include "render/port/tavrin_gdi.h"
+#include "toolbox/win32/ports.h"
 #include "toolbox/win32/region_native.h"
+#include <functional>
 
 namespace {
 
@@ -36,8 +38,8 @@ void LWindow::OnPaint() {
     SetPortOrigin(0, 0);
     ClearFocusedView(nullptr);
     // The port's own device context is the window's (class DC); the paint DC is the same one.
-    StRegion update(QDRect{int16_t(paint.rcPaint.top), int16_t(paint.rcPaint.left), int16_t(paint.rcPaint.bottom),
-                           int16_t(paint.rcPaint.right)});
+    StRegion update(QDRect{int16_t(paint.rcPaint.top - mContentTop), int16_t(paint.rcPaint.left),
+                           int16_t(paint.rcPaint.bottom - mContentTop), int16_t(paint.rcPaint.right)});
     ApplyWindowColours();
     // Painting ends properly whatever the panes do; the failure is told after it.
     std::exception_ptr failure;
@@ -91,7 +93,7 @@ bool LWindow::RestorePortState() {
 }
 
 void LWindow::InvalidateWindowRect(const QDRect& r, bool erase) {
-    RECT area{r.left, r.top, r.right, r.bottom};
+    RECT area{r.left, r.top + mContentTop, r.right, r.bottom + mContentTop};
     InvalidateRect(mNativeWindow, &area, erase ? TRUE : FALSE);
 }
 
@@ -100,11 +102,33 @@ void LWindow::InvalidateWindowRegion(RgnHandle region, bool erase) {
 }
 
 void LWindow::ValidateWindowRect(const QDRect& r) {
-    RECT area{r.left, r.top, r.right, r.bottom};
+    RECT area{r.left, r.top + mContentTop, r.right, r.bottom + mContentTop};
     ValidateRect(mNativeWindow, &area);
 }
 
 void LWindow::ValidateWindowRegion(RgnHandle region) { ValidateWindowRect(GetRegionBounds(region)); }
+
+int16_t NativeContentTop(HWND child) {
+    const LWindow* window = child != nullptr ? LWindow::FindByNativeHandle(GetParent(child)) : nullptr;
+    return window != nullptr ? window->GetContentTop() : 0;
+}
+
+void LWindow::SetContentTop(int16_t top) {
+    if (top == mContentTop) return;
+    mContentTop = top;
+    // Native children of the window's panes follow.
+    std::function<void(const TArray<LPane*>&)> place = [&](const TArray<LPane*>& panes) {
+        ForEachPane(const_cast<TArray<LPane*>&>(panes), [&](LPane* p) {
+            p->PlaceNativeWindow(false);
+            if (auto* view = dynamic_cast<LView*>(p)) place(view->GetSubPanes());
+        });
+    };
+    if (mPort != nullptr) {
+        mPort->deviceOffset.v = int16_t(-top);
+        if (GetCurrentPort() == mPort) SetPortOrigin(mPort->origin.h, mPort->origin.v);
+    }
+    place(mSubPanes);
+}
 
 void LWindow::ApplyWindowColours() {
     TTavrinGDI::Get().SetDrawColor(&mForeColor);

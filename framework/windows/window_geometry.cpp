@@ -137,7 +137,8 @@ void LWindow::SetZoomState(bool toStandard) {
 
 bool LWindow::GetFrameRectInWindow(QDRect& rect) const {
     if (!LView::GetFrameRectInWindow(rect)) return false;
-    if (mToolbar != nullptr && IsWindowVisible(mToolbar)) {
+    // A toolbar over content that was not moved below it hides the content's top.
+    if (mContentTop == 0 && mToolbar != nullptr && IsWindowVisible(mToolbar)) {
         RECT bar{};
         GetWindowRect(mToolbar, &bar);
         int top = rect.top + (bar.bottom - bar.top);
@@ -193,11 +194,11 @@ void LWindow::FitSubPaneToFrame(LPane* pane, bool fitWidth, bool fitHeight) {
 void LWindow::ScreenPointToWindow(QDPoint& point) {
     POINT p{point.h, point.v};
     ScreenToClient(mNativeWindow, &p);
-    point = QDPoint{int16_t(p.y), int16_t(p.x)};
+    point = QDPoint{int16_t(p.y - mContentTop), int16_t(p.x)};
 }
 
 void LWindow::WindowPointToScreen(QDPoint& point) {
-    POINT p{point.h, point.v};
+    POINT p{point.h, point.v + mContentTop};
     ClientToScreen(mNativeWindow, &p);
     point = QDPoint{int16_t(p.y), int16_t(p.x)};
 }

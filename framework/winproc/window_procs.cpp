@@ -194,6 +194,7 @@ void OnMouseUp() {
 QDPoint ClientPointOfCurrentMessage(HWND window) {
     POINT p = gCurrentMessage.pt;
     ScreenToClient(window, &p);
+    if (LWindow* w = LWindow::FindByNativeHandle(window)) p.y -= w->GetContentTop();
     return QDPoint{int16_t(p.y), int16_t(p.x)};
 }
 
@@ -240,6 +241,9 @@ bool FrameworkWindowMessage(LWindow& w, HWND window, UINT message, WPARAM wParam
         return true;
     case WM_PAINT:
         w.OnPaint();
+        return true;
+    case WM_NOTIFY:
+        result = w.OnNotify(window, wParam, lParam);
         return true;
     case WM_CLOSE:
         w.HandleCommand(cmd_Close, nullptr);
