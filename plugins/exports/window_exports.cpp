@@ -6,6 +6,7 @@
 #include "app/windows/sky_window.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
+#include "plugins/hrdiagram/hr_diagram_plugin.h"
 #include "scene/pane/scene_scroller.h"
 #include <algorithm>
 #include <windows.h>
@@ -95,9 +96,18 @@ CX_EXPORT int32_t cx_ScrollbarsOnOff(CxObjectId id, CxBoolean on) {
     });
 }
 
-// The program has no floating tool palette and no diagram plug-in yet.
+// The program has no floating tool palette.
 CX_EXPORT int32_t cx_ShowHidePalettes(CxBoolean) { return InPluginCall() ? kCxOK : kCxNotInPluginCall; }
-CX_EXPORT int32_t cx_ShowHideHRDiagram(CxBoolean) { return InPluginCall() ? kCxNoDiagram : kCxNotInPluginCall; }
+
+// Hides the diagram plug-in's window, or shows again the one it hid; never opens one.
+CX_EXPORT int32_t cx_ShowHideHRDiagram(CxBoolean show) {
+    if (!InPluginCall()) return kCxNotInPluginCall;
+    THRDiagramPlugin* diagram = THRDiagramPlugin::Get();
+    if (diagram == nullptr) return kCxNoDiagram;
+    if (show) diagram->ResumeWindow();
+    else diagram->SuspendWindow();
+    return kCxOK;
+}
 
 CX_EXPORT int32_t cx_BringDocumentWindowToFront(CxObjectId id) {
     if (!InPluginCall()) return kCxNotInPluginCall;

@@ -102,7 +102,9 @@ protected:
     COLORREF PanePixel(LPane& pane, int16_t v, int16_t h) {
         QDRect frame;
         pane.GetFrameRectInWindow(frame);
-        return caelix_test::ClientPixel(hwnd, frame.left + h, frame.top + v);
+        // Window coordinates start below the native button bar of the edition.
+        const int top = pane.GetOwnerWindow()->GetContentTop();
+        return caelix_test::ClientPixel(hwnd, frame.left + h, top + frame.top + v);
     }
     static bool IsDark(COLORREF c) { return GetRValue(c) < 40 && GetGValue(c) < 40 && GetBValue(c) < 40; }
 
@@ -257,7 +259,7 @@ TEST_F(HRDiagramWindow, AClickNearAStarFlashesItInTheSky) {
     QDRect sky;
     scene->GetFrameRectInWindow(sky);
     FlashWatch::window = hwnd;
-    FlashWatch::at = POINT{sky.left + 300, sky.top + 100};
+    FlashWatch::at = POINT{sky.left + 300, scene->GetOwnerWindow()->GetContentTop() + sky.top + 100};
     FlashWatch::readings = 0;
     FlashWatch::sawFlash = false;
     SetMicrosecondSource(&FlashWatch::Read);

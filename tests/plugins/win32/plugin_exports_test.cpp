@@ -119,7 +119,8 @@ TEST_F(PluginExportsTest, EachRefusalHasItsCode) {
         {"feet forged", [&] { return cx_TurnFeetOnOff(doc + 5, 1); }, -6, -6},
         {"screen mode", [&] { return cx_FullScreenMode(doc, 1004); }, -2, -13},
         {"screen forged", [&] { return cx_FullScreenMode(doc + 5, 1001); }, -2, -6},
-        {"diagram", [] { return cx_ShowHideHRDiagram(1); }, -2, -15},
+        // The program's diagram plug-in runs: no window opens, nothing to refuse.
+        {"diagram", [] { return cx_ShowHideHRDiagram(1); }, -2, 0},
         {"latitude beyond pole", [&] { return cx_SetViewerLocation(doc, 2.0, 0.0, 0.0, 0); }, -2, -5},
         {"latitude nan", [&] { return cx_SetViewerLocation(doc, std::nan(""), 0.0, 0.0, 0); }, -2, -5},
         {"elevation infinite", [&] { return cx_SetViewerLocation(doc, 0.5, 0.0, INFINITY, 0); }, -2, -5},
