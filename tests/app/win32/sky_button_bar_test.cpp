@@ -21,17 +21,7 @@ namespace {
 
 using namespace program_test;
 
-void PumpFor(DWORD milliseconds) {
-    const DWORD end = GetTickCount() + milliseconds;
-    while (int32_t(GetTickCount() - end) < 0) {
-        MSG message;
-        while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessage(&message);
-        }
-        Sleep(10);
-    }
-}
+using caelix_test::PumpFor;
 
 // The pixels of client rows first..first+count, on the screen's part of the window.
 std::vector<COLORREF> ClientRows(HWND window, int first, int count) {

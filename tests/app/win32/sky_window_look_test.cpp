@@ -20,17 +20,7 @@ namespace {
 
 using namespace program_test;
 
-void PumpFor(DWORD milliseconds) {
-    const DWORD end = GetTickCount() + milliseconds;
-    while (int32_t(GetTickCount() - end) < 0) {
-        MSG message;
-        while (PeekMessage(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessage(&message);
-        }
-        Sleep(10);
-    }
-}
+using caelix_test::PumpFor;
 
 class SkyWindowLook : public ProgramRun {
 protected:

@@ -24,6 +24,15 @@ inline void PumpPending() {
     }
 }
 
+// Handles messages as they come for the time given (milliseconds).
+inline void PumpFor(DWORD milliseconds) {
+    const DWORD end = GetTickCount() + milliseconds;
+    while (int32_t(GetTickCount() - end) < 0) {
+        PumpPending();
+        Sleep(10);
+    }
+}
+
 // A hidden window of a framework class, destroyed with the holder.
 class TestWindow {
 public:
