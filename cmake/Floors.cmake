@@ -107,6 +107,7 @@ endif()
 
 set(_below)           # the libraries of every floor below the current one
 set(CAELIX_FLOOR_LIBRARIES)
+set(_unity_sources)   # every static library's sources, batched below
 foreach(_line ${_floor_lines})
   string(REPLACE " " ";" _names "${_line}")
   set(_this_floor)
@@ -128,6 +129,7 @@ foreach(_line ${_floor_lines})
     endforeach()
     if(_sources)
       add_library(${_target} STATIC ${_sources})
+      list(APPEND _unity_sources ${_sources})
       target_include_directories(${_target} PUBLIC ${_headers})
       target_link_libraries(${_target} PUBLIC ${_below} ${CAELIX_FLOOR_SYSTEM_LIBS})
       caelix_apply_settings(${_target})
@@ -141,6 +143,26 @@ foreach(_line ${_floor_lines})
   list(APPEND _below ${_this_floor})
   list(APPEND CAELIX_FLOOR_LIBRARIES ${_this_floor})
 endforeach()
+
+# The libraries compile in unity batches of one folder's files: on a machine of two cores a cold
+# build spends most of its time reading the same headers again for each file. A batch holds one
+# folder only, so a file added elsewhere leaves the batch (and its cached object) as it was.
+# The fuzz tree builds only parts of some folders, and its fuzzers link only the objects they
+# call: a batch would bring in its neighbours' calls into folders that tree does not build.
+set(_batch 8)
+if(CAELIX_FUZZ)
+  set(_batch 0)
+endif()
+set(CAELIX_LIBRARY_UNITY_BATCH ${_batch} CACHE STRING "Library files compiled together in one batch (0: each file alone)")
+if(CAELIX_LIBRARY_UNITY_BATCH GREATER 1 AND _unity_sources)
+  caelix_unity_batches(lib ${CAELIX_LIBRARY_UNITY_BATCH} BY_FOLDER ${_unity_sources})
+  foreach(_library ${CAELIX_FLOOR_LIBRARIES})
+    get_target_property(_type ${_library} TYPE)
+    if(_type STREQUAL "STATIC_LIBRARY")
+      set_target_properties(${_library} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    endif()
+  endforeach()
+endif()
 
 # The generated tables belong to the foundations (nutation) and the ephemerides.
 target_include_directories(caelix_foundation PUBLIC ${CMAKE_BINARY_DIR}/generated)

@@ -13,7 +13,10 @@ Files that include <windows.h> (through any header of the tree) batch only with 
 Names are found by a light scan (comments and literals removed, declarations split at `;` and
 bodies); it errs towards keeping a file alone.
 
-Usage: unity_batches.py [--windows] <source root> <batch size> <source files...>
+With --by-folder a batch takes files of one folder only, so a file added to one folder moves
+no other folder's batches (and their cached objects stay valid).
+
+Usage: unity_batches.py [--windows] [--by-folder] <source root> <batch size> <source files...>
 Prints "<batch> <file>" for each file that joins a batch; the others compile alone.
 """
 import os
@@ -189,9 +192,9 @@ def read(path):
 
 def main():
     args = sys.argv[1:]
-    windows = args[0] == "--windows"
-    if windows:
-        args = args[1:]
+    windows = "--windows" in args
+    by_folder = "--by-folder" in args
+    args = [a for a in args if a not in ("--windows", "--by-folder")]
     root = args[0]
     batch_size = int(args[1])
     sources = [os.path.abspath(s) for s in args[2:]]
@@ -339,6 +342,7 @@ def main():
             continue
         for batch in batches:
             if (len(batch) < batch_size and kind(batch[0]) == kind(src)
+                    and (not by_folder or os.path.dirname(batch[0]) == os.path.dirname(src))
                     and not any(clashes(src, other) for other in batch)):
                 batch.append(src)
                 break

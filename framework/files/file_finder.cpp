@@ -81,12 +81,3 @@ void GetFolderIdAndPath(const FSSpec& spec, int16_t& volume, int32_t& folderID, 
     path.AssignRaw(text, length);
 }
 
-void GetSpecName(const FSSpec& spec, LString& name, bool dropExtension) {
-    char text[256] = {0};
-    FileSpecToNativeText(spec, text, sizeof text, kSpecNameOnly);
-    size_t length = std::strlen(text);
-    if (dropExtension) {
-        if (const char* dot = std::strchr(text, '.')) length = size_t(dot - text);
-    }
-    name.AssignRaw(text, length);
-}

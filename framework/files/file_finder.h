@@ -2,6 +2,7 @@
 // TFileFinder: the entries of a folder one at a time, skipping hidden, system, temporary
 // and dot-named ones, folders unless asked for, and shortcuts that lead nowhere.
 #include "foundation/core/lstring.h"
+#include "foundation/os/spec_names.h"
 #include "toolbox/file_spec.h"
 #include <windows.h>
 
@@ -28,6 +29,3 @@ private:
 bool FindVolumeByName(const LString& name, LString& root);
 // A folder's volume, id and path (the folder's name followed by a backslash).
 void GetFolderIdAndPath(const FSSpec& spec, int16_t& volume, int32_t& folderID, LString& path);
-// The name part of a specification; with dropExtension everything from the first "." on
-// is cut away (a.b.txt gives a).
-void GetSpecName(const FSSpec& spec, LString& name, bool dropExtension);

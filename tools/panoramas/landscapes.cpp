@@ -150,8 +150,15 @@ std::optional<MultiSideLandscape> ReadMultiSide(const IniValues& ini, std::strin
     }
     landscape.repeat = std::clamp(int(Number(ini, "landscape.nb_decor_repeat", 1)), 1, 8);
     landscape.bottom = Number(ini, "landscape.decor_angle_shift", 0.0);
-    landscape.top = landscape.bottom + Number(ini, "landscape.decor_alt_angle", 0.0);
+    const double span = Number(ini, "landscape.decor_alt_angle", 0.0);
     landscape.tanMode = Text(ini, "landscape.tan_mode") == "true" || Text(ini, "landscape.tan_mode") == "1";
+    // A cylinder's span adds in tan: its top edge lies at atan(tan(shift) + tan(span)), which puts
+    // a site's far field edge just above the horizon (shift + span would sink it by degrees).
+    landscape.top = landscape.bottom + span;
+    if (landscape.tanMode)
+        landscape.top = span > 0.0 && span < 90.0
+                            ? std::atan(std::tan(landscape.bottom * kRadians) + std::tan(span * kRadians)) / kRadians
+                            : landscape.bottom;
     landscape.rotateZ = Number(ini, "landscape.decor_angle_rotatez", 0.0);
     // A cylinder's picture cannot reach the zenith or the nadir.
     const double limit = landscape.tanMode ? 89.0 : 90.0;

@@ -3,12 +3,14 @@
 // their descriptions, and the real landscapes of the horizon sources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/panoramas/landscapes.h"
 
@@ -80,12 +82,14 @@ TEST(PanoramaLandscapes, MultiSideSidesAreCroppedJoinedAndRepeatedInOrder) {
 TEST(PanoramaLandscapes, CylindricalSidesAreResampledToEvenAltitudeSteps) {
     std::string text = kTwoSides;
     text += "tan_mode = true\n";
-    text.replace(text.find("decor_alt_angle = 40"), 20, "decor_alt_angle = 90");
+    // tan(-45) + tan(63.43...) = 1: the span adds in tan, so the top edge stands at 45.
+    text.replace(text.find("decor_alt_angle = 40"), 20, "decor_alt_angle = 63.434948822922");
     text.replace(text.find("decor_angle_shift = -10"), 23, "decor_angle_shift = -45");
     std::string error;
     auto landscape = ReadMultiSide(Ini(text), error);
     ASSERT_TRUE(landscape) << error;
     EXPECT_TRUE(landscape->tanMode);
+    EXPECT_NEAR(landscape->top, 45.0, 1e-9);
     landscape->sides.resize(1);
     landscape->sides[0].y1 = 1.0;
     landscape->repeat = 1;
@@ -100,8 +104,11 @@ TEST(PanoramaLandscapes, CylindricalSidesAreResampledToEvenAltitudeSteps) {
     // Altitude 0 stays in the middle either way.
     EXPECT_NEAR(double(At(strip, 1, 44) >> 24), (1.0 - std::tan(0.5 * M_PI / 180.0)) / 2.0 * 250.0, 1.0);
     // A cylinder cannot reach the zenith.
-    text.replace(text.find("decor_alt_angle = 90"), 20, "decor_alt_angle = 140");
-    EXPECT_FALSE(ReadMultiSide(Ini(text), error));
+    for (const char* span : {"decor_alt_angle = 89.9", "decor_alt_angle = 90", "decor_alt_angle = 140"}) {
+        std::string far = text;
+        far.replace(far.find("decor_alt_angle = 63.434948822922"), 33, span);
+        EXPECT_FALSE(ReadMultiSide(Ini(far), error)) << span;
+    }
 }
 
 TEST(PanoramaLandscapes, UnusableDescriptionsAreRefused) {
@@ -163,7 +170,7 @@ TEST(PanoramaLandscapes, TheRealMultiSideAndFisheyeLandscapesAreRead) {
         size_t sides;
         double bottom, top;
     };
-    for (const Case c : {Case{"garching", 4, -60, 3}, Case{"guereins", 8, -21.4, 18.6}, Case{"ocean", 8, -45, 0}}) {
+    for (const Case c : {Case{"garching", 4, -60, 12.98322}, Case{"guereins", 8, -21.4, 18.6}, Case{"ocean", 8, -45, 0}}) {
         std::ifstream in(std::string(CAELIX_SCENERY_SOURCES) + "/landscapes/" + c.folder + "/landscape.ini");
         ASSERT_TRUE(in.good()) << c.folder;
         std::string error;
@@ -171,7 +178,7 @@ TEST(PanoramaLandscapes, TheRealMultiSideAndFisheyeLandscapesAreRead) {
         ASSERT_TRUE(landscape) << c.folder << ": " << error;
         EXPECT_EQ(landscape->sides.size(), c.sides) << c.folder;
         EXPECT_NEAR(landscape->bottom, c.bottom, 1e-9) << c.folder;
-        EXPECT_NEAR(landscape->top, c.top, 1e-9) << c.folder;
+        EXPECT_NEAR(landscape->top, c.top, 1e-4) << c.folder;
     }
     std::ifstream in(std::string(CAELIX_SCENERY_SOURCES) + "/landscapes/trees/landscape.ini");
     std::string error;
@@ -181,6 +188,36 @@ TEST(PanoramaLandscapes, TheRealMultiSideAndFisheyeLandscapesAreRead) {
     ImageRGBA picture;
     ASSERT_TRUE(ReadPng(std::string(CAELIX_SCENERY_SOURCES) + "/landscapes/trees/" + trees->texture, picture));
     EXPECT_EQ(picture.width, 512);
+}
+
+}  // namespace
+
+namespace {
+
+// Garching's pictures are cylindrical: the opaque ground ends at the far field's trees and roofs,
+// which stand a degree or two above the horizon, not several degrees below it.
+TEST(PanoramaLandscapes, GarchingsFieldEdgeStandsJustAboveTheHorizon) {
+    const std::string folder = std::string(CAELIX_SCENERY_SOURCES) + "/landscapes/garching/";
+    std::ifstream in(folder + "landscape.ini");
+    std::string error;
+    const auto landscape = ReadMultiSide(ReadIni(in), error);
+    ASSERT_TRUE(landscape) << error;
+    std::map<std::string, ImageRGBA> pictures;
+    for (const SideCrop& side : landscape->sides)
+        ASSERT_TRUE(ReadPng(folder + side.texture, pictures[side.texture])) << side.texture;
+    const int height = 730;   // a tenth of a degree a row
+    const ImageRGBA strip = JoinSides(*landscape, pictures, 64, height);
+    ASSERT_EQ(strip.height, height);
+    std::vector<double> edges;
+    for (int x = 0; x < strip.width; ++x) {
+        int y = 0;
+        while (y < height && strip.rgba[(size_t(y) * strip.width + x) * 4 + 3] < 128) ++y;
+        edges.push_back(landscape->top - (landscape->top - landscape->bottom) * (y + 0.5) / height);
+    }
+    std::sort(edges.begin(), edges.end());
+    const double median = edges[edges.size() / 2];
+    EXPECT_GT(median, 0.0);
+    EXPECT_LT(median, 5.0);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+# caelix_unity_batches(<prefix> <batch size> <mode> <sources...>): puts the sources into unity
+# batches named <prefix>_<n> (cmake/unity_batches.py says which files may share one); a file
+# it cannot place compiles alone. <mode> is BY_FOLDER (a batch holds one folder's files) or ANY.
+# The targets that compile these sources need UNITY_BUILD ON and UNITY_BUILD_MODE GROUP.
+function(caelix_unity_batches prefix size mode)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(_flags)
+  if(WIN32)
+    list(APPEND _flags --windows)
+  endif()
+  if(mode STREQUAL "BY_FOLDER")
+    list(APPEND _flags --by-folder)
+  endif()
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/unity_batches.py ${_flags} ${CMAKE_SOURCE_DIR}
+                          ${size} ${ARGN}
+                  OUTPUT_VARIABLE _batches RESULT_VARIABLE _status)
+  if(NOT _status EQUAL 0)
+    message(FATAL_ERROR "cmake/unity_batches.py failed: ${_status}")
+  endif()
+  # The batches are made again whenever a source changes.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN} ${CMAKE_SOURCE_DIR}/cmake/unity_batches.py)
+  string(REPLACE "\n" ";" _batches "${_batches}")
+  foreach(_line ${_batches})
+    if(_line MATCHES "^([0-9]+) (.+)$")
+      set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES UNITY_GROUP ${prefix}_${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endfunction()
