@@ -122,12 +122,13 @@ TEST_F(ImagePreviewSky, TheUserCataloguesAreShownDeeperAndOtherCataloguesLeftAlo
     EXPECT_EQ(Options<TMagnitudeOptions>(20003).magnitudeOffset, 0);
 }
 
-TEST(ImagePreviewSkyAlone, ASituationWithoutTheLayersIsOnlyTurned) {
+TEST(ImagePreviewSkyAlone, ASituationWithoutTheOtherLayersIsTurnedAndItsStarsBlack) {
     scene_test::ProgramHandlerList program;
-    program.Add(12345, 12345, "Something Else");
+    program.list.AddHandler(std::make_unique<TStarLH>(), false);
     TSituation situation;
     PrepareImagePreviewSky(situation, kPreviewKind);
     EXPECT_EQ(situation.GetLocalizer()->GetMode(), cmd_OrientEquatorial);
+    EXPECT_TRUE(dynamic_cast<TStarOptions&>(*situation.FindLayer(kStarLayerKind)->GetOptions()).blackStars);
 }
 
 }  // namespace
