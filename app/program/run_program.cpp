@@ -48,6 +48,7 @@
 #include "location/home_location.h"
 #include "layers/constellations/win32/const_tool_options.h"
 #include "location/dialog/win32/location_dialog.h"
+#include "app/media/win32/image_editor.h"
 #include "panels/calendar/mouse_tracker.h"
 #include "panels/context_popup.h"
 #include "panels/finder/calculator_dialog.h"
@@ -162,6 +163,7 @@ TXApplication::~TXApplication() {
     KeepPanToObjectsIn(nullptr);
     KeepZoomToFoundObjectsIn(nullptr);
     SetGotoPreferences(TGotoPreferences{});
+    SetImageEditorPlacement(nullptr);
     SetProgramSoundSets(nullptr);
     TServer::ShutDown();
     LeaveNightVision(false);
@@ -471,6 +473,7 @@ void TXApplication::InstallPreferenceWindowHooks() {
     KeepZoomToFoundObjectsIn(&mPreferences.mFindZoomFlag);
     SetGotoPreferences(TGotoPreferences{&mPreferences.mGotoSetting, &mPreferenceFiles.Placement(kGotoPlacementIndex)});
     SetElementsWindowPlacement(&mPreferenceFiles.Placement(kElementsPlacementIndex));
+    SetImageEditorPlacement(&mPreferenceFiles.Placement(kImageEditorPlacementIndex));
     SetPreferencesSaver([]() -> OSErr {
         auto* application = dynamic_cast<TXApplication*>(gApplication);
         return application != nullptr ? application->SavePreferencesNow() : OSErr(noErr);

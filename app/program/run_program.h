@@ -121,6 +121,8 @@ private:
     static constexpr int kGotoPlacementIndex = 3;
     // The orbital-elements windows', under item 11.
     static constexpr int kElementsPlacementIndex = 8;
+    // The image editors', under item 17.
+    static constexpr int kImageEditorPlacementIndex = 12;
     void StartUp();
     void ShowSplash();
     void AskFirstStartQuestions();

@@ -1,12 +1,16 @@
 // Frame time of a scene at 1280 x 1024 through OpenGL with a 320 x 240 movie playing in it,
-// against the same frame without the movie.
+// against the same frame without the movie: the two cases alternate over several rounds and
+// the medians are reported.
 // Usage (under wine on Xvfb): caelix_movie_frame_bench <scratch folder> [frames]
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../../tests/framework/win32/pane_test_support.h"
 #include "../../tests/panels/movies/win32/test_movies.h"
@@ -24,6 +28,7 @@
 namespace {
 
 constexpr int16_t kWidth = 1280, kHeight = 1024;
+constexpr int kRounds = 9;
 
 double TimeFrames(TScene& scene, int frames) {
     auto frame = [&] {
@@ -35,6 +40,20 @@ double TimeFrames(TScene& scene, int frames) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) frame();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The frames with a freshly loaded movie playing; the player is taken away after.
+double TimePlaying(TScene& scene, const std::string& movie, int frames) {
+    scene.SetOverlayObject(std::make_unique<TOpenGLMoviePlayer>(movie));
+    const double ms = TimeFrames(scene, frames);
+    scene.SetOverlayObject(nullptr);
+    return ms;
 }
 
 }  // namespace
@@ -68,11 +87,26 @@ int main(int argc, char** argv) {
         std::printf("no OpenGL context\n");
         return 1;
     }
-    const double bare = TimeFrames(*scene, frames);
-    scene->SetOverlayObject(std::make_unique<TOpenGLMoviePlayer>(movie));
-    const double playing = TimeFrames(*scene, frames);
-    std::printf("OpenGL 1280x1024: with a 320x240 movie %8.2f ms, without %8.2f ms, ratio %.2f\n", playing, bare,
-                playing / bare);
+    // The two cases alternate, each round in the other order, so that a slow spell of the
+    // shared machine falls on both; the medians of the rounds are reported.
+    std::vector<double> bare, playing, ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        double without = 0, with = 0;
+        if (round % 2 == 0) {
+            without = TimeFrames(*scene, frames);
+            with = TimePlaying(*scene, movie, frames);
+        } else {
+            with = TimePlaying(*scene, movie, frames);
+            without = TimeFrames(*scene, frames);
+        }
+        bare.push_back(without);
+        playing.push_back(with);
+        ratios.push_back(with / without);
+    }
+    const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("OpenGL 1280x1024, %d rounds of %d frames, medians: with a 320x240 movie %8.2f ms, without %8.2f ms, "
+                "ratio %.2f (rounds %.2f-%.2f)\n",
+                kRounds, frames, Median(playing), Median(bare), Median(ratios), *lowest, *highest);
     delete scene;
     SetOpenGLServices(nullptr);
     return 0;

@@ -1,14 +1,14 @@
 #include "app/media/win32/image_editor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/messaging/multi_undoer.h"
+#include "foundation/os/window_placement.h"
 #include "framework/app/application.h"
 #include "framework/layout/class_registry.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
-#include "foundation/time/flowing_time.h"
-#include "layers/background/background_layer.h"
 #include "layers/constellations/constellation_layer.h"
 #include "layers/constellations/constellation_selection.h"
 #include "layers/images/image_edit_action.h"
@@ -17,6 +17,7 @@
 #include "layers/images/image_layer.h"
 #include "layers/images/image_selection.h"
 #include "layers/images/image_texts.h"
+#include "app/media/image_preview_sky.h"
 #include "app/media/win32/image_details_dialog.h"
 #include "panels/neo_slider.h"
 #include "scene/layers/handler_list.h"
@@ -30,8 +31,10 @@
 namespace {
 
 TImageEditor* gOpenEditor = nullptr;
-// Where the last editor stood (content size); the next one opens at that size.
-int16_t gEditorWidth = 0, gEditorHeight = 0;
+// Where the last editor stood (its content in screen coordinates); the next one opens at
+// that size. The preferences' placement when the program has set one.
+TWindowPlacement gRunPlacement;
+TWindowPlacement* gPlacement = &gRunPlacement;
 
 constexpr uint32_t PaneId(const char (&s)[5]) { return FourCC(s); }
 
@@ -77,6 +80,7 @@ TImageEditor* TImageEditor::GetOpenEditor() { return gOpenEditor; }
 TImageEditor::TImageEditor(LStream* stream) : LDialogBox(stream) {}
 
 TImageEditor::~TImageEditor() {
+    StorePlacement();
     if (gOpenEditor == this) gOpenEditor = nullptr;
     CloseImageDetailsOf(*this);
     if (mSession) mSession->DiscardBackup();
@@ -187,12 +191,7 @@ void TImageEditor::SetUpPreview() {
 
 void TImageEditor::PreparePreviewSituation() {
     TImageLH* handler = mSession->GetHandler();
-    mSituation->GetTime()->SetRunning(kStopped);
-    // The picture shows on a dark sky.
-    if (auto* background = dynamic_cast<TBackgroundLayer*>(mSituation->FindLayer(kBackgroundLayerKind)))
-        background->Options().SetDaylight(false);
-    if (TLayer* layer = mSituation->FindLayer(handler->GetKindId()))
-        if (TOptions* options = layer->GetOptions()) options->SetEnabled(true);
+    PrepareImagePreviewSky(*mSituation, handler->GetKindId());
     auto selection = std::make_unique<TImageSelection>(mSession->GetNumber(), handler->GetKindId());
     mSituation->SetSelection(selection.get());
     // The preview looks at the image, zoomed to it.
@@ -238,7 +237,18 @@ void TImageEditor::OnTransparency(int32_t message) {
     RedrawPreview();
 }
 
+void TImageEditor::StorePlacement() const {
+    const QDRect content = GetContentRectGlobal();
+    if (content.right <= content.left || content.bottom <= content.top) return;
+    gPlacement->top = content.top;
+    gPlacement->left = content.left;
+    gPlacement->bottom = content.bottom;
+    gPlacement->right = content.right;
+    gPlacement->firstFlag = false;
+}
+
 void TImageEditor::ReceiveMessage(TMessage* message) {
+    StorePlacement();
     if (LBroadcaster* gone = DyingBroadcaster(message)) {
         if (gone == static_cast<LBroadcaster*>(mDocumentScene)) mDocumentScene = nullptr;
         return;
@@ -380,7 +390,13 @@ TImageEditor* MakeEditor() {
         return nullptr;
     }
     editor->MoveToGlobal(QDPoint{40, 10});
-    if (gEditorWidth > 0 && gEditorHeight > 0) editor->ResizeContentTo(gEditorWidth, gEditorHeight);
+    if (gPlacement->IsSet()) {
+        RECT area{0, 0, 1024, 768};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+        const int width = std::min<int>(gPlacement->right - gPlacement->left, area.right - area.left);
+        const int height = std::min<int>(gPlacement->bottom - gPlacement->top, area.bottom - area.top);
+        if (width > 0 && height > 0) editor->ResizeContentTo(int16_t(width), int16_t(height));
+    }
     return editor;
 }
 
@@ -407,6 +423,10 @@ TImageEditor* TImageEditor::OpenNewImageEditor(TScene* scene, const TSelection& 
     editor->StartNewImage(scene, selection, *handler);
     editor->ShowPane();
     return editor;
+}
+
+void SetImageEditorPlacement(TWindowPlacement* placement) {
+    gPlacement = placement != nullptr ? placement : &gRunPlacement;
 }
 
 void InstallImageEditor() {

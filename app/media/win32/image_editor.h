@@ -80,6 +80,8 @@ public:
     static TImageEditor* OpenNewImageEditor(TScene* scene, const TSelection& selection);
 
 private:
+    // The content's screen rectangle becomes the placement the next editor opens with.
+    void StorePlacement() const;
     void ListenToDocumentScene(TScene* scene);
     void SetUpPreview();
     void PreparePreviewSituation();
@@ -107,6 +109,11 @@ public:
 
 // Where survey pictures are asked for (the address template); empty: the program's own.
 void SetImageSurveyAddress(const std::string& address);
+
+// The preferences' placement whose size new editors take and in which every editor keeps
+// its own (null: one kept for the run).
+struct TWindowPlacement;
+void SetImageEditorPlacement(TWindowPlacement* placement);
 
 // The class registry's creators of the editor, its buttons and its details dialog, and the
 // openers of the selections' and image options' commands.

@@ -14,6 +14,7 @@
 
 #include "app/program/program_classes.h"
 #include "foundation/io/find_data_file.h"
+#include "foundation/os/window_placement.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
 #include "framework/windows/alert.h"
@@ -106,6 +107,7 @@ protected:
     void TearDown() override {
         SetAlertAnswerer(nullptr);
         SetImageSurveyAddress("");
+        SetImageEditorPlacement(nullptr);
         for (LWindow* window : std::vector<LWindow*>(LWindow::GetWindowList()))
             if (dynamic_cast<TImageEditor*>(window) != nullptr || dynamic_cast<TImageDetailsDialog*>(window) != nullptr)
                 delete window;
@@ -145,6 +147,16 @@ protected:
         scene->ForceFullRedraw();
         scene->DrawNow();
         return PixelAt(100, 100);
+    }
+    // The middle of the editor's preview sky, drawn now.
+    static COLORREF PreviewMiddle(TImageEditor& editor) {
+        TScene* preview = editor.GetPreviewScene();
+        if (preview == nullptr) return CLR_INVALID;
+        editor.RedrawPreview();
+        QDRect frame;
+        preview->GetFrameRectInWindow(frame);
+        return caelix_test::ClientPixel(editor.GetWindowHandle(), (frame.left + frame.right) / 2,
+                                        (frame.top + frame.bottom) / 2);
     }
     // Writes the list and reads it back, as the next start would.
     std::unique_ptr<TImageLH> Reread() {
@@ -207,7 +219,9 @@ TEST_F(ImageEditorWindow, OKKeepsANewImageWithItsPictureFromAFileAcrossARestart)
     ASSERT_TRUE(EncodeImageBytes(OneColour(80, 40, 0xFF0000), kImagePNG, 100, png));
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     const double width = editor->GetCurrentImage()->Width();
+    EXPECT_FALSE(IsRed(PreviewMiddle(*editor)));
     ASSERT_TRUE(editor->StorePictureFile(file));
+    EXPECT_TRUE(IsRed(PreviewMiddle(*editor))) << "the preview shows the picture: " << std::hex << PreviewMiddle(*editor);
     EXPECT_NEAR(editor->GetCurrentImage()->Height(), width / 2, width * 0.01) << "the outline takes the picture's shape";
     EXPECT_NEAR(editor->GetCurrentImage()->Width(), width, width * 0.01);
     EXPECT_TRUE(editor->FindPaneWithId(kImageEditorHasPicturePane)->IsVisible());
@@ -278,6 +292,27 @@ TEST_F(LoopbackImageSurvey, ADownloadedPictureShowsAndShortOrUnreadableAnswersAr
     Send(*editor, kImageEditorOK);
     caelix_test::PumpPending();
     EXPECT_TRUE(IsRed(SkyMiddleAt(1))) << "neither changed the picture";
+}
+
+TEST_F(ImageEditorWindow, ANewEditorOpensAtTheSizeTheLastOneWasLeftAtAndThePreferencesKeepIt) {
+    TWindowPlacement placement;
+    SetImageEditorPlacement(&placement);
+    TImageEditor* editor = TImageEditor::EditImage(scene, Handler(), 1);
+    ASSERT_NE(editor, nullptr);
+    const QDRect first = editor->GetContentRectGlobal();
+    const int16_t width = int16_t(first.right - first.left + 37), height = int16_t(first.bottom - first.top + 23);
+    editor->ResizeContentTo(width, height);
+    Send(*editor, kImageEditorCancel);
+    caelix_test::PumpPending();
+    EXPECT_EQ(placement.right - placement.left, width);
+    EXPECT_EQ(placement.bottom - placement.top, height);
+    EXPECT_FALSE(placement.firstFlag);
+
+    editor = TImageEditor::OpenNewImageEditor(scene, VegaSelection());
+    ASSERT_NE(editor, nullptr);
+    const QDRect second = editor->GetContentRectGlobal();
+    EXPECT_EQ(second.right - second.left, width);
+    EXPECT_EQ(second.bottom - second.top, height);
 }
 
 TEST_F(ImageEditorWindow, DeletionAsksFirstAndTheDetailsRefuseAMagnitudeThatIsNoNumber) {
