@@ -1,7 +1,10 @@
 // Redraws a second while the zoom slider is dragged: each value step sets the scene's field on
 // the slider's logarithmic track and redraws at once in quick mode, as the slider does; against
-// normal full frames of the same scene. The whole star catalogue at 1280 x 1024 through GDI.
-// Usage (under wine on Xvfb): caelix_zoom_drag_bench Stars.dat [steps]
+// normal full frames of the same scene. The whole star catalogue at 1280 x 1024 through GDI,
+// over the wide end of the track (100 degrees down to about 25), where most of the catalogue
+// is in view.
+// Usage (under wine on Xvfb): caelix_zoom_drag_bench Stars.dat [steps] [from] [to]
+// (from and to: fractions of the track, 0 the widest field; 0 and 0.2 when not given)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -37,10 +40,12 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::printf("usage: caelix_zoom_drag_bench Stars.dat [steps]\n");
+        std::printf("usage: caelix_zoom_drag_bench Stars.dat [steps] [from] [to]\n");
         return 2;
     }
     const int steps = argc > 2 ? std::max(2, std::atoi(argv[2])) : 40;
+    const double from = argc > 3 ? std::clamp(std::atof(argv[3]), 0.0, 1.0) : 0.0;
+    const double to = argc > 4 ? std::clamp(std::atof(argv[4]), 0.0, 1.0) : 0.2;
     RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
     gFrameWindow = CreateFrameWindow(GetModuleHandleA(nullptr));
     TLHList handlers;
@@ -63,11 +68,19 @@ int main(int argc, char** argv) {
     TScene* scene = bench_scene::ShowScene(host, situation, kWidth, kHeight);
     scene->GetProjector().SetGazeDirection(4, TCartesian(0.0, -0.8737, -0.4838), true);
     const double widest = 100 * kDegree, smallest = 0.1 * kDegree;
-    // A drag from a quarter of the track to its middle and back, step by step.
+    // A drag from one end of the range to the other and back, step by step.
     auto field = [&](int i) {
-        const double t = 0.25 + 0.25 * (i < steps / 2 ? 2.0 * i / steps : 2.0 - 2.0 * i / steps);
+        const double t = from + (to - from) * (i < steps / 2 ? 2.0 * i / steps : 2.0 - 2.0 * i / steps);
         return ZoomFieldFromFraction(t, widest, smallest);
     };
+    // The stars of a full frame at both ends of the range.
+    auto starsAt = [&](double fraction) {
+        scene->SetFieldOfView(ZoomFieldFromFraction(fraction, widest, smallest), true);
+        scene->ForceFullRedraw();
+        scene->DrawNow();
+        return int(layer->GetStarsDrawn());
+    };
+    const int starsWide = starsAt(from), starsNarrow = starsAt(to);
     scene->SetFieldOfView(field(0), true);
     scene->ForceFullRedraw();
     scene->DrawNow();
@@ -84,9 +97,11 @@ int main(int argc, char** argv) {
         scene->DrawNow();
     }
     const double frameRate = steps / SecondsSince(start);
-    std::printf("zoom drag, %d steps, %d stars in the last frame: %.2f quick redraws a second, %.2f normal frames "
-                "a second, ratio %.3f\n",
-                steps, int(layer->GetStarsDrawn()), dragRate, frameRate, dragRate / frameRate);
+    std::printf("zoom drag, %d steps between %.1f and %.1f degrees (%d and %d stars in a full frame): %.2f quick "
+                "redraws a second, %.2f normal frames a second, ratio %.3f\n",
+                steps, ZoomFieldFromFraction(from, widest, smallest) / kDegree,
+                ZoomFieldFromFraction(to, widest, smallest) / kDegree, starsWide, starsNarrow, dragRate, frameRate,
+                dragRate / frameRate);
     delete scene;
     return 0;
 }
