@@ -1,12 +1,16 @@
 // The colour-magnitude diagram's cost in the sky: full frames of the whole star catalogue
 // at 1280 x 1024 through GDI while the diagram gathers every drawn star and is drawn after
 // each frame, against the same frames with the diagram hidden; and the diagram's drawing of
-// a full set of 70,000 points alone.
+// a full set of 70,000 points alone; and the sky-data export's lines per second, the whole
+// forced frame that writes them included.
 // Usage (under wine on Xvfb): caelix_hr_diagram_frame_bench Stars.dat [frames]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -143,6 +147,18 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kDraws; ++i) diagram->DrawPane(nullptr, true, true);
     std::printf("drawing the diagram of %d points: %.2f ms (mean of %d)\n", int(set.Points().size()),
                 bench_scene::MillisecondsSince(start) / kDraws, kDraws);
+
+    // The export: one forced frame writing a line for every object it draws.
+    const std::string path = "hr_bench_export.txt";
+    const auto exportStart = std::chrono::steady_clock::now();
+    const int32_t result = plugin.ExportSkyData(scene, path);
+    const double exportMs = bench_scene::MillisecondsSince(exportStart);
+    std::ifstream in(path, std::ios::binary);
+    const size_t lines = size_t(std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+    in.close();
+    std::remove(path.c_str());
+    std::printf("sky-data export: result %d, %d lines in %.1f ms, %.0f lines a second\n", int(result), int(lines),
+                exportMs, lines / (exportMs / 1000.0));
     delete diagram;
     delete scene;
     return 0;
