@@ -14,16 +14,14 @@
 #include <string>
 
 #include "../../tests/framework/win32/pane_test_support.h"
+#include "bench_catalogue.h"
 #include "bench_scene.h"
 #include "foundation/geometry/zoom_scale.h"
 #include "foundation/os/frame_window.h"
 #include "foundation/time/flowing_time.h"
 #include "framework/app/program_entry.h"
-#include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
-#include "stars/catalogues/ht_stars_di.h"
-#include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
 
 namespace {
@@ -49,20 +47,10 @@ int main(int argc, char** argv) {
     RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
     gFrameWindow = CreateFrameWindow(GetModuleHandleA(nullptr));
     TLHList handlers;
-    auto stars = std::make_unique<TStarLH>();
-    auto file = bench_scene::OpenDataFile(argv[1]);
-    stars->AddDI(file != nullptr ? THTStarsDI::Open(std::move(file), argv[1]) : nullptr);
-    if (stars->CountCatalogues() != 1) {
-        std::printf("no catalogue at %s\n", argv[1]);
-        return 1;
-    }
-    handlers.AddHandler(std::move(stars), false);
-    SetHandlerList(&handlers);
-    TSituation situation;
-    SetHandlerList(nullptr);
-    situation.GetTime()->SetJulianDay(2461041.5, false);
-    auto* layer = dynamic_cast<TStarLayer*>(situation.FindLayer(kStarLayerKind));
-    layer->Options().magnitudeOffset = 600;   // every star of the catalogue
+    TStarLayer* layer = nullptr;
+    std::unique_ptr<TSituation> owned = bench_catalogue::MakeSituation(handlers, argv[1], layer);
+    if (owned == nullptr) return 1;
+    TSituation& situation = *owned;
 
     pane_test::HostView host(kWidth, kHeight);
     TScene* scene = bench_scene::ShowScene(host, situation, kWidth, kHeight);
