@@ -41,6 +41,17 @@ void TFieldView::SetPictureHelp(int16_t listID, int16_t index) {
     mHelpIndex = index;
 }
 
+void TFieldView::SetFieldHelpString(int16_t listID, int16_t index) {
+    mFieldHelpList = listID;
+    mFieldHelpIndex = index;
+}
+
+bool TFieldView::GetFieldHelpString(LString& text) const {
+    if (mFieldHelpList == kNoItem || mFieldHelpIndex == kNoItem) return false;
+    text.Assign(LStr255(mFieldHelpList, mFieldHelpIndex));
+    return text.Length() > 0;
+}
+
 void TFieldView::GetPictureIds(int16_t& activeItem, int16_t& inactiveItem, int16_t& width) {
     activeItem = inactiveItem = kNoItem;
     width = 0;
@@ -261,6 +272,8 @@ void TField::OnClick(SMouseDownEvent& event) {
 }
 
 void TField::SetPaneCursor(QDPoint, const ToolboxEventRecord&, RgnHandle) { ThemeSetCursor(kFieldCursorID); }
+
+bool TField::GetHelpString(int32_t, LString& text) { return mOwner != nullptr && mOwner->GetFieldHelpString(text); }
 
 void TField::DrawFieldBackground() {
     QDRect frame;

@@ -61,6 +61,10 @@ public:
     TSituation* GetSituation() const;
     // Steps the field and then applies, refreshes and redraws as a key or command does.
     void StepField(TField& field, bool up, bool immediately);
+    // The help pair every field of the view answers with (none until set).
+    void SetFieldHelpString(int16_t listID, int16_t index);
+    // The fields' help text; false while no pair is set or the item is empty.
+    bool GetFieldHelpString(LString& text) const;
 
 protected:
     // Makes a field of the view's own in code: the record's pane id and frame, visible and
@@ -76,6 +80,8 @@ private:
     TTexture* mInactivePicture = nullptr;
     int16_t mHelpList = 0x7FFF;
     int16_t mHelpIndex = 0x7FFF;
+    int16_t mFieldHelpList = 0x7FFF;
+    int16_t mFieldHelpIndex = 0x7FFF;
 };
 
 class TField : public LPane, public LCommander {
@@ -97,6 +103,8 @@ public:
     void OnResignTarget() override;
     void OnClick(SMouseDownEvent& event) override;
     void SetPaneCursor(QDPoint point, const ToolboxEventRecord& event, RgnHandle region) override;
+    // The owner view's field help.
+    bool GetHelpString(int32_t context, LString& text) override;
 
     TFieldView* GetOwnerView() const { return mOwner; }
     uint32_t GetLastKeyTime() const { return mLastKeyTime; }

@@ -22,6 +22,8 @@ inline constexpr uint32_t kHRStatusPaneID = 0x6E537461;        // 'nSta'
 class THRDiagramPane : public LOffscreenView, public TSceneAssociationMixin {
 public:
     explicit THRDiagramPane(LStream* stream);
+    // Made in code (the benchmarks).
+    THRDiagramPane(const PaneRecord& pane, const ViewRecord& view);
     ~THRDiagramPane() override;
 
     // Binds to the scene and becomes its diagram pane; a scene left behind that still names

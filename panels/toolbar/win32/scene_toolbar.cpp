@@ -101,6 +101,10 @@ void TCXToolbarView::OnCreationComplete() {
         if (LPane* pane = FindPaneWithId(help.id)) pane->SetHelpString(kHelpList, help.item);
     for (PaneIDT id : {kZoomInID, kZoomOutID})
         if (LPane* pane = FindPaneWithId(id)) pane->ShowPane();
+    // The fields of the step and of the date answer with help of their own.
+    static constexpr Help kFieldHelp[] = {{kStepID, 13}, {kStepLayoutID, 13}, {kDateTimeID, 5}};
+    for (const Help& help : kFieldHelp)
+        if (auto* fields = Find<TFieldView>(this, help.id)) fields->SetFieldHelpString(kHelpList, help.item);
     Listen(Find<TEditTimeView>(this, kDateTimeID), this);
     mStatusControl = Find<LControl>(this, kStatusID);
     Listen(Find<LBroadcaster>(this, kRangeLessID), this);

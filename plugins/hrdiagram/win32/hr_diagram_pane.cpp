@@ -13,6 +13,8 @@
 
 THRDiagramPane::THRDiagramPane(LStream* stream) : LOffscreenView(stream) {}
 
+THRDiagramPane::THRDiagramPane(const PaneRecord& pane, const ViewRecord& view) : LOffscreenView(pane, view) {}
+
 THRDiagramPane::~THRDiagramPane() {
     if (TScene* scene = GetScene(); scene != nullptr && scene->GetHRDiagramPane() == this)
         scene->SetHRDiagramPane(nullptr);

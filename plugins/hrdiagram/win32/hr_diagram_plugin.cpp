@@ -63,8 +63,11 @@ int32_t THRDiagramPlugin::DoOperation(int32_t selector, void* param) {
             if (param != nullptr) MarkOnDiagram(&static_cast<const PluginMouseObjectRecord*>(param)->object);
             break;
         case kSelAfterDraw:
+            // The scene's frame is still being drawn offscreen here: drawn now, the diagram
+            // went into that frame and never reached the window. It is drawn as soon as the
+            // frame is shown.
             if (THRDiagramPane* pane = DiagramPaneOf(UPlugins::GetSceneBeingFinished()); pane != nullptr && pane->IsVisible())
-                pane->DrawPane(nullptr, true, true);
+                pane->InvalidateFrame();
             break;
         default:
             break;

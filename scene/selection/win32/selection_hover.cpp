@@ -53,7 +53,10 @@ bool TSelection::DrawHoverInfo(TScene* scene, const std::vector<TChooserAtom*>& 
 
     const THoverBoxStyle& style = GetHoverBoxStyle();
     TTavrinGDI& gdi = TTavrinGDI::Get();
-    gdi.SelectPaneDC(scene);
+    // Inside a GDI frame the box goes into the frame being drawn, which is copied to the
+    // window at its end (drawn on the window it would be wiped by that copy); its pixels
+    // are saved from there, without the box.
+    if (!scene->IsInFrame() || scene->IsOpenGLActive()) gdi.SelectPaneDC(scene);
     style.font.ApplyToPort(1.0);
     const GdiTextMeasurer measurer;
     const TextFontMetrics metrics = measurer.Metrics();
@@ -93,6 +96,11 @@ bool TSelection::DrawHoverInfo(TScene* scene, const std::vector<TChooserAtom*>& 
         if (!saveUnder->IsEmpty()) saveUnder->GrabFromWindow(top, left);
     }
 
+    // Nothing is drawn past the view: the saved pixels must cover every drawn one.
+    const int dcState = gdi.SaveDCState();
+    if (HDC dc = gdi.CurrentDC())
+        IntersectClipRect(dc, std::max<int32_t>(box.left, int32_t(bounds.left)), std::max<int32_t>(box.top, int32_t(bounds.top)),
+                          std::min<int32_t>(box.right, int32_t(bounds.right)), std::min<int32_t>(box.bottom, int32_t(bounds.bottom)));
     static const TRGBColor kBlack{0, 0, 0};
     const TRGBColor& valueColour = scene->IsDrawingOnWhite() ? kBlack : style.valueColour;
     int32_t top = box.top;
@@ -125,5 +133,6 @@ bool TSelection::DrawHoverInfo(TScene* scene, const std::vector<TChooserAtom*>& 
             top += lineHeight;
         }
     }
+    gdi.RestoreDCState(dcState);
     return true;
 }

@@ -5,14 +5,22 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "app/product/product.h"
 #include "app/windows/sky_window.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/long_date.h"
+#include "framework/commander/commander.h"
+#include "framework/menus/menu_bar.h"
+#include "framework/menus/menu_refresh.h"
 #include "framework/windows/dialog_box.h"
 #include "location/location.h"
 #include "panels/calendar/win32/moon_calendar.h"
+#include "panels/tabs/scene_tabs.h"
+#include "panels/time/edit_time_view.h"
+#include "panels/time/time_step_control.h"
 #include "panels/toolbar/win32/scene_toolbar.h"
 #include "render/opengl/texture.h"
 #include "scene/pane/scene.h"
@@ -166,6 +174,113 @@ TEST_F(SceneToolbarRun, TheToolbarHidesAndShowsByItsCommand) {
     EXPECT_TRUE(toolbar->IsVisible());
     toolbar->CopyFrameLocation(left, top);
     EXPECT_EQ(top, hiddenTop + 30);
+}
+
+// The calendar announces a chosen day even when it is the day already shown: the toolbar
+// takes it and the popup goes; without the announcement nothing happens.
+TEST_F(SceneToolbarRun, TheCalendarAnnouncesTheSameDayAndThePopupGoes) {
+    SetLocal(2024, 3, 10, 21, 30);
+    Send(FourCC("DatP"));
+    auto* calendar = dynamic_cast<TCalendar*>(toolbar->GetCalendarControl());
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(toolbar->GetCalendarPopup()->IsVisible());
+    // The local Julian day the popup was opened with.
+    double sameDay = situation->GetCurrentClock()->GetJulianDay();
+    Place()->AddUTCOffset(sameDay);
+    calendar->SetJulianDay(sameDay + 40.0, false);
+    EXPECT_TRUE(toolbar->GetCalendarPopup()->IsVisible()) << "a day shown without announcing it";
+    DateTimeRecord local;
+    Place()->GetLocalDate(local);
+    EXPECT_EQ(local.month, 3);
+    calendar->SetJulianDay(sameDay, true);
+    EXPECT_FALSE(toolbar->GetCalendarPopup()->IsVisible());
+    Place()->GetLocalDate(local);
+    EXPECT_EQ(local.year, 2024);
+    EXPECT_EQ(local.month, 3);
+    EXPECT_EQ(local.day, 10);
+    EXPECT_EQ(local.hour, 21);
+    EXPECT_EQ(local.minute, 30);
+}
+
+// Every field of the time step and of the date answers with the toolbar's field help.
+TEST_F(SceneToolbarRun, TheFieldsOfTheStepAndTheDateAnswerWithTheirHelp) {
+    struct Case {
+        LPane* view;
+        PaneIDT field;
+        int16_t item;
+    } cases[] = {
+        {toolbar->FindPaneWithId(FourCC("TSte")), kMultiplierFieldID, 13},
+        {toolbar->FindPaneWithId(FourCC("TSte")), kUnitFieldID, 13},
+        {toolbar->FindPaneWithId(FourCC("EdTi")), kYearFieldID, 5},
+        {toolbar->FindPaneWithId(FourCC("EdTi")), kMinuteFieldID, 5},
+    };
+    if (cases[0].view == nullptr) cases[0].view = cases[1].view = toolbar->FindPaneWithId(FourCC("TiSt"));
+    for (const Case& c : cases) {
+        ASSERT_NE(c.view, nullptr);
+        LPane* field = c.view->FindPaneWithId(c.field);
+        ASSERT_NE(field, nullptr);
+        LStr255 text;
+        ASSERT_TRUE(field->GetHelpString(0, text)) << c.item;
+        EXPECT_EQ(Text(text), Text(LStr255(3010, c.item)));
+    }
+}
+
+// Command 4491 hides the side strip and the toolbar slides away with it; both come back
+// together. A toolbar already hidden by 4490 stays hidden while the strip goes.
+TEST_F(SceneToolbarRun, TheToolbarFollowsTheSideStrip) {
+    LPane* strip = window->FindPaneWithId(kSceneTabsPaneID);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->IsVisible());
+    ASSERT_TRUE(toolbar->IsVisible());
+    int32_t left = 0, top = 0;
+    toolbar->CopyFrameLocation(left, top);
+    EXPECT_TRUE(window->HandleCommand(cmd_ShowAllControls, nullptr));
+    EXPECT_FALSE(strip->IsVisible());
+    EXPECT_FALSE(toolbar->IsVisible());
+    int32_t hiddenLeft = 0, hiddenTop = 0;
+    toolbar->CopyFrameLocation(hiddenLeft, hiddenTop);
+    EXPECT_EQ(hiddenTop, top - 30);
+    EXPECT_TRUE(window->HandleCommand(cmd_ShowAllControls, nullptr));
+    EXPECT_TRUE(strip->IsVisible());
+    EXPECT_TRUE(toolbar->IsVisible());
+    int32_t backLeft = 0, backTop = 0;
+    toolbar->CopyFrameLocation(backLeft, backTop);
+    EXPECT_EQ(backTop, top);
+
+    EXPECT_TRUE(window->HandleCommand(cmd_HideShowToolbar, nullptr));
+    ASSERT_FALSE(toolbar->IsVisible());
+    EXPECT_TRUE(window->HandleCommand(cmd_ShowAllControls, nullptr));
+    EXPECT_FALSE(strip->IsVisible());
+    EXPECT_FALSE(toolbar->IsVisible());
+    toolbar->CopyFrameLocation(hiddenLeft, hiddenTop);
+    EXPECT_EQ(hiddenTop, top - 30);
+    EXPECT_TRUE(window->HandleCommand(cmd_ShowAllControls, nullptr));
+    EXPECT_TRUE(strip->IsVisible());
+    EXPECT_TRUE(toolbar->IsVisible());
+}
+
+// The View menu's item: its command sent as the menu sends it hides the toolbar, and the
+// refreshed item then offers to show it.
+TEST_F(SceneToolbarRun, TheViewMenuItemHidesTheToolbarAndThenOffersToShowIt) {
+    // The edition's menu bar, as the program makes it before its windows.
+    std::unique_ptr<LMenuBar> owned;
+    if (LMenuBar::GetCurrent() == nullptr) owned = std::make_unique<LMenuBar>(TProduct::Get(true)->GetMenuBarID());
+    LMenuBar* bar = LMenuBar::GetCurrent();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->GetBarHandle(), nullptr);
+    auto itemText = [&] {
+        char text[256] = {0};
+        GetMenuStringA(bar->GetBarHandle(), cmd_HideShowToolbar, text, sizeof text, MF_BYCOMMAND);
+        return std::string(text);
+    };
+    ASSERT_TRUE(RefreshMenuBarFromTarget(LCommander::GetTarget()));
+    EXPECT_EQ(itemText(), Text(LStr255(10175, 5)));
+    SendMessageA(window->GetWindowHandle(), WM_COMMAND, MAKEWPARAM(cmd_HideShowToolbar, 0), 0);
+    EXPECT_FALSE(toolbar->IsVisible());
+    ASSERT_TRUE(RefreshMenuBarFromTarget(LCommander::GetTarget()));
+    EXPECT_EQ(itemText(), Text(LStr255(10175, 6)));
+    SendMessageA(window->GetWindowHandle(), WM_COMMAND, MAKEWPARAM(cmd_HideShowToolbar, 0), 0);
+    EXPECT_TRUE(toolbar->IsVisible());
 }
 
 }  // namespace

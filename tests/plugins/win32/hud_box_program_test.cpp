@@ -242,10 +242,10 @@ protected:
     }
 };
 
-// Off: the display decides to draw and DrawHoverInfo answers true over Vega after the delay,
-// yet no pixel of the title colour is read back where the box belongs (over bare sky, with
-// the same reading, it is). Whether a redraw of the star's scene wipes it at once is open.
-TEST_F(HUDBoxOverAStar, DISABLED_TheBoxComesAfterTheDelayAndLeavingRestoresTheSky) {
+// Over a star the scene redraws while the box is up: the box must be drawn into the frame
+// (a box drawn on the window during the frame was wiped by the frame's copy), and leaving
+// must restore every pixel it drew.
+TEST_F(HUDBoxOverAStar, TheBoxComesAfterTheDelayAndLeavingRestoresTheSky) {
     const POINT at = LookAtVega();
     caelix_test::MovePointer(OffTheScene());
     Tick();
