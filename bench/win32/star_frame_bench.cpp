@@ -132,15 +132,18 @@ int main(int argc, char** argv) {
     const double noHookMs = median(without), oneHookMs = median(with);
     std::printf("GDI, 60 degrees, %d stars: one empty draw hook / none %.3f (medians of %d rounds: %.2f ms against %.2f ms)\n",
                 int(hookStars), oneHookMs / noHookMs, kRounds, oneHookMs, noHookMs);
-    // The GDI frame without the star layer: what the scene costs by itself.
+    // The frame without the star layer: what the scene costs by itself.
+    auto timeWithoutStars = [&](bool openGL, double (&ms)[2]) {
+        layer->Options().SetEnabled(false);
+        for (int f = 0; f < 2; ++f) {
+            scene->SetFieldOfView(fields[f] * std::numbers::pi / 180.0, false);
+            scene->GetProjector().SetGazeDirection(4, TCartesian(0.0, -0.8737, -0.4838), true);
+            ms[f] = TimeFrames(*scene, *layer, frames, openGL).ms;
+        }
+        layer->Options().SetEnabled(true);
+    };
     double starsOff[2] = {};
-    layer->Options().SetEnabled(false);
-    for (int f = 0; f < 2; ++f) {
-        scene->SetFieldOfView(fields[f] * std::numbers::pi / 180.0, false);
-        scene->GetProjector().SetGazeDirection(4, TCartesian(0.0, -0.8737, -0.4838), true);
-        starsOff[f] = TimeFrames(*scene, *layer, frames, false).ms;
-    }
-    layer->Options().SetEnabled(true);
+    timeWithoutStars(false, starsOff);
     // GDI; OpenGL; OpenGL with fast stars; the same with the preset's polygon smoothing
     // switched off behind the drawer's preset cache, to show what the smoothing costs.
     constexpr int kPasses = 4;
@@ -163,15 +166,8 @@ int main(int argc, char** argv) {
             times[pass][f] = TimeFrames(*scene, *layer, frames, pass > 0);
         }
     }
-    // The OpenGL frame without the star layer.
     double glStarsOff[2] = {};
-    layer->Options().SetEnabled(false);
-    for (int f = 0; f < 2; ++f) {
-        scene->SetFieldOfView(fields[f] * std::numbers::pi / 180.0, false);
-        scene->GetProjector().SetGazeDirection(4, TCartesian(0.0, -0.8737, -0.4838), true);
-        glStarsOff[f] = TimeFrames(*scene, *layer, frames, true).ms;
-    }
-    layer->Options().SetEnabled(true);
+    timeWithoutStars(true, glStarsOff);
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* names[] = {"GDI", "OpenGL", "OpenGL, fast stars", "fast, no smoothing"};
     for (int f = 0; f < 2; ++f)
