@@ -73,6 +73,7 @@ void BM_StarCatalogueFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(memory.data());
     }
     state.counters["stars"] = layer.GetStarsDrawn();
+    state.counters["outside"] = layer.GetStarsOutside();
 }
 BENCHMARK(BM_StarCatalogueFrame)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond);
 

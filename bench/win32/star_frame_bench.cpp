@@ -2,7 +2,9 @@
 // software frame copied to the window) and through the scene's OpenGL drawer (sprites in one
 // batch, with the fast-star preference off as the program starts and on), at a 60 and a 120
 // degree field towards the centre of the Milky Way; and, through GDI at 60 degrees, the frame
-// time with one empty plug-in draw hook against none. The star sprite is the program's
+// time with one empty plug-in draw hook against none. Each line gives the star layer's own
+// passes (chunks, projection, plotting or sprite gathering) beside the whole frame, and the
+// frames without the star layer show what the scene costs by itself. The star sprite is the program's
 // "StarImageFULL.pct" beside the catalogue (the program's data folder holds both), else a
 // generated one.
 // Usage (under wine on Xvfb): caelix_star_frame_bench Stars.dat [frames]
@@ -51,6 +53,7 @@ std::unique_ptr<TChunkedDI> OpenCatalogue(const std::string& path) {
 struct Timing {
     double ms = 0.0;
     int32_t stars = 0;
+    double layerMs = 0.0;   // the star layer's own passes (chunks, projection, plotting)
 };
 
 Timing TimeFrames(TScene& scene, TStarLayer& layer, int frames, bool openGL) {
@@ -60,10 +63,14 @@ Timing TimeFrames(TScene& scene, TStarLayer& layer, int frames, bool openGL) {
         if (openGL) glFinish();
     };
     frame();   // first use: chunks mapped in, the sprite uploaded
+    double layerMs = 0.0;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) frame();
+    for (int i = 0; i < frames; ++i) {
+        frame();
+        layerMs += layer.GetTotalTime();
+    }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return Timing{ms / frames, layer.GetStarsDrawn()};
+    return Timing{ms / frames, layer.GetStarsDrawn(), layerMs / frames};
 }
 
 // A draw hook that does nothing with the stars it sees.
@@ -125,6 +132,18 @@ int main(int argc, char** argv) {
     const double noHookMs = median(without), oneHookMs = median(with);
     std::printf("GDI, 60 degrees, %d stars: one empty draw hook / none %.3f (medians of %d rounds: %.2f ms against %.2f ms)\n",
                 int(hookStars), oneHookMs / noHookMs, kRounds, oneHookMs, noHookMs);
+    // The frame without the star layer: what the scene costs by itself.
+    auto timeWithoutStars = [&](bool openGL, double (&ms)[2]) {
+        layer->Options().SetEnabled(false);
+        for (int f = 0; f < 2; ++f) {
+            scene->SetFieldOfView(fields[f] * std::numbers::pi / 180.0, false);
+            scene->GetProjector().SetGazeDirection(4, TCartesian(0.0, -0.8737, -0.4838), true);
+            ms[f] = TimeFrames(*scene, *layer, frames, openGL).ms;
+        }
+        layer->Options().SetEnabled(true);
+    };
+    double starsOff[2] = {};
+    timeWithoutStars(false, starsOff);
     // GDI; OpenGL; OpenGL with fast stars; the same with the preset's polygon smoothing
     // switched off behind the drawer's preset cache, to show what the smoothing costs.
     constexpr int kPasses = 4;
@@ -147,14 +166,20 @@ int main(int argc, char** argv) {
             times[pass][f] = TimeFrames(*scene, *layer, frames, pass > 0);
         }
     }
+    double glStarsOff[2] = {};
+    timeWithoutStars(true, glStarsOff);
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* names[] = {"GDI", "OpenGL", "OpenGL, fast stars", "fast, no smoothing"};
     for (int f = 0; f < 2; ++f)
         for (int pass = 0; pass < kPasses; ++pass) {
             const Timing& t = times[pass][f];
-            std::printf("%3.0f degrees, %7d stars, %-19s %8.2f ms per frame (%6.2f fps), frame time / GDI's %.3f\n",
-                        fields[f], int(t.stars), names[pass], t.ms, 1000.0 / t.ms, t.ms / times[0][f].ms);
+            std::printf("%3.0f degrees, %7d stars, %-19s %8.2f ms per frame (%6.2f fps), frame time / GDI's %.3f, "
+                        "star passes %.2f ms\n",
+                        fields[f], int(t.stars), names[pass], t.ms, 1000.0 / t.ms, t.ms / times[0][f].ms, t.layerMs);
         }
+    for (int f = 0; f < 2; ++f)
+        std::printf("%3.0f degrees, stars off: GDI %.2f ms, OpenGL %.2f ms per frame\n", fields[f], starsOff[f],
+                    glStarsOff[f]);
     std::printf("renderer: %s\n", renderer != nullptr ? renderer : "?");
     delete scene;
     SetOpenGLServices(nullptr);

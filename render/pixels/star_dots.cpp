@@ -2,6 +2,7 @@
 #include "render/pixels/colour_ops.h"
 #include "render/pixels/pixel_formats.h"
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -11,6 +12,22 @@ constexpr int32_t kSlope = 45952;   // trunc((65536 - offset) / (65536 - knee) x
 
 // The weight in 24ths, rounded.
 uint32_t LevelOf(uint32_t weight) { return (((weight * 48) >> 16) + 1) >> 1; }
+
+// The three colour channels of two 32-bit pixels added with saturation (the top byte
+// cleared), as the block's own addition does.
+inline uint32_t AddSaturated32(uint32_t a, uint32_t b) {
+    uint32_t result = 0;
+    for (int shift = 0; shift <= 16; shift += 8)
+        result |= std::min(((a >> shift) & 0xFFu) + ((b >> shift) & 0xFFu), 0xFFu) << shift;
+    return result;
+}
+
+inline uint32_t Scaled32(uint32_t factor, uint32_t pixel) {
+    uint32_t result = 0;
+    for (int shift = 0; shift <= 16; shift += 8)
+        result |= uint32_t((uint64_t((pixel >> shift) & 0xFFu) * factor) >> 16) << shift;
+    return result;
+}
 
 }  // namespace
 
@@ -63,6 +80,10 @@ void TStarDotPlotter::PlotStarSquare(int32_t size, int32_t v, int32_t h, uint32_
     if (!mLevels.built) mLevels.Build(mBlock);
     const int32_t half = size >> 1;
     const int32_t top = v - half, bottom = v + half, left = h - half, right = h + half;
+    if (mBlock.pixelShift == 2) {
+        PlotSquare32(top, bottom, left, right, colour);
+        return;
+    }
     for (int32_t pv = top >> 8; pv <= bottom >> 8; ++pv) {
         const int32_t wv = std::min(256, bottom - 256 * pv) - std::max(0, top - 256 * pv);
         for (int32_t ph = left >> 8; ph <= right >> 8; ++ph) {
@@ -74,6 +95,44 @@ void TStarDotPlotter::PlotStarSquare(int32_t size, int32_t v, int32_t h, uint32_
                 PlotGreyCoverage(ph, pv, weight);
             else
                 PlotColouredCoverage(ph, pv, weight, colour);
+        }
+    }
+}
+
+// The 32-bit square with the pixels it covers found once: each pixel gets what the
+// per-pixel coverage functions give it, without their per-pixel checks and calls.
+void TStarDotPlotter::PlotSquare32(int32_t top, int32_t bottom, int32_t left, int32_t right, uint32_t colour) {
+    if (!mBlock.IsDrawable()) return;
+    // Locals: the pixel stores could otherwise alias the block's fields.
+    uint8_t* const base = mBlock.base;
+    const int64_t rowBytes = mBlock.rowBytes, originH = mBlock.originH, originV = mBlock.originV;
+    const uint32_t white = mLevels.white;
+    const int64_t firstV = std::max<int64_t>(top >> 8, originV);
+    const int64_t lastV = std::min<int64_t>(bottom >> 8, originV + mBlock.height - 1);
+    const int64_t firstH = std::max<int64_t>(left >> 8, originH);
+    const int64_t lastH = std::min<int64_t>(right >> 8, originH + mBlock.width - 1);
+    for (int64_t pv = firstV; pv <= lastV; ++pv) {
+        const int64_t wv = std::min<int64_t>(256, bottom - 256 * pv) - std::max<int64_t>(0, top - 256 * pv);
+        if (wv <= 0) continue;
+        uint8_t* row = base + (pv - originV) * rowBytes;
+        for (int64_t ph = firstH; ph <= lastH; ++ph) {
+            const int64_t wh = std::min<int64_t>(256, right - 256 * ph) - std::max<int64_t>(0, left - 256 * ph);
+            if (wh <= 0) continue;
+            const uint32_t weight = uint32_t(wv * wh);
+            uint8_t* p = row + ((ph - originH) << 2);
+            uint32_t pixel;
+            std::memcpy(&pixel, p, 4);
+            if (colour == 0) {
+                const uint32_t level = weight >= 65536 ? 24 : LevelOf(weight);
+                pixel = level < 24 ? AddSaturated32(pixel, mLevels.levels[level]) : white;
+            } else if (weight >= 65536) {
+                pixel = AddSaturated32(pixel, colour);
+            } else {
+                const uint32_t scaled = Scaled32(StarBrightnessCurve(weight), colour);
+                if (scaled == 0) continue;
+                pixel = AddSaturated32(pixel, scaled);
+            }
+            std::memcpy(p, &pixel, 4);
         }
     }
 }

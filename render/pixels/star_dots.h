@@ -33,6 +33,7 @@ public:
     void PlotGreyCoverage(int32_t h, int32_t v, uint32_t weight);
 
 private:
+    void PlotSquare32(int32_t top, int32_t bottom, int32_t left, int32_t right, uint32_t colour);
     void PlotGreyIndexed(int32_t h, int32_t v, uint32_t weight);
 
     const TPixelBlock& mBlock;

@@ -2,6 +2,8 @@
 #include "render/pixels/pixel_formats.h"
 #include "render/pixels/star_dots.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -121,6 +123,51 @@ TEST(StarDotTest, DotsAcrossTheEdgesPlotOnlyTheirInsidePart) {
     EXPECT_EQ(s.At(3, 3), 0x00FFFFFFu);
     EXPECT_EQ(s.At(1, 1), 0u);
     EXPECT_EQ(s.CountLit(), 2);
+}
+
+// A 32-bit square gives each pixel just what its coverage gives it through the per-pixel
+// functions: on a lit background (saturation, the alpha byte), on a block whose first pixel
+// is not at world (0, 0), and across each of its edges.
+TEST(StarDotTest, SquaresOn32BitBlocksMatchPerPixelCoverage) {
+    struct Case { int32_t size, v, h; uint32_t colour; bool changes; };
+    const Case cases[] = {{256, Px(12), Px(7), 0, true},
+                          {300, 12 * 256 + 40, 7 * 256 + 250, 0x00F08010, true},
+                          {1023, Px(10), Px(10), 0, true},
+                          {700, 5 * 256 + 3, 5 * 256 + 200, 0x00FFFFFF, true},
+                          {900, Px(5), Px(20), 0x00406080, true},   // across the right edge
+                          {900, Px(16), Px(4), 0, true},            // across the bottom-left corner
+                          {5000, Px(4), Px(4), 0x00FFFFFF, true},   // over the top-left corner
+                          {900, Px(30), Px(30), 0, false},          // wholly outside
+                          {90, Px(11), Px(11), 0x00010101, false}};  // too faint to add a step
+    auto fill = [](Surface& s) {
+        s.block.originH = 5;
+        s.block.originV = 4;
+        for (size_t i = 0; i < s.memory.size(); i += 4) {
+            const uint32_t pixel = 0xFF000000u | uint32_t(i * 2654435761u >> 8 & 0x00F0F0F0u);
+            std::memcpy(&s.memory[i], &pixel, 4);
+        }
+    };
+    for (const Case& c : cases) {
+        Surface fast(kPixelFormatBGRA, 14, 12), reference(kPixelFormatBGRA, 14, 12);
+        fill(fast);
+        fill(reference);
+        fast.Plotter().PlotStarSquare(c.size, c.v, c.h, c.colour);
+        auto plotter = reference.Plotter();
+        const int32_t half = c.size >> 1;
+        const int32_t top = c.v - half, bottom = c.v + half, left = c.h - half, right = c.h + half;
+        for (int32_t pv = top >> 8; pv <= bottom >> 8; ++pv)
+            for (int32_t ph = left >> 8; ph <= right >> 8; ++ph) {
+                const int32_t wv = std::min(256, bottom - 256 * pv) - std::max(0, top - 256 * pv);
+                const int32_t wh = std::min(256, right - 256 * ph) - std::max(0, left - 256 * ph);
+                if (wv <= 0 || wh <= 0) continue;
+                if (c.colour == 0) plotter.PlotGreyCoverage(ph, pv, uint32_t(wv * wh));
+                else plotter.PlotColouredCoverage(ph, pv, uint32_t(wv * wh), c.colour);
+            }
+        EXPECT_EQ(fast.memory, reference.memory) << c.size << " at " << c.v << "," << c.h;
+        Surface untouched(kPixelFormatBGRA, 14, 12);
+        fill(untouched);
+        EXPECT_EQ(fast.memory != untouched.memory, c.changes) << c.size << " at " << c.v << "," << c.h;
+    }
 }
 
 }  // namespace
