@@ -169,7 +169,7 @@ protected:
         std::filesystem::copy_file(caelix_test::ProgramFolder() + "Shipped Views/Factory Settings/Options.txt",
                                    factory + "Options.txt");
     }
-    bool StarNamesShown() { return Stars().AreLabelsShown(); }
+    bool StarNamesShown() { return dynamic_cast<TLabelOptions&>(Stars()).AreLabelsShown(); }
 };
 
 TEST_F(WhiteSkyModeShipped, TheShippedPrintOptionsNameTheStars) {
