@@ -29,7 +29,7 @@ host_outputs() {
     caelix_constellation_resources caelix_scenery_files caelix_panorama_files caelix_event_files
   cmake --build "$out/host" -j "$jobs" --target caelix_theme_texture_files
   cmake --build "$out/host" -j "$jobs" --target caelix_star_sprite_file caelix_galaxy_catalogue caelix_messier_list \
-    caelix_ngc_catalogue caelix_object_lists caelix_button_strip_files
+    caelix_ngc_catalogue caelix_object_lists caelix_button_strip_files caelix_shipped_view_files
   cmake --build "$out/host" -j "$jobs" --target caelix_surface_files
 }
 configure_win() {

@@ -45,6 +45,10 @@ void TToolbarView::DrawContent() {
     QDRect r;
     if (!GetFrameRectLocal(r)) return;
     TTavrinGDI& gdi = TTavrinGDI::Get();
+    // The window class paints no background, so the strip between and around the controls
+    // is the toolbar's own to fill, in the window's colours.
+    ApplyWindowColours();
+    gdi.FillWithBackground(r);
     gdi.ResetPen();
     const TRGBColor rule{0xA3A3, 0xA3A3, 0xA3A3};
     gdi.SetDrawColor(&rule);

@@ -1,7 +1,7 @@
 #pragma once
 // TToolbarView ('xToo'): a strip of controls that slides out of sight and back by its own
 // height, taking its follower pane along (the follower grows into the freed space), and
-// draws a two-line rule along its bottom edge.
+// draws its background and a two-line rule along its bottom edge.
 #include "framework/commander/commander.h"
 #include "framework/views/view.h"
 

@@ -8,3 +8,5 @@ void ReportOptionFileFailure(int32_t code);
 // Asks before the view's options become the defaults; true when the user agrees.
 // Without a desktop nobody can agree.
 bool ConfirmSaveDefaultOptions();
+// The items of the saved-options submenu in the current menu bar; 0 without one.
+int16_t SavedOptionsMenuItemCount();

@@ -23,6 +23,9 @@ constexpr int32_t cmd_LabelsShownState = 5121;
 constexpr int32_t cmd_GoToGround = 4024;
 constexpr int32_t cmd_GoToDialog = 4015;
 constexpr int32_t cmd_RemoveOverlay = 5075;
+// The saved-options submenu's own item: offered once the submenu lists a saved file.
+constexpr int32_t cmd_SavedOptionsSubmenu = 4505;
+constexpr int16_t kBareSavedOptionsMenuItems = 3;
 // Always offered; whoever handles them stands further up the chain.
 constexpr int32_t kPassedUpCommands[] = {4020, 4504, 4804, 5112};
 constexpr int16_t kToggleTextsListID = 10175;
@@ -70,6 +73,10 @@ void TSituation::GetCommandStatus(CommandT command, bool& enabled, bool& usesMar
     if (command == cmd_ResetViewOptions || command == cmd_SaveViewOptionsAs || command == cmd_ApplyOtherOptions ||
         command == cmd_SaveViewOptionsAsDefault || (command >= cmd_FirstSavedOptions && command < cmd_SavedOptionsEnd)) {
         enabled = command == cmd_ResetViewOptions || UOptions::Get() != nullptr;
+        return;
+    }
+    if (command == cmd_SavedOptionsSubmenu) {
+        enabled = SavedOptionsMenuItemCount() > kBareSavedOptionsMenuItems;
         return;
     }
     if (command == cmd_GoToGround) {
@@ -125,6 +132,7 @@ bool TSituation::HandleCommand(CommandT command, void* parameter) {
         RemoveSceneOverlay();
         return true;
     }
+    if (command == cmd_SavedOptionsSubmenu) return true;   // nothing to do: the submenu opens itself
     if (HandleOptionFileCommand(command)) return true;
     if (command == cmd_ResetViewOptions || command == cmd_LabelsOnOff) {
         const bool shown = command == cmd_LabelsOnOff && LabelsShown(*this);

@@ -7,3 +7,4 @@ void UOptions::SaveFileAs() {}
 bool UOptions::ChooseAndApplyFile() { return false; }
 void UOptions::RebuildOptionFilesMenu() {}
 bool ConfirmSaveDefaultOptions() { return false; }
+int16_t SavedOptionsMenuItemCount() { return 0; }

@@ -54,6 +54,11 @@ bool ConfirmSaveDefaultOptions() {
                            kAlertHideButton) == kAlertAnswerOK;
 }
 
+int16_t SavedOptionsMenuItemCount() {
+    const LMenu* menu = FindSavedOptionsMenu();
+    return menu != nullptr ? int16_t(menu->ItemCount()) : 0;
+}
+
 void UOptions::SaveFileAs() {
     std::string folder;
     if (!ResolveOptionsFolder(true, folder)) return;

@@ -111,9 +111,9 @@ TEST_F(SkyButtonBarRun, TheOrlinWindowCarriesTheThirtySevenButtonsAboveItsConten
     EXPECT_EQ(contentHeight, client.bottom - height);
 }
 
-// Off: with the bar shown, the top four rows of the time bar stay unpainted at its sides
-// (black where the window without the bar shows the bar's edge); the middle is drawn right.
-TEST_F(SkyButtonBarRun, DISABLED_TheContentIsDrawnBelowTheBarAsItIsWithoutIt) {
+// The time bar's strip between its controls is painted, below the button bar as without it
+// (it once showed whatever the screen held there: black below the bar).
+TEST_F(SkyButtonBarRun, TheContentIsDrawnBelowTheBarAsItIsWithoutIt) {
     ASSERT_NE(window, nullptr);
     HWND native = window->GetWindowHandle();
     HWND bar = window->GetToolbarWindow();

@@ -14,6 +14,7 @@
 #include "scene/situation/situation.h"
 #include "stars/options/star_options.h"
 #include "tests/app/win32/program_run_support.h"
+#include "tests/support/test_environment.h"
 
 namespace {
 
@@ -156,6 +157,30 @@ TEST_F(WhiteSkyModeAdvanced, ChangesMadeInTheModeAreThereTheNextTime) {
     EXPECT_TRUE(Stars().IsEnabled());
     Toggle(true);
     EXPECT_FALSE(Stars().IsEnabled());
+}
+
+// The print option file the program ships: a first start puts it into the options folder,
+// and White Sky with Ctrl shows the star names it asks for, until the mode ends.
+class WhiteSkyModeShipped : public WhiteSkyMode {
+protected:
+    void PrepareEditionFolders() override {
+        const std::string factory = DataFolder() + "Factory Settings/";
+        std::filesystem::create_directories(factory);
+        std::filesystem::copy_file(caelix_test::ProgramFolder() + "Shipped Views/Factory Settings/Options.txt",
+                                   factory + "Options.txt");
+    }
+    bool StarNamesShown() { return dynamic_cast<TLabelOptions&>(Stars()).AreLabelsShown(); }
+};
+
+TEST_F(WhiteSkyModeShipped, TheShippedPrintOptionsNameTheStars) {
+    FSSpec spec;
+    ASSERT_TRUE(UOptions::Get()->FindNamedOptionsFile(spec));
+    ASSERT_FALSE(StarNamesShown());
+    Toggle(true);
+    EXPECT_TRUE(StarNamesShown());
+    EXPECT_TRUE(Stars().IsEnabled());
+    Toggle(true);
+    EXPECT_FALSE(StarNamesShown());
 }
 
 }  // namespace

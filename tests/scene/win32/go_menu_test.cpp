@@ -63,6 +63,16 @@ TEST_F(GoMenuFolder, EntriesFollowTheirOrderPrefixes) {
     }
 }
 
+// The sample views shipped in the Go folder, as the build writes them.
+TEST_F(GoMenuFolder, TheShippedSampleViewsAreListedInTheirOrder) {
+    const std::string shipped = caelix_test::ProgramFolder() + "Shipped Views\\Go\\";
+    ASSERT_TRUE(std::filesystem::is_directory(shipped)) << shipped;
+    go.FillMenu(*menu, shipped);
+    const std::vector<std::string> expected{"Constellations", "Bright Star Names", "Sky Grids", "Planets and Comets"};
+    EXPECT_EQ(Texts(*menu), expected);
+    EXPECT_EQ(go.GetRecords().size(), expected.size());
+}
+
 TEST_F(GoMenuFolder, AShortcutBackUpTheTreeIsNotFollowedAgain) {
     const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     std::filesystem::create_directories(root + "Deep");

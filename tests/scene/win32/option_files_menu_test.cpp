@@ -138,6 +138,28 @@ TEST_F(OptionFilesMenu, AtMostFortyNineFilesAreListed) {
     EXPECT_FALSE(Command(4750));   // not a command of the situation
 }
 
+// The submenu's own item is offered once a saved file is listed, and does nothing itself.
+TEST_F(OptionFilesMenu, TheSubmenuItemIsOfferedOnceAFileIsListed) {
+    auto offered = [&] {
+        bool enabled = true, usesMark = false;
+        uint16_t mark = 0;
+        unsigned char text[256] = {0};
+        situation->QueryCommandStatus(4505, enabled, usesMark, mark, text);
+        return enabled;
+    };
+    manager->RebuildOptionFilesMenu();
+    ASSERT_EQ(Items().size(), 3u);
+    EXPECT_FALSE(offered());
+    Save("Only.txt", false);
+    manager->RebuildOptionFilesMenu();
+    ASSERT_EQ(Items().size(), 5u);
+    EXPECT_TRUE(offered());
+    const bool modified = situation->IsModified();
+    EXPECT_TRUE(Command(4505));
+    EXPECT_TRUE(Stars().IsEnabled());
+    EXPECT_EQ(situation->IsModified(), modified);
+}
+
 // "Save View Options As Default" asks first; agreed, the view's options are what "Default"
 // brings back, as one undoable step. Refused, no default file is written.
 TEST_F(OptionFilesMenu, TheViewSavedAsDefaultIsWhatDefaultBringsBack) {

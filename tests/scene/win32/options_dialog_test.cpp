@@ -3,6 +3,7 @@
 // with its document closes the dialog without touching the gone situation.
 #include <algorithm>
 
+#include "app/program/program_classes.h"
 #include "foundation/messaging/command_status.h"
 #include "framework/controls/control.h"
 #include "scene/options/options_manager.h"
@@ -23,6 +24,8 @@ protected:
     void SetUp() override {
         SceneWindowTest::SetUp();
         if (HasFatalFailure()) return;
+        // The buttons and boxes of the layout too, not only when an earlier test registered them.
+        RegisterProgramClasses();
         RegisterOptionsDialogClasses();
         program.Add(9000, 9000, "Stars");
         situation = std::make_unique<TSituation>();
