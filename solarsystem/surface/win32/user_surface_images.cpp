@@ -18,24 +18,22 @@ constexpr int16_t kSolarSystemTexts = 10042;
 constexpr int16_t kMapsFolderItem = 36;
 constexpr int32_t kSmallestSide = 25, kLargestSide = 4000;
 
-std::string gFolder;
 std::unique_ptr<TTiledImageList> gImages;
 std::string gScannedLocation;   // the preferences folder the list was made for
 
-TTiledImageList& Images() {
+// The folder is made only when a picture is added (create), not when one is looked for.
+TTiledImageList& Images(bool create = false) {
     std::string location;
     int16_t status = 0;
     FolderKindLocation(kPreferencesFolderKind, location, status);
     // A new preferences folder (a new user, a test) has its own pictures.
-    if (gImages && gFolder.empty() && location != gScannedLocation) gImages.reset();
-    if (!gImages) {
+    if (gImages && location != gScannedLocation) gImages.reset();
+    if (!gImages || (create && gImages->Folder().empty())) {
         gScannedLocation = location;
         gImages = std::make_unique<TTiledImageList>();
-        std::string folder = gFolder;
-        if (folder.empty() &&
-            !ResolveFolderKind(kPreferencesFolderKind, LStr255(kSolarSystemTexts, kMapsFolderItem), true, folder))
-            folder.clear();
-        if (!folder.empty()) gImages->ScanFolder(folder, false);
+        std::string folder;
+        if (ResolveFolderKind(kPreferencesFolderKind, LStr255(kSolarSystemTexts, kMapsFolderItem), create, folder))
+            gImages->ScanFolder(folder, false);
     }
     return *gImages;
 }
@@ -81,7 +79,7 @@ bool HasUserImage(const LString& bodyName) { return FindUserImage(bodyName) != n
 bool AddUserImageFromClipboard(const LString& bodyName) {
     const std::string stem = UserImageStem(bodyName);
     const std::string before = FileOf(stem);
-    if (!Images().AddFromClipboard(stem + ".pct")) return false;
+    if (!Images(true).AddFromClipboard(stem + ".pct")) return false;
     DropReplaced(before, stem);
     return true;
 }
@@ -94,7 +92,7 @@ bool AddUserImageFromFile(const std::string& file, const LString& bodyName) {
         return false;
     const std::string stem = UserImageStem(bodyName);
     const std::string before = FileOf(stem);
-    if (!Images().AddFromFile(file, stem + extension)) return false;
+    if (!Images(true).AddFromFile(file, stem + extension)) return false;
     DropReplaced(before, stem);
     return true;
 }
@@ -112,10 +110,4 @@ bool IsUsablePictureFile(const std::string& file) {
         SystemBeep();
     }
     return usable;
-}
-
-void UseUserImageFolder(const std::string& folder) {
-    gFolder = folder;
-    if (!gFolder.empty() && gFolder.back() != '\\' && gFolder.back() != '/') gFolder += '\\';
-    gImages.reset();
 }

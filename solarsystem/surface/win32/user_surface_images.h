@@ -19,5 +19,3 @@ void RemoveUserImage(const LString& bodyName);
 std::string UserImageStem(const LString& bodyName);
 // Whether the file is a picture of 25 to 4000 pixels each way; two beeps when it is not.
 bool IsUsablePictureFile(const std::string& file);
-// Tests: the folder to use instead of the preferences folder's (empty: that one again).
-void UseUserImageFolder(const std::string& folder);
