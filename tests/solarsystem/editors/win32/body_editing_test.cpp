@@ -36,6 +36,11 @@ void TypeInto(TFloatField& field, const char* text) {
     caelix_test::PumpPending();
 }
 
+void Leave(TOEWindow& window) {
+    LCommander::ChangeTarget(&window);
+    caelix_test::PumpPending();
+}
+
 std::string WritePicture(const std::string& path, int width, int height) {
     PictPixels image;
     image.width = width;
@@ -86,12 +91,14 @@ TEST_F(BodyEditing, TypingIntoASlidersFieldEditsTheBody) {
     EXPECT_NEAR(elements->GetEccentricityAt(T), 0.9, 1e-9) << "each typed character edits the body at once";
     EXPECT_NEAR(elements->GetPerihelionDistanceAt(T), q, 1e-9 * q);
     EXPECT_DOUBLE_EQ(slider->GetHighValue(), 0.9);
+    EXPECT_EQ(FieldText(*field), "0.9") << "the text being typed is not rewritten under the caret";
+    Leave(*window);
+    EXPECT_EQ(FieldText(*field), "0.900000") << "the field writes its value out when left";
 
     TypeInto(*field, "-");   // no number yet: nothing changes
     EXPECT_NEAR(elements->GetEccentricityAt(T), 0.9, 1e-9);
-    LCommander::ChangeTarget(window);
-    caelix_test::PumpPending();
-    EXPECT_NEAR(elements->GetEccentricityAt(T), 0.9, 1e-9) << "leaving puts the last valid value back";
+    Leave(*window);
+    EXPECT_NEAR(elements->GetEccentricityAt(T), 0.9, 1e-9) << "a text that is no number puts the value back";
     EXPECT_EQ(FieldText(*field), "0.900000");
 
     // A slider's move writes the field, and that text is not heard back as a second edit.
