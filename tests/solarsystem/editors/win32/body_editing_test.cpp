@@ -1,6 +1,6 @@
 // Editing a body as a user does: typing into the number fields beside the sliders, the
 // File menu's new-body commands, and the body's own surface picture from a file or the
-// clipboard, cleared again.
+// clipboard, copied and cleared again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -164,6 +164,12 @@ TEST_F(BodyEditing, AChosenPictureBecomesTheBodysOwnAndIsRefusedWhenTooSmall) {
     EXPECT_TRUE(ClearEnabled(*window));
     ASSERT_NE(FindSurfaceImage(*body), nullptr) << "the body's globe wears it";
     EXPECT_EQ(Shown(*window), folder + stem + ".png");
+    // Copy puts the shown picture on the clipboard.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    Click(*window, FourCC("Cop1"));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_DIB));
 
     // The picture from the clipboard replaces it; the other file goes.
     PictPixels pasted;
