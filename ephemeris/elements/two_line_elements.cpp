@@ -43,6 +43,15 @@ std::string Fixed15(double value) {
     return text;
 }
 
+// The fixed text with blanks in front, so that the integer part takes the places the
+// standard layout gives it and the decimal point stands in its column.
+std::string PaddedFixed15(double value, size_t integerPlaces) {
+    std::string text = Fixed15(value);
+    const size_t point = text.find('.');
+    if (point != std::string::npos && point < integerPlaces) text.insert(0, integerPlaces - point, ' ');
+    return text;
+}
+
 std::string Integer(int32_t value) { return std::to_string(value); }
 
 }  // namespace
@@ -128,10 +137,7 @@ bool ComposeTwoLines(const TKeplerianElements& elements, std::string& line1, std
     const int32_t shortYear = int32_t(std::fmod(year, 100.0));
     PutTwoLineField(one, 19, 20, (shortYear < 10 ? " " : "") + Integer(shortYear));
     const double day = yearDay - 1000.0 * year;
-    std::string dayText = Fixed15(day);
-    if (day < 100.0) dayText.insert(0, 1, ' ');
-    if (day < 10.0) dayText.insert(0, 1, ' ');
-    PutTwoLineField(one, 21, 32, dayText.substr(0, 12));
+    PutTwoLineField(one, 21, 32, PaddedFixed15(day, 3).substr(0, 12));
     PutTwoLineField(one, 34, 43, Fixed15(elements.GetMeanMotionRate() / kRateToRadiansPerCenturySquared));
     PutTwoLineField(one, 45, 52, "xxxxxxxx");
     PutTwoLineField(one, 54, 61, "xxxxxxxx");
@@ -140,13 +146,15 @@ bool ComposeTwoLines(const TKeplerianElements& elements, std::string& line1, std
     one[68] = char('0' + TwoLineChecksum(one));
 
     PutTwoLineField(two, 3, 7, catalogue);
-    PutTwoLineField(two, 9, 16, Fixed15(elements.GetInclinationAt(T) * kRadiansToDegrees));
-    PutTwoLineField(two, 18, 25, Fixed15(elements.GetNodeAt(T) * kRadiansToDegrees));
+    // Angles as ###.#### and the mean motion as ##.######## (a decimal point in columns 12,
+    // 21, 38, 47 and 55), as strict readers of the layout check.
+    PutTwoLineField(two, 9, 16, PaddedFixed15(elements.GetInclinationAt(T) * kRadiansToDegrees, 3));
+    PutTwoLineField(two, 18, 25, PaddedFixed15(elements.GetNodeAt(T) * kRadiansToDegrees, 3));
     const std::string digits = eccentricity.substr(2, 7);
     two.replace(26, digits.size(), digits);
-    PutTwoLineField(two, 35, 42, Fixed15(elements.GetArgumentOfPerihelionAt(T) * kRadiansToDegrees));
-    PutTwoLineField(two, 44, 51, Fixed15(elements.GetMeanAnomalyAt(T) * kRadiansToDegrees));
-    PutTwoLineField(two, 53, 63, Fixed15(elements.GetMeanMotionAt(T) / kRevolutionsPerDayToRadiansPerCentury));
+    PutTwoLineField(two, 35, 42, PaddedFixed15(elements.GetArgumentOfPerihelionAt(T) * kRadiansToDegrees, 3));
+    PutTwoLineField(two, 44, 51, PaddedFixed15(elements.GetMeanAnomalyAt(T) * kRadiansToDegrees, 3));
+    PutTwoLineField(two, 53, 63, PaddedFixed15(elements.GetMeanMotionAt(T) / kRevolutionsPerDayToRadiansPerCentury, 2));
     PutTwoLineField(two, 64, 68, Integer(elements.GetRevolutionNumber()));
     two[68] = char('0' + TwoLineChecksum(two));
     line1 = std::move(one);

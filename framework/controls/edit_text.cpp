@@ -143,7 +143,9 @@ void LEditText::SetText(const void* bytes, int32_t length) {
     std::vector<char> text(begin, begin + std::max<int32_t>(length, 0));
     text.push_back('\0');
     SendMessageA(mNativeWindow, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.data()));
-    SelectAllText();
+    // Selected, not focused: text written by the program must not take the keyboard (and
+    // the target) from the field the user is typing in.
+    SendMessageA(mNativeWindow, EM_SETSEL, 0, -1);
     InvalidateFrame();
 }
 

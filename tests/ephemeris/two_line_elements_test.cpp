@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 constexpr double kEarthRadius = 4.2635212653763e-05;   // AU
@@ -151,6 +152,26 @@ TEST(TwoLineElements, ComposesFixedColumnsWithCorrectChecksums) {
     EXPECT_NEAR(again->GetEpochJD(), set->GetEpochJD(), 1e-7);
     EXPECT_NEAR(again->GetInclinationAt(0.0), set->GetInclinationAt(0.0), 1e-6);
     EXPECT_NEAR(again->GetMeanMotionAt(again->GetEpoch()), set->GetMeanMotionAt(set->GetEpoch()), 1e-3);
+}
+
+// The standard layout fixes each number's decimal point (###.#### for the angles,
+// ##.######## for the mean motion), and strict readers check those columns: a small angle
+// is written with blanks in front, not with a decimal more.
+TEST(TwoLineElements, ComposesEachNumberWithItsPointInTheStandardColumn) {
+    for (const auto& [one0, two0] : {std::pair{kIss1, kIss2}, std::pair{kHst1, kHst2}}) {
+        const auto set = Read(one0, two0);
+        std::string one, two, why;
+        ASSERT_TRUE(ComposeTwoLines(*set, one, two, &why)) << why;
+        EXPECT_EQ(one[23], '.') << one;   // the epoch's day
+        for (size_t at : {11u, 20u, 37u, 46u, 54u}) EXPECT_EQ(two[at], '.') << at << ": " << two;
+        for (size_t at : {7u, 16u, 25u, 33u, 42u, 51u}) EXPECT_EQ(two[at], ' ') << at << ": " << two;
+        // The same numbers as the set read, to the last written digit (values are truncated).
+        const std::string original(two0);
+        for (const auto& [first, width] : {std::pair{8u, 8u}, {17u, 8u}, {34u, 8u}, {43u, 8u}, {52u, 11u}})
+            EXPECT_NEAR(std::stod(two.substr(first, width)), std::stod(original.substr(first, width)),
+                        width == 8u ? 1.01e-4 : 1.01e-8)
+                << two;
+    }
 }
 
 TEST(TwoLineElements, RefusesToComposeAnOpenOrbit) {

@@ -1,9 +1,14 @@
 // Sliders with their number fields, and the plain number fields of the element editors.
 #include "solarsystem/editors/win32/linked_sliders.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "foundation/messaging/broadcaster.h"
 #include "framework/views/view.h"
 #include "panels/neo_slider.h"
+#include "panels/widgets/number_text.h"
 #include "panels/widgets/validated_fields.h"
 
 namespace {
@@ -13,6 +18,15 @@ TNeoSlider* SliderOf(LView& view, uint32_t id) { return dynamic_cast<TNeoSlider*
 TFloatField* FieldOf(LView& view, const TNeoSlider& slider) {
     if (slider.GetHighFieldID() == 0) return nullptr;
     return dynamic_cast<TFloatField*>(view.FindPaneWithId(PaneIDT(slider.GetHighFieldID())));
+}
+
+// The field the user is typing in.
+bool IsBeingTyped(const TFloatField& field) { return LCommander::GetTarget() == &field; }
+
+// Whether the field's text already says the value, to the field's decimals.
+bool TextSays(TFloatField& field, double value) {
+    const double shown = ReadRealText(field.GetTextString());
+    return std::isfinite(shown) && std::fabs(shown - value) <= 0.5 * std::pow(10.0, -std::max<int>(field.GetDecimals(), 0));
 }
 
 }  // namespace
@@ -31,7 +45,12 @@ void SetLinkedValue(LView& view, uint32_t id, double value) {
     if (slider == nullptr) return;
     slider->SetUnbounded(true);
     slider->SetHighValue(value, true);
-    if (TFloatField* field = FieldOf(view, *slider)) field->SetValue(value);
+    TFloatField* field = FieldOf(view, *slider);
+    if (field == nullptr) return;
+    // What the user is typing stays as typed while it says the value (a limited value is
+    // written back); the field writes its own value out when it is left.
+    if (IsBeingTyped(*field) && TextSays(*field, value)) return;
+    field->SetValue(value);
 }
 
 void ListenToLinked(LView& view, uint32_t id, LListener* listener) {
@@ -48,9 +67,14 @@ bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& 
     const intptr_t sender = message.GetSecondValue();
     if (field != nullptr && sender == reinterpret_cast<intptr_t>(static_cast<LControl*>(field))) {
         // Only what the user types counts: the field also announces the text written into it
-        // when the slider moves, which would come back as a second, stale change.
-        if (LCommander::GetTarget() != field) return false;
-        value = field->GetValue();
+        // when the slider moves, which would come back as a second, stale change. A text
+        // that is no number yet (being typed) changes nothing.
+        if (!IsBeingTyped(*field)) return false;
+        // An empty text is no number yet, and a text that says the slider's value is no
+        // change (the field says its value again when it loses the target).
+        const std::string text = field->GetTextString();
+        value = ReadRealText(text);
+        if (text.empty() || !std::isfinite(value) || TextSays(*field, slider->GetHighValue())) return false;
         slider->SetUnbounded(true);
         slider->SetHighValue(value, false);
         slider->InvalidateFrame();

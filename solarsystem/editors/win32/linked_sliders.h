@@ -9,12 +9,14 @@ class TMessage;
 
 // Marks the slider unbounded, sets its range and value, and writes its field.
 void FillLinkedSlider(LView& view, uint32_t id, double minimum, double maximum, double value);
-// A new value in the slider and its field.
+// A new value in the slider and its field; a field being typed in keeps its text while
+// that text says the value.
 void SetLinkedValue(LView& view, uint32_t id, double value);
 // Listens to the slider and its field.
 void ListenToLinked(LView& view, uint32_t id, LListener* listener);
 // The value the message brings, from the slider or from its field; the other is brought in
-// step. False when the view has no such slider, or the field announced text it was given.
+// step. False when the view has no such slider, or the field's text is not the user's new
+// number (text written into it, an empty or unfinished text, the slider's own value).
 bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& value);
 // A plain number field's value and text.
 bool ReadFloatField(LView& view, uint32_t id, double& value);

@@ -72,7 +72,11 @@ const std::vector<TOEWindow*>& TOEWindow::GetOpenWindows() { return gOpenWindows
 
 void TOEWindow::SetCaption(const LString& text) { LWindow::SetCaption(text); }
 
-void TOEWindow::ActivatePane() { LWindow::ActivatePane(); }
+void TOEWindow::ActivatePane() {
+    // A picture put on the clipboard meanwhile can be pasted.
+    UpdatePictureButtons();
+    LWindow::ActivatePane();
+}
 
 void TOEWindow::OnCreationComplete() {
     LWindow::OnCreationComplete();
@@ -124,6 +128,7 @@ bool TOEWindow::SetBody(int32_t bodyCode, bool isNew) {
     Listen(kPlanePopupID);
     EnableUnlessReadOnly(kPlanePopupID);
     FillRotationAndLooks();
+    FillPicture();
     if (IsReadOnly()) {
         if (auto* tabs = Find<LTabsControl>(kTabsID)) tabs->SetNumericValue(2);
         QDRect limits;
@@ -232,7 +237,7 @@ void TOEWindow::ReceiveMessage(TMessage* message) {
         GetBody()->GetElements()->SetReferenceFrame(PlaneOfPopupItem(int32_t(message->GetFirstValue())));
         GetBody()->NotifyChanged();
         RequestRefresh(false);
-    } else {
+    } else if (!HandlePictureControl(uint32_t(number))) {
         HandleBodyControl(*message);
     }
 }

@@ -13,6 +13,7 @@
 #include "framework/windows/window.h"
 #include "solarsystem/editors/body_edit_session.h"
 
+struct FSSpec;
 class LString;
 class TDynamicPlanet;
 class TElementsEditor;
@@ -70,6 +71,12 @@ public:
     TElementsEditor* CreateElementsEditor(int16_t form);
     void ShowOrbitView();
     void ShowCloseView();
+    // The body's picture in 'Pic1' (its own, or the program's map of it).
+    void UpdatePicture(bool redraw);
+    // Paste always; Clear only while the body has a picture of its own.
+    void UpdatePictureButtons();
+    // Shows the file in the picture pane when it is a usable picture; otherwise the refusal.
+    bool ShowPictureFile(uint32_t paneID, const FSSpec& file);
 
     static const std::vector<TOEWindow*>& GetOpenWindows();
 
@@ -82,6 +89,11 @@ private:
     void ApplyKind(int32_t kind);
     void ApplySpinRate(double revolutionsPerDay);
     void ApplySynchronousRotation();
+
+    // ---- the surface picture (oe_window_picture.cpp) ----
+    void FillPicture();
+    bool HasOwnPicture() const;
+    bool HandlePictureControl(uint32_t id);
 
     // ---- the preview (oe_window_preview.cpp) ----
     void HighlightBody();

@@ -12,6 +12,7 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/surface/planet_mapper.h"
+#include "solarsystem/surface/win32/user_surface_images.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ TMipMappedTiledImage* FindSurfaceImage(const TDynamicPlanet& body) {
 
 TMipMappedTiledImage* FindSurfaceImage(const TStaticPlanet& record) {
     const LStr255& name = record.Name();
+    // The user's own picture of the body comes first.
+    if (TMipMappedTiledImage* own = FindUserImage(name)) return own;
     const std::string text(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
     return Images().FindImage(SafeImageFileName(text));
 }
