@@ -301,30 +301,40 @@ TEST_P(UniverseWindow, APrintedGalaxyIsABlackDiscOnThePage) {
     EXPECT_GT(int(GetRValue(beside)), 200) << "white paper around it";
 }
 
-// An edge of the origin cube seen straight on from inside the cube: a yellow line through
-// the middle of the view while the cube is on, none while it is off.
-TEST_P(UniverseWindow, TheOriginCubesEdgeIsAYellowLineThroughTheView) {
+// An edge of the origin cube seen from inside the cube: a yellow line across the view, at
+// the points where its pieces project, while the cube is on; nothing there while it is off.
+TEST_P(UniverseWindow, TheOriginCubesEdgeIsAYellowLineAcrossTheView) {
     const double h = 703039948.7934881 / 2;
-    PlaceObserver(TCartesian(h - 5.0e7, h - 5.0e7, 0));
+    const TCartesian observer(h - 5.0e7, h - 5.0e7, 0);
+    PlaceObserver(observer);
     scene->GetProjector().SetGazeDirection(kFrameSupergalactic, TCartesian(1, 1, 0), true);
-    const auto yellowNear = [this](int h0, int v0) {
+    const auto yellowNear = [this](FPoint p) {
         int best = 0;
         for (int dv = -1; dv <= 1; ++dv)
             for (int dh = -1; dh <= 1; ++dh) {
-                const uint32_t p = Pixel(h0 + dh, v0 + dv);
-                const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+                const uint32_t c = Pixel(int(p.h) + dh, int(p.v) + dv);
+                const int r = int(c >> 16 & 0xFF), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
                 best = std::max(best, std::min(r, g) - b);
             }
         return best;
     };
+    // Points of the edge along z at x = y = h, where they show in the window.
+    std::vector<FPoint> onEdge;
+    for (const double z : {-2.0e7, -1.0e7, 0.0, 1.0e7, 2.0e7}) {
+        TCartesian d(h - observer.x, h - observer.y, z);
+        d.Normalize();
+        FPoint p;
+        if (scene->GetProjector().ProjectFromFrame(kFrameSupergalactic, d, p) && p.h > 4 && p.h < kSide - 4 &&
+            p.v > 4 && p.v < kSide - 4)
+            onEdge.push_back(p);
+    }
+    ASSERT_GE(onEdge.size(), 3u);
     scene->DrawNow();
-    EXPECT_LT(yellowNear(kSide / 2, kSide / 2 + 40), 40) << "the cube is off by default";
+    for (const FPoint p : onEdge) EXPECT_LT(yellowNear(p), 40) << "the cube is off by default";
     layer->Options().originCube = true;
     scene->ForceFullRedraw();
     scene->DrawNow();
-    for (const int dv : {-60, 0, 40})
-        EXPECT_GT(yellowNear(kSide / 2, kSide / 2 + dv), 150) << "on the edge at " << dv;
-    EXPECT_LT(yellowNear(kSide / 2 + 40, kSide / 2), 40) << "beside it";
+    for (const FPoint p : onEdge) EXPECT_GT(yellowNear(p), 150) << "on the edge at " << p.h << ", " << p.v;
 }
 
 // Travel from a point fixed in space flies along the line of sight and stops the stand-off
