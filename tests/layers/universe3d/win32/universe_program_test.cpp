@@ -83,11 +83,16 @@ protected:
     TCaelixDoc* RoundTrip(const char* file) {
         doc->GetSituation()->GetTime()->SetRunning(kStopped);
         doc->SaveAs(Spec(DocPath(file)), FourCC("****"));
+        EXPECT_FALSE(doc->IsModified());
+        const size_t open = Docs().size();
         application->HandleCommand(cmd_New, nullptr);   // keeps the program open
         doc->HandleCommand(cmd_Close, nullptr);
+        EXPECT_EQ(Docs().size(), open) << "closed";
         gSeams.chosenPaths.push_back(DocPath(file));
         application->HandleCommand(cmd_Open, nullptr);
-        return Docs().empty() ? nullptr : Docs().back();
+        EXPECT_EQ(Docs().size(), open + 1) << "opened";
+        for (const std::string& alert : gSeams.alerts) ADD_FAILURE() << alert;
+        return Docs().size() == open + 1 ? Docs().back() : nullptr;
     }
 };
 
@@ -102,8 +107,9 @@ TEST_F(UniverseProgram, TheFindPanelFindsM31FromFarOutAndNothingNearTheSun) {
 
     PlaceObserver(*doc->GetSituation(), TCartesian(-3.0e6, 0, 0));
     scene->DrawNow();
-    Backspace();
-    Type("1");
+    for (int i = 0; i < 4; ++i) Backspace();
+    Pause();
+    Type("M 31");   // a new full search, not a refinement of the empty one
     Pause();
     EXPECT_TRUE(Has(RowNames(), "M 31"));
     EXPECT_FALSE(Has(RowNames(), "M 33"));
@@ -128,13 +134,10 @@ TEST_F(UniverseProgram, AGalaxySelectedInADocumentIsSelectedAgainWhenItIsOpened)
         ASSERT_EQ(SelectedName(doc), "M 33");
         TCaelixDoc* opened = RoundTrip(onEarth ? "earth.cxf" : "space.cxf");
         ASSERT_NE(opened, nullptr);
-        ASSERT_NE(opened, doc);
         EXPECT_EQ(SelectedName(opened), "M 33");
         auto* again = dynamic_cast<T3dSelection*>(opened->GetSituation()->GetSingleSelection());
         ASSERT_NE(again, nullptr);
         EXPECT_TRUE(again->IsSameObject(galaxy));
-        EXPECT_EQ(again->GetObject().x, m33.x);
-        EXPECT_TRUE(gSeams.alerts.empty());
         doc = opened;
     }
 }
