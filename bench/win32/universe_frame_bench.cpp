@@ -51,16 +51,16 @@ public:
         SetOptions(std::move(options));
     }
     void Draw(TScene* scene, intptr_t, bool) override {
-        if (!on) return;
-        TSpiralGalacticMorphology shape(200000.0, 0.2, 3, set, 1.0);
+        if (!on || set == nullptr) return;
+        TSpiralGalacticMorphology shape(200000.0, 0.2, 3, *set, 1.0);
         TGalaxyView view(&scene->GetProjector(), 4, TCartesian(), TCartesian(1e6, 0, 0), TCartesian(-1, 0, 0), 0.0,
                          &shape);
-        TConvexHullDrawer drawer(scene, &set, &view);
+        TConvexHullDrawer drawer(scene, set, &view);
         const auto start = std::chrono::steady_clock::now();
         squares = DrawSpiralSurface(drawer);
         milliseconds = bench_scene::MillisecondsSince(start);
     }
-    TGalacticParameterSet set{nullptr, 3, LStr255("Galaxies_3D")};
+    TGalacticParameterSet* set = nullptr;   // the catalogue's own, with its textures
     bool on = false;
     int32_t squares = 0;
     double milliseconds = 0.0;
@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
         return 2;
     const std::string galaxies = folder + "data/galaxies/";
     const std::string user = (std::filesystem::temp_directory_path() / "caelix-universe-frame-bench").string() + "/";
+    std::filesystem::remove_all(user);   // no compiled copy of an earlier run: the text loads
     std::filesystem::create_directories(user);
     SetFolderKindLocation(kDataFolderKind, galaxies);
     SetFolderKindLocation(kPreferencesFolderKind, user);
@@ -187,6 +188,7 @@ int main(int argc, char** argv) {
             scene->SetFieldOfView(8.0 * std::numbers::pi / 180.0, false);
             scene->GetProjector().SetGazeDirection(4, TCartesian(1, 0, 0), true);
             spiral->last->on = true;
+            if (TGalacticParameterTable* table = universe->GetParameterTable()) spiral->last->set = &table->GetParameterSet(3);
             bench_scene::DrawFrame(*scene, path == 1);
             double total = 0.0;
             const auto start = std::chrono::steady_clock::now();
