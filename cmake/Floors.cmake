@@ -30,7 +30,8 @@ list(APPEND CAELIX_HOST_FOLDERS layers/attributes/nembra_attribute.cpp layers/at
     layers/universe3d/object_record.cpp layers/universe3d/data_interface.cpp layers/galaxies
     layers/universe3d/object_filter.cpp layers/universe3d/universe_options.cpp layers/universe3d/universe_handler.cpp
     layers/universe3d/universe_selection.cpp layers/universe3d/universe_search.cpp layers/universe3d/universe_layer.cpp
-    layers/universe3d/universe_drawing.cpp layers/universe3d/posix)
+    layers/universe3d/universe_drawing.cpp layers/universe3d/posix
+    layers/universe3d/universe_overlays.cpp)
 list(APPEND CAELIX_HOST_FOLDERS horizon)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/planet_layer.cpp solarsystem/planet_layer_queries.cpp
     solarsystem/planet_layer_settings.cpp solarsystem/planet_draw_list.cpp solarsystem/planet_frame_painter.cpp

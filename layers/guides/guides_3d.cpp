@@ -11,7 +11,7 @@
 #include "foundation/text/number_text.h"
 #include "foundation/time/localizer.h"
 #include "layers/guides/guides_layer.h"
-#include "layers/guides/line_drawer_3d.h"
+#include "scene/view/line_drawer_3d.h"
 #include "location/location.h"
 #include "render/colour/colour_tweaks.h"
 #include "scene/selection/selection.h"

@@ -90,7 +90,7 @@ void T3dDataInterface::SizeCells(double cellSize, int32_t cellsPerAxis) {
     mCellSize = cellSize;
     mInverseCellSize = 1.0 / cellSize;
     mCellsPerAxis = cellsPerAxis;
-    mHalfExtent = int32_t(cellsPerAxis * cellSize / 2.0);
+    mHalfExtent = std::trunc(cellsPerAxis * cellSize / 2.0);
     mCellCount = cellsPerAxis * cellsPerAxis * cellsPerAxis;
     mCellCounts.assign(size_t(mCellCount), 0);
     mVisible.entries.reserve(size_t(mCellCount));

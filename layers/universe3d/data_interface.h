@@ -123,7 +123,7 @@ private:
     double mCellSize = 0.0;
     double mInverseCellSize = 0.0;
     int32_t mCellsPerAxis = 0;
-    int32_t mHalfExtent = 0;
+    double mHalfExtent = 0.0;   // whole light years; a 32-bit integer overflows past 2.1e9
     int32_t mCellCount = 0;
     int32_t mFrame = 7;
     int32_t mObjectCount = 0;

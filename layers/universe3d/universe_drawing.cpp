@@ -9,7 +9,9 @@
 #include "layers/universe3d/universe_options.h"
 #include "scene/labels/name_list.h"
 #include "scene/view/projector.h"
+#include "render/pixels/star_colors.h"
 #include "stars/layer/star_disc.h"
+#include "stars/layer/star_layer.h"
 
 namespace {
 
@@ -87,7 +89,13 @@ int16_t T3dLayer::ComputeDotSize(int32_t& size) {
     const double hundredths = std::trunc(m * 100.0);
     const int16_t h = std::isnan(hundredths) ? int16_t(32767) : int16_t(std::clamp(hundredths, -32768.0, 32767.0));
     size = 0;
-    StarSizeFromMagnitude(h, kDotReference, 0, true, kDotKnee, size);
+    if (mPrinting) {
+        const StarBrightnessContext view{true, mBusy, mStarBrightness};
+        const double factor = std::trunc(GetProgramStarColors().GetBrightnessFactor(view, h, kDotReference));
+        size = int32_t(std::clamp(factor, 0.0, 1.0e6)) * 256;
+    } else {
+        StarSizeFromMagnitude(h, kDotReference, 0, true, kDotKnee, size);
+    }
     if (mCurrent.inFront && mCollectingNames && mNameList != nullptr && rank < mLabelRankLimit) {
         LStr255 text;
         uint8_t style = mOptions->nameStyle;

@@ -95,6 +95,9 @@ void T3dLayer::SetFrame(const T3dFrameInputs& inputs) {
                                                                   mLimitRadius / kCountDivisor)
                                        : kNoLimitMagnitude;
     mHighlightPixel = inputs.highlightPixel;
+    mPrinting = inputs.printing;
+    mBusy = inputs.busy;
+    mStarBrightness = inputs.starBrightness;
     mOptions->GetFilter().highlightPixel = inputs.highlightPixel;
     mObserver = TCartesian(inputs.observerAU.x * kLightYearsPerAU, inputs.observerAU.y * kLightYearsPerAU,
                            inputs.observerAU.z * kLightYearsPerAU);
@@ -134,6 +137,8 @@ void T3dLayer::DrawFrame(const FRect& rect) {
     mDrawRect = rect;
     const TLockedLists locked(mOptions->GetFilter());
     mData->ResetDrawList();
+    DrawOriginCube();
+    DrawAttributeMarks();
     const double observer[3] = {mObserver.x, mObserver.y, mObserver.z};
     const double meanViewSize = ((mPaneRect.right - mPaneRect.left) + (mPaneRect.bottom - mPaneRect.top)) * 0.5;
     mData->RunActionOnVisibleCells(*mProjector, rect, meanViewSize, observer, GetViewDepth(), mDrawVisitor);
@@ -141,6 +146,7 @@ void T3dLayer::DrawFrame(const FRect& rect) {
 }
 
 void T3dLayer::DrawAction(T3dObject* records, int32_t count, double cellDistance) {
+    if (mOptions->cellAxes) DrawCellAxes(records, count);
     if (records == nullptr || count <= 0) return;
     const double limit = cellDistance > mLimitRadius ? mMagnitudeLimit : kNoLimitMagnitude;
     const T3dObjectArrayFilter& filter = mOptions->GetFilter();

@@ -12,10 +12,13 @@
 #include "foundation/geometry/matrices.h"
 #include "foundation/geometry/points_rects.h"
 #include "foundation/geometry/vectors.h"
+#include "layers/attributes/attribute_lists.h"
 #include "layers/universe3d/data_interface.h"
 #include "scene/layers/layer.h"
 
+class T3dLineCanvas;
 class TNameList;
+class TStateList;
 class TScreenEnvironment;
 class TProjector;
 class TSelectionList;
@@ -33,6 +36,10 @@ struct T3dFrameInputs {
     double targetDistance = std::numeric_limits<double>::quiet_NaN();
     bool collectingLabels = false;
     uint32_t highlightPixel = 0;
+    // On paper dots are black discs as large as the star brightness makes them.
+    bool printing = false;
+    bool busy = false;
+    double starBrightness = 1.0;
 };
 
 class T3dLayer : public TLayer {
@@ -73,6 +80,18 @@ public:
     int16_t ComputeDotSize(int32_t& size);
     // How much smaller than the font a label at that distance is drawn.
     static int32_t LabelReduction(double distance, bool distanceFont, int32_t fontSize);
+
+    // ---- the line overlays (universe_overlays.cpp) ----
+    // What the lines go through, and the label font's ascent and line height; none: no lines.
+    void SetLineCanvas(T3dLineCanvas* canvas, int32_t labelAscent = 0, int32_t lineHeight = 0);
+    // The edges and/or the three axes of the box about the centre, fading from near to far.
+    void DrawBox(const TCartesian& centre, const TCartesian& size, bool edges, bool axes, double nearDistance,
+                 double farDistance);
+    void DrawOriginCube();
+    void DrawCellAxes(const T3dObject* records, int32_t count);
+    // The boxes and names of the highlighted filaments or groups.
+    void DrawAttributeMarks();
+    void DrawMarksOfList(const TStateList& ids, TAttributeList& attributes);
 
     const T3dDrawEntry& GetCurrentObject() const { return mCurrent; }
     T3dOptions& Options() const { return *mOptions; }
@@ -131,6 +150,9 @@ private:
     TScene* mFrameScene = nullptr;
     TProjector* mProjector = nullptr;
     FRect mPaneRect;
+    T3dLineCanvas* mLineCanvas = nullptr;
+    int32_t mLabelAscent = 0;
+    int32_t mLineHeight = 0;
 
     double mDrawTime = 0.0;
     int32_t mObjectsDrawn = 0;
@@ -160,5 +182,8 @@ private:
     double mMagnitudeLimit = kNoLimitMagnitude;
     double mTargetDistance = std::numeric_limits<double>::quiet_NaN();
     uint32_t mHighlightPixel = 0;
+    bool mPrinting = false;
+    bool mBusy = false;
+    double mStarBrightness = 1.0;
     T3dDrawEntry mCurrent;
 };

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "layers/guides/line_drawer_3d.h"
+#include "scene/view/line_drawer_3d.h"
 #include "scene/view/grid_projection.h"
 
 namespace space_test {
@@ -52,6 +52,10 @@ public:
         wideColours.push_back(colour);
         (void)width;
     }
+    void DrawCentredText(FPoint centre, const LString& text, const TRGBColor& colour) override {
+        centred.push_back({centre, std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length())});
+        centredColours.push_back(colour);
+    }
     struct Piece {
         FPoint a;
         TFloatColour ca;
@@ -71,6 +75,8 @@ public:
     std::vector<TRGBColor> fills;
     std::vector<std::pair<FPoint, FPoint>> wide;
     std::vector<TFloatColour> wideColours;
+    std::vector<std::pair<FPoint, std::string>> centred;
+    std::vector<TRGBColor> centredColours;
 };
 
 }  // namespace space_test

@@ -1,19 +1,14 @@
 // The guide layers' frame: the scene's projector, view and label registry handed to the
 // portable drawing, and a canvas that draws through OpenGL when a drawer is active and
 // through GDI otherwise.
-#include <GL/gl.h>
+#include <windows.h>   // first, so that its DrawText macro renames the canvas operation alike everywhere
 
 #include <memory>
 
 #include "foundation/core/numeric_convert.h"
 #include "layers/guides/guide_label_drawer.h"
 #include "layers/guides/guides_layer.h"
-#include "layers/guides/line_drawer_3d.h"
 #include "location/location.h"
-#include "render/port/polygon.h"
-#include "scene/labels/name_list.h"
-#include "scene/selection/selection.h"
-#include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/line_pen.h"
@@ -21,6 +16,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "scene/labels/win32/angled_text_painter.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/win32/scene_space_canvas.h"
 
 namespace {
 
@@ -49,110 +45,6 @@ public:
         TTavrinGDI::Get().SetDrawColor(&colour);
         ::DrawCrossMarker(point.ToQDPoint(), label.TextPtr() - 1);
     }
-};
-
-constexpr int32_t kSpaceLinePreset = 8;
-constexpr int32_t kFillPreset = 1;
-constexpr int32_t kSpaceLabelSource = 12345678;
-constexpr TRGBColor kSelectionColour{0xFFFF, 0xFFFF, 0};
-
-void GLColour(const TFloatColour& c) { glColor4f(c.red, c.green, c.blue, 1.0f); }
-
-// The three-dimensional guides' lines: shaded along their length on OpenGL, one colour
-// through the clipped line pen on GDI.
-class TSceneSpaceCanvas : public T3dLineCanvas {
-public:
-    TSceneSpaceCanvas(TScene* scene, const TLabelFont& font) : mScene(scene), mFont(font) {}
-    bool UsesOpenGL() const override { return TTavrinGDI::Get().GetDrawer() != nullptr; }
-    void DrawPiece(FPoint a, const TFloatColour& colourA, FPoint b, const TFloatColour& colourB) override {
-        if (TOpenGLDrawer* gl = TTavrinGDI::Get().GetDrawer()) {
-            gl->SetMode(kSpaceLinePreset);
-            gl->DisableTexturing();
-            glBegin(GL_LINES);
-            GLColour(colourA);
-            glVertex2f(a.h, a.v);
-            GLColour(colourB);
-            glVertex2f(b.h, b.v);
-            glEnd();
-            return;
-        }
-        const TRGBColor colour = colourA.ToRGBColor16();
-        TTavrinGDI::Get().SetDrawColor(&colour);
-        gLinePen.MoveTo(a);
-        DrawColoredLine(b);
-    }
-    void DrawTick(FPoint t1, FPoint t2, const TFloatColour& colour) override {
-        if (TTavrinGDI::Get().GetDrawer() != nullptr) {
-            glBegin(GL_LINES);
-            GLColour(colour);
-            glVertex2f(t1.h, t1.v);
-            glVertex2f(t2.h, t2.v);
-            glEnd();
-            return;
-        }
-        TTavrinGDI& gdi = TTavrinGDI::Get();
-        gdi.MovePenTo(SaturateToInt16(t1.h), SaturateToInt16(t1.v));
-        gdi.DrawLineTo(SaturateToInt16(t2.h), SaturateToInt16(t2.v));
-    }
-    void DrawLabel(FPoint pen, const LString& text, const TFloatColour& colour) override {
-        TTavrinGDI& gdi = TTavrinGDI::Get();
-        colour.ApplyAsForeColour();
-        gdi.MovePenTo(SaturateToInt16(pen.h), SaturateToInt16(pen.v));
-        gdi.DrawPString(text.TextPtr() - 1);
-    }
-    void QueueLabel(FPoint anchor, const LString& text, const TRGBColor& colour) override {
-        auto list = std::make_unique<TNameList>(20, mFont, colour, true, kSpaceLabelSource, 0);
-        list->AddName(anchor.v, anchor.h, text, -200, false, 0, 0, 0, false);
-        mScene->AddLabelSource(list);
-    }
-    void QueueObjectLabels(const TSelectionList& objects, int32_t sourceKind) override {
-        TSituation* situation = mScene->GetSituation();
-        auto list = std::make_unique<TNameList>(objects.GetCount() + 1, mFont, kSelectionColour, true, sourceKind, 0);
-        for (int32_t i = 0; i < objects.GetCount(); ++i) {
-            const TSelection& object = *objects.GetItem(i);
-            FPoint anchor;
-            float offset = 0;
-            if (!object.GetLabelAnchor(mScene, anchor, offset)) continue;
-            LStr255 name;
-            object.GetDisplayName(name, situation, false);
-            list->AddName(anchor.v, anchor.h + offset, name, i - 200, false, 0, object.GetLookupKey(situation), 0, true);
-        }
-        mScene->AddLabelSource(list);
-    }
-    void FillTriangle(FPoint a, FPoint b, FPoint c, const TRGBColor& colour, bool) override {
-        if (TOpenGLDrawer* gl = TTavrinGDI::Get().GetDrawer()) {
-            gl->SetMode(kFillPreset);
-            gl->DisableTexturing();
-            glBegin(GL_TRIANGLES);
-            GLColour(TFloatColour::FromRGB(colour));
-            for (FPoint p : {a, b, c}) glVertex2f(p.h, p.v);
-            glEnd();
-            return;
-        }
-        TPolygon outline;
-        gLinePen.MoveTo(a);
-        for (FPoint p : {b, c, a}) DrawClippedPolyline(p);
-        outline.StopRecording();
-        outline.Paint(TFloatColour::FromRGB(colour));
-    }
-    void SetLineWidth(float width) override {
-        TTavrinGDI& gdi = TTavrinGDI::Get();
-        gdi.SetPenSize(FPoint{width, width});
-        if (TOpenGLDrawer* gl = gdi.GetDrawer()) gl->SetLineWidth(width);
-    }
-    void DrawWideLine(FPoint a, FPoint b, const TFloatColour& colour, float width) override {
-        if (TOpenGLDrawer* gl = TTavrinGDI::Get().GetDrawer()) {
-            gl->SetMode(kSpaceLinePreset);
-            gl->DisableTexturing();
-            gl->SetLineWidth(width);
-        }
-        DrawClippedLine(a, b, colour, width, 0);
-        if (TOpenGLDrawer* gl = TTavrinGDI::Get().GetDrawer()) gl->SetLineWidth(1.0f);
-    }
-
-private:
-    TScene* mScene;
-    TLabelFont mFont;
 };
 
 // Keeps the line pen's clipping rectangle of the caller.

@@ -14,6 +14,8 @@
 #include "layers/universe3d/universe_handler.h"
 #include "layers/universe3d/universe_layer.h"
 #include "layers/universe3d/universe_options.h"
+#include "render/port/tavrin_gdi.h"
+#include "render/surface/screen_environment.h"
 #include "scene/pane/scene.h"
 #include "stars/layer/win32/surface_star_disc.h"
 
@@ -28,6 +30,12 @@ constexpr double kLargePicture = 150.0;
 void T3dLayer::PaintDot(FPoint point, int32_t size) {
     TScreenEnvironment* environment = FrameEnvironment();
     if (environment == nullptr) return;
+    if (mPrinting) {
+        static constexpr TRGBColor kInk{0, 0, 0};
+        TTavrinGDI::Get().SetDrawColor(&kInk);
+        environment->FillDisc(point.v, point.h, float(size / 256.0));
+        return;
+    }
     uint32_t pixel = 0;
     if (TGalacticParameterTable* table = mHandler->GetParameterTable())
         pixel = table->GetParameterSet(mCurrent.object->type)

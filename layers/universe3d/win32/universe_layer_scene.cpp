@@ -11,7 +11,10 @@
 #include "location/spaceship_location.h"
 #include "render/surface/screen_environment.h"
 #include "scene/labels/name_list.h"
+#include "render/port/line_pen.h"
+#include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/win32/scene_space_canvas.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/situation/situation.h"
 
@@ -38,6 +41,9 @@ void T3dLayer::SetScene(TScene* scene) {
             inputs.targetDistance = location->GetRange();
     }
     inputs.collectingLabels = scene->IsCollectingLabelSources();
+    inputs.printing = scene->IsPrinting();
+    inputs.busy = scene->IsBusy();
+    inputs.starBrightness = scene->GetStarBrightness();
     if (TScreenEnvironment* environment = scene->GetScreenEnvironment())
         inputs.highlightPixel = environment->ColorToPixel(mOptions->GetFilter().highlightColour);
     SetFrame(inputs);
@@ -52,6 +58,22 @@ void T3dLayer::Draw(TScene* scene, intptr_t argument, bool) {
     if (const QDRect* update = FrameUpdateRect(argument))
         rect = FRect(float(update->top), float(update->left), float(update->bottom), float(update->right));
     if (IsShown()) {
+        FontMetricsRecord metrics;
+        TTavrinGDI::Get().GetFontMetrics(metrics);
+        TSceneSpaceCanvas canvas(scene, LabelFontOf(mOptions->GetTextStyle()));
+        const TLinePen savedPen = gLinePen;
+        VRect clip;
+        clip.SetFromFRect(mPaneRect);
+        gLinePen.SetClipRect(clip);
+        SetLineCanvas(&canvas, metrics.ascent, metrics.ascent + metrics.descent + metrics.leading);
+        struct TCanvasEnd {
+            T3dLayer& layer;
+            TLinePen pen;
+            ~TCanvasEnd() {
+                layer.SetLineCanvas(nullptr);
+                gLinePen = pen;
+            }
+        } end{*this, savedPen};
         DrawFrame(rect);
         if (mNameList != nullptr && scene != nullptr) {
             mCollectingNames = false;

@@ -70,8 +70,9 @@ private:
 };
 
 struct Sky {
-    explicit Sky(const TCartesian& gaze) {
-        projector = MakeProjector(kProjectionFlat, VPoint{int32_t(kPane), int32_t(kPane)}, 0.0, 0.0, -1.0, &localizer);
+    // scale: pixels per radian; -1 for the projector's own.
+    explicit Sky(const TCartesian& gaze, double scale = -1.0) {
+        projector = MakeProjector(kProjectionFlat, VPoint{int32_t(kPane), int32_t(kPane)}, 0.0, 0.0, scale, &localizer);
         projector->SetGazeDirection(kFrame, gaze, true);
     }
     TLocalizer localizer{nullptr};
@@ -169,6 +170,23 @@ TEST(SpiralSurface, SquaresAreDrawnFarToNearAndNoFinerThanTheTenthLevel) {
     }
     EXPECT_GE(finest, 1.0 / 1024.0);
     EXPECT_LE(finest, 1.0 / 256.0) << "refined deeply";
+}
+
+// Zoomed far in on a patch of the disc every square on screen stays larger than the split
+// size down to the bottom: the finest squares are those of level 10 and none finer.
+TEST(SpiralSurface, AZoomedInPatchIsRefinedToTheTenthLevelAndNoFurther) {
+    TGalacticParameterSet set(nullptr, 3, LStr255("Galaxies_3D"));
+    const TSpiralGalacticMorphology shape(100000.0, 0.2, 3, set, 1.0);
+    Sky sky(TCartesian(1, 0.1, 0.05), 2.0e5);
+    const TGalaxyView view(sky.projector.get(), kFrame, TCartesian(-40000, 0, 0), TCartesian(), TCartesian(1, 0, 0),
+                           0.3, &shape);
+    ASSERT_FALSE(view.IsObserverInside());
+    RecordingDrawer drawer(view);
+    DrawSpiralSurface(drawer);
+    ASSERT_FALSE(drawer.squares.empty());
+    double finest = 1.0;
+    for (const DrawnSquare& s : drawer.squares) finest = std::min(finest, s.size);
+    EXPECT_FLOAT_EQ(float(finest), float(1.0 / 1024.0));
 }
 
 TEST(SpiralSurface, AGalaxyOffScreenMakesOnlyItsTwoRootsAndDrawsNothing) {

@@ -102,6 +102,25 @@ TEST(SpatialIndex, AllObjectsAtTheOriginStillGetCellsOfSomeSize) {
     EXPECT_EQ(data.GetObjectCount(), 1);
 }
 
+// The real catalogue reaches eight billion light years: a cube that wide is centred on the
+// origin all the same (its half width no longer fits 32 bits).
+TEST(SpatialIndex, ACubeBillionsOfLightYearsWideIsCentredOnTheOrigin) {
+    T3dDataInterface data(1.23e9, 13, 52, 7, -30.0, -5.0, 0.1);
+    const double nearSun[3] = {1.2e6, -0.9e6, 3.0e5};
+    int32_t x = 0, y = 0, z = 0;
+    data.PointToCell(nearSun, x, y, z);
+    EXPECT_EQ(x, 6);
+    EXPECT_EQ(y, 6);
+    EXPECT_EQ(z, 6);
+    double centre[3];
+    data.CellCentre(6, 6, 6, centre);
+    for (const double c : centre) EXPECT_NEAR(c, 0.0, 1.0);
+    const double far[3] = {7.9e9, -7.9e9, 0.0};
+    data.PointToCell(far, x, y, z);
+    EXPECT_EQ(x, 12);
+    EXPECT_EQ(y, 0);
+}
+
 TEST(SpatialIndex, TheHistogramBinsAndTheMagnitudeLimit) {
     T3dDataInterface data(100.0, 4, 52, 7, -30.0, -5.0, 0.1);
     ASSERT_EQ(data.GetBinCount(), 270);

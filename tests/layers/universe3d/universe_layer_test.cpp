@@ -1,8 +1,10 @@
 // The universe layer over a small catalogue and a flat projection: when it shows, the
 // 7-pixel pick with near-ties decided by brightness, the collecting pick, finding by name
-// and designation, labels and their sizes, and a layer without a catalogue.
+// and designation, labels and their sizes, a layer without a catalogue, and the lines of
+// the origin cube, the cell axes and highlighted filaments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/selection/selection_list.h"
 #include "scene/view/projector.h"
+#include "tests/layers/space_test_support.h"
 #include "tests/layers/universe3d/universe_world.h"
 
 namespace universe_layer_test {
@@ -242,6 +245,134 @@ TEST_F(UniverseLayer, TheStatisticsWindowGetsTheCountAndTheTime) {
     ASSERT_EQ(statistics.lines.size(), 3u);
     EXPECT_EQ(statistics.lines[1], "Number ->0");
     EXPECT_EQ(statistics.lines[2].rfind("Total ->", 0), 0u);
+}
+
+// ---- the line overlays ----
+
+// Whether some drawn piece passes within a pixel and a half of the point.
+bool Covered(const space_test::TRecording3dCanvas& canvas, FPoint p) {
+    for (const auto& piece : canvas.pieces) {
+        const double dx = piece.b.h - piece.a.h, dy = piece.b.v - piece.a.v;
+        const double l2 = dx * dx + dy * dy;
+        double t = l2 > 0 ? ((p.h - piece.a.h) * dx + (p.v - piece.a.v) * dy) / l2 : 0.0;
+        t = std::clamp(t, 0.0, 1.0);
+        if (std::hypot(piece.a.h + t * dx - p.h, piece.a.v + t * dy - p.v) < 1.5) return true;
+    }
+    return false;
+}
+
+class UniverseOverlays : public UniverseLayer {
+protected:
+    // Points along the segment that show in the pane, each of which a drawn piece must cover.
+    int CheckSegment(const TCartesian& a, const TCartesian& b, const TCartesian& observer) {
+        int seen = 0;
+        for (double t = 0.05; t < 1.0; t += 0.1) {
+            TCartesian d(a.x + (b.x - a.x) * t - observer.x, a.y + (b.y - a.y) * t - observer.y,
+                         a.z + (b.z - a.z) * t - observer.z);
+            d.Normalize();
+            FPoint p;
+            if (!projector->ProjectFromFrame(kFrameSupergalactic, d, p)) continue;
+            if (p.h < 10 || p.h > kPane - 10 || p.v < 10 || p.v > kPane - 10) continue;
+            ++seen;
+            EXPECT_TRUE(Covered(canvas, p)) << t << " at " << p.h << ", " << p.v;
+        }
+        return seen;
+    }
+    space_test::TRecording3dCanvas canvas;
+};
+
+TEST_F(UniverseOverlays, TheOriginCubeIsDrawnAtItsEdgesInFullColourOnlyWhenSwitchedOn) {
+    const TCartesian observer(0, 0, 300);
+    Frame(observer);
+    layer->SetLineCanvas(&canvas, 10, 14);
+    layer->DrawFrame(FRect(0, 0, kPane, kPane));
+    EXPECT_TRUE(canvas.pieces.empty());
+    layer->Options().originCube = true;
+    Frame(observer);
+    layer->DrawFrame(FRect(0, 0, kPane, kPane));
+    ASSERT_FALSE(canvas.pieces.empty());
+    const double h = 703039948.7934881 / 2;
+    int seen = 0;
+    // The four edges of the face ahead (+y), around the view's centre.
+    seen += CheckSegment(TCartesian(-h, h, -h), TCartesian(h, h, -h), observer);
+    seen += CheckSegment(TCartesian(-h, h, h), TCartesian(h, h, h), observer);
+    seen += CheckSegment(TCartesian(-h, h, -h), TCartesian(-h, h, h), observer);
+    seen += CheckSegment(TCartesian(h, h, -h), TCartesian(h, h, h), observer);
+    EXPECT_GT(seen, 8);
+    for (const auto& piece : canvas.pieces) {
+        EXPECT_FLOAT_EQ(piece.ca.red, 1.0f);   // nearer than the cube's diagonal: no fading
+        EXPECT_FLOAT_EQ(piece.ca.blue, 0.0f);
+    }
+    layer->SetLineCanvas(nullptr);
+}
+
+TEST_F(UniverseOverlays, CellAxesCrossTheCellCentreAndFadeWithDistance) {
+    const TCartesian observer(0, 0, 300);
+    layer->Options().cellAxes = true;
+    Frame(observer);
+    layer->SetLineCanvas(&canvas, 10, 14);
+    layer->DrawFrame(FRect(0, 0, kPane, kPane));
+    layer->SetLineCanvas(nullptr);
+    ASSERT_FALSE(canvas.pieces.empty());
+    // The cell of TINY 1, straight ahead: its axis along z shows as a vertical line.
+    T3dDataInterface* data = world.handler->GetDataInterface();
+    const T3dObject tiny = world.Record("TINY 1");
+    const double p[3] = {tiny.x, tiny.y, tiny.z};
+    int32_t x = 0, y = 0, z = 0;
+    data->PointToCell(p, x, y, z);
+    double c[3];
+    data->CellCentre(x, y, z, c);
+    const double s = data->GetCellSize();
+    EXPECT_GT(CheckSegment(TCartesian(c[0], c[1], c[2] - s / 2), TCartesian(c[0], c[1], c[2] + s / 2), observer), 0);
+    for (const auto& piece : canvas.pieces) EXPECT_LT(piece.ca.red, 1.0f) << "near is 0: every piece fades";
+}
+
+TEST_F(UniverseOverlays, AHighlightedFilamentShowsItsNamesAtItsMassCentreAndItsBox) {
+    auto* filament = new TNembraAttribute(7, LStr255("Local Sheet"));
+    filament->SetSecondName(LStr255("LS"));
+    const double a[3] = {-2.0e5, 3.0e6, -1.0e5}, b[3] = {2.0e5, 3.4e6, 1.0e5};
+    filament->AddMember(a, -20.0);
+    filament->AddMember(b, -20.0);
+    gFilamentList.AddItem(filament);
+    T3dObjectArrayFilter& filter = layer->Options().GetFilter();
+    filter.highlightMode = T3dObjectArrayFilter::kByFilament;
+    filter.highlightColour = TRGBColor(65535, 0, 0);
+    filter.filaments.SetState(7, true);
+    filter.filaments.SetState(8, false);   // no such filament: skipped
+    const TCartesian observer(0, 0, 300);
+    Frame(observer);
+    layer->SetLineCanvas(&canvas, 10, 14);
+    layer->DrawFrame(FRect(0, 0, kPane, kPane));
+    ASSERT_EQ(canvas.centred.size(), 2u);
+    double m[3];
+    ASSERT_TRUE(filament->GetMassCentre(m));
+    TCartesian d(m[0] - observer.x, m[1] - observer.y, m[2] - observer.z);
+    d.Normalize();
+    FPoint at;
+    ASSERT_TRUE(projector->ProjectFromFrame(kFrameSupergalactic, d, at));
+    EXPECT_EQ(canvas.centred[0].second, "LS");
+    EXPECT_NEAR(canvas.centred[0].first.h, at.h, 0.01);
+    EXPECT_NEAR(canvas.centred[0].first.v, at.v, 0.01);
+    EXPECT_EQ(canvas.centred[1].second, "Local Sheet");
+    EXPECT_NEAR(canvas.centred[1].first.v, at.v + 14.0f, 0.01) << "one line lower";
+    EXPECT_EQ(canvas.centredColours[0].Red(), 65535);
+    EXPECT_EQ(canvas.centredColours[0].Green(), 0);
+    EXPECT_TRUE(canvas.pieces.empty()) << "boxes are off";
+
+    layer->Options().attributeBoxes = true;
+    layer->Options().attributeNames = false;
+    canvas = space_test::TRecording3dCanvas();
+    layer->DrawFrame(FRect(0, 0, kPane, kPane));
+    EXPECT_TRUE(canvas.centred.empty());
+    // The box's near face (y = 3.0e6) and its edge along x at the bottom.
+    EXPECT_GT(CheckSegment(TCartesian(a[0], a[1], a[2]), TCartesian(b[0], a[1], a[2]), observer), 0);
+
+    // Group mode looks at the group list, where nothing is listed.
+    filter.highlightMode = T3dObjectArrayFilter::kByGroup;
+    canvas = space_test::TRecording3dCanvas();
+    layer->DrawFrame(FRect(0, 0, kPane, kPane));
+    EXPECT_TRUE(canvas.pieces.empty());
+    layer->SetLineCanvas(nullptr);
 }
 
 }  // namespace universe_layer_test

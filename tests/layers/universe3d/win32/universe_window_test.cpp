@@ -1,9 +1,11 @@
 // The universe in a real sky window, through GDI and OpenGL: a spiral filling the view is
 // lit across its disc without seams between its refined squares; galaxies seen from far
 // out are dots at their computed screen points, none from nearer the Sun than 200 light
-// years; a click within 7 pixels picks the galaxy.
+// years; a click within 7 pixels picks the galaxy; an edge of the origin cube shows as a
+// yellow line; travel to M 31 stops 120,000 light years short of it.
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -271,6 +273,92 @@ TEST_P(UniverseWindow, FromThreeMillionLightYearsAClickWithinSevenPixelsPicksThe
     picked->GetName(name, situation.get());
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()), "M 31");
     EXPECT_EQ(layer->FindObjectAt(scene, int32_t(at.v), int32_t(at.h) + 12, false, 0.0), nullptr);
+}
+
+// On paper a galaxy is a black disc on the white page, at the point where the window shows it.
+TEST_P(UniverseWindow, APrintedGalaxyIsABlackDiscOnThePage) {
+    if (GetParam()) return;   // printing draws through GDI alone
+    const T3dObject m31 = Record("M 31");
+    const TCartesian observer(-3.0e6, 0, 0);
+    PlaceObserver(observer);
+    scene->GetProjector().SetGazeDirection(kFrameSupergalactic, TCartesian(1, 0, 0), true);
+    scene->DrawNow();
+    FPoint at;
+    ASSERT_TRUE(ExpectedPoint(m31, observer, at));
+    scene_test::PaperBitmap paper(kSide, kSide);
+    paper.DrawInto([&] { scene->PrintContent(PanelSpec{}); });
+    const auto darkest = [&](int radius) {
+        int least = 255;
+        for (int dv = -radius; dv <= radius; ++dv)
+            for (int dh = -radius; dh <= radius; ++dh) {
+                const COLORREF c = GetPixel(paper.DC(), int(at.h) + dh, int(at.v) + dv);
+                least = std::min({least, int(GetRValue(c)), int(GetGValue(c)), int(GetBValue(c))});
+            }
+        return least;
+    };
+    EXPECT_LT(darkest(2), 80) << "a disc at " << at.h << ", " << at.v;
+    const COLORREF beside = GetPixel(paper.DC(), int(at.h) + 12, int(at.v));
+    EXPECT_GT(int(GetRValue(beside)), 200) << "white paper around it";
+}
+
+// An edge of the origin cube seen from inside the cube: a yellow line across the view, at
+// the points where its pieces project, while the cube is on; nothing there while it is off.
+TEST_P(UniverseWindow, TheOriginCubesEdgeIsAYellowLineAcrossTheView) {
+    const double h = 703039948.7934881 / 2;
+    const TCartesian observer(h - 5.0e7, h - 5.0e7, 0);
+    PlaceObserver(observer);
+    scene->GetProjector().SetGazeDirection(kFrameSupergalactic, TCartesian(1, 1, 0), true);
+    const auto yellowNear = [this](FPoint p) {
+        int best = 0;
+        for (int dv = -1; dv <= 1; ++dv)
+            for (int dh = -1; dh <= 1; ++dh) {
+                const uint32_t c = Pixel(int(p.h) + dh, int(p.v) + dv);
+                const int r = int(c >> 16 & 0xFF), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
+                best = std::max(best, std::min(r, g) - b);
+            }
+        return best;
+    };
+    // Points of the edge along z at x = y = h, where they show in the window.
+    std::vector<FPoint> onEdge;
+    for (const double z : {-2.0e7, -1.0e7, 0.0, 1.0e7, 2.0e7}) {
+        TCartesian d(h - observer.x, h - observer.y, z);
+        d.Normalize();
+        FPoint p;
+        if (scene->GetProjector().ProjectFromFrame(kFrameSupergalactic, d, p) && p.h > 4 && p.h < kSide - 4 &&
+            p.v > 4 && p.v < kSide - 4)
+            onEdge.push_back(p);
+    }
+    ASSERT_GE(onEdge.size(), 3u);
+    scene->DrawNow();
+    for (const FPoint p : onEdge) EXPECT_LT(yellowNear(p), 40) << "the cube is off by default";
+    layer->Options().originCube = true;
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    for (const FPoint p : onEdge) EXPECT_GT(yellowNear(p), 150) << "on the edge at " << p.h << ", " << p.v;
+}
+
+// Travel from a point fixed in space flies along the line of sight and stops the stand-off
+// distance (120,000 light years at size scale 1) short of the galaxy.
+TEST_P(UniverseWindow, TravelToM31EndsOneHundredTwentyThousandLightYearsFromIt) {
+    if (GetParam()) return;   // the flight is the scene's, the same on both paths
+    const T3dObject m31 = Record("M 31");
+    PlaceObserver(TCartesian(-3.0e6, 0, 0));
+    scene->GetProjector().SetGazeDirection(kFrameSupergalactic, TCartesian(1, 0, 0), true);
+    scene->DrawNow();
+    T3dSelection target(m31, layer->GetKindId(), layer->GetOrder());
+    target.MoveObserverTo(situation.get());
+    TCartesian au;
+    situation->GetLocation()->GetPosition(kFrameSupergalactic, au);
+    const TCartesian at(au.x * kLightYearsPerAU, au.y * kLightYearsPerAU, au.z * kLightYearsPerAU);
+    const double d = std::hypot(m31.x - at.x, m31.y - at.y, m31.z - at.z);
+    EXPECT_NEAR(d, 120000.0, 1.0);
+    // On the line from where the flight started.
+    const TCartesian start(-3.0e6, 0, 0);
+    const TCartesian toGalaxy(m31.x - start.x, m31.y - start.y, m31.z - start.z);
+    const TCartesian flown(at.x - start.x, at.y - start.y, at.z - start.z);
+    const double cosine = (toGalaxy.x * flown.x + toGalaxy.y * flown.y + toGalaxy.z * flown.z) /
+                          (toGalaxy.Length() * flown.Length());
+    EXPECT_NEAR(cosine, 1.0, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(GdiAndOpenGL, UniverseWindow, testing::Bool());

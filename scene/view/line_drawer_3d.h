@@ -33,6 +33,8 @@ public:
     virtual void SetLineWidth(float width) {}
     // A plain line of the given width.
     virtual void DrawWideLine(FPoint a, FPoint b, const TFloatColour& colour, float width) {}
+    // A text centred on the point, drawn at once in the colour.
+    virtual void DrawCentredText(FPoint centre, const LString& text, const TRGBColor& colour) {}
 };
 
 struct T3dLinePoint {

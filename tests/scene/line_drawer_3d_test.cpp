@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "layers/guides/line_drawer_3d.h"
+#include "scene/view/line_drawer_3d.h"
 #include "tests/layers/space_test_support.h"
 
 namespace {

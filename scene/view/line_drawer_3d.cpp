@@ -1,4 +1,4 @@
-#include "layers/guides/line_drawer_3d.h"
+#include "scene/view/line_drawer_3d.h"
 
 #include <algorithm>
 #include <cmath>
