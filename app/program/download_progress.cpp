@@ -1,7 +1,7 @@
 #include "app/program/download_progress.h"
 
 #include "foundation/core/lstring.h"
-#include "framework/commander/commander.h"
+#include "framework/app/application.h"
 #include "framework/panes/pane.h"
 #include "framework/windows/dialog_handler.h"
 #include "framework/windows/window.h"

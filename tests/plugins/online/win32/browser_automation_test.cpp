@@ -74,7 +74,7 @@ public:
         return QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(container));
     }
     STDMETHODIMP Advise(IUnknown* sink, DWORD* cookie) override {
-        if (FAILED(sink->QueryInterface(asked, reinterpret_cast<void**>(&advised)))) return CONNECT_E_CANNOTCONNECT;
+        if (FAILED(sink->QueryInterface(asked, reinterpret_cast<void**>(&advised)))) return E_NOINTERFACE;
         *cookie = 77;
         return S_OK;
     }
