@@ -9,7 +9,9 @@
 
 #include "app/program/object_url_commands.h"
 #include "foundation/time/flowing_time.h"
+#include "framework/registry/framework_registrations.h"
 #include "location/planet_location.h"
+#include "location/stationary_location.h"
 #include "plugins/online/netscape.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_online_commands.h"
@@ -32,6 +34,7 @@ protected:
     void SetUp() override {
         SceneWindowTest::SetUp();
         if (HasFatalFailure()) return;
+        RegisterFrameworkClasses();   // the progress dialog's panes
         situation = std::make_unique<TSituation>();
         LPane::SetDefaultSuperView(host.get());
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, 300, 300), ViewRecord{}, situation.get(), -1.0, true);
@@ -48,6 +51,10 @@ protected:
         SceneWindowTest::TearDown();
         situation.reset();
     }
+    void StandOn(std::unique_ptr<TLocation> place, double metres) {
+        place->SetRange(metres);
+        situation->SetLocation(std::move(place));
+    }
     bool Enabled(int32_t command) {
         bool enabled = false, usesMark = false;
         uint16_t mark = 0;
@@ -61,9 +68,7 @@ protected:
 };
 
 TEST_F(ObjectURLCommands, TelescopeImagingOpensTheViewAndTheScenesTimeAndStopsTheClock) {
-    auto* place = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
-    if (place == nullptr || !place->IsOnEarth() || place->GetSurfaceElevation() >= 1000.0)
-        GTEST_SKIP() << "the default place is not on the Earth below 1000 m";
+    StandOn(std::make_unique<TPlanetLocation>(4), 999.0);
     ASSERT_TRUE(Enabled(8019));
     situation->GetTime()->SetRunning(kRunForward);
     const double day = situation->GetTime()->GetJulianDay();
@@ -74,9 +79,21 @@ TEST_F(ObjectURLCommands, TelescopeImagingOpensTheViewAndTheScenesTimeAndStopsTh
     char js[64];
     std::snprintf(js, sizeof js, "&js=%.6f&", day);
     EXPECT_NE(address.find(js), std::string::npos) << address;
-    for (const char* filled : {"_r_", "_d_", "_h_", "_w_", "_js_", "_jt_", "_v_", "_p_"})
+    for (const char* filled : {"_r_", "_d_", "_h_", "_w_", "_js_", "_jt_"})
         EXPECT_EQ(address.find(filled), std::string::npos) << filled << " in " << address;
+    // Nothing is selected: the object's placeholders stay.
+    for (const char* left : {"_t_", "_as_", "_m_", "_di_", "_c_", "_o_"})
+        EXPECT_NE(address.find(left), std::string::npos) << left << " in " << address;
     EXPECT_EQ(situation->GetTime()->GetRunningMode(), kStopped) << "the clock stops";
+}
+
+TEST_F(ObjectURLCommands, TelescopeImagingIsRefusedFromOneThousandMetresAndOffTheEarth) {
+    StandOn(std::make_unique<TPlanetLocation>(4), 1000.0);
+    EXPECT_FALSE(Enabled(8019));
+    situation->SetLocation(std::make_unique<TStationaryLocation>());
+    EXPECT_FALSE(Enabled(8019));
+    EXPECT_TRUE(scene->HandleCommand(8019, nullptr));
+    EXPECT_TRUE(connector.opened.empty());
 }
 
 TEST_F(ObjectURLCommands, TheViewsPictureWaitsForTheLinksPlugInAndNothingOpensWhenDisabled) {

@@ -135,10 +135,11 @@ protected:
 TEST_F(BrowserAutomation, TheSinkLearnsTheNamedOrTheDefaultEventInterfaceAndHandsEventsToItsHandlers) {
     struct Case {
         IID asked, expected;
+        const char* quitName;   // in lower case: names match ignoring case
         DISPID quit;
     };
     // GUID_NULL: the class's default source, the second event interface.
-    for (const Case& c : {Case{kEvents, kEvents, DISPID_QUIT}, Case{GUID_NULL, kEvents2, DISPID_ONQUIT}}) {
+    for (const Case& c : {Case{kEvents, kEvents, "quit", DISPID_QUIT}, Case{GUID_NULL, kEvents2, "onquit", DISPID_ONQUIT}}) {
         gHeard = {};
         TEventSource source(library);
         CEvtSink* sink = new CEvtSink(16);
@@ -146,7 +147,8 @@ TEST_F(BrowserAutomation, TheSinkLearnsTheNamedOrTheDefaultEventInterfaceAndHand
         ASSERT_EQ(sink->Init(c.asked, static_cast<IDispatch*>(&source)), S_OK);
         EXPECT_TRUE(IsEqualIID(source.asked, c.expected));
         // Names are matched without regard to case; an unknown one is refused.
-        EXPECT_EQ(sink->SetHandler("quit", Record, 41), S_OK);
+        SCOPED_TRACE(c.quitName);
+        EXPECT_EQ(sink->SetHandler(c.quitName, Record, 41), S_OK);
         EXPECT_EQ(sink->SetHandler("NoSuchEvent", Record, 1), E_FAIL);
         ASSERT_EQ(sink->Advise(), S_OK);
         ASSERT_NE(source.advised, nullptr);

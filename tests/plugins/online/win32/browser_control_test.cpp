@@ -54,8 +54,9 @@ protected:
         const std::string script = UnixPath(ProgramFolder() + "\\recording_browser.sh");
         if (script.empty() || !loopback::Exists(ProgramFolder() + "\\recording_browser.sh"))
             GTEST_SKIP() << "needs wine's browser launcher and the recording script";
-        record = loopback::ScratchFolder("caelix-browser-test") + "\\record.txt";
-        SetEnvironmentVariableA("CAELIX_BROWSER_RECORD", UnixPath(record).c_str());
+        // The script writes beside itself.
+        record = ProgramFolder() + "\\recording-browser.txt";
+        DeleteFileA(record.c_str());
         ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\WineBrowser", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                                   &key, nullptr),
                   ERROR_SUCCESS);
@@ -76,7 +77,7 @@ protected:
             RegDeleteValueA(key, "Browsers");
         RegCloseKey(key);
         UNetscape::SetConnectorMaker(nullptr);
-        SetEnvironmentVariableA("CAELIX_BROWSER_RECORD", nullptr);
+        DeleteFileA(record.c_str());
     }
     HKEY key = nullptr;
     bool hadBrowsers = false;
