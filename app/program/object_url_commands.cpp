@@ -8,6 +8,9 @@
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
+#include "framework/windows/alert.h"
+#include "app/product/product.h"
 #include "location/home_location.h"
 #include "location/planet_location.h"
 #include "ephemeris/bodies/static_planet.h"
@@ -28,6 +31,7 @@ constexpr int16_t kTemplates = 10067, kObjectURLItem = 1, kNewsItem = 2, kImagin
 constexpr int16_t kLimits = 10062, kLargestItem = 37, kSmallestItem = 38;
 constexpr double kDegree = 0.017453292519943295, kArcMinute = 0.0002908882086657216;
 constexpr double kUnixEpochJulianDay = 2440587.5;
+constexpr int16_t kAlerts = 10032, kTurnMessageItem = 27, kTurnExplanationItem = 28, kTurnButtonItem = 29;
 
 std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
@@ -112,10 +116,29 @@ void OpenObjectURL(TScene* scene, const TViewExtent& given, std::string* memory)
     ExpandProgramURLPlaceholders(address);
     if (memory == nullptr) {
         UNetscape::OpenURL(address);
-        return;
+    } else if (!IsOpenableURL(address) || !DownloadWithProgress(address, nullptr, memory)) {
+        memory->clear();   // only addresses a browser could open are fetched
     }
-    // Only addresses a browser could open are fetched.
-    if (!IsOpenableURL(address) || !DownloadWithProgress(address, nullptr, memory)) memory->clear();
+    // The picture is aligned with the equator: offer to turn the view to match.
+    TProduct* edition = TProduct::Get(false);
+    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
+    if (edition == nullptr || !edition->HasProfessionalFeatures() || situation == nullptr ||
+        situation->GetLocalizer() == nullptr || situation->GetLocalizer()->GetMode() == cmd_OrientEquatorial)
+        return;
+    auto* completion = new TCommandCompletion(scene, cmd_OrientEquatorial);
+    ShowAlertAndNotify(kAlerts, LStr255(kAlerts, kTurnMessageItem), LStr255(kAlerts, kTurnExplanationItem), kTurnButtonItem,
+                       kAlertKeepTitle, kAlertHideButton, completion);
+}
+
+TCommandCompletion::TCommandCompletion(TScene* scene, int32_t command)
+    : LCommander(nullptr), mScene(scene), mCommand(command) {}
+
+bool TCommandCompletion::HandleCommand(CommandT result, void*) {
+    const uint32_t answer = uint32_t(result);
+    if (answer == kAlertAnswerOK && mScene != nullptr && mScene->GetSituation() != nullptr)
+        mScene->GetSituation()->HandleCommand(mCommand, nullptr);
+    if (answer == kAlertAnswerOK || answer == kAlertAnswerCancel || answer == kAlertAnswerOther) delete this;
+    return false;
 }
 
 void ExpandObjectURLTemplate(TScene* scene, const TViewExtent& given) {

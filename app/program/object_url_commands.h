@@ -3,9 +3,25 @@
 // the place: the view's picture (8002), telescope imaging (8019) and astronomy news (8014).
 #include <string>
 
+#include "foundation/messaging/attachment.h"
+#include "framework/commander/commander.h"
 #include "plugins/online/url_templates.h"
 
 class TScene;
+
+// Carries out a command on the scene's situation when the user confirms the alert shown
+// after the view's picture was opened; it deletes itself once answered.
+class TCommandCompletion : public LCommander, public virtual LAttachable {
+public:
+    TCommandCompletion(TScene* scene, int32_t command);
+    ~TCommandCompletion() override = default;
+    // 'ok  ' runs the command; 'ok  ', 'not!' and 'othr' end the completion. Always false.
+    bool HandleCommand(CommandT result, void* parameter) override;
+
+private:
+    TScene* mScene;
+    int32_t mCommand;
+};
 
 double GetObjectURLMaxFieldOfView();
 double GetObjectURLMinFieldOfView();

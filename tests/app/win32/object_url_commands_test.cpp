@@ -9,6 +9,7 @@
 
 #include "app/program/object_url_commands.h"
 #include "foundation/time/flowing_time.h"
+#include "foundation/time/localizer.h"
 #include "framework/registry/framework_registrations.h"
 #include "location/planet_location.h"
 #include "location/stationary_location.h"
@@ -105,6 +106,20 @@ TEST_F(ObjectURLCommands, TheViewsPictureWaitsForTheLinksPlugInAndNothingOpensWh
     std::string page = "old";
     OpenObjectURL(nullptr, TViewExtent{0.1, 0.2, 0.01, 0.01}, &page);
     EXPECT_TRUE(page.empty()) << "the survey's .invalid host gives nothing";
+}
+
+TEST_F(ObjectURLCommands, TheCompletionTurnsTheViewOnlyWhenConfirmedAndEndsWithAnyAnswer) {
+    struct Case {
+        uint32_t answer;
+        int32_t mode;
+    };
+    for (const Case& c : {Case{FourCC("not!"), cmd_OrientLocal}, Case{FourCC("othr"), cmd_OrientLocal},
+                          Case{FourCC("ok  "), cmd_OrientEquatorial}}) {
+        situation->GetLocalizer()->SetMode(cmd_OrientLocal);
+        auto* completion = new TCommandCompletion(scene, cmd_OrientEquatorial);
+        EXPECT_FALSE(completion->HandleCommand(CommandT(c.answer), nullptr));   // and it is gone
+        EXPECT_EQ(situation->GetLocalizer()->GetMode(), c.mode);
+    }
 }
 
 }  // namespace
