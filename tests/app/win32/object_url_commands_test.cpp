@@ -98,7 +98,7 @@ TEST_F(ObjectURLCommands, TelescopeImagingIsRefusedFromOneThousandMetresAndOffTh
 }
 
 TEST_F(ObjectURLCommands, TheViewsPictureWaitsForTheLinksPlugInAndNothingOpensWhenDisabled) {
-    // The tests run without the links plug-in: the command is off and does nothing.
+    // A view of 100 degrees (and no links plug-in in these tests): the command is off and does nothing.
     EXPECT_FALSE(Enabled(8002));
     EXPECT_TRUE(scene->HandleCommand(8002, nullptr));
     EXPECT_TRUE(connector.opened.empty());
