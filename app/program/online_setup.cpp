@@ -4,6 +4,7 @@
 
 #include "app/preferences/preferences.h"
 #include "app/product/product.h"
+#include "app/program/object_url_commands.h"
 #include "app/startup/startup_services.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/file_utilities.h"
@@ -11,6 +12,7 @@
 #include "plugins/online/ftp_credentials.h"
 #include "plugins/online/netscape.h"
 #include "plugins/online/url_placeholders.h"
+#include "scene/pane/scene_online_commands.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ bool ProgramURLValues(TProgramURLValues& values) {
 }
 
 TStoredPasswordUploader& Uploader() {
-    static TStoredPasswordUploader uploader(nullptr);   // only passwords the store holds
+    static TStoredPasswordUploader uploader(AskFtpPassword);
     return uploader;
 }
 
@@ -50,9 +52,11 @@ void InstallOnlineServices(const TValueList* preferences) {
     SetProgramURLValuesSource(ProgramURLValues);
     UNetscape::SetOpenableFileNames(Text(LStr255(kAddresses, kGuideFileItem)), Text(LStr255(kAddresses, kBookFileItem)));
     UNetscape::SetUploader(&Uploader());
+    InstallObjectURLCommands();
 }
 
 void RemoveOnlineServices() {
+    SetOnlineViewCommands({});
     UNetscape::SetUploader(nullptr);
     UNetscape::SetConnectorMaker(nullptr);
     SetProgramURLValuesSource(nullptr);
@@ -62,6 +66,7 @@ bool HandleOnlineCommand(int32_t command) {
     int16_t page = 0;
     switch (command) {
     case 8054: return HandleUpdateCommand();
+    case 8014: OpenAstronomyNews(); return true;
     case 8051: page = 3; break;
     case 8052: page = 14; break;
     case 8053: page = 13; break;

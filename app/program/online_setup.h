@@ -10,7 +10,7 @@ class TValueList;
 void InstallOnlineServices(const TValueList* preferences);
 void RemoveOnlineServices();
 
-// The web-page and file commands (8003, 8050, 8051-8053, 8055, 8056); false for others.
+// The web-page and file commands (8003, 8014, 8050, 8051-8053, 8055, 8056); false for others.
 bool HandleOnlineCommand(int32_t command);
 
 // The update check (command 8054, and at start-up when one is due): true when a data file

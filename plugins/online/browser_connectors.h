@@ -6,7 +6,8 @@
 
 #include "plugins/online/netscape.h"
 
-// Mode 3: the DDE connector; modes 1 and 4: the shell; any other: none (null).
+// Mode 3: the DDE connector; modes 1 and 4: the automated browser (addresses still go to
+// the shell); any other: none (null).
 TInternetConnector* MakeBrowserConnector(int32_t browserMode);
 
 // The browser's answer about its front window, a quoted address, a comma and a quoted

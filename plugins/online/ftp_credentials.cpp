@@ -43,9 +43,10 @@ bool TStoredPasswordUploader::Upload(const char* url, const FSSpec& file) {
     const std::string target = CredentialTarget(address);
     if (target.empty()) return false;
     std::string password;
-    if (!ReadStoredPassword(target, password)) {
-        if (mAsker == nullptr || !mAsker(target, password)) return false;
-        StorePassword(target, password);
-    }
-    return FtpUploadFile(address, NativePathOfSpec(file), password);
+    if (ReadStoredPassword(target, password)) return FtpUploadFile(address, NativePathOfSpec(file), password);
+    // A mistyped password is not kept: it is asked for again at the next upload.
+    if (mAsker == nullptr || !mAsker(target, password)) return false;
+    if (!FtpUploadFile(address, NativePathOfSpec(file), password)) return false;
+    StorePassword(target, password);
+    return true;
 }

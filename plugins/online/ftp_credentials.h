@@ -16,9 +16,11 @@ void ForgetStoredPassword(const std::string& target);
 
 // Asks the user for the password of the target; false when the user declined.
 using TPasswordAsker = bool (*)(const std::string& target, std::string& password);
+// The program's asker: a modal question with a hidden-text field.
+bool AskFtpPassword(const std::string& target, std::string& password);
 
 // The program's uploader: the password comes from the store, asked of the user once
-// (through the asker) and then stored.
+// (through the asker) and stored once the server took an upload with it.
 class TStoredPasswordUploader : public TFileUploader {
 public:
     explicit TStoredPasswordUploader(TPasswordAsker asker) : mAsker(asker) {}

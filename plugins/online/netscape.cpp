@@ -13,6 +13,8 @@ TInternetConnector* gInstalled = nullptr;          // the caller's
 std::unique_ptr<TInternetConnector> gMade;         // the maker's
 TConnectorMaker gMaker = nullptr;
 bool gMadeOnce = false;
+bool gRenewPending = false;
+int gConnectorUses = 0;
 TFileUploader* gUploader = nullptr;
 TUpdateSettings gSettings;
 std::string gOpenableNames[2];
@@ -52,6 +54,10 @@ bool UNetscape::FtpUpload(const char* url, const FSSpec& file) {
 
 TInternetConnector* UNetscape::GetConnector() {
     if (gInstalled != nullptr) return gInstalled;
+    if (gRenewPending && gConnectorUses == 0) {
+        gRenewPending = false;
+        ForgetConnector();
+    }
     // Made on first use, so that the browser mode read from the preferences counts.
     if (!gMadeOnce && gMaker != nullptr) {
         gMadeOnce = true;
@@ -72,6 +78,11 @@ void UNetscape::ForgetConnector() {
     gMadeOnce = false;
 }
 
+void UNetscape::RenewConnectorOnNextUse() { gRenewPending = true; }
+
+UNetscape::StConnectorUse::StConnectorUse() { ++gConnectorUses; }
+UNetscape::StConnectorUse::~StConnectorUse() { --gConnectorUses; }
+
 bool UNetscape::OpenURL(const std::string& address) {
     return OpenURLCString(EscapeAddress(Trimmed(address)).c_str());
 }
@@ -87,6 +98,7 @@ bool UNetscape::OpenURLText(const LString& address) {
 bool UNetscape::OpenURLCString(const char* address) {
     if (address == nullptr || !IsOpenableURL(address)) return false;
     TInternetConnector* connector = GetConnector();
+    StConnectorUse use;
     return connector != nullptr && connector->OpenURL(address);
 }
 
@@ -105,7 +117,10 @@ bool UNetscape::OpenFile(const std::string& path) {
 
 bool UNetscape::LooksLikeURL(const std::string& text) {
     if (!LooksLikeURLText(text)) return false;
-    if (TInternetConnector* connector = GetConnector()) connector->NoteURL(text);
+    if (TInternetConnector* connector = GetConnector()) {
+        StConnectorUse use;
+        connector->NoteURL(text);
+    }
     return true;
 }
 
@@ -119,11 +134,15 @@ bool UNetscape::GetClipboardURL(std::string& address, std::string& title) {
 }
 
 void UNetscape::ActivateBrowser() {
-    if (TInternetConnector* connector = GetConnector()) connector->Activate();
+    if (TInternetConnector* connector = GetConnector()) {
+        StConnectorUse use;
+        connector->Activate();
+    }
 }
 
 bool UNetscape::IsBrowserOpen() {
     TInternetConnector* connector = GetConnector();
+    StConnectorUse use;
     return connector != nullptr && connector->IsBrowserOpen();
 }
 

@@ -76,6 +76,16 @@ public:
     static void SetConnectorMaker(TConnectorMaker maker);
     // Deletes a connector the maker made, so that the next use makes a new one.
     static void ForgetConnector();
+    // The browser behind the made connector went away: the connector is replaced on the
+    // first GetConnector outside every connector call (never under its own event).
+    static void RenewConnectorOnNextUse();
+    // While one lives, GetConnector keeps the connector it has.
+    struct StConnectorUse {
+        StConnectorUse();
+        ~StConnectorUse();
+        StConnectorUse(const StConnectorUse&) = delete;
+        StConnectorUse& operator=(const StConnectorUse&) = delete;
+    };
 
     // Trims the address, escapes the characters that may not stand in an address and
     // continues as OpenURLCString.

@@ -1,6 +1,8 @@
 #include "plugins/online/url_templates.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "foundation/time/calendar.h"
 #include "plugins/online/url_text.h"
@@ -80,3 +82,17 @@ std::string MakeAstronomyNewsURL(std::string address, const std::optional<TNewsH
     }
     return address;
 }
+
+double FieldOfViewLimit(const std::string& arcMinutesText, double fallback) {
+    char* end = nullptr;
+    const double value = std::strtod(arcMinutesText.c_str(), &end);
+    if (end == arcMinutesText.c_str() || !(value > 0.0) || !std::isfinite(value)) return fallback;
+    return value / kArcMinutesPerRadian;
+}
+
+bool FieldAllowsObjectURL(double width, double height, double smallest, double largest) {
+    const double extent = width < height ? width : height;
+    return extent > smallest && extent < largest;
+}
+
+bool PlaceAllowsTelescopeImaging(bool onEarth, double elevationMetres) { return onEarth && elevationMetres < 1000.0; }

@@ -51,3 +51,11 @@ std::string MakeAstronomyNewsURL(std::string address, const std::optional<TNewsH
 
 // Fixed-point text with the given decimals, as printf's %.Nf writes it.
 std::string FixedText(double value, int decimals);
+
+// A field-of-view limit from a resource text of arc-minutes, in radians; the fallback when
+// the text is not a positive number.
+double FieldOfViewLimit(const std::string& arcMinutesText, double fallback);
+// The object web link: the view's smaller extent lies strictly between the limits.
+bool FieldAllowsObjectURL(double width, double height, double smallest, double largest);
+// Telescope imaging: an observer on the Earth's surface, below 1000 m.
+bool PlaceAllowsTelescopeImaging(bool onEarth, double elevationMetres);

@@ -20,6 +20,7 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_graph.h"
+#include "scene/pane/scene_online_commands.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
 #include "scene/selection/spot_selection.h"
@@ -32,6 +33,7 @@
 namespace {
 
 TScene::SkyDataExporter gSkyDataExporter = nullptr;
+TOnlineViewCommands gOnlineViewCommands;
 
 constexpr uint16_t kCheckMark = 18;
 constexpr int16_t kSelectNoneUndoText = 26;
@@ -104,6 +106,10 @@ bool TScene::HandleCommand(CommandT command, void* parameter) {
             // The sky-data export rides on the diagram's hooks: without a diagram, nothing.
             if (mHRDiagramPane != nullptr && gSkyDataExporter != nullptr) gSkyDataExporter(*this);
             return true;
+        case 8002:
+        case 8019:
+            if (gOnlineViewCommands.run != nullptr) gOnlineViewCommands.run(*this, command);
+            return true;
         case 4008:
         case 4009: CentreOnSelection(command); return true;
         case 4014: {
@@ -161,11 +167,18 @@ bool TScene::HandleCommand(CommandT command, void* parameter) {
 
 void TScene::SetSkyDataExporter(SkyDataExporter exporter) { gSkyDataExporter = exporter; }
 
+void SetOnlineViewCommands(const TOnlineViewCommands& commands) { gOnlineViewCommands = commands; }
+
 void TScene::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
                               unsigned char* itemText) {
     switch (command) {
         case 8015:
             enabled = mHRDiagramPane != nullptr;
+            usesMark = false;
+            return;
+        case 8002:
+        case 8019:
+            enabled = gOnlineViewCommands.enabled != nullptr && gOnlineViewCommands.enabled(*this, command);
             usesMark = false;
             return;
         case 113:

@@ -26,3 +26,4 @@ std::optional<double> LastWriteJulianDay(const std::string& path) {
 bool ReadStoredPassword(const std::string&, std::string&) { return false; }
 bool StorePassword(const std::string&, const std::string&) { return false; }
 void ForgetStoredPassword(const std::string&) {}
+bool AskFtpPassword(const std::string&, std::string&) { return false; }

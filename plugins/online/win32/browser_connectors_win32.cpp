@@ -5,14 +5,9 @@
 #include <ddeml.h>
 
 #include "plugins/online/netscape.h"
+#include "plugins/online/win32/browser_automation_win32.h"
 
 namespace {
-
-// Opens every address with the system's handler of its scheme.
-class TShellConnector : public TInternetConnector {
-public:
-    bool OpenURL(const char* url) override { return ShellOpen(url); }
-};
 
 HDDEDATA CALLBACK IgnoreTransactions(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) { return nullptr; }
 
@@ -100,7 +95,7 @@ bool TDdeMLInternetConnector::GetWindowInfo(std::string& address, std::string& t
 TInternetConnector* MakeBrowserConnector(int32_t browserMode) {
     switch (browserMode) {
     case 1:
-    case 4: return new TShellConnector;   // the automated browser is not built: the shell serves
+    case 4: return new TOLEInternetConnector(L"InternetExplorer.Application");
     case 3: return new TDdeMLInternetConnector("iexplore", "NETSCAPE");
     default: return nullptr;
     }

@@ -68,3 +68,38 @@ TEST(URLTemplates, TheProgramPlaceholdersComeFromTheEdition) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(URLTemplates, FieldLimitsComeFromPositiveArcMinuteTextsElseTheFallback) {
+    struct Case {
+        const char* text;
+        double expected;   // radians
+    };
+    const double fallback = 123.0;
+    for (const Case& c : {Case{"", fallback}, Case{"abc", fallback}, Case{"0", fallback}, Case{"-5", fallback},
+                          Case{"nan", fallback}, Case{"inf", fallback}, Case{"The page of links could not be written.", fallback},
+                          Case{"30", 30 * kArcMinute}, Case{"0.5", 0.5 * kArcMinute}})
+        EXPECT_NEAR(FieldOfViewLimit(c.text, fallback), c.expected, 1e-15) << c.text;
+}
+
+TEST(URLTemplates, TheObjectLinkNeedsTheSmallerExtentStrictlyInsideTheLimits) {
+    const double smallest = kArcMinute, largest = kDegree;
+    struct Case {
+        double width, height;
+        bool enabled;
+    };
+    for (const Case& c : {Case{30 * kArcMinute, 40 * kArcMinute, true}, Case{kDegree, 2 * kDegree, false},
+                          Case{2 * kDegree, kDegree, false}, Case{kArcMinute, 10 * kArcMinute, false},
+                          Case{10 * kDegree, 30 * kArcMinute, true}, Case{0.5 * kArcMinute, 30 * kArcMinute, false}})
+        EXPECT_EQ(FieldAllowsObjectURL(c.width, c.height, smallest, largest), c.enabled) << c.width << " " << c.height;
+}
+
+TEST(URLTemplates, TelescopeImagingNeedsTheEarthsSurfaceBelowOneThousandMetres) {
+    EXPECT_TRUE(PlaceAllowsTelescopeImaging(true, 999.99));
+    EXPECT_TRUE(PlaceAllowsTelescopeImaging(true, -30.0));
+    EXPECT_FALSE(PlaceAllowsTelescopeImaging(true, 1000.0));
+    EXPECT_FALSE(PlaceAllowsTelescopeImaging(false, 0.0));
+}
+
+}  // namespace

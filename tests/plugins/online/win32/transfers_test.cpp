@@ -4,6 +4,8 @@
 // element files until an entry fails.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "toolbox/file_spec.h"
 #include "plugins/online/ftp_credentials.h"
 #include "plugins/online/transfers.h"
@@ -121,6 +123,75 @@ TEST_F(LoopbackTransfers, AnUploadArrivesWholeWithThePasswordFromTheStore) {
     ForgetStoredPassword(target);
     EXPECT_FALSE(uploader.Upload(url.c_str(), spec));   // not stored, and the user declined
     EXPECT_EQ(asked, 1);
+}
+
+// The user answers the question for the password in its dialog (or cancels it).
+class TPromptAnswerer {
+public:
+    TPromptAnswerer(const std::string& title, const char* answer)
+        : mThread([title, answer] {
+              for (int i = 0; i < 1000; ++i) {
+                  HWND dialog = FindWindowA("#32770", title.c_str());
+                  if (dialog != nullptr && IsWindowVisible(dialog)) {
+                      if (answer == nullptr) {
+                          PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+                      } else {
+                          SetDlgItemTextA(dialog, 100, answer);
+                          PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                      }
+                      return;
+                  }
+                  Sleep(10);
+              }
+          }) {}
+    ~TPromptAnswerer() { mThread.join(); }
+
+private:
+    std::thread mThread;
+};
+
+int gPrompts = 0;
+bool CountedPrompt(const std::string& target, std::string& password) {
+    ++gPrompts;
+    return AskFtpPassword(target, password);
+}
+
+TEST_F(LoopbackTransfers, ThePasswordIsAskedOnceAndKeptOnlyWhenTheServerTookIt) {
+    const std::string local = folder + "\\prompted.jpg";
+    WriteFile(local, std::string(5000, 'p'));
+    const std::string url = "ftp://caelix@127.0.0.1:" + std::to_string(servers.ftp) + "/prompted.jpg";
+    const std::string remote = loopback::FilesFolder() + "\\ftp\\prompted.jpg";
+    const std::string target = CredentialTarget(url);
+    ForgetStoredPassword(target);
+    FSSpec spec;
+    MakeFileSpecFromPath(local.c_str(), &spec);
+    TStoredPasswordUploader uploader(CountedPrompt);
+    gPrompts = 0;
+    std::string stored;
+    {
+        TPromptAnswerer user(target, nullptr);
+        EXPECT_FALSE(uploader.Upload(url.c_str(), spec)) << "cancelled";
+    }
+    {
+        TPromptAnswerer user(target, "mistyped");
+        DeleteFileA(remote.c_str());
+        EXPECT_FALSE(uploader.Upload(url.c_str(), spec));
+    }
+    EXPECT_FALSE(ReadStoredPassword(target, stored)) << "a refused password is not kept";
+    EXPECT_FALSE(Exists(remote));
+    {
+        TPromptAnswerer user(target, "loopback-test");
+        EXPECT_TRUE(uploader.Upload(url.c_str(), spec));
+    }
+    EXPECT_EQ(ReadFile(remote).size(), 5000u);
+    ASSERT_TRUE(ReadStoredPassword(target, stored));
+    EXPECT_EQ(stored, "loopback-test");
+    EXPECT_EQ(gPrompts, 3);
+    DeleteFileA(remote.c_str());
+    EXPECT_TRUE(uploader.Upload(url.c_str(), spec));
+    EXPECT_EQ(gPrompts, 3) << "asked once, then taken from the store";
+    EXPECT_EQ(ReadFile(remote).size(), 5000u);
+    ForgetStoredPassword(target);
 }
 
 class LoopbackUpdates : public LoopbackTransfers {};

@@ -1,0 +1,12 @@
+#pragma once
+// Commands 8002 and 8019 of the sky view (the view's picture and telescope imaging): the
+// online services run and enable them and install them here at start.
+#include <cstdint>
+
+class TScene;
+
+struct TOnlineViewCommands {
+    bool (*enabled)(TScene& scene, int32_t command) = nullptr;
+    void (*run)(TScene& scene, int32_t command) = nullptr;
+};
+void SetOnlineViewCommands(const TOnlineViewCommands& commands);
