@@ -16,8 +16,6 @@ exe=$out/win/caelix_globe_frame_bench.exe
 data=$out/win/tests
 [ -f "$exe" ] || { echo "bench: build the win target caelix_globe_frame_bench first"; exit 1; }
 [ -d "$data/Maps" ] || { echo "bench: no Maps in $data (tools/build.sh win)"; exit 1; }
-command -v stellarium >/dev/null || { echo "bench: stellarium is missing (apt-get install stellarium)"; exit 1; }
-defaults=/usr/share/stellarium/data/default_cfg.ini
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -25,26 +23,19 @@ echo "== Caelix (wine, $frames frames a case)"
 bash "$root/tools/wine-session.sh" "$out/win/wineprefix" bash "$root/tools/wine-run.sh" "$exe" "$data" "$frames" \
   | tee "$tmp/ours.txt"
 
-gcc -O2 -shared -fPIC -o "$tmp/swap_times.so" "$root/bench/peer/swap_times.c" -ldl
-mkdir -p "$tmp/user/scripts"
+source "$root/bench/peer/peer_session.sh"
+peer_prepare "$tmp"
 # Paris, the Moon full and high at midnight, Jupiter high in the evening (as ours, January 2024).
 for case in Moon:2024-01-26T00:00:00 Jupiter:2024-01-25T19:00:00; do
   body=${case%%:*} date=${case#*:}
-  sed "s/@BODY@/$body/g; s/@DATE@/$date/g; s/@SECONDS@/24/g" "$root/bench/peer/globe_view.ssc" \
-    >"$tmp/user/scripts/$body.ssc"
-  # The peer rewrites its settings at quit: every run starts from the defaults.
-  sed -e 's/^fullscreen .*/fullscreen = false/' -e 's/^screen_w .*/screen_w = 1280/' \
-      -e 's/^screen_h .*/screen_h = 1024/' -e 's/^location .*/location = Paris, Western Europe/' \
-      "$defaults" >"$tmp/user/config.ini"
-  SWAP_TIMES_FILE=$tmp/$body.swaps LD_PRELOAD=$tmp/swap_times.so timeout 300 unshare -n \
-    xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX" \
-    stellarium --user-dir "$tmp/user" --startup-script "$body.ssc" >/dev/null 2>&1 || true
-  grep -h "GLOBE_VIEW" "$tmp/user/log.txt" || { echo "bench: the peer did not show the $body"; exit 1; }
+  sed "s/@BODY@/$body/g; s/@DATE@/$date/g; s/@SECONDS@/24/g" "$root/bench/peer/globe_view.ssc" >"$tmp/$body.ssc"
+  peer_run "$tmp" "$body" "$tmp/$body.ssc" || exit 1
+  peer_median_ms "$tmp/$body.swaps" >"$tmp/$body.ms"
 done
 
 echo "== ratios (steady frames, ours / peer)"
 python3 - "$tmp" <<'PY'
-import re, statistics, sys
+import re, sys
 tmp = sys.argv[1]
 ours = {}
 for line in open(f"{tmp}/ours.txt"):
@@ -52,12 +43,8 @@ for line in open(f"{tmp}/ours.txt"):
     if m:
         ours[(m.group(1), m.group(2))] = float(m.group(3))
 for body in ("Moon", "Jupiter"):
-    t = [float(x) for x in open(f"{tmp}/{body}.swaps")]
-    end = t[-1]
-    # The last 8 s before the quit, less its last second: the map shows some seconds after the zoom.
-    steady = [b - a for a, b in zip(t, t[1:]) if a > end - 9 and b < end - 1]
-    peer = 1000 * statistics.median(steady)
-    print(f"{body:8s} peer {peer:8.2f} ms per frame ({len(steady)} frames)", end="")
+    peer = float(open(f"{tmp}/{body}.ms").read())
+    print(f"{body:8s} peer {peer:8.2f} ms per frame", end="")
     for path in ("OpenGL", "software"):
         if (body, path) in ours:
             print(f"; ours {path} {ours[(body, path)]:8.2f} ms, ratio {ours[(body, path)] / peer:6.3f}", end="")

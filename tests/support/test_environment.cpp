@@ -10,6 +10,8 @@
 #include <unistd.h>
 #endif
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -34,6 +36,11 @@ const std::string& ProgramFolder() { return gFolder; }
 const std::string& BuiltInPlanetsPath() {
     static const std::string path = gFolder + "Planets";
     return path;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string MakeScratchFolder(const char* tag) {

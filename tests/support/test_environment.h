@@ -10,6 +10,8 @@ const std::string& ProgramFolder();
 const std::string& BuiltInPlanetsPath();
 // A fresh empty scratch folder for one test (removed at exit), ending with a separator.
 std::string MakeScratchFolder(const char* tag);
+// A file's bytes as they lie on disk; empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
 
 class ProgramEnvironment : public testing::Environment {
 public:

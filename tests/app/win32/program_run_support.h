@@ -104,6 +104,9 @@ protected:
         SetProcessEnd(ThrowOnExit);
         mSavedFrame = gFrameWindow;
         gFrameWindow = CreateFrameWindow(GetModuleHandleA(nullptr));
+        // An alert of an earlier test may have made an edition that lingers; the run's own is
+        // made from the configured letter.
+        delete TProduct::Get(false);
         mEdition.reset(TProduct::Get(true));
     }
     void TearDown() override {

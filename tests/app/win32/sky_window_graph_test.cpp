@@ -244,13 +244,6 @@ uint32_t CountExportAlert(const AlertRequest&) {
     return kAlertAnswerOK;
 }
 
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The export through the save dialog: the file named there gets the lines, a cancel writes
 // nothing, and a write that fails is reported and leaves what was there.
 class SkyWindowGraphExport : public SkyWindowGraph {
@@ -276,7 +269,7 @@ TEST_F(SkyWindowGraphExport, TheChosenFileGetsALineEveryHundredthOfTheSpan) {
     ASSERT_TRUE(graph->ExportText(nullptr));
     EXPECT_EQ(gExportDialogs, 1);
     EXPECT_EQ(gExportAlerts, 0);
-    const std::string text = ReadWhole(gExportPath);
+    const std::string text = caelix_test::ReadWholeFile(gExportPath);
     size_t lines = 0;
     for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
     EXPECT_EQ(lines, 101u);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/test_environment.h"
 #include "app/documents/caelix_doc.h"
 #include "foundation/os/program_folder.h"
 #include "location/stationary_location.h"
@@ -171,10 +172,6 @@ protected:
         std::filesystem::remove_all(folder, error);
         PlannerListInWindow::TearDown();
     }
-    static std::string ReadWhole(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     std::string folder;
 };
 
@@ -186,14 +183,14 @@ TEST_F(PlannerListExport, TheChosenFormIsWrittenWhole) {
     }
     gSeams.chosenPaths.push_back(path);
     ASSERT_TRUE(panel->ExportReport(kPlannerExportTabs));
-    const std::string report = ReadWhole(path);
+    const std::string report = caelix_test::ReadWholeFile(path);
     EXPECT_EQ(report.find('x'), std::string::npos);
     EXPECT_EQ(report.rfind("Period:\t", 0), 0u) << report.substr(0, 200);
     EXPECT_NE(report.find("\nVenus\t"), std::string::npos);
     // Any format but the tab-delimited one gives the plain form.
     gSeams.chosenPaths.push_back(path);
     ASSERT_TRUE(panel->ExportReport(7));
-    EXPECT_EQ(ReadWhole(path).find('\t'), std::string::npos);
+    EXPECT_EQ(caelix_test::ReadWholeFile(path).find('\t'), std::string::npos);
 }
 
 TEST_F(PlannerListExport, AFileThatCannotBeWrittenKeepsItsContentAndIsReported) {
@@ -206,7 +203,7 @@ TEST_F(PlannerListExport, AFileThatCannotBeWrittenKeepsItsContentAndIsReported) 
     const size_t alerts = gSeams.alerts.size();
     gSeams.chosenPaths.push_back(path);
     EXPECT_FALSE(panel->ExportReport(kPlannerExportText));
-    EXPECT_EQ(ReadWhole(path), "an older report");
+    EXPECT_EQ(caelix_test::ReadWholeFile(path), "an older report");
     EXPECT_EQ(gSeams.alerts.size(), alerts + 1);
 }
 
@@ -219,7 +216,7 @@ TEST_F(PlannerListExport, AnObserverOffTheSurfaceWritesNothing) {
     situation->SetLocation(std::make_unique<TStationaryLocation>());
     const size_t alerts = gSeams.alerts.size();
     EXPECT_FALSE(panel->WriteReportFile(Spec(path), kPlannerExportText));
-    EXPECT_EQ(ReadWhole(path), "an older report");
+    EXPECT_EQ(caelix_test::ReadWholeFile(path), "an older report");
     EXPECT_EQ(gSeams.alerts.size(), alerts + 1);
     EXPECT_TRUE(panel->MakeReport(false).empty());
 }

@@ -34,13 +34,6 @@ uint32_t CountAlert(const AlertRequest&) {
     return kAlertAnswerOK;
 }
 
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class HRDiagramStars : public HRDiagramWindow {
 protected:
     // The program reads its data from the shared folder, whatever the edition.
@@ -152,7 +145,7 @@ TEST_F(HRDiagramButtons, ExportWritesTheDrawnStarsThroughTheSaveDialog) {
     Press("Expo");
     EXPECT_EQ(gDialogs, 1);
     EXPECT_EQ(gAlerts, 0);
-    const std::string text = ReadWhole(gChosenPath);
+    const std::string text = caelix_test::ReadWholeFile(gChosenPath);
     ASSERT_GT(text.size(), 2u);
     EXPECT_EQ(text.find("an older export"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");

@@ -44,11 +44,6 @@ const char* const kSubdivisions = R"({"3166-2": [
  {"code":"IS-1","name":"Höfuðborgarsvæði","type":"Region"}
 ]})";
 
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 const PlaceRecord* Find(const std::vector<PlaceRecord>& places, const std::string& name, const std::string& country) {
     for (const PlaceRecord& p : places) {
         if (p.name == name && p.country == country) return &p;
@@ -99,7 +94,7 @@ TEST(PlacesBuilderTool, MalformedSourcesAreRefused) {
 
 #ifdef CAELIX_PLACES_BUILDER
 TEST(PlacesBuilderTool, TheEarthsPlacesFile) {
-    const std::string built = ReadWhole(caelix_test::ProgramFolder() + "Places/EarthLocations.txt");
+    const std::string built = caelix_test::ReadWholeFile(caelix_test::ProgramFolder() + "Places/EarthLocations.txt");
     const std::vector<PlaceRecord> places = ReadPlacesText(built);
     EXPECT_EQ(places.size(), 7328u);
     struct Known {
@@ -128,6 +123,6 @@ TEST(PlacesBuilderTool, TheEarthsPlacesFile) {
                                 "/cityMap.json' --countries '" + sources + "/iso_3166-1.json' --provinces '" +
                                 sources + "/iso_3166-2.json' --output '" + again + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_TRUE(ReadWhole(again) == built);
+    EXPECT_TRUE(caelix_test::ReadWholeFile(again) == built);
 }
 #endif
