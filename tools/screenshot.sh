@@ -12,6 +12,7 @@ settle=${CAELIX_SCREENSHOT_WAIT:-8}
 
 bash "$root/tools/install-deps.sh"
 command -v xwd >/dev/null 2>&1 || { apt-get install -y -q --no-install-recommends x11-apps >/dev/null; }
+command -v xdotool >/dev/null 2>&1 || { apt-get install -y -q --no-install-recommends xdotool >/dev/null; }
 bash "$root/tools/build.sh" program
 
 export CAELIX_FORCE_XVFB=1 CAELIX_QUIET_START=1
@@ -26,6 +27,10 @@ done
 # The first start prepares the prefix and the program draws its first frames: give it time.
 sleep "$settle"
 read -r _ display <"$session"
+# The virtual display puts the pointer in its middle, over the sky, where the heads-up display
+# would describe whatever lies under it: move it to the screen's corner first.
+DISPLAY=$display xdotool mousemove 0 0
+sleep 2
 dump=$(mktemp --suffix=.xwd)
 xwd -root -silent -display "$display" >"$dump"
 mkdir -p "$(dirname "$png")"
