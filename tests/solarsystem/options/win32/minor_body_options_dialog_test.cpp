@@ -77,6 +77,7 @@ protected:
     // The program's solar-system handler over the built-in "Planets" file, and the star
     // kind every situation needs.
     void AddHandlers() override {
+        BuildFontMenu();   // the program builds it before its first window
         std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
         planetsFile.assign(std::istreambuf_iterator<char>(in), {});
         handlers.AddHandler(std::make_unique<planet_layer_test::QuietStarsLH>(), false);
