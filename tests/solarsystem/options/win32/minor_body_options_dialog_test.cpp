@@ -17,6 +17,7 @@
 #include "framework/controls/control.h"
 #include "location/planet_location.h"
 #include "panels/neo_slider.h"
+#include "panels/rows/option_rows.h"
 #include "panels/widgets/font_popup.h"
 #include "scene/options/win32/options_dialog.h"
 #include "solarsystem/options/comet_options.h"
@@ -243,6 +244,21 @@ TEST_F(MinorBodyOptionsDialog, OKKeepsTheChangesAsOneUndoStep) {
         EXPECT_TRUE(c.faint(Set(c))) << c.name;
         EXPECT_EQ(c.sliderField(Set(c)), c.truncated) << c.name;
         situation->DispatchCommand(cmd_Undo, nullptr);
+    }
+}
+
+TEST_F(MinorBodyOptionsDialog, TheOptionsBrowserRowsGoEntryOpensTheSameDialog) {
+    for (const SetCase& c : Cases()) {
+        std::vector<std::unique_ptr<TOptionItem>> rows;
+        MakeOptionItems(Set(c), situation.get(), kSolarOptionsGroup, rows);
+        ASSERT_EQ(rows.size(), 1u) << c.name;
+        ASSERT_TRUE(rows[0]->HasGoEntry()) << c.name;
+        rows[0]->DoGo();
+        TOptionsDialog* dialog = OpenDialog();
+        ASSERT_NE(dialog, nullptr) << c.name;
+        EXPECT_NE(dialog->FindPaneWithId(c.onOffPane), nullptr) << c.name;
+        EXPECT_NE(dialog->FindPaneWithId(c.slider), nullptr) << c.name;
+        Press(dialog, kOptionsCancelMessage);
     }
 }
 
