@@ -1,6 +1,7 @@
 // The comet, asteroid and satellite sets in their dialogs: each listens to its own panes (and
 // to its label view, the set's labels pane), and fills them with listening suspended.
 #include <initializer_list>
+#include <utility>
 
 #include "framework/controls/real_range_control.h"
 #include "framework/views/view.h"
@@ -19,12 +20,16 @@ void AttachSetPanes(TSolarSystemOptions& set, LView& view, std::initializer_list
         if (auto* pane = dynamic_cast<LBroadcaster*>(PaneIn(view, id))) pane->AttachListener(&set);
 }
 
-void ShowBox(LView& view, int32_t id, bool on) {
-    if (LPane* box = PaneIn(view, id)) box->SetNumericValue(on ? 1 : 0);
-}
-
-void ShowSlider(LView& view, int32_t id, double value) {
-    if (auto* slider = dynamic_cast<LRealRangeControl*>(PaneIn(view, id))) slider->SetHighValue(value, true);
+// Shows the switches in their boxes and the values in their sliders without hearing them.
+void FillPanes(TSolarSystemOptions& set, LView& view, std::initializer_list<std::pair<int32_t, bool>> boxes,
+               std::initializer_list<std::pair<int32_t, double>> sliders) {
+    const bool listening = set.IsListening();
+    set.StopListening();
+    for (const auto& [id, on] : boxes)
+        if (LPane* box = PaneIn(view, id)) box->SetNumericValue(on ? 1 : 0);
+    for (const auto& [id, value] : sliders)
+        if (auto* slider = dynamic_cast<LRealRangeControl*>(PaneIn(view, id))) slider->SetHighValue(value, true);
+    set.SetListening(listening);
 }
 
 }  // namespace
@@ -35,33 +40,21 @@ void TCometOptions::AttachPanes(LView& view) {
 
 void TCometOptions::UpdatePanes(LView& view) {
     TLabelOptions::UpdatePanes(view);
-    const bool listening = IsListening();
-    StopListening();
-    ShowBox(view, kLabelFaintPane, labelFaintComets);
-    ShowBox(view, kTailPicturesPane, showTailPictures);
-    ShowSlider(view, kTailBrightnessPane, tailBrightness);
+    FillPanes(*this, view, {{kLabelFaintPane, labelFaintComets}, {kTailPicturesPane, showTailPictures}},
+              {{kTailBrightnessPane, tailBrightness}});
     if (LPane* group = PaneIn(view, kPicturePanesGroup)) showTailPictures ? group->EnablePane() : group->DisablePane();
-    SetListening(listening);
 }
 
 void TAsteroidOptions::AttachPanes(LView& view) { AttachSetPanes(*this, view, {kLabelFaintPane, kOffsetPane}); }
 
 void TAsteroidOptions::UpdatePanes(LView& view) {
     TLabelOptions::UpdatePanes(view);
-    const bool listening = IsListening();
-    StopListening();
-    ShowBox(view, kLabelFaintPane, labelFaintAsteroids);
-    ShowSlider(view, kOffsetPane, pointBrightnessOffset);
-    SetListening(listening);
+    FillPanes(*this, view, {{kLabelFaintPane, labelFaintAsteroids}}, {{kOffsetPane, pointBrightnessOffset}});
 }
 
 void TSatelliteOptions::AttachPanes(LView& view) { AttachSetPanes(*this, view, {kLabelFaintPane, kOffsetPane}); }
 
 void TSatelliteOptions::UpdatePanes(LView& view) {
     TLabelOptions::UpdatePanes(view);
-    const bool listening = IsListening();
-    StopListening();
-    ShowBox(view, kLabelFaintPane, labelFaintSatellites);
-    ShowSlider(view, kOffsetPane, pointBrightnessOffset);
-    SetListening(listening);
+    FillPanes(*this, view, {{kLabelFaintPane, labelFaintSatellites}}, {{kOffsetPane, pointBrightnessOffset}});
 }

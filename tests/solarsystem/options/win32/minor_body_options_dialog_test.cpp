@@ -4,14 +4,11 @@
 // the scene, OK keeps the changes as one undo step and Cancel puts them back.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "foundation/io/memory_streams.h"
 #include "foundation/messaging/command_status.h"
 #include "framework/controls/colour_swatches.h"
 #include "framework/controls/control.h"
@@ -22,10 +19,9 @@
 #include "scene/options/win32/options_dialog.h"
 #include "solarsystem/options/comet_options.h"
 #include "solarsystem/options/minor_body_options.h"
-#include "solarsystem/planet_handler.h"
 #include "solarsystem/planet_layer.h"
 #include "tests/scene/win32/options_dialog_support.h"
-#include "tests/solarsystem/planet_layer_support.h"
+#include "tools/common/planet_handler_list.h"
 #include "tests/support/test_environment.h"
 
 namespace {
@@ -79,21 +75,12 @@ protected:
     // kind every situation needs.
     void AddHandlers() override {
         BuildFontMenu();   // the program builds it before its first window
-        std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
-        planetsFile.assign(std::istreambuf_iterator<char>(in), {});
-        handlers.AddHandler(std::make_unique<planet_layer_test::QuietStarsLH>(), false);
-        auto made = std::make_unique<TPlanetLH>();
-        TPlanetLH* planets = made.get();
-        handlers.AddHandler(std::move(made), false);
-        handlers.SetPlanetData(&planets->GetPlanetData());
-        std::unique_ptr<LStream> stream = std::make_unique<LDataStream>(planetsFile.data(), int32_t(planetsFile.size()));
-        planets->GetPlanetData().AddDataStream(stream);
-        planets->GetPlanetData().LoadBodies();
+        ASSERT_TRUE(planet_handler_list::FillPlanetHandlersFromFile(handlers, planetsFile, caelix_test::BuiltInPlanetsPath()));
     }
     void PrepareSituation(TSituation& s) override { s.SetLocation(std::make_unique<TPlanetLocation>(3)); }
 
     TSolarSystemOptions& Set(const SetCase& c) {
-        TPlanetLayer* layer = planet_layer_test::SolarSystemHandlers::LayerOf(*situation);
+        auto* layer = dynamic_cast<TPlanetLayer*>(situation->FindLayer(kPlanetKindId));
         EXPECT_NE(layer, nullptr);
         return *c.set(*layer);
     }
@@ -139,7 +126,7 @@ protected:
         ASSERT_FALSE(scene->IsFullRedrawPending());
     }
 
-    std::vector<uint8_t> planetsFile;
+    std::vector<unsigned char> planetsFile;
 };
 
 TEST_F(MinorBodyOptionsDialog, EachCommandOpensItsOwnLayoutFilledFromTheSet) {
