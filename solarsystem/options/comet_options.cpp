@@ -5,12 +5,10 @@
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
 #include "scene/options/option_values.h"
+#include "solarsystem/options/option_pane_messages.h"
 
 namespace {
 constexpr int16_t K = 10099;
-constexpr int32_t kLabelFaintPane = 20810;
-constexpr int32_t kTailPicturesPane = 20818;
-constexpr int32_t kTailBrightnessPane = 20819;
 }  // namespace
 
 const TSolarOptionsIdentity TCometOptions::kIdentity{'CmOp', kCometKind, 13, 12, 1100, 5106, 5126, 5206, 52, 51, 20800, 20820};
@@ -87,7 +85,11 @@ void TCometOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
 void TCometOptions::ReceiveMessage(TMessage* message) {
     ReceivePaneMessage(message, {
         {kLabelFaintPane, [this](intptr_t value) { labelFaintComets = value != 0; }},
-        {kTailPicturesPane, [this](intptr_t value) { showTailPictures = value != 0; }},
-        {kTailBrightnessPane, [this](intptr_t value) { tailBrightness = ClampLong(int32_t(value), INT32_MIN, INT32_MAX); }},
+        {kTailPicturesPane,
+         [this, message](intptr_t value) {
+             showTailPictures = value != 0;
+             EnablePaneBesideSender(*message, kPicturePanesGroup, showTailPictures);
+         }},
+        {kTailBrightnessPane, [this, message](intptr_t) { TakeTruncatedSliderValue(*message, tailBrightness); }},
     });
 }

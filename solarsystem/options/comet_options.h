@@ -12,6 +12,11 @@ public:
     static const TSolarOptionsIdentity kIdentity;
     // The brightest tail picture: values above draw as this.
     static constexpr int32_t kBrightestTail = 65036;
+    // The set's dialog panes; the group of the picture panes is enabled with the pictures.
+    static constexpr int32_t kLabelFaintPane = 20810;
+    static constexpr int32_t kTailPicturesPane = 20818;
+    static constexpr int32_t kTailBrightnessPane = 20819;
+    static constexpr int32_t kPicturePanesGroup = 20801;
 
     TCometOptions();
 
@@ -19,6 +24,8 @@ public:
     void WriteToValueList(TValueList& list) const override;
     void ReadFromStream(LStream& stream, int32_t fileVersion) override;
     void WriteToStream(LStream& stream, int32_t fileVersion) const override;
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
     void ReceiveMessage(TMessage* message) override;
     void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;

@@ -3,6 +3,7 @@
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
 #include "scene/options/option_values.h"
+#include "solarsystem/options/option_pane_messages.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ bool ReadShortKey(const TValueList& list, const LString& key, int16_t& field) {
     field = int16_t(value);
     return true;
 }
-
-int16_t SliderShort(intptr_t value) { return int16_t(ClampLong(int32_t(value), INT16_MIN, INT16_MAX)); }
 
 }  // namespace
 
@@ -81,8 +80,8 @@ void TAsteroidOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
 
 void TAsteroidOptions::ReceiveMessage(TMessage* message) {
     ReceivePaneMessage(message, {
-        {20611, [this](intptr_t value) { labelFaintAsteroids = value != 0; }},
-        {20610, [this](intptr_t value) { pointBrightnessOffset = SliderShort(value); }},
+        {kLabelFaintPane, [this](intptr_t value) { labelFaintAsteroids = value != 0; }},
+        {kOffsetPane, [this, message](intptr_t) { TakeTruncatedSliderValue(*message, pointBrightnessOffset); }},
     });
 }
 
@@ -155,7 +154,7 @@ void TSatelliteOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
 
 void TSatelliteOptions::ReceiveMessage(TMessage* message) {
     ReceivePaneMessage(message, {
-        {20710, [this](intptr_t value) { labelFaintSatellites = value != 0; }},
-        {20701, [this](intptr_t value) { pointBrightnessOffset = SliderShort(value); }},
+        {kLabelFaintPane, [this](intptr_t value) { labelFaintSatellites = value != 0; }},
+        {kOffsetPane, [this, message](intptr_t) { TakeTruncatedSliderValue(*message, pointBrightnessOffset); }},
     });
 }

@@ -15,6 +15,8 @@ int16_t ApplyPointBrightnessOffset(int16_t magnitude, int16_t offset);
 class TAsteroidOptions : public TSolarSystemOptions {
 public:
     static const TSolarOptionsIdentity kIdentity;
+    static constexpr int32_t kOffsetPane = 20610;
+    static constexpr int32_t kLabelFaintPane = 20611;
 
     TAsteroidOptions();
 
@@ -22,6 +24,8 @@ public:
     void WriteToValueList(TValueList& list) const override;
     void ReadFromStream(LStream& stream, int32_t fileVersion) override;
     void WriteToStream(LStream& stream, int32_t fileVersion) const override;
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
     void ReceiveMessage(TMessage* message) override;
     void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
@@ -33,6 +37,8 @@ public:
 class TSatelliteOptions : public TSolarSystemOptions {
 public:
     static const TSolarOptionsIdentity kIdentity;
+    static constexpr int32_t kOffsetPane = 20701;
+    static constexpr int32_t kLabelFaintPane = 20710;
 
     TSatelliteOptions();
 
@@ -40,6 +46,8 @@ public:
     void WriteToValueList(TValueList& list) const override;
     void ReadFromStream(LStream& stream, int32_t fileVersion) override;
     void WriteToStream(LStream& stream, int32_t fileVersion) const override;
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
     void ReceiveMessage(TMessage* message) override;
     void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;

@@ -54,6 +54,10 @@ void TSolarSystemOptions::ResetLabelPart() {
 void TSolarSystemOptions::GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark,
                                            uint16_t& mark, LString& name) {
     if (command == mIdentity.labelsCommand) command = cmd_ToggleLabels;
+    if (command == mIdentity.dialogCommand) {
+        enabled = true;
+        return;
+    }
     if (command != mIdentity.toggleCommand) {
         TLabelOptions::GetCommandStatus(situation, command, enabled, usesMark, mark, name);
         return;
@@ -65,6 +69,10 @@ void TSolarSystemOptions::GetCommandStatus(TSituation* situation, int32_t comman
 
 bool TSolarSystemOptions::HandleCommand(TSituation* situation, int32_t command) {
     if (command == mIdentity.labelsCommand) return TLabelOptions::HandleCommand(situation, cmd_ToggleLabels);
+    if (command == mIdentity.dialogCommand) {
+        RunDialog(situation, GetDialogId());
+        return true;
+    }
     if (command != mIdentity.toggleCommand) return TLabelOptions::HandleCommand(situation, command);
     ToggleLayer(situation);
     return true;

@@ -1,8 +1,8 @@
 #pragma once
 // What the option sets of planets, comets, asteroids and Earth satellites share: their
-// identity (class, kind, key prefix, dialog and menu commands, pane ids), the layer on/off
-// command as an undoable step, the labels command of their menu, and the identity set
-// again whenever a stream is read.
+// identity (class, kind, key prefix, dialog and menu commands, pane ids), the dialog command,
+// the layer on/off command as an undoable step, the labels command of their menu, and the
+// identity set again whenever a stream is read.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>

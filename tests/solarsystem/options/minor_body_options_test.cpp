@@ -22,6 +22,8 @@ struct Family {
     int32_t kind;
     int32_t toggleCommand;
     int32_t labelsCommand;
+    int32_t dialogCommand;
+    int16_t layout;
 };
 
 std::vector<Family> Families() {
@@ -34,14 +36,14 @@ std::vector<Family> Families() {
              c.tailBrightness = 1234;
              c.labelFaintComets = true;
          },
-         10, 'CmOp', 10002, 5206, 5126},
+         10, 'CmOp', 10002, 5206, 5126, 5106, 1100},
         {"asteroids", [] { return std::make_unique<TAsteroidOptions>(); },
          [](TSolarSystemOptions& s) {
              auto& a = dynamic_cast<TAsteroidOptions&>(s);
              a.pointBrightnessOffset = -300;
              a.labelFaintAsteroids = true;
          },
-         3, 'AsOp', 10004, 5210, 5128},
+         3, 'AsOp', 10004, 5210, 5128, 5100, 1104},
         {"satellites", [] { return std::make_unique<TSatelliteOptions>(); },
          [](TSolarSystemOptions& s) {
              auto& t = dynamic_cast<TSatelliteOptions&>(s);
@@ -50,7 +52,7 @@ std::vector<Family> Families() {
              t.pointBrightnessOffset = 77;
              t.labelFaintSatellites = true;
          },
-         8, 'SaOp', 10003, 5207, 5127},
+         8, 'SaOp', 10003, 5207, 5127, 5109, 1105},
     };
 }
 
@@ -171,20 +173,69 @@ TEST(MinorBodyOptions, TailFactorAndBrightnessOffsets) {
     EXPECT_EQ(ApplyPointBrightnessOffset(500, -300), 800);
 }
 
+namespace {
+
+// The dialog runner of the win build, recording what it was asked to open.
+struct DialogRequest {
+    int16_t layout = 0;
+    TSituation* situation = nullptr;
+    TOptions* edited = nullptr;
+};
+DialogRequest gDialogRequest;
+bool RecordDialog(int16_t layout, TSituation* situation) {
+    gDialogRequest = {layout, situation, GetOptionsBeingEdited()};
+    return true;
+}
+
+}  // namespace
+
+TEST(MinorBodyOptions, TheDialogCommandOpensTheSetsOwnLayoutWithTheSetBeingEdited) {
+    SetOptionsDialogRunner(&RecordDialog);
+    for (const Family& f : Families()) {
+        auto set = f.make();
+        bool enabled = false, usesMark = true;
+        uint16_t mark = 0;
+        LStr255 name;
+        set->GetCommandStatus(nullptr, f.dialogCommand, enabled, usesMark, mark, name);
+        EXPECT_TRUE(enabled) << f.name;
+        EXPECT_EQ(set->GetDialogCommand(), f.dialogCommand) << f.name;
+        gDialogRequest = {};
+        EXPECT_TRUE(set->HandleCommand(nullptr, f.dialogCommand)) << f.name;
+        EXPECT_EQ(gDialogRequest.layout, f.layout) << f.name;
+        EXPECT_EQ(gDialogRequest.edited, set.get()) << f.name;
+        EXPECT_EQ(GetOptionsBeingEdited(), nullptr) << f.name << ": only while the dialog is made";
+        for (const Family& other : Families()) {
+            if (other.dialogCommand == f.dialogCommand) continue;
+            gDialogRequest = {};
+            EXPECT_FALSE(set->HandleCommand(nullptr, other.dialogCommand)) << f.name << " " << other.dialogCommand;
+            EXPECT_EQ(gDialogRequest.layout, 0) << f.name;
+        }
+    }
+    SetOptionsDialogRunner(nullptr);
+}
+
+// Check boxes send their value; sliders send themselves, which the host build has none of,
+// so a slider pane's message that carries only a value changes nothing.
 TEST(MinorBodyOptions, DialogPanes) {
     TCometOptions comets;
-    TMessage tail(20818, 0);
+    TMessage tail(TCometOptions::kTailPicturesPane, 0);
     comets.ReceiveMessage(&tail);
     EXPECT_FALSE(comets.showTailPictures);
-    TMessage brightness(20819, 40000);
+    TMessage brightness(TCometOptions::kTailBrightnessPane, 40000);
     comets.ReceiveMessage(&brightness);
-    EXPECT_EQ(comets.tailBrightness, 40000);
+    EXPECT_EQ(comets.tailBrightness, 65536);
+    TMessage faintComets(TCometOptions::kLabelFaintPane, 1);
+    comets.ReceiveMessage(&faintComets);
+    EXPECT_TRUE(comets.labelFaintComets);
     TAsteroidOptions asteroids;
-    TMessage offset(20610, -150);
+    TMessage offset(TAsteroidOptions::kOffsetPane, -150);
     asteroids.ReceiveMessage(&offset);
-    EXPECT_EQ(asteroids.pointBrightnessOffset, -150);
+    EXPECT_EQ(asteroids.pointBrightnessOffset, 0);
+    TMessage faintAsteroids(TAsteroidOptions::kLabelFaintPane, 1);
+    asteroids.ReceiveMessage(&faintAsteroids);
+    EXPECT_TRUE(asteroids.labelFaintAsteroids);
     TSatelliteOptions satellites;
-    TMessage faint(20710, 1);
+    TMessage faint(TSatelliteOptions::kLabelFaintPane, 1);
     satellites.ReceiveMessage(&faint);
     EXPECT_TRUE(satellites.labelFaintSatellites);
     TMessage off(20700, 0);
