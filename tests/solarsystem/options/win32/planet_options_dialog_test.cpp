@@ -67,8 +67,9 @@ protected:
         return slider != nullptr ? slider->GetHighValue() : -999.0;
     }
     static TRGBColor Swatch(TOptionsDialog* dialog, PaneIDT id) {
-        auto* swatch = Pane<LColourSwatchBase>(dialog, id);
-        return swatch != nullptr ? swatch->GetSwatchColour() : TRGBColor(1, 2, 3);
+        TRGBColor colour(1, 2, 3);
+        if (auto* swatch = Pane<LColourSwatchBase>(dialog, id)) swatch->GetSwatchColour(colour);
+        return colour;
     }
     static bool Enabled(TOptionsDialog* dialog, PaneIDT id) {
         LPane* pane = dialog->FindPaneWithId(id);
@@ -80,6 +81,12 @@ protected:
         ASSERT_NE(slider, nullptr) << id;
         slider->SetHighValue(value, true);
         slider->AnnounceValue();
+    }
+    // A box's value set as a click sets it (the globe detail box is a cluster's title).
+    static void Check(TOptionsDialog* dialog, PaneIDT id, int32_t value) {
+        LPane* pane = dialog->FindPaneWithId(id);
+        ASSERT_NE(pane, nullptr) << id;
+        pane->SetNumericValue(value);
     }
     static void Press(TOptionsDialog* dialog, int32_t message) {
         TMessage pressed(message);
@@ -97,12 +104,12 @@ protected:
 
 // Every pane of the set stands in one of its three layouts, of the class that shows it.
 TEST_F(PlanetOptionsDialog, EveryPaneStandsInOneOfTheThreeLayouts) {
-    enum Kind { kControl, kSlider, kSwatch, kField, kGroup, kView };
+    enum Kind { kControl, kSlider, kSwatch, kField, kGroup, kView, kBroadcaster };
     const struct {
         PaneIDT id;
         Kind kind;
     } panes[] = {
-        {20500, kControl}, {20505, kGroup},   {20510, kControl}, {20511, kControl}, {20512, kControl},
+        {20500, kControl}, {20505, kGroup},   {20510, kBroadcaster}, {20511, kControl}, {20512, kControl},
         {20513, kControl}, {20514, kControl}, {20515, kControl}, {20517, kControl}, {20518, kControl},
         {20523, kControl}, {20524, kControl}, {20529, kControl}, {20530, kControl}, {20531, kControl},
         {20532, kControl}, {20533, kControl}, {20534, kField},   {20535, kSwatch},  {20536, kSwatch},
@@ -124,7 +131,8 @@ TEST_F(PlanetOptionsDialog, EveryPaneStandsInOneOfTheThreeLayouts) {
                                : p.kind == kSlider ? dynamic_cast<TNeoSlider*>(pane) != nullptr
                                : p.kind == kSwatch ? dynamic_cast<LColourSwatchBase*>(pane) != nullptr
                                : p.kind == kField  ? dynamic_cast<LEditText*>(pane) != nullptr
-                                                   : dynamic_cast<LView*>(pane) != nullptr;
+                               : p.kind == kBroadcaster ? dynamic_cast<LBroadcaster*>(pane) != nullptr
+                                                        : dynamic_cast<LView*>(pane) != nullptr;
             EXPECT_TRUE(right) << p.id;
         }
         Press(dialog, kOptionsCancelMessage);
@@ -236,18 +244,18 @@ TEST_F(PlanetOptionsDialog, EachPaneChangesTheSetAtOnceAndRedraws) {
                  {20514, 0, &TPlanetOptions::equator, false},
                  {20515, 0, &TPlanetOptions::rotationAxis, false},
                  {20558, 0, &TPlanetOptions::hideDarkSide, true},
-                 {20551, 1, &TPlanetOptions::alternateLabels, true},
-                 {20551, 1, &TPlanetOptions::showNameLabels, false},
-                 {20552, 1, &TPlanetOptions::showNameLabels, true}};
+                 {20552, 1, &TPlanetOptions::alternateLabels, true},
+                 {20550, 1, &TPlanetOptions::alternateLabels, false},
+                 {20551, 1, &TPlanetOptions::showNameLabels, false}};
     for (const auto& b : boxes) {
         Settle();
-        ASSERT_NE(Control(dialog, b.id), nullptr) << b.id;
-        Control(dialog, b.id)->SetNumericValue(b.value);
+        Check(dialog, b.id, b.value);
         EXPECT_EQ(set.*b.field, b.expected) << b.id;
         EXPECT_TRUE(scene->IsFullRedrawPending()) << b.id;
     }
-    // Only one radio button is on.
-    EXPECT_EQ(Value(dialog, 20551), 0);
+    // One radio button is on, and its style alone is set.
+    EXPECT_EQ(Value(dialog, 20550), 0);
+    EXPECT_EQ(Value(dialog, 20552), 0);
     EXPECT_TRUE(set.alternateLabels);
 
     // Sliders: the thumb's value, truncated towards zero where the setting is whole.
@@ -325,11 +333,11 @@ TEST_F(PlanetOptionsDialog, TheGlobeDetailBoxEnablesTheGlobeGroup) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(Enabled(dialog, 20505));   // off by default
     EXPECT_FALSE(Enabled(dialog, 20511));
-    Control(dialog, 20510)->SetNumericValue(1);
+    Check(dialog, 20510, 1);
     EXPECT_TRUE(Set().surfaceDetail);
     EXPECT_TRUE(Enabled(dialog, 20505));
     EXPECT_TRUE(Enabled(dialog, 20511));
-    Control(dialog, 20510)->SetNumericValue(0);
+    Check(dialog, 20510, 0);
     EXPECT_FALSE(Enabled(dialog, 20505));
     EXPECT_FALSE(Enabled(dialog, 20515));
 }

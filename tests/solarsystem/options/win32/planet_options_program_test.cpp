@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/windows/sky_window.h"
@@ -74,10 +75,12 @@ protected:
 
 TEST_F(PlanetOptionsInProgram, TheViewMenuOffersThePathOptionsEnabled) {
     ASSERT_NE(window, nullptr);
-    LCommander::ChangeTarget(window);
-    ASSERT_TRUE(RefreshMenuBarFromTarget(LCommander::GetTarget()));
+    // The edition's menu bar, as the program makes it before its windows.
+    std::unique_ptr<LMenuBar> owned;
+    if (LMenuBar::GetCurrent() == nullptr) owned = std::make_unique<LMenuBar>(TProduct::Get(true)->GetMenuBarID());
     LMenuBar* bar = LMenuBar::GetCurrent();
     ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(RefreshMenuBarFromTarget(LCommander::GetTarget()));
     bool offered = false;
     for (LMenu* menu = nullptr; bar->NextMenu(menu);) {
         const int16_t position = menu->PositionOfCommand(cmd_PlanetPathOptions);
