@@ -7,6 +7,7 @@
 #include "foundation/core/numeric_convert.h"
 #include "foundation/io/stream.h"
 #include "framework/controls/theme_textures.h"
+#include "framework/drawing/savers.h"
 #include "render/opengl/texture.h"
 #include "render/port/tavrin_gdi.h"
 #include "toolbox/win32/system_events.h"
@@ -266,6 +267,8 @@ void TNeoSlider::AnnounceValue() {
 // ---- drawing -----------------------------------------------------------------------------
 
 void TNeoSlider::DrawContent() {
+    // The panes drawn after it (static texts in the system traits) keep the port's colours.
+    StColorSaver colours;
     TTavrinGDI::Get().ResetPen();
     ApplyWindowColours();
     QDRect frame;

@@ -1,5 +1,6 @@
 #include "solarsystem/options/planet_options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -8,7 +9,10 @@
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
 #include "scene/options/option_values.h"
+#include "solarsystem/options/planet_option_panes.h"
 #include "solarsystem/planet_handler.h"
+#include "solarsystem/selection/planet_selection_graph.h"
+#include "solarsystem/surface/planet_mapper.h"
 
 namespace {
 
@@ -36,41 +40,12 @@ const ValueKey kValueKeys[] = {
     {32, &O::darkSideBrightness}, {33, &O::hideDarkSide},
 };
 
-// Check boxes of the dialogs that set one switch of the set.
-struct FlagPane {
-    int32_t pane;
-    bool O::*field;
-};
-const FlagPane kFlagPanes[] = {
-    {20553, &O::labelType6Bodies}, {20554, &O::labelFaintPlanets}, {20517, &O::showTargets},
-    {20557, &O::savedFlag18},      {20518, &O::alternateTextures}, {20510, &O::surfaceDetail},
-    {20511, &O::gridLines},        {20513, &O::primeMeridian},     {20514, &O::equator},
-    {20515, &O::rotationAxis},     {20512, &O::gridLabels},        {20529, &O::trailDots},
-    {20530, &O::trailLines},       {20531, &O::trailDates},        {20532, &O::trailTimesInUT},
-    {20533, &O::streamOnlyFlag},
-};
-
-struct ColourPane {
-    int32_t pane;
-    TRGBColor O::*field;
-};
-const ColourPane kColourPanes[] = {
-    {20541, &O::skyTrailColour}, {20542, &O::savedColour26}, {20543, &O::localTrailColour}, {20544, &O::savedColour24}};
-
-// Swatches of the handler's shared small-body colours, in pane order.
-TRGBColor TSolarSystemPreferences::*const kPreferenceColourPanes[] = {
-    &TSolarSystemPreferences::satelliteOrbitColour, &TSolarSystemPreferences::satelliteSecondColour,
-    &TSolarSystemPreferences::cometOrbitColour,     &TSolarSystemPreferences::cometSecondColour,
-    &TSolarSystemPreferences::asteroidOrbitColour,  &TSolarSystemPreferences::asteroidSecondColour,
-};
-constexpr int32_t kFirstPreferenceColourPane = 20535;
-
 const TRGBColor kPlanetLabelColour{0xF0F0, 0x6464, 0x4848};
 
 }  // namespace
 
 const TSolarOptionsIdentity TPlanetOptions::kIdentity{
-    'PlOp', kPlanetLayerKind, 15, 0, 1103, 5104, 5124, 5204, 37, 36, 20500, 20556};
+    'PlOp', kPlanetLayerKind, 15, 0, kPlanetOptionsLayout, cmd_PlanetOptions, 5124, 5204, 37, 36, 20500, 20556};
 
 TPlanetOptions::TPlanetOptions() : TSolarSystemOptions(kIdentity) {
     SetPlanetLabelDefaults();
@@ -255,6 +230,41 @@ void TPlanetOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
     BroadcastChanged();
 }
 
+// ---- commands ----
+
+namespace {
+
+int16_t OptionsWindowOf(int32_t command) {
+    switch (command) {
+        case cmd_PlanetPathOptions: return kPlanetPathOptionsLayout;
+        case cmd_PlanetSecondOptions: return kPlanetSecondOptionsLayout;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void TPlanetOptions::GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark,
+                                      uint16_t& mark, LString& name) {
+    if (command == cmd_PlanetOptions || OptionsWindowOf(command) != 0) {
+        enabled = true;
+        return;
+    }
+    TSolarSystemOptions::GetCommandStatus(situation, command, enabled, usesMark, mark, name);
+}
+
+bool TPlanetOptions::HandleCommand(TSituation* situation, int32_t command) {
+    if (command == cmd_PlanetOptions) {
+        RunDialog(situation, GetDialogId());
+        return true;
+    }
+    if (const int16_t layout = OptionsWindowOf(command); layout != 0) {
+        RunOptionsDialog(layout, situation);
+        return true;
+    }
+    return TSolarSystemOptions::HandleCommand(situation, command);
+}
+
 // ---- labels ----
 
 int32_t TPlanetOptions::ChooseLabelStyle() {
@@ -272,13 +282,24 @@ bool TPlanetOptions::LabelsBodyType(int32_t bodyType) const {
 
 // ---- dialog panes ----
 
+namespace {
+
+int16_t Truncated16(double value) {
+    if (!std::isfinite(value)) return 0;
+    return int16_t(std::clamp(std::trunc(value), double(INT16_MIN), double(INT16_MAX)));
+}
+
+}  // namespace
+
 void TPlanetOptions::ReceiveMessage(TMessage* message) {
+    using namespace planet_panes;
     if (DyingBroadcaster(message) != nullptr) return;
     const int32_t pane = message->GetNumber();
     const intptr_t value = message->GetFirstValue();
     for (const FlagPane& p : kFlagPanes) {
         if (p.pane != pane) continue;
         this->*p.field = value != 0;
+        if (pane == kSurfaceDetail) EnablePaneBeside(*message, kGlobeDetailGroup, surfaceDetail);
         RedrawAssociatedScene();
         return;
     }
@@ -289,36 +310,49 @@ void TPlanetOptions::ReceiveMessage(TMessage* message) {
         return;
     }
     TSolarSystemPreferences* preferences = gPlanetHandler != nullptr ? &gPlanetHandler->GetPreferences() : nullptr;
+    // The handler's preferences that every scene shows: all of them redraw.
+    auto shared = [&](auto&& set) {
+        if (preferences != nullptr) set(*preferences);
+        RedrawAllPlanetScenes();
+    };
     switch (pane) {
-        case 20550:
-        case 20551:
-        case 20552:
+        case kNamesOnly:
+        case kSecondStyleOnly:
+        case kBothStyles:
             if (value == 1) {
-                showNameLabels = pane != 20551;
-                alternateLabels = pane != 20550;
+                showNameLabels = pane != kSecondStyleOnly;
+                alternateLabels = pane != kNamesOnly;
             }
             break;
-        case 20548: pointBrightnessOffset = int16_t(ClampLong(int32_t(value), INT16_MIN, INT16_MAX)); break;
-        case 20558: hideDarkSide = value == 0; break;
-        case 20534: trailLabelStep = int16_t(ClampLong(int32_t(value), INT16_MIN, INT16_MAX)); break;
-        case 20555:
+        case kPointBrightness: pointBrightnessOffset = Truncated16(SliderValue(*message)); break;
+        case kDarkSideBrightness:
+            if (const double v = SliderValue(*message); std::isfinite(v)) darkSideBrightness = v;
+            break;
+        case kSurfaceContrast:
+            if (const double v = SliderValue(*message); std::isfinite(v)) TPlanetMapper::SetSurfaceContrast(v);
+            break;
+        case kLitDarkSide:
+            hideDarkSide = value == 0;
+            EnablePaneBeside(*message, kDarkSideBrightness, !hideDarkSide);
+            break;
+        case kTrailLabelStep: trailLabelStep = int16_t(ClampLong(int32_t(value), INT16_MIN, INT16_MAX)); break;
+        case kSuppressBodyLabels:
             if (preferences != nullptr) preferences->suppressBodyLabels = value != 0;
             break;
-        case 20549:
-            if (preferences != nullptr)
-                preferences->trailLength = ClampLong(int32_t(value), 1, TSolarSystemPreferences::kMaxTrailLength);
+        case kTrailLength:
+            if (const double v = SliderValue(*message); preferences != nullptr && std::isfinite(v))
+                preferences->trailLength = int32_t(
+                    std::clamp(std::trunc(v), 1.0, double(TSolarSystemPreferences::kMaxTrailLength)));
             break;
-        case 20523:
-            if (preferences != nullptr) preferences->enlargeMoon = value == 1;
-            break;
-        case 20524:
-            if (preferences != nullptr) preferences->glareMode = ClampLong(int32_t(value), 1, 3);
-            break;
+        case kEnlargeMoon: shared([&](TSolarSystemPreferences& p) { p.enlargeMoon = value == 1; }); break;
+        case kGlare: shared([&](TSolarSystemPreferences& p) { p.glareMode = ClampLong(int32_t(value), 1, 3); }); break;
         default:
-            if (pane >= kFirstPreferenceColourPane && pane < kFirstPreferenceColourPane + 6) {
+            if (pane >= kFirstSmallBodyColour && pane <= kLastSmallBodyColour) {
                 auto* colour = dynamic_cast<TColourMessage*>(message);
-                if (preferences != nullptr && colour != nullptr)
-                    preferences->*kPreferenceColourPanes[pane - kFirstPreferenceColourPane] = colour->GetColour();
+                if (colour == nullptr) return;
+                shared([&](TSolarSystemPreferences& p) {
+                    p.*kSmallBodyColours[pane - kFirstSmallBodyColour] = colour->GetColour();
+                });
                 break;
             }
             TLabelOptions::ReceiveMessage(message);

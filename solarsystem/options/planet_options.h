@@ -9,6 +9,12 @@
 #include "solarsystem/options/solar_system_options.h"
 
 constexpr int32_t kPlanetLayerKind = 10000;
+constexpr int32_t cmd_PlanetOptions = 5104;
+constexpr int32_t cmd_PlanetPathOptions = 5107;
+constexpr int32_t cmd_PlanetSecondOptions = 5108;
+constexpr int16_t kPlanetOptionsLayout = 1103;
+constexpr int16_t kPlanetPathOptionsLayout = 1122;
+constexpr int16_t kPlanetSecondOptionsLayout = 1123;
 
 class TPlanetOptions : public TSolarSystemOptions {
 public:
@@ -22,10 +28,18 @@ public:
     void WriteToValueList(TValueList& list) const override;
     void ReadFromStream(LStream& stream, int32_t fileVersion) override;
     void WriteToStream(LStream& stream, int32_t fileVersion) const override;
-    // The dialog panes of the set's own settings and of the handler's preferences.
+    // The dialog panes of the set's own settings and of the handler's preferences: found by
+    // id (missing ones skipped), filled without hearing them back, and heard.
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
     void ReceiveMessage(TMessage* message) override;
     void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
+    // 5104 runs the planet options dialog; 5107 and 5108 open the options windows of layouts
+    // 1122 and 1123. The rest as every solar-system set.
+    void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
+                          LString& name) override;
+    bool HandleCommand(TSituation* situation, int32_t command) override;
 
     // The own settings to their defaults, the label part untouched; nothing is told.
     void SetPlanetDefaults();
@@ -66,6 +80,11 @@ public:
 
 private:
     void BroadcastChanged();
+    // The value a slider pane sent (its value, not the message's); a plain message's value
+    // where the sender is no slider.
+    static double SliderValue(const TMessage& message);
+    // Enables or disables the pane of the id in the view that holds the sending pane.
+    static void EnablePaneBeside(const TMessage& message, int32_t paneId, bool on);
     // The planet set's label font (Verdana, 14 points, bold italic) and colours.
     void SetPlanetLabelDefaults();
 };

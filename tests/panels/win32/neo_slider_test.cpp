@@ -3,6 +3,7 @@
 // moves (a range's thumbs never crossing, the detent's snap, a click that stays), the
 // announcements of each step and of the release, and the thumbs read back from the screen.
 #include "slider_window_support.h"
+#include "render/port/tavrin_gdi.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -108,6 +109,21 @@ TEST_F(NeoSliderTest, TheThumbsAndTheGrooveAreDrawnWhereTheValuesAre) {
     EXPECT_EQ(Pixel(120, kRangeTop + 9), caelix_test::DrawnColour(0x2222, 0x2222, 0x2222));
     EXPECT_EQ(Pixel(120, kRangeTop + 8), caelix_test::DrawnColour(0xAAAA, 0xAAAA, 0xAAAA));
     EXPECT_EQ(Pixel(120, kRangeTop + 14), caelix_test::DrawnColour(0xFFFF, 0xFFFF, 0xFFFF));
+}
+
+// The sliders draw in colours of their own and leave the port's as they found them: a static
+// text of the system traits drawn after one takes the port's colour.
+TEST_F(NeoSliderTest, DrawingLeavesThePortsColoursAsTheyWere) {
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    for (TNeoSlider* slider : {range, single}) {
+        slider->FocusOwnerPort();
+        const TRGBColor mark{0x1234, 0x5678, 0x9ABC};
+        gdi.SetDrawColor(&mark);
+        slider->DrawPane(nullptr, false, true);
+        TRGBColor after{};
+        gdi.GetDrawColor(after);
+        EXPECT_EQ(after, mark);
+    }
 }
 
 TEST_F(NeoSliderTest, DraggingTheLowThumbPastTheHighOneStopsItThereAndCommitsOnce) {

@@ -3,6 +3,7 @@
 #include "foundation/values/value_list.h"
 #include "solarsystem/options/planet_options.h"
 #include "solarsystem/planet_handler.h"
+#include "solarsystem/surface/planet_mapper.h"
 #include "tests/support/message_recorder.h"
 #include <gtest/gtest.h>
 #include "tests/solarsystem/options/solar_options_test_support.h"
@@ -207,6 +208,15 @@ TEST(PlanetOptions, DialogPanesSetTheSetAndTheHandlerPreferences) {
     set.ReceiveMessage(&comets);
     EXPECT_EQ(handler.GetPreferences().cometOrbitColour, TRGBColor(1, 1, 1));
 
+    send(20548, -150);
+    EXPECT_EQ(set.pointBrightnessOffset, -150);
+    send(20547, 1);
+    EXPECT_EQ(set.darkSideBrightness, 1.0);
+    const double contrast = TPlanetMapper::GetSurfaceContrast();
+    send(20546, 1);
+    EXPECT_EQ(TPlanetMapper::GetSurfaceContrast(), 1.0);
+    TPlanetMapper::SetSurfaceContrast(contrast);
+
     send(20500, 0);   // the on/off pane goes to the base
     EXPECT_FALSE(set.IsEnabled());
 }
@@ -226,4 +236,19 @@ TEST(PlanetOptions, LayerCommandWithoutASituationFlipsTheSwitch) {
     EXPECT_TRUE(set.HandleCommand(nullptr, 5124));   // the labels command of its menu
     EXPECT_TRUE(set.AreLabelsShown());
     EXPECT_TRUE(set.IsEnabled());                      // labels on shows the layer
+}
+
+TEST(PlanetOptions, TheDialogCommandsAreEnabledAndHandled) {
+    TPlanetOptions set;
+    for (int32_t command : {cmd_PlanetOptions, cmd_PlanetPathOptions, cmd_PlanetSecondOptions}) {
+        bool enabled = false, usesMark = false;
+        uint16_t mark = 0;
+        LStr255 name;
+        set.GetCommandStatus(nullptr, command, enabled, usesMark, mark, name);
+        EXPECT_TRUE(enabled) << command;
+        EXPECT_FALSE(usesMark) << command;
+        EXPECT_TRUE(set.HandleCommand(nullptr, command)) << command;
+    }
+    EXPECT_EQ(set.GetDialogId(), 1103);
+    EXPECT_EQ(set.GetDialogCommand(), 5104);
 }
