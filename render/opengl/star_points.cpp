@@ -52,26 +52,29 @@ void main() {
 }
 )";
 
-// Each sample is one sprite quad shifted by its offset (pixels from the point's top-left
-// corner), taken only where that quad would have covered the pixel; the point is PAD pixels
-// wider than the quads. The point's edge comes from the step of gl_PointCoord from one pixel
-// to the next, which saves the rasteriser an interpolated input per star. Added light (the
-// blending of preset 2) sums the quads' rgb x alpha and alpha x alpha; dark stars (preset 16)
-// multiply the frame by each quad's (1 - colour). The result is one colour that the same
-// blending turns into those sums.
+// Each sample is one sprite quad shifted by its offset (pixels from the quads' top-left
+// corner), taken only where that quad would have covered the pixel. The point is PAD pixels
+// wider than the quads, and a sliver more on each side, so that the shader rather than the
+// point's edge decides about a pixel centre on a quad's edge: the quads' rasterisation takes
+// it on the left and bottom edges, not on the right and top ones. The point's edge comes from
+// the step of gl_PointCoord from one pixel to the next, which saves the rasteriser an
+// interpolated input per star. Added light (the blending of preset 2) sums the quads'
+// rgb x alpha and alpha x alpha; dark stars (preset 16) multiply the frame by each quad's
+// (1 - colour). The result is one colour that the same blending turns into those sums.
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D sprite;
 uniform bool darkOnLight;
+const float kSliver = 1.0 / 16.0, kTie = 1.0 / 512.0;
 void main() {
     float pointEdge = 1.0 / dFdx(gl_PointCoord.x);
-    float quadEdge = pointEdge - PAD;
-    vec2 fromCorner = gl_PointCoord * pointEdge;
+    float quadEdge = pointEdge - PAD - 2.0 * kSliver;
+    vec2 fromCorner = gl_PointCoord * pointEdge - vec2(kSliver);
     vec4 added = vec4(0.0), kept = vec4(1.0);
     for (int i = 0; i < TAPS; ++i) {
-        vec2 uv = (fromCorner - kOffsets[i]) / quadEdge;
-        vec4 texel = texture2D(sprite, uv);
-        vec2 inside = step(vec2(0.0), uv) * (vec2(1.0) - step(vec2(1.0), uv));
-        vec4 quad = gl_Color * texel * (inside.x * inside.y);
+        vec2 q = fromCorner - kOffsets[i];
+        vec4 texel = texture2D(sprite, q / quadEdge);
+        float inside = float(q.x >= -kTie && q.x < quadEdge - kTie && q.y > kTie && q.y <= quadEdge + kTie);
+        vec4 quad = gl_Color * texel * inside;
         added += vec4(quad.rgb * quad.a, quad.a * quad.a);
         kept *= vec4(1.0) - quad;
     }
@@ -169,8 +172,9 @@ void TStarPointShaders::Draw(std::span<const TStarSprite> stars, bool darkOnLigh
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
     const float width = float(viewport[2]), height = float(viewport[3]);
-    // The five quads' offsets average half a pixel and spread over one more pixel.
-    const float shift = fast ? 0.0f : 0.5f, pad = fast ? 0.0f : 1.0f;
+    // The five quads' offsets average half a pixel and spread over one more pixel; the sliver
+    // on each side is the shader's (kSliver).
+    const float shift = fast ? 0.0f : 0.5f, pad = (fast ? 0.0f : 1.0f) + 2.0f / 16.0f;
     constexpr size_t kStride = 7;   // x, y, point edge, r, g, b, a
     mVertices.resize(stars.size() * kStride);
     float* out = mVertices.data();
