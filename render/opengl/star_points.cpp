@@ -52,9 +52,10 @@ void main() {
 }
 )";
 
-// Each sample is one sprite quad shifted by its offset (pixels from the quads' top-left
-// corner), taken only where that quad would have covered the pixel. The point is PAD pixels
-// wider than the quads, and a sliver more on each side, so that the shader rather than the
+// Each sample is one sprite quad shifted by its offset (pixels from the unshifted quad's
+// top-left corner), taken only where that quad would have covered the pixel. The point spans
+// the shifted quads (PAD pixels wider than one, starting FIRST pixels right of and below the
+// unshifted one), and a sliver more on each side, so that the shader rather than the
 // point's edge decides about a pixel centre on a quad's edge: the quads' rasterisation takes
 // it on the left and bottom edges, not on the right and top ones. The point's edge comes from
 // the step of gl_PointCoord from one pixel to the next, which saves the rasteriser an
@@ -68,7 +69,7 @@ const float kSliver = 1.0 / 16.0, kTie = 1.0 / 512.0;
 void main() {
     float pointEdge = 1.0 / dFdx(gl_PointCoord.x);
     float quadEdge = pointEdge - PAD - 2.0 * kSliver;
-    vec2 fromCorner = gl_PointCoord * pointEdge - vec2(kSliver);
+    vec2 fromCorner = gl_PointCoord * pointEdge - vec2(kSliver - FIRST);
     vec4 added = vec4(0.0), kept = vec4(1.0);
     for (int i = 0; i < TAPS; ++i) {
         vec2 q = fromCorner - kOffsets[i];
@@ -87,16 +88,18 @@ void main() {
 }
 )";
 
-// The five quads' sub-pixel offsets, spread over one more pixel; the fast star's single quad
-// has none.
+// The five quads' sub-pixel offsets, from 0.1 to 0.9 pixels; the fast star's single quad has
+// none.
 constexpr const char* kFiveTaps = R"(#version 120
 #define TAPS 5
-#define PAD 1.0
+#define PAD 0.8
+#define FIRST 0.1
 const vec2 kOffsets[5] = vec2[5](vec2(0.5, 0.5), vec2(0.3, 0.1), vec2(0.7, 0.9), vec2(0.9, 0.3), vec2(0.1, 0.7));
 )";
 constexpr const char* kOneTap = R"(#version 120
 #define TAPS 1
 #define PAD 0.0
+#define FIRST 0.0
 const vec2 kOffsets[1] = vec2[1](vec2(0.0, 0.0));
 )";
 
@@ -172,9 +175,9 @@ void TStarPointShaders::Draw(std::span<const TStarSprite> stars, bool darkOnLigh
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
     const float width = float(viewport[2]), height = float(viewport[3]);
-    // The five quads' offsets average half a pixel and spread over one more pixel; the sliver
-    // on each side is the shader's (kSliver).
-    const float shift = fast ? 0.0f : 0.5f, pad = (fast ? 0.0f : 1.0f) + 2.0f / 16.0f;
+    // The five quads' offsets average half a pixel and spread over 0.8 pixels more (the
+    // shaders' PAD); the sliver on each side is the shader's (kSliver).
+    const float shift = fast ? 0.0f : 0.5f, pad = (fast ? 0.0f : 0.8f) + 2.0f / 16.0f;
     constexpr size_t kStride = 7;   // x, y, point edge, r, g, b, a
     mVertices.resize(stars.size() * kStride);
     float* out = mVertices.data();
