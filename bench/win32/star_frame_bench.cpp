@@ -148,14 +148,11 @@ int main(int argc, char** argv) {
     timeWithoutStars(false, starsOff);
     // GDI; OpenGL (the anti-aliased star, as the program starts) and OpenGL with fast stars,
     // one point a star; the same two with the points switched off: the sprite's quads, as
-    // drivers without shaders draw them.
-    constexpr int kPasses = 5;
-    Timing times[kPasses][2];
-    for (int pass = 0; pass < kPasses; ++pass) {
-        if (pass == 1 && !scene->AttachOpenGLDrawer()) {
-            std::printf("no OpenGL context\n");
-            return 1;
-        }
+    // drivers without shaders draw them. The OpenGL passes take turns over several rounds and
+    // their medians are compared, so that a busy machine's drift falls on each alike.
+    constexpr int kPasses = 5, kGLRounds = 5;
+    std::vector<Timing> rounds[kPasses][2];
+    auto runPass = [&](int pass) {
         services.fast = pass == 2 || pass == 4;
         gStarPointsAllowed = pass < 3;
         if (pass >= 1) {   // the star preset again, with the fast-star preference now in force
@@ -166,9 +163,23 @@ int main(int argc, char** argv) {
         for (int f = 0; f < 2; ++f) {
             scene->SetFieldOfView(fields[f] * std::numbers::pi / 180.0, false);
             scene->GetProjector().SetGazeDirection(4, TCartesian(0.0, -0.8737, -0.4838), true);   // RA 270, Dec -29
-            times[pass][f] = TimeFrames(*scene, *layer, frames, pass > 0);
+            rounds[pass][f].push_back(TimeFrames(*scene, *layer, frames, pass > 0));
         }
+    };
+    runPass(0);
+    if (!scene->AttachOpenGLDrawer()) {
+        std::printf("no OpenGL context\n");
+        return 1;
     }
+    for (int round = 0; round < kGLRounds; ++round)
+        for (int pass = 1; pass < kPasses; ++pass) runPass(pass);
+    Timing times[kPasses][2];
+    for (int pass = 0; pass < kPasses; ++pass)
+        for (int f = 0; f < 2; ++f) {
+            std::vector<Timing> v = rounds[pass][f];
+            std::sort(v.begin(), v.end(), [](const Timing& a, const Timing& b) { return a.ms < b.ms; });
+            times[pass][f] = v[v.size() / 2];
+        }
     gStarPointsAllowed = true;
     double glStarsOff[2] = {};
     timeWithoutStars(true, glStarsOff);
@@ -179,7 +190,7 @@ int main(int argc, char** argv) {
     for (int f = 0; f < 2; ++f)
         for (int pass = 0; pass < kPasses; ++pass) {
             const Timing& t = times[pass][f];
-            std::printf("%3.0f degrees, %7d stars, %-19s %8.2f ms per frame (%6.2f fps, %.2f of the peer's), frame time / "
+            std::printf("%3.0f degrees, %7d stars, %-19s %8.2f ms a frame (%6.2f fps, %.2f of the peer's), frame time / "
                         "GDI's %.3f, star passes %.2f ms\n",
                         fields[f], int(t.stars), names[pass], t.ms, 1000.0 / t.ms, 1000.0 / t.ms / kPeerFps[f],
                         t.ms / times[0][f].ms, t.layerMs);
