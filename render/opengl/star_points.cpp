@@ -4,6 +4,7 @@
 #include <GL/glext.h>
 #include <cstdlib>
 #include <memory>
+#include <type_traits>
 
 bool gStarPointsAllowed = true;
 
@@ -150,6 +151,9 @@ TStarPointShaders* TStarPointShaders::Get() {
 bool TStarPointShaders::Build() {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (version == nullptr || std::atoi(version) < 2 || !gCalls.Load()) return false;
+    // An error left by earlier drawing is not the shaders'.
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
     const GLuint vertex = Compile(GL_VERTEX_SHADER, {kVertexShader});
     const GLuint five = Compile(GL_FRAGMENT_SHADER, {kFiveTaps, kFragmentShader});
     const GLuint one = Compile(GL_FRAGMENT_SHADER, {kOneTap, kFragmentShader});
