@@ -127,14 +127,5 @@ void TOpenGLDrawer::StarQuadBatch(std::span<const TStarSprite> stars, bool darkO
             }
         }
     }
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glTexCoordPointer(2, GL_FLOAT, kStride * sizeof(float), mBatch.data());
-    glColorPointer(4, GL_FLOAT, kStride * sizeof(float), mBatch.data() + 2);
-    glVertexPointer(2, GL_FLOAT, kStride * sizeof(float), mBatch.data() + 6);
-    glDrawArrays(GL_QUADS, 0, GLsizei(stars.size() * quadsPerStar * 4));
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    DrawStarArrays(GL_QUADS, TStarArrays{mBatch.data(), kStride, 2, 0, 2, 6}, stars.size() * quadsPerStar * 4);
 }

@@ -136,6 +136,20 @@ GLuint Link(GLuint vertex, GLuint fragment) {
 
 }  // namespace
 
+void DrawStarArrays(uint32_t primitive, const TStarArrays& arrays, size_t count) {
+    const auto bytes = GLsizei(arrays.stride * sizeof(float));
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glTexCoordPointer(arrays.texSize, GL_FLOAT, bytes, arrays.data + arrays.texture);
+    glColorPointer(4, GL_FLOAT, bytes, arrays.data + arrays.colour);
+    glVertexPointer(2, GL_FLOAT, bytes, arrays.data + arrays.position);
+    glDrawArrays(primitive, 0, GLsizei(count));
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+}
+
 TStarPointShaders* TStarPointShaders::Get() {
     enum class EState { kUntried, kReady, kUnavailable };
     static EState state = EState::kUntried;
@@ -204,23 +218,14 @@ void TStarPointShaders::Draw(std::span<const TStarSprite> stars, bool darkOnLigh
         out[6] = fast ? quad.colour.alpha : 1.0f;
         out += kStride;
     }
-    const auto count = GLsizei((out - mVertices.data()) / kStride);
+    const auto count = size_t(out - mVertices.data()) / kStride;
     if (count == 0) return;
     const int which = fast ? 1 : 0;
     gCalls.useProgram(mPrograms[which]);
     gCalls.uniform1i(mDarkUniforms[which], darkOnLight ? 1 : 0);
     glEnable(GL_VERTEX_PROGRAM_POINT_SIZE);
     glEnable(GL_POINT_SPRITE);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, kStride * sizeof(float), mVertices.data());
-    glTexCoordPointer(1, GL_FLOAT, kStride * sizeof(float), mVertices.data() + 2);
-    glColorPointer(4, GL_FLOAT, kStride * sizeof(float), mVertices.data() + 3);
-    glDrawArrays(GL_POINTS, 0, count);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    DrawStarArrays(GL_POINTS, TStarArrays{mVertices.data(), kStride, 1, 2, 3, 0}, count);
     glDisable(GL_POINT_SPRITE);
     glDisable(GL_VERTEX_PROGRAM_POINT_SIZE);
     gCalls.useProgram(0);

@@ -5,9 +5,20 @@
 // anti-aliased star's five offset quads become five samples of one fragment, summed as the
 // quads' blending would have summed them; the picture stays that of the quads.
 #include "render/opengl/opengl_drawer.h"
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+// One draw call of interleaved star vertices: `stride` floats a vertex, holding the texture
+// coordinate (`texSize` floats), the colour (four) and the position (two) at the given offsets.
+struct TStarArrays {
+    const float* data;
+    size_t stride;
+    int texSize;
+    size_t texture, colour, position;
+};
+void DrawStarArrays(uint32_t primitive, const TStarArrays& arrays, size_t count);
 
 // On unless a test or benchmark switches the points off to compare them with the quads.
 extern bool gStarPointsAllowed;
