@@ -1,6 +1,7 @@
 // Frame time of the whole star catalogue drawn by a scene at 1280 x 1024, through GDI (the
-// software frame copied to the window) and through the scene's OpenGL drawer (sprites in one
-// batch, with the fast-star preference off as the program starts and on), at a 60 and a 120
+// software frame copied to the window) and through the scene's OpenGL drawer (one point a star,
+// and the sprite quads drivers without shaders get; with the fast-star preference off as the
+// program starts and on), against the peer's frame rates, at a 60 and a 120
 // degree field towards the centre of the Milky Way; and, through GDI at 60 degrees, the frame
 // time with one empty plug-in draw hook against none. Each line gives the star layer's own
 // passes (chunks, projection, plotting or sprite gathering) beside the whole frame, and the
@@ -31,6 +32,7 @@
 #include "framework/app/program_entry.h"
 #include "plugins/bridge/plugin_hooks.h"
 #include "render/opengl/gl_services.h"
+#include "render/opengl/star_points.h"
 #include "render/pictures/image_codecs.h"
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
@@ -144,38 +146,54 @@ int main(int argc, char** argv) {
     };
     double starsOff[2] = {};
     timeWithoutStars(false, starsOff);
-    // GDI; OpenGL; OpenGL with fast stars; the same with the preset's polygon smoothing
-    // switched off behind the drawer's preset cache, to show what the smoothing costs.
-    constexpr int kPasses = 4;
-    Timing times[kPasses][2];
-    for (int pass = 0; pass < kPasses; ++pass) {
-        if (pass == 1 && !scene->AttachOpenGLDrawer()) {
-            std::printf("no OpenGL context\n");
-            return 1;
-        }
-        services.fast = pass >= 2;
-        if (pass >= 2) {
+    // GDI; OpenGL (the anti-aliased star, as the program starts) and OpenGL with fast stars,
+    // one point a star; the same two with the points switched off: the sprite's quads, as
+    // drivers without shaders draw them. The OpenGL passes take turns over several rounds and
+    // their medians are compared, so that a busy machine's drift falls on each alike.
+    constexpr int kPasses = 5, kGLRounds = 5;
+    std::vector<Timing> rounds[kPasses][2];
+    auto runPass = [&](int pass) {
+        services.fast = pass == 2 || pass == 4;
+        gStarPointsAllowed = pass < 3;
+        if (pass >= 1) {   // the star preset again, with the fast-star preference now in force
             TOpenGLDrawer& drawer = static_cast<TSceneOpenGLDrawer*>(scene->GetGLDrawer())->Drawer();
             drawer.SetMode(1);
             drawer.SetMode(2);
-            if (pass == 3) glDisable(GL_POLYGON_SMOOTH);
         }
         for (int f = 0; f < 2; ++f) {
             scene->SetFieldOfView(fields[f] * std::numbers::pi / 180.0, false);
             scene->GetProjector().SetGazeDirection(4, TCartesian(0.0, -0.8737, -0.4838), true);   // RA 270, Dec -29
-            times[pass][f] = TimeFrames(*scene, *layer, frames, pass > 0);
+            rounds[pass][f].push_back(TimeFrames(*scene, *layer, frames, pass > 0));
         }
+    };
+    runPass(0);
+    if (!scene->AttachOpenGLDrawer()) {
+        std::printf("no OpenGL context\n");
+        return 1;
     }
+    for (int round = 0; round < kGLRounds; ++round)
+        for (int pass = 1; pass < kPasses; ++pass) runPass(pass);
+    Timing times[kPasses][2];
+    for (int pass = 0; pass < kPasses; ++pass)
+        for (int f = 0; f < 2; ++f) {
+            std::vector<Timing> v = rounds[pass][f];
+            std::sort(v.begin(), v.end(), [](const Timing& a, const Timing& b) { return a.ms < b.ms; });
+            times[pass][f] = v[v.size() / 2];
+        }
+    gStarPointsAllowed = true;
     double glStarsOff[2] = {};
     timeWithoutStars(true, glStarsOff);
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const char* names[] = {"GDI", "OpenGL", "OpenGL, fast stars", "fast, no smoothing"};
+    const char* names[] = {"GDI", "OpenGL", "OpenGL, fast stars", "OpenGL quads", "OpenGL quads, fast"};
+    // The best open planetarium showing the same sky on this machine (frames per second).
+    constexpr double kPeerFps[2] = {33.0, 26.0};
     for (int f = 0; f < 2; ++f)
         for (int pass = 0; pass < kPasses; ++pass) {
             const Timing& t = times[pass][f];
-            std::printf("%3.0f degrees, %7d stars, %-19s %8.2f ms per frame (%6.2f fps), frame time / GDI's %.3f, "
-                        "star passes %.2f ms\n",
-                        fields[f], int(t.stars), names[pass], t.ms, 1000.0 / t.ms, t.ms / times[0][f].ms, t.layerMs);
+            std::printf("%3.0f degrees, %7d stars, %-19s %8.2f ms a frame (%6.2f fps, %.2f of the peer's), frame time / "
+                        "GDI's %.3f, star passes %.2f ms\n",
+                        fields[f], int(t.stars), names[pass], t.ms, 1000.0 / t.ms, 1000.0 / t.ms / kPeerFps[f],
+                        t.ms / times[0][f].ms, t.layerMs);
         }
     for (int f = 0; f < 2; ++f)
         std::printf("%3.0f degrees, stars off: GDI %.2f ms, OpenGL %.2f ms per frame\n", fields[f], starsOff[f],

@@ -112,6 +112,7 @@ private:
     void LoadStarSprite();
     void ReportAttachFailure();
     void StarQuads(FPoint centre, const TStarQuad& quad, bool fast);
+    void StarQuadBatch(std::span<const TStarSprite> stars, bool darkOnLight, bool fast);
 
     TGLPrefsRecord mPrefs;
     int32_t mCurrentMode = 0;
@@ -126,6 +127,7 @@ private:
     bool mHasBlendColour = false;
     int32_t mAlphaBits = 0;
     std::vector<float> mBatch;   // interleaved vertices of a star batch, reused
+    std::vector<TStarSprite> mLeftStars;   // a batch's stars the point shaders left to quads
 };
 
 // Process-wide state of the drawers.

@@ -1,5 +1,6 @@
 // Stars as textured sprites: one at a time, or a whole frame's stars in one draw call.
 #include "render/opengl/opengl_drawer.h"
+#include "render/opengl/star_points.h"
 #include <GL/gl.h>
 
 namespace {
@@ -77,9 +78,11 @@ void TOpenGLDrawer::DrawStar(FPoint centre, float size, TFloatColour colour, boo
     glEnd();
 }
 
-// The sprite's quads of every star go into one interleaved array (s, t, r, g, b, a, x, y)
-// drawn with one glDrawArrays; without the sprite each star is drawn on its own, since its
-// line width is its own.
+// With the sprite, the stars go to the point shaders where the driver has them, one point a
+// star; the rest (no shaders, points too big or clipped at the frame's edge) go as the
+// sprite's quads into one interleaved array (s, t, r, g, b, a, x, y) drawn with one
+// glDrawArrays. Without the sprite each star is drawn on its own, since its line width is
+// its own.
 void TOpenGLDrawer::DrawStars(std::span<const TStarSprite> stars, bool darkOnLight) {
     if (!gStarSpriteLoaded) {
         for (const TStarSprite& star : stars) DrawStar(star.centre, star.size, star.colour, darkOnLight);
@@ -89,6 +92,17 @@ void TOpenGLDrawer::DrawStars(std::span<const TStarSprite> stars, bool darkOnLig
     SetMode(darkOnLight ? 16 : 2);
     BindTexture(gStarSpriteTexture);
     const bool fast = GetOpenGLServices().FastStarsPreference();
+    if (TStarPointShaders* shaders = gStarPointsAllowed ? TStarPointShaders::Get() : nullptr) {
+        mLeftStars.clear();
+        shaders->Draw(stars, darkOnLight, fast, mLeftStars);
+        StarQuadBatch(mLeftStars, darkOnLight, fast);
+        return;
+    }
+    StarQuadBatch(stars, darkOnLight, fast);
+}
+
+void TOpenGLDrawer::StarQuadBatch(std::span<const TStarSprite> stars, bool darkOnLight, bool fast) {
+    if (stars.empty()) return;
     const size_t quadsPerStar = fast ? 1 : 5;
     constexpr size_t kStride = 8;
     mBatch.resize(stars.size() * quadsPerStar * 4 * kStride);
@@ -113,14 +127,5 @@ void TOpenGLDrawer::DrawStars(std::span<const TStarSprite> stars, bool darkOnLig
             }
         }
     }
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glTexCoordPointer(2, GL_FLOAT, kStride * sizeof(float), mBatch.data());
-    glColorPointer(4, GL_FLOAT, kStride * sizeof(float), mBatch.data() + 2);
-    glVertexPointer(2, GL_FLOAT, kStride * sizeof(float), mBatch.data() + 6);
-    glDrawArrays(GL_QUADS, 0, GLsizei(stars.size() * quadsPerStar * 4));
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    DrawStarArrays(GL_QUADS, TStarArrays{mBatch.data(), kStride, 2, 0, 2, 6}, stars.size() * quadsPerStar * 4);
 }

@@ -89,6 +89,7 @@ public:
                                        TFloatColour(float(colour >> 16 & 0xFF) * k, float(colour >> 8 & 0xFF) * k,
                                                     float(colour & 0xFF) * k, 1.0f)});
         mBusy = busy;
+        if (mSprites.size() >= kSpritesPerBatch) DrawBatch();
     }
     void DrawMarkLine(FPoint from, FPoint to, const TFloatColour& colour) override {
         if (mDrawer != nullptr) mDrawer->DrawLine(from, to, colour, 1.0f, 0);
@@ -117,12 +118,24 @@ public:
         if (mDrawer != nullptr && !mSprites.empty()) mDrawer->DrawStars(mSprites, mBusy);
         mSprites.clear();
     }
+    // A full batch is drawn and handed to the driver while the layer gathers the next, so that
+    // a software rasteriser's threads work alongside; the marks drawn meanwhile find the
+    // render state they had.
+    void DrawBatch() {
+        if (mDrawer == nullptr) return;
+        const int32_t mode = mDrawer->CurrentMode();
+        mDrawer->DrawStars(mSprites, mBusy);
+        mSprites.clear();
+        glFlush();
+        if (mode > 0) mDrawer->SetMode(mode);
+    }
     void SetDrawer(TOpenGLDrawer* drawer) {
         mDrawer = drawer;
         mSprites.clear();
     }
 
 private:
+    static constexpr size_t kSpritesPerBatch = 16384;
     TOpenGLDrawer* mDrawer = nullptr;
     std::vector<TStarSprite> mSprites;
     bool mBusy = false;

@@ -41,7 +41,8 @@ constexpr int16_t kWidth = 320, kHeight = 240;
 class ProbeLayer : public TLayer {
 public:
     using TLayer::TLayer;
-    void Draw(TScene*, intptr_t, bool) override {
+    void Draw(TScene* scene, intptr_t, bool) override {
+        if (during) during(scene);
         sums.clear();
         TOpenGLDrawer* drawer = TTavrinGDI::Get().GetDrawer();
         if (drawer == nullptr) return;
@@ -49,6 +50,7 @@ public:
     }
     std::vector<FPoint> points;
     std::vector<int> sums;
+    std::function<void(TScene*)> during;   // runs first, inside the frame
 };
 
 class ProbeLH : public TLayerHandler {
@@ -149,6 +151,44 @@ TEST_P(StarSceneFrame, SiriusLightsItsProjectedPixel) {
     EXPECT_EQ(scene->IsOpenGLActive(), GetParam());
     EXPECT_GT(sums[0], 9 * 3 * 200) << "Sirius at (" << at.h << ", " << at.v << ")";
     EXPECT_LT(sums[1], 9 * 3 * 40);
+}
+
+// The OpenGL canvas hands its sprites to the driver in batches while the layer gathers more:
+// the first, a middle and the last disc all reach the frame, and a mark drawn between batches
+// keeps its colour.
+TEST_P(StarSceneFrame, DiscsOfEveryBatchReachTheFrame) {
+    if (!GetParam()) GTEST_SKIP() << "the batches are the OpenGL canvas's";
+    dynamic_cast<TStarLayer*>(situation->FindLayer(kStarLayerKind))->Options().SetEnabled(false);
+    Look(101.0, -16.0, 20.0, kJ2000);
+    constexpr int kDiscs = 40000;   // two full batches and a part
+    const FPoint first{20, 20}, middle{120, 160}, last{220, 300}, crowd{200, 100}, mark{230.5f, 30.5f}, sky{60, 250};
+    std::vector<int> sums;
+    probeHandler->last->during = [&](TScene* drawn) {
+        TSceneStarTarget target;
+        ASSERT_TRUE(SceneStarTarget(drawn, target));
+        ASSERT_NE(target.canvas, nullptr);
+        for (int i = 0; i < kDiscs; ++i) {
+            const FPoint at = i == 0 ? first : i == kDiscs / 2 ? middle : i == kDiscs - 1 ? last : crowd;
+            target.canvas->DrawStarDisc(at, 2.0f, 0xFFFFFF, false);
+            if (i == kDiscs / 2 + 10)
+                target.canvas->DrawMarkLine(FPoint{mark.v, mark.h - 20}, FPoint{mark.v, mark.h + 20},
+                                            TFloatColour(0, 1, 0, 1));
+        }
+        target.canvas->Flush();
+        TOpenGLDrawer& drawer = *TTavrinGDI::Get().GetDrawer();
+        for (const FPoint& p : {first, middle, last, sky}) sums.push_back(gl_test::SumAround(drawer, int(p.h), int(p.v)));
+        const std::vector<uint32_t> line = drawer.ReadBackPixels(VRect(int(mark.v), int(mark.h), int(mark.v) + 1, int(mark.h) + 1));
+        ASSERT_EQ(line.size(), 1u);
+        EXPECT_GT(int(line[0] >> 8 & 0xFF), 150);
+        EXPECT_LT(int(line[0] >> 16 & 0xFF), 60);
+    };
+    scene->DrawNow();
+    probeHandler->last->during = nullptr;
+    ASSERT_EQ(sums.size(), 4u);
+    EXPECT_GT(sums[0], 200) << "the first batch";
+    EXPECT_GT(sums[1], 200) << "the second batch";
+    EXPECT_GT(sums[2], 200) << "the last, drawn at the flush";
+    EXPECT_LT(sums[3], 9 * 3 * 40) << "empty sky";
 }
 
 TEST_P(StarSceneFrame, BarnardsStarMovesByItsProperMotion) {
