@@ -1,4 +1,5 @@
 #include "solarsystem/options/planet_options.h"
+#include "solarsystem/options/option_pane_messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -284,6 +285,12 @@ bool TPlanetOptions::LabelsBodyType(int32_t bodyType) const {
 
 namespace {
 
+// A slider's shown value; a message from another sender carries its value itself.
+double SliderValue(const TMessage& message) {
+    double value = 0.0;
+    return GetSliderMessageValue(message, value) ? value : double(message.GetFirstValue());
+}
+
 int16_t Truncated16(double value) {
     if (!std::isfinite(value)) return 0;
     return int16_t(std::clamp(std::trunc(value), double(INT16_MIN), double(INT16_MAX)));
@@ -299,7 +306,7 @@ void TPlanetOptions::ReceiveMessage(TMessage* message) {
     for (const FlagPane& p : kFlagPanes) {
         if (p.pane != pane) continue;
         this->*p.field = value != 0;
-        if (pane == kSurfaceDetail) EnablePaneBeside(*message, kGlobeDetailGroup, surfaceDetail);
+        if (pane == kSurfaceDetail) EnablePaneBesideSender(*message, kGlobeDetailGroup, surfaceDetail);
         RedrawAssociatedScene();
         return;
     }
@@ -333,7 +340,7 @@ void TPlanetOptions::ReceiveMessage(TMessage* message) {
             break;
         case kLitDarkSide:
             hideDarkSide = value == 0;
-            EnablePaneBeside(*message, kDarkSideBrightness, !hideDarkSide);
+            EnablePaneBesideSender(*message, kDarkSideBrightness, !hideDarkSide);
             break;
         case kTrailLabelStep: trailLabelStep = int16_t(ClampLong(int32_t(value), INT16_MIN, INT16_MAX)); break;
         case kSuppressBodyLabels:

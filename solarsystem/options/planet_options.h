@@ -80,11 +80,6 @@ public:
 
 private:
     void BroadcastChanged();
-    // The value a slider pane sent (its value, not the message's); a plain message's value
-    // where the sender is no slider.
-    static double SliderValue(const TMessage& message);
-    // Enables or disables the pane of the id in the view that holds the sending pane.
-    static void EnablePaneBeside(const TMessage& message, int32_t paneId, bool on);
     // The planet set's label font (Verdana, 14 points, bold italic) and colours.
     void SetPlanetLabelDefaults();
 };

@@ -53,7 +53,6 @@ void Enable(LPane* pane, bool on) {
     on ? pane->EnablePane() : pane->DisablePane();
 }
 
-LPane* Sender(const TMessage& message) { return reinterpret_cast<LPane*>(message.GetSecondValue()); }
 
 }  // namespace
 
@@ -108,14 +107,3 @@ void TPlanetOptions::UpdatePanes(LView& view) {
     SetListening(listening);
 }
 
-double TPlanetOptions::SliderValue(const TMessage& message) {
-    if (auto* slider = dynamic_cast<LRealRangeControl*>(Sender(message))) return slider->GetHighValue();
-    return double(message.GetFirstValue());
-}
-
-void TPlanetOptions::EnablePaneBeside(const TMessage& message, int32_t paneId, bool on) {
-    LPane* sender = Sender(message);
-    LView* root = sender != nullptr ? sender->GetSuperView() : nullptr;
-    while (root != nullptr && root->GetSuperView() != nullptr) root = root->GetSuperView();
-    if (root != nullptr) Enable(root->FindPaneWithId(PaneIDT(paneId)), on);
-}

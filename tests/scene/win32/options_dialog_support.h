@@ -14,6 +14,18 @@
 
 namespace scene_test {
 
+// The options dialog that is open, if any.
+inline TOptionsDialog* FindOpenOptionsDialog() {
+    for (LWindow* window : LWindow::GetWindowList())
+        if (auto* dialog = dynamic_cast<TOptionsDialog*>(window)) return dialog;
+    return nullptr;
+}
+// A pane's value, -99 where the dialog has no such pane.
+inline int32_t PaneValue(TOptionsDialog* dialog, PaneIDT id) {
+    LPane* pane = dialog->FindPaneWithId(id);
+    return pane != nullptr ? pane->GetNumericValue() : -99;
+}
+
 class OptionsDialogTest : public SceneWindowTest {
 protected:
     // The layers under test, added to `handlers` before the situation is made.
@@ -45,15 +57,17 @@ protected:
         SetHandlerList(nullptr);
     }
 
-    static TOptionsDialog* OpenDialog() {
-        for (LWindow* window : LWindow::GetWindowList())
-            if (auto* dialog = dynamic_cast<TOptionsDialog*>(window)) return dialog;
-        return nullptr;
-    }
-    // A pane's value, -99 where the dialog has no such pane.
-    static int32_t Value(TOptionsDialog* dialog, PaneIDT id) {
-        LPane* pane = dialog->FindPaneWithId(id);
-        return pane != nullptr ? pane->GetNumericValue() : -99;
+    static TOptionsDialog* OpenDialog() { return FindOpenOptionsDialog(); }
+    static int32_t Value(TOptionsDialog* dialog, PaneIDT id) { return PaneValue(dialog, id); }
+    // The dialog a command of the situation's option sets opens, after its status said it is enabled.
+    TOptionsDialog* RunCommand(int32_t command) {
+        bool enabled = false, usesMark = false;
+        uint16_t mark = 0;
+        LStr255 name;
+        situation->GetOptionsList().GetCommandStatus(situation.get(), command, enabled, usesMark, mark, name);
+        EXPECT_TRUE(enabled) << command;
+        EXPECT_TRUE(situation->GetOptionsList().HandleCommand(situation.get(), command)) << command;
+        return OpenDialog();
     }
     static LControl* Control(TOptionsDialog* dialog, PaneIDT id) {
         return dynamic_cast<LControl*>(dialog->FindPaneWithId(id));

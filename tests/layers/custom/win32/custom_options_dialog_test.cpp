@@ -21,6 +21,7 @@
 #include "tests/layers/custom/custom_layer_support.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "tests/scene/win32/options_dialog_support.h"
 
 namespace {
 
@@ -58,11 +59,7 @@ protected:
     TCustomOptions& Set() {
         return static_cast<TCustomLayer*>(situation->FindLayer(handler->GetKindId()))->Options();
     }
-    static TOptionsDialog* OpenDialog() {
-        for (LWindow* window : LWindow::GetWindowList())
-            if (auto* dialog = dynamic_cast<TOptionsDialog*>(window)) return dialog;
-        return nullptr;
-    }
+    static TOptionsDialog* OpenDialog() { return scene_test::FindOpenOptionsDialog(); }
     TOptionsDialog* Open() {
         Set().RunDialog(situation.get(), Set().GetDialogId());
         return OpenDialog();

@@ -17,6 +17,7 @@
 #include "solarsystem/options/minor_body_options.h"
 #include "tests/app/win32/program_run_support.h"
 #include "tests/support/test_environment.h"
+#include "tests/scene/win32/options_dialog_support.h"
 
 namespace {
 
@@ -57,11 +58,7 @@ protected:
         LCommander::GetTarget()->QueryCommandStatus(command, enabled, usesMark, mark, text);
         return enabled;
     }
-    static TOptionsDialog* OpenDialog() {
-        for (LWindow* w : LWindow::GetWindowList())
-            if (auto* dialog = dynamic_cast<TOptionsDialog*>(w)) return dialog;
-        return nullptr;
-    }
+    static TOptionsDialog* OpenDialog() { return scene_test::FindOpenOptionsDialog(); }
     TSolarSystemOptions& Set(const CommandCase& c) {
         auto* layer = dynamic_cast<TPlanetLayer*>(situation->FindLayer(kPlanetKindId));
         EXPECT_NE(layer, nullptr);

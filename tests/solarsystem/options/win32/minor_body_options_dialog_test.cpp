@@ -84,16 +84,6 @@ protected:
         EXPECT_NE(layer, nullptr);
         return *c.set(*layer);
     }
-    // The dialog the command opens, after its status said it is enabled.
-    TOptionsDialog* RunCommand(int32_t command) {
-        bool enabled = false, usesMark = false;
-        uint16_t mark = 0;
-        LStr255 name;
-        situation->GetOptionsList().GetCommandStatus(situation.get(), command, enabled, usesMark, mark, name);
-        EXPECT_TRUE(enabled) << command;
-        EXPECT_TRUE(situation->GetOptionsList().HandleCommand(situation.get(), command)) << command;
-        return OpenDialog();
-    }
     static TNeoSlider* Slider(TOptionsDialog* dialog, PaneIDT id) {
         return dynamic_cast<TNeoSlider*>(dialog->FindPaneWithId(id));
     }

@@ -49,15 +49,6 @@ protected:
         return *layer->GetPlanetOptionSet();
     }
     TSolarSystemPreferences& Preferences() { return planets->GetPreferences(); }
-    TOptionsDialog* RunCommand(int32_t command) {
-        bool enabled = false, usesMark = false;
-        uint16_t mark = 0;
-        LStr255 name;
-        situation->GetOptionsList().GetCommandStatus(situation.get(), command, enabled, usesMark, mark, name);
-        EXPECT_TRUE(enabled) << command;
-        EXPECT_TRUE(situation->GetOptionsList().HandleCommand(situation.get(), command)) << command;
-        return OpenDialog();
-    }
     template <class T>
     static T* Pane(TOptionsDialog* dialog, PaneIDT id) {
         return dynamic_cast<T*>(dialog->FindPaneWithId(id));

@@ -21,6 +21,7 @@
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/planet_layer.h"
 #include "tests/app/win32/program_run_support.h"
+#include "tests/scene/win32/options_dialog_support.h"
 
 namespace {
 
@@ -45,11 +46,7 @@ protected:
         ProgramRun::TearDown();
         TProduct::SetConfiguredEdition('y', false);
     }
-    static TOptionsDialog* OpenDialog() {
-        for (LWindow* w : LWindow::GetWindowList())
-            if (auto* dialog = dynamic_cast<TOptionsDialog*>(w)) return dialog;
-        return nullptr;
-    }
+    static TOptionsDialog* OpenDialog() { return scene_test::FindOpenOptionsDialog(); }
     TPlanetOptions& Set() {
         auto* layer = dynamic_cast<TPlanetLayer*>(window->GetScene()->GetSituation()->FindLayer(kPlanetKindId));
         EXPECT_NE(layer, nullptr);
@@ -61,10 +58,7 @@ protected:
         caelix_test::PumpPending();
         return OpenDialog();
     }
-    static int32_t Value(TOptionsDialog* dialog, PaneIDT id) {
-        LPane* pane = dialog->FindPaneWithId(id);
-        return pane != nullptr ? pane->GetNumericValue() : -99;
-    }
+    static int32_t Value(TOptionsDialog* dialog, PaneIDT id) { return scene_test::PaneValue(dialog, id); }
     static void Press(TOptionsDialog* dialog, int32_t message) {
         TMessage pressed(message);
         dialog->ReceiveMessage(&pressed);
