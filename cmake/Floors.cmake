@@ -145,9 +145,9 @@ foreach(_line ${_floor_lines})
   list(APPEND CAELIX_FLOOR_LIBRARIES ${_this_floor})
 endforeach()
 
-# The libraries compile in unity batches of one folder's files: on a machine of two cores a cold
-# build spends most of its time reading the same headers again for each file. A batch holds one
-# folder only, so a file added elsewhere leaves the batch (and its cached object) as it was.
+# The libraries compile in unity batches: on a machine of two cores a cold build spends most of
+# its time reading the same headers again for each file. A batch holds one library's files only,
+# so a file added to another library leaves the batch (and its cached object) as it was.
 # The fuzz tree builds only parts of some folders, and its fuzzers link only the objects they
 # call: a batch would bring in its neighbours' calls into folders that tree does not build.
 set(_batch 8)
@@ -156,7 +156,7 @@ if(CAELIX_FUZZ)
 endif()
 set(CAELIX_LIBRARY_UNITY_BATCH ${_batch} CACHE STRING "Library files compiled together in one batch (0: each file alone)")
 if(CAELIX_LIBRARY_UNITY_BATCH GREATER 1 AND _unity_sources)
-  caelix_unity_batches(lib ${CAELIX_LIBRARY_UNITY_BATCH} BY_FOLDER ${_unity_sources})
+  caelix_unity_batches(lib ${CAELIX_LIBRARY_UNITY_BATCH} LIBRARIES ${_unity_sources})
   foreach(_library ${CAELIX_FLOOR_LIBRARIES})
     get_target_property(_type ${_library} TYPE)
     if(_type STREQUAL "STATIC_LIBRARY")

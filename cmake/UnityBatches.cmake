@@ -1,6 +1,7 @@
 # caelix_unity_batches(<prefix> <batch size> <mode> <sources...>): puts the sources into unity
 # batches named <prefix>_<n> (cmake/unity_batches.py says which files may share one); a file
-# it cannot place compiles alone. <mode> is BY_FOLDER (a batch holds one folder's files) or ANY.
+# it cannot place compiles alone. <mode> is ANY, or LIBRARIES: a batch holds files of one floor
+# library only (the longest of CAELIX_FLOOR_FOLDERS that holds the file).
 # The targets that compile these sources need UNITY_BUILD ON and UNITY_BUILD_MODE GROUP.
 function(caelix_unity_batches prefix size mode)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -8,8 +9,9 @@ function(caelix_unity_batches prefix size mode)
   if(WIN32)
     list(APPEND _flags --windows)
   endif()
-  if(mode STREQUAL "BY_FOLDER")
-    list(APPEND _flags --by-folder)
+  if(mode STREQUAL "LIBRARIES")
+    list(JOIN CAELIX_FLOOR_FOLDERS "," _folders)
+    list(APPEND _flags --libraries=${_folders})
   endif()
   execute_process(COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/unity_batches.py ${_flags} ${CMAKE_SOURCE_DIR}
                           ${size} ${ARGN}

@@ -13,10 +13,11 @@ Files that include <windows.h> (through any header of the tree) batch only with 
 Names are found by a light scan (comments and literals removed, declarations split at `;` and
 bodies); it errs towards keeping a file alone.
 
-With --by-folder a batch takes files of one folder only, so a file added to one folder moves
-no other folder's batches (and their cached objects stay valid).
+With --libraries=<folder,folder,...> a batch takes files of one library only (a file belongs to
+the longest of these folders that holds it), so a file added to one library moves no other
+library's batches (and their cached objects stay valid).
 
-Usage: unity_batches.py [--windows] [--by-folder] <source root> <batch size> <source files...>
+Usage: unity_batches.py [--windows] [--libraries=<folders>] <source root> <batch size> <source files...>
 Prints "<batch> <file>" for each file that joins a batch; the others compile alone.
 """
 import os
@@ -193,8 +194,9 @@ def read(path):
 def main():
     args = sys.argv[1:]
     windows = "--windows" in args
-    by_folder = "--by-folder" in args
-    args = [a for a in args if a not in ("--windows", "--by-folder")]
+    libraries = [a.split("=", 1)[1].split(",") for a in args if a.startswith("--libraries=")]
+    libraries = libraries[0] if libraries else None
+    args = [a for a in args if a != "--windows" and not a.startswith("--libraries=")]
     root = args[0]
     batch_size = int(args[1])
     sources = [os.path.abspath(s) for s in args[2:]]
@@ -336,13 +338,19 @@ def main():
     def kind(src):
         return windows and ("/win32/" in src or includes_windows(src, set()))
 
+    def library_of(src):
+        if libraries is None:
+            return ""
+        rel = os.path.relpath(src, root) + "/"
+        return max((f for f in libraries if rel.startswith(f + "/")), key=len, default="")
+
     batches = []
     for src in sources:
         if src in alone:
             continue
         for batch in batches:
             if (len(batch) < batch_size and kind(batch[0]) == kind(src)
-                    and (not by_folder or os.path.dirname(batch[0]) == os.path.dirname(src))
+                    and library_of(batch[0]) == library_of(src)
                     and not any(clashes(src, other) for other in batch)):
                 batch.append(src)
                 break
