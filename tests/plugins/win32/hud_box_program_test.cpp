@@ -231,6 +231,9 @@ protected:
                              int16_t(std::min(480, GetSystemMetrics(SM_CYSCREEN) - 80)));
         caelix_test::PumpPending();
         const TCartesian vega = star_test::Direction(279.2347, 38.7837);
+        // 2000 July 3, 0h UT: Vega high over the program's place at Greenwich, whatever the clock says.
+        Docs()[0]->GetSituation()->GetTime()->SetJulianDay(2451545.5 + 183.0, false);
+        scene->DrawNow();   // the projector takes the new instant's frames
         scene->SetFieldOfView(40.0 * std::numbers::pi / 180.0, false);
         scene->GetProjector().SetGazeDirection(4, vega, true);
         scene->ForceFullRedraw();
