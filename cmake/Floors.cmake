@@ -155,8 +155,11 @@ if(CAELIX_FUZZ)
   set(_batch 0)
 endif()
 set(CAELIX_LIBRARY_UNITY_BATCH ${_batch} CACHE STRING "Library files compiled together in one batch (0: each file alone)")
-if(CAELIX_LIBRARY_UNITY_BATCH GREATER 1 AND _unity_sources)
+# The batching script also marks the win tree's <windows.h> files for the precompiled headers.
+if(_unity_sources AND (CAELIX_LIBRARY_UNITY_BATCH GREATER 1 OR WIN32))
   caelix_unity_batches(lib ${CAELIX_LIBRARY_UNITY_BATCH} LIBRARIES ${_unity_sources})
+endif()
+if(CAELIX_LIBRARY_UNITY_BATCH GREATER 1 AND _unity_sources)
   foreach(_library ${CAELIX_FLOOR_LIBRARIES})
     get_target_property(_type ${_library} TYPE)
     if(_type STREQUAL "STATIC_LIBRARY")
@@ -165,24 +168,19 @@ if(CAELIX_LIBRARY_UNITY_BATCH GREATER 1 AND _unity_sources)
   endforeach()
 endif()
 
-# The generated tables belong to the foundations (nutation) and the ephemerides.
+# The generated tables belong to the foundations (nutation), the ephemerides and the
+# drawing (the colour-matching table).
 target_include_directories(caelix_foundation PUBLIC ${CMAKE_BINARY_DIR}/generated)
 add_dependencies(caelix_foundation caelix_nutation_table)
 add_dependencies(caelix_ephemeris caelix_solar_data_inputs)
+if(TARGET caelix_render_framework)
+  add_dependencies(caelix_render_framework caelix_cie_table)
+endif()
 
 # Everything, for the tests, tools, fuzzers and benchmarks, which may include any floor.
 add_library(caelix_portable INTERFACE)
 target_link_libraries(caelix_portable INTERFACE ${CAELIX_FLOOR_LIBRARIES})
 target_include_directories(caelix_portable INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 
-# The win tree's windowing library includes <windows.h> in nearly every file: one precompiled
-# header halves its compile time. ccache caches compiles that use it only with these
-# sloppiness settings (nothing in the tree uses the time macros).
-if(WIN32 AND TARGET caelix_render_framework)
-  target_precompile_headers(caelix_render_framework PRIVATE <windows.h> <cstdint> <cstring> <cmath>
-                            <algorithm> <memory> <span> <string> <vector>)
-  if(CCACHE_PROGRAM)
-    set_target_properties(caelix_render_framework PROPERTIES CXX_COMPILER_LAUNCHER
-      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CCACHE_PROGRAM}")
-  endif()
-endif()
+include(cmake/PrecompiledHeaders.cmake)
+caelix_floor_precompiled_headers(${CAELIX_FLOOR_LIBRARIES})

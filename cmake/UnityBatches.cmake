@@ -1,6 +1,7 @@
 # caelix_unity_batches(<prefix> <batch size> <mode> <sources...>): puts the sources into unity
 # batches named <prefix>_<n> (cmake/unity_batches.py says which files may share one); a file
-# it cannot place compiles alone. <mode> is ANY, or LIBRARIES: a batch holds files of one floor
+# it cannot place compiles alone. In the win tree it marks the files that include <windows.h>
+# (source property CAELIX_WINDOWS_SOURCE). <mode> is ANY, or LIBRARIES: a batch holds files of one floor
 # library only (the longest of CAELIX_FLOOR_FOLDERS that holds the file).
 # The targets that compile these sources need UNITY_BUILD ON and UNITY_BUILD_MODE GROUP.
 function(caelix_unity_batches prefix size mode)
@@ -25,6 +26,8 @@ function(caelix_unity_batches prefix size mode)
   foreach(_line ${_batches})
     if(_line MATCHES "^([0-9]+) (.+)$")
       set_source_files_properties(${CMAKE_MATCH_2} PROPERTIES UNITY_GROUP ${prefix}_${CMAKE_MATCH_1})
+    elseif(_line MATCHES "^windows (.+)$")
+      set_source_files_properties(${CMAKE_MATCH_1} PROPERTIES CAELIX_WINDOWS_SOURCE ON)
     endif()
   endforeach()
 endfunction()

@@ -18,7 +18,8 @@ the longest of these folders that holds it), so a file added to one library move
 library's batches (and their cached objects stay valid).
 
 Usage: unity_batches.py [--windows] [--libraries=<folders>] <source root> <batch size> <source files...>
-Prints "<batch> <file>" for each file that joins a batch; the others compile alone.
+Prints "<batch> <file>" for each file that joins a batch (the others compile alone), then
+"windows <file>" for each file that includes <windows.h> (with --windows).
 """
 import os
 import re
@@ -359,6 +360,9 @@ def main():
     for number, batch in enumerate(batches):
         for src in batch:
             print(f"{number} {src}")
+    for src in sources:
+        if kind(src):
+            print(f"windows {src}")
 
 
 if __name__ == "__main__":

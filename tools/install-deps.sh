@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that the builds and tests need (as root; skips what is there).
 set -euo pipefail
 pkgs=(mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth libgl1-mesa-dri
-      cmake ninja-build g++ clang googletest libbenchmark-dev ccache
+      cmake ninja-build g++ clang lld googletest libbenchmark-dev ccache
       fonts-wine fonts-liberation2 libjpeg62-turbo-dev libpng-dev
       python3-pyftpdlib)
 missing=()
