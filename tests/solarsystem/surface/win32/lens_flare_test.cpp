@@ -155,6 +155,9 @@ protected:
     }
     TDynamicPlanet* Body(int32_t code) { return situation->GetFamilyChild(code); }
 
+    // No body pictures: the Sun's glare, whose picture an earlier test may have loaded into the
+    // process's list, would light the field round the Sun.
+    body_scene_test::PictureFolder noPictures{false};
     std::unique_ptr<TLensFlarer> flarer;
     SunFlareDrawing savedFlareDrawing = nullptr;
     std::string savedDataFolder;
