@@ -28,5 +28,5 @@ if(CAELIX_PROGRAM_SOURCES)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CAELIX_RESOURCE_FILE} $<TARGET_FILE_DIR:Caelix>/Win32Data.qtr
     COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:Caelix>/Data)
   # The instance tests start the program as a second process.
-  add_dependencies(caelix_tests Caelix)
+  add_dependencies(caelix_test_data Caelix)
 endif()
