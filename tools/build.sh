@@ -14,8 +14,19 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 what=${1:-all}
 
+# The native trees compile with clang: with the sanitizers it compiles them in half the time
+# g++ takes, and the fuzz tree needs it anyway.
+# A tree configured with another compiler starts afresh: cmake would drop the options given
+# here when it changes the compiler of a kept cache.
+native_cmake() {   # <tree> <cmake options>
+  local tree=$1; shift
+  if [ -f "$tree/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++$' "$tree/CMakeCache.txt"; then
+    rm -rf "$tree/CMakeCache.txt" "$tree/CMakeFiles"
+  fi
+  cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "$@" >/dev/null
+}
 configure_host() {
-  cmake -S "$root" -B "$out/host" -G Ninja -DCAELIX_SANITIZE=ON >/dev/null
+  native_cmake "$out/host" -DCAELIX_SANITIZE=ON
 }
 build_host() {
   configure_host
@@ -47,14 +58,14 @@ build_program() {
 }
 build_fuzz() {
   host_outputs
-  CC=clang CXX=clang++ cmake -S "$root" -B "$out/fuzz" -G Ninja -DCAELIX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCAELIX_HOST_TOOLS="$out/host" >/dev/null
+  native_cmake "$out/fuzz" -DCAELIX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCAELIX_HOST_TOOLS="$out/host"
   cmake --build "$out/fuzz" -j "$jobs"
 }
 build_bench() {
   host_outputs
-  cmake -S "$root" -B "$out/bench" -G Ninja -DCAELIX_SANITIZE=OFF -DCAELIX_BENCH=ON -DCMAKE_BUILD_TYPE=Release \
-        -DCAELIX_HOST_TOOLS="$out/host" >/dev/null
+  native_cmake "$out/bench" -DCAELIX_SANITIZE=OFF -DCAELIX_BENCH=ON -DCMAKE_BUILD_TYPE=Release \
+        -DCAELIX_HOST_TOOLS="$out/host"
   # Only the benchmarks: the tests belong to the host tree, which has the tools they run.
   cmake --build "$out/bench" -j "$jobs" --target caelix_bench
 }

@@ -32,7 +32,7 @@ public:
     bool IsShown() const override;
     void SetShown(bool shown) override;
     // Only while the catalogue's layer is shown.
-    bool IsEnabled() const;
+    bool IsEnabled() const override;
     int16_t GetType() const { return mType; }
 
 private:
@@ -48,7 +48,7 @@ public:
     bool IsShown() const override;
     // Not undoable; the row redraws itself on the set's message 20.
     void SetShown(bool shown) override;
-    bool IsEnabled() const;
+    bool IsEnabled() const override;
     void ReceiveMessage(TMessage* message) override;
 
 private:

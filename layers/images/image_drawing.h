@@ -9,7 +9,7 @@ class TProjector;
 class TScene;
 struct FPoint;
 struct FRect;
-struct TRGBColor;
+class TRGBColor;
 
 // The picture of images too small to show their own (set by the Messier list).
 void SetImagePlaceholderPicture(const std::string& path);

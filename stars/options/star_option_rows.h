@@ -23,8 +23,8 @@ public:
     bool HasGoEntry() const override { return true; }
     // The layout the Go entry opens: the star options dialog.
     int16_t GetGoLayout() const;
-    void SetLabelsShown(bool shown);
-    bool AreLabelsShown() const;
+    void SetLabelsShown(bool shown) override;
+    bool AreLabelsShown() const override;
 };
 
 // One star option of the rows below the group: which field, its title and what its Go opens.
@@ -39,7 +39,7 @@ public:
     void SetShown(bool shown) override;
     bool HasGoEntry() const override { return GetGoLayout() != kNoGoLayout; }
     // Only while the star layer is shown.
-    bool IsEnabled() const;
+    bool IsEnabled() const override;
     int16_t GetGoLayout() const;
     EStarSwitch Which() const { return mWhich; }
 

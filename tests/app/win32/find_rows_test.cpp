@@ -68,14 +68,16 @@ protected:
             browser->HandleLeftMouseDown(click);
         }
     }
-    // The window pixels of the local rectangle, one value per pixel.
+    // The window pixels of the local rectangle, one value per pixel, read through a context of
+    // the system's cache: the window's own keeps the clip of whichever pane drew last (the
+    // search field's caret may blink in after the list).
     std::vector<COLORREF> Pixels(QDRect local) const {
         QDPoint topLeft{local.top, local.left};
         browser->LocalPointToWindow(topLeft);
         std::vector<COLORREF> pixels;
         for (int v = 0; v < local.bottom - local.top; ++v)
             for (int h = 0; h < local.right - local.left; ++h)
-                pixels.push_back(caelix_test::WindowPixel(window->GetWindowHandle(), topLeft.h + h, topLeft.v + v));
+                pixels.push_back(caelix_test::ClientPixel(window->GetWindowHandle(), topLeft.h + h, topLeft.v + v));
         return pixels;
     }
     static int Distinct(const std::vector<COLORREF>& pixels) {
