@@ -9,6 +9,8 @@ meet a different entity of the same name in any other file of the target or in a
   - names a file-scope `using namespace X;` / `using X::y;` brings in (X's names come from the
     headers that declare namespace X),
   - any file-scope #define.
+A name a using-declaration brings stands for the entity it names, wherever it is brought from, so
+files that share a helper through `using ns::name;` may share a batch.
 Files that include <windows.h> (through any header of the tree) batch only with each other.
 Names are found by a light scan (comments and literals removed, declarations split at `;` and
 bodies); it errs towards keeping a file alone.
@@ -204,6 +206,7 @@ def main():
     # Names every namespace declares in the headers, and the names every header declares globally.
     ns_names = defaultdict(set)
     ns_uses = defaultdict(set)   # namespace -> the namespaces a using-directive inside it brings
+    declared_in = {}   # (namespace, name) -> the namespace a using-declaration there takes it from
     global_names = set()
 
     def note_using(scope, chunk):
@@ -213,16 +216,28 @@ def main():
         # A using-declaration makes the name one of the namespace it stands in.
         m = re.match(r"using\s+([\w:]+)::(\w+)\s*$", chunk)
         if m and any(scope):
-            ns_names["::".join(s for s in scope if s)].add(m.group(2))
+            space = "::".join(s for s in scope if s)
+            ns_names[space].add(m.group(2))
+            declared_in[(space, m.group(2))] = m.group(1).lstrip(":")
+
+    def origin_of(space, name):
+        """The namespace that declares the entity `space::name` stands for."""
+        seen = set()
+        while (space, name) in declared_in and space not in seen:
+            seen.add(space)
+            space = declared_in[(space, name)]
+        return space
 
     def names_in(space, seen=None):
+        """name -> the namespace that declares it, for the names `using namespace space` brings."""
         seen = set() if seen is None else seen
         if space in seen:
-            return set()
+            return {}
         seen.add(space)
-        found = set(ns_names.get(space, ()))
+        found = {}
         for used in ns_uses.get(space, ()):
-            found |= names_in(used, seen)
+            found.update(names_in(used, seen))
+        found.update({name: origin_of(space, name) for name in ns_names.get(space, ())})
         return found
     for base, dirs, files in os.walk(root):
         dirs[:] = [d for d in dirs if not d.startswith(".") and not d.startswith("build")]
@@ -271,8 +286,8 @@ def main():
             m = re.match(r"using\s+namespace\s+([\w:]+)", chunk)
             if m:
                 space = m.group(1).lstrip(":")
-                for name in names_in(space):
-                    found.append((name, "ns:" + space))
+                for name, origin in names_in(space).items():
+                    found.append((name, "ns:" + origin))
                     if name in global_names:
                         alone.add(src)
                 if space not in ns_names and not space.startswith("std"):
@@ -280,7 +295,7 @@ def main():
             else:
                 m = re.match(r"using\s+([\w:]+)::(\w+)", chunk)
                 if m:
-                    found.append((m.group(2), "ns:" + m.group(1).lstrip(":")))
+                    found.append((m.group(2), "ns:" + origin_of(m.group(1).lstrip(":"), m.group(2))))
                     if m.group(2) in global_names:
                         alone.add(src)
         text = read(src)

@@ -18,7 +18,6 @@ inline constexpr PaneIDT kInfoObjectPaneID = 0x496E6653;    // 'InfS'
 inline constexpr PaneIDT kInfoViewPaneID = 0x496E6656;      // 'InfV'
 inline constexpr PaneIDT kInfoLivePaneID = 0x4C697665;      // 'Live'
 inline constexpr PaneIDT kAutoRefreshPaneID = 0x72656641;   // 'refA'
-inline constexpr PaneIDT kRefreshNowPaneID = 0x7265664E;    // 'refN'
 
 class TInfoPanel : public TPanel, public LListener, public TSceneInfoPanel {
 public:

@@ -9,6 +9,8 @@
 class TVerticalTabButton;
 
 inline constexpr uint32_t kPanelClassID = 0x5061456C;   // 'PaEl'
+// The refresh button of the panels whose contents follow the time (info, planner).
+inline constexpr PaneIDT kRefreshNowPaneID = 0x7265664E;   // 'refN'
 
 class TPanel : public LView, public LCommander, public TSceneAssociationMixin {
 public:

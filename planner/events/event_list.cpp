@@ -140,7 +140,7 @@ TInterestingEventList& GetInterestingEventList() {
     std::unique_ptr<TInterestingEventList>& list = HeldList();
     if (!list) {
         list = std::make_unique<TInterestingEventList>();
-        const LStr255 name(kEventTextsListID, 1);
+        const LStr255 name(kInterestingEventTextsListID, 1);
         list->LoadEventFolder(std::filesystem::path(ApplicationFolderPath) /
                               std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()));
     }

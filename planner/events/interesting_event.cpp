@@ -75,7 +75,7 @@ void TInterestingEvent::GetKindName(LString& out) const {
         out = *title;
         return;
     }
-    if (const int16_t item = KindNameItem(kind)) out = LStr255(kEventTextsListID, item);
+    if (const int16_t item = KindNameItem(kind)) out = LStr255(kInterestingEventTextsListID, item);
 }
 
 void TInterestingEvent::SetBodyByName(const LString& name) {
@@ -144,11 +144,11 @@ std::string Text(const LString& text) { return std::string(reinterpret_cast<cons
 
 int16_t TInterestingEvent::FindSceneFile(std::string& path, bool localFirst) const {
     const std::filesystem::path folder =
-        std::filesystem::path(ApplicationFolderPath) / Text(LStr255(kEventTextsListID, kSceneFolderItem));
+        std::filesystem::path(ApplicationFolderPath) / Text(LStr255(kInterestingEventTextsListID, kSceneFolderItem));
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const std::string extension = Text(LStr255(kFileDialogTexts, kDocumentExtensionItem));
-    const std::string home = Text(LStr255(kEventTextsListID, kHomeSuffixItem));
+    const std::string home = Text(LStr255(kInterestingEventTextsListID, kHomeSuffixItem));
     for (int32_t number : {kind, kind / 100 * 100}) {
         for (bool local : {true, false}) {
             if (local && !localFirst) continue;

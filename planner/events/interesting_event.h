@@ -13,7 +13,7 @@ class TScene;
 class TSituation;
 
 // The kind names, the event folder (item 1) and the scene documents' names (items 45, 46).
-constexpr int16_t kEventTextsListID = 10118;
+constexpr int16_t kInterestingEventTextsListID = 10118;
 constexpr double kLatestEventJulianDay = 400000000.0;
 
 // Finds a solar-system body's code by its name (letter case ignored); 0 when none has it.

@@ -11,12 +11,13 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
+#include "support/angle_units.h"
 
 using namespace builder_test;
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943295;
+using caelix_test::kDegree;
 
 const TStaticPlanet& Body(int32_t code) {
     const TStaticPlanet* body = BuiltRecords().ByCode(code);
@@ -137,11 +138,11 @@ TEST(BuiltInBodies, LightTimeFloorsRadiiAndRotation) {
     EXPECT_DOUBLE_EQ(Body(1).GetRadius(), 0.0046524);
     EXPECT_DOUBLE_EQ(Body(9).GetRadius(), 71492 / 149597870.66);
     EXPECT_DOUBLE_EQ(Body(9).mFlattening, 0.062);
-    EXPECT_DOUBLE_EQ(Body(4).mPoleRightAscensionRate, -0.641 * kDeg);
-    EXPECT_DOUBLE_EQ(Body(4).mPoleDeclination, 90 * kDeg);
-    EXPECT_DOUBLE_EQ(Body(4).GetRotationRateField(), 360.9856235 * 36525 * kDeg);
-    EXPECT_DOUBLE_EQ(Body(5).GetRotationRateField(), 481267.88134236 * kDeg);
-    EXPECT_DOUBLE_EQ(Body(24).mPoleDeclination, -83.94 * kDeg);
+    EXPECT_DOUBLE_EQ(Body(4).mPoleRightAscensionRate, -0.641 * kDegree);
+    EXPECT_DOUBLE_EQ(Body(4).mPoleDeclination, 90 * kDegree);
+    EXPECT_DOUBLE_EQ(Body(4).GetRotationRateField(), 360.9856235 * 36525 * kDegree);
+    EXPECT_DOUBLE_EQ(Body(5).GetRotationRateField(), 481267.88134236 * kDegree);
+    EXPECT_DOUBLE_EQ(Body(24).mPoleDeclination, -83.94 * kDegree);
     // The table's masses, not the radius setter's estimate.
     EXPECT_DOUBLE_EQ(Body(2).mMass, 1.0 / 6023600);
     EXPECT_DOUBLE_EQ(Body(5).mMass, 3.693794109e-08);
@@ -185,8 +186,8 @@ TEST(BuiltInElements, ValuesAfterConversion) {
     const auto& earth = ElementsOf<TMajorPlanetElements>(4);
     EXPECT_EQ(earth.GetCoefficient(TMajorPlanetElements::kI), 0.0);
     EXPECT_EQ(earth.GetCoefficient(TMajorPlanetElements::kNode), 0.0);
-    EXPECT_DOUBLE_EQ(earth.GetCoefficient(TMajorPlanetElements::kI + 5), 0.0130546 * kDeg);
-    EXPECT_DOUBLE_EQ(earth.GetCoefficient(TMajorPlanetElements::kNode + 4), 174.873174 * kDeg);
+    EXPECT_DOUBLE_EQ(earth.GetCoefficient(TMajorPlanetElements::kI + 5), 0.0130546 * kDegree);
+    EXPECT_DOUBLE_EQ(earth.GetCoefficient(TMajorPlanetElements::kNode + 4), 174.873174 * kDegree);
     // Every planet's two forms agree at the epoch (Venus's inclination included).
     for (int32_t code : {2, 3, 6, 9, 17, 28, 34}) {
         const auto& set = ElementsOf<TMajorPlanetElements>(code);
@@ -194,21 +195,21 @@ TEST(BuiltInElements, ValuesAfterConversion) {
                             TMajorPlanetElements::kPeri})
             EXPECT_EQ(set.GetCoefficient(element), set.GetCoefficient(element + 4)) << code << " " << element;
     }
-    EXPECT_DOUBLE_EQ(ElementsOf<TMajorPlanetElements>(3).GetCoefficient(TMajorPlanetElements::kI), 3.394662 * kDeg);
+    EXPECT_DOUBLE_EQ(ElementsOf<TMajorPlanetElements>(3).GetCoefficient(TMajorPlanetElements::kI), 3.394662 * kDegree);
     EXPECT_EQ(ElementsOf<TMajorPlanetElements>(9).GetSemiMajorAxis(), 5.202603191);
     // The Moon's pericentre is not reduced.
-    EXPECT_DOUBLE_EQ(ElementsOf<TSingleStageElements>(5).Get(F::peri0), 803.3536162 * kDeg);
+    EXPECT_DOUBLE_EQ(ElementsOf<TSingleStageElements>(5).Get(F::peri0), 803.3536162 * kDegree);
     EXPECT_EQ(ElementsOf<TSingleStageElements>(5).GetSemiMajorAxis(), 384400 / 149597870.66);
     // Pluto's node and pericentre rates: arcseconds per century.
-    EXPECT_DOUBLE_EQ(ElementsOf<TSingleStageElements>(37).Get(F::node1), -37.33 / 3600 * kDeg);
-    EXPECT_DOUBLE_EQ(ElementsOf<TSingleStageElements>(37).Get(F::peri1), -132.25 / 3600 * kDeg);
+    EXPECT_DOUBLE_EQ(ElementsOf<TSingleStageElements>(37).Get(F::node1), -37.33 / 3600 * kDegree);
+    EXPECT_DOUBLE_EQ(ElementsOf<TSingleStageElements>(37).Get(F::peri1), -132.25 / 3600 * kDegree);
     // Triton: node and pericentre 180.121 degrees, the plane's node 28.72.
     const auto& triton = ElementsOf<TDoubleStageElements>(35);
-    EXPECT_NEAR(triton.Get(F::node0) / kDeg, 180.121, 1e-9);
+    EXPECT_NEAR(triton.Get(F::node0) / kDegree, 180.121, 1e-9);
     EXPECT_EQ(triton.Get(F::node0), triton.Get(F::peri0));
-    EXPECT_NEAR(triton.GetPlane(P::N0) / kDeg, 28.72, 1e-9);
-    EXPECT_DOUBLE_EQ(triton.GetPlane(P::I0), 47.37 * kDeg);
-    EXPECT_DOUBLE_EQ(triton.Get(F::L1), 61.2588532 * 36525 * kDeg);
+    EXPECT_NEAR(triton.GetPlane(P::N0) / kDegree, 28.72, 1e-9);
+    EXPECT_DOUBLE_EQ(triton.GetPlane(P::I0), 47.37 * kDegree);
+    EXPECT_DOUBLE_EQ(triton.Get(F::L1), 61.2588532 * 36525 * kDegree);
     // The moons of Uranus stay in radians: nothing scaled again.
     const auto& miranda = ElementsOf<TDoubleStageElements>(33);
     EXPECT_DOUBLE_EQ(miranda.Get(F::L1), 4.44519055 * 36525);
@@ -217,15 +218,15 @@ TEST(BuiltInElements, ValuesAfterConversion) {
     // Umbriel's node rate, of the order of its siblings'.
     EXPECT_EQ(ElementsOf<TDoubleStageElements>(30).Get(F::node1), -0.787708377);
     // Phobos carries its L2; the Galilean sets their shared fields.
-    EXPECT_DOUBLE_EQ(ElementsOf<TDoubleStageElements>(7).Get(F::L2), 12.4 * kDeg);
-    EXPECT_DOUBLE_EQ(ElementsOf<TGalileanElements>(10).Get(F::L1), 7432434.094635923 * kDeg);
-    EXPECT_DOUBLE_EQ(ElementsOf<TGalileanElements>(13).Get(F::peri1), -0.09052 * kDeg);
+    EXPECT_DOUBLE_EQ(ElementsOf<TDoubleStageElements>(7).Get(F::L2), 12.4 * kDegree);
+    EXPECT_DOUBLE_EQ(ElementsOf<TGalileanElements>(10).Get(F::L1), 7432434.094635923 * kDegree);
+    EXPECT_DOUBLE_EQ(ElementsOf<TGalileanElements>(13).Get(F::peri1), -0.09052 * kDegree);
     // Charon's simple set: the mean-motion rate stays, the angles are radians.
     const auto& charon = ElementsOf<TSimpleSingleStageElements>(38);
     EXPECT_EQ(charon.a, 0.00012788);
-    EXPECT_DOUBLE_EQ(charon.n, 2058640.313 * kDeg);
-    EXPECT_DOUBLE_EQ(charon.i, 94.3 * kDeg);
-    EXPECT_DOUBLE_EQ(charon.node, 223.7 * kDeg);
+    EXPECT_DOUBLE_EQ(charon.n, 2058640.313 * kDegree);
+    EXPECT_DOUBLE_EQ(charon.i, 94.3 * kDegree);
+    EXPECT_DOUBLE_EQ(charon.node, 223.7 * kDegree);
     EXPECT_EQ(charon.catalogueNumber, 0);
 }
 

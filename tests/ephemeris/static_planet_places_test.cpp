@@ -8,12 +8,13 @@
 #include <numbers>
 #include <fstream>
 #include <string>
+#include "support/angle_units.h"
 
 namespace {
 
 using caelix_test::Bytes;
 
-constexpr double kDeg = 0.017453292519943295;
+using caelix_test::kDegree;
 
 // Places from a text alone: the (empty) files are loaded first, as the look-ups would.
 void ReadText(TStaticPlanet& body, const std::string& text) {
@@ -49,8 +50,8 @@ TEST(BodyPlaces, LinesGiveFieldsAndAnOverLongLineIsSkippedAlone) {
     EXPECT_EQ(places[0].timeZoneOffset, 3600.0f);
     TSpherical where;
     where.SetFromCartesian(places[1].direction);
-    EXPECT_NEAR(where.latitude, -0.22 * kDeg, 1e-12);
-    EXPECT_NEAR(where.longitude, 2 * std::numbers::pi - 78.5 * kDeg, 1e-12);
+    EXPECT_NEAR(where.latitude, -0.22 * kDegree, 1e-12);
+    EXPECT_NEAR(where.longitude, 2 * std::numbers::pi - 78.5 * kDegree, 1e-12);
     EXPECT_EQ(places[1].timeZoneOffset, 0.0f);
     EXPECT_EQ(places[2].timeZoneOffset, 24.0f * 3600.0f);   // clamped to 24 hours
 }
@@ -64,12 +65,12 @@ TEST(BodyPlaces, NearestPlaceOnTheNearHemisphereFirstListedWins) {
     TCartesian where;
     ASSERT_TRUE(body.FindNearestPlace(TSpherical(0, 0, 5), name, country, distance, bearing, offset, where));
     EXPECT_EQ(Bytes(name), "A");   // A and B are equally near
-    EXPECT_NEAR(distance, 4.2635e-05 * 10 * kDeg * 149597870.66, 1e-6);
+    EXPECT_NEAR(distance, 4.2635e-05 * 10 * kDegree * 149597870.66, 1e-6);
     EXPECT_NEAR(bearing, 1.5 * std::numbers::pi, 1e-9);   // seen from A, the point lies west
 
     TStaticPlanet lonely(6, 1);
     ReadText(lonely, "A\tX\t0\t10\n");
-    const double behind = 190 * kDeg;   // 180 degrees from the one place
+    const double behind = 190 * kDegree;   // 180 degrees from the one place
     EXPECT_FALSE(lonely.FindNearestPlace(TSpherical(behind, 0, 1), name, country, distance, bearing, offset, where));
     EXPECT_EQ(name.Length(), 0);
 }
@@ -79,9 +80,9 @@ TEST(BodyPlaces, NameLookUpPrefersTheCountryElseTheLastOfTheName) {
     ReadText(body, "Paris\tFrance\t48.85\t2.35\nParis\tUSA\t33.66\t-95.55\nParis\tCanada\t43.2\t-80.38\n");
     double lat = 0, lon = 0;
     ASSERT_TRUE(body.FindPlaceByName(Str("Paris"), Str("USA"), lat, lon));
-    EXPECT_NEAR(lat, 33.66 * kDeg, 1e-12);
+    EXPECT_NEAR(lat, 33.66 * kDegree, 1e-12);
     ASSERT_TRUE(body.FindPlaceByName(Str("Paris"), Str("Spain"), lat, lon));
-    EXPECT_NEAR(lat, 43.2 * kDeg, 1e-12);
+    EXPECT_NEAR(lat, 43.2 * kDegree, 1e-12);
     EXPECT_FALSE(body.FindPlaceByName(Str("Lyon"), Str("France"), lat, lon));
 }
 

@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "support/angle_units.h"
 
 namespace theory_test {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr double kPi = 3.141592653589793;
 
 struct PlanetSeries {

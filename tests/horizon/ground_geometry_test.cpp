@@ -11,12 +11,13 @@
 #include "scene/view/projector.h"
 #include "tests/ephemeris/dynamic_test_support.h"
 #include "tests/foundation/time/fake_situation.h"
+#include "support/angle_units.h"
 
 namespace {
 
 constexpr double kEarthRadiusAU = 4.2635232519425197e-05;
 constexpr double kMetreAU = 6.684587124055793e-12;
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
 class ApparentHorizon : public testing::Test {
 protected:

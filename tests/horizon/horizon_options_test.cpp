@@ -20,10 +20,11 @@
 #ifdef _WIN32
 #include "framework/windows/alert.h"
 #endif
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 TEST(HorizonOptions, GroundModeFollowsStyleAndSource) {
     struct Case {

@@ -12,11 +12,12 @@
 #include "location/location.h"
 #include "scene/view/projector.h"
 #include "tests/foundation/time/fake_situation.h"
+#include "support/angle_units.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kDegree = kPi / 180.0;
+using caelix_test::kDegree;
 
 class ProfileScreenPoints : public testing::Test {
 protected:

@@ -17,6 +17,7 @@
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_geometry.h"
 #include "scene/layers/handler_list.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TCartesian Direction(double raDegrees, double decDegrees) {
     return TCartesian(std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec));
 }
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 struct StarCase {
     const char* name;

@@ -19,10 +19,11 @@
 #include "scene/situation/situation.h"
 #include "stars/star_test_support.h"
 #include "tests/scene/scene_test_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
+using caelix_test::kDegree;
 
 std::unique_ptr<TFastHandleStream> Written(const TOptions& set, int32_t version) {
     auto stream = std::make_unique<TFastHandleStream>(256);
@@ -307,9 +308,9 @@ TEST(GuideSpacing, EntriesBecomeDivisionsOfTheCircle) {
     EXPECT_EQ(table[0].divisions, 18);
     EXPECT_EQ(table[1].divisions, 51);
     EXPECT_EQ(table[2].divisions, 24);
-    EXPECT_EQ(TGuidesLayerBase::ChooseDivisions(table, 61 * kDeg), 18);
-    EXPECT_EQ(TGuidesLayerBase::ChooseDivisions(table, 60 * kDeg), 51);   // strictly above
-    EXPECT_EQ(TGuidesLayerBase::ChooseDivisions(table, 10 * kDeg), 36);   // no entry
+    EXPECT_EQ(TGuidesLayerBase::ChooseDivisions(table, 61 * kDegree), 18);
+    EXPECT_EQ(TGuidesLayerBase::ChooseDivisions(table, 60 * kDegree), 51);   // strictly above
+    EXPECT_EQ(TGuidesLayerBase::ChooseDivisions(table, 10 * kDegree), 36);   // no entry
     EXPECT_EQ(TGuidesLayerBase::ChooseDivisions(table, std::nan("")), 36);
 }
 

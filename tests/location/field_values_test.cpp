@@ -8,10 +8,11 @@
 
 #include "foundation/core/lstring.h"
 #include "location/field_values.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
 TEST(ZoneFieldTest, HoursBecomeWholeSecondsWithinADay) {
     struct Case {
@@ -33,11 +34,11 @@ TEST(SpaceRadiusFieldTest, ZeroOrLessBecomesATenthOfAMillimetre) {
 
 std::vector<PlaceRowKey> Rows() {
     return {
-        {"paris", "France", "", 48.86 * kDeg, 2.35 * kDeg, 1},
-        {"Paris", "United States", "Texas", 33.66 * kDeg, -95.55 * kDeg, 2},
-        {"Oslo", "Norway", "", 59.91 * kDeg, 10.75 * kDeg, 3},
-        {"Quito", "Ecuador", "", -0.22 * kDeg, -78.51 * kDeg, 4},
-        {"Paris", "France", "", 48.86 * kDeg, 2.35 * kDeg, 5},   // the same place twice
+        {"paris", "France", "", 48.86 * kDegree, 2.35 * kDegree, 1},
+        {"Paris", "United States", "Texas", 33.66 * kDegree, -95.55 * kDegree, 2},
+        {"Oslo", "Norway", "", 59.91 * kDegree, 10.75 * kDegree, 3},
+        {"Quito", "Ecuador", "", -0.22 * kDegree, -78.51 * kDegree, 4},
+        {"Paris", "France", "", 48.86 * kDegree, 2.35 * kDegree, 5},   // the same place twice
     };
 }
 

@@ -16,12 +16,13 @@
 #include "location/location_atom.h"
 #include "location/stationary_location.h"
 #include "tests/location/bound_world.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using namespace location_test;
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
 std::string S(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
@@ -115,19 +116,19 @@ TEST(LocationInfoRows, PositionRowsAreEclipticThroughTheSituation) {
 TEST(LocationInfoRows, SurfaceRowsFollowThePlaceAndEmptyWhenItGoes) {
     World world(kEarth);
     TPlanetLocation& place = *world.place;
-    place.SetLatitude(48.85 * kDeg, true);
-    place.SetLongitude(2.35 * kDeg, false, true);
+    place.SetLatitude(48.85 * kDegree, true);
+    place.SetLongitude(2.35 * kDegree, false, true);
     Rows rows;
     place.BuildInfoAtoms(&world.system.situation, rows);
     LStr255 latitude, longitude;
-    FormatLatitude(48.85 * kDeg, latitude, true, 3);
-    FormatLongitude(2.35 * kDeg, longitude, true, 3);
+    FormatLatitude(48.85 * kDegree, latitude, true, 3);
+    FormatLongitude(2.35 * kDegree, longitude, true, 3);
     EXPECT_EQ(Value(rows, 7001), S(latitude));
     EXPECT_EQ(Value(rows, 7002), S(longitude));
 
     // The rows read the place as it is now, not as it was when they were made.
-    place.SetLatitude(-33.9 * kDeg, true);
-    FormatLatitude(-33.9 * kDeg, latitude, true, 3);
+    place.SetLatitude(-33.9 * kDegree, true);
+    FormatLatitude(-33.9 * kDegree, latitude, true, 3);
     EXPECT_EQ(Value(rows, 7001), S(latitude));
     place.SetName(LStr255("Home"));
     EXPECT_EQ(Value(rows, 7000), "Home");
@@ -136,7 +137,7 @@ TEST(LocationInfoRows, SurfaceRowsFollowThePlaceAndEmptyWhenItGoes) {
     // hours later.
     const std::string atStart = Value(rows, 6765);
     EXPECT_FALSE(atStart.empty());
-    place.SetLongitude(92.35 * kDeg, false, true);
+    place.SetLongitude(92.35 * kDegree, false, true);
     EXPECT_NE(Value(rows, 6765), atStart);
 
     // The place is replaced and freed: its rows stay and show nothing.

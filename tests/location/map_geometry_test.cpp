@@ -6,11 +6,12 @@
 #include <numbers>
 
 #include "location/map_geometry.h"
+#include "support/angle_units.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kDeg = kPi / 180.0;
+using caelix_test::kDegree;
 
 MapFrame Frame(double zoom = 1.0, double u = 0.5, double v = 0.5) {
     MapFrame f;
@@ -42,11 +43,11 @@ TEST(MapProjectionTest, APointGoesThereAndBackAtAnyZoomAndCentre) {
     for (const MapFrame& frame : {Frame(), Frame(2.0, 0.3, 0.6), Frame(20.0, 0.975, 0.025)}) {
         for (double lon : {-179.5, -90.0, 0.0, 33.3, 179.9})
             for (double lat : {-89.0, -10.0, 0.0, 45.0, 89.0}) {
-                const MapPoint p = LonLatToViewPoint(frame, lon * kDeg, lat * kDeg);
+                const MapPoint p = LonLatToViewPoint(frame, lon * kDegree, lat * kDegree);
                 double longitude = 0.0, latitude = 0.0;
                 ViewPointToLonLat(frame, p, longitude, latitude);
-                EXPECT_NEAR(longitude, lon * kDeg, 1e-9);
-                EXPECT_NEAR(latitude, lat * kDeg, 1e-9);
+                EXPECT_NEAR(longitude, lon * kDegree, 1e-9);
+                EXPECT_NEAR(latitude, lat * kDegree, 1e-9);
             }
     }
     // At zoom 2 about the centre, 90° east lies at the right edge.

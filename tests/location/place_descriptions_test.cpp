@@ -12,13 +12,15 @@
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
 #include "location/planet_location.h"
+#include "foundation/core/lstring_test_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 constexpr double kEarthKm = 6378.137;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 // The elevation as the descriptions write it.
 std::string Height(double metres) {
@@ -60,12 +62,12 @@ protected:
     // A location the given distance (km) and bearing from a place.
     static void Stand(TPlanetLocation& place, double lat, double lon, double km, double bearing, double elevation) {
         const double d = km / kEarthKm;
-        const double phi = lat * kDeg;
+        const double phi = lat * kDegree;
         const double to = std::asin(std::sin(phi) * std::cos(d) + std::cos(phi) * std::sin(d) * std::cos(bearing));
         const double dl = std::atan2(std::sin(bearing) * std::sin(d) * std::cos(phi),
                                      std::cos(d) - std::sin(phi) * std::sin(to));
         place.SetLatitude(to, true);
-        place.SetLongitude(lon * kDeg + dl, false, true);
+        place.SetLongitude(lon * kDegree + dl, false, true);
         place.SetRange(elevation);
     }
 
@@ -166,11 +168,11 @@ TEST_F(PlaceDescriptions, WithoutPlacesEachCoordinateTakesItsOwnPlaceholder) {
     mars.ReloadPlaces();
     mEarth.AddChild(&mars);
     TPlanetLocation place(6);
-    place.SetLatitude(-12.5 * kDeg, true);
-    place.SetLongitude(140.25 * kDeg, false, true);
+    place.SetLatitude(-12.5 * kDegree, true);
+    place.SetLongitude(140.25 * kDegree, false, true);
     LStr255 latitude, longitude;
-    FormatLatitude(-12.5 * kDeg, latitude, true, 0);
-    FormatLongitude(140.25 * kDeg, longitude, true, 0);
+    FormatLatitude(-12.5 * kDegree, latitude, true, 0);
+    FormatLongitude(140.25 * kDegree, longitude, true, 0);
     EXPECT_EQ(Describe(place), "Mars, " + Text(latitude) + " " + Text(longitude));
     LStr255 out;
     place.DescribePlace(out, true);

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "location/places_file.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
 const char* const kCountries =
     "\"US\",\"United States\"\n"
@@ -112,8 +113,8 @@ TEST(PlacesBuilder, GazetteerToPlacesFile) {
         EXPECT_EQ(places[i].country, e.country) << e.name;
         EXPECT_EQ(places[i].province, e.province) << e.name;
         // The coordinates as parsed: "10W" is west, so negative.
-        EXPECT_NEAR(places[i].latitude, e.latitude * kDeg, 1e-9) << e.name;
-        EXPECT_NEAR(places[i].longitude, e.longitude * kDeg, 1e-9) << e.name;
+        EXPECT_NEAR(places[i].latitude, e.latitude * kDegree, 1e-9) << e.name;
+        EXPECT_NEAR(places[i].longitude, e.longitude * kDegree, 1e-9) << e.name;
         EXPECT_EQ(places[i].zoneSeconds, e.zoneHours * 3600.0) << e.name;
         // Seven fields, the rank last, then a TAB before the line end.
         EXPECT_EQ(lines[i].substr(lines[i].rfind('\t', lines[i].size() - 2) + 1), std::string(e.rank) + "\t")

@@ -9,10 +9,11 @@
 #include <iterator>
 
 #include "location/planet_location.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDeg = 3.141592653589793 / 180.0;
+using caelix_test::kDegree;
 
 std::string Slurp(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -41,8 +42,8 @@ TEST(PlacesFile, LinesOfEveryShape) {
         PlaceRecord place;
         ASSERT_TRUE(ParsePlaceLine(c.line, place)) << c.line;
         EXPECT_EQ(place.name, c.name);
-        EXPECT_NEAR(place.latitude, c.lat * kDeg, 1e-15) << c.line;
-        EXPECT_NEAR(place.longitude, c.lon * kDeg, 1e-15) << c.line;
+        EXPECT_NEAR(place.latitude, c.lat * kDegree, 1e-15) << c.line;
+        EXPECT_NEAR(place.longitude, c.lon * kDegree, 1e-15) << c.line;
         EXPECT_EQ(place.zoneSeconds, c.zone) << c.line;
         EXPECT_EQ(place.province, c.province) << c.line;
     }
@@ -73,7 +74,7 @@ TEST(PlacesFile, DamagedFileKeepsEveryReadableLine) {
 
 TEST(PlacesFile, WrittenLinesReadBackAsTheSamePlace) {
     const std::string line = FormatPlaceLine("New\tTown\r\n" + std::string(100, 'n'), "Coun\ttry", "Pro\nv",
-                                             -33.8688197 * kDeg, 151.2092955 * kDeg, 36000 + 1800);
+                                             -33.8688197 * kDegree, 151.2092955 * kDegree, 36000 + 1800);
     ASSERT_EQ(line.substr(line.size() - 3), "\t\r\n");
     const std::vector<PlaceRecord> back = ReadPlacesText(line);
     ASSERT_EQ(back.size(), 1u);
@@ -81,8 +82,8 @@ TEST(PlacesFile, WrittenLinesReadBackAsTheSamePlace) {
     EXPECT_EQ(back[0].name.substr(0, 7), "NewTown");
     EXPECT_EQ(back[0].country, "Country");
     EXPECT_EQ(back[0].province, "Prov");
-    EXPECT_NEAR(back[0].latitude, -33.8688197 * kDeg, 1e-15);
-    EXPECT_NEAR(back[0].longitude, 151.2092955 * kDeg, 1e-15);
+    EXPECT_NEAR(back[0].latitude, -33.8688197 * kDegree, 1e-15);
+    EXPECT_NEAR(back[0].longitude, 151.2092955 * kDegree, 1e-15);
     EXPECT_EQ(back[0].zoneSeconds, 37800.0);
     EXPECT_LE(line.size() - 2, kPlacesLineLimit);
 }

@@ -9,10 +9,11 @@
 
 #include "location/spaceship_location.h"
 #include "location/stationary_location.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 using Marks = std::vector<std::pair<int32_t, int32_t>>;
 Marks Of(const std::vector<TScaleMark>& marks) {

@@ -15,6 +15,7 @@
 #include "location/location_io.h"
 #include "location/planet_location.h"
 #include "support/message_recorder.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using caelix_test::MessageRecorder;
 
 constexpr double kAU = 149597870660.0;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 std::unique_ptr<TStationaryLocation> At(const TCartesian& position, const TCartesian& target = TCartesian()) {
     auto place = std::make_unique<TStationaryLocation>();

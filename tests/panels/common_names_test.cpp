@@ -11,10 +11,11 @@
 
 #include "panels/find/common_names.h"
 #include "tests/support/test_environment.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 class CommonNames : public ::testing::Test {
 protected:

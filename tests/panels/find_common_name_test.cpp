@@ -22,10 +22,11 @@
 #include "stars/star_test_support.h"
 #include "tests/layers/custom/custom_layer_support.h"
 #include "support/test_environment.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 class FindCommonName : public testing::Test {
 protected:

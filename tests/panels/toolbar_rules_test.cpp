@@ -10,10 +10,11 @@
 #include "foundation/time/long_date.h"
 #include "location/planet_location.h"
 #include "panels/toolbar/toolbar_rules.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 TEST(ToolbarSlide, StepsOfTheUnitThenTheRestOrAllAtOnce) {
     EXPECT_EQ(ToolbarSlideSteps(28, 8, true), (std::vector<int32_t>{8, 8, 8, 4}));

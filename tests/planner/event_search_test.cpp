@@ -10,11 +10,12 @@
 #include "foundation/time/calendar.h"
 #include "planner/events/interesting_event.h"
 #include "tests/solarsystem/planet_layer_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
 constexpr double kMinute = 1.0 / 1440.0;
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
 double UT(int year, int month, int day, int hour, int minute, int second = 0) {
     return CalendarToJulianDay(year, month, day, hour, minute, second);

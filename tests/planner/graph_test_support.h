@@ -15,10 +15,11 @@
 #include "solarsystem/selection/planet_selection.h"
 #include "tests/scene/visibility_test_support.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
+#include "support/angle_units.h"
 
 namespace graph_test {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr double kGreenwichLatitude = 51.4769, kGreenwichLongitude = -0.0005;
 
 inline double UT(int year, int month, int day, int hour, int minute, double second = 0.0) {

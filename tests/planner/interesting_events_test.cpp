@@ -14,12 +14,14 @@
 #include "foundation/os/program_folder.h"
 #include "foundation/time/calendar.h"
 #include "tests/support/test_environment.h"
+#include "foundation/core/lstring_test_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 TInterestingEvent Read(const std::string& line) {
     TInterestingEvent event;

@@ -6,13 +6,14 @@
 
 #include "planner/planner/planner_settings.h"
 #include "tests/planner/planner_test_support.h"
+#include "support/angle_units.h"
 
 using namespace planner_test;
 using visibility_test::TFixedStar;
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr double kHour = 15.0 * kDegree;   // of right ascension
 constexpr double kHalfTurnPerDay = 3.141592653589793;
 constexpr double kGreenwichLatitude = 51.4769;

@@ -5,10 +5,11 @@
 
 #include "scene/view/field_of_view.h"
 #include "scene/view/redraw_rate.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
 TEST(FieldOfView, ScaleAndFieldConvertBothWays) {
     // A 60-degree field across 600 pixels.

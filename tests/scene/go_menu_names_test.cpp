@@ -5,10 +5,11 @@
 #include <climits>
 
 #include "scene/menus/go_menu.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 TEST(GoMenuNames, PrefixTextAndSuffixAreSplit) {
     struct Case {
@@ -33,8 +34,8 @@ TEST(GoMenuNames, PrefixTextAndSuffixAreSplit) {
         LStr255 suffix("stale");
         int32_t order = 12345;
         ParseGoMenuItemName(name, suffix, order);
-        EXPECT_EQ(Str(name), c.text) << c.name;
-        EXPECT_EQ(Str(suffix), c.suffix) << c.name;
+        EXPECT_EQ(Text(name), c.text) << c.name;
+        EXPECT_EQ(Text(suffix), c.suffix) << c.name;
         EXPECT_EQ(order, c.order) << c.name;
     }
 }

@@ -8,10 +8,11 @@
 #include <cstdint>
 
 #include "scene/view/projector.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr int32_t kKinds[] = {kProjectionFlat, kProjectionMirrorLeftRight, kProjectionMirrorTopBottom,
                               kProjectionMirrorBoth};
 

@@ -11,6 +11,7 @@
 #include "scene/selection/selection_list.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/support/test_environment.h"
+#include "foundation/core/lstring_test_support.h"
 
 using namespace scene_test;
 
@@ -22,7 +23,7 @@ LStr255 Str(const char* text) {
     return s;
 }
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 TEST(SearchQuery, MatchingByMode) {
     struct Case {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/scene/scene_test_support.h"
+#include "foundation/core/lstring_test_support.h"
 
 using namespace scene_test;
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 TEST(LayerBase, FreshLayerGivesTheBaseAnswers) {
     TestLH handler(6000, 5500);

@@ -11,12 +11,13 @@
 #include "scene/options/options_manager.h"
 #include "tests/app/preference_test_folders.h"
 #include "tests/scene/scene_test_support.h"
+#include "foundation/core/lstring_test_support.h"
 
 using namespace scene_test;
 
 namespace {
 
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 TLabelOptions& Current(TLHList& list, int32_t kind) {
     TOptions* current = nullptr;
@@ -138,7 +139,7 @@ protected:
     bool Exists(int16_t which) {
         LStr255 name;
         UOptions::GetDefaultFileName(name, which);
-        return std::filesystem::exists(EditionFolder() + Str(name));
+        return std::filesystem::exists(EditionFolder() + Text(name));
     }
 
     ProgramHandlerList program;
@@ -203,11 +204,11 @@ TEST(OptionFileNames, DefaultFilesAreNamedApartWithTheOptionsExtension) {
     LStr255 b;
     UOptions::GetDefaultFileName(a, 0);
     UOptions::GetDefaultFileName(b, 1);
-    EXPECT_NE(Str(a), Str(b));
+    EXPECT_NE(Text(a), Text(b));
     const LStr255 extension(10063, 2);
     for (const LStr255* name : {&a, &b}) {
         ASSERT_GT(name->Length(), extension.Length());
-        EXPECT_EQ(Str(*name).substr(name->Length() - extension.Length()), Str(extension));
+        EXPECT_EQ(Text(*name).substr(name->Length() - extension.Length()), Text(extension));
     }
 }
 

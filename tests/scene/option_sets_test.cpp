@@ -12,10 +12,11 @@
 #include "scene/options/options.h"
 #include "scene/options/situation_options.h"
 #include "tests/support/message_recorder.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 LStr255 Str(const std::string& text) {
     LStr255 s;

@@ -14,10 +14,11 @@
 #include "location/location.h"
 #include "tests/foundation/time/fake_situation.h"
 #include "tests/support/message_recorder.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kPi = 3.141592653589793;
 constexpr int32_t kKinds[] = {kProjectionFlat, kProjectionMirrorLeftRight, kProjectionMirrorTopBottom,

@@ -5,10 +5,11 @@
 
 
 #include "scene/view/scene_scroller_steps.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr double kPi = 3.141592653589793;
 
 TEST(SceneScrollerSteps, BarsShowTheNegatedLatitudeAndThreeSixtyLessTheLongitudeInWholeDegrees) {

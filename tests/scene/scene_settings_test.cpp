@@ -13,6 +13,7 @@
 #include "foundation/values/value_list.h"
 #include "scene/options/situation_options.h"
 #include "tests/scene/scene_test_support.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ LStr255 Text(const char* text) {
     return s;
 }
 
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 FSSpec Media(const char* name) {
     FSSpec spec;
@@ -67,7 +68,7 @@ TEST_F(SceneSettings, TheValueListFormReadsBackWhatWasWritten) {
     EXPECT_FALSE(read.tool.has_value());
     EXPECT_FALSE(read.paneWidth.has_value());
     ASSERT_TRUE(read.moveScript.has_value());
-    EXPECT_EQ(Str(*read.moveScript), Str(LStr255(kSceneScriptMoveListID, 2)));
+    EXPECT_EQ(Text(*read.moveScript), Text(LStr255(kSceneScriptMoveListID, 2)));
     EXPECT_FALSE(read.clickScript.has_value());
 }
 

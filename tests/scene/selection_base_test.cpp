@@ -14,10 +14,11 @@
 #include "plugins/online/url_text.h"
 #include "scene/selection/selection_list.h"
 #include "tests/support/message_recorder.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 LStr255 Text(const char* text) {
     LStr255 s;
@@ -72,11 +73,11 @@ TEST_F(SelectionBase, ValueKeysByItemNumber) {
     for (const Case& c : cases) {
         LStr255 key;
         MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyClass, key, c.n);
-        EXPECT_EQ(Str(key), c.key);
+        EXPECT_EQ(Text(key), c.key);
     }
     LStr255 key;
     MakeSelectionValueKey(kSelectionKeysListID, "_Number", key, 12);
-    EXPECT_EQ(Str(key), "Selection_12_Number");
+    EXPECT_EQ(Text(key), "Selection_12_Number");
 }
 
 // Every field item a selection kind stores under has its own word: a missing word leaves the
@@ -88,7 +89,7 @@ TEST_F(SelectionBase, EveryFieldItemHasItsOwnWord) {
         LStr255 word;
         word.AssignStringListItem(kSelectionKeysListID, field);
         EXPECT_GT(word.Length(), 0) << "item " << field;
-        EXPECT_TRUE(seen.insert(Str(word)).second) << "item " << field << " repeats " << Str(word);
+        EXPECT_TRUE(seen.insert(Text(word)).second) << "item " << field << " repeats " << Text(word);
     }
     for (int16_t prefix : {27, 29, 36}) {
         LStr255 word;
@@ -110,9 +111,9 @@ TEST_F(SelectionBase, ValueListRoundTripAndTheKeptListName) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetClassId(), CatalogueStar::kClass);
     ASSERT_NE(back->GetOwnName(), nullptr);
-    EXPECT_EQ(Str(*back->GetOwnName()), "Vega");
+    EXPECT_EQ(Text(*back->GetOwnName()), "Vega");
     ASSERT_NE(back->GetStoredListName(), nullptr);
-    EXPECT_EQ(Str(*back->GetStoredListName()), "Vega");
+    EXPECT_EQ(Text(*back->GetStoredListName()), "Vega");
     EXPECT_EQ(back->GetLayerKind(), 3000);
     EXPECT_EQ(back->GetKind(), 0);   // not read by the base
     EXPECT_EQ(back->GetLabelOrder(), 9500);
@@ -127,7 +128,7 @@ TEST_F(SelectionBase, ValueListRoundTripAndTheKeptListName) {
     unnamed.WriteToValueList(second, 1);
     LStr255 listName;
     EXPECT_TRUE(second.GetString(Text("Selection_1_ListName"), listName));
-    EXPECT_EQ(Str(listName), "HR 7001");
+    EXPECT_EQ(Text(listName), "HR 7001");
     EXPECT_FALSE(second.GetString(Text("Selection_1_OwnName"), listName));
     EXPECT_FALSE(second.GetString(Text("Selection_1_Link"), listName));   // no scene being written
 }
@@ -159,9 +160,9 @@ TEST_F(SelectionBase, LinkKeysOnlyWhileASceneIsWritten) {
     const std::string query = MakeObjectLinkQuery(values);
     EXPECT_NE(query.find("n=a%252Fb&g=3000"), std::string::npos) << query;
     ASSERT_TRUE(list.GetString(Text("Selection_3_Link"), text));
-    EXPECT_EQ(Str(text), "see " + EscapeAddress(MakeObjectLinkURL(values)) + " on a/b @1");
+    EXPECT_EQ(Text(text), "see " + EscapeAddress(MakeObjectLinkURL(values)) + " on a/b @1");
     ASSERT_TRUE(list.GetString(Text("Selection_3_LinkQuery"), text));
-    EXPECT_EQ(Str(text), query);
+    EXPECT_EQ(Text(text), query);
 
     // Without a template only the query is written.
     TValueList bare(nullptr);
@@ -231,7 +232,7 @@ TEST_F(SelectionBase, CopiesLeaveTheDescriptionAndListenersBehind) {
     EXPECT_EQ(copy->GetPickDistance(), 0.25);
     EXPECT_EQ(copy->GetPickMark(), 3);
     EXPECT_FALSE(copy->IsValid());
-    EXPECT_EQ(Str(*copy->GetOwnName()), "Mizar");
+    EXPECT_EQ(Text(*copy->GetOwnName()), "Mizar");
     EXPECT_NE(copy->GetOwnName(), star.GetOwnName());   // its own string
     EXPECT_TRUE(copy->GetDescription().empty());
     EXPECT_FALSE(copy->IsDescriptionTried());

@@ -7,11 +7,12 @@
 
 #include "foundation/geometry/vectors.h"
 #include "scene/view/separation_readout.h"
+#include "support/angle_units.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegree = kPi / 180.0;
+using caelix_test::kDegree;
 
 TCartesian Direction(double raDegrees, double decDegrees) {
     TCartesian v;

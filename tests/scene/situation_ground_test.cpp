@@ -16,12 +16,13 @@
 #include "tests/location/ground_layer.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/support/message_recorder.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using namespace location_test;
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
 uint8_t gGroundMode = 1;
 uint8_t ReadMode(const TOptions&) { return gGroundMode; }

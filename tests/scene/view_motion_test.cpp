@@ -5,10 +5,11 @@
 
 #include <cmath>
 #include <numbers>
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
 TEST(ViewMotion, AGlideTakesTheShorterWayRoundAndAlwaysChangesItsLatitude) {
     // 350 degrees ahead is 10 degrees back.

@@ -8,10 +8,11 @@
 #include "location/planet_location.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
+#include "support/angle_units.h"
 
 namespace visibility_test {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 // 2021 June 21, 0:00 UT.
 constexpr double kSolsticeDay = 2459386.5;
 

@@ -6,10 +6,11 @@
 
 #include "foundation/core/lstring.h"
 #include "scene/view/zoom_box.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
 TEST(ZoomBox, TheLongerSideFillsThePaneInItsDirection) {
     const FRect pane(0.0f, 0.0f, 300.0f, 400.0f);

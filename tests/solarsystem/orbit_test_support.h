@@ -10,11 +10,12 @@
 #include "scene/view/projector.h"
 #include "solarsystem/orbits/orbit_canvas.h"
 #include "solarsystem/orbits/orbit_view.h"
+#include "support/angle_units.h"
 
 namespace orbit_test {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kDegree = kPi / 180.0;
+using caelix_test::kDegree;
 
 struct Segment {
     FPoint from, to;

@@ -11,10 +11,11 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 // Every key and value, in the list's order.
 std::vector<std::string> Pairs(const TValueList& list) {

@@ -17,6 +17,7 @@
 #include "stars/converters/custom_converter.h"
 #include "support/test_environment.h"
 #include "tests/stars/custom_catalogue_support.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Alerts {
 };
 Alerts gAlerts;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 void RecordAlert(const LString& message, const LString& explanation) {
     gAlerts.messages.push_back(Text(message));

@@ -15,10 +15,11 @@
 #include "stars/chunks/coordinate_grid.h"
 #include "stars/chunks/grid_arcs.h"
 #include "stars/chunks/sparse_chunker.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
+using caelix_test::kDegree;
 
 // x = 400 + k x longitude (degrees, -180..180), y = 300 - k x latitude; directions south of
 // the cut-off latitude lie behind the viewer.
@@ -26,20 +27,20 @@ class TPlateProjection : public TGridProjection {
 public:
     explicit TPlateProjection(double pixelsPerDegree, double behindBelow = -91) : k(pixelsPerDegree), cut(behindBelow) {}
     bool ProjectFromFrame(int32_t, const TCartesian& v, FPoint& p) override {
-        const double lon = std::atan2(v.y, v.x) / kDeg, lat = std::asin(std::clamp(v.z, -1.0, 1.0)) / kDeg;
+        const double lon = std::atan2(v.y, v.x) / kDegree, lat = std::asin(std::clamp(v.z, -1.0, 1.0)) / kDegree;
         p.h = float(400 + k * lon);
         p.v = float(300 - k * lat);
         return lat >= cut;
     }
     bool UnprojectFPointToFrame(int32_t, float x, float y, TCartesian& d) override {
-        const double lon = (x - 400) / k * kDeg, lat = (300 - y) / k * kDeg;
+        const double lon = (x - 400) / k * kDegree, lat = (300 - y) / k * kDegree;
         d.Set(std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat));
         return true;
     }
     bool IsWithinSkyArea(float, float) const override { return true; }
     FPoint GetScreenCentre() const override { return FPoint{300, 400}; }
-    double GetPixelsPerRadian() const override { return k / kDeg; }
-    double GetPixelAngle() const override { return kDeg / k; }
+    double GetPixelsPerRadian() const override { return k / kDegree; }
+    double GetPixelAngle() const override { return kDegree / k; }
     FRect GetViewRect() const override { return FRect(0, 0, 600, 800); }
     double k, cut;
 };
@@ -87,8 +88,8 @@ class ArcPieces : public testing::TestWithParam<PieceCase> {};
 TEST_P(ArcPieces, FollowTheEdgeLengthOnTheScreen) {
     const PieceCase c = GetParam();
     ArcFixture f(c.pixelsPerDegree, c.behindBelow);
-    const TGridCorner from{c.from.longitude * kDeg, c.from.latitude * kDeg};
-    const TGridCorner to{c.to.longitude * kDeg, c.to.latitude * kDeg};
+    const TGridCorner from{c.from.longitude * kDegree, c.from.latitude * kDegree};
+    const TGridCorner to{c.to.longitude * kDegree, c.to.latitude * kDegree};
     if (c.meridian) DrawMeridianArc(f.chunker, f.context, 0, true, from, to);
     else DrawParallelArc(f.chunker, f.context, 0, from, to);
     EXPECT_EQ(f.canvas.segments.size(), c.pieces) << c.name;
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ArcPieces, CountsOfPiecesAsTheirEndsProject) {
     EXPECT_EQ(MeridianPieceCount({0, 0}, true, {140, 0}, false), 3);
-    EXPECT_EQ(ParallelPieceCount({0, 0}, true, {0, 20}, true, 15 * kDeg), 3);
+    EXPECT_EQ(ParallelPieceCount({0, 0}, true, {0, 20}, true, 15 * kDegree), 3);
     EXPECT_EQ(MeridianPieceCount({0, 0}, true, {std::nanf(""), 0}, true), kMaxArcPieces);
 }
 

@@ -23,6 +23,7 @@
 #include "stars/selections/sao_selection.h"
 #include "stars/star_test_support.h"
 #include "toolbox/result_codes.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ LStr255 Str(const std::string& s) {
     return out;
 }
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 int32_t RegionOf(double ra, double dec) {
     const double d2r = 0.017453292519943295;

@@ -23,12 +23,13 @@
 #include "foundation/io/memory_streams.h"
 #include "stars/star_test_support.h"
 #include "support/test_environment.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
 using namespace star_test;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 class PlanetHosts : public testing::Test {
 protected:

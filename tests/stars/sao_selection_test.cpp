@@ -15,10 +15,11 @@
 #include "stars/catalogues/packed_star_record.h"
 #include "stars/selections/sao_selection.h"
 #include "stars/star_test_support.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 LStr255 Str(const std::string& s) {
     LStr255 out;

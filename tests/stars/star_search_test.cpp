@@ -27,12 +27,13 @@
 #include "solarsystem/planet_layer_support.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/time/flowing_time.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
 using namespace star_test;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 LStr255 Str(const std::string& s) {
     LStr255 out;

@@ -30,12 +30,13 @@
 #include "stars/selections/ht_selection.h"
 #include "stars/star_test_support.h"
 #include "support/test_environment.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
 using namespace star_test;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 constexpr double kMetresPerLightYear = 9460529681687062.0;
 constexpr double kAUPerLightYear = 63239.73489695299;

@@ -22,13 +22,15 @@
 #include "stars/star_test_support.h"
 #include "stars/usno_test_support.h"
 #include "support/test_environment.h"
+#include "foundation/core/lstring_test_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using namespace usno_test;
-constexpr double kDegree = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 USNOStarRecord RecordAt(double raDegrees, double decDegrees, uint32_t word) {
     unsigned char bytes[12];

@@ -12,10 +12,12 @@
 #include "foundation/io/memory_streams.h"
 #include "layers/images/image_handler.h"
 #include "support/test_environment.h"
+#include "foundation/core/lstring_test_support.h"
+#include "support/angle_units.h"
 
 namespace {
-constexpr double kDegree = std::numbers::pi / 180.0;
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::kDegree;
+using caelix_test::Text;
 
 double Latitude(const TCartesian& v) { return std::asin(v.z / v.Length()) / kDegree; }
 double Separation(const TCartesian& a, const TCartesian& b) {
@@ -52,18 +54,18 @@ TEST(MessierTable, TheBuiltFileReadsBackAsTheMessierList) {
     ASSERT_EQ(handler->GetImageCount(), 110);
 
     const TImageObject* m2 = handler->GetImage(2);
-    EXPECT_EQ(Str(m2->name), "M2");
+    EXPECT_EQ(Text(m2->name), "M2");
     EXPECT_NEAR(Latitude(m2->Centre()), -0.81667, 1e-4);
     EXPECT_NEAR(Latitude(handler->GetImage(77)->Centre()), -0.01667, 1e-4);
     EXPECT_EQ(handler->GetImage(25)->magnitude, 490);
-    EXPECT_EQ(Str(handler->GetImage(25)->designation), "I4725");
+    EXPECT_EQ(Text(handler->GetImage(25)->designation), "I4725");
     EXPECT_EQ(handler->GetImage(45)->magnitude, 140);
     EXPECT_EQ(handler->GetImage(40)->distance, 0.0f);
-    EXPECT_EQ(Str(handler->GetImage(40)->designation), "none");
+    EXPECT_EQ(Text(handler->GetImage(40)->designation), "none");
     EXPECT_EQ(handler->GetImage(31)->distance, 2.2e6f);
     EXPECT_EQ(handler->GetImage(31)->constellation, 0);
     EXPECT_EQ(handler->GetImage(1)->type, 0);
-    EXPECT_EQ(Str(handler->GetImage(110)->name), "M110");
+    EXPECT_EQ(Text(handler->GetImage(110)->name), "M110");
     // Half the catalogue's 178 arc minutes, as a chord.
     EXPECT_NEAR(handler->GetImage(31)->Width(), 2.0 * std::sin(89.0 / 60.0 * kDegree / 2.0), 2e-5);
 }

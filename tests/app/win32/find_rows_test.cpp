@@ -23,12 +23,13 @@
 #include "tests/framework/win32/pane_test_support.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/win32/window_pixels.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using namespace find_test;
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
 class FindRowsRun : public FindPanelRun {
 protected:

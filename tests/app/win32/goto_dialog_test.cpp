@@ -21,6 +21,7 @@
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr PaneIDT kRA = 0x52417363;     // 'RAsc'
 constexpr PaneIDT kDec = 0x4465636C;    // 'Decl'
 constexpr PaneIDT kAzim = 0x417A696D;   // 'Azim'
 constexpr PaneIDT kAlti = 0x416C7469;   // 'Alti'
-constexpr double kDeg = kAngleTwoPi / 360.0;
+using caelix_test::kDegree;
 
 class GotoDialogRun : public ProgramRun {
 protected:
@@ -47,7 +48,7 @@ protected:
         TScene::SetCurrentScene(scene);
         // The view looks well above the ground, where the centre needs no notice.
         TCartesian up;
-        up.SetFromSpherical(TSpherical(1.0, 30 * kDeg, 1.0));
+        up.SetFromSpherical(TSpherical(1.0, 30 * kDegree, 1.0));
         scene->CentreOnLocalDirection(up, false, false, 0.0);
         mSavedPan = GetPanToObjects();
         SetPanToObjects(false);
@@ -88,7 +89,7 @@ protected:
     void SetField(PaneIDT id, const std::string& text) { Dialog()->FindPaneWithId(id)->SetCaption(LStr255(text.c_str())); }
     void SetDegrees(PaneIDT id, double radians) {
         char text[64];
-        std::snprintf(text, sizeof text, "%.7f", radians / kDeg);
+        std::snprintf(text, sizeof text, "%.7f", radians / kDegree);
         SetField(id, text);
     }
     void Press(PaneIDT id) {
@@ -135,21 +136,21 @@ TEST_F(GotoDialogRun, TheCommandOpensTheDialogOnTheViewsCentre) {
     ASSERT_NE(Dialog()->GetPanels(), nullptr);
     ASSERT_NE(Panel(), nullptr);
     const TSpherical centre = Centre(kFrameJ2000);
-    EXPECT_LT(Gap(FieldAngle(kRA), centre.longitude), 0.01 * kDeg) << FieldText(kRA);
-    EXPECT_NEAR(FieldAngle(kDec), centre.latitude, 0.01 * kDeg) << FieldText(kDec);
+    EXPECT_LT(Gap(FieldAngle(kRA), centre.longitude), 0.01 * kDegree) << FieldText(kRA);
+    EXPECT_NEAR(FieldAngle(kDec), centre.latitude, 0.01 * kDegree) << FieldText(kDec);
     delete Dialog();
 
     // The local panel shows the azimuth the other way round from the frame's longitude.
     ASSERT_NE(Open(2), nullptr);
     const TSpherical local = Centre(kFrameLocal);
-    EXPECT_LT(Gap(FieldAngle(kAzim), kAngleTwoPi - local.longitude), 0.01 * kDeg) << FieldText(kAzim);
-    EXPECT_NEAR(FieldAngle(kAlti), local.latitude, 0.01 * kDeg) << FieldText(kAlti);
+    EXPECT_LT(Gap(FieldAngle(kAzim), kAngleTwoPi - local.longitude), 0.01 * kDegree) << FieldText(kAzim);
+    EXPECT_NEAR(FieldAngle(kAlti), local.latitude, 0.01 * kDegree) << FieldText(kAlti);
 }
 
 TEST_F(GotoDialogRun, GoTurnsTheViewFollowsTheEquatorialPointAndUndoes) {
     ASSERT_NE(Open(1), nullptr);
     const TSpherical before = Centre(kFrameJ2000);
-    const TSpherical target = EquatorialOf(1.0, 40 * kDeg);
+    const TSpherical target = EquatorialOf(1.0, 40 * kDegree);
     SetDegrees(kRA, target.longitude);
     SetDegrees(kDec, target.latitude);
     Press(900);
@@ -179,8 +180,8 @@ TEST_F(GotoDialogRun, GoFromTheLocalPanelLeavesTheViewFree) {
     Press(900);
     EXPECT_EQ(Dialog(), nullptr);
     const TSpherical after = Centre(kFrameLocal);
-    EXPECT_LT(Gap(kAngleTwoPi - after.longitude, 100 * kDeg), 1e-4);
-    EXPECT_NEAR(after.latitude, 35.5 * kDeg, 1e-4);
+    EXPECT_LT(Gap(kAngleTwoPi - after.longitude, 100 * kDegree), 1e-4);
+    EXPECT_NEAR(after.latitude, 35.5 * kDegree, 1e-4);
     EXPECT_EQ(scene->GetTrackedObject(), nullptr);
     EXPECT_EQ(ApplicationPreferences().mGotoSetting, 2);
 }
@@ -190,32 +191,32 @@ TEST_F(GotoDialogRun, TheOppositePointTwiceGivesThePointBack) {
     SetField(kRA, "0");
     SetField(kDec, "0");
     Press(kOppositePointPaneID);
-    EXPECT_LT(Gap(FieldAngle(kRA), 180 * kDeg), 1e-6) << FieldText(kRA);
+    EXPECT_LT(Gap(FieldAngle(kRA), 180 * kDegree), 1e-6) << FieldText(kRA);
     EXPECT_NEAR(FieldAngle(kDec), 0.0, 1e-6);
     SetField(kRA, "30");
     SetField(kDec, "-20");
     Press(kOppositePointPaneID);
     Press(kOppositePointPaneID);
-    EXPECT_LT(Gap(FieldAngle(kRA), 30 * kDeg), 1e-5) << FieldText(kRA);
-    EXPECT_NEAR(FieldAngle(kDec), -20 * kDeg, 1e-5);
+    EXPECT_LT(Gap(FieldAngle(kRA), 30 * kDegree), 1e-5) << FieldText(kRA);
+    EXPECT_NEAR(FieldAngle(kDec), -20 * kDegree, 1e-5);
 }
 
 TEST_F(GotoDialogRun, SwitchingPanelsCarriesThePointOver) {
     ASSERT_NE(Open(1), nullptr);
-    SetDegrees(kRA, 83.0 * kDeg);
-    SetDegrees(kDec, 22.0 * kDeg);
+    SetDegrees(kRA, 83.0 * kDegree);
+    SetDegrees(kDec, 22.0 * kDegree);
     TCartesian point, local;
-    point.SetFromSpherical(TSpherical(83.0 * kDeg, 22.0 * kDeg, 1.0));
+    point.SetFromSpherical(TSpherical(83.0 * kDegree, 22.0 * kDegree, 1.0));
     situation->GetLocalizer()->Convert(kFrameJ2000, kFrameLocal, point, local);
     TSpherical expected;
     expected.SetFromCartesian(local);
     ShowTab(2);
     ASSERT_EQ(Panel()->GetFrame(), kFrameLocal);
-    EXPECT_LT(Gap(FieldAngle(kAzim), kAngleTwoPi - expected.longitude), 0.01 * kDeg) << FieldText(kAzim);
-    EXPECT_NEAR(FieldAngle(kAlti), expected.latitude, 0.01 * kDeg) << FieldText(kAlti);
+    EXPECT_LT(Gap(FieldAngle(kAzim), kAngleTwoPi - expected.longitude), 0.01 * kDegree) << FieldText(kAzim);
+    EXPECT_NEAR(FieldAngle(kAlti), expected.latitude, 0.01 * kDegree) << FieldText(kAlti);
     ShowTab(1);
-    EXPECT_LT(Gap(FieldAngle(kRA), 83.0 * kDeg), 0.01 * kDeg) << FieldText(kRA);
-    EXPECT_NEAR(FieldAngle(kDec), 22.0 * kDeg, 0.01 * kDeg) << FieldText(kDec);
+    EXPECT_LT(Gap(FieldAngle(kRA), 83.0 * kDegree), 0.01 * kDegree) << FieldText(kRA);
+    EXPECT_NEAR(FieldAngle(kDec), 22.0 * kDegree, 0.01 * kDegree) << FieldText(kDec);
 
     // Empty fields carry the point of longitude and latitude 0 of the old frame.
     SetField(kRA, "");
@@ -224,7 +225,7 @@ TEST_F(GotoDialogRun, SwitchingPanelsCarriesThePointOver) {
     situation->GetLocalizer()->Convert(kFrameJ2000, kFrameLocal, point, local);
     expected.SetFromCartesian(local);
     ShowTab(2);
-    EXPECT_NEAR(FieldAngle(kAlti), expected.latitude, 0.01 * kDeg) << FieldText(kAlti);
+    EXPECT_NEAR(FieldAngle(kAlti), expected.latitude, 0.01 * kDegree) << FieldText(kAlti);
     EXPECT_TRUE(gSeams.alerts.empty());
 }
 

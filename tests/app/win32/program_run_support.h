@@ -24,6 +24,7 @@
 #include "framework/windows/window_settings.h"
 #include "tests/app/preference_test_folders.h"
 #include "tests/framework/win32/window_test_support.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace program_test {
 
@@ -40,7 +41,7 @@ struct Seams {
 };
 inline Seams gSeams;
 
-inline std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 inline uint32_t AnswerAlert(const AlertRequest& request) {
     gSeams.alerts.push_back(Text(request.message));

@@ -27,12 +27,13 @@
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
 #include "tests/support/win32/window_pixels.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
 using namespace program_test;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 class SceneToolbarRun : public ProgramRun {
 protected:

@@ -22,12 +22,13 @@
 #include "tests/app/win32/program_run_support.h"
 #include "tests/scene/scene_test_support.h"
 #include "toolbox/sound.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using namespace program_test;
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
 // The scene's frame size after each resize it announces.
 class ResizeWatch : public LListener {

@@ -35,12 +35,13 @@
 #include "toolbox/clock.h"
 #include "toolbox/sound.h"
 #include "toolbox/win32/system_events.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using namespace program_test;
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
 // The fake tick clock advances one tick at each poll of the held button between the scene's
 // frames (a frame takes no time), and lets the button go after the press has lasted the

@@ -32,12 +32,13 @@
 #include "tests/app/win32/program_run_support.h"
 #include "toolbox/sound.h"
 #include "toolbox/win32/system_events.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using namespace program_test;
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
 std::string Name(const TUnit& unit) { return Text(unit.GetName()); }
 

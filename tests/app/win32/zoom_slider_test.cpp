@@ -14,12 +14,13 @@
 #include "scene/pane/scene.h"
 #include "tests/app/win32/program_run_support.h"
 #include "tests/panels/win32/slider_window_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using namespace program_test;
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 constexpr double kWidest = 100 * kDegree;
 
 class ZoomSliderRun : public ProgramRun {

@@ -18,10 +18,11 @@
 #include "solarsystem/data/built_in_solar_system.h"
 #include "scene/situation/situation.h"
 #include "tests/support/test_environment.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 constexpr double kKmPerAU = 149597870.66;
 constexpr int32_t kSun = 1, kVenus = 3, kEarth = 4, kMoon = 5, kMars = 6, kSaturn = 17;
 
@@ -84,15 +85,15 @@ TEST(BodySkyFigures, MoonPhaseAndBrightLimb) {
             body_lighting::IlluminatedFraction(body_lighting::PhaseCosine(moon->systemPosition, moon->viewVector));
         const double chi = body_lighting::BrightLimbPositionAngle(moon->systemPosition, moon->viewVector);
         EXPECT_NEAR(k, expected.k, 3e-4) << jde;
-        EXPECT_NEAR(chi / kDeg, expected.chi / kDeg, 0.05) << jde;
+        EXPECT_NEAR(chi / kDegree, expected.chi / kDegree, 0.05) << jde;
         EXPECT_NEAR(moon->GetIlluminatedPercent(), 100.0 * expected.k, 0.03) << jde;
         // Apparent semidiameter: s = 358473400" / Δ(km).
-        const double s = moon->ComputeAngularDiameterHalf(moon->viewDistance, 1.0) / kDeg * 3600.0;
+        const double s = moon->ComputeAngularDiameterHalf(moon->viewDistance, 1.0) / kDegree * 3600.0;
         EXPECT_NEAR(s, 358473400.0 / (moon->viewDistance * kKmPerAU), 1.0) << jde;
         EXPECT_FALSE(moon->tooClose);
         if (jde == 2448724.5) {
             EXPECT_NEAR(k, 0.6786, 0.0006);
-            EXPECT_NEAR(chi / kDeg, 285.0, 0.1);
+            EXPECT_NEAR(chi / kDegree, 285.0, 0.1);
             EXPECT_NEAR(moon->viewDistance * kKmPerAU, 368410.0, 25.0);
         }
     }
@@ -130,12 +131,12 @@ TEST(BodySkyFigures, PhasesOfVenusAndMars) {
 // inclination and node on that ecliptic.
 double StandardRingOpening(const TCartesian& equatorial, double jde) {
     const double T = (jde - 2451545.0) / 36525.0;
-    const double eps = (23.439291111 - 0.0130041667 * T) * kDeg;
+    const double eps = (23.439291111 - 0.0130041667 * T) * kDegree;
     const TCartesian e(equatorial.x, equatorial.y * std::cos(eps) + equatorial.z * std::sin(eps),
                        -equatorial.y * std::sin(eps) + equatorial.z * std::cos(eps));
     const double lambda = std::atan2(e.y, e.x), beta = std::asin(e.z / e.Length());
-    const double i = (28.075216 - 0.012998 * T + 0.000004 * T * T) * kDeg;
-    const double node = (169.508470 + 1.394681 * T + 0.000412 * T * T) * kDeg;
+    const double i = (28.075216 - 0.012998 * T + 0.000004 * T * T) * kDegree;
+    const double node = (169.508470 + 1.394681 * T + 0.000412 * T * T) * kDegree;
     return std::asin(std::sin(i) * std::cos(beta) * std::sin(lambda - node) - std::cos(i) * std::sin(beta));
 }
 
@@ -154,13 +155,13 @@ double RingOpeningAt(double jde, double* standard) {
 TEST(BodySkyFigures, SaturnRingOpening) {
     // 1992 December 16 0h TD is the printed example: B = 16.442°.
     double standard = 0.0;
-    EXPECT_NEAR(RingOpeningAt(2448972.5, &standard) / kDeg, 16.442, 0.02);
-    EXPECT_NEAR(standard / kDeg, 16.442, 0.01);
+    EXPECT_NEAR(RingOpeningAt(2448972.5, &standard) / kDegree, 16.442, 0.02);
+    EXPECT_NEAR(standard / kDegree, 16.442, 0.01);
     // The ring elements of the formula and the body's pole differ by a few hundredths of a
     // degree.
     for (double jde : {2451545.0, 2455000.5, 2457000.5, 2459500.5}) {
         const double b = RingOpeningAt(jde, &standard);
-        EXPECT_NEAR(b / kDeg, standard / kDeg, 0.04) << jde;
+        EXPECT_NEAR(b / kDegree, standard / kDegree, 0.04) << jde;
     }
     // The Earth crossed the ring plane on 2009 September 4 (south face to north) and on
     // 2025 March 23 (north to south).
@@ -169,9 +170,9 @@ TEST(BodySkyFigures, SaturnRingOpening) {
         double signBefore;
     };
     for (const Crossing& c : {Crossing{2455078.5, -1.0}, Crossing{2460757.5, 1.0}}) {
-        EXPECT_LT(std::fabs(RingOpeningAt(c.jde, nullptr)) / kDeg, 0.05) << c.jde;
-        EXPECT_GT(c.signBefore * RingOpeningAt(c.jde - 20.0, nullptr), 0.1 * kDeg) << c.jde;
-        EXPECT_LT(c.signBefore * RingOpeningAt(c.jde + 20.0, nullptr), -0.1 * kDeg) << c.jde;
+        EXPECT_LT(std::fabs(RingOpeningAt(c.jde, nullptr)) / kDegree, 0.05) << c.jde;
+        EXPECT_GT(c.signBefore * RingOpeningAt(c.jde - 20.0, nullptr), 0.1 * kDegree) << c.jde;
+        EXPECT_LT(c.signBefore * RingOpeningAt(c.jde + 20.0, nullptr), -0.1 * kDegree) << c.jde;
     }
 }
 

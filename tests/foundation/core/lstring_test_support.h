@@ -9,6 +9,10 @@ inline std::string Bytes(const LString& s) {
     return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length());
 }
 
+// The same for tests that read a string's text back; test files take this one rather than
+// defining their own, so that they can compile together in one batch.
+inline std::string Text(const LString& s) { return Bytes(s); }
+
 inline std::string PBytes(const unsigned char* p) {
     return std::string(reinterpret_cast<const char*>(p + 1), p[0]);
 }

@@ -6,10 +6,11 @@
 #include <utility>
 
 #include "foundation/geometry/angle_functions.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = kAnglePi / 180.0;
+using caelix_test::kDegree;
 
 TCartesian Apply(const TMatrix3x3& m, const TCartesian& v) {
     TCartesian out;

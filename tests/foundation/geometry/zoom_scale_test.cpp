@@ -4,10 +4,11 @@
 #include <numbers>
 
 #include "foundation/geometry/zoom_scale.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
 TEST(ZoomScale, FractionsAndFieldsOnTheLogarithmicTrack) {
     const double widest = 100 * kDegree, smallest = 0.1 * kDegree;

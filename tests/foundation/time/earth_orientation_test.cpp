@@ -9,11 +9,12 @@
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/time/nutation.h"
 #include "foundation/time/precession.h"
+#include "support/angle_units.h"
 
 namespace {
 
 constexpr double kArcsecondsPerRadian = 206264.80624709636;
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TCartesian FromRaDec(double raDegrees, double decDegrees) {

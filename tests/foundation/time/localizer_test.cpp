@@ -14,12 +14,13 @@
 #include "foundation/time/clock_owner.h"
 #include "tests/foundation/time/clock_test_support.h"
 #include "tests/foundation/time/fake_situation.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using clock_test::Recorder;
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr int32_t kModes[] = {cmd_OrientLocal, cmd_OrientEquatorial, cmd_OrientEcliptic, cmd_OrientGalactic,
                               cmd_OrientSupergalactic};
 constexpr int32_t kFrames[] = {1, 2, 3, 4, 5, 6, 7};

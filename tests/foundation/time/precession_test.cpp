@@ -6,11 +6,12 @@
 
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/geometry/vectors.h"
+#include "support/angle_units.h"
 
 namespace {
 
 constexpr double kArcsecondsPerRadian = 206264.80624709636;
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
 double Centuries(double jd) { return (jd - 2451545.0) / 36525.0; }
 

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 // A document whose content is a text, saved whole through the framework's safe write.
 class TextDoc : public LSingleDoc {
@@ -191,7 +192,7 @@ TEST_F(Documents, ASaveThatFailsAtTheSwapKeepsTheOldFileAndTheModifiedDocument) 
     EXPECT_EQ(ReadFile(folder + "night.cxf"), "old and whole");
     EXPECT_TRUE(doc->IsModified());
     ASSERT_EQ(gAlerts.size(), 1u);
-    EXPECT_EQ(Str(gAlerts[0].message), "The document could not be saved.");
+    EXPECT_EQ(Text(gAlerts[0].message), "The document could not be saved.");
     // No temporary file is left beside it.
     WIN32_FIND_DATAA entry{};
     HANDLE search = FindFirstFileA((folder + "*").c_str(), &entry);
@@ -312,7 +313,7 @@ TEST_F(Documents, TheQuitQuestionNamesTheDocument) {
     gAlertAnswer = kAlertAnswerCancel;
     EXPECT_FALSE(doc->MayQuitSelf(FourCC("ask ")));
     ASSERT_EQ(gAlerts.size(), 1u);
-    EXPECT_EQ(Str(gAlerts[0].message), "Do you want to save the changes to \"Leonids.cxf\"?");
+    EXPECT_EQ(Text(gAlerts[0].message), "Do you want to save the changes to \"Leonids.cxf\"?");
     EXPECT_EQ(gAlerts[0].stringListID, kSaveChangesTexts);
     delete doc;
 }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ uint32_t RecordAlert(const AlertRequest& request) {
     return kAlertAnswerOK;
 }
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 constexpr int32_t kNilP = int32_t(0x6E696C50);   // 'nilP'
 const unsigned char kNoLayout[] = "\x09no layout";

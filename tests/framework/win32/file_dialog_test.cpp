@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ uint32_t CountAlert(const AlertRequest&) {
     return kAlertAnswerOK;
 }
 
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 LStr255 Text(const std::string& s) {
     LStr255 t;
     t.AssignRaw(s.data(), s.size());
@@ -70,7 +71,7 @@ TEST_F(FileDialogs, AConfirmedOpenGivesTheSpecTheNameAndRemembersTheFolder) {
     gAnswer = folder + "Orion.cxf";
     ASSERT_TRUE(dialog.AskOpen(spec, name));
     EXPECT_EQ(FileSpecPath(spec), gAnswer);
-    EXPECT_EQ(Str(name), "Orion.cxf");
+    EXPECT_EQ(Text(name), "Orion.cxf");
     ASSERT_EQ(gRequests.size(), 1u);
     EXPECT_FALSE(gRequests[0].save);
     EXPECT_EQ(gRequests[0].flags, DWORD(0x81004));
@@ -251,7 +252,7 @@ TEST_F(FileDialogs, TheRealOpenDialogAnsweredByKeysChoosesAnExistingFile) {
     const bool chosen = dialog.AskOpen(spec, name);
     answerer.join();
     ASSERT_TRUE(chosen) << gDialogTitles;
-    EXPECT_EQ(Str(name), "Lyra.cxf");
+    EXPECT_EQ(Text(name), "Lyra.cxf");
     EXPECT_EQ(FileSpecPath(spec).substr(FileSpecPath(spec).size() - 8), "Lyra.cxf");
 }
 
@@ -316,7 +317,7 @@ TEST_F(FileDialogs, TheMovieAndImageDialogBlanksItsOutputsAndKeepsTheExtension) 
     gAnswer = folder + "M42.nebula.png";
     ASSERT_TRUE(dialog.AskOpenMovieOrImage(spec, true, true, name));
     EXPECT_EQ(FileSpecPath(spec), gAnswer);
-    EXPECT_EQ(Str(name), "M42.nebula.png");
+    EXPECT_EQ(Text(name), "M42.nebula.png");
 
     gConfirm = false;
     EXPECT_FALSE(dialog.AskOpenMovieOrImage(spec, false, true, name));
@@ -346,7 +347,7 @@ TEST_F(FileDialogs, TheRealMovieAndImageDialogChoosesAnImage) {
     const bool chosen = dialog.AskOpenMovieOrImage(spec, true, true, name);
     answerer.join();
     ASSERT_TRUE(chosen) << gDialogTitles;
-    EXPECT_EQ(Str(name), "Vega.png");
+    EXPECT_EQ(Text(name), "Vega.png");
 }
 
 TEST(SpecName, TheNamePartWithOrWithoutItsExtension) {
@@ -365,7 +366,7 @@ TEST(SpecName, TheNamePartWithOrWithoutItsExtension) {
         MakeFileSpecFromPath(c.path, &spec);
         LStr255 name;
         GetSpecName(spec, name, c.drop);
-        EXPECT_EQ(Str(name), c.name) << c.path;
+        EXPECT_EQ(Text(name), c.name) << c.path;
     }
 }
 

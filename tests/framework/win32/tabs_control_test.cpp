@@ -13,6 +13,7 @@
 #include <windows.h>
 #include <set>
 #include <string>
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr int32_t kTabsMessage = 7800;
 
 // A colour as the drawing object puts it on the screen.
 COLORREF Drawn(const TRGBColor& c) { return COLORREF(ColorRefFromRGB(c) & 0x00FFFFFF); }
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 COLORREF SystemDrawn(int index) {
     const COLORREF c = GetSysColor(index);

@@ -12,10 +12,11 @@
 #include "foundation/values/value_list.h"
 #include "scene/layers/handler_list.h"
 #include "tests/scene/scene_test_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 constexpr double kWide = 60.0 * kDegree;
 constexpr double kAUPerLightYear = 63241.077;
 

@@ -43,6 +43,7 @@
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
+#include "support/angle_units.h"
 
 namespace ground_window {
 
@@ -50,7 +51,7 @@ using namespace program_test;
 
 constexpr double kNoonJ2000 = 2451545.0;       // noon at longitude 0: daylight at Greenwich
 constexpr double kMidnightJ2000 = 2451545.5;
-constexpr double kDegree = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
 inline TCartesian HorizonDirection(double azimuthDegrees, double altitudeDegrees) {
     const double a = azimuthDegrees * kDegree, h = altitudeDegrees * kDegree;

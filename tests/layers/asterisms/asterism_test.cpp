@@ -13,10 +13,12 @@
 #include "layers/asterisms/asterism.h"
 #include "tests/support/test_environment.h"
 #include "toolbox/file_spec.h"
+#include "foundation/core/lstring_test_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
 // Records whose first 12 bytes are the big-endian direction at (ra, dec) degrees; the rest
 // carries the Hipparcos number so that records differ.
@@ -61,7 +63,7 @@ std::string Hex(const TStarRecord& r, size_t bytes = kStarRecordSize) {
     return s;
 }
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 void Set(TValueList& list, const std::string& key, const std::string& value) {
     LStr255 k, v;

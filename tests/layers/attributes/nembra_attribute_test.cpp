@@ -7,10 +7,11 @@
 
 #include "foundation/io/memory_streams.h"
 #include "layers/attributes/attribute_lists.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 TEST(NembraAttribute, AddMemberWeighsThePositionsByMassFromTheMagnitude) {
     TNembraAttribute a;

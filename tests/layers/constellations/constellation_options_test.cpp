@@ -18,10 +18,11 @@
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/support/test_environment.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 // The program's constellation data with the built figure sets, for the suite's life.
 class WithFigureSets : public testing::Test {

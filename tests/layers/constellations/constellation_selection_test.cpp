@@ -18,10 +18,11 @@
 #include "scene/find/search_query.h"
 #include "scene/selection/selection_list.h"
 #include "tests/support/test_environment.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 class ConstellationSelections : public testing::Test {
 protected:

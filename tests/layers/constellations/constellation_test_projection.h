@@ -5,10 +5,11 @@
 #include <numbers>
 
 #include "scene/view/grid_projection.h"
+#include "support/angle_units.h"
 
 namespace constellation_test {
 
-inline constexpr double kDegree = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
 inline TCartesian Direction(double raDegrees, double decDegrees) {
     const double ra = raDegrees * kDegree, dec = decDegrees * kDegree;

@@ -9,10 +9,11 @@
 #include "layers/asterisms/asterism.h"
 #include "layers/constellations/constellation_di.h"
 #include "tests/support/test_environment.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 void WriteSet(const std::string& path, const std::string& name, const std::string& figures) {
     std::ofstream out(path, std::ios::binary);

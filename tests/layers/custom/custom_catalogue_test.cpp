@@ -24,12 +24,13 @@
 #include "support/test_environment.h"
 #include "tests/layers/custom/custom_layer_support.h"
 #include "tests/stars/custom_catalogue_support.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
 using namespace custom_layer_test;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 // NGC 224, 2240, 22401 and 1224, IC 224, and two objects without numbers' texts.
 const char* const kObjects =

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "layers/finder/finder_geometry.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
 double Angle(const TCartesian& a, const TCartesian& b) {
     const double dot = (a.x * b.x + a.y * b.y + a.z * b.z) / (a.Length() * b.Length());
@@ -27,12 +28,12 @@ TCartesian Direction(double ra, double dec) {
 TEST(FinderGeometry, TelradRingsMeasureHalfTwoAndFourDegreesAcross) {
     const double scale = 3000.0;   // pixels per radian
     const auto radii = TelradRingRadii(scale);
-    EXPECT_NEAR(2 * radii[0], scale * 0.5 * kDeg, 1e-9);
-    EXPECT_NEAR(2 * radii[1], scale * 2.0 * kDeg, 1e-9);
-    EXPECT_NEAR(2 * radii[2], scale * 4.0 * kDeg, 1e-9);
+    EXPECT_NEAR(2 * radii[0], scale * 0.5 * kDegree, 1e-9);
+    EXPECT_NEAR(2 * radii[1], scale * 2.0 * kDegree, 1e-9);
+    EXPECT_NEAR(2 * radii[2], scale * 4.0 * kDegree, 1e-9);
     const auto rigel = RigelRingRadii(scale);
-    EXPECT_NEAR(2 * rigel[0], scale * 0.5 * kDeg, 1e-9);
-    EXPECT_NEAR(2 * rigel[1], scale * 2.0 * kDeg, 1e-9);
+    EXPECT_NEAR(2 * rigel[0], scale * 0.5 * kDegree, 1e-9);
+    EXPECT_NEAR(2 * rigel[1], scale * 2.0 * kDegree, 1e-9);
 }
 
 TEST(FinderGeometry, FindersUnderSixPixelsBecomeTheCross) {
@@ -42,13 +43,13 @@ TEST(FinderGeometry, FindersUnderSixPixelsBecomeTheCross) {
     };
     for (const Case c : {Case{5.9, true}, Case{5.999, true}, Case{6.0, false}, Case{6.5, false}, Case{0.0, true}}) {
         // A hair over the pixel count, so that the product does not fall just short of it.
-        const double scale = c.twoDegreesInPixels * (1.0 + 1e-12) / (2.0 * kDeg);
+        const double scale = c.twoDegreesInPixels * (1.0 + 1e-12) / (2.0 * kDegree);
         EXPECT_EQ(FinderShrinksToCross(scale), c.cross) << c.twoDegreesInPixels;
     }
     EXPECT_TRUE(FinderShrinksToCross(std::nan("")));
     // A circle keeps its ring from a truncated radius of 6.
-    EXPECT_EQ(CircleFinderRadius(6.9 / (0.5 * kDeg), 1.0 * kDeg), 6);
-    EXPECT_EQ(CircleFinderRadius(5.99 / (0.5 * kDeg), 1.0 * kDeg), 5);
+    EXPECT_EQ(CircleFinderRadius(6.9 / (0.5 * kDegree), 1.0 * kDegree), 6);
+    EXPECT_EQ(CircleFinderRadius(5.99 / (0.5 * kDegree), 1.0 * kDegree), 5);
     EXPECT_EQ(CircleFinderRadius(1000.0, std::nan("")), 0);
 }
 
@@ -63,7 +64,7 @@ TEST(FinderGeometry, ScreenRectangleIsSquareToTheScreenAroundItsCentre) {
 }
 
 TEST(FinderGeometry, AlignedCornersLieWidthAndHeightApartAlongTheGrid) {
-    const double ra = 30 * kDeg, dec = 40 * kDeg, w = 2 * kDeg, h = 1 * kDeg;
+    const double ra = 30 * kDegree, dec = 40 * kDegree, w = 2 * kDegree, h = 1 * kDegree;
     const TCartesian centre = Direction(ra, dec);
     const auto c = AlignedRectangleCorners(centre, w, h, 0.0);
     // The chord between neighbouring corners is the width or the height.
@@ -84,9 +85,9 @@ TEST(FinderGeometry, AlignedCornersLieWidthAndHeightApartAlongTheGrid) {
 }
 
 TEST(FinderGeometry, QuarterTurnOfRollEqualsSwappedWidthAndHeight) {
-    const TCartesian centre = Direction(250 * kDeg, -20 * kDeg);
-    const auto turned = AlignedRectangleCorners(centre, 3 * kDeg, 1 * kDeg, 90 * kDeg);
-    const auto swapped = AlignedRectangleCorners(centre, 1 * kDeg, 3 * kDeg, 0.0);
+    const TCartesian centre = Direction(250 * kDegree, -20 * kDegree);
+    const auto turned = AlignedRectangleCorners(centre, 3 * kDegree, 1 * kDegree, 90 * kDegree);
+    const auto swapped = AlignedRectangleCorners(centre, 1 * kDegree, 3 * kDegree, 0.0);
     for (const TCartesian& t : turned) {
         double nearest = 1.0;
         for (const TCartesian& s : swapped) nearest = std::min(nearest, Angle(t, s));

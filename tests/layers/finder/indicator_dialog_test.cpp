@@ -10,12 +10,14 @@
 
 #include "layers/finder/indicator.h"
 #include "layers/finder/indicator_dialog_port.h"
+#include "foundation/core/lstring_test_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 class Controls : public TIndicatorDialogPort {
 public:
@@ -61,7 +63,7 @@ public:
 }  // namespace
 
 TEST(IndicatorDialog, FillingShowsTheFixedPlaceInItsFrame) {
-    TRectangleIndicator rectangle(3 * kDeg, 2 * kDeg);
+    TRectangleIndicator rectangle(3 * kDegree, 2 * kDegree);
     rectangle.SetIndicatorName(LStr255("Camera"));
     rectangle.SetCentred(false);
     rectangle.SetOffsets(-4, 12);
@@ -84,14 +86,14 @@ TEST(IndicatorDialog, FillingShowsTheFixedPlaceInItsFrame) {
         EXPECT_TRUE(dialog.listened.count(id)) << id;
 
     Controls fresh;   // a new indicator offers no Delete, and a centred one shows 'Posi' 1
-    TCircleIndicator circle(1 * kDeg);
+    TCircleIndicator circle(1 * kDegree);
     circle.FillDialog(fresh, nullptr);
     EXPECT_FALSE(fresh.shown.count('Dele'));
     EXPECT_EQ(fresh.value['Posi'], 1);
 }
 
 TEST(IndicatorDialog, ControlMessagesChangeOnlyWhatParses) {
-    TCircleIndicator circle(1 * kDeg);
+    TCircleIndicator circle(1 * kDegree);
     circle.SetCentred(false);
     circle.SetFixedPosition(TCartesian(1, 0, 0), kEquatorialFrame);
     Controls dialog;
@@ -107,22 +109,22 @@ TEST(IndicatorDialog, ControlMessagesChangeOnlyWhatParses) {
     }
     TSpherical at;
     at.SetFromCartesian(circle.GetFixedPosition());
-    EXPECT_NEAR(at.latitude, 30 * kDeg, 1e-9);
+    EXPECT_NEAR(at.latitude, 30 * kDegree, 1e-9);
     EXPECT_NEAR(circle.GetFixedPosition().Length(), 1.0, 1e-12);
-    EXPECT_NEAR(circle.GetSize(), 2.5 * kDeg, 1e-12);
+    EXPECT_NEAR(circle.GetSize(), 2.5 * kDegree, 1e-12);
     EXPECT_EQ(circle.GetHorizontalOffset(), 32767);
     EXPECT_EQ(circle.GetVerticalOffset(), -12);
     EXPECT_EQ(Text(circle.GetIndicatorName()), "Eyepiece");
     circle.ApplyDialogMessage('Calc', 1, nullptr, dialog);
     EXPECT_EQ(dialog.calculators, 1);
 
-    TRectangleIndicator rectangle(3 * kDeg, 2 * kDeg);
+    TRectangleIndicator rectangle(3 * kDegree, 2 * kDegree);
     rectangle.ApplyDialogMessage('Alig', 1, nullptr, dialog);
     EXPECT_TRUE(rectangle.IsAligned());
     EXPECT_TRUE(dialog.enabled['Roll']);
     dialog.text['Heig'] = "-1";
     rectangle.ApplyDialogMessage('Heig', 0, nullptr, dialog);
-    EXPECT_NEAR(rectangle.GetHeight(), 2 * kDeg, 1e-15);
+    EXPECT_NEAR(rectangle.GetHeight(), 2 * kDegree, 1e-15);
     rectangle.ApplyDialogMessage('Alig', 0, nullptr, dialog);
     EXPECT_FALSE(dialog.enabled['Roll']);
 }

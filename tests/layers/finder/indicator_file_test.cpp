@@ -12,13 +12,15 @@
 #include "layers/finder/telrad_handler.h"
 #include "tests/app/preference_test_folders.h"
 #include "toolbox/problem_log.h"
+#include "foundation/core/lstring_test_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 const char kFileName[] = "Finder Indicators.txt";
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 std::vector<std::string> Names(const TTelradLH& handler) {
     std::vector<std::string> names;
@@ -60,8 +62,8 @@ TEST_F(IndicatorFile, ListComesBackInItsOrderThroughReversedIndices) {
         TTelradLH handler;
         EXPECT_EQ(handler.CountIndicators(), 0u);
         handler.AppendIndicator(Named(std::make_unique<TTelradIndicator>(), "A"));
-        handler.AppendIndicator(Named(std::make_unique<TCircleIndicator>(1 * kDeg), "B"));
-        handler.AppendIndicator(Named(std::make_unique<TRectangleIndicator>(2 * kDeg, 1 * kDeg), "C"));
+        handler.AppendIndicator(Named(std::make_unique<TCircleIndicator>(1 * kDegree), "B"));
+        handler.AppendIndicator(Named(std::make_unique<TRectangleIndicator>(2 * kDegree, 1 * kDegree), "C"));
         handler.SetDefaultColour(TRGBColor(10, 20, 30));
     }
     const std::string text = ReadFile(FilePath());
@@ -72,7 +74,7 @@ TEST_F(IndicatorFile, ListComesBackInItsOrderThroughReversedIndices) {
     EXPECT_EQ(Names(again), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(again.GetDefaultColour(), TRGBColor(10, 20, 30));
     EXPECT_EQ(GetFinderDefaultColour(), TRGBColor(10, 20, 30));
-    EXPECT_NEAR(again.GetIndicator(1)->GetSize(), 1 * kDeg, 1e-15);
+    EXPECT_NEAR(again.GetIndicator(1)->GetSize(), 1 * kDegree, 1e-15);
 }
 
 TEST_F(IndicatorFile, NoFileAtStartGivesAnEmptyFileAtTheEnd) {

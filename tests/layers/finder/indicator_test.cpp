@@ -15,12 +15,14 @@
 #include "layers/finder/indicator.h"
 #include "scene/situation/situation.h"
 #include "scene/view/projector.h"
+#include "foundation/core/lstring_test_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 struct Fields {
     std::string name;
@@ -66,8 +68,8 @@ std::vector<std::unique_ptr<TIndicator>> OneOfEach() {
     std::vector<std::unique_ptr<TIndicator>> all;
     all.push_back(std::make_unique<TTelradIndicator>());
     all.push_back(std::make_unique<TRigelQuickfinderIndicator>());
-    all.push_back(std::make_unique<TCircleIndicator>(0.7312345678901234 * kDeg));
-    auto rectangle = std::make_unique<TRectangleIndicator>(3.1 * kDeg, 1.7 * kDeg);
+    all.push_back(std::make_unique<TCircleIndicator>(0.7312345678901234 * kDegree));
+    auto rectangle = std::make_unique<TRectangleIndicator>(3.1 * kDegree, 1.7 * kDegree);
     rectangle->SetAlignment(true, 0.4123456789012345);
     all.push_back(std::move(rectangle));
     int k = 0;
@@ -124,9 +126,9 @@ TEST_F(IndicatorForms, EveryKindComesBackFromItsStream) {
 
 TEST_F(IndicatorForms, ReadValuesThatCannotBeUsedKeepTheirDefaults) {
     TValueList list(nullptr);
-    TCircleIndicator written(2 * kDeg);
+    TCircleIndicator written(2 * kDegree);
     written.WriteToValueList(list, 1);
-    TRectangleIndicator rectangle(2 * kDeg, 1 * kDeg);
+    TRectangleIndicator rectangle(2 * kDegree, 1 * kDegree);
     rectangle.WriteToValueList(list, 2);
     const auto set = [&](const char* key, const char* value) { list.SetString(LStr255(key), LStr255(value), false); };
     set("Finder1_Frame", "7");
@@ -141,19 +143,19 @@ TEST_F(IndicatorForms, ReadValuesThatCannotBeUsedKeepTheirDefaults) {
     auto* c = dynamic_cast<TCircleIndicator*>(circle.get());
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->GetFrame(), kEquatorialFrame);
-    EXPECT_NEAR(c->GetSize(), 5 * kDeg, 1e-15);
+    EXPECT_NEAR(c->GetSize(), 5 * kDegree, 1e-15);
     EXPECT_EQ(c->GetHorizontalOffset(), 32767);   // clamped, not wrapped
     EXPECT_EQ(c->GetVerticalOffset(), -32768);
     auto read = ReadRegisteredObjectFromValueList(list, 2);
     auto* r = dynamic_cast<TRectangleIndicator*>(read.get());
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->GetFrame(), kHorizonFrame);
-    EXPECT_NEAR(r->GetWidth(), 5 * kDeg, 1e-15);
-    EXPECT_NEAR(r->GetHeight(), 2 * kDeg, 1e-15);
+    EXPECT_NEAR(r->GetWidth(), 5 * kDegree, 1e-15);
+    EXPECT_NEAR(r->GetHeight(), 2 * kDegree, 1e-15);
     EXPECT_EQ(r->GetRoll(), 0.0);
 
     // The binary form is checked the same way.
-    TCircleIndicator bad(1 * kDeg);
+    TCircleIndicator bad(1 * kDegree);
     bad.SetFixedPosition(TCartesian(0, 0, 1), kHorizonFrame);
     TFastHandleStream stream(256);
     bad.WriteToStream(stream);
@@ -169,7 +171,7 @@ TEST_F(IndicatorForms, ReadValuesThatCannotBeUsedKeepTheirDefaults) {
     auto* s = dynamic_cast<TIndicator*>(fromStream.get());
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->GetFrame(), kEquatorialFrame);
-    EXPECT_NEAR(s->GetSize(), 5 * kDeg, 1e-15);
+    EXPECT_NEAR(s->GetSize(), 5 * kDegree, 1e-15);
 }
 
 TEST_F(IndicatorForms, NewIndicatorIsShownCentredAndPlacedForTheFile) {
@@ -187,31 +189,31 @@ TEST_F(IndicatorForms, NewIndicatorIsShownCentredAndPlacedForTheFile) {
 TEST(IndicatorSizes, OnlyTheCircleTakesANewSize) {
     TTelradIndicator telrad;
     TRigelQuickfinderIndicator rigel;
-    TCircleIndicator circle(1 * kDeg);
-    TRectangleIndicator rectangle(3 * kDeg, 2 * kDeg);
+    TCircleIndicator circle(1 * kDegree);
+    TRectangleIndicator rectangle(3 * kDegree, 2 * kDegree);
     struct Case {
         TIndicator* indicator;
         double after;
     };
-    for (const Case c : {Case{&telrad, 4 * kDeg}, Case{&rigel, 2 * kDeg}, Case{&circle, 0.5 * kDeg},
-                         Case{&rectangle, 3 * kDeg}}) {
-        c.indicator->SetSize(0.5 * kDeg);
+    for (const Case c : {Case{&telrad, 4 * kDegree}, Case{&rigel, 2 * kDegree}, Case{&circle, 0.5 * kDegree},
+                         Case{&rectangle, 3 * kDegree}}) {
+        c.indicator->SetSize(0.5 * kDegree);
         EXPECT_NEAR(c.indicator->GetSize(), c.after, 1e-15);
     }
     circle.SetSize(-1.0);
     circle.SetSize(std::nan(""));
-    EXPECT_NEAR(circle.GetSize(), 0.5 * kDeg, 1e-15);
+    EXPECT_NEAR(circle.GetSize(), 0.5 * kDegree, 1e-15);
 }
 
 TEST(IndicatorCopies, CommonFieldsCrossKindsAndOwnFieldsOnlyWithinOne) {
-    TCircleIndicator circle(1.5 * kDeg);
+    TCircleIndicator circle(1.5 * kDegree);
     circle.SetIndicatorName(LStr255("Wide"));
     circle.SetColour(TRGBColor(1, 2, 3));
     circle.SetShown(false);
     circle.SetCentred(false);
     circle.SetOffsets(4, 5);
     circle.SetFixedPosition(TCartesian(1, 0, 0), kHorizonFrame);
-    TRectangleIndicator rectangle(3 * kDeg, 2 * kDeg);
+    TRectangleIndicator rectangle(3 * kDegree, 2 * kDegree);
     rectangle.SetAlignment(true, 0.5);
     rectangle.CopySettings(circle);
     EXPECT_EQ(Text(rectangle.GetIndicatorName()), "Wide");
@@ -220,11 +222,11 @@ TEST(IndicatorCopies, CommonFieldsCrossKindsAndOwnFieldsOnlyWithinOne) {
     EXPECT_FALSE(rectangle.IsCentred());
     EXPECT_EQ(rectangle.GetHorizontalOffset(), 5);
     EXPECT_EQ(rectangle.GetFrame(), kHorizonFrame);
-    EXPECT_NEAR(rectangle.GetWidth(), 3 * kDeg, 1e-15);   // its own fields stay
+    EXPECT_NEAR(rectangle.GetWidth(), 3 * kDegree, 1e-15);   // its own fields stay
     EXPECT_TRUE(rectangle.IsAligned());
-    TRectangleIndicator other(1 * kDeg, 1 * kDeg);
+    TRectangleIndicator other(1 * kDegree, 1 * kDegree);
     other.CopySettings(rectangle);
-    EXPECT_NEAR(other.GetHeight(), 2 * kDeg, 1e-15);
+    EXPECT_NEAR(other.GetHeight(), 2 * kDegree, 1e-15);
     EXPECT_EQ(other.GetRoll(), 0.5);
     auto clone = circle.Clone();
     ExpectSame(circle, *dynamic_cast<TIndicator*>(clone.get()));
@@ -254,7 +256,7 @@ protected:
 };
 
 TEST_F(IndicatorPlacement, CentredIndicatorFollowsTheOffsetViewCentre) {
-    TCircleIndicator circle(1 * kDeg);
+    TCircleIndicator circle(1 * kDegree);
     circle.SetOffsets(10, -20);
     TCartesian direction;
     circle.GetDirection(mSituation.get(), direction, 0.0);

@@ -8,12 +8,14 @@
 #include "layers/finder/indicator.h"
 #include "layers/finder/indicator_texts.h"
 #include "scene/situation/situation.h"
+#include "foundation/core/lstring_test_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 std::string PlaceOf(const TIndicator& indicator, TSituation* situation) {
     LStr255 text;
@@ -42,15 +44,15 @@ TEST(IndicatorTexts, CentredIndicatorsSayWhetherTheyAreOffTheCentre) {
 
 TEST(IndicatorTexts, FixedIndicatorsShowTheCoordinatesOfTheirOwnFrame) {
     TSituation situation;
-    TCircleIndicator circle(1 * kDeg);
+    TCircleIndicator circle(1 * kDegree);
     circle.SetCentred(false);
     // Fixed in the horizon frame: altitude then azimuth, read back through the sky frame.
-    circle.SetFixedPosition(Direction(100 * kDeg, 20 * kDeg), kHorizonFrame);
+    circle.SetFixedPosition(Direction(100 * kDegree, 20 * kDegree), kHorizonFrame);
     const std::string horizon = PlaceOf(circle, &situation);
     EXPECT_EQ(horizon.rfind("Alt. 20", 0), 0u) << horizon;
     EXPECT_NE(horizon.find(", Az. 100"), std::string::npos) << horizon;
     // Fixed in the equatorial frame: right ascension (6 hours) and declination.
-    circle.SetFixedPosition(Direction(90 * kDeg, -30 * kDeg), kEquatorialFrame);
+    circle.SetFixedPosition(Direction(90 * kDegree, -30 * kDegree), kEquatorialFrame);
     const std::string equatorial = PlaceOf(circle, &situation);
     EXPECT_EQ(equatorial.rfind("RA 6", 0), 0u) << equatorial;
     EXPECT_NE(equatorial.find(", Dec. -30"), std::string::npos) << equatorial;
@@ -61,7 +63,7 @@ TEST(IndicatorTexts, SizeIsTheKindsMeasureInDegrees) {
     LStr255 text;
     FormatIndicatorSize(TTelradIndicator(), text);
     EXPECT_EQ(Text(text).rfind("4", 0), 0u) << Text(text);
-    FormatIndicatorSize(TCircleIndicator(1.25 * kDeg), text);
+    FormatIndicatorSize(TCircleIndicator(1.25 * kDegree), text);
     EXPECT_EQ(Text(text).rfind("1.25", 0), 0u) << Text(text);
 }
 

@@ -19,10 +19,11 @@
 #include "tests/support/scratch_folder_kinds.h"
 #include "tests/support/test_environment.h"
 #include "toolbox/problem_log.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 std::string Key(int32_t type, int16_t item) {
     LStr255 key;

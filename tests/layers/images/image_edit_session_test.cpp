@@ -15,12 +15,13 @@
 #include "layers/images/image_edit_action.h"
 #include "layers/images/image_handler.h"
 #include "support/test_environment.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 std::string Contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -87,7 +88,7 @@ TEST_F(ImageEditing, ANewImageTakesTheFirstFreeNameAndTheObjectsValues) {
     const TImageObject* image = session->GetImage();
     ASSERT_NE(image, nullptr);
     EXPECT_TRUE(session->IsNew());
-    EXPECT_EQ(Str(image->name), "Image of vega 3");
+    EXPECT_EQ(Text(image->name), "Image of vega 3");
     EXPECT_EQ(image->number, 6);
     EXPECT_EQ(image->magnitude, 3);
     EXPECT_NEAR(image->Width(), kNewImageSize, 1e-9);
@@ -103,7 +104,7 @@ TEST_F(ImageEditing, ANewImageTakesTheFirstFreeNameAndTheObjectsValues) {
     TNewImageSource unnamed;
     unnamed.apparentSize = 0.02;
     auto second = TImageEditSession::StartNew(*handler, unnamed);
-    EXPECT_EQ(Str(second->GetImage()->name), "New Image");
+    EXPECT_EQ(Text(second->GetImage()->name), "New Image");
     EXPECT_NEAR(second->GetImage()->Width(), 0.02, 1e-9);
     EXPECT_TRUE(second->Cancel());   // a new image goes again
     EXPECT_EQ(handler->GetImageCount(), 6);
@@ -131,7 +132,7 @@ TEST_F(ImageEditing, CancelPutsBackTheOutlineAndThePictureUnderTheOldNameAfterAR
 
     EXPECT_TRUE(session->Cancel());
     const TImageObject* image = handler->GetImage(2);
-    EXPECT_EQ(Str(image->name), "B");
+    EXPECT_EQ(Text(image->name), "B");
     EXPECT_LT(CornerShift(*image, before), 1e-12);
     EXPECT_EQ(Contents(Picture("B")), "old picture");
     EXPECT_FALSE(fs::exists(Picture("Bee")));
@@ -168,9 +169,9 @@ TEST_F(ImageEditing, AFailedRestoreIsReportedAndLeavesThePictureOfTheEditing) {
 TEST_F(ImageEditing, ANameOfAnotherImageIsRefusedAndLetterCaseAloneChangesNothing) {
     auto session = TImageEditSession::EditExisting(*handler, 1);
     EXPECT_EQ(session->Rename(LStr255("a")), TImageEditSession::TRename::kKept);
-    EXPECT_EQ(Str(session->GetImage()->name), "A");
+    EXPECT_EQ(Text(session->GetImage()->name), "A");
     EXPECT_EQ(session->Rename(LStr255("image OF vega")), TImageEditSession::TRename::kTaken);
-    EXPECT_EQ(Str(session->GetImage()->name), "A");
+    EXPECT_EQ(Text(session->GetImage()->name), "A");
 }
 
 TEST_F(ImageEditing, RepeatedKeysAreOneUndoStepThatFollowsItsImageWhileAnotherEditorDeletes) {
@@ -186,7 +187,7 @@ TEST_F(ImageEditing, RepeatedKeysAreOneUndoStepThatFollowsItsImageWhileAnotherEd
     EXPECT_TRUE(other->DeleteImage());
     EXPECT_EQ(editor->GetNumber(), 2);
     ASSERT_NE(editor->GetImage(), nullptr);
-    EXPECT_EQ(Str(editor->GetImage()->name), "C");
+    EXPECT_EQ(Text(editor->GetImage()->name), "C");
 
     ASSERT_TRUE(step->UndoAllowed());
     step->DoUndo();

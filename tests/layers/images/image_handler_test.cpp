@@ -15,6 +15,7 @@
 #include "layers/images/image_keys.h"
 #include "scene/layers/handler_list.h"
 #include "support/test_environment.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -32,7 +33,7 @@ TCartesian Direction(double lonDeg, double latDeg) {
     return v;
 }
 
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 // A user folder and a shipped folder of their own, the notices recorded, and the main
 // list's kind put back afterwards.
@@ -90,7 +91,7 @@ TEST_F(ImageLists, AListReadsSkipsBrokenEntriesAndRenumbers) {
     EXPECT_EQ(handler.GetKindId(), 4321);
     ASSERT_EQ(handler.GetImageCount(), 3);
     EXPECT_EQ(handler.GetImage(2)->number, 2);
-    EXPECT_EQ(Str(handler.GetImage(2)->name), "c");
+    EXPECT_EQ(Text(handler.GetImage(2)->name), "c");
     EXPECT_EQ(handler.FindImageByName(LStr255("C")), 2);
     EXPECT_EQ(handler.FindImageByName(LStr255("B")), 0);
     EXPECT_EQ(handler.GetImage(99)->number, 3);   // clamped into the list
@@ -127,8 +128,8 @@ TEST_F(ImageLists, AShippedListIsWrittenToTheUsersFolderUnderASafeName) {
     TImageLH reread(*back, user + "C_2020 F3.txt");
     EXPECT_EQ(reread.GetKindId(), 4322);
     ASSERT_EQ(reread.GetImageCount(), 2);
-    EXPECT_EQ(Str(reread.GetImage(1)->name), "C/2020 F3");
-    EXPECT_EQ(Str(reread.GetImage(2)->name), "B");
+    EXPECT_EQ(Text(reread.GetImage(1)->name), "C/2020 F3");
+    EXPECT_EQ(Text(reread.GetImage(2)->name), "B");
     EXPECT_TRUE(reread.CameFromUserFolder());
     EXPECT_EQ(reread.GetSavePath(), user + "C_2020 F3.txt");
 }
@@ -149,7 +150,7 @@ TEST_F(ImageLists, DeletingRenumbersTheImagesAfterIt) {
     TImageLH handler(*list, shipped + "Five.txt");
     EXPECT_TRUE(handler.DeleteImage(*handler.GetImage(3)));
     ASSERT_EQ(handler.GetImageCount(), 4);
-    EXPECT_EQ(Str(handler.GetImage(3)->name), "D");
+    EXPECT_EQ(Text(handler.GetImage(3)->name), "D");
     EXPECT_EQ(handler.GetImage(3)->number, 3);
     EXPECT_EQ(handler.GetImage(4)->number, 4);
     EXPECT_TRUE(handler.IsModified());
@@ -185,10 +186,10 @@ TEST_F(ImageLists, DataFileRoundTripsAndSkipsPaddingAfterRecords) {
     TImageLH read(stream, shipped + "Messier.Images.dat");
     LStr255 name;
     read.GetName(name);
-    EXPECT_EQ(Str(name), "Messier");
+    EXPECT_EQ(Text(name), "Messier");
     EXPECT_EQ(read.GetKindId(), kMessierImageKind);
     ASSERT_EQ(read.GetImageCount(), 2);
-    EXPECT_EQ(Str(read.GetImage(2)->name), "M2");
+    EXPECT_EQ(Text(read.GetImage(2)->name), "M2");
     EXPECT_EQ(read.GetImage(2)->type, 7);
 }
 
@@ -226,7 +227,7 @@ TEST_F(ImageLists, DamagedCountsAndLengthsAreRefused) {
 
 TEST_F(ImageLists, AnUnreadableMainListIsKeptAsideAndANewOneMade) {
     const LStr255 mainName(kLayerNamesListID, kMainImageListNameItem);
-    const std::string path = user + Str(mainName) + ".txt";
+    const std::string path = user + Text(mainName) + ".txt";
     std::ofstream(path) << "not a list";
     std::unique_ptr<TImageLH> handler = TImageLH::CreateDefaultHandler();
     ASSERT_NE(handler, nullptr);

@@ -15,13 +15,14 @@
 #include "scene/layers/handler_list.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
 std::vector<int16_t> gNotices;
 void RecordNotice(int16_t item, const LString&) { gNotices.push_back(item); }
 
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 // A handler list holding one image list of the kind, installed as the program's.
 class ImageListInstalled : public ::testing::Test {
@@ -104,14 +105,14 @@ TEST_F(ImageListInstalled, SearchFindsByNameAndMessierCommonNamesAndKeepsTheLimi
     ASSERT_EQ(results.GetCount(), 1);
     LStr255 name;
     results.GetItem(0)->GetName(name, nullptr);
-    EXPECT_EQ(Str(name), "M31 (Andromeda Galaxy)");
+    EXPECT_EQ(Text(name), "M31 (Andromeda Galaxy)");
 
     TSelectionList common;
     TSearchQuery byCommon(LStr255("crab"), kMatchBeginsWith, kAllCategories, 10);
     layer.SearchByName(byCommon, common);
     ASSERT_EQ(common.GetCount(), 1);
     common.GetItem(0)->GetName(name, nullptr);
-    EXPECT_EQ(Str(name), "Crab Nebula (M1)");
+    EXPECT_EQ(Text(name), "Crab Nebula (M1)");
 
     TSelectionList limited;
     TSearchQuery all(LStr255("M"), kMatchBeginsWith, kAllCategories, 2);
@@ -142,7 +143,7 @@ TEST_F(ImageListInstalled, ASavedSelectionIsFoundAgainByNameAfterAnInsertion) {
         mHandler->DeleteImage(*mHandler->GetImage(mHandler->FindImageByName(LStr255(name))));
         mHandler->AddImageObject(copy, nullptr);
     }
-    ASSERT_EQ(Str(mHandler->GetImage(1)->name), "Z");
+    ASSERT_EQ(Text(mHandler->GetImage(1)->name), "Z");
 
     TImageSelection fromList(list, 1);
     EXPECT_EQ(fromList.GetImageNumber(), 6);
@@ -169,9 +170,9 @@ TEST_F(ImageListInstalled, MessierNamesCombineTheCommonNameOtherListsDoNot) {
     TImageSelection plain(1, 4402);
     LStr255 name;
     plain.GetName(name, nullptr);
-    EXPECT_EQ(Str(name), "N1");
+    EXPECT_EQ(Text(name), "N1");
     LStr255 type;
     plain.GetTypeName(type);
-    EXPECT_EQ(Str(type), "Galaxy");
+    EXPECT_EQ(Text(type), "Galaxy");
     EXPECT_DOUBLE_EQ(plain.GetVisualMagnitude(nullptr), 10.0);
 }

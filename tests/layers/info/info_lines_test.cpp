@@ -14,10 +14,11 @@
 #include "layers/info/compass_geometry.h"
 #include "layers/info/info_layer.h"
 #include "plugins/online/background_downloads.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 // The handler's templates, the lines written kept as text.
 class Lines : public TInfoLineDrawer {

@@ -9,10 +9,11 @@
 #include "foundation/values/value_list.h"
 #include "layers/overlay_pictures/overlay_picture_layer.h"
 #include "tests/app/preference_test_folders.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 class OverlayDescriptions : public testing::Test {
 protected:

@@ -12,10 +12,11 @@
 #include "layers/attributes/attribute_lists.h"
 #include "layers/universe3d/object_record.h"
 #include "tests/layers/universe3d/catalogue_rows.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr double kH = 75.0;
 
 using universe_test::Row;

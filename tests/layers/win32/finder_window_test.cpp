@@ -19,11 +19,12 @@
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/solarsystem/planet_layer_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
 constexpr int kSide = 240;
-constexpr double kDeg = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
 // Hands the scene the markers a plug-in would give its layer.
 class MarkerLayer : public scene_test::OptionedLayer {
@@ -75,8 +76,8 @@ protected:
     }
     // The scale at which 2 degrees measure the given pixels.
     void TwoDegreesMeasure(double pixels) {
-        scene->SetScale(pixels / (2.0 * kDeg), false);
-        ASSERT_NEAR(scene->GetProjector().GetScale() * 2.0 * kDeg, pixels, 1e-6);
+        scene->SetScale(pixels / (2.0 * kDegree), false);
+        ASSERT_NEAR(scene->GetProjector().GetScale() * 2.0 * kDegree, pixels, 1e-6);
     }
     TIndicator* Add(std::unique_ptr<TIndicator> indicator) {
         indicator->SetIndicatorName(LStr255(""));   // no label near the marks looked at
@@ -144,7 +145,7 @@ TEST_P(FinderWindow, BelowSixPixelsTheTelradIsACross) {
 
 TEST_P(FinderWindow, CircleOfItsDiameterAndHiddenIndicatorsAreNotDrawn) {
     TwoDegreesMeasure(100.0);
-    TIndicator* circle = Add(std::make_unique<TCircleIndicator>(1.6 * kDeg));   // radius 40 pixels
+    TIndicator* circle = Add(std::make_unique<TCircleIndicator>(1.6 * kDegree));   // radius 40 pixels
     scene->DrawNow();
     EXPECT_GT(RedNear(40, 0), 100);
     EXPECT_GT(RedNear(0, -40), 100);
@@ -162,7 +163,7 @@ TEST_P(FinderWindow, CircleOfItsDiameterAndHiddenIndicatorsAreNotDrawn) {
 
 TEST_P(FinderWindow, CameraRectangleIsSquareToTheScreen) {
     TwoDegreesMeasure(100.0);
-    Add(std::make_unique<TRectangleIndicator>(1.6 * kDeg, 1.2 * kDeg));   // 80 by 60 pixels
+    Add(std::make_unique<TRectangleIndicator>(1.6 * kDegree, 1.2 * kDegree));   // 80 by 60 pixels
     scene->DrawNow();
     EXPECT_GT(RedNear(-40, 0), 100);    // left side
     EXPECT_GT(RedNear(40, 10), 100);    // right side
@@ -215,7 +216,7 @@ PluginAnnotationRecord Marker(TScene* scene, uint8_t shape, double size, bool be
 
 TEST_P(FinderWindow, APlugInMarkerIsACrossBelowSixPixelsAndItsFinderShapeFromSix) {
     TwoDegreesMeasure(100.0);
-    const double perPixel = 2.0 * kDeg / 100.0;
+    const double perPixel = 2.0 * kDegree / 100.0;
     MarkerLayer* layer = markerHandler->last;
     ASSERT_NE(layer, nullptr);
     layer->records = {Marker(scene, 0, 11.9 * perPixel)};   // a radius of 5.95 pixels: 5
@@ -242,7 +243,7 @@ TEST_P(FinderWindow, APlugInMarkerIsACrossBelowSixPixelsAndItsFinderShapeFromSix
 
 TEST_P(FinderWindow, APlugInMarkerOfAnUnknownShapeOrBehindTheViewerDrawsNothing) {
     TwoDegreesMeasure(100.0);
-    const double perPixel = 2.0 * kDeg / 100.0;
+    const double perPixel = 2.0 * kDegree / 100.0;
     MarkerLayer* layer = markerHandler->last;
     ASSERT_NE(layer, nullptr);
     layer->records = {Marker(scene, 7, 80.0 * perPixel), Marker(scene, 0, 80.0 * perPixel, true),

@@ -17,12 +17,13 @@
 #include "solarsystem/selection/planet_selection.h"
 #include "tests/app/win32/program_run_support.h"
 #include "tests/support/test_environment.h"
+#include "support/angle_units.h"
 
 namespace location_dialog_test {
 
 using namespace program_test;
 
-inline constexpr double kDeg = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
 inline TLocationDialog* FindDialog() {
     for (LWindow* window : LWindow::GetWindowList())

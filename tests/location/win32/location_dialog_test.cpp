@@ -51,8 +51,8 @@ TEST_F(LocationDialogRun, FieldsEditAWorkingCopyAndOKAppliesItAsOneUndoableChang
     EXPECT_NO_THROW(Type(*dialog, 'Lat1', "45.5"));
     EXPECT_NO_THROW(Type(*dialog, 'Lon1', "12.25 E"));
     EXPECT_NO_THROW(Type(*dialog, 'Time', "5.75"));
-    EXPECT_NEAR(working->GetLatitude(), 45.5 * kDeg, 1e-9);
-    EXPECT_NEAR(working->GetLongitude(), 12.25 * kDeg, 1e-9);
+    EXPECT_NEAR(working->GetLatitude(), 45.5 * kDegree, 1e-9);
+    EXPECT_NEAR(working->GetLongitude(), 12.25 * kDegree, 1e-9);
     EXPECT_EQ(working->GetTimeZoneOffset(), 20700);
     Type(*dialog, 'Time', "abc");   // no number: the offset stays
     EXPECT_EQ(working->GetTimeZoneOffset(), 20700);
@@ -63,8 +63,8 @@ TEST_F(LocationDialogRun, FieldsEditAWorkingCopyAndOKAppliesItAsOneUndoableChang
     EXPECT_NO_THROW(Click(*dialog, kLocationOKButton));
     EXPECT_EQ(FindDialog(), nullptr);
     ASSERT_NE(Place(situation), nullptr);
-    EXPECT_NEAR(Place(situation)->GetLatitude(), 45.5 * kDeg, 1e-9);
-    EXPECT_NEAR(Place(situation)->GetLongitude(), 12.25 * kDeg, 1e-9);
+    EXPECT_NEAR(Place(situation)->GetLatitude(), 45.5 * kDegree, 1e-9);
+    EXPECT_NEAR(Place(situation)->GetLongitude(), 12.25 * kDegree, 1e-9);
     EXPECT_EQ(Place(situation)->GetTimeZoneOffset(), 20700);
     EXPECT_TRUE(doc->IsModified());
 
@@ -72,7 +72,7 @@ TEST_F(LocationDialogRun, FieldsEditAWorkingCopyAndOKAppliesItAsOneUndoableChang
     ASSERT_NE(Place(situation), nullptr);
     EXPECT_NEAR(Place(situation)->GetLatitude(), latitude, 1e-12);
     EXPECT_NO_THROW(situation->DispatchCommand(cmd_Redo, nullptr));
-    EXPECT_NEAR(Place(situation)->GetLatitude(), 45.5 * kDeg, 1e-9);
+    EXPECT_NEAR(Place(situation)->GetLatitude(), 45.5 * kDegree, 1e-9);
 }
 
 TEST_F(LocationDialogRun, CancelAndClosingLeaveTheDocumentsLocationAndStateAlone) {
@@ -107,11 +107,11 @@ TEST_F(LocationDialogRun, ThePlaceListShowsTheBodysPlacesAndADoubleClickAppliesO
     auto* quito = static_cast<TLocationItem*>(browser->RowAt(3));
     browser->SelectItem(quito);
     auto* working = dynamic_cast<TPlanetLocation*>(dialog->GetWorkingLocation());
-    EXPECT_NEAR(working->GetLatitude(), -0.2299 * kDeg, 1e-9);
+    EXPECT_NEAR(working->GetLatitude(), -0.2299 * kDegree, 1e-9);
     EXPECT_EQ(working->GetTimeZoneOffset(), -5 * 3600);
     quito->ReceiveNotification(kRowDoubleClicked);
     EXPECT_EQ(FindDialog(), nullptr);
-    EXPECT_NEAR(Place(situation)->GetLongitude(), -78.5250 * kDeg, 1e-9);
+    EXPECT_NEAR(Place(situation)->GetLongitude(), -78.5250 * kDegree, 1e-9);
     situation->DispatchCommand(cmd_Undo, nullptr);
     EXPECT_NEAR(Place(situation)->GetLongitude(), 0.0, 1e-12);
 }
@@ -138,7 +138,7 @@ TEST_F(LocationDialogRun, AnAddedPlaceJoinsTheUsersFileAndTheOpenList) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetKey().name, "BaseCamp");
     EXPECT_EQ(row->GetKey().country, "Nowhere");
-    EXPECT_NEAR(row->GetKey().latitude, -12.5 * kDeg, 1e-9);
+    EXPECT_NEAR(row->GetKey().latitude, -12.5 * kDegree, 1e-9);
 }
 
 TEST_F(LocationDialogRun, ChoosingMarsMakesASurfacePlaceThereWithItsOwnColumns) {
@@ -165,8 +165,8 @@ TEST_F(LocationDialogRun, ChoosingMarsMakesASurfacePlaceThereWithItsOwnColumns) 
     EXPECT_EQ(olympus->GetKey().name, "Olympus Mons");
     EXPECT_EQ(olympus->GetKey().country, "mons");
     browser->SelectItem(olympus);
-    EXPECT_NEAR(working->GetLatitude(), 18.6528 * kDeg, 1e-9);
-    EXPECT_NEAR(working->GetLongitude(), -133.8025 * kDeg, 1e-9);
+    EXPECT_NEAR(working->GetLatitude(), 18.6528 * kDegree, 1e-9);
+    EXPECT_NEAR(working->GetLongitude(), -133.8025 * kDegree, 1e-9);
     // Off the Earth there is no time zone to edit.
     EXPECT_FALSE(dialog->FindPaneWithId('TiZo')->IsVisible());
 
@@ -269,7 +269,7 @@ TEST_F(LocationDialogRun, TheHomeDialogSetsTheHomePlaceAndItsGoHomeOnlyCloses) {
     Click(*dialog, kMakeHomeID);
     EXPECT_EQ(FindDialog(), nullptr);
     ASSERT_NE(GetHomeLocation(), nullptr);
-    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), 51.5 * kDeg, 1e-9);
+    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), 51.5 * kDegree, 1e-9);
 
     // Going home without a document to apply to: the dialog closes, nothing else.
     dialog = OpenHomeLocationDialog();
@@ -277,7 +277,7 @@ TEST_F(LocationDialogRun, TheHomeDialogSetsTheHomePlaceAndItsGoHomeOnlyCloses) {
     TMessage goHome{int32_t(kGoHomeID)};
     dialog->ReceiveMessage(&goHome);
     EXPECT_EQ(FindDialog(), nullptr);
-    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), 51.5 * kDeg, 1e-9);
+    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), 51.5 * kDegree, 1e-9);
 }
 
 TEST_F(LocationDialogRun, TheFirstStartsQuestionIsAnsweredThroughTheDialog) {
@@ -288,8 +288,8 @@ TEST_F(LocationDialogRun, TheFirstStartsQuestionIsAnsweredThroughTheDialog) {
     });
     EXPECT_TRUE(AskHomeLocation());
     ASSERT_NE(GetHomeLocation(), nullptr);
-    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), -41.25 * kDeg, 1e-9);
-    EXPECT_NEAR(GetHomeLocation()->GetLongitude(), 174.75 * kDeg, 1e-9);
+    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), -41.25 * kDegree, 1e-9);
+    EXPECT_NEAR(GetHomeLocation()->GetLongitude(), 174.75 * kDegree, 1e-9);
 
     // Cancelled: the home place stays.
     SetHomeDialogDriver([](TLocationDialog& dialog) {
@@ -297,7 +297,7 @@ TEST_F(LocationDialogRun, TheFirstStartsQuestionIsAnsweredThroughTheDialog) {
         PostClick(dialog, kLocationCancelButton);
     });
     AskHomeLocation();
-    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), -41.25 * kDeg, 1e-9);
+    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), -41.25 * kDegree, 1e-9);
 }
 
 }  // namespace

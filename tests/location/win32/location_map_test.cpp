@@ -76,18 +76,18 @@ TEST_F(LocationMapRun, TheMapShowsTheBodyAndAPressMovesTheObserverThere) {
     for (const Case& c : {Case{0.5, 0.5, 0.0, 0.0}, Case{0.0, 0.5, -180.0, 0.0}, Case{0.25, 0.0, -90.0, 90.0},
                           Case{0.75, 1.0, 90.0, -90.0}}) {
         Press(*map, f.left + c.h * width, f.top + c.v * height);
-        EXPECT_NEAR(working->GetLongitude(), c.longitude * kDeg, 1e-9) << c.h << "," << c.v;
-        EXPECT_NEAR(working->GetLatitude(), c.latitude * kDeg, 1e-9) << c.h << "," << c.v;
+        EXPECT_NEAR(working->GetLongitude(), c.longitude * kDegree, 1e-9) << c.h << "," << c.v;
+        EXPECT_NEAR(working->GetLatitude(), c.latitude * kDegree, 1e-9) << c.h << "," << c.v;
     }
     // Near Paris: the point's longitude and latitude within a pixel, the name cleared and the
     // time zone of the nearest named place (+1 h, not the 0 h of the longitude).
     working->SetName(LStr255("Somewhere"));
     LStr255 before;
     dialog->FindPaneWithId('Lat1')->GetCaption(before);
-    const MapPoint paris = map->LonLatToViewPoint(2.3522 * kDeg, 48.8566 * kDeg);
+    const MapPoint paris = map->LonLatToViewPoint(2.3522 * kDegree, 48.8566 * kDegree);
     Press(*map, paris.x, paris.y);
-    EXPECT_NEAR(working->GetLongitude(), 2.3522 * kDeg, 1.0 * kDeg);
-    EXPECT_NEAR(working->GetLatitude(), 48.8566 * kDeg, 1.0 * kDeg);
+    EXPECT_NEAR(working->GetLongitude(), 2.3522 * kDegree, 1.0 * kDegree);
+    EXPECT_NEAR(working->GetLatitude(), 48.8566 * kDegree, 1.0 * kDegree);
     EXPECT_EQ(working->GetTimeZoneOffset(), 3600);
     EXPECT_EQ(working->GetName().Length(), 0);
     // The fields show the new place.
@@ -143,8 +143,8 @@ TEST_F(LocationMapRun, ZoomButtonsAndScrollBarsMoveTheMapTogether) {
 
     // Centred on an observer near the map's corner: as far as the picture allows.
     auto* working = dynamic_cast<TPlanetLocation*>(dialog->GetWorkingLocation());
-    working->SetLongitude(170.0 * kDeg, false, false);
-    working->SetLatitude(80.0 * kDeg, false);
+    working->SetLongitude(170.0 * kDegree, false, false);
+    working->SetLatitude(80.0 * kDegree, false);
     Click(*dialog, kMapCentreID);
     EXPECT_EQ(map->Geometry().Zoom(), 2.0);
     EXPECT_NEAR(map->Geometry().CentreH(), 0.75, 1e-6);
@@ -198,7 +198,7 @@ protected:
         for (int b = 0; b < 360; b += 30)
             for (double distance : {60.0, 120.0}) {
                 double lon = 0.0, lat = 0.0;
-                Destination(sunLongitude, sunLatitude, b * kDeg, distance * kDeg, lon, lat);
+                Destination(sunLongitude, sunLatitude, b * kDegree, distance * kDegree, lon, lat);
                 const MapPoint p = map.LonLatToViewPoint(lon, lat);
                 out.push_back({int(p.x) - local.left + inWindow.left, int(p.y) - local.top + inWindow.top, int(p.x),
                                int(p.y), distance > 90.0});
@@ -247,7 +247,7 @@ TEST_P(LocationMapNightSide, TheNightSideIsShadedBeyondTheTerminator) {
     const double sy = m.m[0][1] * toSun.x + m.m[1][1] * toSun.y + m.m[2][1] * toSun.z;
     const double sz = m.m[0][2] * toSun.x + m.m[1][2] * toSun.y + m.m[2][2] * toSun.z;
     const double sunLongitude = std::atan2(sy, sx), sunLatitude = std::asin(sz);
-    EXPECT_NEAR(sunLatitude, 23.44 * kDeg, 0.1 * kDeg);
+    EXPECT_NEAR(sunLatitude, 23.44 * kDegree, 0.1 * kDegree);
 
     // Without a document's scene (the home dialog) the map is not shaded.
     TLocationDialog* home = OpenHomeLocationDialog();

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "panels/finder/field_calculator.h"
+#include "foundation/core/lstring_test_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 }  // namespace
 
@@ -38,8 +40,8 @@ TEST(FieldCalculator, WorksTheUnknownOutAndTheTrueField) {
         EXPECT_NEAR(state.magnification, c.wantM, 1e-12);
         EXPECT_NEAR(state.telescope, c.wantT, 1e-12);
         EXPECT_NEAR(state.eyepiece, c.wantE, 1e-12);
-        EXPECT_NEAR(r.trueField, c.wantFieldDegrees * kDeg, 1e-12);
-        EXPECT_NEAR(state.apparentField, std::atof(c.apparent) * kDeg, 1e-12);
+        EXPECT_NEAR(r.trueField, c.wantFieldDegrees * kDegree, 1e-12);
+        EXPECT_NEAR(state.apparentField, std::atof(c.apparent) * kDegree, 1e-12);
     }
 }
 
@@ -69,12 +71,12 @@ TEST(FieldCalculator, ZeroOrUnreadableInputsLeaveEveryValue) {
 
 TEST(FieldCalculator, AnswerTakesTheFieldAtTheFirstStar) {
     LStr255 field;
-    FormatCalculatorAnswer(LStr255("*"), 1.25 * kDeg, field);
+    FormatCalculatorAnswer(LStr255("*"), 1.25 * kDegree, field);
     const std::string value = Text(field);
     EXPECT_NE(value.find("1.25"), std::string::npos) << value;
     LStr255 out;
-    FormatCalculatorAnswer(LStr255("True field * (about *)"), 1.25 * kDeg, out);
+    FormatCalculatorAnswer(LStr255("True field * (about *)"), 1.25 * kDegree, out);
     EXPECT_EQ(Text(out), "True field " + value + " (about *)");
-    FormatCalculatorAnswer(LStr255("Field: "), 1.25 * kDeg, out);   // no star: appended
+    FormatCalculatorAnswer(LStr255("Field: "), 1.25 * kDegree, out);   // no star: appended
     EXPECT_EQ(Text(out), "Field: " + value);
 }

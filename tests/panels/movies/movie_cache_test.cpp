@@ -8,9 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "support/test_environment.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 int gPosterCalls = 0;
 
@@ -50,7 +51,7 @@ void WriteForm(const std::string& path, const std::vector<uint8_t>& info) {
 
 TMovieCacheItem* Find(const TMovieCache& cache, const char* name) {
     for (int32_t i = 0; i < cache.CountItems(); ++i)
-        if (Str(cache.GetItem(i)->GetFileName()) == name) return cache.GetItem(i);
+        if (Text(cache.GetItem(i)->GetFileName()) == name) return cache.GetItem(i);
     return nullptr;
 }
 }  // namespace
@@ -66,23 +67,23 @@ TEST(MovieCache, ListsTheMovieFilesWithTheirTexts) {
     TMovieCache cache(OpenFake);
     EXPECT_EQ(cache.ScanFolder(folder), 3);
     ASSERT_NE(Find(cache, "Eclipse.1999.avi"), nullptr);
-    EXPECT_EQ(Str(Find(cache, "Eclipse.1999.avi")->GetTitle()), "Eclipse");
+    EXPECT_EQ(Text(Find(cache, "Eclipse.1999.avi")->GetTitle()), "Eclipse");
     TMovieCacheItem* comet = Find(cache, "Comet.MOV");
     ASSERT_NE(comet, nullptr);
-    EXPECT_EQ(Str(comet->GetTitle()), "Comet Hale-Bopp");
+    EXPECT_EQ(Text(comet->GetTitle()), "Comet Hale-Bopp");
     EXPECT_EQ(comet->GetSortOrder(), 12);
     EXPECT_FALSE(comet->IsOnDataVolume());
     LStr255 time;
     EXPECT_TRUE(comet->GetDurationText(LStr255("--"), time));
-    EXPECT_EQ(Str(time), "01:02:05");
+    EXPECT_EQ(Text(time), "01:02:05");
 
     TMovieCacheItem* broken = Find(cache, "broken.avi");
     ASSERT_NE(broken, nullptr);
     EXPECT_FALSE(broken->HasMovie());
-    EXPECT_EQ(Str(broken->GetTitle()), "");
+    EXPECT_EQ(Text(broken->GetTitle()), "");
     EXPECT_EQ(broken->GetSortOrder(), 9999);
     EXPECT_TRUE(broken->GetDurationText(LStr255("--"), time));
-    EXPECT_EQ(Str(time), "--");
+    EXPECT_EQ(Text(time), "--");
     EXPECT_EQ(broken->GetPosterImage(), nullptr);
 }
 

@@ -2,9 +2,10 @@
 #include "panels/movies/movie_texts.h"
 
 #include <gtest/gtest.h>
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 }  // namespace
 
 TEST(MovieTexts, RunningTimes) {
@@ -24,14 +25,14 @@ TEST(MovieTexts, RunningTimes) {
     for (const Case& c : cases) {
         LStr255 out;
         EXPECT_EQ(MovieDurationText(c.duration, c.scale, c.onDataVolume, LStr255("?"), out), c.shown) << c.duration;
-        EXPECT_EQ(Str(out), c.text) << c.duration;
+        EXPECT_EQ(Text(out), c.text) << c.duration;
     }
 }
 
 TEST(MovieTexts, FactsFromTheMovieTextsAndItsName) {
     TMovieFacts facts;
     ReadMovieFacts(TMovieInfoTexts{}, "Eclipse.1999.mov", facts);
-    EXPECT_EQ(Str(facts.title), "Eclipse");
+    EXPECT_EQ(Text(facts.title), "Eclipse");
     EXPECT_EQ(facts.sortOrder, 9999);
     EXPECT_FALSE(facts.onDataVolume);
 
@@ -43,7 +44,7 @@ TEST(MovieTexts, FactsFromTheMovieTextsAndItsName) {
     texts.requirement = "yes";   // letter case counts
     texts.hasRequirement = true;
     ReadMovieFacts(texts, "Comet.avi", facts);
-    EXPECT_EQ(Str(facts.title), "Comet");
+    EXPECT_EQ(Text(facts.title), "Comet");
     EXPECT_EQ(facts.sortOrder, 12);
     EXPECT_FALSE(facts.onDataVolume);
 

@@ -14,12 +14,13 @@
 #include "scene/situation/situation.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/test_environment.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
 using RowList = std::vector<std::unique_ptr<TOptionItem>>;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 class NamedLabels : public TLabelOptions {
 public:

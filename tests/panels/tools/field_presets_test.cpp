@@ -12,12 +12,14 @@
 
 #include "app/product/product.h"
 #include "foundation/values/value_list.h"
+#include "foundation/core/lstring_test_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
-std::string Text(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
+using caelix_test::Text;
 
 std::vector<double> DegreesOf(const TFieldPresets& presets) {
     std::vector<double> degrees;

@@ -20,12 +20,13 @@
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using namespace program_test;
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
 // A date line 'days' from now at the hour (UT).
 std::string DateLine(double days, int hour) {

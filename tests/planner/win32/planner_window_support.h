@@ -19,6 +19,7 @@
 #include "scene/situation/situation.h"
 #include "support/test_environment.h"
 #include "tests/app/win32/program_run_support.h"
+#include "support/angle_units.h"
 
 namespace planner_test {
 
@@ -43,7 +44,7 @@ struct KeepPlannerSettings {
     }
 };
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
 // Puts the catalogues that offer the planner's candidates into a program's data folder: the
 // star catalogue, the Messier list, the object lists the build writes and the element files.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/io/memory_streams.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ std::vector<uint8_t> Block(const char* classId, uint16_t version, uint32_t kind,
     return b;
 }
 
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
-std::string Item(int16_t item) { return Str(LStr255(kLinkTextsID, item)); }
+using caelix_test::Text;
+std::string Item(int16_t item) { return Text(LStr255(kLinkTextsID, item)); }
 
 std::string Written(const TEnclosure& link) {
     LHandleStream stream;
@@ -61,11 +62,11 @@ TEST(LinkBlocks, RoundTripKeepsEveryField) {
     ASSERT_TRUE(back);
     LStr255 s;
     back->GetObjectName(s);
-    EXPECT_EQ(Str(s), "Veg");
+    EXPECT_EQ(Text(s), "Veg");
     back->GetTitle(s);
-    EXPECT_EQ(Str(s), "Info");
+    EXPECT_EQ(Text(s), "Info");
     back->GetText(s);
-    EXPECT_EQ(Str(s), "x");
+    EXPECT_EQ(Text(s), "x");
     EXPECT_EQ(back->GetLayerKind(), 9000u);
     EXPECT_EQ(back->GetFlags(), 1);
     EXPECT_FALSE(back->IsEditable());
@@ -99,7 +100,7 @@ TEST(LinkBlocks, OnlyWebLinksAreMadeAndDamagedHeadersReadAsTheInvalidText) {
         ASSERT_TRUE(link) << c.what;
         LStr255 s;
         link->GetText(s);
-        EXPECT_EQ(Str(s), Item(34)) << c.what;
+        EXPECT_EQ(Text(s), Item(34)) << c.what;
         link->GetTitle(s);
         EXPECT_EQ(s.Length(), 0) << c.what;
         link->GetObjectName(s);
@@ -109,7 +110,7 @@ TEST(LinkBlocks, OnlyWebLinksAreMadeAndDamagedHeadersReadAsTheInvalidText) {
     auto edge = Made(Block("URLe", 1, 1, "ab", "cd", ""));
     LStr255 s;
     edge->GetTitle(s);
-    EXPECT_EQ(Str(s), "cd");
+    EXPECT_EQ(Text(s), "cd");
     edge->GetText(s);
     EXPECT_EQ(s.Length(), 0);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/io/memory_streams.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ void WriteFile(const fs::path& p, const std::vector<uint8_t>& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
-std::string Item(int16_t item) { return Str(LStr255(kLinkTextsID, item)); }
+using caelix_test::Text;
+std::string Item(int16_t item) { return Text(LStr255(kLinkTextsID, item)); }
 
 class LinkStore : public ::testing::Test {
 protected:
@@ -148,10 +149,10 @@ TEST_F(LinkStore, LinksOfAnObjectComeFromBothFilesAndOnlyTheUsersAreEditable) {
     ASSERT_EQ(vega.GetCount(), 2);   // the note between them is skipped
     LStr255 title;
     vega.GetAt(1)->GetTitle(title);
-    EXPECT_EQ(Str(title), "Vega disc");
+    EXPECT_EQ(Text(title), "Vega disc");
     EXPECT_TRUE(vega.GetAt(1)->IsEditable());
     vega.GetAt(2)->GetTitle(title);
-    EXPECT_EQ(Str(title), "Vega dust");
+    EXPECT_EQ(Text(title), "Vega dust");
     EXPECT_FALSE(vega.GetAt(2)->IsEditable());
     EXPECT_TRUE(store.HasLinks(kAndromeda));
     EXPECT_FALSE(store.HasLinks(0x1234));
@@ -181,14 +182,14 @@ TEST_F(LinkStore, SearchReportsEachObjectOnceAndNeverANote) {
     store.ResetSearch();
     LStr255 name;
     std::vector<std::string> found;
-    while (store.FindNextLink(LStr255("EXAMPLE.ORG"), name)) found.push_back(Str(name));
+    while (store.FindNextLink(LStr255("EXAMPLE.ORG"), name)) found.push_back(Text(name));
     EXPECT_EQ(found, (std::vector<std::string>{"Sirius", "Vega", "M31"}));   // ascending keys
     EXPECT_FALSE(store.FindNextLink(LStr255("example"), name));   // stays at the end
     store.ResetSearch();
     EXPECT_FALSE(store.FindNextLink(LStr255("dust ring"), name));   // only the note holds it
     store.ResetSearch();
     EXPECT_TRUE(store.FindNextLink(LStr255("dust"), name));
-    EXPECT_EQ(Str(name), "Vega");
+    EXPECT_EQ(Text(name), "Vega");
 }
 
 TEST_F(LinkStore, ThePageGroupsLinksByLayerAndEscapesEveryText) {

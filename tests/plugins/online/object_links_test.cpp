@@ -4,10 +4,11 @@
 
 #include "plugins/online/object_links.h"
 #include "plugins/online/url_placeholders.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
 bool FixedEdition(TProgramURLValues& values) {
     values.productCode = "CX7";

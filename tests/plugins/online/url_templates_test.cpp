@@ -4,10 +4,11 @@
 
 #include "plugins/online/url_placeholders.h"
 #include "plugins/online/url_templates.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr double kArcMinute = 0.0002908882086657216;
 
 TEST(URLTemplates, TheObjectLinkWritesSixDecimalsAndReplacesOnlyTheFirstPlaceholder) {

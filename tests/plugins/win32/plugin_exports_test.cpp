@@ -27,10 +27,11 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
+using caelix_test::kDegree;
 
 // A length-prefixed copy of the text, kept until the next call.
 const unsigned char* Pascal(const std::string& text) {

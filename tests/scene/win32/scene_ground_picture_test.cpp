@@ -18,10 +18,11 @@
 #include "scene/view/projector.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr int16_t kSide = 400;
 // Looking straight down the nadir is the middle of the pane; the 160 × 100 picture stands
 // on the frame's bottom: rows 300 to 399, columns 120 to 279, its left sole at (178, 350).

@@ -10,12 +10,13 @@
 #include "scene/pane/scene.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
 using namespace scene_test;
 
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 // The star kind, with a limiting magnitude of 12.50.
 class LimitLayer : public TLayer {
@@ -65,7 +66,7 @@ protected:
         LStr255 text;
         text.AssignRaw("unchanged", 9);
         scene->GetAtomValueText(id, text);
-        return Str(text);
+        return Text(text);
     }
 
     TLHList handlers;
@@ -90,7 +91,7 @@ TEST_F(SceneInfo, TheRowsComeInTheirOrderWithTheirGroups) {
     // A row asks its scene for its text.
     LStr255 fromRow;
     rows[4]->GetValueText(fromRow);
-    EXPECT_EQ(Str(fromRow), "12.5");
+    EXPECT_EQ(Text(fromRow), "12.5");
 }
 
 TEST_F(SceneInfo, ValuesOfTheViewAndTheTime) {

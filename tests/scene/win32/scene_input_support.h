@@ -32,10 +32,11 @@
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/win32/pointer_moves.h"
 #include "toolbox/win32/system_events.h"
+#include "support/angle_units.h"
 
 namespace scene_input {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr int16_t kWidth = 400;
 constexpr int16_t kHeight = 300;
 

@@ -8,6 +8,7 @@
 
 #include "scene/tracking/separation_tool.h"
 #include "scene/view/separation_readout.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ double Haversine(const TCartesian& a, const TCartesian& b) {
     return 2.0 * std::asin(std::min(1.0, std::sqrt(h)));
 }
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 class SceneMeasure : public SceneInputTest {
 protected:

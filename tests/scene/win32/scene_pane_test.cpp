@@ -23,12 +23,13 @@
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/test_environment.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using namespace scene_test;
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
 class ScenePane : public SceneWindowTest {
 protected:

@@ -7,6 +7,7 @@
 #include "tests/support/message_recorder.h"
 #include <gtest/gtest.h>
 #include "tests/solarsystem/options/solar_options_test_support.h"
+#include "foundation/core/lstring_test_support.h"
 
 using namespace solar_options_test;
 
@@ -43,7 +44,7 @@ void ChangeEverything(TPlanetOptions& o) {
     o.SetEnabled(false);
 }
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "location/location.h"
 #include "toolbox/file_spec.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
+#include "support/angle_units.h"
 
 using namespace planet_selection_test;
 using caelix_test::Bytes;
@@ -22,7 +23,7 @@ namespace {
 
 constexpr double kArcsecondsPerRadian = 206264.80624709636;
 constexpr double kGeostationaryTolerance = 6.68458712405579e-08;
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
 double AngleBetween(const TCartesian& a, const TCartesian& b) {
     TCartesian cross(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);

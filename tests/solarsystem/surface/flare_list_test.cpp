@@ -4,10 +4,11 @@
 
 #include "foundation/values/value_list.h"
 #include "solarsystem/surface/flare_list.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 TEST(FlareList, ValuesAreReadFieldByFieldAndClamped) {
     const TFlareImageSpec full = ParseFlareValue(LStr255("flare2.jpg, 0.4, 0.3, 0.8, 0"));

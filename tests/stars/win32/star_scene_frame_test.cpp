@@ -27,12 +27,13 @@
 #include "stars/star_test_support.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
 using namespace scene_test;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 constexpr double kJ2000 = 2451545.0;
 constexpr int16_t kWidth = 320, kHeight = 240;

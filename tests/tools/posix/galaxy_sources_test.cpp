@@ -14,12 +14,13 @@
 #include "layers/attributes/attribute_lists.h"
 #include "layers/universe3d/object_record.h"
 #include "tools/galaxies/galaxy_sources.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using galaxies::SourceObject;
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr double kArcsecond = kDegree / 3600.0;
 
 // The stream form of the source catalogue, written as the source writes it.

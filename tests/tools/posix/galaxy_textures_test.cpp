@@ -14,10 +14,11 @@
 #include "foundation/io/memory_streams.h"
 #include "layers/galaxies/galactic_parameters.h"
 #include "tools/galaxies/galaxy_textures.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 // A wide photograph on a grey sky with a yellow galaxy of the radius at its centre.
 std::vector<uint8_t> Photograph(int width, int height, double radius) {

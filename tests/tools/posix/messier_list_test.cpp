@@ -18,10 +18,11 @@
 #include "support/test_environment.h"
 #include "tools/messier/messier_sources.h"
 #include "tools/surfaces/picture_files.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr double kArcsecond = kDegree / 3600.0;
 
 std::string ReadText(const std::string& path) {

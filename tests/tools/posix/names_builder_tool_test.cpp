@@ -8,10 +8,11 @@
 #include "panels/find/common_names.h"
 #include "tests/support/test_environment.h"
 #include "tools/names/name_index_sources.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 std::string Find(const char* key, bool exact) {
     LStr255 identifier, name;

@@ -11,10 +11,11 @@
 
 #include "location/places_file.h"
 #include "tools/places/nomenclature.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943295;
+using caelix_test::kDegree;
 
 const char* const kTable =
     "# Nomenclature for Solar system bodies\n"
@@ -44,16 +45,16 @@ TEST(NomenclaturePlacesTest, EachBodyGetsItsFeaturesWithTypesAndWesternLongitude
     ASSERT_EQ(moon.size(), 2u);
     EXPECT_EQ(moon[0].name, "Tycho");
     EXPECT_EQ(moon[0].country, "crater");
-    EXPECT_NEAR(moon[0].latitude, -43.2958 * kDeg, 1e-9);
-    EXPECT_NEAR(moon[0].longitude, (348.7847 - 360.0) * kDeg, 1e-9);
+    EXPECT_NEAR(moon[0].latitude, -43.2958 * kDegree, 1e-9);
+    EXPECT_NEAR(moon[0].longitude, (348.7847 - 360.0) * kDegree, 1e-9);
     EXPECT_EQ(moon[0].zoneSeconds, 0.0);
     EXPECT_EQ(moon[1].name, "Mare Imbrium");
-    EXPECT_NEAR(moon[1].longitude, -15.6 * kDeg, 1e-9);
+    EXPECT_NEAR(moon[1].longitude, -15.6 * kDegree, 1e-9);
 
     const std::vector<PlaceRecord> mars = Places(result, "Mars");
     ASSERT_EQ(mars.size(), 2u);
-    EXPECT_NEAR(mars[0].longitude, -133.8025 * kDeg, 1e-9);
-    EXPECT_NEAR(mars[1].longitude, 180.0 * kDeg, 1e-9);   // the seam stays east
+    EXPECT_NEAR(mars[0].longitude, -133.8025 * kDegree, 1e-9);
+    EXPECT_NEAR(mars[1].longitude, 180.0 * kDegree, 1e-9);   // the seam stays east
 }
 
 TEST(NomenclaturePlacesTest, TheSameTableGivesTheSameBytes) {
@@ -79,12 +80,12 @@ TEST(NomenclaturePlacesTest, ThePinnedTableGivesEveryFeatureOfItsBodies) {
         return PlaceRecord{};
     };
     const PlaceRecord tycho = find("Moon", "Tycho");
-    EXPECT_NEAR(tycho.latitude / kDeg, -43.30, 0.005);
-    EXPECT_NEAR(tycho.longitude / kDeg, -11.22, 0.005);
+    EXPECT_NEAR(tycho.latitude / kDegree, -43.30, 0.005);
+    EXPECT_NEAR(tycho.longitude / kDegree, -11.22, 0.005);
     const PlaceRecord olympus = find("Mars", "Olympus Mons");
     EXPECT_EQ(olympus.country, "mons");
-    EXPECT_NEAR(olympus.latitude / kDeg, 18.65, 0.005);
-    EXPECT_NEAR(olympus.longitude / kDeg, -133.80, 0.005);
+    EXPECT_NEAR(olympus.latitude / kDegree, 18.65, 0.005);
+    EXPECT_NEAR(olympus.longitude / kDegree, -133.80, 0.005);
 }
 #endif
 

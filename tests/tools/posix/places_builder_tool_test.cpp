@@ -14,10 +14,11 @@
 #include "location/places_file.h"
 #include "tests/support/test_environment.h"
 #include "tools/places/city_gazetteer.h"
+#include "support/angle_units.h"
 
 namespace {
 
-constexpr double kDeg = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr const char* kZones = "/usr/share/zoneinfo";
 
 const char* const kCities = R"([
@@ -74,8 +75,8 @@ TEST(PlacesBuilderTool, CityTableFixture) {
         EXPECT_EQ(places[i].name, e.name);
         EXPECT_EQ(places[i].country, e.country) << e.name;
         EXPECT_EQ(places[i].province, e.province) << e.name;
-        EXPECT_NEAR(places[i].latitude, e.latitude * kDeg, 1e-12) << e.name;
-        EXPECT_NEAR(places[i].longitude, e.longitude * kDeg, 1e-12) << e.name;
+        EXPECT_NEAR(places[i].latitude, e.latitude * kDegree, 1e-12) << e.name;
+        EXPECT_NEAR(places[i].longitude, e.longitude * kDegree, 1e-12) << e.name;
         EXPECT_EQ(places[i].zoneSeconds, e.zone * 3600.0) << e.name;
     }
     EXPECT_TRUE(std::isnan(places::StandardOffsetHours("Not/AZone", kZones)));
@@ -112,8 +113,8 @@ TEST(PlacesBuilderTool, TheEarthsPlacesFile) {
     for (const Known& k : known) {
         const PlaceRecord* p = Find(places, k.name, k.country);
         ASSERT_NE(p, nullptr) << k.name;
-        EXPECT_NEAR(p->latitude, k.latitude * kDeg, 1e-12) << k.name;
-        EXPECT_NEAR(p->longitude, k.longitude * kDeg, 1e-12) << k.name;
+        EXPECT_NEAR(p->latitude, k.latitude * kDegree, 1e-12) << k.name;
+        EXPECT_NEAR(p->longitude, k.longitude * kDegree, 1e-12) << k.name;
         EXPECT_EQ(p->zoneSeconds, k.zone * 3600.0) << k.name;
     }
 

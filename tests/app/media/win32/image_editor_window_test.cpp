@@ -35,12 +35,14 @@
 #include "tests/plugins/online/win32/loopback_support.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/support/win32/window_pixels.h"
+#include "foundation/core/lstring_test_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using namespace planet_layer_test;
 
-constexpr double kDegree = std::numbers::pi / 180;
+using caelix_test::kDegree;
 constexpr int32_t kEditKind = 7655;
 
 TCartesian Equatorial(double raDegrees, double decDegrees) {
@@ -48,7 +50,7 @@ TCartesian Equatorial(double raDegrees, double decDegrees) {
     return TCartesian(std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d));
 }
 
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 // A star as the selection of a star answers: Vega, magnitude 0.03, no size.
 class VegaSelection : public TSelection {
@@ -184,11 +186,11 @@ TEST_F(ImageEditorWindow, ANewImageForAStarMovesGrowsUndoesAndCancelTakesItAway)
     ASSERT_EQ(Handler().GetImageCount(), 2);
     TImageObject* image = editor->GetCurrentImage();
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(Str(image->name), "Image of Vega");
+    EXPECT_EQ(Text(image->name), "Image of Vega");
     EXPECT_EQ(image->magnitude, 3);
     LStr255 title;
     editor->GetCaption(title);
-    EXPECT_EQ(Str(title), "Image Editor - Image of Vega");
+    EXPECT_EQ(Text(title), "Image Editor - Image of Vega");
     const LPane* remove = editor->FindPaneWithId(kImageEditorDeletePane);
     ASSERT_NE(remove, nullptr);
     EXPECT_FALSE(remove->IsVisible()) << "a new image is taken away with Cancel";
@@ -232,7 +234,7 @@ TEST_F(ImageEditorWindow, OKKeepsANewImageWithItsPictureFromAFileAcrossARestart)
     std::unique_ptr<TImageLH> again = Reread();
     ASSERT_NE(again, nullptr);
     ASSERT_EQ(again->GetImageCount(), 2);
-    EXPECT_EQ(Str(again->GetImage(2)->name), "Image of Vega");
+    EXPECT_EQ(Text(again->GetImage(2)->name), "Image of Vega");
     std::string picture;
     EXPECT_TRUE(again->MakeImageFilePath(again->GetImage(2)->name, picture));
     EXPECT_GT(again->GetImage(2)->preferredFieldOfView, 0.0) << "OK takes the preview's field of view";
@@ -284,11 +286,11 @@ TEST_F(LoopbackImageSurvey, ADownloadedPictureShowsAndShortOrUnreadableAnswersAr
     SetImageSurveyAddress(servers.Http("/bytes/60"));
     Send(*editor, "DSSd");
     ASSERT_EQ(gAlerts.size(), 1u) << "a short answer is said";
-    EXPECT_EQ(Str(gAlerts[0].message), Str(LStr255(10032, 35)));
+    EXPECT_EQ(Text(gAlerts[0].message), Text(LStr255(10032, 35)));
     SetImageSurveyAddress(servers.Http("/bytes/5000"));
     Send(*editor, "DSSd");
     ASSERT_EQ(gAlerts.size(), 2u);
-    EXPECT_EQ(Str(gAlerts[1].message), Str(LStr255(10032, 33)));
+    EXPECT_EQ(Text(gAlerts[1].message), Text(LStr255(10032, 33)));
     Send(*editor, kImageEditorOK);
     caelix_test::PumpPending();
     EXPECT_TRUE(IsRed(SkyMiddleAt(1))) << "neither changed the picture";
@@ -325,15 +327,15 @@ TEST_F(ImageEditorWindow, DeletionAsksFirstAndTheDetailsRefuseAMagnitudeThatIsNo
     ASSERT_NE(details, nullptr);
     LStr255 text;
     details->FindPaneWithId(PaneIDT(FourCC("Magn")))->GetCaption(text);
-    EXPECT_EQ(Str(text), "8.80");
+    EXPECT_EQ(Text(text), "8.80");
     details->FindPaneWithId(PaneIDT(FourCC("Magn")))->SetCaption(LStr255("bright"));
     details->FindPaneWithId(PaneIDT(FourCC("Nam1")))->SetCaption(LStr255("Lyra Ring"));
     Send(*details, int32_t(FourCC("Nam1")));
     Send(*details, 900);
     EXPECT_EQ(editor->GetCurrentImage()->magnitude, 880) << "refused, the old value kept";
-    EXPECT_EQ(Str(editor->GetCurrentImage()->name), "Lyra Ring");
+    EXPECT_EQ(Text(editor->GetCurrentImage()->name), "Lyra Ring");
     details->FindPaneWithId(PaneIDT(FourCC("Magn")))->GetCaption(text);
-    EXPECT_EQ(Str(text), "8.80");
+    EXPECT_EQ(Text(text), "8.80");
     details->FindPaneWithId(PaneIDT(FourCC("Magn")))->SetCaption(LStr255("99"));
     Send(*details, 900);
     EXPECT_EQ(editor->GetCurrentImage()->magnitude, 5000);

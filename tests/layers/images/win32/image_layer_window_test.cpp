@@ -36,6 +36,7 @@
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/solarsystem/planet_layer_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ using namespace planet_layer_test;
 
 constexpr int kSide = 240;
 constexpr double kJ2000 = 2451545.0;
-constexpr double kDegree = std::numbers::pi / 180;
+using caelix_test::kDegree;
 constexpr int32_t kFixtureKind = 7654;
 
 TCartesian Equatorial(double raDegrees, double decDegrees) {

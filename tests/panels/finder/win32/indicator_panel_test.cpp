@@ -22,12 +22,13 @@
 #include "panels/tabs/vertical_tab_button.h"
 #include "scene/pane/scene.h"
 #include "tests/app/win32/program_run_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using namespace program_test;
 
-constexpr double kDeg = std::numbers::pi / 180.0;
+using caelix_test::kDegree;
 
 template <class T>
 std::vector<T*> OpenWindows() {
@@ -130,7 +131,7 @@ TEST_F(IndicatorPanelRun, ACircleAddedFromThePanelIsListedOnlyAtOK) {
     ASSERT_NE(edit, nullptr);
     auto* circle = dynamic_cast<TCircleIndicator*>(edit->GetIndicator());
     ASSERT_NE(circle, nullptr);
-    EXPECT_NEAR(circle->GetSize(), 5 * kDeg, 1e-12);
+    EXPECT_NEAR(circle->GetSize(), 5 * kDegree, 1e-12);
     EXPECT_TRUE(circle->IsCentred());
     EXPECT_EQ(edit->FindPaneWithId(FourCC("Dele"))->IsVisible(), false);   // nothing to delete yet
     EXPECT_TRUE(Rows(panel).empty());
@@ -142,7 +143,7 @@ TEST_F(IndicatorPanelRun, ACircleAddedFromThePanelIsListedOnlyAtOK) {
     ASSERT_EQ(handler->CountIndicators(), 1u);
     TIndicator* listed = handler->GetIndicator(0);
     EXPECT_EQ(Text(listed->GetIndicatorName()), "Plossl 25");
-    EXPECT_NEAR(listed->GetSize(), 0.8 * kDeg, 1e-9);
+    EXPECT_NEAR(listed->GetSize(), 0.8 * kDegree, 1e-9);
     EXPECT_EQ(Rows(panel), std::vector<TIndicator*>{listed});
 
     // Cancel in the edit dialog of the next one leaves no trace.
@@ -175,7 +176,7 @@ TEST_F(IndicatorPanelRun, EditingChangesTheListedIndicatorOnlyAtOK) {
 
 TEST_F(IndicatorPanelRun, DeleteTakesTheRowTheEntryAndEveryOtherDialogOfIt) {
     TIndicator* kept = List(std::make_unique<TRigelQuickfinderIndicator>());
-    TIndicator* doomed = List(std::make_unique<TCircleIndicator>(1 * kDeg));
+    TIndicator* doomed = List(std::make_unique<TCircleIndicator>(1 * kDegree));
     ASSERT_EQ(Rows(panel).size(), 2u);
     panel->FindRow(doomed)->OpenEditDialog();
     panel->FindRow(doomed)->OpenEditDialog();
@@ -201,7 +202,7 @@ TEST_F(IndicatorPanelRun, DeleteTakesTheRowTheEntryAndEveryOtherDialogOfIt) {
 }
 
 TEST_F(IndicatorPanelRun, CalculatorOKGivesTheCircleTheTrueField) {
-    TIndicator* circle = List(std::make_unique<TCircleIndicator>(3 * kDeg));
+    TIndicator* circle = List(std::make_unique<TCircleIndicator>(3 * kDegree));
     panel->FindRow(circle)->OpenEditDialog();
     TEditIndicatorDialog* edit = OnlyWindow<TEditIndicatorDialog>();
     ASSERT_NE(edit, nullptr);
@@ -219,16 +220,16 @@ TEST_F(IndicatorPanelRun, CalculatorOKGivesTheCircleTheTrueField) {
     bool ok = false;
     const double shown = ParseAngleText(LStr255(FieldText(edit, FourCC("Widt")).c_str()), ok);
     EXPECT_TRUE(ok);
-    EXPECT_NEAR(shown, 1.25 * kDeg, 1e-6);
-    EXPECT_NEAR(edit->GetWorkingCopy()->GetSize(), 1.25 * kDeg, 1e-12);
+    EXPECT_NEAR(shown, 1.25 * kDegree, 1e-6);
+    EXPECT_NEAR(edit->GetWorkingCopy()->GetSize(), 1.25 * kDegree, 1e-12);
     Press(edit, 900);
-    EXPECT_NEAR(circle->GetSize(), 1.25 * kDeg, 1e-12);
+    EXPECT_NEAR(circle->GetSize(), 1.25 * kDegree, 1e-12);
     // The values outlast the calculator.
     EXPECT_DOUBLE_EQ(GetCalculatorValues()[3], 40.0);
 }
 
 TEST_F(IndicatorPanelRun, EyepieceWorkedOutWhenItsButtonIsOn) {
-    TIndicator* circle = List(std::make_unique<TCircleIndicator>(3 * kDeg));
+    TIndicator* circle = List(std::make_unique<TCircleIndicator>(3 * kDegree));
     panel->FindRow(circle)->OpenEditDialog();
     TEditIndicatorDialog* edit = OnlyWindow<TEditIndicatorDialog>();
     ASSERT_NE(edit, nullptr);
@@ -257,7 +258,7 @@ TEST_F(IndicatorPanelRun, ANewIndicatorShowsInEveryOpenWindowsPanel) {
 }
 
 TEST_F(IndicatorPanelRun, TheListOutlivesAQuitAndANewStart) {
-    auto circle = std::make_unique<TCircleIndicator>(0.7 * kDeg);
+    auto circle = std::make_unique<TCircleIndicator>(0.7 * kDegree);
     circle->SetIndicatorName(LStr255("Eyepiece"));
     List(std::move(circle));
     auto telrad = std::make_unique<TTelradIndicator>();
@@ -268,7 +269,7 @@ TEST_F(IndicatorPanelRun, TheListOutlivesAQuitAndANewStart) {
     Attach();
     ASSERT_EQ(handler->CountIndicators(), 2u);
     EXPECT_EQ(Text(handler->GetIndicator(0)->GetIndicatorName()), "Eyepiece");
-    EXPECT_NEAR(handler->GetIndicator(0)->GetSize(), 0.7 * kDeg, 1e-15);
+    EXPECT_NEAR(handler->GetIndicator(0)->GetSize(), 0.7 * kDegree, 1e-15);
     EXPECT_EQ(handler->GetIndicator(1)->GetClassId(), kTelradClassId);
     EXPECT_FALSE(handler->GetIndicator(1)->IsShown());
     EXPECT_EQ(Rows(panel).size(), 2u);

@@ -17,6 +17,7 @@
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/win32/window_pixels.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool RecordMedia(TScene*, const std::string& path) {
     gInMedia.push_back(path.substr(path.find_last_of("\\/") + 1));
     return true;
 }
-std::string Str(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 class BlankLayer : public TLayer {
 public:
@@ -119,12 +120,12 @@ TEST_P(MoviesPanelTest, RowsInOrderWithTitlesTimesAndPosters) {
     ASSERT_EQ(browser->GetRows().GetCount(), 3u);
     LStr255 line;
     Row(1)->MakeLine(line);
-    EXPECT_EQ(Str(line), "Comet (00:00:02)");
+    EXPECT_EQ(Text(line), "Comet (00:00:02)");
     Row(2)->MakeLine(line);
-    EXPECT_EQ(Str(line), "alpha (00:00:03)");
+    EXPECT_EQ(Text(line), "alpha (00:00:03)");
     Row(3)->MakeLine(line);
-    EXPECT_EQ(Str(line), " (--:--:--)");
-    EXPECT_EQ(Str(Row(3)->GetMovie()->GetFileName()), "broken.avi");
+    EXPECT_EQ(Text(line), " (--:--:--)");
+    EXPECT_EQ(Text(Row(3)->GetMovie()->GetFileName()), "broken.avi");
 
     // A 4:3 poster is 0.75 of the width high; none is 0.6 of it.
     EXPECT_EQ(Row(1)->GetPosterHeight(200), 150);

@@ -20,6 +20,7 @@
 #include "panels/toolbar/win32/scene_toolbar.h"
 #include "tests/framework/win32/pane_test_support.h"
 #include "toolbox/result_codes.h"
+#include "foundation/core/lstring_test_support.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ int16_t Width(const LPane* pane) {
     pane->CopyFrameSize(width, height);
     return width;
 }
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
+using caelix_test::Text;
 
 class ToolbarsTest : public pane_test::PaneTest {
 protected:

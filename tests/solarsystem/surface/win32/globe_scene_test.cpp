@@ -18,12 +18,13 @@
 #include "solarsystem/surface/win32/surface_features.h"
 #include "solarsystem/surface/win32/surface_images.h"
 #include "tests/ephemeris/drawing/win32/body_scene_gl_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using namespace body_scene_test;
 
-constexpr double kDeg = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr double kAU = 149597870.7;   // km
 
 // IAU rotation elements of a body at a Julian day: pole (α0, δ0) and prime meridian W.
@@ -33,7 +34,7 @@ struct Rotation {
 
 Rotation MoonRotation(double jde) {
     const double d = jde - 2451545.0, T = d / 36525.0;
-    const double e1 = (125.045 - 0.0529921 * d) * kDeg;
+    const double e1 = (125.045 - 0.0529921 * d) * kDegree;
     return {269.9949 + 0.0031 * T - 3.8787 * std::sin(e1), 66.5392 + 0.0130 * T + 1.5419 * std::cos(e1),
             38.3213 + 13.17635815 * d + 3.5610 * std::sin(e1)};
 }
@@ -45,7 +46,7 @@ Rotation EarthRotation(double jde) {
 
 // The body-fixed unit vector of (latitude, east longitude) in the equatorial frame.
 TCartesian SurfaceDirection(const Rotation& r, double latitude, double longitude) {
-    const double la = latitude * kDeg, lo = longitude * kDeg;
+    const double la = latitude * kDegree, lo = longitude * kDegree;
     TCartesian p(std::cos(la) * std::cos(lo), std::cos(la) * std::sin(lo), std::sin(la));
     auto rz = [](TCartesian v, double a) {
         return TCartesian(v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a), v.z);
@@ -53,7 +54,7 @@ TCartesian SurfaceDirection(const Rotation& r, double latitude, double longitude
     auto rx = [](TCartesian v, double a) {
         return TCartesian(v.x, v.y * std::cos(a) - v.z * std::sin(a), v.y * std::sin(a) + v.z * std::cos(a));
     };
-    return rz(rx(rz(p, r.w * kDeg), (90.0 - r.delta0) * kDeg), (r.alpha0 + 90.0) * kDeg);
+    return rz(rx(rz(p, r.w * kDegree), (90.0 - r.delta0) * kDegree), (r.alpha0 + 90.0) * kDegree);
 }
 
 class PlanetSettings : public TPlanetDrawingSettings {

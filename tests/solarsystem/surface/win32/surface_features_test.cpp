@@ -12,12 +12,13 @@
 #include "ephemeris/dynamic/planet_layer_links.h"
 #include "solarsystem/surface/win32/surface_features.h"
 #include "tests/ephemeris/drawing/win32/body_scene_gl_support.h"
+#include "support/angle_units.h"
 
 namespace {
 
 using namespace body_scene_test;
 
-constexpr double kDeg = 0.017453292519943295;
+using caelix_test::kDegree;
 constexpr double kAU = 149597870.7;   // km
 constexpr double kJupiterEquator = 71492.0, kJupiterPole = 66854.0;   // km
 constexpr double kOpposition = 2460256.5;   // 2023 November 8
@@ -43,7 +44,7 @@ public:
 // equator of J2000; the scene's frame of date differs from it by far less than a pixel here.
 TCartesian JupiterPole(double jde) {
     const double T = (jde - 2451545.0) / 36525.0;
-    const double a = (268.056595 - 0.006499 * T) * kDeg, d = (64.495303 + 0.002413 * T) * kDeg;
+    const double a = (268.056595 - 0.006499 * T) * kDegree, d = (64.495303 + 0.002413 * T) * kDegree;
     return TCartesian(std::cos(d) * std::cos(a), std::cos(d) * std::sin(a), std::sin(d));
 }
 
