@@ -61,6 +61,19 @@ bash "$root/tools/build.sh" win || exit 1
 bash "$root/tools/wine-session.sh" "$out/win/wineprefix" \
   bash -c "cd '$out/win' && ctest -j '$jobs' --output-on-failure"; count $?; tally "$out/win"
 
+# The failed test cases and their first failure lines, last, where a shortened log still
+# shows them.
+failures() {
+  local log="$1/Testing/Temporary/LastTest.log"
+  [ -f "$log" ] || return 0
+  grep -aE '^\[  FAILED  \] [A-Za-z0-9_/]+\.[A-Za-z0-9_/]+' "$log" | sed 's/ (.*//' | sort -u
+  awk '/: Failure\r?$/ {n = 6} n > 0 {print; n--}' "$log" | head -60
+}
+if [ "$failed" -gt 0 ]; then
+  echo "== failed"
+  failures "$out/host"; failures "$out/win"
+fi
+
 # Test cases of both builds plus one per fuzz target and one for the floor check; a suite
 # that crashed counts as failed.
 [ "$suites_failed" -gt 0 ] && [ "$failed" -eq 0 ] && failed=$suites_failed
