@@ -80,23 +80,32 @@ function(caelix_floor_sources out folder)
   endforeach()
   list(FILTER _found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/app/main/")
   if(NOT CMAKE_CROSSCOMPILING)
-    set(_kept)
-    set(_folders ${CAELIX_HOST_FOLDERS})
+    caelix_sources_within(_found "${CAELIX_HOST_FOLDERS}" ${_found})
     if(CAELIX_FUZZ)
-      set(_folders ${CAELIX_FUZZ_FOLDERS})
+      caelix_sources_within(_fuzzed "${CAELIX_FUZZ_FOLDERS}" ${_found})
+      if(NOT _fuzzed STREQUAL _found)
+        set(CAELIX_PARTIAL_SOURCES ${CAELIX_PARTIAL_SOURCES} ${_fuzzed} PARENT_SCOPE)
+      endif()
+      set(_found ${_fuzzed})
     endif()
-    foreach(_f ${_found})
-      foreach(_host ${_folders})
-        string(FIND "${_f}/" "${CMAKE_SOURCE_DIR}/${_host}/" _at)   # a folder or one file
-        if(_at EQUAL 0)
-          list(APPEND _kept ${_f})
-          break()
-        endif()
-      endforeach()
-    endforeach()
-    set(_found ${_kept})
   endif()
   set(${out} ${_found} PARENT_SCOPE)
+endfunction()
+
+# caelix_sources_within(<out> <folders> <sources...>): the sources in one of the folders (or
+# that are one of the files).
+function(caelix_sources_within out folders)
+  set(_kept)
+  foreach(_f ${ARGN})
+    foreach(_folder ${folders})
+      string(FIND "${_f}/" "${CMAKE_SOURCE_DIR}/${_folder}/" _at)
+      if(_at EQUAL 0)
+        list(APPEND _kept ${_f})
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${_kept} PARENT_SCOPE)
 endfunction()
 
 set(CAELIX_FLOOR_SYSTEM_LIBS)
@@ -149,12 +158,12 @@ endforeach()
 # its time reading the same headers again for each file. A batch holds one library's files only,
 # so a file added to another library leaves the batch (and its cached object) as it was.
 # The fuzz tree builds only parts of some folders, and its fuzzers link only the objects they
-# call: a batch would bring in its neighbours' calls into folders that tree does not build.
-set(_batch 8)
-if(CAELIX_FUZZ)
-  set(_batch 0)
+# call: a batch there would bring its neighbours' calls into what that tree does not build, so
+# the files of those folders compile alone.
+set(CAELIX_LIBRARY_UNITY_BATCH 8 CACHE STRING "Library files compiled together in one batch (0: each file alone)")
+if(CAELIX_PARTIAL_SOURCES)
+  list(REMOVE_ITEM _unity_sources ${CAELIX_PARTIAL_SOURCES})
 endif()
-set(CAELIX_LIBRARY_UNITY_BATCH ${_batch} CACHE STRING "Library files compiled together in one batch (0: each file alone)")
 # The batching script also marks the win tree's <windows.h> files for the precompiled headers.
 if(_unity_sources AND (CAELIX_LIBRARY_UNITY_BATCH GREATER 1 OR WIN32))
   caelix_unity_batches(lib ${CAELIX_LIBRARY_UNITY_BATCH} LIBRARIES ${_unity_sources})

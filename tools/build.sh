@@ -13,6 +13,9 @@ export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/caelix-ccache}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 what=${1:-all}
+# The compilers' heaps in huge pages where the kernel gives them on request: clang spends
+# about a tenth less time (fewer page faults and TLB misses); GCC keeps its own heap.
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1
 
 # The native trees compile with clang: with the sanitizers it compiles them in half the time
 # g++ takes, and the fuzz tree needs it anyway.
