@@ -302,7 +302,10 @@ def main():
         scan(text, on_decl, on_using)
         # A using inside a function body reaches only that body, but the scan above sees
         # namespace scope only: count every one as file-wide, which can only split batches.
+        # `using Base::Base;` inherits constructors: it stands in a class and brings no name.
         for m in re.finditer(r"\busing\s+(namespace\s+[\w:]+|[\w:]+::\w+)\s*;", text):
+            if re.search(r"(?:^|::)(\w+)::\1$", m.group(1)):
+                continue
             on_using((), "using " + m.group(1))
         for name, origin in found:
             origins[name][origin].add(src)

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double kAUPerLightYear = 63239.73489695299;
+constexpr double kAUsInALightYear = 63239.73489695299;
 
 TEST(Guides3dScale, TicksAreNiceDistancesBelowTheAxisLength) {
     struct Case {
@@ -40,7 +40,7 @@ TEST(Guides3dScale, TicksAreNiceDistancesBelowTheAxisLength) {
         EXPECT_DOUBLE_EQ(scale.radius, c.radius) << c.distance;
         EXPECT_EQ(scale.lightYears, c.lightYears) << c.distance;
         EXPECT_EQ(scale.innerLabelled, c.innerLabelled) << c.distance;
-        const double unit = c.lightYears ? kAUPerLightYear : 1.0;
+        const double unit = c.lightYears ? kAUsInALightYear : 1.0;
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(scale.ticks[i], c.ticks[i] * unit, 1e-6 * unit) << c.distance << " " << i;
         EXPECT_EQ(scale.decimals[2], c.decimals) << c.distance;
     }
@@ -96,7 +96,7 @@ TEST_F(Guides3d, EachFamilyAndModeFindsItsCentre) {
     galactic.UpdateCentre();
     TSpherical centre;
     centre.SetFromCartesian(ToJ2000(galactic, galactic.GetCentre()));
-    EXPECT_NEAR(centre.radius / kAUPerLightYear, 28000, 1e-3);
+    EXPECT_NEAR(centre.radius / kAUsInALightYear, 28000, 1e-3);
     EXPECT_NEAR(std::fmod(centre.longitude * 180 / std::numbers::pi + 360, 360), 266.4050, 0.01);
     EXPECT_NEAR(centre.latitude * 180 / std::numbers::pi, -28.9362, 0.01);
 
@@ -118,7 +118,7 @@ TEST_F(Guides3d, EachFamilyAndModeFindsItsCentre) {
     EXPECT_EQ(equatorial.GetCentre().Length(), 0.0);   // two selected: the origin
     SetCentreMode(equatorial.GuideOptions(), 3);
     equatorial.UpdateCentre();
-    EXPECT_NEAR(equatorial.GetCentre().Length() / kAUPerLightYear, 28000, 1e-3);
+    EXPECT_NEAR(equatorial.GetCentre().Length() / kAUsInALightYear, 28000, 1e-3);
 }
 
 TEST_F(Guides3d, TheInnermostTickIsLabelledOnlyWhenFiveOfItExceedTheAxis) {

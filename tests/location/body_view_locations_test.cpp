@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr double kMetresPerAU = 149597870660.0;
+constexpr double kAUInMetres = 149597870660.0;
 constexpr double kSixteenDegrees = 16.0 * dynamic_test::kDegrees;
 
 struct BodyViewLocations : ::testing::Test {
     BodyViewLocations() {
         earth = system.Add(system.root, 4, 1, dynamic_test::Elements(1.5, 0.1, 0.01));
         moon = system.Add(earth, 5, 1, dynamic_test::Elements(0.00257, 0.05, 0.2));
-        earth->GetStaticBody()->SetRadius(6378140.0 / kMetresPerAU);
+        earth->GetStaticBody()->SetRadius(6378140.0 / kAUInMetres);
         earth->UpdateOrbitElements(0.25, 0.0);
         moon->UpdateOrbitElements(0.25, 0.0);
     }
@@ -42,7 +42,7 @@ TEST_F(BodyViewLocations, AnOrbitIsSeenFromTwiceItsSemiMajorAxisAboveTheParent) 
         ASSERT_NEAR(c.body->orbitElements.semiMajorAxis, c.semiMajorAxis, 1e-12);
         auto place = CreateOrbitViewLocation(*c.body);
         EXPECT_EQ(place->GetBodyCode(), c.parentCode);
-        EXPECT_NEAR(place->GetRange(), c.semiMajorAxis * 2.0 * kMetresPerAU, c.semiMajorAxis * 1e-3);
+        EXPECT_NEAR(place->GetRange(), c.semiMajorAxis * 2.0 * kAUInMetres, c.semiMajorAxis * 1e-3);
         EXPECT_DOUBLE_EQ(place->GetLongitude(), 0.0);
         EXPECT_NEAR(place->GetLatitude(), kSixteenDegrees, 1e-15);
     }

@@ -39,7 +39,7 @@ using namespace star_test;
 using caelix_test::Text;
 
 constexpr double kMetresPerLightYear = 9460529681687062.0;
-constexpr double kAUPerLightYear = 63239.73489695299;
+constexpr double kAUsInALightYear = 63239.73489695299;
 
 // The built catalogue in the handler list of a situation on the Earth at J2000.0.
 class StarSelection : public testing::Test {
@@ -190,7 +190,7 @@ TEST_F(StarSelection, TravelPlacesTheObserverJustBeyondTheStar) {
         // 1% of the star's own distance, which the parallax code rounds, between the bounds.
         const double expected = lightYears == 1000.0 ? distance * 0.01 : beyond;
         EXPECT_NEAR(expected, beyond, 0.05);
-        EXPECT_NEAR(place->GetDistance() / kAUPerLightYear - distance, expected, beyond * 1e-6) << lightYears;
+        EXPECT_NEAR(place->GetDistance() / kAUsInALightYear - distance, expected, beyond * 1e-6) << lightYears;
         // The observer looks back at the star from just off its line from the Sun.
         TCartesian observer, toStar;
         place->GetPosition(kFrameJ2000, observer);

@@ -53,7 +53,7 @@ testing::AssertionResult InflateStored(std::span<const uint8_t> z, std::vector<u
     return testing::AssertionSuccess();
 }
 
-testing::AssertionResult ReadPng(std::span<const uint8_t> bytes, Png& png) {
+testing::AssertionResult DecodePng(std::span<const uint8_t> bytes, Png& png) {
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin()))
         return testing::AssertionFailure() << "no PNG signature";
@@ -98,7 +98,7 @@ TEST(ResourcePictureTest, ProgramFileHoldsTheTestCardAsPng) {
     ASSERT_NE(h, nullptr) << "Win32Data.qtr missing or without picture 1030";
     std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(*h), size_t(GetMemoryHandleSize(h)));
     Png png;
-    ASSERT_TRUE(ReadPng(bytes, png));
+    ASSERT_TRUE(DecodePng(bytes, png));
     EXPECT_EQ(png.width, 160u);
     EXPECT_EQ(png.height, 120u);
     EXPECT_EQ(png.depth, 8);
@@ -118,7 +118,7 @@ TEST(ResourcePictureTest, TheFeetAreTwoSolesOnTheGround) {
         Handle h = GetResource(FourCC("PICT"), p.id);
         ASSERT_NE(h, nullptr) << p.id;
         Png png;
-        ASSERT_TRUE(ReadPng({reinterpret_cast<const uint8_t*>(*h), size_t(GetMemoryHandleSize(h))}, png));
+        ASSERT_TRUE(DecodePng({reinterpret_cast<const uint8_t*>(*h), size_t(GetMemoryHandleSize(h))}, png));
         EXPECT_EQ(png.width, 160u);
         EXPECT_EQ(png.height, 100u);
         EXPECT_EQ(Pixel(png, 0, 0), p.ground) << p.id;
@@ -137,7 +137,7 @@ TEST(ResourcePictureTest, StarStampsGlowWhiteAtTheCentreAndAreBlackBeyondTheDisc
         Handle h = GetResource(FourCC("PICT"), stamp.id);
         ASSERT_NE(h, nullptr) << stamp.id;
         Png png;
-        ASSERT_TRUE(ReadPng({reinterpret_cast<const uint8_t*>(*h), size_t(GetMemoryHandleSize(h))}, png));
+        ASSERT_TRUE(DecodePng({reinterpret_cast<const uint8_t*>(*h), size_t(GetMemoryHandleSize(h))}, png));
         EXPECT_EQ(png.width, stamp.side);
         EXPECT_EQ(png.height, stamp.side);
         const uint32_t c = stamp.side / 2;
@@ -166,7 +166,7 @@ TEST(ResourcePictureTest, CardsOfOtherSizesSpanSeveralStoredBlocks) {
         const ResourceEntry* e = c.Map().Find(FourCC("PICT"), id);
         ASSERT_NE(e, nullptr);
         Png png;
-        ASSERT_TRUE(ReadPng(e->data, png)) << id;
+        ASSERT_TRUE(DecodePng(e->data, png)) << id;
         EXPECT_EQ(png.width, id == 1 ? 1u : 200u);
         EXPECT_EQ(png.height, id == 1 ? 1u : 120u);
     }

@@ -20,7 +20,7 @@ namespace {
 
 using namespace program_test;
 
-constexpr double kMetresPerAU = 149597870700.0;
+constexpr double kAUInMetres = 149597870700.0;
 
 int16_t ShiftAndCtrl(int32_t key) { return key == VK_SHIFT || key == VK_CONTROL ? int16_t(0x8000) : int16_t(0); }
 
@@ -69,7 +69,7 @@ TEST_F(SpaceStart, TheShipStartsAThousandKilometresAboveALowPlace) {
     ground->GetPosition(kFrameJ2000, here);
     TCartesian up;
     TCartesian::Subtract(up, there, here);
-    EXPECT_NEAR(up.Length() * kMetresPerAU, 1.0e6, 0.1e6);
+    EXPECT_NEAR(up.Length() * kAUInMetres, 1.0e6, 0.1e6);
 }
 
 TEST_F(SpaceStart, FromAHighPlaceTheShipKeepsItsOwnStart) {

@@ -38,7 +38,7 @@ bool IsLeap(int32_t year, bool gregorian) {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
 
-int DaysInMonth(int32_t year, int month, bool gregorian) {
+int MonthLength(int32_t year, int month, bool gregorian) {
     static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && IsLeap(year, gregorian) ? 29 : kDays[month - 1];
 }
@@ -50,7 +50,7 @@ Date NextDay(Date d) {
         return d;
     }
     const bool gregorian = d.year > 1582 || (d.year == 1582 && d.month >= 10);
-    if (++d.day > DaysInMonth(d.year, d.month, gregorian)) {
+    if (++d.day > MonthLength(d.year, d.month, gregorian)) {
         d.day = 1;
         if (++d.month > 12) {
             d.month = 1;

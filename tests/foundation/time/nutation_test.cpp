@@ -5,10 +5,12 @@
 #include <cmath>
 #include <limits>
 
+#include "support/angle_units.h"
+
 namespace {
 
 constexpr double kArcsecondsPerRadian = 206264.80624709636;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
+using caelix_test::kDegree;
 
 bool SameTerm(const NutationTerm& t, const int (&row)[9]) {
     const int values[9] = {t.l, t.lPrime, t.f, t.d, t.omega, t.psi, t.psiRate, t.eps, t.epsRate};
@@ -48,7 +50,7 @@ double IauArgument(double c0, double revolutions, double c1, double c2, double c
     const double turn = 1296000.0;
     const double linear = std::fmod(revolutions * T, 1.0) * turn + c1 * T;
     const double arcseconds = std::fmod(c0 + linear + (c2 + c3 * T) * T * T, turn);
-    return arcseconds * kRadiansPerDegree / 3600.0;
+    return arcseconds * kDegree / 3600.0;
 }
 
 // The whole 106-term series summed directly, one sine and cosine per term, from the IAU

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr double kArcsecondsPerRadian = 206264.80624709636;
+using caelix_test::AngleApart;
 using caelix_test::kDegree;
 
 double Centuries(double jd) { return (jd - 2451545.0) / 36525.0; }
@@ -42,12 +43,6 @@ TMatrix3x3 Precession(double T) {
     TMatrix3x3 q;
     ComputePrecessionToJ2000(T, ComputeMeanObliquity(T), q);
     return q;
-}
-
-double AngleBetween(const TCartesian& a, const TCartesian& b) {
-    const TCartesian c{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-    return std::atan2(std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z),
-                      a.x * b.x + a.y * b.y + a.z * b.z);
 }
 
 TEST(Obliquity, ReferenceValues) {
@@ -112,7 +107,7 @@ TEST(Precession, LongTermBranchJoinsTheIau1976Angles) {
         const TMatrix3x3 iau = Precession(std::nextafter(T, 0.0));
         for (const TCartesian& v : {FromRaDec(0.0, 0.0), FromRaDec(90.0, 0.0),
                                     FromRaDec(41.0, 49.0), FromRaDec(200.0, -70.0)}) {
-            EXPECT_LT(AngleBetween(Apply(longTerm, v), Apply(iau, v)) * kArcsecondsPerRadian, 0.5)
+            EXPECT_LT(AngleApart(Apply(longTerm, v), Apply(iau, v)) * kArcsecondsPerRadian, 0.5)
                 << T;
         }
     }
@@ -123,7 +118,7 @@ TEST(Precession, LongTermBranchJoinsTheIau1976Angles) {
     double dec = 0.0;
     ToRaDec(equinoxOfDateInJ2000, ra, dec);
     EXPECT_GT(ra, 330.0);
-    EXPECT_NEAR(AngleBetween(equinoxOfDateInJ2000, FromRaDec(0.0, 0.0)) / kDegree, 27.9, 0.2);
+    EXPECT_NEAR(AngleApart(equinoxOfDateInJ2000, FromRaDec(0.0, 0.0)) / kDegree, 27.9, 0.2);
 }
 
 // Beyond ±10000 years the moving ecliptic is frozen (its pole stays put in the J2000
@@ -136,8 +131,8 @@ TEST(Precession, BeyondTenThousandYearsOnlyTheEquinoxMoves) {
     const TCartesian eclipticPoleOfDate{0.0, -std::sin(eps), std::cos(eps)};
     const TCartesian p1 = Apply(Precession(T1), eclipticPoleOfDate);
     const TCartesian p2 = Apply(Precession(T2), eclipticPoleOfDate);
-    EXPECT_LT(AngleBetween(p1, p2), 1e-12);
-    const double turn = AngleBetween(Apply(Precession(T1), FromRaDec(0.0, 0.0)),
+    EXPECT_LT(AngleApart(p1, p2), 1e-12);
+    const double turn = AngleApart(Apply(Precession(T1), FromRaDec(0.0, 0.0)),
                                      Apply(Precession(T2), FromRaDec(0.0, 0.0)));
     const double expected = NormalizeAnglePi(50290.966 * 5.0 / kArcsecondsPerRadian);
     EXPECT_NEAR(turn, std::fabs(expected), 1e-9);

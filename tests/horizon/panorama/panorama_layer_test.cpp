@@ -18,7 +18,7 @@ namespace {
 
 using caelix_test::kDegree;
 constexpr double kWide = 60.0 * kDegree;
-constexpr double kAUPerLightYear = 63241.077;
+constexpr double kJulianLightYearInAU = 63241.077;
 
 TEST(PanoramaLayer, OpacityFollowsTheSkyAndTheZoom) {
     EXPECT_NEAR(1.0 + PanoramaOpacityOffset(350, 0.0, false, kWide, 0.2, 1.0), 0.5, 1e-12);
@@ -46,7 +46,7 @@ TEST(PanoramaLayer, HiddenInABrightSkyFarAwayAndZoomedIn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.magnitude);
-        EXPECT_EQ(IsPanoramaLayerShown(true, c.magnitude, c.lightYears * kAUPerLightYear, c.fade, 0.2, c.field), c.shown);
+        EXPECT_EQ(IsPanoramaLayerShown(true, c.magnitude, c.lightYears * kJulianLightYearInAU, c.fade, 0.2, c.field), c.shown);
     }
     EXPECT_FALSE(IsPanoramaLayerShown(false, 350, 0.0, false, 0.2, kWide));
 }

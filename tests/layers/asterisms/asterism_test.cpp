@@ -18,6 +18,7 @@
 
 namespace {
 
+using caelix_test::AngleApart;
 using caelix_test::kDegree;
 
 // Records whose first 12 bytes are the big-endian direction at (ra, dec) degrees; the rest
@@ -254,11 +255,6 @@ void Put16(TStarRecord& r, size_t at, int32_t value) {
     r[at + 1] = uint8_t(value);
 }
 
-double AngleBetween(const TCartesian& a, const TCartesian& b) {
-    const double cx = a.y * b.z - a.z * b.y, cy = a.z * b.x - a.x * b.z, cz = a.x * b.y - a.y * b.x;
-    return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), a.x * b.x + a.y * b.y + a.z * b.z);
-}
-
 // A point is seen as catalogued, moved by its proper motion at the date when the stars' switch
 // is on, or from the observer's place once that is more than 0.01 parsec from the Sun.
 TEST(Asterisms, PointsAreSeenAtTheDateOrFromAfar) {
@@ -274,11 +270,11 @@ TEST(Asterisms, PointsAreSeenAtTheDateOrFromAfar) {
     TAsterismSight sight;
     sight.centuriesTT = 1.0;
     ASSERT_TRUE(point.GetDirection(sight, seen));
-    EXPECT_LT(AngleBetween(seen, catalogued), 1e-12) << "the switch off: as catalogued";
+    EXPECT_LT(AngleApart(seen, catalogued), 1e-12) << "the switch off: as catalogued";
 
     sight.properMotion = true;
     ASSERT_TRUE(point.GetDirection(sight, seen));
-    const double arcseconds = AngleBetween(seen, catalogued) / kDegree * 3600.0;
+    const double arcseconds = AngleApart(seen, catalogued) / kDegree * 3600.0;
     EXPECT_NEAR(arcseconds, 100.0 * std::hypot(0.7988, 10.328), 1.0) << "a century of motion";
     EXPECT_GT(seen.z, catalogued.z) << "northward";
 

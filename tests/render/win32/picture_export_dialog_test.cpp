@@ -35,7 +35,7 @@ std::vector<uint8_t> FileBytes(const std::string& path) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-PictPixels Image() {
+PictPixels SamplePixels() {
     PictPixels image;
     image.width = 6;
     image.height = 4;
@@ -80,7 +80,7 @@ TEST_F(PictureExportDialogTest, TheChosenFileIsWrittenInTheFormatOfItsEnding) {
                  {"sky.pct", {0, 0, 0, 0}}, {"sky.xyz", {0x89, 'P', 'N', 'G'}}};
     for (const auto& c : cases) {
         gChosen = folder + c.name;
-        Handle picture = PictureFromPixels(Image());
+        Handle picture = PictureFromPixels(SamplePixels());
         EXPECT_FALSE(ExportPictureWithDialog(picture)) << "the dialog reports its own outcome";
         EXPECT_EQ(picture, nullptr);
         const std::vector<uint8_t> bytes = FileBytes(gChosen);
@@ -98,14 +98,14 @@ TEST_F(PictureExportDialogTest, TheChosenFileIsWrittenInTheFormatOfItsEnding) {
 }
 
 TEST_F(PictureExportDialogTest, ACancelWritesNothingAndAFailedWriteShowsNoAlert) {
-    Handle picture = PictureFromPixels(Image());
+    Handle picture = PictureFromPixels(SamplePixels());
     EXPECT_FALSE(ExportPictureWithDialog(picture));
     EXPECT_EQ(picture, nullptr);
     Handle none = nullptr;
     EXPECT_FALSE(ExportPictureWithDialog(none));
     // A folder that does not exist cannot take the file: no alert after the dialog.
     gChosen = folder + "missing\\sky.png";
-    picture = PictureFromPixels(Image());
+    picture = PictureFromPixels(SamplePixels());
     EXPECT_FALSE(ExportPictureWithDialog(picture));
     EXPECT_EQ(picture, nullptr);
     EXPECT_TRUE(FileBytes(gChosen).empty());
@@ -114,7 +114,7 @@ TEST_F(PictureExportDialogTest, ACancelWritesNothingAndAFailedWriteShowsNoAlert)
 }
 
 TEST_F(PictureExportDialogTest, TheClipboardsPictureGoesThroughTheDialog) {
-    ASSERT_TRUE(PutDIBOnClipboard(PackedDIBOfPixels(Image())));
+    ASSERT_TRUE(PutDIBOnClipboard(PackedDIBOfPixels(SamplePixels())));
     gChosen = folder + "clip.png";
     EXPECT_FALSE(SaveClipboardPicture(Spec(folder + "ignored.pct"), true));
     EXPECT_FALSE(FileBytes(gChosen).empty());

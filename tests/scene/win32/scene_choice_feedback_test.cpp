@@ -22,8 +22,8 @@ using namespace scene_input;
 std::vector<int16_t> gHeard;
 void Hear(int16_t id) { gHeard.push_back(id); }
 // A stop of the sound in progress, among the sounds heard.
-constexpr int16_t kStopped = -1;
-void HearStop() { gHeard.push_back(kStopped); }
+constexpr int16_t kHeardStop = -1;
+void HearStop() { gHeard.push_back(kHeardStop); }
 
 // A placed object with a magnitude.
 class ShiningObject : public PlacedObject {
@@ -110,10 +110,10 @@ TEST_F(SceneChoiceFeedback, EachChoiceSoundsItsOwnSound) {
     const SoundCase cases[] = {
         {"select", [&] { scene->SelectObject(&vega, 69, true, false, false, true, false, false); }, {9003}},
         {"select and follow", [&] { scene->SelectObject(&vega, 69, true, false, false, true, true, false); },
-         {9003, kStopped, 9002}},
+         {9003, kHeardStop, 9002}},
         {"follow, gliding", [&] { scene->SetTrackedObject(vega.Clone(), false, true, true); },
-         {9003, kStopped, 9002}},
-        {"follow at once", [&] { scene->SetTrackedObject(vega.Clone(), false, false, true); }, {kStopped, 9002}},
+         {9003, kHeardStop, 9002}},
+        {"follow at once", [&] { scene->SetTrackedObject(vega.Clone(), false, false, true); }, {kHeardStop, 9002}},
         {"centre on the selection", [&] { situation->SetSelection(&vega); scene->HandleCommand(4008, nullptr); },
          {9003}},
         {"select none", [&] { situation->SetSelection(&vega); scene->HandleCommand(4014, nullptr); }, {9065}},

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/angle_units.h"
+
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -17,6 +19,8 @@
 
 namespace {
 
+using caelix_test::AngleApart;
+
 constexpr double kArcsecondsPerRadian = 206264.80624709636;
 constexpr int32_t kSun = 1, kMercury = 2, kVenus = 3, kEarth = 4, kMoon = 5, kMars = 6, kJupiter = 9, kIo = 10,
                   kSaturn = 17, kPluto = 37;
@@ -24,11 +28,6 @@ constexpr int32_t kSun = 1, kMercury = 2, kVenus = 3, kEarth = 4, kMoon = 5, kMa
 std::vector<unsigned char> PlanetsFile() {
     std::ifstream in(caelix_test::BuiltInPlanetsPath(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-double AngleBetween(const TCartesian& a, const TCartesian& b) {
-    TCartesian cross(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
-    return std::atan2(cross.Length(), TCartesian::Dot(a, b));
 }
 
 struct LoadedSky {
@@ -120,7 +119,7 @@ TEST(BuiltInSolarSystem, LightTimeComesFromTheFinePass) {
         ASSERT_TRUE(sky.system.GetApparentVector(c.code, kEarth, 0.0, apparent));
         const double T = sky.situation.GetTime()->GetJulianCenturiesTT();
         const TCartesian converged = ConvergedVector(sky, c.code, T);
-        EXPECT_LT(AngleBetween(apparent, converged) * kArcsecondsPerRadian, 0.01) << c.code;
+        EXPECT_LT(AngleApart(apparent, converged) * kArcsecondsPerRadian, 0.01) << c.code;
         EXPECT_NEAR(apparent.Length(), converged.Length(), 1e-8) << c.code;
     }
 }
@@ -143,7 +142,7 @@ TEST(BuiltInSolarSystem, PositionsFollowAMovingClockExactly) {
             TCartesian a, b;
             ASSERT_TRUE(moving.system.GetApparentVector(code, kEarth, 0.0, a));
             ASSERT_TRUE(fresh.system.GetApparentVector(code, kEarth, 0.0, b));
-            EXPECT_LT(AngleBetween(a, b) * kArcsecondsPerRadian, 1e-6) << code << " after " << step;
+            EXPECT_LT(AngleApart(a, b) * kArcsecondsPerRadian, 1e-6) << code << " after " << step;
         }
     }
 }

@@ -24,7 +24,7 @@ T At(const PluginHookRecord& record, size_t offset) {
     return value;
 }
 
-constexpr double kAUPerLightYear = 63241.07708426628;
+constexpr double kJulianLightYearInAU = 63241.07708426628;
 
 TEST(BodyHookRecord, DistancesBecomeTenThousandthsOfAnAUInsideThe32BitRange) {
     struct Case {
@@ -34,7 +34,7 @@ TEST(BodyHookRecord, DistancesBecomeTenThousandthsOfAnAUInsideThe32BitRange) {
         {1.5, 15000},
         {0.00009, 0},
         {-0.00009, 0},
-        {1000 * kAUPerLightYear, std::numeric_limits<int32_t>::max()},
+        {1000 * kJulianLightYearInAU, std::numeric_limits<int32_t>::max()},
     };
     for (const Case& c : cases) EXPECT_EQ(HookDistanceUnits(c.au), c.units) << c.au;
 }

@@ -23,12 +23,8 @@ namespace {
 
 constexpr double kArcsecondsPerRadian = 206264.80624709636;
 constexpr double kGeostationaryTolerance = 6.68458712405579e-08;
+using caelix_test::AngleApart;
 using caelix_test::kDegree;
-
-double AngleBetween(const TCartesian& a, const TCartesian& b) {
-    TCartesian cross(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
-    return std::atan2(cross.Length(), TCartesian::Dot(a, b));
-}
 
 using PlanetSelectionLookups = SolarSystemProgram;
 
@@ -295,8 +291,8 @@ TEST_F(MarsFromTheHome, DirectionAndDistanceFollowTheEphemeris) {
     // vector, while as it stands it is off by the precession since 2000.
     TCartesian ofDate = direction;
     situation->GetLocalizer()->ApplyForward(ofDate);
-    EXPECT_LT(AngleBetween(ofDate, reference) * kArcsecondsPerRadian, 1.0);
-    EXPECT_GT(AngleBetween(direction, reference) * kArcsecondsPerRadian, 100.0);
+    EXPECT_LT(AngleApart(ofDate, reference) * kArcsecondsPerRadian, 1.0);
+    EXPECT_GT(AngleApart(direction, reference) * kArcsecondsPerRadian, 100.0);
 }
 
 TEST_F(MarsFromTheHome, ThePositionIsWhereTheLightLeftMars) {
@@ -310,7 +306,7 @@ TEST_F(MarsFromTheHome, ThePositionIsWhereTheLightLeftMars) {
     seen.Normalize();
     TCartesian direction;
     mars.GetDirection(&*situation, direction, 0.0);
-    EXPECT_LT(AngleBetween(seen, direction) * kArcsecondsPerRadian, 1.0);
+    EXPECT_LT(AngleApart(seen, direction) * kArcsecondsPerRadian, 1.0);
     EXPECT_NEAR(position.Length(), 1.3814, 5e-3);   // Mars's distance from the Sun then
 }
 

@@ -41,7 +41,7 @@ constexpr double kMarch1997 = 2450532.5;   // C/1995 O1 (Hale-Bopp) a week befor
 // Ceres shines at about magnitude 8.3 in January 2024: within the limit of a field of a few
 // degrees (3000 pixels a radian: 9.3), beyond that of a field of thirty (600: 6.3).
 constexpr double kNarrowField = 3000.0;
-constexpr double kWideField = 600.0;
+constexpr double kWideView = 600.0;
 
 class SmallBodiesInTheSky : public ElementBodiesFrame, public testing::WithParamInterface<SmallBody> {};
 
@@ -70,7 +70,7 @@ TEST_F(ElementBodiesFrame, CeresIsTooFaintForAWideField) {
     ASSERT_NE(code, 0);
     RiseHigh(code, kJanuary2024);
     if (HasFatalFailure()) return;
-    DrawLookingAt(code, kWideField);
+    DrawLookingAt(code, kWideView);
     EXPECT_EQ(BrightestAround(ScreenPointOf(code), 2), 0);
 }
 

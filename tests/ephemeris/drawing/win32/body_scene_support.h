@@ -123,6 +123,8 @@ protected:
         GetScenePreferences().horizonHold = false;
         // Plain globes: a program that an earlier test started leaves its map painter in place.
         SetGlobePainter(nullptr);
+        // The pictures of this data folder: a program an earlier test ran listed those of its own.
+        UseBodyPictureFolder(std::string());
         auto handler = std::make_unique<BodyLH>();
         bodyHandler = handler.get();
         handlers.AddHandler(std::make_unique<NoStarsLH>(), false);

@@ -68,7 +68,7 @@ void WritePicture(const std::string& path, uint32_t colour) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-std::unique_ptr<TImageLH> ReadDataFile(const std::string& path) {
+std::unique_ptr<TImageLH> ReadImageList(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     if (bytes.size() < 2 || bytes[0] != char(kImageDataFileKind)) return nullptr;
@@ -94,7 +94,7 @@ std::unique_ptr<TImageLH> MakeFixtureList(const std::string& folder) {
     // A data file names its list by its own name, which names the picture folder.
     const std::string path = folder + "/Window Fixture.dat";
     if (SaveImageDataFile(path, listName, kFixtureKind, {&green, &outline, &tiny}) != noErr) return nullptr;
-    return ReadDataFile(path);
+    return ReadImageList(path);
 }
 
 class ImageLayerWindow : public scene_test::SceneWindowTest, public testing::WithParamInterface<bool> {
@@ -104,7 +104,7 @@ protected:
         if (HasFatalFailure()) return;
         mPlaceholder = ImagePlaceholderPicture();
         handlers.list.AddHandler(std::make_unique<TBackgroundLH>(), false);
-        std::unique_ptr<TImageLH> messier = ReadDataFile(caelix_test::ProgramFolder() + "messier/Messier.dat");
+        std::unique_ptr<TImageLH> messier = ReadImageList(caelix_test::ProgramFolder() + "messier/Messier.dat");
         ASSERT_NE(messier, nullptr);
         AddImageHandler(handlers.list, std::move(messier));
         folder = caelix_test::MakeScratchFolder("image-layer-window");
