@@ -16,6 +16,7 @@
 #include "foundation/time/calendar.h"
 #include "foundation/time/observer_place.h"
 #include "foundation/values/rgb_color.h"
+#include "foundation/geometry/unit_factors.h"
 
 class LStream;
 class TValueList;
@@ -43,8 +44,6 @@ enum : uint8_t {
     kLocationKindSpaceship = 3,
 };
 
-constexpr double kMetresPerAU = 149597870660.0;
-constexpr double kAUPerMetre = 6.684587124055793e-12;
 // The greatest range any location accepts, metres.
 constexpr double kMaximumRangeMetres = 1.3244741554361888e26;
 // Stream files before this version keep names in a fixed 32-byte field.

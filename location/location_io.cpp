@@ -14,6 +14,7 @@
 #include "location/planet_location.h"
 #include "location/spaceship_location.h"
 #include "location/stationary_location.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
@@ -48,8 +49,6 @@ constexpr int16_t kFollowsRotationKey = 16;
 constexpr int16_t kAnchorModeKey = 18;
 constexpr int16_t kAnchorVectorKey = 19;
 constexpr int32_t kMaxZoneSeconds = 14 * 3600;
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kElevationWhenAbsent = 1.0;
 
 // Angles and heights from documents: numbers only, inside their ranges.

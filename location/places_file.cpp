@@ -10,10 +10,10 @@
 
 #include "foundation/io/safe_save.h"
 #include "location/planet_location.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr OSType kUserPlacesCreator = 'vIZE';
 constexpr OSType kTextFileType = 'TEXT';
 

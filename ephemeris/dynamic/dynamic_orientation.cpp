@@ -11,11 +11,11 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/observer_place.h"
 #include "ephemeris/dynamic/body_situation.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kDegrees = 0.017453292519943295;
-constexpr double kMetresPerAU = 149597870660.0;
 }  // namespace
 
 double GreenwichMeanSiderealTime(double Tu, double extraAngle) {

@@ -3,6 +3,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/geometry/body_figure.h"
+#include "foundation/geometry/unit_factors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,6 @@ namespace {
 constexpr double kEarthRefractedHorizonSine = -0.009890619607;
 // Below this elevation (in body radii) the ground hides the dip of the horizon.
 constexpr double kLowElevationRadii = 5.220957834102105e-05;
-constexpr double kAUPerMetre = 6.684587124055793e-12;
 }  // namespace
 
 double TDynamicPlanet::GetHorizonSine(double elevationMetres) const {

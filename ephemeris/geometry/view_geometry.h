@@ -4,11 +4,12 @@
 // off the view is pointed at, and the screen rectangle its disc needs. Lengths are AU
 // unless named in metres or pixels.
 #include "foundation/geometry/points_rects.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace view_geometry {
 
-constexpr double kMetresPerAU = 149597870660.0;
-constexpr double kAUPerMetre = 6.684587124055793e-12;
+using ::kMetresPerAU;
+using ::kAUPerMetre;
 // The horizon distance below 5 m of altitude: 100 m.
 constexpr double kLowestHorizon = 6.684587124055794e-10;
 constexpr double kNearSurfaceRatio = 4e-05;

@@ -2,6 +2,7 @@
 #include "foundation/values/application_settings.h"
 #include "foundation/core/numeric_convert.h"
 #include "foundation/geometry/angle_functions.h"
+#include "foundation/geometry/unit_factors.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kArcminutesPerRadian = 3437.746770784939;
 constexpr double kArcsecondsPerRadian = 206264.80624709636;
 constexpr double kAUPerHourOfLight = 7.214359735740139;

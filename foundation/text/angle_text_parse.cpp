@@ -3,6 +3,7 @@
 #include "foundation/core/numeric_convert.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
+#include "foundation/geometry/unit_factors.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 struct Marker {
     int16_t list, item;

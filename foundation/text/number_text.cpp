@@ -2,6 +2,7 @@
 #include "foundation/values/application_settings.h"
 #include "foundation/core/numeric_convert.h"
 #include "toolbox/text_services.h"
+#include "foundation/geometry/unit_factors.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,8 +15,6 @@ constexpr double kMetresPerFoot = 0.3048;
 constexpr double kMetresPerMile = 1609.344;
 constexpr double kMetresPerParsec = 3.0856775807270016e16;
 constexpr double kMetresPerLightYear = 9460529681687062.0;
-constexpr double kMetresPerAU = 149597870660.0;
-constexpr double kAUPerMetre = 6.684587124055793e-12;
 
 // Walks the text as the number readers do: bytes that belong to a two-byte character
 // are passed over.

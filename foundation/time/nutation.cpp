@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "foundation/geometry/angle_functions.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ constexpr NutationTerm kNutationTerms[] = {
 #include "foundation/time/nutation_terms.inc"
 };
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int kArgumentCount = 5;
 // Largest multiple of l, l', F, D and Omega that the series uses.
 constexpr int16_t kLargestMultiple[kArgumentCount] = {3, 2, 4, 4, 2};

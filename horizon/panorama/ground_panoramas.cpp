@@ -6,11 +6,11 @@
 #include "foundation/io/program_folders.h"
 #include "horizon/horizon_options.h"
 #include "horizon/panorama/panorama.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
 constexpr int32_t kEarthCode = 4;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 std::unique_ptr<TPanoramaList>& GroundList() {
     static std::unique_ptr<TPanoramaList> list;

@@ -16,6 +16,7 @@
 #include "scene/options/options_action.h"
 #include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ constexpr int16_t kShownUndoItem = 41;
 constexpr int16_t kHiddenUndoItem = 40;
 constexpr uint16_t kCheckMark = 0x12;
 constexpr double kFadeLimit = 20.0;                 // degrees: no fade from this field on
-constexpr double kLightYearsPerAU = 1.581284301127236e-05;
 constexpr double kFarthestLightYears = 200.0;
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 

@@ -12,6 +12,7 @@
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_layer.h"
 #include "stars/catalogues/ht_star_record.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
@@ -35,8 +36,6 @@ enum KeyItem : int16_t {
     kSearchableKey = 17,
 };
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kLargestSine = 0.7853981633974483;   // pi/4 as a bound on the sine
 constexpr double kPi = 3.141592653589793;
 

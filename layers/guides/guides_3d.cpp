@@ -18,11 +18,10 @@
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 #include "scene/view/grid_projection.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
-constexpr double kMetresPerAU = 149597870660.0;
-constexpr double kLightYearsPerAU = 1.581284301127236e-05;
 constexpr double kLightYearScaleFrom = 10000.0;   // R in AU
 constexpr int32_t kFamilyBodyCode = 4;
 constexpr double kIndicatorSize = 60.0;

@@ -8,6 +8,7 @@
 
 #include "layers/universe3d/object_record.h"
 #include "scene/selection/selection.h"
+#include "foundation/geometry/unit_factors.h"
 
 class T3dLayerHandler;
 class T3dOptions;
@@ -27,7 +28,6 @@ enum : int32_t {
 };
 
 constexpr double kAUPerLightYear = 63239.73489695299;
-constexpr double kLightYearsPerAU = 1.581284301127236e-05;
 constexpr double kMetresPerLightYear3d = 9460529681687062.0;
 constexpr double kStandOffLightYears = 120000.0;
 

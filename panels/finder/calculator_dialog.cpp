@@ -9,6 +9,7 @@
 #include "layers/finder/indicator_dialog_port.h"
 #include "panels/widgets/validated_fields.h"
 #include "scene/selection/selection.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ constexpr PaneIDT kEyepieceField = FourCC("EyFo"), kMagnificationField = FourCC(
 constexpr PaneIDT kTelescopeRadio = FourCC("TeRa"), kEyepieceRadio = FourCC("EyRa"), kMagnificationRadio = FourCC("MaRa");
 constexpr PaneIDT kAnswer = FourCC("Answ");
 constexpr uint32_t kDiameterField = FourCC("Widt");
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 enum : int { kApparentValue, kTelescopeValue, kEyepieceValue, kMagnificationValue };
 

@@ -15,10 +15,10 @@
 #include "planner/planner/planner_calculations.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int32_t kEarthBody = 4;
 constexpr int32_t kSunBody = 1;
 constexpr int32_t kMoonBody = 5;

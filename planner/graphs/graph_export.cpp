@@ -11,10 +11,10 @@
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr int32_t kExportSteps = 100;
 
 void Field(std::string& out, const LString& text) {

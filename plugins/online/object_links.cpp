@@ -4,13 +4,13 @@
 #include "plugins/online/url_placeholders.h"
 #include "plugins/online/url_templates.h"
 #include "plugins/online/url_text.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
 constexpr int16_t kAddressList = 10067;
 constexpr int16_t kLinkAddressItem = 4;
 constexpr int16_t kLinkQueryItem = 9;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 

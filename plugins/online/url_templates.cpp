@@ -6,10 +6,10 @@
 
 #include "foundation/time/calendar.h"
 #include "plugins/online/url_text.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kArcMinutesPerRadian = 3437.746770784939;
 
 std::string ExponentText(double value) {

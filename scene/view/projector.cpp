@@ -9,6 +9,7 @@
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/time/localizer.h"
 #include "foundation/values/product_identity.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
@@ -394,7 +395,6 @@ std::unique_ptr<TProjector> MakeProjector(int32_t kind, VPoint paneSize, double 
 
 bool ProjectPositionInLightYears(TProjector& projector, const TCartesian& observerAU, const TCartesian& position,
                                  int32_t frame, FPoint& point) {
-    constexpr double kLightYearsPerAU = 1.581284301127236e-05;
     TCartesian observer = observerAU;
     observer.Scale(kLightYearsPerAU);
     TCartesian direction;

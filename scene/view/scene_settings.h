@@ -13,6 +13,7 @@
 #include "foundation/core/lstring.h"
 #include "scene/selection/selection.h"
 #include "toolbox/file_spec.h"
+#include "foundation/geometry/unit_factors.h"
 
 class LStream;
 class TValueList;
@@ -22,8 +23,6 @@ constexpr int16_t kSceneScriptClickListID = 10137;
 constexpr int16_t kTrackedZoomKeyItem = 36;   // of the selection keys
 constexpr int32_t kProjectionMirrored = 5809;
 constexpr int32_t kProjectionPlain = 5812;
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // The projector kind of a projection command (5809 to 5812); 0 for any other value.
 int32_t ProjectorKindOfCommand(int32_t command);

@@ -10,6 +10,7 @@
 #include "scene/situation/situation.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "toolbox/result_codes.h"
+#include "foundation/geometry/unit_factors.h"
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int32_t kPlanetLayerKind = 10000;
 constexpr double kDistanceUnitsPerAU = 10000.0;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kHookAUPerMetre = 6.684587124055793e-12;
 constexpr double kArcminutesPerRadian = 3437.746770784939;
 constexpr int16_t kHookTextsID = 10081;

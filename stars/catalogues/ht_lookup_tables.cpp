@@ -10,6 +10,7 @@
 
 #include "foundation/io/byte_order.h"
 #include "foundation/io/find_data_file.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr int16_t kRegionTableItem = 7;
 constexpr int16_t kHipparcosIndexItem = 9;
 constexpr int32_t kRegions = 9537;
 constexpr int32_t kHipparcosEnd = 120500;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 std::string TablePath(int16_t item) {
     LStr255 name;

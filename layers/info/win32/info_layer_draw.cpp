@@ -20,12 +20,12 @@
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
 constexpr int32_t kStarLayerKind = 9000;
 constexpr double kFarthestMetres = 1.2771715070277535e26;   // about 13.5 billion light years
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr int16_t kPrintGap = 15;
 constexpr int16_t kLevelDirectionItem = 11;
 constexpr int16_t kUpDirectionItem = 9;

@@ -20,6 +20,7 @@
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_location_overlay.h"
 #include "scene/situation/situation.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ constexpr int16_t kSpaceTextsID = 10142;
 constexpr int16_t kDataFoldersID = 10040;
 constexpr int16_t kPictureFolderItem = 5;
 constexpr int16_t kPausedItem = 12;
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr TRGBColor kTextColour(0xffff, 0xf1f1, 0x7a7a);
 constexpr TRGBColor kGreen(0, 0xffff, 0);
 constexpr TRGBColor kYellow(0xffff, 0xffff, 0);

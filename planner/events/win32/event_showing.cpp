@@ -13,11 +13,11 @@
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_geometry.h"
 #include "scene/situation/situation.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
 constexpr int16_t kShowEventUndoItem = 66;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int16_t kFileWarningsListID = 10150;
 constexpr int16_t kSceneUnreadableItem = 27;
 

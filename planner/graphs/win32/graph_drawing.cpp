@@ -15,6 +15,7 @@
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ constexpr TRGBColor kDarkGrey{0x1555, 0x1555, 0x1555};
 constexpr TRGBColor kBrown{0x6666, 0x3333, 0};
 constexpr TRGBColor kBlack{0, 0, 0};
 constexpr TRGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int16_t kDateTimeWordsID = 10021;
 
 TFloatColour Float(const TRGBColor& c) { return TFloatColour::FromRGB(c); }

@@ -5,6 +5,7 @@
 #include "panels/neo_slider.h"
 #include "planner/planner/planner_browser.h"
 #include "planner/planner/planner_panel.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
@@ -22,8 +23,6 @@ constexpr PaneIDT kTabsFormat = 0x53705368;      // 'SpSh'
 constexpr PaneIDT kExportButton = 0x4578706F;    // 'Expo'
 constexpr PaneIDT kClearButton = 0x436C4661;     // 'ClFa'
 constexpr int32_t kOK = 900, kCancel = 901;
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 }  // namespace
 

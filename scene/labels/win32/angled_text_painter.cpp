@@ -14,10 +14,10 @@
 #include "scene/layers/sky_background.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
 // The offscreen at drawing scale 1: room for one label line.
 constexpr double kOffscreenHeight = 64.0, kOffscreenWidth = 300.0;
 
