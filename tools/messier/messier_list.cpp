@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/geometry/unit_factors.h"
 #include "layers/images/image_handler.h"
 #include "layers/images/image_object.h"
 
@@ -9,7 +10,6 @@ namespace messier {
 
 namespace {
 
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 constexpr double kLightYearsPerKiloparsec = 3261.5637771674;
 
 TCartesian Direction(double raDegrees, double decDegrees) {

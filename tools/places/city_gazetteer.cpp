@@ -9,6 +9,7 @@
 #include <map>
 
 #include "foundation/geometry/vectors.h"
+#include "foundation/geometry/unit_factors.h"
 #include "location/places_file.h"
 #include "tools/rescomp/text_codec.h"
 #include "tools/vsop87/js_literal.h"
@@ -19,7 +20,6 @@ namespace {
 
 using vsop87::JsValue;
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 // 2024-01-15 and 2024-07-15, 12:00 UTC: one instant in each half of the year.
 constexpr time_t kWinterInstant = 1705320000;
 constexpr time_t kSummerInstant = 1721044800;

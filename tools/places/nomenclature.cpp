@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <vector>
 
+#include "foundation/geometry/unit_factors.h"
 #include "location/places_file.h"
 #include "tools/rescomp/text_codec.h"
 
@@ -12,7 +12,6 @@ namespace places {
 
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> out;
