@@ -69,7 +69,7 @@ failures() {
   grep -aE '^\[  FAILED  \] [A-Za-z0-9_/]+\.[A-Za-z0-9_/]+' "$log" | sed 's/ (.*//' | sort -u
   awk '/: Failure\r?$/ {n = 6} n > 0 {print; n--}' "$log" | head -60
 }
-if [ "$failed" -gt 0 ]; then
+if [ "$failed" -gt 0 ] || [ "$suites_failed" -gt 0 ]; then
   echo "== failed"
   failures "$out/host"; failures "$out/win"
 fi

@@ -151,6 +151,16 @@ protected:
     }
     uint32_t TitleColour() const { return HUDRgb(gHUDPlugin->GetSettings().titleColour); }
     uint32_t ValueColour() const { return HUDRgb(gHUDPlugin->GetSettings().valueColour); }
+    // The sky as it was. On a loaded machine the repaint after the box goes has been seen to reach
+    // the window only some time after the tick that took the box away.
+    bool RestoredTo(const HUDCapture& before) const {
+        for (int i = 0; i < 100; ++i) {
+            if (Read() == before) return true;
+            Sleep(20);
+            caelix_test::PumpPending();
+        }
+        return Read() == before;
+    }
     static void Tick() {
         gCursor->Tick(nullptr);
         caelix_test::PumpPending();
@@ -188,7 +198,7 @@ TEST_F(HUDBoxInProgram, ControlShowsTheBoxAtOnceBesideThePointerAndLettingGoRest
     // Bare sky is no real object: without the keys the box goes, the sky exactly as before.
     gHUDControlDown = false;
     TickAfter(gHUDPlugin->GetSettings().delay);
-    EXPECT_TRUE(Read() == before);
+    EXPECT_TRUE(RestoredTo(before));
 }
 
 // Bare sky reports no change of object, so only the keys call a box up there; with the key
@@ -212,7 +222,7 @@ TEST_F(HUDBoxInProgram, WithTheKeySwitchOffControlShowsNothing) {
     // Off the scene the box goes and the sky is as it was.
     caelix_test::MovePointer(OffTheScene());
     Tick();
-    EXPECT_TRUE(Read() == before);
+    EXPECT_TRUE(RestoredTo(before));
 }
 
 // The star catalogue in the data folder, Vega in the middle of the view.
@@ -269,7 +279,7 @@ TEST_F(HUDBoxOverAStar, TheBoxComesAfterTheDelayAndLeavingRestoresTheSky) {
     EXPECT_EQ(Find(Read(), TitleColour()).count, titles.count);
     caelix_test::MovePointer(OffTheScene());
     Tick();
-    EXPECT_TRUE(Read() == before);
+    EXPECT_TRUE(RestoredTo(before));
 }
 
 TEST_F(HUDBoxInProgram, InTheCornerTheBoxStandsTenPixelsInWhereverThePointerIs) {
