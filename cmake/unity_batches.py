@@ -109,6 +109,8 @@ def declared_name(chunk):
             cut = i
             break
     names = [w for w in IDENT.findall(chunk[:cut]) if w not in KEYWORDS]
+    if names and re.search(r"::\s*~?\s*" + names[-1] + r"\s*$", chunk[:cut].rstrip(" *&")):
+        return None   # `T X::f(...)`, `int X::k = 1`: defines what X declares, names nothing new
     return names[-1] if names else None
 
 

@@ -8,6 +8,7 @@
 #include "foundation/time/localizer.h"
 #include "foundation/values/product_identity.h"
 #include "foundation/values/value_list.h"
+#include "framework/commander/commander.h"
 #include "horizon/horizon_drawer.h"
 #include "horizon/horizon_editing.h"
 #include "location/planet_location.h"
@@ -25,7 +26,6 @@ constexpr int16_t kShowHorizonItem = 13;
 constexpr int16_t kHideHorizonItem = 14;
 constexpr int16_t kShownUndoItem = 44;
 constexpr int16_t kHiddenUndoItem = 45;
-constexpr uint16_t kCheckMark = 0x12;
 constexpr char kShowOnlyEdition = 'y';
 
 void SetIdentityOf(THorizonOptions& set) {

@@ -1,4 +1,5 @@
 #include "location/map_geometry.h"
+#include "foundation/geometry/angle_functions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +7,8 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-double Normalize2Pi(double angle) { return angle - std::floor(angle / kTwoPi) * kTwoPi; }
+double Normalize2Pi(double angle) { return angle - std::floor(angle / kAngleTwoPi) * kAngleTwoPi; }
 
 bool InsideAcross(const MapFrame& frame, double x) { return x >= frame.left && x < frame.left + frame.width; }
 
@@ -27,15 +26,15 @@ void ViewPointToFraction(const MapFrame& f, MapPoint p, double& u, double& v) {
 }
 
 MapPoint LonLatToViewPoint(const MapFrame& frame, double longitude, double latitude) {
-    return FractionToViewPoint(frame, Normalize2Pi(longitude + kPi) / kTwoPi, (kPi / 2.0 - latitude) / kPi);
+    return FractionToViewPoint(frame, Normalize2Pi(longitude + kAnglePi) / kAngleTwoPi, (kAnglePi / 2.0 - latitude) / kAnglePi);
 }
 
 void ViewPointToLonLat(const MapFrame& frame, MapPoint point, double& longitude, double& latitude) {
     double u = 0.0, v = 0.0;
     ViewPointToFraction(frame, point, u, v);
-    longitude = Normalize2Pi(u * kTwoPi - kPi);
-    if (longitude >= kPi) longitude -= kTwoPi;
-    latitude = kPi / 2.0 - v * kPi;
+    longitude = Normalize2Pi(u * kAngleTwoPi - kAnglePi);
+    if (longitude >= kAnglePi) longitude -= kAngleTwoPi;
+    latitude = kAnglePi / 2.0 - v * kAnglePi;
 }
 
 std::vector<NightStrip> NightStrips(const MapFrame& frame, const std::vector<MapPoint>& terminator, double poleY) {

@@ -9,17 +9,17 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/kepler/rotations.h"
 #include "foundation/geometry/shared_constants.h"
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/io/stream.h"
+#include "foundation/time/clock_owner.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "location/home_location.h"
 #include "location/sky_colours.h"
 #include "location/surface_geometry.h"
-#include "foundation/time/clock_owner.h"
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
 constexpr int32_t kWideBodyCodeVersion = 3;
 constexpr int32_t kSceneryNameVersion = 21;
 constexpr int32_t kAnchorVectorVersion = 30;

@@ -7,6 +7,7 @@
 #include "ephemeris/drawing/screen/body_settings.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/time/flowing_time.h"
 #include "location/location.h"
 #include "scene/labels/name_list.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t kFrameOfDate = 5;
 enum { kPlanetNames, kCometNames, kSatelliteNames, kAsteroidNames };
 
 double NowMilliseconds() {
@@ -193,7 +193,7 @@ bool TPlanetLayer::PrepareBodies(const TBodyScreenView& view, const QDRect& fram
     mDrawList = std::make_unique<TDrawList>();
 
     TCartesian observer;
-    situation->GetLocation()->GetPosition(kFrameOfDate, observer);
+    situation->GetLocation()->GetPosition(kFrameEquatorOfDate, observer);
     const double calculating = NowMilliseconds();
     TBodyVisit visit;
     visit.view = &view;

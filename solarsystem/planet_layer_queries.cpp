@@ -6,6 +6,7 @@
 #include "ephemeris/drawing/screen/body_selection.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/time/localizer.h"
 #include "scene/find/search_query.h"
 #include "scene/pane/scene_frame_parts.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr int32_t kFrameOfDate = 5;
-constexpr int32_t kHorizonFrame = 1;
 constexpr int32_t kMoonCode = 5;
 constexpr int16_t kLayerTitlesListID = 10010;
 
@@ -67,7 +66,7 @@ bool IsBelowHorizon(TDynamicPlanet& body, TSituation& situation) {
     TLocalizer* localizer = situation.GetLocalizer();
     if (localizer == nullptr) return false;
     TCartesian local;
-    localizer->Convert(kFrameOfDate, kHorizonFrame, body.viewDirection, local);
+    localizer->Convert(kFrameEquatorOfDate, kFrameLocal, body.viewDirection, local);
     return local.z < 0.0;
 }
 

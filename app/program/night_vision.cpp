@@ -1,6 +1,7 @@
 // Night vision: the application's switch of the red screen.
 #include "app/program/run_program.h"
 
+#include "framework/commander/commander.h"
 #include "framework/windows/alert.h"
 #include "render/surface/red_mode.h"
 
@@ -8,7 +9,6 @@ namespace {
 constexpr CommandT cmd_NightVision = 4018;
 constexpr int16_t kProgramMessagesList = 10030;
 constexpr int16_t kLeaveMessageItem = 40, kLeaveExplanationItem = 41, kLeaveButtonItem = 42;
-constexpr uint16_t kCheckMark = 18;
 }  // namespace
 
 void TXApplication::EnterNightVision() {

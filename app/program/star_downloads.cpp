@@ -4,6 +4,7 @@
 
 #include "foundation/io/find_data_file.h"
 #include "foundation/os/frame_window.h"
+#include "framework/commander/commander.h"
 #include "framework/winproc/online_services.h"
 #include "plugins/online/background_downloads.h"
 #include "plugins/online/url_worker.h"
@@ -51,7 +52,6 @@ namespace {
 constexpr int32_t kDownloadStarsNow = 8040;
 constexpr int32_t kAutomaticStarDownloads = 8041;
 constexpr int32_t kStopDownloads = 8042;
-constexpr uint16_t kCheckMark = 0x12;
 }  // namespace
 
 bool HandleStarDownloadCommand(int32_t command) {

@@ -2,13 +2,13 @@
 // its truncation counts computed from the terms, and the fixed counts of Pluto and the Moon.
 #include "ephemeris/bodies/static_data_planet.h"
 #include "foundation/core/exceptions.h"
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/io/stream.h"
 #include <cmath>
 #include <cstring>
 
 namespace {
 constexpr int32_t kTermBytes = 24;
-constexpr double kPi = 3.141592653589793;
 
 int16_t LittleEndian16(const unsigned char* p) { return int16_t(uint16_t(p[0] | (p[1] << 8))); }
 }  // namespace
@@ -55,7 +55,7 @@ void TStaticVSOP87Planet::ComputeTermCounts(const unsigned char* terms, int32_t 
                     if (c == 2) amplitude /= a;
                     // Arcseconds left over the span by dropping this term and all after it.
                     double e = amplitude * std::sqrt(double(t) + 1.0);
-                    e = e * 2.0 * 180.0 * 3600.0 / kPi * factor;
+                    e = e * 2.0 * 180.0 * 3600.0 / kAnglePi * factor;
                     while (level < 4 && double(SeriesThresholds[level]) > e) {
                         mTermCounts[c][span][level][p] = t;
                         ++level;

@@ -14,7 +14,6 @@
 #include "foundation/geometry/unit_factors.h"
 
 namespace {
-constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kDegrees = 0.017453292519943295;
 }  // namespace
 
@@ -37,7 +36,7 @@ void EarthOrientationMatrix(double angle, TMatrix3x3& out) {
 }
 
 void EarthBodyFixedMatrix(double angleWithLongitude, double latitude, TMatrix3x3& out) {
-    out = MatProduct(MatProduct(kFlipXYMatrix, RotationY(latitude - kHalfPi)), FrameRotationZ(angleWithLongitude));
+    out = MatProduct(MatProduct(kFlipXYMatrix, RotationY(latitude - kAngleHalfPi)), FrameRotationZ(angleWithLongitude));
 }
 
 double TDynamicPlanet::GetRotationAngle(double T, double extraAngle) {
@@ -46,12 +45,12 @@ double TDynamicPlanet::GetRotationAngle(double T, double extraAngle) {
 }
 
 void TDynamicPlanet::ComputeOrientationMatrix(double T, TMatrix3x3& out) {
-    const TSpherical pole = staticBody != nullptr ? staticBody->GetPoleAt(T) : TSpherical(0.0, kHalfPi, 1.0);
+    const TSpherical pole = staticBody != nullptr ? staticBody->GetPoleAt(T) : TSpherical(0.0, kAngleHalfPi, 1.0);
     TMatrix3x3 toJ2000 = kIdentityMatrix;
     if (situation != nullptr) situation->GetTime()->GetPrecessionNutationMatrix(toJ2000, true);
     const double W = GetRotationAngle(T, 0.0);
-    out = MatProduct(MatProduct(FrameRotationZ(W), FrameRotationX(kHalfPi - pole.latitude)),
-                     MatProduct(FrameRotationZ(pole.longitude + kHalfPi), toJ2000));
+    out = MatProduct(MatProduct(FrameRotationZ(W), FrameRotationX(kAngleHalfPi - pole.latitude)),
+                     MatProduct(FrameRotationZ(pole.longitude + kAngleHalfPi), toJ2000));
 }
 
 void TDynamicPlanet::UpdateOrientation(double T) {
@@ -69,7 +68,7 @@ void TDynamicPlanet::GetOrientationMatrix(TMatrix3x3& out, double T) {
 
 void TDynamicPlanet::GetBodyFixedMatrix(double T, const TSpherical& surfacePoint, TMatrix3x3& out) {
     UpdateOrientation(T);
-    out = MatProduct(MatProduct(kFlipXYMatrix, RotationY(surfacePoint.latitude - kHalfPi)),
+    out = MatProduct(MatProduct(kFlipXYMatrix, RotationY(surfacePoint.latitude - kAngleHalfPi)),
                      MatProduct(FrameRotationZ(surfacePoint.longitude), Transposed(orientation)));
 }
 
@@ -89,7 +88,7 @@ void TDynamicPlanet::ComputeRelativeDirection(TSpherical& direction, double& hei
     const double length = v.Length();
     height = (length - parent->GetScaledRadius()) * kMetresPerAU;
     TMatrix3x3 m1;
-    parent->GetBodyFixedMatrix(parent->orientationTime, TSpherical(0.0, kHalfPi, 1.0), m1);
+    parent->GetBodyFixedMatrix(parent->orientationTime, TSpherical(0.0, kAngleHalfPi, 1.0), m1);
     const TMatrix3x3 m2 = MatProduct(kFlipXYMatrix, m1);
     v.Scale(1.0 / length);
     TCartesian fixed;

@@ -9,11 +9,11 @@
 #include "ephemeris/geometry/phase_outline.h"
 #include "ephemeris/geometry/ring_geometry.h"
 #include "ephemeris/geometry/view_geometry.h"
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/observer_place.h"
 
 namespace {
-constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kFarObserverRadii = 10.0;
 }  // namespace
 
@@ -45,7 +45,7 @@ double TDynamicPlanet::GetObserverAltitude() {
                          ? situation->GetTime()->GetJulianCenturiesTT()
                          : positionTime;
     TMatrix3x3 m;
-    GetBodyFixedMatrix(T - LightTimeCenturies(viewDistance), TSpherical(0.0, kHalfPi, 1.0), m);
+    GetBodyFixedMatrix(T - LightTimeCenturies(viewDistance), TSpherical(0.0, kAngleHalfPi, 1.0), m);
     TCartesian w;
     TMatrix3x3::Times(w, m, viewVector);
     w.SetLength(r);

@@ -9,7 +9,6 @@
 #include <cmath>
 
 namespace {
-constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kObliquityJ2000 = 23.43928108333 * kDegreesToRadians;
 constexpr double kObliquityB1950 = 23.44578787 * kDegreesToRadians;
 // B1950 equatorial → J2000 equatorial.
@@ -86,8 +85,8 @@ void TKeplerianElements::BuildFrameMatrix(TMatrix3x3& out, TTime& time, const Or
         const TSpherical pole = parent->GetPoleAt(T);
         TMatrix3x3 toJ2000;
         time.GetPrecessionNutationMatrix(toJ2000, true);
-        const TMatrix3x3 y = MatProduct(MatProduct(ActiveRotationX(pole.latitude - kHalfPi),
-                                                   ActiveRotationZ(-pole.longitude - kHalfPi)),
+        const TMatrix3x3 y = MatProduct(MatProduct(ActiveRotationX(pole.latitude - kAngleHalfPi),
+                                                   ActiveRotationZ(-pole.longitude - kAngleHalfPi)),
                                         toJ2000);
         out = MatProduct(Transposed(y), m0);
         break;

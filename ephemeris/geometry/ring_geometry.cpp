@@ -11,7 +11,6 @@
 namespace ring_geometry {
 
 namespace {
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr double kPolarNudge = 4e-08;
 constexpr double kSteepView = 0.857167301;   // sin 59°
@@ -39,8 +38,8 @@ TRingView MakeRingView(const TMatrix3x3& orientation, const TCartesian& view, co
 double RingOpening(const TCartesian& lineOfSight) { return std::asin(-lineOfSight.z / lineOfSight.Length()); }
 
 TRingArc ChooseFarArc(double distance, double viewZ) {
-    if (distance < kBandC.inner) return {kTwoPi, 200, true};
-    if (distance < kNearRings && distance * kSteepView < std::fabs(viewZ)) return {kTwoPi, 200, true};
+    if (distance < kBandC.inner) return {kAngleTwoPi, 200, true};
+    if (distance < kNearRings && distance * kSteepView < std::fabs(viewZ)) return {kAngleTwoPi, 200, true};
     if (distance < kNearRings) return {300.0 * kDegree, 150, false};
     if (distance < kBandA.outer) return {300.0 * kDegree, 100, false};
     return {250.0 * kDegree, 70, false};
@@ -76,7 +75,7 @@ std::vector<TCartesian> MakeArcDirections(const TCartesian& centre, double span,
 
 double RingAngle(const TCartesian& p) {
     const double a = SafeAtan2(p.x, p.y);
-    return a >= kTwoPi ? a - kTwoPi : a;
+    return a >= kAngleTwoPi ? a - kAngleTwoPi : a;
 }
 
 int SplitAtSeam(const TRingQuad& quad, TRingQuad parts[2]) {
@@ -85,13 +84,13 @@ int SplitAtSeam(const TRingQuad& quad, TRingQuad parts[2]) {
         return 1;
     }
     const bool fromHigh = quad.a0 > std::numbers::pi;
-    const double w = fromHigh ? kTwoPi - quad.a0 : quad.a0;
-    const double total = fromHigh ? w + quad.a1 : quad.a0 + kTwoPi - quad.a1;
+    const double w = fromHigh ? kAngleTwoPi - quad.a0 : quad.a0;
+    const double total = fromHigh ? w + quad.a1 : quad.a0 + kAngleTwoPi - quad.a1;
     const float t = RoundToFloat(w / total);
     const FPoint cutOuter = quad.outer0.Plus(FPoint{(quad.outer1.v - quad.outer0.v) * t, (quad.outer1.h - quad.outer0.h) * t});
     const FPoint cutInner = quad.inner0.Plus(FPoint{(quad.inner1.v - quad.inner0.v) * t, (quad.inner1.h - quad.inner0.h) * t});
-    const double seamStart = fromHigh ? kTwoPi : 0.0;
-    const double seamEnd = fromHigh ? 0.0 : kTwoPi;
+    const double seamStart = fromHigh ? kAngleTwoPi : 0.0;
+    const double seamEnd = fromHigh ? 0.0 : kAngleTwoPi;
     parts[0] = {quad.a0, seamStart, quad.outer0, quad.inner0, cutInner, cutOuter};
     parts[1] = {seamEnd, quad.a1, cutOuter, cutInner, quad.inner1, quad.outer1};
     return 2;

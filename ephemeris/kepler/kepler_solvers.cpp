@@ -1,9 +1,9 @@
 #include "ephemeris/kepler/kepler_solvers.h"
+#include "foundation/geometry/angle_functions.h"
 
 #include <cmath>
 
 namespace {
-constexpr double kTwoPi = 6.283185307179586;
 constexpr int kMaxNewtonSteps = 100;
 constexpr int kMaxSeriesIterations = 49;
 constexpr int kMaxSeriesTerms = 49;
@@ -11,7 +11,7 @@ constexpr int kMaxBarkerSteps = 200;
 }  // namespace
 
 double ReduceMeanAnomaly(double M) {
-    return M - kTwoPi * std::floor(M / kTwoPi + 0.5);
+    return M - kAngleTwoPi * std::floor(M / kAngleTwoPi + 0.5);
 }
 
 double KeplerStartValue(double M, double e) {

@@ -2,14 +2,15 @@
 
 #include <cmath>
 
-#include "foundation/values/application_settings.h"
 #include "foundation/core/numeric_convert.h"
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/io/stream.h"
-#include "foundation/time/timers.h"
-#include "foundation/values/value_list.h"
-#include "foundation/time/location_time.h"
 #include "foundation/time/clock_owner.h"
+#include "foundation/time/location_time.h"
 #include "foundation/time/master_clock.h"
+#include "foundation/time/timers.h"
+#include "foundation/values/application_settings.h"
+#include "foundation/values/value_list.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ constexpr int16_t kDateTimeWords = 10021;
 constexpr int32_t kStepFormVersion = 21;     // multiplier, unit and mode as they are
 constexpr int32_t kStartModeVersion = 30;
 
-constexpr double kSecondsPerDay = 86400.0;
 constexpr double kMicroseconds = 1000000.0;
 constexpr double kMicrosecondsPerSixtieth = 16666.666666666668;
 

@@ -7,19 +7,10 @@
 #include <cstdint>
 
 #include "foundation/geometry/matrices.h"
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/messaging/broadcaster.h"
 
 class TClockOwner;
-
-enum SkyFrame : int32_t {
-    kFrameLocal = 1,
-    kFrameGalactic = 2,
-    kFrameEclipticOfDate = 3,
-    kFrameJ2000 = 4,
-    kFrameEquatorOfDate = 5,
-    kFrameOrientation = 6,
-    kFrameSupergalactic = 7,
-};
 
 // The Orientation commands, which are also the modes.
 constexpr int32_t cmd_OrientLocal = 4805;

@@ -1,11 +1,11 @@
 #include "foundation/time/location_time.h"
 
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/time/local_clock.h"
 #include "foundation/time/timers.h"
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
 constexpr double kRereadSeconds = 100.0;
 
 struct KeptReading {

@@ -1,10 +1,10 @@
 #include "foundation/time/long_date.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
 // 1904 January 1, 0 h: where the toolbox counts its seconds from.
 constexpr JulianDay kToolboxEpoch = 2416480.5;
-constexpr double kSecondsPerDay = 86400.0;
 
 }  // namespace
 

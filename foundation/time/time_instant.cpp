@@ -2,18 +2,19 @@
 
 #include <cmath>
 
-#include "foundation/time/edition_limits.h"
 #include "foundation/core/text_fields.h"
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/io/stream.h"
+#include "foundation/time/clock_owner.h"
 #include "foundation/time/date_text.h"
 #include "foundation/time/delta_t.h"
+#include "foundation/time/edition_limits.h"
 #include "foundation/time/flowing_time.h"
-#include "foundation/time/timers.h"
-#include "foundation/values/value_list.h"
 #include "foundation/time/info_lines.h"
 #include "foundation/time/location_time.h"
-#include "foundation/time/clock_owner.h"
 #include "foundation/time/observer_place.h"
+#include "foundation/time/timers.h"
+#include "foundation/values/value_list.h"
 #include "toolbox/clock.h"
 
 namespace {
@@ -24,7 +25,6 @@ constexpr int16_t kLocalTimeKey = 15;
 constexpr int16_t kWordsList = 10093;
 constexpr int16_t kNowWord = 10;
 constexpr int16_t kNoonWord = 11;
-constexpr double kSecondsPerDay = 86400.0;
 
 bool SameText(const LString& a, const LString& b) {
     return a.GetCompareProc()(a.TextPtr(), b.TextPtr(), a.Length(), b.Length()) == 0;

@@ -1,5 +1,6 @@
 #include "foundation/time/time_step.h"
 
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/values/translator.h"
 #include "foundation/values/value_list.h"
 #include <cmath>
@@ -14,7 +15,6 @@ enum : int16_t {
     kThousandSecondsNameItem = 45,
 };
 
-constexpr double kSecondsPerDay = 86400.0;
 constexpr double kLargestMultiplier = 999.0;
 
 const TLanguageTranslator* gGeneralTranslator = nullptr;

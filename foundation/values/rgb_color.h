@@ -27,6 +27,9 @@ private:
     uint16_t mChannels[3] = {0, 0, 0};
 };
 
+inline constexpr TRGBColor kBlackRGB{0, 0, 0};
+inline constexpr TRGBColor kWhiteRGB{0xFFFF, 0xFFFF, 0xFFFF};
+
 static_assert(sizeof(TRGBColor) == 6, "a colour is three 16-bit channels");
 
 // Each channel times the factor, clamped to 0..0xFFFF and truncated.

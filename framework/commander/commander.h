@@ -11,6 +11,9 @@ class LAction;
 
 using CommandT = int32_t;
 
+// The mark GetCommandStatus gives a command whose menu item shows a check.
+inline constexpr uint16_t kCheckMark = 0x12;
+
 enum : uint8_t { kDutyOff = 0, kDutyLatent = 1, kDutyOn = 2 };
 
 class LCommander : public virtual LAttachable {

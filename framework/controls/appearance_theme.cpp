@@ -16,7 +16,6 @@ namespace {
 constexpr TRGBColor kThemeWhite{0xFFFF, 0xFFFF, 0xFFFF};
 constexpr TRGBColor kThemeLightGrey{0xF5F5, 0xF5F5, 0xF5F5};
 constexpr TRGBColor kDimmedText{0x9999, 0x9999, 0x9999};
-constexpr TRGBColor kBlack{0, 0, 0};
 
 const char* TextOf(const unsigned char* text) { return reinterpret_cast<const char*>(text + 1); }
 
@@ -204,7 +203,7 @@ int32_t ThemeSetFillColour(int16_t brush) {
 }
 
 int32_t ThemeSetTextColor(int16_t colourId, int16_t, bool) {
-    TTavrinGDI::Get().SetDrawColor(colourId == 2 ? &kDimmedText : &kBlack);
+    TTavrinGDI::Get().SetDrawColor(colourId == 2 ? &kDimmedText : &kBlackRGB);
     return 0;
 }
 

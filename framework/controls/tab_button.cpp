@@ -1,4 +1,5 @@
 #include "framework/controls/tab_button.h"
+#include "foundation/values/rgb_color.h"
 #include "framework/controls/appearance_theme.h"
 #include "framework/controls/theme_textures.h"
 #include "framework/drawing/savers.h"
@@ -15,7 +16,6 @@ constexpr int16_t kSmallTitleTraits = 144;
 
 constexpr TRGBColor kTabEdge{0x7F7F, 0x8A8A, 0x8A8A};
 constexpr TRGBColor kDimmedTabEdge{0xB9B9, 0xBFBF, 0xBFBF};
-constexpr TRGBColor kBlack{0, 0, 0};
 
 }  // namespace
 
@@ -179,6 +179,6 @@ void LGATabsButton::DrawTitle() {
     CalcTitleRect(rect);
     StTextStateSaver text;
     ApplyTextStyleById(mLarge ? kLargeTitleTraits : kSmallTitleTraits);
-    TTavrinGDI::Get().SetDrawColor(&kBlack);
+    TTavrinGDI::Get().SetDrawColor(&kBlackRGB);
     DrawStringInBox(mTitle.PStringPtr(), rect, 1, true);
 }

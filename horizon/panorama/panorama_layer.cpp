@@ -5,10 +5,12 @@
 #include <string>
 
 #include "foundation/core/text_fields.h"
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
+#include "framework/commander/commander.h"
 #include "horizon/panorama/panorama.h"
 #include "location/location.h"
 #include "scene/layers/handler_list.h"
@@ -16,7 +18,6 @@
 #include "scene/options/options_action.h"
 #include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
-#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ constexpr int16_t kMilkyWayNameItem = 10;
 constexpr int16_t kRefusedKindItem = 20;
 constexpr int16_t kShownUndoItem = 41;
 constexpr int16_t kHiddenUndoItem = 40;
-constexpr uint16_t kCheckMark = 0x12;
 constexpr double kFadeLimit = 20.0;                 // degrees: no fade from this field on
 constexpr double kFarthestLightYears = 200.0;
 constexpr double kDegree = 3.14159265358979323846 / 180.0;

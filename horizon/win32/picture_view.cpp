@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/values/rgb_color.h"
 #include "render/port/tavrin_gdi.h"
 
 namespace {
@@ -80,8 +81,7 @@ void TQTImageView::DrawPicture(const FRect& frame) {
             DrawOverlay();
         }
     } else {
-        static const TRGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
-        TTavrinGDI::Get().SetDrawColor(&kWhite);
+        TTavrinGDI::Get().SetDrawColor(&kWhiteRGB);
         TTavrinGDI::Get().FillRectNoOutline(frame);
     }
     mReloadImage = false;

@@ -6,13 +6,15 @@
 #include <cmath>
 
 #include "foundation/core/text_fields.h"
+#include "foundation/geometry/angle_functions.h"
+#include "foundation/geometry/sky_frames.h"
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/text/number_text.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_layer.h"
 #include "stars/catalogues/ht_star_record.h"
-#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
@@ -37,7 +39,6 @@ enum KeyItem : int16_t {
 };
 
 constexpr double kLargestSine = 0.7853981633974483;   // pi/4 as a bound on the sine
-constexpr double kPi = 3.141592653589793;
 
 LStr255 Item(int16_t item) {
     LStr255 text;
@@ -216,10 +217,9 @@ void TAsterism::ReadFromValueList(const TValueList* list, int32_t n, bool& resol
 void TAsterism::ForEachVisibleLine(TGridProjection& projection, const FRect& view,
                                    const std::function<void(FPoint, FPoint)>& segment,
                                    const TAsterismSight& sight) const {
-    constexpr int32_t kCatalogueFrame = 4;
     if (!sight.farFromSun) {
         FPoint centre;
-        if (!projection.ProjectFromFrame(kCatalogueFrame, mCentre, centre)) return;
+        if (!projection.ProjectFromFrame(kFrameJ2000, mCentre, centre)) return;
         const float reach = float(2.0 * mRadius * projection.GetPixelsPerRadian());
         const FRect around{centre.v - reach, centre.h - reach, centre.v + reach, centre.h + reach};
         if (std::max(around.top, view.top) >= std::min(around.bottom, view.bottom) ||
@@ -230,7 +230,7 @@ void TAsterism::ForEachVisibleLine(TGridProjection& projection, const FRect& vie
         TCartesian a, b;
         FPoint from, to;
         if (!line->from.GetDirection(sight, a) || !line->to.GetDirection(sight, b)) continue;
-        if (!projection.ProjectFromFrame(kCatalogueFrame, a, from) || !projection.ProjectFromFrame(kCatalogueFrame, b, to))
+        if (!projection.ProjectFromFrame(kFrameJ2000, a, from) || !projection.ProjectFromFrame(kFrameJ2000, b, to))
             continue;
         segment(from, to);
     }
@@ -296,7 +296,7 @@ void TAsterism::WriteToValueList(TValueList& list, int32_t n) const {
     list.SetRGBColor(Key(n, kColourKey), mColour, false);
     list.SetRGBColor(Key(n, kSecondColourKey), mSecondColour, false);
     double longitude = std::atan2(mCentre.y, mCentre.x);
-    if (longitude < 0.0) longitude += 2.0 * kPi;
+    if (longitude < 0.0) longitude += 2.0 * kAnglePi;
     const double latitude = std::asin(std::clamp(mCentre.z, -1.0, 1.0));
     list.SetDouble(Key(n, kLongitudeKey), longitude * kDegreesPerRadian, 1, 18, false);
     list.SetDouble(Key(n, kLatitudeKey), latitude * kDegreesPerRadian, 1, 18, false);

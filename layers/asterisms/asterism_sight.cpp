@@ -1,14 +1,14 @@
 // The sight the asterisms share with the star layer: the observer's place, the clock and the
 // stars' proper-motion switch.
-#include "layers/asterisms/asterism.h"
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/time/flowing_time.h"
+#include "layers/asterisms/asterism.h"
 #include "location/location.h"
 #include "scene/situation/situation.h"
 #include "stars/layer/star_layer.h"
 #include "stars/options/star_options.h"
 
 namespace {
-constexpr int32_t kCatalogueFrame = 4;
 constexpr double kParsecsPerAU = 4.848136811e-06;
 constexpr double kNearTheSun = 0.01;   // parsecs
 }  // namespace
@@ -19,7 +19,7 @@ TAsterismSight AsterismSightOf(TSituation* situation) {
     const auto* stars = dynamic_cast<TStarLayer*>(situation->FindLayer(kStarLayerKind));
     if (stars == nullptr) return sight;
     if (TLocation* location = situation->GetLocation()) {
-        location->GetPosition(kCatalogueFrame, sight.observerPc);
+        location->GetPosition(kFrameJ2000, sight.observerPc);
         sight.observerPc.Scale(kParsecsPerAU);
         sight.observerParsecs = sight.observerPc.Length();
         sight.farFromSun = sight.observerParsecs > kNearTheSun;

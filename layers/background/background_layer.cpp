@@ -1,10 +1,10 @@
 #include "layers/background/background_layer.h"
 
+#include "foundation/values/rgb_color.h"
 #include "scene/situation/situation.h"
 
 namespace {
 constexpr int16_t kLayerNamesListID = 10010;
-constexpr TRGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
 }  // namespace
 
 TBackgroundLayer::TBackgroundLayer(TSituation* situation, TLayerHandler* handler) : TLayer(situation, handler) {
@@ -21,7 +21,7 @@ TBackgroundLayer::~TBackgroundLayer() {
 
 void TBackgroundLayer::ChooseColours(bool printing, bool whiteSky, double paneScale, double projectorScale) {
     if (printing || whiteSky) {
-        mSkyColour = printing ? kWhite : TRGBColor(0, 0, 0);
+        mSkyColour = printing ? kWhiteRGB : TRGBColor(0, 0, 0);
         mHorizonColour = kHorizonGrey;
         mSkyMagnitude = kNoSkyLimit;
         return;

@@ -3,6 +3,7 @@
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
+#include "framework/commander/commander.h"
 #include "layers/background/light_pollution_action.h"
 #include "location/location.h"
 #include "scene/options/options_action.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int32_t kOptionsGroup = 1500;
 constexpr int16_t kNameItem = 1;
-constexpr uint16_t kCheckMark = 18;
 constexpr uint16_t kBulletMark = 0xFFA5;
 constexpr int16_t kDaylightOnUndoItem = 34;
 constexpr int16_t kDaylightOffUndoItem = 35;

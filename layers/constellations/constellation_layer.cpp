@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/os/memory_margin.h"
 #include "layers/asterisms/asterism.h"
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_geometry.h"
 #include "layers/constellations/constellation_selection.h"
 #include "layers/constellations/sky_illustration.h"
-#include "scene/find/search_query.h"
-#include "scene/selection/selection_list.h"
 #include "location/location.h"
+#include "scene/find/search_query.h"
 #include "scene/pane/scene_frame_parts.h"
+#include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 #include "scene/view/grid_projection.h"
 
@@ -20,7 +21,6 @@ namespace geometry = constellation_geometry;
 
 namespace {
 
-constexpr int32_t kCatalogueFrame = 4;
 constexpr int32_t kLayerSearchOrder = 2000;
 constexpr uint64_t kSmallMemory = 24000000;
 constexpr int32_t kCrowdedCells = geometry::kColumns * geometry::kRows / 15;
@@ -68,7 +68,7 @@ private:
 }  // namespace
 
 TConstellationLayer::TConstellationLayer(TSituation* situation, TLayerHandler* handler, TConstellationDI* di)
-    : TChunkedLayer(situation, handler, kCatalogueFrame, true), mDI(di) {
+    : TChunkedLayer(situation, handler, kFrameJ2000, true), mDI(di) {
     auto options = std::make_unique<TConstellationOptions>();
     mOptions = options.get();
     SetOptions(std::move(options));
@@ -77,7 +77,7 @@ TConstellationLayer::TConstellationLayer(TSituation* situation, TLayerHandler* h
         const double* tables[4];
         mDI->GetGridTables(tables);
         const TGridTables grid{tables[0], tables[1], tables[2], tables[3]};
-        AddChunker(std::make_unique<TChunker>(kCatalogueFrame, geometry::kColumns, geometry::kRows, &grid, nullptr));
+        AddChunker(std::make_unique<TChunker>(kFrameJ2000, geometry::kColumns, geometry::kRows, &grid, nullptr));
     }
 }
 
@@ -257,7 +257,7 @@ void TConstellationLayer::DrawArc(const TConstellationView& view, const std::vec
     bool havePrevious = false;
     for (const TCartesian& p : points) {
         FPoint point;
-        const bool front = view.projection->ProjectFromFrame(kCatalogueFrame, geometry::ToCatalogueFrame(p), point);
+        const bool front = view.projection->ProjectFromFrame(kFrameJ2000, geometry::ToCatalogueFrame(p), point);
         if (front && havePrevious) view.canvas->DrawSegment(previous, point, colour, width);
         previous = point;
         havePrevious = front;
@@ -278,7 +278,7 @@ void TConstellationLayer::DrawLabel(const TConstellationView& view, const TCarte
     if (!mOptions->AreLabelsShown() || text.Length() == 0) return;
     if (mOptions->IsZodiacFigureSetCurrent() && !passesZodiacFilter) return;
     FPoint point;
-    if (!view.projection->ProjectFromFrame(kCatalogueFrame, direction, point)) return;
+    if (!view.projection->ProjectFromFrame(kFrameJ2000, direction, point)) return;
     const float s = float(view.labelSize);
     // A box that misses the view is dropped before the text is measured.
     if (!Overlaps(FRect{point.v - s, point.h, point.v + s, point.h + 40 * s}, view.viewRect) &&
@@ -335,7 +335,7 @@ bool TConstellationLayer::AutoIdentify(const TConstellationView& view) {
     for (size_t k = 4; k > 0; --k) mHistory[k] = mHistory[k - 1];
     const FPoint centre{(view.viewRect.top + view.viewRect.bottom) / 2, (view.viewRect.left + view.viewRect.right) / 2};
     TCartesian direction;
-    mHistory[0] = view.projection->UnprojectFPointToFrame(kCatalogueFrame, centre.h, centre.v, direction)
+    mHistory[0] = view.projection->UnprojectFPointToFrame(kFrameJ2000, centre.h, centre.v, direction)
                       ? mDI->FindConstellationAt(direction)
                       : geometry::kNoConstellation;
     if (view.stillImage) mHistory.fill(mHistory[0]);
@@ -382,7 +382,7 @@ std::unique_ptr<TConstellationSelection> TConstellationLayer::IdentifyConstellat
 
 std::unique_ptr<TConstellationSelection> TConstellationLayer::SelectionAt(TGridProjection& projection, float x, float y) {
     TCartesian direction;
-    if (mDI == nullptr || !projection.UnprojectFPointToFrame(kCatalogueFrame, x, y, direction)) return nullptr;
+    if (mDI == nullptr || !projection.UnprojectFPointToFrame(kFrameJ2000, x, y, direction)) return nullptr;
     auto selection = IdentifyConstellationAt(direction);
     if (selection != nullptr) selection->SetPickDistance(0.0);
     return selection;

@@ -5,6 +5,7 @@
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
+#include "framework/commander/commander.h"
 #include "layers/constellations/constellation_di.h"
 #include "location/location.h"
 #include "scene/options/options_action.h"
@@ -17,7 +18,6 @@ constexpr int16_t kDefaultSetItem = 5;
 constexpr int16_t kZodiacSetItem = 6;
 constexpr int16_t kAlternateSetItem = 7;
 constexpr int16_t kUndoItem = 54;
-constexpr uint16_t kCheckMark = 18;
 constexpr int32_t kLabelPointSize = 24;
 
 void SetIdentityOf(TConstellationOptions& set) {

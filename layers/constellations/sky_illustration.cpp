@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/core/lstring.h"
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/stream.h"
 #include "layers/constellations/constellation_geometry.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kCatalogueFrame = 4;
 constexpr int16_t kDataFileNamesListID = 10046;
 constexpr int16_t kConstellationNamesListID = 9500;
 constexpr double kLargestPicture = 3000.0;
@@ -101,8 +101,8 @@ bool TSkyIllustration::Plan(TGridProjection& projection, const FRect& view, int3
         halfSize = maxSize / 2.0;
     }
     FPoint first, last;
-    if (!projection.ProjectFromFrame(kCatalogueFrame, mCorners[0], first) ||
-        !projection.ProjectFromFrame(kCatalogueFrame, mCorners[3], last))
+    if (!projection.ProjectFromFrame(kFrameJ2000, mCorners[0], first) ||
+        !projection.ProjectFromFrame(kFrameJ2000, mCorners[3], last))
         return false;
     const double size = (std::fabs(first.h - last.h) + std::fabs(first.v - last.v)) * mCornerScale;
     if (!(size <= kLargestPicture)) return false;
@@ -110,10 +110,10 @@ bool TSkyIllustration::Plan(TGridProjection& projection, const FRect& view, int3
     const FRect square{float(midV - size / 2), float(midH - size / 2), float(midV + size / 2), float(midH + size / 2)};
     if (!Overlaps(square, view)) return false;
     FPoint centre;
-    if (!projection.ProjectFromFrame(kCatalogueFrame, mCentre, centre)) return false;
+    if (!projection.ProjectFromFrame(kFrameJ2000, mCentre, centre)) return false;
     std::array<FPoint, 4> corner;
     for (size_t k = 0; k < 4; ++k) {
-        if (!projection.ProjectFromFrame(kCatalogueFrame, mCorners[k], corner[k])) return false;
+        if (!projection.ProjectFromFrame(kFrameJ2000, mCorners[k], corner[k])) return false;
         if (mCornerScale > 1.0)
             corner[k] = FPoint{float(centre.v + (corner[k].v - centre.v) * mCornerScale),
                                float(centre.h + (corner[k].h - centre.h) * mCornerScale)};

@@ -6,6 +6,7 @@
 #include "foundation/io/stream.h"
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/values/value_list.h"
+#include "framework/commander/commander.h"
 #include "layers/custom/custom_di.h"
 #include "layers/custom/custom_handler.h"
 #include "render/colour/colour_tweaks.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int16_t kNameItem = 3;
-constexpr uint16_t kCheckMark = 18;
 constexpr int16_t kShowUndoItem = 42;
 constexpr int16_t kHideUndoItem = 43;
 constexpr TRGBColor kLabelColour{0xCCCC, 0x0E76, 0x0000};

@@ -1,11 +1,11 @@
 #include "layers/galaxies/galaxy_shapes.h"
+#include "foundation/geometry/angle_functions.h"
 #include "layers/galaxies/galactic_parameters.h"
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr double kHalfPi = std::numbers::pi / 2.0;
 
 double Squared(double v) { return v * v; }
 
@@ -29,9 +29,9 @@ double TSpiralGalacticMorphology::HeightAt(double x, double y, bool upper) const
     const double a = mShape[0], b = mShape[1], c = mShape[2];
     const double q = 1.0 - t;
     double disc = b;
-    if (q < 1.0 - c) disc = b * Squared(std::sin(kHalfPi * q / (1.0 - c)));
+    if (q < 1.0 - c) disc = b * Squared(std::sin(kAngleHalfPi * q / (1.0 - c)));
     double bulge = 0.0;
-    if (q > 1.0 - a) bulge = (1.0 - b) * Squared(std::sin(kHalfPi * (q - (1.0 - a)) / a));
+    if (q > 1.0 - a) bulge = (1.0 - b) * Squared(std::sin(kAngleHalfPi * (q - (1.0 - a)) / a));
     const double height = (mThickness / 2.0) * (disc + bulge);
     return upper ? height : -height;
 }
@@ -50,15 +50,15 @@ bool TSpiralGalacticMorphology::Contains(const TCartesian& p) const {
 TEllipticalGalacticMorphology::TEllipticalGalacticMorphology(double size, double thicknessRatio, int32_t typeCode,
                                                              const TGalacticParameterSet& set, double scale)
     : TGalacticMorphology(size, thicknessRatio, typeCode, set, scale),
-      mCapCosine(std::cos(mShape[0] * kHalfPi)),
-      mReciprocalCapSine(1.0 / std::sin(mShape[0] * kHalfPi)) {}
+      mCapCosine(std::cos(mShape[0] * kAngleHalfPi)),
+      mReciprocalCapSine(1.0 / std::sin(mShape[0] * kAngleHalfPi)) {}
 
 void TEllipticalGalacticMorphology::SurfacePoint(const FPoint& grid, bool upper, TCartesian& point) const {
     double x = (double(grid.h) - 0.5) * 2.0, y = (double(grid.v) - 0.5) * 2.0;
     const double r = std::sqrt(x * x + y * y);
     double h = 0.0, s = r;
     if (r < 1.0) {
-        const double alpha = r * kHalfPi * mShape[0];
+        const double alpha = r * kAngleHalfPi * mShape[0];
         h = (std::cos(alpha) - mCapCosine) / (1.0 - mCapCosine);
         s = std::sin(alpha) * mReciprocalCapSine;
     }

@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "foundation/io/memory_streams.h"
-#include "foundation/text/angle_text.h"
 #include "foundation/io/stream.h"
+#include "foundation/text/angle_text.h"
 #include "foundation/values/value_list.h"
+#include "framework/commander/commander.h"
 #include "location/location.h"
 #include "render/colour/colour_tweaks.h"
 #include "scene/options/options_action.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint16_t kCheckMark = 18;
 constexpr int16_t kTitleSeparatorItem = 20;   // list 10014
 constexpr int32_t kMaxLabelStyle = 14;
 constexpr uint8_t kMaxCentreMode = 5;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/text/angle_text.h"
+#include "foundation/values/rgb_color.h"
 #include "location/location.h"
 #include "scene/labels/real_estate.h"
 #include "scene/situation/situation.h"
@@ -16,11 +18,9 @@
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kWideField = 0.6981317007977318;   // 40 degrees
 constexpr int16_t kSpacingLists[4] = {10075, 10076, 10077, 10078};
 constexpr TRGBColor kPoleRed{0xFFFF, 0, 0};
-constexpr TRGBColor kBlack{0, 0, 0};
 
 TRGBColor Busy(TRGBColor colour, bool busy) {
     if (busy) InvertRGB(colour);
@@ -41,8 +41,8 @@ const TGridTables& FixedGridTables() {
         TGridTables tables;
         Tables() {
             for (int32_t i = 0; i <= kFixedColumns; ++i) {
-                raCos[i] = std::cos(i * kTwoPi / kFixedColumns);
-                raSin[i] = std::sin(i * kTwoPi / kFixedColumns);
+                raCos[i] = std::cos(i * kAngleTwoPi / kFixedColumns);
+                raSin[i] = std::sin(i * kAngleTwoPi / kFixedColumns);
             }
             for (int32_t j = 0; j <= kFixedRows; ++j) {
                 polarSin[j] = std::sin(j * std::numbers::pi / kFixedRows);
@@ -85,7 +85,7 @@ TGridSpaceTable TGuidesLayerBase::ParseSpacingTable(const std::vector<LStr255>& 
         const double t = ParseAngleText(first, ok1), spacing = ParseAngleText(second, ok2);
         // An entry without a usable spacing would give no division count.
         if (!ok1 || !ok2 || !(spacing > 0) || !std::isfinite(t)) continue;
-        const double divisions = kTwoPi / spacing + 0.2;
+        const double divisions = kAngleTwoPi / spacing + 0.2;
         if (!(divisions < 2147483647.0)) continue;
         table.push_back(TGridSpaceInfo{t, std::max(int32_t(divisions), 1)});
     }
@@ -137,7 +137,7 @@ void TGuidesLayerBase::ApplyDensity(uint8_t density, int32_t& columns, int32_t& 
 
 void TGuidesLayerBase::GetGridExtents(const TGuideView& view, double& latitudeExtent, double& longitudeExtent) const {
     latitudeExtent = view.outputScale * 1000.0 * view.projection->GetPixelAngle();
-    longitudeExtent = kTwoPi;
+    longitudeExtent = kAngleTwoPi;
     if (latitudeExtent > kWideField) return;
     for (double z : {1.0, -1.0}) {
         FPoint p;
@@ -150,9 +150,9 @@ void TGuidesLayerBase::GetGridExtents(const TGuideView& view, double& latitudeEx
     if (!view.projection->UnprojectFPointToFrame(mFrame, centre.h, centre.v, direction)) return;
     direction.Normalize();
     const double c = std::sqrt(std::max(0.0, 1.0 - direction.z * direction.z));
-    longitudeExtent = c > 0 ? latitudeExtent / c : kTwoPi;
+    longitudeExtent = c > 0 ? latitudeExtent / c : kAngleTwoPi;
     if (std::isnan(longitudeExtent)) longitudeExtent = std::numbers::pi;
-    longitudeExtent = std::clamp(longitudeExtent, 0.0, kTwoPi);
+    longitudeExtent = std::clamp(longitudeExtent, 0.0, kAngleTwoPi);
 }
 
 std::unique_ptr<TSparseChunker> TGuidesLayerBase::MakeGridChunker(const TGuideView& view) const {

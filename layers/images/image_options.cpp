@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "foundation/io/stream.h"
+#include "foundation/values/rgb_color.h"
 #include "foundation/values/value_list.h"
+#include "framework/commander/commander.h"
 #include "layers/images/image_editor_hooks.h"
 #include "layers/images/image_handler.h"
-#include "layers/images/image_selection.h"
 #include "layers/images/image_keys.h"
+#include "layers/images/image_selection.h"
 #include "render/colour/colour_tweaks.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_action.h"
@@ -20,14 +22,12 @@ constexpr int16_t kMessierOptionsNameItem = 8;
 constexpr int16_t kOtherOptionsNameItem = 9;
 constexpr int16_t kShownUndoItem = 70;
 constexpr int16_t kHiddenUndoItem = 71;
-constexpr uint16_t kCheckMark = 0x12;
 constexpr int32_t kLabelsOnlyVersion = 7;
 constexpr int32_t kOutlinesVersion = 5;
 constexpr int32_t kFillVersion = 6;
 constexpr int32_t kIdVersion = 21;
 constexpr TRGBColor kOutlineDefault{0x7777, 0x7777, 0x7777};
 constexpr TRGBColor kFillDefault{0x3333, 0, 0};
-constexpr TRGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
 
 enum : int16_t {
     kNamesKey = 1, kTextsKey = 2, kSymbolsKey = 3, kPicturesKey = 4, kSpareKey = 5, kOpacityKey = 6,
@@ -76,8 +76,8 @@ void TImageOptions::ResetToDefaults() {
     style.SetName(LStr255("Verdana"));
     style.size = 14;
     style.style = 2;
-    SetLabelColour(kWhite);
-    SetSecondLabelColour(Inverted(kWhite));
+    SetLabelColour(kWhiteRGB);
+    SetSecondLabelColour(Inverted(kWhiteRGB));
     secondOutlineColour = Inverted(outlineColour);
     secondFillColour = Inverted(fillColour);
 }

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr double kRotationStep = 0.004363323129985824;   // a quarter degree
-constexpr double kTwoPi = 6.283185307179586;
 
 TCartesian Difference(const TCartesian& a, const TCartesian& b) {
     TCartesian d;
@@ -146,8 +145,8 @@ void TImageObject::Resize(bool widthNotHeight, bool grow, double step) {
 
 void TImageObject::Rotate(bool positive, double step) {
     double rotation = mRotation + (positive ? kRotationStep : -kRotationStep) * step;
-    rotation = std::fmod(rotation, kTwoPi);
-    if (rotation < 0.0) rotation += kTwoPi;
+    rotation = std::fmod(rotation, kAngleTwoPi);
+    if (rotation < 0.0) rotation += kAngleTwoPi;
     mRotation = rotation;
     RecomputeCorners(0);
 }

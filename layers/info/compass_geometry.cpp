@@ -1,4 +1,5 @@
 #include "layers/info/compass_geometry.h"
+#include "foundation/geometry/angle_functions.h"
 
 #include <cmath>
 
@@ -6,7 +7,6 @@ namespace {
 
 constexpr double kTiltCos = 0.9396926207859084;    // cos(-20 degrees)
 constexpr double kTiltSin = -0.3420201433256687;   // sin(-20 degrees)
-constexpr double kPi = 3.141592653589793;
 
 TCartesian Level(double longitude) { return TCartesian(std::cos(longitude), std::sin(longitude), 0.0); }
 
@@ -39,7 +39,7 @@ std::vector<FPoint> CompassDiscOutline(const FRect& c) {
     std::vector<FPoint> points{FPoint{float((c.top + c.bottom) / 2.0), float((c.left + c.right) / 2.0)}};
     for (int i = 0; i <= n; ++i) {
         FPoint p;
-        ProjectLevelToCompass(Level(-kPi + i * 2.0 * kPi / n), c, p);
+        ProjectLevelToCompass(Level(-kAnglePi + i * 2.0 * kAnglePi / n), c, p);
         points.push_back(p);
     }
     return points;

@@ -4,9 +4,10 @@
 #include <array>
 
 #include "foundation/io/stream.h"
-#include "render/colour/colour_tweaks.h"
 #include "foundation/values/product_identity.h"
 #include "foundation/values/value_list.h"
+#include "framework/commander/commander.h"
+#include "render/colour/colour_tweaks.h"
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
 
@@ -19,7 +20,6 @@ constexpr int16_t kCornerKey = 12;
 constexpr int16_t kNotesKey = 29;
 constexpr int16_t kShowUndoItem = 30;
 constexpr int16_t kHideUndoItem = 31;
-constexpr uint16_t kCheckMark = 18;
 constexpr size_t kNotesPiece = 80;
 constexpr int16_t kDefaultFontSize = 14;
 constexpr TRGBColor kNembraAccent{53456, 53199, 771};

@@ -6,6 +6,7 @@
 #include "foundation/geometry/clamps.h"
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
+#include "framework/commander/commander.h"
 #include "layers/universe3d/universe_handler.h"
 #include "scene/layers/handler_list.h"
 #include "scene/situation/situation.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int16_t kNameItem = 22;
 constexpr int16_t kKeysList = 10130;
-constexpr uint16_t kCheckMark = 18;
 constexpr int16_t kShowUndoItem = 28;
 constexpr int16_t kHideUndoItem = 29;
 constexpr TRGBColor kLabelColour{0xDEDE, 0x8D8D, 0x0000};

@@ -5,6 +5,7 @@
 #include "foundation/time/edition_limits.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/master_clock.h"
+#include "foundation/values/rgb_color.h"
 #include "framework/commander/tab_group.h"
 #include "framework/controls/appearance_theme.h"
 #include "framework/controls/theme_textures.h"
@@ -15,8 +16,8 @@
 #include "panels/time/time_popup.h"
 #include "panels/widgets/drawn_buttons.h"
 #include "render/port/tavrin_gdi.h"
-#include "scene/selection/selection.h"
 #include "scene/pane/scene.h"
+#include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
 #include <algorithm>
@@ -36,7 +37,6 @@ constexpr int16_t kWordsFont = 1;
 constexpr int16_t kTypedDateUndoItem = 19;
 constexpr double kTenThousandAD = 5373484.5;
 constexpr TRGBColor kSeparatorGrey{0x9999, 0x9999, 0x9999};
-constexpr TRGBColor kBlack{0, 0, 0};
 
 QDPoint TextExtent(const LString& text, int16_t font) {
     int16_t baseline = 0;
@@ -307,7 +307,7 @@ void TEditTimeView::DrawDecorations() {
         for (const QDRect& box : mDateSeparators)
             ThemeDrawTextBox(mFormat->dateSeparator.PStringPtr(), box, kDigitsFont, state, 0, true, 0);
     }
-    port.SetDrawColor(&kBlack);
+    port.SetDrawColor(&kBlackRGB);
     if (mShowTime)
         for (const QDRect& box : mTimeSeparators)
             ThemeDrawTextBox(mFormat->timeSeparator.PStringPtr(), box, kDigitsFont, state, 0, true, 0);

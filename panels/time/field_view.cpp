@@ -1,6 +1,7 @@
 #include "panels/time/field_view.h"
 
 #include "foundation/io/stream.h"
+#include "foundation/values/rgb_color.h"
 #include "framework/commander/key_codes.h"
 #include "framework/controls/appearance_theme.h"
 #include "framework/controls/control.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int16_t kNoItem = 0x7FFF;
 constexpr int16_t kPictureClickMargin = 6;
-constexpr TRGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
-constexpr TRGBColor kBlack{0, 0, 0};
 
 void FillRect(const QDRect& rect, const TRGBColor& colour) {
     TTavrinGDI& port = TTavrinGDI::Get();
@@ -136,13 +135,13 @@ void TFieldView::DrawContent() {
         const QDRect pictureRect{box.top, int16_t(box.right - width), int16_t(box.bottom + 1), box.right};
         QDRect editArea = box;
         if (width > 0) editArea.right = int16_t(box.right - width + 1);
-        FillRect(editArea, kWhite);
+        FillRect(editArea, kWhiteRGB);
         QDRect edge = editArea;
         edge.bottom = int16_t(edge.bottom + 1);
         ThemeDrawEditTextFrame(edge, active ? 1 : 0);
         if (picture != nullptr) picture->DrawAt(pictureRect, kThemeBlendMode);
     }
-    port.SetDrawColor(&kBlack);
+    port.SetDrawColor(&kBlackRGB);
     DrawDecorations();
 }
 
@@ -288,17 +287,17 @@ void TField::DrawFieldBackground() {
             port.SetDrawColor(&text);
         } else {
             // Two lines mark the field of an inactive view; its text stays black on white.
-            FillRect(frame, kWhite);
+            FillRect(frame, kWhiteRGB);
             port.SetDrawColor(&highlight);
             port.MovePenTo(frame.left, frame.top);
             port.DrawLineTo(int16_t(frame.right - 1), frame.top);
             port.MovePenTo(frame.left, int16_t(frame.bottom - 1));
             port.DrawLineTo(int16_t(frame.right - 1), int16_t(frame.bottom - 1));
-            port.SetDrawColor(&kBlack);
+            port.SetDrawColor(&kBlackRGB);
         }
     } else {
-        FillRect(frame, kWhite);
-        port.SetDrawColor(&kBlack);
+        FillRect(frame, kWhiteRGB);
+        port.SetDrawColor(&kBlackRGB);
     }
     port.MovePenTo(int16_t(frame.left + 2), int16_t(frame.bottom - 2));
 }

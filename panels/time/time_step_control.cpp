@@ -6,6 +6,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/master_clock.h"
 #include "foundation/time/time_step_list.h"
+#include "foundation/values/rgb_color.h"
 #include "framework/controls/appearance_theme.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/situation/situation.h"
@@ -23,7 +24,6 @@ constexpr int16_t kUnitFont = 1;
 constexpr int16_t kStepChoiceUndoItem = 20;
 constexpr int16_t kStepKeysUndoItem = 24;
 constexpr double kRates[] = {1, 30, 300, 3000, 30000};
-constexpr TRGBColor kBlack{0, 0, 0};
 
 void AppendItem(HMENU menu, int32_t command, const LString& text, bool indent, bool enabled) {
     std::string label = indent ? "   " : "";
@@ -220,7 +220,7 @@ void TUnitField::DrawContent() {
     if (Control() == nullptr) return;
     QDRect frame;
     GetFrameRectLocal(frame);
-    TTavrinGDI::Get().SetDrawColor(&kBlack);
+    TTavrinGDI::Get().SetDrawColor(&kBlackRGB);
     ThemeDrawTextBox(Control()->GetWorkingStep().GetName().PStringPtr(), frame, kUnitFont, 1, 0, true, 0);
 }
 

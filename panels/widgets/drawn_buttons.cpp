@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/io/stream.h"
+#include "foundation/values/rgb_color.h"
 #include "framework/controls/theme_textures.h"
 #include "framework/drawing/text_traits.h"
 #include "render/opengl/texture.h"
@@ -13,8 +14,6 @@ namespace {
 constexpr TRGBColor kLightFace{0xAAAA, 0xAAAA, 0xAAAA};
 constexpr TRGBColor kPressedFace{0x7777, 0x7777, 0x7777};
 constexpr TRGBColor kDimmedCaption{0x5555, 0x5555, 0x5555};
-constexpr TRGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
-constexpr TRGBColor kBlack{0, 0, 0};
 
 void Fill(const QDRect& frame, const TRGBColor& colour) {
     TTavrinGDI::Get().SetDrawColor(&colour);
@@ -22,7 +21,7 @@ void Fill(const QDRect& frame, const TRGBColor& colour) {
 }
 
 void Outline(const QDRect& frame) {
-    TTavrinGDI::Get().SetDrawColor(&kBlack);
+    TTavrinGDI::Get().SetDrawColor(&kBlackRGB);
     TTavrinGDI::Get().OutlineRect(FRect(frame));
 }
 
@@ -43,7 +42,7 @@ void DrawCentredTexture(TTexture& texture, const LString& name, const QDRect& fr
 void ZBasicButton::DrawRaisedFace(const QDRect& frame, bool dimmed) {
     TTavrinGDI& gdi = TTavrinGDI::Get();
     Fill(frame, kLightFace);
-    gdi.SetDrawColor(&kWhite);
+    gdi.SetDrawColor(&kWhiteRGB);
     gdi.MovePenTo(int16_t(frame.left + 1), int16_t(frame.bottom - 1));
     gdi.DrawLineTo(int16_t(frame.left + 1), int16_t(frame.top + 1));
     gdi.DrawLineTo(int16_t(frame.right - 1), int16_t(frame.top + 1));
@@ -89,13 +88,13 @@ QDPoint ZBasicTextButton::CaptionPen(const QDRect& frame, int16_t width) {
 void ZBasicTextButton::DrawCaption(const QDRect& frame, bool dimmed) {
     TTavrinGDI& gdi = TTavrinGDI::Get();
     ApplyTextStyleById(mTextStyleID);
-    gdi.SetDrawColor(dimmed ? &kDimmedCaption : &kBlack);
+    gdi.SetDrawColor(dimmed ? &kDimmedCaption : &kBlackRGB);
     const QDPoint pen = CaptionPen(frame, int16_t(gdi.MeasurePString(&mCaption[0])));
     gdi.MovePenTo(pen.h, pen.v);
     gdi.DrawPString(&mCaption[0]);
     if (dimmed) {
         gdi.ResetPen();
-        gdi.SetDrawColor(&kBlack);
+        gdi.SetDrawColor(&kBlackRGB);
     }
 }
 

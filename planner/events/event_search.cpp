@@ -9,6 +9,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/earth_rotation.h"
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
@@ -17,9 +18,8 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2.0 * kPi;
-constexpr double kDegree = kPi / 180.0;
+constexpr double kTwoPi = 2.0 * kAnglePi;
+constexpr double kDegree = kAnglePi / 180.0;
 constexpr int32_t kSun = 1, kMercury = 2, kVenus = 3, kEarth = 4, kMoon = 5, kMars = 6, kJupiter = 9, kSaturn = 17,
                   kUranus = 28, kNeptune = 34, kPluto = 37;
 constexpr double kAU = 149597870.7;                 // km
@@ -111,8 +111,8 @@ int32_t ConjunctionKind(int32_t code) {
 
 double WrapAngle(double angle) {
     angle = std::fmod(angle, kTwoPi);
-    if (angle <= -kPi) angle += kTwoPi;
-    else if (angle > kPi) angle -= kTwoPi;
+    if (angle <= -kAnglePi) angle += kTwoPi;
+    else if (angle > kAnglePi) angle -= kTwoPi;
     return angle;
 }
 
@@ -177,7 +177,7 @@ double TEventSearch::Separation(int32_t a, int32_t b, double julianDay) {
 std::vector<TFoundEvent> TEventSearch::FindSeasons(double from, double to) {
     std::vector<TFoundEvent> events;
     for (int32_t k = 0; k < 4; ++k) {
-        auto offset = [&](double t) { return WrapAngle(EclipticLongitude(kSun, t) - k * 0.5 * kPi); };
+        auto offset = [&](double t) { return WrapAngle(EclipticLongitude(kSun, t) - k * 0.5 * kAnglePi); };
         // The Sun moves a degree a day: ten-day steps cannot jump over a crossing.
         ScanCrossings(from, to, 10.0, offset, [&](double a, double b) {
             const double t = Bisect(offset, a, b);
@@ -192,7 +192,7 @@ std::vector<TFoundEvent> TEventSearch::FindMoonPhases(double from, double to) {
     std::vector<TFoundEvent> events;
     for (int32_t k = 0; k < 4; ++k) {
         auto offset = [&](double t) {
-            return WrapAngle(EclipticLongitude(kMoon, t) - EclipticLongitude(kSun, t) - k * 0.5 * kPi);
+            return WrapAngle(EclipticLongitude(kMoon, t) - EclipticLongitude(kSun, t) - k * 0.5 * kAnglePi);
         };
         // The Moon gains 12 to 15 degrees a day on the Sun.
         ScanCrossings(from, to, 1.0, offset, [&](double a, double b) {
@@ -304,7 +304,7 @@ std::vector<TFoundEvent> TEventSearch::FindOppositions(double from, double to) {
     for (const Planet& planet : planets) {
         if (Body(planet.code) == nullptr) continue;
         auto offset = [&](double t) {
-            return WrapAngle(EclipticLongitude(planet.code, t) - EclipticLongitude(kSun, t) - kPi);
+            return WrapAngle(EclipticLongitude(planet.code, t) - EclipticLongitude(kSun, t) - kAnglePi);
         };
         // Retrograde near opposition: the difference falls through zero, at most 1.5° a day.
         ScanCrossings(from, to, 5.0, offset, [&](double a, double b) {

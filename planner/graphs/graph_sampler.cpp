@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/geometry/clamps.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInverseMetresPerAU = 6.684587124055793e-12;
-constexpr double kHalfPi = 1.5707963267948966;
 constexpr float kMagnitudeFloor = -35.0f;
 constexpr double kRangeFloor = 1e-13;
 // A sample is current when its time lies within this part of a step of the time it stands
@@ -115,7 +115,7 @@ void TGraphingEngine::ComputeValueRange(int32_t quantity, bool radiusCurves, dou
         break;
     case kGraphAltitude:
         mValueMinimum = 0.0;
-        mValueMaximum = kHalfPi;
+        mValueMaximum = kAngleHalfPi;
         break;
     case kGraphMagnitude:
         mValueMinimum = smallestTop;

@@ -3,6 +3,8 @@
 #include "plugins/exports/export_context.h"
 
 #include "app/documents/caelix_doc.h"
+#include "foundation/geometry/angle_functions.h"
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/time/localizer.h"
 #include "location/location.h"
@@ -16,10 +18,7 @@
 using namespace PluginExports;
 
 namespace {
-constexpr double kTwoPi = 6.283185307179586;
-constexpr int32_t kEclipticFrame = 3;
 constexpr int32_t kObserverFrame = 4;
-constexpr int32_t kBaseFrame = 6;
 
 TSituation* SituationOf(CxObjectId id) {
     TCaelixDoc* document = FindDocument(id);
@@ -73,13 +72,13 @@ CX_EXPORT int32_t cx_SphericalToXYZ(double longitude, double latitude, double ra
 
 CX_EXPORT int32_t cx_Mathematical2RealWorldAzimuth(double azimuth, double* out) {
     if (out == nullptr) return kCxNullPointer;
-    *out = kTwoPi - azimuth;
+    *out = kAngleTwoPi - azimuth;
     return kCxOK;
 }
 
 CX_EXPORT int32_t cx_RealWorldAzimuth2Mathematical(double azimuth, double* out) {
     if (out == nullptr) return kCxNullPointer;
-    *out = kTwoPi - azimuth;
+    *out = kAngleTwoPi - azimuth;
     return kCxOK;
 }
 
@@ -98,7 +97,7 @@ CX_EXPORT int32_t cx_GetViewerLocationInfo(CxObjectId id, double* latitude, doub
             *placeMode = surface->GetAnchorMode() != 0 ? 1 : 0;
         } else if (location != nullptr) {
             TCartesian position;
-            location->GetPosition(kEclipticFrame, position);
+            location->GetPosition(kFrameEclipticOfDate, position);
             TSpherical s;
             s.SetFromCartesian(position);
             *latitude = s.latitude;

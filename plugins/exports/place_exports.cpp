@@ -3,6 +3,7 @@
 #include "plugins/exports/export_context.h"
 
 #include "app/documents/caelix_doc.h"
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/geometry/vectors.h"
 #include "location/location.h"
 #include "location/planet_location.h"
@@ -14,7 +15,6 @@
 using namespace PluginExports;
 
 namespace {
-constexpr int32_t kEclipticFrame = 3;
 
 TLocation* PlaceOf(CxObjectId id) {
     TCaelixDoc* document = FindDocument(id);
@@ -45,7 +45,7 @@ CX_EXPORT int32_t cx_GetViewerHelioEcliptic(CxObjectId id, double out[3]) {
         TLocation* place = PlaceOf(id);
         if (place == nullptr) return kCxNoSituation;
         TCartesian position;
-        place->GetPosition(kEclipticFrame, position);
+        place->GetPosition(kFrameEclipticOfDate, position);
         out[0] = position.x;
         out[1] = position.y;
         out[2] = position.z;

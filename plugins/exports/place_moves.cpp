@@ -6,6 +6,8 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/core/lstring.h"
+#include "foundation/geometry/angle_functions.h"
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/geometry/vectors.h"
 #include "location/planet_location.h"
 #include "location/stationary_location.h"
@@ -19,9 +21,7 @@
 using namespace PluginExports;
 
 namespace {
-constexpr int32_t kEclipticFrame = 3;
 constexpr int32_t cmd_GoHome = 6106;
-constexpr double kHalfPi = 1.5707963267948966;
 // Farther than this from the ground a place on a body is no place on it.
 constexpr double kHighestSurfaceMetres = 1.0e9;
 
@@ -46,7 +46,7 @@ CX_EXPORT int32_t cx_SetViewerLocation(CxObjectId id, double latitude, double lo
         TLocation* location = situation->GetLocation();
         if (auto* surface = dynamic_cast<TPlanetLocation*>(location)) {
             const double metres = elevation * kMetresPerAU;
-            if (std::fabs(latitude) > kHalfPi || std::fabs(metres) > kHighestSurfaceMetres) return kCxBadCode;
+            if (std::fabs(latitude) > kAngleHalfPi || std::fabs(metres) > kHighestSurfaceMetres) return kCxBadCode;
             surface->SetLatitude(latitude, true);
             surface->SetLongitude(longitude, false, true);
             surface->SetRange(metres);
@@ -56,7 +56,7 @@ CX_EXPORT int32_t cx_SetViewerLocation(CxObjectId id, double latitude, double lo
             if (scene == nullptr) return kCxOK;
             TCartesian position;
             position.SetFromSpherical(TSpherical(longitude, latitude, elevation));
-            fixed->SetPositionFrom(&scene->GetProjector(), kEclipticFrame, position);
+            fixed->SetPositionFrom(&scene->GetProjector(), kFrameEclipticOfDate, position);
         }
         return kCxOK;
     });
@@ -120,11 +120,11 @@ CX_EXPORT int32_t cx_GotoFixedLocation(CxObjectId id) {
         TScene* scene = SceneOfDocument(document);
         if (scene == nullptr) return kCxNoSituation;
         TCartesian here;
-        situation->GetLocation()->GetPosition(kEclipticFrame, here);
+        situation->GetLocation()->GetPosition(kFrameEclipticOfDate, here);
         auto fixed = std::make_unique<TStationaryLocation>();
         TStationaryLocation* made = fixed.get();
         situation->SetLocation(std::move(fixed));
-        made->SetPositionFrom(&scene->GetProjector(), kEclipticFrame, here);
+        made->SetPositionFrom(&scene->GetProjector(), kFrameEclipticOfDate, here);
         return kCxOK;
     });
 }

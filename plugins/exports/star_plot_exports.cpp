@@ -2,6 +2,7 @@
 #include "plugins/exports/export_context.h"
 
 #include "app/documents/caelix_doc.h"
+#include "foundation/values/rgb_color.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene.h"
@@ -23,9 +24,8 @@ bool Usable(double value, double limit) { return std::isfinite(value) && std::fa
 void PlotOnWhite(TScene& scene, int32_t h, int32_t v, int32_t magnitude, int32_t limit) {
     const StarBrightnessContext view{true, scene.IsBusy(), scene.GetStarBrightness()};
     const float d = float(GetProgramStarColors().GetBrightnessFactor(view, magnitude, limit));
-    static const TRGBColor kBlack{0, 0, 0};
     TTavrinGDI& gdi = TTavrinGDI::Get();
-    gdi.SetDrawColor(&kBlack);
+    gdi.SetDrawColor(&kBlackRGB);
     gdi.FillEllipse(FRect(float(v) - d / 2, float(h) - d / 2, float(v) + d / 2, float(h) + d / 2));
 }
 }  // namespace

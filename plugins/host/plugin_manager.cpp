@@ -1,16 +1,17 @@
 #include "plugins/host/plugin_manager.h"
 
 #include "foundation/time/flowing_time.h"
+#include "framework/commander/commander.h"
+#include "framework/windows/window_layering.h"
 #include "framework/winproc/plugin_seam.h"
 #include "location/location.h"
 #include "plugins/bridge/plugin_events.h"
+#include "plugins/bridge/telescope_link.h"
+#include "plugins/host/plugin_menus.h"
 #include "plugins/host/plugin_records.h"
 #include "plugins/host/plugin_window.h"
-#include "plugins/host/plugin_menus.h"
-#include "plugins/bridge/telescope_link.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
-#include "framework/windows/window_layering.h"
 
 namespace {
 UPlugins* gManager = nullptr;
@@ -19,7 +20,6 @@ TScene* gSceneBeingFinished = nullptr;
 constexpr int32_t kAboutFirst = 5601, kAboutLast = 5650;
 constexpr int32_t kGoFirst = 5652, kGoLast = 5701;
 constexpr int32_t kWindowFirst = 5703, kWindowLast = 5752;
-constexpr uint16_t kCheckMark = 18;
 
 ToolboxEventRecord LocalEvent(short h, short v, unsigned short modifiers) {
     ToolboxEventRecord event{};

@@ -1,5 +1,7 @@
 #include "plugins/host/plugin_records.h"
 
+#include "foundation/geometry/angle_functions.h"
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/time/localizer.h"
 #include "location/location.h"
@@ -17,10 +19,6 @@
 #include <cstring>
 
 namespace {
-constexpr double kTwoPi = 6.283185307179586;
-constexpr int32_t kHorizonFrame = 1;
-constexpr int32_t kEclipticFrame = 3;
-constexpr int32_t kEquatorialFrame = 5;
 constexpr int32_t kSelectionFrame = 4;   // objects give their directions in J2000
 constexpr int16_t kPluginPlaceUndoItem = 68;
 
@@ -37,16 +35,16 @@ TSpherical Angles(const TCartesian& v) {
 }
 }  // namespace
 
-double RealWorldAzimuth(double horizonLongitude) { return kTwoPi - horizonLongitude; }
+double RealWorldAzimuth(double horizonLongitude) { return kAngleTwoPi - horizonLongitude; }
 
 void FillViewRecord(TScene* scene, PluginViewRecord& record) {
     record = PluginViewRecord{};
     if (scene == nullptr) return;
     TProjector& projector = scene->GetProjector();
     TCartesian gaze;
-    projector.GetGazeInFrame(kHorizonFrame, gaze);
+    projector.GetGazeInFrame(kFrameLocal, gaze);
     const TSpherical horizon = Angles(gaze);
-    projector.GetGazeInFrame(kEquatorialFrame, gaze);
+    projector.GetGazeInFrame(kFrameEquatorOfDate, gaze);
     const TSpherical equatorial = Angles(gaze);
     record.azimuth = RealWorldAzimuth(horizon.longitude);
     record.altitude = horizon.latitude;
@@ -72,7 +70,7 @@ void FillLocationRecord(TScene* scene, TLocation* location, PluginLocationRecord
         return;
     }
     TCartesian position;
-    location->GetPosition(kEclipticFrame, position);
+    location->GetPosition(kFrameEclipticOfDate, position);
     const TSpherical angles = Angles(position);
     record.latitude = angles.latitude;
     record.longitude = angles.longitude;
@@ -85,8 +83,8 @@ void FillPluginObjectRecord(TSelection* selection, PluginObjectRecord& record, T
     TLocalizer* localizer = situation->GetLocalizer();
     TCartesian direction, equatorial, horizon;
     selection->GetDirection(situation, direction, 0.0);
-    localizer->Convert(kSelectionFrame, kEquatorialFrame, direction, equatorial);
-    localizer->Convert(kSelectionFrame, kHorizonFrame, direction, horizon);
+    localizer->Convert(kSelectionFrame, kFrameEquatorOfDate, direction, equatorial);
+    localizer->Convert(kSelectionFrame, kFrameLocal, direction, horizon);
     const TSpherical eq = Angles(equatorial);
     const TSpherical hz = Angles(horizon);
     LStr255 text;
@@ -127,10 +125,9 @@ void CentreOnPluginDirection(TScene& scene, const PluginDirectionRecord& record,
 }
 
 bool UsablePlace(const PluginLocationRecord& record) {
-    constexpr double kHalfPi = 1.5707963267948966;
     constexpr double kFarthestMetres = 1.0e9;
     constexpr int32_t kWidestZone = 14 * 3600;
-    return std::isfinite(record.latitude) && std::fabs(record.latitude) <= kHalfPi && std::isfinite(record.longitude) &&
+    return std::isfinite(record.latitude) && std::fabs(record.latitude) <= kAngleHalfPi && std::isfinite(record.longitude) &&
            std::isfinite(record.elevation) && std::fabs(record.elevation) <= kFarthestMetres &&
            record.timeZoneSeconds >= -kWidestZone && record.timeZoneSeconds <= kWidestZone;
 }

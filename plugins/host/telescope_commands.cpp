@@ -3,6 +3,7 @@
 #include "plugins/host/plugin_manager.h"
 
 #include "foundation/time/flowing_time.h"
+#include "framework/commander/commander.h"
 #include "framework/windows/window_layering.h"
 #include "location/location.h"
 #include "plugins/bridge/telescope_link.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int32_t kConfigure = 8200, kSendTime = 8201, kSendPlace = 8202, kConnect = 8203, kDisconnect = 8204,
                   kFollow = 8205, kSlew = 8206, kSync = 8207;
-constexpr uint16_t kCheckMark = 18;
 
 bool OnEarthsSurface(TScene* scene) {
     TLocation* location = scene != nullptr ? scene->GetSituation()->GetLocation() : nullptr;

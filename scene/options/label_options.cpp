@@ -5,16 +5,16 @@
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
-#include "scene/options/option_values.h"
+#include "framework/commander/commander.h"
+#include "scene/layers/handler_list.h"
 #include "scene/options/font_pane_hooks.h"
+#include "scene/options/option_values.h"
 #include "scene/options/options.h"
 #include "scene/options/options_action.h"
-#include "scene/layers/handler_list.h"
 #include "scene/situation/situation.h"
 
 namespace {
 
-constexpr uint16_t kCheckMark = 18;
 constexpr int16_t kLabelsUndoItem = 55;
 // The panes inside a label view.
 constexpr int32_t kLabelsBox = 20060;

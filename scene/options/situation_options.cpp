@@ -7,8 +7,9 @@
 
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
-#include "plugins/online/ftp_credentials.h"
+#include "framework/commander/commander.h"
 #include "location/location.h"
+#include "plugins/online/ftp_credentials.h"
 #include "scene/situation/situation.h"
 #include "scene/view/projector.h"
 
@@ -23,7 +24,6 @@ LStr255 WithoutStoredPassword(const LString& address) {
 
 namespace {
 
-constexpr uint16_t kCheckMark = 0x12;
 constexpr double kSiderealDay = 0.9972695601851852;
 constexpr double kFeetHeightLimit = 120000.0;   // metres
 

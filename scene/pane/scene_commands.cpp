@@ -9,15 +9,16 @@
 #include <numbers>
 #include <windows.h>
 
+#include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/os/windows_os.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "foundation/time/time_instant.h"
+#include "framework/commander/commander.h"
 #include "location/home_location.h"
 #include "location/location.h"
 #include "location/planet_location.h"
 #include "location/spaceship_location.h"
-#include "ephemeris/dynamic/dynamic_planet.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_graph.h"
 #include "scene/pane/scene_online_commands.h"
@@ -35,7 +36,6 @@ namespace {
 TScene::SkyDataExporter gSkyDataExporter = nullptr;
 TOnlineViewCommands gOnlineViewCommands;
 
-constexpr uint16_t kCheckMark = 18;
 constexpr int16_t kSelectNoneUndoText = 26;
 constexpr double kSmallBodyRadiusAU = 1.336917424811158e-06;   // 200 km
 constexpr int32_t msg_OptionSetSwitched = 13000;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/date_text.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int16_t kInfoRowsListID = 10100;
-constexpr double kTwoPi = 6.283185307179586;
 constexpr int16_t kInsetMargin = 10;
 constexpr int16_t kFullScreenTopMargin = 30;
 constexpr int32_t kFullScreenWindowMode = 8102;
@@ -66,7 +66,7 @@ void TScene::GetAtomValueText(int32_t id, LString& text) {
         case kAtomViewDirection: {
             TSpherical gaze;
             mProjector->GetGazeInMainFrame(gaze);
-            const double azimuth = kTwoPi - gaze.longitude;
+            const double azimuth = kAngleTwoPi - gaze.longitude;
             LStr255 direction;
             DescribeDirection(azimuth, direction, true);
             FormatDegrees(azimuth, value, 0, true);

@@ -25,10 +25,10 @@
 #include <string>
 #include <windows.h>
 
+#include "foundation/values/rgb_color.h"
 #include "toolbox/clock.h"
 
 namespace {
-const TRGBColor kBlack{0, 0, 0};
 const TRGBColor kDropHighlight{uint16_t(0.2 * 65535.0), uint16_t(0.6 * 65535.0), 0xFFFF};
 constexpr int16_t kTextureNames = 10174;
 constexpr int16_t kImageFormatCopy = 256;
@@ -142,7 +142,7 @@ void TScene::DrawGroundPicture(const QDRect& updateRect) {
     if (!mPrinting) return;
     TTavrinGDI& gdi = TTavrinGDI::Get();
     gdi.SetPenSize(FPoint{float(mPrintScaleH), float(mPrintScaleH)});
-    gdi.SetDrawColor(&kBlack);
+    gdi.SetDrawColor(&kBlackRGB);
     gdi.OutlineRect(FRect{float(frame.top), float(frame.left), float(frame.bottom), float(frame.right)});
 }
 

@@ -6,6 +6,7 @@
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/localizer.h"
 #include "location/planet_location.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kZoomOutBelowField = 1.3089969389957472;   // 75 degrees
 constexpr double kAUPerMetreHere = 6.684587124055793e-12;
 constexpr double kHundredMetresAU = 6.684587124055794e-10;
@@ -149,7 +149,7 @@ void TScene::SetLocationNow(std::unique_ptr<TLocation> destination, const TSelec
     if (surface != nullptr && surface->GetBody() != nullptr &&
         surface->GetBody()->GetScaledRadius() * kMetresPerAU <= kSmallBodyMetres) {
         // On a small body the view looks along the ground, a little below the horizon.
-        mProjector->SetGazeSpherical(kFrameLocal, TSpherical(0.0, 0.1 - kPi, 1.0), true);
+        mProjector->SetGazeSpherical(kFrameLocal, TSpherical(0.0, 0.1 - kAnglePi, 1.0), true);
     } else {
         SetViewDirection(gaze);
     }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/time/localizer.h"
 #include "scene/selection/selection.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int16_t kInfoTitlesListID = 10007;
 constexpr int16_t kObjectTitlesListID = 10084;
-constexpr double kTwoPi = 6.283185307179586;
 
 struct TRowSpec {
     int16_t id;
@@ -126,7 +126,7 @@ void TSelection::FormatInfoField(int32_t id, TClockScene* scene, LString& text) 
             TSpherical local;
             GetPositionInSystem(local, situation);
             if (id == kInfoAltitude) FormatAngleStyled(local.latitude, text, false, 4);
-            else FormatAngleBySwitch(kTwoPi - local.longitude, text, false);
+            else FormatAngleBySwitch(kAngleTwoPi - local.longitude, text, false);
             break;
         }
         case kInfoRightAscensionOfDate:

@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "foundation/core/exceptions.h"
-#include "toolbox/result_codes.h"
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
 #include "location/location.h"
 #include "scene/selection/selection_geometry.h"
 #include "scene/situation/situation.h"
+#include "toolbox/result_codes.h"
 
 namespace {
 
 constexpr int16_t kSpotKeyVector = 30;
-constexpr int32_t kEquatorialFrame = 4;
 
 bool IsFinite(const TCartesian& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -122,7 +122,7 @@ TSpotSelection3D::TSpotSelection3D(const TValueList& list, int32_t n) : TSelecti
 bool TSpotSelection3D::GetOffsetFromObserver(TCartesian& out, TSituation* situation) const {
     TCartesian observer;
     if (TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr)
-        location->GetPosition(kEquatorialFrame, observer);
+        location->GetPosition(kFrameJ2000, observer);
     TCartesian::Subtract(out, mPoint, observer);
     return true;
 }

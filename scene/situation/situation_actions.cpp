@@ -1,5 +1,6 @@
 #include "scene/situation/situation_actions.h"
 
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/time/flowing_time.h"
 #include "location/location.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t kEquatorialFrame = 4;
 
 }  // namespace
 
@@ -68,12 +68,12 @@ void TLongLatAction::Toggle() {
         // A place fixed in space keeps its distance and turns to the held direction.
         mTimeZoneOffset = 0;
         TCartesian position;
-        fixed->GetPosition(kEquatorialFrame, position);
+        fixed->GetPosition(kFrameJ2000, position);
         TSpherical was;
         was.SetFromCartesian(position);
         TCartesian moved;
         moved.SetFromSpherical(TSpherical(mLongitude, mLatitude, position.Length()));
-        fixed->SetPositionFrom(nullptr, kEquatorialFrame, moved);
+        fixed->SetPositionFrom(nullptr, kFrameJ2000, moved);
         mLongitude = was.longitude;
         mLatitude = was.latitude;
     }

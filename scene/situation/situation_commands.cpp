@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/localizer.h"
-#include "ephemeris/dynamic/dynamic_planet.h"
+#include "framework/commander/commander.h"
 #include "location/planet_location.h"
 #include "scene/options/option_file_menus.h"
 #include "scene/options/options_action.h"
@@ -29,7 +30,6 @@ constexpr int16_t kBareSavedOptionsMenuItems = 3;
 // Always offered; whoever handles them stands further up the chain.
 constexpr int32_t kPassedUpCommands[] = {4020, 4504, 4804, 5112};
 constexpr int16_t kToggleTextsListID = 10175;
-constexpr uint16_t kCheckMark = 18;
 
 // Standing on a body, not below its ground: the command can take the observer down.
 TPlanetLocation* LocationAboveGround(TLocation* location) {

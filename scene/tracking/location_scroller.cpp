@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/os/windows_os.h"
 #include "foundation/time/localizer.h"
 #include "location/planet_location.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr uint16_t kControlHeld = 0x1000;
 
 bool gScrollerActive = false;
@@ -154,5 +154,5 @@ void TLocScrollerCmd::WalkSurface(QDPoint anchor, FPoint point) {
     }
     // The place is the start place plus the whole drag, whatever its path.
     surface->SetLongitude(startLongitude - (point.h - anchor.h) * rate, true, true);
-    surface->SetLatitude(std::clamp(startLatitude + (point.v - anchor.v) * rate, -kPi / 2.0, kPi / 2.0), true);
+    surface->SetLatitude(std::clamp(startLatitude + (point.v - anchor.v) * rate, -kAnglePi / 2.0, kAnglePi / 2.0), true);
 }

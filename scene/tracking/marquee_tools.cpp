@@ -4,6 +4,7 @@
 
 #include "foundation/core/lstring.h"
 #include "foundation/os/windows_os.h"
+#include "foundation/values/rgb_color.h"
 #include "render/surface/blitter.h"
 #include "scene/pane/scene.h"
 #include "scene/view/marquee_box.h"
@@ -19,7 +20,6 @@ constexpr int16_t kPatternXorMode = 10;
 constexpr int16_t kNormalMode = 1;
 constexpr uint32_t kStillPassTicks = 4;
 constexpr DWORD kStillSleepMs = 20;
-const TRGBColor kBlack{0, 0, 0};
 const uint8_t kHalfGrey[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
 
 bool ControlHeld() { return (TWindowsOS::GetModifierFlags() & kControlHeld) != 0; }
@@ -32,7 +32,7 @@ void OutlineWithPattern(const uint8_t (&pattern)[8], const QDRect& r) {
     TTavrinGDI& gdi = TTavrinGDI::Get();
     gdi.SetDrawMode(kPatternXorMode);
     gdi.SetPenPattern(pattern);
-    gdi.SetDrawColor(&kBlack);
+    gdi.SetDrawColor(&kBlackRGB);
     const float top = r.top, left = r.left, bottom = r.bottom, right = r.right;
     gdi.FillRectNoOutline(FRect{top, left, top + 1.0f, right});
     gdi.FillRectNoOutline(FRect{top + 1.0f, left, bottom, left + 1.0f});
@@ -151,7 +151,7 @@ void TQuickTimeCmd::DrawFeedback(QDPoint anchor, QDPoint point) {
     const QDRect r = MarqueeRectOf(anchor, point);
     TTavrinGDI& gdi = TTavrinGDI::Get();
     gdi.SetPenPattern(kHalfGrey);
-    gdi.SetDrawColor(&kBlack);
+    gdi.SetDrawColor(&kBlackRGB);
     gdi.OutlineRect(FRect{float(r.bottom), float(r.left), float(r.bottom + kMovieStripHeight), float(r.right)});
     TMarqueeTracker::DrawFeedback(anchor, point);
 }

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/os/windows_os.h"
 #include "foundation/time/localizer.h"
+#include "foundation/values/rgb_color.h"
 #include "location/location.h"
 #include "render/colour/float_colour.h"
 #include "render/port/tavrin_gdi.h"
@@ -18,8 +20,6 @@ namespace {
 constexpr uint16_t kControlHeld = 0x1000;
 constexpr int16_t kReadoutFontSize = 12;
 constexpr uint16_t kPositionAngleDarker = 0x2222;
-constexpr double kPi = 3.14159265358979323846;
-const TRGBColor kBlack{0, 0, 0};
 const TRGBColor kSelectionColour{0xFFFF, 0xFFFF, 0};
 
 bool ControlHeld() { return (TWindowsOS::GetModifierFlags() & kControlHeld) != 0; }
@@ -76,9 +76,9 @@ void TAngularSeparation::MeasureReadout() {
     TTavrinGDI& gdi = TTavrinGDI::Get();
     SetFeedbackFont(kReadoutFontSize);
     LStr255 widest, angle;
-    FormatSeparation(kPi, widest);
+    FormatSeparation(kAnglePi, widest);
     widest.AppendChar('W');
-    FormatPositionAngle(kPi, angle);
+    FormatPositionAngle(kAnglePi, angle);
     angle.AppendChar('W');
     readoutWidth = int16_t(std::max(gdi.MeasurePString(widest.PStringPtr()), gdi.MeasurePString(angle.PStringPtr())));
     FontMetricsRecord metrics;
@@ -139,8 +139,8 @@ void TAngularSeparation::DrawReadoutLines() {
     TTavrinGDI& gdi = TTavrinGDI::Get();
     SetFeedbackFont(kReadoutFontSize);
     const bool busy = scene->IsBusy() && !DrawsInScene();
-    const TRGBColor first = busy ? kBlack : kSelectionColour;
-    const TRGBColor second = busy ? kBlack : Darker(kSelectionColour, kPositionAngleDarker);
+    const TRGBColor first = busy ? kBlackRGB : kSelectionColour;
+    const TRGBColor second = busy ? kBlackRGB : Darker(kSelectionColour, kPositionAngleDarker);
     for (int32_t i = 0; i < readout.count; ++i) {
         gdi.SetDrawColor(i == 1 ? &second : &first);
         gdi.MovePenTo(int16_t(readout.pen.h), int16_t(readout.pen.v + i * lineHeight));

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "foundation/values/rgb_color.h"
 #include "render/port/font_face.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr int16_t kNormalTransfer = 1;
 constexpr int16_t kExclusiveOrTransfer = 2;
 constexpr DWORD kFeedbackPauseMs = 80;
-const TRGBColor kBlack{0, 0, 0};
 const TRGBColor kSelectionColour{0xFFFF, 0xFFFF, 0};
 
 TTracker* gOverlayTracker = nullptr;
@@ -46,7 +46,7 @@ void TTracker::ConstrainPoint(QDPoint, QDPoint& point) {
 bool TTracker::IsMouseUp() { return !IsMouseButtonStillDown() || ReleaseIsQueued(); }
 
 void TTracker::SetFeedbackColour(TScene* s) {
-    TTavrinGDI::Get().SetDrawColor(s != nullptr && s->IsBusy() ? &kBlack : &kSelectionColour);
+    TTavrinGDI::Get().SetDrawColor(s != nullptr && s->IsBusy() ? &kBlackRGB : &kSelectionColour);
 }
 
 void TTracker::SetFeedbackFont(int16_t size) {
@@ -98,7 +98,7 @@ void TTracker::RunDragLoop() {
             firstDraw = false;
             gdi.ResetPen();
             DrawLabels(anchor, mouse);
-            gdi.SetDrawColor(&kBlack);
+            gdi.SetDrawColor(&kBlackRGB);
             SetTransfer(kExclusiveOrTransfer);
             DrawFeedback(anchor, mouse);
             SetTransfer(kNormalTransfer);

@@ -13,13 +13,11 @@
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kPi = 3.141592653589793;
 constexpr double kDegree = 0.017453292519943295;
 constexpr char kOrlinEditionLetter = 'd';
 
 double ClampedLatitude(double latitude) {
-    ClampDouble(&latitude, -kHalfPi, kHalfPi);
+    ClampDouble(&latitude, -kAngleHalfPi, kAngleHalfPi);
     return latitude;
 }
 
@@ -53,7 +51,7 @@ void TGaze::SetDirection(const TCartesian& direction, bool settled) {
     TCartesian v = direction;
     v.Normalize();
     if (std::abs(v.x) < 1e-9 && std::abs(v.y) < 1e-9) {
-        mGaze.latitude = v.z > 0.0 ? kHalfPi : -kHalfPi;
+        mGaze.latitude = v.z > 0.0 ? kAngleHalfPi : -kAngleHalfPi;
     } else {
         mGaze.SetFromCartesian(v);
     }
@@ -214,10 +212,10 @@ void TProjector::ApplyHorizonFraming(double& latitude, double& longitude) {
     const double t = zoomPart * heightPart;
     if (t <= 0.0) return;
     const double a = preferences.framingHoldAltitude * kDegree;
-    ClampDouble(&latitude, (a + kHalfPi) * t - kHalfPi, kHalfPi - (kHalfPi - a) * t);
+    ClampDouble(&latitude, (a + kAngleHalfPi) * t - kAngleHalfPi, kAngleHalfPi - (kAngleHalfPi - a) * t);
     const double held = NormalizeAnglePi(preferences.framingHoldAzimuth * kDegree);
     longitude = NormalizeAngleNear(longitude, held);
-    ClampDouble(&longitude, NormalizeAngleNear(held - kPi + kPi * t, held), NormalizeAngleNear(held + kPi - kPi * t, held));
+    ClampDouble(&longitude, NormalizeAngleNear(held - kAnglePi + kAnglePi * t, held), NormalizeAngleNear(held + kAnglePi - kAnglePi * t, held));
     longitude = NormalizeAnglePi(longitude);
 }
 
@@ -301,7 +299,7 @@ void TProjector::GetCentreSkyPosition(const FRect& viewRect, int32_t frame, TSph
     TCartesian v;
     UnprojectFPointToFrame(frame, viewRect.Centre(), v);
     out.SetFromCartesian(v);
-    if (out.latitude == kHalfPi || out.latitude == -kHalfPi) out.longitude = mMatrixAngles.longitude;
+    if (out.latitude == kAngleHalfPi || out.latitude == -kAngleHalfPi) out.longitude = mMatrixAngles.longitude;
 }
 
 // ---- projection ----

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kInverseTwoPi = 0.15915494309189535;
 constexpr double kInverseFourPi = 0.07957747154594767;
@@ -128,7 +127,7 @@ bool TProjector::ConstrainToMinimumAltitude(int32_t frame, TSpherical& direction
     }
     direction.radius = 1.0;
     const double before = direction.latitude;
-    ClampDouble(&direction.latitude, mMinimumAltitude, kHalfPi);
+    ClampDouble(&direction.latitude, mMinimumAltitude, kAngleHalfPi);
     const bool changed = direction.latitude != before;
     if (other) {
         TCartesian v;
@@ -140,7 +139,7 @@ bool TProjector::ConstrainToMinimumAltitude(int32_t frame, TSpherical& direction
 }
 
 void TProjector::SetMinimumAltitude(double altitude) {
-    ClampDouble(&altitude, -kHalfPi, kQuarterPi);
+    ClampDouble(&altitude, -kAngleHalfPi, kQuarterPi);
     mMinimumAltitude = altitude;
 }
 
@@ -170,7 +169,7 @@ double TProjector::GetRollOffset() {
 
 bool TProjector::LevelRoll(bool tracking) {
     const double e = GetRollOffset();
-    if (tracking && std::abs(e) > kHalfPi) return false;
+    if (tracking && std::abs(e) > kAngleHalfPi) return false;
     if (std::abs(e) <= kLevelEnough) return true;
     const auto turn = [this](double by) {
         if (!std::isfinite(by)) return;   // a flat secant: no step rather than a jump to 0

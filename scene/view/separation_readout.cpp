@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int16_t kSceneTexts = 10006;
 constexpr int16_t kNoDirectionItem = 14;
 constexpr int16_t kDegreesUnitItem = 19;
@@ -47,7 +47,7 @@ double PositionAngle(const TCartesian& from, const TCartesian& to) {
     TCartesian north;
     north.SetCross(s, east);
     const double angle = std::atan2(TCartesian::Dot(t, east), TCartesian::Dot(t, north));
-    return angle < 0.0 ? angle + 2.0 * kPi : angle;
+    return angle < 0.0 ? angle + 2.0 * kAnglePi : angle;
 }
 
 void FormatSeparation(double angle, LString& out) {
@@ -60,7 +60,7 @@ void FormatSeparation(double angle, LString& out) {
 
 void FormatPositionAngle(double angle, LString& out) {
     LStr255 value;
-    value.AssignDouble(angle * 180.0 / kPi, 1, 1);
+    value.AssignDouble(angle * 180.0 / kAnglePi, 1, 1);
     out = value;
     Append(out, LStr255(kSceneTexts, kDegreesUnitItem));
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/geometry/vectors.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kEarthRadiusAU = 4.2635232519425197e-05;
 
 TCartesian BallPoint(const FRect& r, FPoint p, double r2) {
@@ -31,7 +31,7 @@ void TrackballRotation(const FRect& r, FPoint p0, FPoint p1, double gain, TMatri
     // Rounding can make |a × b| a little more than 1: the arc sine's argument stays in range.
     const double s = std::clamp(axis.Length(), 0.0, 1.0);
     double angle = std::asin(s);
-    if (TCartesian::Dot(a, b) < 0.0) angle += kPi / 2.0;
+    if (TCartesian::Dot(a, b) < 0.0) angle += kAnglePi / 2.0;
     if (s == 0.0) {
         out = kIdentityMatrix;
         return;

@@ -8,19 +8,16 @@
 
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/time/localizer.h"
+#include "foundation/values/rgb_color.h"
 #include "render/colour/colour_tweaks.h"
 #include "scene/view/projector.h"
 
 namespace {
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kOpenEccentricity = 0.99999;
 constexpr float kViewMargin = 50.0f;
-const TRGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
 
 // arccos, as the quadrant-correct arctangent of the sine it implies.
-double ArcCos(double c) { return kHalfPi - std::atan2(c, std::sqrt(1.0 - c * c)); }
+double ArcCos(double c) { return kAngleHalfPi - std::atan2(c, std::sqrt(1.0 - c * c)); }
 }  // namespace
 
 TOrbitDrawer::TOrbitDrawer(const TOrbitShape& shape, const TOrbitView& view, bool markersAllowed, int32_t markerSize,
@@ -81,7 +78,7 @@ TOrbitDrawer::~TOrbitDrawer() {
 
 template <class Point>
 TOrbitPoint* TOrbitDrawer::NewPoint(double t, int32_t splitFlags) {
-    TOrbitPoint* point = new (std::nothrow) Point(*this, t, splitFlags, kWhite);
+    TOrbitPoint* point = new (std::nothrow) Point(*this, t, splitFlags, kWhiteRGB);
     if (point == nullptr) failed = true;
     return point;
 }
@@ -141,7 +138,7 @@ double TOrbitDrawer::EccentricFromTrue(double nu) const {
 }
 
 void TOrbitDrawer::BuildInitialRing() {
-    double t[4] = {0.0, kHalfPi, kPi, 3.0 * kHalfPi};
+    double t[4] = {0.0, kAngleHalfPi, kAnglePi, 3.0 * kAngleHalfPi};
     if (isOpen) {
         const double t0 = ParameterAt(TCartesian(0.0, -kOpenOrbitReach, 0.0));
         t[0] = t0;
@@ -216,7 +213,7 @@ void TOrbitDrawer::AddMarkers(const TOrbitShape& shape, const TOrbitSettings& se
         InsertPoint(point);
     }
     if (settings.showDescendingNodeMarkers) {
-        TOrbitPoint* point = NewPoint<TDescendingNodeOrbitPoint>(parameterOf(NormalizeAngle2Pi(kPi - omega)));
+        TOrbitPoint* point = NewPoint<TDescendingNodeOrbitPoint>(parameterOf(NormalizeAngle2Pi(kAnglePi - omega)));
         InsertPoint(point);
     }
     if (settings.showPericentreMarkers) {
@@ -226,8 +223,8 @@ void TOrbitDrawer::AddMarkers(const TOrbitShape& shape, const TOrbitSettings& se
 }
 
 bool TOrbitDrawer::InArc(double t0, double t, double t1) const {
-    const double end = t1 < t0 ? t1 + kTwoPi : t1;
-    return (t0 <= t && t <= end) || (t0 <= t + kTwoPi && t + kTwoPi <= end);
+    const double end = t1 < t0 ? t1 + kAngleTwoPi : t1;
+    return (t0 <= t && t <= end) || (t0 <= t + kAngleTwoPi && t + kAngleTwoPi <= end);
 }
 
 bool TOrbitDrawer::IsGapSegment(const TOrbitPoint* a, const TOrbitPoint* b) const {

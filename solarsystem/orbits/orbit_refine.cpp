@@ -11,7 +11,6 @@
 #include "solarsystem/orbits/orbit_drawer.h"
 
 namespace {
-constexpr double kTwoPi = 6.283185307179586;
 constexpr int32_t kLongSegment = 500;
 constexpr int32_t kRunStepLimit = 2000;
 
@@ -21,7 +20,7 @@ int32_t WholeDistance(FPoint a, FPoint b) {
 
 double ParameterSpan(const TOrbitPoint* a, const TOrbitPoint* b) {
     const double d = b->parameter - a->parameter;
-    return d < 0.0 ? d + kTwoPi : d;
+    return d < 0.0 ? d + kAngleTwoPi : d;
 }
 }  // namespace
 
@@ -129,8 +128,8 @@ int32_t TOrbitDrawer::InsertCuspPoint(TOrbitPoint* p0, TOrbitPoint* p1, TOrbitPo
     (void)p2;
     const double t0 = p0->parameter;
     double t1 = p1->parameter, t3 = p3->parameter;
-    if (t0 > t1) t1 += kTwoPi;
-    if (t1 > t3) t3 += kTwoPi;
+    if (t0 > t1) t1 += kAngleTwoPi;
+    if (t1 > t3) t3 += kAngleTwoPi;
     const double h1 = t1 - t0, h2 = t3 - t1;
     const double D = -2.0 * (h1 * l2 + h2 * l1);
     if (std::fabs(D) <= 1e-10) return 0;

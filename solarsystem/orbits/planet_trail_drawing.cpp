@@ -9,6 +9,7 @@
 #include "foundation/core/numeric_convert.h"
 #include "foundation/time/localizer.h"
 #include "foundation/time/time_labels.h"
+#include "foundation/values/rgb_color.h"
 #include "scene/labels/real_estate.h"
 #include "scene/view/projector.h"
 #include "solarsystem/orbits/orbit_canvas.h"
@@ -16,10 +17,9 @@
 namespace {
 constexpr double kMostDatedPoints = 25.0;
 constexpr double kSmallestSpan = 1e-13;   // days
-const TRGBColor kBlack{0, 0, 0};
 
 TRGBColor TrailColour(const TTrailView& view, int32_t kind) {
-    if (view.printing) return kBlack;
+    if (view.printing) return kBlackRGB;
     const TRGBColor c = kind == kSkyTrail ? view.settings.skyTrailColour : view.settings.localTrailColour;
     if (!view.inverted) return c;
     return TRGBColor(uint16_t(0xFFFF - c.Red()), uint16_t(0xFFFF - c.Green()), uint16_t(0xFFFF - c.Blue()));
@@ -58,7 +58,7 @@ struct TLabelPlacer {
         format.FormatLabel(day, text, firstLabel, view.settings.trailTimesInUT ? 1 : 0);
         const float width = float(view.labelPort->MeasureText(text));
         const FRect rect(p.v - ascent, p.h, p.v + descent, p.h + width);
-        const TRGBColor colour = view.printing || view.inverted ? kBlack : view.settings.trailLabelColour;
+        const TRGBColor colour = view.printing || view.inverted ? kBlackRGB : view.settings.trailLabelColour;
         std::unique_ptr<TRealEstatePatch> patch = std::make_unique<TStringPatch>(rect, text, p, colour, view.labelFont);
         FRect blocking;
         // Only a label that finds room uses up the legend.
@@ -103,7 +103,7 @@ void DrawPlanetTrail(const TPlanetPath& trail, const TTrailView& view, int32_t k
         }
         previous = p;
     }
-    canvas.SetColour(kBlack);
+    canvas.SetColour(kBlackRGB);
 }
 
 void DrawBodyTrails(const TDynamicPlanet& body, const TTrailView& view) {

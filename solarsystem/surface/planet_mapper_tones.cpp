@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/geometry/angle_functions.h"
 #include "solarsystem/solar_system_preferences.h"
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 
-double Wave(double x) { return (256.0 / kTwoPi) * std::sin(kTwoPi * x / 256.0); }
+double Wave(double x) { return (256.0 / kAngleTwoPi) * std::sin(kAngleTwoPi * x / 256.0); }
 
 // 1 over the lower mid tones, falling off steeply below them and gently above.
 double Bump(double x) {

@@ -8,11 +8,11 @@
 #include "ephemeris/drawing/screen/surface_projection.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/core/exceptions.h"
+#include "foundation/geometry/sky_frames.h"
 #include "scene/view/projector.h"
 
 namespace {
 
-constexpr int32_t kFrameOfDate = 5;
 bool gFailCacheAllocation = false;
 
 bool Inside(const FRect& r, FPoint p) { return r.left <= p.h && p.h < r.right && r.top <= p.v && p.v < r.bottom; }
@@ -22,7 +22,7 @@ bool Inside(const FRect& r, FPoint p) { return r.left <= p.h && p.h < r.right &&
 void TPlanetSurfaceChunker::FailCacheAllocationForTesting(bool fail) { gFailCacheAllocation = fail; }
 
 TPlanetSurfaceChunker::TPlanetSurfaceChunker(int32_t columns, int32_t rows, const FRect* bounds, TDynamicPlanet* body)
-    : TBitMapChunker(kFrameOfDate, columns, rows, nullptr), mBody(body) {
+    : TBitMapChunker(kFrameEquatorOfDate, columns, rows, nullptr), mBody(body) {
     if (bounds != nullptr) mBounds = *bounds;
     const double pi = std::numbers::pi;
     for (int32_t r = 0; r <= rows; ++r) {
@@ -74,7 +74,7 @@ TSurfaceCorner TPlanetSurfaceChunker::ComputeCorner(const TCartesian& bodyPoint)
     light.Normalize();
     corner.sunCosine = float(TCartesian::Dot(normal, light));
     corner.distance = float(sight.Length());
-    mView.projector->TransformToView(kFrameOfDate, normal);
+    mView.projector->TransformToView(kFrameEquatorOfDate, normal);
     TProjector::ViewToEyeAxes(normal);
     corner.normal[0] = float(normal.x);
     corner.normal[1] = float(normal.y);

@@ -2,23 +2,23 @@
 // port, names handed to its labels, and clicks and areas answered through its projector.
 #include "ephemeris/drawing/win32/body_drawer.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
+#include "foundation/geometry/sky_frames.h"
+#include "plugins/bridge/plugin_ids.h"
 #include "scene/labels/label_sources.h"
 #include "scene/labels/name_list.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
+#include "solarsystem/hooks/body_hook_record.h"
 #include "solarsystem/options/planet_options.h"
 #include "solarsystem/orbits/win32/scene_orbit_canvas.h"
 #include "solarsystem/planet_frame_painter.h"
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/planet_layer.h"
-#include "solarsystem/hooks/body_hook_record.h"
-#include "plugins/bridge/plugin_ids.h"
 #include "solarsystem/selection/planet_selection.h"
 
 namespace {
 
-constexpr int32_t kFrameOfDate = 5;
 
 }  // namespace
 
@@ -98,6 +98,6 @@ TSelection* TPlanetLayer::FindObjectAt(TScene* scene, int32_t v, int32_t h, bool
 void TPlanetLayer::ForEachObjectInView(TSelectionList& list, TScene* scene, float x, float y, double radius) {
     if (scene == nullptr || !IsShown()) return;
     TCartesian direction;
-    if (!scene->GetProjector().UnprojectToFrame(kFrameOfDate, FPoint{y, x}, direction)) return;
+    if (!scene->GetProjector().UnprojectToFrame(kFrameEquatorOfDate, FPoint{y, x}, direction)) return;
     CollectBodiesNear(ScreenViewOf(*scene), direction, radius, list);
 }

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int16_t kTychoWordsListID = 10060;
-constexpr int16_t kCatalogueWordsListID = 10065;
 
 bool StartsWithItem(const LString& text, int16_t list, int16_t item, uint8_t& length) {
     const LStr255 prefix(list, item);

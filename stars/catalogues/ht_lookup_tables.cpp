@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int16_t kCatalogueWordsListID = 10065;
 constexpr int16_t kRegionTableItem = 7;
 constexpr int16_t kHipparcosIndexItem = 9;
 constexpr int32_t kRegions = 9537;

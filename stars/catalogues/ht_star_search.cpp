@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int16_t kCatalogueWordsListID = 10065;
 constexpr int16_t kTychoWordsListID = 10060;
 
 bool StartsWithItem(const LString& text, int16_t list, int16_t item, uint8_t& length) {

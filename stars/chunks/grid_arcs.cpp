@@ -5,18 +5,18 @@
 #include <memory>
 #include <numbers>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/text/angle_text.h"
 #include "scene/labels/label_port.h"
 #include "scene/labels/real_estate.h"
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
 enum { kTop = 0, kBottom = 1, kLeft = 2, kRight = 3 };
 
 double NormalisedLongitude(double longitude) {
-    double l = std::fmod(longitude, kTwoPi);
-    if (l < 0) l += kTwoPi;
+    double l = std::fmod(longitude, kAngleTwoPi);
+    if (l < 0) l += kAngleTwoPi;
     return l;
 }
 
@@ -177,7 +177,7 @@ void DrawMeridianArc(TChunkerBase& chunker, TGridArcContext& context, int32_t st
     const bool ok1 = chunker.ProjectDirection(a, p1), ok2 = chunker.ProjectDirection(b, p2);
     const int32_t n = MeridianPieceCount(p1, ok1, p2, ok2);
     const double longitude = NormalisedLongitude(from.longitude);
-    const double value = hourValues ? longitude : kTwoPi - longitude;
+    const double value = hourValues ? longitude : kAngleTwoPi - longitude;
     const double s = std::sin(angle);
     DrawPieces(chunker, context, n, p1, ok1, p2, ok2, value, style, [&](int32_t i) {
         const double t = double(i) / n;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/io/byte_order.h"
 #include "foundation/io/file_replace.h"
 #include "foundation/io/file_stream.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int16_t kMessagesListID = 10053;
 constexpr int16_t kSuffixesListID = 10063;
 constexpr int16_t kDataFileEndingItem = 10;
@@ -48,8 +48,8 @@ TChunkedConverter::~TChunkedConverter() { AbandonOutput(); }
 void TChunkedConverter::SetUpGrid(int16_t columns, int16_t rows, int16_t lastLevel) {
     mColumns = columns;
     mRows = rows;
-    mColumnWidth = 2.0 * kPi / columns;
-    mRowHeight = kPi / rows;
+    mColumnWidth = 2.0 * kAnglePi / columns;
+    mRowHeight = kAnglePi / rows;
     mCellTableSize = uint32_t(rows) * uint32_t(columns) * 8;
     mLastLevel = lastLevel;
 }
@@ -207,15 +207,15 @@ bool TChunkedConverter::LoadInput() {
 void TChunkedConverter::WriteCell(TConverterCell cell, int32_t chunkStart) {
     const int32_t start = OutputPosition();
     double bounds[4];
-    bounds[0] = kPi / 2.0 - (cell.row + 1) * mRowHeight;
+    bounds[0] = kAnglePi / 2.0 - (cell.row + 1) * mRowHeight;
     bounds[1] = cell.column * mColumnWidth;
-    bounds[2] = kPi / 2.0 - cell.row * mRowHeight;
+    bounds[2] = kAnglePi / 2.0 - cell.row * mRowHeight;
     // Neighbours share one boundary value, and the last column ends at 2 pi exactly, so that
     // every right ascension falls in one column.
-    bounds[3] = cell.column + 1 >= mColumns ? 2.0 * kPi : (cell.column + 1) * mColumnWidth;
+    bounds[3] = cell.column + 1 >= mColumns ? 2.0 * kAnglePi : (cell.column + 1) * mColumnWidth;
     if (cell.row == 0 || cell.row == mRows - 1) {
         bounds[1] = 0.0;
-        bounds[3] = 2.0 * kPi;
+        bounds[3] = 2.0 * kAnglePi;
     }
     const int16_t level = WriteCellObjects(cell, bounds);
     if (level < mFirstLevel) mFirstLevel = level;

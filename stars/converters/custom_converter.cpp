@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/stream.h"
 #include "foundation/io/temp_files.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kDirectionScale = 2147483647.0;
 constexpr double kEveryRow = 99.0;   // radians: north of every row, so every object belongs
 constexpr double kJ2000 = 2451545.0;
@@ -257,13 +257,13 @@ bool TCustomConverter::ParseRecord(double limit, const std::string& line, unsign
     const double group = ParseNumberField(TabField(line, 3));
     Check(group >= 0.0 && group < 50.0, kErrGroup);
     record.object.group = uint8_t(group);
-    double ra = ParseNumberField(TabField(line, 4)) * kPi / 180.0;
+    double ra = ParseNumberField(TabField(line, 4)) * kAnglePi / 180.0;
     Check(!std::isnan(ra) && std::isfinite(ra), kErrRightAscension);
-    ra = std::fmod(ra, 2.0 * kPi);
-    if (ra < 0.0) ra += 2.0 * kPi;
+    ra = std::fmod(ra, 2.0 * kAnglePi);
+    if (ra < 0.0) ra += 2.0 * kAnglePi;
     const double decDegrees = ParseNumberField(TabField(line, 5));
     Check(decDegrees >= -90.0000001 && decDegrees <= 90.0000001, kErrDeclination);
-    const double dec = std::clamp(decDegrees, -90.0, 90.0) * kPi / 180.0;
+    const double dec = std::clamp(decDegrees, -90.0, 90.0) * kAnglePi / 180.0;
     TCartesian direction(std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec));
     TransformToJ2000(direction);
     direction.Normalize();
@@ -338,7 +338,7 @@ void TCustomConverter::FillHeader() {
     header->optionGroup = uint32_t(d.optionGroup);
     header->kindId = int32_t(TLHList::MakeTimeStampWord());
     header->magnitudeLimit = int16_t(std::trunc(d.magnitudeLimit * 100.0));
-    header->sizeValue = d.sizeValue * kPi / 10800.0;
+    header->sizeValue = d.sizeValue * kAnglePi / 10800.0;
     header->largestFirstSize = d.largestFirstSize;
     for (int32_t i = 0; i < kCustomKinds; ++i) CopyText(d.kindNames[size_t(i)], header->kindNames[size_t(i)]);
     for (int32_t i = 0; i < kCustomColumns; ++i) CopyText(d.columnNames[size_t(i)], header->columnNames[size_t(i)]);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/io/stream.h"
 #include "foundation/io/text_lines.h"
 #include "foundation/values/product_identity.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int16_t kMarkerItem = 1;
-constexpr double kPi = 3.14159265358979323846;
 
 std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
@@ -193,9 +193,9 @@ void TCustomDescription::ExtractSizeColumns(std::string& rest, TCustomObject& ob
         float TCustomObject::*field;
         double scale;
     };
-    static constexpr Target kTargets[] = {{kFirstSizeRole, &TCustomObject::firstSize, kPi / 10800.0},
-                                          {kSecondSizeRole, &TCustomObject::secondSize, kPi / 10800.0},
-                                          {kAngleRole, &TCustomObject::angle, kPi / 180.0}};
+    static constexpr Target kTargets[] = {{kFirstSizeRole, &TCustomObject::firstSize, kAnglePi / 10800.0},
+                                          {kSecondSizeRole, &TCustomObject::secondSize, kAnglePi / 10800.0},
+                                          {kAngleRole, &TCustomObject::angle, kAnglePi / 180.0}};
     for (const Target& target : kTargets) {
         const int32_t column = roleColumns[size_t(target.role)];
         size_t first = 0, end = 0;

@@ -5,6 +5,7 @@
 
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
+#include "framework/commander/commander.h"
 #include "scene/options/options_action.h"
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int32_t kLargestParallaxCode = 16383 * 20;   // beyond 0.01 light years nothing is nearer
-constexpr uint16_t kCheckMark = 0x12;
 constexpr int16_t kStarsShownUndoItem = 39;
 constexpr int16_t kStarsHiddenUndoItem = 38;
 constexpr int16_t kOptionsChangeUndoItem = 62;

@@ -12,6 +12,7 @@
 #include "foundation/values/value_list.h"
 #include "location/location.h"
 #include "scene/situation/situation.h"
+#include "stars/catalogues/ht_lookup_tables.h"
 #include "stars/catalogues/ht_star_names.h"
 #include "stars/layer/star_layer.h"
 
@@ -28,7 +29,6 @@ constexpr int16_t kKeyMotionDec = 23;
 constexpr int16_t kKeyMotionRA = 22;
 constexpr int16_t kKeyNumber = 5;
 constexpr int16_t kKeyNameText = 16;
-constexpr int16_t kCatalogueWordsListID = 10065;
 
 int32_t ReadKey(const TValueList& list, int16_t item, int32_t n) {
     LStr255 key;

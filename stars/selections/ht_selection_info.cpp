@@ -10,12 +10,12 @@
 #include "scene/selection/selection_atoms.h"
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
+#include "stars/catalogues/ht_lookup_tables.h"
 #include "stars/catalogues/ht_star_names.h"
 #include "stars/selections/ht_selection.h"
 
 namespace {
 
-constexpr int16_t kCatalogueWordsListID = 10065;
 constexpr int16_t kNoneItem = 21;           // of list 10007
 constexpr int16_t kNotAvailableItem = 29;   // of list 10007
 constexpr double kMetresPerLightYear = 9460529681687062.0;

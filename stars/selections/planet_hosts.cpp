@@ -14,12 +14,12 @@
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 #include "scene/view/grid_projection.h"
+#include "stars/catalogues/ht_lookup_tables.h"
 #include "stars/layer/star_handler.h"
 #include "stars/options/star_options.h"
 
 namespace {
 
-constexpr int16_t kCatalogueWordsListID = 10065;
 constexpr int16_t kHostFileItem = 11;
 constexpr int16_t kDesignationKey = 40;   // of list 10107
 constexpr int16_t kHeadingTitleListID = 10013;

@@ -1,6 +1,7 @@
 #include "dynamic_test_support.h"
 
 #include "ephemeris/dynamic/earth_rotation.h"
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/geometry/shared_constants.h"
 #include "location/planet_location.h"
 
@@ -10,7 +11,6 @@
 using namespace dynamic_test;
 
 namespace {
-constexpr double kHalfPi = 1.5707963267948966;
 
 TCartesian Apply(const TMatrix3x3& m, const TCartesian& v) {
     TCartesian out;
@@ -70,7 +70,7 @@ TEST(Orientation, EarthMatrices) {
     // The Earth's body-fixed x axis (Greenwich) lies at right ascension = the angle.
     ExpectNear(Apply(orientation, TCartesian(1, 0, 0)), TCartesian(std::cos(angle), std::sin(angle), 0), 1e-15);
     // At the north pole the zenith is the axis; at latitude 0 it is the meridian's direction.
-    EarthBodyFixedMatrix(angle, kHalfPi, local);
+    EarthBodyFixedMatrix(angle, kAngleHalfPi, local);
     ExpectNear(Apply(local, TCartesian(0, 0, 1)), TCartesian(0, 0, 1), 1e-15);
     EarthBodyFixedMatrix(angle, 0.0, local);
     ExpectNear(Apply(local, TCartesian(std::cos(angle), std::sin(angle), 0)), TCartesian(0, 0, 1), 1e-15);
@@ -78,7 +78,7 @@ TEST(Orientation, EarthMatrices) {
 
 TEST(Orientation, RotationAngleOfABody) {
     SolarSystem s;
-    TDynamicPlanet* body = AddTurningBody(s, 0.0, kHalfPi, 1.0, 100.0);
+    TDynamicPlanet* body = AddTurningBody(s, 0.0, kAngleHalfPi, 1.0, 100.0);
     EXPECT_NEAR(body->GetRotationAngle(0.02, 0.5), 1.0 + 2.0 + 0.5, 1e-15);
     EXPECT_NEAR(body->GetRotationAngle(0.1, 0.0), std::fmod(11.0, kTwoPi), 1e-14);
 }
@@ -98,12 +98,12 @@ TEST(Orientation, BodyFixedFramePointsAtThePoleAndPrimeMeridian) {
     };
     ExpectNear(Apply(m, ofDate(Direction(ra, dec))), TCartesian(0, 0, 1), 1e-14);
     // The pole's ascending node on the J2000 equator sits W west of the prime meridian.
-    ExpectNear(Apply(m, ofDate(Direction(ra + kHalfPi, 0.0))), TCartesian(std::cos(w), -std::sin(w), 0), 1e-14);
+    ExpectNear(Apply(m, ofDate(Direction(ra + kAngleHalfPi, 0.0))), TCartesian(std::cos(w), -std::sin(w), 0), 1e-14);
 }
 
 TEST(Orientation, OrientationIsComputedOncePerTime) {
     SolarSystem s;
-    auto* body = AddTurningBody<CountingRotation>(s, 0.0, kHalfPi, 0.0, 10.0);
+    auto* body = AddTurningBody<CountingRotation>(s, 0.0, kAngleHalfPi, 0.0, 10.0);
     TMatrix3x3 first, second;
     body->GetOrientationMatrix(first, 0.3);
     body->GetOrientationMatrix(second, 0.3);
@@ -123,7 +123,7 @@ TEST(Orientation, LocalFrameAtTheNorthPoleIsTheBodyFrameHalfTurned) {
     SolarSystem s;
     TDynamicPlanet* body = AddTurningBody(s, 1.0, 0.5, 0.2, 3.0);
     TMatrix3x3 local, m, expected;
-    body->GetBodyFixedMatrix(0.4, TSpherical(0.0, kHalfPi, 1.0), local);
+    body->GetBodyFixedMatrix(0.4, TSpherical(0.0, kAngleHalfPi, 1.0), local);
     body->ComputeOrientationMatrix(0.4, m);
     expected.SetProduct(kFlipXYMatrix, m);
     EXPECT_TRUE(local.IsApproxEqual(expected));

@@ -6,17 +6,17 @@
 #include <memory>
 #include <numbers>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/time/localizer.h"
 #include "horizon/horizon_drawer.h"
 #include "horizon/profile_screen_points.h"
 #include "location/location.h"
 #include "scene/view/projector.h"
-#include "tests/foundation/time/fake_situation.h"
 #include "support/angle_units.h"
+#include "tests/foundation/time/fake_situation.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 using caelix_test::kDegree;
 
 class ProfileScreenPoints : public testing::Test {
@@ -59,7 +59,7 @@ TEST_F(ProfileScreenPoints, AWideViewStillBuildsAWindowOfHalfATurn) {
     TFarHorizonProfile far;
     const TProfileScreenPoints points = ScreenPointsForView(far, drawer);
     ASSERT_GE(points.size(), 2u);
-    EXPECT_NEAR(points.front().angle - points.back().angle, kPi, 1e-9);
+    EXPECT_NEAR(points.front().angle - points.back().angle, kAnglePi, 1e-9);
     ExpectDecreasing(points);
 }
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/geometry/angle_functions.h"
 #include "location/map_geometry.h"
 #include "support/angle_units.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 using caelix_test::kDegree;
 
 MapFrame Frame(double zoom = 1.0, double u = 0.5, double v = 0.5) {
@@ -25,11 +25,11 @@ TEST(MapProjectionTest, ClicksOnAnUnzoomedMapGiveTheirLongitudeAndLatitude) {
         double x, y, longitude, latitude;
     } cases[] = {
         {190.0, 110.0, 0.0, 0.0},      // the centre
-        {10.0, 110.0, -kPi, 0.0},      // the left edge: -180°
-        {370.0, 110.0, -kPi, 0.0},     // the right edge is the same meridian
-        {190.0, 20.0, 0.0, kPi / 2},   // top row
-        {190.0, 200.0, 0.0, -kPi / 2}, // bottom row
-        {280.0, 65.0, kPi / 2, kPi / 4},
+        {10.0, 110.0, -kAnglePi, 0.0},      // the left edge: -180°
+        {370.0, 110.0, -kAnglePi, 0.0},     // the right edge is the same meridian
+        {190.0, 20.0, 0.0, kAnglePi / 2},   // top row
+        {190.0, 200.0, 0.0, -kAnglePi / 2}, // bottom row
+        {280.0, 65.0, kAnglePi / 2, kAnglePi / 4},
     };
     for (const Case& c : cases) {
         double longitude = 0.0, latitude = 0.0;
@@ -51,7 +51,7 @@ TEST(MapProjectionTest, APointGoesThereAndBackAtAnyZoomAndCentre) {
             }
     }
     // At zoom 2 about the centre, 90° east lies at the right edge.
-    EXPECT_NEAR(LonLatToViewPoint(Frame(2.0), kPi / 2, 0.0).x, 370.0, 1e-9);
+    EXPECT_NEAR(LonLatToViewPoint(Frame(2.0), kAnglePi / 2, 0.0).x, 370.0, 1e-9);
 }
 
 TEST(NightStripsTest, ASegmentAcrossTheSeamIsDrawnOnBothSidesNotAcrossTheMap) {

@@ -8,19 +8,19 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/localizer.h"
 #include "location/surface_geometry.h"
 #include "support/message_recorder.h"
-#include "tests/location/body_figures.h"
 #include "tests/ephemeris/dynamic_test_support.h"
+#include "tests/location/body_figures.h"
 
 namespace {
 
 using caelix_test::MessageRecorder;
 using dynamic_test::kDegrees;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kAU = 149597870660.0;
 
 using namespace location_test;
@@ -73,8 +73,8 @@ TEST(SurfaceGeometry, ZonesOfLongitudes) {
 
 TEST(SurfaceGeometry, LongitudesAreNormalisedIntoTheHalfOpenTurn) {
     EXPECT_NEAR(NormaliseLongitude(190.0 * kDegrees), -170.0 * kDegrees, 1e-15);
-    EXPECT_EQ(NormaliseLongitude(kPi), -kPi);
-    EXPECT_EQ(NormaliseLongitude(-kPi), -kPi);
+    EXPECT_EQ(NormaliseLongitude(kAnglePi), -kAnglePi);
+    EXPECT_EQ(NormaliseLongitude(-kAnglePi), -kAnglePi);
     EXPECT_NEAR(NormaliseLongitude(725.0 * kDegrees), 5.0 * kDegrees, 1e-14);
 }
 

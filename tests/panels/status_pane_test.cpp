@@ -5,12 +5,12 @@
 #include <numbers>
 #include <vector>
 
+#include "foundation/geometry/angle_functions.h"
 #include "panels/status/status_angles.h"
 #include "panels/tabs/reveal_steps.h"
 
 namespace {
 
-constexpr double kHalfPi = std::numbers::pi / 2;
 
 TEST(StatusPaneAngles, FirstNormalisedSecondClampedToThePoles) {
     struct Case {
@@ -19,10 +19,10 @@ TEST(StatusPaneAngles, FirstNormalisedSecondClampedToThePoles) {
     const Case cases[] = {
         {-0.5, 0.3, 2 * std::numbers::pi - 0.5, 0.3},
         {7.0, -0.2, 7.0 - 2 * std::numbers::pi, -0.2},
-        {1.0, kHalfPi, 1.0, kHalfPi},      // a telescope at the pole stays at 90 degrees
-        {1.0, -kHalfPi, 1.0, -kHalfPi},
-        {1.0, -1.7, 1.0, -kHalfPi},        // beyond the pole: clamped, not folded
-        {1.0, 2.0, 1.0, kHalfPi},
+        {1.0, kAngleHalfPi, 1.0, kAngleHalfPi},      // a telescope at the pole stays at 90 degrees
+        {1.0, -kAngleHalfPi, 1.0, -kAngleHalfPi},
+        {1.0, -1.7, 1.0, -kAngleHalfPi},        // beyond the pole: clamped, not folded
+        {1.0, 2.0, 1.0, kAngleHalfPi},
     };
     for (const Case& c : cases) {
         const TStatusAngles a = StoredStatusAngles(c.first, c.second);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/geometry/angle_functions.h"
 #include "location/planet_location.h"
 #include "tests/planner/graph_test_support.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr double kCentre = 2460482.0;   // 2024 June 20, 12:00 UT
 constexpr double kFiveSeconds = 5.0 / 86400.0;
-constexpr double kHalfPi = 1.5707963267948966;
 
 TEST_F(GraphSky, FollowingASceneGraphsTheSunAndTheMoonWithARowEach) {
     EXPECT_EQ(engine().CountGraphed(), 2);
@@ -140,7 +140,7 @@ TEST_F(GraphSky, EachQuantityHasItsValueRange) {
             break;
         case kGraphAltitude:
             EXPECT_EQ(low, 0.0);
-            EXPECT_EQ(high, kHalfPi);
+            EXPECT_EQ(high, kAngleHalfPi);
             break;
         case kGraphMagnitude:   // the Sun's -26.7, negated
             EXPECT_FLOAT_EQ(high, largestTop);

@@ -19,8 +19,6 @@
 namespace {
 
 using caelix_test::kDegree;
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kPi = 3.141592653589793;
 constexpr int32_t kKinds[] = {kProjectionFlat, kProjectionMirrorLeftRight, kProjectionMirrorTopBottom,
                               kProjectionMirrorBoth};
 
@@ -252,7 +250,7 @@ TEST_F(Projector, RoundTripsOfEveryKindFrameAndMode) {
                 }
                 for (int i = 0; i < 200; ++i) {
                     const double z = RandomUnit(seed) * 2.0 - 1.0;
-                    const double lon = RandomUnit(seed) * 2.0 * kPi;
+                    const double lon = RandomUnit(seed) * 2.0 * kAnglePi;
                     const double r = std::sqrt(1.0 - z * z);
                     const TCartesian sky(r * std::cos(lon), r * std::sin(lon), z);
                     TCartesian view = sky;
@@ -273,7 +271,7 @@ TEST_F(Projector, RoundTripsOfEveryKindFrameAndMode) {
 TEST_F(Projector, PolesAntipodeAndDirectionsBehind) {
     for (int32_t kind : kKinds) {
         // Looking at the zenith and at the nadir: the gaze is where the axis meets the pane.
-        for (double latitude : {kHalfPi, -kHalfPi}) {
+        for (double latitude : {kAngleHalfPi, -kAngleHalfPi}) {
             auto p = Make(kind, 540, 745, latitude, 0.4, 600.0);
             for (const TCartesian& pole : {TCartesian(0, 0, 1), TCartesian(0, 0, -1)}) {
                 FPoint point;
@@ -384,19 +382,19 @@ TEST_F(Projector, GazeSettersInEveryFrame) {
     // Straight up or down keeps the longitude.
     p->SetGazeSpherical(kFrameLocal, TSpherical(1.25, 0.0, 1.0), false);
     p->SetDirection(TCartesian(0, 0, 1), false);
-    EXPECT_EQ(p->GetGaze().latitude, kHalfPi);
+    EXPECT_EQ(p->GetGaze().latitude, kAngleHalfPi);
     EXPECT_EQ(p->GetGaze().longitude, 1.25);
     p->SetDirection(TCartesian(0, 0, -1), true);
-    EXPECT_EQ(p->GetGaze().latitude, -kHalfPi);
+    EXPECT_EQ(p->GetGaze().latitude, -kAngleHalfPi);
     EXPECT_EQ(p->GetGaze().longitude, 1.25);
     EXPECT_EQ(heard.Count(msg_GazeChanged), 3);
     EXPECT_EQ(heard.Count(msg_GazeSettled), 1);
 
     // In the current frame: clamped and normalised; NaN becomes 0.
     p->SetGazeLatitude(kFrameLocal, 2.0, false);
-    EXPECT_EQ(p->GetGaze().latitude, kHalfPi);
+    EXPECT_EQ(p->GetGaze().latitude, kAngleHalfPi);
     p->SetGazeLongitude(kFrameLocal, -0.5, false);
-    EXPECT_DOUBLE_EQ(p->GetGaze().longitude, 2.0 * kPi - 0.5);
+    EXPECT_DOUBLE_EQ(p->GetGaze().longitude, 2.0 * kAnglePi - 0.5);
     p->SetGazeLongitude(kFrameLocal, std::numeric_limits<double>::quiet_NaN(), false);
     EXPECT_EQ(p->GetGaze().longitude, 0.0);
 
@@ -454,8 +452,8 @@ TEST_F(Projector, TheCentreLowersWithTheHorizon) {
         double latitude;
         double scale;   // 0: the pane scale
         double centreV;
-    } cases[] = {{0.0, 0.0, 0.75 * 540}, {0.0, 2000.0, 0.75 * 540}, {kHalfPi, 0.0, 0.5 * 540},
-                 {-kHalfPi, 0.0, 0.5 * 540}, {kPi / 4, 0.0, (0.75 - 0.125) * 540}};
+    } cases[] = {{0.0, 0.0, 0.75 * 540}, {0.0, 2000.0, 0.75 * 540}, {kAngleHalfPi, 0.0, 0.5 * 540},
+                 {-kAngleHalfPi, 0.0, 0.5 * 540}, {kAnglePi / 4, 0.0, (0.75 - 0.125) * 540}};
     for (const Case& c : cases) {
         auto p = Make(kProjectionFlat, 540, 745, c.latitude, 0.0, c.scale == 0.0 ? -1.0 : c.scale);
         EXPECT_FALSE(p->IsCentred());
@@ -501,7 +499,7 @@ TEST_F(Projector, FramingDrawsTheAxisToTheHeldDirectionAsTheViewZoomsOut) {
     p->SetScale(p->GetZoomScale(), true);
     TSpherical framed = matrixAngles();
     EXPECT_NEAR(framed.latitude, 80.0 * kDegree, 1e-12);
-    EXPECT_NEAR(framed.longitude, NormalizeAnglePi(kPi), 1e-12);
+    EXPECT_NEAR(framed.longitude, NormalizeAnglePi(kAnglePi), 1e-12);
     // 4 km up or more, or off the ground, nothing is framed.
     ground.metres = 4000.0;
     framed = matrixAngles();
@@ -547,9 +545,9 @@ TEST_F(Projector, MinimumAltitudeHoldsOnlyInLocalMode) {
     EXPECT_EQ(heard.Count(msg_MinimumAltitudeHold), 3);
 
     p->SetMinimumAltitude(1.0);
-    EXPECT_EQ(p->GetMinimumAltitude(), kPi / 4);
+    EXPECT_EQ(p->GetMinimumAltitude(), kAnglePi / 4);
     p->SetMinimumAltitude(-2.0);
-    EXPECT_EQ(p->GetMinimumAltitude(), -kHalfPi);
+    EXPECT_EQ(p->GetMinimumAltitude(), -kAngleHalfPi);
 }
 
 TEST_F(Projector, MirrorAcrossTheRim) {
@@ -606,9 +604,9 @@ TEST_F(Projector, LevellingTheRoll) {
     // Past 90 degrees while following an object: refused, nothing changes.
     p->SetGazeLatitude(kFrameLocal, 1.3, false);
     p->MarkRollReference();
-    p->SetGazeLongitude(kFrameLocal, p->GetGaze().longitude + kPi, false);
+    p->SetGazeLongitude(kFrameLocal, p->GetGaze().longitude + kAnglePi, false);
     const double turned = p->GetRollOffset();
-    ASSERT_GT(std::abs(turned), kHalfPi);
+    ASSERT_GT(std::abs(turned), kAngleHalfPi);
     const double before = p->GetGaze().longitude;
     EXPECT_FALSE(p->LevelRoll(true));
     EXPECT_EQ(p->GetGaze().longitude, before);

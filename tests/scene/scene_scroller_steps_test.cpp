@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 
+#include "foundation/geometry/angle_functions.h"
 #include "scene/view/scene_scroller_steps.h"
 #include "support/angle_units.h"
 
 namespace {
 
 using caelix_test::kDegree;
-constexpr double kPi = 3.141592653589793;
 
 TEST(SceneScrollerSteps, BarsShowTheNegatedLatitudeAndThreeSixtyLessTheLongitudeInWholeDegrees) {
     struct Case {
@@ -21,9 +21,9 @@ TEST(SceneScrollerSteps, BarsShowTheNegatedLatitudeAndThreeSixtyLessTheLongitude
         {0.0, 0.0, 0, 360},                    // north on the horizon: the thumb at the right end
         {28.6 * kDegree, 10.0 * kDegree, -28, 350},
         {-28.6 * kDegree, 10.9 * kDegree, 28, 350},   // truncated towards zero, both ways
-        {kPi / 2, 359.5 * kDegree, -90, 1},
-        {-kPi / 2, -10.0 * kDegree, 90, 10},   // a longitude below zero is taken into [0, 360)
-        {0.2 * kDegree, 2 * kPi + 90.0 * kDegree, 0, 270},
+        {kAnglePi / 2, 359.5 * kDegree, -90, 1},
+        {-kAnglePi / 2, -10.0 * kDegree, 90, 10},   // a longitude below zero is taken into [0, 360)
+        {0.2 * kDegree, 2 * kAnglePi + 90.0 * kDegree, 0, 270},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(VerticalBarValue(c.latitude), c.vertical) << c.latitude / kDegree;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
@@ -23,7 +24,6 @@ using caelix_test::Str;
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 
 // A view of a situation, as the rows' value texts are asked for.
 class TTestView : public TClockScene {
@@ -181,7 +181,7 @@ TEST_F(SelectionInfo, AltitudeAndAzimuthComeFromTheLocalPosition) {
         object.direction = ofDate;
         LStr255 altitude, azimuth;
         FormatAngleStyled(c.latitude, altitude, false, 4);
-        FormatAngleBySwitch(kTwoPi - c.longitude, azimuth, false);
+        FormatAngleBySwitch(kAngleTwoPi - c.longitude, azimuth, false);
         EXPECT_EQ(Field(object, 511), Bytes(altitude)) << c.longitude;
         EXPECT_EQ(Field(object, 510), Bytes(azimuth)) << c.longitude;
     }

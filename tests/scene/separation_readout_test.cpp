@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/geometry/vectors.h"
 #include "scene/view/separation_readout.h"
 #include "support/angle_units.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 using caelix_test::kDegree;
 
 TCartesian Direction(double raDegrees, double decDegrees) {
@@ -56,7 +56,7 @@ TEST(SeparationReadout, ThePositionAngleFollowsTheSphericalFormula) {
     for (const auto& c : cases) {
         const double d1 = c.dec1 * kDegree, d2 = c.dec2 * kDegree, da = (c.ra2 - c.ra1) * kDegree;
         double expected = std::atan2(std::sin(da), std::cos(d1) * std::tan(d2) - std::sin(d1) * std::cos(da));
-        if (expected < 0.0) expected += 2.0 * kPi;
+        if (expected < 0.0) expected += 2.0 * kAnglePi;
         EXPECT_NEAR(PositionAngle(Direction(c.ra1, c.dec1), Direction(c.ra2, c.dec2)), expected, 1e-9)
             << c.ra1 << " " << c.dec1 << " -> " << c.ra2 << " " << c.dec2;
     }

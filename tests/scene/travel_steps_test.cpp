@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/geometry/vectors.h"
 #include "scene/view/travel_steps.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 struct CruiseCase {
     const char* name;
@@ -89,8 +89,8 @@ TEST(GreatCircle, StepsTurnTowardsTheDestinationAlongTheShorterArc) {
     } cases[] = {
         {TSpherical(0.1, 0.2, 1.0), TSpherical(1.0, -0.3, 1.0)},
         {TSpherical(3.0, 0.0, 1.0), TSpherical(-3.0, 0.0, 1.0)},   // across the date line
-        {TSpherical(0.5, 0.4, 1.0), TSpherical(0.5 + kPi, -0.4, 1.0)},   // opposite points
-        {TSpherical(0.0, kPi / 2, 1.0), TSpherical(0.0, -kPi / 2, 1.0)},  // pole to pole
+        {TSpherical(0.5, 0.4, 1.0), TSpherical(0.5 + kAnglePi, -0.4, 1.0)},   // opposite points
+        {TSpherical(0.0, kAnglePi / 2, 1.0), TSpherical(0.0, -kAnglePi / 2, 1.0)},  // pole to pole
     };
     for (const auto& c : cases) {
         TCartesian a, b;

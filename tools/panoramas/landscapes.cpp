@@ -1,4 +1,5 @@
 #include "tools/panoramas/landscapes.h"
+#include "foundation/geometry/angle_functions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +8,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadians = kPi / 180.0;
+constexpr double kRadians = kAnglePi / 180.0;
 
 std::string Trim(const std::string& s) {
     const size_t b = s.find_first_not_of(" \t\r\n");

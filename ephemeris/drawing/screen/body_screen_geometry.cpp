@@ -8,13 +8,13 @@
 #include "ephemeris/dynamic/body_situation.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/core/numeric_convert.h"
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/time/flowing_time.h"
 #include "location/location.h"
 #include "scene/view/projector.h"
 
 namespace {
 
-constexpr int32_t kFrameOfDate = 5;
 constexpr int32_t kLocationFrame = 4;
 constexpr int32_t kMoonCode = 5;
 // A coarse pass under a stamp of its own, so that the real stamp's pass still runs.
@@ -81,7 +81,7 @@ double ApparentRadiusOnScreen(const TDynamicPlanet& body, const TBodyScreenView&
     if (body.viewStamp != ChangeCountOf(body) || view.projector == nullptr) return 2.0;
     TCartesian direction;
     GetViewDirection(body, direction);
-    view.projector->TransformToView(kFrameOfDate, direction);
+    view.projector->TransformToView(kFrameEquatorOfDate, direction);
     return 2.0 * view.projector->GetScreenRadius(direction, body.angularDiameter / 2.0);
 }
 
@@ -125,7 +125,7 @@ void UpdateScreenGeometry(TDynamicPlanet& body, const TBodyScreenView& view) {
     body.screenDiameter = ApparentRadiusOnScreen(body, view);
     body.screenRadius = body.screenDiameter / 2.0;
     FPoint point;
-    body.projected = view.projector != nullptr && view.projector->ProjectFromFrame(kFrameOfDate, direction, point);
+    body.projected = view.projector != nullptr && view.projector->ProjectFromFrame(kFrameEquatorOfDate, direction, point);
     body.screenV = point.v;
     body.screenH = point.h;
     body.screenStamp = view.frameCount;
@@ -156,5 +156,5 @@ void ProjectDirection(const TBodyScreenView& view, const TCartesian& direction, 
     if (view.projector == nullptr) return;
     TCartesian u = direction;
     u.Normalize();
-    if (!view.projector->ProjectFromFrame(kFrameOfDate, u, out)) view.projector->MirrorAcrossRim(out);
+    if (!view.projector->ProjectFromFrame(kFrameEquatorOfDate, u, out)) view.projector->MirrorAcrossRim(out);
 }

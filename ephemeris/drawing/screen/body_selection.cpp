@@ -12,13 +12,12 @@
 #include "ephemeris/dynamic/planet_path.h"
 #include "ephemeris/elements/keplerian_elements.h"
 #include "foundation/core/numeric_convert.h"
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/time/localizer.h"
 #include "scene/view/projector.h"
 
 namespace {
 
-constexpr int32_t kFrameOfDate = 5;
-constexpr int32_t kLocalFrame = 1;
 constexpr int32_t kMoonCode = 5;
 constexpr int32_t kBodyTypeSecond = 6;
 // Within 15 degrees of the parent's sunward direction a moon may shadow its planet.
@@ -112,7 +111,7 @@ void AddTrailPoints(TDynamicPlanet& body, const TBodyVisit& visit) {
     if (TPlanetPath* path = body.GetPath()) path->AddPoint(d, visit.julianDay);
     if (TPlanetPath* local = body.GetLocalPath()) {
         TCartesian converted = d;
-        if (body.localizer != nullptr) body.localizer->Convert(kFrameOfDate, kLocalFrame, d, converted);
+        if (body.localizer != nullptr) body.localizer->Convert(kFrameEquatorOfDate, kFrameLocal, d, converted);
         local->AddPoint(converted, visit.julianDay);
     }
 }
@@ -123,7 +122,7 @@ bool NearTheView(TDynamicPlanet& body, const TBodyScreenView& view) {
     TCartesian d;
     GetViewDirection(body, d);
     FPoint p;
-    if (!view.projector->ProjectFromFrame(kFrameOfDate, d, p)) return false;
+    if (!view.projector->ProjectFromFrame(kFrameEquatorOfDate, d, p)) return false;
     const float m = float(SaturateToInt32(view.sceneFactor * 200.0));
     const FRect& r = view.viewRect;
     return r.top - m <= p.v && p.v < r.bottom + m && r.left - m <= p.h && p.h < r.right + m;
@@ -159,7 +158,7 @@ bool IsSystemWorthVisiting(TDynamicPlanet& body, const TBodyScreenView& view, co
     if (limit > s) return true;
     if (view.projector == nullptr) return false;
     VPoint p;
-    const bool front = view.projector->ProjectToVPoint(kFrameOfDate, body.viewDirection, p);
+    const bool front = view.projector->ProjectToVPoint(kFrameEquatorOfDate, body.viewDirection, p);
     // The distance of the point from the view's centre, whatever side it lies on.
     const double m2 = std::max(std::fabs(double(p.v) - record.centreV), std::fabs(double(p.h) - record.centreH));
     return front ? m2 <= limit : 2.0 * s - m2 <= limit;

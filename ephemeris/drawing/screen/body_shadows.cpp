@@ -7,11 +7,11 @@
 #include "ephemeris/drawing/screen/surface_projection.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/geometry/shadow_cone.h"
+#include "foundation/geometry/sky_frames.h"
 #include "scene/view/projector.h"
 
 namespace {
 
-constexpr int32_t kFrameOfDate = 5;
 constexpr int32_t kMoonCode = 5;
 
 // The receiver's point where the ray from origin along direction meets it, body-fixed, at
@@ -86,7 +86,7 @@ bool ComputeShadow(TDynamicPlanet& receiver, TDynamicPlanet& caster, bool caster
     w.Scale(1.0 / ds);
     const double k = view.projector->GetScale();
     FPoint centre;
-    if (!view.projector->ProjectFromFrame(kFrameOfDate, w, centre)) return false;
+    if (!view.projector->ProjectFromFrame(kFrameEquatorOfDate, w, centre)) return false;
     out = TBodyShadow{};
     out.caster = &caster;
     out.receiver = &receiver;

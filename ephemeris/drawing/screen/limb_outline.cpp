@@ -4,10 +4,10 @@
 
 #include "ephemeris/drawing/screen/body_screen_geometry.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/geometry/sky_frames.h"
 #include "scene/view/projector.h"
 
 namespace {
-constexpr int32_t kFrameOfDate = 5;
 constexpr double kPlainEllipseRadius = 12.0;         // pixels
 constexpr double kPlainEllipseField = 0.4363323129985824;   // 25 degrees across the scene
 constexpr float kDrawableLimit = 4.0e6f;
@@ -34,7 +34,7 @@ std::vector<FPoint> MakeLimbOutline(TDynamicPlanet& body, const TBodyScreenView&
         d.Normalize();
         FPoint s{body.farOffsetV, body.farOffsetH};
         FPoint projected;
-        if (view.projector != nullptr && view.projector->ProjectFromFrame(kFrameOfDate, d, projected)) s = projected;
+        if (view.projector != nullptr && view.projector->ProjectFromFrame(kFrameEquatorOfDate, d, projected)) s = projected;
         outline.push_back(ClampToDrawable(s));
     }
     return outline;

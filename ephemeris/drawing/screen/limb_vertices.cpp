@@ -8,11 +8,11 @@
 #include "ephemeris/drawing/screen/surface_projection.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/geometry/body_figure.h"
+#include "foundation/geometry/sky_frames.h"
 #include "scene/view/projector.h"
 
 namespace {
 
-constexpr int32_t kFrameOfDate = 5;
 // The rim and glow reach their full widths at these heights over the radius.
 constexpr double kFullRimHeight = 0.014335775724753107;
 constexpr double kFullGlowHeight = 0.0015928639694170119;
@@ -28,7 +28,7 @@ int32_t ViewSurfacePoint(const TDynamicPlanet& body, const TBodyScreenView& view
     const double length = n.Length();
     const double s = length > 0.0 ? 1.0 / length : 0.0;
     TCartesian eye = n;
-    if (view.projector != nullptr) view.projector->TransformToView(kFrameOfDate, eye);
+    if (view.projector != nullptr) view.projector->TransformToView(kFrameEquatorOfDate, eye);
     TProjector::ViewToEyeAxes(eye);
     normal[0] = float(eye.x * s);
     normal[1] = float(eye.y * s);
@@ -37,7 +37,7 @@ int32_t ViewSurfacePoint(const TDynamicPlanet& body, const TBodyScreenView& view
     TCartesian::Add(w, n, body.viewVector);
     int32_t visibility = TCartesian::Dot(w, n) > 0.0 ? kSurfaceFarSide : kSurfaceFacing;
     light = TCartesian::Dot(n, body.lightDirection) * s;
-    if (view.projector != nullptr) view.projector->TransformToView(kFrameOfDate, w);
+    if (view.projector != nullptr) view.projector->TransformToView(kFrameEquatorOfDate, w);
     depth = w.Length();
     if (depth > 0.0) w.Scale(1.0 / depth);
     const bool placed = view.projector != nullptr && view.projector->ProjectViewToFPoint(w, screen);

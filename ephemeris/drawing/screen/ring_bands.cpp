@@ -6,11 +6,11 @@
 #include "ephemeris/drawing/screen/surface_projection.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/geometry/body_figure.h"
+#include "foundation/geometry/sky_frames.h"
 #include "scene/view/projector.h"
 
 namespace {
 
-constexpr int32_t kFrameOfDate = 5;
 
 struct TBandStyle {
     ring_geometry::TRingBand band;
@@ -33,7 +33,7 @@ struct TViewPlane {
 TViewPlane MakeViewPlane(const TDynamicPlanet& body, const TBodyScreenView& view, const TCartesian& ringView) {
     TViewPlane plane;
     TCartesian gaze(1.0, 0.0, 0.0);
-    if (view.projector != nullptr) view.projector->UnprojectToFrame(kFrameOfDate, view.projector->GetCentre(), gaze);
+    if (view.projector != nullptr) view.projector->UnprojectToFrame(kFrameEquatorOfDate, view.projector->GetCentre(), gaze);
     TMatrix3x3::TransposeTimes(plane.normal, body.orientation, gaze);
     TCartesian observer;
     TCartesian::Negated(observer, ringView);

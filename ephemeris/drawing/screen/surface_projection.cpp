@@ -2,11 +2,11 @@
 
 #include "ephemeris/drawing/screen/body_screen_geometry.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/geometry/sky_frames.h"
 #include "scene/view/projector.h"
 
 namespace {
 
-constexpr int32_t kFrameOfDate = 5;
 
 // The observer-to-point vector and the point from the centre, both in the sky frame.
 void SightOf(const TDynamicPlanet& body, const TCartesian& point, TCartesian& fromCentre, TCartesian& sight) {
@@ -16,7 +16,7 @@ void SightOf(const TDynamicPlanet& body, const TCartesian& point, TCartesian& fr
 
 bool ProjectSight(const TBodyScreenView& view, TCartesian sight, FPoint& out) {
     sight.Normalize();
-    return view.projector != nullptr && view.projector->ProjectFromFrame(kFrameOfDate, sight, out);
+    return view.projector != nullptr && view.projector->ProjectFromFrame(kFrameEquatorOfDate, sight, out);
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ bool SurfacePointFromScreen(TDynamicPlanet& body, const TBodyScreenView& view, F
     UpdateViewGeometry(body, view);
     if (view.projector == nullptr) return false;
     TCartesian direction;
-    view.projector->UnprojectFPointToFrame(kFrameOfDate, point, direction);
+    view.projector->UnprojectFPointToFrame(kFrameEquatorOfDate, point, direction);
     TCartesian observer, hit;
     TCartesian::Subtract(observer, body.systemPosition, body.viewVector);
     const bool met = body.IntersectRay(observer, direction, hit, false, farSide, false);

@@ -1,17 +1,17 @@
 // An asterism's lines on the sky, from its stars' directions as the situation sees them.
+#include "foundation/geometry/sky_frames.h"
 #include "layers/asterisms/asterism.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
 
 namespace {
-constexpr int32_t kCatalogueFrame = 4;
 }  // namespace
 
 bool TAsterismPoint::Project(TScene* scene, FPoint& point) const {
     TCartesian direction;
     if (scene == nullptr || !GetDirection(AsterismSightOf(scene->GetSituation()), direction)) return false;
-    return scene->GetProjector().ProjectFromFrame(kCatalogueFrame, direction, point);
+    return scene->GetProjector().ProjectFromFrame(kFrameJ2000, direction, point);
 }
 
 void TAsterism::DrawLines(TScene* scene) const {

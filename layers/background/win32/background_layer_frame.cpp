@@ -6,7 +6,9 @@
 
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/time/timers.h"
+#include "foundation/values/rgb_color.h"
 #include "layers/background/background_layer.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
@@ -16,11 +18,9 @@
 
 namespace {
 
-constexpr int32_t kLocalFrame = 1;
 constexpr double kMetresToAU = 6.684587124055793e-12;
 constexpr double kDefaultAtmosphereLimit = 4e-05;
 constexpr double kBandAltitude = 0.698131700798;   // 40 degrees
-constexpr TRGBColor kBlack{0, 0, 0};
 
 TTimer& DrawTimer() { return GetProgramStopwatch(); }
 
@@ -67,7 +67,7 @@ void TBackgroundLayer::Draw(TScene* scene, intptr_t argument, bool) {
             drawer->SetMode(5);
             drawer->FillRect(FRect(mBounds), TFloatColour(0, 0, 0, 1));
         } else {
-            TTavrinGDI::Get().SetDrawColor(&kBlack);
+            TTavrinGDI::Get().SetDrawColor(&kBlackRGB);
             TTavrinGDI::Get().FillRectNoOutline(FRect(mBounds));
         }
         mNeedsPaint = false;
@@ -94,7 +94,7 @@ bool TBackgroundLayer::IsDaylightSkyShown(TScene* scene) {
     TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
     if (location == nullptr || !location->HasDaylightSky() || location->IsBelowSurface()) return false;
     // The ground counts as shown until the horizon has options of its own.
-    if (scene->GetProjector().GetGazeFrame() != kLocalFrame) return false;
+    if (scene->GetProjector().GetGazeFrame() != kFrameLocal) return false;
     double ratio = 100.0;
     if (location->GetKind() == kLocationKindSurface) {
         TDynamicPlanet* body = situation->FindBodyByCode(location->GetBodyCode());
@@ -152,8 +152,8 @@ bool TBackgroundLayer::DrawDaylightSoftware(TScene* scene, const FRect& rect) {
     TProjector& projector = scene->GetProjector();
     const float h = float((frame.right - frame.left) / 2);
     TCartesian bottom, top;
-    if (!projector.UnprojectToFrame(kLocalFrame, FPoint{float(frame.bottom), h}, bottom) ||
-        !projector.UnprojectToFrame(kLocalFrame, FPoint{float(frame.top), h}, top))
+    if (!projector.UnprojectToFrame(kFrameLocal, FPoint{float(frame.bottom), h}, bottom) ||
+        !projector.UnprojectToFrame(kFrameLocal, FPoint{float(frame.top), h}, top))
         return false;
     const bool flipped = projector.IsMirroredTopBottom();
     if (!flipped && (bottom.z > 0.2 || top.z < -0.2)) return false;
@@ -191,12 +191,12 @@ void TBackgroundLayer::DrawDaylightGradientGL(TScene* scene, const FRect& r) {
     TProjector& projector = scene->GetProjector();
     const double f = projector.IsMirroredTopBottom() ? -1.0 : 1.0;
     TCartesian gaze;
-    projector.GetGazeInFrame(kLocalFrame, gaze);
+    projector.GetGazeInFrame(kFrameLocal, gaze);
     const double azimuth = std::atan2(gaze.y, gaze.x);
     FPoint up, horizon, down;
-    const bool upFront = projector.ProjectFromFrame(kLocalFrame, AltitudeAzimuth(f * kBandAltitude, azimuth), up);
-    const bool horizonFront = projector.ProjectFromFrame(kLocalFrame, AltitudeAzimuth(0.0, azimuth), horizon);
-    const bool downFront = projector.ProjectFromFrame(kLocalFrame, AltitudeAzimuth(-f * kBandAltitude, azimuth), down);
+    const bool upFront = projector.ProjectFromFrame(kFrameLocal, AltitudeAzimuth(f * kBandAltitude, azimuth), up);
+    const bool horizonFront = projector.ProjectFromFrame(kFrameLocal, AltitudeAzimuth(0.0, azimuth), horizon);
+    const bool downFront = projector.ProjectFromFrame(kFrameLocal, AltitudeAzimuth(-f * kBandAltitude, azimuth), down);
     auto inside = [&](FPoint p) { return r.top <= p.v && p.v < r.bottom && r.left <= p.h && p.h < r.right; };
     FRect a = r, b = r, c = r, d = r;
     bool drawA = false, drawB = false, drawC = false, drawD = false;
@@ -233,7 +233,7 @@ void TBackgroundLayer::DrawDaylightGradientGL(TScene* scene, const FRect& r) {
     const TDaylightBand band(mSkyColour, mHorizonColour);
     auto endColour = [&](float v, const FRect& quad) {
         TCartesian direction;
-        if (!projector.UnprojectToFrame(kLocalFrame, FPoint{v, (quad.left + quad.right) / 2.0f}, direction))
+        if (!projector.UnprojectToFrame(kFrameLocal, FPoint{v, (quad.left + quad.right) / 2.0f}, direction))
             return FloatOf(mSkyColour, 1.0f);
         return band.ColourGL(std::asin(std::clamp(direction.z, -1.0, 1.0)));
     };
@@ -254,7 +254,7 @@ void TBackgroundLayer::GetSkyColour(TScene* scene, TRGBColor& out, FPoint point)
     const FRect view = scene->GetViewRectF();
     point.h = (view.left + view.right) / 2.0f;
     TCartesian direction;
-    if (!scene->GetProjector().UnprojectToFrame(kLocalFrame, point, direction)) return;
+    if (!scene->GetProjector().UnprojectToFrame(kFrameLocal, point, direction)) return;
     const double altitude = std::asin(std::clamp(direction.z, -1.0, 1.0));
     const TDaylightBand band(mSkyColour, mHorizonColour);
     out = mOpenGLFrame ? RGBOf(band.ColourGL(altitude)) : band.Colour(altitude);

@@ -2,7 +2,9 @@
 #include <cmath>
 #include <optional>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/geometry/matrices.h"
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
 #include "foundation/time/flowing_time.h"
@@ -20,7 +22,6 @@
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
-#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ constexpr int16_t kLevelDirectionItem = 11;
 constexpr int16_t kUpDirectionItem = 9;
 constexpr int16_t kDownDirectionItem = 10;
 constexpr int16_t kProfessionalDirectionItem = 25;
-constexpr double kPi = 3.141592653589793;
 
 // The device context's state, put back when the scope ends.
 class StDCState {
@@ -227,7 +227,7 @@ void TInfoLayer::DrawDirectionLine(TScene* scene, int16_t& centredY, int16_t cen
     if (edition != nullptr && edition->HasProfessionalFeatures()) item = kProfessionalDirectionItem;
     LStr255 line, value;
     line.AssignStringListItem(kInfoTextsListID, item);
-    const double azimuth = 2.0 * kPi - position.longitude;
+    const double azimuth = 2.0 * kAnglePi - position.longitude;
     if (HasMarker(line, "@1")) {
         DescribeDirection(azimuth, value, true);
         ReplaceFirstMarker(line, "@1", value);
@@ -297,7 +297,7 @@ void TInfoLayer::DrawDirectionArrows(TScene* scene) {
     const TCartesian westTip(c.x * std::cos(theta) + c.y * std::sin(theta), -c.x * std::sin(theta) + c.y * std::cos(theta),
                              c.z);
     TCartesian northTip;
-    northTip.SetFromSpherical(TSpherical(centreSky.longitude, std::min(centreSky.latitude + a, kPi / 2.0), 1.0));
+    northTip.SetFromSpherical(TSpherical(centreSky.longitude, std::min(centreSky.latitude + a, kAnglePi / 2.0), 1.0));
     FPoint centre, tip1, tip2;
     projector.ProjectFromFrame(kFrameEquatorOfDate, c, centre);
     projector.ProjectFromFrame(kFrameEquatorOfDate, westTip, tip1);

@@ -6,8 +6,9 @@
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
-#include "location/dialog/win32/location_dialog.h"
 #include "foundation/time/localizer.h"
+#include "foundation/values/rgb_color.h"
+#include "location/dialog/win32/location_dialog.h"
 #include "location/planet_location.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/opengl/tiled_images.h"
@@ -73,8 +74,7 @@ void TMapView::DrawOverlay() {
     const MapFrame frame = CurrentFrame();
     TTavrinGDI& port = TTavrinGDI::Get();
     port.ResetPen();
-    static const TRGBColor kBlack{0, 0, 0};
-    port.SetDrawColor(&kBlack);
+    port.SetDrawColor(&kBlackRGB);
     port.OutlineRect(FRect(float(frame.top), float(frame.left), float(frame.top + frame.height),
                            float(frame.left + frame.width)));
     DrawNightSide(frame);

@@ -8,6 +8,7 @@
 #include "foundation/time/long_date.h"
 #include "foundation/values/application_settings.h"
 #include "framework/app/application.h"
+#include "framework/commander/commander.h"
 #include "framework/controls/control.h"
 #include "framework/controls/divider_control.h"
 #include "framework/controls/edit_text.h"
@@ -28,7 +29,6 @@ constexpr int16_t kHelpList = 3010;
 constexpr int16_t kToggleTextsList = 10175;
 constexpr int16_t kHideItem = 5, kShowItem = 6;
 constexpr int16_t kCalendarLayout = 1080;
-constexpr uint16_t kCheckMark = 0x12;
 
 enum : int32_t {
     msg_HidePopup = 901,

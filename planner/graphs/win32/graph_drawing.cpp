@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/time/flowing_time.h"
+#include "foundation/values/rgb_color.h"
 #include "planner/graphs/graph_scale.h"
 #include "planner/graphs/graph_texts.h"
 #include "planner/graphs/win32/graph_view.h"
@@ -15,7 +17,6 @@
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
-#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ constexpr TRGBColor kNowColour{0xFFFF, 0xFFFF, 0};
 constexpr TRGBColor kTickColour{0x7530, 0x88B8, 0x59D8};
 constexpr TRGBColor kDarkGrey{0x1555, 0x1555, 0x1555};
 constexpr TRGBColor kBrown{0x6666, 0x3333, 0};
-constexpr TRGBColor kBlack{0, 0, 0};
-constexpr TRGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
 constexpr int16_t kDateTimeWordsID = 10021;
 
 TFloatColour Float(const TRGBColor& c) { return TFloatColour::FromRGB(c); }
@@ -160,7 +159,7 @@ void TGraphView::DrawLabel(const LString& text, float h, float v, const TRGBColo
 
 void TGraphView::DrawBackground() {
     TTavrinGDI& gdi = TTavrinGDI::Get();
-    const TRGBColor plain = mAppearance.darkBackground ? kBlack : kWhite;
+    const TRGBColor plain = mAppearance.darkBackground ? kBlackRGB : kWhiteRGB;
     const int32_t n = mEngine->GetSampleCount();
     const bool bands = mAppearance.skyBackground && n > 0 && mEngine->CountGraphed() > 0 && 0.5 / DaysPerPixel() >= 20.0;
     if (!bands) {
@@ -273,7 +272,7 @@ void TGraphView::DrawCurves() {
 
 void TGraphView::DrawTimeAxis() {
     TTavrinGDI& gdi = TTavrinGDI::Get();
-    const TRGBColor stripColour = mAppearance.darkBackground ? kDarkGrey : kWhite;
+    const TRGBColor stripColour = mAppearance.darkBackground ? kDarkGrey : kWhiteRGB;
     gdi.FillQuad(FPoint{mStrip.top, mStrip.left}, FPoint{mStrip.top, mStrip.right},
                  FPoint{mStrip.bottom, mStrip.right}, FPoint{mStrip.bottom, mStrip.left}, 5, Float(stripColour));
     const float baseline = mStrip.top + mAscent + 1;

@@ -6,6 +6,7 @@
 
 #include "foundation/time/scenery_switch.h"
 #include "foundation/values/info_atoms.h"
+#include "foundation/values/rgb_color.h"
 #include "framework/drawing/text_drawing.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/blitter.h"
@@ -101,8 +102,7 @@ bool TSelection::DrawHoverInfo(TScene* scene, const std::vector<TChooserAtom*>& 
     if (HDC dc = gdi.CurrentDC())
         IntersectClipRect(dc, std::max<int32_t>(box.left, int32_t(bounds.left)), std::max<int32_t>(box.top, int32_t(bounds.top)),
                           std::min<int32_t>(box.right, int32_t(bounds.right)), std::min<int32_t>(box.bottom, int32_t(bounds.bottom)));
-    static const TRGBColor kBlack{0, 0, 0};
-    const TRGBColor& valueColour = scene->IsDrawingOnWhite() ? kBlack : style.valueColour;
+    const TRGBColor& valueColour = scene->IsDrawingOnWhite() ? kBlackRGB : style.valueColour;
     int32_t top = box.top;
     for (TMeasuredRow& row : rows) {
         if (top > int32_t(bounds.bottom)) break;

@@ -5,6 +5,7 @@
 
 #include "ephemeris/bodies/static_planet.h"
 #include "foundation/core/lstring.h"
+#include "foundation/geometry/angle_functions.h"
 #include "framework/controls/colour_swatches.h"
 #include "framework/controls/control.h"
 #include "framework/controls/edit_text.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr double kDegrees = 0.017453292519943295, kToDegrees = 57.29577951308232;
 constexpr double kRateToRevolutionsPerDay = 4.357424862201104e-06;
-constexpr double kTwoPi = 6.283185307179586;
 constexpr int32_t kBodyTypeEarthSatellite = 4;
 constexpr uint32_t kNameID = FourCC("Name"), kReadOnlyNameID = FourCC("ROna"), kKindID = FourCC("Kind");
 constexpr uint32_t kDiameterID = FourCC("Diam"), kMagnitudeID = FourCC("Magn"), kOrbitColourID = FourCC("OCol");
@@ -28,8 +28,8 @@ constexpr uint32_t kBodyColourID = FourCC("SCol"), kSpinOffsetID = FourCC("SOff"
 constexpr uint32_t kPoleRAID = FourCC("PRig"), kPoleDecID = FourCC("PDec"), kSyncID = FourCC("RSyc");
 
 double Normalized(double angle) {
-    angle = std::fmod(angle, kTwoPi);
-    return angle < 0.0 ? angle + kTwoPi : angle;
+    angle = std::fmod(angle, kAngleTwoPi);
+    return angle < 0.0 ? angle + kAngleTwoPi : angle;
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ bool TOEWindow::ApplySliderValue(uint32_t id, double value) {
             if (TLocation* location = GetSituation()->GetLocation()) location->SetRange(location->GetRange());
             return true;
         case kPoleDecID:
-            body->SetPoleDirection(std::clamp(value * kDegrees, -kTwoPi / 4.0, kTwoPi / 4.0), body->mPoleRightAscension);
+            body->SetPoleDirection(std::clamp(value * kDegrees, -kAngleTwoPi / 4.0, kAngleTwoPi / 4.0), body->mPoleRightAscension);
             return true;
         case kPoleRAID:
             body->SetPoleDirection(body->mPoleDeclination, Normalized(value * kDegrees));

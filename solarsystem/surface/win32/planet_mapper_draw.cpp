@@ -12,6 +12,7 @@
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/core/exceptions.h"
+#include "foundation/geometry/sky_frames.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/opengl/tiled_images.h"
 #include "render/pixels/rasteriser.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int32_t kFrameOfDate = 5;
 constexpr int32_t kPresetLitBodies = 7;
 
 TOpenGLDrawer* Drawer() { return TTavrinGDI::Get().GetDrawer(); }
@@ -53,7 +53,7 @@ bool TPlanetMapper::Draw(TDynamicPlanet& body, TScene& scene, const TRGBColor& s
         return false;
     }
     TCartesian view = body.viewVector;
-    scene.GetProjector().TransformToView(kFrameOfDate, view);
+    scene.GetProjector().TransformToView(kFrameEquatorOfDate, view);
     TProjector::ViewToEyeAxes(view);
     view.Normalize();
     mViewDirection[0] = float(view.x);
@@ -116,7 +116,7 @@ void TPlanetMapper::SetUpLights() {
     TCartesian sun = mBody->lightDirection;
     sun.Normalize();
     sun.Scale(-1.0);
-    mScene->GetProjector().TransformToView(kFrameOfDate, sun);
+    mScene->GetProjector().TransformToView(kFrameEquatorOfDate, sun);
     TProjector::ViewToEyeAxes(sun);
     const GLfloat position[4] = {GLfloat(sun.x), GLfloat(sun.y), GLfloat(sun.z), 0.0f};
     glMatrixMode(GL_MODELVIEW);

@@ -5,8 +5,9 @@
 
 #include "foundation/io/find_data_file.h"
 #include "foundation/time/flowing_time.h"
-#include "render/opengl/texture.h"
+#include "foundation/values/rgb_color.h"
 #include "render/opengl/opengl_drawer.h"
+#include "render/opengl/texture.h"
 #include "render/pixels/pixel_formats.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
@@ -18,12 +19,11 @@
 
 namespace {
 
-const TRGBColor kBlack{0, 0, 0};
 
 void FillBlackDiscThroughPort(FPoint centre, float diameter) {
     TTavrinGDI& gdi = TTavrinGDI::Get();
     const float r = diameter / 2.0f;
-    gdi.SetDrawColor(&kBlack);
+    gdi.SetDrawColor(&kBlackRGB);
     gdi.FillEllipse(FRect(centre.v - r, centre.h - r, centre.v + r, centre.h + r));
 }
 

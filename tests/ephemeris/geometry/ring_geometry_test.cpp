@@ -9,12 +9,12 @@
 #include <numbers>
 
 #include "ephemeris/kepler/rotations.h"
+#include "foundation/geometry/angle_functions.h"
 
 namespace {
 
 using namespace ring_geometry;
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kSaturnRadius = 0.0004028666967925943;   // 60,268 km
 
 TEST(RingGeometry, ViewFromAbovePoleIsNudgedOffTheAxis) {
@@ -24,7 +24,7 @@ TEST(RingGeometry, ViewFromAbovePoleIsNudgedOffTheAxis) {
     const TRingView ring = MakeRingView(tilt, view, TCartesian(9.5, 0.0, 0.0));
     EXPECT_EQ(ring.lineOfSight.x, 4e-08);
     EXPECT_EQ(ring.lineOfSight.y, 4e-08);
-    EXPECT_NEAR(RingOpening(ring.lineOfSight), kPi / 2, 1e-8);
+    EXPECT_NEAR(RingOpening(ring.lineOfSight), kAnglePi / 2, 1e-8);
 }
 
 // The lit face is seen when observer and Sun are on the same side of the ring plane.
@@ -64,12 +64,12 @@ TEST(RingGeometry, ArcsBehindAndInFront) {
                           Case{outer, 0.0, 250, 70, false, 110, 70}}) {
         const TRingArc far = ChooseFarArc(c.distance, c.viewZ);
         const TRingArc nearArc = ChooseNearArc(c.distance);
-        EXPECT_NEAR(far.span, c.farDegrees * kPi / 180, 1e-12) << c.distance;
+        EXPECT_NEAR(far.span, c.farDegrees * kAnglePi / 180, 1e-12) << c.distance;
         EXPECT_EQ(far.segments, c.farSegments) << c.distance;
         EXPECT_EQ(far.complete, c.complete) << c.distance;
-        EXPECT_NEAR(nearArc.span, c.nearDegrees * kPi / 180, 1e-12) << c.distance;
+        EXPECT_NEAR(nearArc.span, c.nearDegrees * kAnglePi / 180, 1e-12) << c.distance;
         EXPECT_EQ(nearArc.segments, c.nearSegments) << c.distance;
-        if (!far.complete) EXPECT_NEAR(far.span + nearArc.span, 2 * kPi, 1e-12);
+        if (!far.complete) EXPECT_NEAR(far.span + nearArc.span, 2 * kAnglePi, 1e-12);
     }
 }
 
@@ -85,7 +85,7 @@ TEST(RingGeometry, TexturesForDiscsOfTwoPixelsUp) {
 
 // The arc runs clockwise from +span/2 to −span/2 about its centre direction.
 TEST(RingGeometry, ArcDirections) {
-    const auto d = MakeArcDirections(TCartesian(0.0, 2.0, 0.7), kPi / 2, 4);
+    const auto d = MakeArcDirections(TCartesian(0.0, 2.0, 0.7), kAnglePi / 2, 4);
     ASSERT_EQ(d.size(), 5u);
     EXPECT_NEAR(d[0].x, -std::sqrt(0.5), 1e-15);   // +45° counterclockwise from +y
     EXPECT_NEAR(d[2].y, 1.0, 1e-15);
@@ -95,12 +95,12 @@ TEST(RingGeometry, ArcDirections) {
 
 TEST(RingGeometry, AnglesFromPlusYTowardPlusX) {
     EXPECT_EQ(RingAngle(TCartesian(0, 1, 0)), 0.0);
-    EXPECT_NEAR(RingAngle(TCartesian(1, 0, 0)), kPi / 2, 1e-15);
-    EXPECT_NEAR(RingAngle(TCartesian(0, -1, 0)), kPi, 1e-15);
-    EXPECT_NEAR(RingAngle(TCartesian(-1, 0, 0)), 1.5 * kPi, 1e-15);
+    EXPECT_NEAR(RingAngle(TCartesian(1, 0, 0)), kAnglePi / 2, 1e-15);
+    EXPECT_NEAR(RingAngle(TCartesian(0, -1, 0)), kAnglePi, 1e-15);
+    EXPECT_NEAR(RingAngle(TCartesian(-1, 0, 0)), 1.5 * kAnglePi, 1e-15);
     const double a = RingAngle(TCartesian(-1e-300, 1, 0));
     EXPECT_GE(a, 0.0);
-    EXPECT_LT(a, 2 * kPi);
+    EXPECT_LT(a, 2 * kAnglePi);
 }
 
 // A segment across the seam is cut where its angle wraps; its texture runs to 2π and on
@@ -117,10 +117,10 @@ TEST(RingGeometry, SegmentsSplitAtTheSeam) {
     ASSERT_EQ(SplitAtSeam(quad, parts), 1);
     EXPECT_EQ(parts[0].a1, 1.2);
     // From 2π − 0.1 to 0.2: a third of the way is the seam.
-    quad.a0 = 2 * kPi - 0.1;
+    quad.a0 = 2 * kAnglePi - 0.1;
     quad.a1 = 0.2;
     ASSERT_EQ(SplitAtSeam(quad, parts), 2);
-    EXPECT_EQ(parts[0].a1, 2 * kPi);
+    EXPECT_EQ(parts[0].a1, 2 * kAnglePi);
     EXPECT_EQ(parts[1].a0, 0.0);
     EXPECT_NEAR(parts[0].outer1.h, 10.0f, 1e-4);
     EXPECT_NEAR(parts[0].inner1.h, 10.0f, 1e-4);
@@ -128,10 +128,10 @@ TEST(RingGeometry, SegmentsSplitAtTheSeam) {
     EXPECT_EQ(parts[1].outer1, quad.outer1);
     // The other way round: from 0.1 back to 2π − 0.2.
     quad.a0 = 0.1;
-    quad.a1 = 2 * kPi - 0.2;
+    quad.a1 = 2 * kAnglePi - 0.2;
     ASSERT_EQ(SplitAtSeam(quad, parts), 2);
     EXPECT_EQ(parts[0].a1, 0.0);
-    EXPECT_EQ(parts[1].a0, 2 * kPi);
+    EXPECT_EQ(parts[1].a0, 2 * kAnglePi);
     EXPECT_NEAR(parts[0].outer1.h, 10.0f, 1e-4);
 }
 
@@ -160,7 +160,7 @@ TEST(RingGeometry, PlanetShadowOnTheRings) {
 // over the plane.
 TEST(RingGeometry, RingShadowOnTheGlobe) {
     body_figure::TBodyFigure planet = Saturn();
-    const double e = 20.0 * kPi / 180.0;
+    const double e = 20.0 * kAnglePi / 180.0;
     planet.centre = TCartesian(9.5 * std::cos(e), 0.0, -9.5 * std::sin(e));   // light travels +x, −z
     TCartesian onGlobe;
     ASSERT_TRUE(RingShadowOnGlobe(planet, TCartesian(-kBandC.inner, 0, 0), onGlobe));
@@ -180,10 +180,10 @@ TEST(RingGeometry, RingShadowOutline) {
     ASSERT_EQ(outline.size(), 152u);
     EXPECT_NEAR(outline[0].y, kBandB.outer, 1e-15);
     EXPECT_NEAR(outline[75].y, -kBandB.outer, 1e-12);
-    EXPECT_NEAR(outline[1].x, kBandB.outer * std::sin(2.4 * kPi / 180), 1e-12);   // clockwise from +y is +x
-    EXPECT_NEAR(RingAngle(outline[76]), 182.4 * kPi / 180, 1e-9);
+    EXPECT_NEAR(outline[1].x, kBandB.outer * std::sin(2.4 * kAnglePi / 180), 1e-12);   // clockwise from +y is +x
+    EXPECT_NEAR(RingAngle(outline[76]), 182.4 * kAnglePi / 180, 1e-9);
     EXPECT_NEAR(outline[76].Length(), kBandB.inner, 1e-15);
-    EXPECT_NEAR(RingAngle(outline[151]), 2.4 * kPi / 180, 1e-9);
+    EXPECT_NEAR(RingAngle(outline[151]), 2.4 * kAnglePi / 180, 1e-9);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kPi = kAnglePi;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 const TMatrix3x3 kIdentity(1, 0, 0, 0, 1, 0, 0, 0, 1);
@@ -73,21 +72,21 @@ TEST(Matrices, AxisRotations) {
     };
     for (const Case& c : cases) {
         TMatrix3x3 m;
-        m.SetRotationAboutAxis(kPi / 2, c.selector);
+        m.SetRotationAboutAxis(kAnglePi / 2, c.selector);
         ExpectNear(Apply(m, c.v), c.expected, 1e-15);
     }
     TMatrix3x3 unchanged(1, 2, 3, 4, 5, 6, 7, 8, 9);
-    unchanged.SetRotationAboutAxis(kPi / 2, 3);
+    unchanged.SetRotationAboutAxis(kAnglePi / 2, 3);
     ExpectNear(unchanged, TMatrix3x3(1, 2, 3, 4, 5, 6, 7, 8, 9), 0);
-    unchanged.SetRotationAboutAxis(kPi / 2, -1);
+    unchanged.SetRotationAboutAxis(kAnglePi / 2, -1);
     ExpectNear(unchanged, TMatrix3x3(1, 2, 3, 4, 5, 6, 7, 8, 9), 0);
 }
 
 TEST(Matrices, RotationAboutAnAxisIsAFrameRotation) {
-    ExpectNear(Apply(RotationAbout(TCartesian(0, 0, 1), kPi / 2), TCartesian(1, 0, 0)),
+    ExpectNear(Apply(RotationAbout(TCartesian(0, 0, 1), kAnglePi / 2), TCartesian(1, 0, 0)),
                TCartesian(0, -1, 0), 1e-15);
     // About y the general form turns the other way round from selector 1.
-    ExpectNear(Apply(RotationAbout(TCartesian(0, 1, 0), kPi / 2), TCartesian(1, 0, 0)),
+    ExpectNear(Apply(RotationAbout(TCartesian(0, 1, 0), kAnglePi / 2), TCartesian(1, 0, 0)),
                TCartesian(0, 0, 1), 1e-15);
     // The axis is normalised first; a zero axis means z.
     ExpectNear(RotationAbout(TCartesian(0, 0, 0), 0.7), RotationAbout(TCartesian(0, 0, 1), 0.7), 0);
@@ -107,7 +106,7 @@ TEST(Matrices, RandomRotationsAreOrthonormal) {
     uint32_t seed = 99;
     for (int i = 0; i < 300; ++i) {
         const TCartesian axis = RandomAxis(seed);
-        const double angle = (RandomUnit(seed) - 0.5) * 4 * kPi;
+        const double angle = (RandomUnit(seed) - 0.5) * 4 * kAnglePi;
         const TMatrix3x3 m = RotationAbout(axis, angle);
         TMatrix3x3 t;
         t.SetTranspose(m);
@@ -181,7 +180,7 @@ TEST(Matrices, QuaternionOfAHalfTurn) {
     EXPECT_EQ(q.z, 1.0);
     EXPECT_EQ(q.w, 0.0);
     TCartesian axis;
-    EXPECT_NEAR(q.ToAxisAngle(axis), -kPi, 1e-15);
+    EXPECT_NEAR(q.ToAxisAngle(axis), -kAnglePi, 1e-15);
     ExpectNear(axis, TCartesian(0, 0, 1), 0);
 
     // Half turns about x and y take the other branches.
@@ -207,8 +206,8 @@ TEST(Matrices, MatrixQuaternionRoundTripsOverRandomRotations) {
     for (int i = 0; i < 400; ++i) {
         const TCartesian axis = RandomAxis(seed);
         // Spread over (-π, π], with a share of near half turns for the other branches.
-        double angle = (RandomUnit(seed) * 2 - 1) * kPi;
-        if (i % 4 == 0) angle = kPi - RandomUnit(seed) * 1e-3;
+        double angle = (RandomUnit(seed) * 2 - 1) * kAnglePi;
+        if (i % 4 == 0) angle = kAnglePi - RandomUnit(seed) * 1e-3;
         const TMatrix3x3 m = RotationAbout(axis, angle);
 
         TQuaternion q;
@@ -226,10 +225,10 @@ TEST(Matrices, MatrixQuaternionRoundTripsOverRandomRotations) {
 
 TEST(Matrices, InterpolateRotation) {
     uint32_t seed = 4242;
-    const TMatrix3x3 r90 = RotationAbout(TCartesian(0, 0, 1), kPi / 2);
-    const TMatrix3x3 r45 = RotationAbout(TCartesian(0, 0, 1), kPi / 4);
+    const TMatrix3x3 r90 = RotationAbout(TCartesian(0, 0, 1), kAnglePi / 2);
+    const TMatrix3x3 r45 = RotationAbout(TCartesian(0, 0, 1), kAnglePi / 4);
     for (int i = 0; i < 200; ++i) {
-        const TMatrix3x3 a = RotationAbout(RandomAxis(seed), RandomUnit(seed) * 2 * kPi);
+        const TMatrix3x3 a = RotationAbout(RandomAxis(seed), RandomUnit(seed) * 2 * kAnglePi);
         // Equal ends: every t gives A, and never a not-a-number from rounding near the
         // identity. The arccosine of a w within an ulp of 1 limits this to about 1e-8.
         for (double t : {0.0, 0.3, 1.0}) {
@@ -241,7 +240,7 @@ TEST(Matrices, InterpolateRotation) {
         InterpolateRotation(a, Product(a, r90), 0.5, halfway);
         ExpectNear(halfway, Product(a, r45), 1e-14);
 
-        const TMatrix3x3 b = RotationAbout(RandomAxis(seed), RandomUnit(seed) * 2 * kPi);
+        const TMatrix3x3 b = RotationAbout(RandomAxis(seed), RandomUnit(seed) * 2 * kAnglePi);
         TMatrix3x3 end;
         InterpolateRotation(a, b, 0.0, end);
         ExpectNear(end, a, 1e-14);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double kPi = kAnglePi;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -141,12 +140,12 @@ TEST(Vectors, SphericalFromCartesian) {
         double lon, lat, radius;
     };
     const Case cases[] = {
-        {{0, 0, 2}, 0, kPi / 2, 2},
-        {{0, 0, -3}, 0, -kPi / 2, 3},
+        {{0, 0, 2}, 0, kAnglePi / 2, 2},
+        {{0, 0, -3}, 0, -kAnglePi / 2, 3},
         {{0, 0, 0}, 0, 0, 0},
-        {{-1, 0, 0}, kPi, 0, 1},
-        {{0, -1, 0}, 3 * kPi / 2, 0, 1},
-        {{1, 1, std::sqrt(2.0)}, kPi / 4, kPi / 4, 2},
+        {{-1, 0, 0}, kAnglePi, 0, 1},
+        {{0, -1, 0}, 3 * kAnglePi / 2, 0, 1},
+        {{1, 1, std::sqrt(2.0)}, kAnglePi / 4, kAnglePi / 4, 2},
     };
     for (const Case& c : cases) {
         TSpherical s;
@@ -172,16 +171,16 @@ TEST(Vectors, SphericalDefaultsAndUnitDirection) {
 
 TEST(Vectors, CartesianFromSpherical) {
     TCartesian v;
-    v.SetFromSpherical(TSpherical(kPi / 2, 0, 2));
+    v.SetFromSpherical(TSpherical(kAnglePi / 2, 0, 2));
     ExpectNear(v, TCartesian(0, 2, 0), 1e-15);
-    v.SetFromSpherical(TSpherical(1.0, -kPi / 2, 1));
+    v.SetFromSpherical(TSpherical(1.0, -kAnglePi / 2, 1));
     ExpectNear(v, TCartesian(0, 0, -1), 1e-15);
 }
 
 TEST(Vectors, SphericalRoundTripsOverRandomDirections) {
     uint32_t seed = 20240611;
     for (int i = 0; i < 500; ++i) {
-        const TSpherical given(RandomUnit(seed) * kAngleTwoPi, (RandomUnit(seed) - 0.5) * kPi,
+        const TSpherical given(RandomUnit(seed) * kAngleTwoPi, (RandomUnit(seed) - 0.5) * kAnglePi,
                                0.1 + 10 * RandomUnit(seed));
         TCartesian v;
         v.SetFromSpherical(given);
@@ -190,7 +189,7 @@ TEST(Vectors, SphericalRoundTripsOverRandomDirections) {
         EXPECT_NEAR(back.radius, given.radius, 1e-14 * given.radius) << i;
         EXPECT_NEAR(back.latitude, given.latitude, 1e-12) << i;
         // Longitude is meaningless right at a pole and wraps at 0 / 2π.
-        if (std::fabs(given.latitude) < kPi / 2 - 1e-6) {
+        if (std::fabs(given.latitude) < kAnglePi / 2 - 1e-6) {
             EXPECT_NEAR(NormalizeAnglePi(back.longitude - given.longitude), 0.0, 1e-9) << i;
         }
         EXPECT_GE(back.longitude, 0.0);
@@ -204,11 +203,11 @@ TEST(Vectors, SphericalRoundTripsOverRandomDirections) {
 
 TEST(Vectors, AngleBetween) {
     EXPECT_EQ(AngleBetween(TCartesian(1, 2, 3), TCartesian(2, 4, 6), false), 0.0);
-    EXPECT_NEAR(AngleBetween(TCartesian(1, 2, 3), TCartesian(-1, -2, -3), false), kPi, 1e-15);
-    EXPECT_NEAR(AngleBetween(TCartesian(1, 0, 0), TCartesian(0, 5, 0), false), kPi / 2, 1e-15);
+    EXPECT_NEAR(AngleBetween(TCartesian(1, 2, 3), TCartesian(-1, -2, -3), false), kAnglePi, 1e-15);
+    EXPECT_NEAR(AngleBetween(TCartesian(1, 0, 0), TCartesian(0, 5, 0), false), kAnglePi / 2, 1e-15);
     // x × (-y) points to -z: negative with the signed flag only.
-    EXPECT_NEAR(AngleBetween(TCartesian(1, 0, 0), TCartesian(0, -1, 0), true), -kPi / 2, 1e-15);
-    EXPECT_NEAR(AngleBetween(TCartesian(1, 0, 0), TCartesian(0, -1, 0), false), kPi / 2, 1e-15);
+    EXPECT_NEAR(AngleBetween(TCartesian(1, 0, 0), TCartesian(0, -1, 0), true), -kAnglePi / 2, 1e-15);
+    EXPECT_NEAR(AngleBetween(TCartesian(1, 0, 0), TCartesian(0, -1, 0), false), kAnglePi / 2, 1e-15);
     // Tiny angles keep their precision (an arccosine of the dot product would give 0).
     EXPECT_NEAR(AngleBetween(TCartesian(1, 0, 0), TCartesian(1, 1e-9, 0), false), 1e-9, 1e-22);
 }
@@ -219,18 +218,18 @@ TEST(Vectors, SignedAngleBetweenIsThePositionAngle) {
         double angle;
     };
     const Case cases[] = {
-        {{1, 0, 0.5}, {1, 0.1, 0.5}, kPi / 2},        // towards larger longitude
-        {{1, 0, 0.5}, {1, -0.1, 0.5}, 3 * kPi / 2},
-        {{1, 0, 0.5}, {1, 0, 0.4}, kPi},              // due south
-        {{1, 0, 0.5}, {1, 0, 0.6}, 2 * kPi},          // due north
+        {{1, 0, 0.5}, {1, 0.1, 0.5}, kAnglePi / 2},        // towards larger longitude
+        {{1, 0, 0.5}, {1, -0.1, 0.5}, 3 * kAnglePi / 2},
+        {{1, 0, 0.5}, {1, 0, 0.4}, kAnglePi},              // due south
+        {{1, 0, 0.5}, {1, 0, 0.6}, 2 * kAnglePi},          // due north
         {{1, 0, -0.5}, {1, 0, -0.4}, 0},              // due north below the equator
-        {{1, 0, -0.5}, {1, 0.1, -0.5}, kPi / 2},
-        {{1, 0, -0.5}, {1, -0.1, -0.5}, 3 * kPi / 2},
+        {{1, 0, -0.5}, {1, 0.1, -0.5}, kAnglePi / 2},
+        {{1, 0, -0.5}, {1, -0.1, -0.5}, 3 * kAnglePi / 2},
         // On the equator the side is decided by the turn along a.
-        {{1, 0, 0}, {1, 0.1, 0}, kPi / 2},
-        {{1, 0, 0}, {1, -0.1, 0}, 3 * kPi / 2},
+        {{1, 0, 0}, {1, 0.1, 0}, kAnglePi / 2},
+        {{1, 0, 0}, {1, -0.1, 0}, 3 * kAnglePi / 2},
         {{1, 0, 0}, {1, 0, 0.1}, 0},
-        {{0, 1, 0}, {-0.1, 1, 0}, kPi / 2},
+        {{0, 1, 0}, {-0.1, 1, 0}, kAnglePi / 2},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(SignedAngleBetween(c.from, c.to), c.angle, 1e-12)
@@ -242,7 +241,7 @@ TEST(Vectors, SignedAngleBetweenIsThePositionAngle) {
 TEST(Vectors, SignedAngleBetweenDegenerateDirections) {
     // b = a: Q is zero and replaced by the pole, P points west, so θ = π/2; P × Q lies in
     // the equator plane (no turn), and a above the equator turns it to 3π/2.
-    EXPECT_NEAR(SignedAngleBetween(TCartesian(1, 0, 0.5), TCartesian(1, 0, 0.5)), 3 * kPi / 2, 1e-12);
+    EXPECT_NEAR(SignedAngleBetween(TCartesian(1, 0, 0.5), TCartesian(1, 0, 0.5)), 3 * kAnglePi / 2, 1e-12);
     // From the pole itself nothing is defined; the answer is still a number.
     const double fromPole = SignedAngleBetween(TCartesian(0, 0, 1), TCartesian(1, 0, 1));
     EXPECT_FALSE(std::isnan(fromPole));

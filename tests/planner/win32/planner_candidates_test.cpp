@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "foundation/geometry/angle_functions.h"
 #include "layers/images/image_selection.h"
 #include "planner/planner/planner_lists.h"
 #include "scene/selection/selection.h"
@@ -24,7 +25,6 @@ namespace {
 using namespace program_test;
 using namespace planner_test;
 
-constexpr double kPi = 3.141592653589793;
 
 // Greenwich's night from the peer: Vega transits at 12:35:27 UT on the 21st; at 30° N it sets
 // at 20:28:37 and rises at 04:38:21 UT; at Greenwich it never sets. Its place on the true
@@ -187,8 +187,8 @@ double Sexagesimal(const std::string& text) {
     return text.find('-') != std::string::npos ? -value : value;
 }
 
-double Radians(double degrees) { return degrees * kPi / 180.0; }
-double Degrees(double radians) { return radians * 180.0 / kPi; }
+double Radians(double degrees) { return degrees * kAnglePi / 180.0; }
+double Degrees(double radians) { return radians * 180.0 / kAnglePi; }
 
 class PlannerVegaReport : public PlannerCandidatesInWindow {
 protected:

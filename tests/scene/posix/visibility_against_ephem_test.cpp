@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/time/delta_t.h"
 #include "foundation/time/flowing_time.h"
 #include "scene/situation/situation.h"
@@ -23,7 +24,6 @@ using namespace visibility_test;
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
 constexpr double kArcsecond = 4.84813681109536e-06;
 
 // One row of the table: Julian days (UT), -1 for an event that does not exist.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/time/flowing_time.h"
+#include "foundation/values/rgb_color.h"
 #include "render/port/font_face.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/labels/win32/port_labels.h"
@@ -81,7 +82,6 @@ private:
     std::vector<Name> mNames;
 };
 
-const TRGBColor kBlack{0, 0, 0};
 const TRGBColor kBlue{0, 0, 0xFFFF};
 
 class SceneLabels : public SceneWindowTest {
@@ -91,13 +91,13 @@ protected:
         if (HasFatalFailure()) return;
         // A black sky, the labelling layer, and a later layer that paints a blue band
         // across where the first label lies.
-        handlers.AddHandler(std::make_unique<PaintLH>(1000, kBlack, FRect{0, 0, 120, 200}), false);
+        handlers.AddHandler(std::make_unique<PaintLH>(1000, kBlackRGB, FRect{0, 0, 120, 200}), false);
         auto labelled = std::make_unique<PaintLH>(
-            5000, kBlack, FRect{},
+            5000, kBlackRGB, FRect{},
             std::vector<Name>{{40, 20, "WWWW", 1, true}, {42, 30, "WWWW", 2, true}, {40, 24, "WWWW", 3, false}});
         labelHandler = labelled.get();
         handlers.AddHandler(std::move(labelled), false);
-        handlers.AddHandler(std::make_unique<PaintLH>(9000, kBlack, FRect{}), false);   // the star kind
+        handlers.AddHandler(std::make_unique<PaintLH>(9000, kBlackRGB, FRect{}), false);   // the star kind
         handlers.AddHandler(std::make_unique<PaintLH>(12000, kBlue, FRect{30, 0, 50, 200}), false);
         SetHandlerList(&handlers);
         situation = std::make_unique<TSituation>();

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/geometry/angle_functions.h"
 #include "solarsystem/editors/new_bodies.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
 
@@ -16,7 +17,6 @@ using namespace planet_selection_test;
 namespace {
 
 constexpr double kKmPerAU = 149597870.66;
-constexpr double kTwoPi = 6.283185307179586;
 
 using BodySize = SolarSystemProgram;
 
@@ -46,11 +46,11 @@ TEST_F(BodySize, AMoonCloseToItsPlanetStaysSmallAndOneAtOneAUAtMost100000km) {
 TEST(BodyRotation, ANewRateKeepsTheAngleAtTheTime) {
     const double T = 0.37, offset = 1.2, oldRate = 2300.0, newRate = 9100.0;
     const double changed = RotationOffsetKeepingAngle(oldRate, newRate, T, offset);
-    const double before = std::remainder(offset + oldRate * T, kTwoPi);
-    const double after = std::remainder(changed + newRate * T, kTwoPi);
+    const double before = std::remainder(offset + oldRate * T, kAngleTwoPi);
+    const double after = std::remainder(changed + newRate * T, kAngleTwoPi);
     EXPECT_NEAR(after, before, 1e-9);
     EXPECT_GE(changed, 0.0);
-    EXPECT_LT(changed, kTwoPi);
+    EXPECT_LT(changed, kAngleTwoPi);
     // The slider's range: 0 to 1.5 for a still body, six times the rate otherwise.
     EXPECT_EQ(RotationRateRange(0.0).maximum, 1.5);
     EXPECT_EQ(RotationRateRange(2.0).maximum, 12.0);
