@@ -160,7 +160,7 @@ endforeach()
 # The fuzz tree builds only parts of some folders, and its fuzzers link only the objects they
 # call: a batch there would bring its neighbours' calls into what that tree does not build, so
 # the files of those folders compile alone.
-set(CAELIX_LIBRARY_UNITY_BATCH 8 CACHE STRING "Library files compiled together in one batch (0: each file alone)")
+set(CAELIX_LIBRARY_UNITY_BATCH 16 CACHE STRING "Library files compiled together in one batch (0: each file alone)")
 if(CAELIX_PARTIAL_SOURCES)
   list(REMOVE_ITEM _unity_sources ${CAELIX_PARTIAL_SOURCES})
 endif()

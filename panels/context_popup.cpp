@@ -32,13 +32,12 @@ void PutName(LStr255& text, const LString& name) {
     if (star != 0) text.ReplaceRange(star, 1, name.TextPtr(), name.Length());
 }
 
-std::string MenuText(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
 
 void AppendItem(HMENU menu, const LString& text, int32_t command, bool enabled = true, bool checked = false) {
     UINT flags = MF_STRING;
     if (!enabled) flags |= MF_GRAYED;
     if (checked) flags |= MF_CHECKED;
-    AppendMenuA(menu, flags, UINT_PTR(uint32_t(command)), MenuText(text).c_str());
+    AppendMenuA(menu, flags, UINT_PTR(uint32_t(command)), ToStdString(text).c_str());
 }
 
 void AppendSeparator(HMENU menu) { AppendMenuA(menu, MF_SEPARATOR, 0, nullptr); }
@@ -152,7 +151,7 @@ void TContextPopupHelper::AddDisplaySubmenu(HMENU menu) {
     AppendItem(submenu, LStr255(kContextTexts, int16_t(kDisplayFirstText + 3)), kContextDisplayLast,
                settings.mode != 1, settings.flag);
     AppendMenuA(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu),
-                MenuText(LStr255(kContextTexts, kDisplayMenuText)).c_str());
+                ToStdString(LStr255(kContextTexts, kDisplayMenuText)).c_str());
 }
 
 bool TContextPopupHelper::ChoiceMade(int32_t command) {

@@ -33,7 +33,6 @@ constexpr double kDegree = 0.017453292519943295, kArcMinute = 0.0002908882086657
 constexpr double kUnixEpochJulianDay = 2440587.5;
 constexpr int16_t kAlerts = 10032, kTurnMessageItem = 27, kTurnExplanationItem = 28, kTurnButtonItem = 29;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 // The view's centre (in the J2000 frame) and extents; stops the scene's clock first.
 TViewExtent ViewOf(TScene& scene) {
@@ -66,14 +65,14 @@ std::optional<TImagingObject> SelectedObject(TScene* scene) {
     TImagingObject values;
     LStr255 text;
     object->GetTypeName(text);
-    values.typeText = Text(text);
+    values.typeText = ToStdString(text);
     values.angularSize = object->GetAngularDiameter(situation);
     values.magnitude = object->GetVisualMagnitude(situation);
     values.distance = object->GetDistanceFromObserver(situation);
     object->GetDesignation(text, situation);
-    values.catalogue = Text(text);
+    values.catalogue = ToStdString(text);
     object->GetListName(text, situation);
-    values.name = Text(text);
+    values.name = ToStdString(text);
     return values;
 }
 
@@ -90,9 +89,9 @@ void Run(TScene& scene, int32_t command) {
 
 }  // namespace
 
-double GetObjectURLMaxFieldOfView() { return FieldOfViewLimit(Text(LStr255(kLimits, kLargestItem)), kDegree); }
+double GetObjectURLMaxFieldOfView() { return FieldOfViewLimit(ToStdString(LStr255(kLimits, kLargestItem)), kDegree); }
 
-double GetObjectURLMinFieldOfView() { return FieldOfViewLimit(Text(LStr255(kLimits, kSmallestItem)), kArcMinute); }
+double GetObjectURLMinFieldOfView() { return FieldOfViewLimit(ToStdString(LStr255(kLimits, kSmallestItem)), kArcMinute); }
 
 bool IsObjectURLCommandEnabled(TScene& scene) {
     if (TSorvelPlugin::Get() == nullptr) return false;
@@ -112,7 +111,7 @@ void OpenObjectURL(TScene* scene, const TViewExtent& given, std::string* memory)
         if (!IsObjectURLCommandEnabled(*scene)) return;
         view = ViewOf(*scene);
     }
-    std::string address = MakeObjectURL(Text(LStr255(kTemplates, kObjectURLItem)), view, memory != nullptr);
+    std::string address = MakeObjectURL(ToStdString(LStr255(kTemplates, kObjectURLItem)), view, memory != nullptr);
     ExpandProgramURLPlaceholders(address);
     if (memory == nullptr) {
         UNetscape::OpenURL(address);
@@ -151,7 +150,7 @@ void ExpandObjectURLTemplate(TScene* scene, const TViewExtent& given) {
         if (TSituation* situation = scene->GetSituation())
             if (TFlowingTime* clock = situation->GetTime()) sceneDay = clock->GetJulianDay();
     }
-    std::string address = MakeTelescopeImagingURL(Text(LStr255(kTemplates, kImagingItem)), view, sceneDay,
+    std::string address = MakeTelescopeImagingURL(ToStdString(LStr255(kTemplates, kImagingItem)), view, sceneDay,
                                                    PresentJulianDay(), SelectedObject(scene));
     ExpandProgramURLPlaceholders(address);
     UNetscape::OpenURL(address);
@@ -162,7 +161,7 @@ void OpenAstronomyNews() {
     if (const TPlanetLocation* place = GetHomeLocation()) {
         LStr255 description;
         const_cast<TPlanetLocation*>(place)->GetDescription(description, false);
-        home = TNewsHome{place->GetLatitude(), place->GetLongitude(), Text(description)};
+        home = TNewsHome{place->GetLatitude(), place->GetLongitude(), ToStdString(description)};
     }
     std::optional<TNewsPlace> where;
     TScene* scene = TScene::GetCurrentScene();
@@ -178,12 +177,12 @@ void OpenAstronomyNews() {
             if (surface->GetBody() != nullptr && surface->GetBody()->GetStaticBody() != nullptr) {
                 LStr255 name;
                 surface->GetBody()->GetStaticBody()->GetName(name);
-                place.body = Text(name);
+                place.body = ToStdString(name);
             }
         }
         where = place;
     }
-    std::string address = MakeAstronomyNewsURL(Text(LStr255(kTemplates, kNewsItem)), home, where);
+    std::string address = MakeAstronomyNewsURL(ToStdString(LStr255(kTemplates, kNewsItem)), home, where);
     ExpandProgramURLPlaceholders(address);
     UNetscape::OpenURL(address);
 }

@@ -19,7 +19,6 @@ namespace {
 constexpr int16_t kAddresses = 10031;
 constexpr int16_t kGuideFileItem = 2, kBookFileItem = 21;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 bool ProgramURLValues(TProgramURLValues& values) {
     TProduct* edition = TProduct::Get(false);
@@ -27,8 +26,8 @@ bool ProgramURLValues(TProgramURLValues& values) {
     LStr255 code, name("@CX");
     edition->GetProductCode(code, true);
     edition->ExpandTextMacros(name);
-    values.productCode = Text(code);
-    values.productName = Text(name);
+    values.productCode = ToStdString(code);
+    values.productName = ToStdString(name);
 #ifdef _WIN32
     values.system = SystemPlaceholderValue(true, gProcessorCode);
 #else
@@ -50,7 +49,7 @@ void InstallOnlineServices(const TValueList* preferences) {
     UNetscape::ReadUpdatePreferences(preferences);
     UNetscape::SetConnectorMaker(MakeBrowserConnector);
     SetProgramURLValuesSource(ProgramURLValues);
-    UNetscape::SetOpenableFileNames(Text(LStr255(kAddresses, kGuideFileItem)), Text(LStr255(kAddresses, kBookFileItem)));
+    UNetscape::SetOpenableFileNames(ToStdString(LStr255(kAddresses, kGuideFileItem)), ToStdString(LStr255(kAddresses, kBookFileItem)));
     UNetscape::SetUploader(&Uploader());
     InstallObjectURLCommands();
 }
@@ -82,7 +81,7 @@ bool HandleOnlineCommand(int32_t command) {
     }
     default: return false;
     }
-    std::string address = Text(LStr255(kAddresses, page));
+    std::string address = ToStdString(LStr255(kAddresses, page));
     ExpandProgramURLPlaceholders(address);
     UNetscape::OpenURL(address);
     return true;

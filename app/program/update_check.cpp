@@ -21,7 +21,6 @@ constexpr int16_t kKeyList = 10062, kFirstAllowedItem = 61, kLastAllowedItem = 6
 constexpr int16_t kDocumentQuestions = 10032;
 constexpr char kBackupEnding[] = ".old";
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 LStr255 Expanded(const LString& text) {
     LStr255 out(text);
@@ -40,9 +39,9 @@ void OfferNewVersion(const TUpdateOffer& offer) {
     const LStr255 explanation = offer.explanation.empty() ? LStr255(kAlerts, 2) : LStr255(offer.explanation.c_str());
     const uint32_t answer = ShowAlertDialog(0, kAlerts, Expanded(title), Expanded(explanation), 3, 4, 5);
     std::string address;
-    if (answer == kAlertAnswerOK) address = offer.acceptAddress.empty() ? Text(LStr255(kAlerts, 10)) : offer.acceptAddress;
+    if (answer == kAlertAnswerOK) address = offer.acceptAddress.empty() ? ToStdString(LStr255(kAlerts, 10)) : offer.acceptAddress;
     else if (answer == kAlertAnswerCancel)
-        address = offer.otherAddress.empty() ? Text(LStr255(kAlerts, 11)) : offer.otherAddress;
+        address = offer.otherAddress.empty() ? ToStdString(LStr255(kAlerts, 11)) : offer.otherAddress;
     if (address.empty()) return;
     ExpandProgramURLPlaceholders(address);
     UNetscape::OpenURL(address);
@@ -60,18 +59,18 @@ bool CheckForUpdates() {
         Alert(17, 18);
         return false;
     }
-    std::string address = Text(LStr255(kAddressList, settings.useAlternateList ? kAlternateListItem : kListItem));
+    std::string address = ToStdString(LStr255(kAddressList, settings.useAlternateList ? kAlternateListItem : kListItem));
     ExpandProgramURLPlaceholders(address);
     std::string text;
     TUpdateList list;
     TUpdatePolicy policy;
     for (int16_t item = kFirstAllowedItem; item <= kLastAllowedItem; ++item)
-        policy.allowedNames.push_back(Text(LStr255(kKeyList, item)));
+        policy.allowedNames.push_back(ToStdString(LStr255(kKeyList, item)));
     LStr255 code;
     if (TProduct* edition = TProduct::Get(false)) edition->GetProductCode(code, true);
     // No address is set up while no update service exists: that is said as for a list that
     // cannot be fetched.
-    if (address.empty() || !DownloadToMemory(address, text) || !ReadUpdateList(text, Text(code), policy, list)) {
+    if (address.empty() || !DownloadToMemory(address, text) || !ReadUpdateList(text, ToStdString(code), policy, list)) {
         Alert(19, 20);
         return false;
     }

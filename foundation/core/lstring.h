@@ -4,6 +4,7 @@
 #include "toolbox/memory_handles.h"
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Compares two byte runs: -1, 0 or 1.
 using StringCompareProc = int16_t (*)(const void* first, const void* second, uint8_t firstLength,
@@ -143,6 +144,11 @@ private:
 LStr255 operator+(const LString& first, const LString& second);
 LStr255 operator+(const unsigned char* first, const LString& second);
 LStr255 operator+(const LString& first, unsigned char second);
+
+// The characters, without the length byte.
+inline std::string ToStdString(const LString& text) {
+    return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
+}
 
 // Raw length-prefixed texts.
 void NumToPString(int32_t value, unsigned char* buffer);

@@ -101,6 +101,8 @@ struct FPoint {
     void Normalize();   // to unit length; a zero point stays zero
 };
 
+inline FPoint ToFPoint(QDPoint p) { return FPoint{float(p.v), float(p.h)}; }
+
 struct FRect {
     float top = 0.0f;
     float left = 0.0f;

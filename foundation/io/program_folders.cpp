@@ -28,7 +28,6 @@ constexpr char kDiscRootFolder[] = "CX";
 bool gReady = false;
 LStr255 gPrefsSubFolder;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 char SeparatorOf(const std::string& folder) {
     return !folder.empty() && folder.back() == '/' ? '/' : '\\';
@@ -101,10 +100,10 @@ bool InitProgramFolders(const EditionFolderNames& names) {
         SetFolderKindLocation(kDataFolderKind, data);
 
         const char sep = SeparatorOf(program);
-        InitDisc(kProductDiscFolderKind, Text(names.discLabel),
-                 std::string(kDiscRootFolder) + sep + Text(names.discFolder) + sep + Text(names.dataFolder) + sep);
-        InitDisc(kSecondDiscFolderKind, Text(LStr255(kSecondDiscListID, 1)),
-                 Text(LStr255(kSecondDiscListID, 2)) + sep);
+        InitDisc(kProductDiscFolderKind, ToStdString(names.discLabel),
+                 std::string(kDiscRootFolder) + sep + ToStdString(names.discFolder) + sep + ToStdString(names.dataFolder) + sep);
+        InitDisc(kSecondDiscFolderKind, ToStdString(LStr255(kSecondDiscListID, 1)),
+                 ToStdString(LStr255(kSecondDiscListID, 2)) + sep);
 
         gPrefsSubFolder = names.prefsFolder;
         bool newFolder = false;
@@ -123,11 +122,11 @@ bool ResolveFolderInProgramFolder(const LString& name, std::string& path) {
     const std::string program = ApplicationFolderPath;
     if (program.empty() || name.Length() == 0) return false;
     const char sep = SeparatorOf(program);
-    if (IsFolder(program + Text(name))) {
-        path = program + Text(name) + sep;
+    if (IsFolder(program + ToStdString(name))) {
+        path = program + ToStdString(name) + sep;
         return true;
     }
-    const std::string link = program + Text(name) + ".lnk";
+    const std::string link = program + ToStdString(name) + ".lnk";
     char target[260] = {0};
     if (ResolveShortcut(nullptr, link.c_str(), target, sizeof target) < 0 || std::strlen(target) <= 2) return false;
     std::string folder = target;
@@ -154,7 +153,7 @@ void GetFolderLocation(int16_t kind, std::string& path, int16_t& status) { Folde
 OSErr MakeSpecInFolder(const std::string& folderPath, const LString& name, FSSpec& out) {
     std::string path = folderPath;
     if (!path.empty() && path.back() != '\\' && path.back() != '/') path.push_back(SeparatorOf(path));
-    path += Text(name);
+    path += ToStdString(name);
     return MakeFileSpecFromPath(path.c_str(), &out);
 }
 

@@ -4,9 +4,6 @@
 
 namespace {
 
-std::string WindowText(const LString& title) {
-    return std::string(reinterpret_cast<const char*>(title.TextPtr()), title.Length());
-}
 
 // BM_SETSTATE only on a change: the tracking hook is called on every poll.
 void ShowPressed(HWND window, bool inside, bool wasInside) {
@@ -46,7 +43,7 @@ void LCheckBox::CreateNativeParts() {
 }
 
 void LCheckBox::MakeCheckableWindow(DWORD buttonStyle, uint16_t childId) {
-    if (MakeNativeWindow("button", WindowText(mTitle).c_str(), WS_TABSTOP | buttonStyle, childId) == nullptr) return;
+    if (MakeNativeWindow("button", ToStdString(mTitle).c_str(), WS_TABSTOP | buttonStyle, childId) == nullptr) return;
     ShowCheckState(GetNumericValue());
     SetNativeFontFromTraits(mNativeWindow, mTextTraitsID);
     PlaceNativeWindow(false);
@@ -112,7 +109,7 @@ void LPushButton::CreateNativeParts() {
     mWidth = int16_t(mWidth + 5);
     mHeight = int16_t(mHeight + 3);
     const DWORD style = WS_TABSTOP | (mDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-    if (MakeNativeWindow("button", WindowText(mTitle).c_str(), style, kNativeIdPushButton) == nullptr) return;
+    if (MakeNativeWindow("button", ToStdString(mTitle).c_str(), style, kNativeIdPushButton) == nullptr) return;
     SetNativeFontFromTraits(mNativeWindow, mTextTraitsID);
     PlaceNativeWindow(false);
 }

@@ -21,7 +21,6 @@ constexpr int kFittedPadding = 20;    // beyond the widest item and the arrow
 constexpr PaneIDT kTitlePaneID = FourCC("CoTi");
 constexpr int16_t kShortRecordFlags = 400;   // bit 0 clear: fitted to the items
 
-std::string TextOf(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
 
 // Item text of the combo: at most 255 characters; empty for an item that does not exist.
 std::string ComboItemText(HWND combo, WPARAM index) {
@@ -188,7 +187,7 @@ void LPopupButton::BuildFromMenu(const MenuResource* menu) {
 
 int16_t LPopupButton::AppendItem(const LString& text) {
     if (mNativeWindow == nullptr) return 0;
-    SendMessageA(mNativeWindow, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(TextOf(text).c_str()));
+    SendMessageA(mNativeWindow, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToStdString(text).c_str()));
     if (!mFixedWidth) {
         const int wanted = TextWidth(text.TextPtr(), text.Length()) + GetSystemMetrics(SM_CXVSCROLL) + kFittedPadding;
         RECT place{};

@@ -14,9 +14,6 @@ std::string gRememberedFolder;
 
 constexpr char kDocumentFilter[] = "Caelix Files (*.CXF)\0*.cxf\0";   // the literal adds the last NUL
 
-std::string ToText(const LString& text) {
-    return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
-}
 
 bool RunSystemDialog(OPENFILENAMEA& dialog, bool save) {
     return (save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog)) != FALSE;
@@ -109,10 +106,10 @@ bool FileDialogRecord::Run(bool save, FSSpec& spec, LString& name, const LString
     if (suggested != nullptr && suggested->Length() > 1) std::memcpy(file, suggested->TextPtr(), suggested->Length());
     std::string folder;
     if (mHasInitialFolder)
-        folder = ToText(mInitialFolderPath);
+        folder = ToStdString(mInitialFolderPath);
     else
         folder = gRememberedFolder;
-    std::string title = mTitle.Length() > 1 ? ToText(mTitle) : std::string();
+    std::string title = mTitle.Length() > 1 ? ToStdString(mTitle) : std::string();
     char fileTitle[256] = {0};
 
     OPENFILENAMEA dialog = mDialog;

@@ -29,6 +29,12 @@ private:
     std::vector<SClassTableEntry> entries_;
 };
 
+// The creator of a class that reads itself from the stream (its constructor takes LStream*).
+template <class T>
+std::unique_ptr<LayoutObject> MakeLayoutObject(LStream& stream) {
+    return std::make_unique<T>(&stream);
+}
+
 // The program's registry, made on the first registration.
 void RegisterLayoutClass(uint32_t classID, LayoutCreator creator);
 std::unique_ptr<LayoutObject> CreateObjectFromRegistry(uint32_t classID, LStream& stream);

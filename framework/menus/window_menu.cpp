@@ -9,9 +9,6 @@ int16_t gFixedItems = 0;
 CommandT gNextCommand = WindowMenu::kFirstWindowCommand;
 void (*gExpandTitle)(LString&) = nullptr;
 
-std::string TitleText(const LString& text) {
-    return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
-}
 
 LWindow* FindFrameworkWindowTitled(const std::string& title) {
     HWND native = FindWindowA("LWindowClass", title.c_str());
@@ -82,7 +79,7 @@ int16_t FindWindowItem(LWindow* window) {
     for (int16_t p = int16_t(gFixedItems + 1); p <= count; ++p) {
         LStr255 text;
         menu->GetItemText(p, text);
-        if (text.Length() == title.Length() && TitleText(text) == TitleText(title)) return p;
+        if (text.Length() == title.Length() && ToStdString(text) == ToStdString(title)) return p;
     }
     return 0;
 }
@@ -94,10 +91,10 @@ LWindow* SelectItem(CommandT command) {
     if (position == 0) return nullptr;
     LStr255 text;
     menu->GetItemText(position, text);
-    LWindow* window = FindFrameworkWindowTitled(TitleText(text));
+    LWindow* window = FindFrameworkWindowTitled(ToStdString(text));
     if (window == nullptr && gExpandTitle != nullptr) {
         gExpandTitle(text);
-        window = FindFrameworkWindowTitled(TitleText(text));
+        window = FindFrameworkWindowTitled(ToStdString(text));
     }
     return window;
 }

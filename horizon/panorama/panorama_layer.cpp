@@ -42,7 +42,6 @@ double UsableFadeAngle(double degrees) {
     return std::clamp(degrees, 0.001, kFadeLimit - 0.001);
 }
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 TPanoramaLH* HandlerOfKind(int32_t kind) {
     TLHList* list = GetHandlerList();
@@ -269,7 +268,7 @@ bool TPanoramaLayer::IsShown() const {
 std::unique_ptr<TLayerHandler> MakePanoramaHandler(const TValueList& description, const TLHList& list) {
     LStr255 type;
     if (!description.GetString(LStr255(kDescriptionKeysListID, 1), type) ||
-        Text(type) != Text(LStr255(kListTypesListID, kPanoramaLayerType)))
+        ToStdString(type) != ToStdString(LStr255(kListTypesListID, kPanoramaLayerType)))
         return nullptr;
     auto handler = std::make_unique<TPanoramaLH>(&description);
     // A kind of 0, or one another handler has, would answer for the wrong layer.

@@ -48,7 +48,6 @@ std::vector<std::filesystem::path> FolderFiles(const std::string& folder) {
     return files;
 }
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 }  // namespace
 
@@ -129,7 +128,7 @@ void UScenery::AddFile(std::unique_ptr<TSceneryFile> file, std::vector<std::uniq
     LStr255 name;
     file->GetName(name);
     list.push_back(std::move(file));
-    if (menu != nullptr && !IsDefaultName(name)) AppendMenuItemText(*menu, Text(name));
+    if (menu != nullptr && !IsDefaultName(name)) AppendMenuItemText(*menu, ToStdString(name));
 }
 
 TScenery3File* UScenery::AddSceneryFile(const FSSpec& spec) { return AddSceneryFile(spec, mSceneries.size()); }

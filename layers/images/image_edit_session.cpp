@@ -14,12 +14,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 std::string Upper(const LString& s) {
     LStr255 copy(s);
     copy.ToUpper();
-    return Text(copy);
+    return ToStdString(copy);
 }
 
 void RemoveFile(const std::string& path) {

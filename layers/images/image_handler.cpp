@@ -46,7 +46,6 @@ void Notice(int16_t item, const std::string& detail) { ShowImageListNotice(item,
 
 LStr255 KeyText(int16_t item) { return LStr255(kImageListKeysListID, item); }
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 std::string UserFolder() {
     std::string path;
@@ -70,7 +69,7 @@ bool SameText(const LString& a, const LString& b) {
 std::string Upper(const LString& s) {
     LStr255 copy(s);
     copy.ToUpper();
-    return Text(copy);
+    return ToStdString(copy);
 }
 
 }  // namespace
@@ -80,7 +79,7 @@ void SetImageListNotice(TImageListNotice notice) { gNotice = notice; }
 std::string PictureFolderNameFor(const LString& listName) {
     LStr255 title(kImageLayerMenuTextsListID, kImageMenuTitleItem);
     if (const uint8_t star = title.FindBytes("*", 1, 1)) title.ReplaceRange(star, 1, listName.TextPtr(), listName.Length());
-    return SafeImageFileName(Text(title));
+    return SafeImageFileName(ToStdString(title));
 }
 
 namespace {
@@ -194,7 +193,7 @@ void TImageLH::Initialize() {
             SetImagePlaceholderPicture(placeholder);
     }
     // A list of the user's is written back where it was; any other into the user's folder.
-    const std::string fileName = SafeImageFileName(Text(name)) + ".txt";
+    const std::string fileName = SafeImageFileName(ToStdString(name)) + ".txt";
     mSavePath = mFromUserFolder && fs::path(mListPath).extension() == ".txt" ? mListPath
                 : user.empty()                                                 ? std::string()
                                                                                : (fs::path(user) / fileName).string();
@@ -224,7 +223,7 @@ int32_t TImageLH::FindImageByName(const LString& name) const {
 void TImageLH::MakeDefaultName(LString& out, int32_t number) const { out.AssignLong(number); }
 
 void TImageLH::MakeImageFileName(const LString& name, std::string& out) const {
-    out = SafeImageFileName(Text(name)) + Text(LStr255(kImageLayerMenuTextsListID, kImagePictureSuffixItem));
+    out = SafeImageFileName(ToStdString(name)) + ToStdString(LStr255(kImageLayerMenuTextsListID, kImagePictureSuffixItem));
 }
 
 std::string TImageLH::UserImageFilePath(const LString& name) const {
@@ -394,7 +393,7 @@ std::unique_ptr<TImageLH> TImageLH::CreateDefaultHandler() {
         const std::string user = UserFolder();
         if (user.empty()) return nullptr;
         const LStr255 name(kLayerNamesListID, kMainImageListNameItem);
-        const fs::path path = fs::path(user) / (SafeImageFileName(Text(name)) + ".txt");
+        const fs::path path = fs::path(user) / (SafeImageFileName(ToStdString(name)) + ".txt");
         std::error_code ec;
         if (fs::exists(path, ec)) {
             // It exists only when it could not be read: keep it for the user, out of the scan's way.
@@ -433,7 +432,7 @@ bool SettleKindClash(const TLHList& list, TImageLH& handler) {
     } else {
         LStr255 name;
         handler.GetName(name);
-        Notice(kKindTakenItem, Text(name));
+        Notice(kKindTakenItem, ToStdString(name));
     }
     return true;
 }

@@ -23,7 +23,6 @@ constexpr double kFadeField = 3.14159265358979323846 / 6.0;   // 30 degrees
 constexpr double kLeastFade = 0.3;
 constexpr double kArcminutes = 3437.746770784939;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 }  // namespace
 
@@ -104,19 +103,19 @@ void TImageLayer::FormatPluginDescription(const TImageObject& image, int32_t kin
     selection.GetName(name, nullptr);
     GetImageTypeName(image.type, type, false);
     char text[1024];
-    const std::string sep = Text(separator);
+    const std::string sep = ToStdString(separator);
     std::snprintf(text, sizeof text, "%d%s%s%s%.6f%s%.6f%s%s%s%.2f%s%.3f%s%s%s%s%s", int(image.number), sep.c_str(),
-                  Text(name).c_str(), sep.c_str(), place.longitude * 57.29577951308232, sep.c_str(),
-                  place.latitude * 57.29577951308232, sep.c_str(), Text(type).c_str(), sep.c_str(), image.GetMagnitude(),
-                  sep.c_str(), image.AngularDiameter() * kArcminutes, sep.c_str(), Text(image.commonName).c_str(),
-                  sep.c_str(), Text(image.designation).c_str(), sep.c_str());
+                  ToStdString(name).c_str(), sep.c_str(), place.longitude * 57.29577951308232, sep.c_str(),
+                  place.latitude * 57.29577951308232, sep.c_str(), ToStdString(type).c_str(), sep.c_str(), image.GetMagnitude(),
+                  sep.c_str(), image.AngularDiameter() * kArcminutes, sep.c_str(), ToStdString(image.commonName).c_str(),
+                  sep.c_str(), ToStdString(image.designation).c_str(), sep.c_str());
     out.AssignRaw(text, std::min<size_t>(std::strlen(text), 255));
 }
 
 void TImageLayer::DebugReportTitle() {
     if (TFrameStatistics* statistics = GetFrameStatistics()) {
         const LStr255 title(kLayerNamesListID, 11);
-        statistics->AddTextLine(Text(title).c_str());
+        statistics->AddTextLine(ToStdString(title).c_str());
     }
 }
 

@@ -9,17 +9,12 @@
 
 namespace {
 
-template <class T>
-std::unique_ptr<LayoutObject> Make(LStream& stream) {
-    return std::make_unique<T>(&stream);
-}
-
 }  // namespace
 
 void RegisterFinderPanelClasses() {
-    RegisterLayoutClass(kIndicatorPanelClassID, Make<TIndicatorPanel>);
-    RegisterLayoutClass(kIndicatorBrowserClassID, Make<TDataBrowser>);
-    RegisterLayoutClass(kAddIndicatorDialogClassID, Make<TAddIndicatorDialog>);
-    RegisterLayoutClass(kEditIndicatorDialogClassID, Make<TEditIndicatorDialog>);
-    RegisterLayoutClass(kCalculatorDialogClassID, Make<TCalculatorDialog>);
+    RegisterLayoutClass(kIndicatorPanelClassID, MakeLayoutObject<TIndicatorPanel>);
+    RegisterLayoutClass(kIndicatorBrowserClassID, MakeLayoutObject<TDataBrowser>);
+    RegisterLayoutClass(kAddIndicatorDialogClassID, MakeLayoutObject<TAddIndicatorDialog>);
+    RegisterLayoutClass(kEditIndicatorDialogClassID, MakeLayoutObject<TEditIndicatorDialog>);
+    RegisterLayoutClass(kCalculatorDialogClassID, MakeLayoutObject<TCalculatorDialog>);
 }

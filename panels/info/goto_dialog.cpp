@@ -24,11 +24,6 @@ TWindowPlacement gOwnPlacement;
 int32_t gOwnLastTab = 1;
 TGotoPreferences gPreferences{&gOwnLastTab, &gOwnPlacement};
 
-template <class T>
-std::unique_ptr<LayoutObject> Make(LStream& stream) {
-    return std::make_unique<T>(&stream);
-}
-
 TGotoPanelBase* GotoPanelIn(LPane* panel) {
     auto* view = dynamic_cast<LView*>(panel);
     return view != nullptr ? dynamic_cast<TGotoPanelBase*>(view->FindPaneWithId(kGotoPanelPaneID)) : nullptr;
@@ -189,9 +184,9 @@ void InstallGotoDialog() {
 }
 
 void RegisterGotoDialogClasses() {
-    RegisterLayoutClass(kGotoDialogClassID, Make<TGotoDialog>);
-    RegisterLayoutClass(kGotoMultipaneClassID, Make<TGotoMultipane>);
-    RegisterLayoutClass(kGotoPanelClassID, Make<TGotoPanelBase>);
-    RegisterLayoutClass(kEquatorialPanelClassID, Make<TEquatorialPanel>);
-    RegisterLayoutClass(kLocalPanelClassID, Make<TLocalPanel>);
+    RegisterLayoutClass(kGotoDialogClassID, MakeLayoutObject<TGotoDialog>);
+    RegisterLayoutClass(kGotoMultipaneClassID, MakeLayoutObject<TGotoMultipane>);
+    RegisterLayoutClass(kGotoPanelClassID, MakeLayoutObject<TGotoPanelBase>);
+    RegisterLayoutClass(kEquatorialPanelClassID, MakeLayoutObject<TEquatorialPanel>);
+    RegisterLayoutClass(kLocalPanelClassID, MakeLayoutObject<TLocalPanel>);
 }

@@ -21,7 +21,6 @@ constexpr int16_t kRowNamesList = 10167;
 constexpr int16_t kHeadingItem = 27;
 constexpr int16_t kProgramDataKind = 1;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 bool IsFolder(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -52,7 +51,7 @@ void TGoPopupHelper::BuildMenu(HMENU menu) {
     std::string folder;
     if (!ResolveNamedFolder(kProgramDataKind, kFolderNamesList, kGoFolderItem, false, folder)) return;
     if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
-    folder += std::to_string(mGroupOrder) + "_" + Text(mName);
+    folder += std::to_string(mGroupOrder) + "_" + ToStdString(mName);
     if (!IsFolder(folder)) return;
     folder += '\\';
     std::vector<TGoMenuOrderingItem> items;
@@ -73,12 +72,12 @@ void TGoPopupHelper::BuildMenu(HMENU menu) {
         GoEntryText(name, item);
         items.push_back(item);
     }
-    std::string heading = Text(LStr255(kRowNamesList, kHeadingItem));
-    if (const size_t star = heading.find('*'); star != std::string::npos) heading.replace(star, 1, Text(mName));
+    std::string heading = ToStdString(LStr255(kRowNamesList, kHeadingItem));
+    if (const size_t star = heading.find('*'); star != std::string::npos) heading.replace(star, 1, ToStdString(mName));
     AppendMenuA(menu, MF_STRING | MF_GRAYED, kGoPopupHeadingCommand, heading.c_str());
     std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
     for (const TGoMenuOrderingItem& item : items) {
-        const std::string title = Text(item.text);
+        const std::string title = ToStdString(item.text);
         if (title == "-")
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
         else

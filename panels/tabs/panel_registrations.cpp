@@ -23,34 +23,29 @@
 
 namespace {
 
-template <class T>
-std::unique_ptr<LayoutObject> Make(LStream& stream) {
-    return std::make_unique<T>(&stream);
-}
-
 }  // namespace
 
 void RegisterPanelClasses() {
-    RegisterLayoutClass(kPanelClassID, Make<TPanel>);
-    RegisterLayoutClass(kSceneMultiPanelClassID, Make<TMultiPanelViewAssociatedWithScene>);
-    RegisterLayoutClass(kSceneTabsClassID, Make<TSceneTabs>);
-    RegisterLayoutClass(kPopupDialogClassID, Make<CPopupDialog>);
-    RegisterLayoutClass(kCalendarControlClassID, Make<CCalendarControl>);
-    RegisterLayoutClass(kFindPanelClassID, Make<TFindPanel>);
-    RegisterLayoutClass(kFindFieldClassID, Make<TFindEditText>);
-    RegisterLayoutClass(kSelectionBrowserClassID, Make<TSelectionBrowser>);
-    RegisterLayoutClass(kInfoPanelClassID, Make<TInfoPanel>);
-    RegisterLayoutClass(kInfoBrowserClassID, Make<TInfoBrowser>);
-    RegisterLayoutClass(kTelescopePanelClassID, Make<TTelescopePanel>);
-    RegisterLayoutClass(kOptionsPanelClassID, Make<TOptionsPanel>);
-    RegisterLayoutClass(kOptionsBrowserClassID, Make<TOptionsBrowser>);
-    RegisterLayoutClass(kZoomSliderClassID, Make<TZoomSlider>);
-    RegisterLayoutClass(kStatusPaneClassID, Make<TStatusPane>);
-    RegisterLayoutClass(kAnimatedMultiPanelClassID, Make<TAnimatedMultiPanelView>);
-    RegisterLayoutClass(kToolbarViewClassID, Make<TToolbarView>);
-    RegisterLayoutClass(kSceneToolbarClassID, Make<TCXToolbarView>);
-    RegisterLayoutClass(kTimeToolbarClassID, Make<TTimeToolbar>);
-    RegisterLayoutClass(kMoonCalendarClassID, Make<TCalendar>);
+    RegisterLayoutClass(kPanelClassID, MakeLayoutObject<TPanel>);
+    RegisterLayoutClass(kSceneMultiPanelClassID, MakeLayoutObject<TMultiPanelViewAssociatedWithScene>);
+    RegisterLayoutClass(kSceneTabsClassID, MakeLayoutObject<TSceneTabs>);
+    RegisterLayoutClass(kPopupDialogClassID, MakeLayoutObject<CPopupDialog>);
+    RegisterLayoutClass(kCalendarControlClassID, MakeLayoutObject<CCalendarControl>);
+    RegisterLayoutClass(kFindPanelClassID, MakeLayoutObject<TFindPanel>);
+    RegisterLayoutClass(kFindFieldClassID, MakeLayoutObject<TFindEditText>);
+    RegisterLayoutClass(kSelectionBrowserClassID, MakeLayoutObject<TSelectionBrowser>);
+    RegisterLayoutClass(kInfoPanelClassID, MakeLayoutObject<TInfoPanel>);
+    RegisterLayoutClass(kInfoBrowserClassID, MakeLayoutObject<TInfoBrowser>);
+    RegisterLayoutClass(kTelescopePanelClassID, MakeLayoutObject<TTelescopePanel>);
+    RegisterLayoutClass(kOptionsPanelClassID, MakeLayoutObject<TOptionsPanel>);
+    RegisterLayoutClass(kOptionsBrowserClassID, MakeLayoutObject<TOptionsBrowser>);
+    RegisterLayoutClass(kZoomSliderClassID, MakeLayoutObject<TZoomSlider>);
+    RegisterLayoutClass(kStatusPaneClassID, MakeLayoutObject<TStatusPane>);
+    RegisterLayoutClass(kAnimatedMultiPanelClassID, MakeLayoutObject<TAnimatedMultiPanelView>);
+    RegisterLayoutClass(kToolbarViewClassID, MakeLayoutObject<TToolbarView>);
+    RegisterLayoutClass(kSceneToolbarClassID, MakeLayoutObject<TCXToolbarView>);
+    RegisterLayoutClass(kTimeToolbarClassID, MakeLayoutObject<TTimeToolbar>);
+    RegisterLayoutClass(kMoonCalendarClassID, MakeLayoutObject<TCalendar>);
     RegisterMoviePanelClasses();
     RegisterGotoDialogClasses();
     InstallGotoDialog();

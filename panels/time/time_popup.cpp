@@ -24,7 +24,6 @@ void Append(HMENU menu, int32_t command, const std::string& text, bool checked =
                 text.c_str());
 }
 
-std::string Text(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
 
 }  // namespace
 
@@ -50,7 +49,7 @@ void TTimePopupHelper::AppendEvents(HMENU menu, const Events& events, int16_t fi
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     TLocation* location = mScene->GetSituation()->GetLocation();
     for (int i = 0; i < 3; ++i) {
-        std::string text = Text(LStr255(kTimePopupTextsList, int16_t(firstText + i)));
+        std::string text = ToStdString(LStr255(kTimePopupTextsList, int16_t(firstText + i)));
         const size_t at = text.find("@1");
         if (at != std::string::npos) {
             double local = events.days[i];
@@ -59,7 +58,7 @@ void TTimePopupHelper::AppendEvents(HMENU menu, const Events& events, int16_t fi
             JulianDayToDate(local, &date);
             LStr255 dateText, timeText;
             FormatDateTime(date, dateText, timeText, true, 0);
-            text.replace(at, 2, Text(timeText));
+            text.replace(at, 2, ToStdString(timeText));
         }
         Append(menu, commands[i], text);
     }
@@ -70,17 +69,17 @@ void TTimePopupHelper::BuildMenu(HMENU menu) {
     TFlowingTime* time = situation != nullptr ? situation->GetTime() : nullptr;
     // Without a situation there is no time to show or set.
     if (time == nullptr) return;
-    Append(menu, cmd_TimeNow, Text(LStr255(kTimePopupTextsList, 11)), time->IsInStep());
-    Append(menu, cmd_DatePicker, Text(LStr255(kTimePopupTextsList, 10)));
+    Append(menu, cmd_TimeNow, ToStdString(LStr255(kTimePopupTextsList, 11)), time->IsInStep());
+    Append(menu, cmd_DatePicker, ToStdString(LStr255(kTimePopupTextsList, 10)));
     const bool julian = gServices.hasJulianDateDialog != nullptr && gServices.hasJulianDateDialog();
     const bool shared = gServices.hasSharedClock != nullptr && gServices.hasSharedClock();
     if (julian) {
         AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-        Append(menu, cmd_JulianDate, Text(LStr255(kTimePopupTextsList, 18)));
+        Append(menu, cmd_JulianDate, ToStdString(LStr255(kTimePopupTextsList, 18)));
     }
     if (shared) {
         if (!julian) AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-        Append(menu, cmd_SharedClock, Text(LStr255(kTimePopupTextsList, 19)), IsSharedClockMode());
+        Append(menu, cmd_SharedClock, ToStdString(LStr255(kTimePopupTextsList, 19)), IsSharedClockMode());
     }
     mSunEvents = Solve(mSun);
     mMoonEvents = Solve(mMoon);

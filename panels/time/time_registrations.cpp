@@ -15,26 +15,21 @@
 
 namespace {
 
-template <class T>
-std::unique_ptr<LayoutObject> Make(LStream& stream) {
-    return std::make_unique<T>(&stream);
-}
-
 }  // namespace
 
 void RegisterTimeControlClasses() {
-    RegisterLayoutClass(kEditTimeViewClassID, Make<TEditTimeView>);
-    RegisterLayoutClass(kTimeStepControlClassID, Make<TTimeStepControl>);
-    RegisterLayoutClass(kTimeControllerClassID, Make<TTimeController>);
-    RegisterLayoutClass(kChoiceButtonClassID, Make<TChoiceButton>);
-    RegisterLayoutClass(kBasicTextButtonClassID, Make<ZBasicTextButton>);
-    RegisterLayoutClass(kJulianDialogClassID, Make<TJulianDialog>);
-    RegisterLayoutClass(kTimeWindowClassID, Make<TTimeWindow>);
-    RegisterLayoutClass(kIntegerFieldClassID, Make<TIntegerField>);
-    RegisterLayoutClass(kFloatFieldClassID, Make<TFloatField>);
-    RegisterLayoutClass(kLiveFieldClassID, Make<TLiveField>);
-    RegisterLayoutClass(kUnitListClassID, Make<TUnitList>);
-    RegisterLayoutClass(kTimeUnitDialogClassID, Make<TTimeUnitDialog>);
+    RegisterLayoutClass(kEditTimeViewClassID, MakeLayoutObject<TEditTimeView>);
+    RegisterLayoutClass(kTimeStepControlClassID, MakeLayoutObject<TTimeStepControl>);
+    RegisterLayoutClass(kTimeControllerClassID, MakeLayoutObject<TTimeController>);
+    RegisterLayoutClass(kChoiceButtonClassID, MakeLayoutObject<TChoiceButton>);
+    RegisterLayoutClass(kBasicTextButtonClassID, MakeLayoutObject<ZBasicTextButton>);
+    RegisterLayoutClass(kJulianDialogClassID, MakeLayoutObject<TJulianDialog>);
+    RegisterLayoutClass(kTimeWindowClassID, MakeLayoutObject<TTimeWindow>);
+    RegisterLayoutClass(kIntegerFieldClassID, MakeLayoutObject<TIntegerField>);
+    RegisterLayoutClass(kFloatFieldClassID, MakeLayoutObject<TFloatField>);
+    RegisterLayoutClass(kLiveFieldClassID, MakeLayoutObject<TLiveField>);
+    RegisterLayoutClass(kUnitListClassID, MakeLayoutObject<TUnitList>);
+    RegisterLayoutClass(kTimeUnitDialogClassID, MakeLayoutObject<TTimeUnitDialog>);
 }
 
 void AssociateTimeControls(LView* controls, TSceneAssociationHost* scene, LCommander* keyboardHome) {

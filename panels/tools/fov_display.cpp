@@ -21,7 +21,6 @@ constexpr int16_t kPresetHeadingItem = 25;
 constexpr int16_t kPresetEditorItem = 27;
 constexpr int16_t kLastPresetCommand = 2500;
 
-std::string Text(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
 
 void AppendItem(HMENU menu, int32_t command, const std::string& text, bool enabled) {
     AppendMenuA(menu, MF_STRING | (enabled ? 0u : MF_GRAYED), UINT_PTR(command), text.c_str());
@@ -41,20 +40,20 @@ void SetSceneFieldOfView(TScene& scene, double field) {
 // ---- the menu ----
 
 void TFieldPopupHelper::BuildMenu(HMENU menu) {
-    AppendItem(menu, cmd_FieldHeading, Text(LStr255(kToolTextsList, kFieldHeadingItem)), false);
+    AppendItem(menu, cmd_FieldHeading, ToStdString(LStr255(kToolTextsList, kFieldHeadingItem)), false);
     if (mScene != nullptr) {
         LStr255 current;
         FormatSignedDMS(mScene->GetFieldOfViewExtents(true).horizontal, current, true);
-        AppendItem(menu, cmd_FieldCurrent, "   " + Text(current), true);
+        AppendItem(menu, cmd_FieldCurrent, "   " + ToStdString(current), true);
     }
     const std::vector<TUnit>& presets = TFieldPresets::Get().GetPresets();
     if (!presets.empty()) {
-        AppendItem(menu, cmd_FieldPresetHeading, Text(LStr255(kToolTextsList, kPresetHeadingItem)), false);
+        AppendItem(menu, cmd_FieldPresetHeading, ToStdString(LStr255(kToolTextsList, kPresetHeadingItem)), false);
         for (size_t i = presets.size(); i-- > 0;)
-            AppendItem(menu, cmd_FirstFieldPreset + int32_t(i) + 1, "   " + Text(presets[i].GetName()), true);
+            AppendItem(menu, cmd_FirstFieldPreset + int32_t(i) + 1, "   " + ToStdString(presets[i].GetName()), true);
     }
     // No finder indicators exist yet, so none are listed.
-    AppendItem(menu, cmd_FieldPresetEditor, Text(LStr255(kToolTextsList, kPresetEditorItem)), true);
+    AppendItem(menu, cmd_FieldPresetEditor, ToStdString(LStr255(kToolTextsList, kPresetEditorItem)), true);
 }
 
 bool TFieldPopupHelper::ChoiceMade(int32_t command) {

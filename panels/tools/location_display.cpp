@@ -34,17 +34,16 @@ enum : int16_t {
     kHeight2Item = 8, kSurfaceItem = 9, kModeTitleItem = 10, kMode0Item = 11, kCurrentItem = 14,
 };
 
-std::string Text(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
 
 std::string Describe(TLocation& location) {
     LStr255 description;
     location.GetDescription(description, true);
-    return Text(description);
+    return ToStdString(description);
 }
 
 // An item text with "@1" or "*" replaced.
 std::string Filled(int16_t item, const char* marker, const std::string& value) {
-    std::string text = Text(LStr255(kToolTextsList, item));
+    std::string text = ToStdString(LStr255(kToolTextsList, item));
     const size_t at = text.find(marker);
     if (at != std::string::npos) text.replace(at, std::string(marker).size(), value);
     return text;
@@ -58,7 +57,7 @@ void Append(HMENU menu, int32_t command, const std::string& text, bool enabled =
 std::string BodyName(const TPlanetLocation& surface) {
     LStr255 name;
     if (TStaticPlanet* record = surface.GetStaticRecord()) record->GetDisplayName(name);
-    return Text(name);
+    return ToStdString(name);
 }
 
 // The body's radius in astronomical units; 0 while the place is bound to no body.
@@ -82,7 +81,7 @@ bool CommandEnabled(TSituation& situation, int32_t command) {
 void TLocationDisplayPopupHelper::BuildMenu(HMENU menu) {
     TSituation* situation = mScene != nullptr ? mScene->GetSituation() : nullptr;
     TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
-    Append(menu, cmd_PlaceTitle, Text(LStr255(kToolTextsList, kTitleItem)), false);
+    Append(menu, cmd_PlaceTitle, ToStdString(LStr255(kToolTextsList, kTitleItem)), false);
     if (location == nullptr) return;
     const TPlanetLocation* home = GetHomeLocation();
     const bool atHome = home != nullptr && location->IsSameAs(*home);
@@ -93,7 +92,7 @@ void TLocationDisplayPopupHelper::BuildMenu(HMENU menu) {
     // Home is offered only while it is a place on a body.
     std::string homeText = home != nullptr ? Describe(*const_cast<TPlanetLocation*>(home)) : std::string();
     Append(menu, cmd_PlaceHome, "   " + Filled(kHomeItem, "@1", homeText), home != nullptr, atHome);
-    Append(menu, cmd_PlaceDialog, "   " + Text(LStr255(kToolTextsList, kDialogItem)),
+    Append(menu, cmd_PlaceDialog, "   " + ToStdString(LStr255(kToolTextsList, kDialogItem)),
            CommandEnabled(*situation, kLocationDialogCommand));
     auto* surface = dynamic_cast<TPlanetLocation*>(location);
     if (surface == nullptr) return;
@@ -238,7 +237,7 @@ void TLocationDisplay::ReceiveMessage(TMessage* message) {
             if (mLocation == nullptr) return;
             LStr255 description;
             mLocation->GetDescription(description, true);
-            if (Text(description) != Text(mLastDescription)) RedrawNow();
+            if (ToStdString(description) != ToStdString(mLastDescription)) RedrawNow();
             else InvalidateFrame();
             return;
         }

@@ -16,11 +16,6 @@ namespace {
 constexpr int16_t kZoomInSound = 9014, kZoomOutSound = 9015;
 constexpr int16_t kFarUpSound = 9017, kUpSound = 9018, kDownSound = 9019, kFarDownSound = 9020;
 
-template <class T>
-std::unique_ptr<LayoutObject> Make(LStream& stream) {
-    return std::make_unique<T>(&stream);
-}
-
 }  // namespace
 
 // ---- the press ----
@@ -161,6 +156,6 @@ void TElevationIcon::EndStepping() {
 void TElevationIcon::AbandonStepping() { mBefore.reset(); }
 
 void RegisterScenePushButtonClasses() {
-    RegisterLayoutClass(kZoomIconClassID, Make<TZoomIcon>);
-    RegisterLayoutClass(kElevationIconClassID, Make<TElevationIcon>);
+    RegisterLayoutClass(kZoomIconClassID, MakeLayoutObject<TZoomIcon>);
+    RegisterLayoutClass(kElevationIconClassID, MakeLayoutObject<TElevationIcon>);
 }

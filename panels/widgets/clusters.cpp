@@ -50,11 +50,6 @@ private:
     LView* mSaved;
 };
 
-template <class T>
-std::unique_ptr<LayoutObject> Make(LStream& stream) {
-    return std::make_unique<T>(&stream);
-}
-
 }  // namespace
 
 // ---- the box ----
@@ -175,6 +170,6 @@ void TClusteredPopup::ReceiveMessage(TMessage* message) {
 }
 
 void RegisterClusterClasses() {
-    RegisterLayoutClass(kClusteredCheckBoxClassID, Make<TClusteredCheckBox>);
-    RegisterLayoutClass(kClusteredPopupClassID, Make<TClusteredPopup>);
+    RegisterLayoutClass(kClusteredCheckBoxClassID, MakeLayoutObject<TClusteredCheckBox>);
+    RegisterLayoutClass(kClusteredPopupClassID, MakeLayoutObject<TClusteredPopup>);
 }

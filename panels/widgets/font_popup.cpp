@@ -18,9 +18,6 @@ bool SameBytes(const LString& a, const LString& b) {
     return CompareByteRuns(a.TextPtr(), b.TextPtr(), a.Length(), b.Length()) == 0;
 }
 
-std::string TextOf(const LString& text) {
-    return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
-}
 
 }  // namespace
 
@@ -36,7 +33,7 @@ const MenuResource& FontPopupMenu() {
     static const MenuResource fallback = [] {
         MenuResource menu;
         menu.id = kFontMenuID;
-        AppendMenuItemText(menu, TextOf(DefaultFamilyName()));
+        AppendMenuItemText(menu, ToStdString(DefaultFamilyName()));
         return menu;
     }();
     return fallback;

@@ -138,17 +138,16 @@ constexpr int16_t kSceneFolderItem = 45;
 constexpr int16_t kHomeSuffixItem = 46;
 constexpr int16_t kDocumentExtensionItem = 6;
 
-std::string Text(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
 
 }  // namespace
 
 int16_t TInterestingEvent::FindSceneFile(std::string& path, bool localFirst) const {
     const std::filesystem::path folder =
-        std::filesystem::path(ApplicationFolderPath) / Text(LStr255(kInterestingEventTextsListID, kSceneFolderItem));
+        std::filesystem::path(ApplicationFolderPath) / ToStdString(LStr255(kInterestingEventTextsListID, kSceneFolderItem));
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const std::string extension = Text(LStr255(kFileDialogTexts, kDocumentExtensionItem));
-    const std::string home = Text(LStr255(kInterestingEventTextsListID, kHomeSuffixItem));
+    const std::string extension = ToStdString(LStr255(kFileDialogTexts, kDocumentExtensionItem));
+    const std::string home = ToStdString(LStr255(kInterestingEventTextsListID, kHomeSuffixItem));
     for (int32_t number : {kind, kind / 100 * 100}) {
         for (bool local : {true, false}) {
             if (local && !localFirst) continue;

@@ -12,22 +12,17 @@
 
 namespace {
 
-template <class T>
-std::unique_ptr<LayoutObject> Make(LStream& stream) {
-    return std::make_unique<T>(&stream);
-}
-
 }  // namespace
 
 void RegisterPlannerClasses() {
-    RegisterLayoutClass(kPlannerPanelClassID, Make<TPlannerPanel>);
-    RegisterLayoutClass(kPlannerBrowserClassID, Make<TPlannerBrowser>);
-    RegisterLayoutClass(kPlannerSettingsClassID, Make<TPlannerSettings>);
-    RegisterLayoutClass(kInterestingDialogClassID, Make<TInterestingDialog>);
-    RegisterLayoutClass(kEventsBrowserClassID, Make<TEventsBrowser>);
-    RegisterLayoutClass(kGraphViewClassID, Make<TGraphView>);
-    RegisterLayoutClass(kGraphBrowserClassID, Make<TGraphBrowser>);
-    RegisterLayoutClass(kConjunctionButtonClassID, Make<TConjunctionPushButton>);
-    RegisterLayoutClass(kGraphDialogClassID, Make<TGraphDialog>);
+    RegisterLayoutClass(kPlannerPanelClassID, MakeLayoutObject<TPlannerPanel>);
+    RegisterLayoutClass(kPlannerBrowserClassID, MakeLayoutObject<TPlannerBrowser>);
+    RegisterLayoutClass(kPlannerSettingsClassID, MakeLayoutObject<TPlannerSettings>);
+    RegisterLayoutClass(kInterestingDialogClassID, MakeLayoutObject<TInterestingDialog>);
+    RegisterLayoutClass(kEventsBrowserClassID, MakeLayoutObject<TEventsBrowser>);
+    RegisterLayoutClass(kGraphViewClassID, MakeLayoutObject<TGraphView>);
+    RegisterLayoutClass(kGraphBrowserClassID, MakeLayoutObject<TGraphBrowser>);
+    RegisterLayoutClass(kConjunctionButtonClassID, MakeLayoutObject<TConjunctionPushButton>);
+    RegisterLayoutClass(kGraphDialogClassID, MakeLayoutObject<TGraphDialog>);
     SetScenePlannerFinder(&TPlannerBrowser::FindForScene);
 }

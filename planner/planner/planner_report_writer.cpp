@@ -33,8 +33,7 @@ constexpr int16_t kExportFailedExplanation = 6;
 constexpr int16_t kNoSurfaceMessage = 7;
 constexpr int16_t kNoSurfaceExplanation = 8;
 
-std::string Plain(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
-std::string Item(int16_t list, int16_t item) { return Plain(LStr255(list, item)); }
+std::string Item(int16_t list, int16_t item) { return ToStdString(LStr255(list, item)); }
 
 TPlanetLocation* SurfaceOf(TSituation* situation) {
     TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
@@ -50,13 +49,13 @@ std::string TPlannerPanel::MakeReport(bool tabs) {
     auto entry = [this](double time) {
         LStr255 text;
         FormatLocalTime(time, text);
-        return Plain(text);
+        return ToStdString(text);
     };
     auto eventTime = [&](double time, int32_t status) {
         if (status == kPlannerTimed) return entry(time);
         LStr255 text;
         GetEventStatusText(text, status);
-        return Plain(text);
+        return ToStdString(text);
     };
     // A dark interval with one end not found shows that end as missing, not as a time.
     auto darkTime = [&](double time) {
@@ -69,25 +68,25 @@ std::string TPlannerPanel::MakeReport(bool tabs) {
         JulianDayToDate(local, &date);
         LStr255 text;
         FormatTime(date, text, true, 0);
-        return Plain(text);
+        return ToStdString(text);
     };
 
     TPlannerReportHeader header;
     header.period = periodEnd(mDayStart) + Item(kPlannerTextsListID, kPeriodJoinItem) + periodEnd(mDayEnd);
     LStr255 text;
     place->DescribePlace(text, false);
-    header.place = Plain(text);
+    header.place = ToStdString(text);
     FormatLatitude(place->GetLatitude(), text, true, 0);
-    header.latitude = Plain(text);
+    header.latitude = ToStdString(text);
     FormatLongitude(place->GetLongitude(), text, true, 0);
-    header.longitude = Plain(text);
+    header.longitude = ToStdString(text);
     header.sunset = eventTime(mSunset, mSunsetStatus);
     header.darkStart = darkTime(mDarkStart);
     header.darkEnd = darkTime(mDarkEnd);
     header.sunrise = eventTime(mSunrise, mSunriseStatus);
     header.moonrise = eventTime(mMoonrise, mMoonriseStatus);
     header.moonset = eventTime(mMoonset, mMoonsetStatus);
-    header.phase = Plain(mMoonPhaseName);
+    header.phase = ToStdString(mMoonPhaseName);
 
     std::vector<TPlannerReportRow> rows;
     const std::string blank = Item(kPlannerTextsListID, kBlankItem);
@@ -98,8 +97,8 @@ std::string TPlannerPanel::MakeReport(bool tabs) {
         if (auto* event = dynamic_cast<TEventItem*>(mBrowser->RowAt(i))) {
             row.kind = TPlannerReportRow::kEvent;
             row.fields.fill(blank);
-            row.fields[0] = Plain(event->GetTitle());
-            row.fields[1] = Plain(event->GetDescription());
+            row.fields[0] = ToStdString(event->GetTitle());
+            row.fields[1] = ToStdString(event->GetDescription());
             row.fields[3] = entry(event->GetTime());
         } else if (auto* object = dynamic_cast<TPlannerSelectionItem*>(mBrowser->RowAt(i))) {
             row.kind = TPlannerReportRow::kObject;
@@ -107,17 +106,17 @@ std::string TPlannerPanel::MakeReport(bool tabs) {
             const TSelection& s = *object->GetObject();
             working->GetTime()->SetJulianDay(t, false);
             s.GetListName(text, working);
-            row.fields[0] = Plain(text);
+            row.fields[0] = ToStdString(text);
             s.GetKindName(text, working);
-            row.fields[1] = Plain(text);
+            row.fields[1] = ToStdString(text);
             TCartesian direction;
             s.GetDirection(working, direction, 0.0);
             LStr255 constellation;
             NameConstellationAt(direction, constellation);
-            row.fields[2] = Plain(constellation);
+            row.fields[2] = ToStdString(constellation);
             row.fields[3] = entry(t);
             text.AssignDouble(s.GetVisualMagnitude(working), 'f', 1);
-            row.fields[7] = Plain(text);
+            row.fields[7] = ToStdString(text);
             TSpherical horizon;
             s.GetPositionInSystem(horizon, working);
             TCartesian equatorial = direction;
@@ -131,16 +130,16 @@ std::string TPlannerPanel::MakeReport(bool tabs) {
             row.fields[5] = setStatus == kPlannerTimed ? entry(set) : missing;
             row.fields[6] = transit == kNoTime ? missing : entry(transit);
             FormatAngleForStyle(radec.longitude, text, false);
-            row.fields[8] = Plain(text);
+            row.fields[8] = ToStdString(text);
             FormatDeclinationForStyle(radec.latitude, text, false);
-            row.fields[9] = Plain(text);
+            row.fields[9] = ToStdString(text);
             FormatAngleBySwitch(2.0 * 3.141592653589793 - horizon.longitude, text, false);
-            row.fields[10] = Plain(text);
+            row.fields[10] = ToStdString(text);
             FormatAngleStyled(horizon.latitude, text, false, 4);
-            row.fields[11] = Plain(text);
+            row.fields[11] = ToStdString(text);
             working->GetTime()->SetJulianDay(t, false);
             FormatAngleStyled(mSun ? mSun->ComputeVisibility(working, t) : 0.0, text, false, 4);
-            row.fields[12] = Plain(text);
+            row.fields[12] = ToStdString(text);
         }
         rows.push_back(std::move(row));
     }

@@ -53,7 +53,6 @@ void UpperPlain(LStr255& text) {
     }
 }
 
-std::string MenuText(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
 
 }  // namespace
 
@@ -304,8 +303,8 @@ void TPlannerPopupHelper::BuildMenu(HMENU menu) {
     const TInterestingEvent* event = mRow->GetEvent();
     const bool visible = event->kind != 600 && event->kind != 601 && event->IsVisibleFrom(&GetBackgroundSituation());
     const LStr255 here(kPlannerRowTextsListID, kShowHereItem), there(kPlannerRowTextsListID, kShowThereItem);
-    AppendMenuA(menu, MF_STRING | (visible ? 0 : MF_GRAYED), kShowHereCommand, MenuText(here).c_str());
-    AppendMenuA(menu, MF_STRING, kShowThereCommand, MenuText(there).c_str());
+    AppendMenuA(menu, MF_STRING | (visible ? 0 : MF_GRAYED), kShowHereCommand, ToStdString(here).c_str());
+    AppendMenuA(menu, MF_STRING, kShowThereCommand, ToStdString(there).c_str());
 }
 
 bool TPlannerPopupHelper::ChoiceMade(int32_t command) {

@@ -12,7 +12,6 @@ constexpr int16_t kAddressList = 10067;
 constexpr int16_t kLinkAddressItem = 4;
 constexpr int16_t kLinkQueryItem = 9;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 }  // namespace
 
@@ -21,7 +20,7 @@ std::string FillObjectLinkQuery(std::string query, const TObjectLinkValues& valu
     LStr255 name;
     name.AssignRaw(values.name.data(), values.name.size() < 255 ? values.name.size() : 255);
     name.EscapeURLReserved();
-    ReplaceToken("_n_", Text(name), query);
+    ReplaceToken("_n_", ToStdString(name), query);
     ReplaceToken("_g_", std::to_string(values.layerKind), query);
     if (values.place) {
         ReplaceToken("_r_", FixedText(values.place->longitude * kDegreesPerRadian, 6), query);
@@ -35,9 +34,9 @@ std::string FillObjectLinkQuery(std::string query, const TObjectLinkValues& valu
 }
 
 std::string MakeObjectLinkQuery(const TObjectLinkValues& values) {
-    return FillObjectLinkQuery(Text(LStr255(kAddressList, kLinkQueryItem)), values);
+    return FillObjectLinkQuery(ToStdString(LStr255(kAddressList, kLinkQueryItem)), values);
 }
 
 std::string MakeObjectLinkURL(const TObjectLinkValues& values) {
-    return Text(LStr255(kAddressList, kLinkAddressItem)) + MakeObjectLinkQuery(values);
+    return ToStdString(LStr255(kAddressList, kLinkAddressItem)) + MakeObjectLinkQuery(values);
 }

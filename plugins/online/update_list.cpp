@@ -17,7 +17,6 @@ constexpr int16_t kNameStem = 43, kDateStem = 44, kAddressStem = 45, kSubFolderS
 constexpr int16_t kSuffixList = 10177;
 constexpr int16_t kTitleSuffix = 6, kExplanationSuffix = 7, kAcceptSuffix = 8, kOtherSuffix = 9;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 LStr255 Key(int16_t stem, int index) {
     LStr255 key(kKeyList, stem);
@@ -28,7 +27,7 @@ LStr255 Key(int16_t stem, int index) {
 bool Get(const TValueList& list, const LString& key, std::string& value) {
     LStr255 found;
     if (!list.GetString(key, found)) return false;
-    value = Text(found);
+    value = ToStdString(found);
     return true;
 }
 
@@ -47,7 +46,7 @@ std::string Refusal(const TValueList& list, int i, const TUpdateFile& file, cons
     if (!allowed) return "not a data file of the program";
     std::string value;
     if (Get(list, Key(kSubFolderStem, i), value) && !value.empty()) return "a sub-folder";
-    if (Get(list, Key(kFolderStem, i), value) && value != Text(LStr255(kKeyList, kDataFolderWord)))
+    if (Get(list, Key(kFolderStem, i), value) && value != ToStdString(LStr255(kKeyList, kDataFolderWord)))
         return "another folder";
     if (Get(list, Key(kAlternativeStem, i), value) && !value.empty()) return "an alternative name";
     const bool secure = StartsWith(file.address, "https://");

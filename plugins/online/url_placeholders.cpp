@@ -17,7 +17,6 @@ std::unique_ptr<TValueList> gSubstitutions;
 constexpr int16_t kAddressList = 10067;
 constexpr int16_t kSubstitutionFileItem = 11;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 }  // namespace
 
@@ -58,7 +57,7 @@ void ApplyURLSubstitutionFile(std::string& address) {
         LStr255 key, value;
         pair->GetKey(key);
         pair->GetValue(value);
-        ReplaceToken(Text(key), Text(value), address);
+        ReplaceToken(ToStdString(key), ToStdString(value), address);
     }
 }
 

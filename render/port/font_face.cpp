@@ -15,10 +15,6 @@ LStr255 FromCString(const char* text) {
     return s;
 }
 
-std::string ToStdString(const LString& s) {
-    return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length());
-}
-
 struct FontNames {
     LStr255 symbol;
     LStr255 deflt;

@@ -13,7 +13,6 @@ namespace {
 TScene* gSceneBeingWritten = nullptr;
 TSituation* gSituationBeingWritten = nullptr;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 void ReplaceFirst(std::string& text, const std::string& token, const std::string& value) {
     const size_t at = text.find(token);
@@ -27,7 +26,7 @@ TObjectLinkValues ObjectLinkValuesOf(const TSelection& object, TSituation* situa
     values.lookupKey = int32_t(object.GetLookupKey(situation));
     LStr255 text;
     object.GetListName(text, situation);
-    values.name = Text(text);
+    values.name = ToStdString(text);
     values.layerKind = object.GetLayerKind();
     if (situation != nullptr) {
         TCartesian direction;
@@ -35,11 +34,11 @@ TObjectLinkValues ObjectLinkValuesOf(const TSelection& object, TSituation* situa
         TSpherical angles;
         angles.SetFromCartesian(direction);
         object.GetDesignation(text, situation);
-        values.place = TObjectLinkPlace{angles.longitude, angles.latitude, Text(text)};
+        values.place = TObjectLinkPlace{angles.longitude, angles.latitude, ToStdString(text)};
     }
     // No kind of object gives a numeric type code: the type's text stands for it.
     object.GetTypeName(text);
-    values.type = TObjectLinkType{0, Text(text)};
+    values.type = TObjectLinkType{0, ToStdString(text)};
     return values;
 }
 
@@ -72,11 +71,11 @@ void TSelection::WriteLinkValues(TValueList& list, int32_t n, TSituation* situat
     list.SetMark(mark);
     if (hasTemplate) {
         stored.URLDecode();
-        std::string link = Text(stored);
+        std::string link = ToStdString(stored);
         ReplaceFirst(link, "@1", EscapeAddress(MakeObjectLinkURL(values)));
         LStr255 name;
         GetListName(name, situation);
-        ReplaceFirst(link, "@2", Text(name));
+        ReplaceFirst(link, "@2", ToStdString(name));
         LStr255 written;
         written.AssignRaw(link.data(), link.size() < 255 ? link.size() : 255);
         MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyLink, key, n);

@@ -27,7 +27,6 @@ bool CharacterKeyHeld(char c) {
     return key != -1 && IsKeyHeldDown(key & 0xFF);
 }
 
-FPoint ToF(QDPoint p) { return FPoint{float(p.v), float(p.h)}; }
 
 TCartesian UnitOf(double longitude, double latitude) {
     TCartesian v;
@@ -59,7 +58,7 @@ void TLocScrollerCmd::BeginTrack() {
 
 void TLocScrollerCmd::ContinueTrack(QDPoint anchor, QDPoint point, bool moved) {
     gScrollerActive = true;
-    const FPoint p = ToF(point);
+    const FPoint p = ToFPoint(point);
     const bool changed = moved && (p.v != lastPoint.v || p.h != lastPoint.h);
     if (!changed && !scene->IsFullRedrawPending()) return;
     const bool roll = CharacterKeyHeld('r');

@@ -24,7 +24,6 @@ const uint8_t kHalfGrey[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
 
 bool ControlHeld() { return (TWindowsOS::GetModifierFlags() & kControlHeld) != 0; }
 
-FRect ToF(const QDRect& r) { return FRect{float(r.top), float(r.left), float(r.bottom), float(r.right)}; }
 
 }  // namespace
 
@@ -72,7 +71,7 @@ void TMarqueeTracker::BeginTrack() {
 
 void TMarqueeTracker::ContinueTrack(QDPoint anchor, QDPoint point, bool moved) {
     const QDRect r = MarqueeRectOf(anchor, point);
-    marqueeRect = ToF(r);
+    marqueeRect = FRect(r);
     if (moved) return;
     // The pointer rests: the dashes crawl, at most 15 steps a second.
     OutlineWithPattern(MarqueePattern(), r);

@@ -29,12 +29,11 @@ TRGBColor Darker(TRGBColor c, uint16_t by) {
     return TRGBColor{down(c.Red()), down(c.Green()), down(c.Blue())};
 }
 
-FPoint ToF(QDPoint p) { return FPoint{float(p.v), float(p.h)}; }
 
 }  // namespace
 
 TAngularSeparation::TAngularSeparation(QDPoint point, TScene* scene)
-    : TTracker(point, scene), ownerScene(scene), endPoint(ToF(point)) {}
+    : TTracker(point, scene), ownerScene(scene), endPoint(ToFPoint(point)) {}
 
 TAngularSeparation::~TAngularSeparation() = default;
 
@@ -91,17 +90,17 @@ void TAngularSeparation::MeasureReadout() {
 void TAngularSeparation::ConstrainPoint(QDPoint anchor, QDPoint& point) {
     TTracker::ConstrainPoint(anchor, point);
     FPoint at;
-    if (SnappedObjectAt(ToF(point), at)) point = QDPoint{int16_t(at.v), int16_t(at.h)};
+    if (SnappedObjectAt(ToFPoint(point), at)) point = QDPoint{int16_t(at.v), int16_t(at.h)};
 }
 
 void TAngularSeparation::ContinueTrack(QDPoint, QDPoint point, bool moved) {
-    endPoint = ToF(point);
+    endPoint = ToFPoint(point);
     if (DrawsInScene() && (GetScenePreferences().liveDrag || moved || scene->IsFullRedrawPending()))
         RedrawSceneNow(true);
 }
 
 void TAngularSeparation::DrawFeedback(QDPoint anchor, QDPoint point) {
-    if (!SeparationLineShown(startPoint, ToF(point))) return;
+    if (!SeparationLineShown(startPoint, ToFPoint(point))) return;
     TTavrinGDI& gdi = TTavrinGDI::Get();
     gdi.MovePenTo(int16_t(startPoint.h), int16_t(startPoint.v));
     gdi.DrawLineTo(point.h, point.v);
@@ -152,7 +151,7 @@ void TAngularSeparation::DrawLabels(QDPoint, QDPoint point) {
     if (!readoutLabel) return;
     const TClipToScene clip(*scene);
     readoutLabel->BlitToWindow();
-    MeasureTo(ToF(point));
+    MeasureTo(ToFPoint(point));
     if (!readout.lineShown) return;
     readoutLabel->GrabFromWindow(int32_t(readout.pen.v) - readoutOffset.v, int32_t(readout.pen.h) - readoutOffset.h);
     DrawReadoutLines();

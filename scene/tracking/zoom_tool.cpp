@@ -21,12 +21,11 @@ const uint8_t kHalfGrey[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
 float Width(const FRect& r) { return r.right - r.left; }
 float Height(const FRect& r) { return r.bottom - r.top; }
 
-FPoint ToF(QDPoint p) { return FPoint{float(p.v), float(p.h)}; }
 
 }  // namespace
 
 TZoomCmd::TZoomCmd(QDPoint point, TScene* scene, bool zoomOut)
-    : TTracker(point, scene), ownerScene(scene), zoomOut(zoomOut), currentPoint(ToF(point)) {
+    : TTracker(point, scene), ownerScene(scene), zoomOut(zoomOut), currentPoint(ToFPoint(point)) {
     scene->SetTrackedObject(nullptr, false, false, false);
 }
 
@@ -58,8 +57,8 @@ void TZoomCmd::MeasureLabels() {
 }
 
 void TZoomCmd::ContinueTrack(QDPoint anchor, QDPoint point, bool moved) {
-    startPoint = ToF(anchor);
-    currentPoint = ToF(point);
+    startPoint = ToFPoint(anchor);
+    currentPoint = ToFPoint(point);
     if (!moved) return;
     zoomRect = ZoomBoxOf(startPoint, currentPoint);
     if (scene->IsOpenGLActive()) RedrawSceneNow(true);
@@ -70,7 +69,7 @@ bool TZoomCmd::IsMouseUp() { return zoomOut || TTracker::IsMouseUp(); }
 void TZoomCmd::DrawFeedback(QDPoint anchor, QDPoint point) {
     TTavrinGDI& gdi = TTavrinGDI::Get();
     gdi.SetPenPattern(kHalfGrey);
-    gdi.OutlineRect(ZoomBoxOf(ToF(anchor), ToF(point)));
+    gdi.OutlineRect(ZoomBoxOf(ToFPoint(anchor), ToFPoint(point)));
 }
 
 void TZoomCmd::PutLabel(TBlitter& saved, float side, int16_t v, int16_t h) {
@@ -85,7 +84,7 @@ void TZoomCmd::PutLabel(TBlitter& saved, float side, int16_t v, int16_t h) {
 
 void TZoomCmd::DrawLabels(QDPoint anchor, QDPoint point) {
     if (!widthLabel || !heightLabel) return;
-    const FRect r = ZoomBoxOf(ToF(anchor), ToF(point));
+    const FRect r = ZoomBoxOf(ToFPoint(anchor), ToFPoint(point));
     const int16_t width = int16_t(Width(r)), height = int16_t(Height(r));
     const int16_t top = int16_t(r.top), left = int16_t(r.left), right = int16_t(r.right);
     TTavrinGDI& gdi = TTavrinGDI::Get();

@@ -19,7 +19,6 @@ constexpr int kConstellationCount = 88;
 constexpr int16_t kGreekLetterNames = 10057;
 constexpr int16_t kUnknownGreekLetter = 27;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 void Assign(LString& out, const std::string& text) {
     out.AssignRaw(reinterpret_cast<const unsigned char*>(text.data()), std::min<size_t>(text.size(), 255));
@@ -28,7 +27,7 @@ void Assign(LString& out, const std::string& text) {
 // The four tab-separated fields before the entry's 8-byte tail.
 std::array<std::string, 4> Fields(const LString& nameText) {
     std::array<std::string, 4> fields;
-    std::string text = Text(nameText);
+    std::string text = ToStdString(nameText);
     text.resize(text.size() >= 8 ? text.size() - 8 : 0);
     size_t start = 0;
     for (size_t k = 0; k < fields.size() && start <= text.size(); ++k) {
@@ -45,7 +44,7 @@ std::string ConstellationText(const std::string& field, bool selectionList) {
     LStr255 text;
     ConstellationOfCode(static_cast<unsigned char>(field[0]), selectionList ? kConstellationNames : kConstellationLabels,
                         text);
-    return Text(text);
+    return ToStdString(text);
 }
 
 std::string WithConstellation(const std::string& field, const std::string& constellation) {
@@ -81,10 +80,10 @@ void HTStarDesignation(const unsigned char* record, const LString& nameText, LSt
     HTStarGetCatalogueNumber(record, nameText, hip, region, number, component);
     std::string text;
     if (hip != 0) {
-        text = Text(LStr255(kCatalogueWords, 3)) + std::to_string(hip);
+        text = ToStdString(LStr255(kCatalogueWords, 3)) + std::to_string(hip);
     } else {
-        const std::string separator = Text(LStr255(kTychoWords, 2));
-        text = Text(LStr255(kCatalogueWords, 4)) + std::to_string(region) + separator + std::to_string(number) +
+        const std::string separator = ToStdString(LStr255(kTychoWords, 2));
+        text = ToStdString(LStr255(kCatalogueWords, 4)) + std::to_string(region) + separator + std::to_string(number) +
                separator + std::to_string(component);
     }
     Assign(out, text);
@@ -106,11 +105,11 @@ bool HTStarFormatLabel(const unsigned char* record, LString& out, int16_t style,
             if (!f[0].empty()) text = f[0];
             else if (!f[1].empty()) text = WithConstellation(f[1], constellation), bayer = true;
             else if (!f[2].empty()) text = WithConstellation(f[2], constellation);
-            else if (designation.Length() > 0) text = Text(designation);
+            else if (designation.Length() > 0) text = ToStdString(designation);
             else text = magnitude;
             break;
         case 3: text = f[0]; break;
-        case 4: text = Text(designation); break;
+        case 4: text = ToStdString(designation); break;
         case 5:
             if (!f[1].empty()) text = WithConstellation(f[1], constellation), bayer = true;
             break;

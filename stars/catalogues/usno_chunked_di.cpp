@@ -22,7 +22,6 @@ namespace {
 constexpr double kFindRadiusCosine = 0.99999999994240940;   // cos(70")
 constexpr int16_t kCatalogueFolderItem = 10;
 
-std::string TextOf(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
 
 void OfferStarToHooks(const USNOStarRecord& record, const TCartesian& position, FPoint point, TStarLayer& layer,
                       bool atMinimum) {
@@ -204,7 +203,7 @@ void TUSNOChunkedDI::FindStar(const USNOStarRecord* records, uint32_t count) {
 
 void TUSNOChunkedDI::FindStarsByIdentifier(const TSearchQuery& query, TSelectionList& results, TSituation* situation) {
     mFound = false;
-    const std::string text = TextOf(query.GetText());
+    const std::string text = ToStdString(query.GetText());
     const std::optional<USNOPosition> position = ParseUSNODesignation(text);
     if (!position) return;
     mSoughtDesignation = WithoutBlanks(text);
@@ -249,8 +248,8 @@ int32_t LoadFileChunkedCatalogues(TLHList& list, const std::string& catalogueFol
             values->GetString(kDataSetKeysListID, 1, name);
             bool isCache = false;
             values->GetBoolean(kDataSetKeysListID, 4, isCache);
-            if (!TFileChunkedDI::IsUsableName(TextOf(name)) || !TFileChunkedDI::IsUsableGrid(header)) continue;
-            auto di = std::make_unique<TUSNOChunkedDI>(catalogueFolder, TextOf(name), header, isCache);
+            if (!TFileChunkedDI::IsUsableName(ToStdString(name)) || !TFileChunkedDI::IsUsableGrid(header)) continue;
+            auto di = std::make_unique<TUSNOChunkedDI>(catalogueFolder, ToStdString(name), header, isCache);
             auto* handler = static_cast<TStarLH*>(list.FindHandler(kStarLayerKind));
             if (handler == nullptr) {
                 list.AddHandler(std::make_unique<TStarLH>(), false);
@@ -268,5 +267,5 @@ int32_t LoadFileChunkedCatalogues(TLHList& list, const std::string& catalogueFol
 std::string CatalogueFolderName() {
     LStr255 text;
     text.AssignStringListItem(kChunkedKeysListID, kCatalogueFolderItem);
-    return TextOf(text);
+    return ToStdString(text);
 }

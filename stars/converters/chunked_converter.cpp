@@ -21,7 +21,6 @@ constexpr int16_t kGenericErrorItem = 31;
 constexpr int16_t kErrorTitleItem = 32;
 constexpr uint32_t kMaxCellBytes = 0x3FFFFF;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 // A name the file system takes as it stands.
 bool IsUsableFileName(const std::string& name) {
@@ -35,7 +34,7 @@ bool IsUsableFileName(const std::string& name) {
 
 void ShowConverterAlert(int16_t item, int32_t line) {
     LStr255 text(kMessagesListID, item);
-    std::string explanation = Text(text);
+    std::string explanation = ToStdString(text);
     const size_t star = explanation.find('*');
     if (star != std::string::npos) explanation.replace(star, 1, std::to_string(line));
     ShowConverterMessage(LStr255(kMessagesListID, kErrorTitleItem), LStr255(explanation.c_str()));
@@ -114,8 +113,8 @@ bool TChunkedConverter::OpenOutputFile(const FSSpec* destination) {
     FSSpec target;
     if (destination == nullptr) {
         std::string name = GetDefaultName();
-        if (!IsUsableFileName(name)) name = Text(LStr255(kMessagesListID, kFallbackNameItem));
-        name += Text(LStr255(kSuffixesListID, kDataFileEndingItem));
+        if (!IsUsableFileName(name)) name = ToStdString(LStr255(kMessagesListID, kFallbackNameItem));
+        name += ToStdString(LStr255(kSuffixesListID, kDataFileEndingItem));
         if (!AskConverterDestination(name, target)) ThrowLException(kErrCancelled);
     } else {
         target = *destination;

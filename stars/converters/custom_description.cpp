@@ -15,7 +15,6 @@ namespace {
 
 constexpr int16_t kMarkerItem = 1;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 bool EqualIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -69,9 +68,9 @@ TCustomDescription::TCustomDescription(LStream& source) : mSource(source) {
     for (int32_t i = 0; i < kCustomKinds; ++i) kindNames[size_t(i)] = "Custom ";
     groupColours.fill(TRGBColor(0x2222, 0x7777, 0x1111));
     for (int32_t i = 0; i < kCustomGroups; ++i) groupLabels[size_t(i)] = std::to_string(i);
-    mMarker = Text(LStr255(kCustomKeysListID, kMarkerItem));
+    mMarker = ToStdString(LStr255(kCustomKeysListID, kMarkerItem));
     for (int16_t item = 2; item <= 24; ++item)
-        if (item <= 18 || item == 24) mKeys[size_t(item)] = Text(LStr255(kCustomKeysListID, item));
+        if (item <= 18 || item == 24) mKeys[size_t(item)] = ToStdString(LStr255(kCustomKeysListID, item));
 }
 
 bool TCustomDescription::IsKey(const std::string& key, int16_t item) const {
@@ -90,7 +89,7 @@ void TCustomDescription::ReadHeader(int32_t& lineNumber) {
         const bool read = ReadDataLine(mSource, line, &consumed);
         lineNumber += consumed;
         if (!read) break;
-        const std::string text = Text(line);
+        const std::string text = ToStdString(line);
         const std::string first = TrimBlanks(TabField(text, 0));
         lastWasHeader = first.size() >= mMarker.size() && !mMarker.empty() &&
                         EqualIgnoringCase(first.substr(0, mMarker.size()), mMarker);

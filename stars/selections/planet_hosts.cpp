@@ -24,7 +24,6 @@ constexpr int16_t kHostFileItem = 11;
 constexpr int16_t kDesignationKey = 40;   // of list 10107
 constexpr int16_t kHeadingTitleListID = 10013;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 // A planet value: a number, else none (never a value that is not a number).
 float ParsePlanetValue(const std::string& field) {
@@ -44,7 +43,7 @@ TExtraSolarPlanetSelection::TExtraSolarPlanetSelection(const THTSelection& star,
     : THTSelection(star) {
     mValues.fill(kNoPlanetValue);
     if (line.Length() < 20) return;
-    std::string text = Text(line);
+    std::string text = ToStdString(line);
     std::vector<std::string> fields;
     size_t start = 0;
     for (;;) {
@@ -155,7 +154,7 @@ void TExtraSolarPlanetsData::Load() {
     std::string folder;
     if (name.Length() == 0 || !IsBareFileName(name) || !ResolveFolderKind(kDataFolderKind, LStr255(), false, folder))
         return;
-    std::ifstream in(folder + Text(name), std::ios::binary);
+    std::ifstream in(folder + ToStdString(name), std::ios::binary);
     std::string line;
     try {
         while (std::getline(in, line)) {

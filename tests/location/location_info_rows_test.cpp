@@ -24,7 +24,6 @@ using namespace location_test;
 
 using caelix_test::kDegree;
 
-std::string S(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 using Rows = std::vector<std::unique_ptr<TInfoAtom>>;
 
@@ -39,19 +38,19 @@ std::string Value(const Rows& rows, int32_t id) {
     if (row == nullptr) return "<no row>";
     LStr255 text;
     row->GetValueText(text, nullptr);
-    return S(text);
+    return ToStdString(text);
 }
 
 std::string Distance(double metres) {
     LStr255 text;
     FormatDistanceText(metres, 5, text, kDistanceAutomatic);
-    return S(text);
+    return ToStdString(text);
 }
 
 std::string Degrees(double radians) {
     LStr255 text;
     FormatDegrees(radians, text, 5, true);
-    return S(text);
+    return ToStdString(text);
 }
 
 TEST(LocationInfoRows, EachKindAddsItsRowsInOrderWithTheirGroupsAndLabels) {
@@ -74,7 +73,7 @@ TEST(LocationInfoRows, EachKindAddsItsRowsInOrderWithTheirGroupsAndLabels) {
         EXPECT_TRUE(rows[i]->IsDynamic());
         LStr255 title;
         rows[i]->GetTitle(title);
-        EXPECT_EQ(S(title), S(LStr255(10172, expected[i].label)));
+        EXPECT_EQ(ToStdString(title), ToStdString(LStr255(10172, expected[i].label)));
         EXPECT_NE(title.Length(), 0);
     }
 
@@ -110,7 +109,7 @@ TEST(LocationInfoRows, PositionRowsAreEclipticThroughTheSituation) {
     EXPECT_EQ(Value(rows, 7100), Distance(1.5 * kMetresPerAU));
     LStr255 description;
     space->GetDescription(description, true);
-    EXPECT_EQ(Value(rows, 7000), S(description));
+    EXPECT_EQ(Value(rows, 7000), ToStdString(description));
 }
 
 TEST(LocationInfoRows, SurfaceRowsFollowThePlaceAndEmptyWhenItGoes) {
@@ -123,13 +122,13 @@ TEST(LocationInfoRows, SurfaceRowsFollowThePlaceAndEmptyWhenItGoes) {
     LStr255 latitude, longitude;
     FormatLatitude(48.85 * kDegree, latitude, true, 3);
     FormatLongitude(2.35 * kDegree, longitude, true, 3);
-    EXPECT_EQ(Value(rows, 7001), S(latitude));
-    EXPECT_EQ(Value(rows, 7002), S(longitude));
+    EXPECT_EQ(Value(rows, 7001), ToStdString(latitude));
+    EXPECT_EQ(Value(rows, 7002), ToStdString(longitude));
 
     // The rows read the place as it is now, not as it was when they were made.
     place.SetLatitude(-33.9 * kDegree, true);
     FormatLatitude(-33.9 * kDegree, latitude, true, 3);
-    EXPECT_EQ(Value(rows, 7001), S(latitude));
+    EXPECT_EQ(Value(rows, 7001), ToStdString(latitude));
     place.SetName(LStr255("Home"));
     EXPECT_EQ(Value(rows, 7000), "Home");
 
@@ -145,7 +144,7 @@ TEST(LocationInfoRows, SurfaceRowsFollowThePlaceAndEmptyWhenItGoes) {
     for (const auto& row : rows) {
         LStr255 text("kept");
         row->GetValueText(text, nullptr);
-        EXPECT_EQ(S(text), "kept") << row->GetId();
+        EXPECT_EQ(ToStdString(text), "kept") << row->GetId();
         EXPECT_EQ(static_cast<const TLocationAtom&>(*row).GetLocation(), nullptr);
     }
 }

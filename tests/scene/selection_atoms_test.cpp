@@ -19,7 +19,6 @@ LStr255 Str(const char* text) {
     return s;
 }
 
-std::string S(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 // An object that formats its lines, and the event lines when it knows its events.
 class Described : public TestSelection {
@@ -39,9 +38,9 @@ TEST(SelectionAtoms, ALineOfAnObjectThatHasGoneIsEmpty) {
     TDescriptionAtom description(kInfoDescription, 0, object.get(), Str(""));
     LStr255 text;
     line.GetValueText(text, nullptr);
-    EXPECT_EQ(S(text), "value");
+    EXPECT_EQ(ToStdString(text), "value");
     transit.GetValueText(text, nullptr);
-    EXPECT_EQ(S(text), "transit");
+    EXPECT_EQ(ToStdString(text), "transit");
     EXPECT_TRUE(line.IsDynamic());
     EXPECT_EQ(description.GetSource(), object.get());
     object.reset();
@@ -60,11 +59,11 @@ TEST(SelectionAtoms, ALocationLineOfAPlaceThatHasGoneIsEmpty) {
     TLocationAtom atom(7000, 0, Str("Place"), situation.GetLocation());
     LStr255 text;
     atom.GetValueText(text, nullptr);
-    EXPECT_EQ(S(text), "Home");
+    EXPECT_EQ(ToStdString(text), "Home");
     situation.SetLocation(std::make_unique<TPlanetLocation>(4));   // the old place is freed
     text = Str("kept");
     atom.GetValueText(text, nullptr);   // under the sanitizers a freed place would be reported
-    EXPECT_EQ(S(text), "kept");
+    EXPECT_EQ(ToStdString(text), "kept");
     EXPECT_EQ(atom.GetLocation(), nullptr);
     EXPECT_TRUE(atom.IsDynamic());
 }

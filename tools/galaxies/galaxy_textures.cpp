@@ -59,7 +59,6 @@ void NamePictures(TValueList& names) {
     }
 }
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 }  // namespace
 
@@ -76,7 +75,7 @@ std::string ParameterFileText(const std::string& catalogueName) {
 }
 
 std::string ParameterFileName(const std::string& catalogueName) {
-    return catalogueName + Text(LStr255(kGalaxyFilesList, kParameterFileItem));
+    return catalogueName + ToStdString(LStr255(kGalaxyFilesList, kParameterFileItem));
 }
 
 std::string TextureFileName(const std::string& catalogueName, int typeCode, int level, int sizeClass) {
@@ -85,7 +84,7 @@ std::string TextureFileName(const std::string& catalogueName, int typeCode, int 
     const TGalacticParameterSet set(&names, typeCode, LStr255(catalogueName.c_str()));
     LStr255 name;
     set.MakeTextureFileName(level, sizeClass, kTextureSuffixItem, name);
-    return Text(name);
+    return ToStdString(name);
 }
 
 Picture MakeTexture(const std::vector<uint8_t>& rgba, int width, int height, int edge) {

@@ -28,7 +28,6 @@ int Usage() {
     return 2;
 }
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 }  // namespace
 
@@ -38,8 +37,8 @@ int main(int argc, char** argv) {
         return Usage();
     const ResFileRefNum refNum = tool_support::OpenProgramResources(options["--resources"]);
     if (refNum < 0) return 1;
-    const std::string prefix = Text(LStr255(kStarWordsListID, kHipparcosItem));
-    const std::string delimiter = Text(LStr255(kCommonNamesListID, kCommonNamesDelimiterItem));
+    const std::string prefix = ToStdString(LStr255(kStarWordsListID, kHipparcosItem));
+    const std::string delimiter = ToStdString(LStr255(kCommonNamesListID, kCommonNamesDelimiterItem));
     CloseResourceFile(refNum);
     if (delimiter.empty()) {
         std::fprintf(stderr, "the resource file names no delimiter\n");

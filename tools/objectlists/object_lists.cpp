@@ -24,7 +24,6 @@ namespace object_lists {
 
 namespace {
 
-std::string Text(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
 
 struct BrightStar {
     int32_t level;
@@ -43,7 +42,7 @@ public:
             LStr255 entry, name;
             HTStarGetName(record, mDI, entry);
             HTStarNameField(entry, 0, name);
-            if (name.Length() > 0) stars.push_back({level, Text(name)});
+            if (name.Length() > 0) stars.push_back({level, ToStdString(name)});
         }
     }
     std::vector<BrightStar> stars;
@@ -92,10 +91,10 @@ std::vector<std::string> ImageListNames(const std::string& path, std::string& li
         TImageLH list(stream, path);
         LStr255 text;
         list.GetName(text);
-        listName = Text(text);
+        listName = ToStdString(text);
         for (int32_t i = 1; i <= list.GetImageCount(); ++i) {
             list.GetImage(i)->GetLabelText(text, true, false, false);
-            names.push_back(Text(text));
+            names.push_back(ToStdString(text));
         }
     } catch (const LException& e) {
         throw std::runtime_error("damaged image data file (" + std::to_string(e.GetErrorCode()) + ")");

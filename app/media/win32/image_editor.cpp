@@ -57,11 +57,6 @@ void RefreshOpenEditor() {
     TScene::RedrawAllScenes(false);
 }
 
-template <class T>
-std::unique_ptr<LayoutObject> Make(LStream& stream) {
-    return std::make_unique<T>(&stream);
-}
-
 PaneRecord PreviewRecord(int16_t width, int16_t height) {
     PaneRecord record;
     record.width = width;
@@ -430,8 +425,8 @@ void SetImageEditorPlacement(TWindowPlacement* placement) {
 }
 
 void InstallImageEditor() {
-    RegisterLayoutClass(kImageEditorClassID, Make<TImageEditor>);
-    RegisterLayoutClass(kImageEditorButtonClassID, Make<TImageEditorButton>);
+    RegisterLayoutClass(kImageEditorClassID, MakeLayoutObject<TImageEditor>);
+    RegisterLayoutClass(kImageEditorButtonClassID, MakeLayoutObject<TImageEditorButton>);
     RegisterImageDetailsDialog();
     SetImageEditRefresh(RefreshOpenEditor);
     TImageEditorOpeners openers;

@@ -185,13 +185,6 @@ void TMediaWindow::GiveMovieTime() {
 
 std::unique_ptr<TSceneMediaBase> MakeSceneMedia(TScene& scene) { return std::make_unique<TSceneMedia>(scene); }
 
-namespace {
-template <class T>
-std::unique_ptr<LayoutObject> Make(LStream& stream) {
-    return std::make_unique<T>(&stream);
-}
-}  // namespace
-
 bool PlayInSceneMedia(TScene* scene, const std::string& path) {
     TSceneMediaBase* media = scene != nullptr ? scene->GetMedia() : nullptr;
     if (media == nullptr || !media->SetFile(path, 0)) return false;
@@ -200,8 +193,8 @@ bool PlayInSceneMedia(TScene* scene, const std::string& path) {
 }
 
 void RegisterSceneMediaClasses() {
-    RegisterLayoutClass(kMediaWindowClassID, Make<TMediaWindow>);
-    RegisterLayoutClass(kPictureViewClassID, Make<TQTImageView>);
+    RegisterLayoutClass(kMediaWindowClassID, MakeLayoutObject<TMediaWindow>);
+    RegisterLayoutClass(kPictureViewClassID, MakeLayoutObject<TQTImageView>);
 }
 
 void InstallSceneMedia() {

@@ -18,11 +18,6 @@ namespace {
 
 HomeDialogDriver gDriver = nullptr;
 
-template <class T>
-std::unique_ptr<LayoutObject> Make(LStream& stream) {
-    return std::make_unique<T>(&stream);
-}
-
 TLocationDialog* MakeDialog(int16_t layout) {
     LWindow* window = nullptr;
     try {
@@ -46,14 +41,14 @@ TLocationDialog* MakeDialog(int16_t layout) {
 }  // namespace
 
 void RegisterLocationDialogClasses() {
-    RegisterLayoutClass(kLocationDialogClassID, Make<TLocationDialog>);
-    RegisterLayoutClass(kPlanetPopupClassID, Make<TPlanetPopup>);
-    RegisterLayoutClass(kPlanetFieldsClassID, Make<TLDPlanetFields>);
-    RegisterLayoutClass(kStationaryFieldsClassID, Make<TLDStationaryFields>);
-    RegisterLayoutClass(kLocationListClassID, Make<TLocationListView>);
-    RegisterLayoutClass(kLocationBrowserClassID, Make<TLocationBrowser>);
-    RegisterLayoutClass(kLocationMapClassID, Make<TLocationMapView>);
-    RegisterLayoutClass(kSurfaceViewClassID, Make<TSurfaceView>);
+    RegisterLayoutClass(kLocationDialogClassID, MakeLayoutObject<TLocationDialog>);
+    RegisterLayoutClass(kPlanetPopupClassID, MakeLayoutObject<TPlanetPopup>);
+    RegisterLayoutClass(kPlanetFieldsClassID, MakeLayoutObject<TLDPlanetFields>);
+    RegisterLayoutClass(kStationaryFieldsClassID, MakeLayoutObject<TLDStationaryFields>);
+    RegisterLayoutClass(kLocationListClassID, MakeLayoutObject<TLocationListView>);
+    RegisterLayoutClass(kLocationBrowserClassID, MakeLayoutObject<TLocationBrowser>);
+    RegisterLayoutClass(kLocationMapClassID, MakeLayoutObject<TLocationMapView>);
+    RegisterLayoutClass(kSurfaceViewClassID, MakeLayoutObject<TSurfaceView>);
 }
 
 TLocationDialog* OpenLocationDialog(TSituation* situation, LWindow* skyWindow) {

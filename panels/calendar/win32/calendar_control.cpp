@@ -24,7 +24,6 @@ int16_t TextHeight() {
     return int16_t(metrics.ascent + metrics.descent);
 }
 
-FRect ToF(const QDRect& r) { return FRect(r.top, r.left, r.bottom, r.right); }
 
 QDRect Inset(const QDRect& r, int16_t by) {
     return QDRect{int16_t(r.top + by), int16_t(r.left + by), int16_t(r.bottom - by), int16_t(r.right - by)};
@@ -295,12 +294,12 @@ void CCalendarControl::DrawDayCell(const SLongDateRec&, const QDRect& cell, cons
     } else {
         UseColour(GrayRampColour(kGreyDay));
     }
-    gdi.FillRectNoOutline(ToF(inside));
-    if (isSelected) gdi.InvertRectArea(ToF(inside));
+    gdi.FillRectNoOutline(FRect(inside));
+    if (isSelected) gdi.InvertRectArea(FRect(inside));
     if (isToday) {
         UseColour(GrayRampColour(kBlack));
-        gdi.OutlineRect(ToF(cell));
-        gdi.OutlineRect(ToF(Inset(cell, 1)));
+        gdi.OutlineRect(FRect(cell));
+        gdi.OutlineRect(FRect(Inset(cell, 1)));
     }
     ApplyTextStyleById(inMonth ? mInMonthStyle : mOtherMonthStyle);
     FontMetricsRecord metrics;

@@ -35,7 +35,6 @@ constexpr int8_t kBlack = 13, kOtherMonthGrey = 11;
 const TRGBColor kTodayFill{0x2222, 0x4B4B, 0x4949};
 const TRGBColor kSelectedFrame{0x4E4E, 0xB0B0, 0xABAB};
 
-FRect ToF(const QDRect& r) { return FRect(r.top, r.left, r.bottom, r.right); }
 
 QDRect Inset(const QDRect& r, int16_t by) {
     return QDRect{int16_t(r.top + by), int16_t(r.left + by), int16_t(r.bottom - by), int16_t(r.right - by)};
@@ -138,7 +137,7 @@ void TCalendar::DrawDayCell(const SLongDateRec& date, const QDRect& cell, const 
         gdi.SetDrawColor(&kTodayFill);
     else
         UseColour(GrayRampColour(inMonth ? kBlack : kOtherMonthGrey));
-    gdi.FillRectNoOutline(ToF(inside));
+    gdi.FillRectNoOutline(FRect(inside));
     // Without a Moon in the private situation no phase is drawn.
     if (inMonth && hasMoon) {
         if (TTexture* picture = GetMoonPhaseTexture(MoonPhasePictureIndex(age)); picture != nullptr && picture->IsLoaded()) {
@@ -149,8 +148,8 @@ void TCalendar::DrawDayCell(const SLongDateRec& date, const QDRect& cell, const 
     }
     if (isSelected) {
         gdi.SetDrawColor(&kSelectedFrame);
-        gdi.OutlineRect(ToF(cell));
-        gdi.OutlineRect(ToF(inside));
+        gdi.OutlineRect(FRect(cell));
+        gdi.OutlineRect(FRect(inside));
     }
     ApplyTextStyleById(GetDayStyle(inMonth));
     ThemeDrawTextBox(text.PStringPtr(), Inset(cell, 3), 1, 1, 0, true, 0);

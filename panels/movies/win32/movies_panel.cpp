@@ -37,10 +37,6 @@ bool ShellOpen(const std::string& path) {
     return reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32;
 }
 
-template <class T>
-std::unique_ptr<LayoutObject> Make(LStream& stream) {
-    return std::make_unique<T>(&stream);
-}
 }  // namespace
 
 void SetMovieMode(uint8_t mode) { gMovieMode = mode; }
@@ -253,6 +249,6 @@ bool TMovieNotFoundCompletion::HandleCommand(CommandT command, void*) {
 }
 
 void RegisterMoviePanelClasses() {
-    RegisterLayoutClass(kMoviesPanelClassID, Make<TMoviesPanel>);
-    RegisterLayoutClass(kMovieBrowserClassID, Make<TMovieBrowser>);
+    RegisterLayoutClass(kMoviesPanelClassID, MakeLayoutObject<TMoviesPanel>);
+    RegisterLayoutClass(kMovieBrowserClassID, MakeLayoutObject<TMovieBrowser>);
 }

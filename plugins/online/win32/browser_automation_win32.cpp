@@ -15,7 +15,6 @@ constexpr int16_t kAddresses = 10031, kStartPageItem = 6;
 const IID kBrowserEvents = {0xEAB22AC2, 0x30C1, 0x11CF, {0xA7, 0xEB, 0x00, 0x00, 0xC0, 0x5B, 0xAE, 0x0B}};
 const IID kWebBrowserApp = {0x0002DF05, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 }  // namespace
 
@@ -121,7 +120,7 @@ void TOLEInternetConnector::Activate() {
     SHANDLE_PTR window = 0;
     if (SUCCEEDED(mBrowser->get_HWND(&window)) && window != 0) ShowWindow(reinterpret_cast<HWND>(window), SW_RESTORE);
     if (visible == VARIANT_FALSE) {
-        const std::string start = Text(LStr255(kAddresses, kStartPageItem));
+        const std::string start = ToStdString(LStr255(kAddresses, kStartPageItem));
         if (IsOpenableURL(start)) OpenURL(start.c_str());
     }
     RetitleWindow(true);

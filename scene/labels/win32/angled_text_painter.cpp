@@ -21,7 +21,6 @@ namespace {
 // The offscreen at drawing scale 1: room for one label line.
 constexpr double kOffscreenHeight = 64.0, kOffscreenWidth = 300.0;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 // A side of the offscreen: the scaled size when it is a usable 16-bit extent, else 0.
 int16_t OffscreenSide(double size, double scale) {
@@ -126,8 +125,8 @@ void TAngledTextPainter::Draw(const LString& text, FPoint point, double angle, i
                                   float(mColour.Blue()) * (1.0f / 65535.0f), 1.0f);
         // The texture font turns counter-clockwise for a positive angle; these angles turn
         // clockwise on every path.
-        DrawTextWithTextureFont(Text(mFont.GetName()), mFont.GetSize(), info.ascent, info.descent, mFont.GetStyle(),
-                                Text(text), width, point, colour, -angle);
+        DrawTextWithTextureFont(ToStdString(mFont.GetName()), mFont.GetSize(), info.ascent, info.descent, mFont.GetStyle(),
+                                ToStdString(text), width, point, colour, -angle);
     } else if (mGDIMode) {
         DrawWithGDIFont(text, point, angle);
     } else if (mOffscreen == nullptr || !DrawRotatedBitmap(text, point, angle, width, info, view)) {
@@ -155,7 +154,7 @@ void TAngledTextPainter::DrawWithGDIFont(const LString& text, FPoint point, doub
         SetBkMode(dc, TRANSPARENT);
         const UINT alignment = SetTextAlign(dc, TA_LEFT | TA_BASELINE | TA_NOUPDATECP);
         HGDIOBJ previous = SelectObject(dc, font);
-        const std::string s = Text(text);
+        const std::string s = ToStdString(text);
         TextOutA(dc, TruncateToInt32(point.h), TruncateToInt32(point.v), s.c_str(), int(s.size()));
         SelectObject(dc, previous);
         if (alignment != GDI_ERROR) SetTextAlign(dc, alignment);

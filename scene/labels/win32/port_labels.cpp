@@ -13,7 +13,6 @@
 
 namespace {
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 TRGBColor RGBOf(const TFloatColour& colour) {
     const auto channel = [](float value) { return uint16_t(TruncateToInt32(std::clamp(value, 0.0f, 1.0f) * 65535.0f + 0.5f)); };
@@ -84,8 +83,8 @@ void TPortLabels::DrawTextureText(const TLabelFont&, bool, int16_t ascent, int16
     GrafPtr port = GetCurrentPort();
     const int32_t size = port != nullptr && port->textSize != 0 ? port->textSize : 12;
     const int32_t style = port != nullptr ? port->textStyle : 0;
-    const std::string font = Text(gdi.GetFontName());
-    DrawTextWithTextureFont(font, size, ascent, descent, style, Text(text), width, FPoint{v, h}, colour, 0.0);
+    const std::string font = ToStdString(gdi.GetFontName());
+    DrawTextWithTextureFont(font, size, ascent, descent, style, ToStdString(text), width, FPoint{v, h}, colour, 0.0);
 }
 
 void TPortLabels::DrawTriangle(FPoint a, FPoint b, FPoint c, const TFloatColour& colour, bool outline, double lineWidth) {

@@ -18,11 +18,6 @@ TScene* gPublishedScene = nullptr;
 TWindowPlacement* gPlacement = nullptr;
 WhiteSkyQuery gWhiteSkyQuery = nullptr;
 
-template <class T>
-std::unique_ptr<LayoutObject> Make(LStream& stream) {
-    return std::make_unique<T>(&stream);
-}
-
 // Withdraws the published scene on every way out of the dialog's creation.
 class StPublishedScene {
 public:
@@ -47,8 +42,8 @@ bool ShowOptionsDialog(int16_t layoutID, TSituation* situation) {
 }
 
 void RegisterOptionsDialogClasses() {
-    RegisterLayoutClass(kOptionsDialogClassID, Make<TOptionsDialog>);
-    RegisterLayoutClass(kOptionsViewClassID, Make<TOptionsView>);
+    RegisterLayoutClass(kOptionsDialogClassID, MakeLayoutObject<TOptionsDialog>);
+    RegisterLayoutClass(kOptionsViewClassID, MakeLayoutObject<TOptionsView>);
     SetOptionsDialogRunner(ShowOptionsDialog);
 }
 

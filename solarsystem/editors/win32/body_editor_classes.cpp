@@ -8,19 +8,14 @@
 
 namespace {
 
-template <class T>
-std::unique_ptr<LayoutObject> Make(LStream& stream) {
-    return std::make_unique<T>(&stream);
-}
-
 }  // namespace
 
 void RegisterBodyEditorClasses() {
-    RegisterLayoutClass(kOEWindowClassID, Make<TOEWindow>);
-    RegisterLayoutClass(kCometEditorClassID, Make<TCometEditor>);
-    RegisterLayoutClass(kAsteroidEditorClassID, Make<TAsteroidEditor>);
-    RegisterLayoutClass(kAMSATEditorClassID, Make<TAMSATEditor>);
-    RegisterLayoutClass(kTwoLineEditorClassID, Make<TNASA2LineEditor>);
-    RegisterLayoutClass(kAddPlanetDialogClassID, Make<TAddPlanetDialog>);
+    RegisterLayoutClass(kOEWindowClassID, MakeLayoutObject<TOEWindow>);
+    RegisterLayoutClass(kCometEditorClassID, MakeLayoutObject<TCometEditor>);
+    RegisterLayoutClass(kAsteroidEditorClassID, MakeLayoutObject<TAsteroidEditor>);
+    RegisterLayoutClass(kAMSATEditorClassID, MakeLayoutObject<TAMSATEditor>);
+    RegisterLayoutClass(kTwoLineEditorClassID, MakeLayoutObject<TNASA2LineEditor>);
+    RegisterLayoutClass(kAddPlanetDialogClassID, MakeLayoutObject<TAddPlanetDialog>);
     SetElementsWindowAccess({OpenElementsWindowFor, AddBodyInElementsWindow, IsElementsWindowPreview});
 }

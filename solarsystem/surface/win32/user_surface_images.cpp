@@ -38,7 +38,6 @@ TTiledImageList& Images(bool create = false) {
     return *gImages;
 }
 
-std::string Text(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
 
 // The file of the image now in the list under the stem, if any.
 std::string FileOf(const std::string& stem) {
@@ -67,7 +66,7 @@ std::string LowerExtension(const std::string& file) {
 
 std::string UserImageStem(const LString& bodyName) {
     // The list names an image by its file name up to the first dot.
-    std::string stem = SafeImageFileName(Text(bodyName));
+    std::string stem = SafeImageFileName(ToStdString(bodyName));
     std::replace(stem.begin(), stem.end(), '.', '_');
     return stem;
 }

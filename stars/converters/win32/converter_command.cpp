@@ -24,7 +24,6 @@ constexpr int16_t kDelimiterItem = 7;
 constexpr int16_t kVersionTextsListID = 5004;
 constexpr int16_t kLanguageItem = 3;
 
-std::string Text(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 void ShowOutcome(int16_t messageItem, int16_t explanationItem) {
     ShowConverterMessage(LStr255(kMessagesListID, messageItem), LStr255(kMessagesListID, explanationItem));
@@ -32,10 +31,10 @@ void ShowOutcome(int16_t messageItem, int16_t explanationItem) {
 
 // The common-name index of the program folder, sorted in place (nothing shown).
 void SortCommonNameIndex() {
-    std::string name = Text(LStr255(kNamesFileListID, kNamesFileItem));
+    std::string name = ToStdString(LStr255(kNamesFileListID, kNamesFileItem));
     const size_t star = name.find('*');
-    if (star != std::string::npos) name.replace(star, 1, Text(LStr255(kVersionTextsListID, kLanguageItem)));
-    const std::string delimiter = Text(LStr255(kNamesFileListID, kDelimiterItem));
+    if (star != std::string::npos) name.replace(star, 1, ToStdString(LStr255(kVersionTextsListID, kLanguageItem)));
+    const std::string delimiter = ToStdString(LStr255(kNamesFileListID, kDelimiterItem));
     FSSpec spec;
     if (delimiter.empty() || FindDataFile(kProgramFolderKind, LStr255(), LStr255(name.c_str()), spec, false) != 0)
         return;

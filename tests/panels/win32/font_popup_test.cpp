@@ -20,7 +20,6 @@ constexpr int16_t kFontPopupsLayout = 29980;
 constexpr PaneIDT kLabelView = 20080;
 constexpr PaneIDT kLabelFontPopup = 20061;
 
-std::string TextOf(const LString& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
 
 class Heard : public LListener {
 public:
@@ -47,7 +46,7 @@ protected:
         LStr255 text;
         for (int16_t i = 1; i <= p.ItemCount(); ++i) {
             p.GetItemText(i, text);
-            items.push_back(TextOf(text));
+            items.push_back(ToStdString(text));
         }
         return items;
     }
@@ -95,7 +94,7 @@ TEST_F(FontPopups, ANameSelectsItsFamilyExactlyElseTheDefaultFamily) {
 
     // Letter case counts; an empty or unknown name falls back to the default family when it
     // is listed, else the selection stays.
-    const int16_t fallback = ItemOf(TextOf(DefaultFamilyName()));
+    const int16_t fallback = ItemOf(ToStdString(DefaultFamilyName()));
     for (const char* name : {"liberation sans", "", "No Such Family"}) {
         popup->SelectFontByName(LStr255("Liberation Sans"));
         popup->SelectFontByName(LStr255(name));
@@ -114,17 +113,17 @@ TEST_F(FontPopups, TheLabelOptionsTakeTheChosenFamilyAndShowTheirOwn) {
     labels.AttachPanes(*window);
     // A choice in the popup, as the user's selection announces it.
     labelFonts->SetNumericValue(serif);
-    EXPECT_EQ(TextOf(labels.GetTextStyle().name), "Liberation Serif");
+    EXPECT_EQ(ToStdString(labels.GetTextStyle().name), "Liberation Serif");
     EXPECT_EQ(labels.GetTextStyle().kind, TLabelOptions::TextStyle::kNamedFamily);
     // The set shows its family, without taking its own write back.
     labels.GetTextStyle().SetName(LStr255("Liberation Sans"));
     labels.UpdatePanes(*window);
     EXPECT_EQ(labelFonts->GetNumericValue(), sans);
-    EXPECT_EQ(TextOf(labels.GetTextStyle().name), "Liberation Sans");
+    EXPECT_EQ(ToStdString(labels.GetTextStyle().name), "Liberation Sans");
     // Another popup's message with the same number is not a font choice of this set.
     TMessage stranger(int32_t(kLabelFontPopup), serif, 0);
     labels.ReceiveMessage(&stranger);
-    EXPECT_EQ(TextOf(labels.GetTextStyle().name), "Liberation Sans");
+    EXPECT_EQ(ToStdString(labels.GetTextStyle().name), "Liberation Sans");
 }
 
 }  // namespace

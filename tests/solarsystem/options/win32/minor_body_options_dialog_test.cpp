@@ -67,7 +67,6 @@ std::vector<SetCase> Cases() {
     };
 }
 
-std::string TextOf(const LString& s) { return std::string(reinterpret_cast<const char*>(s.TextPtr()), s.Length()); }
 
 class MinorBodyOptionsDialog : public scene_test::OptionsDialogTest {
 protected:
@@ -149,7 +148,7 @@ TEST_F(MinorBodyOptionsDialog, EachCommandOpensItsOwnLayoutFilledFromTheSet) {
         ASSERT_NE(fonts, nullptr) << c.name;
         LStr255 shown;
         fonts->GetItemText(int16_t(fonts->GetNumericValue()), shown);
-        EXPECT_EQ(TextOf(shown), "Liberation Serif") << c.name;
+        EXPECT_EQ(ToStdString(shown), "Liberation Serif") << c.name;
         Press(dialog, kOptionsCancelMessage);
         EXPECT_EQ(OpenDialog(), nullptr) << c.name;
     }
@@ -184,7 +183,7 @@ TEST_F(MinorBodyOptionsDialog, EachPaneChangesTheSetAndRedrawsAndCancelPutsItBac
         EXPECT_EQ(c.sliderField(set), c.truncated) << c.name << ": the slider's value truncated";
         EXPECT_TRUE(set.AreLabelsShown()) << c.name;
         EXPECT_EQ(set.GetLabelColour(), TRGBColor(1, 2, 3)) << c.name;
-        EXPECT_EQ(TextOf(set.GetTextStyle().name), "Liberation Serif") << c.name;
+        EXPECT_EQ(ToStdString(set.GetTextStyle().name), "Liberation Serif") << c.name;
         EXPECT_FALSE(set.IsEnabled()) << c.name;
 
         Press(dialog, kOptionsCancelMessage);
