@@ -5,7 +5,8 @@ A unity batch compiles several .cpp files as one, so a name one file declares in
 namespace, brings in with a file-scope `using`, or defines as a macro is seen by the files after
 it. Batches shift whenever a file is added, so a file is kept alone when any of its names could
 meet a different entity of the same name in any other file of the target or in any header:
-  - names declared in its anonymous namespaces,
+  - names declared in its anonymous namespaces (one that a header declares globally keeps the
+    file apart only from the files that read that header, directly or through others),
   - names a file-scope `using namespace X;` / `using X::y;` brings in (X's names come from the
     headers that declare namespace X),
   - any file-scope #define.
@@ -210,6 +211,7 @@ def main():
     ns_uses = defaultdict(set)   # namespace -> the namespaces a using-directive inside it brings
     declared_in = {}   # (namespace, name) -> the namespace a using-declaration there takes it from
     global_names = set()
+    header_globals = defaultdict(set)   # header -> the names it declares globally
 
     def note_using(scope, chunk):
         m = re.match(r"using\s+namespace\s+([\w:]+)", chunk)
@@ -247,12 +249,15 @@ def main():
             if not f.endswith((".h", ".hpp", ".inc")):
                 continue
 
-            def on_decl(scope, name):
+            header = os.path.normpath(os.path.join(base, f))
+
+            def on_decl(scope, name, header=header):
                 if scope:
                     ns_names["::".join(scope)].add(name)
                 else:
                     global_names.add(name)
-            scan(read(os.path.join(base, f)), on_decl, note_using)
+                    header_globals[header].add(name)
+            scan(read(header), on_decl, note_using)
 
     header_ns_names = {space: set(names) for space, names in ns_names.items()}
     for src in sources:
@@ -264,6 +269,7 @@ def main():
     origins = defaultdict(lambda: defaultdict(set))   # name -> origin -> the files it reaches
     names_of = defaultdict(set)
     alone = set()
+    hidden = defaultdict(set)   # file -> its file-local names that some header declares globally
     for src in sources:
         found = []
 
@@ -273,7 +279,7 @@ def main():
             elif "" in scope:
                 found.append((name, src))
                 if name in global_names:
-                    alone.add(src)
+                    hidden[src].add(name)   # meets the header's name only where that header is read
             elif not scope:
                 if name not in global_names:   # else it defines what a header declares
                     found.append((name, src))
@@ -313,7 +319,44 @@ def main():
             origins[name][origin].add(src)
             names_of[src].add(name)
 
+    include_cache = {}
+
+    def project_includes(path):
+        """The project files `path` includes directly."""
+        if path not in include_cache:
+            found = []
+            try:
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    raw = f.read()
+            except OSError:
+                raw = ""
+            for m in re.finditer(r'^\s*#\s*include\s*"([^"]+)"', raw, re.M):
+                for base in (os.path.dirname(path), root, os.path.join(root, "tests")):
+                    candidate = os.path.normpath(os.path.join(base, m.group(1)))
+                    if os.path.isfile(candidate):
+                        found.append(candidate)
+                        break
+            include_cache[path] = found
+        return include_cache[path]
+
+    globals_read = {}
+
+    def globals_read_by(src):
+        """The global names of every project header the file reads, directly or not."""
+        if src not in globals_read:
+            seen, stack, names = set(), [src], set()
+            while stack:
+                for header in project_includes(stack.pop()):
+                    if header not in seen:
+                        seen.add(header)
+                        names |= header_globals.get(header, set())
+                        stack.append(header)
+            globals_read[src] = names
+        return globals_read[src]
+
     def clashes(a, b):
+        if hidden[a] & globals_read_by(b) or hidden[b] & globals_read_by(a):
+            return True
         for name in names_of[a] & names_of[b]:
             seen_a = {o for o, files in origins[name].items() if a in files}
             seen_b = {o for o, files in origins[name].items() if b in files}

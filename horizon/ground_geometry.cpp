@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/clock_owner.h"
 #include "foundation/time/flowing_time.h"
@@ -13,11 +14,8 @@
 
 namespace {
 
-constexpr int32_t kSunCode = 1;
-constexpr int32_t kEarthCode = 4;
-constexpr int32_t kMoonCode = 5;
 constexpr double kRefractedHorizonCosine = -0.009890780871052;
-constexpr double kSunRadiusAU = 0.004652472636912;
+constexpr double kSunDiscRadiusAU = 0.004652472636912;
 constexpr double kGroundSpan = 0.5934119456780721;   // 34 degrees
 constexpr double kDiagonal = 0.707106781187;
 constexpr int32_t kLabelDrop = 42;
@@ -38,7 +36,7 @@ double ApparentHorizonSine(const TDynamicPlanet& body, double elevationMetres) {
 
 bool IsSunBelowHorizon(double c, double sunDistance) {
     if (sunDistance == 0.0) return false;
-    return c <= kRefractedHorizonCosine - kSunRadiusAU / sunDistance;
+    return c <= kRefractedHorizonCosine - kSunDiscRadiusAU / sunDistance;
 }
 
 bool SunDirection(TDynamicPlanet& body, TPlanetLocation& location, TCartesian& towards, double& sunDistance) {

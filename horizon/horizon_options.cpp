@@ -12,6 +12,7 @@
 #include "horizon/horizon_drawer.h"
 #include "horizon/horizon_editing.h"
 #include "location/planet_location.h"
+#include "scene/layers/handler_list.h"
 #include "scene/options/options_action.h"
 #include "scene/situation/situation.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int32_t kOptionsGroup = 1500;
 constexpr int16_t kNameItem = 14;
-constexpr int16_t kLayerNamesListID = 10010;
 constexpr int16_t kHandlerNameItem = 7;
 constexpr int16_t kToggleTextsListID = 10175;
 constexpr int16_t kShowHorizonItem = 13;

@@ -7,6 +7,7 @@
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
 #include "foundation/time/clock_owner.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int16_t kDescriptionTemplatesID = 10005;
-constexpr double kKilometresPerAU = 149597870.66;
 constexpr uint32_t kSearchEvery = 40;
 // Bodies larger than this (50 km, AU) have places of their own.
 constexpr double kPlacesBodyRadius = 3.342293562027895e-07;

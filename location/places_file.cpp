@@ -18,7 +18,7 @@ constexpr OSType kUserPlacesCreator = 'vIZE';
 constexpr OSType kTextFileType = 'TEXT';
 
 // The next TAB field from pos; pos moves past the TAB (or past the end).
-std::string_view NextField(std::string_view line, size_t& pos) {
+std::string_view NextLineField(std::string_view line, size_t& pos) {
     if (pos > line.size()) return {};
     const size_t tab = line.find('\t', pos);
     const size_t end = tab == std::string_view::npos ? line.size() : tab;
@@ -50,16 +50,16 @@ bool ParsePlaceLine(std::string_view line, PlaceRecord& out) {
     if (line.empty()) return false;
     out = PlaceRecord{};
     size_t pos = 0;
-    out.name = NextField(line, pos);
-    out.country = NextField(line, pos);
-    out.latitude = ToDouble(NextField(line, pos)) * kRadiansPerDegree;
-    out.longitude = ToDouble(NextField(line, pos)) * kRadiansPerDegree;
+    out.name = NextLineField(line, pos);
+    out.country = NextLineField(line, pos);
+    out.latitude = ToDouble(NextLineField(line, pos)) * kRadiansPerDegree;
+    out.longitude = ToDouble(NextLineField(line, pos)) * kRadiansPerDegree;
     if (pos <= line.size()) {
-        double hours = ToDouble(NextField(line, pos));
+        double hours = ToDouble(NextLineField(line, pos));
         hours = std::isnan(hours) ? 0.0 : std::clamp(hours, -24.0, 24.0);
         out.zoneSeconds = hours * 3600.0;
     }
-    if (pos <= line.size()) out.province = NextField(line, pos);
+    if (pos <= line.size()) out.province = NextLineField(line, pos);
     return true;
 }
 

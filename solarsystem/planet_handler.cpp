@@ -5,6 +5,7 @@
 #include "foundation/io/file_stream.h"
 #include "foundation/values/product_identity.h"
 #include "render/pixels/rasteriser.h"
+#include "scene/layers/handler_list.h"
 #include "solarsystem/options/comet_options.h"
 #include "solarsystem/options/minor_body_options.h"
 #include "solarsystem/options/planet_options.h"
@@ -16,7 +17,6 @@ TPlanetLH* gPlanetHandler = nullptr;
 
 namespace {
 // The layer's display name.
-constexpr int16_t kLayerNamesListID = 10010;
 constexpr int16_t kElementFileNamesListID = 10049;
 constexpr int16_t kSolarDataProgressItem = 19;
 constexpr uint32_t kHorizonOptionsClass = 'HoOp';

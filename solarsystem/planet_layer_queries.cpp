@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int32_t kMoonCode = 5;
 constexpr int16_t kLayerTitlesListID = 10010;
 
 // The bodies near a direction, each as a new selection whose pick distance is the sine.

@@ -1,5 +1,6 @@
 #include "app/startup/startup_services.h"
 #include "app/preferences/preferences.h"
+#include "foundation/geometry/vectors.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -23,7 +24,6 @@ void SetProgramSoundSets(SoundSetState* state) { gProgramSoundSets = state; }
 namespace {
 
 constexpr double kFiveDegrees = 0.08726646259971647;
-constexpr double kFixedOne = 2147483647.0;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });

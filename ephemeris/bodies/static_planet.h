@@ -33,6 +33,7 @@ enum : int32_t {
 enum : int32_t { kBodyTypePlanet = 1, kBodyTypeMoon = 3, kBodyTypeSun = 7 };
 constexpr int32_t kSunCode = 1;
 constexpr int32_t kEarthCode = 4;
+constexpr int32_t kMoonCode = 5;
 constexpr int32_t kAnyBodyType = 2147483646;
 
 constexpr double kOneMetreAU = 6.684587124055793e-12;

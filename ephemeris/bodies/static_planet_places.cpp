@@ -3,6 +3,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/core/text_fields.h"
 #include "foundation/geometry/clamps.h"
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/text_lines.h"
@@ -10,7 +11,6 @@
 
 namespace {
 PlacesFileFinder gPlacesFinder;
-constexpr double kKilometresPerAU = 149597870.66;
 
 bool SameText(const LString& given, const LString& other) {
     return given.GetCompareProc()(given.TextPtr(), other.TextPtr(), given.Length(), other.Length()) == 0;

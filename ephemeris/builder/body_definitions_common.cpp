@@ -2,12 +2,12 @@
 #include "ephemeris/builder/body_definitions_common.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "foundation/core/lstring.h"
+#include "foundation/geometry/unit_factors.h"
 #include <cmath>
 
 namespace builtin_bodies {
 namespace {
 
-constexpr double kKilometresPerAU = 149597870.66;
 // Marks a moon whose light-time floor follows from its orbit.
 constexpr double kFloorFromOrbit = -1.0;
 

@@ -5,6 +5,7 @@
 #include "ephemeris/elements/simple_single_stage_elements.h"
 #include "ephemeris/elements/single_stage_elements.h"
 #include "foundation/geometry/angle_functions.h"
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/io/memory_streams.h"
 #include <array>
 
@@ -107,7 +108,6 @@ constexpr std::array<Coefficients, 8> kMajorPlanets{{
      48.123691, 0.0291587, 7.051e-5, -2.3e-8},
 }};
 
-constexpr double kKilometresPerAU = 149597870.66;
 constexpr double kDaysPerCentury = 36525.0;
 
 }  // namespace

@@ -1,9 +1,9 @@
 // How dark a solar eclipse by this body is for an observer.
+#include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/theories/eclipse_darkening.h"
 
 namespace {
-constexpr int32_t kMoonCode = 5;
 }
 
 bool TDynamicPlanet::SolarEclipseFraction(double& darkening, const TCartesian& observer, double T,

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t kEarthCode = 4;
 constexpr int32_t kSaturnCode = 17;
 constexpr int32_t kFormulaCodeLimit = 38;
 constexpr double kFormulaElevationLimit = 10000000.0;   // metres

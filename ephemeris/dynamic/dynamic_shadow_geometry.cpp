@@ -6,7 +6,6 @@
 #include "foundation/time/observer_place.h"
 
 namespace {
-constexpr int32_t kMoonCode = 5;
 constexpr double kHighestEarthObserver = 10000000.0;   // metres
 }  // namespace
 

@@ -1,14 +1,14 @@
 #include "ephemeris/theories/galilean_theory.h"
+#include "foundation/geometry/unit_factors.h"
 #include <cmath>
 
 namespace galilean_theory {
 namespace {
 
-constexpr double kDegreesToRadians = 0.017453292519943295;
 constexpr double kPi = 0.23509483795267003;   // Π, radians
 
-double SinDeg(double degrees) { return std::sin(degrees * kDegreesToRadians); }
-double CosDeg(double degrees) { return std::cos(degrees * kDegreesToRadians); }
+double SinDeg(double degrees) { return std::sin(degrees * kRadiansPerDegree); }
+double CosDeg(double degrees) { return std::cos(degrees * kRadiansPerDegree); }
 
 struct MoonTerms {
     double sigma = 0.0;   // degrees
@@ -48,7 +48,7 @@ MoonTerms TermsFor(int32_t code, const Arguments& g) {
         break;
     case kCallistoCode:
         m.sigma = 0.84109 * SinDeg(g.l4 - g.pi4) + 0.03429 * SinDeg(g.pi4 - g.pi3) -
-                  0.03305 * std::sin(2.0 * (g.psi * kDegreesToRadians - kPi)) - 0.03211 * SinDeg(g.g);
+                  0.03305 * std::sin(2.0 * (g.psi * kRadiansPerDegree - kPi)) - 0.03211 * SinDeg(g.g);
         m.tanB = -0.0076579 * SinDeg(g.l4 - g.psi) + 0.0044148 * SinDeg(g.l4 - g.omega4);
         m.r = -0.0073391 * CosDeg(g.l4 - g.pi4) + 0.000162 * CosDeg(g.l4 - g.pi3);
         m.a = 0.012585436;
@@ -84,7 +84,7 @@ Arguments ComputeArguments(double T) {
 void ComputeSeries(int32_t code, double T, TSpherical& out) {
     const Arguments g = ComputeArguments(T);
     const MoonTerms m = TermsFor(code, g);   // all 0 for a code that names no moon: distance 0
-    out.longitude = (m.l + m.sigma - g.psi) * kDegreesToRadians;
+    out.longitude = (m.l + m.sigma - g.psi) * kRadiansPerDegree;
     out.latitude = std::atan(m.tanB);
     out.radius = m.a * (1.0 + m.r);
 }

@@ -1,5 +1,6 @@
 #include "ephemeris/theories/pluto_theory.h"
 #include "ephemeris/theories/reduce_angle.h"
+#include "foundation/geometry/unit_factors.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -7,7 +8,6 @@
 namespace pluto_theory {
 namespace {
 
-constexpr double kDegreesToRadians = 0.017453292519943295;
 // Constants of the second edition's fit, which go with its table of terms.
 constexpr double kLongitudeAtJ2000 = 238.958116;
 constexpr double kLatitudeOffset = -3.908239;
@@ -23,7 +23,7 @@ struct Multiples {
 Multiples MakeMultiples(double degrees, int n) {
     Multiples out;
     out.cosines[0] = 1.0;
-    const double theta = degrees * kDegreesToRadians;
+    const double theta = degrees * kRadiansPerDegree;
     const double s = std::sin(theta), c = std::cos(theta);
     out.sines[1] = s;
     out.cosines[1] = c;
@@ -81,12 +81,12 @@ GoffinSums SumTerms(const GoffinSeries& series, double T, int32_t first, int32_t
 
 void AccumulatePosition(TSpherical& position, const GoffinSums& sums, double T) {
     if (position.radius < 5.0) {
-        position.longitude = (kLongitudeAtJ2000 + kMeanMotion * T + sums.longitude * 0.000001) * kDegreesToRadians;
-        position.latitude = (sums.latitude * 0.000001 + kLatitudeOffset) * kDegreesToRadians;
+        position.longitude = (kLongitudeAtJ2000 + kMeanMotion * T + sums.longitude * 0.000001) * kRadiansPerDegree;
+        position.latitude = (sums.latitude * 0.000001 + kLatitudeOffset) * kRadiansPerDegree;
         position.radius = kRadiusOffset + sums.radius * 0.0000001;
     } else {
-        position.longitude += sums.longitude * 0.000001 * kDegreesToRadians;
-        position.latitude += sums.latitude * 0.000001 * kDegreesToRadians;
+        position.longitude += sums.longitude * 0.000001 * kRadiansPerDegree;
+        position.latitude += sums.latitude * 0.000001 * kRadiansPerDegree;
         position.radius += sums.radius * 0.0000001;
     }
     position.longitude = ReduceLongitude(position.longitude);

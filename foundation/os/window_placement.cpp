@@ -13,7 +13,7 @@ std::optional<QDRect>& ScreenOverride() {
 
 // The next comma-separated field from position (0-based), trimmed; false when the
 // position has passed the end of the text.
-bool NextField(const LString& text, uint8_t& position, LStr255& field) {
+bool NextPlacementField(const LString& text, uint8_t& position, LStr255& field) {
     if (position >= text.Length()) return false;
     uint8_t end = position;
     while (end < text.Length() && text[uint8_t(end + 1)] != ',') ++end;
@@ -77,13 +77,13 @@ bool TWindowPlacement::ReadFromValueList(const TValueList& list, int16_t listID,
     }
     uint8_t position = 0;
     LStr255 field;
-    if (!NextField(text, position, field)) return false;
+    if (!NextPlacementField(text, position, field)) return false;
     firstFlag = IsYes(field);
-    if (!NextField(text, position, field)) return false;
+    if (!NextPlacementField(text, position, field)) return false;
     secondFlag = IsYes(field);
     int16_t edges[4];
     for (int16_t& edge : edges) {
-        if (!NextField(text, position, field)) return false;
+        if (!NextPlacementField(text, position, field)) return false;
         edge = int16_t(field.ToLong());
     }
     const QDRect read{edges[0], edges[1], edges[2], edges[3]};

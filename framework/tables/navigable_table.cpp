@@ -11,7 +11,7 @@ namespace {
 // Half a second of the tick clock.
 constexpr uint32_t kTypingDelay = 30;
 
-bool IsNavigationKey(uint8_t c) {
+bool IsTableNavigationKey(uint8_t c) {
     return c == kKeyHome || c == kKeyEnd || c == kKeyPageUp || c == kKeyPageDown || (c >= kKeyLeft && c <= kKeyDown);
 }
 
@@ -61,7 +61,7 @@ LNavigableTable::~LNavigableTable() = default;
 bool LNavigableTable::HandleKey(const ToolboxEventRecord& event) {
     mTable->EstablishFocus(nullptr);
     const uint8_t c = uint8_t(event.message & 0xFF);
-    if (IsNavigationKey(c)) {
+    if (IsTableNavigationKey(c)) {
         NavigateByKey(event);
         return true;
     }

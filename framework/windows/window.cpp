@@ -4,6 +4,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/io/stream.h"
 #include "framework/app/application.h"
+#include "framework/controls/appearance_theme.h"
 #include "framework/dragdrop/win32_drag_drop.h"
 #include "framework/layout/window_records.h"
 #include "framework/menus/menu_bar.h"
@@ -27,11 +28,6 @@ constexpr int16_t kWindowMenuTexts = 10175;
 std::vector<LWindow*>& WindowList() {
     static std::vector<LWindow*> windows;
     return windows;
-}
-
-TRGBColor SystemColour(int index) {
-    COLORREF c = GetSysColor(index);
-    return TRGBColor(uint16_t(GetRValue(c) * 256), uint16_t(GetGValue(c) * 256), uint16_t(GetBValue(c) * 256));
 }
 
 }  // namespace

@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "ephemeris/bodies/static_planet.h"
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/io/program_folders.h"
 #include "horizon/horizon_options.h"
 #include "horizon/panorama/panorama.h"
-#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
-constexpr int32_t kEarthCode = 4;
 
 std::unique_ptr<TPanoramaList>& GroundList() {
     static std::unique_ptr<TPanoramaList> list;

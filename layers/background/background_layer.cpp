@@ -1,10 +1,10 @@
 #include "layers/background/background_layer.h"
 
 #include "foundation/values/rgb_color.h"
+#include "scene/layers/handler_list.h"
 #include "scene/situation/situation.h"
 
 namespace {
-constexpr int16_t kLayerNamesListID = 10010;
 }  // namespace
 
 TBackgroundLayer::TBackgroundLayer(TSituation* situation, TLayerHandler* handler) : TLayer(situation, handler) {

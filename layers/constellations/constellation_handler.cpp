@@ -1,13 +1,13 @@
 // The constellation layer's handler: kind and order 6000, its two option sets, one layer per
 // situation over the program's constellation data, and the find panel's three categories.
+#include "foundation/io/stream.h"
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_layer.h"
 #include "layers/constellations/constellation_selection.h"
-#include "foundation/io/stream.h"
+#include "scene/layers/handler_list.h"
 
 namespace {
 
-constexpr int16_t kLayerNamesListID = 10010;
 constexpr int16_t kLayerNameItem = 2;
 constexpr int16_t kFindCategoriesListID = 10004;
 constexpr int32_t kFindGroup = 5000;

@@ -7,13 +7,12 @@
 #include "foundation/geometry/sky_frames.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/stream.h"
+#include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_geometry.h"
 #include "scene/view/grid_projection.h"
 
 namespace {
 
-constexpr int16_t kDataFileNamesListID = 10046;
-constexpr int16_t kConstellationNamesListID = 9500;
 constexpr double kLargestPicture = 3000.0;
 constexpr double kSmallestPicture = 15.0;
 constexpr double kMostMagnification = 20.0;

@@ -10,12 +10,12 @@
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
 #include "layers/finder/finder_drawing.h"
+#include "scene/layers/handler_list.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "toolbox/problem_log.h"
 
 namespace {
 
-constexpr int16_t kLayerNamesListID = 10010;
 constexpr int16_t kHandlerNameItem = 14;
 constexpr int16_t kOptionsNameItem = 18;
 constexpr int16_t kFileNamesListID = 5000;

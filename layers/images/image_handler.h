@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "layers/images/image_object.h"
+#include "scene/layers/handler_list.h"
 #include "scene/layers/layer.h"
 
 class LStream;
@@ -22,7 +23,6 @@ constexpr uint8_t kImageDataFileKind = 6;
 constexpr uint32_t kImageDataFileEndMark = 0x6CAFBE15;
 constexpr int16_t kImageListKeysListID = 10085;
 constexpr int16_t kImageListTypeItem = 1;   // of the list types, 10123
-constexpr int16_t kLayerNamesListID = 10010;
 constexpr int16_t kMainImageListNameItem = 16;
 constexpr int16_t kImageFileMessagesListID = 10126;
 

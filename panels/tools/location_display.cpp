@@ -5,6 +5,7 @@
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/io/stream.h"
 #include "foundation/messaging/command_status.h"
 #include "framework/controls/appearance_theme.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int32_t kLocationDialogCommand = 4002;
 constexpr int16_t kTravelUndoText = 0x44;
-constexpr double kKilometresPerAU = 149597870.66;
 constexpr double kLargeBodyKilometres = 50.0;
 constexpr double kMode1Factor = 0.14854426619132502;
 constexpr double kMode2Factor = 2.0;

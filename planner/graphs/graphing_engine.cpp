@@ -1,5 +1,6 @@
 #include "planner/graphs/graphing_engine.h"
 
+#include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "framework/commander/commander.h"
 #include "location/location.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int32_t kAllLabelGroups = 0x7FFFFFFE;
-constexpr int32_t kMoonCode = 5;
 
 }  // namespace
 

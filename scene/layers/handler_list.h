@@ -163,3 +163,4 @@ constexpr int16_t kFileWarningsListID = 10150;
 constexpr int16_t kProgramMessagesListID = 10030;
 constexpr int16_t kLayerDescriptionKeysListID = 10085;
 constexpr int16_t kLayerListTypesListID = 10123;
+constexpr int16_t kLayerNamesListID = 10010;

@@ -291,7 +291,6 @@ std::vector<TDynamicPlanet*> TSituation::CollectBodies() const {
 }
 
 namespace {
-constexpr int32_t kMoonCode = 5;
 
 std::unique_ptr<TSelection> MakeBodySelection(TDynamicPlanet* body) {
     TLHList* handlers = GetHandlerList();

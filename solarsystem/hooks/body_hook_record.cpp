@@ -5,19 +5,19 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/core/lstring.h"
 #include "foundation/core/numeric_convert.h"
+#include "foundation/geometry/unit_factors.h"
 #include "foundation/time/localizer.h"
 #include "plugins/bridge/plugin_hooks.h"
 #include "scene/situation/situation.h"
+#include "solarsystem/options/planet_options.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "toolbox/result_codes.h"
-#include "foundation/geometry/unit_factors.h"
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 namespace {
 
-constexpr int32_t kPlanetLayerKind = 10000;
 constexpr double kDistanceUnitsPerAU = 10000.0;
 constexpr double kHookAUPerMetre = 6.684587124055793e-12;
 constexpr double kArcminutesPerRadian = 3437.746770784939;

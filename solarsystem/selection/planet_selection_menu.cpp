@@ -25,7 +25,6 @@ constexpr int16_t kSurfaceEntryText = 63;
 constexpr int32_t kSunConstellationCommand = 5040;
 constexpr int16_t kToggleSound = 9033, kTrailSound = 9025, kConfirmSound = 9090, kDeclineSound = 9052;
 constexpr int16_t kNoElementsLayout = 0x7FFF;
-constexpr int32_t kMoonCode = 5;
 
 TContextualMenuItem Entry(const LString& text, int32_t command, int32_t order, int16_t mark = 0) {
     TContextualMenuItem item;

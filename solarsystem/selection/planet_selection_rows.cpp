@@ -25,7 +25,7 @@ constexpr double kKilogramsPerSolarMass = 1.989e+30;
 constexpr int16_t kInfoTexts = 10007, kTitlesList = 10084, kPositionTitles = 10172, kPlaceTitles = 10013;
 constexpr int16_t kDaysWord = 18, kHoursWord = 19, kYearsWord = 20, kPercentWord = 30, kNotPeriodic = 51;
 constexpr double kOpenOrbitPeriod = -999.0;
-constexpr int32_t kMoonCode = 5, kJupiterCode = 9;
+constexpr int32_t kJupiterCode = 9;
 constexpr int32_t kEclipticFrame = 3, kEquatorFrame = 4;
 
 struct TRowSpec {

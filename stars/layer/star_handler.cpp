@@ -16,7 +16,6 @@
 #include "stars/selections/usno_selection.h"
 
 namespace {
-constexpr int16_t kLayerNamesListID = 10010;
 }
 
 TStarLH::TStarLH() : TLayerHandler(kStarLayerKind, kStarLayerKind) {

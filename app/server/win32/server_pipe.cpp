@@ -14,7 +14,7 @@ struct HandleCloser {
         if (handle != nullptr && handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
     }
 };
-using OwnedHandle = std::unique_ptr<void, HandleCloser>;
+using PipeHandle = std::unique_ptr<void, HandleCloser>;
 
 // The user SID of a token, copied out.
 std::vector<BYTE> UserOfToken(HANDLE token) {
@@ -29,7 +29,7 @@ std::vector<BYTE> UserOfToken(HANDLE token) {
 std::vector<BYTE> ProcessUser(HANDLE process) {
     HANDLE token = nullptr;
     if (!OpenProcessToken(process, TOKEN_QUERY, &token)) return {};
-    OwnedHandle owned(token);
+    PipeHandle owned(token);
     return UserOfToken(token);
 }
 
@@ -41,7 +41,7 @@ bool IsOurOwnPipe(HANDLE pipe) {
     if (!ProcessIdToSessionId(serverId, &serverSession) ||
         !ProcessIdToSessionId(GetCurrentProcessId(), &ourSession) || serverSession != ourSession)
         return false;
-    OwnedHandle server(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, serverId));
+    PipeHandle server(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, serverId));
     if (!server) return false;
     const std::vector<BYTE> theirs = ProcessUser(server.get());
     const std::vector<BYTE> ours = ProcessUser(GetCurrentProcess());
@@ -69,7 +69,7 @@ Step Finish(HANDLE pipe, OVERLAPPED& overlapped, BOOL started, DWORD& moved, DWO
 }
 
 Step Write(HANDLE pipe, const void* bytes, DWORD count, DWORD milliseconds) {
-    OwnedHandle event(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    PipeHandle event(CreateEventA(nullptr, TRUE, FALSE, nullptr));
     if (!event) return Step::kFailed;
     OVERLAPPED overlapped{};
     overlapped.hEvent = event.get();
@@ -80,7 +80,7 @@ Step Write(HANDLE pipe, const void* bytes, DWORD count, DWORD milliseconds) {
 }
 
 Step Read(HANDLE pipe, void* buffer, DWORD capacity, DWORD& count, DWORD milliseconds) {
-    OwnedHandle event(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    PipeHandle event(CreateEventA(nullptr, TRUE, FALSE, nullptr));
     if (!event) return Step::kFailed;
     OVERLAPPED overlapped{};
     overlapped.hEvent = event.get();
@@ -97,7 +97,7 @@ PipePass ServeOnePipeRequest(const char* pipeName, ServerExchange& exchange,
                              const std::function<void(ServerExchange&)>& handle, uint32_t stepMilliseconds) {
     if (!WaitNamedPipeA(pipeName, kInstanceWaitMilliseconds)) return PipePass::kNoGateway;
     // Identification only: the gateway may learn who we are but never act as us.
-    OwnedHandle pipe(CreateFileA(pipeName, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+    PipeHandle pipe(CreateFileA(pipeName, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                  FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr));
     if (pipe.get() == INVALID_HANDLE_VALUE) {
         (void)pipe.release();

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int32_t kLocationFrame = 4;
-constexpr int32_t kMoonCode = 5;
 // A coarse pass under a stamp of its own, so that the real stamp's pass still runs.
 constexpr int32_t kCoarseStampOffset = 200;
 

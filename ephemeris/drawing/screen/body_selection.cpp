@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int32_t kMoonCode = 5;
 constexpr int32_t kBodyTypeSecond = 6;
 // Within 15 degrees of the parent's sunward direction a moon may shadow its planet.
 constexpr double kShadowCosine = -0.9659258262890683;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kMoonCode = 5;
 
 // The receiver's point where the ray from origin along direction meets it, body-fixed, at
 // its true size; hit says whether the ray met it.

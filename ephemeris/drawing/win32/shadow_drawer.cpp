@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int32_t kMoonCode = 5;
 constexpr int32_t kPresetBlended = 4;
 constexpr double kLargestUmbra = 40000.0;       // pixels
 constexpr double kLargestPenumbra = 200000.0;   // pixels

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int32_t kMoonCode = 5;
 constexpr int32_t kPresetFlat = 5;
 constexpr int32_t kPresetUnlit = 6;
 constexpr double kDeepEclipse = 0.75;

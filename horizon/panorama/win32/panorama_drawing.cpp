@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/geometry/unit_factors.h"
 #include "render/colour/float_colour.h"
 #include "render/opengl/image_buffers.h"
 #include "render/opengl/opengl_drawer.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr double kKilometresPerAU = 149597870.66;
 constexpr int32_t kDeepest = 6;
 constexpr double kLargeOnScreen = 1000.0;   // pixels of width plus height
 constexpr double kCurved = 0.95;            // cosine between opposite corners

@@ -4,15 +4,16 @@
 #include <array>
 #include <cmath>
 
+#include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_moon.h"
 #include "foundation/core/lstring.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/messaging/attachment.h"
 #include "foundation/time/long_date.h"
+#include "framework/commander/commander.h"
 #include "framework/controls/appearance_theme.h"
 #include "framework/controls/gray_ramp.h"
 #include "framework/drawing/text_traits.h"
-#include "framework/commander/commander.h"
 #include "location/home_location.h"
 #include "location/planet_location.h"
 #include "render/opengl/texture.h"
@@ -25,7 +26,6 @@ constexpr int16_t kDataFoldersList = 10040;
 constexpr int16_t kPictureSuffixItem = 6;
 constexpr int16_t kPicturePrefixItem = 8;
 constexpr int16_t kPictureFolderItem = 9;
-constexpr int32_t kMoonCode = 5;
 constexpr double kHighestPhaseElevation = 1000.0;
 constexpr double kPhaseElevation = 3.0;
 constexpr int32_t msg_DateAndTimeChosen = 0x44615469;   // 'DaTi'

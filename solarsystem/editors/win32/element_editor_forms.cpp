@@ -6,13 +6,13 @@
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/elements/keplerian_elements.h"
+#include "foundation/geometry/unit_factors.h"
 #include "panels/widgets/validated_fields.h"
 #include "solarsystem/editors/win32/linked_sliders.h"
 #include "solarsystem/editors/win32/oe_window.h"
 
 namespace {
 
-constexpr double kToDegrees = 57.29577951308232;
 constexpr uint32_t kCometSliders[] = {FourCC("Ecce"), FourCC("Incl"), FourCC("Asce"),
                                       FourCC("Pdis"), FourCC("Ptim"), FourCC("Parg")};
 constexpr uint32_t kAsteroidSliders[] = {FourCC("Incl"), FourCC("Asce"), FourCC("Parg"),
@@ -58,11 +58,11 @@ void TCometEditor::SetUp(TOEWindow* window, TStaticPlanet* body) {
     const double T = window != nullptr ? window->GetTime() : 0.0;
     const double q = mElements->GetPerihelionDistanceAt(T);
     FillLinkedSlider(*this, FourCC("Ecce"), 0.0, 1.2, mElements->GetEccentricityAt(T));
-    FillLinkedSlider(*this, FourCC("Incl"), 0.0, 360.0, mElements->GetInclinationAt(T) * kToDegrees);
-    FillLinkedSlider(*this, FourCC("Asce"), 0.0, 360.0, mElements->GetNodeAt(T) * kToDegrees);
+    FillLinkedSlider(*this, FourCC("Incl"), 0.0, 360.0, mElements->GetInclinationAt(T) * kDegreesPerRadian);
+    FillLinkedSlider(*this, FourCC("Asce"), 0.0, 360.0, mElements->GetNodeAt(T) * kDegreesPerRadian);
     FillLinkedSlider(*this, FourCC("Pdis"), 0.045 * q, 3.0 * q, q);
     UpdatePerihelionTimeSlider();
-    FillLinkedSlider(*this, FourCC("Parg"), 0.0, 360.0, mElements->GetArgumentOfPerihelionAt(T) * kToDegrees);
+    FillLinkedSlider(*this, FourCC("Parg"), 0.0, 360.0, mElements->GetArgumentOfPerihelionAt(T) * kDegreesPerRadian);
     WriteFloatField(*this, kEpochID, mElements->GetEpochJD());
     for (uint32_t id : kCometSliders) ListenToLinked(*this, id, this);
     ListenToEpoch(*this, this);
@@ -93,7 +93,7 @@ void TCometEditor::ReceiveMessage(TMessage* message) {
         SetLinkedValue(*this, FourCC("Pdis"), mElements->GetPerihelionDistanceAt(edit.T));
     if ((effects & kEditRewritePerihelionTime) != 0) UpdatePerihelionTimeSlider();
     if ((effects & kEditRewriteArgument) != 0)
-        SetLinkedValue(*this, FourCC("Parg"), mElements->GetArgumentOfPerihelionAt(edit.T) * kToDegrees);
+        SetLinkedValue(*this, FourCC("Parg"), mElements->GetArgumentOfPerihelionAt(edit.T) * kDegreesPerRadian);
     Follow(effects);
 }
 
@@ -106,12 +106,12 @@ void TAsteroidEditor::SetUp(TOEWindow* window, TStaticPlanet* body) {
     StopListening();
     const double T = window != nullptr ? window->GetTime() : 0.0;
     const double a = mElements->GetSemiMajorAxis();
-    FillLinkedSlider(*this, FourCC("Incl"), 0.0, 360.0, mElements->GetInclinationAt(T) * kToDegrees);
-    FillLinkedSlider(*this, FourCC("Asce"), 0.0, 360.0, mElements->GetNodeAt(T) * kToDegrees);
-    FillLinkedSlider(*this, FourCC("Parg"), 0.0, 360.0, mElements->GetArgumentOfPerihelionAt(T) * kToDegrees);
+    FillLinkedSlider(*this, FourCC("Incl"), 0.0, 360.0, mElements->GetInclinationAt(T) * kDegreesPerRadian);
+    FillLinkedSlider(*this, FourCC("Asce"), 0.0, 360.0, mElements->GetNodeAt(T) * kDegreesPerRadian);
+    FillLinkedSlider(*this, FourCC("Parg"), 0.0, 360.0, mElements->GetArgumentOfPerihelionAt(T) * kDegreesPerRadian);
     FillLinkedSlider(*this, FourCC("Mdis"), 0.045 * a, 3.0 * a, a);
     FillLinkedSlider(*this, FourCC("Ecce"), 0.0, 1.2, mElements->GetEccentricityAt(T));
-    FillLinkedSlider(*this, FourCC("Maly"), 0.0, 360.0, MeanAnomalyAtEpoch(*mElements) * kToDegrees);
+    FillLinkedSlider(*this, FourCC("Maly"), 0.0, 360.0, MeanAnomalyAtEpoch(*mElements) * kDegreesPerRadian);
     WriteFloatField(*this, kEpochID, mElements->GetEpochJD());
     for (uint32_t id : kAsteroidSliders) ListenToLinked(*this, id, this);
     ListenToEpoch(*this, this);
@@ -126,6 +126,6 @@ void TAsteroidEditor::ReceiveMessage(TMessage* message) {
     if (!read) return;
     const uint32_t effects = ApplyAsteroidEdit(MakeEdit(), field, value);
     if ((effects & kEditRewriteMeanAnomaly) != 0)
-        SetLinkedValue(*this, FourCC("Maly"), MeanAnomalyAtEpoch(*mElements) * kToDegrees);
+        SetLinkedValue(*this, FourCC("Maly"), MeanAnomalyAtEpoch(*mElements) * kDegreesPerRadian);
     Follow(effects);
 }

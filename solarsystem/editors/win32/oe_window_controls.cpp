@@ -16,10 +16,10 @@
 #include "solarsystem/editors/elements_editor.h"
 #include "solarsystem/editors/win32/linked_sliders.h"
 #include "solarsystem/editors/win32/oe_window.h"
+#include "foundation/geometry/unit_factors.h"
 
 namespace {
 
-constexpr double kDegrees = 0.017453292519943295, kToDegrees = 57.29577951308232;
 constexpr double kRateToRevolutionsPerDay = 4.357424862201104e-06;
 constexpr int32_t kBodyTypeEarthSatellite = 4;
 constexpr uint32_t kNameID = FourCC("Name"), kReadOnlyNameID = FourCC("ROna"), kKindID = FourCC("Kind");
@@ -72,11 +72,11 @@ void TOEWindow::FillNameAndKind() {
 void TOEWindow::FillRotationAndLooks() {
     TStaticPlanet* body = GetBody();
     const double T = GetTime();
-    FillLinkedSlider(*this, kSpinOffsetID, 0.0, 360.0, body->mRotationAngleAtEpoch * kToDegrees);
+    FillLinkedSlider(*this, kSpinOffsetID, 0.0, 360.0, body->mRotationAngleAtEpoch * kDegreesPerRadian);
     const TSliderRange rate = RotationRateRange(body->GetRotationRate(T) * kRateToRevolutionsPerDay);
     FillLinkedSlider(*this, kSpinRateID, rate.minimum, rate.maximum, rate.value);
-    FillLinkedSlider(*this, kPoleRAID, 0.0, 360.0, Normalized(body->mPoleRightAscension) * kToDegrees);
-    FillLinkedSlider(*this, kPoleDecID, -90.0, 90.0, body->mPoleDeclination * kToDegrees);
+    FillLinkedSlider(*this, kPoleRAID, 0.0, 360.0, Normalized(body->mPoleRightAscension) * kDegreesPerRadian);
+    FillLinkedSlider(*this, kPoleDecID, -90.0, 90.0, body->mPoleDeclination * kDegreesPerRadian);
     UpdateDiameter();
     for (uint32_t id : {kSpinOffsetID, kSpinRateID, kPoleRAID, kPoleDecID, kDiameterID, kSyncID, kBodyColourID}) {
         Listen(id);
@@ -161,13 +161,13 @@ bool TOEWindow::ApplySliderValue(uint32_t id, double value) {
             if (TLocation* location = GetSituation()->GetLocation()) location->SetRange(location->GetRange());
             return true;
         case kPoleDecID:
-            body->SetPoleDirection(std::clamp(value * kDegrees, -kAngleTwoPi / 4.0, kAngleTwoPi / 4.0), body->mPoleRightAscension);
+            body->SetPoleDirection(std::clamp(value * kRadiansPerDegree, -kAngleTwoPi / 4.0, kAngleTwoPi / 4.0), body->mPoleRightAscension);
             return true;
         case kPoleRAID:
-            body->SetPoleDirection(body->mPoleDeclination, Normalized(value * kDegrees));
+            body->SetPoleDirection(body->mPoleDeclination, Normalized(value * kRadiansPerDegree));
             return true;
         case kSpinOffsetID:
-            body->SetRotationOffset(Normalized(value * kDegrees));
+            body->SetRotationOffset(Normalized(value * kRadiansPerDegree));
             return true;
         case kSpinRateID:
             ApplySpinRate(value);
@@ -197,7 +197,7 @@ void TOEWindow::ApplySpinRate(double revolutionsPerDay) {
     // The body keeps the angle it has now: the angle at the epoch moves instead.
     const double offset = RotationOffsetKeepingAngle(body->GetRotationRate(T), newRate, T, body->mRotationAngleAtEpoch);
     body->SetRotationOffset(offset);
-    SetLinkedValue(*this, kSpinOffsetID, offset * kToDegrees);
+    SetLinkedValue(*this, kSpinOffsetID, offset * kDegreesPerRadian);
     body->SetRotationRate(newRate);
 }
 
@@ -205,7 +205,7 @@ void TOEWindow::ApplySynchronousRotation() {
     TStaticPlanet* body = GetBody();
     body->SetPoleFromOrbit(GetTime());
     SetLinkedValue(*this, kSpinRateID, body->GetRotationRateField() * kRateToRevolutionsPerDay);
-    SetLinkedValue(*this, kPoleRAID, body->mPoleRightAscension * kToDegrees);
-    SetLinkedValue(*this, kPoleDecID, body->mPoleDeclination * kToDegrees);
+    SetLinkedValue(*this, kPoleRAID, body->mPoleRightAscension * kDegreesPerRadian);
+    SetLinkedValue(*this, kPoleDecID, body->mPoleDeclination * kDegreesPerRadian);
     RequestRefresh(true);
 }

@@ -7,6 +7,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/elements/keplerian_elements.h"
 #include "ephemeris/elements/two_line_elements.h"
+#include "foundation/geometry/unit_factors.h"
 #include "framework/controls/edit_text.h"
 #include "panels/widgets/validated_fields.h"
 #include "solarsystem/editors/win32/element_editor_forms.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kToDegrees = 57.29577951308232;
 constexpr uint32_t kIntegerFields[] = {FourCC("CatN"), FourCC("ESet"), FourCC("RvNm")};
 constexpr uint32_t kRealFields[] = {FourCC("EDat"), FourCC("Incl"), FourCC("Asce"), FourCC("Ecce"),
                                     FourCC("Parg"), FourCC("Maly"), FourCC("MMot"), FourCC("DRat")};
@@ -67,11 +67,11 @@ void TAMSATEditor::SetUp(TOEWindow* window, TStaticPlanet* body) {
     WriteInteger(*this, FourCC("CatN"), e.GetCatalogueNumber());
     WriteFloatField(*this, FourCC("EDat"), EpochToYearDay(e.GetEpochJD()));
     WriteInteger(*this, FourCC("ESet"), e.GetElementSetNumber());
-    WriteFloatField(*this, FourCC("Incl"), e.GetInclinationAt(T) * kToDegrees);
-    WriteFloatField(*this, FourCC("Asce"), e.GetNodeAt(T) * kToDegrees);
+    WriteFloatField(*this, FourCC("Incl"), e.GetInclinationAt(T) * kDegreesPerRadian);
+    WriteFloatField(*this, FourCC("Asce"), e.GetNodeAt(T) * kDegreesPerRadian);
     WriteFloatField(*this, FourCC("Ecce"), e.GetEccentricityAt(T));
-    WriteFloatField(*this, FourCC("Parg"), e.GetArgumentOfPerihelionAt(T) * kToDegrees);
-    WriteFloatField(*this, FourCC("Maly"), e.GetMeanAnomalyAt(e.GetEpoch()) * kToDegrees);
+    WriteFloatField(*this, FourCC("Parg"), e.GetArgumentOfPerihelionAt(T) * kDegreesPerRadian);
+    WriteFloatField(*this, FourCC("Maly"), e.GetMeanAnomalyAt(e.GetEpoch()) * kDegreesPerRadian);
     WriteFloatField(*this, FourCC("MMot"), e.GetMeanMotionAt(e.GetEpoch()) / kRevolutionsPerDayToRadiansPerCentury);
     WriteFloatField(*this, FourCC("DRat"), e.GetMeanMotionRate() / kRateToRadiansPerCenturySquared);
     WriteInteger(*this, FourCC("RvNm"), e.GetRevolutionNumber());

@@ -16,7 +16,7 @@ namespace {
 
 using body_drawing_test::Sky;
 
-constexpr int32_t kMoonCode = 301;
+constexpr int32_t kMoonSurfaceCode = 301;
 constexpr double kRadius = 1.1e-5;   // AU
 
 TEST(PlanetSurfaceChunkerCells, SurfacePointsFallIntoTheirCells) {
@@ -46,7 +46,7 @@ class PlanetSurfaceChunkerView : public ::testing::Test {
 protected:
     void SetUp() override {
         // A Moon-sized body 0.0026 AU away along +x of the frame of the date, lit from -y.
-        body = sky.Body(sky.root, kMoonCode, kRadius);
+        body = sky.Body(sky.root, kMoonSurfaceCode, kRadius);
         Place(TCartesian(0.0026, 0.0, 0.0));
     }
     void Place(const TCartesian& viewVector) {
@@ -146,7 +146,7 @@ TEST_F(PlanetSurfaceChunkerView, AnObserverOnTheBodyLookingAwayIsSeededUnderfoot
     TPlanetSurfaceChunker& chunker = *owned;
     GridCell seed;
     EXPECT_FALSE(chunker.FindSeedCell(VRect(0, 0, 400, 600), seed)) << "not standing on it: no seed";
-    sky.situation.SetLocation(std::make_unique<TPlanetLocation>(kMoonCode));
+    sky.situation.SetLocation(std::make_unique<TPlanetLocation>(kMoonSurfaceCode));
     ASSERT_TRUE(body->IsObserverBody());
     Place(TCartesian(kRadius * 1.0001, 0.0, 0.0));
     sky.NextFrame();
