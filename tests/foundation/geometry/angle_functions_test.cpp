@@ -9,20 +9,22 @@
 
 namespace {
 
+constexpr double kPi = kAnglePi;
+constexpr double kTwoPi = kAngleTwoPi;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double Radians(double degrees) { return degrees / kAngleDegreesPerRadian; }
 
 TEST(SafeAtan2Test, FullCircleWithDefinedSpecialCases) {
     const struct { double y, x, expected; } cases[] = {
-        {1, 0, kAnglePi / 2},
-        {-1, 0, 3 * kAnglePi / 2},
-        {0, -1, kAnglePi},
-        {1, 1, kAnglePi / 4},
-        {1, -1, 3 * kAnglePi / 4},
-        {-1, -1, 5 * kAnglePi / 4},
-        {-1, 1, 7 * kAnglePi / 4},
-        {0.5, std::sqrt(0.75), kAnglePi / 6},
+        {1, 0, kPi / 2},
+        {-1, 0, 3 * kPi / 2},
+        {0, -1, kPi},
+        {1, 1, kPi / 4},
+        {1, -1, 3 * kPi / 4},
+        {-1, -1, 5 * kPi / 4},
+        {-1, 1, 7 * kPi / 4},
+        {0.5, std::sqrt(0.75), kPi / 6},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(SafeAtan2(c.y, c.x), c.expected) << c.y << "," << c.x;
@@ -33,54 +35,54 @@ TEST(SafeAtan2Test, ZeroNaNAndRoundingEdges) {
     EXPECT_EQ(SafeAtan2(0.0, 0.0), 0.0);
     EXPECT_EQ(SafeAtan2(-0.0, -0.0), 0.0);
     EXPECT_EQ(SafeAtan2(-0.0, 1.0), 0.0);        // negative zero counts as y >= 0
-    EXPECT_EQ(SafeAtan2(-1e-20, 1.0), kAngleTwoPi);   // a tiny negative angle rounds up to 2π
+    EXPECT_EQ(SafeAtan2(-1e-20, 1.0), kTwoPi);   // a tiny negative angle rounds up to 2π
     EXPECT_EQ(SafeAtan2(kNaN, 1.0), 0.0);
     EXPECT_EQ(SafeAtan2(1.0, kNaN), 0.0);
     EXPECT_EQ(SafeAtan2(kNaN, kNaN), 0.0);
 }
 
 TEST(NormalizeAngleTest, DocumentedValues) {
-    EXPECT_DOUBLE_EQ(NormalizeAngle2Pi(-kAnglePi / 2), 3 * kAnglePi / 2);
-    EXPECT_EQ(NormalizeAngle2Pi(kAngleTwoPi), 0.0);
-    EXPECT_EQ(NormalizeAngle2Pi(-1e-20), kAngleTwoPi);
-    EXPECT_DOUBLE_EQ(NormalizeAngle2Pi(7 * kAnglePi), kAnglePi);
+    EXPECT_DOUBLE_EQ(NormalizeAngle2Pi(-kPi / 2), 3 * kPi / 2);
+    EXPECT_EQ(NormalizeAngle2Pi(kTwoPi), 0.0);
+    EXPECT_EQ(NormalizeAngle2Pi(-1e-20), kTwoPi);
+    EXPECT_DOUBLE_EQ(NormalizeAngle2Pi(7 * kPi), kPi);
 
-    EXPECT_DOUBLE_EQ(NormalizeAnglePi(3 * kAnglePi / 2), -kAnglePi / 2);
-    EXPECT_DOUBLE_EQ(NormalizeAnglePi(-kAnglePi / 2), -kAnglePi / 2);
-    EXPECT_DOUBLE_EQ(NormalizeAnglePi(7 * kAnglePi / 4), -kAnglePi / 4);
-    EXPECT_EQ(std::fabs(NormalizeAnglePi(kAnglePi)), kAnglePi);   // either end of the range
+    EXPECT_DOUBLE_EQ(NormalizeAnglePi(3 * kPi / 2), -kPi / 2);
+    EXPECT_DOUBLE_EQ(NormalizeAnglePi(-kPi / 2), -kPi / 2);
+    EXPECT_DOUBLE_EQ(NormalizeAnglePi(7 * kPi / 4), -kPi / 4);
+    EXPECT_EQ(std::fabs(NormalizeAnglePi(kPi)), kPi);   // either end of the range
 
-    EXPECT_EQ(NormalizeAngleHalfPi(kAnglePi), 0.0);
-    EXPECT_DOUBLE_EQ(NormalizeAngleHalfPi(3 * kAnglePi / 4), kAnglePi / 4);
-    EXPECT_DOUBLE_EQ(NormalizeAngleHalfPi(-kAnglePi / 4), kAnglePi / 4);
+    EXPECT_EQ(NormalizeAngleHalfPi(kPi), 0.0);
+    EXPECT_DOUBLE_EQ(NormalizeAngleHalfPi(3 * kPi / 4), kPi / 4);
+    EXPECT_DOUBLE_EQ(NormalizeAngleHalfPi(-kPi / 4), kPi / 4);
 
-    EXPECT_DOUBLE_EQ(NormalizeAngleNear(0.1, kAngleTwoPi), 0.1 + kAngleTwoPi);
+    EXPECT_DOUBLE_EQ(NormalizeAngleNear(0.1, kTwoPi), 0.1 + kTwoPi);
     EXPECT_DOUBLE_EQ(NormalizeAngleNear(0.1, 0.0), 0.1);
-    EXPECT_DOUBLE_EQ(NormalizeAngleNear(-3.0, 3.0), -3.0 + kAngleTwoPi);
-    EXPECT_DOUBLE_EQ(NormalizeAngleNear(20.0, -10.0), 20.0 - 5 * kAngleTwoPi);
+    EXPECT_DOUBLE_EQ(NormalizeAngleNear(-3.0, 3.0), -3.0 + kTwoPi);
+    EXPECT_DOUBLE_EQ(NormalizeAngleNear(20.0, -10.0), 20.0 - 5 * kTwoPi);
 }
 
 // Each reduction must land in its range and differ from its argument by whole turns.
 TEST(NormalizeAngleTest, RangesOverASweep) {
     auto wholeTurns = [](double from, double to) {
-        const double turns = (from - to) / kAngleTwoPi;
+        const double turns = (from - to) / kTwoPi;
         return std::fabs(turns - std::round(turns)) < 1e-9;
     };
     for (double x = -40.0; x <= 40.0; x += 0.173) {
         const double a = NormalizeAngle2Pi(x);
-        EXPECT_TRUE(a >= 0.0 && a < kAngleTwoPi) << x;
+        EXPECT_TRUE(a >= 0.0 && a < kTwoPi) << x;
         EXPECT_TRUE(wholeTurns(x, a)) << x;
 
         const double p = NormalizeAnglePi(x);
-        EXPECT_TRUE(p >= -kAnglePi && p < kAnglePi) << x;
+        EXPECT_TRUE(p >= -kPi && p < kPi) << x;
         EXPECT_TRUE(wholeTurns(x, p)) << x;
 
         const double q = NormalizeAngleHalfPi(x);
-        EXPECT_TRUE(q >= 0.0 && q < kAnglePi / 2) << x;
+        EXPECT_TRUE(q >= 0.0 && q < kPi / 2) << x;
 
         for (double c : {-7.0, -1.0, 0.5, 9.0}) {
             const double n = NormalizeAngleNear(x, c);
-            EXPECT_TRUE(n >= c - kAnglePi - 1e-12 && n < c + kAnglePi + 1e-12) << x << " near " << c;
+            EXPECT_TRUE(n >= c - kPi - 1e-12 && n < c + kPi + 1e-12) << x << " near " << c;
             EXPECT_TRUE(wholeTurns(x, n)) << x << " near " << c;
         }
     }
@@ -185,11 +187,11 @@ TEST(SplitDegreesTest, NonFiniteAnglesGiveZeros) {
 
 TEST(SplitRadiansToHoursTest, HoursMinutesSecondsTenths) {
     const struct { double angle; int32_t h, m, s, t; double hours; } cases[] = {
-        {-kAnglePi / 2, 18, 0, 0, 0, 18.0},    // reduced first
-        {kAnglePi, 12, 0, 0, 0, 12.0},
+        {-kPi / 2, 18, 0, 0, 0, 18.0},    // reduced first
+        {kPi, 12, 0, 0, 0, 12.0},
         {0.0, 0, 0, 0, 0, 0.0},
         {1.0, 3, 49, 10, 9, 3.819718634205488},
-        {(23 + 59 / 60.0 + 59.95 / 3600) / 24 * kAngleTwoPi, 23, 59, 59, 9, 23.999986111111117},
+        {(23 + 59 / 60.0 + 59.95 / 3600) / 24 * kTwoPi, 23, 59, 59, 9, 23.999986111111117},
     };
     for (const auto& c : cases) {
         int32_t h = 99, m = 99, s = 99, t = 99;
@@ -202,7 +204,7 @@ TEST(SplitRadiansToHoursTest, HoursMinutesSecondsTenths) {
 }
 
 TEST(SplitRadiansToHoursTest, JustBelowFullCircleShowsTwentyFourHours) {
-    for (double angle : {kAngleTwoPi - 1e-9, -1e-12}) {
+    for (double angle : {kTwoPi - 1e-9, -1e-12}) {
         int32_t h = 99, m = 99, s = 99, t = 99;
         const double hours = SplitRadiansToHours(angle, h, m, s, t);
         EXPECT_LT(hours, 24.0);
@@ -223,7 +225,7 @@ TEST(SplitRadiansToHoursTest, PartsLiftedToSixtyCarry) {
     };
     for (const auto& c : cases) {
         int32_t h = 99, m = 99, s = 99, t = 99;
-        EXPECT_NEAR(SplitRadiansToHours(c.hours / 24 * kAngleTwoPi, h, m, s, t), c.hours, 1e-12) << c.hours;
+        EXPECT_NEAR(SplitRadiansToHours(c.hours / 24 * kTwoPi, h, m, s, t), c.hours, 1e-12) << c.hours;
         EXPECT_EQ(h, c.h) << c.hours;
         EXPECT_EQ(m, c.m) << c.hours;
         EXPECT_EQ(s, 0) << c.hours;
