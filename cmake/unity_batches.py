@@ -320,38 +320,49 @@ def main():
             names_of[src].add(name)
 
     include_cache = {}
+    windows_headers = ("windows.h", "windef.h", "minwindef.h")
 
-    def project_includes(path):
-        """The project files `path` includes directly."""
+    def includes_of(path):
+        """(the project files `path` includes directly, whether it includes <windows.h> itself)"""
         if path not in include_cache:
-            found = []
+            found, windows_h = [], False
             try:
                 with open(path, encoding="utf-8", errors="replace") as f:
                     raw = f.read()
             except OSError:
                 raw = ""
-            for m in re.finditer(r'^\s*#\s*include\s*"([^"]+)"', raw, re.M):
+            for m in re.finditer(r'^\s*#\s*include\s*([<"])([^">]+)[">]', raw, re.M):
+                if m.group(1) == "<":
+                    windows_h = windows_h or m.group(2).lower() in windows_headers
+                    continue
                 for base in (os.path.dirname(path), root, os.path.join(root, "tests")):
-                    candidate = os.path.normpath(os.path.join(base, m.group(1)))
+                    candidate = os.path.normpath(os.path.join(base, m.group(2)))
                     if os.path.isfile(candidate):
                         found.append(candidate)
                         break
-            include_cache[path] = found
+            include_cache[path] = (found, windows_h)
         return include_cache[path]
+
+    reach_cache = {}
+
+    def headers_read_by(src):
+        """Every project header the file reads, directly or through others."""
+        if src not in reach_cache:
+            seen, stack = set(), [src]
+            while stack:
+                for header in includes_of(stack.pop())[0]:
+                    if header not in seen:
+                        seen.add(header)
+                        stack.append(header)
+            reach_cache[src] = seen
+        return reach_cache[src]
 
     globals_read = {}
 
     def globals_read_by(src):
-        """The global names of every project header the file reads, directly or not."""
+        """The global names of every project header the file reads."""
         if src not in globals_read:
-            seen, stack, names = set(), [src], set()
-            while stack:
-                for header in project_includes(stack.pop()):
-                    if header not in seen:
-                        seen.add(header)
-                        names |= header_globals.get(header, set())
-                        stack.append(header)
-            globals_read[src] = names
+            globals_read[src] = set().union(*(header_globals.get(h, set()) for h in headers_read_by(src)))
         return globals_read[src]
 
     def clashes(a, b):
@@ -368,39 +379,8 @@ def main():
     # A file that includes <windows.h>, itself or through the project's headers, brings macros
     # (near, far, the A/W names) that would reach the files after it: such files batch only with
     # each other.
-    windows_cache = {}
-
-    def includes_windows(path, seen):
-        if path in windows_cache:
-            return windows_cache[path]
-        if path in seen:
-            return False
-        seen.add(path)
-        try:
-            with open(path, encoding="utf-8", errors="replace") as f:
-                raw = f.read()
-        except OSError:
-            return False
-        found = False
-        for m in re.finditer(r'^\s*#\s*include\s*([<"])([^">]+)[">]', raw, re.M):
-            if m.group(1) == "<":
-                if m.group(2).lower() in ("windows.h", "windef.h", "minwindef.h"):
-                    found = True
-                    break
-                continue
-            for base in (os.path.dirname(path), root, os.path.join(root, "tests")):
-                candidate = os.path.normpath(os.path.join(base, m.group(2)))
-                if os.path.isfile(candidate):
-                    if includes_windows(candidate, seen):
-                        found = True
-                    break
-            if found:
-                break
-        windows_cache[path] = found
-        return found
-
     def kind(src):
-        return windows and ("/win32/" in src or includes_windows(src, set()))
+        return windows and ("/win32/" in src or any(includes_of(f)[1] for f in {src} | headers_read_by(src)))
 
     def library_of(src):
         if libraries is None:
