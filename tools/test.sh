@@ -58,8 +58,10 @@ done
 
 echo "== win build and tests (wine)"
 bash "$root/tools/build.sh" win || exit 1
+# Two win tests a job: the desktop parts spend much of their run waiting on the program's
+# timers and on the wine server, and one a job leaves the cores a third idle.
 bash "$root/tools/wine-session.sh" "$out/win/wineprefix" \
-  bash -c "cd '$out/win' && ctest -j '$jobs' --output-on-failure"; count $?; tally "$out/win"
+  bash -c "cd '$out/win' && ctest -j '$((jobs * 2))' --output-on-failure"; count $?; tally "$out/win"
 
 # The failed test cases and their first failure lines, last, where a shortened log still
 # shows them.

@@ -105,6 +105,9 @@ protected:
         doc = Docs()[0];
         scene = doc->GetScene();
         ASSERT_NE(scene, nullptr);
+        // The view is kept in the orientation's frame (the horizon's), which turns against
+        // J2000 while the clock runs: on a loaded machine the compared directions drift apart.
+        doc->GetSituation()->GetTime()->SetRunning(kStopped);
     }
     std::vector<std::string> Selected() { return scene_test::SelectedNames(*doc->GetSituation()); }
 
