@@ -13,7 +13,7 @@ export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/caelix-ccache}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # On a miss ccache runs the preprocessor once more to hash its output; in depend mode it takes
-# the compiler's own dependency file instead, which takes about a tenth off a cold compile.
+# the compiler's own dependency file instead (about a second off a large batch's cold compile).
 export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
 what=${1:-all}
 # The compilers' heaps in huge pages where the kernel gives them on request: clang spends

@@ -9,8 +9,10 @@
 
 namespace {
 
-constexpr double kPi = kAnglePi;
-constexpr double kTwoPi = kAngleTwoPi;
+// Written out rather than taken from the header, so that the header's circle constants are
+// checked here instead of used.
+constexpr double kPi = 3.141592653589793;
+constexpr double kTwoPi = 6.283185307179586;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double Radians(double degrees) { return degrees / kAngleDegreesPerRadian; }
