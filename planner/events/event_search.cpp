@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -82,18 +83,32 @@ TCartesian Scaled(TCartesian v, double factor) {
     return v;
 }
 
-// Zero crossings of a wrapped angle sampled every step: where it passes from below zero to
-// zero or above (or the other way when falling), away from the jumps of the wrap.
-template <class Sample>
-void ScanCrossings(double from, double to, double step, const Sample& sample,
+// The instants of a scan: from `from` in steps until half a step past `to`.
+std::vector<double> ScanInstants(double from, double to, double step) {
+    std::vector<double> at{from};
+    for (double t = from + step; t <= to + step * 0.5; t += step) at.push_back(t);
+    return at;
+}
+
+// Zero crossings of a wrapped angle known at a scan's instants: where it passes from below
+// zero to zero or above (or the other way when falling), away from the jumps of the wrap.
+void ScanCrossings(const std::vector<double>& at, double step, const std::function<double(size_t)>& value,
                    const std::function<void(double, double)>& found) {
-    double previous = sample(from);
-    for (double t = from + step; t <= to + step * 0.5; t += step) {
-        const double value = sample(t);
-        if (std::fabs(value) < 1.0 && std::fabs(previous) < 1.0 && (previous < 0.0) != (value < 0.0))
-            found(t - step, t);
-        previous = value;
+    double previous = value(0);
+    for (size_t i = 1; i < at.size(); ++i) {
+        const double current = value(i);
+        if (std::fabs(current) < 1.0 && std::fabs(previous) < 1.0 && (previous < 0.0) != (current < 0.0))
+            found(at[i] - step, at[i]);
+        previous = current;
     }
+}
+
+// The days a daily scan looks at: the day before `from`, `from`, and one day past each day
+// of the span.
+std::vector<double> ScanDays(double from, double to) {
+    std::vector<double> days{from - 1.0, from};
+    for (double t = from; t < to; t += 1.0) days.push_back(t + 1.0);
+    return days;
 }
 
 // The conjunction kinds run in the order of the bodies from the Sun outwards.
@@ -166,6 +181,18 @@ double TEventSearch::EclipticLongitude(int32_t code, double julianDay) {
     return longitude;
 }
 
+std::vector<double> TEventSearch::Longitudes(int32_t code, const std::vector<double>& at) {
+    std::vector<double> out(at.size());
+    for (size_t i = 0; i < at.size(); ++i) out[i] = EclipticLongitude(code, at[i]);
+    return out;
+}
+
+std::vector<TCartesian> TEventSearch::Places(int32_t code, const std::vector<double>& at) {
+    std::vector<TCartesian> out(at.size());
+    for (size_t i = 0; i < at.size(); ++i) out[i] = Geocentric(code, at[i]);
+    return out;
+}
+
 double TEventSearch::Elongation(int32_t code, double julianDay) {
     return Angle(Geocentric(code, julianDay), Geocentric(kSun, julianDay));
 }
@@ -176,10 +203,13 @@ double TEventSearch::Separation(int32_t a, int32_t b, double julianDay) {
 
 std::vector<TFoundEvent> TEventSearch::FindSeasons(double from, double to) {
     std::vector<TFoundEvent> events;
+    // The Sun moves a degree a day: ten-day steps cannot jump over a crossing.
+    const std::vector<double> at = ScanInstants(from, to, 10.0);
+    const std::vector<double> sun = Longitudes(kSun, at);
     for (int32_t k = 0; k < 4; ++k) {
         auto offset = [&](double t) { return WrapAngle(EclipticLongitude(kSun, t) - k * 0.5 * kAnglePi); };
-        // The Sun moves a degree a day: ten-day steps cannot jump over a crossing.
-        ScanCrossings(from, to, 10.0, offset, [&](double a, double b) {
+        auto sampled = [&](size_t i) { return WrapAngle(sun[i] - k * 0.5 * kAnglePi); };
+        ScanCrossings(at, 10.0, sampled, [&](double a, double b) {
             const double t = Bisect(offset, a, b);
             if (t >= from && t < to) events.push_back({t, kEventMarchEquinox + k});
         });
@@ -190,12 +220,15 @@ std::vector<TFoundEvent> TEventSearch::FindSeasons(double from, double to) {
 
 std::vector<TFoundEvent> TEventSearch::FindMoonPhases(double from, double to) {
     std::vector<TFoundEvent> events;
+    // The Moon gains 12 to 15 degrees a day on the Sun. The four phases share the samples.
+    const std::vector<double> at = ScanInstants(from, to, 1.0);
+    const std::vector<double> moon = Longitudes(kMoon, at), sun = Longitudes(kSun, at);
     for (int32_t k = 0; k < 4; ++k) {
         auto offset = [&](double t) {
             return WrapAngle(EclipticLongitude(kMoon, t) - EclipticLongitude(kSun, t) - k * 0.5 * kAnglePi);
         };
-        // The Moon gains 12 to 15 degrees a day on the Sun.
-        ScanCrossings(from, to, 1.0, offset, [&](double a, double b) {
+        auto sampled = [&](size_t i) { return WrapAngle(moon[i] - sun[i] - k * 0.5 * kAnglePi); };
+        ScanCrossings(at, 1.0, sampled, [&](double a, double b) {
             const double t = Bisect(offset, a, b);
             if (t >= from && t < to) events.push_back({t, kEventNewMoon + k});
         });
@@ -282,8 +315,12 @@ bool TEventSearch::LunarEclipseAt(double fullMoon, TFoundEvent& out) {
 }
 
 std::vector<TFoundEvent> TEventSearch::FindEclipses(double from, double to) {
+    return FindEclipses(from, to, FindMoonPhases(from - 1.0, to + 1.0));
+}
+
+std::vector<TFoundEvent> TEventSearch::FindEclipses(double from, double to, const std::vector<TFoundEvent>& phases) {
     std::vector<TFoundEvent> events;
-    for (const TFoundEvent& phase : FindMoonPhases(from - 1.0, to + 1.0)) {
+    for (const TFoundEvent& phase : phases) {
         TFoundEvent eclipse;
         const bool found = phase.kind == kEventNewMoon   ? SolarEclipseAt(phase.julianDay, eclipse)
                            : phase.kind == kEventFullMoon ? LunarEclipseAt(phase.julianDay, eclipse)
@@ -301,13 +338,16 @@ std::vector<TFoundEvent> TEventSearch::FindOppositions(double from, double to) {
                               {kSaturn, kEventMarsOpposition + 2}, {kUranus, kEventMarsOpposition + 3},
                               {kNeptune, kEventMarsOpposition + 4}, {kPluto, kEventMarsOpposition + 5}};
     std::vector<TFoundEvent> events;
+    // Retrograde near opposition: the difference falls through zero, at most 1.5° a day.
+    const std::vector<double> at = ScanInstants(from, to, 5.0);
     for (const Planet& planet : planets) {
         if (Body(planet.code) == nullptr) continue;
         auto offset = [&](double t) {
             return WrapAngle(EclipticLongitude(planet.code, t) - EclipticLongitude(kSun, t) - kAnglePi);
         };
-        // Retrograde near opposition: the difference falls through zero, at most 1.5° a day.
-        ScanCrossings(from, to, 5.0, offset, [&](double a, double b) {
+        // Sampled as it goes, not from a table: past the years of its series Pluto follows
+        // elements refreshed along the way, so its places depend on the order they are asked.
+        ScanCrossings(at, 5.0, [&](size_t i) { return offset(at[i]); }, [&](double a, double b) {
             auto rising = [&](double t) { return -offset(t); };
             const double t = offset(a) < 0.0 ? Bisect(offset, a, b) : Bisect(rising, a, b);
             if (t < from || t >= to) return;
@@ -322,12 +362,17 @@ std::vector<TFoundEvent> TEventSearch::FindOppositions(double from, double to) {
 
 std::vector<TFoundEvent> TEventSearch::FindGreatestElongations(double from, double to) {
     std::vector<TFoundEvent> events;
+    const std::vector<double> days = ScanDays(from, to);
+    const std::vector<TCartesian> sun = Places(kSun, days);
     for (int32_t code : {kMercury, kVenus}) {
         const int32_t kind = code == kMercury ? kEventMercuryElongation : kEventVenusElongation;
         auto negative = [&](double t) { return -Elongation(code, t); };
-        double before = Elongation(code, from - 1.0), now = Elongation(code, from);
-        for (double t = from; t < to; t += 1.0) {
-            const double after = Elongation(code, t + 1.0);
+        const std::vector<TCartesian> body = Places(code, days);
+        auto daily = [&](size_t n) { return Angle(body[n], sun[n]); };
+        double before = daily(0), now = daily(1);
+        size_t next = 2;
+        for (double t = from; t < to; t += 1.0, ++next) {
+            const double after = daily(next);
             if (now > before && now >= after) {
                 const double best = GoldenMinimum(negative, t - 1.0, t + 1.0);
                 if (best >= from && best < to) {
@@ -348,13 +393,19 @@ std::vector<TFoundEvent> TEventSearch::FindConjunctions(double from, double to, 
     // Pairs of the bright planets, the one nearer the Sun first: it names the kind.
     const int32_t planets[] = {kMercury, kVenus, kMars, kJupiter, kSaturn};
     std::vector<TFoundEvent> events;
+    // Each planet's place once a day, shared by its four pairs.
+    const std::vector<double> days = ScanDays(from, to);
+    std::vector<std::vector<TCartesian>> places;
+    for (int32_t code : planets) places.push_back(Places(code, days));
     for (size_t i = 0; i < std::size(planets); ++i) {
         for (size_t j = i + 1; j < std::size(planets); ++j) {
             const int32_t a = planets[i], b = planets[j];
             auto apart = [&](double t) { return Separation(a, b, t); };
-            double before = apart(from - 1.0), now = apart(from);
-            for (double t = from; t < to; t += 1.0) {
-                const double after = apart(t + 1.0);
+            auto daily = [&](size_t n) { return Angle(places[i][n], places[j][n]); };
+            double before = daily(0), now = daily(1);
+            size_t next = 2;
+            for (double t = from; t < to; t += 1.0, ++next) {
+                const double after = daily(next);
                 if (now < before && now <= after && now < 2.0 * separation) {
                     const double best = GoldenMinimum(apart, t - 1.0, t + 1.0);
                     const double closest = apart(best);
@@ -408,6 +459,11 @@ std::vector<std::pair<std::string, std::string>> MakeEventFiles(TEventSearch& se
         for (const TFoundEvent& event : events) text += TEventSearch::FormatLine(event) + "\r\n";
         return text;
     };
+    // The eclipses are looked for at the phases the Moon's file lists, and a day either side.
+    const std::vector<TFoundEvent> phases = search.FindMoonPhases(from - 1.0, to + 1.0);
+    std::vector<TFoundEvent> moon;
+    std::copy_if(phases.begin(), phases.end(), std::back_inserter(moon),
+                 [&](const TFoundEvent& phase) { return phase.julianDay >= from && phase.julianDay < to; });
     std::vector<TFoundEvent> planets = search.FindOppositions(from, to);
     for (const std::vector<TFoundEvent>& more :
          {search.FindGreatestElongations(from, to), search.FindConjunctions(from, to, kCloseConjunction)})
@@ -416,8 +472,8 @@ std::vector<std::pair<std::string, std::string>> MakeEventFiles(TEventSearch& se
                      [](const auto& x, const auto& y) { return x.julianDay < y.julianDay; });
     return {
         {"Seasons.txt", file("Equinoxes and solstices", search.FindSeasons(from, to))},
-        {"Moon.txt", file("Phases of the Moon", search.FindMoonPhases(from, to))},
-        {"Eclipses.txt", file("Solar and lunar eclipses, at their greatest", search.FindEclipses(from, to))},
+        {"Moon.txt", file("Phases of the Moon", moon)},
+        {"Eclipses.txt", file("Solar and lunar eclipses, at their greatest", search.FindEclipses(from, to, phases))},
         {"Planets.txt", file("Oppositions, greatest elongations and close conjunctions", planets)},
     };
 }

@@ -53,8 +53,10 @@ public:
     // Each between two Julian days (universal time), in time order.
     std::vector<TFoundEvent> FindSeasons(double from, double to);
     std::vector<TFoundEvent> FindMoonPhases(double from, double to);
-    // At the new and full Moons of the span (computed first when not given).
+    // At the new and full Moons of the span (computed first when not given: the phases from
+    // a day before the span to a day after it).
     std::vector<TFoundEvent> FindEclipses(double from, double to);
+    std::vector<TFoundEvent> FindEclipses(double from, double to, const std::vector<TFoundEvent>& phases);
     std::vector<TFoundEvent> FindOppositions(double from, double to);
     std::vector<TFoundEvent> FindGreatestElongations(double from, double to);
     // Planet pairs that pass within the separation (radians).
@@ -72,6 +74,9 @@ public:
 private:
     TDynamicPlanet* Body(int32_t code) const;
     std::string BodyName(int32_t code) const;
+    // The body's apparent ecliptic longitudes or geocentric vectors at each instant.
+    std::vector<double> Longitudes(int32_t code, const std::vector<double>& at);
+    std::vector<TCartesian> Places(int32_t code, const std::vector<double>& at);
     double Elongation(int32_t code, double julianDay);
     double Separation(int32_t a, int32_t b, double julianDay);
     bool SolarEclipseAt(double newMoon, TFoundEvent& out);

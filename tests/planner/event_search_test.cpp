@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/time/calendar.h"
@@ -153,6 +154,31 @@ TEST_F(EventSky, TheFilesComeOutTheSameEachTime) {
     EXPECT_EQ(MakeEventFiles(again, from, to), first);
     ASSERT_EQ(first.size(), 4u);
     EXPECT_NE(first[2].second.find("2017-08-21 18:25:"), std::string::npos) << first[2].second;
+}
+
+// The Moon's file and the eclipses' file come from one search of the phases, made a day
+// wider than the span: each file still holds its own span only.
+TEST_F(EventSky, TheMoonAndEclipseFilesHoldTheirSpanOnly) {
+    // From between the greatest eclipse of 2017 August 21 (18:25:32) and its new Moon (18:30),
+    // to minutes before the full Moon of September 6 (07:03).
+    const double from = UT(2017, 8, 21, 18, 27), to = UT(2017, 9, 6, 7, 0);
+    const auto files = MakeEventFiles(*search, from, to);
+    ASSERT_EQ(files.size(), 4u);
+    const std::string &moon = files[1].second, &eclipses = files[2].second;
+    EXPECT_NE(moon.find("\n2017-08-21 18:30:"), std::string::npos) << moon;
+    EXPECT_NE(moon.find("\n2017-08-29 08:1"), std::string::npos) << moon;
+    EXPECT_EQ(std::count(moon.begin(), moon.end(), '\n'), 3) << moon;   // the heading and two phases
+    EXPECT_EQ(std::count(eclipses.begin(), eclipses.end(), '\n'), 1) << eclipses;   // the heading only
+    // Given or found afresh, the phases give the same eclipses.
+    const double wideFrom = UT(2017, 8, 1, 0, 0), wideTo = UT(2017, 9, 1, 0, 0);
+    const auto alone = search->FindEclipses(wideFrom, wideTo);
+    const auto given = search->FindEclipses(wideFrom, wideTo, search->FindMoonPhases(wideFrom - 1.0, wideTo + 1.0));
+    ASSERT_EQ(alone.size(), 2u);
+    ASSERT_EQ(given.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(given[i].kind, alone[i].kind);
+        EXPECT_EQ(given[i].julianDay, alone[i].julianDay);
+    }
 }
 
 }  // namespace
