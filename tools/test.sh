@@ -58,6 +58,10 @@ done
 
 echo "== win build and tests (wine)"
 bash "$root/tools/build.sh" win || exit 1
+# The desktop parts' prefixes are copies of the main one as it is made; a main prefix made
+# afresh makes the model afresh.
+export CAELIX_PREFIX_MODEL=$out/win/wineprefix-model
+[ -f "$out/win/wineprefix/system.reg" ] || rm -rf "$CAELIX_PREFIX_MODEL"
 # Two win tests a job: the desktop parts spend much of their run waiting on the program's
 # timers and on the wine server, and one a job leaves the cores a third idle.
 bash "$root/tools/wine-session.sh" "$out/win/wineprefix" \
