@@ -57,3 +57,22 @@ take_npm_package() {   # <package> <version> <sha512 integrity> <work name>
 take_debian_package() {   # <package> <version> <sha256> <work name>
   take_package "$cache/$1_$2_all.deb" "$4" sha256_of "$3" apt_download_into "$1" "$2" "$4"
 }
+
+# Unpacks a checked Debian package that several scripts take files from once, into
+# <folder>/.debian/<package>-<sha256>, and sets `unpacked_package` to it: unpacking
+# stellarium-data alone takes about 17 s of CPU. The first script unpacks it under a lock while
+# the others wait; the folder gets its name only when whole. Its files are only read.
+unpack_debian_package() {   # <folder> <package> <version> <sha256>
+  local shared="$1/.debian/$2-$4"
+  mkdir -p "$1/.debian"
+  (
+    flock 9
+    [ -d "$shared" ] && exit 0
+    take_debian_package "$2" "$3" "$4" "$2.deb"
+    staging=$(mktemp -d "$shared.XXXXXX") || exit 1
+    if ! dpkg-deb -x "$work/$2.deb" "$staging"; then rm -rf "$staging"; exit 1; fi
+    rm -f "$work/$2.deb"
+    mv -T "$staging" "$shared"
+  ) 9>"$shared.lock" || { echo "$fetcher: cannot unpack $2 $3" >&2; exit 1; }
+  unpacked_package=$shared
+}

@@ -33,18 +33,18 @@ mkdir -p "$dest"
 work=$(mktemp -d "$dest/.constellation-sources.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-take_debian_package stellarium-data "$deb_version" "$deb_sha256" data.deb
+unpack_debian_package "$dest" stellarium-data "$deb_version" "$deb_sha256"
+deb=$unpacked_package
 take_npm_package d3-celestial "$npm_version" "$npm_integrity" package.tgz
 
-mkdir -p "$work/out" "$work/deb"
-dpkg-deb -x "$work/data.deb" "$work/deb"
-cp "$work/deb/usr/share/stellarium/data/constellations_spans.dat" "$work/out/"
-cultures="$work/deb/usr/share/stellarium/skycultures"
+mkdir -p "$work/out"
+cp "$deb/usr/share/stellarium/data/constellations_spans.dat" "$work/out/"
+cultures="$deb/usr/share/stellarium/skycultures"
 mkdir -p "$work/out/western" "$work/out/western_rey"
 cp "$cultures/western/"{constellationship.fab,asterism_lines.fab,asterism_names.eng.fab,constellationsart.fab} \
   "$cultures/western/"*.png "$work/out/western/"
 cp "$cultures/western_rey/constellationship.fab" "$work/out/western_rey/"
-cp "$work/deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
+cp "$deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
 tar -xzf "$work/package.tgz" -C "$work" --no-same-owner --no-same-permissions \
   package/LICENSE package/data/constellations.json
 cp "$work/package/data/constellations.json" "$work/out/"

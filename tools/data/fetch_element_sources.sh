@@ -30,13 +30,13 @@ mkdir -p "$dest"
 work=$(mktemp -d "$dest/.elements.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-take_debian_package kstars-data "$kstars_version" "$kstars_sha256" kstars.deb
+unpack_debian_package "$dest" kstars-data "$kstars_version" "$kstars_sha256"
+kstars=$unpacked_package
 take_debian_package gpredict "$gpredict_version" "$gpredict_sha256" gpredict.deb
 
-mkdir -p "$work/out" "$work/kstars" "$work/gpredict"
-dpkg-deb -x "$work/kstars.deb" "$work/kstars"
+mkdir -p "$work/out" "$work/gpredict"
 dpkg-deb -x "$work/gpredict.deb" "$work/gpredict"
-cp "$work/kstars/usr/share/kstars/comets.dat" "$work/kstars/usr/share/kstars/asteroids.dat" "$work/out/"
+cp "$kstars/usr/share/kstars/comets.dat" "$kstars/usr/share/kstars/asteroids.dat" "$work/out/"
 cp "$work/gpredict/usr/share/gpredict/data/satdata/satellites.dat" \
    "$work/gpredict/usr/share/gpredict/data/satdata/visual.cat" "$work/out/"
 echo "$want" > "$work/out/.checksums"

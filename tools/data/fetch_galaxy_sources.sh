@@ -27,15 +27,15 @@ mkdir -p "$dest"
 work=$(mktemp -d "$dest/.galaxy-sources.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-take_debian_package stellarium-data "$deb_version" "$deb_sha256" data.deb
+unpack_debian_package "$dest" stellarium-data "$deb_version" "$deb_sha256"
+deb=$unpacked_package
 
-mkdir -p "$work/out" "$work/deb"
-dpkg-deb -x "$work/data.deb" "$work/deb"
-nebulae="$work/deb/usr/share/stellarium/nebulae/default"
+mkdir -p "$work/out"
+nebulae="$deb/usr/share/stellarium/nebulae/default"
 gzip -dc "$nebulae/catalog.dat" > "$work/out/catalog.bin"
 cp "$nebulae/names.dat" "$nebulae/textures.json" "$work/out/"
 cp "$nebulae/m74.png" "$nebulae/m101-vasey.png" "$nebulae/m49.png" "$nebulae/m105-vasey.png" "$work/out/"
-cp "$work/deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
+cp "$deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
 echo "$deb_sha256" > "$work/out/.checksums"
 
 rm -rf "$unpacked"

@@ -31,18 +31,18 @@ mkdir -p "$dest"
 work=$(mktemp -d "$dest/.messier-sources.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-take_debian_package stellarium-data "$deb_version" "$deb_sha256" data.deb
-take_debian_package kstars-data "$kstars_version" "$kstars_sha256" kstars.deb
+unpack_debian_package "$dest" stellarium-data "$deb_version" "$deb_sha256"
+deb=$unpacked_package
+unpack_debian_package "$dest" kstars-data "$kstars_version" "$kstars_sha256"
+kstars=$unpacked_package
 
-mkdir -p "$work/out/pictures" "$work/deb" "$work/kstars"
-dpkg-deb -x "$work/data.deb" "$work/deb"
-dpkg-deb -x "$work/kstars.deb" "$work/kstars"
-nebulae="$work/deb/usr/share/stellarium/nebulae/default"
+mkdir -p "$work/out/pictures"
+nebulae="$deb/usr/share/stellarium/nebulae/default"
 cp "$nebulae/textures.json" "$work/out/"
 gzip -dc "$nebulae/catalog.dat" > "$work/out/catalog.bin"
 cp "$nebulae"/m[0-9]*.png "$work/out/pictures/"
-cp "$work/deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
-sqlite3 -separator $'\t' "$work/kstars/usr/share/kstars/OpenNGC.kscat" "
+cp "$deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
+sqlite3 -separator $'\t' "$kstars/usr/share/kstars/OpenNGC.kscat" "
   select cast(substr(name, 3) as integer), type, printf('%.7f', ra), printf('%.7f', dec), ifnull(magnitude, ''),
          catalog_identifier, replace(replace(ifnull(long_name, ''), char(9), ' '), char(10), ' '),
          ifnull(major_axis, ''), ifnull(minor_axis, ''), ifnull(position_angle, '')

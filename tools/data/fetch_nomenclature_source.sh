@@ -26,12 +26,12 @@ mkdir -p "$dest"
 work=$(mktemp -d "$dest/.nomenclature.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-take_debian_package stellarium-data "$deb_version" "$deb_sha256" data.deb
+unpack_debian_package "$dest" stellarium-data "$deb_version" "$deb_sha256"
+deb=$unpacked_package
 
-mkdir -p "$work/out" "$work/deb"
-dpkg-deb -x "$work/data.deb" "$work/deb"
-gzip -dc "$work/deb/usr/share/stellarium/data/nomenclature.dat" > "$work/out/nomenclature.txt"
-cp "$work/deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
+mkdir -p "$work/out"
+gzip -dc "$deb/usr/share/stellarium/data/nomenclature.dat" > "$work/out/nomenclature.txt"
+cp "$deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
 echo "$deb_sha256" > "$work/out/.checksums"
 
 rm -rf "$unpacked"

@@ -29,11 +29,11 @@ mkdir -p "$dest"
 work=$(mktemp -d "$dest/.scenery-sources.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-take_debian_package stellarium-data "$deb_version" "$deb_sha256" data.deb
+unpack_debian_package "$dest" stellarium-data "$deb_version" "$deb_sha256"
+deb=$unpacked_package
 
-mkdir -p "$work/out" "$work/deb"
-dpkg-deb -x "$work/data.deb" "$work/deb"
-share="$work/deb/usr/share/stellarium"
+mkdir -p "$work/out"
+share="$deb/usr/share/stellarium"
 cp "$share/landscapes/geneva/horizon_Geneve.txt" "$work/out/"
 cp "$share/textures/milkyway.png" "$work/out/"
 for landscape in grossmugl moon mars jupiter saturn uranus neptune sun; do
@@ -47,7 +47,7 @@ for landscape in garching guereins hurricane ocean trees; do
   mkdir -p "$work/out/landscapes/$landscape"
   cp "$share/landscapes/$landscape/landscape.ini" "$share/landscapes/$landscape/"*.png "$work/out/landscapes/$landscape/"
 done
-cp "$work/deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
+cp "$deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
 echo "$contents" > "$work/out/.pins"
 
 rm -rf "$unpacked"

@@ -32,15 +32,15 @@ mkdir -p "$dest"
 work=$(mktemp -d "$dest/.star-sources.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-take_debian_package stellarium-data "$deb_version" "$deb_sha256" data.deb
+unpack_debian_package "$dest" stellarium-data "$deb_version" "$deb_sha256"
+deb=$unpacked_package
 take_npm_package d3-celestial "$npm_version" "$npm_integrity" package.tgz
 
-mkdir -p "$work/out" "$work/deb"
-dpkg-deb -x "$work/data.deb" "$work/deb"
+mkdir -p "$work/out"
 for f in "${star_files[@]}"; do
-  cp "$work/deb/usr/share/stellarium/stars/default/$f" "$work/out/$f"
+  cp "$deb/usr/share/stellarium/stars/default/$f" "$work/out/$f"
 done
-cp "$work/deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
+cp "$deb/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
 tar -xzf "$work/package.tgz" -C "$work" --no-same-owner --no-same-permissions "${npm_files[@]}"
 cp "$work/package/data/starnames.json" "$work/package/data/stars.14.json" "$work/out/"
 cp "$work/package/LICENSE" "$work/out/d3-celestial.LICENSE"

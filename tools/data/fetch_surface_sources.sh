@@ -33,23 +33,23 @@ mkdir -p "$dest"
 work=$(mktemp -d "$dest/.surfaces.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-take_debian_package stellarium-data "$stellarium_version" "$stellarium_sha256" stellarium.deb
+unpack_debian_package "$dest" stellarium-data "$stellarium_version" "$stellarium_sha256"
+stellarium=$unpacked_package
 take_debian_package openuniverse-common "$openuniverse_version" "$openuniverse_sha256" openuniverse.deb
 
-mkdir -p "$work/out" "$work/s" "$work/o"
-dpkg-deb -x "$work/stellarium.deb" "$work/s"
+mkdir -p "$work/out" "$work/o"
 dpkg-deb -x "$work/openuniverse.deb" "$work/o"
-cp "$work/s/usr/share/stellarium/textures/moon_4k.jpg" "$work/out/"
+cp "$stellarium/usr/share/stellarium/textures/moon_4k.jpg" "$work/out/"
 # The ring profile with the radii it spans, the glare and the corona.
 for name in saturn_rings_radial.png halo.png corona.png; do
-  cp "$work/s/usr/share/stellarium/textures/$name" "$work/out/"
+  cp "$stellarium/usr/share/stellarium/textures/$name" "$work/out/"
 done
-cp "$work/s/usr/share/stellarium/data/ssystem_major.ini" "$work/out/"
+cp "$stellarium/usr/share/stellarium/data/ssystem_major.ini" "$work/out/"
 for name in earth mercury mars jupiter saturn neptune pluto io europa ganymede callisto \
             flare1 flare2 flare3 flare4 flare5 flare6; do
   cp "$work/o/usr/share/openuniverse/textures/$name.jpg" "$work/out/"
 done
-cp "$work/s/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
+cp "$stellarium/usr/share/doc/stellarium-data/copyright" "$work/out/stellarium-data.copyright" 2>/dev/null || true
 cp "$work/o/usr/share/doc/openuniverse-common/copyright" "$work/out/openuniverse-common.copyright" 2>/dev/null || true
 echo "$want" > "$work/out/.checksums"
 

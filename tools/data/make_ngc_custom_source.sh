@@ -24,10 +24,9 @@ mkdir -p "$(dirname "$dest")"
 work=$(mktemp -d "$(dirname "$dest")/.ngc.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-take_debian_package kstars-data "$kstars_version" "$kstars_sha256" kstars.deb
-mkdir -p "$work/kstars"
-dpkg-deb -x "$work/kstars.deb" "$work/kstars"
-catalogue="$work/kstars/usr/share/kstars/OpenNGC.kscat"
+unpack_debian_package "$(dirname "$dest")" kstars-data "$kstars_version" "$kstars_sha256"
+kstars=$unpacked_package
+catalogue="$kstars/usr/share/kstars/OpenNGC.kscat"
 count=$(sqlite3 "$catalogue" "select count(*) from cat;")
 
 if [ "$form" = catalogue ]; then
