@@ -22,5 +22,5 @@ wineserver -w
 # of the same model leaves the first one's.
 if [ -n "$model" ] && [ ! -e "$model" ]; then
   staging=$(mktemp -d "$model.XXXXXX")
-  if cp -a "$WINEPREFIX/." "$staging/" && mv -T "$staging" "$model" 2>/dev/null; then :; else rm -rf "$staging"; fi
+  { cp -a "$WINEPREFIX/." "$staging/" && mv -T "$staging" "$model" 2>/dev/null; } || rm -rf "$staging"
 fi
