@@ -56,8 +56,12 @@ protected:
     void PointAt(int h, int v) {
         const QDRect r = scene->GetClientScreenRect();
         // Waits until the display has the pointer there: a late report of an earlier move
-        // could otherwise put it back before the tick reads it.
-        caelix_test::MovePointer(POINT{r.left + h, r.top + v});
+        // could otherwise put it back before the tick reads it. Reports still queued (the
+        // last test's pointer among them) are handled first, then the pointer is set again.
+        const POINT to{r.left + h, r.top + v};
+        caelix_test::MovePointer(to);
+        caelix_test::PumpPending();
+        caelix_test::MovePointer(to);
     }
     // The middle of the part of the pane that lies on the screen: the window may reach past
     // a small screen's edge, where the system would clamp the pointer.
