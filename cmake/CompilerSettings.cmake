@@ -15,6 +15,12 @@ endif()
 
 function(caelix_apply_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # Class ids, resource types, pane ids and message codes are four-character constants ('PlLo')
+  # by design, in headers that nearly every file reads; GCC warns of each one (clang does not),
+  # and a per-file option would take a file out of its unity batch.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Wno-multichar>)
+  endif()
   if(NOT CMAKE_CROSSCOMPILING AND CAELIX_SANITIZE AND NOT CAELIX_FUZZ)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-sanitize-recover=undefined
                            -fno-omit-frame-pointer)

@@ -20,57 +20,70 @@ what=${1:-all}
 # about a tenth less time (fewer page faults and TLB misses); GCC keeps its own heap.
 export GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1
 
+say() { echo "build: $*"; }
+
+# A tree is configured once; after that ninja runs cmake again by itself whenever a CMake file
+# changes, so a warm build with nothing changed does not configure at all.
+configured() {   # <tree> [compiler the tree must have]
+  [ -f "$1/build.ninja" ] && [ -f "$1/CMakeCache.txt" ] || return 1
+  [ -z "${2:-}" ] || grep -q "^CMAKE_CXX_COMPILER:.*$2\$" "$1/CMakeCache.txt"
+}
+
 # The native trees compile with clang: with the sanitizers it compiles them in half the time
 # g++ takes, and the fuzz tree needs it anyway.
 # A tree configured with another compiler starts afresh: cmake would drop the options given
 # here when it changes the compiler of a kept cache.
-native_cmake() {   # <tree> <cmake options>
-  local tree=$1; shift
-  if [ -f "$tree/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++$' "$tree/CMakeCache.txt"; then
-    rm -rf "$tree/CMakeCache.txt" "$tree/CMakeFiles"
-  fi
+native_cmake() {   # <tree> <what it is> <cmake options>
+  local tree=$1 what=$2; shift 2
+  configured "$tree" 'clang++' && return 0
+  rm -rf "$tree/CMakeCache.txt" "$tree/CMakeFiles"
+  say "configuring $what in $tree (about a minute the first time)"
   cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "$@" >/dev/null
 }
 configure_host() {
-  native_cmake "$out/host" -DCAELIX_SANITIZE=ON
+  native_cmake "$out/host" "the host tree (build tools, data and sanitized tests)" -DCAELIX_SANITIZE=ON
 }
-build_host() {
+# The host tree's default target: the build tools and every data file the program and the
+# other trees read (its test program is left out of it).
+host_outputs() {
   configure_host
+  say "building the host tools and the program's data in $out/host: fetches the pinned" \
+      "catalogues, builds the star catalogue and computes the event files (minutes the first time)"
   cmake --build "$out/host" -j "$jobs"
 }
-# The win, fuzz and bench trees take the host tree's tools and generated data (fetched once);
-# only those targets are built, not the host tests.
-host_outputs() {
-  [ -f "$out/host/CaelixHostTools.cmake" ] || configure_host
-  cmake --build "$out/host" -j "$jobs" --target caelix_rescomp caelix_solar_data_inputs caelix_planets_file caelix_star_files caelix_earth_places \
-    caelix_constellation_resources caelix_scenery_files caelix_panorama_files caelix_event_files
-  cmake --build "$out/host" -j "$jobs" --target caelix_theme_texture_files
-  cmake --build "$out/host" -j "$jobs" --target caelix_star_sprite_file caelix_galaxy_catalogue caelix_messier_list \
-    caelix_ngc_catalogue caelix_object_lists caelix_button_strip_files caelix_shipped_view_files
-  cmake --build "$out/host" -j "$jobs" --target caelix_surface_files
+build_host() {
+  host_outputs
+  say "building the host tests"
+  cmake --build "$out/host" -j "$jobs" --target caelix_tests
 }
+# The win, fuzz and bench trees take the host tree's tools and generated data (fetched once).
 configure_win() {
   host_outputs
+  configured "$out/win" && return 0
+  say "configuring the win tree in $out/win (about 40 s the first time)"
   cmake -S "$root" -B "$out/win" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw64-toolchain.cmake" \
         -DCAELIX_HOST_TOOLS="$out/host" >/dev/null
 }
 build_win() {
   configure_win
+  say "building the program and its tests in $out/win"
   cmake --build "$out/win" -j "$jobs"
 }
 build_program() {
   configure_win
+  say "building Caelix.exe, its resource file and its data folder in $out/win/app"
   cmake --build "$out/win" -j "$jobs" --target Caelix caelix_program_data
 }
 build_fuzz() {
   host_outputs
-  native_cmake "$out/fuzz" -DCAELIX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  native_cmake "$out/fuzz" "the fuzz tree" -DCAELIX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCAELIX_HOST_TOOLS="$out/host"
+  say "building the fuzz targets"
   cmake --build "$out/fuzz" -j "$jobs"
 }
 build_bench() {
   host_outputs
-  native_cmake "$out/bench" -DCAELIX_SANITIZE=OFF -DCAELIX_BENCH=ON -DCMAKE_BUILD_TYPE=Release \
+  native_cmake "$out/bench" "the benchmark tree" -DCAELIX_SANITIZE=OFF -DCAELIX_BENCH=ON -DCMAKE_BUILD_TYPE=Release \
         -DCAELIX_HOST_TOOLS="$out/host"
   # Only the benchmarks: the tests belong to the host tree, which has the tools they run.
   cmake --build "$out/bench" -j "$jobs" --target caelix_bench

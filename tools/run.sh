@@ -3,8 +3,9 @@
 # data files and the host tools that make them; no test suite) and starts it under wine
 # (tools/start.sh), on $DISPLAY or on an Xvfb display of its own. While it runs:
 #   bash tools/run.sh [FILE] [/p]   hands the arguments to the running program and ends (0);
-#   bash tools/run.sh --stop        asks it to quit, as its own Quit does; the first run.sh
-#                                   then ends with status 0.
+#   bash tools/run.sh --stop [--discard]   asks it to quit, as its own Quit does (see
+#                                   tools/start.sh: a program that asks whether to save is left
+#                                   running, unless --discard ends it and loses the changes).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${CAELIX_BUILD_DIR:-$root/build}
@@ -12,7 +13,6 @@ out=${CAELIX_BUILD_DIR:-$root/build}
 if [ "${1:-}" != "--stop" ] && ! bash "$root/tools/start.sh" --running; then
   echo "run: checking the packages the build needs (tools/install-deps.sh)"
   bash "$root/tools/install-deps.sh"
-  echo "run: building the program, its resource file and data files into $out (no tests)"
   bash "$root/tools/build.sh" program
 fi
 exec bash "$root/tools/start.sh" "$@"

@@ -3,7 +3,10 @@
 # Xvfb display of its own, and ends with the program's status. While it runs:
 #   tools/start.sh [FILE] [/p]   hands the arguments to the running program (its own
 #                                single-instance hand-over) and ends at once with status 0;
-#   tools/start.sh --stop        asks the program to quit, as its own Quit does;
+#   tools/start.sh --stop        asks the program to quit, as its own Quit does; when it asks
+#                                whether to save, it is left running for the answer (status 3);
+#   tools/start.sh --stop --discard   the same, but a program that does not quit is ended and
+#                                its unsaved changes are lost;
 #   tools/start.sh --running     ends with status 0 when the program runs, 1 when not.
 # Files are passed as Windows paths (winepath -w).
 set -euo pipefail
@@ -14,6 +17,11 @@ exe=$out/win/app/Caelix.exe
 # The running session: "<pid of its start.sh> <display>".
 session=$out/win/run-session
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# With no sound card, wine's sound drivers fill the terminal with ALSA's errors at each
+# interface sound: they stay unloaded, and the program has no sound device.
+if [ ! -d /dev/snd ] && [ -z "${PULSE_SERVER:-}" ]; then
+  WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winealsa.drv,winepulse.drv="
+fi
 
 say() { echo "run: $*"; }
 
@@ -27,23 +35,42 @@ running_display() {
   echo "$display"
 }
 
+# The program records an unclean end from its start until it quits, and offers to turn OpenGL
+# off at its next start. An end forced from here is no crash of the graphics drivers.
+record_forced_end() {
+  wine reg add 'HKCU\Software\Classes\cxffile1' /v ShutdownProperly /t REG_DWORD /d 1 /f \
+    </dev/null >/dev/null 2>&1 || true
+  wineserver -w 2>/dev/null || true
+}
+
+# Asks the program to quit, as its own Quit does. A program with unsaved changes asks whether
+# to save them, and it is left running for the user's answer (status 3), unless --discard
+# was given: then it is ended and the changes are lost.
 stop_running() {
-  local display
+  local display discard=${1:-}
   if ! display=$(running_display); then
     say "Caelix is not running."
     return 0
   fi
   say "asking Caelix to quit"
-  # The frame window's close is the program's own Quit; a program that does not end within
-  # 15 s is ended with its wine session.
+  # The frame window's close is the program's own Quit.
   DISPLAY=$display wine taskkill /im Caelix.exe >/dev/null 2>&1 || true
-  for _ in $(seq 30); do
+  for _ in $(seq 40); do
     running_display >/dev/null || return 0
     sleep 0.5
   done
-  say "Caelix did not quit: ending its wine session"
+  if [ "$discard" != "--discard" ]; then
+    say "Caelix has not quit: it waits for an answer in its window (whether to save the changes)." >&2
+    say "It keeps running. Answer it there, or end it and lose the changes: bash tools/run.sh --stop --discard" >&2
+    return 3
+  fi
+  say "ending Caelix without saving its changes (--discard)"
   touch "$session.stopped"
   wineserver -k 2>/dev/null || true
+  for _ in $(seq 20); do
+    running_display >/dev/null || return 0
+    sleep 0.5
+  done
 }
 
 # The program's arguments: "/p" as it is, every other one a file, named as the user typed it
@@ -85,8 +112,8 @@ hand_over() {
 }
 
 if [ "${1:-}" = "--stop" ]; then
-  stop_running
-  exit 0
+  stop_running "${2:-}"
+  exit $?
 fi
 if [ "${1:-}" = "--running" ]; then
   running_display >/dev/null
@@ -105,7 +132,12 @@ fi
 xvfb_pid=""
 wine_pid=""
 cleanup() {
-  [ -n "$wine_pid" ] && kill "$wine_pid" 2>/dev/null
+  if [ -n "$wine_pid" ]; then
+    # Ended from here (Ctrl-C) while it runs: its unsaved changes are lost.
+    kill "$wine_pid" 2>/dev/null
+    wineserver -k 2>/dev/null || true
+    record_forced_end
+  fi
   wineserver -k 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -f "$session" "$session.stopped"
@@ -144,7 +176,9 @@ say "starting Caelix.exe under wine $where"
 # The program starts from its own folder, where its resource file lies.
 cd "$(dirname "$exe")"
 rc=0
-wine ./Caelix.exe "${arguments[@]}" </dev/null &
+# Wine says at each look at a volume's label that the root file system's device cannot be
+# read; that says nothing of the program, and is left out of what it prints.
+wine ./Caelix.exe "${arguments[@]}" </dev/null 2> >(grep -v --line-buffered 'Read access denied for device' >&2) &
 wine_pid=$!
 # The session counts as running (and a second start hands over) once the program's process is
 # there and has had a moment to take its single-instance lock and make its frame window.
@@ -159,11 +193,17 @@ for _ in $(seq 120); do
   sleep 0.5
 done
 if kill -0 "$wine_pid" 2>/dev/null; then
-  say "Caelix runs. It shows no window yet: it runs behind a hidden frame window."
-  say "stop it with: bash tools/run.sh --stop   (or Ctrl-C here)"
+  say "Caelix runs $where."
+  say "stop it with: bash tools/run.sh --stop   (or Ctrl-C here, which loses unsaved changes)"
 fi
 wait "$wine_pid" || rc=$?
 wine_pid=""
-if [ -f "$session.stopped" ]; then rc=0; fi
+if [ -f "$session.stopped" ]; then
+  # Ended from outside (--stop --discard): not an end of its own, whatever wine reports.
+  record_forced_end
+  say "Caelix was ended without saving (status $rc)"
+  [ "$rc" -ne 0 ] || rc=1
+  exit "$rc"
+fi
 say "Caelix has ended (status $rc)"
 exit "$rc"

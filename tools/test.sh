@@ -18,6 +18,15 @@ tally() {
   passed=$((passed + ${p:-0})); failed=$((failed + ${f:-0}))
 }
 
+# First the program, built exactly as the README's first command builds it (tools/run.sh), and
+# started: on a clean clone this proves that command needs nothing built before it.
+echo "== the program, built as bash tools/run.sh builds it"
+bash "$root/tools/build.sh" program || exit 1
+program_files() { (cd "$out/win/app" && find . -path ./wineprefix -prune -o -type f -printf '%P %s %T@\n' | sort); }
+program_files >"$out/program-files.txt"
+echo "-- the program starts, hands over and stops"
+if bash "$root/tests/tools/start_script_test.sh" "$out/win/app"; then passed=$((passed+1)); else failed=$((failed+1)); suites_failed=$((suites_failed+1)); fi
+
 echo "== floors: no include reaches upward"
 if python3 "$root/tools/check-floors.py" "$root"; then passed=$((passed+1)); else failed=$((failed+1)); suites_failed=$((suites_failed+1)); fi
 
@@ -58,6 +67,16 @@ done
 
 echo "== win build and tests (wine)"
 bash "$root/tools/build.sh" win || exit 1
+# The whole win build adds nothing to the program's folder and changes nothing in it: what it
+# would add is a step the program build lacks.
+echo "-- the program build made all of the program's folder"
+if missing=$(diff <(program_files) "$out/program-files.txt"); then
+  passed=$((passed+1))
+else
+  echo "FAILED: the program build (tools/build.sh program) leaves out or makes differently:"
+  echo "$missing" | grep '^<' | head -40
+  failed=$((failed+1)); suites_failed=$((suites_failed+1))
+fi
 # The desktop parts' prefixes are copies of the main one as it is made; a main prefix made
 # afresh makes the model afresh.
 export CAELIX_PREFIX_MODEL=$out/win/wineprefix-model

@@ -201,7 +201,17 @@ bool TCaelixDoc::UsesFileSpec(const FSSpec& spec) const {
 
 // ---- closing and quitting ----
 
+namespace {
+int32_t gOpenSaveQuestions = 0;
+}  // namespace
+
+bool TCaelixDoc::IsAskingToSave() { return gOpenSaveQuestions > 0; }
+
 int16_t TCaelixDoc::AskSaveChanges(bool quitting) {
+    struct OpenQuestion {
+        OpenQuestion() { ++gOpenSaveQuestions; }
+        ~OpenQuestion() { --gOpenSaveQuestions; }
+    } open;
     MakeCurrent();
     LStr255 name;
     GetName(name);
@@ -253,6 +263,9 @@ bool TCaelixDoc::MayQuitSelf(OSType saveOption) {
 }
 
 void TCaelixDoc::RequestClose(bool recordIt) {
+    // The question already open answers for this close too: asking again inside it would
+    // let the inner answer dispose of the document the outer one still stands on.
+    if (IsAskingToSave()) return;
     if (!ApplicationPreferences().mAskToSaveChanges || !IsModified()) {
         DisposeIfAllowed();
         return;

@@ -56,6 +56,9 @@ public:
     static TCaelixDoc* FindForSituation(const TSituation* situation);
     static TCaelixDoc* GetDocumentBeingBuilt();
     static TCaelixDoc* GetDocumentBeingRead();
+    // True while a document asks whether to save its changes: a close or quit that arrives
+    // then (a window's close posted beside the frame's) waits for that answer.
+    static bool IsAskingToSave();
 
     // ---- LDocument ----
     bool IsModified() const override;

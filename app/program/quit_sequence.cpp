@@ -33,6 +33,10 @@ uint32_t TXApplication::AskAboutSeveralModified(int32_t count) {
 }
 
 void TXApplication::RequestQuit(OSType saveOption) {
+    // A quit that arrives while a document asks whether to save (its window's close and the
+    // frame's, posted together) leaves the answer to that question: closing the last
+    // document quits all the same.
+    if (TCaelixDoc::IsAskingToSave()) return;
     mQuitting = true;
     FlagCommandStatusRefresh(true);
     // Edited sceneries are asked about first: their edits live in no document.

@@ -21,6 +21,7 @@
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_manager.h"
 #include "toolbox/data_files.h"
+#include "toolbox/problem_log.h"
 #include "toolbox/resource_files.h"
 
 namespace {
@@ -129,6 +130,10 @@ int main(int argc, char** argv) {
     InstallPreferenceSettings();
     QuietReporter quiet;
     SetStartupReporter(&quiet);
+    // The layers save the user's own settings when they go, and a build has no user folder:
+    // what they could not save is told only when the files could not be written either.
+    std::vector<std::string> problems;
+    SetProblemSink([&problems](std::string_view text) { problems.emplace_back(text); });
     int result = 0;
     try {
         TLHList handlers;
@@ -141,6 +146,9 @@ int main(int argc, char** argv) {
         std::cerr << "caelix_view_files: failed (" << error.GetErrorCode() << ")\n";
         result = 1;
     }
+    SetProblemSink(nullptr);
+    if (result != 0)
+        for (const std::string& problem : problems) std::cerr << problem << '\n';
     SetStartupReporter(nullptr);
     CloseResourceFile(file);
     if (result == 0) std::cout << "caelix_view_files: " << files.size() << " files\n";

@@ -82,6 +82,40 @@ TEST_F(QuitSequence, OneModifiedDocumentIsAskedAlone) {
     EXPECT_TRUE(Quitting());
 }
 
+// A close of the document's window and a quit posted together (as an outside "close the
+// program" sends to every window): the quit arrives while the close asks.
+TXApplication* gQuitDuringQuestion = nullptr;
+uint32_t QuitWhileAsked(const AlertRequest& request) {
+    if (gQuitDuringQuestion != nullptr && gSeams.alerts.empty()) {
+        TXApplication* application = gQuitDuringQuestion;
+        gQuitDuringQuestion = nullptr;
+        application->HandleCommand(cmd_Quit, nullptr);
+    }
+    return AnswerAlert(request);
+}
+
+TEST_F(QuitSequence, AQuitWhileACloseAsksLeavesTheAnswerToThatQuestion) {
+    const struct {
+        uint32_t answer;
+        size_t documentsLeft;
+        bool quitting;
+    } cases[] = {{kAlertAnswerOther, 0, true}, {kAlertAnswerCancel, 1, false}};
+    for (const auto& c : cases) {
+        Start();
+        Docs()[0]->GetSituation()->SetModified(true);
+        gSeams = {};
+        gSeams.answers = {c.answer};
+        gQuitDuringQuestion = application.get();
+        SetAlertAnswerer(QuitWhileAsked);
+        Docs()[0]->RequestClose(false);
+        SetAlertAnswerer(AnswerAlert);
+        EXPECT_EQ(gSeams.alerts.size(), 1u) << c.answer;
+        EXPECT_EQ(Docs().size(), c.documentsLeft) << c.answer;
+        EXPECT_EQ(Quitting(), c.quitting) << c.answer;
+        application.reset();
+    }
+}
+
 TEST_F(QuitSequence, WithoutTheAskPreferenceChangesAreDropped) {
     StartWithTwoModified();
     ApplicationPreferences().mAskToSaveChanges = false;
