@@ -61,6 +61,23 @@ struct Picture {
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 };
 
+// ---- finding what is drawn (in a picture grabbed once) ----
+using InkTest = std::function<bool(COLORREF)>;
+// A colour within `tolerance` of `colour` in each of red, green and blue.
+InkTest NearColour(COLORREF colour, int tolerance);
+// The boxes (picture coordinates, right and bottom exclusive) of the groups of ink pixels
+// inside `area`: pixels closer than `gap` pixels to each other join one group. Left to right.
+std::vector<RECT> FindInk(const Picture& picture, RECT area, const InkTest& ink, int gap);
+// Which of the candidate capital letters the ink in `box` shows, as drawn in a plain sans-serif
+// face: each candidate is drawn to the box's size and the best overlap wins. `score` gets the
+// winner's overlap (0..1) and `margin` how far ahead of the second it is. A reading of a few
+// known letters, not text recognition: give only letters that may be there.
+char ReadLetter(const Picture& picture, RECT box, const InkTest& ink, const std::string& candidates,
+                double* score = nullptr, double* margin = nullptr);
+// The boxes of the letters of one label (a group from FindInk): its columns split where no
+// ink is, left to right.
+std::vector<RECT> SplitLetters(const Picture& picture, RECT label, const InkTest& ink);
+
 class Driver {
 public:
     // ---- windows ----
@@ -153,11 +170,11 @@ public:
 
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
+    struct State;   // the runner's own
 
 private:
     friend class Runner;
     Driver() = default;
-    struct State;
     State* mState = nullptr;
 };
 
@@ -169,11 +186,13 @@ struct StepRegistration {
 
 #define TOUR_STEP_JOIN2(a, b) a##b
 #define TOUR_STEP_JOIN(a, b) TOUR_STEP_JOIN2(a, b)
-// Declares a step: order key (text, sorted) and a name of letters, digits and '_'.
-#define TOUR_STEP(order, name)                                                                  \
-    static void TOUR_STEP_JOIN(TourStep_, name)(::tour::Driver & tour);                         \
-    static const ::tour::StepRegistration TOUR_STEP_JOIN(tourStepRegistration_, name)(          \
-        order, #name, &TOUR_STEP_JOIN(TourStep_, name));                                        \
-    static void TOUR_STEP_JOIN(TourStep_, name)([[maybe_unused]] ::tour::Driver & tour)
+#define TOUR_STEP_DEFINE(order, name, id)                                                                   \
+    static void TOUR_STEP_JOIN(TourStep_, id)(::tour::Driver & tour);                                       \
+    static const ::tour::StepRegistration TOUR_STEP_JOIN(tourStepRegistration_, id)(order, name,           \
+                                                                                     &TOUR_STEP_JOIN(TourStep_, id)); \
+    static void TOUR_STEP_JOIN(TourStep_, id)([[maybe_unused]] ::tour::Driver & tour)
+// Declares a step: an order key and a name, both texts ("20", "compass_letters"); the name
+// (letters, digits and '_') names the step's screenshot and its line in the log.
+#define TOUR_STEP(order, name) TOUR_STEP_DEFINE(order, name, __COUNTER__)
 
 }  // namespace tour
