@@ -477,15 +477,22 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, int milliseconds)
 }
 
 void Driver::Settle(int milliseconds) {
+    // Still for 600 ms: a frame drawn slowly under load is not taken for the end of a glide.
+    constexpr DWORD kStill = 600;
     const DWORD start = GetTickCount();
     WaitForInputIdle(mState->process.hProcess, DWORD(milliseconds));
     HWND pane = SkyPane();
     Picture before = Grab(pane);
+    DWORD stillSince = GetTickCount();
     while (GetTickCount() - start < DWORD(milliseconds)) {
-        Sleep(250);
+        Sleep(150);
         Picture now = Grab(pane);
-        if (now.pixels == before.pixels) return;
-        before = std::move(now);
+        if (now.pixels != before.pixels) {
+            before = std::move(now);
+            stillSince = GetTickCount();
+        } else if (GetTickCount() - stillSince >= kStill) {
+            return;
+        }
     }
     Note("the sky did not settle within the wait");
 }

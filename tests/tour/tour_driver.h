@@ -150,8 +150,8 @@ public:
     // when it never did. Never sleeps longer than asked.
     bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
     // Waits for the program to finish what the last input started: its queue is idle and
-    // the sky window's pixels stay the same over two looks (at most `milliseconds`).
-    void Settle(int milliseconds = 4000);
+    // the sky window's pixels stay the same for 600 ms (at most `milliseconds`).
+    void Settle(int milliseconds = 8000);
 
     // ---- records ----
     // Saves the screen as <output folder>/<step order>-<step name>[-<suffix>].png (the
