@@ -13,6 +13,16 @@ namespace {
 // Time the program gets to take one input before the next (the system's queue is asynchronous).
 constexpr DWORD kInputGap = 30;
 
+// The system's one-character ellipsis (Windows-1252) as the three dots a step writes.
+std::string Dotted(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) == 0x85) out += "...";
+        else out.push_back(c);
+    }
+    return out;
+}
+
 std::string WindowText(HWND window) {
     char text[1024] = {0};
     // A window of another process answers WM_GETTEXT through GetWindowText for its title, and
@@ -20,11 +30,12 @@ std::string WindowText(HWND window) {
     if (SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
                             nullptr) == 0)
         GetWindowTextA(window, text, sizeof text);
-    return text;
+    return Dotted(text);
 }
 
 // A menu text as a person reads it: without '&' and without the shortcut after the tab.
-void SplitMenuText(const std::string& raw, std::string& text, std::string& shortcut) {
+void SplitMenuText(const std::string& rawText, std::string& text, std::string& shortcut) {
+    const std::string raw = Dotted(rawText);
     const size_t tab = raw.find('\t');
     const std::string shown = raw.substr(0, tab);
     shortcut = tab == std::string::npos ? "" : raw.substr(tab + 1);
@@ -447,6 +458,18 @@ void Driver::TypeInto(HWND control, const std::string& text) {
     Click(control, POINT{r.right / 2, r.bottom / 2});
     Key('A', kControl);
     Type(text);
+}
+
+bool Driver::IsChecked(HWND button) {
+    DWORD_PTR state = 0;
+    SendMessageTimeoutA(button, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &state);
+    return state == BST_CHECKED;
+}
+
+void Driver::CloseWindow(HWND window) {
+    Note("close \"" + Text(window) + "\"");
+    PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    Sleep(kInputGap);
 }
 
 void Driver::CloseDialogs() {

@@ -46,9 +46,12 @@ std::vector<Label> ReadLabels(tour::Driver& tour, const tour::Picture& sky) {
             const std::string candidates = letters.size() == 1 ? "NESW" : i == 0 ? "NS" : "EW";
             double score = 0, margin = 0;
             label.text.push_back(tour::ReadLetter(sky, letters[i], ink, candidates, &score, &margin));
-            char note[96];
-            std::snprintf(note, sizeof note, "letter %c score %.2f margin %.2f", label.text.back(), score, margin);
-            tour.Note(note);
+            if (margin < 0.2) {   // a reading this close is worth a look at the screenshot
+                char note[96];
+                std::snprintf(note, sizeof note, "letter %c read with score %.2f, only %.2f ahead", label.text.back(),
+                              score, margin);
+                tour.Note(note);
+            }
         }
         labels.push_back(label);
     }
@@ -113,10 +116,10 @@ TOUR_STEP("20", "compass_letters_name_the_points") {
     const double along = double(CentreX(sirius) - CentreX(south[1].box)) /
                          double(CentreX(south[2].box) - CentreX(south[1].box));
     char seen[160];
-    std::snprintf(seen, sizeof seen, "the brightest star at %s stands %.2f of the way from the centre letter to the right one; labels ",
+    std::snprintf(seen, sizeof seen, "the brightest star at %s stands %.2f of the way from the centre letter to the right one",
                   Describe(sirius).c_str(), along);
     tour.Note(seen);
-    TOUR_CHECK(along > 0.45 && along < 0.85, seen + Describe(south));
+    TOUR_CHECK(along > 0.45 && along < 0.85, seen + ("; labels " + Describe(south)));
     LookAndRead(tour, 'W', "W", "SW", "NW");
     LookAndRead(tour, 'N', "N", "NW", "NE");
 }

@@ -19,3 +19,19 @@ TOUR_STEP("10", "start_shows_the_tour_document") {
     tour.ParkPointer();
     tour.Settle();
 }
+
+// A window opened from a menu shows as a window of its own, with its controls in the states
+// it shows, and its close box closes it.
+TOUR_STEP("11", "start_preferences_open_and_close") {
+    HWND sky = tour.SkyWindow();
+    tour.ChooseMenu(sky, {"File", "Preferences..."});
+    HWND preferences = tour.WaitForWindow("Preferences");
+    HWND factory = tour.FindChild(preferences, "Factory Settings...");
+    TOUR_CHECK(factory != nullptr, "no \"Factory Settings...\" button in the Preferences window");
+    HWND ask = tour.FindChild(preferences, "Ask to save changes");
+    TOUR_CHECK(ask != nullptr && tour.IsChecked(ask), "\"Ask to save changes\" is missing or not ticked");
+    tour.Screenshot("open");
+    tour.CloseWindow(preferences);
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(preferences) || !IsWindowVisible(preferences); }, 5000),
+               "the Preferences window is still shown after its close box");
+}
