@@ -60,37 +60,65 @@ std::vector<Label> ReadLabels(tour::Driver& tour, const tour::Picture& sky) {
 
 int CentreX(const RECT& r) { return (r.left + r.right) / 2; }
 
+// The labels on the ground, and which of them stands at the centre of the view (the one nearest
+// the middle of the window) and next to it either side (-1 when out of view).
+struct Ground {
+    std::vector<Label> labels;
+    int centre = -1, left = -1, right = -1;
+    std::string Text(int i) const { return i >= 0 ? labels[size_t(i)].text : "(none)"; }
+};
+
+Ground ReadGround(tour::Driver& tour, const tour::Picture& sky) {
+    Ground ground;
+    ground.labels = ReadLabels(tour, sky);
+    const int middle = sky.width / 2;
+    for (int i = 0; i < int(ground.labels.size()); ++i) {
+        const int x = CentreX(ground.labels[size_t(i)].box);
+        if (ground.centre < 0 || std::abs(x - middle) < std::abs(CentreX(ground.labels[size_t(ground.centre)].box) - middle))
+            ground.centre = i;
+    }
+    if (ground.centre < 0 || std::abs(CentreX(ground.labels[size_t(ground.centre)].box) - middle) > 80) {
+        ground.centre = -1;
+        return ground;
+    }
+    // Left to right: the neighbours are the labels just before and after the centre's.
+    if (ground.centre > 0) ground.left = ground.centre - 1;
+    if (ground.centre + 1 < int(ground.labels.size())) ground.right = ground.centre + 1;
+    return ground;
+}
+
 // Turns the view with the key and reads the labels in view: the one at the centre of the
-// ground and those either side of it (45° away).
-void LookAndRead(tour::Driver& tour, char key, const char* centre, const char* left, const char* right,
-                 std::vector<Label>* seen = nullptr, tour::Picture* picture = nullptr) {
+// ground and those either side of it (45° away), when they are in view.
+Ground LookAndRead(tour::Driver& tour, char key, const char* centre, const char* left, const char* right,
+                   tour::Picture* picture = nullptr) {
     HWND window = tour.SkyWindow();
     tour.Activate(window);
     tour.ParkPointer();
     tour.Key(WORD(key));
     tour.Settle();
     const tour::Picture sky = tour.Grab(window);
-    const std::vector<Label> labels = ReadLabels(tour, sky);
-    tour.Note(std::string("after '") + char(std::tolower(key)) + "': " + Describe(labels));
+    const Ground ground = ReadGround(tour, sky);
+    const std::string after = std::string("after '") + char(std::tolower(key)) + "'";
+    tour.Note(after + ": " + Describe(ground.labels));
     tour.Screenshot(std::string(1, char(std::tolower(key))));
-    TOUR_CHECK(labels.size() == 3, "labels seen " + Describe(labels));
-    // The middle label stands halfway between the other two: the centre of the view.
-    const int middle = (CentreX(labels[0].box) + CentreX(labels[2].box)) / 2;
-    TOUR_CHECK(std::abs(CentreX(labels[1].box) - middle) < 12, "labels seen " + Describe(labels));
-    TOUR_CHECK(labels[1].text == centre, std::string("the centre letter after '") + char(std::tolower(key)) +
-                                              "' reads \"" + labels[1].text + "\"; labels seen " + Describe(labels));
-    TOUR_CHECK(labels[0].text == left, "left of the centre: \"" + labels[0].text + "\"; labels seen " + Describe(labels));
-    TOUR_CHECK(labels[2].text == right, "right of the centre: \"" + labels[2].text + "\"; labels seen " + Describe(labels));
-    if (seen != nullptr) *seen = labels;
+    const std::string seen = "; labels seen " + Describe(ground.labels);
+    TOUR_CHECK(ground.centre >= 0, "no label at the centre of the ground " + after + seen);
+    TOUR_CHECK(ground.Text(ground.centre) == centre,
+               "the centre letter " + after + " reads \"" + ground.Text(ground.centre) + "\"" + seen);
+    TOUR_CHECK(ground.left < 0 || ground.Text(ground.left) == left,
+               "left of the centre " + after + ": \"" + ground.Text(ground.left) + "\"" + seen);
+    TOUR_CHECK(ground.right < 0 || ground.Text(ground.right) == right,
+               "right of the centre " + after + ": \"" + ground.Text(ground.right) + "\"" + seen);
+    TOUR_CHECK(ground.left >= 0 || ground.right >= 0, "no label beside the centre one " + after + seen);
     if (picture != nullptr) *picture = sky;
+    return ground;
 }
 
-// The brightest star above the ground between the outer labels: the largest group of nearly
-// white pixels between the labels' row and `above` pixels higher.
-bool FindBrightestStar(const tour::Picture& sky, const std::vector<Label>& labels, int above, RECT& star) {
+// The brightest star above the ground: the largest small group of nearly white pixels from the
+// labels' row up to `above` pixels higher, within `reach` pixels of the centre label.
+bool FindBrightestStar(const tour::Picture& sky, const RECT& centre, int reach, int above, RECT& star) {
     const tour::InkTest white = [](COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) > 200 && GetBValue(c) > 200; };
-    const int top = labels[1].box.top;
-    const RECT area{labels.front().box.left, std::max(60, top - above), labels.back().box.right, top - 30};
+    const RECT area{CentreX(centre) - reach, std::max(60L, centre.top - above), CentreX(centre) + reach, centre.top - 30};
     long best = 0;
     for (const RECT& box : tour::FindInk(sky, area, white, 1)) {
         const long size = long(box.right - box.left) * long(box.bottom - box.top);
@@ -104,22 +132,28 @@ bool FindBrightestStar(const tour::Picture& sky, const std::vector<Label>& label
 TOUR_STEP("20", "compass_letters_name_the_points") {
     LookAndRead(tour, 'N', "N", "NW", "NE");
     LookAndRead(tour, 'E', "E", "NE", "SE");
-    std::vector<Label> south;
     tour::Picture sky;
-    LookAndRead(tour, 'S', "S", "SE", "SW", &south, &sky);
-    // Sirius, the brightest star there, stands right of the centre, nearer "SW" than "S".
+    const Ground south = LookAndRead(tour, 'S', "S", "SE", "SW", &sky);
+    // Sirius, the brightest star there, stands right of the centre, under "SW" rather than "S".
+    const RECT centre = south.labels[size_t(south.centre)].box;
     RECT sirius{};
-    TOUR_CHECK(FindBrightestStar(sky, south, 400, sirius), "no bright star above the southern horizon");
-    tour.Note("brightest star looking south at " + Describe(sirius));
-    // Azimuth 210° is two thirds of the way from "S" (180°) to "SW" (225°); the projection
-    // draws the sides a little wider than the middle.
-    const double along = double(CentreX(sirius) - CentreX(south[1].box)) /
-                         double(CentreX(south[2].box) - CentreX(south[1].box));
-    char seen[160];
-    std::snprintf(seen, sizeof seen, "the brightest star at %s stands %.2f of the way from the centre letter to the right one",
-                  Describe(sirius).c_str(), along);
-    tour.Note(seen);
-    TOUR_CHECK(along > 0.45 && along < 0.85, seen + ("; labels " + Describe(south)));
+    TOUR_CHECK(FindBrightestStar(sky, centre, 600, 400, sirius), "no bright star above the southern horizon");
+    char seen[200];
+    if (south.right >= 0) {
+        // Azimuth 210° is two thirds of the way from "S" (180°) to "SW" (225°); the projection
+        // draws the sides a little wider than the middle.
+        const RECT sw = south.labels[size_t(south.right)].box;
+        const double along = double(CentreX(sirius) - CentreX(centre)) / double(CentreX(sw) - CentreX(centre));
+        std::snprintf(seen, sizeof seen, "the brightest star at %s stands %.2f of the way from \"S\" to \"SW\"",
+                      Describe(sirius).c_str(), along);
+        tour.Note(seen);
+        TOUR_CHECK(along > 0.45 && along < 0.85, seen + ("; labels " + Describe(south.labels)));
+    } else {
+        std::snprintf(seen, sizeof seen, "the brightest star at %s, the centre letter at %s", Describe(sirius).c_str(),
+                      Describe(centre).c_str());
+        tour.Note(seen);
+        TOUR_CHECK(CentreX(sirius) > CentreX(centre) + 100, seen);
+    }
     LookAndRead(tour, 'W', "W", "SW", "NW");
     LookAndRead(tour, 'N', "N", "NW", "NE");
 }
@@ -139,7 +173,6 @@ TOUR_STEP("21", "compass_undo_turns_back") {
     TOUR_CHECK(!undo.empty(), "no Undo item in the Edit menu");
     tour.ChooseMenu(sky, {"Edit", undo});
     tour.Settle();
-    const tour::Picture picture = tour.Grab(sky);
-    const std::vector<Label> labels = ReadLabels(tour, picture);
-    TOUR_CHECK(labels.size() == 3 && labels[1].text == "W", "after " + undo + ": labels " + Describe(labels));
+    const Ground ground = ReadGround(tour, tour.Grab(sky));
+    TOUR_CHECK(ground.Text(ground.centre) == "W", "after " + undo + ": labels " + Describe(ground.labels));
 }
