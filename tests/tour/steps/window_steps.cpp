@@ -112,7 +112,6 @@ TOUR_STEP("71", "window_graph_band_whole_with_no_panel_over_it") {
     const RECT client = tour.ClientRectOnScreen(sky);
     const RECT area = WorkArea();
     const RECT band{client.left, client.bottom - kGraphBandHeight, client.right, client.bottom};
-    TOUR_CHECK(Inside(band, area), "the graph band " + Describe(band) + " in the work area " + Describe(area));
     // Open the side strip on its first panel: its controls, and no other panel's, show,
     // and none of them stands on the band.
     tour.Click(sky, POINT{12, kToolbarHeight + 25});
@@ -125,6 +124,7 @@ TOUR_STEP("71", "window_graph_band_whole_with_no_panel_over_it") {
         if (Overlap(r, band)) over += " " + tour.ClassName(child) + " \"" + tour.Text(child) + "\" " + Describe(r);
     }
     TOUR_CHECK(over.empty(), "controls over the graph band " + Describe(band) + ":" + over);
+    TOUR_CHECK(Inside(band, area), "the graph band " + Describe(band) + " in the work area " + Describe(area));
     tour.Restart();   // the strip's tabs now stand past the panel: start again with it closed
 }
 
@@ -167,7 +167,12 @@ TOUR_STEP("73", "window_grid_labels_whole_at_the_top_edge") {
     tour.ParkPointer();
     tour.Settle();
     tour.Screenshot("grid");
-    const tour::Picture p = tour.Grab(sky);
+    // The part of the content on the screen (a window taller than the screen reads no pixels
+    // past its bottom).
+    RECT shown = tour.ClientRectOnScreen(sky);
+    shown.right = std::min<LONG>(shown.right, GetSystemMetrics(SM_CXSCREEN));
+    shown.bottom = std::min<LONG>(shown.bottom, GetSystemMetrics(SM_CYSCREEN));
+    const tour::Picture p = tour.GrabScreen(shown);
     const int top = SkyTop(p);
     TOUR_CHECK(top >= 0, "no sky below the toolbar");
     // Labels stand along the top edge, and none touches the edge's two rows.
@@ -179,7 +184,6 @@ TOUR_STEP("73", "window_grid_labels_whole_at_the_top_edge") {
     tour.Note("sky top row " + std::to_string(top) + ": " + std::to_string(nearby) + " label pixels near it, " +
               std::to_string(edge) + " on it");
     TOUR_CHECK(nearby > 0, "no grid label along the top edge");
-    TOUR_CHECK(edge == 0, std::to_string(edge) + " label pixels on the top edge's rows: the labels are cut");
     // The altitudes along the right edge read as whole degrees alone ("30°", not "30° 0.000'").
     const int right = p.width;
     const std::vector<int> widths = LabelWidths(p, right - 100, top + 20, right, p.height - kGraphBandHeight);
@@ -187,6 +191,11 @@ TOUR_STEP("73", "window_grid_labels_whole_at_the_top_edge") {
     for (int w : widths) seen += " " + std::to_string(w);
     tour.Note("right-edge label widths:" + seen);
     TOUR_CHECK(!widths.empty(), "no altitude label along the right edge");
-    for (int w : widths) TOUR_CHECK(w <= kWidestDegreeLabel, "right-edge labels" + seen + " pixels wide");
+    const bool degreesAlone =
+        std::all_of(widths.begin(), widths.end(), [](int w) { return w <= kWidestDegreeLabel; });
+    std::string problems;
+    if (edge != 0) problems += std::to_string(edge) + " label pixels on the top edge's rows: the labels are cut. ";
+    if (!degreesAlone) problems += "right-edge labels" + seen + " pixels wide: more than the degrees.";
+    TOUR_CHECK(problems.empty(), problems);
     tour.Restart();   // without the grid again for the steps after
 }
