@@ -3,12 +3,24 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace tour {
 namespace {
 
 // Time the program gets to take one input before the next (the system's queue is asynchronous).
 constexpr DWORD kInputGap = 30;
+
+// The system's one-character ellipsis (Windows-1252) as the three dots a step writes.
+std::string Dotted(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) == 0x85) out += "...";
+        else out.push_back(c);
+    }
+    return out;
+}
 
 std::string WindowText(HWND window) {
     char text[1024] = {0};
@@ -17,40 +29,7 @@ std::string WindowText(HWND window) {
     if (SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
                             nullptr) == 0)
         GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
-// A menu text as a person reads it: without '&' and without the shortcut after the tab.
-void SplitMenuText(const std::string& raw, std::string& text, std::string& shortcut) {
-    const size_t tab = raw.find('\t');
-    const std::string shown = raw.substr(0, tab);
-    shortcut = tab == std::string::npos ? "" : raw.substr(tab + 1);
-    text.clear();
-    for (size_t i = 0; i < shown.size(); ++i) {
-        if (shown[i] == '&') {
-            if (i + 1 < shown.size() && shown[i + 1] == '&') text.push_back('&'), ++i;
-            continue;
-        }
-        text.push_back(shown[i]);
-    }
-}
-
-std::string RawMenuText(HMENU menu, int index) {
-    char text[512] = {0};
-    MENUITEMINFOA info{};
-    info.cbSize = sizeof info;
-    info.fMask = MIIM_STRING | MIIM_FTYPE;
-    info.dwTypeData = text;
-    info.cch = sizeof text - 1;
-    if (!GetMenuItemInfoA(menu, UINT(index), TRUE, &info)) return {};
-    if (info.fType & MFT_SEPARATOR) return "-";
-    return text;
-}
-
-std::string PathText(const std::vector<std::string>& path) {
-    std::string out;
-    for (const std::string& part : path) out += (out.empty() ? "" : " > ") + part;
-    return out;
+    return Dotted(text);
 }
 
 void SendKey(WORD key, bool up) {
@@ -92,6 +71,28 @@ DWORD UpFlag(Button button) {
 }
 
 }  // namespace
+
+// A menu text as a person reads it: without '&' and without the shortcut after the tab.
+void SplitMenuText(const std::string& rawText, std::string& text, std::string& shortcut) {
+    const std::string raw = Dotted(rawText);
+    const size_t tab = raw.find('\t');
+    const std::string shown = raw.substr(0, tab);
+    shortcut = tab == std::string::npos ? "" : raw.substr(tab + 1);
+    text.clear();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] == '&') {
+            if (i + 1 < shown.size() && shown[i + 1] == '&') text.push_back('&'), ++i;
+            continue;
+        }
+        text.push_back(shown[i]);
+    }
+}
+
+std::string PathText(const std::vector<std::string>& path) {
+    std::string out;
+    for (const std::string& part : path) out += (out.empty() ? "" : " > ") + part;
+    return out;
+}
 
 // ---- windows ----
 
@@ -296,101 +297,6 @@ void Driver::ParkPointer() {
     Sleep(kInputGap);
 }
 
-// ---- menus ----
-
-namespace {
-
-// Lets the program set the states of a menu's items, as it does when the menu opens.
-void OpenMenu(HWND window, HMENU menu, int index, bool bar) {
-    DWORD_PTR ignored = 0;
-    if (bar) SendMessageTimeoutA(window, WM_INITMENU, WPARAM(menu), 0, SMTO_ABORTIFHUNG, 3000, &ignored);
-    else SendMessageTimeoutA(window, WM_INITMENUPOPUP, WPARAM(menu), MAKELPARAM(index, FALSE), SMTO_ABORTIFHUNG, 3000,
-                             &ignored);
-}
-
-}  // namespace
-
-MenuItemState Driver::MenuItem(HWND window, const std::vector<std::string>& path) {
-    MenuItemState state;
-    HMENU menu = GetMenu(window);
-    if (menu == nullptr || path.empty()) return state;
-    OpenMenu(window, menu, 0, true);
-    for (size_t level = 0; level < path.size(); ++level) {
-        const int count = GetMenuItemCount(menu);
-        int found = -1;
-        for (int i = 0; i < count && found < 0; ++i) {
-            std::string text, shortcut;
-            SplitMenuText(RawMenuText(menu, i), text, shortcut);
-            if (text == path[level]) {
-                found = i;
-                state.text = text;
-                state.shortcut = shortcut;
-            }
-        }
-        if (found < 0) return MenuItemState{};
-        MENUITEMINFOA info{};
-        info.cbSize = sizeof info;
-        info.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU;
-        GetMenuItemInfoA(menu, UINT(found), TRUE, &info);
-        if (level + 1 == path.size()) {
-            state.found = true;
-            state.enabled = (info.fState & (MFS_DISABLED | MFS_GRAYED)) == 0;
-            state.checked = (info.fState & MFS_CHECKED) != 0;
-            state.submenu = info.hSubMenu != nullptr;
-            state.command = info.hSubMenu != nullptr ? 0 : info.wID;
-            return state;
-        }
-        if (info.hSubMenu == nullptr) return MenuItemState{};
-        menu = info.hSubMenu;
-        OpenMenu(window, menu, found, false);
-    }
-    return state;
-}
-
-std::vector<std::string> Driver::MenuItems(HWND window, const std::vector<std::string>& path) {
-    HMENU menu = GetMenu(window);
-    std::vector<std::string> texts;
-    if (menu == nullptr) return texts;
-    if (!path.empty()) {
-        MenuItemState parent = MenuItem(window, path);   // opens each menu on the way
-        if (!parent.found || !parent.submenu) return texts;
-        // Walk again to the submenu's handle.
-        for (const std::string& part : path) {
-            const int count = GetMenuItemCount(menu);
-            HMENU next = nullptr;
-            for (int i = 0; i < count && next == nullptr; ++i) {
-                std::string text, shortcut;
-                SplitMenuText(RawMenuText(menu, i), text, shortcut);
-                if (text == part) next = GetSubMenu(menu, i);
-            }
-            if (next == nullptr) return texts;
-            menu = next;
-        }
-    }
-    const int count = GetMenuItemCount(menu);
-    for (int i = 0; i < count; ++i) {
-        std::string text, shortcut;
-        SplitMenuText(RawMenuText(menu, i), text, shortcut);
-        texts.push_back(text);
-    }
-    return texts;
-}
-
-void Driver::ChooseMenu(HWND window, const std::vector<std::string>& path) {
-    const MenuItemState item = MenuItem(window, path);
-    if (!item.found) {
-        const std::vector<std::string> parent(path.begin(), path.end() - 1);
-        std::string items;
-        for (const std::string& text : MenuItems(window, parent)) items += "\"" + text + "\" ";
-        Fail("no menu item " + PathText(path) + "; the menu holds " + items);
-    }
-    if (item.submenu) Fail("menu item " + PathText(path) + " opens a submenu");
-    if (!item.enabled) Fail("menu item " + PathText(path) + " is greyed");
-    Note("menu " + PathText(path));
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(item.command, 0), 0);
-    Sleep(kInputGap);
-}
-
 // ---- dialogs ----
 
 void Driver::PressButton(HWND dialog, const std::string& text) {
@@ -414,6 +320,18 @@ void Driver::TypeInto(HWND control, const std::string& text) {
     Click(control, POINT{r.right / 2, r.bottom / 2});
     Key('A', kControl);
     Type(text);
+}
+
+bool Driver::IsChecked(HWND button) {
+    DWORD_PTR state = 0;
+    SendMessageTimeoutA(button, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &state);
+    return state == BST_CHECKED;
+}
+
+void Driver::CloseWindow(HWND window) {
+    Note("close \"" + Text(window) + "\"");
+    PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    Sleep(kInputGap);
 }
 
 void Driver::CloseDialogs() {
@@ -444,15 +362,22 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, int milliseconds)
 }
 
 void Driver::Settle(int milliseconds) {
+    // Still for 600 ms: a frame drawn slowly under load is not taken for the end of a glide.
+    constexpr DWORD kStill = 600;
     const DWORD start = GetTickCount();
     WaitForInputIdle(mState->process.hProcess, DWORD(milliseconds));
     HWND pane = SkyPane();
     Picture before = Grab(pane);
+    DWORD stillSince = GetTickCount();
     while (GetTickCount() - start < DWORD(milliseconds)) {
-        Sleep(250);
+        Sleep(150);
         Picture now = Grab(pane);
-        if (now.pixels == before.pixels) return;
-        before = std::move(now);
+        if (now.pixels != before.pixels) {
+            before = std::move(now);
+            stillSince = GetTickCount();
+        } else if (GetTickCount() - stillSince >= kStill) {
+            return;
+        }
     }
     Note("the sky did not settle within the wait");
 }

@@ -95,6 +95,7 @@ public:
     HWND FindWindowTitled(const std::string& part);
     // Waits (bounded) for such a window; fails the step when none comes.
     HWND WaitForWindow(const std::string& part, int milliseconds = 10000);
+    // A window's title or a control's text (an ellipsis character reads as "...").
     std::string Text(HWND window);
     std::string ClassName(HWND window);
     RECT ClientRectOnScreen(HWND window);
@@ -121,7 +122,7 @@ public:
 
     // ---- menus of a top-level window's menu bar ----
     // The item reached by its path of texts, e.g. {"View", "Horizon"} ('&' and the shortcut
-    // are ignored; case matters).
+    // are ignored, an ellipsis character reads as "..."; case matters).
     MenuItemState MenuItem(HWND window, const std::vector<std::string>& path);
     // The texts of the items of a menu (the bar when path is empty); separators are "-".
     std::vector<std::string> MenuItems(HWND window, const std::vector<std::string>& path);
@@ -135,6 +136,10 @@ public:
     void PressButton(HWND dialog, const std::string& text);
     // Clicks a control and types `text` over its contents (Ctrl+A first).
     void TypeInto(HWND control, const std::string& text);
+    // A check box's or radio button's state as shown.
+    bool IsChecked(HWND button);
+    // Closes a window as its close box does (WM_SYSCOMMAND SC_CLOSE).
+    void CloseWindow(HWND window);
     // Closes every top-level window of the program but the sky windows and the frame
     // (Escape, then WM_CLOSE): dialogs a failed step left open.
     void CloseDialogs();
@@ -150,8 +155,8 @@ public:
     // when it never did. Never sleeps longer than asked.
     bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
     // Waits for the program to finish what the last input started: its queue is idle and
-    // the sky window's pixels stay the same over two looks (at most `milliseconds`).
-    void Settle(int milliseconds = 4000);
+    // the sky window's pixels stay the same for 600 ms (at most `milliseconds`).
+    void Settle(int milliseconds = 8000);
 
     // ---- records ----
     // Saves the screen as <output folder>/<step order>-<step name>[-<suffix>].png (the

@@ -28,6 +28,13 @@ std::vector<Step>& Steps();
 
 // A Unix path (as CMake passes it) as wine's Windows path; a Windows path stays.
 std::string WindowsPath(const std::string& path);
+// A 32-bit top-down bitmap of the size, whose pixels `bits` gets (blue in the low byte).
+HBITMAP NewPixelBitmap(HDC dc, int width, int height, void** bits);
+// A menu or button text as a person reads it: without '&' and without the shortcut after the
+// tab (which `shortcut` gets), an ellipsis character as "...".
+void SplitMenuText(const std::string& raw, std::string& text, std::string& shortcut);
+// A menu path as "View > Horizon".
+std::string PathText(const std::vector<std::string>& path);
 // Writes the picture as a PNG; false when it could not.
 bool WritePng(const Picture& picture, const std::string& path);
 

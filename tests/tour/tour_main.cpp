@@ -6,11 +6,14 @@
 #include "tour/tour_internal.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 namespace tour {
 
@@ -64,6 +67,39 @@ std::vector<std::string> SplitWords(const char* text) {
     return words;
 }
 
+// A step that runs longer than this has hung: the tour says which and ends, with the program.
+constexpr DWORD kStepLimitMilliseconds = 90000;
+
+// Watches the running step from a thread of its own, so that no step can hold up CI.
+class Watchdog {
+public:
+    explicit Watchdog(Driver::State& state) : mState(state), mThread([this] { Watch(); }) {}
+    ~Watchdog() {
+        mDone = true;
+        mThread.join();
+    }
+    void StepStarted() { mStarted = GetTickCount(); }
+    void StepEnded() { mStarted = 0; }
+
+private:
+    void Watch() {
+        while (!mDone) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const DWORD started = mStarted;
+            if (started == 0 || GetTickCount() - started < kStepLimitMilliseconds) continue;
+            Log(mState, "  FAILED step " + mState.stepOrder + "-" + mState.stepName + ": still running after " +
+                            std::to_string(kStepLimitMilliseconds / 1000) + " s; the tour ends here");
+            if (mState.process.hProcess != nullptr) TerminateProcess(mState.process.hProcess, 1);
+            std::fflush(stdout);
+            ExitProcess(103);
+        }
+    }
+    Driver::State& mState;
+    std::atomic<bool> mDone{false};
+    std::atomic<DWORD> mStarted{0};
+    std::thread mThread;
+};
+
 }  // namespace
 
 int Runner::Run(const std::string& program, const std::string& output, const std::vector<std::string>& only) {
@@ -88,6 +124,7 @@ int Runner::Run(const std::string& program, const std::string& output, const std
         EndProgram(state);
         return 100;
     }
+    Watchdog watchdog(state);
     for (const Step& step : steps) {
         if (!Wanted(step, only)) continue;
         ++run;
@@ -97,6 +134,7 @@ int Runner::Run(const std::string& program, const std::string& output, const std
         Log(state, "step " + step.order + "-" + step.name);
         const DWORD stepStart = GetTickCount();
         std::string failure;
+        watchdog.StepStarted();
         try {
             if (!ProgramRunning(state)) StartProgram(state);
             step.function(driver);
@@ -111,6 +149,7 @@ int Runner::Run(const std::string& program, const std::string& output, const std
         } catch (const std::exception& e) {
             shot = std::string("(no screenshot: ") + e.what() + ")";
         }
+        watchdog.StepEnded();
         const double seconds = double(GetTickCount() - stepStart) / 1000.0;
         char took[32];
         std::snprintf(took, sizeof took, "%.1f s", seconds);

@@ -94,14 +94,8 @@ constexpr int kReferenceSize = 160;
 std::vector<double> ReferenceCoverage(char letter, int w, int h) {
     std::vector<double> coverage(size_t(w) * size_t(h), 0.0);
     HDC dc = CreateCompatibleDC(nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = kReferenceSize;
-    info.bmiHeader.biHeight = -kReferenceSize;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = NewPixelBitmap(dc, kReferenceSize, kReferenceSize, &bits);
     HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
     HFONT font = CreateFontA(-120, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS, "Arial");

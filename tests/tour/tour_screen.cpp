@@ -8,6 +8,17 @@
 
 namespace tour {
 
+HBITMAP NewPixelBitmap(HDC dc, int width, int height, void** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;   // top down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+}
+
 COLORREF Driver::ScreenPixel(POINT screen) {
     const Picture one = GrabScreen(RECT{screen.x, screen.y, screen.x + 1, screen.y + 1});
     return one.pixels.empty() ? CLR_INVALID : one.pixels[0];
@@ -18,6 +29,9 @@ COLORREF Driver::Pixel(HWND window, POINT client) { return ScreenPixel(ClientToS
 Picture Driver::Grab(HWND window) { return GrabScreen(ClientRectOnScreen(window)); }
 
 Picture Driver::GrabScreen(RECT screen) {
+    // Only what the screen shows: a window larger than the screen is cut at its edges.
+    const RECT whole{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    IntersectRect(&screen, &screen, &whole);
     Picture picture;
     picture.left = screen.left;
     picture.top = screen.top;
@@ -27,15 +41,8 @@ Picture Driver::GrabScreen(RECT screen) {
     GdiFlush();
     HDC screenDC = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screenDC);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;   // top down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = NewPixelBitmap(memory, picture.width, picture.height, &bits);
     HGDIOBJ old = SelectObject(memory, bitmap);
     BitBlt(memory, 0, 0, picture.width, picture.height, screenDC, screen.left, screen.top, SRCCOPY);
     GdiFlush();

@@ -5,6 +5,33 @@ TOUR_STEP("10", "start_shows_the_tour_document") {
     HWND sky = tour.SkyWindow();
     const std::string title = tour.Text(sky);
     TOUR_CHECK(title == "Caelix - Tour", "the sky window is titled \"" + title + "\"");
+    const std::vector<std::string> bar = tour.MenuItems(sky, {});
+    std::string items;
+    for (const std::string& item : bar) items += "\"" + item + "\" ";
+    TOUR_CHECK(bar.size() >= 5 && bar.front() == "File", "the menu bar holds " + items);
+    const tour::MenuItemState file = tour.MenuItem(sky, {"File"});
+    TOUR_CHECK(file.found && file.submenu && file.enabled, "the File menu is missing or greyed");
+    for (const char* menu : {"Edit", "View"}) {
+        std::string texts;
+        for (const std::string& item : tour.MenuItems(sky, {menu})) texts += "\"" + item + "\" ";
+        tour.Note(std::string(menu) + " menu: " + texts);
+    }
     tour.ParkPointer();
     tour.Settle();
+}
+
+// A window opened from a menu shows as a window of its own, with its controls in the states
+// it shows, and its close box closes it.
+TOUR_STEP("11", "start_preferences_open_and_close") {
+    HWND sky = tour.SkyWindow();
+    tour.ChooseMenu(sky, {"File", "Preferences..."});
+    HWND preferences = tour.WaitForWindow("Preferences");
+    HWND factory = tour.FindChild(preferences, "Factory Settings...");
+    TOUR_CHECK(factory != nullptr, "no \"Factory Settings...\" button in the Preferences window");
+    HWND ask = tour.FindChild(preferences, "Ask to save changes");
+    TOUR_CHECK(ask != nullptr && tour.IsChecked(ask), "\"Ask to save changes\" is missing or not ticked");
+    tour.Screenshot("open");
+    tour.CloseWindow(preferences);
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(preferences) || !IsWindowVisible(preferences); }, 5000),
+               "the Preferences window is still shown after its close box");
 }
