@@ -205,7 +205,7 @@ void TBaseWindow::ApplyWindowMode(int32_t mode) {
         QDRect rect = ScreenContentRect(border);
         if (mode == cmd_WindowModeFullScreenMenu) rect.top = int16_t(GetSystemMetrics(SM_CYMENU));
         InvalidateRect(native, nullptr, TRUE);
-        ApplyNativeBounds(rect);
+        CoverNativeBounds(rect);
         break;
     }
     case cmd_WindowModeSecondDisplay: {
@@ -213,7 +213,7 @@ void TBaseWindow::ApplyWindowMode(int32_t mode) {
         EnumDisplayMonitors(nullptr, nullptr, FindSecondDisplay, reinterpret_cast<LPARAM>(&display));
         if (!display.found) break;
         recordNormal();
-        ApplyNativeBounds(QDRect{int16_t(display.rect.top), int16_t(display.rect.left), int16_t(display.rect.bottom),
+        CoverNativeBounds(QDRect{int16_t(display.rect.top), int16_t(display.rect.left), int16_t(display.rect.bottom),
                                  int16_t(display.rect.right)});
         break;
     }

@@ -2,6 +2,7 @@
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
 #include "foundation/os/window_placement_screen.h"
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -10,6 +11,18 @@ std::optional<QDRect>& ScreenOverride() {
     static std::optional<QDRect> screen;
     return screen;
 }
+
+std::optional<QDRect>& WorkAreaOverride() {
+    static std::optional<QDRect> area;
+    return area;
+}
+
+// The side's start inside [low, high] for a length that fits there (start kept when it can be).
+int32_t StartInside(int32_t start, int32_t length, int32_t low, int32_t high) {
+    return std::max(low, std::min(start, high - length));
+}
+
+int16_t Short(int32_t v) { return int16_t(std::clamp<int32_t>(v, -32768, 32767)); }
 
 // The next comma-separated field from position (0-based), trimmed; false when the
 // position has passed the end of the text.
@@ -95,4 +108,31 @@ bool TWindowPlacement::ReadFromValueList(const TValueList& list, int16_t listID,
         right = read.right;
     }
     return true;
+}
+
+QDRect FitContentInArea(const QDRect& content, const TFrameBorders& borders, const QDRect& area) {
+    const int32_t areaWidth = std::max(0, area.right - area.left), areaHeight = std::max(0, area.bottom - area.top);
+    const int32_t frameWidth = std::min<int32_t>(
+        std::max(0, content.right - content.left) + borders.left + borders.right, areaWidth);
+    const int32_t frameHeight = std::min<int32_t>(
+        std::max(0, content.bottom - content.top) + borders.top + borders.bottom, areaHeight);
+    const int32_t frameLeft = StartInside(content.left - borders.left, frameWidth, area.left, area.right);
+    const int32_t frameTop = StartInside(content.top - borders.top, frameHeight, area.top, area.bottom);
+    const int32_t left = frameLeft + borders.left, top = frameTop + borders.top;
+    const int32_t width = std::max(0, frameWidth - borders.left - borders.right);
+    const int32_t height = std::max(0, frameHeight - borders.top - borders.bottom);
+    return QDRect{Short(top), Short(left), Short(top + height), Short(left + width)};
+}
+
+QDRect WorkAreaFor(const QDRect& rect) {
+    if (WorkAreaOverride()) return *WorkAreaOverride();
+    return caelix_os::SystemWorkArea(rect);
+}
+
+void SetWorkAreaForTesting(const QDRect* area) {
+    if (area != nullptr) {
+        WorkAreaOverride() = *area;
+    } else {
+        WorkAreaOverride().reset();
+    }
 }

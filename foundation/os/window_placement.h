@@ -39,3 +39,16 @@ struct TWindowPlacement {
 QDRect PlacementScreenRect();
 // Test seam: the screen placements are checked against (null: the system's again).
 void SetPlacementScreenForTesting(const QDRect* screen);
+
+// The content rectangle of a window whose frame (the content grown by the border widths:
+// left, top, right and bottom thickness) fits in the area: a frame larger than the area
+// is cut to its size, then moved inside; a frame that fits keeps its place.
+struct TFrameBorders {
+    int16_t left = 0, top = 0, right = 0, bottom = 0;
+};
+QDRect FitContentInArea(const QDRect& content, const TFrameBorders& borders, const QDRect& area);
+// The work area (the screen less the task bar) of the display showing most of the rectangle,
+// or of the nearest one.
+QDRect WorkAreaFor(const QDRect& rect);
+// Test seam: the work area every window is fitted to (null: the system's again).
+void SetWorkAreaForTesting(const QDRect* area);

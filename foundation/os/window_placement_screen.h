@@ -4,4 +4,6 @@
 
 namespace caelix_os {
 QDRect SystemPlacementScreen();
+// The work area of the display that shows most of the rectangle (the nearest one).
+QDRect SystemWorkArea(const QDRect& rect);
 }

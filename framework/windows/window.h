@@ -124,6 +124,9 @@ public:
     // ---- geometry ----
     QDRect GetFrameRectGlobal() const;
     QDRect GetContentRectGlobal() const;
+    // The content exactly there, also past the work area (the full-screen modes); every
+    // other placement goes through ApplyNativeBounds, which keeps the frame in the work area.
+    void CoverNativeBounds(const QDRect& content);
     void ResizeContentTo(int16_t width, int16_t height);
     void ResizeContentBy(int16_t dw, int16_t dh);
 

@@ -6,6 +6,7 @@
 #include "framework/app/program_entry.h"
 #include "framework/layout/layout_resources.h"
 #include "foundation/os/frame_window.h"
+#include "foundation/os/window_placement.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
 #include "framework/winproc/window_registry.h"
@@ -39,6 +40,18 @@ QDRect GetMainScreenBounds() {
     int height = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFULLSCREEN);
     int width = GetSystemMetrics(SM_CXFULLSCREEN);
     return QDRect{0, 0, int16_t(std::min(height, 32767)), int16_t(std::min(width, 32767))};
+}
+
+TFrameBorders FrameBordersOf(DWORD style, DWORD exStyle, bool hasMenu) {
+    RECT border{0, 0, 0, 0};
+    AdjustWindowRectEx(&border, style, hasMenu, exStyle);
+    return TFrameBorders{int16_t(-border.left), int16_t(-border.top), int16_t(border.right), int16_t(border.bottom)};
+}
+
+QDRect FitContentToWorkArea(const QDRect& content, const TFrameBorders& borders) {
+    const QDRect frame{int16_t(content.top - borders.top), int16_t(content.left - borders.left),
+                       int16_t(content.bottom + borders.bottom), int16_t(content.right + borders.right)};
+    return FitContentInArea(content, borders, WorkAreaFor(frame));
 }
 
 QDRect PlaceRectByPositionCode(const QDRect& bounds, const WindowTemplate& wind, const QDRect& screen) {
@@ -98,7 +111,9 @@ GrafPtr CreateNativeWindowFromTemplate(LWindow& window, int16_t templateID) {
     // Every window of a kind that carries the menu bar shares the one bar.
     HMENU menu = style.wantsMenuBar && window.GetUserValue() != 1 ? gMenuBarHandle : nullptr;
 
-    QDRect placed = PlaceRectByPositionCode(wind.bounds, wind, GetMainScreenBounds());
+    // A new window's frame starts inside the work area, however large its template.
+    const QDRect placed = FitContentToWorkArea(PlaceRectByPositionCode(wind.bounds, wind, GetMainScreenBounds()),
+                                               FrameBordersOf(style.style, style.exStyle, menu != nullptr));
     RECT outer{placed.left, placed.top, placed.right, placed.bottom};
     AdjustWindowRectEx(&outer, style.style, menu != nullptr, style.exStyle);
     DWORD finalStyle = style.style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;

@@ -1,6 +1,7 @@
 // LWindow: sizes, placement, zooming and coordinates.
 #include "framework/windows/window.h"
 #include "foundation/core/exceptions.h"
+#include "foundation/os/window_placement.h"
 #include "framework/windows/window_layering.h"
 #include "toolbox/win32/region_native.h"
 #include <algorithm>
@@ -76,6 +77,13 @@ void LWindow::ResizeContentBy(int16_t dw, int16_t dh) {
 
 void LWindow::ApplyNativeBounds(const QDRect& content) {
     if (content.top == -999 && content.right == -1000) return;
+    // Saved places, zoomed sizes and asked sizes all end inside the work area of the display.
+    const DWORD style = DWORD(GetWindowLongPtrA(mNativeWindow, GWL_STYLE));
+    const DWORD exStyle = DWORD(GetWindowLongPtrA(mNativeWindow, GWL_EXSTYLE));
+    CoverNativeBounds(FitContentToWorkArea(content, FrameBordersOf(style, exStyle, GetMenu(mNativeWindow) != nullptr)));
+}
+
+void LWindow::CoverNativeBounds(const QDRect& content) {
     RECT outer = ToRECT(content);
     DWORD style = DWORD(GetWindowLongPtrA(mNativeWindow, GWL_STYLE));
     DWORD exStyle = DWORD(GetWindowLongPtrA(mNativeWindow, GWL_EXSTYLE));
@@ -118,7 +126,9 @@ void LWindow::CalcStandardBounds(const QDRect& screen, QDRect& standard) {
 }
 
 bool LWindow::HasStandardBounds(QDRect& standard) {
-    CalcStandardBounds(GetMainScreenBounds(), standard);
+    // The work area of the window's display: the screen metrics can report more height
+    // than the display has (caption plus full-screen height past the bottom under wine).
+    CalcStandardBounds(WorkAreaFor(GetFrameRectGlobal()), standard);
     return SameRect(standard, GetContentRectGlobal());
 }
 

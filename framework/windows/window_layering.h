@@ -26,6 +26,13 @@ struct NativeWindowStyle {
 };
 bool StyleForWindowKind(int16_t kind, bool resizable, NativeWindowStyle& out);
 
+// The widths of the frame a window of these styles draws around its content.
+struct TFrameBorders;
+TFrameBorders FrameBordersOf(DWORD style, DWORD exStyle, bool hasMenu);
+// The content rectangle moved and cut so that the window's frame lies in the work area of
+// its display.
+QDRect FitContentToWorkArea(const QDRect& content, const TFrameBorders& borders);
+
 // Makes the Win32 window and the toolbox port of window from 'WIND' templateID.
 GrafPtr CreateNativeWindowFromTemplate(LWindow& window, int16_t templateID);
 

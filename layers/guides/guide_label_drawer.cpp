@@ -23,13 +23,16 @@ void TGuideLabelDrawer::DrawRotatedText(const LString& text, FPoint position, do
     float h = position.h - ascent;
     h = std::min(h, view.viewRect.right - width - 2.0f);
     h = std::max(h, view.viewRect.left + 2.0f);
-    float v = std::clamp(position.v, view.viewRect.top + 2.0f, view.viewRect.bottom - ascent - descent - 2.0f);
+    // The box's top, inside the view; the pens below go on the baseline under it.
+    const float top = std::clamp(position.v, view.viewRect.top + 2.0f, view.viewRect.bottom - ascent - descent - 2.0f);
+    const float baseline = top + ascent;
     view.port->ApplyFont(mFont, view.scale);
     const TFloatColour colour = TFloatColour::FromRGB(mColour);
     if (view.port->UsesOpenGL()) {
-        view.port->DrawTextureText(mFont, false, int16_t(ascent), int16_t(descent), text, parameter, std::round(v),
-                                   std::round(h), colour);
+        // The texture font's anchor lies a third of the ascent above the baseline.
+        view.port->DrawTextureText(mFont, false, int16_t(ascent), int16_t(descent), text, parameter,
+                                   std::round(baseline - float(int16_t(ascent) / 3)), std::round(h), colour);
     } else {
-        view.port->DrawTextRun(int32_t(std::lround(v)), int32_t(std::lround(h)), text, colour);
+        view.port->DrawTextRun(int32_t(std::lround(baseline)), int32_t(std::lround(h)), text, colour);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the claimed grid labels of a guide layer later in the frame, in the layer's label
-// font and colour. The texts stand upright at their anchor, kept inside the view.
+// font and colour. The texts stand upright with the top of their box at the anchor's height,
+// the whole box (ascent and descent) kept inside the view.
 #include "foundation/values/rgb_color.h"
 #include "scene/labels/label_port.h"
 #include "scene/labels/real_estate.h"

@@ -97,5 +97,8 @@ TPanel* TSceneTabs::AddPanel(TSceneAssociationHost* scene, LCommander* superComm
     TVerticalTabButton* tab =
         AddTab(title, icon, false, panelWidth, resizable, minWidth, maxWidth, helpList, helpIndex);
     panel->SetTab(tab);
+    // Only the current panel shows: another one's controls would stand over it (and past the
+    // strip) once the strip opens.
+    if (panels->PanelAt(panels->GetCurrentIndex()) != panel) panel->HidePane();
     return panel;
 }

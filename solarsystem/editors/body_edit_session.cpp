@@ -4,6 +4,7 @@
 
 #include "ephemeris/bodies/static_body_kinds.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/os/window_placement.h"
 #include "solarsystem/planet_handler.h"
 
 namespace {
@@ -70,10 +71,7 @@ void TBodyEditSession::Revert() {
 
 TPlacementRect ClampPlacementToWorkArea(TPlacementRect placement, TPlacementRect area) {
     if (placement.top == kUnsetPlacement && placement.left == kUnsetPlacement) return placement;
-    const int32_t areaHeight = area.bottom - area.top, areaWidth = area.right - area.left;
-    const int32_t height = std::min<int32_t>(std::max(0, placement.bottom - placement.top), areaHeight);
-    const int32_t width = std::min<int32_t>(std::max(0, placement.right - placement.left), areaWidth);
-    const int32_t top = std::clamp<int32_t>(placement.top, area.top, area.bottom - height);
-    const int32_t left = std::clamp<int32_t>(placement.left, area.left, area.right - width);
-    return TPlacementRect{int16_t(top), int16_t(left), int16_t(top + height), int16_t(left + width)};
+    const QDRect fitted = FitContentInArea(QDRect{placement.top, placement.left, placement.bottom, placement.right},
+                                           TFrameBorders{}, QDRect{area.top, area.left, area.bottom, area.right});
+    return TPlacementRect{fitted.top, fitted.left, fitted.bottom, fitted.right};
 }

@@ -224,7 +224,9 @@ void PlaceArcLabel(TGridArcContext& context, FPoint p1, FPoint p2, FPoint q, dou
     const int edge = NearestViewEdge(context.frameRect, q);
     if (!LabelStyleAllowsEdge(style, edge)) return;
     LStr255 text;
-    FormatCoordinateByKind(int16_t(style), value, text, false);
+    // The compact form: a line at a whole degree (or hour) reads as that unit alone.
+    FormatCoordinateByKind(int16_t(style), value, text, true);
+    text.StripTrailingBlanks();
     const float width = float(context.port->MeasureText(text));
     int16_t ascent = 0, descent = 0;
     context.port->GetFontMetrics(ascent, descent);

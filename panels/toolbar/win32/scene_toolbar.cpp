@@ -13,6 +13,7 @@
 #include "framework/controls/divider_control.h"
 #include "framework/controls/edit_text.h"
 #include "framework/windows/dialog_box.h"
+#include "framework/windows/window.h"
 #include "location/planet_location.h"
 #include "location/spaceship_location.h"
 #include "panels/calendar/win32/moon_calendar.h"
@@ -346,6 +347,40 @@ void TCXToolbarView::HideCalendarPopup() {
 void TTimeToolbar::GrowFrameBy(int16_t dw, int16_t dh, bool refresh) {
     TCXToolbarView::GrowFrameBy(dw, dh, refresh);
     if (LPane* centre = FindPaneWithId(kCentreID)) centre->ShiftFrameBy(dw / 2, 0, refresh);
+    ShowWholeControlsOnly();
+}
+
+void TTimeToolbar::OnCreationComplete() {
+    TCXToolbarView::OnCreationComplete();
+    ShowWholeControlsOnly();
+}
+
+void TTimeToolbar::ShowWholeControlsOnly() {
+    // The toolbar's visible end: its own right edge, or the window's when that comes first.
+    QDRect frame;
+    if (!GetFrameRectInWindow(frame)) return;
+    int32_t end = frame.right;
+    if (LWindow* window = GetOwnerWindow()) {
+        int16_t width = 0, height = 0;
+        window->CopyFrameSize(width, height);
+        end = std::min<int32_t>(end, width);
+    }
+    LPane* centre = FindPaneWithId(kCentreID);
+    LPane* control = nullptr;
+    TArrayIterator<LPane*> walk(mSubPanes);
+    while (walk.Advance(control)) {
+        if (control == centre) continue;
+        QDRect rect;
+        const bool whole = control->GetFrameRectInWindow(rect) && rect.right <= end;
+        const auto cut = std::find(mCutControls.begin(), mCutControls.end(), control);
+        if (!whole && control->GetVisibleState() != triState_Off) {
+            control->HidePane();
+            mCutControls.push_back(control);
+        } else if (whole && cut != mCutControls.end()) {
+            mCutControls.erase(cut);
+            control->ShowPane();
+        }
+    }
 }
 
 void TTimeToolbar::ReceiveMessage(TMessage* message) {

@@ -4,6 +4,8 @@
 // name and the status word up to date, takes typed elevations, opens the Moon-phase date
 // popup, and hides or shows itself (command 4490). TTimeToolbar ('TiTo') also keeps its
 // centre group centred and its left edge against the side tab strip.
+#include <vector>
+
 #include "foundation/messaging/broadcaster.h"
 #include "panels/toolbar/toolbar_view.h"
 #include "scene/options/scene_association.h"
@@ -61,6 +63,13 @@ class TTimeToolbar : public TCXToolbarView {
 public:
     explicit TTimeToolbar(LStream* stream) : TCXToolbarView(stream) {}
 
+    void OnCreationComplete() override;
     void GrowFrameBy(int16_t dw, int16_t dh, bool refresh) override;
     void ReceiveMessage(TMessage* message) override;
+
+private:
+    // A control that would be cut by the toolbar's (or the window's) right edge is hidden
+    // until the toolbar is wide enough for the whole of it.
+    void ShowWholeControlsOnly();
+    std::vector<LPane*> mCutControls;   // hidden here, not by their owners
 };

@@ -261,12 +261,13 @@ TEST_F(SceneDocument, ASavedPaneSizeResizesTheWindowByTheDifference) {
     scene->GetFrameSize(w, h);
     EXPECT_EQ(w, width);
     EXPECT_EQ(h, height);
-    // Forty pixels wider, the height as it is.
-    TValueList wider(nullptr);
-    wider.SetLong(kSceneKeysListID, 19, width + 40, false);
-    scene->RestoreSettings(wider);
+    // Forty pixels narrower, the height as it is (the window, zoomed to the work area, has
+    // no room to grow).
+    TValueList narrower(nullptr);
+    narrower.SetLong(kSceneKeysListID, 19, width - 40, false);
+    scene->RestoreSettings(narrower);
     scene->GetFrameSize(w, h);
-    EXPECT_EQ(w, width + 40);
+    EXPECT_EQ(w, width - 40);
     EXPECT_EQ(h, height);
 }
 

@@ -1,6 +1,7 @@
 // Framework windows on real Win32 windows: styles, class, owner and placement from the
 // template; panes from the layout; sizing, zooming, the size box, painting and closing.
 #include "foundation/core/exceptions.h"
+#include "foundation/os/window_placement.h"
 #include "framework/layout/layout_resources.h"
 #include "render/port/tavrin_gdi.h"
 #include "window_test_fixture.h"
@@ -205,6 +206,39 @@ TEST_F(WindowTest, StandardBoundsStayInsideTheScreen) {
     w->CalcStandardBounds(small, standard);
     EXPECT_EQ(Width(standard), 300 - 4 - (border.right - border.left));
     EXPECT_EQ(standard.left + border.left, 2);
+}
+
+// Every placement keeps the window's frame in the work area: a new window from a template
+// larger than it, a size or place asked for past it, the zoomed size; the full-screen modes
+// alone cover more.
+TEST_F(WindowTest, PlacedNewAndZoomedWindowsKeepTheirFrameInTheWorkArea) {
+    const QDRect area{20, 30, 220, 330};   // top, left, bottom, right
+    SetWorkAreaForTesting(&area);
+    auto frameInside = [&](LWindow& w) {
+        RECT frame{};
+        GetWindowRect(w.GetWindowHandle(), &frame);
+        return frame.left >= area.left && frame.top >= area.top && frame.right <= area.right &&
+               frame.bottom <= area.bottom;
+    };
+    LWindow* w = Make(kRegular);   // content 320 x 200 at (40, 60): wider than the area
+    EXPECT_TRUE(frameInside(*w));
+    w->ApplyNativeBounds(QDRect{150, 250, 400, 600});
+    EXPECT_TRUE(frameInside(*w));
+    w->ResizeContentTo(600, 400);
+    EXPECT_TRUE(frameInside(*w));
+    w->SetZoomState(true);
+    EXPECT_TRUE(frameInside(*w));
+    QDRect standard;
+    EXPECT_TRUE(w->HasStandardBounds(standard));   // measured on the same work area
+    // A size that fits keeps its place.
+    const QDRect small{60, 80, 120, 200};
+    w->ApplyNativeBounds(small);
+    EXPECT_EQ(Client(*w).left, 80);
+    EXPECT_EQ(Client(*w).top, 60);
+    EXPECT_EQ(Width(Client(*w)), 120);
+    w->CoverNativeBounds(QDRect{0, 0, 300, 500});
+    EXPECT_FALSE(frameInside(*w));
+    SetWorkAreaForTesting(nullptr);
 }
 
 TEST_F(WindowTest, SizeBoxHitTestAndTrackSizes) {

@@ -135,6 +135,23 @@ TEST_F(SideTabsTest, TheFirstPanelIsSelectedAndTheStripOpensToItsWidth) {
     EXPECT_EQ(panels->GetCurrentIndex(), 2);
 }
 
+// The panels added after the first stay hidden: opening the strip shows the current one
+// only, not the others over it.
+TEST_F(SideTabsTest, OnlyTheCurrentPanelShowsWhenTheStripOpens) {
+    TPanel* first = AddPanel(kWidePanel, "First");
+    TPanel* second = AddPanel(kNarrowPanel, "Second", 220);
+    TPanel* third = AddPanel(kWidePanel, "Third");
+    ASSERT_NE(third, nullptr);
+    strip->Close(false);
+    strip->Open(false);
+    EXPECT_TRUE(first->IsVisible());
+    EXPECT_FALSE(second->IsVisible());
+    EXPECT_FALSE(third->IsVisible());
+    strip->SelectTab(third->GetTab(), true, false);
+    EXPECT_FALSE(first->IsVisible());
+    EXPECT_TRUE(third->IsVisible());
+}
+
 TEST_F(SideTabsTest, TheValueIsClampedAndAnUnchangedValueBroadcastsNothing) {
     for (int i = 1; i <= 6; ++i) strip->AddTab(LStr255("Tab"), kNoHelp, false, 200, true, 100, 400, kNoHelp, kNoHelp);
     caelix_test::MessageRecorder heard;

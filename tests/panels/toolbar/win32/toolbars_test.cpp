@@ -157,6 +157,31 @@ TEST_F(ToolbarsTest, TheTimeToolbarKeepsItsLeftEdgeOnTheStripAndItsCentreGroupCe
     EXPECT_EQ(Left(toolbar), 0);
 }
 
+// A control the strip pushes past the toolbar's right edge hides rather than shows cut, and
+// comes back once there is room for the whole of it; one hidden by its owner stays hidden.
+TEST_F(ToolbarsTest, TheTimeToolbarShowsOnlyWholeControls) {
+    auto* strip = dynamic_cast<TSceneTabs*>(CreatePaneFromLayout(kStripLayout, host.get(), nullptr));
+    auto* toolbar = dynamic_cast<TTimeToolbar*>(CreatePaneFromLayout(kTimeToolbarLayout, host.get(), nullptr));
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(toolbar, nullptr);
+    LPane* last = toolbar->FindPaneWithId(FourCC("Last"));
+    LPane* centre = toolbar->FindPaneWithId(FourCC("Cent"));
+    ASSERT_NE(last, nullptr);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_NE(last->GetVisibleState(), triState_Off);   // 530..590 of 600: whole
+    TMessage changed(23241, 0, reinterpret_cast<intptr_t>(strip));
+    toolbar->ReceiveMessage(&changed);   // the strip's 325 pixels push it to 855..915
+    EXPECT_EQ(last->GetVisibleState(), triState_Off);
+    EXPECT_NE(centre->GetVisibleState(), triState_Off);   // the centre group stays centred, shown
+    strip->HidePane();
+    toolbar->ReceiveMessage(&changed);
+    EXPECT_NE(last->GetVisibleState(), triState_Off);
+    // Hidden by someone else: a resize that leaves room does not show it.
+    last->HidePane();
+    toolbar->GrowFrameBy(10, 0, false);
+    EXPECT_EQ(last->GetVisibleState(), triState_Off);
+}
+
 TEST_F(ToolbarsTest, TheStatusDisplayShowsTheReportedAnglesAndNoPositionForNonsense) {
     LPane* holder = CreatePaneFromLayout(kStatusLayout, host.get(), nullptr);
     ASSERT_NE(holder, nullptr);

@@ -1,0 +1,201 @@
+// The sky window on a 1280 x 1024 screen: it fits the work area, its graph band shows whole
+// with no panel's controls over it, its toolbar ends with a whole control, and a grid's labels
+// stand whole along the view's top edge and read a whole degree as the degree alone.
+#include "tour/tour_driver.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The graph band is the bottom 100 rows of the sky window's content (its layout's height).
+constexpr int kGraphBandHeight = 100;
+// The toolbar is the top 30 rows of the content.
+constexpr int kToolbarHeight = 30;
+// The horizon grid's labels are drawn in this grey, and nothing else in the sky is.
+constexpr COLORREF kHorizonLabelColour = RGB(0x66, 0x66, 0x66);
+// "NN°" in the label font is about 17 pixels wide; "NN° 0.000'" about 60.
+constexpr int kWidestDegreeLabel = 32;
+
+std::string Describe(const RECT& r) {
+    return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + "]";
+}
+
+RECT WorkArea() {
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Dark(COLORREF c) { return GetRValue(c) < 0x30 && GetGValue(c) < 0x30 && GetBValue(c) < 0x30; }
+
+// The first row of the sky below the toolbar: most of the row's pixels are dark.
+int SkyTop(const tour::Picture& p) {
+    for (int y = 0; y < p.height / 2; ++y) {
+        int dark = 0;
+        for (int x = p.width / 4; x < p.width; ++x) dark += Dark(p.At(x, y)) ? 1 : 0;
+        if (dark * 5 >= (p.width - p.width / 4) * 4) return y;
+    }
+    return -1;
+}
+
+// The width of each label in a zone: rows holding label pixels, grouped where they follow
+// one another, and the extent of the pixels in each group.
+std::vector<int> LabelWidths(const tour::Picture& p, int left, int top, int right, int bottom) {
+    std::vector<int> widths;
+    int from = -1, to = -1, lastRow = -10;
+    for (int y = top; y < bottom; ++y) {
+        int first = -1, last = -1;
+        for (int x = left; x < right; ++x)
+            if (p.At(x, y) == kHorizonLabelColour) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        if (first < 0) continue;
+        if (y - lastRow > 2 && from >= 0) {
+            widths.push_back(to - from + 1);
+            from = -1;
+        }
+        from = from < 0 ? first : std::min(from, first);
+        to = std::max(to, last);
+        lastRow = y;
+    }
+    if (from >= 0) widths.push_back(to - from + 1);
+    return widths;
+}
+
+// The horizon grid with its labels, switched on in View > Guides > Horizon Guides... (the
+// submenu's fifth item, reached with the keyboard as a person does: it fills as it opens).
+void ShowHorizonGridWithLabels(tour::Driver& tour) {
+    tour.Key('V', tour::kAlt);
+    tour.Key('G');
+    for (int i = 0; i < 4; ++i) tour.Key(VK_DOWN);
+    tour.Key(VK_RETURN);
+    HWND dialog = tour.WaitForWindow("Horizon Guides");
+    for (const char* box : {"Grid", "Labels"}) {
+        HWND check = tour.FindChild(dialog, box);
+        TOUR_CHECK(check != nullptr, std::string("no \"") + box + "\" check box in the Horizon Guides dialog");
+        if (SendMessageA(check, BM_GETCHECK, 0, 0) == BST_CHECKED) continue;
+        RECT r{};
+        GetClientRect(check, &r);
+        tour.Click(check, POINT{8, r.bottom / 2});
+        tour.Settle(1000);
+    }
+    tour.PressButton(dialog, "OK");
+}
+
+}  // namespace
+
+TOUR_STEP("70", "window_fits_the_work_area") {
+    HWND sky = tour.SkyWindow();
+    RECT frame{};
+    GetWindowRect(sky, &frame);
+    const RECT area = WorkArea();
+    tour.Note("window " + Describe(frame) + ", work area " + Describe(area));
+    TOUR_CHECK(Inside(frame, area), "the window " + Describe(frame) + " in the work area " + Describe(area));
+}
+
+TOUR_STEP("71", "window_graph_band_whole_with_no_panel_over_it") {
+    HWND sky = tour.SkyWindow();
+    const RECT client = tour.ClientRectOnScreen(sky);
+    const RECT area = WorkArea();
+    const RECT band{client.left, client.bottom - kGraphBandHeight, client.right, client.bottom};
+    // Open the side strip on its first panel: its controls, and no other panel's, show,
+    // and none of them stands on the band.
+    tour.Click(sky, POINT{12, kToolbarHeight + 25});
+    tour.Settle();
+    tour.Screenshot("strip-open");
+    std::string over;
+    for (HWND child : tour.Children(sky)) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        if (Overlap(r, band)) over += " " + tour.ClassName(child) + " \"" + tour.Text(child) + "\" " + Describe(r);
+    }
+    TOUR_CHECK(over.empty(), "controls over the graph band " + Describe(band) + ":" + over);
+    TOUR_CHECK(Inside(band, area), "the graph band " + Describe(band) + " in the work area " + Describe(area));
+    tour.Restart();   // the strip's tabs now stand past the panel: start again with it closed
+}
+
+TOUR_STEP("72", "window_toolbar_ends_whole") {
+    HWND sky = tour.SkyWindow();
+    const RECT client = tour.ClientRectOnScreen(sky);
+    const RECT toolbar{client.left, client.top, client.right, client.top + kToolbarHeight};
+    // Every control of the toolbar row stands inside the window with its whole text.
+    for (HWND child : tour.Children(sky)) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        if (!Overlap(r, toolbar)) continue;
+        const std::string text = tour.Text(child);
+        TOUR_CHECK(Inside(r, client), "\"" + text + "\" " + Describe(r) + " past the window's content " + Describe(client));
+        if (text.empty()) continue;
+        HDC dc = GetDC(child);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(child, WM_GETFONT, 0, 0)));
+        SIZE extent{};
+        GetTextExtentPoint32A(dc, text.c_str(), int(text.size()), &extent);
+        SelectObject(dc, old);
+        ReleaseDC(child, dc);
+        TOUR_CHECK(extent.cx <= r.right - r.left,
+                   "\"" + text + "\" needs " + std::to_string(extent.cx) + " pixels in " + Describe(r));
+    }
+    // Nothing is cut at the right edge: the last columns of the row show the toolbar's
+    // background alone.
+    const tour::Picture p = tour.Grab(sky);
+    const COLORREF background = p.At(p.width - 1, 2);
+    for (int x = p.width - 2; x < p.width; ++x)
+        for (int y = 2; y < kToolbarHeight - 4; ++y)
+            TOUR_CHECK(p.At(x, y) == background, "a control cut at the toolbar's right end (pixel " +
+                                                     std::to_string(x) + "," + std::to_string(y) + ")");
+}
+
+TOUR_STEP("73", "window_grid_labels_whole_at_the_top_edge") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.Key('N');
+    ShowHorizonGridWithLabels(tour);
+    tour.ParkPointer();
+    tour.Settle();
+    tour.Screenshot("grid");
+    // The part of the content on the screen (a window taller than the screen reads no pixels
+    // past its bottom).
+    RECT shown = tour.ClientRectOnScreen(sky);
+    shown.right = std::min<LONG>(shown.right, GetSystemMetrics(SM_CXSCREEN));
+    shown.bottom = std::min<LONG>(shown.bottom, GetSystemMetrics(SM_CYSCREEN));
+    const tour::Picture p = tour.GrabScreen(shown);
+    const int top = SkyTop(p);
+    TOUR_CHECK(top >= 0, "no sky below the toolbar");
+    // Labels stand along the top edge, and none touches the edge's two rows.
+    int nearby = 0, edge = 0;
+    for (int x = 0; x < p.width; ++x) {
+        for (int y = top; y < top + 2; ++y) edge += p.At(x, y) == kHorizonLabelColour ? 1 : 0;
+        for (int y = top; y < top + 20; ++y) nearby += p.At(x, y) == kHorizonLabelColour ? 1 : 0;
+    }
+    tour.Note("sky top row " + std::to_string(top) + ": " + std::to_string(nearby) + " label pixels near it, " +
+              std::to_string(edge) + " on it");
+    TOUR_CHECK(nearby > 0, "no grid label along the top edge");
+    // The altitudes along the right edge read as whole degrees alone ("30°", not "30° 0.000'").
+    const int right = p.width;
+    const std::vector<int> widths = LabelWidths(p, right - 100, top + 20, right, p.height - kGraphBandHeight);
+    std::string seen;
+    for (int w : widths) seen += " " + std::to_string(w);
+    tour.Note("right-edge label widths:" + seen);
+    TOUR_CHECK(!widths.empty(), "no altitude label along the right edge");
+    const bool degreesAlone =
+        std::all_of(widths.begin(), widths.end(), [](int w) { return w <= kWidestDegreeLabel; });
+    std::string problems;
+    if (edge != 0) problems += std::to_string(edge) + " label pixels on the top edge's rows: the labels are cut. ";
+    if (!degreesAlone) problems += "right-edge labels" + seen + " pixels wide: more than the degrees.";
+    TOUR_CHECK(problems.empty(), problems);
+    tour.Restart();   // without the grid again for the steps after
+}
