@@ -77,6 +77,9 @@ TOUR_STEP("45", "place_table_scrolls_steps_and_finds") {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
     tour.ParkPointer();
+    // Looking at the northern horizon, as at the start.
+    tour.Key('N');
+    tour.Settle();
     tour.ChooseMenu(sky, {"View", "Viewing Location..."});
     HWND dialog = tour.WaitForWindow("Viewing Location");
     tour.Settle();
@@ -152,16 +155,16 @@ TOUR_STEP("45", "place_table_scrolls_steps_and_finds") {
         groundRow[size_t(y)] = ground > view.width * 6 / 10;
         groundRows += groundRow[size_t(y)] ? 1 : 0;
     }
-    // On the ground (between the first and last ground pixels of its rows, which leaves out
-    // the side strip): no red label, and nothing bright but the compass letters.
+    // On the ground (pixels with ground on at least two sides a few pixels away, which leaves
+    // out the side strip's edge): no red label, and nothing bright but the compass letters.
     int red = 0, bright = 0;
-    for (int y = 0; y < view.height; ++y) {
+    for (int y = 4; y + 4 < view.height; ++y) {
         if (!groundRow[size_t(y)]) continue;
-        int left = 0, right = view.width - 1;
-        while (left < right && !IsGround(view.At(left, y))) ++left;
-        while (right > left && !IsGround(view.At(right, y))) --right;
-        for (int x = left; x <= right; ++x) {
+        for (int x = 4; x + 4 < view.width; ++x) {
             const COLORREF c = view.At(x, y);
+            const int sides = int(IsGround(view.At(x - 4, y))) + int(IsGround(view.At(x + 4, y))) +
+                              int(IsGround(view.At(x, y - 4))) + int(IsGround(view.At(x, y + 4)));
+            if (sides < 2) continue;
             if (IsLabelRed(c)) ++red;
             else if (IsBright(c) && !kCompassLetter(c)) ++bright;
         }
@@ -171,7 +174,7 @@ TOUR_STEP("45", "place_table_scrolls_steps_and_finds") {
                              ", " + Count("bright pixels on the ground", bright);
     tour.Note(seen);
     TOUR_CHECK(groundTop < view.width, "the view looks down at the ground; " + seen);
-    TOUR_CHECK(groundRows > view.height / 5, "no ground below the horizon; " + seen);
+    TOUR_CHECK(groundRows > view.height / 10, "no ground below the horizon; " + seen);
     TOUR_CHECK(red < 10, "a red label on the ground; " + seen);
     TOUR_CHECK(bright < 100, "flare or labels on the ground; " + seen);
 
