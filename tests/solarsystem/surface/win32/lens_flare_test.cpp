@@ -13,6 +13,7 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/find_data_file.h"
 #include "layers/rim/rim_layer.h"
+#include "location/planet_location.h"
 #include "solarsystem/surface/win32/lens_flare.h"
 #include "tests/ephemeris/drawing/win32/body_scene_gl_support.h"
 #include "tests/solarsystem/win32/planet_layer_frame_support.h"
@@ -24,6 +25,7 @@ using namespace planet_layer_test;
 constexpr double kScale = 1500.0;    // pixels per radian: an 11.5 degree field on 300 pixels
 constexpr double kOffset = 0.06;     // radians between the Sun and the view's centre
 constexpr int kSquare = 16;          // the flare picture's side
+constexpr double kDegreeRadians = 0.017453292519943295;
 
 TLensFlarer* gFlarer = nullptr;
 void DrawTestFlare(TScene& scene) {
@@ -75,9 +77,14 @@ protected:
     }
 
     // The first hour from the day on at which the Sun stands at least 20 degrees below the
-    // horizon.
+    // horizon, seen from London: away from the equator the ground lies inside the sphere of
+    // the equator's radius.
     void SetDeep(double day) {
         situation = handlers.MakeSituation(day);
+        auto* place = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+        ASSERT_NE(place, nullptr);
+        place->SetLongitude(-0.1278 * kDegreeRadians, false, true);
+        place->SetLatitude(51.5074 * kDegreeRadians, true);
         for (int hour = 0; hour < 48; ++hour) {
             situation->GetTime()->SetJulianDayTT(day + hour / 24.0, false);
             double height = 0.0;
