@@ -85,7 +85,7 @@ bool AskHomeLocation() {
     ConnectListenerToPanes(dialog, dialog, kHomeLocationDialogLayout);
     std::unique_ptr<TPlanetLocation> home = CopyHomeLocation();
     dialog->SetupFromLocation(*home);
-    dialog->ShowPane();
+    ShowWithKeyboard(*dialog);
     SetWindowPos(dialog->GetWindowHandle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     if (gDriver != nullptr) gDriver(*dialog);
     while (handler.RunOnce() == 0) {}
