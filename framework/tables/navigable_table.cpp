@@ -60,7 +60,7 @@ LNavigableTable::~LNavigableTable() = default;
 
 bool LNavigableTable::HandleKey(const ToolboxEventRecord& event) {
     mTable->EstablishFocus(nullptr);
-    const uint8_t c = uint8_t(event.message & 0xFF);
+    const uint8_t c = KeyCharacterOf(event.message);
     if (IsTableNavigationKey(c)) {
         NavigateByKey(event);
         return true;
@@ -76,7 +76,7 @@ bool LNavigableTable::HandleKey(const ToolboxEventRecord& event) {
 void LNavigableTable::NavigateByKey(const ToolboxEventRecord& event) {
     uint32_t rows, cols;
     mTable->GetTableSize(rows, cols);
-    const uint8_t c = uint8_t(event.message & 0xFF);
+    const uint8_t c = KeyCharacterOf(event.message);
     switch (c) {
     case kKeyHome: GoToCell(mTable, SCellPos{1, 1}); return;
     case kKeyEnd: GoToCell(mTable, SCellPos{rows, 1}); return;

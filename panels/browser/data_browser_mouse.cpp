@@ -1,6 +1,7 @@
 // TDataBrowser: clicks that select rows, disclosure marks that open and close containers
 // (animated on request), checkbox cells toggled and dragged down their column, context
 // clicks and the row under the pointer.
+#include "framework/commander/commander.h"
 #include "framework/controls/appearance_theme.h"
 #include "framework/drawing/savers.h"
 #include "panels/browser/data_browser.h"
@@ -22,6 +23,14 @@ bool TDataBrowser::PollMouse(QDPoint& localPoint) {
 }
 
 void TDataBrowser::OnClick(SMouseDownEvent& event) {
+    // A browser that takes keys (a navigable one) takes them from a click in it on, also
+    // when it was the target already while a field of its window held the keyboard.
+    if (auto* commander = dynamic_cast<LCommander*>(this)) {
+        if (LCommander::GetTarget() == commander)
+            commander->FocusNativeWindow();
+        else
+            LCommander::ChangeTarget(commander);
+    }
     const QDPoint point = event.whereLocal;
     SImagePoint image;
     LocalPointToImage(point, image);

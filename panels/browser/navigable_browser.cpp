@@ -1,6 +1,7 @@
 #include "panels/browser/navigable_browser.h"
 
 #include "framework/commander/key_codes.h"
+#include "framework/windows/window.h"
 #include "panels/browser/data_browser.h"
 #include "toolbox/clock.h"
 
@@ -49,7 +50,7 @@ TNavigableBrowser::~TNavigableBrowser() = default;
 
 bool TNavigableBrowser::HandleKey(const ToolboxEventRecord& event) {
     mBrowser->EstablishFocus(nullptr);
-    const uint8_t c = uint8_t(event.message & 0xFF);
+    const uint8_t c = KeyCharacterOf(event.message);
     switch (c) {
         case kKeyBackspace: mBrowser->RemoveSelectedItem(); return true;
         case kKeyHome:
@@ -69,8 +70,12 @@ bool TNavigableBrowser::HandleKey(const ToolboxEventRecord& event) {
     return LCommander::HandleKey(event);
 }
 
+void TNavigableBrowser::FocusNativeWindow() {
+    if (LWindow* window = mBrowser->GetOwnerWindow()) window->FocusNativeWindow();
+}
+
 void TNavigableBrowser::HandleNavigationKey(const ToolboxEventRecord& event) {
-    const uint8_t c = uint8_t(event.message & 0xFF);
+    const uint8_t c = KeyCharacterOf(event.message);
     const bool flat = mBrowser->GetOutlineColumn() == 0;
     const uint32_t index = mBrowser->GetSelectedIndex();
     switch (c) {

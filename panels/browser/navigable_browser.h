@@ -41,6 +41,9 @@ public:
     void GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
                           unsigned char* itemText) override;
     bool HandleKey(const ToolboxEventRecord& event) override;
+    // The keys come through the browser's window: a field of that window that held the
+    // keyboard gives it up.
+    void FocusNativeWindow() override;
 
     virtual void AddTypedChar(unsigned char c);
     virtual void HandleNavigationKey(const ToolboxEventRecord& event);

@@ -46,6 +46,13 @@ struct Restore {
     T saved;
 };
 
+// Whether the selection is the body on which the location stands.
+bool IsBodyOf(const TSelection& selection, const TLocation& location, TSituation* situation) {
+    if (dynamic_cast<const TPlanetLocation*>(&location) == nullptr) return false;
+    const TStaticPlanet* record = selection.GetObjectSlot(situation);
+    return record != nullptr && record->GetOwnCode() == location.GetBodyCode();
+}
+
 double CruiseStep(double distanceFromOrigin) { return distanceFromOrigin > kFarFromOrigin ? 500000.0 : 500.0; }
 
 }  // namespace
@@ -59,8 +66,10 @@ void TScene::TravelTo(std::unique_ptr<TLocation> destination, const TSelection* 
     const bool toSurface = dynamic_cast<TPlanetLocation*>(destination.get()) != nullptr;
     const bool onEarth = toSurface && destination->GetBodyCode() == kEarthBodyCode;
     if (!animate || onEarth || destination->IsBelowSurface()) {
+        // Following the body one stands on would stare at the ground under one's feet.
+        const bool ownGround = selection != nullptr && IsBodyOf(*selection, *destination, mSituation);
         SetLocationNow(std::move(destination), selection);
-        if (onEarth && selection != nullptr) SetTrackedObject(selection->Clone(), false, false, true);
+        if (onEarth && selection != nullptr && !ownGround) SetTrackedObject(selection->Clone(), false, false, true);
     } else {
         // The markers of fast frames stay off for the whole journey, whatever ends it.
         Restore<bool> markers(GetSceneFramePreferences().zenithNadirMarkers, false);
@@ -135,8 +144,10 @@ void TScene::FlyBetweenBodies(TAbortState& state, std::unique_ptr<TLocation> des
 
 void TScene::SetLocationNow(std::unique_ptr<TLocation> destination, const TSelection* selection) {
     if (!destination || mSituation == nullptr) return;
-    TCartesian gaze;
+    TCartesian gaze, overGround;
     mProjector->GetGazeInFrame(kFrameJ2000, gaze);
+    mProjector->GetGazeInFrame(kFrameLocal, overGround);
+    const bool fromSurface = dynamic_cast<TPlanetLocation*>(mSituation->GetLocation()) != nullptr;
     SetTrackedObject(nullptr, false, false, false);
     const bool inSpace = dynamic_cast<TStationaryLocation*>(destination.get()) != nullptr;
     if (inSpace && mSituation->GetLocation() != nullptr) {
@@ -150,6 +161,10 @@ void TScene::SetLocationNow(std::unique_ptr<TLocation> destination, const TSelec
         surface->GetBody()->GetScaledRadius() * kMetresPerAU <= kSmallBodyMetres) {
         // On a small body the view looks along the ground, a little below the horizon.
         mProjector->SetGazeSpherical(kFrameLocal, TSpherical(0.0, 0.1 - kAnglePi, 1.0), true);
+    } else if (fromSurface && surface != nullptr) {
+        // From place to place the view keeps its altitude and azimuth: the same sky
+        // direction seen from elsewhere may lie under the ground.
+        mProjector->SetGazeDirection(kFrameLocal, overGround, true);
     } else {
         SetViewDirection(gaze);
     }

@@ -48,3 +48,7 @@ bool FlareWanted(const TFlareConditions& c) {
     if (c.observerDistance > 70.0) return false;
     return !c.sunHiddenByGround;
 }
+
+bool SunBelowHorizon(double sunAltitude, double sunAngularRadius, double horizonDip) {
+    return sunAltitude + sunAngularRadius < horizonDip;
+}

@@ -41,3 +41,12 @@ struct TFlareConditions {
 
 // Cheapest first, before any image is touched.
 bool FlareWanted(const TFlareConditions& c);
+
+// Up to this elevation (metres) the observer stands on the ground, which hides the Sun
+// below the horizon; higher up only the body seen along the line of sight hides it.
+inline constexpr double kFlareGroundElevation = 200000.0;
+
+// Whether the Sun has set for an observer on the ground: its upper limb (altitude of the
+// centre plus the apparent radius) lies below the horizon, which dips by horizonDip (≤ 0).
+// Radians.
+bool SunBelowHorizon(double sunAltitude, double sunAngularRadius, double horizonDip);

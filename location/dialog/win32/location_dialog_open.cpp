@@ -38,6 +38,13 @@ TLocationDialog* MakeDialog(int16_t layout) {
     return dialog;
 }
 
+// The place table took the keys while the window was hidden: the keyboard focus follows
+// it once the window shows, so that typing finds a place.
+void ShowWithKeyboard(TLocationDialog& dialog) {
+    dialog.ShowPane();
+    if (LCommander* target = LCommander::GetTarget()) target->FocusNativeWindow();
+}
+
 }  // namespace
 
 void RegisterLocationDialogClasses() {
@@ -57,7 +64,7 @@ TLocationDialog* OpenLocationDialog(TSituation* situation, LWindow* skyWindow) {
     if (dialog == nullptr) return nullptr;
     dialog->SetOwnerWindow(skyWindow);
     dialog->SetupFromSituation(situation);
-    dialog->ShowPane();
+    ShowWithKeyboard(*dialog);
     return dialog;
 }
 
@@ -66,7 +73,7 @@ TLocationDialog* OpenHomeLocationDialog() {
     if (dialog == nullptr) return nullptr;
     std::unique_ptr<TPlanetLocation> home = CopyHomeLocation();
     dialog->SetupFromLocation(*home);
-    dialog->ShowPane();
+    ShowWithKeyboard(*dialog);
     return dialog;
 }
 
@@ -78,7 +85,7 @@ bool AskHomeLocation() {
     ConnectListenerToPanes(dialog, dialog, kHomeLocationDialogLayout);
     std::unique_ptr<TPlanetLocation> home = CopyHomeLocation();
     dialog->SetupFromLocation(*home);
-    dialog->ShowPane();
+    ShowWithKeyboard(*dialog);
     SetWindowPos(dialog->GetWindowHandle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     if (gDriver != nullptr) gDriver(*dialog);
     while (handler.RunOnce() == 0) {}

@@ -6,9 +6,13 @@
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/find_data_file.h"
+#include "foundation/geometry/sky_frames.h"
+#include "foundation/geometry/unit_factors.h"
+#include "foundation/time/localizer.h"
 #include "foundation/time/observer_place.h"
 #include "foundation/values/value_list_text.h"
 #include "location/location.h"
+#include "location/surface_geometry.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/layers/sky_background.h"
 #include "scene/pane/scene.h"
@@ -25,21 +29,46 @@ constexpr int16_t kFlareListItem = 33;
 constexpr int16_t kFlareKeyItem = 34;
 constexpr int32_t kPresetAdditive = 3;
 
-// Standing on a body, the line of sight to the Sun's point meets the ground.
-bool SunBehindGround(TScene& scene, FPoint sun) {
-    TSituation* situation = scene.GetSituation();
-    TDynamicPlanet* root = situation != nullptr ? situation->GetRoot() : nullptr;
-    if (root == nullptr) return false;
-    TObserverPlace* place = situation->GetObserverPlace();
+// The body the observer stands on, or null.
+TDynamicPlanet* GroundBody(TSituation& situation) {
+    TDynamicPlanet* root = situation.GetRoot();
+    TObserverPlace* place = situation.GetObserverPlace();
     const int32_t code = place != nullptr ? place->GetSurfaceBodyCode() : 0;
-    TDynamicPlanet* ground = code != 0 ? root->FindBodyByCode(code) : nullptr;
-    if (ground == nullptr) return false;
+    return root != nullptr && code != 0 ? root->FindBodyByCode(code) : nullptr;
+}
+
+// Above the ground: the line of sight to the Sun's point meets the body.
+bool SunBehindBody(TScene& scene, TDynamicPlanet& ground, FPoint sun) {
     const TBodyScreenView view = ScreenViewOf(scene);
-    UpdateViewGeometry(*ground, view);
+    UpdateViewGeometry(ground, view);
     TCartesian direction, observer, hit;
     scene.GetProjector().UnprojectFPointToFrame(5, sun, direction);
-    TCartesian::Subtract(observer, ground->systemPosition, ground->viewVector);
-    return ground->IntersectRay(observer, direction, hit, false, false, false);
+    TCartesian::Subtract(observer, ground.systemPosition, ground.viewVector);
+    return ground.IntersectRay(observer, direction, hit, false, false, false);
+}
+
+// On the ground: the Sun has set below the observer's horizon.
+bool SunSetForObserver(TSituation& situation, TDynamicPlanet& sun, TDynamicPlanet& ground, double elevationMetres) {
+    TLocalizer* localizer = situation.GetLocalizer();
+    if (localizer == nullptr) return false;
+    TCartesian direction, local;
+    GetViewDirection(sun, direction);
+    localizer->Convert(kFrameEquatorOfDate, kFrameLocal, direction, local);
+    TSpherical s;
+    s.SetFromCartesian(local);
+    const double dip = HorizonDip(ground.GetScaledRadius(), elevationMetres / kMetresPerAU);
+    return SunBelowHorizon(s.latitude, sun.angularDiameter / 2.0, dip);
+}
+
+// Whether the ground or the body the observer stands on hides the Sun.
+bool SunHiddenByGround(TScene& scene, TDynamicPlanet& sun, FPoint p) {
+    TSituation* situation = scene.GetSituation();
+    TDynamicPlanet* ground = situation != nullptr ? GroundBody(*situation) : nullptr;
+    TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
+    if (ground == nullptr || location == nullptr) return false;
+    const double elevation = location->GetRange();
+    if (elevation <= kFlareGroundElevation) return SunSetForObserver(*situation, sun, *ground, elevation);
+    return SunBehindBody(scene, *ground, p);
 }
 
 }  // namespace
@@ -115,7 +144,8 @@ void TLensFlarer::Draw(TScene& scene) {
     TLocation* location = situation->GetLocation();
     c.observerDistance = location != nullptr ? location->GetDistance() : 0.0;
     if (!FlareWanted(c)) return;
-    if (SunBehindGround(scene, p)) return;
+    c.sunHiddenByGround = SunHiddenByGround(scene, *sun, p);
+    if (!FlareWanted(c)) return;
     const TFloatColour glow(glowColour.Red() / 65535.0f, glowColour.Green() / 65535.0f, glowColour.Blue() / 65535.0f, 1.0f);
     const bool painted = background != nullptr && background->IsSunGlowPainted();
     for (auto& image : mImages) image->Draw(scene, p, painted, glow);

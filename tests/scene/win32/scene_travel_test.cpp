@@ -1,7 +1,9 @@
 // The observer's journeys in a real sky window: a jump on the Earth, a walk between two
 // places of one body (climb, great circle, descent) drawn frame by frame, a cruise through
 // space within its pass limit, and the abort keys: the space bar lands at once, Escape
-// leaves the observer where it was; the fast frames' markers come back on every way out.
+// leaves the observer where it was; the fast frames' markers come back on every way out. A
+// jump to another place keeps the view's altitude and azimuth, and the body one stands on,
+// handed over as the selection, is not followed down to its centre.
 #include "tests/scene/win32/scene_input_support.h"
 
 #include <algorithm>
@@ -13,7 +15,9 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "location/planet_location.h"
 #include "location/stationary_location.h"
+#include "scene/view/projector.h"
 #include "scene/view/travel_steps.h"
+#include "solarsystem/selection/planet_selection.h"
 #include "tests/ephemeris/dynamic_test_support.h"
 
 namespace {
@@ -220,6 +224,59 @@ TEST_F(SceneTravel, AboveTheCeilingTheDragSwingsTheObserver) {
     EXPECT_GT(moved, 1e-4) << "the observer stayed";
     EXPECT_GT(std::fabs(Surface()->GetLongitude() - (0.5 - 0.174)), 1e-3) << "the observer walked";
     EXPECT_DOUBLE_EQ(Surface()->GetRange(), 5000.0);
+}
+
+TEST_F(SceneTravel, AJumpToAnotherPlaceKeepsTheViewOverTheGround) {
+    // An Earth of the test's own beside the fixture's body: on the Earth the observer jumps.
+    TStaticPlanet earthRecord(kEarthBodyCode, 1);
+    earthRecord.mBodyType = 1;
+    earthRecord.SetElements(dynamic_test::Elements(1.0, 0.0, 0.01));
+    earthRecord.SetRadius(6.378e6 / kMetresPerAU);
+    auto* earth = new TDynamicPlanet(&earthRecord, kEarthBodyCode, 1, situation.get());
+    situation->GetRoot()->AddChild(earth);
+    earth->CacheSituationLinks();
+    // The body goes before its record, also when a check fails.
+    struct Leave {
+        TSituation& situation;
+        TDynamicPlanet* earth;
+        ~Leave() {
+            situation.SetLocation(std::make_unique<TPlanetLocation>(kBodyCode));
+            earth->SetParent(nullptr);
+            delete earth;
+        }
+    } leave{*situation, earth};
+    struct Case {
+        const char* what;
+        int32_t code;
+        bool animate;
+        double altitude;   // of the view before and after, radians
+    } cases[] = {
+        {"at the horizon on the Earth", kEarthBodyCode, true, 0.0},
+        {"up in the sky on the Earth", kEarthBodyCode, true, 0.6},
+        {"at the horizon on another body, without a flight", kBodyCode, false, 0.02},
+    };
+    for (const Case& c : cases) {
+        auto start = std::make_unique<TPlanetLocation>(c.code);
+        start->SetLongitude(0.0, false, true);
+        start->SetLatitude(0.9, true);
+        situation->SetLocation(std::move(start));
+        scene->GetProjector().SetGazeSpherical(kFrameLocal, TSpherical(1.2, c.altitude, 1.0), true);
+        // The far side of the body: the sky direction of the old view lies under the ground.
+        auto there = std::make_unique<TPlanetLocation>(c.code);
+        there->SetLongitude(2.5, false, true);
+        there->SetLatitude(-0.6, true);
+        const TPlanetSelection ground(situation->GetFamilyChild(c.code));
+        scene->TravelTo(std::move(there), &ground, 1, c.animate);
+        ASSERT_NE(Surface(), nullptr) << c.what;
+        EXPECT_DOUBLE_EQ(Surface()->GetLongitude(), 2.5) << c.what;
+        EXPECT_EQ(scene->GetTrackedObject(), nullptr) << c.what << ": the ground is not followed";
+        TCartesian gaze;
+        scene->GetProjector().GetGazeInFrame(kFrameLocal, gaze);
+        TSpherical local;
+        local.SetFromCartesian(gaze);
+        EXPECT_NEAR(local.latitude, c.altitude, 1e-6) << c.what;
+        EXPECT_NEAR(local.longitude, 1.2, 1e-6) << c.what;
+    }
 }
 
 }  // namespace

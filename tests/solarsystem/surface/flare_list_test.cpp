@@ -1,5 +1,6 @@
 // The Sun's lens flare apart from drawing: its list file's values and keys, where each image
-// lands between the Sun and the view centre, and the conditions of a frame with a flare.
+// lands between the Sun and the view centre, the conditions of a frame with a flare, and
+// when the ground hides the Sun.
 #include <gtest/gtest.h>
 
 #include "foundation/values/value_list.h"
@@ -84,6 +85,24 @@ TEST(FlareList, AFrameShowsTheFlareOnlyWhenEveryConditionHolds) {
         c.change(conditions);
         EXPECT_EQ(FlareWanted(conditions), c.wanted) << c.what;
     }
+}
+
+TEST(FlareList, TheGroundHidesTheSunOnceItsUpperLimbIsBelowTheHorizon) {
+    const double radius = 0.0047;   // the Sun's apparent radius, radians
+    struct Case {
+        const char* what;
+        double altitude, dip;
+        bool hidden;
+    } cases[] = {
+        {"high in the sky", 0.5, 0.0, false},
+        {"centre on the horizon", 0.0, 0.0, false},
+        {"upper limb just above the horizon", -radius + 1e-4, 0.0, false},
+        {"upper limb just below the horizon", -radius - 1e-4, 0.0, true},
+        {"far below the horizon", -0.8, 0.0, true},
+        {"below the level but above a dipped horizon", -0.01, -0.02, false},
+        {"below a dipped horizon", -0.03, -0.02, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SunBelowHorizon(c.altitude, radius, c.dip), c.hidden) << c.what;
 }
 
 }  // namespace

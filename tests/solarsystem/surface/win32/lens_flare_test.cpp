@@ -1,8 +1,8 @@
 // The Sun's lens flare in a sky window of the program's own kind, through OpenGL and through
 // the software frame: a flare list of the test's own places two white squares on the line
 // from the Sun through the view's centre, halfway to the centre and half as far again beyond
-// it. Pixels read back there are bright; off the line, and everywhere once the Sun's disc is
-// over 20 pixels in radius, they stay dark.
+// it. Pixels read back there are bright; off the line, everywhere once the Sun's disc is
+// over 20 pixels in radius, and while the Sun is below the observer's horizon, they stay dark.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/find_data_file.h"
 #include "layers/rim/rim_layer.h"
+#include "location/planet_location.h"
 #include "solarsystem/surface/win32/lens_flare.h"
 #include "tests/ephemeris/drawing/win32/body_scene_gl_support.h"
 #include "tests/solarsystem/win32/planet_layer_frame_support.h"
@@ -24,6 +25,7 @@ using namespace planet_layer_test;
 constexpr double kScale = 1500.0;    // pixels per radian: an 11.5 degree field on 300 pixels
 constexpr double kOffset = 0.06;     // radians between the Sun and the view's centre
 constexpr int kSquare = 16;          // the flare picture's side
+constexpr double kDegreeRadians = 0.017453292519943295;
 
 TLensFlarer* gFlarer = nullptr;
 void DrawTestFlare(TScene& scene) {
@@ -74,9 +76,29 @@ protected:
         SetFolderKindLocation(kDataFolderKind, savedDataFolder, savedDataStatus);
     }
 
+    // The first hour from the day on at which the Sun stands at least 20 degrees below the
+    // horizon, seen from London: away from the equator the ground lies inside the sphere of
+    // the equator's radius.
+    void SetDeep(double day) {
+        situation = handlers.MakeSituation(day);
+        auto* place = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+        ASSERT_NE(place, nullptr);
+        place->SetLongitude(-0.1278 * kDegreeRadians, false, true);
+        place->SetLatitude(51.5074 * kDegreeRadians, true);
+        for (int hour = 0; hour < 48; ++hour) {
+            situation->GetTime()->SetJulianDayTT(day + hour / 24.0, false);
+            double height = 0.0;
+            SolarSystemHandlers::DirectionOf(*situation, kSun, &height);
+            if (height < -0.3420201433256687) return;   // sin 20 degrees
+        }
+        FAIL() << "the Sun never set";
+    }
+
     // One frame with the Sun kOffset from the view's centre; the Sun's and the centre's points.
-    void DrawBesideTheSun() {
-        RiseHigh(kSun, kJanuary2024);
+    void DrawBesideTheSun(bool sunUp = true) {
+        if (sunUp) RiseHigh(kSun, kJanuary2024);
+        else SetDeep(kJanuary2024);
+        if (HasFatalFailure()) return;
         const TCartesian sun = SolarSystemHandlers::DirectionOf(*situation, kSun);
         TCartesian across;
         across.SetCross(sun, TCartesian(0.0, 0.0, 1.0));
@@ -153,6 +175,13 @@ protected:
         ASSERT_GT(Body(kSun)->screenDiameter / 2, 20.0);
         for (double position : {0.5, 1.5}) EXPECT_LT(Brightness(Along(position)), 60) << position;
     }
+    // Looking at the Sun under the ground, as from a view turned down at one's feet.
+    void CheckNoFlareWhileTheSunIsDown() {
+        DrawBesideTheSun(false);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_LT(std::hypot(sunPoint.v - centre.v, sunPoint.h - centre.h), kSide / 2.0) << "the Sun in view";
+        for (double position : {0.5, 1.5}) EXPECT_LT(Brightness(Along(position)), 60) << position;
+    }
     TDynamicPlanet* Body(int32_t code) { return situation->GetFamilyChild(code); }
 
     // No body pictures: the Sun's glare, whose picture an earlier test may have loaded into the
@@ -176,5 +205,7 @@ TEST_F(LensFlareGL, ImagesLieOnTheLineFromTheSunThroughTheCentre) { CheckFlareAl
 TEST_F(LensFlareSoftware, ImagesLieOnTheLineFromTheSunThroughTheCentre) { CheckFlareAlongTheLine(); }
 TEST_F(LensFlareGL, NoFlareWhenTheSunIsOver20PixelsInRadius) { CheckNoFlareWithALargeSun(); }
 TEST_F(LensFlareSoftware, NoFlareWhenTheSunIsOver20PixelsInRadius) { CheckNoFlareWithALargeSun(); }
+TEST_F(LensFlareGL, NoFlareWhileTheSunIsBelowTheHorizon) { CheckNoFlareWhileTheSunIsDown(); }
+TEST_F(LensFlareSoftware, NoFlareWhileTheSunIsBelowTheHorizon) { CheckNoFlareWhileTheSunIsDown(); }
 
 }  // namespace
