@@ -65,3 +65,16 @@ double SolveGrabGaze(QDPoint point, const TCartesian& grabbed, TProjector* proje
     if (!tried) return -1.0;
     return haveBest ? bestDistance : kFarAway;
 }
+
+TZoomAnchor AnchorZoomAt(TProjector& projector, QDPoint point) {
+    TZoomAnchor anchor;
+    anchor.onSky = projector.UnprojectToBaseFrame(FPoint{float(point.v), float(point.h)}, anchor.under);
+    TSpherical gaze = projector.GetGaze();
+    anchor.gazeWithinLimit = !projector.ConstrainToMinimumAltitude(projector.GetGazeFrame(), gaze);
+    return anchor;
+}
+
+double KeepAnchorUnderPoint(TProjector& projector, QDPoint point, const TZoomAnchor& anchor, bool keepLevel) {
+    if (!anchor.onSky) return -1.0;
+    return SolveGrabGaze(point, anchor.under, &projector, keepLevel && anchor.gazeWithinLimit);
+}

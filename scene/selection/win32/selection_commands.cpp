@@ -31,6 +31,7 @@ enum : int16_t {
 };
 constexpr int16_t kSelectUndoText = 69;
 constexpr int16_t kDeselectUndoText = 26;
+constexpr int16_t kZoomToUndoText = 6;
 constexpr int32_t kConstellationLayer = 6000;
 constexpr double kConstellationPickLimit = 0.1;   // radians
 
@@ -180,4 +181,8 @@ bool TSelection::DoSelectionCommand(int32_t command, TScene* scene, TSituation* 
 
 void TSelection::PassToScene(TScene* scene, bool pan) const { GoTo(*this, scene, pan, false); }
 void TSelection::PassToSceneCode50(TScene* scene, bool pan) const { GoTo(*this, scene, pan, false); }
-void TSelection::PassToSceneCode6(TScene* scene, bool pan) const { GoTo(*this, scene, pan, true); }
+// The view closes in on the object and follows it, so that the flowing time does not carry
+// it out of the narrow field; an object below the ground is first the subject of a notice.
+void TSelection::PassToSceneCode6(TScene* scene, bool pan) const {
+    if (scene != nullptr) scene->ShowTimedNotice(this, kZoomToUndoText, true, true, pan, false, true, true, true);
+}
