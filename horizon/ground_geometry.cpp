@@ -112,18 +112,20 @@ bool IsGroundInView(TProjector& projector, const FRect& view, double horizonSine
     return c.z < horizonSine || c.z - horizonSine < kGroundSpan;
 }
 
+// The local frame's y axis points west (its longitude runs from north through west, as the
+// view's direction rows read it backwards): west is +y, east -y.
 TCartesian CompassDirection(int16_t item, double z) {
     const double s = std::sqrt(std::max(0.0, 1.0 - z * z));
     const double d = s * kDiagonal;
     switch (item) {
-        case 1: return TCartesian(s, 0.0, z);
-        case 2: return TCartesian(-s, 0.0, z);
-        case 3: return TCartesian(0.0, -s, z);
-        case 4: return TCartesian(0.0, s, z);
-        case 5: return TCartesian(d, d, z);
-        case 6: return TCartesian(d, -d, z);
-        case 7: return TCartesian(-d, d, z);
-        default: return TCartesian(-d, -d, z);
+        case 1: return TCartesian(s, 0.0, z);     // N
+        case 2: return TCartesian(-s, 0.0, z);    // S
+        case 3: return TCartesian(0.0, s, z);     // W
+        case 4: return TCartesian(0.0, -s, z);    // E
+        case 5: return TCartesian(d, -d, z);      // NE
+        case 6: return TCartesian(d, d, z);       // NW
+        case 7: return TCartesian(-d, -d, z);     // SE
+        default: return TCartesian(-d, d, z);     // SW
     }
 }
 

@@ -56,6 +56,8 @@ TRGBColor GroundColourFor(const TGroundColourCase& input);
 // view is upside down) lies below or not far above the horizon.
 bool IsGroundInView(TProjector& projector, const FRect& view, double horizonSine);
 
+// The compass labels' string list (N, S, W, E, NE, NW, SE, SW).
+constexpr int16_t kCompassLabelsListID = 10113;
 // The eight compass points: items 1 to 8 of the compass labels, drawn in this order.
 constexpr int16_t kCompassDrawingOrder[8] = {6, 1, 5, 4, 7, 2, 8, 3};
 // The direction of compass item 1..8 on the apparent horizon of the sine z (frame 1).

@@ -32,7 +32,6 @@ namespace {
 
 constexpr int32_t kEarthBody = 4;
 constexpr double kTranslucentField = 8.0;   // degrees
-constexpr int16_t kCompassLabelsListID = 10113;
 constexpr int32_t kCompassFontSize = 12;
 constexpr TRGBColor kCompassColour{0xDDDD, 0xAAAA, 0};
 constexpr int16_t kEditingBannerItem = 19;

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
+#include "foundation/core/lstring.h"
+#include "foundation/text/angle_text.h"
 #include "foundation/time/localizer.h"
 #include "horizon/ground_geometry.h"
 #include "location/location.h"
@@ -77,7 +80,10 @@ TEST(GroundColour, ByCase) {
     for (const Case& c : cases) EXPECT_EQ(GroundColourFor(c.input), c.colour) << c.what;
 }
 
-TEST(CompassPoints, OnTheApparentHorizonAtTheirAzimuths) {
+// Each label stands where the view's direction rows name the same point: they read the local
+// longitude backwards (azimuth = 360° - longitude), so east lies at longitude 270°, where the
+// `e` key turns the view.
+TEST(CompassPoints, LabelledAsTheDirectionRowsNameThem) {
     const double z = -0.2;
     struct Case {
         int16_t item;
@@ -88,9 +94,14 @@ TEST(CompassPoints, OnTheApparentHorizonAtTheirAzimuths) {
         const TCartesian v = CompassDirection(c.item, z);
         EXPECT_NEAR(v.Length(), 1.0, 1e-9) << c.item;
         EXPECT_EQ(v.z, z);
-        double azimuth = std::atan2(v.y, v.x) / kDegree;
-        if (azimuth < 0.0) azimuth += 360.0;
+        const double longitude = std::atan2(v.y, v.x);
+        double azimuth = 360.0 - longitude / kDegree;
+        if (azimuth >= 360.0) azimuth -= 360.0;
         EXPECT_NEAR(azimuth, c.azimuth, 1e-9) << c.item;
+        const LStr255 label(kCompassLabelsListID, c.item);
+        LStr255 named;
+        DescribeDirection(2.0 * std::numbers::pi - longitude, named, false);
+        EXPECT_EQ(ToStdString(label), ToStdString(named)) << c.item;
     }
     const FPoint origin = CompassLabelOrigin(FPoint{100.0f, 200.0f}, 15);
     EXPECT_EQ(origin.v, 142.0f);

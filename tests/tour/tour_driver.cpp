@@ -1,8 +1,11 @@
 // The driver's windows, keys, pointer, menus and dialogs: all through the window system.
 #include "tour/tour_internal.h"
+#include "tour/probe/tour_probe.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace tour {
 namespace {
@@ -33,18 +36,6 @@ void SplitMenuText(const std::string& raw, std::string& text, std::string& short
         }
         text.push_back(shown[i]);
     }
-}
-
-std::string RawMenuText(HMENU menu, int index) {
-    char text[512] = {0};
-    MENUITEMINFOA info{};
-    info.cbSize = sizeof info;
-    info.fMask = MIIM_STRING | MIIM_FTYPE;
-    info.dwTypeData = text;
-    info.cch = sizeof text - 1;
-    if (!GetMenuItemInfoA(menu, UINT(index), TRUE, &info)) return {};
-    if (info.fType & MFT_SEPARATOR) return "-";
-    return text;
 }
 
 std::string PathText(const std::vector<std::string>& path) {
@@ -297,80 +288,122 @@ void Driver::ParkPointer() {
 }
 
 // ---- menus ----
+// Another process's menus cannot be read from outside under wine: a small hook library, loaded
+// by the system into the program's process while a menu is read, opens the menus along the path
+// as a click does and hands the items back (tour/probe).
 
 namespace {
 
-// Lets the program set the states of a menu's items, as it does when the menu opens.
-void OpenMenu(HWND window, HMENU menu, int index, bool bar) {
-    DWORD_PTR ignored = 0;
-    if (bar) SendMessageTimeoutA(window, WM_INITMENU, WPARAM(menu), 0, SMTO_ABORTIFHUNG, 3000, &ignored);
-    else SendMessageTimeoutA(window, WM_INITMENUPOPUP, WPARAM(menu), MAKELPARAM(index, FALSE), SMTO_ABORTIFHUNG, 3000,
-                             &ignored);
+struct ProbedItem {
+    bool enabled = false, checked = false, submenu = false;
+    UINT command = 0;
+    std::string raw;
+};
+
+// The items of the menu at `path` of the window's menu bar (the bar itself when empty);
+// false with `problem` set when it could not be read.
+bool ProbeMenu(HWND window, const std::vector<std::string>& path, std::vector<ProbedItem>& items, std::string& problem) {
+    static HMODULE probe = nullptr;
+    static HANDLE block = nullptr, done = nullptr;
+    if (probe == nullptr) {
+        char self[MAX_PATH] = {0};
+        GetModuleFileNameA(nullptr, self, MAX_PATH);
+        std::string folder(self);
+        folder = folder.substr(0, folder.find_last_of('\\'));
+        probe = LoadLibraryA((folder + "\\caelix_tour_probe.dll").c_str());
+        block = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, DWORD(kTourProbeSize), kTourProbeBlock);
+        done = CreateEventA(nullptr, FALSE, FALSE, kTourProbeDone);
+    }
+    auto hookProc = probe != nullptr ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(probe, "TourProbeHook"))) : nullptr;
+    if (hookProc == nullptr || block == nullptr || done == nullptr) {
+        problem = "the menu probe (caelix_tour_probe.dll) is missing";
+        return false;
+    }
+    auto* shared = static_cast<char*>(MapViewOfFile(block, FILE_MAP_ALL_ACCESS, 0, 0, kTourProbeSize));
+    if (shared == nullptr) {
+        problem = "the menu probe's block cannot be mapped";
+        return false;
+    }
+    std::string request;
+    for (const std::string& part : path) request += (request.empty() ? "" : "\n") + part;
+    request.resize(std::min(request.size(), kTourProbeRequestSize - 1));
+    std::memcpy(shared, request.c_str(), request.size() + 1);
+    shared[kTourProbeRequestSize] = 0;
+    ResetEvent(done);
+    HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, hookProc, probe, GetWindowThreadProcessId(window, nullptr));
+    bool answered = false;
+    if (hook != nullptr) {
+        PostMessageA(window, RegisterWindowMessageA(kTourProbeMessage), 0, 0);
+        answered = WaitForSingleObject(done, 5000) == WAIT_OBJECT_0;
+        UnhookWindowsHookEx(hook);
+    }
+    const std::string answer = answered ? std::string(shared + kTourProbeRequestSize) : std::string();
+    UnmapViewOfFile(shared);
+    if (!answered) {
+        problem = hook == nullptr ? "the menu probe could not be hooked in" : "the program did not answer the menu probe";
+        return false;
+    }
+    size_t at = answer.find('\n');
+    if (answer.substr(0, at) != "ok") {
+        problem = answer.substr(0, at);
+        return false;
+    }
+    items.clear();
+    while (at != std::string::npos && at + 1 < answer.size()) {
+        const size_t next = answer.find('\n', at + 1);
+        const std::string line = answer.substr(at + 1, next - at - 1);
+        at = next;
+        const size_t tab1 = line.find('\t'), tab2 = line.find('\t', tab1 + 1);
+        if (tab1 == std::string::npos || tab2 == std::string::npos || tab1 < 3) continue;
+        ProbedItem item;
+        item.enabled = line[0] == 'E';
+        item.checked = line[1] == 'C';
+        item.submenu = line[2] == 'S';
+        item.command = UINT(std::strtoul(line.c_str() + tab1 + 1, nullptr, 10));
+        item.raw = line.substr(tab2 + 1);
+        items.push_back(item);
+    }
+    return true;
 }
 
 }  // namespace
 
 MenuItemState Driver::MenuItem(HWND window, const std::vector<std::string>& path) {
     MenuItemState state;
-    HMENU menu = GetMenu(window);
-    if (menu == nullptr || path.empty()) return state;
-    OpenMenu(window, menu, 0, true);
-    for (size_t level = 0; level < path.size(); ++level) {
-        const int count = GetMenuItemCount(menu);
-        int found = -1;
-        for (int i = 0; i < count && found < 0; ++i) {
-            std::string text, shortcut;
-            SplitMenuText(RawMenuText(menu, i), text, shortcut);
-            if (text == path[level]) {
-                found = i;
-                state.text = text;
-                state.shortcut = shortcut;
-            }
-        }
-        if (found < 0) return MenuItemState{};
-        MENUITEMINFOA info{};
-        info.cbSize = sizeof info;
-        info.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU;
-        GetMenuItemInfoA(menu, UINT(found), TRUE, &info);
-        if (level + 1 == path.size()) {
-            state.found = true;
-            state.enabled = (info.fState & (MFS_DISABLED | MFS_GRAYED)) == 0;
-            state.checked = (info.fState & MFS_CHECKED) != 0;
-            state.submenu = info.hSubMenu != nullptr;
-            state.command = info.hSubMenu != nullptr ? 0 : info.wID;
-            return state;
-        }
-        if (info.hSubMenu == nullptr) return MenuItemState{};
-        menu = info.hSubMenu;
-        OpenMenu(window, menu, found, false);
+    if (path.empty()) return state;
+    std::vector<ProbedItem> items;
+    std::string problem;
+    if (!ProbeMenu(window, std::vector<std::string>(path.begin(), path.end() - 1), items, problem)) {
+        Note("menu " + PathText(path) + ": " + problem);
+        return state;
+    }
+    for (const ProbedItem& item : items) {
+        std::string text, shortcut;
+        SplitMenuText(item.raw, text, shortcut);
+        if (text != path.back()) continue;
+        state.found = true;
+        state.enabled = item.enabled;
+        state.checked = item.checked;
+        state.submenu = item.submenu;
+        state.command = item.command;
+        state.text = text;
+        state.shortcut = shortcut;
+        break;
     }
     return state;
 }
 
 std::vector<std::string> Driver::MenuItems(HWND window, const std::vector<std::string>& path) {
-    HMENU menu = GetMenu(window);
     std::vector<std::string> texts;
-    if (menu == nullptr) return texts;
-    if (!path.empty()) {
-        MenuItemState parent = MenuItem(window, path);   // opens each menu on the way
-        if (!parent.found || !parent.submenu) return texts;
-        // Walk again to the submenu's handle.
-        for (const std::string& part : path) {
-            const int count = GetMenuItemCount(menu);
-            HMENU next = nullptr;
-            for (int i = 0; i < count && next == nullptr; ++i) {
-                std::string text, shortcut;
-                SplitMenuText(RawMenuText(menu, i), text, shortcut);
-                if (text == part) next = GetSubMenu(menu, i);
-            }
-            if (next == nullptr) return texts;
-            menu = next;
-        }
+    std::vector<ProbedItem> items;
+    std::string problem;
+    if (!ProbeMenu(window, path, items, problem)) {
+        Note("menu " + PathText(path) + ": " + problem);
+        return texts;
     }
-    const int count = GetMenuItemCount(menu);
-    for (int i = 0; i < count; ++i) {
+    for (const ProbedItem& item : items) {
         std::string text, shortcut;
-        SplitMenuText(RawMenuText(menu, i), text, shortcut);
+        SplitMenuText(item.raw, text, shortcut);
         texts.push_back(text);
     }
     return texts;

@@ -18,6 +18,9 @@ COLORREF Driver::Pixel(HWND window, POINT client) { return ScreenPixel(ClientToS
 Picture Driver::Grab(HWND window) { return GrabScreen(ClientRectOnScreen(window)); }
 
 Picture Driver::GrabScreen(RECT screen) {
+    // Only what the screen shows: a window larger than the screen is cut at its edges.
+    const RECT whole{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    IntersectRect(&screen, &screen, &whole);
     Picture picture;
     picture.left = screen.left;
     picture.top = screen.top;
