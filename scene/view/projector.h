@@ -143,6 +143,7 @@ public:
     // Visible and inside the half-open rectangle.
     virtual bool ProjectFromFrameIntoRect(int32_t frame, const TCartesian& direction, const FRect& rect, FPoint& point);
     bool ProjectBaseVectorToVPoint(const TCartesian& direction, VPoint& point);
+    bool ProjectBaseVectorToFPoint(const TCartesian& direction, FPoint& point);
 
     // False outside the sky circle (out untouched), else the unit vector in the frame.
     bool UnprojectToFrame(int32_t frame, FPoint point, TCartesian& out);
