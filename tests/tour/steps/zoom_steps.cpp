@@ -92,6 +92,10 @@ int SkyEdge(const tour::Picture& picture, int x, int y, int dx, int dy) {
     return dx != 0 ? x : y;
 }
 
+// The time bar's run-forwards and stop buttons (client coordinates of the sky window).
+constexpr POINT kRunForwards{158, 15};
+constexpr POINT kStopTime{114, 15};
+
 // Grabbed in one step, compared in another.
 tour::Picture gBandAtStart;
 tour::Picture gBandAfterWheel;
@@ -154,11 +158,19 @@ TOUR_STEP("51", "zoom_to_jupiter_ends_on_its_globe") {
     });
     TOUR_CHECK(menu != nullptr, "no menu opened on a right click at " + Where(jupiter));
     tour.Screenshot("menu");
+    // The clock runs, as it does for a new user: the narrow field must stay on the planet.
     // "Select Jupiter", a line, "Centre on Jupiter", "Zoom to Jupiter": the third item.
     for (int i = 0; i < 3; ++i) tour.Key(VK_DOWN);
     tour.Key(VK_RETURN);
     tour.ParkPointer();
     tour.Settle(15000);
+    tour.Click(sky, kRunForwards);
+    tour.ParkPointer();
+    // Four seconds of the sky's turning carry Jupiter 60 arcseconds, more than half the field.
+    tour.WaitUntil([] { return false; }, 4000);
+    tour.Click(sky, kStopTime);
+    tour.ParkPointer();
+    tour.Settle();
     tour.Screenshot("zoomed");
     const tour::Picture zoomed = tour.Grab(sky);
     // The disc: the bright ink around the middle of the window's sky.
@@ -198,8 +210,11 @@ TOUR_STEP("51", "zoom_to_jupiter_ends_on_its_globe") {
         TOUR_CHECK(followed, "the toolbar between x " + std::to_string(from) + " and " + std::to_string(to) +
                                  " changed with the zoom to Jupiter but not with the wheel's zoom");
     }
-    // Back to the view the step found.
-    tour.Key('Z', tour::kControl);
+    // Back to the time and the view the step found: the stop, the run and the zoom undone.
+    for (int i = 0; i < 3; ++i) {
+        tour.Key('Z', tour::kControl);
+        tour.Settle();
+    }
     tour.Key('N');
     tour.Settle();
 }
