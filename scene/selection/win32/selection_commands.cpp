@@ -108,8 +108,8 @@ bool GraphCommand(const TSelection& object, TScene* scene, int32_t command) {
     return true;
 }
 
-void GoTo(const TSelection& object, TScene* scene, bool pan, bool fitZoom) {
-    if (scene != nullptr) scene->SelectObject(&object, kSelectUndoText, false, fitZoom, pan, true, false, true);
+void GoTo(const TSelection& object, TScene* scene, bool pan) {
+    if (scene != nullptr) scene->SelectObject(&object, kSelectUndoText, false, false, pan, true, false, true);
 }
 
 }  // namespace
@@ -179,8 +179,8 @@ bool TSelection::DoSelectionCommand(int32_t command, TScene* scene, TSituation* 
     }
 }
 
-void TSelection::PassToScene(TScene* scene, bool pan) const { GoTo(*this, scene, pan, false); }
-void TSelection::PassToSceneCode50(TScene* scene, bool pan) const { GoTo(*this, scene, pan, false); }
+void TSelection::PassToScene(TScene* scene, bool pan) const { GoTo(*this, scene, pan); }
+void TSelection::PassToSceneCode50(TScene* scene, bool pan) const { GoTo(*this, scene, pan); }
 // The view closes in on the object and follows it, so that the flowing time does not carry
 // it out of the narrow field; an object below the ground is first the subject of a notice.
 void TSelection::PassToSceneCode6(TScene* scene, bool pan) const {

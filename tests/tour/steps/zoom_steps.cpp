@@ -57,7 +57,7 @@ std::string Where(const Spot& spot) {
     return "(" + std::to_string(spot.x) + ", " + std::to_string(spot.y) + ")";
 }
 
-// The columns (screen x) where two grabs of the same band differ.
+// The columns (picture x) where two grabs of the same band differ.
 std::vector<bool> ChangedColumns(const tour::Picture& a, const tour::Picture& b) {
     std::vector<bool> changed(size_t(std::min(a.width, b.width)), false);
     for (int y = 0; y < std::min(a.height, b.height); ++y)
@@ -66,21 +66,11 @@ std::vector<bool> ChangedColumns(const tour::Picture& a, const tour::Picture& b)
     return changed;
 }
 
-// Runs of changed columns, a gap of up to 8 unchanged columns joining two.
-std::vector<std::pair<int, int>> Runs(const std::vector<bool>& changed) {
-    std::vector<std::pair<int, int>> runs;
-    for (int x = 0; x < int(changed.size()); ++x) {
-        if (!changed[size_t(x)]) continue;
-        if (!runs.empty() && x - runs.back().second <= 8) runs.back().second = x + 1;
-        else runs.emplace_back(x, x + 1);
-    }
-    return runs;
-}
-
-// The toolbar band of the sky window: its client area's top twelfth (the sky lies below it).
+// The time bar at the top of the sky window's client area, 30 pixels high; the sky begins
+// below it.
 RECT ToolbarBand(tour::Driver& tour) {
     const RECT window = tour.ClientRectOnScreen(tour.SkyWindow());
-    return RECT{window.left, window.top, window.right, window.top + (window.bottom - window.top) / 12};
+    return RECT{window.left, window.top, window.right, window.top + 28};
 }
 
 bool IsDark(COLORREF c) { return Brightness(c) < 60; }
@@ -95,15 +85,24 @@ int SkyEdge(const tour::Picture& picture, int x, int y, int dx, int dy) {
 // The time bar's run-forwards and stop buttons (client coordinates of the sky window).
 constexpr POINT kRunForwards{158, 15};
 constexpr POINT kStopTime{114, 15};
+// The columns of the time bar's field-of-view pane.
+constexpr std::pair<int, int> kFieldPane{836, 898};
 
-// Grabbed in one step, compared in another.
+// Whether the field-of-view pane's text differs between two grabs of the time bar.
+bool FieldPaneChanged(const tour::Picture& a, const tour::Picture& b) {
+    const std::vector<bool> columns = ChangedColumns(a, b);
+    for (int x = kFieldPane.first; x < kFieldPane.second && x < int(columns.size()); ++x)
+        if (columns[size_t(x)]) return true;
+    return false;
+}
+
+// The time bar as the tour found it, grabbed in one step and compared in another.
 tour::Picture gBandAtStart;
-tour::Picture gBandAfterWheel;
 
 }  // namespace
 
 // The wheel zooms about the pointer: a bright star under it stays there within a pixel,
-// however far the view is from the horizon limit.
+// however far the view is from the horizon limit; the field-of-view pane follows.
 TOUR_STEP("50", "zoom_wheel_keeps_the_star_under_the_pointer") {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
@@ -121,20 +120,21 @@ TOUR_STEP("50", "zoom_wheel_keeps_the_star_under_the_pointer") {
     tour.Wheel(sky, at, 4);
     tour.Settle();
     const tour::Picture after = tour.Grab(sky);
-    gBandAfterWheel = tour.GrabScreen(ToolbarBand(tour));
+    const tour::Picture band = tour.GrabScreen(ToolbarBand(tour));
     tour.Screenshot("zoomed");
     const Spot moved = BrightestSpot(after, RECT{at.x - 40, at.y - 40, at.x + 41, at.y + 41});
     TOUR_CHECK(moved.weight > 0, "the star left the pointer: nothing bright within 40 px of " + Where(star));
     const double miss = std::hypot(moved.x - star.x, moved.y - star.y);
     TOUR_CHECK(miss <= 1.0, "the star moved from " + Where(star) + " to " + Where(moved));
+    TOUR_CHECK(FieldPaneChanged(gBandAtStart, band), "the field-of-view pane kept its text after four notches of the wheel");
     tour.Wheel(sky, at, -4);
     tour.ParkPointer();
     tour.Settle();
 }
 
 // The object menu of Jupiter, opened with a right click on it, zooms to it: the view ends
-// with the planet's globe at its centre, not on black sky. The field-of-view pane showed
-// the wheel's zoom (its text changed where the zoom to Jupiter changes it).
+// with the planet's globe at its centre, not on black sky, and stays there while the clock
+// runs; the field-of-view pane shows the new field.
 TOUR_STEP("51", "zoom_to_jupiter_ends_on_its_globe") {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
@@ -164,6 +164,7 @@ TOUR_STEP("51", "zoom_to_jupiter_ends_on_its_globe") {
     tour.Key(VK_RETURN);
     tour.ParkPointer();
     tour.Settle(15000);
+    const tour::Picture band = tour.GrabScreen(ToolbarBand(tour));
     tour.Click(sky, kRunForwards);
     tour.ParkPointer();
     // Four seconds of the sky's turning carry Jupiter 60 arcseconds, more than half the field.
@@ -200,16 +201,8 @@ TOUR_STEP("51", "zoom_to_jupiter_ends_on_its_globe") {
     std::sort(colours.begin(), colours.end());
     const long distinct = std::unique(colours.begin(), colours.end()) - colours.begin();
     TOUR_CHECK(distinct >= 12, where + ": its middle has only " + std::to_string(distinct) + " colours, a flat disc");
-    // The field-of-view pane: where the zoom to Jupiter changed the toolbar, the wheel's zoom
-    // had changed it too.
-    const tour::Picture band = tour.GrabScreen(ToolbarBand(tour));
-    const std::vector<bool> byWheel = ChangedColumns(gBandAtStart, gBandAfterWheel);
-    for (const auto& [from, to] : Runs(ChangedColumns(gBandAtStart, band))) {
-        bool followed = false;
-        for (int x = from; x < to && x < int(byWheel.size()); ++x) followed = followed || byWheel[size_t(x)];
-        TOUR_CHECK(followed, "the toolbar between x " + std::to_string(from) + " and " + std::to_string(to) +
-                                 " changed with the zoom to Jupiter but not with the wheel's zoom");
-    }
+    // The field-of-view pane shows the new field.
+    TOUR_CHECK(FieldPaneChanged(gBandAtStart, band), "the field-of-view pane kept its text after Zoom to");
     // Back to the time and the view the step found: the stop, the run and the zoom undone.
     for (int i = 0; i < 3; ++i) {
         tour.Key('Z', tour::kControl);
