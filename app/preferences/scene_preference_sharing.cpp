@@ -14,6 +14,7 @@ void ShareViewDefaults() {
     const TScenePreferences view;
     TScenePreferences& shared = GetScenePreferences();
     shared.frameRate = view.frameRate;
+    shared.zoomSpeed = view.zoomSpeed;
     shared.standardField = view.standardField;
     shared.wholeSkyZoom = view.wholeSkyZoom;
     shared.horizonHold = view.horizonHold;
@@ -48,6 +49,7 @@ std::unique_ptr<TScenePreferenceFollower> gFollower;
 void ShareScenePreferences(const TPreferences& p) {
     TScenePreferences& view = GetScenePreferences();
     view.frameRate = p.mFrameRate;
+    view.zoomSpeed = p.mZoomStep;
     view.standardField = p.mPreferredFieldOfView;
     view.wholeSkyZoom = p.mWholeSkyZoom;
     view.horizonHold = p.mHorizonHold;

@@ -98,7 +98,12 @@ void TZoomSlider::FollowScene() {
         SetHighValue(value, true);
         DrawPane(nullptr, true, true);
     }
-    if (mFieldDisplay != nullptr) mFieldDisplay->DrawPane(nullptr, true, true);
+    if (mFieldDisplay != nullptr) {
+        mFieldDisplay->DrawPane(nullptr, true, true);
+        // Drawn during a glide's frames, the text goes to the sky's port: the next paint
+        // shows it where it belongs.
+        mFieldDisplay->InvalidateFrame();
+    }
 }
 
 bool TZoomSlider::TrackThumb(int16_t thumb, QDPoint point, uint32_t modifiers) {

@@ -375,15 +375,17 @@ void TScene::OnActivate() {
     LView::OnActivate();
 }
 
+// Zooming at a point keeps that point under the mouse instead of following the centre. The
+// frame is drawn once the gaze is corrected, never with the scale alone.
 void TScene::ZoomAtPoint(QDPoint point, bool zoomIn, bool fast) {
-    TCartesian under;
-    const bool onSky = mProjector->UnprojectToBaseFrame(FPoint{float(point.v), float(point.h)}, under);
-    // Zooming at a point keeps that point under the mouse instead of following the centre.
-    ZoomStep(zoomIn, fast, !onSky);
-    if (!onSky || mTrackedObject) return;
-    const bool level = GetFieldOfViewExtents(true).horizontal >= kLevelZoomField;
-    SolveGrabGaze(point, under, mProjector.get(), level);
-    mProjector->BroadcastGazeSettled();
+    const TZoomAnchor anchor = AnchorZoomAt(*mProjector, point);
+    ComputeZoomStep(zoomIn, fast, !anchor.onSky);
+    if (anchor.onSky && !mTrackedObject) {
+        const bool level = GetFieldOfViewExtents(true).horizontal >= kLevelZoomField;
+        KeepAnchorUnderPoint(*mProjector, point, anchor, level);
+        mProjector->BroadcastGazeSettled();
+    }
+    DrawNow();
 }
 
 // ---- the object under a point ----

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kFarAway = 10000.0;   // 100 x 100 pixels: a trial must do better to count
 constexpr double kCloseEnough = 1.0;
+constexpr double kSharpEnough = 0.1;   // a zoom about a point must not creep
 
 double WrapPi(double angle) {
     if (angle > std::numbers::pi) return angle - 2.0 * std::numbers::pi;
@@ -16,9 +17,9 @@ double WrapPi(double angle) {
     return angle;
 }
 
-}  // namespace
-
-double SolveGrabGaze(QDPoint point, const TCartesian& grabbed, TProjector* projector, bool keepAboveHorizon) {
+// The search itself. With sharp the distance is measured in fractions of a pixel and the
+// search goes on until it is below a tenth; else in whole pixels down to one.
+double SearchGaze(QDPoint point, const TCartesian& grabbed, TProjector* projector, bool keepAboveHorizon, bool sharp) {
     if (projector == nullptr) return -1.0;
     TSpherical t;
     t.SetFromCartesian(grabbed);
@@ -50,18 +51,44 @@ double SolveGrabGaze(QDPoint point, const TCartesian& grabbed, TProjector* proje
         projector->SetGazeSpherical(frame, next, false);
         last = next;
         tried = true;
-        VPoint p;
-        projector->ProjectBaseVectorToVPoint(grabbed, p);
-        const double d = std::abs(double(p.h) - point.h) + std::abs(double(p.v) - point.v);
+        double d = 0.0;
+        if (sharp) {
+            FPoint p;
+            projector->ProjectBaseVectorToFPoint(grabbed, p);
+            d = std::abs(double(p.h) - point.h) + std::abs(double(p.v) - point.v);
+        } else {
+            VPoint p;
+            projector->ProjectBaseVectorToVPoint(grabbed, p);
+            d = std::abs(double(p.h) - point.h) + std::abs(double(p.v) - point.v);
+        }
         if (d < bestDistance) {
             bestDistance = d;
             best = next;
             haveBest = true;
         }
-        if (d <= kCloseEnough) break;
+        if (d <= (sharp ? kSharpEnough : kCloseEnough)) break;
     }
     if (haveBest && (best.longitude != last.longitude || best.latitude != last.latitude))
         projector->SetGazeSpherical(frame, best, false);
     if (!tried) return -1.0;
     return haveBest ? bestDistance : kFarAway;
+}
+
+}  // namespace
+
+double SolveGrabGaze(QDPoint point, const TCartesian& grabbed, TProjector* projector, bool keepAboveHorizon) {
+    return SearchGaze(point, grabbed, projector, keepAboveHorizon, false);
+}
+
+TZoomAnchor AnchorZoomAt(TProjector& projector, QDPoint point) {
+    TZoomAnchor anchor;
+    anchor.onSky = projector.UnprojectToBaseFrame(FPoint{float(point.v), float(point.h)}, anchor.under);
+    TSpherical gaze = projector.GetGaze();
+    anchor.gazeWithinLimit = !projector.ConstrainToMinimumAltitude(projector.GetGazeFrame(), gaze);
+    return anchor;
+}
+
+double KeepAnchorUnderPoint(TProjector& projector, QDPoint point, const TZoomAnchor& anchor, bool keepLevel) {
+    if (!anchor.onSky) return -1.0;
+    return SearchGaze(point, anchor.under, &projector, keepLevel && anchor.gazeWithinLimit, true);
 }

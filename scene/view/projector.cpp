@@ -339,11 +339,15 @@ bool TProjector::ProjectFromFrameIntoRect(int32_t frame, const TCartesian& direc
     return point.v >= rect.top && point.v < rect.bottom && point.h >= rect.left && point.h < rect.right;
 }
 
-bool TProjector::ProjectBaseVectorToVPoint(const TCartesian& direction, VPoint& point) {
+bool TProjector::ProjectBaseVectorToFPoint(const TCartesian& direction, FPoint& point) {
     TCartesian view;
     TMatrix3x3::Times(view, GetMatrix(), direction);
+    return ProjectViewToFPoint(view, point);
+}
+
+bool TProjector::ProjectBaseVectorToVPoint(const TCartesian& direction, VPoint& point) {
     FPoint p;
-    const bool visible = ProjectViewToFPoint(view, p);
+    const bool visible = ProjectBaseVectorToFPoint(direction, p);
     point.v = SaturateToInt32(p.v);
     point.h = SaturateToInt32(p.h);
     return visible;

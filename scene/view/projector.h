@@ -37,7 +37,7 @@ constexpr double kRimFactor = 2.2222222222222223;        // 20/9: the sky circle
 struct TScenePreferences {
     double frameRate = 30.0;                      // ticks per second
     double backgroundFactor = 0.25;               // while the program is not on duty
-    double zoomSpeed = 1.0;
+    double zoomSpeed = 0.12;                      // the preferences' zoom step
     double standardField = 1.7453292519943295;    // the preferred field of view, radians (100 degrees)
     bool wholeSkyZoom = false;                    // zoom out until the sky circle fits the pane
     bool horizonHold = true;                      // keep the view above the minimum altitude
@@ -143,6 +143,7 @@ public:
     // Visible and inside the half-open rectangle.
     virtual bool ProjectFromFrameIntoRect(int32_t frame, const TCartesian& direction, const FRect& rect, FPoint& point);
     bool ProjectBaseVectorToVPoint(const TCartesian& direction, VPoint& point);
+    bool ProjectBaseVectorToFPoint(const TCartesian& direction, FPoint& point);
 
     // False outside the sky circle (out untouched), else the unit vector in the frame.
     bool UnprojectToFrame(int32_t frame, FPoint point, TCartesian& out);

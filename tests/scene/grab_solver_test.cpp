@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "foundation/time/localizer.h"
 #include "scene/view/projector.h"
 #include "support/angle_units.h"
+#include "tests/foundation/time/fake_situation.h"
 
 namespace {
 
@@ -90,3 +92,81 @@ TEST(GrabSolver, NoProjectorOrNoSkyUnderThePointerChangesNothing) {
 }
 
 }  // namespace
+
+// ---- zooming about a point ----
+
+// The sky as the program shows it: the local horizon frame, the projection centre lowered
+// toward the horizon, and a horizon limit of half a radian that the gaze may lie below.
+class ZoomAboutPoint : public testing::Test {
+protected:
+    void SetUp() override {
+        mSaved = GetScenePreferences();
+        GetScenePreferences() = TScenePreferences();
+        mLocalizer = std::make_unique<TLocalizer>(&mSituation);
+        mLocalizer->SetMode(cmd_OrientLocal);
+    }
+    void TearDown() override { GetScenePreferences() = mSaved; }
+    std::unique_ptr<TProjector> MakeView(double altitudeDegrees, double fieldDegrees) {
+        auto projector = MakeProjector(kProjectionFlat, VPoint{830, 1250}, altitudeDegrees * kDegree, 0.3,
+                                       1250.0 / (fieldDegrees * kDegree), mLocalizer.get());
+        projector->SetMinimumAltitude(0.5);
+        EXPECT_FALSE(projector->IsCentred());
+        return projector;
+    }
+    // Where the direction under the point lands after the scale is multiplied by factor.
+    static double MissAfterZoom(TProjector& projector, QDPoint point, double factor, bool keepLevel) {
+        const TZoomAnchor anchor = AnchorZoomAt(projector, point);
+        EXPECT_TRUE(anchor.onSky);
+        projector.SetScale(projector.GetScale() * factor, true);
+        KeepAnchorUnderPoint(projector, point, anchor, keepLevel);
+        FPoint p;
+        projector.ProjectBaseVectorToFPoint(anchor.under, p);
+        return std::hypot(double(p.h) - point.h, double(p.v) - point.v);
+    }
+
+    clock_test::FakeSituation<TLocation> mSituation;
+    std::unique_ptr<TLocalizer> mLocalizer;
+    TScenePreferences mSaved;
+};
+
+// Within a tenth of a pixel: a run of wheel notches must not creep.
+TEST_F(ZoomAboutPoint, TheSkyUnderThePointerStaysWithinATenthOfAPixel) {
+    struct Case {
+        const char* what;
+        double altitudeDegrees;
+        double fieldDegrees;
+        QDPoint point;
+        double factor;
+        bool keepLevel;
+    };
+    const Case cases[] = {
+        // At the horizon, below the horizon limit: holding the view level must not lift it.
+        {"wide, gaze below the limit, point high right", 0.0, 100.0, {104, 945}, 1.07, true},
+        {"wide, gaze below the limit, point low left", 0.0, 100.0, {700, 200}, 1.07, true},
+        {"wide, zooming out", 0.0, 100.0, {104, 945}, 1.0 / 1.07, true},
+        {"gaze above the limit, point above the middle", 45.0, 60.0, {200, 300}, 1.2, true},
+        {"narrow field, no level", 40.0, 2.0, {100, 1100}, 2.0, false},
+        {"arcseconds", 40.0, 0.01, {600, 100}, 2.0, false},
+    };
+    for (const Case& c : cases) {
+        auto projector = MakeView(c.altitudeDegrees, c.fieldDegrees);
+        EXPECT_LE(MissAfterZoom(*projector, c.point, c.factor, c.keepLevel), 0.1) << c.what;
+    }
+}
+
+// A gaze above the horizon limit stays above it, even when the point would need it lower.
+TEST_F(ZoomAboutPoint, AGazeAboveTheLimitIsHeldThere) {
+    auto projector = MakeView(30.0, 100.0);
+    MissAfterZoom(*projector, QDPoint{800, 625}, 1.0 / 1.07, true);
+    EXPECT_GE(projector->GetGaze().latitude, 0.5 - 1e-12);
+}
+
+TEST_F(ZoomAboutPoint, NoSkyUnderThePointKeepsTheGaze) {
+    auto projector = MakeView(20.0, 100.0);
+    const TSpherical before = projector->GetGaze();
+    const TZoomAnchor anchor = AnchorZoomAt(*projector, QDPoint{-30000, -30000});
+    EXPECT_FALSE(anchor.onSky);
+    EXPECT_LT(KeepAnchorUnderPoint(*projector, QDPoint{-30000, -30000}, anchor, true), 0.0);
+    EXPECT_EQ(projector->GetGaze().latitude, before.latitude);
+    EXPECT_EQ(projector->GetGaze().longitude, before.longitude);
+}

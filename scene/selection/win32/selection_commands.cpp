@@ -31,6 +31,7 @@ enum : int16_t {
 };
 constexpr int16_t kSelectUndoText = 69;
 constexpr int16_t kDeselectUndoText = 26;
+constexpr int16_t kZoomToUndoText = 6;
 constexpr int32_t kConstellationLayer = 6000;
 constexpr double kConstellationPickLimit = 0.1;   // radians
 
@@ -107,8 +108,8 @@ bool GraphCommand(const TSelection& object, TScene* scene, int32_t command) {
     return true;
 }
 
-void GoTo(const TSelection& object, TScene* scene, bool pan, bool fitZoom) {
-    if (scene != nullptr) scene->SelectObject(&object, kSelectUndoText, false, fitZoom, pan, true, false, true);
+void GoTo(const TSelection& object, TScene* scene, bool pan) {
+    if (scene != nullptr) scene->SelectObject(&object, kSelectUndoText, false, false, pan, true, false, true);
 }
 
 }  // namespace
@@ -178,6 +179,10 @@ bool TSelection::DoSelectionCommand(int32_t command, TScene* scene, TSituation* 
     }
 }
 
-void TSelection::PassToScene(TScene* scene, bool pan) const { GoTo(*this, scene, pan, false); }
-void TSelection::PassToSceneCode50(TScene* scene, bool pan) const { GoTo(*this, scene, pan, false); }
-void TSelection::PassToSceneCode6(TScene* scene, bool pan) const { GoTo(*this, scene, pan, true); }
+void TSelection::PassToScene(TScene* scene, bool pan) const { GoTo(*this, scene, pan); }
+void TSelection::PassToSceneCode50(TScene* scene, bool pan) const { GoTo(*this, scene, pan); }
+// The view closes in on the object and follows it, so that the flowing time does not carry
+// it out of the narrow field; an object below the ground is first the subject of a notice.
+void TSelection::PassToSceneCode6(TScene* scene, bool pan) const {
+    if (scene != nullptr) scene->ShowTimedNotice(this, kZoomToUndoText, true, true, pan, false, true, true, true);
+}

@@ -304,7 +304,7 @@ TEST_F(SceneDocument, ARunOfZoomKeysInTheSkyWindowUndoesAsOneStep) {
         caelix_test::PumpPending();
     }
     const double zoomed = scene->GetProjector().GetScale();
-    EXPECT_GT(zoomed, start * 2.0);
+    EXPECT_GT(zoomed, start * 1.2);   // four steps of the default zoom speed
     ASSERT_NE(LCommander::GetTarget(), nullptr);
     LCommander::GetTarget()->DispatchCommand(cmd_Undo, nullptr);
     EXPECT_EQ(scene->GetProjector().GetScale(), start);

@@ -287,7 +287,7 @@ TEST_F(ToolbarRun, TheElevationIconsStayWithinTheirLimits) {
 }
 
 TEST_F(ToolbarRun, APresetFromTheFieldMenuSetsTheFieldAsOneUndoStep) {
-    auto* display = Pane<TFOVDisplay>("FOVd");
+    auto* display = Pane<TFOVDisplay>("fovD");
     ASSERT_NE(display, nullptr);
     std::vector<TUnit>& presets = TFieldPresets::Get().GetPresets();
     size_t sixty = presets.size();

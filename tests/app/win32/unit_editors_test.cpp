@@ -25,6 +25,7 @@
 #include "panels/tools/field_presets.h"
 #include "panels/tools/fov_display.h"
 #include "panels/tools/fov_unit_dialog.h"
+#include "panels/toolbar/zoom_slider.h"
 #include "panels/widgets/unit_list.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -198,7 +199,7 @@ protected:
     }
     void OpenPresetEditor() {
         gChoice = cmd_FieldPresetEditor;
-        auto* display = dynamic_cast<TFOVDisplay*>(window->FindPaneWithId(kFOVDisplayClassID));
+        auto* display = dynamic_cast<TFOVDisplay*>(window->FindPaneWithId(kFieldDisplayPaneID));
         ASSERT_NE(display, nullptr);
         TFieldPopupHelper helper(scene);
         helper.TrackPopup(display, QDPoint{0, 0});

@@ -85,7 +85,7 @@ TEST_F(SceneMouse, TheWheelZoomsAboutThePointerWithinTheScaleLimits) {
     const TCartesian under = DirectionAt(300, 80);
     const double scale = scene->GetProjector().GetScale();
     Wheel(300, 80, 3);
-    EXPECT_GT(scene->GetProjector().GetScale(), scale * 1.5);
+    EXPECT_GT(scene->GetProjector().GetScale(), scale * 1.15);   // three steps of the default zoom speed
     FPoint now = PointOf(under);
     EXPECT_LE(std::abs(now.h - 300.0f) + std::abs(now.v - 80.0f), 2.0f);
     Wheel(300, 80, -1);

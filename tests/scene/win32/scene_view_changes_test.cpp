@@ -302,6 +302,59 @@ TEST_F(SceneViewChanges, FittingTheZoomTakesTheObjectsCloseUpScale) {
     EXPECT_EQ(plain.readied, 0);
 }
 
+// An object with a close-up scale that moves a degree a day across the sky, starting at a
+// given direction (frame 4).
+class MovingCloseUp : public TSelection {
+public:
+    MovingCloseUp(TCartesian start, double startDay, double closeUp)
+        : mStart(start), mStartDay(startDay), mCloseUp(closeUp) {}
+    std::unique_ptr<TSelection> Clone() const override {
+        return std::make_unique<MovingCloseUp>(mStart, mStartDay, mCloseUp);
+    }
+    void GetDirection(TSituation* situation, TCartesian& out, double) const override {
+        TSpherical s;
+        s.SetFromCartesian(mStart);
+        s.longitude += (situation->GetTime()->GetJulianDay() - mStartDay) * kDegree;
+        s.radius = 1.0;
+        out.SetFromSpherical(s);
+    }
+    double GetZoomScale(TScene*) const override { return mCloseUp; }
+    void GetDisplayName(LString& name, TSituation*, bool) const override { name.AssignRaw("mover", 5); }
+    bool IsSameObject(const TSelection& other) const override {
+        return dynamic_cast<const MovingCloseUp*>(&other) != nullptr;
+    }
+
+private:
+    TCartesian mStart;
+    double mStartDay;
+    double mCloseUp;
+};
+
+// The object menu's Zoom to ends with the object at the centre at its close-up scale, and
+// the view stays on it while the clock runs: at that scale a minute of the sky's turning
+// would carry it out of the view.
+TEST_F(SceneViewChanges, ZoomToEndsOnTheObjectAndStaysThereAsTheClockRuns) {
+    TFlowingTime* time = situation->GetTime();
+    const double closeUp = scene->GetProjector().GetScale() * 1000.0;
+    MovingCloseUp object(FarTarget(), time->GetJulianDay(), closeUp);
+    for (bool animate : {false, true}) {
+        SCOPED_TRACE(animate);
+        GetScenePreferences().animate = animate;
+        scene->SetTrackedObject(nullptr, false, false, false);
+        scene->GetProjector().SetScale(closeUp / 1000.0, true);
+        ASSERT_TRUE(object.DoSelectionCommand(kContextZoomToObject, scene, situation.get()));
+        EXPECT_EQ(scene->GetProjector().GetScale(), closeUp);
+        for (int tick = 0; tick < 3; ++tick) {
+            TCartesian direction;
+            object.GetDirection(situation.get(), direction, 0.0);
+            EXPECT_LT(AngleBetweenDirections(GazeDirection(), direction), scene->GetProjector().GetRadiansPerPixel())
+                << "tick " << tick;
+            time->SetJulianDay(time->GetJulianDay() + 0.01, false);
+            scene->DrawNow();
+        }
+    }
+}
+
 TEST_F(SceneViewChanges, GoHomeResetsTheView) {
     GetScenePreferences().homeAltitude = 15.0;
     GetScenePreferences().homeAzimuth = 90.0;
