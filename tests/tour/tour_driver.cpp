@@ -1,0 +1,486 @@
+// The driver's windows, keys, pointer, menus and dialogs: all through the window system.
+#include "tour/tour_internal.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tour {
+namespace {
+
+// Time the program gets to take one input before the next (the system's queue is asynchronous).
+constexpr DWORD kInputGap = 30;
+
+std::string WindowText(HWND window) {
+    char text[1024] = {0};
+    // A window of another process answers WM_GETTEXT through GetWindowText for its title, and
+    // a control's text through the message.
+    if (SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                            nullptr) == 0)
+        GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// A menu text as a person reads it: without '&' and without the shortcut after the tab.
+void SplitMenuText(const std::string& raw, std::string& text, std::string& shortcut) {
+    const size_t tab = raw.find('\t');
+    const std::string shown = raw.substr(0, tab);
+    shortcut = tab == std::string::npos ? "" : raw.substr(tab + 1);
+    text.clear();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] == '&') {
+            if (i + 1 < shown.size() && shown[i + 1] == '&') text.push_back('&'), ++i;
+            continue;
+        }
+        text.push_back(shown[i]);
+    }
+}
+
+std::string RawMenuText(HMENU menu, int index) {
+    char text[512] = {0};
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING | MIIM_FTYPE;
+    info.dwTypeData = text;
+    info.cch = sizeof text - 1;
+    if (!GetMenuItemInfoA(menu, UINT(index), TRUE, &info)) return {};
+    if (info.fType & MFT_SEPARATOR) return "-";
+    return text;
+}
+
+std::string PathText(const std::vector<std::string>& path) {
+    std::string out;
+    for (const std::string& part : path) out += (out.empty() ? "" : " > ") + part;
+    return out;
+}
+
+void SendKey(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = WORD(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN || key == VK_HOME || key == VK_END ||
+        key == VK_PRIOR || key == VK_NEXT || key == VK_DELETE || key == VK_INSERT)
+        input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    SendInput(1, &input, sizeof input);
+}
+
+void PressModifiers(unsigned modifiers, bool up) {
+    if (modifiers & kControl) SendKey(VK_CONTROL, up);
+    if (modifiers & kShift) SendKey(VK_SHIFT, up);
+    if (modifiers & kAlt) SendKey(VK_MENU, up);
+}
+
+void SendMouse(DWORD flags, POINT screen, DWORD data = 0) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dx = LONG((screen.x * 65536 + width / 2) / width);
+    input.mi.dy = LONG((screen.y * 65536 + height / 2) / height);
+    input.mi.mouseData = data;
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    SendInput(1, &input, sizeof input);
+}
+
+DWORD DownFlag(Button button) {
+    return button == Button::kLeft ? MOUSEEVENTF_LEFTDOWN
+                                   : button == Button::kRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_MIDDLEDOWN;
+}
+DWORD UpFlag(Button button) {
+    return button == Button::kLeft ? MOUSEEVENTF_LEFTUP
+                                   : button == Button::kRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_MIDDLEUP;
+}
+
+}  // namespace
+
+// ---- windows ----
+
+std::vector<HWND> Driver::TopWindows() {
+    struct Search {
+        DWORD process;
+        std::vector<HWND> found;
+    } search{ProcessId(), {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == s->process && IsWindowVisible(window)) s->found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND Driver::FindWindowTitled(const std::string& part) {
+    for (HWND window : TopWindows())
+        if (Text(window).find(part) != std::string::npos) return window;
+    return nullptr;
+}
+
+HWND Driver::WaitForWindow(const std::string& part, int milliseconds) {
+    HWND found = nullptr;
+    WaitUntil([&] { return (found = FindWindowTitled(part)) != nullptr; }, milliseconds);
+    if (found == nullptr) {
+        std::string titles;
+        for (HWND window : TopWindows()) titles += "\"" + Text(window) + "\" ";
+        Fail("no window titled \"" + part + "\" came; the program's windows: " + titles);
+    }
+    return found;
+}
+
+HWND Driver::SkyWindow() {
+    for (HWND window : TopWindows())
+        if (Text(window).rfind("Caelix - ", 0) == 0) return window;
+    Fail("no sky window (a window titled \"Caelix - ...\") is shown");
+}
+
+HWND Driver::SkyPane() {
+    HWND sky = SkyWindow();
+    HWND best = sky;
+    long bestArea = 0;
+    for (HWND child : Children(sky)) {
+        RECT r;
+        GetClientRect(child, &r);
+        const long area = long(r.right - r.left) * long(r.bottom - r.top);
+        if (area > bestArea) best = child, bestArea = area;
+    }
+    RECT whole;
+    GetClientRect(sky, &whole);
+    // A child that covers less than half the window is a control, not the sky.
+    if (bestArea * 2 < long(whole.right - whole.left) * long(whole.bottom - whole.top)) return sky;
+    return best;
+}
+
+std::vector<HWND> Driver::Children(HWND parent) {
+    std::vector<HWND> found;
+    EnumChildWindows(
+        parent,
+        [](HWND window, LPARAM data) -> BOOL {
+            if (IsWindowVisible(window)) reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+HWND Driver::FindChild(HWND parent, const std::string& text) {
+    for (HWND child : Children(parent)) {
+        std::string shown, ignored;
+        SplitMenuText(Text(child), shown, ignored);   // a button's text may hold '&'
+        if (Text(child) == text || shown == text) return child;
+    }
+    return nullptr;
+}
+
+std::string Driver::Text(HWND window) { return WindowText(window); }
+
+std::string Driver::ClassName(HWND window) {
+    char name[256] = {0};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+RECT Driver::ClientRectOnScreen(HWND window) {
+    RECT r;
+    GetClientRect(window, &r);
+    POINT corner{0, 0};
+    ClientToScreen(window, &corner);
+    OffsetRect(&r, corner.x, corner.y);
+    return r;
+}
+
+POINT Driver::ClientToScreenPoint(HWND window, POINT client) {
+    ClientToScreen(window, &client);
+    return client;
+}
+
+void Driver::Activate(HWND window) {
+    HWND top = GetAncestor(window, GA_ROOT);
+    if (GetForegroundWindow() == top) return;
+    SetForegroundWindow(top);
+    if (!WaitUntil([&] { return GetForegroundWindow() == top; }, 2000)) {
+        // A click on the title bar, as a person brings a window forward.
+        RECT r;
+        GetWindowRect(top, &r);
+        SendMouse(MOUSEEVENTF_LEFTDOWN, POINT{(r.left + r.right) / 2, r.top + 8});
+        SendMouse(MOUSEEVENTF_LEFTUP, POINT{(r.left + r.right) / 2, r.top + 8});
+        WaitUntil([&] { return GetForegroundWindow() == top; }, 2000);
+    }
+}
+
+// ---- keys ----
+
+void Driver::Key(WORD virtualKey, unsigned modifiers) {
+    PressModifiers(modifiers, false);
+    SendKey(virtualKey, false);
+    SendKey(virtualKey, true);
+    PressModifiers(modifiers, true);
+    Sleep(kInputGap);
+}
+
+void Driver::Type(const std::string& text) {
+    for (char c : text) {
+        INPUT input[2]{};
+        for (int i = 0; i < 2; ++i) {
+            input[i].type = INPUT_KEYBOARD;
+            input[i].ki.wScan = WORD(static_cast<unsigned char>(c));
+            input[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
+        }
+        SendInput(2, input, sizeof input[0]);
+        Sleep(kInputGap);
+    }
+}
+
+// ---- the pointer ----
+
+void Driver::MoveTo(HWND window, POINT client) {
+    SendMouse(0, ClientToScreenPoint(window, client));
+    Sleep(kInputGap);
+}
+
+void Driver::Click(HWND window, POINT client, Button button, unsigned modifiers) {
+    const POINT at = ClientToScreenPoint(window, client);
+    PressModifiers(modifiers, false);
+    SendMouse(0, at);
+    Sleep(kInputGap);
+    SendMouse(DownFlag(button), at);
+    SendMouse(UpFlag(button), at);
+    PressModifiers(modifiers, true);
+    Sleep(kInputGap);
+}
+
+void Driver::DoubleClick(HWND window, POINT client) {
+    const POINT at = ClientToScreenPoint(window, client);
+    SendMouse(0, at);
+    Sleep(kInputGap);
+    for (int i = 0; i < 2; ++i) {
+        SendMouse(MOUSEEVENTF_LEFTDOWN, at);
+        SendMouse(MOUSEEVENTF_LEFTUP, at);
+    }
+    Sleep(kInputGap);
+}
+
+void Driver::Drag(HWND window, POINT from, POINT to, unsigned modifiers, int steps) {
+    steps = std::max(steps, 1);
+    const POINT a = ClientToScreenPoint(window, from), b = ClientToScreenPoint(window, to);
+    PressModifiers(modifiers, false);
+    SendMouse(0, a);
+    Sleep(kInputGap);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, a);
+    Sleep(kInputGap);
+    for (int i = 1; i <= steps; ++i) {
+        const POINT p{a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps};
+        SendMouse(0, p);
+        Sleep(kInputGap);
+    }
+    SendMouse(MOUSEEVENTF_LEFTUP, b);
+    PressModifiers(modifiers, true);
+    Sleep(kInputGap);
+}
+
+void Driver::Wheel(HWND window, POINT client, int notches, unsigned modifiers) {
+    const POINT at = ClientToScreenPoint(window, client);
+    PressModifiers(modifiers, false);
+    SendMouse(0, at);
+    Sleep(kInputGap);
+    for (int i = 0; i < std::abs(notches); ++i) {
+        SendMouse(MOUSEEVENTF_WHEEL, at, DWORD(notches > 0 ? WHEEL_DELTA : -WHEEL_DELTA));
+        Sleep(kInputGap);
+    }
+    PressModifiers(modifiers, true);
+}
+
+void Driver::ParkPointer() {
+    SendMouse(0, POINT{GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
+    Sleep(kInputGap);
+}
+
+// ---- menus ----
+
+namespace {
+
+// Lets the program set the states of a menu's items, as it does when the menu opens.
+void OpenMenu(HWND window, HMENU menu, int index, bool bar) {
+    DWORD_PTR ignored = 0;
+    if (bar) SendMessageTimeoutA(window, WM_INITMENU, WPARAM(menu), 0, SMTO_ABORTIFHUNG, 3000, &ignored);
+    else SendMessageTimeoutA(window, WM_INITMENUPOPUP, WPARAM(menu), MAKELPARAM(index, FALSE), SMTO_ABORTIFHUNG, 3000,
+                             &ignored);
+}
+
+}  // namespace
+
+MenuItemState Driver::MenuItem(HWND window, const std::vector<std::string>& path) {
+    MenuItemState state;
+    HMENU menu = GetMenu(window);
+    if (menu == nullptr || path.empty()) return state;
+    OpenMenu(window, menu, 0, true);
+    for (size_t level = 0; level < path.size(); ++level) {
+        const int count = GetMenuItemCount(menu);
+        int found = -1;
+        for (int i = 0; i < count && found < 0; ++i) {
+            std::string text, shortcut;
+            SplitMenuText(RawMenuText(menu, i), text, shortcut);
+            if (text == path[level]) {
+                found = i;
+                state.text = text;
+                state.shortcut = shortcut;
+            }
+        }
+        if (found < 0) return MenuItemState{};
+        MENUITEMINFOA info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU;
+        GetMenuItemInfoA(menu, UINT(found), TRUE, &info);
+        if (level + 1 == path.size()) {
+            state.found = true;
+            state.enabled = (info.fState & (MFS_DISABLED | MFS_GRAYED)) == 0;
+            state.checked = (info.fState & MFS_CHECKED) != 0;
+            state.submenu = info.hSubMenu != nullptr;
+            state.command = info.hSubMenu != nullptr ? 0 : info.wID;
+            return state;
+        }
+        if (info.hSubMenu == nullptr) return MenuItemState{};
+        menu = info.hSubMenu;
+        OpenMenu(window, menu, found, false);
+    }
+    return state;
+}
+
+std::vector<std::string> Driver::MenuItems(HWND window, const std::vector<std::string>& path) {
+    HMENU menu = GetMenu(window);
+    std::vector<std::string> texts;
+    if (menu == nullptr) return texts;
+    if (!path.empty()) {
+        MenuItemState parent = MenuItem(window, path);   // opens each menu on the way
+        if (!parent.found || !parent.submenu) return texts;
+        // Walk again to the submenu's handle.
+        for (const std::string& part : path) {
+            const int count = GetMenuItemCount(menu);
+            HMENU next = nullptr;
+            for (int i = 0; i < count && next == nullptr; ++i) {
+                std::string text, shortcut;
+                SplitMenuText(RawMenuText(menu, i), text, shortcut);
+                if (text == part) next = GetSubMenu(menu, i);
+            }
+            if (next == nullptr) return texts;
+            menu = next;
+        }
+    }
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        std::string text, shortcut;
+        SplitMenuText(RawMenuText(menu, i), text, shortcut);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+void Driver::ChooseMenu(HWND window, const std::vector<std::string>& path) {
+    const MenuItemState item = MenuItem(window, path);
+    if (!item.found) {
+        const std::vector<std::string> parent(path.begin(), path.end() - 1);
+        std::string items;
+        for (const std::string& text : MenuItems(window, parent)) items += "\"" + text + "\" ";
+        Fail("no menu item " + PathText(path) + "; the menu holds " + items);
+    }
+    if (item.submenu) Fail("menu item " + PathText(path) + " opens a submenu");
+    if (!item.enabled) Fail("menu item " + PathText(path) + " is greyed");
+    Note("menu " + PathText(path));
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(item.command, 0), 0);
+    Sleep(kInputGap);
+}
+
+// ---- dialogs ----
+
+void Driver::PressButton(HWND dialog, const std::string& text) {
+    HWND button = FindChild(dialog, text);
+    if (button == nullptr) {
+        std::string texts;
+        for (HWND child : Children(dialog)) texts += "\"" + Text(child) + "\" ";
+        Fail("no button \"" + text + "\" in \"" + Text(dialog) + "\"; it holds " + texts);
+    }
+    if (!IsWindowEnabled(button)) Fail("button \"" + text + "\" of \"" + Text(dialog) + "\" is greyed");
+    Activate(dialog);
+    RECT r;
+    GetClientRect(button, &r);
+    Click(button, POINT{r.right / 2, r.bottom / 2});
+}
+
+void Driver::TypeInto(HWND control, const std::string& text) {
+    Activate(control);
+    RECT r;
+    GetClientRect(control, &r);
+    Click(control, POINT{r.right / 2, r.bottom / 2});
+    Key('A', kControl);
+    Type(text);
+}
+
+void Driver::CloseDialogs() {
+    for (int round = 0; round < 3; ++round) {
+        bool any = false;
+        for (HWND window : TopWindows()) {
+            if (Text(window).rfind("Caelix - ", 0) == 0) continue;
+            any = true;
+            Activate(window);
+            Key(VK_ESCAPE);
+            if (!WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, 1000))
+                PostMessageA(window, WM_CLOSE, 0, 0);
+        }
+        if (!any) return;
+        Sleep(200);
+    }
+}
+
+// ---- time ----
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, int milliseconds) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (condition()) return true;
+        if (GetTickCount() - start >= DWORD(milliseconds)) return false;
+        Sleep(50);
+    }
+}
+
+void Driver::Settle(int milliseconds) {
+    const DWORD start = GetTickCount();
+    WaitForInputIdle(mState->process.hProcess, DWORD(milliseconds));
+    HWND pane = SkyPane();
+    Picture before = Grab(pane);
+    while (GetTickCount() - start < DWORD(milliseconds)) {
+        Sleep(250);
+        Picture now = Grab(pane);
+        if (now.pixels == before.pixels) return;
+        before = std::move(now);
+    }
+    Note("the sky did not settle within the wait");
+}
+
+// ---- records ----
+
+std::string Driver::OutputFolder() { return mState->output; }
+
+void Driver::Note(const std::string& line) { Log(*mState, "  " + line); }
+
+std::string Driver::Screenshot(const std::string& suffix) {
+    const Picture screen =
+        GrabScreen(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    std::string name = mState->stepOrder + "-" + mState->stepName;
+    if (!suffix.empty()) name += "-" + suffix;
+    const std::string path = mState->output + "\\" + name + ".png";
+    if (!WritePng(screen, path)) return "(the screenshot could not be written)";
+    ++mState->shots;
+    return path;
+}
+
+// ---- the program ----
+
+void Driver::Restart() {
+    EndProgram(*mState);
+    StartProgram(*mState);
+}
+
+DWORD Driver::ProcessId() { return mState->process.dwProcessId; }
+
+}  // namespace tour

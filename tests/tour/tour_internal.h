@@ -1,0 +1,40 @@
+#pragma once
+// What the tour's runner and driver share: the program's process, the folders, the running
+// step and the log.
+#include "tour/tour_driver.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace tour {
+
+struct Driver::State {
+    std::string program;        // Caelix.exe (a Windows path)
+    std::string output;         // screenshots, log, user data folder and document
+    PROCESS_INFORMATION process{};
+    std::string stepOrder;
+    std::string stepName;
+    int shots = 0;              // screenshots of the running step
+    std::ofstream log;
+};
+
+struct Step {
+    std::string order;
+    std::string name;
+    StepFunction function;
+};
+std::vector<Step>& Steps();
+
+// A Unix path (as CMake passes it) as wine's Windows path; a Windows path stays.
+std::string WindowsPath(const std::string& path);
+// Writes the picture as a PNG; false when it could not.
+bool WritePng(const Picture& picture, const std::string& path);
+
+// Starting and ending the program (tour_program.cpp).
+void StartProgram(Driver::State& state);
+void EndProgram(Driver::State& state);
+bool ProgramRunning(const Driver::State& state);
+void Log(Driver::State& state, const std::string& line);
+
+}  // namespace tour

@@ -1,0 +1,163 @@
+// The tour's runner: starts the program, runs the registered steps in the order of their keys,
+// saves a screenshot after each, starts the program again after a step that failed, and ends
+// the program whatever happened. The exit status is the number of failed steps.
+// Usage: caelix_tour --program <Caelix.exe> --out <folder>
+//        (CAELIX_TOUR_STEPS=word,word runs only the steps whose name holds one of the words)
+#include "tour/tour_internal.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <sstream>
+
+namespace tour {
+
+std::vector<Step>& Steps() {
+    static std::vector<Step> steps;
+    return steps;
+}
+
+StepRegistration::StepRegistration(const char* order, const char* name, StepFunction function) {
+    Steps().push_back(Step{order, name, function});
+}
+
+void Fail(const std::string& what) { throw Failure(what); }
+
+std::string WindowsPath(const std::string& path) {
+    if (path.empty() || path[0] != '/') return path;
+    std::string out = "Z:" + path;
+    std::replace(out.begin(), out.end(), '/', '\\');
+    return out;
+}
+
+void Log(Driver::State& state, const std::string& line) {
+    std::printf("tour: %s\n", line.c_str());
+    std::fflush(stdout);
+    if (state.log) {
+        state.log << line << "\n";
+        state.log.flush();
+    }
+}
+
+class Runner {
+public:
+    static int Run(const std::string& program, const std::string& output, const std::vector<std::string>& only);
+};
+
+namespace {
+
+bool Wanted(const Step& step, const std::vector<std::string>& only) {
+    if (only.empty()) return true;
+    return std::any_of(only.begin(), only.end(),
+                       [&](const std::string& word) { return step.name.find(word) != std::string::npos; });
+}
+
+std::vector<std::string> SplitWords(const char* text) {
+    std::vector<std::string> words;
+    if (text == nullptr) return words;
+    std::stringstream in(text);
+    std::string word;
+    while (std::getline(in, word, ','))
+        if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+}  // namespace
+
+int Runner::Run(const std::string& program, const std::string& output, const std::vector<std::string>& only) {
+    Driver driver;
+    Driver::State state;
+    driver.mState = &state;
+    state.program = WindowsPath(program);
+    state.output = WindowsPath(output);
+    std::filesystem::create_directories(state.output);
+    for (const auto& entry : std::filesystem::directory_iterator(state.output))
+        if (entry.path().extension() == ".png") std::filesystem::remove(entry.path());
+    state.log.open(state.output + "\\tour.log", std::ios::trunc);
+
+    std::vector<Step> steps = Steps();
+    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.order < b.order; });
+    int failed = 0, run = 0;
+    const DWORD started = GetTickCount();
+    try {
+        StartProgram(state);
+    } catch (const std::exception& e) {
+        Log(state, std::string("FAILED to start the program: ") + e.what());
+        EndProgram(state);
+        return 100;
+    }
+    for (const Step& step : steps) {
+        if (!Wanted(step, only)) continue;
+        ++run;
+        state.stepOrder = step.order;
+        state.stepName = step.name;
+        state.shots = 0;
+        Log(state, "step " + step.order + "-" + step.name);
+        const DWORD stepStart = GetTickCount();
+        std::string failure;
+        try {
+            if (!ProgramRunning(state)) StartProgram(state);
+            step.function(driver);
+        } catch (const Failure& e) {
+            failure = e.what();
+        } catch (const std::exception& e) {
+            failure = std::string("error: ") + e.what();
+        }
+        std::string shot;
+        try {
+            shot = driver.Screenshot();
+        } catch (const std::exception& e) {
+            shot = std::string("(no screenshot: ") + e.what() + ")";
+        }
+        const double seconds = double(GetTickCount() - stepStart) / 1000.0;
+        char took[32];
+        std::snprintf(took, sizeof took, "%.1f s", seconds);
+        if (failure.empty()) {
+            Log(state, "  passed (" + std::string(took) + "), " + shot);
+            continue;
+        }
+        ++failed;
+        Log(state, "  FAILED step " + step.order + "-" + step.name + ": " + failure);
+        Log(state, "  screenshot: " + shot);
+        // The next step starts from a program as it starts, not from whatever this one left.
+        try {
+            EndProgram(state);
+            StartProgram(state);
+        } catch (const std::exception& e) {
+            Log(state, std::string("  could not start the program again: ") + e.what());
+        }
+    }
+    EndProgram(state);
+    char summary[160];
+    std::snprintf(summary, sizeof summary, "%d steps, %d failed, %.1f s", run, failed,
+                  double(GetTickCount() - started) / 1000.0);
+    Log(state, summary);
+    if (run == 0) {
+        Log(state, "no step matched");
+        return 101;
+    }
+    return failed;
+}
+
+}  // namespace tour
+
+int main(int argc, char** argv) {
+    std::string program, output;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--program") program = argv[++i];
+        else if (option == "--out") output = argv[++i];
+    }
+    if (program.empty() || output.empty()) {
+        std::fprintf(stderr, "usage: caelix_tour --program <Caelix.exe> --out <folder>\n");
+        return 2;
+    }
+    try {
+        return tour::Runner::Run(program, output, tour::SplitWords(std::getenv("CAELIX_TOUR_STEPS")));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tour: %s\n", e.what());
+        return 102;
+    }
+}
