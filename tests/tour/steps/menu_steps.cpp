@@ -218,6 +218,7 @@ private:
     // ---- the checks ----
     void OpensWindow(const Entry& entry);
     void TurnsItsLook(const Entry& entry);
+    void MarksItself(const Entry& entry);
     void TurnsTheUndoItem(const Entry& entry);
     void HandsToTheSystem(const Entry& entry);
     void NewAndClose(const Entry& entry);
@@ -241,6 +242,7 @@ private:
     std::set<std::string> checkedElsewhere;
     std::map<std::vector<int>, std::vector<Entry>> switches;   // by their menu
     Entry exitEntry;
+    const DWORD started = GetTickCount();
     bool IsSwitch(const Entry& entry);
 };
 
@@ -290,11 +292,11 @@ void MenuWalk::Dismiss(const std::vector<HWND>& before) {
             if (!pressed) {
                 tour.Activate(w);
                 tour.Key(VK_ESCAPE);
-                if (!tour.WaitUntil([&] { return !IsWindow(w) || !IsWindowVisible(w); }, 800))
+                if (!tour.WaitUntil([&] { return !IsWindow(w) || !IsWindowVisible(w); }, 500))
                     PostMessageA(w, WM_CLOSE, 0, 0);
             }
         }
-        Sleep(300);
+        Sleep(150);
     }
 }
 
@@ -471,7 +473,7 @@ void MenuWalk::Visit(const Entry& entry, const Row& row) {
     }
     Check check = CheckFor(entry);
     if (!check) return Problem(entry.path, "enabled, and the step does not know what it should do");
-    tour.Note("checking " + name);
+    tour.Note("checking " + name + " (at " + std::to_string((GetTickCount() - started) / 1000) + " s)");
     const std::vector<HWND> before = tour.TopWindows();
     check(entry);
     CloseMenus();
@@ -532,6 +534,16 @@ void MenuWalk::OpensWindow(const Entry& entry) {
     Dismiss(before);
     if (!tour.WaitUntil([&] { return !IsWindow(opened) || !IsWindowVisible(opened); }, 5000))
         Problem(entry.path, "its window \"" + tour.Text(opened) + "\" did not close");
+}
+
+// A row the program added (a figure set): choosing it marks it; choosing it again is not
+// looked at, as the row is read through its submenu each time.
+void MenuWalk::MarksItself(const Entry& entry) {
+    Row row;
+    Choose(entry);
+    if (!tour.WaitUntil([&] { return ReadRow(entry, row) && row.checked; }, 6000))
+        Problem(entry.path, "choosing it did not mark it");
+    Choose(entry);
 }
 
 void MenuWalk::TurnsItsLook(const Entry& entry) {
@@ -730,6 +742,7 @@ bool MenuWalk::IsSwitch(const Entry& entry) {
 MenuWalk::Check MenuWalk::CheckFor(const Entry& entry) {
     if (Check special = SpecialCheck(entry)) return special;
     // The switches: a check mark or the item's own text turns.
+    if (entry.command == 0 && entry.path[0] == "View") return [this](const Entry& e) { MarksItself(e); };
     if (entry.path[0] == "View" || entry.path[0] == "Edit") return [this](const Entry& e) { TurnsItsLook(e); };
     return {};
 }
