@@ -99,6 +99,8 @@ public:
     double GetDrawingTime() const { return mDrawingTime; }
 
 private:
+    // The option sets that answer commands first, in order.
+    std::vector<TOptions*> CommandOptionSets() const;
     TPlanetLH* Handler() const;
     // (handler's current set, layer's set) for comets, asteroids, satellites.
     std::vector<std::pair<TOptions*, TOptions*>> FamilyPairs() const;

@@ -132,24 +132,33 @@ const TNewBodyCommand* NewBodyCommand(int32_t command) {
 
 }  // namespace
 
+// The sets that answer commands before the add-body commands, in order: the horizon's
+// (the horizon switch and its dialog), then the small bodies'.
+std::vector<TOptions*> TPlanetLayer::CommandOptionSets() const {
+    std::vector<TOptions*> sets;
+    if (mHorizon != nullptr) sets.push_back(mHorizon.get());
+    for (TOptions* set : {static_cast<TOptions*>(mComets.get()), static_cast<TOptions*>(mAsteroids.get()),
+                          static_cast<TOptions*>(mSatellites.get())})
+        if (set != nullptr) sets.push_back(set);
+    return sets;
+}
+
 void TPlanetLayer::GetCommandStatus(int32_t command, bool& enabled, bool& usesMark, uint16_t& mark, LString& name) {
     enabled = false;
     usesMark = false;
+    for (TOptions* set : CommandOptionSets()) {
+        set->GetCommandStatus(GetSituation(), command, enabled, usesMark, mark, name);
+        if (enabled) return;
+    }
     if (NewBodyCommand(command) != nullptr) {
         enabled = ElementsWindowAvailable() && !IsElementsWindowSituation(GetSituation());
         return;
-    }
-    for (TOptions* set : {static_cast<TOptions*>(mComets.get()), static_cast<TOptions*>(mAsteroids.get()),
-                          static_cast<TOptions*>(mSatellites.get())}) {
-        set->GetCommandStatus(GetSituation(), command, enabled, usesMark, mark, name);
-        if (enabled) return;
     }
     TLayer::GetCommandStatus(command, enabled, usesMark, mark, name);
 }
 
 bool TPlanetLayer::HandleCommand(int32_t command) {
-    for (TOptions* set : {static_cast<TOptions*>(mComets.get()), static_cast<TOptions*>(mAsteroids.get()),
-                          static_cast<TOptions*>(mSatellites.get())})
+    for (TOptions* set : CommandOptionSets())
         if (set->HandleCommand(GetSituation(), command)) return true;
     if (const TNewBodyCommand* c = NewBodyCommand(command)) {
         AddObjectFromElementsWindow(c->parent, c->type, LStr255(10042, 3));

@@ -28,6 +28,7 @@
 #include "planner/events/win32/events_dialog.h"
 #include "scene/pane/scene.h"
 #include "scene/layers/handler_list.h"
+#include "scene/menus/go_menu.h"
 #include "scene/situation/situation.h"
 #include "location/dialog/win32/location_dialog.h"
 #include "location/planet_location.h"
@@ -348,6 +349,11 @@ void TCaelixDoc::GetCommandStatus(CommandT command, bool& enabled, bool& usesMar
         mark = mSituation->GetOptions().whiteSky ? kWhiteSkyCheckMark : 0;
         return;
     default:
+        // The Go menu's views read into this document.
+        if (command >= cmd_FirstGoEntry && command <= cmd_LastGoEntry) {
+            enabled = true;
+            return;
+        }
         LSingleDoc::GetCommandStatus(command, enabled, usesMark, mark, itemText);
     }
 }

@@ -80,7 +80,9 @@ void TCaelixDoc::MakeWindow(bool spaceStart) {
     WireSidePanels(base, scene);
     auto* toolbar = dynamic_cast<TCXToolbarView*>(base->FindPaneWithId(kToolbarPaneID));
     if (toolbar != nullptr) {
-        toolbar->AttachToSuperCommander(mSituation);
+        // Under the scene, as the side panels are: the view's commands stay in reach of the
+        // toolbar's fields.
+        toolbar->AttachToSuperCommander(scene != nullptr ? static_cast<LCommander*>(scene) : mSituation);
         toolbar->SetScene(scene);
     }
     AssociateTimeControls(toolbar, scene, scene);
@@ -93,8 +95,9 @@ void TCaelixDoc::WireSidePanels(TBaseWindow* window, TScene* scene) {
         panels->SetScene(scene);
     auto* strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
     if (strip == nullptr) return;
-    // The chain: panels, strip, situation (the window has no toolbar yet).
-    strip->AttachToSuperCommander(mSituation);
+    // The chain: panels, strip, scene (the window has no toolbar yet): a panel that has the
+    // keyboard leaves the view's commands and keys in reach.
+    strip->AttachToSuperCommander(scene != nullptr ? static_cast<LCommander*>(scene) : mSituation);
     strip->TSceneAssociationMixin::SetScene(scene);
     // Without a toolbar the keyboard goes back to the scene, not to nothing, while no
     // panel shows.

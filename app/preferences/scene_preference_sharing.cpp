@@ -59,6 +59,8 @@ void ShareScenePreferences(const TPreferences& p) {
     frame.zenithNadirMarkers = p.mZenithNadirMarkers;
     frame.groundPictureLimit = p.mGroundPictureLimit;
     frame.highlightColour = p.mSColColour;
+    frame.movieWidth = p.mMovieWidth;
+    frame.movieHeight = p.mMovieHeight;
     ConstellationHighlight() = TConstellationHighlight{p.mConstToolNames, p.mConstToolBoundaries,
                                                       p.mConstToolStickFigures, p.mConstToolPictures, p.mSColColour};
 }

@@ -61,6 +61,13 @@ void RemoveOnlineServices() {
     SetProgramURLValuesSource(nullptr);
 }
 
+bool IsOnlineCommand(int32_t command) {
+    switch (command) {
+    case 8003: case 8014: case 8050: case 8051: case 8052: case 8053: case 8054: case 8055: case 8056: return true;
+    default: return false;
+    }
+}
+
 bool HandleOnlineCommand(int32_t command) {
     int16_t page = 0;
     switch (command) {

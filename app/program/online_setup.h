@@ -10,8 +10,11 @@ class TValueList;
 void InstallOnlineServices(const TValueList* preferences);
 void RemoveOnlineServices();
 
-// The web-page and file commands (8003, 8014, 8050, 8051-8053, 8055, 8056); false for others.
+// The web-page and file commands (8003, 8014, 8050, 8051-8053, 8055, 8056) and the update
+// of the element files (8054); false for others.
 bool HandleOnlineCommand(int32_t command);
+// Whether the command is one of those: they are always offered.
+bool IsOnlineCommand(int32_t command);
 
 // The update check (command 8054, and at start-up when one is due): true when a data file
 // was refreshed.

@@ -33,6 +33,7 @@
 #include "framework/menus/window_menu.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
+#include "framework/windows/window_layering.h"
 #include "framework/windows/window_settings.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
@@ -127,19 +128,18 @@ void TakeWindowSettings(TPreferences& p) {
     p.mShowToolbar = settings.toolbarShown != 0;
 }
 
-void ExpandProductPlaceholders(LString& text) {
-    if (TProduct* product = TProduct::Get(false)) product->ExpandTextMacros(text);
+// A Window-menu item names its window without the product's title decoration; the window
+// is found by its whole title.
+void ExpandWindowTitle(LString& text) {
+    TProduct* product = TProduct::Get(false);
+    if (product == nullptr) return;
+    LStr255 title;
+    product->GetEditionStringExpanded(text, title);
+    text.Assign(title);
 }
 
-// The Window menu's number in each bar of the program file: the menus and submenus before it.
-int16_t WindowMenuNumberOfBar(int16_t menuBarID) {
-    switch (menuBarID) {
-    case 130: return 8;
-    case 131: return 7;
-    case 133: return 9;   // that bar has no Window menu
-    default: return 5;
-    }
-}
+constexpr char kWindowMenuTitle[] = "&Window";
+constexpr uint16_t kFrontWindowMark = 0xA5;
 
 }  // namespace
 
@@ -199,8 +199,11 @@ TXApplication::~TXApplication() {
 void TXApplication::PrepareToolbox() {
     const int16_t id = TProduct::Get(true)->GetMenuBarID();
     mMenuBar = std::make_unique<LMenuBar>(id);
-    WindowMenu::SetMenuNumber(WindowMenuNumberOfBar(id));
-    WindowMenu::SetTitleExpander(ExpandProductPlaceholders);
+    LMenu* windowMenu = mMenuBar->FindTopLevelMenu(kWindowMenuTitle);
+    WindowMenu::SetMenuNumber(windowMenu != nullptr ? windowMenu->GetMenuNumber() : -1);
+    // The resource's placeholder item goes: the menu lists the windows alone.
+    if (windowMenu != nullptr) windowMenu->DeleteItemAt(1);
+    WindowMenu::SetTitleExpander(ExpandWindowTitle);
 }
 
 // The built-in Messier table as an image data file, where the user saves it. A file that
@@ -269,6 +272,15 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
         mPlugins->GetCommandStatus(command, enabled, usesMark, mark, itemText);
         if (enabled) return;
     }
+    if (command >= WindowMenu::kFirstWindowCommand && LMenuBar::GetCurrent() != nullptr) {
+        // A listed window: its item shows a bullet while that window is in front.
+        if (LWindow* window = WindowMenu::SelectItem(command)) {
+            enabled = true;
+            usesMark = true;
+            mark = window == FetchTopVisibleWindow() ? kFrontWindowMark : 0;
+            return;
+        }
+    }
     switch (command) {
     case cmd_New:
     case cmd_Open:
@@ -291,6 +303,10 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
         return;
     }
     default:
+        if (IsOnlineCommand(command)) {
+            enabled = true;
+            return;
+        }
         if (GetNightVisionCommandStatus(command, enabled, usesMark, mark)) return;
         if (GetStarDownloadCommandStatus(command, enabled, usesMark, mark)) return;
         LApplication::GetCommandStatus(command, enabled, usesMark, mark, itemText);

@@ -1,6 +1,7 @@
 #include "app/windows/sky_window.h"
 #include "app/windows/sky_droppers.h"
 #include "app/windows/sky_button_bar.h"
+#include "app/windows/side_panel_commands.h"
 #include "framework/windows/window_settings.h"
 #include "scene/pane/stereo_scene.h"
 
@@ -146,6 +147,7 @@ bool TBaseWindow::HandleCommand(CommandT command, void* parameter) {
             return toolbar->HandleCommand(command, parameter);
         return LWindow::HandleCommand(command, parameter);
     default:
+        if (HandleSidePanelCommand(*this, command)) return true;
         return LWindow::HandleCommand(command, parameter);
     }
 }
@@ -175,6 +177,9 @@ void TBaseWindow::GetCommandStatus(CommandT command, bool& enabled, bool& usesMa
         mark = mWindowMode == command ? 0x12 : 0;
         return;
     default:
+        if (const TLocation* place = mSituation != nullptr ? mSituation->GetLocation() : nullptr;
+            GetSidePanelCommandStatus(*this, place, command, enabled, usesMark, mark, itemText))
+            return;
         LWindow::GetCommandStatus(command, enabled, usesMark, mark, itemText);
     }
 }

@@ -1,6 +1,7 @@
 #include "framework/menus/menu_bar.h"
 #include "framework/app/application.h"
 #include "framework/windows/window.h"
+#include <cstring>
 #include <memory>
 
 HMENU gMenuBarHandle = nullptr;
@@ -68,6 +69,16 @@ bool LMenuBar::NextCommand(int16_t& position, intptr_t& cursor, LMenu*& menu, Co
 LMenu* LMenuBar::FindMenuById(int16_t menuNumber) const {
     for (LMenu* menu = mFirst; menu != nullptr; menu = menu->GetNextMenu())
         if (menu->GetMenuNumber() == menuNumber) return menu;
+    return nullptr;
+}
+
+LMenu* LMenuBar::FindTopLevelMenu(const char* title) const {
+    for (LMenu* menu = mFirst; menu != nullptr; menu = menu->GetNextMenu()) {
+        if (menu->GetParentHandle() != mBar) continue;
+        char text[64] = {0};
+        GetMenuStringA(mBar, UINT(menu->GetPositionInParent()), text, sizeof text, MF_BYPOSITION);
+        if (std::strcmp(text, title) == 0) return menu;
+    }
     return nullptr;
 }
 

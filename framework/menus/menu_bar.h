@@ -18,6 +18,10 @@ public:
     // Walks every plain item of every installed menu; cursor 0 starts the walk.
     bool NextCommand(int16_t& position, intptr_t& cursor, LMenu*& menu, CommandT& command) const;
     LMenu* FindMenuById(int16_t menuNumber) const;
+    // The installed menu of the bar itself whose title is `title` as the resource gives it
+    // ('&' included); null when none. Menus are found by title because the submenus an
+    // edition's bar holds shift the running numbers of the menus after them.
+    LMenu* FindTopLevelMenu(const char* title) const;
     void AddMenuToBar(LMenu* menu, int16_t before);
     void DeleteMenuFromBar(LMenu* menu);
     virtual int32_t ReservedOne(int32_t, int32_t) { return 0; }

@@ -151,14 +151,7 @@ void TGoMenu::FillMenuAt(LMenu& menu, const std::string& folder, int depth, std:
 
 LMenu* FindGoMenuInBar() {
     LMenuBar* bar = LMenuBar::GetCurrent();
-    if (bar == nullptr) return nullptr;
-    for (LMenu* menu = nullptr; bar->NextMenu(menu);) {
-        if (menu->GetParentHandle() != bar->GetBarHandle()) continue;
-        char title[64] = {0};
-        GetMenuStringA(bar->GetBarHandle(), UINT(menu->GetPositionInParent()), title, sizeof title, MF_BYPOSITION);
-        if (std::string(title) == kGoMenuTitle) return menu;
-    }
-    return nullptr;
+    return bar != nullptr ? bar->FindTopLevelMenu(kGoMenuTitle) : nullptr;
 }
 
 void TGoMenu::BuildGoMenu() {

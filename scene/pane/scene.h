@@ -337,6 +337,8 @@ public:
     // Asks for the file and the compression, then records the rectangle; false when
     // cancelled or already recording. A failure part-way throws with nothing left behind.
     bool StartMovieRecording(const QDRect& rect);
+    // Make Movie: records a rectangle of the preferred movie size at the view's centre.
+    void MakeMovieOfCentre();
     // Ends the recording (the file takes its name, or goes when no frame was recorded);
     // false when the finished file could not take its name.
     bool FinishPendingMovieFile();

@@ -102,6 +102,7 @@ bool TScene::HandleCommand(CommandT command, void* parameter) {
         case 4509:
         case 4510: ShowOrHideGraph(*this, command == 4510); return true;
         case 8009: ExportViewAsImage(); return true;
+        case 8010: MakeMovieOfCentre(); return true;
         case 8015:
             // The sky-data export rides on the diagram's hooks: without a diagram, nothing.
             if (mHRDiagramPane != nullptr && gSkyDataExporter != nullptr) gSkyDataExporter(*this);
@@ -165,6 +166,20 @@ bool TScene::HandleCommand(CommandT command, void* parameter) {
     }
 }
 
+// A movie of the preferred size, centred in the view and kept inside it.
+void TScene::MakeMovieOfCentre() {
+    ClearCapturePending();
+    FinishPendingMovieFile();
+    QDRect frame;
+    GetFrameRectLocal(frame);
+    const int frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
+    const TSceneFramePreferences& preferences = GetSceneFramePreferences();
+    const int width = std::clamp<int>(preferences.movieWidth, 32, std::max(32, frameWidth - 17));
+    const int height = std::clamp<int>(preferences.movieHeight, 32, std::max(32, frameHeight - 36));
+    const int left = frame.left + (frameWidth - width) / 2, top = frame.top + (frameHeight - height) / 2;
+    StartMovieRecording(QDRect{int16_t(top), int16_t(left), int16_t(top + height), int16_t(left + width)});
+}
+
 void TScene::SetSkyDataExporter(SkyDataExporter exporter) { gSkyDataExporter = exporter; }
 
 void SetOnlineViewCommands(const TOnlineViewCommands& commands) { gOnlineViewCommands = commands; }
@@ -183,6 +198,7 @@ void TScene::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, u
             return;
         case 113:
         case 8009:
+        case 8010:
         case 6102:
         case 6107:
         case 6108:

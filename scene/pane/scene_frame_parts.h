@@ -102,6 +102,8 @@ struct TSceneFramePreferences {
     bool groundPictureLimit = false;   // the ground picture only on a planet, at most 120 km up
     bool reportStatistics = false;     // the drawing times go to the statistics window
     TRGBColor highlightColour{0xDDDD, 0, 0};   // the rings that show where an object lies
+    int16_t movieWidth = 400;           // the rectangle Make Movie records, pixels
+    int16_t movieHeight = 240;
 };
 TSceneFramePreferences& GetSceneFramePreferences();
 
