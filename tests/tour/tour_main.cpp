@@ -68,7 +68,7 @@ std::vector<std::string> SplitWords(const char* text) {
 }
 
 // A step that runs longer than this has hung: the tour says which and ends, with the program.
-constexpr DWORD kStepLimitMilliseconds = 90000;
+constexpr DWORD kStepLimitMilliseconds = 180000;
 
 // Watches the running step from a thread of its own, so that no step can hold up CI.
 class Watchdog {

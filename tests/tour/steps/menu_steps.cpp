@@ -179,7 +179,9 @@ std::vector<Row> ReadRows(const tour::Picture& p) {
 class MenuWalk {
 public:
     explicit MenuWalk(Driver& tour) : tour(tour), sky(tour.SkyWindow()) {}
-    void Run();
+    // Lists every menu and checks the items `wanted` takes (each step of the walk takes a part,
+    // so that no step runs for long).
+    void Run(const std::function<bool(const Path&)>& wanted);
     std::vector<std::string> problems;
 
 private:
@@ -386,7 +388,7 @@ const MenuWalk::Entry* MenuWalk::Find(const std::string& name) const {
     return nullptr;
 }
 
-void MenuWalk::Run() {
+void MenuWalk::Run(const std::function<bool(const Path&)>& wanted) {
     tour.Activate(sky);
     CloseMenus();
     titles = Titles(sky);
@@ -404,9 +406,11 @@ void MenuWalk::Run() {
         List({bar[i].text}, &bar[i].items, {int(i)}, popup, rows);
         CloseMenus();
     }
-    for (const auto& [entry, row] : listed) Visit(entry, row);
-    for (const auto& [menu, group] : switches) TurnTogether(group);
-    if (!exitEntry.path.empty()) {
+    for (const auto& [entry, row] : listed)
+        if (wanted(entry.path)) Visit(entry, row);
+    for (const auto& [menu, group] : switches)
+        if (!group.empty() && wanted(group.front().path)) TurnTogether(group);
+    if (!exitEntry.path.empty() && wanted(exitEntry.path)) {
         tour.Note("checking " + Joined(exitEntry.path));
         AsksBeforeQuitting(exitEntry);
     }
@@ -785,13 +789,37 @@ MenuWalk::Check MenuWalk::SpecialCheck(const Entry& entry) {
 
 }  // namespace
 
-TOUR_STEP("80", "menu_items_work_or_say_why_not") {
+namespace {
+
+void WalkMenus(Driver& tour, const std::function<bool(const Path&)>& wanted) {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
     tour.Settle();
     MenuWalk walk(tour);
-    walk.Run();
+    walk.Run(wanted);
     std::string seen;
     for (const std::string& problem : walk.problems) seen += "\n    " + problem;
     TOUR_CHECK(walk.problems.empty(), seen);
+}
+
+bool InMenu(const Path& path, const char* menu) { return !path.empty() && path[0] == menu; }
+
+}  // namespace
+
+TOUR_STEP("80", "menu_items_of_file_and_edit_work_or_say_why_not") {
+    WalkMenus(tour, [](const Path& path) { return InMenu(path, "File") || InMenu(path, "Edit"); });
+}
+
+TOUR_STEP("81", "menu_items_of_view_work_or_say_why_not") {
+    WalkMenus(tour, [](const Path& path) { return InMenu(path, "View") && path.size() == 2; });
+}
+
+TOUR_STEP("82", "menu_items_of_view_submenus_work_or_say_why_not") {
+    WalkMenus(tour, [](const Path& path) { return InMenu(path, "View") && path.size() > 2; });
+}
+
+TOUR_STEP("83", "menu_items_of_the_other_menus_work_or_say_why_not") {
+    WalkMenus(tour, [](const Path& path) {
+        return !InMenu(path, "File") && !InMenu(path, "Edit") && !InMenu(path, "View");
+    });
 }
