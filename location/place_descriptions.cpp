@@ -86,7 +86,6 @@ bool TPlanetLocation::SearchNearestPlace() {
     ForgetNearestPlace();
     TStaticPlanet* record = GetStaticRecord();
     if (record == nullptr) return false;
-    TCartesian unused;
     if (record->GetRadius() > kPlacesBodyRadius) {
         mNearest.elevationAtSearch = mElevation;
         mNearest.found = record->FindNearestPlace(TSpherical(mLongitude, mLatitude, 1.0), mNearest.place,

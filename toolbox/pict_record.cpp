@@ -131,7 +131,7 @@ OSErr DecodePictRecord(std::span<const uint8_t> record, PictPixels& image) {
         const uint16_t op = r.U16();
         if (r.failed) break;
         switch (op) {
-        case kOpEnd: return haveImage ? OSErr(0) : kPictBadFormat;
+        case kOpEnd: return haveImage ? OSErr(0) : OSErr(kPictBadFormat);
         case kOpNop:
         case kOpDefHilite: break;
         case kOpHeader: r.Skip(24); break;
@@ -180,8 +180,8 @@ void DisposePicture(Handle& picture) {
 }
 
 std::vector<uint8_t> MakePictFileImage(std::span<const uint8_t> record) {
-    std::vector<uint8_t> file(kPictFileHeaderSize, 0);
-    file.insert(file.end(), record.begin(), record.end());
+    std::vector<uint8_t> file(kPictFileHeaderSize + record.size(), 0);
+    std::copy(record.begin(), record.end(), file.begin() + kPictFileHeaderSize);
     return file;
 }
 

@@ -402,7 +402,7 @@ void TXApplication::StartUp() {
     mGoMenu->BuildGoMenu();
     SetGoMenu(mGoMenu.get());
     SetPluginDocumentFinder([](const TSituation* situation) -> void* { return TCaelixDoc::FindForSituation(situation); });
-    mPlugins = std::make_unique<UPlugins>(L"", std::move(builtIns));
+    mPlugins = std::make_unique<UPlugins>(std::wstring(), std::move(builtIns));
 #if __has_include("panels/status/status_pane.h")
     SetTelescopeLoadedQuery([] { return GetTelescopeLink() != nullptr; });
 #endif

@@ -39,7 +39,10 @@ public:
 
     // Assignment.
     LString& AssignRaw(const void* bytes, size_t count);
-    LString& Assign(const LString& other) { return AssignRaw(other.TextPtr(), other.Length()); }
+    // An empty string hands over no characters, not a pointer to bytes never written.
+    LString& Assign(const LString& other) {
+        return AssignRaw(other.Length() > 0 ? other.TextPtr() : nullptr, other.Length());
+    }
     LString& Assign(const unsigned char* pascalText);
     LString& Assign(const void* bytes, uint8_t count) { return AssignRaw(bytes, count); }
     LString& AssignChar(unsigned char c) { return AssignRaw(&c, 1); }

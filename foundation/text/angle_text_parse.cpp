@@ -118,9 +118,11 @@ double ReadMarked(const LString& upper, bool& ok) {
     const int secondsEnd = std::max(Find(upper, kArcSecond), Find(upper, kTimeSecond)) - 1;
 
     double first = 0.0, minutes = 0.0, seconds = 0.0;
-    const bool anyRead = ReadPart(upper, 1, firstEnd, first) | ReadPart(upper, minutesStart, minutesEnd, minutes) |
-                         ReadPart(upper, secondsStart, secondsEnd, seconds);
-    if (!anyRead) {
+    // Every part is read, whether or not the one before it was.
+    const bool firstRead = ReadPart(upper, 1, firstEnd, first);
+    const bool minutesRead = ReadPart(upper, minutesStart, minutesEnd, minutes);
+    const bool secondsRead = ReadPart(upper, secondsStart, secondsEnd, seconds);
+    if (!firstRead && !minutesRead && !secondsRead) {
         first = ParseLooseNumber(upper, ok);
         hours = false;
     }

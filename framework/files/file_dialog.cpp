@@ -51,6 +51,7 @@ std::string MovieImageFilter(bool movies, bool images) {
                                   "*.qtif;*.jpg;*.jpeg;*.png;*.bmp;*.gif;*.tif\0";
     static const char kAll[] = "All Files (*.*)\0*.*\0";
     std::string filter;
+    filter.reserve(sizeof kMovies + sizeof kImages);   // the longest filter, in one allocation
     if (movies) filter.append(kMovies, sizeof kMovies - 1);
     if (images) filter.append(kImages, sizeof kImages - 1);
     if (filter.empty()) filter.append(kAll, sizeof kAll - 1);

@@ -92,6 +92,16 @@ int16_t TCustomLH::LocateTypePicture(int32_t type, FSSpec& out) const {
     return FindDataFile(kDataFolderKind, shared, file, out, false) == noErr ? int16_t(noErr) : int16_t(fnfErr);
 }
 
+TTexture* TCustomLH::GetTypePicture(int32_t type) {
+    if (type < 0 || type >= kCustomGroups) return nullptr;
+    const size_t i = size_t(type);
+    if (!mTypePictureLooked[i]) {
+        mTypePictureLooked[i] = true;
+        mTypePictures[i] = LoadTypePicture(type);
+    }
+    return mTypePictures[i].get();
+}
+
 bool TCustomLH::ResolveImageFolder() {
     if (mFolderResolved) return mFolderFound;
     mFolderResolved = true;

@@ -48,12 +48,16 @@ public:
     TTexture* GetTypePicture(int32_t type);
 
 private:
+    using TypePicture = std::unique_ptr<TTexture, TTypePictureDeleter>;
+    // The type's picture read from its file; null without one (the native build has none).
+    TypePicture LoadTypePicture(int32_t type) const;
+
     std::unique_ptr<TCustomDI> mDI;
     int32_t mFindCategory = 0;
     bool mFolderResolved = false;
     bool mFolderFound = false;
     std::string mFolderPath;
-    std::array<std::unique_ptr<TTexture, TTypePictureDeleter>, kCustomGroups> mTypePictures;
+    std::array<TypePicture, kCustomGroups> mTypePictures;
     std::array<bool, kCustomGroups> mTypePictureLooked{};
 };
 

@@ -128,7 +128,9 @@ TInfoOptions::TInfoOptions() : TLabelOptions(kOptionsGroup) {
 
 TInfoOptions::~TInfoOptions() = default;
 
-void TInfoOptions::SetCorner(int16_t corner) { mCorner = corner >= kTopLeft && corner <= kBottomRight ? corner : kTopRight; }
+void TInfoOptions::SetCorner(int16_t corner) {
+    mCorner = corner >= kTopLeft && corner <= kBottomRight ? corner : int16_t(kTopRight);
+}
 
 void TInfoOptions::SetNotes(std::string_view text) { mNotes.emplace(text.substr(0, kInfoNotesMaxLength)); }
 

@@ -52,8 +52,6 @@ private:
     const T3dObjectArrayFilter& mFilter;
 };
 
-bool InRect(FPoint p, const FRect& r) { return p.h >= r.left && p.h < r.right && p.v >= r.top && p.v < r.bottom; }
-
 }  // namespace
 
 T3dLayer::T3dLayer(TSituation* situation, T3dLayerHandler* handler)

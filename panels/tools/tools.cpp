@@ -150,7 +150,8 @@ uint8_t TTools::ResolveAutomaticTool(TScene& scene, QDPoint local) {
     std::unique_ptr<TSelection> object = scene.FindObjectAt(float(local.h), float(local.v), distance, false);
     if (!object) return candidate;
     const uint32_t kind = object->GetClassId();
-    if (IsHorizonEditing()) return kind == kHorizonNodeClass || kind == kHorizonPictureClass ? kToolSelect : candidate;
+    if (IsHorizonEditing())
+        return kind == kHorizonNodeClass || kind == kHorizonPictureClass ? uint8_t(kToolSelect) : candidate;
     if (distance <= kObjectNearPixels) {
         const bool star = kind == kHipparcosStarClass || kind == kGuideStarClass;
         if (!star || IsBrightStar(*object, scene.GetSituation())) candidate = kToolSelect;

@@ -122,6 +122,14 @@ int32_t ConjunctionKind(int32_t code) {
     }
 }
 
+// An event with only its instant and kind; the rest keeps its defaults.
+TFoundEvent EventAt(double julianDay, int32_t kind) {
+    TFoundEvent event;
+    event.julianDay = julianDay;
+    event.kind = kind;
+    return event;
+}
+
 }  // namespace
 
 double WrapAngle(double angle) {
@@ -211,7 +219,7 @@ std::vector<TFoundEvent> TEventSearch::FindSeasons(double from, double to) {
         auto sampled = [&](size_t i) { return WrapAngle(sun[i] - k * 0.5 * kAnglePi); };
         ScanCrossings(at, 10.0, sampled, [&](double a, double b) {
             const double t = Bisect(offset, a, b);
-            if (t >= from && t < to) events.push_back({t, kEventMarchEquinox + k});
+            if (t >= from && t < to) events.push_back(EventAt(t, kEventMarchEquinox + k));
         });
     }
     std::sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.julianDay < y.julianDay; });
@@ -230,7 +238,7 @@ std::vector<TFoundEvent> TEventSearch::FindMoonPhases(double from, double to) {
         auto sampled = [&](size_t i) { return WrapAngle(moon[i] - sun[i] - k * 0.5 * kAnglePi); };
         ScanCrossings(at, 1.0, sampled, [&](double a, double b) {
             const double t = Bisect(offset, a, b);
-            if (t >= from && t < to) events.push_back({t, kEventNewMoon + k});
+            if (t >= from && t < to) events.push_back(EventAt(t, kEventNewMoon + k));
         });
     }
     std::sort(events.begin(), events.end(), [](const auto& x, const auto& y) { return x.julianDay < y.julianDay; });
@@ -274,7 +282,7 @@ bool TEventSearch::SolarEclipseAt(double newMoon, TFoundEvent& out) {
     }
     const double alongToSurface = moonToPlane - (d < kEarthRadius ? std::sqrt(kEarthRadius * kEarthRadius - d * d) : 0.0);
     const double umbraSurface = umbraAt(alongToSurface), umbraPlane = umbraAt(moonToPlane);
-    out = TFoundEvent{t, kEventPartialSolarEclipse};
+    out = EventAt(t, kEventPartialSolarEclipse);
     if (d < kCentralLimit || d < kEarthRadius + std::fabs(umbraPlane)) {
         if (umbraSurface > 0.0 && umbraPlane < 0.0 && d < kCentralLimit) out.kind = kEventHybridSolarEclipse;
         else if (umbraSurface > 0.0) out.kind = kEventTotalSolarEclipse;
@@ -308,7 +316,7 @@ bool TEventSearch::LunarEclipseAt(double fullMoon, TFoundEvent& out) {
     const double moonRadius = std::asin(kMoonPenumbralRadius / moonDistance);
     const double umbra = kShadowEnlargement * (kEarthFlatteningFactor * moonParallax + sunParallax - sunRadius);
     if (delta >= umbra + moonRadius) return false;   // penumbral at most
-    out = TFoundEvent{t, delta < umbra - moonRadius ? kEventTotalLunarEclipse : kEventPartialLunarEclipse};
+    out = EventAt(t, delta < umbra - moonRadius ? kEventTotalLunarEclipse : kEventPartialLunarEclipse);
     out.object = BodyName(kMoon);
     out.fieldOfView = 3.0;
     return true;
@@ -351,7 +359,7 @@ std::vector<TFoundEvent> TEventSearch::FindOppositions(double from, double to) {
             auto rising = [&](double t) { return -offset(t); };
             const double t = offset(a) < 0.0 ? Bisect(offset, a, b) : Bisect(rising, a, b);
             if (t < from || t >= to) return;
-            TFoundEvent event{t, planet.kind};
+            TFoundEvent event = EventAt(t, planet.kind);
             event.object = BodyName(planet.code);
             events.push_back(event);
         });
@@ -376,7 +384,7 @@ std::vector<TFoundEvent> TEventSearch::FindGreatestElongations(double from, doub
             if (now > before && now >= after) {
                 const double best = GoldenMinimum(negative, t - 1.0, t + 1.0);
                 if (best >= from && best < to) {
-                    TFoundEvent event{best, kind};
+                    TFoundEvent event = EventAt(best, kind);
                     event.object = BodyName(code);
                     events.push_back(event);
                 }
@@ -410,7 +418,7 @@ std::vector<TFoundEvent> TEventSearch::FindConjunctions(double from, double to, 
                     const double best = GoldenMinimum(apart, t - 1.0, t + 1.0);
                     const double closest = apart(best);
                     if (closest < separation && best >= from && best < to) {
-                        TFoundEvent event{best, ConjunctionKind(a)};
+                        TFoundEvent event = EventAt(best, ConjunctionKind(a));
                         event.object = BodyName(a);
                         char title[160];
                         std::snprintf(title, sizeof title, "%s and %s %.1f\xB0 apart", event.object.c_str(),

@@ -2,7 +2,8 @@
 #include "plugins/exports/export_context.h"
 
 namespace {
-const void* const kExports[] = {
+// Kept in the object although nothing reads it: its references pull the functions in.
+[[gnu::used]] const void* const kExports[] = {
     reinterpret_cast<const void*>(&cx_GetTopDocumentRef), reinterpret_cast<const void*>(&cx_GetWindowList),
     reinterpret_cast<const void*>(&cx_CloseWindow), reinterpret_cast<const void*>(&cx_QuitCX),
     reinterpret_cast<const void*>(&cx_GetCurrentTime), reinterpret_cast<const void*>(&cx_CoordinateConversion),
@@ -16,7 +17,5 @@ const void* const kExports[] = {
 };
 }  // namespace
 
-void LinkPluginExports() {
-    static const void* volatile sink = nullptr;
-    for (const void* entry : kExports) sink = entry;
-}
+// Main calls it so that this file, and with it the table, is linked.
+void LinkPluginExports() {}

@@ -74,7 +74,7 @@ void AlertNaming(int16_t item, const std::wstring& name) {
 
 std::wstring DefaultPluginFolder() {
     std::string path;
-    if (!ResolveNamedFolder(kProgramFolderKind, kFolderNamesID, kPluginFolderItem, false, path)) return L"";
+    if (!ResolveNamedFolder(kProgramFolderKind, kFolderNamesID, kPluginFolderItem, false, path)) return {};
     return std::wstring(path.begin(), path.end());
 }
 

@@ -24,7 +24,7 @@ public:
     // Loads the modules of the folder (empty: the plug-ins folder beside the program), then
     // adds the built-in plug-ins, and collects the hooks; the program's seams reach this
     // manager while it lives.
-    explicit UPlugins(const std::wstring& folder = L"", BuiltIns builtIns = {});
+    explicit UPlugins(const std::wstring& folder = {}, BuiltIns builtIns = {});
     ~UPlugins() override;
     UPlugins(const UPlugins&) = delete;
     UPlugins& operator=(const UPlugins&) = delete;

@@ -283,7 +283,7 @@ OSErr ReadImageFilePixelsWithAlpha(const FSSpec& spec, PictPixels& image) {
         for (uint32_t& p : image.pixels) p |= 0xFF000000;
         return noErr;
     }
-    return DecodeImageBytesWithAlpha(bytes, image) ? noErr : kPictBadFormat;
+    return DecodeImageBytesWithAlpha(bytes, image) ? OSErr(noErr) : OSErr(kPictBadFormat);
 }
 
 Handle MakePictFileHandle(Handle& picture) {

@@ -68,7 +68,7 @@ void TProjector::SetScaleWithMagnitudeScale(double scale, double magnitudeScale,
 
 // 700 stars over the reference pane of 745 x 540 pixels, in hundredths of a magnitude.
 int16_t TProjector::GetAutoMagnitudeLimit(bool useMagnitudeScale) {
-    const auto compute = [this](double r) {
+    const auto compute = [](double r) {
         const double q = std::min(540.0 * 745.0 * r * r * kInverseFourPi, 0.5);
         return TruncateToInt16(220.0 * std::log10(700.0 / q) - 230.0);
     };

@@ -3,16 +3,13 @@
 #include <windows.h>
 #include <vfw.h>
 
-namespace {
-// The video layer counts its users; each open movie is one.
-struct TVideoLayerUse {
-    TVideoLayerUse() { AVIFileInit(); }
-    ~TVideoLayerUse() { AVIFileExit(); }
-};
-}  // namespace
-
 struct TMovieFile::Streams {
-    TVideoLayerUse use;
+    // The video layer counts its users; each open movie is one.
+    struct VideoLayerUse {
+        VideoLayerUse() { AVIFileInit(); }
+        ~VideoLayerUse() { AVIFileExit(); }
+    };
+    VideoLayerUse use;
     PAVISTREAM stream = nullptr;
     PGETFRAME frames = nullptr;
     ~Streams() {

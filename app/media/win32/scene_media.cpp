@@ -50,7 +50,7 @@ bool TSceneMedia::SetFile(const std::string& path, uint8_t kind) {
     }
     std::unique_ptr<TMovieFile> movie;
     if (mKind == kMediaPicture) {
-        mStatus = FileExists(path) ? noErr : OSErr(fnfErr);
+        mStatus = FileExists(path) ? OSErr(noErr) : OSErr(fnfErr);
     } else {
         movie = TMovieFile::Open(path, mStatus);
         if (mStatus != noErr) return false;

@@ -2,4 +2,4 @@
 #include "layers/custom/custom_handler.h"
 
 void TTypePictureDeleter::operator()(TTexture*) const {}
-TTexture* TCustomLH::GetTypePicture(int32_t) { return nullptr; }
+TCustomLH::TypePicture TCustomLH::LoadTypePicture(int32_t) const { return nullptr; }

@@ -15,7 +15,7 @@
 using TEventHandler = HRESULT (*)(int32_t reference, VARIANTARG* arguments, UINT count);
 
 // Maps the events of one dispatch interface, by name, to plain handler functions.
-class CEvtSink : public IDispatch {
+class CEvtSink final : public IDispatch {
 public:
     explicit CEvtSink(UINT capacity);
 

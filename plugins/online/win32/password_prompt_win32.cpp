@@ -112,8 +112,8 @@ bool AskFtpPassword(const std::string& target, std::string& password) {
     if (star != std::string::npos) question.replace(star, 1, target);
     TAnswer answer{Wide(question), {}};
     TTemplate form(Wide(target), 220, 74);
-    form.Item(SS_LEFT, 8, 8, 204, 20, kQuestionId, 0x0082, L"");
-    form.Item(ES_PASSWORD | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 8, 32, 204, 12, kFieldId, 0x0081, L"");
+    form.Item(SS_LEFT, 8, 8, 204, 20, kQuestionId, 0x0082, std::wstring());
+    form.Item(ES_PASSWORD | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 8, 32, 204, 12, kFieldId, 0x0081, std::wstring());
     form.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 106, 52, 50, 14, IDOK, 0x0080, Wide(ItemText(kOKItem)));
     form.Item(BS_PUSHBUTTON | WS_TABSTOP, 162, 52, 50, 14, IDCANCEL, 0x0080, Wide(ItemText(kCancelItem)));
     const INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), form.Get(), static_cast<HWND>(gFrameWindow),

@@ -41,11 +41,6 @@ bool AnsweredSuccess(HINTERNET url) {
     return status >= 200 && status < 300;
 }
 
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.find_last_of("\\/");
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 // The bytes in a new file beside the path; its name, or empty.
 std::string WriteBeside(const std::string& path, const std::string& bytes) {
     std::string temporary;
