@@ -212,3 +212,72 @@ TOUR_STEP("60", "panels_each_tab_shows_its_own_panel") {
                            std::string(kTitles[a]) + " and " + kTitles[b] + " show the same picture");
     tour.Restart();
 }
+
+namespace {
+
+// Text of the lists and fields: dark or greyed letters on a light ground.
+bool Ink(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 0xB0; }
+
+// The lines of text in a band of the window: rows holding ink, grouped where they follow one
+// another.
+int TextLines(const tour::Picture& p, const RECT& band) {
+    int lines = 0;
+    bool inLine = false;
+    for (int y = band.top; y < band.bottom && y < p.height; ++y) {
+        bool ink = false;
+        for (int x = band.left; x < band.right && x < p.width && !ink; ++x) ink = Ink(p.At(x, y));
+        if (ink && !inLine) ++lines;
+        inLine = ink;
+    }
+    return lines;
+}
+
+// The find panel's field: the visible edit control in the strip.
+HWND FindField(tour::Driver& tour, HWND sky, const Strip& strip) {
+    for (HWND child : ControlsInStrip(tour, sky, strip))
+        if (tour.ClassName(child) == "Edit" || tour.ClassName(child) == "EDIT") return child;
+    return nullptr;
+}
+
+}  // namespace
+
+// The find panel: with its field empty it lists the solar system's tree; while a name is
+// typed (no Return) it lists what begins with it; the typed name shows whole in the field.
+TOUR_STEP("61", "panels_find_lists_while_typing") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    const Strip strip = ChooseTab(tour, sky, kFind);
+    HWND field = FindField(tour, sky, strip);
+    TOUR_CHECK(field != nullptr, "no find field in the strip");
+    const RECT fieldBox = ClientRect(field, sky);
+    RECT client{};
+    GetClientRect(sky, &client);
+    // The list's name column, below the field, the search-set line and the list's header.
+    const RECT names{30, fieldBox.bottom + 70, 130, client.bottom - kGraphBandHeight - 60};
+    const int tree = TextLines(tour.Grab(sky), names);
+    tour.Note("the empty field lists " + std::to_string(tree) + " lines");
+    TOUR_CHECK(tree >= 8, "with the field empty the list shows " + std::to_string(tree) + " lines, not the tree");
+    tour.Click(field, POINT{20, 5});
+    tour.Type("Jupiter");
+    int typed = tree;
+    tour.WaitUntil([&] {
+        typed = TextLines(tour.Grab(sky), names);
+        return typed > 0 && typed <= 3;
+    }, 8000);
+    tour.Screenshot("typed");
+    TOUR_CHECK(typed > 0 && typed <= 3, "after typing \"Jupiter\" the list shows " + std::to_string(typed) + " lines");
+    // The name stands whole inside the field: no letter touches its top or bottom row.
+    const tour::Picture text = tour.Grab(field);
+    int inkRows = 0;
+    for (int y = 0; y < text.height; ++y)
+        for (int x = 0; x < text.width; ++x)
+            if (Ink(text.At(x, y))) {
+                ++inkRows;
+                TOUR_CHECK(y > 0 && y < text.height - 1, "the typed name is cut at the field's edge (row " +
+                                                             std::to_string(y) + " of " +
+                                                             std::to_string(text.height) + ")");
+                break;
+            }
+    TOUR_CHECK(inkRows > 0, "the field shows no text");
+    tour.Restart();
+}
