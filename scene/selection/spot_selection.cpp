@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/geometry/finite_values.h"
 #include "foundation/geometry/sky_frames.h"
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr int16_t kSpotKeyVector = 30;
-
-bool IsFinite(const TCartesian& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // A direction from outside: normalised, and (0, 0, 1) when it has no direction to give.
 TCartesian SoundDirection(TCartesian v) {
