@@ -126,4 +126,6 @@ void TXApplication::ActOnCommandLine(const std::string& line) {
     }
     if (print) PrintDocumentFile(spec);
     else OpenFileByType(spec);
+    // A refused file opens no window; the program still starts with one.
+    if (TCaelixDoc::GetDocuments().empty()) NewDocument();
 }

@@ -1,0 +1,206 @@
+// Documents as a person opens, saves, exports and prints them: a file the program refuses opens
+// no window, whether it comes through a second start or File > Open, and a document cut short
+// is refused as a damaged one is; a save and an export leave nothing beside the file they
+// write, and the exported picture carries the logo; Print says so when there is no printer.
+#include "tour/tour_driver.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kRefusedText = "damaged or not a Caelix document";
+
+// The texts of a window and of its children, joined.
+std::string AllTexts(tour::Driver& tour, HWND window) {
+    std::string texts = tour.Text(window);
+    for (HWND child : tour.Children(window)) texts += " | " + tour.Text(child);
+    return texts;
+}
+
+// A top-level window of the program (not a sky window) showing the text; null when none.
+HWND WindowShowing(tour::Driver& tour, const std::string& text) {
+    for (HWND window : tour.TopWindows()) {
+        if (tour.Text(window).rfind("Caelix - ", 0) == 0) continue;
+        if (AllTexts(tour, window).find(text) != std::string::npos) return window;
+    }
+    return nullptr;
+}
+
+HWND WaitForWindowShowing(tour::Driver& tour, const std::string& text, int milliseconds = 15000) {
+    HWND found = nullptr;
+    tour.WaitUntil([&] { return (found = WindowShowing(tour, text)) != nullptr; }, milliseconds);
+    return found;
+}
+
+// The titles of the program's top-level windows, for what was seen.
+std::string WindowTitles(tour::Driver& tour) {
+    std::string titles;
+    for (HWND window : tour.TopWindows()) titles += "\"" + tour.Text(window) + "\" ";
+    return titles;
+}
+
+// The system's file dialog that the menu item opened: the name typed over the proposed one,
+// then Return.
+void ChooseInFileDialog(tour::Driver& tour, const std::string& title, const std::string& path) {
+    HWND dialog = tour.WaitForWindow(title);
+    tour.Activate(dialog);
+    tour.Key('A', tour::kControl);
+    tour.Type(path);
+    tour.Key(VK_RETURN);
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 10000),
+               "the file dialog stayed open: " + AllTexts(tour, dialog));
+}
+
+// A new empty folder of the tour's output for one step's files.
+std::string FreshFolder(tour::Driver& tour, const std::string& name) {
+    const std::string folder = tour.OutputFolder() + "\\" + name;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::set<std::string> FolderNames(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::string Join(const std::set<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += "\"" + name + "\" ";
+    return text.empty() ? "nothing" : text;
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// After the refusal is told and dismissed, no window comes up under the file's name.
+void ExpectRefusedWithoutWindow(tour::Driver& tour, const std::string& title, const char* how) {
+    HWND alert = WaitForWindowShowing(tour, kRefusedText);
+    TOUR_CHECK(alert != nullptr, std::string(how) + ": no refusal was told; windows: " + WindowTitles(tour));
+    tour.Screenshot(how);
+    tour.Activate(alert);
+    tour.Key(VK_RETURN);
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(alert) || !IsWindowVisible(alert); }, 8000),
+               std::string(how) + ": the refusal stayed open");
+    tour.Settle();
+    TOUR_CHECK(tour.FindWindowTitled(title) == nullptr,
+               std::string(how) + ": a window opened for the refused file; windows: " + WindowTitles(tour));
+}
+
+}  // namespace
+
+TOUR_STEP("90", "documents_refused_file_opens_no_window") {
+    const std::string folder = FreshFolder(tour, "refused");
+    const std::string path = folder + "\\Garbage.cxf";
+    const std::string garbage = "This is not a sky at all.\r\n";
+    std::ofstream(path, std::ios::binary) << garbage;
+
+    // Handed over by a second start, as a double click on the file does.
+    tour.HandOver("\"" + path + "\"");
+    ExpectRefusedWithoutWindow(tour, "Caelix - Garbage", "handed_over");
+
+    // Through File > Open.
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", "Open..."});
+    ChooseInFileDialog(tour, "Open", path);
+    ExpectRefusedWithoutWindow(tour, "Caelix - Garbage", "file_open");
+    TOUR_CHECK(FileBytes(path) == garbage, "the refused file was changed");
+}
+
+TOUR_STEP("91", "documents_cut_document_is_refused") {
+    const std::string folder = FreshFolder(tour, "cut");
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", "Save A Copy As..."});
+    ChooseInFileDialog(tour, "Save", folder + "\\Whole.cxf");
+    tour.Settle();
+    const std::string whole = FileBytes(folder + "\\Whole.cxf");
+    tour.Note("the saved document has " + std::to_string(whole.size()) + " bytes");
+    TOUR_CHECK(whole.size() > 3000, "the saved copy has " + std::to_string(whole.size()) + " bytes");
+    std::ofstream(folder + "\\Cut.cxf", std::ios::binary) << whole.substr(0, 3000);
+
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", "Open..."});
+    ChooseInFileDialog(tour, "Open", folder + "\\Cut.cxf");
+    ExpectRefusedWithoutWindow(tour, "Caelix - Cut", "cut");
+}
+
+TOUR_STEP("92", "documents_save_and_export_leave_only_their_files") {
+    const std::string folder = FreshFolder(tour, "stray");
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", "Save A Copy As..."});
+    ChooseInFileDialog(tour, "Save", folder + "\\Night.cxf");
+    tour.Settle();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", "Export As Image..."});
+    ChooseInFileDialog(tour, "Save", folder + "\\Sky.bmp");
+    tour.Settle();
+    const std::set<std::string> names = FolderNames(folder);
+    TOUR_CHECK(names == (std::set<std::string>{"Night.cxf", "Sky.bmp"}), "the folder holds " + Join(names));
+}
+
+TOUR_STEP("92a", "documents_exported_picture_has_the_logo") {
+    const std::string folder = FreshFolder(tour, "logo");
+    const std::string path = folder + "\\Sky.bmp";
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.ChooseMenu(sky, {"File", "Export As Image..."});
+    ChooseInFileDialog(tour, "Save", path);
+    tour.Settle();
+    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0,
+                                                     LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    TOUR_CHECK(bitmap != nullptr, "no picture was exported to " + path);
+    DIBSECTION section{};
+    GetObjectA(bitmap, sizeof section, &section);
+    const int width = section.dsBm.bmWidth, height = std::abs(section.dsBm.bmHeight);
+    // The logo is a yellow star on a dark blue plate, 96 x 32, in the bottom-right corner.
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    int yellow = 0;
+    for (int y = std::max(0, height - 80); y < height; ++y)
+        for (int x = std::max(0, width - 160); x < width; ++x) {
+            const COLORREF c = GetPixel(dc, x, y);
+            if (GetRValue(c) > 200 && GetGValue(c) > 160 && GetBValue(c) < 110) ++yellow;
+        }
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    tour.Note("the picture is " + std::to_string(width) + " x " + std::to_string(height) + ", with " +
+              std::to_string(yellow) + " yellow pixels in its bottom-right corner");
+    TOUR_CHECK(yellow >= 20, "yellow pixels of the logo's star in the corner: " + std::to_string(yellow));
+}
+
+TOUR_STEP("94", "documents_print_without_a_printer_says_so") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", "Print..."});
+    // Either the print dialog offers a printer (a print-to-file or PDF printer where the system
+    // has one), or the program says that there is none.
+    HWND shown = nullptr;
+    tour.WaitUntil(
+        [&] {
+            shown = WindowShowing(tour, "printer");
+            if (shown == nullptr) shown = tour.FindWindowTitled("Print");
+            return shown != nullptr;
+        },
+        15000);
+    tour.Screenshot("asked");
+    TOUR_CHECK(shown != nullptr, "Print showed nothing; windows: " + WindowTitles(tour));
+    tour.Note("Print showed \"" + AllTexts(tour, shown) + "\"");
+    tour.CloseDialogs();
+    tour.Settle();
+}
