@@ -7,11 +7,15 @@
 
 #include "foundation/messaging/broadcaster.h"
 #include "framework/views/view.h"
+#include "framework/windows/alert.h"
 #include "panels/neo_slider.h"
 #include "panels/widgets/number_text.h"
 #include "panels/widgets/validated_fields.h"
 
 namespace {
+
+constexpr int16_t kFieldRefusalsID = 10186;
+constexpr int16_t kFieldWentBackItem = 10;
 
 TNeoSlider* SliderOf(LView& view, uint32_t id) { return dynamic_cast<TNeoSlider*>(view.FindPaneWithId(PaneIDT(id))); }
 
@@ -82,6 +86,19 @@ bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& 
     }
     value = slider->GetHighValue();
     if (field != nullptr) field->SetValue(value);
+    return true;
+}
+
+bool RefuseOutOfRange(LView& view, uint32_t id, double value, double minimum, double maximum, double previous,
+                      int16_t refusalItem) {
+    if (value >= minimum && value <= maximum) return false;
+    // Put back first: the alert takes the target from the field, which then reads its text.
+    if (TNeoSlider* slider = SliderOf(view, id)) {
+        slider->SetHighValue(previous, true);
+        slider->InvalidateFrame();
+        if (TFloatField* field = FieldOf(view, *slider)) field->SetValue(previous);
+    }
+    ShowListNoteAlert(kFieldRefusalsID, refusalItem, kFieldWentBackItem);
     return true;
 }
 
