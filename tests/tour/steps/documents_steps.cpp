@@ -204,3 +204,38 @@ TOUR_STEP("94", "documents_print_without_a_printer_says_so") {
     tour.CloseDialogs();
     tour.Settle();
 }
+
+TOUR_STEP("93", "documents_unreadable_latitude_is_refused") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"View", "Viewing Location..."});
+    HWND dialog = tour.WaitForWindow("Viewing Location");
+    tour.Settle();
+    // The latitude field: the edit field at the dialog's top left.
+    const POINT at = tour.ClientToScreenPoint(dialog, POINT{100, 85});
+    HWND latitude = nullptr;
+    for (HWND child : tour.Children(dialog)) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        if (tour.ClassName(child) == "Edit" && PtInRect(&r, at)) latitude = child;
+    }
+    TOUR_CHECK(latitude != nullptr, "no latitude field in " + AllTexts(tour, dialog));
+    const std::string before = tour.Text(latitude);
+    tour.TypeInto(latitude, "0 abc nonsense");
+    tour.PressButton(dialog, "OK");
+    HWND alert = WaitForWindowShowing(tour, "latitude", 8000);
+    tour.Screenshot("told");
+    TOUR_CHECK(alert != nullptr, "OK took \"0 abc nonsense\" without a word; the dialog is " +
+                                     std::string(IsWindow(dialog) && IsWindowVisible(dialog) ? "open" : "closed"));
+    TOUR_CHECK(AllTexts(tour, alert).find("90") != std::string::npos, "the message names no range: " + AllTexts(tour, alert));
+    tour.Activate(alert);
+    tour.Key(VK_RETURN);
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(alert) || !IsWindowVisible(alert); }, 8000), "the message stayed open");
+    TOUR_CHECK(IsWindow(dialog) && IsWindowVisible(dialog), "the dialog closed after the refusal");
+    TOUR_CHECK(tour.Text(latitude) == before,
+               "the latitude reads \"" + tour.Text(latitude) + "\", not \"" + before + "\" as before");
+    tour.PressButton(dialog, "Cancel");
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 8000),
+               "the dialog stayed open after Cancel");
+    tour.Settle();
+}
