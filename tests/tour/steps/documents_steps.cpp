@@ -239,3 +239,49 @@ TOUR_STEP("93", "documents_unreadable_latitude_is_refused") {
                "the dialog stayed open after Cancel");
     tour.Settle();
 }
+
+TOUR_STEP("93a", "documents_node_beyond_a_turn_is_refused") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", "New Comet Orbiting Sun..."});
+    HWND window = nullptr;
+    tour.WaitUntil(
+        [&] {
+            if (HWND named = tour.FindWindowTitled("New Body")) {
+                tour.PressButton(named, "OK");
+                return false;
+            }
+            return (window = tour.FindWindowTitled("Orbital Elements")) != nullptr;
+        },
+        15000);
+    TOUR_CHECK(window != nullptr, "no orbital-elements window; windows: " + WindowTitles(tour));
+    tour.Settle();
+    // The node's number field stands right of its label, on the label's row.
+    HWND label = tour.FindChild(window, "Node:");
+    TOUR_CHECK(label != nullptr, "no \"Node:\" label in " + AllTexts(tour, window));
+    RECT labelRect{};
+    GetWindowRect(label, &labelRect);
+    const int row = (labelRect.top + labelRect.bottom) / 2;
+    HWND node = nullptr;
+    for (HWND child : tour.Children(window)) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        if (tour.ClassName(child) == "Edit" && r.top <= row && row < r.bottom && r.left > labelRect.right &&
+            (node == nullptr || r.left > labelRect.right))
+            node = child;
+    }
+    TOUR_CHECK(node != nullptr, "no field beside \"Node:\"");
+    const std::string before = tour.Text(node);
+    tour.TypeInto(node, "400");
+    HWND alert = WaitForWindowShowing(tour, "node", 8000);
+    tour.Screenshot("told");
+    TOUR_CHECK(alert != nullptr, "a node of 400 was taken without a word; the field reads \"" + tour.Text(node) + "\"");
+    TOUR_CHECK(AllTexts(tour, alert).find("360") != std::string::npos, "the message names no range: " + AllTexts(tour, alert));
+    tour.Activate(alert);
+    tour.Key(VK_RETURN);
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(alert) || !IsWindowVisible(alert); }, 8000), "the message stayed open");
+    tour.Settle();
+    TOUR_CHECK(tour.Text(node) == before, "the node reads \"" + tour.Text(node) + "\", not \"" + before + "\" as before");
+    // The new comet would ask to be kept: the program starts afresh for the next step.
+    tour.Restart();
+}
