@@ -266,8 +266,8 @@ TOUR_STEP("93a", "documents_node_beyond_a_turn_is_refused") {
     for (HWND child : tour.Children(window)) {
         RECT r{};
         GetWindowRect(child, &r);
-        if (tour.ClassName(child) == "Edit" && r.top <= row && row < r.bottom && r.left > labelRect.right &&
-            (node == nullptr || r.left > labelRect.right))
+        if (node == nullptr && tour.ClassName(child) == "Edit" && r.top <= row && row < r.bottom &&
+            r.left > labelRect.right)
             node = child;
     }
     TOUR_CHECK(node != nullptr, "no field beside \"Node:\"");
