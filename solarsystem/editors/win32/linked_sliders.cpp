@@ -89,17 +89,22 @@ bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& 
     return true;
 }
 
-bool RefuseOutOfRange(LView& view, uint32_t id, double value, double minimum, double maximum, double previous,
-                      int16_t refusalItem) {
-    if (value >= minimum && value <= maximum) return false;
+double TakeTypedValueInRange(LView& view, uint32_t id, double value, double minimum, double maximum,
+                             int16_t refusalItem) {
+    if (value >= minimum && value <= maximum) return value;
+    TNeoSlider* slider = SliderOf(view, id);
+    TFloatField* field = slider != nullptr ? FieldOf(view, *slider) : nullptr;
+    // The field remembered its value when the user began typing in it; the keys typed since
+    // may already have moved the element.
+    const double previous = field != nullptr ? field->GetLastValidValue() : std::clamp(value, minimum, maximum);
     // Put back first: the alert takes the target from the field, which then reads its text.
-    if (TNeoSlider* slider = SliderOf(view, id)) {
+    if (slider != nullptr) {
         slider->SetHighValue(previous, true);
         slider->InvalidateFrame();
-        if (TFloatField* field = FieldOf(view, *slider)) field->SetValue(previous);
     }
+    if (field != nullptr) field->SetValue(previous);
     ShowListNoteAlert(kFieldRefusalsID, refusalItem, kFieldWentBackItem);
-    return true;
+    return previous;
 }
 
 bool ReadFloatField(LView& view, uint32_t id, double& value) {

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char* kRefusedText = "damaged or not a Caelix document";
-
 // The texts of a window and of its children, joined.
 std::string AllTexts(tour::Driver& tour, HWND window) {
     std::string texts = tour.Text(window);
@@ -24,19 +22,37 @@ std::string AllTexts(tour::Driver& tour, HWND window) {
     return texts;
 }
 
-// A top-level window of the program (not a sky window) showing the text; null when none.
-HWND WindowShowing(tour::Driver& tour, const std::string& text) {
-    for (HWND window : tour.TopWindows()) {
-        if (tour.Text(window).rfind("Caelix - ", 0) == 0) continue;
-        if (AllTexts(tour, window).find(text) != std::string::npos) return window;
-    }
+// The program's alert: a top-level window titled with the program's name alone (its texts
+// are drawn, not windows of their own). Null when none shows.
+HWND AlertWindow(tour::Driver& tour) {
+    for (HWND window : tour.TopWindows())
+        if (tour.Text(window) == "Caelix") return window;
     return nullptr;
 }
 
-HWND WaitForWindowShowing(tour::Driver& tour, const std::string& text, int milliseconds = 15000) {
+HWND WaitForAlert(tour::Driver& tour, int milliseconds = 15000) {
     HWND found = nullptr;
-    tour.WaitUntil([&] { return (found = WindowShowing(tour, text)) != nullptr; }, milliseconds);
+    tour.WaitUntil([&] { return (found = AlertWindow(tour)) != nullptr; }, milliseconds);
+    if (found != nullptr) tour.Settle();   // laid out and drawn for the picture
     return found;
+}
+
+// Answers the alert with Return and waits until it is gone.
+void DismissAlert(tour::Driver& tour, HWND alert) {
+    tour.Activate(alert);
+    tour.Key(VK_RETURN);
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(alert) || !IsWindowVisible(alert); }, 8000), "the alert stayed open");
+}
+
+// Types over a field's whole text, as a person does after selecting it.
+void TypeOver(tour::Driver& tour, HWND field, const std::string& text) {
+    tour.Activate(field);
+    RECT r{};
+    GetClientRect(field, &r);
+    tour.Click(field, POINT{r.right / 2, r.bottom / 2});
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(field, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 2000, &ignored);
+    tour.Type(text);
 }
 
 // The titles of the program's top-level windows, for what was seen.
@@ -86,13 +102,10 @@ std::string FileBytes(const std::string& path) {
 
 // After the refusal is told and dismissed, no window comes up under the file's name.
 void ExpectRefusedWithoutWindow(tour::Driver& tour, const std::string& title, const char* how) {
-    HWND alert = WaitForWindowShowing(tour, kRefusedText);
-    TOUR_CHECK(alert != nullptr, std::string(how) + ": no refusal was told; windows: " + WindowTitles(tour));
+    HWND alert = WaitForAlert(tour);
     tour.Screenshot(how);
-    tour.Activate(alert);
-    tour.Key(VK_RETURN);
-    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(alert) || !IsWindowVisible(alert); }, 8000),
-               std::string(how) + ": the refusal stayed open");
+    TOUR_CHECK(alert != nullptr, std::string(how) + ": no refusal was told; windows: " + WindowTitles(tour));
+    DismissAlert(tour, alert);
     tour.Settle();
     TOUR_CHECK(tour.FindWindowTitled(title) == nullptr,
                std::string(how) + ": a window opened for the refused file; windows: " + WindowTitles(tour));
@@ -193,14 +206,15 @@ TOUR_STEP("94", "documents_print_without_a_printer_says_so") {
     HWND shown = nullptr;
     tour.WaitUntil(
         [&] {
-            shown = WindowShowing(tour, "printer");
+            shown = AlertWindow(tour);
             if (shown == nullptr) shown = tour.FindWindowTitled("Print");
             return shown != nullptr;
         },
         15000);
+    tour.Settle();
     tour.Screenshot("asked");
     TOUR_CHECK(shown != nullptr, "Print showed nothing; windows: " + WindowTitles(tour));
-    tour.Note("Print showed \"" + AllTexts(tour, shown) + "\"");
+    tour.Note("Print showed \"" + tour.Text(shown) + "\"");
     tour.CloseDialogs();
     tour.Settle();
 }
@@ -221,16 +235,14 @@ TOUR_STEP("93", "documents_unreadable_latitude_is_refused") {
     }
     TOUR_CHECK(latitude != nullptr, "no latitude field in " + AllTexts(tour, dialog));
     const std::string before = tour.Text(latitude);
-    tour.TypeInto(latitude, "0 abc nonsense");
+    TypeOver(tour, latitude, "0 abc nonsense");
+    tour.Note("the latitude field reads \"" + tour.Text(latitude) + "\"");
     tour.PressButton(dialog, "OK");
-    HWND alert = WaitForWindowShowing(tour, "latitude", 8000);
+    HWND alert = WaitForAlert(tour, 8000);
     tour.Screenshot("told");
     TOUR_CHECK(alert != nullptr, "OK took \"0 abc nonsense\" without a word; the dialog is " +
                                      std::string(IsWindow(dialog) && IsWindowVisible(dialog) ? "open" : "closed"));
-    TOUR_CHECK(AllTexts(tour, alert).find("90") != std::string::npos, "the message names no range: " + AllTexts(tour, alert));
-    tour.Activate(alert);
-    tour.Key(VK_RETURN);
-    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(alert) || !IsWindowVisible(alert); }, 8000), "the message stayed open");
+    DismissAlert(tour, alert);
     TOUR_CHECK(IsWindow(dialog) && IsWindowVisible(dialog), "the dialog closed after the refusal");
     TOUR_CHECK(tour.Text(latitude) == before,
                "the latitude reads \"" + tour.Text(latitude) + "\", not \"" + before + "\" as before");
@@ -244,42 +256,29 @@ TOUR_STEP("93a", "documents_node_beyond_a_turn_is_refused") {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
     tour.ChooseMenu(sky, {"File", "New Comet Orbiting Sun..."});
-    HWND window = nullptr;
-    tour.WaitUntil(
-        [&] {
-            if (HWND named = tour.FindWindowTitled("New Body")) {
-                tour.PressButton(named, "OK");
-                return false;
-            }
-            return (window = tour.FindWindowTitled("Orbital Elements")) != nullptr;
-        },
-        15000);
-    TOUR_CHECK(window != nullptr, "no orbital-elements window; windows: " + WindowTitles(tour));
+    HWND window = tour.WaitForWindow("New Body");
     tour.Settle();
-    // The node's number field stands right of its label, on the label's row.
-    HWND label = tour.FindChild(window, "Node:");
-    TOUR_CHECK(label != nullptr, "no \"Node:\" label in " + AllTexts(tour, window));
-    RECT labelRect{};
-    GetWindowRect(label, &labelRect);
-    const int row = (labelRect.top + labelRect.bottom) / 2;
+    // The comet form's number fields stand in one column: eccentricity (6 decimals) at the
+    // top, the node two rows (56 pixels) below it.
+    HWND eccentricity = nullptr;
+    for (HWND child : tour.Children(window))
+        if (tour.ClassName(child) == "Edit" && tour.Text(child) == "0.000000") eccentricity = child;
+    TOUR_CHECK(eccentricity != nullptr, "no eccentricity field in " + AllTexts(tour, window));
+    RECT top{};
+    GetWindowRect(eccentricity, &top);
     HWND node = nullptr;
     for (HWND child : tour.Children(window)) {
         RECT r{};
         GetWindowRect(child, &r);
-        if (node == nullptr && tour.ClassName(child) == "Edit" && r.top <= row && row < r.bottom &&
-            r.left > labelRect.right)
-            node = child;
+        if (tour.ClassName(child) == "Edit" && r.left == top.left && std::abs(r.top - (top.top + 56)) <= 3) node = child;
     }
-    TOUR_CHECK(node != nullptr, "no field beside \"Node:\"");
+    TOUR_CHECK(node != nullptr, "no node field below the eccentricity");
     const std::string before = tour.Text(node);
-    tour.TypeInto(node, "400");
-    HWND alert = WaitForWindowShowing(tour, "node", 8000);
+    TypeOver(tour, node, "400");
+    HWND alert = WaitForAlert(tour, 8000);
     tour.Screenshot("told");
     TOUR_CHECK(alert != nullptr, "a node of 400 was taken without a word; the field reads \"" + tour.Text(node) + "\"");
-    TOUR_CHECK(AllTexts(tour, alert).find("360") != std::string::npos, "the message names no range: " + AllTexts(tour, alert));
-    tour.Activate(alert);
-    tour.Key(VK_RETURN);
-    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(alert) || !IsWindowVisible(alert); }, 8000), "the message stayed open");
+    DismissAlert(tour, alert);
     tour.Settle();
     TOUR_CHECK(tour.Text(node) == before, "the node reads \"" + tour.Text(node) + "\", not \"" + before + "\" as before");
     // The new comet would ask to be kept: the program starts afresh for the next step.

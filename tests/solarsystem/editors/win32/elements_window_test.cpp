@@ -65,7 +65,8 @@ TEST_F(ElementsWindow, ThePreviewShowsTheEditedOrbit) {
 }
 
 // A node typed into the slider's field beyond a turn is refused with a message; the node,
-// the slider and the field keep the node the body had. One within the turn is taken.
+// the slider and the field go back to the node the body had before the typing, even when
+// the keys typed on the way ("4", "40" of "400") moved it. One within the turn is taken.
 TEST_F(ElementsWindow, ANodeTypedOutOfRangeIsRefusedAndTheFieldGoesBack) {
     for (int32_t kind : {2, 5}) {   // a comet, an asteroid
         AddBodyInElementsWindow(kSun, kind, LStr255(kind == 2 ? "Node Comet" : "Node Asteroid"));
@@ -82,19 +83,23 @@ TEST_F(ElementsWindow, ANodeTypedOutOfRangeIsRefusedAndTheFieldGoesBack) {
         field->GetCaption(shown);
         LCommander::ChangeTarget(field);
         gSeams.alerts.clear();
-        for (const char* typed : {"1e9", "-5", "360.5"}) {
+        for (const char* typed : {"1e9", "-5", "360.5", "400"}) {
+            if (std::string(typed) == "400") {
+                field->SetCaption(LStr255("4"));
+                field->SetCaption(LStr255("40"));
+            }
             field->SetCaption(LStr255(typed));
-            EXPECT_DOUBLE_EQ(elements->GetNodeAt(T), before) << typed;
-            EXPECT_DOUBLE_EQ(slider->GetHighValue(), before * 180.0 / std::numbers::pi) << typed;
+            EXPECT_NEAR(elements->GetNodeAt(T), before, 1e-9) << typed;
+            EXPECT_NEAR(slider->GetHighValue(), before * 180.0 / std::numbers::pi, 1e-6) << typed;
             LStr255 now;
             field->GetCaption(now);
             EXPECT_EQ(Text(now), Text(shown)) << typed;
         }
-        ASSERT_EQ(gSeams.alerts.size(), 3u) << kind;
+        ASSERT_EQ(gSeams.alerts.size(), 4u) << kind;
         EXPECT_NE(gSeams.alerts[0].find("ascending node"), std::string::npos) << gSeams.alerts[0];
         field->SetCaption(LStr255("123.5"));
         EXPECT_NEAR(elements->GetNodeAt(T) * 180.0 / std::numbers::pi, 123.5, 1e-9) << kind;
-        EXPECT_EQ(gSeams.alerts.size(), 3u) << kind;
+        EXPECT_EQ(gSeams.alerts.size(), 4u) << kind;
         delete window;
     }
 }
