@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <wincodec.h>
+
 namespace {
 
 // The texts of a window and of its children, joined.
@@ -165,36 +167,64 @@ TOUR_STEP("92", "documents_save_and_export_leave_only_their_files") {
     TOUR_CHECK(names == (std::set<std::string>{"Night.cxf", "Sky.bmp"}), "the folder holds " + Join(names));
 }
 
+namespace {
+
+// The yellow pixels of the logo's star (a yellow star on a dark blue plate, 96 x 32) in the
+// bottom-right corner of a picture file, decoded by the system's codecs; -1 when it cannot be
+// read.
+int LogoStarPixels(const std::string& path, std::string& size) {
+    IWICImagingFactory* factory = nullptr;
+    IWICBitmapDecoder* decoder = nullptr;
+    IWICBitmapFrameDecode* frame = nullptr;
+    IWICFormatConverter* converter = nullptr;
+    const std::wstring wide(path.begin(), path.end());
+    int yellow = -1;
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                   reinterpret_cast<void**>(&factory))) &&
+        SUCCEEDED(factory->CreateDecoderFromFilename(wide.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
+                                                     &decoder)) &&
+        SUCCEEDED(decoder->GetFrame(0, &frame)) && SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
+        SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                        WICBitmapPaletteTypeCustom))) {
+        UINT width = 0, height = 0;
+        converter->GetSize(&width, &height);
+        size = std::to_string(width) + " x " + std::to_string(height);
+        std::vector<BYTE> pixels(size_t(width) * height * 4);
+        if (SUCCEEDED(converter->CopyPixels(nullptr, width * 4, UINT(pixels.size()), pixels.data()))) {
+            yellow = 0;
+            for (UINT y = height > 80 ? height - 80 : 0; y < height; ++y)
+                for (UINT x = width > 160 ? width - 160 : 0; x < width; ++x) {
+                    const BYTE* p = &pixels[(size_t(y) * width + x) * 4];   // blue, green, red
+                    if (p[2] > 200 && p[1] > 160 && p[0] < 110) ++yellow;
+                }
+        }
+    }
+    for (IUnknown* object : {static_cast<IUnknown*>(converter), static_cast<IUnknown*>(frame),
+                             static_cast<IUnknown*>(decoder), static_cast<IUnknown*>(factory)})
+        if (object != nullptr) object->Release();
+    return yellow;
+}
+
+}  // namespace
+
 TOUR_STEP("92a", "documents_exported_picture_has_the_logo") {
     const std::string folder = FreshFolder(tour, "logo");
-    const std::string path = folder + "\\Sky.bmp";
     HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ParkPointer();
-    tour.ChooseMenu(sky, {"File", "Export As Image..."});
-    ChooseInFileDialog(tour, "Save", path);
-    tour.Settle();
-    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0,
-                                                     LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    TOUR_CHECK(bitmap != nullptr, "no picture was exported to " + path);
-    DIBSECTION section{};
-    GetObjectA(bitmap, sizeof section, &section);
-    const int width = section.dsBm.bmWidth, height = std::abs(section.dsBm.bmHeight);
-    // The logo is a yellow star on a dark blue plate, 96 x 32, in the bottom-right corner.
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    int yellow = 0;
-    for (int y = std::max(0, height - 80); y < height; ++y)
-        for (int x = std::max(0, width - 160); x < width; ++x) {
-            const COLORREF c = GetPixel(dc, x, y);
-            if (GetRValue(c) > 200 && GetGValue(c) > 160 && GetBValue(c) < 110) ++yellow;
-        }
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-    tour.Note("the picture is " + std::to_string(width) + " x " + std::to_string(height) + ", with " +
-              std::to_string(yellow) + " yellow pixels in its bottom-right corner");
-    TOUR_CHECK(yellow >= 20, "yellow pixels of the logo's star in the corner: " + std::to_string(yellow));
+    for (const char* name : {"Sky.png", "Sky.jpg", "Sky.bmp"}) {
+        const std::string path = folder + "\\" + name;
+        tour.Activate(sky);
+        tour.ParkPointer();
+        tour.ChooseMenu(sky, {"File", "Export As Image..."});
+        ChooseInFileDialog(tour, "Save", path);
+        tour.Settle();
+        std::string size = "?";
+        const int yellow = LogoStarPixels(path, size);
+        tour.Note(std::string(name) + " is " + size + ", with " + std::to_string(yellow) +
+                  " yellow pixels in its bottom-right corner");
+        TOUR_CHECK(yellow >= 20, std::string(name) + ": yellow pixels of the logo's star in the corner: " +
+                                     std::to_string(yellow));
+    }
 }
 
 TOUR_STEP("94", "documents_print_without_a_printer_says_so") {
@@ -202,7 +232,8 @@ TOUR_STEP("94", "documents_print_without_a_printer_says_so") {
     tour.Activate(sky);
     tour.ChooseMenu(sky, {"File", "Print..."});
     // Either the print dialog offers a printer (a print-to-file or PDF printer where the system
-    // has one), or the program says that there is none.
+    // has no default one), or the program says that there is none (where the system's own
+    // dialog says so too, its message, titled "Print", counts).
     HWND shown = nullptr;
     tour.WaitUntil(
         [&] {
