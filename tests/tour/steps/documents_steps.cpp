@@ -52,8 +52,19 @@ void TypeOver(tour::Driver& tour, HWND field, const std::string& text) {
     RECT r{};
     GetClientRect(field, &r);
     tour.Click(field, POINT{r.right / 2, r.bottom / 2});
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(field, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 2000, &ignored);
+    // The click's own handling may move the caret after it: select until the whole text stays
+    // selected.
+    const int length = int(tour.Text(field).size());
+    const bool selected = tour.WaitUntil(
+        [&] {
+            DWORD_PTR ignored = 0, range = 0;
+            SendMessageTimeoutA(field, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 2000, &ignored);
+            Sleep(100);
+            SendMessageTimeoutA(field, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 2000, &range);
+            return LOWORD(range) == 0 && int(HIWORD(range)) == length;
+        },
+        3000);
+    TOUR_CHECK(selected, "the field's text \"" + tour.Text(field) + "\" could not be selected");
     tour.Type(text);
 }
 
