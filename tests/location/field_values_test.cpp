@@ -46,7 +46,9 @@ TEST(AngleFieldTest, OnlyAWholeAngleInRangeIsTaken) {
         const LStr255 text(c.text);
         const std::optional<double> read = c.latitude ? ReadLatitudeField(text) : ReadLongitudeField(text);
         ASSERT_EQ(read.has_value(), c.degrees.has_value()) << c.text;
-        if (read) EXPECT_NEAR(*read / kDegree, *c.degrees, 1e-5) << c.text;   // read as floats
+        if (read) {
+            EXPECT_NEAR(*read / kDegree, *c.degrees, 1e-5) << c.text;   // read as floats
+        }
     }
 }
 
