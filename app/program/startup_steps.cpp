@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/documents/caelix_doc.h"
+#include "app/documents/document_texts.h"
 #include "app/preferences/gl_preferences.h"
 #include "app/product/product.h"
 #include "app/program/about_window.h"
@@ -126,4 +127,9 @@ void TXApplication::ActOnCommandLine(const std::string& line) {
     }
     if (print) PrintDocumentFile(spec);
     else OpenFileByType(spec);
+    // A refused file opens no window; the program still starts with one, and says why (the
+    // document tells only once the program runs).
+    if (!TCaelixDoc::GetDocuments().empty()) return;
+    NewDocument();
+    TellDocumentAlert(kProgramMessagesListID, kDocumentUnreadableItem);
 }

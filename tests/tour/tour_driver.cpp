@@ -408,4 +408,17 @@ void Driver::Restart() {
 
 DWORD Driver::ProcessId() { return mState->process.dwProcessId; }
 
+void Driver::HandOver(const std::string& arguments) {
+    std::string line = "\"" + mState->program + "\" " + arguments;
+    const std::string folder = mState->program.substr(0, mState->program.find_last_of('\\'));
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION second{};
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &second))
+        Fail("cannot start " + line);
+    CloseHandle(second.hProcess);
+    CloseHandle(second.hThread);
+    Note("handed over: " + line);
+}
+
 }  // namespace tour

@@ -173,6 +173,11 @@ public:
     void Restart();
     DWORD ProcessId();
 
+    // Starts the program a second time with these arguments, as the shell does when a file
+    // is opened: the running program takes them over and the second start ends. Returns at
+    // once; what the running program shows is for the step to wait for.
+    void HandOver(const std::string& arguments);
+
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
     struct State;   // the runner's own
