@@ -51,7 +51,7 @@ list(APPEND CAELIX_HOST_FOLDERS panels/toolbar/toolbar_rules.cpp panels/status/s
 # when a new fuzzer does not link.
 set(CAELIX_FUZZ_FOLDERS toolbox foundation ephemeris framework/layout app/product app/preferences
     app/server/server_exchange.cpp app/server/server_pages.cpp plugins/links plugins/online)
-list(APPEND CAELIX_FUZZ_FOLDERS horizon solarsystem/data)
+list(APPEND CAELIX_FUZZ_FOLDERS solarsystem/data solarsystem/planet_comparators.cpp)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
 set(CAELIX_FLOOR_FOLDERS)

@@ -43,12 +43,12 @@ std::vector<const TStaticPlanet*> Bodies(const Tree& tree) {
     return bodies;
 }
 
-// Reads the bytes twice with one reader; the limits lie beyond what the bytes can hold, so
-// that no entry is left over for the second read.
+// Reads the bytes twice with one reader; the limits lie beyond what the bytes can hold (an
+// entry takes more than a byte), so that no entry is left over for the second read.
 template <typename Read>
 void ReadTwice(const std::string& bytes, Read read) {
     Tree tree;
-    tree.limits.maxComets = tree.limits.maxAsteroids = tree.limits.maxSatellites = 100000;
+    tree.limits.maxComets = tree.limits.maxAsteroids = tree.limits.maxSatellites = int32_t(bytes.size()) + 1;
     TextStream first(bytes);
     read(tree, *first);
     const std::vector<const TStaticPlanet*> made = Bodies(tree);

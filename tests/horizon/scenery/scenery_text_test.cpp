@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/io/file_replace.h"
+#include "foundation/io/memory_streams.h"
 #include "horizon/horizon_drawer.h"
 #include "horizon/scenery/picture_horizon.h"
 #include "tests/support/test_environment.h"
@@ -123,6 +124,65 @@ TEST_F(SceneryTextTest, WrittenSceneryReadsBackToTheSameText) {
         EXPECT_TRUE(second.IsLoaded());
         ASSERT_EQ(second.WriteText(Spec("second.txt")), noErr);
         EXPECT_EQ(Contents("second.txt"), Contents("first.txt"));
+    }
+}
+
+// Reads the text as the drawer reads its file (in order after the read) and gives what the
+// drawer then writes; every profile kept must have a height everywhere.
+std::string ReadThenWrite(std::string text, bool& ok) {
+    LDataStream stream(text.data(), int32_t(text.size()));
+    T3DHorizonDrawer drawer;
+    int32_t line = 0;
+    ok = true;
+    try {
+        ReadSceneryText(stream, drawer, line);
+    } catch (const TSceneryReadError&) {
+        ok = false;
+    }
+    drawer.SortElements();
+    for (const auto& element : drawer.Elements())
+        if (const auto* profile = dynamic_cast<const THorizonProfile*>(element.get()))
+            for (double a = -3.5; a < 365.0; a += 7.25) EXPECT_FALSE(std::isnan(profile->GetHeightAt(a))) << a;
+    return MakeSceneryText(drawer);
+}
+
+// Written sceneries changed a few bytes at a time, as a hand edit or a damaged file changes
+// them: whatever reading keeps is written as a text that reads back to the same text.
+TEST_F(SceneryTextTest, WhatReadingKeepsOfAChangedFileIsWrittenAsItReads) {
+    T3DHorizonDrawer drawer;
+    auto ridge = std::make_unique<THorizonProfile>(2000.0, TRGBColor(1, 2, 3), TRGBColor(4, 5, 6), true);
+    for (auto [azimuth, height] : {std::pair{10.0, 40.0}, {47.0, 120.0}, {95.0, 80.0}, {180.0, 15.0}, {330.0, 60.0}})
+        ridge->AddNode(azimuth, height);
+    ridge->FinishNodes();
+    drawer.AddElement(std::move(ridge));
+    auto few = std::make_unique<THorizonProfile>(60.0, TRGBColor(7, 8, 9), TRGBColor(1, 1, 1), false);
+    few->AddNode(123.0, 45.0);
+    few->FinishNodes();
+    drawer.AddElement(std::move(few));
+    drawer.AddElement(std::make_unique<THorizonPict>(LStr255("tree.png"), 45.0, 60.0, 12.0, 0.0, 2));
+    const std::string base = MakeSceneryText(drawer);
+    const std::string bytes = "0123456789.,:- e\r\nx";
+    uint32_t state = 95;
+    auto next = [&state](uint32_t n) {   // a fixed sequence, the same on every machine
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % n;
+    };
+    for (int k = 0; k < 2000; ++k) {
+        std::string text = base;
+        for (uint32_t edits = 1 + next(4); edits > 0 && !text.empty(); --edits) {
+            const size_t at = next(uint32_t(text.size()));
+            switch (next(4)) {
+                case 0: text[at] = bytes[next(uint32_t(bytes.size()))]; break;
+                case 1: text.insert(at, 1, bytes[next(uint32_t(bytes.size()))]); break;
+                case 2: text.erase(at, 1 + next(3)); break;
+                default: text.insert(at, text.substr(next(uint32_t(text.size())), 1 + next(40))); break;
+            }
+        }
+        bool ok = false;
+        const std::string written = ReadThenWrite(text, ok);
+        const std::string again = ReadThenWrite(written, ok);
+        ASSERT_TRUE(ok) << text;
+        ASSERT_EQ(again, written) << text;
     }
 }
 
