@@ -39,7 +39,7 @@ std::string SceneryWord(int16_t item) {
 double WholeNumber(double value) { return std::round(value) + 0.0; }   // + 0.0: never a negative zero
 
 std::string WholeNumberText(double value) {
-    char text[48];
+    char text[320];   // room for the largest double's 309 digits: a cut number would read back changed
     std::snprintf(text, sizeof text, "%.0f", WholeNumber(value));
     return text;
 }
