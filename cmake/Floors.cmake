@@ -54,6 +54,8 @@ set(CAELIX_FUZZ_FOLDERS toolbox foundation ephemeris framework/layout app/produc
 # The document, custom catalogue and star data set targets.
 list(APPEND CAELIX_FUZZ_FOLDERS location scene stars layers/custom framework/commander/commander.cpp plugins/bridge
     panels/rows render/colour render/pixels)
+# The element file target.
+list(APPEND CAELIX_FUZZ_FOLDERS solarsystem/data solarsystem/planet_comparators.cpp)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
 set(CAELIX_FLOOR_FOLDERS)
