@@ -1,0 +1,106 @@
+// The start's choice of edition: the key in the user's "Caelix.ini", the command line's
+// switch over it, and the stop alert (and no start) for a value that names no edition.
+#include "app/product/edition_choice.h"
+#include "app/product/product.h"
+#include "foundation/io/user_folder.h"
+#include "foundation/core/lstring.h"
+#include "framework/app/startup_alert.h"
+#include "tests/support/test_environment.h"
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+int gAlerts = 0;
+
+class EditionSetting : public testing::Test {
+protected:
+    void SetUp() override {
+        mProfile = caelix_test::MakeScratchFolder("edition") + "profile/";
+        std::filesystem::create_directories(mProfile + "Caelix");
+        SetUserDataFolderForTesting(&mProfile);
+        gAlerts = 0;
+        SetStopAlertAnswerer([](const std::string&, const std::string&) { ++gAlerts; });
+        delete TProduct::Get(false);
+    }
+    void TearDown() override {
+        SetStopAlertAnswerer(nullptr);
+        SetUserDataFolderForTesting(nullptr);
+        delete TProduct::Get(false);
+        TProduct::SetConfiguredEdition('y', false);
+    }
+    void WriteSettings(const std::string& text) const {
+        std::ofstream(mProfile + "Caelix/Caelix.ini", std::ios::binary) << text;
+    }
+    // The edition the accessor makes now.
+    static char MadeEdition() {
+        delete TProduct::Get(false);
+        return TProduct::Get(true)->GetEditionLetter();
+    }
+
+    std::string mProfile;
+};
+
+TEST_F(EditionSetting, WithNeitherTheFerrowEditionRuns) {
+    TProduct::SetConfiguredEdition('p', false);
+    std::string line = "\"C:\\Sky.cxf\"";
+    ASSERT_TRUE(ConfigureEditionAtStart(line));
+    EXPECT_EQ(MadeEdition(), 'y');
+    EXPECT_EQ(line, "\"C:\\Sky.cxf\"");
+}
+
+TEST_F(EditionSetting, TheKeyChoosesBesideOtherSections) {
+    WriteSettings("[UserGLPrefs]\r\nUseHardware=1\r\n[Caelix]\r\nEdition=Orlin\r\n");
+    std::string line;
+    ASSERT_TRUE(ConfigureEditionAtStart(line));
+    EXPECT_EQ(MadeEdition(), 'd');
+}
+
+TEST_F(EditionSetting, TheSwitchOverridesTheKey) {
+    WriteSettings("[Caelix]\r\nEdition=orlin\r\n");
+    std::string line = "/edition:nembra \"C:\\Sky.cxf\"";
+    ASSERT_TRUE(ConfigureEditionAtStart(line));
+    EXPECT_EQ(MadeEdition(), 't');
+    EXPECT_EQ(line, "\"C:\\Sky.cxf\"");
+    EXPECT_EQ(gAlerts, 0);
+}
+
+TEST_F(EditionSetting, AnEmptyKeyCountsAsNone) {
+    WriteSettings("[Caelix]\r\nEdition=\r\n");
+    std::string line;
+    ASSERT_TRUE(ConfigureEditionAtStart(line));
+    EXPECT_EQ(MadeEdition(), 'y');
+}
+
+TEST_F(EditionSetting, AValueThatNamesNoEditionStopsTheStart) {
+    struct Case {
+        const char* settings;
+        const char* line;
+    } cases[] = {{"", "/edition:zentr"}, {"[Caelix]\r\nEdition=zentr\r\n", ""}};
+    for (const Case& c : cases) {
+        WriteSettings(c.settings);
+        gAlerts = 0;
+        TProduct::SetConfiguredEdition('p', false);
+        std::string line = c.line;
+        EXPECT_FALSE(ConfigureEditionAtStart(line)) << c.line;
+        EXPECT_EQ(gAlerts, 1) << c.line;
+        // Nothing was configured: the edition stays as it was.
+        EXPECT_EQ(MadeEdition(), 'p') << c.line;
+    }
+}
+
+TEST_F(EditionSetting, TheDistributionKeySetsTheFlag) {
+    WriteSettings("[Caelix]\r\nEdition=zentor\r\nDistribution=1\r\n");
+    std::string line;
+    ASSERT_TRUE(ConfigureEditionAtStart(line));
+    delete TProduct::Get(false);
+    LStr255 code;
+    TProduct::Get(true)->GetProductCode(code, false);
+    // The letter after the edition's letter and the version's three characters.
+    ASSERT_GT(code.Length(), 4);
+    EXPECT_EQ(code.TextPtr()[4], 'e');
+}
+
+}  // namespace
