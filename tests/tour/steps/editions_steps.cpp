@@ -70,13 +70,19 @@ TOUR_STEP("96", "editions_zentor") {
     CheckAbout(tour, sky, "About Caelix Zentor...", "Caelix Zentor");
 }
 
-// The Orlin edition: its menu bar with the manual under Help, and its own factory settings:
-// no zenith and nadir markers and no question about saving changes.
+// The Orlin edition: its menu bar with the manual under Help, its controls in a second window
+// beside the sky (which goes with the document), and its own factory settings: no zenith and
+// nadir markers and no question about saving changes.
 TOUR_STEP("97", "editions_orlin") {
     tour.RestartWithSwitch("/edition:orlin", "Caelix Orlin - ");
     HWND sky = tour.SkyWindow();
     CheckMenuBar(tour, sky, {"File", "Edit", "View", "Orbicast", "Go", "Window", "Help"});
     TOUR_CHECK(tour.MenuItem(sky, {"Help", "Caelix Orlin Manual..."}).found, "Help has no Caelix Orlin Manual...");
+    HWND controls = tour.WaitForWindow("Caelix Orlin Controls");
+    for (const char* pane : {"Web search", "Refresh always"})
+        TOUR_CHECK(tour.FindChild(controls, pane) != nullptr, std::string("the controls window has no \"") + pane + "\"");
+    TOUR_CHECK(tour.FindChild(sky, "Web search") == nullptr, "the sky window holds the find panel too");
+    tour.Screenshot("controls");
     tour.ChooseMenu(sky, {"File", "Preferences..."});
     HWND preferences = tour.WaitForWindow("Preferences");
     HWND ask = tour.FindChild(preferences, "Ask to save changes");
@@ -90,6 +96,9 @@ TOUR_STEP("97", "editions_orlin") {
     TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(preferences) || !IsWindowVisible(preferences); }),
                "the Preferences window stays after its close box");
     CheckAbout(tour, sky, "About Caelix Orlin Edition...", "Caelix Orlin");
+    tour.ChooseMenu(sky, {"File", "Close"});
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(controls) || !IsWindowVisible(controls); }),
+               "the controls window stays after its document closed");
 }
 
 // The Nembra edition, the galaxy explorer: File, Edit and Help alone, and its side panels
