@@ -36,6 +36,7 @@ constexpr PanelDivider kPanelDividers[] = {{0x6446696E, 1}, {0x644F7074, 2}, {0x
 LWindow* MakePanelWindow(int16_t layout, TScene& scene) {
     CheckLayoutClasses(layout);
     LWindow* panels = LWindow::CreateFromLayout(layout, &scene);
+    if (panels == nullptr) ThrowLException(kNilPointerCode);
     const TArray<LPane*>& panes = panels->GetSubPanes();
     for (ArrayIndexT i = 1; i <= ArrayIndexT(panes.GetCount()); ++i) {
         auto* associate = dynamic_cast<TSceneAssociationMixin*>(panes.ItemAt(i));
