@@ -2,6 +2,7 @@
 // switch over it, and the stop alert (and no start) for a value that names no edition.
 #include "app/product/edition_choice.h"
 #include "app/product/product.h"
+#include "app/program/layout_check.h"
 #include "foundation/io/user_folder.h"
 #include "foundation/core/lstring.h"
 #include "framework/app/startup_alert.h"
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -101,6 +103,21 @@ TEST_F(EditionSetting, TheDistributionKeySetsTheFlag) {
     // The letter after the edition's letter and the version's three characters.
     ASSERT_GT(code.Length(), 4);
     EXPECT_EQ(code.TextPtr()[4], 'e');
+}
+
+// Every layout an edition asks for exists and names only known classes: its windows, its
+// About window and its preferences, and the Nembra edition's side panels.
+TEST_F(EditionSetting, EveryEditionsLayoutsCanBeMade) {
+    for (char letter : {'y', 'j', 'd', 'p', 't'}) {
+        delete TProduct::Get(false);
+        TProduct::SetConfiguredEdition(letter, false);
+        const TProduct* edition = TProduct::Get(true);
+        const WindowLayoutIDs windows = edition->GetWindowLayoutIDs();
+        std::vector<int16_t> layouts = {windows.first, edition->GetAboutWindowID(), edition->GetPreferencesDialogID()};
+        if (windows.makesSecond) layouts.push_back(windows.second);
+        if (letter == 't') layouts.insert(layouts.end(), {1012, 1013, 1014, 1015, 1020});
+        for (int16_t id : layouts) EXPECT_NO_THROW(CheckLayoutClasses(id)) << letter << " " << id;
+    }
 }
 
 }  // namespace
