@@ -6,6 +6,7 @@
 #include "foundation/io/user_folder.h"
 #include "foundation/core/lstring.h"
 #include "framework/app/startup_alert.h"
+#include "framework/menus/menu_bar.h"
 #include "tests/support/test_environment.h"
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 namespace {
 
 int gAlerts = 0;
+std::string gAlertText;
 
 class EditionSetting : public testing::Test {
 protected:
@@ -24,7 +26,10 @@ protected:
         std::filesystem::create_directories(mProfile + "Caelix");
         SetUserDataFolderForTesting(&mProfile);
         gAlerts = 0;
-        SetStopAlertAnswerer([](const std::string&, const std::string&) { ++gAlerts; });
+        SetStopAlertAnswerer([](const std::string& text, const std::string&) {
+            ++gAlerts;
+            gAlertText = text;
+        });
         delete TProduct::Get(false);
     }
     void TearDown() override {
@@ -80,14 +85,18 @@ TEST_F(EditionSetting, AValueThatNamesNoEditionStopsTheStart) {
     struct Case {
         const char* settings;
         const char* line;
-    } cases[] = {{"", "/edition:zentr"}, {"[Caelix]\r\nEdition=zentr\r\n", ""}};
+        const char* named;   // where the alert says the value came from
+    } cases[] = {{"", "/edition:zentr", "/edition:"}, {"[Caelix]\r\nEdition=zentr\r\n", "", "Caelix.ini"}};
     for (const Case& c : cases) {
         WriteSettings(c.settings);
         gAlerts = 0;
+        gAlertText.clear();
         TProduct::SetConfiguredEdition('p', false);
         std::string line = c.line;
         EXPECT_FALSE(ConfigureEditionAtStart(line)) << c.line;
         EXPECT_EQ(gAlerts, 1) << c.line;
+        EXPECT_NE(gAlertText.find("\"zentr\""), std::string::npos) << gAlertText;
+        EXPECT_NE(gAlertText.find(c.named), std::string::npos) << gAlertText;
         // Nothing was configured: the edition stays as it was.
         EXPECT_EQ(MadeEdition(), 'p') << c.line;
     }
@@ -117,6 +126,19 @@ TEST_F(EditionSetting, EveryEditionsLayoutsCanBeMade) {
         if (windows.makesSecond) layouts.push_back(windows.second);
         if (letter == 't') layouts.insert(layouts.end(), {1012, 1013, 1014, 1015, 1020});
         for (int16_t id : layouts) EXPECT_NO_THROW(CheckLayoutClasses(id)) << letter << " " << id;
+    }
+}
+
+// Each edition's menu bar exists, with its Help menu and, where the edition lists windows, its
+// Window menu.
+TEST_F(EditionSetting, EveryEditionsMenuBarLoads) {
+    for (char letter : {'y', 'j', 'd', 'p', 't'}) {
+        delete TProduct::Get(false);
+        TProduct::SetConfiguredEdition(letter, false);
+        LMenuBar bar(TProduct::Get(true)->GetMenuBarID());
+        ASSERT_NE(bar.GetBarHandle(), nullptr) << letter;
+        EXPECT_NE(bar.FindTopLevelMenu("&Help"), nullptr) << letter;
+        EXPECT_EQ(bar.FindTopLevelMenu("&Window") != nullptr, letter != 't') << letter;
     }
 }
 
