@@ -3,6 +3,7 @@
 #include "app/product/edition_choice.h"
 #include "app/product/product.h"
 #include "app/program/layout_check.h"
+#include "app/program/program_classes.h"
 #include "foundation/io/user_folder.h"
 #include "foundation/core/lstring.h"
 #include "framework/app/startup_alert.h"
@@ -117,6 +118,7 @@ TEST_F(EditionSetting, TheDistributionKeySetsTheFlag) {
 // Every layout an edition asks for exists and names only known classes: its windows, its
 // About window and its preferences, and the Nembra edition's side panels.
 TEST_F(EditionSetting, EveryEditionsLayoutsCanBeMade) {
+    RegisterProgramClasses();
     for (char letter : {'y', 'j', 'd', 'p', 't'}) {
         delete TProduct::Get(false);
         TProduct::SetConfiguredEdition(letter, false);

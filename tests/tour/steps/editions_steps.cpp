@@ -57,7 +57,8 @@ TOUR_STEP("96", "editions_zentor") {
     tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
     HWND sky = tour.SkyWindow();
     CheckMenuBar(tour, sky, {"File", "Edit", "View", "Orbicast", "Go", "Window", "Help"});
-    TOUR_CHECK(tour.MenuItem(sky, {"File", "Export Data..."}).enabled, "File > Export Data... is missing or greyed");
+    // Export Data... writes the H-R diagram's stars: greyed until the Info panel shows one.
+    TOUR_CHECK(tour.MenuItem(sky, {"File", "Export Data..."}).found, "File has no Export Data...");
     HWND bar = FindWindowExA(sky, nullptr, "ToolbarWindow32", nullptr);
     TOUR_CHECK(bar != nullptr, "the sky window has no button bar");
     const bool shown = IsWindowVisible(bar) != FALSE;
