@@ -178,6 +178,12 @@ public:
     // once; what the running program shows is for the step to wait for.
     void HandOver(const std::string& arguments);
 
+    // ---- starting with a switch ----
+    // As Restart, with a switch on the command line before the document (e.g.
+    // "/edition:nembra"); the sky windows are then those whose title starts with `skyTitle`
+    // (e.g. "Nembra - "). Restart, and the restart after a failed step, start plainly again.
+    void RestartWithSwitch(const std::string& commandSwitch, const std::string& skyTitle);
+
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
     struct State;   // the runner's own

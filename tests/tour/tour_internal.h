@@ -9,6 +9,9 @@
 
 namespace tour {
 
+// The title a plain start's sky windows start with.
+constexpr const char* kPlainSkyTitle = "Caelix - ";
+
 struct Driver::State {
     std::string program;        // Caelix.exe (a Windows path)
     std::string output;         // screenshots, log, user data folder and document
@@ -17,6 +20,9 @@ struct Driver::State {
     std::string stepName;
     int shots = 0;              // screenshots of the running step
     std::ofstream log;
+    // The start's switch (empty: none) and the title its sky windows start with.
+    std::string startSwitch;
+    std::string skyTitle = kPlainSkyTitle;
 };
 
 struct Step {
@@ -40,6 +46,8 @@ bool WritePng(const Picture& picture, const std::string& path);
 
 // Starting and ending the program (tour_program.cpp).
 void StartProgram(Driver::State& state);
+// Back to the plain start (no switch) for the next StartProgram.
+void ForgetStartSwitch(Driver::State& state);
 void EndProgram(Driver::State& state);
 bool ProgramRunning(const Driver::State& state);
 void Log(Driver::State& state, const std::string& line);
