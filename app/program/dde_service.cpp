@@ -1,14 +1,13 @@
 #include "app/program/dde_service.h"
 
 #include <algorithm>
-#include <cctype>
 #include <windows.h>
 #include <ddeml.h>
 
 #include "app/documents/caelix_doc.h"
 #include "app/program/run_program.h"
-#include "foundation/os/file_types.h"
 #include "framework/app/program_entry.h"
+#include "framework/app/single_instance.h"
 
 namespace {
 
@@ -19,13 +18,6 @@ HSZ gDdeTopicName = nullptr;
 DdeTexts gTexts;
 
 constexpr size_t kMostCommandBytes = 255;
-
-bool IsAbsoluteWindowsPath(const std::string& path) {
-    const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
-                       (path[2] == '\\' || path[2] == '/');
-    const bool share = path.size() >= 3 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\';
-    return drive || share;
-}
 
 bool IsExistingFile(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -43,8 +35,7 @@ HDDEDATA Execute(HDDEDATA data) {
     if (command.verb == DdeVerb::none || !IsExistingFile(command.path)) return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
     FSSpec spec;
     if (MakeFileSpecFromPath(command.path.c_str(), &spec) != noErr) return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
-    const OSType type = GetFileTypeFromName(spec, nullptr);
-    if (type != FourCC("xDOC") && type != FourCC("TEXT")) return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
+    if (!IsPeerDocumentFile(spec)) return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
     TCaelixDoc* doc = command.verb == DdeVerb::print ? gDdeApplication->PrintDocumentFile(spec)
                                                      : gDdeApplication->OpenDocumentFile(spec, false);
     return reinterpret_cast<HDDEDATA>(doc != nullptr ? DDE_FACK : DDE_FNOTPROCESSED);

@@ -69,6 +69,7 @@ TEST_F(Startup, TheCommandLineChoosesTheFirstDocument) {
     Start();
     ASSERT_EQ(Docs().size(), 1u);
     Docs()[0]->SaveAs(Spec(DocPath("start.cxf")), FourCC("****"));
+    std::filesystem::copy_file(DocPath("start.cxf"), DocPath("start.bat"));
     application.reset();
     struct Case {
         std::string line;
@@ -81,6 +82,7 @@ TEST_F(Startup, TheCommandLineChoosesTheFirstDocument) {
         {DocPath("start.cxf"), true},
         {"\"" + DocPath("missing.cxf") + "\"", false},
         {DocPath("start.cxf") + " /p", false},   // unquoted with a switch: no such file
+        {"/p \"" + DocPath("start.bat") + "\"", false},   // only a document is printed
     };
     for (const Case& c : cases) {
         Start(c.line);
@@ -88,6 +90,7 @@ TEST_F(Startup, TheCommandLineChoosesTheFirstDocument) {
         EXPECT_EQ(Docs()[0]->HasFile(), c.opensFile) << c.line;
         application.reset();
     }
+    EXPECT_EQ(gSeams.printDialogs, 0);
 }
 
 TEST_F(Startup, ASecondStartHandsOverItsDocument) {
@@ -108,6 +111,14 @@ TEST_F(Startup, ASecondStartHandsOverItsDocument) {
     EXPECT_TRUE(handOver(""));   // no file: a new document
     EXPECT_EQ(Docs().size(), 3u);
     EXPECT_TRUE(gSeams.alerts.empty());
+    // A file that is not a document is not printed, whatever it holds; nor is a relative
+    // path taken in this instance's folder.
+    std::filesystem::copy_file(DocPath("handed.cxf"), DocPath("handed.bat"));
+    EXPECT_TRUE(handOver("/p \"" + DocPath("handed.bat") + "\""));
+    EXPECT_TRUE(handOver("\"handed.cxf\""));
+    EXPECT_EQ(Docs().size(), 3u);
+    EXPECT_EQ(gSeams.printDialogs, 1);
+    EXPECT_EQ(gSeams.alerts.size(), 2u);
 }
 
 TEST_F(Startup, WithoutSolarSystemDataTheStartEndsAndLeavesNothing) {
