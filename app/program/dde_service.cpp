@@ -6,6 +6,7 @@
 
 #include "app/documents/caelix_doc.h"
 #include "app/program/run_program.h"
+#include "framework/app/exception_report.h"
 #include "framework/app/program_entry.h"
 #include "framework/app/single_instance.h"
 
@@ -41,8 +42,7 @@ HDDEDATA Execute(HDDEDATA data) {
     return reinterpret_cast<HDDEDATA>(doc != nullptr ? DDE_FACK : DDE_FNOTPROCESSED);
 }
 
-HDDEDATA CALLBACK DdeCallback(UINT type, UINT, HCONV, HSZ topic, HSZ service, HDDEDATA data, ULONG_PTR, ULONG_PTR) {
-    if (gDdeInstance == 0) return nullptr;
+HDDEDATA Serve(UINT type, HSZ topic, HSZ service, HDDEDATA data) {
     switch (type) {
     case XTYP_CONNECT:
         return reinterpret_cast<HDDEDATA>(DdeCmpStringHandles(service, gDdeServiceName) == 0 &&
@@ -53,6 +53,13 @@ HDDEDATA CALLBACK DdeCallback(UINT type, UINT, HCONV, HSZ topic, HSZ service, HD
     default:
         return nullptr;
     }
+}
+
+// The system calls this from its own frames: nothing may be thrown through them.
+HDDEDATA CALLBACK DdeCallback(UINT type, UINT, HCONV, HSZ topic, HSZ service, HDDEDATA data, ULONG_PTR, ULONG_PTR) {
+    if (gDdeInstance == 0) return nullptr;
+    const HDDEDATA failed = type == XTYP_EXECUTE ? reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED) : nullptr;
+    return CallGuarded("DDE request", failed, [&] { return Serve(type, topic, service, data); });
 }
 
 }  // namespace
