@@ -36,6 +36,8 @@ TEST(ServerTemplateName, OnlyBareHtmlNamesOfTheFolderPass) {
         {"COM10.htm", true},   {"console.htm", true},   {"auxiliary.html", true},
     };
     for (const Case& c : cases) EXPECT_EQ(IsServerTemplateName(LStr255(c.name)), c.allowed) << c.name;
+    // The longest name a request can carry is read to its end, and no further.
+    EXPECT_TRUE(IsServerTemplateName(LStr255((std::string(251, 'n') + ".htm").c_str())));
 }
 
 TEST(ServerTemplate, ValuesReplaceTheirTagsEscaped) {
