@@ -12,6 +12,7 @@
 #include "scene/situation/situation.h"
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/planet_layer.h"
+#include "framework/app/startup_alert.h"
 #include "tests/app/win32/program_run_support.h"
 
 namespace {
@@ -112,13 +113,18 @@ TEST_F(Startup, ASecondStartHandsOverItsDocument) {
     EXPECT_EQ(Docs().size(), 3u);
     EXPECT_TRUE(gSeams.alerts.empty());
     // A file that is not a document is not printed, whatever it holds; nor is a relative
-    // path taken in this instance's folder.
+    // path taken in this instance's folder. Each is reported.
+    static std::vector<std::string> refused;
+    refused.clear();
+    SetStopAlertAnswerer([](const std::string& text, const std::string&) { refused.push_back(text); });
     std::filesystem::copy_file(DocPath("handed.cxf"), DocPath("handed.bat"));
     EXPECT_TRUE(handOver("/p \"" + DocPath("handed.bat") + "\""));
     EXPECT_TRUE(handOver("\"handed.cxf\""));
+    SetStopAlertAnswerer(nullptr);
     EXPECT_EQ(Docs().size(), 3u);
     EXPECT_EQ(gSeams.printDialogs, 1);
-    EXPECT_EQ(gSeams.alerts.size(), 2u);
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_NE(refused[0].find("handed.bat"), std::string::npos) << refused[0];
 }
 
 TEST_F(Startup, WithoutSolarSystemDataTheStartEndsAndLeavesNothing) {
