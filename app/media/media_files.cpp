@@ -1,4 +1,5 @@
 #include "app/media/media_files.h"
+#include "foundation/io/device_names.h"
 
 #include "foundation/io/device_names.h"
 

@@ -16,6 +16,7 @@
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
 #include "foundation/values/value_list.h"
+#include "framework/app/single_instance.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
 #include "layers/constellations/constellation_layer.h"
@@ -125,7 +126,8 @@ void TXApplication::ActOnCommandLine(const std::string& line) {
         NewDocument();
         return;
     }
-    if (print) PrintDocumentFile(spec);
+    // Only a document is printed: any other file goes by its type, as a plain open.
+    if (print && IsPeerDocumentFile(spec)) PrintDocumentFile(spec);
     else OpenFileByType(spec);
     // A refused file opens no window; the program still starts with one, and says why (the
     // document tells only once the program runs).
