@@ -408,4 +408,9 @@ void Driver::Restart() {
 
 DWORD Driver::ProcessId() { return mState->process.dwProcessId; }
 
+void Driver::RestartWatching(const std::function<void()>& watch) {
+    EndProgram(*mState);
+    StartProgram(*mState, watch);
+}
+
 }  // namespace tour
