@@ -294,3 +294,60 @@ TOUR_STEP("69", "legible_preferences_pages_whole_without_a_menu_bar") {
     }
     tour.CloseWindow(preferences);
 }
+
+namespace {
+
+// The columns of the time bar's stretch [from, to) dark over 12 rows or more, joined into runs
+// several pixels wide: the bar's black popup arrows (a border line is one or two wide).
+std::vector<RECT> BarArrows(const tour::Picture& bar, int from, int to) {
+    std::vector<RECT> runs;
+    for (int x = from; x < to; ++x) {
+        int dark = 0;
+        for (int y = 0; y < 30; ++y) dark += Dark(bar.At(x, y), 0x40) ? 1 : 0;
+        if (dark < 12) continue;
+        if (!runs.empty() && runs.back().right == x) ++runs.back().right;
+        else runs.push_back(RECT{x, 0, x + 1, 30});
+    }
+    runs.erase(std::remove_if(runs.begin(), runs.end(), [](const RECT& r) { return r.right - r.left < 5; }),
+               runs.end());
+    return runs;
+}
+
+}  // namespace
+
+// A time step of one hour reads "1 hour": its unit's word is narrower than at two hours.
+TOUR_STEP("69b", "legible_time_step_of_one_unit_in_the_singular") {
+    HWND sky = tour.SkyWindow();
+    tour.ParkPointer();
+    tour.Settle();
+    // The time-step field (x 504-694 of the bar) ends in its unit popup's arrow.
+    const std::vector<RECT> arrows = BarArrows(tour.Grab(sky), 600, 700);
+    TOUR_CHECK(!arrows.empty(), "no arrow at the time step's right end in the time bar");
+    const RECT arrow = arrows.back();
+    tour.Click(sky, POINT{(arrow.left + arrow.right) / 2, 15});
+    tour.Settle(1000);
+    // The popup: the rates' heading, five rates, the units' heading, seconds, minutes, hours.
+    for (int i = 0; i < 10; ++i) tour.Key(VK_DOWN);
+    tour.Key(VK_RETURN);
+    // The field's words: the count, then the unit.
+    auto words = [&] {
+        tour.ParkPointer();
+        tour.Settle();
+        const tour::Picture bar = tour.Grab(sky);
+        return tour::FindInk(bar, RECT{504, 6, arrow.left - 12, 26}, [](COLORREF c) { return Dark(c, 0x60); }, 3);
+    };
+    const std::vector<RECT> one = words();
+    TOUR_CHECK(one.size() >= 2, "the time step shows " + std::to_string(one.size()) + " word(s)");
+    // The count typed as 2 (while it is chosen it shows light on dark: the unit is the last word).
+    tour.Click(sky, POINT{(one.front().left + one.front().right) / 2, 15});
+    tour.Type("2");
+    tour.Key(VK_RETURN);
+    const std::vector<RECT> two = words();
+    TOUR_CHECK(!two.empty(), "the time step shows no word at two");
+    const int singular = one.back().right - one.back().left, plural = two.back().right - two.back().left;
+    tour.Note("the unit's word is " + std::to_string(singular) + " pixels wide after 1, " + std::to_string(plural) +
+              " after 2");
+    TOUR_CHECK(singular + 3 <= plural, "the unit's word after a count of 1 is as wide as after 2 (" +
+                                           std::to_string(singular) + " and " + std::to_string(plural) + " pixels)");
+    tour.Restart();   // the next steps start from the pinned time step
+}
