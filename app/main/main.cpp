@@ -3,6 +3,7 @@
 #include "app/product/edition_choice.h"
 #include "app/product/product.h"
 #include "app/program/run_program.h"
+#include "app/program/shipped_fonts.h"
 #include "framework/app/program_entry.h"
 #include "panels/context_popup.h"
 #include "plugins/exports/export_context.h"
@@ -13,6 +14,8 @@
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+    // Before the first window: its frame draws its buttons with a shipped face.
+    AddShippedFonts(RunningProgramFolder());
     InstallProductIdentity();
     InstallPreferenceSettings();
     InstallPluginMessageFilter();

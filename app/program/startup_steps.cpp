@@ -47,7 +47,13 @@ bool IsQuietStart() {
 void ShowStartupProgress(const LString& text, LWindow* splash) {
     if (splash == nullptr || !splash->IsVisible()) return;
     LPane* pane = splash->FindPaneWithId(kProgressPaneID);
-    if (pane == nullptr) return;
+    QDRect frame;
+    if (pane == nullptr || !pane->GetFrameRectLocal(frame)) return;
+    // The text draws without erasing: the last step's text goes first.
+    if (pane->PrepareToDraw(false)) {
+        pane->ApplyWindowColours();
+        pane->FillBackground(frame);
+    }
     pane->SetCaption(text);
     pane->DrawPane(nullptr, true, true);
 }

@@ -429,4 +429,10 @@ void Driver::RestartWithSwitch(const std::string& commandSwitch, const std::stri
     StartProgram(*mState);
 }
 
+void Driver::RestartWatching(const std::function<void()>& watch) {
+    EndProgram(*mState);
+    ForgetStartSwitch(*mState);
+    StartProgram(*mState, watch);
+}
+
 }  // namespace tour

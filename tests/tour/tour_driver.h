@@ -172,6 +172,9 @@ public:
     // user data folder and the pinned document.
     void Restart();
     DWORD ProcessId();
+    // Restart, calling `watch` again and again while the program starts and until its sky
+    // window is up (each call should look once and return; the start's own limit bounds it).
+    void RestartWatching(const std::function<void()>& watch);
 
     // Starts the program a second time with these arguments, as the shell does when a file
     // is opened: the running program takes them over and the second start ends. Returns at

@@ -4,6 +4,7 @@
 #include "tour/tour_driver.h"
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ std::string PathText(const std::vector<std::string>& path);
 bool WritePng(const Picture& picture, const std::string& path);
 
 // Starting and ending the program (tour_program.cpp).
-void StartProgram(Driver::State& state);
+// `whileStarting`, when given, is called between the looks for the sky window.
+void StartProgram(Driver::State& state, const std::function<void()>& whileStarting = {});
 // Back to the plain start (no switch) for the next StartProgram.
 void ForgetStartSwitch(Driver::State& state);
 void EndProgram(Driver::State& state);

@@ -106,7 +106,7 @@ bool ProgramRunning(const Driver::State& state) {
     return state.process.hProcess != nullptr && WaitForSingleObject(state.process.hProcess, 0) == WAIT_TIMEOUT;
 }
 
-void StartProgram(Driver::State& state) {
+void StartProgram(Driver::State& state, const std::function<void()>& whileStarting) {
     EndProgram(state);
     FreshUserFolder(state.output);
     const std::string document = WriteDocument(state.output);
@@ -128,7 +128,8 @@ void StartProgram(Driver::State& state) {
         if (!ProgramRunning(state)) throw std::runtime_error("the program ended while it started");
         sky = FindSkyWindow(state.process.dwProcessId, state.skyTitle);
         if (sky != nullptr) break;
-        Sleep(200);
+        if (whileStarting) whileStarting();
+        else Sleep(200);
     }
     if (sky == nullptr) throw std::runtime_error("no sky window within 90 s of the start");
     char took[64];

@@ -62,7 +62,7 @@ TEST_F(Startup, TheSplashCarriesTheVersion) {
     std::unique_ptr<LWindow> splash(LWindow::CreateFromLayout(3020, nullptr));
     LStr255 caption;
     splash->FindPaneWithId(PaneIDT(0x32323232))->GetCaption(caption);
-    EXPECT_EQ(Text(caption), "Version @3");   // the layout as stored: the start replaces "@3"
+    EXPECT_EQ(Text(caption), "@3");   // the layout as stored: the start puts the version text there
 }
 
 TEST_F(Startup, TheCommandLineChoosesTheFirstDocument) {
