@@ -1,13 +1,15 @@
 // Frame time of the whole star catalogue drawn by a scene at 1280 x 1024, through GDI (the
 // software frame copied to the window) and through the scene's OpenGL drawer (one point a star,
 // and the sprite quads drivers without shaders get; with the fast-star preference off as the
-// program starts and on), against the peer's frame rates, at a 60 and a 120
-// degree field towards the centre of the Milky Way; and, through GDI at 60 degrees, the frame
-// time with one empty plug-in draw hook against none. Each line gives the star layer's own
-// passes (chunks, projection, plotting or sprite gathering) beside the whole frame, and the
-// frames without the star layer show what the scene costs by itself. The star sprite is the program's
-// "StarImageFULL.pct" beside the catalogue (the program's data folder holds both), else a
-// generated one.
+// program starts and on), at a 60 and a 120 degree field towards the centre of the Milky Way,
+// and the same with the star options as the program starts; and, through GDI at 60 degrees, the
+// frame time with one empty plug-in draw hook against none. GDI and OpenGL take turns in one
+// scene. Each line gives the star layer's own passes (chunks, projection, plotting or sprite
+// gathering) and the wait for the driver beside the whole frame, and the frames without the
+// star layer show what the scene costs by itself. The peer's frame rates, measured beside this
+// run by bench/compare_star_frames.sh, come in CAELIX_PEER_FPS ("fps at 60,fps at 120"). The
+// star sprite is the program's "StarImageFULL.pct" beside the catalogue (the program's data
+// folder holds both), else a generated one.
 // Usage (under wine on Xvfb): caelix_star_frame_bench Stars.dat [frames]
 #include <GL/gl.h>
 
@@ -55,16 +57,21 @@ std::unique_ptr<TChunkedDI> OpenCatalogue(const std::string& path) {
 struct Timing {
     double ms = 0.0;
     int32_t stars = 0;
-    double layerMs = 0.0;   // the star layer's own passes (chunks, projection, plotting)
+    double layerMs = 0.0;    // the star layer's own passes (chunks, projection, plotting)
+    double finishMs = 0.0;   // waiting for the driver to finish the picture (OpenGL)
 };
 
 Timing TimeFrames(TScene& scene, TStarLayer& layer, int frames, bool openGL) {
+    double finishMs = 0.0;
     auto frame = [&] {
         scene.ForceFullRedraw();
         scene.DrawNow();
+        const auto drawn = std::chrono::steady_clock::now();
         if (openGL) glFinish();
+        finishMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawn).count();
     };
     frame();   // first use: chunks mapped in, the sprite uploaded
+    finishMs = 0.0;
     double layerMs = 0.0;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) {
@@ -72,7 +79,14 @@ Timing TimeFrames(TScene& scene, TStarLayer& layer, int frames, bool openGL) {
         layerMs += layer.GetTotalTime();
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return Timing{ms / frames, layer.GetStarsDrawn(), layerMs / frames};
+    return Timing{ms / frames, layer.GetStarsDrawn(), layerMs / frames, finishMs / frames};
+}
+
+// The peer's frame rates at the two fields, measured beside this run (bench/compare_star_frames.sh
+// passes them as "fps60,fps120" in CAELIX_PEER_FPS); zero when not given.
+void ReadPeerFps(double (&fps)[2]) {
+    fps[0] = fps[1] = 0.0;
+    if (const char* text = std::getenv("CAELIX_PEER_FPS")) std::sscanf(text, "%lf,%lf", &fps[0], &fps[1]);
 }
 
 // A draw hook that does nothing with the stars it sees.
@@ -148,14 +162,19 @@ int main(int argc, char** argv) {
     timeWithoutStars(false, starsOff);
     // GDI; OpenGL (the anti-aliased star, as the program starts) and OpenGL with fast stars,
     // one point a star; the same two with the points switched off: the sprite's quads, as
-    // drivers without shaders draw them. The OpenGL passes take turns over several rounds and
-    // their medians are compared, so that a busy machine's drift falls on each alike.
-    constexpr int kPasses = 5, kGLRounds = 5;
+    // drivers without shaders draw them; then GDI and OpenGL with the star options as the
+    // program starts (the faintest stars drawn following the field). The passes take turns
+    // over several rounds and their medians are compared, so that a busy machine's drift falls
+    // on each alike.
+    constexpr int kPasses = 7, kRounds2 = 5;
+    const int wholeOffset = layer->Options().magnitudeOffset;
     std::vector<Timing> rounds[kPasses][2];
     auto runPass = [&](int pass) {
+        const bool openGL = pass != 0 && pass != 5;
         services.fast = pass == 2 || pass == 4;
-        gStarPointsAllowed = pass < 3;
-        if (pass >= 1) {   // the star preset again, with the fast-star preference now in force
+        gStarPointsAllowed = pass < 3 || pass > 4;
+        layer->Options().magnitudeOffset = pass < 5 ? wholeOffset : 0;
+        if (openGL) {   // the star preset again, with the fast-star preference now in force
             TOpenGLDrawer& drawer = static_cast<TSceneOpenGLDrawer*>(scene->GetGLDrawer())->Drawer();
             drawer.SetMode(1);
             drawer.SetMode(2);
@@ -163,16 +182,22 @@ int main(int argc, char** argv) {
         for (int f = 0; f < 2; ++f) {
             scene->SetFieldOfView(fields[f] * std::numbers::pi / 180.0, false);
             scene->GetProjector().SetGazeDirection(4, TCartesian(0.0, -0.8737, -0.4838), true);   // RA 270, Dec -29
-            rounds[pass][f].push_back(TimeFrames(*scene, *layer, frames, pass > 0));
+            rounds[pass][f].push_back(TimeFrames(*scene, *layer, frames, openGL));
         }
     };
-    runPass(0);
+    // GDI and OpenGL take turns in one scene: the drawer is set aside for the GDI passes.
     if (!scene->AttachOpenGLDrawer()) {
         std::printf("no OpenGL context\n");
         return 1;
     }
-    for (int round = 0; round < kGLRounds; ++round)
-        for (int pass = 1; pass < kPasses; ++pass) runPass(pass);
+    TSceneGLDrawer* glDrawer = scene->GetGLDrawer();
+    for (int round = 0; round < kRounds2; ++round)
+        for (int pass = 0; pass < kPasses; ++pass) {
+            scene->SetGLDrawer(pass != 0 && pass != 5 ? glDrawer : nullptr);
+            runPass(pass);
+        }
+    scene->SetGLDrawer(glDrawer);
+    layer->Options().magnitudeOffset = wholeOffset;
     Timing times[kPasses][2];
     for (int pass = 0; pass < kPasses; ++pass)
         for (int f = 0; f < 2; ++f) {
@@ -184,20 +209,26 @@ int main(int argc, char** argv) {
     double glStarsOff[2] = {};
     timeWithoutStars(true, glStarsOff);
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const char* names[] = {"GDI", "OpenGL", "OpenGL, fast stars", "OpenGL quads", "OpenGL quads, fast"};
-    // The best open planetarium showing the same sky on this machine (frames per second).
-    constexpr double kPeerFps[2] = {33.0, 26.0};
+    const char* names[] = {"GDI",          "OpenGL",          "OpenGL, fast stars", "OpenGL quads", "OpenGL quads, fast",
+                           "GDI, as starts", "OpenGL, as starts"};
+    double peerFps[2];
+    ReadPeerFps(peerFps);
     for (int f = 0; f < 2; ++f)
         for (int pass = 0; pass < kPasses; ++pass) {
             const Timing& t = times[pass][f];
-            std::printf("%3.0f degrees, %7d stars, %-19s %8.2f ms a frame (%6.2f fps, %.2f of the peer's), frame time / "
-                        "GDI's %.3f, star passes %.2f ms\n",
-                        fields[f], int(t.stars), names[pass], t.ms, 1000.0 / t.ms, 1000.0 / t.ms / kPeerFps[f],
-                        t.ms / times[0][f].ms, t.layerMs);
+            const int gdi = pass < 5 ? 0 : 5;
+            char peer[48] = "no peer figure";
+            if (peerFps[f] > 0.0) std::snprintf(peer, sizeof peer, "%.2f of the peer's", 1000.0 / t.ms / peerFps[f]);
+            std::printf("%3.0f degrees, %7d stars, %-19s %8.2f ms a frame (%6.2f fps, %s), frame time / "
+                        "GDI's %.3f, star passes %.2f ms, waiting for the driver %.2f ms\n",
+                        fields[f], int(t.stars), names[pass], t.ms, 1000.0 / t.ms, peer, t.ms / times[gdi][f].ms,
+                        t.layerMs, t.finishMs);
         }
-    for (int f = 0; f < 2; ++f)
+    for (int f = 0; f < 2; ++f) {
         std::printf("%3.0f degrees, stars off: GDI %.2f ms, OpenGL %.2f ms per frame\n", fields[f], starsOff[f],
                     glStarsOff[f]);
+        if (peerFps[f] > 0.0) std::printf("%3.0f degrees, the peer with its defaults: %.2f fps\n", fields[f], peerFps[f]);
+    }
     std::printf("renderer: %s\n", renderer != nullptr ? renderer : "?");
     delete scene;
     SetOpenGLServices(nullptr);

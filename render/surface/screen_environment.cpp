@@ -80,6 +80,15 @@ std::vector<uint8_t> MakeBitmapInfo(const QDRect& bounds, uint32_t format) {
 
 // ---- the world -----------------------------------------------------------------------------
 
+// A DIB section and what it was made for.
+struct TScreenEnvironment::DibPixels {
+    ~DibPixels() { DeleteGdiObject(bitmap); }
+    HBITMAP bitmap = nullptr;
+    void* bits = nullptr;
+    int32_t width = 0, height = 0;
+    uint32_t format = 0;
+};
+
 struct TScreenEnvironment::World {
     ~World() {
         if (dc != nullptr) {
@@ -89,10 +98,10 @@ struct TScreenEnvironment::World {
             if (previousBitmap != nullptr) SelectObject(dc, previousBitmap);
             DeleteDC(dc);
         }
-        DeleteGdiObject(bitmap);
         if (GetCurrentPort() == &port) SetCurrentPort(nullptr);
     }
     HDC dc = nullptr;
+    std::unique_ptr<DibPixels> pixels;
     HBITMAP bitmap = nullptr;
     HGDIOBJ previousBitmap = nullptr;
     void* bits = nullptr;
@@ -111,7 +120,20 @@ GrafPtr TScreenEnvironment::GetPort() { return mWorld ? &mWorld->port : nullptr;
 
 uint32_t TScreenEnvironment::GetPixelFormat() const { return mWorld ? mWorld->format : kPixelFormatBGRA; }
 
+void TScreenEnvironment::KeepReleasedPixels(bool keep) {
+    mKeepPixels = keep;
+    if (!keep) mSpare.reset();
+}
+
 void TScreenEnvironment::ReleaseWorld() {
+    if (mKeepPixels && mWorld && mWorld->pixels) {
+        // The bitmap leaves the device context before the world goes.
+        if (mWorld->dc != nullptr && mWorld->previousBitmap != nullptr) {
+            SelectObject(mWorld->dc, mWorld->previousBitmap);
+            mWorld->previousBitmap = nullptr;
+        }
+        mSpare = std::move(mWorld->pixels);
+    }
     mWorld.reset();
     mBlock = TPixelBlock{};
     mRowTable.clear();
@@ -136,9 +158,7 @@ bool TScreenEnvironment::Allocate(int16_t mode, const QDRect& bounds, QDPoint or
     std::vector<uint8_t> info = MakeBitmapInfo(bounds, world->format);
     world->dc = CreateCompatibleDC(nullptr);
     if (world->dc == nullptr) return false;
-    world->bitmap = CreateDIBSection(world->dc, reinterpret_cast<BITMAPINFO*>(info.data()), DIB_RGB_COLORS,
-                                     &world->bits, nullptr, 0);
-    if (world->bitmap == nullptr || world->bits == nullptr) return false;
+    if (!MakePixels(*world, info, width, height)) return false;
     world->previousBitmap = SelectObject(world->dc, world->bitmap);
     const int depth = GetPixelFormatDepth(world->format);
     world->rowBytes = ((width * depth + 31) / 32) * 4;
@@ -154,6 +174,30 @@ bool TScreenEnvironment::Allocate(int16_t mode, const QDRect& bounds, QDPoint or
     mWorld = std::move(world);
     CacheGeometry();
     mState = kAllocated;
+    return true;
+}
+
+// The kept pixels when they fit, erased to black as new ones are; else a new DIB section.
+bool TScreenEnvironment::MakePixels(World& world, const std::vector<uint8_t>& info, int32_t width, int32_t height) {
+    std::unique_ptr<DibPixels> pixels = std::move(mSpare);
+    if (pixels && (pixels->width != width || pixels->height != height || pixels->format != world.format)) pixels.reset();
+    if (pixels && world.format == kPixelFormat8) pixels.reset();   // its colour table is the palette of its day
+    if (pixels) {
+        GdiFlush();
+        const int32_t rowBytes = ((width * GetPixelFormatDepth(world.format) + 31) / 32) * 4;
+        std::memset(pixels->bits, 0, size_t(rowBytes) * size_t(height));
+    } else {
+        pixels = std::make_unique<DibPixels>();
+        pixels->bitmap = CreateDIBSection(world.dc, reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS,
+                                          &pixels->bits, nullptr, 0);
+        if (pixels->bitmap == nullptr || pixels->bits == nullptr) return false;
+        pixels->width = width;
+        pixels->height = height;
+        pixels->format = world.format;
+    }
+    world.bitmap = pixels->bitmap;
+    world.bits = pixels->bits;
+    world.pixels = std::move(pixels);
     return true;
 }
 

@@ -32,9 +32,13 @@ public:
     TScreenEnvironment& operator=(const TScreenEnvironment&) = delete;
 
     // Mode 2 makes a new world for the rectangle whose top-left, less the origin point, is
-    // its local origin (format 0: the screen's); mode 0 releases; mode 1 changes nothing.
-    // False when mode 2 failed: the surface is then empty.
+    // its local origin (format 0: the screen's), black all over; mode 0 releases; mode 1
+    // changes nothing. False when mode 2 failed: the surface is then empty.
     bool Allocate(int16_t mode, const QDRect& bounds, QDPoint origin, uint32_t format = 0);
+    // With keeping on, the pixels of a released world are kept for the next one of the same
+    // size and format (a surface made for every frame): memory fresh to the system costs more
+    // to touch than a frame takes to draw.
+    void KeepReleasedPixels(bool keep);
     // The drawing object draws into the surface until FinishDrawing (which leaves the
     // drawing object's target for the caller to restore).
     void BeginDrawing();
@@ -104,10 +108,14 @@ public:
 
 private:
     struct World;
+    struct DibPixels;
     void ReleaseWorld();
     void CacheGeometry();
+    bool MakePixels(World& world, const std::vector<uint8_t>& info, int32_t width, int32_t height);
 
     std::unique_ptr<World> mWorld;
+    std::unique_ptr<DibPixels> mSpare;   // the pixels of the last world, kept for the next
+    bool mKeepPixels = false;
     TPixelBlock mBlock;
     QDRect mBounds;
     std::vector<uint8_t*> mRowTable;

@@ -43,6 +43,7 @@ void TScene::CreateMediaAndEnvironment(double scale) {
     if (mSituation != nullptr) mSituation->AttachListener(this);
     mHomeScale = mProjector->GetScale();
     mEnvironment = std::make_unique<TScreenEnvironment>();
+    mEnvironment->KeepReleasedPixels(true);   // a surface is made for every frame
     if (TSceneMediaMaker maker = GetSceneMediaMaker()) mMedia = maker(*this);
     InstallLabelSteps();
     UpdateRedrawRate();

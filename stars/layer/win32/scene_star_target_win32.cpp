@@ -6,7 +6,9 @@
 #include "foundation/io/find_data_file.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/values/rgb_color.h"
+#include "framework/panes/pane.h"
 #include "render/opengl/opengl_drawer.h"
+#include "render/opengl/star_dot_layer.h"
 #include "render/opengl/texture.h"
 #include "render/pixels/pixel_formats.h"
 #include "render/port/tavrin_gdi.h"
@@ -80,14 +82,22 @@ TTexture* MarkPicture() {
 }
 
 // Star sprites of an OpenGL frame, gathered over the layer's frame and drawn in one batch.
+// The stars whose sprite would have its smallest edge wait apart; once a frame has many of
+// them (a wide field of a whole catalogue) they and the rest go to the dots, whose one
+// rectangle costs less than that many sprites.
 class TOpenGLStarCanvas : public TStarCanvas {
 public:
     void DrawStarDisc(FPoint point, float size, uint32_t colour, bool busy) override {
-        if (colour == 0) colour = 0xFFFFFF;
-        constexpr float k = 1.0f / 255.0f;
-        mSprites.push_back(TStarSprite{point, size,
-                                       TFloatColour(float(colour >> 16 & 0xFF) * k, float(colour >> 8 & 0xFF) * k,
-                                                    float(colour & 0xFF) * k, 1.0f)});
+        if (!busy && IsSmallestSprite(size)) {
+            if (mDotsOn) {
+                mDots.Plot(point, size, colour, mWidth, mHeight);
+                return;
+            }
+            mSmall.push_back(TSmallStar{point, size, colour});
+            if (mSmall.size() >= kStarsForDots) TurnDotsOn();
+            return;
+        }
+        mSprites.push_back(SpriteOf(point, size, colour));
         mBusy = busy;
         if (mSprites.size() >= kSpritesPerBatch) DrawBatch();
     }
@@ -115,8 +125,12 @@ public:
     }
     bool UsesOpenGL() const override { return true; }
     void Flush() override {
+        if (!mDotsOn)
+            for (const TSmallStar& star : mSmall) mSprites.push_back(SpriteOf(star.centre, star.size, star.colour));
+        mSmall.clear();
         if (mDrawer != nullptr && !mSprites.empty()) mDrawer->DrawStars(mSprites, mBusy);
         mSprites.clear();
+        if (mDrawer != nullptr) mDots.Draw(*mDrawer);
     }
     // A full batch is drawn and handed to the driver while the layer gathers the next, so that
     // a software rasteriser's threads work alongside; the marks drawn meanwhile find the
@@ -132,9 +146,42 @@ public:
     void SetDrawer(TOpenGLDrawer* drawer) {
         mDrawer = drawer;
         mSprites.clear();
+        mSmall.clear();
+        mDotsOn = false;
+        int16_t width = 0, height = 0;
+        if (drawer != nullptr && drawer->GetView() != nullptr) drawer->GetView()->CopyFrameSize(width, height);
+        mWidth = width;
+        mHeight = height;
     }
 
 private:
+    struct TSmallStar {
+        FPoint centre;
+        float size;
+        uint32_t colour;
+    };
+    // The sprite of a light star keeps its smallest edge and loses brightness instead.
+    static bool IsSmallestSprite(float size) { return ComputeStarQuad(size, TFloatColour(1, 1, 1, 1), false).half <= 0.75f; }
+    static TStarSprite SpriteOf(FPoint centre, float size, uint32_t colour) {
+        if (colour == 0) colour = 0xFFFFFF;
+        constexpr float k = 1.0f / 255.0f;
+        return TStarSprite{centre, size,
+                           TFloatColour(float(colour >> 16 & 0xFF) * k, float(colour >> 8 & 0xFF) * k,
+                                        float(colour & 0xFF) * k, 1.0f)};
+    }
+    void TurnDotsOn() {
+        mDotsOn = true;
+        for (const TSmallStar& star : mSmall) mDots.Plot(star.centre, star.size, star.colour, mWidth, mHeight);
+        mSmall.clear();
+    }
+
+    // Below this many small stars a frame draws them as sprites (measured through llvmpipe:
+    // the dots' rectangle costs about as much as 20,000 sprites).
+    static constexpr size_t kStarsForDots = 20000;
+    std::vector<TSmallStar> mSmall;
+    bool mDotsOn = false;
+    TStarDotLayer mDots;
+    int32_t mWidth = 0, mHeight = 0;
     static constexpr size_t kSpritesPerBatch = 16384;
     TOpenGLDrawer* mDrawer = nullptr;
     std::vector<TStarSprite> mSprites;

@@ -1,0 +1,42 @@
+#pragma once
+// The smallest stars of an OpenGL frame as the anti-aliased dots of the software frame,
+// plotted into memory and added to the frame as one textured rectangle. A sprite at its
+// smallest edge has the same shape for every star and differs only in brightness; drawn one
+// by one, each costs a software rasteriser a primitive and a block of shaded pixels, while
+// the rectangle costs one pass over the rows the dots touch, however many stars there are.
+#include <cstdint>
+#include <vector>
+
+#include "foundation/geometry/points_rects.h"
+#include "render/pixels/pixel_block.h"
+#include "render/pixels/star_dots.h"
+
+class TOpenGLDrawer;
+
+class TStarDotLayer {
+public:
+    TStarDotLayer() = default;
+    TStarDotLayer(const TStarDotLayer&) = delete;
+    TStarDotLayer& operator=(const TStarDotLayer&) = delete;
+
+    // A star of the sprite's smallest edge: its light goes to a dot (diameter in pixels,
+    // colour 0x00RRGGBB) in a frame of the given size, which a new size clears.
+    void Plot(FPoint centre, float size, uint32_t colour, int32_t width, int32_t height);
+    // The dots plotted since the last call added to the drawer's frame; the memory is cleared
+    // for the next frame.
+    void Draw(TOpenGLDrawer& drawer);
+    bool IsEmpty() const { return mTop >= mBottom; }
+    // The plotted pixel (0x00RRGGBB) of the frame, for tests.
+    uint32_t PixelAt(int32_t h, int32_t v) const;
+
+private:
+    void Resize(int32_t width, int32_t height);
+    void Upload();
+
+    std::vector<uint32_t> mPixels;
+    TPixelBlock mBlock;
+    TStarLevelTable mLevels;
+    int32_t mTop = 0, mBottom = 0;   // the rows that hold dots (bottom exclusive)
+    uint32_t mTexture = 0;
+    int32_t mTextureWidth = 0, mTextureHeight = 0;
+};
