@@ -56,6 +56,8 @@ list(APPEND CAELIX_FUZZ_FOLDERS location scene stars layers/custom framework/com
     panels/rows render/colour render/pixels)
 # The element file target.
 list(APPEND CAELIX_FUZZ_FOLDERS solarsystem/data solarsystem/planet_comparators.cpp)
+# The scenery text target.
+list(APPEND CAELIX_FUZZ_FOLDERS horizon)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
 set(CAELIX_FLOOR_FOLDERS)
