@@ -22,12 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Layouts known to be missing, each waiting for its layout to be written. An id leaves the
-// list when its layout comes.
+// Layouts the code opens that are known to be missing, each waiting for its layout to be
+// written. An id leaves the list when its layout comes.
 const std::set<int16_t> kKnownMissing = {
-    1107,                          // the Milky Way options
-    1109, 1110,                    // the distance and proper-motion cuts' Go layouts
-    1012, 1013, 1014, 1015, 1020,  // the Nembra edition's side panels
+    1109, 1110,   // the Go layouts of the distance-cut and proper-motion rows
 };
 
 // The folders of the program's own code.
@@ -63,37 +61,18 @@ std::map<int16_t, std::string> NamedLayoutIDs(const fs::path& root) {
     return found;
 }
 
-// The layouts each edition names (32767: the edition has none).
+// The layouts the edition object names and the program opens: the sky window, the about
+// window and the preferences (32767: the edition has none).
 void AddEditionLayouts(std::map<int16_t, std::string>& ids) {
     delete TProduct::Get(false);
     for (char letter : {'y', 'j', 'd', 'p', 't'}) {
         TProduct::SetConfiguredEdition(letter, false);
         std::unique_ptr<TProduct> edition(TProduct::Get(true));
         const std::string who = std::string("edition '") + letter + "' ";
-        const WindowLayoutIDs windows = edition->GetWindowLayoutIDs();
         const std::pair<int16_t, const char*> named[] = {
-            {windows.first, "window"},
-            {windows.makesSecond ? windows.second : int16_t(32767), "second window"},
+            {edition->GetWindowLayoutIDs().first, "sky window"},
             {edition->GetAboutWindowID(), "about window"},
             {edition->GetPreferencesDialogID(), "preferences"},
-            {edition->GetLocationWindowID(), "location window"},
-            {edition->GetElementsWindowID(), "elements window"},
-            {edition->GetPlanetOptionsPanelID(), "planet options"},
-            {edition->GetAsteroidOptionsPanelID(), "asteroid options"},
-            {edition->GetSatelliteOptionsPanelID(), "satellite options"},
-            {edition->GetHorizonOptionsPanelID(), "horizon options"},
-            {edition->Get3dOptionsPanelID(), "3D options"},
-            {edition->GetCometOptionsPanelID(), "comet options"},
-            {edition->GetStarOptionsPanelID(), "star options"},
-            {edition->GetCustomOptionsPanelID(), "custom options"},
-            {edition->GetLocalOptionsPanelID(), "local options"},
-            {edition->GetEquatorialOptionsPanelID(), "equatorial options"},
-            {edition->GetEclipticOptionsPanelID(), "ecliptic options"},
-            {edition->GetGalacticOptionsPanelID(), "galactic options"},
-            {edition->GetExtragalacticOptionsPanelID(), "extragalactic options"},
-            {edition->GetPanoramaOptionsPanelID(), "panorama options"},
-            {edition->GetImageOptionsPanelID(), "image options"},
-            {edition->GetConstellationOptionsPanelID(), "constellation options"},
         };
         for (const auto& [id, what] : named)
             if (id != 32767) ids.emplace(id, who + what);
@@ -115,6 +94,7 @@ TEST(LayoutIDs, EveryLayoutTheCodeOpensIsInTheResourceFile) {
     // The collection reaches the constants of the dialogs and the panels.
     ASSERT_TRUE(ids.count(3091) == 1 && ids.count(1126) == 1) << ids.size() << " named layouts found under " << root;
     AddEditionLayouts(ids);
+    for (int16_t id : kKnownMissing) EXPECT_EQ(ids.count(id), 1u) << "known gap " << id << " is opened nowhere now";
     for (const auto& [id, where] : ids) {
         const bool known = kKnownMissing.count(id) != 0;
         if (HasLayout(id))

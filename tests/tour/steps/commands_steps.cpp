@@ -55,6 +55,7 @@ TOUR_STEP("30", "commands_ctrl_i_shows_the_info_panel") {
     TOUR_CHECK(PressUntil(tour, sky, 'I', kInfoControl, true), "no \"" + std::string(kInfoControl) + "\" after Ctrl+I");
     const tour::MenuItemState hide = tour.MenuItem(sky, {"Edit", "Hide Info"});
     TOUR_CHECK(hide.found, "Edit > Hide Info is not there while the panel shows");
+    tour.Screenshot("shown");
     TOUR_CHECK(PressUntil(tour, sky, 'I', kInfoControl, false), "the information panel stays after a second Ctrl+I");
     TOUR_CHECK(tour.MenuItem(sky, {"Edit", "Show Info"}).found, "Edit > Show Info is not back once the panel is hidden");
 }
@@ -69,6 +70,7 @@ TOUR_STEP("31", "commands_ctrl_f_shows_the_find_panel_and_takes_the_keys") {
     tour.Type("Mars");
     tour.Settle();
     TOUR_CHECK(tour.Text(field) == "Mars", "the find field reads \"" + tour.Text(field) + "\" after typing Mars");
+    tour.Screenshot("typed");
     tour.Restart();   // the strip and the field as they were at the start
 }
 
@@ -87,6 +89,7 @@ TOUR_STEP("32", "commands_ctrl_j_shows_the_view_options") {
     const int covered = Differences(closed, LeftColumn(tour, sky));
     TOUR_CHECK(covered > 100, "only " + std::to_string(covered) + " pixels at the window's left changed: no panel there");
     TOUR_CHECK(!Shows(tour, sky, kInfoControl) && !Shows(tour, sky, kFindControl), "another panel shows for Ctrl+J");
+    tour.Screenshot("shown");
     tour.Key('J', tour::kControl);
     tour.WaitUntil([&] { return tour.MenuItem(sky, {"View", "Show View Options"}).found; }, 5000);
     tour.Settle();
