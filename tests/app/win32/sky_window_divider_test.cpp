@@ -165,6 +165,7 @@ TEST_F(SkyWindowDivider, TheStripCoversNeitherTheBandNorTheSky) {
     auto* strip = dynamic_cast<TSceneTabs*>(window->FindPaneWithId(kSceneTabsPaneID));
     ASSERT_NE(strip, nullptr);
     divider->SetPosition(100, false);
+    const int right = InWindow(kSceneScrollerPaneID).right;
     for (bool open : {false, true, false}) {
         SCOPED_TRACE(open);
         if (open) strip->Open(false);
@@ -173,8 +174,9 @@ TEST_F(SkyWindowDivider, TheStripCoversNeitherTheBandNorTheSky) {
         EXPECT_EQ(InWindow(kGraphBandPaneID).left, edge);
         EXPECT_EQ(InWindow(kSkyDividerPaneID).left, edge);
         EXPECT_EQ(InWindow(kSceneScrollerPaneID).left, edge);
-        // Their right edges stay on the window's.
-        EXPECT_EQ(InWindow(kGraphBandPaneID).right, InWindow(kSceneScrollerPaneID).right);
+        // Their right edges stay where they were.
+        EXPECT_EQ(InWindow(kGraphBandPaneID).right, InWindow(kSkyDividerPaneID).right);
+        EXPECT_EQ(InWindow(kSceneScrollerPaneID).right, right);
     }
 }
 
