@@ -108,7 +108,7 @@ void TCaelixDoc::MakeWindow(bool spaceStart) {
     }
     WireSidePanels(base, scene);
     // The graph band opens as high as the user left it in the last window closed.
-    PlaceSkyDivider(base, ApplicationPreferences().mPanelLayout[0], false);
+    ApplyKeptSkyDividerPosition(base);
     // An edition may put the controls into a second window, which the sky window leaves
     // free for a second display.
     const WindowLayoutIDs layouts = edition != nullptr ? edition->GetWindowLayoutIDs() : WindowLayoutIDs{};

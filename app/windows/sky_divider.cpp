@@ -35,3 +35,7 @@ void KeepSkyDividerPosition(LPane* window) {
     if (TDividerControl* divider = FindSkyDivider(window))
         ApplicationPreferences().mPanelLayout[kDividerPanelSize] = divider->GetPosition();
 }
+
+void ApplyKeptSkyDividerPosition(LPane* window) {
+    PlaceSkyDivider(window, ApplicationPreferences().mPanelLayout[kDividerPanelSize], false);
+}

@@ -18,5 +18,7 @@ void PlaceSkyDivider(LPane* window, int16_t position, bool animate);
 // The document's own position, when its list holds one; the move slides when it may.
 void ReadSkyDivider(LPane* window, const TValueList& list);
 void WriteSkyDivider(LPane* window, TValueList& list);
-// The window's divider position for the next window (the preferences' panel sizes).
+// The window's divider position for the next window (the preferences' panel sizes), and
+// that position given to a new window, not animated.
 void KeepSkyDividerPosition(LPane* window);
+void ApplyKeptSkyDividerPosition(LPane* window);

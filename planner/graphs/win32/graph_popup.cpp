@@ -6,7 +6,7 @@
 #include "foundation/core/text_fields.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
-#include "planner/graphs/graph_files.h"
+#include "planner/graphs/win32/graph_files.h"
 #include "planner/graphs/graph_texts.h"
 #include "planner/graphs/win32/graph_dialog.h"
 #include "planner/graphs/win32/graph_view.h"

@@ -13,7 +13,7 @@
 #include "foundation/values/value_list_text.h"
 #include "panels/popup_helper.h"
 #include "planner/graphs/graph_appearance.h"
-#include "planner/graphs/graph_files.h"
+#include "planner/graphs/win32/graph_files.h"
 #include "planner/graphs/win32/graph_popup.h"
 #include "planner/graphs/win32/graph_view.h"
 #include "solarsystem/selection/planet_selection.h"

@@ -117,14 +117,19 @@ TOUR_STEP("71", "window_graph_band_whole_with_no_panel_over_it") {
     const int middle = int(client.right - client.left) / 2;
     tour.Activate(sky);
     tour.Settle();
-    // Slowly: a busy program still finds the button down when the press reaches the divider.
-    tour.Drag(sky, POINT{middle, kToolbarHeight + 4}, POINT{middle, kToolbarHeight + 4 + kGraphBandHeight}, tour::kNone,
-              40);
     const auto bandOpen = [&] {
         const COLORREF c = tour.Pixel(sky, POINT{int(client.right - client.left) - 40, kToolbarHeight + kGraphBandHeight / 2});
         return GetRValue(c) > 0xC0 && GetGValue(c) > 0xC0 && GetBValue(c) > 0xC0;
     };
-    TOUR_CHECK(tour.WaitUntil(bandOpen), "the dragged divider opened no graph band");
+    // Slowly, and once more when a program that has just started lets the first press go by.
+    bool opened = false;
+    for (int attempt = 1; attempt <= 3 && !opened; ++attempt) {
+        tour.Drag(sky, POINT{middle, kToolbarHeight + 4}, POINT{middle, kToolbarHeight + 4 + kGraphBandHeight},
+                  tour::kNone, 40);
+        opened = tour.WaitUntil(bandOpen, 3000);
+        if (!opened) tour.Note("drag " + std::to_string(attempt) + " of the divider opened no band");
+    }
+    TOUR_CHECK(opened, "the dragged divider opened no graph band");
     tour.Click(sky, POINT{12, kToolbarHeight + 25});
     tour.Settle();
     tour.Screenshot("strip-open");

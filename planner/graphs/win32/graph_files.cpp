@@ -1,4 +1,4 @@
-#include "planner/graphs/graph_files.h"
+#include "planner/graphs/win32/graph_files.h"
 
 #include <algorithm>
 
