@@ -1,5 +1,5 @@
 // The side panels: each tab shows its own panel at once, whole, painted over all of its area
-// and inside the window above the graph band; the find panel lists while one types; the
+// and inside the window down to its bottom; the find panel lists while one types; the
 // information panel lists the selected object; the planner's title is drawn once.
 #include "tour/tour_driver.h"
 #include "tour/steps/side_strip.h"
@@ -43,11 +43,11 @@ RECT ClientRect(HWND child, HWND sky) {
     return r;
 }
 
-// The panel's area: left of the sash, below the toolbar, above the graph band.
+// The panel's area: left of the sash, below the toolbar, down to the window's bottom.
 RECT PanelArea(HWND sky, const Strip& strip) {
     RECT client{};
     GetClientRect(sky, &client);
-    return RECT{0, kToolbarHeight, strip.sash, client.bottom - kGraphBandHeight};
+    return RECT{0, kToolbarHeight, strip.sash, client.bottom};
 }
 
 // Clicks the tab of a panel and waits for the program to finish with it.
@@ -195,7 +195,7 @@ TOUR_STEP("61", "panels_find_lists_while_typing") {
     RECT client{};
     GetClientRect(sky, &client);
     // The list's name column, below the field, the search-set line and the list's header.
-    const RECT names{30, fieldBox.bottom + 70, 130, client.bottom - kGraphBandHeight - 60};
+    const RECT names{30, fieldBox.bottom + 70, 130, client.bottom - 60};
     const int tree = TextLines(tour.Grab(sky), names);
     tour.Note("the empty field lists " + std::to_string(tree) + " lines");
     TOUR_CHECK(tree >= 8, "with the field empty the list shows " + std::to_string(tree) + " lines, not the tree");
