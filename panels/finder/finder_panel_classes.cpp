@@ -6,8 +6,14 @@
 #include "panels/finder/calculator_dialog.h"
 #include "panels/finder/indicator_dialogs.h"
 #include "panels/finder/indicator_panel.h"
+#include "scene/selection/selection_windows.h"
 
 namespace {
+
+// An object's menu aims a new indicator at the object.
+void OpenAimedIndicatorDialog(TScene* scene, const TCartesian& direction, int16_t dv, int16_t dh) {
+    OpenAddIndicatorDialogAt(scene, direction, dv, dh);
+}
 
 }  // namespace
 
@@ -17,4 +23,5 @@ void RegisterFinderPanelClasses() {
     RegisterLayoutClass(kAddIndicatorDialogClassID, MakeLayoutObject<TAddIndicatorDialog>);
     RegisterLayoutClass(kEditIndicatorDialogClassID, MakeLayoutObject<TEditIndicatorDialog>);
     RegisterLayoutClass(kCalculatorDialogClassID, MakeLayoutObject<TCalculatorDialog>);
+    SetAddIndicatorOpener(OpenAimedIndicatorDialog);
 }
