@@ -607,3 +607,10 @@ void SetCurrentSceneListener(CurrentSceneListener listener);
 using SceneContextMenuShower = void (*)(TScene* scene, QDPoint point, const TSelection& object,
                                         const TSelectionList* nearby);
 void SetSceneContextMenuShower(SceneContextMenuShower shower);
+
+// The point (pane coordinates) of the mouse pointer over a sky view as the program's pointer
+// monitor last saw it; it installs itself (none: no point is known). Returns the source it
+// replaces.
+using PointerPointSource = bool (*)(FPoint& point);
+PointerPointSource SetPointerPointSource(PointerPointSource source);
+bool GetLastPointerPoint(FPoint& point);
