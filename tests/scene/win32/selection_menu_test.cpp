@@ -212,8 +212,8 @@ TEST_F(SelectionMenu, BackToTheSunIsOfferedToAnObserverInSpaceAwayFromIt) {
 TEST_F(SelectionMenu, TheIndicatorIsAimedAtTheObjectAndPlacedAtItsPointInView) {
     // An object 100 pixels right of and 50 above the centre of the 400 by 300 view.
     const TCartesian inView = DirectionAt(300, 100);
-    PlacedObject near(1, "Near", inView);
-    EXPECT_FALSE(near.DoSelectionCommand(kContextFinderIndicator, scene, situation.get()));
+    PlacedObject ahead(1, "Ahead", inView);
+    EXPECT_FALSE(ahead.DoSelectionCommand(kContextFinderIndicator, scene, situation.get()));
     ASSERT_EQ(gOpened.indicators, 1);
     EXPECT_NEAR(gOpened.direction.x, inView.x, 1e-12);
     EXPECT_NEAR(gOpened.direction.y, inView.y, 1e-12);
@@ -224,8 +224,8 @@ TEST_F(SelectionMenu, TheIndicatorIsAimedAtTheObjectAndPlacedAtItsPointInView) {
     // Behind the viewer: aimed at it all the same, but placed with no offsets.
     TCartesian behind = GazeDirection();
     behind = TCartesian(-behind.x, -behind.y, -behind.z);
-    PlacedObject far(2, "Far", behind);
-    EXPECT_FALSE(far.DoSelectionCommand(kContextFinderIndicator, scene, situation.get()));
+    PlacedObject back(2, "Back", behind);
+    EXPECT_FALSE(back.DoSelectionCommand(kContextFinderIndicator, scene, situation.get()));
     ASSERT_EQ(gOpened.indicators, 2);
     EXPECT_NEAR(gOpened.direction.x, behind.x, 1e-12);
     EXPECT_EQ(gOpened.dv, 0);
@@ -233,7 +233,7 @@ TEST_F(SelectionMenu, TheIndicatorIsAimedAtTheObjectAndPlacedAtItsPointInView) {
 
     // Without the dialog nothing opens, and nothing fails.
     SetAddIndicatorOpener(nullptr);
-    EXPECT_FALSE(near.DoSelectionCommand(kContextFinderIndicator, scene, situation.get()));
+    EXPECT_FALSE(ahead.DoSelectionCommand(kContextFinderIndicator, scene, situation.get()));
     EXPECT_EQ(gOpened.indicators, 2);
 }
 

@@ -158,8 +158,8 @@ TEST_F(FinderFromMenus, TheFieldMenuListsTheShownIndicatorsAndTakesTheirSize) {
     }
     EXPECT_TRUE(heading);
     ASSERT_EQ(indicators.size(), 10u);
-    EXPECT_EQ(indicators[0], (std::pair<UINT, std::string>{1501, "   1\xB0  Eyepiece 1"}));
-    EXPECT_EQ(indicators[2], (std::pair<UINT, std::string>{1504, "   4\xB0  Eyepiece 4"}));
+    EXPECT_EQ(indicators[0], (std::pair<UINT, std::string>{1501, "   1.0\xB0  Eyepiece 1"}));
+    EXPECT_EQ(indicators[2], (std::pair<UINT, std::string>{1504, "   4.0\xB0  Eyepiece 4"}));
     EXPECT_EQ(indicators[9].first, 1511u);
 
     // A choice: the field becomes the indicator's size, one undoable zoom.

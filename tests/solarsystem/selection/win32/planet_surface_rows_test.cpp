@@ -50,7 +50,8 @@ protected:
         TStaticPlanet* record = situation->GetFamilyChild(kMoon)->GetStaticBody();
         record->ReloadPlaces();
         LHandleStream text;
-        text.WriteRaw(lines.data(), int32_t(lines.size()));
+        int32_t count = int32_t(lines.size());
+        text.WriteRaw(lines.data(), count);
         text.Seek(0, kStreamFromStart);
         record->ReadPlaces(text);
     }
@@ -113,16 +114,16 @@ TEST_F(SurfaceRows, NoRowsWithoutAPointOnALargeEnoughDiscOrAPlaceToName) {
     EXPECT_TRUE(Rows({110, 115, 120}).empty()) << "no pointer seen";
     gPointerKnown = true;
     EXPECT_EQ(Rows({110, 115, 120}).size(), 3u);
-    // A disc under 140 pixels in radius is too small to pick a point on.
+    // A disc under 140 pixels across is too small to pick a point on.
     delete scene;
     scene = nullptr;
-    DrawLookingAt(kMoon, 25000.0);   // about 115 pixels
+    DrawLookingAt(kMoon, 12000.0);   // about 110 pixels
     EXPECT_TRUE(Rows({110, 115, 120}).empty());
 }
 
 TEST_F(SurfaceRows, ThePointerOffTheDiscGivesNoRows) {
     if (HasFatalFailure()) return;
-    DrawLookingAt(kMoon, 35000.0);   // a disc of about 160 pixels radius in a 300 pixel view
+    DrawLookingAt(kMoon, 35000.0);   // a disc of about 320 pixels in a view of 300
     NamePlaces(Line("Anywhere", 0.0, 0.0));
     gPointer = FPoint{2.0f, 2.0f};   // the view's corner, beyond the limb
     EXPECT_TRUE(Rows({110, 115, 120}).empty());
