@@ -103,7 +103,7 @@ TEST_F(SurfaceRows, TheNearestNamedPlaceAndThePointsCoordinates) {
     }
 }
 
-TEST_F(SurfaceRows, NoRowsWithoutAPointOnALargeEnoughDiscOrAPlaceToName) {
+TEST_F(SurfaceRows, NoRowsWithoutAPointerOrAPlaceToName) {
     if (HasFatalFailure()) return;
     DrawLookingAt(kMoon, 50000.0);
     NamePlaces("");
@@ -114,10 +114,12 @@ TEST_F(SurfaceRows, NoRowsWithoutAPointOnALargeEnoughDiscOrAPlaceToName) {
     EXPECT_TRUE(Rows({110, 115, 120}).empty()) << "no pointer seen";
     gPointerKnown = true;
     EXPECT_EQ(Rows({110, 115, 120}).size(), 3u);
-    // A disc under 140 pixels across is too small to pick a point on.
-    delete scene;
-    scene = nullptr;
+}
+
+TEST_F(SurfaceRows, ADiscUnder140PixelsAcrossGivesNoRows) {
+    if (HasFatalFailure()) return;
     DrawLookingAt(kMoon, 12000.0);   // about 110 pixels
+    NamePlaces(Line("Anywhere", 0.0, 0.0));
     EXPECT_TRUE(Rows({110, 115, 120}).empty());
 }
 
