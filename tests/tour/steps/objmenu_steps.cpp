@@ -55,16 +55,19 @@ POINT FaceJupiter(tour::Driver& tour, HWND sky) {
     return best;
 }
 
-// Right-clicks the point and reads the popup menu that opens (empty when none does); the
-// menu is left open.
-std::vector<std::string> OpenMenuAt(tour::Driver& tour, HWND sky, POINT at) {
-    tour.Click(sky, at, tour::Button::kRight);
+// The popup menu that a click opened, once it shows (empty when none does); it is left open.
+std::vector<std::string> ShownMenu(tour::Driver& tour, HWND sky) {
     std::vector<std::string> items;
     tour.WaitUntil([&] {
         items = tour.MenuItems(sky, {tour::kShownPopup});
         return !items.empty();
     }, 5000);
     return items;
+}
+
+std::vector<std::string> OpenMenuAt(tour::Driver& tour, HWND sky, POINT at) {
+    tour.Click(sky, at, tour::Button::kRight);
+    return ShownMenu(tour, sky);
 }
 
 // Chooses the item of the open popup menu with the keys, as a person may: one arrow press
@@ -91,12 +94,7 @@ std::vector<std::string> FieldMenu(tour::Driver& tour, HWND sky) {
     RECT barBox{};
     if (bar != nullptr && IsWindowVisible(bar) && GetWindowRect(bar, &barBox)) at.y += barBox.bottom - barBox.top;
     tour.Click(sky, at);
-    std::vector<std::string> items;
-    tour.WaitUntil([&] {
-        items = tour.MenuItems(sky, {tour::kShownPopup});
-        return !items.empty();
-    }, 5000);
-    return items;
+    return ShownMenu(tour, sky);
 }
 
 bool Holds(const std::vector<std::string>& items, const std::string& wanted) {
