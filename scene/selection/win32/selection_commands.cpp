@@ -190,19 +190,12 @@ void TSelection::AddContextMenuItems(TScene* scene, TSituation* situation, QDPoi
         items.push_back(NamedItem(*this, situation, kShowInfoText, kContextShowInfo, 26000));
     if (const TSceneGraph* graph = scene != nullptr ? GraphOf(*scene) : nullptr) {
         const bool graphed = graph->IsGraphed(*this);
-        TContextualMenuItem item;
-        item.text.AssignStringListItem(kContextTextsListID, graphed ? kGraphRemoveText : kGraphAddText);
-        item.command = graphed ? kContextGraphRemove : kContextGraphAdd;
-        item.order = 10000;
-        items.push_back(item);
+        items.push_back(PlainItem(graphed ? kGraphRemoveText : kGraphAddText,
+                                  graphed ? kContextGraphRemove : kContextGraphAdd, 10000));
     }
     if (const TScenePlanner* planner = scene != nullptr && IsSelectable() ? PlannerOf(*scene) : nullptr) {
-        TContextualMenuItem item;
-        item.text.AssignStringListItem(kContextTextsListID,
-                                       planner->IsInPlanner(*this, situation) ? kPlannerRemoveText : kPlannerAddText);
-        item.command = kContextPlannerToggle;
-        item.order = 10200;
-        items.push_back(item);
+        const bool planned = planner->IsInPlanner(*this, situation);
+        items.push_back(PlainItem(planned ? kPlannerRemoveText : kPlannerAddText, kContextPlannerToggle, 10200));
     }
 }
 
