@@ -219,7 +219,12 @@ void BuildMessierImageFile() {
 }
 
 bool TXApplication::HandleCommand(CommandT command, void* parameter) {
-    if (mPlugins && mPlugins->HandleCommand(command, parameter)) return true;
+    // Until the start has made both managers no command is taken.
+    if (!mOptionsManager || !mPlugins) return false;
+    if (mPlugins->HandleCommand(command, parameter)) return true;
+    // A listed window comes to the front; its number still goes on down the line.
+    if (command >= WindowMenu::kFirstWindowCommand) WindowMenu::ShowWindow(command);
+    if (mOptionsManager->HandleCommand(command)) return true;
     switch (command) {
     case cmd_New:
         NewDocument();
@@ -261,10 +266,7 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
     if (HandleNightVisionCommand(command)) return true;
     if (HandleStarDownloadCommand(command)) return true;
     if (HandleOnlineCommand(command)) return true;
-    if (command >= WindowMenu::kFirstWindowCommand) {
-        WindowMenu::ShowWindow(command);
-        return true;
-    }
+    if (HandleSettingCommand(command)) return true;
     return LApplication::HandleCommand(command, parameter);
 }
 
@@ -280,6 +282,16 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
             enabled = true;
             usesMark = true;
             mark = window == FetchTopVisibleWindow() ? kFrontWindowMark : 0;
+            return;
+        }
+    }
+    // Without a document the option sets answer for their own commands.
+    if (TCaelixDoc::GetDocuments().empty() && mOptionsManager) {
+        LStr255 name;
+        if (itemText != nullptr) name.Assign(itemText);
+        mOptionsManager->GetCommandStatus(command, enabled, usesMark, mark, name);
+        if (enabled) {
+            if (itemText != nullptr) std::copy_n(name.PStringPtr(), name.Length() + 1, itemText);
             return;
         }
     }
@@ -311,6 +323,7 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
         }
         if (GetNightVisionCommandStatus(command, enabled, usesMark, mark)) return;
         if (GetStarDownloadCommandStatus(command, enabled, usesMark, mark)) return;
+        if (GetSettingCommandStatus(command, enabled, usesMark, mark, itemText)) return;
         LApplication::GetCommandStatus(command, enabled, usesMark, mark, itemText);
     }
 }
