@@ -74,6 +74,7 @@
 #include "plugins/builtin_links/links_plugin.h"
 #include "plugins/hrdiagram/hr_diagram_plugin.h"
 #include "plugins/hud/hud_plugin.h"
+#include "solarsystem/editors/win32/oe_window.h"
 #include "solarsystem/editors/win32/placement.h"
 #include <windows.h>
 
@@ -139,6 +140,20 @@ void ExpandWindowTitle(LString& text) {
     text.Assign(title);
 }
 
+// The windows that show a sky of their own (location dialogs, elements windows); a quit
+// that asks nothing leaves them open, and their situations need the layer handlers.
+void CloseWindowsWithOwnSky() {
+    for (bool found = true; found;) {
+        found = false;
+        for (LWindow* window : LWindow::GetWindowList())
+            if (dynamic_cast<TLocationDialog*>(window) != nullptr || dynamic_cast<TOEWindow*>(window) != nullptr) {
+                delete window;
+                found = true;
+                break;
+            }
+    }
+}
+
 constexpr char kWindowMenuTitle[] = "&Window";
 constexpr uint16_t kFrontWindowMark = 0xA5;
 
@@ -170,6 +185,7 @@ TXApplication::~TXApplication() {
     LeaveNightVision(false);
     // The documents go while the layer handlers their situations use still exist.
     while (!TCaelixDoc::GetDocuments().empty()) delete TCaelixDoc::GetDocuments().back();
+    CloseWindowsWithOwnSky();
     ReleasePlannerLists();
     SetSplashWindow(nullptr);
     mSplash.reset();

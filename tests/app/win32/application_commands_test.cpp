@@ -12,6 +12,7 @@
 
 #include "foundation/time/localizer.h"
 #include "render/movie/compression.h"
+#include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
 
@@ -191,6 +192,30 @@ TEST_F(ApplicationBeforeStart, NoCommandIsTakenUntilTheManagersExist) {
     uint16_t mark = 0;
     application->GetCommandStatus(110, enabled, usesMark, mark, nullptr);
     EXPECT_TRUE(enabled);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace program_test;
+
+class ApplicationEnd : public ProgramRun {};
+
+// Dialogs still open when the program ends go with it, without harm.
+// Windows that show a sky of their own, still open when the program ends (a quit that asks
+// nothing leaves them), go with it without harm.
+TEST_F(ApplicationEnd, WindowsWithASkyOfTheirOwnGoWithTheApplication) {
+    for (CommandT command : {CommandT(4002), CommandT(cmd_SetHomeLocation), CommandT(8025)}) {
+        TSkyWindow* window = nullptr;
+        StartSkyWindow(window);
+        ASSERT_NE(window, nullptr);
+        const size_t before = LWindow::GetWindowList().size();
+        ASSERT_TRUE(window->GetScene()->DispatchCommand(command, nullptr)) << command;
+        ASSERT_GT(LWindow::GetWindowList().size(), before) << command;
+        ASSERT_TRUE(application->MayQuitAll(FourCC("no  "))) << command;
+        application.reset();
+    }
 }
 
 }  // namespace

@@ -100,16 +100,7 @@ protected:
         timer = SetTimer(nullptr, 0, 100, CancelModalWindows);
     }
     void TearDown() override {
-        // The windows the commands opened under the application go before it does.
-        for (bool found = true; found && application;) {
-            found = false;
-            for (LWindow* window : LWindow::GetWindowList())
-                if (window->GetSuperCommander() == application.get()) {
-                    delete window;
-                    found = true;
-                    break;
-                }
-        }
+        // The windows the commands opened are left for the application's end, as at a quit.
         KillTimer(nullptr, timer);
         UNetscape::SetConnector(saved);
         SetCompressorChooser(nullptr);

@@ -1,7 +1,9 @@
 // The commands the program itself answers: with no document open (the last sky window
 // closed while an orbital-elements window keeps the program running) the View menu's
-// Orientation and Flip items choose what new views start with, and the Preferences window's
-// "Compression..." button opens the choice of the movie compressor.
+// Orientation and Flip items choose what new views start with, the Preferences window's
+// "Compression..." button opens the choice of the movie compressor, and Exit ends the program
+// cleanly with a dialog still open.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -144,5 +146,29 @@ TOUR_STEP("42", "nodoc_preferences_compression_button") {
     TOUR_CHECK(tour.WaitUntil([&] { return Gone(chooser); }, 8000), "the compressor choice stayed after Cancel");
     tour.CloseWindow(preferences);
     tour.WaitUntil([&] { return Gone(preferences); }, 5000);
+    tour.Restart();
+}
+
+// Exit while the Viewing Location dialog is still open ends the program cleanly: the dialog,
+// which shows a sky of its own, goes before what its sky needs.
+TOUR_STEP("43", "nodoc_exit_with_a_location_dialog_open") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"View", "Viewing Location..."});
+    tour.WaitForWindow("Viewing Location");
+    tour.Settle();
+    HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, tour.ProcessId());
+    TOUR_CHECK(process != nullptr, "the program's process could not be watched");
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", "Exit"});
+    const bool ended = tour.WaitUntil([&] { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }, 30000);
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process, &code);
+    CloseHandle(process);
+    char seen[64];
+    std::snprintf(seen, sizeof seen, "exit code 0x%08lX", static_cast<unsigned long>(code));
+    tour.Note(std::string("the program ended with ") + seen);
+    TOUR_CHECK(ended, "the program still runs after File > Exit; windows: " + WindowTitles(tour));
+    TOUR_CHECK(code == 0, std::string("the program ended with ") + seen);
     tour.Restart();
 }
