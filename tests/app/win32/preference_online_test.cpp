@@ -54,13 +54,19 @@ protected:
         SetGammaDevice(&mDisplay);
         Start();
         UNetscape::SetDefaults();
+        mLastPanel = GetLastPreferencePanel();
         ASSERT_TRUE(application->HandleCommand(cmd_UpdatePreferences, nullptr));
         caelix_test::PumpPending();
         window = GetPreferenceDialog();
         ASSERT_NE(window, nullptr);
     }
     void TearDown() override {
-        if (TPreferenceDialog* open = GetPreferenceDialog()) open->PerformClose();
+        if (TPreferenceDialog* open = GetPreferenceDialog()) {
+            // The last panel outlives the window for the whole run: left as it was found.
+            if (auto* chooser = dynamic_cast<LControl*>(open->FindPaneWithId(kPaneChooser)))
+                chooser->SetNumericValue(mLastPanel);
+            open->PerformClose();
+        }
         if (application) application->LeaveNightVision(false);
         TServer::ShutDown();
         UNetscape::SetDefaults();
@@ -86,6 +92,7 @@ protected:
     bool IsEnabled(PaneIDT id) { return Pane<LPane>(id)->GetEnabledState() != triState_Off; }
 
     FakeDisplay mDisplay;
+    int16_t mLastPanel = 1;
     TPreferenceDialog* window = nullptr;
 };
 
