@@ -46,14 +46,17 @@ void WriteSkies(const std::filesystem::path& folder) {
 class PanoramaDialog : public scene_test::OptionsDialogTest {
 protected:
     void AddHandlers() override {
-        // The panorama folder is read from the program's folder: a stand-in one.
-        std::memcpy(mSavedProgram, ApplicationFolderPath, sizeof mSavedProgram);
+        handlers.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars", 0, 0), false);
+        // The handler reads its panorama folder from the program's folder as it is made: a
+        // stand-in folder for that moment only, so that nothing else of the run looks there.
+        char saved[sizeof ApplicationFolderPath];
+        std::memcpy(saved, ApplicationFolderPath, sizeof saved);
         const std::string program = caelix_test::MakeScratchFolder("panorama-dialog") + "/";
         ASSERT_LT(program.size(), sizeof ApplicationFolderPath);
         std::strcpy(ApplicationFolderPath, program.c_str());
         WriteSkies(std::filesystem::path(program) / "Skies");
-        handlers.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars", 0, 0), false);
         auto handler = std::make_unique<TPanoramaLH>(SkiesDescription().get());
+        std::memcpy(ApplicationFolderPath, saved, sizeof saved);
         mHandler = handler.get();
         handlers.AddHandler(std::move(handler), false);
     }
@@ -61,15 +64,10 @@ protected:
     TPanoramaOptions& Set() {
         return static_cast<TPanoramaOptions&>(*situation->FindLayer(kMilkyWayKind)->GetOptions());
     }
-    void TearDown() override {
-        OptionsDialogTest::TearDown();
-        std::memcpy(ApplicationFolderPath, mSavedProgram, sizeof mSavedProgram);
-    }
     static TNeoSlider* Slider(TOptionsDialog* dialog) {
         return dynamic_cast<TNeoSlider*>(dialog->FindPaneWithId(PaneIDT(kPanoramaLayerBrightnessPane)));
     }
     TPanoramaLH* mHandler = nullptr;
-    char mSavedProgram[sizeof ApplicationFolderPath] = {};
 };
 
 TEST_F(PanoramaDialog, ItsCommandOpensTheDialogShowingTheSet) {

@@ -83,17 +83,28 @@ constexpr size_t kStarsGroup = 3;   // the fourth group: Guides and Overlays, Sk
 
 }  // namespace
 
-// Orbicast > Preferences for Auto Updates... opens the preferences on the update page, not
-// on the OpenGL page that stands next to it.
-TOUR_STEP("62", "prefs_auto_updates_opens_the_update_page") {
-    HWND sky = tour.SkyWindow();
+namespace {
+
+// Orbicast > Preferences for Auto Updates... and the preferences window it opens, with the
+// control titled `title` of the page it shows (the step fails when that page lacks it).
+HWND OpenAutoUpdatePreferences(tour::Driver& tour, HWND sky, const char* title, HWND& control) {
     tour.ChooseMenu(sky, {"Orbicast", "Preferences for Auto Updates..."});
     HWND preferences = tour.WaitForWindow("Preferences");
+    control = nullptr;
+    tour.WaitUntil([&] { return (control = tour.FindChild(preferences, title)) != nullptr; });
+    TOUR_CHECK(control != nullptr,
+               std::string("no \"") + title + "\"; the window shows:" + ShownTexts(tour, preferences));
+    return preferences;
+}
+
+}  // namespace
+
+// The auto-update command opens the preferences on the update page, not on the OpenGL page
+// that stands next to it.
+TOUR_STEP("62", "prefs_auto_updates_opens_the_update_page") {
     HWND update = nullptr;
-    tour.WaitUntil([&] { return (update = tour.FindChild(preferences, kUpdateSwitch)) != nullptr; });
+    HWND preferences = OpenAutoUpdatePreferences(tour, tour.SkyWindow(), kUpdateSwitch, update);
     tour.Screenshot("page");
-    TOUR_CHECK(update != nullptr, std::string("no \"") + kUpdateSwitch + "\"; the window shows:" +
-                                      ShownTexts(tour, preferences));
     TOUR_CHECK(tour.FindChild(preferences, "Draw with OpenGL") == nullptr, "the OpenGL page shows too");
     TOUR_CHECK(tour.FindChild(preferences, "Update Now") != nullptr, "the page has no \"Update Now\" button");
     ClosePreferences(tour, preferences);
@@ -103,24 +114,19 @@ TOUR_STEP("62", "prefs_auto_updates_opens_the_update_page") {
 // turns it on and is kept when the window opens again.
 TOUR_STEP("63", "prefs_image_server_switch_starts_off") {
     HWND sky = tour.SkyWindow();
-    tour.ChooseMenu(sky, {"Orbicast", "Preferences for Auto Updates..."});
-    HWND preferences = tour.WaitForWindow("Preferences");
     HWND server = nullptr;
-    tour.WaitUntil([&] { return (server = tour.FindChild(preferences, kServerSwitch)) != nullptr; });
-    TOUR_CHECK(server != nullptr, std::string("no \"") + kServerSwitch + "\"; the window shows:" +
-                                      ShownTexts(tour, preferences));
+    HWND preferences = OpenAutoUpdatePreferences(tour, sky, kServerSwitch, server);
     TOUR_CHECK(!tour.IsChecked(server), "the image server is on in a new user's preferences");
     RECT box{};
     GetClientRect(server, &box);
-    tour.Click(server, POINT{8, (box.bottom - box.top) / 2});
+    const POINT onTheBox{8, (box.bottom - box.top) / 2};
+    tour.Click(server, onTheBox);
     TOUR_CHECK(tour.WaitUntil([&] { return tour.IsChecked(server); }), "the switch did not turn on");
     ClosePreferences(tour, preferences);
-    tour.ChooseMenu(sky, {"Orbicast", "Preferences for Auto Updates..."});
-    preferences = tour.WaitForWindow("Preferences");
-    tour.WaitUntil([&] { return (server = tour.FindChild(preferences, kServerSwitch)) != nullptr; });
-    TOUR_CHECK(server != nullptr && tour.IsChecked(server), "the switch is off again when the window reopens");
+    preferences = OpenAutoUpdatePreferences(tour, sky, kServerSwitch, server);
+    TOUR_CHECK(tour.IsChecked(server), "the switch is off again when the window reopens");
     // Left as found.
-    tour.Click(server, POINT{8, (box.bottom - box.top) / 2});
+    tour.Click(server, onTheBox);
     TOUR_CHECK(tour.WaitUntil([&] { return !tour.IsChecked(server); }), "the switch did not turn off");
     ClosePreferences(tour, preferences);
 }
