@@ -270,7 +270,7 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
         TScene::SetAutoSnapshot(!TScene::IsAutoSnapshotOn());
         return true;
     case cmd_Preferences:
-    case cmd_OpenGLPreferences:
+    case cmd_UpdatePreferences:
         if (TPreferenceDialog* window = ShowPreferenceDialog(command)) {
             window->ShowPane();
             window->BringToFront();
@@ -320,7 +320,7 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
     case cmd_ConstToolOptions:
     case cmd_BuildMessierImages:
     case cmd_Preferences:
-    case cmd_OpenGLPreferences:
+    case cmd_UpdatePreferences:
         enabled = true;
         return;
     case cmd_Quit:
