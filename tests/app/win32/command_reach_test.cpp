@@ -27,18 +27,6 @@ namespace {
 
 using namespace program_test;
 
-// Commands that other work in progress is building; each leaves this list when it lands.
-bool IsKnownGap(CommandT command) {
-    static const std::set<CommandT> gaps = {
-        8010,               // Make Movie (the movie recorder)
-        7506, 7507,         // the recorder's pause and stop
-        4509, 4510,         // Show Graph and its collapse
-        1006, 1013, 1020, 1040,   // the object menu
-    };
-    return gaps.count(command) != 0 || (command >= 11500 && command < 11600) ||   // saved graph setups
-           (command >= 1500 && command < 1600);                                  // the field-of-view menu's finders
-}
-
 enum class Answer { kTaken, kGreyed, kRefused };
 
 // Commands every option set of a family hears: each set answers them as not taken, so that
@@ -204,7 +192,6 @@ TEST_P(CommandReach, EveryCommandIsTakenOrGreyedWithAndWithoutADocument) {
     const std::map<CommandT, Answer> without = RunAll(false);
     std::string neverOffered;
     for (CommandT command : commands) {
-        if (IsKnownGap(command)) continue;
         const Answer a = with.at(command), b = without.at(command);
         EXPECT_NE(a, Answer::kRefused) << command << " is offered with a document and nothing takes it";
         EXPECT_NE(b, Answer::kRefused) << command << " is offered without a document and nothing takes it";
