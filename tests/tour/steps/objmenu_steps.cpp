@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kZentorTitle = "Caelix Zentor - ";
 // The time bar's field-of-view pane (client coordinates of the sky window, below the button
 // bar when one shows).
-constexpr POINT kFieldPane{867, 15};
+constexpr POINT kFieldPane{919, 15};
 constexpr const char* kInfoControl = "Refresh always";
 
 // The Zentor edition runs: started when a failed step left the plain start.
