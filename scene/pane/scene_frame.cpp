@@ -61,6 +61,10 @@ void TScene::DrawNow() {
         return;
     }
     if (mDrawing) return;   // not re-entrant: a layer asked for a frame
+    if (mAttachWhenShown && IsVisible() && IsWindowVisible(GetParentNativeWindow())) {
+        mAttachWhenShown = false;
+        AttachOpenGLDrawer();
+    }
     // Frames of a glide neither move the time on nor follow the object.
     if (!mCentring && mSituation != nullptr && mSituation->GetTime() != nullptr) mSituation->GetTime()->Advance(this);
     if (!mCentring) RecentreOnTrackedObject();
