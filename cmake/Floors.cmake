@@ -51,6 +51,13 @@ list(APPEND CAELIX_HOST_FOLDERS panels/toolbar/toolbar_rules.cpp panels/status/s
 # when a new fuzzer does not link.
 set(CAELIX_FUZZ_FOLDERS toolbox foundation ephemeris framework/layout app/product app/preferences
     app/server/server_exchange.cpp app/server/server_pages.cpp plugins/links plugins/online)
+# The document, custom catalogue and star data set targets.
+list(APPEND CAELIX_FUZZ_FOLDERS location scene stars layers/custom framework/commander/commander.cpp plugins/bridge
+    panels/rows render/colour render/pixels)
+# The element file target.
+list(APPEND CAELIX_FUZZ_FOLDERS solarsystem/data solarsystem/planet_comparators.cpp)
+# The image server's request target.
+list(APPEND CAELIX_FUZZ_FOLDERS app/server/server_view_values.cpp)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
 set(CAELIX_FLOOR_FOLDERS)

@@ -23,9 +23,17 @@ if(CAELIX_PROGRAM_SOURCES)
   # what plug-in modules link against.
   caelix_apply_settings(Caelix)
   set_target_properties(Caelix PROPERTIES OUTPUT_NAME Caelix RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
-  add_dependencies(Caelix caelix_resource_file)
+  # The resource file beside the program follows every change of the resources, also when the
+  # program itself needs no new link.
+  set(_program_resources ${CMAKE_BINARY_DIR}/app/Win32Data.qtr)
+  add_custom_command(OUTPUT ${_program_resources}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/app
+    COMMAND ${CMAKE_COMMAND} -E copy ${CAELIX_RESOURCE_FILE} ${_program_resources}
+    DEPENDS ${CAELIX_RESOURCE_FILE} caelix_resource_file
+    COMMENT "Putting the resource file beside the program")
+  add_custom_target(caelix_program_resources ALL DEPENDS ${_program_resources})
+  add_dependencies(Caelix caelix_program_resources)
   add_custom_command(TARGET Caelix POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CAELIX_RESOURCE_FILE} $<TARGET_FILE_DIR:Caelix>/Win32Data.qtr
     COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:Caelix>/Data)
   # The instance tests start the program as a second process.
   add_dependencies(caelix_test_data Caelix)

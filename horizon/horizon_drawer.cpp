@@ -29,8 +29,9 @@ void T3DHorizonDrawer::AddElement(std::unique_ptr<THorizonElement> element) {
     SortElements();
 }
 
+// Elements at one distance keep their order, so that a file read again is written the same.
 void T3DHorizonDrawer::SortElements() {
-    std::sort(mElements.begin(), mElements.end(),
+    std::stable_sort(mElements.begin(), mElements.end(),
               [](const auto& a, const auto& b) { return IsFartherElement(a.get(), b.get()); });
 }
 

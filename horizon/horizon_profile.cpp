@@ -36,17 +36,52 @@ std::string SceneryWord(int16_t item) {
     return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
 }
 
+double WholeNumber(double value) { return std::round(value) + 0.0; }   // + 0.0: never a negative zero
+
 std::string WholeNumberText(double value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.0f", value);
+    char text[320];   // room for the largest double's 309 digits: a cut number would read back changed
+    std::snprintf(text, sizeof text, "%.0f", WholeNumber(value));
     return text;
 }
 
+// Azimuths from a file may lie outside a turn, and nodes a fraction of a degree apart must
+// still come in order: both would give the cubic two equal abscissae. Near nodes merge
+// before the level nodes are added, each against the last node kept and across north, so
+// that a finished profile never changes when it is finished again.
+void FinishProfileNodes(std::vector<TProfilePoint>& nodes) {
+    if (nodes.empty()) return;
+    for (TProfilePoint& node : nodes) node.azimuth = NormalisedDegrees(node.azimuth);
+    auto byAzimuth = [](const TProfilePoint& a, const TProfilePoint& b) { return a.azimuth < b.azimuth; };
+    std::stable_sort(nodes.begin(), nodes.end(), byAzimuth);
+    std::vector<TProfilePoint> kept;
+    for (const TProfilePoint& node : nodes)
+        if (kept.empty() || node.azimuth - kept.back().azimuth >= kNearDuplicate) kept.push_back(node);
+    while (kept.size() > 1 && kept.front().azimuth + 360.0 - kept.back().azimuth < kNearDuplicate) kept.pop_back();
+    if (kept.size() <= 3) {
+        for (double azimuth : {0.0, 90.0, 180.0, 270.0}) {
+            const bool near = std::any_of(kept.begin(), kept.end(), [&](const TProfilePoint& node) {
+                const double apart = std::fabs(node.azimuth - azimuth);
+                return std::min(apart, 360.0 - apart) < kNearDuplicate;
+            });
+            if (!near) kept.push_back({azimuth, 0.0});
+        }
+        std::stable_sort(kept.begin(), kept.end(), byAzimuth);
+    }
+    nodes = std::move(kept);
+}
+
+TProfilePoint WrittenNode(const TProfilePoint& node) {
+    return {NormalisedDegrees(WholeNumber(node.azimuth)), WholeNumber(node.height)};
+}
+
+std::string NodeLine(const TProfilePoint& node) {
+    const TProfilePoint written = WrittenNode(node);
+    return SceneryWord(kNodeKeyItem) + " : " + WholeNumberText(written.azimuth) + ", " + WholeNumberText(written.height) +
+           kLineEnd;
+}
+
 bool IsFartherElement(const THorizonElement* a, const THorizonElement* b) {
-    const double da = a->GetStoredDistance();
-    const double db = b->GetStoredDistance();
-    if (da != db) return da > db;
-    return std::less<const THorizonElement*>()(a, b);
+    return a->GetStoredDistance() > b->GetStoredDistance();
 }
 
 // ---- profile ----
@@ -63,20 +98,7 @@ void THorizonProfile::SetDistance(double distance) { mDistance = std::clamp(dist
 
 void THorizonProfile::AddNode(double azimuth, double height) { mNodes.push_back({azimuth, height}); }
 
-// Azimuths from a file may lie outside a turn, and nodes a fraction of a degree apart must
-// still come in order: both would give the cubic two equal abscissae.
-void THorizonProfile::FinishNodes() {
-    if (mNodes.empty()) return;
-    for (TProfilePoint& node : mNodes) node.azimuth = NormalisedDegrees(node.azimuth);
-    if (mNodes.size() <= 3)
-        for (double azimuth : {0.0, 90.0, 180.0, 270.0}) mNodes.push_back({azimuth, 0.0});
-    auto byAzimuth = [](const TProfilePoint& a, const TProfilePoint& b) { return a.azimuth < b.azimuth; };
-    std::stable_sort(mNodes.begin(), mNodes.end(), byAzimuth);
-    // One pass: after a removal the node that moves up is not compared again.
-    for (size_t i = 0; i + 1 < mNodes.size(); ++i)
-        if (std::fabs(mNodes[i + 1].azimuth - mNodes[i].azimuth) < kNearDuplicate)
-            mNodes.erase(mNodes.begin() + std::ptrdiff_t(i + 1));
-}
+void THorizonProfile::FinishNodes() { FinishProfileNodes(mNodes); }
 
 int32_t THorizonProfile::FindNextNode(double a) const {
     const int32_t n = int32_t(mNodes.size());
@@ -102,18 +124,14 @@ double THorizonProfile::GetHeightAt(double a) const {
     if (!mSmooth) return mNodes[size_t((idx > n ? idx - n : idx) - 1)].height;
     double xa[5];
     double ya[5];
+    // Nodes before the first and past the last come round from the other end, a turn
+    // away; a profile of fewer than four nodes comes round more than once.
     for (int32_t k = 1; k <= 4; ++k) {
-        int32_t j = idx - 3 + k;
-        double shift = 0.0;
-        if (j < 1) {
-            j += n;
-            shift = -360.0;
-        } else if (j > n) {
-            j -= n;
-            shift = 360.0;
-        }
-        xa[k] = mNodes[size_t(j - 1)].azimuth + shift;
-        ya[k] = mNodes[size_t(j - 1)].height;
+        const int32_t j = idx - 3 + k - 1;   // 0-based, may lie outside 0 .. n-1
+        const int32_t turns = j >= 0 ? j / n : -((-j + n - 1) / n);
+        const TProfilePoint& node = mNodes[size_t(j - turns * n)];
+        xa[k] = node.azimuth + 360.0 * turns;
+        ya[k] = node.height;
     }
     double y = 0.0;
     double dy = 0.0;
@@ -135,8 +153,11 @@ void THorizonProfile::WriteText(std::string& out) const {
     out += SceneryWord(kProfileKeyItem);
     AppendColours(out);
     out += " : " + WholeNumberText(mDistance) + " : " + SceneryWord(mSmooth ? kSmoothItem : kStepsItem) + kLineEnd;
-    for (const TProfilePoint& node : mNodes)
-        out += SceneryWord(kNodeKeyItem) + " : " + WholeNumberText(node.azimuth) + ", " + WholeNumberText(node.height) + kLineEnd;
+    // The nodes as the file holds them, finished as reading will finish them.
+    std::vector<TProfilePoint> written;
+    for (const TProfilePoint& node : mNodes) written.push_back(WrittenNode(node));
+    FinishProfileNodes(written);
+    for (const TProfilePoint& node : written) out += NodeLine(node);
     out += kLineEnd;
     out += kLineEnd;
 }

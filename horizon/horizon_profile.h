@@ -44,12 +44,23 @@ protected:
 
 // Item n of the scenery file's words (string list 10068).
 std::string SceneryWord(int16_t item);
-// Fixed notation without decimals, rounded to the nearest whole number.
+// The nearest whole number, halves away from zero; never a negative zero.
+double WholeNumber(double value);
+// Fixed notation without decimals, of WholeNumber (value).
 std::string WholeNumberText(double value);
 constexpr int16_t kSceneryTextsListID = 10068;
 
-// Farther first; two distinct elements never compare equal.
+// Farther first, by stored distance.
 bool IsFartherElement(const THorizonElement* a, const THorizonElement* b);
+
+// Azimuths into [0, 360), sorted; a node closer than 0.33 degrees to the last one kept
+// (also across north) dropped; the level nodes at 0, 90, 180 and 270 degrees added to one to
+// three nodes where no node stands near. Finishing finished nodes changes nothing.
+void FinishProfileNodes(std::vector<TProfilePoint>& nodes);
+// A node as the scenery file holds it: whole degrees in [0, 360) and whole metres.
+TProfilePoint WrittenNode(const TProfilePoint& node);
+// The node's line of the scenery file.
+std::string NodeLine(const TProfilePoint& node);
 
 class THorizonProfile : public THorizonElement {
 public:
@@ -58,6 +69,7 @@ public:
 
     THorizonProfile(double distance, const TRGBColor& day, const TRGBColor& night, bool smooth);
 
+    // The nodes written are the nodes rounded and finished again, as reading gives them.
     void WriteText(std::string& out) const override;
     bool IsProfile() const override { return true; }
     // A small square at each node in front of the viewer: yellow, the selected node red.
@@ -72,8 +84,7 @@ public:
 
     // Appends a node as read, unsorted; FinishNodes completes the profile.
     void AddNode(double azimuth, double height);
-    // Azimuths into [0, 360), the four level nodes added to a profile of one to three
-    // nodes, sorted by azimuth, and nodes closer than 0.33 degrees to the one before removed.
+    // FinishProfileNodes over the nodes read.
     void FinishNodes();
     const std::vector<TProfilePoint>& Nodes() const { return mNodes; }
     std::vector<TProfilePoint>& Nodes() { return mNodes; }
@@ -81,7 +92,8 @@ public:
     // The 1-based index of the first node whose azimuth is greater than a (n + 1 past the
     // last, 0 without nodes).
     int32_t FindNextNode(double azimuth) const;
-    // Metres at the azimuth (degrees): staircase or cubic through two nodes on each side.
+    // Metres at the azimuth (degrees): staircase or cubic through two nodes on each side,
+    // for any number of nodes.
     double GetHeightAt(double azimuth) const;
     // The point of the skyline at the azimuth on the screen; true when it lies in front.
     bool ProjectPoint(double azimuth, const T3DHorizonDrawer& drawer, FPoint& out) const;

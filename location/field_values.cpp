@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "foundation/core/lstring.h"
+#include "foundation/text/angle_text.h"
 
 namespace {
 
@@ -51,7 +52,63 @@ int32_t CompareKeys(const PlaceRowKey& a, const PlaceRowKey& b, uint32_t column)
     return 0;
 }
 
+// The marks an angle may carry, longest first (the hour word holds the hour letter).
+struct AngleMark {
+    int16_t list, item;
+};
+constexpr AngleMark kAngleMarks[] = {{kAngleKeywordsID, 25}, {kGeneralTextsID, 30}, {kAngleKeywordsID, 26},
+                                     {kAngleKeywordsID, 28}, {kAngleKeywordsID, 30}, {kAngleKeywordsID, 31},
+                                     {kAngleKeywordsID, 33}, {kAngleKeywordsID, 34}};
+constexpr int16_t kLatitudeWords[] = {22, 18, 21, 17};
+constexpr int16_t kLongitudeWords[] = {20, 16, 19, 15};
+
+void RemoveAll(LString& text, const LString& word) {
+    if (word.Length() == 0) return;
+    while (const uint8_t at = text.FindBytes(word.TextPtr(), word.Length(), 1)) text.DeleteRange(at, word.Length());
+}
+
+// Only numbers and the marks of an angle, after at most one hemisphere word at the end.
+bool IsAngleText(const LString& text, const int16_t (&hemispheres)[4]) {
+    LStr255 rest(text);
+    rest.ToUpperCLocale();
+    rest.TrimLeadingSpaces();
+    rest.TrimTrailingSpaces();
+    for (int16_t item : hemispheres) {
+        const LStr255 word(kAngleKeywordsID, item);
+        if (word.Length() > 0 && rest.HasSuffix(word.TextPtr(), word.Length())) {
+            rest[0] = uint8_t(rest.Length() - word.Length());
+            break;
+        }
+    }
+    for (const AngleMark& mark : kAngleMarks) RemoveAll(rest, LStr255(mark.list, mark.item));
+    int digits = 0;
+    for (int i = 1; i <= rest.Length(); ++i) {
+        const unsigned char c = rest[uint8_t(i)];
+        if (c >= '0' && c <= '9') ++digits;
+        else if (c != ' ' && c != '+' && c != '-' && c != '.' && c != ',') return false;
+    }
+    return digits > 0;
+}
+
+std::optional<double> ReadAngleField(const LString& text, const int16_t (&hemispheres)[4],
+                                     double (*read)(const LString&, bool&), double limitDegrees) {
+    if (!IsAngleText(text, hemispheres)) return std::nullopt;
+    bool ok = false;
+    const double angle = read(text, ok);
+    const double limit = limitDegrees * std::numbers::pi / 180.0;
+    if (!ok || !std::isfinite(angle) || std::fabs(angle) > limit * (1.0 + 1e-12)) return std::nullopt;
+    return angle;
+}
+
 }  // namespace
+
+std::optional<double> ReadLatitudeField(const LString& text) {
+    return ReadAngleField(text, kLatitudeWords, ParseLatitudeText, 90.0);
+}
+
+std::optional<double> ReadLongitudeField(const LString& text) {
+    return ReadAngleField(text, kLongitudeWords, ParseLongitudeText, 180.0);
+}
 
 std::optional<int32_t> ReadTimeZoneHours(const LString& text) {
     const double hours = text.ToDouble();

@@ -11,6 +11,13 @@ class LString;
 // ±24 h. No number, or one that is not finite, gives none.
 std::optional<int32_t> ReadTimeZoneHours(const LString& text);
 
+// A latitude or longitude typed whole, radians: an angle (degrees, or degrees, minutes and
+// seconds with their marks, or hours) and at most a hemisphere word, as the live readers of
+// the fields take it. None when anything else is in the text, or when the angle lies beyond
+// 90° (latitude) or 180° (longitude) on either side.
+std::optional<double> ReadLatitudeField(const LString& text);
+std::optional<double> ReadLongitudeField(const LString& text);
+
 // The distance from the origin a fixed point in space may take, AU: zero or less becomes
 // 0.1 mm, keeping the point's direction.
 double ClampSpaceRadius(double au);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/geometry/finite_values.h"
 #include "foundation/io/stream.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
@@ -311,15 +312,24 @@ void TStationaryLocation::WriteToValueList(TValueList& list) const {
 void TStationaryLocation::ReadFromValueList(const TValueList& list) {
     LStr255 name;
     if (list.GetString(kLocationKeysListID, kNameKey, name)) SetName(name);
-    if (!mPosition.ReadFromValueList(list, kLocationKeysListID, kPositionKey)) {
+    // A document is outside input: a place, turn or target with a value that is not a number
+    // keeps the location's own, as a missing one does.
+    TCartesian position = mPosition;
+    const bool read = position.ReadFromValueList(list, kLocationKeysListID, kPositionKey);
+    if (IsFinite(position)) mPosition = position;
+    if (!read) {
         TCartesian ecliptic;
-        if (ecliptic.ReadFromValueList(list, kLocationKeysListID, kEclipticPositionKey)) {
+        if (ecliptic.ReadFromValueList(list, kLocationKeysListID, kEclipticPositionKey) && IsFinite(ecliptic)) {
             ConvertEclipticForm(ecliptic, false);
             mPosition = ecliptic;
         }
     }
-    mOrientation.ReadFromValueList(list, kLocationKeysListID, kOrientationKey);
-    mTarget.ReadFromValueList(list, kLocationKeysListID, kTargetKey);
+    TMatrix3x3 orientation = mOrientation;
+    orientation.ReadFromValueList(list, kLocationKeysListID, kOrientationKey);
+    if (IsFinite(orientation)) mOrientation = orientation;
+    TCartesian target = mTarget;
+    target.ReadFromValueList(list, kLocationKeysListID, kTargetKey);
+    if (IsFinite(target)) mTarget = target;
     MarkStale();
 }
 
@@ -338,15 +348,20 @@ void TStationaryLocation::WriteToStream(LStream& stream, int32_t fileVersion) {
 }
 
 void TStationaryLocation::ReadPlace(LStream& stream, int32_t fileVersion) {
-    mPosition = ReadVector(stream);
-    if (KeepsEclipticForm(fileVersion)) ConvertEclipticForm(mPosition, false);
+    // Numbers that are not numbers keep the location's own, as in the value-list form.
+    TCartesian position = ReadVector(stream);
+    if (KeepsEclipticForm(fileVersion)) ConvertEclipticForm(position, false);
+    if (IsFinite(position)) mPosition = position;
     if (fileVersion >= kOrientationVersion) {
         stream.ReadBoolean();
-        for (auto& row : mOrientation.m) {
+        TMatrix3x3 orientation;
+        for (auto& row : orientation.m) {
             for (double& value : row) value = stream.ReadDouble();
         }
+        if (IsFinite(orientation)) mOrientation = orientation;
     }
-    mTarget = fileVersion >= kTargetVersion ? ReadVector(stream) : TCartesian();
+    const TCartesian target = fileVersion >= kTargetVersion ? ReadVector(stream) : TCartesian();
+    mTarget = IsFinite(target) ? target : TCartesian();
 }
 
 void TStationaryLocation::ReadFromStream(LStream& stream, int32_t fileVersion) {

@@ -2,6 +2,8 @@
 # Installs what is missing, builds what the program needs (the program, its resource file and
 # data files and the host tools that make them; no test suite) and starts it under wine
 # (tools/start.sh), on $DISPLAY or on an Xvfb display of its own. While it runs:
+#   bash tools/run.sh [--edition NAME] [FILE]   starts the edition NAME (ferrow, tavisk, orlin,
+#                                   zentor or nembra), passed on to the program as /edition:NAME;
 #   bash tools/run.sh [FILE] [/p]   hands the arguments to the running program and ends (0);
 #   bash tools/run.sh --stop [--discard]   asks it to quit, as its own Quit does (see
 #                                   tools/start.sh: a program that asks whether to save is left

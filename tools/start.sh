@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Starts the built program under wine (tools/run.sh builds it first), on $DISPLAY or on an
 # Xvfb display of its own, and ends with the program's status. While it runs:
+#   tools/start.sh [--edition NAME] [FILE] [/p]   starts the edition NAME (ferrow, tavisk,
+#                                orlin, zentor or nembra; also --edition=NAME or /edition:NAME),
+#                                which overrides the key Edition of the user's Caelix.ini;
 #   tools/start.sh [FILE] [/p]   hands the arguments to the running program (its own
 #                                single-instance hand-over) and ends at once with status 0;
 #   tools/start.sh --stop        asks the program to quit, as its own Quit does; when it asks
@@ -73,16 +76,17 @@ stop_running() {
   done
 }
 
-# The program's arguments: "/p" as it is, every other one a file, named as the user typed it
-# (relative to here) and passed as a Windows path.
+# The program's arguments: "/p" and the edition's switch as they are, every other one a file,
+# named as the user typed it (relative to here) and passed as a Windows path.
 arguments=()
+is_switch() { [[ "$1" =~ ^/[pP]$ || "$1" =~ ^/[eE][dD][iI][tT][iI][oO][nN]: ]]; }
 # Wine may start services of the prefix that live on: they get no pipe of ours to hold open.
 windows_arguments() {
   local a converted
   arguments=()
   converted=$(mktemp)
   for a in "${unix_arguments[@]}"; do
-    if [[ "$a" =~ ^/[pP]$ ]]; then
+    if is_switch "$a"; then
       arguments+=("$a")
     else
       winepath -w "$a" </dev/null >"$converted" 2>/dev/null
@@ -92,8 +96,16 @@ windows_arguments() {
   rm -f "$converted"
 }
 unix_arguments=()
-for a in "$@"; do
-  if [[ "$a" =~ ^/[pP]$ ]]; then unix_arguments+=("$a"); else unix_arguments+=("$(realpath -m -- "$a")"); fi
+edition=""
+given=("$@")
+for ((i = 0; i < ${#given[@]}; i++)); do
+  a=${given[$i]}
+  case "$a" in
+    --edition) i=$((i + 1)); edition=${given[$i]:-}; a="/edition:$edition" ;;
+    --edition=*) edition=${a#--edition=}; a="/edition:$edition" ;;
+    /[eE][dD][iI][tT][iI][oO][nN]:*) edition=${a#*:} ;;
+  esac
+  if is_switch "$a"; then unix_arguments+=("$a"); else unix_arguments+=("$(realpath -m -- "$a")"); fi
 done
 
 # A running program gets the arguments: the program's own second start finds it and hands
@@ -120,6 +132,8 @@ if [ "${1:-}" = "--running" ]; then
   exit $?
 fi
 if display=$(running_display); then
+  # One edition a run: the running program keeps its own.
+  [ -z "$edition" ] || say "Caelix already runs: it keeps its edition; --edition $edition takes effect at its next start"
   hand_over "$display"
   exit $?
 fi

@@ -101,14 +101,17 @@ TCaelixDoc::TCaelixDoc(LCommander* super) : LSingleDoc(super) {
 
 TCaelixDoc::TCaelixDoc(LCommander* super, const FSSpec& spec) : LSingleDoc(super) {
     CreateSituationAndWindow(false);
+    bool read = false;
     try {
-        OpenFile(spec, true);
+        read = OpenFile(spec, true);
     } catch (const LException& e) {
         if (ApplicationOnDuty()) TellDocumentAlert(kProgramMessagesListID, e.GetErrorCode() == -49 ? 5 : 6);
     } catch (...) {
         if (ApplicationOnDuty()) TellDocumentAlert(kProgramMessagesListID, 6);
     }
-    // The title names the file whether or not it could be read.
+    // A refused file leaves the window hidden and the document without a file: its maker
+    // deletes it, so that nothing can later be saved over the user's file.
+    if (!read) return;
     TitleFromSpec(spec);
     ShowDocumentWindow();
 }

@@ -45,7 +45,8 @@ public:
     static void InstallWhiteSkyHooks();
     // A new untitled document: its situation, its window, the default document read.
     explicit TCaelixDoc(LCommander* super);
-    // A document for a file; a file it cannot read is told and the window still shown.
+    // A document for a file. A file it cannot read is told and refuses the document: it
+    // then has no file and its window was never shown, and its maker deletes it.
     TCaelixDoc(LCommander* super, const FSSpec& spec);
     ~TCaelixDoc() override;
 

@@ -30,6 +30,7 @@ namespace {
 constexpr int16_t kFileSuffixesListID = 10063;
 constexpr int16_t kDocumentExtensionItem = 6;
 constexpr int16_t kDocumentValueWordsID = 10093;
+constexpr int16_t kClosingLineItem = 4;
 constexpr int16_t kCallerLineItem = 7;
 constexpr int16_t kDocumentPlacementKeysID = 10088;
 constexpr int16_t kDocumentPlacementItem = 1;
@@ -43,6 +44,20 @@ bool HasDocumentExtension(const FSSpec& spec) {
     char text[256] = {0};
     extension.ToCString(text);
     return text[0] != 0 && NameHasSuffix(spec.name, text);
+}
+
+// The writer always ends the text with the closing line: a text without it was cut short,
+// and what it lacks would silently stay at the defaults.
+bool EndsWithClosingLine(const std::vector<uint8_t>& bytes) {
+    size_t end = bytes.size();
+    while (end > 0 && (bytes[end - 1] == '\r' || bytes[end - 1] == '\n' || bytes[end - 1] == ' ' || bytes[end - 1] == '\t' ||
+                       bytes[end - 1] == 0))
+        --end;
+    const LStr255 closing(kValueListWordsID, kClosingLineItem);
+    const size_t length = closing.Length();
+    if (length == 0 || end < length) return false;
+    if (end > length && bytes[end - length - 1] != '\n') return false;
+    return std::equal(closing.TextPtr(), closing.TextPtr() + length, bytes.begin() + std::ptrdiff_t(end - length));
 }
 
 int32_t BigEndianLong(const std::vector<uint8_t>& bytes) {
@@ -110,6 +125,7 @@ bool TCaelixDoc::ReadFile(const std::vector<uint8_t>& bytes, const FSSpec& name,
             ReadLegacyBinary(strict, version);
         } else {
             if (!TValueListText::IsValueListText(&stream)) ThrowLException(-39);   // not the document's text
+            if (!EndsWithClosingLine(bytes)) ThrowLException(-39);                   // cut short
             stream.Seek(0, kStreamFromStart);
             std::unique_ptr<TValueList> list = TValueListText::NewFromStream(&stream, false, nullptr, false);
             if (list == nullptr) ThrowLException(kNilPointerCode);
@@ -159,11 +175,13 @@ bool TCaelixDoc::OpenFile(const FSSpec& spec, bool applyPlacement) {
         StNotesFileName notes(spec);
         read = ReadFile(bytes, spec, true, applyPlacement);
     }
+    // A refused file is never bound: a later save would overwrite it.
+    if (!read) return false;
     SetFile(new LFile(spec));
     SetHasFile(true);
     TitleFromSpec(spec);
     SetModified(false);
-    return read;
+    return true;
 }
 
 void TCaelixDoc::Revert() {
@@ -277,7 +295,8 @@ std::vector<uint8_t> TCaelixDoc::MakeFileText() {
 
 void TCaelixDoc::WriteTo(const FSSpec& spec) {
     const std::vector<uint8_t> bytes = MakeFileText();
-    WriteFileSafely(spec, bytes.data(), int32_t(bytes.size()), kDocumentCreator, FourCC("TEXT"));
+    // No type record beside the file: its name tells its type.
+    WriteFileSafely(spec, bytes.data(), int32_t(bytes.size()), 0, 0);
 }
 
 void TCaelixDoc::SaveFile() {

@@ -23,6 +23,32 @@ namespace {
 
 constexpr PaneIDT kSpaceWindowID = PaneIDT(0x53706163);   // 'Spac'
 constexpr PaneIDT kSkyWindowID = PaneIDT(0x536B795F);     // 'Sky_'
+// The second window's dividers after the find, options and information panels, and the
+// panel widths they take (the preferences' panel sizes).
+struct PanelDivider {
+    PaneIDT id;
+    int widthPreference;
+};
+constexpr PanelDivider kPanelDividers[] = {{0x6446696E, 1}, {0x644F7074, 2}, {0x64496E66, 3}};   // 'dFin' 'dOpt' 'dInf'
+
+// The window of the edition's second layout, beside the sky: the time controls and the
+// side panels, each given the scene. Its super-commander is the scene, which it goes with.
+LWindow* MakePanelWindow(int16_t layout, TScene& scene) {
+    CheckLayoutClasses(layout);
+    LWindow* panels = LWindow::CreateFromLayout(layout, &scene);
+    if (panels == nullptr) ThrowLException(kNilPointerCode);
+    const TArray<LPane*>& panes = panels->GetSubPanes();
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(panes.GetCount()); ++i) {
+        auto* associate = dynamic_cast<TSceneAssociationMixin*>(panes.ItemAt(i));
+        if (associate != nullptr && associate->GetAssociatedScene() == nullptr) associate->SetScene(&scene);
+    }
+    panels->SetZoomState(true);
+    const TPreferences& preferences = ApplicationPreferences();
+    for (const PanelDivider& divider : kPanelDividers)
+        if (auto* control = dynamic_cast<TDividerControl*>(panels->FindPaneWithId(divider.id)))
+            control->SetPosition(preferences.mPanelLayout[divider.widthPreference], false);
+    return panels;
+}
 
 }  // namespace
 
@@ -78,7 +104,11 @@ void TCaelixDoc::MakeWindow(bool spaceStart) {
         if (scene != nullptr) scene->GetProjector().SetScale(-1.0, false);
     }
     WireSidePanels(base, scene);
-    auto* toolbar = dynamic_cast<TCXToolbarView*>(base->FindPaneWithId(kToolbarPaneID));
+    // An edition may put the controls into a second window, which the sky window leaves
+    // free for a second display.
+    const WindowLayoutIDs layouts = edition != nullptr ? edition->GetWindowLayoutIDs() : WindowLayoutIDs{};
+    LWindow* panels = layouts.makesSecond && scene != nullptr ? MakePanelWindow(layouts.second, *scene) : base;
+    auto* toolbar = dynamic_cast<TCXToolbarView*>(panels->FindPaneWithId(kToolbarPaneID));
     if (toolbar != nullptr) {
         // Under the scene, as the side panels are: the view's commands stay in reach of the
         // toolbar's fields.
@@ -88,6 +118,11 @@ void TCaelixDoc::MakeWindow(bool spaceStart) {
     AssociateTimeControls(toolbar, scene, scene);
     // The scene becomes the target whenever the window is activated.
     if (scene != nullptr) MarkLatentChain(scene);
+    // The sky window shows in front of it once the document is read.
+    if (panels != base) {
+        panels->ShowPane();
+        base->ApplyWindowMode(cmd_WindowModeSecondDisplay);
+    }
 }
 
 void TCaelixDoc::WireSidePanels(TBaseWindow* window, TScene* scene) {

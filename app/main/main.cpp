@@ -1,16 +1,21 @@
 // The program's entry.
 #include "app/preferences/preference_settings.h"
+#include "app/product/edition_choice.h"
 #include "app/product/product.h"
 #include "app/program/run_program.h"
+#include "app/program/shipped_fonts.h"
 #include "framework/app/program_entry.h"
 #include "panels/context_popup.h"
 #include "plugins/exports/export_context.h"
 #include "plugins/host/plugin_manager.h"
 #include "scene/view/separation_readout.h"
 #include "solarsystem/planet_handler.h"
+#include <string>
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+    // Before the first window: its frame draws its buttons with a shipped face.
+    AddShippedFonts(RunningProgramFolder());
     InstallProductIdentity();
     InstallPreferenceSettings();
     InstallPluginMessageFilter();
@@ -29,5 +34,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
         const TProduct* edition = TProduct::Get(false);
         return edition != nullptr && edition->HasAdvancedFeatures();
     });
-    return StartProgram(instance, commandLine != nullptr ? commandLine : "", RunProgram);
+    // The edition's alerts read the program file's texts.
+    gProgramInstance = instance;
+    std::string line = commandLine != nullptr ? commandLine : "";
+    if (!ConfigureEditionAtStart(line)) return 0;
+    return StartProgram(instance, line, RunProgram);
 }

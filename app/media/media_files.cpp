@@ -1,4 +1,7 @@
 #include "app/media/media_files.h"
+#include "foundation/io/device_names.h"
+
+#include "foundation/io/device_names.h"
 
 #include <algorithm>
 #include <array>
@@ -12,16 +15,6 @@ std::string Upper(std::string_view text) {
 }
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-// The system's device names stand for a device in any folder and with any extension.
-bool IsDeviceName(std::string_view component) {
-    std::string stem = Upper(component.substr(0, component.find('.')));
-    while (!stem.empty() && stem.back() == ' ') stem.pop_back();
-    static const std::array<const char*, 6> kNames = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
-    for (const char* name : kNames)
-        if (stem == name) return true;
-    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '0' && stem[3] <= '9';
-}
 }  // namespace
 
 uint8_t MediaKindOfName(std::string_view name) {
@@ -49,7 +42,7 @@ bool IsLocalMediaPath(std::string_view path) {
     while (start <= path.size()) {
         size_t end = path.find_first_of("\\/", start);
         std::string_view component = path.substr(start, end == std::string_view::npos ? path.npos : end - start);
-        if (!component.empty() && IsDeviceName(component)) return false;
+        if (!component.empty() && IsDeviceFileName(component)) return false;
         if (end == std::string_view::npos) break;
         start = end + 1;
     }

@@ -43,6 +43,18 @@ TCaelixDoc* MakeDocument(Make make) {
     return nullptr;
 }
 
+// A document made for a file; null when it could not be made or the file was refused (told
+// already). A refused document is never shown and goes at once.
+template <typename Make>
+TCaelixDoc* MakeDocumentForFile(Make make) {
+    TCaelixDoc* doc = MakeDocument(make);
+    if (doc != nullptr && !doc->HasFile()) {
+        delete doc;
+        return nullptr;
+    }
+    return doc;
+}
+
 }  // namespace
 
 bool TXApplication::CanOpenAnotherDocument() {
@@ -76,7 +88,7 @@ TCaelixDoc* TXApplication::OpenDocumentFile(const FSSpec& spec, bool mayAskToRev
         }
         return doc;
     }
-    return MakeDocument([this, &spec] { return new TCaelixDoc(this, spec); });
+    return MakeDocumentForFile([this, &spec] { return new TCaelixDoc(this, spec); });
 }
 
 TCaelixDoc* TXApplication::OpenFileByType(const FSSpec& spec) {
@@ -104,7 +116,7 @@ TCaelixDoc* TXApplication::ChooseAndOpenDocument() {
 }
 
 TCaelixDoc* TXApplication::PrintDocumentFile(const FSSpec& spec) {
-    TCaelixDoc* doc = MakeDocument([this, &spec] { return new TCaelixDoc(this, spec); });
+    TCaelixDoc* doc = MakeDocumentForFile([this, &spec] { return new TCaelixDoc(this, spec); });
     if (doc != nullptr) doc->HandleCommand(cmd_PrintOne, nullptr);
     return doc;
 }

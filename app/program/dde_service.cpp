@@ -1,14 +1,14 @@
 #include "app/program/dde_service.h"
 
 #include <algorithm>
-#include <cctype>
 #include <windows.h>
 #include <ddeml.h>
 
 #include "app/documents/caelix_doc.h"
 #include "app/program/run_program.h"
-#include "foundation/os/file_types.h"
+#include "framework/app/exception_report.h"
 #include "framework/app/program_entry.h"
+#include "framework/app/single_instance.h"
 
 namespace {
 
@@ -19,13 +19,6 @@ HSZ gDdeTopicName = nullptr;
 DdeTexts gTexts;
 
 constexpr size_t kMostCommandBytes = 255;
-
-bool IsAbsoluteWindowsPath(const std::string& path) {
-    const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
-                       (path[2] == '\\' || path[2] == '/');
-    const bool share = path.size() >= 3 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\';
-    return drive || share;
-}
 
 bool IsExistingFile(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -43,15 +36,13 @@ HDDEDATA Execute(HDDEDATA data) {
     if (command.verb == DdeVerb::none || !IsExistingFile(command.path)) return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
     FSSpec spec;
     if (MakeFileSpecFromPath(command.path.c_str(), &spec) != noErr) return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
-    const OSType type = GetFileTypeFromName(spec, nullptr);
-    if (type != FourCC("xDOC") && type != FourCC("TEXT")) return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
+    if (!IsPeerDocumentFile(spec)) return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
     TCaelixDoc* doc = command.verb == DdeVerb::print ? gDdeApplication->PrintDocumentFile(spec)
                                                      : gDdeApplication->OpenDocumentFile(spec, false);
     return reinterpret_cast<HDDEDATA>(doc != nullptr ? DDE_FACK : DDE_FNOTPROCESSED);
 }
 
-HDDEDATA CALLBACK DdeCallback(UINT type, UINT, HCONV, HSZ topic, HSZ service, HDDEDATA data, ULONG_PTR, ULONG_PTR) {
-    if (gDdeInstance == 0) return nullptr;
+HDDEDATA Serve(UINT type, HSZ topic, HSZ service, HDDEDATA data) {
     switch (type) {
     case XTYP_CONNECT:
         return reinterpret_cast<HDDEDATA>(DdeCmpStringHandles(service, gDdeServiceName) == 0 &&
@@ -62,6 +53,13 @@ HDDEDATA CALLBACK DdeCallback(UINT type, UINT, HCONV, HSZ topic, HSZ service, HD
     default:
         return nullptr;
     }
+}
+
+// The system calls this from its own frames: nothing may be thrown through them.
+HDDEDATA CALLBACK DdeCallback(UINT type, UINT, HCONV, HSZ topic, HSZ service, HDDEDATA data, ULONG_PTR, ULONG_PTR) {
+    if (gDdeInstance == 0) return nullptr;
+    const HDDEDATA failed = type == XTYP_EXECUTE ? reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED) : nullptr;
+    return CallGuarded("DDE request", failed, [&] { return Serve(type, topic, service, data); });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/documents/caelix_doc.h"
+#include "app/documents/document_texts.h"
 #include "app/preferences/gl_preferences.h"
 #include "app/product/product.h"
 #include "app/program/about_window.h"
@@ -15,6 +16,7 @@
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
 #include "foundation/values/value_list.h"
+#include "framework/app/single_instance.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
 #include "layers/constellations/constellation_layer.h"
@@ -45,7 +47,13 @@ bool IsQuietStart() {
 void ShowStartupProgress(const LString& text, LWindow* splash) {
     if (splash == nullptr || !splash->IsVisible()) return;
     LPane* pane = splash->FindPaneWithId(kProgressPaneID);
-    if (pane == nullptr) return;
+    QDRect frame;
+    if (pane == nullptr || !pane->GetFrameRectLocal(frame)) return;
+    // The text draws without erasing: the last step's text goes first.
+    if (pane->PrepareToDraw(false)) {
+        pane->ApplyWindowColours();
+        pane->FillBackground(frame);
+    }
     pane->SetCaption(text);
     pane->DrawPane(nullptr, true, true);
 }
@@ -124,6 +132,12 @@ void TXApplication::ActOnCommandLine(const std::string& line) {
         NewDocument();
         return;
     }
-    if (print) PrintDocumentFile(spec);
+    // Only a document is printed: any other file goes by its type, as a plain open.
+    if (print && IsPeerDocumentFile(spec)) PrintDocumentFile(spec);
     else OpenFileByType(spec);
+    // A refused file opens no window; the program still starts with one, and says why (the
+    // document tells only once the program runs).
+    if (!TCaelixDoc::GetDocuments().empty()) return;
+    NewDocument();
+    TellDocumentAlert(kProgramMessagesListID, kDocumentUnreadableItem);
 }

@@ -61,7 +61,6 @@ bool CheckForUpdates() {
     }
     std::string address = ToStdString(LStr255(kAddressList, settings.useAlternateList ? kAlternateListItem : kListItem));
     ExpandProgramURLPlaceholders(address);
-    std::string text;
     TUpdateList list;
     TUpdatePolicy policy;
     for (int16_t item = kFirstAllowedItem; item <= kLastAllowedItem; ++item)
@@ -70,7 +69,7 @@ bool CheckForUpdates() {
     if (TProduct* edition = TProduct::Get(false)) edition->GetProductCode(code, true);
     // No address is set up while no update service exists: that is said as for a list that
     // cannot be fetched.
-    if (address.empty() || !DownloadToMemory(address, text) || !ReadUpdateList(text, ToStdString(code), policy, list)) {
+    if (address.empty() || !FetchUpdateList(address, ToStdString(code), policy, list)) {
         Alert(19, 20);
         return false;
     }

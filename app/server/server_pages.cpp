@@ -1,5 +1,6 @@
 #include "app/server/server_pages.h"
 #include "app/server/server_exchange.h"
+#include "foundation/io/device_names.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/values/value_list.h"
 #include <algorithm>
@@ -21,7 +22,7 @@ bool EndsWithNoCase(std::string_view text, std::string_view ending) {
 bool IsServerTemplateName(const LString& name) {
     if (!IsBareFileName(name)) return false;
     const std::string_view text(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
-    if (text.find("..") != std::string_view::npos) return false;
+    if (text.find("..") != std::string_view::npos || IsDeviceFileName(text)) return false;
     const size_t dot = text.rfind('.');
     // Something must come before the ending.
     if (dot == 0 || dot == std::string_view::npos) return false;

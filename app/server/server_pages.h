@@ -9,7 +9,8 @@
 struct ServerExchange;
 class TValueList;
 
-// A bare file name ending in ".htm" or ".html" (any case): no separator, drive or "..".
+// A bare file name ending in ".htm" or ".html" (any case): no separator, drive, ".." or
+// device name.
 bool IsServerTemplateName(const LString& name);
 // The text with & < > " ' written as HTML character references.
 void AppendHtmlEscaped(ServerExchange& exchange, std::string_view text);

@@ -27,9 +27,14 @@ OSErr CheckReplaceable(const char* target);
 void FailNthCopyForTesting(int n, int times = 1);
 void FailNthReplaceForTesting(int n, int times = 1);
 
-// Creates a new empty file with a name of its own in the folder of nearPath and returns
-// its path; otherwise the reason none could be made (permErr for a folder we may not
-// write to, dirNFErr for a missing one, dskFulErr...).
+// The temporary file of a save of target: its path with this suffix beside it.
+inline constexpr char kScratchSuffix[] = ".cxswap";
+std::string ScratchPathFor(const std::string& target);
+
+// Creates a new empty temporary file for a save of nearPath, in its folder, and returns its
+// path: ScratchPathFor(nearPath), which replaces one a killed save left; another name when
+// that one is in use now or too long. Otherwise the reason none could be made (permErr for
+// a folder we may not write to, dirNFErr for a missing one, dskFulErr...).
 OSErr MakeUniqueFileNear(const std::string& nearPath, std::string& path);
 
 namespace detail {

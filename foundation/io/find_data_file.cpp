@@ -100,8 +100,9 @@ bool IsBareFileName(const LString& name) {
     const uint8_t length = name.Length();
     if (length == 0) return false;
     if ((length == 1 && name[1] == '.') || (length == 2 && name[1] == '.' && name[2] == '.')) return false;
-    for (uint8_t i = 1; i <= length; ++i) {
-        const unsigned char c = name[i];
+    // An int: a uint8_t index never passes 255, the longest name.
+    for (int i = 1; i <= length; ++i) {
+        const unsigned char c = name[uint8_t(i)];
         if (c < 0x20 || c == '\\' || c == '/' || c == ':') return false;
     }
     return true;

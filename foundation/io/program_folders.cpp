@@ -60,8 +60,7 @@ void InitDisc(int16_t kind, const std::string& label, const std::string& relativ
 bool InitPreferencesFolder(bool& newFolder) {
     newFolder = false;
     std::string base;
-    if (SystemUserDataFolder(base)) {
-        const std::string folder = base + kUserFolderName + SeparatorOf(base);
+    if (std::string folder; ProfileUserFolderPath(folder)) {
         if (MakeFolder(folder, &newFolder)) {
             SetFolderKindLocation(kPreferencesFolderKind, folder);
             return true;
@@ -85,6 +84,13 @@ void CopyInitialPreferences() {
 }
 
 }  // namespace
+
+bool ProfileUserFolderPath(std::string& path) {
+    std::string base;
+    if (!SystemUserDataFolder(base)) return false;
+    path = base + kUserFolderName + SeparatorOf(base);
+    return true;
+}
 
 bool InitProgramFolders(const EditionFolderNames& names) {
     gReady = false;

@@ -21,6 +21,10 @@ struct EditionFolderNames {
 // or the data folder (under the edition's or the generic name, or through a shortcut named
 // like it with ".lnk") is missing, or when no preferences folder can be made.
 bool InitProgramFolders(const EditionFolderNames& names);
+// The user's folder under the profile (ending with a separator), whether or not it exists
+// yet; false when the profile has no application-data folder. Readable before the edition
+// is known, as the folder is the same for every edition.
+bool ProfileUserFolderPath(std::string& path);
 bool ProgramFoldersReady();
 
 // The data folder by name inside the program folder, or the folder a shortcut named like

@@ -62,7 +62,7 @@ OSErr SaveFileSafely(const FSSpec& target, const void* bytes, int32_t count, OST
     if (OSErr err = WriteWhole(scratch.Path(), bytes, count)) return err;
     if (OSErr err = caelix_io::ReplaceWithFile(path.c_str(), scratch.Path())) return err;
     scratch.Keep();
-    if (!existed) {
+    if (!existed && (fileType != 0 || creator != 0)) {
         FSSpec placed;
         if (MakeFileSpecFromPath(named.c_str(), &placed) == noErr) SetFileTypeAndCreator(placed, fileType, creator);
     }

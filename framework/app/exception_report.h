@@ -26,3 +26,15 @@ std::string ExceptionLogLine(const char* where, const CaughtException& caught);
 void ReportException(const char* where, std::exception_ptr failure) noexcept;
 // Reports the exception being handled (inside a catch block).
 void ReportCaughtException(const char* where) noexcept;
+
+// Runs the call where an exception must stop (a window procedure, a callback of the
+// system): one that escapes the call is reported and the fallback answered.
+template <class Result, class Call>
+Result CallGuarded(const char* where, Result fallback, Call&& call) noexcept {
+    try {
+        return call();
+    } catch (...) {
+        ReportCaughtException(where);
+        return fallback;
+    }
+}

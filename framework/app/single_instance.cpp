@@ -1,6 +1,7 @@
 #include "framework/app/single_instance.h"
 #include "framework/app/application.h"
 #include "framework/app/startup_alert.h"
+#include "foundation/os/file_types.h"
 #include "toolbox/file_spec.h"
 #include "toolbox/resource_files.h"
 #include <cctype>
@@ -61,6 +62,17 @@ void ReportUnusablePath(const std::string& path) {
 
 bool ApplicationRuns() { return gApplication != nullptr && gApplication->IsRunning(); }
 
+// The path in this process's current folder; empty when the system cannot make it full.
+std::string FullPath(const std::string& path) {
+    const DWORD needed = GetFullPathNameA(path.c_str(), 0, nullptr, nullptr);
+    if (needed == 0) return {};
+    std::string full(needed, '\0');
+    const DWORD written = GetFullPathNameA(path.c_str(), needed, full.data(), nullptr);
+    if (written == 0 || written >= needed) return {};
+    full.resize(written);
+    return full;
+}
+
 }  // namespace
 
 ProgramArguments ParseProgramCommandLine(std::string_view commandLine) {
@@ -89,19 +101,42 @@ ProgramArguments ParseProgramCommandLine(std::string_view commandLine) {
     return arguments;
 }
 
+bool IsAbsoluteWindowsPath(std::string_view path) {
+    const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+                       (path[2] == '\\' || path[2] == '/');
+    const bool share = path.size() >= 3 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\';
+    return drive || share;
+}
+
+bool IsPeerDocumentFile(const FSSpec& spec) {
+    const OSType type = GetFileTypeFromName(spec, nullptr);
+    return type == FourCC("xDOC") || type == FourCC("TEXT");
+}
+
+std::string HandOverCommandLine(std::string_view commandLine) {
+    const ProgramArguments arguments = ParseProgramCommandLine(commandLine);
+    if (arguments.path.empty()) return {};
+    // A path the system cannot make full goes as it stands: the first instance refuses it
+    // unless it is absolute already.
+    std::string path = FullPath(arguments.path);
+    if (path.empty()) path = arguments.path;
+    return (arguments.print ? "/p \"" : "\"") + path + "\"";
+}
+
 int HandOverToRunningInstance(std::string_view commandLine) {
     HWND frame = FindWindowA(kFrameClassName, kFrameTitle);
     if (frame == nullptr) return 1;
     const UINT wakeup = RegisterWindowMessageA(kWakeupMessageName);
-    if (ParseProgramCommandLine(commandLine).path.empty()) {
+    const std::string line = HandOverCommandLine(commandLine);
+    if (line.empty()) {
         PostMessageA(frame, wakeup, 0, 0);
         return 1;
     }
-    if (commandLine.size() > kMaxHandOverBytes) return 1;
+    if (line.size() > kMaxHandOverBytes) return 1;
     COPYDATASTRUCT data{};
     data.dwData = kHandOverTag;
-    data.cbData = DWORD(commandLine.size());
-    data.lpData = const_cast<char*>(commandLine.data());
+    data.cbData = DWORD(line.size());
+    data.lpData = const_cast<char*>(line.data());
     // A running instance that hangs must not hang this one.
     DWORD_PTR answer = 0;
     SendMessageTimeoutA(frame, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG | SMTO_BLOCK,
@@ -133,9 +168,11 @@ bool ReceiveHandedOverCommandLine(HWND frame, const COPYDATASTRUCT* data) {
 
 void OpenHandedOverArguments(const ProgramArguments& arguments) {
     FSSpec spec;
-    const OSErr err = MakeFileSpecFromPath(arguments.path.c_str(), &spec);
+    // A relative path would name a file of this instance's folder, not the sender's.
+    const OSErr err =
+        IsAbsoluteWindowsPath(arguments.path) ? MakeFileSpecFromPath(arguments.path.c_str(), &spec) : OSErr(bdNamErr);
     // A missing file still makes a specification: the open reports it.
-    if (err != noErr && err != fnfErr) {
+    if ((err != noErr && err != fnfErr) || (arguments.print && !IsPeerDocumentFile(spec))) {
         ReportUnusablePath(arguments.path);
         return;
     }

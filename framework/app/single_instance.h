@@ -1,12 +1,15 @@
 #pragma once
 // One running instance: a second start hands its command line to the first and ends.
 // No argument: the wake-up message alone (the first instance makes a new document).
-// An argument: the whole command line in a WM_COPYDATA of checked size, parsed by the
-// first instance (a quoted or plain path, "/p" to print).
+// An argument: the command line in a WM_COPYDATA of checked size, its path made absolute
+// by the sender (the first instance runs in a folder of its own), parsed by the first
+// instance (a quoted or plain path, "/p" to print).
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <windows.h>
+
+struct FSSpec;
 
 inline constexpr char kInstanceMutexName[] = "CX/Quorvane App Instance 2002";
 inline constexpr char kWakeupMessageName[] = "CX Wakeup Message";
@@ -27,6 +30,16 @@ struct ProgramArguments {
 // path is the first quoted token, else the plain text around the options.
 ProgramArguments ParseProgramCommandLine(std::string_view commandLine);
 
+// A full path: a drive letter, its colon and a separator, or a share ("\\host\...").
+bool IsAbsoluteWindowsPath(std::string_view path);
+// The file types another program or start may have printed or opened as a document (by
+// the name: a document or its text form). Any other file is refused, not printed.
+bool IsPeerDocumentFile(const FSSpec& spec);
+
+// The command line a second start hands over: the arguments again, the path made absolute
+// in this process's current folder, quoted, after "/p" when printing. Empty without a path.
+std::string HandOverCommandLine(std::string_view commandLine);
+
 // The second instance's side: answers 1 (the value WinMain returns) once the running
 // instance was told, or when no frame window of it was found.
 int HandOverToRunningInstance(std::string_view commandLine);
@@ -36,6 +49,7 @@ int HandOverToRunningInstance(std::string_view commandLine);
 void ReceiveWakeupArguments(HWND frame, WPARAM parameter);
 // WM_COPYDATA: true when it was a well-formed hand-over the application took.
 bool ReceiveHandedOverCommandLine(HWND frame, const COPYDATASTRUCT* data);
-// Opens the path of the arguments through the application; a path that cannot become a
-// file specification is reported with the stop alert.
+// Opens the path of the arguments through the application; a path that is not absolute or
+// cannot become a file specification, and a file to print that is not a document, are
+// reported with the stop alert.
 void OpenHandedOverArguments(const ProgramArguments& arguments);

@@ -19,6 +19,8 @@ constexpr TRGBColor kDimmedTabEdge{0xB9B9, 0xBFBF, 0xBFBF};
 
 }  // namespace
 
+int16_t TabTitleTraits(bool large) { return large ? kLargeTitleTraits : kSmallTitleTraits; }
+
 // ---- LGATitleMixin ----------------------------------------------------------------------------
 
 LGATitleMixin::~LGATitleMixin() = default;
@@ -165,8 +167,8 @@ void LGATabsButton::CalcTitleRect(QDRect& rect) {
     TTavrinGDI::Get().GetFontMetrics(metrics);
     GetFrameRectLocal(rect);
     rect.bottom = int16_t(rect.bottom - (mLarge ? 5 : 7) + metrics.descent);
-    rect.left = int16_t(rect.left + 11);
-    rect.right = int16_t(rect.right - 11);
+    rect.left = int16_t(rect.left + kTabTitleInsets / 2);
+    rect.right = int16_t(rect.right - kTabTitleInsets / 2);
     rect.top = int16_t(rect.bottom - (metrics.ascent + metrics.descent + 1));
     if (!IsSelected()) {
         ++rect.top;

@@ -31,6 +31,11 @@ protected:
     TRGBColor mTitleColour{0, 0, 0};
 };
 
+// The text traits a tab's title is drawn in: the system default for large tabs, the small
+// font otherwise. A tab is as wide as its title in these plus the title's insets.
+int16_t TabTitleTraits(bool large);
+inline constexpr int16_t kTabTitleInsets = 22;
+
 class LGATabsButton : public LControl, public LGATitleMixin {
 public:
     // The icon id is accepted and not kept: tabs draw no icons.

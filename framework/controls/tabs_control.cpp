@@ -181,9 +181,11 @@ int16_t LGATabsControlImp::TabsRightEdge() const {
 int32_t LGATabsControlImp::CalcTabWidth(const LString& title, bool hasIcon) const {
     StTextStateSaver text;
     StPenColorSaver pen;
-    ApplyTextStyleById(mTextTraitsID);
+    // Measured in the font the tab draws its title in, with room for the title's insets: a
+    // narrower tab shortened its title ("Or...").
+    ApplyTextStyleById(TabTitleTraits(mLarge));
     const int32_t width = TTavrinGDI::Get().MeasurePString(title.PStringPtr());
-    return width + (mLarge ? 24 : 20) + (hasIcon ? 20 : 0);
+    return width + kTabTitleInsets + 2 + (hasIcon ? 20 : 0);
 }
 
 int32_t LGATabsControlImp::MakeTabPaneId(PaneIDT& id) {

@@ -173,7 +173,8 @@ void ShowListNoteAlert(int16_t stringListID, int16_t messageIndex, int16_t expla
     LStr255 explanation;
     message.AssignStringListItem(stringListID, messageIndex);
     explanation.AssignStringListItem(stringListID, explanationIndex);
-    ShowAlertDialog(0, kAlertLayoutTexts, message, explanation, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    // The list's own id: the layout's texts would leave the message out.
+    ShowAlertDialog(0, stringListID, message, explanation, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
 
 void ShowAlertAndNotify(int16_t stringListID, const LString& message, const LString& explanation, int16_t okIndex,

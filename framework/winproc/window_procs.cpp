@@ -374,12 +374,7 @@ LRESULT ViewMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 template <class Handler>
 LRESULT Guarded(Handler handler, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    try {
-        return handler(window, message, wParam, lParam);
-    } catch (...) {
-        ReportCaughtException("window procedure");
-        return 0;
-    }
+    return CallGuarded("window procedure", LRESULT(0), [&] { return handler(window, message, wParam, lParam); });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string_view>
 
+#include "foundation/io/device_names.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
@@ -39,15 +40,6 @@ namespace {
 
 std::string_view View(const LString& s) { return {reinterpret_cast<const char*>(s.TextPtr()), s.Length()}; }
 
-bool IsDeviceName(std::string_view name) {
-    const std::string_view stem = name.substr(0, name.find('.'));
-    std::string upper(stem);
-    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-    for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"})
-        if (upper == device) return true;
-    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) && upper[3] >= '0' && upper[3] <= '9';
-}
-
 }  // namespace
 
 bool IsBarePictureName(const LString& name) {
@@ -57,7 +49,7 @@ bool IsBarePictureName(const LString& name) {
     if (text == "." || text.find("..") != std::string_view::npos) return false;
     for (char c : text)
         if (static_cast<unsigned char>(c) < 32) return false;
-    return !IsDeviceName(text);
+    return !IsDeviceFileName(text);
 }
 
 // ---- a panorama's description ----

@@ -24,6 +24,8 @@ constexpr int16_t kStepsItem = 15;
 constexpr int16_t kUnreadableLine = 5;
 constexpr OSType kSceneryCreator = FourCC("Z*uz");
 constexpr OSType kSceneryType = FourCC("TEXT");
+// The line reader takes a line whole up to this length; a longer one it cuts and skips.
+constexpr size_t kLongestLine = 254;
 
 TSceneryAlertProc gAlertProc = nullptr;
 
@@ -70,6 +72,25 @@ private:
     int32_t mPosition;
 };
 
+// Whether every line of an element's text reads back whole.
+bool LinesFit(const std::string& text) {
+    size_t start = 0;
+    for (size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
+        if (end - start > kLongestLine) return false;
+        start = end + 2;
+    }
+    return text.size() - start <= kLongestLine;
+}
+
+// An element is taken only as it will be written: a distance that is written as 0, or a
+// line too long to be read again, would make the saved file read differently.
+void CheckWritable(const THorizonElement& element, int32_t lineNumber) {
+    std::string text;
+    element.WriteText(text);
+    if (!(WholeNumber(element.GetStoredDistance()) > 0.0) || !LinesFit(text))
+        throw TSceneryReadError{kUnreadableLine, lineNumber};
+}
+
 void KeyOf(const LString& line, LString& key) {
     const unsigned char* colon = static_cast<const unsigned char*>(std::memchr(line.TextPtr(), ':', line.Length()));
     key.AssignRaw(line.TextPtr(), colon == nullptr ? line.Length() : size_t(colon - line.TextPtr()));
@@ -86,43 +107,36 @@ void ReportReadError(const TSceneryReadError& error) {
     if (gAlertProc != nullptr) gAlertProc(LStr255(kSceneryTextsListID, kAlertMainItem), message);
 }
 
-}  // namespace
-
-TSceneryAlertProc SetSceneryAlertProc(TSceneryAlertProc proc) {
-    const TSceneryAlertProc previous = gAlertProc;
-    gAlertProc = proc;
-    return previous;
-}
-
-void ReadSceneryText(LStream& stream, T3DHorizonDrawer& drawer, int32_t& lineNumber) {
+// The lines after the first, for ReadSceneryText; current is the profile that the node
+// lines go to.
+void ReadSceneryLines(LStream& stream, T3DHorizonDrawer& drawer, LString& line, int32_t& lineNumber,
+                      THorizonProfile*& current) {
     const std::string profileKey = SceneryWord(kProfileKeyItem);
     const std::string nodeKey = SceneryWord(kNodeKeyItem);
     const std::string pictureKey = SceneryWord(kPictureKeyItem);
     const std::string farKey = SceneryWord(kFarHorizonKeyItem);
     const LStr255 steps(kSceneryTextsListID, kStepsItem);
-    lineNumber = 0;
-    THorizonProfile* current = nullptr;
-    LStr255 line;
-    if (!ReadDataLine(stream, line, &lineNumber)) throw TSceneryReadError{2, lineNumber};   // the reader counted the end as a line
     do {
         LStr255 key;
         KeyOf(line, key);
         TLineFields fields(line, lineNumber);
         if (SameText(key, profileKey)) {
             if (current != nullptr) current->FinishNodes();
+            current = nullptr;
             const TRGBColor day = fields.Colour();
             const TRGBColor night = fields.Colour();
             const double distance = fields.Real(':');
-            if (!(distance > 0.0)) throw TSceneryReadError{kUnreadableLine, lineNumber};
             LStr255 flag;
             fields.Text(',', flag);
             auto profile = std::make_unique<THorizonProfile>(distance, day, night, !(flag.Length() == steps.Length() && std::memcmp(flag.TextPtr(), steps.TextPtr(), flag.Length()) == 0));
+            CheckWritable(*profile, lineNumber);
             current = profile.get();
             drawer.AppendElement(std::move(profile));
         } else if (SameText(key, nodeKey)) {
             if (current == nullptr) throw TSceneryReadError{1, lineNumber};
             const double azimuth = fields.Real(',');
             const double height = fields.Real(',');
+            if (!LinesFit(NodeLine({azimuth, height}))) throw TSceneryReadError{kUnreadableLine, lineNumber};
             current->AddNode(azimuth, height);
         } else if (SameText(key, pictureKey)) {
             LStr255 name;
@@ -132,14 +146,37 @@ void ReadSceneryText(LStream& stream, T3DHorizonDrawer& drawer, int32_t& lineNum
             const double size = fields.Real(',');
             const double height = fields.Real(',');
             const int32_t mode = fields.Long(',');
-            if (!(distance > 0.0)) throw TSceneryReadError{kUnreadableLine, lineNumber};
-            drawer.AppendElement(std::make_unique<THorizonPict>(name, azimuth, distance, size, height, mode));
+            auto picture = std::make_unique<THorizonPict>(name, azimuth, distance, size, height, mode);
+            CheckWritable(*picture, lineNumber);
+            drawer.AppendElement(std::move(picture));
         } else if (SameText(key, farKey)) {
             const TRGBColor day = fields.Colour();
             const TRGBColor night = fields.Colour();
             drawer.FarHorizon().SetColours(day, night);
         }
     } while (ReadDataLine(stream, line, &lineNumber));
+}
+
+}  // namespace
+
+TSceneryAlertProc SetSceneryAlertProc(TSceneryAlertProc proc) {
+    const TSceneryAlertProc previous = gAlertProc;
+    gAlertProc = proc;
+    return previous;
+}
+
+void ReadSceneryText(LStream& stream, T3DHorizonDrawer& drawer, int32_t& lineNumber) {
+    lineNumber = 0;
+    LStr255 line;
+    if (!ReadDataLine(stream, line, &lineNumber)) throw TSceneryReadError{2, lineNumber};   // the reader counted the end as a line
+    // The open profile is finished however reading ends: the drawer keeps what was read.
+    THorizonProfile* current = nullptr;
+    try {
+        ReadSceneryLines(stream, drawer, line, lineNumber, current);
+    } catch (...) {
+        if (current != nullptr) current->FinishNodes();
+        throw;
+    }
     if (current != nullptr) current->FinishNodes();
 }
 

@@ -21,8 +21,9 @@ struct TSceneryReadError {
 };
 
 // Appends the stream's elements to the drawer (and sets the far horizon's colours); the
-// elements read before an error stay. Throws TSceneryReadError; lineNumber follows the
-// lines read.
+// elements read before an error stay, a profile open at the error finished. An element that
+// would not be written as it reads (a distance written as 0, a line too long to read back)
+// is a line that cannot be read. Throws TSceneryReadError; lineNumber follows the lines read.
 void ReadSceneryText(LStream& stream, T3DHorizonDrawer& drawer, int32_t& lineNumber);
 // The whole file as the drawer holds it.
 std::string MakeSceneryText(const T3DHorizonDrawer& drawer);

@@ -47,7 +47,7 @@ void Real(double value, LString& out) { out.AssignDouble(value, 1, 2); }
 void SplitTabs(const LString& text, std::vector<LStr255>& fields) {
     fields.clear();
     uint8_t start = 0;
-    for (uint8_t i = 0; i <= text.Length(); ++i) {
+    for (int i = 0; i <= text.Length(); ++i) {
         if (i < text.Length() && text.TextPtr()[i] != '\t') continue;
         fields.emplace_back(text.TextPtr() + start, uint8_t(i - start));
         start = uint8_t(i + 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/geometry/finite_values.h"
 #include "foundation/io/stream.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/time/localizer.h"
@@ -29,8 +30,6 @@ LStr255 Key(int16_t field, int32_t n) {
     MakeSelectionValueKey(kIndicatorKeysListID, field, key, n);
     return key;
 }
-
-bool IsFinite(const TCartesian& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Only frames 1 and 4 are places an indicator can stay at.
 int32_t SoundFrame(int32_t frame) { return frame == kHorizonFrame ? kHorizonFrame : kEquatorialFrame; }

@@ -22,7 +22,7 @@ std::vector<LStr255> SplitFields(const LString& description) {
         fields.push_back(field);
         field.AssignRaw(nullptr, 0);
     };
-    for (uint8_t i = 1; i <= description.Length() && fields.size() < kFieldCount; ++i) {
+    for (int i = 1; i <= description.Length() && fields.size() < kFieldCount; ++i) {
         if (description[i] == ',')
             finish();
         else

@@ -20,6 +20,15 @@ constexpr int16_t kTextBottomInset = 2;
 
 }  // namespace
 
+// The text area is inset within the whole laid-out frame, so the field keeps the frame's
+// height, which a plain field gives up to its native control.
+void TFindEditText::CreateNativeParts() {
+    int16_t width = 0, height = 0;
+    CopyFrameSize(width, height);
+    LEditText::CreateNativeParts();
+    SetFrameSize(width, height, false);
+}
+
 bool TFindEditText::GetNativeFrameRect(QDRect& rect) {
     if (!GetFrameRectInWindow(rect)) return false;
     rect.left = int16_t(rect.left + kFindIconWidth);

@@ -13,6 +13,7 @@ class TFindEditText : public LEditText, public TSearchProgress {
 public:
     explicit TFindEditText(LStream* stream) : LEditText(stream) {}
 
+    void CreateNativeParts() override;
     bool GetNativeFrameRect(QDRect& rect) override;
     void DrawContent() override;
     void OnClick(SMouseDownEvent& event) override;

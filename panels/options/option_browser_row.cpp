@@ -63,7 +63,7 @@ void DrawTextureInBox(TTexture& texture, const QDRect& box, int16_t left) {
 void FillStar(const LString& form, const LString& name, LString& out) {
     std::string text;
     bool replaced = false;
-    for (uint8_t i = 1; i <= form.Length(); ++i) {
+    for (int i = 1; i <= form.Length(); ++i) {
         if (form[i] == '*' && !replaced) {
             text.append(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
             replaced = true;

@@ -31,6 +31,22 @@ void AppendItem(HMENU menu, int32_t command, const LString& text, bool indent, b
     AppendMenuA(menu, MF_STRING | (enabled ? 0u : MF_GRAYED), UINT_PTR(command), label.c_str());
 }
 
+// The built-in units' names (list 10021 items 6-13) and, 45 items on, each one's singular.
+constexpr int16_t kFirstUnitNameItem = 6, kLastUnitNameItem = 13, kSingularOffset = 45;
+
+// A count of one reads with the unit's singular ("1 hour"); other names stay as they are.
+LStr255 UnitNameFor(double count, const LString& name) {
+    LStr255 shown(name);
+    if (count != 1.0) return shown;
+    for (int16_t item = kFirstUnitNameItem; item <= kLastUnitNameItem; ++item)
+        if (const LStr255 plural(kDateTimeWordsListID, item);
+            CompareByteRuns(plural.TextPtr(), shown.TextPtr(), plural.Length(), shown.Length()) == 0) {
+            LStr255 singular(kDateTimeWordsListID, int16_t(item + kSingularOffset));
+            if (singular.Length() > 0) return singular;
+        }
+    return shown;
+}
+
 }  // namespace
 
 TTimeStepControl::TTimeStepControl(LStream* stream) : TFieldView(stream) {
@@ -221,7 +237,9 @@ void TUnitField::DrawContent() {
     QDRect frame;
     GetFrameRectLocal(frame);
     TTavrinGDI::Get().SetDrawColor(&kBlackRGB);
-    ThemeDrawTextBox(Control()->GetWorkingStep().GetName().PStringPtr(), frame, kUnitFont, 1, 0, true, 0);
+    const TTimeStep& step = Control()->GetWorkingStep();
+    const LStr255 name = UnitNameFor(std::trunc(step.GetMultiplier()), step.GetName());
+    ThemeDrawTextBox(name.PStringPtr(), frame, kUnitFont, 1, 0, true, 0);
 }
 
 void TUnitField::OnClick(SMouseDownEvent&) {

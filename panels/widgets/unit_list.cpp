@@ -134,7 +134,7 @@ bool TUnitList::Confirm(int16_t layout, const LString& name) {
     if (LPane* text = dialog->FindPaneWithId(kConfirmTextPaneID)) {
         LStr255 message;
         text->GetCaption(message);
-        for (uint8_t i = 1; i <= message.Length(); ++i)
+        for (int i = 1; i <= message.Length(); ++i)
             if (message[i] == '*') {
                 message.ReplaceRange(i, 1, name.TextPtr(), name.Length());
                 break;

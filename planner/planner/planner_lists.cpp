@@ -14,7 +14,7 @@ std::unique_ptr<TPlannerLists>& Lists() {
 
 void UpperName(const TSelection& selection, TSituation* situation, LStr255& name) {
     selection.GetName(name, situation);
-    for (uint8_t i = 1; i <= name.Length(); ++i)
+    for (int i = 1; i <= name.Length(); ++i)
         if (name[i] >= 'a' && name[i] <= 'z') name[i] = uint8_t(name[i] - 'a' + 'A');
 }
 

@@ -47,7 +47,7 @@ int32_t Sign(int32_t order) { return order < 0 ? -1 : order > 0 ? 1 : 0; }
 
 // Upper-cases a to z only, as the plain character table does.
 void UpperPlain(LStr255& text) {
-    for (uint8_t i = 1; i <= text.Length(); ++i) {
+    for (int i = 1; i <= text.Length(); ++i) {
         uint8_t& c = text[i];
         if (c >= 'a' && c <= 'z') c = uint8_t(c - 'a' + 'A');
     }

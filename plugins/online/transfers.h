@@ -15,13 +15,18 @@ struct TDownloadChecks {
     std::string sha256;       // hex; empty: none required
 };
 
-// The whole answer of a successful (2xx) request; reads of at most readSize bytes.
+// No bound on an answer's length.
+inline constexpr uint64_t kAnyLength = UINT64_MAX;
+
+// The whole answer of a successful (2xx) request; reads of at most readSize bytes. An
+// answer that announces or brings more than mostBytes ends the transfer there, failed.
 bool DownloadToMemory(const std::string& url, std::string& bytes, const TTransferPass& pass = nullptr,
-                      uint32_t readSize = 100000);
+                      uint32_t readSize = 100000, uint64_t mostBytes = kAnyLength);
 // The answer put in the file's place in one step, through a temporary file beside it.
 bool DownloadIntoFile(const std::string& url, const std::string& path, const TTransferPass& pass = nullptr);
-// As DownloadIntoFile, after the checks; the file it replaces stays beside it under its
-// name with the backup ending (an older backup goes).
+// As DownloadIntoFile, after the checks (a transfer that passes the required size ends
+// there); the file it replaces stays beside it under its name with the backup ending (an
+// older backup goes).
 bool DownloadReplacingFile(const std::string& url, const std::string& path, const TDownloadChecks& checks,
                            const std::string& backupEnding, const TTransferPass& pass = nullptr);
 // Puts the local file on the server at the address's path: first under "<name>.part",

@@ -49,15 +49,26 @@ std::string Refusal(const TValueList& list, int i, const TUpdateFile& file, cons
     if (Get(list, Key(kFolderStem, i), value) && value != ToStdString(LStr255(kKeyList, kDataFolderWord)))
         return "another folder";
     if (Get(list, Key(kAlternativeStem, i), value) && !value.empty()) return "an alternative name";
-    const bool secure = StartsWith(file.address, "https://");
-    const bool loopback = policy.loopbackHttp && StartsWith(file.address, "http://127.0.0.1:");
-    if (!secure && !loopback) return "not an https address";
+    if (!IsUpdateAddress(file.address, policy)) return "not an https address";
     if (!IsHexDigest(file.sha256)) return "no digest";
     if (file.size <= 0) return "no size";
     return {};
 }
 
 }  // namespace
+
+bool IsUpdateAddress(const std::string& address, const TUpdatePolicy& policy) {
+    return StartsWith(address, "https://") || (policy.loopbackHttp && StartsWith(address, "http://127.0.0.1:"));
+}
+
+bool FetchUpdateList(const std::string& address, const std::string& productCode, const TUpdatePolicy& policy,
+                     TUpdateList& out) {
+    out = {};
+    std::string text;
+    if (!IsUpdateAddress(address, policy) || !DownloadToMemory(address, text, nullptr, 100000, kUpdateListLimit))
+        return false;
+    return ReadUpdateList(text, productCode, policy, out);
+}
 
 bool ReadUpdateList(const std::string& text, const std::string& productCode, const TUpdatePolicy& policy,
                     TUpdateList& out) {

@@ -38,6 +38,17 @@ struct TUpdatePolicy {
     bool loopbackHttp = false;
 };
 
+// Whether the list, or a file it names, may come from the address: https, or under the
+// policy plain http to 127.0.0.1. The list supplies the digests of its files, so it needs
+// the same secure address as they do.
+bool IsUpdateAddress(const std::string& address, const TUpdatePolicy& policy);
+
+// Fetches the list from its address and reads it: false for an address that may not serve
+// it, a failed transfer, an answer past the list's limit (the transfer ends there) or a
+// text that is not a list.
+bool FetchUpdateList(const std::string& address, const std::string& productCode, const TUpdatePolicy& policy,
+                     TUpdateList& out);
+
 // Reads the list's text; false when it is too long or not a list. productCode keys the
 // version entries.
 bool ReadUpdateList(const std::string& text, const std::string& productCode, const TUpdatePolicy& policy,

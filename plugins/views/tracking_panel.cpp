@@ -36,7 +36,7 @@ THUDSettings* Settings() { return gHUDPlugin != nullptr ? &gHUDPlugin->GetSettin
 int16_t SizeFromText(const LString& text) {
     int64_t value = 0;
     bool negative = false;
-    for (uint8_t i = 1; i <= text.Length(); ++i) {
+    for (int i = 1; i <= text.Length(); ++i) {
         const uint8_t c = text[i];
         if (i == 1 && (c == '-' || c == '+')) {
             negative = c == '-';

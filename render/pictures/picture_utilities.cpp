@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int16_t kPictureTexts = 10150;
-constexpr OSType kCreator = FourCC("Cxlx");
 bool gQuietExports = false;
 
 // Disposes of a picture reference when the scope ends.
@@ -303,8 +302,9 @@ bool ExportPicture(const FSSpec& spec, Handle& picture, int32_t quality, OSType 
         AlertForStage(stage);
         return false;
     }
-    // Written beside the target and swapped in: a failure leaves the old file.
-    if (SaveFileSafely(spec, file.data(), int32_t(file.size()), kCreator, format) != 0) {
+    // Written beside the target and swapped in: a failure leaves the old file. The name
+    // tells the format, so no type record goes beside it.
+    if (SaveFileSafely(spec, file.data(), int32_t(file.size()), 0, 0) != 0) {
         AlertForStage(kExportStageWrite);
         return false;
     }

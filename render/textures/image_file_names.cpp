@@ -1,4 +1,5 @@
 #include "render/textures/image_file_names.h"
+#include "foundation/io/device_names.h"
 
 #include <algorithm>
 #include <array>
@@ -8,15 +9,6 @@ namespace {
 
 bool IsUnsafeCharacter(unsigned char c) {
     return c < 32 || c == 127 || std::string_view("\\/:*?\"<>|").find(char(c)) != std::string_view::npos;
-}
-
-bool IsDeviceName(const std::string& name) {
-    std::string stem = name.substr(0, name.find('.'));
-    std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    static const std::array<const char*, 22> kDevices{"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4",
-                                                      "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3",
-                                                      "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
-    return std::find(kDevices.begin(), kDevices.end(), stem) != kDevices.end();
 }
 
 }  // namespace
@@ -33,6 +25,6 @@ std::string SafeImageFileName(std::string_view name) {
     if (out.size() > kLongestImageFileName) out.resize(kLongestImageFileName);
     while (!out.empty() && trimmed(out.back())) out.pop_back();
     if (out.empty()) return "_";
-    if (IsDeviceName(out)) out.insert(out.begin(), '_');
+    if (IsDeviceFileName(out)) out.insert(out.begin(), '_');
     return out;
 }

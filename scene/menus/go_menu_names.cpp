@@ -6,7 +6,7 @@ namespace {
 
 // The position (from 1) of the first c in text, 0 when none.
 int32_t FirstPosition(const LString& text, unsigned char c) {
-    for (uint8_t i = 1; i <= text.Length(); ++i)
+    for (int i = 1; i <= text.Length(); ++i)
         if (text[i] == c) return i;
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/geometry/finite_values.h"
 #include "foundation/geometry/sky_frames.h"
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
@@ -16,12 +17,11 @@ namespace {
 
 constexpr int16_t kSpotKeyVector = 30;
 
-bool IsFinite(const TCartesian& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 // A direction from outside: normalised, and (0, 0, 1) when it has no direction to give.
 TCartesian SoundDirection(TCartesian v) {
+    if (!IsFinite(v)) return TCartesian(0.0, 0.0, 1.0);
     const double largest = std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
-    if (!std::isfinite(largest) || largest == 0.0) return TCartesian(0.0, 0.0, 1.0);
+    if (largest == 0.0) return TCartesian(0.0, 0.0, 1.0);
     v.Scale(1.0 / largest);   // a length that would overflow still has a direction
     v.Normalize();
     return v;

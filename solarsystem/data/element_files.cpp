@@ -35,7 +35,20 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double Centuries(double julianDay) { return (julianDay - 2451545.0) / 36525.0; }
 
-int16_t Hundredths(double magnitude) { return int16_t(std::trunc(100.0 * magnitude)); }
+// Element files give absolute magnitudes from -20 to 50.
+constexpr double kBrightestMagnitude = -20.0;
+constexpr double kFaintestMagnitude = 50.0;
+
+bool IsMagnitudeInRange(double magnitude) {
+    return magnitude >= kBrightestMagnitude && magnitude <= kFaintestMagnitude;
+}
+
+// Clamped to what the field holds: a magnitude beyond it must not wrap round to a bright one.
+int16_t Hundredths(double magnitude) {
+    if (std::isnan(magnitude)) return 0;
+    return int16_t(std::clamp(std::trunc(100.0 * magnitude), double(std::numeric_limits<int16_t>::min()),
+                              double(std::numeric_limits<int16_t>::max())));
+}
 
 std::string ReadWhole(LStream& file, int32_t limit = std::numeric_limits<int32_t>::max()) {
     file.Seek(0, kStreamFromStart);
@@ -178,7 +191,7 @@ bool ParseCometLine(std::string_view line, TCometLine& c) {
     if (!hasE || !hasQ) return false;
     for (double v : {c.H, c.further, c.e, c.q, c.node, c.argument, c.inclination, c.perihelionJD, c.furtherJD, c.K})
         if (!std::isfinite(v)) return false;
-    if (c.H < -20.0 || c.H > 50.0 || c.further > 5000.0 || c.e < 0.0 || c.e > 5.0 || c.q > 5000.0 ||
+    if (!IsMagnitudeInRange(c.H) || c.further > 5000.0 || c.e < 0.0 || c.e > 5.0 || c.q > 5000.0 ||
         c.furtherJD < 1000.0 || c.furtherJD > 100000000.0)
         return false;
     if (c.q < 0.0001) c.q = 1.1;
@@ -227,7 +240,7 @@ bool ParseAsteroidRecord(std::string_view record, TAsteroidRecord& r) {
     r.epochJD = DateToJulianDay(date);
     for (double v : {r.H, r.radiusKm, r.M, r.argument, r.node, r.inclination, r.e, r.a})
         if (!std::isfinite(v)) return false;
-    return true;
+    return IsMagnitudeInRange(r.H);
 }
 
 void SetAsteroidElements(TKeplerianElements& elements, const TAsteroidRecord& r, const TStaticPlanet& root) {

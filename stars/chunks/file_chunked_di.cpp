@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "foundation/core/lstring.h"
+#include "foundation/io/device_names.h"
 #include "foundation/io/stream.h"
 #include "plugins/online/background_downloads.h"
 #include "plugins/online/url_text.h"
@@ -58,7 +59,8 @@ bool TFileChunkedDI::IsUsableName(const std::string& name) {
                         c == '-';
         if (!ok) return false;
     }
-    return true;
+    // A device name would be the device on Windows, not a folder inside the catalogue folder.
+    return !IsDeviceFileName(name);
 }
 
 bool TFileChunkedDI::IsUsableGrid(const ChunkedHeader& header) {

@@ -71,7 +71,7 @@ void NameFromHex(const LString& hex, LString& out) {
     if (hex.Length() % 2 != 0) return;
     LStr255 lower;
     lower.Assign(hex);
-    for (uint8_t i = 1; i <= lower.Length(); ++i) {
+    for (int i = 1; i <= lower.Length(); ++i) {
         const unsigned char c = uint8_t(std::tolower(lower[i]));
         if (!std::isxdigit(c)) return;
         lower[i] = c;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +133,21 @@ TEST_F(HorizonDrawerPass, ElementsCloserThanAMetreKeepAStableOrder) {
     drawer.DrawPass(pass, false);
     EXPECT_EQ(log, first);
     EXPECT_EQ(first.front(), "b");
+}
+
+// A scenery file read again must be written in the same order: elements at one distance keep
+// the order of the list, whatever their addresses.
+TEST_F(HorizonDrawerPass, ElementsAtOneDistanceKeepTheOrderOfTheList) {
+    auto x = std::make_unique<RecordingProfile>("x", 500.0);
+    auto y = std::make_unique<RecordingProfile>("y", 500.0);
+    const bool xHigher = std::less<const void*>()(y.get(), x.get());
+    const std::vector<std::string> order = xHigher ? std::vector<std::string>{"x", "y"} : std::vector<std::string>{"y", "x"};
+    // The one higher in memory goes first.
+    drawer.AddElement(xHigher ? std::move(x) : std::move(y));
+    drawer.AddElement(xHigher ? std::move(y) : std::move(x));
+    drawer.SortElements();
+    drawer.DrawPass(pass, false);
+    EXPECT_EQ(log, order);
 }
 
 // ---- geometry ----

@@ -26,6 +26,32 @@ TEST(ZoneFieldTest, HoursBecomeWholeSecondsWithinADay) {
     for (const Case& c : cases) EXPECT_EQ(ReadTimeZoneHours(LStr255(c.text)), c.seconds) << c.text;
 }
 
+// A latitude or longitude is taken only when the whole text reads as one, in range; the
+// degree sign is the one the program writes (Windows-1252).
+TEST(AngleFieldTest, OnlyAWholeAngleInRangeIsTaken) {
+    struct Case {
+        const char* text;
+        bool latitude;
+        std::optional<double> degrees;
+    } cases[] = {
+        {"51\xB0 30.444' N", true, 51.5074},   {"51.5", true, 51.5},           {"51 30 S", true, -51.5},
+        {" 33.9 south ", true, -33.9},         {"90 S", true, -90.0},          {"-45", true, -45.0},
+        {"0 abc nonsense", true, std::nullopt}, {"95", true, std::nullopt},    {"90.01 N", true, std::nullopt},
+        {"1e9", true, std::nullopt},           {"", true, std::nullopt},       {"N", true, std::nullopt},
+        {"51 W", true, std::nullopt},          {"0\xB0 7.668' W", false, -0.1278},
+        {"12.5 E", false, 12.5},               {"12.5", false, -12.5},         {"180 E", false, 180.0},
+        {"181 E", false, std::nullopt},        {"1e9", false, std::nullopt},   {"12 East 3", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const LStr255 text(c.text);
+        const std::optional<double> read = c.latitude ? ReadLatitudeField(text) : ReadLongitudeField(text);
+        ASSERT_EQ(read.has_value(), c.degrees.has_value()) << c.text;
+        if (read) {
+            EXPECT_NEAR(*read / kDegree, *c.degrees, 1e-5) << c.text;   // read as floats
+        }
+    }
+}
+
 TEST(SpaceRadiusFieldTest, ZeroOrLessBecomesATenthOfAMillimetre) {
     EXPECT_DOUBLE_EQ(ClampSpaceRadius(0.0), 6.684587124055794e-16);
     EXPECT_DOUBLE_EQ(ClampSpaceRadius(-3.0), 6.684587124055794e-16);

@@ -301,6 +301,51 @@ TEST(StationaryLocation, ValueListRoundTripAndTheEclipticKey) {
     ExpectNear(old.GetStoredPosition(), TCartesian(0.0, 0.0, 9.0), 0.0);
 }
 
+// A document's numbers that are not numbers ("nan", or text that reads as none) leave the
+// place, orientation and target as they were: a place that is not a number has no sky.
+TEST(StationaryLocation, ValuesThatAreNotNumbersKeepThePlace) {
+    auto place = At(TCartesian(0.5, -2.0, 1.5), TCartesian(0.0, 1.0, 0.0));
+    place->SetOrientation(Turn(TCartesian(0.2, 0.1, 1.0), 0.8), false);
+    for (const char* bad : {"nan", "inf", "-inf", "\xFF\xFF"}) {
+        const std::string field(bad);
+        const std::string vector = "1.0, " + field + ", 0.0";
+        const std::string matrix = "1.0, 0.0, " + field + ", 0.0, 1.0, 0.0, 0.0, 0.0, 1.0";
+        for (int16_t key : {int16_t(25), int16_t(6), int16_t(24), int16_t(8)}) {   // place, ecliptic, target, turn
+            TValueList list(nullptr);
+            if (key != 6) place->WriteToValueList(list);   // else the ecliptic form alone
+            LStr255 text;
+            const std::string& value = key == 8 ? matrix : vector;
+            text.AssignRaw(value.data(), value.size());
+            list.SetString(kLocationKeysListID, key, text, false);
+            TStationaryLocation back;
+            back.ReadFromValueList(list);
+            const TCartesian p = back.GetStoredPosition(), t = back.GetTarget();
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << bad << " " << key;
+            EXPECT_TRUE(std::isfinite(t.x) && std::isfinite(t.y) && std::isfinite(t.z)) << bad << " " << key;
+            TMatrix3x3 o;
+            back.GetOrientation(o);
+            for (const auto& row : o.m)
+                for (double v : row) EXPECT_TRUE(std::isfinite(v)) << bad << " " << key;
+        }
+    }
+    // The stream form of old documents, the same.
+    LHandleStream stream;
+    stream.WritePascalString(reinterpret_cast<const unsigned char*>("\0"));
+    for (double v : {std::nan(""), 0.0, 0.0}) stream.WriteDouble(v);
+    stream.WriteBoolean(false);
+    for (int i = 0; i < 9; ++i) stream.WriteDouble(i == 2 ? std::numeric_limits<double>::infinity() : i % 4 == 0);
+    for (double v : {0.0, std::nan(""), 0.0}) stream.WriteDouble(v);
+    stream.Seek(0, 1);
+    std::unique_ptr<TLocation> read = ReadStationaryLocation(stream, 31);
+    auto* fixed = dynamic_cast<TStationaryLocation*>(read.get());
+    ASSERT_NE(fixed, nullptr);
+    const TCartesian p = fixed->GetStoredPosition(), t = fixed->GetTarget();
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(t.y));
+    TMatrix3x3 o;
+    fixed->GetOrientation(o);
+    EXPECT_TRUE(o.IsApproxEqual(kIdentityMatrix));
+}
+
 TEST(StationaryLocation, DescriptionGivesDistanceAndAngles) {
     auto place = At(TCartesian(2.0, 0.0, 0.0));
     LStr255 text;

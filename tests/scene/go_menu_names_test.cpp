@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "scene/menus/go_menu.h"
 #include "foundation/core/lstring_test_support.h"
@@ -55,6 +56,16 @@ TEST(GoMenuNames, OrdersCompareAsSignedValues) {
     EXPECT_LT(order(big, none), 0);
     EXPECT_GT(order(none, negative), 0);
     EXPECT_EQ(order(zero, zero), 0);
+}
+
+// A name of the longest length (255) without '_': the search ends at its last character.
+TEST(GoMenuNames, ALongestNameWithoutPrefixEnds) {
+    LStr255 name(std::string(255, 'x').c_str());
+    LStr255 suffix;
+    int32_t order = 0;
+    ParseGoMenuItemName(name, suffix, order);
+    EXPECT_EQ(name.Length(), 255);
+    EXPECT_EQ(order, INT32_MAX);
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ TEST_F(SpotSelections, DirectionsFromADocumentAreMadeSound) {
         {"3.0, 0.0, 4.0", {0.6, 0.0, 0.8}},
         {"0.0, 0.0, 0.0", {0.0, 0.0, 1.0}},
         {"nan, 1.0, 0.0", {0.0, 0.0, 1.0}},
+        {"0.6, nan, 0.8", {0.0, 0.0, 1.0}},   // a NaN after the largest component too
+        {"3.0, 4.0, nan", {0.0, 0.0, 1.0}},
         {"inf, 1.0, 0.0", {0.0, 0.0, 1.0}},
         {"1e300, 1e300, 0", {std::sqrt(0.5), std::sqrt(0.5), 0.0}},
     };

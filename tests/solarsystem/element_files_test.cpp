@@ -180,6 +180,29 @@ TEST(AsteroidFile, Edges) {
     EXPECT_NEAR(tree.Find("Epoch 2002", 5)->GetElements()->GetEpochJD(), 2452275.5, 1e-6);
 }
 
+// Beyond -20 .. 50 the magnitude would not fit its field and the asteroid would show bright.
+TEST(AsteroidFile, MagnitudeOutsideItsRangeSkipsTheRecord) {
+    const struct {
+        const char* H;
+        int16_t hundredths;   // 0: skipped
+    } cases[] = {{"50", 5000}, {"-20", -2000}, {"50.01", 0}, {"-20.1", 0}, {"999.9", 0}, {"-1e30", 0}};
+    for (const auto& c : cases) {
+        Tree tree;
+        auto record = AsteroidRecord("Odd");
+        At(record, 42, std::string(c.H) + std::string(5 - std::string(c.H).size(), ' '));
+        const TElementFileReport report = Asteroids(tree, record + "\n" + AsteroidRecord() + "\n");
+        TStaticPlanet* odd = tree.Find("Odd", 5);
+        if (c.hundredths == 0) {
+            EXPECT_EQ(odd, nullptr) << c.H;
+            EXPECT_EQ(report.skipped, 1) << c.H;
+        } else {
+            ASSERT_NE(odd, nullptr) << c.H;
+            EXPECT_EQ(odd->GetAbsoluteMagnitude(), c.hundredths);
+        }
+        EXPECT_NE(tree.Find("Ceres", 5), nullptr) << c.H;
+    }
+}
+
 TEST(AsteroidFile, LooksAtNoMoreRecordsThanTheLimit) {
     Tree tree;
     tree.limits.maxAsteroids = 2;
@@ -206,6 +229,19 @@ TEST(SatelliteFile, ReadsTriplesUnderTheEarth) {
     // A decaying orbit is recomputed at least every 0.02 day; one without rate keeps its interval.
     EXPECT_LE(iss->mOrbitRefreshInterval, 5.475701574264202e-07);
     EXPECT_GT(tree.Find("HST", 4)->mOrbitRefreshInterval, 1.0);
+}
+
+// The preference is the user's: a magnitude beyond the field is held at its end, not wrapped.
+TEST(SatelliteFile, AMagnitudeBeyondItsFieldIsHeldAtItsEnd) {
+    for (const auto& [magnitude, hundredths] : {std::pair{400.0, int16_t(32767)}, {-400.0, int16_t(-32768)}}) {
+        Tree tree;
+        tree.limits.satelliteAbsoluteMagnitude = magnitude;
+        Satellites(tree, kIss);
+        TStaticPlanet* iss = tree.Find("ISS (ZARYA)", 4);
+        ASSERT_NE(iss, nullptr);
+        EXPECT_EQ(iss->GetAbsoluteMagnitude(), hundredths) << magnitude;
+        EXPECT_EQ(iss->mBrightestMagnitude, hundredths) << magnitude;
+    }
 }
 
 TEST(SatelliteFile, ACommentFirstBecomesTheNameAndTheNameLineIsDropped) {

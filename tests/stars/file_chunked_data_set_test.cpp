@@ -232,10 +232,13 @@ TEST_F(FileChunkedDataSet, TheMarkerKeepsChunksAndOnlyAStaleCacheIsEmptiedOfItsO
 }
 
 TEST_F(FileChunkedDataSet, NamesAndGridsThatCouldReachOutsideOrExhaustMemoryAreRefused) {
-    for (const char* name : {"", "..", "../up", "a/b", "a\\b", "a b", "C:x", "na%2Fme", "\xC3\xA9"})
+    // A device name would name the device, not a folder inside the catalogue folder.
+    for (const char* name : {"", "..", "../up", "a/b", "a\\b", "a b", "C:x", "na%2Fme", "\xC3\xA9", "CON", "nul",
+                             "Aux", "PRN", "COM1", "lpt9"})
         EXPECT_FALSE(TFileChunkedDI::IsUsableName(name)) << name;
     EXPECT_FALSE(TFileChunkedDI::IsUsableName(std::string(64, 'a')));
-    for (const char* name : {"USNO-A2_0", "a", "Z9"}) EXPECT_TRUE(TFileChunkedDI::IsUsableName(name)) << name;
+    for (const char* name : {"USNO-A2_0", "a", "Z9", "CONS", "COM", "NUL1", "COM1-2"})
+        EXPECT_TRUE(TFileChunkedDI::IsUsableName(name)) << name;
     EXPECT_TRUE(TFileChunkedDI::IsUsableName(std::string(63, 'a')));
     struct Grid {
         int16_t rows, columns;

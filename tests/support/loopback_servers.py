@@ -9,6 +9,7 @@
         /missing         404 with an error page
         /trickle         200 announcing 1 MB, sending 16 bytes every 0.1 s
         /bytes/<n>       n bytes of a repeating pattern
+        /unannounced/<n> the same without a length: the body ends when the connection closes
       FTP: user "caelix", password "loopback-test", home <files folder>/ftp, passive mode.
       Both end after 30 minutes without a request, or 45 minutes in all: ctest may run the
       window suites (one at a time, for many minutes) between the start and the tests.
@@ -66,6 +67,19 @@ def make_handler(files, payload):
             elif path.startswith("/bytes/") and path[len("/bytes/"):].isdigit():
                 n = min(int(path[len("/bytes/"):]), 64 * 1024 * 1024)
                 body = (b"0123456789abcdef" * (n // 16 + 1))[:n]
+            elif path.startswith("/unannounced/") and path[len("/unannounced/"):].isdigit():
+                n = min(int(path[len("/unannounced/"):]), 64 * 1024 * 1024)
+                self.send_response(200)
+                self.send_header("Connection", "close")
+                self.end_headers()
+                try:
+                    pattern = b"0123456789abcdef" * 64
+                    for start in range(0, n, len(pattern)):
+                        self.wfile.write(pattern[:min(len(pattern), n - start)])
+                except OSError:
+                    pass
+                self.close_connection = True
+                return
             elif path == "/trickle":
                 self.send_response(200)
                 self.send_header("Content-Length", str(1024 * 1024))

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The start script's session, with a copy of the program in a prefix of its own: a second
-# start hands over and ends with 0, a file reaches the program as a Windows path, and the
+# start hands over and ends with 0, a file reaches the program as a Windows path (and the
+# edition's switch as it is), and the
 # stop command makes the first start end with 0; with a change not saved, the stop leaves the
 # program running for its save question (status 3), and only --discard ends it, after which the
 # first start ends with a status other than 0 and the next start sees no crash.
@@ -48,6 +49,14 @@ case "$second" in
   *'Z:'*'\docs\my sky.dat'*) ;;
   *) fail "the file was not passed as a Windows path: $second" ;;
 esac
+# The edition's switch goes on as it is; the running program keeps its edition.
+second=$(cd "$work/docs" && timeout 60 bash "$start" --edition zentor "my sky.dat" 2>&1) ||
+  fail "a second start with an edition: $second"
+case "$second" in
+  *'/edition:zentor Z:'*'\docs\my sky.dat'*) ;;
+  *) fail "the edition's switch was not passed on as it is: $second" ;;
+esac
+case "$second" in *"keeps its edition"*) ;; *) fail "a second start with an edition does not say it is kept: $second" ;; esac
 kill -0 "$first" 2>/dev/null || fail "the first start ended on a hand-over"
 
 stopped=$(timeout 60 bash "$start" --stop 2>&1) || fail "the stop command: $stopped"

@@ -132,8 +132,8 @@ HWND Driver::WaitForWindow(const std::string& part, int milliseconds) {
 
 HWND Driver::SkyWindow() {
     for (HWND window : TopWindows())
-        if (Text(window).rfind("Caelix - ", 0) == 0) return window;
-    Fail("no sky window (a window titled \"Caelix - ...\") is shown");
+        if (Text(window).rfind(mState->skyTitle, 0) == 0) return window;
+    Fail("no sky window (a window titled \"" + mState->skyTitle + "...\") is shown");
 }
 
 HWND Driver::SkyPane() {
@@ -338,7 +338,7 @@ void Driver::CloseDialogs() {
     for (int round = 0; round < 3; ++round) {
         bool any = false;
         for (HWND window : TopWindows()) {
-            if (Text(window).rfind("Caelix - ", 0) == 0) continue;
+            if (Text(window).rfind(mState->skyTitle, 0) == 0) continue;
             any = true;
             Activate(window);
             Key(VK_ESCAPE);
@@ -403,9 +403,36 @@ std::string Driver::Screenshot(const std::string& suffix) {
 
 void Driver::Restart() {
     EndProgram(*mState);
+    ForgetStartSwitch(*mState);
     StartProgram(*mState);
 }
 
 DWORD Driver::ProcessId() { return mState->process.dwProcessId; }
+
+void Driver::HandOver(const std::string& arguments) {
+    std::string line = "\"" + mState->program + "\" " + arguments;
+    const std::string folder = mState->program.substr(0, mState->program.find_last_of('\\'));
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION second{};
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &second))
+        Fail("cannot start " + line);
+    CloseHandle(second.hProcess);
+    CloseHandle(second.hThread);
+    Note("handed over: " + line);
+}
+
+void Driver::RestartWithSwitch(const std::string& commandSwitch, const std::string& skyTitle) {
+    EndProgram(*mState);
+    mState->startSwitch = commandSwitch;
+    mState->skyTitle = skyTitle;
+    StartProgram(*mState);
+}
+
+void Driver::RestartWatching(const std::function<void()>& watch) {
+    EndProgram(*mState);
+    ForgetStartSwitch(*mState);
+    StartProgram(*mState, watch);
+}
 
 }  // namespace tour

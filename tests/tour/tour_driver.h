@@ -172,6 +172,20 @@ public:
     // user data folder and the pinned document.
     void Restart();
     DWORD ProcessId();
+    // Restart, calling `watch` again and again while the program starts and until its sky
+    // window is up (each call should look once and return; the start's own limit bounds it).
+    void RestartWatching(const std::function<void()>& watch);
+
+    // Starts the program a second time with these arguments, as the shell does when a file
+    // is opened: the running program takes them over and the second start ends. Returns at
+    // once; what the running program shows is for the step to wait for.
+    void HandOver(const std::string& arguments);
+
+    // ---- starting with a switch ----
+    // As Restart, with a switch on the command line before the document (e.g.
+    // "/edition:nembra"); the sky windows are then those whose title starts with `skyTitle`
+    // (e.g. "Nembra - "). Restart, and the restart after a failed step, start plainly again.
+    void RestartWithSwitch(const std::string& commandSwitch, const std::string& skyTitle);
 
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;

@@ -4,10 +4,14 @@
 #include "tour/tour_driver.h"
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace tour {
+
+// The title a plain start's sky windows start with.
+constexpr const char* kPlainSkyTitle = "Caelix - ";
 
 struct Driver::State {
     std::string program;        // Caelix.exe (a Windows path)
@@ -17,6 +21,9 @@ struct Driver::State {
     std::string stepName;
     int shots = 0;              // screenshots of the running step
     std::ofstream log;
+    // The start's switch (empty: none) and the title its sky windows start with.
+    std::string startSwitch;
+    std::string skyTitle = kPlainSkyTitle;
 };
 
 struct Step {
@@ -39,7 +46,10 @@ std::string PathText(const std::vector<std::string>& path);
 bool WritePng(const Picture& picture, const std::string& path);
 
 // Starting and ending the program (tour_program.cpp).
-void StartProgram(Driver::State& state);
+// `whileStarting`, when given, is called between the looks for the sky window.
+void StartProgram(Driver::State& state, const std::function<void()>& whileStarting = {});
+// Back to the plain start (no switch) for the next StartProgram.
+void ForgetStartSwitch(Driver::State& state);
 void EndProgram(Driver::State& state);
 bool ProgramRunning(const Driver::State& state);
 void Log(Driver::State& state, const std::string& line);

@@ -163,6 +163,7 @@ int Runner::Run(const std::string& program, const std::string& output, const std
         // The next step starts from a program as it starts, not from whatever this one left.
         try {
             EndProgram(state);
+            ForgetStartSwitch(state);
             StartProgram(state);
         } catch (const std::exception& e) {
             Log(state, std::string("  could not start the program again: ") + e.what());

@@ -78,11 +78,12 @@ void FreshUserFolder(const std::string& output) {
 
 // A visible top-level window of the process whose title starts with the program's name and
 // a dash: a document's sky window.
-HWND FindSkyWindow(DWORD process) {
+HWND FindSkyWindow(DWORD process, const std::string& skyTitle) {
     struct Search {
         DWORD process;
+        const std::string& skyTitle;
         HWND found;
-    } search{process, nullptr};
+    } search{process, skyTitle, nullptr};
     EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
             auto* s = reinterpret_cast<Search*>(data);
@@ -91,7 +92,7 @@ HWND FindSkyWindow(DWORD process) {
             if (owner != s->process || !IsWindowVisible(window)) return TRUE;
             char title[256] = {0};
             GetWindowTextA(window, title, sizeof title);
-            if (std::string(title).rfind("Caelix - ", 0) != 0) return TRUE;
+            if (std::string(title).rfind(s->skyTitle, 0) != 0) return TRUE;
             s->found = window;
             return FALSE;
         },
@@ -105,12 +106,14 @@ bool ProgramRunning(const Driver::State& state) {
     return state.process.hProcess != nullptr && WaitForSingleObject(state.process.hProcess, 0) == WAIT_TIMEOUT;
 }
 
-void StartProgram(Driver::State& state) {
+void StartProgram(Driver::State& state, const std::function<void()>& whileStarting) {
     EndProgram(state);
     FreshUserFolder(state.output);
     const std::string document = WriteDocument(state.output);
     const std::string folder = state.program.substr(0, state.program.find_last_of('\\'));
-    std::string line = "\"" + state.program + "\" \"" + document + "\"";
+    std::string line = "\"" + state.program + "\" ";
+    if (!state.startSwitch.empty()) line += state.startSwitch + " ";
+    line += "\"" + document + "\"";
     // The program's own quiet start: no first-start questions, no update check.
     SetEnvironmentVariableA("CAELIX_QUIET_START", "1");
     STARTUPINFOA startup{};
@@ -123,14 +126,20 @@ void StartProgram(Driver::State& state) {
     HWND sky = nullptr;
     while (GetTickCount() - start < DWORD(kStartMilliseconds)) {
         if (!ProgramRunning(state)) throw std::runtime_error("the program ended while it started");
-        sky = FindSkyWindow(state.process.dwProcessId);
+        sky = FindSkyWindow(state.process.dwProcessId, state.skyTitle);
         if (sky != nullptr) break;
-        Sleep(200);
+        if (whileStarting) whileStarting();
+        else Sleep(200);
     }
     if (sky == nullptr) throw std::runtime_error("no sky window within 90 s of the start");
     char took[64];
     std::snprintf(took, sizeof took, "sky window after %.1f s", double(GetTickCount() - start) / 1000.0);
     Log(state, took);
+}
+
+void ForgetStartSwitch(Driver::State& state) {
+    state.startSwitch.clear();
+    state.skyTitle = kPlainSkyTitle;
 }
 
 void EndProgram(Driver::State& state) {

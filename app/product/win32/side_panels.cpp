@@ -5,6 +5,8 @@
 #include "foundation/os/file_types.h"
 #include "foundation/os/program_folder.h"
 #include "panels/tabs/scene_tabs.h"
+#include "scene/options/win32/options_dialog.h"
+#include "scene/pane/scene.h"
 #include <windows.h>
 #include <string>
 
@@ -73,9 +75,18 @@ void TProduct::AddSidePanels(TSceneAssociationHost* scene, TSceneTabs* strip, LC
     if (strip == nullptr) return;
     const char letter = GetEditionLetter();
     if (letter == 't') {
-        for (const NamedPanel& panel : kNembraPanels)
-            strip->AddPanel(scene, superCommander, panel.layout, nullptr, LStr255(panel.title), kNoHelp, kOwnWidth,
-                            false, kOwnWidth, kOwnWidth, kNoHelp, kNoHelp);
+        // Its panels hold the scene's option sets: their options views take the published scene.
+        TScene* const previous = GetPublishedOptionsScene();
+        SetPublishedOptionsScene(dynamic_cast<TScene*>(scene));
+        try {
+            for (const NamedPanel& panel : kNembraPanels)
+                strip->AddPanel(scene, superCommander, panel.layout, nullptr, LStr255(panel.title), kNoHelp,
+                                kOwnWidth, false, kOwnWidth, kOwnWidth, kNoHelp, kNoHelp);
+        } catch (...) {
+            SetPublishedOptionsScene(previous);
+            throw;
+        }
+        SetPublishedOptionsScene(previous);
         return;
     }
     if (letter == 'j' || letter == 'd') return;   // these editions have no side panels

@@ -17,7 +17,7 @@ void TConstellationDI::AddFigureSetMenuItems() const {
             separated = true;
             LStr255 text;
             const LStr255& name = set->GetDisplayName();
-            for (uint8_t i = 1; i <= name.Length(); ++i) {
+            for (int i = 1; i <= name.Length(); ++i) {
                 text.AppendChar(name[i]);
                 if (name[i] == '&') text.AppendChar('&');
             }

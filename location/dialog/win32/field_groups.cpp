@@ -13,6 +13,7 @@
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
 #include "framework/controls/edit_text.h"
+#include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
 #include "location/dialog/win32/location_list.h"
 #include "framework/windows/window.h"
@@ -32,6 +33,8 @@ constexpr int16_t kAddPlaceLayout = 2026;
 constexpr uint32_t kWebPageID = 'Inte';
 constexpr int16_t kProgramAddressesID = 10031;
 constexpr int16_t kPlacesPageItem = 17;
+constexpr int16_t kFieldRefusalsID = 10186;
+constexpr int16_t kLatitudeRefusedItem = 1, kLongitudeRefusedItem = 2, kFieldWentBackItem = 10;
 constexpr uint32_t kXID = 'xxxx', kYID = 'yyyy', kZID = 'zzzz', kRadiusID = 'Radi', kThetaID = 'Thet', kPhiID = 'Phi ';
 
 // The anchor buttons and their directions in the body's orbit frame, by axis code 1 to 6.
@@ -139,9 +142,11 @@ void TLDPlanetFields::FillFields(bool redraw) {
         SetFieldText(kZoneID, LStr255(hours));
     }
     if (LPane* box = FindPaneWithId(kDaylightID)) box->SetNumericValue(place.IsDaylightSaving() ? 1 : 0);
-    FormatLongitude(place.GetLongitude(), text, true, 3);
+    mShownLongitude = place.GetLongitude();
+    FormatLongitude(mShownLongitude, text, true, 3);
     SetFieldText(kLongitudeID, text);
-    FormatLatitude(place.GetLatitude(), text, true, 3);
+    mShownLatitude = place.GetLatitude();
+    FormatLatitude(mShownLatitude, text, true, 3);
     SetFieldText(kLatitudeID, text);
     FillElevation(place);
     FillAnchorButtons(place);
@@ -188,22 +193,41 @@ void TLDPlanetFields::ReceiveMessage(TMessage* message) {
         TLDFields::ReceiveMessage(message);
 }
 
+bool TLDPlanetFields::RefuseUnreadableField() {
+    TPlanetLocation* place = Place();
+    if (place == nullptr) return false;
+    LStr255 text;
+    int16_t refusal = 0;
+    if (!ReadLatitudeField(FieldText(kLatitudeID, text)) && FindPaneWithId(kLatitudeID) != nullptr)
+        refusal = kLatitudeRefusedItem;
+    else if (!ReadLongitudeField(FieldText(kLongitudeID, text)) && FindPaneWithId(kLongitudeID) != nullptr)
+        refusal = kLongitudeRefusedItem;
+    if (refusal == 0) return false;
+    ShowListNoteAlert(kFieldRefusalsID, refusal, kFieldWentBackItem);
+    {
+        StListeningOff off(*this);
+        place->SetLatitude(mShownLatitude, false);
+        place->SetLongitude(mShownLongitude, false, false);
+    }
+    UpdateFields();
+    return true;
+}
+
 bool TLDPlanetFields::EditField(int32_t id, TPlanetLocation& place) {
     LStr255 text;
     bool ok = false;
     switch (uint32_t(id)) {
+    // Only a text that reads whole and in range moves the place while it is typed.
     case kLatitudeID: {
         place.SetName(LStr255());
         if (FieldText(kLatitudeID, text).Length() == 0) return true;
-        const double latitude = ParseLatitudeText(text, ok);
-        if (ok) place.SetLatitude(latitude, false);
+        if (const auto latitude = ReadLatitudeField(text)) place.SetLatitude(*latitude, false);
         return true;
     }
     case kLongitudeID: {
         place.SetName(LStr255());
         if (FieldText(kLongitudeID, text).Length() == 0) return true;
-        const double longitude = ParseLongitudeText(text, ok);
-        if (ok) place.SetLongitude(longitude, false, false);
+        if (const auto longitude = ReadLongitudeField(text)) place.SetLongitude(*longitude, false, false);
         return true;
     }
     case kElevationID: {

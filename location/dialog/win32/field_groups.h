@@ -23,6 +23,9 @@ public:
     // Grows as any view; the sub-pane 'Cent' stays horizontally centred.
     void GrowFrameBy(int16_t dw, int16_t dh, bool refresh) override;
     virtual void UpdateFields() = 0;
+    // Before OK applies the location: a field whose text cannot be read, or lies outside its
+    // range, is told, goes back to the value it showed before the edit and answers true.
+    virtual bool RefuseUnreadableField() { return false; }
 
 protected:
     // Listens to each control of the ids that the group holds.
@@ -37,6 +40,7 @@ public:
     void OnCreationComplete() override;
     void ReceiveMessage(TMessage* message) override;
     void UpdateFields() override;
+    bool RefuseUnreadableField() override;
 
 private:
     TPlanetLocation* Place() const;
@@ -50,6 +54,11 @@ private:
     void OpenAddPlaceWindow();
     // Its confirmation: the place is appended and the window closes.
     void AddPlace(TMessage& message, TPlanetLocation& place);
+
+    // What the latitude and longitude fields last showed: an edit that is refused goes back
+    // to it.
+    double mShownLatitude = 0.0;
+    double mShownLongitude = 0.0;
 };
 
 class TLDStationaryFields : public TLDFields {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "location/dialog/win32/field_groups.h"
 #include "location/dialog/win32/listening_off.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -202,6 +203,8 @@ void TLocationDialog::ReceiveMessage(TMessage* message) {
     auto* carried = dynamic_cast<TLocationMessage*>(message);
     switch (number) {
     case kLocationOKButton:
+        if (auto* fields = dynamic_cast<TLDFields*>(mFieldGroup); fields != nullptr && fields->RefuseUnreadableField())
+            return;
         ApplyAndClose();
         return;
     case kLocationCancelButton:

@@ -1,5 +1,7 @@
 #include "panels/calendar/win32/calendar_control.h"
 
+#include <algorithm>
+
 #include "foundation/core/lstring.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/month_names.h"
@@ -64,6 +66,14 @@ void CCalendarControl::CalcLayout() {
     fonts.titleHeight = TextHeight();
     ApplyTextStyleById(mWeekdayStyle);
     fonts.weekdayHeight = TextHeight();
+    // The title and the weekday names are drawn in the theme's fonts: the header holds those
+    // too, or the title runs into the weekday row.
+    int16_t baseline = 0;
+    LStr255 wednesday;
+    GetDayName(4, wednesday);
+    fonts.titleHeight = std::max(fonts.titleHeight, ThemeGetTextHeight(wednesday.PStringPtr(), baseline, kTitleThemeFont, 1).v);
+    fonts.weekdayHeight =
+        std::max(fonts.weekdayHeight, ThemeGetTextHeight(wednesday.PStringPtr(), baseline, kWeekdayThemeFont, 1).v);
     mGrid.Calc(frame, fonts);
 }
 

@@ -151,6 +151,10 @@ void TCalendar::DrawDayCell(const SLongDateRec& date, const QDRect& cell, const 
         gdi.OutlineRect(FRect(cell));
         gdi.OutlineRect(FRect(inside));
     }
-    ApplyTextStyleById(GetDayStyle(inMonth));
+    // The style's colour is set here: applying a style leaves the colour alone where the
+    // environment lacks colour drawing, and the number would take the cell's black.
+    const int16_t style = GetDayStyle(inMonth);
+    ApplyTextStyleById(style);
+    if (const std::optional<TextTraitsRecord> traits = LoadTextTraits(style)) UseColour(traits->colour);
     ThemeDrawTextBox(text.PStringPtr(), Inset(cell, 3), 1, 1, 0, true, 0);
 }

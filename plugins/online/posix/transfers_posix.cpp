@@ -2,7 +2,7 @@
 
 // The host builds transfer nothing.
 bool IsOnlineSessionOpen() { return false; }
-bool DownloadToMemory(const std::string&, std::string&, const TTransferPass&, uint32_t) { return false; }
+bool DownloadToMemory(const std::string&, std::string&, const TTransferPass&, uint32_t, uint64_t) { return false; }
 bool DownloadIntoFile(const std::string&, const std::string&, const TTransferPass&) { return false; }
 bool DownloadReplacingFile(const std::string&, const std::string&, const TDownloadChecks&, const std::string&,
                            const TTransferPass&) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include "foundation/io/file_replace.h"
 #include "plugins/online/update_list.h"
@@ -39,6 +41,17 @@ bool AnsweredSuccess(HINTERNET url) {
     if (!HttpQueryInfoA(url, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &length, nullptr))
         return GetLastError() == ERROR_INTERNET_INCORRECT_HANDLE_TYPE;
     return status >= 200 && status < 300;
+}
+
+// The length the answer announces, or none.
+std::optional<uint64_t> AnnouncedLength(HINTERNET url) {
+    char text[32] = {0};
+    DWORD length = sizeof text - 1;
+    if (!HttpQueryInfoA(url, HTTP_QUERY_CONTENT_LENGTH, text, &length, nullptr)) return std::nullopt;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (end == text) return std::nullopt;
+    return uint64_t(value);
 }
 
 // The bytes in a new file beside the path; its name, or empty.
@@ -84,23 +97,30 @@ bool CrackFtpAddress(const std::string& url, TFtpAddress& out) {
 
 bool IsOnlineSessionOpen() { return Session() != nullptr; }
 
-bool DownloadToMemory(const std::string& url, std::string& bytes, const TTransferPass& pass, uint32_t readSize) {
+bool DownloadToMemory(const std::string& url, std::string& bytes, const TTransferPass& pass, uint32_t readSize,
+                      uint64_t mostBytes) {
+    bytes.clear();
     if (Session() == nullptr) return false;
     THandle request{InternetOpenUrlA(Session(), url.c_str(), nullptr, 0,
                                      INTERNET_FLAG_RELOAD | INTERNET_FLAG_EXISTING_CONNECT |
                                          INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_UI,
                                      0)};
     if (request.handle == nullptr || !AnsweredSuccess(request.handle)) return false;
+    const std::optional<uint64_t> announced = AnnouncedLength(request.handle);
+    if (announced && *announced > mostBytes) return false;
     std::string buffer(std::max<uint32_t>(readSize, 1), '\0');
-    bytes.clear();
     while (true) {
         if (pass && !pass(bytes.size())) return false;
         DWORD ready = 0, got = 0;
         if (!InternetQueryDataAvailable(request.handle, &ready, 0, 0)) return false;
-        const DWORD want = std::min<DWORD>(std::max<DWORD>(ready, 1), DWORD(buffer.size()));
+        // Never more than one byte past the bound: that byte tells the answer is too long.
+        const uint64_t left = mostBytes - std::min<uint64_t>(bytes.size(), mostBytes);
+        const uint64_t room = left == kAnyLength ? left : left + 1;
+        const DWORD want = DWORD(std::min<uint64_t>({std::max<DWORD>(ready, 1), buffer.size(), room}));
         if (!InternetReadFile(request.handle, buffer.data(), want, &got)) return false;
         if (got == 0) return true;
         bytes.append(buffer.data(), got);
+        if (bytes.size() > mostBytes) return false;
     }
 }
 
@@ -117,7 +137,8 @@ bool DownloadIntoFile(const std::string& url, const std::string& path, const TTr
 bool DownloadReplacingFile(const std::string& url, const std::string& path, const TDownloadChecks& checks,
                            const std::string& backupEnding, const TTransferPass& pass) {
     std::string bytes;
-    if (path.empty() || !DownloadToMemory(url, bytes, pass)) return false;
+    const uint64_t mostBytes = checks.size > 0 ? uint64_t(checks.size) : kAnyLength;
+    if (path.empty() || !DownloadToMemory(url, bytes, pass, 100000, mostBytes)) return false;
     if (checks.size > 0 && int64_t(bytes.size()) != checks.size) return false;
     if (!checks.sha256.empty()) {
         std::string wanted = checks.sha256;

@@ -18,6 +18,14 @@ constexpr uint32_t kCometSliders[] = {FourCC("Ecce"), FourCC("Incl"), FourCC("As
 constexpr uint32_t kAsteroidSliders[] = {FourCC("Incl"), FourCC("Asce"), FourCC("Parg"),
                                          FourCC("Mdis"), FourCC("Ecce"), FourCC("Maly")};
 constexpr uint32_t kEpochID = FourCC("EDat");
+constexpr uint32_t kNodeID = FourCC("Asce");
+constexpr int16_t kNodeRefusedItem = 3;
+
+// A node typed beyond a turn is refused, not taken as it stands (string list 10186): the
+// node goes back to what its field held before the typing.
+double NodeInRange(LView& view, uint32_t field, double degrees) {
+    return field == kNodeID ? TakeTypedValueInRange(view, field, degrees, 0.0, 360.0, kNodeRefusedItem) : degrees;
+}
 
 double MeanAnomalyAtEpoch(const TKeplerianElements& e) { return e.GetMeanAnomalyAt(e.GetEpoch()); }
 
@@ -87,6 +95,7 @@ void TCometEditor::ReceiveMessage(TMessage* message) {
         return;
     }
     const TElementEdit edit = MakeEdit();
+    value = NodeInRange(*this, field, value);
     const uint32_t effects = ApplyCometEdit(edit, field, value, extra);
 
     if ((effects & kEditRewritePerihelion) != 0)
@@ -124,6 +133,7 @@ void TAsteroidEditor::ReceiveMessage(TMessage* message) {
     double value = 0.0;
     const bool read = field == kEpochID ? ReadFloatField(*this, kEpochID, value) : ReadLinkedValue(*this, field, *message, value);
     if (!read) return;
+    value = NodeInRange(*this, field, value);
     const uint32_t effects = ApplyAsteroidEdit(MakeEdit(), field, value);
     if ((effects & kEditRewriteMeanAnomaly) != 0)
         SetLinkedValue(*this, FourCC("Maly"), MeanAnomalyAtEpoch(*mElements) * kDegreesPerRadian);

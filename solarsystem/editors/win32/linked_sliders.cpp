@@ -7,11 +7,15 @@
 
 #include "foundation/messaging/broadcaster.h"
 #include "framework/views/view.h"
+#include "framework/windows/alert.h"
 #include "panels/neo_slider.h"
 #include "panels/widgets/number_text.h"
 #include "panels/widgets/validated_fields.h"
 
 namespace {
+
+constexpr int16_t kFieldRefusalsID = 10186;
+constexpr int16_t kFieldWentBackItem = 10;
 
 TNeoSlider* SliderOf(LView& view, uint32_t id) { return dynamic_cast<TNeoSlider*>(view.FindPaneWithId(PaneIDT(id))); }
 
@@ -83,6 +87,24 @@ bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& 
     value = slider->GetHighValue();
     if (field != nullptr) field->SetValue(value);
     return true;
+}
+
+double TakeTypedValueInRange(LView& view, uint32_t id, double value, double minimum, double maximum,
+                             int16_t refusalItem) {
+    if (value >= minimum && value <= maximum) return value;
+    TNeoSlider* slider = SliderOf(view, id);
+    TFloatField* field = slider != nullptr ? FieldOf(view, *slider) : nullptr;
+    // The field remembered its value when the user began typing in it; the keys typed since
+    // may already have moved the element.
+    const double previous = field != nullptr ? field->GetLastValidValue() : std::clamp(value, minimum, maximum);
+    // Put back first: the alert takes the target from the field, which then reads its text.
+    if (slider != nullptr) {
+        slider->SetHighValue(previous, true);
+        slider->InvalidateFrame();
+    }
+    if (field != nullptr) field->SetValue(previous);
+    ShowListNoteAlert(kFieldRefusalsID, refusalItem, kFieldWentBackItem);
+    return previous;
 }
 
 bool ReadFloatField(LView& view, uint32_t id, double& value) {

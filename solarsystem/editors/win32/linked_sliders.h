@@ -18,6 +18,12 @@ void ListenToLinked(LView& view, uint32_t id, LListener* listener);
 // step. False when the view has no such slider, or the field's text is not the user's new
 // number (text written into it, an empty or unfinished text, the slider's own value).
 bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& value);
+// A value typed into a slider's field: within minimum .. maximum it is taken as it is.
+// Outside, the user is told (string list 10186, the item naming the field and its range), the
+// slider and its field go back to what the field held before the user began typing, and
+// that value is answered, to be applied in place of the refused one.
+double TakeTypedValueInRange(LView& view, uint32_t id, double value, double minimum, double maximum,
+                             int16_t refusalItem);
 // A plain number field's value and text.
 bool ReadFloatField(LView& view, uint32_t id, double& value);
 void WriteFloatField(LView& view, uint32_t id, double value);

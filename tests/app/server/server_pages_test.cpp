@@ -31,8 +31,13 @@ TEST(ServerTemplateName, OnlyBareHtmlNamesOfTheFolderPass) {
         {"C:x.htm", false},    {"x.htm.exe", false},    {"x.txt", false},
         {".htm", false},       {"..htm", false},        {"", false},
         {"x.htmlx", false},    {"a..b.htm", false},     {"x\tx.htm", false},
+        {"COM1.htm", false},   {"AUX.html", false},     {"con.htm", false},
+        {"NUL .htm", false},   {"lpt9.x.html", false},  {"CONOUT$.htm", false},
+        {"COM10.htm", true},   {"console.htm", true},   {"auxiliary.html", true},
     };
     for (const Case& c : cases) EXPECT_EQ(IsServerTemplateName(LStr255(c.name)), c.allowed) << c.name;
+    // The longest name a request can carry is read to its end, and no further.
+    EXPECT_TRUE(IsServerTemplateName(LStr255((std::string(251, 'n') + ".htm").c_str())));
 }
 
 TEST(ServerTemplate, ValuesReplaceTheirTagsEscaped) {

@@ -36,7 +36,11 @@ TEST_F(AboutWindow, ShowsTheVersionOnceAndClosesWithItsButton) {
     EXPECT_TRUE(IsWindowVisible(native));
     LStr255 version;
     TProduct::Get(false)->GetVersionString(version);
-    EXPECT_EQ(CaptionOf(about, PaneIDT(0x32323232)), "Version " + Text(version));   // '2222'
+    // The version text says "Version" itself; the heading names the edition as the Help menu does.
+    EXPECT_EQ(CaptionOf(about, PaneIDT(0x32323232)), Text(version));   // '2222'
+    EXPECT_EQ(Text(version).rfind("Version ", 0), 0u);
+    EXPECT_EQ(Text(version).find("Version", 1), std::string::npos);
+    EXPECT_EQ(CaptionOf(about, PaneIDT(0x31313131)), "Caelix Ferrow");   // '1111'
     // The licences of the constellation art, the alternate figures and OpenNGC ask for credit.
     EXPECT_NE(CaptionOf(about, PaneIDT(0x41727477)).find("Free Art License"), std::string::npos);   // 'Artw'
     EXPECT_NE(CaptionOf(about, PaneIDT(0x46696773)).find("CC BY-SA 4.0"), std::string::npos);       // 'Figs'

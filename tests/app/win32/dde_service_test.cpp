@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <stdexcept>
 #include <thread>
 #include <windows.h>
 #include <ddeml.h>
@@ -156,6 +157,31 @@ TEST_F(DdeService, WhileTheProgramIsNotRunningItAnswersBusy) {
     EXPECT_FALSE(answer.acknowledged);
     EXPECT_TRUE(answer.busy);
     EXPECT_EQ(Docs().size(), 1u);
+}
+
+class FailingPrintApplication : public TXApplication {
+public:
+    TCaelixDoc* PrintDocumentFile(const FSSpec&) override { throw std::runtime_error("the printer went away"); }
+};
+
+// The service is called from the system's frames: a failure stops there, is reported, and
+// the client is told the command was not done.
+TEST_F(DdeService, AFailureInsideARequestIsReportedAndRefused) {
+    Start();
+    Docs()[0]->SaveAs(Spec(DocPath("served.cxf")), FourCC("****"));
+    application.reset();
+    application = std::make_unique<FailingPrintApplication>();
+    application->InitializeProgram();
+    application->SetRunState(kRunRunning);
+    ASSERT_TRUE(IsDdeServiceRegistered());
+    gSeams.alerts.clear();
+    const ClientAnswer answer = Execute("System", "Print(\"" + DocPath("served.cxf") + "\")");
+    EXPECT_TRUE(answer.connected);
+    EXPECT_FALSE(answer.acknowledged);
+    ASSERT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_EQ(gSeams.alerts[0], "the printer went away");
+    // The service still serves.
+    EXPECT_TRUE(Execute("System", "Open(\"" + DocPath("served.cxf") + "\")").acknowledged);
 }
 
 }  // namespace

@@ -254,6 +254,64 @@ TEST_F(DocumentPrinting, ACancelledDialogPrintsNothing) {
     EXPECT_FALSE(scene->IsPrinting());
 }
 
+PrinterChoice NoPrinters() { return {}; }
+PrinterChoice PrinterWithoutDefault() { return {{{"Office Laser", "LPT1:"}, {"Paper Saver PDF", "PORTPROMPT:"}}, ""}; }
+std::string gOfferedPrinter;
+bool NoteOfferedPrinter(PRINTDLGA& record) {
+    gOfferedPrinter.clear();
+    if (record.hDevNames != nullptr) {
+        const auto* names = static_cast<const DEVNAMES*>(GlobalLock(record.hDevNames));
+        gOfferedPrinter = reinterpret_cast<const char*>(names) + names->wDeviceOffset;
+        GlobalUnlock(record.hDevNames);
+    }
+    return false;
+}
+
+// Without any printer Print says so and shows no dialog; without a default printer the
+// dialog opens on one that prints to a file.
+TEST_F(DocumentPrinting, PrintWithoutAPrinterSaysSo) {
+    SetPrinterListerForTesting(NoPrinters);
+    SetAlertAnswerer([](const AlertRequest& request) -> uint32_t {
+        program_test::gSeams.alerts.push_back(caelix_test::Text(request.message));
+        return kAlertAnswerOK;
+    });
+    EXPECT_EQ(PrintSelf(*doc, true), PrintOutcome::kCancelled);
+    EXPECT_EQ(gPrinter.dialogs, 0);
+    ASSERT_EQ(program_test::gSeams.alerts.size(), 1u);
+    EXPECT_EQ(program_test::gSeams.alerts[0], "No printer is installed.");
+
+    SetPrinterListerForTesting(PrinterWithoutDefault);
+    SetPrintDialogRunner(NoteOfferedPrinter);
+    ReleasePrintRecord();
+    EXPECT_EQ(PrintSelf(*doc, true), PrintOutcome::kCancelled);
+    EXPECT_EQ(gOfferedPrinter, "Paper Saver PDF");
+    EXPECT_EQ(program_test::gSeams.alerts.size(), 1u);
+    SetPrinterListerForTesting(nullptr);
+    ReleasePrintRecord();
+}
+
+TEST(PrinterToOffer, PrefersAPrinterThatPrintsToAFile) {
+    struct Case {
+        PrinterChoice choice;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {{{}, ""}, nullptr},
+        {{{{"Laser", "LPT1:"}}, ""}, "Laser"},
+        {{{{"Laser", "LPT1:"}, {"Any Name", "FILE:"}}, ""}, "Any Name"},
+        {{{{"Laser", "LPT1:"}, {"Microsoft Print to PDF", "PORTPROMPT:"}}, "Laser"}, "Microsoft Print to PDF"},
+    };
+    for (const Case& c : cases) {
+        const PrinterInfo* offered = PrinterToOffer(c.choice);
+        if (c.offered == nullptr) {
+            EXPECT_EQ(offered, nullptr);
+        } else {
+            ASSERT_NE(offered, nullptr) << c.offered;
+            EXPECT_EQ(offered->name, c.offered);
+        }
+    }
+}
+
 // A plug-in hears whether its print reached the printer: a refused job and a print without
 // a chosen printer are failures, a cancelled dialog is not.
 TEST_F(DocumentPrinting, APluginsPrintAnswersWhatHappened) {

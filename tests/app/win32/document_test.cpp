@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/windows/sky_window.h"
@@ -193,6 +194,91 @@ TEST_F(ProgramDocuments, ADamagedFileIsRefusedWithNothingChanged) {
         EXPECT_TRUE(doc->IsModified()) << c.name;
     }
     EXPECT_EQ(gSeams.alerts.size(), std::size(cases));
+}
+
+TEST_F(ProgramDocuments, ACutDocumentIsRefusedWhole) {
+    Start();
+    TCaelixDoc* doc = Docs()[0];
+    doc->SaveAs(Spec(DocPath("whole.cxf")), FourCC("****"));
+    const std::string whole = FileText(DocPath("whole.cxf"));
+    ASSERT_GT(whole.size(), 3000u);
+    Change(doc, 2455000.5);
+    const std::string before = SituationText(doc);
+    const size_t closing = whole.rfind("</values>");
+    ASSERT_NE(closing, std::string::npos);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"first3000.cxf", whole.substr(0, 3000)},
+        {"noclosing.cxf", whole.substr(0, closing)},
+        {"halfclosing.cxf", whole.substr(0, closing + 5)},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(DocPath(c.name), std::ios::binary) << c.bytes;
+        gSeams.chosenPaths.push_back(DocPath(c.name));
+        doc->HandleCommand(cmd_OpenIntoDocument, nullptr);
+        EXPECT_EQ(SituationText(doc), before) << c.name;
+        EXPECT_TRUE(doc->UsesFileSpec(Spec(DocPath("whole.cxf")))) << c.name;
+    }
+    EXPECT_EQ(gSeams.alerts.size(), std::size(cases));
+
+    // The whole text still opens, also without its last line end.
+    std::ofstream(DocPath("bare.cxf"), std::ios::binary) << whole.substr(0, closing + 9);
+    gSeams.chosenPaths.push_back(DocPath("bare.cxf"));
+    doc->HandleCommand(cmd_OpenIntoDocument, nullptr);
+    EXPECT_EQ(gSeams.alerts.size(), std::size(cases));
+    EXPECT_TRUE(doc->UsesFileSpec(Spec(DocPath("bare.cxf"))));
+    EXPECT_NE(SituationText(doc), before);
+}
+
+TEST_F(ProgramDocuments, ARefusedFileOpensNoWindowAndIsNeverWritten) {
+    Start();
+    ASSERT_EQ(Docs().size(), 1u);
+    const std::string garbage = "This is not a sky.\r\n";
+    std::ofstream(DocPath("garbage.cxf"), std::ios::binary) << garbage;
+    std::ofstream(DocPath("ancient.cxf"), std::ios::binary) << std::string("\0\0\0\x01", 4);
+    for (const char* name : {"garbage.cxf", "ancient.cxf", "missing.cxf"}) {
+        EXPECT_EQ(application->OpenDocumentFile(Spec(DocPath(name))), nullptr) << name;
+        EXPECT_EQ(application->PrintDocumentFile(Spec(DocPath(name))), nullptr) << name;
+        EXPECT_EQ(Docs().size(), 1u) << name;
+    }
+    EXPECT_EQ(gSeams.alerts.size(), 6u);
+    EXPECT_EQ(gSeams.printDialogs, 0);
+
+    // Opened through the dialog: nothing opens, and quitting asks nothing and writes nothing.
+    gSeams.chosenPaths.push_back(DocPath("garbage.cxf"));
+    application->HandleCommand(cmd_Open, nullptr);
+    EXPECT_EQ(Docs().size(), 1u);
+    EXPECT_EQ(gSeams.alerts.size(), 7u);
+    Docs()[0]->HandleCommand(cmd_Close, nullptr);
+    EXPECT_EQ(gSeams.alerts.size(), 7u);
+    EXPECT_EQ(FileText(DocPath("garbage.cxf")), garbage);
+}
+
+TEST_F(ProgramDocuments, ARefusedFileAtTheStartLeavesAnUntitledWindow) {
+    const std::string path = DocPath("garbage.cxf");
+    std::ofstream(path, std::ios::binary) << "not a sky";
+    Start("\"" + path + "\"");
+    ASSERT_EQ(Docs().size(), 1u);
+    EXPECT_FALSE(Docs()[0]->HasFile());
+    EXPECT_EQ(Title(Docs()[0]), "Caelix - Untitled");
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+}
+
+TEST_F(ProgramDocuments, SavesAndCopiesLeaveNothingBesideTheFile) {
+    Start();
+    TCaelixDoc* doc = Docs()[0];
+    doc->SaveAs(Spec(DocPath("alone.cxf")), FourCC("****"));
+    Change(doc, 2451000.5);
+    doc->HandleCommand(cmd_Save, nullptr);
+    gSeams.chosenPaths.push_back(DocPath("copy.cxf"));
+    doc->HandleCommand(cmd_SaveACopy, nullptr);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(mDocs)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"alone.cxf", "copy.cxf"}));
+    EXPECT_TRUE(gSeams.alerts.empty());
 }
 
 TEST_F(ProgramDocuments, RevertReadsTheFileAgainAsOneUndoableStep) {

@@ -94,6 +94,20 @@ TEST_F(FindPanelRun, ReturnCentresTheFirstRowAndSelectsIt) {
     EXPECT_EQ(doc->GetSituation()->GetSingleSelection(), nullptr);
 }
 
+// The native control covers the field's text area exactly: the laid-out frame less the icon
+// on the left, 5 pixels at the top and 2 on the right and at the bottom, so typed letters show
+// whole.
+TEST_F(FindPanelRun, TheFieldsTextAreaIsItsFrameLessTheIconAndInsets) {
+    QDRect frame;
+    ASSERT_TRUE(field->GetFrameRectInWindow(frame));
+    RECT native{};
+    GetWindowRect(field->GetNativeWindow(), &native);
+    MapWindowPoints(nullptr, window->GetWindowHandle(), reinterpret_cast<POINT*>(&native), 2);
+    EXPECT_EQ(frame.bottom - frame.top, 26);   // its layout's height
+    EXPECT_EQ(native.right - native.left, frame.right - frame.left - kFindIconWidth - 2);
+    EXPECT_EQ(native.bottom - native.top, frame.bottom - frame.top - 5 - 2);
+}
+
 TEST_F(FindPanelRun, ReturnWithNothingListedGoesNowhere) {
     Type("qqq");
     PostMessageA(field->GetNativeWindow(), WM_CHAR, WPARAM(13), 1);

@@ -147,7 +147,14 @@ TEST_F(SkyButtonBarRun, TheContentIsDrawnBelowTheBarAsItIsWithoutIt) {
     EXPECT_LT(sameAsContent, barRows.size() * 9 / 10);
 }
 
-TEST_F(SkyButtonBarRun, AClickOnAButtonTravelsTheCommanderChain) {
+// The Orlin window is the sky alone, on a second display: these run in the Zentor edition's
+// window, which holds the side strip as well and starts in the normal mode.
+class SkyButtonBarZentorRun : public SkyButtonBarRun {
+protected:
+    void SetUp() override { StartEdition('p'); }
+};
+
+TEST_F(SkyButtonBarZentorRun, AClickOnAButtonTravelsTheCommanderChain) {
     ASSERT_NE(window, nullptr);
     HWND bar = window->GetToolbarWindow();
     ASSERT_NE(bar, nullptr);
@@ -186,7 +193,7 @@ TEST_F(SkyButtonBarRun, CommandSevenThousandElevenHidesTheBarForTheNextWindowToo
     EXPECT_EQ(ApplicationWindowSettings().toolbarShown, 1);
 }
 
-TEST_F(SkyButtonBarRun, ShowAllControlsTakesTheBarAlongWithTheSideStrip) {
+TEST_F(SkyButtonBarZentorRun, ShowAllControlsTakesTheBarAlongWithTheSideStrip) {
     ASSERT_NE(window, nullptr);
     HWND bar = window->GetToolbarWindow();
     ASSERT_NE(bar, nullptr);

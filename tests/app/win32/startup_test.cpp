@@ -12,6 +12,7 @@
 #include "scene/situation/situation.h"
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/planet_layer.h"
+#include "framework/app/startup_alert.h"
 #include "tests/app/win32/program_run_support.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(Startup, TheSplashCarriesTheVersion) {
     std::unique_ptr<LWindow> splash(LWindow::CreateFromLayout(3020, nullptr));
     LStr255 caption;
     splash->FindPaneWithId(PaneIDT(0x32323232))->GetCaption(caption);
-    EXPECT_EQ(Text(caption), "Version @3");   // the layout as stored: the start replaces "@3"
+    EXPECT_EQ(Text(caption), "@3");   // the layout as stored: the start puts the version text there
 }
 
 TEST_F(Startup, TheCommandLineChoosesTheFirstDocument) {
@@ -69,6 +70,7 @@ TEST_F(Startup, TheCommandLineChoosesTheFirstDocument) {
     Start();
     ASSERT_EQ(Docs().size(), 1u);
     Docs()[0]->SaveAs(Spec(DocPath("start.cxf")), FourCC("****"));
+    std::filesystem::copy_file(DocPath("start.cxf"), DocPath("start.bat"));
     application.reset();
     struct Case {
         std::string line;
@@ -81,6 +83,7 @@ TEST_F(Startup, TheCommandLineChoosesTheFirstDocument) {
         {DocPath("start.cxf"), true},
         {"\"" + DocPath("missing.cxf") + "\"", false},
         {DocPath("start.cxf") + " /p", false},   // unquoted with a switch: no such file
+        {"/p \"" + DocPath("start.bat") + "\"", false},   // only a document is printed
     };
     for (const Case& c : cases) {
         Start(c.line);
@@ -88,6 +91,7 @@ TEST_F(Startup, TheCommandLineChoosesTheFirstDocument) {
         EXPECT_EQ(Docs()[0]->HasFile(), c.opensFile) << c.line;
         application.reset();
     }
+    EXPECT_EQ(gSeams.printDialogs, 0);
 }
 
 TEST_F(Startup, ASecondStartHandsOverItsDocument) {
@@ -108,6 +112,19 @@ TEST_F(Startup, ASecondStartHandsOverItsDocument) {
     EXPECT_TRUE(handOver(""));   // no file: a new document
     EXPECT_EQ(Docs().size(), 3u);
     EXPECT_TRUE(gSeams.alerts.empty());
+    // A file that is not a document is not printed, whatever it holds; nor is a relative
+    // path taken in this instance's folder. Each is reported.
+    static std::vector<std::string> refused;
+    refused.clear();
+    SetStopAlertAnswerer([](const std::string& text, const std::string&) { refused.push_back(text); });
+    std::filesystem::copy_file(DocPath("handed.cxf"), DocPath("handed.bat"));
+    EXPECT_TRUE(handOver("/p \"" + DocPath("handed.bat") + "\""));
+    EXPECT_TRUE(handOver("\"handed.cxf\""));
+    SetStopAlertAnswerer(nullptr);
+    EXPECT_EQ(Docs().size(), 3u);
+    EXPECT_EQ(gSeams.printDialogs, 1);
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_NE(refused[0].find("handed.bat"), std::string::npos) << refused[0];
 }
 
 TEST_F(Startup, WithoutSolarSystemDataTheStartEndsAndLeavesNothing) {

@@ -25,7 +25,8 @@ std::string ProgramFile() { return caelix_test::ProgramFolder() + "..\\app\\Cael
 // A started program, ended by this holder if it is still running.
 class ChildProgram {
 public:
-    explicit ChildProgram(const std::string& arguments) {
+    // folder: the program's current folder (empty: this process's).
+    explicit ChildProgram(const std::string& arguments, const std::string& folder = "") {
         // The program's start asks nothing of a test.
         SetEnvironmentVariableA("CAELIX_QUIET_START", "1");
         std::string line = "\"" + ProgramFile() + "\"";
@@ -34,7 +35,8 @@ public:
         startup.cb = sizeof startup;
         std::vector<char> buffer(line.begin(), line.end());
         buffer.push_back('\0');
-        if (CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &mInfo))
+        if (CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           folder.empty() ? nullptr : folder.c_str(), &startup, &mInfo))
             CloseHandle(mInfo.hThread);
         else
             mInfo.hProcess = nullptr;
@@ -133,6 +135,32 @@ TEST_F(FirstInstance, ASecondStartWithAQuotedPathOpensItForPrinting) {
     ASSERT_EQ(app->opened.size(), 1u);
     EXPECT_NE(app->opened[0].find("My Sky.cxf (print)"), std::string::npos) << app->opened[0];
     EXPECT_TRUE(app->commands.empty());
+}
+
+// The running instance's folder is not the second start's: a relative path goes over made
+// absolute where it was typed.
+TEST_F(FirstInstance, ARelativePathIsHandedOverAsTheSecondStartSawIt) {
+    const std::string folder = caelix_test::MakeScratchFolder("hand over relative");
+    std::ofstream(folder + "Near.cxf") << "sky";
+    ChildProgram second("/p Near.cxf", folder);
+    ASSERT_TRUE(second.Started());
+    EXPECT_EQ(second.WaitForExit(), 1);
+    ASSERT_EQ(app->opened.size(), 1u);
+    char full[MAX_PATH] = {0};
+    GetFullPathNameA((folder + "Near.cxf").c_str(), MAX_PATH, full, nullptr);
+    EXPECT_EQ(app->opened[0], std::string(full) + " (print)");
+    EXPECT_TRUE(gAlerts.empty());
+}
+
+TEST_F(FirstInstance, OnlyADocumentIsPrintedForASecondStart) {
+    const std::string file = caelix_test::MakeScratchFolder("hand over") + "setup.bat";
+    std::ofstream(file) << "sky";
+    ChildProgram second("/p \"" + file + "\"");
+    ASSERT_TRUE(second.Started());
+    EXPECT_EQ(second.WaitForExit(), 1);
+    EXPECT_TRUE(app->opened.empty());
+    ASSERT_EQ(gAlerts.size(), 1u);
+    EXPECT_NE(gAlerts[0].find("setup.bat"), std::string::npos) << gAlerts[0];
 }
 
 TEST_F(FirstInstance, ALongCommandLineIsReportedNotTurnedIntoNoArgument) {

@@ -7,6 +7,7 @@
 #include "foundation/values/rgb_color.h"
 #include "framework/controls/tab_button.h"
 #include "framework/controls/tabs_control.h"
+#include "framework/drawing/text_traits.h"
 #include "framework/views/multi_panel_view.h"
 #include "render/port/font_face.h"
 #include "render/port/tavrin_gdi.h"
@@ -100,9 +101,13 @@ TEST_F(TabsControlTest, TabsAreLaidOutFromTheirListAbuttingAndNumbered) {
         EXPECT_EQ(f.left, left) << i;
         EXPECT_EQ(f.top, 20);
         EXPECT_EQ(f.bottom - f.top, 21);
-        // Title width plus 20, and 20 more for a tab with an icon.
+        // Title width in the tab's title font plus its insets and 2, and 20 more for a tab with
+        // an icon: the whole title fits inside the insets.
         const LStr255 title(titles[i - 1]);
-        EXPECT_EQ(f.right - f.left, TTavrinGDI::Get().MeasurePString(title.PStringPtr()) + (i == 3 ? 40 : 20)) << i;
+        ApplyTextStyleById(TabTitleTraits(tab->IsLarge()));
+        EXPECT_EQ(f.right - f.left,
+                  TTavrinGDI::Get().MeasurePString(title.PStringPtr()) + kTabTitleInsets + 2 + (i == 3 ? 20 : 0))
+            << i;
         left = f.right;
         unsigned char copied[256] = {};
         ASSERT_TRUE(imp->GetTabTitle(copied, i));

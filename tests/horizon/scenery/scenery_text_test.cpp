@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/io/file_replace.h"
+#include "foundation/io/memory_streams.h"
 #include "horizon/horizon_drawer.h"
 #include "horizon/scenery/picture_horizon.h"
 #include "tests/support/test_environment.h"
@@ -92,18 +93,115 @@ TEST_F(SceneryTextTest, WrittenHorizonReadsBackRounded) {
     EXPECT_EQ(picture.GetStoredDistance(), 51.0);
     EXPECT_EQ(picture.GetSize(), 20.0);
     EXPECT_EQ(picture.GetMode(), 6);   // written back as it was read
-    // Written again, the text is the same but for the merged node.
+    // The nodes were written as reading leaves them: written again, the text is the same.
     ASSERT_EQ(read.WriteText(Spec("again.txt")), noErr);
-    std::string expected = Contents("round.txt");
-    const std::string merged = "Node : 10, 41\r\n";
-    ASSERT_NE(expected.find(merged), std::string::npos);
-    expected.erase(expected.find(merged), merged.size());
-    EXPECT_EQ(Contents("again.txt"), expected);
+    EXPECT_EQ(Contents("again.txt"), Contents("round.txt"));
+}
+
+// What reading a file gives, written and read again, is written the same: the text a save
+// leaves is the text the next save leaves.
+TEST_F(SceneryTextTest, WrittenSceneryReadsBackToTheSameText) {
+    const std::string profile = "Profile : 1, 2, 3 : 4, 5, 6 : 700 : Smooth\r\n";
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"four nodes of which two merge", profile + "Node : 10, 5\r\nNode : 10.1, 6\r\nNode : 200, 7\r\nNode : 300, 8\r\n"},
+        {"a node twice", profile + "Node : 0, 70\r\nNode : 21, 17\r\nNode : 0, 70\r\n"},
+        {"nodes rounded onto one azimuth", profile + "Node : 10.6, 1\r\nNode : 11.4, 2\r\nNode : 200, 3\r\nNode : 300, 4\r\n"},
+        {"nodes on either side of north", profile + "Node : 359.6, 1\r\nNode : 0.2, 2\r\nNode : 100, 3\r\nNode : 200, 4\r\n"},
+        {"a profile cut short by an error", profile + "Node : 10, 20\r\nNode : x, 1\r\n"},
+        {"heights and distances that round to halves and zeros",
+         "Profile : 1, 2, 3 : 4, 5, 6 : 0.5 : Steps\r\nNode : 10, -0.4\r\nNode : 20, 2.5\r\n"
+         "Picture : a.png, -0.2, 0.5, 2.5, -0.3, 1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        T3DHorizonDrawer first(Write("in.txt", c.text));
+        ASSERT_EQ(first.WriteText(Spec("first.txt")), noErr);
+        T3DHorizonDrawer second(Spec("first.txt"));
+        EXPECT_TRUE(second.IsLoaded());
+        ASSERT_EQ(second.WriteText(Spec("second.txt")), noErr);
+        EXPECT_EQ(Contents("second.txt"), Contents("first.txt"));
+    }
+}
+
+// Reads the text as the drawer reads its file (in order after the read) and gives what the
+// drawer then writes; every profile kept must have a height everywhere.
+std::string ReadThenWrite(std::string text, bool& ok) {
+    LDataStream stream(text.data(), int32_t(text.size()));
+    T3DHorizonDrawer drawer;
+    int32_t line = 0;
+    ok = true;
+    try {
+        ReadSceneryText(stream, drawer, line);
+    } catch (const TSceneryReadError&) {
+        ok = false;
+    }
+    drawer.SortElements();
+    for (const auto& element : drawer.Elements())
+        if (const auto* profile = dynamic_cast<const THorizonProfile*>(element.get()))
+            for (double a = -3.5; a < 365.0; a += 7.25) EXPECT_FALSE(std::isnan(profile->GetHeightAt(a))) << a;
+    return MakeSceneryText(drawer);
+}
+
+// Written sceneries changed a few bytes at a time, as a hand edit or a damaged file changes
+// them: whatever reading keeps is written as a text that reads back to the same text.
+TEST_F(SceneryTextTest, WhatReadingKeepsOfAChangedFileIsWrittenAsItReads) {
+    T3DHorizonDrawer drawer;
+    auto ridge = std::make_unique<THorizonProfile>(2000.0, TRGBColor(1, 2, 3), TRGBColor(4, 5, 6), true);
+    for (auto [azimuth, height] : {std::pair{10.0, 40.0}, {47.0, 120.0}, {95.0, 80.0}, {180.0, 15.0}, {330.0, 60.0}})
+        ridge->AddNode(azimuth, height);
+    ridge->FinishNodes();
+    drawer.AddElement(std::move(ridge));
+    auto few = std::make_unique<THorizonProfile>(60.0, TRGBColor(7, 8, 9), TRGBColor(1, 1, 1), false);
+    few->AddNode(123.0, 45.0);
+    few->FinishNodes();
+    drawer.AddElement(std::move(few));
+    drawer.AddElement(std::make_unique<THorizonPict>(LStr255("tree.png"), 45.0, 60.0, 12.0, 0.0, 2));
+    const std::string base = MakeSceneryText(drawer);
+    const std::string bytes = "0123456789.,:- e\r\nx";
+    uint32_t state = 95;
+    auto next = [&state](uint32_t n) {   // a fixed sequence, the same on every machine
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % n;
+    };
+    for (int k = 0; k < 2000; ++k) {
+        std::string text = base;
+        for (uint32_t edits = 1 + next(4); edits > 0 && !text.empty(); --edits) {
+            const size_t at = next(uint32_t(text.size()));
+            switch (next(4)) {
+                case 0: text[at] = bytes[next(uint32_t(bytes.size()))]; break;
+                case 1: text.insert(at, 1, bytes[next(uint32_t(bytes.size()))]); break;
+                case 2: text.erase(at, 1 + next(3)); break;
+                default: text.insert(at, text.substr(next(uint32_t(text.size())), 1 + next(40))); break;
+            }
+        }
+        bool ok = false;
+        const std::string written = ReadThenWrite(text, ok);
+        const std::string again = ReadThenWrite(written, ok);
+        ASSERT_TRUE(ok) << text;
+        ASSERT_EQ(again, written) << text;
+    }
+}
+
+// A read error inside a profile leaves the profile finished: sorted, with the level nodes,
+// and a height everywhere.
+TEST_F(SceneryTextTest, AProfileOpenAtAnErrorIsFinished) {
+    T3DHorizonDrawer drawer(Write("cut.txt", "Profile : 1, 1, 1 : 2, 2, 2 : 100 : Smooth\r\nNode : 10, 20\r\nNode : x, 1\r\n"));
+    EXPECT_FALSE(drawer.IsLoaded());
+    ASSERT_EQ(drawer.Elements().size(), 1u);
+    const THorizonProfile& profile = ProfileAt(drawer, 0);
+    ASSERT_EQ(profile.Nodes().size(), 5u);
+    EXPECT_EQ(profile.Nodes()[1].azimuth, 10.0);
+    EXPECT_NEAR(profile.GetHeightAt(10.0), 20.0, 1e-9);
+    for (double a = 0.0; a < 360.0; a += 15.0) EXPECT_TRUE(std::isfinite(profile.GetHeightAt(a))) << a;
 }
 
 TEST_F(SceneryTextTest, ReadingErrorsNameTheirLines) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
         size_t elementsKept;
     };
@@ -117,6 +215,12 @@ TEST_F(SceneryTextTest, ReadingErrorsNameTheirLines) {
         {"Profile : 0, 0, 0 : 0, 0, 0 : 100 : Steps\r\nNode : inf, 20\r\n", "Line 2: this line cannot be read.", 1},
         {"Profile : 0, 0, 0 : 0, 0, 0 : 100 : Steps\r\nNode : 10, 2x\r\n", "Line 2: this line cannot be read.", 1},
         {"Picture : a.png, 10, -5, 3, 0, 0\r\n", "Line 1: this line cannot be read.", 0},
+        // What would be written in a way that reads differently: a distance written as 0, a
+        // line too long to be read again.
+        {"Profile : 0, 0, 0 : 0, 0, 0 : 0.4 : Steps\r\n", "Line 1: this line cannot be read.", 0},
+        {"Picture : a.png, 10, 0.3, 3, 0, 0\r\n", "Line 1: this line cannot be read.", 0},
+        {"Profile : 0, 0, 0 : 0, 0, 0 : 100 : Steps\r\nNode : 10, 1e250\r\n", "Line 2: this line cannot be read.", 1},
+        {"Picture : " + std::string(230, 'p') + ",1,1,1,1,1\r\n", "Line 1: this line cannot be read.", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

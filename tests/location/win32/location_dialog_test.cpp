@@ -75,6 +75,45 @@ TEST_F(LocationDialogRun, FieldsEditAWorkingCopyAndOKAppliesItAsOneUndoableChang
     EXPECT_NEAR(Place(situation)->GetLatitude(), 45.5 * kDegree, 1e-9);
 }
 
+// Text that is no whole latitude or longitude, or one out of range, moves nothing while it
+// is typed; OK then says which field and what it takes, puts back what the field showed and
+// keeps the dialog open.
+TEST_F(LocationDialogRun, OKRefusesAFieldThatDoesNotReadAndPutsItBack) {
+    const double latitude = Place(situation)->GetLatitude();
+    const double longitude = Place(situation)->GetLongitude();
+    struct Case {
+        PaneIDT field;
+        std::vector<const char*> typed;   // as the text grows while it is typed
+        const char* named;
+    };
+    const Case cases[] = {
+        {'Lat1', {"0", "0 abc", "0 abc nonsense"}, "latitude"},
+        {'Lat1', {"9", "95"}, "latitude"},
+        {'Lon1', {"1", "1e9"}, "longitude"},
+    };
+    for (const Case& c : cases) {
+        TLocationDialog* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        auto* working = dynamic_cast<TPlanetLocation*>(dialog->GetWorkingLocation());
+        ASSERT_NE(working, nullptr);
+        LStr255 shown;
+        dialog->FindPaneWithId(c.field)->GetCaption(shown);
+        for (const char* text : c.typed) Type(*dialog, c.field, text);
+        gSeams.alerts.clear();
+        Click(*dialog, kLocationOKButton);
+        ASSERT_EQ(gSeams.alerts.size(), 1u) << c.typed.back();
+        EXPECT_NE(gSeams.alerts[0].find(c.named), std::string::npos) << gSeams.alerts[0];
+        ASSERT_EQ(FindDialog(), dialog) << "the dialog stays open";
+        LStr255 now;
+        dialog->FindPaneWithId(c.field)->GetCaption(now);
+        EXPECT_EQ(Text(now), Text(shown)) << c.typed.back();
+        EXPECT_DOUBLE_EQ(working->GetLatitude(), latitude) << c.typed.back();
+        EXPECT_DOUBLE_EQ(working->GetLongitude(), longitude) << c.typed.back();
+        Click(*dialog, kLocationCancelButton);
+        EXPECT_FALSE(doc->IsModified());
+    }
+}
+
 TEST_F(LocationDialogRun, CancelAndClosingLeaveTheDocumentsLocationAndStateAlone) {
     TLocation* original = situation->GetLocation();
     for (PaneIDT how : {PaneIDT(kLocationCancelButton), PaneIDT(0)}) {

@@ -5,7 +5,9 @@
 #include "framework/layout/class_registry.h"
 #include "framework/registry/framework_registrations.h"
 #include "framework/registry/layout_creation.h"
+#include "panels/finder/finder_panel_classes.h"
 #include "panels/tabs/panel_registrations.h"
+#include "planner/planner/planner_registrations.h"
 #include "panels/tabs/panel_views.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/side_panel.h"
@@ -17,6 +19,7 @@
 #include "tests/support/win32/window_pixels.h"
 #include "toolbox/problem_log.h"
 #include "toolbox/win32/system_events.h"
+#include <algorithm>
 #include <windows.h>
 
 namespace {
@@ -468,6 +471,46 @@ TEST_F(SideTabsTest, ATabTitleIsWhiteWhileHeldAndHalfWayToWhiteWhenDisabled) {
     EXPECT_EQ(channels(selected->TitleColour()), (std::vector<int>{0, 0, 0}));
     selected->DisablePane();
     EXPECT_EQ(channels(selected->TitleColour()), (std::vector<int>{0x7FFF, 0x7FFF, 0x7FFF}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every side panel of the sky window paints all of its area before its contents: nothing of
+// what stood there before (the panel shown before it) shows through its gaps.
+TEST_F(SideTabsTest, EverySkyWindowPanelPaintsItsWholeArea) {
+    RegisterPlannerClasses();
+    RegisterFinderPanelClasses();
+    const COLORREF mark = RGB(255, 0, 255);
+    // Find, movies, options, the planners, the indicators, information and the telescope.
+    for (int16_t layout : {903, 908, 910, 913, 914, 915, 916, 918, 905}) {
+        TPanel* panel = AddPanel(layout, "Panel");
+        ASSERT_NE(panel, nullptr) << layout;
+        strip->SelectTab(panel->GetTab(), true, false);
+        ASSERT_TRUE(panel->IsVisible()) << layout;
+        QDRect frame;
+        ASSERT_TRUE(panel->GetFrameRectInWindow(frame));
+        caelix_test::PaintWindowArea(host->Window(), RECT{frame.left, frame.top, frame.right, frame.bottom}, mark);
+        panel->DrawPane(nullptr, true, true);
+        // The native controls paint themselves later, in their own windows.
+        std::vector<RECT> natives;
+        for (HWND child = GetWindow(host->Window(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(child)) continue;
+            RECT r{};
+            GetWindowRect(child, &r);
+            MapWindowPoints(nullptr, host->Window(), reinterpret_cast<POINT*>(&r), 2);
+            natives.push_back(r);
+        }
+        int marked = 0;
+        for (int y = frame.top; y < frame.bottom; y += 2)
+            for (int x = frame.left; x < frame.right; x += 2) {
+                const POINT p{x, y};
+                if (std::any_of(natives.begin(), natives.end(), [&](const RECT& r) { return PtInRect(&r, p); })) continue;
+                marked += caelix_test::WindowPixel(host->Window(), x, y) == mark ? 1 : 0;
+            }
+        EXPECT_EQ(marked, 0) << "layout " << layout;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // element files until an entry fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "toolbox/file_spec.h"
@@ -61,6 +62,30 @@ TEST_F(LoopbackTransfers, ACancelledOrFailedDownloadLeavesTheFileAsItWas) {
     ASSERT_TRUE(DownloadIntoFile(servers.Http("/bytes/100"), target));
     EXPECT_EQ(ReadFile(target).size(), 100u);
     EXPECT_EQ(CountFiles(folder), 1);
+}
+
+// An answer longer than its bound, announced or not, is read no further than the bound.
+TEST_F(LoopbackTransfers, ATransferEndsOnceItPassesItsBound) {
+    uint64_t seen = 0;
+    const auto watch = [&](uint64_t total) {
+        seen = std::max(seen, total);
+        return total < 20000;   // a stop for a transfer that runs on
+    };
+    std::string bytes;
+    for (const char* path : {"/trickle", "/bytes/50000", "/unannounced/50000"}) {
+        seen = 0;
+        EXPECT_FALSE(DownloadToMemory(servers.Http(path), bytes, watch, 1000, 2500)) << path;
+        EXPECT_LE(seen, 2500u) << path;
+    }
+    ASSERT_TRUE(DownloadToMemory(servers.Http("/unannounced/2500"), bytes, nullptr, 1000, 2500));
+    EXPECT_EQ(bytes.size(), 2500u);
+    // A replacing download reads no further than the size the list gives.
+    const std::string target = folder + "\\Bounded.txt";
+    WriteFile(target, "kept");
+    seen = 0;
+    EXPECT_FALSE(DownloadReplacingFile(servers.Http("/unannounced/50000"), target, {100, ""}, ".old", watch));
+    EXPECT_LE(seen, 100u);
+    EXPECT_EQ(ReadFile(target), "kept");
 }
 
 TEST_F(LoopbackTransfers, AReplacementIsCheckedFirstAndKeepsTheOldFileAsBackup) {
@@ -198,6 +223,19 @@ class LoopbackUpdates : public LoopbackTransfers {};
 
 std::string Entry(const std::string& key, const std::string& value) {
     return "<entry key=\"" + key + "\" value=\"" + value + "\">\r\n";
+}
+
+// The list names the digests of its files: it comes from a secure address too.
+TEST_F(LoopbackUpdates, TheListIsFetchedOnlyFromAnAddressItsFilesCouldComeFrom) {
+    WriteFile(loopback::FilesFolder() + "\\updates.txt", Entry("F4c", "406"));
+    const std::string address = servers.Http("/files/updates.txt");
+    TUpdateList list;
+    EXPECT_FALSE(FetchUpdateList(address, "F4c", {{}, false}, list)) << "plain http";
+    EXPECT_FALSE(list.offer);
+    ASSERT_TRUE(FetchUpdateList(address, "F4c", {{}, true}, list));
+    ASSERT_TRUE(list.offer);
+    EXPECT_EQ(list.offer->version, 406);
+    EXPECT_FALSE(FetchUpdateList(servers.Http("/unannounced/2000000"), "F4c", {{}, true}, list)) << "past the limit";
 }
 
 TEST_F(LoopbackUpdates, TheRealElementFilesAreRefreshedUntilAnEntryFails) {

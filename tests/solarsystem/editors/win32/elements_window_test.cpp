@@ -3,6 +3,8 @@
 // body, the questions when quitting, read-only built-in bodies and the satellite forms.
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "ephemeris/elements/keplerian_elements.h"
 #include "framework/controls/edit_text.h"
 #include "framework/controls/tabs_control.h"
@@ -60,6 +62,46 @@ TEST_F(ElementsWindow, ThePreviewShowsTheEditedOrbit) {
     Drag(*window->GetEditor(), FourCC("Ecce"), 0.9);
     Drag(*window->GetEditor(), FourCC("Pdis"), 2.5);
     EXPECT_GT(CountDifferent(before, PreviewPixels(*window)), 20) << "the new orbit is drawn in the preview";
+}
+
+// A node typed into the slider's field beyond a turn is refused with a message; the node,
+// the slider and the field go back to the node the body had before the typing, even when
+// the keys typed on the way ("4", "40" of "400") moved it. One within the turn is taken.
+TEST_F(ElementsWindow, ANodeTypedOutOfRangeIsRefusedAndTheFieldGoesBack) {
+    for (int32_t kind : {2, 5}) {   // a comet, an asteroid
+        AddBodyInElementsWindow(kSun, kind, LStr255(kind == 2 ? "Node Comet" : "Node Asteroid"));
+        TOEWindow* window = OnlyWindow();
+        ASSERT_NE(window, nullptr);
+        auto* slider = dynamic_cast<TNeoSlider*>(window->GetEditor()->FindPaneWithId(PaneIDT(FourCC("Asce"))));
+        ASSERT_NE(slider, nullptr);
+        auto* field = dynamic_cast<LEditText*>(window->GetEditor()->FindPaneWithId(PaneIDT(slider->GetHighFieldID())));
+        ASSERT_NE(field, nullptr);
+        TKeplerianElements* elements = window->GetBody()->GetElements();
+        const double T = window->GetTime();
+        const double before = elements->GetNodeAt(T);
+        LStr255 shown;
+        field->GetCaption(shown);
+        LCommander::ChangeTarget(field);
+        gSeams.alerts.clear();
+        for (const char* typed : {"1e9", "-5", "360.5", "400"}) {
+            if (std::string(typed) == "400") {
+                field->SetCaption(LStr255("4"));
+                field->SetCaption(LStr255("40"));
+            }
+            field->SetCaption(LStr255(typed));
+            EXPECT_NEAR(elements->GetNodeAt(T), before, 1e-9) << typed;
+            EXPECT_NEAR(slider->GetHighValue(), before * 180.0 / std::numbers::pi, 1e-6) << typed;
+            LStr255 now;
+            field->GetCaption(now);
+            EXPECT_EQ(Text(now), Text(shown)) << typed;
+        }
+        ASSERT_EQ(gSeams.alerts.size(), 4u) << kind;
+        EXPECT_NE(gSeams.alerts[0].find("ascending node"), std::string::npos) << gSeams.alerts[0];
+        field->SetCaption(LStr255("123.5"));
+        EXPECT_NEAR(elements->GetNodeAt(T) * 180.0 / std::numbers::pi, 123.5, 1e-9) << kind;
+        EXPECT_EQ(gSeams.alerts.size(), 4u) << kind;
+        delete window;
+    }
 }
 
 TEST_F(ElementsWindow, UndoingANewBodyDeletesIt) {

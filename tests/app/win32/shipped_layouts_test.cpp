@@ -1,0 +1,305 @@
+// Every dialog, window and panel layout of the program's resource file, opened at its default
+// size with the shipped fonts in the running program: no control lies outside the window's
+// content (a panel's frame), no two texts overlap, and no text is wider than its pane.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/program/shipped_fonts.h"
+#include "framework/controls/buttons.h"
+#include "framework/controls/edit_text.h"
+#include "framework/controls/group_box.h"
+#include "framework/controls/popup_button.h"
+#include "framework/controls/static_text.h"
+#include "framework/controls/tab_button.h"
+#include "framework/drawing/savers.h"
+#include "framework/drawing/text_drawing.h"
+#include "framework/drawing/text_traits.h"
+#include "render/port/tavrin_gdi.h"
+#include "framework/registry/layout_creation.h"
+#include "framework/views/scroller_view.h"
+#include "tests/app/win32/program_run_support.h"
+#include "toolbox/resource_files.h"
+
+namespace {
+
+using namespace program_test;
+
+// The framework's own test layouts (their sources are named "test-"): fixtures, never shown.
+constexpr int16_t kFirstTestLayout = 29800, kLastTestLayout = 29999;
+// The window the panel layouts are made in (a plain document-like window).
+constexpr int16_t kPanelHostTemplate = 29901;
+constexpr int16_t kPanelHostWidth = 1200, kPanelHostHeight = 900;
+// Room a control's title needs beside its text: a push button's edges, a check box's box.
+constexpr int kButtonMargins = 8, kCheckBoxRoom = 20, kGroupBoxRoom = 16;
+
+struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool Inside(const Box& outer) const {
+        return left >= outer.left && top >= outer.top && right <= outer.right && bottom <= outer.bottom;
+    }
+    bool Overlaps(const Box& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+    std::string Text() const {
+        return "[" + std::to_string(left) + "," + std::to_string(top) + " " + std::to_string(Width()) + "x" +
+               std::to_string(Height()) + "]";
+    }
+};
+
+// A pane that shows a text: the text, and what draws it (a native control's font, or the
+// program's own drawing in a text style).
+struct TextPane {
+    LPane* pane = nullptr;
+    Box box;
+    std::string text;
+    HFONT nativeFont = nullptr;   // null: drawn by the program in `traits`
+    int16_t traits = 0;
+    int room = 0;                 // what the pane needs beside the text
+    bool mayWrap = false;
+};
+
+std::string IdText(PaneIDT id) {
+    const auto c = [id](int shift) { return char(uint32_t(id) >> shift & 0xFF); };
+    const bool letters = std::isprint(static_cast<unsigned char>(c(24))) && std::isprint(static_cast<unsigned char>(c(0)));
+    return letters ? std::string{'\'', c(24), c(16), c(8), c(0), '\''} : std::to_string(int32_t(id));
+}
+
+std::string Describe(const TextPane& t) { return IdText(t.pane->GetPaneID()) + " \"" + t.text + "\" " + t.box.Text(); }
+
+std::string Plain(const LStr255& text) { return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()); }
+
+HFONT NativeFont(LPane* pane) {
+    HWND native = pane->GetNativeWindow();
+    return native != nullptr ? reinterpret_cast<HFONT>(SendMessageA(native, WM_GETFONT, 0, 0)) : nullptr;
+}
+
+// The text a pane shows and the room around it; false for a pane that shows none.
+bool AsTextPane(LPane* pane, TextPane& out) {
+    out.pane = pane;
+    if (auto* text = dynamic_cast<LStaticText*>(pane)) {
+        out.text = Plain(text->GetTitle());
+        out.traits = text->GetTextTraitsID();
+        out.mayWrap = true;
+    } else if (auto* box = dynamic_cast<LCheckBox*>(pane)) {   // and radio buttons
+        out.text = Plain(box->GetTitle());
+        out.nativeFont = NativeFont(pane);
+        out.traits = box->GetTextTraitsID();
+        out.room = kCheckBoxRoom;
+    } else if (auto* button = dynamic_cast<LPushButton*>(pane)) {
+        out.text = Plain(button->GetTitle());
+        out.nativeFont = NativeFont(pane);
+        out.room = kButtonMargins;
+    } else if (auto* tab = dynamic_cast<LGATabsButton*>(pane)) {
+        out.text = Plain(tab->GetTitle());
+        out.traits = TabTitleTraits(tab->IsLarge());
+        out.room = kTabTitleInsets;
+    } else if (auto* group = dynamic_cast<LTextGroupBox*>(pane)) {
+        out.text = Plain(group->GetTitle());
+        out.traits = group->GetTextTraitsID();
+        out.room = kGroupBoxRoom;
+    } else if (dynamic_cast<LPopupButton*>(pane) == nullptr && dynamic_cast<LEditText*>(pane) == nullptr) {
+        return false;   // popups and fields take part in overlaps only
+    }
+    return true;
+}
+
+struct TextSize {
+    int width = 0, lineHeight = 0;
+};
+
+// The one-line size of the text as what draws it measures it.
+TextSize Measure(const TextPane& t) {
+    if (t.nativeFont != nullptr) {
+        HDC dc = GetDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, t.nativeFont);
+        SIZE size{};
+        GetTextExtentPoint32A(dc, t.text.c_str(), int(t.text.size()), &size);
+        SelectObject(dc, old);
+        ReleaseDC(nullptr, dc);
+        return TextSize{int(size.cx), int(size.cy)};
+    }
+    StTextStateSaver saved;
+    ApplyTextStyleById(t.traits);
+    FontMetricsRecord metrics;
+    TTavrinGDI::Get().GetFontMetrics(metrics);
+    return TextSize{TTavrinGDI::Get().MeasureText(t.text.data(), int32_t(t.text.size())),
+                    metrics.ascent + metrics.descent + metrics.leading};
+}
+
+// The problem of a text that does not fit its pane: a static text of two lines' height or
+// more may wrap, anything else keeps to one line.
+std::string TextFitProblem(const TextPane& t) {
+    if (t.text.empty()) return "";
+    const TextSize line = Measure(t);
+    if (line.width + t.room <= t.box.Width()) return "";
+    if (t.mayWrap && t.box.Height() >= 2 * line.lineHeight) {
+        StTextStateSaver saved;
+        ApplyTextStyleById(t.traits);
+        const int height = MeasureTextHeight(t.text.data(), int32_t(t.text.size()), int16_t(t.box.Width()));
+        if (height <= t.box.Height()) return "";
+        return Describe(t) + " needs " + std::to_string(height) + " rows of height";
+    }
+    return Describe(t) + " needs " + std::to_string(line.width + t.room) + " pixels of width";
+}
+
+Box FrameIn(LPane* pane, const Box& origin) {
+    QDRect r{};
+    pane->GetFrameRectInWindow(r);
+    return Box{r.left - origin.left, r.top - origin.top, r.right - origin.left, r.bottom - origin.top};
+}
+
+class LayoutChecker {
+public:
+    // area: the window's content, or the panel's frame, in window coordinates.
+    LayoutChecker(LPane* root, const Box& area) : mArea(area) {
+        mContent = Box{0, 0, area.Width(), area.Height()};
+        Walk(root, true, false);
+    }
+
+    std::vector<std::string> Problems() {
+        std::vector<std::string> problems = mProblems;
+        for (const TextPane& t : mTexts)
+            if (std::string p = TextFitProblem(t); !p.empty()) problems.push_back(p);
+        for (size_t i = 0; i < mTexts.size(); ++i)
+            for (size_t j = i + 1; j < mTexts.size(); ++j)
+                if (mTexts[i].box.Overlaps(mTexts[j].box) && !OwnTitle(mTexts[i].pane, mTexts[j].pane))
+                    problems.push_back(Describe(mTexts[i]) + " overlaps " + Describe(mTexts[j]));
+        return problems;
+    }
+
+private:
+    // A popup's title stands in its own static text over the popup's left part.
+    static bool OwnTitle(LPane* a, LPane* b) {
+        auto titleOf = [](LPane* p) -> LPane* {
+            auto* popup = dynamic_cast<LPopupButton*>(p);
+            return popup != nullptr ? popup->GetTitlePane() : nullptr;
+        };
+        return titleOf(a) == b || titleOf(b) == a;
+    }
+
+    void Walk(LPane* pane, bool isRoot, bool scrolled, const Box* superFrame = nullptr) {
+        // A pane hidden in its layout shows only when the program shows it (the window itself is
+        // not shown while it is checked).
+        if (!isRoot && pane->GetVisibleState() == triState_Off) return;
+        if (!isRoot) {
+            const Box box = FrameIn(pane, mArea);
+            TextPane text;
+            text.box = box;
+            const bool shows = AsTextPane(pane, text);
+            const bool control = shows || dynamic_cast<LControl*>(pane) != nullptr;
+            if (!scrolled && control && !box.Inside(mContent))
+                mProblems.push_back(IdText(pane->GetPaneID()) + " " + box.Text() + " lies outside the content " +
+                                    mContent.Text());
+            // A control past its own view's frame is cut off there (a panel in a smaller
+            // multi-panel view, a control beyond its group).
+            else if (!scrolled && control && superFrame != nullptr && !box.Inside(*superFrame))
+                mProblems.push_back(IdText(pane->GetPaneID()) + " " + box.Text() + " lies outside its view " +
+                                    superFrame->Text());
+            // An empty text shows nothing to run into (the splash's progress line, filled later).
+            if (shows && !scrolled && !(text.mayWrap && text.text.empty())) mTexts.push_back(text);
+        }
+        auto* view = dynamic_cast<LView*>(pane);
+        if (view == nullptr) return;
+        // What a scroller shows moves inside it: its image is not the window's to hold.
+        const bool inScroller = scrolled || dynamic_cast<LScrollerView*>(pane) != nullptr;
+        const Box frame = FrameIn(pane, mArea);
+        const TArray<LPane*>& panes = view->GetSubPanes();
+        for (int32_t i = 1; i <= panes.GetCount(); ++i) Walk(panes.ItemAt(i), false, inScroller, isRoot ? nullptr : &frame);
+    }
+
+    Box mArea, mContent;
+    std::vector<TextPane> mTexts;
+    std::vector<std::string> mProblems;
+};
+
+std::vector<int16_t> ShippedLayoutIDs() {
+    std::vector<int16_t> ids;
+    for (int id = 1; id <= 32767; ++id) {
+        if (id >= kFirstTestLayout && id <= kLastTestLayout) continue;
+        if (Handle h = GetResource(FourCC("PPob"), int16_t(id))) {
+            ids.push_back(int16_t(id));
+            ReleaseResource(h);
+        }
+    }
+    return ids;
+}
+
+class ShippedLayouts : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        // The fonts the program adds at its start; the traits fonts are made afresh with them.
+        AddShippedFonts(RunningProgramFolder());
+        DisposeFontTable();
+        Start();
+    }
+
+    // The problems of a layout: a window's at its template's size, a panel's at its frame.
+    std::vector<std::string> Check(int16_t id) {
+        LWindow* window = nullptr;
+        try {
+            window = LWindow::CreateFromLayout(id, application.get());
+        } catch (...) {
+            return CheckPanel(id);   // the layout's first object is no window
+        }
+        RECT client{};
+        GetClientRect(window->GetWindowHandle(), &client);
+        QDRect origin{};
+        window->GetFrameRectInWindow(origin);
+        const Box area{origin.left, origin.top, origin.left + client.right, origin.top + client.bottom};
+        std::vector<std::string> problems = LayoutChecker(window, area).Problems();
+        const HWND native = window->GetWindowHandle();
+        window->PerformClose();
+        if (LWindow* left = LWindow::FindByNativeHandle(native)) delete left;
+        caelix_test::PumpPending();
+        return problems;
+    }
+
+    // The problems of a panel layout at its own frame, made in a plain window.
+    std::vector<std::string> CheckPanel(int16_t id) {
+        auto* host = new LWindow(kPanelHostTemplate, windAttr_Regular | windAttr_Enabled, application.get());
+        // A panel that fills its container (size -1,-1) takes the window's: one larger than any
+        // place such a panel is shown in. What it holds must then fit its own views.
+        host->ResizeContentTo(kPanelHostWidth, kPanelHostHeight);
+        LPane* panel = CreatePaneFromLayout(id, host, application.get());
+        panel->ShowPane();
+        QDRect frame{};
+        panel->GetFrameRectInWindow(frame);
+        std::vector<std::string> problems =
+            LayoutChecker(panel, Box{frame.left, frame.top, frame.right, frame.bottom}).Problems();
+        delete host;
+        caelix_test::PumpPending();
+        return problems;
+    }
+};
+
+TEST_F(ShippedLayouts, FitTheirWindowsWithTextsWholeAndApart) {
+    const std::vector<int16_t> ids = ShippedLayoutIDs();
+    ASSERT_GT(ids.size(), 40u) << "the resource file's layouts were not found";
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, GetTraitsFont(0));
+    char face[LF_FACESIZE] = {};
+    GetTextFaceA(dc, LF_FACESIZE, face);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    RecordProperty("interface_face", face);
+    RecordProperty("layouts", int(ids.size()));
+    for (int16_t id : ids) {
+        std::vector<std::string> problems;
+        try {
+            problems = Check(id);
+        } catch (...) {
+            problems.push_back("the layout could not be opened");
+        }
+        for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
+    }
+}
+
+}  // namespace

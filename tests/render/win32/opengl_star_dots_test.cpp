@@ -1,0 +1,86 @@
+// The faint stars of an OpenGL frame added as the software frame's dots: the frame shows the
+// very pixels the software plotter gives, on black and added to a lit sky, and a frame after
+// them starts without them.
+#include "opengl_fixture.h"
+#include "render/opengl/star_dot_layer.h"
+#include "render/pixels/pixel_formats.h"
+#include <algorithm>
+#include <vector>
+
+namespace gl_test {
+namespace {
+
+struct Dot {
+    FPoint centre;
+    float size;
+    uint32_t colour;
+};
+
+const std::vector<Dot> kDots = {
+    {FPoint{10.3f, 12.6f}, 0.5f, 0xFFC080}, {FPoint{50.5f, 100.5f}, 0.8f, 0x80A0FF},
+    {FPoint{50.9f, 101.2f}, 0.7f, 0},       // overlapping the one before; 0 plots white
+    {FPoint{0.2f, 0.3f}, 0.8f, 0xFFFFFF},   // at the frame's corner
+    {FPoint{99.6f, 199.7f}, 0.6f, 0x40FF40},
+};
+
+// The software frame's pixels of the dots on black (0x00RRGGBB).
+std::vector<uint32_t> SoftwareDots() {
+    std::vector<uint32_t> pixels(200 * 100, 0);
+    TPixelBlock block;
+    block.base = reinterpret_cast<uint8_t*>(pixels.data());
+    block.rowBytes = 200 * 4;
+    block.width = 200;
+    block.height = 100;
+    block.pixelShift = 2;
+    block.format = kPixelFormatBGRA;
+    TStarLevelTable levels;
+    for (const Dot& dot : kDots)
+        TStarDotPlotter(block, levels)
+            .PlotStarDot(int32_t(dot.size * 256.0f), int32_t(dot.centre.v * 256.0f), int32_t(dot.centre.h * 256.0f),
+                         dot.colour);
+    for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
+}
+
+uint32_t AddSaturated(uint32_t a, uint32_t b) {
+    uint32_t sum = 0;
+    for (int shift : {0, 8, 16}) sum |= std::min(((a >> shift) & 0xFFu) + ((b >> shift) & 0xFFu), 0xFFu) << shift;
+    return sum;
+}
+
+class StarDotsTest : public OpenGLTest {
+protected:
+    std::vector<uint32_t> Frame(TFloatColour sky, bool withDots) {
+        drawer->BeginFrame();
+        drawer->Clear(sky);
+        if (withDots)
+            for (const Dot& dot : kDots) dots.Plot(dot.centre, dot.size, dot.colour, 200, 100);
+        dots.Draw(*drawer);
+        std::vector<uint32_t> frame = drawer->ReadBackPixels(FrameVRect());
+        drawer->EndFrame();
+        return frame;
+    }
+    TStarDotLayer dots;
+};
+
+TEST_F(StarDotsTest, TheFrameShowsTheSoftwareDotsAddedToTheSky) {
+    const std::vector<uint32_t> expected = SoftwareDots();
+    ASSERT_NE(std::count(expected.begin(), expected.end(), 0u), ptrdiff_t(expected.size()));
+    EXPECT_EQ(Frame(TFloatColour(0, 0, 0, 1), true), expected);
+    // 0x20 in each channel (0.125 x 255 rounds to 32).
+    const std::vector<uint32_t> lit = Frame(TFloatColour(0.125f, 0.125f, 0.125f, 1), true);
+    ASSERT_EQ(lit.size(), expected.size());
+    int wrong = 0;
+    for (size_t i = 0; i < lit.size(); ++i) wrong += lit[i] != AddSaturated(expected[i], 0x202020) ? 1 : 0;
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(StarDotsTest, AFrameAfterTheDotsStartsWithoutThem) {
+    Frame(TFloatColour(0, 0, 0, 1), true);
+    EXPECT_TRUE(dots.IsEmpty());
+    const std::vector<uint32_t> after = Frame(TFloatColour(0, 0, 0, 1), false);
+    EXPECT_EQ(std::count(after.begin(), after.end(), 0u), ptrdiff_t(after.size()));
+}
+
+}  // namespace
+}  // namespace gl_test

@@ -1,0 +1,283 @@
+// The side panels: each tab shows its own panel at once, whole, painted over all of its area
+// and inside the window above the graph band; the find panel lists while one types; the
+// information panel lists the selected object; the planner's title is drawn once.
+#include "tour/tour_driver.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kToolbarHeight = 30;     // the time controls along the content's top
+constexpr int kGraphBandHeight = 100;  // the graph band along its bottom
+constexpr int kSashWidth = 6;
+constexpr int kShortestTab = 12;
+
+enum Panel { kFind, kOptions, kPlanner, kInfo, kIndicators, kPanelCount };
+const char* const kTitles[kPanelCount] = {"Find", "Options", "Planner", "Info", "Indicators"};
+// A control of each panel that no other panel has (the options panel has no native one).
+const char* const kOwnControl[kPanelCount] = {"Web search", nullptr, "Settings", "Refresh always", "Add..."};
+
+std::string Describe(const RECT& r) {
+    return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + "]";
+}
+
+bool Near(COLORREF a, COLORREF b, int tolerance) {
+    return std::abs(int(GetRValue(a)) - int(GetRValue(b))) <= tolerance &&
+           std::abs(int(GetGValue(a)) - int(GetGValue(b))) <= tolerance &&
+           std::abs(int(GetBValue(a)) - int(GetBValue(b))) <= tolerance;
+}
+
+// The strip as it shows: where its sash stands and the spans of its tabs (client rows).
+struct Strip {
+    int sash = -1;
+    std::vector<std::pair<int, int>> tabs;
+    int Column() const { return sash + kSashWidth; }
+};
+
+// The sash is six lines in fixed colours, bright while the window is active, grey when not.
+int FindSash(const tour::Picture& p, int y) {
+    static const COLORREF kLive[kSashWidth] = {RGB(0x0C, 0x54, 0xB1), RGB(0xA5, 0xC4, 0xE6), RGB(0xB7, 0xD2, 0xEF),
+                                               RGB(0x76, 0xAD, 0xE9), RGB(0x9C, 0xCF, 0xFF), RGB(0x0C, 0x54, 0xB1)};
+    static const COLORREF kDim[kSashWidth] = {RGB(0x8A, 0x8A, 0x8A), RGB(0xD6, 0xD6, 0xD6), RGB(0xE4, 0xE4, 0xE4),
+                                              RGB(0xD2, 0xD2, 0xD2), RGB(0xEE, 0xEE, 0xEE), RGB(0x8A, 0x8A, 0x8A)};
+    for (int x = 0; x + kSashWidth <= p.width; ++x) {
+        bool live = true, dim = true;
+        for (int i = 0; i < kSashWidth; ++i) {
+            live = live && Near(p.At(x + i, y), kLive[i], 6);
+            dim = dim && Near(p.At(x + i, y), kDim[i], 6);
+        }
+        if (live || dim) return x;
+    }
+    return -1;
+}
+
+// Each tab is a light face between two dark bars down the tab column.
+Strip ReadStrip(tour::Driver& tour, HWND sky) {
+    const tour::Picture p = tour.Grab(sky);
+    Strip strip;
+    strip.sash = FindSash(p, kToolbarHeight + 8);
+    if (strip.sash < 0) return strip;
+    const int x = strip.Column() + 2;
+    auto bar = [&](int y) {
+        const COLORREF c = p.At(x, y);
+        return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 0xA0;   // grey, or blue on the selected tab
+    };
+    int faceTop = -1;
+    bool afterBar = false;
+    for (int y = kToolbarHeight; y < p.height - kGraphBandHeight; ++y) {
+        if (bar(y)) {
+            // A tab's face is taller than its letters' gaps and the line between two bars.
+            if (faceTop >= 0 && afterBar && y - faceTop >= kShortestTab) strip.tabs.emplace_back(faceTop, y);
+            faceTop = -1;
+            afterBar = true;
+        } else if (faceTop < 0) {
+            faceTop = y;
+        }
+    }
+    return strip;
+}
+
+// The visible native controls of the window that stand in the strip, left of its sash.
+std::vector<HWND> ControlsInStrip(tour::Driver& tour, HWND sky, const Strip& strip) {
+    std::vector<HWND> found;
+    for (HWND child : tour.Children(sky)) {
+        if (GetParent(child) != sky) continue;
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, sky, reinterpret_cast<POINT*>(&r), 2);
+        if (r.left < strip.sash) found.push_back(child);
+    }
+    return found;
+}
+
+RECT ClientRect(HWND child, HWND sky) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, sky, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// The panel's area: left of the sash, below the toolbar, above the graph band.
+RECT PanelArea(HWND sky, const Strip& strip) {
+    RECT client{};
+    GetClientRect(sky, &client);
+    return RECT{0, kToolbarHeight, strip.sash, client.bottom - kGraphBandHeight};
+}
+
+// Clicks the tab of a panel and waits for the program to finish with it.
+Strip ChooseTab(tour::Driver& tour, HWND sky, Panel panel) {
+    Strip strip;
+    // The strip may still be painting after the window came to the front.
+    tour.WaitUntil([&] {
+        strip = ReadStrip(tour, sky);
+        return strip.tabs.size() == kPanelCount;
+    });
+    TOUR_CHECK(strip.sash >= 0, "no sash of the side strip below the toolbar");
+    std::string spans;
+    for (const auto& tab : strip.tabs) spans += " " + std::to_string(tab.first) + "-" + std::to_string(tab.second);
+    TOUR_CHECK(strip.tabs.size() == kPanelCount, std::to_string(strip.tabs.size()) + " tabs in the strip's column at x " +
+                                                     std::to_string(strip.Column()) + ":" + spans);
+    const auto& tab = strip.tabs[size_t(panel)];
+    tour.Click(sky, POINT{strip.Column() + 9, (tab.first + tab.second) / 2});
+    tour.ParkPointer();
+    tour.Settle();
+    return ReadStrip(tour, sky);
+}
+
+// Pixels of the panel's area that differ between two grabs of the window, outside the
+// native controls (the field's caret blinks).
+int Differences(const tour::Picture& a, const tour::Picture& b, const RECT& area, const std::vector<RECT>& skip) {
+    int count = 0;
+    for (int y = area.top; y < area.bottom && y < a.height; ++y)
+        for (int x = area.left; x < area.right && x < a.width; ++x) {
+            const bool skipped = std::any_of(skip.begin(), skip.end(), [&](const RECT& r) {
+                return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+            });
+            if (!skipped && a.At(x, y) != b.At(x, y)) ++count;
+        }
+    return count;
+}
+
+// The checks of one panel just chosen: its own controls and no other panel's, all inside the
+// panel's area. The picture of the area goes to `drawn`, the native controls' boxes to `controls`.
+void CheckShowsOwnPanel(tour::Driver& tour, HWND sky, const Strip& strip, Panel panel, tour::Picture& drawn,
+                        std::vector<RECT>& controls) {
+    const std::string name = kTitles[panel];
+    TOUR_CHECK(strip.sash > 0, "the strip did not open on " + name);
+    const RECT area = PanelArea(sky, strip);
+    controls.clear();
+    std::string seen;
+    for (HWND child : ControlsInStrip(tour, sky, strip)) {
+        const RECT r = ClientRect(child, sky);
+        controls.push_back(r);
+        seen += " \"" + tour.Text(child) + "\" " + Describe(r);
+        TOUR_CHECK(r.left >= area.left && r.right <= area.right && r.top >= area.top && r.bottom <= area.bottom,
+                   name + ": \"" + tour.Text(child) + "\" " + Describe(r) + " outside the panel's area " +
+                       Describe(area));
+    }
+    tour.Note(name + " shows:" + seen);
+    for (int other = 0; other < kPanelCount; ++other) {
+        if (kOwnControl[other] == nullptr) continue;
+        const bool shown = tour.FindChild(sky, kOwnControl[other]) != nullptr;
+        if (other == panel)
+            TOUR_CHECK(shown, name + " has no \"" + kOwnControl[other] + "\"; the strip holds:" + seen);
+        else
+            TOUR_CHECK(!shown, name + " shows the " + kTitles[other] + " panel's \"" + kOwnControl[other] + "\"");
+    }
+    drawn = tour.Grab(sky);
+}
+
+}  // namespace
+
+// Every tab in turn, twice round from a closed strip, each time after another panel: each
+// shows its own controls and no other panel's; each looks the same whichever panel showed
+// before it (nothing of that one stays), and no two panels with lists look alike.
+TOUR_STEP("60", "panels_each_tab_shows_its_own_panel") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    const std::vector<Panel> rounds[2] = {{kOptions, kPlanner, kFind, kIndicators, kInfo},
+                                          {kPlanner, kInfo, kOptions, kIndicators, kFind}};
+    std::vector<tour::Picture> drawn[2];
+    std::vector<std::vector<RECT>> controls(kPanelCount);
+    int narrowest = 10000;
+    for (int round = 0; round < 2; ++round) {
+        drawn[round].resize(kPanelCount);
+        for (Panel panel : rounds[round]) {
+            const Strip strip = ChooseTab(tour, sky, panel);
+            std::vector<RECT> own;
+            CheckShowsOwnPanel(tour, sky, strip, panel, drawn[round][panel], own);
+            controls[panel].insert(controls[panel].end(), own.begin(), own.end());
+            narrowest = std::min(narrowest, strip.sash);
+            if (round == 0) tour.Screenshot(kTitles[panel]);
+        }
+    }
+    Strip common;
+    common.sash = narrowest;
+    const RECT area = PanelArea(sky, common);
+    for (int panel = 0; panel < kPanelCount; ++panel) {
+        const int stale = Differences(drawn[0][panel], drawn[1][panel], area, controls[panel]);
+        TOUR_CHECK(stale == 0, std::string(kTitles[panel]) + " looks different after another panel: " +
+                                   std::to_string(stale) + " pixels of " + Describe(area) +
+                                   " still show what was there before");
+    }
+    // The lists of the options, planner and indicators differ from one another.
+    for (Panel a : {kOptions, kPlanner, kIndicators})
+        for (Panel b : {kOptions, kPlanner, kIndicators})
+            if (a < b)
+                TOUR_CHECK(Differences(drawn[0][a], drawn[0][b], area, {}) > 500,
+                           std::string(kTitles[a]) + " and " + kTitles[b] + " show the same picture");
+    tour.Restart();
+}
+
+namespace {
+
+// Text of the lists and fields: dark or greyed letters on a light ground.
+bool Ink(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 0xB0; }
+
+// The lines of text in a band of the window: rows holding ink, grouped where they follow one
+// another.
+int TextLines(const tour::Picture& p, const RECT& band) {
+    int lines = 0;
+    bool inLine = false;
+    for (int y = band.top; y < band.bottom && y < p.height; ++y) {
+        bool ink = false;
+        for (int x = band.left; x < band.right && x < p.width && !ink; ++x) ink = Ink(p.At(x, y));
+        if (ink && !inLine) ++lines;
+        inLine = ink;
+    }
+    return lines;
+}
+
+// The find panel's field: the visible edit control in the strip.
+HWND FindField(tour::Driver& tour, HWND sky, const Strip& strip) {
+    for (HWND child : ControlsInStrip(tour, sky, strip))
+        if (tour.ClassName(child) == "Edit" || tour.ClassName(child) == "EDIT") return child;
+    return nullptr;
+}
+
+}  // namespace
+
+// The find panel: with its field empty it lists the solar system's tree; while a name is
+// typed (no Return) it lists what begins with it; the typed name shows whole in the field.
+TOUR_STEP("61", "panels_find_lists_while_typing") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    const Strip strip = ChooseTab(tour, sky, kFind);
+    HWND field = FindField(tour, sky, strip);
+    TOUR_CHECK(field != nullptr, "no find field in the strip");
+    const RECT fieldBox = ClientRect(field, sky);
+    RECT client{};
+    GetClientRect(sky, &client);
+    // The list's name column, below the field, the search-set line and the list's header.
+    const RECT names{30, fieldBox.bottom + 70, 130, client.bottom - kGraphBandHeight - 60};
+    const int tree = TextLines(tour.Grab(sky), names);
+    tour.Note("the empty field lists " + std::to_string(tree) + " lines");
+    TOUR_CHECK(tree >= 8, "with the field empty the list shows " + std::to_string(tree) + " lines, not the tree");
+    tour.Click(field, POINT{20, 5});
+    tour.Type("Jupiter");
+    int typed = tree;
+    tour.WaitUntil([&] {
+        typed = TextLines(tour.Grab(sky), names);
+        return typed > 0 && typed <= 3;
+    }, 8000);
+    tour.Screenshot("typed");
+    TOUR_CHECK(typed > 0 && typed <= 3, "after typing \"Jupiter\" the list shows " + std::to_string(typed) + " lines");
+    // The name stands whole inside the field: no letter touches its top or bottom row.
+    const tour::Picture text = tour.Grab(field);
+    int inkRows = 0;
+    for (int y = 0; y < text.height; ++y)
+        for (int x = 0; x < text.width; ++x)
+            if (Ink(text.At(x, y))) {
+                ++inkRows;
+                TOUR_CHECK(y > 0 && y < text.height - 1, "the typed name is cut at the field's edge (row " +
+                                                             std::to_string(y) + " of " +
+                                                             std::to_string(text.height) + ")");
+                break;
+            }
+    TOUR_CHECK(inkRows > 0, "the field shows no text");
+    tour.Restart();
+}
