@@ -82,6 +82,13 @@ TOpenGLDrawer::~TOpenGLDrawer() {
 
 // ---- attaching -------------------------------------------------------------------------
 
+namespace {
+bool RunningUnderWine() {
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+}  // namespace
+
 void TOpenGLDrawer::AttachToView(LPane* view) {
     if (!OpenGLEnabledInPreferences()) mAttachTried = true;
     if (mAttachTried) return;
@@ -119,7 +126,8 @@ void TOpenGLDrawer::CreateChildWindow() {
                                  GetModuleHandleA(nullptr), nullptr);
     if (child == nullptr) return;
     SetWindowLongPtrA(child, GWLP_USERDATA, LONG_PTR(mView));
-    ShowWindow(child, SW_SHOW);
+    mPresentThroughParent = RunningUnderWine();
+    if (!mPresentThroughParent) ShowWindow(child, SW_SHOW);
     mView->SetNativeWindow(child);
 }
 
@@ -234,7 +242,36 @@ void TOpenGLDrawer::EndFrame() {
 
 void TOpenGLDrawer::SwapBuffers() {
     if (mView == nullptr || mView->GetOwnNativeWindow() == nullptr) return;
+    if (mPresentThroughParent) PresentThroughParent();
     ::SwapBuffers(GetDC(mView->GetOwnNativeWindow()));
+}
+
+void TOpenGLDrawer::PresentThroughParent() {
+    HWND parent = mView->GetParentNativeWindow();
+    if (parent == nullptr || !mInitialised) return;
+    QDRect frame;
+    mView->GetFrameRectInWindow(frame);
+    const int w = std::clamp<int>(frame.right - frame.left, 0, 10000);
+    const int h = std::clamp<int>(frame.bottom - frame.top, 0, 10000);
+    if (w == 0 || h == 0) return;
+    wglMakeCurrent(GetDC(mView->GetOwnNativeWindow()), mContext);
+    mPresentPixels.resize(size_t(w) * size_t(h));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_BGRA_EXT, GL_UNSIGNED_BYTE, mPresentPixels.data());
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = h;   // bottom-up, as OpenGL reads
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC dc = GetDCEx(parent, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
+    if (dc == nullptr) return;
+    SetDIBitsToDevice(dc, frame.left, frame.top, DWORD(w), DWORD(h), 0, 0, 0, UINT(h), mPresentPixels.data(), &info,
+                      DIB_RGB_COLORS);
+    ReleaseDC(parent, dc);
 }
 
 // ---- cached state ----------------------------------------------------------------------

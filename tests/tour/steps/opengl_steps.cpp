@@ -1,0 +1,56 @@
+// The sky draws through OpenGL when the OpenGL preference is on, and its frames reach the
+// screen: the scene's OpenGL window exists over the sky and the sky area shows stars or the
+// ground, not a black rectangle.
+#include <string>
+#include <vector>
+
+#include "tour/tour_driver.h"
+
+namespace {
+
+// The scene's OpenGL window inside the sky window (shown or not: under wine the frames are
+// copied into the sky window and the OpenGL window stays hidden).
+HWND SceneOpenGLWindow(HWND sky) {
+    struct Search {
+        HWND found = nullptr;
+    } search;
+    EnumChildWindows(
+        sky,
+        [](HWND window, LPARAM data) -> BOOL {
+            char cls[64] = {}, text[64] = {};
+            GetClassNameA(window, cls, sizeof(cls));
+            GetWindowTextA(window, text, sizeof(text));
+            if (std::string(cls) != "LViewClass" || std::string(text) != "TScene") return TRUE;
+            reinterpret_cast<Search*>(data)->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+int Brightness(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); }
+
+}  // namespace
+
+TOUR_STEP("55", "opengl_sky_reaches_the_screen") {
+    HWND sky = tour.SkyWindow();
+    tour.ParkPointer();
+    tour.Settle();
+    HWND gl = SceneOpenGLWindow(sky);
+    TOUR_CHECK(gl != nullptr, "the sky window has no OpenGL window: the sky draws through GDI");
+    // The sky below the time bar: stars (bright dots) or the ground (a lit band).
+    const tour::Picture picture = tour.Grab(sky);
+    long lit = 0, bright = 0, total = 0;
+    for (int y = 40; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const int b = Brightness(picture.At(x, y));
+            ++total;
+            if (b > 30) ++lit;
+            if (b >= 450) ++bright;
+        }
+    tour.Note("sky pixels " + std::to_string(total) + ", lit " + std::to_string(lit) + ", bright " +
+              std::to_string(bright));
+    TOUR_CHECK(lit * 50 > total || bright >= 20,
+               "the sky area is black: " + std::to_string(lit) + " lit and " + std::to_string(bright) +
+                   " bright pixels of " + std::to_string(total));
+}
