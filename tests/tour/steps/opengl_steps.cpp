@@ -38,10 +38,13 @@ TOUR_STEP("55", "opengl_sky_reaches_the_screen") {
     tour.Settle();
     HWND gl = SceneOpenGLWindow(sky);
     TOUR_CHECK(gl != nullptr, "the sky window has no OpenGL window: the sky draws through GDI");
-    // The sky below the time bar: stars (bright dots) or the ground (a lit band).
-    const tour::Picture picture = tour.Grab(sky);
+    // The sky pane's rectangle (the OpenGL window covers it): stars (bright dots) or the
+    // ground (a lit band), not a black rectangle.
+    RECT pane{};
+    GetWindowRect(gl, &pane);
+    const tour::Picture picture = tour.GrabScreen(pane);
     long lit = 0, bright = 0, total = 0;
-    for (int y = 40; y < picture.height; ++y)
+    for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
             const int b = Brightness(picture.At(x, y));
             ++total;
