@@ -267,7 +267,8 @@ void TOpenGLDrawer::PresentThroughParent() {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    HDC dc = GetDCEx(parent, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
+    // Panels over the sky are child windows of the same parent: they keep their pixels.
+    HDC dc = GetDCEx(parent, nullptr, DCX_CACHE | DCX_CLIPCHILDREN | DCX_CLIPSIBLINGS);
     if (dc == nullptr) return;
     SetDIBitsToDevice(dc, frame.left, frame.top, DWORD(w), DWORD(h), 0, 0, 0, UINT(h), mPresentPixels.data(), &info,
                       DIB_RGB_COLORS);
