@@ -58,6 +58,8 @@ list(APPEND CAELIX_FUZZ_FOLDERS location scene stars layers/custom framework/com
 list(APPEND CAELIX_FUZZ_FOLDERS solarsystem/data solarsystem/planet_comparators.cpp)
 # The image server's request target.
 list(APPEND CAELIX_FUZZ_FOLDERS app/server/server_view_values.cpp)
+# The scenery text target.
+list(APPEND CAELIX_FUZZ_FOLDERS horizon)
 
 file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
 set(CAELIX_FLOOR_FOLDERS)

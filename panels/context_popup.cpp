@@ -45,6 +45,7 @@ void AppendSeparator(HMENU menu) { AppendMenuA(menu, MF_SEPARATOR, 0, nullptr); 
 }  // namespace
 
 void SetConstellationFinder(ConstellationFinder finder) { gConstellationFinder = finder; }
+ConstellationFinder GetConstellationFinder() { return gConstellationFinder; }
 void SetContextMenuPluginHooks(const TContextMenuPluginHooks& hooks) { gPluginHooks = hooks; }
 void SetContextDisplaySource(ContextDisplaySource source) { gDisplaySource = source; }
 

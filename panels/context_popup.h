@@ -47,6 +47,7 @@ private:
 // The constellation containing a direction, as a new selection (null: none or no layer).
 using ConstellationFinder = std::unique_ptr<TSelection> (*)(TSituation* situation, const TCartesian& direction);
 void SetConstellationFinder(ConstellationFinder finder);
+ConstellationFinder GetConstellationFinder();
 
 // The plug-ins' part: entries they add to a menu, and a choice they may take (true when one
 // did). Unset while there is no plug-in manager.

@@ -12,6 +12,7 @@
 #include "app/program/program_classes.h"
 #include "horizon/ground_view.h"
 #include "app/program/program_gl_services.h"
+#include "app/program/program_hooks.h"
 #include "layers/universe3d/universe_edition.h"
 #include "app/program/run_record.h"
 #include "app/program/startup_reporting.h"
@@ -182,6 +183,7 @@ TXApplication::~TXApplication() {
     RemoveTools();
     mCursor.reset();
     if (mPlugins) SetContextMenuPluginHooks(TContextMenuPluginHooks{});
+    RemoveProgramHooks();
     mPlugins.reset();
     SetGoMenu(nullptr);
     mGoMenu.reset();
@@ -417,6 +419,7 @@ void TXApplication::StartUp() {
         return plugins != nullptr && plugins->OfferContextMenuChoice(clicked, scene, selected, command);
     };
     SetContextMenuPluginHooks(menuHooks);
+    InstallProgramHooks();
     WindowMenu::RecordFixedItemCount();
     // A first start without a home place asks for one before the first document is made.
     if (!IsQuietStart() && !WasHomeLocationStored() && TProduct::Get(true)->ShowsLocationDialog2003()) {

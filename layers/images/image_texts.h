@@ -16,3 +16,4 @@ constexpr int16_t kImageValueKeysListID = 10125;
 // program so that images read from lists know their constellation.
 using TImageConstellationFinder = uint8_t (*)(const TCartesian& direction);
 void SetImageConstellationFinder(TImageConstellationFinder finder);
+TImageConstellationFinder GetImageConstellationFinder();

@@ -29,6 +29,7 @@ LStr255 Key(int32_t number, int16_t field) {
 }  // namespace
 
 void SetImageConstellationFinder(TImageConstellationFinder finder) { gConstellationFinder = finder; }
+TImageConstellationFinder GetImageConstellationFinder() { return gConstellationFinder; }
 
 void TImageObject::MakeValueKey(int32_t number, int16_t field, LString& key) {
     key.AssignStringListItem(kImageLayerMenuTextsListID, kImageKeyTemplateItem);

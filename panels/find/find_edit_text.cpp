@@ -9,6 +9,8 @@
 #include "panels/tabs/scene_tabs.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
+#include <algorithm>
+#include <windows.h>
 
 namespace {
 
@@ -17,6 +19,22 @@ constexpr uint8_t kReturnKey = 13;
 constexpr int16_t kTextTopInset = 5;
 constexpr int16_t kTextRightInset = 2;
 constexpr int16_t kTextBottomInset = 2;
+// The native control's sunken edge and the one-pixel margin it keeps around its line only
+// when its client area has room for both (otherwise the line and caret sit on the edge).
+constexpr int16_t kNativeEdgeAndMargin = 2 * 2 + 2 * 1;
+
+// The height of one line in the native control's font, as the control lays its line out.
+int16_t NativeLineHeight(HWND window) {
+    HDC dc = GetDC(window);
+    if (dc == nullptr) return 0;
+    auto font = reinterpret_cast<HGDIOBJ>(SendMessageA(window, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
+    TEXTMETRICA metrics{};
+    const bool measured = GetTextMetricsA(dc, &metrics) != 0;
+    if (old != nullptr) SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return measured ? int16_t(metrics.tmHeight) : 0;
+}
 
 }  // namespace
 
@@ -27,6 +45,7 @@ void TFindEditText::CreateNativeParts() {
     CopyFrameSize(width, height);
     LEditText::CreateNativeParts();
     SetFrameSize(width, height, false);
+    PlaceNativeWindow(false);   // again, now that the control has its font
 }
 
 bool TFindEditText::GetNativeFrameRect(QDRect& rect) {
@@ -35,6 +54,13 @@ bool TFindEditText::GetNativeFrameRect(QDRect& rect) {
     rect.top = int16_t(rect.top + kTextTopInset);
     rect.right = int16_t(rect.right - kTextRightInset);
     rect.bottom = int16_t(rect.bottom - kTextBottomInset);
+    // Where the text area is too short for a line of the font with the control's edge and
+    // margin, the control grows up into the top inset, so the line keeps its margin.
+    if (HWND window = GetOwnNativeWindow()) {
+        const int16_t wanted = int16_t(NativeLineHeight(window) + kNativeEdgeAndMargin);
+        const int16_t top = std::max(int16_t(rect.bottom - wanted), int16_t(rect.top - kTextTopInset));
+        rect.top = std::min(rect.top, top);
+    }
     return true;
 }
 

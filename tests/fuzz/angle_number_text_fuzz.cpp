@@ -3,38 +3,15 @@
 #include "foundation/core/lstring.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
-#include "foundation/os/program_folder.h"
-#include "toolbox/resource_files.h"
-#include <algorithm>
-#include <chrono>
+#include "tests/fuzz/fuzz_string_lists.h"
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
-using Items = std::vector<std::pair<int, std::string>>;
-
-std::vector<uint8_t> StringList(const Items& items) {
-    int count = 0;
-    for (const auto& item : items) count = std::max(count, item.first);
-    std::vector<uint8_t> data = {uint8_t(count >> 8), uint8_t(count)};
-    for (int index = 1; index <= count; ++index) {
-        std::string text;
-        for (const auto& item : items)
-            if (item.first == index) text = item.second;
-        data.push_back(uint8_t(text.size()));
-        data.insert(data.end(), text.begin(), text.end());
-    }
-    return data;
-}
-
 // The units and keywords the readers look for, as the program's resource file holds them.
 void InstallKeywords() {
-    const std::pair<int16_t, Items> lists[] = {
+    const std::vector<std::pair<int16_t, FuzzStringItems>> lists = {
         {kGeneralTextsID, {{30, "\xB0"}}},
         {kParseKeywordsID, {{1, "M"},      {2, "METER"}, {3, "METRE"}, {4, "KM"},     {5, "KILOMETER"},
                             {6, "KILOMETRE"}, {7, "FT"}, {8, "FEET"},  {9, "MILE"},   {10, "PC"},
@@ -43,29 +20,7 @@ void InstallKeywords() {
                             {21, "NORTH"},  {22, "SOUTH"}, {25, "HOUR"}, {26, "H"},   {28, "D"},
                             {30, "M"},      {31, "'"},   {33, "S"},    {34, "\""}}},
     };
-    static const std::string path =
-        (std::filesystem::temp_directory_path() /
-         ("caelix-angletext-fuzz-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
-          ".qtr"))
-            .string();
-    std::atexit([] {
-        std::error_code error;
-        std::filesystem::remove(path, error);
-        std::filesystem::remove(path + ".#TYP", error);
-    });
-    FSSpec spec;
-    MakeFileSpecFromPath(path.c_str(), &spec);
-    if (CreateResourceFile(spec, FourCC("vIZE"), FourCC("rsrc")) != noErr) std::abort();
-    ResFileRefNum writer = OpenResourceFile(spec, kReadWritePermission);
-    if (writer < 0) std::abort();
-    for (const auto& [id, items] : lists) {
-        std::vector<uint8_t> data = StringList(items);
-        if (AddResource(FourCC("STR#"), id, nullptr, data.data(), int32_t(data.size())) != noErr) std::abort();
-    }
-    CloseResourceFile(writer);
-    const ResFileRefNum reader = OpenResourceFile(spec, kReadPermission);
-    if (reader < 0) std::abort();
-    SetProgramResourceFile(reader);
+    InstallFuzzStringLists("angletext-fuzz", lists);
 }
 
 void Expect(bool condition) {

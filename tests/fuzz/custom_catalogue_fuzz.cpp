@@ -166,10 +166,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::error_code ec;
         fs::remove_all(gFolder, ec);
     });
-    if (const char* seeds = std::getenv("CAELIX_FUZZ_WRITE_SEEDS")) {
-        WriteSeeds(seeds);
-        std::exit(0);
-    }
+    fuzz_support::WriteSeedsWhenAsked([](const char* folder) { WriteSeeds(folder); });
     return 0;
 }
 

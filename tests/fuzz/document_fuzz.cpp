@@ -202,10 +202,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     gFixture->reopened.emplace();
     gFixture->fresh = std::make_unique<TValueList>(nullptr);
     gFixture->opened->WriteToValueList(*gFixture->fresh);
-    if (const char* seeds = std::getenv("CAELIX_FUZZ_WRITE_SEEDS")) {
-        WriteSeeds(seeds, *gFixture->opened);
-        std::exit(0);
-    }
+    fuzz_support::WriteSeedsWhenAsked([](const char* folder) { WriteSeeds(folder, *gFixture->opened); });
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // adds no body (each entry finds the body the first read made).
 // With CAELIX_FUZZ_WRITE_SEEDS set to a folder, it writes its seeds there (comet lines and
 // asteroid records built field by field, satellites written by the two-line writer) and stops.
+#include "tests/fuzz/fuzz_support.h"
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -87,10 +88,7 @@ void WriteSeeds(const std::string& folder) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     gQuickTimeRunning = true;
-    if (const char* folder = std::getenv("CAELIX_FUZZ_WRITE_SEEDS")) {
-        WriteSeeds(folder);
-        std::exit(0);
-    }
+    fuzz_support::WriteSeedsWhenAsked([](const char* folder) { WriteSeeds(folder); });
     return 0;
 }
 

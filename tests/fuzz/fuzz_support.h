@@ -48,4 +48,14 @@ inline void WriteFile(const std::filesystem::path& path, const void* bytes, size
     std::ofstream(path, std::ios::binary).write(static_cast<const char*>(bytes), std::streamsize(size));
 }
 
+// With CAELIX_FUZZ_WRITE_SEEDS=<folder> set, the target writes its seeds there with the
+// program's own writers and the run ends.
+template <class WriteSeeds>
+void WriteSeedsWhenAsked(WriteSeeds write) {
+    if (const char* folder = std::getenv("CAELIX_FUZZ_WRITE_SEEDS")) {
+        write(folder);
+        std::exit(0);
+    }
+}
+
 }  // namespace fuzz_support

@@ -155,10 +155,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     });
     gFixture->queue = std::make_unique<TBackgroundDownloads>(std::make_unique<TKeptWorker>());
     SetBackgroundDownloads(gFixture->queue.get());
-    if (const char* seeds = std::getenv("CAELIX_FUZZ_WRITE_SEEDS")) {
-        WriteSeeds(seeds);
-        std::exit(0);
-    }
+    fuzz_support::WriteSeedsWhenAsked([](const char* folder) { WriteSeeds(folder); });
     return 0;
 }
 

@@ -4,11 +4,8 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/values/value_list_text.h"
-#include "foundation/os/program_folder.h"
-#include "toolbox/resource_files.h"
-#include <chrono>
+#include "tests/fuzz/fuzz_string_lists.h"
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,31 +18,9 @@ void InstallWords() {
     const char* items[] = {"entry", "<!-- Caelix value list -->", "<values>", "</values>", "key=", "value=",
                            "<!-- Written by Caelix -->", "", "", "", "", "", "Caelix_Program",
                            "Caelix_ProductCode", "Caelix_CharacterSet", "Windows", "Macintosh", "Languages"};
-    std::vector<uint8_t> data = {0, uint8_t(std::size(items))};
-    for (const char* item : items) {
-        const std::string text(item);
-        data.push_back(uint8_t(text.size()));
-        data.insert(data.end(), text.begin(), text.end());
-    }
-    static const std::string path =
-        (std::filesystem::temp_directory_path() /
-         ("caelix-vltext-fuzz-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".qtr"))
-            .string();
-    std::atexit([] {
-        std::error_code error;
-        std::filesystem::remove(path, error);
-        std::filesystem::remove(path + ".#TYP", error);
-    });
-    FSSpec spec;
-    MakeFileSpecFromPath(path.c_str(), &spec);
-    if (CreateResourceFile(spec, FourCC("vIZE"), FourCC("rsrc")) != noErr) std::abort();
-    ResFileRefNum writer = OpenResourceFile(spec, kReadWritePermission);
-    if (writer < 0 || AddResource(FourCC("STR#"), kValueListWordsID, nullptr, data.data(), int32_t(data.size())) != noErr)
-        std::abort();
-    CloseResourceFile(writer);
-    const ResFileRefNum reader = OpenResourceFile(spec, kReadPermission);
-    if (reader < 0) std::abort();
-    SetProgramResourceFile(reader);
+    FuzzStringItems list;
+    for (const char* item : items) list.emplace_back(int(list.size()) + 1, item);
+    InstallFuzzStringLists("vltext-fuzz", {{kValueListWordsID, list}});
 }
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;

@@ -42,6 +42,9 @@ struct Failure : std::runtime_error {
 enum Modifiers : unsigned { kNone = 0, kShift = 1, kControl = 2, kAlt = 4 };
 enum class Button { kLeft, kRight, kMiddle };
 
+// The first part of a menu path that reads the popup menu (e.g. an object menu) shown now.
+constexpr const char* kShownPopup = "#popup";
+
 // A menu item as a person sees it (found by the texts of its path).
 struct MenuItemState {
     bool found = false;
@@ -125,6 +128,7 @@ public:
     // are ignored, an ellipsis character reads as "..."; case matters).
     MenuItemState MenuItem(HWND window, const std::vector<std::string>& path);
     // The texts of the items of a menu (the bar when path is empty); separators are "-".
+    // A path that begins with kShownPopup reads the popup menu the program shows.
     std::vector<std::string> MenuItems(HWND window, const std::vector<std::string>& path);
     // Chooses the item as a click on it does: the menu is opened first (WM_INITMENUPOPUP, so
     // the program sets its states), then the item's command is posted. Fails the step when

@@ -94,18 +94,28 @@ TEST_F(FindPanelRun, ReturnCentresTheFirstRowAndSelectsIt) {
     EXPECT_EQ(doc->GetSituation()->GetSingleSelection(), nullptr);
 }
 
-// The native control covers the field's text area exactly: the laid-out frame less the icon
-// on the left, 5 pixels at the top and 2 on the right and at the bottom, so typed letters show
-// whole.
+// The native control covers the field's text area: the laid-out frame less the icon on the
+// left and 2 pixels on the right and at the bottom; of the 5 at the top it takes what a line of
+// its font needs to keep a margin inside the control's edge, so typed letters show whole.
 TEST_F(FindPanelRun, TheFieldsTextAreaIsItsFrameLessTheIconAndInsets) {
     QDRect frame;
     ASSERT_TRUE(field->GetFrameRectInWindow(frame));
-    RECT native{};
-    GetWindowRect(field->GetNativeWindow(), &native);
-    MapWindowPoints(nullptr, window->GetWindowHandle(), reinterpret_cast<POINT*>(&native), 2);
-    EXPECT_EQ(frame.bottom - frame.top, 26);   // its layout's height
+    HWND control = field->GetNativeWindow();
+    RECT native{}, client{};
+    GetWindowRect(control, &native);
+    GetClientRect(control, &client);
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    const int height = frame.bottom - frame.top;
+    EXPECT_EQ(height, 26);   // its layout's height
     EXPECT_EQ(native.right - native.left, frame.right - frame.left - kFindIconWidth - 2);
-    EXPECT_EQ(native.bottom - native.top, frame.bottom - frame.top - 5 - 2);
+    EXPECT_GE(native.bottom - native.top, height - 5 - 2);
+    EXPECT_LE(native.bottom - native.top, height - 2);
+    EXPECT_GE(client.bottom - client.top, metrics.tmHeight + 2);   // the line and its margin
 }
 
 TEST_F(FindPanelRun, ReturnWithNothingListedGoesNowhere) {

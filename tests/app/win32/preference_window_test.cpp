@@ -324,8 +324,10 @@ TEST_F(PreferencePanes, ThePreviewShowsItsStarsOnTheGrid) {
     QDRect frame;
     ASSERT_TRUE(preview->GetFrameRectInWindow(frame));
     const HWND native = window->GetWindowHandle();
+    // Read through a cached context: the window's own one keeps the origin of the pane that
+    // drew last (the panels' view), which moved the lower rows' reads below the preview.
     auto lit = [&](int h, int v) {
-        const COLORREF c = caelix_test::WindowPixel(native, frame.left + h, frame.top + v);
+        const COLORREF c = caelix_test::ClientPixel(native, frame.left + h, frame.top + v);
         return GetRValue(c) + GetGValue(c) + GetBValue(c) > 60;
     };
     const int width = frame.right - frame.left;

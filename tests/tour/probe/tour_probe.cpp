@@ -39,6 +39,22 @@ std::string Shown(const std::string& raw) {
     return out;
 }
 
+// The menu of the visible popup menu window of this thread, if one is shown.
+HMENU ShownPopupMenu() {
+    HMENU found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM result) -> BOOL {
+            char name[16] = {0};
+            GetClassNameA(window, name, sizeof name);
+            if (std::strcmp(name, "#32768") != 0 || !IsWindowVisible(window)) return TRUE;
+            *reinterpret_cast<HMENU*>(result) = reinterpret_cast<HMENU>(SendMessageA(window, MN_GETHMENU, 0, 0));
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 std::string Answer(HWND window, const char* request) {
     std::vector<std::string> path;
     for (const char* p = request; *p != 0;) {
@@ -47,9 +63,17 @@ std::string Answer(HWND window, const char* request) {
         path.emplace_back(p, end);
         p = *end != 0 ? end + 1 : end;
     }
-    HMENU menu = GetMenu(window);
-    if (menu == nullptr) return "no menu bar\n";
-    SendMessageA(window, WM_INITMENU, WPARAM(menu), 0);
+    HMENU menu = nullptr;
+    if (!path.empty() && path.front() == kTourProbePopup) {
+        // The popup menu the program shows: its states are set already.
+        path.erase(path.begin());
+        menu = ShownPopupMenu();
+        if (menu == nullptr) return "no popup menu shown\n";
+    } else {
+        menu = GetMenu(window);
+        if (menu == nullptr) return "no menu bar\n";
+        SendMessageA(window, WM_INITMENU, WPARAM(menu), 0);
+    }
     for (const std::string& part : path) {
         const int count = GetMenuItemCount(menu);
         int found = -1;

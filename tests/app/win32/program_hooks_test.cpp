@@ -1,0 +1,150 @@
+// The hooks the lower floors offer, as the start leaves them: each one is installed, so
+// nothing that waits on a hook stays out of the user's reach.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "app/program/program_hooks.h"
+#include "app/windows/sky_window.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "layers/constellations/constellation_di.h"
+#include "layers/images/image_texts.h"
+#include "panels/context_popup.h"
+#include "planner/graphs/graph_appearance.h"
+#include "planner/graphs/win32/graph_view.h"
+#include "plugins/hrdiagram/hr_mark_points.h"
+#include "scene/pane/finder_shape_hooks.h"
+#include "scene/pane/horizon_edit_hooks.h"
+#include "scene/pane/scene_frame_parts.h"
+#include "scene/pane/scene_key_handler.h"
+#include "scene/pane/scene_planner.h"
+#include "scene/situation/situation.h"
+#include "solarsystem/selection/planet_selection.h"
+#include "solarsystem/selection/planet_selection_graph.h"
+#include "tests/app/win32/program_run_support.h"
+
+namespace {
+
+using namespace program_test;
+
+struct Hook {
+    const char* name;
+    bool (*installed)();
+};
+
+// One row per hook a lower floor offers with a way to ask for it.
+const Hook kHooks[] = {
+    {"constellation at the click", [] { return GetConstellationFinder() != nullptr; }},
+    {"image constellation", [] { return GetImageConstellationFinder() != nullptr; }},
+    {"body graph", [] { return GraphShowerInstalled(); }},
+    {"scene plug-ins", [] { return GetScenePluginHooks() != nullptr; }},
+    {"scene media", [] { return GetSceneMediaMaker() != nullptr; }},
+    {"finder shapes", [] { return GetFinderShapeHooks() != nullptr; }},
+    {"scene planner", [] { return GetScenePlannerFinder() != nullptr; }},
+    {"scene keys", [] { return GetSceneKeyHandler() != nullptr; }},
+    {"horizon editing", [] { return GetHorizonEditHooks() != nullptr; }},
+    {"diagram mark points", [] { return GetHRMarkPointFinder() != nullptr; }},
+};
+
+class ProgramHooks : public ProgramRun {};
+
+TEST_F(ProgramHooks, TheStartInstallsEveryHook) {
+    Start();
+    for (const Hook& hook : kHooks) EXPECT_TRUE(hook.installed()) << hook.name;
+}
+
+// The hooks that point into the program go with it.
+TEST_F(ProgramHooks, TheEndRemovesTheProgramsOwnHooks) {
+    Start();
+    application.reset();
+    EXPECT_EQ(GetConstellationFinder(), nullptr);
+    EXPECT_EQ(GetImageConstellationFinder(), nullptr);
+    EXPECT_FALSE(GraphShowerInstalled());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int32_t kJupiter = 9;
+constexpr CommandT kUndo = 111;
+
+// Betelgeuse's J2000 direction: in Orion.
+TCartesian OrionDirection() {
+    const double ra = 88.793 * std::numbers::pi / 180.0, dec = 7.407 * std::numbers::pi / 180.0;
+    return TCartesian(std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec));
+}
+
+std::string UndoText(TSituation& situation) {
+    bool enabled = false, usesMark = false;
+    uint16_t mark = 0;
+    unsigned char text[256] = {};
+    situation.QueryCommandStatus(kUndo, enabled, usesMark, mark, text);
+    return enabled ? std::string(reinterpret_cast<const char*>(text + 1), text[0]) : std::string();
+}
+
+class ProgramHookAnswers : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        StartSkyWindow(window);
+        if (window != nullptr) scene = window->GetScene();
+    }
+    TSkyWindow* window = nullptr;
+    TScene* scene = nullptr;
+};
+
+// The object menu names the constellation at a click, and an image read from a list knows
+// its constellation: both from the same boundaries.
+TEST_F(ProgramHookAnswers, TheConstellationHooksFindOrion) {
+    ASSERT_NE(scene, nullptr);
+    ConstellationFinder finder = GetConstellationFinder();
+    ASSERT_NE(finder, nullptr);
+    const std::unique_ptr<TSelection> found = finder(scene->GetSituation(), OrionDirection());
+    ASSERT_NE(found, nullptr);
+    LStr255 name;
+    found->GetDisplayName(name, scene->GetSituation(), false);
+    EXPECT_EQ(Text(name), "Orion");
+    TImageConstellationFinder image = GetImageConstellationFinder();
+    ASSERT_NE(image, nullptr);
+    const uint8_t index = image(OrionDirection());
+    ASSERT_LE(index, 88);
+    LStr255 imageName;
+    GetConstellationDI()->GetConstellationName(index, imageName);
+    EXPECT_EQ(Text(imageName), "Orion");
+}
+
+// Jupiter's menu offers its graph; choosing it graphs Jupiter first with its moons over a
+// month as longitude offsets, as a step of the document's undo.
+TEST_F(ProgramHookAnswers, JupitersMenuGraphsItWithItsMoons) {
+    ASSERT_NE(scene, nullptr);
+    auto* graph = dynamic_cast<TGraphView*>(window->FindPaneWithId(kGraphPaneID));
+    ASSERT_NE(graph, nullptr);
+    TSituation* situation = scene->GetSituation();
+    TPlanetSelection jupiter(kJupiter);
+    std::vector<TContextualMenuItem> items;
+    jupiter.AddContextMenuItems(scene, situation, QDPoint{100, 100}, items, false);
+    const bool offered = std::any_of(items.begin(), items.end(),
+                                     [](const TContextualMenuItem& item) { return item.command == kPlanetGraphWithMoons; });
+    ASSERT_TRUE(offered);
+    const int32_t before = graph->GetEngine().CountGraphed();
+    const std::string undoBefore = UndoText(*situation);
+    jupiter.DoSelectionCommand(kPlanetGraphWithMoons, scene, situation);
+    TDynamicPlanet* body = situation->FindBodyByCode(kJupiter);
+    ASSERT_NE(body, nullptr);
+    const std::vector<int32_t> codes = ChooseGraphBodies(*body);
+    ASSERT_GT(codes.size(), 1u);
+    EXPECT_EQ(graph->GetEngine().CountGraphed(), int32_t(codes.size()));
+    EXPECT_EQ(graph->GetEngine().GetCurveIndex(jupiter), 1);
+    for (int32_t code : codes) EXPECT_TRUE(graph->GetEngine().IsGraphed(TPlanetSelection(code))) << code;
+    EXPECT_DOUBLE_EQ(graph->GetEngine().GetSpan(), 31.0);
+    EXPECT_EQ(graph->GetAppearance().quantity, kGraphLongitudeOffset);
+    EXPECT_FALSE(graph->IsGraphCollapsed());
+    // The change is one step of the document's undo.
+    EXPECT_NE(UndoText(*situation), undoBefore);
+}
+
+}  // namespace
