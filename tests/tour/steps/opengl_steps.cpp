@@ -1,6 +1,8 @@
 // The sky draws through OpenGL when the OpenGL preference is on, and its frames reach the
 // screen: the scene's OpenGL window exists over the sky and the sky area shows stars or the
-// ground, not a black rectangle.
+// ground, not a black rectangle; the Milky Way glows among the stars, and the ground is the
+// photograph of a landscape, not a flat colour.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,4 +58,29 @@ TOUR_STEP("55", "opengl_sky_reaches_the_screen") {
     TOUR_CHECK(lit * 50 > total || bright >= 20,
                "the sky area is black: " + std::to_string(lit) + " lit and " + std::to_string(bright) +
                    " bright pixels of " + std::to_string(total));
+
+    // Above the lowest star: the Milky Way's diffuse blue light (not the white dots of
+    // stars). Under it: the ground, a photograph of many shades even at night.
+    const int groundStart = tour::BelowLowestStar(picture, RECT{0, 0, picture.width, picture.height});
+    long milkyWay = 0, skyArea = 0;
+    std::set<COLORREF> shades;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const COLORREF c = picture.At(x, y);
+            if (y < groundStart) {
+                ++skyArea;
+                const int b = Brightness(c);
+                if (b >= 90 && b < 400 && GetBValue(c) >= GetRValue(c) + 15) ++milkyWay;
+            } else if (Brightness(c) < 120) {
+                shades.insert(c);
+            }
+        }
+    tour.Note("Milky Way pixels " + std::to_string(milkyWay) + " of " + std::to_string(skyArea) +
+              ", shades of the ground " + std::to_string(shades.size()) + " under row " + std::to_string(groundStart));
+    TOUR_CHECK(milkyWay * 100 > skyArea, "no Milky Way: " + std::to_string(milkyWay) + " pixels of its light in " +
+                                              std::to_string(skyArea));
+    TOUR_CHECK(groundStart < picture.height * 9 / 10 && shades.size() >= 40,
+               "no photograph of the ground: " + std::to_string(shades.size()) + " shades under row " +
+                   std::to_string(groundStart));
+    tour.Screenshot("milky-way-and-ground");
 }
