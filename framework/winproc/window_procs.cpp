@@ -355,6 +355,11 @@ LRESULT ViewMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETCURSOR:
         return AdjustCursor(window, lParam) ? 1 : FrameworkDefWindowProc(window, message, wParam, lParam);
+    case WM_SETFOCUS:
+        // The keys belong to the pane's window, which turns them into commands and sends them
+        // to the target; a view's own window would swallow the shortcuts.
+        if (HWND owner = GetParent(window)) SetFocus(owner);
+        return 0;
     case WM_CHAR:
         return CharacterToTarget(window, wParam, lParam);
     case WM_LBUTTONDOWN:

@@ -258,4 +258,19 @@ TEST_F(WindowMouseTest, AChildWindowOfAPaneGetsItsPressesAtItsOwnClientPoint) {
     DestroyWindow(child);
 }
 
+// A pane's own child window hands the keyboard to the window it stands in, whose shortcuts
+// and keys reach the target; a hidden one (the OpenGL drawing's, under some systems) too.
+TEST_F(WindowMouseTest, AChildWindowOfAPaneHandsTheFocusToItsWindow) {
+    for (const DWORD shown : {DWORD(WS_VISIBLE), DWORD(0)}) {
+        HWND child = CreateWindowExA(0, "LViewClass", "", WS_CHILD | shown, 100, 50, 60, 40, Native(), nullptr,
+                                     GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(child, nullptr);
+        SetForegroundWindow(Native());
+        SetFocus(child);
+        caelix_test::PumpPending();
+        EXPECT_EQ(GetFocus(), Native()) << (shown != 0 ? "shown" : "hidden");
+        DestroyWindow(child);
+    }
+}
+
 }  // namespace
