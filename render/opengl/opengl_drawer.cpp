@@ -205,7 +205,11 @@ bool TOpenGLDrawer::PrepareFrame() {
     mInFrame = true;
     mView->EstablishFocus(nullptr);
     TTavrinGDI::Get().UseGLContext(this);
-    wglMakeCurrent(GetDC(mView->GetOwnNativeWindow()), mContext);
+    HWND own = mView->GetOwnNativeWindow();
+    // Placing or showing the pane shows its window again; where frames are copied into the
+    // parent, a shown window would only cut a hole in them.
+    if (mPresentThroughParent && own != nullptr && IsWindowVisible(own)) ShowWindow(own, SW_HIDE);
+    wglMakeCurrent(GetDC(own), mContext);
     int16_t w = 0, h = 0;
     mView->CopyFrameSize(w, h);
     glViewport(0, 0, std::clamp<int>(w, 0, 10000), std::clamp<int>(h, 0, 10000));
