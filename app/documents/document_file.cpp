@@ -8,6 +8,7 @@
 #include "app/documents/document_texts.h"
 #include "app/documents/snapshot_action.h"
 #include "app/product/product.h"
+#include "app/windows/sky_divider.h"
 #include "app/windows/sky_window.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/byte_order.h"
@@ -252,6 +253,7 @@ void TCaelixDoc::ReadSituationValues(const TValueList& list) {
         if (scene != nullptr) TScene::ReadSettings(list, settings);
         mSituation->ReadFromValueList(list);
         if (scene != nullptr) scene->ApplySettings(settings);
+        if (scene != nullptr) ReadSkyDivider(GetWindow(), list);
     } catch (...) {
         gDocumentBeingRead = previous;
         throw;
@@ -264,6 +266,7 @@ void TCaelixDoc::WriteSituationValues(TValueList& list) {
     TSceneWriteScope writing(scene, scene != nullptr ? mSituation : nullptr);
     mSituation->WriteToValueList(list);
     if (scene != nullptr) scene->SaveSettings(list);
+    if (scene != nullptr) WriteSkyDivider(GetWindow(), list);
 }
 
 // ---- saving ----

@@ -5,6 +5,7 @@
 #include "app/preferences/preferences.h"
 #include "app/product/product.h"
 #include "app/program/layout_check.h"
+#include "app/windows/sky_divider.h"
 #include "app/windows/sky_window.h"
 #include "foundation/core/exceptions.h"
 #include "framework/app/application.h"
@@ -18,6 +19,8 @@
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_scroller.h"
 #include "scene/situation/situation.h"
+
+#include <vector>
 
 namespace {
 
@@ -104,6 +107,8 @@ void TCaelixDoc::MakeWindow(bool spaceStart) {
         if (scene != nullptr) scene->GetProjector().SetScale(-1.0, false);
     }
     WireSidePanels(base, scene);
+    // The graph band opens as high as the user left it in the last window closed.
+    ApplyKeptSkyDividerPosition(base);
     // An edition may put the controls into a second window, which the sky window leaves
     // free for a second display.
     const WindowLayoutIDs layouts = edition != nullptr ? edition->GetWindowLayoutIDs() : WindowLayoutIDs{};
@@ -142,19 +147,25 @@ void TCaelixDoc::WireSidePanels(TBaseWindow* window, TScene* scene) {
     TProduct* edition = TProduct::Get(false);
     if (edition != nullptr) edition->AddSidePanels(scene, strip, strip);
     if (scene != nullptr) strip->AttachListener(scene);
-    // The scroller keeps its left edge on the strip's right edge from the start.
-    auto* scroller = dynamic_cast<TSceneScroller*>(window->FindPaneWithId(kSceneScrollerPaneID));
-    if (scroller != nullptr) strip->AttachListener(scroller);
-    if (edition == nullptr || edition->GetEditionLetter() != 't') strip->Close(false);
-    if (scroller != nullptr) {
-        TMessage placed(msg_SidePanelsChanged, 0, reinterpret_cast<intptr_t>(strip));
-        FollowSidePanels(*scroller, &placed);
+    // The graph band, its divider and the scroller keep their left edges on the strip's
+    // right edge from the start, so the strip covers none of them.
+    std::vector<LPane*> followers;
+    for (PaneIDT id : {kGraphBandPaneID, kSkyDividerPaneID, kSceneScrollerPaneID}) {
+        LPane* pane = window->FindPaneWithId(id);
+        auto* listener = dynamic_cast<LListener*>(pane);
+        if (listener == nullptr) continue;
+        strip->AttachListener(listener);
+        followers.push_back(pane);
     }
+    if (edition == nullptr || edition->GetEditionLetter() != 't') strip->Close(false);
+    TMessage placed(msg_SidePanelsChanged, 0, reinterpret_cast<intptr_t>(strip));
+    for (LPane* pane : followers) FollowSidePanels(*pane, &placed);
 }
 
 void TCaelixDoc::SavePanelLayout() {
     // Each panel's width goes back to its preference, for the next window.
     auto* base = dynamic_cast<TBaseWindow*>(GetWindow());
+    KeepSkyDividerPosition(base);
     auto* strip = base != nullptr ? dynamic_cast<TSceneTabs*>(base->FindPaneWithId(kSceneTabsPaneID)) : nullptr;
     if (strip == nullptr) return;
     struct Kept {

@@ -61,6 +61,7 @@ void ShareScenePreferences(const TPreferences& p) {
     frame.highlightColour = p.mSColColour;
     frame.movieWidth = p.mMovieWidth;
     frame.movieHeight = p.mMovieHeight;
+    frame.openMovieWhenDone = p.mOqtPFlag;
     ConstellationHighlight() = TConstellationHighlight{p.mConstToolNames, p.mConstToolBoundaries,
                                                       p.mConstToolStickFigures, p.mConstToolPictures, p.mSColColour};
 }

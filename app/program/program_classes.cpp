@@ -4,6 +4,7 @@
 #include "app/documents/caelix_doc.h"
 #include "app/preferences/preferences.h"
 #include "app/preferences/win32/preference_classes.h"
+#include "app/windows/controller_window.h"
 #include "app/windows/sky_window.h"
 #include "framework/controls/help_button.h"
 #include "framework/controls/popup_button.h"
@@ -63,6 +64,7 @@ void RegisterProgramClasses() {
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<THelpButton>(&stream); });
     RegisterLayoutClass(FourCC("SkyW"),
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TSkyWindow>(&stream); });
+    RegisterControllerWindowClasses();
     RegisterLayoutClass(FourCC("Scen"), CreateScenePaneFromLayout);
     RegisterLayoutClass(FourCC("Ster"), CreateStereoScenePaneFromLayout);
     RegisterLayoutClass(kSceneScrollerClassID,

@@ -74,6 +74,7 @@
 #include "plugins/builtin_links/links_plugin.h"
 #include "plugins/hrdiagram/hr_diagram_plugin.h"
 #include "plugins/hud/hud_plugin.h"
+#include "solarsystem/editors/win32/oe_window.h"
 #include "solarsystem/editors/win32/placement.h"
 #include <windows.h>
 
@@ -139,6 +140,20 @@ void ExpandWindowTitle(LString& text) {
     text.Assign(title);
 }
 
+// The windows that show a sky of their own (location dialogs, elements windows); a quit
+// that asks nothing leaves them open, and their situations need the layer handlers.
+void CloseWindowsWithOwnSky() {
+    for (bool found = true; found;) {
+        found = false;
+        for (LWindow* window : LWindow::GetWindowList())
+            if (dynamic_cast<TLocationDialog*>(window) != nullptr || dynamic_cast<TOEWindow*>(window) != nullptr) {
+                delete window;
+                found = true;
+                break;
+            }
+    }
+}
+
 constexpr char kWindowMenuTitle[] = "&Window";
 constexpr uint16_t kFrontWindowMark = 0xA5;
 
@@ -170,6 +185,7 @@ TXApplication::~TXApplication() {
     LeaveNightVision(false);
     // The documents go while the layer handlers their situations use still exist.
     while (!TCaelixDoc::GetDocuments().empty()) delete TCaelixDoc::GetDocuments().back();
+    CloseWindowsWithOwnSky();
     ReleasePlannerLists();
     SetSplashWindow(nullptr);
     mSplash.reset();
@@ -219,7 +235,12 @@ void BuildMessierImageFile() {
 }
 
 bool TXApplication::HandleCommand(CommandT command, void* parameter) {
-    if (mPlugins && mPlugins->HandleCommand(command, parameter)) return true;
+    // Until the start has made both managers no command is taken.
+    if (!mOptionsManager || !mPlugins) return false;
+    if (mPlugins->HandleCommand(command, parameter)) return true;
+    // A listed window comes to the front; its number still goes on down the line.
+    if (command >= WindowMenu::kFirstWindowCommand) WindowMenu::ShowWindow(command);
+    if (mOptionsManager->HandleCommand(command)) return true;
     switch (command) {
     case cmd_New:
         NewDocument();
@@ -249,7 +270,7 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
         TScene::SetAutoSnapshot(!TScene::IsAutoSnapshotOn());
         return true;
     case cmd_Preferences:
-    case cmd_OpenGLPreferences:
+    case cmd_UpdatePreferences:
         if (TPreferenceDialog* window = ShowPreferenceDialog(command)) {
             window->ShowPane();
             window->BringToFront();
@@ -261,10 +282,7 @@ bool TXApplication::HandleCommand(CommandT command, void* parameter) {
     if (HandleNightVisionCommand(command)) return true;
     if (HandleStarDownloadCommand(command)) return true;
     if (HandleOnlineCommand(command)) return true;
-    if (command >= WindowMenu::kFirstWindowCommand) {
-        WindowMenu::ShowWindow(command);
-        return true;
-    }
+    if (HandleSettingCommand(command)) return true;
     return LApplication::HandleCommand(command, parameter);
 }
 
@@ -283,6 +301,16 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
             return;
         }
     }
+    // Without a document the option sets answer for their own commands.
+    if (TCaelixDoc::GetDocuments().empty() && mOptionsManager) {
+        LStr255 name;
+        if (itemText != nullptr) name.Assign(itemText);
+        mOptionsManager->GetCommandStatus(command, enabled, usesMark, mark, name);
+        if (enabled) {
+            if (itemText != nullptr) std::copy_n(name.PStringPtr(), name.Length() + 1, itemText);
+            return;
+        }
+    }
     switch (command) {
     case cmd_New:
     case cmd_Open:
@@ -292,7 +320,7 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
     case cmd_ConstToolOptions:
     case cmd_BuildMessierImages:
     case cmd_Preferences:
-    case cmd_OpenGLPreferences:
+    case cmd_UpdatePreferences:
         enabled = true;
         return;
     case cmd_Quit:
@@ -311,6 +339,7 @@ void TXApplication::GetCommandStatus(CommandT command, bool& enabled, bool& uses
         }
         if (GetNightVisionCommandStatus(command, enabled, usesMark, mark)) return;
         if (GetStarDownloadCommandStatus(command, enabled, usesMark, mark)) return;
+        if (GetSettingCommandStatus(command, enabled, usesMark, mark, itemText)) return;
         LApplication::GetCommandStatus(command, enabled, usesMark, mark, itemText);
     }
 }

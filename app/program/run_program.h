@@ -99,6 +99,20 @@ public:
     bool HandleNightVisionCommand(CommandT command);
     bool GetNightVisionCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark) const;
 
+    // ---- settings commands (application_commands.cpp) ----
+    // The orientation and flip new views start with, the palettes, the compression
+    // settings, switch 8011 and the preferences written now; false for other commands.
+    bool HandleSettingCommand(CommandT command);
+    // Their states, and those of the items the application answers for alone; false for
+    // other commands.
+    bool GetSettingCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
+                                 unsigned char* itemText) const;
+    // Hiding only records the state; showing resumes every window as after a switch back
+    // to the program.
+    void HidePalette();
+    void ShowPalette();
+    bool ArePalettesHidden() const { return mPalettesHidden; }
+
     // The preferences' built-in values, the plug-ins' defaults and, with force, the
     // settings files; the plug-ins are told.
     void ResetToFactoryDefaults(bool force);
@@ -141,6 +155,7 @@ private:
     std::unique_ptr<TGoMenu> mGoMenu;
     bool mQuitting = false;
     bool mNightVisionOn = false;
+    bool mPalettesHidden = false;
     std::unique_ptr<LMouseTracker> mMouseTracker;
     std::unique_ptr<UPlugins> mPlugins;
     std::unique_ptr<NCursor> mCursor;   // made after the plug-ins, gone before them

@@ -82,6 +82,12 @@ void TServer::StartIfNeeded(intptr_t) {
     Start(kMessageSlots);
 }
 
+void TServer::SetEnabled(bool on) {
+    ApplicationPreferences().mImageServerEnabled = on;
+    if (on) StartIfServerFolder();
+    else ShutDown();
+}
+
 TServer* TServer::Get() { return gServer.get(); }
 
 void TServer::ShutDown() {

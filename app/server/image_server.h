@@ -23,6 +23,8 @@ public:
     // The registered server message: with the preference on, the server with 10 slots
     // unless there is one. The parameter asks nothing more.
     static void StartIfNeeded(intptr_t parameter);
+    // The preference switched: on, as at start-up; off, the server stops asking the pipe.
+    static void SetEnabled(bool on);
     // The server of the run, or null.
     static TServer* Get();
     // At the end of the run.

@@ -136,6 +136,7 @@ public:
     HWND GetWindowHandle() const { return mNativeWindow; }
     void GetSizeLimits(QDRect& limits) const;   // top/left: minimum height/width; bottom/right: maximum
     void SetMinimumWidth(int16_t width) { mMinWidth = width; }
+    void SetMinimumHeight(int16_t height) { mMinHeight = height; }
     // The user may resize the window by its border; the content keeps its size.
     void SetResizable(bool on);
     QDPoint GetStandardSize() const { return QDPoint{mStandardHeight, mStandardWidth}; }

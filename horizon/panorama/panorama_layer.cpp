@@ -153,12 +153,26 @@ void TPanoramaOptions::WriteToValueList(TValueList& list) const {
 
 void TPanoramaOptions::GetTitle(LString& text) const {
     text.AssignRaw("", 0);
+    if (const TPanorama* panorama = GetSelectedPanorama()) panorama->GetName(text);
+}
+
+TPanoramaList* TPanoramaOptions::GetPanoramaList() const {
     TPanoramaLH* handler = HandlerOfKind(GetKindId());
-    TPanoramaList* list = handler != nullptr ? handler->GetPanoramaList() : nullptr;
-    if (list == nullptr) return;
+    return handler != nullptr ? handler->GetPanoramaList() : nullptr;
+}
+
+TPanorama* TPanoramaOptions::GetSelectedPanorama(int32_t* index) const {
+    int32_t found = -1;
+    TPanoramaList* list = GetPanoramaList();
+    if (list != nullptr) list->FindPanorama(panoramaName, found);
+    if (index != nullptr) *index = found;
+    return list != nullptr ? list->GetPanorama(found) : nullptr;
+}
+
+double TPanoramaOptions::GetSelectedOpacity() const {
     int32_t index = -1;
-    list->FindPanorama(panoramaName, index);
-    if (const TPanorama* panorama = list->GetPanorama(index)) panorama->GetName(text);
+    if (GetSelectedPanorama(&index) == nullptr) return 0.0;
+    return GetPanoramaList()->GetPanoramaOpacity(index);
 }
 
 void TPanoramaOptions::GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark,
@@ -179,6 +193,10 @@ void TPanoramaOptions::GetCommandStatus(TSituation* situation, int32_t command, 
 
 bool TPanoramaOptions::HandleCommand(TSituation* situation, int32_t command) {
     TPanoramaLH* handler = HandlerOfKind(GetKindId());
+    if (handler != nullptr && command == handler->GetDialogCommand()) {
+        RunDialog(situation, GetDialogId());
+        return true;
+    }
     if (handler == nullptr || command != handler->GetToggleCommand()) return TOptions::HandleCommand(situation, command);
     if (situation == nullptr) {
         ToggleEnabled();

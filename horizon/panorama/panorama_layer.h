@@ -10,6 +10,7 @@
 #include "scene/layers/layer.h"
 #include "scene/options/options.h"
 
+class TPanorama;
 class TPanoramaList;
 class TValueList;
 class TLHList;
@@ -17,6 +18,12 @@ class TLHList;
 constexpr uint32_t kPanoramaOptionsClassId = 'MWOp';
 constexpr int32_t kMilkyWayKind = 2000;
 constexpr int16_t kPanoramaLayerKeysListID = 10096;
+// The options dialog of every panorama layer, in every edition.
+constexpr int16_t kPanoramaOptionsLayout = 1107;
+// The dialog's panes: the panorama popup, the brightness slider and the fade box.
+constexpr int32_t kPanoramaLayerBrightnessPane = 20351;
+constexpr int32_t kPanoramaLayerPopupPane = 20352;
+constexpr int32_t kPanoramaLayerFadePane = 20353;
 
 // What the layer draws with: the opacity offset for the sky's limiting magnitude
 // (hundredths), the brightness offset, and the fade as the horizontal field (radians)
@@ -40,9 +47,23 @@ public:
     void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
                           LString& name) override;
     bool HandleCommand(TSituation* situation, int32_t command) override;
+    int16_t GetDialogId() const override { return kPanoramaOptionsLayout; }
+    // The dialog: the popup lists the handler's panoramas, the slider shows the brightness
+    // offset added to the chosen panorama's own opacity, the box the fade on zoom.
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
+    void ReceiveMessage(TMessage* message) override;
     void GetTitle(LString& text) const override;
     void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
+
+    // The handler's list of the set's kind, or null.
+    TPanoramaList* GetPanoramaList() const;
+    // The chosen panorama (the first when the name matches none), or null without a list;
+    // index, when asked for, the name's place in the list or -1.
+    TPanorama* GetSelectedPanorama(int32_t* index = nullptr) const;
+    // The chosen panorama's own opacity, 0 without one.
+    double GetSelectedOpacity() const;
 
     bool fadeOnZoom = true;
     // Degrees, inside (0, 20): the fade divides by 20 less it.

@@ -36,7 +36,10 @@ public:
     void ReadFromStream(LStream& stream, int32_t fileVersion) override;
     void WriteToStream(LStream& stream, int32_t fileVersion) const override;
     // The sky panel's daylight control (20200: 1 on) and light-pollution control (20201:
-    // 1 none, 2 mild, 3 strong).
+    // 1 none, 2 mild, 3 strong). With a preset chosen, the panel's magnitude panes are
+    // disabled.
+    void AttachPanes(LView& view) override;
+    void UpdatePanes(LView& view) override;
     void ReceiveMessage(TMessage* message) override;
     void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
                           LString& name) override;

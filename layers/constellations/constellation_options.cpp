@@ -325,9 +325,12 @@ void TConstellationOptions::GetCommandStatus(TSituation* situation, int32_t comm
 
 bool TConstellationOptions::ChangeUndoably(TSituation* situation, void (*change)(TConstellationOptions&, int32_t),
                                            int32_t command) {
-    // An undo step needs the situation whose sets it puts back: without one the command is
-    // left to whoever else answers it.
-    if (situation == nullptr) return false;
+    // An undo step needs the situation whose sets it puts back. Without one (a command no
+    // document took) only this set, a scratch set, changes.
+    if (situation == nullptr) {
+        change(*this, command);
+        return true;
+    }
     std::unique_ptr<TFastHandleStream> before = SnapshotOptionSets(*situation);
     change(*this, command);
     situation->SubmitUndoableAction(new TOptionsAction(std::move(before), situation, kUndoItem));
@@ -396,7 +399,6 @@ bool TConstellationOptions::HandleCommand(TSituation* situation, int32_t command
             if (const TConstellationDI* di = GetConstellationDI()) di->ExportArtworkFile();
             return true;
         case cmd_FiguresWithLabels:
-            if (situation == nullptr) return false;
             // The labels follow the figures, each switch its own undo step.
             if (AreLabelsShown() != !mFiguresShown) TLabelOptions::HandleCommand(situation, cmd_ToggleLabels);
             return ChangeUndoably(situation, [](TConstellationOptions& o, int32_t) { o.mFiguresShown = !o.mFiguresShown; },

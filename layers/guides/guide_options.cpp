@@ -390,14 +390,18 @@ bool TGuideOptionsBase::HandleCommand(TSituation* situation, int32_t command) {
     }
     if (mFamily.onPlanetOnly && command == cmd_HorizonGuidesNothing) return true;
     if (command == GetDialogCommand()) {
-        if (situation == nullptr) return false;
+        // Without a situation the dialog edits the default sets.
         RunDialog(situation, GetDialogId());
         return true;
     }
     const int32_t index = ToggleIndexOf(command);
     if (index < 0) return TLabelOptions::HandleCommand(situation, command);
-    // Without a situation there is nothing to snapshot, undo or mark modified.
-    if (situation == nullptr) return false;
+    // Without a situation (a command no document took) only this set, a scratch set,
+    // changes: there is nothing to snapshot, undo or mark modified.
+    if (situation == nullptr) {
+        SetToggle(index, !GetToggle(index));
+        return true;
+    }
     SetToggleUndoably(*situation, index, !GetToggle(index));
     return true;
 }
@@ -486,8 +490,11 @@ void TEclipticOptions::GetCommandStatus(TSituation* situation, int32_t command, 
 bool TEclipticOptions::HandleCommand(TSituation* situation, int32_t command) {
     if (command != cmd_EquinoxPoints && command != cmd_SolsticePoints)
         return TGuideOptionsBase::HandleCommand(situation, command);
-    if (situation == nullptr) return false;
     const int32_t index = command == cmd_EquinoxPoints ? 5 : 6;
+    if (situation == nullptr) {
+        SetToggle(index, !GetToggle(index));
+        return true;
+    }
     SetToggleUndoably(*situation, index, !GetToggle(index));
     return true;
 }

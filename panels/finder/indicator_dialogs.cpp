@@ -77,6 +77,12 @@ TAddIndicatorDialog* OpenAddIndicatorDialog(TScene* scene) {
     return dialog;
 }
 
+TAddIndicatorDialog* OpenAddIndicatorDialogAt(TScene* scene, const TCartesian& direction, int16_t dv, int16_t dh) {
+    TAddIndicatorDialog* dialog = OpenAddIndicatorDialog(scene);
+    if (dialog != nullptr) dialog->SetFixed(direction, kEquatorialFrame, dv, dh);
+    return dialog;
+}
+
 TEditIndicatorDialog* OpenIndicatorEditDialog(TIndicator* listed, TScene* scene) {
     if (listed == nullptr) return nullptr;
     TEditIndicatorDialog* dialog = CreateEditDialog(*listed);

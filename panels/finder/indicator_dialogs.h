@@ -93,6 +93,9 @@ private:
 
 // Opens the add dialog for the scene's view centre; null when the layout makes none.
 TAddIndicatorDialog* OpenAddIndicatorDialog(TScene* scene);
+// Opens it for an indicator fixed at the direction (J2000 equatorial frame), dv and dh the
+// pixel offsets of the aimed-at point from the view centre.
+TAddIndicatorDialog* OpenAddIndicatorDialogAt(TScene* scene, const TCartesian& direction, int16_t dv, int16_t dh);
 // Opens the edit dialog of the indicator's kind, filled; null when its layout makes none.
 TEditIndicatorDialog* OpenIndicatorEditDialog(TIndicator* listed, TScene* scene);
 TEditIndicatorDialog* OpenNewIndicatorEditDialog(std::unique_ptr<TIndicator> created, TScene* scene);

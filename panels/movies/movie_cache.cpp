@@ -18,6 +18,13 @@ bool IsMovieFileName(const std::string& name) {
     return extension == ".MOV" || extension == ".AVI";
 }
 
+bool FolderHoldsMovie(const std::string& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file(error) && IsMovieFileName(it->path().filename().string())) return true;
+    return false;
+}
+
 TMovieCacheItem::TMovieCacheItem(const std::string& path, TMovieOpener opener) : mPath(path) {
     const std::string leaf = LeafOf(path);
     mFileName.AssignRaw(leaf.data(), leaf.size());

@@ -65,3 +65,6 @@ private:
 };
 
 bool IsMovieFileName(const std::string& name);
+// Whether the folder holds a file the movies list shows; its entries are looked at in order
+// until the first one. False for a folder that is missing.
+bool FolderHoldsMovie(const std::string& folder);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/text/angle_text.h"
+#include "foundation/time/info_lines.h"
 #include "foundation/values/product_identity.h"
 #include "framework/drawing/text_drawing.h"
 #include "framework/drawing/text_layout.h"
@@ -16,10 +17,16 @@
 
 namespace {
 
+constexpr int16_t kIndicatorTemplateItem = 1;
 constexpr int16_t kFieldHeadingItem = 24;
 constexpr int16_t kPresetHeadingItem = 25;
+constexpr int16_t kIndicatorHeadingItem = 26;
 constexpr int16_t kPresetEditorItem = 27;
-constexpr int16_t kLastPresetCommand = 2500;
+constexpr int32_t kLastPresetCommand = 2500;
+constexpr int32_t kLastIndicatorCommand = 1599;
+constexpr int kMostListedIndicators = 10;
+
+FieldIndicatorSource gIndicatorSource = nullptr;
 
 
 void AppendItem(HMENU menu, int32_t command, const std::string& text, bool enabled) {
@@ -27,6 +34,12 @@ void AppendItem(HMENU menu, int32_t command, const std::string& text, bool enabl
 }
 
 }  // namespace
+
+FieldIndicatorSource SetFieldIndicatorSource(FieldIndicatorSource source) {
+    const FieldIndicatorSource previous = gIndicatorSource;
+    gIndicatorSource = source;
+    return previous;
+}
 
 void SetSceneFieldOfView(TScene& scene, double field) {
     TSituation* situation = scene.GetSituation();
@@ -52,8 +65,27 @@ void TFieldPopupHelper::BuildMenu(HMENU menu) {
         for (size_t i = presets.size(); i-- > 0;)
             AppendItem(menu, cmd_FirstFieldPreset + int32_t(i) + 1, "   " + ToStdString(presets[i].GetName()), true);
     }
-    // No finder indicators exist yet, so none are listed.
+    AddIndicatorItems(menu);
     AppendItem(menu, cmd_FieldPresetEditor, ToStdString(LStr255(kToolTextsList, kPresetEditorItem)), true);
+}
+
+// The shown indicators with their sizes, at most ten; each keeps its place in the list as
+// its command, so a hidden one leaves a gap.
+void TFieldPopupHelper::AddIndicatorItems(HMENU menu) {
+    if (!TFieldPresets::Get().ShowsIndicators() || gIndicatorSource == nullptr) return;
+    const std::vector<TFieldIndicator> indicators = gIndicatorSource();
+    if (indicators.empty()) return;
+    AppendItem(menu, cmd_FieldIndicatorHeading, ToStdString(LStr255(kToolTextsList, kIndicatorHeadingItem)), false);
+    int listed = 0;
+    for (size_t i = 0; i < indicators.size() && listed < kMostListedIndicators; ++i) {
+        if (!indicators[i].shown) continue;
+        LStr255 text(kToolTextsList, kIndicatorTemplateItem), size;
+        FormatDegrees(indicators[i].size, size, 2, true);
+        ReplaceFirstMarker(text, "@1", size);
+        ReplaceFirstMarker(text, "@2", indicators[i].name);
+        AppendItem(menu, cmd_FirstFieldIndicator + int32_t(i) + 1, "   " + ToStdString(text), true);
+        ++listed;
+    }
 }
 
 bool TFieldPopupHelper::ChoiceMade(int32_t command) {
@@ -66,6 +98,11 @@ bool TFieldPopupHelper::ChoiceMade(int32_t command) {
         const std::vector<TUnit>& presets = TFieldPresets::Get().GetPresets();
         const size_t n = size_t(command - cmd_FirstFieldPreset);
         if (n <= presets.size()) SetSceneFieldOfView(*mScene, presets[n - 1].GetUnitLength());
+    } else if (command > cmd_FirstFieldIndicator && command < kLastIndicatorCommand && gIndicatorSource != nullptr) {
+        // The list as it is now: an indicator deleted since the menu was built is not there.
+        const std::vector<TFieldIndicator> indicators = gIndicatorSource();
+        const size_t n = size_t(command - cmd_FirstFieldIndicator);
+        if (n <= indicators.size()) SetSceneFieldOfView(*mScene, indicators[n - 1].size);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 // the editions with the extended controls a click offers the field in degrees, minutes and
 // seconds and the user's presets; a choice sets the field as one undoable zoom.
 #include <cstdint>
+#include <vector>
 
 #include "foundation/core/lstring.h"
 #include "framework/panes/pane.h"
@@ -30,6 +31,18 @@ enum : int32_t {
 // field) as one undoable zoom.
 void SetSceneFieldOfView(TScene& scene, double field);
 
+// A finder indicator as the field menu lists it.
+struct TFieldIndicator {
+    LStr255 name;
+    double size = 0.0;   // radians
+    bool shown = false;
+};
+// The finder indicators in their list's order. The finder's panels install the source;
+// without one the menu lists no indicator.
+using FieldIndicatorSource = std::vector<TFieldIndicator> (*)();
+// Returns the source it replaces.
+FieldIndicatorSource SetFieldIndicatorSource(FieldIndicatorSource source);
+
 class TFieldPopupHelper : public TPopupHelper {
 public:
     explicit TFieldPopupHelper(TScene* scene) : TPopupHelper(0, true), mScene(scene) {}
@@ -37,6 +50,8 @@ public:
     bool ChoiceMade(int32_t command) override;
 
 private:
+    void AddIndicatorItems(HMENU menu);
+
     TScene* mScene;
 };
 

@@ -11,6 +11,7 @@
 #include "location/planet_location.h"
 #include "plugins/bridge/coordinate_codes.h"
 #include "scene/pane/scene.h"
+#include "scene/selection/spot_selection.h"
 #include "scene/situation/situation.h"
 #include "scene/view/projector.h"
 #include <cmath>
@@ -157,8 +158,12 @@ CX_EXPORT int32_t cx_CentreWindowAtCoords(CxObjectId id, int32_t system, double 
         TCartesian direction;
         scene->GetSituation()->GetLocalizer()->Convert(frame, kObserverFrame, TCartesian(x, y, z), direction);
         const double scale = zoom != 0 ? scene->ScaleForFieldOfView(field) : scene->GetProjector().GetScale();
+        scene->CentreOnFindResult(nullptr, false, false, false);
+        const std::weak_ptr<int> life = scene->GetLifeToken();
         scene->CentreOn(direction, zoom != 0, animate != 0, scale);
-        (void)markSpot;   // the marked spot waits for the scene's kept find result
+        // A glide runs the event loop: the scene may be gone by now.
+        if (markSpot != 0 && !life.expired())
+            scene->CentreOnFindResult(std::make_unique<TSpotSelection>(direction), false, false, false);
         return kCxOK;
     });
 }

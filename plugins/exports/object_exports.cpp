@@ -21,6 +21,30 @@
 using namespace PluginExports;
 
 namespace {
+
+// A found object the scene keeps as its find result goes when the scene lets it go; its id
+// then names nothing.
+class TKeptResultWatch : public LListener {
+public:
+    void ReceiveMessage(TMessage* message) override {
+        if (message->GetNumber() == msg_SelectionDying)
+            GetPluginIds().Forget(static_cast<TSelectionMessage*>(message)->GetSelection());
+    }
+};
+TKeptResultWatch& KeptResultWatch() {
+    static TKeptResultWatch watch;
+    return watch;
+}
+
+// Hands the object to the scene as its find result; true when the scene kept it.
+bool HandToScene(TScene& scene, std::unique_ptr<TSelection> object, bool zoom, bool animate) {
+    const TSelection* handed = object.get();
+    const std::weak_ptr<int> life = scene.GetLifeToken();
+    scene.CentreOnFindResult(std::move(object), zoom, animate, false);
+    // A glide runs the event loop: the scene may be gone by now.
+    return !life.expired() && scene.GetTrackedObject() == handed;
+}
+
 // Searches every searchable layer in order, for the layer name "All" exactly.
 std::unique_ptr<TSelection> FindInAllLayers(TSituation& situation, const LString& name) {
     for (int32_t i = 0; i < situation.CountLayers(); ++i) {
@@ -56,8 +80,16 @@ CX_EXPORT int32_t cx_FindObject(CxObjectId id, const unsigned char* name, const 
         }
         if (found == nullptr) return kCxNoObject;
         FillPluginObjectRecord(found.get(), *record, scene);
-        if (centre != 0) scene->CentreOnObject(found.get(), true, zoom != 0, animate != 0, true);
-        else if (select != 0) situation.SetSelection(found.get());
+        if (centre != 0) {
+            // The record names the object while the scene keeps it.
+            TSelection* handed = found.get();
+            handed->AttachListener(&KeptResultWatch());
+            if (HandToScene(*scene, std::move(found), zoom != 0, animate != 0)) return kCxOK;
+            GetPluginIds().Forget(handed);
+            record->selection = 0;
+            return kCxOK;
+        }
+        if (select != 0) situation.SetSelection(found.get());
         // The found object goes with this call: its id names nothing afterwards.
         GetPluginIds().Forget(found.get());
         record->selection = 0;
@@ -73,8 +105,9 @@ CX_EXPORT int32_t cx_CentreSelection(CxObjectId id, CxBoolean animate, CxBoolean
         if (scene == nullptr) return kCxNoDocument;
         TSelectionList& selected = document->GetSituation()->GetSelectionList();
         if (selected.GetCount() != 1) return kCxNotOneSelected;
-        (void)asFindResult;   // the scene keeps no find result of its own: both ways centre alike
-        scene->CentreOnObject(selected.GetItem(0), true, zoom != 0, animate != 0, true);
+        // A find result is a copy: the selection list keeps its own object.
+        if (asFindResult != 0) HandToScene(*scene, selected.GetItem(0)->Clone(), zoom != 0, animate != 0);
+        else scene->CentreOnObject(selected.GetItem(0), true, zoom != 0, animate != 0, true);
         return kCxOK;
     });
 }

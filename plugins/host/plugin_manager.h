@@ -5,6 +5,7 @@
 #include "plugins/bridge/plugin_hooks.h"
 #include "plugins/host/plugin.h"
 #include "foundation/geometry/points_rects.h"
+#include "foundation/values/rgb_color.h"
 #include "scene/pane/scene_frame_parts.h"
 #include <memory>
 #include <string>
@@ -73,6 +74,10 @@ public:
     // The scene whose after-drawing message is being sent, else null.
     static TScene* GetSceneBeingFinished();
 
+    // The indicator colour the preferences show and set.
+    const TRGBColor& GetIndicatorColour() const { return mIndicatorColour; }
+    void SetIndicatorColour(const TRGBColor& colour) { mIndicatorColour = colour; }
+
 private:
     // Commands 8200 to 8207 (telescope_commands.cpp); false: not one of them.
     bool HandleTelescopeCommand(int32_t command);
@@ -88,6 +93,7 @@ private:
     std::vector<std::unique_ptr<TPlugin>> mPlugins;
     TPluginHookTables mHooks;
     std::unique_ptr<TTelescopeLink> mTelescopeLink;
+    TRGBColor mIndicatorColour{65535, 0, 0};
 };
 
 // Makes the manager the window procedures' message filter; the program's start calls it.

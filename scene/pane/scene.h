@@ -252,6 +252,13 @@ public:
     std::unique_ptr<TSelectionList> CollectObjectsAt(FPoint at);
     // Follows the object (null: stops following); the view centres on it first.
     void SetTrackedObject(std::unique_ptr<TSelection> object, bool fitZoom, bool animate, bool noTravel);
+    // A find result for the scene to keep: the one kept before is announced (10019) and
+    // dropped, then the view centres on the object (its layer switched on, zoomed to it
+    // with zoom, gliding with animate) and follows it until the next find result; a centring
+    // stopped by a key keeps nothing. Null only drops the kept one.
+    void CentreOnFindResult(std::unique_ptr<TSelection> object, bool zoom, bool animate, bool noTravel) {
+        SetTrackedObject(std::move(object), zoom, animate, noTravel);
+    }
     // Undo puts a followed object back (null: none) and centres the view on it.
     void RestoreTrackedObject(std::unique_ptr<TSelection> object);
     const TSelection* GetTrackedObject() const { return mTrackedObject.get(); }
@@ -604,3 +611,10 @@ void SetCurrentSceneListener(CurrentSceneListener listener);
 using SceneContextMenuShower = void (*)(TScene* scene, QDPoint point, const TSelection& object,
                                         const TSelectionList* nearby);
 void SetSceneContextMenuShower(SceneContextMenuShower shower);
+
+// The point (pane coordinates) of the mouse pointer over a sky view as the program's pointer
+// monitor last saw it; it installs itself (none: no point is known). Returns the source it
+// replaces.
+using PointerPointSource = bool (*)(FPoint& point);
+PointerPointSource SetPointerPointSource(PointerPointSource source);
+bool GetLastPointerPoint(FPoint& point);

@@ -19,6 +19,7 @@
 #include "location/location.h"
 #include "location/planet_location.h"
 #include "location/spaceship_location.h"
+#include "scene/pane/movie_recorder.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_graph.h"
 #include "scene/pane/scene_online_commands.h"
@@ -370,6 +371,9 @@ void TScene::ReceiveViewMessage(TMessage* message) {
         case 'Home': GoHome((TWindowsOS::GetModifierFlags() & kModShift) != 0); break;
         case 'HomT': GoHome((TWindowsOS::GetModifierFlags() & kModShift) == 0); break;
         case 'SFOV': HandleCommand(6102, nullptr); break;
+        case kRecorderPauseID:
+        case kRecorderStopID:
+        case kRecorderRecordID: ActOnRecorderMessage(*this, *message); break;
         case 'SysT':
             if (TFlowingTime* time = mSituation->GetTime()) {
                 PlaySoundResource(kNowSound);

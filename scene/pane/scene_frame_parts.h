@@ -104,6 +104,7 @@ struct TSceneFramePreferences {
     TRGBColor highlightColour{0xDDDD, 0, 0};   // the rings that show where an object lies
     int16_t movieWidth = 400;           // the rectangle Make Movie records, pixels
     int16_t movieHeight = 240;
+    bool openMovieWhenDone = false;     // a finished movie opens in the system's player
 };
 TSceneFramePreferences& GetSceneFramePreferences();
 

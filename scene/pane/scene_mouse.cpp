@@ -267,9 +267,18 @@ void TScene::ClickCaptureMovie(SMouseDownEvent& event, bool inView) {
 
 namespace {
 SceneContextMenuShower gContextMenuShower = nullptr;
+PointerPointSource gPointerPointSource = nullptr;
 }
 
 void SetSceneContextMenuShower(SceneContextMenuShower shower) { gContextMenuShower = shower; }
+
+PointerPointSource SetPointerPointSource(PointerPointSource source) {
+    const PointerPointSource previous = gPointerPointSource;
+    gPointerPointSource = source;
+    return previous;
+}
+
+bool GetLastPointerPoint(FPoint& point) { return gPointerPointSource != nullptr && gPointerPointSource(point); }
 
 void TScene::ShowContextMenu(QDPoint point, const TSelection& object, const TSelectionList* nearby) {
     if (gContextMenuShower != nullptr) gContextMenuShower(this, point, object, nearby);

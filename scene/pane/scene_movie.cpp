@@ -2,13 +2,19 @@
 // drawn frame that changed something, compressed with the settings chosen once. The movie
 // is written into a file beside the chosen one and takes its name when it is finished, so a
 // recording that fails or records nothing leaves an existing file of that name alone.
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <windows.h>
+#include <shellapi.h>
 
 #include "foundation/core/exceptions.h"
 #include "foundation/core/lstring.h"
+#include "foundation/time/flowing_time.h"
 #include "framework/files/file_dialog.h"
 #include "framework/windows/alert.h"
+#include "framework/windows/window.h"
 #include "render/movie/avi_writer.h"
 #include "render/movie/compression.h"
 #include "render/movie/movie_frames.h"
@@ -16,7 +22,10 @@
 #include "render/port/font_face.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
+#include "scene/pane/movie_recorder.h"
 #include "scene/pane/scene.h"
+#include "scene/pane/scene_frame_parts.h"
+#include "scene/situation/situation.h"
 #include "scene/view/marquee_box.h"
 
 namespace {
@@ -32,6 +41,26 @@ constexpr int16_t kMovieFrameFailed = 4;
 constexpr int32_t kMovieSampleDuration = 100;
 constexpr int16_t kStripTextSize = 10;
 const char* const kPartSuffix = ".part";
+constexpr int16_t kStripMargin = 16;   // room kept right of and below the strip
+
+// Where no player is set up nothing shows: the opening is a convenience, not asked for now.
+void OpenWithSystemPlayer(const std::string& path) {
+    SHELLEXECUTEINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_FLAG_NO_UI;
+    info.lpVerb = "open";
+    info.lpFile = path.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    ShellExecuteExA(&info);
+}
+
+TFinishedMovieOpener gFinishedMovieOpener = nullptr;
+
+void SetWindowMinimum(LWindow* window, QDPoint size) {
+    if (window == nullptr) return;
+    window->SetMinimumWidth(size.h);
+    window->SetMinimumHeight(size.v);
+}
 
 }  // namespace
 
@@ -42,8 +71,11 @@ struct TSceneMovie {
     std::string path;
     QDRect rect{};
     bool paused = false;
+    std::optional<QDPoint> windowMinimum;   // the window's own, given back when the strip goes
     std::string PartPath() const { return path + kPartSuffix; }
 };
+
+void SetFinishedMovieOpener(TFinishedMovieOpener opener) { gFinishedMovieOpener = opener; }
 
 void TSceneMovieDeleter::operator()(TSceneMovie* movie) const { delete movie; }
 
@@ -84,6 +116,21 @@ bool TScene::StartMovieRecording(const QDRect& rect) {
         ThrowLException(kAssertCode);
     }
     mMovie = std::move(movie);
+    QDRect strip;
+    GetMovieControllerRect(strip);
+    if (LWindow* window = GetOwnerWindow()) {
+        QDRect limits;
+        window->GetSizeLimits(limits);
+        mMovie->windowMinimum = QDPoint{limits.top, limits.left};
+        // The window keeps room for the strip (its own minimum, where that is larger).
+        QDPoint corner{strip.bottom, strip.right};
+        LocalPointToWindow(corner);
+        SetWindowMinimum(window, QDPoint{std::max<int16_t>(limits.top, int16_t(corner.v + kStripMargin)),
+                                         std::max<int16_t>(limits.left, int16_t(corner.h + kStripMargin))});
+    }
+    AddRecorderButtons(*this, strip, *this);
+    // The clock stops: frames come from the drawing the user causes.
+    if (TFlowingTime* time = mSituation->GetTime()) time->SetRunning(kStopped);
     ForceFullRedraw();
     InvalidateFrame();
     return true;
@@ -103,8 +150,22 @@ bool TScene::FinishPendingMovieFile() {
         done = MoveFileExA(movie->PartPath().c_str(), movie->path.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
         if (!done) std::remove(movie->PartPath().c_str());
     }
+    if (movie->windowMinimum) SetWindowMinimum(GetOwnerWindow(), *movie->windowMinimum);
+    RemoveRecorderButtons(*this);
     InvalidateFrame();
+    if (done && frames > 0 && GetSceneFramePreferences().openMovieWhenDone)
+        (gFinishedMovieOpener != nullptr ? gFinishedMovieOpener : &OpenWithSystemPlayer)(movie->path);
     return done;
+}
+
+void ActOnRecorderMessage(TScene& scene, const TMessage& message) {
+    switch (RecorderActionOf(message.GetNumber(), int32_t(message.GetFirstValue()))) {
+        case TRecorderAction::kPause: scene.SetMoviePaused(true); break;
+        case TRecorderAction::kRecord: scene.SetMoviePaused(false); break;
+        case TRecorderAction::kStop: scene.FinishPendingMovieFile(); return;
+        case TRecorderAction::kNone: return;
+    }
+    scene.InvalidateFrame();
 }
 
 void TScene::FinishMovieQuietly() noexcept {
@@ -155,6 +216,7 @@ void TScene::DrawMovieCaptureFrame() {
     const TRGBColor face{0x4444, 0x4444, 0x4444};
     gdi.SetDrawColor(&face);
     gdi.FillRectNoOutline(FRect{float(strip.top), float(strip.left), float(strip.bottom), float(strip.right)});
+    DrawRecorderButtons(*this, strip);
     LStr255 text(kSceneTexts, kStripFrames);
     text.AppendLong(mMovie->writer.FrameCount());
     text.Append(LStr255(kSceneTexts, kStripSeconds));

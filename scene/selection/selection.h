@@ -212,9 +212,11 @@ public:
     // Carries out a contextual command on the object; false for a command it does not know
     // (and for a few that act but leave the choice to others).
     virtual bool DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation);
-    // Whether the menu may offer the object's picture window: no image layer exists to open one.
-    virtual bool HasImage(TSituation*) const { return false; }
-    virtual void OpenImageWindow(TScene*) {}
+    // Whether the menu may offer the object's image window: the edition has the professional
+    // features, a list takes new pictures and the object is valid.
+    virtual bool HasImage(TSituation* situation) const;
+    // Opens the image window for a new picture of the object, when one is installed.
+    virtual void OpenImageWindow(TScene* scene);
     // Switches the option set of the situation's layer of the object's layer kind on or off.
     void SetLayerShown(TSituation* situation, bool shown) const;
     // Hand the object to the scene's go-to: select it and move the view to it (code 8), the

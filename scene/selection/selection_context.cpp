@@ -1,13 +1,27 @@
 // What every selection offers the menus, shared by both builds.
+#include "foundation/values/product_identity.h"
 #include "scene/layers/layer.h"
 #include "scene/options/options.h"
 #include "scene/selection/selection.h"
+#include "scene/selection/selection_windows.h"
 #include "scene/situation/situation.h"
 
 namespace {
 bool gOwnPanToObjects = false;
 bool* gPanToObjects = &gOwnPanToObjects;
+TImageWindowHooks gImageWindow;
+AddIndicatorOpener gAddIndicator = nullptr;
 }
+
+void SetImageWindowHooks(const TImageWindowHooks& hooks) { gImageWindow = hooks; }
+const TImageWindowHooks& GetImageWindowHooks() { return gImageWindow; }
+
+AddIndicatorOpener SetAddIndicatorOpener(AddIndicatorOpener opener) {
+    const AddIndicatorOpener previous = gAddIndicator;
+    gAddIndicator = opener;
+    return previous;
+}
+AddIndicatorOpener GetAddIndicatorOpener() { return gAddIndicator; }
 
 void SetPanToObjects(bool on) { *gPanToObjects = on; }
 bool GetPanToObjects() { return *gPanToObjects; }
@@ -18,4 +32,15 @@ void TSelection::SetLayerShown(TSituation* situation, bool shown) const {
     TLayer* layer = situation->FindLayer(mLayerKind);
     if (layer == nullptr || layer->GetOptions() == nullptr) return;
     layer->GetOptions()->SetEnabled(shown);
+}
+
+// Whether this object has a picture is the image list's question, asked when the window opens.
+bool TSelection::HasImage(TSituation*) const {
+    const TProductIdentity* edition = GetProductIdentity(false);
+    return edition != nullptr && edition->HasProfessionalFeatures() && gImageWindow.hasImageList != nullptr &&
+           gImageWindow.hasImageList() && IsValid();
+}
+
+void TSelection::OpenImageWindow(TScene* scene) {
+    if (gImageWindow.open != nullptr) gImageWindow.open(scene, *this);
 }

@@ -40,6 +40,9 @@ enum : int32_t {
 void FormatOrbitalPeriodRow(double years, LString& out);
 void FormatRotationRow(double hours, LString& out);
 uint8_t MassUnitForBody(int32_t bodyCode);
+// A latitude or longitude of a surface point as the menu and the rows show it: signed
+// degrees, minutes and seconds of the angle brought into [-180, 180) degrees.
+void FormatSurfaceAngle(double angle, LString& out);
 
 // The zoom measure that shows a body of that radius at that distance (AU) comfortably in a
 // frame of that height (pixels), never below the current measure; Saturn's rings ask for
@@ -121,6 +124,12 @@ public:
     void MoveObserverTo(TSituation* situation) override { MoveObserverOn(nullptr, situation); }
     // The body-fixed point under the screen point of a disc larger than 140 pixels.
     bool FindSurfacePoint(TScene* scene, FPoint point, TSpherical& out) const;
+    // The same under the mouse pointer, as the pointer monitor last saw it, in the scene
+    // that shows the situation.
+    bool FindSurfacePointUnderPointer(TSituation* situation, TSpherical& out) const;
+    // The value of a surface-point row (110 the nearest named place, 115 the latitude, 120
+    // the longitude) for a body-fixed point; false when the body has no place to name.
+    bool FormatSurfaceRow(int16_t id, TSituation* situation, const TSpherical& point, LString& value) const;
     // Asks through the alert and deletes a user body; false without a body or when declined.
     bool ConfirmAndDeleteBody(TSituation* situation);
 

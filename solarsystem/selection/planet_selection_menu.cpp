@@ -4,8 +4,6 @@
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
-#include "foundation/geometry/angle_functions.h"
-#include "foundation/text/angle_text.h"
 #include "foundation/values/product_identity.h"
 #include "location/planet_location.h"
 #include "scene/situation/situation.h"
@@ -123,12 +121,12 @@ void TPlanetSelection::AddSurfaceEntry(TScene* scene, TSituation* situation, TDy
         text.Append(" (", 2);
         text.Append(LStr255(kPlaceTitlesList, kLatitudeWord));
         text.AppendChar(' ');
-        FormatSignedDMS(NormalizeAnglePi(picked.latitude), angle, true);
+        FormatSurfaceAngle(picked.latitude, angle);
         text.Append(angle);
         text.AppendChar(' ');
         text.Append(LStr255(kPlaceTitlesList, kLongitudeWord));
         text.AppendChar(' ');
-        FormatSignedDMS(NormalizeAnglePi(picked.longitude), angle, true);
+        FormatSurfaceAngle(picked.longitude, angle);
         text.Append(angle);
         text.AppendChar(')');
     }

@@ -14,6 +14,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "location/location.h"
+#include "location/planet_location.h"
 #include "scene/selection/constellation_namer.h"
 #include "scene/selection/selection_atoms.h"
 #include "scene/situation/situation.h"
@@ -220,4 +221,32 @@ void TPlanetSelection::FormatInfoField(int32_t id, TClockScene* scene, LString& 
     }
 }
 
-void TPlanetSelection::AddSurfaceRow(int16_t, TSituation*, std::vector<std::unique_ptr<TInfoAtom>>&) {}
+void FormatSurfaceAngle(double angle, LString& out) { FormatSignedDMS(NormalizeAnglePi(angle), out, true); }
+
+bool TPlanetSelection::FormatSurfaceRow(int16_t id, TSituation* situation, const TSpherical& point,
+                                        LString& value) const {
+    switch (id) {
+        case 110: {
+            TStaticPlanet* record = StaticBody(situation);
+            LStr255 place, country, phrase;
+            double km = 0.0, bearing = 0.0, zone = 0.0;
+            TCartesian placeDirection;
+            if (record == nullptr || !record->FindNearestPlace(point, place, country, km, bearing, zone, placeDirection))
+                return false;
+            DescribeDistance(km, phrase, true);
+            ExpandLocationTemplate(place, country, km, bearing, phrase, value);
+            return true;
+        }
+        case 115: FormatSurfaceAngle(point.latitude, value); return true;
+        case 120: FormatSurfaceAngle(point.longitude, value); return true;
+        default: return false;
+    }
+}
+
+void TPlanetSelection::AddSurfaceRow(int16_t id, TSituation* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows) {
+    TSpherical point;
+    LStr255 value;
+    if (!FindSurfacePointUnderPointer(situation, point) || !FormatSurfaceRow(id, situation, point, value)) return;
+    const TRowSpec* row = FindRow(id);
+    rows.push_back(std::make_unique<TStaticAtom>(id, row->flags, LStr255(row->list, row->item), value));
+}

@@ -8,6 +8,7 @@
 #include "scene/selection/selection_list.h"
 #include "stars/catalogues/guide_star_di.h"
 #include "stars/catalogues/ht_stars_di.h"
+#include "stars/chunks/file_chunked_di.h"
 #include "stars/chunks/stellar_di.h"
 #include "stars/layer/star_layer.h"
 #include "stars/options/star_options.h"
@@ -57,6 +58,13 @@ void TStarLH::AddDI(std::unique_ptr<TChunkedDI> di) {
     if (const auto* stellar = dynamic_cast<const TStellarDIMixIn*>(di.get()))
         mMaxProperMotion = std::max(mMaxProperMotion, stellar->GetMaxProperMotion());
     mCatalogues.push_back(std::move(di));
+}
+
+void TStarLH::DeleteFileChunkCaches() {
+    for (const auto& di : mCatalogues) {
+        auto* cached = dynamic_cast<TFileChunkedDI*>(di.get());
+        if (cached != nullptr && cached->IsCache()) cached->DeleteChunkFiles();
+    }
 }
 
 bool TStarLH::HasCatalogue(const std::string& path) const {

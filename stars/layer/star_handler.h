@@ -28,6 +28,9 @@ public:
     // the catalogues; null when none is.
     std::unique_ptr<TSelection> FindStarByName(const LString& name);
     TExtraSolarPlanetsData& GetPlanetHosts() { return mPlanetHosts; }
+    // Deletes the chunk files that the downloading catalogues keep on disk; catalogues that
+    // are not caches keep their files. Chunks already read stay drawn this run.
+    void DeleteFileChunkCaches();
 
 private:
     TExtraSolarPlanetsData mPlanetHosts{*this};   // outlives the catalogues it looks stars up in

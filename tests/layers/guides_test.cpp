@@ -258,21 +258,34 @@ TEST_F(GuideCommands, SwitchOffCommandsReachEveryFamilyWithoutAnUndoStep) {
     EXPECT_FALSE(Set(kEquatorialGuides).IsGridShown());
 }
 
-// The application's route has no situation to snapshot, post to or mark: the toggles and
-// dialogs leave such a command unhandled and change nothing.
-TEST_F(GuideCommands, TogglesWithoutASituationAreNotHandled) {
+// The application's route has no situation to snapshot, post to or mark: a toggle changes
+// only the set it reaches (a scratch set, the defaults), and a dialog edits the defaults.
+TEST_F(GuideCommands, CommandsWithoutASituationChangeOnlyTheSet) {
     TEquatorialOptions equatorial;
     TEclipticOptions ecliptic;
     TLocalOptions horizon;
     const struct {
         TGuideOptionsBase* set;
         int32_t command;
-    } cases[] = {{&equatorial, 5032}, {&equatorial, 5035}, {&ecliptic, 5061}, {&ecliptic, 5062}, {&horizon, 5022},
-                 {&horizon, 5025}};
+        int32_t toggle;
+    } cases[] = {{&equatorial, 5032, 2}, {&ecliptic, 5061, 5}, {&ecliptic, 5062, 6}, {&horizon, 5022, 2}};
     for (const auto& c : cases) {
-        EXPECT_FALSE(c.set->HandleCommand(nullptr, c.command)) << c.command;
-        for (int32_t toggle = 0; toggle < 7; ++toggle) EXPECT_FALSE(c.set->GetToggle(toggle)) << c.command;
+        EXPECT_TRUE(c.set->HandleCommand(nullptr, c.command)) << c.command;
+        EXPECT_TRUE(c.set->GetToggle(c.toggle)) << c.command;
+        EXPECT_TRUE(c.set->HandleCommand(nullptr, c.command)) << c.command;
+        EXPECT_FALSE(c.set->GetToggle(c.toggle)) << c.command;
     }
+    static std::vector<std::pair<int16_t, TSituation*>> dialogs;
+    dialogs.clear();
+    SetOptionsDialogRunner([](int16_t layout, TSituation* s) {
+        dialogs.emplace_back(layout, s);
+        return true;
+    });
+    EXPECT_TRUE(equatorial.HandleCommand(nullptr, 5035));
+    EXPECT_TRUE(horizon.HandleCommand(nullptr, 5025));
+    SetOptionsDialogRunner(nullptr);
+    ASSERT_EQ(dialogs.size(), 2u);
+    for (const auto& [layout, s] : dialogs) EXPECT_EQ(s, nullptr) << layout;
 }
 
 TEST_F(GuideCommands, HorizonCommandsNeedAPlanetUnderTheObserver) {

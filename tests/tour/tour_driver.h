@@ -68,6 +68,10 @@ struct Picture {
 using InkTest = std::function<bool(COLORREF)>;
 // A colour within `tolerance` of `colour` in each of red, green and blue.
 InkTest NearColour(COLORREF colour, int tolerance);
+// The side strip's sash in a grabbed sky window: six lines in fixed colours, bright while the
+// window is active, grey when not. Its left column in row y, or -1.
+constexpr int kStripSashWidth = 6;
+int FindStripSash(const Picture& picture, int y);
 // The boxes (picture coordinates, right and bottom exclusive) of the groups of ink pixels
 // inside `area`: pixels closer than `gap` pixels to each other join one group. Left to right.
 std::vector<RECT> FindInk(const Picture& picture, RECT area, const InkTest& ink, int gap);

@@ -16,6 +16,25 @@ InkTest NearColour(COLORREF colour, int tolerance) {
     };
 }
 
+int FindStripSash(const Picture& picture, int y) {
+    static const COLORREF kLive[kStripSashWidth] = {RGB(0x0C, 0x54, 0xB1), RGB(0xA5, 0xC4, 0xE6),
+                                                    RGB(0xB7, 0xD2, 0xEF), RGB(0x76, 0xAD, 0xE9),
+                                                    RGB(0x9C, 0xCF, 0xFF), RGB(0x0C, 0x54, 0xB1)};
+    static const COLORREF kDim[kStripSashWidth] = {RGB(0x8A, 0x8A, 0x8A), RGB(0xD6, 0xD6, 0xD6),
+                                                   RGB(0xE4, 0xE4, 0xE4), RGB(0xD2, 0xD2, 0xD2),
+                                                   RGB(0xEE, 0xEE, 0xEE), RGB(0x8A, 0x8A, 0x8A)};
+    if (y < 0 || y >= picture.height) return -1;
+    for (int x = 0; x + kStripSashWidth <= picture.width; ++x) {
+        bool live = true, dim = true;
+        for (int i = 0; i < kStripSashWidth; ++i) {
+            live = live && NearColour(kLive[i], 6)(picture.At(x + i, y));
+            dim = dim && NearColour(kDim[i], 6)(picture.At(x + i, y));
+        }
+        if (live || dim) return x;
+    }
+    return -1;
+}
+
 std::vector<RECT> FindInk(const Picture& picture, RECT area, const InkTest& ink, int gap) {
     area.left = std::max(area.left, 0L);
     area.top = std::max(area.top, 0L);

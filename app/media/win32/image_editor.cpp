@@ -24,6 +24,7 @@
 #include "scene/options/options.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
+#include "scene/selection/selection_windows.h"
 #include "scene/situation/situation.h"
 #include "render/pictures/picture_utilities.h"
 #include "layers/images/image_editor_hooks.h"
@@ -439,4 +440,10 @@ void InstallImageEditor() {
     openers.isOpen = [] { return TImageEditor::GetOpenEditor() != nullptr; };
     openers.sceneOf = [](TSituation* situation) { return TScene::FindSceneOf(situation); };
     SetImageEditorOpeners(openers);
+    // An object's menu opens the editor for a new picture of the object.
+    TImageWindowHooks window;
+    window.hasImageList = [] { return MainImageList() != nullptr; };
+    window.isOpen = [] { return TImageEditor::GetOpenEditor() != nullptr; };
+    window.open = [](TScene* scene, const TSelection& object) { TImageEditor::OpenNewImageEditor(scene, object); };
+    SetImageWindowHooks(window);
 }

@@ -39,12 +39,26 @@ TScene* FindSceneAtPoint(QDPoint screen, FPoint& pane) {
     return nullptr;
 }
 
+// What the pointer was over at the last look: no point before the first, or when it was
+// over no sky view.
+bool LastPanePoint(FPoint& point) {
+    if (gCursor == nullptr || gCursor->GetPanePoint().h < 0.0f) return false;
+    point = gCursor->GetPanePoint();
+    return true;
+}
+
 }  // namespace
 
-NCursor::NCursor() { StartTimer(kPeriodSeconds); }
+NCursor::NCursor() {
+    StartTimer(kPeriodSeconds);
+    SetPointerPointSource(LastPanePoint);
+}
 
 NCursor::~NCursor() {
-    if (gCursor == this) gCursor = nullptr;
+    if (gCursor == this) {
+        gCursor = nullptr;
+        SetPointerPointSource(nullptr);
+    }
 }
 
 bool NCursor::LocateMouse(TScene*& scene, TCartesian& direction, FPoint& panePoint) {

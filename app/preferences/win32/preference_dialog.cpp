@@ -146,7 +146,7 @@ void TPreferenceDialog::OnCreationComplete() {
 int16_t TPreferenceDialog::PanelIndexForCommand(CommandT command) {
     switch (command) {
     case cmd_Preferences: return gLastPanel;
-    case cmd_OpenGLPreferences: return HasProfessionalFeatures() ? 7 : 6;
+    case cmd_UpdatePreferences: return HasProfessionalFeatures() ? 7 : 6;
     default: return 1;
     }
 }

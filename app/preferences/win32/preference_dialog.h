@@ -10,7 +10,7 @@
 
 inline constexpr uint32_t kPreferenceDialogClassID = 0x50726566;   // 'Pref'
 inline constexpr CommandT cmd_Preferences = 127;
-inline constexpr CommandT cmd_OpenGLPreferences = 4518;
+inline constexpr CommandT cmd_UpdatePreferences = 4518;
 
 class LMultiPanelView;
 class LControl;

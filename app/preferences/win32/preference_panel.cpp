@@ -8,6 +8,8 @@
 #include "app/preferences/win32/preference_dialog.h"
 #include "app/preferences/win32/preference_panes.h"
 #include "app/preferences/win32/sound_popup.h"
+#include "app/program/run_program.h"
+#include "app/server/image_server.h"
 #include "app/startup/startup_services.h"
 #include "foundation/core/numeric_convert.h"
 #include "foundation/io/program_folders.h"
@@ -19,10 +21,16 @@
 #include "framework/controls/edit_text.h"
 #include "framework/windows/window.h"
 #include "panels/neo_slider.h"
+#include "plugins/host/plugin_manager.h"
 #include "plugins/links/web_links.h"
+#include "plugins/online/netscape.h"
 #include "render/pixels/star_colors.h"
+#include "render/surface/red_mode.h"
+#include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
+#include "scene/situation/situation.h"
 #include "solarsystem/planet_handler.h"
+#include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
 #include <algorithm>
 #include <cmath>
@@ -131,6 +139,8 @@ const PlanetSwitch kPlanetSwitches[] = {
     {kPanePericentres, &TSolarSystemPreferences::showPericentreMarkers, Rule::kNotZero, false},
 };
 
+TXApplication* Application() { return dynamic_cast<TXApplication*>(gApplication); }
+
 TSolarSystemPreferences* Planets() { return gPlanetHandler != nullptr ? &gPlanetHandler->GetPreferences() : nullptr; }
 
 void ShowValue(LControl* control, int32_t value, LListener* listener) {
@@ -164,6 +174,7 @@ void TPrefPanel::OnCreationComplete() {
     FillNumberPanes();
     FillSliderPanes();
     FillOtherPanes();
+    FillOnlinePanes();
     SetStarColourSliders();
 }
 
@@ -219,6 +230,7 @@ void TPrefPanel::FillNumberPanes() {
         }
     };
     field(kPaneReal, TruncateToInt64(p.mRealSetting), false, true);
+    field(kPaneFreq, UNetscape::Settings().checkInterval, false, true);
     field(kPaneUndo, p.mUndoLevels, false, false);
     if (TSolarSystemPreferences* planets = Planets()) {
         field(kPaneMaSa, planets->maxSatellites, false, false);
@@ -253,6 +265,7 @@ void TPrefPanel::FillSliderPanes() {
     slider(kPanePaSp, p.mPanSpeed, false);
     slider(kPaneGoSp, p.mGoSpeed, false);
     slider(kPaneFrRa, p.mFrameRate, false);
+    slider(kPaneNviF, p.mNightVisionFactor, false);
     if (auto* s = Find<TNeoSlider>(*this, kPaneFMBS)) {
         s->SetUnbounded(true);
         s->SetHighValue(PreferenceWindowGLPrefs().TextureOverrideMeg, true);
@@ -272,7 +285,7 @@ void TPrefPanel::FillOtherPanes() {
         EnableGroup(*this, kPaneFoDi, gl.UseTextureOverride);
     }
     ShowValue(Find<LControl>(*this, kPaneInHe), gOnlineHelp ? 1 : 0, this);
-    for (PaneIDT id : {kPaneMovi, kPaneNoww, kPaneMoGL}) {
+    for (PaneIDT id : {kPaneMovi, kPaneNoww, kPaneMoGL, kPaneClCa}) {
         if (auto* button = dynamic_cast<LBroadcaster*>(FindPaneWithId(id))) button->AttachListener(this);
     }
     // The links plug-in is not part of this program: its switches are shown off and disabled.
@@ -282,14 +295,32 @@ void TPrefPanel::FillOtherPanes() {
             control->DisablePane();
         }
     }
+    if (auto* swatch = Find<LColourSwatchBase>(*this, kPaneColo)) {
+        if (UPlugins* plugins = UPlugins::Get()) swatch->SetSwatchColour(plugins->GetIndicatorColour());
+        swatch->AttachListener(this);
+    }
     mPreview = FindPaneWithId(kPaneDemo);
     if (LPane* wide = FindPaneWithId(kPaneWiDi)) wide->ShowPane();
+}
+
+void TPrefPanel::FillOnlinePanes() {
+    const TUpdateSettings& update = UNetscape::Settings();
+    if (auto* check = Find<LControl>(*this, kPaneUpda)) {
+        ShowValue(check, update.checkAutomatically ? 1 : 0, this);
+        EnableGroup(*this, kPaneUpdD, update.checkAutomatically);
+    }
+    ShowValue(Find<LControl>(*this, kPaneAskI), update.askBeforeChecking ? 1 : 0, this);
+    ShowValue(Find<LControl>(*this, kPaneProx), update.useAlternateList ? 1 : 0, this);
+    ShowValue(Find<LControl>(*this, kPaneServ), Prefs().mImageServerEnabled ? 1 : 0, this);
+    TXApplication* application = Application();
+    ShowValue(Find<LControl>(*this, kPaneNvis), application != nullptr && application->IsNightVisionOn() ? 1 : 0, this);
 }
 
 void TPrefPanel::ReceiveMessage(TMessage* message) {
     const int32_t pane = message->GetNumber();
     const intptr_t value = message->GetFirstValue();
-    if (StoreSwitch(pane, value) || StoreNumber(pane) || StoreSlider(pane, *message)) return;
+    if (StoreSwitch(pane, value) || StoreNumber(pane) || StoreSlider(pane, *message) || StoreOnline(pane, value))
+        return;
     StoreOther(pane, value, *message);
 }
 
@@ -349,6 +380,7 @@ bool TPrefPanel::StoreNumber(int32_t pane) {
     case int32_t(kPaneMaCo): whole = planets ? &planets->maxComets : nullptr; break;
     case int32_t(kPaneMoWi): listID = kMorePreferenceKeysID, item = 62; break;
     case int32_t(kPaneMoHe): listID = kMorePreferenceKeysID, item = 61; break;
+    case int32_t(kPaneFreq): whole = &UNetscape::Settings().checkInterval; break;
     default: return false;
     }
     int32_t number = 0;
@@ -400,6 +432,13 @@ bool TPrefPanel::StoreSlider(int32_t pane, TMessage& message) {
             RecomputeScenes();
         }
         return true;
+    case int32_t(kPaneNviF):
+        if (s) {
+            p.mNightVisionFactor = std::max(s->GetHighValue(), 0.0);
+            TXApplication* application = Application();
+            if (application != nullptr && application->IsNightVisionOn()) ApplyRedModeStrength(p.mNightVisionFactor);
+        }
+        return true;
     case int32_t(kPaneAzim):
         if (s) {
             p.mDefaultViewAzimuth = ranged(kPreferenceKeysID, 4, s->GetHighValue());
@@ -441,6 +480,17 @@ bool TPrefPanel::StoreOther(int32_t pane, intptr_t value, TMessage&) {
         }
         return true;
     case int32_t(kPaneSoun): ChooseSound(int16_t(value)); return true;
+    case int32_t(kPaneColo):
+        if (auto* swatch = Find<LColourSwatchBase>(*this, kPaneColo); swatch != nullptr && UPlugins::Get() != nullptr) {
+            TRGBColor colour;
+            swatch->GetSwatchColour(colour);
+            UPlugins::Get()->SetIndicatorColour(colour);
+        }
+        return true;
+    case int32_t(kPaneClCa):
+        if (TLHList* handlers = GetHandlerList())
+            if (auto* stars = dynamic_cast<TStarLH*>(handlers->FindHandler(kStarLayerKind))) stars->DeleteFileChunkCaches();
+        return true;
     case int32_t(kPaneHalf):
         PreferenceWindowGLPrefs().HalfTextures = value != 0;
         WritePreferenceWindowGLPrefs();
@@ -463,6 +513,34 @@ bool TPrefPanel::StoreOther(int32_t pane, intptr_t value, TMessage&) {
         ExpandProgramURLPlaceholders(address);
         // Only a web page is opened, whatever the resource holds.
         if (IsWebAddress(address)) UNetscape::OpenURL(address);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool TPrefPanel::StoreOnline(int32_t pane, intptr_t value) {
+    TUpdateSettings& update = UNetscape::Settings();
+    switch (pane) {
+    case int32_t(kPaneUpda):
+        update.checkAutomatically = value == 1;
+        EnableGroup(*this, kPaneUpdD, update.checkAutomatically);
+        return true;
+    case int32_t(kPaneAskI): update.askBeforeChecking = value == 1; return true;
+    case int32_t(kPaneProx): update.useAlternateList = value == 1; return true;
+    case int32_t(kPaneServ): TServer::SetEnabled(value == 1); return true;
+    case int32_t(kPaneNvis): {
+        TXApplication* application = Application();
+        if (application == nullptr) return true;
+        if (value == 1) application->EnterNightVision();
+        else application->LeaveNightVision(true);
+        // The screen may have refused red, or the user kept it: the box shows what is so.
+        if (auto* box = Find<LControl>(*this, kPaneNvis)) {
+            const bool listening = IsListening();
+            StopListening();
+            box->SetNumericValue(application->IsNightVisionOn() ? 1 : 0);
+            SetListening(listening);
+        }
         return true;
     }
     default: return false;

@@ -33,11 +33,14 @@ private:
     void FillNumberPanes();
     void FillSliderPanes();
     void FillOtherPanes();
+    // The update check, the image server and night vision.
+    void FillOnlinePanes();
     // Each true when the message was its kind's.
     bool StoreSwitch(int32_t pane, intptr_t value);
     bool StoreNumber(int32_t pane);
     bool StoreSlider(int32_t pane, TMessage& message);
     bool StoreOther(int32_t pane, intptr_t value, TMessage& message);
+    bool StoreOnline(int32_t pane, intptr_t value);
     void StarRedraw(TMessage& message);
 
     LPane* mPreview = nullptr;   // 'Demo', not owned

@@ -33,7 +33,11 @@ inline constexpr PaneIDT kPanePanF = PrefPaneID("PanF"), kPaneFulD = PrefPaneID(
                          kPaneMoHe = PrefPaneID("moHe"), kPaneOqtP = PrefPaneID("OqtP"), kPaneDemo = PrefPaneID("Demo"), kPaneDonD = PrefPaneID("DonD"),
                          kPaneSubP = PrefPaneID("SubP"), kPaneMoGL = PrefPaneID("MoGL"), kPaneWiDi = PrefPaneID("WiDi"), kPaneHalf = PrefPaneID("Half"),
                          kPaneForc = PrefPaneID("Forc"), kPaneFoDi = PrefPaneID("FoDi"), kPaneFMBS = PrefPaneID("FMBS"), kPaneAzim = PrefPaneID("Azim"),
-                         kPaneAziV = PrefPaneID("AziV");
+                         kPaneAziV = PrefPaneID("AziV"), kPaneUpda = PrefPaneID("Upda"), kPaneUpdD = PrefPaneID("UpdD"),
+                         kPaneFreq = PrefPaneID("Freq"), kPaneAskI = PrefPaneID("AskI"), kPaneProx = PrefPaneID("Prox"),
+                         kPaneClCa = PrefPaneID("ClCa"), kPaneNvis = PrefPaneID("Nvis"), kPaneNviF = PrefPaneID("NviF");
+// The image server's switch: off by default, and it serves only a gateway on this machine.
+inline constexpr PaneIDT kPaneServ = PrefPaneID("Serv");
 inline constexpr PaneIDT kPaneOrbitLevel = 20545;
 inline constexpr PaneIDT kPaneAllMarkers = 20559;
 inline constexpr PaneIDT kPaneAscendingNodes = 20525;

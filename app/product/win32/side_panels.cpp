@@ -2,8 +2,8 @@
 #include "app/preferences/preferences.h"
 #include "app/product/product.h"
 #include "foundation/io/program_folders.h"
-#include "foundation/os/file_types.h"
-#include "foundation/os/program_folder.h"
+#include "foundation/io/find_data_file.h"
+#include "panels/movies/movie_cache.h"
 #include "panels/tabs/scene_tabs.h"
 #include "scene/options/win32/options_dialog.h"
 #include "scene/pane/scene.h"
@@ -48,25 +48,12 @@ struct NamedPanel {
 constexpr NamedPanel kNembraPanels[] = {
     {1014, "Views"}, {1012, "Labels"}, {1013, "Guides"}, {1015, "Settings"}, {1020, "Highlight"}};
 
-// Whether the movies folder of the start-up folder holds a movie file; the entries are
-// looked at in order until the first one.
+// Whether the movies folder holds a movie the movies list shows: the panel comes only with
+// something in its list, looked for where the list looks.
 bool HasMovieFile() {
-    const LStr255 name(kFolderNamesList, kMoviesFolderItem);
-    const std::string folder = std::string(ApplicationFolderPath) +
-                               std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()) + "\\";
-    WIN32_FIND_DATAA entry{};
-    HANDLE find = FindFirstFileA((folder + "*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return false;
-    bool found = false;
-    do {
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) continue;
-        FSSpec spec;
-        if (MakeSpecInFolder(folder, LStr255(entry.cFileName), spec) != noErr) continue;
-        bool usable = true;
-        found = GetFileTypeFromName(spec, &usable) == FourCC("MooV");
-    } while (!found && FindNextFileA(find, &entry));
-    FindClose(find);
-    return found;
+    std::string folder;
+    return ResolveNamedFolder(kDataFolderKind, kFolderNamesList, kMoviesFolderItem, false, folder) &&
+           FolderHoldsMovie(folder);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The graph pane's context menu: remove every object, choose the quantity, choose one of
-// four spans, open the graph window.
+// The graph pane's context menu: remove every object, take a saved graph setup, choose the
+// quantity, choose one of four spans, open the graph window.
 #include "panels/popup_helper.h"
 
 class TGraphView;
@@ -24,5 +24,8 @@ public:
     void BuildMenu(HMENU menu) override;
 
 private:
+    // The saved setup of that command, when there is one.
+    bool ApplyGraphFile(int32_t command);
+
     TGraphView& mPane;
 };

@@ -1,18 +1,22 @@
 // The object's part of the sky view's contextual menu and the commands that come back from
-// it. Entries whose window or pane the program does not have (the picture window, the
-// information panel, the finder-indicator dialog) are not offered.
+// it. Entries whose window the program has not installed (the image window, the
+// finder-indicator dialog) are not offered.
+#include <cmath>
 #include <memory>
 
 #include "foundation/core/lstring.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/flowing_time.h"
+#include "foundation/time/scenery_switch.h"
 #include "foundation/values/product_identity.h"
 #include "toolbox/win32/system_events.h"
+#include "location/stationary_location.h"
 #include "scene/layers/layer.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_graph.h"
 #include "scene/pane/scene_planner.h"
 #include "scene/selection/selection.h"
+#include "scene/selection/selection_windows.h"
 #include "scene/selection/visibility_solver.h"
 #include "scene/situation/background_situation.h"
 #include "scene/situation/situation.h"
@@ -24,6 +28,10 @@ namespace {
 enum : int16_t {
     kObjectEntryText = 2,
     kZoomToObjectText = 5,
+    kShowInfoText = 6,
+    kImageWindowText = 19,
+    kBackToSunText = 34,
+    kFinderIndicatorText = 56,
     kGraphAddText = 40,
     kGraphRemoveText = 64,
     kPlannerAddText = 53,
@@ -112,6 +120,51 @@ void GoTo(const TSelection& object, TScene* scene, bool pan) {
     if (scene != nullptr) scene->SelectObject(&object, kSelectUndoText, false, false, pan, true, false, true);
 }
 
+TContextualMenuItem PlainItem(int16_t textItem, int32_t command, int32_t order) {
+    TContextualMenuItem item;
+    item.text.AssignStringListItem(kContextTextsListID, textItem);
+    item.command = command;
+    item.order = order;
+    return item;
+}
+
+// An observer fixed in space somewhere other than the Sun's centre.
+TStationaryLocation* FixedObserverAwayFromSun(TSituation* situation) {
+    auto* fixed = situation != nullptr ? dynamic_cast<TStationaryLocation*>(situation->GetLocation()) : nullptr;
+    if (fixed == nullptr) return nullptr;
+    const TCartesian& at = fixed->GetStoredPosition();
+    return at.x != 0.0 || at.y != 0.0 || at.z != 0.0 ? fixed : nullptr;
+}
+
+// The fixed observer goes to the Sun's centre, the view kept as it is, and the view then
+// turns to the Sun.
+void BackToSun(TScene* scene, TSituation* situation, bool pan) {
+    auto* fixed = situation != nullptr ? dynamic_cast<TStationaryLocation*>(situation->GetLocation()) : nullptr;
+    if (fixed == nullptr) return;
+    fixed->SetPositionFrom(scene != nullptr ? &scene->GetProjector() : nullptr, kFrameJ2000, TCartesian(0.0, 0.0, 0.0));
+    if (TSelection* sun = situation->GetRootSelection()) {
+        const std::unique_ptr<TSelection> target = sun->Clone();
+        GoTo(*target, scene, pan);
+    }
+}
+
+// The add-indicator dialog, its new indicator fixed at the object, and placed at the
+// object's point when that is in view.
+void AddIndicatorAt(const TSelection& object, TScene* scene, TSituation* situation) {
+    const AddIndicatorOpener open = GetAddIndicatorOpener();
+    if (open == nullptr || scene == nullptr) return;
+    TCartesian direction;
+    object.GetDirection(situation, direction, 0.0);
+    int16_t dv = 0, dh = 0;
+    FPoint point;
+    if (object.GetScreenPoint(scene, point)) {
+        const FRect frame = scene->GetViewRectF();
+        dv = int16_t(std::trunc(point.v - (frame.top + frame.bottom) / 2.0f));
+        dh = int16_t(std::trunc(point.h - (frame.left + frame.right) / 2.0f));
+    }
+    open(scene, direction, dv, dh);
+}
+
 }  // namespace
 
 void TSelection::AddContextMenuItems(TScene* scene, TSituation* situation, QDPoint, std::vector<TContextualMenuItem>& items,
@@ -122,23 +175,27 @@ void TSelection::AddContextMenuItems(TScene* scene, TSituation* situation, QDPoi
     own.mark = isOwn ? kContextCheckMark : 0;
     items.push_back(own);
     const TProductIdentity* edition = GetProductIdentity(false);
+    if (edition != nullptr && edition->HasProfessionalFeatures() && GetAddIndicatorOpener() != nullptr)
+        items.push_back(PlainItem(kFinderIndicatorText, kContextFinderIndicator, 11200));
+    if (FixedObserverAwayFromSun(situation) != nullptr) items.push_back(PlainItem(kBackToSunText, kContextBackToSun, 13000));
     if (edition == nullptr || edition->OffersZoomToObjectItem())
         items.push_back(NamedItem(*this, situation, kZoomToObjectText, kContextZoomToObject, 3100));
-    if (const TSceneGraph* graph = scene != nullptr ? GraphOf(*scene) : nullptr) {
-        const bool graphed = graph->IsGraphed(*this);
-        TContextualMenuItem item;
-        item.text.AssignStringListItem(kContextTextsListID, graphed ? kGraphRemoveText : kGraphAddText);
-        item.command = graphed ? kContextGraphRemove : kContextGraphAdd;
-        item.order = 10000;
+    if (edition != nullptr && edition->OffersImageWindowItem() && HasImage(situation)) {
+        TContextualMenuItem item = NamedItem(*this, situation, kImageWindowText, kContextImageWindow, 11100);
+        const TImageWindowHooks& window = GetImageWindowHooks();
+        item.enabled = !(window.isOpen != nullptr && window.isOpen());
         items.push_back(item);
     }
+    if (IsSelectable() && !IsHorizonEditing())
+        items.push_back(NamedItem(*this, situation, kShowInfoText, kContextShowInfo, 26000));
+    if (const TSceneGraph* graph = scene != nullptr ? GraphOf(*scene) : nullptr) {
+        const bool graphed = graph->IsGraphed(*this);
+        items.push_back(PlainItem(graphed ? kGraphRemoveText : kGraphAddText,
+                                  graphed ? kContextGraphRemove : kContextGraphAdd, 10000));
+    }
     if (const TScenePlanner* planner = scene != nullptr && IsSelectable() ? PlannerOf(*scene) : nullptr) {
-        TContextualMenuItem item;
-        item.text.AssignStringListItem(kContextTextsListID,
-                                       planner->IsInPlanner(*this, situation) ? kPlannerRemoveText : kPlannerAddText);
-        item.command = kContextPlannerToggle;
-        item.order = 10200;
-        items.push_back(item);
+        const bool planned = planner->IsInPlanner(*this, situation);
+        items.push_back(PlainItem(planned ? kPlannerRemoveText : kPlannerAddText, kContextPlannerToggle, 10200));
     }
 }
 
@@ -168,6 +225,8 @@ bool TSelection::DoSelectionCommand(int32_t command, TScene* scene, TSituation* 
             return true;
         case kContextGraphAdd:
         case kContextGraphRemove: return GraphCommand(*this, scene, command);
+        case kContextBackToSun: BackToSun(scene, situation, pan); return false;
+        case kContextFinderIndicator: AddIndicatorAt(*this, scene, situation); return false;
         case kContextPlannerToggle: {
             TScenePlanner* planner = scene != nullptr ? PlannerOf(*scene) : nullptr;
             if (planner == nullptr) return false;
@@ -175,7 +234,7 @@ bool TSelection::DoSelectionCommand(int32_t command, TScene* scene, TSituation* 
             else planner->AddToPlanner(*this);
             return true;
         }
-        default: return false;   // 1020 and 1040 have nothing to act on
+        default: return false;
     }
 }
 

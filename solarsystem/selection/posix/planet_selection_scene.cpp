@@ -13,6 +13,11 @@ bool TPlanetSelection::FindSurfacePoint(TScene*, FPoint, TSpherical& out) const 
     return false;
 }
 
+bool TPlanetSelection::FindSurfacePointUnderPointer(TSituation*, TSpherical& out) const {
+    out = TSpherical{0.0, 0.0, 1.0};
+    return false;
+}
+
 bool CanGraphBodyAndMoons(TScene*, const TDynamicPlanet&) { return false; }
 
 void ApplyObserverMove(TScene*, TSituation* situation, std::unique_ptr<TLocation> location, const TSelection&,

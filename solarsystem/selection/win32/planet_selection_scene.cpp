@@ -32,6 +32,13 @@ bool TPlanetSelection::FindSurfacePoint(TScene* scene, FPoint point, TSpherical&
     return true;
 }
 
+bool TPlanetSelection::FindSurfacePointUnderPointer(TSituation* situation, TSpherical& out) const {
+    out = TSpherical{0.0, 0.0, 1.0};
+    TScene* scene = TScene::FindSceneOf(situation);
+    FPoint pointer;
+    return scene != nullptr && GetLastPointerPoint(pointer) && FindSurfacePoint(scene, pointer, out);
+}
+
 bool CanGraphBodyAndMoons(TScene* scene, const TDynamicPlanet& body) {
     return scene != nullptr && scene->GetGraphPane() != nullptr && GraphShowerInstalled() && body.HasChildOfType3();
 }

@@ -24,9 +24,7 @@ namespace fs = std::filesystem;
 
 // Layouts the code opens that are known to be missing, each waiting for its layout to be
 // written. An id leaves the list when its layout comes.
-const std::set<int16_t> kKnownMissing = {
-    1109, 1110,   // the Go layouts of the distance-cut and proper-motion rows
-};
+const std::set<int16_t> kKnownMissing = {};
 
 // The folders of the program's own code.
 const char* const kCodeFolders[] = {"app", "ephemeris", "foundation", "framework", "horizon", "layers", "location",

@@ -33,7 +33,7 @@ using namespace program_test;
 
 struct Edition {
     char letter;
-    int16_t openGLPanel;
+    int16_t updatePanel;
     int16_t panels;
 };
 
@@ -84,18 +84,22 @@ protected:
 
 TEST_P(PreferenceWindowEditions, CommandsOpenTheirPanelAndTheChooserWrapsAround) {
     const Edition edition = GetParam();
-    TPreferenceDialog* window = Open(cmd_OpenGLPreferences);
+    TPreferenceDialog* window = Open(cmd_UpdatePreferences);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(IsWindowVisible(window->GetWindowHandle()));
     LControl* chooser = Chooser(window);
     ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(chooser->GetNumericValue(), edition.openGLPanel);
+    EXPECT_EQ(chooser->GetNumericValue(), edition.updatePanel);
     EXPECT_EQ(chooser->GetMaxValue(), edition.panels);
-    EXPECT_EQ(Panels(window)->GetCurrentIndex(), edition.openGLPanel);
+    EXPECT_EQ(Panels(window)->GetCurrentIndex(), edition.updatePanel);
+    // The panel shown is the update check's.
+    LView* shown = dynamic_cast<LView*>(Panels(window)->PanelAt(Panels(window)->GetCurrentIndex()));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->FindPaneWithId(kPaneUpda), nullptr);
     ExpectFitsPanel(window);
     // Asked again, the open window keeps its panel.
     EXPECT_EQ(Open(cmd_Preferences), window);
-    EXPECT_EQ(chooser->GetNumericValue(), edition.openGLPanel);
+    EXPECT_EQ(chooser->GetNumericValue(), edition.updatePanel);
 
     TMessage next(msg_NextPanel), previous(msg_PreviousPanel);
     chooser->SetNumericValue(edition.panels);
@@ -111,8 +115,8 @@ TEST_P(PreferenceWindowEditions, CommandsOpenTheirPanelAndTheChooserWrapsAround)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEdition, PreferenceWindowEditions,
-                         testing::Values(Edition{'y', 6, 7}, Edition{'d', 7, 8}, Edition{'p', 7, 8}, Edition{'j', 6, 7},
-                                         Edition{'t', 6, 7}),
+                         testing::Values(Edition{'y', 6, 8}, Edition{'d', 7, 9}, Edition{'p', 7, 9}, Edition{'j', 6, 8},
+                                         Edition{'t', 6, 8}),
                          [](const testing::TestParamInfo<Edition>& info) { return std::string(1, info.param.letter); });
 
 TEST_F(PreferenceWindowRun, ClosingSavesThePreferencesAndReopeningKeepsPanelAndPlace) {

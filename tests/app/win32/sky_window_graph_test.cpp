@@ -47,6 +47,8 @@ protected:
         scene = window->GetScene();
         graph = dynamic_cast<TGraphView*>(window->FindPaneWithId(kGraphPaneID));
         ASSERT_NE(graph, nullptr);
+        // The band opens closed; Show Graph opens it as the user does.
+        if (IsPaneCollapsed(*graph)) scene->HandleCommand(4509, nullptr);
         time = scene->GetSituation()->GetTime();
         // A new sky flows in real time; these checks need the instant to stand still.
         time->SetRunning(kStopped);

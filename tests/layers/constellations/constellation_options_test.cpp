@@ -246,11 +246,25 @@ TEST_F(ConstellationCommands, AFigureSetCommandTogglesItsSetOrChoosesIt) {
     EXPECT_FALSE(set->HandleCommand(situation.get(), 6044)) << "past the last set command";
 }
 
-TEST_F(ConstellationCommands, UndoableCommandsWithoutASituationAreLeftToOthers) {
-    for (const int32_t command : {int32_t(cmd_AutoIdentify), int32_t(cmd_ConstellationFigures), int32_t(cmd_ConstellationBoundaries),
-                                  int32_t(cmd_ConstellationIllustrations), int32_t(cmd_FiguresWithLabels), int32_t(6013)})
-        EXPECT_FALSE(set->HandleCommand(nullptr, command)) << command;
-    EXPECT_FALSE(set->AreFiguresShown() || set->AreBoundariesShown() || set->IsAutoIdentifyOn());
+// A command no document took reaches the scratch sets without a situation: it changes only
+// the set it reaches, with nothing to undo.
+TEST_F(ConstellationCommands, CommandsWithoutASituationChangeOnlyTheSet) {
+    struct Case {
+        int32_t command;
+        bool (TConstellationOptions::*shown)() const;
+    };
+    for (const Case& c : {Case{cmd_AutoIdentify, &TConstellationOptions::IsAutoIdentifyOn},
+                          Case{cmd_ConstellationFigures, &TConstellationOptions::AreFiguresShown},
+                          Case{cmd_ConstellationBoundaries, &TConstellationOptions::AreBoundariesShown},
+                          Case{cmd_ConstellationIllustrations, &TConstellationOptions::AreIllustrationsShown}}) {
+        const bool before = (set->*c.shown)();
+        EXPECT_TRUE(set->HandleCommand(nullptr, c.command)) << c.command;
+        EXPECT_NE((set->*c.shown)(), before) << c.command;
+    }
+    set->ResetToDefaults();
+    EXPECT_TRUE(set->HandleCommand(nullptr, cmd_FiguresWithLabels));
+    EXPECT_TRUE(set->AreFiguresShown() && set->AreLabelsShown());
+    EXPECT_FALSE(situation->IsModified());
 }
 
 TEST_F(ConstellationCommands, IllustrationsNeedANearObserverAndADarkSky) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "support/test_environment.h"
 #include "foundation/core/lstring_test_support.h"
@@ -107,4 +109,32 @@ TEST(MovieCache, PostersAreMadeOnceAndShrunkTo268) {
     EXPECT_EQ(none->GetPosterImage(), nullptr);
     EXPECT_EQ(none->GetPosterImage(), nullptr);
     EXPECT_EQ(gPosterCalls, 2);   // one each: a failed poster is not tried again
+}
+
+// The movies panel comes with a folder that holds something its list shows: a playable AVI
+// counts, whatever the letter case; other files, folders named like movies and a missing
+// folder do not.
+TEST(MovieCache, AFolderHoldsAMovieWhenItsListWouldShowOne) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> files;
+        std::vector<const char*> folders;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"a recorded movie", {"Sky Movie.avi"}, {}, true},
+        {"upper-case extension", {"ECLIPSE.AVI"}, {}, true},
+        {"a movie after other files", {"notes.txt", "read me.html", "z.avi"}, {}, true},
+        {"only other files", {"notes.txt", "movie.avi.txt", "avi"}, {}, false},
+        {"a folder named like a movie", {"notes.txt"}, {"clips.avi"}, false},
+        {"nothing", {}, {}, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string folder = caelix_test::MakeScratchFolder(("movie-presence-" + std::to_string(n++)).c_str());
+        for (const char* name : c.files) std::ofstream(folder + name) << "x";
+        for (const char* name : c.folders) std::filesystem::create_directory(folder + name);
+        EXPECT_EQ(FolderHoldsMovie(folder), c.holds) << c.what;
+    }
+    EXPECT_FALSE(FolderHoldsMovie(caelix_test::MakeScratchFolder("movie-presence-gone") + "missing"));
 }

@@ -2,6 +2,7 @@
 #include "plugins/exports/export_context.h"
 
 #include "framework/winproc/plugin_seam.h"
+#include "plugins/bridge/coordinate_codes.h"
 #include "plugins/bridge/plugin_ids.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
@@ -449,6 +450,55 @@ TEST_F(PluginExportsTest, MarsIsFoundByNameInAllLayersAndCentredOrSelected) {
     ASSERT_EQ(cx_CentreSelection(doc, 0, 0, 0), kCxOK);
     ASSERT_EQ(cx_GetWindowCentreCoords(doc, 6, centre), kCxOK);
     EXPECT_NEAR(centre[0] * mars[0] + centre[1] * mars[1] + centre[2] * mars[2], 1.0, 1e-3);
+}
+
+// What the scene keeps as its find result: the found object (named by the record while it
+// is kept), a copy of the selected one, or a marked spot; centring on coordinates drops it.
+TEST_F(PluginExportsTest, TheFindResultModesKeepTheirObjectInTheScene) {
+    StartFront();
+    const CxObjectId doc = Front();
+    TCaelixDoc* document = TCaelixDoc::GetDocuments()[0];
+    TScene* scene = document->GetScene();
+    TSituation* situation = document->GetSituation();
+    DepthRaised raised;
+    PluginObjectRecord record{};
+    ASSERT_EQ(cx_FindObject(doc, Pascal("Mars"), Pascal("All"), &record, 1, 0, 0, 0), kCxOK);
+    const TSelection* kept = scene->GetTrackedObject();
+    ASSERT_NE(kept, nullptr);
+    LStr255 name;
+    kept->GetDisplayName(name, situation, false);
+    EXPECT_EQ(caelix_test::Text(name), "Mars");
+    EXPECT_EQ(GetPluginIds().Find(record.selection, TPluginIdKind::kSelection), kept);
+    EXPECT_EQ(situation->GetSelectionList().GetCount(), 0) << "a find result is not selected";
+
+    // Centring on coordinates drops it; the record's id then names nothing.
+    ASSERT_EQ(cx_CentreWindowAtCoords(doc, 6, 1, 0, 0, 0, 0, 0.0, 0), kCxOK);
+    EXPECT_EQ(scene->GetTrackedObject(), nullptr);
+    EXPECT_EQ(GetPluginIds().Find(record.selection, TPluginIdKind::kSelection), nullptr);
+
+    // With the spot marked, the scene keeps a spot at the coordinates.
+    const double pole[3] = {0.0, 0.0, 1.0};
+    ASSERT_EQ(cx_CentreWindowAtCoords(doc, 6, pole[0], pole[1], pole[2], 0, 0, 0.0, 1), kCxOK);
+    const TSelection* spot = scene->GetTrackedObject();
+    ASSERT_NE(spot, nullptr);
+    EXPECT_FALSE(spot->IsSelectable());
+    TCartesian direction, expected;
+    spot->GetDirection(situation, direction, 0.0);
+    situation->GetLocalizer()->Convert(FrameForCoordinateCode(6), kFrameJ2000, TCartesian(pole[0], pole[1], pole[2]), expected);
+    EXPECT_LT(AngleBetween(direction, expected, false), 1e-9);
+
+    // As a find result, the selected object is kept as a copy; otherwise nothing is kept.
+    ASSERT_EQ(cx_FindObject(doc, Pascal("Mars"), Pascal("All"), &record, 0, 0, 0, 1), kCxOK);
+    const TSelection* selected = situation->GetSelectionList().GetItem(0);
+    ASSERT_EQ(cx_CentreSelection(doc, 0, 0, 1), kCxOK);
+    kept = scene->GetTrackedObject();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_NE(kept, selected);
+    EXPECT_TRUE(kept->IsSameObject(*selected));
+    EXPECT_EQ(situation->GetSelectionList().GetItem(0), selected);
+    ASSERT_EQ(cx_CentreWindowAtCoords(doc, 6, 1, 0, 0, 0, 0, 0.0, 0), kCxOK);
+    ASSERT_EQ(cx_CentreSelection(doc, 0, 0, 0), kCxOK);
+    EXPECT_EQ(scene->GetTrackedObject(), nullptr);
 }
 
 TEST_F(PluginExportsTest, AnItemOutsideItsTableStillSwitchesTheLayer) {

@@ -2,18 +2,23 @@
 // the view is captured at the next frame and saved through Export As Image's dialog at its
 // snapped size; a movie of a rectangle records one frame per full frame and reads back with
 // the AVI library; an empty movie leaves nothing, and an existing file of the chosen name
-// stays until a movie replaces it.
+// stays until a movie replaces it. The recorder's buttons under the rectangle pause, resume
+// and stop it.
 #include "tests/scene/win32/scene_input_support.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <vfw.h>
 
 #include "framework/files/file_dialog.h"
 #include "foundation/time/flowing_time.h"
 #include "render/movie/compression.h"
 #include "render/pictures/picture_utilities.h"
+#include "scene/pane/movie_recorder.h"
+#include "scene/pane/scene_frame_parts.h"
 #include "scene/view/marquee_box.h"
 #include "tests/support/test_environment.h"
 
@@ -161,6 +166,120 @@ TEST_F(SceneMarquee, ASceneDestroyedWhileRecordingFinishesItsMovie) {
     delete scene;
     scene = nullptr;
     EXPECT_EQ(MovieFrames(gChosenPath), 1);
+}
+
+std::array<int, 4> Sides(const QDRect& r) { return {r.top, r.left, r.bottom, r.right}; }
+
+// The value a recorder button shows, -1 when it is not there.
+int32_t ButtonValue(TScene& scene, PaneIDT id) {
+    LPane* pane = scene.FindPaneWithId(id);
+    return pane != nullptr ? pane->GetNumericValue() : -1;
+}
+
+TEST_F(SceneMarquee, TheRecorderButtonsStandInTheStripWhileAMovieRecords) {
+    gChosenPath = folder + "strip.avi";
+    situation->GetTime()->SetRunning(kRunForward);
+    ASSERT_TRUE(scene->StartMovieRecording(QDRect{20, 40, 140, 200}));
+    EXPECT_EQ(situation->GetTime()->GetRunningMode(), kStopped) << "recording stops the clock";
+    struct Expected {
+        PaneIDT id;
+        QDRect frame;
+        int32_t value;
+    };
+    // The strip runs from 39 to 201 below the rectangle's bottom at 140.
+    const Expected expected[] = {{kRecorderPauseID, QDRect{142, 42, 157, 57}, 0},
+                                 {kRecorderStopID, QDRect{142, 58, 157, 73}, 0},
+                                 {kRecorderRecordID, QDRect{142, 77, 157, 103}, 1}};
+    for (const Expected& e : expected) {
+        LPane* button = scene->FindPaneWithId(e.id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetSuperView(), scene);
+        QDRect frame;
+        button->GetFrameRectLocal(frame);
+        EXPECT_EQ(Sides(frame), Sides(e.frame));
+        EXPECT_EQ(button->GetNumericValue(), e.value);
+    }
+    EXPECT_TRUE(scene->FinishPendingMovieFile());
+    for (const Expected& e : expected) EXPECT_EQ(scene->FindPaneWithId(e.id), nullptr);
+}
+
+TEST_F(SceneMarquee, TheRecorderButtonsPauseResumeAndStopTheMovie) {
+    gChosenPath = folder + "buttons.avi";
+    ASSERT_TRUE(scene->StartMovieRecording(QDRect{20, 40, 140, 200}));
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    Click(49, 149);   // pause
+    EXPECT_TRUE(scene->IsMoviePaused());
+    EXPECT_EQ(ButtonValue(*scene, kRecorderPauseID), 1);
+    EXPECT_EQ(ButtonValue(*scene, kRecorderRecordID), 0);
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    EXPECT_EQ(scene->GetMovieFrameCount(), 1) << "no frame while paused";
+    Click(49, 149);   // pause again: nothing changes
+    EXPECT_TRUE(scene->IsMoviePaused());
+    Click(90, 149);   // record
+    EXPECT_FALSE(scene->IsMoviePaused());
+    EXPECT_EQ(ButtonValue(*scene, kRecorderPauseID), 0);
+    EXPECT_EQ(ButtonValue(*scene, kRecorderRecordID), 1);
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    EXPECT_EQ(scene->GetMovieFrameCount(), 2);
+    Click(65, 149);   // stop
+    EXPECT_FALSE(scene->IsRecordingMovie());
+    EXPECT_EQ(scene->FindPaneWithId(kRecorderStopID), nullptr);
+    EXPECT_EQ(MovieFrames(gChosenPath), 2);
+    Click(65, 149);   // where the stop button was: the sky's own click
+    EXPECT_FALSE(scene->IsRecordingMovie());
+}
+
+// Only a button that turns on acts: the one turned off says so with 0.
+TEST_F(SceneMarquee, ARecorderMessageOfAButtonTurningOffChangesNothing) {
+    gChosenPath = folder + "off.avi";
+    ASSERT_TRUE(scene->StartMovieRecording(QDRect{20, 40, 140, 200}));
+    for (PaneIDT id : {kRecorderPauseID, kRecorderStopID}) {
+        TMessage off(int32_t(id), 0, 0);
+        scene->ReceiveMessage(&off);
+    }
+    EXPECT_TRUE(scene->IsRecordingMovie());
+    EXPECT_FALSE(scene->IsMoviePaused());
+    TMessage pause(int32_t(kRecorderPauseID), 1, 0);
+    scene->ReceiveMessage(&pause);
+    EXPECT_TRUE(scene->IsMoviePaused());
+    TMessage stop(int32_t(kRecorderStopID), 1, 0);
+    scene->ReceiveMessage(&stop);
+    EXPECT_FALSE(scene->IsRecordingMovie());
+}
+
+std::vector<std::string> gOpened;
+void NoteOpened(const std::string& path) { gOpened.push_back(path); }
+
+// A movie with frames opens in the player once it is finished, when the preferences ask for
+// it; an empty one, and any with the switch off, do not.
+TEST_F(SceneMarquee, AFinishedMovieOpensWhenThePreferencesAskForIt) {
+    struct Restore {
+        TSceneFramePreferences saved = GetSceneFramePreferences();
+        ~Restore() {
+            GetSceneFramePreferences() = saved;
+            SetFinishedMovieOpener(nullptr);
+        }
+    } restore;
+    SetFinishedMovieOpener(&NoteOpened);
+    gOpened.clear();
+    auto record = [&](const char* name, bool openWhenDone, int frames) {
+        GetSceneFramePreferences().openMovieWhenDone = openWhenDone;
+        gChosenPath = folder + name;
+        ASSERT_TRUE(scene->StartMovieRecording(QDRect{20, 40, 140, 200}));
+        for (int i = 0; i < frames; ++i) {
+            scene->ForceFullRedraw();
+            scene->DrawNow();
+        }
+        EXPECT_TRUE(scene->FinishPendingMovieFile());
+    };
+    record("opened.avi", true, 2);
+    record("empty.avi", true, 0);
+    record("kept.avi", false, 2);
+    ASSERT_EQ(gOpened.size(), 1u);
+    EXPECT_TRUE(std::filesystem::equivalent(gOpened[0], folder + "opened.avi")) << gOpened[0];
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The side panels: each tab shows its own panel at once, whole, painted over all of its area
-// and inside the window above the graph band; the find panel lists while one types; the
+// and inside the window down to its bottom; the find panel lists while one types; the
 // information panel lists the selected object; the planner's title is drawn once.
 #include "tour/tour_driver.h"
+#include "tour/steps/side_strip.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,10 +11,7 @@
 
 namespace {
 
-constexpr int kToolbarHeight = 30;     // the time controls along the content's top
-constexpr int kGraphBandHeight = 100;  // the graph band along its bottom
-constexpr int kSashWidth = 6;
-constexpr int kShortestTab = 12;
+using namespace side_strip;
 
 enum Panel { kFind, kOptions, kPlanner, kInfo, kIndicators, kPanelCount };
 const char* const kTitles[kPanelCount] = {"Find", "Options", "Planner", "Info", "Indicators"};
@@ -23,62 +21,6 @@ const char* const kOwnControl[kPanelCount] = {"Web search", nullptr, "Settings",
 std::string Describe(const RECT& r) {
     return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
            std::to_string(r.bottom) + "]";
-}
-
-bool Near(COLORREF a, COLORREF b, int tolerance) {
-    return std::abs(int(GetRValue(a)) - int(GetRValue(b))) <= tolerance &&
-           std::abs(int(GetGValue(a)) - int(GetGValue(b))) <= tolerance &&
-           std::abs(int(GetBValue(a)) - int(GetBValue(b))) <= tolerance;
-}
-
-// The strip as it shows: where its sash stands and the spans of its tabs (client rows).
-struct Strip {
-    int sash = -1;
-    std::vector<std::pair<int, int>> tabs;
-    int Column() const { return sash + kSashWidth; }
-};
-
-// The sash is six lines in fixed colours, bright while the window is active, grey when not.
-int FindSash(const tour::Picture& p, int y) {
-    static const COLORREF kLive[kSashWidth] = {RGB(0x0C, 0x54, 0xB1), RGB(0xA5, 0xC4, 0xE6), RGB(0xB7, 0xD2, 0xEF),
-                                               RGB(0x76, 0xAD, 0xE9), RGB(0x9C, 0xCF, 0xFF), RGB(0x0C, 0x54, 0xB1)};
-    static const COLORREF kDim[kSashWidth] = {RGB(0x8A, 0x8A, 0x8A), RGB(0xD6, 0xD6, 0xD6), RGB(0xE4, 0xE4, 0xE4),
-                                              RGB(0xD2, 0xD2, 0xD2), RGB(0xEE, 0xEE, 0xEE), RGB(0x8A, 0x8A, 0x8A)};
-    for (int x = 0; x + kSashWidth <= p.width; ++x) {
-        bool live = true, dim = true;
-        for (int i = 0; i < kSashWidth; ++i) {
-            live = live && Near(p.At(x + i, y), kLive[i], 6);
-            dim = dim && Near(p.At(x + i, y), kDim[i], 6);
-        }
-        if (live || dim) return x;
-    }
-    return -1;
-}
-
-// Each tab is a light face between two dark bars down the tab column.
-Strip ReadStrip(tour::Driver& tour, HWND sky) {
-    const tour::Picture p = tour.Grab(sky);
-    Strip strip;
-    strip.sash = FindSash(p, kToolbarHeight + 8);
-    if (strip.sash < 0) return strip;
-    const int x = strip.Column() + 2;
-    auto bar = [&](int y) {
-        const COLORREF c = p.At(x, y);
-        return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 0xA0;   // grey, or blue on the selected tab
-    };
-    int faceTop = -1;
-    bool afterBar = false;
-    for (int y = kToolbarHeight; y < p.height - kGraphBandHeight; ++y) {
-        if (bar(y)) {
-            // A tab's face is taller than its letters' gaps and the line between two bars.
-            if (faceTop >= 0 && afterBar && y - faceTop >= kShortestTab) strip.tabs.emplace_back(faceTop, y);
-            faceTop = -1;
-            afterBar = true;
-        } else if (faceTop < 0) {
-            faceTop = y;
-        }
-    }
-    return strip;
 }
 
 // The visible native controls of the window that stand in the strip, left of its sash.
@@ -101,11 +43,11 @@ RECT ClientRect(HWND child, HWND sky) {
     return r;
 }
 
-// The panel's area: left of the sash, below the toolbar, above the graph band.
+// The panel's area: left of the sash, below the toolbar, down to the window's bottom.
 RECT PanelArea(HWND sky, const Strip& strip) {
     RECT client{};
     GetClientRect(sky, &client);
-    return RECT{0, kToolbarHeight, strip.sash, client.bottom - kGraphBandHeight};
+    return RECT{0, kToolbarHeight, strip.sash, client.bottom};
 }
 
 // Clicks the tab of a panel and waits for the program to finish with it.
@@ -253,7 +195,7 @@ TOUR_STEP("61", "panels_find_lists_while_typing") {
     RECT client{};
     GetClientRect(sky, &client);
     // The list's name column, below the field, the search-set line and the list's header.
-    const RECT names{30, fieldBox.bottom + 70, 130, client.bottom - kGraphBandHeight - 60};
+    const RECT names{30, fieldBox.bottom + 70, 130, client.bottom - 60};
     const int tree = TextLines(tour.Grab(sky), names);
     tour.Note("the empty field lists " + std::to_string(tree) + " lines");
     TOUR_CHECK(tree >= 8, "with the field empty the list shows " + std::to_string(tree) + " lines, not the tree");

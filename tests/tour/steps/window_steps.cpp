@@ -1,4 +1,4 @@
-// The sky window on a 1280 x 1024 screen: it fits the work area, its graph band shows whole
+// The sky window on a 1280 x 1024 screen: it fits the work area, its graph band opens whole
 // with no panel's controls over it, its toolbar ends with a whole control, and a grid's labels
 // stand whole along the view's top edge and read a whole degree as the degree alone.
 #include "tour/tour_driver.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-// The graph band is the bottom 100 rows of the sky window's content (its layout's height).
+// The graph band opens 100 rows high below the toolbar; closed, it leaves the sky to the bottom.
 constexpr int kGraphBandHeight = 100;
 // The toolbar is the top 30 rows of the content.
 constexpr int kToolbarHeight = 30;
@@ -107,16 +107,37 @@ TOUR_STEP("70", "window_fits_the_work_area") {
     TOUR_CHECK(Inside(frame, area), "the window " + Describe(frame) + " in the work area " + Describe(area));
 }
 
+// The graph band, opened by dragging its divider down from under the toolbar, stands whole in
+// the work area right of the side strip: with the strip open on its first panel, none of the
+// panel's controls stands on it.
 TOUR_STEP("71", "window_graph_band_whole_with_no_panel_over_it") {
     HWND sky = tour.SkyWindow();
     const RECT client = tour.ClientRectOnScreen(sky);
     const RECT area = WorkArea();
-    const RECT band{client.left, client.bottom - kGraphBandHeight, client.right, client.bottom};
-    // Open the side strip on its first panel: its controls, and no other panel's, show,
-    // and none of them stands on the band.
+    const int middle = int(client.right - client.left) / 2;
+    tour.Activate(sky);
+    tour.Settle();
+    const auto bandOpen = [&] {
+        const COLORREF c = tour.Pixel(sky, POINT{int(client.right - client.left) - 40, kToolbarHeight + kGraphBandHeight / 2});
+        return GetRValue(c) > 0xC0 && GetGValue(c) > 0xC0 && GetBValue(c) > 0xC0;
+    };
+    // Slowly, and once more when a program that has just started lets the first press go by.
+    bool opened = false;
+    for (int attempt = 1; attempt <= 3 && !opened; ++attempt) {
+        tour.Drag(sky, POINT{middle, kToolbarHeight + 4}, POINT{middle, kToolbarHeight + 4 + kGraphBandHeight},
+                  tour::kNone, 40);
+        opened = tour.WaitUntil(bandOpen, 3000);
+        if (!opened) tour.Note("drag " + std::to_string(attempt) + " of the divider opened no band");
+    }
+    TOUR_CHECK(opened, "the dragged divider opened no graph band");
     tour.Click(sky, POINT{12, kToolbarHeight + 25});
     tour.Settle();
     tour.Screenshot("strip-open");
+    const tour::Picture p = tour.Grab(sky);
+    const int sash = tour::FindStripSash(p, kToolbarHeight + kGraphBandHeight + 100);
+    TOUR_CHECK(sash >= 0, "no sash of the side strip below the graph band");
+    const RECT band{client.left + sash + tour::kStripSashWidth, client.top + kToolbarHeight, client.right,
+                    client.top + kToolbarHeight + kGraphBandHeight};
     std::string over;
     for (HWND child : tour.Children(sky)) {
         RECT r{};

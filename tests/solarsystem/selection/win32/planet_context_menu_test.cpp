@@ -3,10 +3,12 @@
 // touching the window's own situation until then.
 #include "tests/scene/win32/scene_input_support.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "foundation/values/product_identity.h"
+#include "location/stationary_location.h"
 #include "panels/context_popup.h"
 #include "scene/selection/visibility_solver.h"
 #include "solarsystem/editors/elements_window_access.h"
@@ -94,12 +96,43 @@ TEST_F(PlanetContextMenu, TheMenuOffersTheEditionsEntriesForThePlanet) {
     ASSERT_FALSE(gShown.empty()) << "no menu opened";
     EXPECT_EQ(gShown[0], (std::pair<std::string, UINT>{"Select Mars", 1000}));
     std::vector<std::pair<std::string, UINT>> own(gShown.begin() + 2, gShown.end());
-    EXPECT_EQ(own, (std::vector<std::pair<std::string, UINT>>{{"Centre on Mars", 1003}, {"Zoom to Mars", 1005}}));
+    EXPECT_EQ(own, (std::vector<std::pair<std::string, UINT>>{
+                       {"Centre on Mars", 1003}, {"Zoom to Mars", 1005}, {"", 0}, {"Show Mars in Info", 1006}}));
     // An edition without the zoom entry.
     gEdition.zoom = false;
     RightClickMars();
     ASSERT_FALSE(gShown.empty());
-    EXPECT_EQ(gShown.back(), (std::pair<std::string, UINT>{"Centre on Mars", 1003}));
+    own.assign(gShown.begin() + 2, gShown.end());
+    EXPECT_EQ(own, (std::vector<std::pair<std::string, UINT>>{{"Centre on Mars", 1003}, {"", 0}, {"Show Mars in Info", 1006}}));
+}
+
+// An observer fixed in space is offered the way back to the Sun: the observer goes to the
+// Sun's centre and the Sun becomes the selection, centred in the view.
+TEST_F(PlanetContextMenu, BackToTheSunTakesAFixedObserverToItsCentreAndSelectsIt) {
+    auto fixed = std::make_unique<TStationaryLocation>();
+    fixed->SetPositionFrom(nullptr, kFrameJ2000, TCartesian(0.0, 2.0, 0.5));
+    situation->SetLocation(std::move(fixed));
+    gChoice = kContextBackToSun;
+    RightClickMars();
+    bool offered = false;
+    for (const auto& [text, command] : gShown) offered |= command == UINT(kContextBackToSun) && text == "Back to the Sun";
+    ASSERT_TRUE(offered);
+    TCartesian at;
+    situation->GetLocation()->GetPosition(kFrameJ2000, at);
+    EXPECT_LT(at.Length(), 1e-9);
+    ASSERT_EQ(situation->GetSelectionList().GetCount(), 1);
+    auto* sun = dynamic_cast<TPlanetSelection*>(situation->GetSelectionList().GetItem(0));
+    ASSERT_NE(sun, nullptr);
+    EXPECT_EQ(sun->GetBodyCode(), kSun);
+    // Seen from its centre the Sun has no direction: the view stays a view.
+    TCartesian gaze;
+    scene->GetProjector().GetGazeInFrame(kFrameJ2000, gaze);
+    EXPECT_TRUE(std::isfinite(gaze.x) && std::isfinite(gaze.y) && std::isfinite(gaze.z));
+    EXPECT_NEAR(gaze.Length(), 1.0, 1e-9);
+    // Then the entry is no longer offered.
+    gChoice = 0;
+    RightClickMars();
+    for (const auto& [text, command] : gShown) EXPECT_NE(command, UINT(kContextBackToSun));
 }
 
 // The user's own gesture: the view turned to Mars and the right button pressed on it
@@ -120,7 +153,7 @@ TEST_F(PlanetContextMenu, ARightClickOnThePlanetOpensItsMenu) {
     Pump();
     ASSERT_FALSE(gShown.empty()) << "no menu opened at " << h << "," << v;
     EXPECT_EQ(gShown[0], (std::pair<std::string, UINT>{"Select Mars", 1000}));
-    EXPECT_EQ(gShown.back(), (std::pair<std::string, UINT>{"Zoom to Mars", 1005}));
+    EXPECT_EQ(gShown.back(), (std::pair<std::string, UINT>{"Show Mars in Info", 1006}));
 }
 
 TEST_F(PlanetContextMenu, TheTransitCommandSetsTheClockAndUndoPutsItBack) {

@@ -1,0 +1,289 @@
+// A movie of the sky as a person makes one: File > Make Movie asks for the file, the recorder's
+// buttons stand in the strip under the recorded rectangle with record on, pause holds the
+// frame count while the view moves, record goes on counting, and stop writes the movie file
+// and takes the strip away. A movie in the program's movies folder brings the Movies panel
+// into new sky windows.
+#include "tour/tour_driver.h"
+#include "tour/steps/side_strip.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr COLORREF kStripFace = RGB(0x44, 0x44, 0x44);
+constexpr COLORREF kButtonOff = RGB(0xAA, 0xAA, 0xAA);
+constexpr COLORREF kButtonOn = RGB(0x66, 0x66, 0x66);
+constexpr COLORREF kRecordDot = RGB(0xDD, 0x11, 0x11);
+constexpr int kStripHeight = 19;
+constexpr int kShortestStrip = 200;   // the recorded rectangle is 400 wide where the view allows
+
+bool Near(COLORREF a, COLORREF b, int tolerance = 6) { return tour::NearColour(b, tolerance)(a); }
+
+std::string Hex(COLORREF c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+    return text;
+}
+
+// The recorder's strip in the sky window (client coordinates): its top row is one long run of
+// the strip's face, above the buttons. Empty (right 0) when there is none.
+RECT FindStrip(const tour::Picture& p) {
+    for (int y = 0; y + kStripHeight <= p.height; ++y) {
+        int run = 0;
+        for (int x = 0; x < p.width; ++x) {
+            run = Near(p.At(x, y), kStripFace, 2) ? run + 1 : 0;
+            if (run < kShortestStrip) continue;
+            int right = x;
+            while (right + 1 < p.width && Near(p.At(right + 1, y), kStripFace, 2)) ++right;
+            return RECT{x - run + 1, y, right + 1, y + kStripHeight};
+        }
+    }
+    return RECT{};
+}
+
+// The buttons as the strip places them: pause, stop and record.
+enum RecorderButton { kPause, kStop, kRecord };
+RECT ButtonRect(const RECT& strip, RecorderButton button) {
+    static const int kLeft[] = {3, 19, 38}, kWidth[] = {15, 15, 26};
+    const int left = strip.left + kLeft[button];
+    return RECT{left, strip.top + 2, left + kWidth[button], strip.top + 17};
+}
+POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+// A point of the button's face beside its sign.
+COLORREF Face(const tour::Picture& p, const RECT& strip, RecorderButton button) {
+    const RECT r = ButtonRect(strip, button);
+    return p.At(r.left + 2, r.top + 2);
+}
+
+// The strip's right part, where the frame count is written.
+std::string CountPixels(const tour::Picture& p, const RECT& strip) {
+    std::string pixels;
+    for (int y = strip.top; y < strip.bottom; ++y)
+        for (int x = strip.left + 70; x < strip.right; ++x) pixels += Hex(p.At(x, y));
+    return pixels;
+}
+
+struct Seen {
+    tour::Picture picture;
+    RECT strip{};
+    bool Found() const { return strip.right > strip.left; }
+    std::string States() const {
+        if (!Found()) return "no recorder strip under the sky";
+        return "pause " + Hex(Face(picture, strip, kPause)) + ", stop " + Hex(Face(picture, strip, kStop)) +
+               ", record " + Hex(Face(picture, strip, kRecord));
+    }
+};
+
+Seen Look(tour::Driver& tour, HWND sky) {
+    Seen seen;
+    seen.picture = tour.Grab(sky);
+    seen.strip = FindStrip(seen.picture);
+    return seen;
+}
+
+// Waits (bounded) until the strip shows `on` as the one button on.
+Seen WaitForButtonOn(tour::Driver& tour, HWND sky, RecorderButton on) {
+    Seen seen;
+    tour.WaitUntil(
+        [&] {
+            seen = Look(tour, sky);
+            if (!seen.Found()) return false;
+            for (RecorderButton b : {kPause, kStop, kRecord})
+                if (!Near(Face(seen.picture, seen.strip, b), b == on ? kButtonOn : kButtonOff)) return false;
+            return true;
+        },
+        8000);
+    return seen;
+}
+
+void ClickButton(tour::Driver& tour, HWND sky, const Seen& seen, RecorderButton button) {
+    tour.Click(sky, Centre(ButtonRect(seen.strip, button)));
+    tour.ParkPointer();
+    tour.Settle();
+}
+
+// One step of the view to the right and back, each a full frame.
+void MoveTheView(tour::Driver& tour) {
+    tour.Key(VK_RIGHT);
+    tour.Settle();
+    tour.Key(VK_LEFT);
+    tour.Settle();
+}
+
+// Names the movie in the save dialog that comes, and takes the compression dialog of a new
+// user as it comes.
+void NameTheMovie(tour::Driver& tour, HWND sky, const std::string& path) {
+    HWND dialog = tour.WaitForWindow("Save the movie as");
+    tour.Screenshot("save_dialog");
+    tour.Activate(dialog);
+    tour.Key('A', tour::kControl);
+    tour.Type(path);
+    tour.Key(VK_RETURN);
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 10000),
+               "the save dialog stayed open");
+    HWND compression = nullptr;
+    tour.WaitUntil([&] { return (compression = tour.FindWindowTitled("Compression")) != nullptr || Look(tour, sky).Found(); },
+                   10000);
+    if (compression != nullptr) {
+        tour.Screenshot("compression");
+        tour.Activate(compression);
+        tour.Key(VK_RETURN);
+        tour.WaitUntil([&] { return !IsWindow(compression) || !IsWindowVisible(compression); }, 10000);
+    }
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.Settle();
+}
+
+std::string FreshMovieFolder(tour::Driver& tour) {
+    const std::string folder = tour.OutputFolder() + "\\movie";
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+std::string FileStart(const std::string& path, size_t bytes) {
+    std::ifstream in(path, std::ios::binary);
+    std::string start(bytes, '\0');
+    in.read(start.data(), std::streamsize(bytes));
+    start.resize(size_t(in.gcount()));
+    return start;
+}
+
+}  // namespace
+
+TOUR_STEP("84", "movie_make_movie_records_pauses_and_stops") {
+    const std::string path = FreshMovieFolder(tour) + "\\Sky Movie.avi";
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    TOUR_CHECK(!Look(tour, sky).Found(), "a recorder strip before any movie");
+    tour.ChooseMenu(sky, {"File", "Make Movie..."});
+    NameTheMovie(tour, sky, path);
+
+    // Recording: record is on, with its red dot.
+    Seen seen = WaitForButtonOn(tour, sky, kRecord);
+    tour.Screenshot("recording");
+    TOUR_CHECK(seen.Found() && Near(Face(seen.picture, seen.strip, kRecord), kButtonOn), "while recording: " + seen.States());
+    const POINT dot = Centre(ButtonRect(seen.strip, kRecord));
+    TOUR_CHECK(Near(seen.picture.At(dot.x, dot.y), kRecordDot, 16),
+               "the record button's dot is " + Hex(seen.picture.At(dot.x, dot.y)));
+    MoveTheView(tour);
+    Seen moved = Look(tour, sky);
+    TOUR_CHECK(moved.Found() && CountPixels(moved.picture, moved.strip) != CountPixels(seen.picture, seen.strip),
+               "the frame count stayed the same while recording and the view moved");
+
+    // Paused: the count holds while the view moves.
+    ClickButton(tour, sky, moved, kPause);
+    seen = WaitForButtonOn(tour, sky, kPause);
+    tour.Screenshot("paused");
+    TOUR_CHECK(seen.Found() && Near(Face(seen.picture, seen.strip, kPause), kButtonOn), "after pause: " + seen.States());
+    MoveTheView(tour);
+    moved = Look(tour, sky);
+    TOUR_CHECK(moved.Found() && CountPixels(moved.picture, moved.strip) == CountPixels(seen.picture, seen.strip),
+               "the frame count changed while paused");
+
+    // Recording again.
+    ClickButton(tour, sky, moved, kRecord);
+    seen = WaitForButtonOn(tour, sky, kRecord);
+    TOUR_CHECK(seen.Found() && Near(Face(seen.picture, seen.strip, kRecord), kButtonOn), "after record: " + seen.States());
+    MoveTheView(tour);
+    moved = Look(tour, sky);
+    TOUR_CHECK(moved.Found() && CountPixels(moved.picture, moved.strip) != CountPixels(seen.picture, seen.strip),
+               "the frame count stayed the same after recording went on");
+
+    // The window keeps room for the strip: asked to shrink far, it stops short of it.
+    RECT outer{};
+    GetWindowRect(sky, &outer);
+    SetWindowPos(sky, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    tour.Settle();
+    RECT client{};
+    GetClientRect(sky, &client);
+    SetWindowPos(sky, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    tour.Settle();
+    TOUR_CHECK(client.right >= moved.strip.right && client.bottom >= moved.strip.bottom,
+               "shrunk to " + std::to_string(client.right) + " x " + std::to_string(client.bottom) +
+                   " over a strip reaching " + std::to_string(moved.strip.right) + ", " + std::to_string(moved.strip.bottom));
+    moved = Look(tour, sky);
+
+    // Stopped: the strip goes and the movie is written under its name.
+    ClickButton(tour, sky, moved, kStop);
+    TOUR_CHECK(tour.WaitUntil([&] { return !Look(tour, sky).Found(); }, 8000),
+               "after stop: " + Look(tour, sky).States());
+    TOUR_CHECK(tour.WaitUntil([&] { return std::filesystem::exists(path); }, 8000), "no movie file at " + path);
+    const std::string start = FileStart(path, 12);
+    TOUR_CHECK(start.size() == 12 && start.compare(0, 4, "RIFF") == 0 && start.compare(8, 4, "AVI ") == 0,
+               "the movie file does not begin as a movie: \"" + start + "\"");
+    TOUR_CHECK(!std::filesystem::exists(path + ".part"), "the unfinished file stayed beside the movie");
+}
+
+namespace {
+
+// The folder the running program was started from.
+std::string ProgramFolder(tour::Driver& tour) {
+    char path[MAX_PATH] = {};
+    DWORD size = MAX_PATH;
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, tour.ProcessId());
+    if (process != nullptr) {
+        if (!QueryFullProcessImageNameA(process, 0, path, &size)) size = 0;
+        CloseHandle(process);
+    }
+    const std::string program(path, process != nullptr ? size : 0);
+    return program.substr(0, program.find_last_of('\\'));
+}
+
+size_t TabCount(tour::Driver& tour, HWND sky) {
+    side_strip::Strip strip;
+    tour.WaitUntil([&] { return !(strip = side_strip::ReadStrip(tour, sky)).tabs.empty(); });
+    return strip.tabs.size();
+}
+
+// What the step put in place goes again, also when it fails.
+struct MovieFolderVisit {
+    tour::Driver& tour;
+    std::string folder, file;
+    bool madeFolder = false;
+    HWND window = nullptr;
+    ~MovieFolderVisit() {
+        if (window != nullptr && IsWindow(window)) {
+            tour.CloseWindow(window);
+            tour.WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, 8000);
+        }
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        if (madeFolder) std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+}  // namespace
+
+TOUR_STEP("85", "movie_panel_comes_with_a_playable_movie") {
+    const std::string program = ProgramFolder(tour);
+    TOUR_CHECK(!program.empty(), "the program's folder could not be read");
+    MovieFolderVisit visit{tour, program + "\\Data\\Movies", program + "\\Data\\Movies\\Tour Movie.avi"};
+    visit.madeFolder = !std::filesystem::exists(visit.folder);
+    std::filesystem::create_directories(visit.folder);
+    // The movie recorded before, else the head of one: the panel comes for the file's kind.
+    const std::string recorded = tour.OutputFolder() + "\\movie\\Sky Movie.avi";
+    std::error_code copyError;
+    if (!std::filesystem::copy_file(recorded, visit.file, std::filesystem::copy_options::overwrite_existing, copyError))
+        std::ofstream(visit.file, std::ios::binary) << std::string("RIFF\x04\0\0\0AVI ", 12);
+
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    const size_t before = TabCount(tour, sky);
+    tour.Key('N', tour::kControl);
+    visit.window = tour.WaitForWindow("Untitled");
+    tour.Activate(visit.window);
+    tour.ParkPointer();
+    tour.Settle();
+    const size_t after = TabCount(tour, visit.window);
+    tour.Screenshot("new_window");
+    TOUR_CHECK(after == before + 1, "the new window has " + std::to_string(after) + " tabs, the first " +
+                                        std::to_string(before) + ", with " + visit.file);
+}

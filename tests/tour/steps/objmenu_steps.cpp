@@ -1,0 +1,215 @@
+// The object menu of a planet in the Zentor edition, which has the professional features: it
+// offers the object's image window, a finder indicator aimed at it and its information;
+// "Show in Info" shows the planet in the information panel, "Add Finder Indicator..." puts an
+// eyepiece circle around it on the sky, and the field-of-view menu then lists that indicator
+// with its size and sets the field to it.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tour/tour_driver.h"
+
+namespace {
+
+constexpr const char* kZentorTitle = "Caelix Zentor - ";
+// The time bar's field-of-view pane (client coordinates of the sky window, below the button
+// bar when one shows).
+constexpr POINT kFieldPane{919, 15};
+constexpr const char* kInfoControl = "Refresh always";
+
+// The Zentor edition runs: started when a failed step left the plain start.
+void EnsureZentor(tour::Driver& tour) {
+    for (HWND window : tour.TopWindows())
+        if (tour.Text(window).rfind(kZentorTitle, 0) == 0) return;
+    tour.RestartWithSwitch("/edition:zentor", kZentorTitle);
+}
+
+int Brightness(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); }
+bool IsDark(COLORREF c) { return Brightness(c) < 60; }
+// Jupiter's light: bright and yellowish, where the bright stars are white or blue.
+bool IsJupiterInk(COLORREF c) { return Brightness(c) >= 550 && int(GetRValue(c)) - int(GetBValue(c)) >= 50; }
+
+std::string Listed(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) out += " \"" + item + "\"";
+    return out;
+}
+
+// The view turned to Jupiter (some 50 degrees up in the south-southeast), and the middle of
+// the largest patch of its light in the sky window; (-1, -1) when none is seen.
+POINT FaceJupiter(tour::Driver& tour, HWND sky) {
+    tour.Activate(sky);
+    tour.Key('S');
+    for (int i = 0; i < 6; ++i) tour.Key(VK_UP);
+    tour.ParkPointer();
+    tour.Settle();
+    const tour::Picture south = tour.Grab(sky);
+    const RECT area{south.width / 10, south.height / 10, south.width * 9 / 10, south.height * 3 / 4};
+    POINT best{-1, -1};
+    long bestSize = 0;
+    for (const RECT& box : tour::FindInk(south, area, IsJupiterInk, 2)) {
+        const long size = long(box.right - box.left) * long(box.bottom - box.top);
+        if (size > bestSize) best = POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}, bestSize = size;
+    }
+    return best;
+}
+
+// The popup menu that a click opened, once it shows (empty when none does); it is left open.
+std::vector<std::string> ShownMenu(tour::Driver& tour, HWND sky) {
+    std::vector<std::string> items;
+    tour.WaitUntil([&] {
+        items = tour.MenuItems(sky, {tour::kShownPopup});
+        return !items.empty();
+    }, 5000);
+    return items;
+}
+
+std::vector<std::string> OpenMenuAt(tour::Driver& tour, HWND sky, POINT at) {
+    tour.Click(sky, at, tour::Button::kRight);
+    return ShownMenu(tour, sky);
+}
+
+// Chooses the item of the open popup menu with the keys, as a person may: one arrow press
+// per item down to it (the lines between are passed over), then Return.
+void ChooseShown(tour::Driver& tour, const std::vector<std::string>& items, const std::string& wanted) {
+    int presses = 0;
+    for (const std::string& item : items) {
+        if (item == "-") continue;
+        ++presses;
+        if (item == wanted) {
+            for (int i = 0; i < presses; ++i) tour.Key(VK_DOWN);
+            tour.Key(VK_RETURN);
+            return;
+        }
+    }
+    tour.Key(VK_ESCAPE);
+    tour::Fail("no item \"" + wanted + "\"; the menu holds" + Listed(items));
+}
+
+// Clicks the field-of-view pane and reads the menu that opens; the menu is left open.
+std::vector<std::string> FieldMenu(tour::Driver& tour, HWND sky) {
+    POINT at = kFieldPane;
+    HWND bar = FindWindowExA(sky, nullptr, "ToolbarWindow32", nullptr);
+    RECT barBox{};
+    if (bar != nullptr && IsWindowVisible(bar) && GetWindowRect(bar, &barBox)) at.y += barBox.bottom - barBox.top;
+    tour.Click(sky, at);
+    return ShownMenu(tour, sky);
+}
+
+bool Holds(const std::vector<std::string>& items, const std::string& wanted) {
+    return std::find(items.begin(), items.end(), wanted) != items.end();
+}
+
+// Where Jupiter was found last.
+POINT gJupiter{-1, -1};
+
+// The menu of Jupiter, opened on it; fails the step when Jupiter cannot be found.
+std::vector<std::string> JupiterMenu(tour::Driver& tour, HWND sky) {
+    gJupiter = FaceJupiter(tour, sky);
+    TOUR_CHECK(gJupiter.x >= 0, "nothing bright and yellow in the southern sky");
+    const std::vector<std::string> items = OpenMenuAt(tour, sky, gJupiter);
+    TOUR_CHECK(!items.empty(), "no menu opened on a right click on Jupiter");
+    return items;
+}
+
+}  // namespace
+
+TOUR_STEP("34", "objmenu_a_planets_menu_offers_image_indicator_and_info") {
+    tour.RestartWithSwitch("/edition:zentor", kZentorTitle);
+    HWND sky = tour.SkyWindow();
+    const std::vector<std::string> items = JupiterMenu(tour, sky);
+    tour.Note("Jupiter's menu:" + Listed(items));
+    tour.Screenshot("menu");
+    tour.Key(VK_ESCAPE);
+    tour.Settle();
+    TOUR_CHECK(items.front() == "Select Jupiter", "the menu is not Jupiter's:" + Listed(items));
+    for (const char* wanted : {"New Image of Jupiter...", "Add Finder Indicator...", "Show Jupiter in Info"})
+        TOUR_CHECK(Holds(items, wanted), std::string("no \"") + wanted + "\" in" + Listed(items));
+}
+
+TOUR_STEP("35", "objmenu_show_in_info_shows_the_planet_in_the_info_panel") {
+    EnsureZentor(tour);
+    HWND sky = tour.SkyWindow();
+    TOUR_CHECK(tour.FindChild(sky, kInfoControl) == nullptr, "the information panel shows before the menu's choice");
+    ChooseShown(tour, JupiterMenu(tour, sky), "Show Jupiter in Info");
+    TOUR_CHECK(tour.WaitUntil([&] { return tour.FindChild(sky, kInfoControl) != nullptr; }),
+               "no information panel after \"Show Jupiter in Info\"");
+    tour.Settle();
+    std::string texts;
+    bool named = false;
+    for (HWND child : tour.Children(sky)) {
+        const std::string text = tour.Text(child);
+        if (!text.empty()) texts += " \"" + text + "\"";
+        named |= text.find("Jupiter") != std::string::npos;
+    }
+    TOUR_CHECK(named, "the panel does not name Jupiter; its texts:" + texts);
+    tour.Screenshot("info");
+    tour.Key('I', tour::kControl);
+    tour.WaitUntil([&] { return tour.FindChild(sky, kInfoControl) == nullptr; });
+    tour.ParkPointer();
+    tour.Settle();
+}
+
+TOUR_STEP("36", "objmenu_add_finder_indicator_circles_the_planet") {
+    EnsureZentor(tour);
+    HWND sky = tour.SkyWindow();
+    gJupiter = FaceJupiter(tour, sky);
+    TOUR_CHECK(gJupiter.x >= 0, "nothing bright and yellow in the southern sky");
+    const tour::Picture before = tour.Grab(sky);
+    ChooseShown(tour, OpenMenuAt(tour, sky, gJupiter), "Add Finder Indicator...");
+    HWND add = tour.WaitForWindow("New Finder Indicator");
+    tour.Screenshot("add");
+    tour.PressButton(add, "OK");
+    HWND edit = tour.WaitForWindow("Eyepiece Circle");
+    tour.PressButton(edit, "OK");
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(edit) || !IsWindowVisible(edit); }),
+               "the eyepiece circle's dialog stays after its OK");
+    tour.ParkPointer();
+    tour.Settle();
+    const tour::Picture after = tour.Grab(sky);
+    // What the indicator drew: pixels that were dark sky and are not now. They lie on a
+    // circle around Jupiter.
+    std::vector<double> radii;
+    for (int y = 0; y < std::min(before.height, after.height); ++y)
+        for (int x = 0; x < std::min(before.width, after.width); ++x)
+            if (IsDark(before.At(x, y)) && Brightness(after.At(x, y)) > Brightness(before.At(x, y)) + 90)
+                radii.push_back(std::hypot(x - gJupiter.x, y - gJupiter.y));
+    TOUR_CHECK(radii.size() > 60, "only " + std::to_string(radii.size()) + " pixels of the sky changed");
+    std::sort(radii.begin(), radii.end());
+    const double median = radii[radii.size() / 2];
+    const size_t onCircle = size_t(std::count_if(radii.begin(), radii.end(),
+                                                 [&](double r) { return std::fabs(r - median) <= 4.0; }));
+    tour.Note("changed pixels " + std::to_string(radii.size()) + ", median distance from Jupiter " +
+              std::to_string(median) + ", on the circle " + std::to_string(onCircle));
+    TOUR_CHECK(median > 10.0, "the new ink lies on Jupiter, not around it (median " + std::to_string(median) + ")");
+    TOUR_CHECK(onCircle * 10 >= radii.size() * 7, "the new ink is no circle around Jupiter: " +
+                                                       std::to_string(onCircle) + " of " +
+                                                       std::to_string(radii.size()) + " pixels near one distance");
+}
+
+TOUR_STEP("37", "objmenu_field_menu_lists_the_indicator_and_takes_its_size") {
+    EnsureZentor(tour);
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    std::vector<std::string> items = FieldMenu(tour, sky);
+    TOUR_CHECK(!items.empty(), "no menu opened on a click on the field-of-view pane");
+    tour.Note("field menu:" + Listed(items));
+    tour.Screenshot("menu");
+    // Under the indicators' heading: the new circle, its size (5 degrees) and its name.
+    const auto heading = std::find(items.begin(), items.end(), "Finder indicators");
+    const std::string circle = heading != items.end() && heading + 1 != items.end() ? *(heading + 1) : "";
+    if (circle.rfind("   5.0", 0) != 0 || circle.find("Finder") == std::string::npos) {
+        tour.Key(VK_ESCAPE);
+        tour::Fail("no finder indicator of 5 degrees in the field menu:" + Listed(items));
+    }
+    ChooseShown(tour, items, circle);
+    tour.ParkPointer();
+    tour.Settle();
+    // The field is now the circle's: the menu's current field reads 5 degrees.
+    items = FieldMenu(tour, sky);
+    tour.Key(VK_ESCAPE);
+    tour.Settle();
+    TOUR_CHECK(items.size() > 1 && items[1].rfind("   5", 0) == 0, "the current field reads" + Listed(items));
+    tour.Restart();   // the plain start for the steps that follow
+}
