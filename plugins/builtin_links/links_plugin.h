@@ -4,6 +4,7 @@
 // for the find panel, marks linked objects while the sky is drawn and writes a page of links.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "plugins/host/plugin.h"
@@ -55,6 +56,7 @@ public:
 
 private:
     void Open(const std::string& userFile, const std::string& folder);
+    void HandOverIndicatorColour();
     static uint8_t LinksHookPredicate(PluginFrameRecord* frame);
     static void MarkLinkedObjectHook(PluginHookRecord* record);
     void RememberSelectedObject(const PluginObjectRecord* record);
@@ -66,6 +68,7 @@ private:
     std::string mBackupFile;
     bool mMarkLinked = false;
     bool mLinksOn = true;
+    std::optional<TRGBColor> mIndicatorColour;   // read from the settings, until the manager takes it
     bool mEditionHasOnlineLinks = false;   // the edition's switch; off in every edition
     bool mHasSelectedObject = false;
     PluginObjectRecord mSelectedObject{};

@@ -22,7 +22,7 @@ TSorvelPlugin* gLinks = nullptr;
 
 constexpr int16_t kFolderItem = 1, kUserFileItem = 2, kBackupItem = 31;
 constexpr int16_t kMovedAsideItem = 36, kMovedAsideMoreItem = 37;
-constexpr int16_t kLinkPrefsID = 10108, kLinksOnKey = 21, kMarkLinkedKey = 22;
+constexpr int16_t kLinkPrefsID = 10108, kLinksOnKey = 21, kMarkLinkedKey = 22, kIndicatorColourKey = 23;
 
 constexpr int32_t kFindNextLink = 19;
 // The search record of the find panel: the text, the found flag, the object's name.
@@ -52,7 +52,19 @@ TSorvelPlugin::TSorvelPlugin(const TValueList* prefs, const std::string& userFil
     if (prefs != nullptr) {
         prefs->GetBoolean(kLinkPrefsID, kLinksOnKey, mLinksOn);
         prefs->GetBoolean(kLinkPrefsID, kMarkLinkedKey, mMarkLinked);
+        TRGBColor colour;
+        if (prefs->GetRGBColor(kLinkPrefsID, kIndicatorColourKey, colour)) mIndicatorColour = colour;
     }
+    HandOverIndicatorColour();
+}
+
+// The plug-in manager's colour is kept here: the manager may not exist yet when the settings
+// are read, so the colour is handed over once it does (at the latest when it opens this one).
+void TSorvelPlugin::HandOverIndicatorColour() {
+    UPlugins* manager = UPlugins::Get();
+    if (manager == nullptr || !mIndicatorColour) return;
+    manager->SetIndicatorColour(*mIndicatorColour);
+    mIndicatorColour.reset();
 }
 
 void TSorvelPlugin::Open(const std::string& userFile, const std::string& folder) {
@@ -78,9 +90,14 @@ TSorvelPlugin* TSorvelPlugin::Get() { return gLinks; }
 void TSorvelPlugin::SaveSettings(TValueList& prefs) const {
     prefs.SetBoolean(kLinkPrefsID, kLinksOnKey, mLinksOn, false);
     prefs.SetBoolean(kLinkPrefsID, kMarkLinkedKey, mMarkLinked, false);
+    if (const UPlugins* manager = UPlugins::Get())
+        prefs.SetRGBColor(kLinkPrefsID, kIndicatorColourKey, manager->GetIndicatorColour(), false);
+    else if (mIndicatorColour)
+        prefs.SetRGBColor(kLinkPrefsID, kIndicatorColourKey, *mIndicatorColour, false);
 }
 
 int32_t TSorvelPlugin::DoOperation(int32_t selector, void* param) {
+    if (selector == kSelOpen) HandOverIndicatorColour();
     if (selector == kSelUnload || !mStore) return 0;
     switch (selector) {
         case kSelOpen:

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/values/value_list.h"
 #include "framework/windows/alert.h"
+#include "plugins/host/plugin_manager.h"
+#include "plugins/sdk/caelix_plugin.h"
 
 namespace {
 
@@ -97,6 +100,30 @@ TEST_F(LinksPlugin, AfterTwoRunsTheFileAndItsBackupAreEqual) {
     EXPECT_EQ(gAlerts, 0);
     EXPECT_EQ(ReadFile(mDir / "Links.dat"), ReadFile(mDir / "Links backup.dat"));
     EXPECT_EQ(ReadFile(mDir / "Links.dat").size(), 12u);
+}
+
+// The plug-ins' colour of the preferences is kept from one run to the next: read before the
+// manager exists, handed to it when the manager opens the plug-in, and written from it.
+TEST_F(LinksPlugin, ThePluginsColourOutlivesTheRun) {
+    ASSERT_EQ(UPlugins::Get(), nullptr);
+    const TRGBColor green(0, 0xC000, 0x2000);
+    TValueList saved(nullptr);
+    saved.SetRGBColor(10108, 23, green, false);
+    auto plugin = std::make_unique<TSorvelPlugin>(&saved, (mDir / "Links.dat").string(), (mDir / "Links").string(),
+                                                  (mDir / "Links backup.dat").string());
+    UPlugins manager;
+    EXPECT_EQ(manager.GetIndicatorColour().Red(), 65535);   // the manager's own red until it opens the links
+    PluginInfoRecord info{};
+    plugin->DoOperation(kSelOpen, &info);
+    EXPECT_EQ(manager.GetIndicatorColour().Green(), 0xC000);
+    const TRGBColor blue(0, 0, 0xFFFF);
+    manager.SetIndicatorColour(blue);
+    TValueList written(nullptr);
+    plugin->SaveSettings(written);
+    TRGBColor read;
+    ASSERT_TRUE(written.GetRGBColor(10108, 23, read));
+    EXPECT_EQ(read.Blue(), 0xFFFF);
+    EXPECT_EQ(read.Red(), 0);
 }
 
 }  // namespace
