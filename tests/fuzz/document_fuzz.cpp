@@ -147,10 +147,11 @@ void WriteSeeds(const std::filesystem::path& folder, TSituation& situation) {
     save("spaceship_running", parts);
 }
 
-// Numbers are kept in the text with sixteen significant digits, so a value derived from a
-// number that was read (the ecliptic form of a place) may move in its last digit; any other
-// difference is a change.
-bool SameValue(const std::string& a, const std::string& b) {
+// Numbers are kept in the text with sixteen significant digits. The ecliptic form of a place
+// is derived again from the place read back (through its direction and distance), so its
+// angles may move by a few hundred rounding steps of a turn; any other number keeps its last
+// digit but one, and any other difference is a change.
+bool SameValue(const std::string& key, const std::string& a, const std::string& b) {
     if (a == b) return true;
     std::vector<double> x, y;
     for (auto [text, numbers] : {std::pair{&a, &x}, std::pair{&b, &y}}) {
@@ -166,8 +167,11 @@ bool SameValue(const std::string& a, const std::string& b) {
         }
     }
     if (x.size() != y.size()) return false;
-    for (size_t i = 0; i < x.size(); ++i)
-        if (std::fabs(x[i] - y[i]) > 1e-14 * std::max({std::fabs(x[i]), std::fabs(y[i]), 1e-300})) return false;
+    const bool derived = key == "Ecliptic_Position";
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double scale = std::max({std::fabs(x[i]), std::fabs(y[i]), derived ? 360.0 : 1e-300});
+        if (std::fabs(x[i] - y[i]) > (derived ? 1e-12 : 1e-14) * scale) return false;
+    }
     return true;
 }
 
@@ -177,7 +181,7 @@ void CheckSame(const Pairs& first, const Pairs& second) {
         const std::pair<std::string, std::string> none;
         const auto& a = i < first.size() ? first[i] : none;
         const auto& b = i < second.size() ? second[i] : none;
-        if (a.first == b.first && SameValue(a.second, b.second)) continue;
+        if (a.first == b.first && SameValue(a.first, a.second, b.second)) continue;
         std::fprintf(stderr, "written: %s = %s\nread back and written again: %s = %s\n", a.first.c_str(),
                      a.second.c_str(), b.first.c_str(), b.second.c_str());
         std::abort();

@@ -13,6 +13,7 @@
 #include "layers/constellations/constellation_di.h"
 #include "layers/images/image_texts.h"
 #include "panels/context_popup.h"
+#include "panels/tools/fov_display.h"
 #include "planner/graphs/graph_appearance.h"
 #include "planner/graphs/win32/graph_view.h"
 #include "plugins/hrdiagram/hr_mark_points.h"
@@ -21,6 +22,7 @@
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/pane/scene_key_handler.h"
 #include "scene/pane/scene_planner.h"
+#include "scene/selection/selection_windows.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "solarsystem/selection/planet_selection_graph.h"
@@ -47,6 +49,14 @@ const Hook kHooks[] = {
     {"scene keys", [] { return GetSceneKeyHandler() != nullptr; }},
     {"horizon editing", [] { return GetHorizonEditHooks() != nullptr; }},
     {"diagram mark points", [] { return GetHRMarkPointFinder() != nullptr; }},
+    {"image window of the object menu", [] { return GetImageWindowHooks().open != nullptr; }},
+    {"finder indicator of the object menu", [] { return GetAddIndicatorOpener() != nullptr; }},
+    {"finder indicators of the field menu",
+     [] {
+         const FieldIndicatorSource source = SetFieldIndicatorSource(nullptr);
+         SetFieldIndicatorSource(source);
+         return source != nullptr;
+     }},
 };
 
 class ProgramHooks : public ProgramRun {};
