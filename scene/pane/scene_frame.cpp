@@ -128,6 +128,7 @@ void TScene::PrintContent(const PanelSpec&) {
     mPrinting = true;
     mPrintInColour = true;
     TTavrinGDI& gdi = TTavrinGDI::Get();
+    gdi.UseGLContext(nullptr);
     const int saved = gdi.SaveDCState();
     struct Done {
         TScene& scene;
@@ -186,7 +187,8 @@ void TScene::PrintContent(const PanelSpec&) {
 
 bool TScene::EstablishFocus(LPane* pane) {
     const bool focused = LView::EstablishFocus(pane);
-    if (IsOpenGLActive()) mGLDrawer->MakeCurrent();
+    // A page is drawn through the port: the OpenGL context would take what is meant for it.
+    if (IsOpenGLActive() && !mPrinting) mGLDrawer->MakeCurrent();
     return focused;
 }
 
