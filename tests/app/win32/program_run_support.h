@@ -11,6 +11,7 @@
 #include "app/documents/caelix_doc.h"
 #include "app/product/product.h"
 #include "app/windows/sky_window.h"
+#include "scene/pane/scene.h"
 #include "app/program/program_classes.h"
 #include "app/program/run_program.h"
 #include "app/program/run_record.h"
@@ -151,6 +152,12 @@ protected:
         return spec;
     }
     static const std::vector<TCaelixDoc*>& Docs() { return TCaelixDoc::GetDocuments(); }
+    // For tests that read the software frame: the scene's OpenGL drawer is made and set aside,
+    // so the window draws through GDI from here on.
+    static void KeepOnGdi(TScene& scene) {
+        scene.AttachOpenGLDrawer();
+        scene.SetGLDrawer(nullptr);
+    }
     static std::string Title(TCaelixDoc* doc) {
         char buffer[256] = {0};
         GetWindowTextA(doc->GetWindow()->GetWindowHandle(), buffer, sizeof buffer);
