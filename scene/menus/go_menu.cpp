@@ -64,6 +64,12 @@ bool IsGoFileType(OSType type) {
     return type == FourCC("TEXT") || type == FourCC("xDOC") || type == FourCC("xOPT");
 }
 
+bool GoEntryPrecedes(const TGoMenuOrderingItem& a, const TGoMenuOrderingItem& b) {
+    const TGoMenuOrderingItem* pa = &a;
+    const TGoMenuOrderingItem* pb = &b;
+    return TGoComparator::Get().Order(&pa, &pb, sizeof pa, sizeof pb) < 0;
+}
+
 void GoEntryText(const LString& fileName, TGoMenuOrderingItem& item) { MenuText(fileName, true, item); }
 
 TGoMenuDocumentMaker SetGoMenuDocumentMaker(TGoMenuDocumentMaker maker) {
@@ -131,12 +137,7 @@ void TGoMenu::FillMenuAt(LMenu& menu, const std::string& folder, int depth, std:
         }
     }
     listed.pop_back();
-    const TGoComparator& comparator = TGoComparator::Get();
-    std::stable_sort(items.begin(), items.end(), [&](const auto& a, const auto& b) {
-        const TGoMenuOrderingItem* pa = a.get();
-        const TGoMenuOrderingItem* pb = b.get();
-        return comparator.Order(&pa, &pb, sizeof pa, sizeof pb) < 0;
-    });
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return GoEntryPrecedes(*a, *b); });
     for (const auto& item : items) {
         const int16_t end = menu.ItemCount();
         if (item->text.Length() == 1 && item->text[1] == '-')

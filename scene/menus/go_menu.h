@@ -40,6 +40,8 @@ public:
     int32_t Order(const void* a, const void* b, uint32_t sizeA, uint32_t sizeB) const override;
     static TGoComparator& Get();
 };
+// Whether `a` stands before `b` in a Go listing (the comparator's order).
+bool GoEntryPrecedes(const TGoMenuOrderingItem& a, const TGoMenuOrderingItem& b);
 
 // What a Go command needs of the document it loads into.
 class TGoMenuDocument {

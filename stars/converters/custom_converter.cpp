@@ -242,7 +242,9 @@ bool TCustomConverter::ParseRecord(double limit, const std::string& line, unsign
     TWorkingRecord record;
     Check(line.size() >= 8, kErrShortLine);
     const double identifier = ParseNumberField(TabField(line, 0));
-    record.object.identifier = std::isnan(identifier) ? 0u : uint32_t(int64_t(identifier));
+    // A number no 64-bit integer holds (or none) names no object: it counts as 0, as text does.
+    const bool fits = std::fabs(identifier) < 9.0e18;
+    record.object.identifier = fits ? uint32_t(int64_t(identifier)) : 0u;
     const double kind = ParseNumberField(TabField(line, 1));
     Check(kind >= 1.0 && kind < 9.0, kErrKind);
     record.object.kind = uint8_t(int32_t(kind) - 1);

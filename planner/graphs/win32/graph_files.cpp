@@ -44,12 +44,7 @@ TGraphFileList::TGraphFileList(const std::string& folder, int32_t firstCommand) 
             // That file is left out; the listing goes on.
         }
     }
-    const TGoComparator& comparator = TGoComparator::Get();
-    std::stable_sort(mEntries.begin(), mEntries.end(), [&](const TGoMenuOrderingItem& a, const TGoMenuOrderingItem& b) {
-        const TGoMenuOrderingItem* pa = &a;
-        const TGoMenuOrderingItem* pb = &b;
-        return comparator.Order(&pa, &pb, sizeof pa, sizeof pb) < 0;
-    });
+    std::stable_sort(mEntries.begin(), mEntries.end(), GoEntryPrecedes);
 }
 
 const TTranslationItem* TGraphFileList::FindRecord(int32_t command) const {
