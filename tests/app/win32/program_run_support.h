@@ -4,6 +4,7 @@
 // and the seams that answer its alerts and file dialogs and record its progress texts.
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,6 @@
 #include "app/documents/caelix_doc.h"
 #include "app/product/product.h"
 #include "app/windows/sky_window.h"
-#include "scene/pane/scene.h"
 #include "app/program/program_classes.h"
 #include "app/program/run_program.h"
 #include "app/program/run_record.h"
@@ -152,11 +152,11 @@ protected:
         return spec;
     }
     static const std::vector<TCaelixDoc*>& Docs() { return TCaelixDoc::GetDocuments(); }
-    // For tests that read the software frame: the scene's OpenGL drawer is made and set aside,
-    // so the window draws through GDI from here on.
-    static void KeepOnGdi(TScene& scene) {
-        scene.AttachOpenGLDrawer();
-        scene.SetGLDrawer(nullptr);
+    // For tests that read the software frame: the user's OpenGL preference is off, so the
+    // sky window draws through GDI.
+    void TurnOpenGLOff() {
+        std::ofstream(EditionFolder() + "Caelix Preferences.txt", std::ios::binary)
+            << "<entry key=\"Pref_UseOpenGL\" value=\"No\">\r\n";
     }
     static std::string Title(TCaelixDoc* doc) {
         char buffer[256] = {0};

@@ -113,11 +113,11 @@ TEST_F(ProgramSkyStars, TheSkyWindowDrawsTheCatalogueThroughOpenGLWithTheShipped
 // The White Sky command in the same window on GDI: read from the scene's own window, the
 // bright stars are dark on a white sky, and light on a dark one again when it is switched off.
 TEST_F(ProgramSkyStars, TheWhiteSkyViewShowsTheStarsDarkOnWhite) {
+    TurnOpenGLOff();
     Start();
     ASSERT_FALSE(Docs().empty());
     TScene* scene = Docs()[0]->GetScene();
     ASSERT_NE(scene, nullptr);
-    KeepOnGdi(*scene);
     ASSERT_FALSE(scene->IsOpenGLActive());
     TSituation* situation = Docs()[0]->GetSituation();
     situation->GetTime()->SetJulianDay(kJ2000 + 0.5, false);

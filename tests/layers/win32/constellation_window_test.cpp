@@ -19,6 +19,7 @@
 #include "layers/constellations/constellation_layer.h"
 #include "layers/constellations/constellation_selection.h"
 #include "foundation/io/file_stream.h"
+#include "foundation/io/find_data_file.h"
 #include "layers/constellations/sky_illustration.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/pictures/picture_utilities.h"
@@ -207,11 +208,19 @@ TEST_P(ConstellationWindow, APictureLandsUnmirroredInItsQuad) {
     LStr255 name;
     di.GetRawConstellationName(entry, name);
     ASSERT_EQ(std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()), "Puppis");
+    // The artwork is looked for in the data folder: here the test program's own, whatever an
+    // earlier test left it as.
     const std::string path = caelix_test::ProgramFolder() + "Artwork/Puppis.png";
-    struct Remove {
-        std::string path;
-        ~Remove() { std::filesystem::remove(path); }
-    } remove{path};
+    struct Restore {
+        std::string path, folder;
+        int16_t status = 0;
+        ~Restore() {
+            std::filesystem::remove(path);
+            SetFolderKindLocation(kDataFolderKind, folder, status);
+        }
+    } restore{path};
+    FolderKindLocation(kDataFolderKind, restore.folder, restore.status);
+    SetFolderKindLocation(kDataFolderKind, caelix_test::ProgramFolder());
     PictPixels quarters;
     quarters.width = quarters.height = 64;
     for (int v = 0; v < 64; ++v)

@@ -54,6 +54,7 @@ protected:
     void SetUp() override {
         ProgramRun::SetUp();
         PrepareDataFolder();
+        TurnOpenGLOff();
         Start();
         ASSERT_FALSE(Docs().empty());
         ASSERT_NE(gCursor, nullptr);
@@ -61,7 +62,6 @@ protected:
         gCursor->StopTimer();   // the test ticks the cursor task itself
         scene = Docs()[0]->GetScene();
         ASSERT_NE(scene, nullptr);
-        KeepOnGdi(*scene);
         ASSERT_FALSE(scene->IsOpenGLActive());
         window = scene->GetOwnerWindow()->GetWindowHandle();
         Docs()[0]->GetSituation()->GetTime()->SetRunning(kStopped);   // a still sky to compare
