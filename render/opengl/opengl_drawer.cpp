@@ -3,6 +3,7 @@
 #include "foundation/core/exceptions.h"
 #include "framework/panes/pane.h"
 #include "framework/views/view.h"
+#include "framework/windows/window.h"
 #include "render/opengl/image_buffers.h"
 #include "render/opengl/opengl_text.h"
 #include "render/opengl/texture_budget.h"
@@ -126,6 +127,9 @@ void TOpenGLDrawer::CreateChildWindow() {
                                  GetModuleHandleA(nullptr), nullptr);
     if (child == nullptr) return;
     SetWindowLongPtrA(child, GWLP_USERDATA, LONG_PTR(mView));
+    // Below the window's own bars, as the pane places its native window later.
+    MoveWindow(child, frame.left, frame.top + NativeContentTop(child), frame.right - frame.left, frame.bottom - frame.top,
+               FALSE);
     mPresentThroughParent = RunningUnderWine();
     if (!mPresentThroughParent) ShowWindow(child, SW_SHOW);
     mView->SetNativeWindow(child);
@@ -251,14 +255,19 @@ void TOpenGLDrawer::SwapBuffers() {
 }
 
 void TOpenGLDrawer::PresentThroughParent() {
-    HWND parent = mView->GetParentNativeWindow();
+    HWND own = mView->GetOwnNativeWindow();
+    HWND parent = GetParent(own);
     if (parent == nullptr || !mInitialised) return;
+    // The frame goes where the pane stands now, below the window's own bars (which its frame
+    // in the window leaves out), wherever the hidden window was last put.
     QDRect frame;
-    mView->GetFrameRectInWindow(frame);
-    const int w = std::clamp<int>(frame.right - frame.left, 0, 10000);
-    const int h = std::clamp<int>(frame.bottom - frame.top, 0, 10000);
+    if (!mView->GetFrameRectInWindow(frame)) return;
+    const int contentTop = NativeContentTop(own);
+    const RECT place{frame.left, frame.top + contentTop, frame.right, frame.bottom + contentTop};
+    const int w = std::clamp<int>(place.right - place.left, 0, 10000);
+    const int h = std::clamp<int>(place.bottom - place.top, 0, 10000);
     if (w == 0 || h == 0) return;
-    wglMakeCurrent(GetDC(mView->GetOwnNativeWindow()), mContext);
+    wglMakeCurrent(GetDC(own), mContext);
     mPresentPixels.resize(size_t(w) * size_t(h));
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
@@ -274,7 +283,7 @@ void TOpenGLDrawer::PresentThroughParent() {
     // Panels over the sky are child windows of the same parent: they keep their pixels.
     HDC dc = GetDCEx(parent, nullptr, DCX_CACHE | DCX_CLIPCHILDREN | DCX_CLIPSIBLINGS);
     if (dc == nullptr) return;
-    SetDIBitsToDevice(dc, frame.left, frame.top, DWORD(w), DWORD(h), 0, 0, 0, UINT(h), mPresentPixels.data(), &info,
+    SetDIBitsToDevice(dc, place.left, place.top, DWORD(w), DWORD(h), 0, 0, 0, UINT(h), mPresentPixels.data(), &info,
                       DIB_RGB_COLORS);
     ReleaseDC(parent, dc);
 }
