@@ -251,9 +251,9 @@ void TSkyWindow::OnCreationComplete() {
             OnNativeResize(int16_t(client.right), int16_t(client.bottom));
         }
     }
-    // The scene stays on GDI: under a software OpenGL (llvmpipe) a whole-catalogue frame of
-    // sprites takes up to five times as long as the GDI frame with the program's default
-    // star preference (five sub-pixel quads a star).
+    // With the OpenGL preference on, the scene makes its context over its pane once the window
+    // shows; when none can be made it says so once and draws through GDI.
+    if (mScene != nullptr) mScene->AttachOpenGLDrawerWhenShown();
 }
 
 void TSkyWindow::OnNativeResize(int16_t width, int16_t height) {

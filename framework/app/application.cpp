@@ -1,5 +1,6 @@
 #include "framework/app/application.h"
 #include "framework/app/exception_report.h"
+#include "framework/drawing/toolbox_globals.h"
 #include "foundation/messaging/periodical.h"
 #include "framework/menus/menu_refresh.h"
 #include "framework/winproc/window_registry.h"
@@ -10,16 +11,13 @@
 
 MSG gCurrentMessage{};
 HACCEL gAcceleratorTable = nullptr;
-uint32_t gFrameworkEnvironmentFlags = 0;
 
 LApplication::LApplication() {
     SetApplicationCommander(this, this);
     int32_t drawingVersion = 0;
     const bool hasDrawing = GetSystemAttribute(FourCC("qd  "), &drawingVersion) == noErr && drawingVersion != 0;
-    if (hasDrawing)
-        gFrameworkEnvironmentFlags |= 1u;
-    else
-        gFrameworkEnvironmentFlags &= ~1u;
+    // Text traits bring their colours only with this feature set.
+    SetEnvironmentFeature(1u, hasDrawing);
 }
 
 LApplication::~LApplication() = default;

@@ -48,5 +48,3 @@ private:
 extern MSG gCurrentMessage;
 // The accelerator table the main loop applies; null when none.
 extern HACCEL gAcceleratorTable;
-// Bit 1: the drawing layer answered its attribute at the application's start.
-extern uint32_t gFrameworkEnvironmentFlags;

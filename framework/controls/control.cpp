@@ -89,12 +89,14 @@ void LControl::OnClick(SMouseDownEvent& event) {
 
 bool LControl::TrackPart(int16_t part, QDPoint localStart, uint32_t) {
     bool inside = true;
+    mTrackedPoint = localStart;
     OnPartTracking(part, true, false);
     QDPoint point = localStart;
     while (IsMouseButtonStillDown()) {
         GetLocalMousePoint(point);
         const bool before = inside;
         inside = PointInPart(point, part);
+        mTrackedPoint = point;
         OnPartTracking(part, inside, before);
     }
     // A release between two polls is judged where it happened; the message stays queued
@@ -106,6 +108,7 @@ bool LControl::TrackPart(int16_t part, QDPoint localStart, uint32_t) {
         WindowPointToLocal(point);
         const bool before = inside;
         inside = PointInPart(point, part);
+        mTrackedPoint = point;
         OnPartTracking(part, inside, before);
     }
     return inside;

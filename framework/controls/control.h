@@ -45,6 +45,11 @@ public:
     // Stores a value as it is, unclamped and unannounced.
     void SetStoredValue(int32_t value) { mValue = value; }
 
+protected:
+    // The local point the tracking is at: the pointer while the button is held, the release's
+    // own point once it was let go (a busy program may see the release before the moves).
+    QDPoint TrackedPoint() const { return mTrackedPoint; }
+
 private:
     void InitFromControlRecord(const ControlRecord& record);
 
@@ -52,4 +57,5 @@ private:
     int32_t mValue = 0;
     int32_t mMinimum = 0;
     int32_t mMaximum = 0;
+    QDPoint mTrackedPoint{};
 };

@@ -119,9 +119,7 @@ void TDividerControl::OnClick(SMouseDownEvent& event) {
 
 void TDividerControl::OnPartTracking(int16_t, bool, bool) {
     EstablishFocus(nullptr);
-    QDPoint mouse;
-    GetLocalMousePoint(mouse);
-    DragStep(mouse);
+    DragStep(TrackedPoint());
 }
 
 void TDividerControl::DragStep(QDPoint mouse) {

@@ -3,6 +3,7 @@
 #include "foundation/core/exceptions.h"
 #include "framework/panes/pane.h"
 #include "framework/views/view.h"
+#include "framework/windows/window.h"
 #include "render/opengl/image_buffers.h"
 #include "render/opengl/opengl_text.h"
 #include "render/opengl/texture_budget.h"
@@ -82,6 +83,13 @@ TOpenGLDrawer::~TOpenGLDrawer() {
 
 // ---- attaching -------------------------------------------------------------------------
 
+namespace {
+bool RunningUnderWine() {
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+}  // namespace
+
 void TOpenGLDrawer::AttachToView(LPane* view) {
     if (!OpenGLEnabledInPreferences()) mAttachTried = true;
     if (mAttachTried) return;
@@ -119,7 +127,11 @@ void TOpenGLDrawer::CreateChildWindow() {
                                  GetModuleHandleA(nullptr), nullptr);
     if (child == nullptr) return;
     SetWindowLongPtrA(child, GWLP_USERDATA, LONG_PTR(mView));
-    ShowWindow(child, SW_SHOW);
+    // Below the window's own bars, as the pane places its native window later.
+    MoveWindow(child, frame.left, frame.top + NativeContentTop(child), frame.right - frame.left, frame.bottom - frame.top,
+               FALSE);
+    mPresentThroughParent = RunningUnderWine();
+    if (!mPresentThroughParent) ShowWindow(child, SW_SHOW);
     mView->SetNativeWindow(child);
 }
 
@@ -197,7 +209,11 @@ bool TOpenGLDrawer::PrepareFrame() {
     mInFrame = true;
     mView->EstablishFocus(nullptr);
     TTavrinGDI::Get().UseGLContext(this);
-    wglMakeCurrent(GetDC(mView->GetOwnNativeWindow()), mContext);
+    HWND own = mView->GetOwnNativeWindow();
+    // Placing or showing the pane shows its window again; where frames are copied into the
+    // parent, a shown window would only cut a hole in them.
+    if (mPresentThroughParent && own != nullptr && IsWindowVisible(own)) ShowWindow(own, SW_HIDE);
+    wglMakeCurrent(GetDC(own), mContext);
     int16_t w = 0, h = 0;
     mView->CopyFrameSize(w, h);
     glViewport(0, 0, std::clamp<int>(w, 0, 10000), std::clamp<int>(h, 0, 10000));
@@ -234,7 +250,42 @@ void TOpenGLDrawer::EndFrame() {
 
 void TOpenGLDrawer::SwapBuffers() {
     if (mView == nullptr || mView->GetOwnNativeWindow() == nullptr) return;
+    if (mPresentThroughParent) PresentThroughParent();
     ::SwapBuffers(GetDC(mView->GetOwnNativeWindow()));
+}
+
+void TOpenGLDrawer::PresentThroughParent() {
+    HWND own = mView->GetOwnNativeWindow();
+    HWND parent = GetParent(own);
+    if (parent == nullptr || !mInitialised) return;
+    // The frame goes where the pane stands now, below the window's own bars (which its frame
+    // in the window leaves out), wherever the hidden window was last put.
+    QDRect frame;
+    if (!mView->GetFrameRectInWindow(frame)) return;
+    const int contentTop = NativeContentTop(own);
+    const RECT place{frame.left, frame.top + contentTop, frame.right, frame.bottom + contentTop};
+    const int w = std::clamp<int>(place.right - place.left, 0, 10000);
+    const int h = std::clamp<int>(place.bottom - place.top, 0, 10000);
+    if (w == 0 || h == 0) return;
+    wglMakeCurrent(GetDC(own), mContext);
+    mPresentPixels.resize(size_t(w) * size_t(h));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_BGRA_EXT, GL_UNSIGNED_BYTE, mPresentPixels.data());
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = h;   // bottom-up, as OpenGL reads
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    // Panels over the sky are child windows of the same parent: they keep their pixels.
+    HDC dc = GetDCEx(parent, nullptr, DCX_CACHE | DCX_CLIPCHILDREN | DCX_CLIPSIBLINGS);
+    if (dc == nullptr) return;
+    SetDIBitsToDevice(dc, place.left, place.top, DWORD(w), DWORD(h), 0, 0, 0, UINT(h), mPresentPixels.data(), &info,
+                      DIB_RGB_COLORS);
+    ReleaseDC(parent, dc);
 }
 
 // ---- cached state ----------------------------------------------------------------------

@@ -107,6 +107,7 @@ public:
 private:
     void CreateContext();
     void CreateChildWindow();
+    void PresentThroughParent();
     void ApplyPreset(int32_t preset);
     void ApplyReset();
     void LoadStarSprite();
@@ -126,6 +127,11 @@ private:
     bool mAttachTried = false;
     bool mHasBlendColour = false;
     int32_t mAlphaBits = 0;
+    // Wine 8 never shows a child window's OpenGL frames (it parks the window's X drawable
+    // off the screen and carves its rectangle out of the parent): there the child stays
+    // hidden and each frame is read back and copied into the parent window.
+    bool mPresentThroughParent = false;
+    std::vector<uint32_t> mPresentPixels;
     std::vector<float> mBatch;   // interleaved vertices of a star batch, reused
     std::vector<TStarSprite> mLeftStars;   // a batch's stars the point shaders left to quads
 };

@@ -125,6 +125,9 @@ public:
     // The scene's own OpenGL drawer, made once its pane has a window; it stays on GDI when
     // the drawer cannot become active. True when the scene now draws through OpenGL.
     bool AttachOpenGLDrawer();
+    // The drawer is attached before the first frame drawn while the scene's window is shown:
+    // a context made over a window not yet on the screen draws where nobody sees it (wine).
+    void AttachOpenGLDrawerWhenShown() { mAttachWhenShown = true; }
     // The label placement's steps in the frame (none until one is set).
     void SetLabelSteps(TFrameLabelSteps* steps) { mLabelSteps = steps; }
     bool IsDrawingOnWhite() const { return mPrinting || mDrawnOnWhite; }
@@ -517,6 +520,7 @@ private:
     std::unique_ptr<TScreenEnvironment> mEnvironment;   // the frame is drawn here, then blitted
     TSceneGLDrawer* mGLDrawer = nullptr;
     std::unique_ptr<TSceneGLDrawer> mOwnGLDrawer;   // goes before the pane's window
+    bool mAttachWhenShown = false;
     TFrameLabelSteps* mLabelSteps = nullptr;
     std::unique_ptr<TLabelSources> mLabelSources;
     std::unique_ptr<TSceneOverlayObject> mOverlayObject;

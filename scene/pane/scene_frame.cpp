@@ -61,6 +61,10 @@ void TScene::DrawNow() {
         return;
     }
     if (mDrawing) return;   // not re-entrant: a layer asked for a frame
+    if (mAttachWhenShown && IsVisible() && IsWindowVisible(GetParentNativeWindow())) {
+        mAttachWhenShown = false;
+        AttachOpenGLDrawer();
+    }
     // Frames of a glide neither move the time on nor follow the object.
     if (!mCentring && mSituation != nullptr && mSituation->GetTime() != nullptr) mSituation->GetTime()->Advance(this);
     if (!mCentring) RecentreOnTrackedObject();
@@ -124,6 +128,7 @@ void TScene::PrintContent(const PanelSpec&) {
     mPrinting = true;
     mPrintInColour = true;
     TTavrinGDI& gdi = TTavrinGDI::Get();
+    gdi.UseGLContext(nullptr);
     const int saved = gdi.SaveDCState();
     struct Done {
         TScene& scene;
@@ -182,7 +187,8 @@ void TScene::PrintContent(const PanelSpec&) {
 
 bool TScene::EstablishFocus(LPane* pane) {
     const bool focused = LView::EstablishFocus(pane);
-    if (IsOpenGLActive()) mGLDrawer->MakeCurrent();
+    // A page is drawn through the port: the OpenGL context would take what is meant for it.
+    if (IsOpenGLActive() && !mPrinting) mGLDrawer->MakeCurrent();
     return focused;
 }
 

@@ -31,6 +31,7 @@
 namespace {
 
 constexpr int16_t kSceneTexts = 10006;
+constexpr int32_t kOpaquePreset = 5;   // OpenGL blending off
 constexpr int16_t kMovieDialogTitle = 12;
 constexpr int16_t kMovieDefaultName = 13;
 constexpr int16_t kStripFrames = 8;
@@ -207,6 +208,8 @@ void TScene::ReportFailedMovie() {
 void TScene::DrawMovieCaptureFrame() {
     if (!mMovie || mPrinting) return;
     TTavrinGDI& gdi = TTavrinGDI::Get();
+    // The strip is opaque, as on GDI: the sky's additive blending would lighten it.
+    if (TOpenGLDrawer* drawer = gdi.GetDrawer()) drawer->SetMode(kOpaquePreset);
     const TRGBColor grey{0x3333, 0x3333, 0x3333};
     const QDRect r = mMovie->rect;
     gdi.SetDrawColor(&grey);

@@ -75,6 +75,10 @@ int FindStripSash(const Picture& picture, int y);
 // The boxes (picture coordinates, right and bottom exclusive) of the groups of ink pixels
 // inside `area`: pixels closer than `gap` pixels to each other join one group. Left to right.
 std::vector<RECT> FindInk(const Picture& picture, RECT area, const InkTest& ink, int gap);
+// The row just under the lowest star of `area` (its top when no star shows): stars are
+// small bright dots, labels and letters are taller. The ground, flat or a photograph, hides
+// every star, so at night it begins about here.
+int BelowLowestStar(const Picture& picture, RECT area);
 // Which of the candidate capital letters the ink in `box` shows, as drawn in a plain sans-serif
 // face: each candidate is drawn to the box's size and the best overlap wins. `score` gets the
 // winner's overlap (0..1) and `margin` how far ahead of the second it is. A reading of a few

@@ -200,4 +200,12 @@ char ReadLetter(const Picture& picture, RECT box, const InkTest& ink, const std:
     return best;
 }
 
+int BelowLowestStar(const Picture& picture, RECT area) {
+    const InkTest bright = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) >= 240; };
+    int below = int(area.top);
+    for (const RECT& dot : FindInk(picture, area, bright, 1))
+        if (dot.right - dot.left <= 5 && dot.bottom - dot.top <= 5) below = std::max(below, int(dot.bottom) + 4);
+    return std::min(below, int(area.bottom));
+}
+
 }  // namespace tour

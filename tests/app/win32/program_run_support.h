@@ -4,6 +4,7 @@
 // and the seams that answer its alerts and file dialogs and record its progress texts.
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/product/product.h"
 #include "app/windows/sky_window.h"
 #include "app/program/program_classes.h"
+#include "app/program/program_gl_services.h"
 #include "app/program/run_program.h"
 #include "app/program/run_record.h"
 #include "app/program/startup_reporting.h"
@@ -112,6 +114,7 @@ protected:
     }
     void TearDown() override {
         application.reset();
+        graphics.reset();
         mEdition.reset();
         if (gFrameWindow != nullptr) DestroyWindow(static_cast<HWND>(gFrameWindow));
         gFrameWindow = mSavedFrame;
@@ -151,6 +154,13 @@ protected:
         return spec;
     }
     static const std::vector<TCaelixDoc*>& Docs() { return TCaelixDoc::GetDocuments(); }
+    // For tests that read the software frame: the user's OpenGL preference is off, and the
+    // program's graphics services read it, so the sky window draws through GDI.
+    void TurnOpenGLOff() {
+        std::ofstream(EditionFolder() + "Caelix Preferences.txt", std::ios::binary)
+            << "<entry key=\"Pref_UseOpenGL\" value=\"No\">\r\n";
+        graphics = std::make_unique<TProgramGraphics>(ApplicationPreferences());
+    }
     static std::string Title(TCaelixDoc* doc) {
         char buffer[256] = {0};
         GetWindowTextA(doc->GetWindow()->GetWindowHandle(), buffer, sizeof buffer);
@@ -158,6 +168,7 @@ protected:
     }
 
     std::unique_ptr<TXApplication> application;
+    std::unique_ptr<TProgramGraphics> graphics;   // the program's graphics services, when a test asks
     RecordingReporter mReporter;
     std::string mDocs;
 

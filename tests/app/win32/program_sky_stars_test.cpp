@@ -78,7 +78,7 @@ TEST_F(ProgramSkyStars, TheSkyWindowDrawsTheCatalogueThroughOpenGLWithTheShipped
     ASSERT_FALSE(Docs().empty());
     TScene* scene = Docs()[0]->GetScene();
     ASSERT_NE(scene, nullptr);
-    EXPECT_FALSE(scene->IsOpenGLActive());   // the window starts on GDI
+    EXPECT_TRUE(scene->IsOpenGLActive());   // the window draws through OpenGL as it starts
     ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
     // Midnight at the home place (longitude 0), so the sky between the stars is dark.
     Docs()[0]->GetSituation()->GetTime()->SetJulianDay(kJ2000 + 0.5, false);
@@ -113,6 +113,7 @@ TEST_F(ProgramSkyStars, TheSkyWindowDrawsTheCatalogueThroughOpenGLWithTheShipped
 // The White Sky command in the same window on GDI: read from the scene's own window, the
 // bright stars are dark on a white sky, and light on a dark one again when it is switched off.
 TEST_F(ProgramSkyStars, TheWhiteSkyViewShowsTheStarsDarkOnWhite) {
+    TurnOpenGLOff();
     Start();
     ASSERT_FALSE(Docs().empty());
     TScene* scene = Docs()[0]->GetScene();

@@ -2,6 +2,7 @@
 // every message, the end through the run state only, quit requests, framework commands.
 #include "foundation/messaging/periodical.h"
 #include "framework/app/application.h"
+#include "framework/drawing/toolbox_globals.h"
 #include "framework/windows/alert.h"
 #include "foundation/os/windows_os.h"
 #include "tests/framework/win32/window_test_support.h"
@@ -163,3 +164,12 @@ TEST_F(MainLoop, MenuItemCommandsSkipTheApplicationsOwnHandling) {
 }
 
 }  // namespace
+
+// The application's start sees the drawing system, which lets text traits bring their colours
+// (without it a text drawn with no traits took whatever colour the port was left with).
+TEST_F(MainLoop, TheStartTurnsOnTheTraitsColours) {
+    app.reset();
+    SetEnvironmentFeature(1, false);
+    app = std::make_unique<TestApplication>();
+    EXPECT_TRUE(HasEnvironmentFeature(1));
+}

@@ -5,6 +5,7 @@
 #include "control_test_support.h"
 #include "theme_texture_folder.h"
 #include "framework/controls/divider_control.h"
+#include "foundation/time/timers.h"
 #include "foundation/values/rgb_color.h"
 #include <windows.h>
 
@@ -116,6 +117,33 @@ TEST_F(DividerTest, NearTheSnapPositionTheDividerJumpsThere) {
         EXPECT_EQ(Left(d), c.left) << c.dh;
         EXPECT_EQ(Width(d->GetFirstPane()), c.left) << c.dh;
     }
+}
+
+// A quick drag seen late by a busy program: when the press is handled the button is up, its
+// release queued and the pointer still reported at the press. The divider goes where the
+// button was let go.
+TEST_F(DividerTest, AReleaseQueuedBeforeThePressIsHandledMovesTheDividerThere) {
+    auto* d = Find<TDividerControl>("vdiv");
+    QDRect frame;
+    d->GetFrameRectLocal(frame);
+    const int16_t h = int16_t(frame.left + 3), v = int16_t(frame.top + 5);
+    HWND window = host->Window();
+    POINT press{h, v}, release{h + 20, v};
+    ClientToScreen(window, &press);
+    ClientToScreen(window, &release);
+    POINT saved{};
+    GetCursorPos(&saved);
+    SetCursorPos(release.x, release.y);
+    PostMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(h + 20, v));
+    SetCursorPos(press.x, press.y);
+    SetKeyStateSource([](int32_t) -> int16_t { return 0; });
+    SMouseDownEvent event = pane_test::MakeClick(h, v, GetTickCount());
+    d->OnClick(event);
+    SetKeyStateSource(nullptr);
+    MSG up{};
+    while (PeekMessageA(&up, window, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE)) {}
+    SetCursorPos(saved.x, saved.y);
+    EXPECT_EQ(Left(d), 170);   // from 150, short of the snap at 200
 }
 
 TEST_F(DividerTest, PositionsAndTheSavedPosition) {

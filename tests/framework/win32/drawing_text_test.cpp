@@ -152,6 +152,9 @@ TEST(DrawingGlobals, PatternsColoursAndFeatures) {
     LightenColorHalfway(colour);
     EXPECT_EQ(colour, TRGBColor(32767, 65535, 32768));
 
+    // The mask as the start finds it (an application made by an earlier test sets bit 1).
+    const bool hadColour = HasEnvironmentFeature(1);
+    SetEnvironmentFeature(1, false);
     EXPECT_TRUE(HasEnvironmentFeature(0));
     SetEnvironmentFeature(0x6, true);
     EXPECT_TRUE(HasEnvironmentFeature(0x2));
@@ -159,6 +162,7 @@ TEST(DrawingGlobals, PatternsColoursAndFeatures) {
     SetEnvironmentFeature(0x4, false);
     EXPECT_FALSE(HasEnvironmentFeature(0x6));
     SetEnvironmentFeature(0x6, false);
+    SetEnvironmentFeature(1, hadColour);
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ protected:
     // The first document on the Earth at 0 m, the horizon shown from the source, in the
     // local horizon frame with a 60-degree field.
     void StartOnTheEarth(uint8_t source, double julianDay, bool openGL = true) {
+        if (!openGL) TurnOpenGLOff();
         Start();
         SetScenePluginHooks(&hooks);   // the program's start installs the plug-ins' own
         ASSERT_FALSE(Docs().empty());

@@ -56,6 +56,7 @@ protected:
         std::filesystem::create_directories(data);
         std::filesystem::copy_file(DataFolder() + "Planets.dat", data + "Planets.dat");
         PrepareData(data);
+        TurnOpenGLOff();   // the flash is read from the window's software frame
         Start();
         ASSERT_FALSE(Docs().empty());
         doc = Docs()[0];

@@ -54,6 +54,7 @@ protected:
     void SetUp() override {
         ProgramRun::SetUp();
         PrepareDataFolder();
+        TurnOpenGLOff();
         Start();
         ASSERT_FALSE(Docs().empty());
         ASSERT_NE(gCursor, nullptr);

@@ -4,6 +4,7 @@
 // horizon, with neither a flare nor a label drawn on the ground.
 #include "tour/tour_driver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,8 @@ const POINT kLongitudeField{340, 85};
 const POINT kFirstRow{60, 406};
 const POINT kTableMiddle{200, 470};
 const int kTableTop = 374;
+// The graph band: the bottom rows of the sky window's content (its layout's height).
+constexpr int kGraphBandHeight = 100;
 
 // The visible child of the class whose rectangle holds the client point.
 HWND ChildAt(tour::Driver& tour, HWND dialog, POINT client, const std::string& className) {
@@ -56,10 +59,6 @@ int DarkPixels(const tour::Picture& picture, const RECT& area) {
     return count;
 }
 
-bool IsGround(COLORREF c) {
-    const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
-    return g >= 8 && g < 90 && g - r >= 8 && g - b >= 8;
-}
 bool IsLabelRed(COLORREF c) { return GetRValue(c) > 160 && GetGValue(c) < 90 && GetBValue(c) < 90; }
 bool IsBright(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) > 180; }
 // The compass letters along the horizon.
@@ -144,26 +143,23 @@ TOUR_STEP("45", "place_table_scrolls_steps_and_finds") {
                "the dialog stayed open after OK");
     tour.ParkPointer();
     tour.Settle();
-    const tour::Picture view = tour.Grab(tour.SkyPane());
-    // Rows mostly of ground lie below the horizon; the graph band under the sky is none.
-    std::vector<bool> groundRow(size_t(view.height), false);
-    int groundTop = 0, groundRows = 0;
-    for (int y = 0; y < view.height; ++y) {
-        int ground = 0;
-        for (int x = 0; x < view.width; ++x) ground += IsGround(view.At(x, y)) ? 1 : 0;
-        if (y < view.height / 3) groundTop += ground;
-        groundRow[size_t(y)] = ground > view.width * 6 / 10;
-        groundRows += groundRow[size_t(y)] ? 1 : 0;
-    }
-    // On the ground (pixels with ground on at least two sides a few pixels away, which leaves
-    // out the side strip's edge): no red label, and nothing bright but the compass letters.
+    const HWND pane = tour.SkyPane();
+    const tour::Picture view = tour.Grab(pane);
+    // The window's own client area holds the graph band in its bottom rows under the sky.
+    const int groundEnd = std::max(0, view.height - (pane == sky ? kGraphBandHeight : 0));
+    // The ground (a flat colour, or a photograph darkened by the night) hides every star.
+    const int groundStart = tour::BelowLowestStar(view, RECT{0, 0, view.width, groundEnd});
+    const int groundRows = groundEnd - groundStart;
+    const int groundTop = view.width * std::max(0, view.height / 3 - groundStart);
+    // On the ground (dark pixels on at least two sides a few pixels away, which leaves out the
+    // side strip's edge): no red label, and nothing bright but the compass letters.
+    const auto IsDarkAt = [&](int x, int y) { return !IsBright(view.At(x, y)); };
     int red = 0, bright = 0;
-    for (int y = 4; y + 4 < view.height; ++y) {
-        if (!groundRow[size_t(y)]) continue;
+    for (int y = std::max(4, groundStart); y + 4 < groundEnd; ++y) {
         for (int x = 4; x + 4 < view.width; ++x) {
             const COLORREF c = view.At(x, y);
-            const int sides = int(IsGround(view.At(x - 4, y))) + int(IsGround(view.At(x + 4, y))) +
-                              int(IsGround(view.At(x, y - 4))) + int(IsGround(view.At(x, y + 4)));
+            const int sides =
+                int(IsDarkAt(x - 4, y)) + int(IsDarkAt(x + 4, y)) + int(IsDarkAt(x, y - 4)) + int(IsDarkAt(x, y + 4));
             if (sides < 2) continue;
             if (IsLabelRed(c)) ++red;
             else if (IsBright(c) && !kCompassLetter(c)) ++bright;
@@ -174,7 +170,9 @@ TOUR_STEP("45", "place_table_scrolls_steps_and_finds") {
                              ", " + Count("bright pixels on the ground", bright);
     tour.Note(seen);
     TOUR_CHECK(groundTop < view.width, "the view looks down at the ground; " + seen);
-    TOUR_CHECK(groundRows > view.height / 10, "no ground below the horizon; " + seen);
+    // A twelfth of the view: the photographed ground's lights and the compass letters stand
+    // a little under the horizon and count as its last stars.
+    TOUR_CHECK(groundRows > view.height / 12, "no ground below the horizon; " + seen);
     TOUR_CHECK(red < 10, "a red label on the ground; " + seen);
     TOUR_CHECK(bright < 100, "flare or labels on the ground; " + seen);
 

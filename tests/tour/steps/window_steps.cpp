@@ -128,6 +128,7 @@ TOUR_STEP("71", "window_graph_band_whole_with_no_panel_over_it") {
                   tour::kNone, 40);
         opened = tour.WaitUntil(bandOpen, 3000);
         if (!opened) tour.Note("drag " + std::to_string(attempt) + " of the divider opened no band");
+        if (!opened) tour.Screenshot("drag" + std::to_string(attempt));
     }
     TOUR_CHECK(opened, "the dragged divider opened no graph band");
     tour.Click(sky, POINT{12, kToolbarHeight + 25});

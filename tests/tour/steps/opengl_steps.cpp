@@ -1,0 +1,86 @@
+// The sky draws through OpenGL when the OpenGL preference is on, and its frames reach the
+// screen: the scene's OpenGL window exists over the sky and the sky area shows stars or the
+// ground, not a black rectangle; the Milky Way glows among the stars, and the ground is the
+// photograph of a landscape, not a flat colour.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tour/tour_driver.h"
+
+namespace {
+
+// The scene's OpenGL window inside the sky window (shown or not: under wine the frames are
+// copied into the sky window and the OpenGL window stays hidden).
+HWND SceneOpenGLWindow(HWND sky) {
+    struct Search {
+        HWND found = nullptr;
+    } search;
+    EnumChildWindows(
+        sky,
+        [](HWND window, LPARAM data) -> BOOL {
+            char cls[64] = {}, text[64] = {};
+            GetClassNameA(window, cls, sizeof(cls));
+            GetWindowTextA(window, text, sizeof(text));
+            if (std::string(cls) != "LViewClass" || std::string(text) != "TScene") return TRUE;
+            reinterpret_cast<Search*>(data)->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+int Brightness(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); }
+
+}  // namespace
+
+TOUR_STEP("55", "opengl_sky_reaches_the_screen") {
+    HWND sky = tour.SkyWindow();
+    tour.ParkPointer();
+    tour.Settle();
+    HWND gl = SceneOpenGLWindow(sky);
+    TOUR_CHECK(gl != nullptr, "the sky window has no OpenGL window: the sky draws through GDI");
+    // The sky pane's rectangle (the OpenGL window covers it): stars (bright dots) or the
+    // ground (a lit band), not a black rectangle.
+    RECT pane{};
+    GetWindowRect(gl, &pane);
+    const tour::Picture picture = tour.GrabScreen(pane);
+    long lit = 0, bright = 0, total = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const int b = Brightness(picture.At(x, y));
+            ++total;
+            if (b > 30) ++lit;
+            if (b >= 450) ++bright;
+        }
+    tour.Note("sky pixels " + std::to_string(total) + ", lit " + std::to_string(lit) + ", bright " +
+              std::to_string(bright));
+    TOUR_CHECK(lit * 50 > total || bright >= 20,
+               "the sky area is black: " + std::to_string(lit) + " lit and " + std::to_string(bright) +
+                   " bright pixels of " + std::to_string(total));
+
+    // Above the lowest star: the Milky Way's diffuse blue light (not the white dots of
+    // stars). Under it: the ground, a photograph of many shades even at night.
+    const int groundStart = tour::BelowLowestStar(picture, RECT{0, 0, picture.width, picture.height});
+    long milkyWay = 0, skyArea = 0;
+    std::set<COLORREF> shades;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const COLORREF c = picture.At(x, y);
+            if (y < groundStart) {
+                ++skyArea;
+                const int b = Brightness(c);
+                if (b >= 90 && b < 400 && GetBValue(c) >= GetRValue(c) + 15) ++milkyWay;
+            } else if (Brightness(c) < 120) {
+                shades.insert(c);
+            }
+        }
+    tour.Note("Milky Way pixels " + std::to_string(milkyWay) + " of " + std::to_string(skyArea) +
+              ", shades of the ground " + std::to_string(shades.size()) + " under row " + std::to_string(groundStart));
+    TOUR_CHECK(milkyWay * 100 > skyArea, "no Milky Way: " + std::to_string(milkyWay) + " pixels of its light in " +
+                                              std::to_string(skyArea));
+    TOUR_CHECK(groundStart < picture.height * 9 / 10 && shades.size() >= 40,
+               "no photograph of the ground: " + std::to_string(shades.size()) + " shades under row " +
+                   std::to_string(groundStart));
+    tour.Screenshot("milky-way-and-ground");
+}
