@@ -165,7 +165,15 @@ void MakeEventRecordFromMessage(const MSG& message, ToolboxEventRecord& record) 
                            : ModifiersFromKeyboard();
 }
 
-bool IsMouseButtonStillDown() { return IsKeyHeldDown(PrimaryButtonKey()); }
+bool IsMouseButtonStillDown() {
+    const int key = PrimaryButtonKey();
+    if (IsKeyHeldDown(key)) return true;
+    if (gKeySource != nullptr) return false;
+    // Some systems (Wine) report a press asynchronously only a moment after its message
+    // arrived: the button counts as held while the messages read say so and no release waits.
+    MSG up{};
+    return (GetKeyState(key) & 0x8000) != 0 && !PeekMessageA(&up, nullptr, WM_LBUTTONUP, WM_LBUTTONUP, PM_NOREMOVE);
+}
 
 bool TakePendingMouseUp(ToolboxEventRecord& record) {
     MSG message{};
