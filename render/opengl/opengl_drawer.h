@@ -37,6 +37,9 @@ struct TStarQuad {
 };
 TStarQuad ComputeStarQuad(float size, TFloatColour colour, bool darkOnLight);
 
+// The render preset with blending off: what is drawn covers what lies under it.
+constexpr int32_t kOpaquePreset = 5;
+
 class TOpenGLDrawer {
 public:
     TOpenGLDrawer();

@@ -215,7 +215,7 @@ void TTavrinGDI::FillRing(FPoint centre, float inner, float outer, const TFloatC
         out[i] = FPoint{float(centre.v + outer * c), float(centre.h + outer * s)};
     }
     if (mDrawer != nullptr) {
-        mDrawer->SetMode(5);
+        mDrawer->SetMode(kOpaquePreset);
         mDrawer->DisableTexturing();
         glColor4f(colour.red, colour.green, colour.blue, colour.alpha);
         glBegin(GL_QUAD_STRIP);

@@ -62,7 +62,7 @@ void TTavrinGDI::FillEllipse(const FRect& rect) {
         TPolygon outline;
         DrawCircle(centre, (h / 2 + w / 2) / 2, colour, 1.0f, true);
         outline.StopRecording();
-        mDrawer->SetMode(5);
+        mDrawer->SetMode(kOpaquePreset);
         outline.Paint(colour);
         return;
     }

@@ -31,7 +31,6 @@
 namespace {
 
 constexpr int16_t kSceneTexts = 10006;
-constexpr int32_t kOpaquePreset = 5;   // OpenGL blending off
 constexpr int16_t kMovieDialogTitle = 12;
 constexpr int16_t kMovieDefaultName = 13;
 constexpr int16_t kStripFrames = 8;

@@ -64,7 +64,7 @@ void TBackgroundLayer::Draw(TScene* scene, intptr_t argument, bool) {
     } else if (whiteSky) {
         if (drawer != nullptr) {
             drawer->DisableTexturing();
-            drawer->SetMode(5);
+            drawer->SetMode(kOpaquePreset);
             drawer->FillRect(FRect(mBounds), TFloatColour(0, 0, 0, 1));
         } else {
             TTavrinGDI::Get().SetDrawColor(&kBlackRGB);
