@@ -148,9 +148,10 @@ void WriteSeeds(const std::filesystem::path& folder, TSituation& situation) {
 }
 
 // Numbers are kept in the text with sixteen significant digits. The ecliptic form of a place
-// is derived again from the place read back (through its direction and distance), so its
-// angles may move by a few hundred rounding steps of a turn; any other number keeps its last
-// digit but one, and any other difference is a change.
+// is derived again from the place read back (turned by the obliquity), so each of its
+// coordinates may move by a few thousand rounding steps of the whole vector's largest one (a
+// small coordinate beside a large one is the difference of two large products); any other
+// number keeps its last digit but one, and any other difference is a change.
 bool SameValue(const std::string& key, const std::string& a, const std::string& b) {
     if (a == b) return true;
     std::vector<double> x, y;
@@ -168,8 +169,10 @@ bool SameValue(const std::string& key, const std::string& a, const std::string& 
     }
     if (x.size() != y.size()) return false;
     const bool derived = key == "Ecliptic_Position";
+    double largest = 360.0;
+    for (size_t i = 0; i < x.size(); ++i) largest = std::max({largest, std::fabs(x[i]), std::fabs(y[i])});
     for (size_t i = 0; i < x.size(); ++i) {
-        const double scale = std::max({std::fabs(x[i]), std::fabs(y[i]), derived ? 360.0 : 1e-300});
+        const double scale = derived ? largest : std::max({std::fabs(x[i]), std::fabs(y[i]), 1e-300});
         if (std::fabs(x[i] - y[i]) > (derived ? 1e-12 : 1e-14) * scale) return false;
     }
     return true;

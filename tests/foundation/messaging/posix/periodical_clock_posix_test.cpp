@@ -24,7 +24,9 @@ public:
 class HostTimerTest : public testing::Test {
 protected:
     void SetUp() override {
-        gNow = 1'000'000'000;
+        // A second after the clock's start: a timer that an earlier test left running was set
+        // from the real clock (time since the machine started), so it is never due here.
+        gNow = 1'000'000;
         SetMicrosecondSource(TestClock);
     }
     void TearDown() override { SetMicrosecondSource(nullptr); }
