@@ -250,7 +250,12 @@ void TOpenGLDrawer::EndFrame() {
 
 void TOpenGLDrawer::SwapBuffers() {
     if (mView == nullptr || mView->GetOwnNativeWindow() == nullptr) return;
-    if (mPresentThroughParent) PresentThroughParent();
+    // A hidden window's swap would only copy the frame once more where nobody sees it; the
+    // next frame clears the same back buffer and draws over it.
+    if (mPresentThroughParent) {
+        PresentThroughParent();
+        return;
+    }
     ::SwapBuffers(GetDC(mView->GetOwnNativeWindow()));
 }
 

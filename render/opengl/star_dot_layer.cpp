@@ -9,13 +9,14 @@
 #include "render/opengl/opengl_drawer.h"
 #include "render/pixels/pixel_formats.h"
 
-#ifndef GL_BGRA
-#define GL_BGRA 0x80E1
-#endif
-
 namespace {
 constexpr int32_t kPresetReset = 1;
 constexpr int32_t kPresetStars = 2;
+
+// 0x00RRGGBB and the memory's red-first pixel, one from the other.
+uint32_t SwapRedAndBlue(uint32_t colour) {
+    return (colour & 0xFF00FF00u) | (colour >> 16 & 0xFFu) | (colour & 0xFFu) << 16;
+}
 }  // namespace
 
 void TStarDotLayer::Resize(int32_t width, int32_t height) {
@@ -29,6 +30,14 @@ void TStarDotLayer::Resize(int32_t width, int32_t height) {
     mBlock.format = kPixelFormatBGRA;
     mLevels.Build(mBlock);
     mTop = mBottom = 0;
+    mUsedTop = mUsedBottom = 0;
+}
+
+void TStarDotLayer::ClearUsedRows() {
+    if (mUsedTop < mUsedBottom)
+        std::memset(mPixels.data() + size_t(mUsedTop) * size_t(mBlock.width), 0,
+                    size_t(mUsedBottom - mUsedTop) * size_t(mBlock.width) * 4);
+    mUsedTop = mUsedBottom = 0;
 }
 
 void TStarDotLayer::Plot(FPoint centre, float size, uint32_t colour, int32_t width, int32_t height) {
@@ -39,17 +48,22 @@ void TStarDotLayer::Plot(FPoint centre, float size, uint32_t colour, int32_t wid
     const int32_t first = std::max(v - 2, 0), last = std::min(v + 3, height);
     if (first >= last) return;
     if (IsEmpty()) {
+        ClearUsedRows();
         mTop = first;
         mBottom = last;
     } else {
         mTop = std::min(mTop, first);
         mBottom = std::max(mBottom, last);
     }
+    // Colour 0 plots white by grey levels, which read the same either way round.
     TStarDotPlotter(mBlock, mLevels)
-        .PlotStarDot(int32_t(size * 256.0f), int32_t(centre.v * 256.0f), int32_t(centre.h * 256.0f), colour);
+        .PlotStarDot(int32_t(size * 256.0f), int32_t(centre.v * 256.0f), int32_t(centre.h * 256.0f),
+                     SwapRedAndBlue(colour));
 }
 
-uint32_t TStarDotLayer::PixelAt(int32_t h, int32_t v) const { return mBlock.GetPixelAt(h, v) & 0xFFFFFF; }
+uint32_t TStarDotLayer::PixelAt(int32_t h, int32_t v) const {
+    return SwapRedAndBlue(mBlock.GetPixelAt(h, v)) & 0xFFFFFF;
+}
 
 // The texture is bound.
 void TStarDotLayer::Upload() {
@@ -58,12 +72,12 @@ void TStarDotLayer::Upload() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, mBlock.width, mBlock.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, mBlock.width, mBlock.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         mTextureWidth = mBlock.width;
         mTextureHeight = mBlock.height;
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, mTop, mBlock.width, mBottom - mTop, GL_BGRA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, mTop, mBlock.width, mBottom - mTop, GL_RGBA, GL_UNSIGNED_BYTE,
                     mPixels.data() + size_t(mTop) * size_t(mBlock.width));
 }
 
@@ -94,7 +108,7 @@ void TStarDotLayer::Draw(TOpenGLDrawer& drawer) {
     glEnd();
     // The blend function is not a preset's: the stars' preset puts one in force again.
     drawer.SetMode(kPresetStars);
-    std::memset(mPixels.data() + size_t(mTop) * size_t(mBlock.width), 0,
-                size_t(mBottom - mTop) * size_t(mBlock.width) * 4);
+    mUsedTop = mTop;
+    mUsedBottom = mBottom;
     mTop = mBottom = 0;
 }

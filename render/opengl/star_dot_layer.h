@@ -4,6 +4,9 @@
 // smallest edge has the same shape for every star and differs only in brightness; drawn one
 // by one, each costs a software rasteriser a primitive and a block of shaded pixels, while
 // the rectangle costs one pass over the rows the dots touch, however many stars there are.
+// The memory holds red, green, blue, then a spare byte, the order llvmpipe takes with a plain
+// copy (blue first costs it a conversion of every pixel), and the rows a frame used are
+// cleared as the next frame plots its first dot, so that they are in the cache for its dots.
 #include <cstdint>
 #include <vector>
 
@@ -33,10 +36,13 @@ private:
     void Resize(int32_t width, int32_t height);
     void Upload();
 
+    void ClearUsedRows();
+
     std::vector<uint32_t> mPixels;
     TPixelBlock mBlock;
     TStarLevelTable mLevels;
-    int32_t mTop = 0, mBottom = 0;   // the rows that hold dots (bottom exclusive)
+    int32_t mTop = 0, mBottom = 0;           // the rows that hold dots (bottom exclusive)
+    int32_t mUsedTop = 0, mUsedBottom = 0;   // the rows the last drawn frame left, not yet cleared
     uint32_t mTexture = 0;
     int32_t mTextureWidth = 0, mTextureHeight = 0;
 };

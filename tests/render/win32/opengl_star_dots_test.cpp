@@ -1,6 +1,6 @@
 // The faint stars of an OpenGL frame added as the software frame's dots: the frame shows the
 // very pixels the software plotter gives, on black and added to a lit sky, and a frame after
-// them starts without them.
+// them starts without them, whether it plots dots of its own or none.
 #include "opengl_fixture.h"
 #include "render/opengl/star_dot_layer.h"
 #include "render/pixels/pixel_formats.h"
@@ -24,7 +24,7 @@ const std::vector<Dot> kDots = {
 };
 
 // The software frame's pixels of the dots on black (0x00RRGGBB).
-std::vector<uint32_t> SoftwareDots() {
+std::vector<uint32_t> SoftwareDots(const std::vector<Dot>& dots = kDots) {
     std::vector<uint32_t> pixels(200 * 100, 0);
     TPixelBlock block;
     block.base = reinterpret_cast<uint8_t*>(pixels.data());
@@ -34,7 +34,7 @@ std::vector<uint32_t> SoftwareDots() {
     block.pixelShift = 2;
     block.format = kPixelFormatBGRA;
     TStarLevelTable levels;
-    for (const Dot& dot : kDots)
+    for (const Dot& dot : dots)
         TStarDotPlotter(block, levels)
             .PlotStarDot(int32_t(dot.size * 256.0f), int32_t(dot.centre.v * 256.0f), int32_t(dot.centre.h * 256.0f),
                          dot.colour);
@@ -50,11 +50,11 @@ uint32_t AddSaturated(uint32_t a, uint32_t b) {
 
 class StarDotsTest : public OpenGLTest {
 protected:
-    std::vector<uint32_t> Frame(TFloatColour sky, bool withDots) {
+    std::vector<uint32_t> Frame(TFloatColour sky, bool withDots, const std::vector<Dot>& plotted = kDots) {
         drawer->BeginFrame();
         drawer->Clear(sky);
         if (withDots)
-            for (const Dot& dot : kDots) dots.Plot(dot.centre, dot.size, dot.colour, 200, 100);
+            for (const Dot& dot : plotted) dots.Plot(dot.centre, dot.size, dot.colour, 200, 100);
         dots.Draw(*drawer);
         std::vector<uint32_t> frame = drawer->ReadBackPixels(FrameVRect());
         drawer->EndFrame();
@@ -80,6 +80,10 @@ TEST_F(StarDotsTest, AFrameAfterTheDotsStartsWithoutThem) {
     EXPECT_TRUE(dots.IsEmpty());
     const std::vector<uint32_t> after = Frame(TFloatColour(0, 0, 0, 1), false);
     EXPECT_EQ(std::count(after.begin(), after.end(), 0u), ptrdiff_t(after.size()));
+    // Other dots, on rows the first frame used: only they show.
+    const std::vector<Dot> others = {{FPoint{51.2f, 60.4f}, 0.8f, 0x2040FF}, {FPoint{97.5f, 30.5f}, 0.6f, 0}};
+    EXPECT_EQ(Frame(TFloatColour(0, 0, 0, 1), true, others), SoftwareDots(others));
+    EXPECT_EQ(dots.PixelAt(60, 51), SoftwareDots(others)[51 * 200 + 60]);
 }
 
 }  // namespace
