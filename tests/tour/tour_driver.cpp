@@ -262,7 +262,8 @@ void Driver::DoubleClick(HWND window, POINT client) {
     Sleep(kInputGap);
 }
 
-void Driver::Drag(HWND window, POINT from, POINT to, unsigned modifiers, int steps) {
+void Driver::Drag(HWND window, POINT from, POINT to, unsigned modifiers, int steps,
+                  const std::function<void()>& whileHeld) {
     steps = std::max(steps, 1);
     const POINT a = ClientToScreenPoint(window, from), b = ClientToScreenPoint(window, to);
     PressModifiers(modifiers, false);
@@ -275,6 +276,7 @@ void Driver::Drag(HWND window, POINT from, POINT to, unsigned modifiers, int ste
         SendMouse(0, p);
         Sleep(kInputGap);
     }
+    if (whileHeld) whileHeld();
     SendMouse(MOUSEEVENTF_LEFTUP, b);
     PressModifiers(modifiers, true);
     Sleep(kInputGap);

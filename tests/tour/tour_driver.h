@@ -124,8 +124,10 @@ public:
     void MoveTo(HWND window, POINT client);
     void Click(HWND window, POINT client, Button button = Button::kLeft, unsigned modifiers = kNone);
     void DoubleClick(HWND window, POINT client);
-    // Presses at `from`, moves in `steps` even moves to `to`, releases there.
-    void Drag(HWND window, POINT from, POINT to, unsigned modifiers = kNone, int steps = 12);
+    // Presses at `from`, moves in `steps` even moves to `to`, releases there; `whileHeld`,
+    // when given, runs at `to` before the release (to look at what a drag shows).
+    void Drag(HWND window, POINT from, POINT to, unsigned modifiers = kNone, int steps = 12,
+              const std::function<void()>& whileHeld = {});
     // Turns the wheel over a point: positive notches away from the user (zoom in).
     void Wheel(HWND window, POINT client, int notches, unsigned modifiers = kNone);
     // Moves the pointer to the screen's corner, where it covers nothing.

@@ -2,6 +2,7 @@
 // screen: the scene's OpenGL window exists over the sky and the sky area shows stars or the
 // ground, not a black rectangle; the Milky Way glows among the stars, and the ground is the
 // photograph of a landscape, not a flat colour.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,4 +84,83 @@ TOUR_STEP("55", "opengl_sky_reaches_the_screen") {
                "no photograph of the ground: " + std::to_string(shades.size()) + " shades under row " +
                    std::to_string(groundStart));
     tour.Screenshot("milky-way-and-ground");
+}
+
+namespace {
+
+// The compass inset's colours over a night sky: the horizon disc's blue-green and the wedge's
+// brown, each at the strength its translucence leaves.
+bool IsDiscInk(COLORREF c) {
+    const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+    return b >= r + 12 && g >= r + 8 && r + g + b < 240;
+}
+bool IsWedgeInk(COLORREF c) {
+    const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+    return r >= g + 15 && g >= b + 8 && r + g + b < 300;
+}
+
+struct InsetInk {
+    long disc = 0, wedge = 0;
+    std::vector<int> discGreens;
+};
+
+// The inset stands in the sky pane's top-right corner: 120 pixels square, 35 from the top and
+// 20 from the right edge.
+InsetInk ReadInset(tour::Driver& tour, const RECT& pane) {
+    const RECT inset{pane.right - 140, pane.top + 35, pane.right - 20, pane.top + 155};
+    const tour::Picture picture = tour.GrabScreen(inset);
+    InsetInk ink;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const COLORREF c = picture.At(x, y);
+            if (IsDiscInk(c)) {
+                ++ink.disc;
+                ink.discGreens.push_back(GetGValue(c));
+            }
+            if (IsWedgeInk(c)) ++ink.wedge;
+        }
+    return ink;
+}
+
+}  // namespace
+
+TOUR_STEP("56", "opengl_compass_inset_while_dragging") {
+    HWND sky = tour.SkyWindow();
+    HWND gl = SceneOpenGLWindow(sky);
+    TOUR_CHECK(gl != nullptr, "the sky window has no OpenGL window: the sky draws through GDI");
+    RECT pane{};
+    GetWindowRect(gl, &pane);
+    POINT from{(pane.left + pane.right) / 2, (pane.top + pane.bottom) / 2};
+    ScreenToClient(sky, &from);
+    const POINT to{from.x + 60, from.y};
+    tour.ParkPointer();
+    tour.Settle();
+    const InsetInk still = ReadInset(tour, pane);
+    // While the sky is held, the overlay draws the inset: a translucent disc with the view's
+    // wedge on it.
+    InsetInk held;
+    tour.Drag(sky, from, to, tour::kNone, 12, [&] {
+        tour.WaitUntil([&] { return ReadInset(tour, pane).disc > 0; }, 3000);
+        Sleep(300);
+        held = ReadInset(tour, pane);
+        tour.Screenshot("held");
+    });
+    tour.Settle();
+    // Back where the tour's view was for the steps after this one.
+    tour.Drag(sky, to, from);
+    tour.ParkPointer();
+    tour.Settle();
+    std::vector<int> greens = held.discGreens;
+    std::sort(greens.begin(), greens.end());
+    const int medianGreen = greens.empty() ? -1 : greens[greens.size() / 2];
+    tour.Note("inset ink still: disc " + std::to_string(still.disc) + ", wedge " + std::to_string(still.wedge) +
+              "; held: disc " + std::to_string(held.disc) + " (median green " + std::to_string(medianGreen) +
+              "), wedge " + std::to_string(held.wedge));
+    TOUR_CHECK(held.disc >= 800, "no compass disc while the sky is dragged: " + std::to_string(held.disc) + " pixels");
+    TOUR_CHECK(held.wedge >= 40, "no field-of-view wedge on the compass: " + std::to_string(held.wedge) + " pixels");
+    // The disc's fill is 0.25 green at half strength over a dark sky; drawn opaque it would
+    // be 64.
+    TOUR_CHECK(medianGreen >= 20 && medianGreen <= 52,
+               "the compass disc is not translucent: median green " + std::to_string(medianGreen));
+    TOUR_CHECK(still.disc * 4 < held.disc, "the compass shows when the sky is still: " + std::to_string(still.disc));
 }
