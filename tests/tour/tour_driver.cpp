@@ -411,9 +411,11 @@ void Driver::Restart() {
 
 DWORD Driver::ProcessId() { return mState->process.dwProcessId; }
 
+std::string Driver::ProgramFolder() { return mState->program.substr(0, mState->program.find_last_of('\\')); }
+
 void Driver::HandOver(const std::string& arguments) {
     std::string line = "\"" + mState->program + "\" " + arguments;
-    const std::string folder = mState->program.substr(0, mState->program.find_last_of('\\'));
+    const std::string folder = ProgramFolder();
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION second{};

@@ -186,6 +186,8 @@ public:
     // user data folder and the pinned document.
     void Restart();
     DWORD ProcessId();
+    // The folder the program is started from (its data folder is "Data" in it).
+    std::string ProgramFolder();
     // Restart, calling `watch` again and again while the program starts and until its sky
     // window is up (each call should look once and return; the start's own limit bounds it).
     void RestartWatching(const std::function<void()>& watch);

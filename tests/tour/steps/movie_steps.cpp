@@ -224,19 +224,6 @@ TOUR_STEP("84", "movie_make_movie_records_pauses_and_stops") {
 
 namespace {
 
-// The folder the running program was started from.
-std::string ProgramFolder(tour::Driver& tour) {
-    char path[MAX_PATH] = {};
-    DWORD size = MAX_PATH;
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, tour.ProcessId());
-    if (process != nullptr) {
-        if (!QueryFullProcessImageNameA(process, 0, path, &size)) size = 0;
-        CloseHandle(process);
-    }
-    const std::string program(path, process != nullptr ? size : 0);
-    return program.substr(0, program.find_last_of('\\'));
-}
-
 size_t TabCount(tour::Driver& tour, HWND sky) {
     side_strip::Strip strip;
     tour.WaitUntil([&] { return !(strip = side_strip::ReadStrip(tour, sky)).tabs.empty(); });
@@ -263,7 +250,7 @@ struct MovieFolderVisit {
 }  // namespace
 
 TOUR_STEP("85", "movie_panel_comes_with_a_playable_movie") {
-    const std::string program = ProgramFolder(tour);
+    const std::string program = tour.ProgramFolder();
     TOUR_CHECK(!program.empty(), "the program's folder could not be read");
     MovieFolderVisit visit{tour, program + "\\Data\\Movies", program + "\\Data\\Movies\\Tour Movie.avi"};
     visit.madeFolder = !std::filesystem::exists(visit.folder);
