@@ -6,6 +6,10 @@
 #include "tour/tour_driver.h"
 #include "tour/steps/side_strip.h"
 
+#include <vfw.h>
+
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -273,4 +277,161 @@ TOUR_STEP("85", "movie_panel_comes_with_a_playable_movie") {
     tour.Screenshot("new_window");
     TOUR_CHECK(after == before + 1, "the new window has " + std::to_string(after) + " tabs, the first " +
                                         std::to_string(before) + ", with " + visit.file);
+}
+
+namespace {
+
+constexpr COLORREF kMovieColour = RGB(0xFF, 0x00, 0xFF);
+
+// A movie of one bright colour, `seconds` long at two frames a second, made as any program
+// makes one through the system's movie files.
+bool WriteColourMovie(const std::string& path, int seconds) {
+    constexpr int kWidth = 160, kHeight = 120;
+    AVIFileInit();
+    PAVIFILE file = nullptr;
+    bool written = false;
+    if (AVIFileOpenA(&file, path.c_str(), OF_WRITE | OF_CREATE, nullptr) == 0) {
+        AVISTREAMINFOA info{};
+        info.fccType = streamtypeVIDEO;
+        info.dwScale = 1;
+        info.dwRate = 2;
+        info.dwSuggestedBufferSize = kWidth * kHeight * 3;
+        SetRect(&info.rcFrame, 0, 0, kWidth, kHeight);
+        PAVISTREAM stream = nullptr;
+        if (AVIFileCreateStreamA(file, &stream, &info) == 0) {
+            BITMAPINFOHEADER format{};
+            format.biSize = sizeof format;
+            format.biWidth = kWidth;
+            format.biHeight = kHeight;
+            format.biPlanes = 1;
+            format.biBitCount = 24;
+            format.biCompression = BI_RGB;
+            format.biSizeImage = kWidth * kHeight * 3;
+            std::string pixels;
+            for (int i = 0; i < kWidth * kHeight; ++i)
+                pixels += {char(GetBValue(kMovieColour)), char(GetGValue(kMovieColour)), char(GetRValue(kMovieColour))};
+            written = AVIStreamSetFormat(stream, 0, &format, sizeof format) == 0;
+            for (int frame = 0; written && frame < seconds * 2; ++frame)
+                written = AVIStreamWrite(stream, frame, 1, pixels.data(), LONG(pixels.size()), AVIIF_KEYFRAME, nullptr,
+                                         nullptr) == 0;
+            AVIStreamRelease(stream);
+        }
+        AVIFileRelease(file);
+    }
+    AVIFileExit();
+    return written;
+}
+
+// The rows of a picture that show the movie's colour: the first and last, and the width of
+// the colour in each of them.
+struct MovieRows {
+    int top = -1, bottom = -1;
+    int topWidth = 0, bottomWidth = 0;
+    long pixels = 0;
+};
+MovieRows FindMovie(const tour::Picture& p) {
+    MovieRows rows;
+    for (int y = 0; y < p.height; ++y) {
+        int width = 0;
+        for (int x = 0; x < p.width; ++x) width += Near(p.At(x, y), kMovieColour, 40) ? 1 : 0;
+        if (width < 20) continue;
+        if (rows.top < 0) rows.top = y, rows.topWidth = width;
+        rows.bottom = y;
+        rows.bottomWidth = width;
+        rows.pixels += width;
+    }
+    return rows;
+}
+
+// The pixels of the movie's colour in a picture, and the box around them.
+struct ColourInk {
+    long count = 0;
+    RECT box{LONG_MAX, LONG_MAX, -1, -1};
+};
+ColourInk FindColour(const tour::Picture& p, RECT area) {
+    ColourInk ink;
+    for (int y = std::max<int>(area.top, 0); y < std::min<int>(area.bottom, p.height); ++y)
+        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, p.width); ++x) {
+            if (!Near(p.At(x, y), kMovieColour, 40)) continue;
+            ++ink.count;
+            ink.box.left = std::min<LONG>(ink.box.left, x);
+            ink.box.top = std::min<LONG>(ink.box.top, y);
+            ink.box.right = std::max<LONG>(ink.box.right, x + 1);
+            ink.box.bottom = std::max<LONG>(ink.box.bottom, y + 1);
+        }
+    return ink;
+}
+
+}  // namespace
+
+// A movie in the movies folder is listed by the Movies panel of a new sky window, with its
+// poster. In the Orlin edition the panel stands in the controls window, and a double click
+// on the movie plays it on the OpenGL sky: in the lower middle of the view, as a screen
+// leaning back (wider at its foot than at its head).
+TOUR_STEP("85a", "movie_listed_and_played_on_the_opengl_sky") {
+    const std::string program = tour.ProgramFolder();
+    MovieFolderVisit visit{tour, program + "\\Data\\Movies", program + "\\Data\\Movies\\Tour Colour.avi"};
+    visit.madeFolder = !std::filesystem::exists(visit.folder);
+    std::filesystem::create_directories(visit.folder);
+    TOUR_CHECK(WriteColourMovie(visit.file, 15), "could not write the movie " + visit.file);
+
+    // A window made after the movie came has the Movies panel, third of its tabs.
+    tour.Activate(tour.SkyWindow());
+    tour.Key('N', tour::kControl);
+    visit.window = tour.WaitForWindow("Untitled");
+    tour.Activate(visit.window);
+    tour.ParkPointer();
+    tour.Settle();
+    side_strip::Strip strip;
+    tour.WaitUntil([&] { return (strip = side_strip::ReadStrip(tour, visit.window)).tabs.size() >= 3; });
+    TOUR_CHECK(strip.tabs.size() >= 3, std::to_string(strip.tabs.size()) + " tabs in the new window");
+    const auto [tabTop, tabBottom] = strip.tabs[2];
+    tour.Click(visit.window, POINT{strip.Column() + 6, (tabTop + tabBottom) / 2});
+    tour.ParkPointer();
+    tour.Settle();
+    const tour::Picture panel = tour.Grab(visit.window);
+    tour.Screenshot("panel");
+    strip = side_strip::ReadStrip(tour, visit.window);
+    const ColourInk poster = FindColour(panel, RECT{0, side_strip::kToolbarHeight, strip.sash, panel.height});
+    tour.Note("poster pixels in the Movies panel: " + std::to_string(poster.count));
+    TOUR_CHECK(poster.count >= 2000, "the Movies panel shows no poster of the movie: " + std::to_string(poster.count) +
+                                         " pixels of its colour left of column " + std::to_string(strip.sash));
+    tour.CloseWindow(visit.window);
+    tour.WaitUntil([&] { return !IsWindow(visit.window) || !IsWindowVisible(visit.window); }, 8000);
+    visit.window = nullptr;
+
+    // In the Orlin edition: the controls window's Movies panel, and the movie on the sky.
+    tour.RestartWithSwitch("/edition:orlin", "Caelix Orlin - ");
+    HWND controls = tour.WaitForWindow("Caelix Orlin Controls");
+    tour.Activate(controls);
+    tour.ParkPointer();
+    tour.Settle();
+    ColourInk listed;
+    tour.WaitUntil([&] {
+        const tour::Picture p = tour.Grab(controls);
+        return (listed = FindColour(p, RECT{0, 0, p.width, p.height})).count >= 1000;
+    });
+    tour.Screenshot("controls");
+    TOUR_CHECK(listed.count >= 1000, "the controls window shows no poster of the movie: " + std::to_string(listed.count));
+    tour.DoubleClick(controls, POINT{(listed.box.left + listed.box.right) / 2, (listed.box.top + listed.box.bottom) / 2});
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    MovieRows rows;
+    tour.WaitUntil([&] { return (rows = FindMovie(tour.Grab(sky))).pixels >= 2000; }, 8000);
+    const tour::Picture shown = tour.Grab(sky);
+    tour.Screenshot("playing");
+    const ColourInk onSky = FindColour(shown, RECT{0, 0, shown.width, shown.height});
+    tour.Note("the movie on the sky: " + std::to_string(rows.pixels) + " pixels, rows " + std::to_string(rows.top) +
+              "-" + std::to_string(rows.bottom) + ", " + std::to_string(rows.topWidth) + " wide at its head and " +
+              std::to_string(rows.bottomWidth) + " at its foot, columns " + std::to_string(onSky.box.left) + "-" +
+              std::to_string(onSky.box.right) + " of " + std::to_string(shown.width));
+    tour.Restart();
+    TOUR_CHECK(rows.pixels >= 2000, "the movie does not play on the sky: " + std::to_string(rows.pixels) + " pixels");
+    TOUR_CHECK(rows.bottomWidth > rows.topWidth + 4, "the movie is no screen leaning back: " +
+                                                         std::to_string(rows.topWidth) + " wide at its head, " +
+                                                         std::to_string(rows.bottomWidth) + " at its foot");
+    const int middle = int(onSky.box.left + onSky.box.right) / 2;
+    TOUR_CHECK(std::abs(middle - shown.width / 2) < shown.width / 10 && rows.top > shown.height / 2,
+               "the movie is not in the lower middle: its middle at column " + std::to_string(middle) + " of " +
+                   std::to_string(shown.width) + ", its head at row " + std::to_string(rows.top));
 }
