@@ -83,7 +83,22 @@ TOUR_STEP("97", "editions_orlin") {
     for (const char* pane : {"Web search", "Refresh always"})
         TOUR_CHECK(tour.FindChild(controls, pane) != nullptr, std::string("the controls window has no \"") + pane + "\"");
     TOUR_CHECK(tour.FindChild(sky, "Web search") == nullptr, "the sky window holds the find panel too");
+    tour.Activate(controls);
+    tour.ParkPointer();
+    tour.Settle();
     tour.Screenshot("controls");
+    // The find panel's face round its field and status line is the dialog colour, under
+    // black texts (it was left black, and so were they).
+    const tour::Picture face = tour.Grab(controls);
+    long black = 0, total = 0;
+    for (int y = 34; y < 150 && y < face.height; ++y)
+        for (int x = 4; x < 290 && x < face.width; ++x, ++total) {
+            const COLORREF c = face.At(x, y);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 40) ++black;
+        }
+    TOUR_CHECK(black * 4 < total, "the find panel's face is black: " + std::to_string(black) + " of " +
+                                      std::to_string(total) + " pixels above its list");
+    tour.Activate(sky);
     tour.ChooseMenu(sky, {"File", "Preferences..."});
     HWND preferences = tour.WaitForWindow("Preferences");
     HWND ask = tour.FindChild(preferences, "Ask to save changes");
