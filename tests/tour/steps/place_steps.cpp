@@ -47,6 +47,22 @@ HWND TableBar(tour::Driver& tour, HWND dialog) {
 
 int ScrollPosition(HWND bar) { return int(SendMessageA(bar, SBM_GETPOS, 0, 0)); }
 
+// The bar's position once it holds still for 300 ms: a busy program may still be bringing
+// the table to its place, or on to where the wheel sent it.
+int SteadyScrollPosition(tour::Driver& tour, HWND bar) {
+    int last = ScrollPosition(bar);
+    tour.WaitUntil(
+        [&] {
+            Sleep(300);
+            const int now = ScrollPosition(bar);
+            const bool still = now == last;
+            last = now;
+            return still;
+        },
+        5000);
+    return last;
+}
+
 // Pixels of text (dark) in a rectangle of a picture.
 int DarkPixels(const tour::Picture& picture, const RECT& area) {
     int count = 0;
@@ -76,9 +92,12 @@ TOUR_STEP("45", "place_table_scrolls_steps_and_finds") {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
     tour.ParkPointer();
-    // Looking at the northern horizon, as at the start.
+    // Looking at the northern horizon, as at the start. The view may look there already, so
+    // that no frame shows the key was taken: a busy program is given a second more for it,
+    // which the place table would otherwise get as its first letter.
     tour.Key('N');
     tour.Settle();
+    Sleep(1000);
     tour.ChooseMenu(sky, {"View", "Viewing Location..."});
     HWND dialog = tour.WaitForWindow("Viewing Location");
     tour.Settle();
@@ -89,11 +108,11 @@ TOUR_STEP("45", "place_table_scrolls_steps_and_finds") {
     // The wheel over the table scrolls it, and its bar shows where.
     HWND bar = TableBar(tour, dialog);
     TOUR_CHECK(bar != nullptr && IsWindowVisible(bar), "no scroll bar beside the place table");
-    const int before = ScrollPosition(bar);
+    const int before = SteadyScrollPosition(tour, bar);
     const tour::Picture rowsBefore = tour.Grab(dialog);
     tour.Wheel(dialog, kTableMiddle, -3);
     tour.Settle();
-    const int after = ScrollPosition(bar);
+    const int after = SteadyScrollPosition(tour, bar);
     TOUR_CHECK(after == before + 3, Count("the bar stood at", before) + ", " + Count("after three notches at", after));
     const tour::Picture rowsAfter = tour.Grab(dialog);
     int changed = 0;
