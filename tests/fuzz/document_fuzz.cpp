@@ -170,7 +170,8 @@ bool SameValue(const std::string& key, const std::string& a, const std::string& 
     if (x.size() != y.size()) return false;
     const bool derived = key == "Ecliptic_Position";
     double largest = 360.0;
-    for (size_t i = 0; i < x.size(); ++i) largest = std::max({largest, std::fabs(x[i]), std::fabs(y[i])});
+    if (derived)
+        for (size_t i = 0; i < x.size(); ++i) largest = std::max({largest, std::fabs(x[i]), std::fabs(y[i])});
     for (size_t i = 0; i < x.size(); ++i) {
         const double scale = derived ? largest : std::max({std::fabs(x[i]), std::fabs(y[i]), 1e-300});
         if (std::fabs(x[i] - y[i]) > (derived ? 1e-12 : 1e-14) * scale) return false;

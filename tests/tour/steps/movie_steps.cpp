@@ -416,10 +416,10 @@ TOUR_STEP("85a", "movie_listed_and_played_on_the_opengl_sky") {
     tour.DoubleClick(controls, POINT{(listed.box.left + listed.box.right) / 2, (listed.box.top + listed.box.bottom) / 2});
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
-    MovieRows rows;
-    tour.WaitUntil([&] { return (rows = FindMovie(tour.Grab(sky))).pixels >= 2000; }, 8000);
-    const tour::Picture shown = tour.Grab(sky);
+    tour::Picture shown;
+    tour.WaitUntil([&] { return FindMovie(shown = tour.Grab(sky)).pixels >= 2000; }, 8000);
     tour.Screenshot("playing");
+    const MovieRows rows = FindMovie(shown);
     const ColourInk onSky = FindColour(shown, RECT{0, 0, shown.width, shown.height});
     tour.Note("the movie on the sky: " + std::to_string(rows.pixels) + " pixels, rows " + std::to_string(rows.top) +
               "-" + std::to_string(rows.bottom) + ", " + std::to_string(rows.topWidth) + " wide at its head and " +
