@@ -7,16 +7,12 @@
 #include <cstdint>
 
 #include "foundation/core/lstring.h"
+#include "horizon/horizon_commands.h"
 #include "scene/options/options.h"
 
 constexpr uint32_t kHorizonOptionsClassId = 'HoOp';
 constexpr int32_t kHorizonOptionsKind = 10001;
 constexpr int16_t kHorizonKeysListID = 10095;   // keys 1-7, default panorama names 8 and 9
-constexpr int32_t cmd_HorizonEditing = 5000;
-constexpr int32_t cmd_ToggleHorizon = 5001;
-constexpr int32_t cmd_HorizonOptions = 5005;
-constexpr int32_t cmd_SaveScenery = 4900;
-constexpr int32_t cmd_SaveSceneryAs = 4901;
 constexpr int16_t kHorizonDialogId = 1106;
 
 // What stands around the observer.

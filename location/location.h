@@ -17,6 +17,7 @@
 #include "foundation/time/observer_place.h"
 #include "foundation/values/rgb_color.h"
 #include "foundation/geometry/unit_factors.h"
+#include "location/location_messages.h"
 
 class LStream;
 class TValueList;
@@ -24,17 +25,6 @@ class TClockOwner;
 class TLocation;
 class TInfoLineDrawer;
 class TInfoAtom;
-
-// Location message numbers.
-enum : int32_t {
-    msg_SituationLocationReplaced = 9501,
-    msg_LocationPlaceChanged = 9601,
-    msg_LocationRangeChanged = 9602,
-    msg_LocationBodyChanged = 9603,
-    msg_LocationOrientationSet = 9604,
-    msg_LocationTimeZoneSet = 9710,
-    msg_LocationDying = 9720,
-};
 
 // Kind codes.
 enum : uint8_t {

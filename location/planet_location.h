@@ -8,6 +8,7 @@
 
 #include "foundation/geometry/vectors.h"
 #include "location/location.h"
+#include "location/location_messages.h"
 
 class TDynamicPlanet;
 class TStaticPlanet;
@@ -38,8 +39,6 @@ void ExpandLocationTemplate(const LString& place, const LString& country, double
 enum : int32_t {
     kEarthBodyCode = 4,
     kDaylightSkyBodyCode = 6,
-    msg_SmallBodyTimeChanged = 10021,
-    msg_DaylightSavingChanged = 10114,
 };
 
 class TScenery3File;

@@ -30,6 +30,10 @@ if bash "$root/tests/tools/start_script_test.sh" "$out/win/app"; then passed=$((
 echo "== floors: no include reaches upward"
 if python3 "$root/tools/check-floors.py" "$root"; then passed=$((passed+1)); else failed=$((failed+1)); suites_failed=$((suites_failed+1)); fi
 
+echo "== numbers: each message and command number is named once"
+if python3 "$root/tools/check-numbers.py" --self-test && python3 "$root/tools/check-numbers.py" "$root"; then
+  passed=$((passed+1)); else failed=$((failed+1)); suites_failed=$((suites_failed+1)); fi
+
 echo "== host build and tests"
 bash "$root/tools/build.sh" host || exit 1
 (cd "$out/host" && ctest -j "$jobs" --output-on-failure); count $?; tally "$out/host"
@@ -99,8 +103,8 @@ if [ "$failed" -gt 0 ] || [ "$suites_failed" -gt 0 ]; then
   failures "$out/host"; failures "$out/win"
 fi
 
-# Test cases of both builds plus one per fuzz target and one for the floor check; a suite
-# that crashed counts as failed.
+# Test cases of both builds plus one per fuzz target and one each for the floor and number
+# checks; a suite that crashed counts as failed.
 [ "$suites_failed" -gt 0 ] && [ "$failed" -eq 0 ] && failed=$suites_failed
 echo "tests: $passed passed, $failed failed"
 [ "$suites_failed" -eq 0 ]

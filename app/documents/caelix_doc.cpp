@@ -1,4 +1,5 @@
 #include "app/documents/caelix_doc.h"
+#include "app/app_commands.h"
 #include "app/documents/go_menu_document.h"
 #include "app/printing/document_printing.h"
 #include "scene/options/win32/options_dialog.h"
@@ -50,8 +51,6 @@ constexpr uint16_t kWhiteSkyCheckMark = 0x12;
 bool SpaceStartKeysDown() { return IsShiftKeyDown() && IsControlKeyDown(); }
 
 bool ApplicationOnDuty() { return gApplication != nullptr && gApplication->IsRunning(); }
-
-constexpr CommandT cmd_PrintSetup = 108;
 
 // The space start: its document's name, and where the ship starts from a low place.
 constexpr int16_t kFolderNamesListID = 5001;

@@ -8,6 +8,7 @@
 // Reading goes to memory first and replaces the document only when the whole file was
 // understood; saving goes through a temporary file that is swapped in whole.
 #include "framework/documents/single_doc.h"
+#include "app/app_commands.h"
 #include "foundation/core/lstring.h"
 #include "foundation/os/window_placement.h"
 #include <cstdint>
@@ -20,9 +21,6 @@ class TBaseWindow;
 class TScene;
 class TSituation;
 class TValueList;
-
-enum : CommandT { cmd_SaveACopy = 118, cmd_OpenIntoDocument = 4040 };
-enum : CommandT { cmd_ViewingLocation = 4002, cmd_WhiteSky = 4010 };
 
 // The binary form's versions: the oldest read, the first with a window placement, and the
 // in-memory snapshots.

@@ -8,6 +8,7 @@
 #include "foundation/time/time_step.h"
 #include "foundation/os/window_placement.h"
 #include "foundation/values/rgb_color.h"
+#include "panels/panel_messages.h"
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -19,7 +20,6 @@ class TValueList;
 constexpr int16_t kPreferenceKeysID = 10070;
 constexpr int16_t kMorePreferenceKeysID = 10108;
 constexpr int16_t kPlacementPreferenceKeysID = 10088;
-constexpr int32_t msg_WholeSkyZoomChanged = 14000;
 
 class TPreferences : public LBroadcaster {
 public:

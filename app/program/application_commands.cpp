@@ -4,23 +4,17 @@
 // application answers for without handling them.
 #include "app/program/run_program.h"
 
+#include "app/app_commands.h"
 #include "app/documents/caelix_doc.h"
+#include "foundation/foundation_commands.h"
 #include "framework/commander/commander.h"
 #include "framework/windows/window_layering.h"
 #include "render/movie/compression.h"
+#include "scene/scene_commands.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr CommandT cmd_SavePreferencesNow = 4007;
-constexpr CommandT cmd_FirstOrientation = 4805, cmd_LastOrientation = 4809;
-constexpr CommandT cmd_FirstFlip = 5809, cmd_LastFlip = 5812;
-constexpr CommandT cmd_CompressionSettings = 6125;
-constexpr CommandT cmd_Palettes = 7010;
-constexpr CommandT cmd_Switch8011 = 8011;
-constexpr CommandT cmd_Redo = 128;
-constexpr CommandT cmd_OrientationMenu = 4804, cmd_FlipMenu = 5813;
 
 constexpr int16_t kGeneralTexts = 10000;
 constexpr int16_t kShowPalettesItem = 13, kHidePalettesItem = 14;
@@ -29,8 +23,8 @@ constexpr int16_t kRedoItem = 3;
 
 bool NoDocumentOpen() { return TCaelixDoc::GetDocuments().empty(); }
 
-bool IsOrientation(CommandT command) { return command >= cmd_FirstOrientation && command <= cmd_LastOrientation; }
-bool IsFlip(CommandT command) { return command >= cmd_FirstFlip && command <= cmd_LastFlip; }
+bool IsOrientation(CommandT command) { return command >= cmd_OrientLocal && command <= cmd_OrientSupergalactic; }
+bool IsFlip(CommandT command) { return command >= cmd_FlipHorizontal && command <= cmd_FlipNone; }
 
 void CopyItemText(const LStr255& text, unsigned char* itemText) {
     if (itemText != nullptr) std::copy_n(text.PStringPtr(), text.Length() + 1, itemText);

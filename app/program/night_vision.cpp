@@ -1,12 +1,12 @@
 // Night vision: the application's switch of the red screen.
 #include "app/program/run_program.h"
 
+#include "app/app_commands.h"
 #include "framework/commander/commander.h"
 #include "framework/windows/alert.h"
 #include "render/surface/red_mode.h"
 
 namespace {
-constexpr CommandT cmd_NightVision = 4018;
 constexpr int16_t kProgramMessagesList = 10030;
 constexpr int16_t kLeaveMessageItem = 40, kLeaveExplanationItem = 41, kLeaveButtonItem = 42;
 }  // namespace

@@ -16,6 +16,7 @@
 #include "planner/graphs/win32/graph_view.h"
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_commands.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "solarsystem/selection/planet_selection_graph.h"
@@ -26,7 +27,6 @@ constexpr uint8_t kNoConstellation = 100;
 constexpr double kBodyGraphSpanDays = 31.0;
 constexpr int16_t kBodyGraphUndoText = 70;
 constexpr int32_t kSnapshotBlockSize = 2000;
-constexpr CommandT cmd_ShowGraph = 4509;
 
 std::unique_ptr<TSelection> ConstellationOfSituationAt(TSituation* situation, const TCartesian& direction) {
     auto* layer = situation != nullptr ? dynamic_cast<TConstellationLayer*>(situation->FindLayer(kConstellationLayerKind))

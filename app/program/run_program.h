@@ -2,6 +2,7 @@
 // The program's main body: the edition object, the program folders, the application object
 // with its preferences, its main loop, then the teardown.
 #include "app/preferences/preference_files.h"
+#include "app/app_commands.h"
 #include "app/startup/startup_services.h"
 #include "foundation/messaging/watched_pointer.h"
 #include "framework/app/application.h"
@@ -19,10 +20,6 @@ class TGoMenu;
 class TValueList;
 struct FSSpec;
 
-enum : CommandT { cmd_Open = 103 };
-enum : CommandT { cmd_SetHomeLocation = 4017 };
-// Writes the built-in Messier table as an image data file; reached by its number only.
-enum : CommandT { cmd_BuildMessierImages = 9004 };
 void BuildMessierImageFile();
 
 // Start-up steps a test or a scripted run leaves out: the first-start questions and the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/app_commands.h"
 #include "framework/controls/edit_text.h"
 #include "framework/views/multi_panel_view.h"
 #include "framework/windows/window.h"
@@ -15,7 +16,6 @@ constexpr int16_t kTabTitlesListID = 10132;
 constexpr int16_t kToggleTextsListID = 10175;
 constexpr uint16_t kShownMark = 0x12;
 constexpr PaneIDT kFindFieldID = 0x45646974;   // 'Edit'
-constexpr CommandT cmd_Find = 4004;
 
 struct PanelCommand {
     CommandT command;

@@ -5,6 +5,7 @@
 // decoration out of the name it answers. TSkyWindow ('SkyW') is the concrete window: it
 // finds its scene once the layout is built and paints no background of its own.
 #include "framework/windows/window.h"
+#include "app/app_commands.h"
 #include <cstdint>
 #include <memory>
 
@@ -12,14 +13,6 @@ class TCaelixDoc;
 class TDocDropper;
 class TScene;
 class TSituation;
-
-enum : CommandT {
-    cmd_WindowModeNormal = 8100,
-    cmd_WindowModeFullScreen = 8101,
-    cmd_WindowModeFullScreenMenu = 8102,
-    cmd_WindowModeSecondDisplay = 8103,
-    cmd_ShowAllControls = 4491,
-};
 
 class TBaseWindow : public LWindow {
 public:

@@ -5,6 +5,7 @@
 // change through numbered messages.
 #include "ephemeris/bodies/family_object.h"
 #include "ephemeris/elements/keplerian_elements.h"
+#include "ephemeris/ephemeris_messages.h"
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/messaging/broadcaster.h"
@@ -13,21 +14,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-// Messages of a static record to its dynamic bodies (both values 0).
-enum : int32_t {
-    msg_BodyOrbitChanged = 10303,
-    msg_BodyNameChanged = 10304,
-    msg_BodyDestroyed = 10305,
-    msg_BodyRadiusChanged = 10306,
-    msg_BodyMagnitudeChanged = 10307,
-    msg_BodyPoleChanged = 10308,
-    msg_BodyRotationRateChanged = 10309,
-    msg_BodyRotationOffsetChanged = 10310,
-    msg_BodyOrbitColourChanged = 10311,
-    msg_BodyUserChildAdded = 10313,
-    msg_BodyDeleted = 10314,
-};
 
 // Body types.
 enum : int32_t { kBodyTypePlanet = 1, kBodyTypeMoon = 3, kBodyTypeSun = 7 };

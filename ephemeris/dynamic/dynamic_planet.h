@@ -24,6 +24,7 @@
 
 #include "ephemeris/bodies/family_object.h"
 #include "ephemeris/elements/keplerian_elements.h"
+#include "ephemeris/ephemeris_messages.h"
 #include "ephemeris/geometry/shadow_cone.h"
 #include "foundation/geometry/matrices.h"
 #include "foundation/geometry/points_rects.h"
@@ -42,16 +43,6 @@ class TScene;
 class TBodySituation;
 class TStaticPlanet;
 class TValueList;
-
-// Messages a dynamic body sends to its own listeners.
-enum : int32_t {
-    msg_BodyLabelSwitched = 10300,
-    msg_BodyOrbitSwitched = 10300,
-    msg_BodyPathSwitched = 10301,
-    msg_BodyLocalPathSwitched = 10302,
-    msg_StaticBodyReplaced = 10312,
-    msg_DynamicBodyDying = 9730,
-};
 
 // Static body types the dynamic body tests.
 enum : int32_t {

@@ -2,24 +2,12 @@
 // Attachments: behaviour objects hung on a host (a pane or a commander) that see some of
 // the host's work first, may act, and decide whether the host then does its own handling.
 #include "foundation/containers/tarray.h"
+#include "foundation/foundation_messages.h"
 #include <cstdint>
 #include <memory>
 
 class LStream;
 class LAttachment;
-
-// Messages hosts send to their attachments (a commander also sends every command number).
-enum : int32_t {
-    msg_AnyMessage = -2,        // an attachment's trigger: every message
-    msg_DrawOrPrint = 811,      // a pane is about to draw [its frame rectangle]
-    msg_Click = 812,            // a mouse press in a pane [the mouse-down record]
-    msg_AdjustCursor = 813,     // a pane updates the cursor [a record with the event]
-    msg_KeyPress = 814,         // a commander dispatches a key [the event record]
-    msg_CommandStatus = 815,    // a commander is asked for a command's status [SCommandStatus]
-    msg_PostAction = 816,       // an undoable action is submitted [the LAction]
-    msg_FinishCreate = 817,     // a pane was created from a layout stream [the pane]
-    msg_DocumentOpened = 10700  // a document has opened its file [0]; the answer is not used
-};
 
 class LAttachable {
 public:

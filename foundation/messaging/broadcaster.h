@@ -5,6 +5,7 @@
 // Delivery is synchronous and in attachment order, and survives listeners attaching or
 // detaching (themselves or others) while a message is on its way.
 #include "foundation/containers/tarray.h"
+#include "foundation/foundation_messages.h"
 #include <cstdint>
 
 class LBroadcaster;
@@ -27,8 +28,6 @@ private:
     intptr_t mFirstValue;
     intptr_t mSecondValue;
 };
-
-constexpr int32_t msg_BroadcasterDied = 202;
 
 // Sent by a broadcaster that is being destroyed.
 class TBraodcasterMessage final : public TMessage {

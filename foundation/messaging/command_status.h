@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/foundation_commands.h"
 // The record a commander offers its attachments (message 815) when asked for a command's
 // status; an attachment that answers for the command fills what it knows.
 #include <cstdint>
@@ -11,5 +12,3 @@ struct SCommandStatus {
     int32_t command;
 };
 
-// Commands of the undo managers.
-enum : int32_t { cmd_Undo = 111, cmd_Redo = 128 };

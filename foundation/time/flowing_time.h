@@ -6,14 +6,10 @@
 #include <cstdint>
 
 #include "foundation/time/time_instant.h"
+#include "foundation/foundation_messages.h"
 #include "foundation/time/time_step.h"
 
 class TClockScene;
-
-constexpr int32_t msg_RunningModeChanged = 10011;
-constexpr int32_t msg_TimeStepChanged = 10012;
-constexpr int32_t msg_SharedClockChanged = 10115;
-constexpr int32_t msg_FlowLimitReached = 10510;
 
 constexpr uint8_t kRunBackward = 1;
 constexpr uint8_t kStopped = 2;

@@ -7,23 +7,12 @@
 #include <cstdint>
 
 #include "foundation/geometry/matrices.h"
+#include "foundation/foundation_commands.h"
+#include "foundation/foundation_messages.h"
 #include "foundation/geometry/sky_frames.h"
 #include "foundation/messaging/broadcaster.h"
 
 class TClockOwner;
-
-// The Orientation commands, which are also the modes.
-constexpr int32_t cmd_OrientLocal = 4805;
-constexpr int32_t cmd_OrientEquatorial = 4806;
-constexpr int32_t cmd_OrientEcliptic = 4807;
-constexpr int32_t cmd_OrientGalactic = 4808;
-constexpr int32_t cmd_OrientSupergalactic = 4809;
-
-constexpr int32_t msg_FramesRebuilt = 10003;
-constexpr int32_t msg_FramesStale = 10008;
-constexpr int32_t msg_OrientationChanging = 10013;
-constexpr int32_t msg_OrientationChanged = 10014;
-constexpr int32_t msg_LocationChanged = 9600;
 
 class TLocalizer : public LListener, public LBroadcaster {
 public:

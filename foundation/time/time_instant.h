@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "foundation/messaging/broadcaster.h"
+#include "foundation/foundation_messages.h"
 #include "foundation/messaging/periodical.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/earth_orientation.h"
@@ -13,8 +14,6 @@
 class LStream;
 class TInfoLineDrawer;
 class TValueList;
-
-constexpr int32_t msg_TimeChanged = 9700;
 
 class TTime : public LBroadcaster, public LPeriodical {
 public:

@@ -1,14 +1,13 @@
 #pragma once
 // LApplication: the root of the commander chain and the owner of the Win32 message loop.
 #include "framework/commander/commander.h"
+#include "framework/framework_commands.h"
 #include <cstdint>
 #include <windows.h>
 
 struct FSSpec;
 
 enum : uint8_t { kRunStarting = 0, kRunRunning = 1, kRunQuitting = 2 };
-
-enum : CommandT { cmd_About = 101, cmd_New = 102, cmd_Close = 104, cmd_Quit = 110 };
 
 class LApplication : public LCommander {
 public:

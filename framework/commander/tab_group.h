@@ -3,12 +3,10 @@
 // Tab (forward) and Shift+Tab (backward), wrapping around. Each candidate decides for itself
 // whether it takes the target when the group asks it with command 201.
 #include "framework/commander/commander.h"
+#include "framework/framework_commands.h"
 #include "framework/layout/layout_object.h"
 
 class LStream;
-
-// The group's question to a candidate; the parameter points to the backward flag (bool).
-constexpr CommandT cmd_TabSelect = 201;
 
 class LTabGroup : public LCommander, public LayoutObject {
 public:

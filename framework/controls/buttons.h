@@ -2,8 +2,7 @@
 // Check boxes, radio buttons and push buttons: Win32 "button" windows behind valued panes.
 #include "foundation/core/lstring.h"
 #include "framework/controls/win32_control.h"
-
-constexpr int32_t msg_ControlClicked = 203;   // a radio button turned on: {203, 1, the button}
+#include "framework/framework_messages.h"
 
 // What the check box, radio button and push button read after the control record.
 struct ButtonTitleRecord {

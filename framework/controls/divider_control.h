@@ -5,6 +5,7 @@
 // position, remembers the last open position and can slide there in visible steps.
 // TSceneGraphDivider and TRightView keep their left edge against the side-panel strip.
 #include "framework/controls/control.h"
+#include "framework/framework_messages.h"
 #include "framework/views/view.h"
 #include <vector>
 
@@ -72,9 +73,6 @@ private:
     int16_t mSnapPosition = 0;
     int32_t mLastDelta = 0;
 };
-
-// Message of the side-panel strip when it has been shown or hidden (second value: the strip).
-inline constexpr int32_t msg_SidePanelsChanged = 23241;
 
 // Moves the pane's left edge onto the strip's right edge (its left edge when it is hidden),
 // keeping the pane's right edge.

@@ -8,12 +8,11 @@
 #include "framework/commander/commander.h"
 #include "framework/controls/control.h"
 #include "framework/controls/key_filters.h"
+#include "framework/framework_commands.h"
 #include <windows.h>
 
 // Layout attribute bits of an edit field.
 enum : uint8_t { editAttr_AutoScroll = 0x20, editAttr_WordWrap = 0x40 };
-
-constexpr CommandT cmd_SelectAll = 116;
 
 class LEditText : public LControl, public LCommander, public LPeriodical {
 public:

@@ -3,14 +3,9 @@
 // is shown on the 16-bit native positions, scaled when it does not fit; the user's actions
 // on the bar become messages to its listeners, which decide the new value and set it.
 #include "framework/controls/win32_control.h"
+#include "framework/framework_messages.h"
 
 class LScrollBar;
-
-// Messages to a scroll bar's listeners while the user works it.
-constexpr int32_t msg_ScrollBarTouched = 10100;    // {10100, 0, 0}, before every other one
-constexpr int32_t msg_ScrollBarReleased = 10101;   // {10101, 0, the bar}
-constexpr int32_t msg_ScrollBarThumbSet = 204;     // TScrollerMessage, value = thumb position
-constexpr int32_t msg_ScrollBarPart = 205;         // TScrollerMessage, by part (thumb: its position)
 
 // Part codes carried by msg_ScrollBarPart.
 enum : int16_t {

@@ -4,10 +4,9 @@
 // close and quit questions. Every living document is in one list, in order of creation.
 #include "foundation/containers/tarray.h"
 #include "framework/commander/commander.h"
+#include "framework/framework_commands.h"
 #include "toolbox/file_spec.h"
 #include <cstdint>
-
-enum : CommandT { cmd_Save = 105, cmd_SaveAs = 106, cmd_Revert = 107, cmd_Print = 109, cmd_PrintOne = 117 };
 
 // Answers of AskSaveChanges.
 enum : int16_t { kSaveChangesSave = 1, kSaveChangesCancel = 2, kSaveChangesDiscard = 3 };

@@ -110,7 +110,7 @@ void TGrayTableView::OnDisable() {
 }
 
 void TGrayTableView::OnSelectionChanged() {
-    TMessage message(msg_GrayTableSelectionChanged, 0, 0);
+    TMessage message(msg_TableSelectionChanged, 0, 0);
     SendToListeners(&message);
 }
 

@@ -5,9 +5,8 @@
 // text. Each selection change is announced with message 10016.
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/values/rgb_color.h"
+#include "framework/framework_messages.h"
 #include "framework/tables/table_view.h"
-
-constexpr int32_t msg_GrayTableSelectionChanged = 10016;
 
 class LPane;
 

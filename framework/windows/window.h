@@ -3,6 +3,7 @@
 // its toolbox port, and a commander in the command chain. Its Win32 window comes from a
 // 'WIND' template with the styles of its kind and layer (window_layering.h).
 #include "framework/commander/commander.h"
+#include "framework/framework_commands.h"
 #include "framework/layout/class_registry.h"
 #include "framework/views/view.h"
 #include <vector>
@@ -24,11 +25,6 @@ enum : uint32_t {
     windAttr_DelaySelect = 0x00040000,
     windAttr_EraseOnUpdate = 0x00020000,
 };
-
-// Close (104) is the application's cmd_Close.
-enum : CommandT { cmd_ToggleToolbar = 6995, cmd_ToggleSecondBar = 6996 };
-// The View menu's number for the same toolbar toggle.
-enum : CommandT { cmd_ToggleButtonBar = 7011 };
 
 // Zooming a window that is not zoomable.
 constexpr int32_t kNotZoomableError = -10003;

@@ -4,12 +4,12 @@
 #include "horizon/picture_view_geometry.h"
 #include "foundation/messaging/broadcaster.h"
 #include "framework/views/view.h"
+#include "horizon/horizon_messages.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/opengl/texture.h"
 #include "toolbox/file_spec.h"
 
 inline constexpr uint32_t kPictureViewClassID = 0x51506963;   // 'QPic'
-inline constexpr int32_t msg_PictureViewChanged = 10010;
 
 class TQTImageView : public LView, public LBroadcaster {
 public:

@@ -7,16 +7,11 @@
 #include <cstdint>
 
 #include "foundation/values/rgb_color.h"
+#include "layers/layer_commands.h"
+#include "layers/layer_messages.h"
 #include "scene/options/options.h"
 
 constexpr int32_t kBackgroundLayerKind = 1000;
-constexpr int32_t cmd_Daylight = 5002;
-constexpr int32_t cmd_NoLightPollution = 5015;
-constexpr int32_t cmd_MildLightPollution = 5016;
-constexpr int32_t cmd_StrongLightPollution = 5017;
-constexpr int32_t cmd_LightPollutionMenu = 5018;
-constexpr int32_t msg_DaylightControl = 20200;
-constexpr int32_t msg_LightPollutionControl = 20201;
 constexpr int16_t kBackgroundOptionKeysListID = 10094;
 constexpr int16_t kToggleMenuTextsListID = 10175;
 

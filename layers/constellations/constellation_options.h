@@ -6,20 +6,10 @@
 #include <cstdint>
 
 #include "scene/options/options.h"
+#include "layers/constellations/constellation_commands.h"
 
 constexpr int32_t kConstellationLayerKind = 6000;
 constexpr int16_t kConstellationOptionKeysListID = 10104;
-
-enum : int32_t {
-    cmd_ConstellationOptions = 5014,
-    cmd_AutoIdentify = 5019,
-    cmd_ConstellationFigures = 6007,
-    cmd_ConstellationBoundaries = 6008,
-    cmd_ConstellationIllustrations = 6009,
-    cmd_ConstellationLabels = 6010,
-    cmd_FiguresWithLabels = 6011,
-    cmd_ExportArtwork = 9007,
-};
 
 // The parts of the layer an option row switches.
 enum class TConstellationPart { kLabels, kBoundaries, kIllustrations, kFigures, kAutoIdentify };

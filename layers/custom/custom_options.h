@@ -7,12 +7,12 @@
 #include <cstdint>
 
 #include "scene/options/magnitude_options.h"
+#include "layers/custom/custom_layer_commands.h"
+#include "layers/custom/custom_layer_messages.h"
 
 class TCustomLH;
 
 constexpr uint32_t kCustomOptionsClassId = 'CsOp';
-constexpr int32_t cmd_CustomMarkers = 5202;
-constexpr int32_t msg_CustomMarkersChanged = 20;
 constexpr int16_t kCustomOptionKeysListID = 10112;
 constexpr int32_t kCustomOptionsGroup = 4500;
 

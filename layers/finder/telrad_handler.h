@@ -8,11 +8,12 @@
 
 #include "foundation/messaging/broadcaster.h"
 #include "layers/finder/indicator.h"
+#include "layers/layer_commands.h"
+#include "layers/layer_messages.h"
 #include "scene/layers/layer.h"
 #include "toolbox/file_spec.h"
 
 constexpr int32_t kFinderLayerOrder = 40000;
-constexpr int32_t cmd_FinderLayerSwitch = 5011;
 
 class TTelradOptions : public TLabelOptions {
 public:
@@ -42,11 +43,6 @@ public:
 private:
     TTelradLH* mHandler;
 };
-
-// Sent by the handler when an indicator joins the list (the indicator as first value).
-constexpr int32_t msg_IndicatorListed = 59001;
-// Sent when a listed indicator was changed in place (the indicator as first value).
-constexpr int32_t msg_IndicatorChanged = 59002;
 
 class TTelradLH : public TLayerHandler, public LBroadcaster {
 public:

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "foundation/values/rgb_color.h"
+#include "layers/layer_commands.h"
 #include "scene/options/options.h"
 
 class LStream;
@@ -16,9 +17,6 @@ class TSituation;
 constexpr int32_t kGuideOptionsGroup = 1000;
 constexpr int16_t kGuideOptionKeysListID = 10101;
 constexpr int16_t kGuidePartNamesListID = 10167;
-constexpr int32_t cmd_AllGridsOff = 5070;
-constexpr int32_t cmd_All3dGuidesOff = 5071;
-constexpr int32_t cmd_HorizonGuidesNothing = 5013;
 // The undo text of every guide toggle, in lists 11000 and 11001.
 constexpr int16_t kGuideUndoItem = 120;
 
@@ -163,9 +161,6 @@ class TEquatorialOptions : public TGuideOptionsBase {
 public:
     TEquatorialOptions() : TGuideOptionsBase(kEquatorialGuides) {}
 };
-constexpr int32_t cmd_EquinoxPoints = 5061;
-constexpr int32_t cmd_SolsticePoints = 5062;
-constexpr int32_t cmd_EclipticNothing = 5012;
 
 // The ecliptic family adds its two equinox and two solstice points.
 class TEclipticOptions : public TGuideOptionsBase {

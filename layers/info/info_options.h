@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "scene/options/options.h"
+#include "layers/layer_commands.h"
 
 constexpr int32_t kInfoLayerKind = 60000;
-constexpr int32_t cmd_InfoOverlay = 6000;
-constexpr int32_t cmd_InfoOverlayReserved = 5007;
 constexpr int16_t kInfoOptionKeysListID = 10102;
 constexpr int16_t kInfoOptionsDialogId = 1112;
 constexpr int32_t kInfoOnOffPane = 20900;

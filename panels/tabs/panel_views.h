@@ -6,10 +6,9 @@
 // ('MuSc') gives each panel it brings forward its scene and the keyboard.
 #include "foundation/messaging/broadcaster.h"
 #include "framework/views/multi_panel_view.h"
+#include "panels/panel_messages.h"
 
 class TSceneAssociationHost;
-
-enum : int32_t { msg_TabSlideStart = 3333, msg_TabSlideStep = 3334, msg_TabSlideEnd = 3335 };
 
 // The start of a tab slide: the index of the panel to bring in, and the strip's width
 // change (positive when it grows).

@@ -45,13 +45,13 @@ void TSceneTabs::Close(bool animate) {
 
 void TSceneTabs::OnShow() {
     TVerticalTabsView::OnShow();
-    Broadcast(msg_StripFrameChanged);
+    Broadcast(msg_SidePanelsChanged);
     MoveTarget();
 }
 
 void TSceneTabs::OnHide() {
     TVerticalTabsView::OnHide();
-    Broadcast(msg_StripFrameChanged);
+    Broadcast(msg_SidePanelsChanged);
     MoveTarget();
 }
 

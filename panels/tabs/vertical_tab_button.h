@@ -3,10 +3,9 @@
 // button with its title written from top to bottom. It carries its panel's width, whether
 // the sash may change that width, and the width's limits. Made only by the strip.
 #include "framework/controls/tab_button.h"
+#include "panels/panel_messages.h"
 
 class TVerticalTabsView;
-
-enum : int32_t { msg_TabReleased = 23232, msg_SelectedTabReleased = 23231 };
 
 // The tab frame's texture in the texture-name list.
 inline constexpr int16_t kTabFrameTextureItem = 25;

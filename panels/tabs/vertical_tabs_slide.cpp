@@ -19,42 +19,42 @@ void TVerticalTabsView::Open(bool animate) {
     const int32_t old = mWidth;
     SetFrameSize(int16_t(width), mHeight, true);
     if (animate) {
-        Broadcast(msg_StripSlideStarts);
+        Broadcast(msg_SuspendSceneDrawing);
         const int32_t distance = width - old;
         const int32_t unit = mScrollUnit.h;
         ShiftFrameBy(-distance, 0, false);
         int32_t moved = 0;
         for (; unit > 0 && moved + unit < distance; moved += unit) {
             ShiftFrameBy(unit, 0, true);
-            Broadcast(msg_StripFrameChanged);
+            Broadcast(msg_SidePanelsChanged);
             PaintStep();
-            Broadcast(msg_StripStepPainted);
+            Broadcast(msg_ResumeSceneAndDraw);
         }
         ShiftFrameBy(distance - moved, 0, true);
-        Broadcast(msg_StripSlideDone);
+        Broadcast(msg_ResumeSceneDrawing);
     }
-    Broadcast(msg_StripFrameChanged);
+    Broadcast(msg_SidePanelsChanged);
 }
 
 void TVerticalTabsView::Close(bool animate) {
     const int32_t closed = ButtonColumnWidth() + kSashWidth;
     if (animate) {
-        Broadcast(msg_StripSlideStarts);
+        Broadcast(msg_SuspendSceneDrawing);
         const int32_t distance = mWidth - closed;
         const int32_t unit = mScrollUnit.h;
         int32_t moved = 0;
         for (; unit > 0 && moved + unit < distance; moved += unit) {
             ShiftFrameBy(-unit, 0, true);
-            Broadcast(msg_StripFrameChanged);
+            Broadcast(msg_SidePanelsChanged);
             PaintStep();
-            Broadcast(msg_StripStepPainted);
+            Broadcast(msg_ResumeSceneAndDraw);
         }
         ShiftFrameBy(-(distance - moved), 0, false);
         ShiftFrameBy(distance, 0, false);
-        Broadcast(msg_StripSlideDone);
+        Broadcast(msg_ResumeSceneDrawing);
     }
     SetFrameSize(int16_t(closed), mHeight, true);
-    Broadcast(msg_StripFrameChanged);
+    Broadcast(msg_SidePanelsChanged);
     if (LMultiPanelView* panels = FindMultiPanelView()) panels->HidePane();
 }
 
@@ -62,7 +62,7 @@ void TVerticalTabsView::SlideToWidth(bool animate, int32_t width) {
     const int32_t change = width - mWidth;
     if (change == 0) return;
     if (animate) {
-        Broadcast(msg_StripSlideStarts);
+        Broadcast(msg_SuspendSceneDrawing);
         TTabSlideMessage start(int16_t(CurrentTabIndex()), this, int16_t(change));
         SendToListeners(&start);
         const int32_t distance = std::abs(change);
@@ -73,18 +73,18 @@ void TVerticalTabsView::SlideToWidth(bool animate, int32_t width) {
             TMessage step(msg_TabSlideStep);
             SendToListeners(&step);
             GrowFrameBy(int16_t(sign * unit), 0, true);
-            Broadcast(msg_StripFrameChanged);
+            Broadcast(msg_SidePanelsChanged);
             PaintStep();
-            Broadcast(msg_StripStepPainted);
+            Broadcast(msg_ResumeSceneAndDraw);
         }
         if (distance - moved > 0) GrowFrameBy(int16_t(sign * (distance - moved)), 0, true);
-        Broadcast(msg_StripSlideDone);
+        Broadcast(msg_ResumeSceneDrawing);
         TMessage end(msg_TabSlideEnd);
         SendToListeners(&end);
     } else {
         SetFrameSize(int16_t(width), mHeight, true);
     }
-    Broadcast(msg_StripFrameChanged);
+    Broadcast(msg_SidePanelsChanged);
 }
 
 void TVerticalTabsView::SlideToPanelWidth(uint16_t panelWidth, bool animate) {

@@ -6,17 +6,12 @@
 // panels view, the window's divider, toolbar and scene) about every change.
 #include "foundation/messaging/broadcaster.h"
 #include "framework/commander/commander.h"
+#include "framework/framework_messages.h"
 #include "framework/views/view.h"
+#include "scene/scene_messages.h"
 
 class LMultiPanelView;
 class TVerticalTabButton;
-
-enum : int32_t {
-    msg_StripSlideDone = 23240,
-    msg_StripFrameChanged = 23241,
-    msg_StripStepPainted = 23242,
-    msg_StripSlideStarts = 23243,
-};
 
 inline constexpr PaneIDT kMultiPanelPaneID = 0x4D756C74;   // 'Mult'
 inline constexpr PaneIDT kButtonColumnPaneID = 0x42555456;   // 'BUTV'

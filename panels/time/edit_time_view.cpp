@@ -68,7 +68,6 @@ TEditTimeView::TEditTimeView(LStream* stream) : TFieldView(stream) {
 
 TEditTimeView::~TEditTimeView() { ListenToSituation(nullptr, false); }
 
-
 HourClock TEditTimeView::GetHourClock() const {
     return HourClock{mFormat != nullptr && mFormat->hourMode != kHourMode24, mUniversal};
 }
@@ -335,7 +334,7 @@ void TEditTimeView::OnGoOffDuty() {
 
 void TEditTimeView::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
-        case msg_LocationReplaced:
+        case msg_SituationLocationReplaced:
         case msg_TimeChanged:
         case msg_LocationTimeZoneSet:
         case msg_DaylightSavingChanged: break;

@@ -241,10 +241,10 @@ bool TField::HandleKey(const ToolboxEventRecord& event) {
 bool TField::HandleCommand(CommandT command, void* parameter) {
     switch (command) {
         case kCommandTakesKeyboard: return EnabledAndVisible();
-        case cmd_StepFieldUp:
-        case cmd_StepFieldDown:
+        case cmd_StepUp:
+        case cmd_StepDown:
             if (mOwner != nullptr) {
-                if (command == cmd_StepFieldUp ? StepUp() : StepDown()) mOwner->ApplyEditedValue(true);
+                if (command == cmd_StepUp ? StepUp() : StepDown()) mOwner->ApplyEditedValue(true);
                 mOwner->RefreshFromValue();
                 mOwner->InvalidateFrame();
             }

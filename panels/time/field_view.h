@@ -7,7 +7,9 @@
 #include "foundation/messaging/broadcaster.h"
 #include "framework/commander/commander.h"
 #include "framework/views/view.h"
+#include "panels/panel_messages.h"
 #include "scene/options/scene_association.h"
+#include "scene/scene_commands.h"
 #include <cstdint>
 
 class LControl;
@@ -17,11 +19,6 @@ class TScene;
 class TSituation;
 class TTexture;
 
-// Messages of a linked control, and the field commands.
-inline constexpr int32_t msg_StepFieldUp = 9000;
-inline constexpr int32_t msg_StepFieldDown = 9001;
-inline constexpr CommandT cmd_StepFieldUp = 6107;
-inline constexpr CommandT cmd_StepFieldDown = 6108;
 inline constexpr int16_t kFieldCursorID = 309;
 // Digits typed within this many ticks extend one entry.
 inline constexpr uint32_t kTypingTimeoutTicks = 2 * 60;

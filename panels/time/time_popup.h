@@ -3,25 +3,14 @@
 // date dialog, one clock for all windows, and the Sun's and Moon's rise, transit and set
 // around the time shown, each with its local time in the item.
 #include "panels/popup_helper.h"
+#include "panels/panel_commands.h"
+#include "panels/panel_messages.h"
 #include <memory>
 
 class LBroadcaster;
 class TScene;
 class TSelection;
 
-enum : int32_t {
-    cmd_TimeNow = 1100,
-    cmd_MoonRise = 1101,
-    cmd_MoonSet = 1102,
-    cmd_SunRise = 1103,
-    cmd_SunSet = 1105,
-    cmd_MoonTransit = 1110,
-    cmd_SunTransit = 1111,
-    cmd_DatePicker = 1112,
-    cmd_JulianDate = 1113,
-    cmd_SharedClock = 1114,
-};
-inline constexpr int32_t msg_OpenDatePicker = 0x44617450;   // 'DatP'
 inline constexpr int16_t kTimePopupTextsList = 10162;
 
 // What the program supplies: the edition's two switches and selections of solar-system

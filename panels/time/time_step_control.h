@@ -4,6 +4,7 @@
 // written to the clock at once; leaving the control after keyboard edits posts one undo
 // step, and each popup choice posts its own.
 #include "foundation/time/time_step.h"
+#include "panels/panel_commands.h"
 #include "panels/popup_helper.h"
 #include "panels/time/field_view.h"
 
@@ -14,16 +15,6 @@ inline constexpr uint32_t kTimeStepControlClassID = 0x54695374;   // 'TiSt'
 inline constexpr PaneIDT kMultiplierFieldID = 0x46616374;         // 'Fact'
 inline constexpr PaneIDT kUnitFieldID = 0x4B696E64;               // 'Kind'
 inline constexpr int16_t kStepPopupTextsList = 10162;
-
-// Commands of the unit popup.
-enum : int32_t {
-    cmd_EditTimeUnits = 1000,
-    cmd_RateHeading = 1003,
-    cmd_RealTimeRate1 = 1004,
-    cmd_RealTimeRate30000 = 1008,
-    cmd_UnitsHeading = 1010,
-    cmd_FirstTimeUnit = 2000,
-};
 
 class TTimeStepControl : public TFieldView {
 public:

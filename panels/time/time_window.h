@@ -5,12 +5,12 @@
 // program's current scene (message 10201).
 #include "foundation/messaging/broadcaster.h"
 #include "framework/windows/window.h"
+#include "panels/panel_messages.h"
 #include "scene/options/scene_association.h"
 
 inline constexpr uint32_t kTimeWindowClassID = 0x466C6F54;   // 'FloT'
 inline constexpr PaneIDT kSyncBoxID = 0x53796E63;            // 'Sync'
 inline constexpr PaneIDT kSetJulianButtonID = 0x5365744A;    // 'SetJ'
-inline constexpr int32_t msg_FollowCurrentScene = 10201;
 
 class TTimeWindow : public LWindow, public TSceneAssociationMixin, public LListener {
 public:

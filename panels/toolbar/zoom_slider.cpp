@@ -9,13 +9,13 @@
 #include "foundation/text/angle_text.h"
 #include "foundation/values/product_identity.h"
 #include "framework/views/view.h"
+#include "panels/panel_messages.h"
 #include "scene/pane/scene.h"
 
 namespace {
 
 constexpr int16_t kHelpList = 3010;
 constexpr int16_t kHelpItem = 6;
-constexpr int32_t msg_ViewPreferenceChanged = 14000;
 constexpr double kPastTheEnd = 10.0;
 constexpr double kThumbTolerance = 0.005;
 constexpr uint8_t kQuickRedraw = 2;
@@ -79,7 +79,7 @@ void TZoomSlider::ReceiveMessage(TMessage* message) {
         }
         return;
     }
-    if (number != msg_ScaleChanged && number != msg_ViewPreferenceChanged) return;
+    if (number != msg_ScaleChanged && number != msg_WholeSkyZoomChanged) return;
     FollowScene();
 }
 

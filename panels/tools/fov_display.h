@@ -7,6 +7,7 @@
 
 #include "foundation/core/lstring.h"
 #include "framework/panes/pane.h"
+#include "panels/panel_commands.h"
 #include "panels/popup_helper.h"
 #include "scene/options/scene_association.h"
 
@@ -15,17 +16,6 @@ class TScene;
 
 inline constexpr uint32_t kFOVDisplayClassID = 0x464F5664;   // 'FOVd'
 inline constexpr int16_t kFieldTextStyle = 136;
-
-// The field menu's commands.
-enum : int32_t {
-    cmd_FieldPresetEditor = 1000,
-    cmd_FieldHeading = 1001,
-    cmd_FieldCurrent = 1002,
-    cmd_FieldIndicatorHeading = 1003,
-    cmd_FieldPresetHeading = 1004,
-    cmd_FirstFieldIndicator = 1500,
-    cmd_FirstFieldPreset = 2000,
-};
 
 // Sets the scene's field of view (past the zoom limits, never below the edition's narrowest
 // field) as one undoable zoom.

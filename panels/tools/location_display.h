@@ -7,6 +7,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/messaging/broadcaster.h"
 #include "framework/views/view.h"
+#include "panels/panel_commands.h"
 #include "panels/popup_helper.h"
 #include "scene/options/scene_association.h"
 
@@ -15,23 +16,6 @@ class TLocation;
 class TScene;
 
 inline constexpr uint32_t kLocationDisplayClassID = 0x456C6553;   // 'EleS'
-
-enum : int32_t {
-    cmd_PlaceTitle = 1000,
-    cmd_PlaceHome = 1001,
-    cmd_PlaceHeightTitle = 1002,
-    cmd_PlaceHeight8 = 1003,
-    cmd_PlaceHeight4 = 1004,
-    cmd_PlaceHeight2 = 1005,
-    cmd_PlaceSurface = 1006,
-    cmd_PlaceModeTitle = 1007,
-    cmd_PlaceMode0 = 1008,
-    cmd_PlaceMode1 = 1009,
-    cmd_PlaceMode2 = 1010,
-    cmd_PlaceDialog = 1011,
-    cmd_PlaceCurrent = 1012,
-    cmd_FirstRecentPlace = 2000,
-};
 
 class TLocationDisplayPopupHelper : public TPopupHelper {
 public:

@@ -7,6 +7,7 @@
 
 #include "foundation/messaging/broadcaster.h"
 #include "framework/controls/picture_buttons.h"
+#include "panels/panel_messages.h"
 #include "scene/options/scene_association.h"
 
 class LStream;
@@ -18,7 +19,6 @@ inline constexpr uint32_t kZoomIconClassID = 0x5A6F6F49;        // 'ZooI'
 inline constexpr uint32_t kElevationIconClassID = 0x456C6549;   // 'EleI'
 inline constexpr int32_t kPushRepeatDelayTicks = 15;
 inline constexpr uint32_t kPushRepeatTicks = 2;
-inline constexpr int32_t msg_ElevationPressEnded = 11104;
 
 class TScenePushButton : public LButton, public TSceneAssociationMixin {
 public:

@@ -6,13 +6,11 @@
 
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/os/event_record.h"
+#include "panels/panel_commands.h"
+#include "panels/panel_messages.h"
 #include "panels/tools/tool_rules.h"
 
 class TScene;
-
-constexpr int32_t msg_ToolChanged = 4495;
-constexpr int32_t cmd_PreviousTool = 4493;
-constexpr int32_t cmd_NextTool = 4494;
 
 // Built on the sender's stack for one broadcast.
 class TToolMessage final : public TMessage {

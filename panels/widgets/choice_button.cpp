@@ -47,7 +47,7 @@ void ZBaseButton::SetNumericValue(int32_t value) {
     LControl::SetNumericValue(value);
     if (changed) PaintStateNow();
     if (mKind == kRadioKind && value == 1) {
-        TMessage message(msg_RadioTurnedOn, 1, reinterpret_cast<intptr_t>(static_cast<LPane*>(this)));
+        TMessage message(msg_ControlClicked, 1, reinterpret_cast<intptr_t>(static_cast<LPane*>(this)));
         SendToListeners(&message);
     }
 }
@@ -137,7 +137,7 @@ void ZBaseButton::ReleasePart(int16_t part, bool inside) {
 void ZBaseButton::OnPartClicked(int16_t part) {
     if (mKind == kRadioKind) {
         SetNumericValue(1);
-        TMessage message(msg_RadioTurnedOn, GetNumericValue(), reinterpret_cast<intptr_t>(static_cast<LPane*>(this)));
+        TMessage message(msg_ControlClicked, GetNumericValue(), reinterpret_cast<intptr_t>(static_cast<LPane*>(this)));
         SendToListeners(&message);
     } else if (mKind == kCheckKind) {
         SetNumericValue(1 - GetNumericValue());

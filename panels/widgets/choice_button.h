@@ -5,6 +5,7 @@
 // is the base of the time-flow buttons.
 #include "framework/controls/control.h"
 #include "foundation/core/lstring.h"
+#include "framework/framework_messages.h"
 #include <memory>
 
 class TTexture;
@@ -12,7 +13,6 @@ class TTexture;
 inline constexpr uint32_t kChoiceButtonClassID = 0x63546F67;   // 'cTog'
 inline constexpr uint32_t kRadioKind = 0x72616469;             // 'radi'
 inline constexpr uint32_t kCheckKind = 0x63686563;             // 'chec'
-inline constexpr int32_t msg_RadioTurnedOn = 203;
 
 class ZBaseButton : public LControl {
 public:

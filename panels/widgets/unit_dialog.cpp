@@ -57,7 +57,7 @@ bool TUnitDialog::AddToList(TUnit* unit) {
 
 void TUnitDialog::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
-        case msg_UnitSelectionChanged: SetupRemoveButton(); return;
+        case msg_TableSelectionChanged: SetupRemoveButton(); return;
         case kAddUnitButtonID: AddNewUnit(); return;
         case kRemoveUnitButtonID:
             if (mUnitList != nullptr) mUnitList->RemoveSelectedUnit();

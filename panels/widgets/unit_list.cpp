@@ -199,7 +199,7 @@ bool TUnitList::HandleKey(const ToolboxEventRecord& event) {
 }
 
 void TUnitList::OnSelectionChanged() {
-    TMessage message(msg_UnitSelectionChanged);
+    TMessage message(msg_TableSelectionChanged);
     SendToListeners(&message);
 }
 

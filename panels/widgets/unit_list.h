@@ -7,13 +7,13 @@
 
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/values/unit.h"
+#include "framework/framework_messages.h"
 #include "framework/tables/navigable_table.h"
 #include "framework/tables/table_view.h"
 
 class LWindow;
 
 inline constexpr uint32_t kUnitListClassID = 0x556E4C69;   // 'UnLi'
-inline constexpr int32_t msg_UnitSelectionChanged = 10016;
 // Confirmation dialogs: removing a unit, replacing one of the same name.
 inline constexpr int16_t kRemoveUnitLayout = 3404;
 inline constexpr int16_t kReplaceUnitLayout = 3405;

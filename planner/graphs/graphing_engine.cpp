@@ -57,13 +57,13 @@ void TGraphingEngine::ReceiveMessage(TMessage* message) {
         return;
     }
     switch (message->GetNumber()) {
-    case msg_LocationReplaced:
+    case msg_SituationLocationReplaced:
         ListenToSceneLocation();
         CopySceneLocation();
         Invalidate();
         break;
-    case msg_LatitudeChanged:
-    case msg_RangeChanged:
+    case msg_LocationPlaceChanged:
+    case msg_LocationRangeChanged:
         CopySceneLocation();
         Invalidate();
         break;

@@ -53,7 +53,6 @@ void UpperPlain(LStr255& text) {
     }
 }
 
-
 }  // namespace
 
 void FormatPlannerDateTime(TScene* scene, double time, LString& date, LString& timeText) {
@@ -284,7 +283,7 @@ int32_t TEventItem::AccessCellData(ColumnID column, LString& text, int16_t& font
 void TEventItem::ReceiveNotification(int32_t message) {
     if (message == kRowSelected && GetBrowser() != nullptr) {
         if (auto* dialog = dynamic_cast<TInterestingDialog*>(GetBrowser()->GetOwnerWindow())) {
-            TMessage selected(msg_EventRowSelected);
+            TMessage selected(msg_TableSelectionChanged);
             dialog->ReceiveMessage(&selected);
         }
     } else if (message == kRowDoubleClicked) {

@@ -9,15 +9,10 @@
 
 #include "plugins/host/plugin.h"
 #include "plugins/links/link_store.h"
+#include "plugins/plugin_commands.h"
 
 class TSelection;
 class TValueList;
-
-// The links' commands: a link of the selected object (12101 on), the object's online page,
-// the page of links, the browser to the front, the object's own web address.
-constexpr int32_t cmd_FirstObjectLink = 12100, cmd_LastObjectLink = 12999;
-constexpr int32_t cmd_OnlineInfo = 8006, cmd_ExportBookmarks = 8007, cmd_ActivateBrowser = 8008;
-constexpr int32_t cmd_ObjectWebAddress = 12030, cmd_ObjectOnlinePage = 12040;
 
 class TSorvelPlugin : public TPlugin {
 public:

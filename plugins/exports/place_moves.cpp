@@ -12,6 +12,7 @@
 #include "location/planet_location.h"
 #include "location/stationary_location.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_commands.h"
 #include "scene/situation/situation.h"
 #include "scene/view/projector.h"
 #include <algorithm>
@@ -21,7 +22,6 @@
 using namespace PluginExports;
 
 namespace {
-constexpr int32_t cmd_GoHome = 6106;
 // Farther than this from the ground a place on a body is no place on it.
 constexpr double kHighestSurfaceMetres = 1.0e9;
 

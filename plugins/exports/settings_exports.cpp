@@ -7,6 +7,7 @@
 #include "app/program/run_program.h"
 #include "foundation/core/lstring.h"
 #include "foundation/io/stream.h"
+#include "scene/scene_commands.h"
 #include "toolbox/result_codes.h"
 #include <algorithm>
 #include "foundation/values/value_list.h"
@@ -20,7 +21,6 @@
 using namespace PluginExports;
 
 namespace {
-constexpr int32_t cmd_UseDefaultOptions = 4501;
 
 TXApplication* Application() { return dynamic_cast<TXApplication*>(gApplication); }
 
@@ -124,7 +124,7 @@ CX_EXPORT int32_t cx_SaveSettings(CxObjectId id, int16_t volume, int32_t directo
 }
 
 CX_EXPORT int32_t cx_SaveSettingsAsDefault(CxObjectId id) { return SituationCommand(id, cmd_SaveViewOptionsAsDefault); }
-CX_EXPORT int32_t cx_UseDefaultSettings(CxObjectId id) { return SituationCommand(id, cmd_UseDefaultOptions); }
+CX_EXPORT int32_t cx_UseDefaultSettings(CxObjectId id) { return SituationCommand(id, cmd_DefaultOptions); }
 
 CX_EXPORT int32_t cx_UseOtherSettings(CxObjectId id, int16_t volume, int32_t directory, const unsigned char* name) {
     if (name == nullptr) return kCxNullPointer;

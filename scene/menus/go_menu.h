@@ -9,6 +9,7 @@
 
 #include "foundation/containers/comparator.h"
 #include "foundation/core/lstring.h"
+#include "scene/scene_commands.h"
 #include "toolbox/file_spec.h"
 
 class LMenu;
@@ -24,7 +25,6 @@ struct TTranslationItem {
     FSSpec file;
     OSType fileType = 0;
 };
-
 
 struct TGoMenuOrderingItem {
     int32_t order = 0;
@@ -73,10 +73,6 @@ void ApplyGoEntry(const TTranslationItem& record, TGoMenuDocument& document);
 using TGoMenuDocumentMaker = std::unique_ptr<TGoMenuDocument> (*)(TSituation& situation);
 TGoMenuDocumentMaker SetGoMenuDocumentMaker(TGoMenuDocumentMaker maker);
 std::unique_ptr<TGoMenuDocument> MakeGoMenuDocument(TSituation& situation);
-
-// The Go menu's commands.
-constexpr int32_t cmd_FirstGoEntry = 11100;
-constexpr int32_t cmd_LastGoEntry = 11498;
 
 class TGoMenu {
 public:

@@ -14,19 +14,18 @@
 #include "foundation/messaging/colour_message.h"
 #include "foundation/values/rgb_color.h"
 #include "scene/options/scene_association.h"
+#include "scene/scene_commands.h"
+#include "scene/scene_messages.h"
 
 class LStream;
 class LView;
 class TSituation;
 class TValueList;
 
-constexpr int32_t msg_OptionsEnabledChanged = 13000;
-constexpr int32_t msg_LabelsShownChanged = 21;
 constexpr int16_t kOptionKeysListID = 10091;    // item 1: the shown switch's key suffix
 constexpr int16_t kOptionNamesListID = 10092;   // the names of the option sets
 constexpr int16_t kLabelKeysListID = 10097;
 constexpr int16_t kNoOptionsDialog = 0x7FFF;
-constexpr int32_t cmd_ToggleLabels = 5113;
 constexpr int32_t kOptionsFileVersion = 33;
 
 class TOptions : public TSceneAssociationMixin, public LBroadcaster, public LListener {

@@ -10,6 +10,7 @@
 #include "toolbox/file_spec.h"
 
 #include "scene/options/options.h"
+#include "scene/scene_commands.h"
 
 class LStream;
 class TFastHandleStream;
@@ -89,14 +90,6 @@ private:
 // The named options file (without extension) that the application's preference names;
 // the application sets it from its preferences.
 void SetNamedOptionsFileName(const LString& name);
-
-// Commands of the view-option files.
-constexpr int32_t cmd_SaveViewOptionsAs = 4503;
-constexpr int32_t cmd_ApplyOtherOptions = 4506;
-constexpr int32_t cmd_SaveViewOptionsAsDefault = 4507;
-constexpr int32_t cmd_FirstSavedOptions = 4701;
-// The situation honours the saved-file commands below this one.
-constexpr int32_t cmd_SavedOptionsEnd = 4750;
 
 // The memory streams of option snapshots grow in blocks of this size.
 constexpr int32_t kOptionSnapshotBlock = 1000;

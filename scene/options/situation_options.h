@@ -5,13 +5,12 @@
 #include <cstdint>
 
 #include "scene/options/options.h"
+#include "scene/scene_commands.h"
 #include "toolbox/file_spec.h"
 
 constexpr int32_t kSituationOptionsId = -9000;
 constexpr int16_t kSceneKeysListID = 10086;
 constexpr int16_t kSituationKeysListID = 10087;
-constexpr int32_t cmd_ToggleFeet = 6005;
-constexpr int32_t cmd_SituationOptionsDialog = 8031;
 constexpr int16_t kSituationOptionsDialogID = 1099;
 constexpr double kLongestSnapshotPeriod = 1e7;   // seconds
 

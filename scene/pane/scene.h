@@ -19,6 +19,8 @@
 #include "scene/options/scene_association.h"
 #include "scene/pane/scene_atom.h"
 #include "scene/pane/scene_frame_parts.h"
+#include "scene/scene_commands.h"
+#include "scene/scene_messages.h"
 #include "scene/view/field_of_view.h"
 #include "scene/view/projector.h"
 #include "scene/view/view_motion.h"
@@ -41,21 +43,6 @@ struct TSceneMovieDeleter {
     void operator()(TSceneMovie* movie) const;
 };
 
-constexpr int32_t msg_ScenePaneResized = 10006;
-constexpr int32_t msg_TrackedObjectDropped = 10019;
-constexpr int32_t msg_TrackedObjectSet = 10020;
-// The scale reached or left its smallest (zoom out) or largest (zoom in) value.
-constexpr int32_t msg_ZoomOutLimitReached = 10500;
-constexpr int32_t msg_ZoomOutLimitLeft = 10501;
-constexpr int32_t msg_ZoomInLimitReached = 10502;
-constexpr int32_t msg_ZoomInLimitLeft = 10503;
-// Sent by the panels and toolbars while they slide: suspend drawing, resume without a
-// frame, resume drawing the frame that was asked for meanwhile.
-constexpr int32_t msg_SuspendSceneDrawing = 23243;
-constexpr int32_t msg_ResumeSceneDrawing = 23240;
-constexpr int32_t msg_ResumeSceneAndDraw = 23242;
-// The application's switch of every document's automatic snapshots.
-constexpr int32_t cmd_AutoSnapshots = 8030;
 constexpr uint8_t kNormalDrawing = 1;
 constexpr uint8_t kInteractiveDrawing = 2;
 constexpr uint8_t kSceneKindNeverCurrent = 4;

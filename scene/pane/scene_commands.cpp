@@ -23,6 +23,8 @@
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_graph.h"
 #include "scene/pane/scene_online_commands.h"
+#include "scene/scene_commands.h"
+#include "scene/scene_messages.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
 #include "scene/selection/spot_selection.h"
@@ -39,7 +41,6 @@ TOnlineViewCommands gOnlineViewCommands;
 
 constexpr int16_t kSelectNoneUndoText = 26;
 constexpr double kSmallBodyRadiusAU = 1.336917424811158e-06;   // 200 km
-constexpr int32_t msg_OptionSetSwitched = 13000;
 constexpr int16_t kNowSound = 9012;
 constexpr int16_t kStandardFieldSound = 9016;
 constexpr int16_t kSelectNoneSound = 9065;
@@ -54,8 +55,9 @@ struct TViewKey {
     CommandT command;
 };
 constexpr TViewKey kViewKeys[] = {
-    {'+', 0, 6100}, {'=', 0, 6100}, {'-', 0, 6101}, {'n', 0, 6111}, {'s', 0, 6112}, {'e', 0, 6113},
-    {'w', 0, 6114}, {'z', 0, 6124}, {0, 0x7E, 6107}, {0, 0x7D, 6108}, {0, 0x7C, 6109}, {0, 0x7B, 6110},
+    {'+', 0, cmd_ZoomIn},    {'=', 0, cmd_ZoomIn},       {'-', 0, cmd_ZoomOut},     {'n', 0, cmd_LookNorth},
+    {'s', 0, cmd_LookSouth}, {'e', 0, cmd_LookEast},     {'w', 0, cmd_LookWest},    {'z', 0, cmd_LookUp},
+    {0, 0x7E, cmd_StepUp},   {0, 0x7D, cmd_StepDown},    {0, 0x7C, cmd_StepRight},  {0, 0x7B, cmd_StepLeft},
 };
 
 CommandT ViewCommandOfKey(uint32_t message) {
@@ -71,20 +73,20 @@ CommandT ViewCommandOfKey(uint32_t message) {
 
 int32_t ProjectionKindOfCommand(CommandT command) {
     switch (command) {
-        case 5809: return kProjectionMirrorLeftRight;
-        case 5810: return kProjectionMirrorTopBottom;
-        case 5811: return kProjectionMirrorBoth;
+        case cmd_FlipHorizontal: return kProjectionMirrorLeftRight;
+        case cmd_FlipVertical: return kProjectionMirrorTopBottom;
+        case cmd_FlipBoth: return kProjectionMirrorBoth;
         default: return kProjectionFlat;
     }
 }
 
 CommandT ToggledProjection(int32_t current, bool horizontal) {
     switch (current) {
-        case 5809: return horizontal ? 5812 : 5811;
-        case 5810: return horizontal ? 5811 : 5812;
-        case 5811: return horizontal ? 5810 : 5809;
-        case 5812: return horizontal ? 5809 : 5810;
-        default: return 5812;
+        case cmd_FlipHorizontal: return horizontal ? cmd_FlipNone : cmd_FlipBoth;
+        case cmd_FlipVertical: return horizontal ? cmd_FlipBoth : cmd_FlipNone;
+        case cmd_FlipBoth: return horizontal ? cmd_FlipVertical : cmd_FlipHorizontal;
+        case cmd_FlipNone: return horizontal ? cmd_FlipHorizontal : cmd_FlipVertical;
+        default: return cmd_FlipNone;
     }
 }
 
@@ -99,22 +101,22 @@ TScene* StatusScene(TScene* self) {
 
 bool TScene::HandleCommand(CommandT command, void* parameter) {
     switch (command) {
-        case 113: CopyViewToClipboard(); return true;
-        case 4509:
-        case 4510: ShowOrHideGraph(*this, command == 4510); return true;
-        case 8009: ExportViewAsImage(); return true;
-        case 8010: MakeMovieOfCentre(); return true;
-        case 8015:
+        case cmd_Copy: CopyViewToClipboard(); return true;
+        case cmd_ShowGraph:
+        case cmd_GraphOptions: ShowOrHideGraph(*this, command == cmd_GraphOptions); return true;
+        case cmd_ExportAsImage: ExportViewAsImage(); return true;
+        case cmd_MakeMovie: MakeMovieOfCentre(); return true;
+        case cmd_ExportData:
             // The sky-data export rides on the diagram's hooks: without a diagram, nothing.
             if (mHRDiagramPane != nullptr && gSkyDataExporter != nullptr) gSkyDataExporter(*this);
             return true;
-        case 8002:
-        case 8019:
+        case cmd_ShowPhotographicImage:
+        case cmd_TelescopeImaging:
             if (gOnlineViewCommands.run != nullptr) gOnlineViewCommands.run(*this, command);
             return true;
-        case 4008:
-        case 4009: CentreOnSelection(command); return true;
-        case 4014: {
+        case cmd_CentreOnSelection:
+        case cmd_TrackSelection: CentreOnSelection(command); return true;
+        case cmd_SelectNone: {
             PlaySoundResource(kSelectNoneSound);
             std::unique_ptr<TScrollSelectAction> action = TScrollSelectAction::OfView(*this, kSelectNoneUndoText);
             mSituation->SetSelection(nullptr);
@@ -122,47 +124,47 @@ bool TScene::HandleCommand(CommandT command, void* parameter) {
             InvalidateFrame();
             return true;
         }
-        case 4801:
-        case 4802:
-        case 4803: {
+        case cmd_ProjectionOne:
+        case cmd_ProjectionFlat:
+        case cmd_ProjectionThree: {
             const TSpherical gaze = mProjector->GetGaze();
             SetProjection(command, gaze.latitude, gaze.longitude, mProjector->GetScale());
             ForceFullRedraw();
             return true;
         }
-        case 5809:
-        case 5810:
-        case 5811:
-        case 5812: {
+        case cmd_FlipHorizontal:
+        case cmd_FlipVertical:
+        case cmd_FlipBoth:
+        case cmd_FlipNone: {
             const TSpherical gaze = mProjector->GetGaze();
             SetProjection(ProjectionKindOfCommand(command), gaze.latitude, gaze.longitude, mProjector->GetScale());
             ForceFullRedraw();
             mProjectionCommand = command;
             return true;
         }
-        case 5814: return HandleCommand(ToggledProjection(mProjectionCommand, true), parameter);
-        case 5815: return HandleCommand(ToggledProjection(mProjectionCommand, false), parameter);
-        case 6100:
-        case 6101: ZoomCommandStep(command, parameter == nullptr); return true;
-        case 6102: {
+        case cmd_ToggleHorizontalFlip: return HandleCommand(ToggledProjection(mProjectionCommand, true), parameter);
+        case cmd_ToggleVerticalFlip: return HandleCommand(ToggledProjection(mProjectionCommand, false), parameter);
+        case cmd_ZoomIn:
+        case cmd_ZoomOut: ZoomCommandStep(command, parameter == nullptr); return true;
+        case cmd_StandardField: {
             PlaySoundResource(kStandardFieldSound);
             std::unique_ptr<TZoomAction> action = TZoomAction::OfView(*this);
             mProjector->SetScale(-1.0, true);
             mSituation->SubmitUndoableAction(action.release());
             return true;
         }
-        case 6103:
-        case 6104: ElevationStep(command); return true;
-        case 6106: GoHome(true); return true;
-        case 6107:
-        case 6108:
-        case 6109:
-        case 6110: MoveStep(command); return true;
-        case 6111:
-        case 6112:
-        case 6113:
-        case 6114:
-        case 6124: LookToward(command); return true;
+        case cmd_LowerElevation:
+        case cmd_RaiseElevation: ElevationStep(command); return true;
+        case cmd_GoHome: GoHome(true); return true;
+        case cmd_StepUp:
+        case cmd_StepDown:
+        case cmd_StepRight:
+        case cmd_StepLeft: MoveStep(command); return true;
+        case cmd_LookNorth:
+        case cmd_LookSouth:
+        case cmd_LookEast:
+        case cmd_LookWest:
+        case cmd_LookUp: LookToward(command); return true;
         default: return LCommander::HandleCommand(command, parameter);
     }
 }
@@ -188,44 +190,44 @@ void SetOnlineViewCommands(const TOnlineViewCommands& commands) { gOnlineViewCom
 void TScene::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, uint16_t& mark,
                               unsigned char* itemText) {
     switch (command) {
-        case 8015:
+        case cmd_ExportData:
             enabled = mHRDiagramPane != nullptr;
             usesMark = false;
             return;
-        case 8002:
-        case 8019:
+        case cmd_ShowPhotographicImage:
+        case cmd_TelescopeImaging:
             enabled = gOnlineViewCommands.enabled != nullptr && gOnlineViewCommands.enabled(*this, command);
             usesMark = false;
             return;
-        case 113:
-        case 8009:
-        case 8010:
-        case 6102:
-        case 6107:
-        case 6108:
-        case 6109:
-        case 6110:
-        case 6111:
-        case 6112:
-        case 6113:
-        case 6114:
-        case 6124:
+        case cmd_Copy:
+        case cmd_ExportAsImage:
+        case cmd_MakeMovie:
+        case cmd_StandardField:
+        case cmd_StepUp:
+        case cmd_StepDown:
+        case cmd_StepRight:
+        case cmd_StepLeft:
+        case cmd_LookNorth:
+        case cmd_LookSouth:
+        case cmd_LookEast:
+        case cmd_LookWest:
+        case cmd_LookUp:
             enabled = true;
             usesMark = false;
             return;
-        case 4008:
-        case 4009: {
+        case cmd_CentreOnSelection:
+        case cmd_TrackSelection: {
             const TSelection* single =
                 mSituation->GetSelectionCount() == 1 ? mSituation->GetSingleSelection() : nullptr;
             enabled = single != nullptr && single->GetClassId() != kSpotSelectionClassId;
             usesMark = false;
             return;
         }
-        case 4014:
+        case cmd_SelectNone:
             enabled = mSituation->HasSelection();
             usesMark = false;
             return;
-        case 4509: {
+        case cmd_ShowGraph: {
             const TSceneGraph* graph = GraphOf(*this);
             const bool shown = graph != nullptr && !graph->IsGraphCollapsed();
             enabled = graph != nullptr;
@@ -235,54 +237,54 @@ void TScene::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, u
             if (itemText != nullptr) std::copy_n(text.PStringPtr(), text.Length() + 1, itemText);
             return;
         }
-        case 4510:
+        case cmd_GraphOptions:
             enabled = true;
             usesMark = false;
             return;
-        case 4801:
-        case 4802:
-        case 4803:
+        case cmd_ProjectionOne:
+        case cmd_ProjectionFlat:
+        case cmd_ProjectionThree:
             enabled = true;
             usesMark = true;
             mark = mProjector->GetKind() == command ? kCheckMark : 0;
             return;
-        case 5809:
-        case 5810:
-        case 5811:
-        case 5812:
+        case cmd_FlipHorizontal:
+        case cmd_FlipVertical:
+        case cmd_FlipBoth:
+        case cmd_FlipNone:
             enabled = true;
             usesMark = true;
             mark = mProjectionCommand == command ? kCheckMark : 0;
             return;
-        case 5814:
-        case 5815: {
+        case cmd_ToggleHorizontalFlip:
+        case cmd_ToggleVerticalFlip: {
             enabled = true;
             usesMark = true;
-            const bool horizontal = mProjectionCommand == 5809 || mProjectionCommand == 5811;
-            const bool vertical = mProjectionCommand == 5810 || mProjectionCommand == 5811;
-            mark = (command == 5814 ? horizontal : vertical) ? kCheckMark : 0;
+            const bool horizontal = mProjectionCommand == cmd_FlipHorizontal || mProjectionCommand == cmd_FlipBoth;
+            const bool vertical = mProjectionCommand == cmd_FlipVertical || mProjectionCommand == cmd_FlipBoth;
+            mark = (command == cmd_ToggleHorizontalFlip ? horizontal : vertical) ? kCheckMark : 0;
             return;
         }
-        case 6100:
-        case 6101: {
+        case cmd_ZoomIn:
+        case cmd_ZoomOut: {
             TProjector& projector = StatusScene(this)->GetProjector();
-            enabled = command == 6100 ? projector.GetScale() < kProjectorLargestScale
+            enabled = command == cmd_ZoomIn ? projector.GetScale() < kProjectorLargestScale
                                       : projector.GetScale() > projector.GetZoomScale();
             usesMark = false;
             return;
         }
-        case 6103:
-        case 6104: {
+        case cmd_LowerElevation:
+        case cmd_RaiseElevation: {
             TLocation* location = mSituation->GetLocation();
             TSituation* currentSituation = StatusScene(this)->GetSituation();
             TLocation* currentLocation = currentSituation != nullptr ? currentSituation->GetLocation() : nullptr;
             enabled = location != nullptr &&
-                      (command == 6103 ? currentLocation != nullptr && location->GetRange() > currentLocation->GetMinimumRange()
+                      (command == cmd_LowerElevation ? currentLocation != nullptr && location->GetRange() > currentLocation->GetMinimumRange()
                                        : location->GetRange() < kMaximumRangeMetres);
             usesMark = false;
             return;
         }
-        case 6106: {
+        case cmd_GoHome: {
             enabled = true;
             usesMark = false;
             const TPlanetLocation* home = GetHomeLocation();
@@ -347,7 +349,7 @@ void TScene::ReceiveViewMessage(TMessage* message) {
         case msg_TimeChanged:
         case msg_GazeChanged:
         case msg_OrientationChanged:
-        case msg_OptionSetSwitched:
+        case msg_OptionsEnabledChanged:
         case 'Moon':
             ForceFullRedraw();
             break;
@@ -370,11 +372,11 @@ void TScene::ReceiveViewMessage(TMessage* message) {
         case msg_MinimumAltitudeHold: SetHorizonLimit(); break;
         case 'Home': GoHome((TWindowsOS::GetModifierFlags() & kModShift) != 0); break;
         case 'HomT': GoHome((TWindowsOS::GetModifierFlags() & kModShift) == 0); break;
-        case 'SFOV': HandleCommand(6102, nullptr); break;
+        case 'SFOV': HandleCommand(cmd_StandardField, nullptr); break;
         case kRecorderPauseID:
         case kRecorderStopID:
         case kRecorderRecordID: ActOnRecorderMessage(*this, *message); break;
-        case 'SysT':
+        case msg_SystemTime:
             if (TFlowingTime* time = mSituation->GetTime()) {
                 PlaySoundResource(kNowSound);
                 std::unique_ptr<TTimeAction> action = TimeActionOfSituation(*mSituation);

@@ -12,6 +12,7 @@
 #include "foundation/geometry/vectors.h"
 #include "framework/commander/commander.h"
 #include "framework/views/scroller_view.h"
+#include "scene/scene_commands.h"
 
 class TScene;
 class TSelection;
@@ -21,7 +22,6 @@ constexpr PaneIDT kSceneScrollerPaneID = 0x53635363;     // 'ScSc'
 constexpr PaneIDT kScrolledScenePaneID = 0x536B7956;     // 'SkyV'
 constexpr PaneIDT kTimeDisplayPaneID = 0x54696D44;       // 'TimD'
 constexpr PaneIDT kLocationDisplayPaneID = 0x4C6F6344;   // 'LocD'
-constexpr CommandT cmd_ShowScrollBars = 7003;
 
 // Where the application keeps its scroll-bar preference (new windows start from it, 7003
 // changes it); null leaves the scrollers a setting of their own. Answers the one before.

@@ -6,9 +6,7 @@
 #include <cstdint>
 
 #include "scene/pane/scene.h"
-
-constexpr CommandT cmd_StereoOff = 7004;
-constexpr CommandT cmd_StereoOn = 7005;
+#include "scene/scene_commands.h"
 
 class TStereoScene : public TScene {
 public:

@@ -13,6 +13,7 @@
 #include "foundation/geometry/vectors.h"
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/values/rgb_color.h"
+#include "scene/scene_messages.h"
 
 class LStream;
 class TBlitter;
@@ -23,8 +24,6 @@ class TScene;
 class TStaticPlanet;
 class TSituation;
 class TValueList;
-
-constexpr int32_t msg_SelectionDying = 10400;
 
 // The information lines of an object's rising, transit and setting.
 constexpr int32_t kInfoRising = 200;

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "foundation/messaging/broadcaster.h"
+#include "scene/scene_messages.h"
 #include "scene/selection/selection.h"
 
 class TSituation;
-
-constexpr int32_t msg_SelectionInserted = 'SeIn';
-constexpr int32_t msg_SelectionRemoved = 'SeRe';
 
 class TSelectionMessage : public TMessage {
 public:

@@ -164,8 +164,8 @@ void TSituation::DeletePaths() {
 void TSituation::ReceiveMessage(TMessage* message) {
     if (DyingBroadcaster(message) != nullptr) return;
     switch (message->GetNumber()) {
-        case msg_LatitudeChanged:
-        case msg_RangeChanged:
+        case msg_LocationPlaceChanged:
+        case msg_LocationRangeChanged:
             DeletePaths();
             [[fallthrough]];
         case msg_LocationChanged:
@@ -175,7 +175,7 @@ void TSituation::ReceiveMessage(TMessage* message) {
             SendToListeners(message);
             break;
         case msg_RunningModeChanged:
-        case msg_LocationNotice:
+        case msg_SmallBodyTimeChanged:
             SendToListeners(message);
             break;
         case msg_SpaceFlight:
@@ -220,7 +220,7 @@ void TSituation::SetLocation(std::unique_ptr<TLocation> location, bool remember)
         place->GetBody()->SetShowPath(false, false, kAllBodyGroups);
         place->GetBody()->SetShowOrbit(false, false, kAllBodyGroups);
     }
-    TLocationMessage replaced(msg_LocationReplaced, mLocation.get());
+    TLocationMessage replaced(msg_SituationLocationReplaced, mLocation.get());
     SendToListeners(&replaced);
 }
 

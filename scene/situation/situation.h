@@ -11,8 +11,10 @@
 
 #include "foundation/messaging/broadcaster.h"
 #include "framework/commander/commander.h"
+#include "location/location_messages.h"
 #include "scene/layers/layer.h"
 #include "scene/options/situation_options.h"
+#include "scene/scene_messages.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/near_objects.h"
 #include "ephemeris/dynamic/body_situation.h"
@@ -31,21 +33,6 @@ class TPlanetLayerLinks;
 class TScene;
 class TSkyBackground;
 class TValueList;
-
-constexpr int32_t msg_SituationRefresh = 10199;
-constexpr int32_t msg_SituationFullRefresh = 10200;
-constexpr int32_t msg_LocationReplaced = 9501;
-constexpr int32_t msg_LatitudeChanged = 9601;
-constexpr int32_t msg_RangeChanged = 9602;
-constexpr int32_t msg_LocationNotice = 10021;
-constexpr int32_t msg_SituationReplaced = 10202;
-constexpr int32_t msg_SelectionAdded = 10203;
-constexpr int32_t msg_SelectionLeaving = 10204;
-constexpr int32_t msg_SelectionChanged = 10600;
-constexpr int32_t msg_AfterSelectionChange = 10601;
-
-// The spaceship switch: a value other than 0 enters the space flight mode, 0 leaves it.
-constexpr int32_t msg_SpaceFlight = 0x53706163;   // 'Spac'
 
 constexpr int32_t kStarKindId = 9000;
 constexpr uint32_t kNoActionKind = 0x20202020;   // four blanks

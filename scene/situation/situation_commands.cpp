@@ -13,19 +13,12 @@
 #include "scene/options/option_file_menus.h"
 #include "scene/options/options_action.h"
 #include "scene/options/options_manager.h"
+#include "scene/scene_commands.h"
 #include "scene/situation/goto_dialog_hook.h"
 #include "scene/situation/situation.h"
 
 namespace {
 
-constexpr int32_t cmd_ResetViewOptions = 4501;
-constexpr int32_t cmd_LabelsOnOff = 5110;
-constexpr int32_t cmd_LabelsShownState = 5121;
-constexpr int32_t cmd_GoToGround = 4024;
-constexpr int32_t cmd_GoToDialog = 4015;
-constexpr int32_t cmd_RemoveOverlay = 5075;
-// The saved-options submenu's own item: offered once the submenu lists a saved file.
-constexpr int32_t cmd_SavedOptionsSubmenu = 4505;
 constexpr int16_t kBareSavedOptionsMenuItems = 3;
 // Always offered; whoever handles them stands further up the chain.
 constexpr int32_t kPassedUpCommands[] = {4020, 4504, 4804, 5112};
@@ -43,7 +36,7 @@ bool LabelsShown(TSituation& situation) {
     bool usesMark = false;
     uint16_t mark = 0;
     unsigned char text[256] = {0};
-    situation.QueryCommandStatus(cmd_LabelsShownState, enabled, usesMark, mark, text);
+    situation.QueryCommandStatus(cmd_StarLabels, enabled, usesMark, mark, text);
     return enabled && usesMark && mark == kCheckMark;
 }
 
@@ -70,9 +63,9 @@ void TSituation::GetCommandStatus(CommandT command, bool& enabled, bool& usesMar
         mark = mLocalizer->GetMode() == command ? kCheckMark : 0;
         return;
     }
-    if (command == cmd_ResetViewOptions || command == cmd_SaveViewOptionsAs || command == cmd_ApplyOtherOptions ||
+    if (command == cmd_DefaultOptions || command == cmd_SaveViewOptionsAs || command == cmd_ApplyOtherOptions ||
         command == cmd_SaveViewOptionsAsDefault || (command >= cmd_FirstSavedOptions && command < cmd_SavedOptionsEnd)) {
-        enabled = command == cmd_ResetViewOptions || UOptions::Get() != nullptr;
+        enabled = command == cmd_DefaultOptions || UOptions::Get() != nullptr;
         return;
     }
     if (command == cmd_SavedOptionsSubmenu) {
@@ -134,16 +127,16 @@ bool TSituation::HandleCommand(CommandT command, void* parameter) {
     }
     if (command == cmd_SavedOptionsSubmenu) return true;   // nothing to do: the submenu opens itself
     if (HandleOptionFileCommand(command)) return true;
-    if (command == cmd_ResetViewOptions || command == cmd_LabelsOnOff) {
+    if (command == cmd_DefaultOptions || command == cmd_LabelsOnOff) {
         const bool shown = command == cmd_LabelsOnOff && LabelsShown(*this);
         auto snapshot = SnapshotOptionSets(*this);
-        if (command == cmd_ResetViewOptions) {
+        if (command == cmd_DefaultOptions) {
             ResetViewOptions();
         } else {
             for (TOptions* set : mOptionsList)
                 if (auto* labels = dynamic_cast<TLabelOptions*>(set)) labels->SetLabelsShown(!shown);
         }
-        BroadcastRefresh(command == cmd_ResetViewOptions);
+        BroadcastRefresh(command == cmd_DefaultOptions);
         SubmitUndoableAction(new TOptionsAction(std::move(snapshot), this, command == cmd_LabelsOnOff ? 55 : 49));
         return true;
     }
@@ -165,7 +158,7 @@ bool TSituation::HandleOptionFileCommand(CommandT command) {
         manager->SaveDefaultOptionFiles(2);
         return true;
     }
-    if (command == cmd_ResetViewOptions) {
+    if (command == cmd_DefaultOptions) {
         auto snapshot = manager->SnapshotSituation(*this);
         if (TDynamicPlanet* root = GetRoot()) {
             root->SetShowLabel(false, true, kAllBodyGroups);

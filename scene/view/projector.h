@@ -12,17 +12,12 @@
 #include "foundation/geometry/vectors.h"
 #include "foundation/messaging/broadcaster.h"
 #include "location/stationary_location.h"
+#include "scene/scene_messages.h"
 #include "scene/view/grid_projection.h"
 
 class TLocalizer;
 class TScene;
 struct TFloatColour;
-
-constexpr int32_t msg_ScaleChanged = 10004;
-constexpr int32_t msg_GazeChanged = 10005;
-constexpr int32_t msg_GazeSettled = 10010;
-constexpr int32_t msg_ProjectorReplaced = 10015;
-constexpr int32_t msg_MinimumAltitudeHold = 10017;
 
 // Projection kinds, which are also the scene's projection commands.
 constexpr int32_t kProjectionFlat = 4802;

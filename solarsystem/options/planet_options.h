@@ -7,11 +7,9 @@
 
 #include "foundation/values/rgb_color.h"
 #include "solarsystem/options/solar_system_options.h"
+#include "solarsystem/solar_system_commands.h"
 
 constexpr int32_t kPlanetLayerKind = 10000;
-constexpr int32_t cmd_PlanetOptions = 5104;
-constexpr int32_t cmd_PlanetPathOptions = 5107;
-constexpr int32_t cmd_PlanetSecondOptions = 5108;
 constexpr int16_t kPlanetOptionsLayout = 1103;
 constexpr int16_t kPlanetPathOptionsLayout = 1122;
 constexpr int16_t kPlanetSecondOptionsLayout = 1123;

@@ -8,19 +8,15 @@
 
 #include "foundation/values/rgb_color.h"
 #include "scene/options/magnitude_options.h"
+#include "scene/scene_commands.h"
+#include "stars/star_commands.h"
 
 class LRealRangeControl;
 
 constexpr int32_t kStarLayerKind = 9000;
 constexpr int16_t kStarOptionKeysListID = 10110;
-constexpr int32_t cmd_StarOptions = 5101;
-constexpr int32_t cmd_OptionsDialog = 4502;
 constexpr int16_t kStarOptionsLayoutID = 1108;   // the same in every edition
 constexpr int16_t kOptionsDialogLayoutID = 3095;
-constexpr int32_t cmd_StarLabels = 5121;
-constexpr int32_t cmd_ToggleStars = 5201;
-constexpr int32_t cmd_MarkVariableStars = 5208;
-constexpr int32_t cmd_MarkBinaryStars = 5209;
 
 class TStarOptions : public TMagnitudeOptions {
 public:

@@ -3,14 +3,13 @@
 // its panels shows; every pane stores its value as it changes, and closing the window
 // saves the preferences file. Its 'FaDF' button puts every setting back to the factory's.
 #include "app/preferences/gl_preferences.h"
+#include "app/app_commands.h"
 #include "foundation/messaging/broadcaster.h"
 #include "framework/windows/window.h"
 #include "toolbox/result_codes.h"
 #include <cstdint>
 
 inline constexpr uint32_t kPreferenceDialogClassID = 0x50726566;   // 'Pref'
-inline constexpr CommandT cmd_Preferences = 127;
-inline constexpr CommandT cmd_UpdatePreferences = 4518;
 
 class LMultiPanelView;
 class LControl;

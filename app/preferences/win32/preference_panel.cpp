@@ -2,6 +2,7 @@
 // preference record go through one table; the other owners have their own steps.
 #include "app/preferences/win32/preference_panel.h"
 
+#include "app/app_commands.h"
 #include "app/preferences/preference_ranges.h"
 #include "app/preferences/preferences.h"
 #include "app/preferences/scene_preference_sharing.h"
@@ -44,8 +45,6 @@ bool gOnlineHelp = true;
 constexpr int16_t kSoundFolderItem = 17;
 constexpr int16_t kAddressesID = 10031;
 constexpr int16_t kOpenGLPageItem = 18;
-constexpr CommandT cmd_CompressionSettings = 6125;
-constexpr CommandT cmd_UpdateElements = 8054;
 
 TPreferences& Prefs() { return ApplicationPreferences(); }
 

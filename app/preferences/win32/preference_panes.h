@@ -2,6 +2,7 @@
 // The pane ids the preferences window and its panels know, and the message numbers of the
 // window's own buttons.
 #include "framework/panes/pane.h"
+#include "app/app_messages.h"
 #include "toolbox/result_codes.h"
 #include <cstdint>
 
@@ -12,9 +13,6 @@ constexpr PaneIDT PrefPaneID(const char (&s)[5]) { return PaneIDT(FourCC(s)); }
 // The window.
 inline constexpr PaneIDT kPaneChooser = PrefPaneID("PrfP");
 inline constexpr PaneIDT kPanePanels = PrefPaneID("MuPa");
-inline constexpr int32_t msg_NextPanel = int32_t(FourCC("Next"));
-inline constexpr int32_t msg_PreviousPanel = int32_t(FourCC("Prev"));
-inline constexpr int32_t msg_FactoryDefaults = int32_t(FourCC("FaDF"));
 
 // The panels.
 inline constexpr PaneIDT kPanePanF = PrefPaneID("PanF"), kPaneFulD = PrefPaneID("FulD"), kPaneSCol = PrefPaneID("SCol"), kPaneLive = PrefPaneID("Live"),

@@ -4,11 +4,11 @@
 // goes straight into the application's highlight preferences; OK keeps them and redraws every
 // sky view, Cancel puts back the five values as they were when the dialog opened.
 #include "framework/windows/dialog_box.h"
+#include "layers/constellations/constellation_commands.h"
 #include "layers/constellations/constellation_options.h"
 
 inline constexpr uint32_t kConstToolOptionsClassID = 0x436F546F;   // 'CoTo'
 inline constexpr int16_t kConstToolOptionsLayout = 3072;
-inline constexpr int32_t cmd_ConstToolOptions = 6012;
 
 class TConstToolOptions : public LDialogBox {
 public:

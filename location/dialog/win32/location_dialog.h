@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/windows/dialog_box.h"
+#include "location/dialog/location_dialog_messages.h"
 #include "location/location.h"
 
 class LView;
@@ -30,7 +31,6 @@ enum : int16_t {
 enum : int32_t {
     kLocationOKButton = 900,
     kLocationCancelButton = 901,
-    msg_PlaceChosen = 20550,
     kUndoLocationText = 68,
 };
 inline constexpr PaneIDT kBodyPopupID = 0x506C506F;     // 'PlPo'

@@ -16,6 +16,7 @@
 #include "framework/drawing/text_traits.h"
 #include "location/home_location.h"
 #include "location/planet_location.h"
+#include "panels/panel_messages.h"
 #include "render/opengl/texture.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/situation/situation.h"
@@ -28,13 +29,11 @@ constexpr int16_t kPicturePrefixItem = 8;
 constexpr int16_t kPictureFolderItem = 9;
 constexpr double kHighestPhaseElevation = 1000.0;
 constexpr double kPhaseElevation = 3.0;
-constexpr int32_t msg_DateAndTimeChosen = 0x44615469;   // 'DaTi'
 constexpr int16_t kPictureSize = 30;
 constexpr int16_t kPictureMode = 0x25;
 constexpr int8_t kBlack = 13, kOtherMonthGrey = 11;
 const TRGBColor kTodayFill{0x2222, 0x4B4B, 0x4949};
 const TRGBColor kSelectedFrame{0x4E4E, 0xB0B0, 0xABAB};
-
 
 QDRect Inset(const QDRect& r, int16_t by) {
     return QDRect{int16_t(r.top + by), int16_t(r.left + by), int16_t(r.bottom - by), int16_t(r.right - by)};
@@ -107,7 +106,7 @@ void TCalendar::SetJulianDay(double localJulianDay, bool announce) {
     day.Normalize();
     SetDate(day, true);
     if (announce) {
-        TMessage message(msg_DateAndTimeChosen, GetNumericValue(), reinterpret_cast<intptr_t>(this));
+        TMessage message(msg_DateTimeChosen, GetNumericValue(), reinterpret_cast<intptr_t>(this));
         SendToListeners(&message);
     }
 }

@@ -13,11 +13,13 @@
 #include "framework/controls/divider_control.h"
 #include "framework/controls/edit_text.h"
 #include "framework/windows/dialog_box.h"
+#include "framework/windows/dialog_handler.h"
 #include "framework/windows/window.h"
 #include "location/planet_location.h"
 #include "location/spaceship_location.h"
 #include "panels/calendar/win32/moon_calendar.h"
 #include "panels/neo_slider.h"
+#include "panels/panel_messages.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/time/edit_time_view.h"
 #include "panels/toolbar/toolbar_rules.h"
@@ -30,24 +32,6 @@ constexpr int16_t kHelpList = 3010;
 constexpr int16_t kToggleTextsList = 10175;
 constexpr int16_t kHideItem = 5, kShowItem = 6;
 constexpr int16_t kCalendarLayout = 1080;
-
-enum : int32_t {
-    msg_HidePopup = 901,
-    msg_GraphRedraw = 33001,
-    msg_GraphZoomIn = 33002,
-    msg_GraphZoomOut = 33003,
-    msg_RangeLess = 0x52616E2D,    // 'Ran-'
-    msg_RangeMore = 0x52616E2B,    // 'Ran+'
-    msg_OpenCalendar = 0x44617450,  // 'DatP'
-    msg_DateChosen = 0x44415445,   // 'DATE'
-    msg_DateTimeChosen = 0x44615469,  // 'DaTi'
-    msg_Today = 0x4E6F7777,        // 'Noww'
-    msg_ShowToday = 0x546F6461,    // 'Toda'
-    msg_Elevation = 0x456C6576,    // 'Elev'
-    msg_Raise = 0x55705570,        // 'UpUp'
-    msg_Lower = 0x446F776E,        // 'Down'
-    msg_SystemTime = 0x53797354,   // 'SysT'
-};
 
 constexpr PaneIDT kSliderID = 0x736C464F, kZoomInID = 0x5A6F496E, kZoomOutID = 0x5A6F4F75, kPlaceID = 0x456C6553,
                   kRaiseID = 0x55705570, kLowerID = 0x446F776E, kStepForwardID = 0x73706C61, kForwardID = 0x466F7277,
@@ -213,8 +197,8 @@ void TCXToolbarView::ReceiveMessage(TMessage* message) {
         return;
     }
     switch (number) {
-    case msg_HidePopup: HideCalendarPopup(); break;
-    case msg_LocationReplaced: {
+    case kDialogCancelMessage: HideCalendarPopup(); break;
+    case msg_SituationLocationReplaced: {
         if (auto* spaceship = Find<LControl>(this, kSpaceshipID)) {
             auto* replaced = dynamic_cast<TLocationMessage*>(message);
             const bool ship = replaced != nullptr && dynamic_cast<TSpaceShipLocation*>(replaced->GetLocation()) != nullptr;
@@ -226,18 +210,18 @@ void TCXToolbarView::ReceiveMessage(TMessage* message) {
         UpdateLocationName();
         break;
     }
-    case msg_LatitudeChanged:
-    case msg_RangeChanged: UpdateLocationName(); break;
+    case msg_LocationPlaceChanged:
+    case msg_LocationRangeChanged: UpdateLocationName(); break;
     case msg_TimeChanged: UpdateStatusWord(); break;
-    case msg_GraphRedraw:
+    case msg_ConjunctionHeld:
         if (TScene* scene = GetScene(); scene != nullptr && scene->GetGraphPane() != nullptr)
             scene->GetGraphPane()->DrawPane(nullptr, true, true);
         break;
-    case msg_GraphZoomIn:
+    case msg_ConjunctionZoomIn:
     case msg_RangeLess: ZoomGraph(true); break;
-    case msg_GraphZoomOut:
+    case msg_ConjunctionZoomOut:
     case msg_RangeMore: ZoomGraph(false); break;
-    case msg_OpenCalendar: OpenCalendarPopup(); break;
+    case msg_OpenDatePicker: OpenCalendarPopup(); break;
     case msg_DateChosen: SetLocalDateFromCalendar(false); break;
     case msg_DateTimeChosen: SetLocalDateFromCalendar(true); break;
     case msg_Today: SetTodayKeepingTime(); break;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/messaging/broadcaster.h"
+#include "panels/panel_commands.h"
 #include "panels/toolbar/toolbar_view.h"
 #include "scene/options/scene_association.h"
 
@@ -18,7 +19,6 @@ class TScene;
 inline constexpr uint32_t kSceneToolbarClassID = 0x4358546F;   // 'CXTo'
 inline constexpr uint32_t kTimeToolbarClassID = 0x5469546F;    // 'TiTo'
 inline constexpr PaneIDT kToolbarPaneID = 0x546F6C42;          // 'TolB'
-inline constexpr CommandT cmd_HideShowToolbar = 4490;
 
 // How a scene's graph pane zooms its time span (the graphs live above the panels); the
 // program installs it. Without it the graph messages do nothing.

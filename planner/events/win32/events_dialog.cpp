@@ -118,8 +118,8 @@ void TInterestingDialog::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
     case msg_ShowEventHere: ShowSelected(true); break;
     case kLocalButtonPaneID: ShowSelected(false); break;
-    case msg_CloseEvents: PerformClose(); break;
-    case msg_EventRowSelected: UpdateLocalButton(); break;
+    case kDialogCancelMessage: PerformClose(); break;
+    case msg_TableSelectionChanged: UpdateLocalButton(); break;
     default: break;
     }
 }

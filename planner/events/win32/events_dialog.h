@@ -6,8 +6,11 @@
 #include <memory>
 
 #include "framework/windows/dialog_box.h"
+#include "framework/framework_messages.h"
 #include "panels/browser/data_browser.h"
 #include "panels/browser/navigable_browser.h"
+#include "planner/planner_commands.h"
+#include "planner/planner_messages.h"
 #include "scene/options/scene_association.h"
 
 class TScene;
@@ -19,10 +22,6 @@ inline constexpr int16_t kInterestingDialogLayout = 2100;
 inline constexpr PaneIDT kEventListPaneID = 0x4C6F4C69;             // 'LoLi'
 inline constexpr PaneIDT kEventListFramePaneID = 0x64624652;        // 'dbFR'
 inline constexpr PaneIDT kLocalButtonPaneID = 0x4C6F6361;           // 'Loca'
-inline constexpr int32_t msg_EventRowSelected = 10016;
-inline constexpr int32_t msg_ShowEventHere = 900;
-inline constexpr int32_t msg_CloseEvents = 901;
-inline constexpr int32_t cmd_InterestingEvents = 8018;
 
 class TEventsBrowser : public TDataBrowser, public TNavigableBrowser {
 public:

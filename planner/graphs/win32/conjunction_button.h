@@ -4,18 +4,10 @@
 // (its user value); its listeners do the stepping.
 #include "foundation/messaging/broadcaster.h"
 #include "framework/controls/picture_buttons.h"
+#include "panels/panel_messages.h"
 #include "panels/widgets/auto_repeat.h"
 
 inline constexpr uint32_t kConjunctionButtonClassID = 0x436F5075;   // 'CoPu'
-
-enum : int32_t {
-    msg_ConjunctionEnded = 33000,
-    msg_ConjunctionHeld = 33001,
-    msg_ConjunctionZoomIn = 33002,
-    msg_ConjunctionZoomOut = 33003,
-    msg_ConjunctionForwards = 33004,
-    msg_ConjunctionBackwards = 33005,
-};
 
 // A time step carries how many steps the press had sent before it.
 class TConjunctionPanMessage : public TMessage {

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "scene/menus/go_menu.h"
-
-inline constexpr int32_t cmd_FirstGraphFile = 11500;
+#include "planner/planner_commands.h"
 
 class TGraphFileList {
 public:

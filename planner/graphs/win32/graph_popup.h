@@ -2,17 +2,10 @@
 // The graph pane's context menu: remove every object, take a saved graph setup, choose the
 // quantity, choose one of four spans, open the graph window.
 #include "panels/popup_helper.h"
+#include "planner/planner_commands.h"
 
 class TGraphView;
 
-enum : int32_t {
-    cmd_GraphRemoveAll = 1121,
-    cmd_GraphSpanDay = 1108,
-    cmd_GraphSpanTwoDays = 1110,
-    cmd_GraphSpanWeek = 1111,
-    cmd_GraphSpanMonth = 1112,
-    cmd_GraphWindow = 1113,
-};
 // The commands of quantities 1 to 6.
 inline constexpr int32_t kGraphQuantityCommands[6] = {1100, 1101, 1102, 1105, 1106, 1107};
 

@@ -11,6 +11,7 @@
 #include "framework/views/view.h"
 #include "planner/graphs/graph_appearance.h"
 #include "planner/graphs/graphing_engine.h"
+#include "planner/planner_messages.h"
 #include "render/opengl/opengl_drawer.h"
 #include "scene/options/scene_association.h"
 #include "scene/pane/scene_graph.h"
@@ -20,9 +21,6 @@ class TScreenEnvironment;
 
 inline constexpr uint32_t kGraphViewClassID = 0x436F6E6A;   // 'Conj'
 inline constexpr PaneIDT kGraphPaneID = PaneIDT(0x47726170);   // 'Grap'
-
-// Messages of the graph pane to an open graph dialog.
-enum : int32_t { msg_GraphSceneSet = 33006, msg_GraphQuantityChosen = 33007 };
 
 class TGraphView : public LView,
                    public TSceneAssociationMixin,

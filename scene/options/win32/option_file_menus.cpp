@@ -12,6 +12,7 @@
 #include "framework/windows/alert.h"
 #include "scene/options/option_file_menus.h"
 #include "scene/options/options_manager.h"
+#include "scene/scene_commands.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ constexpr int16_t kMakeDefaultsItem = 19;
 constexpr int16_t kMakeDefaultsExplanationItem = 20;
 constexpr OSType kOptionsType = FourCC("xOPT");
 constexpr OSType kDocumentType = FourCC("xDOC");
-constexpr int32_t cmd_DefaultOptions = 4501;
 constexpr int32_t kSavedFilesMax = cmd_SavedOptionsEnd - cmd_FirstSavedOptions;
 
 // The submenu that starts with the default-options item, in the current menu bar.

@@ -20,6 +20,7 @@
 #include "scene/situation/situation.h"
 #include "solarsystem/editors/body_controls.h"
 #include "solarsystem/editors/elements_editor.h"
+#include "solarsystem/editors/win32/body_editor_messages.h"
 #include "solarsystem/editors/win32/linked_sliders.h"
 #include "solarsystem/editors/win32/placement.h"
 #include "solarsystem/editors/win32/window_making.h"
@@ -32,7 +33,6 @@ std::vector<TOEWindow*> gOpenWindows;
 constexpr uint32_t kTabsID = FourCC("Tabs"), kMultID = FourCC("Mult"), kKindPopupID = FourCC("KPop");
 constexpr uint32_t kPlanePopupID = FourCC("RefP"), kEditorHolderID = FourCC("fEle");
 constexpr uint32_t kSceneHolderID = FourCC("SkyH"), kSceneID = FourCC("SkyV");
-constexpr int32_t msg_Goto = int32_t(FourCC("Goto")), msg_SetN = int32_t(FourCC("SetN"));
 constexpr int16_t kEditorLayouts[5] = {0, kCometEditorLayout, kAsteroidEditorLayout, kAMSATEditorLayout,
                                        kTwoLineEditorLayout};
 // The save question's texts.

@@ -10,6 +10,7 @@
 #include "foundation/geometry/unit_factors.h"
 #include "framework/controls/edit_text.h"
 #include "panels/widgets/validated_fields.h"
+#include "solarsystem/editors/win32/body_editor_messages.h"
 #include "solarsystem/editors/win32/element_editor_forms.h"
 #include "solarsystem/editors/win32/linked_sliders.h"
 #include "solarsystem/editors/win32/oe_window.h"
@@ -20,7 +21,6 @@ constexpr uint32_t kIntegerFields[] = {FourCC("CatN"), FourCC("ESet"), FourCC("R
 constexpr uint32_t kRealFields[] = {FourCC("EDat"), FourCC("Incl"), FourCC("Asce"), FourCC("Ecce"),
                                     FourCC("Parg"), FourCC("Maly"), FourCC("MMot"), FourCC("DRat")};
 constexpr uint32_t kLine1ID = FourCC("Lin1"), kLine2ID = FourCC("Lin2");
-constexpr int32_t msg_Paste = int32_t(FourCC("Ptle")), msg_SetN = int32_t(FourCC("SetN"));
 
 void WriteInteger(LView& view, uint32_t id, int32_t value) {
     if (auto* field = dynamic_cast<TIntegerField*>(view.FindPaneWithId(PaneIDT(id)))) {

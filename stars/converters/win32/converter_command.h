@@ -4,11 +4,10 @@
 // converted into a custom catalogue file, with a progress dialog and a final alert. With
 // Shift held the command sorts the common-name index in the program folder instead.
 #include "framework/commander/commander.h"
+#include "stars/star_commands.h"
 #include "toolbox/file_spec.h"
 
 class LStream;
-
-constexpr CommandT cmd_BuildDataFile = 4508;
 
 class UConverter : public LCommander {
 public:

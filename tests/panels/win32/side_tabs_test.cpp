@@ -35,14 +35,13 @@ public:
     bool slide = false;
 };
 
-
 // Notes the strip's messages with its left edge at each frame change.
 class StripWatcher : public LListener {
 public:
     explicit StripWatcher(LPane* strip) : mStrip(strip) {}
     void ReceiveMessage(TMessage* message) override {
         numbers.push_back(message->GetNumber());
-        if (message->GetNumber() != msg_StripFrameChanged) return;
+        if (message->GetNumber() != msg_SidePanelsChanged) return;
         int32_t left = 0, top = 0;
         mStrip->CopyFrameLocation(left, top);
         int16_t width = 0, height = 0;
@@ -205,10 +204,10 @@ TEST_F(SideTabsTest, OpeningBy25PixelsStepsTenTenAndFiveWithItsBroadcasts) {
     strip->AttachListener(&watcher);
     host->paintNowCalls = 0;
     strip->Open(true);
-    EXPECT_EQ(watcher.numbers, (std::vector<int32_t>{msg_StripSlideStarts, msg_StripFrameChanged,
-                                                      msg_StripStepPainted, msg_StripFrameChanged,
-                                                      msg_StripStepPainted, msg_StripSlideDone,
-                                                      msg_StripFrameChanged}));
+    EXPECT_EQ(watcher.numbers, (std::vector<int32_t>{msg_SuspendSceneDrawing, msg_SidePanelsChanged,
+                                                      msg_ResumeSceneAndDraw, msg_SidePanelsChanged,
+                                                      msg_ResumeSceneAndDraw, msg_ResumeSceneDrawing,
+                                                      msg_SidePanelsChanged}));
     EXPECT_EQ(watcher.lefts, (std::vector<int32_t>{-15, -5, 0}));
     EXPECT_EQ(host->paintNowCalls, 2);
     EXPECT_EQ(Width(strip), 50);
@@ -217,7 +216,7 @@ TEST_F(SideTabsTest, OpeningBy25PixelsStepsTenTenAndFiveWithItsBroadcasts) {
     strip->SlideToWidth(true, 50);
     EXPECT_TRUE(watcher.numbers.empty());
     strip->SlideToWidth(false, 80);
-    EXPECT_EQ(watcher.numbers, (std::vector<int32_t>{msg_StripFrameChanged}));
+    EXPECT_EQ(watcher.numbers, (std::vector<int32_t>{msg_SidePanelsChanged}));
     strip->DetachListener(&watcher);
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+// The message numbers of the location dialog, each named once. A message two floors exchange is
+// named on the lower one.
+#include <cstdint>
+
+// Location dialog.
+inline constexpr int32_t msg_PlaceChosen = 20550;

@@ -1,0 +1,12 @@
+#pragma once
+// The message numbers of the planner, each named once. A message two floors exchange is named on
+// the lower one.
+#include <cstdint>
+
+// Events dialog.
+inline constexpr int32_t msg_ShowEventHere = 900;
+
+// Graph view.
+// Messages of the graph pane to an open graph dialog.
+inline constexpr int32_t msg_GraphSceneSet = 33006;
+inline constexpr int32_t msg_GraphQuantityChosen = 33007;
