@@ -42,7 +42,7 @@ void HubbleHeader::Write(LStream& stream) const {
 }
 
 THubbleStarsDI::THubbleStarsDI(std::unique_ptr<LStream> file, const HubbleHeader& header, std::string path)
-    : TMetaChunkedDI(std::move(file), header, std::move(path), kPackedStarRecordSize) {}
+    : TChunkActions(std::move(file), header, std::move(path), kPackedStarRecordSize) {}
 
 THubbleStarsDI::~THubbleStarsDI() = default;
 
@@ -85,17 +85,6 @@ void THubbleStarsDI::PluginLine(const unsigned char* record, const TStarOptions*
     BuildPlainStarPluginLine(designation, label, direction, StarRecordMagnitude(record), out);
 }
 
-void THubbleStarsDI::TAction::RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) {
-    if (mWhat == EAction::kFind) {
-        mDI.FindStar(first, byteSize);
-        return;
-    }
-    auto* stars = static_cast<TStarLayer*>(layer);
-    if (stars == nullptr) return;
-    if (mWhat == EAction::kPick) mDI.PickStars(first, byteSize, *stars);
-    else mDI.DrawStars(first, byteSize, *stars, mWhat == EAction::kWhiteSky);
-}
-
 template <class Visit>
 void THubbleStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, Visit visit) {
     const TStarOptions& options = layer.Options();
@@ -115,7 +104,8 @@ void THubbleStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteS
     }
 }
 
-void THubbleStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, bool whiteSky) {
+void THubbleStarsDI::DrawShownStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer,
+                                    bool whiteSky) {
     const TStarOptions& options = layer.Options();
     const TStarColors* colours = layer.Frame().colours;
     const uint32_t pixel =
@@ -151,7 +141,7 @@ void THubbleStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TS
         if (hook.text != nullptr && PluginTextRequested()) {
             LStr255 line;
             PluginLine(record, &options, line);
-            std::memcpy(hook.text, line.PStringPtr(), size_t(line.Length()) + 1);
+            CopyPluginLine(line, hook.text);
         }
         CallHooks(hook, atMinimum);
     });
@@ -227,7 +217,7 @@ void THubbleStarsDI::FindStarsByIdentifier(const TSearchQuery& query, TSelection
     mFindOptions = layer != nullptr ? &layer->Options() : nullptr;
     TChunker& chunker = SearchChunker();
     chunker.WantRange(north, south, west, east);
-    RunChunkAction(nullptr, &chunker, &mFind);
+    RunChunkAction(nullptr, &chunker, FindAction());
     chunker.ClearWanted();
     mFindOptions = nullptr;
     if (!mFound) return;

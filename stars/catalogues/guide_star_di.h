@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "stars/catalogues/catalogue_chunk_actions.h"
 #include "stars/chunks/chunked_di.h"
 #include "stars/chunks/stellar_di.h"
 
@@ -27,17 +28,12 @@ public:
     uint8_t flags = 0;
 };
 
-class THubbleStarsDI : public TMetaChunkedDI, public TStellarDIMixIn {
+class THubbleStarsDI : public TCatalogueChunkActions<TMetaChunkedDI, THubbleStarsDI>, public TStellarDIMixIn {
 public:
     THubbleStarsDI(std::unique_ptr<LStream> file, const HubbleHeader& header, std::string path);
     ~THubbleStarsDI() override;
     // Reads the header from the stream's start; a file too short for it gives null, with a message.
     static std::unique_ptr<THubbleStarsDI> Open(std::unique_ptr<LStream> file, const std::string& path);
-
-    TChunkAction* DrawAction() override { return &mDraw; }
-    TChunkAction* DrawActionAlternate() override { return &mDraw; }
-    TChunkAction* DrawActionWhiteSky() override { return &mDrawWhiteSky; }
-    TChunkAction* PickAction() override { return &mPick; }
 
     std::unique_ptr<TSelection> MakeSelectionFromBestHit() override;
     // "GSC region-number" (or the Tycho prefix) finds the star of that region and number.
@@ -53,30 +49,23 @@ public:
     static void PluginLine(const unsigned char* record, const TStarOptions* options, LString& out);
 
 private:
-    enum class EAction { kDraw, kWhiteSky, kPick, kFind };
-    class TAction : public TChunkAction {
-    public:
-        TAction(THubbleStarsDI& di, EAction what) : mDI(di), mWhat(what) {}
-        void RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) override;
-
-    private:
-        THubbleStarsDI& mDI;
-        EAction mWhat;
-    };
+    friend TChunkActions;
     // The records of a run that the layer draws: brightest first down to its limit, within
     // the magnitude cut, of the shown classes; none away from the Sun without the flat stars,
     // nor while the distance cut is on (guide stars have no distance).
     template <class Visit>
     void ForEachShownStar(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, Visit visit);
-    void DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, bool whiteSky);
+    void DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
+        DrawShownStars(first, byteSize, layer, false);
+    }
+    void DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
+        DrawShownStars(first, byteSize, layer, true);
+    }
+    void DrawShownStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, bool whiteSky);
     void PickStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer);
     void FindStar(const unsigned char* first, uint32_t byteSize);
     TChunker& SearchChunker();
 
-    TAction mDraw{*this, EAction::kDraw};
-    TAction mDrawWhiteSky{*this, EAction::kWhiteSky};
-    TAction mPick{*this, EAction::kPick};
-    TAction mFind{*this, EAction::kFind};
     int32_t mWantedRegion = 0;
     int32_t mWantedNumber = 0;
     int32_t mWantedComponent = 0;

@@ -116,7 +116,7 @@ void THTStarsDI::FindByTychoIdentifier(const LString& text) {
     if (!HTRegionBounds(mWantedTycho[0], north, south, west, east)) return;
     TChunker& chunker = SearchChunker();
     chunker.WantRange(north, south, west, east);
-    RunChunkAction(nullptr, &chunker, &mFindTycho);
+    RunChunkAction(nullptr, &chunker, FindAction());
     chunker.ClearWanted();
 }
 

@@ -10,13 +10,14 @@
 #include "plugins/bridge/plugin_ids.h"
 #include "scene/view/grid_projection.h"
 #include "stars/catalogues/ht_star_names.h"
+#include "stars/catalogues/plugin_star_line.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 #include "stars/layer/star_layer.h"
 #include "stars/selections/ht_selection.h"
 
 THTStarsDI::THTStarsDI(std::unique_ptr<LStream> file, const THTHeader& header, std::string path)
-    : TMetaChunkedDI(std::move(file), header, std::move(path), kHTStarRecordSize),
+    : TChunkActions(std::move(file), header, std::move(path), kHTStarRecordSize),
       mNames(header.nameBlockSize, header.nameBlockOffset, GetFile(), 2) {
     if (GetMapping() != nullptr) mNames.UseMappedBlock(GetMapping()->Data(), GetMapping()->Size());
     if (header.parallaxBlockSize != 0 && BlockFits(header.parallaxBlockOffset, header.parallaxBlockSize, "parallax")) {
@@ -99,20 +100,6 @@ bool THTStarsDI::IsStarShown(const unsigned char* record, const TStarLayer& laye
     return true;
 }
 
-void THTStarsDI::TDrawStars::RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) {
-    if (mWhat == EAction::kFindTycho) {
-        mDI.ScanCellForTychoIdentifier(first, byteSize);
-        return;
-    }
-    auto* starLayer = static_cast<TStarLayer*>(layer);
-    if (starLayer == nullptr) return;
-    switch (mWhat) {
-        case EAction::kDraw: mDI.DrawStars(first, byteSize, *starLayer); break;
-        case EAction::kWhiteSky: mDI.DrawStarsWhiteSky(first, byteSize, *starLayer); break;
-        default: mDI.PickStars(first, byteSize, *starLayer); break;
-    }
-}
-
 template <class Visit>
 void THTStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, Visit visit) {
     if (layer.IsFarFromSun() && !mIn3DPass && !layer.Options().showFlatStarsAway) return;
@@ -176,7 +163,7 @@ void THTStarsDI::OfferStarToHooks(const unsigned char* record, const TCartesian&
     if (hook.text != nullptr && PluginTextRequested()) {
         LStr255 line;
         BuildStarInfoText(record, layer, line);
-        std::memcpy(hook.text, line.PStringPtr(), size_t(line.Length()) + 1);
+        CopyPluginLine(line, hook.text);
     }
     CallHooks(hook, flaggedOnly);
 }

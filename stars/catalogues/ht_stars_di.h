@@ -12,6 +12,7 @@
 
 #include "foundation/geometry/points_rects.h"
 #include "stars/catalogues/auxiliary_data.h"
+#include "stars/catalogues/catalogue_chunk_actions.h"
 #include "stars/catalogues/ht_star_record.h"
 #include "stars/chunks/chunked_di.h"
 #include "stars/chunks/stellar_di.h"
@@ -19,7 +20,7 @@
 class TStarLayer;
 class THTSelection;
 
-class THTStarsDI : public TMetaChunkedDI, public TStellarDIMixIn {
+class THTStarsDI : public TCatalogueChunkActions<TMetaChunkedDI, THTStarsDI>, public TStellarDIMixIn {
 public:
     THTStarsDI(std::unique_ptr<LStream> file, const THTHeader& header, std::string path);
     ~THTStarsDI() override;
@@ -27,10 +28,6 @@ public:
     static std::unique_ptr<THTStarsDI> Open(std::unique_ptr<LStream> file, const std::string& path);
 
     void BeginPass() override;
-    TChunkAction* DrawAction() override { return &mDrawStars; }
-    TChunkAction* DrawActionWhiteSky() override { return &mDrawStarsWhiteSky; }
-    TChunkAction* DrawActionAlternate() override { return &mDrawStars; }
-    TChunkAction* PickAction() override { return &mPickStars; }
 
     double GetMaxProperMotion() const override { return mLargestProperMotion * 0.4; }
     void SecondPassAction(TChunkedLayer* layer, TChunkerBase* chunker, TChunkAction* action) override;
@@ -75,17 +72,9 @@ public:
     size_t GetParallaxSubsetCount() const { return mSubset.size() / kHTStarRecordSize; }
 
 private:
-    // The normal draw, the white sky's, the pick, or a search's scan.
-    enum class EAction { kDraw, kWhiteSky, kPick, kFindTycho };
-    class TDrawStars : public TChunkAction {
-    public:
-        TDrawStars(THTStarsDI& di, EAction what) : mDI(di), mWhat(what) {}
-        void RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) override;
-
-    private:
-        THTStarsDI& mDI;
-        EAction mWhat;
-    };
+    friend TChunkActions;
+    // The find action's step: the scan for the wanted Tycho identifier.
+    void FindStar(const unsigned char* first, uint32_t byteSize) { ScanCellForTychoIdentifier(first, byteSize); }
     // The record at an entry's place: its cell's run in the chunk, then the entry's offset,
     // the whole record inside the run; false when it cannot be had.
     bool LocateEntryRecord(const TAuxEntryHeader& entry, HTStarRecord& out);
@@ -110,10 +99,6 @@ private:
                                    std::vector<unsigned char>& owned);
 
     TAuxillaryData mNames;
-    TDrawStars mDrawStars{*this, EAction::kDraw};
-    TDrawStars mDrawStarsWhiteSky{*this, EAction::kWhiteSky};
-    TDrawStars mPickStars{*this, EAction::kPick};
-    TDrawStars mFindTycho{*this, EAction::kFindTycho};
     HTStarRecord mBestHit;
     std::unique_ptr<TChunker> mSearchChunker;
     HTStarRecord mFoundRecord;

@@ -48,7 +48,7 @@ void OfferStarToHooks(const USNOStarRecord& record, const TCartesian& position, 
 
 TUSNOChunkedDI::TUSNOChunkedDI(const std::string& catalogueFolder, const std::string& name,
                                const ChunkedHeader& header, bool isCache)
-    : TFileChunkedDI(catalogueFolder, name, header, isCache) {
+    : TChunkActions(catalogueFolder, name, header, isCache) {
     SetRecordSize(int32_t(sizeof(USNOStarRecord)));
     TGridTables tables;
     GetTables(tables);
@@ -74,22 +74,6 @@ bool TUSNOChunkedDI::ConvertChunkData(std::vector<unsigned char>& data) {
     }
     data.swap(converted);
     return true;
-}
-
-void TUSNOChunkedDI::TAction::RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) {
-    const uint32_t count = byteSize / sizeof(USNOStarRecord);
-    const auto* records = reinterpret_cast<const USNOStarRecord*>(first);   // held blocks are aligned
-    if (mWhat == EAction::kFind) {
-        mDI.FindStar(records, count);
-        return;
-    }
-    auto* starLayer = static_cast<TStarLayer*>(layer);
-    if (starLayer == nullptr || count == 0) return;
-    switch (mWhat) {
-        case EAction::kDraw: mDI.DrawStars(records, count, *starLayer); break;
-        case EAction::kWhiteSky: mDI.DrawStarsWhiteSky(records, count, *starLayer); break;
-        default: mDI.PickStars(records, count, *starLayer); break;
-    }
 }
 
 bool TUSNOChunkedDI::Limits(const TStarLayer& layer, int32_t& bright, int32_t& faint) const {
@@ -212,7 +196,7 @@ void TUSNOChunkedDI::FindStarsByIdentifier(const TSearchQuery& query, TSelection
                                   std::sin(position->declination));
     mSearchGrid->WantRange(position->declination, position->declination, position->rightAscension,
                            position->rightAscension);
-    RunChunkAction(nullptr, mSearchGrid.get(), &mFind);
+    RunChunkAction(nullptr, mSearchGrid.get(), FindAction());
     mSearchGrid->ClearWanted();
     if (!mFound) return;
     auto star = std::make_unique<TUSNOSelection>(mFoundRecord);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "stars/catalogues/catalogue_chunk_actions.h"
 #include "stars/catalogues/usno_star_record.h"
 #include "stars/chunks/file_chunked_di.h"
 #include "stars/chunks/stellar_di.h"
@@ -14,16 +15,15 @@ class TLHList;
 class TStarLayer;
 class TUSNOSelection;
 
-class TUSNOChunkedDI : public TFileChunkedDI, public TStellarDIMixIn {
+// Its chunk actions hand the steps below a cell's converted records; a cell without records is
+// neither drawn nor picked.
+class TUSNOChunkedDI
+    : public TCatalogueChunkActions<TFileChunkedDI, TUSNOChunkedDI, USNOStarRecord, ECatalogueEmptyCells::kSkip>,
+      public TStellarDIMixIn {
 public:
     TUSNOChunkedDI(const std::string& catalogueFolder, const std::string& name, const ChunkedHeader& header,
                    bool isCache);
     ~TUSNOChunkedDI() override;
-
-    TChunkAction* DrawAction() override { return &mDraw; }
-    TChunkAction* DrawActionAlternate() override { return &mDraw; }
-    TChunkAction* DrawActionWhiteSky() override { return &mDrawWhiteSky; }
-    TChunkAction* PickAction() override { return &mPick; }
 
     std::unique_ptr<TSelection> MakeSelectionFromBestHit() override;
     void FindStarsByIdentifier(const TSearchQuery& query, TSelectionList& results, TSituation* situation) override;
@@ -39,23 +39,9 @@ protected:
     bool IsUsableChunkFile(const std::vector<unsigned char>& bytes) const override;
 
 private:
-    enum class EAction { kDraw, kWhiteSky, kPick, kFind };
-    class TAction : public TChunkAction {
-    public:
-        TAction(TUSNOChunkedDI& di, EAction what) : mDI(di), mWhat(what) {}
-        void RunCell(const unsigned char* first, uint32_t byteSize, TChunkedLayer* layer) override;
-
-    private:
-        TUSNOChunkedDI& mDI;
-        EAction mWhat;
-    };
     // The bright and faint limits of the layer; false when no USNO star is drawn at all.
     bool Limits(const TStarLayer& layer, int32_t& bright, int32_t& faint) const;
 
-    TAction mDraw{*this, EAction::kDraw};
-    TAction mDrawWhiteSky{*this, EAction::kWhiteSky};
-    TAction mPick{*this, EAction::kPick};
-    TAction mFind{*this, EAction::kFind};
     USNOStarRecord mFoundRecord;
     std::unique_ptr<TChunker> mSearchGrid;
     bool mFound = false;
