@@ -1,5 +1,6 @@
 // The five editions: each is started with its switch ("/edition:NAME" on the command line)
 // and shows its own menu bar, its own About window and one thing no other edition has.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,30 @@ void CheckAbout(tour::Driver& tour, HWND sky, const std::string& item, const std
     tour.PressButton(about, "OK");
     TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(about) || !IsWindowVisible(about); }),
                "the About window stays after its OK");
+}
+
+// The controls window's toolbar row reaches its right edge in the toolbar's face (it ended
+// 170 pixels short, over black), and its place field names the place.
+void CheckControlsToolbar(const tour::Picture& p) {
+    constexpr int kRowTop = 2, kRowBottom = 26, kRightColumns = 150;
+    long black = 0, total = 0;
+    for (int y = kRowTop; y < kRowBottom && y < p.height; ++y)
+        for (int x = std::max(0, p.width - kRightColumns); x < p.width; ++x, ++total) {
+            const COLORREF c = p.At(x, y);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 40) ++black;
+        }
+    TOUR_CHECK(black * 10 < total, "the toolbar's right end is black: " + std::to_string(black) + " of " +
+                                       std::to_string(total) + " pixels");
+    // The place field stands after the field of view's ("100 degrees"), its text right of
+    // its popup arrow.
+    constexpr int kPlaceLeft = 972, kPlaceRight = 1098;
+    long ink = 0;
+    for (int y = kRowTop + 4; y < kRowBottom && y < p.height; ++y)
+        for (int x = kPlaceLeft; x < kPlaceRight && x < p.width; ++x) {
+            const COLORREF c = p.At(x, y);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ++ink;
+        }
+    TOUR_CHECK(ink >= 20, "the toolbar's place field shows no name: " + std::to_string(ink) + " dark pixels");
 }
 
 }  // namespace
@@ -98,6 +123,7 @@ TOUR_STEP("97", "editions_orlin") {
         }
     TOUR_CHECK(black * 4 < total, "the find panel's face is black: " + std::to_string(black) + " of " +
                                       std::to_string(total) + " pixels above its list");
+    CheckControlsToolbar(face);
     tour.Activate(sky);
     tour.ChooseMenu(sky, {"File", "Preferences..."});
     HWND preferences = tour.WaitForWindow("Preferences");
