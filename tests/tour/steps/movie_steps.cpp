@@ -416,8 +416,13 @@ TOUR_STEP("85a", "movie_listed_and_played_on_the_opengl_sky") {
     tour.DoubleClick(controls, POINT{(listed.box.left + listed.box.right) / 2, (listed.box.top + listed.box.bottom) / 2});
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
+    // The controls window's poster can still stand over the sky as it comes to the front:
+    // wait for the screen itself, a shape that leans back.
     tour::Picture shown;
-    tour.WaitUntil([&] { return FindMovie(shown = tour.Grab(sky)).pixels >= 2000; }, 8000);
+    tour.WaitUntil([&] {
+        const MovieRows seen = FindMovie(shown = tour.Grab(sky));
+        return seen.pixels >= 2000 && seen.bottomWidth > seen.topWidth + 4;
+    }, 8000);
     tour.Screenshot("playing");
     const MovieRows rows = FindMovie(shown);
     const ColourInk onSky = FindColour(shown, RECT{0, 0, shown.width, shown.height});
