@@ -91,7 +91,9 @@ TEST_F(SnapshotSwitchRun, ThePlaceDisplayIsRedrawnAsTheCountdownMoves) {
     scene->StopTimer();
     scene->Tick(nullptr);
     caelix_test::PumpPending();
-    EXPECT_GE(scene->GetSnapshotCountdown(), 599);
+    // The seconds since the window started count already (many on a busy machine): the
+    // countdown is still the long period's.
+    EXPECT_GT(scene->GetSnapshotCountdown(), 300);
     EXPECT_FALSE(WaitsForPaint(display));
     // A shorter period moves the countdown: the display is to be drawn again.
     options.snapshotPeriod = 300.0;

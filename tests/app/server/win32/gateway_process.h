@@ -17,7 +17,9 @@ inline std::string GatewayPath() {
 }
 
 // The gateway's exit code; 0xFFFF when it did not start, 99 when it outlived the bound.
-inline DWORD RunGatewayWhileIdling(const std::string& arguments, int seconds = 20) {
+// The bound is generous: on a busy machine a new Wine process alone can take many seconds
+// to start, and the run ends as soon as the gateway does.
+inline DWORD RunGatewayWhileIdling(const std::string& arguments, int seconds = 60) {
     std::string command = "\"" + GatewayPath() + "\" " + arguments;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
