@@ -38,27 +38,32 @@ void CheckAbout(tour::Driver& tour, HWND sky, const std::string& item, const std
                "the About window stays after its OK");
 }
 
+// The pixels of the picture's area (clipped to the picture) whose channels add up to less
+// than `below`, and how many pixels the area holds.
+struct DarkCount {
+    long dark = 0, total = 0;
+};
+DarkCount CountDarker(const tour::Picture& p, RECT area, int below) {
+    DarkCount count;
+    for (int y = std::max(0, int(area.top)); y < area.bottom && y < p.height; ++y)
+        for (int x = std::max(0, int(area.left)); x < area.right && x < p.width; ++x, ++count.total) {
+            const COLORREF c = p.At(x, y);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < below) ++count.dark;
+        }
+    return count;
+}
+
 // The controls window's toolbar row reaches its right edge in the toolbar's face (it ended
 // 170 pixels short, over black), and its place field names the place.
 void CheckControlsToolbar(const tour::Picture& p) {
     constexpr int kRowTop = 2, kRowBottom = 26, kRightColumns = 150;
-    long black = 0, total = 0;
-    for (int y = kRowTop; y < kRowBottom && y < p.height; ++y)
-        for (int x = std::max(0, p.width - kRightColumns); x < p.width; ++x, ++total) {
-            const COLORREF c = p.At(x, y);
-            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 40) ++black;
-        }
-    TOUR_CHECK(black * 10 < total, "the toolbar's right end is black: " + std::to_string(black) + " of " +
-                                       std::to_string(total) + " pixels");
+    const DarkCount end = CountDarker(p, RECT{p.width - kRightColumns, kRowTop, p.width, kRowBottom}, 40);
+    TOUR_CHECK(end.dark * 10 < end.total, "the toolbar's right end is black: " + std::to_string(end.dark) + " of " +
+                                              std::to_string(end.total) + " pixels");
     // The place field stands after the field of view's ("100 degrees"), its text right of
     // its popup arrow.
     constexpr int kPlaceLeft = 972, kPlaceRight = 1098;
-    long ink = 0;
-    for (int y = kRowTop + 4; y < kRowBottom && y < p.height; ++y)
-        for (int x = kPlaceLeft; x < kPlaceRight && x < p.width; ++x) {
-            const COLORREF c = p.At(x, y);
-            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ++ink;
-        }
+    const long ink = CountDarker(p, RECT{kPlaceLeft, kRowTop + 4, kPlaceRight, kRowBottom}, 200).dark;
     TOUR_CHECK(ink >= 20, "the toolbar's place field shows no name: " + std::to_string(ink) + " dark pixels");
 }
 
@@ -115,14 +120,9 @@ TOUR_STEP("97", "editions_orlin") {
     // The find panel's face round its field and status line is the dialog colour, under
     // black texts (it was left black, and so were they).
     const tour::Picture face = tour.Grab(controls);
-    long black = 0, total = 0;
-    for (int y = 34; y < 150 && y < face.height; ++y)
-        for (int x = 4; x < 290 && x < face.width; ++x, ++total) {
-            const COLORREF c = face.At(x, y);
-            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 40) ++black;
-        }
-    TOUR_CHECK(black * 4 < total, "the find panel's face is black: " + std::to_string(black) + " of " +
-                                      std::to_string(total) + " pixels above its list");
+    const DarkCount black = CountDarker(face, RECT{4, 34, 290, 150}, 40);
+    TOUR_CHECK(black.dark * 4 < black.total, "the find panel's face is black: " + std::to_string(black.dark) + " of " +
+                                                 std::to_string(black.total) + " pixels above its list");
     CheckControlsToolbar(face);
     tour.Activate(sky);
     tour.ChooseMenu(sky, {"File", "Preferences..."});
