@@ -17,6 +17,16 @@ inline constexpr int32_t cmd_UpdatePreferences = 4518;
 inline constexpr int32_t cmd_CompressionSettings = 6125;
 inline constexpr int32_t cmd_UpdateElements = 8054;
 
+// The online menu: pages of the program's addresses and the shipped guides.
+inline constexpr int32_t cmd_CheckForUpdates = 8003;
+inline constexpr int32_t cmd_AstronomyNews = 8014;
+inline constexpr int32_t cmd_UsersGuide = 8050;
+inline constexpr int32_t cmd_OnlineHelp = 8051;
+inline constexpr int32_t cmd_OnlineTelescopeInfo = 8052;
+inline constexpr int32_t cmd_QuorvanePage = 8053;
+inline constexpr int32_t cmd_ImageCredits = 8055;
+inline constexpr int32_t cmd_CompanionBook = 8056;
+
 // Application commands.
 inline constexpr int32_t cmd_SavePreferencesNow = 4007;
 inline constexpr int32_t cmd_Palettes = 7010;

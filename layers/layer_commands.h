@@ -3,10 +3,6 @@
 #include <cstdint>
 
 // Background options.
-inline constexpr int32_t cmd_Daylight = 5002;
-inline constexpr int32_t cmd_NoLightPollution = 5015;
-inline constexpr int32_t cmd_MildLightPollution = 5016;
-inline constexpr int32_t cmd_StrongLightPollution = 5017;
 inline constexpr int32_t cmd_LightPollutionMenu = 5018;
 
 // Telrad handler.
@@ -19,6 +15,10 @@ inline constexpr int32_t cmd_HorizonGuidesNothing = 5013;
 inline constexpr int32_t cmd_EquinoxPoints = 5061;
 inline constexpr int32_t cmd_SolsticePoints = 5062;
 inline constexpr int32_t cmd_EclipticNothing = 5012;
+// The families' switches that have keys of their own (first command + 0: the line, + 2: the grid).
+inline constexpr int32_t cmd_HorizonGrid = 5022;
+inline constexpr int32_t cmd_EquatorialGrid = 5032;
+inline constexpr int32_t cmd_EclipticGrid = 5042;
 
 // Info options.
 inline constexpr int32_t cmd_InfoOverlay = 6000;

@@ -79,6 +79,17 @@ inline constexpr int32_t cmd_ShowScrollBars = 7003;
 inline constexpr int32_t cmd_StereoOff = 7004;
 inline constexpr int32_t cmd_StereoOn = 7005;
 
+// The layers' switches that the situation's spot menu offers; the layers' option sets
+// answer them.
+inline constexpr int32_t cmd_ToggleHorizon = 5001;
+inline constexpr int32_t cmd_Daylight = 5002;
+inline constexpr int32_t cmd_NoLightPollution = 5015;
+inline constexpr int32_t cmd_MildLightPollution = 5016;
+inline constexpr int32_t cmd_StrongLightPollution = 5017;
+inline constexpr int32_t cmd_Ecliptic = 5040;
+inline constexpr int32_t cmd_ToggleStars = 5201;
+inline constexpr int32_t cmd_TogglePlanets = 5204;
+
 // Situation commands.
 inline constexpr int32_t cmd_LabelsOnOff = 5110;
 inline constexpr int32_t cmd_StarLabels = 5121;

@@ -41,6 +41,14 @@ inline constexpr int32_t msg_AfterSelectionChange = 10601;
 inline constexpr int32_t msg_SpaceFlight = 0x53706163;   // 'Spac'
 // The toolbar's Now button: the scene's time is set to now, undoably.
 inline constexpr int32_t msg_SystemTime = 0x53797354;   // 'SysT'
+// The toolbar's Home button: home place, view and (with Shift) time; the other one
+// resets the time unless Shift is down.
+inline constexpr int32_t msg_GoHome = 'Home';
+inline constexpr int32_t msg_GoHomeWithTime = 'HomT';
+// The standard field of view of the scene's projection.
+inline constexpr int32_t msg_StandardField = 'SFOV';
+// The preferences' "Enlarge the Moon" box: the scene draws again.
+inline constexpr int32_t msg_MoonEnlargedChanged = 'Moon';
 
 // Projector.
 inline constexpr int32_t msg_ScaleChanged = 10004;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/app_commands.h"
 #include "app/preferences/preferences.h"
 #include "app/product/product.h"
 #include "app/program/object_url_commands.h"
@@ -63,7 +64,10 @@ void RemoveOnlineServices() {
 
 bool IsOnlineCommand(int32_t command) {
     switch (command) {
-    case 8003: case 8014: case 8050: case 8051: case 8052: case 8053: case 8054: case 8055: case 8056: return true;
+    case cmd_CheckForUpdates: case cmd_AstronomyNews: case cmd_UsersGuide: case cmd_OnlineHelp:
+    case cmd_OnlineTelescopeInfo: case cmd_QuorvanePage: case cmd_UpdateElements: case cmd_ImageCredits:
+    case cmd_CompanionBook:
+        return true;
     default: return false;
     }
 }
@@ -71,17 +75,17 @@ bool IsOnlineCommand(int32_t command) {
 bool HandleOnlineCommand(int32_t command) {
     int16_t page = 0;
     switch (command) {
-    case 8054: return HandleUpdateCommand();
-    case 8014: OpenAstronomyNews(); return true;
-    case 8051: page = 3; break;
-    case 8052: page = 14; break;
-    case 8053: page = 13; break;
-    case 8055: page = 4; break;
-    case 8003: page = 6; break;
-    case 8050:
-    case 8056: {
+    case cmd_UpdateElements: return HandleUpdateCommand();
+    case cmd_AstronomyNews: OpenAstronomyNews(); return true;
+    case cmd_OnlineHelp: page = 3; break;
+    case cmd_OnlineTelescopeInfo: page = 14; break;
+    case cmd_QuorvanePage: page = 13; break;
+    case cmd_ImageCredits: page = 4; break;
+    case cmd_CheckForUpdates: page = 6; break;
+    case cmd_UsersGuide:
+    case cmd_CompanionBook: {
         FSSpec spec;
-        const LStr255 name(kAddresses, command == 8050 ? kGuideFileItem : kBookFileItem);
+        const LStr255 name(kAddresses, command == cmd_UsersGuide ? kGuideFileItem : kBookFileItem);
         if (name.Length() > 0 && FindDataFile(kProgramFolderKind, LStr255(), name, spec, false) == 0)
             UNetscape::OpenFile(NativePathOfSpec(spec));
         return true;

@@ -4,7 +4,7 @@
 #include <string>
 
 namespace {
-int16_t gNextMenuNumber = 0;
+int16_t gNextMenuNumber = 1;   // 0 would name no menu either
 
 // Menu numbers stay positive: a synthetic command carries its menu's number in its upper
 // half, and a number past 32767 would turn negative and name no menu.

@@ -233,7 +233,7 @@ void TLocationDisplay::ReceiveMessage(TMessage* message) {
         case msg_LocationRangeChanged:
         case msg_LocationBodyChanged:
         case msg_LocationOrientationSet:
-        case 10021: {
+        case msg_SmallBodyTimeChanged: {
             if (mLocation == nullptr) return;
             LStr255 description;
             mLocation->GetDescription(description, true);

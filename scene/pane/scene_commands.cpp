@@ -350,7 +350,7 @@ void TScene::ReceiveViewMessage(TMessage* message) {
         case msg_GazeChanged:
         case msg_OrientationChanged:
         case msg_OptionsEnabledChanged:
-        case 'Moon':
+        case msg_MoonEnlargedChanged:
             ForceFullRedraw();
             break;
         case msg_ScaleChanged: {
@@ -370,9 +370,9 @@ void TScene::ReceiveViewMessage(TMessage* message) {
             break;
         case msg_TimeStepChanged: UpdateRedrawRate(); break;
         case msg_MinimumAltitudeHold: SetHorizonLimit(); break;
-        case 'Home': GoHome((TWindowsOS::GetModifierFlags() & kModShift) != 0); break;
-        case 'HomT': GoHome((TWindowsOS::GetModifierFlags() & kModShift) == 0); break;
-        case 'SFOV': HandleCommand(cmd_StandardField, nullptr); break;
+        case msg_GoHome: GoHome((TWindowsOS::GetModifierFlags() & kModShift) != 0); break;
+        case msg_GoHomeWithTime: GoHome((TWindowsOS::GetModifierFlags() & kModShift) == 0); break;
+        case msg_StandardField: HandleCommand(cmd_StandardField, nullptr); break;
         case kRecorderPauseID:
         case kRecorderStopID:
         case kRecorderRecordID: ActOnRecorderMessage(*this, *message); break;

@@ -16,6 +16,7 @@
 #include "scene/options/options.h"
 #include "scene/options/options_manager.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_commands.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
 #include "scene/pane/scene_document_link.h"
@@ -74,9 +75,9 @@ void TScene::SetProjection(int32_t kind, double latitude, double longitude, doub
 void TScene::ApplyProjectionCommand() {
     int32_t kind = kProjectionFlat;
     switch (mProjectionCommand) {
-        case 5809: kind = kProjectionMirrorLeftRight; break;
-        case 5810: kind = kProjectionMirrorTopBottom; break;
-        case 5811: kind = kProjectionMirrorBoth; break;
+        case cmd_FlipHorizontal: kind = kProjectionMirrorLeftRight; break;
+        case cmd_FlipVertical: kind = kProjectionMirrorTopBottom; break;
+        case cmd_FlipBoth: kind = kProjectionMirrorBoth; break;
         default: break;
     }
     const TSpherical gaze = mProjector->GetGaze();
@@ -149,11 +150,11 @@ void TScene::ZoomCommandStep(int32_t command, bool plain) {
 void TScene::LookToward(int32_t command) {
     TSpherical local(0.0, kLookAltitude, 1.0);
     switch (command) {
-        case 6111: local.longitude = 0.0; break;
-        case 6112: local.longitude = std::numbers::pi; break;
-        case 6113: local.longitude = 1.5 * std::numbers::pi; break;
-        case 6114: local.longitude = 0.5 * std::numbers::pi; break;
-        case 6124: {
+        case cmd_LookNorth: local.longitude = 0.0; break;
+        case cmd_LookSouth: local.longitude = std::numbers::pi; break;
+        case cmd_LookEast: local.longitude = 1.5 * std::numbers::pi; break;
+        case cmd_LookWest: local.longitude = 0.5 * std::numbers::pi; break;
+        case cmd_LookUp: {
             TSpherical gaze;
             mProjector->GetGazeInMainFrame(gaze);
             local = TSpherical(gaze.longitude, kNearZenith, 1.0);

@@ -9,6 +9,7 @@
 #include "foundation/io/strict_read_stream.h"
 #include "foundation/values/value_list.h"
 #include "scene/options/situation_options.h"
+#include "scene/scene_commands.h"
 #include "scene/view/projector.h"
 
 namespace {
@@ -91,10 +92,10 @@ void CheckAngles(double latitude, double longitude, double field) {
 
 int32_t ProjectorKindOfCommand(int32_t command) {
     switch (command) {
-        case 5809: return kProjectionMirrorLeftRight;
-        case 5810: return kProjectionMirrorTopBottom;
-        case 5811: return kProjectionMirrorBoth;
-        case 5812: return kProjectionFlat;
+        case cmd_FlipHorizontal: return kProjectionMirrorLeftRight;
+        case cmd_FlipVertical: return kProjectionMirrorTopBottom;
+        case cmd_FlipBoth: return kProjectionMirrorBoth;
+        case cmd_FlipNone: return kProjectionFlat;
         default: return 0;
     }
 }

@@ -1,4 +1,5 @@
 #include "scene/view/view_motion.h"
+#include "scene/scene_commands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,10 +55,10 @@ TMoveDelta MoveStepDelta(int32_t command, int32_t percent, double horizontalExte
     const double f = std::clamp(percent / 100.0, 0.0, 2.0);
     TMoveDelta delta;
     switch (command) {
-        case 6107: delta.dLat = verticalExtent * f; break;
-        case 6108: delta.dLat = -verticalExtent * f; break;
-        case 6109: delta.dLon = -horizontalExtent * f; break;
-        case 6110: delta.dLon = horizontalExtent * f; break;
+        case cmd_StepUp: delta.dLat = verticalExtent * f; break;
+        case cmd_StepDown: delta.dLat = -verticalExtent * f; break;
+        case cmd_StepRight: delta.dLon = -horizontalExtent * f; break;
+        case cmd_StepLeft: delta.dLon = horizontalExtent * f; break;
         default: break;
     }
     if (control) {

@@ -2,18 +2,24 @@
 // planetarium editions.
 #include <cctype>
 
+#include "app/app_commands.h"
 #include "app/product/product.h"
 #include "app/product/rise_set_step.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/long_date.h"
+#include "horizon/horizon_commands.h"
+#include "layers/constellations/constellation_commands.h"
 #include "layers/custom/custom_handler.h"
 #include "layers/custom/custom_options.h"
+#include "layers/layer_commands.h"
 #include "location/location.h"
 #include "panels/tools/tools.h"
 #include "plugins/hud/hud_settings.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_key_handler.h"
+#include "scene/scene_commands.h"
 #include "scene/situation/situation.h"
+#include "stars/star_commands.h"
 
 namespace {
 
@@ -37,19 +43,19 @@ uint8_t CharacterOf(const ToolboxEventRecord& event) {
 
 CommandT ViewCommandOf(uint8_t character) {
     switch (character) {
-        case '+': case '=': return 6100;
-        case '-': return 6101;
-        case 30: return 6107;
-        case 31: return 6108;
-        case 29: return 6109;
-        case 28: return 6110;
-        case 'N': return 6111;
-        case 'S': return 6112;
-        case 'E': return 6113;
-        case 'W': return 6114;
-        case 'Z': return 6124;
-        case 'K': return 6011;
-        case 'L': return 5110;
+        case '+': case '=': return cmd_ZoomIn;
+        case '-': return cmd_ZoomOut;
+        case 30: return cmd_StepUp;
+        case 31: return cmd_StepDown;
+        case 29: return cmd_StepRight;
+        case 28: return cmd_StepLeft;
+        case 'N': return cmd_LookNorth;
+        case 'S': return cmd_LookSouth;
+        case 'E': return cmd_LookEast;
+        case 'W': return cmd_LookWest;
+        case 'Z': return cmd_LookUp;
+        case 'K': return cmd_FiguresWithLabels;
+        case 'L': return cmd_LabelsOnOff;
         default: return 0;
     }
 }
@@ -110,8 +116,8 @@ bool FunctionKey(TScene& scene, const ToolboxEventRecord& event, bool advanced) 
     const uint8_t keyCode = uint8_t((event.message >> 8) & 0xFF);
     if (keyCode != 0x62 && keyCode != 0x64 && keyCode != 0x67 && keyCode != 0x6D) return false;
     if (!advanced) return true;
-    if (keyCode == 0x62) scene.HandleCommand(8101, nullptr);
-    else if (keyCode == 0x64) scene.HandleCommand(4491, nullptr);
+    if (keyCode == 0x62) scene.HandleCommand(cmd_WindowModeFullScreen, nullptr);
+    else if (keyCode == 0x64) scene.HandleCommand(cmd_ShowAllControls, nullptr);
     else {
         TTools* tools = TTools::Get();
         if (keyCode == 0x67) tools->PreviousTool();
@@ -142,12 +148,12 @@ bool TProduct::HandleSceneKey(TScene& scene, const ToolboxEventRecord& event) {
     switch (character) {
         case 'B':
             if (GetEditionLetter() == 'y') return false;
-            scene.HandleCommand(5001, nullptr);
+            scene.HandleCommand(cmd_ToggleHorizon, nullptr);
             return true;
         case 'F': case 'G': case 'V': {
             if (!advanced) return false;
-            const CommandT forward = character == 'F' ? 5040 : character == 'G' ? 5032 : 5208;
-            const CommandT backward = character == 'F' ? 5042 : character == 'G' ? 5022 : 5209;
+            const CommandT forward = character == 'F' ? cmd_Ecliptic : character == 'G' ? cmd_EquatorialGrid : cmd_MarkVariableStars;
+            const CommandT backward = character == 'F' ? cmd_EclipticGrid : character == 'G' ? cmd_HorizonGrid : cmd_MarkBinaryStars;
             scene.HandleCommand(back ? backward : forward, nullptr);
             return true;
         }

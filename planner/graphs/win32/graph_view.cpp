@@ -8,6 +8,7 @@
 #include "foundation/values/value_list.h"
 #include "framework/controls/appearance_theme.h"
 #include "framework/windows/alert.h"
+#include "location/location_messages.h"
 #include "planner/graphs/graph_texts.h"
 #include "planner/graphs/win32/graph_browser.h"
 #include "planner/graphs/win32/graph_dialog.h"
@@ -17,6 +18,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_messages.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
@@ -95,12 +97,12 @@ void TGraphView::TellGraphFull() { ShowListNoteAlert(kGraphTextsListID, kGraphFu
 
 void TGraphView::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
-    case 9501:
-    case 9601:
-    case 9602:
+    case msg_SituationLocationReplaced:
+    case msg_LocationPlaceChanged:
+    case msg_LocationRangeChanged:
     case kTimeChanged:
-    case 10204:
-    case 10600:
+    case msg_SelectionLeaving:
+    case msg_SelectionChanged:
         InvalidateFrame();
         break;
     default:

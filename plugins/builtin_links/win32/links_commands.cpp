@@ -110,11 +110,11 @@ void TSorvelPlugin::GetCommandStatus(int32_t command, bool& enabled, bool& usesM
     }
     std::string address, title;
     switch (command) {
-        case 8000:
+        case cmd_AttachPageLink:
             enabled = IsLinksFeatureOn() && mHasSelectedObject &&
                       (UNetscape::IsBrowserOpen() || UNetscape::GetClipboardURL(address, title));
             break;
-        case 8001:
+        case cmd_ObjectLinks:
             enabled = IsLinksFeatureOn() && mHasSelectedObject && mSelectedLinks && mSelectedLinks->GetCount() > 0;
             break;
         case cmd_OnlineInfo:

@@ -9,6 +9,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/scenery_switch.h"
 #include "foundation/values/product_identity.h"
+#include "scene/scene_commands.h"
 #include "toolbox/win32/system_events.h"
 #include "location/stationary_location.h"
 #include "scene/layers/layer.h"
@@ -112,7 +113,7 @@ bool GraphCommand(const TSelection& object, TScene* scene, int32_t command) {
         return true;
     }
     graph->AddToGraph(object);
-    if (graph->IsGraphCollapsed()) scene->HandleCommand(4509, nullptr);
+    if (graph->IsGraphCollapsed()) scene->HandleCommand(cmd_ShowGraph, nullptr);
     return true;
 }
 
@@ -220,7 +221,8 @@ bool TSelection::DoSelectionCommand(int32_t command, TScene* scene, TSituation* 
         case kContextSetTime:
             if (situation != nullptr) GoToEvent(*this, *situation, command);
             return true;
-        case 5001: case 5002: case 5015: case 5016: case 5017: case 5040: case 5201: case 5204:
+        case cmd_ToggleHorizon: case cmd_Daylight: case cmd_NoLightPollution: case cmd_MildLightPollution:
+        case cmd_StrongLightPollution: case cmd_Ecliptic: case cmd_ToggleStars: case cmd_TogglePlanets:
             if (situation != nullptr) situation->HandleCommand(command, nullptr);
             return true;
         case kContextGraphAdd:
