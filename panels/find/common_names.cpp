@@ -51,6 +51,17 @@ bool LookupInStream(LStream& stream, const LString& key, LString& identifier, bo
     return true;
 }
 
+// A file that cannot be opened or read finds nothing.
+bool LookupInFile(const FSSpec& spec, const LString& key, LString& identifier, bool exact, LString& name) {
+    try {
+        LFileStream file(spec);
+        file.OpenData(kReadPermission);
+        return LookupInStream(file, key, identifier, exact, name);
+    } catch (const LException&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 int32_t CompareNameKeys(const LString& a, const LString& b) {
@@ -127,13 +138,7 @@ bool LookupCommonNameInFile(const std::string& path, const LString& key, LString
     if (key.Length() == 0) return false;
     FSSpec spec;
     if (MakeFileSpecFromPath(path.c_str(), &spec) != 0) return false;
-    try {
-        LFileStream file(spec);
-        file.OpenData(kReadPermission);
-        return LookupInStream(file, key, identifier, exact, name);
-    } catch (const LException&) {
-        return false;
-    }
+    return LookupInFile(spec, key, identifier, exact, name);
 }
 
 bool LookupCommonName(const LString& key, LString& identifier, bool exact, LString& name) {
@@ -141,13 +146,7 @@ bool LookupCommonName(const LString& key, LString& identifier, bool exact, LStri
     FSSpec spec;
     const LStr255 fileName = IndexFileName();
     if (!IsBareFileName(fileName) || FindDataFile(kDataFolderKind, LStr255(kCommonNamesListID, kCommonNamesFolderItem), fileName, spec, false) != 0) return false;
-    try {
-        LFileStream file(spec);
-        file.OpenData(kReadPermission);
-        return LookupInStream(file, key, identifier, exact, name);
-    } catch (const LException&) {
-        return false;
-    }
+    return LookupInFile(spec, key, identifier, exact, name);
 }
 
 bool SortNameFile(const std::string& path, uint8_t delimiter) {

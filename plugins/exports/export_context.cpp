@@ -4,6 +4,8 @@
 #include "framework/winproc/plugin_seam.h"
 #include "plugins/bridge/plugin_ids.h"
 #include "scene/pane/scene.h"
+#include "scene/selection/selection_list.h"
+#include "scene/situation/situation.h"
 #include <algorithm>
 
 namespace PluginExports {
@@ -17,6 +19,13 @@ TCaelixDoc* FindDocument(CxObjectId id) {
     // Only an open document is ever touched.
     if (document == nullptr || std::find(open.begin(), open.end(), document) == open.end()) return nullptr;
     return document;
+}
+
+TSituation* SituationOfDocument(TCaelixDoc* document) { return document->GetSituation(); }
+
+TSelection* OnlySelectedObject(TCaelixDoc& document) {
+    TSelectionList& selected = document.GetSituation()->GetSelectionList();
+    return selected.GetCount() == 1 ? selected.GetItem(0) : nullptr;
 }
 
 TScene* SceneOfDocument(TCaelixDoc* document) {

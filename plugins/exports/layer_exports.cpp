@@ -14,14 +14,9 @@ using namespace PluginExports;
 extern "C" {
 
 CX_EXPORT int32_t cx_TurnLayerOnOff(CxObjectId id, const unsigned char* layerName, CxBoolean on, CxBoolean labels) {
-    if (!InPluginCall()) return kCxNotInPluginCall;
-    return Boundary([&] {
-        TCaelixDoc* document = FindDocument(id);
-        if (document == nullptr) return kCxNoDocument;
-        TSituation* situation = document->GetSituation();
-        if (situation == nullptr) return kCxNoSituation;
+    return WithSituation(id, [&](TSituation& situation) {
         const unsigned char none[1] = {0};
-        TLayer* layer = situation->FindLayerByName(LStr255(layerName != nullptr ? layerName : none));
+        TLayer* layer = situation.FindLayerByName(LStr255(layerName != nullptr ? layerName : none));
         TOptions* options = layer != nullptr ? layer->GetOptions() : nullptr;
         if (options == nullptr) return kCxNoLayer;
         if (auto* labelled = dynamic_cast<TLabelOptions*>(options)) labelled->SetLabelsShown(labels != 0);

@@ -39,19 +39,6 @@ void SetOption(TOptions& options, int16_t listID, int16_t item, bool on, bool te
     }
 }
 
-// The guarded start every layer function shares: -2, -6, -7, or the situation.
-template <class Body>
-int32_t WithSituation(CxObjectId id, Body&& body) {
-    if (!InPluginCall()) return kCxNotInPluginCall;
-    return Boundary([&] {
-        TCaelixDoc* document = FindDocument(id);
-        if (document == nullptr) return kCxNoDocument;
-        TSituation* situation = document->GetSituation();
-        if (situation == nullptr) return kCxNoSituation;
-        return body(*situation);
-    });
-}
-
 template <class LayerClass>
 TOptions* OptionsOfLayer(TSituation& situation, int32_t kind) {
     auto* layer = dynamic_cast<LayerClass*>(situation.FindLayer(kind));

@@ -98,16 +98,10 @@ CX_EXPORT int32_t cx_FindObject(CxObjectId id, const unsigned char* name, const 
 }
 
 CX_EXPORT int32_t cx_CentreSelection(CxObjectId id, CxBoolean animate, CxBoolean zoom, CxBoolean asFindResult) {
-    if (!InPluginCall()) return kCxNotInPluginCall;
-    return Boundary([&] {
-        TCaelixDoc* document = FindDocument(id);
-        TScene* scene = SceneOfDocument(document);
-        if (scene == nullptr) return kCxNoDocument;
-        TSelectionList& selected = document->GetSituation()->GetSelectionList();
-        if (selected.GetCount() != 1) return kCxNotOneSelected;
+    return WithOneSelected(id, [&](TScene& scene, TSelection& selected) {
         // A find result is a copy: the selection list keeps its own object.
-        if (asFindResult != 0) HandToScene(*scene, selected.GetItem(0)->Clone(), zoom != 0, animate != 0);
-        else scene->CentreOnObject(selected.GetItem(0), true, zoom != 0, animate != 0, true);
+        if (asFindResult != 0) HandToScene(scene, selected.Clone(), zoom != 0, animate != 0);
+        else scene.CentreOnObject(&selected, true, zoom != 0, animate != 0, true);
         return kCxOK;
     });
 }

@@ -67,14 +67,8 @@ CX_EXPORT int32_t cx_GotoPlanetCenter(CxObjectId id) {
 
 CX_EXPORT int32_t cx_GetPSelection(CxObjectId id, PluginObjectRecord* record) {
     if (record == nullptr) return kCxNullPointer;
-    if (!InPluginCall()) return kCxNotInPluginCall;
-    return Boundary([&] {
-        TCaelixDoc* document = FindDocument(id);
-        TScene* scene = SceneOfDocument(document);
-        if (scene == nullptr) return kCxNoDocument;
-        TSelectionList& selected = document->GetSituation()->GetSelectionList();
-        if (selected.GetCount() != 1) return kCxNotOneSelected;
-        FillPluginObjectRecord(selected.GetItem(0), *record, scene);
+    return WithOneSelected(id, [&](TScene& scene, TSelection& selected) {
+        FillPluginObjectRecord(&selected, *record, &scene);
         return kCxOK;
     });
 }

@@ -94,17 +94,12 @@ CX_EXPORT int32_t cx_GoHome(CxObjectId id) {
 
 CX_EXPORT int32_t cx_GotoPlanet(CxObjectId id, const unsigned char* bodyName) {
     if (bodyName == nullptr) return kCxNullPointer;
-    if (!InPluginCall()) return kCxNotInPluginCall;
-    return Boundary([&] {
-        TCaelixDoc* document = FindDocument(id);
-        if (document == nullptr) return kCxNoDocument;
-        TSituation* situation = document->GetSituation();
-        if (situation == nullptr) return kCxNoSituation;
+    return WithSituation(id, [&](TSituation& situation) {
         // A name no body has goes nowhere, rather than to some other body.
-        TDynamicPlanet* body = situation->FindBodyByName(LStr255(bodyName));
+        TDynamicPlanet* body = situation.FindBodyByName(LStr255(bodyName));
         if (body == nullptr || body->GetStaticBody() == nullptr) return kCxNoBody;
         auto place = std::make_unique<TPlanetLocation>(body->GetOwnCode());
-        situation->SetLocation(std::move(place));
+        situation.SetLocation(std::move(place));
         return kCxOK;
     });
 }

@@ -153,6 +153,9 @@ private:
     void DrawPStringGL(const unsigned char* text);
     void RealizePen();
     void RealizeBrush();
+    // Into the device context, with the brush and text colour made current and no outline
+    // (nothing without a context).
+    void FillWithoutOutline(BOOL(WINAPI* shape)(HDC, int, int, int, int), const FRect& rect);
     // Selects the stock null pen and brush, deleting what they replace (never solidBrush).
     void DropPenAndBrush();
     // The target's device context, else the window's borrowed for one measurement.

@@ -38,6 +38,15 @@ void TTavrinGDI::OutlineRect(const FRect& rect) {
     Rectangle(mDC, r.left, r.top, r.right, r.bottom);
 }
 
+void TTavrinGDI::FillWithoutOutline(BOOL(WINAPI* shape)(HDC, int, int, int, int), const FRect& rect) {
+    if (mDC == nullptr) return;
+    if (mBrushStale) RealizeBrush();
+    if (mTextColourStale) RealizeTextColour();
+    const QDRect r = rect.ToQDRect();
+    StStockObject noPen(mDC, NULL_PEN);
+    shape(mDC, r.left, r.top, r.right + 1, r.bottom + 1);
+}
+
 void TTavrinGDI::FillRectNoOutline(const FRect& rect) {
     if (mDrawer != nullptr) {
         TFloatColour colour;
@@ -45,12 +54,7 @@ void TTavrinGDI::FillRectNoOutline(const FRect& rect) {
         mDrawer->FillRect(rect, colour);
         return;
     }
-    if (mDC == nullptr) return;
-    if (mBrushStale) RealizeBrush();
-    if (mTextColourStale) RealizeTextColour();
-    const QDRect r = rect.ToQDRect();
-    StStockObject noPen(mDC, NULL_PEN);
-    Rectangle(mDC, r.left, r.top, r.right + 1, r.bottom + 1);
+    FillWithoutOutline(Rectangle, rect);
 }
 
 void TTavrinGDI::FillEllipse(const FRect& rect) {
@@ -66,12 +70,7 @@ void TTavrinGDI::FillEllipse(const FRect& rect) {
         outline.Paint(colour);
         return;
     }
-    if (mDC == nullptr) return;
-    if (mBrushStale) RealizeBrush();
-    if (mTextColourStale) RealizeTextColour();
-    const QDRect r = rect.ToQDRect();
-    StStockObject noPen(mDC, NULL_PEN);
-    Ellipse(mDC, r.left, r.top, r.right + 1, r.bottom + 1);
+    FillWithoutOutline(Ellipse, rect);
 }
 
 void TTavrinGDI::FrameEllipse(const FRect& rect) {

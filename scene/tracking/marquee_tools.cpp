@@ -58,13 +58,7 @@ void TMarqueeTracker::BeginTrack() {
     SetFeedbackFont(kLabelFontSize);
     widthLabel = std::make_unique<TBlitter>();
     heightLabel = std::make_unique<TBlitter>();
-    LStr255 sample;
-    sample.AssignRaw("~360WW", 6);
-    FontMetricsRecord metrics;
-    gdi.GetFontMetrics(metrics);
-    labelWidth = int16_t(gdi.MeasurePString(sample.PStringPtr()));
-    labelHeight = int16_t(metrics.ascent + metrics.descent + metrics.leading);
-    labelOffset = QDPoint{metrics.ascent, 0};
+    MeasureSizeLabel(labelWidth, labelHeight, labelOffset);
     widthLabel->Allocate(labelWidth, labelHeight);
     heightLabel->Allocate(labelWidth, labelHeight);
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "foundation/core/lstring.h"
 #include "foundation/values/rgb_color.h"
 #include "render/port/font_face.h"
 #include "render/port/tavrin_gdi.h"
@@ -54,6 +55,17 @@ void TTracker::SetFeedbackFont(int16_t size) {
     face.SetDefaultFamily();
     face.SetSize(size);
     face.ApplyToPort(1.0);
+}
+
+void TTracker::MeasureSizeLabel(int16_t& width, int16_t& height, QDPoint& offset) {
+    TTavrinGDI& gdi = TTavrinGDI::Get();
+    LStr255 sample;
+    sample.AssignRaw("~360WW", 6);
+    FontMetricsRecord metrics;
+    gdi.GetFontMetrics(metrics);
+    width = int16_t(gdi.MeasurePString(sample.PStringPtr()));
+    height = int16_t(metrics.ascent + metrics.descent + metrics.leading);
+    offset = QDPoint{metrics.ascent, 0};
 }
 
 void TTracker::RedrawSceneNow(bool overlay) {

@@ -47,6 +47,8 @@ protected:
     // drawDetail 2, a frame drawn now, drawDetail 1; with overlay this tracker draws its
     // overlay in that frame.
     void RedrawSceneNow(bool overlay);
+    // The box of a size label ("~360WW") in the port's font, and the pen's offset in it.
+    static void MeasureSizeLabel(int16_t& width, int16_t& height, QDPoint& offset);
 
     FPoint startPoint;
     TScene* scene;

@@ -40,20 +40,9 @@ void TZoomCmd::BeginTrack() {
     gdi.SelectToolboxPort(saved);
     widthLabel = std::make_unique<TBlitter>();
     heightLabel = std::make_unique<TBlitter>();
-    MeasureLabels();
+    MeasureSizeLabel(labelWidth, labelHeight, labelOffset);
     widthLabel->Allocate(labelWidth, labelHeight);
     heightLabel->Allocate(labelWidth, labelHeight);
-}
-
-void TZoomCmd::MeasureLabels() {
-    TTavrinGDI& gdi = TTavrinGDI::Get();
-    LStr255 sample;
-    sample.AssignRaw("~360WW", 6);
-    FontMetricsRecord metrics;
-    gdi.GetFontMetrics(metrics);
-    labelWidth = int16_t(gdi.MeasurePString(sample.PStringPtr()));
-    labelHeight = int16_t(metrics.ascent + metrics.descent + metrics.leading);
-    labelOffset = QDPoint{metrics.ascent, 0};
 }
 
 void TZoomCmd::ContinueTrack(QDPoint anchor, QDPoint point, bool moved) {

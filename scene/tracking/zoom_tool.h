@@ -28,7 +28,6 @@ public:
     const FRect& GetZoomRect() const { return zoomRect; }
 
 private:
-    void MeasureLabels();
     // Saves what lies under a label box whose pen position is the point, and draws the label
     // there when the side is long enough.
     void PutLabel(TBlitter& saved, float side, int16_t v, int16_t h);

@@ -35,13 +35,9 @@ void TBitMapChunker::WantAll() {
 void TBitMapChunker::WantRange(double northLatitude, double southLatitude, double westLongitude,
                                double eastLongitude) {
     ClearWanted();
-    GridCell a, b;
-    ChunkCellOf(westLongitude, northLatitude, a);
-    ChunkCellOf(eastLongitude, southLatitude, b);
-    if (a.column > b.column) b.column += ColumnCount();
-    SetRange(TWantedRange{a.row, a.column, b.row + 1, b.column + 1});
-    for (int32_t row = a.row; row <= b.row; ++row)
-        for (int32_t e = a.column; e <= b.column; ++e)
+    const TWantedRange range = SetRangeOfBox(northLatitude, southLatitude, westLongitude, eastLongitude);
+    for (int32_t row = range.firstRow; row < range.endRow; ++row)
+        for (int32_t e = range.firstColumn; e < range.endColumn; ++e)
             if (e >= 0 && e < ExtendedColumns() && row >= 0 && row < RowCount()) SetBit(e, row);
 }
 

@@ -96,6 +96,16 @@ void TChunkerBase::ChunkCellOf(double longitude, double latitude, GridCell& cell
     cell.row = row;
 }
 
+TWantedRange TChunkerBase::SetRangeOfBox(double northLatitude, double southLatitude, double westLongitude,
+                                         double eastLongitude) {
+    GridCell a, b;
+    ChunkCellOf(westLongitude, northLatitude, a);
+    ChunkCellOf(eastLongitude, southLatitude, b);
+    if (a.column > b.column) b.column += ColumnCount();
+    SetRange(TWantedRange{a.row, a.column, b.row + 1, b.column + 1});
+    return mRange;
+}
+
 void TChunkerBase::CellOfDirection(const TCartesian& v, GridCell& cell) const {
     double longitude = (v.x == 0 && v.y == 0) ? 0.0 : std::atan2(v.y, v.x);
     if (longitude < 0) longitude += 2 * std::numbers::pi;

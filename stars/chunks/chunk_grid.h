@@ -76,6 +76,10 @@ protected:
     void NoteMarked(int32_t column, int32_t row);
     // The fill starts at the cell (its column in the extended grid): the range is that cell.
     void StartFillAt(const GridCell& cell);
+    // The range of a latitude and longitude box (its north-west and south-east cells, the
+    // latter's column past the grid's end when the box wraps), set as the wanted range.
+    TWantedRange SetRangeOfBox(double northLatitude, double southLatitude, double westLongitude,
+                               double eastLongitude);
     void SetRange(const TWantedRange& range) { mRange = range; }
     TWantedRange& Range() { return mRange; }
     int32_t ExtendedColumns() const { return mExtended; }

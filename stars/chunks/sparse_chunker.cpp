@@ -55,16 +55,7 @@ void TSparseChunker::WantAll() {
 void TSparseChunker::WantRange(double northLatitude, double southLatitude, double westLongitude,
                                double eastLongitude) {
     ClearWanted();
-    GridCell a, b;
-    ChunkCellOf(westLongitude, northLatitude, a);
-    ChunkCellOf(eastLongitude, southLatitude, b);
-    if (a.column > b.column) b.column += ColumnCount();
-    TWantedRange range;
-    range.firstRow = a.row;
-    range.endRow = b.row + 1;
-    range.firstColumn = a.column;
-    range.endColumn = b.column + 1;
-    SetRange(range);
+    SetRangeOfBox(northLatitude, southLatitude, westLongitude, eastLongitude);
     mRangeMode = true;
 }
 
