@@ -3,7 +3,7 @@
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
 #include "scene/options/option_values.h"
-#include "solarsystem/options/option_pane_messages.h"
+#include "scene/options/option_pane_messages.h"
 
 namespace {
 

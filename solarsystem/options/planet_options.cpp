@@ -1,5 +1,5 @@
 #include "solarsystem/options/planet_options.h"
-#include "solarsystem/options/option_pane_messages.h"
+#include "scene/options/option_pane_messages.h"
 
 #include <algorithm>
 #include <cmath>
