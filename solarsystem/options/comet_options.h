@@ -2,6 +2,7 @@
 // The option set of the comets: their own switch, labels and dialog beside the planet set,
 // the tail pictures and their brightness, and labels for comets too faint to be drawn.
 #include <cstdint>
+#include <span>
 
 #include "solarsystem/options/solar_system_options.h"
 
@@ -29,6 +30,8 @@ public:
     void ReceiveMessage(TMessage* message) override;
     void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
+    // The set's own fields, after the label part.
+    static std::span<const TOptionField<TCometOptions>> Fields();
 
     // The factor of the tail picture's colour (0: no picture).
     double GetTailFactor() const;
@@ -37,7 +40,4 @@ public:
     int32_t savedLong2;
     int32_t tailBrightness;
     bool labelFaintComets;
-
-private:
-    void SetCometDefaults();
 };

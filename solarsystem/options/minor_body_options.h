@@ -3,6 +3,7 @@
 // and dialogs, a brightness offset of their point images (never below magnitude 0) and
 // labels for bodies too faint to be drawn; the satellite set keeps two values more.
 #include <cstdint>
+#include <span>
 
 #include "solarsystem/options/solar_system_options.h"
 
@@ -29,6 +30,8 @@ public:
     void ReceiveMessage(TMessage* message) override;
     void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
+    // The set's own fields, after the label part.
+    static std::span<const TOptionField<TAsteroidOptions>> Fields();
 
     int16_t pointBrightnessOffset;
     bool labelFaintAsteroids;
@@ -51,6 +54,8 @@ public:
     void ReceiveMessage(TMessage* message) override;
     void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
+    // The set's own fields, after the label part.
+    static std::span<const TOptionField<TSatelliteOptions>> Fields();
 
     bool savedFlag1;
     int32_t savedLong2;
