@@ -31,16 +31,22 @@ void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpe
     list.GetBoolean(key, field);
 }
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, int16_t& field) {
+    if (spec.plainRead) {
+        list.GetShort(key, field);
+        return;
+    }
     int32_t value = field;
     if (ReadBoundedLong(list, key, std::max<int32_t>(spec.low, INT16_MIN), std::min<int32_t>(spec.high, INT16_MAX),
                         value))
         field = int16_t(value);
 }
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, int32_t& field) {
-    ReadBoundedLong(list, key, spec.low, spec.high, field);
+    if (spec.plainRead) list.GetLong(key, field);
+    else ReadBoundedLong(list, key, spec.low, spec.high, field);
 }
-void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec&, TRGBColor& field) {
-    ReadCheckedColour(list, key, field);
+void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, TRGBColor& field) {
+    if (spec.plainRead) list.GetRGBColor(key, field);
+    else ReadCheckedColour(list, key, field);
 }
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec&, double& field) {
     LStr255 text;

@@ -50,6 +50,7 @@ struct TOptionFieldSpec {
     int32_t paneId = -1;
     TOptionPane pane = TOptionPane::kNone;
     int16_t precision = 18;   // the decimals of a real number in the value list
+    bool plainRead = false;   // read by the list's own accessor, without the range checks
 };
 
 // One field of the set class Set.
