@@ -25,7 +25,7 @@ std::span<const TOptionField<TCometOptions>> TCometOptions::Fields() {
     return fields;
 }
 
-TCometOptions::TCometOptions() : TSolarSystemOptions(kIdentity) {
+TCometOptions::TCometOptions() : TFieldedSolarOptions(kIdentity) {
     ResetLabelPart();
     ResetOptionFields(*this, Fields());
 }
@@ -36,34 +36,9 @@ void TCometOptions::ResetToDefaults() {
     ResetOptionFields(*this, Fields());
 }
 
-void TCometOptions::CopyFrom(const TOptions& other) {
-    TLabelOptions::CopyFrom(other);
-    if (const auto* o = dynamic_cast<const TCometOptions*>(&other)) CopyOptionFields(*this, *o, Fields());
-}
-
 double TCometOptions::GetTailFactor() const {
     if (!showTailPictures || tailBrightness <= 0) return 0.0;
     return double(std::min(tailBrightness, kBrightestTail)) / 65536.0;
-}
-
-void TCometOptions::WriteToValueList(TValueList& list) const {
-    TLabelOptions::WriteToValueList(list);
-    WriteOptionFields(*this, list, Fields());
-}
-
-void TCometOptions::ReadFromValueList(const TValueList& list) {
-    TLabelOptions::ReadFromValueList(list);
-    ReadOptionFields(*this, list, Fields());
-}
-
-void TCometOptions::WriteToStream(LStream& stream, int32_t fileVersion) const {
-    WriteLabelPart(stream, fileVersion);
-    WriteOptionFields(*this, stream, fileVersion, Fields());
-}
-
-void TCometOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
-    ReadLabelPart(stream, fileVersion);
-    ReadOptionFields(*this, stream, fileVersion, Fields());
 }
 
 void TCometOptions::ReceiveMessage(TMessage* message) {

@@ -8,7 +8,7 @@
 
 constexpr int32_t kCometKind = 10002;
 
-class TCometOptions : public TSolarSystemOptions {
+class TCometOptions : public TFieldedSolarOptions<TCometOptions> {
 public:
     static const TSolarOptionsIdentity kIdentity;
     // The brightest tail picture: values above draw as this.
@@ -21,14 +21,9 @@ public:
 
     TCometOptions();
 
-    void ReadFromValueList(const TValueList& list) override;
-    void WriteToValueList(TValueList& list) const override;
-    void ReadFromStream(LStream& stream, int32_t fileVersion) override;
-    void WriteToStream(LStream& stream, int32_t fileVersion) const override;
     void AttachPanes(LView& view) override;
     void UpdatePanes(LView& view) override;
     void ReceiveMessage(TMessage* message) override;
-    void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
     // The set's own fields, after the label part.
     static std::span<const TOptionField<TCometOptions>> Fields();

@@ -31,39 +31,12 @@ std::span<const TOptionField<TAsteroidOptions>> TAsteroidOptions::Fields() {
     return fields;
 }
 
-TAsteroidOptions::TAsteroidOptions() : TSolarSystemOptions(kIdentity) { ResetToDefaults(); }
+TAsteroidOptions::TAsteroidOptions() : TFieldedSolarOptions(kIdentity) { ResetToDefaults(); }
 
 void TAsteroidOptions::ResetToDefaults() {
     ResetLabelPart();
     ResetOptionFields(*this, Fields());
 }
-
-void TAsteroidOptions::CopyFrom(const TOptions& other) {
-    TLabelOptions::CopyFrom(other);
-    if (const auto* o = dynamic_cast<const TAsteroidOptions*>(&other)) CopyOptionFields(*this, *o, Fields());
-}
-
-void TAsteroidOptions::WriteToValueList(TValueList& list) const {
-    TLabelOptions::WriteToValueList(list);
-    WriteOptionFields(*this, list, Fields());
-}
-
-void TAsteroidOptions::ReadFromValueList(const TValueList& list) {
-    TLabelOptions::ReadFromValueList(list);
-    ReadOptionFields(*this, list, Fields());
-}
-
-void TAsteroidOptions::WriteToStream(LStream& stream, int32_t fileVersion) const {
-    WriteLabelPart(stream, fileVersion);
-    WriteOptionFields(*this, stream, fileVersion, Fields());
-}
-
-void TAsteroidOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
-    ReadLabelPart(stream, fileVersion);
-    ReadOptionFields(*this, stream, fileVersion, Fields());
-}
-
-void TAsteroidOptions::ReceiveMessage(TMessage* message) { ReceiveFieldMessage(message, Fields()); }
 
 // ---- Earth satellites ----
 
@@ -82,7 +55,7 @@ std::span<const TOptionField<TSatelliteOptions>> TSatelliteOptions::Fields() {
     return fields;
 }
 
-TSatelliteOptions::TSatelliteOptions() : TSolarSystemOptions(kIdentity) {
+TSatelliteOptions::TSatelliteOptions() : TFieldedSolarOptions(kIdentity) {
     ResetLabelPart();
     ResetOptionFields(*this, Fields());
 }
@@ -93,29 +66,3 @@ void TSatelliteOptions::ResetToDefaults() {
     ResetOptionFields(*this, Fields());
 }
 
-void TSatelliteOptions::CopyFrom(const TOptions& other) {
-    TLabelOptions::CopyFrom(other);
-    if (const auto* o = dynamic_cast<const TSatelliteOptions*>(&other)) CopyOptionFields(*this, *o, Fields());
-}
-
-void TSatelliteOptions::WriteToValueList(TValueList& list) const {
-    TLabelOptions::WriteToValueList(list);
-    WriteOptionFields(*this, list, Fields());
-}
-
-void TSatelliteOptions::ReadFromValueList(const TValueList& list) {
-    TLabelOptions::ReadFromValueList(list);
-    ReadOptionFields(*this, list, Fields());
-}
-
-void TSatelliteOptions::WriteToStream(LStream& stream, int32_t fileVersion) const {
-    WriteLabelPart(stream, fileVersion);
-    WriteOptionFields(*this, stream, fileVersion, Fields());
-}
-
-void TSatelliteOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
-    ReadLabelPart(stream, fileVersion);
-    ReadOptionFields(*this, stream, fileVersion, Fields());
-}
-
-void TSatelliteOptions::ReceiveMessage(TMessage* message) { ReceiveFieldMessage(message, Fields()); }

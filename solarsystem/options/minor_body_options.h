@@ -13,7 +13,7 @@ constexpr int32_t kSatelliteKind = 10003;
 // A magnitude in hundredths less the set's offset, not below 0.
 int16_t ApplyPointBrightnessOffset(int16_t magnitude, int16_t offset);
 
-class TAsteroidOptions : public TSolarSystemOptions {
+class TAsteroidOptions : public TFieldedSolarOptions<TAsteroidOptions> {
 public:
     static const TSolarOptionsIdentity kIdentity;
     static constexpr int32_t kOffsetPane = 20610;
@@ -21,14 +21,8 @@ public:
 
     TAsteroidOptions();
 
-    void ReadFromValueList(const TValueList& list) override;
-    void WriteToValueList(TValueList& list) const override;
-    void ReadFromStream(LStream& stream, int32_t fileVersion) override;
-    void WriteToStream(LStream& stream, int32_t fileVersion) const override;
     void AttachPanes(LView& view) override;
     void UpdatePanes(LView& view) override;
-    void ReceiveMessage(TMessage* message) override;
-    void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
     // The set's own fields, after the label part.
     static std::span<const TOptionField<TAsteroidOptions>> Fields();
@@ -37,7 +31,7 @@ public:
     bool labelFaintAsteroids;
 };
 
-class TSatelliteOptions : public TSolarSystemOptions {
+class TSatelliteOptions : public TFieldedSolarOptions<TSatelliteOptions> {
 public:
     static const TSolarOptionsIdentity kIdentity;
     static constexpr int32_t kOffsetPane = 20701;
@@ -45,14 +39,8 @@ public:
 
     TSatelliteOptions();
 
-    void ReadFromValueList(const TValueList& list) override;
-    void WriteToValueList(TValueList& list) const override;
-    void ReadFromStream(LStream& stream, int32_t fileVersion) override;
-    void WriteToStream(LStream& stream, int32_t fileVersion) const override;
     void AttachPanes(LView& view) override;
     void UpdatePanes(LView& view) override;
-    void ReceiveMessage(TMessage* message) override;
-    void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
     // The set's own fields, after the label part.
     static std::span<const TOptionField<TSatelliteOptions>> Fields();

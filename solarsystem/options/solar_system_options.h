@@ -73,3 +73,37 @@ private:
 
     TSolarOptionsIdentity mIdentity;
 };
+
+// A solar-system set whose own fields follow the label part, all of them in Set::Fields():
+// its copy, value-list and stream forms and its pane messages come from the table.
+template <class Set>
+class TFieldedSolarOptions : public TSolarSystemOptions {
+public:
+    using TSolarSystemOptions::TSolarSystemOptions;
+
+    void ReadFromValueList(const TValueList& list) override {
+        TLabelOptions::ReadFromValueList(list);
+        ReadOptionFields(Self(), list, Set::Fields());
+    }
+    void WriteToValueList(TValueList& list) const override {
+        TLabelOptions::WriteToValueList(list);
+        WriteOptionFields(Self(), list, Set::Fields());
+    }
+    void ReadFromStream(LStream& stream, int32_t fileVersion) override {
+        ReadLabelPart(stream, fileVersion);
+        ReadOptionFields(Self(), stream, fileVersion, Set::Fields());
+    }
+    void WriteToStream(LStream& stream, int32_t fileVersion) const override {
+        WriteLabelPart(stream, fileVersion);
+        WriteOptionFields(Self(), stream, fileVersion, Set::Fields());
+    }
+    void CopyFrom(const TOptions& other) override {
+        TLabelOptions::CopyFrom(other);
+        if (const auto* o = dynamic_cast<const Set*>(&other)) CopyOptionFields(Self(), *o, Set::Fields());
+    }
+    void ReceiveMessage(TMessage* message) override { ReceiveFieldMessage(message, Set::Fields()); }
+
+private:
+    Set& Self() { return static_cast<Set&>(*this); }
+    const Set& Self() const { return static_cast<const Set&>(*this); }
+};
