@@ -18,6 +18,7 @@
 #include "foundation/io/memory_streams.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_pair.h"
+#include "horizon/horizon_options.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_manager.h"
 #include "tests/support/test_environment.h"
@@ -133,6 +134,10 @@ protected:
     void SetUp() override {
         SetStartupReporter(&mQuiet);
         SetProblemSink([](std::string_view) {});
+        // The program registers the horizon set's class at its start; without it the planet
+        // handler would have no horizon set (and whether it has one would hang on the tests
+        // run before).
+        RegisterHorizonOptionsClass();
         TValueList preferences(nullptr);
         mHandlers.Initialize(preferences, ProgramHandlerRegistry(), {});
         mOptions = std::make_unique<UOptions>(&mHandlers);
@@ -198,7 +203,7 @@ protected:
 
 TEST_F(OptionGolden, FreshAndResetSetsWriteTheKeptOutput) {
     const TOptionsList& current = mOptions->GetCurrentList();
-    ASSERT_GE(current.size(), 15u);
+    ASSERT_GE(current.size(), 16u);
     ExpectKept("fresh.txt", DumpList(current));
     current.ResetAllToDefaults();
     ExpectKept("reset.txt", DumpList(current) + ReadBackDump());
