@@ -563,6 +563,11 @@ caelix_data_set(TARGET caelix_names_file
   COPY ${CAELIX_NAMES_FILE} TESTS Names PROGRAM Data/Names
   TESTS_LINK caelix_names_core)
 
+# The option sets' golden test keeps its expected output in the source tree.
+if(TARGET caelix_tests)
+  target_compile_definitions(caelix_tests PRIVATE CAELIX_OPTION_GOLDEN_DIR="${CMAKE_SOURCE_DIR}/tests/app/option_golden")
+endif()
+
 # ---- The shipped view-option files: the White Sky print options and the Go folder's samples ----
 # The host build writes them with the program's own option writers from the recipe in
 # tools/viewfiles; the win build puts the host build's files into the program's data folder.
@@ -578,6 +583,11 @@ if(NOT CAELIX_HOST_TOOLS)
     DEPENDS caelix_view_files ${CAELIX_RESOURCE_FILE} ${_view_recipe}
     COMMENT "Writing the shipped view-option files" VERBATIM)
   add_custom_target(caelix_shipped_view_files ALL DEPENDS ${_view_files_stamp})
+  # The option sets' golden test loads them from where they are written.
+  if(TARGET caelix_tests)
+    target_compile_definitions(caelix_tests PRIVATE CAELIX_VIEW_FILES_DIR="${CAELIX_VIEW_FILES_DIR}")
+    add_dependencies(caelix_test_data caelix_shipped_view_files)
+  endif()
 else()
   if(NOT EXISTS ${_view_files_stamp})
     message(FATAL_ERROR "${_view_files_stamp} is missing: the host tree makes it (bash tools/build.sh program builds both trees)")

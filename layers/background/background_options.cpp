@@ -1,5 +1,7 @@
 #include "layers/background/background_options.h"
 
+#include <array>
+
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
@@ -53,21 +55,33 @@ void TBackgroundOptions::SetPollutionCommand(int32_t command) {
     mStrong = command == cmd_StrongLightPollution;
 }
 
-void TBackgroundOptions::SetDefaultValues() {
-    mDaylightBand = true;
-    mStrong = false;
-    mStrongColour = kStrongColour;
-    mStrongMagnitude = kStrongMagnitude;
-    mMild = false;
-    mMildColour = kMildColour;
-    mMildMagnitude = kMildMagnitude;
+// The daylight switch is written and read by hand before the rest (it tells the listeners
+// when a stream or a copy sets it); the value list reads it quietly, as every field.
+std::span<const TOptionField<TBackgroundOptions>> TBackgroundOptions::Fields() {
+    using B = TBackgroundOptions;
+    constexpr int16_t K = kBackgroundOptionKeysListID;
+    static const std::array<TOptionField<B>, 8> fields{{
+        {&B::mDaylight, {.listID = K, .item = 1, .defaultValue = 1, .versions = kNoStream}},
+        {&B::mDaylightBand, {.listID = K, .item = 2, .defaultValue = 1, .versions = FromVersion(6)}},
+        {&B::mStrong, {.listID = K, .item = 3, .versions = FromVersion(21)}},
+        {&B::mStrongColour, {.listID = K, .item = 4, .defaultColour = kStrongColour, .versions = FromVersion(21),
+                             .plainRead = true}},
+        {&B::mStrongMagnitude, {.listID = K, .item = 5, .defaultValue = kStrongMagnitude,
+                                .versions = FromVersion(21), .plainRead = true}},
+        {&B::mMild, {.listID = K, .item = 6, .versions = FromVersion(21)}},
+        {&B::mMildColour, {.listID = K, .item = 7, .defaultColour = kMildColour, .versions = FromVersion(21),
+                           .plainRead = true}},
+        {&B::mMildMagnitude, {.listID = K, .item = 8, .defaultValue = kMildMagnitude, .versions = FromVersion(21),
+                              .plainRead = true}},
+    }};
+    return fields;
 }
 
 void TBackgroundOptions::ResetToDefaults() {
     TOptions::ResetToDefaults();
     SetEnabled(false);
     SetDaylight(true);
-    SetDefaultValues();
+    ResetOptionFields(*this, Fields());
 }
 
 void TBackgroundOptions::CopyFrom(const TOptions& other) {
@@ -75,13 +89,7 @@ void TBackgroundOptions::CopyFrom(const TOptions& other) {
     const auto* o = dynamic_cast<const TBackgroundOptions*>(&other);
     if (o == nullptr) return;
     SetDaylight(o->mDaylight);
-    mDaylightBand = o->mDaylightBand;
-    mStrong = o->mStrong;
-    mStrongColour = o->mStrongColour;
-    mStrongMagnitude = o->mStrongMagnitude;
-    mMild = o->mMild;
-    mMildColour = o->mMildColour;
-    mMildMagnitude = o->mMildMagnitude;
+    CopyOptionFields(*this, *o, Fields());
 }
 
 // ---- persistence ----
@@ -91,66 +99,23 @@ void TBackgroundOptions::ReadFromStream(LStream& stream, int32_t version) {
     SkipOldOptionFields(stream, version);
     SetIdentityOf(*this);
     SetDaylight(stream.ReadBoolean());
-    mDaylightBand = version >= 6 ? stream.ReadBoolean() : true;
-    if (version < 21) {
-        const bool band = mDaylightBand;
-        SetDefaultValues();
-        mDaylightBand = band;
-        return;
-    }
-    mStrong = stream.ReadBoolean();
-    stream.ReadRGBColor(mStrongColour);
-    mStrongMagnitude = stream.ReadShort();
-    mMild = stream.ReadBoolean();
-    stream.ReadRGBColor(mMildColour);
-    mMildMagnitude = stream.ReadShort();
+    ReadOptionFields(*this, stream, version, Fields());
 }
 
 void TBackgroundOptions::WriteToStream(LStream& stream, int32_t version) const {
     TOptions::WriteToStream(stream, version);
     stream.WriteBoolean(mDaylight);
-    if (version >= 6) stream.WriteBoolean(mDaylightBand);
-    if (version < 21) return;
-    stream.WriteBoolean(mStrong);
-    stream.WriteRGBColor(mStrongColour);
-    stream.WriteShort(mStrongMagnitude);
-    stream.WriteBoolean(mMild);
-    stream.WriteRGBColor(mMildColour);
-    stream.WriteShort(mMildMagnitude);
+    WriteOptionFields(*this, stream, version, Fields());
 }
 
 void TBackgroundOptions::ReadFromValueList(const TValueList& list) {
     TOptions::ReadFromValueList(list);
-    LStr255 key;
-    auto k = [&](int16_t item) -> const LStr255& {
-        MakeKey(kBackgroundOptionKeysListID, item, key);
-        return key;
-    };
-    list.GetBoolean(k(1), mDaylight);
-    list.GetBoolean(k(2), mDaylightBand);
-    list.GetBoolean(k(3), mStrong);
-    list.GetRGBColor(k(4), mStrongColour);
-    list.GetShort(k(5), mStrongMagnitude);
-    list.GetBoolean(k(6), mMild);
-    list.GetRGBColor(k(7), mMildColour);
-    list.GetShort(k(8), mMildMagnitude);
+    ReadOptionFields(*this, list, Fields());
 }
 
 void TBackgroundOptions::WriteToValueList(TValueList& list) const {
     TOptions::WriteToValueList(list);
-    LStr255 key;
-    auto k = [&](int16_t item) -> const LStr255& {
-        MakeKey(kBackgroundOptionKeysListID, item, key);
-        return key;
-    };
-    list.SetBoolean(k(1), mDaylight, false);
-    list.SetBoolean(k(2), mDaylightBand, false);
-    list.SetBoolean(k(3), mStrong, false);
-    list.SetRGBColor(k(4), mStrongColour, false);
-    list.SetShort(k(5), mStrongMagnitude, false);
-    list.SetBoolean(k(6), mMild, false);
-    list.SetRGBColor(k(7), mMildColour, false);
-    list.SetShort(k(8), mMildMagnitude, false);
+    WriteOptionFields(*this, list, Fields());
 }
 
 // ---- controls ----

@@ -5,10 +5,12 @@
 // Ctrl+D) and the three light-pollution commands (5015 none, 5016 mild, 5017 strong), each
 // one undoable step.
 #include <cstdint>
+#include <span>
 
 #include "foundation/values/rgb_color.h"
 #include "layers/layer_commands.h"
 #include "layers/layer_messages.h"
+#include "scene/options/option_fields.h"
 #include "scene/options/options.h"
 
 constexpr int32_t kBackgroundLayerKind = 1000;
@@ -61,8 +63,10 @@ public:
     const TRGBColor& GetMildColour() const { return mMildColour; }
     int16_t GetMildMagnitude() const { return mMildMagnitude; }
 
+    // The set's fields, after the base's.
+    static std::span<const TOptionField<TBackgroundOptions>> Fields();
+
 private:
-    void SetDefaultValues();
 
     bool mDaylight = true;
     bool mDaylightBand = true;

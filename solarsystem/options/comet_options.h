@@ -2,12 +2,13 @@
 // The option set of the comets: their own switch, labels and dialog beside the planet set,
 // the tail pictures and their brightness, and labels for comets too faint to be drawn.
 #include <cstdint>
+#include <span>
 
 #include "solarsystem/options/solar_system_options.h"
 
 constexpr int32_t kCometKind = 10002;
 
-class TCometOptions : public TSolarSystemOptions {
+class TCometOptions : public TFieldedSolarOptions<TCometOptions> {
 public:
     static const TSolarOptionsIdentity kIdentity;
     // The brightest tail picture: values above draw as this.
@@ -20,15 +21,12 @@ public:
 
     TCometOptions();
 
-    void ReadFromValueList(const TValueList& list) override;
-    void WriteToValueList(TValueList& list) const override;
-    void ReadFromStream(LStream& stream, int32_t fileVersion) override;
-    void WriteToStream(LStream& stream, int32_t fileVersion) const override;
     void AttachPanes(LView& view) override;
     void UpdatePanes(LView& view) override;
     void ReceiveMessage(TMessage* message) override;
-    void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
+    // The set's own fields, after the label part.
+    static std::span<const TOptionField<TCometOptions>> Fields();
 
     // The factor of the tail picture's colour (0: no picture).
     double GetTailFactor() const;
@@ -37,7 +35,4 @@ public:
     int32_t savedLong2;
     int32_t tailBrightness;
     bool labelFaintComets;
-
-private:
-    void SetCometDefaults();
 };

@@ -3,6 +3,7 @@
 // and dialogs, a brightness offset of their point images (never below magnitude 0) and
 // labels for bodies too faint to be drawn; the satellite set keeps two values more.
 #include <cstdint>
+#include <span>
 
 #include "solarsystem/options/solar_system_options.h"
 
@@ -12,7 +13,7 @@ constexpr int32_t kSatelliteKind = 10003;
 // A magnitude in hundredths less the set's offset, not below 0.
 int16_t ApplyPointBrightnessOffset(int16_t magnitude, int16_t offset);
 
-class TAsteroidOptions : public TSolarSystemOptions {
+class TAsteroidOptions : public TFieldedSolarOptions<TAsteroidOptions> {
 public:
     static const TSolarOptionsIdentity kIdentity;
     static constexpr int32_t kOffsetPane = 20610;
@@ -20,21 +21,17 @@ public:
 
     TAsteroidOptions();
 
-    void ReadFromValueList(const TValueList& list) override;
-    void WriteToValueList(TValueList& list) const override;
-    void ReadFromStream(LStream& stream, int32_t fileVersion) override;
-    void WriteToStream(LStream& stream, int32_t fileVersion) const override;
     void AttachPanes(LView& view) override;
     void UpdatePanes(LView& view) override;
-    void ReceiveMessage(TMessage* message) override;
-    void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
+    // The set's own fields, after the label part.
+    static std::span<const TOptionField<TAsteroidOptions>> Fields();
 
     int16_t pointBrightnessOffset;
     bool labelFaintAsteroids;
 };
 
-class TSatelliteOptions : public TSolarSystemOptions {
+class TSatelliteOptions : public TFieldedSolarOptions<TSatelliteOptions> {
 public:
     static const TSolarOptionsIdentity kIdentity;
     static constexpr int32_t kOffsetPane = 20701;
@@ -42,15 +39,11 @@ public:
 
     TSatelliteOptions();
 
-    void ReadFromValueList(const TValueList& list) override;
-    void WriteToValueList(TValueList& list) const override;
-    void ReadFromStream(LStream& stream, int32_t fileVersion) override;
-    void WriteToStream(LStream& stream, int32_t fileVersion) const override;
     void AttachPanes(LView& view) override;
     void UpdatePanes(LView& view) override;
-    void ReceiveMessage(TMessage* message) override;
-    void CopyFrom(const TOptions& other) override;
     void ResetToDefaults() override;
+    // The set's own fields, after the label part.
+    static std::span<const TOptionField<TSatelliteOptions>> Fields();
 
     bool savedFlag1;
     int32_t savedLong2;

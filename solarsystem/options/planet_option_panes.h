@@ -1,6 +1,6 @@
 #pragma once
-// The pane ids of the planet option set in its dialogs (layouts 1103, 1122 and 1123), and
-// which of them show a switch or a colour of the set.
+// The pane ids of the planet option set in its dialogs (layouts 1103, 1122 and 1123) (which
+// of them show a switch or a colour of the set is in the set's field table).
 #include <cstdint>
 
 #include "solarsystem/options/planet_options.h"
@@ -47,32 +47,6 @@ enum : int32_t {
     kSavedFlag18 = 20557,
     kLitDarkSide = 20558,
 };
-
-struct FlagPane {
-    int32_t pane;
-    bool TPlanetOptions::*field;
-};
-// Check boxes that show and set one switch of the set.
-inline constexpr FlagPane kFlagPanes[] = {
-    {kLabelType6, &TPlanetOptions::labelType6Bodies}, {kLabelFaintPlanets, &TPlanetOptions::labelFaintPlanets},
-    {kTargets, &TPlanetOptions::showTargets},         {kSavedFlag18, &TPlanetOptions::savedFlag18},
-    {kAlternateTextures, &TPlanetOptions::alternateTextures}, {kSurfaceDetail, &TPlanetOptions::surfaceDetail},
-    {kGridLines, &TPlanetOptions::gridLines},         {kPrimeMeridian, &TPlanetOptions::primeMeridian},
-    {kEquator, &TPlanetOptions::equator},             {kRotationAxis, &TPlanetOptions::rotationAxis},
-    {kGridLabels, &TPlanetOptions::gridLabels},       {kTrailDots, &TPlanetOptions::trailDots},
-    {kTrailLines, &TPlanetOptions::trailLines},       {kTrailDates, &TPlanetOptions::trailDates},
-    {kTrailTimesInUT, &TPlanetOptions::trailTimesInUT}, {kStreamOnlyFlag, &TPlanetOptions::streamOnlyFlag},
-};
-
-struct ColourPane {
-    int32_t pane;
-    TRGBColor TPlanetOptions::*field;
-};
-// Swatches of the set's own colours.
-inline constexpr ColourPane kColourPanes[] = {{kSkyTrailColour, &TPlanetOptions::skyTrailColour},
-                                              {kSavedColour26, &TPlanetOptions::savedColour26},
-                                              {kLocalTrailColour, &TPlanetOptions::localTrailColour},
-                                              {kSavedColour24, &TPlanetOptions::savedColour24}};
 
 // The handler's shared small-body colours, in pane order from kFirstSmallBodyColour.
 inline constexpr TRGBColor TSolarSystemPreferences::*kSmallBodyColours[] = {

@@ -1,11 +1,10 @@
 #include "solarsystem/options/planet_options.h"
-#include "solarsystem/options/option_pane_messages.h"
+#include "scene/options/option_pane_messages.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
-#include <variant>
+#include <array>
 
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
@@ -21,25 +20,7 @@ constexpr int16_t K = 10105;   // the key suffixes of the planet set
 constexpr uint8_t kSpareStreamByte = 7;
 constexpr int16_t kOlderDarkSideItem = 30;
 constexpr int16_t kHideDarkSideItem = 33;
-
-using O = TPlanetOptions;
-using ValueField = std::variant<bool O::*, int16_t O::*, TRGBColor O::*, double O::*>;
-
-struct ValueKey {
-    int16_t item;
-    ValueField field;
-};
-
-// The value-list keys; streamOnlyFlag has none, and item 30 is only read.
-const ValueKey kValueKeys[] = {
-    {1, &O::showNameLabels},  {2, &O::alternateLabels},     {3, &O::surfaceDetail},      {4, &O::gridLines},
-    {5, &O::gridLabels},      {6, &O::primeMeridian},       {7, &O::equator},            {8, &O::rotationAxis},
-    {10, &O::alternateTextures}, {12, &O::showTargets},     {18, &O::savedFlag18},       {19, &O::trailDots},
-    {20, &O::trailDates},     {21, &O::trailLines},         {22, &O::trailLabelStep},    {23, &O::localTrailColour},
-    {24, &O::savedColour24},  {25, &O::skyTrailColour},     {26, &O::savedColour26},     {27, &O::labelType6Bodies},
-    {28, &O::labelFaintPlanets}, {29, &O::pointBrightnessOffset}, {31, &O::trailTimesInUT},
-    {32, &O::darkSideBrightness}, {33, &O::hideDarkSide},
-};
+constexpr size_t kFieldsBeforeSpareByte = 8;
 
 const TRGBColor kPlanetLabelColour{0xF0F0, 0x6464, 0x4848};
 
@@ -53,34 +34,49 @@ TPlanetOptions::TPlanetOptions() : TSolarSystemOptions(kIdentity) {
     SetPlanetDefaults();
 }
 
-void TPlanetOptions::SetPlanetDefaults() {
-    showNameLabels = true;
-    alternateLabels = false;
-    surfaceDetail = false;
-    gridLines = true;
-    gridLabels = false;
-    primeMeridian = true;
-    equator = true;
-    rotationAxis = true;
-    alternateTextures = false;
-    showTargets = false;
-    savedFlag18 = true;
-    trailDots = true;
-    trailDates = true;
-    trailLabelStep = 10;
-    localTrailColour = TRGBColor(0x0000, 0xCCCC, 0x0000);
-    skyTrailColour = TRGBColor(0xCCCC, 0x3333, 0x0000);
-    streamOnlyFlag = false;
-    labelType6Bodies = true;
-    labelFaintPlanets = true;
-    trailLines = true;
-    pointBrightnessOffset = 0;
-    savedColour24 = TRGBColor(0x0000, 0x7070, 0x0000);
-    savedColour26 = TRGBColor(0x8585, 0x2121, 0x0000);
-    trailTimesInUT = false;
-    darkSideBrightness = 1.0 / 31.0;
-    hideDarkSide = false;
+// In stream order; the spare byte of the stream comes after the first kFieldsBeforeSpareByte.
+std::span<const TOptionField<TPlanetOptions>> TPlanetOptions::Fields() {
+    using O = TPlanetOptions;
+    using namespace planet_panes;
+    constexpr auto box = TOptionPane::kCheckBox;
+    constexpr auto swatch = TOptionPane::kColour;
+    static const std::array<TOptionField<O>, 26> fields{{
+        {&O::showNameLabels, {.listID = K, .item = 1, .defaultValue = 1}},
+        {&O::alternateLabels, {.listID = K, .item = 2}},
+        {&O::surfaceDetail, {.listID = K, .item = 3, .paneId = kSurfaceDetail, .pane = box}},
+        {&O::gridLines, {.listID = K, .item = 4, .defaultValue = 1, .paneId = kGridLines, .pane = box}},
+        {&O::gridLabels, {.listID = K, .item = 5, .paneId = kGridLabels, .pane = box}},
+        {&O::primeMeridian, {.listID = K, .item = 6, .defaultValue = 1, .paneId = kPrimeMeridian, .pane = box}},
+        {&O::equator, {.listID = K, .item = 7, .defaultValue = 1, .paneId = kEquator, .pane = box}},
+        {&O::rotationAxis, {.listID = K, .item = 8, .defaultValue = 1, .paneId = kRotationAxis, .pane = box}},
+        {&O::alternateTextures, {.listID = K, .item = 10, .paneId = kAlternateTextures, .pane = box}},
+        {&O::showTargets, {.listID = K, .item = 12, .paneId = kTargets, .pane = box}},
+        {&O::savedFlag18, {.listID = K, .item = 18, .defaultValue = 1, .paneId = kSavedFlag18, .pane = box}},
+        {&O::trailDots, {.listID = K, .item = 19, .defaultValue = 1, .paneId = kTrailDots, .pane = box}},
+        {&O::trailDates, {.listID = K, .item = 20, .defaultValue = 1, .paneId = kTrailDates, .pane = box}},
+        {&O::trailLabelStep, {.listID = K, .item = 22, .defaultValue = 10}},
+        {&O::localTrailColour, {.listID = K, .item = 23, .defaultColour = {0x0000, 0xCCCC, 0x0000},
+                                .paneId = kLocalTrailColour, .pane = swatch}},
+        {&O::skyTrailColour, {.listID = K, .item = 25, .defaultColour = {0xCCCC, 0x3333, 0x0000},
+                              .paneId = kSkyTrailColour, .pane = swatch}},
+        {&O::streamOnlyFlag, {.paneId = kStreamOnlyFlag, .pane = box}},
+        {&O::labelType6Bodies, {.listID = K, .item = 27, .defaultValue = 1, .paneId = kLabelType6, .pane = box}},
+        {&O::labelFaintPlanets, {.listID = K, .item = 28, .defaultValue = 1, .paneId = kLabelFaintPlanets,
+                                 .pane = box}},
+        {&O::trailLines, {.listID = K, .item = 21, .defaultValue = 1, .paneId = kTrailLines, .pane = box}},
+        {&O::pointBrightnessOffset, {.listID = K, .item = 29}},
+        {&O::savedColour24, {.listID = K, .item = 24, .defaultColour = {0x0000, 0x7070, 0x0000},
+                             .paneId = kSavedColour24, .pane = swatch}},
+        {&O::savedColour26, {.listID = K, .item = 26, .defaultColour = {0x8585, 0x2121, 0x0000},
+                             .paneId = kSavedColour26, .pane = swatch}},
+        {&O::trailTimesInUT, {.listID = K, .item = 31, .paneId = kTrailTimesInUT, .pane = box}},
+        {&O::darkSideBrightness, {.listID = K, .item = 32, .defaultValue = 1.0 / 31.0}},
+        {&O::hideDarkSide, {.listID = K, .item = 33}},
+    }};
+    return fields;
 }
+
+void TPlanetOptions::SetPlanetDefaults() { ResetOptionFields(*this, Fields()); }
 
 void TPlanetOptions::SetPlanetLabelDefaults() {
     TextStyle& style = GetTextStyle();
@@ -110,32 +106,7 @@ void TPlanetOptions::CopyFrom(const TOptions& other) {
     TLabelOptions::CopyFrom(other);
     const auto* o = dynamic_cast<const TPlanetOptions*>(&other);
     if (o == nullptr) return;
-    showNameLabels = o->showNameLabels;
-    alternateLabels = o->alternateLabels;
-    surfaceDetail = o->surfaceDetail;
-    gridLines = o->gridLines;
-    gridLabels = o->gridLabels;
-    primeMeridian = o->primeMeridian;
-    equator = o->equator;
-    rotationAxis = o->rotationAxis;
-    alternateTextures = o->alternateTextures;
-    showTargets = o->showTargets;
-    savedFlag18 = o->savedFlag18;
-    trailDots = o->trailDots;
-    trailDates = o->trailDates;
-    trailLabelStep = o->trailLabelStep;
-    localTrailColour = o->localTrailColour;
-    skyTrailColour = o->skyTrailColour;
-    streamOnlyFlag = o->streamOnlyFlag;
-    labelType6Bodies = o->labelType6Bodies;
-    labelFaintPlanets = o->labelFaintPlanets;
-    trailLines = o->trailLines;
-    pointBrightnessOffset = o->pointBrightnessOffset;
-    savedColour24 = o->savedColour24;
-    savedColour26 = o->savedColour26;
-    trailTimesInUT = o->trailTimesInUT;
-    darkSideBrightness = o->darkSideBrightness;
-    hideDarkSide = o->hideDarkSide;
+    CopyOptionFields(*this, *o, Fields());
     BroadcastChanged();
 }
 
@@ -143,44 +114,14 @@ void TPlanetOptions::CopyFrom(const TOptions& other) {
 
 void TPlanetOptions::WriteToValueList(TValueList& list) const {
     TLabelOptions::WriteToValueList(list);
-    LStr255 key;
-    for (const ValueKey& k : kValueKeys) {
-        MakeKey(K, k.item, key);
-        std::visit(
-            [&](auto&& field) {
-                using F = std::decay_t<decltype(field)>;
-                if constexpr (std::is_same_v<F, bool O::*>) list.SetBoolean(key, this->*field, false);
-                else if constexpr (std::is_same_v<F, int16_t O::*>) list.SetShort(key, this->*field, false);
-                else if constexpr (std::is_same_v<F, TRGBColor O::*>) list.SetRGBColor(key, this->*field, false);
-                else list.SetDouble(key, this->*field, 'f', 18, false);
-            },
-            k.field);
-    }
+    WriteOptionFields(*this, list, Fields());
 }
 
 void TPlanetOptions::ReadFromValueList(const TValueList& list) {
     TLabelOptions::ReadFromValueList(list);
+    ReadOptionFields(*this, list, Fields());
+    // Older files said whether the dark side is hidden with item 30; item 33 wins when both.
     LStr255 key;
-    for (const ValueKey& k : kValueKeys) {
-        MakeKey(K, k.item, key);
-        std::visit(
-            [&](auto&& field) {
-                using F = std::decay_t<decltype(field)>;
-                if constexpr (std::is_same_v<F, bool O::*>) {
-                    list.GetBoolean(key, this->*field);
-                } else if constexpr (std::is_same_v<F, int16_t O::*>) {
-                    int32_t value = this->*field;
-                    if (ReadBoundedLong(list, key, INT16_MIN, INT16_MAX, value)) this->*field = int16_t(value);
-                } else if constexpr (std::is_same_v<F, TRGBColor O::*>) {
-                    ReadCheckedColour(list, key, this->*field);
-                } else {
-                    LStr255 text;
-                    // A brightness that is not a finite number keeps the one we had.
-                    if (list.GetString(key, text) && std::isfinite(text.ToDouble())) this->*field = text.ToDouble();
-                }
-            },
-            k.field);
-    }
     int32_t older = 0;
     ReadBoundedLong(list, MakeKey(K, kOlderDarkSideItem, key), INT16_MIN, INT16_MAX, older);
     LStr255 present;
@@ -192,42 +133,18 @@ void TPlanetOptions::ReadFromValueList(const TValueList& list) {
 
 void TPlanetOptions::WriteToStream(LStream& stream, int32_t fileVersion) const {
     TLabelOptions::WriteToStream(stream, fileVersion);
-    for (bool flag : {showNameLabels, alternateLabels, surfaceDetail, gridLines, gridLabels, primeMeridian, equator,
-                      rotationAxis})
-        stream.WriteBoolean(flag);
+    const auto fields = Fields();
+    WriteOptionFields(*this, stream, fileVersion, fields.first(kFieldsBeforeSpareByte));
     stream.WriteUByte(kSpareStreamByte);
-    for (bool flag : {alternateTextures, showTargets, savedFlag18, trailDots, trailDates}) stream.WriteBoolean(flag);
-    stream.WriteShort(trailLabelStep);
-    stream.WriteRGBColor(localTrailColour);
-    stream.WriteRGBColor(skyTrailColour);
-    for (bool flag : {streamOnlyFlag, labelType6Bodies, labelFaintPlanets, trailLines}) stream.WriteBoolean(flag);
-    stream.WriteShort(pointBrightnessOffset);
-    stream.WriteRGBColor(savedColour24);
-    stream.WriteRGBColor(savedColour26);
-    stream.WriteBoolean(trailTimesInUT);
-    stream.WriteDouble(darkSideBrightness);
-    stream.WriteBoolean(hideDarkSide);
+    WriteOptionFields(*this, stream, fileVersion, fields.subspan(kFieldsBeforeSpareByte));
 }
 
 void TPlanetOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
     TSolarSystemOptions::ReadFromStream(stream, fileVersion);
-    for (bool* flag : {&showNameLabels, &alternateLabels, &surfaceDetail, &gridLines, &gridLabels, &primeMeridian,
-                       &equator, &rotationAxis})
-        *flag = stream.ReadBoolean();
+    const auto fields = Fields();
+    ReadOptionFields(*this, stream, fileVersion, fields.first(kFieldsBeforeSpareByte));
     (void)stream.ReadUByte();
-    for (bool* flag : {&alternateTextures, &showTargets, &savedFlag18, &trailDots, &trailDates})
-        *flag = stream.ReadBoolean();
-    trailLabelStep = stream.ReadShort();
-    stream.ReadRGBColor(localTrailColour);
-    stream.ReadRGBColor(skyTrailColour);
-    for (bool* flag : {&streamOnlyFlag, &labelType6Bodies, &labelFaintPlanets, &trailLines}) *flag = stream.ReadBoolean();
-    pointBrightnessOffset = stream.ReadShort();
-    stream.ReadRGBColor(savedColour24);
-    stream.ReadRGBColor(savedColour26);
-    trailTimesInUT = stream.ReadBoolean();
-    const double brightness = stream.ReadDouble();
-    if (std::isfinite(brightness)) darkSideBrightness = brightness;
-    hideDarkSide = stream.ReadBoolean();
+    ReadOptionFields(*this, stream, fileVersion, fields.subspan(kFieldsBeforeSpareByte));
     BroadcastChanged();
 }
 
@@ -303,16 +220,9 @@ void TPlanetOptions::ReceiveMessage(TMessage* message) {
     if (DyingBroadcaster(message) != nullptr) return;
     const int32_t pane = message->GetNumber();
     const intptr_t value = message->GetFirstValue();
-    for (const FlagPane& p : kFlagPanes) {
-        if (p.pane != pane) continue;
-        this->*p.field = value != 0;
+    if (TakeOptionFieldMessage(*this, *message, Fields())) {
+        // The grid and axis panes are enabled with the globe detail.
         if (pane == kSurfaceDetail) EnablePaneBesideSender(*message, kGlobeDetailGroup, surfaceDetail);
-        RedrawAssociatedScene();
-        return;
-    }
-    for (const ColourPane& p : kColourPanes) {
-        if (p.pane != pane) continue;
-        if (auto* colour = dynamic_cast<TColourMessage*>(message)) this->*p.field = colour->GetColour();
         RedrawAssociatedScene();
         return;
     }

@@ -4,6 +4,7 @@
 // and how every body's trails are drawn. Saved in documents as value-list keys and as a
 // 56-byte stream part after the label part; copied between the handler and the layers.
 #include <cstdint>
+#include <span>
 
 #include "foundation/values/rgb_color.h"
 #include "solarsystem/options/solar_system_options.h"
@@ -41,6 +42,8 @@ public:
 
     // The own settings to their defaults, the label part untouched; nothing is told.
     void SetPlanetDefaults();
+    // The set's own fields, after the label part.
+    static std::span<const TOptionField<TPlanetOptions>> Fields();
     // The label style the dialog shows: 0 names only, 1 the second style only, 2 both; a
     // set with neither gets names first.
     int32_t ChooseLabelStyle();

@@ -1,5 +1,6 @@
 #include "solarsystem/options/solar_system_options.h"
 
+#include "foundation/io/stream.h"
 #include "render/colour/colour_tweaks.h"
 #include "scene/situation/situation_actions.h"
 #include "scene/situation/situation.h"
@@ -31,15 +32,14 @@ void TSolarSystemOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
     ApplyIdentity();
 }
 
-void TSolarSystemOptions::ReceivePaneMessage(TMessage* message, std::initializer_list<PaneSetter> panes) {
-    if (DyingBroadcaster(message) != nullptr) return;
-    for (const PaneSetter& pane : panes) {
-        if (pane.first != message->GetNumber()) continue;
-        pane.second(message->GetFirstValue());
-        RedrawAssociatedScene();
-        return;
-    }
-    TLabelOptions::ReceiveMessage(message);
+void TSolarSystemOptions::WriteLabelPart(LStream& stream, int32_t fileVersion) const {
+    TLabelOptions::WriteToStream(stream, fileVersion);
+    if (fileVersion <= 7) stream.WriteBoolean(AreLabelsShown());
+}
+
+void TSolarSystemOptions::ReadLabelPart(LStream& stream, int32_t fileVersion) {
+    TSolarSystemOptions::ReadFromStream(stream, fileVersion);
+    if (fileVersion <= 7) SetLabelsShown(stream.ReadBoolean());
 }
 
 void TSolarSystemOptions::ResetLabelPart() {

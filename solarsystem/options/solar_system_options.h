@@ -4,10 +4,9 @@
 // the layer on/off command as an undoable step, the labels command of their menu, and the
 // identity set again whenever a stream is read.
 #include <cstdint>
-#include <functional>
-#include <initializer_list>
-#include <utility>
+#include <span>
 
+#include "scene/options/option_fields.h"
 #include "scene/options/options.h"
 
 constexpr int32_t kSolarOptionsGroup = 2000;
@@ -48,10 +47,21 @@ public:
     int32_t GetLabelsPaneId() const { return mIdentity.labelsPane; }
 
 protected:
-    using PaneSetter = std::pair<int32_t, std::function<void(intptr_t)>>;
-    // A message of one of the panes sets its setting from the message's value and redraws
-    // the bound scene; any other message goes to the label part.
-    void ReceivePaneMessage(TMessage* message, std::initializer_list<PaneSetter> panes);
+    // A message of one of the fields' panes sets its field and redraws the bound scene
+    // (true); any other message goes to the label part (false).
+    template <class Set>
+    bool ReceiveFieldMessage(TMessage* message, std::span<const TOptionField<Set>> fields) {
+        if (DyingBroadcaster(message) != nullptr) return false;
+        if (!TakeOptionFieldMessage(static_cast<Set&>(*this), *message, fields)) {
+            TLabelOptions::ReceiveMessage(message);
+            return false;
+        }
+        RedrawAssociatedScene();
+        return true;
+    }
+    // The label part's record, then (up to version 7) the labels switch once more.
+    void WriteLabelPart(LStream& stream, int32_t fileVersion) const;
+    void ReadLabelPart(LStream& stream, int32_t fileVersion);
     // The label part's reset with the set enabled: light grey labels and their lightness
     // complement (the planet set sets its own colours after).
     void ResetLabelPart();
@@ -62,4 +72,38 @@ private:
     void ToggleLayer(TSituation* situation);
 
     TSolarOptionsIdentity mIdentity;
+};
+
+// A solar-system set whose own fields follow the label part, all of them in Set::Fields():
+// its copy, value-list and stream forms and its pane messages come from the table.
+template <class Set>
+class TFieldedSolarOptions : public TSolarSystemOptions {
+public:
+    using TSolarSystemOptions::TSolarSystemOptions;
+
+    void ReadFromValueList(const TValueList& list) override {
+        TLabelOptions::ReadFromValueList(list);
+        ReadOptionFields(Self(), list, Set::Fields());
+    }
+    void WriteToValueList(TValueList& list) const override {
+        TLabelOptions::WriteToValueList(list);
+        WriteOptionFields(Self(), list, Set::Fields());
+    }
+    void ReadFromStream(LStream& stream, int32_t fileVersion) override {
+        ReadLabelPart(stream, fileVersion);
+        ReadOptionFields(Self(), stream, fileVersion, Set::Fields());
+    }
+    void WriteToStream(LStream& stream, int32_t fileVersion) const override {
+        WriteLabelPart(stream, fileVersion);
+        WriteOptionFields(Self(), stream, fileVersion, Set::Fields());
+    }
+    void CopyFrom(const TOptions& other) override {
+        TLabelOptions::CopyFrom(other);
+        if (const auto* o = dynamic_cast<const Set*>(&other)) CopyOptionFields(Self(), *o, Set::Fields());
+    }
+    void ReceiveMessage(TMessage* message) override { ReceiveFieldMessage(message, Set::Fields()); }
+
+private:
+    Set& Self() { return static_cast<Set&>(*this); }
+    const Set& Self() const { return static_cast<const Set&>(*this); }
 };

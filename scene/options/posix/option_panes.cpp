@@ -1,5 +1,6 @@
 // The host builds have no panes: the sets show nothing and hear only what a test sends.
 #include "scene/options/magnitude_options.h"
+#include "scene/options/option_fields.h"
 #include "scene/options/options.h"
 #include "scene/options/situation_options.h"
 
@@ -13,3 +14,6 @@ void TMagnitudeOptions::ReceiveMessage(TMessage* message) { TLabelOptions::Recei
 void TSituationOptions::AttachPanes(LView& view) { TOptions::AttachPanes(view); }
 void TSituationOptions::UpdatePanes(LView& view) { TOptions::UpdatePanes(view); }
 void TSituationOptions::ReceiveMessage(TMessage* message) { TOptions::ReceiveMessage(message); }
+void option_fields::AttachFieldPane(TOptions&, LView&, int32_t) {}
+void option_fields::ShowInFieldPane(LView&, int32_t, TOptionPane, double) {}
+void option_fields::ShowInFieldPane(LView&, int32_t, TOptionPane, const TRGBColor&) {}

@@ -9,6 +9,7 @@
 #include "framework/views/view.h"
 #include "scene/options/font_pane_hooks.h"
 #include "scene/options/magnitude_options.h"
+#include "scene/options/option_fields.h"
 #include "scene/options/options.h"
 
 namespace {
@@ -141,4 +142,22 @@ void TMagnitudeOptions::ReceiveMessage(TMessage* message) {
         return;
     }
     RedrawAssociatedScene();
+}
+
+// ---- the panes of the fields in a set's table ----
+
+void option_fields::AttachFieldPane(TOptions& set, LView& view, int32_t paneId) {
+    if (auto* pane = dynamic_cast<LBroadcaster*>(view.FindPaneWithId(PaneIDT(paneId)))) pane->AttachListener(&set);
+}
+
+void option_fields::ShowInFieldPane(LView& view, int32_t paneId, TOptionPane pane, double value) {
+    LPane* found = view.FindPaneWithId(PaneIDT(paneId));
+    if (found == nullptr) return;
+    if (pane == TOptionPane::kCheckBox) found->SetNumericValue(value != 0 ? 1 : 0);
+    else if (auto* slider = dynamic_cast<LRealRangeControl*>(found)) slider->SetHighValue(value, true);
+}
+
+void option_fields::ShowInFieldPane(LView& view, int32_t paneId, TOptionPane, const TRGBColor& value) {
+    if (auto* swatch = dynamic_cast<LColourSwatchBase*>(view.FindPaneWithId(PaneIDT(paneId))))
+        swatch->SetSwatchColour(value);
 }

@@ -62,12 +62,11 @@ void TPlanetOptions::AttachPanes(LView& view) {
     // Every tab's panes must exist before they are looked for.
     if (auto* panels = PaneIn<LMultiPanelView>(view, int32_t(kPanels))) panels->BuildAllPanels();
     TSolarSystemOptions::AttachPanes(view);
-    // The globe detail switch may be any pane that broadcasts (the box of a cluster).
-    for (const FlagPane& p : kFlagPanes)
-        p.pane == kSurfaceDetail ? Listen<LPane>(view, p.pane, this) : Listen<LControl>(view, p.pane, this);
+    // The switches and colours of the set's fields (the globe detail switch may be any pane
+    // that broadcasts: the box of a cluster).
+    AttachOptionFieldPanes(*this, view, Fields());
     for (int32_t id : kControls) Listen<LControl>(view, id, this);
     for (int32_t id : kSliders) Listen<LRealRangeControl>(view, id, this);
-    for (const ColourPane& p : kColourPanes) Listen<LColourSwatchBase>(view, p.pane, this);
     for (int32_t id = kFirstSmallBodyColour; id <= kLastSmallBodyColour; ++id)
         Listen<LColourSwatchBase>(view, id, this);
     if (auto* field = PaneIn<LEditText>(view, kTrailLabelStep)) {
@@ -84,10 +83,7 @@ void TPlanetOptions::UpdatePanes(LView& view) {
     for (int32_t i = 0; i < 3; ++i)
         if (i != style) SetValue(view, kNamesOnly + i, 0);
     SetValue(view, kNamesOnly + style, 1);
-    for (const FlagPane& p : kFlagPanes) SetValue(view, p.pane, this->*p.field ? 1 : 0);
-    if (LPane* detail = view.FindPaneWithId(PaneIDT(kSurfaceDetail)); dynamic_cast<LBroadcaster*>(detail) != nullptr)
-        detail->SetNumericValue(surfaceDetail ? 1 : 0);
-    for (const ColourPane& p : kColourPanes) SetSwatch(view, p.pane, this->*p.field);
+    UpdateOptionFieldPanes(*this, view, Fields());
     SetValue(view, kLitDarkSide, hideDarkSide ? 0 : 1);
     SetValue(view, kTrailLabelStep, trailLabelStep);
     SetSlider(view, kPointBrightness, pointBrightnessOffset);

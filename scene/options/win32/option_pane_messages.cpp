@@ -1,5 +1,5 @@
 // Sliders and check boxes send themselves, as a pane, in their message's second value.
-#include "solarsystem/options/option_pane_messages.h"
+#include "scene/options/option_pane_messages.h"
 
 #include "foundation/messaging/broadcaster.h"
 #include "framework/controls/real_range_control.h"

@@ -1,5 +1,5 @@
 #pragma once
-// What the option sets of the solar system read from the messages of their dialog panes. The
+// What option sets read from the messages of their dialog panes. The
 // panes exist in the win build only: on the host no slider sends and no pane is found.
 #include <algorithm>
 #include <cmath>

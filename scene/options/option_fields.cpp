@@ -1,0 +1,101 @@
+#include "scene/options/option_fields.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/io/stream.h"
+#include "foundation/values/value_list.h"
+#include "scene/options/option_pane_messages.h"
+#include "scene/options/option_values.h"
+
+namespace option_fields {
+
+void WriteValue(TValueList& list, const LString& key, bool value, bool category) {
+    list.SetBoolean(key, value, category);
+}
+void WriteValue(TValueList& list, const LString& key, int16_t value, bool category) {
+    list.SetShort(key, value, category);
+}
+void WriteValue(TValueList& list, const LString& key, int32_t value, bool category) {
+    list.SetLong(key, value, category);
+}
+void WriteValue(TValueList& list, const LString& key, const TRGBColor& value, bool category) {
+    list.SetRGBColor(key, value, category);
+}
+
+void WriteValue(TValueList& list, const LString& key, double value, const TOptionFieldSpec& spec) {
+    list.SetDouble(key, value, 'f', spec.precision, spec.category);
+}
+
+void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec&, bool& field) {
+    list.GetBoolean(key, field);
+}
+void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, int16_t& field) {
+    if (spec.plainRead) {
+        list.GetShort(key, field);
+        return;
+    }
+    int32_t value = field;
+    if (ReadBoundedLong(list, key, std::max<int32_t>(spec.low, INT16_MIN), std::min<int32_t>(spec.high, INT16_MAX),
+                        value))
+        field = int16_t(value);
+}
+void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, int32_t& field) {
+    if (spec.plainRead) list.GetLong(key, field);
+    else ReadBoundedLong(list, key, spec.low, spec.high, field);
+}
+void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, TRGBColor& field) {
+    if (spec.plainRead) list.GetRGBColor(key, field);
+    else ReadCheckedColour(list, key, field);
+}
+void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec&, double& field) {
+    LStr255 text;
+    if (list.GetString(key, text) && std::isfinite(text.ToDouble())) field = text.ToDouble();
+}
+
+void WriteValue(LStream& stream, bool value) { stream.WriteBoolean(value); }
+void WriteValue(LStream& stream, int16_t value) { stream.WriteShort(value); }
+void WriteValue(LStream& stream, int32_t value) { stream.WriteLong(value); }
+void WriteValue(LStream& stream, const TRGBColor& value) { stream.WriteRGBColor(value); }
+void WriteValue(LStream& stream, double value) { stream.WriteDouble(value); }
+void ReadValue(LStream& stream, bool& field) { field = stream.ReadBoolean(); }
+void ReadValue(LStream& stream, int16_t& field) { field = stream.ReadShort(); }
+void ReadValue(LStream& stream, int32_t& field) { field = stream.ReadLong(); }
+void ReadValue(LStream& stream, TRGBColor& field) { stream.ReadRGBColor(field); }
+void ReadValue(LStream& stream, double& field) {
+    const double value = stream.ReadDouble();
+    if (std::isfinite(value)) field = value;
+}
+
+void SetDefault(const TOptionFieldSpec& spec, bool& field) { field = spec.defaultValue != 0; }
+void SetDefault(const TOptionFieldSpec& spec, int16_t& field) { field = int16_t(spec.defaultValue); }
+void SetDefault(const TOptionFieldSpec& spec, int32_t& field) { field = int32_t(spec.defaultValue); }
+void SetDefault(const TOptionFieldSpec& spec, TRGBColor& field) { field = spec.defaultColour; }
+void SetDefault(const TOptionFieldSpec& spec, double& field) { field = spec.defaultValue; }
+
+namespace {
+
+template <class Integer>
+void TakeNumber(const TMessage& message, TOptionPane pane, Integer& field) {
+    if (pane == TOptionPane::kTruncatedSlider) TakeTruncatedSliderValue(message, field);
+    else if (pane == TOptionPane::kCheckBox) field = Integer(message.GetFirstValue() != 0);
+}
+
+}  // namespace
+
+void TakePaneMessage(const TMessage& message, TOptionPane pane, bool& field) {
+    if (pane == TOptionPane::kCheckBox) field = message.GetFirstValue() != 0;
+}
+void TakePaneMessage(const TMessage& message, TOptionPane pane, int16_t& field) { TakeNumber(message, pane, field); }
+void TakePaneMessage(const TMessage& message, TOptionPane pane, int32_t& field) { TakeNumber(message, pane, field); }
+void TakePaneMessage(const TMessage& message, TOptionPane pane, TRGBColor& field) {
+    if (pane != TOptionPane::kColour) return;
+    if (const auto* colour = dynamic_cast<const TColourMessage*>(&message)) field = colour->GetColour();
+}
+void TakePaneMessage(const TMessage& message, TOptionPane pane, double& field) {
+    double value = 0.0;
+    if (pane == TOptionPane::kTruncatedSlider && GetSliderMessageValue(message, value) && std::isfinite(value))
+        field = std::trunc(value);
+}
+
+}  // namespace option_fields

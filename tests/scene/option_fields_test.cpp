@@ -1,0 +1,114 @@
+// The field tables of option sets: defaults, copies, the value-list form with its range
+// checks, the stream form by version, and the fields' pane messages.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "foundation/io/memory_streams.h"
+#include "foundation/values/value_list.h"
+#include "scene/options/option_fields.h"
+
+namespace {
+
+constexpr int16_t kKeys = 10106;   // any suffix list with four items
+
+class FieldSet : public TLabelOptions {
+public:
+    FieldSet() {
+        SetIdentity(4242, LStr255("T"));
+        ResetOptionFields(*this, Fields());
+    }
+    static std::span<const TOptionField<FieldSet>> Fields() {
+        static const std::array<TOptionField<FieldSet>, 4> fields{{
+            {&FieldSet::on, {.listID = kKeys, .item = 1, .defaultValue = 1, .paneId = 7001, .pane = TOptionPane::kCheckBox}},
+            {&FieldSet::count, {.listID = kKeys, .item = 2, .defaultValue = 3, .low = 0, .high = 100}},
+            {&FieldSet::offset, {.listID = kKeys, .item = 3, .versions = FromVersion(21)}},
+            {&FieldSet::tint, {.listID = kKeys, .item = 4, .defaultColour = {1, 2, 3},
+                               .versions = {.first = 21, .keepWhenAbsent = true}}},
+        }};
+        return fields;
+    }
+    bool on = false;
+    int32_t count = 0;
+    int16_t offset = 0;
+    TRGBColor tint{0, 0, 0};
+};
+
+void Change(FieldSet& set) {
+    set.on = false;
+    set.count = 42;
+    set.offset = -7;
+    set.tint = TRGBColor{9, 8, 7};
+}
+
+TEST(OptionFields, DefaultsCopiesAndComparison) {
+    FieldSet set;
+    EXPECT_TRUE(set.on);
+    EXPECT_EQ(set.count, 3);
+    EXPECT_EQ(set.tint, (TRGBColor{1, 2, 3}));
+    FieldSet changed;
+    Change(changed);
+    EXPECT_FALSE(OptionFieldsEqual(set, changed, FieldSet::Fields()));
+    CopyOptionFields(set, changed, FieldSet::Fields());
+    EXPECT_TRUE(OptionFieldsEqual(set, changed, FieldSet::Fields()));
+}
+
+TEST(OptionFields, ValueListReadsBackAndHoldsValuesToTheirRanges) {
+    FieldSet changed;
+    Change(changed);
+    TValueList list(nullptr);
+    WriteOptionFields(changed, list, FieldSet::Fields());
+    FieldSet read;
+    ReadOptionFields(read, list, FieldSet::Fields());
+    EXPECT_TRUE(OptionFieldsEqual(read, changed, FieldSet::Fields()));
+
+    LStr255 key;
+    list.SetString(read.MakeKey(kKeys, 2, key), LStr255("1000"), false);    // above the field's range
+    list.SetString(read.MakeKey(kKeys, 3, key), LStr255("-99999"), false);  // below a short
+    list.SetString(read.MakeKey(kKeys, 4, key), LStr255("1,x,3"), false);   // not a colour
+    ReadOptionFields(read, list, FieldSet::Fields());
+    EXPECT_EQ(read.count, 100);
+    EXPECT_EQ(read.offset, INT16_MIN);
+    EXPECT_EQ(read.tint, (TRGBColor{9, 8, 7}));
+}
+
+TEST(OptionFields, StreamFieldsByVersion) {
+    FieldSet changed;
+    Change(changed);
+    struct Case {
+        int32_t version;
+        int32_t size;
+        int16_t offset;
+        TRGBColor tint;
+    } cases[] = {
+        {20, 1 + 4, 0, TRGBColor{5, 5, 5}},   // the offset takes its default, the tint is kept
+        {21, 1 + 4 + 2 + 6, -7, TRGBColor{9, 8, 7}},
+    };
+    for (const Case& c : cases) {
+        LHandleStream stream;
+        WriteOptionFields(changed, stream, c.version, FieldSet::Fields());
+        EXPECT_EQ(stream.Size(), c.size) << c.version;
+        FieldSet read;
+        read.offset = 11;
+        read.tint = TRGBColor{5, 5, 5};
+        stream.Seek(0, kStreamFromStart);
+        ReadOptionFields(read, stream, c.version, FieldSet::Fields());
+        EXPECT_EQ(stream.Tell(), stream.Size()) << c.version;
+        EXPECT_FALSE(read.on) << c.version;
+        EXPECT_EQ(read.count, 42) << c.version;
+        EXPECT_EQ(read.offset, c.offset) << c.version;
+        EXPECT_EQ(read.tint, c.tint) << c.version;
+    }
+}
+
+TEST(OptionFields, PaneMessagesReachTheirFieldOnly) {
+    FieldSet set;
+    TMessage off(7001, 0);
+    EXPECT_TRUE(TakeOptionFieldMessage(set, off, FieldSet::Fields()));
+    EXPECT_FALSE(set.on);
+    TMessage other(7002, 1);
+    EXPECT_FALSE(TakeOptionFieldMessage(set, other, FieldSet::Fields()));
+    EXPECT_FALSE(set.on);
+}
+
+}  // namespace
