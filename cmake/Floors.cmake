@@ -59,16 +59,21 @@ list(APPEND CAELIX_FUZZ_FOLDERS app/server/server_view_values.cpp)
 # The scenery text target.
 list(APPEND CAELIX_FUZZ_FOLDERS horizon)
 
+# caelix_nested_folders(<out> <folder>): the library folders inside the folder.
+function(caelix_nested_folders out folder)
+  set(_nested ${CAELIX_FLOOR_FOLDERS})
+  list(FILTER _nested INCLUDE REGEX "^${folder}/")
+  set(${out} ${_nested} PARENT_SCOPE)
+endfunction()
+
 # The sources of a library folder: below it, but not below a library folder inside it,
 # nor in app/main; on the host, only what lies in the host folders (the fuzz folders in the
 # fuzz tree).
 function(caelix_floor_sources out folder)
   caelix_collect_sources(_found ${folder})
-  foreach(_other ${CAELIX_FLOOR_FOLDERS})
-    string(FIND "${_other}" "${folder}/" _at)
-    if(_at EQUAL 0)
-      list(FILTER _found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${_other}/")
-    endif()
+  caelix_nested_folders(_nested ${folder})
+  foreach(_other ${_nested})
+    list(FILTER _found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${_other}/")
   endforeach()
   list(FILTER _found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/app/main/")
   if(NOT CMAKE_CROSSCOMPILING)
