@@ -4,7 +4,8 @@
 Each library declares itself and the libraries it uses in the CMakeLists.txt of its folder
 (`caelix_library(<name> [FOLDERS ...] [PUBLIC ...] [PRIVATE ...])`; the first of several folders
 holds it). A library uses another when one of its files includes one of the other's headers:
-through one of its headers the use is PUBLIC, through its sources only PRIVATE. The check fails
+through one of its public headers (those another library includes, and what they include of
+their own library) the use is PUBLIC, else PRIVATE. The check fails
   - when a library includes one it does not declare (or declares PRIVATE what its headers include),
   - when the declarations form a cycle,
   - when a library declares one on its own floor or a higher one of tools/floors.txt, which
@@ -85,27 +86,51 @@ def files_of(root, library, by_folder):
                         yield path
 
 
-def used_libraries(root, libraries, by_folder):
-    """Library -> {used library: [(file, line, header, through a header)]}, and the includes
-    that reach across or upward: [(file, line, header, how)]."""
-    uses = {library: {} for library in libraries}
-    upward = []
+def includes_of(root, libraries, by_folder):
+    """File -> [(line, included header)] for every file of every library."""
+    found = {}
     for library in libraries:
         for path in files_of(root, library, by_folder):
             with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
-                for number, line in enumerate(f, 1):
-                    match = INCLUDE.match(line)
-                    if not match:
-                        continue
-                    target = owner(match.group(1), by_folder)
-                    if target is None or target is library:
-                        continue
-                    uses[library].setdefault(target, []).append(
-                        (path, number, match.group(1), path.endswith(HEADER_SUFFIXES)))
-                    if target.floor >= library.floor:
-                        way = 'across' if target.floor == library.floor else 'up'
-                        upward.append((path, number, match.group(1), f'{folder_of(path, by_folder)} -> '
-                                       f'{folder_of(match.group(1), by_folder)}, {way}'))
+                found[path] = [(number, match.group(1)) for number, match in
+                               ((n, INCLUDE.match(line)) for n, line in enumerate(f, 1)) if match]
+    return found
+
+
+def public_headers(includes, by_folder):
+    """The headers another library reaches: those it includes, and those their library's other
+    public headers include. A header its own library's sources alone read is private to it."""
+    public = set()
+    for path, found in includes.items():
+        public.update(header for _, header in found if header in includes and
+                      owner(header, by_folder) is not owner(path, by_folder))
+    waiting = list(public)
+    while waiting:
+        for _, header in includes[waiting.pop()]:
+            if header in includes and header not in public:
+                public.add(header)
+                waiting.append(header)
+    return public
+
+
+def used_libraries(root, libraries, by_folder):
+    """Library -> {used library: [(file, line, header, through a public header)]}, and the
+    includes that reach across or upward: [(file, line, header, how)]."""
+    uses = {library: {} for library in libraries}
+    upward = []
+    includes = includes_of(root, libraries, by_folder)
+    public = public_headers(includes, by_folder)
+    for path, found in includes.items():
+        library = owner(path, by_folder)
+        for number, header in found:
+            target = owner(header, by_folder)
+            if target is None or target is library:
+                continue
+            uses[library].setdefault(target, []).append((path, number, header, path in public))
+            if target.floor >= library.floor:
+                way = 'across' if target.floor == library.floor else 'up'
+                upward.append((path, number, header, f'{folder_of(path, by_folder)} -> '
+                               f'{folder_of(header, by_folder)}, {way}'))
     return uses, upward
 
 
