@@ -1,8 +1,8 @@
 # The program's libraries. Each declares itself in the CMakeLists.txt of its folder:
 #   caelix_library(<name> [FOLDERS <folder>...] [PUBLIC <library>...] [PRIVATE <library>...]
 #                  [LINKS <library>...])
-# PUBLIC names the libraries its headers include, PRIVATE those only its sources include, LINKS
-# those it calls without including them. A library sees its own headers and those of what it
+# PUBLIC names the libraries its public headers (those other libraries read) include, PRIVATE
+# those only its sources and private headers include, LINKS those it calls without an include. A library sees its own headers and those of what it
 # declares (further through their PUBLIC uses), each through a fence of its own under
 # fences/<name>/, and links what it declares. tools/check-floors.py checks the declarations
 # against the includes and against the floors of tools/floors.txt.
