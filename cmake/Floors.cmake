@@ -1,7 +1,5 @@
-# One static library per floor folder (tools/floors.txt, lowest first). Each library links
-# the libraries of the floors below it and sees only their headers: every folder's headers
-# are reached through a folder of its own under floors/, so an include that reaches a
-# higher floor does not compile, and a call into one does not link.
+# The program's libraries (cmake/Libraries.cmake): each declares itself and what it uses in
+# its folder's CMakeLists.txt, links what it declares and sees only the headers of that.
 #
 # The host tree builds the portable folders of CAELIX_HOST_FOLDERS only; the win tree
 # builds every folder. app/main is the program's entry and goes into the executable.
@@ -61,31 +59,21 @@ list(APPEND CAELIX_FUZZ_FOLDERS app/server/server_view_values.cpp)
 # The scenery text target.
 list(APPEND CAELIX_FUZZ_FOLDERS horizon)
 
-file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
-set(CAELIX_FLOOR_FOLDERS)
-foreach(_line ${_floor_lines})
-  string(REPLACE " " ";" _names "${_line}")
-  string(REPLACE "+" ";" _names "${_names}")
-  list(APPEND CAELIX_FLOOR_FOLDERS ${_names})
-endforeach()
-
-# caelix_floor_target(<out> <library>): the library name of a floor folder, or of folders
-# joined by '+' into one library.
-function(caelix_floor_target out folder)
-  string(REGEX REPLACE "[/+]" "_" _name "${folder}")
-  set(${out} caelix_${_name} PARENT_SCOPE)
+# caelix_nested_folders(<out> <folder>): the library folders inside the folder.
+function(caelix_nested_folders out folder)
+  set(_nested ${CAELIX_FLOOR_FOLDERS})
+  list(FILTER _nested INCLUDE REGEX "^${folder}/")
+  set(${out} ${_nested} PARENT_SCOPE)
 endfunction()
 
-# The sources of a floor folder: below it, but not below a longer floor folder inside it,
+# The sources of a library folder: below it, but not below a library folder inside it,
 # nor in app/main; on the host, only what lies in the host folders (the fuzz folders in the
 # fuzz tree).
 function(caelix_floor_sources out folder)
   caelix_collect_sources(_found ${folder})
-  foreach(_other ${CAELIX_FLOOR_FOLDERS})
-    string(FIND "${_other}" "${folder}/" _at)
-    if(_at EQUAL 0)
-      list(FILTER _found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${_other}/")
-    endif()
+  caelix_nested_folders(_nested ${folder})
+  foreach(_other ${_nested})
+    list(FILTER _found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${_other}/")
   endforeach()
   list(FILTER _found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/app/main/")
   if(NOT CMAKE_CROSSCOMPILING)
@@ -124,44 +112,34 @@ if(WIN32)
       opengl32 glu32)
 endif()
 
-set(_below)           # the libraries of every floor below the current one
-set(CAELIX_FLOOR_LIBRARIES)
-set(_unity_sources)   # every static library's sources, batched below
-foreach(_line ${_floor_lines})
-  string(REPLACE " " ";" _names "${_line}")
-  set(_this_floor)
-  foreach(_library ${_names})
-    caelix_floor_target(_target ${_library})
-    # Headers: floors/<folder's top>/<top> -> the source folder (toolbox/win32 shares toolbox's).
-    string(REPLACE "+" ";" _folders "${_library}")
-    set(_headers)
-    set(_sources)
-    foreach(_folder ${_folders})
-      string(REGEX REPLACE "/.*" "" _top "${_folder}")
-      list(APPEND _headers ${CMAKE_BINARY_DIR}/floors/${_top})
-      if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${_top} AND NOT IS_SYMLINK ${CMAKE_BINARY_DIR}/floors/${_top}/${_top})
-        file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/floors/${_top})
-        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${_top} ${CMAKE_BINARY_DIR}/floors/${_top}/${_top} SYMBOLIC)
-      endif()
-      caelix_floor_sources(_found ${_folder})
-      list(APPEND _sources ${_found})
-    endforeach()
-    if(_sources)
-      add_library(${_target} STATIC ${_sources})
-      list(APPEND _unity_sources ${_sources})
-      target_include_directories(${_target} PUBLIC ${_headers})
-      target_link_libraries(${_target} PUBLIC ${_below} ${CAELIX_FLOOR_SYSTEM_LIBS})
-      caelix_apply_settings(${_target})
-    else()
-      add_library(${_target} INTERFACE)
-      target_include_directories(${_target} INTERFACE ${_headers})
-      target_link_libraries(${_target} INTERFACE ${_below} ${CAELIX_FLOOR_SYSTEM_LIBS})
-    endif()
-    list(APPEND _this_floor ${_target})
-  endforeach()
-  list(APPEND _below ${_this_floor})
-  list(APPEND CAELIX_FLOOR_LIBRARIES ${_this_floor})
+include(cmake/Libraries.cmake)
+foreach(_top ${CAELIX_LIBRARY_TOPS})
+  add_subdirectory(${_top} ${CMAKE_BINARY_DIR}/libraries/${_top})
 endforeach()
+get_property(_libraries GLOBAL PROPERTY CAELIX_LIBRARIES)
+set(CAELIX_FLOOR_FOLDERS)
+foreach(_library ${_libraries})
+  caelix_library_property(_folders ${_library} FOLDERS)
+  list(APPEND CAELIX_FLOOR_FOLDERS ${_folders})
+endforeach()
+# tools/floors.txt, the reviewed order of the libraries (tools/check-floors.py checks their
+# uses against it), names each one that a folder declares.
+file(STRINGS ${CMAKE_SOURCE_DIR}/tools/floors.txt _floor_lines REGEX "^[a-z]")
+string(REPLACE " " ";" _floor_entries "${_floor_lines}")
+set(_floor_libraries)
+foreach(_entry ${_floor_entries})
+  string(REGEX REPLACE "[/+]" "_" _name "${_entry}")
+  list(APPEND _floor_libraries caelix_${_name})
+endforeach()
+set(_unplaced ${_libraries})
+list(REMOVE_ITEM _unplaced ${_floor_libraries})
+set(_undeclared ${_floor_libraries})
+list(REMOVE_ITEM _undeclared ${_libraries})
+if(_unplaced OR _undeclared)
+  message(FATAL_ERROR "tools/floors.txt does not place ${_unplaced}; no folder declares ${_undeclared}")
+endif()
+caelix_make_libraries()
+set(_unity_sources ${CAELIX_LIBRARY_SOURCES})
 
 # The libraries compile in unity batches: on a machine of two cores a cold build spends most of
 # its time reading the same headers again for each file. A batch holds one library's files only,

@@ -1,4 +1,4 @@
-# The program executable (Win32 only): app/main with the floors' libraries (cmake/Floors.cmake).
+# The program executable (Win32 only): app/main with the libraries it declares (app/main/CMakeLists.txt).
 if(NOT WIN32)
   return()
 endif()

@@ -27,8 +27,8 @@ program_files >"$out/program-files.txt"
 echo "-- the program starts, hands over and stops"
 if bash "$root/tests/tools/start_script_test.sh" "$out/win/app"; then passed=$((passed+1)); else failed=$((failed+1)); suites_failed=$((suites_failed+1)); fi
 
-echo "== floors: no include reaches upward"
-if python3 "$root/tools/check-floors.py" "$root"; then passed=$((passed+1)); else failed=$((failed+1)); suites_failed=$((suites_failed+1)); fi
+echo "== libraries: each declares what it includes, with no cycle and nothing upward"
+if python3 "$root/tools/check-floors.py" --self-test && python3 "$root/tools/check-floors.py" "$root"; then passed=$((passed+1)); else failed=$((failed+1)); suites_failed=$((suites_failed+1)); fi
 
 echo "== numbers: each message and command number is named once"
 if python3 "$root/tools/check-numbers.py" --self-test && python3 "$root/tools/check-numbers.py" "$root"; then
