@@ -11,6 +11,8 @@ namespace {
 bool gOwnPanToObjects = false;
 bool* gPanToObjects = &gOwnPanToObjects;
 TImageWindowHooks gImageWindow;
+const THookName kImageWindowHook("scene: image window of the object menu",
+                                 [] { return gImageWindow.open != nullptr; });
 AddIndicatorOpener gAddIndicator = nullptr;
 const THookName kAddIndicatorHook("scene: finder indicator of the object menu",
                                   [] { return gAddIndicator != nullptr; });
