@@ -20,9 +20,11 @@ void DrawEditingBanner(TScene& scene);
 // The eight compass labels on the apparent horizon of the sine.
 void DrawCompassLabels(TScene& scene, double horizonSine);
 
-// Installs the ground view as the body drawing's ground painter and registers the horizon
-// option set's class.
+// Registers the horizon's option set and scenery popup classes.
 void InstallHorizonDrawing();
+// What the horizon offers the floors below it: the ground view as the body drawing's ground
+// painter, the horizon editor's look at the scene's clicks and keys, the scenery's alerts.
+void RegisterHorizonHooks();
 // Lets the horizon editor see the scene's clicks and keys first.
 void InstallHorizonEditor();
 // Makes the scenery manager after the flat ground (once the program's folders are known)

@@ -1,4 +1,5 @@
 #include "location/spaceship_location.h"
+#include "toolbox/hook_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,7 @@ constexpr uint16_t kDarkestRed = 0x1111;
 constexpr uint16_t kRedStep = 0x111;
 
 TShipTickGate gTickGate = nullptr;
+const THookName kShipTickGateHook("location: ship tick gate", [] { return gTickGate != nullptr; });
 TFlightKeys gFlightKeys{};
 bool gFlightKeysLoaded = false;
 bool gKeyHelpShown = true;

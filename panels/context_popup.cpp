@@ -1,4 +1,5 @@
 #include "panels/context_popup.h"
+#include "toolbox/hook_list.h"
 #include "foundation/geometry/vectors.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection_list.h"
@@ -23,7 +24,10 @@ constexpr int32_t kConstellationLayerKind = 6000;
 constexpr double kDirectionPrecision = 0.05235987755982989;   // 3 degrees
 
 ConstellationFinder gConstellationFinder = nullptr;
+const THookName kConstellationFinderHook("panels: constellation at the click",
+                                         [] { return gConstellationFinder != nullptr; });
 TContextMenuPluginHooks gPluginHooks;
+const THookName kContextPluginHook("panels: plug-ins of the object menu", [] { return bool(gPluginHooks.addItems); });
 ContextDisplaySource gDisplaySource = nullptr;
 
 // The first '*' of the text becomes the name.

@@ -12,9 +12,6 @@
 #include "layers/guides/guide_options.h"
 #include "layers/info/info_option_rows.h"
 #include "layers/info/info_options.h"
-#include "plugins/host/plugin.h"
-#include "panels/options/go_popup.h"
-#include "panels/status/status_pane.h"
 #include "panels/toolbar/zoom_slider.h"
 #include "scene/layers/layer.h"
 #include "scene/menus/go_menu.h"
@@ -56,7 +53,5 @@ void InstallPanelTies() {
     AddOptionRowsMaker(MakerOf<TBackgroundOptions, AddBackgroundOptionItems>);
     AddOptionRowsMaker(PlanetRows);
     SetGoMenuDocumentMaker(GoMenuDocumentOf);
-    InstallGoPopups();
     SetZoomScaleSource({[] { return ApplicationPreferences().GetAngleSetting(); }, &ApplicationPreferences()});
-    SetTelescopeLoadedQuery([] { return GetTelescopePlugin() != nullptr; });
 }

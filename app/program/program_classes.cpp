@@ -1,7 +1,6 @@
 #include "app/program/program_classes.h"
-#include "app/program/panel_ties.h"
+#include "app/program/hook_registrations.h"
 #include "app/media/win32/scene_media.h"
-#include "app/documents/caelix_doc.h"
 #include "app/preferences/preferences.h"
 #include "app/preferences/win32/preference_classes.h"
 #include "app/windows/controller_window.h"
@@ -11,15 +10,12 @@
 #include "framework/layout/class_registry.h"
 #include "framework/registry/framework_registrations.h"
 #include "layers/attributes/state_list_view.h"
-#include "layers/constellations/constellation_namer.h"
-#include "panels/find/planet_item.h"
 #include "panels/finder/finder_panel_classes.h"
 #include "panels/info/goto_dialog.h"
 #include "panels/tabs/panel_registrations.h"
 #include "scene/options/win32/options_dialog.h"
 #include "toolbox/result_codes.h"
 #include "panels/neo_slider.h"
-#include "panels/time/time_popup.h"
 #include "panels/time/time_registrations.h"
 #include "panels/tools/fov_display.h"
 #include "panels/tools/fov_unit_dialog.h"
@@ -28,36 +24,24 @@
 #include "panels/tools/location_display.h"
 #include "panels/tools/scene_push_buttons.h"
 #include "panels/tools/tool_popup.h"
-#include "app/product/product.h"
 #include "horizon/ground_view.h"
-#include "ephemeris/bodies/static_planet.h"
-#include "planner/events/interesting_event.h"
-#include "planner/planner/planner_calculations.h"
 #include "planner/planner/planner_registrations.h"
-#include "solarsystem/planet_handler.h"
-#include "solarsystem/selection/planet_selection.h"
-#include "solarsystem/surface/win32/lens_flare.h"
-#include "solarsystem/surface/win32/surface_features.h"
-#include "solarsystem/surface/win32/surface_images.h"
 #include "solarsystem/surface/win32/texture_pane.h"
 #include "layers/images/image_handler.h"
 #include "app/media/win32/image_editor.h"
-#include "layers/rim/rim_layer.h"
 #include "layers/constellations/win32/const_tool_options.h"
 #include "layers/custom/custom_options.h"
 #include "layers/custom/custom_selection.h"
 #include "solarsystem/editors/win32/oe_window.h"
 #include "location/dialog/win32/location_dialog.h"
-#include "location/drawing/win32/space_indicator_drawing.h"
 #include "scene/pane/scene_scroller.h"
-#include "stars/options/star_options.h"
 #include "plugins/builtin_registrations.h"
 #include "plugins/views/hr_diagram_options.h"
 #include "plugins/views/tracking_panel.h"
 
 void RegisterProgramClasses() {
     RegisterFrameworkClasses();
-    InstallPanelTies();
+    RegisterProgramHooks();
     RegisterLayoutClass(FourCC("Comb"),
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TComboBox>(&stream); });
     RegisterLayoutClass(FourCC("buHe"),
@@ -80,13 +64,6 @@ void RegisterProgramClasses() {
     InstallImageEditor();
     RegisterPreferenceWindowClasses();
     SetGotoPreferences(TGotoPreferences{&ApplicationPreferences().mGotoSetting, nullptr});
-    TPlanetItemServices planetRows;
-    planetRows.makeSelection = [](int32_t code) -> std::unique_ptr<TSelection> { return std::make_unique<TPlanetSelection>(code); };
-    planetRows.bodyOf = [](const TSelection& selection, TSituation* situation) -> TDynamicPlanet* {
-        auto* planet = dynamic_cast<const TPlanetSelection*>(&selection);
-        return planet != nullptr ? planet->GetCachedObject(situation) : nullptr;
-    };
-    SetPlanetItemServices(std::move(planetRows));
     RegisterTimeControlClasses();
     RegisterLayoutClass(kToolPopupClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TToolPopup>(&stream); });
@@ -99,33 +76,11 @@ void RegisterProgramClasses() {
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TFOVDisplay>(&stream); });
     RegisterLayoutClass(kFOVUnitDialogClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TFOVUnitDialog>(&stream); });
-    TimePopupServices timeServices;
-    timeServices.hasJulianDateDialog = [] {
-        TProduct* edition = TProduct::Get(false);
-        return edition != nullptr && edition->HasTimePopupItem1113();
-    };
-    timeServices.hasSharedClock = [] {
-        TProduct* edition = TProduct::Get(false);
-        return edition != nullptr && edition->HasTimePopupItem1114();
-    };
-    timeServices.makeBody = [](int32_t code) -> std::unique_ptr<TSelection> { return std::make_unique<TPlanetSelection>(code); };
-    SetTimePopupServices(timeServices);
     InstallHorizonDrawing();
     InstallImageLayers();
-    InstallSurfaceDrawing();
-    InstallSurfaceFeatures();
-    InstallSpaceIndicator();
     RegisterLayoutClass(kTexturePaneClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TTexturePane>(&stream); });
-    SetSunFlareDrawing(&DrawSunFlare);
     RegisterPlannerClasses();
-    SetPlannerBodyMaker([](int32_t code) -> std::unique_ptr<TSelection> { return std::make_unique<TPlanetSelection>(code); });
-    SetEventBodyFinder([](const LString& name) -> int32_t {
-        TStaticPlanet* root = gPlanetHandler != nullptr ? gPlanetHandler->GetPlanetData().GetStaticRoot() : nullptr;
-        TStaticPlanet* body = root != nullptr ? root->FindByName(name, true) : nullptr;
-        return body != nullptr ? body->GetOwnCode() : 0;
-    });
-    InstallConstellationNamer();
     RegisterConstToolOptionsClass();
     RegisterCustomOptionsClass();
     TCustomSelection::Register();
@@ -135,6 +90,4 @@ void RegisterProgramClasses() {
     RegisterBuiltinPluginClasses();
     RegisterTrackingPanelClasses();
     RegisterHRDiagramClasses();
-    TCaelixDoc::InstallWhiteSkyHooks();
-    TStarOptions::SetStartTabQuery([] { return ApplicationPreferences().mStSlSetting; });
 }

@@ -24,12 +24,7 @@
 #include "framework/drawing/text_traits.h"
 #include "planner/planner/planner_lists.h"
 #include "planner/planner/planner_settings.h"
-#include "plugins/bridge/plugin_ids.h"
 #include "plugins/host/plugin_manager.h"
-#include "plugins/bridge/telescope_link.h"
-#if __has_include("panels/status/status_pane.h")
-#include "panels/status/status_pane.h"
-#endif
 #include "framework/menus/menu_bar.h"
 #include "framework/menus/window_menu.h"
 #include "framework/windows/alert.h"
@@ -46,27 +41,22 @@
 #include "scene/options/options_manager.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
-#include "ephemeris/bodies/static_planet.h"
 #include "location/home_location.h"
 #include "layers/constellations/win32/const_tool_options.h"
 #include "location/dialog/win32/location_dialog.h"
 #include "app/media/win32/image_editor.h"
 #include "panels/calendar/mouse_tracker.h"
-#include "panels/context_popup.h"
 #include "panels/finder/calculator_dialog.h"
 #include "panels/browsers/selection_browser.h"
 #include "panels/info/goto_dialog.h"
 #include "panels/info/info_rows.h"
-#include "scene/selection/selection.h"
 #include "panels/options/option_browser_row.h"
 #include "panels/tools/field_presets.h"
 #include "panels/tools/tools.h"
 #include "panels/widgets/font_popup.h"
 #include "scene/tracking/scene_tools.h"
-#include "scene/data_files/user_places.h"
 #include "solarsystem/planet_handler.h"
 #include "app/preferences/factory_defaults.h"
-#include "app/preferences/scene_preference_sharing.h"
 #include "app/preferences/win32/preference_dialog.h"
 #include "app/mouse/win32/object_under_mouse.h"
 #include "stars/converters/win32/converter_command.h"
@@ -198,7 +188,6 @@ TXApplication::~TXApplication() {
     FollowScenePreferences(nullptr);
     RemoveTools();
     mCursor.reset();
-    if (mPlugins) SetContextMenuPluginHooks(TContextMenuPluginHooks{});
     RemoveProgramHooks();
     mPlugins.reset();
     SetGoMenu(nullptr);
@@ -390,10 +379,7 @@ void TXApplication::StartUp() {
     if (preferences) ReadHRDiagramSettings(*preferences);
     mPreferenceFiles.AddWriter(WriteHRDiagramSettings);
     SetOptionRowStateList(GetInfoGroupStateList());
-    SetPlacesFileFinder([](const LString& body, bool user, FSSpec& spec) {
-        const std::string name(reinterpret_cast<const char*>(body.TextPtr()), body.Length());
-        return LocatePlacesFile(name, spec, user) == noErr;
-    });
+    InstallProgramHooks();
     ShareWindowSettings(mPreferences);
     StartSceneryManager();
     std::string soundFolder;
@@ -432,23 +418,9 @@ void TXApplication::StartUp() {
     mGoMenu = std::make_unique<TGoMenu>();
     mGoMenu->BuildGoMenu();
     SetGoMenu(mGoMenu.get());
-    SetPluginDocumentFinder([](const TSituation* situation) -> void* { return TCaelixDoc::FindForSituation(situation); });
     mPlugins = std::make_unique<UPlugins>(std::wstring(), std::move(builtIns));
-#if __has_include("panels/status/status_pane.h")
-    SetTelescopeLoadedQuery([] { return GetTelescopeLink() != nullptr; });
-#endif
     mCursor = std::make_unique<NCursor>();
     gCursor = mCursor.get();
-    TContextMenuPluginHooks menuHooks;
-    menuHooks.addItems = [](TSelection* clicked, TScene* scene, HMENU menu, bool listRow) {
-        if (UPlugins* plugins = UPlugins::Get()) plugins->AddContextMenuItems(clicked, scene, listRow, menu);
-    };
-    menuHooks.offerChoice = [](TSelection* clicked, TScene* scene, bool selected, int32_t command) {
-        UPlugins* plugins = UPlugins::Get();
-        return plugins != nullptr && plugins->OfferContextMenuChoice(clicked, scene, selected, command);
-    };
-    SetContextMenuPluginHooks(menuHooks);
-    InstallProgramHooks();
     WindowMenu::RecordFixedItemCount();
     // A first start without a home place asks for one before the first document is made.
     if (!IsQuietStart() && !WasHomeLocationStored() && TProduct::Get(true)->ShowsLocationDialog2003()) {

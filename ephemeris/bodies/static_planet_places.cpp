@@ -1,5 +1,6 @@
 // The named places of a body, read from its places files, and the look-ups on them.
 #include "ephemeris/bodies/static_planet.h"
+#include "toolbox/hook_list.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/core/text_fields.h"
 #include "foundation/geometry/clamps.h"
@@ -11,6 +12,7 @@
 
 namespace {
 PlacesFileFinder gPlacesFinder;
+const THookName kPlacesFinderHook("ephemeris: places file finder", [] { return bool(gPlacesFinder); });
 
 bool SameText(const LString& given, const LString& other) {
     return given.GetCompareProc()(given.TextPtr(), other.TextPtr(), given.Length(), other.Length()) == 0;

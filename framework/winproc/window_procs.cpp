@@ -1,4 +1,5 @@
 #include "framework/winproc/window_procs.h"
+#include "toolbox/hook_list.h"
 #include "framework/app/application.h"
 #include "framework/app/exception_report.h"
 #include "framework/dragdrop/win32_drag_drop.h"
@@ -403,6 +404,7 @@ bool HandleServerMessage(UINT message, WPARAM) {
 
 namespace {
 ToolCommandHandler gToolCommandHandler = nullptr;
+const THookName kToolCommandHook("framework: tool commands", [] { return gToolCommandHandler != nullptr; });
 }  // namespace
 
 void SetToolCommandHandler(ToolCommandHandler handler) { gToolCommandHandler = handler; }

@@ -1,4 +1,5 @@
 #include "horizon/scenery/scenery_text.h"
+#include "toolbox/hook_list.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -28,6 +29,7 @@ constexpr OSType kSceneryType = FourCC("TEXT");
 constexpr size_t kLongestLine = 254;
 
 TSceneryAlertProc gAlertProc = nullptr;
+const THookName kSceneryAlertHook("horizon: scenery alert", [] { return gAlertProc != nullptr; });
 
 bool SameText(const LString& a, const std::string& b) {
     return a.Length() == b.size() && std::memcmp(a.TextPtr(), b.data(), b.size()) == 0;

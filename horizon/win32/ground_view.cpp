@@ -230,13 +230,16 @@ void DrawEditingBanner(TScene& scene) {
 }
 
 void InstallHorizonDrawing() {
-    static TGroundView painter;
-    SetGroundViewPainter(&painter);
     RegisterHorizonOptionsClass();
     InstallProgramTextureLoader();
     InstallPanoramaLayers();
-    InstallHorizonEditor();
     RegisterSceneryPopupClass();
+}
+
+void RegisterHorizonHooks() {
+    static TGroundView painter;
+    SetGroundViewPainter(&painter);
+    InstallHorizonEditor();
     SetSceneryAlertProc([](const LString& main, const LString& message) {
         ShowAlertDialog(0, kAlertLayoutTexts, main, message, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
     });

@@ -2,6 +2,7 @@
 // rotation, name and type, magnitude, field and opacity, common name, designation and the
 // mirror flag, each under a key carrying the image's number.
 #include <algorithm>
+#include "toolbox/hook_list.h"
 #include <cmath>
 
 #include "foundation/core/numeric_convert.h"
@@ -19,6 +20,8 @@ constexpr double kArcminutes = 3437.746770784939;
 enum : int16_t { kPlace = 1, kSize = 2, kNameAndType = 3, kLook = 4, kCommon = 5, kDesignation = 6, kMirrored = 7 };
 
 TImageConstellationFinder gConstellationFinder = nullptr;
+const THookName kImageConstellationHook("layers/images: image constellation",
+                                        [] { return gConstellationFinder != nullptr; });
 
 LStr255 Key(int32_t number, int16_t field) {
     LStr255 key;

@@ -1,4 +1,5 @@
 #include <windows.h>
+#include "toolbox/hook_list.h"
 
 #include "panels/find/planet_item.h"
 
@@ -31,6 +32,7 @@ constexpr int16_t kAsteroidGroupItem = 27;         // kind 5
 constexpr int16_t kCometGroupItem = 28;            // kind 2
 
 TPlanetItemServices gServices;
+const THookName kPlanetItemHook("panels: planet rows of the find panel", [] { return bool(gServices.makeSelection); });
 
 bool IsHidden(const TDynamicPlanet& body) {
     const TStaticPlanet* data = body.GetStaticBody();

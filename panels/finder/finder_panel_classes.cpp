@@ -41,6 +41,9 @@ void RegisterFinderPanelClasses() {
     RegisterLayoutClass(kAddIndicatorDialogClassID, MakeLayoutObject<TAddIndicatorDialog>);
     RegisterLayoutClass(kEditIndicatorDialogClassID, MakeLayoutObject<TEditIndicatorDialog>);
     RegisterLayoutClass(kCalculatorDialogClassID, MakeLayoutObject<TCalculatorDialog>);
+}
+
+void RegisterFinderPanelHooks() {
     SetAddIndicatorOpener(OpenAimedIndicatorDialog);
     SetFieldIndicatorSource(ListIndicatorFields);
 }

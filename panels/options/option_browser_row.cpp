@@ -1,4 +1,5 @@
 #include "panels/options/option_browser_row.h"
+#include "toolbox/hook_list.h"
 
 #include <algorithm>
 
@@ -37,6 +38,7 @@ constexpr int16_t kCentredDrawMode = 0x102;
 
 TValueList* gRowStates = nullptr;
 TGroupGoHandler gGoHandler = nullptr;
+const THookName kGroupGoHook("panels: go popup of a group", [] { return gGoHandler != nullptr; });
 
 void DrawText(const LString& text, const QDRect& box, uint16_t font, int16_t state, int16_t truncation) {
     LStr255 copy(text);

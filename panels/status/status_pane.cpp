@@ -1,4 +1,5 @@
 #include "panels/status/status_pane.h"
+#include "toolbox/hook_list.h"
 
 #include "foundation/text/angle_text.h"
 #include "framework/controls/appearance_theme.h"
@@ -16,6 +17,7 @@ constexpr uint16_t kDetailFont = 1;
 constexpr int16_t kLineGap = 10;
 
 bool (*gTelescopeLoaded)() = nullptr;
+const THookName kTelescopeLoadedHook("panels/status: telescope loaded", [] { return gTelescopeLoaded != nullptr; });
 
 void Line(int16_t labelItem, double angle, bool declination, LString& out) {
     out.AssignStringListItem(kStatusTextsList, labelItem);

@@ -1,4 +1,5 @@
 #include "panels/time/time_popup.h"
+#include "toolbox/hook_list.h"
 
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/time/date_text.h"
@@ -15,6 +16,7 @@
 namespace {
 
 TimePopupServices gServices;
+const THookName kTimePopupHook("panels: time popup", [] { return gServices.makeBody != nullptr; });
 
 constexpr int32_t kSunCommands[3] = {cmd_SunRise, cmd_SunTransit, cmd_SunSet};
 constexpr int32_t kMoonCommands[3] = {cmd_MoonRise, cmd_MoonTransit, cmd_MoonSet};

@@ -1,4 +1,5 @@
 #include "panels/tools/fov_display.h"
+#include "toolbox/hook_list.h"
 
 #include <string>
 
@@ -27,6 +28,8 @@ constexpr int32_t kLastIndicatorCommand = 1599;
 constexpr int kMostListedIndicators = 10;
 
 FieldIndicatorSource gIndicatorSource = nullptr;
+const THookName kFieldIndicatorHook("panels: finder indicators of the field display",
+                                    [] { return gIndicatorSource != nullptr; });
 
 
 void AppendItem(HMENU menu, int32_t command, const std::string& text, bool enabled) {

@@ -1,4 +1,5 @@
 #include "planner/events/interesting_event.h"
+#include "toolbox/hook_list.h"
 
 #include <cmath>
 #include <filesystem>
@@ -27,6 +28,7 @@ TEventBodyFinder& BodyFinder() {
     static TEventBodyFinder finder;
     return finder;
 }
+const THookName kEventBodyHook("planner: body of an event", [] { return bool(BodyFinder()); });
 
 // The bodies of kinds 200-214, 301-305 and 306-310.
 constexpr int32_t kPlanetKindBodies[] = {9, 2, 3, 4, 5, 6, 9, 17, 28, 34, 37, 10, 12, 11, 13};

@@ -1,4 +1,5 @@
 #include "planner/planner/planner_calculations.h"
+#include "toolbox/hook_list.h"
 
 #include <cmath>
 
@@ -28,6 +29,7 @@ TPlannerBodyMaker& BodyMaker() {
     static TPlannerBodyMaker maker;
     return maker;
 }
+const THookName kPlannerBodyHook("planner: body of a planner row", [] { return bool(BodyMaker()); });
 
 
 // Coarse directions while the planner computes, whatever way the computation ends.

@@ -24,5 +24,8 @@ void RegisterPlannerClasses() {
     RegisterLayoutClass(kGraphBrowserClassID, MakeLayoutObject<TGraphBrowser>);
     RegisterLayoutClass(kConjunctionButtonClassID, MakeLayoutObject<TConjunctionPushButton>);
     RegisterLayoutClass(kGraphDialogClassID, MakeLayoutObject<TGraphDialog>);
+}
+
+void RegisterPlannerHooks() {
     SetScenePlannerFinder(&TPlannerBrowser::FindForScene);
 }

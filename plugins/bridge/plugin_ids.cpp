@@ -1,4 +1,5 @@
 #include "plugins/bridge/plugin_ids.h"
+#include "toolbox/hook_list.h"
 
 #include <algorithm>
 #include <vector>
@@ -44,6 +45,8 @@ TPluginIdTable& GetPluginIds() {
 
 namespace {
 PluginDocumentFinder gDocumentFinder = nullptr;
+const THookName kPluginDocumentHook("plugins/bridge: document of a situation",
+                                    [] { return gDocumentFinder != nullptr; });
 }
 
 void SetPluginDocumentFinder(PluginDocumentFinder finder) { gDocumentFinder = finder; }

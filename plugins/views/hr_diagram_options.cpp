@@ -212,6 +212,9 @@ void RegisterHRDiagramClasses() {
     RegisterLayoutClass(kHRDiagramOptionsClassID, [](LStream& stream) -> std::unique_ptr<LayoutObject> {
         return std::make_unique<THRDiagramOptions>(&stream);
     });
+}
+
+void RegisterHRDiagramHooks() {
     SetHRMarkPointFinder(FindHRMarkPoint);
     TScene::SetSkyDataExporter([](TScene& scene) {
         if (THRDiagramPlugin* plugin = THRDiagramPlugin::Get()) plugin->AskAndExportSkyData(&scene);

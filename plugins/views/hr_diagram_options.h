@@ -37,3 +37,6 @@ private:
 };
 
 void RegisterHRDiagramClasses();
+// What the diagram's views offer the floors below them: the diagram's mark points and the
+// scene's sky data export.
+void RegisterHRDiagramHooks();

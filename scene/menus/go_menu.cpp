@@ -1,4 +1,5 @@
 #include "scene/menus/go_menu.h"
+#include "toolbox/hook_list.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,6 +58,7 @@ void MenuText(const LString& fileName, bool cutAtDot, TGoMenuOrderingItem& item)
 }
 
 TGoMenuDocumentMaker gDocumentMaker = nullptr;
+const THookName kGoMenuDocumentHook("scene: go menu document", [] { return gDocumentMaker != nullptr; });
 
 }  // namespace
 

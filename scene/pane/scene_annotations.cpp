@@ -1,6 +1,7 @@
 // The markers that plug-ins hand the plug-in layer, drawn as finder shapes: a cross with its
 // label while the shape's radius would be under 6 pixels, else the shape of its kind.
 #include <cmath>
+#include "toolbox/hook_list.h"
 
 #include "foundation/time/localizer.h"
 #include "plugins/bridge/coordinate_codes.h"
@@ -14,6 +15,7 @@
 namespace {
 
 TFinderShapeHooks* gFinderShapes = nullptr;
+const THookName kFinderShapesHook("scene: finder shapes", [] { return gFinderShapes != nullptr; });
 
 constexpr double kSmallestShape = 6.0;   // whole pixels of radius
 

@@ -2,6 +2,7 @@
 // status, the keys, the broadcast messages that ask for redraws or view changes, the copy
 // of the view to the clipboard and the horizon limit near the ground.
 #include "foundation/time/timers.h"
+#include "toolbox/hook_list.h"
 #include "scene/pane/horizon_edit_hooks.h"
 #include "scene/pane/scene_key_handler.h"
 #include <algorithm>
@@ -37,6 +38,7 @@
 namespace {
 
 TScene::SkyDataExporter gSkyDataExporter = nullptr;
+const THookName kSkyDataHook("scene: sky data export", [] { return gSkyDataExporter != nullptr; });
 TOnlineViewCommands gOnlineViewCommands;
 
 constexpr int16_t kSelectNoneUndoText = 26;

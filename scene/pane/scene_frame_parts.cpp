@@ -1,9 +1,11 @@
 #include "scene/pane/scene_frame_parts.h"
+#include "toolbox/hook_list.h"
 
 #include "scene/selection/selection.h"
 
 namespace {
 TScenePluginHooks* gPluginHooks = nullptr;
+const THookName kScenePluginHook("scene: plug-ins of a scene", [] { return gPluginHooks != nullptr; });
 }
 
 bool TSceneCandidateSlot::Offer(float v, float h, double offeredScore, std::unique_ptr<TSelection>& offered) {
@@ -52,6 +54,7 @@ void ReportLayerTitle(int16_t layerNameItem) {
 
 namespace {
 TSceneMediaMaker gSceneMediaMaker = nullptr;
+const THookName kSceneMediaHook("scene: scene media", [] { return gSceneMediaMaker != nullptr; });
 }
 
 void SetSceneMediaMaker(TSceneMediaMaker maker) { gSceneMediaMaker = maker; }

@@ -2,6 +2,7 @@
 // the pointer (or steps the time or the elevation), the object under a point is found with
 // selected objects first, and the followed object keeps the view centred on it.
 #include "scene/pane/horizon_edit_hooks.h"
+#include "toolbox/hook_list.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -106,6 +107,7 @@ void TScene::DispatchToolClick(SMouseDownEvent& event, int32_t tool, bool inView
 
 namespace {
 THorizonEditHooks* gHorizonEditHooks = nullptr;
+const THookName kHorizonEditHook("scene: horizon editing", [] { return gHorizonEditHooks != nullptr; });
 }  // namespace
 
 THorizonEditHooks* GetHorizonEditHooks() { return gHorizonEditHooks; }

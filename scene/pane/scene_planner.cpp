@@ -1,7 +1,9 @@
 #include "scene/pane/scene_planner.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 TScenePlannerFinder gFinder = nullptr;
+const THookName kScenePlannerHook("scene: planner of a scene", [] { return gFinder != nullptr; });
 }  // namespace
 
 void SetScenePlannerFinder(TScenePlannerFinder finder) { gFinder = finder; }

@@ -1,7 +1,9 @@
 #include "scene/selection/constellation_namer.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 TConstellationNamer gNamer = nullptr;
+const THookName kConstellationNamerHook("scene: constellation namer", [] { return gNamer != nullptr; });
 }
 
 void SetConstellationNamer(TConstellationNamer namer) { gNamer = namer; }

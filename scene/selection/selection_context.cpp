@@ -1,5 +1,6 @@
 // What every selection offers the menus, shared by both builds.
 #include "foundation/values/product_identity.h"
+#include "toolbox/hook_list.h"
 #include "scene/layers/layer.h"
 #include "scene/options/options.h"
 #include "scene/selection/selection.h"
@@ -10,7 +11,11 @@ namespace {
 bool gOwnPanToObjects = false;
 bool* gPanToObjects = &gOwnPanToObjects;
 TImageWindowHooks gImageWindow;
+const THookName kImageWindowHook("scene: image window of the object menu",
+                                 [] { return gImageWindow.open != nullptr; });
 AddIndicatorOpener gAddIndicator = nullptr;
+const THookName kAddIndicatorHook("scene: finder indicator of the object menu",
+                                  [] { return gAddIndicator != nullptr; });
 }
 
 void SetImageWindowHooks(const TImageWindowHooks& hooks) { gImageWindow = hooks; }

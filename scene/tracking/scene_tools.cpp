@@ -1,4 +1,5 @@
 #include "scene/tracking/scene_tools.h"
+#include "toolbox/hook_list.h"
 
 #include "foundation/values/product_identity.h"
 
@@ -17,6 +18,7 @@ public:
 
 TCurrentToolPalette gCurrentToolPalette;
 TSceneToolPalette* gPalette = nullptr;
+const THookName kToolPaletteHook("scene: tool palette", [] { return gPalette != nullptr; });
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "solarsystem/editors/elements_window_access.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 TElementsWindowAccess gAccess;
+const THookName kElementsWindowHook("solarsystem: elements windows", [] { return gAccess.show != nullptr; });
 }  // namespace
 
 TElementsWindowAccess SetElementsWindowAccess(const TElementsWindowAccess& access) {

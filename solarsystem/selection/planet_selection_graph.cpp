@@ -1,4 +1,5 @@
 #include "solarsystem/selection/planet_selection_graph.h"
+#include "toolbox/hook_list.h"
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -9,6 +10,7 @@ constexpr size_t kMostGraphMoons = 5;
 constexpr double kSmallestMoonShare = 300.0;   // body radius / moon radius below this
 
 BodyGraphShower gGraphShower = nullptr;
+const THookName kBodyGraphHook("solarsystem: body graph", [] { return gGraphShower != nullptr; });
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The common drawer: the draw-list entry, the disc with its night side, the plain globe
 // and the point.
 #include "ephemeris/drawing/win32/body_drawer.h"
+#include "toolbox/hook_list.h"
 
 #include <algorithm>
 #include <memory>
@@ -44,8 +45,12 @@ constexpr double kAllDark = -0.99999;
 constexpr double kAllLit = 0.999999;
 
 TGlobePainter* gGlobePainter = nullptr;
+const THookName kGlobePainterHook("ephemeris/drawing: globe painter", [] { return gGlobePainter != nullptr; });
 TSurfacePainter* gSurfacePainter = nullptr;
+const THookName kSurfacePainterHook("ephemeris/drawing: surface painter", [] { return gSurfacePainter != nullptr; });
 TGroundViewPainter* gGroundViewPainter = nullptr;
+const THookName kGroundViewPainterHook("ephemeris/drawing: ground view painter",
+                                       [] { return gGroundViewPainter != nullptr; });
 
 // Metres above the surface of the body the observer stands on (0 without a place).
 double ObserverElevation(const TDynamicPlanet& body) {

@@ -1,5 +1,6 @@
 // The outside-rim layer's frame: the pending sky, then the pane beyond the projection's rim.
 #include <utility>
+#include "toolbox/hook_list.h"
 
 #include "foundation/time/timers.h"
 #include "layers/rim/rim_layer.h"
@@ -14,6 +15,7 @@ constexpr int16_t kTitleItem = 13;
 constexpr TFloatColour kRimColour{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr TFloatColour kPrintedRimColour{0.9f, 0.9f, 0.9f, 1.0f};
 void (*gSunFlareDrawing)(TScene&) = nullptr;
+const THookName kSunFlareHook("layers/rim: sun flare", [] { return gSunFlareDrawing != nullptr; });
 
 }  // namespace
 

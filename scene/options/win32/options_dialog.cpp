@@ -1,4 +1,5 @@
 #include "scene/options/win32/options_dialog.h"
+#include "toolbox/hook_list.h"
 
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
@@ -17,6 +18,7 @@ constexpr int16_t kOptionsUndoText = 49;
 TScene* gPublishedScene = nullptr;
 TWindowPlacement* gPlacement = nullptr;
 WhiteSkyQuery gWhiteSkyQuery = nullptr;
+const THookName kWhiteSkyHook("scene: white sky of a situation", [] { return gWhiteSkyQuery != nullptr; });
 
 // Withdraws the published scene on every way out of the dialog's creation.
 class StPublishedScene {

@@ -17,5 +17,8 @@ void RegisterBodyEditorClasses() {
     RegisterLayoutClass(kAMSATEditorClassID, MakeLayoutObject<TAMSATEditor>);
     RegisterLayoutClass(kTwoLineEditorClassID, MakeLayoutObject<TNASA2LineEditor>);
     RegisterLayoutClass(kAddPlanetDialogClassID, MakeLayoutObject<TAddPlanetDialog>);
+}
+
+void RegisterBodyEditorHooks() {
     SetElementsWindowAccess({OpenElementsWindowFor, AddBodyInElementsWindow, IsElementsWindowPreview});
 }

@@ -27,6 +27,7 @@
 #include "solarsystem/selection/planet_selection.h"
 #include "solarsystem/selection/planet_selection_graph.h"
 #include "tests/app/win32/program_run_support.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -64,6 +65,16 @@ class ProgramHooks : public ProgramRun {};
 TEST_F(ProgramHooks, TheStartInstallsEveryHook) {
     Start();
     for (const Hook& hook : kHooks) EXPECT_TRUE(hook.installed()) << hook.name;
+}
+
+// Every hook a lower floor names for itself, as the program's registrations and the
+// application's start leave it.
+TEST_F(ProgramHooks, TheStartSetsEveryNamedHook) {
+    Start();
+    ASSERT_FALSE(ListedHooks().empty());
+    std::string unset;
+    for (const std::string& name : UnsetHooks()) unset += "\n  " + name;
+    EXPECT_TRUE(unset.empty()) << "not set:" << unset;
 }
 
 // The hooks that point into the program go with it.

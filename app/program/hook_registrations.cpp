@@ -1,0 +1,39 @@
+#include "app/program/hook_registrations.h"
+
+#include "app/program/program_ties.h"
+#include "horizon/ground_view.h"
+#include "layers/constellations/constellation_namer.h"
+#include "location/drawing/win32/space_indicator_drawing.h"
+#include "panels/finder/finder_panel_classes.h"
+#include "panels/options/go_popup.h"
+#include "planner/planner/planner_registrations.h"
+#include "plugins/views/hr_diagram_options.h"
+#include "solarsystem/editors/win32/oe_window.h"
+#include "solarsystem/win32/solar_system_hooks.h"
+
+// The rest is installed where what it needs is made:
+//   app    InstallProgramHooks() in TXApplication::StartUp, RemoveProgramHooks() at its end:
+//          the object menu's plug-ins and constellation, documents of plug-ins, the body
+//          graph, the status line's telescope, the places files;
+//   app    TXApplication::InstallPreferenceWindowHooks(): the windows' placements and the
+//          preference values the dialogs keep;
+//   app    TProgramGraphics: the OpenGL services, the frame statistics and the star painters
+//          for the life of the graphics;
+//   app    InstallSceneMedia() and InstallImageEditor() in RegisterProgramClasses, with the
+//          layout classes of their windows; InstallSceneKeys() in TXApplication::StartUp;
+//   panels InstallTools() in TXApplication::StartUp, once the default tool is read;
+//   plugins the plug-in host (UPlugins, made in TXApplication::StartUp) installs the scenes'
+//          plug-in hooks for its life;
+//   layers the finder indicators' handler installs the finder shapes when the first is made.
+void RegisterProgramHooks() {
+    InstallSpaceIndicator();        // location/drawing
+    RegisterSolarSystemHooks();     // solarsystem
+    RegisterHorizonHooks();         // horizon
+    InstallGoPopups();              // panels
+    InstallConstellationNamer();    // layers/constellations
+    RegisterFinderPanelHooks();     // panels/finder
+    RegisterHRDiagramHooks();       // plugins/views
+    RegisterPlannerHooks();         // planner
+    RegisterBodyEditorHooks();      // solarsystem/editors/win32
+    RegisterProgramTies();          // app
+}

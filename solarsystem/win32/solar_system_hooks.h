@@ -1,0 +1,3 @@
+#pragma once
+// What the solar system offers the floors below it: the painters of globes and surfaces.
+void RegisterSolarSystemHooks();

@@ -1,0 +1,22 @@
+#include "toolbox/hook_list.h"
+
+namespace {
+
+// Built on first use: hooks name themselves during the static start of every library.
+std::vector<THookEntry>& Entries() {
+    static std::vector<THookEntry> entries;
+    return entries;
+}
+
+}  // namespace
+
+THookName::THookName(const char* name, bool (*isSet)()) { Entries().push_back(THookEntry{name, isSet}); }
+
+const std::vector<THookEntry>& ListedHooks() { return Entries(); }
+
+std::vector<std::string> UnsetHooks() {
+    std::vector<std::string> names;
+    for (const THookEntry& entry : Entries())
+        if (!entry.isSet()) names.emplace_back(entry.name);
+    return names;
+}
