@@ -27,13 +27,13 @@
 //   layers the finder indicators' handler installs the finder shapes when the first is made.
 void RegisterProgramHooks() {
     InstallSpaceIndicator();        // location/drawing
+    InstallGoPopups();              // panels
     RegisterSolarSystemHooks();     // solarsystem
     RegisterHorizonHooks();         // horizon
-    InstallGoPopups();              // panels
-    InstallConstellationNamer();    // layers/constellations
-    RegisterFinderPanelHooks();     // panels/finder
-    RegisterHRDiagramHooks();       // plugins/views
+    InstallConstellationNamer();    // layers
+    RegisterHRDiagramHooks();       // plugins
     RegisterPlannerHooks();         // planner
+    RegisterFinderPanelHooks();     // panels/finder
     RegisterBodyEditorHooks();      // solarsystem/editors/win32
     RegisterProgramTies();          // app
 }
