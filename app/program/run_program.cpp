@@ -39,6 +39,7 @@
 #include "scene/layers/handler_list.h"
 #include "scene/menus/go_menu.h"
 #include "scene/options/options_manager.h"
+#include "scene/options/win32/options_dialog.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "location/home_location.h"
@@ -165,6 +166,7 @@ TXApplication::~TXApplication() {
     SetPreferencesSaver(nullptr);
     SetFactoryResetter(nullptr);
     SetPreferenceDialogPlacement(nullptr);
+    SetOptionsDialogPlacement(nullptr);
     SetCalculatorMemory(nullptr, nullptr);
     KeepPanToObjectsIn(nullptr);
     KeepZoomToFoundObjectsIn(nullptr);
@@ -487,6 +489,7 @@ OSErr TXApplication::SavePreferencesNow() {
 
 void TXApplication::InstallPreferenceWindowHooks() {
     SetPreferenceDialogPlacement(&mPreferenceFiles.Placement(kDialogPlacementIndex));
+    SetOptionsDialogPlacement(&mPreferenceFiles.Placement(kDialogPlacementIndex));
     SetCalculatorMemory(mPreferences.mCalculatorValues, &mPreferenceFiles.Placement(kCalculatorPlacementIndex));
     // The find panels' and the go-to dialog's boxes, tab and place are saved with the rest.
     KeepPanToObjectsIn(&mPreferences.mPanToObjects);

@@ -1,6 +1,7 @@
 // The sky window on a 1280 x 1024 screen: it fits the work area, its graph band opens whole
 // with no panel's controls over it, its toolbar ends with a whole control, and a grid's labels
-// stand whole along the view's top edge and read a whole degree as the degree alone.
+// stand whole along the view's top edge and read a whole degree as the degree alone; an
+// options dialog opens where the user left it.
 #include "tour/tour_driver.h"
 
 #include <algorithm>
@@ -78,12 +79,16 @@ std::vector<int> LabelWidths(const tour::Picture& p, int left, int top, int righ
 
 // The horizon grid with its labels, switched on in View > Guides > Horizon Guides... (the
 // submenu's fifth item, reached with the keyboard as a person does: it fills as it opens).
-void ShowHorizonGridWithLabels(tour::Driver& tour) {
+HWND OpenHorizonGuides(tour::Driver& tour) {
     tour.Key('V', tour::kAlt);
     tour.Key('G');
     for (int i = 0; i < 4; ++i) tour.Key(VK_DOWN);
     tour.Key(VK_RETURN);
-    HWND dialog = tour.WaitForWindow("Horizon Guides");
+    return tour.WaitForWindow("Horizon Guides");
+}
+
+void ShowHorizonGridWithLabels(tour::Driver& tour) {
+    HWND dialog = OpenHorizonGuides(tour);
     for (const char* box : {"Grid", "Labels"}) {
         HWND check = tour.FindChild(dialog, box);
         TOUR_CHECK(check != nullptr, std::string("no \"") + box + "\" check box in the Horizon Guides dialog");
@@ -220,4 +225,33 @@ TOUR_STEP("73", "window_grid_labels_whole_at_the_top_edge") {
     if (!degreesAlone) problems += "right-edge labels" + seen + " pixels wide: more than the degrees.";
     TOUR_CHECK(problems.empty(), problems);
     tour.Restart();   // without the grid again for the steps after
+}
+
+// An options dialog moved by its title bar opens there again (the preferences window shares
+// the place).
+TOUR_STEP("73a", "window_options_dialog_opens_where_it_was_left") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    HWND dialog = OpenHorizonGuides(tour);
+    RECT first{};
+    GetWindowRect(dialog, &first);
+    const POINT title{(first.right - first.left) / 2, -GetSystemMetrics(SM_CYCAPTION) / 2 - 2};
+    tour.Drag(dialog, title, POINT{title.x - 150, title.y + 90});
+    tour.Settle(1000);
+    RECT moved{};
+    GetWindowRect(dialog, &moved);
+    tour.Note("dialog at " + Describe(first) + ", dragged to " + Describe(moved));
+    TOUR_CHECK(moved.left == first.left - 150 && moved.top == first.top + 90,
+               "the title-bar drag moved the dialog from " + Describe(first) + " to " + Describe(moved));
+    tour.PressButton(dialog, "Cancel");
+    TOUR_CHECK(tour.WaitUntil([&] { return tour.FindWindowTitled("Horizon Guides") == nullptr; }),
+               "the Horizon Guides dialog stays after Cancel");
+    tour.Activate(sky);
+    dialog = OpenHorizonGuides(tour);
+    RECT again{};
+    GetWindowRect(dialog, &again);
+    tour.PressButton(dialog, "Cancel");
+    tour.WaitUntil([&] { return tour.FindWindowTitled("Horizon Guides") == nullptr; });
+    TOUR_CHECK(again.left == moved.left && again.top == moved.top,
+               "the dialog left at " + Describe(moved) + " opened again at " + Describe(again));
 }
