@@ -1,5 +1,7 @@
 #include "layers/guides/guide_options.h"
 
+#include <array>
+#include <limits>
 #include <memory>
 
 #include "foundation/io/memory_streams.h"
@@ -68,34 +70,94 @@ void TGuideOptionsBase::KeepPlaneGridOrAxes() {
 
 bool TGuideOptionsBase::IsEnabled() const { return mShowGrid || mShowEquator || mShowMeridian || mShow3dGuides; }
 
-void TGuideOptionsBase::ResetToDefaults() {
-    TLabelOptions::ResetToDefaults();
-    for (int32_t index : {2, 0, 1, 3}) {
-        SetToggle(index, false);
-    }
-    mGridDensity = 4;
+namespace {
+
+// The stream's hand-written pieces go before the fields of these indices of the table.
+constexpr size_t kBeforeOldLabelsSwitch = 4;
+constexpr size_t kBeforeOldCircleCopy = 8;
+constexpr size_t kBeforeSpareValues = 19;
+constexpr size_t kBeforeCentreMode = 26;
+constexpr bool kSpareSwitch = true;
+constexpr int32_t kSpareLong = 3;
+
+}  // namespace
+
+// Each colour, the indicator switch, the centre mode and the label styles default to the
+// family's (SetFamilyDefaults); the plane colours older streams lack are the grid's, and the
+// alternative colours they lack the inverted ones (by hand in ReadFromStream). The centre
+// mode is a byte in the value list and a long in the stream (by hand).
+std::span<const TOptionField<TGuideOptionsBase>> TGuideOptionsBase::Fields() {
+    using G = TGuideOptionsBase;
+    constexpr int16_t K = kGuideOptionKeysListID;
+    constexpr TFieldVersions kFrom21Kept{21, std::numeric_limits<int32_t>::max(), true};
+    constexpr TFieldVersions kFrom26Kept{26, std::numeric_limits<int32_t>::max(), true};
+    static const std::array<TOptionField<G>, 28> fields{{
+        {&G::mShowGrid, {.listID = K, .item = 1}},
+        {&G::mShowEquator, {.listID = K, .item = 2}},
+        {&G::mShowMeridian, {.listID = K, .item = 3}},
+        {&G::mShowPoles, {.listID = K, .item = 4}},
+        {&G::mShow3dGuides, {.listID = K, .item = 8}},
+        {&G::mGridDensity, {.listID = K, .item = 5, .defaultValue = 4}},
+        {&G::mGridColour, {.listID = K, .item = 6, .plainRead = true}},
+        {&G::mCircleColour, {.listID = K, .item = 7, .plainRead = true}},
+        {&G::mShowAxes, {.listID = K, .item = 9, .defaultValue = 1, .versions = FromVersion(21)}},
+        {&G::mShowPlaneGrid, {.listID = K, .item = 10, .defaultValue = 1, .versions = FromVersion(21)}},
+        {&G::mPlaneGridColour, {.listID = K, .item = 11, .versions = kFrom21Kept, .plainRead = true}},
+        {&G::mPlaneGridColourAlt, {.listID = K, .item = 12, .versions = kFrom21Kept, .plainRead = true}},
+        {&G::mAxisColourX, {.listID = K, .item = 13, .defaultColour = kAxisColours[0], .versions = FromVersion(21),
+                            .plainRead = true}},
+        {&G::mAxisColourY, {.listID = K, .item = 14, .defaultColour = kAxisColours[1], .versions = FromVersion(21),
+                            .plainRead = true}},
+        {&G::mAxisColourZ, {.listID = K, .item = 15, .defaultColour = kAxisColours[2], .versions = FromVersion(21),
+                            .plainRead = true}},
+        {&G::mAxisColourAltX, {.listID = K, .item = 16, .defaultColour = kAxisColours[0],
+                               .versions = FromVersion(21), .plainRead = true}},
+        {&G::mAxisColourAltY, {.listID = K, .item = 17, .defaultColour = kAxisColours[1],
+                               .versions = FromVersion(21), .plainRead = true}},
+        {&G::mAxisColourAltZ, {.listID = K, .item = 18, .defaultColour = kAxisColours[2],
+                               .versions = FromVersion(21), .plainRead = true}},
+        {&G::mMarkObjects, {.listID = K, .item = 19, .defaultValue = 1, .versions = FromVersion(21)}},
+        {&G::mUseLabelRegistry, {.listID = K, .item = 22, .defaultValue = 1, .versions = FromVersion(21)}},
+        {&G::mLongitudeLabelStyle, {.listID = K, .item = 23, .versions = kFrom21Kept, .plainRead = true}},
+        {&G::mLatitudeLabelStyle, {.listID = K, .item = 24, .versions = kFrom21Kept, .plainRead = true}},
+        {&G::mMeridianLabelStyle, {.listID = K, .item = 25, .versions = kFrom21Kept, .plainRead = true}},
+        {&G::mEquatorLabelStyle, {.listID = K, .item = 26, .versions = kFrom21Kept, .plainRead = true}},
+        {&G::mGridColourAlt, {.listID = K, .item = 29, .versions = kFrom26Kept, .plainRead = true}},
+        {&G::mCircleColourAlt, {.listID = K, .item = 30, .versions = kFrom26Kept, .plainRead = true}},
+        {&G::mCentreMode, {.listID = K, .item = 31, .versions = kNoStream}},
+        {&G::mIndicatorOnly, {.listID = K, .item = 32, .versions = FromVersion(31)}},
+    }};
+    return fields;
+}
+
+void TGuideOptionsBase::SetFamilyDefaults() {
     mGridColour = mFamily.grid;
     mCircleColour = mFamily.circle;
     mGridColourAlt = mFamily.ownAlternatives ? mFamily.gridAlt : Inverted(mGridColour);
     mCircleColourAlt = mFamily.ownAlternatives ? mFamily.circleAlt : Inverted(mCircleColour);
-    SetToggle(4, false);
-    mShowAxes = true;
-    mShowPlaneGrid = true;
     mPlaneGridColour = mFamily.ownPlaneColour ? mFamily.plane : mGridColour;
     mPlaneGridColourAlt = mFamily.ownPlaneColour ? Inverted(mFamily.plane) : mGridColourAlt;
-    for (int i = 0; i < 3; ++i) mAxisColours[size_t(i)] = mAxisColoursAlt[size_t(i)] = kAxisColours[i];
-    mMarkObjects = true;
-    mUseLabelRegistry = true;
     mIndicatorOnly = mFamily.indicatorOnly;
     mCentreMode = mFamily.centreMode;
-    SetLabelsShown(true);
-    GetTextStyle().size = 13;
-    SetLabelColour(TRGBColor{0x6666, 0x6666, 0x6666});
-    SetSecondLabelColour(TRGBColor{0x3333, 0x3333, 0x3333});
     mLongitudeLabelStyle = mFamily.labelStyles[0];
     mLatitudeLabelStyle = mFamily.labelStyles[1];
     mMeridianLabelStyle = mFamily.labelStyles[2];
     mEquatorLabelStyle = mFamily.labelStyles[3];
+}
+
+void TGuideOptionsBase::CheckLabelStyles() {
+    for (int32_t* style : {&mLongitudeLabelStyle, &mLatitudeLabelStyle, &mMeridianLabelStyle, &mEquatorLabelStyle})
+        *style = CheckedStyle(*style);
+}
+
+void TGuideOptionsBase::ResetToDefaults() {
+    TLabelOptions::ResetToDefaults();
+    ResetOptionFields(*this, Fields());
+    SetFamilyDefaults();
+    SetLabelsShown(true);
+    GetTextStyle().size = 13;
+    SetLabelColour(TRGBColor{0x6666, 0x6666, 0x6666});
+    SetSecondLabelColour(TRGBColor{0x3333, 0x3333, 0x3333});
     Changed();
 }
 
@@ -103,126 +165,64 @@ void TGuideOptionsBase::CopyFrom(const TOptions& other) {
     TLabelOptions::CopyFrom(other);
     const auto* o = dynamic_cast<const TGuideOptionsBase*>(&other);
     if (o == nullptr) return;
-    mShowGrid = o->mShowGrid;
-    mShowEquator = o->mShowEquator;
-    mShowMeridian = o->mShowMeridian;
-    mShowPoles = o->mShowPoles;
-    mGridDensity = o->mGridDensity;
-    mShow3dGuides = o->mShow3dGuides;
-    mGridColour = o->mGridColour;
-    mCircleColour = o->mCircleColour;
-    mGridColourAlt = o->mGridColourAlt;
-    mCircleColourAlt = o->mCircleColourAlt;
-    mShowAxes = o->mShowAxes;
-    mShowPlaneGrid = o->mShowPlaneGrid;
-    mPlaneGridColour = o->mPlaneGridColour;
-    mPlaneGridColourAlt = o->mPlaneGridColourAlt;
-    mAxisColours = o->mAxisColours;
-    mAxisColoursAlt = o->mAxisColoursAlt;
-    mMarkObjects = o->mMarkObjects;
-    mUseLabelRegistry = o->mUseLabelRegistry;
-    mIndicatorOnly = o->mIndicatorOnly;
-    mCentreMode = o->mCentreMode;
-    mLongitudeLabelStyle = o->mLongitudeLabelStyle;
-    mLatitudeLabelStyle = o->mLatitudeLabelStyle;
-    mMeridianLabelStyle = o->mMeridianLabelStyle;
-    mEquatorLabelStyle = o->mEquatorLabelStyle;
+    CopyOptionFields(*this, *o, Fields());
     Changed();
 }
 
 // ---- persistence ----
 
+// Streams before version 21 keep the labels switch after the poles', before version 3 the
+// circle colour twice; from version 21 two spare values follow the object markers' switch.
 void TGuideOptionsBase::WriteToStream(LStream& stream, int32_t version) const {
     TLabelOptions::WriteToStream(stream, version);
-    stream.WriteBoolean(mShowGrid);
-    stream.WriteBoolean(mShowEquator);
-    stream.WriteBoolean(mShowMeridian);
-    stream.WriteBoolean(mShowPoles);
+    const auto fields = Fields();
+    auto write = [&](size_t from, size_t to) {
+        WriteOptionFields(*this, stream, version, fields.subspan(from, to - from));
+    };
+    write(0, kBeforeOldLabelsSwitch);
     if (version < 21) stream.WriteBoolean(AreLabelsShown());
-    stream.WriteBoolean(mShow3dGuides);
-    stream.WriteByte(int8_t(mGridDensity));
-    stream.WriteRGBColor(mGridColour);
-    stream.WriteRGBColor(mCircleColour);
+    write(kBeforeOldLabelsSwitch, kBeforeOldCircleCopy);
     if (version < 3) stream.WriteRGBColor(mCircleColour);
+    write(kBeforeOldCircleCopy, kBeforeSpareValues);
     if (version >= 21) {
-        stream.WriteBoolean(mShowAxes);
-        stream.WriteBoolean(mShowPlaneGrid);
-        stream.WriteRGBColor(mPlaneGridColour);
-        stream.WriteRGBColor(mPlaneGridColourAlt);
-        for (const TRGBColor& c : mAxisColours) stream.WriteRGBColor(c);
-        for (const TRGBColor& c : mAxisColoursAlt) stream.WriteRGBColor(c);
-        stream.WriteBoolean(mMarkObjects);
-        stream.WriteBoolean(true);
-        stream.WriteLong(3);
-        stream.WriteBoolean(mUseLabelRegistry);
-        stream.WriteLong(mLongitudeLabelStyle);
-        stream.WriteLong(mLatitudeLabelStyle);
-        stream.WriteLong(mMeridianLabelStyle);
-        stream.WriteLong(mEquatorLabelStyle);
+        stream.WriteBoolean(kSpareSwitch);
+        stream.WriteLong(kSpareLong);
     }
-    if (version >= 26) {
-        stream.WriteRGBColor(mGridColourAlt);
-        stream.WriteRGBColor(mCircleColourAlt);
-    }
-    if (version >= 31) {
-        stream.WriteLong(int32_t(mCentreMode));
-        stream.WriteBoolean(mIndicatorOnly);
-    }
+    write(kBeforeSpareValues, kBeforeCentreMode);
+    if (version >= 31) stream.WriteLong(int32_t(mCentreMode));
+    write(kBeforeCentreMode, fields.size());
 }
 
 void TGuideOptionsBase::ReadFromStream(LStream& stream, int32_t version) {
     TLabelOptions::ReadFromStream(stream, version);
-    mShowGrid = stream.ReadBoolean();
-    mShowEquator = stream.ReadBoolean();
-    mShowMeridian = stream.ReadBoolean();
-    mShowPoles = stream.ReadBoolean();
+    const auto fields = Fields();
+    auto read = [&](size_t from, size_t to) {
+        ReadOptionFields(*this, stream, version, fields.subspan(from, to - from));
+    };
+    read(0, kBeforeOldLabelsSwitch);
     if (version < 21 && stream.ReadBoolean()) SetLabelsShown(true);
-    mShow3dGuides = stream.ReadBoolean();
-    mGridDensity = stream.ReadUByte();
-    stream.ReadRGBColor(mGridColour);
-    stream.ReadRGBColor(mCircleColour);
+    read(kBeforeOldLabelsSwitch, kBeforeOldCircleCopy);
     if (version < 3) {
         TRGBColor ignored;
         stream.ReadRGBColor(ignored);
     }
     mGridColourAlt = Inverted(mGridColour);
     mCircleColourAlt = Inverted(mCircleColour);
+    read(kBeforeOldCircleCopy, kBeforeSpareValues);
     if (version >= 21) {
-        mShowAxes = stream.ReadBoolean();
-        mShowPlaneGrid = stream.ReadBoolean();
-        stream.ReadRGBColor(mPlaneGridColour);
-        stream.ReadRGBColor(mPlaneGridColourAlt);
-        for (TRGBColor& c : mAxisColours) stream.ReadRGBColor(c);
-        for (TRGBColor& c : mAxisColoursAlt) stream.ReadRGBColor(c);
-        mMarkObjects = stream.ReadBoolean();
         (void)stream.ReadBoolean();
         (void)stream.ReadLong();
-        mUseLabelRegistry = stream.ReadBoolean();
-        mLongitudeLabelStyle = CheckedStyle(stream.ReadLong());
-        mLatitudeLabelStyle = CheckedStyle(stream.ReadLong());
-        mMeridianLabelStyle = CheckedStyle(stream.ReadLong());
-        mEquatorLabelStyle = CheckedStyle(stream.ReadLong());
-        KeepPlaneGridOrAxes();
     } else {
         mShow3dGuides = false;
-        mShowAxes = mShowPlaneGrid = true;
         mPlaneGridColour = mGridColour;
         mPlaneGridColourAlt = mGridColourAlt;
-        for (int i = 0; i < 3; ++i) mAxisColours[size_t(i)] = mAxisColoursAlt[size_t(i)] = kAxisColours[i];
-        mMarkObjects = mUseLabelRegistry = true;
         SetLabelsShown(true);
     }
-    if (version >= 26) {
-        stream.ReadRGBColor(mGridColourAlt);
-        stream.ReadRGBColor(mCircleColourAlt);
-    }
-    if (version >= 31) {
-        mCentreMode = CheckedCentreMode(uint8_t(stream.ReadLong() & 0xFF));
-        mIndicatorOnly = stream.ReadBoolean();
-    } else {
-        mCentreMode = 0;
-        mIndicatorOnly = false;
-    }
+    read(kBeforeSpareValues, kBeforeCentreMode);
+    CheckLabelStyles();
+    KeepPlaneGridOrAxes();
+    mCentreMode = version >= 31 ? CheckedCentreMode(uint8_t(stream.ReadLong() & 0xFF)) : 0;
+    read(kBeforeCentreMode, fields.size());
     if (!TOptions::IsEnabled()) mShowGrid = mShowEquator = mShowMeridian = mShow3dGuides = false;
     SetFamilyIdentity();
     Changed();
@@ -230,81 +230,16 @@ void TGuideOptionsBase::ReadFromStream(LStream& stream, int32_t version) {
 
 void TGuideOptionsBase::ReadFromValueList(const TValueList& list) {
     TLabelOptions::ReadFromValueList(list);
-    LStr255 key;
-    auto k = [&](int16_t item) -> const LStr255& {
-        MakeKey(kGuideOptionKeysListID, item, key);
-        return key;
-    };
-    auto byteField = [&](int16_t item, uint8_t& field) {
-        int32_t value = 0;
-        if (list.GetLong(k(item), value)) field = uint8_t(value & 0xFF);
-    };
-    auto styleField = [&](int16_t item, int32_t& field) {
-        int32_t value = 0;
-        if (list.GetLong(k(item), value)) field = CheckedStyle(value);
-    };
-    list.GetBoolean(k(1), mShowGrid);
-    list.GetBoolean(k(2), mShowEquator);
-    list.GetRGBColor(k(7), mCircleColour);
-    list.GetRGBColor(k(30), mCircleColourAlt);
-    list.GetBoolean(k(3), mShowMeridian);
-    list.GetBoolean(k(4), mShowPoles);
-    byteField(5, mGridDensity);
-    list.GetRGBColor(k(6), mGridColour);
-    list.GetRGBColor(k(29), mGridColourAlt);
-    list.GetBoolean(k(8), mShow3dGuides);
-    list.GetBoolean(k(9), mShowAxes);
-    list.GetBoolean(k(10), mShowPlaneGrid);
-    list.GetRGBColor(k(11), mPlaneGridColour);
-    list.GetRGBColor(k(12), mPlaneGridColourAlt);
-    for (int i = 0; i < 3; ++i) {
-        list.GetRGBColor(k(int16_t(13 + i)), mAxisColours[size_t(i)]);
-        list.GetRGBColor(k(int16_t(16 + i)), mAxisColoursAlt[size_t(i)]);
-    }
-    list.GetBoolean(k(19), mMarkObjects);
-    list.GetBoolean(k(22), mUseLabelRegistry);
-    list.GetBoolean(k(32), mIndicatorOnly);
-    byteField(31, mCentreMode);
+    ReadOptionFields(*this, list, Fields());
     mCentreMode = CheckedCentreMode(mCentreMode);
-    styleField(23, mLongitudeLabelStyle);
-    styleField(24, mLatitudeLabelStyle);
-    styleField(25, mMeridianLabelStyle);
-    styleField(26, mEquatorLabelStyle);
+    CheckLabelStyles();
     KeepPlaneGridOrAxes();
     Changed();
 }
 
 void TGuideOptionsBase::WriteToValueList(TValueList& list) const {
     TLabelOptions::WriteToValueList(list);
-    LStr255 key;
-    auto k = [&](int16_t item) -> const LStr255& {
-        MakeKey(kGuideOptionKeysListID, item, key);
-        return key;
-    };
-    list.SetBoolean(k(1), mShowGrid, false);
-    list.SetBoolean(k(2), mShowEquator, false);
-    list.SetRGBColor(k(7), mCircleColour, false);
-    list.SetRGBColor(k(30), mCircleColourAlt, false);
-    list.SetBoolean(k(3), mShowMeridian, false);
-    list.SetBoolean(k(4), mShowPoles, false);
-    list.SetLong(k(5), int32_t(mGridDensity), false);
-    list.SetRGBColor(k(6), mGridColour, false);
-    list.SetRGBColor(k(29), mGridColourAlt, false);
-    list.SetBoolean(k(8), mShow3dGuides, false);
-    list.SetBoolean(k(9), mShowAxes, false);
-    list.SetBoolean(k(10), mShowPlaneGrid, false);
-    list.SetRGBColor(k(11), mPlaneGridColour, false);
-    list.SetRGBColor(k(12), mPlaneGridColourAlt, false);
-    for (int i = 0; i < 3; ++i) list.SetRGBColor(k(int16_t(13 + i)), mAxisColours[size_t(i)], false);
-    for (int i = 0; i < 3; ++i) list.SetRGBColor(k(int16_t(16 + i)), mAxisColoursAlt[size_t(i)], false);
-    list.SetBoolean(k(19), mMarkObjects, false);
-    list.SetBoolean(k(22), mUseLabelRegistry, false);
-    list.SetBoolean(k(32), mIndicatorOnly, false);
-    list.SetLong(k(31), int32_t(mCentreMode), false);
-    list.SetLong(k(23), mLongitudeLabelStyle, false);
-    list.SetLong(k(24), mLatitudeLabelStyle, false);
-    list.SetLong(k(25), mMeridianLabelStyle, false);
-    list.SetLong(k(26), mEquatorLabelStyle, false);
+    WriteOptionFields(*this, list, Fields());
 }
 
 void TGuideOptionsBase::GetTitle(LString& text) const {
@@ -408,10 +343,20 @@ bool TGuideOptionsBase::HandleCommand(TSituation* situation, int32_t command) {
 
 // ---- the ecliptic's points ----
 
+std::span<const TOptionField<TEclipticOptions>> TEclipticOptions::Fields() {
+    using E = TEclipticOptions;
+    constexpr int16_t K = kGuideOptionKeysListID;
+    static const std::array<TOptionField<E>, 2> fields{{
+        {&E::mShowEquinoxes, {.listID = K, .item = 27, .versions = FromVersion(21)}},
+        {&E::mShowSolstices, {.listID = K, .item = 28, .versions = FromVersion(21)}},
+    }};
+    return fields;
+}
+
 void TEclipticOptions::ResetToDefaults() {
     TGuideOptionsBase::ResetToDefaults();
-    SetToggle(5, false);
-    SetToggle(6, false);
+    ResetOptionFields(*this, Fields());
+    Changed();
 }
 
 bool TGuideOptionsBase::GetToggle(int32_t index) const { return GetBaseToggle(index); }
@@ -433,41 +378,30 @@ void TEclipticOptions::SetToggle(int32_t index, bool on) {
 
 void TEclipticOptions::WriteToStream(LStream& stream, int32_t version) const {
     TGuideOptionsBase::WriteToStream(stream, version);
-    if (version < 21) return;
-    stream.WriteBoolean(mShowEquinoxes);
-    stream.WriteBoolean(mShowSolstices);
+    WriteOptionFields(*this, stream, version, Fields());
 }
 
 void TEclipticOptions::ReadFromStream(LStream& stream, int32_t version) {
     TGuideOptionsBase::ReadFromStream(stream, version);
-    mShowEquinoxes = mShowSolstices = false;
-    if (version >= 21) {
-        mShowEquinoxes = stream.ReadBoolean();
-        mShowSolstices = stream.ReadBoolean();
-    }
+    ReadOptionFields(*this, stream, version, Fields());
     SetFamilyIdentity();
 }
 
 void TEclipticOptions::WriteToValueList(TValueList& list) const {
     TGuideOptionsBase::WriteToValueList(list);
-    LStr255 key;
-    list.SetBoolean(MakeKey(kGuideOptionKeysListID, 27, key), mShowEquinoxes, false);
-    list.SetBoolean(MakeKey(kGuideOptionKeysListID, 28, key), mShowSolstices, false);
+    WriteOptionFields(*this, list, Fields());
 }
 
 void TEclipticOptions::ReadFromValueList(const TValueList& list) {
     TGuideOptionsBase::ReadFromValueList(list);
-    LStr255 key;
-    list.GetBoolean(MakeKey(kGuideOptionKeysListID, 27, key), mShowEquinoxes);
-    list.GetBoolean(MakeKey(kGuideOptionKeysListID, 28, key), mShowSolstices);
+    ReadOptionFields(*this, list, Fields());
 }
 
 void TEclipticOptions::CopyFrom(const TOptions& other) {
     TGuideOptionsBase::CopyFrom(other);
     const auto* o = dynamic_cast<const TEclipticOptions*>(&other);
     if (o == nullptr) return;
-    mShowSolstices = o->mShowSolstices;
-    mShowEquinoxes = o->mShowEquinoxes;
+    CopyOptionFields(*this, *o, Fields());
     Changed();
 }
 

@@ -6,9 +6,11 @@
 // shared switch-off commands, which it leaves unhandled so that they reach every family.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "foundation/values/rgb_color.h"
 #include "layers/layer_commands.h"
+#include "scene/options/option_fields.h"
 #include "scene/options/options.h"
 
 class LStream;
@@ -109,7 +111,7 @@ public:
     bool UseLabelRegistry() const { return mUseLabelRegistry; }
     const TRGBColor& GetPlaneGridColour() const { return mPlaneGridColour; }
     const TRGBColor& GetPlaneGridColourAlt() const { return mPlaneGridColourAlt; }
-    const std::array<TRGBColor, 3>& GetAxisColours() const { return mAxisColours; }
+    std::array<TRGBColor, 3> GetAxisColours() const { return {mAxisColourX, mAxisColourY, mAxisColourZ}; }
 
     // The element a toggle command of the family switches (0 equator .. 4 3-D guides), or -1.
     int32_t ToggleIndexOf(int32_t command) const;
@@ -124,6 +126,9 @@ public:
     // Whether the family's commands apply in the situation (the horizon needs a planet).
     bool CommandsApply(TSituation* situation) const;
 
+    // The set's fields, after the base's, in stream order.
+    static std::span<const TOptionField<TGuideOptionsBase>> Fields();
+
 protected:
     void Changed();
     bool GetBaseToggle(int32_t index) const;
@@ -131,6 +136,8 @@ protected:
 
 private:
     void KeepPlaneGridOrAxes();
+    void CheckLabelStyles();
+    void SetFamilyDefaults();
 
     const TGuideFamily& mFamily;
     int32_t mPanelId;
@@ -139,7 +146,8 @@ private:
     TRGBColor mGridColour{}, mCircleColour{}, mGridColourAlt{}, mCircleColourAlt{};
     bool mIndicatorOnly = false;
     TRGBColor mPlaneGridColour{}, mPlaneGridColourAlt{};
-    std::array<TRGBColor, 3> mAxisColours{}, mAxisColoursAlt{};
+    TRGBColor mAxisColourX{}, mAxisColourY{}, mAxisColourZ{};
+    TRGBColor mAxisColourAltX{}, mAxisColourAltY{}, mAxisColourAltZ{};
     bool mUseLabelRegistry = true;
     bool mMarkObjects = true;
     uint8_t mCentreMode = 0;
@@ -181,6 +189,9 @@ public:
 
     bool AreEquinoxesShown() const { return mShowEquinoxes; }
     bool AreSolsticesShown() const { return mShowSolstices; }
+
+    // The points' fields, after the base's.
+    static std::span<const TOptionField<TEclipticOptions>> Fields();
 
 private:
     bool mShowEquinoxes = false;

@@ -13,6 +13,9 @@ namespace option_fields {
 void WriteValue(TValueList& list, const LString& key, bool value, bool category) {
     list.SetBoolean(key, value, category);
 }
+void WriteValue(TValueList& list, const LString& key, uint8_t value, bool category) {
+    list.SetLong(key, int32_t(value), category);
+}
 void WriteValue(TValueList& list, const LString& key, int16_t value, bool category) {
     list.SetShort(key, value, category);
 }
@@ -29,6 +32,10 @@ void WriteValue(TValueList& list, const LString& key, double value, const TOptio
 
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec&, bool& field) {
     list.GetBoolean(key, field);
+}
+void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec&, uint8_t& field) {
+    int32_t value = 0;
+    if (list.GetLong(key, value)) field = uint8_t(value & 0xFF);
 }
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, int16_t& field) {
     if (spec.plainRead) {
@@ -54,11 +61,13 @@ void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpe
 }
 
 void WriteValue(LStream& stream, bool value) { stream.WriteBoolean(value); }
+void WriteValue(LStream& stream, uint8_t value) { stream.WriteByte(int8_t(value)); }
 void WriteValue(LStream& stream, int16_t value) { stream.WriteShort(value); }
 void WriteValue(LStream& stream, int32_t value) { stream.WriteLong(value); }
 void WriteValue(LStream& stream, const TRGBColor& value) { stream.WriteRGBColor(value); }
 void WriteValue(LStream& stream, double value) { stream.WriteDouble(value); }
 void ReadValue(LStream& stream, bool& field) { field = stream.ReadBoolean(); }
+void ReadValue(LStream& stream, uint8_t& field) { field = stream.ReadUByte(); }
 void ReadValue(LStream& stream, int16_t& field) { field = stream.ReadShort(); }
 void ReadValue(LStream& stream, int32_t& field) { field = stream.ReadLong(); }
 void ReadValue(LStream& stream, TRGBColor& field) { stream.ReadRGBColor(field); }
@@ -68,6 +77,7 @@ void ReadValue(LStream& stream, double& field) {
 }
 
 void SetDefault(const TOptionFieldSpec& spec, bool& field) { field = spec.defaultValue != 0; }
+void SetDefault(const TOptionFieldSpec& spec, uint8_t& field) { field = uint8_t(spec.defaultValue); }
 void SetDefault(const TOptionFieldSpec& spec, int16_t& field) { field = int16_t(spec.defaultValue); }
 void SetDefault(const TOptionFieldSpec& spec, int32_t& field) { field = int32_t(spec.defaultValue); }
 void SetDefault(const TOptionFieldSpec& spec, TRGBColor& field) { field = spec.defaultColour; }
@@ -86,6 +96,7 @@ void TakeNumber(const TMessage& message, TOptionPane pane, Integer& field) {
 void TakePaneMessage(const TMessage& message, TOptionPane pane, bool& field) {
     if (pane == TOptionPane::kCheckBox) field = message.GetFirstValue() != 0;
 }
+void TakePaneMessage(const TMessage& message, TOptionPane pane, uint8_t& field) { TakeNumber(message, pane, field); }
 void TakePaneMessage(const TMessage& message, TOptionPane pane, int16_t& field) { TakeNumber(message, pane, field); }
 void TakePaneMessage(const TMessage& message, TOptionPane pane, int32_t& field) { TakeNumber(message, pane, field); }
 void TakePaneMessage(const TMessage& message, TOptionPane pane, TRGBColor& field) {

@@ -56,7 +56,7 @@ struct TOptionFieldSpec {
 // One field of the set class Set.
 template <class Set>
 struct TOptionField {
-    std::variant<bool Set::*, int16_t Set::*, int32_t Set::*, double Set::*, TRGBColor Set::*> member;
+    std::variant<bool Set::*, uint8_t Set::*, int16_t Set::*, int32_t Set::*, double Set::*, TRGBColor Set::*> member;
     TOptionFieldSpec spec;
 };
 
@@ -64,33 +64,40 @@ struct TOptionField {
 namespace option_fields {
 
 void WriteValue(TValueList& list, const LString& key, bool value, bool category);
+void WriteValue(TValueList& list, const LString& key, uint8_t value, bool category);
 void WriteValue(TValueList& list, const LString& key, int16_t value, bool category);
 void WriteValue(TValueList& list, const LString& key, int32_t value, bool category);
 void WriteValue(TValueList& list, const LString& key, const TRGBColor& value, bool category);
 void WriteValue(TValueList& list, const LString& key, double value, const TOptionFieldSpec& spec);
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, bool& field);
+// A byte is read from the list as a long of which it keeps the low eight bits.
+void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, uint8_t& field);
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, int16_t& field);
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, int32_t& field);
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, TRGBColor& field);
 // A real number that does not read as a finite one keeps the field.
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, double& field);
 void WriteValue(LStream& stream, bool value);
+void WriteValue(LStream& stream, uint8_t value);
 void WriteValue(LStream& stream, int16_t value);
 void WriteValue(LStream& stream, int32_t value);
 void WriteValue(LStream& stream, const TRGBColor& value);
 void WriteValue(LStream& stream, double value);
 void ReadValue(LStream& stream, bool& field);
+void ReadValue(LStream& stream, uint8_t& field);
 void ReadValue(LStream& stream, int16_t& field);
 void ReadValue(LStream& stream, int32_t& field);
 void ReadValue(LStream& stream, TRGBColor& field);
 void ReadValue(LStream& stream, double& field);   // a value that is not finite keeps the field
 void SetDefault(const TOptionFieldSpec& spec, bool& field);
+void SetDefault(const TOptionFieldSpec& spec, uint8_t& field);
 void SetDefault(const TOptionFieldSpec& spec, int16_t& field);
 void SetDefault(const TOptionFieldSpec& spec, int32_t& field);
 void SetDefault(const TOptionFieldSpec& spec, TRGBColor& field);
 void SetDefault(const TOptionFieldSpec& spec, double& field);
 // The pane's message into the field (the set's ReceiveMessage found the pane by its id).
 void TakePaneMessage(const TMessage& message, TOptionPane pane, bool& field);
+void TakePaneMessage(const TMessage& message, TOptionPane pane, uint8_t& field);
 void TakePaneMessage(const TMessage& message, TOptionPane pane, int16_t& field);
 void TakePaneMessage(const TMessage& message, TOptionPane pane, int32_t& field);
 void TakePaneMessage(const TMessage& message, TOptionPane pane, TRGBColor& field);
@@ -103,6 +110,9 @@ void ShowInFieldPane(LView& view, int32_t paneId, TOptionPane pane, double value
 void ShowInFieldPane(LView& view, int32_t paneId, TOptionPane pane, const TRGBColor& value);
 inline void ShowInFieldPane(LView& view, int32_t paneId, TOptionPane pane, bool value) {
     ShowInFieldPane(view, paneId, pane, value ? 1.0 : 0.0);
+}
+inline void ShowInFieldPane(LView& view, int32_t paneId, TOptionPane pane, uint8_t value) {
+    ShowInFieldPane(view, paneId, pane, double(value));
 }
 inline void ShowInFieldPane(LView& view, int32_t paneId, TOptionPane pane, int16_t value) {
     ShowInFieldPane(view, paneId, pane, double(value));

@@ -111,4 +111,38 @@ TEST(OptionFields, PaneMessagesReachTheirFieldOnly) {
     EXPECT_FALSE(set.on);
 }
 
+// A byte field: one byte in the stream, a long in the value list of which the low eight
+// bits are kept.
+class ByteSet : public TLabelOptions {
+public:
+    ByteSet() { SetIdentity(4243, LStr255("B")); }
+    static std::span<const TOptionField<ByteSet>> Fields() {
+        static const std::array<TOptionField<ByteSet>, 1> fields{{
+            {&ByteSet::density, {.listID = kKeys, .item = 1, .defaultValue = 4}},
+        }};
+        return fields;
+    }
+    uint8_t density = 0;
+};
+
+TEST(OptionFields, ByteFieldIsOneByteInTheStreamAndItsLowBitsInTheList) {
+    ByteSet set;
+    ResetOptionFields(set, ByteSet::Fields());
+    EXPECT_EQ(set.density, 4);
+    set.density = 200;
+    LHandleStream stream;
+    WriteOptionFields(set, stream, 31, ByteSet::Fields());
+    EXPECT_EQ(stream.Size(), 1);
+    ByteSet read;
+    stream.Seek(0, kStreamFromStart);
+    ReadOptionFields(read, stream, 31, ByteSet::Fields());
+    EXPECT_EQ(read.density, 200);
+
+    TValueList list(nullptr);
+    LStr255 key;
+    list.SetString(read.MakeKey(kKeys, 1, key), LStr255("261"), false);
+    ReadOptionFields(read, list, ByteSet::Fields());
+    EXPECT_EQ(read.density, 5);
+}
+
 }  // namespace
