@@ -1,6 +1,8 @@
 #include "layers/constellations/constellation_options.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/stream.h"
@@ -102,22 +104,51 @@ bool TConstellationOptions::IsAlternateFigureSetCurrent() const {
     return di != nullptr && mFigureSet != 0 && mFigureSet == di->GetAlternateFigureSet();
 }
 
+// ---- the fields ----
+
+namespace {
+
+// The stream's hand-written pieces go before the fields of these indices of the table.
+constexpr size_t kBeforeFigureColour = 2;
+constexpr size_t kBeforeAutoIdentify = 7;
+constexpr int16_t kAlternateSetSwitchItem = 7;
+constexpr int16_t kZodiacSetSwitchItem = 8;
+constexpr int16_t kFigureSetNameItem = 12;
+
+}  // namespace
+
+// Streams before version 6 lack the illustration fields and read them as a full intensity
+// (by hand); the second colours streams lack are the inverted first ones.
+std::span<const TOptionField<TConstellationOptions>> TConstellationOptions::Fields() {
+    using C = TConstellationOptions;
+    constexpr int16_t K = kConstellationOptionKeysListID;
+    constexpr TFieldVersions kFrom6Kept{6, std::numeric_limits<int32_t>::max(), true};
+    constexpr TFieldVersions kFrom29Kept{29, std::numeric_limits<int32_t>::max(), true};
+    static const std::array<TOptionField<C>, 10> fields{{
+        {&C::mBoundariesShown, {.listID = K, .item = 1}},
+        {&C::mFiguresShown, {.listID = K, .item = 4}},
+        {&C::mFigureColour, {.listID = K, .item = 5, .defaultColour = kFigureColour, .plainRead = true}},
+        {&C::mBoundaryColour, {.listID = K, .item = 2, .defaultColour = kBoundaryColour, .plainRead = true}},
+        {&C::mIllustrationsShown, {.listID = K, .item = 9, .versions = kFrom6Kept}},
+        {&C::mDetail, {.listID = K, .item = 10, .defaultValue = 3, .versions = kFrom6Kept, .plainRead = true}},
+        {&C::mIntensity, {.listID = K, .item = 11, .defaultValue = 32768, .versions = kFrom6Kept,
+                          .plainRead = true}},
+        {&C::mAutoIdentify, {.listID = K, .item = 13, .versions = FromVersion(27)}},
+        {&C::mSecondFigureColour, {.listID = K, .item = 6, .defaultColour = kSecondFigureColour,
+                                   .versions = kFrom29Kept, .plainRead = true}},
+        {&C::mSecondBoundaryColour, {.listID = K, .item = 3, .defaultColour = kSecondBoundaryColour,
+                                     .versions = kFrom29Kept, .plainRead = true}},
+    }};
+    return fields;
+}
+
 // ---- copies and defaults ----
 
 void TConstellationOptions::CopyFrom(const TOptions& other) {
     TLabelOptions::CopyFrom(other);
     if (const auto* o = dynamic_cast<const TConstellationOptions*>(&other)) {
-        mFiguresShown = o->mFiguresShown;
-        mBoundariesShown = o->mBoundariesShown;
-        mIllustrationsShown = o->mIllustrationsShown;
-        mIntensity = o->mIntensity;
-        mDetail = o->mDetail;
-        mFigureColour = o->mFigureColour;
-        mBoundaryColour = o->mBoundaryColour;
-        mSecondFigureColour = o->mSecondFigureColour;
-        mSecondBoundaryColour = o->mSecondBoundaryColour;
+        CopyOptionFields(*this, *o, Fields());
         mFigureSet = o->mFigureSet;
-        mAutoIdentify = o->mAutoIdentify;
     }
     Changed();
 }
@@ -125,19 +156,10 @@ void TConstellationOptions::CopyFrom(const TOptions& other) {
 void TConstellationOptions::ResetToDefaults() {
     TLabelOptions::ResetToDefaults();
     GetTextStyle().size = kLabelPointSize;
-    mDetail = 3;
-    mIllustrationsShown = false;
-    mIntensity = 32768;
-    mFiguresShown = false;
+    ResetOptionFields(*this, Fields());
     SetLabelsShown(false);
-    mBoundariesShown = false;
-    mFigureColour = kFigureColour;
-    mSecondFigureColour = kSecondFigureColour;
-    mBoundaryColour = kBoundaryColour;
-    mSecondBoundaryColour = kSecondBoundaryColour;
     SetLabelColour(kLabelColour);
     SetSecondLabelColour(kSecondLabelColour);
-    mAutoIdentify = false;
     mFigureSet = 0;
     if (const TConstellationDI* di = GetConstellationDI()) mFigureSet = di->GetDefaultFigureSet();
     SelectFigureSetByName(RoleName(kDefaultSetItem));
@@ -146,29 +168,18 @@ void TConstellationOptions::ResetToDefaults() {
 
 // ---- value lists ----
 
+// The list keeps the figure set by name; older lists said alternate or zodiac instead.
 void TConstellationOptions::ReadFromValueList(const TValueList& list) {
     TLabelOptions::ReadFromValueList(list);
+    ReadOptionFields(*this, list, Fields());
+    SetIntensity(mIntensity);
     LStr255 key;
-    auto k = [&](int16_t item) -> const LStr255& {
-        MakeKey(kConstellationOptionKeysListID, item, key);
-        return key;
-    };
-    list.GetBoolean(k(1), mBoundariesShown);
-    list.GetRGBColor(k(2), mBoundaryColour);
-    list.GetRGBColor(k(3), mSecondBoundaryColour);
-    list.GetBoolean(k(4), mFiguresShown);
-    list.GetRGBColor(k(5), mFigureColour);
-    list.GetRGBColor(k(6), mSecondFigureColour);
     bool alternate = false, zodiac = false;
-    const bool hasAlternate = list.GetBoolean(k(7), alternate);
-    const bool hasZodiac = list.GetBoolean(k(8), zodiac);
-    list.GetBoolean(k(9), mIllustrationsShown);
-    list.GetBoolean(k(13), mAutoIdentify);
-    list.GetLong(k(10), mDetail);
-    int32_t intensity = mIntensity;
-    if (list.GetLong(k(11), intensity)) SetIntensity(intensity);
+    const bool hasAlternate = list.GetBoolean(MakeKey(kConstellationOptionKeysListID, kAlternateSetSwitchItem, key),
+                                              alternate);
+    const bool hasZodiac = list.GetBoolean(MakeKey(kConstellationOptionKeysListID, kZodiacSetSwitchItem, key), zodiac);
     LStr255 setName;
-    if (list.GetString(k(12), setName)) {
+    if (list.GetString(MakeKey(kConstellationOptionKeysListID, kFigureSetNameItem, key), setName)) {
         SelectFigureSetByName(setName);
     } else if (hasAlternate && hasZodiac) {
         if (alternate) SelectFigureSetByName(RoleName(kAlternateSetItem));
@@ -179,81 +190,64 @@ void TConstellationOptions::ReadFromValueList(const TValueList& list) {
 
 void TConstellationOptions::WriteToValueList(TValueList& list) const {
     TLabelOptions::WriteToValueList(list);
+    WriteOptionFields(*this, list, Fields());
     LStr255 key;
-    auto k = [&](int16_t item) -> const LStr255& {
-        MakeKey(kConstellationOptionKeysListID, item, key);
-        return key;
-    };
-    list.SetBoolean(k(1), mBoundariesShown, false);
-    list.SetRGBColor(k(2), mBoundaryColour, false);
-    list.SetRGBColor(k(3), mSecondBoundaryColour, false);
-    list.SetBoolean(k(4), mFiguresShown, false);
-    list.SetRGBColor(k(5), mFigureColour, false);
-    list.SetRGBColor(k(6), mSecondFigureColour, false);
-    list.SetBoolean(k(7), false, false);
-    list.SetBoolean(k(8), false, false);
-    list.SetBoolean(k(9), mIllustrationsShown, false);
-    list.SetLong(k(10), mDetail, false);
-    list.SetLong(k(11), mIntensity, false);
-    list.SetBoolean(k(13), mAutoIdentify, false);
+    list.SetBoolean(MakeKey(kConstellationOptionKeysListID, kAlternateSetSwitchItem, key), false, false);
+    list.SetBoolean(MakeKey(kConstellationOptionKeysListID, kZodiacSetSwitchItem, key), false, false);
     LStr255 name;
     GetFigureSetName(name);
-    list.SetString(k(12), name, false);
+    list.SetString(MakeKey(kConstellationOptionKeysListID, kFigureSetNameItem, key), name, false);
 }
 
 // ---- streams ----
 
+// Streams up to version 7 keep the labels switch first, before version 30 two spare
+// switches; the alternate and zodiac switches stay written as off. Before version 6 the
+// label colour stood where the illustration fields are; from version 27 the figure set's
+// name comes before the auto-identify switch.
 void TConstellationOptions::WriteToStream(LStream& stream, int32_t version) const {
     TLabelOptions::WriteToStream(stream, version);
+    const auto fields = Fields();
+    auto write = [&](size_t from, size_t to) {
+        WriteOptionFields(*this, stream, version, fields.subspan(from, to - from));
+    };
     if (version <= 7) stream.WriteBoolean(AreLabelsShown());
     if (version < 30) {
         stream.WriteBoolean(true);
         stream.WriteBoolean(false);
     }
-    stream.WriteBoolean(mBoundariesShown);
-    stream.WriteBoolean(mFiguresShown);
+    write(0, kBeforeFigureColour);
     stream.WriteBoolean(false);
     stream.WriteBoolean(false);
-    stream.WriteRGBColor(mFigureColour);
-    stream.WriteRGBColor(mBoundaryColour);
-    if (version >= 6) {
-        stream.WriteBoolean(mIllustrationsShown);
-        stream.WriteLong(mDetail);
-        stream.WriteLong(mIntensity);
-    } else {
-        stream.WriteRGBColor(TLabelOptions::GetLabelColour());
-    }
+    write(kBeforeFigureColour, kBeforeAutoIdentify);
+    if (version < 6) stream.WriteRGBColor(TLabelOptions::GetLabelColour());
     if (version >= 27) {
         LStr255 name;
         GetFigureSetName(name);
         stream.WritePascalString(name.TextPtr() - 1);
-        stream.WriteBoolean(mAutoIdentify);
     }
-    if (version >= 29) {
-        stream.WriteRGBColor(mSecondFigureColour);
-        stream.WriteRGBColor(mSecondBoundaryColour);
-    }
+    write(kBeforeAutoIdentify, fields.size());
 }
 
 void TConstellationOptions::ReadFromStream(LStream& stream, int32_t version) {
     TLabelOptions::ReadFromStream(stream, version);
     SetIdentityOf(*this);
+    const auto fields = Fields();
+    auto read = [&](size_t from, size_t to) {
+        ReadOptionFields(*this, stream, version, fields.subspan(from, to - from));
+    };
     if (version <= 7) SetLabelsShown(stream.ReadBoolean());
     if (version < 30) {
         (void)stream.ReadBoolean();
         (void)stream.ReadBoolean();
     }
-    mBoundariesShown = stream.ReadBoolean();
-    mFiguresShown = stream.ReadBoolean();
+    read(0, kBeforeFigureColour);
     const bool alternate = stream.ReadBoolean();
     const bool zodiac = stream.ReadBoolean();
-    stream.ReadRGBColor(mFigureColour);
-    stream.ReadRGBColor(mBoundaryColour);
+    read(kBeforeFigureColour, kBeforeAutoIdentify);
     if (version >= 6) {
-        mIllustrationsShown = stream.ReadBoolean();
-        mDetail = stream.ReadLong();
         // A stored intensity outside 0..65536 would scale the pictures' alpha past opaque.
-        SetIntensity(stream.ReadLong());
+        SetIntensity(mIntensity);
     } else {
         TRGBColor discarded;
         stream.ReadRGBColor(discarded);
@@ -276,18 +270,13 @@ void TConstellationOptions::ReadFromStream(LStream& stream, int32_t version) {
         LStr255 text;
         text.AssignRaw(name + 1, name[0]);
         SelectFigureSetByName(text);
-        mAutoIdentify = stream.ReadBoolean();
     } else {
         if (alternate) SelectFigureSetByName(RoleName(kAlternateSetItem));
         if (zodiac) SelectFigureSetByName(RoleName(kZodiacSetItem));
-        mAutoIdentify = false;
     }
     mSecondFigureColour = InvertedLightness(mFigureColour);
     mSecondBoundaryColour = InvertedLightness(mBoundaryColour);
-    if (version >= 29) {
-        stream.ReadRGBColor(mSecondFigureColour);
-        stream.ReadRGBColor(mSecondBoundaryColour);
-    }
+    read(kBeforeAutoIdentify, fields.size());
     Changed();
 }
 

@@ -4,7 +4,9 @@
 // set, the colours and the illustration intensity. Documents keep the figure set by name,
 // since set ids are given afresh at every start. The menu commands change it as undoable steps.
 #include <cstdint>
+#include <span>
 
+#include "scene/options/option_fields.h"
 #include "scene/options/options.h"
 #include "layers/constellations/constellation_commands.h"
 
@@ -93,6 +95,9 @@ public:
     TRGBColor FigureDrawColour(bool busy) const;
     TRGBColor BoundaryDrawColour(bool busy) const;
     TRGBColor LabelDrawColour(bool busy) const;
+
+    // The set's fields, after the base's, in stream order (the figure set is kept by hand).
+    static std::span<const TOptionField<TConstellationOptions>> Fields();
 
 private:
     // A dialog pane's message taken into the set; false for another pane.
