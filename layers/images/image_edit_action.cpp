@@ -1,4 +1,5 @@
 #include "layers/images/image_edit_action.h"
+#include "toolbox/hook_list.h"
 
 #include <utility>
 
@@ -6,6 +7,7 @@
 
 namespace {
 TImageEditRefresh gRefresh = nullptr;
+const THookName kImageEditRefreshHook("layers/images: image edit refresh", [] { return gRefresh != nullptr; });
 }
 
 void SetImageEditRefresh(TImageEditRefresh refresh) { gRefresh = refresh; }

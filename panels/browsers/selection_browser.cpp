@@ -1,4 +1,5 @@
 #include "panels/browsers/selection_browser.h"
+#include "toolbox/hook_list.h"
 
 #include <algorithm>
 
@@ -201,6 +202,8 @@ namespace {
 bool gAutomaticRefresh = true;
 uint8_t gOwnZoomToFoundObjects = 1;
 uint8_t* gZoomToFoundObjects = &gOwnZoomToFoundObjects;
+const THookName kZoomToFoundHook("panels/browsers: zoom to found objects preference",
+                                 [] { return gZoomToFoundObjects != &gOwnZoomToFoundObjects; });
 }
 
 bool GetZoomToFoundObjects() { return *gZoomToFoundObjects != 0; }

@@ -1,4 +1,5 @@
 #include "panels/finder/calculator_dialog.h"
+#include "toolbox/hook_list.h"
 
 #include "foundation/text/angle_text.h"
 #include "framework/app/application.h"
@@ -27,6 +28,8 @@ double gFactoryValues[4] = {50.0, 1000.0, 25.0, 40.0};
 TWindowPlacement gFactoryPlacement;
 double* gValues = gFactoryValues;
 TWindowPlacement* gPlacement = &gFactoryPlacement;
+const THookName kCalculatorHook("panels/finder: calculator memory",
+                                [] { return gValues != gFactoryValues && gPlacement != &gFactoryPlacement; });
 
 }  // namespace
 

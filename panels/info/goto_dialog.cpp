@@ -1,4 +1,5 @@
 #include "panels/info/goto_dialog.h"
+#include "toolbox/hook_list.h"
 
 #include <memory>
 
@@ -23,6 +24,9 @@ constexpr int32_t kCancelMessage = 901;
 TWindowPlacement gOwnPlacement;
 int32_t gOwnLastTab = 1;
 TGotoPreferences gPreferences{&gOwnLastTab, &gOwnPlacement};
+const THookName kGotoPreferencesHook("panels/info: go-to dialog preferences", [] {
+    return gPreferences.lastTab != &gOwnLastTab && gPreferences.placement != &gOwnPlacement;
+});
 
 TGotoPanelBase* GotoPanelIn(LPane* panel) {
     auto* view = dynamic_cast<LView*>(panel);

@@ -1,4 +1,5 @@
 #include "render/debug/gizmo_floater.h"
+#include "toolbox/hook_list.h"
 
 #include "framework/controls/control.h"
 #include "framework/controls/real_range_control.h"
@@ -9,6 +10,8 @@ namespace {
 
 TGizmoFloater* gGizmoFloater = nullptr;
 TGizmoFloater::SceneRefresh gSceneRefresh = nullptr;
+const THookName kGizmoRefreshHook("render/debug: scene refresh of the gizmo floater",
+                                   [] { return gSceneRefresh != nullptr; });
 
 // Whether the message's sender is this pane: the address is only compared, never followed.
 bool SentBy(const TMessage& message, LPane* pane) {

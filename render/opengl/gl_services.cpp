@@ -1,8 +1,10 @@
 #include "render/opengl/gl_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 TOpenGLServices gDefaultServices;
 TOpenGLServices* gServices = &gDefaultServices;
+const THookName kOpenGLServicesHook("render/opengl: OpenGL services", [] { return gServices != &gDefaultServices; });
 bool gFailedThisRun = false;
 }  // namespace
 

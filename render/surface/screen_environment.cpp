@@ -1,4 +1,5 @@
 #include "render/surface/screen_environment.h"
+#include "toolbox/hook_list.h"
 #include "foundation/core/exceptions.h"
 #include "framework/views/view.h"
 #include "render/movie/movie_frames.h"
@@ -321,6 +322,7 @@ void TScreenEnvironment::PlotGreyCoverage(int32_t h, int32_t v, uint32_t weight)
 
 namespace {
 TScreenEnvironment::StarAtDrawer gStarAtDrawer = nullptr;
+const THookName kStarAtDrawerHook("render/surface: star-at drawer", [] { return gStarAtDrawer != nullptr; });
 }
 
 void TScreenEnvironment::SetStarAtDrawer(StarAtDrawer drawer) { gStarAtDrawer = drawer; }

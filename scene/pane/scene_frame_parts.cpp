@@ -37,6 +37,7 @@ TSceneFramePreferences& GetSceneFramePreferences() {
 
 namespace {
 TFrameStatistics* gStatistics = nullptr;
+const THookName kFrameStatisticsHook("scene: frame statistics", [] { return gStatistics != nullptr; });
 }
 
 TFrameStatistics* GetFrameStatistics() { return gStatistics; }

@@ -10,6 +10,8 @@
 namespace {
 bool gOwnPanToObjects = false;
 bool* gPanToObjects = &gOwnPanToObjects;
+const THookName kPanToObjectsHook("scene: pan to objects preference",
+                                   [] { return gPanToObjects != &gOwnPanToObjects; });
 TImageWindowHooks gImageWindow;
 const THookName kImageWindowHook("scene: image window of the object menu",
                                  [] { return gImageWindow.open != nullptr; });

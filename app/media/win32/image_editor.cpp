@@ -1,4 +1,5 @@
 #include "app/media/win32/image_editor.h"
+#include "toolbox/hook_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,7 @@ TImageEditor* gOpenEditor = nullptr;
 // that size. The preferences' placement when the program has set one.
 TWindowPlacement gRunPlacement;
 TWindowPlacement* gPlacement = &gRunPlacement;
+const THookName kImageEditorPlaceHook("app/media: image editor placement", [] { return gPlacement != &gRunPlacement; });
 
 constexpr uint32_t PaneId(const char (&s)[5]) { return FourCC(s); }
 

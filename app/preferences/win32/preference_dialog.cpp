@@ -1,4 +1,5 @@
 #include "app/preferences/win32/preference_dialog.h"
+#include "toolbox/hook_list.h"
 
 #include "app/preferences/preferences.h"
 #include "app/preferences/win32/preference_panes.h"
@@ -36,6 +37,10 @@ UserGLPrefs gGLPrefs;
 PreferencesSaver gSaver = nullptr;
 FactoryResetter gResetter = nullptr;
 TWindowPlacement* gPlacement = nullptr;
+const THookName kSaverHook("app/preferences: preferences saver", [] { return gSaver != nullptr; });
+const THookName kResetterHook("app/preferences: factory resetter", [] { return gResetter != nullptr; });
+const THookName kPreferencePlaceHook("app/preferences: preference window placement",
+                                      [] { return gPlacement != nullptr; });
 
 bool HasProfessionalFeatures() {
     const TProduct* edition = TProduct::Get(false);

@@ -1,4 +1,5 @@
 #include "layers/galaxies/win32/galaxy_drawer.h"
+#include "toolbox/hook_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@ constexpr double kWidestImage = 3000.0;
 constexpr int kStarColours = 10;
 
 const TGalaxyStarPainter* gStarPainter = nullptr;
+const THookName kGalaxyStarHook("layers/galaxies: galaxy star painter", [] { return gStarPainter != nullptr; });
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "panels/movies/win32/movies_panel.h"
+#include "toolbox/hook_list.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -30,6 +31,7 @@ constexpr int16_t kInactiveRowBrush = 8;
 
 uint8_t gMovieMode = 3;
 TSceneMediaPlayer gMediaPlayer = nullptr;
+const THookName kMediaPlayerHook("panels/movies: scene media player", [] { return gMediaPlayer != nullptr; });
 TSystemFileOpener gFileOpener = nullptr;
 std::unique_ptr<TMovieCache> gCache;
 

@@ -19,6 +19,7 @@ TScene* gPublishedScene = nullptr;
 TWindowPlacement* gPlacement = nullptr;
 WhiteSkyQuery gWhiteSkyQuery = nullptr;
 const THookName kWhiteSkyHook("scene: white sky of a situation", [] { return gWhiteSkyQuery != nullptr; });
+const THookName kOptionsPlaceHook("scene: options dialog placement", [] { return gPlacement != nullptr; });
 
 // Withdraws the published scene on every way out of the dialog's creation.
 class StPublishedScene {

@@ -1,5 +1,6 @@
 // The saved placement of the orbital-elements windows.
 #include "solarsystem/editors/win32/placement.h"
+#include "toolbox/hook_list.h"
 
 #include <windows.h>
 
@@ -11,6 +12,8 @@ namespace {
 
 TWindowPlacement gRunPlacement;
 TWindowPlacement* gPlacement = &gRunPlacement;
+const THookName kElementsPlaceHook("solarsystem/editors: elements window placement",
+                                    [] { return gPlacement != &gRunPlacement; });
 
 TPlacementRect WorkArea() {
     RECT area{0, 0, 1024, 768};

@@ -60,17 +60,24 @@ const Hook kHooks[] = {
      }},
 };
 
-class ProgramHooks : public ProgramRun {};
+// The program makes its graphics before the application, and they install hooks of their own.
+class ProgramHooks : public ProgramRun {
+protected:
+    void StartWithGraphics() {
+        graphics = std::make_unique<TProgramGraphics>(ApplicationPreferences());
+        Start();
+    }
+};
 
 TEST_F(ProgramHooks, TheStartInstallsEveryHook) {
     Start();
     for (const Hook& hook : kHooks) EXPECT_TRUE(hook.installed()) << hook.name;
 }
 
-// Every hook a lower floor names for itself, as the program's registrations and the
+// Every hook a lower floor names for itself, as the program's graphics, its registrations and the
 // application's start leave it.
 TEST_F(ProgramHooks, TheStartSetsEveryNamedHook) {
-    Start();
+    StartWithGraphics();
     ASSERT_FALSE(ListedHooks().empty());
     std::string unset;
     for (const std::string& name : UnsetHooks()) unset += "\n  " + name;
