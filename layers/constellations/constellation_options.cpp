@@ -122,22 +122,20 @@ constexpr int16_t kFigureSetNameItem = 12;
 std::span<const TOptionField<TConstellationOptions>> TConstellationOptions::Fields() {
     using C = TConstellationOptions;
     constexpr int16_t K = kConstellationOptionKeysListID;
-    constexpr TFieldVersions kFrom6Kept{6, std::numeric_limits<int32_t>::max(), true};
-    constexpr TFieldVersions kFrom29Kept{29, std::numeric_limits<int32_t>::max(), true};
     static const std::array<TOptionField<C>, 10> fields{{
         {&C::mBoundariesShown, {.listID = K, .item = 1}},
         {&C::mFiguresShown, {.listID = K, .item = 4}},
         {&C::mFigureColour, {.listID = K, .item = 5, .defaultColour = kFigureColour, .plainRead = true}},
         {&C::mBoundaryColour, {.listID = K, .item = 2, .defaultColour = kBoundaryColour, .plainRead = true}},
-        {&C::mIllustrationsShown, {.listID = K, .item = 9, .versions = kFrom6Kept}},
-        {&C::mDetail, {.listID = K, .item = 10, .defaultValue = 3, .versions = kFrom6Kept, .plainRead = true}},
-        {&C::mIntensity, {.listID = K, .item = 11, .defaultValue = 32768, .versions = kFrom6Kept,
+        {&C::mIllustrationsShown, {.listID = K, .item = 9, .versions = FromVersionKept(6)}},
+        {&C::mDetail, {.listID = K, .item = 10, .defaultValue = 3, .versions = FromVersionKept(6), .plainRead = true}},
+        {&C::mIntensity, {.listID = K, .item = 11, .defaultValue = 32768, .versions = FromVersionKept(6),
                           .plainRead = true}},
         {&C::mAutoIdentify, {.listID = K, .item = 13, .versions = FromVersion(27)}},
         {&C::mSecondFigureColour, {.listID = K, .item = 6, .defaultColour = kSecondFigureColour,
-                                   .versions = kFrom29Kept, .plainRead = true}},
+                                   .versions = FromVersionKept(29), .plainRead = true}},
         {&C::mSecondBoundaryColour, {.listID = K, .item = 3, .defaultColour = kSecondBoundaryColour,
-                                     .versions = kFrom29Kept, .plainRead = true}},
+                                     .versions = FromVersionKept(29), .plainRead = true}},
     }};
     return fields;
 }

@@ -89,8 +89,6 @@ constexpr int32_t kSpareLong = 3;
 std::span<const TOptionField<TGuideOptionsBase>> TGuideOptionsBase::Fields() {
     using G = TGuideOptionsBase;
     constexpr int16_t K = kGuideOptionKeysListID;
-    constexpr TFieldVersions kFrom21Kept{21, std::numeric_limits<int32_t>::max(), true};
-    constexpr TFieldVersions kFrom26Kept{26, std::numeric_limits<int32_t>::max(), true};
     static const std::array<TOptionField<G>, 28> fields{{
         {&G::mShowGrid, {.listID = K, .item = 1}},
         {&G::mShowEquator, {.listID = K, .item = 2}},
@@ -102,8 +100,8 @@ std::span<const TOptionField<TGuideOptionsBase>> TGuideOptionsBase::Fields() {
         {&G::mCircleColour, {.listID = K, .item = 7, .plainRead = true}},
         {&G::mShowAxes, {.listID = K, .item = 9, .defaultValue = 1, .versions = FromVersion(21)}},
         {&G::mShowPlaneGrid, {.listID = K, .item = 10, .defaultValue = 1, .versions = FromVersion(21)}},
-        {&G::mPlaneGridColour, {.listID = K, .item = 11, .versions = kFrom21Kept, .plainRead = true}},
-        {&G::mPlaneGridColourAlt, {.listID = K, .item = 12, .versions = kFrom21Kept, .plainRead = true}},
+        {&G::mPlaneGridColour, {.listID = K, .item = 11, .versions = FromVersionKept(21), .plainRead = true}},
+        {&G::mPlaneGridColourAlt, {.listID = K, .item = 12, .versions = FromVersionKept(21), .plainRead = true}},
         {&G::mAxisColourX, {.listID = K, .item = 13, .defaultColour = kAxisColours[0], .versions = FromVersion(21),
                             .plainRead = true}},
         {&G::mAxisColourY, {.listID = K, .item = 14, .defaultColour = kAxisColours[1], .versions = FromVersion(21),
@@ -118,12 +116,12 @@ std::span<const TOptionField<TGuideOptionsBase>> TGuideOptionsBase::Fields() {
                                .versions = FromVersion(21), .plainRead = true}},
         {&G::mMarkObjects, {.listID = K, .item = 19, .defaultValue = 1, .versions = FromVersion(21)}},
         {&G::mUseLabelRegistry, {.listID = K, .item = 22, .defaultValue = 1, .versions = FromVersion(21)}},
-        {&G::mLongitudeLabelStyle, {.listID = K, .item = 23, .versions = kFrom21Kept, .plainRead = true}},
-        {&G::mLatitudeLabelStyle, {.listID = K, .item = 24, .versions = kFrom21Kept, .plainRead = true}},
-        {&G::mMeridianLabelStyle, {.listID = K, .item = 25, .versions = kFrom21Kept, .plainRead = true}},
-        {&G::mEquatorLabelStyle, {.listID = K, .item = 26, .versions = kFrom21Kept, .plainRead = true}},
-        {&G::mGridColourAlt, {.listID = K, .item = 29, .versions = kFrom26Kept, .plainRead = true}},
-        {&G::mCircleColourAlt, {.listID = K, .item = 30, .versions = kFrom26Kept, .plainRead = true}},
+        {&G::mLongitudeLabelStyle, {.listID = K, .item = 23, .versions = FromVersionKept(21), .plainRead = true}},
+        {&G::mLatitudeLabelStyle, {.listID = K, .item = 24, .versions = FromVersionKept(21), .plainRead = true}},
+        {&G::mMeridianLabelStyle, {.listID = K, .item = 25, .versions = FromVersionKept(21), .plainRead = true}},
+        {&G::mEquatorLabelStyle, {.listID = K, .item = 26, .versions = FromVersionKept(21), .plainRead = true}},
+        {&G::mGridColourAlt, {.listID = K, .item = 29, .versions = FromVersionKept(26), .plainRead = true}},
+        {&G::mCircleColourAlt, {.listID = K, .item = 30, .versions = FromVersionKept(26), .plainRead = true}},
         {&G::mCentreMode, {.listID = K, .item = 31, .versions = kNoStream}},
         {&G::mIndicatorOnly, {.listID = K, .item = 32, .versions = FromVersion(31)}},
     }};

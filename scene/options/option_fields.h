@@ -36,6 +36,10 @@ struct TFieldVersions {
 inline constexpr TFieldVersions kEveryVersion{};
 inline constexpr TFieldVersions kNoStream{1, 0, true};
 constexpr TFieldVersions FromVersion(int32_t first) { return TFieldVersions{first}; }
+// From that version on; a stream older than it leaves the field as it was.
+constexpr TFieldVersions FromVersionKept(int32_t first) {
+    return TFieldVersions{first, std::numeric_limits<int32_t>::max(), true};
+}
 
 // What a field is apart from its member: shared by every set class.
 struct TOptionFieldSpec {
