@@ -1,5 +1,6 @@
 #include "foundation/values/application_settings.h"
 #include "foundation/time/time_step.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -7,6 +8,7 @@ constexpr double kOneMinuteDays = 0.0006944444444444445;
 constexpr int16_t kMinutesNameItem = 7;
 
 const TApplicationSettings* gSettings = nullptr;
+const THookName kSettingsHook("foundation: application settings", [] { return gSettings != nullptr; });
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "panels/info/info_browser.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr int16_t kNarrowestDescription = 200;
 constexpr int16_t kOneLineTruncation = 0x4000;
 
 TValueList* gGroupStates = nullptr;
+const THookName kGroupStatesHook("panels/info: info group states", [] { return gGroupStates != nullptr; });
 
 bool IsShownActive(TDataBrowser* browser) { return browser != nullptr && browser->IsActive() && browser->IsVisible(); }
 

@@ -1,9 +1,11 @@
 #include "plugins/bridge/plugin_hooks.h"
 
 #include <cstring>
+#include "toolbox/hook_list.h"
 
 namespace {
 TPluginHookTables* gTables = nullptr;
+const THookName kHookTablesHook("plugins/bridge: plug-in hook tables", [] { return gTables != nullptr; });
 
 // The initial record; the layer's own flag is left as it is.
 void ResetHookRecord(PluginHookRecord& record, unsigned char* text) {

@@ -2,10 +2,12 @@
 
 #include "foundation/core/lstring.h"
 #include "foundation/time/info_lines.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 TBackgroundDownloads* gDownloads = nullptr;
 TDownloadRedraw gRedraw = nullptr;
+const THookName kDownloadRedrawHook("plugins/online: redraw after a download", [] { return gRedraw != nullptr; });
 
 void Redraw() {
     if (gRedraw != nullptr) gRedraw();

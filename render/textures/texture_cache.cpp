@@ -1,8 +1,10 @@
 #include "render/textures/texture_cache.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
 TTextureLoader* gLoader = nullptr;
+const THookName kTextureLoaderHook("render/textures: texture loader", [] { return gLoader != nullptr; });
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "scene/layers/handler_list.h"
 #include "scene/options/situation_options.h"
 #include "scene/situation/situation.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ std::map<uint32_t, TOptionsCreator>& OptionsRegistry() {
 
 int32_t gGlobalFileVersion = kOptionsFileVersion;
 OptionsDialogRunner gDialogRunner = nullptr;
+const THookName kDialogRunnerHook("scene/options: options dialog", [] { return gDialogRunner != nullptr; });
 TOptions* gOptionsBeingEdited = nullptr;
 
 TLayerHandler* HandlerOfKind(int32_t kindId) {

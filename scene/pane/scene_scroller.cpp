@@ -18,6 +18,7 @@
 #include "scene/situation/situation.h"
 #include "scene/tracking/view_actions.h"
 #include "toolbox/sound.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr int16_t kScrollStartSound = 9053;
 
 bool gOwnPreference = false;
 bool* gPreference = nullptr;
+const THookName kScrollBarPreferenceHook("scene: scroll bar preference", [] { return gPreference != nullptr; });
 
 }  // namespace
 

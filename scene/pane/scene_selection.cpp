@@ -12,6 +12,7 @@
 #include "scene/pane/scene_document_link.h"
 #include "scene/situation/situation.h"
 #include "toolbox/sound.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr int16_t kCentreSound = 9003;
 constexpr int16_t kNoSkyMagnitude = 32767;
 
 TSceneDocumentLink* gDocumentLink = nullptr;
+const THookName kDocumentLinkHook("scene: document link", [] { return gDocumentLink != nullptr; });
 
 }  // namespace
 
