@@ -1,5 +1,6 @@
 #include "horizon/horizon_options.h"
 
+#include <array>
 #include <memory>
 
 #include "ephemeris/dynamic/planet_layer_links.h"
@@ -27,6 +28,9 @@ constexpr int16_t kHideHorizonItem = 14;
 constexpr int16_t kShownUndoItem = 44;
 constexpr int16_t kHiddenUndoItem = 45;
 constexpr char kShowOnlyEdition = 'y';
+constexpr int16_t kPanoramaKeyItem = 7;
+// The table's fields a stream before version 21 holds.
+constexpr size_t kFieldsOfOldStreams = 4;
 
 void SetIdentityOf(THorizonOptions& set) {
     LStr255 name;
@@ -65,45 +69,52 @@ uint8_t THorizonOptions::GetGroundMode() const {
 
 void THorizonOptions::GetHandlerName(LString& text) const { text.AssignStringListItem(kLayerNamesListID, kHandlerNameItem); }
 
+// The panorama name is a string: by hand after the table, kept by a reset and by a stream
+// older than version 21, and kept by a value list that leaves it empty.
+std::span<const TOptionField<THorizonOptions>> THorizonOptions::Fields() {
+    using H = THorizonOptions;
+    constexpr int16_t K = kHorizonKeysListID;
+    static const std::array<TOptionField<H>, 6> fields{{
+        {&H::groundStyle, {.listID = K, .item = 1, .defaultValue = 1}},
+        {&H::showSceneryPictures, {.listID = K, .item = 2, .defaultValue = 1}},
+        {&H::showCompassLabels, {.listID = K, .item = 3, .defaultValue = 1}},
+        {&H::showSunReflection, {.listID = K, .item = 4, .defaultValue = 1}},
+        {&H::picturesIgnoreDaylight, {.listID = K, .item = 5}},
+        {&H::horizonSource, {.listID = K, .item = 6, .defaultValue = kHorizonSourcePanorama}},
+    }};
+    return fields;
+}
+
 void THorizonOptions::ResetToDefaults() {
     TOptions::ResetToDefaults();
     SetEnabled(true);
-    horizonSource = kHorizonSourcePanorama;
-    showCompassLabels = true;
-    showSceneryPictures = true;
-    showSunReflection = true;
-    picturesIgnoreDaylight = false;
-    groundStyle = 1;
+    ResetOptionFields(*this, Fields());
 }
 
 void THorizonOptions::CopyFrom(const TOptions& other) {
     TOptions::CopyFrom(other);
     const auto* o = dynamic_cast<const THorizonOptions*>(&other);
     if (o == nullptr) return;
-    groundStyle = o->groundStyle;
-    showSceneryPictures = o->showSceneryPictures;
-    showCompassLabels = o->showCompassLabels;
-    showSunReflection = o->showSunReflection;
-    picturesIgnoreDaylight = o->picturesIgnoreDaylight;
-    horizonSource = o->horizonSource;
+    CopyOptionFields(*this, *o, Fields());
     panoramaName = o->panoramaName;
 }
 
 // ---- persistence ----
 
+// Every version is written whole, but a stream older than 21 ends after the Sun reflection
+// switch: the daylight switch and the source then take their defaults.
 void THorizonOptions::ReadFromStream(LStream& stream, int32_t version) {
     TOptions::ReadFromStream(stream, version);
     SkipOldOptionFields(stream, version);
     SetIdentityOf(*this);
-    groundStyle = KnownGroundStyle(uint8_t(stream.ReadByte()));
-    showSceneryPictures = stream.ReadBoolean();
-    showCompassLabels = stream.ReadBoolean();
-    showSunReflection = stream.ReadBoolean();
-    picturesIgnoreDaylight = false;
-    horizonSource = kHorizonSourcePanorama;
-    if (version <= 20) return;
-    picturesIgnoreDaylight = stream.ReadBoolean();
-    horizonSource = uint8_t(stream.ReadByte());
+    const auto fields = Fields();
+    ReadOptionFields(*this, stream, version, fields.first(kFieldsOfOldStreams));
+    groundStyle = KnownGroundStyle(groundStyle);
+    if (version <= 20) {
+        ResetOptionFields(*this, fields.subspan(kFieldsOfOldStreams));
+        return;
+    }
+    ReadOptionFields(*this, stream, version, fields.subspan(kFieldsOfOldStreams));
     unsigned char name[256];
     stream.ReadPascalString(name);
     panoramaName.Assign(name);
@@ -111,47 +122,26 @@ void THorizonOptions::ReadFromStream(LStream& stream, int32_t version) {
 
 void THorizonOptions::WriteToStream(LStream& stream, int32_t version) const {
     TOptions::WriteToStream(stream, version);
-    stream.WriteByte(int8_t(groundStyle));
-    stream.WriteBoolean(showSceneryPictures);
-    stream.WriteBoolean(showCompassLabels);
-    stream.WriteBoolean(showSunReflection);
-    stream.WriteBoolean(picturesIgnoreDaylight);
-    stream.WriteByte(int8_t(horizonSource));
+    WriteOptionFields(*this, stream, version, Fields());
     stream.WritePascalString(panoramaName.PStringPtr());
 }
 
 void THorizonOptions::ReadFromValueList(const TValueList& list) {
     TOptions::ReadFromValueList(list);
+    ReadOptionFields(*this, list, Fields());
     LStr255 key;
-    auto k = [&](int16_t item) -> const LStr255& {
-        MakeKey(kHorizonKeysListID, item, key);
-        return key;
-    };
-    list.GetChar(k(1), groundStyle);
-    list.GetBoolean(k(2), showSceneryPictures);
-    list.GetBoolean(k(3), showCompassLabels);
-    list.GetBoolean(k(4), showSunReflection);
-    list.GetBoolean(k(5), picturesIgnoreDaylight);
-    list.GetChar(k(6), horizonSource);
+    MakeKey(kHorizonKeysListID, kPanoramaKeyItem, key);
     LStr255 name;
-    if (list.GetString(k(7), name) && name.Length() > 0) panoramaName = name;
+    if (list.GetString(key, name) && name.Length() > 0) panoramaName = name;
     groundStyle = KnownGroundStyle(groundStyle);
 }
 
 void THorizonOptions::WriteToValueList(TValueList& list) const {
     TOptions::WriteToValueList(list);
+    WriteOptionFields(*this, list, Fields());
     LStr255 key;
-    auto k = [&](int16_t item) -> const LStr255& {
-        MakeKey(kHorizonKeysListID, item, key);
-        return key;
-    };
-    list.SetChar(k(1), groundStyle, false);
-    list.SetBoolean(k(2), showSceneryPictures, false);
-    list.SetBoolean(k(3), showCompassLabels, false);
-    list.SetBoolean(k(4), showSunReflection, false);
-    list.SetBoolean(k(5), picturesIgnoreDaylight, false);
-    list.SetChar(k(6), horizonSource, false);
-    list.SetString(k(7), panoramaName, false);
+    MakeKey(kHorizonKeysListID, kPanoramaKeyItem, key);
+    list.SetString(key, panoramaName, false);
 }
 
 // ---- panel ----

@@ -5,9 +5,11 @@
 // keeps two (current and scratch) and each planet layer one, which the ground drawing reads
 // every frame. It also answers the horizon commands.
 #include <cstdint>
+#include <span>
 
 #include "foundation/core/lstring.h"
 #include "horizon/horizon_commands.h"
+#include "scene/options/option_fields.h"
 #include "scene/options/options.h"
 
 constexpr uint32_t kHorizonOptionsClassId = 'HoOp';
@@ -45,6 +47,9 @@ public:
     // 0 only the horizon line, objects below it stay; 1 filled ground that hides what lies
     // below the horizon; 2 filled ground drawn early, everything later shows over it.
     uint8_t GetGroundMode() const;
+
+    // The set's fields, after the base's, in stream order (the panorama name follows them).
+    static std::span<const TOptionField<THorizonOptions>> Fields();
 
     uint8_t groundStyle = 1;
     uint8_t horizonSource = kHorizonSourcePanorama;
