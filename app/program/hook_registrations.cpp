@@ -3,11 +3,11 @@
 #include "app/program/program_ties.h"
 #include "horizon/ground_view.h"
 #include "layers/constellations/constellation_namer.h"
-#include "location/drawing/win32/space_indicator_drawing.h"
 #include "panels/finder/finder_panel_classes.h"
 #include "panels/options/go_popup.h"
 #include "planner/planner/planner_registrations.h"
 #include "plugins/views/hr_diagram_options.h"
+#include "scene/pane/win32/space_indicator_drawing.h"
 #include "solarsystem/editors/win32/oe_window.h"
 #include "solarsystem/win32/solar_system_hooks.h"
 
@@ -26,7 +26,7 @@
 //          plug-in hooks for its life;
 //   layers the finder indicators' handler installs the finder shapes when the first is made.
 void RegisterProgramHooks() {
-    InstallSpaceIndicator();        // location/drawing
+    InstallSpaceIndicator();        // scene
     InstallGoPopups();              // panels
     RegisterSolarSystemHooks();     // solarsystem
     RegisterHorizonHooks();         // horizon

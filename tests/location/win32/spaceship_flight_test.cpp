@@ -12,7 +12,7 @@
 #include "foundation/io/find_data_file.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/timers.h"
-#include "location/drawing/win32/space_indicator_drawing.h"
+#include "scene/pane/win32/space_indicator_drawing.h"
 #include "location/spaceship_location.h"
 #include "scene/pane/scene_location_overlay.h"
 #include "scene/situation/situation.h"

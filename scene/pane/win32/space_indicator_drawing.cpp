@@ -1,4 +1,4 @@
-#include "location/drawing/win32/space_indicator_drawing.h"
+#include "scene/pane/win32/space_indicator_drawing.h"
 
 #include <array>
 #include <cmath>
