@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <variant>
 
 #include "foundation/io/stream.h"
 #include "foundation/values/product_identity.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int32_t kOptionsGroup = 1000;
 constexpr int16_t kNameItem = 12;
 constexpr int16_t kHandlerNameItem = 10;
-constexpr int16_t kCornerKey = 12;
 constexpr int16_t kNotesKey = 29;
 constexpr int16_t kShowUndoItem = 30;
 constexpr int16_t kHideUndoItem = 31;
@@ -25,28 +25,6 @@ constexpr int16_t kDefaultFontSize = 14;
 constexpr TRGBColor kNembraAccent{53456, 53199, 771};
 
 using F = TInfoOptions;
-
-struct KeyedFlag {
-    int16_t item;
-    TInfoOptions::Flag flag;
-};
-// In the order they are written; the corner (12), the centring (14) and the notes come after.
-constexpr KeyedFlag kKeyedFlags[] = {
-    {1, F::kShowLocalTime},     {2, F::kShowUniversalTime},  {3, F::kShowSiderealTime},
-    {4, F::kShowJulianDay},     {5, F::kShowDirection},      {6, F::kShowLocation},
-    {7, F::kShowCompass},       {13, F::kStoredFlag13},      {8, F::kStoredFlag8},
-    {9, F::kShowFieldOfView},   {10, F::kShowDirectionArrows}, {11, F::kShowMagnitudeLimit},
-    {30, F::kShowSelectionLines}, {31, F::kShowDistances}};
-constexpr KeyedFlag kLateFlags[] = {{14, F::kCentreDirection}, {27, F::kShowOnlyWhileMoving}, {28, F::kShowNotes}};
-
-// The options page's check boxes by pane id.
-constexpr std::array<std::pair<int32_t, TInfoOptions::Flag>, 15> kCheckBoxes{{
-    {20920, F::kShowOnlyWhileMoving}, {20921, F::kShowLocation},      {20922, F::kShowCompass},
-    {20923, F::kShowDirectionArrows}, {20924, F::kStoredFlag13},      {20925, F::kShowSelectionLines},
-    {20926, F::kShowDistances},       {20927, F::kShowJulianDay},     {20928, F::kShowLocalTime},
-    {20929, F::kShowSiderealTime},    {20930, F::kShowUniversalTime}, {20931, F::kShowMagnitudeLimit},
-    {20932, F::kShowDirection},       {20933, F::kStoredFlag8},       {20934, F::kShowFieldOfView},
-}};
 
 // Items 701-708 of the plug-in switch.
 constexpr TInfoOptions::Flag kItemFlags[] = {F::kShowLocation,  F::kShowLocalTime,   F::kShowUniversalTime,
@@ -139,13 +117,9 @@ void TInfoOptions::GetHandlerName(LString& text) const { text.AssignStringListIt
 void TInfoOptions::ResetToDefaults() {
     TLabelOptions::ResetToDefaults();
     SetEnabled(true);
-    std::fill(std::begin(mFlags), std::end(mFlags), false);
-    mFlags[kShowOnlyWhileMoving] = true;
-    mFlags[kShowDirection] = true;
-    mFlags[kShowCompass] = true;
+    ResetOptionFields(*this, Fields());
     GetTextStyle().size = kDefaultFontSize;
     SetLabelColour(kDefaultColour);
-    mCorner = kTopRight;
     mNotes.reset();
     SetSecondLabelColour(LightnessInverse(kDefaultColour));
     const TProductIdentity* edition = GetProductIdentity(false);
@@ -157,11 +131,10 @@ void TInfoOptions::ResetToDefaults() {
         font.AssignRaw("Verdana", 7);
         GetTextStyle().SetName(font);
         GetTextStyle().size = kDefaultFontSize;
-        std::fill(std::begin(mFlags), std::end(mFlags), false);
+        for (int flag = 0; flag < kFlagCount; ++flag) Set(Flag(flag), false);
         SetLabelColour(kNembraAccent);
         SetSecondLabelColour(LightnessInverse(kNembraAccent));
-        mCorner = kTopRight;
-        mFlags[kShowDistances] = true;
+        mShowDistances = true;
     }
 }
 
@@ -169,32 +142,80 @@ void TInfoOptions::CopyFrom(const TOptions& other) {
     TLabelOptions::CopyFrom(other);
     const auto* o = dynamic_cast<const TInfoOptions*>(&other);
     if (o == nullptr) return;
-    std::copy(std::begin(o->mFlags), std::end(o->mFlags), std::begin(mFlags));
-    mCorner = o->mCorner;
+    CopyOptionFields(*this, *o, Fields());
     if (o->mNotes) mNotes = o->mNotes;
 }
 
 int32_t TInfoOptions::TurnOnscreenInfo(bool overlayOn, int32_t item, bool itemOn) {
     SetEnabled(overlayOn);
     if (item < 700 || item > 708) return -5;
-    if (item > 700) mFlags[kItemFlags[item - 701]] = itemOn;
+    if (item > 700) Set(kItemFlags[item - 701], itemOn);
     return 0;
+}
+
+// ---- the fields ----
+
+// Stream versions before 6, 9 and 21 lack some lines, which read as off; those before 29
+// leave the last block as it was. The centring is only in the value list, which keeps its
+// pairs sorted by key whatever the table's order. A corner outside the four reads as the
+// top right (by hand, as do the corner's radio buttons and the notes).
+std::span<const TOptionField<TInfoOptions>> TInfoOptions::Fields() {
+    using I = TInfoOptions;
+    constexpr int16_t K = kInfoOptionKeysListID;
+    constexpr TOptionPane kBox = TOptionPane::kCheckBox;
+    static const std::array<TOptionField<I>, 18> fields{{
+        {&I::mShowLocalTime, {.listID = K, .item = 1, .paneId = 20928, .pane = kBox}},
+        {&I::mShowUniversalTime, {.listID = K, .item = 2, .paneId = 20930, .pane = kBox}},
+        {&I::mShowJulianDay, {.listID = K, .item = 4, .paneId = 20927, .pane = kBox}},
+        {&I::mShowDirection, {.listID = K, .item = 5, .defaultValue = 1, .paneId = 20932, .pane = kBox}},
+        {&I::mShowLocation, {.listID = K, .item = 6, .paneId = 20921, .pane = kBox}},
+        {&I::mShowCompass, {.listID = K, .item = 7, .defaultValue = 1, .paneId = 20922, .pane = kBox}},
+        {&I::mCorner, {.listID = K, .item = 12, .defaultValue = kTopRight, .plainRead = true}},
+        {&I::mStoredFlag8, {.listID = K, .item = 8, .versions = FromVersion(6), .paneId = 20933, .pane = kBox}},
+        {&I::mShowFieldOfView, {.listID = K, .item = 9, .versions = FromVersion(6), .paneId = 20934, .pane = kBox}},
+        {&I::mShowDirectionArrows, {.listID = K, .item = 10, .versions = FromVersion(9), .paneId = 20923,
+                                    .pane = kBox}},
+        {&I::mShowSiderealTime, {.listID = K, .item = 3, .versions = FromVersion(21), .paneId = 20929,
+                                 .pane = kBox}},
+        {&I::mShowMagnitudeLimit, {.listID = K, .item = 11, .versions = FromVersion(21), .paneId = 20931,
+                                   .pane = kBox}},
+        {&I::mStoredFlag13, {.listID = K, .item = 13, .versions = FromVersion(21), .paneId = 20924, .pane = kBox}},
+        {&I::mShowOnlyWhileMoving, {.listID = K, .item = 27, .defaultValue = 1, .versions = FromVersionKept(29),
+                                    .paneId = 20920, .pane = kBox}},
+        {&I::mShowNotes, {.listID = K, .item = 28, .versions = FromVersionKept(29), .paneId = kInfoNotesBoxPane,
+                          .pane = kBox}},
+        {&I::mShowSelectionLines, {.listID = K, .item = 30, .versions = FromVersionKept(29), .paneId = 20925,
+                                   .pane = kBox}},
+        {&I::mShowDistances, {.listID = K, .item = 31, .versions = FromVersionKept(29), .paneId = 20926,
+                              .pane = kBox}},
+        {&I::mCentreDirection, {.listID = K, .item = 14, .versions = kNoStream}},
+    }};
+    return fields;
+}
+
+bool TInfoOptions::*TInfoOptions::FlagMember(Flag flag) {
+    using I = TInfoOptions;
+    static constexpr bool I::*members[kFlagCount] = {
+        &I::mShowOnlyWhileMoving, &I::mShowLocation,      &I::mShowCompass,         &I::mStoredFlag13,
+        &I::mShowJulianDay,       &I::mShowLocalTime,     &I::mShowSiderealTime,    &I::mShowMagnitudeLimit,
+        &I::mShowUniversalTime,   &I::mShowDirection,     &I::mStoredFlag8,         &I::mShowFieldOfView,
+        &I::mShowDirectionArrows, &I::mCentreDirection,   &I::mShowSelectionLines,  &I::mShowDistances,
+        &I::mShowNotes};
+    return members[flag];
 }
 
 // ---- value list ----
 
 void TInfoOptions::ReadFromValueList(const TValueList& list) {
     TLabelOptions::ReadFromValueList(list);
-    LStr255 key;
-    auto k = [&](int16_t item) -> const LStr255& { return static_cast<LStr255&>(MakeKey(kInfoOptionKeysListID, item, key)); };
-    for (const KeyedFlag& f : kKeyedFlags) list.GetBoolean(k(f.item), mFlags[f.flag]);
-    for (const KeyedFlag& f : kLateFlags) list.GetBoolean(k(f.item), mFlags[f.flag]);
-    int16_t corner = mCorner;
-    if (list.GetShort(k(kCornerKey), corner)) SetCorner(corner);
+    ReadOptionFields(*this, list, Fields());
+    SetCorner(mCorner);
 
+    LStr255 notesKey;
+    MakeKey(kInfoOptionKeysListID, kNotesKey, notesKey);
     bool found = false;
     for (int32_t piece = 1;; ++piece) {
-        LStr255 pieceKey(k(kNotesKey)), text;
+        LStr255 pieceKey(notesKey), text;
         pieceKey.AppendLong(piece);
         if (!list.GetString(pieceKey, text)) break;
         const std::string part =
@@ -210,15 +231,13 @@ void TInfoOptions::ReadFromValueList(const TValueList& list) {
 
 void TInfoOptions::WriteToValueList(TValueList& list) const {
     TLabelOptions::WriteToValueList(list);
-    LStr255 key;
-    auto k = [&](int16_t item) -> const LStr255& { return static_cast<LStr255&>(MakeKey(kInfoOptionKeysListID, item, key)); };
-    for (const KeyedFlag& f : kKeyedFlags) list.SetBoolean(k(f.item), mFlags[f.flag], false);
-    list.SetShort(k(kCornerKey), mCorner, false);
-    for (const KeyedFlag& f : kLateFlags) list.SetBoolean(k(f.item), mFlags[f.flag], false);
+    WriteOptionFields(*this, list, Fields());
     if (!mNotes) return;
+    LStr255 notesKey;
+    MakeKey(kInfoOptionKeysListID, kNotesKey, notesKey);
     int32_t number = 0;
     for (const std::string& piece : CutInfoNotes(EscapeInfoNotes(*mNotes))) {
-        LStr255 pieceKey(k(kNotesKey)), text;
+        LStr255 pieceKey(notesKey), text;
         pieceKey.AppendLong(++number);
         text.AssignRaw(piece.data(), piece.size());
         list.SetString(pieceKey, text, false);
@@ -227,105 +246,82 @@ void TInfoOptions::WriteToValueList(TValueList& list) const {
 
 // ---- stream ----
 
-void TInfoOptions::ReadFromStream(LStream& stream, int32_t version) {
-    TLabelOptions::ReadFromStream(stream, version);
-    SetIdentityOf(*this);
-    mFlags[kShowLocalTime] = stream.ReadBoolean();
-    mFlags[kShowUniversalTime] = stream.ReadBoolean();
-    mFlags[kShowJulianDay] = stream.ReadBoolean();
-    mFlags[kShowDirection] = stream.ReadBoolean();
-    mFlags[kShowLocation] = stream.ReadBoolean();
-    mFlags[kShowCompass] = stream.ReadBoolean();
-    SetCorner(stream.ReadShort());
-    for (int i = 0; i < 3; ++i) (void)stream.ReadUShort();
-    mFlags[kStoredFlag8] = mFlags[kShowFieldOfView] = false;
-    if (version >= 6) {
-        mFlags[kStoredFlag8] = stream.ReadBoolean();
-        mFlags[kShowFieldOfView] = stream.ReadBoolean();
-        (void)stream.ReadUByte();
-        (void)stream.ReadDouble();
-        (void)stream.ReadUByte();
-    }
-    mFlags[kShowDirectionArrows] = version >= 9 && stream.ReadBoolean();
-    mFlags[kShowSiderealTime] = mFlags[kShowMagnitudeLimit] = mFlags[kStoredFlag13] = false;
-    if (version >= 21) {
-        mFlags[kShowSiderealTime] = stream.ReadBoolean();
-        mFlags[kShowMagnitudeLimit] = stream.ReadBoolean();
-        mFlags[kStoredFlag13] = stream.ReadBoolean();
-    }
-    if (version < 29) return;
-    mFlags[kShowOnlyWhileMoving] = stream.ReadBoolean();
-    mFlags[kShowNotes] = stream.ReadBoolean();
-    const int16_t length = stream.ReadShort();
-    if (length > 0) {
-        // Beyond the buffer: the first 9999 bytes are kept and the rest is passed over.
-        std::string text(size_t(length), '\0');
-        stream.ReadOrThrow(text.data(), length);
-        text.resize(std::min(text.size(), kInfoNotesMaxLength));
-        mNotes = std::move(text);
-    }
-    mFlags[kShowSelectionLines] = stream.ReadBoolean();
-    mFlags[kShowDistances] = stream.ReadBoolean();
-}
+namespace {
 
+// The stream's hand-written pieces go before the fields of these indices of the table.
+constexpr size_t kBeforeStoredFlag8 = 7;
+constexpr size_t kBeforeDirectionArrows = 9;
+constexpr size_t kBeforeSelectionLines = 15;
+
+}  // namespace
+
+// Three spare words follow the corner, from version 6 three spare values the field of view;
+// from version 29 the notes stand before the selection lines.
 void TInfoOptions::WriteToStream(LStream& stream, int32_t version) const {
     TLabelOptions::WriteToStream(stream, version);
-    stream.WriteBoolean(mFlags[kShowLocalTime]);
-    stream.WriteBoolean(mFlags[kShowUniversalTime]);
-    stream.WriteBoolean(mFlags[kShowJulianDay]);
-    stream.WriteBoolean(mFlags[kShowDirection]);
-    stream.WriteBoolean(mFlags[kShowLocation]);
-    stream.WriteBoolean(mFlags[kShowCompass]);
-    stream.WriteShort(mCorner);
+    const auto fields = Fields();
+    auto write = [&](size_t from, size_t to) {
+        WriteOptionFields(*this, stream, version, fields.subspan(from, to - from));
+    };
+    write(0, kBeforeStoredFlag8);
     for (int i = 0; i < 3; ++i) stream.WriteUShort(0);
+    write(kBeforeStoredFlag8, kBeforeDirectionArrows);
     if (version >= 6) {
-        stream.WriteBoolean(mFlags[kStoredFlag8]);
-        stream.WriteBoolean(mFlags[kShowFieldOfView]);
         stream.WriteUByte(0);
         stream.WriteDouble(0.0);
         stream.WriteUByte(0);
     }
-    if (version >= 9) stream.WriteBoolean(mFlags[kShowDirectionArrows]);
-    if (version >= 21) {
-        stream.WriteBoolean(mFlags[kShowSiderealTime]);
-        stream.WriteBoolean(mFlags[kShowMagnitudeLimit]);
-        stream.WriteBoolean(mFlags[kStoredFlag13]);
+    write(kBeforeDirectionArrows, kBeforeSelectionLines);
+    if (version >= 29) {
+        const int16_t length = mNotes ? int16_t(mNotes->size()) : 0;
+        stream.WriteShort(length);
+        if (length > 0) stream.WriteOrThrow(mNotes->data(), length);
     }
-    if (version < 29) return;
-    stream.WriteBoolean(mFlags[kShowOnlyWhileMoving]);
-    stream.WriteBoolean(mFlags[kShowNotes]);
-    const int16_t length = mNotes ? int16_t(mNotes->size()) : 0;
-    stream.WriteShort(length);
-    if (length > 0) stream.WriteOrThrow(mNotes->data(), length);
-    stream.WriteBoolean(mFlags[kShowSelectionLines]);
-    stream.WriteBoolean(mFlags[kShowDistances]);
+    write(kBeforeSelectionLines, fields.size());
+}
+
+void TInfoOptions::ReadFromStream(LStream& stream, int32_t version) {
+    TLabelOptions::ReadFromStream(stream, version);
+    SetIdentityOf(*this);
+    const auto fields = Fields();
+    auto read = [&](size_t from, size_t to) {
+        ReadOptionFields(*this, stream, version, fields.subspan(from, to - from));
+    };
+    read(0, kBeforeStoredFlag8);
+    SetCorner(mCorner);
+    for (int i = 0; i < 3; ++i) (void)stream.ReadUShort();
+    read(kBeforeStoredFlag8, kBeforeDirectionArrows);
+    if (version >= 6) {
+        (void)stream.ReadUByte();
+        (void)stream.ReadDouble();
+        (void)stream.ReadUByte();
+    }
+    read(kBeforeDirectionArrows, kBeforeSelectionLines);
+    if (version >= 29) {
+        const int16_t length = stream.ReadShort();
+        if (length > 0) {
+            // Beyond the buffer: the first 9999 bytes are kept and the rest is passed over.
+            std::string text(size_t(length), '\0');
+            stream.ReadOrThrow(text.data(), length);
+            text.resize(std::min(text.size(), kInfoNotesMaxLength));
+            mNotes = std::move(text);
+        }
+    }
+    read(kBeforeSelectionLines, fields.size());
 }
 
 // ---- the options page ----
 
 bool TInfoOptions::TakePaneValue(int32_t number, intptr_t value) {
-    Flag flag;
-    if (IsPageCheckBox(number, flag)) {
-        mFlags[flag] = value == 1;
-    } else if (number >= kInfoFirstCornerPane && number < kInfoFirstCornerPane + 4) {
-        if (value == 1) mCorner = int16_t(number - kInfoFirstCornerPane);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool TInfoOptions::IsPageCheckBox(int32_t pane, Flag& flag) {
-    for (const auto& [id, f] : kCheckBoxes)
-        if (id == pane) {
-            flag = f;
-            return true;
-        }
-    if (pane == kInfoNotesBoxPane) {
-        flag = kShowNotes;
+    for (const auto& f : Fields()) {
+        if (f.spec.pane != TOptionPane::kCheckBox || f.spec.paneId != number) continue;
+        // Only a box that says 1 is on.
+        this->*std::get<bool TInfoOptions::*>(f.member) = value == 1;
         return true;
     }
-    return false;
+    if (number < kInfoFirstCornerPane || number >= kInfoFirstCornerPane + 4) return false;
+    if (value == 1) mCorner = int16_t(number - kInfoFirstCornerPane);
+    return true;
 }
 
 // ---- commands ----

@@ -5,10 +5,12 @@
 // the stream form of old documents and undo snapshots; answers the overlay switch (6000).
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "scene/options/option_fields.h"
 #include "scene/options/options.h"
 #include "layers/layer_commands.h"
 
@@ -27,7 +29,7 @@ constexpr size_t kInfoNotesMaxLength = kInfoNotesCapacity - 1;
 class TInfoOptions : public TLabelOptions {
 public:
     enum Corner : int16_t { kTopLeft = 0, kTopRight = 1, kBottomLeft = 2, kBottomRight = 3 };
-    // The flags by name; their order is that of the fields.
+    // The flags by name, in the order of their members.
     enum Flag : int {
         kShowOnlyWhileMoving,
         kShowLocation,
@@ -66,8 +68,6 @@ public:
     int16_t GetDialogId() const override { return kInfoOptionsDialogId; }
     // A check box's or radio button's value taken into the set; false for another pane.
     bool TakePaneValue(int32_t pane, intptr_t value);
-    // The flag that a check box of the page shows; false for another pane.
-    static bool IsPageCheckBox(int32_t pane, Flag& flag);
     void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
                           LString& name) override;
     bool HandleCommand(TSituation* situation, int32_t command) override;
@@ -78,8 +78,8 @@ public:
     bool AreLabelsShown() const override { return IsEnabled(); }
     void ToggleLabels() override { ToggleEnabled(); }
 
-    bool Get(Flag flag) const { return mFlags[flag]; }
-    void Set(Flag flag, bool on) { mFlags[flag] = on; }
+    bool Get(Flag flag) const { return this->*FlagMember(flag); }
+    void Set(Flag flag, bool on) { this->*FlagMember(flag) = on; }
     int16_t GetCorner() const { return mCorner; }
     // A corner outside 0..3 is taken as the top right.
     void SetCorner(int16_t corner);
@@ -97,8 +97,29 @@ public:
     // for a number outside 700..708 (the overlay switch is set all the same).
     int32_t TurnOnscreenInfo(bool overlayOn, int32_t item, bool itemOn);
 
+    // The set's fields, after the base's, in stream order (the notes are kept by hand).
+    static std::span<const TOptionField<TInfoOptions>> Fields();
+
 private:
-    bool mFlags[kFlagCount] = {};
+    static bool TInfoOptions::*FlagMember(Flag flag);
+
+    bool mShowOnlyWhileMoving = false;
+    bool mShowLocation = false;
+    bool mShowCompass = false;
+    bool mStoredFlag13 = false;
+    bool mShowJulianDay = false;
+    bool mShowLocalTime = false;
+    bool mShowSiderealTime = false;
+    bool mShowMagnitudeLimit = false;
+    bool mShowUniversalTime = false;
+    bool mShowDirection = false;
+    bool mStoredFlag8 = false;
+    bool mShowFieldOfView = false;
+    bool mShowDirectionArrows = false;
+    bool mCentreDirection = false;
+    bool mShowSelectionLines = false;
+    bool mShowDistances = false;
+    bool mShowNotes = false;
     int16_t mCorner = kTopRight;
     std::optional<std::string> mNotes;
 };

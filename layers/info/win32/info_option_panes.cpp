@@ -35,20 +35,19 @@ void TInfoOptions::AttachPanes(LView& view) {
     SetOnOffPaneId(kInfoOnOffPane);
     SetLabelViewPaneId(kInfoLabelViewPane);
     TLabelOptions::AttachPanes(view);
-    for (int32_t id = kInfoFirstPagePane; id <= kInfoNotesFieldPane; ++id)
-        if (auto* pane = PaneIn<LBroadcaster>(view, id)) pane->AttachListener(this);
+    AttachOptionFieldPanes(*this, view, Fields());
+    for (int32_t id = kInfoFirstCornerPane; id < kInfoFirstCornerPane + 4; ++id)
+        option_fields::AttachFieldPane(*this, view, id);
+    option_fields::AttachFieldPane(*this, view, kInfoNotesFieldPane);
 }
 
 void TInfoOptions::UpdatePanes(LView& view) {
     SetOnOffPaneId(kInfoOnOffPane);
     SetLabelViewPaneId(kInfoLabelViewPane);
     TLabelOptions::UpdatePanes(view);
+    UpdateOptionFieldPanes(*this, view, Fields());
     const bool listening = IsListening();
     StopListening();
-    for (int32_t id = kInfoFirstPagePane; id < kInfoNotesFieldPane; ++id) {
-        Flag flag;
-        if (IsPageCheckBox(id, flag)) SetValue(view, id, Get(flag) ? 1 : 0);
-    }
     for (int16_t corner = kTopLeft; corner <= kBottomRight; ++corner)
         SetValue(view, kInfoFirstCornerPane + corner, mCorner == corner ? 1 : 0);
     if (auto* field = PaneIn<LEditText>(view, kInfoNotesFieldPane)) {
