@@ -39,7 +39,8 @@ void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpe
 }
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, int16_t& field) {
     if (spec.plainRead) {
-        list.GetShort(key, field);
+        if (int16_t plain = 0; list.GetShort(key, plain))
+            field = int16_t(std::clamp<int32_t>(plain, spec.low, spec.high));
         return;
     }
     int32_t value = field;
@@ -48,8 +49,8 @@ void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpe
         field = int16_t(value);
 }
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, int32_t& field) {
-    if (spec.plainRead) list.GetLong(key, field);
-    else ReadBoundedLong(list, key, spec.low, spec.high, field);
+    if (!spec.plainRead) ReadBoundedLong(list, key, spec.low, spec.high, field);
+    else if (int32_t plain = 0; list.GetLong(key, plain)) field = std::clamp(plain, spec.low, spec.high);
 }
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, TRGBColor& field) {
     if (spec.plainRead) list.GetRGBColor(key, field);

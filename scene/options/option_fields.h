@@ -54,7 +54,10 @@ struct TOptionFieldSpec {
     int32_t paneId = -1;
     TOptionPane pane = TOptionPane::kNone;
     int16_t precision = 18;   // the decimals of a real number in the value list
-    bool plainRead = false;   // read by the list's own accessor, without the range checks
+    // Read by the list's own accessor, without the range checks; a whole number it gives is
+    // then held to the range.
+    bool plainRead = false;
+    bool bareKey = false;     // the key is the suffix alone, without the set's name
 };
 
 // One field of the set class Set.
@@ -129,6 +132,13 @@ inline void ShowInFieldPane(LView& view, int32_t paneId, TOptionPane pane, int32
 
 // ---- the walks over a set's table ----
 
+// The field's key in the set's value list.
+template <class Set>
+void MakeOptionFieldKey(const Set& set, const TOptionFieldSpec& spec, LString& key) {
+    if (spec.bareKey) key.AssignResource(spec.listID, spec.item);
+    else set.MakeKey(spec.listID, spec.item, key);
+}
+
 template <class Set>
 void ResetOptionFields(Set& set, std::span<const TOptionField<Set>> fields) {
     for (const auto& f : fields)
@@ -152,7 +162,7 @@ void WriteOptionFields(const Set& set, TValueList& list, std::span<const TOption
     LStr255 key;
     for (const auto& f : fields) {
         if (f.spec.listID == 0) continue;
-        set.MakeKey(f.spec.listID, f.spec.item, key);
+        MakeOptionFieldKey(set, f.spec, key);
         std::visit(
             [&](auto member) {
                 if constexpr (std::is_same_v<decltype(member), double Set::*>)
@@ -169,7 +179,7 @@ void ReadOptionFields(Set& set, const TValueList& list, std::span<const TOptionF
     LStr255 key;
     for (const auto& f : fields) {
         if (f.spec.listID == 0) continue;
-        set.MakeKey(f.spec.listID, f.spec.item, key);
+        MakeOptionFieldKey(set, f.spec, key);
         std::visit([&](auto member) { option_fields::ReadValue(list, key, f.spec, set.*member); }, f.member);
     }
 }

@@ -1,5 +1,7 @@
 #include "scene/options/situation_options.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +29,29 @@ namespace {
 constexpr double kSiderealDay = 0.9972695601851852;
 constexpr double kFeetHeightLimit = 120000.0;   // metres
 
+// The value-list items written by hand, of the situation's keys (the time span and step)
+// and of the scene's (the rest).
+constexpr int16_t kTimeSpanItem = 7;
+constexpr int16_t kTimeStepItem = 8;   // in minutes
+constexpr int16_t kSnapshotPeriodItem = 7;
+constexpr int16_t kImageFileItem = 10;
+constexpr int16_t kImageAddressItem = 12;
+constexpr int16_t kSecondFileItem = 14;
+constexpr int16_t kSecondAddressItem = 16;
+
+// The stream's hand-written records go before the fields of these indices of the table.
+constexpr size_t kBeforeRetiredBlocks = 2;
+constexpr size_t kBeforeTimes = 5;
+constexpr size_t kBeforePeriod = 8;
+constexpr size_t kBeforeImageFile = 11;
+constexpr size_t kBeforeImageAddress = 12;
+constexpr size_t kBeforeSecondFile = 13;
+constexpr size_t kBeforeSecondAddress = 14;
+
+// A time span or step from a document is taken only inside these.
+constexpr double kLongestTimeSpan = 1e9;   // days
+constexpr double kLongestTimeStep = 1e7;   // days
+
 void MakeTempSpec(FSSpec& spec) {
     spec = FSSpec{};
     std::error_code ec;
@@ -37,6 +62,36 @@ void MakeTempSpec(FSSpec& spec) {
 // A value from a document is used only when it is a number inside the range.
 void TakeDouble(double value, double low, double high, double& field) {
     if (std::isfinite(value) && value >= low && value <= high) field = value;
+}
+
+// Streams before version 21 hold blocks nothing reads any more: written empty, skipped.
+void WriteRetiredHead(LStream& stream, int32_t version) {
+    if (version >= 21) return;
+    if (version >= 3) {
+        stream.WriteUByte(0);
+        stream.WriteLong(0);
+        stream.WriteShort(0);
+    }
+    if (version >= 6) stream.WriteRGBColor(TRGBColor{});
+    if (version >= 8) stream.WriteBoolean(false);
+}
+
+int RetiredBlockCount(int32_t version) { return version >= 21 ? 0 : version >= 6 ? 2 : 1; }
+
+void WriteRetiredBlocks(LStream& stream, int32_t version) {
+    for (int block = 0; block < RetiredBlockCount(version); ++block) {
+        stream.WriteBoolean(false);
+        stream.WriteLong(0);
+        stream.WriteLong(0);
+    }
+}
+
+void SkipRetiredBlocks(LStream& stream, int32_t version) {
+    for (int block = 0; block < RetiredBlockCount(version); ++block) {
+        (void)stream.ReadBoolean();
+        (void)stream.ReadLong();
+        (void)stream.ReadLong();
+    }
 }
 
 // The feet belong to an observer on a body's surface, up to 120 km above it.
@@ -58,198 +113,163 @@ void TSituationOptions::SetIdentityAgain() {
     SetIdentity(kSituationOptionsId, name);
 }
 
+// The time span, time step and snapshot period have their own value-list forms and range
+// rules and are read and written by hand, at their place in the stream; so are the files
+// and addresses of the snapshot outputs. Streams before version 30 end before the time
+// setting and leave it and the later fields as they were.
+std::span<const TOptionField<TSituationOptions>> TSituationOptions::Fields() {
+    using S = TSituationOptions;
+    constexpr int16_t K = kSituationKeysListID;
+    constexpr int16_t D = kSceneKeysListID;   // the scene's keys, without the set's name
+    constexpr TFieldVersions v30 = FromVersionKept(30);
+    static const std::array<TOptionField<S>, 15> fields{{
+        {&S::mFeetShown, {.listID = K, .item = 2, .defaultValue = 1}},
+        {&S::whiteSky, {.listID = K, .item = 3}},
+        {&S::nearObjectsShown, {.listID = K, .item = 5, .defaultValue = 1, .versions = FromVersion(28)}},
+        {&S::nearObjectsLimit, {.listID = K, .item = 6, .defaultValue = 3, .low = 0, .high = kMaxNearObjects,
+                                .versions = FromVersion(28), .plainRead = true}},
+        {&S::timeSetting, {.listID = K, .item = 9, .defaultValue = 1, .versions = v30, .plainRead = true,
+                           .bareKey = true}},
+        {&S::timeSpan, {.defaultValue = 10, .versions = kNoStream}},
+        {&S::timeInterval, {.defaultValue = 1.0 / 1440.0, .versions = kNoStream}},
+        {&S::sceneSizeFlag, {.listID = D, .item = 17, .versions = v30, .bareKey = true}},
+        {&S::snapshotPeriod, {.defaultValue = 10, .versions = kNoStream}},
+        {&S::locationFlag, {.listID = D, .item = 18, .versions = v30, .bareKey = true}},
+        {&S::imageToFile, {.listID = D, .item = 9, .versions = v30, .bareKey = true}},
+        {&S::imageUpload, {.listID = D, .item = 11, .versions = v30, .bareKey = true}},
+        {&S::secondToFile, {.listID = D, .item = 13, .versions = v30, .bareKey = true}},
+        {&S::secondUpload, {.listID = D, .item = 15, .versions = v30, .bareKey = true}},
+        {&S::hudShown, {.listID = K, .item = 11, .defaultValue = 1, .versions = v30}},
+    }};
+    return fields;
+}
+
 void TSituationOptions::SetFieldDefaults() {
-    timeSetting = 1;
-    timeInterval = 1.0 / 1440.0;
-    timeSpan = 10.0;
-    sceneSizeFlag = false;
-    snapshotPeriod = 10.0;
-    locationFlag = false;
-    imageToFile = false;
+    ResetOptionFields(*this, Fields());
     imageFile = FSSpec{};
     MakeTempSpec(imageTempFile);
-    imageUpload = false;
     imageUploadAddress.AssignRaw(nullptr, 0);
-    secondToFile = false;
     secondFile = FSSpec{};
     MakeTempSpec(secondTempFile);
-    secondUpload = false;
     secondUploadAddress.AssignRaw(nullptr, 0);
-    hudShown = true;
-    whiteSky = false;
-    nearObjectsShown = true;
-    nearObjectsLimit = 3;
 }
 
 void TSituationOptions::ResetToDefaults() {
     TOptions::ResetToDefaults();
-    ShowFeet();
     SetFieldDefaults();
 }
 
+void TSituationOptions::CopyFrom(const TOptions& other) {
+    TOptions::CopyFrom(other);
+    auto* o = dynamic_cast<const TSituationOptions*>(&other);
+    if (o == nullptr) return;
+    CopyOptionFields(*this, *o, Fields());
+    imageFile = o->imageFile;
+    imageTempFile = o->imageTempFile;
+    imageUploadAddress.Assign(o->imageUploadAddress);
+    secondFile = o->secondFile;
+    secondTempFile = o->secondTempFile;
+    secondUploadAddress.Assign(o->secondUploadAddress);
+}
+
+// ---- value list ----
+
 void TSituationOptions::ReadFromValueList(const TValueList& list) {
     TOptions::ReadFromValueList(list);
-    LStr255 key;
-    bool flag = false;
-    MakeKey(kSituationKeysListID, 2, key);
-    if (list.GetBoolean(key, flag)) flag ? ShowFeet() : HideFeet();
-    MakeKey(kSituationKeysListID, 3, key);
-    list.GetBoolean(key, whiteSky);
-    MakeKey(kSituationKeysListID, 11, key);
-    list.GetBoolean(key, hudShown);
-    MakeKey(kSituationKeysListID, 5, key);
-    list.GetBoolean(key, nearObjectsShown);
-    MakeKey(kSituationKeysListID, 6, key);
-    int32_t count = 0;
-    if (list.GetLong(key, count)) nearObjectsLimit = std::clamp(count, 0, kMaxNearObjects);
-
-    list.GetLong(kSituationKeysListID, 9, timeSetting);
+    ReadOptionFields(*this, list, Fields());
     double value = 0.0;
-    if (list.GetDouble(kSituationKeysListID, 8, value)) TakeDouble(value / 1440.0, -1e7, 1e7, timeInterval);
+    if (list.GetDouble(kSituationKeysListID, kTimeStepItem, value))
+        TakeDouble(value / 1440.0, -kLongestTimeStep, kLongestTimeStep, timeInterval);
     LStr255 text;
-    if (list.GetString(kSituationKeysListID, 7, text)) {
+    if (list.GetString(kSituationKeysListID, kTimeSpanItem, text)) {
         double days = timeSpan;
-        if (ParseTimeSpanText(text, days)) TakeDouble(days, -1e9, 1e9, timeSpan);
+        if (ParseTimeSpanText(text, days)) TakeDouble(days, -kLongestTimeSpan, kLongestTimeSpan, timeSpan);
     }
-
-    list.GetBoolean(kSceneKeysListID, 17, sceneSizeFlag);
-    if (list.GetDouble(kSceneKeysListID, 7, value)) TakeDouble(value, 0.0, kLongestSnapshotPeriod, snapshotPeriod);
-    list.GetBoolean(kSceneKeysListID, 18, locationFlag);
-    list.GetBoolean(kSceneKeysListID, 9, imageToFile);
-    LStr255 specKey;
-    specKey.AssignStringListItem(kSceneKeysListID, 10);
-    list.GetFileSpec(specKey, imageFile);
-    list.GetBoolean(kSceneKeysListID, 11, imageUpload);
-    list.GetString(kSceneKeysListID, 12, imageUploadAddress);
-    list.GetBoolean(kSceneKeysListID, 13, secondToFile);
-    specKey.AssignStringListItem(kSceneKeysListID, 14);
-    list.GetFileSpec(specKey, secondFile);
-    list.GetBoolean(kSceneKeysListID, 15, secondUpload);
-    list.GetString(kSceneKeysListID, 16, secondUploadAddress);
+    if (list.GetDouble(kSceneKeysListID, kSnapshotPeriodItem, value))
+        TakeDouble(value, 0.0, kLongestSnapshotPeriod, snapshotPeriod);
+    LStr255 key;
+    list.GetFileSpec(key.AssignStringListItem(kSceneKeysListID, kImageFileItem), imageFile);
+    list.GetString(kSceneKeysListID, kImageAddressItem, imageUploadAddress);
+    list.GetFileSpec(key.AssignStringListItem(kSceneKeysListID, kSecondFileItem), secondFile);
+    list.GetString(kSceneKeysListID, kSecondAddressItem, secondUploadAddress);
     imageUploadAddress = WithoutStoredPassword(imageUploadAddress);
     secondUploadAddress = WithoutStoredPassword(secondUploadAddress);
 }
 
 void TSituationOptions::WriteToValueList(TValueList& list) const {
     TOptions::WriteToValueList(list);
-    list.SetLong(kSituationKeysListID, 9, timeSetting, false);
-    list.SetDouble(kSituationKeysListID, 8, timeInterval * 1440.0, 'f', 18, false);
+    WriteOptionFields(*this, list, Fields());
+    list.SetDouble(kSituationKeysListID, kTimeStepItem, timeInterval * 1440.0, 'f', 18, false);
     LStr255 text;
     FormatTimeSpanText(timeSpan, text);
-    list.SetString(kSituationKeysListID, 7, text, false);
-
+    list.SetString(kSituationKeysListID, kTimeSpanItem, text, false);
+    list.SetDouble(kSceneKeysListID, kSnapshotPeriodItem, snapshotPeriod, 'f', 18, false);
     LStr255 key;
-    MakeKey(kSituationKeysListID, 2, key);
-    list.SetBoolean(key, mFeetShown, false);
-    MakeKey(kSituationKeysListID, 3, key);
-    list.SetBoolean(key, whiteSky, false);
-    MakeKey(kSituationKeysListID, 11, key);
-    list.SetBoolean(key, hudShown, false);
-    MakeKey(kSituationKeysListID, 5, key);
-    list.SetBoolean(key, nearObjectsShown, false);
-    MakeKey(kSituationKeysListID, 6, key);
-    list.SetLong(key, nearObjectsLimit, false);
-
-    list.SetBoolean(kSceneKeysListID, 17, sceneSizeFlag, false);
-    list.SetDouble(kSceneKeysListID, 7, snapshotPeriod, 'f', 18, false);
-    list.SetBoolean(kSceneKeysListID, 18, locationFlag, false);
-    list.SetBoolean(kSceneKeysListID, 9, imageToFile, false);
-    key.AssignStringListItem(kSceneKeysListID, 10);
-    list.SetFileSpec(key, imageFile, false);
-    list.SetBoolean(kSceneKeysListID, 11, imageUpload, false);
-    list.SetString(kSceneKeysListID, 12, WithoutStoredPassword(imageUploadAddress), false);
-    list.SetBoolean(kSceneKeysListID, 13, secondToFile, false);
-    key.AssignStringListItem(kSceneKeysListID, 14);
-    list.SetFileSpec(key, secondFile, false);
-    list.SetBoolean(kSceneKeysListID, 15, secondUpload, false);
-    list.SetString(kSceneKeysListID, 16, WithoutStoredPassword(secondUploadAddress), false);
+    list.SetFileSpec(key.AssignStringListItem(kSceneKeysListID, kImageFileItem), imageFile, false);
+    list.SetString(kSceneKeysListID, kImageAddressItem, WithoutStoredPassword(imageUploadAddress), false);
+    list.SetFileSpec(key.AssignStringListItem(kSceneKeysListID, kSecondFileItem), secondFile, false);
+    list.SetString(kSceneKeysListID, kSecondAddressItem, WithoutStoredPassword(secondUploadAddress), false);
 }
+
+// ---- stream ----
 
 void TSituationOptions::ReadFromStream(LStream& stream, int32_t version) {
     TOptions::ReadFromStream(stream, version);
     SkipOldOptionFields(stream, version);
     SetIdentityAgain();
-    stream.ReadBoolean() ? ShowFeet() : HideFeet();
-    whiteSky = stream.ReadBoolean();
-    if (version < 21) {
-        (void)stream.ReadBoolean();
-        (void)stream.ReadLong();
-        (void)stream.ReadLong();
-        if (version >= 6) {
-            (void)stream.ReadBoolean();
-            (void)stream.ReadLong();
-            (void)stream.ReadLong();
-        }
-    }
-    if (version >= 28) {
-        nearObjectsShown = stream.ReadBoolean();
-        nearObjectsLimit = std::clamp(stream.ReadLong(), 0, kMaxNearObjects);
-    } else {
-        nearObjectsShown = true;
-        nearObjectsLimit = 3;
-    }
+    const auto fields = Fields();
+    auto read = [&](size_t from, size_t to) {
+        ReadOptionFields(*this, stream, version, fields.subspan(from, to - from));
+    };
+    read(0, kBeforeRetiredBlocks);
+    SkipRetiredBlocks(stream, version);
+    read(kBeforeRetiredBlocks, kBeforeTimes);
+    nearObjectsLimit = std::clamp(nearObjectsLimit, 0, kMaxNearObjects);   // as the table holds a list's
     if (version < 30) return;
-    timeSetting = stream.ReadLong();
-    TakeDouble(stream.ReadDouble(), -1e9, 1e9, timeSpan);
-    TakeDouble(stream.ReadDouble(), -1e7, 1e7, timeInterval);
-    sceneSizeFlag = stream.ReadBoolean();
+    TakeDouble(stream.ReadDouble(), -kLongestTimeSpan, kLongestTimeSpan, timeSpan);
+    TakeDouble(stream.ReadDouble(), -kLongestTimeStep, kLongestTimeStep, timeInterval);
+    read(kBeforeTimes, kBeforePeriod);
     TakeDouble(stream.ReadDouble(), 0.0, kLongestSnapshotPeriod, snapshotPeriod);
-    locationFlag = stream.ReadBoolean();
-    imageToFile = stream.ReadBoolean();
+    read(kBeforePeriod, kBeforeImageFile);
     stream.ReadFileSpec(imageFile);
-    imageUpload = stream.ReadBoolean();
+    read(kBeforeImageFile, kBeforeImageAddress);
     stream.ReadPascalString(&imageUploadAddress[0]);
-    secondToFile = stream.ReadBoolean();
+    read(kBeforeImageAddress, kBeforeSecondFile);
     stream.ReadFileSpec(secondFile);
-    secondUpload = stream.ReadBoolean();
+    read(kBeforeSecondFile, kBeforeSecondAddress);
     stream.ReadPascalString(&secondUploadAddress[0]);
     imageUploadAddress = WithoutStoredPassword(imageUploadAddress);
     secondUploadAddress = WithoutStoredPassword(secondUploadAddress);
-    hudShown = stream.ReadBoolean();
+    read(kBeforeSecondAddress, fields.size());
 }
 
 void TSituationOptions::WriteToStream(LStream& stream, int32_t version) const {
     TOptions::WriteToStream(stream, version);
-    // Old versions carry blocks that nothing reads any more: written empty.
-    if (version < 21) {
-        if (version >= 3) {
-            stream.WriteUByte(0);
-            stream.WriteLong(0);
-            stream.WriteShort(0);
-        }
-        if (version >= 6) stream.WriteRGBColor(TRGBColor{});
-        if (version >= 8) stream.WriteBoolean(false);
-    }
-    stream.WriteBoolean(mFeetShown);
-    stream.WriteBoolean(whiteSky);
-    if (version < 21) {
-        for (int block = 0; block < (version >= 6 ? 2 : 1); ++block) {
-            stream.WriteBoolean(false);
-            stream.WriteLong(0);
-            stream.WriteLong(0);
-        }
-    }
-    if (version >= 28) {
-        stream.WriteBoolean(nearObjectsShown);
-        stream.WriteLong(nearObjectsLimit);
-    }
+    WriteRetiredHead(stream, version);
+    const auto fields = Fields();
+    auto write = [&](size_t from, size_t to) {
+        WriteOptionFields(*this, stream, version, fields.subspan(from, to - from));
+    };
+    write(0, kBeforeRetiredBlocks);
+    WriteRetiredBlocks(stream, version);
+    write(kBeforeRetiredBlocks, kBeforeTimes);
     if (version < 30) return;
-    stream.WriteLong(timeSetting);
     stream.WriteDouble(timeSpan);
     stream.WriteDouble(timeInterval);
-    stream.WriteBoolean(sceneSizeFlag);
+    write(kBeforeTimes, kBeforePeriod);
     stream.WriteDouble(snapshotPeriod);
-    stream.WriteBoolean(locationFlag);
-    stream.WriteBoolean(imageToFile);
+    write(kBeforePeriod, kBeforeImageFile);
     stream.WriteFileSpec(imageFile);
-    stream.WriteBoolean(imageUpload);
+    write(kBeforeImageFile, kBeforeImageAddress);
     stream.WritePascalString(WithoutStoredPassword(imageUploadAddress).TextPtr() - 1);
-    stream.WriteBoolean(secondToFile);
+    write(kBeforeImageAddress, kBeforeSecondFile);
     stream.WriteFileSpec(secondFile);
-    stream.WriteBoolean(secondUpload);
+    write(kBeforeSecondFile, kBeforeSecondAddress);
     stream.WritePascalString(WithoutStoredPassword(secondUploadAddress).TextPtr() - 1);
-    stream.WriteBoolean(hudShown);
+    write(kBeforeSecondAddress, fields.size());
 }
+
+// ---- commands ----
 
 void TSituationOptions::GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark,
                                          uint16_t& mark, LString&) {
@@ -273,33 +293,6 @@ bool TSituationOptions::HandleCommand(TSituation* situation, int32_t command) {
     ToggleFeet();
     if (situation != nullptr) situation->BroadcastRefresh(false);
     return true;
-}
-
-void TSituationOptions::CopyFrom(const TOptions& other) {
-    TOptions::CopyFrom(other);
-    auto* o = dynamic_cast<const TSituationOptions*>(&other);
-    if (o == nullptr) return;
-    o->mFeetShown ? ShowFeet() : HideFeet();
-    timeSetting = o->timeSetting;
-    timeInterval = o->timeInterval;
-    timeSpan = o->timeSpan;
-    sceneSizeFlag = o->sceneSizeFlag;
-    snapshotPeriod = o->snapshotPeriod;
-    locationFlag = o->locationFlag;
-    imageToFile = o->imageToFile;
-    imageFile = o->imageFile;
-    imageTempFile = o->imageTempFile;
-    imageUpload = o->imageUpload;
-    imageUploadAddress.Assign(o->imageUploadAddress);
-    secondToFile = o->secondToFile;
-    secondFile = o->secondFile;
-    secondTempFile = o->secondTempFile;
-    secondUpload = o->secondUpload;
-    secondUploadAddress.Assign(o->secondUploadAddress);
-    hudShown = o->hudShown;
-    whiteSky = o->whiteSky;
-    nearObjectsShown = o->nearObjectsShown;
-    nearObjectsLimit = o->nearObjectsLimit;
 }
 
 void FormatTimeSpanText(double days, LString& text) {

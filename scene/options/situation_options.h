@@ -3,7 +3,9 @@
 // white sky, nearby objects, the automatic snapshot outputs, a switch the scene scroller
 // reads and three stored time values.
 #include <cstdint>
+#include <span>
 
+#include "scene/options/option_fields.h"
 #include "scene/options/options.h"
 #include "scene/scene_commands.h"
 #include "toolbox/file_spec.h"
@@ -38,26 +40,30 @@ public:
     void HideFeet() { mFeetShown = false; }
     void ToggleFeet() { mFeetShown = !mFeetShown; }
 
-    int32_t timeSetting = 1;
-    double timeInterval = 1.0 / 1440.0;
-    double timeSpan = 10.0;
-    bool sceneSizeFlag = false;
-    double snapshotPeriod = 10.0;
-    bool locationFlag = false;
-    bool imageToFile = false;
+    // The set's numbers and switches, in stream order; the files and addresses are beside it.
+    static std::span<const TOptionField<TSituationOptions>> Fields();
+
+    // Set by the constructor and every reset (see SetFieldDefaults).
+    int32_t timeSetting;
+    double timeInterval;   // days
+    double timeSpan;       // days
+    bool sceneSizeFlag;
+    double snapshotPeriod;   // seconds
+    bool locationFlag;
+    bool imageToFile;
     FSSpec imageFile;
     FSSpec imageTempFile;
-    bool imageUpload = false;
+    bool imageUpload;
     LStr255 imageUploadAddress;
-    bool secondToFile = false;
+    bool secondToFile;
     FSSpec secondFile;
     FSSpec secondTempFile;
-    bool secondUpload = false;
+    bool secondUpload;
     LStr255 secondUploadAddress;
-    bool hudShown = true;
-    bool whiteSky = false;
-    bool nearObjectsShown = true;
-    int32_t nearObjectsLimit = 3;
+    bool hudShown;
+    bool whiteSky;
+    bool nearObjectsShown;
+    int32_t nearObjectsLimit;
 
     bool IsFeetShown() const { return mFeetShown; }
     // Any of the four snapshot outputs is on.
@@ -69,7 +75,7 @@ private:
     void SetIdentityAgain();
     void SetFieldDefaults();
 
-    bool mFeetShown = true;
+    bool mFeetShown;
 };
 
 // An upload address as a document keeps it: without a password, which belongs in the

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "foundation/core/lstring_test_support.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/values/value_list.h"
 #include "scene/options/option_fields.h"
@@ -143,6 +144,56 @@ TEST(OptionFields, ByteFieldIsOneByteInTheStreamAndItsLowBitsInTheList) {
     list.SetString(read.MakeKey(kKeys, 1, key), LStr255("261"), false);
     ReadOptionFields(read, list, ByteSet::Fields());
     EXPECT_EQ(read.density, 5);
+}
+
+// Fields under a bare key (the suffix alone) and read by the list's own accessor, which
+// takes what a text's number begins with; the value is then held to the field's range.
+class PlainSet : public TLabelOptions {
+public:
+    PlainSet() { SetIdentity(4244, LStr255("P")); }
+    static std::span<const TOptionField<PlainSet>> Fields() {
+        static const std::array<TOptionField<PlainSet>, 2> fields{{
+            {&PlainSet::count, {.listID = kKeys, .item = 1, .low = 0, .high = 100, .plainRead = true, .bareKey = true}},
+            {&PlainSet::small, {.listID = kKeys, .item = 2, .low = -10, .high = 10, .plainRead = true}},
+        }};
+        return fields;
+    }
+    int32_t count = 0;
+    int16_t small = 0;
+};
+
+TEST(OptionFields, BareKeysAndPlainReadsHeldToTheRange) {
+    PlainSet set;
+    set.count = 42;
+    set.small = -3;
+    TValueList list(nullptr);
+    WriteOptionFields(set, list, PlainSet::Fields());
+    LStr255 value, key;
+    ASSERT_TRUE(list.GetString(LStr255(kKeys, 1), value));
+    EXPECT_EQ(caelix_test::Text(value), "42");
+    ASSERT_TRUE(list.GetString(set.MakeKey(kKeys, 2, key), value));
+    EXPECT_EQ(caelix_test::Text(value), "-3");
+    EXPECT_EQ(list.CountPairs(), 2u);
+
+    struct Case {
+        const char* count;
+        const char* small;
+        int32_t readCount;
+        int16_t readSmall;
+    } cases[] = {
+        {"250", "-99", 100, -10}, {"-4", "11", 0, 10}, {"12x", " 7", 12, 7}, {"abc", "", 0, 5},
+    };
+    for (const Case& c : cases) {
+        TValueList odd(nullptr);
+        odd.SetString(LStr255(kKeys, 1), LStr255(c.count), false);
+        odd.SetString(set.MakeKey(kKeys, 2, key), LStr255(c.small), false);
+        PlainSet read;
+        read.count = 55;
+        read.small = 5;
+        ReadOptionFields(read, odd, PlainSet::Fields());
+        EXPECT_EQ(read.count, c.readCount) << c.count;
+        EXPECT_EQ(read.small, c.readSmall) << c.small;
+    }
 }
 
 }  // namespace
