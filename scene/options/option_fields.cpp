@@ -39,7 +39,8 @@ void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpe
 }
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, int16_t& field) {
     if (spec.plainRead) {
-        list.GetShort(key, field);
+        int16_t value = 0;
+        if (list.GetShort(key, value)) field = int16_t(std::clamp<int32_t>(value, spec.low, spec.high));
         return;
     }
     int32_t value = field;
@@ -48,14 +49,19 @@ void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpe
         field = int16_t(value);
 }
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, int32_t& field) {
-    if (spec.plainRead) list.GetLong(key, field);
-    else ReadBoundedLong(list, key, spec.low, spec.high, field);
+    int32_t value = 0;
+    if (!spec.plainRead) ReadBoundedLong(list, key, spec.low, spec.high, field);
+    else if (list.GetLong(key, value)) field = std::clamp(value, spec.low, spec.high);
 }
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, TRGBColor& field) {
     if (spec.plainRead) list.GetRGBColor(key, field);
     else ReadCheckedColour(list, key, field);
 }
-void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec&, double& field) {
+void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, double& field) {
+    if (spec.plainRead) {
+        list.GetDouble(key, field);   // text that is no number reads as 0
+        return;
+    }
     LStr255 text;
     if (list.GetString(key, text) && std::isfinite(text.ToDouble())) field = text.ToDouble();
 }
