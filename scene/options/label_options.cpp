@@ -1,6 +1,7 @@
 // The label option set: the labels switch, the label font and two colours, with their
 // value-list and stream forms, the panes of the label view and the labels command.
 #include <algorithm>
+#include <array>
 
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/stream.h"
@@ -8,6 +9,7 @@
 #include "framework/commander/commander.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/font_pane_hooks.h"
+#include "scene/options/option_fields.h"
 #include "scene/options/option_values.h"
 #include "scene/options/options.h"
 #include "scene/options/options_action.h"
@@ -23,6 +25,8 @@ constexpr int32_t kStylePopup = 20062;
 constexpr int32_t kSizeBox = 20063;
 constexpr int32_t kColourSwatch = 20064;
 constexpr int32_t kSecondColourSwatch = 20065;
+// Older streams have no second colour: it is the first.
+constexpr int32_t kSecondColourVersion = 21;
 
 // The family kind read from a document: 1 default, 0 system, other values keep a named
 // family unless no name came with it.
@@ -49,6 +53,23 @@ void TLabelOptions::TextStyle::SetName(const LString& text) {
     if (text.Length() > 0) kind = kNamedFamily;
 }
 
+// The font is an object of its own with its own read rules (the family kind follows the name,
+// streams before the style keep it) and the labels switch tells the listeners each time it
+// is set: both by hand, the font before the table and the switch after it.
+std::span<const TOptionField<TLabelOptions>> TLabelOptions::Fields() {
+    using L = TLabelOptions;
+    constexpr int16_t K = kLabelKeysListID;
+    constexpr auto swatch = TOptionPane::kColour;
+    static const std::array<TOptionField<L>, 2> fields{{
+        {&L::mLabelColour, {.listID = K, .item = 4, .category = true, .defaultColour = kDefaultLabelColour,
+                            .versions = FromVersion(6), .paneId = kColourSwatch, .pane = swatch}},
+        {&L::mSecondLabelColour, {.listID = K, .item = 5, .category = true,
+                                  .versions = FromVersionKept(kSecondColourVersion),
+                                  .paneId = kSecondColourSwatch, .pane = swatch}},
+    }};
+    return fields;
+}
+
 TLabelOptions::TLabelOptions(int32_t group) : TOptions(group), mTextStyle(std::make_unique<TextStyle>()) {}
 
 TLabelOptions::~TLabelOptions() = default;
@@ -63,8 +84,7 @@ void TLabelOptions::ResetToDefaults() {
     TOptions::ResetToDefaults();
     mTextStyle->Reset();
     SetLabelsShown(false);
-    mLabelColour = kDefaultLabelColour;
-    mSecondLabelColour = TRGBColor{0, 0, 0};
+    ResetOptionFields(*this, Fields());
 }
 
 void TLabelOptions::CopyFrom(const TOptions& other) {
@@ -79,8 +99,7 @@ void TLabelOptions::CopyFrom(const TOptions& other) {
     if (from.name.Length() < 2 && from.kind == TextStyle::kDefaultFamily) mTextStyle->kind = TextStyle::kDefaultFamily;
     else if (from.name.Length() < 2 && from.kind == TextStyle::kSystemFamily) mTextStyle->kind = TextStyle::kSystemFamily;
     else mTextStyle->kind = from.kind;
-    mLabelColour = o->mLabelColour;
-    mSecondLabelColour = o->mSecondLabelColour;
+    CopyOptionFields(*this, *o, Fields());
 }
 
 // ---- value list ----
@@ -92,8 +111,7 @@ void TLabelOptions::WriteToValueList(TValueList& list) const {
     list.SetLong(MakeKey(kLabelKeysListID, 2, key), mTextStyle->size, true);
     list.SetShort(MakeKey(kLabelKeysListID, 3, key), int16_t(mTextStyle->kind), true);
     list.SetLong(MakeKey(kLabelKeysListID, 7, key), mTextStyle->style, true);
-    list.SetRGBColor(MakeKey(kLabelKeysListID, 4, key), mLabelColour, true);
-    list.SetRGBColor(MakeKey(kLabelKeysListID, 5, key), mSecondLabelColour, true);
+    WriteOptionFields(*this, list, Fields());
     list.SetBoolean(MakeKey(kLabelKeysListID, 6, key), mLabelsShown, false);
 }
 
@@ -108,8 +126,7 @@ void TLabelOptions::ReadFromValueList(const TValueList& list) {
     if (ReadBoundedLong(list, MakeKey(kLabelKeysListID, 3, key), INT16_MIN, INT16_MAX, kind))
         TakeKind(*mTextStyle, kind, nameRead);
     ReadBoundedLong(list, MakeKey(kLabelKeysListID, 7, key), 0, kMaxStyle, mTextStyle->style);
-    ReadCheckedColour(list, MakeKey(kLabelKeysListID, 4, key), mLabelColour);
-    ReadCheckedColour(list, MakeKey(kLabelKeysListID, 5, key), mSecondLabelColour);
+    ReadOptionFields(*this, list, Fields());
     bool shown = mLabelsShown;
     list.GetBoolean(MakeKey(kLabelKeysListID, 6, key), shown);
     SetLabelsShown(shown);
@@ -125,8 +142,7 @@ void TLabelOptions::WriteToStream(LStream& stream, int32_t version) const {
         stream.WriteShort(int16_t(mTextStyle->kind));
     }
     if (version >= 21) stream.WriteLong(mTextStyle->style);
-    if (version >= 6) stream.WriteRGBColor(mLabelColour);
-    if (version >= 21) stream.WriteRGBColor(mSecondLabelColour);
+    WriteOptionFields(*this, stream, version, Fields());
     if (version >= 8) stream.WriteBoolean(mLabelsShown);
 }
 
@@ -144,11 +160,9 @@ void TLabelOptions::ReadFromStream(LStream& stream, int32_t version) {
         mTextStyle->Reset();
     }
     if (version >= 21) mTextStyle->style = ClampLong(stream.ReadLong(), 0, kMaxStyle);
-    mLabelColour = kDefaultLabelColour;
     SetLabelsShown(false);
-    if (version >= 6) stream.ReadRGBColor(mLabelColour);
-    mSecondLabelColour = mLabelColour;
-    if (version >= 21) stream.ReadRGBColor(mSecondLabelColour);
+    ReadOptionFields(*this, stream, version, Fields());
+    if (version < kSecondColourVersion) mSecondLabelColour = mLabelColour;
     if (version >= 8) SetLabelsShown(stream.ReadBoolean());
 }
 
@@ -156,6 +170,10 @@ void TLabelOptions::ReadFromStream(LStream& stream, int32_t version) {
 
 void TLabelOptions::ReceiveMessage(TMessage* message) {
     if (DyingBroadcaster(message) != nullptr) return;
+    if (TakeOptionFieldMessage(*this, *message, Fields())) {
+        RedrawAssociatedScene();
+        return;
+    }
     switch (message->GetNumber()) {
         case kLabelsBox:
             SetLabelsShown(message->GetFirstValue() == 1);
@@ -177,11 +195,6 @@ void TLabelOptions::ReceiveMessage(TMessage* message) {
             mTextStyle->style = value >= 1 && value <= 4 ? int32_t(value - 1) : 0;
             break;
         }
-        case kColourSwatch:
-        case kSecondColourSwatch:
-            if (auto* colour = dynamic_cast<TColourMessage*>(message))
-                (message->GetNumber() == kColourSwatch ? mLabelColour : mSecondLabelColour) = colour->GetColour();
-            break;
         default:
             TOptions::ReceiveMessage(message);
             return;

@@ -1,18 +1,14 @@
 #include "scene/options/magnitude_options.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-
-#include "foundation/io/stream.h"
-#include "foundation/values/value_list.h"
 
 namespace {
 
 constexpr int32_t kFirstMagnitudeVersion = 21;
 // Hundredths of a magnitude that make sense in a document.
 constexpr int32_t kMagnitudeBound = 10000;
-
-int32_t Bounded(int32_t value) { return std::clamp(value, -kMagnitudeBound, kMagnitudeBound); }
 
 int32_t TruncatedHundredths(double value) {
     if (!std::isfinite(value)) return 0;
@@ -21,14 +17,28 @@ int32_t TruncatedHundredths(double value) {
 
 }  // namespace
 
+// The panes are the subclass's (their ids are set before attaching): shown and heard by hand.
+std::span<const TOptionField<TMagnitudeOptions>> TMagnitudeOptions::Fields() {
+    using M = TMagnitudeOptions;
+    constexpr int16_t K = kMagnitudeKeysListID;
+    constexpr auto versions = FromVersion(kFirstMagnitudeVersion);
+    constexpr int32_t low = -kMagnitudeBound;
+    constexpr int32_t high = kMagnitudeBound;
+    static const std::array<TOptionField<M>, 4> fields{{
+        {&M::magnitudeOffset, {.listID = K, .item = 1, .low = low, .high = high, .versions = versions,
+                               .plainRead = true}},
+        {&M::limitsOn, {.listID = K, .item = 2, .versions = versions}},
+        {&M::brightLimit, {.listID = K, .item = 3, .defaultValue = -200, .low = low, .high = high,
+                           .versions = versions, .plainRead = true}},
+        {&M::faintLimit, {.listID = K, .item = 4, .defaultValue = 600, .low = low, .high = high,
+                          .versions = versions, .plainRead = true}},
+    }};
+    return fields;
+}
+
 TMagnitudeOptions::TMagnitudeOptions(int32_t group) : TLabelOptions(group) { SetDefaults(); }
 
-void TMagnitudeOptions::SetDefaults() {
-    magnitudeOffset = 0;
-    limitsOn = false;
-    brightLimit = -200;
-    faintLimit = 600;
-}
+void TMagnitudeOptions::SetDefaults() { ResetOptionFields(*this, Fields()); }
 
 void TMagnitudeOptions::ResetToDefaults() {
     TLabelOptions::ResetToDefaults();
@@ -37,58 +47,28 @@ void TMagnitudeOptions::ResetToDefaults() {
 
 void TMagnitudeOptions::ReadFromValueList(const TValueList& list) {
     TLabelOptions::ReadFromValueList(list);
-    LStr255 key;
-    int32_t value = 0;
-    MakeKey(kMagnitudeKeysListID, 1, key);
-    if (list.GetLong(key, value)) magnitudeOffset = Bounded(value);
-    MakeKey(kMagnitudeKeysListID, 2, key);
-    list.GetBoolean(key, limitsOn);
-    MakeKey(kMagnitudeKeysListID, 3, key);
-    if (list.GetLong(key, value)) brightLimit = Bounded(value);
-    MakeKey(kMagnitudeKeysListID, 4, key);
-    if (list.GetLong(key, value)) faintLimit = Bounded(value);
+    ReadOptionFields(*this, list, Fields());
 }
 
 void TMagnitudeOptions::WriteToValueList(TValueList& list) const {
     TLabelOptions::WriteToValueList(list);
-    LStr255 key;
-    MakeKey(kMagnitudeKeysListID, 1, key);
-    list.SetLong(key, magnitudeOffset, false);
-    MakeKey(kMagnitudeKeysListID, 2, key);
-    list.SetBoolean(key, limitsOn, false);
-    MakeKey(kMagnitudeKeysListID, 3, key);
-    list.SetLong(key, brightLimit, false);
-    MakeKey(kMagnitudeKeysListID, 4, key);
-    list.SetLong(key, faintLimit, false);
+    WriteOptionFields(*this, list, Fields());
 }
 
 void TMagnitudeOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
     TLabelOptions::ReadFromStream(stream, fileVersion);
-    SetDefaults();
-    if (fileVersion < kFirstMagnitudeVersion) return;
-    magnitudeOffset = Bounded(stream.ReadLong());
-    limitsOn = stream.ReadBoolean();
-    brightLimit = Bounded(stream.ReadLong());
-    faintLimit = Bounded(stream.ReadLong());
+    ReadOptionFields(*this, stream, fileVersion, Fields());
+    ClampOptionFields(*this, Fields());
 }
 
 void TMagnitudeOptions::WriteToStream(LStream& stream, int32_t fileVersion) const {
     TLabelOptions::WriteToStream(stream, fileVersion);
-    if (fileVersion < kFirstMagnitudeVersion) return;
-    stream.WriteLong(magnitudeOffset);
-    stream.WriteBoolean(limitsOn);
-    stream.WriteLong(brightLimit);
-    stream.WriteLong(faintLimit);
+    WriteOptionFields(*this, stream, fileVersion, Fields());
 }
 
 void TMagnitudeOptions::CopyFrom(const TOptions& other) {
     TLabelOptions::CopyFrom(other);
-    auto* o = dynamic_cast<const TMagnitudeOptions*>(&other);
-    if (o == nullptr) return;
-    magnitudeOffset = o->magnitudeOffset;
-    limitsOn = o->limitsOn;
-    brightLimit = o->brightLimit;
-    faintLimit = o->faintLimit;
+    if (const auto* o = dynamic_cast<const TMagnitudeOptions*>(&other)) CopyOptionFields(*this, *o, Fields());
 }
 
 int16_t TMagnitudeOptions::GetMagnitudeRange(const TMagnitudeFrame& frame, int16_t& adjusted, int16_t& lesser) {

@@ -4,7 +4,9 @@
 // it turns them into the range the layer draws. Magnitudes are hundredths (600 is 6.00;
 // larger is fainter).
 #include <cstdint>
+#include <span>
 
+#include "scene/options/option_fields.h"
 #include "scene/options/options.h"
 
 constexpr int16_t kMagnitudeKeysListID = 10135;
@@ -57,6 +59,8 @@ public:
     int32_t faintLimit = 600;
 
 private:
+    static std::span<const TOptionField<TMagnitudeOptions>> Fields();
+
     int16_t mCachedFaint = 0;
     int16_t mCachedAdjusted = 0;
     int16_t mCachedLesser = 0;

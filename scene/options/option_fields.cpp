@@ -56,7 +56,11 @@ void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpe
     if (spec.plainRead) list.GetRGBColor(key, field);
     else ReadCheckedColour(list, key, field);
 }
-void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec&, double& field) {
+void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, double& field) {
+    if (spec.plainRead) {
+        list.GetDouble(key, field);   // text that is no number reads as 0
+        return;
+    }
     LStr255 text;
     if (list.GetString(key, text) && std::isfinite(text.ToDouble())) field = text.ToDouble();
 }

@@ -3,6 +3,7 @@
 // key, its default, the range a value from a document is held to, the stream versions it
 // is in, and the pane that shows it. The set's defaults, copy, value-list and stream forms
 // and its panes are walked from the table, in the table's order.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -82,7 +83,8 @@ void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpe
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, int16_t& field);
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, int32_t& field);
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, TRGBColor& field);
-// A real number that does not read as a finite one keeps the field.
+// A real number that does not read as a finite one keeps the field (a plain read takes what
+// the list's accessor gives).
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, double& field);
 void WriteValue(LStream& stream, bool value);
 void WriteValue(LStream& stream, uint8_t value);
@@ -233,4 +235,20 @@ void UpdateOptionFieldPanes(Set& set, LView& view, std::span<const TOptionField<
             f.member);
     }
     set.SetListening(listening);
+}
+
+// Holds each whole-number field (short or long) to its range: for values a stream gave as
+// they were.
+template <class Set>
+void ClampOptionFields(Set& set, std::span<const TOptionField<Set>> fields) {
+    for (const auto& f : fields) {
+        std::visit(
+            [&](auto member) {
+                auto& field = set.*member;
+                using T = std::remove_reference_t<decltype(field)>;
+                if constexpr (std::is_same_v<T, int16_t> || std::is_same_v<T, int32_t>)
+                    field = T(std::clamp<int32_t>(field, f.spec.low, f.spec.high));
+            },
+            f.member);
+    }
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "foundation/core/lstring.h"
@@ -21,6 +22,8 @@ class LStream;
 class LView;
 class TSituation;
 class TValueList;
+template <class Set>
+struct TOptionField;
 
 constexpr int16_t kOptionKeysListID = 10091;    // item 1: the shown switch's key suffix
 constexpr int16_t kOptionNamesListID = 10092;   // the names of the option sets
@@ -169,6 +172,8 @@ public:
     void SetLabelViewPaneId(int32_t id) { mLabelViewPaneId = id; }
 
 private:
+    static std::span<const TOptionField<TLabelOptions>> Fields();
+
     int32_t mLabelViewPaneId = -1;
     TRGBColor mLabelColour = kDefaultLabelColour;
     TRGBColor mSecondLabelColour{0, 0, 0};

@@ -1,6 +1,7 @@
 #include "stars/options/star_options.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "foundation/io/stream.h"
@@ -9,10 +10,20 @@
 #include "scene/options/options_action.h"
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
+#include "stars/options/star_option_panes.h"
 
 namespace {
 
+constexpr int16_t K = kStarOptionKeysListID;
 constexpr int32_t kLargestParallaxCode = 16383 * 20;   // beyond 0.01 light years nothing is nearer
+constexpr double kDefaultVectorScale = 0.03;
+constexpr TRGBColor kVectorColour{0x6666, 0x5555, 0x4444};
+constexpr std::array<bool, 6> kDefaultClasses{true, true, true, false, false, false};
+constexpr int16_t kFirstClassItem = 10;       // the class switches' keys, one a class
+constexpr int16_t kReservedSwitch1Item = 2;   // of the set's common keys
+constexpr size_t kFieldsBeforeClasses = 10;
+constexpr size_t kFirstDistanceField = 7;
+constexpr size_t kDistanceFields = 3;
 constexpr int16_t kStarsShownUndoItem = 39;
 constexpr int16_t kStarsHiddenUndoItem = 38;
 constexpr int16_t kOptionsChangeUndoItem = 62;
@@ -30,34 +41,65 @@ TStarOptions::TStarOptions() : TMagnitudeOptions(3000) {
     SetStarDefaults();
 }
 
+// In stream order. The class switches (an array) go by hand after the first
+// kFieldsBeforeClasses, the spare switch of the value list (in no stream, and not copied)
+// after the last. A value a document gives is held to its range in ClampStoredValues.
+std::span<const TOptionField<TStarOptions>> TStarOptions::Fields() {
+    using S = TStarOptions;
+    using namespace star_panes;
+    constexpr int16_t K = kStarOptionKeysListID;
+    constexpr auto box = TOptionPane::kCheckBox;
+    constexpr auto swatch = TOptionPane::kColour;
+    static const std::array<TOptionField<S>, 22> fields{{
+        {&S::labelStyle, {.listID = K, .item = 2, .defaultValue = 1, .low = 1, .high = 7, .plainRead = true}},
+        {&S::maxStarLabels, {.listID = K, .item = 3, .defaultValue = 14, .low = 0, .high = 1000, .plainRead = true}},
+        {&S::applyProperMotion, {.listID = K, .item = 4, .defaultValue = 1, .paneId = kApplyProperMotionBox,
+                                 .pane = box}},
+        {&S::hideShortVectors, {.listID = K, .item = 25, .defaultValue = 1}},
+        {&S::shortestVector, {.listID = K, .item = 26, .defaultValue = 5, .low = 0, .high = 100000,
+                              .plainRead = true}},
+        {&S::showFlatStarsAway, {.listID = K, .item = 5}},
+        {&S::nearStarFaintLimit, {.listID = K, .item = 6, .defaultValue = 500, .low = -3000, .high = 23000,
+                                  .plainRead = true}},
+        // The distance cut: what the magnitude reset button sets as well.
+        {&S::distanceCutOn, {.listID = K, .item = 7}},
+        // At least 1: a limit of 0 would keep the stars of unknown distance.
+        {&S::farParallaxLimit, {.listID = K, .item = 8, .defaultValue = 217, .low = 1, .high = kLargestParallaxCode,
+                                .plainRead = true}},
+        {&S::nearParallaxLimit, {.listID = K, .item = 9, .defaultValue = 326163, .low = 1,
+                                 .high = kLargestParallaxCode, .plainRead = true}},
+        {&S::blackStars, {.listID = K, .item = 16}},
+        {&S::reservedSwitch2, {.listID = K, .item = 17, .defaultValue = 1}},
+        {&S::markVariables, {.listID = K, .item = 18, .paneId = kVariablesBox, .pane = box}},
+        {&S::markBinaries, {.listID = K, .item = 19, .paneId = kBinariesBox, .pane = box}},
+        {&S::properMotionVectorsOn, {.listID = K, .item = 1}},
+        {&S::vectorScale, {.listID = K, .item = 20, .defaultValue = kDefaultVectorScale, .precision = 6,
+                           .plainRead = true}},
+        {&S::vectorColour, {.listID = K, .item = 21, .defaultColour = kVectorColour, .paneId = kVectorColourSwatch,
+                            .pane = swatch, .plainRead = true}},
+        {&S::reservedColour1, {.listID = K, .item = 22, .defaultColour = kVectorColour,
+                               .paneId = kReservedColour1Swatch, .pane = swatch, .plainRead = true}},
+        {&S::binaryMarkColour, {.listID = K, .item = 23, .defaultColour = {0xBBBB, 0x9999, 0x8000},
+                                .paneId = kBinaryColourSwatch, .pane = swatch, .plainRead = true}},
+        {&S::reservedColour3, {.listID = K, .item = 24, .paneId = kReservedColour3Swatch, .pane = swatch,
+                               .plainRead = true}},
+        {&S::markExtrasolar, {.listID = K, .item = 27, .paneId = kExtrasolarBox, .pane = box}},
+        {&S::planetHostMarkColour, {.listID = K, .item = 28, .defaultColour = {0xFFFF, 0x4444, 0x2222},
+                                    .plainRead = true}},
+    }};
+    return fields;
+}
+
 void TStarOptions::SetMagnitudeDefaults() {
     SetDefaults();
-    distanceCutOn = false;
-    farParallaxLimit = 217;
-    nearParallaxLimit = 326163;
+    ResetOptionFields(*this, Fields().subspan(kFirstDistanceField, kDistanceFields));
 }
 
 void TStarOptions::SetStarDefaults() {
     SetMagnitudeDefaults();
-    showClass = {true, true, true, false, false, false};
+    ResetOptionFields(*this, Fields());
+    showClass = kDefaultClasses;
     reservedSwitch1 = true;
-    showFlatStarsAway = false;
-    nearStarFaintLimit = 500;
-    maxStarLabels = 14;
-    labelStyle = 1;
-    applyProperMotion = true;
-    hideShortVectors = true;
-    shortestVector = 5;
-    properMotionVectorsOn = false;
-    vectorScale = 0.03;
-    vectorColour = reservedColour1 = TRGBColor(0x6666, 0x5555, 0x4444);
-    markExtrasolar = false;
-    planetHostMarkColour = TRGBColor(0xFFFF, 0x4444, 0x2222);
-    blackStars = false;
-    reservedSwitch2 = true;
-    markVariables = markBinaries = false;
-    binaryMarkColour = TRGBColor(0xBBBB, 0x9999, 0x8000);
-    reservedColour3 = TRGBColor(0, 0, 0);
 }
 
 void TStarOptions::ResetToDefaults() {
@@ -68,80 +110,33 @@ void TStarOptions::ResetToDefaults() {
 
 void TStarOptions::ReadFromValueList(const TValueList& list) {
     TMagnitudeOptions::ReadFromValueList(list);
+    const auto fields = Fields();
     LStr255 key;
-    auto k = [&](int16_t item) -> const LStr255& {
-        MakeKey(kStarOptionKeysListID, item, key);
-        return key;
-    };
-    list.GetShort(k(2), labelStyle);
-    list.GetShort(k(3), maxStarLabels);
-    list.GetBoolean(k(4), applyProperMotion);
-    list.GetBoolean(k(25), hideShortVectors);
-    list.GetLong(k(26), shortestVector);
-    list.GetBoolean(k(5), showFlatStarsAway);
-    list.GetLong(k(6), nearStarFaintLimit);
-    list.GetBoolean(k(7), distanceCutOn);
-    list.GetLong(k(8), farParallaxLimit);
-    list.GetLong(k(9), nearParallaxLimit);
-    for (int16_t i = 0; i < 6; ++i) {
+    ReadOptionFields(*this, list, fields.first(kFieldsBeforeClasses));
+    for (int16_t i = 0; i < int16_t(showClass.size()); ++i) {
         bool on = showClass[size_t(i)];
-        if (list.GetBoolean(k(int16_t(10 + i)), on)) showClass[size_t(i)] = on;
+        if (list.GetBoolean(MakeKey(K, int16_t(kFirstClassItem + i), key), on)) showClass[size_t(i)] = on;
     }
-    list.GetBoolean(k(16), blackStars);
-    list.GetBoolean(k(17), reservedSwitch2);
-    list.GetBoolean(k(18), markVariables);
-    list.GetBoolean(k(19), markBinaries);
-    list.GetBoolean(k(1), properMotionVectorsOn);
-    list.GetDouble(k(20), vectorScale);
-    list.GetRGBColor(k(21), vectorColour);
-    list.GetRGBColor(k(22), reservedColour1);
-    list.GetRGBColor(k(23), binaryMarkColour);
-    list.GetRGBColor(k(24), reservedColour3);
-    list.GetBoolean(k(27), markExtrasolar);
-    list.GetRGBColor(k(28), planetHostMarkColour);
+    ReadOptionFields(*this, list, fields.subspan(kFieldsBeforeClasses));
     ClampStoredValues();
-    MakeKey(kOptionKeysListID, 2, key);
-    list.GetBoolean(key, reservedSwitch1);
+    list.GetBoolean(MakeKey(kOptionKeysListID, kReservedSwitch1Item, key), reservedSwitch1);
 }
 
 void TStarOptions::ClampStoredValues() {
-    labelStyle = std::clamp<int16_t>(labelStyle, 1, 7);
-    maxStarLabels = std::clamp<int16_t>(maxStarLabels, 0, 1000);
-    shortestVector = std::clamp(shortestVector, 0, 100000);
-    nearStarFaintLimit = std::clamp(nearStarFaintLimit, -3000, 23000);
-    // Parallax limits: at least 1 (a limit of 0 would keep stars of unknown distance) and in order.
-    farParallaxLimit = std::clamp(farParallaxLimit, 1, kLargestParallaxCode);
-    nearParallaxLimit = std::clamp(nearParallaxLimit, 1, kLargestParallaxCode);
+    ClampOptionFields(*this, Fields());
     if (nearParallaxLimit < farParallaxLimit) std::swap(nearParallaxLimit, farParallaxLimit);
-    vectorScale = std::isfinite(vectorScale) ? std::clamp(vectorScale, 0.0, 100.0) : 0.03;
+    vectorScale = std::isfinite(vectorScale) ? std::clamp(vectorScale, 0.0, 100.0) : kDefaultVectorScale;
 }
 
 void TStarOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
     TMagnitudeOptions::ReadFromStream(stream, fileVersion);
     SetIdentityOf(*this);
-    labelStyle = stream.ReadShort();
-    maxStarLabels = stream.ReadShort();
-    applyProperMotion = stream.ReadBoolean();
-    hideShortVectors = stream.ReadBoolean();
-    shortestVector = stream.ReadLong();
-    showFlatStarsAway = stream.ReadBoolean();
-    nearStarFaintLimit = stream.ReadLong();
-    distanceCutOn = stream.ReadBoolean();
-    farParallaxLimit = stream.ReadLong();
-    nearParallaxLimit = stream.ReadLong();
+    const auto fields = Fields();
+    ReadOptionFields(*this, stream, fileVersion, fields.first(kFieldsBeforeClasses));
     for (bool& on : showClass) on = stream.ReadBoolean();
-    blackStars = stream.ReadBoolean();
-    reservedSwitch2 = stream.ReadBoolean();
-    markVariables = stream.ReadBoolean();
-    markBinaries = stream.ReadBoolean();
-    properMotionVectorsOn = stream.ReadBoolean();
-    vectorScale = stream.ReadDouble();
-    stream.ReadRGBColor(vectorColour);
-    stream.ReadRGBColor(reservedColour1);
-    stream.ReadRGBColor(binaryMarkColour);
-    stream.ReadRGBColor(reservedColour3);
-    markExtrasolar = stream.ReadBoolean();
-    stream.ReadRGBColor(planetHostMarkColour);
+    // A scale that is not finite keeps the field: it reads as the default.
+    vectorScale = kDefaultVectorScale;
+    ReadOptionFields(*this, stream, fileVersion, fields.subspan(kFieldsBeforeClasses));
     ClampStoredValues();
     TMessage changed(msg_OptionsEnabledChanged);
     SendToListeners(&changed);
@@ -149,92 +144,29 @@ void TStarOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
 
 void TStarOptions::WriteToStream(LStream& stream, int32_t fileVersion) const {
     TMagnitudeOptions::WriteToStream(stream, fileVersion);
-    stream.WriteShort(labelStyle);
-    stream.WriteShort(maxStarLabels);
-    stream.WriteBoolean(applyProperMotion);
-    stream.WriteBoolean(hideShortVectors);
-    stream.WriteLong(shortestVector);
-    stream.WriteBoolean(showFlatStarsAway);
-    stream.WriteLong(nearStarFaintLimit);
-    stream.WriteBoolean(distanceCutOn);
-    stream.WriteLong(farParallaxLimit);
-    stream.WriteLong(nearParallaxLimit);
+    const auto fields = Fields();
+    WriteOptionFields(*this, stream, fileVersion, fields.first(kFieldsBeforeClasses));
     for (bool on : showClass) stream.WriteBoolean(on);
-    stream.WriteBoolean(blackStars);
-    stream.WriteBoolean(reservedSwitch2);
-    stream.WriteBoolean(markVariables);
-    stream.WriteBoolean(markBinaries);
-    stream.WriteBoolean(properMotionVectorsOn);
-    stream.WriteDouble(vectorScale);
-    stream.WriteRGBColor(vectorColour);
-    stream.WriteRGBColor(reservedColour1);
-    stream.WriteRGBColor(binaryMarkColour);
-    stream.WriteRGBColor(reservedColour3);
-    stream.WriteBoolean(markExtrasolar);
-    stream.WriteRGBColor(planetHostMarkColour);
+    WriteOptionFields(*this, stream, fileVersion, fields.subspan(kFieldsBeforeClasses));
 }
 
 void TStarOptions::WriteToValueList(TValueList& list) const {
     TMagnitudeOptions::WriteToValueList(list);
+    const auto fields = Fields();
     LStr255 key;
-    auto k = [&](int16_t item) -> const LStr255& {
-        MakeKey(kStarOptionKeysListID, item, key);
-        return key;
-    };
-    list.SetShort(k(2), labelStyle, false);
-    list.SetShort(k(3), maxStarLabels, false);
-    list.SetBoolean(k(4), applyProperMotion, false);
-    list.SetBoolean(k(25), hideShortVectors, false);
-    list.SetLong(k(26), shortestVector, false);
-    list.SetBoolean(k(5), showFlatStarsAway, false);
-    list.SetLong(k(6), nearStarFaintLimit, false);
-    list.SetBoolean(k(7), distanceCutOn, false);
-    list.SetLong(k(8), farParallaxLimit, false);
-    list.SetLong(k(9), nearParallaxLimit, false);
-    for (int16_t i = 0; i < 6; ++i) list.SetBoolean(k(int16_t(10 + i)), showClass[size_t(i)], false);
-    list.SetBoolean(k(16), blackStars, false);
-    list.SetBoolean(k(17), reservedSwitch2, false);
-    list.SetBoolean(k(18), markVariables, false);
-    list.SetBoolean(k(19), markBinaries, false);
-    list.SetBoolean(k(1), properMotionVectorsOn, false);
-    list.SetDouble(k(20), vectorScale, 1, 6, false);
-    list.SetRGBColor(k(21), vectorColour, false);
-    list.SetRGBColor(k(22), reservedColour1, false);
-    list.SetRGBColor(k(23), binaryMarkColour, false);
-    list.SetRGBColor(k(24), reservedColour3, false);
-    list.SetBoolean(k(27), markExtrasolar, false);
-    list.SetRGBColor(k(28), planetHostMarkColour, false);
-    MakeKey(kOptionKeysListID, 2, key);
-    list.SetBoolean(key, reservedSwitch1, false);
+    WriteOptionFields(*this, list, fields.first(kFieldsBeforeClasses));
+    for (int16_t i = 0; i < int16_t(showClass.size()); ++i)
+        list.SetBoolean(MakeKey(K, int16_t(kFirstClassItem + i), key), showClass[size_t(i)], false);
+    WriteOptionFields(*this, list, fields.subspan(kFieldsBeforeClasses));
+    list.SetBoolean(MakeKey(kOptionKeysListID, kReservedSwitch1Item, key), reservedSwitch1, false);
 }
 
 void TStarOptions::CopyFrom(const TOptions& other) {
     TMagnitudeOptions::CopyFrom(other);
     const auto* o = dynamic_cast<const TStarOptions*>(&other);
     if (o == nullptr) return;
+    CopyOptionFields(*this, *o, Fields());
     showClass = o->showClass;
-    showFlatStarsAway = o->showFlatStarsAway;
-    nearStarFaintLimit = o->nearStarFaintLimit;
-    distanceCutOn = o->distanceCutOn;
-    farParallaxLimit = o->farParallaxLimit;
-    nearParallaxLimit = o->nearParallaxLimit;
-    maxStarLabels = o->maxStarLabels;
-    labelStyle = o->labelStyle;
-    applyProperMotion = o->applyProperMotion;
-    hideShortVectors = o->hideShortVectors;
-    shortestVector = o->shortestVector;
-    properMotionVectorsOn = o->properMotionVectorsOn;
-    vectorScale = o->vectorScale;
-    vectorColour = o->vectorColour;
-    reservedColour1 = o->reservedColour1;
-    markExtrasolar = o->markExtrasolar;
-    planetHostMarkColour = o->planetHostMarkColour;
-    blackStars = o->blackStars;
-    reservedSwitch2 = o->reservedSwitch2;
-    markVariables = o->markVariables;
-    markBinaries = o->markBinaries;
-    binaryMarkColour = o->binaryMarkColour;
-    reservedColour3 = o->reservedColour3;
 }
 
 // ---- commands ----

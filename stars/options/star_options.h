@@ -5,9 +5,11 @@
 // ranges the drawing can use.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "foundation/values/rgb_color.h"
 #include "scene/options/magnitude_options.h"
+#include "scene/options/option_fields.h"
 #include "scene/scene_commands.h"
 #include "stars/star_commands.h"
 
@@ -81,6 +83,7 @@ public:
     TRGBColor reservedColour3{0, 0, 0};
 
 private:
+    static std::span<const TOptionField<TStarOptions>> Fields();
     bool TakePaneValue(const TMessage& message);
     bool TakeSliderValue(int32_t pane, const LRealRangeControl& slider);
     // Brings values read from a document into the ranges the drawing can use.

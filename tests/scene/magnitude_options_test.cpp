@@ -118,4 +118,34 @@ TEST(MagnitudeOptions, ValueListRoundTripWithRangeChecks) {
     EXPECT_EQ(copy.magnitudeOffset, 10000);
 }
 
+TEST(MagnitudeOptions, StreamValuesBeyondAHundredMagnitudesAreHeldThere) {
+    TMagnitudeOptions source;
+    source.magnitudeOffset = 20000;
+    source.brightLimit = -30000;
+    source.faintLimit = 10001;
+    LHandleStream stream;
+    source.WriteToStream(stream, 33);
+    stream.Seek(4, kStreamFromStart);   // past the class id
+    TMagnitudeOptions copy;
+    copy.ReadFromStream(stream, 33);
+    EXPECT_EQ(copy.magnitudeOffset, 10000);
+    EXPECT_EQ(copy.brightLimit, -10000);
+    EXPECT_EQ(copy.faintLimit, 10000);
+}
+
+// Only a value the list gives is held to the range; the list's number reading is lenient.
+TEST(MagnitudeOptions, ValueListHoldsOnlyTheValuesItGives) {
+    LStr255 name("Stars");
+    TMagnitudeOptions set;
+    set.SetIdentity(9000, name);
+    set.magnitudeOffset = 10100;   // the offset slider with Shift can go past the range
+    set.brightLimit = 5;
+    TValueList list(nullptr);
+    LStr255 key;
+    list.SetString(set.MakeKey(kMagnitudeKeysListID, 3, key), LStr255("-250 mag"), false);
+    set.ReadFromValueList(list);
+    EXPECT_EQ(set.magnitudeOffset, 10100);
+    EXPECT_EQ(set.brightLimit, -250);
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
+#include <utility>
 
 #include "foundation/core/lstring_test_support.h"
 #include "foundation/io/memory_streams.h"
@@ -194,6 +196,66 @@ TEST(OptionFields, BareKeysAndPlainReadsHeldToTheRange) {
         EXPECT_EQ(read.count, c.readCount) << c.count;
         EXPECT_EQ(read.small, c.readSmall) << c.small;
     }
+}
+
+// Fields read by the list's own accessors: lenient numbers, a whole number then held to its
+// range, a real number as the list reads it.
+class PlainReadSet : public TLabelOptions {
+public:
+    PlainReadSet() { SetIdentity(4244, LStr255("P")); }
+    static std::span<const TOptionField<PlainReadSet>> Fields() {
+        static const std::array<TOptionField<PlainReadSet>, 3> fields{{
+            {&PlainReadSet::count, {.listID = kKeys, .item = 1, .low = 0, .high = 100, .plainRead = true}},
+            {&PlainReadSet::style, {.listID = kKeys, .item = 2, .low = 1, .high = 7, .plainRead = true}},
+            {&PlainReadSet::scale, {.listID = kKeys, .item = 3, .plainRead = true}},
+        }};
+        return fields;
+    }
+    int32_t count = 500;   // outside the range: only a value read is held to it
+    int16_t style = -3;
+    double scale = 0.5;
+};
+
+TEST(OptionFields, PlainReadsTakeWhatTheListReadsAndHoldWholeNumbersToTheirRange) {
+    struct Case {
+        const char* count;
+        const char* style;
+        const char* scale;
+        int32_t wantCount;
+        int16_t wantStyle;
+        double wantScale;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, 500, -3, 0.5},   // absent keys keep even values out of range
+        {"12abc", "5", "2.25", 12, 5, 2.25},
+        {"1000", "-9", "abc", 100, 1, 0.0},           // text that is no real number reads as 0
+        {"x", "70000", "1e999", 0, 7, std::numeric_limits<double>::infinity()},
+    };
+    for (const Case& c : cases) {
+        TValueList list(nullptr);
+        PlainReadSet set;
+        LStr255 key;
+        const std::pair<int16_t, const char*> texts[] = {{1, c.count}, {2, c.style}, {3, c.scale}};
+        for (const auto& [item, text] : texts)
+            if (text != nullptr) list.SetString(set.MakeKey(kKeys, item, key), LStr255(text), false);
+        ReadOptionFields(set, list, PlainReadSet::Fields());
+        EXPECT_EQ(set.count, c.wantCount) << c.count;
+        EXPECT_EQ(set.style, c.wantStyle) << c.style;
+        EXPECT_EQ(set.scale, c.wantScale) << c.scale;
+    }
+}
+
+TEST(OptionFields, ClampHoldsShortsAndLongsToTheirRangesAndLeavesTheRest) {
+    PlainReadSet set;
+    set.scale = -8.0;
+    ClampOptionFields(set, PlainReadSet::Fields());
+    EXPECT_EQ(set.count, 100);
+    EXPECT_EQ(set.style, 1);
+    EXPECT_EQ(set.scale, -8.0);
+    set.count = 42;
+    set.style = 6;
+    ClampOptionFields(set, PlainReadSet::Fields());
+    EXPECT_EQ(set.count, 42);
+    EXPECT_EQ(set.style, 6);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "foundation/io/memory_streams.h"
 #include "foundation/messaging/command_status.h"
+#include "foundation/values/value_list.h"
 #include "scene/situation/situation.h"
 #include "stars/layer/star_handler.h"
 #include "stars/options/star_options.h"
@@ -104,6 +105,33 @@ TEST(StarOptionsStream, DamagedValuesAreClampedOnRead) {
     EXPECT_GE(read.nearParallaxLimit, read.farParallaxLimit);
     EXPECT_EQ(read.labelStyle, 1);
     EXPECT_EQ(read.maxStarLabels, 0);
+}
+
+// A scale that is no finite number reads as the default, whatever the set had before.
+TEST(StarOptionsStream, ScaleThatIsNoNumberReadsAsTheDefault) {
+    TStarOptions written;
+    written.vectorScale = std::numeric_limits<double>::infinity();
+    LHandleStream stream;
+    written.WriteToStream(stream, 33);
+    stream.Seek(4, kStreamFromStart);   // past the class id
+    TStarOptions read;
+    read.vectorScale = 0.5;
+    read.ReadFromStream(stream, 33);
+    EXPECT_EQ(read.vectorScale, 0.03);
+
+    struct Case {
+        const char* text;
+        double scale;
+    } cases[] = {{"abc", 0.0}, {"inf", 0.03}, {"250", 100.0}, {"0.125", 0.125}};
+    for (const Case& c : cases) {
+        TValueList list(nullptr);
+        TStarOptions set;
+        set.vectorScale = 0.5;
+        LStr255 key;
+        list.SetString(set.MakeKey(kStarOptionKeysListID, 20, key), LStr255(c.text), false);
+        set.ReadFromValueList(list);
+        EXPECT_EQ(set.vectorScale, c.scale) << c.text;
+    }
 }
 
 TEST(StarOptionsStream, CopyLeavesTheTargetsFirstReservedSwitch) {

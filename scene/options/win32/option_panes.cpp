@@ -18,12 +18,10 @@ namespace {
 constexpr int32_t kLabelsBox = 20060;
 constexpr int32_t kFontPopup = 20061;
 constexpr int32_t kStylePopup = 20062;
-constexpr int32_t kColourSwatch = 20064;
-constexpr int32_t kSecondColourSwatch = 20065;
 constexpr int32_t kShownWithLabels = 20066;
-// The label panes the set listens to (the size box's text reaches it through the options
-// view).
-constexpr int32_t kListenedLabelPanes[] = {kLabelsBox, kFontPopup, kStylePopup, kColourSwatch, kSecondColourSwatch};
+// The label panes the set listens to besides its colour swatches (the size box's text
+// reaches it through the options view).
+constexpr int32_t kListenedLabelPanes[] = {kLabelsBox, kFontPopup, kStylePopup};
 
 }  // namespace
 
@@ -61,6 +59,7 @@ void TLabelOptions::AttachPanes(LView& view) {
     if (labels == nullptr) return;
     for (int32_t id : kListenedLabelPanes)
         if (auto* control = PaneIn<LControl>(*labels, id)) control->AttachListener(this);
+    AttachOptionFieldPanes(*this, *labels, Fields());
 }
 
 void TLabelOptions::UpdatePanes(LView& view) {
@@ -78,9 +77,7 @@ void TLabelOptions::UpdatePanes(LView& view) {
         GetFontPaneHooks().selectFamily(fonts, mTextStyle->name);
     if (auto* popup = PaneIn<LControl>(*labels, kStylePopup))
         popup->SetNumericValue(mTextStyle->style >= 0 && mTextStyle->style <= 3 ? mTextStyle->style + 1 : 1);
-    if (auto* swatch = PaneIn<LColourSwatchBase>(*labels, kColourSwatch)) swatch->SetSwatchColour(mLabelColour);
-    if (auto* swatch = PaneIn<LColourSwatchBase>(*labels, kSecondColourSwatch))
-        swatch->SetSwatchColour(mSecondLabelColour);
+    UpdateOptionFieldPanes(*this, *labels, Fields());
     SetListening(listening);
 }
 

@@ -2,10 +2,7 @@
 // goes to the pane and how a pane's value comes back.
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
-#include "foundation/messaging/colour_message.h"
-#include "framework/controls/colour_swatches.h"
 #include "framework/controls/control.h"
 #include "framework/controls/real_range_control.h"
 #include "framework/views/multi_panel_view.h"
@@ -13,45 +10,18 @@
 #include "foundation/time/flowing_time.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
+#include "stars/options/star_option_panes.h"
 #include "stars/options/star_options.h"
 
 namespace {
 
-enum StarPane : int32_t {
-    kOnOffPane = 20400,
-    kReservedSwitch1Box = 20410,
-    kApplyProperMotionBox = 20413,
-    kShowShortVectorsBox = 20414,
-    kVectorsSwitch = 20415,
-    kVectorColourSwatch = 20416,
-    kReservedColour1Swatch = 20417,
-    kVectorScaleSlider = 20418,
-    kBinaryColourSwatch = 20419,
-    kReservedColour3Swatch = 20420,
-    kNearStarLimitSlider = 20421,
-    kHideFlatStarsBox = 20422,
-    kBinariesBox = 20423,
-    kVariablesBox = 20424,
-    kExtrasolarBox = 20425,
-    kReservedSwitch2 = 20426,
-    kDistanceCutSwitch = 20470,
-    kDistanceSlider = 20471,
-    kLabelView = 20480,
-    kLabelCountSlider = 20481,
-    kLabelStylePopup = 20482,
-    kOffsetSlider = 20458,
-    kMagnitudeDefaults = 20459,
-    kMagnitudeCutBox = 20460,
-    kMagnitudeCutSlider = 20461,
-};
+using namespace star_panes;
 
 // The class switches' boxes, by class code.
 constexpr int32_t kClassBoxes[6] = {20427, 20430, 20431, 20428, 20429, 20432};
-constexpr int32_t kPlainPanes[] = {kReservedSwitch1Box, kApplyProperMotionBox, kShowShortVectorsBox, kVectorsSwitch,
-                                   kHideFlatStarsBox,   kBinariesBox,          kVariablesBox,        kExtrasolarBox,
-                                   kReservedSwitch2,    kDistanceCutSwitch,    kLabelStylePopup};
-constexpr int32_t kSwatches[] = {kVectorColourSwatch, kReservedColour1Swatch, kBinaryColourSwatch,
-                                 kReservedColour3Swatch};
+// The panes shown and heard by hand, besides those of the set's field table.
+constexpr int32_t kPlainPanes[] = {kReservedSwitch1Box, kShowShortVectorsBox, kVectorsSwitch,    kHideFlatStarsBox,
+                                   kReservedSwitch2,    kDistanceCutSwitch,   kLabelStylePopup};
 constexpr int32_t kSliders[] = {kVectorScaleSlider, kNearStarLimitSlider, kDistanceSlider, kLabelCountSlider};
 constexpr uint32_t kTabStrip = 0x5374536C;   // 'StSl'
 constexpr uint32_t kPanels = 0x4D756C74;     // 'Mult'
@@ -94,8 +64,8 @@ void TStarOptions::AttachPanes(LView& view) {
     };
     for (int32_t id : kPlainPanes) listen(id);
     for (int32_t id : kClassBoxes) listen(id);
-    for (int32_t id : kSwatches) listen(id);
     for (int32_t id : kSliders) listen(id);
+    AttachOptionFieldPanes(*this, view, Fields());
 }
 
 void TStarOptions::UpdatePanes(LView& view) {
@@ -106,24 +76,15 @@ void TStarOptions::UpdatePanes(LView& view) {
     auto set = [&](int32_t id, int32_t value) {
         if (auto* control = PaneIn<LControl>(view, id)) control->SetNumericValue(value);
     };
+    UpdateOptionFieldPanes(*this, view, Fields());
     set(kReservedSwitch1Box, reservedSwitch1 ? 1 : 0);
-    set(kApplyProperMotionBox, applyProperMotion ? 1 : 0);
     set(kShowShortVectorsBox, hideShortVectors ? 0 : 1);
     set(kVectorsSwitch, properMotionVectorsOn ? 1 : 0);
     set(kHideFlatStarsBox, showFlatStarsAway ? 0 : 1);
-    set(kBinariesBox, markBinaries ? 1 : 0);
-    set(kVariablesBox, markVariables ? 1 : 0);
-    set(kExtrasolarBox, markExtrasolar ? 1 : 0);
     set(kReservedSwitch2, reservedSwitch2 ? 1 : 0);
     set(kDistanceCutSwitch, distanceCutOn ? 1 : 0);
     set(kLabelStylePopup, labelStyle);
     for (size_t i = 0; i < 6; ++i) set(kClassBoxes[i], showClass[i] ? 1 : 0);
-    const std::pair<int32_t, const TRGBColor*> colours[] = {{kVectorColourSwatch, &vectorColour},
-                                                            {kReservedColour1Swatch, &reservedColour1},
-                                                            {kBinaryColourSwatch, &binaryMarkColour},
-                                                            {kReservedColour3Swatch, &reservedColour3}};
-    for (const auto& [id, colour] : colours)
-        if (auto* swatch = PaneIn<LColourSwatchBase>(view, id)) swatch->SetSwatchColour(*colour);
     if (auto* slider = PaneIn<LRealRangeControl>(view, kVectorScaleSlider)) slider->SetHighValue(vectorScale, true);
     if (auto* slider = PaneIn<LRealRangeControl>(view, kNearStarLimitSlider))
         slider->SetHighValue(nearStarFaintLimit / 100.0, true);
@@ -158,6 +119,7 @@ void TStarOptions::ReceiveMessage(TMessage* message) {
 }
 
 bool TStarOptions::TakePaneValue(const TMessage& message) {
+    if (TakeOptionFieldMessage(*this, message, Fields())) return true;
     const int32_t number = message.GetNumber();
     const intptr_t value = message.GetFirstValue();
     for (size_t i = 0; i < 6; ++i) {
@@ -167,28 +129,13 @@ bool TStarOptions::TakePaneValue(const TMessage& message) {
     }
     switch (number) {
         case kReservedSwitch1Box: reservedSwitch1 = value == 1; return true;
-        case kApplyProperMotionBox: applyProperMotion = value != 0; return true;
         case kShowShortVectorsBox: hideShortVectors = value == 0; return true;
         case kVectorsSwitch: properMotionVectorsOn = uint8_t(value) != 0; return true;
         case kHideFlatStarsBox: showFlatStarsAway = value == 0; return true;
-        case kBinariesBox: markBinaries = value != 0; return true;
-        case kVariablesBox: markVariables = value != 0; return true;
-        case kExtrasolarBox: markExtrasolar = value != 0; return true;
         case kReservedSwitch2: reservedSwitch2 = uint8_t(value) != 0; return true;
         case kDistanceCutSwitch: distanceCutOn = uint8_t(value) != 0; return true;
         case kLabelStylePopup: labelStyle = int16_t(std::clamp<intptr_t>(value, 1, 7)); return true;
         default: break;
-    }
-    for (int32_t id : kSwatches) {
-        if (number != id) continue;
-        const auto* colour = dynamic_cast<const TColourMessage*>(&message);
-        if (colour == nullptr) return true;   // nothing to take, the scene still redraws
-        TRGBColor& field = id == kVectorColourSwatch      ? vectorColour
-                           : id == kReservedColour1Swatch ? reservedColour1
-                           : id == kBinaryColourSwatch    ? binaryMarkColour
-                                                          : reservedColour3;
-        field = colour->GetColour();
-        return true;
     }
     for (int32_t id : kSliders) {
         if (number != id) continue;
