@@ -1,7 +1,9 @@
 #include "horizon/panorama/panorama_layer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "foundation/core/text_fields.h"
@@ -35,13 +37,18 @@ constexpr int16_t kHiddenUndoItem = 40;
 constexpr double kFadeLimit = 20.0;                 // degrees: no fade from this field on
 constexpr double kFarthestLightYears = 200.0;
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
+constexpr double kDefaultFadeAngle = 0.2;
+constexpr int16_t kPanoramaNameItem = 7;
+constexpr size_t kBeforeBrightness = 2;   // the name goes before the table's field of this index
 
 // Inside (0, 20) degrees: at 20 the fade would divide by zero, at 0 or below it never ends.
 double UsableFadeAngle(double degrees) {
-    if (!std::isfinite(degrees)) return 0.2;
+    if (!std::isfinite(degrees)) return kDefaultFadeAngle;
     return std::clamp(degrees, 0.001, kFadeLimit - 0.001);
 }
 
+double UsableFadeAngleOf(double read, double) { return UsableFadeAngle(read); }
+double AsRead(double read, double) { return read; }
 
 TPanoramaLH* HandlerOfKind(int32_t kind) {
     TLHList* list = GetHandlerList();
@@ -79,25 +86,37 @@ TPanoramaOptions::TPanoramaOptions(int32_t kind, const LString& name)
     SetIdentity(kind, name);
 }
 
+// Streams before version 32 lack the name and the brightness offset, before version 30
+// the fade angle, before version 3 the fade switch.
+std::span<const TOptionField<TPanoramaOptions>> TPanoramaOptions::Fields() {
+    using P = TPanoramaOptions;
+    constexpr int16_t K = kPanoramaLayerKeysListID;
+    static const std::array<TOptionField<P>, 3> fields{{
+        {&P::fadeOnZoom, {.listID = K, .item = 1, .defaultValue = 1, .versions = FromVersion(3),
+                          .paneId = kPanoramaLayerFadePane, .pane = TOptionPane::kCheckBoxAtOne}},
+        {&P::fadeAngle, {.listID = K, .item = 2, .defaultValue = kDefaultFadeAngle, .versions = FromVersion(30),
+                         .fromDocument = UsableFadeAngleOf}},
+        {&P::brightnessOffset, {.listID = K, .item = 8, .versions = FromVersion(32), .fromDocument = AsRead}},
+    }};
+    return fields;
+}
+
 void TPanoramaOptions::ResetToDefaults() {
     TOptions::ResetToDefaults();
     SetEnabled(true);
-    fadeOnZoom = true;
-    fadeAngle = 0.2;
+    ResetOptionFields(*this, Fields());
     panoramaName.AssignRaw("", 0);
-    brightnessOffset = 0.0;
 }
 
 void TPanoramaOptions::CopyFrom(const TOptions& other) {
     TOptions::CopyFrom(other);
     const auto* o = dynamic_cast<const TPanoramaOptions*>(&other);
     if (o == nullptr) return;
-    fadeOnZoom = o->fadeOnZoom;
-    fadeAngle = o->fadeAngle;
+    CopyOptionFields(*this, *o, Fields());
     panoramaName = o->panoramaName;
-    brightnessOffset = o->brightnessOffset;
 }
 
+// Streams up to version 20 hold fields of old sets first, which are skipped.
 void TPanoramaOptions::ReadFromStream(LStream& stream, int32_t version) {
     TOptions::ReadFromStream(stream, version);
     unsigned char text[256];
@@ -113,42 +132,40 @@ void TPanoramaOptions::ReadFromStream(LStream& stream, int32_t version) {
         for (int i = 0; i < 3; ++i) stream.ReadShort();
     }
     SetIdentity(kMilkyWayKind, LStr255(kOptionNamesID, kMilkyWayNameItem));
-    fadeOnZoom = version >= 3 ? stream.ReadBoolean() : true;
-    fadeAngle = version >= 30 ? UsableFadeAngle(stream.ReadDouble()) : 0.2;
+    const auto fields = Fields();
+    ReadOptionFields(*this, stream, version, fields.first(kBeforeBrightness));
     panoramaName.AssignRaw("", 0);
-    brightnessOffset = 0.0;
     if (version >= 32) {
         stream.ReadPascalString(text);
         panoramaName.Assign(text);
-        brightnessOffset = stream.ReadDouble();
     }
+    ReadOptionFields(*this, stream, version, fields.subspan(kBeforeBrightness));
 }
 
+// The record is written whole at every version; a reader of an older one takes less of it.
 void TPanoramaOptions::WriteToStream(LStream& stream, int32_t version) const {
     TOptions::WriteToStream(stream, version);
-    stream.WriteBoolean(fadeOnZoom);
-    stream.WriteDouble(fadeAngle);
+    constexpr int32_t kWhole = std::numeric_limits<int32_t>::max();
+    const auto fields = Fields();
+    WriteOptionFields(*this, stream, kWhole, fields.first(kBeforeBrightness));
     stream.WritePascalString(panoramaName.PStringPtr());
-    stream.WriteDouble(brightnessOffset);
+    WriteOptionFields(*this, stream, kWhole, fields.subspan(kBeforeBrightness));
 }
 
 void TPanoramaOptions::ReadFromValueList(const TValueList& list) {
     TOptions::ReadFromValueList(list);
+    ReadOptionFields(*this, list, Fields());
     LStr255 key;
-    list.GetBoolean(MakeKey(kPanoramaLayerKeysListID, 1, key), fadeOnZoom);
-    if (list.GetDouble(MakeKey(kPanoramaLayerKeysListID, 2, key), fadeAngle)) fadeAngle = UsableFadeAngle(fadeAngle);
     LStr255 name;
-    if (list.GetString(MakeKey(kPanoramaLayerKeysListID, 7, key), name) && name.Length() > 0) panoramaName = name;
-    list.GetDouble(MakeKey(kPanoramaLayerKeysListID, 8, key), brightnessOffset);
+    if (list.GetString(MakeKey(kPanoramaLayerKeysListID, kPanoramaNameItem, key), name) && name.Length() > 0)
+        panoramaName = name;
 }
 
 void TPanoramaOptions::WriteToValueList(TValueList& list) const {
     TOptions::WriteToValueList(list);
+    WriteOptionFields(*this, list, Fields());
     LStr255 key;
-    list.SetBoolean(MakeKey(kPanoramaLayerKeysListID, 1, key), fadeOnZoom, false);
-    list.SetDouble(MakeKey(kPanoramaLayerKeysListID, 2, key), fadeAngle, 1, 18, false);
-    list.SetString(MakeKey(kPanoramaLayerKeysListID, 7, key), panoramaName, false);
-    list.SetDouble(MakeKey(kPanoramaLayerKeysListID, 8, key), brightnessOffset, 1, 18, false);
+    list.SetString(MakeKey(kPanoramaLayerKeysListID, kPanoramaNameItem, key), panoramaName, false);
 }
 
 void TPanoramaOptions::GetTitle(LString& text) const {

@@ -5,9 +5,11 @@
 // the data folders; the options choose the panorama and its brightness.
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "foundation/core/lstring.h"
 #include "scene/layers/layer.h"
+#include "scene/options/option_fields.h"
 #include "scene/options/options.h"
 
 class TPanorama;
@@ -64,6 +66,10 @@ public:
     TPanorama* GetSelectedPanorama(int32_t* index = nullptr) const;
     // The chosen panorama's own opacity, 0 without one.
     double GetSelectedOpacity() const;
+
+    // The set's fields, after the base's, in stream order (the panorama's name goes in by
+    // hand before the brightness offset).
+    static std::span<const TOptionField<TPanoramaOptions>> Fields();
 
     bool fadeOnZoom = true;
     // Degrees, inside (0, 20): the fade divides by 20 less it.

@@ -1,6 +1,7 @@
 #include "layers/custom/custom_options.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "foundation/io/stream.h"
@@ -24,6 +25,11 @@ constexpr int32_t kOffsetWithImages = 750;
 constexpr int32_t kOffsetWithoutImages = 550;
 
 enum : int16_t { kKeyBrightness = 1, kKeyLabelCount, kKeyTypeShown, kKeyHideImages, kKeyMarkers };
+constexpr size_t kBeforeHideImages = 2;   // the type switches go before the table's field of this index
+
+// Values from documents are held to the sliders' ranges.
+double HeldBrightness(double read, double) { return std::clamp(read, 0.0, double(TCustomOptions::kMostBrightness)); }
+double HeldLabelCount(double read, double) { return std::clamp(read, 0.0, double(TCustomOptions::kMostLabels)); }
 
 LStr255 TypeKey(const TCustomOptions& set, int32_t type) {
     LStr255 key;
@@ -33,6 +39,20 @@ LStr255 TypeKey(const TCustomOptions& set, int32_t type) {
 }
 
 }  // namespace
+
+std::span<const TOptionField<TCustomOptions>> TCustomOptions::Fields() {
+    using C = TCustomOptions;
+    constexpr int16_t K = kCustomOptionKeysListID;
+    static const std::array<TOptionField<C>, 4> fields{{
+        {&C::mBrightness, {.listID = K, .item = kKeyBrightness, .defaultValue = kFullBrightness,
+                           .fromDocument = HeldBrightness}},
+        {&C::mLabelCountLimit, {.listID = K, .item = kKeyLabelCount, .defaultValue = 10,
+                                .fromDocument = HeldLabelCount}},
+        {&C::mHideImages, {.listID = K, .item = kKeyHideImages}},
+        {&C::mMarkers, {.listID = K, .item = kKeyMarkers, .defaultValue = 1}},
+    }};
+    return fields;
+}
 
 TCustomOptions::TCustomOptions(int32_t kindId, int32_t group) : TMagnitudeOptions(group) {
     SetIdentityFromKind(kindId);
@@ -102,13 +122,12 @@ void TCustomOptions::ResetToDefaults() {
     SetLabelsShown(false);
     GetTextStyle().style = 2;
     GetTextStyle().size = 12;
-    mLabelCountLimit = 10;
+    ResetOptionFields(*this, Fields());
     SetLabelColour(kLabelColour);
     TRGBColor second = kLabelColour;
     InvertLightness(&second);
     SetSecondLabelColour(second);
-    mBrightness = kFullBrightness;
-    mHideImages = false;
+    // Where the catalogue has images they are drawn instead of the markers.
     mMarkers = !images;
     mTypeShown.fill(true);
 }
@@ -118,37 +137,25 @@ void TCustomOptions::CopyFrom(const TOptions& other) {
     const auto* o = dynamic_cast<const TCustomOptions*>(&other);
     if (o == nullptr) return;
     SetIdentityFromKind(o->GetKindId());
-    mLabelCountLimit = o->mLabelCountLimit;
+    CopyOptionFields(*this, *o, Fields());
     SetLabelColour(o->GetLabelColour());
     SetSecondLabelColour(o->GetSecondLabelColour());
-    mBrightness = o->mBrightness;
-    mHideImages = o->mHideImages;
-    mMarkers = o->mMarkers;
     mTypeShown = o->mTypeShown;
 }
 
 void TCustomOptions::WriteToValueList(TValueList& list) const {
     TMagnitudeOptions::WriteToValueList(list);
-    LStr255 key;
-    list.SetLong(MakeKey(kCustomOptionKeysListID, kKeyBrightness, key), mBrightness, false);
-    list.SetLong(MakeKey(kCustomOptionKeysListID, kKeyLabelCount, key), int32_t(mLabelCountLimit), false);
+    WriteOptionFields(*this, list, Fields());
     for (int32_t type = 0; type < kCustomGroups; ++type) list.SetBoolean(TypeKey(*this, type), mTypeShown[size_t(type)], false);
-    list.SetBoolean(MakeKey(kCustomOptionKeysListID, kKeyHideImages, key), mHideImages, false);
-    list.SetBoolean(MakeKey(kCustomOptionKeysListID, kKeyMarkers, key), mMarkers, false);
 }
 
 void TCustomOptions::ReadFromValueList(const TValueList& list) {
     TMagnitudeOptions::ReadFromValueList(list);
-    LStr255 key;
-    int32_t value = 0;
-    if (list.GetLong(MakeKey(kCustomOptionKeysListID, kKeyBrightness, key), value)) SetBrightness(value);
-    if (list.GetLong(MakeKey(kCustomOptionKeysListID, kKeyLabelCount, key), value)) SetLabelCountLimit(value);
+    ReadOptionFields(*this, list, Fields());
     for (int32_t type = 0; type < kCustomGroups; ++type) {
         bool shown = mTypeShown[size_t(type)];
         if (list.GetBoolean(TypeKey(*this, type), shown)) mTypeShown[size_t(type)] = shown;
     }
-    list.GetBoolean(MakeKey(kCustomOptionKeysListID, kKeyHideImages, key), mHideImages);
-    list.GetBoolean(MakeKey(kCustomOptionKeysListID, kKeyMarkers, key), mMarkers);
     KeepSomethingDrawn();
 }
 
@@ -156,21 +163,19 @@ void TCustomOptions::WriteToStream(LStream& stream, int32_t fileVersion) const {
     TMagnitudeOptions::WriteToStream(stream, fileVersion);
     // The kind goes first: it tells which catalogue's set the record belongs to.
     stream.WriteLong(GetKindId());
-    stream.WriteLong(mBrightness);
-    stream.WriteShort(mLabelCountLimit);
+    const auto fields = Fields();
+    WriteOptionFields(*this, stream, fileVersion, fields.first(kBeforeHideImages));
     for (const bool shown : mTypeShown) stream.WriteUByte(shown ? 1 : 0);
-    stream.WriteUByte(mHideImages ? 1 : 0);
-    stream.WriteUByte(mMarkers ? 1 : 0);
+    WriteOptionFields(*this, stream, fileVersion, fields.subspan(kBeforeHideImages));
 }
 
 void TCustomOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
     TMagnitudeOptions::ReadFromStream(stream, fileVersion);
     SetIdentityFromKind(stream.ReadLong());
-    SetBrightness(stream.ReadLong());
-    SetLabelCountLimit(stream.ReadShort());
+    const auto fields = Fields();
+    ReadOptionFields(*this, stream, fileVersion, fields.first(kBeforeHideImages));
     for (bool& shown : mTypeShown) shown = stream.ReadUByte() != 0;
-    mHideImages = stream.ReadUByte() != 0;
-    mMarkers = stream.ReadUByte() != 0;
+    ReadOptionFields(*this, stream, fileVersion, fields.subspan(kBeforeHideImages));
     KeepSomethingDrawn();
 }
 

@@ -5,8 +5,10 @@
 // markers command of the designated catalogue.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "scene/options/magnitude_options.h"
+#include "scene/options/option_fields.h"
 #include "layers/custom/custom_layer_commands.h"
 #include "layers/custom/custom_layer_messages.h"
 
@@ -65,6 +67,9 @@ public:
     void SetRowsGroup(int32_t group) { mRowsGroup = group; }
 
 private:
+    // The set's own fields, after the base's and the kind, in stream order (the type
+    // switches go in by hand before the images switch).
+    static std::span<const TOptionField<TCustomOptions>> Fields();
     void SetIdentityFromKind(int32_t kindId);
     // Markers stay on for a catalogue without images: without them nothing would be drawn.
     void KeepSomethingDrawn();

@@ -1,6 +1,7 @@
 #include "layers/images/image_options.h"
 
 #include <algorithm>
+#include <array>
 
 #include "foundation/io/stream.h"
 #include "foundation/values/rgb_color.h"
@@ -28,11 +29,19 @@ constexpr int32_t kFillVersion = 6;
 constexpr int32_t kIdVersion = 21;
 constexpr TRGBColor kOutlineDefault{0x7777, 0x7777, 0x7777};
 constexpr TRGBColor kFillDefault{0x3333, 0, 0};
+constexpr int32_t kLabelLimitDefault = 14;
 
 enum : int16_t {
     kNamesKey = 1, kTextsKey = 2, kSymbolsKey = 3, kPicturesKey = 4, kSpareKey = 5, kOpacityKey = 6,
     kOutlinesKey = 7, kFillKey = 8, kFillColourKey = 9, kSecondFillKey = 10, kOutlineColourKey = 11,
     kSecondOutlineKey = 12, kLabelLimitKey = 13,
+};
+
+// The dialog's check boxes and colour swatches (its sliders are heard by hand).
+enum : int32_t {
+    kOutlinesBox = 21018, kFillBox = 21019, kOutlineSwatch = 21020, kSecondOutlineSwatch = 21021,
+    kFillSwatch = 21022, kSecondFillSwatch = 21023, kPicturesBox = 21024, kLabelNamesBox = 21027,
+    kLabelTextsBox = 21028, kSymbolsBox = 21029,
 };
 
 TRGBColor Inverted(const TRGBColor& colour) {
@@ -48,6 +57,41 @@ TImageLH* HandlerOfKind(int32_t kind) {
 
 }  // namespace
 
+// The second colours are the value list's only; a stream gives the inverted first ones.
+std::span<const TOptionField<TImageOptions>> TImageOptions::Fields() {
+    using I = TImageOptions;
+    constexpr int16_t K = kImageOptionKeysListID;
+    constexpr TOptionPane kBox = TOptionPane::kCheckBoxAtOne;
+    constexpr TOptionPane kSwatch = TOptionPane::kColour;
+    static const std::array<TOptionField<I>, 13> fields{{
+        {&I::labelNames, {.listID = K, .item = kNamesKey, .defaultValue = 1, .paneId = kLabelNamesBox, .pane = kBox}},
+        {&I::labelTexts, {.listID = K, .item = kTextsKey, .defaultValue = 1, .paneId = kLabelTextsBox, .pane = kBox}},
+        {&I::symbols, {.listID = K, .item = kSymbolsKey, .paneId = kSymbolsBox, .pane = kBox}},
+        {&I::pictures, {.listID = K, .item = kPicturesKey, .defaultValue = 1, .paneId = kPicturesBox, .pane = kBox}},
+        {&I::spareCount, {.listID = K, .item = kSpareKey, .defaultValue = 3, .plainRead = true}},
+        {&I::pictureOpacity, {.listID = K, .item = kOpacityKey, .defaultValue = 58982, .plainRead = true}},
+        {&I::outlines, {.listID = K, .item = kOutlinesKey, .defaultValue = 1, .versions = FromVersion(kOutlinesVersion),
+                        .paneId = kOutlinesBox, .pane = kBox}},
+        {&I::fill, {.listID = K, .item = kFillKey, .defaultValue = 1, .versions = FromVersion(kFillVersion),
+                    .paneId = kFillBox, .pane = kBox}},
+        {&I::fillColour, {.listID = K, .item = kFillColourKey, .defaultColour = kFillDefault,
+                          .versions = FromVersion(kFillVersion), .paneId = kFillSwatch, .pane = kSwatch,
+                          .plainRead = true}},
+        {&I::outlineColour, {.listID = K, .item = kOutlineColourKey, .defaultColour = kOutlineDefault,
+                             .versions = FromVersion(kFillVersion), .paneId = kOutlineSwatch, .pane = kSwatch,
+                             .plainRead = true}},
+        {&I::secondFillColour, {.listID = K, .item = kSecondFillKey, .defaultColour = Inverted(kFillDefault),
+                                .versions = kNoStream, .paneId = kSecondFillSwatch, .pane = kSwatch,
+                                .plainRead = true}},
+        {&I::secondOutlineColour, {.listID = K, .item = kSecondOutlineKey, .defaultColour = Inverted(kOutlineDefault),
+                                   .versions = kNoStream, .paneId = kSecondOutlineSwatch, .pane = kSwatch,
+                                   .plainRead = true}},
+        {&I::labelLimit, {.listID = K, .item = kLabelLimitKey, .defaultValue = kLabelLimitDefault,
+                          .versions = kNoStream, .plainRead = true}},
+    }};
+    return fields;
+}
+
 TImageOptions::TImageOptions() : TLabelOptions(kImageOptionsGroup) {}
 
 TImageOptions::TImageOptions(int32_t kind) : TLabelOptions(kImageOptionsGroup) { SetKind(kind); }
@@ -60,17 +104,7 @@ void TImageOptions::SetKind(int32_t kind) {
 
 void TImageOptions::ResetToDefaults() {
     TLabelOptions::ResetToDefaults();
-    labelLimit = 14;
-    labelNames = true;
-    labelTexts = true;
-    symbols = false;
-    pictures = true;
-    spareCount = 3;
-    pictureOpacity = 58982;
-    outlines = true;
-    fill = true;
-    outlineColour = kOutlineDefault;
-    fillColour = kFillDefault;
+    ResetOptionFields(*this, Fields());
     SetLabelsShown(false);
     TextStyle& style = GetTextStyle();
     style.SetName(LStr255("Verdana"));
@@ -78,27 +112,13 @@ void TImageOptions::ResetToDefaults() {
     style.style = 2;
     SetLabelColour(kWhiteRGB);
     SetSecondLabelColour(Inverted(kWhiteRGB));
-    secondOutlineColour = Inverted(outlineColour);
-    secondFillColour = Inverted(fillColour);
 }
 
 void TImageOptions::CopyFrom(const TOptions& other) {
     TLabelOptions::CopyFrom(other);
     const auto* o = dynamic_cast<const TImageOptions*>(&other);
     if (o == nullptr) return;
-    labelLimit = o->labelLimit;
-    labelNames = o->labelNames;
-    labelTexts = o->labelTexts;
-    symbols = o->symbols;
-    pictures = o->pictures;
-    spareCount = o->spareCount;
-    pictureOpacity = o->pictureOpacity;
-    outlines = o->outlines;
-    fill = o->fill;
-    outlineColour = o->outlineColour;
-    fillColour = o->fillColour;
-    secondOutlineColour = o->secondOutlineColour;
-    secondFillColour = o->secondFillColour;
+    CopyOptionFields(*this, *o, Fields());
 }
 
 void TImageOptions::ClampValues() {
@@ -106,27 +126,24 @@ void TImageOptions::ClampValues() {
     labelLimit = std::max<int32_t>(labelLimit, 0);
 }
 
+namespace {
+
+// The stream's hand-written spare shorts go before the field of this index of the table.
+constexpr size_t kBeforePictures = 3;
+
+}  // namespace
+
+// Streams up to version 7 keep the labels switch first; from version 21 the kind and the
+// label limit, as a short, follow the fields.
 void TImageOptions::ReadFromStream(LStream& stream, int32_t version) {
     TLabelOptions::ReadFromStream(stream, version);
+    const auto fields = Fields();
     if (version <= kLabelsOnlyVersion) SetLabelsShown(stream.ReadBoolean());
-    labelNames = stream.ReadBoolean();
-    labelTexts = stream.ReadBoolean();
-    symbols = stream.ReadBoolean();
+    ReadOptionFields(*this, stream, version, fields.first(kBeforePictures));
     for (int i = 0; i < 3; ++i) stream.ReadUShort();
-    pictures = stream.ReadBoolean();
-    spareCount = stream.ReadLong();
-    pictureOpacity = stream.ReadLong();
-    outlines = version >= kOutlinesVersion ? stream.ReadBoolean() : true;
-    fill = true;
-    fillColour = kFillDefault;
-    outlineColour = kOutlineDefault;
-    if (version >= kFillVersion) {
-        fill = stream.ReadBoolean();
-        stream.ReadRGBColor(fillColour);
-        stream.ReadRGBColor(outlineColour);
-    }
+    ReadOptionFields(*this, stream, version, fields.subspan(kBeforePictures));
     int32_t kind = kMessierImageKind;
-    labelLimit = 14;
+    labelLimit = kLabelLimitDefault;
     if (version >= kIdVersion) {
         kind = stream.ReadLong();
         labelLimit = stream.ReadShort();
@@ -139,20 +156,11 @@ void TImageOptions::ReadFromStream(LStream& stream, int32_t version) {
 
 void TImageOptions::WriteToStream(LStream& stream, int32_t version) const {
     TLabelOptions::WriteToStream(stream, version);
+    const auto fields = Fields();
     if (version <= kLabelsOnlyVersion) stream.WriteBoolean(AreLabelsShown());
-    stream.WriteBoolean(labelNames);
-    stream.WriteBoolean(labelTexts);
-    stream.WriteBoolean(symbols);
+    WriteOptionFields(*this, stream, version, fields.first(kBeforePictures));
     for (int i = 0; i < 3; ++i) stream.WriteUShort(0);
-    stream.WriteBoolean(pictures);
-    stream.WriteLong(spareCount);
-    stream.WriteLong(pictureOpacity);
-    if (version >= kOutlinesVersion) stream.WriteBoolean(outlines);
-    if (version >= kFillVersion) {
-        stream.WriteBoolean(fill);
-        stream.WriteRGBColor(fillColour);
-        stream.WriteRGBColor(outlineColour);
-    }
+    WriteOptionFields(*this, stream, version, fields.subspan(kBeforePictures));
     if (version >= kIdVersion) {
         stream.WriteLong(GetKindId());
         stream.WriteShort(int16_t(std::clamp<int32_t>(labelLimit, -32768, 32767)));
@@ -161,41 +169,13 @@ void TImageOptions::WriteToStream(LStream& stream, int32_t version) const {
 
 void TImageOptions::ReadFromValueList(const TValueList& list) {
     TLabelOptions::ReadFromValueList(list);
-    LStr255 key;
-    auto k = [&](int16_t item) -> LString& { return MakeKey(kImageOptionKeysListID, item, key); };
-    list.GetBoolean(k(kNamesKey), labelNames);
-    list.GetBoolean(k(kTextsKey), labelTexts);
-    list.GetBoolean(k(kSymbolsKey), symbols);
-    list.GetBoolean(k(kPicturesKey), pictures);
-    list.GetLong(k(kSpareKey), spareCount);
-    list.GetLong(k(kOpacityKey), pictureOpacity);
-    list.GetBoolean(k(kFillKey), fill);
-    list.GetRGBColor(k(kFillColourKey), fillColour);
-    list.GetRGBColor(k(kSecondFillKey), secondFillColour);
-    list.GetBoolean(k(kOutlinesKey), outlines);
-    list.GetRGBColor(k(kOutlineColourKey), outlineColour);
-    list.GetRGBColor(k(kSecondOutlineKey), secondOutlineColour);
-    list.GetLong(k(kLabelLimitKey), labelLimit);
+    ReadOptionFields(*this, list, Fields());
     ClampValues();
 }
 
 void TImageOptions::WriteToValueList(TValueList& list) const {
     TLabelOptions::WriteToValueList(list);
-    LStr255 key;
-    auto k = [&](int16_t item) -> LString& { return MakeKey(kImageOptionKeysListID, item, key); };
-    list.SetBoolean(k(kNamesKey), labelNames, false);
-    list.SetBoolean(k(kTextsKey), labelTexts, false);
-    list.SetBoolean(k(kSymbolsKey), symbols, false);
-    list.SetBoolean(k(kPicturesKey), pictures, false);
-    list.SetLong(k(kSpareKey), spareCount, false);
-    list.SetLong(k(kOpacityKey), pictureOpacity, false);
-    list.SetBoolean(k(kFillKey), fill, false);
-    list.SetRGBColor(k(kFillColourKey), fillColour, false);
-    list.SetRGBColor(k(kSecondFillKey), secondFillColour, false);
-    list.SetBoolean(k(kOutlinesKey), outlines, false);
-    list.SetRGBColor(k(kOutlineColourKey), outlineColour, false);
-    list.SetRGBColor(k(kSecondOutlineKey), secondOutlineColour, false);
-    list.SetLong(k(kLabelLimitKey), labelLimit, false);
+    WriteOptionFields(*this, list, Fields());
 }
 
 namespace {

@@ -2,8 +2,10 @@
 // What the image layer of one image list draws: pictures, outlines, symbols and labels,
 // and how strongly the pictures show. Each list kind has its own sets.
 #include <cstdint>
+#include <span>
 
 #include "foundation/values/rgb_color.h"
+#include "scene/options/option_fields.h"
 #include "scene/options/options.h"
 
 class TImageLH;
@@ -36,6 +38,10 @@ public:
 
     // The set's identity for a list kind.
     void SetKind(int32_t kind);
+
+    // The set's fields, after the base's, in stream order (the spare shorts, the kind and the
+    // label limit's short go in by hand).
+    static std::span<const TOptionField<TImageOptions>> Fields();
 
     int32_t labelLimit = 14;
     bool labelNames = true;

@@ -1,6 +1,7 @@
 #include "layers/universe3d/universe_options.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "foundation/geometry/clamps.h"
@@ -32,14 +33,42 @@ constexpr int32_t kMostLabels = 10000;
 
 bool InRange(double value, Range range) { return std::isfinite(value) && value >= range.low && value <= range.high; }
 
-void ReadChecked(const TValueList& list, const LString& key, Range range, double& value) {
-    double read = 0.0;
-    if (list.GetDouble(key, read) && InRange(read, range)) value = read;
+template <const Range& range>
+double Checked(double read, double kept) {
+    return InRange(read, range) ? read : kept;
 }
 
-double Checked(double read, Range range, double kept) { return InRange(read, range) ? read : kept; }
+double CheckedLabelCount(double read, double kept) { return read >= 0 && read <= kMostLabels ? read : kept; }
+
+// The check boxes of the options page (its sliders are heard by hand).
+constexpr int32_t kImageBox = 'Imag';
+constexpr int32_t kOriginCubeBox = 21237;
+constexpr int32_t kAttributeBoxesBox = 21238;
+constexpr int32_t kAttributeNamesBox = 'fBrN';
+constexpr int32_t kDistanceFontBox = 21239;
 
 }  // namespace
+
+std::span<const TOptionField<T3dOptions>> T3dOptions::Fields() {
+    using U = T3dOptions;
+    constexpr int16_t K = kKeysList;
+    constexpr TOptionPane kBox = TOptionPane::kCheckBoxAtOne;
+    static const std::array<TOptionField<U>, 11> fields{{
+        {&U::imageSwitch, {.listID = K, .item = 1, .defaultValue = 1, .paneId = kImageBox, .pane = kBox}},
+        {&U::greatestLabelCount, {.listID = K, .item = 2, .defaultValue = 12, .fromDocument = CheckedLabelCount}},
+        {&U::sizeScale, {.listID = K, .item = 3, .defaultValue = 1.0, .fromDocument = Checked<kSizeScaleRange>}},
+        {&U::magnitudeOffset, {.listID = K, .item = 4, .defaultValue = -1.5, .fromDocument = Checked<kOffsetRange>}},
+        {&U::originCube, {.listID = K, .item = 9, .paneId = kOriginCubeBox, .pane = kBox}},
+        {&U::cellAxes, {.listID = K, .item = 22}},
+        {&U::attributeBoxes, {.listID = K, .item = 23, .paneId = kAttributeBoxesBox, .pane = kBox}},
+        {&U::attributeNames, {.listID = K, .item = 24, .defaultValue = 1, .paneId = kAttributeNamesBox, .pane = kBox}},
+        {&U::brightness, {.listID = K, .item = 10, .defaultValue = 5.0, .fromDocument = Checked<kBrightnessRange>}},
+        {&U::distanceFont, {.listID = K, .item = 11, .defaultValue = 1, .paneId = kDistanceFontBox, .pane = kBox}},
+        {&U::tintSaturation, {.listID = K, .item = 27, .defaultValue = 1.0,
+                              .fromDocument = Checked<kSaturationRange>}},
+    }};
+    return fields;
+}
 
 T3dOptions::T3dOptions(int32_t kind) : TLabelOptions(kUniverseOptionsGroup) { SetIdentityFromKind(kind); }
 
@@ -76,36 +105,16 @@ void T3dOptions::ResetToDefaults() {
     style.size = 14;
     style.style = 2;
     SetLabelColour(kLabelColour);
-    brightness = 5.0;
-    greatestLabelCount = 12;
-    imageSwitch = true;
-    sizeScale = 1.0;
-    magnitudeOffset = -1.5;
+    ResetOptionFields(*this, Fields());
     mFilter.ResetToDefaults();
-    originCube = false;
-    cellAxes = false;
-    attributeNames = true;
-    attributeBoxes = false;
-    distanceFont = true;
     nameStyle = kShowCommonName;
-    tintSaturation = 1.0;
     Changed();
 }
 
 void T3dOptions::CopyFrom(const TOptions& other) {
     TLabelOptions::CopyFrom(other);
     if (const auto* o = dynamic_cast<const T3dOptions*>(&other)) {
-        greatestLabelCount = o->greatestLabelCount;
-        imageSwitch = o->imageSwitch;
-        sizeScale = o->sizeScale;
-        magnitudeOffset = o->magnitudeOffset;
-        originCube = o->originCube;
-        cellAxes = o->cellAxes;
-        attributeBoxes = o->attributeBoxes;
-        attributeNames = o->attributeNames;
-        brightness = o->brightness;
-        distanceFont = o->distanceFont;
-        tintSaturation = o->tintSaturation;
+        CopyOptionFields(*this, *o, Fields());
         mFilter.CopyFrom(o->mFilter);
     }
     Changed();
@@ -113,37 +122,13 @@ void T3dOptions::CopyFrom(const TOptions& other) {
 
 void T3dOptions::WriteToValueList(TValueList& list) const {
     TLabelOptions::WriteToValueList(list);
-    LStr255 key;
-    list.SetBoolean(MakeKey(kKeysList, 1, key), imageSwitch, false);
-    list.SetLong(MakeKey(kKeysList, 2, key), greatestLabelCount, false);
-    list.SetDouble(MakeKey(kKeysList, 3, key), sizeScale, 1, 18, false);
-    list.SetDouble(MakeKey(kKeysList, 4, key), magnitudeOffset, 1, 18, false);
-    list.SetBoolean(MakeKey(kKeysList, 9, key), originCube, false);
-    list.SetBoolean(MakeKey(kKeysList, 22, key), cellAxes, false);
-    list.SetBoolean(MakeKey(kKeysList, 23, key), attributeBoxes, false);
-    list.SetBoolean(MakeKey(kKeysList, 24, key), attributeNames, false);
-    list.SetDouble(MakeKey(kKeysList, 10, key), brightness, 1, 18, false);
-    list.SetBoolean(MakeKey(kKeysList, 11, key), distanceFont, false);
-    list.SetDouble(MakeKey(kKeysList, 27, key), tintSaturation, 1, 18, false);
+    WriteOptionFields(*this, list, Fields());
     mFilter.WriteToValueList(list, *this);
 }
 
 void T3dOptions::ReadFromValueList(const TValueList& list) {
     TLabelOptions::ReadFromValueList(list);
-    LStr255 key;
-    list.GetBoolean(MakeKey(kKeysList, 1, key), imageSwitch);
-    int32_t count = greatestLabelCount;
-    if (list.GetLong(MakeKey(kKeysList, 2, key), count) && count >= 0 && count <= kMostLabels)
-        greatestLabelCount = count;
-    ReadChecked(list, MakeKey(kKeysList, 3, key), kSizeScaleRange, sizeScale);
-    ReadChecked(list, MakeKey(kKeysList, 4, key), kOffsetRange, magnitudeOffset);
-    list.GetBoolean(MakeKey(kKeysList, 9, key), originCube);
-    list.GetBoolean(MakeKey(kKeysList, 22, key), cellAxes);
-    list.GetBoolean(MakeKey(kKeysList, 23, key), attributeBoxes);
-    list.GetBoolean(MakeKey(kKeysList, 24, key), attributeNames);
-    ReadChecked(list, MakeKey(kKeysList, 10, key), kBrightnessRange, brightness);
-    list.GetBoolean(MakeKey(kKeysList, 11, key), distanceFont);
-    ReadChecked(list, MakeKey(kKeysList, 27, key), kSaturationRange, tintSaturation);
+    ReadOptionFields(*this, list, Fields());
     mFilter.ReadFromValueList(list, *this);
     Changed();
 }
@@ -151,35 +136,14 @@ void T3dOptions::ReadFromValueList(const TValueList& list) {
 void T3dOptions::WriteToStream(LStream& stream, int32_t version) const {
     TLabelOptions::WriteToStream(stream, version);
     stream.WriteLong(GetId());
-    stream.WriteBoolean(imageSwitch);
-    stream.WriteLong(greatestLabelCount);
-    stream.WriteDouble(sizeScale);
-    stream.WriteDouble(magnitudeOffset);
-    stream.WriteBoolean(originCube);
-    stream.WriteBoolean(cellAxes);
-    stream.WriteBoolean(attributeBoxes);
-    stream.WriteBoolean(attributeNames);
-    stream.WriteDouble(brightness);
-    stream.WriteBoolean(distanceFont);
-    stream.WriteDouble(tintSaturation);
+    WriteOptionFields(*this, stream, version, Fields());
     mFilter.WriteToStream(stream);
 }
 
 void T3dOptions::ReadFromStream(LStream& stream, int32_t version) {
     TLabelOptions::ReadFromStream(stream, version);
     SetIdentityFromKind(stream.ReadLong());
-    imageSwitch = stream.ReadBoolean();
-    const int32_t count = stream.ReadLong();
-    if (count >= 0 && count <= kMostLabels) greatestLabelCount = count;
-    sizeScale = Checked(stream.ReadDouble(), kSizeScaleRange, sizeScale);
-    magnitudeOffset = Checked(stream.ReadDouble(), kOffsetRange, magnitudeOffset);
-    originCube = stream.ReadBoolean();
-    cellAxes = stream.ReadBoolean();
-    attributeBoxes = stream.ReadBoolean();
-    attributeNames = stream.ReadBoolean();
-    brightness = Checked(stream.ReadDouble(), kBrightnessRange, brightness);
-    distanceFont = stream.ReadBoolean();
-    tintSaturation = Checked(stream.ReadDouble(), kSaturationRange, tintSaturation);
+    ReadOptionFields(*this, stream, version, Fields());
     mFilter.ReadFromStream(stream);
     Changed();
 }

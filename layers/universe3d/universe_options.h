@@ -4,9 +4,11 @@
 // filter with its highlight. The universe handler's three commands (show, options,
 // labels) are answered here.
 #include <cstdint>
+#include <span>
 
 #include "layers/universe3d/object_filter.h"
 #include "layers/universe3d/object_record.h"
+#include "scene/options/option_fields.h"
 #include "scene/options/options.h"
 
 constexpr int32_t kUniverseLayerKind = 2500;
@@ -43,6 +45,9 @@ public:
 
     T3dObjectArrayFilter& GetFilter() { return mFilter; }
     const T3dObjectArrayFilter& GetFilter() const { return mFilter; }
+
+    // The set's fields, after the base's and the kind, in stream order (the filter follows).
+    static std::span<const TOptionField<T3dOptions>> Fields();
 
     double brightness = 5.0;
     int32_t greatestLabelCount = 12;

@@ -37,7 +37,23 @@ void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpe
     int32_t value = 0;
     if (list.GetLong(key, value)) field = uint8_t(value & 0xFF);
 }
+
+namespace {
+
+// A whole number of the list, as its own accessor reads it, through the spec's fromDocument.
+template <class Integer>
+void ReadFromDocument(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, Integer& field) {
+    int32_t value = 0;
+    if (list.GetLong(key, value)) field = Integer(spec.fromDocument(double(value), double(field)));
+}
+
+}  // namespace
+
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, int16_t& field) {
+    if (spec.fromDocument != nullptr) {
+        ReadFromDocument(list, key, spec, field);
+        return;
+    }
     if (spec.plainRead) {
         if (int16_t plain = 0; list.GetShort(key, plain))
             field = int16_t(std::clamp<int32_t>(plain, spec.low, spec.high));
@@ -49,7 +65,8 @@ void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpe
         field = int16_t(value);
 }
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, int32_t& field) {
-    if (!spec.plainRead) ReadBoundedLong(list, key, spec.low, spec.high, field);
+    if (spec.fromDocument != nullptr) ReadFromDocument(list, key, spec, field);
+    else if (!spec.plainRead) ReadBoundedLong(list, key, spec.low, spec.high, field);
     else if (int32_t plain = 0; list.GetLong(key, plain)) field = std::clamp(plain, spec.low, spec.high);
 }
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, TRGBColor& field) {
@@ -57,6 +74,11 @@ void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpe
     else ReadCheckedColour(list, key, field);
 }
 void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, double& field) {
+    if (spec.fromDocument != nullptr) {
+        double value = 0.0;
+        if (list.GetDouble(key, value)) field = spec.fromDocument(value, field);
+        return;
+    }
     if (spec.plainRead) {
         list.GetDouble(key, field);   // text that is no number reads as 0
         return;
@@ -80,6 +102,21 @@ void ReadValue(LStream& stream, double& field) {
     const double value = stream.ReadDouble();
     if (std::isfinite(value)) field = value;
 }
+void ReadValue(LStream& stream, const TOptionFieldSpec&, bool& field) { ReadValue(stream, field); }
+void ReadValue(LStream& stream, const TOptionFieldSpec&, uint8_t& field) { ReadValue(stream, field); }
+void ReadValue(LStream& stream, const TOptionFieldSpec& spec, int16_t& field) {
+    if (spec.fromDocument == nullptr) ReadValue(stream, field);
+    else field = int16_t(spec.fromDocument(stream.ReadShort(), field));
+}
+void ReadValue(LStream& stream, const TOptionFieldSpec& spec, int32_t& field) {
+    if (spec.fromDocument == nullptr) ReadValue(stream, field);
+    else field = int32_t(spec.fromDocument(stream.ReadLong(), field));
+}
+void ReadValue(LStream& stream, const TOptionFieldSpec&, TRGBColor& field) { ReadValue(stream, field); }
+void ReadValue(LStream& stream, const TOptionFieldSpec& spec, double& field) {
+    if (spec.fromDocument == nullptr) ReadValue(stream, field);
+    else field = spec.fromDocument(stream.ReadDouble(), field);
+}
 
 void SetDefault(const TOptionFieldSpec& spec, bool& field) { field = spec.defaultValue != 0; }
 void SetDefault(const TOptionFieldSpec& spec, uint8_t& field) { field = uint8_t(spec.defaultValue); }
@@ -94,12 +131,14 @@ template <class Integer>
 void TakeNumber(const TMessage& message, TOptionPane pane, Integer& field) {
     if (pane == TOptionPane::kTruncatedSlider) TakeTruncatedSliderValue(message, field);
     else if (pane == TOptionPane::kCheckBox) field = Integer(message.GetFirstValue() != 0);
+    else if (pane == TOptionPane::kCheckBoxAtOne) field = Integer(message.GetFirstValue() == 1);
 }
 
 }  // namespace
 
 void TakePaneMessage(const TMessage& message, TOptionPane pane, bool& field) {
     if (pane == TOptionPane::kCheckBox) field = message.GetFirstValue() != 0;
+    else if (pane == TOptionPane::kCheckBoxAtOne) field = message.GetFirstValue() == 1;
 }
 void TakePaneMessage(const TMessage& message, TOptionPane pane, uint8_t& field) { TakeNumber(message, pane, field); }
 void TakePaneMessage(const TMessage& message, TOptionPane pane, int16_t& field) { TakeNumber(message, pane, field); }

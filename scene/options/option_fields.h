@@ -24,6 +24,7 @@ enum class TOptionPane : uint8_t {
     kCheckBox,          // on or off from the box's value
     kTruncatedSlider,   // the slider's value truncated towards zero, held to the field's type
     kColour,            // a colour swatch
+    kCheckBoxAtOne,     // on only at the box's value 1 (a mixed box, 2, is off)
 };
 
 // The stream versions a field is in; outside them it is neither written nor read, and a
@@ -59,6 +60,10 @@ struct TOptionFieldSpec {
     // then held to the range.
     bool plainRead = false;
     bool bareKey = false;     // the key is the suffix alone, without the set's name
+    // A number of a document (a short, a long or a real number) read as the list's own
+    // accessor or the stream gives it, even when not finite, becomes what this makes of it
+    // and the field's value (return kept to refuse it); the range checks above are skipped.
+    double (*fromDocument)(double read, double kept) = nullptr;
 };
 
 // One field of the set class Set.
@@ -98,6 +103,13 @@ void ReadValue(LStream& stream, int16_t& field);
 void ReadValue(LStream& stream, int32_t& field);
 void ReadValue(LStream& stream, TRGBColor& field);
 void ReadValue(LStream& stream, double& field);   // a value that is not finite keeps the field
+// The same through the spec's fromDocument, for a number that has one.
+void ReadValue(LStream& stream, const TOptionFieldSpec& spec, bool& field);
+void ReadValue(LStream& stream, const TOptionFieldSpec& spec, uint8_t& field);
+void ReadValue(LStream& stream, const TOptionFieldSpec& spec, int16_t& field);
+void ReadValue(LStream& stream, const TOptionFieldSpec& spec, int32_t& field);
+void ReadValue(LStream& stream, const TOptionFieldSpec& spec, TRGBColor& field);
+void ReadValue(LStream& stream, const TOptionFieldSpec& spec, double& field);
 void SetDefault(const TOptionFieldSpec& spec, bool& field);
 void SetDefault(const TOptionFieldSpec& spec, uint8_t& field);
 void SetDefault(const TOptionFieldSpec& spec, int16_t& field);
@@ -198,7 +210,7 @@ void ReadOptionFields(Set& set, LStream& stream, int32_t version, std::span<cons
     for (const auto& f : fields) {
         std::visit(
             [&](auto member) {
-                if (f.spec.versions.Has(version)) option_fields::ReadValue(stream, set.*member);
+                if (f.spec.versions.Has(version)) option_fields::ReadValue(stream, f.spec, set.*member);
                 else if (!f.spec.versions.keepWhenAbsent) option_fields::SetDefault(f.spec, set.*member);
             },
             f.member);

@@ -2,15 +2,19 @@
 // against the value-list pairs and stream records kept in tests/app/option_golden: the
 // writers' output must not move by a byte, nor what the sets read back from their own
 // block at each version; copies of the sets write what the sets write.
+// The sets of the layers that come from the data folder (image lists, panoramas, the
+// universe, a custom catalogue) are kept apart, from a data folder of the test's own.
 // CAELIX_WRITE_OPTION_GOLDEN=1 writes the kept files from the present code instead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/startup/handler_registry.h"
@@ -19,8 +23,18 @@
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_pair.h"
 #include "horizon/horizon_options.h"
+#include "horizon/panorama/panorama_layer.h"
+#include "layers/attributes/attribute_lists.h"
+#include "layers/custom/custom_handler.h"
+#include "layers/custom/custom_options.h"
+#include "layers/images/image_handler.h"
+#include "layers/images/image_keys.h"
+#include "layers/images/image_options.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_manager.h"
+#include "scene/situation/situation.h"
+#include "tests/layers/universe3d/catalogue_rows.h"
+#include "tests/support/scratch_folder_kinds.h"
 #include "tests/support/test_environment.h"
 #include "toolbox/file_spec.h"
 #include "toolbox/problem_log.h"
@@ -131,7 +145,8 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
 
 class OptionGolden : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Start({}); }
+    void Start(const std::vector<std::string>& dataFolders) {
         SetStartupReporter(&mQuiet);
         SetProblemSink([](std::string_view) {});
         // The program registers the horizon set's class at its start; without it the planet
@@ -139,11 +154,12 @@ protected:
         // run before).
         RegisterHorizonOptionsClass();
         TValueList preferences(nullptr);
-        mHandlers.Initialize(preferences, ProgramHandlerRegistry(), {});
-        mOptions = std::make_unique<UOptions>(&mHandlers);
+        mHandlers->Initialize(preferences, ProgramHandlerRegistry(), dataFolders);
+        mOptions = std::make_unique<UOptions>(mHandlers.get());
     }
     void TearDown() override {
         mOptions.reset();
+        mHandlers.reset();
         SetProblemSink(nullptr);
         SetStartupReporter(nullptr);
     }
@@ -162,9 +178,8 @@ protected:
 
     // The block of all sets at each version, read back into the scratch sets and written
     // again at that version (a version whose block does not read back says so).
-    std::string ReadBackDump() {
-        const TOptionsList& current = mOptions->GetCurrentList();
-        const TOptionsList& scratch = mOptions->GetScratchList();
+    std::string ReadBackDump() { return ReadBackDump(mOptions->GetCurrentList(), mOptions->GetScratchList()); }
+    std::string ReadBackDump(const TOptionsList& current, const TOptionsList& scratch) {
         std::string text;
         for (int32_t version : kGoldenVersions) {
             LHandleStream block;
@@ -186,8 +201,9 @@ protected:
 
     // A copy of each set (into its scratch twin) writes what the set writes.
     void ExpectCopiesAlike(const std::string& name) {
-        const TOptionsList& current = mOptions->GetCurrentList();
-        const TOptionsList& scratch = mOptions->GetScratchList();
+        ExpectCopiesAlike(name, mOptions->GetCurrentList(), mOptions->GetScratchList());
+    }
+    void ExpectCopiesAlike(const std::string& name, const TOptionsList& current, const TOptionsList& scratch) {
         ASSERT_EQ(current.size(), scratch.size());
         scratch.ResetAllToDefaults();
         for (size_t i = 0; i < current.size(); ++i) {
@@ -197,7 +213,7 @@ protected:
     }
 
     QuietReporter mQuiet;
-    TLHList mHandlers;
+    std::unique_ptr<TLHList> mHandlers = std::make_unique<TLHList>();
     std::unique_ptr<UOptions> mOptions;
 };
 
@@ -226,6 +242,202 @@ TEST_F(OptionGolden, SetsLoadedFromEachShippedViewFileWriteTheKeptOutput) {
         ASSERT_TRUE(mOptions->ApplyFile(spec, true)) << file;
         ExpectKept("view_" + name, DumpList(mOptions->GetCurrentList()) + ReadBackDump());
         ExpectCopiesAlike(name);
+    }
+}
+
+// ---- the sets of the layers that come from the data folder ----
+
+std::string Entry(const std::string& key, const std::string& value) {
+    return "<entry key=\"" + key + "\" value=\"" + value + "\">\r\n";
+}
+
+using TEntries = std::vector<std::pair<std::string, std::string>>;
+
+void WriteValueListFile(const std::string& path, const TEntries& entries) {
+    std::ofstream out(path, std::ios::binary);
+    out << "<!-- Caelix value list -->\r\n<values>\r\n";
+    for (const auto& [key, value] : entries) out << Entry(key, value);
+    out << "</values>\r\n";
+}
+
+bool IsDataFolderSet(const TOptions& set) {
+    const uint32_t id = set.GetClassId();
+    return id == kImageOptionsClassId || id == '3dOp' || id == kCustomOptionsClassId || id == kPanoramaOptionsClassId;
+}
+
+// A data folder of the test's own with two image lists (the Messier kind and another), two
+// panoramas (the Milky Way's kind and another), the universe's text catalogue and a custom
+// catalogue; the globals the scan and the sets use are the test's while it runs.
+class OptionGoldenDataSets : public OptionGolden {
+protected:
+    void SetUp() override {
+        mOldMainImages = GetMainImageListKind();
+        ResetMainImageListKindForTesting(0);
+        mOldCommands = GetHandlerCommandCounter();
+        SetHandlerCommandCounter(kFirstHandlerCommand);
+        mOldHandlers = GetHandlerList();
+        ClearAttributeLists();
+        InstallImageLayers();
+        InstallPanoramaLayers();
+        RegisterCustomOptionsClass();
+        FillDataFolder();
+        SetHandlerList(mHandlers.get());
+        Start({mFolders.data});
+        // By class and kind: the universe handler's drawing order hangs on the tests run before.
+        const TOptionsList& current = mOptions->GetCurrentList();
+        std::vector<size_t> order;
+        for (size_t i = 0; i < current.size(); ++i)
+            if (IsDataFolderSet(*current[i])) order.push_back(i);
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return std::pair(current[a]->GetClassId(), current[a]->GetKindId()) <
+                   std::pair(current[b]->GetClassId(), current[b]->GetKindId());
+        });
+        for (size_t i : order) {
+            mCurrent.push_back(current[i]);
+            mScratch.push_back(mOptions->GetScratchList()[i]);
+        }
+    }
+    void TearDown() override {
+        OptionGolden::TearDown();
+        SetHandlerList(mOldHandlers);
+        SetHandlerCommandCounter(mOldCommands);
+        SetDesignatedCustomCatalogue(nullptr);
+        ResetMainImageListKindForTesting(mOldMainImages);
+        ClearAttributeLists();
+    }
+
+    void FillDataFolder() {
+        const std::string& data = mFolders.data;
+        std::filesystem::copy_file(caelix_test::ProgramFolder() + "NGC and IC Objects.dat", data + "NGC and IC Objects.dat");
+        auto description = [&](const char* file, const char* type, const char* kind, const char* name) {
+            std::ofstream(data + file, std::ios::binary) << Entry("ListType", type) << Entry("Kind", kind)
+                                                          << Entry("Order", kind) << Entry("Count", "0")
+                                                          << Entry("Name", name);
+        };
+        description("Messier.txt", "Image List", "7500", "Messier Objects");
+        description("Comets.txt", "Image List", "4343", "Comet Pictures");
+        description("Milky Way.txt", "Panorama Layer", "2000", "Milky Way");
+        description("Dust.txt", "Panorama Layer", "2100", "Dust Lanes");
+        universe_test::Row galaxy;
+        std::ofstream(data + "Galaxies_3D.txt", std::ios::binary)
+            << std::string(141, ' ').replace(0, 3, "PGC") << "\r\n" << universe_test::Text(galaxy) << "\r\n";
+    }
+
+    // The view file of those entries applied on top of the defaults.
+    void ApplyViewFile(const std::string& name, const TEntries& entries) {
+        const std::string path = mFolders.data + name + ".view";
+        WriteValueListFile(path, entries);
+        FSSpec spec;
+        ASSERT_EQ(MakeFileSpecFromPath(path.c_str(), &spec), noErr) << path;
+        mOptions->ResetScratchToDefaults();
+        ASSERT_TRUE(mOptions->ApplyFile(spec, true)) << path;
+    }
+
+    // The block of all these sets read back, then each set's alone (a set whose record does
+    // not read back at a version hides no other set's there).
+    std::string DataReadBackDump() {
+        std::string text = ReadBackDump(mCurrent, mScratch);
+        for (size_t i = 0; i < mCurrent.size(); ++i)
+            text += "alone " + std::to_string(i) + '\n' + ReadBackDump({mCurrent[i]}, {mScratch[i]});
+        return text;
+    }
+
+    caelix_test::ScratchFolderKinds mFolders{"option-golden"};
+    TOptionsList mCurrent, mScratch;
+    int32_t mOldMainImages = 0, mOldCommands = 0;
+    TLHList* mOldHandlers = nullptr;
+};
+
+TEST_F(OptionGoldenDataSets, FreshAndResetSetsWriteTheKeptOutput) {
+    ASSERT_EQ(mCurrent.size(), 6u);
+    ExpectKept("data_fresh.txt", DumpList(mCurrent));
+    mCurrent.ResetAllToDefaults();
+    ExpectKept("data_reset.txt", DumpList(mCurrent) + DataReadBackDump());
+    ExpectCopiesAlike("data reset", mCurrent, mScratch);
+}
+
+// Every field of the sets set away from its default.
+const TEntries kOtherValues = {
+    {"Milky Way_Shown", "No"},
+    {"Milky WayFadeOnZoom", "No"},
+    {"Milky WayFadeAngle", "5.5"},
+    {"Milky WayPanorama", "Dust"},
+    {"Milky WayBrightnessOffset", "-0.25"},
+    {"Dust LanesFadeOnZoom", "No"},
+    {"Dust LanesFadeAngle", "12.25"},
+    {"Dust LanesPanorama", "Lanes"},
+    {"Dust LanesBrightnessOffset", "0.5"},
+    {"Images4343_Labels", "Yes"},
+    {"Images4343_LabelNames", "No"},
+    {"Images4343_LabelTexts", "No"},
+    {"Images4343_Symbols", "Yes"},
+    {"Images4343_Pictures", "No"},
+    {"Images4343_SpareCount", "7"},
+    {"Images4343_PictureOpacity", "30000"},
+    {"Images4343_Outlines", "No"},
+    {"Images4343_Fill", "No"},
+    {"Images4343_FillColour", "1000, 2000, 3000"},
+    {"Images4343_OutlineColour", "4000, 5000, 6000"},
+    {"Images4343_SecondFillColour", "7000, 8000, 9000"},
+    {"Images4343_SecondOutlineColour", "100, 200, 300"},
+    {"Images4343_LabelLimit", "30"},
+    {"MessierImages_PictureOpacity", "12345"},
+    {"MessierImages_Symbols", "Yes"},
+    {"MessierImages_LabelLimit", "3"},
+    {"Universe2500_Shown", "No"},
+    {"Universe2500Images", "No"},
+    {"Universe2500MaxLabels", "250"},
+    {"Universe2500SizeScale", "3.5"},
+    {"Universe2500MagnitudeOffset", "2.25"},
+    {"Universe2500OriginCube", "Yes"},
+    {"Universe2500CellAxes", "Yes"},
+    {"Universe2500AttributeBoxes", "Yes"},
+    {"Universe2500AttributeNames", "No"},
+    {"Universe2500Brightness", "42.5"},
+    {"Universe2500DistanceFont", "No"},
+    {"Universe2500TintSaturation", "0.75"},
+    {"Universe2500ViewDepth", "1000000"},
+    {"Universe2500HighlightMode", "2"},
+    {"Custom Catalogue 8224_Shown", "Yes"},
+    {"Custom Catalogue 8224_Brightness", "40000"},
+    {"Custom Catalogue 8224_LabelCount", "55"},
+    {"Custom Catalogue 8224_Type3", "No"},
+    {"Custom Catalogue 8224_Type49", "No"},
+    {"Custom Catalogue 8224_HideImages", "Yes"},
+    {"Custom Catalogue 8224_Markers", "No"},
+};
+
+// Values out of the fields' ranges, and texts that are no numbers or switches.
+const TEntries kOddValues = {
+    {"Milky WayFadeAngle", "25"},
+    {"Milky WayBrightnessOffset", "inf"},
+    {"Milky WayPanorama", ""},
+    {"Dust LanesFadeAngle", "nan"},
+    {"Dust LanesBrightnessOffset", "x"},
+    {"Images4343_PictureOpacity", "70000"},
+    {"Images4343_LabelLimit", "-5"},
+    {"Images4343_SpareCount", "12abc"},
+    {"Images4343_Fill", "maybe"},
+    {"Images4343_FillColour", "70000, -1, x"},
+    {"MessierImages_PictureOpacity", "-1"},
+    {"MessierImages_LabelLimit", "99999"},
+    {"Universe2500MaxLabels", "10001"},
+    {"Universe2500SizeScale", "5000"},
+    {"Universe2500MagnitudeOffset", "nan"},
+    {"Universe2500Brightness", "-1"},
+    {"Universe2500TintSaturation", "inf"},
+    {"Universe2500Images", "yes"},
+    {"Custom Catalogue 8224_Brightness", "999999"},
+    {"Custom Catalogue 8224_LabelCount", "70000"},
+    {"Custom Catalogue 8224_Type5", "Nope"},
+};
+
+TEST_F(OptionGoldenDataSets, SetsLoadedFromViewFilesWriteTheKeptOutput) {
+    const std::pair<const char*, const TEntries*> files[] = {{"other", &kOtherValues}, {"odd", &kOddValues}};
+    for (const auto& [name, entries] : files) {
+        ApplyViewFile(name, *entries);
+        ExpectKept(std::string("data_view_") + name + ".txt", DumpList(mCurrent) + DataReadBackDump());
+        ExpectCopiesAlike(name, mCurrent, mScratch);
     }
 }
 

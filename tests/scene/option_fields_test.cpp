@@ -2,7 +2,9 @@
 // checks, the stream form by version, and the fields' pane messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -256,6 +258,81 @@ TEST(OptionFields, ClampHoldsShortsAndLongsToTheirRangesAndLeavesTheRest) {
     ClampOptionFields(set, PlainReadSet::Fields());
     EXPECT_EQ(set.count, 42);
     EXPECT_EQ(set.style, 6);
+}
+
+// Fields whose numbers from documents go through a rule of their set's, and a box that is on
+// only at 1.
+double RefusedOutsideTen(double read, double kept) { return read >= 0 && read <= 10 ? read : kept; }
+double HeldToHundred(double read, double) { return std::clamp(read, 0.0, 100.0); }
+double AsRead(double read, double) { return read; }
+
+class RuledSet : public TLabelOptions {
+public:
+    RuledSet() { SetIdentity(4244, LStr255("R")); }
+    static std::span<const TOptionField<RuledSet>> Fields() {
+        static const std::array<TOptionField<RuledSet>, 4> fields{{
+            {&RuledSet::count, {.listID = kKeys, .item = 1, .fromDocument = RefusedOutsideTen}},
+            {&RuledSet::level, {.listID = kKeys, .item = 2, .fromDocument = HeldToHundred}},
+            {&RuledSet::scale, {.listID = kKeys, .item = 3, .fromDocument = AsRead}},
+            {&RuledSet::shown, {.listID = kKeys, .item = 4, .paneId = 7003, .pane = TOptionPane::kCheckBoxAtOne}},
+        }};
+        return fields;
+    }
+    int32_t count = 5;
+    int16_t level = 50;
+    double scale = 1.0;
+    bool shown = false;
+};
+
+TEST(OptionFields, DocumentRulesTakeTheListsOwnNumbers) {
+    struct Case {
+        const char *count, *level, *scale;
+        int32_t wantCount;
+        int16_t wantLevel;
+        double wantScale;
+    } cases[] = {
+        {"7", "70000", "2.5", 7, 100, 2.5},   // a long past a short's range is held, not cut
+        {"11", "-3", "nan", 5, 0, 0.0},       // refused: kept; a real number that is none reads as 0
+        {"10", "100", "inf", 10, 100, std::numeric_limits<double>::infinity()},
+    };
+    for (const Case& c : cases) {
+        RuledSet set;
+        TValueList list(nullptr);
+        LStr255 key;
+        list.SetString(set.MakeKey(kKeys, 1, key), LStr255(c.count), false);
+        list.SetString(set.MakeKey(kKeys, 2, key), LStr255(c.level), false);
+        list.SetString(set.MakeKey(kKeys, 3, key), LStr255(c.scale), false);
+        ReadOptionFields(set, list, RuledSet::Fields());
+        EXPECT_EQ(set.count, c.wantCount) << c.count;
+        EXPECT_EQ(set.level, c.wantLevel) << c.level;
+        EXPECT_EQ(set.scale, c.wantScale) << c.scale;
+    }
+}
+
+TEST(OptionFields, DocumentRulesTakeTheStreamsNumbersAsTheyStand) {
+    LHandleStream stream;
+    stream.WriteLong(-1);
+    stream.WriteShort(300);
+    stream.WriteDouble(std::numeric_limits<double>::quiet_NaN());
+    stream.WriteBoolean(true);
+    RuledSet set;
+    stream.Seek(0, kStreamFromStart);
+    ReadOptionFields(set, stream, 31, RuledSet::Fields());
+    EXPECT_EQ(stream.Tell(), stream.Size());
+    EXPECT_EQ(set.count, 5);
+    EXPECT_EQ(set.level, 100);
+    EXPECT_TRUE(std::isnan(set.scale));
+    EXPECT_TRUE(set.shown);
+}
+
+TEST(OptionFields, ABoxOnAtOneIsOffForAMixedValue) {
+    RuledSet set;
+    TMessage on(7003, 1);
+    EXPECT_TRUE(TakeOptionFieldMessage(set, on, RuledSet::Fields()));
+    EXPECT_TRUE(set.shown);
+    TMessage mixed(7003, 2);
+    EXPECT_TRUE(TakeOptionFieldMessage(set, mixed, RuledSet::Fields()));
+    EXPECT_FALSE(set.shown);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void TPanoramaOptions::AttachPanes(LView& view) {
         popup->AttachListener(this);
     }
     if (auto* slider = PaneIn<LBroadcaster>(view, kPanoramaLayerBrightnessPane)) slider->AttachListener(this);
-    if (auto* box = PaneIn<LControl>(view, kPanoramaLayerFadePane)) box->AttachListener(this);
+    AttachOptionFieldPanes(*this, view, Fields());
 }
 
 void TPanoramaOptions::UpdatePanes(LView& view) {
@@ -53,7 +53,7 @@ void TPanoramaOptions::UpdatePanes(LView& view) {
         const double shown = brightnessOffset + GetSelectedOpacity();
         slider->SetHighValue(std::clamp(shown, std::min(lowest, slider->GetMaximum()), slider->GetMaximum()), true);
     }
-    if (auto* box = PaneIn<LControl>(view, kPanoramaLayerFadePane)) box->SetNumericValue(fadeOnZoom ? 1 : 0);
+    UpdateOptionFieldPanes(*this, view, Fields());
     SetListening(listening);
 }
 
@@ -72,8 +72,11 @@ void TPanoramaOptions::ReceiveMessage(TMessage* message) {
         if (auto* slider = dynamic_cast<LRealRangeControl*>(SenderOf(*message, view)))
             brightnessOffset = slider->GetHighValue() - GetSelectedOpacity();
         break;
-    case kPanoramaLayerFadePane: fadeOnZoom = message->GetFirstValue() == 1; break;
-    default: TOptions::ReceiveMessage(message); return;
+    default:
+        if (!TakeOptionFieldMessage(*this, *message, Fields())) {
+            TOptions::ReceiveMessage(message);
+            return;
+        }
     }
     RedrawAssociatedScene();
 }

@@ -23,20 +23,15 @@ constexpr PaneIDT Id(const char (&code)[5]) {
 constexpr int32_t kOnOffPane = 21200;
 constexpr int32_t kLabelView = 21212;
 constexpr int32_t kLabelCountSlider = 21218;
-constexpr int32_t kDistanceFontBox = 21239;
 constexpr int32_t kOffsetSlider = 21230;
 constexpr int32_t kSizeScaleSlider = 21235;
 constexpr int32_t kSaturationSlider = 21231;
 constexpr int32_t kViewDepthSlider = 21232;
 constexpr int32_t kWindowBox = 21233;
 constexpr int32_t kWindowSlider = 21234;
-constexpr int32_t kOriginCubeBox = 21237;
-constexpr int32_t kAttributeBoxesBox = 21238;
 constexpr PaneIDT kPanels = Id("MuPa");
 constexpr PaneIDT kHighlightKind = Id("HiKi");
-constexpr PaneIDT kImageBox = Id("Imag");
 constexpr PaneIDT kWindowPanes = Id("mCut");
-constexpr PaneIDT kAttributeNamesBox = Id("fBrN");
 constexpr PaneIDT kBrightnessSlider = Id("gBri");
 constexpr PaneIDT kCommonNameButton = Id("PrfC");
 constexpr PaneIDT kNameButton = Id("PrfT");
@@ -51,14 +46,13 @@ constexpr PaneIDT kGroupList = Id("AtGr");
 constexpr PaneIDT kShowAttributes = Id("ShAt");
 constexpr PaneIDT kShowGroups = Id("ShGr");
 
-// Every pane the set hears (the sliders and boxes; the lists are bound on their own).
-constexpr PaneIDT kHeardPanes[] = {kHighlightKind,    PaneIDT(kLabelCountSlider), PaneIDT(kDistanceFontBox),
-                                   PaneIDT(kOffsetSlider), kImageBox,           PaneIDT(kSizeScaleSlider),
-                                   PaneIDT(kSaturationSlider), PaneIDT(kViewDepthSlider), PaneIDT(kWindowBox),
-                                   PaneIDT(kWindowSlider), PaneIDT(kOriginCubeBox), PaneIDT(kAttributeBoxesBox),
-                                   kAttributeNamesBox, kBrightnessSlider,     kCommonNameButton,
-                                   kNameButton,        kDesignationButton,    kHighlightBox,
-                                   kAllButton,         kShowAttributes,       kShowGroups};
+// The panes the set hears besides its fields' boxes (the lists are bound on their own).
+constexpr PaneIDT kHeardPanes[] = {kHighlightKind,     PaneIDT(kLabelCountSlider), PaneIDT(kOffsetSlider),
+                                   PaneIDT(kSizeScaleSlider), PaneIDT(kSaturationSlider), PaneIDT(kViewDepthSlider),
+                                   PaneIDT(kWindowBox), PaneIDT(kWindowSlider), kBrightnessSlider,
+                                   kCommonNameButton,  kNameButton,            kDesignationButton,
+                                   kHighlightBox,      kAllButton,             kShowAttributes,
+                                   kShowGroups};
 
 template <class T>
 T* PaneIn(LView& view, PaneIDT id) {
@@ -105,6 +99,7 @@ void T3dOptions::AttachPanes(LView& view) {
     SetOnOffPaneId(kOnOffPane);
     SetLabelViewPaneId(kLabelView);
     TLabelOptions::AttachPanes(view);
+    AttachOptionFieldPanes(*this, view, Fields());
     for (PaneIDT id : kHeardPanes)
         if (auto* pane = PaneIn<LBroadcaster>(view, id)) pane->AttachListener(this);
     struct Binding {
@@ -136,10 +131,9 @@ void T3dOptions::UpdatePanes(LView& view) {
     StopListening();
     SetValue(view, kHighlightKind, mFilter.highlightMode);
     ShowModePanel(&view, mFilter.highlightMode);
+    UpdateOptionFieldPanes(*this, view, Fields());
     SetHigh(view, PaneIDT(kLabelCountSlider), greatestLabelCount);
-    SetValue(view, PaneIDT(kDistanceFontBox), distanceFont ? 1 : 0);
     SetHigh(view, PaneIDT(kOffsetSlider), magnitudeOffset);
-    SetValue(view, kImageBox, imageSwitch ? 1 : 0);
     SetHigh(view, PaneIDT(kSizeScaleSlider), sizeScale);
     SetHigh(view, PaneIDT(kSaturationSlider), tintSaturation);
     SetHigh(view, PaneIDT(kViewDepthSlider), mFilter.viewDepth);
@@ -149,9 +143,6 @@ void T3dOptions::UpdatePanes(LView& view) {
         window->SetLowValue(mFilter.brightest, true);
         window->SetHighValue(mFilter.faintest, true);
     }
-    SetValue(view, PaneIDT(kOriginCubeBox), originCube ? 1 : 0);
-    SetValue(view, PaneIDT(kAttributeBoxesBox), attributeBoxes ? 1 : 0);
-    SetValue(view, kAttributeNamesBox, attributeNames ? 1 : 0);
     SetHigh(view, kBrightnessSlider, brightness);
     SetValue(view, kCommonNameButton, nameStyle == kShowCommonName ? 1 : 0);
     SetValue(view, kNameButton, nameStyle == kShowName ? 1 : 0);
@@ -163,16 +154,14 @@ void T3dOptions::UpdatePanes(LView& view) {
 }
 
 bool T3dOptions::TakePaneValue(const TMessage& message) {
+    if (TakeOptionFieldMessage(*this, message, Fields())) return true;
     const int32_t number = message.GetNumber();
     const intptr_t value = message.GetFirstValue();
     switch (number) {
-        case kDistanceFontBox: distanceFont = value == 1; return true;
         case kWindowBox:
             mFilter.windowOn = value == 1;
             if (LView* view = ViewHolding(message)) EnableIf(view->FindPaneWithId(kWindowPanes), mFilter.windowOn);
             return true;
-        case kOriginCubeBox: originCube = value == 1; return true;
-        case kAttributeBoxesBox: attributeBoxes = value == 1; return true;
         case kLabelCountSlider:
         case kOffsetSlider:
         case kSizeScaleSlider:
@@ -220,10 +209,6 @@ void T3dOptions::ReceiveMessage(TMessage* message) {
             ShowModePanel(ViewHolding(*message), mFilter.highlightMode);
         }
         changed = false;
-    } else if (number == int32_t(kImageBox)) {
-        imageSwitch = value == 1;
-    } else if (number == int32_t(kAttributeNamesBox)) {
-        attributeNames = value == 1;
     } else if (number == int32_t(kBrightnessSlider)) {
         if (const LRealRangeControl* slider = Slider(*message); slider != nullptr && std::isfinite(slider->GetHighValue()))
             brightness = slider->GetHighValue();

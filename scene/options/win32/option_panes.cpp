@@ -150,7 +150,8 @@ void option_fields::AttachFieldPane(TOptions& set, LView& view, int32_t paneId) 
 void option_fields::ShowInFieldPane(LView& view, int32_t paneId, TOptionPane pane, double value) {
     LPane* found = view.FindPaneWithId(PaneIDT(paneId));
     if (found == nullptr) return;
-    if (pane == TOptionPane::kCheckBox) found->SetNumericValue(value != 0 ? 1 : 0);
+    const bool box = pane == TOptionPane::kCheckBox || pane == TOptionPane::kCheckBoxAtOne;
+    if (box) found->SetNumericValue(value != 0 ? 1 : 0);
     else if (auto* slider = dynamic_cast<LRealRangeControl*>(found)) slider->SetHighValue(value, true);
 }
 
