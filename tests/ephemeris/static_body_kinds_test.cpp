@@ -99,8 +99,14 @@ TEST(UserBody, CodesAreDrawnAgainUntilUniqueAndPositive) {
     auto sun = MakeSun();
     const int32_t counter = TStaticPlanet::GetStaticBodyCount();
     // The first new body's code is 500 + counter + 1; for the second (counter + 2) the value
-    // 499 collides with it, twice, and -32000 gives a negative code before 900 is free.
-    ScriptedRandom random({500, 499, 499, int16_t(-32000), 900});
+    // 499 collides with it, twice, and then values give a negative code and the code 0
+    // before 900 is free. The counter grows with every record the process has made: near
+    // 2^15 no 16-bit value makes a code that is not positive, and those draws are left out.
+    std::deque<int16_t> draws{500, 499, 499};
+    if (counter + 2 < 32768) draws.push_back(int16_t(-32768));
+    if (counter + 2 <= 32768) draws.push_back(int16_t(-(counter + 2)));
+    draws.push_back(900);
+    ScriptedRandom random(draws);
     auto* first = new TStaticUserPlanet(sun.get());
     EXPECT_EQ(first->GetOwnCode(), 500 + counter + 1);
     sun->AddChild(first);

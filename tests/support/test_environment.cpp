@@ -27,6 +27,7 @@ unsigned long ProcessNumber() {
 }
 
 std::string gFolder;
+std::string gProgramPath;
 std::vector<std::filesystem::path> gScratch;
 ResFileRefNum gProgramResources = -1;
 }
@@ -62,6 +63,7 @@ std::string MakeScratchFolder(const char* tag) {
 ProgramEnvironment::ProgramEnvironment(const char* argv0) {
     namespace fs = std::filesystem;
     fs::path exe = fs::absolute(fs::path(argv0));
+    gProgramPath = exe.string();
     gFolder = exe.parent_path().string();
     gFolder.push_back(char(fs::path::preferred_separator));
 }
@@ -69,6 +71,9 @@ ProgramEnvironment::ProgramEnvironment(const char* argv0) {
 void ProgramEnvironment::SetUp() {
     // As at the program's start: memory blocks are released only while the media layer runs.
     gQuickTimeRunning = true;
+    // The program's folder is the data folder, wherever the tests are started from: left
+    // empty, the data folder's files would be looked up in the current folder.
+    SetApplicationFolderFromProgramPath(gProgramPath.c_str());
     InstallProductIdentity();
     InstallPreferenceSettings();
     FSSpec spec;
