@@ -40,7 +40,7 @@ void ReadValue(const TValueList& list, const LString& key, const TOptionFieldSpe
 
 namespace {
 
-// A whole number of the list, as its own accessor reads it, through the spec's fromDocument.
+// A whole number of the list, as its own accessor reads it, through the field's fromDocument rule.
 template <class Integer>
 void ReadFromDocument(const TValueList& list, const LString& key, const TOptionFieldSpec& spec, Integer& field) {
     int32_t value = 0;

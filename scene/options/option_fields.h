@@ -103,7 +103,7 @@ void ReadValue(LStream& stream, int16_t& field);
 void ReadValue(LStream& stream, int32_t& field);
 void ReadValue(LStream& stream, TRGBColor& field);
 void ReadValue(LStream& stream, double& field);   // a value that is not finite keeps the field
-// The same through the spec's fromDocument, for a number that has one.
+// The same through the field's fromDocument rule, for a number that has one.
 void ReadValue(LStream& stream, const TOptionFieldSpec& spec, bool& field);
 void ReadValue(LStream& stream, const TOptionFieldSpec& spec, uint8_t& field);
 void ReadValue(LStream& stream, const TOptionFieldSpec& spec, int16_t& field);
