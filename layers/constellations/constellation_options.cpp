@@ -205,44 +205,38 @@ void TConstellationOptions::WriteToValueList(TValueList& list) const {
 // name comes before the auto-identify switch.
 void TConstellationOptions::WriteToStream(LStream& stream, int32_t version) const {
     TLabelOptions::WriteToStream(stream, version);
-    const auto fields = Fields();
-    auto write = [&](size_t from, size_t to) {
-        WriteOptionFields(*this, stream, version, fields.subspan(from, to - from));
-    };
+    TOptionFieldStretches walk(Fields(), stream, version);
     if (version <= 7) stream.WriteBoolean(AreLabelsShown());
     if (version < 30) {
         stream.WriteBoolean(true);
         stream.WriteBoolean(false);
     }
-    write(0, kBeforeFigureColour);
+    walk.WriteTo(*this, kBeforeFigureColour);
     stream.WriteBoolean(false);
     stream.WriteBoolean(false);
-    write(kBeforeFigureColour, kBeforeAutoIdentify);
+    walk.WriteTo(*this, kBeforeAutoIdentify);
     if (version < 6) stream.WriteRGBColor(TLabelOptions::GetLabelColour());
     if (version >= 27) {
         LStr255 name;
         GetFigureSetName(name);
         stream.WritePascalString(name.TextPtr() - 1);
     }
-    write(kBeforeAutoIdentify, fields.size());
+    walk.WriteTo(*this);
 }
 
 void TConstellationOptions::ReadFromStream(LStream& stream, int32_t version) {
     TLabelOptions::ReadFromStream(stream, version);
     SetIdentityOf(*this);
-    const auto fields = Fields();
-    auto read = [&](size_t from, size_t to) {
-        ReadOptionFields(*this, stream, version, fields.subspan(from, to - from));
-    };
+    TOptionFieldStretches walk(Fields(), stream, version);
     if (version <= 7) SetLabelsShown(stream.ReadBoolean());
     if (version < 30) {
         (void)stream.ReadBoolean();
         (void)stream.ReadBoolean();
     }
-    read(0, kBeforeFigureColour);
+    walk.ReadTo(*this, kBeforeFigureColour);
     const bool alternate = stream.ReadBoolean();
     const bool zodiac = stream.ReadBoolean();
-    read(kBeforeFigureColour, kBeforeAutoIdentify);
+    walk.ReadTo(*this, kBeforeAutoIdentify);
     if (version >= 6) {
         // A stored intensity outside 0..65536 would scale the pictures' alpha past opaque.
         SetIntensity(mIntensity);
@@ -274,7 +268,7 @@ void TConstellationOptions::ReadFromStream(LStream& stream, int32_t version) {
     }
     mSecondFigureColour = InvertedLightness(mFigureColour);
     mSecondBoundaryColour = InvertedLightness(mBoundaryColour);
-    read(kBeforeAutoIdentify, fields.size());
+    walk.ReadTo(*this);
     Changed();
 }
 

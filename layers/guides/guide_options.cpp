@@ -173,40 +173,34 @@ void TGuideOptionsBase::CopyFrom(const TOptions& other) {
 // circle colour twice; from version 21 two spare values follow the object markers' switch.
 void TGuideOptionsBase::WriteToStream(LStream& stream, int32_t version) const {
     TLabelOptions::WriteToStream(stream, version);
-    const auto fields = Fields();
-    auto write = [&](size_t from, size_t to) {
-        WriteOptionFields(*this, stream, version, fields.subspan(from, to - from));
-    };
-    write(0, kBeforeOldLabelsSwitch);
+    TOptionFieldStretches walk(Fields(), stream, version);
+    walk.WriteTo(*this, kBeforeOldLabelsSwitch);
     if (version < 21) stream.WriteBoolean(AreLabelsShown());
-    write(kBeforeOldLabelsSwitch, kBeforeOldCircleCopy);
+    walk.WriteTo(*this, kBeforeOldCircleCopy);
     if (version < 3) stream.WriteRGBColor(mCircleColour);
-    write(kBeforeOldCircleCopy, kBeforeSpareValues);
+    walk.WriteTo(*this, kBeforeSpareValues);
     if (version >= 21) {
         stream.WriteBoolean(kSpareSwitch);
         stream.WriteLong(kSpareLong);
     }
-    write(kBeforeSpareValues, kBeforeCentreMode);
+    walk.WriteTo(*this, kBeforeCentreMode);
     if (version >= 31) stream.WriteLong(int32_t(mCentreMode));
-    write(kBeforeCentreMode, fields.size());
+    walk.WriteTo(*this);
 }
 
 void TGuideOptionsBase::ReadFromStream(LStream& stream, int32_t version) {
     TLabelOptions::ReadFromStream(stream, version);
-    const auto fields = Fields();
-    auto read = [&](size_t from, size_t to) {
-        ReadOptionFields(*this, stream, version, fields.subspan(from, to - from));
-    };
-    read(0, kBeforeOldLabelsSwitch);
+    TOptionFieldStretches walk(Fields(), stream, version);
+    walk.ReadTo(*this, kBeforeOldLabelsSwitch);
     if (version < 21 && stream.ReadBoolean()) SetLabelsShown(true);
-    read(kBeforeOldLabelsSwitch, kBeforeOldCircleCopy);
+    walk.ReadTo(*this, kBeforeOldCircleCopy);
     if (version < 3) {
         TRGBColor ignored;
         stream.ReadRGBColor(ignored);
     }
     mGridColourAlt = Inverted(mGridColour);
     mCircleColourAlt = Inverted(mCircleColour);
-    read(kBeforeOldCircleCopy, kBeforeSpareValues);
+    walk.ReadTo(*this, kBeforeSpareValues);
     if (version >= 21) {
         (void)stream.ReadBoolean();
         (void)stream.ReadLong();
@@ -216,11 +210,11 @@ void TGuideOptionsBase::ReadFromStream(LStream& stream, int32_t version) {
         mPlaneGridColourAlt = mGridColourAlt;
         SetLabelsShown(true);
     }
-    read(kBeforeSpareValues, kBeforeCentreMode);
+    walk.ReadTo(*this, kBeforeCentreMode);
     CheckLabelStyles();
     KeepPlaneGridOrAxes();
     mCentreMode = version >= 31 ? CheckedCentreMode(uint8_t(stream.ReadLong() & 0xFF)) : 0;
-    read(kBeforeCentreMode, fields.size());
+    walk.ReadTo(*this);
     if (!TOptions::IsEnabled()) mShowGrid = mShowEquator = mShowMeridian = mShow3dGuides = false;
     SetFamilyIdentity();
     Changed();

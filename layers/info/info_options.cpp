@@ -259,44 +259,38 @@ constexpr size_t kBeforeSelectionLines = 15;
 // from version 29 the notes stand before the selection lines.
 void TInfoOptions::WriteToStream(LStream& stream, int32_t version) const {
     TLabelOptions::WriteToStream(stream, version);
-    const auto fields = Fields();
-    auto write = [&](size_t from, size_t to) {
-        WriteOptionFields(*this, stream, version, fields.subspan(from, to - from));
-    };
-    write(0, kBeforeStoredFlag8);
+    TOptionFieldStretches walk(Fields(), stream, version);
+    walk.WriteTo(*this, kBeforeStoredFlag8);
     for (int i = 0; i < 3; ++i) stream.WriteUShort(0);
-    write(kBeforeStoredFlag8, kBeforeDirectionArrows);
+    walk.WriteTo(*this, kBeforeDirectionArrows);
     if (version >= 6) {
         stream.WriteUByte(0);
         stream.WriteDouble(0.0);
         stream.WriteUByte(0);
     }
-    write(kBeforeDirectionArrows, kBeforeSelectionLines);
+    walk.WriteTo(*this, kBeforeSelectionLines);
     if (version >= 29) {
         const int16_t length = mNotes ? int16_t(mNotes->size()) : 0;
         stream.WriteShort(length);
         if (length > 0) stream.WriteOrThrow(mNotes->data(), length);
     }
-    write(kBeforeSelectionLines, fields.size());
+    walk.WriteTo(*this);
 }
 
 void TInfoOptions::ReadFromStream(LStream& stream, int32_t version) {
     TLabelOptions::ReadFromStream(stream, version);
     SetIdentityOf(*this);
-    const auto fields = Fields();
-    auto read = [&](size_t from, size_t to) {
-        ReadOptionFields(*this, stream, version, fields.subspan(from, to - from));
-    };
-    read(0, kBeforeStoredFlag8);
+    TOptionFieldStretches walk(Fields(), stream, version);
+    walk.ReadTo(*this, kBeforeStoredFlag8);
     SetCorner(mCorner);
     for (int i = 0; i < 3; ++i) (void)stream.ReadUShort();
-    read(kBeforeStoredFlag8, kBeforeDirectionArrows);
+    walk.ReadTo(*this, kBeforeDirectionArrows);
     if (version >= 6) {
         (void)stream.ReadUByte();
         (void)stream.ReadDouble();
         (void)stream.ReadUByte();
     }
-    read(kBeforeDirectionArrows, kBeforeSelectionLines);
+    walk.ReadTo(*this, kBeforeSelectionLines);
     if (version >= 29) {
         const int16_t length = stream.ReadShort();
         if (length > 0) {
@@ -307,7 +301,7 @@ void TInfoOptions::ReadFromStream(LStream& stream, int32_t version) {
             mNotes = std::move(text);
         }
     }
-    read(kBeforeSelectionLines, fields.size());
+    walk.ReadTo(*this);
 }
 
 // ---- the options page ----

@@ -217,6 +217,32 @@ void ReadOptionFields(Set& set, LStream& stream, int32_t version, std::span<cons
     }
 }
 
+// A stream record that puts hand-written values between stretches of its table walks the
+// table stretch by stretch: each call reads or writes the fields from where the last one
+// stopped up to `to`, or to the table's end.
+template <class Set>
+class TOptionFieldStretches {
+public:
+    TOptionFieldStretches(std::span<const TOptionField<Set>> fields, LStream& stream, int32_t version)
+        : mFields(fields), mStream(stream), mVersion(version) {}
+    void ReadTo(Set& set, size_t to = std::dynamic_extent) { ReadOptionFields(set, mStream, mVersion, Next(to)); }
+    void WriteTo(const Set& set, size_t to = std::dynamic_extent) {
+        WriteOptionFields(set, mStream, mVersion, Next(to));
+    }
+
+private:
+    std::span<const TOptionField<Set>> Next(size_t to) {
+        to = std::min(to, mFields.size());
+        const auto stretch = mFields.subspan(mAt, to - mAt);
+        mAt = to;
+        return stretch;
+    }
+    std::span<const TOptionField<Set>> mFields;
+    LStream& mStream;
+    int32_t mVersion;
+    size_t mAt = 0;
+};
+
 // True when the message came from one of the fields' panes (the field then holds its value).
 template <class Set>
 bool TakeOptionFieldMessage(Set& set, const TMessage& message, std::span<const TOptionField<Set>> fields) {

@@ -217,56 +217,50 @@ void TSituationOptions::ReadFromStream(LStream& stream, int32_t version) {
     TOptions::ReadFromStream(stream, version);
     SkipOldOptionFields(stream, version);
     SetIdentityAgain();
-    const auto fields = Fields();
-    auto read = [&](size_t from, size_t to) {
-        ReadOptionFields(*this, stream, version, fields.subspan(from, to - from));
-    };
-    read(0, kBeforeRetiredBlocks);
+    TOptionFieldStretches walk(Fields(), stream, version);
+    walk.ReadTo(*this, kBeforeRetiredBlocks);
     SkipRetiredBlocks(stream, version);
-    read(kBeforeRetiredBlocks, kBeforeTimes);
+    walk.ReadTo(*this, kBeforeTimes);
     nearObjectsLimit = std::clamp(nearObjectsLimit, 0, kMaxNearObjects);   // as the table holds a list's
     if (version < 30) return;
     TakeDouble(stream.ReadDouble(), -kLongestTimeSpan, kLongestTimeSpan, timeSpan);
     TakeDouble(stream.ReadDouble(), -kLongestTimeStep, kLongestTimeStep, timeInterval);
-    read(kBeforeTimes, kBeforePeriod);
+    walk.ReadTo(*this, kBeforePeriod);
     TakeDouble(stream.ReadDouble(), 0.0, kLongestSnapshotPeriod, snapshotPeriod);
-    read(kBeforePeriod, kBeforeImageFile);
+    walk.ReadTo(*this, kBeforeImageFile);
     stream.ReadFileSpec(imageFile);
-    read(kBeforeImageFile, kBeforeImageAddress);
+    walk.ReadTo(*this, kBeforeImageAddress);
     stream.ReadPascalString(&imageUploadAddress[0]);
-    read(kBeforeImageAddress, kBeforeSecondFile);
+    walk.ReadTo(*this, kBeforeSecondFile);
     stream.ReadFileSpec(secondFile);
-    read(kBeforeSecondFile, kBeforeSecondAddress);
+    walk.ReadTo(*this, kBeforeSecondAddress);
     stream.ReadPascalString(&secondUploadAddress[0]);
     imageUploadAddress = WithoutStoredPassword(imageUploadAddress);
     secondUploadAddress = WithoutStoredPassword(secondUploadAddress);
-    read(kBeforeSecondAddress, fields.size());
+    walk.ReadTo(*this);
 }
 
 void TSituationOptions::WriteToStream(LStream& stream, int32_t version) const {
     TOptions::WriteToStream(stream, version);
     WriteRetiredHead(stream, version);
-    const auto fields = Fields();
-    auto write = [&](size_t from, size_t to) {
-        WriteOptionFields(*this, stream, version, fields.subspan(from, to - from));
-    };
-    write(0, kBeforeRetiredBlocks);
+    TOptionFieldStretches walk(Fields(), stream, version);
+    walk.WriteTo(*this, kBeforeRetiredBlocks);
     WriteRetiredBlocks(stream, version);
-    write(kBeforeRetiredBlocks, kBeforeTimes);
+    walk.WriteTo(*this, kBeforeTimes);
     if (version < 30) return;
     stream.WriteDouble(timeSpan);
     stream.WriteDouble(timeInterval);
-    write(kBeforeTimes, kBeforePeriod);
+    walk.WriteTo(*this, kBeforePeriod);
     stream.WriteDouble(snapshotPeriod);
-    write(kBeforePeriod, kBeforeImageFile);
+    walk.WriteTo(*this, kBeforeImageFile);
     stream.WriteFileSpec(imageFile);
-    write(kBeforeImageFile, kBeforeImageAddress);
+    walk.WriteTo(*this, kBeforeImageAddress);
     stream.WritePascalString(WithoutStoredPassword(imageUploadAddress).TextPtr() - 1);
-    write(kBeforeImageAddress, kBeforeSecondFile);
+    walk.WriteTo(*this, kBeforeSecondFile);
     stream.WriteFileSpec(secondFile);
-    write(kBeforeSecondFile, kBeforeSecondAddress);
+    walk.WriteTo(*this, kBeforeSecondAddress);
     stream.WritePascalString(WithoutStoredPassword(secondUploadAddress).TextPtr() - 1);
-    write(kBeforeSecondAddress, fields.size());
+    walk.WriteTo(*this);
 }
 
 // ---- commands ----
