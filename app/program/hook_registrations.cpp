@@ -11,20 +11,16 @@
 #include "solarsystem/editors/win32/oe_window.h"
 #include "solarsystem/win32/solar_system_hooks.h"
 
-// The rest is installed where what it needs is made:
-//   app    InstallProgramHooks() in TXApplication::StartUp, RemoveProgramHooks() at its end:
-//          the object menu's plug-ins and constellation, documents of plug-ins, the body
-//          graph, the status line's telescope, the places files;
-//   app    TXApplication::InstallPreferenceWindowHooks(): the windows' placements and the
-//          preference values the dialogs keep;
-//   app    TProgramGraphics: the OpenGL services, the frame statistics and the star painters
-//          for the life of the graphics;
-//   app    InstallSceneMedia() and InstallImageEditor() in RegisterProgramClasses, with the
-//          layout classes of their windows; InstallSceneKeys() in TXApplication::StartUp;
-//   panels InstallTools() in TXApplication::StartUp, once the default tool is read;
+// The rest lives as long as what it points into:
+//   app     TXApplication::InstallApplicationHooks(), once the preferences are read, for the
+//           application's life: the tools, the object menu's plug-ins and constellation,
+//           documents of plug-ins, the body graph, the status line's telescope, the places
+//           files, the windows' placements and the preference values the dialogs keep;
+//   app     TProgramGraphics: the OpenGL services, the frame statistics and the star painters
+//           for the life of the graphics;
 //   plugins the plug-in host (UPlugins, made in TXApplication::StartUp) installs the scenes'
-//          plug-in hooks for its life;
-//   layers the finder indicators' handler installs the finder shapes when the first is made.
+//           plug-in hooks for its life;
+//   layers  the finder indicators' handler installs the finder shapes when the first is made.
 void RegisterProgramHooks() {
     InstallSpaceIndicator();        // scene
     InstallGoPopups();              // panels

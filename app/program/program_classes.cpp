@@ -1,6 +1,5 @@
 #include "app/program/program_classes.h"
 #include "app/program/hook_registrations.h"
-#include "app/media/win32/scene_media.h"
 #include "app/preferences/preferences.h"
 #include "app/preferences/win32/preference_classes.h"
 #include "app/windows/controller_window.h"
@@ -11,7 +10,6 @@
 #include "framework/registry/framework_registrations.h"
 #include "layers/attributes/state_list_view.h"
 #include "panels/finder/finder_panel_classes.h"
-#include "panels/info/goto_dialog.h"
 #include "panels/tabs/panel_registrations.h"
 #include "scene/options/win32/options_dialog.h"
 #include "toolbox/result_codes.h"
@@ -28,7 +26,6 @@
 #include "planner/planner/planner_registrations.h"
 #include "solarsystem/surface/win32/texture_pane.h"
 #include "layers/images/image_handler.h"
-#include "app/media/win32/image_editor.h"
 #include "layers/constellations/win32/const_tool_options.h"
 #include "layers/custom/custom_options.h"
 #include "layers/custom/custom_selection.h"
@@ -53,17 +50,13 @@ void RegisterProgramClasses() {
     RegisterLayoutClass(FourCC("Ster"), CreateStereoScenePaneFromLayout);
     RegisterLayoutClass(kSceneScrollerClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TSceneScroller>(&stream); });
-    SetScrollBarPreference(&ApplicationPreferences().mShowScrollBars);
     RegisterLayoutClass(FourCC("AtLi"), CreateStateListView);
     RegisterLayoutClass(FourCC("FaLi"), CreateFamilyListView);
     RegisterLayoutClass(kNeoSliderClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TNeoSlider>(&stream); });
     RegisterPanelClasses();
     RegisterFinderPanelClasses();
-    InstallSceneMedia();
-    InstallImageEditor();
     RegisterPreferenceWindowClasses();
-    SetGotoPreferences(TGotoPreferences{&ApplicationPreferences().mGotoSetting, nullptr});
     RegisterTimeControlClasses();
     RegisterLayoutClass(kToolPopupClassID,
                         [](LStream& stream) -> std::unique_ptr<LayoutObject> { return std::make_unique<TToolPopup>(&stream); });

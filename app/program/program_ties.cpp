@@ -3,15 +3,19 @@
 #include <memory>
 
 #include "app/documents/caelix_doc.h"
+#include "app/media/win32/image_editor.h"
+#include "app/media/win32/scene_media.h"
 #include "app/preferences/preferences.h"
 #include "app/product/product.h"
 #include "app/program/panel_ties.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "layers/rim/rim_layer.h"
 #include "panels/find/planet_item.h"
+#include "panels/info/goto_dialog.h"
 #include "panels/time/time_popup.h"
 #include "planner/events/interesting_event.h"
 #include "planner/planner/planner_calculations.h"
+#include "scene/pane/scene_scroller.h"
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "solarsystem/surface/win32/lens_flare.h"
@@ -55,4 +59,10 @@ void RegisterProgramTies() {
     SetSunFlareDrawing(&DrawSunFlare);
     TCaelixDoc::InstallWhiteSkyHooks();
     TStarOptions::SetStartTabQuery([] { return ApplicationPreferences().mStSlSetting; });
+    SetScrollBarPreference(&ApplicationPreferences().mShowScrollBars);
+    // The go-to dialog's boxes before an application gives them their place.
+    SetGotoPreferences(TGotoPreferences{&ApplicationPreferences().mGotoSetting, nullptr});
+    InstallSceneKeys();
+    InstallSceneMedia();
+    InstallImageEditor();
 }

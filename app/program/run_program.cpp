@@ -359,8 +359,6 @@ void TXApplication::StartUp() {
     std::unique_ptr<TValueList> preferences = mPreferenceFiles.ReadAtStart(report);
     FollowScenePreferences(&mPreferences);
     SetDefaultSceneTool(mPreferences.mDefaultTool);
-    InstallTools();
-    InstallSceneKeys();
     BuildFontMenu();
     {
         TValueList none(nullptr);
@@ -381,14 +379,13 @@ void TXApplication::StartUp() {
     if (preferences) ReadHRDiagramSettings(*preferences);
     mPreferenceFiles.AddWriter(WriteHRDiagramSettings);
     SetOptionRowStateList(GetInfoGroupStateList());
-    InstallProgramHooks();
+    InstallApplicationHooks();
     ShareWindowSettings(mPreferences);
     StartSceneryManager();
     std::string soundFolder;
     if (ResolveNamedFolder(kDataFolderKind, kGeneralTextsID, kSoundSetFolderItem, false, soundFolder))
         mSoundSets = BuildSoundSets(soundFolder, mPreferences);
     SetProgramSoundSets(&mSoundSets);
-    InstallPreferenceWindowHooks();
     if (report.NeedsTelling()) {
         ShowAlertDialog(0, kProgramMessagesID, LStr255(kProgramMessagesID, kPreferencesDamagedItem),
                         LStr255(kProgramMessagesID, kPreferencesDamagedMoreItem), kAlertKeepTitle, kAlertHideButton,
@@ -487,7 +484,9 @@ OSErr TXApplication::SavePreferencesNow() {
     return mPreferenceFiles.SaveAll();
 }
 
-void TXApplication::InstallPreferenceWindowHooks() {
+void TXApplication::InstallApplicationHooks() {
+    InstallTools();
+    InstallProgramHooks();
     SetPreferenceDialogPlacement(&mPreferenceFiles.Placement(kDialogPlacementIndex));
     SetOptionsDialogPlacement(&mPreferenceFiles.Placement(kDialogPlacementIndex));
     SetCalculatorMemory(mPreferences.mCalculatorValues, &mPreferenceFiles.Placement(kCalculatorPlacementIndex));

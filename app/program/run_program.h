@@ -122,8 +122,10 @@ public:
 
 private:
     OSErr SavePreferenceStores();
-    // What the preferences window reaches of the application: its save, its reset, its place.
-    void InstallPreferenceWindowHooks();
+    // The hooks that live as long as the application, installed once the preferences are
+    // read: the tools (with the default tool), the answers of program_hooks.h, and what the
+    // preferences window reaches of the application (its save, its reset, its places).
+    void InstallApplicationHooks();
     // The placement under item 10, shared by the preferences and options windows.
     static constexpr int kDialogPlacementIndex = 1;
     // The eyepiece field calculator's, under item 16.
