@@ -391,12 +391,14 @@ std::string Driver::OutputFolder() { return mState->output; }
 void Driver::Note(const std::string& line) { Log(*mState, "  " + line); }
 
 std::string Driver::Screenshot(const std::string& suffix) {
-    const Picture screen =
-        GrabScreen(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    return SavePicture(GrabScreen(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}), suffix);
+}
+
+std::string Driver::SavePicture(const Picture& picture, const std::string& suffix) {
     std::string name = mState->stepOrder + "-" + mState->stepName;
     if (!suffix.empty()) name += "-" + suffix;
     const std::string path = mState->output + "\\" + name + ".png";
-    if (!WritePng(screen, path)) return "(the screenshot could not be written)";
+    if (!WritePng(picture, path)) return "(the screenshot could not be written)";
     ++mState->shots;
     return path;
 }

@@ -176,6 +176,9 @@ public:
     // Saves the screen as <output folder>/<step order>-<step name>[-<suffix>].png (the
     // runner saves one after every step by itself); the path is returned.
     std::string Screenshot(const std::string& suffix = "");
+    // Saves a picture grabbed earlier under the same name: a step that samples quickly keeps
+    // its pictures and writes them when it is done.
+    std::string SavePicture(const Picture& picture, const std::string& suffix);
     // A line in the tour's log under the running step.
     void Note(const std::string& line);
     // The folder of the screenshots and the log (build/win/tests/tour).

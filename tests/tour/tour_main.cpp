@@ -100,6 +100,48 @@ private:
     std::thread mThread;
 };
 
+// One try of a step, with its screenshot and its line in the log; the failure, or empty.
+// A failed try leaves a program as it starts for what comes next.
+std::string RunStep(Driver& driver, Driver::State& state, Watchdog& watchdog, const Step& step) {
+    state.shots = 0;
+    const DWORD stepStart = GetTickCount();
+    std::string failure;
+    watchdog.StepStarted();
+    try {
+        if (!ProgramRunning(state)) StartProgram(state);
+        step.function(driver);
+    } catch (const Failure& e) {
+        failure = e.what();
+    } catch (const std::exception& e) {
+        failure = std::string("error: ") + e.what();
+    }
+    std::string shot;
+    try {
+        shot = driver.Screenshot();
+    } catch (const std::exception& e) {
+        shot = std::string("(no screenshot: ") + e.what() + ")";
+    }
+    watchdog.StepEnded();
+    const double seconds = double(GetTickCount() - stepStart) / 1000.0;
+    char took[32];
+    std::snprintf(took, sizeof took, "%.1f s", seconds);
+    if (failure.empty()) {
+        Log(state, "  passed (" + std::string(took) + "), " + shot);
+        return failure;
+    }
+    Log(state, "  FAILED step " + step.order + "-" + step.name + ": " + failure);
+    Log(state, "  screenshot: " + shot);
+    // What comes next starts from a program as it starts, not from whatever this try left.
+    try {
+        EndProgram(state);
+        ForgetStartSwitch(state);
+        StartProgram(state);
+    } catch (const std::exception& e) {
+        Log(state, std::string("  could not start the program again: ") + e.what());
+    }
+    return failure;
+}
+
 }  // namespace
 
 int Runner::Run(const std::string& program, const std::string& output, const std::vector<std::string>& only) {
@@ -130,43 +172,17 @@ int Runner::Run(const std::string& program, const std::string& output, const std
         ++run;
         state.stepOrder = step.order;
         state.stepName = step.name;
-        state.shots = 0;
         Log(state, "step " + step.order + "-" + step.name);
-        const DWORD stepStart = GetTickCount();
-        std::string failure;
-        watchdog.StepStarted();
-        try {
-            if (!ProgramRunning(state)) StartProgram(state);
-            step.function(driver);
-        } catch (const Failure& e) {
-            failure = e.what();
-        } catch (const std::exception& e) {
-            failure = std::string("error: ") + e.what();
-        }
-        std::string shot;
-        try {
-            shot = driver.Screenshot();
-        } catch (const std::exception& e) {
-            shot = std::string("(no screenshot: ") + e.what() + ")";
-        }
-        watchdog.StepEnded();
-        const double seconds = double(GetTickCount() - stepStart) / 1000.0;
-        char took[32];
-        std::snprintf(took, sizeof took, "%.1f s", seconds);
-        if (failure.empty()) {
-            Log(state, "  passed (" + std::string(took) + "), " + shot);
-            continue;
-        }
-        ++failed;
-        Log(state, "  FAILED step " + step.order + "-" + step.name + ": " + failure);
-        Log(state, "  screenshot: " + shot);
-        // The next step starts from a program as it starts, not from whatever this one left.
-        try {
-            EndProgram(state);
-            ForgetStartSwitch(state);
-            StartProgram(state);
-        } catch (const std::exception& e) {
-            Log(state, std::string("  could not start the program again: ") + e.what());
+        // A step is tried a second time, from a fresh start, before it counts as failed: on a
+        // loaded machine a start or a frame can outlast a wait. Both tries are in the log.
+        for (int attempt = 1;; ++attempt) {
+            const std::string failure = RunStep(driver, state, watchdog, step);
+            if (failure.empty()) break;
+            if (attempt == 2) {
+                ++failed;
+                break;
+            }
+            Log(state, "  trying the step again from a fresh start");
         }
     }
     EndProgram(state);

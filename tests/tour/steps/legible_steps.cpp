@@ -126,6 +126,7 @@ TOUR_STEP("65", "legible_about_names_the_edition_and_its_version") {
 // under the next one.
 TOUR_STEP("66", "legible_splash_progress_replaces_its_line") {
     std::vector<std::vector<bool>> lines;   // the progress line's ink, each time it changed
+    std::vector<tour::Picture> shots;       // the splash each time, saved once the sky shows
     bool kept = false;
     const RECT line{20, 178, 400, 198};     // the progress pane of the splash's layout
     tour.RestartWatching([&] {
@@ -148,7 +149,8 @@ TOUR_STEP("66", "legible_splash_progress_replaces_its_line") {
                 count += ink.back() ? 1 : 0;
             }
         if (count == 0 || (!lines.empty() && lines.back() == ink)) return;
-        tour.Screenshot("progress-" + std::to_string(lines.size() + 1));
+        // Writing a picture here would slow the sampling past the start's quicker steps.
+        shots.push_back(p);
         if (!lines.empty()) {
             bool under = true;   // every pixel of the last text is still inked
             for (size_t i = 0; i < ink.size() && under; ++i) under = !lines.back()[i] || ink[i];
@@ -156,6 +158,7 @@ TOUR_STEP("66", "legible_splash_progress_replaces_its_line") {
         }
         lines.push_back(ink);
     });
+    for (size_t i = 0; i < shots.size(); ++i) tour.SavePicture(shots[i], "progress-" + std::to_string(i + 1));
     tour.Note("progress texts seen: " + std::to_string(lines.size()));
     TOUR_CHECK(lines.size() >= 2, "the splash's progress line was seen with " + std::to_string(lines.size()) +
                                       " text(s) while the program started");
