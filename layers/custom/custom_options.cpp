@@ -193,18 +193,10 @@ void TCustomOptions::GetCommandStatus(TSituation* situation, int32_t command, bo
         mark = on ? kCheckMark : 0;
         return;
     }
-    const TCustomLH* handler = FindHandler();
-    if (handler != nullptr && command == handler->GetToggleCommand()) {
-        enabled = true;
-        usesMark = true;
-        mark = IsEnabled() ? kCheckMark : 0;
-    } else if (handler != nullptr && command == handler->GetDialogCommand()) {
-        enabled = true;
-    } else if (handler != nullptr && command == handler->GetLabelsCommand()) {
-        TLabelOptions::GetCommandStatus(situation, cmd_ToggleLabels, enabled, usesMark, mark, name);
-    } else {
+    if (const TCustomLH* handler = FindHandler())
+        GetLayerCommandStatus(*handler, situation, command, enabled, usesMark, mark, name);
+    else
         TLabelOptions::GetCommandStatus(situation, command, enabled, usesMark, mark, name);
-    }
 }
 
 bool TCustomOptions::HandleCommand(TSituation* situation, int32_t command) {

@@ -232,17 +232,7 @@ void TImageOptions::GetCommandStatus(TSituation* situation, int32_t command, boo
         enabled = false;
         return;
     }
-    if (command == handler->GetToggleCommand()) {
-        enabled = true;
-        usesMark = true;
-        mark = IsEnabled() ? kCheckMark : 0;
-    } else if (command == handler->GetDialogCommand()) {
-        enabled = true;
-    } else if (command == handler->GetLabelsCommand()) {
-        TLabelOptions::GetCommandStatus(situation, cmd_ToggleLabels, enabled, usesMark, mark, name);
-    } else {
-        TLabelOptions::GetCommandStatus(situation, command, enabled, usesMark, mark, name);
-    }
+    GetLayerCommandStatus(*handler, situation, command, enabled, usesMark, mark, name);
 }
 
 bool TImageOptions::HandleCommand(TSituation* situation, int32_t command) {

@@ -221,6 +221,21 @@ void TLabelOptions::GetCommandStatus(TSituation* situation, int32_t command, boo
     mark = mLabelsShown ? kCheckMark : 0;
 }
 
+void TLabelOptions::GetLayerCommandStatus(const TLayerHandler& handler, TSituation* situation, int32_t command,
+                                          bool& enabled, bool& usesMark, uint16_t& mark, LString& name) {
+    if (command == handler.GetToggleCommand()) {
+        enabled = true;
+        usesMark = true;
+        mark = IsEnabled() ? kCheckMark : 0;
+    } else if (command == handler.GetDialogCommand()) {
+        enabled = true;
+    } else {
+        // Not the virtual one: the set that asks is the one that overrides it.
+        TLabelOptions::GetCommandStatus(situation, command == handler.GetLabelsCommand() ? cmd_ToggleLabels : command,
+                                        enabled, usesMark, mark, name);
+    }
+}
+
 bool TLabelOptions::HandleCommand(TSituation* situation, int32_t command) {
     if (command != cmd_ToggleLabels) return TOptions::HandleCommand(situation, command);
     // Without a situation (a command no document took) only this set, a scratch set, changes.

@@ -20,6 +20,7 @@
 
 class LStream;
 class LView;
+class TLayerHandler;
 class TSituation;
 class TValueList;
 template <class Set>
@@ -170,6 +171,12 @@ public:
     void SetSecondLabelColour(const TRGBColor& colour) { mSecondLabelColour = colour; }
     int32_t GetLabelViewPaneId() const { return mLabelViewPaneId; }
     void SetLabelViewPaneId(int32_t id) { mLabelViewPaneId = id; }
+
+protected:
+    // The status of a layer's own commands as its handler numbers them: its switch (marked
+    // while shown), its dialog and its labels; any other command is answered as above.
+    void GetLayerCommandStatus(const TLayerHandler& handler, TSituation* situation, int32_t command, bool& enabled,
+                               bool& usesMark, uint16_t& mark, LString& name);
 
 private:
     static std::span<const TOptionField<TLabelOptions>> Fields();

@@ -264,6 +264,40 @@ TEST_F(CustomCatalogue, MarkersCommandActsOnceAndIsAnswered) {
     EXPECT_FALSE(other.HandleCommand(nullptr, cmd_CustomMarkers));
 }
 
+// The layer's own three commands, as its handler numbers them: the switch is marked while the
+// layer shows, the dialog is offered, the labels command is the labels switch.
+TEST_F(CustomCatalogue, ItsLayerCommandsShowTheirStatus) {
+    TCustomOptions set(handler->GetKindId(), 4500);
+    set.ResetToDefaults();
+    set.SetEnabled(true);
+    set.SetLabelsShown(false);
+    struct Case {
+        int32_t command;
+        bool usesMark;
+        uint16_t mark;
+    };
+    const Case cases[] = {
+        {handler->GetToggleCommand(), true, 18},
+        {handler->GetDialogCommand(), false, 0},
+        {handler->GetLabelsCommand(), true, 0},
+    };
+    for (const Case& c : cases) {
+        bool enabled = false, usesMark = false;
+        uint16_t mark = 0;
+        LStr255 name;
+        set.GetCommandStatus(nullptr, c.command, enabled, usesMark, mark, name);
+        EXPECT_TRUE(enabled) << c.command;
+        EXPECT_EQ(usesMark, c.usesMark) << c.command;
+        EXPECT_EQ(mark, c.mark) << c.command;
+    }
+    set.SetLabelsShown(true);
+    bool enabled = false, usesMark = false;
+    uint16_t mark = 0;
+    LStr255 name;
+    set.GetCommandStatus(nullptr, handler->GetLabelsCommand(), enabled, usesMark, mark, name);
+    EXPECT_EQ(mark, 18);
+}
+
 TEST_F(CustomCatalogue, HandlerTakesItsCommandsAndFindCategory) {
     EXPECT_EQ(handler->GetOrder(), 8000);
     EXPECT_EQ(handler->GetDialogCommand(), handler->GetToggleCommand() + 1);
