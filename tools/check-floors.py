@@ -9,7 +9,8 @@ their own library) the use is PUBLIC, else PRIVATE. The check fails
   - when a library includes one it does not declare (or declares PRIVATE what its headers include),
   - when the declarations form a cycle,
   - when a library declares one on its own floor or a higher one of tools/floors.txt, which
-    lists the libraries lowest floor first, a line per floor.
+    lists the libraries lowest floor first, a line per floor,
+  - when a library stands higher than one floor above the highest it uses.
 A declaration with no include behind it is allowed (a call through a hook links, and includes
 nothing). tools/floors-allowed.txt may list includes ("file: included header") that the check lets
 through; it may only shrink.
@@ -210,10 +211,16 @@ def check(root, libraries, uses, upward, problems):
                 elif used not in library.public | library.private:
                     problems.append(f'{path}:{number}: includes {header}: {library.name} does not declare '
                                     f'{used.name}')
-        for used in sorted(library.public | library.private | library.links, key=lambda l: l.name):
+        declared = library.public | library.private | library.links
+        for used in sorted(declared, key=lambda l: l.name):
             if used.floor >= library.floor:
                 way = 'across' if used.floor == library.floor else 'up'
                 problems.append(f'{library.name} uses {used.name} ({way} tools/floors.txt)')
+        # A floor that only one library needs above the others is a floor too many.
+        lowest = 1 + max((used.floor for used in declared), default=-1)
+        if lowest < library.floor:
+            problems.append(f'{library.name} could stand on floor {lowest + 1} of tools/floors.txt, '
+                            f'just above what it uses')
     for stale in sorted(allowed - seen):
         problems.append(f'tools/floors-allowed.txt: "{stale}" no longer happens: remove the line')
     found = cycle(libraries)
@@ -283,12 +290,16 @@ def self_test():
         'a/one.cpp': '#include "a/b/two.h"\n',                                   # not declared, upward
         'a/b/CMakeLists.txt': 'caelix_library(caelix_a_b\n  PRIVATE caelix_a LINKS caelix_c)\n',
         'c/CMakeLists.txt': 'caelix_library(caelix_c\n  PUBLIC caelix_a_b caelix_d)\n',
+        'tools/floors.txt': 'a\na/b\nc\ne\n',                                   # e could share b's floor
+        'e/CMakeLists.txt': 'caelix_library(caelix_e\n  PRIVATE caelix_a)\n',
+        'e/five.cpp': '#include "a/one.h"\n',
     }
     expected = ['a/b/two.h:1: includes a/one.h: caelix_a_b must declare caelix_a PUBLIC',
                 'a/one.cpp:1: includes a/b/two.h (a -> a/b, up)',
                 'c/three.cpp:2: includes a/one.h: caelix_c does not declare caelix_a',
                 'caelix_a_b uses caelix_c (up tools/floors.txt)',
                 'c/CMakeLists.txt: caelix_c declares caelix_d, no library',
+                'caelix_e could stand on floor 2 of tools/floors.txt',
                 'the declared uses form a cycle: caelix_a_b -> caelix_c -> caelix_a_b']
     with tempfile.TemporaryDirectory() as root:
         make_tree(root, clean)
@@ -311,6 +322,7 @@ def self_test():
         if sorted(complaints) != ['a/one.cpp:1: includes a/b/two.h (a -> a/b, up)',
                                   'caelix_a uses caelix_a_b (up tools/floors.txt)',
                                   'caelix_a_b uses caelix_c (up tools/floors.txt)',
+                                  'caelix_e could stand on floor 2 of tools/floors.txt, just above what it uses',
                                   'the declared uses form a cycle: caelix_a -> caelix_a_b -> caelix_a']:
             print('check-floors self-test: after --write got', complaints, file=sys.stderr)
             return 1
