@@ -422,7 +422,8 @@ void TXApplication::StartUp() {
     gCursor = mCursor.get();
     WindowMenu::RecordFixedItemCount();
     // A first start without a home place asks for one before the first document is made.
-    if (!IsQuietStart() && !WasHomeLocationStored() && TProduct::Get(true)->ShowsLocationDialog2003()) {
+    if (!IsQuietStart() && !IsQuitWaiting() && !WasHomeLocationStored() &&
+        TProduct::Get(true)->ShowsLocationDialog2003()) {
         if (mSplash) mSplash->HidePane();
         AskHomeLocation();
     }

@@ -75,6 +75,9 @@ public:
     // The command line: none gives a new document, a path opens it, with "/p" prints it.
     void ActOnCommandLine(const std::string& line);
     LWindow* GetSplashWindow() const { return mSplash.get(); }
+    // The splash is the start's to end: a close sent to it meanwhile (the system ending the
+    // program, which asks the frame to quit too) leaves it up.
+    bool AllowSubCommanderRemoval(LCommander* sub) override;
     TLHList* GetHandlerList() const { return mHandlerList.get(); }
     // Tells the pane under the pointer when the pointer enters, moves and leaves it.
     LMouseTracker* GetMouseTracker() const { return mMouseTracker.get(); }

@@ -62,7 +62,7 @@ void TXApplication::ShowSplash() {
     TProduct* edition = TProduct::Get(false);
     if (edition == nullptr) return;
     try {
-        mSplash.reset(LWindow::CreateFromLayout(edition->GetAboutWindowID(), nullptr));
+        mSplash.reset(LWindow::CreateFromLayout(edition->GetAboutWindowID(), this));
     } catch (...) {
         return;   // an edition without its splash starts without one
     }
@@ -74,9 +74,14 @@ void TXApplication::ShowSplash() {
     SetSplashWindow(mSplash.get());
 }
 
+bool TXApplication::AllowSubCommanderRemoval(LCommander* sub) {
+    if (mSplash != nullptr && sub == static_cast<LCommander*>(mSplash.get())) return false;
+    return LApplication::AllowSubCommanderRemoval(sub);
+}
+
 // After an unclean end, or on the first run, the user may turn OpenGL drawing off.
 void TXApplication::AskFirstStartQuestions() {
-    if (IsQuietStart() || !mPreferences.mUseOpenGL) return;
+    if (IsQuietStart() || IsQuitWaiting() || !mPreferences.mUseOpenGL) return;
     UserGLPrefs gl;
     gl.Read();
     if (!gl.UseHardware) return;

@@ -27,10 +27,15 @@ void LApplication::RunEventLoop() {
         PrepareToolbox();
         InitializeProgram();
         RefreshMenus();
-        mRunState = kRunRunning;
+        // A quit carried out during the start (the system's end of the event loop) stands.
+        if (mRunState == kRunStarting) mRunState = kRunRunning;
     } catch (...) {
         // A failed start leaves the state as it was: the loop below does not run.
         ReportCaughtException("start of the event loop");
+    }
+    if (mQuitWaiting && mRunState == kRunRunning) {
+        mQuitWaiting = false;
+        DispatchQuitToTarget();
     }
     while (mRunState == kRunRunning) {
         try {
@@ -72,6 +77,23 @@ void LApplication::RequestQuit(OSType saveOption) {
     if (!MayQuitAll(saveOption)) return;
     mRunState = kRunQuitting;
     FlagCommandStatusRefresh(false);
+}
+
+void LApplication::AskToQuit() {
+    if (mRunState == kRunStarting) {
+        mQuitWaiting = true;
+        return;
+    }
+    DispatchQuitToTarget();
+}
+
+// The quit command asks every document; the hidden owner of all windows stays.
+void LApplication::DispatchQuitToTarget() {
+    int32_t parameter = 0;
+    if (LCommander* target = LCommander::GetTarget())
+        target->DispatchCommand(cmd_Quit, &parameter);
+    else
+        DispatchCommand(cmd_Quit, &parameter);
 }
 
 void LApplication::RefreshMenus() {

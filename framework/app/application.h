@@ -39,8 +39,19 @@ public:
     void SetRunState(uint8_t state) { mRunState = state; }
     bool IsRunning() const { return mRunState == kRunRunning; }
 
+    // The program is asked to quit from outside (its windows closed by the system or the
+    // user): the quit command goes to the target. While the program starts, the quit waits
+    // for the start to end: asking the documents and saving the preferences half-way through
+    // the start would work on what is not made yet, and the start's end would forget it.
+    void AskToQuit();
+    // A quit is waiting for the start to end: the start asks no more questions.
+    bool IsQuitWaiting() const { return mQuitWaiting; }
+
 private:
+    void DispatchQuitToTarget();
+
     uint8_t mRunState = kRunStarting;
+    bool mQuitWaiting = false;
 };
 
 // The last Win32 message the main loop took.

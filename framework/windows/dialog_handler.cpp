@@ -87,6 +87,12 @@ int32_t StDialogHandler::RunOnce() {
     } else if (gApplication != nullptr && !gApplication->HasIdleWork(nullptr)) {
         Sleep(DWORD(mSleepTicks > 0 ? mSleepTicks : 0) * kMillisecondsPerSleepTick);
     }
+    // Asked to quit while it starts, the program ends the start's question as its close box
+    // does, so that the start ends and the quit is carried out.
+    if (mMessage == 0 && gApplication != nullptr && gApplication->IsQuitWaiting()) {
+        if (mDialog != nullptr) mDialog->HidePane();
+        mMessage = kDialogCancelMessage;
+    }
     LPeriodical::RunRepeaters(&gToolboxEventRecord);
     if (IsOnDuty() && gCommandStatusRefreshFlagged && gApplication != nullptr) gApplication->RefreshMenus();
     return mMessage;

@@ -52,15 +52,6 @@ void OnActivateApp(bool activated) {
     }
 }
 
-// The quit command asks every document; the hidden owner of all windows stays.
-void QuitFromFrameClose() {
-    if (gApplication == nullptr) return;
-    int32_t parameter = 0;
-    if (LCommander* target = LCommander::GetTarget())
-        target->DispatchCommand(cmd_Quit, &parameter);
-    else
-        gApplication->DispatchCommand(cmd_Quit, &parameter);
-}
 
 LRESULT FrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (gWakeupMessage != 0 && message == gWakeupMessage && gApplication != nullptr && gApplication->IsRunning()) {
@@ -83,7 +74,7 @@ LRESULT FrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         CompleteDownloadIfInFlight(reinterpret_cast<DownloadRequest>(wParam));
         return 0;
     case WM_CLOSE:
-        QuitFromFrameClose();
+        if (gApplication != nullptr) gApplication->AskToQuit();
         return 0;
     case WM_QUERYENDSESSION:
         if (gApplication == nullptr) return TRUE;

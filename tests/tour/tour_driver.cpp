@@ -435,6 +435,31 @@ void Driver::RestartWithSwitch(const std::string& commandSwitch, const std::stri
     StartProgram(*mState);
 }
 
+void Driver::StartWithQuestions() {
+    ForgetStartSwitch(*mState);
+    LaunchProgram(*mState, false);
+}
+
+void Driver::AskToEnd() {
+    const DWORD process = ProcessId();
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == DWORD(data)) PostMessageA(window, WM_CLOSE, 0, 0);
+            return TRUE;
+        },
+        LPARAM(process));
+}
+
+DWORD Driver::WaitForEnd(int milliseconds) {
+    DWORD code = STILL_ACTIVE;
+    if (mState->process.hProcess == nullptr) return code;
+    if (WaitForSingleObject(mState->process.hProcess, DWORD(milliseconds)) == WAIT_OBJECT_0)
+        GetExitCodeProcess(mState->process.hProcess, &code);
+    return code;
+}
+
 void Driver::RestartWatching(const std::function<void()>& watch) {
     EndProgram(*mState);
     ForgetStartSwitch(*mState);

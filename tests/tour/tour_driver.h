@@ -195,6 +195,15 @@ public:
     // window is up (each call should look once and return; the start's own limit bounds it).
     void RestartWatching(const std::function<void()>& watch);
 
+    // Starts the program afresh as a new user meets it, with the first start's questions
+    // (every other start is quiet), and returns at once.
+    void StartWithQuestions();
+    // Asks the program to end as the system does when it is shut down or told to end: a
+    // close to each of its top-level windows, hidden ones too.
+    void AskToEnd();
+    // Waits (at most `milliseconds`) for the program to end; its exit code, or STILL_ACTIVE.
+    DWORD WaitForEnd(int milliseconds);
+
     // Starts the program a second time with these arguments, as the shell does when a file
     // is opened: the running program takes them over and the second start ends. Returns at
     // once; what the running program shows is for the step to wait for.

@@ -48,6 +48,9 @@ bool WritePng(const Picture& picture, const std::string& path);
 // Starting and ending the program (tour_program.cpp).
 // `whileStarting`, when given, is called between the looks for the sky window.
 void StartProgram(Driver::State& state, const std::function<void()>& whileStarting = {});
+// Starts the program with a new user folder and returns at once; `quiet` leaves out the
+// first start's questions.
+void LaunchProgram(Driver::State& state, bool quiet);
 // Back to the plain start (no switch) for the next StartProgram.
 void ForgetStartSwitch(Driver::State& state);
 void EndProgram(Driver::State& state);

@@ -106,7 +106,7 @@ bool ProgramRunning(const Driver::State& state) {
     return state.process.hProcess != nullptr && WaitForSingleObject(state.process.hProcess, 0) == WAIT_TIMEOUT;
 }
 
-void StartProgram(Driver::State& state, const std::function<void()>& whileStarting) {
+void LaunchProgram(Driver::State& state, bool quiet) {
     EndProgram(state);
     FreshUserFolder(state.output);
     const std::string document = WriteDocument(state.output);
@@ -115,13 +115,18 @@ void StartProgram(Driver::State& state, const std::function<void()>& whileStarti
     if (!state.startSwitch.empty()) line += state.startSwitch + " ";
     line += "\"" + document + "\"";
     // The program's own quiet start: no first-start questions, no update check.
-    SetEnvironmentVariableA("CAELIX_QUIET_START", "1");
+    SetEnvironmentVariableA("CAELIX_QUIET_START", quiet ? "1" : "0");
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                        &state.process))
-        throw std::runtime_error("cannot start " + state.program);
-    Log(state, "started " + line);
+    const bool started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                                        &startup, &state.process) != FALSE;
+    SetEnvironmentVariableA("CAELIX_QUIET_START", "1");
+    if (!started) throw std::runtime_error("cannot start " + state.program);
+    Log(state, std::string(quiet ? "started " : "started with the first start's questions ") + line);
+}
+
+void StartProgram(Driver::State& state, const std::function<void()>& whileStarting) {
+    LaunchProgram(state, true);
     const DWORD start = GetTickCount();
     HWND sky = nullptr;
     while (GetTickCount() - start < DWORD(kStartMilliseconds)) {

@@ -4,6 +4,7 @@
 // and the seams that answer its alerts and file dialogs and record its progress texts.
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -40,6 +41,7 @@ struct Seams {
     std::vector<std::string> progress;          // texts of the splash's progress line
     std::vector<bool> splashShownAtProgress;
     int printDialogs = 0;                       // print dialogs asked, each cancelled
+    std::function<void()> atProgress;           // called at each progress text
 };
 inline Seams gSeams;
 
@@ -72,6 +74,7 @@ public:
     void ShowProgress(int16_t listID, int16_t item) override {
         gSeams.progress.push_back(Text(LStr255(listID, item)));
         gSeams.splashShownAtProgress.push_back(GetSplashWindow() != nullptr && GetSplashWindow()->IsVisible());
+        if (gSeams.atProgress) gSeams.atProgress();
         TProgramStartupReporter::ShowProgress(listID, item);
     }
     void ExitProgram(int32_t cleanFlag, int32_t exitCode) override {

@@ -38,6 +38,24 @@ TEST_F(Startup, TheSplashShowsProgressUntilTheFirstDocumentExists) {
     EXPECT_FALSE(DidShutDownProperly());
 }
 
+// The system ending the program while it starts sends a close to each of its windows: the
+// splash stays up for the start to end, and the quit waits until the start is over.
+TEST_F(Startup, ClosingTheSplashAndTheFrameWhileItStartsLeavesTheStartWhole) {
+    bool splashKept = false;
+    gSeams.atProgress = [&] {
+        LWindow* splash = GetSplashWindow();
+        if (splash == nullptr || gSeams.progress.size() != 2) return;
+        SendMessageA(splash->GetWindowHandle(), WM_CLOSE, 0, 0);
+        SendMessageA(static_cast<HWND>(gFrameWindow), WM_CLOSE, 0, 0);
+        splashKept = GetSplashWindow() == splash && LWindow::FindByNativeHandle(splash->GetWindowHandle()) == splash;
+    };
+    Start();
+    EXPECT_TRUE(splashKept);
+    EXPECT_TRUE(application->IsQuitWaiting());
+    EXPECT_EQ(Docs().size(), 1u);
+    EXPECT_EQ(GetSplashWindow(), nullptr);
+}
+
 // The first document's sky has the solar system: the Sun at the root of its bodies, the
 // planets below, its solar-system layer holding them all, and the observer on the Earth.
 TEST_F(Startup, TheFirstDocumentHasTheSolarSystem) {

@@ -142,6 +142,57 @@ TEST_F(MainLoop, AQuitRefusedByADocumentKeepsTheLoopRunning) {
     EXPECT_EQ(app->GetRunState(), kRunRunning);
 }
 
+// Asked to quit while it starts (its windows closed under a start question), the program
+// waits for the start to end, then quits through its documents and runs no pass of the loop.
+TEST_F(MainLoop, AQuitAskedDuringTheStartIsCarriedOutWhenTheStartEnds) {
+    TestWindow window("LWindowClass", true);
+    StepPeriodical idler([&](int) { app->SetRunState(kRunQuitting); });   // never hang
+    idler.JoinIdlers();
+    bool waited = false;
+    app->initialize = [&] {
+        app->AskToQuit();
+        waited = app->IsQuitWaiting() && app->GetRunState() == kRunStarting;
+    };
+    PostMessageA(window.Get(), WM_NULL, 0, 0);
+    app->RunEventLoop();
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(app->GetRunState(), kRunQuitting);
+    EXPECT_FALSE(app->IsQuitWaiting());
+    EXPECT_EQ(idler.ticks, 0);
+    idler.LeaveIdlers();
+}
+
+TEST_F(MainLoop, AWaitingQuitThatADocumentRefusesLeavesTheProgramRunning) {
+    TestWindow window("LWindowClass", true);
+    uint8_t stateOfFirstPass = kRunQuitting;
+    StepPeriodical idler([&](int tick) {
+        if (tick == 1) stateOfFirstPass = app->GetRunState();
+        app->SetRunState(kRunQuitting);
+    });
+    idler.JoinIdlers();
+    app->initialize = [&] {
+        new RefusingCommander(app.get());
+        app->AskToQuit();
+    };
+    PostMessageA(window.Get(), WM_NULL, 0, 0);
+    app->RunEventLoop();
+    EXPECT_EQ(stateOfFirstPass, kRunRunning);
+    EXPECT_EQ(idler.ticks, 1);
+    idler.LeaveIdlers();
+}
+
+TEST_F(MainLoop, TheLoopEndedDuringTheStartStaysEnded) {
+    TestWindow window("LWindowClass", true);
+    StepPeriodical idler([&](int) { app->SetRunState(kRunQuitting); });
+    idler.JoinIdlers();
+    app->initialize = [] { TheOS().EndEventLoop(); };
+    PostMessageA(window.Get(), WM_NULL, 0, 0);
+    app->RunEventLoop();
+    EXPECT_EQ(app->GetRunState(), kRunQuitting);
+    EXPECT_EQ(idler.ticks, 0);
+    idler.LeaveIdlers();
+}
+
 TEST_F(MainLoop, TheApplicationAnswersAboutExitAndUndo) {
     bool enabled = false, usesMark = false;
     uint16_t mark = 0;

@@ -1,6 +1,7 @@
 // Modal dialogs run by a handler on the test's stack, answered by messages posted before
 // the passes start: a control's message ends a pass, the close box answers the cancel
 // message and leaves no window, and commands are disabled while the dialog is up.
+#include "framework/app/application.h"
 #include "framework/windows/dialog_box.h"
 #include "framework/windows/dialog_handler.h"
 #include "window_test_fixture.h"
@@ -87,6 +88,20 @@ TEST_F(DialogHandlerTest, CloseBoxAnswersCancelAndLeavesNoWindow) {
     EXPECT_FALSE(IsWindow(window));
     EXPECT_TRUE(LWindow::GetWindowList().empty());
     EXPECT_TRUE(chain.GetSubCommanders().GetCount() == 0);
+}
+
+// The program told to close while a question of its start is up (the frame's close) ends
+// the question as its close box would, so that the start can end and the quit follow.
+TEST_F(DialogHandlerTest, AQuitAskedWhileTheProgramStartsEndsTheQuestion) {
+    LApplication application;
+    StDialogHandler handler(kDialogLayout, &chain);
+    handler.GetDialog()->ShowPane();
+    EXPECT_EQ(handler.RunOnce(), 0);
+    PostMessageA(mFrame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(RunUntilAnswered(handler), kDialogCancelMessage);
+    EXPECT_FALSE(IsWindowVisible(handler.GetDialog()->GetWindowHandle()));
+    EXPECT_TRUE(application.IsQuitWaiting());
+    EXPECT_EQ(application.GetRunState(), kRunStarting);
 }
 
 TEST_F(DialogHandlerTest, OnlyAboutIsEnabledWhileTheDialogIsUp) {

@@ -94,6 +94,14 @@ TEST_F(FrameWindow, CloseAsksToQuitAndKeepsTheFrame) {
     EXPECT_EQ(app->GetRunState(), kRunQuitting);
 }
 
+TEST_F(FrameWindow, CloseWhileTheProgramStartsWaitsForTheStartToEnd) {
+    app->SetRunState(kRunStarting);
+    SendMessageA(frame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(app->commands.empty());
+    EXPECT_TRUE(app->IsQuitWaiting());
+    EXPECT_EQ(app->GetRunState(), kRunStarting);
+}
+
 TEST_F(FrameWindow, CloseRefusedByADocumentKeepsEverything) {
     auto* document = new RefusingDocument(app.get());
     LCommander::ChangeTarget(document);

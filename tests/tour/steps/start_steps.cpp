@@ -1,6 +1,8 @@
 // The start: the document opened at the start shows in a sky window of its own.
 #include "tour/tour_driver.h"
 
+#include <cstdio>
+
 TOUR_STEP("10", "start_shows_the_tour_document") {
     HWND sky = tour.SkyWindow();
     const std::string title = tour.Text(sky);
@@ -34,4 +36,47 @@ TOUR_STEP("11", "start_preferences_open_and_close") {
     tour.CloseWindow(preferences);
     TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(preferences) || !IsWindowVisible(preferences); }, 5000),
                "the Preferences window is still shown after its close box");
+}
+
+namespace {
+
+// A new user's first start asks whether to draw with OpenGL, then for a home place. Asked to
+// end under one of them (as a shut-down, or `tools/run.sh --stop`, asks), the program ends,
+// cleanly: it neither goes on to the next question nor forgets that it was asked.
+void EndsWhenAskedUnder(tour::Driver& tour, const std::string& question) {
+    tour.StartWithQuestions();
+    const auto find = [&]() -> HWND {
+        for (HWND window : tour.TopWindows()) {
+            if (question == "Home Location" ? tour.Text(window) == question : tour.FindChild(window, question) != nullptr)
+                return window;
+            // The OpenGL question comes first: a step that waits for the home place answers it.
+            if (question != "Use OpenGL" && tour.FindChild(window, "Use OpenGL") != nullptr)
+                tour.PressButton(window, "Use OpenGL");
+        }
+        return nullptr;
+    };
+    HWND asked = nullptr;
+    TOUR_CHECK(tour.WaitUntil([&] { return (asked = find()) != nullptr; }, 60000),
+               "the first start did not ask with \"" + question + "\"");
+    tour.Note("asked: \"" + tour.Text(asked) + "\"");
+    tour.Screenshot("asked");
+    tour.AskToEnd();
+    const DWORD code = tour.WaitForEnd(45000);
+    if (code == STILL_ACTIVE) {
+        std::string shown;
+        for (HWND window : tour.TopWindows()) shown += " \"" + tour.Text(window) + "\"";
+        tour.Screenshot("still-running");
+        TOUR_CHECK(false, "the program still ran 45 s after it was asked to end; its windows:" + shown);
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%lX", static_cast<unsigned long>(code));
+    TOUR_CHECK(code == 0, std::string("the program ended with code ") + text);
+}
+
+}  // namespace
+
+TOUR_STEP("12", "start_asked_to_end_under_the_opengl_question_ends") { EndsWhenAskedUnder(tour, "Use OpenGL"); }
+
+TOUR_STEP("12a", "start_asked_to_end_under_the_home_place_question_ends") {
+    EndsWhenAskedUnder(tour, "Home Location");
 }
