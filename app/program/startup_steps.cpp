@@ -89,12 +89,15 @@ void TXApplication::AskFirstStartQuestions() {
         const uint32_t answer = ShowAlertDialog(0, kFileWarningsID, LStr255(kFileWarningsID, kUncleanExitItem),
                                                 LStr255(kFileWarningsID, kUncleanExitMoreItem), kNoOpenGLItem,
                                                 kKeepOpenGLItem, kAlertHideButton);
+        // A question the quit ended was not answered: the preference stays as it was.
+        if (IsQuitWaiting()) return;
         if (answer == kAlertAnswerOK) mPreferences.mUseOpenGL = false;
         else if (answer == kAlertAnswerCancel) mPreferences.mUseOpenGL = true;
     } else if (IsFirstRun()) {
         const uint32_t answer = ShowAlertDialog(0, kFileWarningsID, LStr255(kFileWarningsID, kFirstRunItem),
                                                 LStr255(kFileWarningsID, kFirstRunMoreItem), kKeepOpenGLItem,
                                                 kNoOpenGLItem, kAlertHideButton);
+        if (IsQuitWaiting()) return;
         if (answer == kAlertAnswerOK) mPreferences.mUseOpenGL = true;
         else if (answer == kAlertAnswerCancel) mPreferences.mUseOpenGL = false;
     }

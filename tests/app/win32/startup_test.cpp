@@ -5,6 +5,9 @@
 #include <fstream>
 
 #include "app/program/layout_check.h"
+#include "location/dialog/win32/location_dialog.h"
+#include "app/program/run_record.h"
+#include "app/preferences/gl_preferences.h"
 #include "foundation/core/exceptions.h"
 #include "framework/app/single_instance.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -54,6 +57,38 @@ TEST_F(Startup, ClosingTheSplashAndTheFrameWhileItStartsLeavesTheStartWhole) {
     EXPECT_TRUE(application->IsQuitWaiting());
     EXPECT_EQ(Docs().size(), 1u);
     EXPECT_EQ(GetSplashWindow(), nullptr);
+}
+
+// The first start's OpenGL question ended by a quit (the system ending the program under it)
+// was not answered: OpenGL stays on, and the home place is not asked for.
+TEST_F(Startup, TheOpenGLQuestionEndedByAQuitLeavesThePreference) {
+    const std::string glPrefs = mRoot + "gl.ini";
+    std::ofstream(glPrefs, std::ios::binary) << "[UserGLPrefs]\r\nUseHardware=1\r\n";
+    SetGLPrefsFileForTesting(glPrefs);
+    SetFirstRunFlag(true);
+    SetShutDownProperly(true);   // the first run's question, not the one after an unclean end
+    _putenv("CAELIX_QUIET_START=0");
+    int homeAsked = 0;
+    static int* homeCount = nullptr;
+    homeCount = &homeAsked;
+    SetHomeDialogDriver([](TLocationDialog& dialog) {
+        ++*homeCount;
+        PostMessageA(dialog.GetWindowHandle(), WM_CLOSE, 0, 0);
+    });
+    SetAlertAnswerer([](const AlertRequest& request) -> uint32_t {
+        gSeams.alerts.push_back(Text(request.message) + " / " + Text(request.explanation));
+        if (gApplication != nullptr) gApplication->AskToQuit();
+        return kAlertAnswerCancel;   // what the question's close box answers
+    });
+    Start();
+    _putenv("CAELIX_QUIET_START=1");
+    SetHomeDialogDriver(nullptr);
+    SetGLPrefsFileForTesting(std::string());
+    ASSERT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_NE(gSeams.alerts[0].find("OpenGL drivers."), std::string::npos) << gSeams.alerts[0];
+    EXPECT_TRUE(application->GetPreferences().mUseOpenGL);
+    EXPECT_EQ(homeAsked, 0);
+    EXPECT_TRUE(application->IsQuitWaiting());
 }
 
 // The first document's sky has the solar system: the Sun at the root of its bodies, the
