@@ -2,6 +2,7 @@
 #include "framework/app/exception_report.h"
 #include "framework/drawing/toolbox_globals.h"
 #include "foundation/messaging/periodical.h"
+#include "foundation/os/frame_window.h"
 #include "framework/menus/menu_refresh.h"
 #include "framework/winproc/window_registry.h"
 #include "toolbox/resource_files.h"
@@ -85,6 +86,15 @@ void LApplication::AskToQuit() {
         return;
     }
     DispatchQuitToTarget();
+}
+
+bool LApplication::IsQuitWaiting() const {
+    if (mQuitWaiting) return true;
+    // The system ending the program closes its windows one after another: a question of the
+    // start may see its own close while the frame's still waits in the queue.
+    MSG pending;
+    return mRunState == kRunStarting && gFrameWindow != nullptr &&
+           PeekMessageA(&pending, static_cast<HWND>(gFrameWindow), WM_CLOSE, WM_CLOSE, PM_NOREMOVE) != FALSE;
 }
 
 // The quit command asks every document; the hidden owner of all windows stays.

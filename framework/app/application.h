@@ -44,8 +44,9 @@ public:
     // for the start to end: asking the documents and saving the preferences half-way through
     // the start would work on what is not made yet, and the start's end would forget it.
     void AskToQuit();
-    // A quit is waiting for the start to end: the start asks no more questions.
-    bool IsQuitWaiting() const { return mQuitWaiting; }
+    // A quit is waiting for the start to end: the start asks no more questions, and takes
+    // no answer from a question the quit ended.
+    bool IsQuitWaiting() const;
 
 private:
     void DispatchQuitToTarget();

@@ -441,15 +441,18 @@ void Driver::StartWithQuestions() {
 }
 
 void Driver::AskToEnd() {
-    const DWORD process = ProcessId();
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == DWORD(data)) PostMessageA(window, WM_CLOSE, 0, 0);
-            return TRUE;
-        },
-        LPARAM(process));
+    // The system's own request, as `tools/run.sh --stop` makes it: taskkill without /f sends a
+    // close to each of the program's top-level windows.
+    std::string line = "taskkill.exe /pid " + std::to_string(ProcessId());
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION kill{};
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
+                        &kill))
+        Fail("cannot run " + line);
+    WaitForSingleObject(kill.hProcess, 20000);
+    CloseHandle(kill.hProcess);
+    CloseHandle(kill.hThread);
 }
 
 DWORD Driver::WaitForEnd(int milliseconds) {

@@ -198,8 +198,8 @@ public:
     // Starts the program afresh as a new user meets it, with the first start's questions
     // (every other start is quiet), and returns at once.
     void StartWithQuestions();
-    // Asks the program to end as the system does when it is shut down or told to end: a
-    // close to each of its top-level windows, hidden ones too.
+    // Asks the program to end as the system does when it is told to end (taskkill without
+    // /f): a close to each of its top-level windows.
     void AskToEnd();
     // Waits (at most `milliseconds`) for the program to end; its exit code, or STILL_ACTIVE.
     DWORD WaitForEnd(int milliseconds);

@@ -60,36 +60,58 @@ TEST_F(Startup, ClosingTheSplashAndTheFrameWhileItStartsLeavesTheStartWhole) {
 }
 
 // The first start's OpenGL question ended by a quit (the system ending the program under it)
-// was not answered: OpenGL stays on, and the home place is not asked for.
-TEST_F(Startup, TheOpenGLQuestionEndedByAQuitLeavesThePreference) {
-    const std::string glPrefs = mRoot + "gl.ini";
+// was not answered: OpenGL stays on, and the home place is not asked for. The system closes
+// the windows one after another: the question may be closed before the frame's close is
+// taken, which then still waits in the queue.
+int gHomeAsked = 0;
+bool gFrameCloseQueued = false;
+
+void EndTheOpenGLQuestionByAQuit(const std::string& glPrefs, bool frameCloseQueued) {
     std::ofstream(glPrefs, std::ios::binary) << "[UserGLPrefs]\r\nUseHardware=1\r\n";
     SetGLPrefsFileForTesting(glPrefs);
     SetFirstRunFlag(true);
     SetShutDownProperly(true);   // the first run's question, not the one after an unclean end
     _putenv("CAELIX_QUIET_START=0");
-    int homeAsked = 0;
-    static int* homeCount = nullptr;
-    homeCount = &homeAsked;
+    gHomeAsked = 0;
+    gFrameCloseQueued = frameCloseQueued;
     SetHomeDialogDriver([](TLocationDialog& dialog) {
-        ++*homeCount;
+        ++gHomeAsked;
         PostMessageA(dialog.GetWindowHandle(), WM_CLOSE, 0, 0);
     });
     SetAlertAnswerer([](const AlertRequest& request) -> uint32_t {
         gSeams.alerts.push_back(Text(request.message) + " / " + Text(request.explanation));
-        if (gApplication != nullptr) gApplication->AskToQuit();
+        if (gFrameCloseQueued)
+            PostMessageA(static_cast<HWND>(gFrameWindow), WM_CLOSE, 0, 0);
+        else if (gApplication != nullptr)
+            gApplication->AskToQuit();
         return kAlertAnswerCancel;   // what the question's close box answers
     });
+}
+
+class StartupEndedUnderTheOpenGLQuestion : public ProgramRun, public testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        _putenv("CAELIX_QUIET_START=1");
+        SetHomeDialogDriver(nullptr);
+        SetGLPrefsFileForTesting(std::string());
+        ProgramRun::TearDown();
+    }
+};
+
+TEST_P(StartupEndedUnderTheOpenGLQuestion, LeavesThePreferenceAsItWas) {
+    EndTheOpenGLQuestionByAQuit(mRoot + "gl.ini", GetParam());
     Start();
-    _putenv("CAELIX_QUIET_START=1");
-    SetHomeDialogDriver(nullptr);
-    SetGLPrefsFileForTesting(std::string());
     ASSERT_EQ(gSeams.alerts.size(), 1u);
     EXPECT_NE(gSeams.alerts[0].find("OpenGL drivers."), std::string::npos) << gSeams.alerts[0];
     EXPECT_TRUE(application->GetPreferences().mUseOpenGL);
-    EXPECT_EQ(homeAsked, 0);
-    EXPECT_TRUE(application->IsQuitWaiting());
+    EXPECT_EQ(gHomeAsked, 0);
+    // A queued close is the main loop's to take, which then quits at once.
+    MSG close;
+    const bool queued = PeekMessageA(&close, static_cast<HWND>(gFrameWindow), WM_CLOSE, WM_CLOSE, PM_REMOVE) != FALSE;
+    EXPECT_TRUE(GetParam() ? queued : application->IsQuitWaiting());
 }
+
+INSTANTIATE_TEST_SUITE_P(QuitAskedOrQueued, StartupEndedUnderTheOpenGLQuestion, testing::Bool());
 
 // The first document's sky has the solar system: the Sun at the root of its bodies, the
 // planets below, its solar-system layer holding them all, and the observer on the Earth.

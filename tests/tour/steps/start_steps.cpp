@@ -2,6 +2,9 @@
 #include "tour/tour_driver.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 TOUR_STEP("10", "start_shows_the_tour_document") {
     HWND sky = tour.SkyWindow();
@@ -71,6 +74,18 @@ void EndsWhenAskedUnder(tour::Driver& tour, const std::string& question) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%lX", static_cast<unsigned long>(code));
     TOUR_CHECK(code == 0, std::string("the program ended with code ") + text);
+    // An ended question was not answered: the preferences the program saved keep OpenGL on.
+    std::string saved;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(tour.OutputFolder() + "\\user"))
+        if (entry.path().filename() == "Caelix Preferences.txt") {
+            std::ifstream in(entry.path(), std::ios::binary);
+            saved.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    TOUR_CHECK(!saved.empty(), "the program saved no preferences as it ended");
+    if (const size_t at = saved.find("\"Pref_UseOpenGL\""); at != std::string::npos)
+        tour.Note("saved: " + saved.substr(at, saved.find('>', at) - at));
+    TOUR_CHECK(saved.find("\"Pref_UseOpenGL\" value=\"No\"") == std::string::npos,
+               "ending the program under the question turned OpenGL off");
 }
 
 }  // namespace
