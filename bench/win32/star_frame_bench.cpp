@@ -2,7 +2,8 @@
 // software frame copied to the window) and through the scene's OpenGL drawer (one point a star,
 // and the sprite quads drivers without shaders get; with the fast-star preference off as the
 // program starts and on), at a 60 and a 120 degree field towards the centre of the Milky Way,
-// and the same with the star options as the program starts; and, through GDI at 60 degrees, the
+// and the same with the star options as the program starts, and with the faint stars' dots drawn
+// rather than copied in; and, through GDI at 60 degrees, the
 // frame time with one empty plug-in draw hook against none. GDI and OpenGL take turns in one
 // scene. Each line gives the star layer's own passes (chunks, projection, plotting or sprite
 // gathering) and the wait for the driver beside the whole frame, and the frames without the
@@ -33,6 +34,7 @@
 #include "foundation/time/flowing_time.h"
 #include "framework/app/program_entry.h"
 #include "plugins/bridge/plugin_hooks.h"
+#include "render/opengl/frame_rows_copy.h"
 #include "render/opengl/gl_services.h"
 #include "render/opengl/star_points.h"
 #include "render/pictures/image_codecs.h"
@@ -163,17 +165,19 @@ int main(int argc, char** argv) {
     // GDI; OpenGL (the anti-aliased star, as the program starts) and OpenGL with fast stars,
     // one point a star; the same two with the points switched off: the sprite's quads, as
     // drivers without shaders draw them; then GDI and OpenGL with the star options as the
-    // program starts (the faintest stars drawn following the field). The passes take turns
+    // program starts (the faintest stars drawn following the field); last, OpenGL with the
+    // faint stars' dots drawn as a rectangle instead of copied in with the frame's rows. The passes take turns
     // over several rounds and their medians are compared, so that a busy machine's drift falls
     // on each alike.
-    constexpr int kPasses = 7, kRounds2 = 5;
+    constexpr int kPasses = 8, kRounds2 = 5;
     const int wholeOffset = layer->Options().magnitudeOffset;
     std::vector<Timing> rounds[kPasses][2];
     auto runPass = [&](int pass) {
         const bool openGL = pass != 0 && pass != 5;
         services.fast = pass == 2 || pass == 4;
         gStarPointsAllowed = pass < 3 || pass > 4;
-        layer->Options().magnitudeOffset = pass < 5 ? wholeOffset : 0;
+        gFrameRowCopiesAllowed = pass != 7;
+        layer->Options().magnitudeOffset = pass < 5 || pass == 7 ? wholeOffset : 0;
         if (openGL) {   // the star preset again, with the fast-star preference now in force
             TOpenGLDrawer& drawer = static_cast<TSceneOpenGLDrawer*>(scene->GetGLDrawer())->Drawer();
             drawer.SetMode(1);
@@ -206,17 +210,18 @@ int main(int argc, char** argv) {
             times[pass][f] = v[v.size() / 2];
         }
     gStarPointsAllowed = true;
+    gFrameRowCopiesAllowed = true;
     double glStarsOff[2] = {};
     timeWithoutStars(true, glStarsOff);
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* names[] = {"GDI",          "OpenGL",          "OpenGL, fast stars", "OpenGL quads", "OpenGL quads, fast",
-                           "GDI, as starts", "OpenGL, as starts"};
+                           "GDI, as starts", "OpenGL, as starts", "OpenGL, dots drawn"};
     double peerFps[2];
     ReadPeerFps(peerFps);
     for (int f = 0; f < 2; ++f)
         for (int pass = 0; pass < kPasses; ++pass) {
             const Timing& t = times[pass][f];
-            const int gdi = pass < 5 ? 0 : 5;
+            const int gdi = pass < 5 || pass == 7 ? 0 : 5;
             char peer[48] = "no peer figure";
             if (peerFps[f] > 0.0) std::snprintf(peer, sizeof peer, "%.2f of the peer's", 1000.0 / t.ms / peerFps[f]);
             std::printf("%3.0f degrees, %7d stars, %-19s %8.2f ms a frame (%6.2f fps, %s), frame time / "

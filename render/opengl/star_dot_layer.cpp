@@ -7,16 +7,12 @@
 #include <cstring>
 
 #include "render/opengl/opengl_drawer.h"
+#include "render/pixels/colour_ops.h"
 #include "render/pixels/pixel_formats.h"
 
 namespace {
 constexpr int32_t kPresetReset = 1;
 constexpr int32_t kPresetStars = 2;
-
-// 0x00RRGGBB and the memory's red-first pixel, one from the other.
-uint32_t SwapRedAndBlue(uint32_t colour) {
-    return (colour & 0xFF00FF00u) | (colour >> 16 & 0xFFu) | (colour & 0xFFu) << 16;
-}
 }  // namespace
 
 void TStarDotLayer::Resize(int32_t width, int32_t height) {
@@ -55,15 +51,12 @@ void TStarDotLayer::Plot(FPoint centre, float size, uint32_t colour, int32_t wid
         mTop = std::min(mTop, first);
         mBottom = std::max(mBottom, last);
     }
-    // Colour 0 plots white by grey levels, which read the same either way round.
+    // Colour 0 plots white by grey levels.
     TStarDotPlotter(mBlock, mLevels)
-        .PlotStarDot(int32_t(size * 256.0f), int32_t(centre.v * 256.0f), int32_t(centre.h * 256.0f),
-                     SwapRedAndBlue(colour));
+        .PlotStarDot(int32_t(size * 256.0f), int32_t(centre.v * 256.0f), int32_t(centre.h * 256.0f), colour);
 }
 
-uint32_t TStarDotLayer::PixelAt(int32_t h, int32_t v) const {
-    return SwapRedAndBlue(mBlock.GetPixelAt(h, v)) & 0xFFFFFF;
-}
+uint32_t TStarDotLayer::PixelAt(int32_t h, int32_t v) const { return mBlock.GetPixelAt(h, v) & 0xFFFFFF; }
 
 // The texture is bound.
 void TStarDotLayer::Upload() {
@@ -72,19 +65,43 @@ void TStarDotLayer::Upload() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, mBlock.width, mBlock.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // Unsized, so that the driver keeps the memory's order of bytes and copies them in.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, mBlock.width, mBlock.height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                     nullptr);
         mTextureWidth = mBlock.width;
         mTextureHeight = mBlock.height;
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, mTop, mBlock.width, mBottom - mTop, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, mTop, mBlock.width, mBottom - mTop, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
                     mPixels.data() + size_t(mTop) * size_t(mBlock.width));
 }
 
-// The dots' light is added as the software frame adds it: one plus one.
 void TStarDotLayer::Draw(TOpenGLDrawer& drawer) {
     if (IsEmpty()) return;
     drawer.SetMode(kPresetReset);
+    if (!TFrameRowsCopy::Usable() || !AddByCopy(drawer)) DrawRectangle(drawer);
+    // The rectangle's blend function is not a preset's, and either binds a texture of its
+    // own: the stars' preset puts their state in force again.
+    drawer.SetMode(kPresetStars);
+    mUsedTop = mTop;
+    mUsedBottom = mBottom;
+    mTop = mBottom = 0;
+}
+
+// The frame's rows come bottom row first; the sums go top row first, as the dots lie.
+bool TStarDotLayer::AddByCopy(TOpenGLDrawer& drawer) {
+    const int32_t width = mBlock.width, rows = mBottom - mTop;
+    mCopy.Read(mTop, mBottom, width, mBlock.height, mFrameRows);
+    mSums.resize(mFrameRows.size());
+    for (int32_t i = 0; i < rows; ++i)
+        AddLightToRow32(mFrameRows.data() + size_t(rows - 1 - i) * size_t(width),
+                        mPixels.data() + size_t(mTop + i) * size_t(width), mSums.data() + size_t(i) * size_t(width),
+                        size_t(width));
+    return mCopy.Write(drawer, mSums.data(), mTop, mBottom, width, mBlock.height);
+}
+
+// The dots' light is added as the software frame adds it: one plus one.
+void TStarDotLayer::DrawRectangle(TOpenGLDrawer& drawer) {
     if (mTexture == 0) {
         GLuint name = 0;
         glGenTextures(1, &name);
@@ -106,9 +123,4 @@ void TStarDotLayer::Draw(TOpenGLDrawer& drawer) {
     glTexCoord2f(1.0f, t0);
     glVertex2f(w, top);
     glEnd();
-    // The blend function is not a preset's: the stars' preset puts one in force again.
-    drawer.SetMode(kPresetStars);
-    mUsedTop = mTop;
-    mUsedBottom = mBottom;
-    mTop = mBottom = 0;
 }

@@ -4,13 +4,15 @@
 // smallest edge has the same shape for every star and differs only in brightness; drawn one
 // by one, each costs a software rasteriser a primitive and a block of shaded pixels, while
 // the rectangle costs one pass over the rows the dots touch, however many stars there are.
-// The memory holds red, green, blue, then a spare byte, the order llvmpipe takes with a plain
-// copy (blue first costs it a conversion of every pixel), and the rows a frame used are
-// cleared as the next frame plots its first dot, so that they are in the cache for its dots.
+// Where a software rasteriser draws the frame, the rows are read back, the dots added to
+// them in memory and the sums copied in, which costs less than that pass. The memory holds
+// the frame's own order of bytes, and the rows a frame used are cleared as the next frame
+// plots its first dot, so that they are in the cache for its dots.
 #include <cstdint>
 #include <vector>
 
 #include "foundation/geometry/points_rects.h"
+#include "render/opengl/frame_rows_copy.h"
 #include "render/pixels/pixel_block.h"
 #include "render/pixels/star_dots.h"
 
@@ -35,6 +37,8 @@ public:
 private:
     void Resize(int32_t width, int32_t height);
     void Upload();
+    void DrawRectangle(TOpenGLDrawer& drawer);
+    bool AddByCopy(TOpenGLDrawer& drawer);
 
     void ClearUsedRows();
 
@@ -45,4 +49,6 @@ private:
     int32_t mUsedTop = 0, mUsedBottom = 0;   // the rows the last drawn frame left, not yet cleared
     uint32_t mTexture = 0;
     int32_t mTextureWidth = 0, mTextureHeight = 0;
+    TFrameRowsCopy mCopy;
+    std::vector<uint32_t> mFrameRows, mSums;   // the rows read back, and with the dots added
 };

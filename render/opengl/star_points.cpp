@@ -1,10 +1,10 @@
 // Stars as points sized by a vertex shader and shaded with the sprite by a fragment shader.
 #include "render/opengl/star_points.h"
+#include "render/opengl/gl_entry_points.h"
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <cstdlib>
 #include <memory>
-#include <type_traits>
 
 bool gStarPointsAllowed = true;
 
@@ -27,11 +27,7 @@ struct TShaderCalls {
     PFNGLUNIFORM1IPROC uniform1i = nullptr;
 
     bool Load() {
-        auto load = [](auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(
-                reinterpret_cast<void*>(wglGetProcAddress(name)));
-            return call != nullptr;
-        };
+        const auto load = [](auto& call, const char* name) { return LoadGLEntryPoint(call, name); };
         return load(createShader, "glCreateShader") && load(shaderSource, "glShaderSource") &&
                load(compileShader, "glCompileShader") && load(getShaderiv, "glGetShaderiv") &&
                load(deleteShader, "glDeleteShader") && load(createProgram, "glCreateProgram") &&

@@ -1,6 +1,9 @@
 #include "render/pixels/colour_ops.h"
 #include "render/pixels/pixel_formats.h"
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -42,6 +45,20 @@ uint32_t AddSaturating16(uint32_t a, uint32_t b, uint32_t format) {
 
 uint32_t AddSaturating32(uint32_t a, uint32_t b) {
     return PerChannel32(a, b, [](uint32_t x, uint32_t y, uint32_t max) { return std::min(x + y, max); });
+}
+
+// A frame's worth of rows goes through here once a frame: four pixels at a time.
+void AddLightToRow32(const uint32_t* under, const uint32_t* light, uint32_t* out, size_t count) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under + i));
+        const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(light + i)), colours);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_adds_epu8(a, b));
+    }
+#endif
+    for (; i < count; ++i) out[i] = (under[i] & 0xFF000000u) | AddSaturating32(under[i], light[i]);
 }
 
 namespace {

@@ -166,4 +166,30 @@ TEST(ColourOpsTest, ScalingAndTints) {
     EXPECT_EQ(SoftMaxTint16(65536, (31u << 10), (31u << 10), kPixelFormatL555), (31u << 10));
 }
 
+// Seven pixels: the four-at-a-time part and the rest each see every kind of pixel.
+TEST(ColourOpsTest, LightAddedToARowKeepsTheFramesAlphaAndStopsEachChannelAtItsTop) {
+    struct Case {
+        uint32_t under, light, sum;
+    };
+    const Case cases[] = {
+        {0xFF102030, 0x00010203, 0xFF112233},   // plain sums
+        {0x80F0F0F0, 0x00203040, 0x80FFFFFF},   // each channel stops at 255
+        {0x00000000, 0xFF405060, 0x00405060},   // the light's alpha byte adds nothing
+        {0xFFFFFFFF, 0x00000000, 0xFFFFFFFF},
+        {0x7F00FF00, 0x00FF01FF, 0x7FFFFFFF},
+    };
+    std::vector<uint32_t> under, light, expected;
+    for (int i = 0; i < 7; ++i) {
+        const Case& c = cases[(i * 3) % 5];
+        under.push_back(c.under);
+        light.push_back(c.light);
+        expected.push_back(c.sum);
+    }
+    std::vector<uint32_t> out(under.size(), 0xDEADBEEF);
+    AddLightToRow32(under.data(), light.data(), out.data(), out.size());
+    EXPECT_EQ(out, expected);
+    AddLightToRow32(under.data(), light.data(), under.data(), under.size());   // in place
+    EXPECT_EQ(under, expected);
+}
+
 }  // namespace
