@@ -52,7 +52,6 @@ void OnActivateApp(bool activated) {
     }
 }
 
-
 LRESULT FrameMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (gWakeupMessage != 0 && message == gWakeupMessage && gApplication != nullptr && gApplication->IsRunning()) {
         ReceiveWakeupArguments(window, wParam);

@@ -12,6 +12,20 @@ namespace {
 // Time the program gets to take one input before the next (the system's queue is asynchronous).
 constexpr DWORD kInputGap = 30;
 
+// Runs a command line that the tour does not follow further, waiting at most `waitMilliseconds`
+// for it to end; false when it cannot start.
+bool RunCommand(std::string line, const char* folder, DWORD flags, DWORD waitMilliseconds) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, flags, nullptr, folder, &startup, &process))
+        return false;
+    if (waitMilliseconds > 0) WaitForSingleObject(process.hProcess, waitMilliseconds);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return true;
+}
+
 // The system's one-character ellipsis (Windows-1252) as the three dots a step writes.
 std::string Dotted(const std::string& text) {
     std::string out;
@@ -416,15 +430,8 @@ DWORD Driver::ProcessId() { return mState->process.dwProcessId; }
 std::string Driver::ProgramFolder() { return mState->program.substr(0, mState->program.find_last_of('\\')); }
 
 void Driver::HandOver(const std::string& arguments) {
-    std::string line = "\"" + mState->program + "\" " + arguments;
-    const std::string folder = ProgramFolder();
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION second{};
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &second))
-        Fail("cannot start " + line);
-    CloseHandle(second.hProcess);
-    CloseHandle(second.hThread);
+    const std::string line = "\"" + mState->program + "\" " + arguments;
+    if (!RunCommand(line, ProgramFolder().c_str(), 0, 0)) Fail("cannot start " + line);
     Note("handed over: " + line);
 }
 
@@ -443,16 +450,8 @@ void Driver::StartWithQuestions() {
 void Driver::AskToEnd() {
     // The system's own request, as `tools/run.sh --stop` makes it: taskkill without /f sends a
     // close to each of the program's top-level windows.
-    std::string line = "taskkill.exe /pid " + std::to_string(ProcessId());
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION kill{};
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
-                        &kill))
-        Fail("cannot run " + line);
-    WaitForSingleObject(kill.hProcess, 20000);
-    CloseHandle(kill.hProcess);
-    CloseHandle(kill.hThread);
+    const std::string line = "taskkill.exe /pid " + std::to_string(ProcessId());
+    if (!RunCommand(line, nullptr, CREATE_NO_WINDOW, 20000)) Fail("cannot run " + line);
 }
 
 DWORD Driver::WaitForEnd(int milliseconds) {
