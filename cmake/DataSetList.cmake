@@ -316,6 +316,13 @@ caelix_data_set(TARGET caelix_star_sprite_file
   COPIES caelix_star_sprite_copies "Putting StarImageFULL.pct into the data folders"
   COPY_AS ${CAELIX_STAR_SPRITE} TESTS StarImageFULL.pct PROGRAM Data/StarImageFULL.pct)
 
+# ---- The sound set --------------------------------------------------------------------------
+# The resource file of the recorded sound set that ships (resources/CMakeLists.txt); the start
+# lists the Sound Sets folder of the data folder in the sound-set menu.
+caelix_data_set(COPIES caelix_sound_set_copies "Putting the sound set into the data folders"
+  COPY_AS ${CAELIX_SOUND_SET_FILE} TESTS "Sound Sets/Borealis.sss" PROGRAM "Data/Sound Sets/Borealis.sss"
+  COPY_DEPENDS ${CAELIX_SOUND_SET_FILE} caelix_sound_set_file)
+
 # ---- Pictures of the project's own, copied as they are ----
 # The stamp logo of captured pictures and movies.
 caelix_data_set(COPIES caelix_stamp_logo "Putting the stamp logo into the data folder"

@@ -8,6 +8,7 @@
 #include "app/windows/sky_divider.h"
 #include "app/windows/sky_window.h"
 #include "foundation/core/exceptions.h"
+#include "foundation/geometry/unit_factors.h"
 #include "framework/app/application.h"
 #include "framework/controls/divider_control.h"
 #include "panels/tabs/panel_views.h"
@@ -19,6 +20,7 @@
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_scroller.h"
 #include "scene/situation/situation.h"
+#include "scene/view/projector.h"
 
 #include <vector>
 
@@ -104,7 +106,14 @@ void TCaelixDoc::MakeWindow(bool spaceStart) {
             base->ApplyNativeBounds(preferences.mDefaultWindowPlacement.Rect());
         else if (base->HasAttribute(windAttr_Zoomable))
             base->SetZoomState(true);
-        if (scene != nullptr) scene->GetProjector().SetScale(-1.0, false);
+        if (scene != nullptr) {
+            // New windows look where Home looks until a document says otherwise.
+            TProjector& projector = scene->GetProjector();
+            const int32_t frame = projector.GetGazeFrame();
+            projector.SetGazeLatitude(frame, GetScenePreferences().homeAltitude * kRadiansPerDegree, false);
+            projector.SetGazeLongitude(frame, GetScenePreferences().homeAzimuth * kRadiansPerDegree, false);
+            projector.SetScale(-1.0, false);
+        }
     }
     WireSidePanels(base, scene);
     // The graph band opens as high as the user left it in the last window closed.
@@ -162,10 +171,45 @@ void TCaelixDoc::WireSidePanels(TBaseWindow* window, TScene* scene) {
     for (LPane* pane : followers) FollowSidePanels(*pane, &placed);
 }
 
+namespace {
+
+// The edition's second window, when it has one: a window under the scene.
+LWindow* FindPanelWindow(TScene* scene) {
+    if (scene == nullptr) return nullptr;
+    const TArray<LCommander*>& subs = scene->GetSubCommanders();
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(subs.GetCount()); ++i)
+        if (auto* window = dynamic_cast<LWindow*>(subs.ItemAt(i))) return window;
+    return nullptr;
+}
+
+// The second window's panels are measured by their widths, which its dividers take again.
+void KeepPanelWindowWidths(LWindow& panels) {
+    struct Kept {
+        PaneIDT panel;
+        int preference;
+    };
+    static constexpr Kept kKept[] = {{0x46696E64, 1}, {0x4F707469, 2}, {0x4D6F7669, 4}, {0x496E6650, 3}};   // 'Find' 'Opti' 'Movi' 'InfP'
+    TPreferences& preferences = ApplicationPreferences();
+    for (const Kept& kept : kKept) {
+        if (LPane* pane = panels.FindPaneWithId(kept.panel)) {
+            int16_t width = 0, height = 0;
+            pane->CopyFrameSize(width, height);
+            preferences.mPanelLayout[kept.preference] = width;
+        }
+    }
+}
+
+}  // namespace
+
 void TCaelixDoc::SavePanelLayout() {
     // Each panel's width goes back to its preference, for the next window.
     auto* base = dynamic_cast<TBaseWindow*>(GetWindow());
     KeepSkyDividerPosition(base);
+    const TProduct* edition = TProduct::Get(false);
+    if (edition != nullptr && edition->GetEditionLetter() == 'd') {
+        if (LWindow* panels = FindPanelWindow(GetScene())) KeepPanelWindowWidths(*panels);
+        return;
+    }
     auto* strip = base != nullptr ? dynamic_cast<TSceneTabs*>(base->FindPaneWithId(kSceneTabsPaneID)) : nullptr;
     if (strip == nullptr) return;
     struct Kept {

@@ -18,8 +18,10 @@ public:
     uint8_t GetDefaultRunningMode() const override { return ::GetDefaultRunningMode(); }
     int32_t GetStepInterval() const override { return ::GetStepInterval(); }
     int32_t GetDefaultOrientationMode() const override { return ::GetDefaultOrientationMode(); }
+    int32_t GetDefaultFlipCommand() const override { return ApplicationPreferences().mViewFlip; }
     int32_t GetUndoLevels() const override { return ::GetUndoLevels(); }
     bool GetSlidePanels() const override { return ApplicationPreferences().mSlideTabStrip; }
+    double GetTypingTimeoutSeconds() const override { return ApplicationPreferences().mFieldCommitDelay; }
 };
 
 }  // namespace

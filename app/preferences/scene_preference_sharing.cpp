@@ -4,8 +4,11 @@
 
 #include "app/preferences/preferences.h"
 #include "layers/constellations/constellation_options.h"
+#include "scene/labels/label_port.h"
 #include "scene/pane/scene_frame_parts.h"
+#include "scene/situation/situation.h"
 #include "scene/view/projector.h"
+#include "scene/view/travel_steps.h"
 
 namespace {
 
@@ -20,10 +23,25 @@ void ShareViewDefaults() {
     shared.horizonHold = view.horizonHold;
     shared.framingHoldAzimuth = view.framingHoldAzimuth;
     shared.framingHoldAltitude = view.framingHoldAltitude;
+    shared.backgroundFactor = view.backgroundFactor;
+    shared.liveDrag = view.liveDrag;
+    shared.glideSpeed = view.glideSpeed;
+    shared.homeAltitude = view.homeAltitude;
+    shared.homeAzimuth = view.homeAzimuth;
+    const TFlightPreferences flight;
+    GetFlightPreferences().animation = flight.animation;
+    GetFlightPreferences().speed = flight.speed;
+    GetFlightPreferences().cruiseAltitude = flight.cruiseAltitude;
+    const TLabelPreferences labels;
+    GetLabelPreferences().labelMarkers = labels.labelMarkers;
+    GetLabelPreferences().labelFading = labels.labelFading;
+    GetLabelPreferences().showLabelPatches = labels.showLabelPatches;
     const TSceneFramePreferences frame;
     GetSceneFramePreferences().zenithNadirMarkers = frame.zenithNadirMarkers;
     GetSceneFramePreferences().groundPictureLimit = frame.groundPictureLimit;
     GetSceneFramePreferences().highlightColour = frame.highlightColour;
+    GetSceneFramePreferences().stampEveryFrame = frame.stampEveryFrame;
+    GetSceneFramePreferences().updateMediaPlayback = frame.updateMediaPlayback;
     ConstellationHighlight() = TConstellationHighlight{};
 }
 
@@ -55,6 +73,20 @@ void ShareScenePreferences(const TPreferences& p) {
     view.horizonHold = p.mHorizonHold;
     view.framingHoldAzimuth = p.mFramingHoldAzimuth;
     view.framingHoldAltitude = p.mFramingHoldAltitude;
+    view.backgroundFactor = p.mFrameTimeFraction;
+    view.liveDrag = p.mLiveFlag;
+    view.glideSpeed = double(p.mPanSpeed);
+    view.homeAltitude = p.mDefaultViewAltitude;
+    view.homeAzimuth = p.mDefaultViewAzimuth;
+    TFlightPreferences& flight = GetFlightPreferences();
+    flight.animation = p.mAnimateTravel;
+    flight.speed = p.mGoSpeed;
+    flight.cruiseAltitude = p.mGoApproachFactor;
+    TLabelPreferences& labels = GetLabelPreferences();
+    labels.labelMarkers = p.mLabelMarkers ? 1 : 0;
+    labels.labelFading = p.mLabelFading;
+    labels.showLabelPatches = p.mShowLabelPatches;
+    SetRecentLocationsLimit(p.mRecentLocationsLimit);
     TSceneFramePreferences& frame = GetSceneFramePreferences();
     frame.zenithNadirMarkers = p.mZenithNadirMarkers;
     frame.groundPictureLimit = p.mGroundPictureLimit;
@@ -62,6 +94,8 @@ void ShareScenePreferences(const TPreferences& p) {
     frame.movieWidth = p.mMovieWidth;
     frame.movieHeight = p.mMovieHeight;
     frame.openMovieWhenDone = p.mOqtPFlag;
+    frame.stampEveryFrame = p.mStampEveryFrame;
+    frame.updateMediaPlayback = p.mMediaUpdateSwitch != 0;
     ConstellationHighlight() = TConstellationHighlight{p.mConstToolNames, p.mConstToolBoundaries,
                                                       p.mConstToolStickFigures, p.mConstToolPictures, p.mSColColour};
 }

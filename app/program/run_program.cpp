@@ -1,4 +1,8 @@
 #include "app/program/run_program.h"
+
+#include "foundation/time/time_step.h"
+#include "foundation/values/translator.h"
+#include "toolbox/sound.h"
 #include "panels/movies/win32/movies_panel.h"
 #include "app/media/messier_table.h"
 #include "framework/files/file_dialog.h"
@@ -78,6 +82,7 @@ namespace {
 constexpr int16_t kResumeSnapshotsItem = 22, kPauseSnapshotsItem = 23;
 constexpr int16_t kProgramMessagesID = 10030;
 constexpr int16_t kFatalStartItem = 7;
+constexpr int16_t kStartupSound = 9031;
 constexpr int16_t kPreferencesDamagedItem = 66;
 constexpr int16_t kPreferencesDamagedMoreItem = 67;
 constexpr int16_t kPreferencesNotSavedItem = 68;
@@ -173,6 +178,7 @@ TXApplication::~TXApplication() {
     SetGotoPreferences(TGotoPreferences{});
     SetImageEditorPlacement(nullptr);
     SetProgramSoundSets(nullptr);
+    SetGeneralTranslator(nullptr);
     TServer::ShutDown();
     LeaveNightVision(false);
     // The documents go while the layer handlers their situations use still exist.
@@ -350,7 +356,9 @@ void TXApplication::StartUp() {
     // The catalogue converter takes the commands the application declines.
     mConverter = std::make_unique<UConverter>();
     AttachToSuperCommander(mConverter.get());
+    PlaySoundResource(kStartupSound);
     ShowSplash();
+    InstallGeneralTranslator();
     Progress(kProgressSystem);
     gProcessorCode = SystemProcessorCode();
     BuildGridTrigTables();

@@ -15,6 +15,7 @@ class LMouseTracker;
 class LWindow;
 class TCaelixDoc;
 class TLHList;
+class TLanguageTranslator;
 class UOptions;
 class TGoMenu;
 class TValueList;
@@ -141,6 +142,8 @@ private:
     static constexpr int kImageEditorPlacementIndex = 12;
     void StartUp();
     void ShowSplash();
+    // The program-wide translator of interface texts, from the data folder's language file.
+    void InstallGeneralTranslator();
     void AskFirstStartQuestions();
     void CreateHandlerList(const TValueList& preferences);
     // Asks for the several-documents answer: 'ok  ', 'not!' or 'othr'.
@@ -162,6 +165,7 @@ private:
     std::unique_ptr<UPlugins> mPlugins;
     std::unique_ptr<NCursor> mCursor;   // made after the plug-ins, gone before them
     std::unique_ptr<UConverter> mConverter;   // the application's supercommander
+    std::unique_ptr<TLanguageTranslator> mTranslator;   // the interface texts' translations
     LWindow* mAboutWindow = nullptr;            // valid while its OK button lives
     TWatchedPointer<LControl> mAboutButton;
 };

@@ -15,10 +15,13 @@
 #include "app/program/startup_reporting.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
+#include "foundation/time/time_step.h"
+#include "foundation/values/translator.h"
 #include "foundation/values/value_list.h"
 #include "framework/app/single_instance.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
+#include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_layer.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_manager.h"
@@ -33,6 +36,7 @@ constexpr int16_t kFirstRunItem = 21;
 constexpr int16_t kFirstRunMoreItem = 22;
 constexpr int16_t kKeepOpenGLItem = 25;
 constexpr int16_t kNoOpenGLItem = 26;
+constexpr int16_t kInterfaceLanguageItem = 9;   // of the data file names: the interface's language file
 
 constexpr PaneIDT kProgressPaneID = PaneIDT(0x53746174);   // 'Stat'
 constexpr PaneIDT kHiddenSplashPaneIDs[] = {PaneIDT(0x4D6F7265), PaneIDT(900)};   // 'More', OK
@@ -72,6 +76,16 @@ void TXApplication::ShowSplash() {
     mSplash->ShowPane();
     mSplash->DrawPane(nullptr, true, true);
     SetSplashWindow(mSplash.get());
+}
+
+void TXApplication::InstallGeneralTranslator() {
+    // A damaged language file leaves the texts untranslated rather than stopping the start.
+    try {
+        mTranslator = std::make_unique<TLanguageTranslator>(LStr255(kDataFileNamesListID, kInterfaceLanguageItem));
+    } catch (...) {
+        mTranslator.reset();
+    }
+    SetGeneralTranslator(mTranslator.get());
 }
 
 bool TXApplication::AllowSubCommanderRemoval(LCommander* sub) {

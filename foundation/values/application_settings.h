@@ -27,9 +27,13 @@ public:
     virtual int32_t GetStepInterval() const { return 1; }
     // A new sky view's orientation, 4805 (local) to 4809.
     virtual int32_t GetDefaultOrientationMode() const { return 4805; }
+    // A new sky view's flip command, 5809 to 5812 (5812: none).
+    virtual int32_t GetDefaultFlipCommand() const { return 5812; }
     virtual int32_t GetUndoLevels() const { return kDefaultUndoLevels; }
     // The side tab strip, its panels and the toolbar slide in steps (off by default).
     virtual bool GetSlidePanels() const { return false; }
+    // Keys typed into a field within this many seconds of each other extend one entry.
+    virtual double GetTypingTimeoutSeconds() const { return 2.0; }
 };
 
 // Not owned; null: the factory values again.

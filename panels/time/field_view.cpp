@@ -1,6 +1,7 @@
 #include "panels/time/field_view.h"
 
 #include "foundation/io/stream.h"
+#include "foundation/values/application_settings.h"
 #include "foundation/values/rgb_color.h"
 #include "framework/commander/key_codes.h"
 #include "framework/controls/appearance_theme.h"
@@ -12,6 +13,9 @@
 #include "scene/pane/scene.h"
 #include "toolbox/clock.h"
 #include <windows.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,6 +29,12 @@ void FillRect(const QDRect& rect, const TRGBColor& colour) {
 }
 
 }  // namespace
+
+uint32_t TypingTimeoutTicks() {
+    // A damaged preference must neither stop entries from ending nor end each at once.
+    const double seconds = ApplicationSettings().GetTypingTimeoutSeconds();
+    return std::isfinite(seconds) && seconds > 0 ? uint32_t(std::min(seconds, 3600.0) * 60.0 + 0.5) : 2 * 60;
+}
 
 // ---- TFieldView -------------------------------------------------------------------------------
 
@@ -225,7 +235,7 @@ bool TField::HandleKey(const ToolboxEventRecord& event) {
         default: break;
     }
     const uint32_t now = TickCount();
-    const bool fresh = now - mLastKeyTime >= kTypingTimeoutTicks;
+    const bool fresh = now - mLastKeyTime >= TypingTimeoutTicks();
     mLastKeyTime = now;
     if (TypeChar(char(c), fresh)) {
         if (view != nullptr) {
@@ -266,7 +276,7 @@ void TField::OnResignTarget() {
 
 void TField::OnClick(SMouseDownEvent& event) {
     LCommander::ChangeTarget(this);
-    mLastKeyTime = TickCount() - kTypingTimeoutTicks;
+    mLastKeyTime = TickCount() - TypingTimeoutTicks();
     LPane::OnClick(event);
 }
 

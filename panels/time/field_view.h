@@ -20,8 +20,8 @@ class TSituation;
 class TTexture;
 
 inline constexpr int16_t kFieldCursorID = 309;
-// Digits typed within this many ticks extend one entry.
-inline constexpr uint32_t kTypingTimeoutTicks = 2 * 60;
+// Digits typed within the application's typing timeout extend one entry.
+uint32_t TypingTimeoutTicks();
 
 class TFieldView : public LView, public LCommander, public LListener, public TSceneAssociationMixin {
 public:

@@ -50,7 +50,13 @@ UCompression::UCompression() {
     if (store.size() >= sizeof(SettingsHead)) {
         SettingsHead head;
         std::memcpy(&head, store.data(), sizeof head);
-        mVars.hic = ICOpen(ICTYPE_VIDEO, head.handler, ICMODE_COMPRESS);
+        mFullFrames = head.handler == comptypeDIB;
+        if (mFullFrames) {
+            mVars.fccHandler = comptypeDIB;
+            if (head.frameRate > 0) mFrameRate = head.frameRate / 65536.0;
+        } else {
+            mVars.hic = ICOpen(ICTYPE_VIDEO, head.handler, ICMODE_COMPRESS);
+        }
         if (mVars.hic != nullptr) {
             mVars.fccHandler = head.handler;
             mVars.lQ = head.quality;
@@ -60,7 +66,7 @@ UCompression::UCompression() {
                 ICSetState(mVars.hic, const_cast<uint8_t*>(store.data() + sizeof head), DWORD(store.size() - sizeof head));
         }
     }
-    if (mVars.hic == nullptr && !OpenDefaultHandler(0)) throw LException(FourCC("nilP"));
+    if (mVars.hic == nullptr && !mFullFrames && !OpenDefaultHandler(0)) throw LException(FourCC("nilP"));
     gCurrent = this;
 }
 
@@ -69,14 +75,16 @@ UCompression::~UCompression() {
     if (mSequenceRunning) EndSequence();
     std::vector<uint8_t>& store = CompressionSettingsStore();
     store.clear();
-    if (mVars.hic != nullptr) {
-        const SettingsHead head{mVars.fccHandler, int32_t(mVars.lQ), int32_t(mVars.lKey), TruncateToInt32(mFrameRate * 65536.0)};
+    if (mVars.hic != nullptr || mFullFrames) {
+        const SettingsHead head{Handler(), int32_t(mVars.lQ), int32_t(mVars.lKey), TruncateToInt32(mFrameRate * 65536.0)};
         store.resize(sizeof head);
         std::memcpy(store.data(), &head, sizeof head);
+    }
+    if (mVars.hic != nullptr) {
         const DWORD stateSize = DWORD(ICGetStateSize(mVars.hic));
         if (stateSize > 0 && stateSize < (1u << 20)) {
-            store.resize(sizeof head + stateSize);
-            ICGetState(mVars.hic, store.data() + sizeof head, stateSize);
+            store.resize(sizeof(SettingsHead) + stateSize);
+            ICGetState(mVars.hic, store.data() + sizeof(SettingsHead), stateSize);
         }
     }
     ICCompressorFree(&mVars);
@@ -85,10 +93,14 @@ UCompression::~UCompression() {
 bool UCompression::RunSettingsDialog() {
     COMPVARS chosen = mVars;
     chosen.hic = nullptr;
-    if (!gChooser(nullptr, chosen) || chosen.hic == nullptr) return false;
+    if (!gChooser(nullptr, chosen)) return false;
+    // The chooser's "Full Frames" names no compressor: the frames go in as they are.
+    const bool fullFrames = chosen.hic == nullptr && chosen.fccHandler == comptypeDIB;
+    if (chosen.hic == nullptr && !fullFrames) return false;
     if (mSequenceRunning) EndSequence();
     ICCompressorFree(&mVars);
     mVars = chosen;
+    mFullFrames = fullFrames;
     mDefaultHandler = kNotDefault;
     return true;
 }
@@ -112,6 +124,15 @@ bool UCompression::OpenDefaultHandler(size_t from) {
 
 void UCompression::BeginSequence(const BITMAPINFO* info) {
     if (info == nullptr) throw LException(1);
+    if (mFullFrames) {
+        // Full frames are full-colour frames, which carry no colour table.
+        if (info->bmiHeader.biBitCount <= 8 || info->bmiHeader.biCompression != BI_RGB) throw LException(FourCC("asrt"));
+        mFullFormat = BITMAPINFO{};
+        mFullFormat.bmiHeader = info->bmiHeader;
+        mFullFormat.bmiHeader.biClrUsed = 0;
+        mSequenceRunning = true;
+        return;
+    }
     // A default compressor that refuses these frames gives way to the next one; a chosen
     // one is kept.
     while (!ICSeqCompressFrameStart(&mVars, const_cast<BITMAPINFO*>(info)))
@@ -126,6 +147,12 @@ bool UCompression::CompressImage(const BITMAPINFO* info, const void* bits, const
     keyFrame = false;
     if (info == nullptr || !IsUsablePixMap(bits, bounds, rect)) return false;
     if (!mSequenceRunning) BeginSequence(info);
+    if (mFullFrames) {
+        data = bits;
+        size = int32_t(info->bmiHeader.biSizeImage);
+        keyFrame = true;
+        return true;
+    }
     BOOL key = FALSE;
     LONG produced = 0;
     data = ICSeqCompressFrame(&mVars, 0, const_cast<void*>(bits), &key, &produced);
@@ -136,8 +163,11 @@ bool UCompression::CompressImage(const BITMAPINFO* info, const void* bits, const
 }
 
 void UCompression::EndSequence() {
-    if (mSequenceRunning) ICSeqCompressFrameEnd(&mVars);
+    if (mSequenceRunning && !mFullFrames) ICSeqCompressFrameEnd(&mVars);
     mSequenceRunning = false;
 }
 
-const BITMAPINFO* UCompression::CompressedFormat() const { return mSequenceRunning ? mVars.lpbiOut : nullptr; }
+const BITMAPINFO* UCompression::CompressedFormat() const {
+    if (!mSequenceRunning) return nullptr;
+    return mFullFrames ? &mFullFormat : mVars.lpbiOut;
+}

@@ -19,7 +19,8 @@ std::vector<uint8_t>& CompressionSettingsStore();
 class UCompression {
 public:
     // Restores the stored settings, else a default compressor at high quality; throws
-    // 'nilP' when no compressor can be opened.
+    // 'nilP' when no compressor can be opened. Full frames (the chooser's "no compressor")
+    // are kept like a compressor.
     UCompression();
     virtual ~UCompression();
     UCompression(const UCompression&) = delete;
@@ -38,7 +39,9 @@ public:
     double GetFrameRate() const { return mFrameRate; }
     // The compressed frames' format, valid while a sequence runs.
     const BITMAPINFO* CompressedFormat() const;
-    DWORD Handler() const { return mVars.fccHandler; }
+    DWORD Handler() const { return mFullFrames ? comptypeDIB : mVars.fccHandler; }
+    // Frames go into the movie as they are, in full colour, not through a compressor.
+    bool TakesFullFrames() const { return mFullFrames; }
 
 private:
     static constexpr size_t kNotDefault = size_t(-1);
@@ -49,4 +52,6 @@ private:
     size_t mDefaultHandler = kNotDefault;   // place in the default list, when one of them
     double mFrameRate = 15.0;
     bool mSequenceRunning = false;
+    bool mFullFrames = false;
+    BITMAPINFO mFullFormat{};   // the frames' own format while full frames run
 };

@@ -1,7 +1,8 @@
 #pragma once
 // One picture added to a movie as a frame: laid out as a bottom-up 8-bit bitmap of a fixed
 // 3-3-2 colour cube (the input every shipped compressor takes; wine's run-length one takes
-// nothing deeper), compressed with the program's current settings and written as one sample.
+// nothing deeper), or in 24-bit colour when the current settings take full frames; compressed
+// with the program's current settings and written as one sample.
 #include <cstdint>
 #include <functional>
 #include <vector>

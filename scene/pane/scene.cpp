@@ -6,6 +6,7 @@
 
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
+#include "foundation/values/application_settings.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene_opengl.h"
@@ -41,6 +42,12 @@ void TScene::CreateMediaAndEnvironment(double scale) {
     mProjector = MakeProjector(kProjectionFlat, VPoint{height, width}, 0.0, 0.0, scale, localizer);
     mProjector->AttachListener(this);
     if (mSituation != nullptr) mSituation->AttachListener(this);
+    // New views start with the flip chosen last while no document was open.
+    const int32_t flip = ApplicationSettings().GetDefaultFlipCommand();
+    if (flip >= cmd_FlipHorizontal && flip <= cmd_FlipNone && flip != mProjectionCommand) {
+        mProjectionCommand = flip;
+        ApplyProjectionCommand();
+    }
     mHomeScale = mProjector->GetScale();
     mEnvironment = std::make_unique<TScreenEnvironment>();
     mEnvironment->KeepReleasedPixels(true);   // a surface is made for every frame

@@ -181,7 +181,7 @@ void TScene::FulfilCapture(bool useOpenGL, bool fullFrame) {
         AddMovieFrame(useOpenGL);
     } else if (mCapturePending) {
         DrawStampLogo(QDPoint{mPendingRect.bottom, mPendingRect.right}, mPendingRect);
-    } else if (mStampRequested) {
+    } else if (mStampRequested || (!IsRecordingMovie() && GetSceneFramePreferences().stampEveryFrame)) {
         DrawStampLogo(QDPoint{frame.bottom, frame.right}, frame);
     }
     mStampRequested = false;

@@ -312,7 +312,7 @@ void TScene::FinishFrame(bool useOpenGL) {
     DrawDropHighlight();
     AfterFrameHook();
     if (TTracker* tracker = TTracker::GetOverlayTracker()) tracker->DrawOverlay(this);
-    if (mMedia) mMedia->UpdatePlayback();
+    if (mMedia && GetSceneFramePreferences().updateMediaPlayback) mMedia->UpdatePlayback();
     if (useOpenGL) DrawOverlayObject();
     FulfilCapture(useOpenGL, fullFrame);
     if (useOpenGL) {

@@ -105,6 +105,8 @@ struct TSceneFramePreferences {
     int16_t movieWidth = 400;           // the rectangle Make Movie records, pixels
     int16_t movieHeight = 240;
     bool openMovieWhenDone = false;     // a finished movie opens in the system's player
+    bool stampEveryFrame = false;       // the logo on every frame, not only on pictures taken
+    bool updateMediaPlayback = true;    // the frame pass moves the scene media's playback on
 };
 TSceneFramePreferences& GetSceneFramePreferences();
 

@@ -7,6 +7,7 @@
 
 #include "foundation/core/exceptions.h"
 #include "foundation/io/stream.h"
+#include "foundation/os/memory_margin.h"
 #include "scene/view/grid_projection.h"
 #include "stars/chunks/chunked_layer.h"
 
@@ -16,7 +17,6 @@ void DefaultSink(const std::string& message) { std::fprintf(stderr, "Caelix: %s\
 
 TCatalogueMessageSink gSink = DefaultSink;
 bool gAllMapped = true;
-uint64_t gPhysicalMemory = 0;
 
 }  // namespace
 
@@ -24,7 +24,6 @@ void SetCatalogueMessageSink(TCatalogueMessageSink sink) { gSink = sink != nullp
 void ReportCatalogueDamage(const std::string& message) { gSink(message); }
 bool AllCataloguesMapped() { return gAllMapped; }
 void SetAllCataloguesMapped(bool on) { gAllMapped = on; }
-void SetPhysicalMemoryForChunks(uint64_t bytes) { gPhysicalMemory = bytes; }
 
 // ---- TChunkedDI ----
 
@@ -328,11 +327,13 @@ void TMetaChunkedDI::PurgeChunks(int64_t& budget, bool force) {
 }
 
 void TMetaChunkedDI::TrimCache(bool force) {
-    if (gPhysicalMemory == 0 || mLayout.IsSingleChunk()) return;
+    // The total that the start-up probe recorded; 0 until it ran.
+    const uint64_t physicalMemory = GetRecordedPhysicalMemory();
+    if (physicalMemory == 0 || mLayout.IsSingleChunk()) return;
     uint64_t total = 0;
     for (const Chunk& c : mChunks)
         if (IsPurgeable(c)) total += c.size;
-    if ((force && total > gPhysicalMemory / 25) || total > gPhysicalMemory / 15)
+    if ((force && total > physicalMemory / 25) || total > physicalMemory / 15)
         for (Chunk& c : mChunks)
             if (IsPurgeable(c)) FreeChunk(c);
 }

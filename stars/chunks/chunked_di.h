@@ -35,8 +35,6 @@ void ReportCatalogueDamage(const std::string& message);
 // Cleared for good when one meta-chunked file could not be mapped.
 bool AllCataloguesMapped();
 void SetAllCataloguesMapped(bool on);   // for tests
-// The physical memory that the start-up probe found, in bytes; 0 when it did not run.
-void SetPhysicalMemoryForChunks(uint64_t bytes);
 
 class TChunkedDI {
 public:

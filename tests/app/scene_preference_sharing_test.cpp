@@ -5,8 +5,12 @@
 
 #include "app/preferences/preferences.h"
 #include "app/preferences/scene_preference_sharing.h"
+#include "scene/labels/label_port.h"
 #include "scene/pane/scene_frame_parts.h"
+#include "location/planet_location.h"
+#include "scene/situation/situation.h"
 #include "scene/view/projector.h"
+#include "scene/view/travel_steps.h"
 
 namespace {
 
@@ -21,12 +25,17 @@ protected:
         FollowScenePreferences(nullptr);
         GetScenePreferences() = mSavedView;
         GetSceneFramePreferences() = mSavedFrame;
+        GetFlightPreferences() = mSavedFlight;
+        GetLabelPreferences() = mSavedLabels;
+        SetRecentLocationsLimit(10);
     }
     TPreferences preferences;
 
 private:
     TScenePreferences mSavedView = GetScenePreferences();
     TSceneFramePreferences mSavedFrame = GetSceneFramePreferences();
+    TFlightPreferences mSavedFlight = GetFlightPreferences();
+    TLabelPreferences mSavedLabels = GetLabelPreferences();
 };
 
 TEST_F(ScenePreferenceSharing, TheViewsTakeTheRecordsValuesAndFollowItsWholeSkySwitch) {
@@ -66,6 +75,58 @@ TEST_F(ScenePreferenceSharing, NoLongerFollowedTheViewsHaveTheirOwnDefaultsAndHe
     EXPECT_FALSE(GetSceneFramePreferences().zenithNadirMarkers);
     preferences.SetPreferenceFlagAndNotify(true);
     EXPECT_FALSE(GetScenePreferences().wholeSkyZoom);
+}
+
+// Settings of the preferences window that the views, journeys and labels act on: each
+// reaches them, none keeps the value it had before.
+TEST_F(ScenePreferenceSharing, TheWindowsSettingsReachWhatActsOnThem) {
+    preferences.mLiveFlag = true;
+    preferences.mPanSpeed = 640;
+    preferences.mFrameTimeFraction = 0.4;
+    preferences.mDefaultViewAltitude = 33.0;
+    preferences.mDefaultViewAzimuth = 90.0;
+    preferences.mAnimateTravel = false;
+    preferences.mGoSpeed = 2.5;
+    preferences.mGoApproachFactor = 0.35;
+    preferences.mLabelMarkers = false;
+    preferences.mLabelFading = false;
+    preferences.mShowLabelPatches = true;
+    preferences.mStampEveryFrame = true;
+    preferences.mMediaUpdateSwitch = 0;
+    preferences.mRecentLocationsLimit = 2;
+    FollowScenePreferences(&preferences);
+    const TScenePreferences& view = GetScenePreferences();
+    EXPECT_TRUE(view.liveDrag);
+    EXPECT_EQ(view.glideSpeed, 640.0);
+    EXPECT_EQ(view.backgroundFactor, 0.4);
+    EXPECT_EQ(view.homeAltitude, 33.0);
+    EXPECT_EQ(view.homeAzimuth, 90.0);
+    EXPECT_FALSE(GetFlightPreferences().animation);
+    EXPECT_EQ(GetFlightPreferences().speed, 2.5);
+    EXPECT_EQ(GetFlightPreferences().cruiseAltitude, 0.35);
+    EXPECT_EQ(GetLabelPreferences().labelMarkers, 0);
+    EXPECT_FALSE(GetLabelPreferences().labelFading);
+    EXPECT_TRUE(GetLabelPreferences().showLabelPatches);
+    EXPECT_TRUE(GetSceneFramePreferences().stampEveryFrame);
+    EXPECT_FALSE(GetSceneFramePreferences().updateMediaPlayback);
+
+    // The recent places keep no more than the limit, newest first.
+    ClearRecentLocations();
+    TSituation situation;
+    for (double longitude : {0.1, 0.2, 0.3, 0.4}) {
+        auto place = std::make_unique<TPlanetLocation>(4);
+        place->SetLongitude(longitude, false, false);
+        situation.SetLocation(std::move(place), true);
+    }
+    EXPECT_EQ(GetRecentLocations().size(), 2u);
+    ClearRecentLocations();
+
+    FollowScenePreferences(nullptr);
+    const TScenePreferences defaults;
+    EXPECT_EQ(GetScenePreferences().glideSpeed, defaults.glideSpeed);
+    EXPECT_EQ(GetFlightPreferences().speed, TFlightPreferences{}.speed);
+    EXPECT_TRUE(GetLabelPreferences().labelFading);
+    EXPECT_FALSE(GetSceneFramePreferences().stampEveryFrame);
 }
 
 }  // namespace

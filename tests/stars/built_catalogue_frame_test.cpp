@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "foundation/os/memory_margin.h"
 #include "render/pixels/pixel_formats.h"
 #include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
@@ -118,10 +119,11 @@ TEST(BuiltCatalogueFrame, ReadChunkByChunkFramesPurgeWhatTheViewLeftBehind) {
     EXPECT_LT(ResidentChunks(di), first + second);
     // Trimming against a small memory frees every chunk the last frame did not use.
     const int32_t before = ResidentChunks(di);
-    SetPhysicalMemoryForChunks(1000);
+    const uint64_t recorded = GetRecordedPhysicalMemory();
+    RecordPhysicalMemory(1000);
     draw(orion);
     di.TrimCache(true);
-    SetPhysicalMemoryForChunks(0);
+    RecordPhysicalMemory(recorded);
     EXPECT_LT(ResidentChunks(di), before + layer.GetChunksLoaded());
     for (int32_t k = 0; k < di.ChunkCount(); ++k) {
         if (di.IsResident(k)) {

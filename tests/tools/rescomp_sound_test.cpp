@@ -1,10 +1,14 @@
-// Interface sounds: the compiler's synthesised tones are wave files the system can play,
-// at the pitch and length asked, and the program's file holds one for every id it plays.
+// Interface sounds: the compiler takes recorded wave files whole and refuses what the system
+// could not play; its synthesised tones have the pitch and length asked; the program's file
+// and the sound set that ships hold a recorded sound for every id the program plays.
 #include "toolbox/memory_handles.h"
+#include "toolbox/file_spec.h"
 #include "toolbox/resource_files.h"
+#include "support/test_environment.h"
 #include "tools/rescomp/compiler.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
+#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -81,15 +85,84 @@ TEST(ResourceSoundTest, BadTonesAreRefused) {
     EXPECT_TRUE(twice.Failed());
 }
 
-TEST(ResourceSoundTest, TheProgramFileHoldsEverySoundItPlays) {
-    const int16_t ids[] = {9001, 9002, 9003, 9006, 9007, 9008, 9009, 9010, 9011, 9012, 9013, 9014, 9015,
-                           9016, 9017, 9018, 9019, 9020, 9025, 9033, 9052, 9053, 9065, 9090};
-    for (int16_t id : ids) {
-        Handle h = GetResource(FourCC("snd "), id);
-        ASSERT_NE(h, nullptr) << id;
-        Wave w;
-        EXPECT_TRUE(ReadWave({reinterpret_cast<const uint8_t*>(*h), size_t(GetMemoryHandleSize(h))}, w)) << id;
+// A PCM wave of 16 bits, header and data chunk whole: its sample rate, 0 when it is none.
+uint32_t RecordedRate(std::span<const uint8_t> b) {
+    if (b.size() < 44 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
+        std::string(b.begin() + 8, b.begin() + 16) != "WAVEfmt ")
+        return 0;
+    if (Little(b, 20, 2) != 1 || Little(b, 34, 2) != 16) return 0;
+    for (size_t at = 12; at + 8 <= b.size(); at += 8 + Little(b, at + 4, 4)) {
+        if (std::string(b.begin() + at, b.begin() + at + 4) == "data")
+            return at + 8 + Little(b, at + 4, 4) <= b.size() ? Little(b, 24, 4) : 0;
     }
+    return 0;
+}
+
+std::vector<uint8_t> Wave16(uint16_t format, uint16_t bits, uint32_t dataBytes, uint32_t dataClaimed) {
+    std::vector<uint8_t> w;
+    auto put = [&](uint32_t v, int n) { for (int i = 0; i < n; ++i) w.push_back(uint8_t(v >> (8 * i))); };
+    auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
+    tag("RIFF"); put(36 + dataBytes, 4); tag("WAVE"); tag("fmt "); put(16, 4);
+    put(format, 2); put(2, 2); put(44100, 4); put(44100 * 4, 4); put(4, 2); put(bits, 2);
+    tag("data"); put(dataClaimed, 4);
+    w.resize(w.size() + dataBytes, 0);
+    return w;
+}
+
+TEST(ResourceSoundTest, AWaveFileIsTakenWholeAndOneThatCannotPlayIsRefused) {
+    const std::string folder = caelix_test::MakeScratchFolder("waves");
+    auto write = [&](const char* name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(folder + name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    const std::vector<uint8_t> good = Wave16(1, 16, 400, 400);
+    write("good.wav", good);
+    write("adpcm.wav", Wave16(2, 4, 400, 400));
+    write("short.wav", Wave16(1, 16, 100, 400));
+    write("text.wav", {'h', 'e', 'l', 'l', 'o'});
+    rescomp::Compiler c;
+    c.CompileSource(folder + "s.txt", "WAVE 9001 good.wav\n");
+    ASSERT_FALSE(c.Failed()) << c.Errors().front();
+    const ResourceEntry* taken = c.Map().Find(FourCC("snd "), 9001);
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->data, good);
+    for (const char* line : {"WAVE 9001 adpcm.wav\n", "WAVE 9001 short.wav\n", "WAVE 9001 text.wav\n",
+                             "WAVE 9001 missing.wav\n", "WAVE 9001 ../good.wav\n", "WAVE x good.wav\n",
+                             "WAVE 9001 good.wav\nWAVE 9001 good.wav\n"}) {
+        rescomp::Compiler refused;
+        refused.CompileSource(folder + "s.txt", line);
+        EXPECT_TRUE(refused.Failed()) << line;
+    }
+}
+
+// Every sound the program plays, recorded (the tones are made at 22050 Hz, the recordings
+// at 44100 Hz).
+constexpr int16_t kProgramSounds[] = {9000, 9001, 9002, 9003, 9006, 9007, 9008, 9009, 9010, 9011, 9012,
+                                      9013, 9014, 9015, 9016, 9017, 9018, 9019, 9020, 9021, 9022, 9023,
+                                      9025, 9026, 9027, 9031, 9033, 9052, 9053, 9065, 9090};
+
+TEST(ResourceSoundTest, TheProgramFileHoldsARecordedSoundForEverySoundItPlays) {
+    for (int16_t id : kProgramSounds) {
+        Handle h = GetResourceFromFile(ProgramResourceFile(), FourCC("snd "), id);
+        ASSERT_NE(h, nullptr) << id;
+        EXPECT_EQ(RecordedRate({reinterpret_cast<const uint8_t*>(*h), size_t(GetMemoryHandleSize(h))}), 44100u) << id;
+    }
+}
+
+TEST(ResourceSoundTest, TheSoundSetThatShipsHoldsEverySoundAndDiffersFromTheProgramsOwn) {
+    FSSpec spec;
+    ASSERT_EQ(MakeFileSpecFromPath((caelix_test::ProgramFolder() + "Sound Sets/Borealis.sss").c_str(), &spec), noErr);
+    const ResFileRefNum set = OpenResourceFile(spec, kReadPermission);
+    ASSERT_GT(set, 0);
+    int differing = 0;
+    for (int16_t id : kProgramSounds) {
+        Handle h = GetResourceFromFile(set, FourCC("snd "), id);
+        ASSERT_NE(h, nullptr) << id;
+        EXPECT_EQ(RecordedRate({reinterpret_cast<const uint8_t*>(*h), size_t(GetMemoryHandleSize(h))}), 44100u) << id;
+        Handle own = GetResourceFromFile(ProgramResourceFile(), FourCC("snd "), id);
+        if (own != nullptr && GetMemoryHandleSize(own) != GetMemoryHandleSize(h)) ++differing;
+    }
+    CloseResourceFile(set);
+    EXPECT_GT(differing, int(std::size(kProgramSounds)) / 2);
 }
 
 }  // namespace

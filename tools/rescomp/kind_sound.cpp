@@ -1,8 +1,12 @@
-// "TONE <id> <hertz> <milliseconds> [<second hertz>]": an interface sound ('snd ') made
-// here as a wave file (16-bit mono PCM). With a second pitch the tone steps to it halfway.
-// The ends are faded so the sound starts and stops without a click.
+// Interface sounds ('snd ', each a wave file the system plays as it is):
+// "WAVE <id> <file>": a recorded PCM wave file beside the source, taken whole once its header
+// says it is one.
+// "TONE <id> <hertz> <milliseconds> [<second hertz>]": a tone made here as a wave file (16-bit
+// mono PCM), for tests. With a second pitch the tone steps to it halfway. The ends are faded
+// so the sound starts and stops without a click.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "tools/rescomp/kinds.h"
@@ -20,6 +24,36 @@ void PutLittle(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 }
 
 void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+
+uint32_t Little(const std::vector<uint8_t>& in, size_t at, int bytes) {
+    uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = value << 8 | in[at + size_t(i)];
+    return value;
+}
+
+// A RIFF WAVE file whose first chunks are a PCM format of 8 or 16 bits and its data, whole.
+bool IsPlayablePcmWave(const std::vector<uint8_t>& wave) {
+    if (wave.size() < 44 || std::memcmp(wave.data(), "RIFF", 4) != 0 || std::memcmp(wave.data() + 8, "WAVE", 4) != 0)
+        return false;
+    if (uint64_t(Little(wave, 4, 4)) + 8 > wave.size()) return false;
+    bool format = false;
+    for (size_t at = 12; at + 8 <= wave.size();) {
+        const uint32_t size = Little(wave, at + 4, 4);
+        if (uint64_t(at) + 8 + size > wave.size()) return false;
+        if (std::memcmp(wave.data() + at, "fmt ", 4) == 0) {
+            if (size < 16) return false;
+            const uint32_t tag = Little(wave, at + 8, 2), channels = Little(wave, at + 10, 2);
+            const uint32_t rate = Little(wave, at + 12, 4), bits = Little(wave, at + 22, 2);
+            format = tag == 1 && channels >= 1 && channels <= 2 && rate >= 8000 && rate <= 96000 &&
+                     (bits == 8 || bits == 16);
+            if (!format) return false;
+        } else if (std::memcmp(wave.data() + at, "data", 4) == 0) {
+            return format && size > 0;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return false;
+}
 
 std::vector<uint8_t> SynthesiseTone(long hertz, long milliseconds, long secondHertz) {
     const uint32_t samples = uint32_t(uint64_t(kToneRate) * uint64_t(milliseconds) / 1000);
@@ -69,6 +103,25 @@ std::unique_ptr<KindBlock> BeginTone(const SourceLine& where, std::string_view a
     const ResType sound = FourCC("snd ");
     if (!compiler.Claim(where, sound, int16_t(number))) return nullptr;
     compiler.Put(where, sound, int16_t(number), SynthesiseTone(pitch, milliseconds, secondPitch));
+    return nullptr;
+}
+
+std::unique_ptr<KindBlock> BeginWave(const SourceLine& where, std::string_view arguments, Compiler& compiler) {
+    Split id = SplitFirst(arguments);
+    long number = 0;
+    if (!ParseInteger(id.first, INT16_MIN, INT16_MAX, number)) {
+        compiler.Error(where, "'WAVE' needs an id from -32768 to 32767 and a wave file beside the source");
+        return nullptr;
+    }
+    std::vector<uint8_t> wave;
+    if (!ReadFileBesideSource(where, id.rest, compiler, wave)) return nullptr;
+    if (!IsPlayablePcmWave(wave)) {
+        compiler.Error(where, std::string(id.rest) + " is not a PCM wave file of 8 or 16 bits");
+        return nullptr;
+    }
+    const ResType sound = FourCC("snd ");
+    if (!compiler.Claim(where, sound, int16_t(number))) return nullptr;
+    compiler.Put(where, sound, int16_t(number), std::move(wave));
     return nullptr;
 }
 

@@ -19,6 +19,7 @@ std::span<const KindHandler> KindHandlers() {
         {"CURS", BeginCursor},
         {"crsr", BeginColourCursor},
         {"TONE", BeginTone},
+        {"WAVE", BeginWave},
     };
     return handlers;
 }

@@ -45,5 +45,10 @@ std::unique_ptr<KindBlock> BeginBlob(const SourceLine&, std::string_view, Compil
 std::unique_ptr<KindBlock> BeginCursor(const SourceLine&, std::string_view, Compiler&);
 std::unique_ptr<KindBlock> BeginColourCursor(const SourceLine&, std::string_view, Compiler&);
 std::unique_ptr<KindBlock> BeginTone(const SourceLine&, std::string_view, Compiler&);
+std::unique_ptr<KindBlock> BeginWave(const SourceLine&, std::string_view, Compiler&);
+// The bytes of a file named by a source line, which lies beside that source (false, with the
+// error told, for a name that leaves the folder or a file that cannot be read).
+bool ReadFileBesideSource(const SourceLine& where, std::string_view name, Compiler& compiler,
+                          std::vector<uint8_t>& bytes);
 
 }  // namespace rescomp

@@ -318,9 +318,10 @@ void TPrefPanel::FillOnlinePanes() {
 void TPrefPanel::ReceiveMessage(TMessage* message) {
     const int32_t pane = message->GetNumber();
     const intptr_t value = message->GetFirstValue();
-    if (StoreSwitch(pane, value) || StoreNumber(pane) || StoreSlider(pane, *message) || StoreOnline(pane, value))
-        return;
-    StoreOther(pane, value, *message);
+    if (!StoreSwitch(pane, value) && !StoreNumber(pane) && !StoreSlider(pane, *message) && !StoreOnline(pane, value))
+        StoreOther(pane, value, *message);
+    // Whatever was stored reaches the views, tools and journeys at once.
+    Shared();
 }
 
 bool TPrefPanel::StoreSwitch(int32_t pane, intptr_t value) {

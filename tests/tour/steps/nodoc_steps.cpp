@@ -98,7 +98,8 @@ TOUR_STEP("40", "nodoc_orientation_without_a_document") {
     tour.Restart();
 }
 
-// Without a document the Flip items are offered and choosing one moves the check.
+// Without a document the Flip items are offered and choosing one moves the check; a new
+// document's view starts flipped so.
 TOUR_STEP("41", "nodoc_flip_without_a_document") {
     HWND body = CloseTheOnlyDocument(tour, StartZentor(tour));
     const tour::MenuItemState horizontal = tour.MenuItem(body, {"View", "Flip", "Horizontal"});
@@ -109,6 +110,12 @@ TOUR_STEP("41", "nodoc_flip_without_a_document") {
     std::string after;
     tour.WaitUntil([&] { return (after = CheckedItem(tour, body, "Flip")) == "Horizontal"; });
     TOUR_CHECK(after == "Horizontal", "after choosing Horizontal the checked flip is \"" + after + "\"");
+    tour.ChooseMenu(body, {"File", "New File"});
+    HWND sky = tour.WaitForWindow("Caelix Zentor - ");
+    tour.Settle();
+    tour.Screenshot("new_document");
+    const std::string shown = CheckedItem(tour, sky, "Flip");
+    TOUR_CHECK(shown == "Horizontal", "the new document's view is checked \"" + shown + "\"");
     tour.Restart();
 }
 
