@@ -3,7 +3,8 @@
 # own WINEPREFIX (a virtual desktop at 24-bit depth keeps focus and z-order deterministic).
 # Usage: tools/wine-session.sh PREFIX_DIR command...
 # With CAELIX_OWN_DISPLAY=1 it starts a display of its own even inside another session, so
-# that desktop tests can run beside each other (Xvfb picks a free display number itself).
+# that desktop tests can run beside each other (Xvfb picks a free display number itself);
+# CAELIX_SCREEN_DEPTH sets that display's depth (24 unless told, 8 for the palette's tests).
 set -euo pipefail
 prefix=$(realpath -m -- "$1"); shift   # wine takes only an absolute prefix
 export WINEPREFIX=$prefix CAELIX_WINEPREFIX=$prefix
@@ -13,7 +14,7 @@ export LC_ALL=C.UTF-8
 if [ -n "${CAELIX_OWN_DISPLAY:-}" ]; then
   unset CAELIX_OWN_DISPLAY
   fifo=$(mktemp -u); mkfifo "$fifo"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 +extension GLX 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "1280x1024x${CAELIX_SCREEN_DEPTH:-24}" +extension GLX 3>"$fifo" >/dev/null 2>&1 &
   xvfb=$!
   number=; read -r number <"$fifo" || true; rm -f "$fifo"
   [ -n "$number" ] || { echo "wine-session: Xvfb did not start" >&2; exit 1; }

@@ -20,6 +20,7 @@ std::span<const KindHandler> KindHandlers() {
         {"crsr", BeginColourCursor},
         {"TONE", BeginTone},
         {"WAVE", BeginWave},
+        {"pltt", BeginPalette},
     };
     return handlers;
 }

@@ -46,6 +46,7 @@ std::unique_ptr<KindBlock> BeginCursor(const SourceLine&, std::string_view, Comp
 std::unique_ptr<KindBlock> BeginColourCursor(const SourceLine&, std::string_view, Compiler&);
 std::unique_ptr<KindBlock> BeginTone(const SourceLine&, std::string_view, Compiler&);
 std::unique_ptr<KindBlock> BeginWave(const SourceLine&, std::string_view, Compiler&);
+std::unique_ptr<KindBlock> BeginPalette(const SourceLine&, std::string_view, Compiler&);
 // The bytes of a file named by a source line, which lies beside that source (false, with the
 // error told, for a name that leaves the folder or a file that cannot be read).
 bool ReadFileBesideSource(const SourceLine& where, std::string_view name, Compiler& compiler,
