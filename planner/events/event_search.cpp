@@ -32,6 +32,8 @@ constexpr double kMoonPenumbralRadius = 0.2725076 * kEarthRadius;
 // The Earth's shadow is a fiftieth larger than geometry gives, for its atmosphere.
 constexpr double kShadowEnlargement = 1.02;
 constexpr double kEarthFlatteningFactor = 0.99834;
+// The Earth's polar radius over its equatorial one (WGS 84: 1 - 1/298.257223563).
+constexpr double kPolarRatio = 1.0 - 1.0 / 298.257223563;
 // An axis closer than this to the Earth's centre meets the flattened globe.
 constexpr double kCentralLimit = 0.9972 * kEarthRadius;
 constexpr double kTimeTolerance = 1e-6;   // day, about 0.1 s
@@ -245,6 +247,30 @@ std::vector<TFoundEvent> TEventSearch::FindMoonPhases(double from, double to) {
     return events;
 }
 
+namespace {
+
+// Where the shadow's axis (from the Moon at m along u, nearest the Earth's centre at foot)
+// first meets the Earth's ellipsoid, or, when it passes beside the Earth, the surface point
+// under its nearest approach. Stretching the polar axis by 1/kPolarRatio makes the ellipsoid
+// a sphere of the equatorial radius.
+TCartesian GreatestEclipsePoint(const TCartesian& m, const TCartesian& u, const TCartesian& foot) {
+    auto stretch = [](const TCartesian& v, double k) { return TCartesian{v.x, v.y, v.z * k}; };
+    const TCartesian ms = stretch(m, 1.0 / kPolarRatio);
+    TCartesian us = stretch(u, 1.0 / kPolarRatio);
+    us.Normalize();
+    const double b = TCartesian::Dot(ms, us);
+    const double c = TCartesian::Dot(ms, ms) - kEarthRadius * kEarthRadius;
+    if (b * b - c >= 0.0) {
+        TCartesian hit;
+        TCartesian::Add(hit, ms, Scaled(us, -b - std::sqrt(b * b - c)));
+        return stretch(hit, kPolarRatio);
+    }
+    const TCartesian footStretched = stretch(foot, 1.0 / kPolarRatio);
+    return stretch(Scaled(footStretched, kEarthRadius / footStretched.Length()), kPolarRatio);
+}
+
+}  // namespace
+
 // Greatest eclipse: the instant the shadow's axis passes nearest the Earth's centre.
 bool TEventSearch::SolarEclipseAt(double newMoon, TFoundEvent& out) {
     auto axisDistance = [&](double t, TCartesian* moon, TCartesian* axis) {
@@ -273,13 +299,7 @@ bool TEventSearch::SolarEclipseAt(double newMoon, TFoundEvent& out) {
     auto umbraAt = [&](double along) { return kMoonUmbralRadius - along * (kSunRadius - kMoonUmbralRadius) / distance; };
     TCartesian foot;
     TCartesian::Add(foot, m, Scaled(u, moonToPlane));
-    TCartesian point;
-    if (d < kEarthRadius) {
-        const double depth = std::sqrt(kEarthRadius * kEarthRadius - d * d);
-        TCartesian::Add(point, foot, Scaled(u, -depth));
-    } else {
-        point = Scaled(foot, kEarthRadius / foot.Length());
-    }
+    const TCartesian point = GreatestEclipsePoint(m, u, foot);
     const double alongToSurface = moonToPlane - (d < kEarthRadius ? std::sqrt(kEarthRadius * kEarthRadius - d * d) : 0.0);
     const double umbraSurface = umbraAt(alongToSurface), umbraPlane = umbraAt(moonToPlane);
     out = EventAt(t, kEventPartialSolarEclipse);
@@ -288,7 +308,8 @@ bool TEventSearch::SolarEclipseAt(double newMoon, TFoundEvent& out) {
         else if (umbraSurface > 0.0) out.kind = kEventTotalSolarEclipse;
         else out.kind = kEventAnnularSolarEclipse;
     }
-    const double latitude = std::asin(point.z / point.Length());
+    // The place's geodetic latitude: the normal to the ellipsoid, not the line to the centre.
+    const double latitude = std::atan2(point.z, kPolarRatio * kPolarRatio * std::hypot(point.x, point.y));
     const double rightAscension = std::atan2(point.y, point.x);
     const double sidereal = GreenwichMeanSiderealTime((t - kJ2000JulianDay) / 36525.0, 0.0);
     out.hasPlace = true;

@@ -1,7 +1,8 @@
 // The event files the build computed, read as the program reads them, against a peer
 // ephemeris's instants of 1900-2100 (tools/events_peer_table.js into data/, read from the
 // source tree, so on the host only): every peer event has one of ours of the same kind close
-// by, and each kind comes as often.
+// by, and each kind comes as often; the places of greatest eclipse are the peer's geodetic
+// places (tools/eclipse_places_peer.js).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +103,41 @@ TEST(EventFilesAgainstPeer, TheFilesAreWrittenInTimeOrder) {
         for (int32_t i = 2; i <= list.GetCount(); ++i)
             ASSERT_LE(list.ItemAt(i - 1)->julianDay, list.ItemAt(i)->julianDay) << name << " " << i;
     }
+}
+
+// The peer's place of greatest eclipse for each central eclipse against ours, on the surface:
+// our places are geodetic latitudes, so they lie within a few kilometres of the peer's (the
+// line to the Earth's centre would put them a median 19 km off).
+TEST(EventFilesAgainstPeer, PlacesOfGreatestEclipseAreGeodetic) {
+    struct Place {
+        double julianDay, latitude, longitude;
+    };
+    std::vector<Place> peer;
+    std::ifstream in(std::string(CAELIX_TABLES_DIR) + "/eclipse-places-peer.tsv");
+    for (Place p{}; in >> p.julianDay >> p.latitude >> p.longitude;) peer.push_back(p);
+    ASSERT_GT(peer.size(), 250u);
+    TInterestingEventList list;
+    list.LoadEventFolder(CAELIX_EVENTS_DIR);
+    std::vector<const TInterestingEvent*> ours;
+    for (int32_t i = 1; i <= list.GetCount(); ++i)
+        if (IsSolarEclipse(list.ItemAt(i)->kind)) ours.push_back(list.ItemAt(i));
+    constexpr double kDegree = 3.14159265358979323846 / 180.0, kEarthKm = 6371.0;
+    std::vector<double> apart;
+    for (const Place& p : peer) {
+        auto near = std::find_if(ours.begin(), ours.end(),
+                                 [&](const TInterestingEvent* e) { return std::fabs(e->julianDay - p.julianDay) < 1.0 / 24.0; });
+        if (near == ours.end()) continue;   // a grazing eclipse the peer counts central and we do not
+        const double lat1 = (*near)->latitude, lon1 = (*near)->longitude;
+        const double lat2 = p.latitude * kDegree, lon2 = p.longitude * kDegree;
+        const double cosine = std::sin(lat1) * std::sin(lat2) + std::cos(lat1) * std::cos(lat2) * std::cos(lon1 - lon2);
+        apart.push_back(kEarthKm * std::acos(std::clamp(cosine, -1.0, 1.0)));
+    }
+    ASSERT_GT(apart.size(), peer.size() * 9 / 10);
+    std::sort(apart.begin(), apart.end());
+    const double median = apart[apart.size() / 2];
+    const double ninetieth = apart[apart.size() * 9 / 10];
+    EXPECT_LT(median, 5.0) << "the 90th percentile is " << ninetieth << " km";
+    EXPECT_LT(ninetieth, 15.0) << "the median is " << median << " km";
 }
 
 }  // namespace
