@@ -8,7 +8,6 @@
 #include "app/windows/sky_divider.h"
 #include "app/windows/sky_window.h"
 #include "foundation/core/exceptions.h"
-#include "foundation/geometry/unit_factors.h"
 #include "framework/app/application.h"
 #include "framework/controls/divider_control.h"
 #include "panels/tabs/panel_views.h"
@@ -20,7 +19,6 @@
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_scroller.h"
 #include "scene/situation/situation.h"
-#include "scene/view/projector.h"
 
 #include <vector>
 
@@ -106,14 +104,7 @@ void TCaelixDoc::MakeWindow(bool spaceStart) {
             base->ApplyNativeBounds(preferences.mDefaultWindowPlacement.Rect());
         else if (base->HasAttribute(windAttr_Zoomable))
             base->SetZoomState(true);
-        if (scene != nullptr) {
-            // New windows look where Home looks until a document says otherwise.
-            TProjector& projector = scene->GetProjector();
-            const int32_t frame = projector.GetGazeFrame();
-            projector.SetGazeLatitude(frame, GetScenePreferences().homeAltitude * kRadiansPerDegree, false);
-            projector.SetGazeLongitude(frame, GetScenePreferences().homeAzimuth * kRadiansPerDegree, false);
-            projector.SetScale(-1.0, false);
-        }
+        if (scene != nullptr) scene->GetProjector().SetScale(-1.0, false);
     }
     WireSidePanels(base, scene);
     // The graph band opens as high as the user left it in the last window closed.
