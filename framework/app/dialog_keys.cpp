@@ -1,0 +1,36 @@
+#include "framework/app/dialog_keys.h"
+#include "framework/windows/window.h"
+#include "framework/windows/window_layering.h"
+#include "framework/winproc/window_registry.h"
+#include <cstring>
+
+namespace {
+
+bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+// Tab, Shift+Tab, Return and Escape, without Ctrl or Alt (those stay shortcuts).
+bool IsStandardDialogKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || Held(VK_CONTROL) || Held(VK_MENU)) return false;
+    return message.wParam == VK_TAB || message.wParam == VK_RETURN || message.wParam == VK_ESCAPE;
+}
+
+// The top-level window of a message's window, when it is a framework window.
+LWindow* FrameworkRootOf(HWND window) {
+    if (window == nullptr) return nullptr;
+    HWND root = GetAncestor(window, GA_ROOT);
+    return IsFrameworkWindow(root) ? LWindow::FindByNativeHandle(root) : nullptr;
+}
+
+}  // namespace
+
+bool OfferToDialogKeys(MSG& message) {
+    if (LWindow* modal = FetchActiveModalWindow()) {
+        if (!modal->WantsDialogMessages()) return false;
+        return IsDialogMessageA(modal->GetWindowHandle(), &message) != FALSE;
+    }
+    if (!IsStandardDialogKey(message)) return false;
+    LWindow* dialog = FrameworkRootOf(message.hwnd);
+    if (dialog == nullptr || !dialog->TakesDialogKeys() || dialog->GetWindowHandle() != GetActiveWindow())
+        return false;
+    return IsDialogMessageA(dialog->GetWindowHandle(), &message) != FALSE;
+}

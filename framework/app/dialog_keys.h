@@ -1,0 +1,9 @@
+#pragma once
+// Where a message's keys go before the window procedures see them: the system's dialog keys
+// of a modal window that asks for them, the standard dialog keys (Tab, Shift+Tab, Return,
+// Escape) of a modeless dialog.
+#include <windows.h>
+
+// The message was used by the active modal window's dialog-message handling (when its flag
+// asks for it) or by the active modeless dialog's standard keys.
+bool OfferToDialogKeys(MSG& message);
