@@ -28,6 +28,13 @@ LRESULT CallStandardProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     return CallWindowProcA(gStandardEditProc, window, message, wParam, lParam);
 }
 
+// Ctrl+A, and the character it types.
+constexpr WPARAM kSelectAllCharacter = 0x01;
+bool IsSelectAllKey(WPARAM key) {
+    return key == 'A' && (GetKeyState(VK_CONTROL) & 0x8000) != 0 && (GetKeyState(VK_MENU) & 0x8000) == 0 &&
+           (GetKeyState(VK_SHIFT) & 0x8000) == 0;
+}
+
 LEditText* FieldOf(HWND window) {
     return dynamic_cast<LEditText*>(reinterpret_cast<LPane*>(GetWindowLongPtrA(window, GWLP_USERDATA)));
 }
@@ -225,7 +232,15 @@ LRESULT CALLBACK LEditText::NativeWindowProc(HWND window, UINT message, WPARAM w
 
 LRESULT LEditText::HandleNativeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_KEYDOWN:
+        if (IsSelectAllKey(wParam)) {
+            SelectAllText();
+            return 0;
+        }
+        return CallStandardProc(window, message, wParam, lParam);
     case WM_CHAR:
+        // Ctrl+A's character: its key down selected the text already.
+        if (wParam == kSelectAllCharacter) return 0;
         return OnNativeChar(window, wParam, lParam);
     case WM_MOUSEWHEEL:
         OnNativeWheel(wParam);

@@ -58,3 +58,65 @@ TOUR_STEP("D1", "keys_preferences_tab_and_escape") {
     TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(preferences) || !IsWindowVisible(preferences); }),
                "the Preferences window stays after Escape");
 }
+
+namespace {
+
+// Ctrl+F shows the find panel with the keyboard in its field; the field, or null.
+HWND OpenFindField(tour::Driver& tour, HWND sky) {
+    tour.Activate(sky);
+    tour.Key('F', tour::kControl);
+    HWND field = nullptr;
+    tour.WaitUntil([&] {
+        field = FocusOf(sky);
+        return field != nullptr && (tour.ClassName(field) == "Edit" || tour.ClassName(field) == "EDIT");
+    });
+    tour.Settle();
+    return field != nullptr && (tour.ClassName(field) == "Edit" || tour.ClassName(field) == "EDIT") ? field : nullptr;
+}
+
+// The find panel's list: the stretch of the sky window under the field.
+tour::Picture FindList(tour::Driver& tour, HWND sky, HWND field) {
+    RECT box{};
+    GetWindowRect(field, &box);
+    RECT list{box.left - 28, box.bottom + 40, box.right, box.bottom + 240};
+    return tour.GrabScreen(list);
+}
+
+int DifferentPixels(const tour::Picture& a, const tour::Picture& b) {
+    int count = 0;
+    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i] ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+// Ctrl+A selects the find field's text: Backspace then empties it, the list shows what a
+// field emptied key by key shows, and what is typed next stands alone.
+TOUR_STEP("D2", "keys_ctrl_a_selects_the_find_field") {
+    HWND sky = tour.SkyWindow();
+    HWND field = OpenFindField(tour, sky);
+    TOUR_CHECK(field != nullptr, "Ctrl+F left the keyboard in " + Describe(tour, FocusOf(sky)));
+    const tour::Picture empty = FindList(tour, sky, field);
+    tour.Type("Sa");
+    tour.Settle();
+    TOUR_CHECK(DifferentPixels(empty, FindList(tour, sky, field)) > 0, "the list did not change when \"Sa\" was typed");
+    tour.Key(VK_BACK);
+    tour.Key(VK_BACK);
+    tour.Settle();
+    const tour::Picture erased = FindList(tour, sky, field);
+    tour.Type("Sa");
+    tour.Settle();
+    tour.Key('A', tour::kControl);
+    tour.Key(VK_BACK);
+    tour.Settle();
+    TOUR_CHECK(tour.Text(field).empty(), "after Ctrl+A and Backspace the field holds \"" + tour.Text(field) + "\"");
+    const tour::Picture cleared = FindList(tour, sky, field);
+    tour.Screenshot("cleared");
+    const int left = DifferentPixels(erased, cleared);
+    TOUR_CHECK(left == 0, "the list after Ctrl+A and Backspace differs in " + std::to_string(left) +
+                              " pixels from the list of a field emptied key by key");
+    tour.Type("Phobos");
+    tour.Settle();
+    TOUR_CHECK(tour.Text(field) == "Phobos", "the field reads \"" + tour.Text(field) + "\" after typing Phobos");
+    tour.Restart();
+}
