@@ -57,6 +57,8 @@ void LApplication::ProcessNextMessage() {
     bool handled = false;
     if (OfferToDialogKeys(gCurrentMessage)) {
         handled = true;
+    } else if (OfferShortcutFromChild(gCurrentMessage, gAcceleratorTable)) {
+        handled = true;
     } else if (!IsFrameworkWindow(gCurrentMessage.hwnd)) {
         TranslateMessage(&gCurrentMessage);
         DispatchMessageA(&gCurrentMessage);

@@ -6,6 +6,7 @@
 
 namespace {
 
+bool IsKeyDown(const MSG& message) { return message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN; }
 bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 // Tab, Shift+Tab, Return and Escape, without Ctrl or Alt (those stay shortcuts).
@@ -21,6 +22,23 @@ LWindow* FrameworkRootOf(HWND window) {
     return IsFrameworkWindow(root) ? LWindow::FindByNativeHandle(root) : nullptr;
 }
 
+// The keys a text field uses itself: select all, copy, cut, paste and undo.
+bool IsTextEditingKey(const MSG& message) {
+    char name[16] = {};
+    GetClassNameA(message.hwnd, name, sizeof name);
+    if (_stricmp(name, "edit") != 0) return false;
+    if (!Held(VK_CONTROL) || Held(VK_MENU)) return false;
+    switch (message.wParam) {
+    case 'A':
+    case 'C':
+    case 'V':
+    case 'X':
+    case 'Z': return !Held(VK_SHIFT);
+    case VK_INSERT: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 bool OfferToDialogKeys(MSG& message) {
@@ -33,4 +51,13 @@ bool OfferToDialogKeys(MSG& message) {
     if (dialog == nullptr || !dialog->TakesDialogKeys() || dialog->GetWindowHandle() != GetActiveWindow())
         return false;
     return IsDialogMessageA(dialog->GetWindowHandle(), &message) != FALSE;
+}
+
+bool OfferShortcutFromChild(MSG& message, HACCEL table) {
+    if (table == nullptr || !IsKeyDown(message) || IsFrameworkWindow(message.hwnd)) return false;
+    const bool functionKey = message.wParam >= VK_F1 && message.wParam <= VK_F24;
+    if (!Held(VK_CONTROL) && !Held(VK_MENU) && !functionKey) return false;
+    LWindow* root = FrameworkRootOf(message.hwnd);
+    if (root == nullptr || IsTextEditingKey(message)) return false;
+    return TranslateAcceleratorA(root->GetWindowHandle(), table, &message) != 0;
 }

@@ -120,3 +120,86 @@ TOUR_STEP("D2", "keys_ctrl_a_selects_the_find_field") {
     TOUR_CHECK(tour.Text(field) == "Phobos", "the field reads \"" + tour.Text(field) + "\" after typing Phobos");
     tour.Restart();
 }
+
+// The menu shortcuts work while the find field has the keyboard: Ctrl+I shows the
+// information panel, and Ctrl+L opens the viewing location's window.
+TOUR_STEP("D3", "keys_menu_shortcuts_reach_the_menus_from_the_find_field") {
+    HWND sky = tour.SkyWindow();
+    HWND field = OpenFindField(tour, sky);
+    TOUR_CHECK(field != nullptr, "Ctrl+F left the keyboard in " + Describe(tour, FocusOf(sky)));
+    tour.Key('I', tour::kControl);
+    TOUR_CHECK(tour.WaitUntil([&] { return tour.FindChild(sky, "Refresh always") != nullptr; }),
+               "Ctrl+I typed in the find field did not show the information panel");
+    tour.Settle();
+    tour.Restart();
+    field = OpenFindField(tour, tour.SkyWindow());
+    TOUR_CHECK(field != nullptr, "Ctrl+F left the keyboard elsewhere after the restart");
+    tour.Key('L', tour::kControl);
+    HWND location = tour.WaitForWindow("Location");
+    tour.Screenshot("location");
+    tour.Key(VK_ESCAPE);
+    tour.WaitUntil([&] { return !IsWindow(location) || !IsWindowVisible(location); });
+    tour.Restart();
+}
+
+namespace {
+
+// The time bar along the top of the sky window.
+tour::Picture TimeBar(tour::Driver& tour, HWND sky) {
+    const RECT client = tour.ClientRectOnScreen(sky);
+    return tour.GrabScreen(RECT{client.left, client.top, client.right, client.top + 30});
+}
+
+// The date and time fields of the bar, left of the date field's arrow.
+tour::Picture DateAndTime(tour::Driver& tour, HWND sky, int arrow) {
+    const RECT client = tour.ClientRectOnScreen(sky);
+    return tour.GrabScreen(RECT{client.left + arrow - 260, client.top, client.left + arrow + 12, client.top + 30});
+}
+
+// The date field's arrow in the time bar (client x), or -1: its columns are the only ones in
+// the field's stretch of the bar that are dark for 12 rows or more over several pixels.
+int DateArrow(const tour::Picture& bar) {
+    int run = 0;
+    for (int x = 400; x < 520 && x < bar.width; ++x) {
+        int dark = 0;
+        for (int y = 0; y < 30 && y < bar.height; ++y) {
+            const COLORREF c = bar.At(x, y);
+            dark += GetRValue(c) < 0x40 && GetGValue(c) < 0x40 && GetBValue(c) < 0x40 ? 1 : 0;
+        }
+        run = dark >= 12 ? run + 1 : 0;
+        if (run >= 5) return x - 2;
+    }
+    return -1;
+}
+
+}  // namespace
+
+// After a click in the date field, a click on the sky takes the keyboard: "=" then zooms in
+// and leaves the date and time as they were.
+TOUR_STEP("D4", "keys_click_on_the_sky_takes_the_keyboard_from_the_date_field") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.Settle();
+    const tour::Picture before = TimeBar(tour, sky);
+    const int arrow = DateArrow(before);
+    TOUR_CHECK(arrow >= 0, "no date field arrow in the time bar");
+    tour.Click(sky, POINT{arrow - 40, 15});
+    tour.Settle();
+    HWND pane = tour.SkyPane();
+    RECT area{};
+    GetClientRect(pane, &area);
+    tour.Click(pane, POINT{area.right / 2, area.bottom - 40});
+    tour.ParkPointer();
+    tour.Settle();
+    const tour::Picture clicked = DateAndTime(tour, sky, arrow);
+    const tour::Picture skyBefore = tour.Grab(pane);
+    tour.Key(VK_OEM_PLUS);
+    tour.Settle();
+    tour.Screenshot("zoomed");
+    const tour::Picture after = DateAndTime(tour, sky, arrow);
+    TOUR_CHECK(DifferentPixels(clicked, after) == 0,
+               "\"=\" changed the date and time in " + std::to_string(DifferentPixels(clicked, after)) + " pixels");
+    TOUR_CHECK(DifferentPixels(skyBefore, tour.Grab(pane)) > 0, "\"=\" did not zoom the sky in");
+    tour.Restart();
+}
