@@ -84,6 +84,8 @@ void LEditText::MakeNativeWindow() {
     DWORD style = WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     if (!IsEnabled()) style |= WS_DISABLED;
     if (autoScroll || mWordWrap) style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+    // A text of several lines scrolls as a text view does: with its own bar and the wheel.
+    if (mWordWrap) style |= WS_VSCROLL;
     if (autoScroll && !mWordWrap) style |= ES_AUTOHSCROLL;
 
     int32_t h = 0, v = 0;
@@ -243,6 +245,7 @@ LRESULT LEditText::HandleNativeMessage(HWND window, UINT message, WPARAM wParam,
         if (wParam == kSelectAllCharacter) return 0;
         return OnNativeChar(window, wParam, lParam);
     case WM_MOUSEWHEEL:
+        if ((GetWindowLongA(window, GWL_STYLE) & WS_VSCROLL) != 0) return CallStandardProc(window, message, wParam, lParam);
         OnNativeWheel(wParam);
         return 0;
     case WM_SETFOCUS: {
