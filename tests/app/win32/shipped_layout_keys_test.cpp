@@ -1,6 +1,6 @@
 // Every layout of the program, opened in the running program: each list sits in a scroller
 // whose bar, the wheel and (for a list that takes keys) Page Down and Page Up move it once it
-// holds more than it shows; each dialog answers the standard keys: Tab and Shift+Tab move
+// holds more than it shows, and each text of several lines has its own bar; each dialog answers the standard keys: Tab and Shift+Tab move
 // through its controls in order, Return takes the default button, Escape cancels, and Ctrl+A
 // selects a field's text.
 #include <gtest/gtest.h>
@@ -88,6 +88,15 @@ void CheckList(TDataBrowser& list, std::vector<std::string>& problems) {
         if (key == kKeyPageDown ? after <= before : after >= before)
             problems.push_back(name + (key == kKeyPageDown ? " does not scroll with Page Down" : " does not scroll with Page Up"));
     }
+}
+
+// A text of several lines that wraps is a text view: it needs its own bar.
+void CheckTextView(LEditText& field, std::vector<std::string>& problems) {
+    HWND native = field.GetOwnNativeWindow();
+    if (native == nullptr) return;
+    const LONG style = GetWindowLongA(native, GWL_STYLE);
+    if ((style & ES_MULTILINE) != 0 && (style & ES_AUTOHSCROLL) == 0 && (style & WS_VSCROLL) == 0)
+        problems.push_back("text " + IdText(field.GetPaneID()) + " of several lines has no scroll bar");
 }
 
 // ---- dialogs --------------------------------------------------------------------------------
@@ -260,7 +269,7 @@ protected:
     }
 };
 
-TEST_F(ShippedLayoutKeys, ListsScrollWithTheirBarTheWheelAndThePageKeys) {
+TEST_F(ShippedLayoutKeys, ListsAndTextViewsScrollWithTheirBarTheWheelAndThePageKeys) {
     const std::vector<int16_t> ids = ShippedLayoutIDs();
     ASSERT_GT(ids.size(), 40u) << "the resource file's layouts were not found";
     int lists = 0;
@@ -272,6 +281,7 @@ TEST_F(ShippedLayoutKeys, ListsScrollWithTheirBarTheWheelAndThePageKeys) {
                     ++lists;
                     CheckList(*list, problems);
                 }
+                if (auto* text = dynamic_cast<LEditText*>(&pane)) CheckTextView(*text, problems);
             });
         });
         for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
