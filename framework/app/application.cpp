@@ -1,4 +1,5 @@
 #include "framework/app/application.h"
+#include "framework/app/dialog_keys.h"
 #include "framework/app/exception_report.h"
 #include "framework/drawing/toolbox_globals.h"
 #include "foundation/messaging/periodical.h"
@@ -54,8 +55,10 @@ void LApplication::ProcessNextMessage() {
     GetMessageA(&gCurrentMessage, nullptr, 0, 0);
     MakeEventRecordFromMessage(gCurrentMessage, gToolboxEventRecord);
     bool handled = false;
-    if (HWND modal = ActiveModalDialogWindow()) {
-        handled = IsDialogMessageA(modal, &gCurrentMessage) != FALSE;
+    if (OfferToDialogKeys(gCurrentMessage)) {
+        handled = true;
+    } else if (OfferShortcutFromChild(gCurrentMessage, gAcceleratorTable)) {
+        handled = true;
     } else if (!IsFrameworkWindow(gCurrentMessage.hwnd)) {
         TranslateMessage(&gCurrentMessage);
         DispatchMessageA(&gCurrentMessage);

@@ -2,7 +2,6 @@
 #include "foundation/core/exceptions.h"
 #include "framework/app/application.h"
 #include "framework/windows/alert.h"
-#include "framework/winproc/window_registry.h"
 #include <cstdio>
 #include <exception>
 #include <windows.h>
@@ -12,7 +11,7 @@ namespace {
 bool gReporting = false;   // an alert of a report is up: a second report only logs
 
 bool CanShowAlert() {
-    return !gReporting && gApplication != nullptr && gApplication->IsRunning() && ActiveModalDialogWindow() == nullptr;
+    return !gReporting && gApplication != nullptr && gApplication->IsRunning();
 }
 
 void WriteLogLine(const std::string& line) {

@@ -28,6 +28,13 @@ LRESULT CallStandardProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     return CallWindowProcA(gStandardEditProc, window, message, wParam, lParam);
 }
 
+// Ctrl+A, and the character it types.
+constexpr WPARAM kSelectAllCharacter = 0x01;
+bool IsSelectAllKey(WPARAM key) {
+    return key == 'A' && (GetKeyState(VK_CONTROL) & 0x8000) != 0 && (GetKeyState(VK_MENU) & 0x8000) == 0 &&
+           (GetKeyState(VK_SHIFT) & 0x8000) == 0;
+}
+
 LEditText* FieldOf(HWND window) {
     return dynamic_cast<LEditText*>(reinterpret_cast<LPane*>(GetWindowLongPtrA(window, GWLP_USERDATA)));
 }
@@ -77,6 +84,8 @@ void LEditText::MakeNativeWindow() {
     DWORD style = WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     if (!IsEnabled()) style |= WS_DISABLED;
     if (autoScroll || mWordWrap) style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+    // A text of several lines scrolls as a text view does: with its own bar and the wheel.
+    if (mWordWrap) style |= WS_VSCROLL;
     if (autoScroll && !mWordWrap) style |= ES_AUTOHSCROLL;
 
     int32_t h = 0, v = 0;
@@ -225,9 +234,18 @@ LRESULT CALLBACK LEditText::NativeWindowProc(HWND window, UINT message, WPARAM w
 
 LRESULT LEditText::HandleNativeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_KEYDOWN:
+        if (IsSelectAllKey(wParam)) {
+            SelectAllText();
+            return 0;
+        }
+        return CallStandardProc(window, message, wParam, lParam);
     case WM_CHAR:
+        // Ctrl+A's character: its key down selected the text already.
+        if (wParam == kSelectAllCharacter) return 0;
         return OnNativeChar(window, wParam, lParam);
     case WM_MOUSEWHEEL:
+        if ((GetWindowLongA(window, GWL_STYLE) & WS_VSCROLL) != 0) return CallStandardProc(window, message, wParam, lParam);
         OnNativeWheel(wParam);
         return 0;
     case WM_SETFOCUS: {

@@ -49,6 +49,14 @@ void LDialogBox::OnCreationComplete() {
 void LDialogBox::ShowPane() {
     LWindow::ShowPane();
     if (mDefaultButtonID == 0 || GetActiveWindow() != GetWindowHandle()) return;
+    // A list or field of the dialog that took the target keeps the keyboard: its keys (the
+    // arrows, the page keys) would otherwise go to the button.
+    for (LCommander* c = GetTarget(); c != nullptr && c != this; c = c->GetSuperCommander()) {
+        if (c->GetSuperCommander() == this) {
+            GetTarget()->FocusNativeWindow();
+            return;
+        }
+    }
     if (LPane* button = FindPaneWithId(mDefaultButtonID); button != nullptr && button->GetNativeWindow() != nullptr)
         SetFocus(button->GetNativeWindow());
 }

@@ -23,6 +23,7 @@ public:
     void OnCreationComplete() override;
     void ShowPane() override;
     bool HandleKey(const ToolboxEventRecord& event) override;
+    bool TakesDialogKeys() const override { return true; }
     // 104 closes the dialog; a negative message becomes that command, with the dialog in
     // the parameter. Others are left to subclasses and dialog handlers.
     void ReceiveMessage(TMessage* message) override;

@@ -146,6 +146,9 @@ public:
     HWND GetSecondBarWindow() const { return mSecondBar; }
     void SetSecondBarWindow(HWND bar) { mSecondBar = bar; }
     bool WantsDialogMessages() const { return mDialogMessages != 0; }
+    // A modeless window that answers the standard dialog keys: Tab and Shift+Tab move
+    // through its controls, Return and Escape come to it as its OK and cancel.
+    virtual bool TakesDialogKeys() const { return false; }
 
 private:
     void InitFromWindowRecord(const struct WindowRecord& record);

@@ -115,7 +115,9 @@ LRESULT KeyDown(HWND window, WPARAM key) {
         DropTranslatedCharacter(window, key);
         DispatchKeyToTarget();
         break;
+    // The keys that move through a list or a text type no character of their own.
     case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
+    case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
         DispatchKeyToTarget();
         break;
     default:

@@ -7,7 +7,6 @@ std::vector<HWND>& Windows() {
     static std::vector<HWND> windows;
     return windows;
 }
-HWND gModalDialogWindow = nullptr;
 }  // namespace
 
 void RegisterFrameworkWindow(HWND window) {
@@ -17,7 +16,6 @@ void RegisterFrameworkWindow(HWND window) {
 void UnregisterFrameworkWindow(HWND window) {
     auto& list = Windows();
     list.erase(std::remove(list.begin(), list.end(), window), list.end());
-    if (gModalDialogWindow == window) gModalDialogWindow = nullptr;
 }
 
 bool IsFrameworkWindow(HWND window) {
@@ -26,5 +24,3 @@ bool IsFrameworkWindow(HWND window) {
     return std::find(list.begin(), list.end(), window) != list.end();
 }
 
-void SetActiveModalDialogWindow(HWND window) { gModalDialogWindow = window; }
-HWND ActiveModalDialogWindow() { return gModalDialogWindow; }

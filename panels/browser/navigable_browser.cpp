@@ -4,6 +4,7 @@
 #include "framework/windows/window.h"
 #include "panels/browser/data_browser.h"
 #include "toolbox/clock.h"
+#include <algorithm>
 
 namespace {
 
@@ -97,8 +98,29 @@ void TNavigableBrowser::HandleNavigationKey(const ToolboxEventRecord& event) {
                 mBrowser->SelectItemAtIndex(index + 1);
             mBrowser->FocusOwnerPort();
             break;
-        default: return;   // pages and sideways arrows change nothing
+        case kKeyPageUp:
+        case kKeyPageDown: PageBy(c == kKeyPageDown ? 1 : -1); return;
+        default: return;   // sideways arrows change nothing
     }
+    if (TDataBrowserItem* selected = mBrowser->GetSelectedItem()) mBrowser->ScrollItemIntoView(selected, 0, false);
+}
+
+// A page is the rows the frame shows, less one that stays in sight. A flat list moves its
+// selection that far; an outline, or a list with nothing selected, scrolls by it.
+void TNavigableBrowser::PageBy(int direction) {
+    int16_t width = 0, height = 0;
+    mBrowser->CopyFrameSize(width, height);
+    const int32_t row = std::max<int32_t>(mBrowser->GetRowHeight(), 1);
+    const int32_t rows = std::max<int32_t>(height / row - 1, 1);
+    const uint32_t index = mBrowser->GetSelectedIndex();
+    const uint32_t count = mBrowser->CountItems(-1, true);
+    if (mBrowser->GetOutlineColumn() != 0 || index == 0 || count == 0) {
+        mBrowser->ScrollPinnedImageBy(0, direction * rows * row, true);
+        return;
+    }
+    const int64_t wanted = std::clamp<int64_t>(int64_t(index) + int64_t(direction) * rows, 1, count);
+    mBrowser->SelectItemAtIndex(uint32_t(wanted));
+    mBrowser->FocusOwnerPort();
     if (TDataBrowserItem* selected = mBrowser->GetSelectedItem()) mBrowser->ScrollItemIntoView(selected, 0, false);
 }
 

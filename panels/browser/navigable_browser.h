@@ -1,6 +1,6 @@
 #pragma once
-// TNavigableBrowser: the commander part of the browsers that take keys. Home, End and the
-// arrows move the selection, Backspace removes the selected row where the browser allows
+// TNavigableBrowser: the commander part of the browsers that take keys. Home, End, the
+// arrows and the page keys move the selection, Backspace removes the selected row where the browser allows
 // it, and printing characters collect into a typed text that selects the matching row
 // once a second has passed without another key. TNavTableTypingTimeout collects them.
 #include "foundation/core/lstring.h"
@@ -48,6 +48,8 @@ public:
     virtual void AddTypedChar(unsigned char c);
     virtual void HandleNavigationKey(const ToolboxEventRecord& event);
     virtual void SelectByTypedText(const LString& text);
+    // Page Down (direction 1) or Page Up (-1).
+    void PageBy(int direction);
 
     TNavTableTypingTimeout* GetTypingTimeout() const { return mTypingTimeout.get(); }
 

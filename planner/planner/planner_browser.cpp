@@ -36,7 +36,7 @@ std::vector<TPlannerBrowser*>& Browsers() {
 
 }  // namespace
 
-TPlannerBrowser::TPlannerBrowser(LStream* stream) : TDataBrowser(stream) {
+TPlannerBrowser::TPlannerBrowser(LStream* stream) : TDataBrowser(stream), TNavigableBrowser(this) {
     Browsers().push_back(this);
     SetClickSelects(true);
     SetVariableRows(true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "panels/browser/data_browser.h"
+#include "panels/browser/navigable_browser.h"
 #include "planner/planner/planner_rows.h"
 #include "scene/options/scene_association.h"
 #include "scene/pane/scene_planner.h"
@@ -20,7 +21,7 @@ inline constexpr uint32_t kPlannerBrowserClassID = 0x50427277;   // 'PBrw'
 // Texts of the planner list and report.
 inline constexpr int16_t kPlannerTextsListID = 10163;
 
-class TPlannerBrowser : public TDataBrowser, public TSceneAssociationMixin, public TScenePlanner {
+class TPlannerBrowser : public TDataBrowser, public TNavigableBrowser, public TSceneAssociationMixin, public TScenePlanner {
 public:
     explicit TPlannerBrowser(LStream* stream);
     ~TPlannerBrowser() override;

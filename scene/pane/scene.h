@@ -209,6 +209,9 @@ public:
     void OnClick(SMouseDownEvent& event) override;
     void OnRightMouseDown(SMouseDownEvent& event) override;
     void OnMiddleMouseDown(SMouseDownEvent&) override {}
+    // A press on the sky takes the keyboard from a field typed in before.
+    void TakeKeyboard();
+    void FocusNativeWindow() override;
     void OnMouseWheel(QDPoint point, uint32_t modifiers, int16_t axis, int32_t notches) override;
     void OnActivate() override;
     virtual void DispatchToolClick(SMouseDownEvent& event, int32_t tool, bool inView);

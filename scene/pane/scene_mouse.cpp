@@ -80,11 +80,21 @@ int16_t RankOf(const TSelection& object, TSituation* situation) {
 void TScene::OnClick(SMouseDownEvent& event) {
     if (!EnabledAndVisible()) return;
     if (mMayBecomeCurrent) SetCurrentScene(this);
+    TakeKeyboard();
     EstablishFocus(nullptr);
     const FPoint at{float(event.whereLocal.v), float(event.whereLocal.h)};
     const bool inView = mProjector->IsInsideRim(at);
     const int32_t tool = GetSceneToolPalette().ClickInScene(event.event, *this);
     DispatchToolClick(event, tool, inView);
+}
+
+void TScene::TakeKeyboard() {
+    if (LCommander::GetTarget() != this) LCommander::ChangeTarget(this);
+}
+
+// The keys typed on the sky come to its window, whatever child control had them before.
+void TScene::FocusNativeWindow() {
+    if (LWindow* window = GetOwnerWindow()) window->FocusNativeWindow();
 }
 
 void TScene::DispatchToolClick(SMouseDownEvent& event, int32_t tool, bool inView) {
@@ -301,6 +311,7 @@ void TScene::SetPaneCursor(QDPoint point, const ToolboxEventRecord& event, RgnHa
 void TScene::OnRightMouseDown(SMouseDownEvent& event) {
     if (!EnabledAndVisible()) return;
     if (mMayBecomeCurrent) SetCurrentScene(this);
+    TakeKeyboard();
     EstablishFocus(nullptr);
     const QDPoint point = event.whereLocal;
     const FPoint at{float(point.v), float(point.h)};

@@ -8,6 +8,7 @@
 #include "foundation/os/window_placement.h"
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
+#include "framework/controls/key_filters.h"
 #include "framework/views/multi_panel_view.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
@@ -130,6 +131,12 @@ LMultiPanelView* TPreferenceDialog::Panels() { return dynamic_cast<LMultiPanelVi
 LPane* TPreferenceDialog::ResizablePanel() {
     LMultiPanelView* panels = Panels();
     return panels != nullptr ? panels->PanelAt(ResizablePanelIndex()) : nullptr;
+}
+
+bool TPreferenceDialog::HandleKey(const ToolboxEventRecord& event) {
+    if (!IsEscapeKeyEvent(event)) return LWindow::HandleKey(event);
+    HandleCommand(cmd_Close, nullptr);
+    return true;
 }
 
 void TPreferenceDialog::OnCreationComplete() {

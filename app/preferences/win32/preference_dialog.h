@@ -21,6 +21,9 @@ public:
 
     void OnCreationComplete() override;
     void ReceiveMessage(TMessage* message) override;
+    bool TakesDialogKeys() const override { return true; }
+    // Escape closes the window as its close box does.
+    bool HandleKey(const ToolboxEventRecord& event) override;
 
     static int16_t PanelIndexForCommand(CommandT command);
     void SelectPanelForCommand(CommandT command);

@@ -1,6 +1,10 @@
 #include "planner/events/win32/events_dialog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "foundation/time/calendar.h"
 #include "framework/windows/dialog_handler.h"
@@ -9,6 +13,7 @@
 #include "planner/planner/planner_panel.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_document_link.h"
+#include "location/location.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -23,6 +28,32 @@ double UniversalNow() {
     DateTimeRecord date;
     CopyDateTimeRecord(&now, &date);
     return DateToJulianDay(date);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int16_t kTimeTitleItem = 11;
+constexpr int16_t kUniversalTimeItem = 35;
+
+// The times are the place's clock times: the column says which zone, e.g. "Time (UTC+1)".
+LStr255 ZonedTimeTitle(TScene* scene) {
+    LStr255 title(kPlannerColumnsListID, kTimeTitleItem);
+    TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
+    if (situation == nullptr || situation->GetLocation() == nullptr) return title;
+    const int32_t minutes = int32_t(std::lround(situation->GetLocation()->GetUTCOffsetDays() * 24.0 * 60.0));
+    const int32_t size = std::abs(minutes);
+    char offset[16] = "";
+    if (minutes != 0 && size % 60 != 0)
+        std::snprintf(offset, sizeof offset, "%c%d:%02d", minutes < 0 ? '-' : '+', int(size / 60), int(size % 60));
+    else if (minutes != 0)
+        std::snprintf(offset, sizeof offset, "%c%d", minutes < 0 ? '-' : '+', int(size / 60));
+    title.Append(" (", 2);
+    title.Append(LStr255(kPlannerColumnsListID, kUniversalTimeItem));
+    title.Append(offset, uint8_t(std::strlen(offset)));
+    title.AppendChar(')');
+    return title;
 }
 
 }  // namespace
@@ -55,15 +86,19 @@ void TInterestingDialog::SetScene(TSceneAssociationHost* host) {
         mBrowser->AddColumn(new TColumnInfo(kDateColumn, LStr255(kPlannerColumnsListID, 34), 100, 100, 100, true, 0,
                                             false, false),
                             true);
-        mBrowser->AddColumn(new TColumnInfo(kPlannerTimeColumn, LStr255(kPlannerColumnsListID, 11), 100, 100, 100, true,
-                                            0, false, false),
+        mBrowser->AddColumn(new TColumnInfo(kPlannerTimeColumn, ZonedTimeTitle(mScene), 100, 100, 100, true, 0, false,
+                                            false),
                             true);
         mBrowser->AddColumn(new TColumnInfo(kPlannerNameColumn, LStr255(kPlannerColumnsListID, 1), nameWidth,
                                             nameWidth, nameWidth, true, 0, false, false),
                             true);
         mBrowser->SetOutlineColumn(0);
         TInterestingEventList& events = GetInterestingEventList();
-        const double now = UniversalNow();
+        // The document's moment, not the clock on the wall: a sky set to another year opens
+        // at that year's events.
+        TSituation* situation = mScene != nullptr ? mScene->GetSituation() : nullptr;
+        const double now = situation != nullptr && situation->GetTime() != nullptr ? situation->GetTime()->GetJulianDay()
+                                                                                   : UniversalNow();
         TDataBrowserItem* nearest = nullptr;
         double distance = kFarAway;
         for (int32_t i = 1; i <= events.GetCount(); ++i) {

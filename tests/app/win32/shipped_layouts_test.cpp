@@ -22,18 +22,14 @@
 #include "render/port/tavrin_gdi.h"
 #include "framework/registry/layout_creation.h"
 #include "framework/views/scroller_view.h"
-#include "tests/app/win32/program_run_support.h"
+#include "tests/app/win32/shipped_layouts_support.h"
 #include "toolbox/resource_files.h"
 
 namespace {
 
 using namespace program_test;
+using namespace shipped_layouts;
 
-// The framework's own test layouts (their sources are named "test-"): fixtures, never shown.
-constexpr int16_t kFirstTestLayout = 29800, kLastTestLayout = 29999;
-// The window the panel layouts are made in (a plain document-like window).
-constexpr int16_t kPanelHostTemplate = 29901;
-constexpr int16_t kPanelHostWidth = 1200, kPanelHostHeight = 900;
 // Room a control's title needs beside its text: a push button's edges, a check box's box.
 constexpr int kButtonMargins = 8, kCheckBoxRoom = 20, kGroupBoxRoom = 16;
 
@@ -218,18 +214,6 @@ private:
     std::vector<TextPane> mTexts;
     std::vector<std::string> mProblems;
 };
-
-std::vector<int16_t> ShippedLayoutIDs() {
-    std::vector<int16_t> ids;
-    for (int id = 1; id <= 32767; ++id) {
-        if (id >= kFirstTestLayout && id <= kLastTestLayout) continue;
-        if (Handle h = GetResource(FourCC("PPob"), int16_t(id))) {
-            ids.push_back(int16_t(id));
-            ReleaseResource(h);
-        }
-    }
-    return ids;
-}
 
 class ShippedLayouts : public ProgramRun {
 protected:

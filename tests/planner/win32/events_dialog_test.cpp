@@ -103,6 +103,21 @@ TEST_F(EventsDialog, ListsTheEventsByDateWithTheNearestSelected) {
     EXPECT_EQ(Text(name), "June solstice");
 }
 
+// The document's moment counts, not the clock: a sky set back three days opens at the event
+// of that day, and again at tomorrow's once it is set a day on.
+TEST_F(EventsDialog, OpensAtTheEventNearestToTheDocumentsMoment) {
+    auto* time = static_cast<TFlowingTime*>(doc->GetSituation()->GetTime());
+    const double now = time->GetJulianDay();
+    for (const auto& [days, kind] : {std::pair{-3.0, 2}, std::pair{1.0, 0}, std::pair{-300.0, 1}}) {
+        dialog->PerformClose();
+        time->AdvanceTo(now + days);
+        dialog = OpenInterestingEventsDialog(scene, gApplication);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(Selected(), nullptr) << days;
+        EXPECT_EQ(Selected()->GetEvent()->kind, kind) << days;
+    }
+}
+
 TEST_F(EventsDialog, TheHomeButtonOnlyWhileTheBodyIsUpThere) {
     TEventsBrowser* browser = dialog->GetBrowser();
     EXPECT_TRUE(LocalEnabled());    // the Sun at noon at longitude 0

@@ -1,0 +1,14 @@
+#pragma once
+// Where a message's keys go before the window procedures see them: the system's dialog keys
+// of a modal window that asks for them, the standard dialog keys (Tab, Shift+Tab, Return,
+// Escape) of a modeless dialog, and the menu shortcuts typed while a child control has the
+// keyboard.
+#include <windows.h>
+
+// The message was used by the active modal window's dialog-message handling (when its flag
+// asks for it) or by the active modeless dialog's standard keys.
+bool OfferToDialogKeys(MSG& message);
+
+// A shortcut of the menus typed while a native child control of a framework window has the
+// keyboard goes to that window's menus; the editing keys of a text field stay with it.
+bool OfferShortcutFromChild(MSG& message, HACCEL table);

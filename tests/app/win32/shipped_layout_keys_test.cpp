@@ -1,0 +1,326 @@
+// Every layout of the program, opened in the running program: each list sits in a scroller
+// whose bar, the wheel and (for a list that takes keys) Page Down and Page Up move it once it
+// holds more than it shows, and each text of several lines has its own bar; each dialog answers the standard keys: Tab and Shift+Tab move
+// through its controls in order, Return takes the default button, Escape cancels, and Ctrl+A
+// selects a field's text.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "framework/app/dialog_keys.h"
+#include "framework/commander/key_codes.h"
+#include "framework/controls/control.h"
+#include "framework/controls/edit_text.h"
+#include "framework/controls/scroll_bar.h"
+#include "framework/views/scroller_view.h"
+#include "framework/windows/dialog_box.h"
+#include "panels/browser/data_browser.h"
+#include "tests/app/win32/shipped_layouts_support.h"
+#include "toolbox/win32/system_events.h"
+
+namespace {
+
+using namespace program_test;
+using namespace shipped_layouts;
+
+std::string IdText(PaneIDT id) {
+    auto c = [&](int shift) { return char((uint32_t(id) >> shift) & 0xFF); };
+    if (std::isprint(static_cast<unsigned char>(c(24))) && std::isprint(static_cast<unsigned char>(c(0))))
+        return std::string("'") + c(24) + c(16) + c(8) + c(0) + "'";
+    return std::to_string(id);
+}
+
+template <class Visit>
+void ForEachPane(LPane& pane, const Visit& visit) {
+    visit(pane);
+    if (auto* view = dynamic_cast<LView*>(&pane)) {
+        const TArray<LPane*>& panes = view->GetSubPanes();
+        for (int32_t i = 1; i <= panes.GetCount(); ++i) ForEachPane(*panes.ItemAt(i), visit);
+    }
+}
+
+int32_t ImageTop(const LView& view) {
+    SImagePoint offset;
+    view.CopyImageOffset(offset);
+    return offset.v;
+}
+
+// ---- lists ----------------------------------------------------------------------------------
+
+// The problems of one list: filled with ten frames' worth of rows, its scroller's bar must
+// have a range and follow the wheel and the page keys.
+void CheckList(TDataBrowser& list, std::vector<std::string>& problems) {
+    const std::string name = "list " + IdText(list.GetPaneID());
+    auto* scroller = dynamic_cast<LScrollerView*>(list.GetSuperView());
+    LScrollBar* bar = scroller != nullptr ? scroller->GetVerticalBar() : nullptr;
+    if (bar == nullptr) {
+        problems.push_back(name + " has no scroll bar");
+        return;
+    }
+    int16_t width = 0, height = 0;
+    list.CopyFrameSize(width, height);
+    SImagePoint image;
+    list.CopyImageSize(image);
+    list.GrowImageBy(0, 10 * height - image.v, false);
+    scroller->OnSubviewImageChanged(&list);
+    if (bar->GetMaxValue() <= 0) {
+        problems.push_back(name + "'s bar shows no range for ten frames of rows");
+        return;
+    }
+    const int32_t start = ImageTop(list);
+    list.HandleMouseWheel(QDPoint{int16_t(height / 2), int16_t(width / 2)}, 0, kWheelAxisVertical, -1);
+    if (ImageTop(list) == start || bar->GetNumericValue() <= 0)
+        problems.push_back(name + " does not scroll with the wheel");
+    auto* keys = dynamic_cast<LCommander*>(&list);
+    if (keys == nullptr) return;
+    list.ClearSelection();
+    for (uint8_t key : {kKeyPageDown, kKeyPageUp}) {
+        ToolboxEventRecord event{};
+        event.what = keyDown;
+        event.message = key;
+        const int32_t before = bar->GetNumericValue();
+        keys->DispatchKey(event);
+        const int32_t after = bar->GetNumericValue();
+        if (key == kKeyPageDown ? after <= before : after >= before)
+            problems.push_back(name + (key == kKeyPageDown ? " does not scroll with Page Down" : " does not scroll with Page Up"));
+    }
+}
+
+// A text of several lines that wraps is a text view: it needs its own bar.
+void CheckTextView(LEditText& field, std::vector<std::string>& problems) {
+    HWND native = field.GetOwnNativeWindow();
+    if (native == nullptr) return;
+    const LONG style = GetWindowLongA(native, GWL_STYLE);
+    if ((style & ES_MULTILINE) != 0 && (style & ES_AUTOHSCROLL) == 0 && (style & WS_VSCROLL) == 0)
+        problems.push_back("text " + IdText(field.GetPaneID()) + " of several lines has no scroll bar");
+}
+
+// ---- dialogs --------------------------------------------------------------------------------
+
+struct KeyState {
+    KeyState(int key, bool down) : mKey(key) {
+        GetKeyboardState(mSaved);
+        BYTE state[256];
+        std::memcpy(state, mSaved, sizeof state);
+        state[key] = down ? 0x80 : 0;
+        SetKeyboardState(state);
+    }
+    ~KeyState() { SetKeyboardState(mSaved); }
+    int mKey;
+    BYTE mSaved[256];
+};
+
+// A key as the main loop takes it from the queue: offered to the dialog keys first.
+bool OfferKey(WPARAM key) {
+    MSG message{};
+    message.hwnd = GetFocus();
+    message.message = WM_KEYDOWN;
+    message.wParam = key;
+    message.time = GetTickCount();
+    const bool used = OfferToDialogKeys(message);
+    caelix_test::PumpPending();
+    return used;
+}
+
+// The controls Tab visits, in the order the window lists them.
+std::vector<HWND> TabStops(HWND dialog) {
+    std::vector<HWND> stops;
+    EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM out) {
+            const LONG style = GetWindowLongA(child, GWL_STYLE);
+            bool shown = (style & WS_TABSTOP) != 0 && IsWindowVisible(child) && IsWindowEnabled(child);
+            // A control inside a child that is no control parent is out of Tab's reach.
+            for (HWND p = GetParent(child); shown && p != nullptr && p != reinterpret_cast<HWND>(0); p = GetParent(p)) {
+                if (p == GetAncestor(child, GA_ROOT)) break;
+                if ((GetWindowLongA(p, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) == 0) shown = false;
+            }
+            if (shown) reinterpret_cast<std::vector<HWND>*>(out)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&stops));
+    return stops;
+}
+
+std::string Describe(HWND window) {
+    if (window == nullptr) return "nothing";
+    char kind[64] = {}, text[128] = {};
+    GetClassNameA(window, kind, sizeof kind);
+    GetWindowTextA(window, text, sizeof text);
+    return std::string(kind) + " \"" + text + "\"";
+}
+
+bool WantsTab(HWND control) {
+    MSG tab{control, WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    const LRESULT code = SendMessageA(control, WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&tab));
+    return (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
+}
+
+void CheckTabs(HWND dialog, std::vector<std::string>& problems) {
+    const std::vector<HWND> stops = TabStops(dialog);
+    if (stops.size() < 2) return;
+    const size_t n = stops.size();
+    SetFocus(stops[0]);
+    for (size_t i = 0; i < n; ++i) {
+        const HWND from = GetFocus();
+        // A text of several lines takes Tab as a character, as Windows' own do.
+        if (WantsTab(from)) {
+            SetFocus(stops[(i + 1) % n]);
+            continue;
+        }
+        if (!OfferKey(VK_TAB)) {
+            problems.push_back("Tab in " + Describe(from) + " is not a dialog key");
+            return;
+        }
+        if (GetFocus() != stops[(i + 1) % n]) {
+            problems.push_back("Tab from " + Describe(from) + " went to " + Describe(GetFocus()) + ", not " +
+                               Describe(stops[(i + 1) % n]));
+            return;
+        }
+    }
+    KeyState shift(VK_SHIFT, true);
+    for (size_t i = 0; i < n; ++i) {
+        const HWND from = GetFocus();
+        if (WantsTab(from)) {
+            SetFocus(stops[(n - 1 - i) % n]);
+            continue;
+        }
+        OfferKey(VK_TAB);
+        if (GetFocus() != stops[(n - 1 - i) % n]) {
+            problems.push_back("Shift+Tab from " + Describe(from) + " went to " + Describe(GetFocus()) + ", not " +
+                               Describe(stops[(n - 1 - i) % n]));
+            return;
+        }
+    }
+}
+
+class Recorder : public LListener {
+public:
+    void ReceiveMessage(TMessage* message) override { heard.push_back(message->GetNumber()); }
+    std::vector<int32_t> heard;
+};
+
+// The field that has the keyboard while Return and Escape are pressed: the first edit field,
+// else the window itself (a focused push button would take Return as its own click).
+void FocusForButtonKeys(LWindow& window) {
+    HWND field = nullptr;
+    for (HWND stop : TabStops(window.GetWindowHandle())) {
+        char kind[16] = {};
+        GetClassNameA(stop, kind, sizeof kind);
+        if (_stricmp(kind, "edit") == 0 && (GetWindowLongA(stop, GWL_STYLE) & ES_WANTRETURN) == 0) {
+            field = stop;
+            break;
+        }
+    }
+    SetFocus(field != nullptr ? field : window.GetWindowHandle());
+}
+
+// Return and Escape click the dialog's default and cancel buttons (heard by a recorder in
+// place of the dialog, so that nothing is carried out).
+void CheckButtonKeys(LDialogBox& dialog, std::vector<std::string>& problems) {
+    dialog.StopListening();
+    for (const auto& [key, id, name] : {std::tuple{VK_RETURN, dialog.GetDefaultButtonID(), "Return"},
+                                        std::tuple{VK_ESCAPE, dialog.GetCancelButtonID(), "Escape"}}) {
+        auto* button = dynamic_cast<LControl*>(dialog.FindPaneWithId(id));
+        if (id == kNoDialogButton || button == nullptr || !button->EnabledAndVisible()) continue;
+        Recorder recorder;
+        button->AttachListener(&recorder);
+        FocusForButtonKeys(dialog);
+        OfferKey(WPARAM(key));
+        button->DetachListener(&recorder);
+        if (recorder.heard.empty())
+            problems.push_back(std::string(name) + " did not press button " + IdText(id));
+    }
+    dialog.StartListening();
+}
+
+void CheckSelectAll(LPane& root, std::vector<std::string>& problems) {
+    ForEachPane(root, [&](LPane& pane) {
+        auto* field = dynamic_cast<LEditText*>(&pane);
+        HWND native = field != nullptr ? field->GetOwnNativeWindow() : nullptr;
+        if (native == nullptr || !IsWindowVisible(native) || !IsWindowEnabled(native)) return;
+        SetFocus(native);
+        SendMessageA(native, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("12"));
+        SendMessageA(native, EM_SETSEL, 1, 1);
+        {
+            KeyState control(VK_CONTROL, true);
+            SendMessageA(native, WM_KEYDOWN, 'A', 0);
+            SendMessageA(native, WM_CHAR, 1, 0);
+        }
+        DWORD from = 0, to = 0;
+        SendMessageA(native, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+        char text[8] = {};
+        GetWindowTextA(native, text, sizeof text);
+        if (from != 0 || to != 2 || std::string(text) != "12")
+            problems.push_back("Ctrl+A in field " + IdText(pane.GetPaneID()) + " selected " + std::to_string(from) +
+                               "-" + std::to_string(to) + " of \"" + text + "\"");
+    });
+}
+
+class ShippedLayoutKeys : public ProgramRun {
+protected:
+    void SetUp() override {
+        ProgramRun::SetUp();
+        Start();
+    }
+};
+
+TEST_F(ShippedLayoutKeys, ListsAndTextViewsScrollWithTheirBarTheWheelAndThePageKeys) {
+    const std::vector<int16_t> ids = ShippedLayoutIDs();
+    ASSERT_GT(ids.size(), 40u) << "the resource file's layouts were not found";
+    int lists = 0;
+    for (int16_t id : ids) {
+        std::vector<std::string> problems;
+        VisitLayout(id, application.get(), [&](LWindow&, LPane& root) {
+            ForEachPane(root, [&](LPane& pane) {
+                if (auto* list = dynamic_cast<TDataBrowser*>(&pane)) {
+                    ++lists;
+                    CheckList(*list, problems);
+                }
+                if (auto* text = dynamic_cast<LEditText*>(&pane)) CheckTextView(*text, problems);
+            });
+        });
+        for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
+    }
+    RecordProperty("lists", lists);
+    EXPECT_GT(lists, 5);
+}
+
+TEST_F(ShippedLayoutKeys, DialogsTakeTabReturnEscapeAndSelectAll) {
+    int dialogs = 0;
+    for (int16_t id : ShippedLayoutIDs()) {
+        std::vector<std::string> problems;
+        VisitLayout(id, application.get(), [&](LWindow& window, LPane& root) {
+            if (&root != &window) return;   // a panel
+            if (!window.TakesDialogKeys() && !window.HasAttribute(windAttr_Modal)) return;
+            ++dialogs;
+            window.ShowPane();
+            SetActiveWindow(window.GetWindowHandle());
+            caelix_test::PumpPending();
+            if (GetActiveWindow() != window.GetWindowHandle()) {
+                problems.push_back("the dialog could not be made active");
+                return;
+            }
+            CheckTabs(window.GetWindowHandle(), problems);
+            CheckSelectAll(window, problems);
+            if (auto* dialog = dynamic_cast<LDialogBox*>(&window)) {
+                CheckButtonKeys(*dialog, problems);
+                return;
+            }
+            // A window without buttons closes with Escape as with its close box.
+            const HWND native = window.GetWindowHandle();
+            FocusForButtonKeys(window);
+            OfferKey(VK_ESCAPE);
+            if (IsWindow(native) && IsWindowVisible(native)) problems.push_back("Escape did not close the window");
+        });
+        for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
+    }
+    RecordProperty("dialogs", dialogs);
+    EXPECT_GT(dialogs, 10);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+// The program's own layouts (every edition's windows, dialogs and panels, the framework's
+// test fixtures left out) and a way to open each one in the running program.
+#include <functional>
+#include <vector>
+
+#include "framework/registry/layout_creation.h"
+#include "framework/windows/window.h"
+#include "tests/app/win32/program_run_support.h"
+#include "toolbox/resource_files.h"
+
+namespace shipped_layouts {
+
+// The framework's own test layouts (their sources are named "test-"): fixtures, never shown.
+constexpr int16_t kFirstTestLayout = 29800, kLastTestLayout = 29999;
+// The window the panel layouts are made in (a plain document-like window).
+constexpr int16_t kPanelHostTemplate = 29901;
+constexpr int16_t kPanelHostWidth = 1200, kPanelHostHeight = 900;
+
+inline std::vector<int16_t> ShippedLayoutIDs() {
+    std::vector<int16_t> ids;
+    for (int id = 1; id <= 32767; ++id) {
+        if (id >= kFirstTestLayout && id <= kLastTestLayout) continue;
+        if (Handle h = GetResource(FourCC("PPob"), int16_t(id))) {
+            ids.push_back(int16_t(id));
+            ReleaseResource(h);
+        }
+    }
+    return ids;
+}
+
+// Opens layout `id` as its window, or as a panel in a plain window when its first object is
+// no window, and calls `visit` with the window and the layout's root pane (the window
+// itself, or the panel); closes what it opened afterwards. False when nothing could be made.
+inline bool VisitLayout(int16_t id, LCommander* super, const std::function<void(LWindow&, LPane&)>& visit) {
+    LWindow* window = nullptr;
+    try {
+        window = LWindow::CreateFromLayout(id, super);
+    } catch (...) {
+        window = nullptr;
+    }
+    if (window != nullptr) {
+        const HWND native = window->GetWindowHandle();
+        visit(*window, *window);
+        if (LWindow* left = LWindow::FindByNativeHandle(native)) {
+            left->PerformClose();
+            if ((left = LWindow::FindByNativeHandle(native)) != nullptr) delete left;
+        }
+        caelix_test::PumpPending();
+        return true;
+    }
+    auto* host = new LWindow(kPanelHostTemplate, windAttr_Regular | windAttr_Enabled, super);
+    host->ResizeContentTo(kPanelHostWidth, kPanelHostHeight);
+    LPane* panel = nullptr;
+    try {
+        panel = CreatePaneFromLayout(id, host, super);
+    } catch (...) {
+        panel = nullptr;
+    }
+    if (panel != nullptr) {
+        panel->ShowPane();
+        visit(*host, *panel);
+    }
+    delete host;
+    caelix_test::PumpPending();
+    return panel != nullptr;
+}
+
+}  // namespace shipped_layouts
