@@ -7,6 +7,7 @@
 #include "scene/pane/telescope_following.h"
 #include "scene/situation/situation.h"
 #include "scene/selection/selection_list.h"
+#include "plugins/host/plugin_guard.h"
 #include "plugins/host/plugin_layer.h"
 #include "plugins/host/plugin_window.h"
 #include "framework/app/application.h"
@@ -25,8 +26,13 @@ constexpr int32_t kWindowCommandBase = 5702;
 constexpr uint32_t kRegularAttributes = 0x18500000u;
 constexpr uint32_t kFloatingAttributes = 0x40080000u;
 
+constexpr int32_t kOldestInterfaceVersion = 1;
+TPluginFailureListener gFailureListener = nullptr;
+
 void CopyText(LStr255& out, const CxStr255 text) { out.AssignRaw(text + 1, text[0]); }
 }  // namespace
+
+void SetPluginFailureListener(TPluginFailureListener listener) { gFailureListener = listener; }
 
 TPlugin* GetTelescopePlugin() { return gTelescope; }
 
@@ -49,6 +55,10 @@ void TPlugin::Open(int16_t number) {
     info.loadPermission = 1;
     info.windowResourceId = 3004;
     DoOperation(kSelOpen, &info);
+    if (HasFailed()) ThrowLException(kPluginFailedError);
+    mInterfaceVersion = info.version;
+    if (info.version < kOldestInterfaceVersion || info.version > CX_PLUGIN_INTERFACE_VERSION)
+        ThrowLException(kUnknownInterfaceVersionError);
     if (info.loadPermission == 0) ThrowLException(int32_t(FourCC("asrt")));
     if (info.windowResourceId == 9000) info.windowResourceId = 3004;
     mWantsWindowMessages = info.wantsWindowMessages != 0;
@@ -66,6 +76,7 @@ void TPlugin::Open(int16_t number) {
         CreatePluginWindow(info, mWishes.windowAttributes);
         DoOperation(kSelWindowCreated, mWindow->GetOwnerPort());
         DoOperation(kSelWindowHandle, mWindow->GetWindowHandle());
+        if (HasFailed()) ThrowLException(kPluginFailedError);
         AddWindowItem(number, mWishes.windowItem);
     }
     if (info.wantsIdle != 0) {
@@ -202,10 +213,33 @@ TExternalPlugin::~TExternalPlugin() {
     DoOperation(kSelUnload, nullptr);
     StopTimer();
     mEntry = nullptr;
-    if (mModule != nullptr) FreeLibrary(mModule);
+    // A module that faulted stays loaded: its detach code may fault as well.
+    if (mModule != nullptr && !HasFailed()) FreeLibrary(mModule);
     mModule = nullptr;
 }
 
 int32_t TExternalPlugin::DoOperation(int32_t selector, void* param) {
-    return mEntry != nullptr ? mEntry(selector, param) : 0;
+    if (mEntry == nullptr || HasFailed()) return 0;
+    struct Call {
+        PluginEntryPoint entry;
+        int32_t selector;
+        void* param;
+        int32_t result;
+    } call{mEntry, selector, param, 0};
+    const TPluginFault fault = RunPluginGuarded(
+        [](void* context) {
+            auto* c = static_cast<Call*>(context);
+            c->result = c->entry(c->selector, c->param);
+        },
+        &call);
+    if (fault == TPluginFault::kNone) return call.result;
+    Fail(selector);
+    return 0;
+}
+
+void TExternalPlugin::Fail(int32_t selector) {
+    if (HasFailed()) return;
+    mFailedSelector = selector;
+    StopTimer();
+    if (gFailureListener != nullptr) gFailureListener(*this);
 }
