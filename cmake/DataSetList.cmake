@@ -613,3 +613,8 @@ else()
     add_dependencies(caelix_program_data caelix_shipped_view_files)
   endif()
 endif()
+
+# The image server's page templates (its "Server" folder; the server itself stays off until
+# the user turns it on).
+caelix_data_set(COPIES caelix_server_templates "Putting the image server's page templates into the data folder"
+  COPY_AS ${CMAKE_SOURCE_DIR}/data/server/index.htm PROGRAM Data/Server/index.htm)
