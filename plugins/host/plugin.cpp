@@ -13,6 +13,7 @@
 #include "framework/app/application.h"
 #include "framework/menus/menu.h"
 #include "framework/menus/window_menu.h"
+#include "framework/windows/window_layering.h"
 #include "plugins/host/plugin_records.h"
 #include "plugins/host/plugin_menus.h"
 #include "foundation/time/timers.h"
@@ -110,6 +111,8 @@ void TPlugin::UndoOpen() {
 void TPlugin::CreatePluginWindow(const PluginInfoRecord& info, uint32_t attributes) {
     mWindow = std::make_unique<TPluginWindow>(int16_t(info.windowResourceId & 0xFFFF), attributes, this, gApplication);
     mWindow->CompleteCreation();
+    // Titled as its Window-menu item, which is how the user knows it.
+    if (mWishes.windowItem.Length() > 0) mWindow->SetCaption(mWishes.windowItem);
     // The record's frame is in screen coordinates: its corner places the window, its size
     // sizes the whole frame.
     const int16_t top = info.windowFrame[0], left = info.windowFrame[1];
@@ -120,7 +123,12 @@ void TPlugin::CreatePluginWindow(const PluginInfoRecord& info, uint32_t attribut
         SetWindowPos(mWindow->GetWindowHandle(), nullptr, frame.left, frame.top, width, height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    if (info.showWindow != 0) mWindow->ShowPane();
+    if (info.showWindow != 0) ShowInFront();
+}
+
+void TPlugin::ShowInFront() {
+    mWindow->ShowPane();
+    mWindow->BringToFront();
 }
 
 void TPlugin::AddWindowItem(int16_t number, const LStr255& text) {
@@ -129,10 +137,26 @@ void TPlugin::AddWindowItem(int16_t number, const LStr255& text) {
     menu->AddCommandItem(text, kWindowCommandBase + number, menu->ItemCount());
 }
 
+// A shown window behind others comes forward; only one in front is hidden.
 void TPlugin::ToggleWindow() {
     if (mWindow == nullptr) return;
-    if (mWindow->IsVisible()) mWindow->HidePane();
-    else mWindow->ShowPane();
+    if (mWindow->IsVisible() && IsWindowInFront()) mWindow->HidePane();
+    else ShowInFront();
+}
+
+// In front: no other visible window of the program that is neither floating nor modal lies
+// above it (a floating plug-in window: the front floating window).
+bool TPlugin::IsWindowInFront() const {
+    if (mWindow == nullptr) return false;
+    if (mWindow->HasAttribute(windAttr_Floating)) return IsFrontWindowOfLayer(*mWindow);
+    HWND mine = mWindow->GetWindowHandle();
+    for (HWND w = GetTopWindow(nullptr); w != nullptr && w != mine; w = ::GetWindow(w, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(w) || GetWindowThreadProcessId(w, nullptr) != GetCurrentThreadId()) continue;
+        LWindow* other = LWindow::FindByNativeHandle(w);
+        if (other != nullptr && !other->HasAttribute(windAttr_Floating) && !other->HasAttribute(windAttr_Modal))
+            return false;
+    }
+    return true;
 }
 
 void TPlugin::SuspendWindow() {

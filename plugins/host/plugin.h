@@ -48,12 +48,15 @@ public:
     }
     // Undoes what Open made (timer, telescope claim, window) after a refusal.
     virtual void UndoOpen();
-    // Shows the window when hidden, hides it when shown; nothing without one.
+    // Shows the window in front when hidden or behind others, hides it when it is in front;
+    // nothing without one.
     virtual void ToggleWindow();
     // Hides a shown floating window, remembering it; ResumeWindow shows it again.
     void SuspendWindow();
     void ResumeWindow();
     TPluginWindow* GetWindow() const { return mWindow.get(); }
+    // The window is shown above every other window of the program but floating ones.
+    bool IsWindowInFront() const;
 
     // A module whose call faulted: nothing reaches it any more.
     virtual bool HasFailed() const { return false; }
@@ -70,6 +73,7 @@ protected:
     virtual void AddWindowItem(int16_t number, const LStr255& text);
 
 private:
+    void ShowInFront();
     void CarryOutAction(int32_t selector, const PluginEventCall& call, TScene& scene);
 
     std::unique_ptr<TPluginWindow> mWindow;

@@ -22,6 +22,7 @@ static int32_t gFlaggedOnlyCalls;
 static int32_t gPredicateCalls;
 static void* gWindowHandle;
 static int32_t gDrawCalls;
+static int32_t gQuiet;   /* no annotations while set */
 
 typedef int32_t (*DocFn)(CxObjectId*);
 typedef int32_t (*TimeFn)(CxObjectId, double*);
@@ -146,7 +147,7 @@ PROBE_EXPORT int32_t DoOperation(int32_t selector, void* param) {
         }
         break;
     case kSelAnnotations: {
-        if (Named("plotter") || Named("gdidraw")) break;
+        if (Named("plotter") || Named("gdidraw") || gQuiet) break;
         /* A small green cross with its text at the preset place, the view's centre; a
            "chatty" copy never says last. */
         PluginAnnotationRecord* record = (PluginAnnotationRecord*)param;
@@ -227,6 +228,7 @@ PROBE_EXPORT int32_t ProbeHookCalls(void) { return gHookCalls; }
 PROBE_EXPORT int32_t ProbePredicateCalls(void) { return gPredicateCalls; }
 PROBE_EXPORT void* ProbeWindowHandle(void) { return gWindowHandle; }
 PROBE_EXPORT int32_t ProbeDrawCalls(void) { return gDrawCalls; }
+PROBE_EXPORT void ProbeQuiet(int32_t quiet) { gQuiet = quiet; }
 PROBE_EXPORT void ProbeReset(void) {
     gCount = 0;
     gHookCalls = 0;

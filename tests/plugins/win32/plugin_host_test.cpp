@@ -413,6 +413,40 @@ TEST_F(PluginHost, APlugInWindowIsMadeHiddenShownByItsItemAndOnlyHiddenByClosing
     EXPECT_TRUE(window->IsVisible());
 }
 
+TEST_F(PluginHost, APlugInWindowIsTitledAsItsItemAndItsItemBringsItForward) {
+    Install("probe_plugin.dll", "probe.plug");
+    StartFront();
+    TExternalPlugin* probe = Named(L"probe.plug");
+    ASSERT_NE(probe, nullptr);
+    TPluginWindow* window = probe->GetWindow();
+    ASSERT_NE(window, nullptr);
+    char title[256] = {};
+    GetWindowTextA(window->GetWindowHandle(), title, sizeof title);
+    EXPECT_STREQ(title, "Probe Window");
+    // Whether the first window lies above the second on the screen.
+    auto above = [](HWND upper, HWND lower) {
+        for (HWND w = GetWindow(upper, GW_HWNDNEXT); w != nullptr; w = GetWindow(w, GW_HWNDNEXT))
+            if (w == lower) return true;
+        return false;
+    };
+    HWND mine = window->GetWindowHandle();
+    HWND sky = TCaelixDoc::GetDocuments()[0]->GetWindow()->GetWindowHandle();
+    // Shown by its item: in front of the sky window.
+    ASSERT_TRUE(UPlugins::Get()->HandleCommand(5702 + probe->GetNumber(), nullptr));
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_TRUE(above(mine, sky));
+    // The sky window comes forward over it (as a click on it does): the item, still checked,
+    // brings it forward again instead of hiding it; in front, the item hides it.
+    SetWindowPos(sky, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ASSERT_TRUE(above(sky, mine));
+    EXPECT_EQ(WindowItemStatus(probe).mark, 18);
+    ASSERT_TRUE(UPlugins::Get()->HandleCommand(5702 + probe->GetNumber(), nullptr));
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_TRUE(above(mine, sky));
+    ASSERT_TRUE(UPlugins::Get()->HandleCommand(5702 + probe->GetNumber(), nullptr));
+    EXPECT_FALSE(window->IsVisible());
+}
+
 TEST_F(PluginHost, AClickInThePlugInWindowCarriesOutItsAnswerOnTheFrontView) {
     Install("probe_plugin.dll", "probe.plug");
     StartFront();

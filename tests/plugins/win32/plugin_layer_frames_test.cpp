@@ -2,6 +2,9 @@
 // is a bitmap's, laid over the frame.
 #include "app/preferences/gl_preferences.h"
 #include "app/program/program_gl_services.h"
+#include "foundation/time/flowing_time.h"
+#include "plugins/host/plugin_manager.h"
+#include "scene/situation/situation.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
@@ -21,7 +24,7 @@ namespace {
 using namespace program_test;
 
 
-// The frame's pixel 50 pixels right of and below its centre, read back after each frame.
+// The frame's pixel (dh, dv) from its centre, read back after each frame.
 class CornerReader : public TScenePluginHooks {
 public:
     void SendBeforeSceneDraw(TScene&) override {}
@@ -32,12 +35,13 @@ public:
         if (drawer == nullptr || !scene.GetFrameRectLocal(frame)) return;
         int16_t width = 0, height = 0;
         scene.GetFrameSize(width, height);
-        const int h = (frame.left + frame.right) / 2 + 50, v = (frame.top + frame.bottom) / 2 + 50;
+        const int h = (frame.left + frame.right) / 2 + dh, v = (frame.top + frame.bottom) / 2 + dv;
         uint8_t rgba[4] = {};
         glReadPixels(h, height - 1 - v, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         pixel = uint32_t(rgba[0]) << 16 | uint32_t(rgba[1]) << 8 | rgba[2];
         read = true;
     }
+    int dh = 50, dv = 50;   // inside the red square the gdidraw module draws
     uint32_t pixel = 0;
     bool read = false;
 };
@@ -49,7 +53,8 @@ protected:
         ForgetOpenGLFailure();
         SetGLPrefsFileForTesting(caelix_test::MakeScratchFolder("pluginframes") + "Caelix.ini");
         std::filesystem::create_directories(mProgram + "Plug-ins");
-        std::filesystem::copy_file(caelix_test::ProgramFolder() + "probe_plugin.dll", mProgram + "Plug-ins/gdidraw.plug");
+        for (const char* name : {"gdidraw.plug", "layer.plug"})
+            std::filesystem::copy_file(caelix_test::ProgramFolder() + "probe_plugin.dll", mProgram + "Plug-ins/" + name);
     }
     void TearDown() override {
         SetScenePluginHooks(nullptr);
@@ -72,6 +77,37 @@ TEST_F(PluginLayerFrames, GdiDrawingOnTheLayersDeviceContextShowsInAnOpenGLFrame
     scene->DrawNow();
     ASSERT_TRUE(reader.read);
     EXPECT_TRUE(gl_test::ColourNear(reader.pixel, 0xFF0000, 8));
+}
+
+// The day sky around a marker keeps its colour: the marker's drawing leaves nothing behind
+// for the next frame's sky.
+TEST_F(PluginLayerFrames, AnAnnotationLeavesTheDaySkysColourAsItWas) {
+    TProgramGraphics graphics(ApplicationPreferences());
+    Start();
+    ASSERT_FALSE(Docs().empty());
+    TScene* scene = Docs()[0]->GetScene();
+    ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+    Docs()[0]->GetSituation()->GetTime()->SetJulianDay(2451545.0, false);   // noon at the home place
+    TExternalPlugin* layer = nullptr;
+    for (int32_t i = 0; i < UPlugins::Get()->CountPlugins(); ++i)
+        if (auto* plugin = dynamic_cast<TExternalPlugin*>(UPlugins::Get()->GetPlugin(i)))
+            if (plugin->GetPath().find(L"layer.plug") != std::wstring::npos) layer = plugin;
+    ASSERT_NE(layer, nullptr);
+    auto quiet = reinterpret_cast<void (*)(int32_t)>(reinterpret_cast<void*>(GetProcAddress(layer->GetModule(), "ProbeQuiet")));
+    reader.dh = reader.dv = -60;   // sky, away from the marker and the red square
+    SetScenePluginHooks(&reader);
+    quiet(1);
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    const uint32_t plain = reader.pixel;
+    quiet(0);
+    for (int frame = 0; frame < 2; ++frame) {
+        scene->ForceFullRedraw();
+        scene->DrawNow();
+    }
+    // A day sky: blue above red.
+    EXPECT_GT(plain & 0xFF, (plain >> 16) & 0xFF) << std::hex << plain;
+    EXPECT_TRUE(gl_test::ColourNear(reader.pixel, plain, 6)) << std::hex << plain;
 }
 
 }  // namespace
