@@ -95,12 +95,24 @@ LStr255 Narrow(const std::wstring& text) {
     return out;
 }
 
-// A text of the messages list with "@1", "@2" ... replaced by the given words.
+// A text of the messages list with "@1", "@2" ... replaced by the given words. A word too
+// long for the text to keep its end (a long file name) is cut in its middle, with room left
+// for the program's name that the alert puts in.
 LStr255 Filled(int16_t item, std::initializer_list<LStr255> words) {
+    constexpr size_t kRoomForProgramName = 16;
     LStr255 text(kMessagesID, item);
     char mark[3] = {'@', '1', 0};
     for (const LStr255& word : words) {
-        if (const uint8_t at = text.FindBytes(mark, 2, 1)) text.ReplaceRange(at, 2, word.TextPtr(), word.Length());
+        if (const uint8_t at = text.FindBytes(mark, 2, 1)) {
+            const size_t used = size_t(text.Length()) - 2;
+            const size_t room = used + kRoomForProgramName < 255 ? 255 - kRoomForProgramName - used : 0;
+            std::string shown(reinterpret_cast<const char*>(word.TextPtr()), word.Length());
+            if (shown.size() > room && room > 5) {
+                const size_t keep = room - 3;
+                shown = shown.substr(0, keep - keep / 2) + "..." + shown.substr(shown.size() - keep / 2);
+            }
+            text.ReplaceRange(at, 2, shown.data(), uint8_t(std::min<size_t>(shown.size(), 255)));
+        }
         ++mark[1];
     }
     return text;

@@ -156,6 +156,9 @@ TEST_F(PluginFailures, AnInterfaceVersionTheHostDoesNotRunIsRefusedNamingBoth) {
 }
 
 TEST_F(PluginFailures, AModuleThatCannotRunIsNamedWithWhatItLacks) {
+    // A long name is shortened in its middle so that the message keeps its end.
+    const std::string longName = "i-" + std::string(170, 'x') + "-end.plug";
+    Install(longName, "probe_plugin32.dll");
     Install("f Probe PLUG-IN");
     Install("g-noentry.plug", "modules\\no_entry_plugin.dll");
     Install("h-needy.plug", "modules\\needy_plugin.dll");
@@ -171,6 +174,12 @@ TEST_F(PluginFailures, AModuleThatCannotRunIsNamedWithWhatItLacks) {
                    "its folder nor in the system."),
               1);
     EXPECT_EQ(Named(L"h-needy"), nullptr);
+    const auto told32 = std::find_if(gSeams.alerts.begin(), gSeams.alerts.end(),
+                                     [](const std::string& a) { return a.find("is a 32-bit module") != std::string::npos; });
+    ASSERT_NE(told32, gSeams.alerts.end());
+    EXPECT_TRUE(told32->starts_with("The plug-in i-xxx")) << *told32;
+    EXPECT_NE(told32->find("...xx"), std::string::npos) << *told32;
+    EXPECT_TRUE(told32->ends_with("x-end.plug is a 32-bit module and cannot run in this version of Caelix.")) << *told32;
 }
 
 }  // namespace
