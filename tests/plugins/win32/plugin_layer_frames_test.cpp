@@ -53,8 +53,10 @@ protected:
         ForgetOpenGLFailure();
         SetGLPrefsFileForTesting(caelix_test::MakeScratchFolder("pluginframes") + "Caelix.ini");
         std::filesystem::create_directories(mProgram + "Plug-ins");
-        for (const char* name : {"gdidraw.plug", "layer.plug"})
+        for (const char* name : {"gdidraw.plug", "layer.plug", "probe.plug"})
             std::filesystem::copy_file(caelix_test::ProgramFolder() + "probe_plugin.dll", mProgram + "Plug-ins/" + name);
+        for (const char* name : {"Stars.dat", "Star Regions.tbl", "Hipparcos Index.tbl", "StarImageFULL.pct"})
+            std::filesystem::copy_file(caelix_test::ProgramFolder() + name, DataFolder() + name);
     }
     void TearDown() override {
         SetScenePluginHooks(nullptr);
@@ -77,6 +79,26 @@ TEST_F(PluginLayerFrames, GdiDrawingOnTheLayersDeviceContextShowsInAnOpenGLFrame
     scene->DrawNow();
     ASSERT_TRUE(reader.read);
     EXPECT_TRUE(gl_test::ColourNear(reader.pixel, 0xFF0000, 8));
+}
+
+// A module's draw hook sees the stars of OpenGL frames too.
+TEST_F(PluginLayerFrames, DrawHooksAreCalledInOpenGLFrames) {
+    TProgramGraphics graphics(ApplicationPreferences());
+    Start();
+    ASSERT_FALSE(Docs().empty());
+    TScene* scene = Docs()[0]->GetScene();
+    ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
+    TExternalPlugin* probe = nullptr;
+    for (int32_t i = 0; i < UPlugins::Get()->CountPlugins(); ++i)
+        if (auto* plugin = dynamic_cast<TExternalPlugin*>(UPlugins::Get()->GetPlugin(i)))
+            if (plugin->GetPath().find(L"probe.plug") != std::wstring::npos) probe = plugin;
+    ASSERT_NE(probe, nullptr);
+    auto hookCalls = reinterpret_cast<int32_t (*)()>(reinterpret_cast<void*>(GetProcAddress(probe->GetModule(), "ProbeHookCalls")));
+    Docs()[0]->GetSituation()->GetTime()->SetJulianDay(2451545.5, false);   // midnight: stars
+    const int32_t before = hookCalls();
+    scene->ForceFullRedraw();
+    scene->DrawNow();
+    EXPECT_GT(hookCalls(), before);
 }
 
 // The day sky around a marker keeps its colour: the marker's drawing leaves nothing behind

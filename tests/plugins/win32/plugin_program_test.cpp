@@ -53,11 +53,12 @@ public:
         return true;
     }
     // The module's lines once it has written its last one; empty when it did not in time.
-    // Until the file is there, each poll may first post a command to the program's frame window.
+    // Until the file is there, a command may be posted to the program's frame window every 3 s
+    // (no more often: the idle timer that answers it comes only while the queue is empty).
     std::map<std::string, std::string> WaitForResults(const char* name, int seconds, UINT command = 0) {
         const fs::path file = mFolder / "Plug-ins" / name;
         for (int i = 0; i < seconds * 10; ++i) {
-            if (command != 0 && !fs::exists(file)) PostCommand(command);
+            if (command != 0 && i % 30 == 10 && !fs::exists(file)) PostCommand(command);
             std::ifstream in(file);
             std::map<std::string, std::string> lines;
             std::string line;

@@ -18,10 +18,41 @@ bool InstallModule(tour::Driver& tour, const char* built, const char* as) {
     return !error;
 }
 
-void RemoveModule(tour::Driver& tour, const char* as) {
+// The program is ended first: a module that failed stays loaded, and a loaded module's file
+// cannot be removed. Whatever happens, the module is gone for the next start.
+void RemoveModule(tour::Driver& tour, const char* as) noexcept {
+    try {
+        tour.AskToEnd();
+        if (tour.WaitForEnd(10000) == STILL_ACTIVE) {
+            // A question held it (the document's changes): the program the tour started is ended.
+            if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, tour.ProcessId())) {
+                TerminateProcess(process, 1);
+                WaitForSingleObject(process, 10000);
+                CloseHandle(process);
+            }
+        }
+    } catch (...) {
+    }
     std::error_code ignored;
     std::filesystem::remove(PluginsFolder(tour) + "\\" + as, ignored);
 }
+
+// Removes the module when the step ends early (a failed check); the runner then starts the
+// program afresh.
+struct ModuleCleanup {
+    tour::Driver& tour;
+    const char* name;
+    bool done = false;
+    ~ModuleCleanup() {
+        if (!done) RemoveModule(tour, name);
+    }
+    // The step's own end: the program starts again without the module.
+    void Finish() {
+        done = true;
+        RemoveModule(tour, name);
+        tour.Restart();
+    }
+};
 
 HWND Alert(tour::Driver& tour) {
     for (HWND window : tour.TopWindows())
@@ -34,12 +65,7 @@ HWND Alert(tour::Driver& tour) {
 TOUR_STEP("H1", "plugin_fault_in_command_is_caught") {
     TOUR_CHECK(InstallModule(tour, "probe_plugin.dll", "crashgo.plug"),
                "the test module could not be put into " + PluginsFolder(tour));
-    // Gone again however the step ends: the restart after a failed step, or the one below,
-    // starts without it.
-    struct Cleanup {
-        tour::Driver& tour;
-        ~Cleanup() { RemoveModule(tour, "crashgo.plug"); }
-    } cleanup{tour};
+    ModuleCleanup cleanup{tour, "crashgo.plug"};
     tour.Restart();
     HWND sky = tour.SkyWindow();
     TOUR_CHECK(tour.MenuItem(sky, {"Go", "Crash Go"}).enabled, "Go > Crash Go is missing or greyed");
@@ -58,18 +84,14 @@ TOUR_STEP("H1", "plugin_fault_in_command_is_caught") {
     tour.ChooseMenu(sky, {"Go", "Crash Go"});
     tour.Settle();
     TOUR_CHECK(IsWindow(sky) && Alert(tour) == nullptr, "the second command did not leave the program as it was");
-    RemoveModule(tour, "crashgo.plug");
-    tour.Restart();
+    cleanup.Finish();
 }
 
 // The start names a 32-bit module in an alert whose whole text shows.
 TOUR_STEP("H2", "plugin_32_bit_module_is_named") {
     TOUR_CHECK(InstallModule(tour, "probe_plugin32.dll", "probe32.plug"),
                "the test module could not be put into " + PluginsFolder(tour));
-    struct Cleanup {
-        tour::Driver& tour;
-        ~Cleanup() { RemoveModule(tour, "probe32.plug"); }
-    } cleanup{tour};
+    ModuleCleanup cleanup{tour, "probe32.plug"};
     bool told = false;
     tour.RestartWatching([&] {
         HWND alert = Alert(tour);
@@ -81,6 +103,5 @@ TOUR_STEP("H2", "plugin_32_bit_module_is_named") {
         tour.Key(VK_RETURN);
     });
     TOUR_CHECK(told, "no alert named the 32-bit module");
-    RemoveModule(tour, "probe32.plug");
-    tour.Restart();
+    cleanup.Finish();
 }
