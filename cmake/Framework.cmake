@@ -35,15 +35,11 @@ if(CAELIX_PROGRAM_SOURCES)
   add_dependencies(Caelix caelix_program_resources)
   add_custom_command(TARGET Caelix POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:Caelix>/Data)
-  # The plug-ins folder, and what a plug-in's author needs beside the program: the header,
-  # the import library, the guide and the sample.
-  set(_sdk $<TARGET_FILE_DIR:Caelix>/SDK)
+  # The plug-ins folder, and beside the header and guide (cmake/DataSetList.cmake) the import
+  # library that plug-ins link against, which each link of the program makes anew.
   add_custom_command(TARGET Caelix POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:Caelix>/Plug-ins ${_sdk}/sample_plugin
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/plugins/sdk/caelix_plugin.h
-            ${CMAKE_SOURCE_DIR}/docs/plugins.md ${CMAKE_BINARY_DIR}/libCaelix.dll.a ${_sdk}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/examples/sample_plugin/sample_plugin.c
-            ${CMAKE_SOURCE_DIR}/examples/sample_plugin/CMakeLists.txt ${_sdk}/sample_plugin)
+    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:Caelix>/Plug-ins $<TARGET_FILE_DIR:Caelix>/SDK
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_BINARY_DIR}/libCaelix.dll.a $<TARGET_FILE_DIR:Caelix>/SDK)
   # The instance tests start the program as a second process.
   add_dependencies(caelix_test_data Caelix)
 endif()
