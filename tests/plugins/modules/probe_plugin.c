@@ -89,7 +89,7 @@ PROBE_EXPORT int32_t DoOperation(int32_t selector, void* param) {
         if (Named("crashopen")) Crash();
         if (Named("throwopen")) RaiseException(0xE06D7363u, 0, 0, NULL);
         if (strstr(gName, "version") != NULL) info->version = atoi(strstr(gName, "version") + 7);
-        if (Named("crashdraw") || Named("gdidraw")) info->layerOrder = 65000;
+        if (Named("crashdraw") || Named("gdidraw") || Named("plainmark")) info->layerOrder = 65000;
         if (Named("crashgo")) {
             info->wantsGoItem = 1;
             SetText(info->goItemText, "Crash Go");
@@ -148,6 +148,11 @@ PROBE_EXPORT int32_t DoOperation(int32_t selector, void* param) {
         break;
     case kSelAnnotations: {
         if (Named("plotter") || Named("gdidraw") || gQuiet) break;
+        if (Named("plainmark")) {
+            /* The presets as they come: only asks for the marker to be drawn. */
+            ((PluginAnnotationRecord*)param)->draw = 1;
+            break;
+        }
         /* A small green cross with its text at the preset place, the view's centre; a
            "chatty" copy never says last. */
         PluginAnnotationRecord* record = (PluginAnnotationRecord*)param;

@@ -18,6 +18,7 @@
 #include <GL/gl.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
         ForgetOpenGLFailure();
         SetGLPrefsFileForTesting(caelix_test::MakeScratchFolder("pluginframes") + "Caelix.ini");
         std::filesystem::create_directories(mProgram + "Plug-ins");
-        for (const char* name : {"gdidraw.plug", "layer.plug", "probe.plug"})
+        for (const char* name : {"gdidraw.plug", "layer.plug", "probe.plug", "plainmark.plug"})
             std::filesystem::copy_file(caelix_test::ProgramFolder() + "probe_plugin.dll", mProgram + "Plug-ins/" + name);
         for (const char* name : {"Stars.dat", "Star Regions.tbl", "Hipparcos Index.tbl", "StarImageFULL.pct"})
             std::filesystem::copy_file(caelix_test::ProgramFolder() + name, DataFolder() + name);
@@ -110,12 +111,16 @@ TEST_F(PluginLayerFrames, AnAnnotationLeavesTheDaySkysColourAsItWas) {
     TScene* scene = Docs()[0]->GetScene();
     ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
     Docs()[0]->GetSituation()->GetTime()->SetJulianDay(2451545.0, false);   // noon at the home place
-    TExternalPlugin* layer = nullptr;
+    // Each copy of the module is a module of its own, with its own switch.
+    std::vector<void (*)(int32_t)> switches;
     for (int32_t i = 0; i < UPlugins::Get()->CountPlugins(); ++i)
         if (auto* plugin = dynamic_cast<TExternalPlugin*>(UPlugins::Get()->GetPlugin(i)))
-            if (plugin->GetPath().find(L"layer.plug") != std::wstring::npos) layer = plugin;
-    ASSERT_NE(layer, nullptr);
-    auto quiet = reinterpret_cast<void (*)(int32_t)>(reinterpret_cast<void*>(GetProcAddress(layer->GetModule(), "ProbeQuiet")));
+            switches.push_back(reinterpret_cast<void (*)(int32_t)>(
+                reinterpret_cast<void*>(GetProcAddress(plugin->GetModule(), "ProbeQuiet"))));
+    ASSERT_EQ(switches.size(), 4u);
+    auto quiet = [&](int32_t on) {
+        for (auto set : switches) set(on);
+    };
     reader.dh = reader.dv = -60;   // sky, away from the marker and the red square
     SetScenePluginHooks(&reader);
     quiet(1);
