@@ -620,3 +620,16 @@ else()
     add_dependencies(caelix_program_data caelix_shipped_view_files)
   endif()
 endif()
+
+# The image server's page templates (its "Server" folder; the server itself stays off until
+# the user turns it on).
+caelix_data_set(COPIES caelix_server_templates "Putting the image server's page templates into the data folder"
+  COPY_AS ${CMAKE_SOURCE_DIR}/data/server/index.htm PROGRAM Data/Server/index.htm)
+
+# What a plug-in's author needs beside the program: the header, the guide and the sample with
+# its build file (the import library comes with the program's link, cmake/Framework.cmake).
+caelix_data_set(COPIES caelix_sdk_files "Putting the plug-in header and guide into the SDK folder"
+  COPY ${CMAKE_SOURCE_DIR}/plugins/sdk/caelix_plugin.h ${CMAKE_SOURCE_DIR}/docs/plugins.md PROGRAM SDK)
+caelix_data_set(COPIES caelix_sdk_sample "Putting the sample plug-in into the SDK folder"
+  COPY ${CMAKE_SOURCE_DIR}/examples/sample_plugin/sample_plugin.c ${CMAKE_SOURCE_DIR}/examples/sample_plugin/CMakeLists.txt
+  PROGRAM SDK/sample_plugin)

@@ -35,6 +35,11 @@ if(CAELIX_PROGRAM_SOURCES)
   add_dependencies(Caelix caelix_program_resources)
   add_custom_command(TARGET Caelix POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:Caelix>/Data)
+  # The plug-ins folder, and beside the header and guide (cmake/DataSetList.cmake) the import
+  # library that plug-ins link against, which each link of the program makes anew.
+  add_custom_command(TARGET Caelix POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:Caelix>/Plug-ins $<TARGET_FILE_DIR:Caelix>/SDK
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_BINARY_DIR}/libCaelix.dll.a $<TARGET_FILE_DIR:Caelix>/SDK)
   # The instance tests start the program as a second process.
   add_dependencies(caelix_test_data Caelix)
 endif()

@@ -11,8 +11,10 @@
 #include "framework/winproc/online_services.h"
 #include "scene/pane/scene.h"
 #include "toolbox/clock.h"
+#include "framework/windows/window.h"
 #include <cstring>
 #include <stdexcept>
+#include <windows.h>
 #include <string>
 
 namespace {
@@ -110,12 +112,25 @@ int32_t TServer::HandleRequest(ServerExchange& exchange) {
     }
 }
 
+// The server's document renders requests from outside: it is made behind the user's windows,
+// and the user's front view stays the front one (with the heads-up box, the mouse and the
+// menus' commands).
+namespace {
+void MakeServerDocument() {
+    auto* application = dynamic_cast<TXApplication*>(gApplication);
+    TScene* front = TScene::GetCurrentScene();
+    HWND active = GetActiveWindow();
+    gServerDocument = application != nullptr ? application->NewDocument() : nullptr;
+    if (gServerDocument == nullptr) throw std::runtime_error("no document");
+    if (LWindow* window = gServerDocument->GetWindow())
+        SetWindowPos(window->GetWindowHandle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (active != nullptr && IsWindow(active)) SetActiveWindow(active);
+    if (front != nullptr) TScene::SetCurrentScene(front);
+}
+}  // namespace
+
 void TServer::HandleChecked(ServerExchange& exchange) {
-    if (gServerDocument == nullptr) {
-        auto* application = dynamic_cast<TXApplication*>(gApplication);
-        gServerDocument = application != nullptr ? application->NewDocument() : nullptr;
-        if (gServerDocument == nullptr) throw std::runtime_error("no document");
-    }
+    if (gServerDocument == nullptr) MakeServerDocument();
     auto values = std::make_unique<TValueList>(nullptr);
     const std::string_view text = RequestText(exchange);
     std::string query(text);

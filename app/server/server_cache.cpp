@@ -14,7 +14,8 @@ constexpr OSType kCacheCreator = FourCC("ogle");
 bool CacheFileSpec(uint32_t id, FSSpec& spec) {
     LStr255 name;
     TServerCache::CacheFileName(id, name);
-    const int16_t status = FindDataFile(kProgramFolderKind, LStr255(kCacheFolder), name, spec, true);
+    // In the user's folder: the program's own folder may not be written to.
+    const int16_t status = FindDataFile(kPreferencesFolderKind, LStr255(kCacheFolder), name, spec, true);
     return status == 0 || status == -43;
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The image server's ring of recent pages: each slot keeps a page's values and the JPEG
 // of its sky, and the JPEG is also a file "<id>.jpg" in the folder "imagecache" of the
-// program's folder, so that a page and its picture can be fetched in two requests. A
+// user's settings folder, so that a page and its picture can be fetched in two requests. A
 // new page takes the oldest slot, whose file goes with it.
 #include "toolbox/memory_handles.h"
 #include <cstdint>

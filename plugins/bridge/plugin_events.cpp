@@ -30,3 +30,6 @@ void SendLocationChanged(TScene* scene, bool broadcastB) {
 void SendSelectionChanged(TSituation* situation) {
     if (gReceiver.selectionChanged != nullptr) gReceiver.selectionChanged(situation);
 }
+void SendFrontSceneChanged(TScene* scene) {
+    if (gReceiver.frontSceneChanged != nullptr) gReceiver.frontSceneChanged(scene);
+}

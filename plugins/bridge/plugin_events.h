@@ -14,6 +14,7 @@ struct TPluginEventReceiver {
     void (*timeChanged)(TScene* scene) = nullptr;
     void (*locationChanged)(TScene* scene, bool broadcastB) = nullptr;
     void (*selectionChanged)(TSituation* situation) = nullptr;
+    void (*frontSceneChanged)(TScene* scene) = nullptr;
 };
 void SetPluginEventReceiver(const TPluginEventReceiver& receiver);
 
@@ -24,5 +25,7 @@ bool OfferCursor(TScene* scene, short h, short v, unsigned short modifiers);
 void SendViewChanged(TScene* scene);
 void SendTimeChanged(TScene* scene);
 void SendLocationChanged(TScene* scene, bool broadcastB);
+// Another sky view (or none) became the front one.
+void SendFrontSceneChanged(TScene* scene);
 // The situation's selection changed: the plug-ins hear of its one selected object.
 void SendSelectionChanged(TSituation* situation);

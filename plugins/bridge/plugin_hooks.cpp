@@ -34,7 +34,7 @@ void TPluginHookTables::CollectHooks(int32_t pluginCount, const AskPlugin& ask) 
     for (int32_t i = 0; i < pluginCount && int32_t(mHooks.size()) < counted; ++i) {
         PluginHookRegistration record{};
         ask(i, record);
-        if (record.hook != nullptr) mHooks.push_back({record.hook, record.predicate, record.flagged != 0});
+        if (record.hook != nullptr) mHooks.push_back({record.hook, record.predicate, record.flagged != 0, i});
     }
 }
 
@@ -46,9 +46,8 @@ void TPluginHookTables::SelectActiveHooks(CxObjectId scene, bool shortcutKeyDown
     PluginFrameRecord frame{};
     frame.scene = scene;
     for (const Registered& entry : mHooks) {
-        // A hook registered without a predicate is never asked and never active.
-        if (entry.predicate == nullptr || entry.predicate(&frame) == 0) continue;
-        mActiveHooks.push_back({entry.hook, entry.flagged});
+        if (!AskPredicate(entry, frame)) continue;
+        mActiveHooks.push_back({entry.hook, entry.flagged, entry.owner});
         if (frame.textRequested != 0) mTextRequested = true;
     }
     if (mActiveHooks.empty()) mActive = false;
@@ -66,9 +65,49 @@ void TPluginHookTables::CallHooks(PluginHookRecord& record, bool flaggedOnly) {
     int32_t handled = 0;
     for (const Active& entry : mActiveHooks) {
         record.previouslyHandled = handled;
-        if (!flaggedOnly || entry.flagged) entry.hook(&record);
+        if (!flaggedOnly || entry.flagged) CallHook(entry, record);
         if (record.previouslyHandled != 0) handled = 1;
     }
+}
+
+// A hook registered without a predicate wants every frame.
+bool TPluginHookTables::AskPredicate(const Registered& entry, PluginFrameRecord& frame) {
+    if (entry.hook == nullptr) return false;
+    if (entry.predicate == nullptr) return true;
+    if (!mGuard) return entry.predicate(&frame) != 0;
+    struct Ask {
+        PluginHookPredicate predicate;
+        PluginFrameRecord* frame;
+        uint8_t answer;
+    } ask{entry.predicate, &frame, 0};
+    const bool ran = mGuard(entry.owner, [](void* c) {
+        auto* a = static_cast<Ask*>(c);
+        a->answer = a->predicate(a->frame);
+    }, &ask);
+    return ran && ask.answer != 0;
+}
+
+void TPluginHookTables::CallHook(const Active& entry, PluginHookRecord& record) {
+    if (entry.hook == nullptr) return;
+    if (!mGuard) {
+        entry.hook(&record);
+        return;
+    }
+    struct Call {
+        PluginHookFunction hook;
+        PluginHookRecord* record;
+    } call{entry.hook, &record};
+    mGuard(entry.owner, [](void* c) {
+        auto* k = static_cast<Call*>(c);
+        k->hook(k->record);
+    }, &call);
+}
+
+void TPluginHookTables::DropHooksOf(int32_t owner) {
+    for (Registered& entry : mHooks)
+        if (entry.owner == owner) entry.hook = nullptr;
+    for (Active& entry : mActiveHooks)
+        if (entry.owner == owner) entry.hook = nullptr;
 }
 
 TPluginHookTables* GetPluginHookTables() { return gTables; }

@@ -12,6 +12,9 @@ class TPluginHookTables {
 public:
     // Asks plug-in i (0-based, list order) to fill a registration record with selector 18.
     using AskPlugin = std::function<void(int32_t index, PluginHookRegistration& record)>;
+    // Runs body(context), a call of a function that plug-in `owner` handed over; false when
+    // the call failed, and the owner's hooks are then never called again.
+    using CallGuard = std::function<bool(int32_t owner, void (*body)(void*), void* context)>;
 
     // Two rounds: the first counts the hooks, the second stores them. A second answer that
     // brings more hooks than the first keeps only the first count.
@@ -20,6 +23,10 @@ public:
     void SelectActiveHooks(CxObjectId scene, bool shortcutKeyDown);
     void InitHookRecord(PluginHookRecord& record);
     void CallHooks(PluginHookRecord& record, bool flaggedOnly);
+    // Without a guard, hooks and predicates are called directly.
+    void SetCallGuard(CallGuard guard) { mGuard = std::move(guard); }
+    // The hooks of plug-in `owner` are neither asked nor called from now on.
+    void DropHooksOf(int32_t owner);
 
     int32_t CountHooks() const { return int32_t(mHooks.size()); }
     bool HooksActive() const { return mActive; }
@@ -32,11 +39,17 @@ private:
         PluginHookFunction hook;
         PluginHookPredicate predicate;
         bool flagged;
+        int32_t owner;
     };
     struct Active {
         PluginHookFunction hook;
         bool flagged;
+        int32_t owner;
     };
+    bool AskPredicate(const Registered& entry, PluginFrameRecord& frame);
+    void CallHook(const Active& entry, PluginHookRecord& record);
+
+    CallGuard mGuard;
     std::vector<Registered> mHooks;
     std::vector<Active> mActiveHooks;
     bool mActive = false;

@@ -7,11 +7,13 @@
 #include "scene/pane/telescope_following.h"
 #include "scene/situation/situation.h"
 #include "scene/selection/selection_list.h"
+#include "plugins/host/plugin_guard.h"
 #include "plugins/host/plugin_layer.h"
 #include "plugins/host/plugin_window.h"
 #include "framework/app/application.h"
 #include "framework/menus/menu.h"
 #include "framework/menus/window_menu.h"
+#include "framework/windows/window_layering.h"
 #include "plugins/host/plugin_records.h"
 #include "plugins/host/plugin_menus.h"
 #include "foundation/time/timers.h"
@@ -25,8 +27,13 @@ constexpr int32_t kWindowCommandBase = 5702;
 constexpr uint32_t kRegularAttributes = 0x18500000u;
 constexpr uint32_t kFloatingAttributes = 0x40080000u;
 
+constexpr int32_t kOldestInterfaceVersion = 1;
+TPluginFailureListener gFailureListener = nullptr;
+
 void CopyText(LStr255& out, const CxStr255 text) { out.AssignRaw(text + 1, text[0]); }
 }  // namespace
+
+void SetPluginFailureListener(TPluginFailureListener listener) { gFailureListener = listener; }
 
 TPlugin* GetTelescopePlugin() { return gTelescope; }
 
@@ -49,6 +56,10 @@ void TPlugin::Open(int16_t number) {
     info.loadPermission = 1;
     info.windowResourceId = 3004;
     DoOperation(kSelOpen, &info);
+    if (HasFailed()) ThrowLException(kPluginFailedError);
+    mInterfaceVersion = info.version;
+    if (info.version < kOldestInterfaceVersion || info.version > CX_PLUGIN_INTERFACE_VERSION)
+        ThrowLException(kUnknownInterfaceVersionError);
     if (info.loadPermission == 0) ThrowLException(int32_t(FourCC("asrt")));
     if (info.windowResourceId == 9000) info.windowResourceId = 3004;
     mWantsWindowMessages = info.wantsWindowMessages != 0;
@@ -66,6 +77,7 @@ void TPlugin::Open(int16_t number) {
         CreatePluginWindow(info, mWishes.windowAttributes);
         DoOperation(kSelWindowCreated, mWindow->GetOwnerPort());
         DoOperation(kSelWindowHandle, mWindow->GetWindowHandle());
+        if (HasFailed()) ThrowLException(kPluginFailedError);
         AddWindowItem(number, mWishes.windowItem);
     }
     if (info.wantsIdle != 0) {
@@ -99,6 +111,8 @@ void TPlugin::UndoOpen() {
 void TPlugin::CreatePluginWindow(const PluginInfoRecord& info, uint32_t attributes) {
     mWindow = std::make_unique<TPluginWindow>(int16_t(info.windowResourceId & 0xFFFF), attributes, this, gApplication);
     mWindow->CompleteCreation();
+    // Titled as its Window-menu item, which is how the user knows it.
+    if (mWishes.windowItem.Length() > 0) mWindow->SetCaption(mWishes.windowItem);
     // The record's frame is in screen coordinates: its corner places the window, its size
     // sizes the whole frame.
     const int16_t top = info.windowFrame[0], left = info.windowFrame[1];
@@ -109,7 +123,12 @@ void TPlugin::CreatePluginWindow(const PluginInfoRecord& info, uint32_t attribut
         SetWindowPos(mWindow->GetWindowHandle(), nullptr, frame.left, frame.top, width, height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    if (info.showWindow != 0) mWindow->ShowPane();
+    if (info.showWindow != 0) ShowInFront();
+}
+
+void TPlugin::ShowInFront() {
+    mWindow->ShowPane();
+    mWindow->BringToFront();
 }
 
 void TPlugin::AddWindowItem(int16_t number, const LStr255& text) {
@@ -118,10 +137,26 @@ void TPlugin::AddWindowItem(int16_t number, const LStr255& text) {
     menu->AddCommandItem(text, kWindowCommandBase + number, menu->ItemCount());
 }
 
+// A shown window behind others comes forward; only one in front is hidden.
 void TPlugin::ToggleWindow() {
     if (mWindow == nullptr) return;
-    if (mWindow->IsVisible()) mWindow->HidePane();
-    else mWindow->ShowPane();
+    if (mWindow->IsVisible() && IsWindowInFront()) mWindow->HidePane();
+    else ShowInFront();
+}
+
+// In front: no other visible window of the program that is neither floating nor modal lies
+// above it (a floating plug-in window: the front floating window).
+bool TPlugin::IsWindowInFront() const {
+    if (mWindow == nullptr) return false;
+    if (mWindow->HasAttribute(windAttr_Floating)) return IsFrontWindowOfLayer(*mWindow);
+    HWND mine = mWindow->GetWindowHandle();
+    for (HWND w = GetTopWindow(nullptr); w != nullptr && w != mine; w = ::GetWindow(w, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(w) || GetWindowThreadProcessId(w, nullptr) != GetCurrentThreadId()) continue;
+        LWindow* other = LWindow::FindByNativeHandle(w);
+        if (other != nullptr && !other->HasAttribute(windAttr_Floating) && !other->HasAttribute(windAttr_Modal))
+            return false;
+    }
+    return true;
 }
 
 void TPlugin::SuspendWindow() {
@@ -202,10 +237,33 @@ TExternalPlugin::~TExternalPlugin() {
     DoOperation(kSelUnload, nullptr);
     StopTimer();
     mEntry = nullptr;
-    if (mModule != nullptr) FreeLibrary(mModule);
+    // A module that faulted stays loaded: its detach code may fault as well.
+    if (mModule != nullptr && !HasFailed()) FreeLibrary(mModule);
     mModule = nullptr;
 }
 
 int32_t TExternalPlugin::DoOperation(int32_t selector, void* param) {
-    return mEntry != nullptr ? mEntry(selector, param) : 0;
+    if (mEntry == nullptr || HasFailed()) return 0;
+    struct Call {
+        PluginEntryPoint entry;
+        int32_t selector;
+        void* param;
+        int32_t result;
+    } call{mEntry, selector, param, 0};
+    const TPluginFault fault = RunPluginGuarded(
+        [](void* context) {
+            auto* c = static_cast<Call*>(context);
+            c->result = c->entry(c->selector, c->param);
+        },
+        &call);
+    if (fault == TPluginFault::kNone) return call.result;
+    Fail(selector);
+    return 0;
+}
+
+void TExternalPlugin::Fail(int32_t selector) {
+    if (HasFailed()) return;
+    mFailedSelector = selector;
+    StopTimer();
+    if (gFailureListener != nullptr) gFailureListener(*this);
 }

@@ -48,12 +48,20 @@ public:
     }
     // Undoes what Open made (timer, telescope claim, window) after a refusal.
     virtual void UndoOpen();
-    // Shows the window when hidden, hides it when shown; nothing without one.
+    // Shows the window in front when hidden or behind others, hides it when it is in front;
+    // nothing without one.
     virtual void ToggleWindow();
     // Hides a shown floating window, remembering it; ResumeWindow shows it again.
     void SuspendWindow();
     void ResumeWindow();
     TPluginWindow* GetWindow() const { return mWindow.get(); }
+    // The window is shown above every other window of the program but floating ones.
+    bool IsWindowInFront() const;
+
+    // A module whose call faulted: nothing reaches it any more.
+    virtual bool HasFailed() const { return false; }
+    // The interface version the plug-in answered in its handshake.
+    int32_t GetInterfaceVersion() const { return mInterfaceVersion; }
 
     int16_t GetNumber() const { return mNumber; }
     bool WantsWindowMessages() const { return mWantsWindowMessages; }
@@ -65,21 +73,35 @@ protected:
     virtual void AddWindowItem(int16_t number, const LStr255& text);
 
 private:
+    void ShowInFront();
     void CarryOutAction(int32_t selector, const PluginEventCall& call, TScene& scene);
 
     std::unique_ptr<TPluginWindow> mWindow;
     bool mWasShownBeforeSuspend = false;
     bool mWantsWindowMessages = false;
     int16_t mNumber = -1;
+    int32_t mInterfaceVersion = CX_PLUGIN_INTERFACE_VERSION;
     TPluginWishes mWishes;
 };
+
+// Open refuses a plug-in that answers an interface version this program does not know.
+constexpr int32_t kUnknownInterfaceVersionError = 9994;
+// Open stops at a plug-in that failed during the handshake.
+constexpr int32_t kPluginFailedError = 9995;
 
 class TExternalPlugin : public TPlugin {
 public:
     // Takes the loaded module; its entry point is looked up by name.
     TExternalPlugin(HMODULE module, std::wstring path);
     ~TExternalPlugin() override;
+    // Every call runs under the fault guard; a call that faults or throws fails the plug-in.
     int32_t DoOperation(int32_t selector, void* param) override;
+    bool HasFailed() const override { return mFailedSelector >= 0; }
+    bool HasEntryPoint() const { return mEntry != nullptr; }
+    // The selector of the call that failed (-1: none), or of a hook's call (18).
+    int32_t GetFailedSelector() const { return mFailedSelector; }
+    // A fault in a function the module handed over (a draw hook or its predicate).
+    void Fail(int32_t selector);
     const std::wstring& GetPath() const { return mPath; }
     HMODULE GetModule() const { return mModule; }
 
@@ -87,7 +109,12 @@ private:
     PluginEntryPoint mEntry = nullptr;
     HMODULE mModule = nullptr;
     std::wstring mPath;
+    int32_t mFailedSelector = -1;
 };
+
+// Told of every plug-in that failed, once, at the call that failed.
+using TPluginFailureListener = void (*)(TExternalPlugin& plugin);
+void SetPluginFailureListener(TPluginFailureListener listener);
 
 // The telescope plug-in, once one has claimed it; null before.
 TPlugin* GetTelescopePlugin();

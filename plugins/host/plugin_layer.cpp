@@ -1,6 +1,7 @@
 #include "plugins/host/plugin_layer.h"
 
 #include "plugins/host/plugin.h"
+#include "plugins/host/plugin_gdi_overlay.h"
 #include "plugins/host/plugin_records.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/layers/handler_list.h"
@@ -28,7 +29,7 @@ void TPluginLayer::Draw(TScene* scene, intptr_t, bool interactive) {
     PluginViewRecord view;
     FillViewRecord(scene, view);
     PluginLayerDrawRecord record{};
-    QDRect frame;
+    QDRect frame{};
     if (scene->GetFrameRectLocal(frame)) {
         record.frame[0] = frame.top;
         record.frame[1] = frame.left;
@@ -43,8 +44,13 @@ void TPluginLayer::Draw(TScene* scene, intptr_t, bool interactive) {
     record.rightAscension = view.rightAscension;
     record.declination = view.declination;
     record.document = view.document;
-    record.deviceContext = TTavrinGDI::Get().CurrentDC();
+    // An OpenGL frame has no device context to draw on: a module gets a bitmap's, laid over
+    // the frame afterwards (the program's own plug-ins draw otherwise).
+    TOpenGLDrawer* drawer = dynamic_cast<TExternalPlugin*>(mPlugin) != nullptr ? TTavrinGDI::Get().GetDrawer() : nullptr;
+    TPluginGDIOverlay overlay(drawer, frame);
+    record.deviceContext = overlay.DeviceContext() != nullptr ? overlay.DeviceContext() : TTavrinGDI::Get().CurrentDC();
     mPlugin->DoOperation(kSelLayerDraw, &record);
+    overlay.LayOver();
     RequestAnnotations(scene);
 }
 

@@ -8,9 +8,13 @@
 #include "foundation/io/find_data_file.h"
 #include "framework/windows/alert.h"
 #include "plugins/bridge/module_image.h"
+#include "plugins/host/plugin_guard.h"
+#include "plugins/host/plugin_off_list.h"
 #include <algorithm>
 #include <cwctype>
+#include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -19,6 +23,9 @@ constexpr int16_t kPluginFolderItem = 4;
 constexpr int16_t kMessagesID = 10030;
 constexpr int16_t kRenamedItem = 53, kRenamedMoreItem = 54, kNotLoadedItem = 55;
 constexpr int16_t kRefusedItem = 57, kOtherMachineItem = 59;
+constexpr int16_t kFailedItem = 90, kFailedMoreItem = 91, kTurnedOffItem = 92, kTurnedOffMoreItem = 93;
+constexpr int16_t kKeepOffButton = 94, kTurnOnButton = 95, kVersionItem = 96, kVersionMoreItem = 97;
+constexpr int16_t kMissingModuleItem = 98, kNoEntryItem = 99;
 constexpr int16_t kLastModuleNumber = 50;
 
 std::wstring Upper(std::wstring text) {
@@ -43,15 +50,40 @@ bool ProgramIsRenamed() {
     return Upper(path).find(L"CAELIX.EXE") == std::wstring::npos;
 }
 
-TModuleMachine MachineOf(const std::wstring& path) {
-    std::vector<uint8_t> head(4096);
+// The file's first bytes (at most limit).
+std::vector<uint8_t> ReadHead(const std::wstring& path, DWORD limit) {
+    std::vector<uint8_t> head(limit);
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return TModuleMachine::kUnreadable;
+    if (file == INVALID_HANDLE_VALUE) return {};
     DWORD read = 0;
     ReadFile(file, head.data(), DWORD(head.size()), &read, nullptr);
     CloseHandle(file);
     head.resize(read);
-    return ReadModuleMachine(head);
+    return head;
+}
+
+TModuleMachine MachineOf(const std::wstring& path) { return ReadModuleMachine(ReadHead(path, 4096)); }
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// The first module the file imports that is neither loaded, beside it, nor in the system
+// folder; empty when all are found.
+std::wstring MissingImport(const std::wstring& folder, const std::wstring& path) {
+    wchar_t system[MAX_PATH] = {};
+    GetSystemDirectoryW(system, MAX_PATH);
+    for (const std::string& import : ReadModuleImports(ReadHead(path, 16u << 20))) {
+        const std::wstring name(import.begin(), import.end());
+        if (GetModuleHandleW(name.c_str()) != nullptr || Exists(folder + name) ||
+            Exists(std::wstring(system) + L"\\" + name))
+            continue;
+        return name;
+    }
+    return {};
+}
+
+// The path to load: the loader adds ".dll" to a name without a dot, unless it ends in one.
+std::wstring LoadablePath(const std::wstring& path, const std::wstring& name) {
+    return name.find(L'.') == std::wstring::npos ? path + L"." : path;
 }
 
 LStr255 Narrow(const std::wstring& text) {
@@ -63,12 +95,50 @@ LStr255 Narrow(const std::wstring& text) {
     return out;
 }
 
+// A text of the messages list with "@1", "@2" ... replaced by the given words. A word too
+// long for the text to keep its end (a long file name) is cut in its middle, with room left
+// for the program's name that the alert puts in.
+LStr255 Filled(int16_t item, std::initializer_list<LStr255> words) {
+    constexpr size_t kRoomForProgramName = 16;
+    LStr255 text(kMessagesID, item);
+    char mark[3] = {'@', '1', 0};
+    for (const LStr255& word : words) {
+        if (const uint8_t at = text.FindBytes(mark, 2, 1)) {
+            const size_t used = size_t(text.Length()) - 2;
+            const size_t room = used + kRoomForProgramName < 255 ? 255 - kRoomForProgramName - used : 0;
+            std::string shown(reinterpret_cast<const char*>(word.TextPtr()), word.Length());
+            if (shown.size() > room && room > 5) {
+                const size_t keep = room - 3;
+                shown = shown.substr(0, keep - keep / 2) + "..." + shown.substr(shown.size() - keep / 2);
+            }
+            text.ReplaceRange(at, 2, shown.data(), uint8_t(std::min<size_t>(shown.size(), 255)));
+        }
+        ++mark[1];
+    }
+    return text;
+}
+
+LStr255 Number(int32_t value) {
+    LStr255 text;
+    text.AppendLong(value);
+    return text;
+}
+
+LStr255 Hex(uint32_t value) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%08X", unsigned(value));
+    return LStr255(digits);
+}
+
 // An alert whose message (an item with "@1") names the module.
 void AlertNaming(int16_t item, const std::wstring& name) {
-    LStr255 message(kMessagesID, item);
-    const LStr255 named = Narrow(name);
-    if (const uint8_t at = message.FindBytes("@1", 2, 1)) message.ReplaceRange(at, 2, named.TextPtr(), named.Length());
-    ShowAlertDialog(0, kMessagesID, message, LStr255(), kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    ShowAlertDialog(0, kMessagesID, Filled(item, {Narrow(name)}), LStr255(), kAlertKeepTitle, kAlertHideButton,
+                    kAlertHideButton);
+}
+
+std::wstring FileNameOf(const std::wstring& path) {
+    const size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 }  // namespace
 
@@ -92,8 +162,48 @@ void UPlugins::LoadExternalPlugins(const std::wstring& folder) {
     FindClose(search);
 }
 
+// A module turned off after a failure is loaded only when the user turns it on again, or when
+// its file changed.
+bool UPlugins::MayLoad(const std::wstring& path, const std::wstring& name) {
+    if (mOffList == nullptr) return true;
+    if (mOffList->StateOf(name, ModuleIdentityOf(path)) != TPluginOffList::TState::kOff) return true;
+    const uint32_t answer = ShowAlertDialog(0, kMessagesID, Filled(kTurnedOffItem, {Narrow(name)}),
+                                            Filled(kTurnedOffMoreItem, {}), kKeepOffButton, kTurnOnButton,
+                                            kAlertHideButton);
+    if (answer != kAlertAnswerCancel) return false;
+    mOffList->TurnOn(name);
+    return true;
+}
+
+void UPlugins::PluginFailed(TExternalPlugin& plugin) {
+    const std::wstring name = FileNameOf(plugin.GetPath());
+    for (size_t i = 0; i < mPlugins.size(); ++i)
+        if (mPlugins[i].get() == &plugin) mHooks.DropHooksOf(int32_t(i));
+    if (mOffList != nullptr) mOffList->TurnOff(name, ModuleIdentityOf(plugin.GetPath()));
+    mFailures.push_back({name, plugin.GetFailedSelector(), LastPluginFaultCode()});
+    mFailureReporter.JoinIdlers();
+}
+
+// Told from the main loop, never inside the drawing or the call that failed.
+void UPlugins::ReportFailures() {
+    mFailureReporter.LeaveIdlers();
+    const std::vector<TFailure> failures = std::move(mFailures);
+    mFailures.clear();
+    for (const TFailure& failure : failures) {
+        const LStr255 what = failure.code != 0 ? Hex(failure.code) : LStr255("exception");
+        ShowAlertDialog(0, kMessagesID, Filled(kFailedItem, {Narrow(failure.name)}),
+                        Filled(kFailedMoreItem, {Number(failure.selector), what}), kAlertKeepTitle, kAlertHideButton,
+                        kAlertHideButton);
+    }
+}
+
+void UPlugins::TFailureReporter::Tick(ToolboxEventRecord*) {
+    if (UPlugins* manager = UPlugins::Get()) manager->ReportFailures();
+}
+
 void UPlugins::LoadModule(const std::wstring& folder, const std::wstring& name) {
     const std::wstring path = folder + name;
+    if (!MayLoad(path, name)) return;
     bool warned = false;
     if (ProgramIsRenamed()) {
         ShowAlertDialog(0, kMessagesID, LStr255(kMessagesID, kRenamedItem), LStr255(kMessagesID, kRenamedMoreItem),
@@ -104,25 +214,47 @@ void UPlugins::LoadModule(const std::wstring& folder, const std::wstring& name) 
         AlertNaming(kOtherMachineItem, name);
         return;
     }
-    HMODULE module =
-        LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+    HMODULE module = LoadLibraryExW(LoadablePath(path, name).c_str(), nullptr,
+                                    LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (module == nullptr) {
-        if (!warned) AlertNaming(kNotLoadedItem, name);
+        const std::wstring missing = GetLastError() == ERROR_MOD_NOT_FOUND ? MissingImport(folder, path) : L"";
+        if (!missing.empty())
+            ShowAlertDialog(0, kMessagesID, Filled(kMissingModuleItem, {Narrow(name), Narrow(missing)}), LStr255(),
+                            kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+        else if (!warned)
+            AlertNaming(kNotLoadedItem, name);
         return;
     }
-    AddPlugin(std::make_unique<TExternalPlugin>(module, path), name);
+    auto plugin = std::make_unique<TExternalPlugin>(module, path);
+    // Kept, as it may still be meant to be there; but it can do nothing, and the user is told.
+    if (!plugin->HasEntryPoint()) AlertNaming(kNoEntryItem, name);
+    AddPlugin(std::move(plugin), name);
 }
 
 bool UPlugins::AddPlugin(std::unique_ptr<TPlugin> plugin, const std::wstring& name) {
     const int16_t number = mNextNumber++;
+    int32_t error = 0;
     try {
         plugin->Open(number);
+    } catch (const LException& e) {
+        error = e.GetErrorCode() != 0 ? e.GetErrorCode() : -1;
     } catch (...) {
-        // Refused (its own answer, a second telescope, or any failure while opening): what
-        // Open made is undone and the plug-in told to unload before its module goes.
+        error = -1;
+    }
+    if (error != 0) {
+        // Refused (its own answer, its version, a second telescope, or any failure while
+        // opening): what Open made is undone and the plug-in told to unload before its
+        // module goes. A failed one was named when it failed.
+        const bool failed = plugin->HasFailed();
+        const int32_t version = plugin->GetInterfaceVersion();
         plugin->UndoOpen();
         plugin.reset();
-        AlertNaming(kRefusedItem, name);
+        if (error == kUnknownInterfaceVersionError)
+            ShowAlertDialog(0, kMessagesID, Filled(kVersionItem, {Narrow(name), Number(version)}),
+                            Filled(kVersionMoreItem, {Number(CX_PLUGIN_INTERFACE_VERSION)}), kAlertKeepTitle,
+                            kAlertHideButton, kAlertHideButton);
+        else if (!failed)
+            AlertNaming(kRefusedItem, name);
         return false;
     }
     mPlugins.push_back(std::move(plugin));

@@ -7,6 +7,7 @@
 #include "location/location.h"
 #include "plugins/bridge/plugin_events.h"
 #include "plugins/bridge/telescope_link.h"
+#include "plugins/host/plugin_guard.h"
 #include "plugins/host/plugin_menus.h"
 #include "plugins/host/plugin_records.h"
 #include "plugins/host/plugin_window.h"
@@ -55,6 +56,9 @@ void InstallEventReceiver() {
     receiver.selectionChanged = [](TSituation* situation) {
         if (gManager != nullptr) gManager->SendSelectionChanged(situation);
     };
+    receiver.frontSceneChanged = [](TScene* scene) {
+        if (gManager != nullptr) gManager->SendSceneChanged(scene);
+    };
     SetPluginEventReceiver(receiver);
 }
 }  // namespace
@@ -62,8 +66,12 @@ void InstallEventReceiver() {
 UPlugins* UPlugins::Get() { return gManager; }
 TScene* UPlugins::GetSceneBeingFinished() { return gSceneBeingFinished; }
 
-UPlugins::UPlugins(const std::wstring& folder, BuiltIns builtIns) {
+UPlugins::UPlugins(const std::wstring& folder, BuiltIns builtIns, const std::wstring& offList) {
     gManager = this;
+    mOffList = std::make_unique<TPluginOffList>(offList.empty() ? DefaultPluginOffListPath() : offList);
+    SetPluginFailureListener([](TExternalPlugin& plugin) {
+        if (gManager != nullptr) gManager->PluginFailed(plugin);
+    });
     const int16_t goCount = PluginMenus::PrepareGoMenu();
     LoadExternalPlugins(folder.empty() ? DefaultPluginFolder() : folder);
     for (auto& [plugin, name] : builtIns) AddPlugin(std::move(plugin), name);
@@ -71,6 +79,7 @@ UPlugins::UPlugins(const std::wstring& folder, BuiltIns builtIns) {
     mHooks.CollectHooks(CountPlugins(), [this](int32_t i, PluginHookRegistration& record) {
         mPlugins[size_t(i)]->DoOperation(kSelRegisterHooks, &record);
     });
+    GuardHooks();
     SetPluginHookTables(&mHooks);
     SetScenePluginHooks(this);
     InstallEventReceiver();
@@ -78,13 +87,34 @@ UPlugins::UPlugins(const std::wstring& folder, BuiltIns builtIns) {
 }
 
 UPlugins::~UPlugins() {
+    mFailureReporter.LeaveIdlers();
     RemoveTelescopeLink();
     SetPluginEventReceiver(TPluginEventReceiver{});
     if (GetScenePluginHooks() == this) SetScenePluginHooks(nullptr);
     if (GetPluginHookTables() == &mHooks) SetPluginHookTables(nullptr);
     for (auto& plugin : mPlugins) plugin.reset();
     mPlugins.clear();
-    if (gManager == this) gManager = nullptr;
+    if (gManager == this) {
+        SetPluginFailureListener(nullptr);
+        gManager = nullptr;
+    }
+}
+
+// The hooks of modules run under the fault guard; the program's own are called directly.
+void UPlugins::GuardHooks() {
+    std::vector<TExternalPlugin*> modules;
+    for (const auto& plugin : mPlugins) modules.push_back(dynamic_cast<TExternalPlugin*>(plugin.get()));
+    mHooks.SetCallGuard([modules](int32_t owner, void (*body)(void*), void* context) {
+        TExternalPlugin* module = owner >= 0 && size_t(owner) < modules.size() ? modules[size_t(owner)] : nullptr;
+        if (module == nullptr) {
+            body(context);
+            return true;
+        }
+        if (module->HasFailed()) return false;
+        if (RunPluginGuarded(body, context) == TPluginFault::kNone) return true;
+        module->Fail(kSelRegisterHooks);
+        return false;
+    });
 }
 
 TPlugin* UPlugins::FindPlugin(int16_t number) const {
@@ -173,6 +203,17 @@ void UPlugins::SendViewChanged(TScene* scene) {
     PluginViewRecord record;
     FillViewRecord(scene, record);
     SendToAll(kSelViewChanged, &record);
+}
+
+void UPlugins::SendSceneChanged(TScene* scene) {
+    if (scene == nullptr) {
+        SendToAll(kSelFrontViewChanged, nullptr);
+        return;
+    }
+    PluginViewRecord record;
+    FillViewRecord(scene, record);
+    SendToAll(kSelFrontViewChanged, &record);
+    SendSelectionChanged(scene->GetSituation());
 }
 
 void UPlugins::SendTimeChanged(TScene* scene) {

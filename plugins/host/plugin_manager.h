@@ -4,6 +4,7 @@
 // selectors sent to every plug-in in number order. It owns the draw-hook tables.
 #include "plugins/bridge/plugin_hooks.h"
 #include "plugins/host/plugin.h"
+#include "plugins/host/plugin_off_list.h"
 #include "foundation/geometry/points_rects.h"
 #include "foundation/values/rgb_color.h"
 #include "scene/pane/scene_frame_parts.h"
@@ -24,8 +25,9 @@ public:
     using BuiltIns = std::vector<std::pair<std::unique_ptr<TPlugin>, std::wstring>>;
     // Loads the modules of the folder (empty: the plug-ins folder beside the program), then
     // adds the built-in plug-ins, and collects the hooks; the program's seams reach this
-    // manager while it lives.
-    explicit UPlugins(const std::wstring& folder = {}, BuiltIns builtIns = {});
+    // manager while it lives. The modules turned off after a failure are listed in the file
+    // offList names (empty: the one in the user's folder).
+    explicit UPlugins(const std::wstring& folder = {}, BuiltIns builtIns = {}, const std::wstring& offList = {});
     ~UPlugins() override;
     UPlugins(const UPlugins&) = delete;
     UPlugins& operator=(const UPlugins&) = delete;
@@ -47,6 +49,8 @@ public:
     void SendBeforeSceneDraw(TScene& scene) override;
     void SelectActiveHooks(TScene& scene) override;
     void SendAfterSceneDraw(TScene& scene) override;
+    // Selector 5 (null without a front view), then the new front view's selection.
+    void SendSceneChanged(TScene* scene);
     void SendViewChanged(TScene* scene);
     void SendTimeChanged(TScene* scene);
     void SendLocationChanged(TScene* scene, bool broadcastB);
@@ -71,6 +75,9 @@ public:
     bool OfferWindowMessage(void* record, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     TPluginHookTables& GetHookTables() { return mHooks; }
+    // Shows the alerts of the plug-ins that failed since the last time (the main loop's idle
+    // pass calls it while one is waiting).
+    void ReportFailures();
     // The scene whose after-drawing message is being sent, else null.
     static TScene* GetSceneBeingFinished();
 
@@ -87,6 +94,9 @@ private:
     void RemoveTelescopeLink();
     void LoadExternalPlugins(const std::wstring& folder);
     void LoadModule(const std::wstring& folder, const std::wstring& name);
+    bool MayLoad(const std::wstring& path, const std::wstring& name);
+    void PluginFailed(TExternalPlugin& plugin);
+    void GuardHooks();
     void SendToAll(int32_t selector, void* param);
 
     int16_t mNextNumber = 1;
@@ -94,6 +104,19 @@ private:
     TPluginHookTables mHooks;
     std::unique_ptr<TTelescopeLink> mTelescopeLink;
     TRGBColor mIndicatorColour{65535, 0, 0};
+
+    struct TFailure {
+        std::wstring name;
+        int32_t selector;
+        uint32_t code;   // the processor fault, 0 for an exception
+    };
+    class TFailureReporter : public LPeriodical {
+    public:
+        void Tick(ToolboxEventRecord*) override;
+    };
+    std::unique_ptr<TPluginOffList> mOffList;
+    std::vector<TFailure> mFailures;
+    TFailureReporter mFailureReporter;
 };
 
 // Makes the manager the window procedures' message filter; the program's start calls it.

@@ -6,7 +6,10 @@
  * Records are naturally aligned; handles, function pointers and the text buffer are
  * pointer-sized. Documents, scenes and selected objects cross only as 32-bit ids, which the
  * program checks when they come back: an id of a closed document names nothing.
- * Strings are length-prefixed (a length byte, then up to 255 bytes) in 256-byte fields. */
+ * Strings are length-prefixed (a length byte, then up to 255 bytes) in 256-byte fields.
+ *
+ * Needs C11 or C++11: every record's layout is checked at compile time (_Static_assert,
+ * static_assert). The selectors, units and call-backs are described in plugins.md. */
 #ifndef CAELIX_PLUGIN_H
 #define CAELIX_PLUGIN_H
 

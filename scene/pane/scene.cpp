@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/time/flowing_time.h"
+#include "plugins/bridge/plugin_events.h"
 #include "foundation/time/localizer.h"
 #include "foundation/values/application_settings.h"
 #include "render/port/tavrin_gdi.h"
@@ -98,6 +99,7 @@ void TScene::SetCurrentScene(TScene* scene) {
     SetCurrentClockScene(scene);
     if (scene != nullptr && scene->mSceneTool != kNoSceneTool) SetCurrentSceneTool(scene->mSceneTool);
     if (gCurrentSceneListener != nullptr) gCurrentSceneListener();
+    SendFrontSceneChanged(scene);
 }
 
 void SetCurrentSceneListener(CurrentSceneListener listener) { gCurrentSceneListener = listener; }

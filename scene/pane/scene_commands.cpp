@@ -18,6 +18,8 @@
 #include "framework/commander/commander.h"
 #include "location/home_location.h"
 #include "location/location.h"
+#include "location/location_messages.h"
+#include "plugins/bridge/plugin_events.h"
 #include "location/planet_location.h"
 #include "location/spaceship_location.h"
 #include "scene/pane/movie_recorder.h"
@@ -348,8 +350,18 @@ void TScene::AnnounceZoomLimits() {
 void TScene::ReceiveViewMessage(TMessage* message) {
     switch (message->GetNumber()) {
         case msg_LocationChanged:
+            ForceFullRedraw();
+            SendLocationChanged(this, false);
+            break;
+        case msg_LocationPlaceChanged: SendLocationChanged(this, true); break;
         case msg_TimeChanged:
+            ForceFullRedraw();
+            SendTimeChanged(this);
+            break;
         case msg_GazeChanged:
+            ForceFullRedraw();
+            SendViewChanged(this);
+            break;
         case msg_OrientationChanged:
         case msg_OptionsEnabledChanged:
         case msg_MoonEnlargedChanged:

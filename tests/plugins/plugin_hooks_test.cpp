@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,45 @@ TEST(PluginHooks, TheFreeFunctionsFollowTheInstalledTables) {
     SetPluginHookTables(nullptr);
     CallHooks(record, false);
     EXPECT_EQ(gCalls, "C");
+}
+
+TEST(PluginHooks, AHookWithoutAPredicateIsCalledInEveryFrame) {
+    Reset();
+    TPluginHookTables tables = MakeTables({{HookA, nullptr, 0}, {HookB, PredicateB, 0}});
+    gAnswerB = 0;
+    tables.SelectActiveHooks(1, false);
+    PluginHookRecord record;
+    tables.InitHookRecord(record);
+    tables.CallHooks(record, false);
+    EXPECT_EQ(gCalls, "A");
+}
+
+TEST(PluginHooks, AGuardThatFailsAHookDropsEveryHookOfItsOwner) {
+    Reset();
+    TPluginHookTables tables = MakeTables({{HookA, Always, 0}, {HookB, PredicateB, 0}, {HookC, Always, 0}});
+    std::vector<int32_t> guarded;
+    tables.SetCallGuard([&](int32_t owner, void (*body)(void*), void* context) {
+        guarded.push_back(owner);
+        if (owner == 1) {
+            tables.DropHooksOf(owner);   // as the manager does for a module that faulted
+            return false;
+        }
+        body(context);
+        return true;
+    });
+    tables.SelectActiveHooks(1, false);
+    // B's predicate failed: B is out of this frame and of every later one.
+    EXPECT_EQ(guarded, (std::vector<int32_t>{0, 1, 2}));
+    PluginHookRecord record;
+    tables.InitHookRecord(record);
+    tables.CallHooks(record, false);
+    EXPECT_EQ(gCalls, "AC");
+    gCalls.clear();
+    guarded.clear();
+    tables.SelectActiveHooks(1, false);
+    tables.CallHooks(record, false);
+    EXPECT_EQ(gCalls, "AC");
+    EXPECT_EQ(std::count(guarded.begin(), guarded.end(), 1), 0);
 }
 
 }  // namespace

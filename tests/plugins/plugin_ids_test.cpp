@@ -60,6 +60,7 @@ TEST(PluginCoordinateCodes, CodesSelectFramesAndCodeOneNone) {
 
 #include "plugins/bridge/module_image.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -87,6 +88,42 @@ TEST(PluginModuleImage, TheMachineIsReadBeforeLoading) {
     cut.resize(0x82);
     EXPECT_EQ(ReadModuleMachine(cut), TModuleMachine::kUnreadable);
     EXPECT_EQ(ReadModuleMachine({}), TModuleMachine::kUnreadable);
+}
+
+// A 64-bit image with one section holding the import table and its names.
+std::vector<uint8_t> ImageWithImports(const std::vector<std::string>& names, uint32_t importRva = 0x1000) {
+    std::vector<uint8_t> image = ImageHead(0x80, 0x8664);
+    image.resize(0x600, 0);
+    auto put = [&](size_t at, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) image[at + i] = uint8_t(value >> (8 * i));
+    };
+    put(0x80 + 6, 1, 2);            // one section
+    put(0x80 + 20, 0xF0, 2);        // optional header size
+    const size_t optional = 0x80 + 24;
+    put(optional, 0x20B, 2);
+    put(optional + 112 + 8, importRva, 4);
+    const size_t section = optional + 0xF0;
+    put(section + 8, 0x200, 4);     // virtual size
+    put(section + 12, 0x1000, 4);   // virtual address
+    put(section + 16, 0x200, 4);
+    put(section + 20, 0x400, 4);    // file offset
+    for (size_t i = 0; i < names.size(); ++i) {
+        put(0x400 + 20 * i + 12, uint32_t(0x1100 + 0x20 * i), 4);
+        std::copy(names[i].begin(), names[i].end(), image.begin() + 0x500 + 0x20 * i);
+    }
+    return image;
+}
+
+TEST(PluginModuleImage, TheImportedModulesAreReadInTableOrder) {
+    EXPECT_EQ(ReadModuleImports(ImageWithImports({"needed.dll", "KERNEL32.dll"})),
+              (std::vector<std::string>{"needed.dll", "KERNEL32.dll"}));
+    EXPECT_TRUE(ReadModuleImports(ImageWithImports({})).empty());
+    // An import table outside every section, and a file cut inside the table.
+    EXPECT_TRUE(ReadModuleImports(ImageWithImports({"needed.dll"}, 0x9000)).empty());
+    std::vector<uint8_t> cut = ImageWithImports({"needed.dll"});
+    cut.resize(0x408);
+    EXPECT_TRUE(ReadModuleImports(cut).empty());
+    EXPECT_TRUE(ReadModuleImports(ImageHead(0x80, 0x8664)).empty());
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ protected:
         ProgramFoldersFixture::SetUp();
         StartWithDataFolder();
     }
-    std::string FileOf(uint32_t id) const { return mProgram + "imagecache/" + std::to_string(id) + ".jpg"; }
+    // The user's folder: the program's own may not be written to.
+    std::string FileOf(uint32_t id) const { return UserFolder() + "imagecache/" + std::to_string(id) + ".jpg"; }
     uint32_t StorePage(TServerCache& cache, uint32_t tick, const std::string& bytes) {
         const uint32_t id = cache.Store(std::make_unique<TValueList>(nullptr), Picture(bytes), tick);
         const TServerCache::Entry* entry = nullptr;

@@ -1,9 +1,12 @@
 /* A plug-in module for the host's tests. What it answers depends on the name it is copied
  * under: "refused" declines to load, "telescope" claims the telescope, "floating" asks for a
- * floating window; every copy logs the selectors it receives and calls back into the
+ * floating window, "crashopen", "crashdraw", "crashgo" and "crashhook" fault in that call,
+ * "throwopen" raises an exception nothing catches, "version<n>" answers interface version n;
+ * every copy logs the selectors it receives and calls back into the
  * program, keeping what the calls answered for the tests to read. */
 #include "plugins/sdk/caelix_plugin.h"
 
+#include <stdlib.h>
 #include <string.h>
 #include <windows.h>
 
@@ -19,6 +22,7 @@ static int32_t gFlaggedOnlyCalls;
 static int32_t gPredicateCalls;
 static void* gWindowHandle;
 static int32_t gDrawCalls;
+static int32_t gQuiet;   /* no annotations while set */
 
 typedef int32_t (*DocFn)(CxObjectId*);
 typedef int32_t (*TimeFn)(CxObjectId, double*);
@@ -27,6 +31,21 @@ typedef int32_t (*FlowFn)(CxObjectId, int32_t);
 static FARPROC Program(const char* name) { return GetProcAddress(GetModuleHandleA(NULL), name); }
 
 static int Named(const char* part) { return strstr(gName, part) != NULL; }
+
+static void Crash(void) {
+    volatile int* nowhere = NULL;
+    *nowhere = 1;
+}
+
+static void CrashingHook(PluginHookRecord* record) {
+    (void)record;
+    Crash();
+}
+
+static uint8_t Always(PluginFrameRecord* frame) {
+    (void)frame;
+    return 1;
+}
 
 static void Hook(PluginHookRecord* record) {
     ++gHookCalls;
@@ -67,6 +86,14 @@ PROBE_EXPORT int32_t DoOperation(int32_t selector, void* param) {
             info->loadPermission = 0;
             break;
         }
+        if (Named("crashopen")) Crash();
+        if (Named("throwopen")) RaiseException(0xE06D7363u, 0, 0, NULL);
+        if (strstr(gName, "version") != NULL) info->version = atoi(strstr(gName, "version") + 7);
+        if (Named("crashdraw") || Named("gdidraw") || Named("plainmark")) info->layerOrder = 65000;
+        if (Named("crashgo")) {
+            info->wantsGoItem = 1;
+            SetText(info->goItemText, "Crash Go");
+        }
         if (Named("telescope")) info->isTelescope = 1;
         if (Named("layer") || Named("plotter")) info->layerOrder = 65000;
         if (Named("probe")) {
@@ -83,6 +110,10 @@ PROBE_EXPORT int32_t DoOperation(int32_t selector, void* param) {
     }
     case kSelRegisterHooks: {
         PluginHookRegistration* registration = (PluginHookRegistration*)param;
+        if (Named("crashhook")) {
+            registration->hook = CrashingHook;
+            registration->predicate = Always;
+        }
         if (Named("probe")) {
             registration->hook = Hook;
             registration->predicate = Predicate;
@@ -90,7 +121,21 @@ PROBE_EXPORT int32_t DoOperation(int32_t selector, void* param) {
         }
         break;
     }
+    case kSelGoItem:
+        if (Named("crashgo")) Crash();
+        break;
     case kSelLayerDraw:
+        if (Named("crashdraw")) Crash();
+        if (Named("gdidraw")) {
+            /* A red square 40 to 60 pixels right of and below the view's centre. */
+            PluginLayerDrawRecord* record = (PluginLayerDrawRecord*)param;
+            HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+            const int h = (record->frame[1] + record->frame[3]) / 2;
+            const int v = (record->frame[0] + record->frame[2]) / 2;
+            RECT square = {h + 40, v + 40, h + 60, v + 60};
+            FillRect((HDC)record->deviceContext, &square, red);
+            DeleteObject(red);
+        }
         if (Named("plotter")) {
             /* A bright white star at the view's centre, and one beyond its left edge. */
             typedef int32_t (*PlotFn)(CxObjectId, double, double, double, double);
@@ -102,7 +147,12 @@ PROBE_EXPORT int32_t DoOperation(int32_t selector, void* param) {
         }
         break;
     case kSelAnnotations: {
-        if (Named("plotter")) break;
+        if (Named("plotter") || Named("gdidraw") || gQuiet) break;
+        if (Named("plainmark")) {
+            /* The presets as they come: only asks for the marker to be drawn. */
+            ((PluginAnnotationRecord*)param)->draw = 1;
+            break;
+        }
         /* A small green cross with its text at the preset place, the view's centre; a
            "chatty" copy never says last. */
         PluginAnnotationRecord* record = (PluginAnnotationRecord*)param;
@@ -183,6 +233,7 @@ PROBE_EXPORT int32_t ProbeHookCalls(void) { return gHookCalls; }
 PROBE_EXPORT int32_t ProbePredicateCalls(void) { return gPredicateCalls; }
 PROBE_EXPORT void* ProbeWindowHandle(void) { return gWindowHandle; }
 PROBE_EXPORT int32_t ProbeDrawCalls(void) { return gDrawCalls; }
+PROBE_EXPORT void ProbeQuiet(int32_t quiet) { gQuiet = quiet; }
 PROBE_EXPORT void ProbeReset(void) {
     gCount = 0;
     gHookCalls = 0;

@@ -16,12 +16,14 @@
 #include "scene/situation/situation.h"
 #include "stars/layer/star_layer.h"
 #include "tests/app/win32/program_run_support.h"
+#include "tests/plugins/win32/module_program_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -29,11 +31,6 @@ namespace {
 
 using program_test::gSeams;
 
-std::string TestFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    return std::filesystem::path(path).parent_path().string() + "\\";
-}
 
 struct DepthRaised {
     DepthRaised() { ++gPluginCallDepth; }
@@ -55,31 +52,14 @@ TLayer* FindPluginLayer(TScene* scene) {
     return nullptr;
 }
 
-class PluginHost : public program_test::ProgramRun {
+class PluginHost : public program_test::ModuleProgramRun {
 protected:
-    // The start, with the first document's scene as the current one (the front document).
-    void StartFront() {
-        Start();
-        if (!TCaelixDoc::GetDocuments().empty()) TScene::SetCurrentScene(TCaelixDoc::GetDocuments()[0]->GetScene());
-    }
-    void Install(const char* built, const std::string& as) {
-        std::filesystem::create_directories(mProgram + "Plug-ins");
-        std::filesystem::copy_file(TestFolder() + built, mProgram + "Plug-ins/" + as);
-    }
     void InstallUsual() {
         Install("probe_plugin.dll", "a-probe-floating.plug");
         Install("probe_plugin.dll", "b-refused.PLUG-IN");
         Install("probe_plugin.dll", "c-probe.Plug");
         Install("probe_plugin.dll", "d-probe.dll");
         Install("probe_plugin32.dll", "e-probe32.plug");
-    }
-    static TExternalPlugin* Named(const wchar_t* part) {
-        UPlugins* manager = UPlugins::Get();
-        for (int32_t i = 0; manager != nullptr && i < manager->CountPlugins(); ++i) {
-            auto* plugin = dynamic_cast<TExternalPlugin*>(manager->GetPlugin(i));
-            if (plugin != nullptr && plugin->GetPath().find(part) != std::wstring::npos) return plugin;
-        }
-        return nullptr;
     }
     template <class F>
     static F Probe(TExternalPlugin* plugin, const char* name) {
@@ -199,6 +179,46 @@ TEST_F(PluginHost, CallBacksPassTheGuardOnlyFromTheIdleCall) {
     EXPECT_EQ(result(kSelIdle), kCxOK);
     EXPECT_DOUBLE_EQ(julianDay(), TCaelixDoc::GetDocuments()[0]->GetSituation()->GetTime()->GetJulianDay());
     EXPECT_EQ(gPluginCallDepth, 0);
+}
+
+TEST_F(PluginHost, TimeViewPlaceAndFrontViewChangesReachTheModule) {
+    Install("probe_plugin.dll", "probe.plug");
+    StartFront();
+    TExternalPlugin* probe = Named(L"probe.plug");
+    ASSERT_NE(probe, nullptr);
+    auto reset = Probe<void (*)()>(probe, "ProbeReset");
+    TScene* scene = TCaelixDoc::GetDocuments()[0]->GetScene();
+    auto* place = dynamic_cast<TPlanetLocation*>(scene->GetSituation()->GetLocation());
+    ASSERT_NE(place, nullptr);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        int32_t selector;
+    };
+    const Case cases[] = {
+        {"time", [&] { scene->GetSituation()->GetTime()->SetJulianDay(2451600.5, false); }, kSelTimeChanged},
+        {"view", [&] { scene->GetProjector().BroadcastGazeChanged(true); }, kSelViewChanged},
+        {"place", [&] { place->SetLatitude(place->GetLatitude() + 0.01, true); }, kSelLocationChanged},
+        {"place on the Earth", [&] { place->SetLatitude(place->GetLatitude() + 0.01, true); }, kSelLocationChangedB},
+        {"front view", [&] {
+             TScene::SetCurrentScene(nullptr);
+             TScene::SetCurrentScene(scene);
+         }, kSelFrontViewChanged},
+    };
+    for (const Case& c : cases) {
+        reset();
+        c.make();
+        const std::vector<int32_t> sent = Selectors(probe);
+        EXPECT_NE(std::find(sent.begin(), sent.end(), c.selector), sent.end()) << c.change;
+    }
+    // A new front view also tells its selection (none here).
+    reset();
+    TScene::SetCurrentScene(nullptr);
+    TScene::SetCurrentScene(scene);
+    const std::vector<int32_t> sent = Selectors(probe);
+    const auto front = std::find(sent.begin(), sent.end(), kSelFrontViewChanged);
+    ASSERT_NE(front, sent.end());
+    EXPECT_NE(std::find(front, sent.end(), kSelSelectionChanged), sent.end());
 }
 
 TEST_F(PluginHost, AWindowMessageCountsAsHandledOnlyWithAnAnswerOfZero) {
@@ -393,6 +413,40 @@ TEST_F(PluginHost, APlugInWindowIsMadeHiddenShownByItsItemAndOnlyHiddenByClosing
     EXPECT_TRUE(window->IsVisible());
 }
 
+TEST_F(PluginHost, APlugInWindowIsTitledAsItsItemAndItsItemBringsItForward) {
+    Install("probe_plugin.dll", "probe.plug");
+    StartFront();
+    TExternalPlugin* probe = Named(L"probe.plug");
+    ASSERT_NE(probe, nullptr);
+    TPluginWindow* window = probe->GetWindow();
+    ASSERT_NE(window, nullptr);
+    char title[256] = {};
+    GetWindowTextA(window->GetWindowHandle(), title, sizeof title);
+    EXPECT_STREQ(title, "Probe Window");
+    // Whether the first window lies above the second on the screen.
+    auto above = [](HWND upper, HWND lower) {
+        for (HWND w = GetWindow(upper, GW_HWNDNEXT); w != nullptr; w = GetWindow(w, GW_HWNDNEXT))
+            if (w == lower) return true;
+        return false;
+    };
+    HWND mine = window->GetWindowHandle();
+    HWND sky = TCaelixDoc::GetDocuments()[0]->GetWindow()->GetWindowHandle();
+    // Shown by its item: in front of the sky window.
+    ASSERT_TRUE(UPlugins::Get()->HandleCommand(5702 + probe->GetNumber(), nullptr));
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_TRUE(above(mine, sky));
+    // The sky window comes forward over it (as a click on it does): the item, still checked,
+    // brings it forward again instead of hiding it; in front, the item hides it.
+    SetWindowPos(sky, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ASSERT_TRUE(above(sky, mine));
+    EXPECT_EQ(WindowItemStatus(probe).mark, 18);
+    ASSERT_TRUE(UPlugins::Get()->HandleCommand(5702 + probe->GetNumber(), nullptr));
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_TRUE(above(mine, sky));
+    ASSERT_TRUE(UPlugins::Get()->HandleCommand(5702 + probe->GetNumber(), nullptr));
+    EXPECT_FALSE(window->IsVisible());
+}
+
 TEST_F(PluginHost, AClickInThePlugInWindowCarriesOutItsAnswerOnTheFrontView) {
     Install("probe_plugin.dll", "probe.plug");
     StartFront();
@@ -405,8 +459,13 @@ TEST_F(PluginHost, AClickInThePlugInWindowCarriesOutItsAnswerOnTheFrontView) {
     SMouseDownEvent click{};
     click.whereWindow = QDPoint{10, 10};
     click.whereLocal = click.whereWindow;
+    const size_t before = Selectors(probe).size();
     probe->GetWindow()->OnClick(click);
-    EXPECT_EQ(Selectors(probe).back(), kSelWindowClick);
+    // The click, then the view's change that its answer made.
+    const std::vector<int32_t> after = Selectors(probe);
+    ASSERT_GT(after.size(), before);
+    EXPECT_EQ(after[before], kSelWindowClick);
+    EXPECT_NE(std::find(after.begin() + long(before), after.end(), kSelViewChanged), after.end());
     // The answer centres the front view at altitude 1 radian.
     TCartesian gaze;
     scene->GetProjector().GetGazeInFrame(1, gaze);

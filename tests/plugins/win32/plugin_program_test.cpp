@@ -1,5 +1,7 @@
-// The program itself, started as its own process, loading a module built apart from it that
-// binds to its exports through the import library, as any outside plug-in does.
+// The program itself, started as its own process, loading modules built apart from it that
+// bind to its exports through the import library, as any outside plug-in does: the tests'
+// module, and the SDK's sample.
+#include "framework/app/single_instance.h"
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +24,13 @@ namespace fs = std::filesystem;
 // module in its plug-ins folder; the copy is started and, if still running at the end, ended.
 class ProgramCopy {
 public:
-    ProgramCopy() {
+    ProgramCopy(const char* module, const char* installedAs) {
         const fs::path built = fs::path(caelix_test::ProgramFolder()) / ".." / "app";
         mFolder = fs::temp_directory_path() / ("caelix-import-plugin-" + std::to_string(GetCurrentProcessId()));
         fs::remove_all(mFolder);
         fs::copy(built, mFolder, fs::copy_options::recursive);
         fs::create_directories(mFolder / "Plug-ins");
-        fs::copy_file(fs::path(caelix_test::ProgramFolder()) / "import_plugin.dll", mFolder / "Plug-ins" / "import.plug");
+        fs::copy_file(fs::path(caelix_test::ProgramFolder()) / module, mFolder / "Plug-ins" / installedAs);
     }
     ~ProgramCopy() {
         if (mInfo.hProcess != nullptr) {
@@ -51,9 +53,12 @@ public:
         return true;
     }
     // The module's lines once it has written its last one; empty when it did not in time.
-    std::map<std::string, std::string> WaitForResults(int seconds) {
-        const fs::path file = mFolder / "Plug-ins" / "import_results.txt";
+    // Until the file is there, a command may be posted to the program's frame window every 3 s
+    // (no more often: the idle timer that answers it comes only while the queue is empty).
+    std::map<std::string, std::string> WaitForResults(const char* name, int seconds, UINT command = 0) {
+        const fs::path file = mFolder / "Plug-ins" / name;
         for (int i = 0; i < seconds * 10; ++i) {
+            if (command != 0 && i % 30 == 10 && !fs::exists(file)) PostCommand(command);
             std::ifstream in(file);
             std::map<std::string, std::string> lines;
             std::string line;
@@ -71,14 +76,23 @@ public:
     const fs::path& Folder() const { return mFolder; }
 
 private:
+    void PostCommand(UINT command) const {
+        HWND frame = nullptr;
+        while ((frame = FindWindowExA(nullptr, frame, kFrameClassName, nullptr)) != nullptr) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(frame, &process);
+            if (process == mInfo.dwProcessId) PostMessageA(frame, WM_COMMAND, command, 0);
+        }
+    }
+
     fs::path mFolder;
     PROCESS_INFORMATION mInfo{};
 };
 
 TEST(PluginProgram, AModuleBuiltApartDrivesTheRunningProgramThroughItsExports) {
-    ProgramCopy program;
+    ProgramCopy program("import_plugin.dll", "import.plug");
     ASSERT_TRUE(program.Start());
-    std::map<std::string, std::string> results = program.WaitForResults(90);
+    std::map<std::string, std::string> results = program.WaitForResults("import_results.txt", 90);
     ASSERT_FALSE(results.empty()) << "the module wrote nothing";
     const std::map<std::string, std::string> expected = {
         {"flow", "0"},   // a guarded call, allowed from the idle call
@@ -114,6 +128,21 @@ TEST(PluginProgram, AModuleBuiltApartDrivesTheRunningProgramThroughItsExports) {
     const std::string line = text.substr(polaris, text.find('\r', polaris) - polaris);
     EXPECT_NE(line.find("\t1.96\t7.6\t0.636\t"), std::string::npos) << line;
     // The changed document would ask to be saved at quit: the copy is ended instead.
+}
+
+TEST(PluginProgram, TheSampleReportsTheTimePlaceAndSelectionFromItsCommand) {
+    ProgramCopy program("Sample.plug", "Sample.plug");
+    ASSERT_TRUE(program.Start());
+    // The only module: number 1, so its Go command is 5652. The report comes from the idle
+    // call after the command, where the call-backs answer.
+    std::map<std::string, std::string> report = program.WaitForResults("sample_report.txt", 90, 5652);
+    ASSERT_FALSE(report.empty()) << "the sample wrote nothing";
+    EXPECT_EQ(report["time"].substr(0, 2), "0 ") << report["time"];
+    EXPECT_EQ(report["place"].substr(0, 2), "0 ") << report["place"];
+    // Nothing is selected in a new document.
+    EXPECT_EQ(report["selection"].substr(0, 3), "-12") << report["selection"];
+    // The sample marked the view's centre in the frames drawn so far.
+    EXPECT_EQ(report["annotations"], "1");
 }
 
 }  // namespace

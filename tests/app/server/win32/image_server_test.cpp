@@ -79,6 +79,8 @@ protected:
 
 TEST_F(ImageServer, APageThenItsPictureFromTheCache) {
     StartServing();
+    ASSERT_FALSE(Docs().empty());
+    TScene::SetCurrentScene(Docs()[0]->GetScene());
     const GatewayRun page = Serve("cmd=page&note=%3Cb%3E+%26+%22x%22&Scene_Field_Of_View=40");
     ASSERT_EQ(page.exitCode, 0u);
     ASSERT_TRUE(page.reply);
@@ -92,7 +94,11 @@ TEST_F(ImageServer, APageThenItsPictureFromTheCache) {
     EXPECT_EQ(slot, "0");
 
     FSSpec cacheFile;
-    EXPECT_EQ(FindDataFile(kProgramFolderKind, LStr255("imagecache"), LStr255((id + ".jpg").c_str()), cacheFile, false), 0);
+    EXPECT_EQ(FindDataFile(kPreferencesFolderKind, LStr255("imagecache"), LStr255((id + ".jpg").c_str()), cacheFile, false), 0);
+    EXPECT_FALSE(std::filesystem::exists(mProgram + "imagecache"));   // the program's folder may be read-only
+    // The server's document stays behind: the user's view is still the front one.
+    ASSERT_NE(GetServerDocument(), nullptr);
+    EXPECT_EQ(TScene::GetCurrentScene(), Docs()[0]->GetScene());
     const GatewayRun picture = Serve("cmd=cached&slot=" + slot + "&id=" + id);
     ASSERT_TRUE(picture.reply);
     ExpectJpegOfTheSceneSize(*picture.reply);
