@@ -46,7 +46,7 @@ bool FlareWanted(const TFlareConditions& c) {
     if (c.sunRadiusPixels > 20.0) return false;
     if (c.fieldOfView < 0.17453292519943295) return false;
     if (c.observerDistance > 70.0) return false;
-    return !c.sunHiddenByGround;
+    return !c.sunHiddenByGround && !c.sunHiddenByMoon;
 }
 
 bool SunBelowHorizon(double sunAltitude, double sunAngularRadius, double horizonDip) {

@@ -37,6 +37,7 @@ struct TFlareConditions {
     double fieldOfView = 1.0;      // radians, the view's first extent
     double observerDistance = 0.0; // AU from the Sun's system centre
     bool sunHiddenByGround = false;
+    bool sunHiddenByMoon = false;  // a deep solar eclipse: the corona shows, not the Sun
 };
 
 // Cheapest first, before any image is touched.

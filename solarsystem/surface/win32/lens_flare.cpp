@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ephemeris/drawing/screen/body_screen_geometry.h"
+#include "ephemeris/drawing/screen/sun_eclipse.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/find_data_file.h"
@@ -145,6 +146,8 @@ void TLensFlarer::Draw(TScene& scene) {
     c.observerDistance = location != nullptr ? location->GetDistance() : 0.0;
     if (!FlareWanted(c)) return;
     c.sunHiddenByGround = SunHiddenByGround(scene, *sun, p);
+    if (!FlareWanted(c)) return;
+    c.sunHiddenByMoon = IsSunHiddenByMoon(MoonDarkeningOfSun(*sun));
     if (!FlareWanted(c)) return;
     const TFloatColour glow(glowColour.Red() / 65535.0f, glowColour.Green() / 65535.0f, glowColour.Blue() / 65535.0f, 1.0f);
     const bool painted = background != nullptr && background->IsSunGlowPainted();

@@ -79,6 +79,7 @@ TEST(FlareList, AFrameShowsTheFlareOnlyWhenEveryConditionHolds) {
         {"field under 10°", [](TFlareConditions& c) { c.fieldOfView = 0.17; }, false},
         {"observer 70.5 AU away", [](TFlareConditions& c) { c.observerDistance = 70.5; }, false},
         {"Sun behind the ground", [](TFlareConditions& c) { c.sunHiddenByGround = true; }, false},
+        {"Sun behind the Moon", [](TFlareConditions& c) { c.sunHiddenByMoon = true; }, false},
     };
     for (const Case& c : cases) {
         TFlareConditions conditions = base;
