@@ -1,5 +1,6 @@
-// The Sun and the Moon drawn as a person sees them: in a total eclipse at a wide field the Moon
-// hides the Sun, and neither the Sun's glare nor a lens flare shines over it.
+// The Sun, the Moon and the Earth drawn as a person sees them: in a total eclipse at a wide
+// field the Moon hides the Sun, and neither the Sun's glare nor a lens flare shines over it;
+// seen from the Moon the Earth shows its phase and its own menu.
 #include "tour/tour_driver.h"
 
 #include <algorithm>
@@ -151,3 +152,56 @@ TOUR_STEP("B1", "skydraw_eclipse_moon_hides_the_sun") {
     TOUR_CHECK(glow < 50, Count("glowing pixels of a flare in the lower half", glow));
 }
 
+
+
+// The Earth seen from the Moon's near side on 2026 December 29 at 16:58 UT, 38.4% lit: the
+// lit part of its drawn disc is about that share, and a right click on the disc offers the
+// Earth's menu.
+TOUR_STEP("B2", "skydraw_earth_from_the_moon") {
+    const Entries moon = {{"Time_JulianDay", Number(JulianDay(2026, 12, 29, 16.0 + 58.0 / 60.0), 6)},
+                          {"Location_Kind", "Surface"},
+                          {"Location_Name", "Moon"},
+                          {"Body_Code", "5"},
+                          {"Elevation", "10"},
+                          {"Latitude", "0"},
+                          {"Longitude", "0"},
+                          {"Time_Zone_Seconds", "0"},
+                          {"Daylight_Saving", "No"},
+                          {"Scene_Gaze_Latitude", "85"},
+                          {"Scene_Gaze_Longitude", "0"},
+                          {"Scene_Field_Of_View", "30"}};
+    HWND window = OpenScenario(tour, "EarthFromMoon", moon);
+    const tour::Picture picture = tour.Grab(window);
+    tour.SavePicture(picture, "earth");
+    // The Earth: the largest patch of light in the sky (its limb's glow bounds it).
+    RECT area = SkyArea(picture);
+    area.top += 20;
+    RECT earth{};
+    long size = 0;
+    for (const RECT& box : tour::FindInk(picture, area, [](COLORREF c) { return Brightness(c) > 12; }, 3)) {
+        const long a = long(box.right - box.left) * long(box.bottom - box.top);
+        if (box.right - box.left < 300 && a > size) size = a, earth = box;
+    }
+    const double cx = (earth.left + earth.right) / 2.0, cy = (earth.top + earth.bottom) / 2.0;
+    const double radius = (earth.right - earth.left) / 2.0 - 3.0;   // inside the limb's glow
+    int inside = 0, lit = 0;
+    for (int y = int(cy - radius); y <= int(cy + radius); ++y)
+        for (int x = int(cx - radius); x <= int(cx + radius); ++x)
+            if (std::hypot(x - cx, y - cy) <= radius && picture.Contains(x, y)) {
+                ++inside;
+                if (Brightness(picture.At(x, y)) > 24) ++lit;   // the night side stays under 12
+            }
+    const double percent = inside > 0 ? 100.0 * lit / inside : 0.0;
+    tour.Note(Count("pixels of the Earth's disc", inside) + ", lit " + Number(percent, 1) + "%");
+    TOUR_CHECK(inside > 1000, Count("pixels of the Earth's disc", inside));
+    TOUR_CHECK(std::fabs(percent - 38.4) < 10.0, "the drawn Earth is " + Number(percent, 1) + "% lit");
+    tour.Click(window, POINT{LONG(cx), LONG(cy)}, tour::Button::kRight);
+    std::vector<std::string> items;
+    tour.WaitUntil([&] { return !(items = tour.MenuItems(window, {tour::kShownPopup})).empty(); }, 5000);
+    tour.Key(VK_ESCAPE);
+    tour.Settle();
+    tour.CloseWindow(window);
+    tour.WaitUntil([&] { return !IsWindow(window); }, 8000);
+    TOUR_CHECK(std::find(items.begin(), items.end(), "Select Earth") != items.end(),
+               "the menu on the Earth's disc begins \"" + (items.empty() ? std::string() : items.front()) + "\"");
+}
