@@ -52,3 +52,7 @@ bool FlareWanted(const TFlareConditions& c) {
 bool SunBelowHorizon(double sunAltitude, double sunAngularRadius, double horizonDip) {
     return sunAltitude + sunAngularRadius < horizonDip;
 }
+
+bool FlareImageOverGround(double centreAltitude, double angularHalfSize, double horizonDip) {
+    return !(centreAltitude - angularHalfSize >= horizonDip);   // a direction not known counts as ground
+}

@@ -1,6 +1,7 @@
 // The Sun, the Moon and the Earth drawn as a person sees them: in a total eclipse at a wide
 // field the Moon hides the Sun, and neither the Sun's glare nor a lens flare shines over it;
-// seen from the Moon the Earth shows its phase and its own menu.
+// seen from the Moon the Earth shows its phase and its own menu; the flare's images of a low
+// Sun stay off the ground.
 #include "tour/tour_driver.h"
 
 #include <algorithm>
@@ -204,4 +205,32 @@ TOUR_STEP("B2", "skydraw_earth_from_the_moon") {
     tour.WaitUntil([&] { return !IsWindow(window); }, 8000);
     TOUR_CHECK(std::find(items.begin(), items.end(), "Select Earth") != items.end(),
                "the menu on the Earth's disc begins \"" + (items.empty() ? std::string() : items.front()) + "\"");
+}
+
+// London at 15:00 UT on 2026 December 29, the Sun 6 degrees up in the southwest and the view
+// turned down to the ground below it: the flare's images stay off the ground.
+TOUR_STEP("B3", "skydraw_flare_stays_off_the_ground") {
+    const Entries london = {{"Time_JulianDay", Number(JulianDay(2026, 12, 29, 15.0), 6)},
+                            {"Location_Kind", "Surface"},
+                            {"Location_Name", "London"},
+                            {"Body_Code", "4"},
+                            {"Elevation", "11"},
+                            {"Latitude", "51.5074"},
+                            {"Longitude", "-0.1278"},
+                            {"Time_Zone_Seconds", "0"},
+                            {"Daylight_Saving", "No"},
+                            {"Scene_Gaze_Latitude", "-3"},
+                            {"Scene_Gaze_Longitude", "144.8"},
+                            {"Scene_Field_Of_View", "60"}};
+    HWND window = OpenScenario(tour, "FlareGround", london);
+    const tour::Picture picture = tour.Grab(window);
+    tour.SavePicture(picture, "ground");
+    // The horizon stands 3 degrees above the view's middle: the ground from a little below it.
+    const RECT sky = SkyArea(picture);
+    const RECT ground{sky.left, (sky.top + sky.bottom) / 2 + 10, sky.right, sky.bottom};
+    const int glow = GlowPixels(picture, ground);
+    tour.Note(Count("glowing pixels on the ground", glow));
+    tour.CloseWindow(window);
+    tour.WaitUntil([&] { return !IsWindow(window); }, 8000);
+    TOUR_CHECK(glow < 50, Count("glowing pixels of a flare on the ground", glow));
 }
