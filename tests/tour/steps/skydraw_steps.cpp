@@ -106,20 +106,35 @@ constexpr int kToolbarHeight = 30;
 constexpr int kStripWidth = 30;
 RECT SkyArea(const tour::Picture& picture) { return RECT{kStripWidth, kToolbarHeight, picture.width, picture.height}; }
 
+// A place on a body's surface, and a view: a document's place and view entries at a moment.
+struct Surface {
+    const char* name;
+    int body;
+    double latitude, longitude, elevation;
+    int zoneSeconds;
+};
+struct View {
+    double altitude, longitude, field;   // degrees; the longitude is 360° less the azimuth
+};
+Entries Place(double julianDay, const Surface& at, const View& view) {
+    return {{"Time_JulianDay", Number(julianDay, 6)},
+            {"Location_Kind", "Surface"},
+            {"Location_Name", at.name},
+            {"Body_Code", std::to_string(at.body)},
+            {"Elevation", Number(at.elevation, 0)},
+            {"Latitude", Number(at.latitude, 4)},
+            {"Longitude", Number(at.longitude, 4)},
+            {"Time_Zone_Seconds", std::to_string(at.zoneSeconds)},
+            {"Daylight_Saving", "No"},
+            {"Scene_Gaze_Latitude", Number(view.altitude, 2)},
+            {"Scene_Gaze_Longitude", Number(view.longitude, 2)},
+            {"Scene_Field_Of_View", Number(view.field, 1)}};
+}
+
 // Luxor during the total eclipse of 2027 August 2, looking `below` degrees under the Sun.
 Entries Luxor(double field, double below = 0.0) {
-    return {{"Time_JulianDay", Number(JulianDay(2027, 8, 2, 10.0 + 5.0 / 60.0), 6)},
-            {"Location_Kind", "Surface"},
-            {"Location_Name", "Luxor"},
-            {"Body_Code", "4"},
-            {"Elevation", "80"},
-            {"Latitude", "25.6872"},
-            {"Longitude", "32.6396"},
-            {"Time_Zone_Seconds", "7200"},
-            {"Daylight_Saving", "No"},
-            {"Scene_Gaze_Latitude", Number(kSunAltitude - below, 2)},
-            {"Scene_Gaze_Longitude", Number(kSunLongitude, 2)},
-            {"Scene_Field_Of_View", Number(field, 1)}};
+    return Place(JulianDay(2027, 8, 2, 10.0 + 5.0 / 60.0), {"Luxor", 4, 25.6872, 32.6396, 80.0, 7200},
+                 {kSunAltitude - below, kSunLongitude, field});
 }
 
 }  // namespace
@@ -159,18 +174,8 @@ TOUR_STEP("B1", "skydraw_eclipse_moon_hides_the_sun") {
 // lit part of its drawn disc is about that share, and a right click on the disc offers the
 // Earth's menu.
 TOUR_STEP("B2", "skydraw_earth_from_the_moon") {
-    const Entries moon = {{"Time_JulianDay", Number(JulianDay(2026, 12, 29, 16.0 + 58.0 / 60.0), 6)},
-                          {"Location_Kind", "Surface"},
-                          {"Location_Name", "Moon"},
-                          {"Body_Code", "5"},
-                          {"Elevation", "10"},
-                          {"Latitude", "0"},
-                          {"Longitude", "0"},
-                          {"Time_Zone_Seconds", "0"},
-                          {"Daylight_Saving", "No"},
-                          {"Scene_Gaze_Latitude", "85"},
-                          {"Scene_Gaze_Longitude", "0"},
-                          {"Scene_Field_Of_View", "30"}};
+    const Entries moon =
+        Place(JulianDay(2026, 12, 29, 16.0 + 58.0 / 60.0), {"Moon", 5, 0.0, 0.0, 10.0, 0}, {85.0, 0.0, 30.0});
     HWND window = OpenScenario(tour, "EarthFromMoon", moon);
     const tour::Picture picture = tour.Grab(window);
     tour.SavePicture(picture, "earth");
@@ -210,18 +215,8 @@ TOUR_STEP("B2", "skydraw_earth_from_the_moon") {
 // London at 15:00 UT on 2026 December 29, the Sun 6 degrees up in the southwest and the view
 // turned down to the ground below it: the flare's images stay off the ground.
 TOUR_STEP("B3", "skydraw_flare_stays_off_the_ground") {
-    const Entries london = {{"Time_JulianDay", Number(JulianDay(2026, 12, 29, 15.0), 6)},
-                            {"Location_Kind", "Surface"},
-                            {"Location_Name", "London"},
-                            {"Body_Code", "4"},
-                            {"Elevation", "11"},
-                            {"Latitude", "51.5074"},
-                            {"Longitude", "-0.1278"},
-                            {"Time_Zone_Seconds", "0"},
-                            {"Daylight_Saving", "No"},
-                            {"Scene_Gaze_Latitude", "-3"},
-                            {"Scene_Gaze_Longitude", "144.8"},
-                            {"Scene_Field_Of_View", "60"}};
+    const Entries london =
+        Place(JulianDay(2026, 12, 29, 15.0), {"London", 4, 51.5074, -0.1278, 11.0, 0}, {-3.0, 144.8, 60.0});
     HWND window = OpenScenario(tour, "FlareGround", london);
     const tour::Picture picture = tour.Grab(window);
     tour.SavePicture(picture, "ground");
