@@ -1,7 +1,8 @@
 // The Sun, the Moon and the Earth drawn as a person sees them: in a total eclipse at a wide
 // field the Moon hides the Sun, and neither the Sun's glare nor a lens flare shines over it;
 // seen from the Moon the Earth shows its phase and its own menu; the flare's images of a low
-// Sun stay off the ground.
+// Sun stay off the ground; Mars's map in the location dialog darkens its night side evenly,
+// away from Gale crater in its morning.
 #include "tour/tour_driver.h"
 
 #include <algorithm>
@@ -228,4 +229,74 @@ TOUR_STEP("B3", "skydraw_flare_stays_off_the_ground") {
     tour.CloseWindow(window);
     tour.WaitUntil([&] { return !IsWindow(window); }, 8000);
     TOUR_CHECK(glow < 50, Count("glowing pixels of a flare on the ground", glow));
+}
+
+
+namespace {
+
+// The map of the Viewing Location dialog, in screen coordinates: it stands left of its
+// vertical scroll bar and above its horizontal one (the upper ones of each kind).
+RECT MapFrame(tour::Driver& tour, HWND dialog) {
+    RECT across{0, 1 << 20, 0, 0}, down{0, 1 << 20, 0, 0};
+    for (HWND child : tour.Children(dialog)) {
+        if (tour.ClassName(child) != "ScrollBar") continue;
+        RECT r{};
+        GetWindowRect(child, &r);
+        RECT& bar = r.right - r.left > r.bottom - r.top ? across : down;
+        if (r.top < bar.top) bar = r;
+    }
+    return RECT{across.left, down.top, down.left, across.top};
+}
+
+struct MapShades {
+    int black = 0, whole = 0, all = 0;   // pixels near black, pixels of the map's own light
+};
+
+// The shades of the map's pixels within `half` pixels of a place (east longitude, latitude).
+MapShades ShadesAround(const tour::Picture& screen, const RECT& map, double longitude, double latitude, int half) {
+    const int x = int(map.left + (longitude + 180.0) / 360.0 * (map.right - map.left) - screen.left);
+    const int y = int(map.top + (90.0 - latitude) / 180.0 * (map.bottom - map.top) - screen.top);
+    MapShades shades;
+    for (int v = y - half; v <= y + half; ++v)
+        for (int h = x - half; h <= x + half; ++h) {
+            if (!screen.Contains(h, v)) continue;
+            const int b = Brightness(screen.At(h, v));
+            ++shades.all;
+            if (b < 45) ++shades.black;
+            if (b > 200) ++shades.whole;
+        }
+    return shades;
+}
+
+std::string Describe(const MapShades& s) {
+    return std::to_string(s.black) + " near black and " + std::to_string(s.whole) + " lit of " + std::to_string(s.all);
+}
+
+}  // namespace
+
+// Gale crater (5.4 S, 137.8 E) at 16:58 UT on 2026 December 29: the Sun stands over 16.7 N,
+// 169 E, so Gale has its morning, and the night is centred on 16.7 S, 11 W. On the dialog's map
+// the night keeps a quarter of its pixels whole and clears the rest, and Gale's side is lit.
+TOUR_STEP("B4", "skydraw_mars_map_night_side") {
+    HWND window = OpenScenario(tour, "Gale",
+                               Place(JulianDay(2026, 12, 29, 16.0 + 58.0 / 60.0), {"Gale", 6, -5.4, 137.8, 10.0, 0},
+                                     {20.0, 270.0, 100.0}));
+    tour.ChooseMenu(window, {"View", "Viewing Location..."});
+    HWND dialog = tour.WaitForWindow("Viewing Location");
+    tour.Settle();
+    const RECT map = MapFrame(tour, dialog);
+    const tour::Picture screen = tour.GrabScreen(map);
+    tour.SavePicture(screen, "map");
+    const MapShades night = ShadesAround(screen, map, -11.0, -16.7, 6);
+    const MapShades morning = ShadesAround(screen, map, 122.0, -5.4, 6);
+    tour.Note("night: " + Describe(night) + "; beside Gale: " + Describe(morning));
+    tour.PressButton(dialog, "Cancel");
+    tour.WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 8000);
+    tour.CloseWindow(window);
+    tour.WaitUntil([&] { return !IsWindow(window); }, 8000);
+    TOUR_CHECK(night.all > 100, "the map was not found: " + Describe(night));
+    TOUR_CHECK(night.black * 2 > night.all, "the night side is not dark: " + Describe(night));
+    TOUR_CHECK(night.whole * 10 > night.all, "the night side lost the map's own colours: " + Describe(night));
+    TOUR_CHECK(morning.black * 10 < morning.all && morning.whole * 2 > morning.all,
+               "beside Gale the map is dark: " + Describe(morning));
 }
