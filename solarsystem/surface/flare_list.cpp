@@ -46,9 +46,13 @@ bool FlareWanted(const TFlareConditions& c) {
     if (c.sunRadiusPixels > 20.0) return false;
     if (c.fieldOfView < 0.17453292519943295) return false;
     if (c.observerDistance > 70.0) return false;
-    return !c.sunHiddenByGround;
+    return !c.sunHiddenByGround && !c.sunHiddenByMoon;
 }
 
 bool SunBelowHorizon(double sunAltitude, double sunAngularRadius, double horizonDip) {
     return sunAltitude + sunAngularRadius < horizonDip;
+}
+
+bool FlareImageOverGround(double centreAltitude, double angularHalfSize, double horizonDip) {
+    return !(centreAltitude - angularHalfSize >= horizonDip);   // a direction not known counts as ground
 }

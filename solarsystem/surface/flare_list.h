@@ -37,6 +37,7 @@ struct TFlareConditions {
     double fieldOfView = 1.0;      // radians, the view's first extent
     double observerDistance = 0.0; // AU from the Sun's system centre
     bool sunHiddenByGround = false;
+    bool sunHiddenByMoon = false;  // a deep solar eclipse: the corona shows, not the Sun
 };
 
 // Cheapest first, before any image is touched.
@@ -50,3 +51,9 @@ inline constexpr double kFlareGroundElevation = 200000.0;
 // centre plus the apparent radius) lies below the horizon, which dips by horizonDip (≤ 0).
 // Radians.
 bool SunBelowHorizon(double sunAltitude, double sunAngularRadius, double horizonDip);
+
+// Whether a flare image (other than the Sun's own glow) would lie over the ground: its centre's
+// altitude less its angular half-size falls below the horizon, which dips by horizonDip.
+// Radians. A lens would show it there too, but over the ground it reads as a light on the
+// landscape.
+bool FlareImageOverGround(double centreAltitude, double angularHalfSize, double horizonDip);

@@ -8,14 +8,12 @@
 #include "ephemeris/drawing/screen/body_settings.h"
 #include "ephemeris/drawing/screen/disc_colours.h"
 #include "ephemeris/drawing/screen/point_magnitude.h"
+#include "ephemeris/drawing/screen/sun_eclipse.h"
 #include "ephemeris/drawing/win32/body_drawer.h"
 #include "ephemeris/drawing/win32/body_painting.h"
 #include "ephemeris/drawing/win32/body_pictures.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
-#include "ephemeris/dynamic/body_situation.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
-#include "foundation/time/flowing_time.h"
-#include "location/location.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
@@ -28,7 +26,6 @@ namespace {
 
 constexpr int32_t kPresetFlat = 5;
 constexpr int32_t kPresetUnlit = 6;
-constexpr double kDeepEclipse = 0.75;
 constexpr double kCoronaSize = 1.9616858237547892;   // corona half-size over the disc radius
 constexpr double kSmallestDisc = 5.0;                // pixels of radius: a point below
 
@@ -36,23 +33,14 @@ TRGBColor ColourOf(const TDynamicPlanet& body) {
     return body.GetStaticBody() != nullptr ? body.GetStaticBody()->mBodyColour : TRGBColor(0xFFFF, 0xFFFF, 0xFFFF);
 }
 
-// The Moon's corona when it hides more than three quarters of the Sun seen from the Earth.
-bool DrawCorona(TDynamicPlanet& sun, const TBodyScreenView& view) {
-    TBodySituation* situation = sun.GetSituation();
-    TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
-    if (location == nullptr || !location->IsOnEarth() || situation->GetTime() == nullptr) return false;
+// The Moon's corona, while the Moon hides the Sun (darkening f beyond the deep eclipse).
+void DrawCorona(TDynamicPlanet& sun, const TBodyScreenView& view, double f) {
     TDynamicPlanet* moon = sun.FindBodyByCode(kMoonCode);
-    if (moon == nullptr) return false;
-    TCartesian observer;
-    TCartesian::Subtract(observer, sun.systemPosition, sun.viewVector);
-    double f = 0.0;
-    moon->SolarEclipseFraction(f, observer, situation->GetTime()->GetJulianCenturiesTT(), situation->GetChangeCount());
-    if (!(f > kDeepEclipse)) return false;
+    if (moon == nullptr) return;
     const double t = (f - kDeepEclipse) / (1.0 - kDeepEclipse);
     UpdateScreenGeometry(*moon, view);
     const double k = moon->sizeFactor / sun.sizeFactor;
     DrawGlowPicture(*sun.lastScene, FPoint{sun.screenV, sun.screenH}, sun.screenRadius * kCoronaSize * k, kCoronaPicture, t);
-    return true;
 }
 
 }  // namespace
@@ -97,12 +85,16 @@ void TSunDrawer::DrawBody(TDynamicPlanet& sun) {
     if (TSituation* situation = sun.lastScene->GetSituation())
         if (TSkyBackground* sky = situation->GetSkyBackground()) sky->NoteSunDrawn();
     const TBodyScreenView view = ScreenViewOf(*sun.lastScene);
-    const bool corona = DrawCorona(sun, view);
+    // A Sun the Moon hides shows its corona instead of its own light: its glare and point,
+    // drawn before the Moon, would shine far beyond the Moon's disc.
+    const double darkening = MoonDarkeningOfSun(sun);
+    const bool hidden = IsSunHiddenByMoon(darkening);
+    if (hidden) DrawCorona(sun, view, darkening);
     if (sun.screenRadius < kSmallestDisc) {
-        DrawAsPoint(sun, 0);
+        if (!hidden) DrawAsPoint(sun, 0);
         return;
     }
-    if (!corona) DrawGlare(sun, false);
+    if (!hidden) DrawGlare(sun, false);
     TBodyDrawer::DrawBody(sun);
     if (sun.planetLayer != nullptr) {
         const float top = sun.screenV - float(sun.screenRadius), left = sun.screenH - float(sun.screenRadius);

@@ -25,9 +25,12 @@ constexpr int32_t kSunBodyCode = 1;
 // blend of the anti-aliasing preset added light to it instead.
 constexpr int32_t kNightBlendPreset = 4;
 constexpr int32_t kMarkerPreset = 4;
-// The GDI path darkens the map under the strips (the port's masking mode); drawing mode 37
-// has no GDI equivalent and would leave the night side out.
+// The GDI path darkens the map under the strips with the port's masking mode (drawing mode 37
+// has no GDI equivalent and would leave the night side out). A mask of a grey keeps only some
+// bits of each channel, which breaks the map into coloured noise; a pattern of black instead
+// clears three pixels in four and keeps the fourth whole.
 constexpr int16_t kNightMaskMode = 35;
+constexpr uint8_t kNightPattern[8] = {0xFF, 0x55, 0xFF, 0x55, 0xFF, 0x55, 0xFF, 0x55};
 constexpr float kMarkerHalf = 4.0f;
 
 bool ReleaseIsQueued() {
@@ -110,6 +113,7 @@ void TMapView::DrawNightSide(const MapFrame& frame) {
         drawer->DisableTexturing();
     } else {
         port.SetDrawMode(kNightMaskMode);
+        port.SetPenPattern(kNightPattern);
     }
     for (const NightStrip& strip : NightStrips(frame, points, poleY)) DrawNightStrip(strip, drawer != nullptr);
 }
@@ -120,7 +124,7 @@ void TMapView::DrawNightStrip(const NightStrip& strip, bool gl) {
     if (gl) {
         TTavrinGDI::Get().FillQuad(q, r, rPole, qPole, kNightBlendPreset, TFloatColour(0.0f, 0.0f, 0.0f, 0.7f));
     } else {
-        TTavrinGDI::Get().FillQuad(q, r, rPole, qPole, kNightBlendPreset, TFloatColour(0.2f, 0.2f, 0.2f, 1.0f));
+        TTavrinGDI::Get().FillQuad(q, r, rPole, qPole, kNightBlendPreset, TFloatColour(0.0f, 0.0f, 0.0f, 1.0f));
     }
 }
 

@@ -1,8 +1,11 @@
 #include "solarsystem/surface/win32/lens_flare.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "ephemeris/drawing/screen/body_screen_geometry.h"
+#include "ephemeris/drawing/screen/sun_eclipse.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/find_data_file.h"
@@ -47,8 +50,8 @@ bool SunBehindBody(TScene& scene, TDynamicPlanet& ground, FPoint sun) {
     return ground.IntersectRay(observer, direction, hit, false, false, false);
 }
 
-// On the ground: the Sun has set below the observer's horizon.
-bool SunSetForObserver(TSituation& situation, TDynamicPlanet& sun, TDynamicPlanet& ground, double elevationMetres) {
+// On the ground: the Sun has set below the observer's horizon, which dips by horizonDip.
+bool SunSetForObserver(TSituation& situation, TDynamicPlanet& sun, double horizonDip) {
     TLocalizer* localizer = situation.GetLocalizer();
     if (localizer == nullptr) return false;
     TCartesian direction, local;
@@ -56,18 +59,25 @@ bool SunSetForObserver(TSituation& situation, TDynamicPlanet& sun, TDynamicPlane
     localizer->Convert(kFrameEquatorOfDate, kFrameLocal, direction, local);
     TSpherical s;
     s.SetFromCartesian(local);
-    const double dip = HorizonDip(ground.GetScaledRadius(), elevationMetres / kMetresPerAU);
-    return SunBelowHorizon(s.latitude, sun.angularDiameter / 2.0, dip);
+    return SunBelowHorizon(s.latitude, sun.angularDiameter / 2.0, horizonDip);
+}
+
+// The dip of the horizon for an observer standing on the ground; NaN higher up or off a body.
+double GroundHorizonDip(TSituation* situation) {
+    TDynamicPlanet* ground = situation != nullptr ? GroundBody(*situation) : nullptr;
+    TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
+    if (ground == nullptr || location == nullptr || location->GetRange() > kFlareGroundElevation)
+        return std::numeric_limits<double>::quiet_NaN();
+    return HorizonDip(ground->GetScaledRadius(), location->GetRange() / kMetresPerAU);
 }
 
 // Whether the ground or the body the observer stands on hides the Sun.
 bool SunHiddenByGround(TScene& scene, TDynamicPlanet& sun, FPoint p) {
     TSituation* situation = scene.GetSituation();
     TDynamicPlanet* ground = situation != nullptr ? GroundBody(*situation) : nullptr;
-    TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
-    if (ground == nullptr || location == nullptr) return false;
-    const double elevation = location->GetRange();
-    if (elevation <= kFlareGroundElevation) return SunSetForObserver(*situation, sun, *ground, elevation);
+    if (ground == nullptr || situation->GetLocation() == nullptr) return false;
+    const double dip = GroundHorizonDip(situation);
+    if (!std::isnan(dip)) return SunSetForObserver(*situation, sun, dip);
     return SunBehindBody(scene, *ground, p);
 }
 
@@ -87,7 +97,7 @@ bool TFlareImage::EnsureLoaded() {
     return mTexture.IsLoaded();
 }
 
-void TFlareImage::Draw(TScene& scene, FPoint sun, bool sunGlowPainted, const TFloatColour& glow) {
+void TFlareImage::Draw(TScene& scene, FPoint sun, bool sunGlowPainted, const TFloatColour& glow, double horizonDip) {
     if (!EnsureLoaded()) return;
     if (sunGlowPainted && mSpec.position == 0.0) return;
     const FRect view = scene.GetViewRectF();
@@ -95,6 +105,14 @@ void TFlareImage::Draw(TScene& scene, FPoint sun, bool sunGlowPainted, const TFl
     const FPoint q = FlareImageCentre(sun, centre, mSpec.position);
     const QDRect& b = mTexture.GetBounds();
     const float w = float(b.right - b.left) / 2, h = float(b.bottom - b.top) / 2;
+    if (mSpec.position != 0.0 && !std::isnan(horizonDip)) {
+        TCartesian direction;
+        double altitude = std::numeric_limits<double>::quiet_NaN();
+        if (scene.GetProjector().UnprojectToFrame(kFrameLocal, q, direction) && direction.Length() > 0.0)
+            altitude = std::asin(std::clamp(direction.z / direction.Length(), -1.0, 1.0));
+        const double half = double(std::max(w, h)) * scene.GetProjector().GetRadiansPerPixel();
+        if (FlareImageOverGround(altitude, half, horizonDip)) return;
+    }
     TFloatColour colour = mSpec.tinted ? glow : TFloatColour(1, 1, 1, 1);
     colour.alpha = float(mSpec.intensity);
     TTavrinGDI& port = TTavrinGDI::Get();
@@ -146,9 +164,12 @@ void TLensFlarer::Draw(TScene& scene) {
     if (!FlareWanted(c)) return;
     c.sunHiddenByGround = SunHiddenByGround(scene, *sun, p);
     if (!FlareWanted(c)) return;
+    c.sunHiddenByMoon = IsSunHiddenByMoon(MoonDarkeningOfSun(*sun));
+    if (!FlareWanted(c)) return;
     const TFloatColour glow(glowColour.Red() / 65535.0f, glowColour.Green() / 65535.0f, glowColour.Blue() / 65535.0f, 1.0f);
     const bool painted = background != nullptr && background->IsSunGlowPainted();
-    for (auto& image : mImages) image->Draw(scene, p, painted, glow);
+    const double dip = GroundHorizonDip(situation);
+    for (auto& image : mImages) image->Draw(scene, p, painted, glow, dip);
     TTavrinGDI::Get().ResetPen();
 }
 

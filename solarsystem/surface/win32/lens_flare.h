@@ -16,7 +16,9 @@ public:
     explicit TFlareImage(const TFlareImageSpec& spec) : mSpec(spec) {}
     // Looks the picture up once; a failed look-up is never repeated.
     bool EnsureLoaded();
-    void Draw(TScene& scene, FPoint sun, bool sunGlowPainted, const TFloatColour& glow);
+    // horizonDip: the dip of the horizon of an observer on the ground, whose ground no image
+    // but the Sun's glow is drawn over; NaN for an observer off the ground.
+    void Draw(TScene& scene, FPoint sun, bool sunGlowPainted, const TFloatColour& glow, double horizonDip);
     const TFlareImageSpec& Spec() const { return mSpec; }
     int16_t LoadState() const { return mLoadState; }
 

@@ -1,6 +1,7 @@
 // The Sun's lens flare apart from drawing: its list file's values and keys, where each image
 // lands between the Sun and the view centre, the conditions of a frame with a flare, and
 // when the ground hides the Sun.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "foundation/values/value_list.h"
@@ -79,6 +80,7 @@ TEST(FlareList, AFrameShowsTheFlareOnlyWhenEveryConditionHolds) {
         {"field under 10°", [](TFlareConditions& c) { c.fieldOfView = 0.17; }, false},
         {"observer 70.5 AU away", [](TFlareConditions& c) { c.observerDistance = 70.5; }, false},
         {"Sun behind the ground", [](TFlareConditions& c) { c.sunHiddenByGround = true; }, false},
+        {"Sun behind the Moon", [](TFlareConditions& c) { c.sunHiddenByMoon = true; }, false},
     };
     for (const Case& c : cases) {
         TFlareConditions conditions = base;
@@ -103,6 +105,23 @@ TEST(FlareList, TheGroundHidesTheSunOnceItsUpperLimbIsBelowTheHorizon) {
         {"below a dipped horizon", -0.03, -0.02, true},
     };
     for (const Case& c : cases) EXPECT_EQ(SunBelowHorizon(c.altitude, radius, c.dip), c.hidden) << c.what;
+}
+
+TEST(FlareList, AnImageReachingBelowTheHorizonLiesOverTheGround) {
+    const double half = 0.05;   // the image's angular half-size, radians
+    struct Case {
+        const char* what;
+        double altitude, dip;
+        bool overGround;
+    } cases[] = {
+        {"high in the sky", 0.5, 0.0, false},
+        {"its lower edge on the horizon", half, 0.0, false},
+        {"its lower edge just below the horizon", half - 1e-4, 0.0, true},
+        {"its centre on the ground", -0.2, 0.0, true},
+        {"above a dipped horizon", half - 0.01, -0.02, false},
+        {"a direction off the sky", std::nan(""), 0.0, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FlareImageOverGround(c.altitude, half, c.dip), c.overGround) << c.what;
 }
 
 }  // namespace

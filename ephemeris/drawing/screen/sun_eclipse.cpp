@@ -1,0 +1,20 @@
+#include "ephemeris/drawing/screen/sun_eclipse.h"
+
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/dynamic/body_situation.h"
+#include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/time/flowing_time.h"
+#include "location/location.h"
+
+double MoonDarkeningOfSun(TDynamicPlanet& sun) {
+    TBodySituation* situation = sun.GetSituation();
+    TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
+    if (location == nullptr || !location->IsOnEarth() || situation->GetTime() == nullptr) return 0.0;
+    TDynamicPlanet* moon = sun.FindBodyByCode(kMoonCode);
+    if (moon == nullptr) return 0.0;
+    TCartesian observer;
+    TCartesian::Subtract(observer, sun.systemPosition, sun.viewVector);
+    double f = 0.0;
+    moon->SolarEclipseFraction(f, observer, situation->GetTime()->GetJulianCenturiesTT(), situation->GetChangeCount());
+    return f;
+}
