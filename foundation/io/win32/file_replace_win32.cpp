@@ -41,6 +41,9 @@ void KeepAttributes(const char* target, DWORD attributes) {
 // moved in): a program ended between them left nothing under the target's name. There the
 // new file takes the target's access rights first and then replaces it in one rename.
 OSErr ReplaceByOneRename(const char* target, const char* replacement) {
+    const DWORD attributes = GetFileAttributesA(target);
+    // A read-only file is not replaced, as ReplaceFile would not.
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return permErr;
     DWORD needed = 0;
     GetFileSecurityA(target, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
     if (needed > 0) {
@@ -48,7 +51,6 @@ OSErr ReplaceByOneRename(const char* target, const char* replacement) {
         if (GetFileSecurityA(target, DACL_SECURITY_INFORMATION, descriptor.data(), needed, &needed))
             SetFileSecurityA(replacement, DACL_SECURITY_INFORMATION, descriptor.data());
     }
-    const DWORD attributes = GetFileAttributesA(target);
     if (!MoveFileExA(replacement, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return LastNativeFileError();
     KeepAttributes(target, attributes);
