@@ -58,6 +58,8 @@ list(APPEND CAELIX_FUZZ_FOLDERS solarsystem/data solarsystem/planet_comparators.
 list(APPEND CAELIX_FUZZ_FOLDERS app/server/server_view_values.cpp)
 # The scenery text target.
 list(APPEND CAELIX_FUZZ_FOLDERS horizon)
+# The galaxy parameters target.
+list(APPEND CAELIX_FUZZ_FOLDERS layers/galaxies)
 # The universe catalogue target.
 list(APPEND CAELIX_FUZZ_FOLDERS layers/universe3d/object_record.cpp layers/attributes/attribute_lists.cpp
     layers/attributes/nembra_attribute.cpp)
