@@ -58,6 +58,8 @@ list(APPEND CAELIX_FUZZ_FOLDERS solarsystem/data solarsystem/planet_comparators.
 list(APPEND CAELIX_FUZZ_FOLDERS app/server/server_view_values.cpp)
 # The scenery text target.
 list(APPEND CAELIX_FUZZ_FOLDERS horizon)
+# The finder indicators target.
+list(APPEND CAELIX_FUZZ_FOLDERS layers/finder)
 # The image list target.
 list(APPEND CAELIX_FUZZ_FOLDERS layers/images/image_object.cpp layers/images/image_value_list.cpp
     layers/images/image_placement.cpp layers/images/posix/image_textures.cpp)
