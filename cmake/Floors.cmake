@@ -58,6 +58,8 @@ list(APPEND CAELIX_FUZZ_FOLDERS solarsystem/data solarsystem/planet_comparators.
 list(APPEND CAELIX_FUZZ_FOLDERS app/server/server_view_values.cpp)
 # The scenery text target.
 list(APPEND CAELIX_FUZZ_FOLDERS horizon)
+# The figure set target.
+list(APPEND CAELIX_FUZZ_FOLDERS layers/asterisms layers/constellations)
 # The finder indicators target.
 list(APPEND CAELIX_FUZZ_FOLDERS layers/finder)
 # The image list target.
