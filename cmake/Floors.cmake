@@ -58,6 +58,9 @@ list(APPEND CAELIX_FUZZ_FOLDERS solarsystem/data solarsystem/planet_comparators.
 list(APPEND CAELIX_FUZZ_FOLDERS app/server/server_view_values.cpp)
 # The scenery text target.
 list(APPEND CAELIX_FUZZ_FOLDERS horizon)
+# The view-option files target: every option set of the program.
+list(APPEND CAELIX_FUZZ_FOLDERS app/startup/handler_registry.cpp layers solarsystem
+    render/textures/image_file_names.cpp)
 # The figure set target.
 list(APPEND CAELIX_FUZZ_FOLDERS layers/asterisms layers/constellations)
 # The finder indicators target.
