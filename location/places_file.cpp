@@ -52,8 +52,12 @@ bool ParsePlaceLine(std::string_view line, PlaceRecord& out) {
     size_t pos = 0;
     out.name = NextLineField(line, pos);
     out.country = NextLineField(line, pos);
-    out.latitude = ToDouble(NextLineField(line, pos)) * kRadiansPerDegree;
-    out.longitude = ToDouble(NextLineField(line, pos)) * kRadiansPerDegree;
+    const double latitude = ToDouble(NextLineField(line, pos));
+    const double longitude = ToDouble(NextLineField(line, pos));
+    // A place off the globe is no place: a document with it would be refused as well.
+    if (!(std::fabs(latitude) <= 90.0) || !(std::fabs(longitude) <= 180.0)) return false;
+    out.latitude = latitude * kRadiansPerDegree;
+    out.longitude = longitude * kRadiansPerDegree;
     if (pos <= line.size()) {
         double hours = ToDouble(NextLineField(line, pos));
         hours = std::isnan(hours) ? 0.0 : std::clamp(hours, -24.0, 24.0);

@@ -128,6 +128,9 @@ private:
     bool ChooseFileToSave(FSSpec& spec);
     void OpenIntoThisDocument();
     void ApplyPlacement(const TWindowPlacement& placement);
+    // A document read from a file writes or uploads snapshots only once the user agreed;
+    // otherwise its outputs are switched off.
+    void ConfirmSnapshotOutputs();
 
     TSituation* mSituation = nullptr;   // a sub-commander of the window, deleted with it
     std::unique_ptr<class TFastHandleStream> mSavedOptionSets;   // while the print options stand in

@@ -181,6 +181,7 @@ bool TCaelixDoc::OpenFile(const FSSpec& spec, bool applyPlacement) {
     SetFile(new LFile(spec));
     SetHasFile(true);
     TitleFromSpec(spec);
+    ConfirmSnapshotOutputs();
     SetModified(false);
     return true;
 }
@@ -194,8 +195,10 @@ void TCaelixDoc::Revert() {
     auto before = std::make_unique<TFastHandleStream>(kSnapshotBlockSize);
     WriteSnapshot(*before, kSnapshotVersion);
     StNotesFileName notes(file->Spec());
-    if (ReadFile(bytes, file->Spec(), true, false))
+    if (ReadFile(bytes, file->Spec(), true, false)) {
         mSituation->SubmitUndoableAction(new TUberAction(std::move(before), this, kRevertUndoItem));
+        ConfirmSnapshotOutputs();
+    }
     SetModified(false);
 }
 

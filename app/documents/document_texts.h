@@ -25,6 +25,10 @@ inline constexpr int16_t kQuitSaveChangesItem = 12;
 inline constexpr int16_t kRevertOpenDocumentItem = 13;   // '*' is the document's name
 inline constexpr int16_t kRevertOpenDocumentMoreItem = 14;
 inline constexpr int16_t kRevertButtonItem = 15;
+inline constexpr int16_t kSnapshotOutputsItem = 37;   // '*' is the document's name
+inline constexpr int16_t kSnapshotOutputsMoreItem = 38;
+inline constexpr int16_t kWriteSnapshotsButtonItem = 39;
+inline constexpr int16_t kDontWriteSnapshotsButtonItem = 40;
 
 // List 10030 items of documents: 5 already open, 6 cannot be read.
 inline constexpr int16_t kDocumentBusyItem = 5;

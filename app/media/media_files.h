@@ -7,8 +7,6 @@
 constexpr uint8_t kMediaNone = 0;
 constexpr uint8_t kMediaPicture = 1;
 constexpr uint8_t kMediaMovie = 2;
-// The longest path the system opens (MAX_PATH without its terminator).
-constexpr size_t kLongestMediaPath = 259;
 
 // A picture when the name's final extension is one of the picture types, else a movie.
 uint8_t MediaKindOfName(std::string_view name);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <windows.h>
 
+#include "framework/app/command_line.h"
+
 struct FSSpec;
 
 inline constexpr char kInstanceMutexName[] = "CX/Quorvane App Instance 2002";
@@ -20,18 +22,6 @@ inline constexpr char kFrameTitle[] = "Caelix";
 inline constexpr ULONG_PTR kHandOverTag = 0x43587770;   // 'CXwp'
 inline constexpr uint32_t kMaxHandOverBytes = 32768;
 
-struct ProgramArguments {
-    std::string path;     // empty: no file named
-    bool print = false;   // "/p": print the file
-};
-
-// Splits a command line: tokens separated by blanks, a token in double quotes runs to the
-// matching quote (to the end when there is none); "/p" (any case) asks for printing. The
-// path is the first quoted token, else the plain text around the options.
-ProgramArguments ParseProgramCommandLine(std::string_view commandLine);
-
-// A full path: a drive letter, its colon and a separator, or a share ("\\host\...").
-bool IsAbsoluteWindowsPath(std::string_view path);
 // The file types another program or start may have printed or opened as a document (by
 // the name: a document or its text form). Any other file is refused, not printed.
 bool IsPeerDocumentFile(const FSSpec& spec);

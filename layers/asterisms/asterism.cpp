@@ -288,8 +288,45 @@ void TAsterism::ResolveNames() {
         mDisplayAltName = text;
 }
 
-void TAsterism::WriteToValueList(TValueList& list, int32_t n) const {
-    list.SetString(Key(n, kNameKey), mBaseName ? *mBaseName : LStr255(), false);
+namespace {
+
+// A line's text: the lead word and its two points, each with its star's name when
+// `withNames`. False when it does not fit a value.
+bool LineText(const TAsterismLine& line, bool withNames, LStr255& text) {
+    std::string whole;
+    const auto append = [&whole](const LString& part) {
+        whole.append(reinterpret_cast<const char*>(part.TextPtr()), part.Length());
+    };
+    append(Item(kLeadField));
+    for (const TAsterismPoint* point : {&line.from, &line.to}) {
+        LStr255 written;
+        if (withNames || !point->HasRecord()) {
+            point->WriteText(written);
+        } else {
+            TAsterismPoint recordOnly = *point;
+            recordOnly.ForgetName();
+            recordOnly.WriteText(written);
+        }
+        whole += ',';
+        append(written);
+        if (written.Length() == 255) return false;   // cut short already
+    }
+    if (whole.size() > 255) return false;
+    text.AssignRaw(whole.data(), whole.size());
+    return true;
+}
+
+}  // namespace
+
+bool TAsterism::HasName() const {
+    if (!mBaseName) return false;
+    const uint8_t* text = mBaseName->TextPtr();
+    return std::any_of(text, text + mBaseName->Length(), [](uint8_t c) { return c != ' ' && c != '\t'; });
+}
+
+bool TAsterism::WriteToValueList(TValueList& list, int32_t n) const {
+    if (!HasName()) return false;
+    list.SetString(Key(n, kNameKey), *mBaseName, false);
     list.SetString(Key(n, kAltNameKey), mBaseAltName ? *mBaseAltName : LStr255(), false);
     list.SetLong(Key(n, kConstellationKey), int32_t(mConstellation), false);
     // The colours and the radius go with the figure, so that reading it back keeps them.
@@ -302,17 +339,18 @@ void TAsterism::WriteToValueList(TValueList& list, int32_t n) const {
     list.SetDouble(Key(n, kLatitudeKey), latitude * kDegreesPerRadian, 1, 18, false);
     list.SetDouble(Key(n, kRadiusKey), mRadius * kDegreesPerRadian, 1, 18, false);
     int32_t m = 0;
+    bool whole = true;
     for (const auto& line : mLines) {
         if (!line->IsComplete()) continue;
-        LStr255 text(Item(kLeadField)), point;
-        text.AppendChar(',');
-        line->from.WriteText(point);
-        text.Append(point);
-        text.AppendChar(',');
-        line->to.WriteText(point);
-        text.Append(point);
+        // A pair too long for a line keeps its stars by their records alone.
+        LStr255 text;
+        if (!LineText(*line, true, text) && !LineText(*line, false, text)) {
+            whole = false;
+            continue;
+        }
         list.SetString(Key(n, kLineKey, ++m), text, false);
     }
+    return whole;
 }
 
 void TAsterism::GetBaseName(LString& out) const {
@@ -364,17 +402,27 @@ void TAsterismGroup::ReadFromValueList(const TValueList* list, const TStarNameSe
     }
 }
 
-void TAsterismGroup::WriteToValueList(TValueList* list) const {
-    if (list == nullptr) return;
+bool TAsterismGroup::WriteToValueList(TValueList* list) const {
+    if (list == nullptr) return false;
     list->SetString(Item(kGroupNameKey), mName, false);
     list->SetBoolean(Item(kSearchableKey), mSearchable, false);
     int32_t n = 0;
-    for (const auto& asterism : mAsterisms) asterism->WriteToValueList(*list, ++n);
+    bool whole = true;
+    for (const auto& asterism : mAsterisms) {
+        // A figure without a name would end the list where it stands for every reader.
+        if (!asterism->HasName()) {
+            whole = false;
+            continue;
+        }
+        whole = asterism->WriteToValueList(*list, ++n) && whole;
+    }
+    return whole;
 }
 
 int16_t TAsterismGroup::WriteToFile(const FSSpec& spec) const {
     TValueList list(nullptr);
-    WriteToValueList(&list);
+    // A set that would not read back whole is not written: the file keeps what it held.
+    if (!WriteToValueList(&list)) return paramErr;
     return TValueListText::WriteToFile(list, &spec);
 }
 

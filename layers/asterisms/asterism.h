@@ -65,6 +65,7 @@ public:
     void WriteText(LString& out) const;
 
     bool HasRecord() const { return mHasRecord; }
+    void ForgetName() { mName.reset(); }
     const TStarRecord& GetRecord() const { return mRecord; }
     void SetRecord(const TStarRecord& record) {
         mRecord = record;
@@ -93,7 +94,10 @@ public:
 
     virtual ~TAsterism() = default;
     void ReadFromValueList(const TValueList* list, int32_t n, bool& resolvedByName, const TStarNameSearch& search);
-    void WriteToValueList(TValueList& list, int32_t n) const;
+    // As figure n; false when it is not written whole (no name, or a line left out).
+    bool WriteToValueList(TValueList& list, int32_t n) const;
+    // A name of more than blanks, which a list keeps.
+    bool HasName() const;
     void GetBaseName(LString& out) const;
     void GetBaseAltName(LString& out) const;
     void GetName(LString& out) const;
@@ -140,9 +144,11 @@ public:
     TAsterismGroup();
     virtual ~TAsterismGroup() = default;
     void ReadFromValueList(const TValueList* list, const TStarNameSearch& search);
-    void WriteToValueList(TValueList* list) const;
+    // False when a figure could not be written whole; the others are written in their order.
+    bool WriteToValueList(TValueList* list) const;
     // Writes the group to the file through a temporary file that replaces it only when whole:
-    // 0, or the failure with the file as it was.
+    // 0, or the failure with the file as it was (paramErr for a set that would not read
+    // back whole).
     int16_t WriteToFile(const FSSpec& spec) const;
     void DrawLines(TScene* scene) const;
     void DrawLabels(TConstellationLayer* layer, const TConstellationView& view) const;

@@ -166,11 +166,23 @@ void TConstellationOptions::ResetToDefaults() {
 
 // ---- value lists ----
 
+// The set's own switch off stands for every part off: the set stays on, and is shown or not
+// by its parts alone, whichever form it was read from.
+void TConstellationOptions::TakeSwitchedOffAsPartsOff() {
+    if (TOptions::IsEnabled()) return;
+    mBoundariesShown = false;
+    mIllustrationsShown = false;
+    SetLabelsShown(false);
+    mFiguresShown = false;
+    SetEnabled(true);
+}
+
 // The list keeps the figure set by name; older lists said alternate or zodiac instead.
 void TConstellationOptions::ReadFromValueList(const TValueList& list) {
     TLabelOptions::ReadFromValueList(list);
     ReadOptionFields(*this, list, Fields());
     SetIntensity(mIntensity);
+    TakeSwitchedOffAsPartsOff();
     LStr255 key;
     bool alternate = false, zodiac = false;
     const bool hasAlternate = list.GetBoolean(MakeKey(kConstellationOptionKeysListID, kAlternateSetSwitchItem, key),
@@ -248,13 +260,7 @@ void TConstellationOptions::ReadFromStream(LStream& stream, int32_t version) {
         mDetail = 3;
     }
     if (const TConstellationDI* di = GetConstellationDI()) mFigureSet = di->GetDefaultFigureSet();
-    if (!TOptions::IsEnabled()) {
-        mBoundariesShown = false;
-        mIllustrationsShown = false;
-        SetLabelsShown(false);
-        mFiguresShown = false;
-        SetEnabled(true);
-    }
+    TakeSwitchedOffAsPartsOff();
     SelectFigureSetByName(RoleName(kDefaultSetItem));
     if (version >= 27) {
         unsigned char name[256] = {0};

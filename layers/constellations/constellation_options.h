@@ -100,6 +100,7 @@ public:
     static std::span<const TOptionField<TConstellationOptions>> Fields();
 
 private:
+    void TakeSwitchedOffAsPartsOff();
     // A dialog pane's message taken into the set; false for another pane.
     bool TakePaneValue(const TMessage& message);
     // The five steps of an undoable change: capture, snapshot, change, post, refresh.

@@ -56,6 +56,13 @@ void TTelradOptions::ReadFromStream(LStream& stream, int32_t fileVersion) {
     SetEnabled(true);
 }
 
+// The finder layer is never off (its stream form keeps no switch): a list that says so
+// leaves it on.
+void TTelradOptions::ReadFromValueList(const TValueList& list) {
+    TLabelOptions::ReadFromValueList(list);
+    SetEnabled(true);
+}
+
 void TTelradOptions::GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark,
                                       uint16_t& mark, LString& name) {
     if (command == cmd_FinderLayerSwitch) {

@@ -20,6 +20,7 @@ public:
     TTelradOptions();
     uint32_t GetClassId() const override { return 'TeOp'; }
     void ReadFromStream(LStream& stream, int32_t fileVersion) override;
+    void ReadFromValueList(const TValueList& list) override;
     void GetCommandStatus(TSituation* situation, int32_t command, bool& enabled, bool& usesMark, uint16_t& mark,
                           LString& name) override;
     bool HandleCommand(TSituation* situation, int32_t command) override;

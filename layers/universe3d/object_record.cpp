@@ -65,7 +65,11 @@ void AssignCut(LString& target, std::string_view text) { target.AssignRaw(text.d
 
 std::string_view View(const LString& s) { return {reinterpret_cast<const char*>(s.TextPtr()), s.Length()}; }
 
-uint32_t Seed(double catalogueNumber, double offset) { return uint32_t(int64_t(catalogueNumber + offset)); }
+// A number no 64-bit integer holds seeds as 0.
+uint32_t Seed(double catalogueNumber, double offset) {
+    const double value = catalogueNumber + offset;
+    return std::fabs(value) < 9.0e18 ? uint32_t(int64_t(value)) : 0u;
+}
 
 // The id of the row's filament or group code, registering a new code; none once the 16-bit
 // ids are spent (told once), since a repeated id would merge two attributes.
@@ -151,7 +155,9 @@ bool T3dObject::ParseCatalogueRow(std::string_view row, double hubbleConstant, L
         r = velocity / hubbleConstant * kLightYearsPerMegaparsec;
     else if (distanceField > 0.0)
         r = distanceField * 100.0 / hubbleConstant * kLightYearsPerMegaparsec;
-    if (!(r > 0.0) || !std::isfinite(r)) return false;
+    // The record keeps the place in floats: a distance they cannot hold (beyond them, or
+    // so small that it is the Sun's place) is none.
+    if (!(r >= double(std::numeric_limits<float>::min()) && r <= double(std::numeric_limits<float>::max()))) return false;
 
     const double l = NumberOr(Field(row, 45, 52), 0.0) * kDegree;
     const double b = NumberOr(Field(row, 54, 61), 0.0) * kDegree;
@@ -170,6 +176,9 @@ bool T3dObject::ParseCatalogueRow(std::string_view row, double hubbleConstant, L
     double diameterField = Number(Field(row, 69, 74));
     if (std::isnan(diameterField)) diameterField = std::pow(10.0, -2.894 - 0.217 * magnitude);
     diameter = float(diameterField * 100.0 / hubbleConstant * 1000.0 * 3.261633);
+    // A size or a brightness beyond the record's floats (a magnitude of -1000 gives a size
+    // of 10^200 light years) is no galaxy: the row is left out.
+    if (!std::isfinite(diameter) || !std::isfinite(absoluteMagnitude)) return false;
 
     const double q0 = TypeFlattening(type);
     flattening = float(q0);

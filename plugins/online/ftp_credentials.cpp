@@ -6,6 +6,10 @@
 
 namespace {
 
+bool IsPort(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The user-information part of an address: from after "://" to the "@" before the host.
 bool FindUserPart(const std::string& url, size_t& start, size_t& end) {
     const size_t scheme = url.find("://");
@@ -13,7 +17,17 @@ bool FindUserPart(const std::string& url, size_t& start, size_t& end) {
     start = scheme + 3;
     const size_t slash = url.find('/', start);
     end = url.rfind('@', slash == std::string::npos ? std::string::npos : slash);
-    return end != std::string::npos && end >= start && (slash == std::string::npos || end < slash);
+    if (end != std::string::npos && end >= start && (slash == std::string::npos || end < slash)) return true;
+    // A password typed with a '/' in it ("user:pa/ss@host/x"): a colon before that slash
+    // that starts no port, and an '@' after it. The host is what follows the last '@' before
+    // the next slash.
+    const size_t colon = url.find(':', start);
+    if (slash == std::string::npos || colon == std::string::npos || colon > slash) return false;
+    if (IsPort(url.substr(colon + 1, slash - colon - 1))) return false;
+    const size_t at = url.find('@', slash);
+    if (at == std::string::npos) return false;
+    end = url.rfind('@', url.find('/', at));
+    return true;
 }
 
 }  // namespace
@@ -44,9 +58,22 @@ bool TStoredPasswordUploader::Upload(const char* url, const FSSpec& file) {
     if (target.empty()) return false;
     std::string password;
     if (ReadStoredPassword(target, password)) return FtpUploadFile(address, NativePathOfSpec(file), password);
-    // A mistyped password is not kept: it is asked for again at the next upload.
-    if (mAsker == nullptr || !mAsker(target, password)) return false;
+    const auto asked = mAsked.find(target);
+    if (asked == mAsked.end()) return false;
+    password = asked->second;
+    // A mistyped password is not kept: it is asked for again when the output is set again.
+    mAsked.erase(asked);
     if (!FtpUploadFile(address, NativePathOfSpec(file), password)) return false;
     StorePassword(target, password);
     return true;
+}
+
+void TStoredPasswordUploader::PrepareUpload(const char* url) {
+    if (url == nullptr || mAsker == nullptr) return;
+    const std::string target = CredentialTarget(WithoutPassword(url));
+    if (target.empty() || mDeclined.contains(target) || mAsked.contains(target)) return;
+    std::string password;
+    if (ReadStoredPassword(target, password)) return;
+    if (mAsker(target, password)) mAsked[target] = password;
+    else mDeclined.insert(target);
 }

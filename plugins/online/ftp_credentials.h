@@ -1,6 +1,8 @@
 #pragma once
 // FTP passwords live in the system's credential store, never in addresses, documents or
 // preferences. An address with a password in it is stripped of it before it is kept.
+#include <map>
+#include <set>
 #include <string>
 
 #include "plugins/online/netscape.h"
@@ -19,13 +21,18 @@ using TPasswordAsker = bool (*)(const std::string& target, std::string& password
 // The program's asker: a modal question with a hidden-text field.
 bool AskFtpPassword(const std::string& target, std::string& password);
 
-// The program's uploader: the password comes from the store, asked of the user once
-// (through the asker) and stored once the server took an upload with it.
+// The program's uploader: the password comes from the store, or is asked of the user once
+// when the output is set up (through the asker), kept in memory and stored once the server
+// took an upload with it. A declined question is not asked again in this run; uploads
+// without a password send nothing.
 class TStoredPasswordUploader : public TFileUploader {
 public:
     explicit TStoredPasswordUploader(TPasswordAsker asker) : mAsker(asker) {}
     bool Upload(const char* url, const FSSpec& file) override;
+    void PrepareUpload(const char* url) override;
 
 private:
     TPasswordAsker mAsker;
+    std::map<std::string, std::string> mAsked;   // by target, until the server takes one
+    std::set<std::string> mDeclined;
 };

@@ -52,6 +52,10 @@ bool UNetscape::FtpUpload(const char* url, const FSSpec& file) {
     return gUploader->Upload(url, file);
 }
 
+void UNetscape::PrepareFtpUpload(const char* url) {
+    if (gUploader != nullptr && url != nullptr && *url != 0) gUploader->PrepareUpload(url);
+}
+
 TInternetConnector* UNetscape::GetConnector() {
     if (gInstalled != nullptr) return gInstalled;
     if (gRenewPending && gConnectorUses == 0) {

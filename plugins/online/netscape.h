@@ -42,8 +42,12 @@ protected:
 class TFileUploader {
 public:
     virtual ~TFileUploader() = default;
-    // True when the server took the file.
+    // True when the server took the file. Never asks the user anything: uploads run from
+    // the scenes' timers.
     virtual bool Upload(const char* url, const FSSpec& file) = 0;
+    // Asks now what uploads to the address will need (a password), while the user sets
+    // the output up.
+    virtual void PrepareUpload(const char*) {}
 };
 
 // How the browser is reached: 1 and 4 an automated browser, 3 one reached over DDE, 2 and
@@ -67,6 +71,8 @@ public:
     static void SetUploader(TFileUploader* uploader);
     // Hands the file to the uploader: false without one, or without an address.
     static bool FtpUpload(const char* url, const FSSpec& file);
+    // Lets the uploader ask what uploads to the address need; nothing without one.
+    static void PrepareFtpUpload(const char* url);
 
     // The program-wide connector. One installed with SetConnector is used as it is (the
     // caller keeps it); otherwise the maker makes one on first use, for the browser mode

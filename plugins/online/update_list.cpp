@@ -57,8 +57,23 @@ std::string Refusal(const TValueList& list, int i, const TUpdateFile& file, cons
 
 }  // namespace
 
+namespace {
+
+// This machine's loopback address with a port and nothing else before the path: a user
+// part ("http://127.0.0.1:80@other.host/") would name another host.
+bool IsLoopbackHttp(const std::string& address) {
+    const std::string prefix = "http://127.0.0.1:";
+    if (!StartsWith(address, prefix.c_str())) return false;
+    size_t end = prefix.size();
+    while (end < address.size() && address[end] >= '0' && address[end] <= '9') ++end;
+    const size_t digits = end - prefix.size();
+    return digits >= 1 && digits <= 5 && (end == address.size() || address[end] == '/');
+}
+
+}  // namespace
+
 bool IsUpdateAddress(const std::string& address, const TUpdatePolicy& policy) {
-    return StartsWith(address, "https://") || (policy.loopbackHttp && StartsWith(address, "http://127.0.0.1:"));
+    return StartsWith(address, "https://") || (policy.loopbackHttp && IsLoopbackHttp(address));
 }
 
 bool FetchUpdateList(const std::string& address, const std::string& productCode, const TUpdatePolicy& policy,

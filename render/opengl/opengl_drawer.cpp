@@ -9,6 +9,7 @@
 #include "render/opengl/texture_budget.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
+#include "toolbox/system/native_host.h"
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <algorithm>
@@ -83,13 +84,6 @@ TOpenGLDrawer::~TOpenGLDrawer() {
 
 // ---- attaching -------------------------------------------------------------------------
 
-namespace {
-bool RunningUnderWine() {
-    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
-}  // namespace
-
 void TOpenGLDrawer::AttachToView(LPane* view) {
     if (!OpenGLEnabledInPreferences()) mAttachTried = true;
     if (mAttachTried) return;
@@ -130,7 +124,7 @@ void TOpenGLDrawer::CreateChildWindow() {
     // Below the window's own bars, as the pane places its native window later.
     MoveWindow(child, frame.left, frame.top + NativeContentTop(child), frame.right - frame.left, frame.bottom - frame.top,
                FALSE);
-    mPresentThroughParent = RunningUnderWine();
+    mPresentThroughParent = toolbox_system::IsRunningUnderWine();
     if (!mPresentThroughParent) ShowWindow(child, SW_SHOW);
     mView->SetNativeWindow(child);
 }

@@ -15,7 +15,6 @@
 namespace {
 
 bool gAutoSnapshot = true;
-constexpr OSType kSnapshotCreator = FourCC("Cxlx");
 constexpr uint8_t kShortestUploadAddress = 6;
 
 class SceneSnapshotWriter : public TSnapshotWriter {
@@ -51,7 +50,7 @@ bool TScene::SaveJpegSnapshot(const FSSpec& file) {
     Handle jpeg = CaptureViewAsJpeg();
     if (jpeg == nullptr) return false;
     // Written beside the file and swapped in: a failed write leaves the last snapshot.
-    const OSErr result = SaveFileSafely(file, *jpeg, GetMemoryHandleSize(jpeg), kSnapshotCreator, FourCC("JPEG"));
+    const OSErr result = SaveFileSafely(file, *jpeg, GetMemoryHandleSize(jpeg), kSnapshotCreator, kSnapshotFileType);
     DisposeMemoryHandle(jpeg);
     return result == noErr;
 }
@@ -63,7 +62,10 @@ bool TScene::UploadSnapshot(const FSSpec& file, const LString& address) {
 }
 
 void TScene::WriteDueSnapshots() {
-    if (!gAutoSnapshot || mSituation == nullptr) return;
+    // A write or an upload that runs a modal loop (a transfer's progress, an alert) ticks the
+    // scenes again: those ticks write nothing until the outputs of this one are done.
+    static bool writing = false;
+    if (writing || !gAutoSnapshot || mSituation == nullptr) return;
     const TSituationOptions& options = mSituation->GetOptions();
     if (!options.HasSnapshotOutputs()) return;
     const double elapsed = mFrameTimer.ElapsedSeconds();
@@ -72,6 +74,10 @@ void TScene::WriteDueSnapshots() {
         RefreshLocationDisplays(*this);
     }
     if (elapsed < options.snapshotPeriod) return;
+    struct StWriting {
+        StWriting() { writing = true; }
+        ~StWriting() { writing = false; }
+    } guard;
     SceneSnapshotWriter writer(*this, mFrameTimer);
     WriteSnapshotOutputs(options, writer);
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_stream.h"
+#include "foundation/io/device_names.h"
 #include "foundation/io/find_data_file.h"
 #include "scene/selection/selection.h"
 
@@ -50,7 +51,10 @@ std::string DescriptionFileName(const LString& name, bool longForm) {
     for (size_t at = file.find(".."); at != std::string::npos; at = file.find("..", at)) file.replace(at, 2, "_");
     if (file.empty()) file = "_";
     if (longForm) file += "_Long";
-    return file + ".txt";
+    file += ".txt";
+    // An object named CON or COM1 would open the device: its file gets a name of its own.
+    if (IsDeviceFileName(file)) file.insert(0, "_");
+    return file;
 }
 
 std::u16string SystemTextToUtf16(std::span<const uint8_t> bytes) {

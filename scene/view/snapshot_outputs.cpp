@@ -5,6 +5,11 @@
 #include <string>
 
 #include "foundation/core/lstring.h"
+#include "foundation/io/file_utilities.h"
+#include "foundation/io/local_paths.h"
+#include "plugins/online/netscape.h"
+#include "toolbox/data_files.h"
+#include "toolbox/system/native_file.h"
 #include "scene/options/situation_options.h"
 #include "toolbox/file_spec.h"
 
@@ -25,10 +30,22 @@ bool IsSnapshotPictureName(const FSSpec& file) {
     return endsWith(".jpg") || endsWith(".jpeg");
 }
 
+bool MayWriteSnapshotFile(const FSSpec& file) {
+    if (!IsSnapshotPictureName(file)) return false;
+    const std::string path = NativePathOfSpec(file);
+    if (!IsLocalFilePath(path)) return false;
+    const auto kind = toolbox_system::QueryNativePath(path.c_str());
+    if (kind == toolbox_system::PathKind::kNothing) return true;
+    if (kind != toolbox_system::PathKind::kFile) return false;
+    OSType type = 0, creator = 0;
+    return GetFileTypeAndCreator(file, &type, &creator) == noErr && type == kSnapshotFileType &&
+           creator == kSnapshotCreator;
+}
+
 void WriteSnapshotOutputs(const TSituationOptions& options, TSnapshotWriter& writer) {
     bool pictureWritten = false;
     if (options.imageToFile) {
-        pictureWritten = IsSnapshotPictureName(options.imageFile) && writer.WritePicture(options.imageFile);
+        pictureWritten = MayWriteSnapshotFile(options.imageFile) && writer.WritePicture(options.imageFile);
         writer.RestartTimer();
     }
     if (options.imageUpload) {
@@ -48,6 +65,11 @@ void WriteSnapshotOutputs(const TSituationOptions& options, TSnapshotWriter& wri
         if (secondWritten) writer.Upload(file, options.secondUploadAddress);
         writer.RestartTimer();
     }
+}
+
+void PrepareSnapshotUpload(const LString& address) {
+    const std::string url(reinterpret_cast<const char*>(address.TextPtr()), address.Length());
+    UNetscape::PrepareFtpUpload(url.c_str());
 }
 
 void MakeSnapshotDisplayText(const LString& description, int16_t seconds, bool paused, LString& out) {

@@ -5,6 +5,8 @@
 // the drawing, so that the order and the uploads can be checked without a window.
 #include <cstdint>
 
+#include "toolbox/result_codes.h"
+
 class LString;
 class TSituationOptions;
 struct FSSpec;
@@ -35,6 +37,20 @@ void WriteSnapshotOutputs(const TSituationOptions& options, TSnapshotWriter& wri
 // (".jpg" or ".jpeg", any letter case): a document cannot make the program overwrite
 // other files with pictures.
 bool IsSnapshotPictureName(const FSSpec& file);
+
+// The type and creator every snapshot picture is written with: the mark by which a file
+// is known as one this program wrote.
+constexpr OSType kSnapshotFileType = FourCC("JPEG");
+constexpr OSType kSnapshotCreator = FourCC("Cxlx");
+
+// The picture output writes only a picture's name, on this machine (no other host's
+// share, no device), and there either no file yet or a snapshot this program wrote: a
+// document never makes it replace a picture of the user's.
+bool MayWriteSnapshotFile(const FSSpec& file);
+
+// Lets the uploader ask now what uploads to the address need (a password): while the user
+// sets an upload output up, never from the snapshots' timer.
+void PrepareSnapshotUpload(const LString& address);
 
 // The place's description as the location display shows it while a document writes
 // snapshots: the seconds to the next one in front of it, or that the snapshots are paused

@@ -7,6 +7,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/io/byte_order.h"
+#include "foundation/io/file_info.h"
 #include "foundation/io/file_replace.h"
 #include "foundation/io/file_stream.h"
 #include "stars/converters/custom_description.h"
@@ -64,9 +65,11 @@ bool TChunkedConverter::Convert(const FSSpec* destination) {
         WriteTables();
         FillHeader();
         WriteHeader();
+        // Only a whole file, closed and on the disk, takes the target's place.
+        mOutput->CloseData();
         mOutput.reset();
         mReady = false;
-        // Only a whole file takes the target's place.
+        ThrowIfOSErr(caelix_io::FlushFileToDisk(mOutputPath.c_str()));
         if (caelix_io::ReplaceWithFile(mTargetPath.c_str(), mOutputPath.c_str()) != noErr) ThrowLException(kErrNoFile);
         mOutputPath.clear();
         return true;
@@ -107,7 +110,17 @@ void TChunkedConverter::BeginDataFile(const FSSpec* destination) {
     mReady = true;
 }
 
-void TChunkedConverter::ReportError(int32_t) { ShowConverterAlert(kGenericErrorItem, mLineNumber); }
+bool IsConverterWriteError(int32_t code) {
+    switch (code) {
+        case dskFulErr: case dirFulErr: case ioErr: case wPrErr: case permErr: case fBsyErr: return true;
+        default: return false;
+    }
+}
+
+void TChunkedConverter::ReportError(int32_t code) {
+    if (IsConverterWriteError(code)) ShowConverterAlert(kConverterWriteFailedItem, 0);
+    else ShowConverterAlert(kGenericErrorItem, mLineNumber);
+}
 
 bool TChunkedConverter::OpenOutputFile(const FSSpec* destination) {
     FSSpec target;

@@ -21,6 +21,10 @@ class LStream;
 // The alert of a converter error: the item of the converter's messages, its "*" replaced by
 // the line number.
 void ShowConverterAlert(int16_t item, int32_t line);
+// The message of a failure to write the data file (a full disk, a read-only file or
+// folder, a failed close): the source holds no fault then, and no line is named.
+constexpr int16_t kConverterWriteFailedItem = 34;
+bool IsConverterWriteError(int32_t code);
 
 struct TConverterCell {
     int16_t row = 0, column = 0;

@@ -57,7 +57,7 @@ int16_t MessageItemFor(int32_t code) {
         case kErrNoFile: return 26;
         case kErrNoteGroup: return 28;
         case kErrOptionGroup: return 33;
-        default: return 31;
+        default: return IsConverterWriteError(code) ? kConverterWriteFailedItem : 31;
     }
 }
 

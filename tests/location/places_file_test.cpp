@@ -49,6 +49,12 @@ TEST(PlacesFile, LinesOfEveryShape) {
     }
     PlaceRecord none;
     EXPECT_FALSE(ParsePlaceLine("", none));
+    // A place off the globe is refused, as a document holding it is.
+    for (const char* line : {"Off\tX\t91\t0", "Off\tX\t-90.5\t0", "Off\tX\t0\t180.5", "Off\tX\tnan\t0",
+                             "Off\tX\t0\tinf", "Off\tX\t-inf\t0", "Off\tX\t1e400\t0"})
+        EXPECT_FALSE(ParsePlaceLine(line, none)) << line;
+    for (const char* line : {"Pole\tX\t90\t0", "Pole\tX\t-90\t-180", "Date\tX\t0\t180"})
+        EXPECT_TRUE(ParsePlaceLine(line, none)) << line;
 }
 
 TEST(PlacesFile, DamagedFileKeepsEveryReadableLine) {

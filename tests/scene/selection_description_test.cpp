@@ -54,6 +54,13 @@ TEST(Descriptions, FileNamesStayInsideTheFolder) {
         {"..", false, "_.txt"},
         {"a:b*c?\"<>|", false, "a_b_c_____.txt"},
         {"", false, "_.txt"},
+        // Device names open the device in any folder.
+        {"CON", false, "_CON.txt"},
+        {"nul", false, "_nul.txt"},
+        {"COM1", false, "_COM1.txt"},
+        {"COM1.5", false, "_COM1.5.txt"},
+        {"CON", true, "CON_Long.txt"},
+        {"Conus", false, "Conus.txt"},
     };
     for (const Case& c : cases) EXPECT_EQ(DescriptionFileName(Str(c.name), c.longForm), c.file) << c.name;
 }

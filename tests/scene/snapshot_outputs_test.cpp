@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <random>
 #include <string>
 
+#include "foundation/io/safe_save.h"
 #include "foundation/values/value_list.h"
 #include "scene/options/situation_options.h"
 #include "scene/view/snapshot_outputs.h"
@@ -156,6 +160,61 @@ TEST(SnapshotOutputs, ThePlaceDisplayShowsTheSecondsToTheNextSnapshotFirst) {
     const std::string text = DisplayText(longName.c_str(), 3, false);
     EXPECT_EQ(text.size(), 255u);
     EXPECT_EQ(text.rfind("Snapshot in 3 s - ", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The picture output replaces only its own earlier snapshots: a picture of the user's at the
+// name a document gives stays as it is, and so do other hosts' shares and devices.
+TEST(SnapshotOutputs, OnlyNewFilesAndTheProgramsOwnSnapshotsAreWritten) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("snapshot-files-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    const auto spec = [](const std::filesystem::path& path) {
+        FSSpec file{};
+        MakeFileSpecFromPath(path.string().c_str(), &file);
+        return file;
+    };
+    const std::filesystem::path users = folder / "holiday.jpg";
+    std::ofstream(users, std::ios::binary) << "the user's own picture";
+    const std::filesystem::path ours = folder / "sky.jpg";
+    ASSERT_EQ(SaveFileSafely(spec(ours), "jpeg", 4, kSnapshotCreator, kSnapshotFileType), noErr);
+    const std::filesystem::path otherProgram = folder / "other.jpg";
+    ASSERT_EQ(SaveFileSafely(spec(otherProgram), "jpeg", 4, FourCC("othr"), kSnapshotFileType), noErr);
+    std::filesystem::create_directories(folder / "album.jpg");
+
+    const struct {
+        FSSpec file;
+        bool taken;
+        const char* what;
+    } cases[] = {
+        {spec(folder / "new.jpg"), true, "no file there yet"},
+        {spec(ours), true, "a snapshot written before"},
+        {spec(users), false, "a picture the program did not write"},
+        {spec(otherProgram), false, "another program's picture"},
+        {spec(folder / "album.jpg"), false, "a folder"},
+        {spec(folder / "notes.txt"), false, "not a picture's name"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MayWriteSnapshotFile(c.file), c.taken) << c.what;
+    for (const char* path : {"\\\\host\\share\\x.jpg", "//host/share/x.jpg", "C:\\sky\\NUL.jpg", "C:\\sky\\x.jpg:stream"}) {
+        FSSpec file;
+        SetName(file, path);
+        EXPECT_FALSE(MayWriteSnapshotFile(file)) << path;
+    }
+
+    // The outputs leave the user's picture alone and upload nothing in its place.
+    TSituationOptions options;
+    options.imageToFile = true;
+    options.imageUpload = true;
+    options.imageFile = spec(users);
+    options.imageUploadAddress.AssignRaw("ftp://host/a", 12);
+    RecordingWriter writer;
+    WriteSnapshotOutputs(options, writer);
+    EXPECT_EQ(writer.log, "restart; restart; ");
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace

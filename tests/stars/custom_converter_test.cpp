@@ -10,6 +10,10 @@
 #include <numbers>
 #include <string>
 #include <vector>
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_replace.h"
@@ -286,6 +290,41 @@ TEST_F(CustomConverter, ACancelledOrFailedBuildKeepsTheOldFileAndLeavesNoTempora
         if (!temporary.empty()) EXPECT_FALSE(std::filesystem::exists(temporary)) << c.step;
     }
 }
+
+#ifndef _WIN32
+// A disk that fills up while the file is written: the user is told the file could not be
+// written, not that a line of the source is wrong, and the old file stays.
+TEST_F(CustomConverter, AFullDiskIsToldAsSuchAndKeepsTheOldFile) {
+    const std::string target = folder + "kept.dat";
+    std::ofstream(target, std::ios::binary) << "old catalogue";
+    FSSpec sourceSpec, targetSpec;
+    const std::string source = WriteSource(folder, "source.txt", std::string(kHeader) + kObjects);
+    ASSERT_EQ(PathToFileSpec(source.c_str(), sourceSpec), noErr);
+    ASSERT_EQ(PathToFileSpec(target.c_str(), targetSpec), noErr);
+    bool converted = true;
+    {
+        LFileStream stream(sourceSpec);
+        stream.OpenData(1);
+        TCustomConverter converter(stream);
+        // Files stop growing at 2000 bytes, as on a disk with that much room left.
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 2000;
+        void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        converted = converter.Convert(&targetSpec);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous);
+    }
+    EXPECT_FALSE(converted);
+    ASSERT_FALSE(gAlerts.explanations.empty());
+    EXPECT_EQ(gAlerts.explanations[0], ErrorText(kConverterWriteFailedItem, 0));
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old catalogue");
+    EXPECT_TRUE(Strays(target).empty());
+}
+#endif
 
 // Positions of another epoch are precessed to J2000; one under 0.3 days from J2000 is not.
 TEST_F(CustomConverter, PositionsOfAnotherEpochArePrecessedToJ2000) {

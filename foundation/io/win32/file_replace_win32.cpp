@@ -1,5 +1,6 @@
 #include "foundation/io/file_replace.h"
 #include "toolbox/system/native_file.h"
+#include "toolbox/system/native_host.h"
 #include <windows.h>
 #include <vector>
 
@@ -26,6 +27,36 @@ std::wstring Wide(const char* text) {
     return wide;
 }
 
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// The target's attributes set again where the replacement did not carry them over.
+void KeepAttributes(const char* target, DWORD attributes) {
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & kKeptAttributes) != (GetFileAttributesA(target) & kKeptAttributes))
+        SetFileAttributesA(target, (attributes & kKeptAttributes) ? attributes & kKeptAttributes : FILE_ATTRIBUTE_NORMAL);
+}
+
+// Wine carries ReplaceFile out in several steps (the old file moved aside, then the new one
+// moved in): a program ended between them left nothing under the target's name. There the
+// new file takes the target's access rights first and then replaces it in one rename.
+OSErr ReplaceByOneRename(const char* target, const char* replacement) {
+    const DWORD attributes = GetFileAttributesA(target);
+    // A read-only file is not replaced, as ReplaceFile would not.
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return permErr;
+    DWORD needed = 0;
+    GetFileSecurityA(target, DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+    if (needed > 0) {
+        std::vector<BYTE> descriptor(needed);
+        if (GetFileSecurityA(target, DACL_SECURITY_INFORMATION, descriptor.data(), needed, &needed))
+            SetFileSecurityA(replacement, DACL_SECURITY_INFORMATION, descriptor.data());
+    }
+    if (!MoveFileExA(replacement, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return LastNativeFileError();
+    KeepAttributes(target, attributes);
+    return noErr;
+}
+
 }  // namespace
 
 OSErr detail::SystemCopyIntoFile(const char* from, const char* to) {
@@ -45,6 +76,7 @@ OSErr detail::SystemReplaceWithFile(const char* target, const char* replacement)
         if (!MoveFileExA(replacement, target, MOVEFILE_WRITE_THROUGH)) return LastNativeFileError();
         return noErr;
     }
+    if (toolbox_system::IsRunningUnderWine()) return ReplaceByOneRename(target, replacement);
     // ReplaceFile keeps the target's security descriptor, attributes and streams; a bare
     // rename would give the file the folder's defaults.
     const std::wstring to = Wide(target), from = Wide(replacement);
@@ -52,10 +84,7 @@ OSErr detail::SystemReplaceWithFile(const char* target, const char* replacement)
     const DWORD attributes = GetFileAttributesA(target);
     if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, 0, nullptr, nullptr)) {
         // Not every implementation carries the attributes over: set them again.
-        constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                                FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kKept) != (GetFileAttributesA(target) & kKept))
-            SetFileAttributesA(target, (attributes & kKept) ? attributes & kKept : FILE_ATTRIBUTE_NORMAL);
+        KeepAttributes(target, attributes);
         return noErr;
     }
     const DWORD e = GetLastError();

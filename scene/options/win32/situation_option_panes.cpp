@@ -188,8 +188,14 @@ void TSituationOptions::ReceiveMessage(TMessage* message) {
         case kLocationBox: locationFlag = on; break;
         case kImageFileBox: switchWith(imageToFile, kImageFileButton); break;
         case kSecondFileBox: switchWith(secondToFile, kSecondFileButton); break;
-        case kImageUploadBox: switchWith(imageUpload, kImageAddressField); break;
-        case kSecondUploadBox: switchWith(secondUpload, kSecondAddressField); break;
+        case kImageUploadBox:
+            switchWith(imageUpload, kImageAddressField);
+            if (on) PrepareSnapshotUpload(imageUploadAddress);
+            break;
+        case kSecondUploadBox:
+            switchWith(secondUpload, kSecondAddressField);
+            if (on) PrepareSnapshotUpload(secondUploadAddress);
+            break;
         case kNearObjectsBox: switchWith(nearObjectsShown, kNearObjectsField); break;
         case kPeriodField:
             // A whole number of seconds; what does not read as one keeps the period.

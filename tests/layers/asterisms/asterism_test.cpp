@@ -246,6 +246,51 @@ TEST(Asterisms, WrittenGroupReadsBackTheSame) {
     EXPECT_NEAR(again.GetAsterisms()[0]->GetRadius(), 12.5 * kDegree, 1e-12);
 }
 
+// A pair whose stars' names do not fit one line keeps its stars by their records, and a
+// figure that would not read back (a name of blanks) is not written over the old file.
+TEST(Asterisms, TheWriterLosesNoPairAndNoLaterFigure) {
+    const std::string folder = caelix_test::MakeScratchFolder("asterisms-long");
+    FSSpec spec;
+    MakeFileSpecFromPath((folder + "Figures.txt").c_str(), &spec);
+    TValueList list(nullptr);
+    Set(list, "GroupName", "Long");
+    Set(list, "1_Name", "Long names");
+    // Stars found by long names: written with their records too, the pair outgrows a line.
+    Set(list, "1_Line1", "Line, " + std::string(110, 'a') + ", " + std::string(110, 'b'));
+    Set(list, "2_Name", "After");
+    Set(list, "2_Line1", "Line, HIP 3, HIP 4");
+    const TStarNameSearch byLongName = [](const LString& name, TStarRecord& record) {
+        if (name.Length() == 110) {
+            record = Stars().at(name.TextPtr()[0] == 'a' ? "HIP 1" : "HIP 2");
+            return true;
+        }
+        return FindStar(name, record);
+    };
+    TAsterismGroup group;
+    group.ReadFromValueList(&list, byLongName);
+    ASSERT_EQ(group.GetAsterisms().size(), 2u);
+    ASSERT_EQ(group.WriteToFile(spec), 0);
+    std::unique_ptr<TValueList> written = TValueListText::CreateFromFile(&spec, true);
+    ASSERT_NE(written, nullptr);
+    TAsterismGroup again;
+    again.ReadFromValueList(written.get(), FindStar);
+    ASSERT_EQ(again.GetAsterisms().size(), 2u);
+    ASSERT_EQ(again.GetAsterisms()[0]->GetLines().size(), 1u);
+    EXPECT_EQ(again.GetAsterisms()[0]->GetLines()[0]->from.GetRecord(), Stars().at("HIP 1"));
+    EXPECT_EQ(again.GetAsterisms()[0]->GetLines()[0]->to.GetRecord(), Stars().at("HIP 2"));
+
+    Set(list, "1_Name", "   ");
+    TAsterismGroup blank;
+    blank.ReadFromValueList(&list, byLongName);
+    ASSERT_EQ(blank.GetAsterisms().size(), 2u);
+    EXPECT_NE(blank.WriteToFile(spec), 0);
+    written = TValueListText::CreateFromFile(&spec, true);
+    ASSERT_NE(written, nullptr);
+    TAsterismGroup kept;
+    kept.ReadFromValueList(written.get(), FindStar);
+    EXPECT_EQ(kept.GetAsterisms().size(), 2u) << "the file keeps the set it held";
+}
+
 }  // namespace
 
 namespace {

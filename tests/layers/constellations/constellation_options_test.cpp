@@ -130,6 +130,27 @@ TEST_F(ConstellationStreams, AHiddenSetReadsWithEveryPartOffAndShown) {
     EXPECT_TRUE(read.TOptions::IsEnabled());
 }
 
+// A list is read as a stream is: the undo snapshots and put-backs, which go through the
+// stream form, then show the sky the list gave.
+TEST_F(ConstellationStreams, AHiddenSetFromAListReadsAsFromAStream) {
+    TConstellationOptions source;
+    Change(source);
+    source.TOptions::SetEnabled(false);
+    TValueList list(nullptr);
+    source.WriteToValueList(list);
+    TConstellationOptions read;
+    read.ReadFromValueList(list);
+    EXPECT_FALSE(read.AreFiguresShown() || read.AreBoundariesShown() || read.AreIllustrationsShown() ||
+                 read.AreLabelsShown());
+    EXPECT_TRUE(read.TOptions::IsEnabled());
+    TConstellationOptions again;
+    again.ReadFromStream(*Written(read, 33), 33);
+    EXPECT_EQ(again.AreFiguresShown(), read.AreFiguresShown());
+    EXPECT_EQ(again.AreBoundariesShown(), read.AreBoundariesShown());
+    EXPECT_EQ(again.AreLabelsShown(), read.AreLabelsShown());
+    EXPECT_TRUE(again.TOptions::IsEnabled());
+}
+
 TEST_F(ConstellationStreams, AStoredIntensityIsKeptWithinOpaque) {
     TConstellationOptions source;
     Change(source);

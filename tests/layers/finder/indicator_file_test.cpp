@@ -2,6 +2,8 @@
 // and the files it meets that are missing, short, lying about their count or unreadable.
 #include <gtest/gtest.h>
 
+#include "foundation/values/value_list.h"
+
 #include <cmath>
 #include <numbers>
 #include <filesystem>
@@ -171,6 +173,12 @@ TEST(FinderOptions, StayEnabledWhateverTheyAreGiven) {
     options.ReadFromStream(stream, kOptionsFileVersion);
     EXPECT_TRUE(options.IsEnabled());
     EXPECT_EQ(options.GetKindId(), kFinderLayerKind);
+    // A list that says off, as a hand-written document may.
+    TValueList list(nullptr);
+    off.WriteToValueList(list);
+    options.SetEnabled(false);
+    options.ReadFromValueList(list);
+    EXPECT_TRUE(options.IsEnabled());
     bool enabled = false, usesMark = false;
     uint16_t mark = 0;
     LStr255 name;

@@ -91,7 +91,25 @@ TEST_F(ObjectRecordTest, RowsTooShortTheHeaderAndRowsWithoutAPlaceAreSkipped) {
     Row nanVelocity;
     nanVelocity.velocity = "fast";
     nanVelocity.distance = "";
+    Row hugeNumber;   // seeds the axis it has no ratio or angle for
+    hugeNumber.number = "1e34";
+    hugeNumber.ratio = "";
+    hugeNumber.angle = "";
+    Row endlessVelocity;   // a place no float holds
+    endlessVelocity.velocity = "1e234";
+    Row vanishingVelocity;   // a place no float tells from the Sun's
+    vanishingVelocity.velocity = "1e-234";
+    Row endlessMagnitude;
+    endlessMagnitude.magnitude = "1e234";
+    Row endlessSize;   // a size from the magnitude alone, 10^265 light years
+    endlessSize.magnitude = "-1236";
+    endlessSize.diameter = "";
     const Case cases[] = {{"130 characters", exact, "", true},
+                          {"a size beyond any number", endlessSize, "", false},
+                          {"a place beyond any number", endlessVelocity, "", false},
+                          {"a magnitude beyond any number", endlessMagnitude, "", false},
+                          {"a place at the Sun's in floats", vanishingVelocity, "", false},
+                          {"a catalogue number no integer holds", hugeNumber, "", true},
                           {"129 characters", shorter, "", false},
                           {"the column header", header, "", false},
                           {"Diam without SGX", diamOnly, "", true},

@@ -87,6 +87,24 @@ TEST(UpdateList, AnythingButAnAllowedDataFileIsRefused) {
     EXPECT_TRUE(list.files.at(0).refusal.empty()) << list.files.at(0).refusal;
 }
 
+// The test setting's loopback addresses name this machine only: a port, then the path.
+TEST(UpdateList, TheLoopbackSettingTakesOnlyThisMachine) {
+    TUpdatePolicy loopback;
+    loopback.loopbackHttp = true;
+    const struct {
+        const char* address;
+        bool taken;
+    } cases[] = {
+        {"http://127.0.0.1:8000/a", true},          {"http://127.0.0.1:80", true},
+        {"https://x.example/a", true},              {"http://127.0.0.1:80@other.host/", false},
+        {"http://127.0.0.1:@other.host/", false},   {"http://127.0.0.1:80.other.host/", false},
+        {"http://127.0.0.1:/a", false},             {"http://127.0.0.1:123456/a", false},
+        {"http://127.0.0.1:80\\@other.host/", false}, {"http://127.0.0.1.other.host/", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsUpdateAddress(c.address, loopback), c.taken) << c.address;
+    EXPECT_FALSE(IsUpdateAddress("http://127.0.0.1:8000/a", TUpdatePolicy{}));
+}
+
 TEST(UpdateList, AListOverOneMegabyteIsNotRead) {
     TUpdateList list;
     EXPECT_FALSE(ReadUpdateList(std::string(kUpdateListLimit + 1, ' '), "F4c", kPolicy, list));

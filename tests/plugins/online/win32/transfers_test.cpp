@@ -146,8 +146,8 @@ TEST_F(LoopbackTransfers, AnUploadArrivesWholeWithThePasswordFromTheStore) {
     EXPECT_FALSE(uploader.Upload(withPassword.c_str(), spec));
     EXPECT_FALSE(Exists(remote));
     ForgetStoredPassword(target);
-    EXPECT_FALSE(uploader.Upload(url.c_str(), spec));   // not stored, and the user declined
-    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(uploader.Upload(url.c_str(), spec));   // not stored
+    EXPECT_EQ(asked, 0) << "an upload runs from a timer and never asks";
 }
 
 // The user answers the question for the password in its dialog (or cancels it).
@@ -181,7 +181,7 @@ bool CountedPrompt(const std::string& target, std::string& password) {
     return AskFtpPassword(target, password);
 }
 
-TEST_F(LoopbackTransfers, ThePasswordIsAskedOnceAndKeptOnlyWhenTheServerTookIt) {
+TEST_F(LoopbackTransfers, ThePasswordIsAskedOnceAsTheOutputIsSetAndKeptOnlyWhenTheServerTookIt) {
     const std::string local = folder + "\\prompted.jpg";
     WriteFile(local, std::string(5000, 'p'));
     const std::string url = "ftp://caelix@127.0.0.1:" + std::to_string(servers.ftp) + "/prompted.jpg";
@@ -190,29 +190,40 @@ TEST_F(LoopbackTransfers, ThePasswordIsAskedOnceAndKeptOnlyWhenTheServerTookIt) 
     ForgetStoredPassword(target);
     FSSpec spec;
     MakeFileSpecFromPath(local.c_str(), &spec);
-    TStoredPasswordUploader uploader(CountedPrompt);
     gPrompts = 0;
     std::string stored;
     {
-        TPromptAnswerer user(target, nullptr);
-        EXPECT_FALSE(uploader.Upload(url.c_str(), spec)) << "cancelled";
+        TStoredPasswordUploader declining(CountedPrompt);
+        {
+            TPromptAnswerer user(target, nullptr);
+            declining.PrepareUpload(url.c_str());
+        }
+        EXPECT_FALSE(declining.Upload(url.c_str(), spec)) << "cancelled";
+        declining.PrepareUpload(url.c_str());
+        EXPECT_EQ(gPrompts, 1) << "a declined question is not asked again";
     }
+    TStoredPasswordUploader uploader(CountedPrompt);
     {
         TPromptAnswerer user(target, "mistyped");
-        DeleteFileA(remote.c_str());
-        EXPECT_FALSE(uploader.Upload(url.c_str(), spec));
+        uploader.PrepareUpload(url.c_str());
     }
+    DeleteFileA(remote.c_str());
+    EXPECT_FALSE(uploader.Upload(url.c_str(), spec));
+    EXPECT_FALSE(uploader.Upload(url.c_str(), spec));
+    EXPECT_EQ(gPrompts, 2) << "a refused password is not asked again by the uploads";
     EXPECT_FALSE(ReadStoredPassword(target, stored)) << "a refused password is not kept";
     EXPECT_FALSE(Exists(remote));
     {
         TPromptAnswerer user(target, "loopback-test");
-        EXPECT_TRUE(uploader.Upload(url.c_str(), spec));
+        uploader.PrepareUpload(url.c_str());
     }
+    EXPECT_TRUE(uploader.Upload(url.c_str(), spec));
     EXPECT_EQ(ReadFile(remote).size(), 5000u);
     ASSERT_TRUE(ReadStoredPassword(target, stored));
     EXPECT_EQ(stored, "loopback-test");
     EXPECT_EQ(gPrompts, 3);
     DeleteFileA(remote.c_str());
+    uploader.PrepareUpload(url.c_str());
     EXPECT_TRUE(uploader.Upload(url.c_str(), spec));
     EXPECT_EQ(gPrompts, 3) << "asked once, then taken from the store";
     EXPECT_EQ(ReadFile(remote).size(), 5000u);
