@@ -1,5 +1,6 @@
 #include "framework/app/application.h"
 #include "framework/app/exception_report.h"
+#include "framework/app/main_loop_work.h"
 #include "framework/drawing/toolbox_globals.h"
 #include "foundation/messaging/periodical.h"
 #include "foundation/os/frame_window.h"
@@ -69,6 +70,8 @@ void LApplication::ProcessNextMessage() {
             DispatchMessageA(&gCurrentMessage);
         }
     }
+    // What a callback of the system left for later, now that its caller has its answer.
+    RunMainLoopWork();
     LPeriodical::RunIdlers(&gToolboxEventRecord);
     LPeriodical::RunRepeaters(&gToolboxEventRecord);
     if (IsOnDuty() && gCommandStatusRefreshFlagged) RefreshMenus();
