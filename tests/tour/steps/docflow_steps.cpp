@@ -264,3 +264,183 @@ TOUR_STEP("A1", "docflow_drops_are_answered_then_asked") {
     TOUR_CHECK(skies == 1, "sky windows after the drop: " + WindowTitles(tour));
     tour.Restart();
 }
+
+namespace {
+
+// Every top-level window of a process whose title begins so, hidden ones too.
+std::vector<HWND> ProgramWindowsTitled(DWORD processId, const std::string& start) {
+    struct Search {
+        DWORD process;
+        std::string start;
+        std::vector<HWND> found;
+    } search{processId, start, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) {
+            auto* s = reinterpret_cast<Search*>(data);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            char title[256] = {0};
+            GetWindowTextA(window, title, sizeof title);
+            if (process == s->process && std::string(title).rfind(s->start, 0) == 0) s->found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// One DDE conversation with the running program, as the shell holds it: the execute's
+// answer (true when acknowledged); `answered` is false when none came within the bound.
+bool DdeExecute(tour::Driver& tour, const std::string& command, bool& answered) {
+    DWORD instance = 0;
+    DdeInitializeA(
+        &instance, [](UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) -> HDDEDATA { return nullptr; },
+        APPCMD_CLIENTONLY, 0);
+    HSZ service = DdeCreateStringHandleA(instance, "Caelix", CP_WINANSI);
+    HSZ topic = DdeCreateStringHandleA(instance, "System", CP_WINANSI);
+    bool acknowledged = false;
+    answered = false;
+    if (HCONV conversation = DdeConnect(instance, service, topic, nullptr)) {
+        DWORD status = 0;
+        HDDEDATA result = DdeClientTransaction(reinterpret_cast<LPBYTE>(const_cast<char*>(command.c_str())),
+                                               DWORD(command.size() + 1), conversation, nullptr, 0, XTYP_EXECUTE, 8000,
+                                               &status);
+        acknowledged = result != nullptr;
+        answered = acknowledged || DdeGetLastError(instance) != DMLERR_EXECACKTIMEOUT;
+        DdeDisconnect(conversation);
+    } else {
+        tour.Note("no DDE conversation with the program");
+    }
+    DdeFreeStringHandle(instance, service);
+    DdeFreeStringHandle(instance, topic);
+    DdeUninitialize(instance);
+    tour.Note(command + (answered ? (acknowledged ? ": acknowledged" : ": refused") : ": no answer"));
+    return acknowledged;
+}
+
+void ExpectNoUntitledWindows(tour::Driver& tour, const std::string& after) {
+    const std::vector<HWND> left = ProgramWindowsTitled(tour.ProcessId(), "Caelix - Untitled");
+    TOUR_CHECK(left.empty(), after + ": " + std::to_string(left.size()) + " window(s) titled \"" +
+                                 (left.empty() ? std::string() : tour.Text(left[0])) + "\" were left");
+}
+
+}  // namespace
+
+TOUR_STEP("A3", "docflow_dde_answers_first_and_refuses_cleanly") {
+    const std::string folder = FreshFolder(tour, "dde");
+    const std::string noise = folder + "\\Noise.cxf";
+    std::ofstream(noise, std::ios::binary) << "\x01\x02\x03\x04 random bytes";
+    const std::string opened = CopyTourDocument(tour, folder + "\\Opened.cxf");
+    const std::string printed = CopyTourDocument(tour, folder + "\\Printed.cxf");
+
+    // A file the program refuses: the client has its answer while the refusal is told.
+    bool answered = false;
+    TOUR_CHECK(!DdeExecute(tour, "Open(\"" + noise + "\")", answered), "the damaged document was acknowledged");
+    TOUR_CHECK(answered, "the execute got no answer while the program told of the damaged file");
+    HWND alert = WaitForAlert(tour);
+    TOUR_CHECK(alert != nullptr, "the damaged file was not told; windows: " + WindowTitles(tour));
+    Answer(tour, alert, nullptr, VK_RETURN);
+    ExpectNoUntitledWindows(tour, "after the refused document");
+
+    // A device is no file.
+    TOUR_CHECK(!DdeExecute(tour, "Open(\"C:\\windows\\NUL.cxf\")", answered), "a device was taken for a document");
+    TOUR_CHECK(answered, "the execute of a device got no answer");
+    ExpectNoUntitledWindows(tour, "after the device");
+
+    // A print: answered at once, then the printer (or that there is none) is asked about; the
+    // document opened for it goes afterwards.
+    const bool printAcknowledged = DdeExecute(tour, "Print(\"" + printed + "\")", answered);
+    TOUR_CHECK(answered, "the print got no answer while its dialog or alert showed");
+    HWND shown = nullptr;
+    tour.WaitUntil([&] {
+        shown = AlertWindow(tour);
+        if (shown == nullptr) shown = tour.FindWindowTitled("Print");
+        return shown != nullptr;
+    }, 15000);
+    tour.Screenshot("print");
+    TOUR_CHECK(shown != nullptr, "the print showed nothing; windows: " + WindowTitles(tour));
+    const bool noPrinter = tour.Text(shown) == "Caelix";
+    TOUR_CHECK(!(noPrinter && printAcknowledged), "the print was acknowledged though there is no printer");
+    tour.CloseDialogs();
+    tour.Settle();
+    TOUR_CHECK(tour.WaitUntil([&] { return ProgramWindowsTitled(tour.ProcessId(), "Caelix - Printed").empty(); }, 8000),
+               "the document opened for the print stayed open");
+
+    // The next conversation is served.
+    TOUR_CHECK(DdeExecute(tour, "Open(\"" + opened + "\")", answered), "the next open was not acknowledged");
+    HWND window = tour.WaitForWindow("Caelix - Opened");
+    tour.CloseWindow(window);
+    TOUR_CHECK(tour.WaitUntil([&] { return ProgramWindowsTitled(tour.ProcessId(), "Caelix - Opened").empty(); }, 8000),
+               "the opened document did not close");
+
+    // And the program ends cleanly when asked.
+    tour.AskToEnd();
+    const DWORD code = tour.WaitForEnd(45000);
+    TOUR_CHECK(code == 0, "the program ended with code " + std::to_string(code) + " after the DDE conversations");
+    tour.Restart();
+}
+
+TOUR_STEP("A4", "docflow_print_switch_at_the_start_prints") {
+    const std::string folder = FreshFolder(tour, "printed");
+    const std::string path = CopyTourDocument(tour, folder + "\\Printed.cxf");
+    tour.AskToEnd();
+    TOUR_CHECK(tour.WaitForEnd(45000) == 0, "the program did not end before the start with /p");
+    // Started as tools/start.sh starts it with a file and /p under wine: a path without blanks
+    // comes unquoted.
+    std::string line = "\"" + tour.ProgramFolder() + "\\Caelix.exe\" " + path + " /p";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    TOUR_CHECK(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, tour.ProgramFolder().c_str(),
+                              &startup, &process) != FALSE,
+               "cannot start " + line);
+    tour.Note("started " + line);
+    HWND shown = nullptr;
+    HWND opened = nullptr;
+    tour.WaitUntil([&] {
+        opened = nullptr;
+        shown = nullptr;
+        for (HWND window : ProgramWindowsTitled(process.dwProcessId, "")) {
+            if (!IsWindowVisible(window)) continue;
+            const std::string title = tour.Text(window);
+            if (title == "Caelix" || title == "Print") shown = window;
+            if (title == "Caelix - Printed") opened = window;
+        }
+        return shown != nullptr && opened != nullptr;
+    }, 30000);
+    tour.Screenshot("asked");
+    std::string titles;
+    for (HWND window : ProgramWindowsTitled(process.dwProcessId, ""))
+        if (IsWindowVisible(window)) titles += "\"" + tour.Text(window) + "\" ";
+    tour.Note("the started program shows " + titles);
+    const bool printed = shown != nullptr && opened != nullptr;
+    std::string seen = shown != nullptr ? "\"" + tour.Text(shown) + "\"" : std::string("nothing");
+    TerminateProcess(process.hProcess, 0);
+    WaitForSingleObject(process.hProcess, 10000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    tour.Restart();
+    TOUR_CHECK(printed, "the start with \"" + path + " /p\" showed " + seen +
+                            (opened != nullptr ? "" : " and did not open the document"));
+}
+
+TOUR_STEP("A5", "docflow_handed_over_refusals_say_why_and_leave_no_window") {
+    const std::string folder = FreshFolder(tour, "handed");
+    const std::string noise = folder + "\\Noise.cxf";
+    std::ofstream(noise, std::ios::binary) << "\x01\x02\x03\x04 random bytes";
+    // A missing file is named.
+    tour.HandOver("\"" + folder + "\\Gone.cxf\"");
+    HWND alert = WaitForAlert(tour);
+    tour.Screenshot("missing");
+    TOUR_CHECK(alert != nullptr, "the missing file was not told; windows: " + WindowTitles(tour));
+    std::string texts;
+    for (HWND child : tour.Children(alert)) texts += tour.Text(child) + " ";
+    tour.Note("told: " + texts);
+    Answer(tour, alert, "OK", 0);
+    ExpectNoUntitledWindows(tour, "after the missing file");
+    // A damaged one leaves no hidden window either.
+    tour.HandOver("\"" + noise + "\"");
+    alert = WaitForAlert(tour);
+    TOUR_CHECK(alert != nullptr, "the damaged file was not told");
+    Answer(tour, alert, nullptr, VK_RETURN);
+    ExpectNoUntitledWindows(tour, "after the damaged file");
+}
