@@ -444,3 +444,34 @@ TOUR_STEP("A5", "docflow_handed_over_refusals_say_why_and_leave_no_window") {
     Answer(tour, alert, nullptr, VK_RETURN);
     ExpectNoUntitledWindows(tour, "after the damaged file");
 }
+
+TOUR_STEP("A6", "docflow_a_found_image_stays_selected_in_its_document") {
+    const std::string folder = FreshFolder(tour, "selected");
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.Key('F', tour::kControl);
+    tour.Settle();
+    tour.Type("M31");
+    tour.Key(VK_RETURN);
+    tour.Settle();
+    tour.Screenshot("found");
+    tour.Key('F', tour::kControl);   // the panel goes again
+    tour.Settle();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", "Save A Copy As..."});
+    ChooseInFileDialog(tour, "Save", folder + "\\Andromeda.cxf");
+    tour.Settle();
+    std::ifstream in(folder + "\\Andromeda.cxf", std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    TOUR_CHECK(saved.find("M31") != std::string::npos, "the saved document names no M31: nothing was selected");
+
+    tour.HandOver("\"" + folder + "\\Andromeda.cxf\"");
+    HWND opened = tour.WaitForWindow("Caelix - Andromeda", 15000);
+    tour.Settle();
+    HWND alert = AlertWindow(tour);
+    tour.Screenshot("reopened");
+    TOUR_CHECK(alert == nullptr, "reopening the document said something: the selection was dropped");
+    tour.CloseWindow(opened);
+    tour.WaitUntil([&] { return tour.FindWindowTitled("Caelix - Andromeda") == nullptr; }, 8000);
+    tour.Restart();
+}
