@@ -475,3 +475,35 @@ TOUR_STEP("A6", "docflow_a_found_image_stays_selected_in_its_document") {
     tour.WaitUntil([&] { return tour.FindWindowTitled("Caelix - Andromeda") == nullptr; }, 8000);
     tour.Restart();
 }
+
+TOUR_STEP("A7", "docflow_a_plain_click_on_the_sky_changes_nothing") {
+    HWND sky = tour.SkyWindow();
+    HWND pane = tour.SkyPane();
+    tour.Activate(sky);
+    RECT r{};
+    GetClientRect(pane, &r);
+    // A step to undo, undone: Redo stands ready.
+    ChangeView(tour, pane);
+    tour.ChooseMenu(sky, {"Edit", "Undo Scroll"});
+    tour.Settle();
+    const tour::MenuItemState redo = tour.MenuItem(sky, {"Edit", "Redo Scroll"});
+    TOUR_CHECK(redo.found && redo.enabled, "no Redo Scroll after undoing the drag");
+    // Saved: nothing is left to ask about.
+    tour.ChooseMenu(sky, {"File", "Save"});
+    tour.Settle();
+    const std::vector<std::string> before = tour.MenuItems(sky, {"Edit"});
+    // A click low in the sky, on the ground where no object is picked, without moving.
+    tour.Click(pane, POINT{r.right / 2, r.bottom - 40});
+    tour.Settle();
+    const std::vector<std::string> after = tour.MenuItems(sky, {"Edit"});
+    std::string items;
+    for (const std::string& item : after) items += "\"" + item + "\" ";
+    TOUR_CHECK(after == before, "the Edit menu changed with the click: " + items);
+    TOUR_CHECK(tour.MenuItem(sky, {"Edit", "Redo Scroll"}).enabled, "the click dropped the Redo step: " + items);
+    // Nothing to save: the program ends without a question, as it would before the click.
+    tour.AskToEnd();
+    const DWORD code = tour.WaitForEnd(20000);
+    if (code == STILL_ACTIVE) tour.Screenshot("asked");
+    TOUR_CHECK(code == 0, "the program did not end at once after the click (it asked to save?)");
+    tour.Restart();
+}
