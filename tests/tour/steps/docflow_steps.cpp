@@ -507,3 +507,27 @@ TOUR_STEP("A7", "docflow_a_plain_click_on_the_sky_changes_nothing") {
     TOUR_CHECK(code == 0, "the program did not end at once after the click (it asked to save?)");
     tour.Restart();
 }
+
+TOUR_STEP("A8", "docflow_asked_to_end_with_two_windows_it_ends") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", "New"});
+    tour.Settle();
+    // The tour's window changed, the new one not.
+    tour.Activate(sky);
+    ChangeView(tour, tour.SkyPane());
+    tour.AskToEnd();
+    HWND alert = nullptr;
+    tour.WaitUntil([&] {
+        for (HWND window : tour.TopWindows())
+            if (tour.FindChild(window, "Don't Save") != nullptr) alert = window;
+        return alert != nullptr;
+    }, 15000);
+    tour.Screenshot("asked");
+    TOUR_CHECK(alert != nullptr, "no save question for the changed window; windows: " + WindowTitles(tour));
+    tour.PressButton(alert, "Don't Save");
+    const DWORD code = tour.WaitForEnd(45000);
+    if (code == STILL_ACTIVE) tour.Screenshot("still_running");
+    TOUR_CHECK(code == 0, "after Don't Save the program still ran with " + WindowTitles(tour));
+    tour.Restart();
+}
