@@ -5,6 +5,7 @@
 #include "scene/options/win32/options_dialog.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 #include <windows.h>
 
@@ -51,6 +52,28 @@ constexpr uint16_t kWhiteSkyCheckMark = 0x12;
 bool SpaceStartKeysDown() { return IsShiftKeyDown() && IsControlKeyDown(); }
 
 bool ApplicationOnDuty() { return gApplication != nullptr && gApplication->IsRunning(); }
+
+// Why a file did not open, told once the program runs: a missing file by its name.
+void TellFileNotOpened(const FSSpec& spec, std::exception_ptr failure) {
+    if (!ApplicationOnDuty()) return;
+    int32_t code = 0;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const LException& e) {
+        code = e.GetErrorCode();
+    } catch (...) {
+    }
+    if (code == fnfErr) {
+        LStr255 message(kProgramMessagesListID, kDocumentMissingItem);
+        const std::string path(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]);
+        const std::string name = path.substr(path.find_last_of("\\/") + 1);
+        if (const uint8_t at = message.FindBytes("@1", 2, 1))
+            message.ReplaceRange(at, 2, name.data(), uint8_t(std::min<size_t>(name.size(), 200)));
+        ShowAlertDialog(0, kProgramMessagesListID, message, LStr255(), kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+        return;
+    }
+    TellDocumentAlert(kProgramMessagesListID, code == -49 ? kDocumentBusyItem : kDocumentUnreadableItem);
+}
 
 // The space start: its document's name, and where the ship starts from a low place.
 constexpr int16_t kFolderNamesListID = 5001;
@@ -99,14 +122,20 @@ TCaelixDoc::TCaelixDoc(LCommander* super) : LSingleDoc(super) {
 }
 
 TCaelixDoc::TCaelixDoc(LCommander* super, const FSSpec& spec) : LSingleDoc(super) {
+    // A file that is missing or has no document's form is refused before any window is
+    // made for it.
+    try {
+        CheckDocumentForm(ReadWholeFile(spec), spec);
+    } catch (...) {
+        TellFileNotOpened(spec, std::current_exception());
+        return;
+    }
     CreateSituationAndWindow(false);
     bool read = false;
     try {
         read = OpenFile(spec, true);
-    } catch (const LException& e) {
-        if (ApplicationOnDuty()) TellDocumentAlert(kProgramMessagesListID, e.GetErrorCode() == -49 ? 5 : 6);
     } catch (...) {
-        if (ApplicationOnDuty()) TellDocumentAlert(kProgramMessagesListID, 6);
+        TellFileNotOpened(spec, std::current_exception());
     }
     // A refused file leaves the window hidden and the document without a file: its maker
     // deletes it, so that nothing can later be saved over the user's file.
@@ -206,9 +235,11 @@ bool TCaelixDoc::UsesFileSpec(const FSSpec& spec) const {
 
 namespace {
 int32_t gOpenSaveQuestions = 0;
+int32_t gCancelledSaveQuestions = 0;
 }  // namespace
 
 bool TCaelixDoc::IsAskingToSave() { return gOpenSaveQuestions > 0; }
+int32_t TCaelixDoc::CountCancelledSaveQuestions() { return gCancelledSaveQuestions; }
 
 int16_t TCaelixDoc::AskSaveChanges(bool quitting) {
     struct OpenQuestion {
@@ -236,6 +267,7 @@ int16_t TCaelixDoc::AskSaveChanges(bool quitting) {
                                             kDontSaveButtonItem);
     if (answer == kAlertAnswerOK) return kSaveChangesSave;
     if (answer == kAlertAnswerOther) return kSaveChangesDiscard;
+    ++gCancelledSaveQuestions;
     return kSaveChangesCancel;
 }
 

@@ -58,6 +58,9 @@ public:
     // True while a document asks whether to save its changes: a close or quit that arrives
     // then (a window's close posted beside the frame's) waits for that answer.
     static bool IsAskingToSave();
+    // How many save questions were cancelled in this run: what waited for an answer learns
+    // from it whether the user called off what it belongs to.
+    static int32_t CountCancelledSaveQuestions();
 
     // ---- LDocument ----
     bool IsModified() const override;
@@ -86,6 +89,9 @@ public:
     // Before something replaces the document's contents: a modified document asks the save
     // question; false when the user cancelled or the save did not happen.
     bool MayReplaceContents();
+    // Throws as a read does when the bytes have no document's form (the binary form's
+    // version, the text form whole to its closing line); the values are not looked at.
+    static void CheckDocumentForm(const std::vector<uint8_t>& bytes, const FSSpec& name);
     // Reads a whole file given as bytes; name decides the form. False: refused (too old).
     bool ReadFile(const std::vector<uint8_t>& bytes, const FSSpec& name, bool resetFirst, bool applyPlacement);
     // The edition's default document from its data folder, when there is one.

@@ -99,6 +99,19 @@ std::vector<uint8_t> ReadWholeFile(const FSSpec& spec) {
 
 // ---- reading ----
 
+void TCaelixDoc::CheckDocumentForm(const std::vector<uint8_t>& bytes, const FSSpec& name) {
+    if (HasDocumentExtension(name)) {
+        const int32_t version = BigEndianLong(bytes);
+        if (version < kOldestLegacyVersion) ThrowLException(-39);
+        if (version <= kNewestLegacyVersion) return;   // the binary body is checked as it is read
+    }
+    std::vector<uint8_t> copy(bytes);
+    LDataStream stream(copy.data(), int32_t(copy.size()));
+    if (!TValueListText::IsValueListText(&stream) || !EndsWithClosingLine(bytes)) ThrowLException(-39);
+    stream.Seek(0, kStreamFromStart);
+    if (TValueListText::NewFromStream(&stream, false, nullptr, false) == nullptr) ThrowLException(kNilPointerCode);
+}
+
 bool TCaelixDoc::ReadFile(const std::vector<uint8_t>& bytes, const FSSpec& name, bool resetFirst, bool applyPlacement) {
     TWindowPlacement placement;
     bool legacy = false;

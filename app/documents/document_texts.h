@@ -30,9 +30,11 @@ inline constexpr int16_t kSnapshotOutputsMoreItem = 38;
 inline constexpr int16_t kWriteSnapshotsButtonItem = 39;
 inline constexpr int16_t kDontWriteSnapshotsButtonItem = 40;
 
-// List 10030 items of documents: 5 already open, 6 cannot be read.
+// List 10030 items of documents: 5 already open, 6 cannot be read, 76 missing ('@1' is the
+// file's name).
 inline constexpr int16_t kDocumentBusyItem = 5;
 inline constexpr int16_t kDocumentUnreadableItem = 6;
+inline constexpr int16_t kDocumentMissingItem = 76;
 
 // A one-button alert with the item of the list and no second text.
 void TellDocumentAlert(int16_t listID, int16_t item);

@@ -121,7 +121,16 @@ TCaelixDoc* TXApplication::PrintDocumentFile(const FSSpec& spec) {
     return doc;
 }
 
+void TXApplication::PrintAndCloseDocumentFile(const FSSpec& spec) {
+    TCaelixDoc* doc = PrintDocumentFile(spec);
+    const auto& open = TCaelixDoc::GetDocuments();
+    if (doc == nullptr || std::find(open.begin(), open.end(), doc) == open.end()) return;
+    // The print style may have marked it changed; nothing of the user's is in it.
+    doc->SetModified(false);
+    doc->DisposeIfAllowed();
+}
+
 void TXApplication::OpenFileByType(const FSSpec& spec, bool print) {
-    if (print) PrintDocumentFile(spec);
+    if (print) PrintAndCloseDocumentFile(spec);
     else OpenFileByType(spec);
 }

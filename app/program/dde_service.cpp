@@ -5,8 +5,12 @@
 #include <ddeml.h>
 
 #include "app/documents/caelix_doc.h"
+#include "app/documents/document_texts.h"
 #include "app/program/run_program.h"
 #include "framework/app/exception_report.h"
+#include "framework/app/main_loop_work.h"
+#include "foundation/io/device_names.h"
+#include "framework/printing/print_dialog.h"
 #include "framework/app/program_entry.h"
 #include "framework/app/single_instance.h"
 
@@ -20,9 +24,30 @@ DdeTexts gTexts;
 
 constexpr size_t kMostCommandBytes = 255;
 
+// A file on a disk: not a folder, and not a device that a name opens in any folder.
 bool IsExistingFile(const std::string& path) {
+    const size_t slash = path.find_last_of("\\/");
+    if (IsDeviceFileName(slash == std::string::npos ? path : path.substr(slash + 1))) return false;
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+// What can be known before the command is carried out: the file has a document's form, and
+// a printer is there to print it on.
+bool LooksDoable(DdeVerb verb, const FSSpec& spec) {
+    try {
+        TCaelixDoc::CheckDocumentForm(ReadWholeFile(spec), spec);
+    } catch (...) {
+        return false;
+    }
+    return verb != DdeVerb::print || HasPrinterToOffer();
+}
+
+void CarryOut(DdeVerb verb, const FSSpec& spec) {
+    if (gDdeApplication == nullptr || !gDdeApplication->IsRunning() || gDdeApplication->IsQuitting()) return;
+    if (verb == DdeVerb::print) gDdeApplication->PrintAndCloseDocumentFile(spec);
+    else gDdeApplication->OpenDocumentFile(spec, false);
 }
 
 HDDEDATA Execute(HDDEDATA data) {
@@ -37,9 +62,13 @@ HDDEDATA Execute(HDDEDATA data) {
     FSSpec spec;
     if (MakeFileSpecFromPath(command.path.c_str(), &spec) != noErr) return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
     if (!IsPeerDocumentFile(spec)) return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
-    TCaelixDoc* doc = command.verb == DdeVerb::print ? gDdeApplication->PrintDocumentFile(spec)
-                                                     : gDdeApplication->OpenDocumentFile(spec, false);
-    return reinterpret_cast<HDDEDATA>(doc != nullptr ? DDE_FACK : DDE_FNOTPROCESSED);
+    // The client has its answer at once; the command is carried out from the main loop, where
+    // its questions, its print dialog and what it tells can be answered. A document that will
+    // not open or print is still tried there, so that the user hears why.
+    const bool doable = LooksDoable(command.verb, spec);
+    const DdeVerb verb = command.verb;
+    PostMainLoopWork([verb, spec] { CarryOut(verb, spec); });
+    return reinterpret_cast<HDDEDATA>(doable ? DDE_FACK : DDE_FNOTPROCESSED);
 }
 
 HDDEDATA Serve(UINT type, HSZ topic, HSZ service, HDDEDATA data) {

@@ -6,6 +6,7 @@
 #include "app/documents/document_texts.h"
 #include "app/product/product.h"
 #include "foundation/os/event_record.h"
+#include "framework/app/main_loop_work.h"
 #include "framework/windows/alert.h"
 #include "horizon/scenery/scenery_manager.h"
 #include "solarsystem/editors/win32/oe_window.h"
@@ -34,9 +35,15 @@ uint32_t TXApplication::AskAboutSeveralModified(int32_t count) {
 
 void TXApplication::RequestQuit(OSType saveOption) {
     // A quit that arrives while a document asks whether to save (its window's close and the
-    // frame's, posted together) leaves the answer to that question: closing the last
-    // document quits all the same.
-    if (TCaelixDoc::IsAskingToSave()) return;
+    // frame's, posted together, as the system sends them when it ends the program) waits for
+    // that answer, and goes on through the other documents unless it was Cancel.
+    if (TCaelixDoc::IsAskingToSave()) {
+        const int32_t cancelled = TCaelixDoc::CountCancelledSaveQuestions();
+        PostMainLoopWork([this, saveOption, cancelled] {
+            if (IsRunning() && TCaelixDoc::CountCancelledSaveQuestions() == cancelled) RequestQuit(saveOption);
+        });
+        return;
+    }
     mQuitting = true;
     FlagCommandStatusRefresh(true);
     // Edited sceneries are asked about first: their edits live in no document.

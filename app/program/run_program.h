@@ -61,6 +61,9 @@ public:
     virtual TCaelixDoc* OpenFileByType(const FSSpec& spec);
     virtual TCaelixDoc* ChooseAndOpenDocument();
     virtual TCaelixDoc* PrintDocumentFile(const FSSpec& spec);
+    // For another program or a second start: the file printed in a document of its own,
+    // which goes once it has printed or said why it could not.
+    void PrintAndCloseDocumentFile(const FSSpec& spec);
     // A file handed over by a second start.
     void OpenFileByType(const FSSpec& spec, bool print) override;
 

@@ -142,20 +142,16 @@ void TXApplication::ActOnCommandLine(const std::string& line) {
         NewDocument();
         return;
     }
-    const bool print = line.find("/p") != std::string::npos;
-    const size_t firstQuote = line.find('"');
-    const size_t lastQuote = line.rfind('"');
-    std::string path;
-    if (firstQuote == std::string::npos) path = line;
-    else if (lastQuote == firstQuote) path = line.substr(firstQuote + 1);
-    else path = line.substr(firstQuote + 1, lastQuote - firstQuote - 1);
+    // Read as a second start's hand-over is read: a quoted path, or the plain words beside
+    // "/p" (the system quotes no path without blanks, so "C:\sky.cxf /p" asks for a print).
+    const ProgramArguments arguments = ParseProgramCommandLine(line);
     FSSpec spec;
-    if (MakeFileSpecFromPath(path.c_str(), &spec) != noErr) {
+    if (arguments.path.empty() || MakeFileSpecFromPath(arguments.path.c_str(), &spec) != noErr) {
         NewDocument();
         return;
     }
     // Only a document is printed: any other file goes by its type, as a plain open.
-    if (print && IsPeerDocumentFile(spec)) PrintDocumentFile(spec);
+    if (arguments.print && IsPeerDocumentFile(spec)) PrintDocumentFile(spec);
     else OpenFileByType(spec);
     // A refused file opens no window; the program still starts with one, and says why (the
     // document tells only once the program runs).

@@ -1,5 +1,6 @@
 #include "app/windows/sky_droppers.h"
 
+#include <algorithm>
 #include <vector>
 #include <windows.h>
 
@@ -9,6 +10,7 @@
 #include "scene/layers/handler_list.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/os/file_types.h"
+#include "framework/app/main_loop_work.h"
 #include "framework/dragdrop/drag_data.h"
 #include "layers/constellations/constellation_options.h"
 #include "plugins/host/plugin_manager.h"
@@ -33,6 +35,28 @@ constexpr OSType kTextFileType = 0x54455854;     // 'TEXT'
 constexpr OSType kOptionFileType = 0x784F5054;   // 'xOPT'
 
 bool IsShiftDown() { return IsKeyHeldDown(VK_SHIFT); }
+
+void OpenDroppedDocument(TCaelixDoc& document, const FSSpec& spec) {
+    // The dropped file replaces the document: changes are offered for saving first.
+    if (!document.MayReplaceContents()) return;
+    bool read = false;
+    try {
+        read = document.OpenFile(spec, false);
+    } catch (...) {
+    }
+    if (!read) TellDocumentAlert(kProgramMessagesListID, kDocumentUnreadableItem);
+}
+
+void ApplyDroppedOptionFile(TCaelixDoc& document, const FSSpec& spec) {
+    UOptions* options = UOptions::Get();
+    if (options == nullptr) return;
+    auto before = std::make_unique<TFastHandleStream>(kDropSnapshotBlockSize);
+    document.WriteSnapshot(*before, kSnapshotVersion);
+    // A file that cannot be applied leaves the view and the undo history alone.
+    if (!options->ApplyFile(spec, true)) return;
+    options->ApplyToSituation(*document.GetSituation(), true);
+    document.GetSituation()->SubmitUndoableAction(new TUberAction(std::move(before), &document, kApplyOptionsUndoItem));
+}
 
 }  // namespace
 
@@ -148,35 +172,17 @@ bool TDocDropper::ReceiveFile(DragReference drag) {
     if (!GetDroppedFile(drag, spec)) return false;
     const OSType type = GetFileTypeFromName(spec, nullptr);
     PlaySoundResource(kFileDropSound);
-    if (type == kDocumentFileType || type == kTextFileType) {
-        OpenDocument(spec);
-        return true;
-    }
-    if (type == kOptionFileType) {
-        ApplyOptionFile(spec);
-        return true;
-    }
-    return false;
+    const bool document = type == kDocumentFileType || type == kTextFileType;
+    if (!document && type != kOptionFileType) return false;
+    // The drag source waits for the drop's answer and holds the pointer meanwhile: the file
+    // is taken once it has its answer, where a question about it can be answered.
+    TCaelixDoc* target = mDocument;
+    PostMainLoopWork([target, spec, document] {
+        const auto& open = TCaelixDoc::GetDocuments();
+        if (std::find(open.begin(), open.end(), target) == open.end()) return;   // closed meanwhile
+        if (document) OpenDroppedDocument(*target, spec);
+        else ApplyDroppedOptionFile(*target, spec);
+    });
+    return true;
 }
 
-void TDocDropper::OpenDocument(const FSSpec& spec) {
-    // The dropped file replaces the document: changes are offered for saving first.
-    if (!mDocument->MayReplaceContents()) return;
-    bool read = false;
-    try {
-        read = mDocument->OpenFile(spec, false);
-    } catch (...) {
-    }
-    if (!read) TellDocumentAlert(kProgramMessagesListID, kDocumentUnreadableItem);
-}
-
-void TDocDropper::ApplyOptionFile(const FSSpec& spec) {
-    UOptions* options = UOptions::Get();
-    if (options == nullptr) return;
-    auto before = std::make_unique<TFastHandleStream>(kDropSnapshotBlockSize);
-    mDocument->WriteSnapshot(*before, kSnapshotVersion);
-    // A file that cannot be applied leaves the view and the undo history alone.
-    if (!options->ApplyFile(spec, true)) return;
-    options->ApplyToSituation(*mSituation, true);
-    mSituation->SubmitUndoableAction(new TUberAction(std::move(before), mDocument, kApplyOptionsUndoItem));
-}

@@ -2,7 +2,7 @@
 // The sky window's drop targets. TSkyDropper takes drags over the sky: plug-ins are asked
 // about them and told of drops, and the sky object under the pointer can become the
 // selection. TDocDropper takes dropped files first: a document opens into the window's
-// document, a view-option file is applied as one undoable change.
+// document, a view-option file is applied as one undoable change, both after the drop.
 #include <memory>
 #include <string>
 
@@ -54,10 +54,9 @@ public:
     void ReceiveDragItem(DragReference drag, uint32_t item, uint32_t flavorFlags, const QDRect& rect) override;
 
 private:
-    // True when the drop was a file this dropper handled.
+    // True when the drop was a file this dropper takes; it is opened or applied from the
+    // main loop, once the drag source has its answer.
     bool ReceiveFile(DragReference drag);
-    void OpenDocument(const FSSpec& spec);
-    void ApplyOptionFile(const FSSpec& spec);
 
     TCaelixDoc* mDocument;
 };

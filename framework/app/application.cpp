@@ -1,6 +1,7 @@
 #include "framework/app/application.h"
 #include "framework/app/dialog_keys.h"
 #include "framework/app/exception_report.h"
+#include "framework/app/main_loop_work.h"
 #include "framework/drawing/toolbox_globals.h"
 #include "foundation/messaging/periodical.h"
 #include "foundation/os/frame_window.h"
@@ -72,6 +73,8 @@ void LApplication::ProcessNextMessage() {
             DispatchMessageA(&gCurrentMessage);
         }
     }
+    // What a callback of the system left for later, now that its caller has its answer.
+    RunMainLoopWork();
     LPeriodical::RunIdlers(&gToolboxEventRecord);
     LPeriodical::RunRepeaters(&gToolboxEventRecord);
     if (IsOnDuty() && gCommandStatusRefreshFlagged) RefreshMenus();

@@ -1,5 +1,6 @@
 #include "framework/app/single_instance.h"
 #include "framework/app/application.h"
+#include "framework/app/main_loop_work.h"
 #include "framework/app/startup_alert.h"
 #include "foundation/os/file_types.h"
 #include "toolbox/file_spec.h"
@@ -84,12 +85,13 @@ bool ReceiveHandedOverCommandLine(HWND frame, const COPYDATASTRUCT* data) {
     // The data lives only during this call: copy it before anything else runs.
     const std::string line(static_cast<const char*>(data->lpData), data->cbData);
     SetFocus(frame);
-    const ProgramArguments arguments = ParseProgramCommandLine(line);
-    if (arguments.path.empty()) {
-        gApplication->HandleCommand(cmd_New, nullptr);
-        return true;
-    }
-    OpenHandedOverArguments(arguments);
+    // The second start waits for this answer: the file is opened from the main loop, where
+    // what it asks or tells does not keep the sender waiting.
+    PostMainLoopWork([arguments = ParseProgramCommandLine(line)] {
+        if (!ApplicationRuns()) return;
+        if (arguments.path.empty()) gApplication->HandleCommand(cmd_New, nullptr);
+        else OpenHandedOverArguments(arguments);
+    });
     return true;
 }
 

@@ -72,6 +72,12 @@ const PrinterInfo* PrinterToOffer(const PrinterChoice& choice) {
     return toFile != choice.printers.end() ? &*toFile : &choice.printers.front();
 }
 
+bool HasPrinterToOffer() {
+    // A dialog runner that stands in for the system answers for its printers too.
+    if (gLister == nullptr && gRunner != nullptr) return true;
+    return PrinterToOffer(gLister != nullptr ? gLister() : SystemPrinters()) != nullptr;
+}
+
 bool RunSystemPrintDialog(PRINTDLGA& record) {
     // The system's dialog shows nothing at all when no printer is installed: that is said.
     if (gLister != nullptr || gRunner == nullptr) {

@@ -28,6 +28,9 @@ void SetPrinterListerForTesting(PrinterLister lister);
 // printer or the FILE: port) first, else the first listed. Null when none is listed.
 const PrinterInfo* PrinterToOffer(const PrinterChoice& choice);
 
+// True when there is a printer the dialog would offer.
+bool HasPrinterToOffer();
+
 // True when the user confirmed; the record then holds the printer's device context. Without
 // any printer the user is told so and nothing else is shown; without a default printer the
 // dialog opens on the printer PrinterToOffer picks.

@@ -66,29 +66,37 @@ TImageSelection::TImageSelection(const TValueList& list, int32_t n) : TSelection
 
 void TImageSelection::FindHandler() { mHandler = HandlerOfKind(GetLayerKind()); }
 
+namespace {
+
+// The names the program gives a selection of the image: its label with the name and the
+// common name in either order (as a search names what it found), or either alone.
+bool IsNameOfImage(const TImageObject& image, const LString& text) {
+    struct Form {
+        bool withName, withCommonName, commonNameFirst;
+    };
+    for (const Form form : {Form{true, true, true}, Form{true, true, false}, Form{true, false, false}, Form{false, true, false}}) {
+        LStr255 label;
+        image.GetLabelText(label, form.withName, form.withCommonName, form.commonNameFirst);
+        if (label.Length() > 0 && SameText(label, text)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void TImageSelection::Refind() {
     if (mHandler == nullptr) ThrowLException('asrt');
     const LStr255* stored = GetOwnName();
     if (stored == nullptr || stored->Length() == 0) return;
-    LStr255 current;
-    // The stored name is compared with what the name would be without it.
-    const TImageObject* image = GetImage();
-    if (image != nullptr)
-        image->GetLabelText(current, true, GetLayerKind() == kMessierImageKind, true);
-    if (SameText(current, *stored)) return;
-    LStr255 wanted(*stored);
-    if (GetLayerKind() == kMessierImageKind) {
-        // The Messier list's names carry the common name: the image's own name is inside it.
-        for (int32_t i = 1; i <= mHandler->GetImageCount(); ++i) {
-            LStr255 text;
-            mHandler->GetImage(i)->GetLabelText(text, true, true, true);
-            if (SameText(text, *stored)) {
-                mNumber = i;
-                return;
-            }
+    if (const TImageObject* image = GetImage(); image != nullptr && IsNameOfImage(*image, *stored)) return;
+    // Another image of the list under one of the names this one was given.
+    for (int32_t i = 1; i <= mHandler->GetImageCount(); ++i) {
+        if (IsNameOfImage(*mHandler->GetImage(i), *stored)) {
+            mNumber = i;
+            return;
         }
     }
-    const int32_t found = mHandler->FindImageByName(wanted);
+    const int32_t found = mHandler->FindImageByName(LStr255(*stored));
     if (found <= 0) ThrowLException(0);
     mNumber = found;
 }

@@ -186,7 +186,6 @@ bool TScene::SelectClickedObject(std::unique_ptr<TSelection> object, const SMous
 
 void TScene::ClickGrab(SMouseDownEvent& event, bool inView) {
     if (!inView) return;
-    mSituation->SetModified(true);
     std::unique_ptr<TScrollAction> action = TScrollAction::OfView(*this);
     const std::weak_ptr<int> life = mLife;
     {
@@ -194,6 +193,9 @@ void TScene::ClickGrab(SMouseDownEvent& event, bool inView) {
         grabber.RunDragLoop();
     }
     if (life.expired()) return;
+    // A click that moved nothing is no step: the Redo chain and the saved state stay.
+    if (!action->ChangesView(*this)) return;
+    mSituation->SetModified(true);
     mSituation->SubmitUndoableAction(action.release());
 }
 

@@ -12,11 +12,23 @@ void TGrabberCmd::BeginTrack() {
     lastPoint = startPoint;
 }
 
-void TGrabberCmd::ContinueTrack(QDPoint, QDPoint point, bool moved) {
+void TGrabberCmd::ContinueTrack(QDPoint anchor, QDPoint point, bool moved) {
     TSituation* situation = scene->GetSituation();
     TFlowingTime* time = situation != nullptr ? situation->GetTime() : nullptr;
-    // With time flowing in real time the sky keeps following the still pointer.
-    const bool live = GetScenePreferences().liveDrag || (time != nullptr && time->IsRealTime());
+    const bool realTime = time != nullptr && time->IsRealTime();
+    // Until the pointer leaves the press point there is nothing to follow (the drag loop hands
+    // on a point beside it): a press that stays put turns nothing, and does not lift a view
+    // below the horizon limit either. With time flowing in real time the sky keeps following
+    // the still pointer.
+    QDPoint mouse;
+    scene->GetLocalMousePoint(mouse);
+    if (!mLeftPress && mouse.v == anchor.v && mouse.h == anchor.h) {
+        if (!realTime) return;
+        point = anchor;
+    } else {
+        mLeftPress = true;
+    }
+    const bool live = GetScenePreferences().liveDrag || realTime;
     if (!live && !moved && !scene->IsFullRedrawPending()) return;
     MoveSkyTo(point);
     RedrawSceneNow(false);

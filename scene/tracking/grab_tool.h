@@ -12,4 +12,7 @@ public:
 
     // One step: the direction under the last point is brought under this one.
     void MoveSkyTo(QDPoint point);
+
+private:
+    bool mLeftPress = false;   // the pointer has left the press point since the press
 };

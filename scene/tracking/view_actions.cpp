@@ -1,5 +1,9 @@
 #include "scene/tracking/view_actions.h"
 
+#include <cmath>
+
+#include "foundation/geometry/angle_functions.h"
+
 #include "foundation/time/localizer.h"
 #include "location/location.h"
 #include "scene/pane/scene.h"
@@ -40,6 +44,17 @@ TScrollAction::~TScrollAction() = default;
 
 std::unique_ptr<TScrollAction> TScrollAction::OfView(TScene& scene, int16_t item) {
     return std::make_unique<TScrollAction>(&scene, CurrentGaze(scene), CopyTrackedObject(scene), item);
+}
+
+bool TScrollAction::ChangesView(TScene& scene) const {
+    constexpr double kStillPixels = 1e-3;
+    const TSelection* tracked = scene.GetTrackedObject();
+    if ((tracked == nullptr) != (mSelection == nullptr)) return true;
+    if (tracked != nullptr && !tracked->IsSameObject(*mSelection)) return true;
+    const TSpherical now = CurrentGaze(scene);
+    const double still = kStillPixels * scene.GetProjector().GetRadiansPerPixel();
+    const double across = std::remainder(now.longitude - mGaze.longitude, kAngleTwoPi) * std::cos(mGaze.latitude);
+    return std::abs(now.latitude - mGaze.latitude) > still || std::abs(across) > still;
 }
 
 TScene* TScrollAction::LiveScene() const { return mSceneLife.expired() ? nullptr : mScene; }

@@ -34,6 +34,9 @@ public:
 
     uint32_t GetKind() const override { return kScrollActionKind; }
     void Toggle() override;
+    // True when the scene's view is no longer the one held: its gaze moved by more than a
+    // small part of a pixel, or it follows another object or none.
+    bool ChangesView(TScene& scene) const;
 
 protected:
     // Null once the scene has gone.

@@ -1,6 +1,7 @@
 // The DDE service: commands read strictly, and a real DDE client in another thread that
-// opens and prints documents, is refused other topics and is told to wait while the
-// program is not running.
+// opens and prints documents (answered at once, carried out from the main loop), is refused
+// other topics, files that are no documents and prints without a printer, and is told to
+// wait while the program is not running.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -61,6 +62,8 @@ struct ClientAnswer {
     bool connected = false;
     bool acknowledged = false;
     bool busy = false;
+    size_t alertsBeforeWork = 0;   // what was asked before the client had its answer
+    int printDialogsBeforeWork = 0;
 };
 
 // One conversation from a client thread; the test's thread serves it meanwhile.
@@ -98,6 +101,9 @@ ClientAnswer Execute(const std::string& topic, const std::string& command) {
         Sleep(2);
     }
     client.join();
+    answer.alertsBeforeWork = gSeams.alerts.size();
+    answer.printDialogsBeforeWork = gSeams.printDialogs;
+    RunMainLoopWork();
     return answer;
 }
 
@@ -122,8 +128,39 @@ TEST_F(DdeService, OpenAndPrintFromAClient) {
     EXPECT_TRUE(Docs()[0]->IsModified());
     EXPECT_TRUE(gSeams.alerts.empty());
 
-    EXPECT_TRUE(Execute("System", "Print(\"" + DocPath("served.cxf") + "\")").acknowledged);
-    EXPECT_EQ(Docs().size(), 3u);
+    // A print opens a document of its own for the print, which goes afterwards.
+    const ClientAnswer print = Execute("System", "Print(\"" + DocPath("served.cxf") + "\")");
+    EXPECT_TRUE(print.acknowledged);
+    EXPECT_EQ(print.printDialogsBeforeWork, 0);
+    EXPECT_EQ(gSeams.printDialogs, 1);
+    EXPECT_EQ(Docs().size(), 2u);
+}
+
+PrinterChoice NoPrinters() { return {}; }
+
+// What cannot be done is refused to the client; the user still hears why, from the main
+// loop, and no window is left over.
+TEST_F(DdeService, ADocumentThatCannotOpenOrPrintIsRefusedAndTold) {
+    Start();
+    Docs()[0]->SaveAs(Spec(DocPath("served.cxf")), FourCC("****"));
+    std::ofstream(DocPath("noise.cxf"), std::ios::binary) << "\x01\x02\x03 no sky";
+    const ClientAnswer noise = Execute("System", "Open(\"" + DocPath("noise.cxf") + "\")");
+    EXPECT_TRUE(noise.connected);
+    EXPECT_FALSE(noise.acknowledged);
+    EXPECT_EQ(noise.alertsBeforeWork, 0u);
+    ASSERT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_NE(gSeams.alerts[0].find("damaged"), std::string::npos) << gSeams.alerts[0];
+    EXPECT_EQ(Docs().size(), 1u);
+
+    gSeams.alerts.clear();
+    SetPrinterListerForTesting(NoPrinters);
+    const ClientAnswer print = Execute("System", "Print(\"" + DocPath("served.cxf") + "\")");
+    SetPrinterListerForTesting(nullptr);
+    EXPECT_FALSE(print.acknowledged);
+    EXPECT_EQ(print.alertsBeforeWork, 0u);
+    EXPECT_EQ(gSeams.alerts.size(), 1u);   // there is no printer
+    EXPECT_EQ(gSeams.printDialogs, 0);
+    EXPECT_EQ(Docs().size(), 1u);
 }
 
 TEST_F(DdeService, RefusesWhatItDoesNotServe) {
@@ -136,6 +173,7 @@ TEST_F(DdeService, RefusesWhatItDoesNotServe) {
         "Open(\"" + DocPath("served.cxf") + "\") more",
         "Open(\"" + DocPath("missing.cxf") + "\")",
         "Open(\"" + mDocs + "\")",                       // a folder
+        "Open(\"C:\\windows\\NUL.cxf\")",                   // a device, in any folder
         "Open(\"" + DocPath("served.cxf") + "\"",          // unfinished
     };
     for (const std::string& command : refused) {
@@ -164,9 +202,9 @@ public:
     TCaelixDoc* PrintDocumentFile(const FSSpec&) override { throw std::runtime_error("the printer went away"); }
 };
 
-// The service is called from the system's frames: a failure stops there, is reported, and
-// the client is told the command was not done.
-TEST_F(DdeService, AFailureInsideARequestIsReportedAndRefused) {
+// A failure while the command is carried out stops there and is reported; the service
+// still serves.
+TEST_F(DdeService, AFailureOfACommandIsReportedAndTheServiceGoesOn) {
     Start();
     Docs()[0]->SaveAs(Spec(DocPath("served.cxf")), FourCC("****"));
     application.reset();
@@ -177,7 +215,7 @@ TEST_F(DdeService, AFailureInsideARequestIsReportedAndRefused) {
     gSeams.alerts.clear();
     const ClientAnswer answer = Execute("System", "Print(\"" + DocPath("served.cxf") + "\")");
     EXPECT_TRUE(answer.connected);
-    EXPECT_FALSE(answer.acknowledged);
+    EXPECT_EQ(answer.alertsBeforeWork, 0u);
     ASSERT_EQ(gSeams.alerts.size(), 1u);
     EXPECT_EQ(gSeams.alerts[0], "the printer went away");
     // The service still serves.

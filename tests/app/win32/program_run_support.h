@@ -19,6 +19,7 @@
 #include "app/program/run_record.h"
 #include "app/program/startup_reporting.h"
 #include "foundation/os/frame_window.h"
+#include "framework/app/main_loop_work.h"
 #include "framework/app/program_entry.h"
 #include "framework/files/file_dialog.h"
 #include "framework/printing/print_dialog.h"
@@ -116,6 +117,8 @@ protected:
         mEdition.reset(TProduct::Get(true));
     }
     void TearDown() override {
+        // Work a test left for a main loop it never ran names what goes now.
+        DiscardMainLoopWork();
         application.reset();
         graphics.reset();
         mEdition.reset();

@@ -116,6 +116,34 @@ TEST_F(QuitSequence, AQuitWhileACloseAsksLeavesTheAnswerToThatQuestion) {
     }
 }
 
+// With another window open, the quit waits for the answer and then goes on through the other
+// documents, unless the answer was Cancel.
+TEST_F(QuitSequence, AQuitWhileACloseAsksGoesOnThroughTheOtherWindows) {
+    const struct {
+        uint32_t answer;
+        size_t documentsLeft;
+        bool quitting;
+        size_t asked;
+    } cases[] = {{kAlertAnswerOther, 0, true, 2}, {kAlertAnswerCancel, 2, false, 1}};
+    for (const auto& c : cases) {
+        Start();
+        application->HandleCommand(cmd_New, nullptr);
+        for (TCaelixDoc* doc : Docs()) doc->GetSituation()->SetModified(true);
+        gSeams = {};
+        gSeams.answers = {c.answer, kAlertAnswerOther};
+        gQuitDuringQuestion = application.get();
+        SetAlertAnswerer(QuitWhileAsked);
+        Docs()[0]->RequestClose(false);
+        SetAlertAnswerer(AnswerAlert);
+        EXPECT_FALSE(Quitting()) << c.answer;
+        RunMainLoopWork();
+        EXPECT_EQ(gSeams.alerts.size(), c.asked) << c.answer;
+        EXPECT_EQ(Docs().size(), c.documentsLeft) << c.answer;
+        EXPECT_EQ(Quitting(), c.quitting) << c.answer;
+        application.reset();
+    }
+}
+
 TEST_F(QuitSequence, WithoutTheAskPreferenceChangesAreDropped) {
     StartWithTwoModified();
     ApplicationPreferences().mAskToSaveChanges = false;

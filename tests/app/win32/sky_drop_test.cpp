@@ -1,6 +1,7 @@
 // Files dropped on a running sky window through the framework's drop tracker with real
-// shell file-list data: a document opens into the window's own document (asking first
-// when it was changed, reporting one that cannot be read), a view-option file is applied
+// shell file-list data: the drop is answered first and the file taken from the main loop;
+// a document opens into the window's own document (asking first when it was changed,
+// reporting one that cannot be read), a view-option file is applied
 // as one undoable step, Shift keeps the file from opening, only the first file counts,
 // and other files are refused.
 #include <gtest/gtest.h>
@@ -49,9 +50,15 @@ protected:
         ProgramRun::TearDown();
         OleUninitialize();
     }
-    // Drags the files over the middle of the sky and drops them: the tracker's result, or
-    // kDropNotAccepted when the window did not take the drag.
+    // Drags the files over the middle of the sky and drops them, then lets the main loop
+    // take them: the tracker's result, or kDropNotAccepted when the window did not take the
+    // drag.
     int16_t Drop(const std::vector<std::string>& paths) {
+        const int16_t result = DropOnly(paths);
+        RunMainLoopWork();
+        return result;
+    }
+    int16_t DropOnly(const std::vector<std::string>& paths) {
         TDragDataObject* data = TDragDataObject::MakeFileList(paths);
         const QDRect sky = window->GetScene()->GetClientScreenRect();
         QDPoint at;
@@ -106,6 +113,22 @@ TEST_F(SkyDrop, AChangedDocumentAsksFirstAndCancelKeepsIt) {
     Drop({path});
     EXPECT_EQ(gSeams.alerts.size(), 2u);
     EXPECT_NEAR(clock->GetJulianDay(), 2451545.0, 1e-6);
+}
+
+// The drag source waits for the drop's answer: nothing is asked or read before it has it.
+TEST_F(SkyDrop, TheDropIsAnsweredBeforeTheFileIsTaken) {
+    const std::string path = SaveDocumentAt("Dropped.cxf", 2451545.0);
+    clock->SetJulianDay(2455000.0, false);
+    doc->SetModified(true);
+    gSeams.answers.push_back(kAlertAnswerOther);   // "Don't Save"
+    EXPECT_EQ(DropOnly({path}), 0);
+    EXPECT_TRUE(gSeams.alerts.empty());
+    EXPECT_NEAR(clock->GetJulianDay(), 2455000.0, 1e-6);
+    EXPECT_TRUE(HasMainLoopWork());
+    EXPECT_TRUE(RunMainLoopWork());
+    EXPECT_EQ(gSeams.alerts.size(), 1u);   // the save question, now answerable
+    EXPECT_NEAR(clock->GetJulianDay(), 2451545.0, 1e-6);
+    EXPECT_FALSE(RunMainLoopWork());
 }
 
 TEST_F(SkyDrop, ADocumentThatCannotBeReadIsReported) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "app/program/layout_check.h"
 #include "location/dialog/win32/location_dialog.h"
@@ -157,7 +158,6 @@ TEST_F(Startup, TheCommandLineChoosesTheFirstDocument) {
         {"\"" + DocPath("start.cxf") + "\"", true},
         {DocPath("start.cxf"), true},
         {"\"" + DocPath("missing.cxf") + "\"", false},
-        {DocPath("start.cxf") + " /p", false},   // unquoted with a switch: no such file
         {"/p \"" + DocPath("start.bat") + "\"", false},   // only a document is printed
     };
     for (const Case& c : cases) {
@@ -167,25 +167,50 @@ TEST_F(Startup, TheCommandLineChoosesTheFirstDocument) {
         application.reset();
     }
     EXPECT_EQ(gSeams.printDialogs, 0);
+    // A print, with the path quoted or plain as the system passes one without blanks: the
+    // document opens and asks for its printer.
+    for (const std::string& line : {"\"" + DocPath("start.cxf") + "\" /p", DocPath("start.cxf") + " /p",
+                                    "/p " + DocPath("start.cxf")}) {
+        gSeams.printDialogs = 0;
+        Start(line);
+        ASSERT_EQ(Docs().size(), 1u) << line;
+        EXPECT_TRUE(Docs()[0]->UsesFileSpec(Spec(DocPath("start.cxf")))) << line;
+        EXPECT_EQ(gSeams.printDialogs, 1) << line;
+        application.reset();
+    }
+}
+
+// The program's top-level windows of this thread, hidden ones too.
+int CountThreadWindows() {
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(), [](HWND, LPARAM counter) { return ++*reinterpret_cast<int*>(counter), TRUE; },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
 }
 
 TEST_F(Startup, ASecondStartHandsOverItsDocument) {
     Start();
     ASSERT_EQ(Docs().size(), 1u);
     Docs()[0]->SaveAs(Spec(DocPath("handed.cxf")), FourCC("****"));
+    // The sender waits for the answer: the file is taken afterwards, from the main loop.
     auto handOver = [&](const std::string& line) {
         COPYDATASTRUCT data{kHandOverTag, DWORD(line.size()), const_cast<char*>(line.data())};
-        return ReceiveHandedOverCommandLine(static_cast<HWND>(gFrameWindow), &data);
+        const bool taken = ReceiveHandedOverCommandLine(static_cast<HWND>(gFrameWindow), &data);
+        EXPECT_EQ(gSeams.alerts.size() + gSeams.printDialogs, 0u) << "asked inside the hand-over: " << line;
+        RunMainLoopWork();
+        return taken;
     };
-    // The open document of the file is brought forward; a print opens a document of its own.
+    // The open document of the file is brought forward; a print opens a document of its own,
+    // which goes after the print.
     EXPECT_TRUE(handOver("\"" + DocPath("handed.cxf") + "\""));
     EXPECT_EQ(Docs().size(), 1u);
     EXPECT_TRUE(handOver("\"" + DocPath("handed.cxf") + "\" /p"));
-    ASSERT_EQ(Docs().size(), 2u);
-    EXPECT_TRUE(Docs()[1]->UsesFileSpec(Spec(DocPath("handed.cxf"))));
     EXPECT_EQ(gSeams.printDialogs, 1) << "the print asks for its printer";
+    gSeams.printDialogs = 0;
+    EXPECT_EQ(Docs().size(), 1u);
     EXPECT_TRUE(handOver(""));   // no file: a new document
-    EXPECT_EQ(Docs().size(), 3u);
+    EXPECT_EQ(Docs().size(), 2u);
     EXPECT_TRUE(gSeams.alerts.empty());
     // A file that is not a document is not printed, whatever it holds; nor is a relative
     // path taken in this instance's folder. Each is reported.
@@ -196,10 +221,37 @@ TEST_F(Startup, ASecondStartHandsOverItsDocument) {
     EXPECT_TRUE(handOver("/p \"" + DocPath("handed.bat") + "\""));
     EXPECT_TRUE(handOver("\"handed.cxf\""));
     SetStopAlertAnswerer(nullptr);
-    EXPECT_EQ(Docs().size(), 3u);
-    EXPECT_EQ(gSeams.printDialogs, 1);
+    EXPECT_EQ(Docs().size(), 2u);
+    EXPECT_EQ(gSeams.printDialogs, 0);
     ASSERT_EQ(refused.size(), 2u);
     EXPECT_NE(refused[0].find("handed.bat"), std::string::npos) << refused[0];
+}
+
+// A file that is missing, empty, of random bytes or cut short is told, by its name when it
+// is missing, and refused before any window is made for it.
+TEST_F(Startup, AHandedOverFileThatIsNoDocumentMakesNoWindow) {
+    Start();
+    Docs()[0]->SaveAs(Spec(DocPath("whole.cxf")), FourCC("****"));
+    std::ifstream in(DocPath("whole.cxf"), std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(whole.size(), 200u);
+    std::ofstream(DocPath("empty.cxf"), std::ios::binary);
+    std::ofstream(DocPath("noise.cxf"), std::ios::binary) << "\x01\x02\x03\x04 not a sky";
+    std::ofstream(DocPath("cut.cxf"), std::ios::binary) << whole.substr(0, whole.size() / 2);
+    const int windows = CountThreadWindows();
+    for (const char* name : {"gone.cxf", "empty.cxf", "noise.cxf", "cut.cxf"}) {
+        gSeams.alerts.clear();
+        const std::string line = "\"" + DocPath(name) + "\"";
+        COPYDATASTRUCT data{kHandOverTag, DWORD(line.size()), const_cast<char*>(line.data())};
+        EXPECT_TRUE(ReceiveHandedOverCommandLine(static_cast<HWND>(gFrameWindow), &data));
+        RunMainLoopWork();
+        ASSERT_EQ(gSeams.alerts.size(), 1u) << name;
+        const bool missing = std::string(name) == "gone.cxf";
+        EXPECT_EQ(gSeams.alerts[0].find(name) != std::string::npos, missing) << gSeams.alerts[0];
+        EXPECT_EQ(gSeams.alerts[0].find("damaged") != std::string::npos, !missing) << gSeams.alerts[0];
+        EXPECT_EQ(Docs().size(), 1u) << name;
+        EXPECT_EQ(CountThreadWindows(), windows) << name;
+    }
 }
 
 TEST_F(Startup, WithoutSolarSystemDataTheStartEndsAndLeavesNothing) {

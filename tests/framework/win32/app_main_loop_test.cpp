@@ -2,6 +2,7 @@
 // every message, the end through the run state only, quit requests, framework commands.
 #include "foundation/messaging/periodical.h"
 #include "framework/app/application.h"
+#include "framework/app/main_loop_work.h"
 #include "framework/drawing/toolbox_globals.h"
 #include "framework/windows/alert.h"
 #include "foundation/os/windows_os.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -125,6 +128,44 @@ TEST_F(MainLoop, AnExceptionEndsOnlyItsPass) {
     KeepTurning(window.Get());
     app->RunEventLoop();
     EXPECT_EQ(idler.ticks, 3);
+    idler.LeaveIdlers();
+}
+
+// Work left by a callback runs once its message is done, in order; a failing piece ends
+// alone; work it posts waits for the next pass, and a loop with no message wakes for it.
+int gReported = 0;
+uint32_t CountReport(const AlertRequest&) {
+    ++gReported;
+    return kAlertAnswerOK;
+}
+
+TEST_F(MainLoop, WorkPostedForTheLoopRunsAfterItsMessage) {
+    TestWindow window("LWindowClass", true);
+    gReported = 0;
+    SetAlertAnswerer(CountReport);
+    std::vector<std::string> done;
+    app->initialize = [&] {
+        PostMainLoopWork([&] { done.push_back("first"); });
+        PostMainLoopWork([] { throw std::runtime_error("one piece fails"); });
+        PostMainLoopWork([&] {
+            done.push_back("third");
+            PostMainLoopWork([&] {
+                done.push_back("later");
+                app->SetRunState(kRunQuitting);
+            });
+            EXPECT_TRUE(HasMainLoopWork());
+        });
+    };
+    StepPeriodical idler([&](int tick) {
+        if (tick == 1) EXPECT_EQ(done, (std::vector<std::string>{"first", "third"}));
+        if (tick >= 50) app->SetRunState(kRunQuitting);   // never hang
+    });
+    idler.JoinIdlers();
+    app->RunEventLoop();
+    EXPECT_EQ(done, (std::vector<std::string>{"first", "third", "later"}));
+    EXPECT_EQ(gReported, 1);
+    EXPECT_EQ(idler.ticks, 2);
+    EXPECT_FALSE(HasMainLoopWork());
     idler.LeaveIdlers();
 }
 

@@ -3,6 +3,7 @@
 // instance) and returns 1; started alone it runs with a hidden frame window and ends
 // cleanly on close.
 #include "framework/app/application.h"
+#include "framework/app/main_loop_work.h"
 #include "toolbox/file_spec.h"
 #include "framework/app/program_entry.h"
 #include "framework/app/single_instance.h"
@@ -107,6 +108,7 @@ protected:
     void TearDown() override {
         if (frame != nullptr) DestroyWindow(frame);
         PumpPending();
+        DiscardMainLoopWork();
         app.reset();
         LCommander::SetDefaultCommander(nullptr);
         CloseHandle(mutex);
@@ -121,6 +123,7 @@ TEST_F(FirstInstance, ASecondStartWithoutArgumentsAsksForANewDocument) {
     ChildProgram second("");
     ASSERT_TRUE(second.Started());
     EXPECT_EQ(second.WaitForExit(), 1);
+    RunMainLoopWork();   // the handed-over line is taken from the main loop
     PumpPending();
     EXPECT_EQ(app->commands, std::vector<CommandT>{cmd_New});
     EXPECT_TRUE(app->opened.empty());
@@ -132,6 +135,7 @@ TEST_F(FirstInstance, ASecondStartWithAQuotedPathOpensItForPrinting) {
     ChildProgram second("/p \"" + file + "\"");
     ASSERT_TRUE(second.Started());
     EXPECT_EQ(second.WaitForExit(), 1);
+    RunMainLoopWork();   // the handed-over line is taken from the main loop
     ASSERT_EQ(app->opened.size(), 1u);
     EXPECT_NE(app->opened[0].find("My Sky.cxf (print)"), std::string::npos) << app->opened[0];
     EXPECT_TRUE(app->commands.empty());
@@ -145,6 +149,7 @@ TEST_F(FirstInstance, ARelativePathIsHandedOverAsTheSecondStartSawIt) {
     ChildProgram second("/p Near.cxf", folder);
     ASSERT_TRUE(second.Started());
     EXPECT_EQ(second.WaitForExit(), 1);
+    RunMainLoopWork();   // the handed-over line is taken from the main loop
     ASSERT_EQ(app->opened.size(), 1u);
     char full[MAX_PATH] = {0};
     GetFullPathNameA((folder + "Near.cxf").c_str(), MAX_PATH, full, nullptr);
@@ -158,6 +163,7 @@ TEST_F(FirstInstance, OnlyADocumentIsPrintedForASecondStart) {
     ChildProgram second("/p \"" + file + "\"");
     ASSERT_TRUE(second.Started());
     EXPECT_EQ(second.WaitForExit(), 1);
+    RunMainLoopWork();   // the handed-over line is taken from the main loop
     EXPECT_TRUE(app->opened.empty());
     ASSERT_EQ(gAlerts.size(), 1u);
     EXPECT_NE(gAlerts[0].find("setup.bat"), std::string::npos) << gAlerts[0];
@@ -168,6 +174,7 @@ TEST_F(FirstInstance, ALongCommandLineIsReportedNotTurnedIntoNoArgument) {
     ChildProgram second("\"" + path + "\"");
     ASSERT_TRUE(second.Started());
     EXPECT_EQ(second.WaitForExit(), 1);
+    RunMainLoopWork();   // the handed-over line is taken from the main loop
     EXPECT_TRUE(app->commands.empty());
     EXPECT_TRUE(app->opened.empty());
     ASSERT_EQ(gAlerts.size(), 1u);
@@ -180,6 +187,7 @@ TEST_F(FirstInstance, WithoutAFrameWindowTheSecondStartStillEndsWithOne) {
     ChildProgram second("\"C:\\x.cxf\"");
     ASSERT_TRUE(second.Started());
     EXPECT_EQ(second.WaitForExit(), 1);
+    RunMainLoopWork();   // the handed-over line is taken from the main loop
     EXPECT_TRUE(app->opened.empty());
 }
 

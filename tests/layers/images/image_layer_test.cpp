@@ -152,6 +152,40 @@ TEST_F(ImageListInstalled, ASavedSelectionIsFoundAgainByNameAfterAnInsertion) {
     EXPECT_EQ(fromList.GetLookupKey(nullptr), MakeImageObjectKey(4400, 6));
 }
 
+// A search names a Messier object by what matched first ("M31 (Andromeda Galaxy)" for
+// "m31"): saved and read back, that name finds the same image, and after an insertion its
+// new number.
+TEST_F(ImageListInstalled, AFoundMessierObjectIsFoundAgainUnderTheNameTheSearchGaveIt) {
+    Install(kMessierImageKind, {"M1", "M2", "M31"}, {"Crab Nebula", "", "Andromeda Galaxy"});
+    TImageLayer layer(nullptr, mHandler);
+    TImageSelection::Register();
+    for (const char* typed : {"m31", "andromeda galaxy"}) {
+        gNotices.clear();
+        TSelectionList results;
+        TSearchQuery query(LStr255(typed), kMatchEqual, kAllCategories, 10);
+        layer.SearchByName(query, results);
+        ASSERT_EQ(results.GetCount(), 1) << typed;
+        TValueList list(nullptr);
+        results.GetItem(0)->WriteToValueList(list, 1);
+        std::unique_ptr<TSelection> read = ReadRegisteredObjectFromValueList(list, 1);
+        ASSERT_NE(read, nullptr) << typed;
+        EXPECT_TRUE(read->IsSameObject(TImageSelection(3, kMessierImageKind))) << typed;
+        EXPECT_TRUE(gNotices.empty()) << typed;
+    }
+    TSelectionList results;
+    TSearchQuery query(LStr255("m31"), kMatchEqual, kAllCategories, 10);
+    layer.SearchByName(query, results);
+    TValueList list(nullptr);
+    results.GetItem(0)->WriteToValueList(list, 1);
+    TImageObject first;
+    first.CopyFrom(*mHandler->GetImage(1));
+    mHandler->DeleteImage(*mHandler->GetImage(1));
+    mHandler->AddImageObject(first, nullptr);   // M31 is now the second image
+    std::unique_ptr<TSelection> moved = ReadRegisteredObjectFromValueList(list, 1);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_TRUE(moved->IsSameObject(TImageSelection(2, kMessierImageKind)));
+}
+
 TEST_F(ImageListInstalled, ASelectionOfAGoneImageFailsAloneWithANotice) {
     Install(4401, {"A", "B"});
     TImageSelection selection(2, 4401);

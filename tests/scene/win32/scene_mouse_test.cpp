@@ -1,5 +1,5 @@
 // The sky view under the real mouse: a drag grabs the sky in every projection and undoes as
-// one step, a click selects the object under the pointer, and the wheel zooms about the
+// one step, a click that moves nothing is no step, a click selects the object under the pointer, and the wheel zooms about the
 // pointer within the scale limits, or moves the time with Shift.
 #include "tests/scene/win32/scene_input_support.h"
 
@@ -45,6 +45,24 @@ TEST_F(SceneMouse, ADragKeepsTheGrabbedSkyUnderThePointerInEveryProjection) {
         EXPECT_LT(AngleBetweenDirections(GazeDirection(), before), 1e-9) << c.projection;
         Redo();
         EXPECT_LT(AngleBetweenDirections(GazeDirection(), dragged), 1e-9) << c.projection;
+        Undo();
+    }
+}
+
+// A press and release that moves nothing is no step: the Redo chain and the saved state stay.
+TEST_F(SceneMouse, AClickThatMovesNothingIsNoStep) {
+    for (const int32_t tool : {kToolGrab, kToolSelect}) {
+        SetCurrentSceneTool(tool);
+        const TCartesian before = GazeDirection();
+        Drag({150, 110}, {240, 190}, 8);
+        const TCartesian dragged = GazeDirection();
+        Undo();
+        situation->SetModified(false);
+        Click(120, 220);
+        EXPECT_FALSE(situation->IsModified()) << tool;
+        EXPECT_LT(AngleBetweenDirections(GazeDirection(), before), 1e-9) << tool;
+        Redo();   // still the drag's
+        EXPECT_LT(AngleBetweenDirections(GazeDirection(), dragged), 1e-9) << tool;
         Undo();
     }
 }

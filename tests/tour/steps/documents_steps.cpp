@@ -3,6 +3,7 @@
 // is refused as a damaged one is; a save and an export leave nothing beside the file they
 // write, and the exported picture carries the logo; Print says so when there is no printer.
 #include "tour/tour_driver.h"
+#include "tour/steps/document_windows.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,27 +18,7 @@
 
 namespace {
 
-// The texts of a window and of its children, joined.
-std::string AllTexts(tour::Driver& tour, HWND window) {
-    std::string texts = tour.Text(window);
-    for (HWND child : tour.Children(window)) texts += " | " + tour.Text(child);
-    return texts;
-}
-
-// The program's alert: a top-level window titled with the program's name alone (its texts
-// are drawn, not windows of their own). Null when none shows.
-HWND AlertWindow(tour::Driver& tour) {
-    for (HWND window : tour.TopWindows())
-        if (tour.Text(window) == "Caelix") return window;
-    return nullptr;
-}
-
-HWND WaitForAlert(tour::Driver& tour, int milliseconds = 15000) {
-    HWND found = nullptr;
-    tour.WaitUntil([&] { return (found = AlertWindow(tour)) != nullptr; }, milliseconds);
-    if (found != nullptr) tour.Settle();   // laid out and drawn for the picture
-    return found;
-}
+using namespace document_windows;
 
 // Answers the alert with Return and waits until it is gone.
 void DismissAlert(tour::Driver& tour, HWND alert) {
@@ -66,34 +47,6 @@ void TypeOver(tour::Driver& tour, HWND field, const std::string& text) {
         3000);
     TOUR_CHECK(selected, "the field's text \"" + tour.Text(field) + "\" could not be selected");
     tour.Type(text);
-}
-
-// The titles of the program's top-level windows, for what was seen.
-std::string WindowTitles(tour::Driver& tour) {
-    std::string titles;
-    for (HWND window : tour.TopWindows()) titles += "\"" + tour.Text(window) + "\" ";
-    return titles;
-}
-
-// The system's file dialog that the menu item opened: the name typed over the proposed one,
-// then Return.
-void ChooseInFileDialog(tour::Driver& tour, const std::string& title, const std::string& path) {
-    HWND dialog = tour.WaitForWindow(title);
-    tour.Activate(dialog);
-    tour.Key('A', tour::kControl);
-    tour.Type(path);
-    tour.Key(VK_RETURN);
-    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 10000),
-               "the file dialog stayed open: " + AllTexts(tour, dialog));
-}
-
-// A new empty folder of the tour's output for one step's files.
-std::string FreshFolder(tour::Driver& tour, const std::string& name) {
-    const std::string folder = tour.OutputFolder() + "\\" + name;
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    std::filesystem::create_directories(folder);
-    return folder;
 }
 
 std::set<std::string> FolderNames(const std::string& folder) {

@@ -1,0 +1,61 @@
+#pragma once
+// The program's alerts, windows and file dialogs as the document steps meet them, and a
+// fresh folder of the tour's output for a step's files.
+#include "tour/tour_driver.h"
+
+#include <filesystem>
+#include <string>
+
+namespace document_windows {
+
+// The texts of a window and of its children, joined.
+inline std::string AllTexts(tour::Driver& tour, HWND window) {
+    std::string texts = tour.Text(window);
+    for (HWND child : tour.Children(window)) texts += " | " + tour.Text(child);
+    return texts;
+}
+
+// The program's alert: a top-level window titled with the program's name alone (its texts
+// are drawn, not windows of their own). Null when none shows.
+inline HWND AlertWindow(tour::Driver& tour) {
+    for (HWND window : tour.TopWindows())
+        if (tour.Text(window) == "Caelix") return window;
+    return nullptr;
+}
+
+inline HWND WaitForAlert(tour::Driver& tour, int milliseconds = 15000) {
+    HWND found = nullptr;
+    tour.WaitUntil([&] { return (found = AlertWindow(tour)) != nullptr; }, milliseconds);
+    if (found != nullptr) tour.Settle();   // laid out and drawn for the picture
+    return found;
+}
+
+// The titles of the program's top-level windows, for what was seen.
+inline std::string WindowTitles(tour::Driver& tour) {
+    std::string titles;
+    for (HWND window : tour.TopWindows()) titles += "\"" + tour.Text(window) + "\" ";
+    return titles;
+}
+
+// The system's file dialog that the menu item opened: the name typed over the proposed one,
+// then Return.
+inline void ChooseInFileDialog(tour::Driver& tour, const std::string& title, const std::string& path) {
+    HWND dialog = tour.WaitForWindow(title);
+    tour.Activate(dialog);
+    tour.Key('A', tour::kControl);
+    tour.Type(path);
+    tour.Key(VK_RETURN);
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 10000),
+               "the file dialog stayed open: " + AllTexts(tour, dialog));
+}
+
+// A new empty folder of the tour's output for one step's files.
+inline std::string FreshFolder(tour::Driver& tour, const std::string& name) {
+    const std::string folder = tour.OutputFolder() + "\\" + name;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace document_windows
