@@ -83,8 +83,8 @@ constexpr int16_t kResumeSnapshotsItem = 22, kPauseSnapshotsItem = 23;
 constexpr int16_t kProgramMessagesID = 10030;
 constexpr int16_t kFatalStartItem = 7;
 constexpr int16_t kStartupSound = 9031;
-constexpr int16_t kPreferencesDamagedItem = 66;
-constexpr int16_t kPreferencesDamagedMoreItem = 67;
+constexpr int16_t kPreferencesDamagedItem = 78;
+constexpr int16_t kPreferencesDamagedMoreItem = 79;
 constexpr int16_t kPreferencesNotSavedItem = 68;
 constexpr int16_t kPreferencesNotSavedMoreItem = 69;
 constexpr int16_t kQuitAnywayItem = 70;
@@ -356,6 +356,7 @@ void TXApplication::StartUp() {
     // The catalogue converter takes the commands the application declines.
     mConverter = std::make_unique<UConverter>();
     AttachToSuperCommander(mConverter.get());
+    if (RefuseShallowDisplay()) return;
     PlaySoundResource(kStartupSound);
     ShowSplash();
     InstallGeneralTranslator();

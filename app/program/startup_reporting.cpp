@@ -39,6 +39,18 @@ LWindow* GetSplashWindow() { return gSplashWindow; }
 
 void TProgramStartupReporter::ExitProgram(int32_t cleanFlag, int32_t exitCode) { ::ExitProgram(cleanFlag, exitCode); }
 
+bool RefuseShallowDisplay() {
+    constexpr int16_t kShallowDisplayItem = 65, kShallowDisplayMoreItem = 66, kQuitButtonItem = 25;
+    HDC screen = ::GetDC(nullptr);
+    const int bits = screen != nullptr ? GetDeviceCaps(screen, BITSPIXEL) * GetDeviceCaps(screen, PLANES) : 32;
+    if (screen != nullptr) ReleaseDC(nullptr, screen);
+    if (bits > 8) return false;
+    const LStr255 message(kProgramMessagesListID, kShallowDisplayItem), more(kProgramMessagesListID, kShallowDisplayMoreItem);
+    ShowAlertDialog(0, kProgramMessagesListID, message, more, kQuitButtonItem, kAlertHideButton, kAlertHideButton);
+    ::ExitProgram(1, 1);
+    return true;
+}
+
 void ExitProgram(int32_t cleanFlag, int32_t exitCode) {
     RecordCleanShutdown(cleanFlag);
     gProcessEnd(exitCode);

@@ -25,6 +25,10 @@ LWindow* GetSplashWindow();
 // The text in the splash's 'Stat' pane, drawn at once; nothing without a visible splash.
 void ShowStartupProgress(const LString& text, LWindow* splash);
 
+// The program draws in more than 256 colours only: on a screen of 8 bits per pixel or fewer
+// it says so and ends (code 1, a clean end). False when it went on.
+bool RefuseShallowDisplay();
+
 // Writes the clean-shutdown flag, then ends the process with the code.
 void ExitProgram(int32_t cleanFlag, int32_t exitCode);
 // The last step of ExitProgram; null puts back the process end.

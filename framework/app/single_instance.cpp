@@ -10,7 +10,7 @@ namespace {
 
 // The string list of the program's start and hand-over messages.
 constexpr int16_t kProgramMessages = 10030;
-constexpr int16_t kCannotOpenHandedOverFile = 65;
+constexpr int16_t kCannotOpenHandedOverFile = 77;
 constexpr int16_t kVersionCaption = 64;
 
 void ReportUnusablePath(const std::string& path) {
