@@ -26,6 +26,20 @@ std::vector<int32_t> ToolbarSlideSteps(int32_t height, int32_t unit, bool animat
     return steps;
 }
 
+bool ToolbarSpanShows(const ToolbarSpan& span, int32_t start, int32_t end, int32_t offset) {
+    return span.left - offset >= start && span.right - offset <= end;
+}
+
+int32_t NextToolbarPage(const std::vector<ToolbarSpan>& spans, int32_t start, int32_t end, int32_t offset) {
+    const ToolbarSpan* next = nullptr;
+    for (const ToolbarSpan& span : spans) {
+        const bool cut = span.right - offset > end && span.left - offset > start;
+        if (cut && (next == nullptr || span.left < next->left)) next = &span;
+    }
+    if (next == nullptr) return 0;
+    return next->left - start;
+}
+
 bool ReadTypedElevation(const LString& text, TLocation& location, double& metres) {
     if (text.Length() == 0) return false;
     bool ok = false;
