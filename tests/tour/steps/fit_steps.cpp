@@ -1,6 +1,8 @@
 // The sky window on a small screen: at 800 x 600 the toolbar's chevron reaches the controls
-// the row has no room for and the Info panel's list scrolls.
+// the row has no room for and the Info panel's list scrolls; shrunk to its smallest and back
+// the view keeps its field.
 #include <string>
+#include <vector>
 
 #include "tour/tour_driver.h"
 
@@ -34,6 +36,28 @@ void Press(tour::Driver& tour, HWND button) {
     GetClientRect(button, &r);
     tour.Click(button, POINT{r.right / 2, r.bottom / 2});
     tour.Settle();
+}
+
+// The field-of-view pane of the toolbar (its place in the layout, right of the ship switch,
+// which is a window of its own and gives the row's shift).
+constexpr int kShipLeft = 836, kFieldLeft = 888, kFieldRight = 950, kFieldTop = 4, kFieldBottom = 26;
+
+RECT FieldPane(tour::Driver& tour, HWND sky) {
+    HWND ship = tour.FindChild(sky, "Ship");
+    TOUR_CHECK(ship != nullptr, "no ship switch in the toolbar");
+    RECT r{};
+    GetWindowRect(ship, &r);
+    const RECT client = tour.ClientRectOnScreen(sky);
+    const int shift = int(r.left - client.left) - kShipLeft;
+    return RECT{kFieldLeft + shift, kFieldTop, kFieldRight + shift, kFieldBottom};
+}
+
+// The pane's pixels, one row after another.
+std::vector<COLORREF> Pixels(const tour::Picture& p, RECT area) {
+    std::vector<COLORREF> out;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) out.push_back(p.Contains(x, y) ? p.At(x, y) : 0);
+    return out;
 }
 
 }  // namespace
@@ -109,4 +133,31 @@ TOUR_STEP("E1a", "fit_info_panel_scrolls_at_800") {
     tour.Screenshot("scrolled");
     SizeWindow(tour, sky, outer.right - outer.left, outer.bottom - outer.top);
     tour.Restart();   // the strip closed and the list as at the start
+}
+
+// Shrunk to its smallest and back, with a side panel open (the sky then has no room at all),
+// the window shows the field it had: the toolbar's field of view reads as before (a zoomed-in
+// 2 degrees came back as 20).
+TOUR_STEP("E2", "fit_smallest_window_and_back_keeps_the_field") {
+    HWND sky = tour.SkyWindow();
+    RECT outer{};
+    GetWindowRect(sky, &outer);
+    const RECT client = tour.ClientRectOnScreen(sky);
+    const POINT middle{int(client.right - client.left) / 2, int(client.bottom - client.top) / 2};
+    tour.Wheel(sky, middle, 30);   // to a degree or two
+    tour.Settle();
+    tour.Click(sky, kInfoTab);   // the side strip open: the smallest window leaves the sky no room
+    tour.Settle();
+    tour.ParkPointer();
+    const RECT field = FieldPane(tour, sky);
+    const std::vector<COLORREF> before = Pixels(tour.Grab(sky), field);
+    tour.Screenshot("zoomed");
+    SizeWindow(tour, sky, 100, 100);   // the window keeps its smallest size
+    tour.Screenshot("smallest");
+    SizeWindow(tour, sky, outer.right - outer.left, outer.bottom - outer.top);
+    tour.ParkPointer();
+    tour.Settle();
+    const std::vector<COLORREF> after = Pixels(tour.Grab(sky), FieldPane(tour, sky));
+    TOUR_CHECK(before == after, "the field of view pane " + Describe(field) + " reads differently after the resize");
+    tour.Restart();   // the zoom back to the start's field
 }
