@@ -1,6 +1,7 @@
 // The sky window on a small screen: at 800 x 600 the toolbar's chevron reaches the controls
 // the row has no room for and the Info panel's list scrolls; shrunk to its smallest and back
-// the view keeps its field.
+// the view keeps its field; the Orlin edition's controls window stands beside the sky, listed
+// in the Window menu.
 #include <string>
 #include <vector>
 
@@ -160,4 +161,29 @@ TOUR_STEP("E2", "fit_smallest_window_and_back_keeps_the_field") {
     const std::vector<COLORREF> after = Pixels(tour.Grab(sky), FieldPane(tour, sky));
     TOUR_CHECK(before == after, "the field of view pane " + Describe(field) + " reads differently after the resize");
     tour.Restart();   // the zoom back to the start's field
+}
+
+// The Orlin edition's controls window stands below the sky window on one display, neither
+// covering the other, and the Window menu lists it and brings it to the front.
+TOUR_STEP("E3", "fit_orlin_controls_beside_the_sky_and_in_the_window_menu") {
+    tour.RestartWithSwitch("/edition:orlin", "Caelix Orlin - ");
+    HWND sky = tour.SkyWindow();
+    HWND controls = tour.WaitForWindow("Caelix Orlin Controls");
+    tour.Settle();
+    RECT a{}, b{}, common{};
+    GetWindowRect(sky, &a);
+    GetWindowRect(controls, &b);
+    TOUR_CHECK(!IntersectRect(&common, &a, &b), "the sky " + Describe(a) + " covers the controls " + Describe(b));
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    TOUR_CHECK(Inside(a, work) && Inside(b, work), "the windows " + Describe(a) + " " + Describe(b) + " in the work area " +
+                                                      Describe(work));
+    const std::vector<std::string> items = tour.MenuItems(sky, {"Window"});
+    bool listed = false;
+    for (const std::string& item : items) listed = listed || item == "Caelix Orlin Controls";
+    TOUR_CHECK(listed, "the Window menu does not list the controls window");
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"Window", "Caelix Orlin Controls"});
+    TOUR_CHECK(tour.WaitUntil([&] { return GetForegroundWindow() == controls; }), "the controls window is not in front");
+    tour.Restart();
 }
