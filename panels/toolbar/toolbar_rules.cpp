@@ -7,6 +7,7 @@
 #include "foundation/time/date_text.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/long_date.h"
+#include "location/field_values.h"
 #include "location/location.h"
 
 namespace {
@@ -41,15 +42,9 @@ int32_t NextToolbarPage(const std::vector<ToolbarSpan>& spans, int32_t start, in
 }
 
 bool ReadTypedElevation(const LString& text, TLocation& location, double& metres) {
-    if (text.Length() == 0) return false;
-    bool ok = false;
-    const double value = ParseDistanceText(text, ok, kDistanceMetres);
-    if (!ok || !std::isfinite(value)) return false;
-    // The location clamps what it cannot take; a value it would change is refused.
-    double clamped = value;
-    location.ClampRange(clamped);
-    if (clamped != value) return false;
-    metres = value;
+    const std::optional<double> read = ReadElevationField(text, location);
+    if (!read) return false;
+    metres = *read;
     return true;
 }
 

@@ -66,7 +66,9 @@ TEST(ToolbarElevation, OnlyFiniteReadableValuesThePlaceCanTake) {
     const Case cases[] = {
         {"1500", true, 1500},
         {"2 km", true, 2000},
-        {"1e4", true, 14},   // the loose reading keeps the digits only
+        {"1e4", true, 1e4},   // the exponent is the number's
+        {"1e12", true, 1e12},
+        {"12 34", false, 0},   // two numbers are none
         {"", false, 0},
         {"abc", false, 0},
         {huge.c_str(), false, 0},

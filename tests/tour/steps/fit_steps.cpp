@@ -1,8 +1,10 @@
 // The sky window on a small screen: at 800 x 600 the toolbar's chevron reaches the controls
 // the row has no room for and the Info panel's list scrolls; shrunk to its smallest and back
 // the view keeps its field; the Orlin edition's controls window stands beside the sky, listed
-// in the Window menu.
+// in the Window menu. Typed values that are not taken as they stand are told.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tour/tour_driver.h"
@@ -186,4 +188,182 @@ TOUR_STEP("E3", "fit_orlin_controls_beside_the_sky_and_in_the_window_menu") {
     tour.ChooseMenu(sky, {"Window", "Caelix Orlin Controls"});
     TOUR_CHECK(tour.WaitUntil([&] { return GetForegroundWindow() == controls; }), "the controls window is not in front");
     tour.Restart();
+}
+
+namespace {
+
+// The program's alert: a top-level window titled with the program's name alone.
+HWND WaitForAlert(tour::Driver& tour, int milliseconds) {
+    HWND found = nullptr;
+    tour.WaitUntil(
+        [&] {
+            for (HWND window : tour.TopWindows())
+                if (tour.Text(window) == "Caelix") found = window;
+            return found != nullptr;
+        },
+        milliseconds);
+    if (found != nullptr) tour.Settle();
+    return found;
+}
+
+void Dismiss(tour::Driver& tour, HWND alert) {
+    tour.Activate(alert);
+    tour.Key(VK_RETURN);
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(alert) || !IsWindowVisible(alert); }, 8000), "the alert stayed open");
+}
+
+// The edit fields of a window, top to bottom.
+std::vector<HWND> EditFields(tour::Driver& tour, HWND window) {
+    std::vector<std::pair<LONG, HWND>> found;
+    for (HWND child : tour.Children(window)) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        if (tour.ClassName(child) == "Edit") found.emplace_back(r.top * 10000 + r.left, child);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<HWND> fields;
+    for (const auto& [at, field] : found) fields.push_back(field);
+    return fields;
+}
+
+// Replaces a field's text as a person does: a click, Ctrl+A, then the typed text (or Delete).
+void Retype(tour::Driver& tour, HWND field, const std::string& text) {
+    RECT r{};
+    GetClientRect(field, &r);
+    tour.Click(field, POINT{r.right / 2, r.bottom / 2});
+    SendMessageA(field, EM_SETSEL, 0, -1);
+    if (text.empty()) tour.Key(VK_DELETE);
+    else tour.Type(text);
+    tour.Settle();
+}
+
+// The date and time field's year in the toolbar, client coordinates a little inside its left
+// end: the widest group of black ink of the date (its four digits; the month's and the day's
+// two, the separators grey).
+constexpr int kDateTimeLeft = 230 + 22, kDateTimeRight = 500;
+
+POINT YearField(tour::Driver& tour, HWND sky) {
+    const RECT field = FieldPane(tour, sky);
+    const int shift = field.left - kFieldLeft;
+    const tour::Picture p = tour.Grab(sky);
+    const std::vector<RECT> groups =
+        tour::FindInk(p, RECT{kDateTimeLeft + shift, 2, kDateTimeRight + shift, 28},
+                      [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 150; }, 3);
+    TOUR_CHECK(groups.size() >= 3, "the date shows " + std::to_string(groups.size()) + " groups of ink");
+    const RECT year = *std::max_element(groups.begin(), groups.begin() + 3, [](const RECT& a, const RECT& b) {
+        return a.right - a.left < b.right - b.left;
+    });
+    return POINT{year.left + 6, (year.top + year.bottom) / 2};
+}
+
+// Types a year into the toolbar's year field and waits for the alert that tells of it once
+// the typing pauses.
+HWND TypeYear(tour::Driver& tour, HWND sky, const std::string& year) {
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.Settle();
+    const POINT at = YearField(tour, sky);
+    tour.Click(sky, at);   // a click starts an entry of its own
+    tour.Type(year);
+    return WaitForAlert(tour, 10000);
+}
+
+HWND OpenViewingLocation(tour::Driver& tour) {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"View", "Viewing Location..."});
+    HWND dialog = tour.WaitForWindow("Viewing Location");
+    tour.Settle();
+    return dialog;
+}
+
+void Cancel(tour::Driver& tour, HWND dialog) {
+    tour.PressButton(dialog, "Cancel");
+    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 8000),
+               "the dialog stayed open after Cancel");
+}
+
+}  // namespace
+
+// A distance typed into the Viewing Location dialog's elevation field reads whole or is
+// refused with a message ("1e12" became 112 m without a word, "12 34" 1234 m).
+TOUR_STEP("E4", "fit_elevation_that_does_not_read_is_refused") {
+    HWND dialog = OpenViewingLocation(tour);
+    const std::vector<HWND> fields = EditFields(tour, dialog);
+    TOUR_CHECK(fields.size() >= 3, "the dialog has " + std::to_string(fields.size()) + " edit fields");
+    HWND elevation = nullptr;   // the field right of "Elevation:", the second row of fields
+    const POINT at = tour.ClientToScreenPoint(dialog, POINT{100, 115});
+    for (HWND field : fields) {
+        RECT r{};
+        GetWindowRect(field, &r);
+        if (PtInRect(&r, at)) elevation = field;
+    }
+    TOUR_CHECK(elevation != nullptr, "no elevation field");
+    const std::string before = tour.Text(elevation);
+    Retype(tour, elevation, "1e12 4");
+    tour.PressButton(dialog, "OK");
+    HWND alert = WaitForAlert(tour, 8000);
+    tour.Screenshot("told");
+    TOUR_CHECK(alert != nullptr, "OK took \"1e12 4\" without a word");
+    Dismiss(tour, alert);
+    TOUR_CHECK(tour.Text(elevation) == before, "the elevation reads \"" + tour.Text(elevation) + "\", not \"" + before + "\"");
+    Cancel(tour, dialog);
+}
+
+// Types a year that is not taken as it stands, and the program says so; then starts afresh.
+void CheckYearTold(tour::Driver& tour, const std::string& year, const std::string& unheard) {
+    HWND alert = TypeYear(tour, tour.SkyWindow(), year);
+    tour.Screenshot("told");
+    TOUR_CHECK(alert != nullptr, unheard);
+    Dismiss(tour, alert);
+    tour.Restart();
+}
+
+// Zeros typed as the year are no year: the program says so ("0000" became the year 1000).
+TOUR_STEP("E4a", "fit_year_of_zeros_is_refused") {
+    CheckYearTold(tour, "0000", "the year \"0000\" was taken without a word");
+}
+
+// The Tavisk edition shows the years up to 2999: a typed 5000 is pulled in, and the program
+// says so (it was pulled in without a word).
+TOUR_STEP("E4b", "fit_tavisk_year_beyond_its_range_is_told") {
+    tour.RestartWithSwitch("/edition:tavisk", "Caelix Tavisk - ");
+    CheckYearTold(tour, "5000", "the year 5000 was pulled in without a word");
+}
+
+// The Zentor edition's Centre dialog: Go with a right ascension and no declination tells
+// which is missing and stays (it went to the view's centre without a word).
+TOUR_STEP("E4c", "fit_centre_without_a_declination_is_refused") {
+    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.Key('U', tour::kControl);
+    HWND dialog = tour.WaitForWindow("Centre");
+    tour.Settle();
+    const std::vector<HWND> fields = EditFields(tour, dialog);
+    TOUR_CHECK(fields.size() == 2, "the Centre dialog has " + std::to_string(fields.size()) + " edit fields");
+    Retype(tour, fields[0], "12");
+    Retype(tour, fields[1], "");
+    tour.PressButton(dialog, "Go");
+    HWND alert = WaitForAlert(tour, 8000);
+    tour.Screenshot("told");
+    TOUR_CHECK(alert != nullptr, "Go without a declination went on without a word; the dialog is " +
+                                     std::string(IsWindow(dialog) && IsWindowVisible(dialog) ? "open" : "closed"));
+    Dismiss(tour, alert);
+    TOUR_CHECK(IsWindow(dialog) && IsWindowVisible(dialog), "the dialog closed after the refusal");
+    tour.Restart();
+}
+
+// Typing a name that two places share finds the first of them in the table: Sydney in
+// Australia before Sydney in Nova Scotia, Canada (the second was picked).
+TOUR_STEP("E4d", "fit_typed_name_finds_the_first_place_of_that_name") {
+    HWND dialog = OpenViewingLocation(tour);
+    HWND latitude = EditFields(tour, dialog).front();
+    tour.Click(dialog, POINT{60, 406});   // the table's first row: the table takes the keys
+    tour.Settle();
+    tour.Type("Sydney");
+    const bool found = tour.WaitUntil([&] { return tour.Text(latitude).rfind("33\xB0", 0) == 0; }, 8000);
+    tour.Screenshot("sydney");
+    TOUR_CHECK(found, "after typing \"Sydney\" the latitude reads \"" + tour.Text(latitude) + "\"");
+    Cancel(tour, dialog);
 }
