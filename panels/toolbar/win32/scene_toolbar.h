@@ -71,6 +71,8 @@ public:
     // turns to the next (after the last, the first again).
     void ShowNextPage();
     int32_t GetPageOffset() const { return mPageOffset; }
+    // The controls the row hides for want of room on this page.
+    const std::vector<LPane*>& GetCutControls() const { return mCutControls; }
 
 private:
     // A control that would be cut by the toolbar's (or the window's) right edge is hidden
