@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program/shipped_fonts.h"
@@ -23,7 +25,9 @@
 #include "render/port/tavrin_gdi.h"
 #include "framework/registry/layout_creation.h"
 #include "framework/views/scroller_view.h"
+#include "foundation/messaging/periodical.h"
 #include "panels/toolbar/win32/scene_toolbar.h"
+#include "panels/widgets/validated_fields.h"
 #include "tests/app/win32/program_run_support.h"
 #include "toolbox/resource_files.h"
 
@@ -249,12 +253,32 @@ void ControlsOutside(LPane* pane, const Box& origin, const Box& area, bool isRoo
     for (int32_t i = 1; i <= panes.GetCount(); ++i) ControlsOutside(panes.ItemAt(i), origin, area, false, out);
 }
 
-void FindTimeToolbars(LPane* pane, std::vector<TTimeToolbar*>& out) {
-    if (auto* toolbar = dynamic_cast<TTimeToolbar*>(pane)) out.push_back(toolbar);
+// The panes of a class in a pane tree, in tree order.
+template <class T>
+void FindPanes(LPane* pane, std::vector<T*>& out) {
+    if (auto* found = dynamic_cast<T*>(pane)) out.push_back(found);
     auto* view = dynamic_cast<LView*>(pane);
     if (view == nullptr) return;
     const TArray<LPane*>& panes = view->GetSubPanes();
-    for (int32_t i = 1; i <= panes.GetCount(); ++i) FindTimeToolbars(panes.ItemAt(i), out);
+    for (int32_t i = 1; i <= panes.GetCount(); ++i) FindPanes(panes.ItemAt(i), out);
+}
+
+// The problems a check finds in a layout; one that cannot be opened is a problem itself.
+template <class Check>
+std::vector<std::string> ProblemsOf(int16_t id, const Check& check) {
+    try {
+        return check(id);
+    } catch (...) {
+        return {"the layout could not be opened"};
+    }
+}
+
+// Closes a window opened from a layout, and deletes what its close leaves.
+void CloseLayoutWindow(LWindow* window) {
+    const HWND native = window->GetWindowHandle();
+    window->PerformClose();
+    if (LWindow* left = LWindow::FindByNativeHandle(native)) delete left;
+    caelix_test::PumpPending();
 }
 
 // Every page of every toolbar row of the root: what each page shows lies in the area, and a
@@ -262,7 +286,7 @@ void FindTimeToolbars(LPane* pane, std::vector<TTimeToolbar*>& out) {
 std::vector<std::string> UnreachableControls(LPane* root, const Box& origin, const Box& area) {
     std::vector<std::string> problems;
     std::vector<TTimeToolbar*> toolbars;
-    FindTimeToolbars(root, toolbars);
+    FindPanes(root, toolbars);
     ControlsOutside(root, origin, area, true, problems);
     for (TTimeToolbar* toolbar : toolbars) {
         const std::vector<LPane*> cut = toolbar->GetCutControls();
@@ -319,10 +343,7 @@ protected:
         window->GetFrameRectInWindow(origin);
         const Box area{origin.left, origin.top, origin.left + client.right, origin.top + client.bottom};
         std::vector<std::string> problems = LayoutChecker(window, area).Problems();
-        const HWND native = window->GetWindowHandle();
-        window->PerformClose();
-        if (LWindow* left = LWindow::FindByNativeHandle(native)) delete left;
-        caelix_test::PumpPending();
+        CloseLayoutWindow(window);
         return problems;
     }
 
@@ -376,10 +397,7 @@ protected:
         const Box at{origin.left, origin.top, origin.left + client.right, origin.top + client.bottom};
         for (const std::string& p : UnreachableControls(window, at, Box{0, 0, at.Width(), at.Height()}))
             problems.push_back(p);
-        const HWND native = window->GetWindowHandle();
-        window->PerformClose();
-        if (LWindow* left = LWindow::FindByNativeHandle(native)) delete left;
-        caelix_test::PumpPending();
+        CloseLayoutWindow(window);
         return problems;
     }
 
@@ -409,12 +427,7 @@ TEST_F(ShippedLayoutsOnASmallScreen, KeepEveryControlInReach) {
     const std::vector<int16_t> ids = ShippedLayoutIDs();
     ASSERT_GT(ids.size(), 40u) << "the resource file's layouts were not found";
     for (int16_t id : ids) {
-        std::vector<std::string> problems;
-        try {
-            problems = Check(id);
-        } catch (...) {
-            problems.push_back("the layout could not be opened");
-        }
+        const std::vector<std::string> problems = ProblemsOf(id, [this](int16_t layout) { return Check(layout); });
         const bool known = kKnownOutOfReach.count(id) != 0;
         if (known) {
             EXPECT_FALSE(problems.empty()) << "layout " << id << " keeps its controls in reach now: take it off the list";
@@ -423,6 +436,73 @@ TEST_F(ShippedLayoutsOnASmallScreen, KeepEveryControlInReach) {
         }
         for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << " at 800 x 600: " << p;
     }
+}
+
+class ShippedNumberFields : public ShippedLayouts {
+protected:
+    // The problems of one field: each text it is left with that it does not take as it stands
+    // (no number, or past its range) must be refused or pulled in, and the user told.
+    std::vector<std::string> CheckField(TValidationField& field) {
+        std::vector<std::string> problems;
+        std::vector<std::pair<std::string, std::string>> cases = {{"12x", ""}, {"abc", ""}};
+        if (auto* integer = dynamic_cast<TIntegerField*>(&field)) {
+            if (integer->GetMaximum() < INT32_MAX)
+                cases.emplace_back(std::to_string(int64_t(integer->GetMaximum()) + 1), std::to_string(integer->GetMaximum()));
+            if (integer->GetMinimum() > INT32_MIN)
+                cases.emplace_back(std::to_string(int64_t(integer->GetMinimum()) - 1), std::to_string(integer->GetMinimum()));
+        }
+        for (const auto& [typed, shown] : cases) {
+            gSeams.alerts.clear();
+            field.SetText(typed.data(), int32_t(typed.size()));
+            field.Validate();
+            LPeriodical::RunIdlers(nullptr);
+            const std::string now = field.GetTextString();
+            const std::string seen = " \"" + typed + "\" (now \"" + now + "\")";
+            if (gSeams.alerts.size() != 1) problems.push_back(IdText(field.GetPaneID()) + " told nothing of" + seen);
+            if (now == typed) problems.push_back(IdText(field.GetPaneID()) + " kept" + seen);
+            if (!shown.empty() && now != shown)
+                problems.push_back(IdText(field.GetPaneID()) + " shows other than " + shown + " for" + seen);
+        }
+        return problems;
+    }
+
+    std::vector<std::string> Check(int16_t id) {
+        std::vector<std::string> problems;
+        LWindow* window = nullptr;
+        try {
+            window = LWindow::CreateFromLayout(id, application.get());
+        } catch (...) {
+            auto* host = new LWindow(kPanelHostTemplate, windAttr_Regular | windAttr_Enabled, application.get());
+            LPane* panel = CreatePaneFromLayout(id, host, application.get());
+            std::vector<TValidationField*> fields;
+            FindPanes(panel, fields);
+            for (TValidationField* field : fields)
+                for (const std::string& p : CheckField(*field)) problems.push_back(p);
+            delete host;
+            caelix_test::PumpPending();
+            return problems;
+        }
+        std::vector<TValidationField*> fields;
+        FindPanes(window, fields);
+        for (TValidationField* field : fields)
+            for (const std::string& p : CheckField(*field)) problems.push_back(p);
+        CloseLayoutWindow(window);
+        return problems;
+    }
+};
+
+// Every number field of every layout refuses a text that is no number and pulls in one past
+// its range, and tells the user either way (they were taken or pulled in without a word).
+TEST_F(ShippedNumberFields, RefuseOrPullInWithAMessage) {
+    const std::vector<int16_t> ids = ShippedLayoutIDs();
+    ASSERT_GT(ids.size(), 40u) << "the resource file's layouts were not found";
+    int checked = 0;
+    for (int16_t id : ids) {
+        const std::vector<std::string> problems = ProblemsOf(id, [this](int16_t layout) { return Check(layout); });
+        ++checked;
+        for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
+    }
+    RecordProperty("layouts", checked);
 }
 
 TEST_F(ShippedLayouts, FitTheirWindowsWithTextsWholeAndApart) {
@@ -437,12 +517,7 @@ TEST_F(ShippedLayouts, FitTheirWindowsWithTextsWholeAndApart) {
     RecordProperty("interface_face", face);
     RecordProperty("layouts", int(ids.size()));
     for (int16_t id : ids) {
-        std::vector<std::string> problems;
-        try {
-            problems = Check(id);
-        } catch (...) {
-            problems.push_back("the layout could not be opened");
-        }
+        const std::vector<std::string> problems = ProblemsOf(id, [this](int16_t layout) { return Check(layout); });
         for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
     }
 }

@@ -42,17 +42,21 @@ void Press(tour::Driver& tour, HWND button) {
 }
 
 // The field-of-view pane of the toolbar (its place in the layout, right of the ship switch,
-// which is a window of its own and gives the row's shift).
-constexpr int kShipLeft = 836, kFieldLeft = 888, kFieldRight = 950, kFieldTop = 4, kFieldBottom = 26;
+// which is a window of its own and gives the row's shift; a button bar may stand above it).
+constexpr int kShipLeft = 836, kShipTop = 6, kFieldLeft = 888, kFieldRight = 950, kFieldTop = 4, kFieldBottom = 26;
 
-RECT FieldPane(tour::Driver& tour, HWND sky) {
+POINT RowShift(tour::Driver& tour, HWND sky) {
     HWND ship = tour.FindChild(sky, "Ship");
     TOUR_CHECK(ship != nullptr, "no ship switch in the toolbar");
     RECT r{};
     GetWindowRect(ship, &r);
     const RECT client = tour.ClientRectOnScreen(sky);
-    const int shift = int(r.left - client.left) - kShipLeft;
-    return RECT{kFieldLeft + shift, kFieldTop, kFieldRight + shift, kFieldBottom};
+    return POINT{int(r.left - client.left) - kShipLeft, int(r.top - client.top) - kShipTop};
+}
+
+RECT FieldPane(tour::Driver& tour, HWND sky) {
+    const POINT shift = RowShift(tour, sky);
+    return RECT{kFieldLeft + shift.x, kFieldTop + shift.y, kFieldRight + shift.x, kFieldBottom + shift.y};
 }
 
 // The pane's pixels, one row after another.
@@ -241,13 +245,14 @@ void Retype(tour::Driver& tour, HWND field, const std::string& text) {
 // end: the widest group of black ink of the date (its four digits; the month's and the day's
 // two, the separators grey).
 constexpr int kDateTimeLeft = 230 + 22, kDateTimeRight = 500;
+// The arrow of the field's menu, at its right end.
+constexpr int kDateTimeMenuArrow = 230 + 270 - 3 - 9;
 
 POINT YearField(tour::Driver& tour, HWND sky) {
-    const RECT field = FieldPane(tour, sky);
-    const int shift = field.left - kFieldLeft;
+    const POINT shift = RowShift(tour, sky);
     const tour::Picture p = tour.Grab(sky);
     const std::vector<RECT> groups =
-        tour::FindInk(p, RECT{kDateTimeLeft + shift, 2, kDateTimeRight + shift, 28},
+        tour::FindInk(p, RECT{kDateTimeLeft + shift.x, 2 + shift.y, kDateTimeRight + shift.x, 28 + shift.y},
                       [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 150; }, 3);
     TOUR_CHECK(groups.size() >= 3, "the date shows " + std::to_string(groups.size()) + " groups of ink");
     const RECT year = *std::max_element(groups.begin(), groups.begin() + 3, [](const RECT& a, const RECT& b) {
@@ -366,4 +371,43 @@ TOUR_STEP("E4d", "fit_typed_name_finds_the_first_place_of_that_name") {
     tour.Screenshot("sydney");
     TOUR_CHECK(found, "after typing \"Sydney\" the latitude reads \"" + tour.Text(latitude) + "\"");
     Cancel(tour, dialog);
+}
+
+// A number field left with a text that is no number refuses it and says so: the Zentor
+// edition's Julian Date dialog (from the time field's menu) with "1.2.3" typed and Return
+// pressed (it was read as 1.2 without a word).
+TOUR_STEP("E5", "fit_number_field_refuses_text_that_is_no_number") {
+    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");   // the edition with the dialog
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.Settle();
+    const POINT shift = RowShift(tour, sky);
+    tour.Click(sky, POINT{kDateTimeMenuArrow + shift.x, 12 + shift.y});   // the time field's menu
+    std::vector<std::string> items;
+    tour.WaitUntil([&] { return !(items = tour.MenuItems(sky, {tour::kShownPopup})).empty(); }, 5000);
+    int downs = 0;
+    bool found = false;
+    for (const std::string& item : items) {
+        if (item == "-") continue;
+        ++downs;
+        if (item.rfind("Julian", 0) == 0) {
+            found = true;
+            break;
+        }
+    }
+    TOUR_CHECK(found, "the time field's menu has no Julian item: " + std::to_string(items.size()) + " items");
+    for (int i = 0; i < downs; ++i) tour.Key(VK_DOWN);
+    tour.Key(VK_RETURN);
+    HWND dialog = tour.WaitForWindow("Julian Date");
+    tour.Settle();
+    HWND day = EditFields(tour, dialog).front();
+    Retype(tour, day, "1.2.3");
+    tour.Key(VK_RETURN);
+    HWND alert = WaitForAlert(tour, 8000);
+    tour.Screenshot("told");
+    TOUR_CHECK(alert != nullptr, "\"1.2.3\" was taken without a word");
+    Dismiss(tour, alert);
+    tour.CloseDialogs();
+    tour.Restart();
 }
