@@ -6,6 +6,8 @@
 
 #include "foundation/core/lstring.h"
 #include "foundation/text/angle_text.h"
+#include "foundation/text/number_text.h"
+#include "location/location.h"
 
 namespace {
 
@@ -117,6 +119,15 @@ std::optional<int32_t> ReadTimeZoneHours(const LString& text) {
     if (seconds > kLimitSeconds) seconds = kLimitSeconds;
     if (seconds < -kLimitSeconds) seconds = -kLimitSeconds;
     return int32_t(std::trunc(seconds));
+}
+
+std::optional<double> ReadElevationField(const LString& text, TLocation& location) {
+    const std::optional<double> metres = ReadDistanceField(text, kDistanceMetres);
+    if (!metres) return std::nullopt;
+    double clamped = *metres;
+    location.ClampRange(clamped);
+    if (clamped != *metres) return std::nullopt;
+    return metres;
 }
 
 double ClampSpaceRadius(double au) { return au > 0.0 ? au : kSmallestSpaceRadius; }

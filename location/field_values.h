@@ -6,6 +6,7 @@
 #include <string>
 
 class LString;
+class TLocation;
 
 // A time-zone offset typed in hours: whole seconds, truncated toward zero, kept within
 // ±24 h. No number, or one that is not finite, gives none.
@@ -17,6 +18,10 @@ std::optional<int32_t> ReadTimeZoneHours(const LString& text);
 // 90° (latitude) or 180° (longitude) on either side.
 std::optional<double> ReadLatitudeField(const LString& text);
 std::optional<double> ReadLongitudeField(const LString& text);
+
+// An elevation typed whole (a distance, metres when no unit is typed) that the location
+// takes as it stands; none for a text that does not read whole or a value it would change.
+std::optional<double> ReadElevationField(const LString& text, TLocation& location);
 
 // The distance from the origin a fixed point in space may take, AU: zero or less becomes
 // 0.1 mm, keeping the point's direction.

@@ -150,6 +150,7 @@ TCaelixDoc::~TCaelixDoc() {
     GetPluginIds().Forget(this);   // an id a plug-in kept names nothing from now on
     ForgetServerDocument(this);    // the image server makes a new one when it needs one
     if (LWindow* window = GetWindow()) WindowMenu::RemoveWindow(window);
+    if (LWindow* controls = FindControlsWindow(GetScene())) WindowMenu::RemoveWindow(controls);
     if (mSituation != nullptr) mSituation->SetSelection(nullptr);
 }
 

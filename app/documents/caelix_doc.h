@@ -16,6 +16,7 @@
 #include <vector>
 
 class LFile;
+class LWindow;
 class LStream;
 class TBaseWindow;
 class TScene;
@@ -144,3 +145,7 @@ private:
 
 // The same file: full paths compared after normalising, letter case ignored.
 bool SameDocumentFile(const FSSpec& a, const FSSpec& b);
+
+// The window of the time controls and panels that an edition puts beside a document's sky
+// (a window of the scene's with the toolbar), or null.
+LWindow* FindControlsWindow(TScene* scene);

@@ -10,6 +10,7 @@
 #include "foundation/core/exceptions.h"
 #include "framework/app/application.h"
 #include "framework/controls/divider_control.h"
+#include "framework/menus/window_menu.h"
 #include "panels/tabs/panel_views.h"
 #include "panels/time/time_registrations.h"
 #include "panels/toolbar/win32/scene_toolbar.h"
@@ -20,6 +21,7 @@
 #include "scene/pane/scene_scroller.h"
 #include "scene/situation/situation.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -45,7 +47,6 @@ LWindow* MakePanelWindow(int16_t layout, TScene& scene) {
         auto* associate = dynamic_cast<TSceneAssociationMixin*>(panes.ItemAt(i));
         if (associate != nullptr && associate->GetAssociatedScene() == nullptr) associate->SetScene(&scene);
     }
-    panels->SetZoomState(true);
     const TPreferences& preferences = ApplicationPreferences();
     for (const PanelDivider& divider : kPanelDividers)
         if (auto* control = dynamic_cast<TDividerControl*>(panels->FindPaneWithId(divider.id)))
@@ -53,7 +54,41 @@ LWindow* MakePanelWindow(int16_t layout, TScene& scene) {
     return panels;
 }
 
+// The second window's place. With a second display the sky goes there and the controls fill
+// this one; on one display the controls stand along its bottom (at most half its height)
+// and the sky above them, so that neither hides the other.
+void PlaceControlsWindow(LWindow& sky, LWindow& controls) {
+    if (GetSystemMetrics(SM_CMONITORS) > 1) {
+        controls.SetZoomState(true);
+        return;
+    }
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const QDRect skyFrame = sky.GetFrameRectGlobal(), skyContent = sky.GetContentRectGlobal();
+    const QDRect frame = controls.GetFrameRectGlobal(), content = controls.GetContentRectGlobal();
+    const int above = content.top - frame.top, below = frame.bottom - content.bottom;
+    const int sides = content.left - frame.left, rightSide = frame.right - content.right;
+    const int height = std::min<int>(content.bottom - content.top, int(work.bottom - work.top) / 2 - above - below);
+    const int top = int(work.bottom) - below - height;
+    controls.ApplyNativeBounds(QDRect{int16_t(top), int16_t(work.left + sides), int16_t(work.bottom - below),
+                                      int16_t(work.right - rightSide)});
+    const int skyBottom = top - above;   // the controls' frame top
+    if (skyFrame.bottom <= skyBottom) return;
+    const int skyTop = std::max<int>(work.top, std::min<int>(skyFrame.top, skyBottom - (skyFrame.bottom - skyFrame.top)));
+    sky.ApplyNativeBounds(QDRect{int16_t(skyTop + (skyContent.top - skyFrame.top)), skyContent.left,
+                                 int16_t(skyBottom - (skyFrame.bottom - skyContent.bottom)), skyContent.right});
+}
+
 }  // namespace
+
+LWindow* FindControlsWindow(TScene* scene) {
+    if (scene == nullptr) return nullptr;
+    const TArray<LCommander*>& subs = scene->GetSubCommanders();
+    for (ArrayIndexT i = 1; i <= ArrayIndexT(subs.GetCount()); ++i)
+        if (auto* window = dynamic_cast<LWindow*>(subs.ItemAt(i)); window != nullptr && window->FindPaneWithId(kToolbarPaneID))
+            return window;
+    return nullptr;
+}
 
 void TCaelixDoc::CreateSituationAndWindow(bool spaceStart) {
     // Until the window takes it over, the situation is the document's sub-commander and
@@ -125,7 +160,9 @@ void TCaelixDoc::MakeWindow(bool spaceStart) {
     if (scene != nullptr) MarkLatentChain(scene);
     // The sky window shows in front of it once the document is read.
     if (panels != base) {
+        PlaceControlsWindow(*base, *panels);
         panels->ShowPane();
+        WindowMenu::AddWindow(panels);
         base->ApplyWindowMode(cmd_WindowModeSecondDisplay);
     }
 }

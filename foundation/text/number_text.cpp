@@ -4,10 +4,12 @@
 #include "toolbox/text_services.h"
 #include "foundation/geometry/unit_factors.h"
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -202,6 +204,37 @@ double ParseDistanceText(const LString& text, bool& ok, uint8_t defaultUnit) {
     const double perUnit = MetresPerUnit(UnitOfKeywords(upper, defaultUnit));
     if (perUnit == 0.0) return 0.0;
     return ParseLooseNumber(upper, ok) * perUnit;
+}
+
+std::optional<double> ReadDistanceField(const LString& text, uint8_t defaultUnit) {
+    const std::string typed(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
+    const char* begin = typed.c_str();
+    while (*begin == ' ') ++begin;
+    if (*begin == '\0' || (!std::isdigit(static_cast<unsigned char>(*begin)) && *begin != '-' && *begin != '+' &&
+                            *begin != '.'))
+        return std::nullopt;
+    char* end = nullptr;
+    const double number = std::strtod(begin, &end);
+    if (end == begin || !std::isfinite(number)) return std::nullopt;
+    for (const char* c = begin; c < end; ++c)   // decimal digits only, not hexadecimal
+        if (!std::isdigit(static_cast<unsigned char>(*c)) && std::string("+-.eE").find(*c) == std::string::npos)
+            return std::nullopt;
+    // What follows the number may name its unit, and nothing else.
+    std::string rest(end);
+    while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+    while (!rest.empty() && rest.front() == ' ') rest.erase(rest.begin());
+    uint8_t unit = defaultUnit;
+    if (!rest.empty()) {
+        for (unsigned char c : rest)
+            if (!std::isalpha(c) && c != ' ' && c != '.' && c != '-') return std::nullopt;
+        LStr255 upper(rest.c_str());
+        upper.ToUpperCLocale();
+        unit = UnitOfKeywords(upper, 0);
+        if (unit == 0) return std::nullopt;
+    }
+    const double metres = number * MetresPerUnit(unit);
+    if (!std::isfinite(metres) || MetresPerUnit(unit) == 0.0) return std::nullopt;
+    return metres;
 }
 
 void FormatDistanceText(double metres, int32_t digits, LString& out, uint8_t unit) {

@@ -4,6 +4,7 @@
 // steps and the hexadecimal text of byte runs.
 #include "foundation/core/lstring.h"
 #include <cstdint>
+#include <optional>
 
 // Distance unit codes.
 enum : uint8_t {
@@ -45,6 +46,10 @@ void ParseTrimmedNumber(LString& destination, const LString& source, uint8_t sta
                         double* value = nullptr);
 // Metres of a distance typed with a unit word; the default unit when none is typed.
 double ParseDistanceText(const LString& text, bool& ok, uint8_t defaultUnit);
+// A distance typed whole into a field, metres: one number (with a sign, a point and an
+// exponent as "1e12" writes it) and at most a unit word after it. None for an empty text,
+// a second number, a word that is no unit, or a value that is not finite.
+std::optional<double> ReadDistanceField(const LString& text, uint8_t defaultUnit);
 
 void FormatDistanceText(double metres, int32_t digits, LString& out, uint8_t unit);
 void FormatMassText(double kilograms, int32_t digits, LString& out, uint8_t unit);

@@ -313,7 +313,9 @@ void TDataBrowser::ResortTree(BrowserRowList& list) {
 
 TDataBrowserItem* TDataBrowser::GetItemAt(const void* key) {
     if (mComparator == nullptr || !mRows.IsSorted() || mRows.GetCount() == 0) return nullptr;
-    const ArrayIndexT at = mRows.SortedInsertIndexForKey(key);
+    ArrayIndexT at = mRows.SortedInsertIndexForKey(key);
+    // The search stops at any row equal to the key: the first of them is the one found.
+    while (at > 1 && at <= mRows.GetCount() && mComparator->CompareRowToKey(mRows.ItemAt(at - 1), key) == 0) --at;
     return at >= 1 && at <= mRows.GetCount() ? mRows.ItemAt(at) : nullptr;
 }
 

@@ -134,6 +134,7 @@ int32_t TGotoDialog::Go() {
     if (panel == nullptr || !panel->GetDirection(direction)) {
         // The user was told what could not be read; the typed text stays to be mended.
         if (panel != nullptr && panel->GetLastRead() == GotoFieldsRead::kUnreadable) return kCancelMessage;
+        if (panel != nullptr && panel->RefuseOneEmptyField()) return kCancelMessage;
         ViewCentre(direction);
     }
     TSpotSelection spot(direction);

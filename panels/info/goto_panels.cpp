@@ -72,6 +72,15 @@ bool TGotoPanelBase::GetDirection(TCartesian& direction) {
     return mLastRead == GotoFieldsRead::kValid;
 }
 
+bool TGotoPanelBase::RefuseOneEmptyField() {
+    const bool noLongitude = PaneText(*this, mLongitudeField).Length() == 0;
+    const bool noLatitude = PaneText(*this, mLatitudeField).Length() == 0;
+    if (noLongitude == noLatitude) return false;
+    ShowListNoteAlert(kGotoAlertListID, noLongitude ? kLongitudeUnreadableItem : kLatitudeUnreadableItem,
+                      kUnreadableExplanationItem);
+    return true;
+}
+
 bool TGotoPanelBase::AnglesInFrame(const TCartesian& direction, TSpherical& angles) {
     TLocalizer* localizer = CurrentLocalizer();
     if (localizer == nullptr || !HasValidFrame()) return false;

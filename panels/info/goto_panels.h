@@ -32,6 +32,9 @@ public:
     // angles were read. Without a current scene nothing is written and the answer is false.
     virtual bool GetDirection(TCartesian& direction);
     virtual void SetFromDirection(const TCartesian& direction);
+    // One angle typed and the other left out is no point to go to: the empty field is
+    // named in an alert and the answer is true. Both empty or both typed: false.
+    bool RefuseOneEmptyField();
     // 'Anti' replaces the point by the opposite point of the sky; the fields' own messages
     // are not used.
     void ReceiveMessage(TMessage* message) override;

@@ -1,5 +1,6 @@
 #include "panels/time/date_field_rules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -29,12 +30,11 @@ void FitDayToMonth(DateTimeRecord& date) {
     if (date.day > days) date.day = days;
 }
 
-void TypeYearDigit(DateTimeRecord& date, int digit, bool fresh) {
-    const int64_t magnitude = std::llabs(int64_t(date.year));
-    int64_t next = fresh ? digit : magnitude * 10 + digit;
-    if (next > kLargestTypedYear) next = kLargestTypedYear;
-    if (next == 0) next = 1;
-    date.year = int32_t(date.year < 0 ? -next : next);
+bool TypeYearDigits(DateTimeRecord& date, int64_t& typed, int digit, bool fresh) {
+    typed = std::min<int64_t>((fresh ? 0 : typed) * 10 + digit, kLargestTypedYear);
+    if (typed == 0) return false;
+    date.year = int32_t(date.year < 0 ? -typed : typed);
+    return true;
 }
 
 void StepYear(DateTimeRecord& date, bool up) {

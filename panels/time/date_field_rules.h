@@ -16,8 +16,11 @@ struct FieldStep {
     double moveDays = 0.0;      // else: move the time by this many days (0: nothing)
 };
 
-// Year (historical numbering): the magnitude typed, never 0; steps skip year 0.
-void TypeYearDigit(DateTimeRecord& date, int digit, bool fresh);
+// Year (historical numbering): the magnitude of the digits typed in this entry, which typed
+// keeps (a fresh digit starts it again); leading zeros count as nothing ("0012" is 12). While
+// the digits read 0 the year stays as it was and the answer is false: there is no year 0.
+// Steps skip year 0.
+bool TypeYearDigits(DateTimeRecord& date, int64_t& typed, int digit, bool fresh);
 void StepYear(DateTimeRecord& date, bool up);
 // Era: "A" while BC, "B" while AD flip the sign; anything else is not taken.
 bool TypeEraLetter(DateTimeRecord& date, char c);

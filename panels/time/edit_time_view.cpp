@@ -11,11 +11,13 @@
 #include "framework/controls/theme_textures.h"
 #include "framework/controls/window_theme_attachment.h"
 #include "framework/drawing/savers.h"
+#include "framework/windows/alert.h"
 #include "location/location.h"
 #include "location/planet_location.h"
 #include "panels/time/time_popup.h"
 #include "panels/widgets/drawn_buttons.h"
 #include "render/port/tavrin_gdi.h"
+#include "toolbox/clock.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
@@ -24,6 +26,7 @@
 #include <cmath>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -36,6 +39,10 @@ constexpr int16_t kDigitsFont = 999;
 constexpr int16_t kWordsFont = 1;
 constexpr int16_t kTypedDateUndoItem = 19;
 constexpr double kTenThousandAD = 5373484.5;
+// The refusals of a typed date: no year 0, a date the edition does not show, and what
+// became of the typed text.
+constexpr int16_t kFieldRefusalsList = 10186;
+constexpr int16_t kNoYearItem = 4, kOutsideEditionItem = 7, kWentBackItem = 10, kNearestTakenItem = 11;
 constexpr TRGBColor kSeparatorGrey{0x9999, 0x9999, 0x9999};
 
 QDPoint TextExtent(const LString& text, int16_t font) {
@@ -251,6 +258,11 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
     // clamped time: the typed date and the day before it are kept apart.
     const DateTimeRecord typed = mRecord;
     const double savedDay = mSavedJulianDay;
+    if (!immediately) {
+        const auto* year = dynamic_cast<const TYearField*>(GetFocusedField());
+        mRefusal = year != nullptr && year->TypedNoYear() ? kNoYearItem : 0;
+        if (mRefusal != 0) JoinIdlers(); else LeaveIdlers();
+    }
     if (!location->SetLocalDate(typed, !immediately)) return;
     if (immediately) {
         // A step past the edition's range does nothing.
@@ -268,6 +280,18 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
     StepYear(pulled, before);
     mRecord = pulled;
     location->SetLocalDate(pulled, true);
+    mRefusal = kOutsideEditionItem;
+    JoinIdlers();
+}
+
+void TEditTimeView::Tick(ToolboxEventRecord*) {
+    // Not while the entry goes on: the digits typed next may make a date that is taken.
+    const TField* field = GetFocusedField();
+    if (field != nullptr && field->IsTarget() && TickCount() - field->GetLastKeyTime() < kTypingTimeoutTicks) return;
+    LeaveIdlers();
+    const int16_t refusal = std::exchange(mRefusal, int16_t(0));
+    if (refusal != 0)
+        ShowListNoteAlert(kFieldRefusalsList, refusal, refusal == kNoYearItem ? kWentBackItem : kNearestTakenItem);
 }
 
 void TEditTimeView::MoveTime(double days) {
@@ -396,12 +420,12 @@ void TTimeField::DrawContent() {
     ThemeDrawTextBox(mShown.PStringPtr(), frame, uint16_t(mFontID), 1, -1, true, 0);
 }
 
-bool TYearField::StepUp() { return StepYear(Record(), true), true; }
-bool TYearField::StepDown() { return StepYear(Record(), false), true; }
+bool TYearField::StepUp() { return mNoYear = false, StepYear(Record(), true), true; }
+bool TYearField::StepDown() { return mNoYear = false, StepYear(Record(), false), true; }
 bool TYearField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
-    TypeYearDigit(Record(), digit, fresh);
+    mNoYear = !TypeYearDigits(Record(), mTyped, digit, fresh);
     return true;
 }
 void TYearField::FormatValue(LStr255& text) {

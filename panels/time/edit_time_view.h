@@ -5,6 +5,7 @@
 // jump. Leaving the editor after a change posts one undoable time action.
 #include "foundation/time/calendar.h"
 #include "panels/time/date_field_rules.h"
+#include "foundation/messaging/periodical.h"
 #include "panels/time/field_view.h"
 #include <memory>
 #include <vector>
@@ -20,7 +21,7 @@ inline constexpr uint32_t kEditTimeViewClassID = 0x45645469;   // 'EdTi'
 inline constexpr int16_t kDateTimeWordsList = 10021;
 enum : int16_t { kBCWordItem = 1, kADWordItem = 2, kUniversalWordItem = 3 };
 
-class TEditTimeView : public TFieldView, public LBroadcaster {
+class TEditTimeView : public TFieldView, public LBroadcaster, public LPeriodical {
 public:
     explicit TEditTimeView(LStream* stream);
     ~TEditTimeView() override;
@@ -35,6 +36,9 @@ public:
     void OnGoOffDuty() override;
     void ReceiveMessage(TMessage* message) override;
     void SetScene(TSceneAssociationHost* scene) override;
+    // A typed date that was not taken as it stood is told once its entry ends.
+    void Tick(ToolboxEventRecord* event) override;
+    int16_t GetPendingRefusal() const { return mRefusal; }
 
     // Redraws the fields whose text changed.
     void RedrawChangedFields();
@@ -75,6 +79,7 @@ private:
     TSituation* mListenedSituation = nullptr;
     std::unique_ptr<TSelection> mSun;
     std::unique_ptr<TSelection> mMoon;
+    int16_t mRefusal = 0;   // the refusal text of the typed date, told when its entry ends
 };
 
 // One field of the editor: it edits its part of the editor's record.
@@ -110,7 +115,6 @@ private:
         bool TypeChar(char c, bool fresh) override;              \
         void FormatValue(LStr255& text) override;                \
     };
-CAELIX_TIME_FIELD(TYearField)
 CAELIX_TIME_FIELD(TBCADField)
 CAELIX_TIME_FIELD(TMonthField)
 CAELIX_TIME_FIELD(TDayField)
@@ -119,6 +123,21 @@ CAELIX_TIME_FIELD(TMinuteField)
 CAELIX_TIME_FIELD(TSecondField)
 CAELIX_TIME_FIELD(TAMPMField)
 #undef CAELIX_TIME_FIELD
+
+class TYearField : public TTimeField {
+public:
+    using TTimeField::TTimeField;
+    bool StepUp() override;
+    bool StepDown() override;
+    bool TypeChar(char c, bool fresh) override;
+    void FormatValue(LStr255& text) override;
+    // The digits of the entry typed so far read 0: no year.
+    bool TypedNoYear() const { return mNoYear; }
+
+private:
+    int64_t mTyped = 0;   // the digits of this entry
+    bool mNoYear = false;
+};
 
 inline constexpr PaneIDT kDaylightButtonID = 0x44535420;   // 'DST '
 inline constexpr PaneIDT kYearFieldID = 0x59656172;    // 'Year'

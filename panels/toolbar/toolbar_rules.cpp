@@ -7,6 +7,7 @@
 #include "foundation/time/date_text.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/long_date.h"
+#include "location/field_values.h"
 #include "location/location.h"
 
 namespace {
@@ -26,16 +27,24 @@ std::vector<int32_t> ToolbarSlideSteps(int32_t height, int32_t unit, bool animat
     return steps;
 }
 
+bool ToolbarSpanShows(const ToolbarSpan& span, int32_t start, int32_t end, int32_t offset) {
+    return span.left - offset >= start && span.right - offset <= end;
+}
+
+int32_t NextToolbarPage(const std::vector<ToolbarSpan>& spans, int32_t start, int32_t end, int32_t offset) {
+    const ToolbarSpan* next = nullptr;
+    for (const ToolbarSpan& span : spans) {
+        const bool cut = span.right - offset > end && span.left - offset > start;
+        if (cut && (next == nullptr || span.left < next->left)) next = &span;
+    }
+    if (next == nullptr) return 0;
+    return next->left - start;
+}
+
 bool ReadTypedElevation(const LString& text, TLocation& location, double& metres) {
-    if (text.Length() == 0) return false;
-    bool ok = false;
-    const double value = ParseDistanceText(text, ok, kDistanceMetres);
-    if (!ok || !std::isfinite(value)) return false;
-    // The location clamps what it cannot take; a value it would change is refused.
-    double clamped = value;
-    location.ClampRange(clamped);
-    if (clamped != value) return false;
-    metres = value;
+    const std::optional<double> read = ReadElevationField(text, location);
+    if (!read) return false;
+    metres = *read;
     return true;
 }
 

@@ -15,6 +15,19 @@ struct SLongDateRec;
 // with unit > 0, else the whole height at once.
 std::vector<int32_t> ToolbarSlideSteps(int32_t height, int32_t unit, bool animate);
 
+// A control of a toolbar row: its left and right edges with the row on its first page.
+struct ToolbarSpan {
+    int32_t left = 0, right = 0;
+};
+
+// Whether a control shows whole between start and end with the row shifted left by offset.
+bool ToolbarSpanShows(const ToolbarSpan& span, int32_t start, int32_t end, int32_t offset);
+
+// The shift of the page after the one at offset, for a row too narrow for its controls: the
+// first control cut at end comes to start (one that cannot show whole even there is passed
+// over). After the last page comes the first again (0).
+int32_t NextToolbarPage(const std::vector<ToolbarSpan>& spans, int32_t start, int32_t end, int32_t offset);
+
 // The metres of a typed elevation (metres when no unit word is typed); false for empty or
 // unreadable text, a value that is not finite, or one outside what the location allows.
 bool ReadTypedElevation(const LString& text, TLocation& location, double& metres);

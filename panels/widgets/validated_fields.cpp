@@ -1,11 +1,16 @@
 #include "panels/widgets/validated_fields.h"
 
 #include "foundation/io/stream.h"
+#include "foundation/messaging/periodical.h"
+#include "framework/windows/alert.h"
 #include "framework/controls/key_filters.h"
 #include "panels/widgets/number_text.h"
 #include "toolbox/win32/system_events.h"
 #include <cmath>
+#include <cstdlib>
+#include <deque>
 #include <string>
+#include <utility>
 #include <windows.h>
 
 namespace {
@@ -17,7 +22,73 @@ uint8_t RealNumberKeys(const ToolboxEventRecord& event) {
     return DefaultKeyFilter(event);
 }
 
+enum : int16_t {
+    kNoNumberItem = 8,         // the field must hold a number
+    kWholeNumberItem = 9,      // a whole number from ^0 to ^1
+    kWentBackItem = 10,        // the field shows its former value again
+    kNearestTakenItem = 12,    // the nearest number it takes is shown
+};
+
+// The refusals waiting for the program to be idle.
+class TRefusalNotice : public LPeriodical {
+public:
+    void Tell(const LString& message, const LString& explanation) {
+        mWaiting.emplace_back(LStr255(message), LStr255(explanation));
+        JoinIdlers();
+    }
+    void Tick(ToolboxEventRecord*) override {
+        LeaveIdlers();
+        while (!mWaiting.empty()) {
+            const auto [message, explanation] = std::move(mWaiting.front());
+            mWaiting.pop_front();
+            ShowAlertDialog(0, kFieldRefusalsListID, message, explanation, kAlertKeepTitle, kAlertHideButton,
+                            kAlertHideButton);
+        }
+    }
+
+private:
+    std::deque<std::pair<LStr255, LStr255>> mWaiting;
+};
+
+// Made once and kept to the end: the idle list it joins may go first at the program's exit.
+TRefusalNotice& RefusalNotice() {
+    static auto* notice = new TRefusalNotice;
+    return *notice;
+}
+
+void TellListItems(int16_t messageItem, int16_t explanationItem) {
+    TellFieldRefusalLater(LStr255(kFieldRefusalsListID, messageItem), LStr255(kFieldRefusalsListID, explanationItem));
+}
+
+// A whole number as the integer field reads it: spaces, a sign and digits, nothing else.
+bool IsWholeNumberText(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    const size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    const size_t end = i;
+    while (i < text.size() && text[i] == ' ') ++i;
+    return end > digits && i == text.size();
+}
+
+// A real number and nothing after it but spaces.
+bool IsWholeRealText(const std::string& text) {
+    if (std::isnan(ReadRealText(text))) return false;
+    const char* begin = text.c_str();
+    while (*begin == ' ') ++begin;
+    if (*begin == '\0') return false;
+    char* end = nullptr;
+    std::strtod(begin, &end);
+    while (end != nullptr && *end == ' ') ++end;
+    return end != nullptr && *end == '\0';
+}
+
 }  // namespace
+
+void TellFieldRefusalLater(const LString& message, const LString& explanation) {
+    RefusalNotice().Tell(message, explanation);
+}
 
 // ---- TValidationField ---------------------------------------------------------------------------------
 
@@ -106,7 +177,15 @@ void TIntegerField::SetNumericValue(int32_t value) {
 void TIntegerField::RememberValue() { mLastValid = GetNumericValue(); }
 
 void TIntegerField::Validate() {
-    const int32_t clamped = ClampedInteger(GetTextString(), mMinimum, mMaximum);
+    const std::string text = GetTextString();
+    const int32_t clamped = ClampedInteger(text, mMinimum, mMaximum);
+    if (!IsWholeNumberText(text) || ReadSaturatedInteger(text) != clamped) {
+        std::string message = ToStdString(LStr255(kFieldRefusalsListID, kWholeNumberItem));
+        for (const auto& [mark, value] : {std::pair{"^0", mMinimum}, std::pair{"^1", mMaximum}})
+            if (const size_t at = message.find(mark); at != std::string::npos)
+                message.replace(at, 2, std::to_string(value));
+        TellFieldRefusalLater(LStr255(message.c_str()), LStr255(kFieldRefusalsListID, kNearestTakenItem));
+    }
     mLastValid = clamped;
     SetNumericValue(clamped);
 }
@@ -141,7 +220,15 @@ double TFloatField::GetValue() {
 
 void TFloatField::RememberValue() { mLastValid = GetValue(); }
 
-void TFloatField::Validate() { SetValue(GetValue()); }
+void TFloatField::Validate() {
+    // Only a text that is one number whole is taken ("12x" and "1.2.3" are none).
+    if (!IsWholeRealText(GetTextString())) {
+        TellListItems(kNoNumberItem, kWentBackItem);
+        SetValue(mLastValid);
+        return;
+    }
+    SetValue(GetValue());
+}
 
 // ---- TLiveField ----------------------------------------------------------------------------------------
 

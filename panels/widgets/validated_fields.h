@@ -3,12 +3,18 @@
 // last valid value and broadcasts its value message on every change and when left;
 // TIntegerField ('nInt') keeps a range, clamped when the field is left or on Return;
 // TFloatField ('nFlo') writes a number of decimals and falls back to its last valid value
-// when its text is no number; TLiveField ('Live') broadcasts its own pane id on each change.
+// when its text is no number; either tells the user when it did not take the text as it stood; TLiveField ('Live') broadcasts its own pane id on each change.
 #include "framework/controls/edit_text.h"
 
 inline constexpr uint32_t kIntegerFieldClassID = 0x6E496E74;   // 'nInt'
 inline constexpr uint32_t kFloatFieldClassID = 0x6E466C6F;     // 'nFlo'
 inline constexpr uint32_t kLiveFieldClassID = 0x4C697665;      // 'Live'
+
+// A field left with a value it did not take as it stands tells the user once the program is
+// idle again (from its focus change an alert would stand in the way): the message and the
+// explanation, items of the field refusals' string list.
+void TellFieldRefusalLater(const LString& message, const LString& explanation);
+inline constexpr int16_t kFieldRefusalsListID = 10186;
 
 class TValidationField : public LEditText {
 public:
@@ -42,6 +48,8 @@ public:
     void Validate() override;
 
     int32_t GetLastValidValue() const { return mLastValid; }
+    int32_t GetMinimum() const { return mMinimum; }
+    int32_t GetMaximum() const { return mMaximum; }
 
 private:
     int32_t mLastValid = 0;

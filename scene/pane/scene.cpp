@@ -3,6 +3,7 @@
 #include "scene/tracking/scene_tools.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/time/flowing_time.h"
 #include "plugins/bridge/plugin_events.h"
@@ -231,16 +232,31 @@ void TScene::GrowFrameBy(int16_t dw, int16_t dh, bool refresh) {
     int16_t width = 0;
     int16_t height = 0;
     GetFrameSize(width, height);
-    const bool wasEmpty = width <= 0 && height <= 0;
-    const TFieldOfView before = GetFieldOfViewExtents(false);
+    const bool wasEmpty = width <= 0 || height <= 0, wasUnsized = width <= 0 && height <= 0;
+    if (mKeptField > 0 && (!mProjector || mProjector->GetScale() != mKeptScale)) mKeptField = 0;
+    // An empty pane has no field: it keeps the one it had before it went empty.
+    const double wanted = mKeptField > 0 ? mKeptField
+                          : wasEmpty || !mProjector ? 0.0
+                                                    : GetFieldOfViewExtents(false).horizontal;
     LView::GrowFrameBy(dw, dh, refresh);
     GetFrameSize(width, height);
-    if (wasEmpty || (width <= 0 && height <= 0) || !mProjector) return;
+    if (!mProjector) return;
+    if (width <= 0 || height <= 0) {
+        mKeptField = wanted;
+        mKeptScale = mProjector->GetScale();
+        return;
+    }
+    if (wasUnsized && wanted <= 0) return;   // the pane's first size: the document gives the field
     SyncProjectorToPane();
     InvalidateFrame();
     TMessage resized(msg_ScenePaneResized);
     LBroadcaster::SendToListeners(&resized);
-    SetFieldOfView(before.horizontal, true);
+    if (wanted <= 0) return;
+    SetFieldOfView(wanted, true);
+    // A pane too small for the field holds less of it; the field comes back with the room.
+    const double held = GetFieldOfViewExtents(false).horizontal;
+    mKeptField = std::abs(held - wanted) > wanted * 1e-9 ? wanted : 0.0;
+    mKeptScale = mProjector->GetScale();
 }
 
 void TScene::ReceiveMessage(TMessage* message) {

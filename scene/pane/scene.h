@@ -507,6 +507,10 @@ private:
     LPane* mGraphPane = nullptr;             // not owned
     LPane* mHRDiagramPane = nullptr;         // not owned
     std::unique_ptr<TProjector> mProjector;
+    // The field a resize could not keep (a pane too small or empty for it), given back when
+    // the pane has room again, unless the scale was changed since (mKeptScale).
+    double mKeptField = 0.0;
+    double mKeptScale = 0.0;
     std::unique_ptr<TScreenEnvironment> mEnvironment;   // the frame is drawn here, then blitted
     TSceneGLDrawer* mGLDrawer = nullptr;
     std::unique_ptr<TSceneGLDrawer> mOwnGLDrawer;   // goes before the pane's window

@@ -23,6 +23,20 @@ std::string Show(const DateTimeRecord& d) {
            std::to_string(d.hour) + ":" + std::to_string(d.minute) + ":" + std::to_string(d.second);
 }
 
+// Zeros typed alone are no year: it stays, and the answer says so ("0000" once became 1000,
+// a first zero read as 1 and the next ones appended). Leading zeros count as nothing.
+TEST(DateFieldRules, ZerosTypedAsAYearAreNoYear) {
+    DateTimeRecord d = Date(-44, 6, 1);
+    int64_t typed = 0;
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(TypeYearDigits(d, typed, 0, i == 0));
+    EXPECT_EQ(d.year, -44);
+    EXPECT_TRUE(TypeYearDigits(d, typed, 1, false));
+    EXPECT_TRUE(TypeYearDigits(d, typed, 2, false));
+    EXPECT_EQ(d.year, -12);   // "000012" in BC
+    EXPECT_TRUE(TypeYearDigits(d, typed, 5, true));
+    EXPECT_EQ(d.year, -5);    // a fresh entry starts again
+}
+
 TEST(DateFieldRules, MonthLengthsFollowTheRecordsCalendar) {
     struct Case {
         int32_t year;
@@ -59,16 +73,18 @@ TEST(DateFieldRules, TypedAndSteppedFieldsGiveTheseRecords) {
         {"month 0", Date(2023, 5, 3), [](DateTimeRecord& d) { TypeMonthDigit(d, 0, true); }, Date(2023, 1, 3)},
         {"year down from 1", Date(1, 6, 1), [](DateTimeRecord& d) { StepYear(d, false); }, Date(-1, 6, 1)},
         {"year up from -1", Date(-1, 6, 1), [](DateTimeRecord& d) { StepYear(d, true); }, Date(1, 6, 1)},
-        {"year 0 typed", Date(1999, 6, 1), [](DateTimeRecord& d) { TypeYearDigit(d, 0, true); }, Date(1, 6, 1)},
-        {"year 0 typed in BC", Date(-44, 6, 1), [](DateTimeRecord& d) { TypeYearDigit(d, 0, true); },
-         Date(-1, 6, 1)},
         {"year 1 9 9 9", Date(2024, 6, 1),
          [](DateTimeRecord& d) {
-             TypeYearDigit(d, 1, true), TypeYearDigit(d, 9, false), TypeYearDigit(d, 9, false),
-                 TypeYearDigit(d, 9, false);
+             int64_t typed = 0;
+             TypeYearDigits(d, typed, 1, true), TypeYearDigits(d, typed, 9, false), TypeYearDigits(d, typed, 9, false),
+                 TypeYearDigits(d, typed, 9, false);
          },
          Date(1999, 6, 1)},
-        {"long year saturates", Date(99999999, 6, 1), [](DateTimeRecord& d) { TypeYearDigit(d, 9, false); },
+        {"long year saturates", Date(2024, 6, 1),
+         [](DateTimeRecord& d) {
+             int64_t typed = 0;
+             for (int i = 0; i < 12; ++i) TypeYearDigits(d, typed, 9, i == 0);
+         },
          Date(kLargestTypedYear, 6, 1)},
         {"era B in AD", Date(44, 3, 15), [](DateTimeRecord& d) { TypeEraLetter(d, 'b'); }, Date(-44, 3, 15)},
         {"era A in AD is not taken", Date(44, 3, 15), [](DateTimeRecord& d) { TypeEraLetter(d, 'A'); },

@@ -25,6 +25,36 @@ TEST(ToolbarSlide, StepsOfTheUnitThenTheRestOrAllAtOnce) {
     EXPECT_TRUE(ToolbarSlideSteps(0, 8, true).empty());
 }
 
+// A row of four controls from 4 to 230 in a toolbar that shows 4..100: page by page, each
+// page starting with the first control the page before cut, then back to the first.
+TEST(ToolbarPages, EachPageStartsWithTheControlThePageBeforeCut) {
+    const std::vector<ToolbarSpan> row = {{4, 48}, {52, 96}, {100, 150}, {154, 230}};
+    int32_t offset = 0;
+    std::vector<std::vector<bool>> pages;
+    for (int i = 0; i < 4; ++i) {
+        std::vector<bool> shown;
+        for (const ToolbarSpan& span : row) shown.push_back(ToolbarSpanShows(span, 4, 100, offset));
+        pages.push_back(shown);
+        offset = NextToolbarPage(row, 4, 100, offset);
+    }
+    const std::vector<std::vector<bool>> expected = {
+        {true, true, false, false}, {false, false, true, false}, {false, false, false, true}, {true, true, false, false}};
+    EXPECT_EQ(pages, expected);
+    // A row that fits has one page.
+    EXPECT_EQ(NextToolbarPage(row, 4, 300, 0), 0);
+}
+
+TEST(ToolbarPages, AControlWiderThanTheRowIsPassedOver) {
+    const std::vector<ToolbarSpan> row = {{4, 48}, {52, 200}, {204, 240}};
+    const int32_t second = NextToolbarPage(row, 4, 100, 0);
+    EXPECT_EQ(second, 48);   // the wide one comes first, and cannot show whole
+    EXPECT_FALSE(ToolbarSpanShows(row[1], 4, 100, second));
+    const int32_t third = NextToolbarPage(row, 4, 100, second);
+    EXPECT_EQ(third, 200);
+    EXPECT_TRUE(ToolbarSpanShows(row[2], 4, 100, third));
+    EXPECT_EQ(NextToolbarPage(row, 4, 100, third), 0);
+}
+
 TEST(ToolbarElevation, OnlyFiniteReadableValuesThePlaceCanTake) {
     TPlanetLocation place(4);
     struct Case {
@@ -36,7 +66,9 @@ TEST(ToolbarElevation, OnlyFiniteReadableValuesThePlaceCanTake) {
     const Case cases[] = {
         {"1500", true, 1500},
         {"2 km", true, 2000},
-        {"1e4", true, 14},   // the loose reading keeps the digits only
+        {"1e4", true, 1e4},   // the exponent is the number's
+        {"1e12", true, 1e12},
+        {"12 34", false, 0},   // two numbers are none
         {"", false, 0},
         {"abc", false, 0},
         {huge.c_str(), false, 0},

@@ -34,7 +34,8 @@ constexpr uint32_t kWebPageID = 'Inte';
 constexpr int16_t kProgramAddressesID = 10031;
 constexpr int16_t kPlacesPageItem = 17;
 constexpr int16_t kFieldRefusalsID = 10186;
-constexpr int16_t kLatitudeRefusedItem = 1, kLongitudeRefusedItem = 2, kFieldWentBackItem = 10;
+constexpr int16_t kLatitudeRefusedItem = 1, kLongitudeRefusedItem = 2, kElevationRefusedItem = 6,
+                  kFieldWentBackItem = 10;
 constexpr uint32_t kXID = 'xxxx', kYID = 'yyyy', kZID = 'zzzz', kRadiusID = 'Radi', kThetaID = 'Thet', kPhiID = 'Phi ';
 
 // The anchor buttons and their directions in the body's orbit frame, by axis code 1 to 6.
@@ -148,6 +149,7 @@ void TLDPlanetFields::FillFields(bool redraw) {
     mShownLatitude = place.GetLatitude();
     FormatLatitude(mShownLatitude, text, true, 3);
     SetFieldText(kLatitudeID, text);
+    mShownElevation = place.GetRange();
     FillElevation(place);
     FillAnchorButtons(place);
     if (redraw) {
@@ -160,9 +162,8 @@ void TLDPlanetFields::FillElevation(const TPlanetLocation& place) {
     if (FindPaneWithId(kElevationID) == nullptr) return;
     // The user's own wording of the same value stays.
     LStr255 typed;
-    bool ok = false;
-    const double metres = ParseDistanceText(FieldText(kElevationID, typed), ok, kDistanceMetres);
-    if (ok && metres == place.GetRange()) return;
+    const std::optional<double> metres = ReadDistanceField(FieldText(kElevationID, typed), kDistanceMetres);
+    if (metres && *metres == place.GetRange()) return;
     LStr255 text;
     FormatMetres(place.GetRange(), text);
     SetFieldText(kElevationID, text);
@@ -202,12 +203,16 @@ bool TLDPlanetFields::RefuseUnreadableField() {
         refusal = kLatitudeRefusedItem;
     else if (!ReadLongitudeField(FieldText(kLongitudeID, text)) && FindPaneWithId(kLongitudeID) != nullptr)
         refusal = kLongitudeRefusedItem;
+    else if (FindPaneWithId(kElevationID) != nullptr && FieldText(kElevationID, text).Length() != 0 &&
+             !ReadElevationField(text, *place))
+        refusal = kElevationRefusedItem;
     if (refusal == 0) return false;
     ShowListNoteAlert(kFieldRefusalsID, refusal, kFieldWentBackItem);
     {
         StListeningOff off(*this);
         place->SetLatitude(mShownLatitude, false);
         place->SetLongitude(mShownLongitude, false, false);
+        if (place->GetRange() != mShownElevation) place->SetRange(mShownElevation);
     }
     UpdateFields();
     return true;
@@ -215,7 +220,6 @@ bool TLDPlanetFields::RefuseUnreadableField() {
 
 bool TLDPlanetFields::EditField(int32_t id, TPlanetLocation& place) {
     LStr255 text;
-    bool ok = false;
     switch (uint32_t(id)) {
     // Only a text that reads whole and in range moves the place while it is typed.
     case kLatitudeID: {
@@ -232,8 +236,8 @@ bool TLDPlanetFields::EditField(int32_t id, TPlanetLocation& place) {
     }
     case kElevationID: {
         if (FieldText(kElevationID, text).Length() == 0) return true;
-        const double metres = ParseDistanceText(text, ok, kDistanceMetres);
-        if (ok) place.SetRange(metres);
+        // Only a distance that reads whole and that the place takes as it stands moves it.
+        if (const std::optional<double> metres = ReadElevationField(text, place)) place.SetRange(*metres);
         if (auto* hover = dynamic_cast<LControl*>(FindPaneWithId(kHoverID))) {
             if (place.GetAnchorMinimumElevation() <= place.GetRange()) {
                 hover->EnablePane();
@@ -368,8 +372,9 @@ void TLDStationaryFields::ReceiveMessage(TMessage* message) {
         TSpherical s;
         s.SetFromCartesian(p);
         if (id == kRadiusID) {
-            const double metres = ParseDistanceText(text, ok, kDistanceAstronomicalUnits);
-            if (ok) s.radius = ClampSpaceRadius(metres * kAUPerMetre);
+            const std::optional<double> metres = ReadDistanceField(text, kDistanceAstronomicalUnits);
+            ok = metres.has_value();
+            if (ok) s.radius = ClampSpaceRadius(*metres * kAUPerMetre);
         } else {
             const double angle = ParseAngleText(text, ok);
             if (ok) (id == kThetaID ? s.latitude : s.longitude) = angle;
@@ -379,9 +384,9 @@ void TLDStationaryFields::ReceiveMessage(TMessage* message) {
         point->SetPositionFrom(nullptr, 3, p);
         ShowCartesian();
     } else {
-        const double metres = ParseDistanceText(text, ok, kDistanceAstronomicalUnits);
-        if (!ok) return;
-        (id == kXID ? p.x : id == kYID ? p.y : p.z) = metres * kAUPerMetre;
+        const std::optional<double> metres = ReadDistanceField(text, kDistanceAstronomicalUnits);
+        if (!metres) return;
+        (id == kXID ? p.x : id == kYID ? p.y : p.z) = *metres * kAUPerMetre;
         point->SetPositionFrom(nullptr, 3, p);
         ShowSpherical();
     }

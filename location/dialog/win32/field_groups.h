@@ -59,6 +59,7 @@ private:
     // to it.
     double mShownLatitude = 0.0;
     double mShownLongitude = 0.0;
+    double mShownElevation = 0.0;   // metres
 };
 
 class TLDStationaryFields : public TLDFields {

@@ -41,7 +41,7 @@ constexpr PaneIDT kSliderID = 0x736C464F, kZoomInID = 0x5A6F496E, kZoomOutID = 0
                   kHomeID = 0x486F6D65, kLocationButtonID = 0x4C6F6342, kSpaceshipID = 0x53706163,
                   kPlaceNameID = 0x4E696365, kElevationID = 0x456C6576, kCalendarID = 0x43445250,
                   kTodayButtonID = 0x4E6F7777, kShowTodayID = 0x546F6461, kCloseButtonID = 901,
-                  kTabStripID = 0x54616250;
+                  kTabStripID = 0x54616250, kChevronID = 0x4D6F7265;
 // The sky window's layout names the time step and the tool popup by their class ids.
 constexpr PaneIDT kStepLayoutID = 0x54695374, kToolLayoutID = 0x546F506F;   // 'TiSt', 'ToPo'
 
@@ -94,6 +94,7 @@ void TCXToolbarView::OnCreationComplete() {
     mStatusControl = Find<LControl>(this, kStatusID);
     Listen(Find<LBroadcaster>(this, kRangeLessID), this);
     Listen(Find<LBroadcaster>(this, kRangeMoreID), this);
+    Listen(Find<LBroadcaster>(this, kChevronID), this);
 }
 
 void TCXToolbarView::SetScene(TSceneAssociationHost* host) {
@@ -339,7 +340,12 @@ void TTimeToolbar::OnCreationComplete() {
     ShowWholeControlsOnly();
 }
 
-void TTimeToolbar::ShowWholeControlsOnly() {
+void TTimeToolbar::ShowNextPage() {
+    ShowWholeControlsOnly(true);
+    InvalidateFrame();
+}
+
+void TTimeToolbar::ShowWholeControlsOnly(bool nextPage) {
     // The toolbar's visible end: its own right edge, or the window's when that comes first.
     QDRect frame;
     if (!GetFrameRectInWindow(frame)) return;
@@ -349,20 +355,51 @@ void TTimeToolbar::ShowWholeControlsOnly() {
         window->CopyFrameSize(width, height);
         end = std::min<int32_t>(end, width);
     }
+    // The row's controls where they stand on its first page; one its owner hid has no place.
     LPane* centre = FindPaneWithId(kCentreID);
+    LPane* chevron = FindPaneWithId(kChevronID);
+    std::vector<LPane*> row;
+    std::vector<ToolbarSpan> spans;
     LPane* control = nullptr;
     TArrayIterator<LPane*> walk(mSubPanes);
     while (walk.Advance(control)) {
-        if (control == centre) continue;
         QDRect rect;
-        const bool whole = control->GetFrameRectInWindow(rect) && rect.right <= end;
-        const auto cut = std::find(mCutControls.begin(), mCutControls.end(), control);
-        if (!whole && control->GetVisibleState() != triState_Off) {
-            control->HidePane();
-            mCutControls.push_back(control);
+        if (control == centre || control == chevron || !control->GetFrameRectInWindow(rect)) continue;
+        const bool ours = std::find(mCutControls.begin(), mCutControls.end(), control) != mCutControls.end();
+        if (!ours && control->GetVisibleState() == triState_Off) continue;
+        row.push_back(control);
+        spans.push_back(ToolbarSpan{rect.left + mPageOffset, rect.right + mPageOffset});
+    }
+    if (row.empty()) return;
+    int32_t start = spans.front().left, last = spans.front().right;
+    for (const ToolbarSpan& span : spans) start = std::min(start, span.left), last = std::max(last, span.right);
+    // A row that does not fit gets the chevron at its end, and pages.
+    const bool paged = chevron != nullptr && last > end;
+    int32_t offset = 0;
+    if (paged) {
+        QDRect at;
+        chevron->GetFrameRectInWindow(at);
+        end -= at.right - at.left + 4;
+        chevron->ShiftFrameBy(end + 2 - at.left, 0, false);
+        // A resize keeps the page; the chevron turns it.
+        offset = nextPage ? NextToolbarPage(spans, start, end, mPageOffset) : mPageOffset;
+        LStr255 mark(NextToolbarPage(spans, start, end, offset) != 0 ? "\xBB" : "\xAB");
+        chevron->SetCaption(mark);
+        chevron->ShowPane();
+    } else if (chevron != nullptr) {
+        chevron->HidePane();
+    }
+    for (LPane* pane : row) pane->ShiftFrameBy(mPageOffset - offset, 0, false);
+    mPageOffset = offset;
+    for (size_t i = 0; i < row.size(); ++i) {
+        const bool whole = ToolbarSpanShows(spans[i], start, end, offset);
+        const auto cut = std::find(mCutControls.begin(), mCutControls.end(), row[i]);
+        if (!whole && row[i]->GetVisibleState() != triState_Off) {
+            row[i]->HidePane();
+            mCutControls.push_back(row[i]);
         } else if (whole && cut != mCutControls.end()) {
             mCutControls.erase(cut);
-            control->ShowPane();
+            row[i]->ShowPane();
         }
     }
 }
@@ -370,6 +407,10 @@ void TTimeToolbar::ShowWholeControlsOnly() {
 void TTimeToolbar::ReceiveMessage(TMessage* message) {
     const int32_t number = message->GetNumber();
     if (number == kTabStripID) return;
+    if (number == int32_t(kChevronID)) {
+        ShowNextPage();
+        return;
+    }
     if (number == msg_SidePanelsChanged) {
         // Its left edge on the strip's right edge (a hidden strip counts as no width).
         FollowSidePanels(*this, message);

@@ -67,9 +67,17 @@ public:
     void GrowFrameBy(int16_t dw, int16_t dh, bool refresh) override;
     void ReceiveMessage(TMessage* message) override;
 
+    // The pages of a row too narrow for its controls: the chevron 'More' at the row's end
+    // turns to the next (after the last, the first again).
+    void ShowNextPage();
+    int32_t GetPageOffset() const { return mPageOffset; }
+    // The controls the row hides for want of room on this page.
+    const std::vector<LPane*>& GetCutControls() const { return mCutControls; }
+
 private:
     // A control that would be cut by the toolbar's (or the window's) right edge is hidden
-    // until the toolbar is wide enough for the whole of it.
-    void ShowWholeControlsOnly();
+    // until the toolbar is wide enough for the whole of it, or its page is turned to.
+    void ShowWholeControlsOnly(bool nextPage = false);
     std::vector<LPane*> mCutControls;   // hidden here, not by their owners
+    int32_t mPageOffset = 0;            // how far the row is shifted left
 };

@@ -237,7 +237,8 @@ TEST_F(GotoDialogRun, AnUnreadableAngleKeepsTheDialogAndItsText) {
         const char* dec;
         int16_t alert;
     };
-    for (const Case& c : {Case{"12", "north", 2}, Case{"east", "north", 1}, Case{"east", "10", 1}}) {
+    for (const Case& c : {Case{"12", "north", 2}, Case{"east", "north", 1}, Case{"east", "10", 1}, Case{"12", "", 2},
+                          Case{"", "10", 1}}) {
         ASSERT_NE(Open(1), nullptr);
         const TSpherical before = Centre(kFrameJ2000);
         gSeams.alerts.clear();
@@ -261,6 +262,7 @@ TEST_F(GotoDialogRun, EmptyFieldsGoToTheCentreWithoutAnAlert) {
     ASSERT_NE(Open(1), nullptr);
     const TSpherical before = Centre(kFrameJ2000);
     SetField(kRA, "");
+    SetField(kDec, "");
     Press(900);
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_TRUE(gSeams.alerts.empty());

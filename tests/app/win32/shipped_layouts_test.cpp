@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program/shipped_fonts.h"
@@ -22,6 +25,10 @@
 #include "render/port/tavrin_gdi.h"
 #include "framework/registry/layout_creation.h"
 #include "framework/views/scroller_view.h"
+#include "foundation/messaging/periodical.h"
+#include "panels/toolbar/win32/scene_toolbar.h"
+#include "panels/widgets/validated_fields.h"
+#include "tests/app/win32/program_run_support.h"
 #include "tests/app/win32/shipped_layouts_support.h"
 #include "toolbox/resource_files.h"
 
@@ -215,6 +222,88 @@ private:
     std::vector<std::string> mProblems;
 };
 
+// ---- reach on a small screen ----
+
+// The screen the program must work on: every control of every window and panel stays in
+// reach there (shown whole in its window, or in a scroller, or behind a toolbar's chevron).
+constexpr int kSmallScreenWidth = 800, kSmallScreenHeight = 600;
+// Layouts known to lose controls there, each waiting for its mending; an id leaves the list
+// when its layout keeps them all in reach. The Orlin edition's controls window (1068): its
+// Info and Movies panels stand side by side past 800 pixels, with no scroll bar to them.
+const std::set<int16_t> kKnownOutOfReach = {1068};
+
+bool IsControl(LPane* pane) {
+    TextPane text;
+    return AsTextPane(pane, text) || dynamic_cast<LControl*>(pane) != nullptr;
+}
+
+// The shown controls outside the area (a scroller's image excepted), each described.
+void ControlsOutside(LPane* pane, const Box& origin, const Box& area, bool isRoot, std::vector<std::string>& out) {
+    if (!isRoot && pane->GetVisibleState() == triState_Off) return;
+    if (!isRoot && IsControl(pane)) {
+        const Box box = FrameIn(pane, origin);
+        if (!box.Inside(area)) out.push_back(IdText(pane->GetPaneID()) + " " + box.Text() + " outside " + area.Text());
+    }
+    auto* view = dynamic_cast<LView*>(pane);
+    if (view == nullptr || (!isRoot && dynamic_cast<LScrollerView*>(pane) != nullptr)) return;
+    const TArray<LPane*>& panes = view->GetSubPanes();
+    for (int32_t i = 1; i <= panes.GetCount(); ++i) ControlsOutside(panes.ItemAt(i), origin, area, false, out);
+}
+
+// The panes of a class in a pane tree, in tree order.
+template <class T>
+void FindPanes(LPane* pane, std::vector<T*>& out) {
+    if (auto* found = dynamic_cast<T*>(pane)) out.push_back(found);
+    auto* view = dynamic_cast<LView*>(pane);
+    if (view == nullptr) return;
+    const TArray<LPane*>& panes = view->GetSubPanes();
+    for (int32_t i = 1; i <= panes.GetCount(); ++i) FindPanes(panes.ItemAt(i), out);
+}
+
+// The problems a check finds in a layout; one that cannot be opened is a problem itself.
+template <class Check>
+std::vector<std::string> ProblemsOf(int16_t id, const Check& check) {
+    try {
+        return check(id);
+    } catch (...) {
+        return {"the layout could not be opened"};
+    }
+}
+
+// Closes a window opened from a layout, and deletes what its close leaves.
+void CloseLayoutWindow(LWindow* window) {
+    const HWND native = window->GetWindowHandle();
+    window->PerformClose();
+    if (LWindow* left = LWindow::FindByNativeHandle(native)) delete left;
+    caelix_test::PumpPending();
+}
+
+// Every page of every toolbar row of the root: what each page shows lies in the area, and a
+// control the first page hides for want of room shows whole on another.
+std::vector<std::string> UnreachableControls(LPane* root, const Box& origin, const Box& area) {
+    std::vector<std::string> problems;
+    std::vector<TTimeToolbar*> toolbars;
+    FindPanes(root, toolbars);
+    ControlsOutside(root, origin, area, true, problems);
+    for (TTimeToolbar* toolbar : toolbars) {
+        const std::vector<LPane*> cut = toolbar->GetCutControls();
+        std::vector<LPane*> paged;
+        for (int page = 0; page < 20; ++page) {
+            toolbar->ShowNextPage();
+            if (toolbar->GetPageOffset() == 0) break;
+            const TArray<LPane*>& row = toolbar->GetSubPanes();
+            for (int32_t i = 1; i <= row.GetCount(); ++i)
+                if (row.ItemAt(i)->GetVisibleState() != triState_Off && FrameIn(row.ItemAt(i), origin).Inside(area))
+                    paged.push_back(row.ItemAt(i));
+            ControlsOutside(toolbar, origin, area, true, problems);
+        }
+        for (LPane* control : cut)
+            if (std::find(paged.begin(), paged.end(), control) == paged.end())
+                problems.push_back(IdText(control->GetPaneID()) + " of the toolbar shows whole on none of its pages");
+    }
+    return problems;
+}
+
 class ShippedLayouts : public ProgramRun {
 protected:
     void SetUp() override {
@@ -239,10 +328,7 @@ protected:
         window->GetFrameRectInWindow(origin);
         const Box area{origin.left, origin.top, origin.left + client.right, origin.top + client.bottom};
         std::vector<std::string> problems = LayoutChecker(window, area).Problems();
-        const HWND native = window->GetWindowHandle();
-        window->PerformClose();
-        if (LWindow* left = LWindow::FindByNativeHandle(native)) delete left;
-        caelix_test::PumpPending();
+        CloseLayoutWindow(window);
         return problems;
     }
 
@@ -264,6 +350,146 @@ protected:
     }
 };
 
+class ShippedLayoutsOnASmallScreen : public ShippedLayouts {
+protected:
+    // The problems of a layout on the small screen: a window no larger than the screen (one
+    // that is larger and cannot be resized is a problem itself), a panel in what the side
+    // strip leaves it.
+    std::vector<std::string> Check(int16_t id) {
+        LWindow* window = nullptr;
+        try {
+            window = LWindow::CreateFromLayout(id, application.get());
+        } catch (...) {
+            return CheckPanel(id);
+        }
+        std::vector<std::string> problems;
+        const QDRect frame = window->GetFrameRectGlobal(), content = window->GetContentRectGlobal();
+        const int borderWidth = (frame.right - frame.left) - (content.right - content.left);
+        const int borderHeight = (frame.bottom - frame.top) - (content.bottom - content.top);
+        const int width = std::min(content.right - content.left, kSmallScreenWidth - borderWidth);
+        const int height = std::min(content.bottom - content.top, kSmallScreenHeight - borderHeight);
+        if (width < content.right - content.left || height < content.bottom - content.top) {
+            if (window->HasAttribute(windAttr_Resizable))
+                window->ResizeContentTo(int16_t(width), int16_t(height));
+            else
+                problems.push_back("the window's content " + std::to_string(content.right - content.left) + "x" +
+                                   std::to_string(content.bottom - content.top) + " is larger than the screen");
+        }
+        RECT client{};
+        GetClientRect(window->GetWindowHandle(), &client);
+        QDRect origin{};
+        window->GetFrameRectInWindow(origin);
+        const Box at{origin.left, origin.top, origin.left + client.right, origin.top + client.bottom};
+        for (const std::string& p : UnreachableControls(window, at, Box{0, 0, at.Width(), at.Height()}))
+            problems.push_back(p);
+        CloseLayoutWindow(window);
+        return problems;
+    }
+
+    // A panel at its own frame, or the screen's size where its frame is larger.
+    std::vector<std::string> CheckPanel(int16_t id) {
+        auto* host = new LWindow(kPanelHostTemplate, windAttr_Regular | windAttr_Enabled, application.get());
+        host->ResizeContentTo(kSmallScreenWidth, kSmallScreenHeight);
+        LPane* panel = CreatePaneFromLayout(id, host, application.get());
+        panel->ShowPane();
+        int16_t width = 0, height = 0;
+        panel->CopyFrameSize(width, height);
+        panel->GrowFrameBy(int16_t(std::min<int>(0, kSmallScreenWidth - width)),
+                           int16_t(std::min<int>(0, kSmallScreenHeight - height)), false);
+        QDRect frame{};
+        panel->GetFrameRectInWindow(frame);
+        const Box at{frame.left, frame.top, frame.right, frame.bottom};
+        std::vector<std::string> problems = UnreachableControls(panel, at, Box{0, 0, at.Width(), at.Height()});
+        delete host;
+        caelix_test::PumpPending();
+        return problems;
+    }
+};
+
+// Every window and panel of every edition's layouts on an 800 x 600 screen keeps each of its
+// controls in reach: shown whole, in a scroller, or behind a toolbar's chevron.
+TEST_F(ShippedLayoutsOnASmallScreen, KeepEveryControlInReach) {
+    const std::vector<int16_t> ids = ShippedLayoutIDs();
+    ASSERT_GT(ids.size(), 40u) << "the resource file's layouts were not found";
+    for (int16_t id : ids) {
+        const std::vector<std::string> problems = ProblemsOf(id, [this](int16_t layout) { return Check(layout); });
+        const bool known = kKnownOutOfReach.count(id) != 0;
+        if (known) {
+            EXPECT_FALSE(problems.empty()) << "layout " << id << " keeps its controls in reach now: take it off the list";
+            for (const std::string& p : problems) std::printf("known gap: layout %d at 800 x 600: %s\n", id, p.c_str());
+            continue;
+        }
+        for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << " at 800 x 600: " << p;
+    }
+}
+
+class ShippedNumberFields : public ShippedLayouts {
+protected:
+    // The problems of one field: each text it is left with that it does not take as it stands
+    // (no number, or past its range) must be refused or pulled in, and the user told.
+    std::vector<std::string> CheckField(TValidationField& field) {
+        std::vector<std::string> problems;
+        std::vector<std::pair<std::string, std::string>> cases = {{"12x", ""}, {"abc", ""}};
+        if (auto* integer = dynamic_cast<TIntegerField*>(&field)) {
+            if (integer->GetMaximum() < INT32_MAX)
+                cases.emplace_back(std::to_string(int64_t(integer->GetMaximum()) + 1), std::to_string(integer->GetMaximum()));
+            if (integer->GetMinimum() > INT32_MIN)
+                cases.emplace_back(std::to_string(int64_t(integer->GetMinimum()) - 1), std::to_string(integer->GetMinimum()));
+        }
+        for (const auto& [typed, shown] : cases) {
+            gSeams.alerts.clear();
+            field.SetText(typed.data(), int32_t(typed.size()));
+            field.Validate();
+            LPeriodical::RunIdlers(nullptr);
+            const std::string now = field.GetTextString();
+            const std::string seen = " \"" + typed + "\" (now \"" + now + "\")";
+            if (gSeams.alerts.size() != 1) problems.push_back(IdText(field.GetPaneID()) + " told nothing of" + seen);
+            if (now == typed) problems.push_back(IdText(field.GetPaneID()) + " kept" + seen);
+            if (!shown.empty() && now != shown)
+                problems.push_back(IdText(field.GetPaneID()) + " shows other than " + shown + " for" + seen);
+        }
+        return problems;
+    }
+
+    std::vector<std::string> Check(int16_t id) {
+        std::vector<std::string> problems;
+        LWindow* window = nullptr;
+        try {
+            window = LWindow::CreateFromLayout(id, application.get());
+        } catch (...) {
+            auto* host = new LWindow(kPanelHostTemplate, windAttr_Regular | windAttr_Enabled, application.get());
+            LPane* panel = CreatePaneFromLayout(id, host, application.get());
+            std::vector<TValidationField*> fields;
+            FindPanes(panel, fields);
+            for (TValidationField* field : fields)
+                for (const std::string& p : CheckField(*field)) problems.push_back(p);
+            delete host;
+            caelix_test::PumpPending();
+            return problems;
+        }
+        std::vector<TValidationField*> fields;
+        FindPanes(window, fields);
+        for (TValidationField* field : fields)
+            for (const std::string& p : CheckField(*field)) problems.push_back(p);
+        CloseLayoutWindow(window);
+        return problems;
+    }
+};
+
+// Every number field of every layout refuses a text that is no number and pulls in one past
+// its range, and tells the user either way (they were taken or pulled in without a word).
+TEST_F(ShippedNumberFields, RefuseOrPullInWithAMessage) {
+    const std::vector<int16_t> ids = ShippedLayoutIDs();
+    ASSERT_GT(ids.size(), 40u) << "the resource file's layouts were not found";
+    int checked = 0;
+    for (int16_t id : ids) {
+        const std::vector<std::string> problems = ProblemsOf(id, [this](int16_t layout) { return Check(layout); });
+        ++checked;
+        for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
+    }
+    RecordProperty("layouts", checked);
+}
+
 TEST_F(ShippedLayouts, FitTheirWindowsWithTextsWholeAndApart) {
     const std::vector<int16_t> ids = ShippedLayoutIDs();
     ASSERT_GT(ids.size(), 40u) << "the resource file's layouts were not found";
@@ -276,12 +502,7 @@ TEST_F(ShippedLayouts, FitTheirWindowsWithTextsWholeAndApart) {
     RecordProperty("interface_face", face);
     RecordProperty("layouts", int(ids.size()));
     for (int16_t id : ids) {
-        std::vector<std::string> problems;
-        try {
-            problems = Check(id);
-        } catch (...) {
-            problems.push_back("the layout could not be opened");
-        }
+        const std::vector<std::string> problems = ProblemsOf(id, [this](int16_t layout) { return Check(layout); });
         for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
     }
 }

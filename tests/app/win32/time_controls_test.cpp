@@ -115,6 +115,14 @@ protected:
         situation->GetLocation()->SetLocalDate(date, false);
         caelix_test::PumpPending();
     }
+    // A fresh entry of the year field on 15 June 2024, with no alert heard yet.
+    void TypeYearOn15June2024(const char* digits) {
+        SetDate(2024, 6, 15);
+        Focus(Field(kYearFieldID));
+        AdvanceTicks(3 * 60);
+        gSeams.alerts.clear();
+        Type(digits);
+    }
     void Undo() {
         situation->DispatchCommand(cmd_Undo, nullptr);
         caelix_test::PumpPending();
@@ -266,15 +274,37 @@ TEST_F(TimeControlsRun, MonthKeysMoveThirtyDaysPastTheYearsEnd) {
 }
 
 TEST_F(TimeControlsRun, ATypedYearBeyondTheEditionIsPulledIn) {
-    SetDate(2024, 6, 15);
-    Focus(Field(kYearFieldID));
-    AdvanceTicks(3 * 60);
-    Type("999999");
+    TypeYearOn15June2024("999999");
+    LPeriodical::RunIdlers(nullptr);
+    EXPECT_TRUE(gSeams.alerts.empty()) << "told while the entry goes on";
     Key(13);
     clock->ApplyPendingJump(nullptr);
     EXPECT_LE(clock->GetJulianDay(), GetLatestJulianDay());
     EXPECT_EQ(Shown().month, 6);
     EXPECT_EQ(Shown().day, 15);
+    // The user hears of it once the entry ends.
+    LPeriodical::RunIdlers(nullptr);
+    EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{Text(LStr255(10186, 7))}));
+    LPeriodical::RunIdlers(nullptr);
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+}
+
+// Zeros typed as the year are no year: the year stays and the user is told, once the pause
+// ends the entry ("0000" became 1000). Leading zeros count as nothing.
+TEST_F(TimeControlsRun, ZerosTypedAsTheYearAreRefusedWithAMessage) {
+    TypeYearOn15June2024("0000");
+    EXPECT_EQ(Shown().year, 2024);
+    AdvanceTicks(3 * 60);
+    LPeriodical::RunIdlers(nullptr);
+    EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{Text(LStr255(10186, 4))}));
+    EXPECT_EQ(gSeams.explanations.back(), Text(LStr255(10186, 10)));
+    gSeams.alerts.clear();
+    Type("01999");
+    Key(13);
+    clock->ApplyPendingJump(nullptr);
+    EXPECT_EQ(Shown().year, 1999);
+    LPeriodical::RunIdlers(nullptr);
+    EXPECT_TRUE(gSeams.alerts.empty());
 }
 
 TEST_F(TimeControlsRun, TheDateFieldsStandInTheLocalesOrder) {

@@ -104,6 +104,36 @@ TEST(ParseDistanceText, UnitKeywordsAndDefaultUnit) {
     }
 }
 
+// A field's distance reads whole or not at all: an exponent is part of the number (the loose
+// reading turned "1e12" into 112), and a second number or a word that is no unit refuses it.
+TEST(ReadDistanceField, OneNumberAndAtMostItsUnit) {
+    struct Case {
+        const char* text;
+        std::optional<double> metres;
+    } const cases[] = {
+        {"1500", 1500},
+        {" 2.5 km ", 2500},
+        {"1e12", 1e12},
+        {"-3 ft", -3 * 0.3048},
+        {"2 light-years", 2 * 9460529681687062.0},
+        {"", std::nullopt},
+        {"km", std::nullopt},
+        {"12 34", std::nullopt},
+        {"1,500", std::nullopt},
+        {"12 apples", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e999", std::nullopt},
+        {"inf", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> read = ReadDistanceField(L(c.text), kDistanceMetres);
+        EXPECT_EQ(read.has_value(), c.metres.has_value()) << c.text;
+        if (read && c.metres) {
+            EXPECT_DOUBLE_EQ(*read, *c.metres) << c.text;
+        }
+    }
+}
+
 class DistanceText : public ::testing::Test {
 protected:
     void TearDown() override { ResetDisplayFormats(); }

@@ -90,7 +90,11 @@ TEST_F(LocationDialogRun, OKRefusesAFieldThatDoesNotReadAndPutsItBack) {
         {'Lat1', {"0", "0 abc", "0 abc nonsense"}, "latitude"},
         {'Lat1', {"9", "95"}, "latitude"},
         {'Lon1', {"1", "1e9"}, "longitude"},
+        // A distance reads whole: "1e12" once became 112 m without a word.
+        {'Elev', {"1", "1e", "1e1", "1e12 4"}, "elevation"},
+        {'Elev', {"-", "-1e30"}, "elevation"},   // deeper than the planet's centre
     };
+    const double elevation = Place(situation)->GetRange();
     for (const Case& c : cases) {
         TLocationDialog* dialog = Open();
         ASSERT_NE(dialog, nullptr);
@@ -109,6 +113,7 @@ TEST_F(LocationDialogRun, OKRefusesAFieldThatDoesNotReadAndPutsItBack) {
         EXPECT_EQ(Text(now), Text(shown)) << c.typed.back();
         EXPECT_DOUBLE_EQ(working->GetLatitude(), latitude) << c.typed.back();
         EXPECT_DOUBLE_EQ(working->GetLongitude(), longitude) << c.typed.back();
+        EXPECT_DOUBLE_EQ(working->GetRange(), elevation) << c.typed.back();
         Click(*dialog, kLocationCancelButton);
         EXPECT_FALSE(doc->IsModified());
     }

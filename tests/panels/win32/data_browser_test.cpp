@@ -254,6 +254,19 @@ TEST_F(DataBrowserTest, GetItemAtHalvesTheSortedListAndAnswersNullPastTheEnd) {
     }
 }
 
+// Typed text that several rows match finds the first of them in the list (a halving search
+// stops at whichever it meets first).
+TEST_F(DataBrowserTest, GetItemAtFindsTheFirstOfTheRowsTheKeyMatches) {
+    for (auto [name, size] : {std::pair{"Sydney", 1}, {"Adelaide", 2}, {"Sydney", 3}, {"Zurich", 4}, {"Sydney", 5},
+                              {"Sydney", 6}})
+        Add(name, size);
+    ASSERT_EQ(TopNames(), (std::vector<std::string>{"Adelaide", "Sydney", "Sydney", "Sydney", "Sydney", "Zurich"}));
+    for (const char* typed : {"Sydney", "SYD", "s"}) {
+        const LStr255 key(typed);
+        EXPECT_EQ(browser->GetItemAt(&key), browser->RowAt(2)) << typed;
+    }
+}
+
 TEST_F(DataBrowserTest, DeferredRowsStayUnsortedAndUnmeasuredUntilOneSortAtTheEnd) {
     browser->SetUpdatesDeferred(true);
     AddPlanets();

@@ -173,6 +173,31 @@ TEST_F(ScenePane, ScenesTakeSerialsTenThousandApartAndTheCurrentScene) {
     delete second;
 }
 
+// A window shrunk to its smallest leaves the sky pane empty or too small for the field: grown
+// back, the pane shows the field it had. A zoom while small is the user's and stays.
+TEST_F(ScenePane, AFieldTheShrunkPaneCouldNotHoldComesBackWithTheRoom) {
+    struct Case {
+        const char* what;
+        int16_t dw, dh;
+    } const cases[] = {{"no width", -600, 0}, {"no height", 0, -300}, {"neither", -600, -300}, {"a sliver", -598, 0}};
+    for (const Case& c : cases) {
+        TScene* scene = MakeScene(600, 300);
+        scene->SetFieldOfView(2.0 * kDegree, true);
+        scene->GrowFrameBy(c.dw, c.dh, false);
+        scene->GrowFrameBy(int16_t(-c.dw), int16_t(-c.dh), false);
+        EXPECT_NEAR(scene->GetFieldOfViewExtents(false).horizontal, 2.0 * kDegree, 1e-9) << c.what;
+        delete scene;
+    }
+    TScene* scene = MakeScene(600, 300);
+    scene->SetFieldOfView(2.0 * kDegree, true);
+    scene->GrowFrameBy(-598, 0, false);
+    scene->ZoomStep(true, false);
+    const double zoomed = scene->GetProjector().GetScale();
+    scene->GrowFrameBy(598, 0, false);
+    EXPECT_NEAR(scene->GetProjector().GetScale(), zoomed * 300.0, zoomed * 1e-6);   // the same field, 300 times the width
+    delete scene;
+}
+
 TEST_F(ScenePane, FieldOfViewStepsLimitsAndTheResizeRule) {
     TScene* scene = MakeScene(600, 300);
     scene->SetFieldOfView(60.0 * kDegree, true);

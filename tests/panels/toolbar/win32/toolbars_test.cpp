@@ -28,6 +28,7 @@ constexpr int16_t kSlideLayout = 29866;
 constexpr int16_t kTimeToolbarLayout = 29867;
 constexpr int16_t kStatusLayout = 29868;
 constexpr int16_t kStripLayout = 29993;
+constexpr int16_t kPagedToolbarLayout = 29870;
 
 class SlideSettings : public TApplicationSettings {
 public:
@@ -180,6 +181,47 @@ TEST_F(ToolbarsTest, TheTimeToolbarShowsOnlyWholeControls) {
     last->HidePane();
     toolbar->GrowFrameBy(10, 0, false);
     EXPECT_EQ(last->GetVisibleState(), triState_Off);
+}
+
+// A row too narrow for its controls shows its chevron at its end, and the chevron turns the
+// row page by page (each control whole on one of them) and back to the first; a resize that
+// leaves room for the whole row hides the chevron and shows every control in its place.
+TEST_F(ToolbarsTest, TheChevronTurnsARowTooNarrowForItsControls) {
+    auto* toolbar = dynamic_cast<TTimeToolbar*>(CreatePaneFromLayout(kPagedToolbarLayout, host.get(), nullptr));
+    ASSERT_NE(toolbar, nullptr);
+    LPane* chevron = toolbar->FindPaneWithId(FourCC("More"));
+    ASSERT_NE(chevron, nullptr);
+    // The controls 'ctlA' to 'ctlD' by their last letter.
+    const auto control = [&](char letter) { return toolbar->FindPaneWithId(PaneIDT(FourCC("ctl@") + (letter - '@'))); };
+    const auto shown = [&] {
+        std::string ids;
+        for (char letter : {'A', 'B', 'C', 'D'})
+            if (control(letter)->GetVisibleState() != triState_Off) ids += letter;
+        return ids;
+    };
+    const auto inside = [&](char letter) {
+        QDRect r{}, frame{};
+        control(letter)->GetFrameRectInWindow(r);
+        chevron->GetFrameRectInWindow(frame);
+        return r.left >= 0 && r.right <= frame.left;
+    };
+    EXPECT_NE(chevron->GetVisibleState(), triState_Off);
+    EXPECT_EQ(shown(), "AB");
+    EXPECT_EQ(Left(chevron) + Width(chevron), 300 - 2);
+    TMessage turn(int32_t(FourCC("More")), 0, reinterpret_cast<intptr_t>(chevron));
+    toolbar->ReceiveMessage(&turn);
+    EXPECT_EQ(shown(), "CD");
+    EXPECT_TRUE(inside('C') && inside('D'));
+    EXPECT_EQ(Left(control('C')), 4);
+    toolbar->ReceiveMessage(&turn);
+    EXPECT_EQ(shown(), "AB");
+    EXPECT_EQ(Left(control('A')), 4);
+    // Wide enough: no chevron, every control where the layout put it.
+    toolbar->ReceiveMessage(&turn);
+    toolbar->GrowFrameBy(100, 0, false);
+    EXPECT_EQ(chevron->GetVisibleState(), triState_Off);
+    EXPECT_EQ(shown(), "ABCD");
+    EXPECT_EQ(Left(control('D')), 286);
 }
 
 TEST_F(ToolbarsTest, TheStatusDisplayShowsTheReportedAnglesAndNoPositionForNonsense) {
