@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/io/memory_streams.h"
-#include "foundation/messaging/action.h"
 #include "foundation/time/flowing_time.h"
 #include "framework/windows/alert.h"
 #include "scene/layers/sky_background.h"
@@ -17,6 +15,7 @@
 #include "scene/situation/situation.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/scene_test_support.h"
+#include "tests/scene/win32/flag_snapshot_document.h"
 #include "tests/scene/win32/scene_window_support.h"
 
 namespace {
@@ -35,35 +34,6 @@ public:
     bool FollowsDaylight() const override { return daylight; }
     void SwitchDaylightOff() override { daylight = false; }
     bool daylight = true;
-};
-
-class NoStep : public LAction {
-public:
-    explicit NoStep(int16_t text) : LAction(11000, text, true) {}
-    void PerformRedo() override {}
-    void PerformUndo() override {}
-};
-
-// A document whose snapshot is one byte: whether the daylight was on when it was taken.
-class SnapshotDocument : public TSceneDocumentLink {
-public:
-    explicit SnapshotDocument(DaylitSky& sky) : mSky(sky) {}
-    bool HasDocument(TSituation&) override { return true; }
-    void ReadDefaultDocument(TSituation&) override {}
-    void WriteSnapshot(TSituation&, LStream& stream) override { stream.WriteByte(mSky.daylight ? 1 : 0); }
-    std::unique_ptr<LAction> MakeSnapshotAction(TSituation&, std::unique_ptr<TFastHandleStream> snapshot,
-                                                int16_t textItem) override {
-        steps.push_back({snapshot->ReadByte() != 0, textItem});
-        return std::make_unique<NoStep>(textItem);
-    }
-    struct Step {
-        bool daylight;
-        int16_t text;
-    };
-    std::vector<Step> steps;
-
-private:
-    DaylitSky& mSky;
 };
 
 class Star : public scene_test::TestSelection {
@@ -110,7 +80,7 @@ protected:
 
     TSituation situation;
     DaylitSky sky;
-    SnapshotDocument document{sky};
+    scene_test::FlagSnapshotDocument document{[this] { return sky.daylight; }};
     TScene* scene = nullptr;
 
 private:
@@ -121,7 +91,7 @@ TEST_F(FaintObjectDaylight, AFaintObjectTurnsTheDaylightOffAndSaysSoInItsUndoNam
     GoTo(Star("M31", 4.36));
     EXPECT_FALSE(sky.daylight);
     ASSERT_EQ(document.steps.size(), 1u);
-    EXPECT_TRUE(document.steps[0].daylight) << "the snapshot that Undo puts back holds the daylight";
+    EXPECT_TRUE(document.steps[0].flag) << "the snapshot that Undo puts back holds the daylight";
     EXPECT_EQ(document.steps[0].text, kGoToObjectDaylightOffText);
     EXPECT_EQ(Text(LStr255(11001, kGoToObjectDaylightOffText)), "Undo Go To Object, Daylight Off");
     ASSERT_EQ(gAlerts.size(), 1u);
