@@ -22,7 +22,6 @@ constexpr int16_t kInfoTextsListID = 10007;
 constexpr int16_t kDistanceRow = 1300;
 constexpr int16_t kConstellationRow = 400;
 constexpr double kMetresPerLightYear = 9460529681687062.0;
-constexpr uint8_t kLightYearUnit = 6;
 
 TImageLH* HandlerOfKind(int32_t kind) {
     TLHList* list = GetHandlerList();
@@ -138,7 +137,7 @@ void TImageSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vector
         // An unknown distance (-1) has no row either: it would read as a negative distance.
         if (image->distance < 0.0f) return;
         LStr255 value;
-        FormatDistanceText(double(image->distance) * kMetresPerLightYear, 4, value, kLightYearUnit);
+        FormatDistanceText(double(image->distance) * kMetresPerLightYear, 4, value, kDistanceAutomatic);
         rows.push_back(std::make_unique<TStaticAtom>(id, 4, LStr255(kInfoTextsListID, 70), value));
     } else if (id == kConstellationRow) {
         if (image == nullptr || image->constellation == kImageConstellationNone) return;

@@ -39,9 +39,10 @@ void TStarDotLayer::ClearUsedRows() {
 void TStarDotLayer::Plot(FPoint centre, float size, uint32_t colour, int32_t width, int32_t height) {
     if (width <= 0 || height <= 0) return;
     if (width != mBlock.width || height != mBlock.height) Resize(width, height);
-    // A dot reaches at most a pixel beyond its centre's either side.
+    // A dot reaches at most its size and a pixel beyond its centre's either side.
     const int32_t v = int32_t(std::floor(centre.v));
-    const int32_t first = std::max(v - 2, 0), last = std::min(v + 3, height);
+    const int32_t reach = int32_t(std::ceil(std::max(size, 0.0f))) + 2;
+    const int32_t first = std::max(v - reach, 0), last = std::min(v + reach + 1, height);
     if (first >= last) return;
     if (IsEmpty()) {
         ClearUsedRows();

@@ -1,9 +1,9 @@
 #pragma once
-// The smallest stars of an OpenGL frame as the anti-aliased dots of the software frame,
-// plotted into memory and added to the frame as one textured rectangle. A sprite at its
-// smallest edge has the same shape for every star and differs only in brightness; drawn one
-// by one, each costs a software rasteriser a primitive and a block of shaded pixels, while
-// the rectangle costs one pass over the rows the dots touch, however many stars there are.
+// The stars of an OpenGL frame as the anti-aliased dots of the software frame, plotted into
+// memory and added to the frame as one textured rectangle: both ways of drawing show the
+// same stars, and where sprites drawn one by one each cost a software rasteriser a primitive
+// and a block of shaded pixels, the rectangle costs one pass over the rows the dots touch,
+// however many stars there are.
 // Where a software rasteriser draws the frame, the rows are read back, the dots added to
 // them in memory and the sums copied in, which costs less than that pass. The memory holds
 // the frame's own order of bytes, and the rows a frame used are cleared as the next frame
@@ -24,8 +24,8 @@ public:
     TStarDotLayer(const TStarDotLayer&) = delete;
     TStarDotLayer& operator=(const TStarDotLayer&) = delete;
 
-    // A star of the sprite's smallest edge: its light goes to a dot (diameter in pixels,
-    // colour 0x00RRGGBB) in a frame of the given size, which a new size clears.
+    // A star: its light goes to a dot (diameter in pixels, colour 0x00RRGGBB) in a frame of
+    // the given size, which a new size clears.
     void Plot(FPoint centre, float size, uint32_t colour, int32_t width, int32_t height);
     // The dots plotted since the last call added to the drawer's frame; the memory is cleared
     // for the next frame.

@@ -416,8 +416,10 @@ public:
                          bool select, bool track, bool checkVisibility, bool undoable);
     // The document's state for undo, or null when no document shows the situation.
     std::unique_ptr<TFastHandleStream> TakeUndoSnapshot();
-    // An object too faint for the daylit sky switches the daylight off.
-    void ShowFaintObject(const TSelection& object);
+    // An object too faint for the daylit sky switches the daylight off; true when it did.
+    bool ShowFaintObject(const TSelection& object);
+    // Says that the daylight went off for the object, and how to have it back.
+    void TellDaylightOff(const TSelection& object);
     // Records the step that puts the snapshot back (nothing without a snapshot or document).
     void SubmitSnapshotAction(std::unique_ptr<TFastHandleStream> snapshot, int16_t undoTextIndex);
     // The observer travels to the location (flying when the preferences ask for it) and the

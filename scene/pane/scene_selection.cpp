@@ -21,6 +21,17 @@ constexpr int32_t kSnapshotBlockSize = 2000;
 constexpr int16_t kCentreSound = 9003;
 constexpr int16_t kNoSkyMagnitude = 32767;
 
+// A step that also turned the daylight off says so in its undo name.
+int16_t DaylightOffUndoText(int16_t undoTextIndex) {
+    struct Pair {
+        int16_t plain, withDaylightOff;
+    };
+    static constexpr Pair kPairs[] = {{6, 72}, {8, 73}, {53, 74}, {69, 75}};
+    for (const Pair& pair : kPairs)
+        if (pair.plain == undoTextIndex) return pair.withDaylightOff;
+    return undoTextIndex;
+}
+
 TSceneDocumentLink* gDocumentLink = nullptr;
 const THookName kDocumentLinkHook("scene: document link", [] { return gDocumentLink != nullptr; });
 
@@ -42,11 +53,12 @@ void TScene::SelectObject(const TSelection* object, int16_t undoTextIndex, bool 
     if (undoable && !snapshot) snapshot = TakeUndoSnapshot();
     SetTrackedObject(nullptr, false, false, false);
     if (select) mSituation->SetSelection(object);
-    ShowFaintObject(*object);
+    const bool daylightOff = ShowFaintObject(*object);
     PlaySoundResource(kCentreSound);
     CentreOnObject(object, exact, fitZoom, animate, true);
     if (track) SetTrackedObject(object->Clone(), false, false, true);
-    SubmitSnapshotAction(std::move(snapshot), undoTextIndex);
+    SubmitSnapshotAction(std::move(snapshot), daylightOff ? DaylightOffUndoText(undoTextIndex) : undoTextIndex);
+    if (daylightOff) TellDaylightOff(*object);
 }
 
 void TScene::ShowTimedNotice(const TSelection* object, int16_t undoTextIndex, bool exact, bool fitZoom, bool animate,
@@ -69,12 +81,22 @@ void TScene::ShowTimedNotice(const TSelection* object, int16_t undoTextIndex, bo
 }
 
 // An object fainter than what the daylit sky lets through turns the daylight off.
-void TScene::ShowFaintObject(const TSelection& object) {
+bool TScene::ShowFaintObject(const TSelection& object) {
     TSkyBackground* background = mSituation->GetSkyBackground();
-    if (background == nullptr || !background->FollowsDaylight()) return;
+    if (background == nullptr || !background->FollowsDaylight()) return false;
     const int16_t limit = background->GetSkyMagnitude();
-    if (limit == kNoSkyMagnitude) return;
-    if (object.GetVisualMagnitude(mSituation) > limit / 100.0) background->SwitchDaylightOff();
+    if (limit == kNoSkyMagnitude) return false;
+    if (!(object.GetVisualMagnitude(mSituation) > limit / 100.0)) return false;
+    background->SwitchDaylightOff();
+    return !background->FollowsDaylight();
+}
+
+// The daylight stays off while the time flows on: the person is told why the sky went dark
+// and that the switch brings it back.
+void TScene::TellDaylightOff(const TSelection& object) {
+    LStr255 title, text;
+    ComposeDaylightOffNotice(*mSituation, object, title, text);
+    ShowAlertDialog(0, kBelowHorizonNoticeListID, title, text, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
 
 std::unique_ptr<TFastHandleStream> TScene::TakeUndoSnapshot() {

@@ -26,6 +26,17 @@ constexpr int16_t kNoTimesExtendedItem = 13;
 constexpr int16_t kFoundItem = 15;
 constexpr int16_t kNoTimesItem = 17;
 constexpr int16_t kAltitudePrecision = 1;
+constexpr int16_t kDaylightOffTitleItem = 19;
+constexpr int16_t kDaylightOffTextItem = 20;
+
+// The object's name in place of the first '*' of the title and of the text.
+void PutObjectName(TSituation& situation, const TSelection& object, LStr255& title, LStr255& text) {
+    LStr255 name;
+    object.GetName(name, &situation);
+    if (name.Length() == 0) name.AssignResource(kBelowHorizonNoticeListID, kUnnamedItem);
+    ReplaceFirstToken(title, "*", name);
+    ReplaceFirstToken(text, "*", name);
+}
 
 void ReplaceEvent(TSituation& situation, double julianDay, const char* dayToken, const char* timeToken, LStr255& text) {
     LStr255 day, time;
@@ -86,10 +97,12 @@ TBelowHorizonNotice ComposeBelowHorizonNotice(TSituation& situation, const TSele
         edition->ExpandTextMacros(notice.title);
         edition->ExpandTextMacros(notice.text);
     }
-    LStr255 name;
-    object.GetName(name, &situation);
-    if (name.Length() == 0) name.AssignResource(kBelowHorizonNoticeListID, kUnnamedItem);
-    ReplaceFirstToken(notice.title, "*", name);
-    ReplaceFirstToken(notice.text, "*", name);
+    PutObjectName(situation, object, notice.title, notice.text);
     return notice;
+}
+
+void ComposeDaylightOffNotice(TSituation& situation, const TSelection& object, LStr255& title, LStr255& text) {
+    title.AssignResource(kBelowHorizonNoticeListID, kDaylightOffTitleItem);
+    text.AssignResource(kBelowHorizonNoticeListID, kDaylightOffTextItem);
+    PutObjectName(situation, object, title, text);
 }

@@ -24,3 +24,7 @@ struct TBelowHorizonNotice {
 // Solves the object's rise and transit on a scratch copy of the place, half a day ahead of
 // the situation's present; extended editions offer to hide the horizon.
 TBelowHorizonNotice ComposeBelowHorizonNotice(TSituation& situation, const TSelection& object, bool extended);
+
+// The notice after the daylight went off so that a faint object shows: what happened and
+// how to have the daylight back.
+void ComposeDaylightOffNotice(TSituation& situation, const TSelection& object, LStr255& title, LStr255& text);

@@ -81,24 +81,19 @@ TTexture* MarkPicture() {
     return texture.GetGLTexture() != 0 ? &texture : nullptr;
 }
 
-// Star sprites of an OpenGL frame, gathered over the layer's frame and drawn in one batch.
-// The stars whose sprite would have its smallest edge wait apart; once a frame has many of
-// them (a wide field of a whole catalogue) they and the rest go to the dots, whose one
-// rectangle costs less than that many sprites.
+// The stars of an OpenGL frame: the software frame's anti-aliased dots, plotted into memory
+// and added to the frame at the flush, so that both ways of drawing show the same stars (a
+// sprite spreads a faint star's light and dims it, and a frame of sprites showed a fraction
+// of the stars of the same view drawn without OpenGL). A busy frame takes the sprites,
+// gathered and drawn in batches.
 class TOpenGLStarCanvas : public TStarCanvas {
 public:
     void DrawStarDisc(FPoint point, float size, uint32_t colour, bool busy) override {
-        if (!busy && IsSmallestSprite(size)) {
-            if (mDotsOn) {
-                mDots.Plot(point, size, colour, mWidth, mHeight);
-                return;
-            }
-            mSmall.push_back(TSmallStar{point, size, colour});
-            if (mSmall.size() >= kStarsForDots) TurnDotsOn();
+        if (!busy) {
+            mDots.Plot(point, size, colour, mWidth, mHeight);
             return;
         }
         mSprites.push_back(SpriteOf(point, size, colour));
-        mBusy = busy;
         if (mSprites.size() >= kSpritesPerBatch) DrawBatch();
     }
     void DrawMarkLine(FPoint from, FPoint to, const TFloatColour& colour) override {
@@ -125,10 +120,7 @@ public:
     }
     bool UsesOpenGL() const override { return true; }
     void Flush() override {
-        if (!mDotsOn)
-            for (const TSmallStar& star : mSmall) mSprites.push_back(SpriteOf(star.centre, star.size, star.colour));
-        mSmall.clear();
-        if (mDrawer != nullptr && !mSprites.empty()) mDrawer->DrawStars(mSprites, mBusy);
+        if (mDrawer != nullptr && !mSprites.empty()) mDrawer->DrawStars(mSprites, false);
         mSprites.clear();
         if (mDrawer != nullptr) mDots.Draw(*mDrawer);
     }
@@ -138,7 +130,7 @@ public:
     void DrawBatch() {
         if (mDrawer == nullptr) return;
         const int32_t mode = mDrawer->CurrentMode();
-        mDrawer->DrawStars(mSprites, mBusy);
+        mDrawer->DrawStars(mSprites, false);
         mSprites.clear();
         glFlush();
         if (mode > 0) mDrawer->SetMode(mode);
@@ -146,8 +138,6 @@ public:
     void SetDrawer(TOpenGLDrawer* drawer) {
         mDrawer = drawer;
         mSprites.clear();
-        mSmall.clear();
-        mDotsOn = false;
         int16_t width = 0, height = 0;
         if (drawer != nullptr && drawer->GetView() != nullptr) drawer->GetView()->CopyFrameSize(width, height);
         mWidth = width;
@@ -155,13 +145,6 @@ public:
     }
 
 private:
-    struct TSmallStar {
-        FPoint centre;
-        float size;
-        uint32_t colour;
-    };
-    // The sprite of a light star keeps its smallest edge and loses brightness instead.
-    static bool IsSmallestSprite(float size) { return ComputeStarQuad(size, TFloatColour(1, 1, 1, 1), false).half <= 0.75f; }
     static TStarSprite SpriteOf(FPoint centre, float size, uint32_t colour) {
         if (colour == 0) colour = 0xFFFFFF;
         constexpr float k = 1.0f / 255.0f;
@@ -169,23 +152,12 @@ private:
                            TFloatColour(float(colour >> 16 & 0xFF) * k, float(colour >> 8 & 0xFF) * k,
                                         float(colour & 0xFF) * k, 1.0f)};
     }
-    void TurnDotsOn() {
-        mDotsOn = true;
-        for (const TSmallStar& star : mSmall) mDots.Plot(star.centre, star.size, star.colour, mWidth, mHeight);
-        mSmall.clear();
-    }
 
-    // Below this many small stars a frame draws them as sprites (measured through llvmpipe:
-    // the dots' rectangle costs about as much as 20,000 sprites).
-    static constexpr size_t kStarsForDots = 20000;
-    std::vector<TSmallStar> mSmall;
-    bool mDotsOn = false;
     TStarDotLayer mDots;
     int32_t mWidth = 0, mHeight = 0;
     static constexpr size_t kSpritesPerBatch = 16384;
     TOpenGLDrawer* mDrawer = nullptr;
     std::vector<TStarSprite> mSprites;
-    bool mBusy = false;
 };
 
 // The scene's two candidate slots, which keep the nearest objects of their rectangles.

@@ -6,7 +6,9 @@
 #include <numbers>
 #include <gtest/gtest.h>
 
+#include "app/preferences/display_formats.h"
 #include "foundation/io/memory_streams.h"
+#include "foundation/values/info_atoms.h"
 #include "foundation/values/value_list.h"
 #include "layers/images/image_handler.h"
 #include "layers/images/image_keys.h"
@@ -209,4 +211,27 @@ TEST_F(ImageListInstalled, MessierNamesCombineTheCommonNameOtherListsDoNot) {
     plain.GetTypeName(type);
     EXPECT_EQ(Text(type), "Galaxy");
     EXPECT_DOUBLE_EQ(plain.GetVisualMagnitude(nullptr), 10.0);
+}
+
+// The distance row of a picture's object follows the preference for far distances, as every
+// other distance does.
+TEST_F(ImageListInstalled, TheDistanceRowFollowsTheFarDistancePreference) {
+    Install(4403, {"M31"});
+    mHandler->GetImage(1)->distance = 2500000.0f;   // light years
+    TImageSelection selection(1, 4403);
+    const bool saved = GetDistancesInParsecs();
+    struct Case {
+        bool parsecs;
+        const char* text;
+    } cases[] = {{false, "2.5000 million ly"}, {true, "0.7665 Mpc"}};
+    for (const Case& c : cases) {
+        SetDistancesInParsecs(c.parsecs);
+        std::vector<std::unique_ptr<TInfoAtom>> rows;
+        selection.AddInfoAtom(1300, nullptr, rows);
+        ASSERT_EQ(rows.size(), 1u);
+        LStr255 value;
+        rows[0]->GetValueText(value, nullptr);
+        EXPECT_EQ(Text(value), c.text) << "parsecs " << c.parsecs;
+    }
+    SetDistancesInParsecs(saved);
 }

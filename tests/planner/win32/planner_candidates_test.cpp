@@ -217,7 +217,8 @@ TEST_F(PlannerVegaReport, RiseTransitAndSetMatchThePeerAndTheHeaderTheNightsFigu
     AddVega();
     std::vector<std::string> lines = ReportLines(panel->MakeReport(false));
     // The planner's own figures for Greenwich: sunset 15:51, sunrise 08:06 UT.
-    const std::string sunset = LineStarting(lines, "Sunset"), sunrise = LineStarting(lines, "Sunrise");
+    const std::string sunset = LineStarting(lines, "Sunset (Sun's centre)");
+    const std::string sunrise = LineStarting(lines, "Sunrise (Sun's centre)");
     EXPECT_LE(ClockApart(ClockSeconds(HeaderValue(sunset)), 15 * 3600 + 51 * 60 + 30), 60.0) << sunset;
     EXPECT_LE(ClockApart(ClockSeconds(HeaderValue(sunrise)), 8 * 3600 + 6 * 60 + 30), 60.0) << sunrise;
     std::string vega = LineStarting(lines, "Vega ");

@@ -59,7 +59,7 @@ TEST_F(PlannerListInWindow, RowsRunInTimeOrderWithTheNightsPlanets) {
     EXPECT_EQ(Count("Sun"), 0u);   // the Sun's rows carry their own titles
     // The Sun's rows a second before the Sun's times; equal times never compare equal.
     const std::vector<std::string> names = Names();
-    const uint32_t sunset = uint32_t(std::find(names.begin(), names.end(), "Sunset") - names.begin()) + 1;
+    const uint32_t sunset = uint32_t(std::find(names.begin(), names.end(), "Sunset (Sun's centre)") - names.begin()) + 1;
     EXPECT_NEAR(Row(sunset)->GetTime(), panel->mSunset - kOneSecond, 1e-9);
     TPlannerItemComparator* order = dynamic_cast<TPlannerItemComparator*>(Browser()->GetComparator());
     ASSERT_NE(order, nullptr);
@@ -90,7 +90,7 @@ TEST_F(PlannerListInWindow, AnAddedObjectIsMarkedListedOnceAndTakenOutWithItsRow
     Browser()->RemoveSelectionFromPlanner(*object);
     EXPECT_EQ(GetPlannerLists().planner.size(), 0u);
     EXPECT_EQ(Count("Venus"), 0u);
-    EXPECT_EQ(Count("Sunset"), 1u);
+    EXPECT_EQ(Count("Sunset (Sun's centre)"), 1u);
     panel->Refresh();
     EXPECT_EQ(Count("Venus"), 1u);   // a candidate again
     EXPECT_FALSE(RowNamed("Venus")->IsAdded());
@@ -103,8 +103,8 @@ TEST_F(PlannerListInWindow, TakingTheMoonOutLeavesItsRiseAndSetRows) {
     EXPECT_EQ(Count("Moon"), 2u);   // its own row and the user's
     Browser()->ClearPlannerList();
     EXPECT_EQ(Count("Moon"), 1u);
-    EXPECT_EQ(Count("Moonrise"), 1u);
-    EXPECT_EQ(Count("Moonset"), 1u);
+    EXPECT_EQ(Count("Moonrise (Moon's centre)"), 1u);
+    EXPECT_EQ(Count("Moonset (Moon's centre)"), 1u);
     EXPECT_TRUE(GetPlannerLists().planner.empty());
 }
 

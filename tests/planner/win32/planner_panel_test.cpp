@@ -31,8 +31,8 @@ TEST_F(PlannerPanelInWindow, ListsTheNightsTimesInOrder) {
     // The Moon's own row comes at its best time, wherever that falls.
     std::vector<std::string> names = Names();
     EXPECT_EQ(std::erase(names, "Moon"), 1u);
-    EXPECT_EQ(names, (std::vector<std::string>{"Sunset", "Darkness begins", "Moonrise", "Darkness ends", "Sunrise",
-                                               "Moonset"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Sunset (Sun's centre)", "Darkness begins", "Moonrise (Moon's centre)",
+                                               "Darkness ends", "Sunrise (Sun's centre)", "Moonset (Moon's centre)"}));
     // Greenwich's sunset at 15:51 UT, the Moon setting at 11:49 the next morning, each shown
     // as the place's time of day.
     auto* sunset = dynamic_cast<TPlannerItem*>(panel->GetBrowser()->RowAt(1));
@@ -46,7 +46,7 @@ TEST_F(PlannerPanelInWindow, ListsTheNightsTimesInOrder) {
     EXPECT_EQ(Cell(1, kPlannerTimeColumn), Text(shown));
     EXPECT_FALSE(Text(shown).empty());
     const std::vector<std::string> all = Names();
-    const uint32_t moonrise = uint32_t(std::find(all.begin(), all.end(), "Moonrise") - all.begin()) + 1;
+    const uint32_t moonrise = uint32_t(std::find(all.begin(), all.end(), "Moonrise (Moon's centre)") - all.begin()) + 1;
     EXPECT_FALSE(Cell(moonrise, kPlannerDescriptionColumn).empty());   // the Moon's phase
 }
 
@@ -152,7 +152,7 @@ TEST_F(PlannerSettingsDialog, TheReportIsWrittenInTheChosenFormat) {
         report.assign(std::istreambuf_iterator<char>(in), {});
     }
     EXPECT_EQ(report.rfind("Period:\t", 0), 0u) << report;
-    EXPECT_NE(report.find("\r\nSunset\t"), std::string::npos) << report;
+    EXPECT_NE(report.find("\r\nSunset (Sun's centre)\t"), std::string::npos) << report;
     Press(dialog, 901);
     std::error_code error;
     std::filesystem::remove(path, error);

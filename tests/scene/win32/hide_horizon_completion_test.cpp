@@ -21,6 +21,7 @@
 #include "scene/situation/situation.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/scene_test_support.h"
+#include "tests/scene/win32/flag_snapshot_document.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/stub_edition.h"
 
@@ -50,39 +51,6 @@ public:
         return true;
     }
     int switched = 0;
-};
-
-class NoStep : public LAction {
-public:
-    explicit NoStep(int16_t text) : LAction(11000, text, true) {}
-    void PerformRedo() override {}
-    void PerformUndo() override {}
-};
-
-// A document whose snapshot is one byte: whether the horizon was shown when it was taken.
-class SnapshotDocument : public TSceneDocumentLink {
-public:
-    explicit SnapshotDocument(HorizonSwitch& horizon) : mHorizon(horizon) {}
-    bool HasDocument(TSituation&) override { return true; }
-    void ReadDefaultDocument(TSituation&) override {}
-    void WriteSnapshot(TSituation&, LStream& stream) override {
-        ++written;
-        stream.WriteByte(mHorizon.IsEnabled() ? 1 : 0);
-    }
-    std::unique_ptr<LAction> MakeSnapshotAction(TSituation&, std::unique_ptr<TFastHandleStream> snapshot,
-                                                int16_t textItem) override {
-        steps.push_back({snapshot->ReadByte() != 0, textItem});
-        return std::make_unique<NoStep>(textItem);
-    }
-    struct Step {
-        bool horizonShown;
-        int16_t text;
-    };
-    int written = 0;
-    std::vector<Step> steps;
-
-private:
-    HorizonSwitch& mHorizon;
 };
 
 class PlacedObject : public scene_test::TestSelection {
@@ -139,7 +107,8 @@ protected:
     TSituation situation;
     TPlanetLayerLinks planets;
     HorizonSwitch horizon;
-    SnapshotDocument document{horizon};
+    // The snapshot's byte: whether the horizon was shown when it was taken.
+    scene_test::FlagSnapshotDocument document{[this] { return horizon.IsEnabled(); }};
     PlacedObject object{3, "Vega", kWhere};
     TScene* scene = nullptr;
 
@@ -158,7 +127,7 @@ TEST_F(HideHorizonCompletion, OkHidesTheHorizonAndCentresAsOneStepWhoseSnapshotS
     // One snapshot, taken before the horizon went, so that Undo brings it back.
     EXPECT_EQ(document.written, 1);
     ASSERT_EQ(document.steps.size(), 1u);
-    EXPECT_TRUE(document.steps[0].horizonShown);
+    EXPECT_TRUE(document.steps[0].flag);
     EXPECT_EQ(document.steps[0].text, kUndoText);
 }
 

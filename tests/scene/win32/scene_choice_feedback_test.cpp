@@ -10,6 +10,7 @@
 #include "foundation/io/memory_streams.h"
 #include "foundation/values/product_identity.h"
 #include "foundation/values/value_list.h"
+#include "framework/windows/alert.h"
 #include "scene/layers/sky_background.h"
 #include "scene/view/scene_settings.h"
 #include "toolbox/sound.h"
@@ -128,9 +129,17 @@ TEST_F(SceneChoiceFeedback, EachChoiceSoundsItsOwnSound) {
     }
 }
 
+int gAlertsShown = 0;
+uint32_t CountAlert(const AlertRequest&) {
+    ++gAlertsShown;
+    return kAlertAnswerOK;
+}
+
+// The daylight goes with a notice that says so, and only then.
 TEST_F(SceneChoiceFeedback, AFaintChoiceTurnsTheDaylightOff) {
     DaylitSky sky;
     situation->SetSkyBackground(&sky);
+    SetAlertAnswerer(&CountAlert);
     struct FaintCase {
         double magnitude;
         bool daylightBefore;
@@ -148,9 +157,12 @@ TEST_F(SceneChoiceFeedback, AFaintChoiceTurnsTheDaylightOff) {
         sky.daylight = c.daylightBefore;
         sky.limit = c.limit;
         ShiningObject object("star", NearTarget(), c.magnitude);
+        gAlertsShown = 0;
         scene->SelectObject(&object, 69, true, false, false, true, false, false);
         EXPECT_EQ(sky.daylight, c.daylightAfter) << c.magnitude << " " << c.limit;
+        EXPECT_EQ(gAlertsShown, c.daylightBefore && !c.daylightAfter ? 1 : 0) << c.magnitude << " " << c.limit;
     }
+    SetAlertAnswerer(nullptr);
 }
 
 TEST_F(SceneChoiceFeedback, GoHomeAndRestoredSettingsChooseTheDefaultToolWhereTheEditionSaysSo) {

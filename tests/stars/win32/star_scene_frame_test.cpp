@@ -15,6 +15,9 @@
 #include "foundation/io/find_data_file.h"
 #include "foundation/time/flowing_time.h"
 #include <fstream>
+#include "render/pixels/pixel_block.h"
+#include "render/pixels/pixel_formats.h"
+#include "render/pixels/star_dots.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
@@ -154,7 +157,51 @@ TEST_P(StarSceneFrame, SiriusLightsItsProjectedPixel) {
     EXPECT_LT(sums[1], 9 * 3 * 40);
 }
 
-// The OpenGL canvas hands its sprites to the driver in batches while the layer gathers more:
+// A star disc lights the pixels around it as the software frame's dot does, whichever way the
+// frame is drawn: faint and bright, small and large, off the pixel grid.
+TEST_P(StarSceneFrame, AStarDiscLightsItsPixelsAsTheSoftwareFramesDot) {
+    dynamic_cast<TStarLayer*>(situation->FindLayer(kStarLayerKind))->Options().SetEnabled(false);
+    Look(101.0, -16.0, 20.0, kJ2000);
+    const float sizes[] = {0.4f, 0.8f, 1.5f, 3.0f, 6.0f};
+    std::vector<FPoint> points;
+    for (int i = 0; i < 5; ++i) points.push_back(FPoint{60.3f + 30.0f * float(i % 2), 30.6f + 55.0f * float(i)});
+    // The software frame's dots in a black block of the frame's size.
+    std::vector<uint32_t> pixels(size_t(kWidth) * kHeight, 0u);
+    TPixelBlock block;
+    block.base = reinterpret_cast<uint8_t*>(pixels.data());
+    block.rowBytes = kWidth * 4;
+    block.width = kWidth;
+    block.height = kHeight;
+    block.format = kPixelFormatBGRA;
+    TStarLevelTable levels;
+    std::vector<int> expected;
+    for (size_t i = 0; i < points.size(); ++i) {
+        TStarDotPlotter(block, levels).PlotStarDot(int32_t(sizes[i] * 256.0f), int32_t(points[i].v * 256.0f),
+                                                   int32_t(points[i].h * 256.0f), 0);
+        int sum = 0;
+        for (int dv = -1; dv <= 1; ++dv)
+            for (int dh = -1; dh <= 1; ++dh) {
+                const uint32_t c = pixels[size_t(int(points[i].v) + dv) * kWidth + size_t(int(points[i].h) + dh)];
+                sum += int(c >> 16 & 0xFF) + int(c >> 8 & 0xFF) + int(c & 0xFF);
+            }
+        expected.push_back(sum);
+    }
+    probeHandler->last->during = [&](TScene* drawn) {
+        TSceneStarTarget target;
+        ASSERT_TRUE(SceneStarTarget(drawn, target));
+        for (size_t i = 0; i < points.size(); ++i) target.canvas->DrawStarDisc(points[i], sizes[i], 0, false);
+        target.canvas->Flush();
+    };
+    const std::vector<int> sums = DrawAndSum(points);
+    probeHandler->last->during = nullptr;
+    ASSERT_EQ(sums.size(), points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_GT(expected[i], 0) << "size " << sizes[i];
+        EXPECT_NEAR(sums[i], expected[i], 9 * 3 * 3 + expected[i] / 20) << "size " << sizes[i];
+    }
+}
+
+// A busy frame's OpenGL canvas hands its sprites to the driver in batches while the layer gathers more:
 // the first, a middle and the last disc all reach the frame, and a mark drawn between batches
 // keeps its colour.
 TEST_P(StarSceneFrame, DiscsOfEveryBatchReachTheFrame) {
@@ -170,7 +217,7 @@ TEST_P(StarSceneFrame, DiscsOfEveryBatchReachTheFrame) {
         ASSERT_NE(target.canvas, nullptr);
         for (int i = 0; i < kDiscs; ++i) {
             const FPoint at = i == 0 ? first : i == kDiscs / 2 ? middle : i == kDiscs - 1 ? last : crowd;
-            target.canvas->DrawStarDisc(at, 2.0f, 0xFFFFFF, false);
+            target.canvas->DrawStarDisc(at, 2.0f, 0xFFFFFF, true);
             if (i == kDiscs / 2 + 10)
                 target.canvas->DrawMarkLine(FPoint{mark.v, mark.h - 20}, FPoint{mark.v, mark.h + 20},
                                             TFloatColour(0, 1, 0, 1));

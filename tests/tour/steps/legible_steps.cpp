@@ -4,6 +4,7 @@
 // symbols, and the Preferences window carries no second menu bar, no unnamed field and no
 // control over another.
 #include "tour/tour_driver.h"
+#include "tour/steps/time_bar.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -171,27 +172,12 @@ TOUR_STEP("67", "legible_calendar_days_readable_under_their_title") {
     HWND sky = tour.SkyWindow();
     // The date field's arrow (the black triangle at its right end, in the time bar along the
     // top) opens its popup; its second item, "Date...", opens the calendar.
-    // Its columns are the only ones in the field's stretch of the bar (x 400-520) that are
-    // dark for 12 rows or more over a width of several pixels (a border line is one or two).
     tour.ParkPointer();
     tour.Settle();
-    const tour::Picture bar = tour.Grab(sky);
-    std::vector<int> tall;
-    for (int x = 400; x < 520; ++x) {
-        int dark = 0;
-        for (int y = 0; y < 30; ++y) dark += Dark(bar.At(x, y), 0x40) ? 1 : 0;
-        if (dark >= 12) tall.push_back(x);
-    }
-    std::vector<RECT> runs;
-    for (int x : tall) {
-        if (!runs.empty() && runs.back().right == x) ++runs.back().right;
-        else runs.push_back(RECT{x, 0, x + 1, 30});
-    }
-    const auto arrow =
-        std::find_if(runs.begin(), runs.end(), [](const RECT& r) { return r.right - r.left >= 5; });
-    TOUR_CHECK(arrow != runs.end(), "no arrow at the date field's right end in the time bar");
-    tour.Note("date arrow at " + Describe(*arrow));
-    tour.Click(sky, POINT{(arrow->left + arrow->right) / 2, (arrow->top + arrow->bottom) / 2});
+    const RECT arrow = time_bar::DateArrow(tour, sky);
+    TOUR_CHECK(arrow.right > arrow.left, "no arrow at the date field's right end in the time bar");
+    tour.Note("date arrow at " + Describe(arrow));
+    tour.Click(sky, POINT{(arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2});
     tour.Settle(1000);
     tour.Screenshot("popup");
     tour.Key(VK_DOWN);

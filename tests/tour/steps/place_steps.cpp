@@ -189,9 +189,10 @@ TOUR_STEP("45", "place_table_scrolls_steps_and_finds") {
                              ", " + Count("bright pixels on the ground", bright);
     tour.Note(seen);
     TOUR_CHECK(groundTop < view.width, "the view looks down at the ground; " + seen);
-    // A twelfth of the view: the photographed ground's lights and the compass letters stand
-    // a little under the horizon and count as its last stars.
-    TOUR_CHECK(groundRows > view.height / 12, "no ground below the horizon; " + seen);
+    // A fourteenth of the view: the photographed ground's lights and the compass letters stand
+    // a little under the horizon, and a star on the horizon a few pixels above, and they count
+    // as its last stars.
+    TOUR_CHECK(groundRows > view.height / 14, "no ground below the horizon; " + seen);
     TOUR_CHECK(red < 10, "a red label on the ground; " + seen);
     TOUR_CHECK(bright < 100, "flare or labels on the ground; " + seen);
 

@@ -1,0 +1,43 @@
+#pragma once
+// The time bar along the top of a sky window: the arrow at the date field's right end, which
+// opens the field's popup ("Date...", "Now", the Sun's and the Moon's rise, transit and set).
+#include "tour/tour_driver.h"
+
+#include <vector>
+
+namespace time_bar {
+
+// The arrow's box (client coordinates of the sky window); its width is 0 when none shows.
+// Its columns are the only ones in the field's stretch of the bar (x 400-520) that are dark
+// for 12 rows or more over a width of several pixels (a border line is one or two).
+inline RECT DateArrow(tour::Driver& tour, HWND sky) {
+    const tour::Picture bar = tour.Grab(sky);
+    auto dark = [](COLORREF c) { return GetRValue(c) <= 0x40 && GetGValue(c) <= 0x40 && GetBValue(c) <= 0x40; };
+    std::vector<RECT> runs;
+    for (int x = 400; x < 520 && x < bar.width; ++x) {
+        int rows = 0;
+        for (int y = 0; y < 30 && y < bar.height; ++y) rows += dark(bar.At(x, y)) ? 1 : 0;
+        if (rows < 12) continue;
+        if (!runs.empty() && runs.back().right == x) ++runs.back().right;
+        else runs.push_back(RECT{x, 0, x + 1, 30});
+    }
+    for (const RECT& run : runs)
+        if (run.right - run.left >= 5) return run;
+    return RECT{0, 0, 0, 0};
+}
+
+// Opens the popup and chooses an item with the keys: `presses` of the down arrow, then Return.
+inline void ChooseDateItem(tour::Driver& tour, HWND sky, int presses) {
+    tour.ParkPointer();
+    tour.Settle();
+    const RECT arrow = DateArrow(tour, sky);
+    TOUR_CHECK(arrow.right > arrow.left, "no arrow at the date field's right end in the time bar");
+    tour.Click(sky, POINT{(arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2});
+    tour.Settle(1000);
+    for (int i = 0; i < presses; ++i) tour.Key(VK_DOWN);
+    tour.Key(VK_RETURN);
+    tour.ParkPointer();
+    tour.Settle();
+}
+
+}  // namespace time_bar
