@@ -7,7 +7,7 @@ set(CAELIX_HOST_FOLDERS toolbox foundation ephemeris location framework/layout f
     render/colour render/pixels render/textures scene/data_files scene/situation scene/layers scene/options scene/selection scene/view
     scene/pane/scene_frame_parts.cpp
     app/product app/preferences app/startup app/mouse)
-list(APPEND CAELIX_HOST_FOLDERS scene/labels framework/app/command_line.cpp)
+list(APPEND CAELIX_HOST_FOLDERS scene/labels framework/app/command_line.cpp framework/app/dde_command.cpp)
 list(APPEND CAELIX_HOST_FOLDERS scene/find)
 list(APPEND CAELIX_HOST_FOLDERS scene/menus/go_menu_names.cpp app/printing/print_geometry.cpp)
 list(APPEND CAELIX_HOST_FOLDERS plugins/links plugins/bridge plugins/online)
@@ -59,7 +59,7 @@ list(APPEND CAELIX_FUZZ_FOLDERS app/server/server_view_values.cpp)
 # The scenery text target.
 list(APPEND CAELIX_FUZZ_FOLDERS horizon)
 # The command line target.
-list(APPEND CAELIX_FUZZ_FOLDERS framework/app/command_line.cpp)
+list(APPEND CAELIX_FUZZ_FOLDERS framework/app/command_line.cpp framework/app/dde_command.cpp)
 # The view-option files target: every option set of the program.
 list(APPEND CAELIX_FUZZ_FOLDERS app/startup/handler_registry.cpp layers solarsystem
     render/textures/image_file_names.cpp)
