@@ -287,7 +287,7 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
 void TEditTimeView::Tick(ToolboxEventRecord*) {
     // Not while the entry goes on: the digits typed next may make a date that is taken.
     const TField* field = GetFocusedField();
-    if (field != nullptr && field->IsTarget() && TickCount() - field->GetLastKeyTime() < kTypingTimeoutTicks) return;
+    if (field != nullptr && field->IsTarget() && TickCount() - field->GetLastKeyTime() < TypingTimeoutTicks()) return;
     LeaveIdlers();
     const int16_t refusal = std::exchange(mRefusal, int16_t(0));
     if (refusal != 0)
