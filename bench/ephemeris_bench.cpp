@@ -15,6 +15,7 @@
 
 #include "bench/apparent_places.h"
 #include "bench/built_in_sky.h"
+#include "bench/counted_section.h"
 #include "ephemeris/bodies/static_data_planet.h"
 #include "ephemeris/theories/cosine_sum.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -31,12 +32,13 @@ using built_in_sky::Ready;
 using built_in_sky::Sky;
 using built_in_sky::TheSky;
 
-// Geocentric apparent places of the bodies at every instant; a sum keeps them alive.
-double RunInstants(const int32_t* codes, int count, double accuracy) {
+// Geocentric apparent places of the bodies at every instant (or every stride-th); a sum keeps
+// them alive.
+double RunInstants(const int32_t* codes, int count, double accuracy, int stride = 1) {
     Sky& sky = TheSky();
     double sum = 0.0;
     TCartesian v;
-    for (int i = 0; i < apparent_places::kInstants; ++i) {
+    for (int i = 0; i < apparent_places::kInstants; i += stride) {
         sky.situation.GetTime()->SetJulianDayTT(apparent_places::InstantDay(i), false);
         for (int b = 0; b < count; ++b) {
             sky.system.GetApparentVector(codes[b], apparent_places::kEarth, accuracy, v);
@@ -82,6 +84,29 @@ void BM_OneBodyWithEarth(benchmark::State& state) {
 }
 BENCHMARK(BM_OneBodyWithEarth)->Arg(5)->Arg(2)->Arg(3)->Arg(6)->Arg(9)->Arg(17)->Arg(28)->Arg(34)->Arg(37)
     ->Unit(benchmark::kMillisecond);
+
+// The instruction-count guard's share: every 50th instant at the complete theories, the ten
+// bodies together and the Moon and Mercury each alone with the Earth; one iteration each.
+constexpr int kCountedStride = 50;
+
+void BM_CountedApparentPlaces(benchmark::State& state) {
+    if (!Ready(state)) return;
+    RunInstants(apparent_places::kBodies, apparent_places::kBodyCount, 0.0, apparent_places::kInstants);   // loaded
+    TCountedSection counted("apparent places, 10 bodies");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunInstants(apparent_places::kBodies, apparent_places::kBodyCount, 0.0, kCountedStride));
+}
+BENCHMARK(BM_CountedApparentPlaces)->Iterations(1);
+
+void BM_CountedOneBody(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const int32_t code = int32_t(state.range(0));
+    RunInstants(&code, 1, 0.0, apparent_places::kInstants);
+    const std::string name = "one body with the Earth, body " + std::to_string(code);
+    TCountedSection counted(name.c_str());
+    for (auto _ : state) benchmark::DoNotOptimize(RunInstants(&code, 1, 0.0, kCountedStride));
+}
+BENCHMARK(BM_CountedOneBody)->Arg(5)->Arg(2)->Iterations(1);
 
 }  // namespace
 

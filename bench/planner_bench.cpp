@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "bench/built_in_sky.h"
+#include "bench/counted_section.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/flowing_time.h"
 #include "location/planet_location.h"
@@ -47,6 +48,19 @@ TSituation& Greenwich() {
     return situation;
 }
 
+// Recomputes the planner at 20:00 UT of each of the nights from the first one on; counts the
+// nights with a dark window.
+int64_t RunNights(TSituation& scene, TBenchPlanner& planner, double first, int count) {
+    int64_t dark = 0;
+    for (int day = 0; day < count; ++day) {
+        scene.GetTime()->SetJulianDay(first + day, false);
+        planner.mApplicable = planner.IsPlannerApplicable();
+        planner.Recompute();
+        dark += planner.mHasDarkWindow;
+    }
+    return dark;
+}
+
 // One night a Recompute: the scene's clock at 20:00 UT of each day of 2024.
 void BM_PlannerNights(benchmark::State& state) {
     if (!built_in_sky::Ready(state)) return;
@@ -56,18 +70,26 @@ void BM_PlannerNights(benchmark::State& state) {
     const double first = CalendarToJulianDay(2024, 1, 1, 20, 0, 0);
     int64_t nights = 0, dark = 0;
     for (auto _ : state) {
-        for (int day = 0; day < 365; ++day) {
-            scene.GetTime()->SetJulianDay(first + day, false);
-            planner.mApplicable = planner.IsPlannerApplicable();
-            planner.Recompute();
-            dark += planner.mHasDarkWindow;
-            ++nights;
-        }
+        dark += RunNights(scene, planner, first, 365);
+        nights += 365;
     }
     state.counters["nights"] = double(nights);
     state.counters["dark share"] = double(dark) / double(std::max<int64_t>(nights, 1));
 }
 BENCHMARK(BM_PlannerNights)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The instruction-count guard's share: ten nights of 2024 after a first one.
+void BM_CountedPlannerNights(benchmark::State& state) {
+    if (!built_in_sky::Ready(state)) return;
+    TSituation& scene = Greenwich();
+    TBenchPlanner planner(scene);
+    planner.SetPlannerSituations(&scene, &scene);
+    const double first = CalendarToJulianDay(2024, 1, 1, 20, 0, 0);
+    RunNights(scene, planner, first - 1, 1);
+    TCountedSection counted("planner, 10 nights");
+    for (auto _ : state) benchmark::DoNotOptimize(RunNights(scene, planner, first, 10));
+}
+BENCHMARK(BM_CountedPlannerNights)->Iterations(1);
 
 // The searches of 1900-2100, one kind of search a run: 0 seasons, 1 Moon phases, 2 eclipses
 // (at the phases), 3 oppositions, 4 greatest elongations, 5 conjunctions within 1°.

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "foundation/io/file_stream.h"
 #include "render/pixels/pixel_formats.h"
 #include "bench/bench_projection.h"
+#include "bench/counted_section.h"
 #include "stars/catalogues/ht_stars_di.h"
 #include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
@@ -46,35 +48,59 @@ void BM_StarCatalogueOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_StarCatalogueOpen)->Unit(benchmark::kMillisecond);
 
-void BM_StarCatalogueFrame(benchmark::State& state) {
-    TStarLH handler;
-    handler.AddDI(OpenStars());
-    if (handler.CountCatalogues() == 0) {
-        state.SkipWithError("no Stars.dat");
-        return;
+// One software frame of the whole catalogue at a field (degrees).
+struct StarFrameRun {
+    explicit StarFrameRun(double field) : projection(field) {
+        handler.AddDI(OpenStars());
+        layer = std::make_unique<TStarLayer>(nullptr, &handler);
+        block = BenchFrameBlock(memory);
+        canvas = std::make_unique<TPixelStarCanvas>(block);
+        frame.projection = &projection;
+        frame.canvas = canvas.get();
+        frame.colours = &GetProgramStarColors();
+        frame.pixelFormat = kPixelFormatBGRA;
+        frame.view = VRect(0, 0, kHeight, kWidth);
+        frame.levelLimit = 1200;   // every level of the catalogue
+        frame.sizeReference = 1200;
+        frame.centuriesTT = 0.26;
     }
-    TStarLayer layer(nullptr, &handler);
-    std::vector<uint8_t> memory;
-    const TPixelBlock block = BenchFrameBlock(memory);
-    TPixelStarCanvas canvas(block);
-    TBenchProjection projection(double(state.range(0)));
-    TStarFrame frame;
-    frame.projection = &projection;
-    frame.canvas = &canvas;
-    frame.colours = &GetProgramStarColors();
-    frame.pixelFormat = kPixelFormatBGRA;
-    frame.view = VRect(0, 0, kHeight, kWidth);
-    frame.levelLimit = 1200;   // every level of the catalogue
-    frame.sizeReference = 1200;
-    frame.centuriesTT = 0.26;
-    for (auto _ : state) {
+    bool Ready(benchmark::State& state) const {
+        if (handler.CountCatalogues() > 0) return true;
+        state.SkipWithError("no Stars.dat");
+        return false;
+    }
+    void Draw() {
         std::memset(memory.data(), 0, memory.size());
-        layer.DrawFrame(frame, false);
+        layer->DrawFrame(frame, false);
         benchmark::DoNotOptimize(memory.data());
     }
-    state.counters["stars"] = layer.GetStarsDrawn();
-    state.counters["outside"] = layer.GetStarsOutside();
+    TStarLH handler;
+    std::unique_ptr<TStarLayer> layer;
+    std::vector<uint8_t> memory;
+    TPixelBlock block;
+    std::unique_ptr<TPixelStarCanvas> canvas;
+    TBenchProjection projection;
+    TStarFrame frame;
+};
+
+void BM_StarCatalogueFrame(benchmark::State& state) {
+    StarFrameRun run(double(state.range(0)));
+    if (!run.Ready(state)) return;
+    for (auto _ : state) run.Draw();
+    state.counters["stars"] = run.layer->GetStarsDrawn();
+    state.counters["outside"] = run.layer->GetStarsOutside();
 }
 BENCHMARK(BM_StarCatalogueFrame)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond);
+
+// The instruction-count guard's share: one frame at 60 degrees after a first one has mapped
+// the catalogue.
+void BM_CountedStarFrame(benchmark::State& state) {
+    StarFrameRun run(60.0);
+    if (!run.Ready(state)) return;
+    run.Draw();
+    TCountedSection counted("star catalogue frame, 60 degrees");
+    for (auto _ : state) run.Draw();
+}
+BENCHMARK(BM_CountedStarFrame)->Iterations(1);
 
 }  // namespace

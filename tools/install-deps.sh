@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth libgl1-mesa-dri
       cmake ninja-build g++ clang lld googletest libbenchmark-dev ccache
       fonts-wine fonts-liberation2 libjpeg62-turbo-dev libpng-dev
-      python3-pyftpdlib x11-utils xdotool)
+      python3-pyftpdlib x11-utils xdotool valgrind)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -38,6 +38,10 @@ echo "== host build and tests"
 bash "$root/tools/build.sh" host || exit 1
 (cd "$out/host" && ctest -j "$jobs" --output-on-failure); count $?; tally "$out/host"
 
+echo "== instruction counts of the hot paths (callgrind, against bench/instruction_counts.txt)"
+bash "$root/tools/build.sh" bench || exit 1
+if bash "$root/tools/instruction-counts.sh"; then passed=$((passed+1)); else failed=$((failed+1)); suites_failed=$((suites_failed+1)); fi
+
 echo "== fuzz targets (${fuzz_seconds}s each, $jobs at a time)"
 bash "$root/tools/build.sh" fuzz || exit 1
 # Each target runs for its time bound in the background; its exit status lands in a file.
@@ -104,7 +108,7 @@ if [ "$failed" -gt 0 ] || [ "$suites_failed" -gt 0 ]; then
 fi
 
 # Test cases of both builds plus one per fuzz target and one each for the floor and number
-# checks; a suite that crashed counts as failed.
+# checks and the instruction counts; a suite that crashed counts as failed.
 [ "$suites_failed" -gt 0 ] && [ "$failed" -eq 0 ] && failed=$suites_failed
 echo "tests: $passed passed, $failed failed"
 [ "$suites_failed" -eq 0 ]

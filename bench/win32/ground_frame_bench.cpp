@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     bench_gl::BenchServices services;
     SetOpenGLServices(&services);
     InstallHorizonDrawing();
+    RegisterHorizonHooks();   // the ground view's painter, which the program's start installs
     std::vector<unsigned char> bytes;
     TLHList handlers;
     if (!planet_handler_list::FillPlanetHandlersFromFile(handlers, bytes, folder + "Planets")) return 1;

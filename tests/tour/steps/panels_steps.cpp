@@ -2,7 +2,7 @@
 // and inside the window down to its bottom; the find panel lists while one types; the
 // information panel lists the selected object; the planner's title is drawn once.
 #include "tour/tour_driver.h"
-#include "tour/steps/side_strip.h"
+#include "tour/steps/side_panels.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,10 +11,8 @@
 
 namespace {
 
-using namespace side_strip;
+using namespace side_panels;
 
-enum Panel { kFind, kOptions, kPlanner, kInfo, kIndicators, kPanelCount };
-const char* const kTitles[kPanelCount] = {"Find", "Options", "Planner", "Info", "Indicators"};
 // A control of each panel that no other panel has (the options panel has no native one).
 const char* const kOwnControl[kPanelCount] = {"Web search", nullptr, "Settings", "Refresh always", "Add..."};
 
@@ -23,51 +21,11 @@ std::string Describe(const RECT& r) {
            std::to_string(r.bottom) + "]";
 }
 
-// The visible native controls of the window that stand in the strip, left of its sash.
-std::vector<HWND> ControlsInStrip(tour::Driver& tour, HWND sky, const Strip& strip) {
-    std::vector<HWND> found;
-    for (HWND child : tour.Children(sky)) {
-        if (GetParent(child) != sky) continue;
-        RECT r{};
-        GetWindowRect(child, &r);
-        MapWindowPoints(nullptr, sky, reinterpret_cast<POINT*>(&r), 2);
-        if (r.left < strip.sash) found.push_back(child);
-    }
-    return found;
-}
-
-RECT ClientRect(HWND child, HWND sky) {
-    RECT r{};
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, sky, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
 // The panel's area: left of the sash, below the toolbar, down to the window's bottom.
 RECT PanelArea(HWND sky, const Strip& strip) {
     RECT client{};
     GetClientRect(sky, &client);
     return RECT{0, kToolbarHeight, strip.sash, client.bottom};
-}
-
-// Clicks the tab of a panel and waits for the program to finish with it.
-Strip ChooseTab(tour::Driver& tour, HWND sky, Panel panel) {
-    Strip strip;
-    // The strip may still be painting after the window came to the front.
-    tour.WaitUntil([&] {
-        strip = ReadStrip(tour, sky);
-        return strip.tabs.size() == kPanelCount;
-    });
-    TOUR_CHECK(strip.sash >= 0, "no sash of the side strip below the toolbar");
-    std::string spans;
-    for (const auto& tab : strip.tabs) spans += " " + std::to_string(tab.first) + "-" + std::to_string(tab.second);
-    TOUR_CHECK(strip.tabs.size() == kPanelCount, std::to_string(strip.tabs.size()) + " tabs in the strip's column at x " +
-                                                     std::to_string(strip.Column()) + ":" + spans);
-    const auto& tab = strip.tabs[size_t(panel)];
-    tour.Click(sky, POINT{strip.Column() + 9, (tab.first + tab.second) / 2});
-    tour.ParkPointer();
-    tour.Settle();
-    return ReadStrip(tour, sky);
 }
 
 // Pixels of the panel's area that differ between two grabs of the window, outside the
@@ -154,34 +112,6 @@ TOUR_STEP("60", "panels_each_tab_shows_its_own_panel") {
                            std::string(kTitles[a]) + " and " + kTitles[b] + " show the same picture");
     tour.Restart();
 }
-
-namespace {
-
-// Text of the lists and fields: dark or greyed letters on a light ground.
-bool Ink(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 0xB0; }
-
-// The lines of text in a band of the window: rows holding ink, grouped where they follow one
-// another.
-int TextLines(const tour::Picture& p, const RECT& band) {
-    int lines = 0;
-    bool inLine = false;
-    for (int y = band.top; y < band.bottom && y < p.height; ++y) {
-        bool ink = false;
-        for (int x = band.left; x < band.right && x < p.width && !ink; ++x) ink = Ink(p.At(x, y));
-        if (ink && !inLine) ++lines;
-        inLine = ink;
-    }
-    return lines;
-}
-
-// The find panel's field: the visible edit control in the strip.
-HWND FindField(tour::Driver& tour, HWND sky, const Strip& strip) {
-    for (HWND child : ControlsInStrip(tour, sky, strip))
-        if (tour.ClassName(child) == "Edit" || tour.ClassName(child) == "EDIT") return child;
-    return nullptr;
-}
-
-}  // namespace
 
 // The find panel: with its field empty it lists the solar system's tree; while a name is
 // typed (no Return) it lists what begins with it; the typed name shows whole in the field.

@@ -1,0 +1,81 @@
+#pragma once
+// The side panels as the tour finds them: a panel's tab chosen, its native controls, the find
+// field, and the lines of text in a band of a list.
+#include "tour/tour_driver.h"
+#include "tour/steps/side_strip.h"
+
+#include <string>
+#include <vector>
+
+namespace side_panels {
+
+using namespace side_strip;
+
+enum Panel { kFind, kOptions, kPlanner, kInfo, kIndicators, kPanelCount };
+const char* const kTitles[kPanelCount] = {"Find", "Options", "Planner", "Info", "Indicators"};
+
+// The visible native controls of the window that stand in the strip, left of its sash.
+inline std::vector<HWND> ControlsInStrip(tour::Driver& tour, HWND sky, const Strip& strip) {
+    std::vector<HWND> found;
+    for (HWND child : tour.Children(sky)) {
+        if (GetParent(child) != sky) continue;
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, sky, reinterpret_cast<POINT*>(&r), 2);
+        if (r.left < strip.sash) found.push_back(child);
+    }
+    return found;
+}
+
+inline RECT ClientRect(HWND child, HWND sky) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, sky, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// Clicks the tab of a panel and waits for the program to finish with it.
+inline Strip ChooseTab(tour::Driver& tour, HWND sky, Panel panel) {
+    Strip strip;
+    // The strip may still be painting after the window came to the front.
+    tour.WaitUntil([&] {
+        strip = ReadStrip(tour, sky);
+        return strip.tabs.size() == kPanelCount;
+    });
+    TOUR_CHECK(strip.sash >= 0, "no sash of the side strip below the toolbar");
+    std::string spans;
+    for (const auto& tab : strip.tabs) spans += " " + std::to_string(tab.first) + "-" + std::to_string(tab.second);
+    TOUR_CHECK(strip.tabs.size() == kPanelCount, std::to_string(strip.tabs.size()) + " tabs in the strip's column at x " +
+                                                     std::to_string(strip.Column()) + ":" + spans);
+    const auto& tab = strip.tabs[size_t(panel)];
+    tour.Click(sky, POINT{strip.Column() + 9, (tab.first + tab.second) / 2});
+    tour.ParkPointer();
+    tour.Settle();
+    return ReadStrip(tour, sky);
+}
+
+// Text of the lists and fields: dark or greyed letters on a light ground.
+inline bool Ink(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 0xB0; }
+
+// The lines of text in a band of the window: rows holding ink, grouped where they follow one
+// another.
+inline int TextLines(const tour::Picture& p, const RECT& band) {
+    int lines = 0;
+    bool inLine = false;
+    for (int y = band.top; y < band.bottom && y < p.height; ++y) {
+        bool ink = false;
+        for (int x = band.left; x < band.right && x < p.width && !ink; ++x) ink = Ink(p.At(x, y));
+        if (ink && !inLine) ++lines;
+        inLine = ink;
+    }
+    return lines;
+}
+
+// The find panel's field: the visible edit control in the strip.
+inline HWND FindField(tour::Driver& tour, HWND sky, const Strip& strip) {
+    for (HWND child : ControlsInStrip(tour, sky, strip))
+        if (tour.ClassName(child) == "Edit" || tour.ClassName(child) == "EDIT") return child;
+    return nullptr;
+}
+
+}  // namespace side_panels
