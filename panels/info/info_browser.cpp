@@ -17,6 +17,7 @@ namespace {
 
 constexpr int32_t kDescriptionAtomId = 5020;
 constexpr int16_t kColumnTitlesListID = 10155;
+constexpr int16_t kNameTitleItem = 1, kValueTitleItem = 35;
 constexpr int16_t kBackgroundActive = 7;
 constexpr int16_t kBackgroundInactive = 8;
 
@@ -50,9 +51,10 @@ void TInfoBrowser::MakeColumns() {
     CopyFrameSize(width, height);
     const int16_t titles = int16_t(width / 2);
     const int16_t values = int16_t(width - titles);
-    const LStr255 title(kColumnTitlesListID, 1);
+    // The header names each column: a row's title, then its value.
+    const LStr255 title(kColumnTitlesListID, kNameTitleItem), value(kColumnTitlesListID, kValueTitleItem);
     AddColumn(new TColumnInfo(kInfoTitleColumn, title, titles, titles, titles, false, -1, false, false), true);
-    AddColumn(new TColumnInfo(kInfoValueColumn, title, values, values, values, false, 0, false, false), true);
+    AddColumn(new TColumnInfo(kInfoValueColumn, value, values, values, values, false, 0, false, false), true);
     SetOutlineColumn(kInfoTitleColumn);
 }
 

@@ -192,6 +192,9 @@ void TEditTimeView::BuildDateFields(int16_t x, int16_t bottom) {
             case kYear: {
                 right = int16_t(right - year.h - eraWidth);
                 yearField = MakeField<TYearField>(kYearFieldID, right, int16_t(bottom - year.v), year.h, year.v);
+                // The field holds the widest year the edition reaches; a shorter year stands
+                // against the separator before it, not apart from it.
+                yearField->SetJustification(0);
                 const int16_t eraLeft = int16_t(right + year.h + 2);
                 eraField = MakeField<TBCADField>(kEraFieldID, eraLeft, int16_t(bottom - 1 - bcExtent.v), eraWidth,
                                                  bcExtent.v);
@@ -417,7 +420,7 @@ void TTimeField::DrawContent() {
     DrawFieldBackground();
     QDRect frame;
     GetFrameRectLocal(frame);
-    ThemeDrawTextBox(mShown.PStringPtr(), frame, uint16_t(mFontID), 1, -1, true, 0);
+    ThemeDrawTextBox(mShown.PStringPtr(), frame, uint16_t(mFontID), 1, mJustification, true, 0);
 }
 
 bool TYearField::StepUp() { return mNoYear = false, StepYear(Record(), true), true; }

@@ -93,6 +93,9 @@ public:
 
     void DrawContent() override;
     const LStr255& GetShownText() const { return mShown; }
+    // Where the text stands in the field: -1 at its right end (the usual), 0 at its left.
+    void SetJustification(int16_t justification) { mJustification = justification; }
+    int16_t GetJustification() const { return mJustification; }
 
 protected:
     TEditTimeView* Editor() const { return mEditor; }
@@ -103,6 +106,7 @@ protected:
 private:
     LStr255 mShown;
     int16_t mFontID;
+    int16_t mJustification = -1;
     TEditTimeView* mEditor = nullptr;
 };
 

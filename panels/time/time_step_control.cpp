@@ -47,7 +47,26 @@ LStr255 UnitNameFor(double count, const LString& name) {
     return shown;
 }
 
+// Item 44 of list 10021: the one-second unit's name.
+constexpr int16_t kRealTimeNameItem = 44;
+// The flow counts a seconds step on a unit longer than this (days) in thousands of seconds.
+constexpr double kThousandSecondsAbove = 100.0 / 86400.0;
+
+bool OnThousandSecondUnit(const TTimeStep& step) {
+    return step.IsSecondsStep() && step.GetUnitLength() > kThousandSecondsAbove;
+}
+
 }  // namespace
+
+void DescribeTimeStep(const TTimeStep& step, LString& count, LString& unit) {
+    const bool thousands = OnThousandSecondUnit(step);
+    const double whole = std::trunc(step.GetMultiplier()) * (thousands ? 1000.0 : 1.0);
+    count.AssignLong(std::isfinite(whole) && std::fabs(whole) < 2e9 ? int32_t(whole) : 0);
+    if (thousands)
+        unit.AssignStringListItem(kDateTimeWordsListID, kRealTimeNameItem);
+    else
+        unit.Assign(UnitNameFor(std::trunc(step.GetMultiplier()), step.GetName()));
+}
 
 TTimeStepControl::TTimeStepControl(LStream* stream) : TFieldView(stream) {
     stream->ReadBoolean();   // two layout flags the control does not use
@@ -68,7 +87,8 @@ void TTimeStepControl::OnCreationComplete() {
     QDRect frame;
     GetFrameRectLocal(frame);
     int16_t baseline = 0;
-    const LStr255 sample("999");
+    // The count holds a rate of up to five digits (30000 × real time).
+    const LStr255 sample("99999");
     const QDPoint count = ThemeGetTextHeight(sample.PStringPtr(), baseline, kCountFont, 1);
     const QDPoint unit = ThemeGetTextHeight(sample.PStringPtr(), baseline, kUnitFont, 1);
     LView* saved = GetDefaultSuperView();
@@ -224,9 +244,8 @@ bool TMultiplierField::TypeChar(char c, bool fresh) {
 void TMultiplierField::DrawContent() {
     if (Control() == nullptr) return;
     DrawFieldBackground();
-    const double count = std::trunc(Control()->GetWorkingStep().GetMultiplier());
-    LStr255 text;
-    text.AssignLong(std::isfinite(count) && std::fabs(count) < 2e9 ? int32_t(count) : 0);
+    LStr255 text, unit;
+    DescribeTimeStep(Control()->GetWorkingStep(), text, unit);
     QDRect frame;
     GetFrameRectLocal(frame);
     ThemeDrawTextBox(text.PStringPtr(), frame, kCountFont, 1, -1, true, 0);
@@ -237,8 +256,8 @@ void TUnitField::DrawContent() {
     QDRect frame;
     GetFrameRectLocal(frame);
     TTavrinGDI::Get().SetDrawColor(&kBlackRGB);
-    const TTimeStep& step = Control()->GetWorkingStep();
-    const LStr255 name = UnitNameFor(std::trunc(step.GetMultiplier()), step.GetName());
+    LStr255 count, name;
+    DescribeTimeStep(Control()->GetWorkingStep(), count, name);
     ThemeDrawTextBox(name.PStringPtr(), frame, kUnitFont, 1, 0, true, 0);
 }
 

@@ -16,6 +16,11 @@ inline constexpr PaneIDT kMultiplierFieldID = 0x46616374;         // 'Fact'
 inline constexpr PaneIDT kUnitFieldID = 0x4B696E64;               // 'Kind'
 inline constexpr int16_t kStepPopupTextsList = 10162;
 
+// The count and the unit word the control shows for a step: a count of one takes the unit's
+// singular, and a rate on the 1000-second unit reads as the rate itself ("3000" and
+// "× real time"), not as its thousands.
+void DescribeTimeStep(const TTimeStep& step, LString& count, LString& unit);
+
 class TTimeStepControl : public TFieldView {
 public:
     explicit TTimeStepControl(LStream* stream);

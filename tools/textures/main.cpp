@@ -273,10 +273,16 @@ bool PictureOf(int item, Canvas& out) {
     }
 }
 
-// The toolbar's scene buttons, named by number: zoom in, zoom out, raise, lower.
+// The toolbar's scene buttons, named by number: zoom in, zoom out, raise, lower; and the
+// graph window's time steps, earlier and later.
 Canvas SceneButtonIcon(int number) {
     constexpr Colour kInk = 0x203050;
     Canvas icon(14, 14);
+    if (number == 2454 || number == 2455) {
+        const bool later = number == 2455;
+        for (int i = 0; i < 6; ++i) icon.Fill(later ? 4 + i : 9 - i, 1 + i, later ? 5 + i : 10 - i, 13 - i, kInk);
+        return icon;
+    }
     if (number == 2450 || number == 2451) {
         for (int y = 0; y < 14; ++y)
             for (int x = 0; x < 14; ++x) {
@@ -294,7 +300,7 @@ Canvas SceneButtonIcon(int number) {
     icon.Fill(5, up ? 8 : 1, 9, up ? 13 : 6, kInk);
     return icon;
 }
-constexpr int kSceneButtonIcons[] = {2450, 2451, 2452, 2453};
+constexpr int kSceneButtonIcons[] = {2450, 2451, 2452, 2453, 2454, 2455};
 
 }  // namespace
 

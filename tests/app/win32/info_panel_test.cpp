@@ -17,6 +17,7 @@
 #include "framework/controls/control.h"
 #include "framework/registry/layout_creation.h"
 #include "framework/views/multi_panel_view.h"
+#include "panels/browser/column_info.h"
 #include "panels/browsers/selection_browser.h"
 #include "panels/info/info_browser.h"
 #include "panels/info/info_panel.h"
@@ -143,6 +144,29 @@ TEST_F(InfoPanelRun, ASelectedObjectIsListedAndTheViewButtonListsTheView) {
     EXPECT_EQ(ObjectTitle(), "Object: Jupiter");
     EXPECT_EQ(dynamic_cast<LControl*>(panel->FindPaneWithId(kInfoObjectPaneID))->GetNumericValue(), 1);
     EXPECT_EQ(GroupTitles(), objectGroups);
+}
+
+// Each group's title names what its rows hold, and the header names both columns.
+TEST_F(InfoPanelRun, GroupTitlesNameTheirRowsAndTheHeaderNamesBothColumns) {
+    SelectByName("Mars");
+    std::map<std::string, std::string> groupOf;   // atom id -> title of its group
+    for (ArrayIndexT i = 1; i <= browser->GetRows().GetCount(); ++i)
+        if (auto* group = dynamic_cast<TInfoGroup*>(browser->RowAt(i)))
+            for (const std::string& id : Children(*group)) groupOf[id] = Text(group->GetTitle());
+    const struct {
+        const char* id;
+        const char* group;
+    } rows[] = {{"511", "Position"}, {"510", "Position"}, {"620", "Position"}, {"2705", "Physical data"},
+                {"1300", "Distance"}, {"200", "Names"}};
+    for (const auto& row : rows) {
+        ASSERT_TRUE(groupOf.count(row.id)) << row.id;
+        EXPECT_EQ(groupOf[row.id], row.group) << row.id;
+    }
+    const TColumnInfo* titles = browser->FindColumn(kInfoTitleColumn);
+    const TColumnInfo* values = browser->FindColumn(kInfoValueColumn);
+    ASSERT_NE(titles, nullptr);
+    ASSERT_NE(values, nullptr);
+    EXPECT_NE(Text(titles->GetTitle()), Text(values->GetTitle()));
 }
 
 TEST_F(InfoPanelRun, TheViewListsTheObserversPlaceAndLocalTime) {

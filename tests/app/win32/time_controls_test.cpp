@@ -409,6 +409,11 @@ TEST_F(TimeControlsRun, ARateFromThePopupStartsAStoppedClockAndAUnitStopsARunnin
     EXPECT_TRUE(clock->GetStep().IsSecondsStep());
     EXPECT_NEAR(clock->GetStep().GetUnitLength(), 1000.0 / 86400.0, 1e-15);
     EXPECT_EQ(clock->GetRunningMode(), kRunForward);
+    // The field reads the rate as chosen, not as three of the 1000-second unit.
+    LStr255 count, unit;
+    DescribeTimeStep(stepControl->GetWorkingStep(), count, unit);
+    EXPECT_EQ(Text(count), "3000");
+    EXPECT_EQ(Text(unit), "\xD7 real time");
 
     clock->SetRunning(kRunBackward);
     stepControl->OpenUnitPopup();
