@@ -3,6 +3,7 @@
 // their cells under a title clear of the weekday row, the title bar's buttons show their
 // symbols, and the Preferences window carries no second menu bar, no unnamed field and no
 // control over another.
+#include "tour/steps/control_overlap.h"
 #include "tour/tour_driver.h"
 #include "tour/steps/time_bar.h"
 
@@ -13,10 +14,8 @@
 
 namespace {
 
-std::string Describe(const RECT& r) {
-    return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + "]";
-}
+using control_overlap::ControlsClippedOrOverlapping;
+using control_overlap::Describe;
 
 bool Dark(COLORREF c, int most) { return GetRValue(c) <= most && GetGValue(c) <= most && GetBValue(c) <= most; }
 
@@ -31,40 +30,6 @@ HWND WindowTitledExactly(tour::Driver& tour, const std::string& title) {
 // than the space between letters they are the line's words.
 std::vector<RECT> Words(const tour::Picture& picture, RECT line, int gap) {
     return tour::FindInk(picture, line, [](COLORREF c) { return Dark(c, 0x60); }, gap);
-}
-
-// The problems of a window's controls as shown: a control past the window's content, or two
-// controls over each other (containers, group boxes and hidden controls left out).
-std::string ControlsClippedOrOverlapping(tour::Driver& tour, HWND window) {
-    const RECT client = tour.ClientRectOnScreen(window);
-    std::vector<std::pair<HWND, RECT>> leaves;
-    const std::vector<HWND> children = tour.Children(window);
-    for (HWND child : children) {
-        const bool container = std::any_of(children.begin(), children.end(), [&](HWND other) {
-            return other != child && IsChild(child, other);
-        });
-        const LONG style = GetWindowLongA(child, GWL_STYLE);
-        const bool groupBox = tour.ClassName(child) == "Button" && (style & BS_TYPEMASK) == BS_GROUPBOX;
-        if (container || groupBox) continue;
-        RECT r{};
-        GetWindowRect(child, &r);
-        leaves.emplace_back(child, r);
-    }
-    std::string problems;
-    auto name = [&](const std::pair<HWND, RECT>& leaf) {
-        return tour.ClassName(leaf.first) + " \"" + tour.Text(leaf.first) + "\" " + Describe(leaf.second);
-    };
-    for (size_t i = 0; i < leaves.size(); ++i) {
-        const RECT& r = leaves[i].second;
-        if (r.left < client.left || r.top < client.top || r.right > client.right || r.bottom > client.bottom)
-            problems += " " + name(leaves[i]) + " past the content " + Describe(client) + ";";
-        for (size_t j = i + 1; j < leaves.size(); ++j) {
-            RECT both{};
-            if (IntersectRect(&both, &r, &leaves[j].second))
-                problems += " " + name(leaves[i]) + " over " + name(leaves[j]) + ";";
-        }
-    }
-    return problems;
 }
 
 // The rows of a picture's area holding ink, as bands of rows that follow one another.
