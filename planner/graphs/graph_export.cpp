@@ -1,5 +1,5 @@
-// The graph's text export: one tab-separated line per instant across the span, each field
-// followed by a tab, lines ending in CR LF.
+// The graph's text export: a line of column titles, then one tab-separated line per instant
+// across the span, each field followed by a tab, lines ending in CR LF.
 #include <string>
 
 #include "foundation/core/lstring.h"
@@ -7,6 +7,7 @@
 #include "foundation/time/date_text.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
+#include "planner/graphs/graph_texts.h"
 #include "planner/graphs/graphing_engine.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
@@ -33,6 +34,17 @@ void Number(std::string& out, double value) {
 }
 
 void Empty(std::string& out) { out.push_back('\t'); }
+
+// The titles of the columns, in the line's own form: six for the instant and the reference,
+// six more for each graphed object.
+void TitleLine(std::string& out, int32_t objects) {
+    for (int16_t item = kGraphFirstExportTitle; item < kGraphFirstExportTitle + 6; ++item)
+        Field(out, LStr255(kGraphTextsListID, item));
+    for (int32_t k = 0; k < objects; ++k)
+        for (int16_t item = kGraphFirstObjectTitle; item < kGraphFirstObjectTitle + 6; ++item)
+            Field(out, LStr255(kGraphTextsListID, item));
+    out += "\r\n";
+}
 
 void Direction(std::string& out, const TCartesian& v) {
     TSpherical s;
@@ -94,6 +106,7 @@ void TGraphingEngine::WriteExportRow(double julianDay, int32_t quantity, std::st
 
 std::string TGraphingEngine::MakeExportText(double centre, int32_t quantity) {
     std::string out;
+    TitleLine(out, mSituation->GetSelectionList().GetCount());
     const double step = mSpan / kExportSteps;
     for (int32_t i = -kExportSteps / 2; i <= kExportSteps / 2; ++i) WriteExportRow(centre + i * step, quantity, out);
     // The next frame samples afresh at its own times.

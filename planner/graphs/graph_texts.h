@@ -18,4 +18,6 @@ enum : int16_t {
     kGraphFullExplanation = 31,
     kGraphExportFailedMessage = 32,
     kGraphExportFailedExplanation = 33,
+    kGraphFirstExportTitle = 40,    // 40 to 45: the instant's and the reference's columns
+    kGraphFirstObjectTitle = 46,    // 46 to 51: each graphed object's columns
 };

@@ -2,6 +2,9 @@
 
 #include "foundation/core/lstring.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 constexpr int16_t kReportTextsListID = 10163;
@@ -27,6 +30,13 @@ void HeaderLine(std::string& out, int16_t labelItem, const std::string& value, s
     AppendReportColumn(out, Item(labelItem), kLabelWidth, tabs, false);
     AppendReportColumn(out, value, width, tabs, true);
     out += kLineEnd;
+}
+
+// In the plain form a column is as wide as its longest text, and never narrower than its
+// usual width: nothing is cut, and the columns still line up.
+size_t WidestOf(size_t width, std::initializer_list<const std::string*> texts) {
+    for (const std::string* text : texts) width = std::max(width, text->size());
+    return width;
 }
 
 // Left-aligned columns only for the name and the type, and for an object's constellation.
@@ -65,19 +75,33 @@ std::string CenterReportText(const std::string& text, size_t width, bool tabs) {
 
 std::string FormatPlannerReport(const TPlannerReportHeader& header, const std::vector<TPlannerReportRow>& rows,
                                 bool tabs) {
+    const TPlannerReportHeader& h = header;
+    // The tab-delimited form pads nothing: its rules keep the usual widths.
+    size_t periodWidth = kPeriodWidth, valueWidth = kValueWidth;
+    std::array<size_t, kReportColumnCount> widths{};
+    for (size_t c = 0; c < kReportColumnCount; ++c) widths[c] = kColumns[c].width;
+    if (!tabs) {
+        periodWidth = WidestOf(kPeriodWidth, {&h.period});
+        valueWidth = WidestOf(kValueWidth, {&h.place, &h.latitude, &h.longitude, &h.sunset, &h.darkStart, &h.darkEnd,
+                                            &h.sunrise, &h.moonrise, &h.moonset, &h.phase});
+        for (size_t c = 0; c < kReportColumnCount; ++c)
+            for (const TPlannerReportRow& row : rows)
+                if (row.kind != TPlannerReportRow::kPlain) widths[c] = WidestOf(widths[c], {&row.fields[c]});
+    }
+
     std::string out;
-    HeaderLine(out, 10, header.period, kPeriodWidth, tabs);
+    HeaderLine(out, 10, h.period, periodWidth, tabs);
     out += kLineEnd;
-    HeaderLine(out, 11, header.place, kValueWidth, tabs);
-    HeaderLine(out, 12, header.latitude, kValueWidth, tabs);
-    HeaderLine(out, 13, header.longitude, kValueWidth, tabs);
-    HeaderLine(out, 14, header.sunset, kValueWidth, tabs);
-    HeaderLine(out, 15, header.darkStart, kValueWidth, tabs);
-    HeaderLine(out, 16, header.darkEnd, kValueWidth, tabs);
-    HeaderLine(out, 17, header.sunrise, kValueWidth, tabs);
-    HeaderLine(out, 18, header.moonrise, kValueWidth, tabs);
-    HeaderLine(out, 19, header.moonset, kValueWidth, tabs);
-    HeaderLine(out, 20, header.phase, kValueWidth, tabs);
+    HeaderLine(out, 11, h.place, valueWidth, tabs);
+    HeaderLine(out, 12, h.latitude, valueWidth, tabs);
+    HeaderLine(out, 13, h.longitude, valueWidth, tabs);
+    HeaderLine(out, 14, h.sunset, valueWidth, tabs);
+    HeaderLine(out, 15, h.darkStart, valueWidth, tabs);
+    HeaderLine(out, 16, h.darkEnd, valueWidth, tabs);
+    HeaderLine(out, 17, h.sunrise, valueWidth, tabs);
+    HeaderLine(out, 18, h.moonrise, valueWidth, tabs);
+    HeaderLine(out, 19, h.moonset, valueWidth, tabs);
+    HeaderLine(out, 20, h.phase, valueWidth, tabs);
     out += kLineEnd;
 
     const std::string rulePiece = Item(kRuleItem);
@@ -87,18 +111,18 @@ std::string FormatPlannerReport(const TPlannerReportHeader& header, const std::v
             AppendReportGap(titles, tabs);
             AppendReportGap(rule, tabs);
         }
-        AppendReportColumn(titles, CenterReportText(Item(kColumns[c].titleItem), kColumns[c].width, tabs),
-                           kColumns[c].width, tabs, false);
+        AppendReportColumn(titles, CenterReportText(Item(kColumns[c].titleItem), widths[c], tabs), widths[c], tabs,
+                           false);
         std::string pieces;
-        for (size_t i = 0; i < kColumns[c].width; ++i) pieces += rulePiece;
-        AppendReportColumn(rule, pieces, kColumns[c].width, tabs, false);
+        for (size_t i = 0; i < widths[c]; ++i) pieces += rulePiece;
+        AppendReportColumn(rule, pieces, widths[c], tabs, false);
     }
     out += titles + kLineEnd + rule + kLineEnd + kLineEnd;
 
     for (const TPlannerReportRow& row : rows) {
         if (row.kind != TPlannerReportRow::kPlain) {
             for (size_t c = 0; c < kReportColumnCount; ++c) {
-                AppendReportColumn(out, row.fields[c], kColumns[c].width, tabs, IsRightAligned(c, row.kind));
+                AppendReportColumn(out, row.fields[c], widths[c], tabs, IsRightAligned(c, row.kind));
                 AppendReportGap(out, tabs);
             }
         }

@@ -1,8 +1,8 @@
 #pragma once
 // The planner report: a header of the planner day at the observer's place, the column
-// titles, a rule, and one line per row of the planner list. The plain form pads or cuts
-// every field to its column, three blanks apart; the tab-delimited form puts one tab after
-// every field and pads nothing. Lines end in CR LF and have no length limit.
+// titles, a rule, and one line per row of the planner list. The plain form pads every field
+// to its column, three blanks apart, a column widening to its longest text; the tab-delimited
+// form puts one tab after every field and pads nothing. Lines end in CR LF and have no length limit.
 #include <array>
 #include <cstddef>
 #include <string>

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr OSType kReportCreator = FourCC("Z*uz");
 constexpr OSType kReportType = FourCC("TEXT");
 constexpr int16_t kNoDarknessItem = 9;
 constexpr int16_t kPeriodJoinItem = 8;
@@ -163,8 +162,9 @@ bool TPlannerPanel::WriteReportFile(const FSSpec& file, int32_t format) {
     }
     // Any format but the tab-delimited one writes the plain form.
     const std::string report = MakeReport(format == kPlannerExportTabs);
-    // Written beside the target and swapped in: a failed write leaves the old file whole.
-    if (SaveFileSafely(file, report.data(), int32_t(report.size()), kReportCreator, kReportType) != noErr) {
+    // Written beside the target and swapped in: a failed write leaves the old file whole. Its
+    // name tells its type, so no side record of the type is left beside it.
+    if (SaveFileSafely(file, report.data(), int32_t(report.size()), 0, 0) != noErr) {
         ShowListNoteAlert(kPlannerRowTextsListID, kExportFailedMessage, kExportFailedExplanation);
         return false;
     }

@@ -1,4 +1,4 @@
-// The graph's text export: 101 lines across the span, fields each closed by a tab, lines by
+// The graph's text export: a title line, then 101 lines across the span, fields each closed by a tab, lines by
 // CR LF, object 1's direction as the reference, names that cannot break a line.
 #include <gtest/gtest.h>
 
@@ -40,10 +40,35 @@ public:
     void GetName(LString& out, TSituation*) const override { out.AssignRaw("Tab\there\r\nend", 13); }
 };
 
+// The lines after the title line.
+std::vector<std::string> Rows(const std::string& text) {
+    std::vector<std::string> lines = Lines(text);
+    EXPECT_FALSE(lines.empty());
+    if (!lines.empty()) lines.erase(lines.begin());
+    return lines;
+}
+
+// The first line names every column, in the rows' own form: a spreadsheet takes it as the
+// titles of the columns that follow.
+TEST_F(GraphSky, TheExportBeginsWithATitleForEveryColumn) {
+    engine().AddSelection(TPlainObject(1, 1.0, 0.5));
+    const std::vector<std::string> lines = Lines(engine().MakeExportText(kCentre, kGraphAltitude));
+    ASSERT_EQ(lines.size(), 102u);
+    const std::vector<std::string> titles = Fields(lines[0]);
+    ASSERT_EQ(titles.size(), Fields(lines[1]).size());
+    EXPECT_EQ(titles[0], "Julian day");
+    EXPECT_EQ(titles[6], "Object");
+    EXPECT_EQ(titles[23], "Altitude");
+    for (const std::string& title : titles) EXPECT_FALSE(title.empty());
+    // Without an object the titles end with the reference's.
+    engine().RemoveAllSelections();
+    EXPECT_EQ(Fields(Lines(engine().MakeExportText(kCentre, kGraphAltitude))[0]).size(), 6u);
+}
+
 TEST_F(GraphSky, TheExportHas101LinesAcrossTheSpan) {
     engine().SetTimeSpan(2.0);
     engine().AddSelection(TPlainObject(1, 1.0, 0.5));
-    const std::vector<std::string> lines = Lines(engine().MakeExportText(kCentre, kGraphAltitude));
+    const std::vector<std::string> lines = Rows(engine().MakeExportText(kCentre, kGraphAltitude));
     ASSERT_EQ(lines.size(), 101u);
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::vector<std::string> f = Fields(lines[i]);
@@ -62,7 +87,7 @@ TEST_F(GraphSky, TheExportHas101LinesAcrossTheSpan) {
 
 TEST_F(GraphSky, AnExportWithoutObjectsLeavesTheReferenceEmpty) {
     engine().RemoveAllSelections();
-    const std::vector<std::string> lines = Lines(engine().MakeExportText(kCentre, kGraphAltitude));
+    const std::vector<std::string> lines = Rows(engine().MakeExportText(kCentre, kGraphAltitude));
     ASSERT_EQ(lines.size(), 101u);
     const std::vector<std::string> f = Fields(lines[0]);
     ASSERT_EQ(f.size(), 6u);
@@ -74,7 +99,7 @@ TEST_F(GraphSky, AnExportWithoutObjectsLeavesTheReferenceEmpty) {
 TEST_F(GraphSky, ANameHoldingTabsOrLineEndsStaysInItsField) {
     engine().RemoveAllSelections();
     engine().AddSelection(TNamedObject(7, 1.0, 0.2, 3.0));
-    const std::vector<std::string> lines = Lines(engine().MakeExportText(kCentre, kGraphMagnitude));
+    const std::vector<std::string> lines = Rows(engine().MakeExportText(kCentre, kGraphMagnitude));
     ASSERT_EQ(lines.size(), 101u);
     const std::vector<std::string> f = Fields(lines[0]);
     ASSERT_EQ(f.size(), 12u);

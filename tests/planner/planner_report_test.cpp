@@ -15,7 +15,7 @@ namespace {
 TPlannerReportHeader Greenwich() {
     TPlannerReportHeader h;
     h.period = "12/21/2024 12:00:00 to 12/22/2024 12:00:00";
-    h.place = "Greenwich Observatory, England";   // longer than its column
+    h.place = "Greenwich Observatory, England";   // longer than the usual column
     h.latitude = "51 28 N";
     h.longitude = "0 0 E";
     h.sunset = "15:51:26";
@@ -37,8 +37,9 @@ std::vector<TPlannerReportRow> EveryKind() {
     event.fields[3] = "09:20:00";
     TPlannerReportRow vega;
     vega.kind = TPlannerReportRow::kObject;
-    vega.fields = {"Vega", "Star", "Lyr", "17:57:02", "--", "16:20:11", "12:29:51", "0.0", "18h 37m 32s",
-                   "+38 48 07", "302", "23.41", "-18.21"};
+    // A set time and an altitude longer than their usual columns.
+    vega.fields = {"Vega", "Star", "Lyr", "17:57:02", "--", "3:56:47 PM", "12:29:51", "0.0", "18h 37m 32s",
+                   "+38 48 07", "302", "-0 03.5", "-18.21"};
     TPlannerReportRow nameless;
     nameless.kind = TPlannerReportRow::kObject;
     nameless.fields = {"An object whose name runs past its column", "Spot", "", "--", "--", "--", "--", "-9999.0",
@@ -75,25 +76,40 @@ TEST(PlannerReport, BothFormsMatchTheirFixturesByteForByte) {
             if ((*text)[i] == '\n') EXPECT_TRUE(i > 0 && (*text)[i - 1] == '\r') << i;
 }
 
-TEST(PlannerReport, PlainHeaderValuesEndAtTheirColumnsAndRowsAreCutToThem) {
+// No text is cut: a column longer than its usual width widens, for every line, so that the
+// columns still line up.
+TEST(PlannerReport, PlainColumnsWidenToTheirLongestTextAndStillLineUp) {
     const std::vector<std::string> lines = Lines(FormatPlannerReport(Greenwich(), EveryKind(), false));
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[0].size(), 80u);
     EXPECT_EQ(lines[1], "");
-    for (size_t i = 2; i <= 11; ++i) EXPECT_EQ(lines[i].size(), 47u) << lines[i];
-    EXPECT_EQ(lines[2].substr(30), "Greenwich Observa");   // the place, cut to 17
-    EXPECT_EQ(lines[7].substr(30), "             None");
+    // The place (30 characters) sets the width of every header value.
+    for (size_t i = 2; i <= 11; ++i) EXPECT_EQ(lines[i].size(), 60u) << lines[i];
+    EXPECT_EQ(lines[2].substr(30), "Greenwich Observatory, England");
+    EXPECT_EQ(lines[10].substr(30), "       Never above the horizon");
     EXPECT_EQ(lines[12], "");
-    EXPECT_EQ(lines[13].size(), 179u);   // titles: 143 characters and twelve gaps
-    EXPECT_EQ(lines[14].size(), 179u);
+    // The name column widens from 28 to the nameless object's 41 characters, the set column
+    // from 9 to 10, the altitude column from 5 to 7.
+    const size_t name = 41, wider = (41 - 28) + (10 - 9) + (7 - 5);
+    EXPECT_EQ(std::string("An object whose name runs past its column").size(), name);
+    EXPECT_EQ(lines[13].size(), 179u + wider);
+    EXPECT_EQ(lines[14].size(), 179u + wider);
     EXPECT_EQ(lines[15], "");
-    for (size_t i = 16; i <= 18; ++i) EXPECT_EQ(lines[i].size(), 182u) << lines[i];
+    for (size_t i = 16; i <= 18; ++i) EXPECT_EQ(lines[i].size(), 182u + wider) << lines[i];
     // An event's blank constellation is right-aligned, an object's constellation left.
-    EXPECT_EQ(lines[16].substr(28 + 3 + 30 + 3, 3), "   ");
-    EXPECT_EQ(lines[17].substr(28 + 3 + 30 + 3, 3), "Lyr");
-    EXPECT_EQ(lines[18].substr(0, 28), "An object whose name runs pa");
+    const size_t constellation = name + 3 + 30 + 3;
+    EXPECT_EQ(lines[16].substr(constellation, 3), "   ");
+    EXPECT_EQ(lines[17].substr(constellation, 3), "Lyr");
+    EXPECT_EQ(lines[18].substr(0, name), "An object whose name runs past its column");
+    const size_t set = constellation + 3 + 3 + 10 + 3 + 10 + 3;
+    EXPECT_EQ(lines[17].substr(set, 10), "3:56:47 PM");
+    const size_t altitude = set + 10 + 3 + 9 + 3 + 7 + 3 + 12 + 3 + 9 + 3 + 4 + 3;
+    EXPECT_EQ(lines[17].substr(altitude, 7), "-0 03.5");
+    EXPECT_EQ(lines[16].substr(altitude, 7), "       ");   // the event's blank, right-aligned
     // A magnitude the object does not know fills its seven characters.
-    EXPECT_EQ(lines[18].substr(28 + 30 + 3 + 10 + 10 + 9 + 9 + 7 * 3, 7), "-9999.0");
+    EXPECT_EQ(lines[18].substr(set + 10 + 3 + 9 + 3, 7), "-9999.0");
+    // The rule under each title is as wide as its column.
+    EXPECT_EQ(lines[14].substr(0, name + 1), std::string(name, '-') + " ");
     EXPECT_EQ(lines[19], "");   // the plain row
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr OSType kExportCreator = FourCC("Z*uz");
 constexpr OSType kExportType = FourCC("TEXT");
 
 }  // namespace
@@ -31,8 +30,9 @@ bool TGraphView::ExportText(const FSSpec* file) {
     }
     const double now = scene->GetSituation()->GetTime()->GetJulianDay();
     const std::string text = mEngine->MakeExportText(now, mAppearance.quantity);
-    // Written beside the target and swapped in: a failed write leaves the old file whole.
-    if (SaveFileSafely(*file, text.data(), int32_t(text.size()), kExportCreator, kExportType) != noErr) {
+    // Written beside the target and swapped in: a failed write leaves the old file whole. Its
+    // name tells its type, so no side record of the type is left beside it.
+    if (SaveFileSafely(*file, text.data(), int32_t(text.size()), 0, 0) != noErr) {
         ShowListNoteAlert(kGraphTextsListID, kGraphExportFailedMessage, kGraphExportFailedExplanation);
         return false;
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "scene/situation/situation.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "tests/app/win32/program_run_support.h"
+#include "tests/foundation/io/io_test_support.h"
 #include "tests/support/test_environment.h"
 
 namespace {
@@ -274,10 +276,13 @@ TEST_F(SkyWindowGraphExport, TheChosenFileGetsALineEveryHundredthOfTheSpan) {
     const std::string text = caelix_test::ReadWholeFile(gExportPath);
     size_t lines = 0;
     for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
-    EXPECT_EQ(lines, 101u);
+    EXPECT_EQ(lines, 102u);   // the column titles, then the span
     EXPECT_EQ(text.rfind("an older export", 0), std::string::npos);
-    // The first line one day before the scene's time, the scene's time unchanged.
-    EXPECT_EQ(text.rfind("2460481.000000\t", 0), 0u);
+    EXPECT_EQ(text.rfind("Julian day\t", 0), 0u);
+    // The first row one day before the scene's time, the scene's time unchanged.
+    EXPECT_EQ(text.find("\r\n2460481.000000\t"), text.find("\r\n"));
+    // The export is all the user finds beside it: no side file of the file's type.
+    EXPECT_EQ(io_test::FolderNames(folder), (std::set<std::string>{"graph.txt"}));
     EXPECT_DOUBLE_EQ(time->GetJulianDay(), kCentre);
 }
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 
 #include "tests/support/test_environment.h"
 #include "app/documents/caelix_doc.h"
@@ -191,6 +193,16 @@ TEST_F(PlannerListExport, TheChosenFormIsWrittenWhole) {
     gSeams.chosenPaths.push_back(path);
     ASSERT_TRUE(panel->ExportReport(7));
     EXPECT_EQ(caelix_test::ReadWholeFile(path).find('\t'), std::string::npos);
+}
+
+// A new report is all the user finds in the folder: its name tells its type, so no side
+// record of the type is left beside it.
+TEST_F(PlannerListExport, ANewReportLeavesNoOtherFileBesideIt) {
+    gSeams.chosenPaths.push_back(folder + "Planner.txt");
+    ASSERT_TRUE(panel->ExportReport(kPlannerExportText));
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"Planner.txt"}));
 }
 
 TEST_F(PlannerListExport, AFileThatCannotBeWrittenKeepsItsContentAndIsReported) {
