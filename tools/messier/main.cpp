@@ -2,8 +2,8 @@
 //                        --deep-sky <catalogue stream> --resources <Win32Data.qtr> --output <folder>
 // Builds the Messier picture list at build time: Messier.dat (an image data file of kind 7500, the
 // 110 objects in Messier order, numbered by Messier number) and, in the list's picture folder,
-// M<n>.jpg for each object with a photograph, which hangs by the photograph's corners; the
-// others take their place and size from the catalogue. On failure the status is 1.
+// M<n>.jpg for each object with a photograph (its sky black, its edges faded), which hangs by
+// the photograph's corners; the others take their place and size from the catalogue. On failure the status is 1.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -64,7 +64,12 @@ int main(int argc, char** argv) {
             ImageRGBA rgba;
             if (!ReadPng((fs::path(options["--pictures"]) / photograph.file).string(), rgba))
                 throw messier::SourceError(photograph.file + ": not a readable picture");
-            if (!WriteJpeg((pictures / ("M" + std::to_string(number) + ".jpg")).string(), OverBlack(rgba)))
+            // The photograph's sky goes black and its edges fade, or its frame shows as a box
+            // round the object.
+            Image picture = OverBlack(rgba);
+            SubtractBorderLevel(picture);
+            FadeEdgesToBlack(picture, 0.15);
+            if (!WriteJpeg((pictures / ("M" + std::to_string(number) + ".jpg")).string(), picture))
                 throw messier::SourceError("cannot write the picture of M" + std::to_string(number));
             ++written;
         }

@@ -173,7 +173,8 @@ bool BuildGlarePicture(const fs::path& sources, const fs::path& pictures) {
 }
 
 // The corona picture is cut so that its half-width is 1.9617 times the radius of the Moon's
-// dark disc in it, the size the eclipse drawing lays it over.
+// dark disc in it, the size the eclipse drawing lays it over, and fades to black before the
+// circle inscribed in it.
 bool BuildCoronaPicture(const fs::path& sources, const fs::path& pictures) {
     ImageRGBA corona;
     if (!ReadPng((sources / "corona.png").string(), corona)) return Fail("cannot read the corona picture");
@@ -210,6 +211,9 @@ bool BuildCoronaPicture(const fs::path& sources, const fs::path& pictures) {
                 }
             Put(out, x, y, acc[0] / n, acc[1] / n, acc[2] / n);
         }
+    // The source's corona runs past the square cut from it: its outer part fades so that no
+    // square edge shows round the eclipse.
+    FadeToBlackOutsideCircle(out, 0.3);
     return Write(pictures / "Corona.jpg", out);
 }
 

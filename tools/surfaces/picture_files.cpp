@@ -1,5 +1,7 @@
 #include "picture_files.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 
@@ -81,4 +83,60 @@ bool WritePng(const std::string& path, const ImageRGBA& image) {
     out.height = png_uint_32(image.height);
     out.format = PNG_FORMAT_RGBA;
     return png_image_write_to_file(&out, path.c_str(), 0, image.rgba.data(), 0, nullptr) != 0;
+}
+
+namespace {
+
+// 1 at `inside` and beyond, 0 at 0, smooth between.
+double Feather(double distance, double inside) {
+    if (!(inside > 0)) return distance > 0 ? 1.0 : 0.0;
+    const double t = std::clamp(distance / inside, 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+template <typename Weight>
+void Scale(Image& image, Weight weight) {
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const double w = weight(x, y);
+            uint8_t* p = image.rgb.data() + (size_t(y) * size_t(image.width) + size_t(x)) * 3;
+            for (int c = 0; c < 3; ++c) p[c] = uint8_t(std::lround(p[c] * w));
+        }
+}
+
+}  // namespace
+
+void FadeEdgesToBlack(Image& image, double share) {
+    const double inside = std::min(image.width, image.height) * std::clamp(share, 0.0, 0.5);
+    Scale(image, [&](int x, int y) {
+        // Pixel centres: the outermost pixels stand half a pixel in from the border.
+        const double edge = std::min({x + 0.5, image.width - x - 0.5, y + 0.5, image.height - y - 0.5}) - 0.5;
+        return Feather(edge, inside);
+    });
+}
+
+void FadeToBlackOutsideCircle(Image& image, double share) {
+    const double radius = std::min(image.width, image.height) / 2.0;
+    const double inside = radius * std::clamp(share, 0.0, 1.0);
+    Scale(image, [&](int x, int y) {
+        const double r = std::hypot(x + 0.5 - image.width / 2.0, y + 0.5 - image.height / 2.0);
+        return Feather(radius - 0.5 - r, inside);
+    });
+}
+
+void SubtractBorderLevel(Image& image) {
+    if (image.width < 1 || image.height < 1) return;
+    std::vector<uint8_t> channels[3];
+    auto take = [&](int x, int y) {
+        const uint8_t* p = image.rgb.data() + (size_t(y) * size_t(image.width) + size_t(x)) * 3;
+        for (int c = 0; c < 3; ++c) channels[c].push_back(p[c]);
+    };
+    for (int x = 0; x < image.width; ++x) take(x, 0), take(x, image.height - 1);
+    for (int y = 1; y + 1 < image.height; ++y) take(0, y), take(image.width - 1, y);
+    int level[3];
+    for (int c = 0; c < 3; ++c) {
+        std::nth_element(channels[c].begin(), channels[c].begin() + channels[c].size() / 2, channels[c].end());
+        level[c] = channels[c][channels[c].size() / 2];
+    }
+    for (size_t i = 0; i < image.rgb.size(); ++i) image.rgb[i] = uint8_t(std::max(0, image.rgb[i] - level[i % 3]));
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "tools/surfaces/body_pictures.h"
 #include "tools/surfaces/picture_files.h"
@@ -38,6 +40,38 @@ Pixel At(const Image& image, int x, int y) {
 // A ring scatters at most the light it stops: neither face sends out more than the fraction
 // 1 - e^-tau it intercepts. A thin ring looks alike from both faces; an opaque one is dark
 // from the unlit face, and the unlit face is brightest at depth 1.
+// A picture laid over the sky must end in black: a grey field fades to black at its border
+// (square or round) and keeps its colour inside; the sky's level at the border goes first.
+TEST(PictureEdges, FadeToBlackAtTheBorderAndKeepTheInside) {
+    auto grey = [](int level) {
+        Image image;
+        image.width = image.height = 40;
+        image.rgb.assign(40 * 40 * 3, uint8_t(level));
+        return image;
+    };
+    Image square = grey(200);
+    FadeEdgesToBlack(square, 0.25);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {20, 0}, {0, 20}, {39, 20}, {20, 39}})
+        EXPECT_EQ(At(square, x, y).Sum(), 0) << x << "," << y;
+    EXPECT_EQ(At(square, 20, 20).r, 200);
+    EXPECT_LT(At(square, 5, 20).r, At(square, 9, 20).r);   // a smooth fade, not a step
+    EXPECT_GT(At(square, 5, 20).r, 0);
+
+    Image round = grey(200);
+    FadeToBlackOutsideCircle(round, 0.3);
+    EXPECT_EQ(At(round, 3, 3).Sum(), 0);     // a corner, outside the circle
+    EXPECT_EQ(At(round, 20, 0).Sum(), 0);    // the circle's top
+    EXPECT_EQ(At(round, 20, 20).r, 200);
+
+    Image sky = grey(30);
+    for (int y = 15; y < 25; ++y)
+        for (int x = 15; x < 25; ++x) std::fill_n(sky.rgb.begin() + (y * 40 + x) * 3, 3, uint8_t(130));
+    SubtractBorderLevel(sky);
+    EXPECT_EQ(At(sky, 0, 0).Sum(), 0);
+    EXPECT_EQ(At(sky, 8, 8).Sum(), 0);
+    EXPECT_EQ(At(sky, 20, 20).r, 100);
+}
+
 TEST(BodyPictureModels, RingFacesFollowTheOpticalDepth) {
     EXPECT_EQ(RingLitFraction(0.0), 0.0);
     EXPECT_EQ(RingUnlitFraction(0.0), 0.0);

@@ -156,8 +156,18 @@ TEST(MessierList, EveryObjectInMessierOrderWithItsPhotographsCorners) {
             const auto& c = photograph.corners[size_t(order[i])];
             EXPECT_LT(Angle(image.Corner(i + 1), Direction(c[0], c[1])), 0.1 * kArcsecond) << "M" << number;
         }
-        EXPECT_TRUE(std::filesystem::exists(std::string(CAELIX_MESSIER_LIST) + "/" + PictureFolderNameFor(LStr255("Messier")) +
-                                            "/M" + std::to_string(number) + ".jpg"));
+        const std::string path = std::string(CAELIX_MESSIER_LIST) + "/" + PictureFolderNameFor(LStr255("Messier")) +
+                                 "/M" + std::to_string(number) + ".jpg";
+        // Its sky is black out to a border that ends in black: no box round the object.
+        Image picture;
+        ASSERT_TRUE(ReadJpeg(path, picture)) << path;
+        int brightest = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; x += (y == 0 || y == picture.height - 1) ? 1 : std::max(1, picture.width - 1)) {
+                const uint8_t* p = picture.rgb.data() + (size_t(y) * picture.width + x) * 3;
+                brightest = std::max(brightest, p[0] + p[1] + p[2]);
+            }
+        EXPECT_LE(brightest, 24) << "M" << number << "'s border";
     }
 
     // Every photograph shows its object, and most are centred on it: about a fifth (M8, M60,
