@@ -137,7 +137,7 @@ TOUR_STEP("97", "editions_orlin") {
     tour.CloseWindow(preferences);
     TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(preferences) || !IsWindowVisible(preferences); }),
                "the Preferences window stays after its close box");
-    CheckAbout(tour, sky, "About Caelix Orlin Edition...", "Caelix Orlin Edition");
+    CheckAbout(tour, sky, "About Caelix Orlin...", "Caelix Orlin");
     tour.ChooseMenu(sky, {"File", "Close"});
     TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(controls) || !IsWindowVisible(controls); }),
                "the controls window stays after its document closed");
@@ -154,7 +154,8 @@ TOUR_STEP("98", "editions_nembra") {
     TOUR_CHECK(cube != nullptr, "the Views panel's \"Cube around the origin\" is not shown");
     HWND overlay = tour.FindChild(sky, "Show the information overlay");
     TOUR_CHECK(overlay != nullptr, "the Views panel's \"Show the information overlay\" is not shown");
-    CheckAbout(tour, sky, "About Farwander...", "Farwander");
+    CheckAbout(tour, sky, "About Nembra...", "Nembra");
+    TOUR_CHECK(tour.MenuItem(sky, {"Help", "Nembra Manual..."}).found, "Help has no \"Nembra Manual...\"");
 }
 
 // The Ferrow edition by its switch: the menu bar of the plain start, without the fuller
