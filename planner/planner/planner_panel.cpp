@@ -35,8 +35,9 @@ struct ColumnEntry {
 };
 constexpr ColumnEntry kColumns[] = {
     {kPopupColumn, 6, 25, 25, 25, false},
-    {kPlannerTimeColumn, 11, 25, 145, 75, true},
-    {kPlannerNameColumn, 1, 25, 400, 143, true},
+    // Wide enough for a time with two-digit hours and its AM or PM.
+    {kPlannerTimeColumn, 11, 25, 145, 85, true},
+    {kPlannerNameColumn, 1, 25, 400, 133, true},
     {kInfoColumn, 26, 25, 25, 25, false},
     {kPlannerDescriptionColumn, 3, 25, 200, 120, true},
     {kConstellationColumn, 25, 25, 200, 120, true},

@@ -29,7 +29,8 @@ struct ColumnSpec {
 constexpr ColumnSpec kEarthTextColumns[] = {
     {kPlaceColumnCity, 7, 100, 300, 140}, {kPlaceColumnProvince, 12, 100, 300, 100}, {kPlaceColumnCountry, 8, 100, 300, 112}};
 constexpr ColumnSpec kBodyTextColumns[] = {{kPlaceColumnCity, 13, 100, 300, 176}, {kPlaceColumnCountry, 14, 100, 300, 176}};
-constexpr ColumnSpec kAngleColumns[] = {{kPlaceColumnLatitude, 9, 50, 150, 80}, {kPlaceColumnLongitude, 10, 50, 150, 80}};
+// Wide enough for a three-digit longitude with its minutes to three decimals and its side.
+constexpr ColumnSpec kAngleColumns[] = {{kPlaceColumnLatitude, 9, 50, 150, 100}, {kPlaceColumnLongitude, 10, 50, 150, 100}};
 
 void AddColumns(TDataBrowser& browser, const ColumnSpec* specs, size_t count) {
     for (size_t i = 0; i < count; ++i) {

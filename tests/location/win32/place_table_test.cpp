@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/views/scroller_view.h"
 #include "framework/controls/scroll_bar.h"
 #include "location/dialog/win32/location_list.h"
 #include "tests/location/win32/location_dialog_run.h"
+#include "tests/support/win32/cut_cells.h"
 #include "tests/support/win32/pointer_moves.h"
 
 namespace {
@@ -101,6 +103,19 @@ protected:
     TDataBrowser* browser = nullptr;
     LScrollerView* scroller = nullptr;
 };
+
+// Every place's coordinates read whole in their columns: the widest latitude and longitude
+// (two-digit and three-digit degrees with their minutes) are not cut short.
+TEST_F(PlaceTable, TheCoordinatesOfEveryPlaceFitTheirColumns) {
+    auto* list = dynamic_cast<TLocationListView*>(dialog->FindPaneWithId('LiVi'));
+    ASSERT_NE(list, nullptr);
+    list->AddPlaceLine("Far South\tFiji\t-24.1695\t-179.9861\t1.0\t\t0\t");
+    list->AddPlaceLine("Far North\tRussia\t78.2277\t177.7977\t1.0\t\t0\t");
+    std::vector<std::string> cut;
+    for (const std::string& cell : caelix_test::CutCells(*browser))
+        if (cell.find("'Lati'") != std::string::npos || cell.find("'Long'") != std::string::npos) cut.push_back(cell);
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut:" << caelix_test::JoinCells(cut);
+}
 
 TEST_F(PlaceTable, TheTableScrollsWithItsBarAndTheWheel) {
     ASSERT_NE(scroller, nullptr) << "the table lies in a scroller";

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/win32/cut_cells.h"
 #include "app/windows/sky_window.h"
 #include "foundation/messaging/command_status.h"
 #include "foundation/os/program_folder.h"
@@ -116,6 +117,15 @@ TEST_F(EventsDialog, OpensAtTheEventNearestToTheDocumentsMoment) {
         ASSERT_NE(Selected(), nullptr) << days;
         EXPECT_EQ(Selected()->GetEvent()->kind, kind) << days;
     }
+}
+
+// Every event's date, time and description read whole in their columns.
+TEST_F(EventsDialog, EveryCellReadsWholeInItsColumn) {
+    TEventsBrowser* browser = dialog->GetBrowser();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_GT(browser->GetRows().GetCount(), 0u);
+    const std::vector<std::string> cut = caelix_test::CutCells(*browser);
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut:" << caelix_test::JoinCells(cut);
 }
 
 TEST_F(EventsDialog, TheHomeButtonOnlyWhileTheBodyIsUpThere) {

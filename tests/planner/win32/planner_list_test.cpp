@@ -11,7 +11,9 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "tests/support/win32/cut_cells.h"
 #include "tests/support/test_environment.h"
 #include "app/documents/caelix_doc.h"
 #include "foundation/os/program_folder.h"
@@ -69,6 +71,13 @@ TEST_F(PlannerListInWindow, RowsRunInTimeOrderWithTheNightsPlanets) {
     EXPECT_EQ(order->CompareRows(&same, Row(sunset)), 1);
     EXPECT_EQ(order->CompareRows(Row(sunset), &same), 1);
     EXPECT_EQ(order->CompareRows(Row(sunset), Row(sunset)), 0);
+}
+
+// Every row's texts read whole in their columns: no time, name or position is cut short.
+TEST_F(PlannerListInWindow, EveryCellReadsWholeInItsColumn) {
+    ASSERT_GT(Browser()->GetRows().GetCount(), 0u);
+    const std::vector<std::string> cut = caelix_test::CutCells(*Browser());
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut:" << caelix_test::JoinCells(cut);
 }
 
 TEST_F(PlannerListInWindow, AnAddedObjectIsMarkedListedOnceAndTakenOutWithItsRow) {
