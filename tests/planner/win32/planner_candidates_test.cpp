@@ -129,11 +129,20 @@ TEST_F(PlannerCandidatesInWindow, ALimitCountsTheEntriesWalked) {
 
 // The report's plain form: one field of a line by its column (widths of the report, three
 // blanks apart), blanks trimmed.
-std::string Field(const std::string& line, int column) {
-    static const int widths[] = {28, 30, 3, 10, 10, 9, 9, 7, 12, 9, 4, 5, 7};
-    size_t at = 0;
-    for (int i = 0; i < column; ++i) at += size_t(widths[i]) + 3;
-    std::string text = at < line.size() ? line.substr(at, size_t(widths[column])) : std::string();
+// A row's field in the plain form: the columns are where the rule line's runs of dashes
+// stand (each column as wide as its longest text).
+std::string Field(const std::vector<std::string>& lines, const std::string& line, int column) {
+    std::string rule;
+    for (const std::string& l : lines)
+        if (!l.empty() && l[0] == '-') rule = l;
+    size_t at = 0, end = 0;
+    for (int i = 0; i <= column; ++i) {
+        at = rule.find('-', end);
+        if (at == std::string::npos) return {};
+        end = rule.find(' ', at);
+        if (end == std::string::npos) end = rule.size();
+    }
+    std::string text = at < line.size() ? line.substr(at, end - at) : std::string();
     const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
@@ -224,19 +233,19 @@ TEST_F(PlannerVegaReport, RiseTransitAndSetMatchThePeerAndTheHeaderTheNightsFigu
     std::string vega = LineStarting(lines, "Vega ");
     ASSERT_FALSE(vega.empty());
     // Circumpolar here: no rise, no set, and the transit within a minute of the peer's.
-    EXPECT_EQ(Field(vega, 2), "Lyr");
-    EXPECT_EQ(Field(vega, 4), "--");
-    EXPECT_EQ(Field(vega, 5), "--");
-    EXPECT_LE(ClockApart(ClockSeconds(Field(vega, 6)), kVegaTransit), 60.0) << vega;
+    EXPECT_EQ(Field(lines, vega, 2), "Lyra");
+    EXPECT_EQ(Field(lines, vega, 4), "--");
+    EXPECT_EQ(Field(lines, vega, 5), "--");
+    EXPECT_LE(ClockApart(ClockSeconds(Field(lines, vega, 6)), kVegaTransit), 60.0) << vega;
 
     // At 30° N it rises and sets inside the planner day.
     MoveTo(30.0);
     lines = ReportLines(panel->MakeReport(false));
     vega = LineStarting(lines, "Vega ");
     ASSERT_FALSE(vega.empty());
-    EXPECT_LE(ClockApart(ClockSeconds(Field(vega, 4)), kVegaRiseAt30), 60.0) << vega;
-    EXPECT_LE(ClockApart(ClockSeconds(Field(vega, 5)), kVegaSetAt30), 60.0) << vega;
-    EXPECT_LE(ClockApart(ClockSeconds(Field(vega, 6)), kVegaTransit), 60.0) << vega;
+    EXPECT_LE(ClockApart(ClockSeconds(Field(lines, vega, 4)), kVegaRiseAt30), 60.0) << vega;
+    EXPECT_LE(ClockApart(ClockSeconds(Field(lines, vega, 5)), kVegaSetAt30), 60.0) << vega;
+    EXPECT_LE(ClockApart(ClockSeconds(Field(lines, vega, 6)), kVegaTransit), 60.0) << vega;
 }
 
 TEST_F(PlannerVegaReport, ItsPlaceColumnsAgreeWithAHandComputation) {
