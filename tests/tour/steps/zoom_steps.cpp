@@ -86,7 +86,7 @@ int SkyEdge(const tour::Picture& picture, int x, int y, int dx, int dy) {
 constexpr POINT kRunForwards{158, 15};
 constexpr POINT kStopTime{114, 15};
 // The columns of the time bar's field-of-view pane.
-constexpr std::pair<int, int> kFieldPane{836, 898};
+constexpr std::pair<int, int> kFieldPane{888, 978};
 
 // Whether the field-of-view pane's text differs between two grabs of the time bar.
 bool FieldPaneChanged(const tour::Picture& a, const tour::Picture& b) {
