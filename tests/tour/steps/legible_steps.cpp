@@ -94,14 +94,14 @@ TOUR_STEP("66", "legible_splash_progress_replaces_its_line") {
     std::vector<std::vector<bool>> lines;   // the progress line's ink, each time it changed
     std::vector<tour::Picture> shots;       // the splash each time, saved once the sky shows
     bool kept = false;
-    const RECT line{20, 178, 400, 198};     // the progress pane of the splash's layout
+    const RECT line{20, 192, 400, 212};     // the progress pane of the splash's layout
     tour.RestartWatching([&] {
         // The splash: the window of the program with no title bar, of the splash's size.
         HWND splash = nullptr;
         for (HWND window : tour.TopWindows()) {
             RECT r{};
             GetClientRect(window, &r);
-            if ((GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) != WS_CAPTION && r.right == 420 && r.bottom == 218)
+            if ((GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) != WS_CAPTION && r.right == 420 && r.bottom == 232)
                 splash = window;
         }
         if (splash == nullptr) return;
