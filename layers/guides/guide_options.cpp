@@ -215,9 +215,14 @@ void TGuideOptionsBase::ReadFromStream(LStream& stream, int32_t version) {
     KeepPlaneGridOrAxes();
     mCentreMode = version >= 31 ? CheckedCentreMode(uint8_t(stream.ReadLong() & 0xFF)) : 0;
     walk.ReadTo(*this);
-    if (!TOptions::IsEnabled()) mShowGrid = mShowEquator = mShowMeridian = mShow3dGuides = false;
+    TakeSwitchedOffAsGuidesOff();
     SetFamilyIdentity();
     Changed();
+}
+
+// The set's own switch off stands for every guide off, whichever form the set was read from.
+void TGuideOptionsBase::TakeSwitchedOffAsGuidesOff() {
+    if (!TOptions::IsEnabled()) mShowGrid = mShowEquator = mShowMeridian = mShow3dGuides = false;
 }
 
 void TGuideOptionsBase::ReadFromValueList(const TValueList& list) {
@@ -226,6 +231,7 @@ void TGuideOptionsBase::ReadFromValueList(const TValueList& list) {
     mCentreMode = CheckedCentreMode(mCentreMode);
     CheckLabelStyles();
     KeepPlaneGridOrAxes();
+    TakeSwitchedOffAsGuidesOff();
     Changed();
 }
 

@@ -135,6 +135,7 @@ protected:
     void SetFamilyIdentity();
 
 private:
+    void TakeSwitchedOffAsGuidesOff();
     void KeepPlaneGridOrAxes();
     void CheckLabelStyles();
     void SetFamilyDefaults();

@@ -119,6 +119,32 @@ TEST_P(GuideStreams, ReadBackWhatEachVersionHolds) {
     EXPECT_TRUE(stream->AtEnd());
 }
 
+// A set switched off in a list, its guides on, reads as its stream form holds it: every guide
+// off, so that the undo snapshot and the put-back show the sky as the list left it.
+TEST(GuideOptions, AHiddenSetFromAListReadsAsFromAStream) {
+    TGalacticOptions source;
+    AlterSet(source, true, false);
+    TValueList list(nullptr);
+    source.WriteToValueList(list);
+    LStr255 key;
+    list.SetBoolean(source.MakeKey(kOptionKeysListID, 1, key), false, false);
+    TGalacticOptions read;
+    read.ReadFromValueList(list);
+    EXPECT_FALSE(read.IsGridShown() || read.IsEquatorShown() || read.IsMeridianShown() || read.Is3dShown());
+    TGalacticOptions again;
+    again.ReadFromStream(*Written(read, 33), 33);
+    TValueList first(nullptr), second(nullptr);
+    read.WriteToValueList(first);
+    again.WriteToValueList(second);
+    EXPECT_EQ(first.CountPairs(), second.CountPairs());
+    LStr255 shownKey;
+    read.MakeKey(kOptionKeysListID, 1, shownKey);
+    bool firstShown = true, secondShown = false;
+    ASSERT_TRUE(first.GetBoolean(shownKey, firstShown));
+    ASSERT_TRUE(second.GetBoolean(shownKey, secondShown));
+    EXPECT_EQ(firstShown, secondShown);
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, GuideStreams,
                          testing::Values(VersionCase{2, true}, VersionCase{20, true}, VersionCase{21, true},
                                          VersionCase{26, true}, VersionCase{31, true}, VersionCase{33, true},

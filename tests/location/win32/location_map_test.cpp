@@ -270,10 +270,14 @@ TEST_P(LocationMapNightSide, TheNightSideIsShadedBeyondTheTerminator) {
                                   std::to_string(points[i].x) + "," + std::to_string(points[i].y);
         ASSERT_NE(unshaded[i], CLR_INVALID) << where;
         if (!GetParam()) {
-            // The port darkens the picture under the strips by a mask.
-            const COLORREF expected = points[i].night ? (unshaded[i] & 0x333333) : unshaded[i];
-            EXPECT_EQ(shaded[i], expected) << where << " unshaded " << unshaded[i];
-            if (points[i].night && unshaded[i] != expected) ++darkened;
+            // The port masks the picture under the strips with a black pattern: a night pixel
+            // is cleared (three in four) or kept whole, never broken into some of its bits.
+            if (points[i].night) {
+                EXPECT_TRUE(shaded[i] == 0 || shaded[i] == unshaded[i]) << where << " unshaded " << unshaded[i];
+                if (shaded[i] == 0 && unshaded[i] != 0) ++darkened;
+            } else {
+                EXPECT_EQ(shaded[i], unshaded[i]) << where;
+            }
             continue;
         }
         // OpenGL lays black at 70 % over the night side.
