@@ -220,9 +220,12 @@ void TGuideOptionsBase::ReadFromStream(LStream& stream, int32_t version) {
     Changed();
 }
 
-// The set's own switch off stands for every guide off, whichever form the set was read from.
+// The set's own switch off stands for every guide off: the set stays on, and is shown or not
+// by its guides alone, whichever form it was read from (the stream holds no switch of its own).
 void TGuideOptionsBase::TakeSwitchedOffAsGuidesOff() {
-    if (!TOptions::IsEnabled()) mShowGrid = mShowEquator = mShowMeridian = mShow3dGuides = false;
+    if (TOptions::IsEnabled()) return;
+    mShowGrid = mShowEquator = mShowMeridian = mShow3dGuides = false;
+    SetEnabled(true);
 }
 
 void TGuideOptionsBase::ReadFromValueList(const TValueList& list) {

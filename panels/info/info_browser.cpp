@@ -17,7 +17,7 @@ namespace {
 
 constexpr int32_t kDescriptionAtomId = 5020;
 constexpr int16_t kColumnTitlesListID = 10155;
-constexpr int16_t kNameTitleItem = 1, kValueTitleItem = 35;
+constexpr int16_t kNameTitleItem = 1, kValueTitleItem = 36;
 constexpr int16_t kBackgroundActive = 7;
 constexpr int16_t kBackgroundInactive = 8;
 

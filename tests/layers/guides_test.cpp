@@ -131,6 +131,7 @@ TEST(GuideOptions, AHiddenSetFromAListReadsAsFromAStream) {
     TGalacticOptions read;
     read.ReadFromValueList(list);
     EXPECT_FALSE(read.IsGridShown() || read.IsEquatorShown() || read.IsMeridianShown() || read.Is3dShown());
+    EXPECT_TRUE(read.TOptions::IsEnabled());
     TGalacticOptions again;
     again.ReadFromStream(*Written(read, 33), 33);
     TValueList first(nullptr), second(nullptr);
