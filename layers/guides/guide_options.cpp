@@ -225,7 +225,7 @@ void TGuideOptionsBase::ReadFromStream(LStream& stream, int32_t version) {
 void TGuideOptionsBase::TakeSwitchedOffAsGuidesOff() {
     if (TOptions::IsEnabled()) return;
     mShowGrid = mShowEquator = mShowMeridian = mShow3dGuides = false;
-    SetEnabled(true);
+    TOptions::SetEnabled(true);   // the set's own switch (this class's SetEnabled is the grid's)
 }
 
 void TGuideOptionsBase::ReadFromValueList(const TValueList& list) {
