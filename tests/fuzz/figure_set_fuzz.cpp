@@ -30,14 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 20)) return 0;
-    std::string bytes(reinterpret_cast<const char*>(data), size);
-    LDataStream stream(bytes.data(), int32_t(bytes.size()));
-    std::unique_ptr<TValueList> list;
-    try {
-        list = TValueListText::NewFromStream(&stream, false, nullptr, false);
-    } catch (const LException&) {
-        return 0;
-    }
+    const std::unique_ptr<TValueList> list = fuzz_support::ReadValueListText(data, size);
     if (list == nullptr) return 0;
     TAsterismGroup group;
     group.ReadFromValueList(list.get(), FindNoStar);

@@ -7,11 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/core/exceptions.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/find_data_file.h"
+#include "foundation/io/memory_streams.h"
+#include "foundation/values/value_list_text.h"
 #include "foundation/os/program_folder.h"
 #include "toolbox/resource_files.h"
 
@@ -55,6 +59,18 @@ void WriteSeedsWhenAsked(WriteSeeds write) {
     if (const char* folder = std::getenv("CAELIX_FUZZ_WRITE_SEEDS")) {
         write(folder);
         std::exit(0);
+    }
+}
+
+// The value-list text of the fuzzer's bytes, as the program reads a file of it; null when
+// the text is refused.
+inline std::unique_ptr<TValueList> ReadValueListText(const uint8_t* data, size_t size) {
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    LDataStream stream(bytes.data(), int32_t(bytes.size()));
+    try {
+        return TValueListText::NewFromStream(&stream, false, nullptr, false);
+    } catch (const LException&) {
+        return nullptr;
     }
 }
 

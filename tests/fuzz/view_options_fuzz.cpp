@@ -77,14 +77,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 20)) return 0;
-    std::string bytes(reinterpret_cast<const char*>(data), size);
-    LDataStream stream(bytes.data(), int32_t(bytes.size()));
-    std::unique_ptr<TValueList> file;
-    try {
-        file = TValueListText::NewFromStream(&stream, false, nullptr, false);
-    } catch (const LException&) {
-        return 0;
-    }
+    const std::unique_ptr<TValueList> file = fuzz_support::ReadValueListText(data, size);
     if (file == nullptr) return 0;
     const TOptionsList& current = gOptions->GetCurrentList();
     const TOptionsList& scratch = gOptions->GetScratchList();
