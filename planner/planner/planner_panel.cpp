@@ -37,7 +37,8 @@ constexpr ColumnEntry kColumns[] = {
     {kPopupColumn, 6, 25, 25, 25, false},
     // Wide enough for a time with two-digit hours and its AM or PM.
     {kPlannerTimeColumn, 11, 25, 145, 85, true},
-    {kPlannerNameColumn, 1, 25, 400, 133, true},
+    // Wide enough for the rise and set rows that name the body's centre.
+    {kPlannerNameColumn, 1, 25, 400, 160, true},
     {kInfoColumn, 26, 25, 25, 25, false},
     {kPlannerDescriptionColumn, 3, 25, 200, 120, true},
     {kConstellationColumn, 25, 25, 200, 120, true},
