@@ -20,7 +20,16 @@ what=${1:-all}
 # about a tenth less time (fewer page faults and TLB misses); GCC keeps its own heap.
 export GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1
 
-say() { echo "build: $*"; }
+# Each step says what it does before it starts and how long it took once the next one starts (or
+# the build ends), so that the slow ones show.
+step_started=
+step_done() {
+  [ -n "$step_started" ] || return 0
+  echo "build: (took $((SECONDS - step_started)) s)"
+  step_started=
+}
+say() { step_done; echo "build: $*"; step_started=$SECONDS; }
+trap step_done EXIT
 
 # A tree is configured once; after that ninja runs cmake again by itself whenever a CMake file
 # changes, so a warm build with nothing changed does not configure at all.

@@ -14,7 +14,9 @@ out=${CAELIX_BUILD_DIR:-$root/build}
 # A running program is neither rebuilt under its feet nor waited for.
 if [ "${1:-}" != "--stop" ] && ! bash "$root/tools/start.sh" --running; then
   echo "run: checking the packages the build needs (tools/install-deps.sh)"
+  started=$SECONDS
   bash "$root/tools/install-deps.sh"
+  echo "run: (took $((SECONDS - started)) s)"
   bash "$root/tools/build.sh" program
 fi
 exec bash "$root/tools/start.sh" "$@"

@@ -506,3 +506,20 @@ std::vector<std::pair<std::string, std::string>> MakeEventFiles(TEventSearch& se
         {"Planets.txt", file("Oppositions, greatest elongations and close conjunctions", planets)},
     };
 }
+
+bool JoinEventFiles(const std::vector<std::vector<std::pair<std::string, std::string>>>& spans,
+                    std::vector<std::pair<std::string, std::string>>& joined) {
+    joined.clear();
+    if (spans.empty()) return false;
+    joined = spans.front();
+    for (size_t k = 1; k < spans.size(); ++k) {
+        if (spans[k].size() != joined.size()) return false;
+        for (size_t f = 0; f < joined.size(); ++f) {
+            const auto& [name, text] = spans[k][f];
+            if (name != joined[f].first) return false;
+            const size_t heading = text.find('\n');
+            if (heading != std::string::npos) joined[f].second.append(text, heading + 1);
+        }
+    }
+    return true;
+}

@@ -91,3 +91,8 @@ double WrapAngle(double angle);
 // The event files of the span, by file name: each a comment line, then its events' lines in
 // time order.
 std::vector<std::pair<std::string, std::string>> MakeEventFiles(TEventSearch& search, double from, double to);
+
+// The files of consecutive spans made one: each file keeps the first span's comment line and
+// the event lines of every span in order. False when the spans do not name the same files.
+bool JoinEventFiles(const std::vector<std::vector<std::pair<std::string, std::string>>>& spans,
+                    std::vector<std::pair<std::string, std::string>>& joined);

@@ -156,6 +156,21 @@ TEST_F(EventSky, TheFilesComeOutTheSameEachTime) {
     EXPECT_NE(first[2].second.find("2017-08-21 18:25:"), std::string::npos) << first[2].second;
 }
 
+// The builder searches its centuries in spans: spans joined give the files of the whole, an
+// eclipse, phases and a conjunction on either side of the seam included.
+TEST_F(EventSky, SpansJoinedGiveTheWholeSpansFiles) {
+    const double from = UT(2017, 8, 1, 0, 0), seam = UT(2017, 9, 1, 0, 0), to = UT(2018, 1, 1, 0, 0);
+    const auto whole = MakeEventFiles(*search, from, to);
+    std::vector<std::pair<std::string, std::string>> joined;
+    ASSERT_TRUE(JoinEventFiles({MakeEventFiles(*search, from, seam), MakeEventFiles(*search, seam, to)}, joined));
+    EXPECT_EQ(joined, whole);
+    // Spans that name other files are not joined.
+    auto renamed = whole;
+    renamed[1].first = "Other.txt";
+    EXPECT_FALSE(JoinEventFiles({whole, renamed}, joined));
+    EXPECT_FALSE(JoinEventFiles({}, joined));
+}
+
 // The Moon's file and the eclipses' file come from one search of the phases, made a day
 // wider than the span: each file still holds its own span only.
 TEST_F(EventSky, TheMoonAndEclipseFilesHoldTheirSpanOnly) {
