@@ -15,7 +15,7 @@ out=${CAELIX_BUILD_DIR:-$root/build}
 if [ "${1:-}" != "--stop" ] && ! bash "$root/tools/start.sh" --running; then
   echo "run: checking the packages the build needs (tools/install-deps.sh)"
   started=$SECONDS
-  bash "$root/tools/install-deps.sh"
+  bash "$root/tools/install-deps.sh" program
   echo "run: (took $((SECONDS - started)) s)"
   bash "$root/tools/build.sh" program
 fi
