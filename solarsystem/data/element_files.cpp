@@ -125,17 +125,35 @@ public:
     // The body made last joins the list; otherwise it is dropped when the next is made.
     void Keep() { mBodies.push_back(std::move(mPending)); }
     void Drop() { mPending.reset(); }
-    // A new body takes its pole from its orbit and joins the list; an existing one counts as
-    // refreshed.
-    void Settle(TStaticPlanet& body, bool isNew, double T, TElementFileReport& report) {
-        if (!isNew) {
-            ++report.refreshed;
-            return;
-        }
-        body.SetPoleFromOrbit(T);
-        Keep();
-    }
     size_t Count() const { return mBodies.size(); }
+
+    // One record of a file: the body shown under its name is found again, or made by `make`
+    // (which answers the body) and filled; `fill` then sets its elements, false when the record
+    // cannot give them. A record that fails or throws is skipped. A new body takes its pole
+    // from its orbit at once when `poleNow` (else when attached).
+    template <typename MakeBody, typename Fill>
+    void Take(const std::string& name, bool poleNow, double T, TElementFileReport& report, MakeBody make, Fill fill) {
+        try {
+            TStaticPlanet* body = Find(name);
+            const bool isNew = body == nullptr;
+            if (isNew) body = make();
+            if (!fill(*body)) {
+                Drop();
+                ++report.skipped;
+                return;
+            }
+            body->mFromTextFile = true;
+            if (!isNew) {
+                ++report.refreshed;
+                return;
+            }
+            if (poleNow) body->SetPoleFromOrbit(T);
+            Keep();
+        } catch (const std::exception&) {   // LException too
+            Drop();
+            ++report.skipped;
+        }
+    }
 
     int32_t AttachSorted(bool poleFromOrbit, double T) {
         mPending.reset();
@@ -299,23 +317,20 @@ TElementFileReport ReadCometFile(TStaticPlanet& parent, LStream& file, const TSo
         }
         std::string name(c.name);
         if (!c.suffix.empty()) name += " (" + std::string(c.suffix) + ")";
-        try {
-            TStaticPlanet* body = made.Find(name);
-            const bool isNew = body == nullptr;
-            if (isNew) {
-                body = made.Make(kCometType, name, limits.cometColour, limits.cometOrbitColour);
+        made.Take(
+            name, false, T, report,
+            [&] {
+                TStaticPlanet* body = made.Make(kCometType, name, limits.cometColour, limits.cometOrbitColour);
                 SetMagnitudes(*body, c.H);
                 body->mMagnitudeSlope = c.K;
                 body->mNameSuffix = Text(c.suffix);
                 body->mExtraText = Text(c.note);
-            }
-            body->mFromTextFile = true;
-            if (TKeplerianElements* elements = body->GetElements()) SetCometElements(*elements, c, parent.mMass, T);
-            if (isNew) made.Keep(); else ++report.refreshed;
-        } catch (const std::exception&) {   // LException too
-            made.Drop();
-            ++report.skipped;
-        }
+                return body;
+            },
+            [&](TStaticPlanet& body) {
+                if (TKeplerianElements* elements = body.GetElements()) SetCometElements(*elements, c, parent.mMass, T);
+                return true;
+            });
     }
     report.added = made.AttachSorted(true, T);
     return report;
@@ -350,21 +365,18 @@ TElementFileReport ReadAsteroidFile(TStaticPlanet& parent, LStream& file, const 
             ++report.skipped;
             continue;
         }
-        try {
-            TStaticPlanet* body = made.Find(std::string(r.name));
-            const bool isNew = body == nullptr;
-            if (isNew) {
-                body = made.Make(kAsteroidType, r.name, limits.asteroidColour, limits.asteroidOrbitColour);
+        made.Take(
+            std::string(r.name), true, T, report,
+            [&] {
+                TStaticPlanet* body = made.Make(kAsteroidType, r.name, limits.asteroidColour, limits.asteroidOrbitColour);
                 SetMagnitudes(*body, r.H);
                 body->SetRadius(r.radiusKm * kKilometreAU);
-            }
-            body->mFromTextFile = true;
-            if (TKeplerianElements* elements = body->GetElements()) SetAsteroidElements(*elements, r, root);
-            made.Settle(*body, isNew, T, report);
-        } catch (const std::exception&) {   // LException too
-            made.Drop();
-            ++report.skipped;
-        }
+                return body;
+            },
+            [&](TStaticPlanet& body) {
+                if (TKeplerianElements* elements = body.GetElements()) SetAsteroidElements(*elements, r, root);
+                return true;
+            });
     }
     report.added = made.AttachSorted(true, T);
     return report;
@@ -408,34 +420,24 @@ TElementFileReport ReadSatelliteFile(TStaticPlanet& parent, LStream& file, const
         if (one[1] == 'x') continue;
         ++counted;
         report.checksumErrors += int32_t(!TwoLineChecksumHolds(one)) + int32_t(!TwoLineChecksumHolds(two));
-        try {
-            TStaticPlanet* body = made.Find(std::string(name));
-            const bool isNew = body == nullptr;
-            if (isNew) {
-                body = made.Make(kSatelliteType, name, limits.satelliteColour, limits.satelliteOrbitColour);
+        made.Take(
+            std::string(name), true, T, report,
+            [&] {
+                TStaticPlanet* body =
+                    made.Make(kSatelliteType, name, limits.satelliteColour, limits.satelliteOrbitColour);
                 body->SetRadius(kSatelliteRadius);
                 SetMagnitudes(*body, limits.satelliteAbsoluteMagnitude);
-            }
-            TKeplerianElements* elements = body->GetElements();
-            if (elements == nullptr) {
-                made.Drop();
-                ++report.skipped;
-                continue;
-            }
-            if (!elements->SetFromTwoLines(one, two, parent.GetRadius(), 1.0, parent.mMass)) {
-                made.Drop();
-                ++report.skipped;
-                continue;
-            }
-            elements->SetReferenceFrame(kEarthFrame);
-            body->mFromTextFile = true;
-            if (elements->GetMeanMotionRate() != 0.0)
-                body->mOrbitRefreshInterval = std::min(body->mOrbitRefreshInterval, kDecayingRefresh);
-            made.Settle(*body, isNew, T, report);
-        } catch (const std::exception&) {   // LException too
-            made.Drop();
-            ++report.skipped;
-        }
+                return body;
+            },
+            [&](TStaticPlanet& body) {
+                TKeplerianElements* elements = body.GetElements();
+                if (elements == nullptr || !elements->SetFromTwoLines(one, two, parent.GetRadius(), 1.0, parent.mMass))
+                    return false;
+                elements->SetReferenceFrame(kEarthFrame);
+                if (elements->GetMeanMotionRate() != 0.0)
+                    body.mOrbitRefreshInterval = std::min(body.mOrbitRefreshInterval, kDecayingRefresh);
+                return true;
+            });
     }
     report.added = made.AttachSorted(false, T);
     return report;
