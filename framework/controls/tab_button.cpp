@@ -21,78 +21,18 @@ constexpr TRGBColor kDimmedTabEdge{0xB9B9, 0xBFBF, 0xBFBF};
 
 int16_t TabTitleTraits(bool large) { return large ? kLargeTitleTraits : kSmallTitleTraits; }
 
-// ---- LGATitleMixin ----------------------------------------------------------------------------
-
-LGATitleMixin::~LGATitleMixin() = default;
-
-void LGATitleMixin::SetTextTraitsID(int16_t id) {
-    if (id != mTextTraitsID) mTextTraitsID = id;
-}
-
-void LGATitleMixin::SetTitleFlag(bool flag) {
-    if (uint8_t(flag) != mTitleFlag) mTitleFlag = flag ? 1 : 0;
-}
-
-void LGATitleMixin::SetTitleColor(const TRGBColor& colour) {
-    if (colour != mTitleColour) mTitleColour = colour;
-}
-
 // ---- LGATabsButton ----------------------------------------------------------------------------
 
 LGATabsButton::LGATabsButton(const PaneRecord& pane, const ControlRecord& control, const LString& title,
                              bool titleFlag, int16_t textTraitsID, int16_t, bool large)
-    : LControl(pane, control.messageNumber, control.value, control.minimum, control.maximum), mLarge(large) {
-    mTitle.Assign(title);
-    mTitleFlag = titleFlag ? 1 : 0;
-    mTextTraitsID = textTraitsID;
-}
+    : LTitledTab(pane, control, title, titleFlag, textTraitsID), mLarge(large) {}
 
 LGATabsButton::~LGATabsButton() = default;
 
-void LGATabsButton::DrawNowIfVisible() {
-    if (IsVisible()) DrawPane(nullptr, true, true);
-}
-
-void LGATabsButton::SetNumericValue(int32_t value) {
-    LControl::SetNumericValue(value);
-    DrawNowIfVisible();
-}
-
-LString& LGATabsButton::GetCaption(LString& text) {
-    text.Assign(mTitle);
-    return text;
-}
-
-void LGATabsButton::SetCaption(const LString& text) {
-    mTitle.Assign(text);
-    InvalidateFrame();
-}
-
-void LGATabsButton::SetPushed(bool pushed) {
-    if (pushed == mPushed) return;
-    mPushed = pushed;
-    DrawNowIfVisible();
-}
-
-void LGATabsButton::OnActivate() {
-    if (IsActive()) InvalidateFrame();
-}
-
-void LGATabsButton::OnDeactivate() {
-    if (!IsActive()) InvalidateFrame();
-}
-
-void LGATabsButton::OnEnable() { DrawNowIfVisible(); }
-void LGATabsButton::OnDisable() { DrawNowIfVisible(); }
-
 // ---- clicking ---------------------------------------------------------------------------------
 
-void LGATabsButton::OnPartTracking(int16_t, bool inside, bool wasInside) {
-    if (inside != wasInside) SetPushed(inside && !IsSelected());
-}
-
 void LGATabsButton::ReleasePart(int16_t, bool) {
-    const bool wasPushed = mPushed;
+    const bool wasPushed = IsPressed();
     SetPushed(false);
     if (wasPushed && !IsSelected()) SetNumericValue(1);
 }
@@ -110,7 +50,7 @@ void LGATabsButton::DrawContent() {
     pen.SetBlackOnWhite();
     QDRect frame;
     if (CalcTabFrame(frame)) {
-        if (mPushed)
+        if (IsPressed())
             DrawPushedTab();
         else if (!EnabledAndVisible() || !ActiveAndVisible())
             DrawDimmedTab();
@@ -142,7 +82,7 @@ void LGATabsButton::DrawTabShape(bool selected) {
         return;
     }
     const bool active = ActiveAndVisible() && EnabledAndVisible();
-    if (selected && !mPushed) {
+    if (selected && !IsPressed()) {
         const TRGBColor face = SystemColour(COLOR_WINDOW);
         gdi.SetDrawColor(&face);
         gdi.FillRectNoOutline(FRect(QDRect{int16_t(frame.top + 1), int16_t(frame.left + 1), frame.bottom,

@@ -19,11 +19,8 @@ TVerticalTabButton::TVerticalTabButton(const PaneRecord& pane, const ControlReco
                                        uint16_t panelWidth, bool resizable, uint16_t smallest, uint16_t largest,
                                        TVerticalTabsView* owner, bool titleFlag, int16_t textTraitsID, int16_t,
                                        int16_t helpList, int16_t helpIndex)
-    : LControl(pane, control.messageNumber, control.value, control.minimum, control.maximum),
+    : LTitledTab(pane, control, title, titleFlag, textTraitsID),
       mResizable(resizable), mPanelWidth(panelWidth), mSmallest(smallest), mLargest(largest), mOwner(owner) {
-    mTitle.Assign(title);
-    mTitleFlag = titleFlag ? 1 : 0;
-    mTextTraitsID = textTraitsID;
     SetHelpString(helpList, helpIndex);
 }
 
@@ -34,32 +31,10 @@ void TVerticalTabButton::DrawNowIfVisible() {
     if (EstablishFocus(nullptr)) DrawPane(nullptr, true, true);
 }
 
-void TVerticalTabButton::SetNumericValue(int32_t value) {
-    LControl::SetNumericValue(value);
-    DrawNowIfVisible();
-}
-
-LString& TVerticalTabButton::GetCaption(LString& text) { return text.Assign(mTitle); }
-
-void TVerticalTabButton::SetCaption(const LString& text) {
-    mTitle.Assign(text);
-    InvalidateFrame();
-}
-
 bool TVerticalTabButton::IsNearTop() const {
     int32_t left = 0, top = 0;
     CopyFrameLocation(left, top);
     return top <= 15;
-}
-
-void TVerticalTabButton::SetHilite(bool on) {
-    if (on == mHilited) return;
-    mHilited = on;
-    DrawNowIfVisible();
-}
-
-void TVerticalTabButton::OnPartTracking(int16_t, bool inside, bool wasInside) {
-    if (inside != wasInside) SetHilite(inside && !IsSelected());
 }
 
 void TVerticalTabButton::ReleasePart(int16_t, bool inside) {
@@ -69,19 +44,10 @@ void TVerticalTabButton::ReleasePart(int16_t, bool inside) {
         TMessage again(msg_SelectedTabReleased);
         SendToListeners(&again);
     }
-    if (!mHilited) return;
-    mHilited = false;
+    if (!IsPressed()) return;
+    SetPressed(false);
     if (!IsSelected()) SetNumericValue(1);
 }
-
-void TVerticalTabButton::OnActivate() {
-    if (IsActive()) InvalidateFrame();
-}
-void TVerticalTabButton::OnDeactivate() {
-    if (!IsActive()) InvalidateFrame();
-}
-void TVerticalTabButton::OnEnable() { DrawNowIfVisible(); }
-void TVerticalTabButton::OnDisable() { DrawNowIfVisible(); }
 
 void TVerticalTabButton::CalcTitleRect(QDRect& rect) {
     ApplyTextStyleById(mTextTraitsID);
@@ -106,7 +72,7 @@ void TVerticalTabButton::DrawPushedFrame() { DrawFrame(1); }
 
 TRGBColor TVerticalTabButton::TitleColour() {
     TRGBColor colour{0, 0, 0};
-    if (mHilited)
+    if (IsPressed())
         colour = TRGBColor{0xFFFF, 0xFFFF, 0xFFFF};
     else if (IsSelected())
         colour = CurrentListLook().tabTitle;

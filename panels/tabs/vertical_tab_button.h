@@ -10,7 +10,7 @@ class TVerticalTabsView;
 // The tab frame's texture in the texture-name list.
 inline constexpr int16_t kTabFrameTextureItem = 25;
 
-class TVerticalTabButton : public LControl, public LGATitleMixin {
+class TVerticalTabButton : public LTitledTab {
 public:
     TVerticalTabButton(const PaneRecord& pane, const ControlRecord& control, const LString& title,
                        uint16_t panelWidth, bool resizable, uint16_t smallest, uint16_t largest,
@@ -18,27 +18,18 @@ public:
                        int16_t helpList, int16_t helpIndex);
     ~TVerticalTabButton() override;
 
-    void SetNumericValue(int32_t value) override;
-    LString& GetCaption(LString& text) override;
-    void SetCaption(const LString& text) override;
     void DrawContent() override;
-    void OnActivate() override;
-    void OnDeactivate() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnPartTracking(int16_t part, bool inside, bool wasInside) override;
     void ReleasePart(int16_t part, bool releasedInside) override;
     void CalcTitleRect(QDRect& rect) override;
 
-    virtual bool IsSelected() const { return GetNumericValue() > 0; }
     virtual bool IsResizable() const { return mResizable; }
     virtual uint16_t GetPanelWidth() const { return mPanelWidth; }
     virtual uint16_t GetSmallestWidth() const { return mSmallest; }
     virtual uint16_t GetLargestWidth() const { return mLargest; }
-    virtual bool IsHilited() const { return mHilited; }
+    virtual bool IsHilited() const { return IsPressed(); }
     virtual bool IsNearTop() const;
     virtual void SetPanelWidth(uint16_t width) { mPanelWidth = width; }
-    virtual void SetHilite(bool on);
+    virtual void SetHilite(bool on) { SetPressed(on); }
     virtual void DrawTitle();
     virtual void DrawNormalFrame();
     virtual void DrawPushedFrame();
@@ -46,11 +37,12 @@ public:
     // The title's colour as DrawTitle sets it.
     TRGBColor TitleColour();
 
+protected:
+    void DrawNowIfVisible() override;
+
 private:
-    void DrawNowIfVisible();
     void DrawFrame(int32_t value);
 
-    bool mHilited = false;
     bool mResizable;
     uint16_t mPanelWidth;
     uint16_t mSmallest;
