@@ -5,6 +5,7 @@
 #include "foundation/messaging/broadcaster.h"
 #include "framework/commander/commander.h"
 #include "framework/panes/pane_types.h"
+#include "framework/windows/window.h"
 #include <memory>
 
 class LView;
@@ -49,3 +50,21 @@ private:
 // Adds listener to every control of view whose id 'RidL' ridlID names; ids that find no
 // control are passed over. A missing resource raises its error.
 void ConnectListenerToPanes(LListener* listener, LView* view, int16_t ridlID);
+
+// The window a layout makes, when it is a T; otherwise null, and what the layout made is
+// deleted. The layout reader's errors are raised.
+template <typename T>
+T* MakeLayoutWindow(int16_t layoutID, LCommander* superCommander) {
+    LWindow* window = LWindow::CreateFromLayout(layoutID, superCommander);
+    auto* made = dynamic_cast<T*>(window);
+    if (made == nullptr) delete window;
+    return made;
+}
+
+// The same, listening to the controls its 'RidL' names.
+template <typename T>
+T* OpenLayoutDialog(int16_t layoutID, LCommander* superCommander) {
+    T* dialog = MakeLayoutWindow<T>(layoutID, superCommander);
+    if (dialog != nullptr) ConnectListenerToPanes(dialog, dialog, layoutID);
+    return dialog;
+}

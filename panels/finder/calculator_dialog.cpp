@@ -42,13 +42,8 @@ double* GetCalculatorValues() { return gValues; }
 TWindowPlacement& GetCalculatorPlacement() { return *gPlacement; }
 
 TCalculatorDialog* OpenCalculatorDialog(TIndicatorDialogPort* editDialog, TIndicator* indicator) {
-    LWindow* window = LWindow::CreateFromLayout(kCalculatorLayout, gApplication);
-    auto* dialog = dynamic_cast<TCalculatorDialog*>(window);
-    if (dialog == nullptr) {
-        delete window;
-        return nullptr;
-    }
-    ConnectListenerToPanes(dialog, dialog, kCalculatorLayout);
+    auto* dialog = OpenLayoutDialog<TCalculatorDialog>(kCalculatorLayout, gApplication);
+    if (dialog == nullptr) return nullptr;
     dialog->SetUp(editDialog, indicator);
     const TWindowPlacement& placement = GetCalculatorPlacement();
     if (placement.IsSet()) dialog->MoveToGlobal(QDPoint{placement.top, placement.left});

@@ -45,10 +45,7 @@ std::unique_ptr<TIndicator> MakeIndicatorOfKind(PaneIDT radio) {
 
 TEditIndicatorDialog* CreateEditDialog(const TIndicator& indicator) {
     const int16_t layout = indicator.GetEditLayout();
-    LWindow* window = LWindow::CreateFromLayout(layout, gApplication);
-    auto* dialog = dynamic_cast<TEditIndicatorDialog*>(window);
-    if (dialog == nullptr) delete window;
-    return dialog;
+    return MakeLayoutWindow<TEditIndicatorDialog>(layout, gApplication);
 }
 
 // The rest of opening: the scene, the listened controls, the fields, then the window.
@@ -65,13 +62,8 @@ TEditIndicatorDialog* FinishOpening(TEditIndicatorDialog* dialog, TScene* scene)
 // ---- opening ----
 
 TAddIndicatorDialog* OpenAddIndicatorDialog(TScene* scene) {
-    LWindow* window = LWindow::CreateFromLayout(kAddIndicatorLayout, gApplication);
-    auto* dialog = dynamic_cast<TAddIndicatorDialog*>(window);
-    if (dialog == nullptr) {
-        delete window;
-        return nullptr;
-    }
-    ConnectListenerToPanes(dialog, dialog, kAddIndicatorLayout);
+    auto* dialog = OpenLayoutDialog<TAddIndicatorDialog>(kAddIndicatorLayout, gApplication);
+    if (dialog == nullptr) return nullptr;
     if (scene != nullptr) dialog->SetScene(scene);
     dialog->ShowPane();
     return dialog;

@@ -166,17 +166,13 @@ void TGotoDialog::OnHide() {
 }
 
 TGotoDialog* TGotoDialog::Open() {
-    LWindow* window = nullptr;
+    TGotoDialog* dialog = nullptr;
     try {
-        window = LWindow::CreateFromLayout(kGotoDialogLayout, gApplication);
+        dialog = MakeLayoutWindow<TGotoDialog>(kGotoDialogLayout, gApplication);
     } catch (...) {
         return nullptr;
     }
-    auto* dialog = dynamic_cast<TGotoDialog*>(window);
-    if (dialog == nullptr) {
-        delete window;
-        return nullptr;
-    }
+    if (dialog == nullptr) return nullptr;
     dialog->ShowLastTab();
     const TWindowPlacement& placement = Placement();
     if (placement.IsSet()) dialog->MoveToGlobal(QDPoint{placement.top, placement.left});

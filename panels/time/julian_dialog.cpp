@@ -32,13 +32,8 @@ TJulianDialog::~TJulianDialog() {
 
 TJulianDialog* TJulianDialog::Open(TScene* scene) {
     if (scene == nullptr || scene->GetSituation() == nullptr) return nullptr;
-    LWindow* window = LWindow::CreateFromLayout(kJulianDialogLayout, gApplication);
-    auto* dialog = dynamic_cast<TJulianDialog*>(window);
-    if (dialog == nullptr) {
-        delete window;
-        return nullptr;
-    }
-    ConnectListenerToPanes(dialog, dialog, kJulianDialogLayout);
+    auto* dialog = OpenLayoutDialog<TJulianDialog>(kJulianDialogLayout, gApplication);
+    if (dialog == nullptr) return nullptr;
     dialog->SetScene(scene);
     if (gRememberedPlace.h != -999 || gRememberedPlace.v != -999) dialog->MoveToGlobal(gRememberedPlace);
     dialog->ShowPane();

@@ -42,13 +42,8 @@ void TEnclosureEditor::SetLink(TEnclosure* link) {
 }
 
 TEnclosureEditor* TEnclosureEditor::Open(TEnclosure* link, LCommander* super) {
-    LWindow* window = LWindow::CreateFromLayout(kEnclosureEditorLayout, super);
-    auto* editor = dynamic_cast<TEnclosureEditor*>(window);
-    if (editor == nullptr) {
-        delete window;
-        return nullptr;
-    }
-    ConnectListenerToPanes(editor, editor, kEnclosureEditorLayout);
+    auto* editor = OpenLayoutDialog<TEnclosureEditor>(kEnclosureEditorLayout, super);
+    if (editor == nullptr) return nullptr;
     editor->SetLink(link);
     editor->ShowPane();
     return editor;

@@ -79,12 +79,8 @@ void TConstToolOptions::ReceiveMessage(TMessage* message) {
 }
 
 TConstToolOptions* OpenConstToolOptions(LCommander* superCommander) {
-    LWindow* window = LWindow::CreateFromLayout(kConstToolOptionsLayout, superCommander);
-    auto* dialog = dynamic_cast<TConstToolOptions*>(window);
-    if (dialog == nullptr) {
-        delete window;
-        return nullptr;
-    }
+    auto* dialog = MakeLayoutWindow<TConstToolOptions>(kConstToolOptionsLayout, superCommander);
+    if (dialog == nullptr) return nullptr;
     dialog->SetUpControls();
     ConnectListenerToPanes(dialog, dialog, kConstToolOptionsLayout);
     dialog->ShowPane();

@@ -160,13 +160,8 @@ void TInterestingDialog::ReceiveMessage(TMessage* message) {
 }
 
 TInterestingDialog* OpenInterestingEventsDialog(TScene* scene, LCommander* superCommander) {
-    LWindow* window = LWindow::CreateFromLayout(kInterestingDialogLayout, superCommander);
-    auto* dialog = dynamic_cast<TInterestingDialog*>(window);
-    if (dialog == nullptr) {
-        delete window;
-        return nullptr;
-    }
-    ConnectListenerToPanes(dialog, dialog, kInterestingDialogLayout);
+    auto* dialog = OpenLayoutDialog<TInterestingDialog>(kInterestingDialogLayout, superCommander);
+    if (dialog == nullptr) return nullptr;
     dialog->SetScene(scene);
     dialog->ShowPane();
     return dialog;

@@ -224,13 +224,8 @@ TGraphDialog* OpenGraphWindow(TScene* scene) {
     while (top->GetSuperView() != nullptr) top = top->GetSuperView();
     LCommander* super = dynamic_cast<LCommander*>(top);
     while (super != nullptr && super->GetSuperCommander() != nullptr) super = super->GetSuperCommander();
-    LWindow* window = LWindow::CreateFromLayout(kGraphDialogLayout, super);
-    auto* dialog = dynamic_cast<TGraphDialog*>(window);
-    if (dialog == nullptr) {
-        delete window;
-        return nullptr;
-    }
-    ConnectListenerToPanes(dialog, dialog, kGraphDialogLayout);
+    auto* dialog = OpenLayoutDialog<TGraphDialog>(kGraphDialogLayout, super);
+    if (dialog == nullptr) return nullptr;
     dialog->SetScene(scene);
     dialog->ShowPane();
     return dialog;

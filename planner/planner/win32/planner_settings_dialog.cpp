@@ -115,13 +115,8 @@ void TPlannerSettings::ReceiveMessage(TMessage* message) {
 }
 
 TPlannerSettings* OpenPlannerSettings(TPlannerPanel* panel, LCommander* superCommander) {
-    LWindow* window = LWindow::CreateFromLayout(kPlannerSettingsLayout, superCommander);
-    auto* dialog = dynamic_cast<TPlannerSettings*>(window);
-    if (dialog == nullptr) {
-        delete window;
-        return nullptr;
-    }
-    ConnectListenerToPanes(dialog, dialog, kPlannerSettingsLayout);
+    auto* dialog = OpenLayoutDialog<TPlannerSettings>(kPlannerSettingsLayout, superCommander);
+    if (dialog == nullptr) return nullptr;
     dialog->SetUp(panel);
     dialog->ShowPane();
     return dialog;
