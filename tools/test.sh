@@ -34,6 +34,10 @@ echo "== numbers: each message and command number is named once"
 if python3 "$root/tools/check-numbers.py" --self-test && python3 "$root/tools/check-numbers.py" "$root"; then
   passed=$((passed+1)); else failed=$((failed+1)); suites_failed=$((suites_failed+1)); fi
 
+echo "== docs: every link, path, target and setting the README and docs name exists"
+if python3 "$root/tools/check-docs.py" --self-test && python3 "$root/tools/check-docs.py" "$root"; then
+  passed=$((passed+1)); else failed=$((failed+1)); suites_failed=$((suites_failed+1)); fi
+
 echo "== host build and tests"
 bash "$root/tools/build.sh" host || exit 1
 (cd "$out/host" && ctest -j "$jobs" --output-on-failure); count $?; tally "$out/host"
