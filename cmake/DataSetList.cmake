@@ -481,6 +481,14 @@ add_custom_command(OUTPUT ${_test_dir}/planner/planner-report-plain.txt ${_test_
   COMMENT "Putting the planner report's fixtures beside the tests" VERBATIM)
 add_custom_target(caelix_report_fixtures ALL DEPENDS ${_test_dir}/planner/planner-report-plain.txt)
 add_dependencies(caelix_test_data caelix_report_fixtures)
+# The QuickTime movie the movie tests and the tour read (tools/data/make_test_movie.sh made it).
+add_custom_command(OUTPUT ${_test_dir}/movies/colour-bars.mov
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_test_dir}/movies
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/data/colour-bars.mov ${_test_dir}/movies
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/colour-bars.mov
+  COMMENT "Putting the test movie beside the tests" VERBATIM)
+add_custom_target(caelix_movie_fixture ALL DEPENDS ${_test_dir}/movies/colour-bars.mov)
+add_dependencies(caelix_test_data caelix_movie_fixture)
 
 # ---- The shipped sceneries ----------------------------------------------------------------------
 # The host build fetches Geneva's skyline (stellarium-data, pinned and checked) and writes the

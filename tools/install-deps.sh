@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that the builds and tests need (as root; skips what is there).
+# wine reads QuickTime movies through GStreamer: the demuxer is in plugins-good, the decoders of
+# most movies in libav.
 set -euo pipefail
 pkgs=(mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth libgl1-mesa-dri
       cmake ninja-build g++ clang lld googletest libbenchmark-dev ccache
       fonts-wine fonts-liberation2 libjpeg62-turbo-dev libpng-dev
-      python3-pyftpdlib x11-utils xdotool valgrind)
+      python3-pyftpdlib x11-utils xdotool valgrind
+      gstreamer1.0-plugins-good gstreamer1.0-libav)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
