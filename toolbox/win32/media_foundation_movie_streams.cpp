@@ -11,6 +11,8 @@
 #include <mfidl.h>
 #include <mfreadwrite.h>
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "foundation/os/win32/com_objects.h"
@@ -37,10 +39,14 @@ public:
     TYuvRange range = TYuvRange::kStudio;
     TMovieStreamFacts facts;
     int32_t pitch = 0;
+    int64_t durationTicks = 0;
     // The frame the next read gives, and the last one decoded (-1: none).
     int32_t next = 0, decoded = -1;
+    // After an error the reader takes no more calls.
+    bool broken = false;
 
     bool Decode(int32_t index, TRgbaFrame& out) override {
+        if (broken) return false;
         if (index == decoded && out.width == facts.width && !out.pixels.empty()) return true;
         // Reading on is cheaper than seeking for the next few frames; anything else seeks.
         if (index < next || index > next + 15) {
@@ -51,7 +57,11 @@ public:
             DWORD flags = 0;
             LONGLONG time = 0;
             TComPtr<IMFSample> sample;
-            if (FAILED(reader->ReadSample(kVideo, 0, nullptr, &flags, &time, &sample.p))) return false;
+            if (FAILED(reader->ReadSample(kVideo, 0, nullptr, &flags, &time, &sample.p)) ||
+                (flags & MF_SOURCE_READERF_ERROR) != 0) {
+                broken = true;
+                return false;
+            }
             if ((flags & MF_SOURCE_READERF_ENDOFSTREAM) != 0) {
                 next = facts.frames;
                 return decoded >= 0;
@@ -71,6 +81,7 @@ private:
     int32_t FrameOfTime(int64_t time) const {
         // The nearest frame: sample times may fall a tick either side of a frame's start.
         const int64_t frameTicks2 = 2 * kTicksPerSecond * facts.scale;
+        time = std::clamp<int64_t>(time, 0, durationTicks);
         return int32_t((2 * time * facts.rate + frameTicks2 / 2) / frameTicks2);
     }
 
@@ -183,15 +194,18 @@ std::unique_ptr<TMovieStreams> OpenMediaFoundationStreams(const std::string& pat
                        duration.vt == VT_UI8;
     const int64_t ticks = timed ? int64_t(duration.uhVal.QuadPart) : 0;
     PropVariantClear(&duration);
-    const int64_t frameTicks = int64_t(scale) * kTicksPerSecond;
-    const int64_t frames = (ticks * rate + frameTicks / 2) / frameTicks;
-    if (frames <= 0 || frames * scale > INT32_MAX) return nullptr;
+    // In floating point: a damaged file's duration times its rate can pass 64 bits. The length
+    // in time units then bounds every later product of a time and the rate.
+    if (ticks <= 0) return nullptr;
+    const double frames = std::round(double(ticks) * rate / (double(scale) * kTicksPerSecond));
+    if (frames < 1 || frames * scale > INT32_MAX) return nullptr;
     facts.width = int32_t(width);
     facts.height = int32_t(height);
     facts.rate = int32_t(rate);
     facts.scale = int32_t(scale);
     facts.frames = int32_t(frames);
     s->facts = facts;
+    s->durationTicks = ticks;
     result = 0;
     return s;
 }
