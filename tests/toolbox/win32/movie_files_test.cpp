@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kWidth = 112, kHeight = 64, kBarWidth = 16;
 
-std::string BarsMovie() { return caelix_test::ProgramFolder() + "movies\\colour-bars.mov"; }
+std::string BarsMovie() { return caelix_test::ProgramFolder() + "test-movies\\colour-bars.mov"; }
 
 // The bars from left to right in the first frame; each frame moves them one bar to the left.
 enum Bar { kWhite, kYellow, kCyan, kGreen, kMagenta, kRed, kBlue };

@@ -66,7 +66,7 @@ TOUR_STEP("M1", "quicktime_movie_listed_and_played_on_the_sky") {
     MovieInFolder movie{program + "\\Data\\Movies", program + "\\Data\\Movies\\Tour Bars.mov"};
     movie.madeFolder = !std::filesystem::exists(movie.folder);
     std::filesystem::create_directories(movie.folder);
-    const std::string fixture = tour.OutputFolder() + "\\..\\movies\\colour-bars.mov";
+    const std::string fixture = tour.OutputFolder() + "\\..\\test-movies\\colour-bars.mov";
     std::error_code copyError;
     std::filesystem::copy_file(fixture, movie.file, std::filesystem::copy_options::overwrite_existing, copyError);
     TOUR_CHECK(!copyError, "could not copy " + fixture + ": " + copyError.message());

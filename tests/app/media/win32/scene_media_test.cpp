@@ -165,7 +165,7 @@ TEST_F(SceneMediaTest, AMoviePlaysInTheMediaWindow) {
 // A QuickTime movie plays there as an AVI does: the colour-bars movie's sixth bar is red in its
 // first frame and blue in its second, half a second on.
 TEST_F(SceneMediaTest, AQuickTimeMoviePlaysInTheMediaWindow) {
-    std::filesystem::copy_file(caelix_test::ProgramFolder() + "movies\\colour-bars.mov", folder + "bars.mov");
+    std::filesystem::copy_file(caelix_test::ProgramFolder() + "test-movies\\colour-bars.mov", folder + "bars.mov");
     gNow = 100;
     ASSERT_TRUE(media->SetFile(folder + "bars.mov", 0));
     EXPECT_EQ(media->GetKind(), 2);
