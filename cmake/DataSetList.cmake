@@ -481,6 +481,15 @@ add_custom_command(OUTPUT ${_test_dir}/planner/planner-report-plain.txt ${_test_
   COMMENT "Putting the planner report's fixtures beside the tests" VERBATIM)
 add_custom_target(caelix_report_fixtures ALL DEPENDS ${_test_dir}/planner/planner-report-plain.txt)
 add_dependencies(caelix_test_data caelix_report_fixtures)
+# The QuickTime movie the movie tests and the tour read (tools/data/make_test_movie.sh made it),
+# in a folder of its own: one named like the data folder's movie folder would list it in every test's Movies panel.
+add_custom_command(OUTPUT ${_test_dir}/test-movies/colour-bars.mov
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${_test_dir}/test-movies
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/data/colour-bars.mov ${_test_dir}/test-movies
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/colour-bars.mov
+  COMMENT "Putting the test movie beside the tests" VERBATIM)
+add_custom_target(caelix_movie_fixture ALL DEPENDS ${_test_dir}/test-movies/colour-bars.mov)
+add_dependencies(caelix_test_data caelix_movie_fixture)
 
 # ---- The shipped sceneries ----------------------------------------------------------------------
 # The host build fetches Geneva's skyline (stellarium-data, pinned and checked) and writes the

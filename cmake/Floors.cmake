@@ -125,7 +125,7 @@ endfunction()
 set(CAELIX_FLOOR_SYSTEM_LIBS)
 if(WIN32)
   set(CAELIX_FLOOR_SYSTEM_LIBS user32 gdi32 kernel32 ole32 oleaut32 uuid shell32 msimg32 comctl32 comdlg32 winmm advapi32
-      windowscodecs msvfw32 avifil32 wininet ws2_32
+      windowscodecs msvfw32 avifil32 mfplat mfreadwrite mfuuid wininet ws2_32
       opengl32 glu32)
 endif()
 

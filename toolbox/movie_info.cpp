@@ -9,6 +9,7 @@ constexpr uint32_t kLongestText = 255;
 // Lists inside lists are followed this deep at most, so a crafted file cannot recurse forever.
 constexpr int kDeepestList = 4;
 
+uint32_t ReadBE32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
 uint32_t ReadLE32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 void PutLE32(std::vector<uint8_t>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
@@ -57,13 +58,75 @@ void WalkChunks(const TMovieByteReader& read, uint64_t begin, uint64_t end, int 
         at = data + size + (size & 1);
     }
 }
+// QuickTime atoms: a big-endian size (1: a 64-bit size follows the type; 0 at the top: up to
+// the end of the file) and a four-byte type. Calls visit(type, data, end) for each atom in
+// [begin, end); false when an atom's size makes no sense.
+template <class Visit>
+bool WalkAtoms(const TMovieByteReader& read, uint64_t begin, uint64_t end, bool top, Visit visit) {
+    uint64_t at = begin;
+    while (at + 8 <= end) {
+        uint8_t head[16];
+        if (!read(at, head, 8)) return false;
+        uint64_t size = ReadBE32(head);
+        uint64_t data = at + 8;
+        if (size == 1) {
+            if (at + 16 > end || !read(at + 8, head + 8, 8)) return false;
+            size = uint64_t(ReadBE32(head + 8)) << 32 | ReadBE32(head + 12);
+            data = at + 16;
+        } else if (size == 0) {
+            if (!top) return true;   // the end of a user-data list
+            size = end - at;
+        }
+        if (size < data - at || size > end - at) return false;
+        visit(head + 4, data, at + size);
+        at += size;
+    }
+    return true;
+}
+
+// A user-data text item holds entries of a 16-bit length, a 16-bit language code and the
+// text; the first entry is the item's text.
+bool ReadUserDataText(const TMovieByteReader& read, uint64_t data, uint64_t end, std::string& out) {
+    uint8_t head[4];
+    if (data + 4 > end || !read(data, head, 4)) return false;
+    const uint32_t size = uint32_t(head[0]) << 8 | head[1];
+    if (size > end - data - 4) return false;
+    return ReadText(read, data + 4, size, out);
+}
+
+void ReadUserData(const TMovieByteReader& read, uint64_t begin, uint64_t end, TMovieInfoTexts& out) {
+    WalkAtoms(read, begin, end, false, [&](const uint8_t* type, uint64_t data, uint64_t itemEnd) {
+        if (type[0] != 0xA9) return;
+        if (std::memcmp(type + 1, "nam", 3) == 0 && !out.hasTitle)
+            out.hasTitle = ReadUserDataText(read, data, itemEnd, out.title);
+        else if (std::memcmp(type + 1, "inf", 3) == 0 && !out.hasComment)
+            out.hasComment = ReadUserDataText(read, data, itemEnd, out.comment);
+        else if (std::memcmp(type + 1, "req", 3) == 0 && !out.hasRequirement)
+            out.hasRequirement = ReadUserDataText(read, data, itemEnd, out.requirement);
+    });
+}
+
+// A QuickTime movie's texts are the user-data items of its movie atom; false when the file
+// has no movie atom.
+bool ReadQuickTimeTexts(const TMovieByteReader& read, uint64_t fileSize, TMovieInfoTexts& out) {
+    bool movie = false;
+    WalkAtoms(read, 0, fileSize, true, [&](const uint8_t* type, uint64_t data, uint64_t end) {
+        if (movie || std::memcmp(type, "moov", 4) != 0) return;
+        movie = true;
+        WalkAtoms(read, data, end, false, [&](const uint8_t* child, uint64_t childData, uint64_t childEnd) {
+            if (std::memcmp(child, "udta", 4) == 0) ReadUserData(read, childData, childEnd, out);
+        });
+    });
+    return movie;
+}
 }  // namespace
 
 bool ReadMovieInfoTexts(const TMovieByteReader& read, uint64_t fileSize, TMovieInfoTexts& out) {
     out = TMovieInfoTexts{};
     uint8_t head[12];
     if (fileSize < 12 || !read(0, head, 12)) return false;
-    if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "AVI ", 4) != 0) return false;
+    if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "AVI ", 4) != 0)
+        return ReadQuickTimeTexts(read, fileSize, out);
     uint64_t end = 8 + uint64_t(ReadLE32(head + 4));
     if (end > fileSize) end = fileSize;
     WalkChunks(read, 12, end, 0, out);

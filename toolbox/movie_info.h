@@ -1,6 +1,7 @@
 #pragma once
 // The texts a movie file carries about itself: the RIFF form's INFO list, where INAM holds
-// the title, ICMT the sort order and our own IREQ what the movie needs to be played.
+// the title, ICMT the sort order and our own IREQ what the movie needs to be played; in a
+// QuickTime movie the user-data items 0xA9 'nam', 'inf' and 'req' of its movie atom.
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -19,8 +20,8 @@ struct TMovieInfoTexts {
 // Reads size bytes at the offset; false when they are not all there.
 using TMovieByteReader = std::function<bool(uint64_t offset, void* out, size_t size)>;
 
-// False when the bytes are not a RIFF AVI form; a form without an INFO list answers true
-// with no texts.
+// False when the bytes are neither a RIFF AVI form nor a QuickTime movie; a movie without
+// those texts answers true with none.
 bool ReadMovieInfoTexts(const TMovieByteReader& read, uint64_t fileSize, TMovieInfoTexts& out);
 bool ReadMovieInfoTexts(std::span<const uint8_t> file, TMovieInfoTexts& out);
 bool ReadMovieInfoTextsFromFile(const std::string& path, TMovieInfoTexts& out);

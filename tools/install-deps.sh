@@ -2,9 +2,12 @@
 # Installs the Debian 12 packages that the builds and tests need (as root; skips what is there).
 #   tools/install-deps.sh [program]   program: only what building and starting the program needs
 set -euo pipefail
+# wine reads QuickTime movies through GStreamer: the demuxer is in plugins-good, the decoders of
+# most movies in libav.
 pkgs=(mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth libgl1-mesa-dri
       cmake ninja-build g++ clang lld googletest ccache
-      fonts-wine fonts-liberation2 libjpeg62-turbo-dev libpng-dev)
+      fonts-wine fonts-liberation2 libjpeg62-turbo-dev libpng-dev
+      gstreamer1.0-plugins-good gstreamer1.0-libav)
 # The tests' own: the tour's input and window tools, the FTP peer, benchmarks and the
 # instruction counts.
 [ "${1:-}" = program ] || pkgs+=(libbenchmark-dev python3-pyftpdlib x11-utils xdotool valgrind)

@@ -4,26 +4,9 @@
 #include <objbase.h>
 #include <wincodec.h>
 
+#include "foundation/os/win32/com_objects.h"
+
 namespace {
-
-// COM for the length of one call on this thread.
-struct StComApartment {
-    StComApartment() : result(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~StComApartment() {
-        if (SUCCEEDED(result)) CoUninitialize();
-    }
-    HRESULT result;
-};
-
-template <class T>
-struct StComPtr {
-    ~StComPtr() {
-        if (p != nullptr) p->Release();
-    }
-    T** operator&() { return &p; }
-    T* operator->() const { return p; }
-    T* p = nullptr;
-};
 
 bool ContainerOf(OSType format, GUID& container) {
     switch (format) {
@@ -36,7 +19,7 @@ bool ContainerOf(OSType format, GUID& container) {
     }
 }
 
-bool MakeFactory(StComPtr<IWICImagingFactory>& factory) {
+bool MakeFactory(TComPtr<IWICImagingFactory>& factory) {
     return SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                                       reinterpret_cast<void**>(&factory)));
 }
@@ -46,9 +29,9 @@ bool MakeFactory(StComPtr<IWICImagingFactory>& factory) {
 bool HasImageEncoder(OSType format) {
     GUID container;
     if (!ContainerOf(format, container)) return false;
-    StComApartment com;
-    StComPtr<IWICImagingFactory> factory;
-    StComPtr<IWICBitmapEncoder> encoder;
+    TComApartment com;
+    TComPtr<IWICImagingFactory> factory;
+    TComPtr<IWICBitmapEncoder> encoder;
     return MakeFactory(factory) && SUCCEEDED(factory->CreateEncoder(container, nullptr, &encoder));
 }
 
@@ -57,12 +40,12 @@ namespace {
 bool DecodeAs(std::span<const uint8_t> bytes, const GUID& format, PictPixels& image) {
     image = PictPixels{};
     if (bytes.empty() || bytes.size() > 0x7FFFFFFF) return false;
-    StComApartment com;
-    StComPtr<IWICImagingFactory> factory;
-    StComPtr<IWICStream> stream;
-    StComPtr<IWICBitmapDecoder> decoder;
-    StComPtr<IWICBitmapFrameDecode> frame;
-    StComPtr<IWICBitmapSource> converted;
+    TComApartment com;
+    TComPtr<IWICImagingFactory> factory;
+    TComPtr<IWICStream> stream;
+    TComPtr<IWICBitmapDecoder> decoder;
+    TComPtr<IWICBitmapFrameDecode> frame;
+    TComPtr<IWICBitmapSource> converted;
     if (!MakeFactory(factory) || FAILED(factory->CreateStream(&stream)) ||
         FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data()), DWORD(bytes.size()))) ||
         FAILED(factory->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand, &decoder)) ||
@@ -99,12 +82,12 @@ bool EncodeImageBytes(const PictPixels& image, OSType format, int32_t quality, s
     if (!ContainerOf(format, container) || image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != size_t(image.width) * size_t(image.height))
         return false;
-    StComApartment com;
-    StComPtr<IWICImagingFactory> factory;
-    StComPtr<IStream> stream;
-    StComPtr<IWICBitmapEncoder> encoder;
-    StComPtr<IWICBitmapFrameEncode> frame;
-    StComPtr<IPropertyBag2> options;
+    TComApartment com;
+    TComPtr<IWICImagingFactory> factory;
+    TComPtr<IStream> stream;
+    TComPtr<IWICBitmapEncoder> encoder;
+    TComPtr<IWICBitmapFrameEncode> frame;
+    TComPtr<IPropertyBag2> options;
     if (!MakeFactory(factory) || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream)) ||
         FAILED(factory->CreateEncoder(container, nullptr, &encoder)) ||
         FAILED(encoder->Initialize(stream.p, WICBitmapEncoderNoCache)) ||

@@ -1,6 +1,7 @@
 #pragma once
-// Movie files opened through the system's video layer: natural size, length and rate, and
-// any frame decoded into 32-bit pixels scaled to a buffer of the caller's size.
+// Movie files opened through the system's media layers (AVI files through Video for Windows,
+// QuickTime movies through Media Foundation): natural size, length and rate, and any frame
+// decoded into 32-bit pixels scaled to a buffer of the caller's size.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,9 @@
 
 // The file is there but holds no movie the system can decode.
 constexpr OSErr kMovieBadFormatErr = -2048;
+
+class TMovieStreams;
+struct TRgbaFrame;
 
 class TMovieFile {
 public:
@@ -35,8 +39,8 @@ public:
 
 private:
     TMovieFile() = default;
-    struct Streams;
-    std::unique_ptr<Streams> mStreams;
+    std::unique_ptr<TMovieStreams> mStreams;
+    std::unique_ptr<TRgbaFrame> mFrame;
     int32_t mWidth = 0, mHeight = 0, mDuration = 0, mTimeScale = 0, mFrames = 0;
     int32_t mRate = 0, mScale = 1;
 };

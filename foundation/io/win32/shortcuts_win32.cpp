@@ -5,26 +5,16 @@
 #include <shobjidl.h>
 #include <cstring>
 
-namespace {
-
-template <class T>
-struct ComRelease {
-    T* p = nullptr;
-    ~ComRelease() {
-        if (p) p->Release();
-    }
-};
-
-}  // namespace
+#include "foundation/os/win32/com_objects.h"
 
 int32_t ResolveShortcut(void* window, const char* linkPath, char* targetPath, std::size_t targetSize) {
     if (!targetPath || targetSize == 0) return E_INVALIDARG;
     targetPath[0] = '\0';
-    ComRelease<IShellLinkA> link;
+    TComPtr<IShellLinkA> link;
     HRESULT hr = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
                                   reinterpret_cast<void**>(&link.p));
     if (FAILED(hr)) return hr;
-    ComRelease<IPersistFile> file;
+    TComPtr<IPersistFile> file;
     hr = link.p->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file.p));
     if (FAILED(hr)) return hr;
     WCHAR wide[MAX_PATH] = {0};

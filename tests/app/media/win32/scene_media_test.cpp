@@ -4,6 +4,7 @@
 // host opens nothing. The picture view zooms and keeps its centre inside the picture.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "horizon/win32/picture_view.h"
@@ -159,6 +160,26 @@ TEST_F(SceneMediaTest, AMoviePlaysInTheMediaWindow) {
     EXPECT_FALSE(window->IsPlaying());
     media->ClosePlayer();
     EXPECT_EQ(media->GetWindow(), nullptr);
+}
+
+// A QuickTime movie plays there as an AVI does: the colour-bars movie's sixth bar is red in its
+// first frame and blue in its second, half a second on.
+TEST_F(SceneMediaTest, AQuickTimeMoviePlaysInTheMediaWindow) {
+    std::filesystem::copy_file(caelix_test::ProgramFolder() + "test-movies\\colour-bars.mov", folder + "bars.mov");
+    gNow = 100;
+    ASSERT_TRUE(media->SetFile(folder + "bars.mov", 0));
+    EXPECT_EQ(media->GetKind(), 2);
+    TMediaWindow* window = media->GetWindow();
+    ASSERT_NE(window, nullptr);
+    media->Play();
+    EXPECT_TRUE(IsRed(WindowPixelOf(window, 88, 30)));
+    gNow += 600;
+    media->Tick(nullptr);
+    EXPECT_TRUE(IsBlue(WindowPixelOf(window, 88, 30)));
+    gNow += 12000;
+    media->Tick(nullptr);
+    EXPECT_FALSE(window->IsPlaying());
+    media->ClosePlayer();
 }
 
 TEST_F(SceneMediaTest, ThePictureViewZoomsAboutItsCentre) {

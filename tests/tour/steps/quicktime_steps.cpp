@@ -1,0 +1,140 @@
+// A QuickTime movie in the program's movies folder: the Movies panel of a new sky window shows
+// its poster (the colour bars of its first frame), and in the Orlin edition a double click on
+// it plays it on the OpenGL sky, where its bars move on as it runs. The movie is the tests'
+// colour-bars movie that the build puts beside the tests.
+#include "tour/tour_driver.h"
+#include "tour/steps/side_strip.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The bars are saturated: each channel plainly on or off, and not all alike (no white, black
+// or grey of the sky, its labels or its stars).
+bool BarColour(COLORREF c) {
+    const int channels[] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+    int lit = 0;
+    for (int v : channels) {
+        if (v > 70 && v < 170) return false;
+        lit += v >= 170 ? 1 : 0;
+    }
+    return lit == 1 || lit == 2;
+}
+
+struct BarInk {
+    long count = 0;
+    RECT box{LONG_MAX, LONG_MAX, -1, -1};
+    POINT Middle() const { return POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
+};
+BarInk FindBars(const tour::Picture& p, RECT area) {
+    BarInk ink;
+    for (int y = std::max<int>(area.top, 0); y < std::min<int>(area.bottom, p.height); ++y)
+        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, p.width); ++x) {
+            if (!BarColour(p.At(x, y))) continue;
+            ++ink.count;
+            ink.box.left = std::min<LONG>(ink.box.left, x);
+            ink.box.top = std::min<LONG>(ink.box.top, y);
+            ink.box.right = std::max<LONG>(ink.box.right, x + 1);
+            ink.box.bottom = std::max<LONG>(ink.box.bottom, y + 1);
+        }
+    return ink;
+}
+RECT Whole(const tour::Picture& p) { return RECT{0, 0, p.width, p.height}; }
+
+std::string Colour(COLORREF c) {
+    return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," + std::to_string(GetBValue(c));
+}
+
+// The movie put into the movies folder for the step, and taken away after it.
+struct MovieInFolder {
+    std::string folder, file;
+    bool madeFolder = false;
+    ~MovieInFolder() {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        if (madeFolder) std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+}  // namespace
+
+TOUR_STEP("M1", "quicktime_movie_listed_and_played_on_the_sky") {
+    const std::string program = tour.ProgramFolder();
+    MovieInFolder movie{program + "\\Data\\Movies", program + "\\Data\\Movies\\Tour Bars.mov"};
+    movie.madeFolder = !std::filesystem::exists(movie.folder);
+    std::filesystem::create_directories(movie.folder);
+    const std::string fixture = tour.OutputFolder() + "\\..\\test-movies\\colour-bars.mov";
+    std::error_code copyError;
+    std::filesystem::copy_file(fixture, movie.file, std::filesystem::copy_options::overwrite_existing, copyError);
+    TOUR_CHECK(!copyError, "could not copy " + fixture + ": " + copyError.message());
+
+    // A window made after the movie came has the Movies panel, third of its tabs, with the poster.
+    tour.Activate(tour.SkyWindow());
+    tour.Key('N', tour::kControl);
+    HWND window = tour.WaitForWindow("Untitled");
+    tour.Activate(window);
+    tour.ParkPointer();
+    tour.Settle();
+    side_strip::Strip strip;
+    tour.WaitUntil([&] { return (strip = side_strip::ReadStrip(tour, window)).tabs.size() >= 3; });
+    if (strip.tabs.size() < 3) tour.CloseWindow(window);
+    TOUR_CHECK(strip.tabs.size() >= 3, std::to_string(strip.tabs.size()) + " tabs in the new window");
+    const auto [tabTop, tabBottom] = strip.tabs[2];
+    tour.Click(window, POINT{strip.Column() + 6, (tabTop + tabBottom) / 2});
+    tour.ParkPointer();
+    tour.Settle();
+    const tour::Picture panel = tour.Grab(window);
+    tour.Screenshot("panel");
+    strip = side_strip::ReadStrip(tour, window);
+    const BarInk poster = FindBars(panel, RECT{0, side_strip::kToolbarHeight, strip.sash, panel.height});
+    tour.Note("bar pixels in the Movies panel: " + std::to_string(poster.count));
+    tour.CloseWindow(window);
+    tour.WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, 8000);
+    TOUR_CHECK(poster.count >= 2000, "the Movies panel shows no poster of the movie: " + std::to_string(poster.count) +
+                                         " pixels of its bars left of column " + std::to_string(strip.sash));
+
+    // In the Orlin edition the panel stands in the controls window; a double click plays the
+    // movie on the sky.
+    tour.RestartWithSwitch("/edition:orlin", "Caelix Orlin - ");
+    HWND controls = tour.WaitForWindow("Caelix Orlin Controls");
+    tour.Activate(controls);
+    tour.ParkPointer();
+    tour.Settle();
+    BarInk listed;
+    tour.WaitUntil([&] { return (listed = FindBars(tour.Grab(controls), RECT{0, 0, 4000, 4000})).count >= 1000; });
+    tour.Screenshot("controls");
+    if (listed.count < 1000) tour.Restart();
+    TOUR_CHECK(listed.count >= 1000, "the controls window shows no poster of the movie: " + std::to_string(listed.count));
+    tour.DoubleClick(controls, listed.Middle());
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    // The controls window can stand over the sky as it comes to the front: wait for bars in
+    // the lower half of the sky.
+    BarInk shown;
+    tour.WaitUntil([&] {
+        const tour::Picture p = tour.Grab(sky);
+        shown = FindBars(p, RECT{0, p.height / 2, p.width, p.height});
+        return shown.count >= 2000;
+    }, 8000);
+    tour.Screenshot("playing");
+    // As it runs, the bar under the screen's middle changes (one bar every half second).
+    const POINT middle = shown.Middle();
+    const COLORREF first = tour.Grab(sky).At(middle.x, middle.y);
+    COLORREF later = first;
+    const bool moved = shown.count >= 2000 && tour.WaitUntil([&] {
+        const COLORREF now = tour.Grab(sky).At(middle.x, middle.y);
+        if (!BarColour(now) || !BarColour(first)) return false;
+        later = now;
+        return tour::NearColour(first, 60)(now) == false;
+    }, 8000);
+    tour.Screenshot("moved");
+    tour.Note("the movie on the sky: " + std::to_string(shown.count) + " bar pixels in rows " +
+              std::to_string(shown.box.top) + "-" + std::to_string(shown.box.bottom) + ", middle " + Colour(first) +
+              " then " + Colour(later));
+    tour.Restart();
+    TOUR_CHECK(shown.count >= 2000, "the movie does not play on the sky: " + std::to_string(shown.count) + " bar pixels");
+    TOUR_CHECK(moved, "the movie stands still on the sky: its middle stays " + Colour(first));
+}
