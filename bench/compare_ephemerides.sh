@@ -6,7 +6,7 @@
 # build or of CI.
 set -euo pipefail
 source "$(dirname "$0")/peer_session.sh"
-"$bench" --benchmark_filter='ApparentPlaces|ObserverEarth|OneBodyWithEarth|ErfaPipeline|SeriesTerms' \
+"$bench" --benchmark_filter='^BM_(ApparentPlaces|ObserverEarth|OneBodyWithEarth|ErfaPipeline|SeriesTerms)/' \
   --benchmark_repetitions="$reps" --benchmark_format=json >"$out/caelix.json"
 node "$root/bench/astronomy_engine_bench.js" "$work/package" "$reps" >"$out/node.json"
 
@@ -30,6 +30,7 @@ def row(name, value):
 for level in range(5):
     key = f"BM_ApparentPlaces/{level}"
     if key in med: row(f"ours {levels[level]}", med[key])
+alone = json.load(open(sys.argv[2])).get("alone", {})
 if "BM_ObserverEarth/4" in med:
     earth = med["BM_ObserverEarth/4"]
     row("ours: observer's Earth alone", earth)
@@ -37,6 +38,16 @@ if "BM_ObserverEarth/4" in med:
     for code, name in names.items():
         key = f"BM_OneBodyWithEarth/{code}"
         if key in med: row(f"ours: {name} (beyond the Earth)", med[key] - earth)
+    # Each body asked alone with its observer's Earth, µs per instant, beside the peer's cost
+    # for the same body alone (its rotation to the date included), without and with aberration.
+    print(f"\n{'body asked alone':14s} {'ours us':>9s} {'peer us':>9s} {'peer+aberr':>11s} {'ratio':>7s} {'ratio+ab':>9s}")
+    for code, name in {1: "Sun", **names}.items():
+        ours = earth if code == 1 else med.get(f"BM_OneBodyWithEarth/{code}")
+        peer = alone.get(name)
+        if ours is None or not peer: continue
+        plain, aberr = statistics.median(peer["plain"]), statistics.median(peer["aberration"])
+        print(f"{name:14s} {ours:9.2f} {plain:9.2f} {aberr:11.2f} {ours / plain:7.2f} {ours / aberr:9.2f}")
+    print()
 if erfa: row("ERFA, pnm80 per instant", erfa)
 if "BM_ErfaPipeline/0" in med: row("ERFA, J2000 only", med["BM_ErfaPipeline/0"])
 row("astronomy-engine 2.1.19 (node)", js)

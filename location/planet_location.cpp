@@ -222,13 +222,21 @@ void TPlanetLocation::BroadcastChanged() {
 
 // ---- geometry ----
 
+const TCartesian& TPlanetLocation::FixedSurfaceOffset(double radius) const {
+    const std::array<double, 5> key{mLongitude, mLatitude, radius, BodyFlattening(), mElevation};
+    if (key != mFixedOffsetKey) {
+        mFixedOffset = SurfaceOffset(mLongitude, mLatitude, radius, BodyFlattening(), mElevation);
+        mFixedOffsetKey = key;
+    }
+    return mFixedOffset;
+}
+
 double TPlanetLocation::GetBodyTimeCenturies() {
     TFlowingTime* clock = GetSituation() != nullptr ? GetSituation()->GetCurrentClock() : nullptr;
     if (clock == nullptr) return 0.0;
     const TDynamicPlanet* body = BoundBody();
     const double radius = body != nullptr ? body->GetScaledRadius() : 0.0;
-    const double d = mAnchorMode != 0 ? mAnchorVector.Length()
-                                      : SurfaceOffset(mLongitude, mLatitude, radius, BodyFlattening(), mElevation).Length();
+    const double d = mAnchorMode != 0 ? mAnchorVector.Length() : FixedSurfaceOffset(radius).Length();
     return clock->GetJulianCenturiesTT() - TDynamicPlanet::LightTimeCenturies(d);
 }
 
@@ -239,8 +247,7 @@ void TPlanetLocation::ComputeSurfaceOffset() {
         mSurfaceOffsetValid = false;
         return;
     }
-    const TCartesian fixed =
-        SurfaceOffset(mLongitude, mLatitude, body->GetScaledRadius(), BodyFlattening(), mElevation);
+    const TCartesian fixed = FixedSurfaceOffset(body->GetScaledRadius());
     TMatrix3x3 rotation;
     body->GetOrientationMatrix(rotation, GetBodyTimeCenturies());
     TMatrix3x3::Times(mSurfaceOffset, rotation, fixed);

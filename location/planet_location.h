@@ -3,7 +3,9 @@
 // with the location's body code, turned into a position and a local frame through the
 // body's rotation at the body time (the situation's time less the light time from the
 // observer to the body's centre). Civil time applies on the Earth only.
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "foundation/geometry/vectors.h"
@@ -190,6 +192,9 @@ private:
     // The observer's distance from the body's centre, AU, for the light time.
     double CentreDistance() const;
     double BodyFlattening() const;
+    // The offset from the body's centre in the body's own frame, AU; worked out again only
+    // when the place, the body's size or its shape changes.
+    const TCartesian& FixedSurfaceOffset(double radius) const;
     void ComputeSurfaceOffset();
     void ApplyElevation(double metres);
 
@@ -199,6 +204,8 @@ private:
     double mLatitude = 0.0;
     TCartesian mSurfaceOffset;   // frame 5, AU
     bool mSurfaceOffsetValid = false;
+    mutable std::array<double, 5> mFixedOffsetKey{std::numeric_limits<double>::quiet_NaN()};
+    mutable TCartesian mFixedOffset;
     TDynamicPlanet* mBody = nullptr;   // not owned; listened to
     double mElevation = 3.0;
     bool mFollowsRotation = true;

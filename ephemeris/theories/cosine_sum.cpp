@@ -3,6 +3,8 @@
 // Vectors pass only between inlined helpers; no call carries them.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
+#include <cstdint>
+
 namespace {
 
 // π in three parts of 26 bits, so k·π is exact to well below a unit of the result for the
@@ -14,33 +16,48 @@ constexpr double kInversePi = 0.31830988618379067;
 // Adding and removing 1.5·2^52 rounds a double of magnitude below 2^51 to a whole number.
 constexpr double kRounder = 6755399441055744.0;
 
-// The kernel works alike on one double and on a vector of them.
-template <typename V>
-[[gnu::always_inline]] inline V RoundToWhole(V x) { return (x + kRounder) - kRounder; }
-
-// cos x = (−1)^k cos r with r = x − kπ in [−π/2, π/2]; Taylor to r^18, whose next term is
-// below 4e-15 of a unit.
-template <typename V>
-[[gnu::always_inline]] inline V CosineKernel(V x) {
-    const V k = RoundToWhole(x * kInversePi);
-    const V r = ((x - k * kPiA) - k * kPiB) - k * kPiC;
-    const V z = r * r;
-    V p = z * -1.5619206968586225e-16 + 4.779477332387385e-14;
-    p = p * z - 1.1470745597729725e-11;
-    p = p * z + 2.08767569878681e-09;
-    p = p * z - 2.755731922398589e-07;
-    p = p * z + 2.48015873015873e-05;
-    p = p * z - 0.001388888888888889;
-    p = p * z + 0.041666666666666664;
-    p = p * z - 0.5;
-    p = p * z + 1.0;
-    const V half = k * 0.5;
-    const V odd = half - RoundToWhole(half);   // 0 for even k, ±0.5 for odd
-    return (1.0 - 8.0 * (odd * odd)) * p;
-}
-
 typedef double Pair __attribute__((vector_size(16)));
 typedef double Quad __attribute__((vector_size(32)));
+typedef long long PairBits __attribute__((vector_size(16)));
+typedef long long QuadBits __attribute__((vector_size(32)));
+
+// The sign of p turned over where the whole number that rounding left in the low bits of
+// `rounded` is odd: (-1)^k p, by two bit operations instead of a second rounding.
+[[gnu::always_inline]] inline double FlipOdd(double p, double rounded) {
+    uint64_t bits, parity;
+    __builtin_memcpy(&bits, &p, sizeof bits);
+    __builtin_memcpy(&parity, &rounded, sizeof parity);
+    bits ^= parity << 63;
+    __builtin_memcpy(&p, &bits, sizeof p);
+    return p;
+}
+[[gnu::always_inline]] inline Pair FlipOdd(Pair p, Pair rounded) {
+    return (Pair)((PairBits)p ^ ((PairBits)rounded << 63));
+}
+[[gnu::always_inline]] inline Quad FlipOdd(Quad p, Quad rounded) {
+    return (Quad)((QuadBits)p ^ ((QuadBits)rounded << 63));
+}
+
+// The kernel works alike on one double and on a vector of them.
+// cos x = (−1)^k cos r with r = x − kπ in [−π/2, π/2]; a polynomial in r² to r^16 fitted
+// at Chebyshev nodes, within 2e-15 of a unit (the Taylor series to r^18 was within 4e-15).
+// x/π + 1.5·2^52 holds k in its lowest bits (|k| < 2^51), its parity with it.
+template <typename V>
+[[gnu::always_inline]] inline V CosineKernel(V x) {
+    const V rounded = x * kInversePi + kRounder;
+    const V k = rounded - kRounder;
+    const V r = ((x - k * kPiA) - k * kPiB) - k * kPiC;
+    const V z = r * r;
+    V p = z * 6.609785092502298e-14 - 1.1652204675265415e-11;
+    p = p * z + 2.088381192832585e-09;
+    p = p * z - 2.755746060632135e-07;
+    p = p * z + 2.4801588866481824e-05;
+    p = p * z - 0.0013888888898326366;
+    p = p * z + 0.04166666666694884;
+    p = p * z - 0.5000000000000316;
+    p = p * z + 1.0;
+    return FlipOdd(p, rounded);
+}
 
 template <typename V>
 [[gnu::always_inline]] inline V Load(const double* p) {
@@ -59,6 +76,12 @@ template <typename V>
     for (; k + 2 * kWidth <= n; k += 2 * kWidth) {
         sum0 += Load<V>(a + k) * CosineKernel(Load<V>(b + k) + Load<V>(c + k) * tau);
         sum1 += Load<V>(a + k + kWidth) * CosineKernel(Load<V>(b + k + kWidth) + Load<V>(c + k + kWidth) * tau);
+    }
+    // A last whole vector of terms before the single ones: one at a time they cost about
+    // four times as much, and short series are common.
+    if (k + kWidth <= n) {
+        sum0 += Load<V>(a + k) * CosineKernel(Load<V>(b + k) + Load<V>(c + k) * tau);
+        k += kWidth;
     }
     sum0 += sum1;
     double total = 0.0;

@@ -45,6 +45,21 @@ constexpr std::array<TermRow, kMoonLatitudeRows.size()> MakeLatitudeTable() {
     return out;
 }
 
+// Both coefficients of a shared row, in degrees and kilometres.
+struct SharedRow {
+    int32_t d, m, mPrime, f;
+    double longitude, distance;
+};
+constexpr std::array<SharedRow, kMoonLongitudeDistanceRows.size()> MakeSharedTable() {
+    std::array<SharedRow, kMoonLongitudeDistanceRows.size()> out{};
+    for (size_t i = 0; i < out.size(); ++i) {
+        const auto& row = kMoonLongitudeDistanceRows[i];
+        out[i] = {row.d, row.m, row.mPrime, row.f, double(row.longitude) / 1000000.0, double(row.distance) / 1000.0};
+    }
+    return out;
+}
+
+constexpr auto kSharedTable = MakeSharedTable();
 constexpr auto kLongitudeTable = MakeLongitudeTable();
 constexpr auto kLatitudeTable = MakeLatitudeTable();
 constexpr auto kDistanceTable = MakeDistanceTable();
@@ -52,19 +67,79 @@ static_assert(kLongitudeTable.size() == 59 && kLatitudeTable.size() == 60 && kDi
 
 double Radians(double degrees) { return degrees * kDegreesToRadians; }
 
-template <typename F>
-double SumTable(std::span<const TermRow> table, double d, double m, double mPrime, double f,
-                const EccentricityPowers& e, F function) {
-    double sum = 0.0;
-    for (const TermRow& row : table) {
-        const double argument = row.d * d + row.m * m + row.mPrime * mPrime + row.f * f;
-        sum += row.coefficient * e[size_t(std::abs(row.m))] * function(argument);
+// sin kθ and cos kθ for k = −4..4 (entry k + 4) by angle addition: a row's argument then
+// costs a few multiplications instead of a sine.
+struct Multiples {
+    std::array<double, 9> sines{}, cosines{};
+    double Sin(int32_t k) const { return sines[size_t(k + 4)]; }
+    double Cos(int32_t k) const { return cosines[size_t(k + 4)]; }
+};
+
+Multiples MakeMultiples(double theta) {
+    Multiples out;
+    double s = 0.0, c = 1.0;
+    const double s1 = std::sin(theta), c1 = std::cos(theta);
+    for (size_t k = 0; k <= 4; ++k) {
+        out.sines[4 + k] = s;
+        out.sines[4 - k] = -s;
+        out.cosines[4 + k] = out.cosines[4 - k] = c;
+        const double next = s * c1 + c * s1;
+        c = c * c1 - s * s1;
+        s = next;
     }
-    return sum;
+    return out;
 }
 
-double Sine(double x) { return std::sin(x); }
-double Cosine(double x) { return std::cos(x); }
+// Turns the angle with sine s and cosine c by k θ.
+[[gnu::always_inline]] inline void Turn(double& s, double& c, int32_t k, const Multiples& t) {
+    const double ks = t.Sin(k), kc = t.Cos(k);
+    const double ns = s * kc + c * ks;
+    c = c * kc - s * ks;
+    s = ns;
+}
+
+struct RowAngles {
+    Multiples d, m, mPrime, f;
+    // sin and cos of d D + m M + m' M' + f F.
+    void Of(int32_t rowD, int32_t rowM, int32_t rowMPrime, int32_t rowF, double& s, double& c) const {
+        s = d.Sin(rowD);
+        c = d.Cos(rowD);
+        Turn(s, c, rowM, m);
+        Turn(s, c, rowMPrime, mPrime);
+        Turn(s, c, rowF, f);
+    }
+};
+
+constexpr bool Fits(int32_t k) { return -4 <= k && k <= 4; }
+template <typename Rows>
+constexpr bool MultipliersFit(const Rows& rows) {
+    for (const auto& row : rows)
+        if (!Fits(row.d) || !Fits(row.m) || !Fits(row.mPrime) || !Fits(row.f) || row.m < -2 || row.m > 2) return false;
+    return true;
+}
+static_assert(MultipliersFit(kSharedTable) && MultipliersFit(kLatitudeTable));
+
+// One pass over a table's rows: sin and cos of each row's argument weighted by E^|m|.
+template <typename Rows, typename Add>
+void ForEachRow(const Rows& rows, const RowAngles& angles, const EccentricityPowers& e, Add add) {
+    for (const auto& row : rows) {
+        double s, c;
+        angles.Of(row.d, row.m, row.mPrime, row.f, s, c);
+        const double weight = e[size_t(std::abs(row.m))];
+        add(row, weight * s, weight * c);
+    }
+}
+
+RowAngles AnglesOf(double d, double m, double mPrime, double f) {
+    return {MakeMultiples(d), MakeMultiples(m), MakeMultiples(mPrime), MakeMultiples(f)};
+}
+
+template <bool kSine>
+double SumTable(std::span<const TermRow> table, const RowAngles& angles, const EccentricityPowers& e) {
+    double sum = 0.0;
+    ForEachRow(table, angles, e, [&](const TermRow& row, double s, double c) { sum += row.coefficient * (kSine ? s : c); });
+    return sum;
+}
 
 }  // namespace
 
@@ -91,13 +166,13 @@ MeanArguments ComputeMeanArguments(double T) {
 }
 
 double SumLongitudeTerms(double d, double m, double mPrime, double f, const EccentricityPowers& e) {
-    return SumTable(kLongitudeTable, d, m, mPrime, f, e, Sine);
+    return SumTable<true>(kLongitudeTable, AnglesOf(d, m, mPrime, f), e);
 }
 double SumLatitudeTerms(double d, double m, double mPrime, double f, const EccentricityPowers& e) {
-    return SumTable(kLatitudeTable, d, m, mPrime, f, e, Sine);
+    return SumTable<true>(kLatitudeTable, AnglesOf(d, m, mPrime, f), e);
 }
 double SumDistanceTerms(double d, double m, double mPrime, double f, const EccentricityPowers& e) {
-    return SumTable(kDistanceTable, d, m, mPrime, f, e, Cosine);
+    return SumTable<false>(kDistanceTable, AnglesOf(d, m, mPrime, f), e);
 }
 
 EclipticPosition ComputeEclipticPosition(double T) {
@@ -110,12 +185,24 @@ EclipticPosition ComputeEclipticPosition(double T) {
     const double E = 1.0 - 0.002516 * T - 0.0000074 * T * T;
     const EccentricityPowers e{1.0, E, E * E};
 
-    const double sumL = SumLongitudeTerms(d, m, mPrime, f, e) + 0.003958 * std::sin(a1) +
-                        0.001962 * std::sin(lPrime - f) + 0.000318 * std::sin(a2);
-    const double sumB = SumLatitudeTerms(d, m, mPrime, f, e) - 0.002235 * std::sin(lPrime) +
-                        0.000382 * std::sin(a3) + 0.000175 * std::sin(a1 - f) + 0.000175 * std::sin(a1 + f) +
-                        0.000127 * std::sin(lPrime - mPrime) - 0.000115 * std::sin(lPrime + mPrime);
-    const double sumR = SumDistanceTerms(d, m, mPrime, f, e);
+    // The four arguments' multiples serve all three tables.
+    const RowAngles angles = AnglesOf(d, m, mPrime, f);
+    const double sinL = std::sin(lPrime), cosL = std::cos(lPrime);
+    const double sinA1 = std::sin(a1), cosA1 = std::cos(a1);
+    const double sinF = angles.f.Sin(1), cosF = angles.f.Cos(1);
+    const double sinMp = angles.mPrime.Sin(1), cosMp = angles.mPrime.Cos(1);
+    // Longitude and distance share their rows' arguments: one pass gives both sums.
+    double rowsL = 0.0, rowsR = 0.0;
+    ForEachRow(kSharedTable, angles, e, [&](const SharedRow& row, double s, double c) {
+        rowsL += row.longitude * s;
+        rowsR += row.distance * c;
+    });
+    const double sumL = rowsL + 0.003958 * sinA1 +
+                        0.001962 * (sinL * cosF - cosL * sinF) + 0.000318 * std::sin(a2);
+    const double sumB = SumTable<true>(kLatitudeTable, angles, e) - 0.002235 * sinL + 0.000382 * std::sin(a3) +
+                        0.000175 * (sinA1 * cosF - cosA1 * sinF) + 0.000175 * (sinA1 * cosF + cosA1 * sinF) +
+                        0.000127 * (sinL * cosMp - cosL * sinMp) - 0.000115 * (sinL * cosMp + cosL * sinMp);
+    const double sumR = rowsR;
 
     double lambda = ReduceDegrees(a.lPrime + sumL);
     if (lambda < 0.0) lambda += 360.0;

@@ -50,7 +50,8 @@ void EarthOrientationCache::GetPrecessionNutationMatrix(double julianDay, TMatri
                                                         bool toJ2000) {
     const double day = LimitJulianDay(julianDay);
     if (std::fabs(precessionStamp_ - day) > kRefreshDays) {
-        ComputeObliquityAndNutation(day);
+        // The ecliptic matrix asked at this same day has just computed the nutation.
+        if (nutationStamp_ != day) ComputeObliquityAndNutation(day);
         ComputePrecession(day);
     }
     if (toJ2000) {

@@ -34,16 +34,41 @@ constexpr bool SeriesFitsTables() {
 static_assert(std::size(kNutationTerms) == 105, "the series has 105 terms after the Omega term");
 static_assert(SeriesFitsTables(), "a term's multiple exceeds the multiple-angle tables");
 
-// Sines and cosines of the multiples of each fundamental argument.
+// Sines and cosines of the multiples -4..4 of each fundamental argument (entry k + 4), so
+// that a term turns by every argument without a branch: a zero multiple turns by sin 0 = 0
+// and cos 0 = 1, which leaves the angle exactly as it was.
+constexpr int kOffset = 4;
 struct MultipleAngleTable {
-    double sines[kArgumentCount][kTableSize] = {};
-    double cosines[kArgumentCount][kTableSize] = {};
+    double sines[kArgumentCount][2 * kOffset + 1] = {};
+    double cosines[kArgumentCount][2 * kOffset + 1] = {};
 };
 
 void FillMultipleAngleTable(MultipleAngleTable& table, int argument, double angle,
                             int16_t largest) {
-    SinCosMultiples(angle, largest, table.sines[argument], table.cosines[argument]);
+    double sines[kTableSize] = {};
+    double cosines[kTableSize] = {};
+    SinCosMultiples(angle, largest, sines, cosines);
+    cosines[0] = 1.0;
+    for (int k = 0; k <= kOffset; ++k) {
+        table.sines[argument][kOffset + k] = sines[k];
+        if (k > 0) table.sines[argument][kOffset - k] = -sines[k];
+        table.cosines[argument][kOffset + k] = table.cosines[argument][kOffset - k] = cosines[k];
+    }
 }
+
+// The terms' coefficients in arcseconds, worked out once.
+struct TermCoefficients {
+    double psi, psiRate, eps, epsRate;
+};
+constexpr std::array<TermCoefficients, std::size(kNutationTerms)> MakeCoefficients() {
+    std::array<TermCoefficients, std::size(kNutationTerms)> out{};
+    for (size_t i = 0; i < out.size(); ++i) {
+        const NutationTerm& t = kNutationTerms[i];
+        out[i] = {t.psi * 0.0001, double(t.psiRate), t.eps * 0.0001, double(t.epsRate)};
+    }
+    return out;
+}
+constexpr auto kCoefficients = MakeCoefficients();
 
 double FundamentalArgument(double c0, double c1, double c2, double c3, double T) {
     const double degrees = ((c3 * T + c2) * T + c1) * T + c0;
@@ -69,39 +94,28 @@ void ComputeNutation(double julianDay, double& nutationInLongitude,
         FillMultipleAngleTable(table, a, args[a], kLargestMultiple[a]);
     }
 
-    const double sinOmega = table.sines[4][1];
-    const double cosOmega = table.cosines[4][1];
+    const double sinOmega = table.sines[4][kOffset + 1];
+    const double cosOmega = table.cosines[4][kOffset + 1];
     double dpsi = (-0.01742 * T - 17.1996) * sinOmega;   // arcseconds
     double deps = (0.00089 * T + 9.2025) * cosOmega;
 
-    for (const NutationTerm& term : kNutationTerms) {
+    const double rateFactor = T * 0.00001;
+    for (size_t i = 0; i < std::size(kNutationTerms); ++i) {
+        const NutationTerm& term = kNutationTerms[i];
         const int multipliers[kArgumentCount] = {term.l, term.lPrime, term.f, term.d, term.omega};
         // The term's argument by angle addition, one fundamental argument at a time.
-        double s = 0.0;
-        double c = 1.0;
-        bool first = true;
-        for (int a = 0; a < kArgumentCount; ++a) {
-            const int m = multipliers[a];
-            if (m == 0) continue;
-            const int k = std::abs(m);
-            const double sb = m < 0 ? -table.sines[a][k] : table.sines[a][k];
-            const double cb = table.cosines[a][k];
-            if (first) {
-                s = sb;
-                c = cb;
-                first = false;
-            } else {
-                const double sum = cb * s + sb * c;
-                c = cb * c - sb * s;
-                s = sum;
-            }
+        double s = table.sines[0][kOffset + multipliers[0]];
+        double c = table.cosines[0][kOffset + multipliers[0]];
+        for (int a = 1; a < kArgumentCount; ++a) {
+            const double sb = table.sines[a][kOffset + multipliers[a]];
+            const double cb = table.cosines[a][kOffset + multipliers[a]];
+            const double sum = cb * s + sb * c;
+            c = cb * c - sb * s;
+            s = sum;
         }
-        double psiCoefficient = term.psi * 0.0001;
-        if (term.psiRate != 0) psiCoefficient += term.psiRate * (T * 0.00001);
-        double epsCoefficient = term.eps * 0.0001;
-        if (term.epsRate != 0) epsCoefficient += term.epsRate * (T * 0.00001);
-        dpsi += psiCoefficient * s;
-        deps += epsCoefficient * c;
+        const TermCoefficients& k = kCoefficients[i];
+        dpsi += (k.psi + k.psiRate * rateFactor) * s;
+        deps += (k.eps + k.epsRate * rateFactor) * c;
     }
     nutationInLongitude = dpsi * kRadiansPerDegree / 3600.0;
     nutationInObliquity = deps * kRadiansPerDegree / 3600.0;

@@ -60,6 +60,45 @@ TEST(TheoryMoon, WorkedPositionOf1992April12) {
     EXPECT_NEAR(p.distance, 368409.7, 1.0);
 }
 
+// The position against the series summed directly, one library sine a row, over 1600-2400:
+// the rows' arguments are built from multiples of D, M, M' and F, whose signs and
+// multipliers every row must get right.
+TEST(TheoryMoon, MatchesTheDirectSumOfTheSeries) {
+    const double r = moon_theory::kDegreesToRadians;
+    auto direct = [r](std::span<const TermRow> table, const MeanArguments& a, double E, bool sine) {
+        double sum = 0.0;
+        for (const TermRow& row : table) {
+            const double x = (row.d * a.d + row.m * a.m + row.mPrime * a.mPrime + row.f * a.f) * r;
+            const double weight = row.m == 0 ? 1.0 : std::abs(row.m) == 1 ? E : E * E;
+            sum += row.coefficient * weight * (sine ? std::sin(x) : std::cos(x));
+        }
+        return sum;
+    };
+    for (double T = -4.0; T <= 4.0; T += 0.0137) {
+        const MeanArguments a = ComputeMeanArguments(T);
+        const double E = 1.0 - 0.002516 * T - 0.0000074 * T * T;
+        const double a1 = ReduceDegrees(119.75 + 131.849 * T) * r, a2 = ReduceDegrees(53.09 + 479264.29 * T) * r;
+        const double a3 = ReduceDegrees(313.45 + 481266.484 * T) * r;
+        const double L = a.lPrime * r, F = a.f * r, Mp = a.mPrime * r;
+        double lambda = ReduceDegrees(a.lPrime + direct(LongitudeTable(), a, E, true) + 0.003958 * std::sin(a1) +
+                                      0.001962 * std::sin(L - F) + 0.000318 * std::sin(a2));
+        if (lambda < 0.0) lambda += 360.0;
+        const double beta = direct(LatitudeTable(), a, E, true) - 0.002235 * std::sin(L) + 0.000382 * std::sin(a3) +
+                            0.000175 * std::sin(a1 - F) + 0.000175 * std::sin(a1 + F) + 0.000127 * std::sin(L - Mp) -
+                            0.000115 * std::sin(L + Mp);
+        const double distance = 385000.56 + direct(DistanceTable(), a, E, false);
+        const EclipticPosition p = ComputeEclipticPosition(T);
+        EXPECT_NEAR(std::remainder(p.longitude - lambda, 360.0), 0.0, 1e-9) << T;
+        EXPECT_NEAR(p.latitude, beta, 1e-9) << T;
+        EXPECT_NEAR(p.distance, distance, 1e-6) << T;
+        const EccentricityPowers e{1.0, E, E * E};
+        const double d = a.d * r, m = a.m * r;
+        EXPECT_NEAR(SumLongitudeTerms(d, m, Mp, F, e), direct(LongitudeTable(), a, E, true), 1e-12) << T;
+        EXPECT_NEAR(SumLatitudeTerms(d, m, Mp, F, e), direct(LatitudeTable(), a, E, true), 1e-12) << T;
+        EXPECT_NEAR(SumDistanceTerms(d, m, Mp, F, e), direct(DistanceTable(), a, E, false), 1e-8) << T;
+    }
+}
+
 TEST(TheoryMoon, LongitudeStaysInOneTurnForAnyTime) {
     for (double T = -80.0; T <= 80.0; T += 0.731) {
         const EclipticPosition p = ComputeEclipticPosition(T);

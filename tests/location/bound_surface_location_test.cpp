@@ -143,6 +143,30 @@ TEST(BoundSurfaceLocation, ElevationChangeKeepsTheBodyTime) {
     EXPECT_NEAR((clock->GetJulianDay() - day) * 86400.0, 1.0e9 / 299792458.0, 2e-3);
 }
 
+// A place moved about on a flattened body (angles, then height) answers as one made there.
+TEST(BoundSurfaceLocation, AMovedPlaceAnswersAsOneMadeThere) {
+    World moved(kFigures[1]);
+    TCartesian offset;
+    moved.place->GetSurfaceOffset(offset);
+    const double bodyTime = moved.place->GetBodyTimeCenturies();
+    moved.place->SetLatitude(61.0 * kDegrees, false);
+    moved.place->SetLongitude(-33.0 * kDegrees, false, false);
+    moved.place->GetSurfaceOffset(offset);
+    EXPECT_NE(moved.place->GetBodyTimeCenturies(), bodyTime);
+    moved.place->SetRange(2.0e6);
+
+    World made(kFigures[1]);
+    made.place->SetLatitude(61.0 * kDegrees, false);
+    made.place->SetLongitude(-33.0 * kDegrees, false, false);
+    made.place->SetRange(2.0e6);
+    made.system.situation.GetTime()->SetJulianDay(moved.system.situation.GetTime()->GetJulianDay(), false);
+    TCartesian expected;
+    made.place->GetSurfaceOffset(expected);
+    moved.place->GetSurfaceOffset(offset);
+    ExpectNear(offset, expected, 1e-18, "offset");
+    EXPECT_DOUBLE_EQ(moved.place->GetBodyTimeCenturies(), made.place->GetBodyTimeCenturies());
+}
+
 TEST(BoundSurfaceLocation, TheClockMovesThePlace) {
     World world(kFigures[0]);
     TCartesian first, second;

@@ -131,6 +131,24 @@ TEST(EarthOrientation, MatricesRefreshPastTheStep) {
     EXPECT_TRUE(Same(p, expected));
 }
 
+// The ecliptic matrix asked first leaves its nutation for the precession matrix of the same
+// day; a nutation of a nearby day (within the step) is never taken for it.
+TEST(EarthOrientation, PrecessionAfterTheEclipticMatrixIsAFreshOne) {
+    const double day = 2451545.0 + 4000.3;
+    for (double eclipticDay : {day, day - kEarthOrientationStep * 0.5}) {
+        EarthOrientationCache cache;
+        TMatrix3x3 e;
+        cache.GetEclipticToEquatorMatrix(eclipticDay, e);
+        TMatrix3x3 p;
+        cache.GetPrecessionNutationMatrix(day, p, true);
+        EarthOrientationCache fresh;
+        TMatrix3x3 expected;
+        fresh.GetPrecessionNutationMatrix(day, expected, true);
+        EXPECT_TRUE(Same(p, expected)) << eclipticDay;
+        EXPECT_EQ(cache.NutationStamp(), day) << eclipticDay;
+    }
+}
+
 // The angle of the rotation A Bᵀ, from its antisymmetric part (exact for small angles).
 double RotationBetween(const TMatrix3x3& a, const TMatrix3x3& b) {
     TMatrix3x3 bT;
