@@ -50,12 +50,12 @@ public:
         const double t = body.positionTime > kNeverTime ? body.positionTime : mOrbitTime;
         mList.Append(std::make_unique<TPlanetToDraw>(screen, depth, hasTrail, onScreen, alwaysDraw, t, &body));
     }
-    void AddLabel(TDynamicPlanet& body, FPoint point, int32_t priority, float radius) override {
+    void AddLabel(TDynamicPlanet& body, FPoint point, int32_t priority, float radius, bool leftOfObject) override {
         TNameList* names = mNames[NameListFor(StaticTypeOf(body))].get();
         if (names == nullptr || body.GetStaticBody() == nullptr) return;
         LStr255 name;
         body.GetStaticBody()->GetDisplayName(name);
-        names->AddName(point.v, point.h, name, priority, false, radius, uint32_t(body.GetOwnCode()), 0, true);
+        names->AddName(point.v, point.h, name, priority, false, radius, uint32_t(body.GetOwnCode()), 0, true, leftOfObject);
     }
 
 private:

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 #include <string_view>
 
@@ -11,6 +13,7 @@
 #include "foundation/io/file_stream.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
+#include "render/pixels/pixel_block.h"
 #include "toolbox/result_codes.h"
 
 namespace {
@@ -69,6 +72,7 @@ TPanorama::~TPanorama() { DeleteChunks(); }
 
 void TPanorama::ResetLoadState() {
     DeleteChunks();
+    mSkyline.clear();
     mLookupResult = kNotLookedUp;
     mLoaded = false;
     mTried = false;
@@ -158,6 +162,47 @@ void TPanorama::SetUpChunkGeometry(std::vector<TPanoramaChunk>& chunks) const {
         top = nextTop;
         bottom = nextBottom;
     }
+}
+
+// ---- the skyline ----
+
+void AppendSkylineColumns(const TPixelBlock& pixels, std::vector<float>& skyline) {
+    const int bits = pixels.BitsPerPixel();
+    if (!pixels.IsDrawable() || (bits != 16 && bits != 32)) return;
+    const auto opaque = [&](int32_t h, int32_t v) {
+        const uint8_t* p = pixels.base + ptrdiff_t(v) * pixels.rowBytes + (ptrdiff_t(h) << pixels.pixelShift);
+        if (bits == 32) return p[3] >= 0x80;
+        uint16_t w;
+        std::memcpy(&w, p, 2);
+        return (w & 0x8000) != 0;
+    };
+    for (int32_t h = 0; h < pixels.width; ++h) {
+        int32_t v = 0;
+        while (v < pixels.height && !opaque(h, v)) ++v;
+        skyline.push_back(float(v) / float(pixels.height));
+    }
+}
+
+double TPanorama::SkylineElevation(const TCartesian& d) const {
+    const double s = span * kDegree;
+    if (mSkyline.empty() || !(std::fabs(s) > 0.0)) return std::numeric_limits<double>::quiet_NaN();
+    const TCartesian axis = UnitAtDegrees(axisLongitude, axisLatitude);
+    const TCartesian centre = UnitAtDegrees(centreLongitude, centreLatitude);
+    const TCartesian left = TurnedAbout(centre, axis, s / 2.0);
+    // Column u lies turned by -u * span about the axis from the left edge.
+    TCartesian across;
+    across.SetCross(left, d);
+    const double turn = std::atan2(TCartesian::Dot(axis, across),
+                                   TCartesian::Dot(left, d) - TCartesian::Dot(axis, left) * TCartesian::Dot(axis, d));
+    const double twoPi = 2.0 * std::numbers::pi;
+    double past = std::fmod(s > 0.0 ? -turn : turn, twoPi);
+    if (past < 0.0) past += twoPi;
+    const double u = past / std::fabs(s);
+    if (u > 1.0) return std::numeric_limits<double>::quiet_NaN();
+    const size_t n = mSkyline.size();
+    const float down = mSkyline[std::min(n - 1, size_t(u * double(n)))];
+    const double top = std::asin(std::clamp(TCartesian::Dot(axis, centre), -1.0, 1.0)) + height * kDegree / 2.0;
+    return top - double(down) * height * kDegree;
 }
 
 // ---- the list ----

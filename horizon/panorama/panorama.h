@@ -89,6 +89,16 @@ public:
     double Step() const { return mStep; }
     const TCartesian& Axis() const { return mAxis; }
 
+    // The picture's skyline: for columns evenly across it, the fraction of its height (from
+    // the top) where its first opaque pixel stands, 1 where a column shows none. Empty until
+    // the picture is read for drawing.
+    const std::vector<float>& Skyline() const { return mSkyline; }
+    void SetSkyline(std::vector<float> skyline) { mSkyline = std::move(skyline); }
+    // The angle (radians) above the plane square to the axis at which the skyline stands
+    // in the direction (a unit vector in the panorama's frame): the altitude of the drawn
+    // ground for an axis at the zenith. NaN without a skyline or outside the span.
+    double SkylineElevation(const TCartesian& direction) const;
+
     LStr255 displayName;
     LStr255 pictureName;
     int32_t renderPreset = 5;
@@ -115,6 +125,7 @@ private:
 
     std::vector<TPanoramaChunk> mTextureChunks;
     std::vector<TPanoramaChunk> mSoftwareChunks;
+    std::vector<float> mSkyline;
     TTexture* mWholePicture = nullptr;   // owned
     std::string mPicturePath;
     int16_t mLookupResult = kNotLookedUp;
@@ -124,6 +135,11 @@ private:
     double mStep = 0.0;
     static constexpr int16_t kNotLookedUp = -1234;
 };
+
+// Appends the skyline of a block's columns, left to right (see TPanorama::Skyline): a pixel
+// counts as opaque from half its alpha up. Blocks other than 16 or 32 bits add nothing.
+struct TPixelBlock;
+void AppendSkylineColumns(const TPixelBlock& pixels, std::vector<float>& skyline);
 
 // The most pixels a panorama picture may have on a side.
 constexpr int32_t kLongestPanoramaSide = 32767;

@@ -60,9 +60,29 @@ bool ChooseGroundColour(TDynamicPlanet& body, TScene& scene, TPlanetLocation& lo
     return input.dark || input.printing;
 }
 
+// The ground panorama an OpenGL frame lays for an observer standing on the body (others
+// draw none), or null.
+TPanorama* ShownGroundPanorama(TDynamicPlanet& body, TScene& scene) {
+    THorizonOptions* options = HorizonOptionsOf(body.planetLayer);
+    TPanoramaList* list = GetGroundPanoramaList();
+    if (TTavrinGDI::Get().GetDrawer() == nullptr || options == nullptr || !options->IsEnabled() ||
+        options->horizonSource != kHorizonSourcePanorama || list == nullptr || StandingOn(body, scene) == nullptr ||
+        !ViewsLocalHorizon(scene))
+        return nullptr;
+    LStr255 name;
+    if (body.GetStaticBody() != nullptr) body.GetStaticBody()->GetName(name);
+    int32_t index = -1;
+    if (!FindGroundPanorama(*list, body.GetOwnCode(), name, options->panoramaName, index)) return nullptr;
+    return list->GetPanorama(index);
+}
+
 class TGroundView : public TGroundViewPainter {
 public:
     void DrawGroundView(TDynamicPlanet& body, TScene& scene) override { ::DrawGroundView(body, scene); }
+    double SkylineAltitude(TDynamicPlanet& body, TScene& scene, const TCartesian& local) override {
+        TPanorama* panorama = ShownGroundPanorama(body, scene);
+        return panorama != nullptr && panorama->frame == kFrameLocal ? panorama->SkylineElevation(local) : TGroundViewPainter::SkylineAltitude(body, scene, local);
+    }
 };
 
 }  // namespace
@@ -88,11 +108,9 @@ void DrawGroundView(TDynamicPlanet& body, TScene& scene) {
 // The panorama tinted by the sky (twice its colour, never darker than a dim blue-grey), its
 // corners moved by the observer's height, and the ground below it filled to the nadir.
 bool DrawPanoramaGround(TDynamicPlanet& body, TScene& scene, bool translucent) {
-    THorizonOptions* options = HorizonOptionsOf(body.planetLayer);
+    TPanorama* panorama = ShownGroundPanorama(body, scene);
+    if (panorama == nullptr) return false;
     TPlanetLocation* location = StandingOn(body, scene);
-    TPanoramaList* list = GetGroundPanoramaList();
-    if (TTavrinGDI::Get().GetDrawer() == nullptr || options == nullptr || location == nullptr || list == nullptr)
-        return false;
     TSituation* situation = scene.GetSituation();
     TRGBColor sky(0, 0, 0);
     const FRect view = scene.GetViewRectF();
@@ -102,12 +120,9 @@ bool DrawPanoramaGround(TDynamicPlanet& body, TScene& scene, bool translucent) {
     const TRGBColor tint(channel(sky.Red(), kPanoramaTintFloor[0]), channel(sky.Green(), kPanoramaTintFloor[1]),
                          channel(sky.Blue(), kPanoramaTintFloor[2]));
     const TCartesian offset(0.0, 0.0, -location->GetSurfaceElevation() * kAUPerMetre);
-    LStr255 name;
-    if (body.GetStaticBody() != nullptr) body.GetStaticBody()->GetName(name);
-    int32_t index = -1;
-    if (!FindGroundPanorama(*list, body.GetOwnCode(), name, options->panoramaName, index)) return false;
-    const bool drawn = list->DrawPanorama(index, scene, view, 0.0, &offset, &tint, translucent, true);
-    if (options->showCompassLabels) DrawCompassLabels(scene, ApparentHorizonSine(body, location->GetSurfaceElevation()));
+    const bool drawn = panorama->Draw(scene, view, 0.0, GetGroundPanoramaList()->GetFolder(), &offset, &tint, translucent, true);
+    if (HorizonOptionsOf(body.planetLayer)->showCompassLabels)
+        DrawCompassLabels(scene, ApparentHorizonSine(body, location->GetSurfaceElevation()));
     return drawn;
 }
 

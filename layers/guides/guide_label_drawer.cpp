@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "stars/chunks/grid_arcs.h"
+
 TTurnedLabel TurnAlongLine(FPoint anchor, double lineAngle, float width, float ascent, float descent) {
     const double angle = std::numbers::pi / 2 - lineAngle;
     const double c = std::cos(angle), s = std::sin(angle);
@@ -19,13 +21,11 @@ void TGuideLabelDrawer::DrawRotatedText(const LString& text, FPoint position, do
                                         TLabelView& view) {
     if (view.port == nullptr) return;
     const float ascent = second.v, descent = second.h, width = float(parameter);
-    // The box's left side for upright labels; the text goes right from it, inside the view.
-    float h = position.h - ascent;
-    h = std::min(h, view.viewRect.right - width - 2.0f);
-    h = std::max(h, view.viewRect.left + 2.0f);
-    // The box's top, inside the view; the pens below go on the baseline under it.
-    const float top = std::clamp(position.v, view.viewRect.top + 2.0f, view.viewRect.bottom - ascent - descent - 2.0f);
-    const float baseline = top + ascent;
+    // The box the label claimed: the text goes right from its left side, the pens below on
+    // the baseline under its top.
+    const FRect box = UprightLabelBox(position, width, ascent, descent, view.viewRect);
+    const float h = box.left;
+    const float baseline = box.top + ascent;
     view.port->ApplyFont(mFont, view.scale);
     const TFloatColour colour = TFloatColour::FromRGB(mColour);
     if (view.port->UsesOpenGL()) {

@@ -32,6 +32,8 @@ TNameDrawer::TNameDrawer(FPoint anchor, const LString& text, int32_t rank, bool 
 }
 
 void TNameDrawer::MoveLeftOfObject() {
+    if (movedLeft) return;
+    movedLeft = true;
     const float width = rect.right - rect.left;
     rect.right = rect.left - 2.0f * gap;
     rect.left = rect.right - width;
@@ -39,7 +41,7 @@ void TNameDrawer::MoveLeftOfObject() {
 
 bool TNameDrawer::TryAlternativePlace(const FRect& blocking, int32_t markerWidth) {
     if (markerStyle > 1) return false;
-    if (rect.left <= blocking.left) {
+    if (!movedLeft && rect.left <= blocking.left) {
         MoveLeftOfObject();
         if (markerStyle != 0) markerStyle = 6;
         return true;
@@ -79,9 +81,10 @@ TNameList::~TNameList() {
 }
 
 int32_t TNameList::AddName(float anchorV, float anchorH, const LString& text, int32_t rank, bool symbolFirst, float gap,
-                           uint32_t key, int32_t sizeReduction, bool mayMove) {
+                           uint32_t key, int32_t sizeReduction, bool mayMove, bool leftOfObject) {
     auto name = std::make_unique<TNameDrawer>(FPoint{anchorV, anchorH}, text, rank, symbolFirst, gap, key, sizeReduction,
                                               mayMove);
+    name->startsLeft = leftOfObject;
     ++mCount;
     std::unique_ptr<TNameDrawer>* link = &mNames;
     while (*link && (*link)->rank < rank) link = &(*link)->next;
@@ -119,10 +122,14 @@ void TNameList::LayoutNames(TLabelView& view) {
             sizeInForce = size;
         }
         name->markerStyle = markers != 0 ? 1 : 0;
+        name->movedLeft = false;
         const float left = name->anchor.h + name->gap;
         name->rect = FRect(name->anchor.v - float(up), left, name->anchor.v + float(down),
                            left + float(port.MeasureText(name->text)) + float(markerWidth));
-        if (name->markerStyle == 1 && !name->rect.Intersection(band).IsEmpty()) {
+        if (name->startsLeft) {
+            if (name->markerStyle == 1) name->markerStyle = 6;
+            name->MoveLeftOfObject();
+        } else if (name->markerStyle == 1 && !name->rect.Intersection(band).IsEmpty()) {
             name->markerStyle = 6;
             name->MoveLeftOfObject();
         }

@@ -39,8 +39,10 @@ public:
     uint32_t key;
     bool visible = true;
     bool mayMove;
+    bool startsLeft = false;   // laid out left of the object
+    bool movedLeft = false;    // the rectangle stands left of the object
 
-    // The rectangle to the left of the object, its width kept.
+    // The rectangle to the left of the object, its width kept (once).
     void MoveLeftOfObject();
 };
 
@@ -58,8 +60,9 @@ public:
     // Queues a name before the first of equal or greater rank. Answers the greatest rank
     // still worth adding: INT32_MAX while within capacity, else the rank of the last name
     // kept after the worst was dropped (INT32_MIN when none is left).
+    // A name left of its object starts there rather than on the right.
     int32_t AddName(float anchorV, float anchorH, const LString& text, int32_t rank, bool symbolFirst, float gap,
-                    uint32_t key, int32_t sizeReduction, bool mayMove);
+                    uint32_t key, int32_t sizeReduction, bool mayMove, bool leftOfObject = false);
     // Every name's rectangle and marker style.
     void LayoutNames(TLabelView& view);
     void DrawAll(TLabelView& view, bool skipIfMarked);

@@ -167,6 +167,9 @@ public:
     // Whether a label of the object can be seen; its screen point, and the horizontal offset
     // at which the label starts (0 in the base).
     virtual bool GetLabelAnchor(TScene* scene, FPoint& anchor, float& offset) const;
+    // Whether the label starts left of the object rather than right of it (a comet's, whose
+    // tail runs to the right); false in the base.
+    virtual bool IsLabelLeftOfObject(TScene*) const { return false; }
     // While the scene collects its labels: the object's name in the colour, in the label
     // face of its layer, as a label source of its own that nothing outranks.
     virtual void DrawNameLabel(TScene* scene, const TRGBColor& colour) const;

@@ -85,6 +85,8 @@ public:
     std::unique_ptr<TSelection> Clone() const override { return std::make_unique<TPlanetSelection>(*this); }
     // Metres; refreshes the body's observer-relative values first.
     double GetDistanceFromObserver(TSituation* situation) const override;
+    // A comet's label goes left of its head when its tail runs to the right.
+    bool IsLabelLeftOfObject(TScene* scene) const override;
     void GetDirection(TSituation* situation, TCartesian& out, double precision) const override;
     bool GetPosition(TCartesian& out, TSituation* situation) const override;
     // For a body smaller than 50 km, the named place it is above.

@@ -53,6 +53,10 @@ bool SunBelowHorizon(double sunAltitude, double sunAngularRadius, double horizon
     return sunAltitude + sunAngularRadius < horizonDip;
 }
 
+double GroundTopAltitude(double horizonDip, double skylineAltitude) {
+    return skylineAltitude > horizonDip ? skylineAltitude : horizonDip;
+}
+
 bool FlareImageOverGround(double centreAltitude, double angularHalfSize, double horizonDip) {
     return !(centreAltitude - angularHalfSize >= horizonDip);   // a direction not known counts as ground
 }

@@ -52,6 +52,10 @@ inline constexpr double kFlareGroundElevation = 200000.0;
 // Radians.
 bool SunBelowHorizon(double sunAltitude, double sunAngularRadius, double horizonDip);
 
+// The altitude up to which the ground hides the sky in one direction: the horizon's dip, or
+// the drawn ground's skyline there when it stands higher (NaN: no skyline there). Radians.
+double GroundTopAltitude(double horizonDip, double skylineAltitude);
+
 // Whether a flare image (other than the Sun's own glow) would lie over the ground: its centre's
 // altitude less its angular half-size falls below the horizon, which dips by horizonDip.
 // Radians. A lens would show it there too, but over the ground it reads as a light on the

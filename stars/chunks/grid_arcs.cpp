@@ -219,6 +219,17 @@ void DrawArcSegment(TGridArcContext& context, FPoint p1, bool ok1, FPoint p2, bo
     PlaceArcLabel(context, p1, p2, q, value, style);
 }
 
+FRect UprightLabelBox(FPoint anchor, float width, float ascent, float descent, const FRect& view) {
+    float left = std::min(anchor.h - ascent, view.right - width - 2.0f);
+    left = std::max(left, view.left + 2.0f);
+    const float top = std::clamp(anchor.v, view.top + 2.0f, view.bottom - ascent - descent - 2.0f);
+    return FRect(top, left, top + ascent + descent, left + width);
+}
+
+namespace {
+constexpr float kLabelMargin = 2.0f;   // pixels
+}  // namespace
+
 void PlaceArcLabel(TGridArcContext& context, FPoint p1, FPoint p2, FPoint q, double value, int32_t style) {
     if (context.registry == nullptr || context.port == nullptr) return;
     const int edge = NearestViewEdge(context.frameRect, q);
@@ -257,14 +268,18 @@ void PlaceArcLabel(TGridArcContext& context, FPoint p1, FPoint p2, FPoint q, dou
         box.Inset(FPoint{-h / 2, -h / 2});
         anchor = p;
     } else {
+        // The text runs left to right: it stands below a top edge, above a bottom one, and
+        // level with the crossing beside a side edge.
+        const float tall = float(ascent + descent);
         switch (edge) {
             case kTop: q.v += 2, q.h += h / 2; break;
-            case kBottom: q.v -= width + 2, q.h += h / 2; break;
-            case kLeft: q.v -= width / 2, q.h += ascent + 2; break;
-            default: q.v -= width / 2, q.h -= ascent + 2; break;
+            case kBottom: q.v -= tall + 2, q.h += h / 2; break;
+            case kLeft: q.v -= tall / 2, q.h += ascent + 2; break;
+            default: q.v -= tall / 2, q.h -= width - ascent + 2; break;
         }
-        box = FRect(float(int32_t(q.v)), float(int32_t(q.h - ascent)), float(int32_t(q.v + width)),
-                    float(int32_t(q.h + descent)));
+        // A little room around the text, so that kept labels never touch.
+        box = UprightLabelBox(q, width, ascent, descent, context.frameRect);
+        box.Inset(FPoint{-kLabelMargin, -kLabelMargin});
         anchor = q;
     }
     std::unique_ptr<TRealEstatePatch> patch = std::make_unique<TAngledStringPatch>(

@@ -27,6 +27,12 @@ int NearestViewEdge(const FRect& frame, FPoint point);
 int32_t MeridianPieceCount(FPoint p1, bool ok1, FPoint p2, bool ok2);
 int32_t ParallelPieceCount(FPoint p1, bool ok1, FPoint p2, bool ok2, double longitudeSpan);
 
+// Where an upright label (drawn left to right, the top of its box at the anchor's height and
+// its left side the ascent left of the anchor) stands once kept 2 pixels inside the view: the
+// box its text covers, which the label registry is offered (with 2 pixels around it), so
+// that labels of lines that leave the view close together (meridians near a pole) stay apart.
+FRect UprightLabelBox(FPoint anchor, float width, float ascent, float descent, const FRect& view);
+
 void DrawGridArcs(TChunkerBase& chunker, TGridArcContext& context, bool hourValues, int32_t meridianStyle,
                   int32_t parallelStyle, int32_t mainMeridianStyle, int32_t equatorStyle, bool equatorSeparate,
                   bool mainMeridianSeparate);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/preferences/display_formats.h"
 #include "layers/guides/guide_label_drawer.h"
@@ -115,6 +116,74 @@ TEST(GridLabelPlace, TextureTextAtTheTopEdgeStaysInside) {
     label.port.GetFontMetrics(ascent, descent);
     EXPECT_EQ(drawn.what, "texture");
     EXPECT_GE(drawn.a.v - float(ascent - ascent / 3), kView.top);
+}
+
+// The box a label claims is the one its text covers as drawn (with a little room), at every
+// edge: the registry then keeps drawn labels apart.
+TEST(GridLabelPlace, TheClaimedBoxIsWhereTheTextIsDrawn) {
+    struct Case {
+        const char* edge;
+        FPoint q;
+        int32_t style;
+    } cases[] = {
+        {"top", FPoint{0, 400}, 1}, {"left", FPoint{300, 0}, 1}, {"bottom", FPoint{600, 400}, 2},
+        {"right", FPoint{300, 800}, 2}, {"top corner", FPoint{0, 795}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        PlacedLabel label;
+        const label_test::Drawn drawn = label.Place(FPoint{300, 400}, c.q, c.q, 97.5 * kDegree, c.style);
+        ASSERT_EQ(label.registry.GetCount(), 1);
+        const FRect& box = label.registry.GetPatch(0).rect;
+        int16_t ascent = 0, descent = 0;
+        label.port.GetFontMetrics(ascent, descent);
+        const int32_t width = label.port.MeasureText(label_test::Text(drawn.text.c_str()));
+        // With 2 pixels of room on every side.
+        EXPECT_NEAR(box.left, drawn.penH - 2, 1.0);
+        EXPECT_NEAR(box.right, drawn.penH + width + 2, 1.0);
+        EXPECT_NEAR(box.top, drawn.penV - ascent - 2, 1.0);
+        EXPECT_NEAR(box.bottom, drawn.penV + descent + 2, 1.0);
+    }
+}
+
+// Near a pole the meridians leave the view a few pixels apart: of their labels only those
+// whose drawn texts stay apart are kept, with a few pixels between any two.
+TEST(GridLabelPlace, LabelsOfMeridiansLeavingCloseTogetherDoNotOverlap) {
+    label_test::TestPort port;
+    TLabelFont font;
+    font.size = 12;
+    port.ApplyFont(font, 1.0);
+    TRealEstateRegistry registry;
+    TGuideLabelDrawer drawer;
+    drawer.SetStyle(font, TRGBColor{});
+    TGridArcContext context;
+    context.registry = &registry;
+    context.port = &port;
+    context.textDrawer = &drawer;
+    context.frameRect = kView;
+    for (int i = 0; i < 12; ++i) {
+        const FPoint q{0, float(360 + 8 * i)};
+        context.labelPlaced = false;
+        PlaceArcLabel(context, FPoint{300, 400}, q, q, (15.0 * i + 7.5) * kDegree, 1);   // "0h 30m", "1h 30m", ...
+    }
+    TLabelView view;
+    view.port = &port;
+    view.viewRect = kView;
+    registry.DrawPendingLabels(view);
+    ASSERT_GE(port.drawn.size(), size_t(2));
+    EXPECT_LT(port.drawn.size(), size_t(12));
+    int16_t ascent = 0, descent = 0;
+    port.GetFontMetrics(ascent, descent);
+    std::vector<FRect> texts;
+    for (const label_test::Drawn& d : port.drawn) {
+        const int32_t width = port.MeasureText(label_test::Text(d.text.c_str()));
+        texts.emplace_back(float(d.penV - ascent), float(d.penH), float(d.penV + descent), float(d.penH + width));
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(texts[i].left < texts[j].right + 3 && texts[j].left < texts[i].right + 3 &&
+                         texts[i].top < texts[j].bottom + 3 && texts[j].top < texts[i].bottom + 3)
+                << port.drawn[i].text << " against " << port.drawn[j].text;
 }
 
 }  // namespace

@@ -123,6 +123,25 @@ TEST_F(Placement, LayoutBesideTheObjectOrLeftOfItAtTheRightEdge) {
     EXPECT_EQ(plain->GetFirst()->rect.right, 541 + 2 + 48.0f);
 }
 
+// A name asked for on the left of its object (a comet's, whose tail runs to the right)
+// starts there, and a blocker does not send it further left.
+TEST_F(Placement, ANameLeftOfItsObjectStartsThereAndStaysOffTheRight) {
+    for (bool markers : {true, false}) {
+        auto list = MakeList(10, markers);
+        list->AddName(100, 300, Text("Halley"), 1, false, 2, 1, 0, true, true);
+        list->LayoutNames(view);
+        TNameDrawer& name = *list->GetFirst();
+        const float width = 48.0f + (markers ? 10.0f : 0.0f);
+        EXPECT_TRUE(SameRect(name.rect, FRect(92, 300 - 2 - width, 107, 298))) << markers;
+        EXPECT_EQ(name.markerStyle, markers ? 6 : 0);
+        if (markers) continue;
+        // A blocker over its upper part and reaching right: below it, not further left.
+        EXPECT_TRUE(name.TryAlternativePlace(FRect(85, 260, 95, 400), 10));
+        EXPECT_EQ(name.rect.left, 300 - 2 - width);
+        EXPECT_EQ(name.rect.top, 96.0f);
+    }
+}
+
 TEST_F(Placement, AlternativePlaces) {
     // A label (100, 50, 112, 100) with a gap of 2 and the marker width 10.
     struct Case {

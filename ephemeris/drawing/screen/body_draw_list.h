@@ -17,8 +17,10 @@ public:
     // Every body the visit keeps is offered to the situation's planet collector.
     virtual void OfferToCollector(TDynamicPlanet& /*body*/) {}
     // A name label at the screen point, with its priority (hundredths of a magnitude,
-    // smaller first) and the disc's screen radius.
-    virtual void AddLabel(TDynamicPlanet& /*body*/, FPoint /*point*/, int32_t /*priority*/, float /*radius*/) {}
+    // smaller first), the disc's screen radius and the side it starts on (right, or left of
+    // the object).
+    virtual void AddLabel(TDynamicPlanet& /*body*/, FPoint /*point*/, int32_t /*priority*/, float /*radius*/,
+                          bool /*leftOfObject*/) {}
 };
 
 // The bodies found near a direction: the layer makes a found-object record for each.

@@ -6,6 +6,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/drawing/screen/body_screen_geometry.h"
 #include "ephemeris/drawing/screen/body_settings.h"
+#include "ephemeris/drawing/screen/comet_tail.h"
 #include "ephemeris/drawing/screen/surface_projection.h"
 #include "ephemeris/dynamic/body_situation.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -101,7 +102,10 @@ void QueueLabel(TDynamicPlanet& body, const TBodyVisit& visit) {
     const int32_t type = StaticTypeOf(body);
     const bool minor = type == kBodyTypeComet || type == kBodyTypeEarthSatellite || type == kBodyTypeAsteroid;
     const int32_t priority = body.ComputeMagnitude(nullptr) - (minor ? 200 : 1200);
-    visit.drawList->AddLabel(body, FPoint{body.screenV, body.screenH}, priority, float(body.screenRadius));
+    bool left = false;
+    if (type == kBodyTypeComet)
+        if (const std::optional<FPoint> tail = CometTailDirection(body, *visit.view)) left = CometNameGoesLeft(*tail);
+    visit.drawList->AddLabel(body, FPoint{body.screenV, body.screenH}, priority, float(body.screenRadius), left);
 }
 
 void AddTrailPoints(TDynamicPlanet& body, const TBodyVisit& visit) {

@@ -52,6 +52,24 @@ std::optional<TCometTail> MakeCometTail(const TDynamicPlanet& comet, const TBody
     return tail;
 }
 
+std::optional<FPoint> CometTailDirection(const TDynamicPlanet& comet, const TBodyScreenView& view) {
+    TCartesian a = comet.systemPosition;
+    const double distance = comet.viewVector.Length();
+    if (!(a.Length() > 0.0) || !(distance > 0.0)) return std::nullopt;
+    // A short step along the tail: the projection of the head and of a point just behind it.
+    a.SetLength(distance * 1e-3);
+    TCartesian behind;
+    TCartesian::Add(behind, comet.viewVector, a);
+    FPoint head, tail;
+    ProjectDirection(view, comet.viewVector, head);
+    ProjectDirection(view, behind, tail);
+    const FPoint d{tail.v - head.v, tail.h - head.h};
+    if (!std::isfinite(d.v) || !std::isfinite(d.h) || (d.v == 0.0f && d.h == 0.0f)) return std::nullopt;
+    return d;
+}
+
+bool CometNameGoesLeft(FPoint tailDirection) { return tailDirection.h > 0.0f; }
+
 int32_t CometHeadFade(int32_t tailSize) {
     const double f = double(std::clamp(tailSize, 0, kFullTail)) / kFullTail;
     return TruncateToInt32(400.0 * f * f * f);

@@ -20,6 +20,13 @@ struct TCometTail {
 // in it or very near). length and width in AU.
 std::optional<TCometTail> MakeCometTail(const TDynamicPlanet& comet, const TBodyScreenView& view, double length,
                                         double width);
+// The way the tail leaves the head on the screen (not normalised); nothing when the comet
+// stands at the Sun or the observer.
+std::optional<FPoint> CometTailDirection(const TDynamicPlanet& comet, const TBodyScreenView& view);
+// A name is laid right of its object; a comet's goes left of its head when its tail runs to
+// the right, so that the text stays off the tail.
+bool CometNameGoesLeft(FPoint tailDirection);
+
 // Hundredths of a magnitude the head is drawn fainter for a tail of the size: up to four
 // magnitudes as it grows toward 20 pixels.
 int32_t CometHeadFade(int32_t tailSize);

@@ -4,6 +4,7 @@
 #include "toolbox/hook_list.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -120,6 +121,13 @@ TGroundViewPainter* SetGroundViewPainter(TGroundViewPainter* painter) {
     TGroundViewPainter* previous = gGroundViewPainter;
     gGroundViewPainter = painter;
     return previous;
+}
+double TGroundViewPainter::SkylineAltitude(TDynamicPlanet&, TScene&, const TCartesian&) {
+    return std::numeric_limits<double>::quiet_NaN();
+}
+double GroundSkylineAltitude(TDynamicPlanet& body, TScene& scene, const TCartesian& local) {
+    return gGroundViewPainter != nullptr ? gGroundViewPainter->SkylineAltitude(body, scene, local)
+                                         : std::numeric_limits<double>::quiet_NaN();
 }
 
 TBodyDrawer& BodyDrawerFor(const TDynamicPlanet& body) {

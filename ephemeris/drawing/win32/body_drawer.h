@@ -38,9 +38,15 @@ class TGroundViewPainter {
 public:
     virtual ~TGroundViewPainter() = default;
     virtual void DrawGroundView(TDynamicPlanet& body, TScene& scene) = 0;
+    // The altitude (radians) of the drawn ground's upper edge in a direction of the local
+    // horizon frame (unit vector); NaN where nothing stands above the plain horizon.
+    virtual double SkylineAltitude(TDynamicPlanet& body, TScene& scene, const TCartesian& local);
 };
 // Answers the painter installed before.
 TGroundViewPainter* SetGroundViewPainter(TGroundViewPainter* painter);
+// The installed painter's skyline altitude for an observer standing on the body; NaN
+// without a painter.
+double GroundSkylineAltitude(TDynamicPlanet& body, TScene& scene, const TCartesian& local);
 
 // What the longitude-latitude grid over a disc shows.
 struct TSurfaceGridRequest {

@@ -201,6 +201,7 @@ void TPanorama::MakeTextureChunks() {
             ThrowLException(kAssertCode);
         const double pieceW = portrait ? w : double(w) / n, pieceH = portrait ? double(h) / n : h;
         const double tw = buffer->pixels.width, th = buffer->pixels.height;
+        std::vector<float> skyline;
         for (int32_t i = 0; i < n; ++i) {
             TPictureMatrix m;
             m.Scale(tw / pieceW, th / pieceH);
@@ -215,6 +216,8 @@ void TPanorama::MakeTextureChunks() {
             importer.SetMatrix(m);
             ThrowIfOSErr(importer.Draw(buffer->pixels));
             if (!keepPictureAlpha) MakeAlphaFromColour(&buffer->pixels, false);
+            // A turned piece runs its columns along the picture's height: no skyline then.
+            if (!portrait) AppendSkylineColumns(buffer->pixels, skyline);
             uint32_t name = 0;
             if (!UploadTexture(true, false, &buffer->pixels, name)) ThrowLException(kAssertCode);
             TPanoramaChunk chunk(0.0f, 0.0f, 1.0f, 1.0f);
@@ -224,6 +227,7 @@ void TPanorama::MakeTextureChunks() {
             mTextureChunks.push_back(chunk);
         }
         SetUpGeometry(mTextureChunks);
+        SetSkyline(std::move(skyline));
         mLoaded = true;
     } catch (const LException&) {
         // Not drawn and not tried again until the description is read again.

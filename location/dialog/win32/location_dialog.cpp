@@ -179,7 +179,11 @@ void TLocationDialog::ShowKindInPopups(int16_t paneId) {
     };
     for (const Row& row : kRows) {
         if (row.id != paneId) continue;
-        if (mBodyPopup != nullptr) row.bodyShown ? mBodyPopup->ShowPane() : mBodyPopup->HidePane();
+        if (mBodyPopup != nullptr) {
+            row.bodyShown ? mBodyPopup->ShowPane() : mBodyPopup->HidePane();
+            // The popup names the body the working place lies on, not the one it was made with.
+            if (row.bodyShown && mWorkingLocation != nullptr) mBodyPopup->SelectBodyByCode(mWorkingLocation->GetBodyCode());
+        }
         if (LControl* space = FindControl(*this, kSpacePopupID)) {
             row.spaceShown ? space->ShowPane() : space->HidePane();
             if (row.spaceShown) space->SetNumericValue(1);

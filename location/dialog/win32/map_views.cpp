@@ -89,6 +89,10 @@ void TMapView::DrawNightSide(const MapFrame& frame) {
     TSituation* situation = mScene->GetSituation();
     TDynamicPlanet* body = situation != nullptr ? situation->GetFamilyChild(mBodyCode) : nullptr;
     if (body == nullptr) return;
+    // The document's frames turn a body only while they draw it large enough: its turn is
+    // brought to the moment its position stands for, or a body seen as a point (Mars from
+    // the Earth) would show its day side where an earlier moment had it.
+    if (body->positionTime > kNeverTime) body->UpdateOrientation(body->positionTime);
     const auto n = int32_t(frame.width) / 4;
     // Fewer than two points bound no area: nothing to shade.
     if (n < 2) return;

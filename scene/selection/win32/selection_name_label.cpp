@@ -31,6 +31,7 @@ void TSelection::DrawNameLabel(TScene* scene, const TRGBColor& colour) const {
     GetDisplayName(text, situation, true);
     auto list = std::make_unique<TNameList>(1, LabelFontOf(style), colour, false, GetLayerKind(),
                                             GetLabelOrder() >= kFrontLabelOrder ? kFrontLabelClass : 0);
-    list->AddName(anchor.v, anchor.h, text, INT32_MIN, false, offset, GetLookupKey(situation), 0, false);
+    list->AddName(anchor.v, anchor.h, text, INT32_MIN, false, offset, GetLookupKey(situation), 0, false,
+                  IsLabelLeftOfObject(scene));
     scene->AddLabelSource(list);
 }

@@ -8,6 +8,8 @@
 
 double TPlanetSelection::GetZoomScale(TScene* scene) const { return TSelection::GetZoomScale(scene); }
 
+bool TPlanetSelection::IsLabelLeftOfObject(TScene*) const { return false; }
+
 bool TPlanetSelection::FindSurfacePoint(TScene*, FPoint, TSpherical& out) const {
     out = TSpherical{0.0, 0.0, 1.0};
     return false;

@@ -1,3 +1,5 @@
+#include "ephemeris/drawing/screen/body_settings.h"
+#include "ephemeris/drawing/screen/comet_tail.h"
 #include "ephemeris/drawing/screen/surface_projection.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -12,6 +14,13 @@ namespace {
 // A disc smaller than this shows too little to pick a point on.
 constexpr double kSmallestPickedDisc = 140.0;   // pixels
 }  // namespace
+
+bool TPlanetSelection::IsLabelLeftOfObject(TScene* scene) const {
+    TDynamicPlanet* body = scene != nullptr ? GetCachedObject(scene->GetSituation()) : nullptr;
+    if (body == nullptr || StaticTypeOf(*body) != kBodyTypeComet) return false;
+    const std::optional<FPoint> tail = CometTailDirection(*body, ScreenViewOf(*scene));
+    return tail && CometNameGoesLeft(*tail);
+}
 
 double TPlanetSelection::GetZoomScale(TScene* scene) const {
     int16_t width = 0;

@@ -6,6 +6,7 @@
 
 #include "ephemeris/drawing/screen/body_screen_geometry.h"
 #include "ephemeris/drawing/screen/sun_eclipse.h"
+#include "ephemeris/drawing/win32/body_drawer.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/find_data_file.h"
@@ -50,16 +51,19 @@ bool SunBehindBody(TScene& scene, TDynamicPlanet& ground, FPoint sun) {
     return ground.IntersectRay(observer, direction, hit, false, false, false);
 }
 
-// On the ground: the Sun has set below the observer's horizon, which dips by horizonDip.
-bool SunSetForObserver(TSituation& situation, TDynamicPlanet& sun, double horizonDip) {
-    TLocalizer* localizer = situation.GetLocalizer();
+// On the ground: the Sun has set below the observer's horizon, which dips by horizonDip, or
+// stands behind the ground drawn above it (a panorama's hills).
+bool SunSetForObserver(TScene& scene, TDynamicPlanet& ground, TDynamicPlanet& sun, double horizonDip) {
+    TLocalizer* localizer = scene.GetSituation()->GetLocalizer();
     if (localizer == nullptr) return false;
     TCartesian direction, local;
     GetViewDirection(sun, direction);
     localizer->Convert(kFrameEquatorOfDate, kFrameLocal, direction, local);
     TSpherical s;
     s.SetFromCartesian(local);
-    return SunBelowHorizon(s.latitude, sun.angularDiameter / 2.0, horizonDip);
+    local.Normalize();
+    const double top = GroundTopAltitude(horizonDip, GroundSkylineAltitude(ground, scene, local));
+    return SunBelowHorizon(s.latitude, sun.angularDiameter / 2.0, top);
 }
 
 // The dip of the horizon for an observer standing on the ground; NaN higher up or off a body.
@@ -77,7 +81,7 @@ bool SunHiddenByGround(TScene& scene, TDynamicPlanet& sun, FPoint p) {
     TDynamicPlanet* ground = situation != nullptr ? GroundBody(*situation) : nullptr;
     if (ground == nullptr || situation->GetLocation() == nullptr) return false;
     const double dip = GroundHorizonDip(situation);
-    if (!std::isnan(dip)) return SunSetForObserver(*situation, sun, dip);
+    if (!std::isnan(dip)) return SunSetForObserver(scene, *ground, sun, dip);
     return SunBehindBody(scene, *ground, p);
 }
 

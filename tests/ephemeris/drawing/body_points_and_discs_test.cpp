@@ -277,6 +277,28 @@ TEST(CometTail, BandAwayFromTheSun) {
     EXPECT_FALSE(MakeCometTail(*comet, sky.view, 0.05, 0.005));
 }
 
+// The tail's way on the screen is the drawn band's, and the name goes to the side the band
+// leaves free: left of the head for a tail running right, right of it for one running left.
+TEST(CometTail, TheNameStandsOnTheSideAwayFromTheTail) {
+    for (double sunSide : {2.0, -2.0}) {
+        Sky sky(3000.0);
+        TDynamicPlanet* comet = sky.Body(sky.root, 900, 1e-8, kBodyTypeComet);
+        sky.Place(comet, TCartesian(0.0, sunSide, 0.0), TCartesian(1.0, 0.0, 0.0));
+        UpdateScreenGeometry(*comet, sky.view);
+        const std::optional<TCometTail> band = MakeCometTail(*comet, sky.view, 0.05, 0.005);
+        const std::optional<FPoint> way = CometTailDirection(*comet, sky.view);
+        ASSERT_TRUE(band && way) << sunSide;
+        const FPoint tip{(band->tip1.v + band->tip2.v) / 2 - comet->screenV,
+                         (band->tip1.h + band->tip2.h) / 2 - comet->screenH};
+        const double cosine = (tip.v * way->v + tip.h * way->h) / std::hypot(tip.v, tip.h) / std::hypot(way->v, way->h);
+        EXPECT_GT(cosine, 0.999) << sunSide;
+        EXPECT_EQ(CometNameGoesLeft(*way), tip.h > 0.0f) << sunSide;
+    }
+    EXPECT_TRUE(CometNameGoesLeft(FPoint{-5.0f, 3.0f}));     // up and to the right
+    EXPECT_FALSE(CometNameGoesLeft(FPoint{5.0f, -3.0f}));    // down and to the left
+    EXPECT_FALSE(CometNameGoesLeft(FPoint{10.0f, 0.0f}));    // straight down: the right side is free
+}
+
 TEST(CometTail, HeadFadesAndIntensityIsKept) {
     EXPECT_EQ(CometHeadFade(0), 0);
     EXPECT_EQ(CometHeadFade(10), 50);

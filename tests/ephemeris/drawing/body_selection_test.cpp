@@ -30,7 +30,7 @@ public:
         drawn.push_back({body.GetOwnCode(), depth, onScreen});
     }
     void OfferToCollector(TDynamicPlanet& body) override { offered.push_back(body.GetOwnCode()); }
-    void AddLabel(TDynamicPlanet& body, FPoint, int32_t priority, float) override {
+    void AddLabel(TDynamicPlanet& body, FPoint, int32_t priority, float, bool) override {
         labels.push_back({body.GetOwnCode(), double(priority), true});
     }
     std::vector<int32_t> Codes() const {

@@ -213,10 +213,10 @@ TEST_P(GuidesWindow, GridLabelBoxesStandOnlyOnTheirEdges) {
         const TRealEstateRegistry& registry = scene->GetLabelSources().GetRegistry();
         ASSERT_GT(registry.GetCount(), 1) << longitudes;
         for (int32_t i = 0; i < registry.GetCount(); ++i) {
-            // A label starts 2 pixels inside the top, left or bottom edge where its line leaves
-            // the view; the right edge's end short of it by the text's height.
+            // A label's text stands 2 pixels inside the top, left or bottom edge where its line
+            // leaves the view, and its box (the text with 2 pixels of room) reaches that edge.
             const FRect& r = registry.GetPatch(i).rect;
-            const bool top = r.top == 2, left = r.left == 2, bottom = r.bottom == kSide - 2;
+            const bool top = r.top == 0, left = r.left == 0, bottom = r.bottom == kSide;
             const bool right = !top && !left && !bottom;
             if (longitudes)
                 EXPECT_TRUE((top || left) && !right) << "a longitude label at " << r.left << "," << r.top << "," << r.right << ","

@@ -191,7 +191,7 @@ TEST_F(LocationDialogRun, ChoosingMarsMakesASurfacePlaceThereWithItsOwnColumns) 
     auto* popup = dynamic_cast<TPlanetPopup*>(dialog->FindPaneWithId(kBodyPopupID));
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->GetSelectedBody(), nullptr);
-    EXPECT_EQ(popup->GetSelectedBody()->GetOwnCode(), 4);   // the Earth whatever the document shows
+    EXPECT_EQ(popup->GetSelectedBody()->GetOwnCode(), 4);   // the document stands in London
     popup->SelectBodyByCode(6);
     popup->AnnounceValue();
     auto* working = dynamic_cast<TPlanetLocation*>(dialog->GetWorkingLocation());
@@ -217,6 +217,25 @@ TEST_F(LocationDialogRun, ChoosingMarsMakesASurfacePlaceThereWithItsOwnColumns) 
     Click(*dialog, kLocationOKButton);
     ASSERT_NE(Place(situation), nullptr);
     EXPECT_EQ(Place(situation)->GetBodyCode(), 6);
+}
+
+TEST_F(LocationDialogRun, TheBodyPopupNamesTheBodyTheDocumentsPlaceLiesOn) {
+    const std::vector<TStaticPlanet*> bodies = BodyPopupList();
+    ASSERT_GT(bodies.size(), 10u);
+    for (const TStaticPlanet* body : bodies) {
+        const int32_t code = body->GetOwnCode();
+        situation->SetLocation(std::make_unique<TPlanetLocation>(code));
+        TLocationDialog* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        auto* popup = dynamic_cast<TPlanetPopup*>(dialog->FindPaneWithId(kBodyPopupID));
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->GetSelectedBody(), nullptr) << "body " << code;
+        EXPECT_EQ(popup->GetSelectedBody()->GetOwnCode(), code);
+        // The working place is left as the document's: showing the body made no new one.
+        ASSERT_NE(dialog->GetWorkingLocation(), nullptr);
+        EXPECT_EQ(dialog->GetWorkingLocation()->GetBodyCode(), code);
+        delete dialog;
+    }
 }
 
 TEST_F(LocationDialogRun, KindsSwitchTheFieldGroupAndSpaceIsAppliedAsAFixedPoint) {

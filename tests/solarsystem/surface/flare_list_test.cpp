@@ -107,6 +107,26 @@ TEST(FlareList, TheGroundHidesTheSunOnceItsUpperLimbIsBelowTheHorizon) {
     for (const Case& c : cases) EXPECT_EQ(SunBelowHorizon(c.altitude, radius, c.dip), c.hidden) << c.what;
 }
 
+// A panorama's hills hide the Sun as the horizon does; where it draws none, or draws its
+// ground lower than the dipped horizon, the horizon counts.
+TEST(FlareList, TheDrawnGroundsSkylineHidesTheSunBehindIt) {
+    const double radius = 0.0047, degree = 0.017453292519943295;
+    struct Case {
+        const char* what;
+        double altitude, skyline;
+        bool hidden;
+    } cases[] = {
+        {"behind a hill of 7.7 degrees", 3.7 * degree, 7.7 * degree, true},
+        {"its upper limb just over the hill", 7.7 * degree - radius + 1e-4, 7.7 * degree, false},
+        {"above a low skyline", 3.7 * degree, 2.0 * degree, false},
+        {"no skyline in its direction", 3.7 * degree, std::nan(""), false},
+        {"set, under a skyline below the dipped horizon", -0.03, -0.04, true},
+        {"over the horizon, a skyline below it", -0.01, -0.04, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SunBelowHorizon(c.altitude, radius, GroundTopAltitude(-0.02, c.skyline)), c.hidden) << c.what;
+}
+
 TEST(FlareList, AnImageReachingBelowTheHorizonLiesOverTheGround) {
     const double half = 0.05;   // the image's angular half-size, radians
     struct Case {

@@ -7,29 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "tour/steps/drawing_preference.h"
 #include "tour/tour_driver.h"
 
 namespace {
 
-// The scene's OpenGL window inside the sky window (shown or not: under wine the frames are
-// copied into the sky window and the OpenGL window stays hidden).
-HWND SceneOpenGLWindow(HWND sky) {
-    struct Search {
-        HWND found = nullptr;
-    } search;
-    EnumChildWindows(
-        sky,
-        [](HWND window, LPARAM data) -> BOOL {
-            char cls[64] = {}, text[64] = {};
-            GetClassNameA(window, cls, sizeof(cls));
-            GetWindowTextA(window, text, sizeof(text));
-            if (std::string(cls) != "LViewClass" || std::string(text) != "TScene") return TRUE;
-            reinterpret_cast<Search*>(data)->found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
+using drawing_preference::SceneOpenGLWindow;
 
 int Brightness(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); }
 

@@ -6,26 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "tour/steps/drawing_preference.h"
 #include "tour/steps/time_bar.h"
 #include "tour/tour_driver.h"
 
 namespace {
+
+using drawing_preference::SetDrawWithOpenGL;
 
 constexpr const char* kFindControl = "Web search";
 // Down-arrow presses in the date field's popup that reach "Sun Transit".
 constexpr int kSunTransitPresses = 6;
 
 int Brightness(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); }
-
-// The texts of the visible controls of a window.
-std::string ShownTexts(tour::Driver& tour, HWND window) {
-    std::string texts;
-    for (HWND child : tour.Children(window)) {
-        const std::string text = tour.Text(child);
-        if (!text.empty()) texts += " \"" + text + "\"";
-    }
-    return texts;
-}
 
 // Ctrl+F, the name typed into the find field and Return: the view goes to the object.
 void FindAndGo(tour::Driver& tour, HWND sky, const std::string& name) {
@@ -126,28 +119,6 @@ tour::Picture SkyOf(tour::Driver& tour, HWND window) {
     tour.ParkPointer();
     tour.Settle();
     return SkyArea(tour, window);
-}
-
-// File > Preferences..., its OpenGL page, and its "Draw with OpenGL" switch turned to `on`.
-void SetDrawWithOpenGL(tour::Driver& tour, HWND sky, bool on) {
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"File", "Preferences..."});
-    HWND preferences = tour.WaitForWindow("Preferences");
-    tour.Settle();
-    // The window's next-page button steps through the pages up to the OpenGL one.
-    HWND switchBox = tour.FindChild(preferences, "Draw with OpenGL");
-    for (int page = 0; page < 10 && switchBox == nullptr; ++page) {
-        tour.PressButton(preferences, ">");
-        tour.WaitUntil([&] { return (switchBox = tour.FindChild(preferences, "Draw with OpenGL")) != nullptr; }, 1000);
-    }
-    TOUR_CHECK(switchBox != nullptr, "no OpenGL page in the Preferences window:" + ShownTexts(tour, preferences));
-    if (tour.IsChecked(switchBox) != on) tour.PressButton(preferences, "Draw with OpenGL");
-    tour.Settle();
-    TOUR_CHECK(tour.IsChecked(switchBox) == on, "\"Draw with OpenGL\" did not turn");
-    tour.CloseWindow(preferences);
-    tour.WaitUntil([&] { return !IsWindow(preferences) || !IsWindowVisible(preferences); });
-    tour.ParkPointer();
-    tour.Settle();
 }
 
 }  // namespace
