@@ -112,13 +112,38 @@ std::optional<double> ReadLongitudeField(const LString& text) {
     return ReadAngleField(text, kLongitudeWords, ParseLongitudeText, 180.0);
 }
 
+namespace {
+
+// One plain decimal number and nothing else (spaces around it aside): a sign, digits and at
+// most one point.
+bool IsPlainNumber(const LString& text) {
+    LStr255 rest(text);
+    rest.TrimLeadingSpaces();
+    rest.TrimTrailingSpaces();
+    int digits = 0, points = 0;
+    for (int i = 1; i <= rest.Length(); ++i) {
+        const unsigned char c = rest[uint8_t(i)];
+        if (c >= '0' && c <= '9') ++digits;
+        else if (c == '.') ++points;
+        else if ((c == '-' || c == '+') && i == 1) continue;
+        else return false;
+    }
+    return digits > 0 && points <= 1;
+}
+
+constexpr int16_t kNoHemisphereWords[] = {0, 0, 0, 0};
+
+}  // namespace
+
 std::optional<int32_t> ReadTimeZoneHours(const LString& text) {
-    const double hours = text.ToDouble();
-    if (!std::isfinite(hours)) return std::nullopt;
-    double seconds = hours * 3600.0;
-    if (seconds > kLimitSeconds) seconds = kLimitSeconds;
-    if (seconds < -kLimitSeconds) seconds = -kLimitSeconds;
+    if (!IsPlainNumber(text)) return std::nullopt;
+    const double seconds = text.ToDouble() * 3600.0;
+    if (!std::isfinite(seconds) || std::fabs(seconds) > kLimitSeconds) return std::nullopt;
     return int32_t(std::trunc(seconds));
+}
+
+std::optional<double> ReadDirectionAngleField(const LString& text) {
+    return ReadAngleField(text, kNoHemisphereWords, ParseAngleText, 360.0);
 }
 
 std::optional<double> ReadElevationField(const LString& text, TLocation& location) {

@@ -8,8 +8,8 @@
 class LString;
 class TLocation;
 
-// A time-zone offset typed in hours: whole seconds, truncated toward zero, kept within
-// ±24 h. No number, or one that is not finite, gives none.
+// A time-zone offset typed in hours: whole seconds, truncated toward zero. None unless the
+// text is one plain number from -24 to 24.
 std::optional<int32_t> ReadTimeZoneHours(const LString& text);
 
 // A latitude or longitude typed whole, radians: an angle (degrees, or degrees, minutes and
@@ -18,6 +18,10 @@ std::optional<int32_t> ReadTimeZoneHours(const LString& text);
 // 90° (latitude) or 180° (longitude) on either side.
 std::optional<double> ReadLatitudeField(const LString& text);
 std::optional<double> ReadLongitudeField(const LString& text);
+
+// A direction's angle typed whole (degrees, or with the marks of an angle), radians, within
+// 360° on either side; none for anything else.
+std::optional<double> ReadDirectionAngleField(const LString& text);
 
 // An elevation typed whole (a distance, metres when no unit is typed) that the location
 // takes as it stands; none for a text that does not read whole or a value it would change.

@@ -1,4 +1,6 @@
 #include "framework/app/dialog_keys.h"
+#include "framework/controls/buttons.h"
+#include "framework/views/view.h"
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
 #include "framework/winproc/window_registry.h"
@@ -39,7 +41,38 @@ bool IsTextEditingKey(const MSG& message) {
     }
 }
 
+// How a push button closes its window: 1 cancels, 2 closes, 3 is its OK; 0 neither.
+int ClosingRank(LPushButton& button) {
+    const uint32_t id = uint32_t(button.GetPaneID());
+    const LStr255& title = button.GetTitle();
+    auto titled = [&](const char* text) {
+        return title.Length() == std::strlen(text) && std::memcmp(title.TextPtr(), text, title.Length()) == 0;
+    };
+    if (id == 901 || id == 0x636E636Cu || titled("Cancel")) return 1;   // 'cncl'
+    if (id == 0x636C6F73u || titled("Close")) return 2;                 // 'clos'
+    if (id == 900 || id == 0x6F6B2020u || titled("OK")) return 3;       // 'ok  '
+    return 0;
+}
+
+void FindClosingButton(LPane& pane, LPushButton*& best, int& bestRank) {
+    if (auto* button = dynamic_cast<LPushButton*>(&pane); button != nullptr && button->EnabledAndVisible()) {
+        const int rank = ClosingRank(*button);
+        if (rank != 0 && (best == nullptr || rank < bestRank)) best = button, bestRank = rank;
+    }
+    if (auto* view = dynamic_cast<LView*>(&pane)) {
+        const TArray<LPane*>& panes = view->GetSubPanes();
+        for (int32_t i = 1; i <= panes.GetCount(); ++i) FindClosingButton(*panes.ItemAt(i), best, bestRank);
+    }
+}
+
 }  // namespace
+
+LControl* FindEscapeButton(LWindow& window) {
+    LPushButton* best = nullptr;
+    int rank = 0;
+    FindClosingButton(window, best, rank);
+    return best;
+}
 
 bool OfferToDialogKeys(MSG& message) {
     if (LWindow* modal = FetchActiveModalWindow()) {
@@ -48,9 +81,14 @@ bool OfferToDialogKeys(MSG& message) {
     }
     if (!IsStandardDialogKey(message)) return false;
     LWindow* dialog = FrameworkRootOf(message.hwnd);
-    if (dialog == nullptr || !dialog->TakesDialogKeys() || dialog->GetWindowHandle() != GetActiveWindow())
-        return false;
-    return IsDialogMessageA(dialog->GetWindowHandle(), &message) != FALSE;
+    if (dialog == nullptr || dialog->GetWindowHandle() != GetActiveWindow()) return false;
+    if (dialog->TakesDialogKeys()) return IsDialogMessageA(dialog->GetWindowHandle(), &message) != FALSE;
+    // Any other window with a way out by a button (About's OK) takes Escape as that button.
+    if (message.wParam != VK_ESCAPE) return false;
+    LControl* button = FindEscapeButton(*dialog);
+    if (button == nullptr) return false;
+    button->FakeClickOnPart(kControlPartForKeys);
+    return true;
 }
 
 bool OfferShortcutFromChild(MSG& message, HACCEL table) {

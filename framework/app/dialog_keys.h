@@ -5,8 +5,16 @@
 // keyboard.
 #include <windows.h>
 
+class LControl;
+class LWindow;
+
+// The button Escape presses in a window that is no dialog: its Cancel, else its Close, else
+// its OK, whichever is shown and enabled; null without one.
+LControl* FindEscapeButton(LWindow& window);
+
 // The message was used by the active modal window's dialog-message handling (when its flag
-// asks for it) or by the active modeless dialog's standard keys.
+// asks for it), by the active modeless dialog's standard keys, or as Escape by the active
+// window's closing button.
 bool OfferToDialogKeys(MSG& message);
 
 // A shortcut of the menus typed while a native child control of a framework window has the

@@ -273,6 +273,11 @@ void TFindPanel::DoFullSearch() {
         LookUpCommonName(situation->GetSearchList());
         SearchLayersForFind(mQuery, situation->GetSearchList(), mNameHits, mIdentifierHits);
     }
+    // A star found by its common name and by its own is one row.
+    DropRepeatedHits(mNameHits, {});
+    std::vector<TSelection*> named;
+    for (int32_t i = 0; i < mNameHits.GetCount(); ++i) named.push_back(mNameHits.GetItem(i));
+    DropRepeatedHits(mIdentifierHits, named);
     for (int32_t i = 0; i < mNameHits.GetCount(); ++i) AddRowFor(mNameHits.GetItem(i));
     for (int32_t i = 0; i < mIdentifierHits.GetCount(); ++i) AddRowFor(mIdentifierHits.GetItem(i));
     browser->SetUpdatesDeferred(false);
@@ -291,12 +296,14 @@ void TFindPanel::RefineSearch(const LString& text) {
     browser->RemoveAllItems();
     TScene* scene = GetScene();
     TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
-    for (TSelection* hit : NarrowNameHits(mNameHits, text, mQuery.GetMatchMode(), situation)) AddRowFor(hit);
+    const std::vector<TSelection*> named = NarrowNameHits(mNameHits, text, mQuery.GetMatchMode(), situation);
+    for (TSelection* hit : named) AddRowFor(hit);
     const LStr255 saved = mQuery.GetRawText();
     mQuery.SetText(text);
     mIdentifierHits.DeleteAll();
     if (situation != nullptr)
         SearchLayerIdentifiers(mQuery, situation->GetSearchList(), mIdentifierHits, browser->GetRows().GetCount());
+    DropRepeatedHits(mIdentifierHits, named);
     for (int32_t i = 0; i < mIdentifierHits.GetCount(); ++i) AddRowFor(mIdentifierHits.GetItem(i));
     mQuery.SetText(saved);
     mShownText.Assign(text);

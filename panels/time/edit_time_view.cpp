@@ -42,7 +42,8 @@ constexpr double kTenThousandAD = 5373484.5;
 // The refusals of a typed date: no year 0, a date the edition does not show, and what
 // became of the typed text.
 constexpr int16_t kFieldRefusalsList = 10186;
-constexpr int16_t kNoYearItem = 4, kOutsideEditionItem = 7, kWentBackItem = 10, kNearestTakenItem = 11;
+constexpr int16_t kNoYearItem = 4, kOutsideEditionItem = 7, kWentBackItem = 10, kNearestTakenItem = 11,
+                  kNotInADateItem = 16;
 constexpr TRGBColor kSeparatorGrey{0x9999, 0x9999, 0x9999};
 
 QDPoint TextExtent(const LString& text, int16_t font) {
@@ -263,7 +264,8 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
     const double savedDay = mSavedJulianDay;
     if (!immediately) {
         const auto* year = dynamic_cast<const TYearField*>(GetFocusedField());
-        mRefusal = year != nullptr && year->TypedNoYear() ? kNoYearItem : 0;
+        // A character refused earlier in the entry is still told.
+        if (mRefusal != kNotInADateItem) mRefusal = year != nullptr && year->TypedNoYear() ? kNoYearItem : 0;
         if (mRefusal != 0) JoinIdlers(); else LeaveIdlers();
     }
     if (!location->SetLocalDate(typed, !immediately)) return;
@@ -294,7 +296,13 @@ void TEditTimeView::Tick(ToolboxEventRecord*) {
     LeaveIdlers();
     const int16_t refusal = std::exchange(mRefusal, int16_t(0));
     if (refusal != 0)
-        ShowListNoteAlert(kFieldRefusalsList, refusal, refusal == kNoYearItem ? kWentBackItem : kNearestTakenItem);
+        ShowListNoteAlert(kFieldRefusalsList, refusal, refusal == kOutsideEditionItem ? kNearestTakenItem : kWentBackItem);
+}
+
+bool TEditTimeView::RefuseTypedCharacter(TField&) {
+    mRefusal = kNotInADateItem;
+    JoinIdlers();
+    return true;
 }
 
 void TEditTimeView::MoveTime(double days) {
@@ -439,6 +447,7 @@ void TYearField::FormatValue(LStr255& text) {
 bool TBCADField::StepUp() { return FlipEra(Record()), true; }
 bool TBCADField::StepDown() { return FlipEra(Record()), true; }
 bool TBCADField::TypeChar(char c, bool) { return TypeEraLetter(Record(), c); }
+bool TBCADField::TakesWithoutChange(char c) const { return c == 'A' || c == 'a' || c == 'B' || c == 'b'; }
 void TBCADField::FormatValue(LStr255& text) {
     text.AssignResource(kDateTimeWordsList, Record().year < 0 ? kBCWordItem : kADWordItem);
 }
@@ -520,6 +529,7 @@ void TSecondField::FormatValue(LStr255& text) {
 bool TAMPMField::StepUp() { return ToggleHalfDay(Record()), true; }
 bool TAMPMField::StepDown() { return ToggleHalfDay(Record()), true; }
 bool TAMPMField::TypeChar(char c, bool) { return !Editor()->IsUniversal() && TypeHalfDayLetter(Record(), c); }
+bool TAMPMField::TakesWithoutChange(char c) const { return c == 'A' || c == 'a' || c == 'P' || c == 'p'; }
 void TAMPMField::FormatValue(LStr255& text) {
     if (Editor()->IsUniversal())
         text.AssignResource(kDateTimeWordsList, kUniversalWordItem);

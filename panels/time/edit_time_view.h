@@ -38,6 +38,7 @@ public:
     void SetScene(TSceneAssociationHost* scene) override;
     // A typed date that was not taken as it stood is told once its entry ends.
     void Tick(ToolboxEventRecord* event) override;
+    bool RefuseTypedCharacter(TField& field) override;
     int16_t GetPendingRefusal() const { return mRefusal; }
 
     // Redraws the fields whose text changed.
@@ -119,14 +120,33 @@ private:
         bool TypeChar(char c, bool fresh) override;              \
         void FormatValue(LStr255& text) override;                \
     };
-CAELIX_TIME_FIELD(TBCADField)
 CAELIX_TIME_FIELD(TMonthField)
 CAELIX_TIME_FIELD(TDayField)
 CAELIX_TIME_FIELD(THourField)
 CAELIX_TIME_FIELD(TMinuteField)
 CAELIX_TIME_FIELD(TSecondField)
-CAELIX_TIME_FIELD(TAMPMField)
 #undef CAELIX_TIME_FIELD
+
+// The era and the half of the day take their letters (A or B, A or P), shown or not.
+class TBCADField : public TTimeField {
+public:
+    using TTimeField::TTimeField;
+    bool StepUp() override;
+    bool StepDown() override;
+    bool TypeChar(char c, bool fresh) override;
+    bool TakesWithoutChange(char c) const override;
+    void FormatValue(LStr255& text) override;
+};
+
+class TAMPMField : public TTimeField {
+public:
+    using TTimeField::TTimeField;
+    bool StepUp() override;
+    bool StepDown() override;
+    bool TypeChar(char c, bool fresh) override;
+    bool TakesWithoutChange(char c) const override;
+    void FormatValue(LStr255& text) override;
+};
 
 class TYearField : public TTimeField {
 public:

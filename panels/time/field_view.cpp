@@ -235,7 +235,11 @@ bool TField::HandleKey(const ToolboxEventRecord& event) {
         default: break;
     }
     const uint32_t now = TickCount();
-    const bool fresh = now - mLastKeyTime >= TypingTimeoutTicks();
+    bool fresh = now - mLastKeyTime >= TypingTimeoutTicks();
+    // Leading zeros stand for nothing: the digit after them starts the number ("04" is 4,
+    // not the 1 a lone zero shows joined with the 4).
+    if (mLeadingZero && !fresh && c >= '1' && c <= '9') fresh = true;
+    mLeadingZero = c == '0' && (fresh || mLeadingZero);
     mLastKeyTime = now;
     if (TypeChar(char(c), fresh)) {
         if (view != nullptr) {
@@ -245,6 +249,15 @@ bool TField::HandleKey(const ToolboxEventRecord& event) {
         }
         return true;
     }
+    if (TakesWithoutChange(char(c))) return true;
+    // A separator of a typed date or time ("01/01/2027", "12:30") moves on as Tab does.
+    if (c == '/' || c == '.' || c == ':' || c == ' ' || c == ',') {
+        ToolboxEventRecord tab = event;
+        tab.message = (event.message & ~0xFFu) | 9u;
+        tab.modifiers = 0;
+        return LCommander::HandleKey(tab);
+    }
+    if (c >= 0x20 && c != 0x7F && view != nullptr && view->RefuseTypedCharacter(*this)) return true;
     return LCommander::HandleKey(event);
 }
 

@@ -36,6 +36,9 @@ public:
     virtual void DrawDecorations() {}
     virtual TTexture* GetPicture(bool active, int16_t& width);
     virtual void GetPictureIds(int16_t& activeItem, int16_t& inactiveItem, int16_t& width);
+    // A printable character that no field of the view takes: true when the view tells the
+    // user of it (the key then goes no further).
+    virtual bool RefuseTypedCharacter(TField&) { return false; }
 
     // ---- framework operations ----
     void ReceiveMessage(TMessage* message) override;
@@ -93,6 +96,9 @@ public:
     virtual bool StepDown() = 0;
     // True when the character was taken.
     virtual bool TypeChar(char c, bool fresh) = 0;
+    // A character the field takes although it changes nothing now (the era's letter of the
+    // era shown).
+    virtual bool TakesWithoutChange(char) const { return false; }
 
     bool HandleKey(const ToolboxEventRecord& event) override;
     bool HandleCommand(CommandT command, void* parameter) override;
@@ -113,4 +119,5 @@ protected:
 private:
     TFieldView* mOwner = nullptr;
     uint32_t mLastKeyTime = 0;
+    bool mLeadingZero = false;   // the entry so far is zeros
 };

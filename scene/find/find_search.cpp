@@ -81,3 +81,22 @@ std::vector<TSelection*> NarrowNameHits(const TSelectionList& nameHits, const LS
     }
     return kept;
 }
+
+void DropRepeatedHits(TSelectionList& hits, const std::vector<TSelection*>& before) {
+    std::vector<TSelection*> kept(before);
+    for (int32_t i = 0; i < hits.GetCount();) {
+        TSelection* hit = hits.GetItem(i);
+        bool repeated = false;
+        for (TSelection* earlier : kept)
+            if (earlier->IsSameObject(*hit)) {
+                repeated = true;
+                break;
+            }
+        if (repeated) {
+            hits.Remove(i);
+            continue;
+        }
+        kept.push_back(hit);
+        ++i;
+    }
+}

@@ -35,3 +35,7 @@ int32_t SearchByCommonName(TSearchQuery& query, const LString& name, const LStri
 // The hits (not owned by the answer) whose upper-cased names match the text as the mode says.
 std::vector<TSelection*> NarrowNameHits(const TSelectionList& nameHits, const LString& text, uint8_t mode,
                                         TSituation* situation);
+
+// Each object once: the hits that are the same object as one of `before` or as a hit before
+// them in the list are deleted (the common name's hit, found first, stays).
+void DropRepeatedHits(TSelectionList& hits, const std::vector<TSelection*>& before);

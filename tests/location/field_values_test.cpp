@@ -14,16 +14,36 @@ namespace {
 
 using caelix_test::kDegree;
 
+// Only one plain number within a day on either side is taken: "5x" was read as 5 and "30"
+// pulled in to 24 without a word.
 TEST(ZoneFieldTest, HoursBecomeWholeSecondsWithinADay) {
     struct Case {
         const char* text;
         std::optional<int32_t> seconds;
     } cases[] = {
         {"5.75", 20700},   {"-3.5", -12600}, {"0", 0},          {"5.9999", 21599},   // truncated toward zero
-        {"-0.0001", 0},    {"30", 86400},    {"-99", -86400},   {"abc", std::nullopt},
+        {"-0.0001", 0},    {"24", 86400},    {" -24 ", -86400}, {"+1", 3600},
+        {"30", std::nullopt}, {"-24.01", std::nullopt}, {"abc", std::nullopt}, {"5x", std::nullopt},
+        {"1.2.3", std::nullopt}, {"5 5", std::nullopt}, {"-", std::nullopt}, {"1e2", std::nullopt},
         {"1e999", std::nullopt}, {"-1e999", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ReadTimeZoneHours(LStr255(c.text)), c.seconds) << c.text;
+}
+
+// A direction of a fixed point in space reads whole, as an angle within a turn either way.
+TEST(DirectionFieldTest, OnlyAWholeAngleWithinATurnIsTaken) {
+    struct Case {
+        const char* text;
+        std::optional<double> degrees;
+    } cases[] = {
+        {"45", 45.0}, {"-12.5", -12.5}, {"12\xB0 30'", 12.5}, {"360", 360.0},
+        {"12abc", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt}, {"400", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> read = ReadDirectionAngleField(LStr255(c.text));
+        ASSERT_EQ(read.has_value(), c.degrees.has_value()) << c.text;
+        if (read) EXPECT_NEAR(*read / kDegree, *c.degrees, 1e-9) << c.text;
+    }
 }
 
 // A latitude or longitude is taken only when the whole text reads as one, in range; the

@@ -69,6 +69,30 @@ TEST_F(FindCommonName, TheBeginningOfANameFindsTheStarOfItsIdentifierUnderTheNam
     EXPECT_EQ(Text(name), "Sirius");
 }
 
+// A star found by its common name and again by the catalogue's own search is one hit: "Vega"
+// listed two rows of the one star.
+TEST_F(FindCommonName, AStarFoundUnderBothOfItsNamesIsOneHit) {
+    star_test::TStarTablesInProgramFolder tables;
+    TSelectionList names, identifiers;
+    ASSERT_EQ(Search("Vega", names), 1);
+    TSearchQuery query(LStr255("Vega"), kMatchBeginsWith, kAllCategories, 40);
+    SearchLayersForFind(query, {layer.get()}, names, identifiers);
+    auto vegas = [&] {
+        int count = 0;
+        for (TSelectionList* list : {&names, &identifiers})
+            for (int32_t i = 0; i < list->GetCount(); ++i) count += star_test::HipOf(list->GetItem(i)) == 91262 ? 1 : 0;
+        return count;
+    };
+    ASSERT_GE(vegas(), 2) << "the catalogue's own search no longer finds the star again";
+    DropRepeatedHits(names, {});
+    std::vector<TSelection*> named;
+    for (int32_t i = 0; i < names.GetCount(); ++i) named.push_back(names.GetItem(i));
+    DropRepeatedHits(identifiers, named);
+    EXPECT_EQ(vegas(), 1);
+    ASSERT_GT(names.GetCount(), 0);
+    EXPECT_EQ(star_test::HipOf(names.GetItem(0)), 91262) << "the common name's hit stays first";
+}
+
 TEST_F(FindCommonName, WithoutTheHipparcosIndexTheIdentifierFindsNothing) {
     // The index file is found, the catalogue's tables are not.
     star_test::TStarTablesInProgramFolder tables;

@@ -35,7 +35,8 @@ constexpr int16_t kProgramAddressesID = 10031;
 constexpr int16_t kPlacesPageItem = 17;
 constexpr int16_t kFieldRefusalsID = 10186;
 constexpr int16_t kLatitudeRefusedItem = 1, kLongitudeRefusedItem = 2, kElevationRefusedItem = 6,
-                  kFieldWentBackItem = 10;
+                  kFieldWentBackItem = 10, kZoneRefusedItem = 13, kSpaceDistanceRefusedItem = 14,
+                  kSpaceAngleRefusedItem = 15;
 constexpr uint32_t kXID = 'xxxx', kYID = 'yyyy', kZID = 'zzzz', kRadiusID = 'Radi', kThetaID = 'Thet', kPhiID = 'Phi ';
 
 // The anchor buttons and their directions in the body's orbit frame, by axis code 1 to 6.
@@ -137,6 +138,7 @@ void TLDPlanetFields::FillFields(bool redraw) {
         SetFieldText(kNiceID, text);
     }
     SetFieldText(kNameID, place.GetName());
+    mShownZone = place.GetTimeZoneOffset();
     if (place.UsesCivilTime(nullptr)) {
         char hours[32];
         std::snprintf(hours, sizeof hours, "%.1f", place.GetTimeZoneOffset() / 3600.0);
@@ -206,6 +208,9 @@ bool TLDPlanetFields::RefuseUnreadableField() {
     else if (FindPaneWithId(kElevationID) != nullptr && FieldText(kElevationID, text).Length() != 0 &&
              !ReadElevationField(text, *place))
         refusal = kElevationRefusedItem;
+    else if (LPane* zone = FindPaneWithId(kZoneGroupID); zone != nullptr && zone->IsVisible() &&
+             FieldText(kZoneID, text).Length() != 0 && !ReadTimeZoneHours(text))
+        refusal = kZoneRefusedItem;
     if (refusal == 0) return false;
     ShowListNoteAlert(kFieldRefusalsID, refusal, kFieldWentBackItem);
     {
@@ -213,6 +218,7 @@ bool TLDPlanetFields::RefuseUnreadableField() {
         place->SetLatitude(mShownLatitude, false);
         place->SetLongitude(mShownLongitude, false, false);
         if (place->GetRange() != mShownElevation) place->SetRange(mShownElevation);
+        if (place->GetTimeZoneOffset() != mShownZone) place->SetTimeZoneOffset(mShownZone);
     }
     UpdateFields();
     return true;
@@ -356,6 +362,26 @@ void TLDStationaryFields::ShowSpherical() {
     SetFieldText(kPhiID, text);
 }
 
+bool TLDStationaryFields::RefuseUnreadableField() {
+    if (mLocation == nullptr) return false;
+    LStr255 text;
+    int16_t refusal = 0;
+    for (uint32_t id : kSpaceControls) {
+        if (FindPaneWithId(PaneIDT(id)) == nullptr || FieldText(id, text).Length() == 0) continue;
+        const bool read = id == kThetaID || id == kPhiID
+                              ? ReadDirectionAngleField(text).has_value()
+                              : ReadDistanceField(text, kDistanceAstronomicalUnits).has_value();
+        if (!read) {
+            refusal = id == kThetaID || id == kPhiID ? kSpaceAngleRefusedItem : kSpaceDistanceRefusedItem;
+            break;
+        }
+    }
+    if (refusal == 0) return false;
+    ShowListNoteAlert(kFieldRefusalsID, refusal, kFieldWentBackItem);
+    UpdateFields();
+    return true;
+}
+
 // Only its own fields: a fixed point follows changes made elsewhere when it is set again.
 void TLDStationaryFields::ReceiveMessage(TMessage* message) {
     auto* point = dynamic_cast<TStationaryLocation*>(mLocation);
@@ -375,9 +401,9 @@ void TLDStationaryFields::ReceiveMessage(TMessage* message) {
             const std::optional<double> metres = ReadDistanceField(text, kDistanceAstronomicalUnits);
             ok = metres.has_value();
             if (ok) s.radius = ClampSpaceRadius(*metres * kAUPerMetre);
-        } else {
-            const double angle = ParseAngleText(text, ok);
-            if (ok) (id == kThetaID ? s.latitude : s.longitude) = angle;
+        } else if (const std::optional<double> angle = ReadDirectionAngleField(text)) {
+            ok = true;
+            (id == kThetaID ? s.latitude : s.longitude) = *angle;
         }
         if (!ok) return;
         p.SetFromSpherical(s);

@@ -60,6 +60,7 @@ private:
     double mShownLatitude = 0.0;
     double mShownLongitude = 0.0;
     double mShownElevation = 0.0;   // metres
+    int32_t mShownZone = 0;         // seconds
 };
 
 class TLDStationaryFields : public TLDFields {
@@ -68,6 +69,7 @@ public:
     void OnCreationComplete() override;
     void ReceiveMessage(TMessage* message) override;
     void UpdateFields() override;
+    bool RefuseUnreadableField() override;
 
 private:
     void ShowCartesian();

@@ -271,6 +271,8 @@ void TLocationDialog::GoHome() {
 
 void TLocationDialog::MakeHome() {
     if (dynamic_cast<TPlanetLocation*>(mWorkingLocation) == nullptr) return;
+    if (auto* fields = dynamic_cast<TLDFields*>(mFieldGroup); fields != nullptr && fields->RefuseUnreadableField())
+        return;
     if (SetHomeLocation(*mWorkingLocation)) PerformClose();
 }
 

@@ -307,6 +307,77 @@ TEST_F(TimeControlsRun, ZerosTypedAsTheYearAreRefusedWithAMessage) {
     EXPECT_TRUE(gSeams.alerts.empty());
 }
 
+// A date typed whole with its separators fills its parts in the locale's order; typed as
+// 01/01/0000 its year of zeros is refused with a message (the separators went to the sky and
+// every digit into the first part, so that the date was dropped without a word).
+TEST_F(TimeControlsRun, ADateTypedWithItsSeparatorsFillsEachPart) {
+    static const char* kOrders[] = {"MDY", "DMY", "YMD", "MYD", "DYM", "YDM"};
+    const std::string order = kOrders[TDateFormat::Get().dateOrder];
+    const PaneIDT firstField = order[0] == 'M' ? kMonthFieldID : order[0] == 'D' ? kDayFieldID : kYearFieldID;
+    auto typed = [&](const char* year, const char* month, const char* day, const char* separator) {
+        std::string text;
+        for (char part : order) {
+            if (!text.empty()) text += separator;
+            text += part == 'Y' ? year : part == 'M' ? month : day;
+        }
+        return text;
+    };
+    for (const char* separator : {"/", ".", " "}) {
+        SetDate(2024, 6, 15);
+        Focus(Field(firstField));
+        AdvanceTicks(3 * 60);
+        gSeams.alerts.clear();
+        Type(typed("1999", "03", "04", separator).c_str());
+        Key(13);
+        clock->ApplyPendingJump(nullptr);
+        EXPECT_EQ(Shown().year, 1999) << separator;
+        EXPECT_EQ(Shown().month, 3) << separator;
+        EXPECT_EQ(Shown().day, 4) << separator;
+        AdvanceTicks(3 * 60);
+        LPeriodical::RunIdlers(nullptr);
+        EXPECT_TRUE(gSeams.alerts.empty()) << separator << ": " << (gSeams.alerts.empty() ? "" : gSeams.alerts[0]);
+    }
+    SetDate(2024, 6, 15);
+    Focus(Field(firstField));
+    AdvanceTicks(3 * 60);
+    gSeams.alerts.clear();
+    Type(typed("0000", "01", "01", "/").c_str());
+    EXPECT_EQ(Shown().year, 2024);
+    AdvanceTicks(3 * 60);
+    LPeriodical::RunIdlers(nullptr);
+    EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{Text(LStr255(10186, 4))}));
+}
+
+// A letter typed into a part of the date or time is refused, and the user is told once the
+// entry ends (it went on to the sky's keys, or nowhere, without a word); the era and the half
+// of the day take their own letters.
+TEST_F(TimeControlsRun, LettersTypedIntoTheDateAreRefusedWithAMessage) {
+    for (PaneIDT id : {kYearFieldID, kMonthFieldID, kDayFieldID, kHourFieldID}) {
+        SetDate(2024, 6, 15);
+        Focus(Field(id));
+        AdvanceTicks(3 * 60);
+        gSeams.alerts.clear();
+        Type("1x");
+        EXPECT_EQ(LCommander::GetTarget(), Field(id)) << "the letter moved the keyboard";
+        LPeriodical::RunIdlers(nullptr);
+        EXPECT_TRUE(gSeams.alerts.empty()) << "told while the entry goes on";
+        AdvanceTicks(3 * 60);
+        LPeriodical::RunIdlers(nullptr);
+        EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{Text(LStr255(10186, 16))})) << std::hex << id;
+        Key(27);
+    }
+    SetDate(2024, 6, 15);
+    Focus(Field(kEraFieldID));
+    gSeams.alerts.clear();
+    Type("a");   // the era shown: nothing changes, nothing to tell
+    Type("b");
+    AdvanceTicks(3 * 60);
+    LPeriodical::RunIdlers(nullptr);
+    EXPECT_LT(Shown().year, 0);
+    EXPECT_TRUE(gSeams.alerts.empty());
+    Key(27);
+}
+
 TEST_F(TimeControlsRun, TheDateFieldsStandInTheLocalesOrder) {
     const TDateFormat& format = TDateFormat::Get();
     int32_t year = 0, month = 0, day = 0, top = 0;

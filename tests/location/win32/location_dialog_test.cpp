@@ -54,8 +54,9 @@ TEST_F(LocationDialogRun, FieldsEditAWorkingCopyAndOKAppliesItAsOneUndoableChang
     EXPECT_NEAR(working->GetLatitude(), 45.5 * kDegree, 1e-9);
     EXPECT_NEAR(working->GetLongitude(), 12.25 * kDegree, 1e-9);
     EXPECT_EQ(working->GetTimeZoneOffset(), 20700);
-    Type(*dialog, 'Time', "abc");   // no number: the offset stays
+    Type(*dialog, 'Time', "abc");   // no number: the offset stays (and OK would refuse it)
     EXPECT_EQ(working->GetTimeZoneOffset(), 20700);
+    Type(*dialog, 'Time', "5.75");
     // The document has not moved yet.
     EXPECT_EQ(situation->GetLocation(), original);
     EXPECT_DOUBLE_EQ(Place(situation)->GetLatitude(), latitude);
@@ -93,7 +94,12 @@ TEST_F(LocationDialogRun, OKRefusesAFieldThatDoesNotReadAndPutsItBack) {
         // A distance reads whole: "1e12" once became 112 m without a word.
         {'Elev', {"1", "1e", "1e1", "1e12 4"}, "elevation"},
         {'Elev', {"-", "-1e30"}, "elevation"},   // deeper than the planet's centre
+        // The zone was left as it was without a word ("5x" read as 5, "abc" dropped).
+        {'Time', {"5", "5x"}, "time zone"},
+        {'Time', {"a", "abc"}, "time zone"},
+        {'Time', {"3", "30"}, "time zone"},
     };
+    const int32_t zone = Place(situation)->GetTimeZoneOffset();
     const double elevation = Place(situation)->GetRange();
     for (const Case& c : cases) {
         TLocationDialog* dialog = Open();
@@ -114,6 +120,7 @@ TEST_F(LocationDialogRun, OKRefusesAFieldThatDoesNotReadAndPutsItBack) {
         EXPECT_DOUBLE_EQ(working->GetLatitude(), latitude) << c.typed.back();
         EXPECT_DOUBLE_EQ(working->GetLongitude(), longitude) << c.typed.back();
         EXPECT_DOUBLE_EQ(working->GetRange(), elevation) << c.typed.back();
+        EXPECT_EQ(working->GetTimeZoneOffset(), zone) << c.typed.back();
         Click(*dialog, kLocationCancelButton);
         EXPECT_FALSE(doc->IsModified());
     }
@@ -257,6 +264,36 @@ TEST_F(LocationDialogRun, KindsSwitchTheFieldGroupAndSpaceIsAppliedAsAFixedPoint
     EXPECT_NE(dynamic_cast<TStationaryLocation*>(situation->GetLocation()), nullptr);
 }
 
+// A fixed point's coordinates that do not read whole are told on OK and put back; the point
+// stays where it was and the dialog open (they were dropped without a word).
+TEST_F(LocationDialogRun, OKRefusesASpaceCoordinateThatDoesNotRead) {
+    const std::pair<PaneIDT, const char*> cases[] = {
+        {'xxxx', "2x"}, {'Radi', "abc"}, {'Thet', "12abc"}, {'Phi ', "east"},
+    };
+    for (const auto& [field, typed] : cases) {
+        TLocationDialog* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        dialog->ChooseKind(6);
+        ASSERT_NE(dynamic_cast<TLDStationaryFields*>(dialog->GetFieldGroup()), nullptr);
+        Type(*dialog, 'Radi', "2 au");
+        TCartesian before;
+        dialog->GetWorkingLocation()->GetPosition(3, before);
+        Type(*dialog, field, typed);
+        gSeams.alerts.clear();
+        Click(*dialog, kLocationOKButton);
+        ASSERT_EQ(gSeams.alerts.size(), 1u) << typed;
+        ASSERT_EQ(FindDialog(), dialog) << typed;
+        LStr255 now;
+        dialog->FindPaneWithId(field)->GetCaption(now);
+        EXPECT_NE(Text(now), typed) << "the field keeps what it did not take";
+        TCartesian after;
+        dialog->GetWorkingLocation()->GetPosition(3, after);
+        TCartesian moved;
+        EXPECT_NEAR(TCartesian::Subtract(moved, after, before).Length(), 0.0, 1e-12) << typed;
+        Click(*dialog, kLocationCancelButton);
+    }
+}
+
 struct RecordingBrowser : TInternetConnector {
     bool OpenURL(const char* url) override {
         opened.push_back(url);
@@ -328,6 +365,12 @@ TEST_F(LocationDialogRun, TheHomeDialogSetsTheHomePlaceAndItsGoHomeOnlyCloses) {
     dialog = FindDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetDocumentSituation(), nullptr);
+    // A field that does not read is told before the home is set, as OK tells it.
+    Type(*dialog, 'Elev', "12 abc");
+    gSeams.alerts.clear();
+    Click(*dialog, kMakeHomeID);
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_EQ(FindDialog(), dialog);
     Type(*dialog, 'Lat1', "51.5");
     Click(*dialog, kMakeHomeID);
     EXPECT_EQ(FindDialog(), nullptr);

@@ -248,14 +248,22 @@ constexpr int kDateTimeLeft = 230 + 22, kDateTimeRight = 500;
 // The arrow of the field's menu, at its right end.
 constexpr int kDateTimeMenuArrow = 230 + 270 - 3 - 9;
 
-POINT YearField(tour::Driver& tour, HWND sky) {
+// The groups of ink of the date's three parts, left to right.
+std::vector<RECT> DateParts(tour::Driver& tour, HWND sky) {
     const POINT shift = RowShift(tour, sky);
     const tour::Picture p = tour.Grab(sky);
-    const std::vector<RECT> groups =
+    std::vector<RECT> groups =
         tour::FindInk(p, RECT{kDateTimeLeft + shift.x, 2 + shift.y, kDateTimeRight + shift.x, 28 + shift.y},
                       [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 150; }, 3);
     TOUR_CHECK(groups.size() >= 3, "the date shows " + std::to_string(groups.size()) + " groups of ink");
-    const RECT year = *std::max_element(groups.begin(), groups.begin() + 3, [](const RECT& a, const RECT& b) {
+    groups.resize(3);
+    std::sort(groups.begin(), groups.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+    return groups;
+}
+
+POINT YearField(tour::Driver& tour, HWND sky) {
+    const std::vector<RECT> groups = DateParts(tour, sky);
+    const RECT year = *std::max_element(groups.begin(), groups.end(), [](const RECT& a, const RECT& b) {
         return a.right - a.left < b.right - b.left;
     });
     return POINT{year.left + 6, (year.top + year.bottom) / 2};
@@ -409,5 +417,52 @@ TOUR_STEP("E5", "fit_number_field_refuses_text_that_is_no_number") {
     TOUR_CHECK(alert != nullptr, "\"1.2.3\" was taken without a word");
     Dismiss(tour, alert);
     tour.CloseDialogs();
+    tour.Restart();
+}
+
+// The Viewing Location dialog's time zone field refuses a text that is no plain number of
+// hours with a message on OK ("5x" was taken as 5, "abc" dropped, without a word).
+TOUR_STEP("L1", "fit_time_zone_that_does_not_read_is_refused") {
+    HWND dialog = OpenViewingLocation(tour);
+    HWND zone = nullptr;   // the field right of "Zone (h):", the second row of fields
+    const POINT at = tour.ClientToScreenPoint(dialog, POINT{350, 115});
+    for (HWND field : EditFields(tour, dialog)) {
+        RECT r{};
+        GetWindowRect(field, &r);
+        if (PtInRect(&r, at)) zone = field;
+    }
+    TOUR_CHECK(zone != nullptr, "no time zone field");
+    const std::string before = tour.Text(zone);
+    Retype(tour, zone, "5x");
+    tour.PressButton(dialog, "OK");
+    HWND alert = WaitForAlert(tour, 8000);
+    tour.Screenshot("told");
+    TOUR_CHECK(alert != nullptr, "OK took the zone \"5x\" without a word");
+    Dismiss(tour, alert);
+    TOUR_CHECK(tour.Text(zone) == before, "the zone reads \"" + tour.Text(zone) + "\", not \"" + before + "\"");
+    Cancel(tour, dialog);
+}
+
+// A letter typed into the date is refused, and the program says so once the typing pauses
+// (it went on to the sky's keys without a word).
+TOUR_STEP("L1a", "fit_letter_typed_into_the_date_is_told") {
+    CheckYearTold(tour, "20x", "the letter typed into the year was dropped without a word");
+}
+
+// A date typed whole with its separators, into the first part of the date: "01/01/0000" has
+// no year, and the program says so (the separators went to the sky and every digit into the
+// first part, so that the date was ignored without a word).
+TOUR_STEP("L2", "fit_date_typed_whole_with_a_year_of_zeros_is_told") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.Settle();
+    const RECT first = DateParts(tour, sky).front();
+    tour.Click(sky, POINT{(first.left + first.right) / 2, (first.top + first.bottom) / 2});
+    tour.Type("01/01/0000");
+    HWND alert = WaitForAlert(tour, 10000);
+    tour.Screenshot("told");
+    TOUR_CHECK(alert != nullptr, "the date 01/01/0000 was ignored without a word");
+    Dismiss(tour, alert);
     tour.Restart();
 }
