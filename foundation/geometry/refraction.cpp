@@ -12,30 +12,39 @@ constexpr double kFormulaFloor = -1.0 * kDegree;
 constexpr double kFadeFloor = -2.0 * kDegree;
 constexpr double kFadeFloorSlope = -0.03492076949174773;   // tan(2 degrees)
 
-double AirFactor(const TAirConditions& air) { return air.pressureHectopascals / 1010.0 * (283.0 / (273.0 + air.temperatureCelsius)); }
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kHalfPi = 1.5707963267948966;
 
-// Saemundsson's formula on the true altitude h in degrees, in arc minutes.
-double FormulaArcminutes(double h) { return 1.02 / std::tan((h + 10.3 / (h + 5.11)) * kDegree); }
+double AirFactor(const TAirConditions& air) {
+    if (air.pressureHectopascals == 1010.0 && air.temperatureCelsius == 10.0) return 1.0;
+    return air.pressureHectopascals / 1010.0 * (283.0 / (273.0 + air.temperatureCelsius));
+}
 
-double Lift(double trueAltitude, const TAirConditions& air) {
+// Saemundsson's formula on the true altitude h in degrees, in arc minutes (the cotangent as
+// the tangent of the complement, which spares a division on the drawing's path).
+double FormulaArcminutes(double h) { return 1.02 * std::tan(kHalfPi - (h + 10.3 / (h + 5.11)) * kDegree); }
+
+// factor: the air's, 1 for the standard conditions.
+double Lift(double trueAltitude, double factor) {
     if (!(trueAltitude > kFadeFloor)) return 0.0;
     const double h = std::max(trueAltitude, kFormulaFloor);
-    double lift = std::max(0.0, FormulaArcminutes(h / kDegree)) * kArcminute * AirFactor(air);
+    double lift = std::max(0.0, FormulaArcminutes(h * kDegreesPerRadian)) * (kArcminute * factor);
     if (trueAltitude < kFormulaFloor) lift *= (trueAltitude - kFadeFloor) / (kFormulaFloor - kFadeFloor);
     return lift;
 }
 
-// Turns v up by the small angle d towards the zenith, keeping its azimuth and length: the sine
-// and cosine of d by their series (d is at most a hundredth of a radian, so the terms left out
-// are below 1e-15).
-void TurnUp(TCartesian& v, double length, double horizontal, double d) {
-    if (!(horizontal > 0.0) || d == 0.0) return;
+double Lift(double trueAltitude, const TAirConditions& air) { return Lift(trueAltitude, AirFactor(air)); }
+
+// Turns v up by the small angle d towards the zenith, keeping its azimuth and length: a
+// rotation in the plane of v and the zenith, t the tangent of v's altitude. The sine and
+// cosine of d come from their series (d is at most a hundredth of a radian, so the terms
+// left out are below 1e-15).
+void TurnUp(TCartesian& v, double horizontal, double t, double d) {
     const double d2 = d * d;
     const double sinD = d * (1.0 - d2 / 6.0 * (1.0 - d2 / 20.0));
     const double cosD = 1.0 - d2 / 2.0 * (1.0 - d2 / 12.0);
-    const double s = v.z / length, c = horizontal / length;
-    const double k = (c * cosD - s * sinD) / c;
-    v.Set(v.x * k, v.y * k, length * (s * cosD + c * sinD));
+    const double k = cosD - t * sinD;
+    v.Set(v.x * k, v.y * k, v.z * cosD + horizontal * sinD);
 }
 
 }  // namespace
@@ -62,18 +71,18 @@ double TrueAltitude(double apparentAltitude, const TAirConditions& air) {
     return h;
 }
 
+// Straight up or down, and well below the horizon, nothing moves.
 void RefractLocal(TCartesian& local, const TAirConditions& air) {
-    const double horizontal = std::hypot(local.x, local.y);
-    // Cheap first: well below the horizon nothing moves.
-    if (local.z < kFadeFloorSlope * horizontal) return;
-    const double length = std::hypot(horizontal, local.z);
-    TurnUp(local, length, horizontal, Lift(std::atan2(local.z, horizontal), air));
+    const double horizontal = std::sqrt(local.x * local.x + local.y * local.y);
+    if (!(horizontal > 0.0) || local.z < kFadeFloorSlope * horizontal) return;
+    const double t = local.z / horizontal;
+    TurnUp(local, horizontal, t, Lift(std::atan(t), AirFactor(air)));
 }
 
 void UnrefractLocal(TCartesian& local, const TAirConditions& air) {
-    const double horizontal = std::hypot(local.x, local.y);
-    if (local.z < kFadeFloorSlope * horizontal) return;
-    const double length = std::hypot(horizontal, local.z);
-    const double altitude = std::atan2(local.z, horizontal);
-    TurnUp(local, length, horizontal, TrueAltitude(altitude, air) - altitude);
+    const double horizontal = std::sqrt(local.x * local.x + local.y * local.y);
+    if (!(horizontal > 0.0) || local.z < kFadeFloorSlope * horizontal) return;
+    const double t = local.z / horizontal;
+    const double altitude = std::atan(t);
+    TurnUp(local, horizontal, t, TrueAltitude(altitude, air) - altitude);
 }

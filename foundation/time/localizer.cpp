@@ -111,6 +111,10 @@ void TLocalizer::ApplyRefraction(TCartesian& local) {
     if (RefractsSky()) RefractLocal(local);
 }
 
+void TLocalizer::RemoveRefraction(TCartesian& local) {
+    if (RefractsSky()) UnrefractLocal(local);
+}
+
 void TLocalizer::Invalidate() {
     ++mChangeCount;
     mStale = true;

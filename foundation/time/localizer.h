@@ -47,6 +47,8 @@ public:
     // A sky direction in the local frame (1) as it is seen from the place: lifted by the air
     // where RefractsSky, else left as it is.
     void ApplyRefraction(TCartesian& local);
+    // Its inverse: the true direction of what is seen there.
+    void RemoveRefraction(TCartesian& local);
 
     // J2000 equatorial → true equator of date, and back, whatever the mode.
     void ApplyForward(TCartesian& v);

@@ -161,6 +161,8 @@ void TProjector::FromBaseFrame(int32_t frame, const TCartesian& in, TCartesian& 
     else mLocalizer->FromBaseFrame(frame, in, out);
 }
 
+bool TProjector::RefractsSky() const { return mLocalizer != nullptr && mLocalizer->RefractsSky(); }
+
 // The base frame (6) is the view's own and the local frame is the apparent horizon: only the
 // sky's frames are lifted.
 bool TProjector::RefractsFrame(int32_t frame) const {
@@ -197,7 +199,7 @@ void TProjector::ViewToUnrefracted(const TCartesian& view, TCartesian& direction
     TMatrix3x3::TransposeTimes(direction, mSkyToLocal, local);
 }
 
-void TProjector::ToApparentBase(int32_t frame, const TCartesian& in, TCartesian& out) {
+void TProjector::ToApparentBase(int32_t frame, const TCartesian& in, TCartesian& out) const {
     if (!RefractsFrame(frame)) return ToBaseFrame(frame, in, out);
     TCartesian local;
     mLocalizer->Convert(frame, kFrameLocal, in, local);
@@ -205,7 +207,7 @@ void TProjector::ToApparentBase(int32_t frame, const TCartesian& in, TCartesian&
     ToBaseFrame(kFrameLocal, local, out);
 }
 
-void TProjector::FromApparentBase(int32_t frame, const TCartesian& in, TCartesian& out) {
+void TProjector::FromApparentBase(int32_t frame, const TCartesian& in, TCartesian& out) const {
     if (!RefractsFrame(frame)) return FromBaseFrame(frame, in, out);
     TCartesian local;
     FromBaseFrame(kFrameLocal, in, local);

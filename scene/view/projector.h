@@ -111,7 +111,8 @@ public:
     void GetGazeInMainFrame(TSpherical& out);
     // The frame the gaze is held in (the localizer's frame in force) and conversions into it.
     int32_t GetGazeFrame() const { return CurrentFrame(); }
-    void FrameToGazeFrame(int32_t frame, const TCartesian& in, TCartesian& out) const { ToBaseFrame(frame, in, out); }
+    // A sky direction goes where it is drawn, lifted by the air.
+    void FrameToGazeFrame(int32_t frame, const TCartesian& in, TCartesian& out) const { ToApparentBase(frame, in, out); }
     void GetGazeInFrame5(TSpherical& out);
     // The direction under the middle of the view rectangle; straight up or down takes the
     // matrix longitude.
@@ -219,6 +220,8 @@ public:
     virtual void DebugReportStatistics();
 
     void SetHorizonGround(THorizonGround* ground) { mGround = ground; }
+    // The sky's frames are drawn lifted by the air (the observer stands on the Earth's ground).
+    bool RefractsSky() const;
     TLocalizer* GetLocalizer() const { return mLocalizer; }
 
     // ---- TGridProjection ----
@@ -241,8 +244,8 @@ protected:
     void RefractedToView(const TCartesian& direction, TCartesian& view) const;
     void ViewToUnrefracted(const TCartesian& view, TCartesian& direction) const;
     // In any frame: what the view sees of a sky direction in the base frame, and back.
-    void ToApparentBase(int32_t frame, const TCartesian& in, TCartesian& out);
-    void FromApparentBase(int32_t frame, const TCartesian& in, TCartesian& out);
+    void ToApparentBase(int32_t frame, const TCartesian& in, TCartesian& out) const;
+    void FromApparentBase(int32_t frame, const TCartesian& in, TCartesian& out) const;
     bool RefractsFrame(int32_t frame) const;
     bool IsLocalMode() const;
     int32_t CurrentFrame() const;

@@ -117,6 +117,15 @@ TEST_F(RefractedProjection, CentringPutsTheDrawnObjectInTheMiddle) {
     TSpherical seen;
     seen.SetFromCartesian(gaze);
     EXPECT_NEAR(seen.latitude, ApparentAltitude(1.0 * kDegree), 1e-12);
+    // The scene centres and follows objects through the gaze frame: the same place.
+    const TCartesian other = InJ2000(1.0, 0.5 * kDegree);
+    TCartesian inGazeFrame;
+    mProjector->FrameToGazeFrame(kFrameJ2000, other, inGazeFrame);
+    TSpherical s;
+    s.SetFromCartesian(inGazeFrame);
+    mProjector->SetGazeSpherical(mProjector->GetGazeFrame(), s, true);
+    mProjector->GetGazeInFrame(kFrameJ2000, gaze);
+    EXPECT_LT(AngleBetween(gaze, other, false), 1e-12);
 }
 
 // From a place without air (or high above it) nothing is lifted.
