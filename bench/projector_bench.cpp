@@ -8,7 +8,9 @@
 
 #include "foundation/geometry/matrices.h"
 #include "foundation/geometry/vectors.h"
+#include "foundation/time/clock_owner.h"
 #include "foundation/time/localizer.h"
+#include "foundation/time/observer_place.h"
 #include "scene/labels/name_list.h"
 #include "scene/view/projector.h"
 
@@ -47,21 +49,26 @@ void BM_RotationOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_RotationOnly)->Unit(benchmark::kMillisecond);
 
-void BM_ProjectFromFrame(benchmark::State& state) {
-    const std::vector<TCartesian> directions = MakeDirections();
-    TLocalizer localizer(nullptr);
-    auto projector = MakeView(localizer, int32_t(state.range(0)));
+// Each iteration projects the whole batch from J2000.
+void ProjectAll(benchmark::State& state, TProjector& projector, const std::vector<TCartesian>& directions) {
     for (auto _ : state) {
         int visible = 0;
         float sum = 0.0f;
         for (const TCartesian& d : directions) {
             FPoint p;
-            visible += projector->ProjectFromFrame(kFrameJ2000, d, p);
+            visible += projector.ProjectFromFrame(kFrameJ2000, d, p);
             sum += p.h;
         }
         benchmark::DoNotOptimize(visible);
         benchmark::DoNotOptimize(sum);
     }
+}
+
+void BM_ProjectFromFrame(benchmark::State& state) {
+    const std::vector<TCartesian> directions = MakeDirections();
+    TLocalizer localizer(nullptr);
+    auto projector = MakeView(localizer, int32_t(state.range(0)));
+    ProjectAll(state, *projector, directions);
 }
 BENCHMARK(BM_ProjectFromFrame)
     ->Arg(kProjectionFlat)
@@ -69,6 +76,30 @@ BENCHMARK(BM_ProjectFromFrame)
     ->Arg(kProjectionMirrorTopBottom)
     ->Arg(kProjectionMirrorBoth)
     ->Unit(benchmark::kMillisecond);
+
+// An observer on the ground at latitude 50 degrees, who sees the sky through the air.
+class AiryPlace : public TObserverPlace, public TClockOwner {
+public:
+    void GetOrientation(TMatrix3x3& out) override { out.SetRotationAboutAxis(40.0 * 0.017453292519943295, 2); }
+    void GetLocalDate(DateTimeRecord&) override {}
+    bool SetLocalDate(const DateTimeRecord&, bool) override { return false; }
+    bool SeesRefractedSky() const override { return true; }
+    TFlowingTime* GetCurrentClock() override { return nullptr; }
+    TLocation* GetLocation() override { return nullptr; }
+    TObserverPlace* GetObserverPlace() override { return this; }
+    LBroadcaster* GetBroadcaster() override { return nullptr; }
+    void UseSharedClock(bool) override {}
+};
+
+// The same million directions seen through the air (half of them above the horizon, lifted).
+void BM_ProjectFromFrameThroughTheAir(benchmark::State& state) {
+    const std::vector<TCartesian> directions = MakeDirections();
+    AiryPlace place;
+    TLocalizer localizer(&place);
+    auto projector = MakeView(localizer, kProjectionFlat);
+    ProjectAll(state, *projector, directions);
+}
+BENCHMARK(BM_ProjectFromFrameThroughTheAir)->Unit(benchmark::kMillisecond);
 
 void BM_ProjectToVPoint(benchmark::State& state) {
     const std::vector<TCartesian> directions = MakeDirections();

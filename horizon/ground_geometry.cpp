@@ -6,6 +6,7 @@
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/geometry/refraction.h"
 #include "foundation/time/clock_owner.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
@@ -29,9 +30,11 @@ TDynamicPlanet* RootOf(TDynamicPlanet& body) {
 }  // namespace
 
 double ApparentHorizonSine(const TDynamicPlanet& body, double elevationMetres) {
-    const double z = body.GetHorizonSine(elevationMetres);
-    if (std::isfinite(z)) return z;
-    return body.GetOwnCode() == kEarthCode ? kEarthHorizonSine : 0.0;
+    double z = body.GetHorizonSine(elevationMetres);
+    if (!std::isfinite(z)) z = body.GetOwnCode() == kEarthCode ? kEarthHorizonSine : 0.0;
+    // Where the air lifts the sky, the lowered horizon is seen where the sky behind it is.
+    if (body.SeesRefractedSky(elevationMetres)) z = std::sin(ApparentAltitude(std::asin(z)));
+    return z;
 }
 
 bool IsSunBelowHorizon(double c, double sunDistance) {

@@ -17,7 +17,8 @@ constexpr double kEarthHorizonSine = -0.009890619607;
 
 // The sine of the apparent horizon's altitude for an observer that high above the body
 // (metres): the refracted or geometric horizon near the ground, the dip higher up (never below
-// -1). A dip that cannot be computed falls back to the near-ground value.
+// -1). A dip that cannot be computed falls back to the near-ground value. Where the air lifts
+// the sky (TDynamicPlanet::SeesRefractedSky) the answer is where that horizon is seen.
 double ApparentHorizonSine(const TDynamicPlanet& body, double elevationMetres);
 
 // The Sun's upper limb below the refracted horizon: c is the cosine of the Sun's distance

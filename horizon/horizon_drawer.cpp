@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/geometry/refraction.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/time/localizer.h"
 #include "scene/view/projector.h"
@@ -91,6 +92,8 @@ bool T3DHorizonDrawer::ProjectHorizonPoint(double azimuth, double height, double
     if (mPass.projector == nullptr) return false;
     TCartesian v;
     MakeHorizonVector(azimuth, distance, height, v);
+    // The lowered point is where the sky behind it lies; it is drawn where that sky is seen.
+    if (mPass.skyRefracted) RefractLocal(v);
     return mPass.projector->ProjectFromFrame(kFrameLocal, v, out);
 }
 
@@ -98,10 +101,11 @@ namespace {
 
 // The unit vector under the point and its azimuth in degrees; false when it cannot be
 // unprojected or has no horizontal component (straight up or down).
-bool HorizonDirection(TProjector* projector, FPoint point, TCartesian& c, double& azimuth, double& r) {
-    if (projector == nullptr) return false;
+bool HorizonDirection(const THorizonPass& pass, FPoint point, TCartesian& c, double& azimuth, double& r) {
+    if (pass.projector == nullptr) return false;
     const FPoint whole{float(int16_t(point.v)), float(int16_t(point.h))};
-    if (!projector->UnprojectToFrame(kFrameLocal, whole, c)) return false;
+    if (!pass.projector->UnprojectToFrame(kFrameLocal, whole, c)) return false;
+    if (pass.skyRefracted) UnrefractLocal(c);
     r = std::hypot(c.x, c.y);
     if (!(r > 1e-12)) return false;
     azimuth = std::atan2(c.y, c.x) / kDegrees;
@@ -114,7 +118,7 @@ bool HorizonDirection(TProjector* projector, FPoint point, TCartesian& c, double
 bool T3DHorizonDrawer::DistanceForScreenPoint(FPoint point, double& distance, double& azimuth, double height) const {
     TCartesian c;
     double r = 0.0;
-    if (!HorizonDirection(mPass.projector, point, c, azimuth, r)) return false;
+    if (!HorizonDirection(mPass, point, c, azimuth, r)) return false;
     const double cz = c.z == 0.0 ? 0.0001 : c.z;
     double dh = height - mPass.elevation;
     distance = std::min(r * std::fabs(dh / cz), THorizonProfile::kFarthest);
@@ -128,7 +132,7 @@ bool T3DHorizonDrawer::DistanceForScreenPoint(FPoint point, double& distance, do
 bool T3DHorizonDrawer::AzimuthHeightForScreenPoint(FPoint point, double distance, double& azimuth, double& height) const {
     TCartesian c;
     double r = 0.0;
-    if (!HorizonDirection(mPass.projector, point, c, azimuth, r)) return false;
+    if (!HorizonDirection(mPass, point, c, azimuth, r)) return false;
     height = c.z * (distance / r) + mPass.elevation + RefractionTerm() * distance;
     return true;
 }

@@ -29,6 +29,7 @@ struct THorizonPass {
     FRect frame;                      // the scene's frame, pixels
     double elevation = 0.0;           // the observer's elevation, metres
     bool onEarth = false;             // horizon points are lowered by the refraction term
+    bool skyRefracted = false;        // the air lifts the sky, and so the points, into view
     double horizonSine = 0.0;
     double sunSine = 0.0;
     bool dark = false;
@@ -111,6 +112,8 @@ public:
     TRGBColor ElementColour(const TRGBColor& day, const TRGBColor& night) const;
 
     // ---- geometry (degrees and metres; frame 1: x azimuth 0, y azimuth 90, z up) ----
+    // The point's true direction, lowered by the refraction term on the Earth; the screen
+    // functions take it to and from where it is seen, lifted with the sky when the pass says so.
     void MakeHorizonVector(double azimuth, double distance, double height, TCartesian& out) const;
     bool ProjectHorizonPoint(double azimuth, double height, double distance, FPoint& out) const;
     // False when the point cannot be unprojected or lies straight up or down.

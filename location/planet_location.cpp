@@ -48,6 +48,10 @@ std::unique_ptr<TPlanetLocation> TPlanetLocation::Clone() const {
     return std::unique_ptr<TPlanetLocation>(new TPlanetLocation(*this));
 }
 
+bool TPlanetLocation::SeesRefractedSky() const {
+    return mBody != nullptr && GetKind() == kLocationKindSurface && mBody->SeesRefractedSky(mElevation);
+}
+
 bool TPlanetLocation::IsSameAs(const TLocation& other) const {
     const auto* place = dynamic_cast<const TPlanetLocation*>(&other);
     if (place == nullptr) return false;

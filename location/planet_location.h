@@ -59,6 +59,7 @@ public:
     int32_t GetBodyCode() const override { return mBodyCode; }
     int32_t GetSurfaceBodyCode() const override { return mBodyCode; }
     double GetSurfaceElevation() const override { return mElevation; }
+    bool SeesRefractedSky() const override;
     bool IsOnEarth() const override { return mBodyCode == kEarthBodyCode; }
     bool HasDaylightSky() const override { return IsOnEarth() || mBodyCode == kDaylightSkyBodyCode; }
     TDynamicPlanet* GetBody() const { return mBody; }

@@ -163,6 +163,9 @@ public:
     // this body (metres): near the ground 34' of refraction below the horizon on the Earth
     // and the geometric horizon elsewhere; higher up the horizon's dip, never below -1.
     double GetHorizonSine(double elevationMetres) const;
+    // Whether the sky seen from that high above this body is lifted by the air: on the Earth,
+    // near the ground (where the rise and set level holds the standard refraction).
+    bool SeesRefractedSky(double elevationMetres) const;
     // Stores viewDistance and answers whether viewStamp equals the change count.
     bool GetDistanceAndTest(int32_t changeCount, double& distance) const;
 

@@ -15,10 +15,18 @@ constexpr double kEarthRefractedHorizonSine = -0.009890619607;
 constexpr double kLowElevationRadii = 5.220957834102105e-05;
 }  // namespace
 
+namespace {
+bool NearGround(double elevationMetres, double radius) { return !(elevationMetres * kAUPerMetre > kLowElevationRadii * radius); }
+}  // namespace
+
+bool TDynamicPlanet::SeesRefractedSky(double elevationMetres) const {
+    return GetOwnCode() == kEarthCode && NearGround(elevationMetres, GetScaledRadius());
+}
+
 double TDynamicPlanet::GetHorizonSine(double elevationMetres) const {
     const double radius = GetScaledRadius();
     const double elevation = elevationMetres * kAUPerMetre;
-    if (!(elevation > kLowElevationRadii * radius)) return GetOwnCode() == kEarthCode ? kEarthRefractedHorizonSine : 0.0;
+    if (NearGround(elevationMetres, radius)) return GetOwnCode() == kEarthCode ? kEarthRefractedHorizonSine : 0.0;
     // The line of sight grazing the sphere leaves the observer at the dip angle below the
     // horizontal: its sine is the tangent distance over the distance from the centre.
     const double centre = radius + elevation;

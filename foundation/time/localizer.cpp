@@ -7,6 +7,7 @@
 #include "foundation/time/location_time.h"
 #include "foundation/time/clock_owner.h"
 #include "foundation/time/observer_place.h"
+#include "foundation/geometry/refraction.h"
 
 namespace {
 
@@ -106,6 +107,14 @@ int32_t TLocalizer::CurrentFrame() {
     }
 }
 
+void TLocalizer::ApplyRefraction(TCartesian& local) {
+    if (RefractsSky()) RefractLocal(local);
+}
+
+void TLocalizer::RemoveRefraction(TCartesian& local) {
+    if (RefractsSky()) UnrefractLocal(local);
+}
+
 void TLocalizer::Invalidate() {
     ++mChangeCount;
     mStale = true;
@@ -132,6 +141,8 @@ void TLocalizer::EclipticMatrix(TMatrix3x3& e) const {
 
 void TLocalizer::Recompute() {
     if (mMode < cmd_OrientLocal || mMode > cmd_OrientSupergalactic) mMode = cmd_OrientLocal;
+    TObserverPlace* place = mSituation != nullptr ? mSituation->GetObserverPlace() : nullptr;
+    mRefractsSky = place != nullptr && place->SeesRefractedSky();
     TMatrix3x3 o, p, e, s;
     FetchInputs(o, p, e);
     GetSupergalacticMatrix(s);

@@ -38,6 +38,17 @@ public:
     void ToBaseFrame(int32_t frame, const TCartesian& in, TCartesian& out);
     void FromBaseFrame(int32_t frame, const TCartesian& in, TCartesian& out);
     void Convert(int32_t fromFrame, int32_t toFrame, const TCartesian& in, TCartesian& out);
+    // Whether the place's sky is seen lifted by the air (TObserverPlace::SeesRefractedSky),
+    // read with the frames.
+    bool RefractsSky() {
+        RebuildIfStale();
+        return mRefractsSky;
+    }
+    // A sky direction in the local frame (1) as it is seen from the place: lifted by the air
+    // where RefractsSky, else left as it is.
+    void ApplyRefraction(TCartesian& local);
+    // Its inverse: the true direction of what is seen there.
+    void RemoveRefraction(TCartesian& local);
 
     // J2000 equatorial → true equator of date, and back, whatever the mode.
     void ApplyForward(TCartesian& v);
@@ -64,6 +75,7 @@ private:
     TMatrix3x3 mSupergalactic;    // M(7)
     int32_t mMode = cmd_OrientLocal;
     bool mStale = true;
+    bool mRefractsSky = false;
     int32_t mChangeCount = 0;
     TClockOwner* mSituation;
 };

@@ -22,4 +22,7 @@ public:
     virtual int32_t GetSurfaceBodyCode() const { return kNoSurfaceBody; }
     // The observer's height above that surface, metres (0 off any surface).
     virtual double GetSurfaceElevation() const { return 0.0; }
+    // Whether the observer looks at the sky through air near the ground, which lifts what it
+    // sees above the horizon.
+    virtual bool SeesRefractedSky() const { return false; }
 };

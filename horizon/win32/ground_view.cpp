@@ -194,6 +194,7 @@ void T3DHorizonDrawer::Draw(TScene* scene, TDynamicPlanet* body, bool translucen
     TPlanetLocation* location = StandingOn(*body, *scene);
     pass.elevation = location != nullptr ? location->GetSurfaceElevation() : 0.0;
     pass.onEarth = body->GetOwnCode() == kEarthBody;
+    pass.skyRefracted = location != nullptr && location->SeesRefractedSky();
     pass.horizonSine = ApparentHorizonSine(*body, pass.elevation);
     pass.dark = location != nullptr && !scene->IsPrinting() && IsSkyDark(*body, *location);
     pass.printing = scene->IsPrinting();

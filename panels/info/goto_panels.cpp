@@ -68,6 +68,8 @@ bool TGotoPanelBase::GetDirection(TCartesian& direction) {
     AdjustLongitude(angles);
     TCartesian inFrame;
     inFrame.SetFromSpherical(angles);
+    // Altitudes are typed as they are seen, as the view and the info panel show them.
+    if (mFrame == kFrameLocal) localizer->RemoveRefraction(inFrame);
     localizer->Convert(mFrame, kFrameJ2000, inFrame, direction);
     return mLastRead == GotoFieldsRead::kValid;
 }
@@ -86,6 +88,7 @@ bool TGotoPanelBase::AnglesInFrame(const TCartesian& direction, TSpherical& angl
     if (localizer == nullptr || !HasValidFrame()) return false;
     TCartesian inFrame;
     localizer->Convert(kFrameJ2000, mFrame, direction, inFrame);
+    if (mFrame == kFrameLocal) localizer->ApplyRefraction(inFrame);
     angles.SetFromCartesian(inFrame);
     angles.longitude = NormalizeAngle2Pi(angles.longitude);
     return true;

@@ -99,6 +99,7 @@ void TGraphingEngine::WriteExportRow(double julianDay, int32_t quantity, std::st
         Number(out, AngleBetween(direction, reference, false) * kDegreesPerRadian);
         Direction(out, direction);
         localizer->Convert(kFrameJ2000, kFrameLocal, direction, local);
+        localizer->ApplyRefraction(local);
         Direction(out, local);
     }
     out += "\r\n";

@@ -208,6 +208,7 @@ void TGraphingEngine::ComputeSample(GraphSample& sample, TCartesian& reference, 
         case kGraphAltitude: {
             TCartesian local;
             localizer->Convert(kFrameJ2000, kFrameLocal, direction[k], local);
+            localizer->ApplyRefraction(local);
             value = float(LatitudeOf(local));
             break;
         }

@@ -1,6 +1,7 @@
 // The planner panel's report of its list, and its export into a file the user names.
 #include <string>
 
+#include "foundation/geometry/refraction.h"
 #include "foundation/io/safe_save.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/time/calendar.h"
@@ -137,7 +138,11 @@ std::string TPlannerPanel::MakeReport(bool tabs) {
             FormatAngleStyled(horizon.latitude, text, false, 4);
             row.fields[11] = ToStdString(text);
             working->GetTime()->SetJulianDay(t, false);
-            FormatAngleStyled(mSun ? mSun->ComputeVisibility(working, t) : 0.0, text, false, 4);
+            // The Sun's altitude as seen, as the object's above it.
+            double sunAltitude = mSun ? mSun->ComputeVisibility(working, t) : 0.0;
+            if (mSun && working->GetLocalizer() != nullptr && working->GetLocalizer()->RefractsSky())
+                sunAltitude = ApparentAltitude(sunAltitude);
+            FormatAngleStyled(sunAltitude, text, false, 4);
             row.fields[12] = ToStdString(text);
         }
         rows.push_back(std::move(row));

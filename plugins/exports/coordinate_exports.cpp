@@ -155,8 +155,11 @@ CX_EXPORT int32_t cx_CentreWindowAtCoords(CxObjectId id, int32_t system, double 
         const int32_t frame = FrameForCoordinateCode(system);
         if (frame < 0 || (zoom != 0 && !UsableField(field))) return kCxBadCode;
         if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return kCxBadCode;
-        TCartesian direction;
-        scene->GetSituation()->GetLocalizer()->Convert(frame, kObserverFrame, TCartesian(x, y, z), direction);
+        TCartesian direction, given(x, y, z);
+        TLocalizer* localizer = scene->GetSituation()->GetLocalizer();
+        // Horizon coordinates are those of the view, as seen; the sky's are true places.
+        if (frame == kFrameLocal) localizer->RemoveRefraction(given);
+        localizer->Convert(frame, kObserverFrame, given, direction);
         const double scale = zoom != 0 ? scene->ScaleForFieldOfView(field) : scene->GetProjector().GetScale();
         scene->CentreOnFindResult(nullptr, false, false, false);
         const std::weak_ptr<int> life = scene->GetLifeToken();

@@ -232,7 +232,12 @@ bool TScene::CentreOnObject(const TSelection* object, bool exact, bool fitZoom, 
 
 bool TScene::CentreOnLocalDirection(const TCartesian& direction, bool setScale, bool animate, double scale) {
     TCartesian v = direction;
-    if (TLocalizer* localizer = mSituation->GetLocalizer()) localizer->Convert(kFrameLocal, kFrameJ2000, direction, v);
+    // The horizon's point as seen: centring puts it, not the sky behind it, in the middle.
+    if (TLocalizer* localizer = mSituation->GetLocalizer()) {
+        TCartesian seen = direction;
+        localizer->RemoveRefraction(seen);
+        localizer->Convert(kFrameLocal, kFrameJ2000, seen, v);
+    }
     return CentreOn(v, setScale, animate, scale);
 }
 

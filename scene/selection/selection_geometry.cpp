@@ -93,6 +93,7 @@ void TSelection::GetPositionInSystem(TSpherical& out, TSituation* situation) con
         localizer->ApplyForward(direction);
         const TCartesian ofDate = direction;
         localizer->Convert(kFrameEquatorOfDate, kFrameLocal, ofDate, direction);
+        localizer->ApplyRefraction(direction);
     }
     out.SetFromCartesian(direction);
 }

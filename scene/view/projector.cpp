@@ -6,6 +6,7 @@
 #include "foundation/core/numeric_convert.h"
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/geometry/clamps.h"
+#include "foundation/geometry/refraction.h"
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/time/localizer.h"
 #include "foundation/values/product_identity.h"
@@ -160,19 +161,72 @@ void TProjector::FromBaseFrame(int32_t frame, const TCartesian& in, TCartesian& 
     else mLocalizer->FromBaseFrame(frame, in, out);
 }
 
+bool TProjector::RefractsSky() const { return mLocalizer != nullptr && mLocalizer->RefractsSky(); }
+
+// The base frame (6) is the view's own and the local frame is the apparent horizon: only the
+// sky's frames are lifted.
+bool TProjector::RefractsFrame(int32_t frame) const {
+    return frame != kFrameLocal && frame != kFrameOrientation && frame >= kFrameLocal && frame <= kFrameSupergalactic &&
+           mLocalizer != nullptr && mLocalizer->RefractsSky();
+}
+
 void TProjector::RebuildFrameCache(int32_t frame) {
     TMatrix3x3 toBase = kIdentityMatrix;
     if (mLocalizer != nullptr) mLocalizer->GetFrameMatrix(frame, toBase);
     mFrameCache.SetProduct(GetMatrix(), toBase);
     mCachedFrame = frame;
+    mRefracting = RefractsFrame(frame);
+    if (!mRefracting) return;
+    TMatrix3x3 localToBase = kIdentityMatrix;
+    mLocalizer->GetFrameMatrix(kFrameLocal, localToBase);
+    TMatrix3x3 baseToLocal;
+    baseToLocal.SetTranspose(localToBase);
+    mSkyToLocal.SetProduct(baseToLocal, toBase);
+    mLocalToView.SetProduct(GetMatrix(), localToBase);
+}
+
+void TProjector::RefractedToView(const TCartesian& direction, TCartesian& view) const {
+    TCartesian local;
+    TMatrix3x3::Times(local, mSkyToLocal, direction);
+    RefractLocal(local);
+    TMatrix3x3::Times(view, mLocalToView, local);
+}
+
+void TProjector::ViewToUnrefracted(const TCartesian& view, TCartesian& direction) const {
+    TCartesian local;
+    TMatrix3x3::TransposeTimes(local, mLocalToView, view);
+    UnrefractLocal(local);
+    TMatrix3x3::TransposeTimes(direction, mSkyToLocal, local);
+}
+
+void TProjector::ToApparentBase(int32_t frame, const TCartesian& in, TCartesian& out) const {
+    if (!RefractsFrame(frame)) return ToBaseFrame(frame, in, out);
+    TCartesian local;
+    mLocalizer->Convert(frame, kFrameLocal, in, local);
+    RefractLocal(local);
+    ToBaseFrame(kFrameLocal, local, out);
+}
+
+void TProjector::FromApparentBase(int32_t frame, const TCartesian& in, TCartesian& out) const {
+    if (!RefractsFrame(frame)) return FromBaseFrame(frame, in, out);
+    TCartesian local;
+    FromBaseFrame(kFrameLocal, in, local);
+    UnrefractLocal(local);
+    mLocalizer->Convert(kFrameLocal, frame, local, out);
 }
 
 void TProjector::GetFrameMatrix(int32_t frame, TMatrix3x3& out) { out = FrameCache(frame); }
 
-void TProjector::TransformToView(int32_t frame, TCartesian& vector) { TMatrix3x3::Times(vector, FrameCache(frame), vector); }
+void TProjector::TransformToView(int32_t frame, TCartesian& vector) {
+    const TMatrix3x3& m = FrameCache(frame);
+    if (mRefracting) RefractedToView(TCartesian(vector), vector);
+    else TMatrix3x3::Times(vector, m, vector);
+}
 
 void TProjector::ViewToFrame(int32_t frame, TCartesian& vector) {
-    TMatrix3x3::TransposeTimes(vector, FrameCache(frame), vector);
+    const TMatrix3x3& m = FrameCache(frame);
+    if (mRefracting) ViewToUnrefracted(TCartesian(vector), vector);
+    else TMatrix3x3::TransposeTimes(vector, m, vector);
 }
 
 void TProjector::ViewToEyeAxes(TCartesian& vector) { vector.Set(-vector.y, vector.x, -vector.z); }
@@ -228,11 +282,12 @@ void TProjector::GazeStored(bool settled) {
     mCachedFrame = 0;
 }
 
-void TProjector::GetGazeInFrame(int32_t frame, TCartesian& out) { FromBaseFrame(frame, VectorOf(mGaze), out); }
+// A sky object centred stands on the middle where it is drawn, lifted by the air.
+void TProjector::GetGazeInFrame(int32_t frame, TCartesian& out) { FromApparentBase(frame, VectorOf(mGaze), out); }
 
 void TProjector::SetGazeDirection(int32_t frame, const TCartesian& direction, bool settled) {
     TCartesian base;
-    ToBaseFrame(frame, direction, base);
+    ToApparentBase(frame, direction, base);
     SetDirection(base, settled);
     SetPaneSize(GetPaneSize(), mGaze.latitude);
     mCachedFrame = 0;
@@ -306,7 +361,9 @@ void TProjector::GetCentreSkyPosition(const FRect& viewRect, int32_t frame, TSph
 
 bool TProjector::ProjectFromFrame(int32_t frame, const TCartesian& direction, FPoint& point) {
     TCartesian view;
-    TMatrix3x3::Times(view, FrameCache(frame), direction);
+    const TMatrix3x3& m = FrameCache(frame);
+    if (mRefracting) RefractedToView(direction, view);
+    else TMatrix3x3::Times(view, m, direction);
     return ProjectViewToFPoint(view, point);
 }
 
@@ -356,14 +413,16 @@ bool TProjector::ProjectBaseVectorToVPoint(const TCartesian& direction, VPoint& 
 bool TProjector::UnprojectToFrame(int32_t frame, FPoint point, TCartesian& out) {
     TCartesian view;
     if (!UnprojectInsideRim(point, view)) return false;
-    TMatrix3x3::TransposeTimes(out, FrameCache(frame), view);
+    ViewToFrame(frame, view);
+    out = view;
     return true;
 }
 
 void TProjector::UnprojectFPointToFrame(int32_t frame, FPoint point, TCartesian& out) {
     TCartesian view;
     UnprojectToView(point, view);
-    TMatrix3x3::TransposeTimes(out, FrameCache(frame), view);
+    ViewToFrame(frame, view);
+    out = view;
 }
 
 bool TProjector::UnprojectFPointToFrame(int32_t frame, float x, float y, TCartesian& direction) {

@@ -111,7 +111,8 @@ public:
     void GetGazeInMainFrame(TSpherical& out);
     // The frame the gaze is held in (the localizer's frame in force) and conversions into it.
     int32_t GetGazeFrame() const { return CurrentFrame(); }
-    void FrameToGazeFrame(int32_t frame, const TCartesian& in, TCartesian& out) const { ToBaseFrame(frame, in, out); }
+    // A sky direction goes where it is drawn, lifted by the air.
+    void FrameToGazeFrame(int32_t frame, const TCartesian& in, TCartesian& out) const { ToApparentBase(frame, in, out); }
     void GetGazeInFrame5(TSpherical& out);
     // The direction under the middle of the view rectangle; straight up or down takes the
     // matrix longitude.
@@ -145,7 +146,9 @@ public:
     void UnprojectFPointToFrame(int32_t frame, FPoint point, TCartesian& out);
     bool UnprojectToBaseFrame(FPoint point, TCartesian& out);
 
+    // The frame's rotation to the view; without the air's lift, which no matrix can hold.
     void GetFrameMatrix(int32_t frame, TMatrix3x3& out);
+    // Directions, as ProjectFromFrame sees them: a sky frame's lifted by the air.
     void TransformToView(int32_t frame, TCartesian& vector);
     void ViewToFrame(int32_t frame, TCartesian& vector);
     // View axes to the eye axes of light directions: (x, y, z) becomes (-y, x, -z).
@@ -217,6 +220,8 @@ public:
     virtual void DebugReportStatistics();
 
     void SetHorizonGround(THorizonGround* ground) { mGround = ground; }
+    // The sky's frames are drawn lifted by the air (the observer stands on the Earth's ground).
+    bool RefractsSky() const;
     TLocalizer* GetLocalizer() const { return mLocalizer; }
 
     // ---- TGridProjection ----
@@ -234,6 +239,14 @@ protected:
         return mFrameCache;
     }
     void RebuildFrameCache(int32_t frame);
+    // A sky direction in the cached frame to the view and back, through the local frame,
+    // lifted by the air on the way (only while mRefracting).
+    void RefractedToView(const TCartesian& direction, TCartesian& view) const;
+    void ViewToUnrefracted(const TCartesian& view, TCartesian& direction) const;
+    // In any frame: what the view sees of a sky direction in the base frame, and back.
+    void ToApparentBase(int32_t frame, const TCartesian& in, TCartesian& out) const;
+    void FromApparentBase(int32_t frame, const TCartesian& in, TCartesian& out) const;
+    bool RefractsFrame(int32_t frame) const;
     bool IsLocalMode() const;
     int32_t CurrentFrame() const;
     void ToBaseFrame(int32_t frame, const TCartesian& in, TCartesian& out) const;
@@ -261,6 +274,12 @@ protected:
     TLocalizer* mLocalizer;
     TMatrix3x3 mFrameCache;
     int32_t mCachedFrame = 0;
+    // The cached frame is of the sky and the observer sees it through the air near the
+    // ground: its directions go to the local frame, are lifted there, and go on to the view.
+    // The local frame itself (its grid, the ground, the compass) is the apparent one.
+    bool mRefracting = false;
+    TMatrix3x3 mSkyToLocal;
+    TMatrix3x3 mLocalToView;
     TCartesian mRollPointA;
     TCartesian mRollPointB;
     double mRollReference = 0.0;

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "foundation/core/lstring.h"
+#include "foundation/geometry/refraction.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/time/localizer.h"
 #include "horizon/ground_geometry.h"
@@ -35,9 +36,16 @@ protected:
     TDynamicPlanet* moon = nullptr;
 };
 
+// On the Earth near the ground the horizon lies 34' below the level, and the air lifts what
+// lies there back onto the level, where it is drawn; the Moon has neither.
 TEST_F(ApparentHorizon, NearTheGroundRefractionOnTheEarthOnly) {
-    EXPECT_DOUBLE_EQ(ApparentHorizonSine(*earth, 0.0), -0.009890619607);
-    EXPECT_DOUBLE_EQ(ApparentHorizonSine(*earth, 300.0), -0.009890619607);
+    EXPECT_TRUE(earth->SeesRefractedSky(300.0));
+    EXPECT_FALSE(earth->SeesRefractedSky(400.0));
+    EXPECT_FALSE(moon->SeesRefractedSky(0.0));
+    for (double h : {0.0, 300.0}) {
+        EXPECT_DOUBLE_EQ(ApparentHorizonSine(*earth, h), std::sin(ApparentAltitude(std::asin(-0.009890619607)))) << h;
+        EXPECT_NEAR(std::asin(ApparentHorizonSine(*earth, h)) / kDegree * 60.0, 0.0, 0.5) << h;
+    }
     EXPECT_EQ(ApparentHorizonSine(*moon, 0.0), 0.0);
 }
 

@@ -165,12 +165,15 @@ TEST_F(SelectionInfo, RowsHaveTheirKindsSectionsAndTitles) {
 }
 
 // Altitude is the local position's latitude, azimuth 2π minus its longitude.
+// The altitude is the one seen from the ground, lifted by the air (11' at 4.3 degrees);
+// below the horizon nothing is lifted.
 TEST_F(SelectionInfo, AltitudeAndAzimuthComeFromTheLocalPosition) {
     TLocalizer* localizer = situation->GetLocalizer();
     ASSERT_NE(localizer, nullptr);
     struct Case {
-        double longitude, latitude;
-    } cases[] = {{1.0, 0.5}, {4.0, -0.3}, {0.2, 1.2}};
+        double longitude, latitude, shown;
+    } cases[] = {{1.0, 0.5, 0.5 + 0.0005363087}, {4.0, -0.3, -0.3}, {0.2, 1.2, 1.2 + 0.0001145227},
+                 {2.5, 0.075049, 0.075049 + 0.0031419982}};
     for (const Case& c : cases) {
         TCartesian local;
         local.SetFromSpherical(TSpherical(c.longitude, c.latitude, 1.0));
@@ -180,7 +183,7 @@ TEST_F(SelectionInfo, AltitudeAndAzimuthComeFromTheLocalPosition) {
         TInfoObject object(0.0, 0.0);
         object.direction = ofDate;
         LStr255 altitude, azimuth;
-        FormatAngleStyled(c.latitude, altitude, false, 4);
+        FormatAngleStyled(c.shown, altitude, false, 4);
         FormatAngleBySwitch(kAngleTwoPi - c.longitude, azimuth, false);
         EXPECT_EQ(Field(object, 511), Bytes(altitude)) << c.longitude;
         EXPECT_EQ(Field(object, 510), Bytes(azimuth)) << c.longitude;

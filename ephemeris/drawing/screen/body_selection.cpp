@@ -114,7 +114,11 @@ void AddTrailPoints(TDynamicPlanet& body, const TBodyVisit& visit) {
     if (TPlanetPath* path = body.GetPath()) path->AddPoint(d, visit.julianDay);
     if (TPlanetPath* local = body.GetLocalPath()) {
         TCartesian converted = d;
-        if (body.localizer != nullptr) body.localizer->Convert(kFrameEquatorOfDate, kFrameLocal, d, converted);
+        // Drawn in the local frame, which is the seen one: lifted as the body is.
+        if (body.localizer != nullptr) {
+            body.localizer->Convert(kFrameEquatorOfDate, kFrameLocal, d, converted);
+            body.localizer->ApplyRefraction(converted);
+        }
         local->AddPoint(converted, visit.julianDay);
     }
 }

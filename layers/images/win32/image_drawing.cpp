@@ -84,6 +84,12 @@ bool DrawImagePicture(TImageObject& image, const TImageLH& handler, TScene& scen
         return false;
     projector.ProjectFromFrame(kFrameJ2000, image.Corner(2), p2);
     projector.ProjectFromFrame(kFrameJ2000, image.Corner(3), p3);
+    // The air lifts the lower corners more than the upper ones, which a flat quad cannot
+    // follow: it is moved so that the image's middle lies where the sky's middle is drawn.
+    if (FPoint c; projector.RefractsSky() && projector.ProjectFromFrame(kFrameJ2000, image.Centre(), c)) {
+        const float dv = c.v - (p1.v + p2.v + p3.v + p4.v) / 4, dh = c.h - (p1.h + p2.h + p3.h + p4.h) / 4;
+        for (FPoint* p : {&p1, &p2, &p3, &p4}) *p = FPoint{p->v + dv, p->h + dh};
+    }
 
     TTexture* texture = nullptr;
     bool loaded = false;

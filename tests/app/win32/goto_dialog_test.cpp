@@ -208,6 +208,7 @@ TEST_F(GotoDialogRun, SwitchingPanelsCarriesThePointOver) {
     TCartesian point, local;
     point.SetFromSpherical(TSpherical(83.0 * kDegree, 22.0 * kDegree, 1.0));
     situation->GetLocalizer()->Convert(kFrameJ2000, kFrameLocal, point, local);
+    situation->GetLocalizer()->ApplyRefraction(local);   // the altitude as seen
     TSpherical expected;
     expected.SetFromCartesian(local);
     ShowTab(2);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/geometry/refraction.h"
 #include "tests/planner/graph_test_support.h"
 
 using namespace graph_test;
@@ -53,7 +54,10 @@ protected:
     }
 };
 
-// Rising and setting of the centre (geometric) and the culmination, on the solstice eve.
+// Rising and setting of the centre and the culmination, on the solstice eve. The curve is
+// the altitude as seen, lifted by the air: it crosses the horizon when the centre stands 34.4'
+// below it, 4 min 47 s before the geometric rising (3:49:40) and after the setting (20:13:44),
+// the Sun climbing 7.19 degrees an hour there.
 TEST_F(GraphFigures, TheSunsCurveCrossesTheHorizonAtTheAlmanacTimes) {
     engine().SetTimeSpan(1.0);
     Sample(UT(2024, 6, 20, 12, 0), 1200.0f);
@@ -67,8 +71,8 @@ TEST_F(GraphFigures, TheSunsCurveCrossesTheHorizonAtTheAlmanacTimes) {
         if (b.values[0] > highest) highest = b.values[0], highestAt = b.time;
     }
     ASSERT_EQ(crossings.size(), 2u);
-    EXPECT_NEAR(crossings[0], UT(2024, 6, 20, 3, 49, 40), 60 * kSecond);
-    EXPECT_NEAR(crossings[1], UT(2024, 6, 20, 20, 13, 44), 60 * kSecond);
+    EXPECT_NEAR(crossings[0], UT(2024, 6, 20, 3, 44, 53), 60 * kSecond);
+    EXPECT_NEAR(crossings[1], UT(2024, 6, 20, 20, 18, 31), 60 * kSecond);
     // 90° - |φ - δ| with the Sun's declination of 23.44°.
     EXPECT_NEAR(highest, 61.96 * kDegree, 0.03 * kDegree);
     EXPECT_NEAR(highestAt, UT(2024, 6, 20, 12, 1), 10 * 60 * kSecond);
@@ -84,7 +88,9 @@ TEST_F(GraphFigures, AltitudesAndMoonDistancesMatchThePeer) {
             const int32_t k = r.body == "Sun" ? 0 : 1;
             // The Moon moves half a degree an hour: its place differs most between models.
             const double tolerance = k == 0 ? 0.02 : 0.1;
-            EXPECT_NEAR(ValueAt(kGraphAltitude, k, r.julianDay) / kDegree, r.value, tolerance);
+            // The peer's altitudes are geometric; the graph's are seen through the air.
+            EXPECT_NEAR(ValueAt(kGraphAltitude, k, r.julianDay) / kDegree,
+                        ApparentAltitude(r.value * kDegree) / kDegree, tolerance);
             ++altitudes;
         } else if (r.kind == "dist") {
             EXPECT_NEAR(ValueAt(kGraphDistance, 1, r.julianDay) / r.value, 1.0, 2e-4);

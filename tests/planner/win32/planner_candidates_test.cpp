@@ -4,6 +4,8 @@
 // (tools/vega_rise_peer.mjs) and a hand computation of its altitude and azimuth.
 #include <gtest/gtest.h>
 
+#include "foundation/geometry/refraction.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -271,8 +273,9 @@ TEST_F(PlannerVegaReport, ItsPlaceColumnsAgreeWithAHandComputation) {
     const double sidereal = 280.46061837 + 360.98564736629 * days + 0.000387933 * centuries * centuries;
     const double hourAngle = Radians(std::fmod(sidereal - kVegaApparentRA, 360.0));
     const double lat = Radians(51.4769), dec = Radians(kVegaApparentDec);
-    const double altitude =
-        Degrees(std::asin(std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(hourAngle)));
+    // Seen through the air: Vega stands 1.4' higher.
+    const double altitude = Degrees(ApparentAltitude(
+        std::asin(std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(hourAngle))));
     double azimuth = Degrees(std::atan2(-std::cos(dec) * std::sin(hourAngle),
                                         std::sin(dec) * std::cos(lat) - std::cos(dec) * std::cos(hourAngle) * std::sin(lat)));
     if (azimuth < 0.0) azimuth += 360.0;
