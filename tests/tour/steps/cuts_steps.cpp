@@ -3,6 +3,8 @@
 #include "tour/steps/side_panels.h"
 #include "tour/tour_driver.h"
 
+#include <shlobj.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -125,4 +127,67 @@ TOUR_STEP("K3", "cuts_toolbar_date_has_a_space_before_its_era") {
     TOUR_CHECK(eraGap >= digitGap + 2, "the era stands " + std::to_string(eraGap) +
                                            " pixels after the year, its digits up to " + std::to_string(digitGap) +
                                            " apart: no space before it;" + boxes);
+}
+
+// The planner's columns are wider than its panel: a scroll bar under the list reaches the
+// Type and constellation columns (they stood past the panel's edge, out of reach), and the
+// header moves with the rows.
+TOUR_STEP("K4", "cuts_planner_columns_scroll_into_view") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    const Strip strip = ChooseTab(tour, sky, kPlanner);
+    tour.Settle();
+    HWND bar = nullptr;
+    for (HWND child : tour.Children(sky)) {
+        const RECT r = ClientRect(child, sky);
+        if (tour.ClassName(child) == "ScrollBar" && r.right <= strip.sash + 1 && r.right - r.left > r.bottom - r.top)
+            bar = child;
+    }
+    TOUR_CHECK(bar != nullptr, "no horizontal scroll bar under the planner's list");
+    SCROLLINFO info{sizeof info, SIF_ALL};
+    GetScrollInfo(bar, SB_CTL, &info);
+    TOUR_CHECK(info.nMax > 0 && IsWindowEnabled(bar), "the planner's horizontal bar has nothing to scroll");
+    const tour::Picture before = tour.Grab(sky);
+    RECT r{};
+    GetClientRect(bar, &r);
+    for (int i = 0; i < 12; ++i) tour.Click(bar, POINT{r.right - 6, r.bottom / 2});   // its right arrow
+    tour.ParkPointer();
+    tour.Settle();
+    tour.Screenshot("scrolled");
+    TOUR_CHECK(GetScrollPos(bar, SB_CTL) > 0, "the right arrow did not scroll the planner's list");
+    // The header row (just above the list) changed with the rows under it.
+    const tour::Picture after = tour.Grab(sky);
+    const RECT list = ClientRect(bar, sky);
+    int changed = 0;
+    for (int x = 10; x < strip.sash - 20; ++x)
+        for (int y = kToolbarHeight + 30; y < kToolbarHeight + 46; ++y) changed += before.At(x, y) != after.At(x, y) ? 1 : 0;
+    TOUR_CHECK(changed > 50, "the header stayed put while the rows scrolled (" + std::to_string(changed) +
+                                 " pixels changed); bar at y " + std::to_string(list.top));
+    tour.Restart();
+}
+
+// A new document's first Save As opens in the user's documents folder, not in the program's
+// own folder.
+TOUR_STEP("K5", "cuts_first_save_as_opens_in_documents") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.Key('N', tour::kControl);
+    HWND untitled = tour.WaitForWindow("Untitled");
+    tour.Settle();
+    tour.ChooseMenu(untitled, {"File", "Save As..."});
+    HWND dialog = tour.WaitForWindow("Save");
+    tour.Settle(2000);
+    char documents[MAX_PATH] = {0};
+    SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents);
+    std::string folder = documents;
+    folder = folder.substr(folder.find_last_of("\\/") + 1);
+    std::string shown;
+    for (HWND child : tour.Children(dialog))
+        if (tour.ClassName(child) == "ComboBox" && shown.empty()) shown = tour.Text(child);   // "Save in"
+    tour.Screenshot("dialog");
+    tour.Key(VK_ESCAPE);
+    tour.WaitUntil([&] { return !IsWindowVisible(dialog); });
+    TOUR_CHECK(shown == folder, "Save As opens in \"" + shown + "\", not in the documents folder \"" + folder + "\"");
+    tour.CloseWindow(untitled);
+    tour.Settle();
 }
