@@ -446,6 +446,12 @@ bool TCaelixDoc::AskSaveAs(FSSpec& spec, bool) {
 bool TCaelixDoc::ChooseFileToSave(FSSpec& spec) {
     FileDialogRecord dialog;
     dialog.SetFilterForType(kDocumentFileType);
+    // A document read from a file is saved beside it unless the user goes elsewhere.
+    if (HasFile() && GetFile() != nullptr) {
+        char folder[MAX_PATH * 2] = {0};
+        if (FileSpecToNativeText(GetFile()->Spec(), folder, sizeof folder, kSpecFolderOnly) == noErr && folder[0] != 0)
+            dialog.SetInitialFolder(0, 0, LStr255(folder));
+    }
     LStr255 name;
     GetName(name);
     LStr255 chosen;

@@ -2,7 +2,48 @@
 #include "foundation/io/stream.h"
 #include "framework/drawing/text_traits.h"
 
+#include <commctrl.h>
+
 namespace {
+
+// The system draws a greyed push button's title into a bitmap as wide as the text's advance,
+// which cuts off a last letter that reaches past it ("From Hom"): the title is drawn again
+// over the face, whole, in the same place and greys.
+void DrawGreyedTitle(HWND button) {
+    char text[256] = {0};
+    const int length = GetWindowTextA(button, text, sizeof text);
+    if (length <= 0) return;
+    HDC dc = GetDC(button);
+    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(button, WM_GETFONT, 0, 0)));
+    RECT client{};
+    GetClientRect(button, &client);
+    RECT label = client;
+    DrawTextA(dc, text, length, &label, DT_CALCRECT | DT_SINGLELINE);
+    const int width = label.right - label.left, height = label.bottom - label.top;
+    label.left = client.left + (client.right - client.left - width) / 2 - 2;
+    label.right = label.left + width + 5;
+    label.top = client.top + (client.bottom - client.top - height) / 2;
+    label.bottom = label.top + height + 1;
+    // Inside the border: the face of the button only.
+    const RECT face{client.left + 3, client.top + 3, client.right - 3, client.bottom - 3};
+    IntersectRect(&label, &label, &face);
+    FillRect(dc, &label, GetSysColorBrush(COLOR_BTNFACE));
+    SetBkMode(dc, TRANSPARENT);
+    RECT shadow = client;
+    OffsetRect(&shadow, 1, 1);
+    SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
+    DrawTextA(dc, text, length, &shadow, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    DrawTextA(dc, text, length, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(dc, oldFont);
+    ReleaseDC(button, dc);
+}
+
+LRESULT CALLBACK GreyedTitleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_PAINT && !IsWindowEnabled(window)) DrawGreyedTitle(window);
+    return result;
+}
 
 
 // BM_SETSTATE only on a change: the tracking hook is called on every poll.
@@ -110,6 +151,7 @@ void LPushButton::CreateNativeParts() {
     mHeight = int16_t(mHeight + 3);
     const DWORD style = WS_TABSTOP | (mDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     if (MakeNativeWindow("button", ToStdString(mTitle).c_str(), style, kNativeIdPushButton) == nullptr) return;
+    SetWindowSubclass(mNativeWindow, GreyedTitleProc, 1, 0);
     SetNativeFontFromTraits(mNativeWindow, mTextTraitsID);
     PlaceNativeWindow(false);
 }

@@ -6,6 +6,7 @@
 #include "framework/windows/window_layering.h"
 #include <algorithm>
 #include <cstring>
+#include <shlobj.h>
 
 namespace {
 
@@ -14,6 +15,14 @@ std::string gRememberedFolder;
 
 constexpr char kDocumentFilter[] = "Caelix Files (*.CXF)\0*.cxf\0";   // the literal adds the last NUL
 
+
+// Where a dialog with no folder of its own opens before any file was chosen: the user's
+// documents, as other programs do (the system's choice is the program's own folder).
+std::string UserDocumentsFolder() {
+    char path[MAX_PATH] = {0};
+    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
+    return path;
+}
 
 bool RunSystemDialog(OPENFILENAMEA& dialog, bool save) {
     return (save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog)) != FALSE;
@@ -109,7 +118,7 @@ bool FileDialogRecord::Run(bool save, FSSpec& spec, LString& name, const LString
     if (mHasInitialFolder)
         folder = ToStdString(mInitialFolderPath);
     else
-        folder = gRememberedFolder;
+        folder = gRememberedFolder.empty() ? UserDocumentsFolder() : gRememberedFolder;
     std::string title = mTitle.Length() > 1 ? ToStdString(mTitle) : std::string();
     char fileTitle[256] = {0};
 

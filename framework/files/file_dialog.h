@@ -16,7 +16,7 @@ struct FileDialogRequest {
     bool save = false;
     DWORD flags = 0;
     const char* filter = nullptr;        // NUL-separated pairs, ended by a second NUL
-    std::string initialFolder;           // empty: the system's choice
+    std::string initialFolder;           // empty: the system's choice (the program's folder)
     std::string title;                   // empty: the system's title
     std::string suggestedName;
 };

@@ -21,10 +21,20 @@ TColumnInfo* TColumnHeaderView::ColumnForPart(int16_t part) const {
     return number >= 1 && uint32_t(number) <= columns.GetCount() ? columns.ItemAt(ArrayIndexT(number)) : nullptr;
 }
 
+int16_t TColumnHeaderView::ScrolledLeftBy() const {
+    if (mBrowser == nullptr) return 0;
+    QDPoint origin{0, 0};
+    mBrowser->ImagePointToLocal(SImagePoint{0, 0}, origin);
+    QDRect frame;
+    mBrowser->GetFrameRectLocal(frame);
+    return int16_t(frame.left - origin.h);
+}
+
 int16_t TColumnHeaderView::PartAtPoint(QDPoint point) {
     if (mBrowser == nullptr) return 0;
     QDRect r;
     GetFrameRectLocal(r);
+    r.left = int16_t(r.left - ScrolledLeftBy());
     const auto& columns = mBrowser->GetColumns();
     for (ArrayIndexT i = 1; i <= columns.GetCount(); ++i) {
         const TColumnInfo* column = columns.ItemAt(i);
@@ -119,7 +129,7 @@ void TColumnHeaderView::OnPartClicked(int16_t part) {
 bool TColumnHeaderView::GetColumnHeaderRect(const TColumnInfo* column, QDRect& rect) {
     QDRect f;
     GetFrameRectLocal(f);
-    int16_t left = f.left;
+    int16_t left = int16_t(f.left - ScrolledLeftBy());
     if (mBrowser != nullptr && column != nullptr) {
         const auto& columns = mBrowser->GetColumns();
         for (ArrayIndexT i = 1; i <= columns.GetCount(); ++i) {

@@ -39,6 +39,8 @@ public:
     void ForgetBrowser() { mBrowser = nullptr; }
 
 private:
+    // How far the browser's image is scrolled left: the columns stand that much to the left.
+    int16_t ScrolledLeftBy() const;
     void SetCursorId(int32_t id);
     int16_t ThemeState() const;
 

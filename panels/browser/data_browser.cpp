@@ -343,6 +343,11 @@ void TDataBrowser::AdjustImageSize(bool refresh) {
     SetImageSize(ImageWidth(), TotalHeight(mRows), refresh);
 }
 
+void TDataBrowser::ScrollImageBy(int32_t dh, int32_t dv, bool refresh) {
+    LView::ScrollImageBy(dh, dv, refresh);
+    if (dh != 0 && mHeader != nullptr) mHeader->InvalidateFrame();
+}
+
 void TDataBrowser::GrowFrameBy(int16_t dw, int16_t dh, bool refresh) {
     LView::GrowFrameBy(dw, dh, refresh);
     if (dh == 0 && !mResizeOnWidthChange) return;

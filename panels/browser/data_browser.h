@@ -47,6 +47,8 @@ public:
     void PointerMovedInside(QDPoint windowPoint, const ToolboxEventRecord& event) override;
     void DrawContent() override;
     void GrowFrameBy(int16_t dw, int16_t dh, bool refresh) override;
+    // The header's columns move with a horizontal scroll of the rows.
+    void ScrollImageBy(int32_t dh, int32_t dv, bool refresh) override;
     void OnCreationComplete() override;
     void OnActivate() override;
     void OnDeactivate() override;

@@ -30,6 +30,27 @@ constexpr GroupEntry kViewGroups[] = {{7, 11}, {8, 9}, {9, 10}};
 constexpr int32_t kHRDiagramGroup = 10, kHROptionsGroup = 11;
 constexpr int16_t kHRDiagramTitle = 12, kHROptionsTitle = 15;
 
+// The width a title column needs to show the titles of these rows and their children whole.
+int16_t TitleRoom(TDataBrowser& browser, const TColumnInfo& column, const BrowserRowList& rows) {
+    int16_t room = 0;
+    for (ArrayIndexT i = 1; i <= rows.GetCount(); ++i) {
+        TDataBrowserItem* row = rows.ItemAt(i);
+        if (auto* atom = dynamic_cast<TSingleLineAtomItem*>(row)) {
+            QDRect box{0, 0, 0, 0};
+            row->GetCellContentRect(&column, row->GetDepth(), box);
+            LStr255 title;
+            int16_t font = 0, truncation = 0;
+            atom->AccessCellData(kInfoTitleColumn, title, font, truncation, box);
+            int16_t baseline = 0;
+            const int16_t width = ThemeGetTextHeight(title.PStringPtr(), baseline, uint16_t(font), 1).h;
+            room = std::max<int16_t>(room, int16_t(width + box.left - box.right));
+        }
+        if (const BrowserRowList* children = row->GetChildren())
+            room = std::max(room, TitleRoom(browser, column, *children));
+    }
+    return room;
+}
+
 }  // namespace
 
 TInfoBrowser::TInfoBrowser(LStream* stream) : TDataBrowser(stream) {
@@ -60,11 +81,19 @@ void TInfoBrowser::MakeColumns() {
 
 void TInfoBrowser::GrowFrameBy(int16_t dw, int16_t dh, bool refresh) {
     TDataBrowser::GrowFrameBy(dw, dh, refresh);
-    if (dw == 0) return;
+    if (dw != 0) PlaceColumns();
+}
+
+// Titles keep to one line and show whole where the list leaves the values some room; the
+// values wrap in what is left.
+void TInfoBrowser::PlaceColumns() {
+    constexpr int16_t kNarrowestValues = 100;
     int16_t width = 0, height = 0;
     CopyFrameSize(width, height);
-    if (TColumnInfo* titles = FindColumn(kInfoTitleColumn)) titles->SetWidth(int16_t(width / 2));
-    if (TColumnInfo* values = FindColumn(kInfoValueColumn)) values->SetWidth(int16_t(width - width / 2));
+    int16_t titleWidth = int16_t(width / 2);
+    if (mTitleRoom > 0) titleWidth = std::max(titleWidth, std::min<int16_t>(mTitleRoom, int16_t(width - kNarrowestValues)));
+    if (TColumnInfo* titles = FindColumn(kInfoTitleColumn)) titles->SetWidth(titleWidth);
+    if (TColumnInfo* values = FindColumn(kInfoValueColumn)) values->SetWidth(int16_t(width - titleWidth));
 }
 
 void TInfoBrowser::AdjustImageSize(bool refresh) {
@@ -96,6 +125,10 @@ void TInfoBrowser::SetAtoms(TInfoAtomList atoms, bool selection) {
             AddPaneGroup(LStr255(kInfoGroupTitlesListID, kHROptionsTitle), kHROptionsGroup,
                          new THRDiagramOptionsAtom(GetScene()));
         }
+    }
+    if (const TColumnInfo* titles = FindColumn(kInfoTitleColumn)) {
+        mTitleRoom = TitleRoom(*this, *titles, GetRows());
+        PlaceColumns();
     }
     SetUpdatesDeferred(false);
     if (IsVisible()) DrawPane(nullptr, true, true);

@@ -35,6 +35,8 @@ public:
     // A group row holding one pane row.
     void AddPaneGroup(const LString& title, int32_t group, class TPaneItem* row);
     void MakeColumns();
+    // The width the title column gives its titles whole (0 before any row has one).
+    int16_t GetTitleRoom() const { return mTitleRoom; }
 
     void SetPanel(TInfoPanel* panel) { mPanel = panel; }
     TInfoPanel* GetPanel() const { return mPanel; }
@@ -42,6 +44,10 @@ public:
     const TInfoAtomList& GetAtoms() const { return mAtoms; }
 
 private:
+    // The title column as wide as its titles need, at most half the list; the values the rest.
+    void PlaceColumns();
+
     TInfoPanel* mPanel = nullptr;   // not owned
+    int16_t mTitleRoom = 0;
     TInfoAtomList mAtoms;           // the rows point into it
 };

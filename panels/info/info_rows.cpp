@@ -117,22 +117,74 @@ void TInfoGroup::ReceiveNotification(int32_t message) {
 
 // ---- one atom ----
 
+namespace {
+
+constexpr int16_t kValueFont = 1, kTitleFont = 2;
+constexpr int16_t kOneLineRowHeight = 15;
+
+int16_t CellInset(TDataBrowser* browser) {
+    auto* info = dynamic_cast<TInfoBrowser*>(browser);
+    return info != nullptr ? info->GetCellHInset() : 7;
+}
+
+}  // namespace
+
+const LStr255& TSingleLineAtomItem::Value() const {
+    if (!mFetched) {
+        auto* browser = dynamic_cast<TInfoBrowser*>(GetBrowser());
+        mValue.AssignRaw("", 0);
+        mAtom->GetValueText(mValue, browser != nullptr ? browser->GetScene() : nullptr);
+        mFetched = true;
+    }
+    return mValue;
+}
+
+// The width the value's text has in its column.
+int16_t TSingleLineAtomItem::ValueWidth() const {
+    TDataBrowser* browser = GetBrowser();
+    const TColumnInfo* values = browser != nullptr ? browser->FindColumn(kInfoValueColumn) : nullptr;
+    return values != nullptr ? int16_t(values->GetWidth() - CellInset(browser)) : 0;
+}
+
+int16_t TSingleLineAtomItem::GetRowHeight() const {
+    const int16_t width = ValueWidth();
+    const LStr255& value = Value();
+    if (width == mMeasuredWidth && mHeight > 0 &&
+        CompareByteRuns(value.TextPtr(), mMeasuredValue.TextPtr(), value.Length(), mMeasuredValue.Length()) == 0)
+        return mHeight;
+    mMeasuredWidth = width;
+    mMeasuredValue = value;
+    mHeight = kOneLineRowHeight;
+    int16_t baseline = 0;
+    const int16_t line = ThemeGetTextHeight(value.PStringPtr(), baseline, kValueFont, 1).v;
+    const int16_t oneLine = ThemeGetTextHeight(value.PStringPtr(), baseline, kValueFont, 1).h;
+    if (width > 0 && line > 0 && oneLine > width) {
+        // The wrapped height holds a part of a line above the first: one line's own height.
+        QDPoint extent{0, width}, single{0, width};
+        ThemeMeasureText(value.PStringPtr(), kValueFont, 1, true, extent, baseline);
+        ThemeMeasureText(LStr255("X").PStringPtr(), kValueFont, 1, true, single, baseline);
+        const int lines = std::max(1, 1 + (extent.v - single.v) / line);
+        mHeight = int16_t(kOneLineRowHeight + (lines - 1) * line);
+    }
+    return mHeight;
+}
+
 int32_t TSingleLineAtomItem::AccessCellData(ColumnID column, LString& text, int16_t& fontId, int16_t& truncation,
                                             QDRect& textRect) {
     auto* browser = dynamic_cast<TInfoBrowser*>(GetBrowser());
-    const int16_t inset = browser != nullptr ? browser->GetCellHInset() : 7;
+    const int16_t inset = CellInset(browser);
     if (column == kInfoValueColumn) {
-        text.AssignRaw("", 0);
-        mAtom->GetValueText(text, browser != nullptr ? browser->GetScene() : nullptr);
-        mValue.Assign(text);
-        fontId = 1;
+        mFetched = false;
+        text.Assign(Value());
+        fontId = kValueFont;
         textRect.right = int16_t(textRect.right - inset);
-        return 0;
+        // A value longer than its column wraps onto the lines its row has for it.
+        return GetRowHeight() > kOneLineRowHeight ? 1 : 0;
     }
     if (column == kInfoTitleColumn) {
         mAtom->GetTitle(text);
         if (text.Length() > 0) text.AppendChar(':');
-        fontId = 2;
+        fontId = kTitleFont;
         textRect.left = int16_t(textRect.left + inset);
         textRect.right = int16_t(textRect.right - kTitleGap);
         truncation = kOneLineTruncation;
@@ -141,14 +193,29 @@ int32_t TSingleLineAtomItem::AccessCellData(ColumnID column, LString& text, int1
     return TDataBrowserItem::AccessCellData(column, text, fontId, truncation, textRect);
 }
 
+void TSingleLineAtomItem::DrawCell(ColumnID column, int16_t, const QDRect& rect) {
+    TDataBrowser* browser = GetBrowser();
+    if (column != kInfoValueColumn || browser == nullptr) return;
+    QDRect box = rect;
+    box.right = int16_t(box.right - CellInset(browser));
+    ThemeDrawTextBox(mValue.PStringPtr(), box, kValueFont, IsShownActive(browser) ? 1 : 8, 0, false, 0);
+}
+
 bool TSingleLineAtomItem::HasCellChanged(ColumnID column) {
     if (column != kInfoValueColumn || !mAtom->IsDynamic()) return false;
     const LStr255 before = mValue;
-    LStr255 text;
-    int16_t font = 0, truncation = 0;
-    QDRect rect{};
-    AccessCellData(kInfoValueColumn, text, font, truncation, rect);
-    return CompareByteRuns(before.TextPtr(), mValue.TextPtr(), before.Length(), mValue.Length()) != 0;
+    const int16_t height = GetRowHeight();
+    mFetched = false;
+    const LStr255& now = Value();
+    const bool changed = CompareByteRuns(before.TextPtr(), now.TextPtr(), before.Length(), now.Length()) != 0;
+    // A value that takes another number of lines moves the rows below it.
+    if (changed && GetRowHeight() != height) {
+        if (TDataBrowser* browser = GetBrowser()) {
+            browser->AdjustImageSize(false);
+            browser->InvalidateFrame();
+        }
+    }
+    return changed;
 }
 
 // ---- description ----

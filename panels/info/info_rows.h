@@ -45,11 +45,20 @@ public:
                            QDRect& textRect) override;
     void GetCellContentRect(const TColumnInfo*, int16_t, QDRect&) override {}
     bool HasCellChanged(ColumnID column) override;
-    int16_t GetRowHeight() const override { return 15; }
+    // One line, or as many as the value needs to show whole in its column.
+    int16_t GetRowHeight() const override;
+    void DrawCell(ColumnID column, int16_t selected, const QDRect& rect) override;
     TInfoAtom* GetAtom() const { return mAtom; }
 
 private:
-    LStr255 mValue;     // the value text last fetched
+    const LStr255& Value() const;
+    int16_t ValueWidth() const;
+
+    mutable LStr255 mValue;     // the value text last fetched
+    mutable bool mFetched = false;
+    mutable int16_t mHeight = 0;
+    mutable int16_t mMeasuredWidth = -1;
+    mutable LStr255 mMeasuredValue;
     TInfoAtom* mAtom;   // the browser's atom list owns it
 };
 

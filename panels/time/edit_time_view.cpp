@@ -108,6 +108,19 @@ void TEditTimeView::OnCreationComplete() {
     TFieldView::OnCreationComplete();
 }
 
+void TEditTimeView::PlaceEraAfterYear() {
+    if (mYearField == nullptr || mEraField == nullptr) return;
+    LStr255 year;
+    mYearField->FormatValue(year);
+    QDRect yearFrame, eraFrame;
+    mYearField->GetFrameRectInWindow(yearFrame);
+    mEraField->GetFrameRectInWindow(eraFrame);
+    const int32_t left = yearFrame.left + TextExtent(year, kDigitsFont).h + TextExtent(" ", kWordsFont).h;
+    if (left == eraFrame.left) return;
+    mEraField->ShiftFrameBy(left - eraFrame.left, 0, false);
+    InvalidateFrame();
+}
+
 void TEditTimeView::BuildDaylightButton() {
     LView* saved = GetDefaultSuperView();
     SetDefaultSuperView(this);
@@ -137,7 +150,8 @@ void TEditTimeView::BuildTimeFields(int16_t& x, int16_t bottom) {
         mHalfDayField->HidePane();
         mHalfDayField->DisablePane();
     }
-    int16_t right = int16_t(halfLeft - 2);
+    // A word stands one space after its digits, as the era stands after the year.
+    int16_t right = int16_t(halfLeft - TextExtent(" ", kWordsFont).h);
     auto place = [&](int16_t width) {
         const int16_t left = int16_t(right - width);
         right = left;
@@ -171,6 +185,7 @@ void TEditTimeView::BuildDateFields(int16_t x, int16_t bottom) {
     const LStr255 bc(kDateTimeWordsList, kBCWordItem), ad(kDateTimeWordsList, kADWordItem);
     const QDPoint bcExtent = TextExtent(bc, kWordsFont);
     const int16_t eraWidth = std::max(bcExtent.h, TextExtent(ad, kWordsFont).h);
+    const int16_t eraGap = TextExtent(" ", kWordsFont).h;
     enum Item { kMonth, kDay, kYear };
     static constexpr Item kOrders[6][3] = {{kMonth, kDay, kYear}, {kDay, kMonth, kYear}, {kYear, kMonth, kDay},
                                            {kMonth, kYear, kDay}, {kDay, kYear, kMonth}, {kYear, kDay, kMonth}};
@@ -191,14 +206,16 @@ void TEditTimeView::BuildDateFields(int16_t x, int16_t bottom) {
                 dayField = MakeField<TDayField>(kDayFieldID, right, int16_t(bottom - day.v), day.h, day.v);
                 break;
             case kYear: {
-                right = int16_t(right - year.h - eraWidth);
+                right = int16_t(right - year.h - eraGap - eraWidth);
                 yearField = MakeField<TYearField>(kYearFieldID, right, int16_t(bottom - year.v), year.h, year.v);
                 // The field holds the widest year the edition reaches; a shorter year stands
                 // against the separator before it, not apart from it.
                 yearField->SetJustification(0);
-                const int16_t eraLeft = int16_t(right + year.h + 2);
+                const int16_t eraLeft = int16_t(right + year.h + eraGap);
                 eraField = MakeField<TBCADField>(kEraFieldID, eraLeft, int16_t(bottom - 1 - bcExtent.v), eraWidth,
                                                  bcExtent.v);
+                mYearField = yearField;
+                mEraField = eraField;
                 break;
             }
         }
@@ -250,6 +267,7 @@ void TEditTimeView::RefreshFromValue() {
         else
             mHalfDayField->EnablePane();
     }
+    PlaceEraAfterYear();
 }
 
 void TEditTimeView::ApplyEditedValue(bool immediately) {

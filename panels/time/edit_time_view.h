@@ -59,6 +59,8 @@ private:
     void BuildTimeFields(int16_t& x, int16_t bottom);
     void BuildDateFields(int16_t x, int16_t bottom);
     void BuildDaylightButton();
+    // The era stands one space after the year's digits, however many the year has.
+    void PlaceEraAfterYear();
     template <class Field>
     Field* MakeField(PaneIDT id, int16_t left, int16_t top, int16_t width, int16_t height);
 
@@ -73,6 +75,8 @@ private:
     const TDateFormat* mFormat = nullptr;
     LCommander* mTabGroup = nullptr;
     TTimeField* mHalfDayField = nullptr;
+    TTimeField* mYearField = nullptr;
+    TTimeField* mEraField = nullptr;
     TTextureButton* mDaylightButton = nullptr;   // owned by the view hierarchy
     QDRect mDateSeparators[2]{};
     QDRect mTimeSeparators[2]{};

@@ -3,7 +3,9 @@
 // damaged files and a file opened twice.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <shlobj.h>
 #include <set>
 #include <sstream>
 
@@ -14,6 +16,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
+#include "framework/files/file_dialog.h"
 #include "layers/info/info_layer.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_scroller.h"
@@ -121,6 +124,32 @@ TEST_F(ProgramDocuments, SavedClosedAndOpenedAgainHoldsTheSameValues) {
     EXPECT_NEAR(opened->GetSituation()->GetTime()->GetJulianDay(), 2460000.25, 1e-6);
     EXPECT_EQ(SituationText(opened), before);
     EXPECT_TRUE(gSeams.alerts.empty());
+}
+
+// The folder Save As opens in: a new document's first in the user's documents (it opened in
+// the program's own folder), a document read from a file beside that file, even after the
+// user chose a file elsewhere.
+TEST_F(ProgramDocuments, SaveAsOpensInTheDocumentsFolderOrBesideTheDocumentsFile) {
+    SetRememberedFolder("");
+    char documents[MAX_PATH] = {0};
+    ASSERT_TRUE(SUCCEEDED(SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents)));
+    Start();
+    TCaelixDoc* doc = Docs()[0];
+    doc->HandleCommand(cmd_SaveAs, nullptr);   // cancelled
+    ASSERT_EQ(gSeams.chooserFolders.size(), 1u);
+    EXPECT_EQ(gSeams.chooserFolders[0], documents);
+
+    std::filesystem::create_directories(DocPath("trip"));
+    gSeams.chosenPaths.push_back(DocPath("trip/night.cxf"));
+    doc->HandleCommand(cmd_SaveAs, nullptr);
+    ASSERT_TRUE(doc->HasFile());
+    gSeams.chosenPaths.push_back(DocPath("elsewhere.cxf"));
+    application->HandleCommand(cmd_New, nullptr);
+    Docs().back()->HandleCommand(cmd_SaveAs, nullptr);
+    doc->HandleCommand(cmd_SaveAs, nullptr);   // cancelled
+    ASSERT_EQ(gSeams.chooserFolders.size(), 4u);
+    EXPECT_EQ(std::filesystem::path(gSeams.chooserFolders[3]), std::filesystem::path(DocPath("trip/")).make_preferred());
+    SetRememberedFolder("");
 }
 
 TEST_F(ProgramDocuments, AFailedSaveKeepsTheOldFileAndTheChanges) {

@@ -14,6 +14,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/values/value_list.h"
 #include "location/planet_location.h"
+#include "framework/controls/appearance_theme.h"
 #include "framework/controls/control.h"
 #include "framework/registry/layout_creation.h"
 #include "framework/views/multi_panel_view.h"
@@ -167,6 +168,67 @@ TEST_F(InfoPanelRun, GroupTitlesNameTheirRowsAndTheHeaderNamesBothColumns) {
     ASSERT_NE(titles, nullptr);
     ASSERT_NE(values, nullptr);
     EXPECT_NE(Text(titles->GetTitle()), Text(values->GetTitle()));
+}
+
+// The cells of the rows (and of their children) whose text does not show whole: a title
+// wider than its cell, a value taller than its row once wrapped to its cell's width.
+void CollectCutCells(TInfoBrowser& browser, const BrowserRowList& rows, std::vector<std::string>& cut) {
+    for (ArrayIndexT i = 1; i <= rows.GetCount(); ++i) {
+        TDataBrowserItem* row = rows.ItemAt(i);
+        if (auto* line = dynamic_cast<TSingleLineAtomItem*>(row)) {
+            for (ColumnID id : {kInfoTitleColumn, kInfoValueColumn}) {
+                const TColumnInfo* column = browser.FindColumn(id);
+                QDRect box{0, 0, row->GetRowHeight(), column->GetWidth()};
+                row->GetCellContentRect(column, row->GetDepth(), box);
+                LStr255 text;
+                int16_t font = 0, truncation = 0;
+                line->AccessCellData(id, text, font, truncation, box);
+                int16_t baseline = 0;
+                const QDPoint one = ThemeGetTextHeight(text.PStringPtr(), baseline, uint16_t(font), 1);
+                // The lines the text wraps to, each one line's height.
+                QDPoint wrapped{0, int16_t(box.right - box.left)}, single{0, int16_t(box.right - box.left)};
+                ThemeMeasureText(text.PStringPtr(), uint16_t(font), 1, true, wrapped, baseline);
+                ThemeMeasureText(LStr255("X").PStringPtr(), uint16_t(font), 1, true, single, baseline);
+                const int lines = 1 + (wrapped.v - single.v) / std::max<int>(one.v, 1);
+                const bool whole = id == kInfoTitleColumn ? one.h <= box.right - box.left
+                                                          : lines * one.v <= box.bottom - box.top;
+                if (!whole)
+                    cut.push_back("\"" + Text(text) + "\" needs " + std::to_string(one.h) + " pixels (" +
+                                  std::to_string(wrapped.v) + " high) in a cell " + std::to_string(box.right - box.left) +
+                                  " x " + std::to_string(box.bottom - box.top));
+            }
+        }
+        if (const BrowserRowList* children = row->GetChildren()) CollectCutCells(browser, *children, cut);
+    }
+}
+
+// At the panel's own width every title and value shows whole, for the Sun, the Moon, planets,
+// the view, and for the longest rise, transit and set text the program writes ("Transits
+// Today at 6:11:5" was cut while the title column took half the list).
+TEST_F(InfoPanelRun, EveryTitleAndValueShowsWholeAtThePanelsWidth) {
+    for (const char* name : {"Sun", "Moon", "Mars", "Jupiter", "Saturn"}) {
+        SelectByName(name);
+        if (HasFatalFailure()) return;
+        std::vector<std::string> cut;
+        CollectCutCells(*browser, browser->GetRows(), cut);
+        for (const std::string& c : cut) ADD_FAILURE() << name << ": " << c;
+    }
+    // The longest day word and time a rise, transit or set row is given.
+    LStr255 longest(10044, 38);
+    std::string text = Text(longest);
+    text.replace(text.find("@1"), 2, "Yesterday");
+    text.replace(text.find("@2"), 2, "12:59:59 PM");
+    TInfoAtomList atoms;
+    atoms.push_back(std::make_unique<TStaticAtom>(205, 0, LStr255("Transit"), LStr255(text.c_str())));
+    atoms.push_back(std::make_unique<TStaticAtom>(1300, 2, LStr255("Distance from the Sun"), LStr255("1.523 AU")));
+    browser->SetAtoms(std::move(atoms), true);
+    std::vector<std::string> cut;
+    CollectCutCells(*browser, browser->GetRows(), cut);
+    for (const std::string& c : cut) ADD_FAILURE() << "the longest transit: " << c;
+    Press(kInfoViewPaneID, 1);
+    cut.clear();
+    CollectCutCells(*browser, browser->GetRows(), cut);
+    for (const std::string& c : cut) ADD_FAILURE() << "view: " << c;
 }
 
 TEST_F(InfoPanelRun, TheViewListsTheObserversPlaceAndLocalTime) {

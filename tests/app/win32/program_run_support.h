@@ -38,6 +38,7 @@ struct Seams {
     std::vector<std::string> explanations;
     std::deque<uint32_t> answers;               // default: OK
     std::vector<std::string> chooserRequests;   // "open" or "save"
+    std::vector<std::string> chooserFolders;    // the folder each request opens in
     std::deque<std::string> chosenPaths;        // none left: the dialog is cancelled
     std::vector<std::string> progress;          // texts of the splash's progress line
     std::vector<bool> splashShownAtProgress;
@@ -64,6 +65,7 @@ inline bool CancelPrintDialog(PRINTDLGA&) {
 
 inline bool ChooseFile(const FileDialogRequest& request, std::string& path) {
     gSeams.chooserRequests.push_back(request.save ? "save" : "open");
+    gSeams.chooserFolders.push_back(request.initialFolder);
     if (gSeams.chosenPaths.empty()) return false;
     path = gSeams.chosenPaths.front();
     gSeams.chosenPaths.pop_front();

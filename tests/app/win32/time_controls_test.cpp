@@ -395,6 +395,42 @@ TEST_F(TimeControlsRun, TheDateFieldsStandInTheLocalesOrder) {
     EXPECT_GT(hour, std::max({year, month, day}));   // the time stands right of the date
 }
 
+// The theme font the date's digits are drawn in.
+constexpr uint16_t kDigitsFont = 999;
+
+// The era stands the same gap after the year's digits whatever their count (a year as wide
+// as its field left no room before "AD", a shorter one left a digit's room), and inside the
+// editor; AM and PM stand as far after the seconds.
+TEST_F(TimeControlsRun, TheEraStandsOneGapAfterTheYearOfAnyLength) {
+    QDRect editorFrame;
+    editor->GetFrameRectInWindow(editorFrame);
+    std::vector<int32_t> gaps;
+    for (int32_t year : {7, 312, 2026, 9999}) {
+        SetDate(year, 12, 29);
+        editor->RefreshFromValue();
+        QDRect yearFrame, eraFrame;
+        Field(kYearFieldID)->GetFrameRectInWindow(yearFrame);
+        Field(kEraFieldID)->GetFrameRectInWindow(eraFrame);
+        LStr255 shown;
+        static_cast<TTimeField*>(Field(kYearFieldID))->FormatValue(shown);
+        int16_t baseline = 0;
+        const int32_t digits = ThemeGetTextHeight(shown.PStringPtr(), baseline, kDigitsFont, 1).h;
+        gaps.push_back(eraFrame.left - yearFrame.left - digits);
+        EXPECT_LE(eraFrame.right, editorFrame.right) << year;
+        QDRect hourFrame;
+        Field(kHourFieldID)->GetFrameRectInWindow(hourFrame);
+        EXPECT_LE(eraFrame.right, hourFrame.left) << year << ": the era runs into the time";
+    }
+    EXPECT_GE(gaps[0], 2);
+    for (int32_t gap : gaps) EXPECT_EQ(gap, gaps[0]) << "the gap after the year differs with its length";
+    // The time's AM or PM stands as far after its seconds ("3:00:00AM").
+    QDRect secondFrame, halfDayFrame;
+    for (TTimeField* field : editor->GetFields())
+        if (dynamic_cast<TSecondField*>(field) != nullptr) field->GetFrameRectInWindow(secondFrame);
+        else if (dynamic_cast<TAMPMField*>(field) != nullptr) field->GetFrameRectInWindow(halfDayFrame);
+    EXPECT_EQ(halfDayFrame.left - secondFrame.right, gaps[0]) << "the gap before AM differs from the one before AD";
+}
+
 // A pixel of the window's client area. The window's own DC keeps the origin and clip of
 // the pane drawn last (the graph's list, under the scene): a cache DC has neither.
 COLORREF ClientPixel(HWND window, int x, int y) {

@@ -7,6 +7,7 @@
 #include "tests/framework/win32/window_test_support.h"
 #include "tests/support/test_environment.h"
 #include <gtest/gtest.h>
+#include <shlobj.h>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -77,7 +78,11 @@ TEST_F(FileDialogs, AConfirmedOpenGivesTheSpecTheNameAndRemembersTheFolder) {
     EXPECT_EQ(gRequests[0].flags, DWORD(0x81004));
     EXPECT_EQ(std::string(gRequests[0].filter), "Caelix Files (*.CXF)");
     EXPECT_EQ(std::string(gRequests[0].filter + 21), "*.cxf");
-    EXPECT_TRUE(gRequests[0].initialFolder.empty());
+    // The first dialog opens in the user's documents (the system's own choice is the
+    // program's folder).
+    char documents[MAX_PATH] = {0};
+    ASSERT_TRUE(SUCCEEDED(SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents)));
+    EXPECT_EQ(gRequests[0].initialFolder, documents);
     // The next dialog without a folder of its own starts where the last choice was made.
     FileDialogRecord second;
     ASSERT_TRUE(second.AskOpen(spec, name));
