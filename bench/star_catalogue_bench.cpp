@@ -63,6 +63,7 @@ struct StarFrameRun {
         frame.levelLimit = 1200;   // every level of the catalogue
         frame.sizeReference = 1200;
         frame.centuriesTT = 0.26;
+        frame.aberration = TCartesian(9.93e-5, 4.0e-7, 1.7e-7);   // the Earth's motion over c in late December
     }
     bool Ready(benchmark::State& state) const {
         if (handler.CountCatalogues() > 0) return true;

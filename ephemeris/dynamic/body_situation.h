@@ -6,9 +6,11 @@
 #include <cstdint>
 #include "foundation/time/clock_owner.h"
 
+class TCartesian;
 class TDynamicPlanet;
 class TLocalizer;
 class TPlanetLayerLinks;
+class TStaticPlanet;
 
 class TBodySituation : public TClockOwner {
 public:
@@ -23,4 +25,7 @@ public:
     virtual TPlanetLayerLinks* GetPlanetLayer() const = 0;
     // 10200 for true, 10199 for false, to the situation's listeners.
     virtual void BroadcastRefresh(bool full) = 0;
+    // The observer's motion (over the speed of light, equator of date) that tilts its view
+    // of `object` by aberration; false where there is none to apply.
+    virtual bool GetObserverMotion(const TStaticPlanet* /*object*/, TCartesian& /*out*/) { return false; }
 };

@@ -5,6 +5,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/geometry/body_lighting.h"
+#include "foundation/geometry/aberration.h"
 #include "foundation/geometry/clamps.h"
 #include "foundation/time/localizer.h"
 #include "ephemeris/dynamic/body_situation.h"
@@ -117,6 +118,9 @@ void TDynamicPlanet::UpdateApparentPosition(double accuracy, const TCartesian& o
         viewVector.z = kMinimumViewDistance;
         viewDistance = viewVector.Length();
     }
+    astrometricVector = viewVector;
+    TCartesian motion;
+    if (situation != nullptr && situation->GetObserverMotion(staticBody, motion)) ApplyAberration(motion, viewVector);
     if (staticBody != nullptr && staticBody->mBodyType == kBodyTypeComet) tailLength = EstimateTailLength();
     observerInsideExtent = GetExtent() > viewDistance;
     viewDirection = viewVector;
@@ -135,10 +139,11 @@ void TDynamicPlanet::GetApparentVector(double accuracy, const TCartesian& observ
     if (GetOwnCode() == kSunCode || parent == nullptr) {
         UpdateApparentPosition(accuracy, observer, T, stamp);
     } else {
+        // The parent's geometric place: its aberration is not this body's.
         TCartesian parentVector;
         parent->GetApparentVector(accuracy, observer, T, parentVector);
         TCartesian fromParent;
-        TCartesian::Negated(fromParent, parentVector);
+        TCartesian::Negated(fromParent, parent->astrometricVector);
         UpdateApparentPosition(accuracy, fromParent, T, stamp);
     }
     out = viewVector;

@@ -278,7 +278,10 @@ public:
     TCartesian systemPosition;
     double systemDistance = 0.0;
     int32_t viewStamp = -1;
+    // As seen, aberration in; astrometricVector is the same without it, which is what says
+    // where the observer is (a body's place less it).
     TCartesian viewVector{0.0, 0.0, kMinimumViewDistance};
+    TCartesian astrometricVector{0.0, 0.0, kMinimumViewDistance};
     double viewDistance = kMinimumViewDistance;
     TCartesian viewDirection;
     TCartesian viewDirectionBase;

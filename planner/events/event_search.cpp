@@ -10,6 +10,8 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/earth_rotation.h"
+#include "ephemeris/dynamic/observer_motion.h"
+#include "foundation/geometry/aberration.h"
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/flowing_time.h"
@@ -37,8 +39,6 @@ constexpr double kPolarRatio = 1.0 - 1.0 / 298.257223563;
 // An axis closer than this to the Earth's centre meets the flattened globe.
 constexpr double kCentralLimit = 0.9972 * kEarthRadius;
 constexpr double kTimeTolerance = 1e-6;   // day, about 0.1 s
-constexpr double kDaysPerCentury = 36525.0;
-constexpr double kLightDaysPerAU = 173.1446326846693;   // c in AU per day
 constexpr int32_t kOwnStamp = INT32_MIN;   // a change count no situation reaches
 
 // The first instant in [a, b] where f, negative at a and not at b, reaches zero.
@@ -160,23 +160,17 @@ TCartesian TEventSearch::Geocentric(int32_t code, double julianDay) {
     TDynamicPlanet* body = Body(code);
     TDynamicPlanet* earth = Body(kEarth);
     if (body == nullptr || earth == nullptr) return TCartesian();
-    // The Earth's motion, from its places a hundredth of a day apart (the stamps force them
-    // to be computed; the last call below computes the instant's own again).
-    constexpr double kHalfStep = 0.005;
-    TCartesian before, after, centre, out;
-    earth->GetSystemPosition(before, T - kHalfStep / kDaysPerCentury, kOwnStamp, 0.0);
-    earth->GetSystemPosition(after, T + kHalfStep / kDaysPerCentury, kOwnStamp + 1, 0.0);
+    // The stamp of no situation forces the Earth's own place at this instant; the situation's
+    // own stamp then keeps it for the bodies' requests.
+    TCartesian centre;
+    earth->GetSystemPosition(centre, T, kOwnStamp, 0.0);
     earth->GetSystemPosition(centre, T, mSituation.GetChangeCount(), 0.0);
+    TCartesian out;
     body->GetApparentVector(0.0, centre, T, out);
-    if (code == kMoon) return out;   // it moves with the Earth: no annual aberration
-    // Annual aberration: the light's direction tilted by the Earth's velocity over c.
-    TCartesian velocity;
-    TCartesian::Subtract(velocity, after, before);
-    velocity.Scale(1.0 / (2.0 * kHalfStep * kLightDaysPerAU));
-    const double distance = out.Length();
-    out.Scale(1.0 / distance);
-    TCartesian::Add(out, out, velocity);
-    out.SetLength(distance);
+    // Seen from the Earth's centre, whatever the situation's observer: the geometric place
+    // tilted by the Earth's own motion (none for the Moon, which moves with it).
+    out = body->astrometricVector;
+    ApplyAberration(ObserverMotion(earth, body->GetStaticBody(), T), out);
     return out;
 }
 

@@ -53,47 +53,17 @@ bool IsRelatedBody(const TStaticPlanet& object, const TDynamicPlanet& observerBo
            own == observerBody.GetParentCode() || parent == observerBody.GetOwnCode();
 }
 
-// Whether the body is the object or one of the bodies it circles.
-bool CarriesObject(const TDynamicPlanet& body, const TStaticPlanet* object) {
-    for (const TStaticPlanet* p = object; p != nullptr; p = p->GetParentPlanet())
-        if (p->GetOwnCode() == body.GetOwnCode()) return true;
-    return false;
-}
-
-// The direction as the moving observer sees it (true equator of date), to first order.
-// Light time is reckoned from the object's place relative to the body both circle, so the
-// aberration left to add is that of the observer's motion relative to that body: its
-// bodies' orbits up to the Sun for stars, planets and the Sun, and nearly none for the
-// Moon seen from the Earth.
-void ApplyAberration(TSituation* situation, TPlanetLocation& place, const TStaticPlanet* object,
-                     TCartesian& ofDate) {
-    const double T = situation->GetTime()->GetJulianCenturiesTT();
-    TCartesian velocity(0.0, 0.0, 0.0);   // AU per Julian century
-    for (TDynamicPlanet* body = place.GetBody(); body != nullptr && !CarriesObject(*body, object);
-         body = body->GetParentBody()) {
-        TCartesian v;
-        body->GetElementVelocity(T, v);
-        TCartesian::Add(velocity, velocity, v);
-    }
-    velocity.Scale(kLightTimePerAU);
-    TCartesian::Add(ofDate, ofDate, velocity);
-    ofDate.Normalize();
-}
-
 }  // namespace
 
 double TSelection::ComputeVisibility(TSituation* situation, double julianDay) const {
     TPlanetLocation* place = SurfacePlace(situation);
     if (place == nullptr) return 0.0;
     situation->GetTime()->SetJulianDay(julianDay, false);
+    // The direction as seen, aberration in, like the drawn sky's.
     TCartesian direction;
     GetDirection(situation, direction, coarsePositions ? kCoarseVisibilityPrecision : 0.0);
-    TLocalizer& localizer = *situation->GetLocalizer();
-    TCartesian ofDate;
-    localizer.Convert(kFrameJ2000, kFrameEquatorOfDate, direction, ofDate);
-    ApplyAberration(situation, *place, GetObjectSlot(situation), ofDate);
     TCartesian local;
-    localizer.Convert(kFrameEquatorOfDate, kFrameLocal, ofDate, local);
+    situation->GetLocalizer()->Convert(kFrameJ2000, kFrameLocal, direction, local);
     TSpherical sky;
     sky.SetFromCartesian(local);
     return sky.latitude;

@@ -85,6 +85,8 @@ public:
 
     int32_t GetChangeCount() const override { return int32_t(mChangeCount); }
     void IncrementChangeCount() override { ++mChangeCount; }
+    // The motion of an observer standing on or over a body (situation_motion.cpp).
+    bool GetObserverMotion(const TStaticPlanet* object, TCartesian& out) override;
 
     bool IsModified() const { return mModified; }
     // A change asks the framework to refresh the menus.
@@ -226,6 +228,14 @@ private:
     TSkyBackground* mSkyBackground = nullptr;
     TOptionsList mOptionsList;
     uint32_t mChangeCount = 0;
+    struct TMotionCache {
+        uint32_t changeCount = 0;
+        double T = 0.0;
+        const TStaticPlanet* object = nullptr;
+        bool valid = false;
+        bool moving = false;
+        TCartesian motion;
+    } mMotionCache;   // the last motion asked for: one per instant serves every star
     TSituationOptions mOptions;
     std::unique_ptr<TLocalizer> mLocalizer;
     uint32_t mLastActionKind = kNoActionKind;

@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <limits>
 
+#include "foundation/geometry/aberration.h"
 #include "scene/find/search_query.h"
 #include "scene/labels/name_list.h"
 #include "scene/selection/selection_list.h"
 #include "location/location.h"
 #include "scene/layers/sky_background.h"
 #include "scene/pane/scene_frame_parts.h"
+#include "scene/situation/apparent_direction.h"
 #include "scene/situation/situation.h"
 #include "stars/catalogues/ht_star_record.h"
 
@@ -75,6 +77,7 @@ bool TStarLayer::FrameOfScene(TScene* scene, bool flag, bool picking, TStarFrame
         frame.observerPosition.Scale(kParsecsPerAU);
         frame.observerParsecs = frame.observerPosition.Length();
     }
+    frame.aberration = StarAberrationMotion(GetSituation());
     int16_t reference = 0, lesser = 0;
     const int16_t faint = mStarOptions->GetMagnitudeRange(*target.magnitudes, reference, lesser);
     frame.sizeReference = reference;
@@ -101,7 +104,15 @@ std::unique_ptr<TSelection> TStarLayer::PickFrame(const TStarFrame& given, float
     PrepareFrame(frame);
     TCartesian direction;
     if (!frame.projection->UnprojectFPointToFrame(kStarFrame, x, y, direction)) return nullptr;
-    const VRect box(int32_t(y - 7.0f), int32_t(x - 7.0f), int32_t(y + 7.0f), int32_t(x + 7.0f));
+    // Back to the catalogue's place (the opposite motion undoes the tilt to well under a mas),
+    // and the cells searched around where that place is.
+    FPoint at{y, x};
+    if (mAberration.IsMoving()) {
+        TCartesian back;
+        ApplyAberration(TCartesian::Negated(back, frame.aberration), direction);
+        if (!frame.projection->ProjectFromFrame(kStarFrame, direction, at)) at = FPoint{y, x};
+    }
+    const VRect box(int32_t(at.v - 7.0f), int32_t(at.h - 7.0f), int32_t(at.v + 7.0f), int32_t(at.h + 7.0f));
     const double pixelAngle = frame.projection->GetPixelAngle();
     std::unique_ptr<TSelection> best;
     for (size_t i = 0; i < CountChunkers(); ++i) {
@@ -197,7 +208,7 @@ void TStarLayer::AddStarLabel(const TCartesian& direction, const LString& name, 
                               bool symbolFirst) {
     if (mLabels == nullptr || mFrame.projection == nullptr) return;
     FPoint point;
-    if (!mFrame.projection->ProjectFromFrame(kStarFrame, direction, point)) return;
+    if (!mFrame.projection->ProjectFromFrame(kStarFrame, SeenDirection(direction), point)) return;
     mLabelAcceptance = mLabels->AddName(point.v, point.h, name, level + 100, symbolFirst, GetStarSize(level), key, 0, true);
 }
 
@@ -211,6 +222,7 @@ void TStarLayer::PrepareFrame(const TStarFrame& frame) {
     if (mStarOptions->magnitudeOffset > 0) mSizeReference = int16_t(mSizeReference + mStarOptions->magnitudeOffset / 8);
     SetStarPlotLevel(mSizeReference);
     mFarFromSun = frame.observerParsecs > 0.01;
+    mAberration = TAberration(mFarFromSun ? TCartesian() : frame.aberration);
     const double years = std::fabs(frame.centuriesTT * 100.0);
     mProperMotionThreshold = 0;
     mFastStarMode = false;
@@ -289,8 +301,14 @@ void TStarLayer::SecondPass(TChunker* chunker, TGridProjection*) {
     if (auto* stellar = dynamic_cast<TStellarDIMixIn*>(di)) stellar->SecondPassAction(this, chunker, action);
 }
 
+TCartesian TStarLayer::SeenDirection(const TCartesian& direction) const {
+    TCartesian seen = direction;
+    mAberration.ApplyToUnit(seen);
+    return seen;
+}
+
 bool TStarLayer::ProjectStar(const TCartesian& direction, FPoint& point) {
-    const bool inFront = mFrame.projection->ProjectFromFrame(kStarFrame, direction, point);
+    const bool inFront = mFrame.projection->ProjectFromFrame(kStarFrame, SeenDirection(direction), point);
     if (inFront && mView.left <= point.h && point.h < mView.right && mView.top <= point.v && point.v < mView.bottom)
         return true;
     ++mStarsOutside;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "foundation/core/lstring.h"
+#include "foundation/geometry/aberration.h"
 #include "render/pixels/star_colors.h"
 #include "stars/chunks/chunked_layer.h"
 #include "stars/layer/star_disc.h"
@@ -42,6 +43,7 @@ struct TStarFrame {
     double centuriesTT = 0.0;      // Julian centuries of dynamical time since J2000
     TCartesian observerPosition;   // the observer's place from the Sun, parsecs, equatorial
     double observerParsecs = 0.0;  // distance of the observer from the Sun
+    TCartesian aberration;         // the observer's motion over c, J2000; zero draws catalogue places
     bool busy = false;
     bool whiteSky = false;         // black stars on a white sky (printing)
     double drawingScale = 1.0;     // printer pixels per screen pixel; 1 on the screen
@@ -78,6 +80,8 @@ public:
 
     // ---- what the catalogue actions call ----
     bool ProjectStar(const TCartesian& direction, FPoint& point);
+    // A catalogue direction where the frame shows it: tilted by the observer's motion.
+    TCartesian SeenDirection(const TCartesian& direction) const;
     // Draws one star; true when it wants a label.
     bool DrawStarGDI(float x, float y, int32_t level, uint32_t colour, bool& atMinimum, int32_t pmA, int32_t pmB,
                      int32_t variableClass, bool binary, const TCartesian& direction);
@@ -127,6 +131,7 @@ private:
     int16_t mLevelLimit = 650;
     int32_t mFadeIndex = 460;
     bool mFarFromSun = false;
+    TAberration mAberration;   // the frame's, none far from the Sun
     bool mFastStarMode = false;
     int32_t mProperMotionThreshold = 0;
     int32_t mStarsDrawn = 0;

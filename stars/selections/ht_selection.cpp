@@ -11,6 +11,7 @@
 #include "foundation/time/localizer.h"
 #include "foundation/values/value_list.h"
 #include "location/location.h"
+#include "scene/situation/apparent_direction.h"
 #include "scene/situation/situation.h"
 #include "stars/catalogues/ht_lookup_tables.h"
 #include "stars/catalogues/ht_star_names.h"
@@ -205,11 +206,11 @@ void THTSelection::GetDirection(TSituation* situation, TCartesian& out, double) 
         HTStarGetApparentPosition(mRecord.data(), out, observer, observer.Length(), magnitude, starPc, distancePc);
         return;
     }
-    if (layer != nullptr && layer->Options().applyProperMotion && situation->GetTime() != nullptr) {
+    if (layer != nullptr && layer->Options().applyProperMotion && situation->GetTime() != nullptr)
         HTStarGetPosition(mRecord.data(), out, 0, situation->GetTime()->GetJulianCenturiesTT());
-        return;
-    }
-    StarRecordDirection(mRecord.data(), out);
+    else
+        StarRecordDirection(mRecord.data(), out);
+    ApparentStarDirection(situation, out);
 }
 
 bool THTSelection::GetPosition(TCartesian& out, TSituation*) const { return HTStarGetSpacePosition(mRecord.data(), out); }

@@ -12,6 +12,7 @@
 #include "foundation/values/value_list.h"
 #include "scene/selection/selection_atoms.h"
 #include "scene/selection/selection_geometry.h"
+#include "scene/situation/apparent_direction.h"
 #include "stars/catalogues/ht_star_names.h"
 #include "stars/catalogues/packed_star_record.h"
 #include "stars/layer/star_layer.h"
@@ -154,7 +155,10 @@ void THubbleSelection::WriteValues(TValueList& list, int32_t n) const {
     list.SetLong(key, int32_t(LoadBigEndian32(mRecord.data() + 12)), false);
 }
 
-void THubbleSelection::GetDirection(TSituation*, TCartesian& out, double) const { StarRecordDirection(mRecord.data(), out); }
+void THubbleSelection::GetDirection(TSituation* situation, TCartesian& out, double) const {
+    StarRecordDirection(mRecord.data(), out);
+    ApparentStarDirection(situation, out);
+}
 
 double THubbleSelection::GetVisualMagnitude(TSituation*) const { return StarRecordMagnitude(mRecord.data()) * 0.01; }
 
@@ -272,7 +276,10 @@ void TSAOSelection::WriteValues(TValueList& list, int32_t n) const {
     list.SetString(key, hex, false);
 }
 
-void TSAOSelection::GetDirection(TSituation*, TCartesian& out, double) const { StarRecordDirection(mRecord.data(), out); }
+void TSAOSelection::GetDirection(TSituation* situation, TCartesian& out, double) const {
+    StarRecordDirection(mRecord.data(), out);
+    ApparentStarDirection(situation, out);
+}
 
 double TSAOSelection::GetVisualMagnitude(TSituation*) const { return Short(mRecord.data() + 12) * 0.01; }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/geometry/aberration.h"
 #include "foundation/time/localizer.h"
 #include "location/stationary_location.h"
 #include "plugins/bridge/plugin_hooks.h"
@@ -16,6 +17,7 @@
 #include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
 #include "stars/star_test_support.h"
+#include "support/angle_units.h"
 #include "toolbox/result_codes.h"
 
 namespace {
@@ -91,6 +93,32 @@ TEST_P(StarLayerFrame, DrawsTheStarsInViewDownToTheLimitAtTheirProjectedPoints) 
         EXPECT_GT(layer->GetChunksReused(), 0);
         EXPECT_EQ(canvas.discs.size(), 4u);
     }
+}
+
+// The observer's motion tilts every star the frame draws, and a click on a star where it is
+// drawn still picks it: at a field of 0.1° the Earth's 20" are some 45 pixels, enough to
+// carry the star at a cell's corner into the next cell.
+TEST_P(StarLayerFrame, TheObserversMotionTiltsTheDrawnStarsAndPicksFollowThem) {
+    TTestProjection projection(100, 10, 0.1, 800, 600);
+    TStarFrame frame = Frame(projection);
+    frame.aberration = TCartesian(0.0, 0.0, 1e-4);   // towards the north pole
+    layer->DrawFrame(frame, false);
+    EXPECT_EQ(DiscNear(projection, 100, 10), nullptr);
+    TCartesian seen = Direction(100, 10);
+    ApplyAberration(frame.aberration, seen);
+    FPoint drawn, catalogue;
+    projection.ProjectFromFrame(4, seen, drawn);
+    projection.ProjectFromFrame(4, Direction(100, 10), catalogue);
+    EXPECT_GT(std::hypot(drawn.h - catalogue.h, drawn.v - catalogue.v), 30.0);
+    const bool found = std::any_of(canvas.discs.begin(), canvas.discs.end(), [&](const TDrawnDisc& d) {
+        return std::fabs(d.point.h - drawn.h) < 0.5 && std::fabs(d.point.v - drawn.v) < 0.5;
+    });
+    EXPECT_TRUE(found);
+    std::unique_ptr<TSelection> picked = layer->PickFrame(frame, drawn.h, drawn.v, nullptr, 0.0);
+    ASSERT_NE(picked, nullptr);
+    TCartesian direction;
+    picked->GetDirection(nullptr, direction, 0.0);
+    EXPECT_LT(caelix_test::AngleApart(direction, Direction(100, 10)), 1e-9);
 }
 
 TEST_P(StarLayerFrame, AViewAwayFromTheStarsDrawsNone) {

@@ -214,7 +214,7 @@ void CollectForDrawing(TDynamicPlanet& body, const TBodyVisit& visit, const TCar
         if (code == kEarthCode) {
             if (TDynamicPlanet* moon = body.FindBodyByCode(kMoonCode)) {
                 TCartesian fromEarth;
-                TCartesian::Negated(fromEarth, body.viewVector);
+                TCartesian::Negated(fromEarth, body.astrometricVector);
                 moon->UpdateApparentPosition(kCoarseAccuracy, fromEarth, visit.T, visit.changeCount);
                 moon->UpdateApparentPosition(FineAccuracy(view), fromEarth, visit.T, visit.changeCount);
             }
@@ -235,8 +235,9 @@ void CollectForDrawing(TDynamicPlanet& body, const TBodyVisit& visit, const TCar
 }
 
 void VisitChildrenForDrawing(TDynamicPlanet& body, const TBodyVisit& visit) {
+    // Where the observer is, from the geometric vector: the seen one is tilted.
     TCartesian observer;
-    TCartesian::Negated(observer, body.viewVector);
+    TCartesian::Negated(observer, body.astrometricVector);
     body.groundDrawn = false;
     for (TFamilyObject* object : body.GetChildren()) static_cast<TDynamicPlanet*>(object)->groundDrawn = false;
     const double scale = Scale(*visit.view);

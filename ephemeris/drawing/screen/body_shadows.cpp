@@ -76,7 +76,7 @@ bool ComputeShadow(TDynamicPlanet& receiver, TDynamicPlanet& caster, bool caster
     if (!receiver.MeasureShadow(caster, casterIsParent, outlineMode, cone)) return false;
     if (view.projector == nullptr) return false;
     TCartesian observer;
-    TCartesian::Subtract(observer, receiver.systemPosition, receiver.viewVector);
+    TCartesian::Subtract(observer, receiver.systemPosition, receiver.astrometricVector);
     TCartesian s = caster.systemPosition;
     s.SetLength(s.Length() + cone.length);
     TCartesian w;

@@ -13,7 +13,7 @@ double MoonDarkeningOfSun(TDynamicPlanet& sun) {
     TDynamicPlanet* moon = sun.FindBodyByCode(kMoonCode);
     if (moon == nullptr) return 0.0;
     TCartesian observer;
-    TCartesian::Subtract(observer, sun.systemPosition, sun.viewVector);
+    TCartesian::Subtract(observer, sun.systemPosition, sun.astrometricVector);
     double f = 0.0;
     moon->SolarEclipseFraction(f, observer, situation->GetTime()->GetJulianCenturiesTT(), situation->GetChangeCount());
     return f;

@@ -54,7 +54,7 @@ bool SurfacePointFromScreen(TDynamicPlanet& body, const TBodyScreenView& view, F
     TCartesian direction;
     view.projector->UnprojectFPointToFrame(kFrameEquatorOfDate, point, direction);
     TCartesian observer, hit;
-    TCartesian::Subtract(observer, body.systemPosition, body.viewVector);
+    TCartesian::Subtract(observer, body.systemPosition, body.astrometricVector);
     const bool met = body.IntersectRay(observer, direction, hit, false, farSide, false);
     TMatrix3x3::TransposeTimes(out, body.orientation, hit);
     return met;

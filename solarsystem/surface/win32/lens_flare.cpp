@@ -47,7 +47,7 @@ bool SunBehindBody(TScene& scene, TDynamicPlanet& ground, FPoint sun) {
     UpdateViewGeometry(ground, view);
     TCartesian direction, observer, hit;
     scene.GetProjector().UnprojectFPointToFrame(5, sun, direction);
-    TCartesian::Subtract(observer, ground.systemPosition, ground.viewVector);
+    TCartesian::Subtract(observer, ground.systemPosition, ground.astrometricVector);
     return ground.IntersectRay(observer, direction, hit, false, false, false);
 }
 

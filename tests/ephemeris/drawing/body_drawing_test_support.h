@@ -74,7 +74,7 @@ public:
         const int32_t stamp = situation.GetChangeCount();
         body->systemPosition = fromSun;
         body->systemDistance = fromSun.Length();
-        body->viewVector = viewVector;
+        body->viewVector = body->astrometricVector = viewVector;   // no observer motion here
         body->viewDistance = viewVector.Length();
         body->viewDirection = viewVector;
         body->viewDirection.Normalize();

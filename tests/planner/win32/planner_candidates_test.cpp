@@ -32,11 +32,10 @@ using namespace planner_test;
 // at 20:28:37 and rises at 04:38:21 UT; at Greenwich it never sets. Its place on the true
 // equator and equinox of date that evening (precession with its proper motion, and nutation):
 // right ascension 279.445827°, declination 38.805868°; with the annual aberration (its
-// apparent place) 279.438492°, 38.806412°.
+// apparent place, which the program shows) 279.438492°, 38.806412°.
 constexpr double kVegaTransit = 12 * 3600 + 35 * 60 + 27.2;
 constexpr double kVegaSetAt30 = 20 * 3600 + 28 * 60 + 36.5;
 constexpr double kVegaRiseAt30 = 4 * 3600 + 38 * 60 + 20.9;
-constexpr double kVegaRA = 279.445827, kVegaDec = 38.805868;
 constexpr double kVegaApparentRA = 279.438492, kVegaApparentDec = 38.806412;
 
 class PlannerCandidatesInWindow : public PlannerPanelInWindow {
@@ -265,8 +264,9 @@ TEST_F(PlannerVegaReport, ItsPlaceColumnsAgreeWithAHandComputation) {
     ASSERT_EQ(fields.size(), 13u) << line;
     // Right ascension and declination to their printed precision (a thousandth of a minute of
     // time, a hundredth of an arc minute).
-    EXPECT_NEAR(Sexagesimal(fields[8]) * 15.0, kVegaRA, 0.0003) << line;
-    EXPECT_NEAR(Sexagesimal(fields[9]), kVegaDec, 0.0002) << line;
+    // The place as seen: aberration in, 20" from the geometric place of date.
+    EXPECT_NEAR(Sexagesimal(fields[8]) * 15.0, kVegaApparentRA, 0.0003) << line;
+    EXPECT_NEAR(Sexagesimal(fields[9]), kVegaApparentDec, 0.0002) << line;
     // Altitude and azimuth of the apparent place at the row's time, from the sidereal time
     // (IAU 1982) at longitude 0.
     const double days = t - 2451545.0, centuries = days / 36525.0;

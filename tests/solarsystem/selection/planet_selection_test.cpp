@@ -287,11 +287,17 @@ TEST_F(MarsFromTheHome, DirectionAndDistanceFollowTheEphemeris) {
     // most an Earth radius.
     EXPECT_NEAR(metres / kMetresPerAU, 0.372719, 1e-4);
 
-    // The answer is in the J2000 frame: taken back to the date it is the converged
-    // vector, while as it stands it is off by the precession since 2000.
+    // The answer is in the J2000 frame: taken back to the date it is the converged vector
+    // tilted by the Earth's motion (at most 20.5" in August), while as it stands it is off by
+    // the precession since 2000. Without the tilt it is the converged vector itself.
     TCartesian ofDate = direction;
     situation->GetLocalizer()->ApplyForward(ofDate);
-    EXPECT_LT(AngleApart(ofDate, reference) * kArcsecondsPerRadian, 1.0);
+    const double tilt = AngleApart(ofDate, reference) * kArcsecondsPerRadian;
+    EXPECT_GT(tilt, 5.0);
+    EXPECT_LT(tilt, 20.6);
+    const TDynamicPlanet* body = situation->GetFamilyChild(kMars);
+    ASSERT_NE(body, nullptr);
+    EXPECT_LT(AngleApart(body->astrometricVector, reference) * kArcsecondsPerRadian, 1.0);
     EXPECT_GT(AngleApart(direction, reference) * kArcsecondsPerRadian, 100.0);
 }
 
@@ -304,9 +310,13 @@ TEST_F(MarsFromTheHome, ThePositionIsWhereTheLightLeftMars) {
     TCartesian seen;
     TCartesian::Subtract(seen, position, observer);
     seen.Normalize();
+    // The direction without the observer's motion: where the light left Mars.
     TCartesian direction;
     mars.GetDirection(&*situation, direction, 0.0);
-    EXPECT_LT(AngleApart(seen, direction) * kArcsecondsPerRadian, 1.0);
+    TCartesian geometric = situation->GetFamilyChild(kMars)->astrometricVector;
+    situation->GetLocalizer()->ApplyInverse(geometric);
+    geometric.Normalize();
+    EXPECT_LT(AngleApart(seen, geometric) * kArcsecondsPerRadian, 1.0);
     EXPECT_NEAR(position.Length(), 1.3814, 5e-3);   // Mars's distance from the Sun then
 }
 

@@ -229,7 +229,7 @@ protected:
             const int32_t stamp = situation->GetChangeCount();
             TCartesian::Add(comet->systemPosition, cometObserver, cometAcross);
             comet->systemDistance = comet->systemPosition.Length();
-            comet->viewVector = cometAcross;
+            comet->viewVector = comet->astrometricVector = cometAcross;
             comet->viewDistance = 1.0;
             comet->viewDirection = cometAcross;
             comet->positionStamp = comet->viewStamp = stamp;
