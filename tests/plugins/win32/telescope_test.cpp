@@ -232,8 +232,11 @@ TEST_F(Telescope, TheCommandsSendViewTimeAndPlaceAndAskTheirStatus) {
     ASSERT_EQ(cx_GetWindowCentreCoords(0, 6, centre), kCxOK);
     double angles[3] = {};
     cx_XYZToSpherical(centre[0], centre[1], centre[2], angles);
-    EXPECT_NEAR(Sim<double (*)()>("SimLongitude")(), angles[0], 1e-6);
-    EXPECT_NEAR(Sim<double (*)()>("SimLatitude")(), angles[1], 1e-6);
+    // The clock runs on between the two readings, and the true place under a view held to the
+    // horizon moves with it (15" of right ascension a second, the air's lift read at each
+    // moment): a hundredth of a second apart they stand a few tenths of a second apart.
+    EXPECT_NEAR(Sim<double (*)()>("SimLongitude")(), angles[0], 1e-5);
+    EXPECT_NEAR(Sim<double (*)()>("SimLatitude")(), angles[1], 1e-5);
 
     ASSERT_TRUE(manager->HandleCommand(8201, nullptr));
     // The clock runs on between the two readings.
