@@ -26,7 +26,7 @@ std::vector<BarTitle> ResourceBarTitles(tour::Driver& tour, size_t shown) {
     HMODULE program = LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
     if (program == nullptr) tour::Fail(std::string("the program file could not be read: ") + path);
     std::vector<BarTitle> titles;
-    for (int id : {128, 130, 131, 133}) {
+    for (int id : {128, 129, 130, 131, 133}) {
         HMENU menu = LoadMenuA(program, MAKEINTRESOURCEA(id));
         if (menu == nullptr) continue;
         std::vector<BarTitle> candidate;
@@ -75,12 +75,10 @@ size_t Differing(const tour::Picture& a, const tour::Picture& b) {
     return count;
 }
 
-}  // namespace
-
 // Each menu of the bar opens with Alt and its access letter and shows its own items; after it,
 // and after Alt with the first letter of a title that has no access letter, the sky window
 // (its view, its field of view, its clock) looks as it did before.
-TOUR_STEP("S1", "access_keys_open_each_menu_and_leave_the_sky") {
+void CheckAccessKeys(tour::Driver& tour) {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
     tour.ParkPointer();
@@ -112,4 +110,25 @@ TOUR_STEP("S1", "access_keys_open_each_menu_and_leave_the_sky") {
         TOUR_CHECK(changed == 0, key + " also changed the sky window: " + std::to_string(changed) +
                                      " of its pixels differ after the menu closed");
     }
+}
+
+}  // namespace
+
+TOUR_STEP("S1", "access_keys_open_each_menu_and_leave_the_sky") { CheckAccessKeys(tour); }
+
+// The other editions' bars, with their own menus, answer their access keys as well.
+TOUR_STEP("S2", "access_keys_of_the_other_editions") {
+    const struct {
+        const char* commandSwitch;
+        const char* skyTitle;
+    } editions[] = {{"/edition:tavisk", "Caelix Tavisk - "},
+                    {"/edition:zentor", "Caelix Zentor - "},
+                    {"/edition:orlin", "Caelix Orlin - "},
+                    {"/edition:nembra", "Nembra - "}};
+    for (const auto& edition : editions) {
+        tour.Note(std::string("edition ") + edition.commandSwitch);
+        tour.RestartWithSwitch(edition.commandSwitch, edition.skyTitle);
+        CheckAccessKeys(tour);
+    }
+    tour.Restart();
 }
