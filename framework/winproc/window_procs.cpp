@@ -33,6 +33,13 @@ void DispatchKeyToTarget() {
     if (LCommander* target = LCommander::GetTarget()) target->DispatchKey(gToolboxEventRecord);
 }
 
+// Alt with a key that types a character opens a menu of the bar: that key is the bar's, and
+// no target (the sky, a list, a field) acts on it as well.
+bool IsMenuAccessKey(WPARAM key, LPARAM lParam) {
+    const bool altDown = (lParam & (LPARAM(1) << 29)) != 0;
+    return altDown && (MapVirtualKeyA(UINT(key), MAPVK_VK_TO_CHAR) & 0xFFFFu) != 0;
+}
+
 void DispatchCommandToTarget(int16_t identifier) {
     LCommander* target = LCommander::GetTarget();
     if (target == nullptr) return;
@@ -312,7 +319,7 @@ LRESULT WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR:
         return CharacterToTarget(window, wParam, lParam);
     case WM_SYSKEYDOWN:
-        DispatchKeyToTarget();
+        if (!IsMenuAccessKey(wParam, lParam)) DispatchKeyToTarget();
         return 0;
     case WM_COMMAND:
         HandleWindowCommandMessage(window, int16_t(LOWORD(wParam)), reinterpret_cast<HWND>(lParam), HIWORD(wParam));

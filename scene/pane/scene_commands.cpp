@@ -43,6 +43,9 @@ TScene::SkyDataExporter gSkyDataExporter = nullptr;
 const THookName kSkyDataHook("scene: sky data export", [] { return gSkyDataExporter != nullptr; });
 TOnlineViewCommands gOnlineViewCommands;
 
+// The event record's modifier bits of the Alt and Ctrl keys.
+constexpr uint16_t kAltKeyBit = 0x0100;
+constexpr uint16_t kControlKeyBits = 0x1800;
 constexpr int16_t kSelectNoneUndoText = 26;
 constexpr double kSmallBodyRadiusAU = 1.336917424811158e-06;   // 200 km
 constexpr int16_t kNowSound = 9012;
@@ -303,6 +306,9 @@ void TScene::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, u
 // ---- keys ----
 
 bool TScene::HandleKey(const ToolboxEventRecord& event) {
+    // A letter held with Alt is a menu's access key: none of the view's keys, the ship's and
+    // the horizon editor's included, takes it from the menu bar.
+    if ((event.modifiers & kAltKeyBit) != 0) return LCommander::HandleKey(event);
     // On a spaceship only the ship's keys count: the others go up the chain untouched.
     if (auto* ship = dynamic_cast<TSpaceShipLocation*>(mSituation ? mSituation->GetLocation() : nullptr)) {
         const int32_t c = int32_t(event.message & 0xFF);
@@ -317,7 +323,9 @@ bool TScene::HandleKey(const ToolboxEventRecord& event) {
         hooks != nullptr && hooks->Key(*this, int32_t(event.message & 0xFF), IsControlKeyDown()))
         return true;
     if (SceneKeyHandler handler = GetSceneKeyHandler(); handler != nullptr && handler(*this, event)) return true;
-    if (const CommandT command = ViewCommandOfKey(event.message); command != 0) {
+    // The view's single keys are plain keys; with Ctrl they belong to the menus.
+    if (const CommandT command = (event.modifiers & kControlKeyBits) == 0 ? ViewCommandOfKey(event.message) : 0;
+        command != 0) {
         bool enabled = false;
         bool usesMark = false;
         uint16_t mark = 0;

@@ -31,6 +31,16 @@ uint16_t ModifiersFromKeyboard() {
     return modifiers;
 }
 
+// Bit 29 of a key message's lParam: Alt was held.
+bool IsAltKeyMessage(const MSG& message) {
+    switch (message.message) {
+    case WM_SYSKEYDOWN: case WM_SYSKEYUP: case WM_SYSCHAR:
+        return (message.lParam & (LPARAM(1) << 29)) != 0;
+    default:
+        return false;
+    }
+}
+
 bool IsMouseMessage(UINT m) { return m >= WM_MOUSEFIRST && m <= WM_MOUSELAST; }
 
 uint16_t KindOf(const MSG& message) {
@@ -163,6 +173,9 @@ void MakeEventRecordFromMessage(const MSG& message, ToolboxEventRecord& record) 
     record.modifiers = IsMouseMessage(message.message) && message.message != WM_MOUSEWHEEL
                            ? ModifiersFromMouseFlags(message.wParam)
                            : ModifiersFromKeyboard();
+    // A system key message says itself whether Alt was down, where the key state read a moment
+    // later may not yet (or no longer) show it.
+    if (IsAltKeyMessage(message)) record.modifiers |= kModAlt;
 }
 
 bool IsMouseButtonStillDown() {

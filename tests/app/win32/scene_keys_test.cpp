@@ -12,6 +12,7 @@
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
+#include "scene/view/projector.h"
 #include "tests/app/win32/program_run_support.h"
 
 namespace {
@@ -147,6 +148,39 @@ TEST_F(SceneKeys, TheHeadsUpDisplayKeyTogglesItsSwitch) {
     EXPECT_TRUE(scene->HandleKey(Key('I')));
     EXPECT_TRUE(settings.show);
     SetRunningHUDSettings(saved);
+}
+
+// A letter with Alt opens a menu and one with Ctrl is a menu's shortcut: neither turns,
+// zooms or moves the clock, while the same letter alone does.
+TEST_F(SceneKeys, KeysWithAltOrCtrlLeaveTheViewAndTheClock) {
+    constexpr uint16_t kAlt = 0x0100;
+    TProjector& projector = scene->GetProjector();
+    const auto gaze = [&] {
+        TSpherical g;
+        projector.GetGazeInMainFrame(g);
+        return g;
+    };
+    scene->HandleKey(Key('n'));
+    const TSpherical north = gaze();
+    const double scale = projector.GetScale();
+    const double t = clock->GetJulianDay();
+    for (const uint16_t modifiers : {kAlt, kControl, uint16_t(kAlt | kShift)}) {
+        for (const uint8_t c : {'e', 'E', 'w', 's', 'z', '+', '-', 'h', 'H', 'd', 'p', 'b', 'l'}) {
+            scene->HandleKey(Key(c, modifiers));
+            const TSpherical now = gaze();
+            EXPECT_NEAR(now.longitude, north.longitude, 1e-9) << c << " " << modifiers;
+            EXPECT_NEAR(now.latitude, north.latitude, 1e-9) << c << " " << modifiers;
+            EXPECT_EQ(projector.GetScale(), scale) << c << " " << modifiers;
+            EXPECT_EQ(clock->GetJulianDay(), t) << c << " " << modifiers;
+        }
+        scene->HandleKey(Key(0, modifiers, 0x7B));   // left arrow
+        EXPECT_NEAR(gaze().longitude, north.longitude, 1e-9) << modifiers;
+    }
+    // The plain keys still act.
+    EXPECT_TRUE(scene->HandleKey(Key('e')));
+    EXPECT_GT(std::abs(gaze().longitude - north.longitude), 1.0);
+    EXPECT_TRUE(scene->HandleKey(Key('h')));
+    EXPECT_NE(clock->GetJulianDay(), t);
 }
 
 TEST_F(SceneKeys, EachEditionAnswersItsOwnKeys) {

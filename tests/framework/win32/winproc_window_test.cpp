@@ -71,6 +71,27 @@ TEST_F(FrameworkWindow, NavigationKeysPassTheCurrentRecordAndCharactersTheirCode
     EXPECT_EQ(target->keys, (std::vector<uint32_t>{0x0D, 'a'}));
 }
 
+// Alt with a letter or digit belongs to the menu bar; Alt with a key that types nothing (an
+// arrow) and F10 still reach the target.
+TEST_F(FrameworkWindow, AltWithACharacterKeyIsLeftToTheMenuBar) {
+    constexpr LPARAM kAltDown = LPARAM(1) << 29;
+    struct Case {
+        WPARAM key;
+        LPARAM flags;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {'E', kAltDown, false}, {'W', kAltDown, false}, {'H', kAltDown, false}, {'1', kAltDown, false},
+        {VK_OEM_PLUS, kAltDown, false}, {VK_LEFT, kAltDown, true}, {VK_F10, 0, true},
+    };
+    for (const Case& c : cases) {
+        target->keys.clear();
+        gToolboxEventRecord.message = 0x1234;
+        SendMessageA(window.Get(), WM_SYSKEYDOWN, c.key, 1 | c.flags);
+        EXPECT_EQ(target->keys.size(), c.reaches ? 1u : 0u) << c.key;
+    }
+}
+
 TEST_F(FrameworkWindow, MenuAndAcceleratorCommandsGoToTheTarget) {
     PostMessageA(window.Get(), WM_COMMAND, MAKEWPARAM(500, 0), 0);
     PostMessageA(window.Get(), WM_COMMAND, MAKEWPARAM(0xFFFF, 1), 0);   // -1 as a signed identifier

@@ -68,6 +68,36 @@ TEST(KeyCodesTest, CharactersTakeTheKeyCodeFromTheirKey) {
     }
 }
 
+bool NoKeyHeld(int) { return false; }
+
+// The Alt bit comes from the message itself: the key state read later may have lost it.
+TEST(KeyCodesTest, SystemKeysWithAltCarryTheAltModifier) {
+    SetKeyDownSource(&NoKeyHeld);
+    constexpr LPARAM kAltDown = LPARAM(1) << 29;
+    struct Case {
+        UINT message;
+        WPARAM key;
+        LPARAM flags;
+        bool alt;
+    };
+    const Case cases[] = {
+        {WM_SYSKEYDOWN, 'E', kAltDown, true}, {WM_SYSCHAR, 'e', kAltDown, true},
+        {WM_SYSKEYUP, 'W', kAltDown, true},   {WM_SYSKEYDOWN, VK_F10, 0, false},   // F10 alone
+        {WM_KEYDOWN, 'E', 0, false},          {WM_CHAR, 'e', 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        MSG m{};
+        m.message = c.message;
+        m.wParam = c.key;
+        m.lParam = 1 | c.flags;
+        ToolboxEventRecord record;
+        MakeEventRecordFromMessage(m, record);
+        EXPECT_EQ((record.modifiers & kModAlt) != 0, c.alt);
+    }
+    SetKeyDownSource(nullptr);
+}
+
 TEST(KeyCodesTest, OtherMessagesHaveNoKeyField) {
     EXPECT_EQ(KeyFieldOf(WM_LBUTTONDOWN, 0, 0), 0u);
     EXPECT_EQ(KeyFieldOf(WM_PAINT, VK_ESCAPE, 0), 0u);
