@@ -156,6 +156,9 @@ bool HasRings(const TDynamicPlanet& body);
 // The limb filled or framed (extra enlarges the body by that fraction), and the disc: a
 // plain ellipse when good enough, else the limb.
 void DrawLimb(TDynamicPlanet& body, bool fill, int32_t preset, const TFloatColour& colour, double extra);
+// Lays the Moon's dark disc again where it stands within the Sun's: an OpenGL daylight sky,
+// laid after the bodies, adds its light over it.
+void DarkenMoonWithinTheSun(TDynamicPlanet& moon, TScene& scene);
 void DrawDisc(TDynamicPlanet& body, bool fill, int32_t preset, const TFloatColour& colour);
 // The Earth's atmosphere (only through OpenGL): a glow outside the limb, a rim inside.
 void DrawAtmosphere(TDynamicPlanet& earth);

@@ -45,6 +45,14 @@ void DrawCorona(TDynamicPlanet& sun, const TBodyScreenView& view, double f) {
 
 }  // namespace
 
+void DarkenMoonWithinTheSun(TDynamicPlanet& moon, TScene& scene) {
+    if (!IsBodyWithinTheSun(moon, ScreenViewOf(scene))) return;
+    TFloatColour night;
+    BodyDrawerFor(moon).GetShadowColour(moon, kShadowNightSide, night);
+    DrawLimb(moon, true, kPresetFlat, night, 0.0);
+    TTavrinGDI::Get().ResetPen();
+}
+
 void TSunDrawer::DrawGlare(TDynamicPlanet& sun, bool withDisc) {
     if (sun.lastScene == nullptr) return;
     TScene& scene = *sun.lastScene;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/drawing/win32/body_drawer.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
 #include "foundation/geometry/sky_frames.h"
@@ -113,6 +115,9 @@ void TBackgroundLayer::PaintBackground(TScene* scene) {
     TTavrinGDI::Get().ResetPen();
     bool drawn = false;
     if (IsDaylightSkyShown(scene)) drawn = DrawDaylightSky(scene, FRect(mBounds));
+    // The OpenGL sky added its light over the bodies: a Moon before the Sun shows dark.
+    if (TSituation* situation = GetSituation(); drawn && mOpenGLFrame && situation != nullptr)
+        if (TDynamicPlanet* moon = situation->FindBodyByCode(kMoonCode)) DarkenMoonWithinTheSun(*moon, *scene);
     if (!drawn) PaintPlainSky(scene);
     // The Sun is drawn again over a daylight sky by its own drawing, which reads this flag.
     if (mSunRedrawRequest && mDaylightDrawn) mSunDrawn = true;

@@ -15,6 +15,7 @@
 #include "ephemeris/drawing/screen/limb_outline.h"
 #include "ephemeris/drawing/screen/limb_vertices.h"
 #include "ephemeris/drawing/screen/point_magnitude.h"
+#include "ephemeris/drawing/screen/sun_eclipse.h"
 #include "tests/ephemeris/drawing/body_drawing_test_support.h"
 
 namespace {
@@ -125,6 +126,27 @@ TEST(BodyPoint, InFrontOfTheSunsDisc) {
     EXPECT_FALSE(IsInFrontOfSun(FPoint{0.0f, 0.0f}, FRect{}));   // no Sun drawn yet
     // Venus at -4.00 with the limit at 6.50 is a black disc of 10.5 pixels: (F − m) / 100.
     EXPECT_EQ(float(650 - -400) / 100.0f, 10.5f);
+}
+
+// The Moon within the Sun's disc (an annular eclipse) is drawn dark over the Sun; one that
+// reaches beyond the Sun's limb, or one larger than the Sun (a total eclipse), is not.
+TEST(SunEclipse, MoonWithinTheSunsDisc) {
+    const FPoint sun{300.0f, 400.0f};
+    struct Case {
+        const char* what;
+        FPoint moon;
+        double moonRadius, sunRadius;
+        bool within;
+    } cases[] = {
+        {"centred, annular", {300.0f, 400.0f}, 155.0, 167.0, true},
+        {"off centre, still inside", {300.0f, 410.0f}, 155.0, 167.0, true},
+        {"touching the limb from inside", {300.0f, 412.0f}, 155.0, 167.0, true},
+        {"reaching beyond the limb", {300.0f, 413.0f}, 155.0, 167.0, false},
+        {"partial, far off", {300.0f, 600.0f}, 155.0, 167.0, false},
+        {"larger than the Sun, total", {300.0f, 400.0f}, 170.0, 167.0, false},
+        {"no Moon disc", {300.0f, 400.0f}, 0.0, 167.0, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DiscWithin(c.moon, c.moonRadius, sun, c.sunRadius), c.within) << c.what;
 }
 
 TEST(BodyPoint, DotGrowsWithBrightness) {
