@@ -41,6 +41,14 @@ std::vector<uint8_t> Block(const TOptionsList& sets) {
     return bytes;
 }
 
+// The star sets' reserved switch ("_Switch1") is kept by their text form only: the stream form
+// of documents and undo snapshots leaves it out, so it cannot come back through a block.
+bool OnlyInTheTextForm(const LStr255& key) {
+    static const std::string kSuffix = "_Switch1";
+    const std::string text(reinterpret_cast<const char*>(key.TextPtr()), key.Length());
+    return text.size() >= kSuffix.size() && text.compare(text.size() - kSuffix.size(), kSuffix.size(), kSuffix) == 0;
+}
+
 std::vector<std::string> Pairs(const TOptionsList& sets) {
     TValueList list(nullptr);
     sets.WriteToValueList(list);
@@ -50,6 +58,7 @@ std::vector<std::string> Pairs(const TOptionsList& sets) {
         if (!list.Pairs().FetchItemAt(i, pair) || pair == nullptr) continue;
         LStr255 key, value;
         pair->GetKey(key);
+        if (OnlyInTheTextForm(key)) continue;
         pair->GetValue(value);
         pairs.push_back(std::string(reinterpret_cast<const char*>(key.TextPtr()), key.Length()) + '=' +
                         std::string(reinterpret_cast<const char*>(value.TextPtr()), value.Length()));
