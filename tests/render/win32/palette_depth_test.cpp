@@ -41,7 +41,10 @@ TEST_F(PaletteOnAnEightBitScreen, TheResourcesColoursLieBetweenTheSystemsReserve
     EXPECT_NE(ScreenCaps(RASTERCAPS) & RC_PALETTE, 0) << "the screen does not use a palette";
     Handle resource = GetResource(kPaletteType, kProgramPalette);
     ASSERT_NE(resource, nullptr);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(*resource);
+    // A copy: building the palette releases the resource, and with it the memory this handle shares.
+    const auto* start = reinterpret_cast<const uint8_t*>(*resource);
+    const std::vector<uint8_t> copy(start, start + GetMemoryHandleSize(resource));
+    const uint8_t* bytes = copy.data();
     const int count = bytes[0] << 8 | bytes[1];
     const int reserved = ScreenCaps(NUMRESERVED);
     PALETTEENTRY system[256] = {};
