@@ -2,51 +2,22 @@
 #include "app/preferences/preferences.h"
 #include <algorithm>
 
-namespace {
-
-constexpr int16_t A = kPreferenceKeysID;
-constexpr int16_t B = kMorePreferenceKeysID;
-constexpr double kLargest = 1000000.0;
-
-const PreferenceRange kRanges[] = {
-    {A, 42, 0, kLargest},             // flight step outward
-    {A, 43, 0, 1},                    // flight step inward: v / (1 + v)
-    {A, 50, 0, kLargest},             // zoom step
-    {A, 53, 0, kLargest},             // undo levels
-    {A, 4, -kLargest, kLargest},      // default view azimuth, degrees
-    {A, 39, -kLargest, kLargest},     // default view altitude, degrees
-    {A, 25, -kLargest, kLargest},     // preferred field of view
-    {A, 29, -500, 500},               // sound set
-    {A, 49, 0, kLargest},             // panning speed
-    {A, 51, 0, kLargest},             // least time between steps, 60ths of a second
-    {A, 52, -kLargest, kLargest},     // the 'Real' setting
-    {A, 67, 0, kLargest},             // go speed
-    {B, 49, 1, 1000},                 // frame rate: every scene divides by it
-    {B, 61, 1, 32767},                // movie height
-    {B, 62, 1, 32767},                // movie width
-    {B, 64, 0, 10},                   // night-vision strength
-};
-
-}  // namespace
-
-std::span<const PreferenceRange> PreferenceRanges() { return kRanges; }
-
-const PreferenceRange* FindPreferenceRange(int16_t listID, int16_t item) {
-    for (const PreferenceRange& r : kRanges) {
-        if (r.listID == listID && r.item == item) return &r;
+const PreferenceField* FindPreferenceRange(int16_t listID, int16_t item) {
+    for (const PreferenceField& f : PreferenceFields()) {
+        if (f.listID == listID && f.item == item) return f.HasRange() ? &f : nullptr;
     }
     return nullptr;
 }
 
 double ClampToPreferenceRange(int16_t listID, int16_t item, double value) {
-    const PreferenceRange* range = FindPreferenceRange(listID, item);
+    const PreferenceField* range = FindPreferenceRange(listID, item);
     if (range == nullptr) return value;
     if (!(value >= range->low)) return range->low;   // NaN too
     return std::min(value, range->high);
 }
 
 int32_t ClampToPreferenceRange(int16_t listID, int16_t item, int32_t value) {
-    const PreferenceRange* range = FindPreferenceRange(listID, item);
+    const PreferenceField* range = FindPreferenceRange(listID, item);
     if (range == nullptr) return value;
     return int32_t(std::clamp(double(value), range->low, range->high));
 }

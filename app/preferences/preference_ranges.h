@@ -1,21 +1,13 @@
 #pragma once
-// The ranges the program's readers accept for the numbers of the preference record: the
-// preferences file's check resets a value outside its range to the factory value, and the
-// preferences window keeps what the user enters inside it.
+// The ranges the program's readers accept for the numbers of the preference record (kept
+// with each field in its table): the preferences file's check resets a value outside its
+// range to the factory value, and the preferences window keeps what the user enters inside it.
 #include <cstddef>
 #include <cstdint>
-#include <span>
+#include "app/preferences/preferences.h"
 
-struct PreferenceRange {
-    int16_t listID;
-    int16_t item;
-    double low;
-    double high;
-};
-
-std::span<const PreferenceRange> PreferenceRanges();
-// The range of the key, or null when its readers take any value.
-const PreferenceRange* FindPreferenceRange(int16_t listID, int16_t item);
+// The field of the key when its readers hold it to a range (its low and high), else null.
+const PreferenceField* FindPreferenceRange(int16_t listID, int16_t item);
 // The value inside the key's range: below it the low end, above it the high end, NaN the
 // low end. A key without a range keeps the value.
 double ClampToPreferenceRange(int16_t listID, int16_t item, double value);

@@ -11,6 +11,7 @@
 #include "panels/panel_messages.h"
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <span>
 
 class TProduct;
@@ -173,10 +174,21 @@ struct PreferenceField {
     int16_t item;
     PreferenceKind kind;
     void* (*field)(TPreferences&);
+    double factory = 0;   // a number's or a switch's value after a factory reset
+    // The values its readers accept: the file's check resets one outside to the factory
+    // value and the preferences window holds what it takes inside. An empty range (low
+    // above high) takes any value.
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+    bool keptByReset = false;   // a factory reset leaves it as it is
+    constexpr bool HasRange() const { return low <= high; }
 };
 
 // Every field the file keeps, in the order the record writes them.
 std::span<const PreferenceField> PreferenceFields();
+// Every number and switch of the table to its factory value (the other kinds and the
+// values the file does not keep are the record's own to set).
+void SetFactoryFieldValues(TPreferences& record);
 // Copies one field's value between two records.
 void CopyPreferenceField(const PreferenceField& field, const TPreferences& from, TPreferences& to);
 // The value of a numeric field (whole or real); false for the other kinds.

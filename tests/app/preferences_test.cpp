@@ -1,6 +1,7 @@
 // The preference record: every key written and read back, factory values per edition,
 // and damaged or hostile values resetting only themselves.
 #include "app/preferences/preferences.h"
+#include "app/preferences/preference_ranges.h"
 #include "app/product/product.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
@@ -9,6 +10,9 @@
 #include "tests/foundation/io/io_test_support.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 #include <utility>
@@ -242,6 +246,58 @@ TEST_F(PreferenceRecord, EditionsAdjustTheirFactoryValues) {
         EXPECT_EQ(p.mLinkNumber, c.link);
     }
     TProduct::SetConfiguredEdition('y', false);
+}
+
+// What a factory reset gives, for no edition and for each edition: the record's text as the
+// preferences file keeps it, the values the file does not keep, and the range of each key.
+// CAELIX_WRITE_OPTION_GOLDEN=1 writes the kept file from the present code instead.
+std::string FactoryDump(const TProduct* edition) {
+    TPreferences p;
+    p.StopBroadcasting();
+    p.SetFactoryDefaults(edition);
+    const io_test::Bytes text = TextOf(p);
+    std::ostringstream out;
+    out << std::string(text.begin(), text.end()) << "\nframing " << p.mFramingHoldAzimuth << ' '
+        << p.mFramingHoldAltitude << " step rate " << p.mDefaultStepRate << " texture " << int(p.mTextureFlag)
+        << " shared panels " << p.mSharedPanelSwitch << " panels";
+    for (int16_t height : p.mPanelLayout) out << ' ' << height;
+    out << " sound set open " << p.mSoundSetOpen << '\n';
+    return out.str();
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(PreferenceRecord, FactoryValuesAndRangesStayAsKept) {
+    std::string dump = "no edition\n" + FactoryDump(nullptr);
+    for (char letter : {'y', 'j', 'd', 'p', 't'}) {
+        TProduct::SetConfiguredEdition(letter, false);
+        delete TProduct::Get(false);
+        std::unique_ptr<TProduct> edition(TProduct::Get(true));
+        dump += std::string("edition ") + letter + '\n' + FactoryDump(edition.get());
+    }
+    TProduct::SetConfiguredEdition('y', false);
+    for (const PreferenceField& f : PreferenceFields()) {
+        if (const PreferenceField* range = FindPreferenceRange(f.listID, f.item))
+            dump += "range " + std::to_string(f.listID) + '/' + std::to_string(f.item) + ' ' +
+                    std::to_string(range->low) + ' ' + std::to_string(range->high) + '\n';
+    }
+#ifdef _WIN32
+    const std::string path = std::string("Z:") + CAELIX_OPTION_GOLDEN_DIR + "/preferences_factory.txt";
+#else
+    const std::string path = std::string(CAELIX_OPTION_GOLDEN_DIR) + "/preferences_factory.txt";
+#endif
+    if (const char* write = std::getenv("CAELIX_WRITE_OPTION_GOLDEN"); write != nullptr && *write == '1') {
+        std::ofstream(path, std::ios::binary) << dump;
+        return;
+    }
+    const std::string kept = ReadWhole(path);
+    ASSERT_FALSE(kept.empty()) << path << " is missing";
+    EXPECT_EQ(kept, dump);
 }
 
 TEST(BareFileNames, OnlyNamesWithoutAFolder) {
