@@ -10,6 +10,7 @@
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_options.h"
 #include "scene/layers/handler_list.h"
+#include "scene/situation/apparent_direction.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -153,8 +154,9 @@ void TConstellationSelection::GetTypeName(LString& out) const {
     out.AssignStringListItem(kDataFileNamesListID, mIndex == kNone ? 10 : 1);
 }
 
-void TConstellationSelection::GetDirection(TSituation*, TCartesian& out, double) const {
+void TConstellationSelection::GetDirection(TSituation* situation, TCartesian& out, double) const {
     out = mFigure != nullptr ? mFigure->GetCentre() : TCartesian(0.0, 0.0, 1.0);
+    ApparentStarDirection(situation, out);
 }
 
 uint32_t TConstellationSelection::LookupKeyOf(uint8_t index, const LString& figureName) {

@@ -16,6 +16,7 @@
 #include "scene/layers/handler_list.h"
 #include "scene/selection/description_files.h"
 #include "scene/selection/selection_geometry.h"
+#include "scene/situation/apparent_direction.h"
 #include "scene/situation/situation.h"
 #include "stars/chunks/chunked_di.h"
 
@@ -180,6 +181,11 @@ void TCustomSelection::ReadValues(const TValueList& list, int32_t n) {
         ThrowLException('asrt');
     }
     SwapCustomRecordBytes(b);
+}
+
+void TCustomSelection::GetDirection(TSituation* situation, TCartesian& out, double) const {
+    out = mRecord.GetDirection();
+    ApparentStarDirection(situation, out);
 }
 
 double TCustomSelection::GetVisualMagnitude(TSituation*) const {

@@ -28,7 +28,8 @@ public:
 
     void BuildInfoAtoms(TSituation* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows) override;
     void AddInfoAtom(int16_t id, TSituation* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows) override;
-    void GetDirection(TSituation*, TCartesian& out, double) const override { out = mRecord.GetDirection(); }
+    // Where the observer sees it, as the drawn sky shows it.
+    void GetDirection(TSituation* situation, TCartesian& out, double) const override;
     // -9999 when the record has no magnitude.
     double GetVisualMagnitude(TSituation*) const override;
     void GetDesignation(LString& out, TSituation*) const override;

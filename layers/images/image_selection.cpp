@@ -13,6 +13,7 @@
 #include "layers/images/image_keys.h"
 #include "scene/layers/handler_list.h"
 #include "scene/selection/constellation_namer.h"
+#include "scene/situation/apparent_direction.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -149,13 +150,14 @@ void TImageSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vector
     }
 }
 
-void TImageSelection::GetDirection(TSituation*, TCartesian& out, double) const {
+void TImageSelection::GetDirection(TSituation* situation, TCartesian& out, double) const {
     const TImageObject* image = GetImage();
     if (image == nullptr) {
         out = TCartesian(0.0, 0.0, 1.0);
         return;
     }
     image->GetDirection(out, mHandler->GetKindId() == kMessierImageKind);
+    ApparentStarDirection(situation, out);
 }
 
 double TImageSelection::GetVisualMagnitude(TSituation*) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Directions from outside the solar system as the observer sees them: tilted by its motion.
 #include "foundation/geometry/vectors.h"
+#include "scene/view/apparent_projection.h"
 
 class TSituation;
 
@@ -9,3 +10,5 @@ class TSituation;
 TCartesian StarAberrationMotion(TSituation* situation);
 // A catalogue (J2000) direction as the situation's observer sees it.
 void ApparentStarDirection(TSituation* situation, TCartesian& direction);
+// The projection, as the situation's observer sees catalogue directions through it.
+TApparentProjection SeenProjection(TGridProjection& inner, TSituation* situation);

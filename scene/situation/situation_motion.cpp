@@ -37,3 +37,7 @@ TCartesian StarAberrationMotion(TSituation* situation) {
 void ApparentStarDirection(TSituation* situation, TCartesian& direction) {
     ApplyAberration(StarAberrationMotion(situation), direction);
 }
+
+TApparentProjection SeenProjection(TGridProjection& inner, TSituation* situation) {
+    return TApparentProjection(inner, StarAberrationMotion(situation));
+}

@@ -4,14 +4,12 @@
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
-
-namespace {
-}  // namespace
+#include "scene/situation/apparent_direction.h"
 
 bool TAsterismPoint::Project(TScene* scene, FPoint& point) const {
     TCartesian direction;
     if (scene == nullptr || !GetDirection(AsterismSightOf(scene->GetSituation()), direction)) return false;
-    return scene->GetProjector().ProjectFromFrame(kFrameJ2000, direction, point);
+    return SeenProjection(scene->GetProjector(), scene->GetSituation()).ProjectFromFrame(kFrameJ2000, direction, point);
 }
 
 void TAsterism::DrawLines(TScene* scene) const {
@@ -22,8 +20,9 @@ void TAsterism::DrawLines(TScene* scene) const {
         drawer->DisableTexturing();
         drawer->SetLineWidth(1.0f);
     }
+    TApparentProjection seen = SeenProjection(scene->GetProjector(), scene->GetSituation());
     ForEachVisibleLine(
-        scene->GetProjector(), scene->GetViewRectF(),
+        seen, scene->GetViewRectF(),
         [&](FPoint from, FPoint to) {
             gdi.MovePenToF(from);
             gdi.DrawLineToF(to);

@@ -11,6 +11,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "scene/layers/sky_background.h"
 #include "scene/pane/scene.h"
+#include "scene/situation/apparent_direction.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -56,10 +57,10 @@ private:
     TScene& mScene;
 };
 
-// The scene's projector, view, print state and sky colour at the centre, with its label
-// font applied.
-void FillView(TScene& scene, const TConstellationLayer& layer, TConstellationView& view) {
-    view.projection = &scene.GetProjector();
+// The projection (the scene's, as the observer sees the sky), view, print state and sky
+// colour at the centre, with its label font applied.
+void FillView(TScene& scene, const TConstellationLayer& layer, TApparentProjection& seen, TConstellationView& view) {
+    view.projection = &seen;
     view.viewRect = scene.GetViewRectF();
     view.busy = scene.IsDrawingOnWhite();
     view.printing = scene.IsPrinting();
@@ -103,9 +104,10 @@ void TConstellationLayer::Draw(TScene* scene, intptr_t, bool) {
     SetScene(scene);
     if (scene == nullptr || !IsShown()) return;
     TSceneConstellationCanvas canvas(*scene);
+    TApparentProjection seen = SeenProjection(scene->GetProjector(), GetSituation());
     TConstellationView view;
     view.canvas = &canvas;
-    FillView(*scene, *this, view);
+    FillView(*scene, *this, seen, view);
     TViewClip clip(view.viewRect);
     bool redraw = false;
     DrawFrame(view, redraw);
@@ -117,9 +119,10 @@ void TConstellationLayer::DrawHighlightedIn(TScene* scene, const TAsterism* figu
     if (scene == nullptr) return;
     SetScene(scene);
     TSceneConstellationCanvas canvas(*scene);
+    TApparentProjection seen = SeenProjection(scene->GetProjector(), GetSituation());
     TConstellationView view;
     view.canvas = &canvas;
-    FillView(*scene, *this, view);
+    FillView(*scene, *this, seen, view);
     TViewClip clip(view.viewRect);
     DrawHighlighted(view, figure, index, colourMode, name);
 }
@@ -127,5 +130,6 @@ void TConstellationLayer::DrawHighlightedIn(TScene* scene, const TAsterism* figu
 TSelection* TConstellationLayer::FindObjectAt(TScene* scene, int32_t v, int32_t h, bool, double) {
     if (scene == nullptr) return nullptr;
     SetScene(scene);
-    return SelectionAt(scene->GetProjector(), float(h), float(v)).release();
+    TApparentProjection seen = SeenProjection(scene->GetProjector(), GetSituation());
+    return SelectionAt(seen, float(h), float(v)).release();
 }

@@ -16,6 +16,7 @@
 #include "scene/labels/name_list.h"
 #include "scene/layers/sky_background.h"
 #include "scene/pane/scene.h"
+#include "scene/situation/apparent_direction.h"
 #include "scene/situation/situation.h"
 #include "stars/layer/star_layer.h"
 
@@ -133,8 +134,9 @@ void TCustomLayer::Draw(TScene* scene, intptr_t, bool) {
     ApplyLabelFont(scene->IsPrinting() ? scene->GetPrintScaleV() : 1.0);
     TSceneCustomCanvas canvas(*scene, *static_cast<TCustomLH*>(GetHandler()), target.canvas,
                               !scene->IsOpenGLActive() && !scene->IsPrinting());
+    TApparentProjection seen = SeenProjection(*target.projection, GetSituation());
     TCustomView view;
-    view.projection = target.projection;
+    view.projection = &seen;
     view.canvas = &canvas;
     view.viewRect = scene->GetViewRectF();
     int16_t reference = 0, lesser = 0;
@@ -161,10 +163,13 @@ void TCustomLayer::Draw(TScene* scene, intptr_t, bool) {
 TSelection* TCustomLayer::FindObjectAt(TScene* scene, int32_t v, int32_t h, bool, double) {
     TSceneStarTarget target;
     if (scene == nullptr || !SceneStarView(scene, target)) return nullptr;
-    return PickAt(*target.projection, float(h), float(v), nullptr, 0.0).release();
+    TApparentProjection seen = SeenProjection(*target.projection, GetSituation());
+    return PickAt(seen, float(h), float(v), nullptr, 0.0).release();
 }
 
 void TCustomLayer::ForEachObjectInView(TSelectionList& list, TScene* scene, float x, float y, double radius) {
     TSceneStarTarget target;
-    if (scene != nullptr && SceneStarView(scene, target)) PickAt(*target.projection, x, y, &list, radius);
+    if (scene == nullptr || !SceneStarView(scene, target)) return;
+    TApparentProjection seen = SeenProjection(*target.projection, GetSituation());
+    PickAt(seen, x, y, &list, radius);
 }

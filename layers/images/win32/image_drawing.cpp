@@ -71,8 +71,8 @@ DotSet DotsOf(uint8_t type) {
 
 }  // namespace
 
-bool DrawImagePicture(TImageObject& image, const TImageLH& handler, TScene& scene, const FRect& clip, int32_t alpha) {
-    TProjector& projector = scene.GetProjector();
+bool DrawImagePicture(TImageObject& image, const TImageLH& handler, TScene& scene, TGridProjection& projector,
+                      const FRect& clip, int32_t alpha) {
     FPoint p1, p2, p3, p4;
     projector.ProjectFromFrame(kFrameJ2000, image.Corner(1), p1);
     projector.ProjectFromFrame(kFrameJ2000, image.Corner(4), p4);
@@ -86,7 +86,7 @@ bool DrawImagePicture(TImageObject& image, const TImageLH& handler, TScene& scen
     projector.ProjectFromFrame(kFrameJ2000, image.Corner(3), p3);
     // The air lifts the lower corners more than the upper ones, which a flat quad cannot
     // follow: it is moved so that the image's middle lies where the sky's middle is drawn.
-    if (FPoint c; projector.RefractsSky() && projector.ProjectFromFrame(kFrameJ2000, image.Centre(), c)) {
+    if (FPoint c; scene.GetProjector().RefractsSky() && projector.ProjectFromFrame(kFrameJ2000, image.Centre(), c)) {
         const float dv = c.v - (p1.v + p2.v + p3.v + p4.v) / 4, dh = c.h - (p1.h + p2.h + p3.h + p4.h) / 4;
         for (FPoint* p : {&p1, &p2, &p3, &p4}) *p = FPoint{p->v + dv, p->h + dh};
     }
@@ -125,7 +125,7 @@ bool DrawImagePicture(TImageObject& image, const TImageLH& handler, TScene& scen
     return true;
 }
 
-void DrawImageEllipse(const TImageObject& image, TProjector& projector, bool framed, const TRGBColor& frameColour,
+void DrawImageEllipse(const TImageObject& image, TGridProjection& projector, bool framed, const TRGBColor& frameColour,
                       bool filled, const TRGBColor& fillColour) {
     FPoint p[4], centre;
     const int order[4] = {1, 2, 4, 3};

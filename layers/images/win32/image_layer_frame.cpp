@@ -17,6 +17,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "scene/labels/name_list.h"
 #include "scene/pane/scene.h"
+#include "scene/situation/apparent_direction.h"
 #include "scene/view/projector.h"
 
 namespace {
@@ -59,8 +60,8 @@ void TImageLayer::Draw(TScene* scene, intptr_t argument, bool) {
     if ((labelsByName || labelsByText) && scene->IsCollectingLabelSources())
         labels = std::make_unique<TNameList>(o.labelLimit, LabelFontOf(o.GetTextStyle()), o.GetLabelColour(), true, kind, 0);
 
-    TProjector& projector = scene->GetProjector();
-    const double scale = projector.GetScale();
+    TApparentProjection projector = SeenProjection(scene->GetProjector(), GetSituation());
+    const double scale = projector.GetPixelsPerRadian();
     QDRect frame;
     if (const QDRect* update = FrameUpdateRect(argument)) frame = *update;
     else scene->GetFrameRect(frame);
@@ -84,10 +85,10 @@ void TImageLayer::Draw(TScene* scene, intptr_t argument, bool) {
         FPoint point;
         if (projector.ProjectFromFrame(kFrameJ2000, image.Centre(), point) && Inside(point, search)) {
             const double radius = image.AngularRadius() * scale;
-            if (pictures && radius > 0.0) drawn = DrawImagePicture(image, *mHandler, *scene, view, alpha);
+            if (pictures && radius > 0.0) drawn = DrawImagePicture(image, *mHandler, *scene, projector, view, alpha);
             if ((o.outlines || o.fill) && !drawn) {
                 if (!scene->IsPrinting() && radius < 2.0)
-                    DrawImagePicture(image, *mHandler, *scene, view, alpha);
+                    DrawImagePicture(image, *mHandler, *scene, projector, view, alpha);
                 else
                     DrawImageEllipse(image, projector, o.outlines, outline, o.fill, fillColour);
             }
@@ -132,7 +133,8 @@ TSelection* TImageLayer::FindObjectAt(TScene* scene, int32_t v, int32_t h, bool,
     SetScene(scene);
     if (scene == nullptr || !IsShown()) return nullptr;
     TCartesian point;
-    if (!scene->GetProjector().UnprojectToFrame(kFrameJ2000, FPoint{float(v), float(h)}, point)) return nullptr;
+    if (!SeenProjection(scene->GetProjector(), GetSituation()).UnprojectFPointToFrame(kFrameJ2000, float(h), float(v), point))
+        return nullptr;
     const bool messier = mHandler->GetKindId() == kMessierImageKind;
     int32_t best = 0;
     double bestSine = 1e30;
@@ -155,7 +157,7 @@ void TImageLayer::ForEachObjectInView(TSelectionList& list, TScene* scene, float
     SetScene(scene);
     if (scene == nullptr || !IsShown()) return;
     TCartesian point;
-    if (!scene->GetProjector().UnprojectToFrame(kFrameJ2000, FPoint{y, x}, point)) return;
+    if (!SeenProjection(scene->GetProjector(), GetSituation()).UnprojectFPointToFrame(kFrameJ2000, x, y, point)) return;
     const bool messier = mHandler->GetKindId() == kMessierImageKind;
     for (int32_t i = 1; i <= mHandler->GetImageCount(); ++i) {
         TCartesian d;

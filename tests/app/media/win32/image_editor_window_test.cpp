@@ -28,6 +28,7 @@
 #include "render/pictures/picture_utilities.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
+#include "scene/situation/apparent_direction.h"
 #include "scene/situation/situation.h"
 #include "support/test_environment.h"
 #include "tests/scene/win32/scene_window_support.h"
@@ -145,7 +146,11 @@ protected:
         if (auto* background = dynamic_cast<TBackgroundLayer*>(situation->FindLayer(kBackgroundLayerKind)))
             background->Options().SetDaylight(false);
         scene->SetFieldOfView(0.5 * kDegree, false);
-        scene->GetProjector().SetGazeDirection(4, Handler().GetImage(number)->Centre(), true);
+        // The picture stands where the observer sees its place (at this field the tilt is
+        // a few pixels, more than a small picture's half).
+        TCartesian seen = Handler().GetImage(number)->Centre();
+        ApparentStarDirection(situation.get(), seen);
+        scene->GetProjector().SetGazeDirection(4, seen, true);
         scene->ForceFullRedraw();
         scene->DrawNow();
         return PixelAt(100, 100);
