@@ -6,7 +6,6 @@
 #include "foundation/io/stream.h"
 #include "scene/find/search_query.h"
 #include "scene/selection/selection_list.h"
-#include "scene/situation/situation.h"
 #include "stars/catalogues/ht_lookup_tables.h"
 #include "stars/catalogues/ht_star_record.h"
 #include "stars/catalogues/packed_star_record.h"
