@@ -10,6 +10,7 @@
 #include "plugins/online/url_worker.h"
 #include "scene/pane/scene.h"
 #include "stars/catalogues/usno_chunked_di.h"
+#include "stars/layer/catalogue_folder.h"
 
 namespace {
 

@@ -35,6 +35,22 @@ public:
     // A known prefix followed by digits: every object of that prefix whose number's decimal
     // text starts with those digits.
     void SearchByIdentifier(const TSearchQuery& query, TSelectionList& results, TSituation* owner);
+    // The records of a cell that the shown test keeps, brightest first down to the faint
+    // limit, each with its magnitude (the default for a record without one); records with
+    // indexes outside the file are left out.
+    template <class Shown, class Visit>
+    void ForEachShownRecord(const unsigned char* first, uint32_t byteSize, int16_t faintLimit, Shown shown,
+                            Visit visit) const {
+        const uint32_t count = byteSize / kCustomObjectSize;
+        for (uint32_t i = 0; i < count; ++i) {
+            const unsigned char* bytes = first + size_t(i) * kCustomObjectSize;
+            const CustomObjectRecord& record = CustomObjectRecord::At(bytes);
+            // Brightest first: the first record past the limit ends the cell.
+            if (record.GetMagnitudeField() > faintLimit) break;
+            const int16_t magnitude = record.GetMagnitude(mDefaultMagnitude);
+            if (record.HasValidIndexes() && shown(record, magnitude)) visit(bytes, record, magnitude);
+        }
+    }
     // A selection of the record (36 bytes in file order).
     virtual std::unique_ptr<TSelection> MakeSelection(const unsigned char* record) const;
 

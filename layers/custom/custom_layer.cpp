@@ -123,8 +123,7 @@ void TCustomLayer::TAction::RunCell(const unsigned char* first, uint32_t byteSiz
 }
 
 bool TCustomLayer::Shows(const CustomObjectRecord& record, int16_t magnitude) const {
-    return record.HasValidIndexes() && magnitude <= mFaintLimit && magnitude >= mBrightCut &&
-           mOptions->IsTypeShown(record.GetType());
+    return magnitude <= mFaintLimit && magnitude >= mBrightCut && mOptions->IsTypeShown(record.GetType());
 }
 
 bool TCustomLayer::InView(FPoint p) const {
@@ -132,19 +131,16 @@ bool TCustomLayer::InView(FPoint p) const {
 }
 
 void TCustomLayer::DrawChunkObjects(const unsigned char* first, uint32_t byteSize) {
-    const uint32_t count = byteSize / kCustomObjectSize;
-    for (uint32_t i = 0; i < count; ++i) {
-        const CustomObjectRecord& record = CustomObjectRecord::At(first + size_t(i) * kCustomObjectSize);
-        // Brightest first: the first record past the limit ends the cell.
-        if (record.GetMagnitudeField() > mFaintLimit) break;
-        const int16_t magnitude = record.GetMagnitude(mDI->GetDefaultMagnitude());
-        if (!Shows(record, magnitude)) continue;
-        FPoint point;
-        if (!mView->projection->ProjectFromFrame(kCustomLayerFrame, record.GetDirection(), point)) continue;
-        DrawObject(point, record, magnitude);
-        if (mLabels != nullptr && magnitude < mLabelCutOff && InView(point)) AddLabel(point, record, magnitude);
-        CallHook(point, record);
-    }
+    mDI->ForEachShownRecord(
+        first, byteSize, mFaintLimit,
+        [&](const CustomObjectRecord& record, int16_t magnitude) { return Shows(record, magnitude); },
+        [&](const unsigned char*, const CustomObjectRecord& record, int16_t magnitude) {
+            FPoint point;
+            if (!mView->projection->ProjectFromFrame(kCustomLayerFrame, record.GetDirection(), point)) return;
+            DrawObject(point, record, magnitude);
+            if (mLabels != nullptr && magnitude < mLabelCutOff && InView(point)) AddLabel(point, record, magnitude);
+            CallHook(point, record);
+        });
 }
 
 void TCustomLayer::AddLabel(FPoint point, const CustomObjectRecord& record, int16_t magnitude) {
@@ -368,30 +364,29 @@ std::unique_ptr<TSelection> TCustomLayer::PickAt(TGridProjection& projection, fl
 }
 
 void TCustomLayer::HitTestChunkObjects(const unsigned char* first, uint32_t byteSize) {
-    const uint32_t count = byteSize / kCustomObjectSize;
-    for (uint32_t i = 0; i < count; ++i) {
-        const unsigned char* bytes = first + size_t(i) * kCustomObjectSize;
-        const CustomObjectRecord& record = CustomObjectRecord::At(bytes);
-        if (record.GetMagnitudeField() > mFaintLimit) break;
-        const int16_t magnitude = record.GetMagnitude(mDI->GetDefaultMagnitude());
-        if (!record.HasValidIndexes() || !mOptions->IsTypeShown(record.GetType()) || magnitude > mFaintLimit) continue;
-        TCartesian cross;
-        cross.SetCross(record.GetDirection(), mTarget);
-        const double distance = cross.Length();
-        if (mPickList != nullptr) {
-            if (distance >= mPickRadius) continue;
-            if (std::unique_ptr<TSelection> found = MakeSelection(bytes)) {
-                found->SetPickDistance(distance);
-                mPickList->Append(std::move(found));
+    mDI->ForEachShownRecord(
+        first, byteSize, mFaintLimit,
+        [&](const CustomObjectRecord& record, int16_t magnitude) {
+            return mOptions->IsTypeShown(record.GetType()) && magnitude <= mFaintLimit;
+        },
+        [&](const unsigned char* bytes, const CustomObjectRecord& record, int16_t magnitude) {
+            TCartesian cross;
+            cross.SetCross(record.GetDirection(), mTarget);
+            const double distance = cross.Length();
+            if (mPickList != nullptr) {
+                if (distance >= mPickRadius) return;
+                if (std::unique_ptr<TSelection> found = MakeSelection(bytes)) {
+                    found->SetPickDistance(distance);
+                    mPickList->Append(std::move(found));
+                }
+                return;
             }
-            continue;
-        }
-        const bool brighter = mBestDistance < 1.0 && magnitude < mBest.GetMagnitude(mDI->GetDefaultMagnitude());
-        if (distance < mBestDistance || (distance == mBestDistance && brighter)) {
-            mBestDistance = distance;
-            std::copy(bytes, bytes + kCustomObjectSize, mBest.bytes.begin());
-        }
-    }
+            const bool brighter = mBestDistance < 1.0 && magnitude < mBest.GetMagnitude(mDI->GetDefaultMagnitude());
+            if (distance < mBestDistance || (distance == mBestDistance && brighter)) {
+                mBestDistance = distance;
+                std::copy(bytes, bytes + kCustomObjectSize, mBest.bytes.begin());
+            }
+        });
 }
 
 void TCustomLayer::SearchByName(const TSearchQuery& query, TSelectionList& results) {

@@ -4,16 +4,17 @@
 // from TCatalogueChunkActions<Base, Reader, ...> in place of its data interface Base, and
 // gives the steps that the actions hand a cell's run to:
 //     void FindStar(const Record* records, uint32_t count);
-//     DrawStars, DrawStarsWhiteSky, PickStars(const Record* records, uint32_t count, TStarLayer& layer);
-// (what the three star steps give back is not used). Record is the reader's record type, whose
+//     DrawStars, DrawStarsWhiteSky, PickStars(const Record* records, uint32_t count, TStarVisitor& visitor);
+// (what the three star steps give back is not used). The visitor is the pass's layer. Record is the reader's record type, whose
 // run the steps get as that type with a count of its records; by default the run's bytes and
-// their count. The star steps are left out when the pass has no star layer and, for a reader
+// their count. The star steps are left out when the pass's layer visits no stars and, for a reader
 // that asks for it, for a cell without records; the search's scan gets every cell.
 // A reader whose steps are private makes its TChunkActions a friend.
 #include <cstdint>
 
 #include "stars/chunks/chunked_di.h"
-#include "stars/layer/star_layer.h"
+#include "stars/chunks/chunked_layer.h"
+#include "stars/catalogues/shown_star.h"
 
 // Whether the star steps get a cell without records.
 enum class ECatalogueEmptyCells { kRun, kSkip };
@@ -48,12 +49,12 @@ private:
                 reader.FindStar(records, count);
                 return;
             }
-            auto* starLayer = static_cast<TStarLayer*>(layer);
-            if (starLayer == nullptr || (kEmptyCells == ECatalogueEmptyCells::kSkip && count == 0)) return;
+            auto* visitor = dynamic_cast<TStarVisitor*>(layer);
+            if (visitor == nullptr || (kEmptyCells == ECatalogueEmptyCells::kSkip && count == 0)) return;
             switch (mWhat) {
-                case EAction::kDraw: reader.DrawStars(records, count, *starLayer); break;
-                case EAction::kWhiteSky: reader.DrawStarsWhiteSky(records, count, *starLayer); break;
-                default: reader.PickStars(records, count, *starLayer); break;
+                case EAction::kDraw: reader.DrawStars(records, count, *visitor); break;
+                case EAction::kWhiteSky: reader.DrawStarsWhiteSky(records, count, *visitor); break;
+                default: reader.PickStars(records, count, *visitor); break;
             }
         }
 

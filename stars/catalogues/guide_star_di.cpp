@@ -4,16 +4,12 @@
 #include <cstring>
 
 #include "foundation/io/stream.h"
-#include "plugins/bridge/plugin_hooks.h"
-#include "plugins/bridge/plugin_ids.h"
 #include "scene/find/search_query.h"
 #include "scene/selection/selection_list.h"
-#include "scene/situation/situation.h"
 #include "stars/catalogues/ht_lookup_tables.h"
 #include "stars/catalogues/ht_star_record.h"
 #include "stars/catalogues/packed_star_record.h"
 #include "stars/catalogues/plugin_star_line.h"
-#include "stars/layer/star_layer.h"
 #include "stars/options/star_options.h"
 #include "stars/selections/sao_selection.h"
 #include "stars/selections/star_selection.h"
@@ -86,79 +82,57 @@ void THubbleStarsDI::PluginLine(const unsigned char* record, const TStarOptions*
 }
 
 template <class Visit>
-void THubbleStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, Visit visit) {
-    const TStarOptions& options = layer.Options();
-    if (layer.IsFarFromSun() && !options.showFlatStarsAway) return;
+void THubbleStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteSize, const TStarPass& pass,
+                                      Visit visit) {
+    const TStarOptions& options = *pass.options;
+    if (pass.farFromSun && !options.showFlatStarsAway) return;
     if (options.distanceCutOn) return;
     const int32_t bright = options.limitsOn ? options.brightLimit : -32768;
-    const int32_t faint = layer.LevelLimit();
+    const int32_t faint = pass.levelLimit;
     const uint32_t n = byteSize / kPackedStarRecordSize;
+    TShownStar star;
+    star.plain = true;
+    star.variableClass = 1;
     for (uint32_t i = 0; i < n; ++i) {
         const unsigned char* record = first + size_t(i) * kPackedStarRecordSize;
         const int32_t level = StarRecordMagnitude(record);
         if (level > faint) break;   // brightest first: the rest are fainter still
         if (level < bright || !IsStarShown(record, &options)) continue;
-        TCartesian direction;
-        StarRecordDirection(record, direction);
-        visit(record, direction, level);
+        star.record = record;
+        StarRecordDirection(record, star.direction);
+        star.level = star.recordLevel = star.sizeLevel = level;
+        visit(star);
     }
 }
 
-void THubbleStarsDI::DrawShownStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer,
-                                    bool whiteSky) {
-    const TStarOptions& options = layer.Options();
-    const TStarColors* colours = layer.Frame().colours;
-    const uint32_t pixel =
-        options.blackStars && colours != nullptr ? colours->GetStarPixel(0, layer.Frame().pixelFormat, true) : 0;
-    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& direction,
-                                                 int32_t level) {
-        FPoint point;
-        bool atMinimum = false, labelled = false;
-        if (whiteSky) {
-            bool inView = false;
-            labelled = layer.DrawStarWhiteSky(direction, level, point, inView, 0, 0, 1, false);
-        } else {
-            if (!layer.ProjectStar(direction, point)) return;
-            labelled = layer.DrawStarGDI(point.h, point.v, level, pixel, atMinimum, 0, 0, 1, false, direction);
-        }
-        if (labelled) {
-            LStr255 label;
-            LabelText(record, options.labelStyle, label);
-            if (label.Length() > 0) layer.AddStarLabel(direction, label, level, HTStarLookupPoint(record), false);
-        }
-        if (whiteSky || !PluginHooksActive()) return;
-        PluginHookRecord hook{};
-        InitHookRecord(hook);
-        hook.direction[0] = direction.x;
-        hook.direction[1] = direction.y;
-        hook.direction[2] = direction.z;
-        hook.layerValue24 = HTStarLookupPoint(record);
-        hook.catalogue = FourCC("HUB ");
-        hook.magnitude = level;
-        hook.h = int16_t(std::trunc(point.h));
-        hook.v = int16_t(std::trunc(point.v));
-        hook.scene = GetPluginIds().IdFor(layer.GetScene(), TPluginIdKind::kScene);
-        if (hook.text != nullptr && PluginTextRequested()) {
-            LStr255 line;
-            PluginLine(record, &options, line);
-            CopyPluginLine(line, hook.text);
-        }
-        CallHooks(hook, atMinimum);
-    });
+void THubbleStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarVisitor& visitor) {
+    ForEachShownStar(first, byteSize, visitor.Pass(),
+                     [&](const TShownStar& star) { visitor.DrawShownStar(*this, star); });
 }
 
-void THubbleStarsDI::PickStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
-    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& direction,
-                                                 int32_t level) {
-        const double d = PickDistanceOf(direction);
+void THubbleStarsDI::DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarVisitor& visitor) {
+    ForEachShownStar(first, byteSize, visitor.Pass(),
+                     [&](const TShownStar& star) { visitor.DrawShownStarWhiteSky(*this, star); });
+}
+
+void THubbleStarsDI::LabelStar(const TShownStar& star, const TStarOptions& options, TStarLabel& label) {
+    LabelText(star.record, options.labelStyle, label.text);
+    label.key = HTStarLookupPoint(star.record);
+}
+
+void THubbleStarsDI::StarHookFields(const TShownStar& star, TStarHookFields& fields) {
+    fields.lookupPoint = HTStarLookupPoint(star.record);
+    fields.catalogue = FourCC("HUB ");
+}
+
+void THubbleStarsDI::PickStars(const unsigned char* first, uint32_t byteSize, TStarVisitor& visitor) {
+    ForEachShownStar(first, byteSize, visitor.Pass(), [&](const TShownStar& star) {
+        const double d = PickDistanceOf(star.direction);
         if (mPickResults != nullptr) {
-            if (d >= mPickRadius) return;
-            std::unique_ptr<THubbleSelection> star = MakeSelection(record);
-            star->SetPickDistance(d);
-            mPickResults->Append(std::move(star));
+            if (d < mPickRadius) KeepPickHit(MakeSelection(star.record), d);
         } else if (mBestDistance == 1.0 ||
-                   PrefersHit(mBestDistance, StarRecordMagnitude(mBestHit), d, int16_t(level))) {
-            std::memcpy(mBestHit, record, kPackedStarRecordSize);
+                   PrefersHit(mBestDistance, StarRecordMagnitude(mBestHit), d, int16_t(star.level))) {
+            std::memcpy(mBestHit, star.record, kPackedStarRecordSize);
             mBestDistance = d;
         }
     });
@@ -166,6 +140,10 @@ void THubbleStarsDI::PickStars(const unsigned char* first, uint32_t byteSize, TS
 
 std::unique_ptr<THubbleSelection> THubbleStarsDI::MakeSelection(const unsigned char* record) const {
     return std::make_unique<THubbleSelection>(record);
+}
+
+std::unique_ptr<TSelection> THubbleStarsDI::MakeStarSelection(const TShownStar& star) {
+    return MakeSelection(star.record);
 }
 
 std::unique_ptr<TSelection> THubbleStarsDI::MakeSelectionFromBestHit() {
@@ -213,8 +191,7 @@ void THubbleStarsDI::FindStarsByIdentifier(const TSearchQuery& query, TSelection
     if (!HTStarParseIdentifier(rest, mWantedRegion, mWantedNumber, mWantedComponent)) return;
     double north, south, west, east;
     if (!HTRegionBounds(mWantedRegion, north, south, west, east)) return;
-    const TStarLayer* layer = TStarSelection::StarLayerOf(situation);
-    mFindOptions = layer != nullptr ? &layer->Options() : nullptr;
+    mFindOptions = TStarSelection::StarOptionsOf(situation);
     TChunker& chunker = SearchChunker();
     chunker.WantRange(north, south, west, east);
     RunChunkAction(nullptr, &chunker, FindAction());

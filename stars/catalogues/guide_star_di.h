@@ -1,7 +1,7 @@
 #pragma once
 // The guide-star catalogue: a meta-chunked file of 16-byte packed star records (position,
 // magnitude, class and the star's number in its region of the sky) behind a header of two
-// more bytes. Its interface draws and picks the stars of the wanted cells down to the layer's
+// more bytes. Its interface yields and picks the stars of the wanted cells down to the layer's
 // limit, shows only the classes the options ask for and never a star matched to the brighter
 // catalogue, and finds a star by its designation (region and number).
 #include <cstdint>
@@ -9,10 +9,10 @@
 #include <string>
 
 #include "stars/catalogues/catalogue_chunk_actions.h"
+#include "stars/catalogues/shown_star.h"
 #include "stars/chunks/chunked_di.h"
 #include "stars/chunks/stellar_di.h"
 
-class TStarLayer;
 class TStarOptions;
 class THubbleSelection;
 
@@ -28,7 +28,9 @@ public:
     uint8_t flags = 0;
 };
 
-class THubbleStarsDI : public TCatalogueChunkActions<TMetaChunkedDI, THubbleStarsDI>, public TStellarDIMixIn {
+class THubbleStarsDI : public TCatalogueChunkActions<TMetaChunkedDI, THubbleStarsDI>,
+                       public TStellarDIMixIn,
+                       public TStarSource {
 public:
     THubbleStarsDI(std::unique_ptr<LStream> file, const HubbleHeader& header, std::string path);
     ~THubbleStarsDI() override;
@@ -48,21 +50,24 @@ public:
     // The plug-in data line of a record (fields joined by the separator of list 10081).
     static void PluginLine(const unsigned char* record, const TStarOptions* options, LString& out);
 
+    // The label in the options' label kind, known by the record's lookup point.
+    void LabelStar(const TShownStar& star, const TStarOptions& options, TStarLabel& label) override;
+    void StarHookFields(const TShownStar& star, TStarHookFields& fields) override;
+    void StarInfoLine(const TShownStar& star, const TStarOptions& options, LString& out) override {
+        PluginLine(star.record, &options, out);
+    }
+    std::unique_ptr<TSelection> MakeStarSelection(const TShownStar& star) override;
+
 private:
     friend TChunkActions;
-    // The records of a run that the layer draws: brightest first down to its limit, within
+    // The records of a run that are shown: brightest first down to the pass's limit, within
     // the magnitude cut, of the shown classes; none away from the Sun without the flat stars,
-    // nor while the distance cut is on (guide stars have no distance).
+    // nor while the distance cut is on (guide stars have no distance). They have no colour.
     template <class Visit>
-    void ForEachShownStar(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, Visit visit);
-    void DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
-        DrawShownStars(first, byteSize, layer, false);
-    }
-    void DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
-        DrawShownStars(first, byteSize, layer, true);
-    }
-    void DrawShownStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, bool whiteSky);
-    void PickStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer);
+    void ForEachShownStar(const unsigned char* first, uint32_t byteSize, const TStarPass& pass, Visit visit);
+    void DrawStars(const unsigned char* first, uint32_t byteSize, TStarVisitor& visitor);
+    void DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarVisitor& visitor);
+    void PickStars(const unsigned char* first, uint32_t byteSize, TStarVisitor& visitor);
     void FindStar(const unsigned char* first, uint32_t byteSize);
     TChunker& SearchChunker();
 

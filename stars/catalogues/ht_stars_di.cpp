@@ -6,14 +6,8 @@
 #include <cstring>
 
 #include "foundation/io/stream.h"
-#include "plugins/bridge/plugin_hooks.h"
-#include "plugins/bridge/plugin_ids.h"
-#include "scene/view/grid_projection.h"
 #include "stars/catalogues/ht_star_names.h"
-#include "stars/catalogues/plugin_star_line.h"
-#include "scene/selection/selection_list.h"
-#include "scene/situation/situation.h"
-#include "stars/layer/star_layer.h"
+#include "stars/options/star_options.h"
 #include "stars/selections/ht_selection.h"
 
 THTStarsDI::THTStarsDI(std::unique_ptr<LStream> file, const THTHeader& header, std::string path)
@@ -66,23 +60,23 @@ const unsigned char* THTStarsDI::TakeBlock(int32_t offset, int32_t size, const c
 
 void THTStarsDI::BeginPass() { mNames.EnsureLoaded(); }
 
-void THTStarsDI::GetProperMotionParameters(const TStarLayer& layer, int32_t& threshold, double& centuries) const {
+void THTStarsDI::GetProperMotionParameters(const TStarPass& pass, int32_t& threshold, double& centuries) const {
     threshold = 2147483647;
     centuries = 0.0;
-    if (!layer.Options().applyProperMotion || layer.Frame().projection == nullptr) return;
-    centuries = layer.Frame().centuriesTT;
+    if (!pass.options->applyProperMotion || !pass.projected) return;
+    centuries = pass.centuriesTT;
     if (centuries == 0.0) return;
     // The motion (record units) that moves a star by half a pixel in that time.
-    const double t = layer.Frame().projection->GetPixelAngle() * 2578310.0780887045 / std::fabs(centuries);
+    const double t = pass.pixelAngle * 2578310.0780887045 / std::fabs(centuries);
     threshold = int32_t(std::clamp(t, 0.0, 2147483647.0));
 }
 
-bool THTStarsDI::IsStarShown(const unsigned char* record, const TStarLayer& layer) const {
-    const TStarOptions& options = layer.Options();
+bool THTStarsDI::IsStarShown(const unsigned char* record, const TStarPass& pass) const {
+    const TStarOptions& options = *pass.options;
     const int32_t code = HTStarFlag14(record) ? HTStarGetCode(record) : 0;
     if (options.distanceCutOn && !(options.farParallaxLimit <= code && code < options.nearParallaxLimit)) return false;
     if (options.limitsOn && StarRecordMagnitude(record) < options.brightLimit) return false;
-    if (layer.IsFarFromSun()) {
+    if (pass.farFromSun) {
         if (mIn3DPass) return true;
         // The nearby stars are drawn in space by the 3-D pass instead.
         const int32_t level = StarRecordMagnitude(record);
@@ -91,84 +85,77 @@ bool THTStarsDI::IsStarShown(const unsigned char* record, const TStarLayer& laye
                             level < options.nearStarFaintLimit;
         return !nearby;
     }
-    if (layer.IsFastStarMode()) {
+    if (pass.fastStarMode) {
         if (mFastBlockSize == 0) return true;   // nothing to draw them from: keep them in place
         const int32_t motion = std::abs(HTStarRawProperMotionDec(record)) + std::abs(HTStarRawProperMotionRA(record));
-        const bool fast = motion > std::max(layer.GetProperMotionThreshold(), mFastThreshold);
+        const bool fast = motion > std::max(pass.properMotionThreshold, mFastThreshold);
         return mInFastPass ? fast : !fast;
     }
     return true;
 }
 
 template <class Visit>
-void THTStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, Visit visit) {
-    if (layer.IsFarFromSun() && !mIn3DPass && !layer.Options().showFlatStarsAway) return;
-    const int32_t limit = mIn3DPass ? layer.Options().nearStarFaintLimit : layer.LevelLimit();
+void THTStarsDI::ForEachShownStar(const unsigned char* first, uint32_t byteSize, const TStarPass& pass, Visit visit) {
+    if (pass.farFromSun && !mIn3DPass && !pass.options->showFlatStarsAway) return;
+    const int32_t limit = mIn3DPass ? pass.options->nearStarFaintLimit : pass.levelLimit;
     const uint32_t n = byteSize / kHTStarRecordSize;
     if (n == 0) return;
     int32_t threshold;
     double centuries;
-    GetProperMotionParameters(layer, threshold, centuries);
-    const bool moving = layer.Options().applyProperMotion;
+    GetProperMotionParameters(pass, threshold, centuries);
+    const bool moving = pass.options->applyProperMotion;
+    TShownStar star;
+    star.inSpace = mIn3DPass;
     for (uint32_t i = 0; i < n; ++i) {
         const unsigned char* record = first + size_t(i) * kHTStarRecordSize;
         int16_t level = StarRecordMagnitude(record);
         if (level > limit) break;
-        if (!IsStarShown(record, layer)) continue;
-        TCartesian position;
-        double distance = 0.0;   // parsecs from the observer, in the 3-D pass
-        TCartesian star;         // parsecs from the Sun, in the 3-D pass
+        if (!IsStarShown(record, pass)) continue;
+        star.recordLevel = level;
         if (mIn3DPass) {
             // As seen from the observer, with the brightness at the observer's distance.
-            StarRecordDirection(record, position);
-            if (!HTStarGetApparentPosition(record, position, mObserver, mObserverDistance, level, star, distance))
+            StarRecordDirection(record, star.direction);
+            if (!HTStarGetApparentPosition(record, star.direction, mObserver, mObserverDistance, level, star.fromSun,
+                                           star.parsecs))
                 continue;
         } else if (moving) {
-            HTStarGetPosition(record, position, threshold, centuries);
+            HTStarGetPosition(record, star.direction, threshold, centuries);
         } else {
-            StarRecordDirection(record, position);
+            StarRecordDirection(record, star.direction);
         }
-        visit(record, position, int32_t(level), distance, star);
+        star.record = record;
+        star.level = level;
+        bool present = false;
+        star.colourIndex = HTStarGetSecondField(record, present);
+        if (!present) star.colourIndex = 0;
+        star.motionRA = HTStarRawProperMotionRA(record);
+        star.motionDec = HTStarRawProperMotionDec(record);
+        star.variableClass = HTStarVariabilityClass(record);
+        star.multiple = HTStarIsMultiple(record);
+        visit(star);
     }
 }
 
-void THTStarsDI::QueueLabel(const unsigned char* record, const TCartesian& position, TStarLayer& layer) {
-    LStr255 name;
-    const bool symbolFirst = HTStarGetNameString(record, *this, &layer.Options(), name);
-    if (name.Length() > 0)
-        layer.AddStarLabel(position, name, StarRecordMagnitude(record), HTStarLookupPoint(record), symbolFirst);
+void THTStarsDI::LabelStar(const TShownStar& star, const TStarOptions& options, TStarLabel& label) {
+    label.symbolFirst = HTStarGetNameString(star.record, *this, &options, label.text);
+    label.key = HTStarLookupPoint(star.record);
 }
 
-// Hands a drawn star to the plug-ins' draw hooks: its direction, identity, star number,
-// magnitude, colour index and parallax as the catalogue holds them, its place in the view and,
-// when a plug-in asks for it, its data line.
-void THTStarsDI::OfferStarToHooks(const unsigned char* record, const TCartesian& position, FPoint point,
-                                  int32_t colourIndex, TStarLayer& layer, bool flaggedOnly) {
-    PluginHookRecord hook{};
-    InitHookRecord(hook);
-    hook.direction[0] = position.x;
-    hook.direction[1] = position.y;
-    hook.direction[2] = position.z;
-    hook.layerValue24 = HTStarLookupPoint(record);
-    hook.layerValue28 = uint32_t(uint16_t(StarRecordStarNumber(record)));
-    hook.catalogue = FourCC("  HT");
-    hook.magnitude = StarRecordMagnitude(record);
-    hook.secondPhotometry = colourIndex;
-    hook.layerValue56 = 0;
-    hook.catalogueNumber = HTStarGetCode(record);
-    hook.h = int16_t(std::trunc(point.h));
-    hook.v = int16_t(std::trunc(point.v));
-    hook.layerFlag = HTStarFlag14(record) ? 1 : 0;
-    hook.scene = GetPluginIds().IdFor(layer.GetScene(), TPluginIdKind::kScene);
-    if (hook.text != nullptr && PluginTextRequested()) {
-        LStr255 line;
-        BuildStarInfoText(record, layer, line);
-        CopyPluginLine(line, hook.text);
-    }
-    CallHooks(hook, flaggedOnly);
+void THTStarsDI::StarHookFields(const TShownStar& star, TStarHookFields& fields) {
+    const unsigned char* record = star.record;
+    fields.lookupPoint = HTStarLookupPoint(record);
+    fields.starNumber = uint32_t(uint16_t(StarRecordStarNumber(record)));
+    fields.catalogue = FourCC("  HT");
+    bool present = false;
+    const int16_t colourIndex = HTStarGetSecondField(record, present);
+    fields.secondPhotometry = present ? colourIndex : -32768;
+    fields.catalogueNumber = HTStarGetCode(record);
+    fields.flag = HTStarFlag14(record) ? 1 : 0;
 }
 
-void THTStarsDI::BuildStarInfoText(const unsigned char* record, const TStarLayer& layer, LString& out) {
+std::unique_ptr<TSelection> THTStarsDI::MakeStarSelection(const TShownStar& star) { return MakeSelection(star.record); }
+
+void THTStarsDI::BuildStarInfoText(const unsigned char* record, const TStarOptions& options, LString& out) {
     const LStr255 separator(10081, 8);
     const LStr255 dash(10060, 2);
     LStr255 name;
@@ -189,7 +176,7 @@ void THTStarsDI::BuildStarInfoText(const unsigned char* record, const TStarLayer
     LStr255 text;
     text.AssignLong(hip);
     field(text);
-    HTStarGetNameString(record, *this, &layer.Options(), text);
+    HTStarGetNameString(record, *this, &options, text);
     field(text);
     TCartesian direction;
     StarRecordDirection(record, direction);
@@ -210,83 +197,30 @@ void THTStarsDI::BuildStarInfoText(const unsigned char* record, const TStarLayer
     field(text);
 }
 
-void THTStarsDI::OfferNearbyStar(const unsigned char* record, const TCartesian& starPc, const TStarLayer& layer) {
-    TSituation* situation = layer.GetSituation();
-    if (situation == nullptr || !situation->GetNearCollection().CollectsStars()) return;
-    situation->ConsiderNearStar(StarRecordMagnitude(record), starPc,
-                                [&]() -> std::unique_ptr<TSelection> { return MakeSelection(record); });
-}
-
-void THTStarsDI::OfferToProbes(const unsigned char* record, FPoint point, double parsecs, const TStarLayer& layer) {
-    TStarProbes* probes = layer.Frame().probes;
-    if (probes == nullptr) return;
-    const double lightYears = parsecs * 3.261633;
-    // A selection only for a star a probe keeps.
-    if (probes->WouldAccept(point, lightYears)) probes->Offer(point, lightYears, MakeSelection(record));
-}
-
-void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
-    const int32_t limit = layer.LevelLimit();
-    const int32_t boost = limit < 600 && !mIn3DPass ? (600 - limit) / 4 : 0;
-    const TStarColors* colours = layer.Frame().colours;
-    const bool black = layer.Options().blackStars;
-    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position, int32_t level,
-                                                 double distance, const TCartesian& star) {
-        const int32_t drawn = std::min<int32_t>(level + boost, layer.GetSizeReference());
-        FPoint point;
-        if (!layer.ProjectStar(position, point)) return;
-        bool present = false;
-        const int16_t colourIndex = HTStarGetSecondField(record, present);
-        const uint32_t pixel =
-            colours != nullptr ? colours->GetStarPixel(present ? colourIndex : 0, layer.Frame().pixelFormat, black) : 0;
-        bool atMinimum = false;
-        const bool labelled = layer.DrawStarGDI(point.h, point.v, drawn, pixel, atMinimum,
-                                                HTStarRawProperMotionRA(record), HTStarRawProperMotionDec(record),
-                                                HTStarVariabilityClass(record), HTStarIsMultiple(record), position);
-        if (labelled) QueueLabel(record, position, layer);
-        if (mIn3DPass) {
-            OfferNearbyStar(record, star, layer);
-            OfferToProbes(record, point, distance, layer);
-        }
-        // Stars raised to the smallest disc go only to the hooks that take every star.
-        if (PluginHooksActive())
-            OfferStarToHooks(record, position, point, present ? colourIndex : -32768, layer, atMinimum);
+void THTStarsDI::DrawStars(const unsigned char* first, uint32_t byteSize, TStarVisitor& visitor) {
+    const TStarPass pass = visitor.Pass();
+    const int32_t boost = pass.levelLimit < 600 && !mIn3DPass ? (600 - pass.levelLimit) / 4 : 0;
+    ForEachShownStar(first, byteSize, pass, [&](TShownStar& star) {
+        star.sizeLevel = std::min<int32_t>(star.level + boost, pass.sizeReference);
+        visitor.DrawShownStar(*this, star);
     });
 }
 
-void THTStarsDI::DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
-    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position, int32_t level,
-                                                 double distance, const TCartesian& star) {
-        FPoint point;
-        bool inView = false;
-        if (layer.DrawStarWhiteSky(position, level, point, inView,
-                                   HTStarRawProperMotionRA(record), HTStarRawProperMotionDec(record),
-                                   HTStarVariabilityClass(record), HTStarIsMultiple(record)))
-            QueueLabel(record, position, layer);
-        if (!inView) return;
-        if (mIn3DPass) {
-            OfferNearbyStar(record, star, layer);
-            OfferToProbes(record, point, distance, layer);
-        }
-        bool present = false;
-        const int16_t colourIndex = HTStarGetSecondField(record, present);
-        if (PluginHooksActive())
-            OfferStarToHooks(record, position, point, present ? colourIndex : -32768, layer, false);
+void THTStarsDI::DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarVisitor& visitor) {
+    ForEachShownStar(first, byteSize, visitor.Pass(), [&](TShownStar& star) {
+        star.sizeLevel = star.level;
+        visitor.DrawShownStarWhiteSky(*this, star);
     });
 }
 
-void THTStarsDI::PickStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer) {
-    ForEachShownStar(first, byteSize, layer, [&](const unsigned char* record, const TCartesian& position, int32_t,
-                                                 double, const TCartesian&) {
-        const double d = PickDistanceOf(position);
+void THTStarsDI::PickStars(const unsigned char* first, uint32_t byteSize, TStarVisitor& visitor) {
+    ForEachShownStar(first, byteSize, visitor.Pass(), [&](const TShownStar& star) {
+        const double d = PickDistanceOf(star.direction);
         if (mPickResults != nullptr) {
-            if (d >= mPickRadius) return;
-            std::unique_ptr<THTSelection> star = MakeSelection(record);
-            star->SetPickDistance(d);
-            mPickResults->Append(std::move(star));
-        } else if (mBestDistance == 1.0 ||
-                   PrefersHit(mBestDistance, StarRecordMagnitude(mBestHit.data()), d, StarRecordMagnitude(record))) {
-            std::memcpy(mBestHit.bytes.data(), record, kHTStarRecordSize);
+            if (d < mPickRadius) KeepPickHit(MakeSelection(star.record), d);
+        } else if (mBestDistance == 1.0 || PrefersHit(mBestDistance, StarRecordMagnitude(mBestHit.data()), d,
+                                                      StarRecordMagnitude(star.record))) {
+            std::memcpy(mBestHit.bytes.data(), star.record, kHTStarRecordSize);
             mBestDistance = d;
         }
     });
@@ -309,24 +243,25 @@ std::unique_ptr<TSelection> THTStarsDI::MakeSelectionFromBestHit() {
 
 void THTStarsDI::SecondPassAction(TChunkedLayer* layer, TChunkerBase*, TChunkAction* action) {
     if (action == nullptr) return;
-    const auto* starLayer = static_cast<TStarLayer*>(layer);
-    if (starLayer->IsFastStarMode() && mFastBlockSize > 0 && mFastBlock != nullptr) {
+    const auto* visitor = dynamic_cast<const TStarVisitor*>(layer);
+    if (visitor == nullptr) return;
+    const TStarPass pass = visitor->Pass();
+    if (pass.fastStarMode && mFastBlockSize > 0 && mFastBlock != nullptr) {
         mInFastPass = true;
         action->RunCell(mFastBlock, mFastBlockSize, layer);
         mInFastPass = false;
     }
-    if (starLayer->IsFarFromSun() && mParallaxBlockSize > 0) {
+    if (pass.farFromSun && mParallaxBlockSize > 0) {
         mIn3DPass = true;
-        mObserver = starLayer->Frame().observerPosition;
+        mObserver = pass.observer;
         mObserverDistance = mObserver.Length();
-        SelectParallaxSubset(*starLayer);
+        SelectParallaxSubset(*pass.options);
         if (!mSubset.empty()) action->RunCell(mSubset.data(), uint32_t(mSubset.size()), layer);
         mIn3DPass = false;
     }
 }
 
-void THTStarsDI::SelectParallaxSubset(const TStarLayer& layer) {
-    const TStarOptions& options = layer.Options();
+void THTStarsDI::SelectParallaxSubset(const TStarOptions& options) {
     const int32_t low = options.distanceCutOn ? options.farParallaxLimit : 0;
     const int32_t high = options.distanceCutOn ? options.nearParallaxLimit : 2147483647;
     const int32_t level = options.nearStarFaintLimit;

@@ -1,7 +1,7 @@
 #pragma once
-// The data interface of the Hipparcos-Tycho catalogue: draws the stars of the wanted cells down
+// The data interface of the Hipparcos-Tycho catalogue: yields the stars of the wanted cells down
 // to the layer's level limit, moved by proper motion, in their colours; the fast-moving stars
-// are drawn from their own block while proper motion shows; seen from away from the Sun, the
+// are yielded from their own block while proper motion shows; seen from away from the Sun, the
 // nearby stars are placed in space by their parallax. Its blocks are checked against the
 // file: a block that does not fit (or is not a whole number of records) is left out with a
 // message.
@@ -14,13 +14,16 @@
 #include "stars/catalogues/auxiliary_data.h"
 #include "stars/catalogues/catalogue_chunk_actions.h"
 #include "stars/catalogues/ht_star_record.h"
+#include "stars/catalogues/shown_star.h"
 #include "stars/chunks/chunked_di.h"
 #include "stars/chunks/stellar_di.h"
 
-class TStarLayer;
 class THTSelection;
+class TStarOptions;
 
-class THTStarsDI : public TCatalogueChunkActions<TMetaChunkedDI, THTStarsDI>, public TStellarDIMixIn {
+class THTStarsDI : public TCatalogueChunkActions<TMetaChunkedDI, THTStarsDI>,
+                   public TStellarDIMixIn,
+                   public TStarSource {
 public:
     THTStarsDI(std::unique_ptr<LStream> file, const THTHeader& header, std::string path);
     ~THTStarsDI() override;
@@ -32,29 +35,30 @@ public:
     double GetMaxProperMotion() const override { return mLargestProperMotion * 0.4; }
     void SecondPassAction(TChunkedLayer* layer, TChunkerBase* chunker, TChunkAction* action) override;
 
-    bool IsStarShown(const unsigned char* record, const TStarLayer& layer) const;
-    void GetProperMotionParameters(const TStarLayer& layer, int32_t& threshold, double& centuries) const;
-    void DrawStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer);
-    // The label step of a star that wants a label: its name in the layer's label style.
-    // The nearest-object step of the 3-D pass: the star, parsecs from the observer, goes to
-    // the scene's probes when one of them would keep it.
-    void OfferToProbes(const unsigned char* record, FPoint point, double parsecs, const TStarLayer& layer);
-    void QueueLabel(const unsigned char* record, const TCartesian& position, TStarLayer& layer);
-    // The nearby-star step of the 3-D pass: the star goes to the situation's collection of
-    // objects near a guide's target.
-    void OfferNearbyStar(const unsigned char* record, const TCartesian& starPc, const TStarLayer& layer);
-    // Black stars on a white sky, sized by their brightness, without the faint-star boost.
-    void DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarLayer& layer);
+    bool IsStarShown(const unsigned char* record, const TStarPass& pass) const;
+    void GetProperMotionParameters(const TStarPass& pass, int32_t& threshold, double& centuries) const;
+    // The shown stars of a cell to the visitor: with the faint-star boost, or as the white sky has them.
+    void DrawStars(const unsigned char* first, uint32_t byteSize, TStarVisitor& visitor);
+    void DrawStarsWhiteSky(const unsigned char* first, uint32_t byteSize, TStarVisitor& visitor);
 
     // The pick action over one cell: the best hit, or every star within the pick radius.
-    void PickStars(const unsigned char* first, uint32_t byteSize, TStarLayer& layer);
+    void PickStars(const unsigned char* first, uint32_t byteSize, TStarVisitor& visitor);
     std::unique_ptr<TSelection> MakeSelectionFromBestHit() override;
     // A new selection of the record, named from its entry.
     std::unique_ptr<THTSelection> MakeSelection(const unsigned char* record);
     // The star's data line for plug-ins: Tycho identifier, Hipparcos number, name, right
     // ascension and declination (degrees), magnitude, parallax, B-V, proper motions,
     // variability code and the flag of bit 10, joined by the separator of list 10081.
-    void BuildStarInfoText(const unsigned char* record, const TStarLayer& layer, LString& out);
+    void BuildStarInfoText(const unsigned char* record, const TStarOptions& options, LString& out);
+
+    // The star's name in the label style; its label key is its lookup point.
+    void LabelStar(const TShownStar& star, const TStarOptions& options, TStarLabel& label) override;
+    void StarHookFields(const TShownStar& star, TStarHookFields& fields) override;
+    void StarInfoLine(const TShownStar& star, const TStarOptions& options, LString& out) override {
+        BuildStarInfoText(star.record, options, out);
+    }
+    bool OffersWhiteSkyStars() const override { return true; }
+    std::unique_ptr<TSelection> MakeStarSelection(const TShownStar& star) override;
 
     void FindStarsByName(const TSearchQuery& query, TSelectionList& results, TSituation* situation) override;
     void FindStarsByIdentifier(const TSearchQuery& query, TSelectionList& results, TSituation* situation) override;
@@ -68,7 +72,7 @@ public:
     uint32_t GetParallaxBlockSize() const { return mParallaxBlockSize; }
     // The nearby stars that pass the options (parallax range, the near-star magnitude limit);
     // rebuilt only when those change. Empty when the block cannot be had.
-    void SelectParallaxSubset(const TStarLayer& layer);
+    void SelectParallaxSubset(const TStarOptions& options);
     size_t GetParallaxSubsetCount() const { return mSubset.size() / kHTStarRecordSize; }
 
 private:
@@ -84,14 +88,11 @@ private:
     void FindByTychoIdentifier(const LString& text);
     void ScanDesignations(const TSearchQuery& query, TSelectionList& results, TSituation* situation,
                           const LString& designation, uint8_t code, const LString& rest);
-    // The records of a cell that are shown, brightest first down to the layer's limit, each
-    // with its direction (moved by proper motion when the options ask).
-    // The visit gets the record, its direction, its level and, in the 3-D pass, its distance
-    // from the observer and its place from the Sun (parsecs).
+    // The records of a cell that are shown, brightest first down to the pass's limit, each
+    // with its direction (moved by proper motion when the options ask) and, in the 3-D pass,
+    // its distance from the observer and its place from the Sun (parsecs).
     template <class Visit>
-    void ForEachShownStar(const unsigned char* first, uint32_t byteSize, TStarLayer& layer, Visit visit);
-    void OfferStarToHooks(const unsigned char* record, const TCartesian& position, FPoint point, int32_t colourIndex,
-                          TStarLayer& layer, bool flaggedOnly);
+    void ForEachShownStar(const unsigned char* first, uint32_t byteSize, const TStarPass& pass, Visit visit);
     // Whether a record block lies whole in the file; a message when not.
     bool BlockFits(int32_t offset, int32_t size, const char* what);
     // A record block of the file: checked, then taken from the mapping or read.

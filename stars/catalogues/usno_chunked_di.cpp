@@ -7,14 +7,10 @@
 
 #include "foundation/io/file_stream.h"
 #include "foundation/values/value_list_text.h"
-#include "plugins/bridge/plugin_hooks.h"
-#include "plugins/bridge/plugin_ids.h"
 #include "scene/find/search_query.h"
-#include "scene/layers/handler_list.h"
 #include "scene/selection/selection_list.h"
 #include "stars/catalogues/plugin_star_line.h"
-#include "stars/layer/star_handler.h"
-#include "stars/layer/star_layer.h"
+#include "stars/options/star_options.h"
 #include "stars/selections/usno_selection.h"
 
 namespace {
@@ -22,27 +18,6 @@ namespace {
 constexpr double kFindRadiusCosine = 0.99999999994240940;   // cos(70")
 constexpr int16_t kCatalogueFolderItem = 10;
 
-
-void OfferStarToHooks(const USNOStarRecord& record, const TCartesian& position, FPoint point, TStarLayer& layer,
-                      bool atMinimum) {
-    PluginHookRecord hook{};
-    InitHookRecord(hook);
-    hook.direction[0] = position.x;
-    hook.direction[1] = position.y;
-    hook.direction[2] = position.z;
-    hook.h = int16_t(point.h);
-    hook.v = int16_t(point.v);
-    hook.catalogue = FourCC("USNO");
-    hook.magnitude = USNOLevel(record.magnitudeWord);
-    hook.catalogueNumber = int32_t(USNOStarNumber(record));
-    hook.scene = GetPluginIds().IdFor(layer.GetScene(), TPluginIdKind::kScene);
-    if (hook.text != nullptr && PluginTextRequested()) {
-        LStr255 line;
-        USNOPluginLine(record, layer.Options().labelStyle, line);
-        CopyPluginLine(line, hook.text);
-    }
-    CallHooks(hook, atMinimum);
-}
 
 }  // namespace
 
@@ -76,22 +51,38 @@ bool TUSNOChunkedDI::ConvertChunkData(std::vector<unsigned char>& data) {
     return true;
 }
 
-bool TUSNOChunkedDI::Limits(const TStarLayer& layer, int32_t& bright, int32_t& faint) const {
-    const TStarOptions& options = layer.Options();
-    if (layer.IsFarFromSun() && !options.showFlatStarsAway) return false;
+bool TUSNOChunkedDI::Limits(const TStarPass& pass, int32_t& bright, int32_t& faint) const {
+    const TStarOptions& options = *pass.options;
+    if (pass.farFromSun && !options.showFlatStarsAway) return false;
     if (options.distanceCutOn) return false;   // no distances here
     bright = options.limitsOn ? options.brightLimit : -32768;
-    faint = layer.LevelLimit();
+    faint = pass.levelLimit;
     return true;
 }
 
-int32_t TUSNOChunkedDI::DrawStars(const USNOStarRecord* records, uint32_t count, TStarLayer& layer) {
+namespace {
+
+void SetShownStar(const USNOStarRecord& record, int32_t sizeReference, TShownStar& star) {
+    star.record = reinterpret_cast<const unsigned char*>(&record);
+    star.direction = USNODirection(record);
+    star.level = star.recordLevel = USNOLevel(record.magnitudeWord);
+    star.sizeLevel = std::min(star.level, sizeReference);
+    star.colourIndex = int16_t(USNOColourValue(record.magnitudeWord).value_or(0));
+}
+
+const USNOStarRecord& RecordOf(const TShownStar& star) {
+    return *reinterpret_cast<const USNOStarRecord*>(star.record);
+}
+
+}  // namespace
+
+int32_t TUSNOChunkedDI::DrawStars(const USNOStarRecord* records, uint32_t count, TStarVisitor& visitor) {
+    const TStarPass pass = visitor.Pass();
     int32_t bright, faint;
-    if (!Limits(layer, bright, faint)) return 0;
+    if (!Limits(pass, bright, faint)) return 0;
     const bool whole = faint > GetLastLevel() && bright < GetFirstLevel();
-    const TStarColors* colours = layer.Frame().colours;
-    const int32_t labelKind = layer.Options().labelStyle;
     int32_t sample = 0, visited = 0;
+    TShownStar star;
     for (uint32_t i = 0; i < count; ++i) {
         const USNOStarRecord& record = records[i];
         if (!whole) {
@@ -100,54 +91,53 @@ int32_t TUSNOChunkedDI::DrawStars(const USNOStarRecord* records, uint32_t count,
             if (sample < bright) continue;
         }
         ++visited;
-        const TCartesian direction = USNODirection(record);
-        FPoint point;
-        if (!layer.ProjectStar(direction, point)) continue;
-        const int32_t level = USNOLevel(record.magnitudeWord);
-        const uint32_t pixel = colours != nullptr ? colours->GetStarPixel(int16_t(USNOColourValue(record.magnitudeWord).value_or(0)),
-                                                                          layer.Frame().pixelFormat,
-                                                                          layer.Options().blackStars)
-                                                  : 0;
-        bool atMinimum = false;
-        const bool labelled = layer.DrawStarGDI(point.h, point.v, std::min<int32_t>(level, layer.GetSizeReference()),
-                                                pixel, atMinimum, 0, 0, 0, false, direction);
-        if (labelled) {
-            LStr255 text;
-            const std::string label = USNOLabelText(record, labelKind);
-            text.AssignRaw(label.data(), std::min<size_t>(label.size(), 255));
-            if (text.Length() > 0) layer.AddStarLabel(direction, text, level, USNOStarNumber(record), false);
-        }
-        if (PluginHooksActive()) OfferStarToHooks(record, direction, point, layer, atMinimum);
+        SetShownStar(record, pass.sizeReference, star);
+        visitor.DrawShownStar(*this, star);
     }
     return visited;
 }
 
-int32_t TUSNOChunkedDI::DrawStarsWhiteSky(const USNOStarRecord* records, uint32_t count, TStarLayer& layer) {
+int32_t TUSNOChunkedDI::DrawStarsWhiteSky(const USNOStarRecord* records, uint32_t count, TStarVisitor& visitor) {
+    const TStarPass pass = visitor.Pass();
     int32_t bright, faint;
-    if (!Limits(layer, bright, faint)) return 0;
-    const int32_t labelKind = layer.Options().labelStyle;
+    if (!Limits(pass, bright, faint)) return 0;
     int32_t visited = 0;
+    TShownStar star;
     for (uint32_t i = 0; i < count; ++i) {
         const USNOStarRecord& record = records[i];
         const int32_t level = USNOLevel(record.magnitudeWord);
         if (level > faint) break;
         if (level < bright) continue;
         ++visited;
-        const TCartesian direction = USNODirection(record);
-        FPoint point;
-        bool inView = false;
-        if (!layer.DrawStarWhiteSky(direction, level, point, inView, 0, 0, 0, false)) continue;
-        LStr255 text;
-        const std::string label = USNOLabelText(record, labelKind);
-        text.AssignRaw(label.data(), std::min<size_t>(label.size(), 255));
-        if (text.Length() > 0) layer.AddStarLabel(direction, text, level, USNOStarNumber(record), false);
+        SetShownStar(record, pass.sizeReference, star);
+        star.sizeLevel = level;
+        visitor.DrawShownStarWhiteSky(*this, star);
     }
     return visited;
 }
 
-void TUSNOChunkedDI::PickStars(const USNOStarRecord* records, uint32_t count, TStarLayer& layer) {
+void TUSNOChunkedDI::LabelStar(const TShownStar& star, const TStarOptions& options, TStarLabel& label) {
+    const std::string text = USNOLabelText(RecordOf(star), options.labelStyle);
+    label.text.AssignRaw(text.data(), std::min<size_t>(text.size(), 255));
+    label.key = USNOStarNumber(RecordOf(star));
+}
+
+void TUSNOChunkedDI::StarHookFields(const TShownStar& star, TStarHookFields& fields) {
+    fields.catalogue = FourCC("USNO");
+    fields.catalogueNumber = int32_t(USNOStarNumber(RecordOf(star)));
+}
+
+void TUSNOChunkedDI::StarInfoLine(const TShownStar& star, const TStarOptions& options, LString& out) {
+    USNOPluginLine(RecordOf(star), options.labelStyle, out);
+}
+
+std::unique_ptr<TSelection> TUSNOChunkedDI::MakeStarSelection(const TShownStar& star) {
+    return std::make_unique<TUSNOSelection>(RecordOf(star));
+}
+
+void TUSNOChunkedDI::PickStars(const USNOStarRecord* records, uint32_t count, TStarVisitor& visitor) {
     int32_t bright, faint;
-    if (!Limits(layer, bright, faint)) return;
+    if (!Limits(visitor.Pass(), bright, faint)) return;
     int32_t sample = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const USNOStarRecord& record = records[i];
@@ -156,10 +146,7 @@ void TUSNOChunkedDI::PickStars(const USNOStarRecord* records, uint32_t count, TS
         if (sample < bright) continue;
         const double d = PickDistanceOf(USNODirection(record));
         if (mPickResults != nullptr) {
-            if (d >= mPickRadius) continue;
-            auto star = std::make_unique<TUSNOSelection>(record);
-            star->SetPickDistance(d);
-            mPickResults->Append(std::move(star));
+            if (d < mPickRadius) KeepPickHit(std::make_unique<TUSNOSelection>(record), d);
         } else if (mBestDistance == 1.0 || PrefersHit(mBestDistance, USNOLevel(mFoundRecord.magnitudeWord), d,
                                                       USNOLevel(record.magnitudeWord))) {
             mFoundRecord = record;
@@ -206,46 +193,6 @@ void TUSNOChunkedDI::FindStarsByIdentifier(const TSearchQuery& query, TSelection
         if (local.latitude < 0.0) return;
     }
     results.Append(std::move(star));
-}
-
-int32_t LoadFileChunkedCatalogues(TLHList& list, const std::string& catalogueFolder) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::create_directories(fs::path(catalogueFolder), ec);
-    std::vector<fs::path> entries;
-    for (fs::directory_iterator it(fs::path(catalogueFolder), ec), end; !ec && it != end; it.increment(ec)) {
-        std::string suffix = it->path().extension().string();
-        for (char& ch : suffix) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-        if (suffix == ".txt" && it->is_regular_file(ec)) entries.push_back(it->path());
-    }
-    std::sort(entries.begin(), entries.end());
-    int32_t added = 0;
-    for (const fs::path& entry : entries) {
-        try {
-            FSSpec spec;
-            if (PathToFileSpec(entry.string().c_str(), spec) != noErr) continue;
-            std::unique_ptr<TValueList> values = TValueListText::CreateFromFile(&spec, true);
-            if (values == nullptr) continue;
-            ChunkedHeader header;
-            if (!header.ReadText(*values)) continue;
-            LStr255 name;
-            values->GetString(kDataSetKeysListID, 1, name);
-            bool isCache = false;
-            values->GetBoolean(kDataSetKeysListID, 4, isCache);
-            if (!TFileChunkedDI::IsUsableName(ToStdString(name)) || !TFileChunkedDI::IsUsableGrid(header)) continue;
-            auto di = std::make_unique<TUSNOChunkedDI>(catalogueFolder, ToStdString(name), header, isCache);
-            auto* handler = static_cast<TStarLH*>(list.FindHandler(kStarLayerKind));
-            if (handler == nullptr) {
-                list.AddHandler(std::make_unique<TStarLH>(), false);
-                handler = static_cast<TStarLH*>(list.FindHandler(kStarLayerKind));
-            }
-            handler->AddDI(std::move(di));
-            ++added;
-        } catch (...) {
-            // One description's failure leaves that one out.
-        }
-    }
-    return added;
 }
 
 std::string CatalogueFolderName() {

@@ -1,6 +1,7 @@
 #include "stars/chunks/stellar_di.h"
 
 #include "scene/find/search_query.h"
+#include "scene/selection/selection_list.h"
 
 void TStellarDIMixIn::BeginSearch(const TCartesian& direction, double pixelAngle, TSelectionList* results,
                                   double radius) {
@@ -9,6 +10,11 @@ void TStellarDIMixIn::BeginSearch(const TCartesian& direction, double pixelAngle
     mPickResults = results;
     mPickRadius = radius;
     mBestDistance = 1.0;
+}
+
+void TStellarDIMixIn::KeepPickHit(std::unique_ptr<TSelection> hit, double d) {
+    hit->SetPickDistance(d);
+    mPickResults->Append(std::move(hit));
 }
 
 double TStellarDIMixIn::PickDistanceOf(const TCartesian& position) const {

@@ -49,6 +49,8 @@ protected:
     double PickDistanceOf(const TCartesian& position) const;
     // Whether a star at distance d and level replaces the best hit (distance best, level).
     bool PrefersHit(double best, int16_t bestLevel, double d, int16_t level) const;
+    // A hit of the every-star pick, at its pick distance, into the results.
+    void KeepPickHit(std::unique_ptr<TSelection> hit, double d);
 
     TCartesian mPickDirection;
     double mBestDistance = 1.0;

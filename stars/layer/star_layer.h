@@ -1,14 +1,16 @@
 #pragma once
 // The star layer: draws the stars of every catalogue the star handler holds, for one
 // situation. Each frame it sets the level limit, the disc-size reference and the proper-motion
-// state, drives the chunked passes with the catalogues' actions, and offers the catalogues the
-// per-star services their actions call: projection into the view and disc drawing.
+// state and drives the chunked passes with the catalogues' actions; the catalogues yield their
+// shown stars to it, and it alone projects, draws, marks and labels them and offers them to
+// the plug-ins.
 #include <cstdint>
 #include <memory>
 
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/aberration.h"
 #include "render/pixels/star_colors.h"
+#include "stars/catalogues/shown_star.h"
 #include "stars/chunks/chunked_layer.h"
 #include "stars/layer/star_disc.h"
 #include "stars/options/star_options.h"
@@ -51,7 +53,7 @@ struct TStarFrame {
     TStarProbes* probes = nullptr;  // while the scene's nearest-object probes are on
 };
 
-class TStarLayer : public TChunkedLayer {
+class TStarLayer : public TChunkedLayer, public TStarVisitor {
 public:
     TStarLayer(TSituation* situation, TStarLH* handler);
     ~TStarLayer() override;
@@ -78,7 +80,12 @@ public:
     void DrawChunker(TChunker* chunker, TGridProjection* projection) override;
     void SecondPass(TChunker* chunker, TGridProjection* projection) override;
 
-    // ---- what the catalogue actions call ----
+    // ---- the stars the catalogues yield ----
+    TStarPass Pass() const override;
+    void DrawShownStar(TStarSource& source, const TShownStar& star) override;
+    void DrawShownStarWhiteSky(TStarSource& source, const TShownStar& star) override;
+
+    // ---- how a star is drawn ----
     bool ProjectStar(const TCartesian& direction, FPoint& point);
     // A catalogue direction where the frame shows it: tilted by the observer's motion.
     TCartesian SeenDirection(const TCartesian& direction) const;
@@ -113,6 +120,10 @@ public:
 
 private:
     TChunkAction* ActionFor(TChunkedDI* di) const;
+    uint32_t PixelOf(const TShownStar& star) const;
+    void QueueStarLabel(TStarSource& source, const TShownStar& star);
+    void OfferStarInSpace(TStarSource& source, const TShownStar& star, FPoint point);
+    void OfferStarToHooks(TStarSource& source, const TShownStar& star, FPoint point, bool flaggedOnly);
     // While the options ask: a ring in the mark colour round every planet host in view, with
     // a small disc at its centre.
     void DrawPlanetHostMarks();

@@ -33,6 +33,11 @@ TStarLayer* TStarSelection::StarLayerOf(TSituation* situation) {
     return situation != nullptr ? dynamic_cast<TStarLayer*>(situation->FindLayer(kStarLayerKind)) : nullptr;
 }
 
+const TStarOptions* TStarSelection::StarOptionsOf(TSituation* situation) {
+    const TStarLayer* layer = StarLayerOf(situation);
+    return layer != nullptr ? &layer->Options() : nullptr;
+}
+
 void TStarSelection::BuildInfoAtoms(TSituation* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows) {
     TSelection::BuildInfoAtoms(situation, rows);
     AddInfoAtom(kInfoConstellation, situation, rows);

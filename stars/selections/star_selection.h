@@ -12,6 +12,7 @@ constexpr int32_t kInfoConstellation = 400;
 constexpr int16_t kStarInfoTitlesListID = 10007;
 
 class TStarLayer;
+class TStarOptions;
 
 class TStarSelection : public TSelection {
 public:
@@ -27,6 +28,8 @@ public:
 
     // The star layer of the situation; null when it has none.
     static TStarLayer* StarLayerOf(TSituation* situation);
+    // Its star options; null when it has no star layer.
+    static const TStarOptions* StarOptionsOf(TSituation* situation);
     // The name of the constellation that holds the star's direction in the situation; empty
     // when the program knows no constellations.
     void GetConstellationName(TSituation* situation, LString& out) const;

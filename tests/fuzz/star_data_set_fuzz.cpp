@@ -13,6 +13,7 @@
 #include "plugins/online/background_downloads.h"
 #include "scene/layers/handler_list.h"
 #include "stars/catalogues/usno_chunked_di.h"
+#include "stars/layer/catalogue_folder.h"
 #include "stars/catalogues/usno_star_record.h"
 #include "stars/layer/star_handler.h"
 #include "stars/options/star_options.h"

@@ -8,6 +8,7 @@
 
 #include "plugins/online/background_downloads.h"
 #include "stars/catalogues/usno_chunked_di.h"
+#include "stars/layer/catalogue_folder.h"
 #include "stars/layer/star_handler.h"
 #include "stars/options/star_options.h"
 #include "stars/usno_test_support.h"

@@ -3,12 +3,14 @@
 // labels by kind, and a star found by its designation (its region computed from its place).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "foundation/io/byte_order.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/memory_streams.h"
+#include "plugins/bridge/plugin_hooks.h"
 #include "solarsystem/planet_layer_support.h"
 #include "scene/find/search_query.h"
 #include "scene/selection/selection_list.h"
@@ -125,6 +127,37 @@ TEST_F(GuideStars, TheClassSwitchesAndTheMatchedFlagHideStars) {
     layer->Options().distanceCutOn = true;
     layer->DrawFrame(frame, false);
     EXPECT_TRUE(canvas.discs.empty());
+}
+
+std::vector<PluginHookRecord> gGuideHeard;
+void RecordGuideStar(PluginHookRecord* record) { gGuideHeard.push_back(*record); }
+uint8_t EveryFrame(PluginFrameRecord*) { return 1; }
+
+// The hooks hear each guide star drawn, with its catalogue, magnitude and lookup point; the
+// white sky's stars (printing) reach no hook.
+TEST_F(GuideStars, TheHooksHearTheDrawnStarsButNotThoseOfTheWhiteSky) {
+    star_test::ScopedDrawHook hook(RecordGuideStar, EveryFrame);
+    for (const bool whiteSky : {false, true}) {
+        gGuideHeard.clear();
+        TStarFrame frame = Frame();
+        frame.whiteSky = whiteSky;
+        layer->DrawFrame(frame, false);
+        if (whiteSky) {
+            EXPECT_TRUE(gGuideHeard.empty());
+            continue;
+        }
+        ASSERT_EQ(gGuideHeard.size(), 2u);
+        ASSERT_EQ(canvas.discs.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            const PluginHookRecord& r = gGuideHeard[i];
+            EXPECT_EQ(r.catalogue, FourCC("HUB "));
+            EXPECT_EQ(r.secondPhotometry, 0);
+            EXPECT_EQ(r.h, int16_t(std::trunc(canvas.discs[i].point.h)));
+            EXPECT_EQ(r.v, int16_t(std::trunc(canvas.discs[i].point.v)));
+        }
+        EXPECT_EQ(gGuideHeard[0].magnitude, 581);
+        EXPECT_EQ(gGuideHeard[1].magnitude, 600);
+    }
 }
 
 TEST_F(GuideStars, LabelsFollowTheLabelKind) {

@@ -402,6 +402,22 @@ TEST_P(StarHooks, EachStarDrawnReachesTheHooksWithItsCatalogueFields) {
     EXPECT_EQ(bright->layerValue56, 0);
 }
 
+// Printed on a white sky, the stars still reach the hooks, each where it is drawn.
+TEST_P(StarHooks, TheWhiteSkysStarsReachTheHooksToo) {
+    TTestProjection projection(100, 10, 30, 800, 600);
+    TStarFrame frame = Frame(projection);
+    frame.whiteSky = true;
+    layer->DrawFrame(frame, false);
+    ASSERT_FALSE(gHeardFlagged.empty());
+    EXPECT_EQ(gHeard.size(), gHeardFlagged.size());   // none raised to the smallest disc here
+    for (const PluginHookRecord& r : gHeardFlagged) {
+        EXPECT_EQ(r.catalogue, FourCC("  HT"));
+        FPoint p;
+        projection.ProjectFromFrame(4, TCartesian(r.direction[0], r.direction[1], r.direction[2]), p);
+        EXPECT_EQ(r.h, int16_t(std::trunc(p.h)));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(MappedOrRead, StarHooks, testing::Bool());
 
 // A plug-in that asks for each star's text hears the star's data line.
