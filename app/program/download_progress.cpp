@@ -2,6 +2,7 @@
 
 #include "foundation/core/lstring.h"
 #include "framework/app/application.h"
+#include "framework/framework_messages.h"
 #include "framework/panes/pane.h"
 #include "framework/windows/dialog_handler.h"
 #include "framework/windows/window.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int16_t kLayout = 3094;
-constexpr int32_t kCancel = 901;
 constexpr int16_t kTexts = 10062, kCaptionItem = 65;
 constexpr uint32_t kReadSize = 10000;
 constexpr int kPassesPerRead = 4;
@@ -45,7 +45,7 @@ bool DownloadWithProgress(const std::string& url, const std::string* path, std::
     // Between reads the dialog runs a few passes: Cancel ends the transfer.
     const TTransferPass pass = [&](uint64_t total) {
         for (int i = 0; i < kPassesPerRead; ++i)
-            if (handler.RunOnce() == kCancel) return false;
+            if (handler.RunOnce() == msg_Cancel) return false;
         if (total / 1024 != shownKilobytes) {
             shownKilobytes = total / 1024;
             SetText(done, std::to_string(shownKilobytes));

@@ -7,6 +7,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
+#include "foundation/foundation_messages.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/messaging/multi_undoer.h"
 #include "foundation/time/clock_owner.h"

@@ -7,6 +7,7 @@
 
 #include "app/media/image_details.h"
 #include "framework/app/application.h"
+#include "framework/framework_messages.h"
 #include "framework/layout/class_registry.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr uint32_t PaneId(const char (&s)[5]) { return FourCC(s); }
-constexpr int32_t kOK = 900, kCancel = 901;
 
 // The dialogs open now, so that an editor that closes takes its dialogs with it.
 std::vector<TImageDetailsDialog*>& OpenDialogs() {
@@ -143,17 +143,17 @@ void TImageDetailsDialog::ReceiveMessage(TMessage* message) {
     TImageObject* image = Image();
     const int32_t number = message->GetNumber();
     if (image == nullptr) {
-        if (number == kOK || number == kCancel) PerformClose();
+        if (number == msg_OK || number == msg_Cancel) PerformClose();
         return;
     }
     switch (number) {
-    case kOK:
+    case msg_OK:
         if (Apply()) {
             mEditor->SetEditorTitle(image->name);
             PerformClose();
         }
         return;
-    case kCancel: PerformClose(); return;
+    case msg_Cancel: PerformClose(); return;
     case int32_t(PaneId("Nam1")): ReadText(PaneId("Nam1"), mName); return;
     case int32_t(PaneId("Nam2")): ReadText(PaneId("Nam2"), mCommonName); return;
     case int32_t(PaneId("Nam3")): ReadText(PaneId("Nam3"), mDesignation); return;

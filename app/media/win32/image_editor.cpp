@@ -252,13 +252,13 @@ void TImageEditor::ReceiveMessage(TMessage* message) {
         return;
     }
     if (GetCurrentImage() == nullptr) {
-        if (message->GetNumber() == kImageEditorCancel || message->GetNumber() == kImageEditorOK) PerformClose();
+        if (message->GetNumber() == msg_Cancel || message->GetNumber() == msg_OK) PerformClose();
         return;
     }
     const int32_t number = message->GetNumber();
     switch (number) {
-    case kImageEditorOK: Finish(kImageEditorOK); return;
-    case kImageEditorCancel: Finish(kImageEditorCancel); return;
+    case msg_OK: Finish(msg_OK); return;
+    case msg_Cancel: Finish(msg_Cancel); return;
     case int32_t(PaneId("Dele")): ConfirmDelete(); return;
     case int32_t(PaneId("Back")):
     case int32_t(PaneId("BakG")): OnTransparency(number); return;
@@ -281,7 +281,7 @@ void TImageEditor::ReceiveMessage(TMessage* message) {
 
 void TImageEditor::Finish(int32_t how) {
     TImageObject* image = GetCurrentImage();
-    if (how == kImageEditorOK && image != nullptr) {
+    if (how == msg_OK && image != nullptr) {
         mSession->Keep();
         ApplyEditKey('p', false);   // the preferred field of view from the preview
         TImageLH* handler = mSession->GetHandler();
@@ -292,7 +292,7 @@ void TImageEditor::Finish(int32_t how) {
             TImageSelection shown(mSession->GetNumber(), handler->GetKindId());
             mDocumentScene->GetSituation()->SetSelection(&shown);
         }
-    } else if (how == kImageEditorCancel && mSession) {
+    } else if (how == msg_Cancel && mSession) {
         if (!mSession->Cancel()) ShowListNoteAlert(kImageFileMessagesListID, kImagePictureRestoreItem, kImagePictureRestoreItem + 1);
     } else if (mSession) {
         mSession->DeleteImage();

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "foundation/foundation_messages.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
@@ -74,7 +75,7 @@ void TLDFields::SetLocation(TLocation* location) {
 
 void TLDFields::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
-    case 9600:
+    case msg_LocationChanged:
     case msg_LocationPlaceChanged:
     case msg_LocationTimeZoneSet:
         UpdateFields();

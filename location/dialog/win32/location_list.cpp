@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "ephemeris/bodies/static_planet.h"
+#include "foundation/foundation_messages.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/text/angle_text.h"
 #include "framework/windows/window.h"
+#include "location/dialog/location_dialog_messages.h"
 #include "location/places_file.h"
 #include "location/planet_location.h"
 #include "panels/browser/column_info.h"
@@ -112,7 +114,7 @@ void TLocationItem::ReceiveNotification(int32_t message) {
     TDataBrowserItem::ReceiveNotification(message);
     if (message == kRowDoubleClicked) {
         if (auto* browser = dynamic_cast<TLocationBrowser*>(GetBrowser())) {
-            TMessage chosen(20550, 0, 0);
+            TMessage chosen(msg_PlaceChosen, 0, 0);
             browser->SendToListeners(&chosen);
         }
     }
@@ -189,7 +191,7 @@ void TLocationListView::SetLocation(TLocation* location) {
 
 void TLocationListView::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
-    case 9600:
+    case msg_LocationChanged:
     case msg_LocationPlaceChanged:
         SyncSelection();
         break;

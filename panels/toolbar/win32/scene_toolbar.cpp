@@ -198,7 +198,7 @@ void TCXToolbarView::ReceiveMessage(TMessage* message) {
         return;
     }
     switch (number) {
-    case kDialogCancelMessage: HideCalendarPopup(); break;
+    case msg_Cancel: HideCalendarPopup(); break;
     case msg_SituationLocationReplaced: {
         if (auto* spaceship = Find<LControl>(this, kSpaceshipID)) {
             auto* replaced = dynamic_cast<TLocationMessage*>(message);

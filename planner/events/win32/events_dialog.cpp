@@ -151,9 +151,9 @@ void TInterestingDialog::ShowSelected(bool atEventPlace) {
 
 void TInterestingDialog::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
-    case msg_ShowEventHere: ShowSelected(true); break;
+    case msg_OK: ShowSelected(true); break;   // the OK button shows the event here
     case kLocalButtonPaneID: ShowSelected(false); break;
-    case kDialogCancelMessage: PerformClose(); break;
+    case msg_Cancel: PerformClose(); break;
     case msg_TableSelectionChanged: UpdateLocalButton(); break;
     default: break;
     }
