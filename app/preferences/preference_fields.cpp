@@ -1,6 +1,9 @@
 // The keys of the preference record, in the order the record writes itself.
+#include "app/app_string_lists.h"
 #include "app/preferences/preferences.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list.h"
+#include "framework/framework_string_lists.h"
 #include <cstring>
 
 namespace {
@@ -8,8 +11,8 @@ namespace {
 #define FIELD(member) [](TPreferences& p) -> void* { return &p.member; }
 
 using K = PreferenceKind;
-constexpr int16_t A = kPreferenceKeysID;
-constexpr int16_t B = kMorePreferenceKeysID;
+constexpr int16_t A = kPreferenceKeysListID;
+constexpr int16_t B = kMorePreferenceKeysListID;
 constexpr int16_t kDefaultStepWordItem = 12;
 
 const PreferenceField kFields[] = {
@@ -29,7 +32,7 @@ const PreferenceField kFields[] = {
     {A, 13, K::kBoolean, FIELD(mConstToolBoundaries)},
     {A, 14, K::kBoolean, FIELD(mConstToolStickFigures)},
     {A, 15, K::kBoolean, FIELD(mConstToolPictures)},
-    {kValueListWordsID, kDefaultStepWordItem, K::kTimeStep, FIELD(mDefaultTimeStep)},
+    {kValueListWordsListID, kDefaultStepWordItem, K::kTimeStep, FIELD(mDefaultTimeStep)},
     {A, 18, K::kByteLong, FIELD(mDefaultTimeFlowState)},
     {A, 20, K::kLong, FIELD(mAltitudeFormat)},
     {A, 21, K::kLong, FIELD(mAzimuthFormat)},
@@ -116,8 +119,8 @@ const PreferenceField kFields[] = {
     {B, 62, K::kShort, FIELD(mMovieWidth)},
     {B, 60, K::kShort, FIELD(mTrackedPanelHeight)},
     {B, 64, K::kReal, FIELD(mNightVisionFactor)},
-    {kPlacementPreferenceKeysID, 2, K::kBoolean, FIELD(mHasDefaultWindowPlacement)},
-    {kPlacementPreferenceKeysID, 1, K::kPlacement, FIELD(mDefaultWindowPlacement)},
+    {kPlacementPreferenceKeysListID, 2, K::kBoolean, FIELD(mHasDefaultWindowPlacement)},
+    {kPlacementPreferenceKeysListID, 1, K::kPlacement, FIELD(mDefaultWindowPlacement)},
 };
 
 #undef FIELD

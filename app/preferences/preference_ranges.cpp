@@ -1,11 +1,13 @@
 #include "app/preferences/preference_ranges.h"
 #include "app/preferences/preferences.h"
+#include "foundation/foundation_string_lists.h"
+#include "framework/framework_string_lists.h"
 #include <algorithm>
 
 namespace {
 
-constexpr int16_t A = kPreferenceKeysID;
-constexpr int16_t B = kMorePreferenceKeysID;
+constexpr int16_t A = kPreferenceKeysListID;
+constexpr int16_t B = kMorePreferenceKeysListID;
 constexpr double kLargest = 1000000.0;
 
 const PreferenceRange kRanges[] = {

@@ -1,14 +1,15 @@
 #include "app/preferences/preferences.h"
 #include "app/preferences/preference_ranges.h"
 #include "app/product/product.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list.h"
 #include "foundation/io/find_data_file.h"
+#include "framework/framework_string_lists.h"
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr int16_t kFileNamesID = 5000;
 constexpr int16_t kOptionsFileItem = 8;
 constexpr double kOneMinuteDays = 1.0 / 1440.0;
 constexpr int16_t kMinutesNameItem = 7;
@@ -91,7 +92,7 @@ void TPreferences::SetFactoryDefaults(const TProduct* edition) {
     mGoSpeed = 1.0;
     mGoApproachFactor = 0.7;
     mPrPrFlag = true;
-    mOptionsFileName.AssignResource(kFileNamesID, kOptionsFileItem);
+    mOptionsFileName.AssignResource(kFileNamesListID, kOptionsFileItem);
     mSnapFlag = false;
     mSnapDistance = 15;
     mFieldCommitDelay = 2.0;
@@ -164,9 +165,9 @@ int32_t TPreferences::CheckValues(const TProduct* edition) {
         }
     }
     const double multiplier = mDefaultTimeStep.GetMultiplier();
-    resetIf(!(multiplier <= kLargestStepMultiplier), kValueListWordsID, 12);
+    resetIf(!(multiplier <= kLargestStepMultiplier), kValueListWordsListID, 12);
     // The options file is looked up by this name inside its folder: nothing else may come in.
-    resetIf(!IsBareFileName(mOptionsFileName), kPreferenceKeysID, 68);
+    resetIf(!IsBareFileName(mOptionsFileName), kPreferenceKeysListID, 68);
     return resets;
 }
 

@@ -8,6 +8,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/ephemeris_messages.h"
+#include "ephemeris/ephemeris_string_lists.h"
 #include "location/location_messages.h"
 #include "panels/browsers/selection_browser.h"
 #include "scene/pane/scene.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int32_t kSunOwnCode = 1;
-constexpr int16_t kGroupNamesListID = 10042;
 // The names of the group rows of three kinds of satellites.
 constexpr int16_t kEarthSatelliteGroupItem = 26;   // kind 4
 constexpr int16_t kAsteroidGroupItem = 27;         // kind 5
@@ -172,7 +172,7 @@ void TPlanetItem::FillChildren(TDataBrowserItem* parent) {
 void TPlanetItem::AddGroupRow(int32_t kind, int16_t nameItem, TDataBrowserItem* parent) {
     if (GetObject() == nullptr) return;
     std::unique_ptr<TSelection> copy = GetObject()->Clone();
-    copy->SetName(LStr255(kGroupNamesListID, nameItem));
+    copy->SetName(LStr255(kSolarSystemTextsListID, nameItem));
     GetBrowser()->AddItem(new TPlanetItem(copy.release(), GetSituation(), true, false, kind, true), parent);
 }
 

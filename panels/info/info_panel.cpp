@@ -10,6 +10,7 @@
 #include "panels/browsers/selection_browser.h"
 #include "panels/info/info_browser.h"
 #include "panels/info/info_rows.h"
+#include "panels/panel_string_lists.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/vertical_tab_button.h"
 #include "scene/scene_messages.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int16_t kObjectTitleItem = 13;
 constexpr int16_t kNoObjectTitleItem = 14;
-constexpr int16_t kTabTitlesListID = 10132;
 constexpr int16_t kInfoTabItem = 7;
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/windows/dialog_handler.h"
 #include "panels/widgets/validated_fields.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
 #include "toolbox/sound.h"
@@ -70,7 +71,7 @@ void TJulianDialog::ReceiveMessage(TMessage* message) {
         const double old = time->GetJulianDay();
         time->SetJulianDay(mField->GetValue(), false);
         mSituation->SubmitUndoableAction(
-            new TTimeAction(mSituation, old, kSituationUndoTextsListID, kTypedDayUndoItem, true));
+            new TTimeAction(mSituation, old, kRedoTextsListID, kTypedDayUndoItem, true));
         mSituation->BroadcastRefresh(false);
         PlaySoundResource(kJulianDaySetSound);
     }

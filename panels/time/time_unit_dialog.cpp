@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/time/time_step_list.h"
 #include "framework/app/application.h"
 #include "framework/framework_messages.h"

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/time/time_step.h"
 #include "framework/app/application.h"

@@ -14,6 +14,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "foundation/os/event_record.h"
+#include "framework/framework_string_lists.h"
 #include "location/location.h"
 #include "location/home_location.h"
 #include "location/location_io.h"

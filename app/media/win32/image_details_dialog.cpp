@@ -16,6 +16,7 @@
 #include "layers/images/image_texts.h"
 #include "app/media/win32/image_editor.h"
 #include "panels/neo_slider.h"
+#include "scene/scene_string_lists.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void TImageDetailsDialog::SetUp(TImageEditor& editor) {
     mName.Assign(image->name);
     mCommonName.Assign(image->commonName);
     mDesignation.Assign(image->designation);
-    if (image->distance == -1.0f) mDistance.Assign(LStr255(kImageLayerMenuTextsListID, kImageUnknownDistanceItem));
+    if (image->distance == -1.0f) mDistance.Assign(LStr255(kLayerMenuTextsListID, kImageUnknownDistanceItem));
     else mDistance.Assign(FixedText(image->distance, 0));
     FillFields();
     try {
@@ -104,7 +105,7 @@ void TImageDetailsDialog::FillFields() {
     SetText(PaneId("Nam2"), mCommonName);
     SetText(PaneId("Nam3"), mDesignation);
     if (image->magnitude == kImageMagnitudeUnknown)
-        SetText(PaneId("Magn"), LStr255(kImageLayerMenuTextsListID, kImageUnknownMagnitudeItem));
+        SetText(PaneId("Magn"), LStr255(kLayerMenuTextsListID, kImageUnknownMagnitudeItem));
     else
         SetText(PaneId("Magn"), FixedText(image->magnitude / 100.0, 2));
     SetText(PaneId("Dist"), mDistance);
@@ -115,7 +116,7 @@ bool TImageDetailsDialog::ReadMagnitudeField() {
     if (image == nullptr) return true;
     LStr255 text;
     ReadText(PaneId("Magn"), text);
-    return ReadMagnitudeText(text, LStr255(kImageLayerMenuTextsListID, kImageUnknownMagnitudeItem), image->magnitude);
+    return ReadMagnitudeText(text, LStr255(kLayerMenuTextsListID, kImageUnknownMagnitudeItem), image->magnitude);
 }
 
 bool TImageDetailsDialog::Apply() {
@@ -123,16 +124,16 @@ bool TImageDetailsDialog::Apply() {
     if (image == nullptr) return true;
     bool answer = true;
     if (mEditor->GetSession()->Rename(mName) == TImageEditSession::TRename::kTaken) {
-        ShowListNoteAlert(kImageLayerMenuTextsListID, kImageNameTakenItem, kImageNameTakenItem + 1);
+        ShowListNoteAlert(kLayerMenuTextsListID, kImageNameTakenItem, kImageNameTakenItem + 1);
         answer = false;
     }
     image->commonName.Assign(mCommonName);
     image->designation.Assign(mDesignation);
     // Text that is no number leaves the value as it was; the field shows it again.
     if (!ReadMagnitudeField()) answer = false;
-    if (!ReadDistanceText(mDistance, LStr255(kImageLayerMenuTextsListID, kImageUnknownDistanceItem), image->distance)) {
+    if (!ReadDistanceText(mDistance, LStr255(kLayerMenuTextsListID, kImageUnknownDistanceItem), image->distance)) {
         answer = false;
-        mDistance.Assign(image->distance == -1.0f ? LStr255(kImageLayerMenuTextsListID, kImageUnknownDistanceItem)
+        mDistance.Assign(image->distance == -1.0f ? LStr255(kLayerMenuTextsListID, kImageUnknownDistanceItem)
                                                   : FixedText(image->distance, 0));
     }
     if (!answer) FillFields();

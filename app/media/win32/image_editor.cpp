@@ -24,6 +24,7 @@
 #include "scene/layers/handler_list.h"
 #include "scene/options/options.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_windows.h"
 #include "scene/situation/situation.h"
@@ -104,7 +105,7 @@ void TImageEditor::OnCreationComplete() {
 }
 
 void TImageEditor::SetEditorTitle(const LString& name) {
-    LStr255 title(kImageLayerMenuTextsListID, kImageEditorTitleItem);
+    LStr255 title(kLayerMenuTextsListID, kImageEditorTitleItem);
     title.ReplaceCharWithString('*', name);
     SetCaption(title);
 }
@@ -304,9 +305,9 @@ void TImageEditor::Finish(int32_t how) {
 void TImageEditor::ConfirmDelete() {
     if (TImageObject* image = GetCurrentImage()) image->PurgeTextures();
     if (!mSession || mSession->IsNew()) return;
-    const uint32_t answer = ShowAlertDialog(0, kImageLayerMenuTextsListID,
-                                            LStr255(kImageLayerMenuTextsListID, kImageDeleteQuestionItem),
-                                            LStr255(kImageLayerMenuTextsListID, kImageDeleteQuestionItem + 1),
+    const uint32_t answer = ShowAlertDialog(0, kLayerMenuTextsListID,
+                                            LStr255(kLayerMenuTextsListID, kImageDeleteQuestionItem),
+                                            LStr255(kLayerMenuTextsListID, kImageDeleteQuestionItem + 1),
                                             kImageDeleteQuestionItem + 2, kAlertKeepTitle, kAlertHideButton);
     if (answer == kAlertAnswerOK) Finish(0);
 }

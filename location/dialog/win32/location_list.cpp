@@ -14,11 +14,11 @@
 #include "location/places_file.h"
 #include "location/planet_location.h"
 #include "panels/browser/column_info.h"
+#include "panels/panel_string_lists.h"
 #include "scene/data_files/user_places.h"
 
 namespace {
 
-constexpr int16_t kColumnTitlesID = 10155;
 constexpr double kSelectWithinKm = 10.0;
 constexpr PaneIDT kNiceCaption = 0x4E696365;   // 'Nice'
 TLocationListView* gCurrentList = nullptr;
@@ -37,8 +37,8 @@ constexpr ColumnSpec kAngleColumns[] = {{kPlaceColumnLatitude, 9, 50, 150, 100},
 void AddColumns(TDataBrowser& browser, const ColumnSpec* specs, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const ColumnSpec& c = specs[i];
-        browser.AddColumn(new TColumnInfo(c.id, LStr255(kColumnTitlesID, c.title), c.minWidth, c.maxWidth, c.width, true,
-                                          0, false, false),
+        browser.AddColumn(new TColumnInfo(c.id, LStr255(kColumnTitlesListID, c.title), c.minWidth, c.maxWidth, c.width,
+                                          true, 0, false, false),
                           true);
     }
 }

@@ -9,6 +9,7 @@
 #include "panels/browsers/selection_item.h"
 #include "panels/neo_slider.h"
 #include "panels/panel_messages.h"
+#include "panels/panel_string_lists.h"
 #include "planner/graphs/win32/conjunction_button.h"
 #include "planner/graphs/win32/graph_view.h"
 #include "scene/pane/scene.h"
@@ -36,11 +37,11 @@ constexpr PaneIDT kCopy = 0x436F7079;           // 'Copy'
 constexpr PaneIDT kExport = 0x4578706F;         // 'Expo'
 constexpr PaneIDT kBackwards = 0x476F4C65;      // 'GoLe'
 constexpr PaneIDT kForwards = 0x476F5269;       // 'GoRi'
-constexpr int16_t kColumnTitles = 10155;
 
 TColumnInfo* Column(ColumnID id, int16_t title, int16_t least, int16_t most, int16_t width, bool sortable,
                     int16_t justification) {
-    return new TColumnInfo(id, LStr255(kColumnTitles, title), least, most, width, sortable, justification, false, false);
+    return new TColumnInfo(id, LStr255(kColumnTitlesListID, title), least, most, width, sortable, justification, false,
+                           false);
 }
 
 }  // namespace

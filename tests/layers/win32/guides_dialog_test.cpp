@@ -11,6 +11,7 @@
 #include "framework/controls/colour_swatches.h"
 #include "framework/controls/control.h"
 #include "layers/guides/guides_layer.h"
+#include "layers/layer_string_lists.h"
 #include "location/planet_location.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_manager.h"
