@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/product/product.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list_text.h"
 #include "foundation/os/program_folder.h"
 #include "toolbox/resource_files.h"
@@ -32,7 +33,7 @@ void InstallWords(const fs::path& folder) {
     MakeFileSpecFromPath(path.c_str(), &spec);
     CreateResourceFile(spec, FourCC("vIZE"), FourCC("rsrc"));
     const ResFileRefNum writer = OpenResourceFile(spec, kReadWritePermission);
-    AddResource(FourCC("STR#"), kValueListWordsID, nullptr, data.data(), int32_t(data.size()));
+    AddResource(FourCC("STR#"), kValueListWordsListID, nullptr, data.data(), int32_t(data.size()));
     CloseResourceFile(writer);
     SetProgramResourceFile(OpenResourceFile(spec, kReadPermission));
 }

@@ -30,5 +30,8 @@ inline constexpr int32_t msg_OrientationChanging = 10013;
 inline constexpr int32_t msg_OrientationChanged = 10014;
 inline constexpr int32_t msg_LocationChanged = 9600;
 
+// Scenery switch: the situation and its scenes draw again [0].
+inline constexpr int32_t msg_SituationRefresh = 10199;
+
 // Time instant.
 inline constexpr int32_t msg_TimeChanged = 9700;

@@ -3,6 +3,11 @@
 // the lower one.
 #include <cstdint>
 
+// Dialogs: the OK and Cancel buttons send their pane ids; a dialog closed by its close box
+// answers Cancel.
+inline constexpr int32_t msg_OK = 900;
+inline constexpr int32_t msg_Cancel = 901;
+
 // Buttons.
 inline constexpr int32_t msg_ControlClicked = 203;            // a radio button turned on: {203, 1, the button}
 

@@ -10,11 +10,13 @@
 #include "foundation/values/product_identity.h"
 #include "foundation/values/value_list.h"
 #include "framework/commander/commander.h"
+#include "framework/framework_string_lists.h"
 #include "horizon/horizon_drawer.h"
 #include "horizon/horizon_editing.h"
 #include "location/planet_location.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_action.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -22,7 +24,6 @@ namespace {
 constexpr int32_t kOptionsGroup = 1500;
 constexpr int16_t kNameItem = 14;
 constexpr int16_t kHandlerNameItem = 7;
-constexpr int16_t kToggleTextsListID = 10175;
 constexpr int16_t kShowHorizonItem = 13;
 constexpr int16_t kHideHorizonItem = 14;
 constexpr int16_t kShownUndoItem = 44;
@@ -194,14 +195,14 @@ void THorizonOptions::GetCommandStatus(TSituation* situation, int32_t command, b
                 enabled = !IsEnabled();
                 usesMark = false;
                 mark = IsEnabled() ? kCheckMark : 0;
-                name.AssignStringListItem(kToggleTextsListID, kShowHorizonItem);
+                name.AssignStringListItem(kToggleMenuTextsListID, kShowHorizonItem);
                 return;
             }
             enabled = IsPlanetLocation(situation);
             usesMark = false;
             const bool shown = IsEnabled() && (situation == nullptr || ViewsLocalHorizon(situation));
             mark = shown ? kCheckMark : 0;
-            name.AssignStringListItem(kToggleTextsListID, shown ? kHideHorizonItem : kShowHorizonItem);
+            name.AssignStringListItem(kToggleMenuTextsListID, shown ? kHideHorizonItem : kShowHorizonItem);
             return;
         }
         case cmd_HorizonOptions:

@@ -7,6 +7,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/polynomial_interpolation.h"
 #include "horizon/horizon_drawer.h"
+#include "location/location_string_lists.h"
 
 namespace {
 

@@ -48,7 +48,6 @@ std::string SceneryWord(int16_t item);
 double WholeNumber(double value);
 // Fixed notation without decimals, of WholeNumber (value).
 std::string WholeNumberText(double value);
-constexpr int16_t kSceneryTextsListID = 10068;
 
 // Farther first, by stored distance.
 bool IsFartherElement(const THorizonElement* a, const THorizonElement* b);

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "foundation/core/lstring.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
 #include "location/location.h"
@@ -58,9 +59,9 @@ int32_t CompareKeys(const PlaceRowKey& a, const PlaceRowKey& b, uint32_t column)
 struct AngleMark {
     int16_t list, item;
 };
-constexpr AngleMark kAngleMarks[] = {{kAngleKeywordsID, 25}, {kGeneralTextsID, 30}, {kAngleKeywordsID, 26},
-                                     {kAngleKeywordsID, 28}, {kAngleKeywordsID, 30}, {kAngleKeywordsID, 31},
-                                     {kAngleKeywordsID, 33}, {kAngleKeywordsID, 34}};
+constexpr AngleMark kAngleMarks[] = {{kParseKeywordsListID, 25}, {kGeneralTextsListID, 30}, {kParseKeywordsListID, 26},
+                                     {kParseKeywordsListID, 28}, {kParseKeywordsListID, 30}, {kParseKeywordsListID, 31},
+                                     {kParseKeywordsListID, 33}, {kParseKeywordsListID, 34}};
 constexpr int16_t kLatitudeWords[] = {22, 18, 21, 17};
 constexpr int16_t kLongitudeWords[] = {20, 16, 19, 15};
 
@@ -76,7 +77,7 @@ bool IsAngleText(const LString& text, const int16_t (&hemispheres)[4]) {
     rest.TrimLeadingSpaces();
     rest.TrimTrailingSpaces();
     for (int16_t item : hemispheres) {
-        const LStr255 word(kAngleKeywordsID, item);
+        const LStr255 word(kParseKeywordsListID, item);
         if (word.Length() > 0 && rest.HasSuffix(word.TextPtr(), word.Length())) {
             rest[0] = uint8_t(rest.Length() - word.Length());
             break;

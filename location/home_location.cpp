@@ -3,6 +3,7 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/values/value_list.h"
 #include "location/location_io.h"
+#include "location/location_string_lists.h"
 #include "location/planet_location.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "foundation/time/date_text.h"
 #include "foundation/time/localizer.h"
 #include "location/location_atom.h"
+#include "location/location_string_lists.h"
 #include "location/planet_location.h"
 
 namespace {
 
-constexpr int16_t kRowLabelsID = 10172;
 constexpr int16_t kPlaceGroup = 9;
 constexpr int16_t kTimeGroup = 8;
 constexpr int32_t kPositionDigits = 5;
@@ -57,7 +57,8 @@ const RowSpec* FindRow(const RowSpec (&rows)[N], int32_t id) {
 }
 
 void AppendRow(const RowSpec& row, TLocation* place, std::vector<std::unique_ptr<TInfoAtom>>& rows) {
-    rows.push_back(std::make_unique<TLocationAtom>(row.id, row.group, LStr255(kRowLabelsID, row.labelItem), place));
+    rows.push_back(
+        std::make_unique<TLocationAtom>(row.id, row.group, LStr255(kLocationRowsListID, row.labelItem), place));
 }
 
 }  // namespace

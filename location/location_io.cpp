@@ -11,6 +11,7 @@
 #include "foundation/time/clock_owner.h"
 #include "foundation/values/value_list.h"
 #include "location/location.h"
+#include "location/location_string_lists.h"
 #include "location/planet_location.h"
 #include "location/spaceship_location.h"
 #include "location/stationary_location.h"

@@ -9,7 +9,6 @@
 class LStream;
 class TLocation;
 
-constexpr int16_t kLocationKeysListID = 10089;   // 1 the kind key; 2, 3, 4 the kind texts
 constexpr uint32_t kStationaryLocationId = 'StLo';
 constexpr uint32_t kSpaceShipLocationId = 'SpLo';
 constexpr uint32_t kPlanetLocationId = 'PlLo';

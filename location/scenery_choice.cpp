@@ -1,4 +1,5 @@
 #include "ephemeris/bodies/static_planet.h"
+#include "location/location_string_lists.h"
 #include "location/planet_location.h"
 #include "location/scenery_link.h"
 
@@ -6,7 +7,6 @@
 
 namespace {
 
-constexpr int16_t kSceneryTextsListID = 10068;
 constexpr int16_t kDefaultSceneryItem = 8;
 
 TSceneryCatalogue* gCatalogue = nullptr;

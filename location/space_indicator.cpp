@@ -8,12 +8,12 @@
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
 #include "foundation/time/localizer.h"
+#include "location/location_string_lists.h"
 #include "location/location_text.h"
 #include "location/stationary_location.h"
 
 namespace {
 
-constexpr int16_t kSpaceTextsID = 10142;
 constexpr int16_t kSpeedLineItem = 7;
 constexpr double kNearLimitMetres = 760.0 * kMetresPerAU;
 constexpr double kKnownUniverseMetres = 1.2771715070277535e26;
@@ -79,16 +79,16 @@ void GetIndicatorTexts(TStationaryLocation& place, LStr255 (&lines)[3]) {
     s.SetFromCartesian(p);
     LStr255 value;
     if (d < kKnownUniverseMetres) {
-        lines[0].AssignStringListItem(kSpaceTextsID, 1);
+        lines[0].AssignStringListItem(kSpaceTextsListID, 1);
         FormatDistanceText(d, 4, value, kDistanceAutomatic);
         ReplaceAt1(lines[0], value);
     } else {
-        lines[0].AssignStringListItem(kSpaceTextsID, 2);
+        lines[0].AssignStringListItem(kSpaceTextsListID, 2);
     }
-    lines[1].AssignStringListItem(kSpaceTextsID, near ? 5 : 3);
+    lines[1].AssignStringListItem(kSpaceTextsListID, near ? 5 : 3);
     FormatDegrees(s.longitude, value, 5, true);
     ReplaceAt1(lines[1], value);
-    lines[2].AssignStringListItem(kSpaceTextsID, near ? 6 : 4);
+    lines[2].AssignStringListItem(kSpaceTextsListID, near ? 6 : 4);
     FormatDegrees(s.latitude, value, 5, true);
     ReplaceAt1(lines[2], value);
 }
@@ -96,7 +96,7 @@ void GetIndicatorTexts(TStationaryLocation& place, LStr255 (&lines)[3]) {
 void GetShipSpeedLine(double auPerHour, LStr255& out, bool& faster) {
     constexpr double kLightAUPerHour = 7.214359735740139;
     faster = auPerHour > kLightAUPerHour;
-    out.AssignStringListItem(kSpaceTextsID, kSpeedLineItem);
+    out.AssignStringListItem(kSpaceTextsListID, kSpeedLineItem);
     LStr255 value;
     FormatFractionOfLightSpeed(auPerHour, value, 3);
     ReplaceAt1(out, value);

@@ -12,14 +12,13 @@
 #include "foundation/time/time_instant.h"
 #include "foundation/time/timers.h"
 #include "foundation/values/value_list_text.h"
+#include "location/location_string_lists.h"
 
 namespace {
 
-constexpr int16_t kSpaceTextsID = 10142;
 constexpr int16_t kDescriptionItem = 24;
 constexpr int16_t kKeyFileItem = 15;
 constexpr int16_t kFirstKeyNameItem = 16;
-constexpr int16_t kDataFoldersID = 10040;
 constexpr int16_t kInstrumentFolderItem = 5;
 constexpr int kMostSteps = 10;
 
@@ -69,8 +68,8 @@ void FillDefaultKeys(TFlightKeys& keys) {
 // The user's key file: each key present with a value of 1..254 replaces its default.
 void ReadKeyFile(TFlightKeys& keys) {
     LStr255 folder, name;
-    folder.AssignStringListItem(kDataFoldersID, kInstrumentFolderItem);
-    name.AssignStringListItem(kSpaceTextsID, kKeyFileItem);
+    folder.AssignStringListItem(kDataFoldersListID, kInstrumentFolderItem);
+    name.AssignStringListItem(kSpaceTextsListID, kKeyFileItem);
     FSSpec spec;
     if (!IsBareFileName(name) || FindDataFile(kDataFolderKind, folder, name, spec, true) != 0) return;
     std::unique_ptr<TValueList> list;
@@ -82,7 +81,7 @@ void ReadKeyFile(TFlightKeys& keys) {
     if (!list) return;
     for (int n = 0; n < kFlightKeyCount; ++n) {
         LStr255 key, text;
-        key.AssignStringListItem(kSpaceTextsID, int16_t(kFirstKeyNameItem + n));
+        key.AssignStringListItem(kSpaceTextsListID, int16_t(kFirstKeyNameItem + n));
         int32_t code = 0;
         if (list->GetLong(key, code) && code >= 1 && code <= 254) keys[size_t(n)] = uint16_t(code);
     }
@@ -151,7 +150,7 @@ void TSpaceShipLocation::ReadFromStream(LStream& stream, int32_t fileVersion) {
 }
 
 void TSpaceShipLocation::GetDescription(LStr255& out, bool /*full*/) {
-    out.AssignStringListItem(kSpaceTextsID, kDescriptionItem);
+    out.AssignStringListItem(kSpaceTextsListID, kDescriptionItem);
 }
 
 void TSpaceShipLocation::SetSituation(TClockOwner* situation) {

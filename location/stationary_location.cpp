@@ -13,13 +13,13 @@
 #include "foundation/time/time_instant.h"
 #include "foundation/values/value_list.h"
 #include "location/location_io.h"
+#include "location/location_string_lists.h"
 #include "location/location_text.h"
 #include "location/space_indicator.h"
 
 namespace {
 
 constexpr double kMinimumRangeFactor = 2e-10;
-constexpr int16_t kSpaceTextsID = 10142;
 constexpr int16_t kDescriptionItem = 25;
 constexpr TRGBColor kIndicatorColour(0xa7a7, 0x4646, 0x0101);
 
@@ -264,7 +264,7 @@ void TStationaryLocation::SetCentrePosition(TLocationGaze* gaze, int32_t frame, 
 
 void TStationaryLocation::GetDescription(LStr255& out, bool) {
     LStr255 text;
-    text.AssignStringListItem(kSpaceTextsID, kDescriptionItem);
+    text.AssignStringListItem(kSpaceTextsListID, kDescriptionItem);
     TCartesian p;
     GetPosition(kFrameEclipticOfDate, p);
     TSpherical s;

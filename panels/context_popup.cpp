@@ -1,4 +1,5 @@
 #include "panels/context_popup.h"
+#include "scene/scene_string_lists.h"
 #include "toolbox/hook_list.h"
 #include "foundation/geometry/vectors.h"
 #include "scene/pane/scene.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int16_t kContextTexts = 10044;
 enum : int16_t {
     kSelectText = 1,
     kSelectConstellationText = 3,
@@ -35,7 +35,6 @@ void PutName(LStr255& text, const LString& name) {
     const uint8_t star = text.FindBytes("*", 1, 1);
     if (star != 0) text.ReplaceRange(star, 1, name.TextPtr(), name.Length());
 }
-
 
 void AppendItem(HMENU menu, const LString& text, int32_t command, bool enabled = true, bool checked = false) {
     UINT flags = MF_STRING;
@@ -105,7 +104,7 @@ void TContextPopupHelper::AddSelectEntries(HMENU menu) {
     TSituation* situation = Situation();
     if (mClicked->IsSelectable()) {
         const bool selected = situation != nullptr && situation->IsSelected(mClicked);
-        LStr255 text(kContextTexts, selected ? kDeselectText : kSelectText);
+        LStr255 text(kContextMenuListID, selected ? kDeselectText : kSelectText);
         LStr255 name;
         mClicked->GetDisplayName(name, situation, false);
         PutName(text, name);
@@ -118,7 +117,7 @@ void TContextPopupHelper::AddSelectEntries(HMENU menu) {
     const std::unique_ptr<TSelection> constellation = gConstellationFinder(situation, direction);
     if (!constellation) return;
     const bool selected = situation != nullptr && situation->IsSelected(constellation.get());
-    LStr255 text(kContextTexts, selected ? kDeselectConstellationText : kSelectConstellationText);
+    LStr255 text(kContextMenuListID, selected ? kDeselectConstellationText : kSelectConstellationText);
     LStr255 name;
     constellation->GetDisplayName(name, situation, false);
     PutName(text, name);
@@ -150,13 +149,13 @@ void TContextPopupHelper::AddDisplaySubmenu(HMENU menu) {
     // The three modes in the order of their commands: 1042 mode 1, 1043 mode 3, 1044 mode 2.
     const int16_t modes[] = {1, 3, 2};
     for (int i = 0; i < 3; ++i)
-        AppendItem(submenu, LStr255(kContextTexts, int16_t(kDisplayFirstText + i)), kContextDisplayFirst + i, true,
+        AppendItem(submenu, LStr255(kContextMenuListID, int16_t(kDisplayFirstText + i)), kContextDisplayFirst + i, true,
                    settings.mode == modes[i]);
     AppendSeparator(submenu);
-    AppendItem(submenu, LStr255(kContextTexts, int16_t(kDisplayFirstText + 3)), kContextDisplayLast,
+    AppendItem(submenu, LStr255(kContextMenuListID, int16_t(kDisplayFirstText + 3)), kContextDisplayLast,
                settings.mode != 1, settings.flag);
     AppendMenuA(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu),
-                ToStdString(LStr255(kContextTexts, kDisplayMenuText)).c_str());
+                ToStdString(LStr255(kContextMenuListID, kDisplayMenuText)).c_str());
 }
 
 bool TContextPopupHelper::ChoiceMade(int32_t command) {

@@ -3,9 +3,6 @@
 // the lower one.
 #include <cstdint>
 
-// Events dialog.
-inline constexpr int32_t msg_ShowEventHere = 900;
-
 // Graph view.
 // Messages of the graph pane to an open graph dialog.
 inline constexpr int32_t msg_GraphSceneSet = 33006;

@@ -30,7 +30,6 @@ inline constexpr int32_t msg_SelectionInserted = 'SeIn';
 inline constexpr int32_t msg_SelectionRemoved = 'SeRe';
 
 // Situation.
-inline constexpr int32_t msg_SituationRefresh = 10199;
 inline constexpr int32_t msg_SituationFullRefresh = 10200;
 inline constexpr int32_t msg_SituationReplaced = 10202;
 inline constexpr int32_t msg_SelectionAdded = 10203;

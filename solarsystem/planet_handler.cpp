@@ -6,18 +6,19 @@
 #include "foundation/values/product_identity.h"
 #include "render/pixels/rasteriser.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_string_lists.h"
 #include "solarsystem/options/comet_options.h"
 #include "solarsystem/options/minor_body_options.h"
 #include "solarsystem/options/planet_options.h"
 #include "solarsystem/planet_layer.h"
 #include "solarsystem/selection/planet_selection.h"
+#include "solarsystem/solar_system_string_lists.h"
 #include "solarsystem/surface/planet_mapper.h"
 
 TPlanetLH* gPlanetHandler = nullptr;
 
 namespace {
 // The layer's display name.
-constexpr int16_t kElementFileNamesListID = 10049;
 constexpr int16_t kSolarDataProgressItem = 19;
 constexpr uint32_t kHorizonOptionsClass = 'HoOp';
 // Documents and option files name the sets by class.
@@ -59,7 +60,7 @@ bool TPlanetLH::HandleDataFile(std::unique_ptr<LStream>& stream) {
     // Items of the file names, in the order of the data interface's slots.
     static constexpr int16_t kItems[TPlanetDataStreams::kElementFileSlots] = {9, 11, 10, 14, 16, 15};
     for (int32_t slot = 0; slot < TPlanetDataStreams::kElementFileSlots; ++slot) {
-        const LStr255 wanted(kElementFileNamesListID, kItems[slot]);
+        const LStr255 wanted(kSolarSystemWordsListID, kItems[slot]);
         if (wanted.Length() == 0 || name.size() != wanted.Length() ||
             name.compare(0, name.size(), reinterpret_cast<const char*>(wanted.TextPtr()), wanted.Length()) != 0)
             continue;

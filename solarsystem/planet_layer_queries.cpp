@@ -10,6 +10,7 @@
 #include "foundation/time/localizer.h"
 #include "scene/find/search_query.h"
 #include "scene/pane/scene_frame_parts.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/editors/elements_window_access.h"
@@ -20,8 +21,6 @@
 #include "solarsystem/selection/planet_selection.h"
 
 namespace {
-
-constexpr int16_t kLayerTitlesListID = 10010;
 
 // The bodies near a direction, each as a new selection whose pick distance is the sine.
 class TSelectionCollector final : public TBodyFoundList {
@@ -172,7 +171,7 @@ bool TPlanetLayer::HandleCommand(int32_t command) {
 void TPlanetLayer::DebugReportTitle() {
     TFrameStatistics* statistics = GetFrameStatistics();
     if (statistics == nullptr) return;
-    LStr255 title(kLayerTitlesListID, 8);
+    LStr255 title(kLayerNamesListID, 8);
     const std::string text(reinterpret_cast<const char*>(title.TextPtr()), title.Length());
     statistics->AddTextLine(text.c_str());
 }

@@ -4,15 +4,16 @@
 #include <type_traits>
 #include <variant>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list.h"
 #include "scene/options/option_values.h"
+#include "scene/scene_string_lists.h"
 
 namespace {
 
 using P = TSolarSystemPreferences;
-constexpr int16_t S = kSolarPreferenceKeysListID;
+constexpr int16_t S = kSolarSystemPreferenceKeysListID;
 constexpr int16_t M = kPlanetOptionKeysListID;   // the marker keys share the planet options' list
-constexpr int16_t kMoreKeysListID = 10108;
 constexpr int16_t kAmbientItem = 24;
 constexpr int16_t kContrastItem = 36;
 
@@ -137,7 +138,7 @@ void TSolarSystemPreferences::SetDefaults(bool extendedData) {
 
 void TSolarSystemPreferences::Read(const TValueList& list, double& rasterAmbient, double& surfaceContrast) {
     for (const Entry& e : kEntries) ReadEntry(e, list, *this);
-    ReadReal(list, LStr255(kMoreKeysListID, kAmbientItem), 0.0, 1.0, rasterAmbient);
+    ReadReal(list, LStr255(kMorePreferenceKeysListID, kAmbientItem), 0.0, 1.0, rasterAmbient);
     // The strength is kept as given (the tone table holds it to 0..1 itself).
     ReadReal(list, LStr255(S, kContrastItem), -1e9, 1e9, surfaceContrast);
 }
@@ -147,7 +148,7 @@ void TSolarSystemPreferences::Write(TValueList& list, double rasterAmbient, doub
         WriteEntry(e, list, *this);
         if (e.list == S && e.item == 35) {
             // The two values that are not members follow the observer's height.
-            list.SetDouble(kMoreKeysListID, kAmbientItem, rasterAmbient, 'f', 5, false);
+            list.SetDouble(kMorePreferenceKeysListID, kAmbientItem, rasterAmbient, 'f', 5, false);
             list.SetDouble(S, kContrastItem, surfaceContrast, 'f', 18, false);
         }
     }

@@ -10,7 +10,6 @@
 
 class TValueList;
 
-constexpr int16_t kSolarPreferenceKeysListID = 10122;
 constexpr int16_t kPlanetOptionKeysListID = 10105;
 
 struct TPenSize {

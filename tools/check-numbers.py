@@ -5,6 +5,11 @@ any. Messages and commands are two spaces: a button's message may be the command
 Numbers that two private menus or broadcasters use apart are named in the allow-list
 (tools/numbers-allowed.txt, "msg 10010: msg_A msg_B" per line); it may only shrink: a line
 that no longer matches fails too.
+It fails as well on a second name of a named message however it is spelt: a constant (constexpr,
+const, enum or #define) whose value is a msg_ number and that is used as a message (a case of a
+switch on a message number, compared with one, or the number of a TMessage or a broadcast), or
+such a literal number used so. And it fails on a string-list id (an int16_t constant that names a
+list of resources/strings) declared in more than one place: each lives in its library's header.
 Usage: tools/check-numbers.py [root] | --self-test"""
 import os
 import re
@@ -62,6 +67,118 @@ def declarations(root):
                                           f'{path}:{number}'))
     return found
 
+# A constant other than msg_ and cmd_ names given a literal value, and #define'd ones.
+CONSTANT = re.compile(
+    r'\b(?!msg_|cmd_)([A-Za-z]\w*)\s*=(?!=)\s*(?:\w+\s*\(\s*)?'
+    r'(-?0[xX][0-9A-Fa-f]+|-?\d+|\'[^\'\\]{1,4}\'|FourCC\s*\(\s*"[^"]{4}"\s*\))(?![\w.])')
+DEFINE = re.compile(r'^\s*#\s*define\s+(\w+)\s+\(?\s*(-?0[xX][0-9A-Fa-f]+|-?\d+|\'[^\'\\]{1,4}\')\s*\)?\s*$')
+LITERAL = r'(?:-?0[xX][0-9A-Fa-f]+|-?\d+|\'[^\'\\]{1,4}\'|FourCC\s*\(\s*"[^"]{4}"\s*\))'
+# What holds a message number: a message's GetNumber(), and the names code gives it.
+HOLDER = r'(?:\w+(?:->|\.)(?:GetNumber|GetLastMessage|RunOnce)\(\)|\b(?:number|message|inMessage|answer|what|msg)\b)'
+SWITCH = re.compile(r'\bswitch\s*\((.*)\)\s*\{?')
+# A string-list id: an int16_t constant whose name says it names a list of texts.
+LIST_NAME = re.compile(r'(List|Texts?|Names|Words|Titles|Keys|Messages|Addresses|Alerts|Questions|Suffix(es)?|'
+                       r'Templates|Prompts|Limits|Warnings|Refusals|Keywords|Labels|Prefs|Classes|Columns|Notice|'
+                       r'Commands|Units|Folders)(ID|Id)?$')
+LIST_DECLARATION = re.compile(r'\b(k[A-Z]\w*)\s*=(?!=)\s*(\d+)\b(?![\w.])')
+
+def message_uses(token):
+    """The patterns of a token (a name or a literal) used as a message number."""
+    return [re.compile(rf'{HOLDER}\s*(?:[!=<>]=|<|>)\s*{token}(?![\w(])'),
+            re.compile(rf'(?<![\w.]){token}\s*(?:[!=<>]=|<|>)\s*{HOLDER}'),
+            re.compile(rf'\bTMessage\s*\w*\s*[({{]\s*{token}\s*[,)}}]'),
+            re.compile(rf'\b(?:BroadcastMessage|SetValueMessage)\s*\(\s*{token}\s*[,)]')]
+
+def source_files(root):
+    for top in floor_tops(root):
+        for directory, _, names in os.walk(os.path.join(root, top)):
+            for name in sorted(names):
+                if name.endswith(SOURCE_SUFFIXES):
+                    path = os.path.relpath(os.path.join(directory, name), root).replace(os.sep, '/')
+                    with open(os.path.join(root, path), encoding='utf-8', errors='replace') as f:
+                        yield path, [line.split('//')[0] for line in f]
+
+def message_cases(lines):
+    """(line index, case label) of the cases of switches on a message number."""
+    subject = None
+    for index, line in enumerate(lines):
+        switch = SWITCH.search(line)
+        if switch:
+            subject = switch.group(1)
+        for label in re.findall(r'\bcase\s+([^:]+?)\s*:(?!:)', line):
+            if subject is not None and re.search(HOLDER, subject):
+                yield index, label.strip()
+
+def second_names(root, found):
+    """Complaints about the constants and literals that stand for a named message."""
+    named = {}
+    for kind, name, number, _ in found:
+        if kind == 'msg':
+            named.setdefault(number, name)
+    files = dict(source_files(root))
+    constants = []
+    for path, lines in files.items():
+        for index, line in enumerate(lines):
+            for match in list(CONSTANT.finditer(line)) + list(filter(None, [DEFINE.match(line)])):
+                number = value_of(match.group(2))
+                if number in named:
+                    constants.append((match.group(1), number, path, index + 1))
+    words = {path: set(re.findall(r'\w+', ''.join(lines))) for path, lines in files.items()}
+    cases = {}
+    complaints = []
+    for name, number, path, line in constants:
+        # A header's constant may be used wherever the header reaches.
+        where = sorted(other for other in (files if path.endswith(('.h', '.hpp', '.inc')) else [path])
+                       if name in words[other])
+        patterns = message_uses(re.escape(name))
+        used = next((f'{other}:{index + 1}' for other in where for index, text in enumerate(files[other])
+                     if name in text and any(p.search(text) for p in patterns)), None)
+        for other in where if not used else []:
+            if other not in cases:
+                cases[other] = list(message_cases(files[other]))
+            used = next((f'{other}:{index + 1}' for index, label in cases[other] if label == name), None)
+            if used:
+                break
+        if used:
+            complaints.append(f'{name} ({path}:{line}) is a second name of {named[number]} '
+                              f'({shown(number)}), used as a message at {used}')
+    patterns = message_uses(f'({LITERAL})')
+    for path, lines in sorted(files.items()):
+        for index, text in enumerate(lines):
+            for literal in (m.group(1) for p in patterns for m in p.finditer(text)):
+                number = value_of(literal.strip())
+                if number in named:
+                    complaints.append(f'{path}:{index + 1}: the number {literal.strip()} stands for {named[number]}')
+        for index, label in message_cases(lines):
+            if re.fullmatch(LITERAL, label) and value_of(label) in named:
+                complaints.append(f'{path}:{index + 1}: the number {label} stands for {named[value_of(label)]}')
+    return complaints
+
+def string_list_ids(root):
+    ids = set()
+    folder = os.path.join(root, 'resources', 'strings')
+    for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        with open(os.path.join(folder, name), encoding='utf-8', errors='replace') as f:
+            ids.update(int(m.group(1)) for m in (re.match(r'STR#\s+(\d+)', line) for line in f) if m)
+    return ids
+
+def twice_declared_lists(root):
+    """Complaints about the string-list ids declared in more than one place."""
+    ids = string_list_ids(root)
+    places = {}
+    for path, lines in source_files(root):
+        in_enum = False   # within the lines of an enum of int16_t
+        for index, line in enumerate(lines):
+            opens = re.search(r'\benum\b[^{;]*\bint16_t\b[^{;]*\{', line)
+            in_enum, within = (in_enum or bool(opens)) and '}' not in line, in_enum or bool(opens)
+            if 'int16_t' not in line and not within:
+                continue
+            for match in LIST_DECLARATION.finditer(line):
+                if int(match.group(2)) in ids and LIST_NAME.search(match.group(1)):
+                    places.setdefault(int(match.group(2)), []).append(f'{match.group(1)} ({path}:{index + 1})')
+    return [f'string list {number} is declared {len(where)} times: ' + ', '.join(where)
+            for number, where in sorted(places.items()) if len(where) > 1]
+
 def problems(found, allowed):
     """The complaints, and the allow-list lines that matched."""
     complaints, used = [], set()
@@ -91,6 +208,7 @@ def check(root):
     complaints, used = problems(found, allowed)
     complaints += [f'tools/numbers-allowed.txt: "{stale}" no longer happens: remove the line'
                    for stale in sorted(allowed - used)]
+    complaints += second_names(root, found) + twice_declared_lists(root)
     return found, complaints
 
 def self_test():
@@ -123,6 +241,45 @@ def self_test():
         if complaints != ['tools/numbers-allowed.txt: "msg 9: msg_Gone" no longer happens: remove the line']:
             print('check-numbers self-test: the allow-list was not applied:', complaints, file=sys.stderr)
             return 1
+# Second names however spelt, and a string list named in two places.
+    spelt = {
+        'a/messages.h': 'inline constexpr int32_t msg_TimeChanged = 9700;\ninline constexpr int32_t msg_OK = 900;\n',
+        'a/shared.h': 'constexpr int32_t kSharedTime = 9700;\n',
+        'a/listener.cpp': (
+            'enum : int32_t { kTimeChanged = 9700 };\nconstexpr int32_t kOK = 900;\n#define TIME_MESSAGE 9700\n'
+            'constexpr int32_t kWidth = 9700, kPart = 900;\n'
+            'void Receive(TMessage* message) {\n  switch (message->GetNumber()) {\n  case kTimeChanged: break;\n'
+            '  case 900: break;\n  }\n  const int32_t number = message->GetNumber();\n  if (number == kOK) return;\n'
+            '  TMessage again(TIME_MESSAGE, 0, 0);\n  TMessage once(9700);\n  int w = kWidth * 2;\n'
+            '  switch (part) { case kPart: break; case 900: break; }\n  if (count == 9700) return;\n}\n'),
+        'a/other.cpp': 'void Hear(int32_t number) {\n  switch (number) { case kSharedTime: break; }\n}\n',
+        'a/folders.cpp': 'constexpr int16_t kFolderNamesID = 5001, kFolderItem = 5001;\nconstexpr int16_t kLooseList = 7000;\n',
+        'a/places.cpp': 'constexpr int16_t kFolders = 5001;\nconstexpr int16_t kOnceList = 5002;\n'
+                        'enum : int16_t {\n    kFolderTexts = 5001,\n};\nconstexpr int32_t kFolderCount = 5001;\n',
+        'resources/strings/5001-folders.txt': '# Folders.\nSTR# 5001\n1 Data\n',
+        'resources/strings/5002-once.txt': '# Once.\nSTR# 5002\n1 One\n',
+    }
+    expected = ['kTimeChanged (a/listener.cpp:1) is a second name of msg_TimeChanged',
+                'kOK (a/listener.cpp:2) is a second name of msg_OK',
+                'TIME_MESSAGE (a/listener.cpp:3) is a second name of msg_TimeChanged',
+                'kSharedTime (a/shared.h:1) is a second name of msg_TimeChanged (9700), used as a message at a/other.cpp:2',
+                'a/listener.cpp:13: the number 9700 stands for msg_TimeChanged',
+                'a/listener.cpp:8: the number 900 stands for msg_OK',
+                'string list 5001 is declared 3 times: kFolderNamesID (a/folders.cpp:1), kFolders (a/places.cpp:1), '
+                'kFolderTexts (a/places.cpp:4)']
+    with tempfile.TemporaryDirectory() as root:
+        os.makedirs(os.path.join(root, 'tools'))
+        with open(os.path.join(root, 'tools', 'floors.txt'), 'w') as f:
+            f.write('a\n')
+        for path, text in spelt.items():
+            os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+            with open(os.path.join(root, path), 'w') as f:
+                f.write(text)
+        _, complaints = check(root)
+        missing = [e for e in expected if not any(c.startswith(e) for c in complaints)]
+        if missing or len(complaints) != len(expected):
+            print('check-numbers self-test: expected', expected, 'got', complaints, file=sys.stderr)
+            return 1
     print('check-numbers self-test: passed')
     return 0
 
@@ -137,10 +294,10 @@ def main():
     for complaint in complaints:
         print(complaint)
     if complaints:
-        print('check-numbers: a message or command number has two names, or a name two declarations',
-              file=sys.stderr)
+        print('check-numbers: a message or command number has two names, a name two declarations, or a string '
+              'list two', file=sys.stderr)
         return 1
-    print(f'check-numbers: each of {len(found)} message and command numbers is named once')
+    print(f'check-numbers: each of {len(found)} message and command numbers is named once, and each string list')
     return 0
 
 if __name__ == '__main__':

@@ -15,6 +15,8 @@
 #include "app/product/product.h"
 #include "app/server/image_server.h"
 #include "app/windows/sky_window.h"
+#include "foundation/foundation_string_lists.h"
+#include "framework/framework_string_lists.h"
 #include "plugins/bridge/plugin_ids.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_stream.h"
@@ -31,6 +33,7 @@
 #include "scene/pane/scene.h"
 #include "scene/layers/handler_list.h"
 #include "scene/menus/go_menu.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "location/dialog/win32/location_dialog.h"
 #include "location/planet_location.h"
@@ -76,7 +79,6 @@ void TellFileNotOpened(const FSSpec& spec, std::exception_ptr failure) {
 }
 
 // The space start: its document's name, and where the ship starts from a low place.
-constexpr int16_t kFolderNamesListID = 5001;
 constexpr int16_t kSpaceStartDocumentItem = 9;
 constexpr double kSmallBodyRadiusAU = 3.342293562027895e-07;   // 50 km
 constexpr double kLowElevationMetres = 100.0;
@@ -250,22 +252,22 @@ int16_t TCaelixDoc::AskSaveChanges(bool quitting) {
     MakeCurrent();
     LStr255 name;
     GetName(name);
-    LStr255 question(kSaveQuestionsListID, kSaveChangesItem);
+    LStr255 question(kDocumentQuestionsListID, kSaveChangesItem);
     ReplaceFirstStar(question, name);
     LStr255 message, second;
     if (quitting) {
-        message.AssignStringListItem(kSaveQuestionsListID, kQuitSaveChangesItem);
+        message.AssignStringListItem(kDocumentQuestionsListID, kQuitSaveChangesItem);
         second = question;
     } else {
         message = question;
-        second.AssignStringListItem(kSaveQuestionsListID, kSaveChangesMoreItem);
+        second.AssignStringListItem(kDocumentQuestionsListID, kSaveChangesMoreItem);
     }
     if (TProduct* edition = TProduct::Get(false)) {
         edition->ExpandTextMacros(message);
         edition->ExpandTextMacros(second);
     }
-    const uint32_t answer = ShowAlertDialog(0, kSaveQuestionsListID, message, second, kSaveButtonItem, kAlertKeepTitle,
-                                            kDontSaveButtonItem);
+    const uint32_t answer = ShowAlertDialog(0, kDocumentQuestionsListID, message, second, kSaveButtonItem,
+                                            kAlertKeepTitle, kDontSaveButtonItem);
     if (answer == kAlertAnswerOK) return kSaveChangesSave;
     if (answer == kAlertAnswerOther) return kSaveChangesDiscard;
     ++gCancelledSaveQuestions;

@@ -5,12 +5,14 @@
 #include <windows.h>
 #include <algorithm>
 
+#include "app/app_string_lists.h"
 #include "app/documents/document_texts.h"
 #include "app/documents/snapshot_action.h"
 #include "app/product/product.h"
 #include "app/windows/sky_divider.h"
 #include "app/windows/sky_window.h"
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/byte_order.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/memory_streams.h"
@@ -18,6 +20,7 @@
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
 #include "framework/app/application.h"
+#include "framework/framework_string_lists.h"
 #include "framework/windows/alert.h"
 #include "layers/info/info_options.h"
 #include "scene/layers/handler_list.h"
@@ -28,12 +31,9 @@
 
 namespace {
 
-constexpr int16_t kFileSuffixesListID = 10063;
 constexpr int16_t kDocumentExtensionItem = 6;
-constexpr int16_t kDocumentValueWordsID = 10093;
 constexpr int16_t kClosingLineItem = 4;
 constexpr int16_t kCallerLineItem = 7;
-constexpr int16_t kDocumentPlacementKeysID = 10088;
 constexpr int16_t kDocumentPlacementItem = 1;
 constexpr int32_t kSnapshotBlockSize = 2000;
 constexpr int16_t kRevertUndoItem = 59;
@@ -54,7 +54,7 @@ bool EndsWithClosingLine(const std::vector<uint8_t>& bytes) {
     while (end > 0 && (bytes[end - 1] == '\r' || bytes[end - 1] == '\n' || bytes[end - 1] == ' ' || bytes[end - 1] == '\t' ||
                        bytes[end - 1] == 0))
         --end;
-    const LStr255 closing(kValueListWordsID, kClosingLineItem);
+    const LStr255 closing(kValueListWordsListID, kClosingLineItem);
     const size_t length = closing.Length();
     if (length == 0 || end < length) return false;
     if (end > length && bytes[end - length - 1] != '\n') return false;
@@ -144,7 +144,7 @@ bool TCaelixDoc::ReadFile(const std::vector<uint8_t>& bytes, const FSSpec& name,
             std::unique_ptr<TValueList> list = TValueListText::NewFromStream(&stream, false, nullptr, false);
             if (list == nullptr) ThrowLException(kNilPointerCode);
             if (resetFirst) mSituation->SetSelection(nullptr);
-            placement.ReadFromValueList(*list, kDocumentPlacementKeysID, kDocumentPlacementItem);
+            placement.ReadFromValueList(*list, kPlacementPreferenceKeysListID, kDocumentPlacementItem);
             ReadSituationValues(*list);
         }
     } catch (...) {
@@ -300,10 +300,10 @@ std::vector<uint8_t> TCaelixDoc::MakeFileText() {
         placement.firstFlag = true;
         placement.secondFlag = IsZoomed(window->GetWindowHandle()) != FALSE || window->GetWindowMode() != cmd_WindowModeNormal;
     }
-    placement.Describe(list, kDocumentPlacementKeysID, kDocumentPlacementItem);
+    placement.Describe(list, kPlacementPreferenceKeysListID, kDocumentPlacementItem);
     WriteSituationValues(list);
     TFastHandleStream stream(2000);
-    TValueListText::WriteText(list, stream, kDocumentValueWordsID, kCallerLineItem);
+    TValueListText::WriteText(list, stream, kValueListWordsListID, kCallerLineItem);
     const int32_t size = stream.Size();
     std::vector<uint8_t> bytes(size_t(std::max(size, 0)));
     stream.Seek(0, kStreamFromStart);

@@ -6,6 +6,7 @@
 #include "app/product/product.h"
 #include "framework/windows/alert.h"
 #include "scene/options/situation_options.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/view/snapshot_outputs.h"
 
@@ -14,14 +15,14 @@ void TCaelixDoc::ConfirmSnapshotOutputs() {
     if (!options.HasSnapshotOutputs()) return;
     LStr255 name;
     GetName(name);
-    LStr255 message(kSaveQuestionsListID, kSnapshotOutputsItem);
+    LStr255 message(kDocumentQuestionsListID, kSnapshotOutputsItem);
     ReplaceFirstStar(message, name);
-    LStr255 second(kSaveQuestionsListID, kSnapshotOutputsMoreItem);
+    LStr255 second(kDocumentQuestionsListID, kSnapshotOutputsMoreItem);
     if (TProduct* edition = TProduct::Get(false)) {
         edition->ExpandTextMacros(message);
         edition->ExpandTextMacros(second);
     }
-    const uint32_t answer = ShowAlertDialog(0, kSaveQuestionsListID, message, second, kWriteSnapshotsButtonItem,
+    const uint32_t answer = ShowAlertDialog(0, kDocumentQuestionsListID, message, second, kWriteSnapshotsButtonItem,
                                             kDontWriteSnapshotsButtonItem, kAlertHideButton);
     if (answer != kAlertAnswerOK) {
         options.imageToFile = options.imageUpload = options.secondToFile = options.secondUpload = false;

@@ -10,7 +10,6 @@ inline constexpr OSType kDocumentFileType = 0x78444F43;   // 'xDOC'
 inline constexpr OSType kDocumentCreator = 0x76495A45;    // 'vIZE'
 
 // List 10032: the questions about unsaved documents and the memory alert.
-inline constexpr int16_t kSaveQuestionsListID = 10032;
 inline constexpr int16_t kNoMemoryItem = 1;
 inline constexpr int16_t kSaveChangesItem = 2;        // '*' is the document's name
 inline constexpr int16_t kSaveChangesMoreItem = 3;

@@ -2,6 +2,7 @@
 
 #include "app/documents/caelix_doc.h"
 #include "app/documents/document_texts.h"
+#include "scene/scene_string_lists.h"
 #include "toolbox/file_spec.h"
 #include "foundation/io/memory_streams.h"
 #include "scene/pane/scene_document_link.h"
@@ -48,7 +49,7 @@ public:
 
 TUberAction::TUberAction(std::unique_ptr<TFastHandleStream> snapshot, TCaelixDoc* document, int16_t textItem,
                          bool done)
-    : TToggler(kUndoTextsListID, textItem, done), mSnapshot(std::move(snapshot)), mDocument(document) {
+    : TToggler(kRedoTextsListID, textItem, done), mSnapshot(std::move(snapshot)), mDocument(document) {
     if (mSnapshot) mSnapshot->Seek(0, kStreamFromStart);
 }
 

@@ -12,8 +12,6 @@ class TCaelixDoc;
 
 class TUberAction : public TToggler {
 public:
-    static constexpr int16_t kUndoTextsListID = 11000;
-
     TUberAction(std::unique_ptr<TFastHandleStream> snapshot, TCaelixDoc* document, int16_t textItem,
                 bool done = true);
     ~TUberAction() override;

@@ -1,5 +1,6 @@
 #include "app/preferences/display_formats.h"
 #include "app/preferences/preferences.h"
+#include "framework/framework_string_lists.h"
 
 int32_t GetAltitudeFormat() { return ApplicationPreferences().mAltitudeFormat; }
 void SetAltitudeFormat(int32_t item) { ApplicationPreferences().mAltitudeFormat = item; }
@@ -13,9 +14,9 @@ bool GetDistancesInParsecs() { return ApplicationPreferences().mUseParsecs; }
 void SetDistancesInParsecs(bool parsecs) { ApplicationPreferences().mUseParsecs = parsecs; }
 
 void ResetDisplayFormats() {
-    ResetPreferenceKeys(ApplicationPreferences(), {{kPreferenceKeysID, 20},
-                                                   {kPreferenceKeysID, 21},
-                                                   {kPreferenceKeysID, 22},
-                                                   {kPreferenceKeysID, 23},
-                                                   {kPreferenceKeysID, 65}});
+    ResetPreferenceKeys(ApplicationPreferences(), {{kPreferenceKeysListID, 20},
+                                                   {kPreferenceKeysListID, 21},
+                                                   {kPreferenceKeysListID, 22},
+                                                   {kPreferenceKeysListID, 23},
+                                                   {kPreferenceKeysListID, 65}});
 }

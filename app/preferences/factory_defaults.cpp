@@ -1,16 +1,14 @@
 #include "app/preferences/factory_defaults.h"
 #include "app/preferences/preferences.h"
 #include "app/product/product.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/file_utilities.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
 
 namespace {
 
-constexpr int16_t kFileNamesID = 5000;
-constexpr int16_t kFolderNamesID = 5001;
 constexpr int16_t kFactoryFolderItem = 7;
-constexpr int16_t kSuffixesID = 10063;
 constexpr int16_t kOptionFileSuffixItem = 2;
 
 enum class When { kForceOrMissing, kMissingOnly };
@@ -27,14 +25,14 @@ struct FactoryFile {
 
 LStr255 WithSuffix(int16_t listID, int16_t item) {
     LStr255 name(listID, item);
-    name.Append(LStr255(kSuffixesID, kOptionFileSuffixItem));
+    name.Append(LStr255(kFileSuffixesListID, kOptionFileSuffixItem));
     return name;
 }
 
 int16_t FindTarget(const FactoryFile& file, FSSpec& out) {
     switch (file.target) {
     case Target::kOptionsFolder:
-        return FindDataFile(kPreferencesFolderKind, LStr255(kFolderNamesID, 6), file.name, out, true);
+        return FindDataFile(kPreferencesFolderKind, LStr255(kFolderNamesListID, 6), file.name, out, true);
     case Target::kSceneryFolder:
         return FindDataFile(kPreferencesFolderKind, LStr255(10068, 7), file.name, out, true);
     case Target::kEditionFolder: return FindProductDataFolder(file.name, out);
@@ -46,7 +44,7 @@ void Restore(const FactoryFile& file, bool force) {
     if (!IsBareFileName(file.name)) return;
     FSSpec source, target;
     const int16_t factory =
-        FindDataFile(kDataFolderKind, LStr255(kFolderNamesID, kFactoryFolderItem), file.name, source, false);
+        FindDataFile(kDataFolderKind, LStr255(kFolderNamesListID, kFactoryFolderItem), file.name, source, false);
     if (factory != noErr) return;   // no factory copy: the target stays as it is
     const int16_t found = FindTarget(file, target);
     if (found != noErr && found != fnfErr) return;
@@ -60,12 +58,12 @@ void RestoreFactorySettingsFiles(bool force, const TProduct& edition) {
     LStr255 editionFile;
     edition.GetEditionFileName(editionFile);
     const FactoryFile files[] = {
-        {WithSuffix(kFileNamesID, 8), Target::kOptionsFolder, When::kForceOrMissing},
-        {WithSuffix(kFileNamesID, 6), Target::kEditionFolder, When::kForceOrMissing},
+        {WithSuffix(kFileNamesListID, 8), Target::kOptionsFolder, When::kForceOrMissing},
+        {WithSuffix(kFileNamesListID, 6), Target::kEditionFolder, When::kForceOrMissing},
         {editionFile, Target::kEditionFolder, When::kForceOrMissing},
         {LStr255(10040, 7), Target::kEditionFolder, When::kForceOrMissing},
-        {LStr255(kFileNamesID, 5), Target::kEditionFolder, When::kMissingOnly},
-        {LStr255(kFolderNamesID, 8), Target::kSceneryFolder, When::kForceOrMissing},
+        {LStr255(kFileNamesListID, 5), Target::kEditionFolder, When::kMissingOnly},
+        {LStr255(kFolderNamesListID, 8), Target::kSceneryFolder, When::kForceOrMissing},
     };
     for (const FactoryFile& file : files) Restore(file, force);
 }

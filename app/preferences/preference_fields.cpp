@@ -1,7 +1,10 @@
 // The keys of the preference record, in the order the record writes itself, each with its
 // factory value and the range its readers accept.
+#include "app/app_string_lists.h"
 #include "app/preferences/preferences.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list.h"
+#include "framework/framework_string_lists.h"
 #include <cstring>
 #include <limits>
 
@@ -10,8 +13,8 @@ namespace {
 #define FIELD(member) [](TPreferences& p) -> void* { return &p.member; }
 
 using K = PreferenceKind;
-constexpr int16_t A = kPreferenceKeysID;
-constexpr int16_t B = kMorePreferenceKeysID;
+constexpr int16_t A = kPreferenceKeysListID;
+constexpr int16_t B = kMorePreferenceKeysListID;
 constexpr int16_t kDefaultStepWordItem = 12;
 constexpr double kLargest = 1000000.0;
 constexpr double kNoLow = std::numeric_limits<double>::infinity();
@@ -35,7 +38,7 @@ const PreferenceField kFields[] = {
     {A, 13, K::kBoolean, FIELD(mConstToolBoundaries), false},
     {A, 14, K::kBoolean, FIELD(mConstToolStickFigures), false},
     {A, 15, K::kBoolean, FIELD(mConstToolPictures), true},
-    {kValueListWordsID, kDefaultStepWordItem, K::kTimeStep, FIELD(mDefaultTimeStep)},
+    {kValueListWordsListID, kDefaultStepWordItem, K::kTimeStep, FIELD(mDefaultTimeStep)},
     {A, 18, K::kByteLong, FIELD(mDefaultTimeFlowState), 3},
     {A, 20, K::kLong, FIELD(mAltitudeFormat), 2},
     {A, 21, K::kLong, FIELD(mAzimuthFormat), 5},
@@ -122,8 +125,8 @@ const PreferenceField kFields[] = {
     {B, 62, K::kShort, FIELD(mMovieWidth), 400, 1, 32767},   // movie width
     {B, 60, K::kShort, FIELD(mTrackedPanelHeight), 470},
     {B, 64, K::kReal, FIELD(mNightVisionFactor), 0.5, 0, 10},   // night-vision strength
-    {kPlacementPreferenceKeysID, 2, K::kBoolean, FIELD(mHasDefaultWindowPlacement), false},
-    {kPlacementPreferenceKeysID, 1, K::kPlacement, FIELD(mDefaultWindowPlacement)},
+    {kPlacementPreferenceKeysListID, 2, K::kBoolean, FIELD(mHasDefaultWindowPlacement), false},
+    {kPlacementPreferenceKeysListID, 1, K::kPlacement, FIELD(mDefaultWindowPlacement)},
 };
 
 #undef FIELD

@@ -2,6 +2,7 @@
 #include "app/preferences/factory_defaults.h"
 #include "app/product/product.h"
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/file_utilities.h"
 #include "foundation/io/text_lines.h"
 #include "foundation/values/value_list_text.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int16_t kFileNamesID = 5000;
 constexpr int16_t kPreferencesTextItem = 3;
 constexpr int16_t kKeyedFileItem = 4;
 constexpr int16_t kPanelLayoutItem = 10;
@@ -55,7 +55,7 @@ int IndexOfPlacementItem(int16_t item) {
 
 OSErr KeepDamagedCopy(const FSSpec& damaged) {
     std::string path = FileSpecPath(damaged);
-    const LStr255 suffix(kFileNamesID, kDamagedSuffixItem);
+    const LStr255 suffix(kFileNamesListID, kDamagedSuffixItem);
     path.append(reinterpret_cast<const char*>(suffix.TextPtr()), suffix.Length());
     FSSpec copy;
     const OSErr made = MakeFileSpecFromPath(path.c_str(), &copy);
@@ -93,7 +93,7 @@ std::unique_ptr<TValueList> TPreferenceFiles::ReadAtStart(PreferenceReadReport& 
 }
 
 std::unique_ptr<TValueList> TPreferenceFiles::ReadPreferencesText(PreferenceReadReport& report) {
-    const int16_t found = FindProductDataFolder(LStr255(kFileNamesID, kPreferencesTextItem), mPrefsSpec);
+    const int16_t found = FindProductDataFolder(LStr255(kFileNamesListID, kPreferencesTextItem), mPrefsSpec);
     mHavePrefsSpec = found == noErr || found == fnfErr;
     if (!mHavePrefsSpec) return nullptr;
     bool damaged = false;
@@ -107,7 +107,7 @@ std::unique_ptr<TValueList> TPreferenceFiles::ReadPreferencesText(PreferenceRead
 
 void TPreferenceFiles::ReadPanelLayout(PreferenceReadReport& report) {
     FSSpec spec;
-    const int16_t found = FindProductDataFolder(LStr255(kFileNamesID, kPanelLayoutItem), spec);
+    const int16_t found = FindProductDataFolder(LStr255(kFileNamesListID, kPanelLayoutItem), spec);
     if (found != noErr) return;   // no file: the sizes keep their factory values
     bool damaged = false;
     mPanelLayout = ReadStore(spec, damaged);
@@ -116,12 +116,12 @@ void TPreferenceFiles::ReadPanelLayout(PreferenceReadReport& report) {
         KeepDamagedCopy(spec);
     }
     for (int16_t i = 0; i < 7; ++i)
-        mPanelLayout->GetShort(kMorePreferenceKeysID, int16_t(kPanelSizeFirstItem + i), mRecord.mPanelLayout[i]);
+        mPanelLayout->GetShort(kMorePreferenceKeysListID, int16_t(kPanelSizeFirstItem + i), mRecord.mPanelLayout[i]);
 }
 
 void TPreferenceFiles::OpenKeyedFile(PreferenceReadReport& report) {
     FSSpec spec;
-    const int16_t found = FindProductDataFolder(LStr255(kFileNamesID, kKeyedFileItem), spec);
+    const int16_t found = FindProductDataFolder(LStr255(kFileNamesListID, kKeyedFileItem), spec);
     if (found != noErr && found != fnfErr) return;
     try {
         mKeyedFile = std::make_unique<TKeyedDataFile>(spec);
@@ -209,9 +209,10 @@ OSErr TPreferenceFiles::SaveText() {
 OSErr TPreferenceFiles::SavePanelLayout() {
     if (mPanelLayout == nullptr) return noErr;
     for (int16_t i = 0; i < 7; ++i)
-        mPanelLayout->SetShort(kMorePreferenceKeysID, int16_t(kPanelSizeFirstItem + i), mRecord.mPanelLayout[i], false);
+        mPanelLayout->SetShort(kMorePreferenceKeysListID, int16_t(kPanelSizeFirstItem + i), mRecord.mPanelLayout[i],
+                               false);
     FSSpec spec;
-    const int16_t found = FindProductDataFolder(LStr255(kFileNamesID, kPanelLayoutItem), spec);
+    const int16_t found = FindProductDataFolder(LStr255(kFileNamesListID, kPanelLayoutItem), spec);
     if (found != noErr && found != fnfErr) return found;
     return TValueListText::WriteToFile(*mPanelLayout, &spec);
 }

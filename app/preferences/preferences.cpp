@@ -1,5 +1,7 @@
 #include "app/preferences/preferences.h"
 #include "app/product/product.h"
+#include "foundation/foundation_string_lists.h"
+#include "framework/framework_string_lists.h"
 #include "foundation/values/value_list.h"
 #include "foundation/io/find_data_file.h"
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 namespace {
 
-constexpr int16_t kFileNamesID = 5000;
 constexpr int16_t kOptionsFileItem = 8;
 constexpr double kOneMinuteDays = 1.0 / 1440.0;
 constexpr int16_t kMinutesNameItem = 7;
@@ -33,7 +34,7 @@ void TPreferences::SetFactoryDefaults(const TProduct* edition) {
     // What the table holds no number for, and what the file does not keep.
     mDefaultTimeStep = FactoryTimeStep();
     mSColColour = TRGBColor{0xDDDD, 0, 0};
-    mOptionsFileName.AssignResource(kFileNamesID, kOptionsFileItem);
+    mOptionsFileName.AssignResource(kFileNamesListID, kOptionsFileItem);
     mFramingHoldAzimuth = mDefaultViewAzimuth;
     mFramingHoldAltitude = 80.0;
     mDefaultStepRate = 3.0;
@@ -71,9 +72,9 @@ int32_t TPreferences::CheckValues(const TProduct* edition) {
         resetIf(!Within(value, f.low, f.high), f.listID, f.item);
     }
     const double multiplier = mDefaultTimeStep.GetMultiplier();
-    resetIf(!(multiplier <= kLargestStepMultiplier), kValueListWordsID, 12);
+    resetIf(!(multiplier <= kLargestStepMultiplier), kValueListWordsListID, 12);
     // The options file is looked up by this name inside its folder: nothing else may come in.
-    resetIf(!IsBareFileName(mOptionsFileName), kPreferenceKeysID, 68);
+    resetIf(!IsBareFileName(mOptionsFileName), kPreferenceKeysListID, 68);
     return resets;
 }
 

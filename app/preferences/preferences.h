@@ -17,11 +17,6 @@
 class TProduct;
 class TValueList;
 
-// String lists of the record's keys.
-constexpr int16_t kPreferenceKeysID = 10070;
-constexpr int16_t kMorePreferenceKeysID = 10108;
-constexpr int16_t kPlacementPreferenceKeysID = 10088;
-
 class TPreferences : public LBroadcaster {
 public:
     TPreferences();

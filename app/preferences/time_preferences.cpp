@@ -1,7 +1,9 @@
 #include "app/preferences/time_preferences.h"
 #include "app/preferences/preferences.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/time/time_step.h"
 #include "foundation/values/value_list.h"
+#include "framework/framework_string_lists.h"
 
 const TTimeStep& GetDefaultTimeStep() {
     TPreferences& p = ApplicationPreferences();
@@ -34,8 +36,8 @@ void SetDefaultOrientationMode(int32_t mode) {
 }
 
 void ResetTimePreferences() {
-    ResetPreferenceKeys(ApplicationPreferences(), {{kValueListWordsID, 12},
-                                                   {kPreferenceKeysID, 18},
-                                                   {kPreferenceKeysID, 51},
-                                                   {kPreferenceKeysID, 37}});
+    ResetPreferenceKeys(ApplicationPreferences(), {{kValueListWordsListID, 12},
+                                                   {kPreferenceKeysListID, 18},
+                                                   {kPreferenceKeysListID, 51},
+                                                   {kPreferenceKeysListID, 37}});
 }

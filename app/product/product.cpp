@@ -1,9 +1,11 @@
 #include "app/product/product.h"
 #include "app/preferences/preferences.h"
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
 #include "foundation/io/find_data_file.h"
+#include "location/location_string_lists.h"
 #include <cmath>
 
 namespace {
@@ -13,12 +15,9 @@ char gConfiguredLetter = 'y';
 bool gConfiguredDistribution = false;
 
 constexpr int32_t kUnknownEditionCode = 22222;
-constexpr int16_t kMoreKeysID = 10108;
 constexpr int16_t kPersistedValueItem = 41;
 constexpr int16_t kProductNameKeyItem = 44;
-constexpr int16_t kNameFileSuffixListID = 10063;
 constexpr int16_t kNameFileSuffixItem = 8;
-constexpr int16_t kNameFolderListID = 10040;
 constexpr int16_t kNameFolderItem = 5;
 
 TProduct* MakeEdition(char letter, bool distribution) {
@@ -53,11 +52,11 @@ TProduct::~TProduct() {
 }
 
 void TProduct::ReadFromValueList(const TValueList& list) {
-    list.GetLong(kMoreKeysID, kPersistedValueItem, mPersistedValue);
+    list.GetLong(kMorePreferenceKeysListID, kPersistedValueItem, mPersistedValue);
 }
 
 void TProduct::WriteToValueList(TValueList& list) const {
-    list.SetLong(kMoreKeysID, kPersistedValueItem, mPersistedValue, false);
+    list.SetLong(kMorePreferenceKeysListID, kPersistedValueItem, mPersistedValue, false);
 }
 
 void TProduct::GetEditionItem(int16_t item, LString& out) const { out.AssignResource(GetStringListID(), item); }
@@ -97,13 +96,13 @@ void TNembraProduct::FilterTool(int32_t& tool) const {
 
 void TProduct::ReadNameFile() {
     LStr255 fileName(static_cast<unsigned char>(GetEditionLetter()));
-    fileName.Append(LStr255(kNameFileSuffixListID, kNameFileSuffixItem));
+    fileName.Append(LStr255(kFileSuffixesListID, kNameFileSuffixItem));
     FSSpec spec;
-    if (FindDataFile(kDataFolderKind, LStr255(kNameFolderListID, kNameFolderItem), fileName, spec, false) != noErr)
+    if (FindDataFile(kDataFolderKind, LStr255(kDataFoldersListID, kNameFolderItem), fileName, spec, false) != noErr)
         return;
     try {
         std::unique_ptr<TValueList> list = TValueListText::CreateFromFile(&spec, false);
-        if (list) list->GetString(kMoreKeysID, kProductNameKeyItem, mName);
+        if (list) list->GetString(kMorePreferenceKeysListID, kProductNameKeyItem, mName);
     } catch (const LException&) {
         // An unreadable name file leaves the name empty, as a missing one does.
     }

@@ -1,10 +1,10 @@
 // The product's texts: placeholders in interface texts, the product code, the version
 // line and the window-title template of the edition's string list.
 #include "app/product/product.h"
+#include "foundation/foundation_string_lists.h"
 
 namespace {
 
-constexpr int16_t kVersionTextsID = 5004;
 constexpr int16_t kVersionTextItem = 1;
 constexpr int16_t kLanguageSuffixItem = 3;
 constexpr int16_t kVersionTemplateItem = 5;
@@ -58,17 +58,17 @@ void TProduct::GetProductCode(LString& out, bool withDigits) const {
     out.Append(withDigits ? kVersionLastDigits : "xx", 2);
     out.AppendChar(mDistribution ? 'e' : 'c');
     out.AppendChar('-');
-    out.Append(LStr255(kVersionTextsID, kLanguageSuffixItem));
-    out.Append(LStr255(kVersionTextsID, kVersionTextItem));
+    out.Append(LStr255(kVersionTextsListID, kLanguageSuffixItem));
+    out.Append(LStr255(kVersionTextsListID, kVersionTextItem));
 }
 
 void TProduct::GetVersionString(LString& out) const {
-    out.AssignResource(kVersionTextsID, kVersionTemplateItem);
+    out.AssignResource(kVersionTextsListID, kVersionTemplateItem);
     const LStr255 values[] = {
         LStr255("4"), LStr255("0"), LStr255("5"),
         LStr255(static_cast<unsigned char>(GetEditionLetter())),
         LStr255(static_cast<unsigned char>(mDistribution ? 'e' : 'c')),
-        LStr255(kVersionTextsID, kLanguageSuffixItem), LStr255(kVersionTextsID, kVersionTextItem),
+        LStr255(kVersionTextsListID, kLanguageSuffixItem), LStr255(kVersionTextsListID, kVersionTextItem),
     };
     char placeholder[3] = {'@', '1', 0};
     for (const LStr255& value : values) {

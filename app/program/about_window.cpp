@@ -5,13 +5,13 @@
 #include "app/product/product.h"
 #include "app/program/run_program.h"
 #include "framework/controls/control.h"
+#include "framework/framework_messages.h"
 #include "framework/windows/window.h"
 
 namespace {
 
 constexpr PaneIDT kVersionPaneIDs[] = {PaneIDT(0x31313131), PaneIDT(0x32323232), PaneIDT(0x33333333),
                                        PaneIDT(0x53746174)};   // '1111', '2222', '3333', 'Stat'
-constexpr PaneIDT kOKPaneID = 900;
 constexpr PaneIDT kAwayPaneID = PaneIDT(0x41776179);   // 'Away'
 
 }  // namespace
@@ -46,10 +46,10 @@ void TXApplication::ShowAboutWindow() {
         return;   // an edition without its About layout shows none
     }
     ShowEditionVersion(*window);
-    for (PaneIDT id : {kOKPaneID, kAwayPaneID})
+    for (PaneIDT id : {msg_OK, kAwayPaneID})
         if (auto* control = dynamic_cast<LControl*>(window->FindPaneWithId(id))) control->AttachListener(this);
     // The window lives while its OK button does: the button tells when the window has gone.
-    auto* ok = dynamic_cast<LControl*>(window->FindPaneWithId(kOKPaneID));
+    auto* ok = dynamic_cast<LControl*>(window->FindPaneWithId(msg_OK));
     if (ok == nullptr) {
         window->PerformClose();   // a window without a way to close it is not shown
         return;
@@ -62,7 +62,7 @@ void TXApplication::ShowAboutWindow() {
 
 void TXApplication::ReceiveMessage(TMessage* message) {
     const int32_t number = message->GetNumber();
-    if (number != kOKPaneID && number != int32_t(kAwayPaneID)) return;
+    if (number != msg_OK && number != int32_t(kAwayPaneID)) return;
     LWindow* window = GetAboutWindow();
     mAboutWindow = nullptr;
     mAboutButton.Reset(nullptr);

@@ -5,8 +5,10 @@
 #include "app/program/run_program.h"
 
 #include "app/app_commands.h"
+#include "app/app_string_lists.h"
 #include "app/documents/caelix_doc.h"
 #include "foundation/foundation_commands.h"
+#include "foundation/foundation_string_lists.h"
 #include "framework/commander/commander.h"
 #include "framework/windows/window_layering.h"
 #include "render/movie/compression.h"
@@ -16,9 +18,7 @@
 
 namespace {
 
-constexpr int16_t kGeneralTexts = 10000;
 constexpr int16_t kShowPalettesItem = 13, kHidePalettesItem = 14;
-constexpr int16_t kWindowTitlesList = 300;
 constexpr int16_t kRedoItem = 3;
 
 bool NoDocumentOpen() { return TCaelixDoc::GetDocuments().empty(); }
@@ -89,7 +89,7 @@ bool TXApplication::GetSettingCommandStatus(CommandT command, bool& enabled, boo
         return true;
     case cmd_Palettes:
         enabled = true;
-        CopyItemText(LStr255(kGeneralTexts, mPalettesHidden ? kShowPalettesItem : kHidePalettesItem), itemText);
+        CopyItemText(LStr255(kGeneralTextsListID, mPalettesHidden ? kShowPalettesItem : kHidePalettesItem), itemText);
         return true;
     case cmd_Switch8011:
         enabled = true;
@@ -106,7 +106,7 @@ bool TXApplication::GetSettingCommandStatus(CommandT command, bool& enabled, boo
         return true;
     case cmd_Redo:
         enabled = false;
-        CopyItemText(LStr255(kWindowTitlesList, kRedoItem), itemText);
+        CopyItemText(LStr255(kWindowTitlesListID, kRedoItem), itemText);
         return true;
     case cmd_OrientationMenu:
     case cmd_FlipMenu:

@@ -13,9 +13,11 @@
 #include "foundation/os/file_types.h"
 #include "framework/files/file_dialog.h"
 #include "foundation/os/memory_margin.h"
+#include "framework/framework_string_lists.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_string_lists.h"
 
 namespace {
 
@@ -60,8 +62,9 @@ TCaelixDoc* MakeDocumentForFile(Make make) {
 bool TXApplication::CanOpenAnotherDocument() {
     if (GetMemoryBudgetAdjustment() / kBytesPerDocument >= kDocumentsOfSpareMemory) return true;
     if (TCaelixDoc::GetDocuments().size() <= 2) return true;
-    ShowAlertDialog(0, kSaveQuestionsListID, LStr255(kSaveQuestionsListID, kNoMemoryItem),
-                    LStr255(kSaveQuestionsListID, kNoMemoryMoreItem), kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    ShowAlertDialog(0, kDocumentQuestionsListID, LStr255(kDocumentQuestionsListID, kNoMemoryItem),
+                    LStr255(kDocumentQuestionsListID, kNoMemoryMoreItem), kAlertKeepTitle, kAlertHideButton,
+                    kAlertHideButton);
     return false;
 }
 
@@ -79,11 +82,11 @@ TCaelixDoc* TXApplication::OpenDocumentFile(const FSSpec& spec, bool mayAskToRev
         if (mayAskToRevert && doc->IsModified()) {
             LStr255 name;
             doc->GetName(name);
-            LStr255 message(kSaveQuestionsListID, kRevertOpenDocumentItem);
+            LStr255 message(kDocumentQuestionsListID, kRevertOpenDocumentItem);
             ReplaceFirstStar(message, name);
-            const uint32_t answer =
-                ShowAlertDialog(0, kSaveQuestionsListID, message, LStr255(kSaveQuestionsListID, kRevertOpenDocumentMoreItem),
-                                kRevertButtonItem, kAlertKeepTitle, kAlertHideButton);
+            const uint32_t answer = ShowAlertDialog(0, kDocumentQuestionsListID, message,
+                                                    LStr255(kDocumentQuestionsListID, kRevertOpenDocumentMoreItem),
+                                                    kRevertButtonItem, kAlertKeepTitle, kAlertHideButton);
             if (answer == kAlertAnswerOK) doc->HandleCommand(cmd_Revert, nullptr);
         }
         return doc;

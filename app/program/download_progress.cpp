@@ -2,17 +2,18 @@
 
 #include "foundation/core/lstring.h"
 #include "framework/app/application.h"
+#include "framework/framework_messages.h"
 #include "framework/panes/pane.h"
 #include "framework/windows/dialog_handler.h"
 #include "framework/windows/window.h"
+#include "plugins/online/online_string_lists.h"
 #include "plugins/online/transfers.h"
 #include "toolbox/result_codes.h"
 
 namespace {
 
 constexpr int16_t kLayout = 3094;
-constexpr int32_t kCancel = 901;
-constexpr int16_t kTexts = 10062, kCaptionItem = 65;
+constexpr int16_t kCaptionItem = 65;
 constexpr uint32_t kReadSize = 10000;
 constexpr int kPassesPerRead = 4;
 
@@ -31,7 +32,7 @@ bool DownloadWithProgress(const std::string& url, const std::string* path, std::
     LPane* name = dialog->FindPaneWithId(PaneIDT(FourCC("FNam")));
     LPane* done = dialog->FindPaneWithId(PaneIDT(FourCC("PDon")));
     if (caption != nullptr && name != nullptr) {
-        caption->SetCaption(LStr255(kTexts, kCaptionItem));
+        caption->SetCaption(LStr255(kLinkTextsListID, kCaptionItem));
         const std::string shown = path == nullptr ? std::string() : path->substr(path->find_last_of("\\/") + 1);
         SetText(name, shown);
         if (path == nullptr) {
@@ -45,7 +46,7 @@ bool DownloadWithProgress(const std::string& url, const std::string* path, std::
     // Between reads the dialog runs a few passes: Cancel ends the transfer.
     const TTransferPass pass = [&](uint64_t total) {
         for (int i = 0; i < kPassesPerRead; ++i)
-            if (handler.RunOnce() == kCancel) return false;
+            if (handler.RunOnce() == msg_Cancel) return false;
         if (total / 1024 != shownKilobytes) {
             shownKilobytes = total / 1024;
             SetText(done, std::to_string(shownKilobytes));

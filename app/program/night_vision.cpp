@@ -3,11 +3,11 @@
 
 #include "app/app_commands.h"
 #include "framework/commander/commander.h"
+#include "framework/framework_string_lists.h"
 #include "framework/windows/alert.h"
 #include "render/surface/red_mode.h"
 
 namespace {
-constexpr int16_t kProgramMessagesList = 10030;
 constexpr int16_t kLeaveMessageItem = 40, kLeaveExplanationItem = 41, kLeaveButtonItem = 42;
 }  // namespace
 
@@ -18,8 +18,8 @@ void TXApplication::EnterNightVision() {
 
 void TXApplication::LeaveNightVision(bool ask) {
     if (!mNightVisionOn) return;
-    if (ask && ShowAlertDialog(0, kProgramMessagesList, LStr255(kProgramMessagesList, kLeaveMessageItem),
-                               LStr255(kProgramMessagesList, kLeaveExplanationItem), kLeaveButtonItem,
+    if (ask && ShowAlertDialog(0, kProgramMessagesListID, LStr255(kProgramMessagesListID, kLeaveMessageItem),
+                               LStr255(kProgramMessagesListID, kLeaveExplanationItem), kLeaveButtonItem,
                                kAlertKeepTitle, kAlertHideButton) != kAlertAnswerOK)
         return;
     FadeGammaFromRedMode(mPreferences.mNightVisionFactor);

@@ -17,22 +17,23 @@
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "plugins/builtin_links/links_plugin.h"
 #include "plugins/online/netscape.h"
+#include "plugins/online/online_string_lists.h"
 #include "plugins/online/url_text.h"
 #include "plugins/online/url_placeholders.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_online_commands.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
 #include "scene/view/projector.h"
 
 namespace {
 
-constexpr int16_t kTemplates = 10067, kObjectURLItem = 1, kNewsItem = 2, kImagingItem = 12;
-constexpr int16_t kLimits = 10062, kLargestItem = 37, kSmallestItem = 38;
+constexpr int16_t kObjectURLItem = 1, kNewsItem = 2, kImagingItem = 12;
+constexpr int16_t kLargestItem = 37, kSmallestItem = 38;
 constexpr double kDegree = 0.017453292519943295, kArcMinute = 0.0002908882086657216;
 constexpr double kUnixEpochJulianDay = 2440587.5;
-constexpr int16_t kAlerts = 10032, kTurnMessageItem = 27, kTurnExplanationItem = 28, kTurnButtonItem = 29;
-
+constexpr int16_t kTurnMessageItem = 27, kTurnExplanationItem = 28, kTurnButtonItem = 29;
 
 // The view's centre (in the J2000 frame) and extents; stops the scene's clock first.
 TViewExtent ViewOf(TScene& scene) {
@@ -89,9 +90,13 @@ void Run(TScene& scene, int32_t command) {
 
 }  // namespace
 
-double GetObjectURLMaxFieldOfView() { return FieldOfViewLimit(ToStdString(LStr255(kLimits, kLargestItem)), kDegree); }
+double GetObjectURLMaxFieldOfView() {
+    return FieldOfViewLimit(ToStdString(LStr255(kLinkTextsListID, kLargestItem)), kDegree);
+}
 
-double GetObjectURLMinFieldOfView() { return FieldOfViewLimit(ToStdString(LStr255(kLimits, kSmallestItem)), kArcMinute); }
+double GetObjectURLMinFieldOfView() {
+    return FieldOfViewLimit(ToStdString(LStr255(kLinkTextsListID, kSmallestItem)), kArcMinute);
+}
 
 bool IsObjectURLCommandEnabled(TScene& scene) {
     if (TSorvelPlugin::Get() == nullptr) return false;
@@ -111,7 +116,8 @@ void OpenObjectURL(TScene* scene, const TViewExtent& given, std::string* memory)
         if (!IsObjectURLCommandEnabled(*scene)) return;
         view = ViewOf(*scene);
     }
-    std::string address = MakeObjectURL(ToStdString(LStr255(kTemplates, kObjectURLItem)), view, memory != nullptr);
+    std::string address =
+        MakeObjectURL(ToStdString(LStr255(kWebSearchListID, kObjectURLItem)), view, memory != nullptr);
     ExpandProgramURLPlaceholders(address);
     if (memory == nullptr) {
         UNetscape::OpenURL(address);
@@ -125,8 +131,9 @@ void OpenObjectURL(TScene* scene, const TViewExtent& given, std::string* memory)
         situation->GetLocalizer() == nullptr || situation->GetLocalizer()->GetMode() == cmd_OrientEquatorial)
         return;
     auto* completion = new TCommandCompletion(scene, cmd_OrientEquatorial);
-    ShowAlertAndNotify(kAlerts, LStr255(kAlerts, kTurnMessageItem), LStr255(kAlerts, kTurnExplanationItem), kTurnButtonItem,
-                       kAlertKeepTitle, kAlertHideButton, completion);
+    ShowAlertAndNotify(kDocumentQuestionsListID, LStr255(kDocumentQuestionsListID, kTurnMessageItem),
+                       LStr255(kDocumentQuestionsListID, kTurnExplanationItem), kTurnButtonItem, kAlertKeepTitle,
+                       kAlertHideButton, completion);
 }
 
 TCommandCompletion::TCommandCompletion(TScene* scene, int32_t command)
@@ -150,7 +157,7 @@ void ExpandObjectURLTemplate(TScene* scene, const TViewExtent& given) {
         if (TSituation* situation = scene->GetSituation())
             if (TFlowingTime* clock = situation->GetTime()) sceneDay = clock->GetJulianDay();
     }
-    std::string address = MakeTelescopeImagingURL(ToStdString(LStr255(kTemplates, kImagingItem)), view, sceneDay,
+    std::string address = MakeTelescopeImagingURL(ToStdString(LStr255(kWebSearchListID, kImagingItem)), view, sceneDay,
                                                    PresentJulianDay(), SelectedObject(scene));
     ExpandProgramURLPlaceholders(address);
     UNetscape::OpenURL(address);
@@ -182,7 +189,7 @@ void OpenAstronomyNews() {
         }
         where = place;
     }
-    std::string address = MakeAstronomyNewsURL(ToStdString(LStr255(kTemplates, kNewsItem)), home, where);
+    std::string address = MakeAstronomyNewsURL(ToStdString(LStr255(kWebSearchListID, kNewsItem)), home, where);
     ExpandProgramURLPlaceholders(address);
     UNetscape::OpenURL(address);
 }

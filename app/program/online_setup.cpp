@@ -7,6 +7,7 @@
 #include "app/product/product.h"
 #include "app/program/object_url_commands.h"
 #include "app/startup/startup_services.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/file_utilities.h"
 #include "plugins/online/browser_connectors.h"
@@ -17,9 +18,7 @@
 
 namespace {
 
-constexpr int16_t kAddresses = 10031;
 constexpr int16_t kGuideFileItem = 2, kBookFileItem = 21;
-
 
 bool ProgramURLValues(TProgramURLValues& values) {
     TProduct* edition = TProduct::Get(false);
@@ -50,7 +49,8 @@ void InstallOnlineServices(const TValueList* preferences) {
     UNetscape::ReadUpdatePreferences(preferences);
     UNetscape::SetConnectorMaker(MakeBrowserConnector);
     SetProgramURLValuesSource(ProgramURLValues);
-    UNetscape::SetOpenableFileNames(ToStdString(LStr255(kAddresses, kGuideFileItem)), ToStdString(LStr255(kAddresses, kBookFileItem)));
+    UNetscape::SetOpenableFileNames(ToStdString(LStr255(kProgramAddressesListID, kGuideFileItem)),
+                                    ToStdString(LStr255(kProgramAddressesListID, kBookFileItem)));
     UNetscape::SetUploader(&Uploader());
     InstallObjectURLCommands();
 }
@@ -85,14 +85,14 @@ bool HandleOnlineCommand(int32_t command) {
     case cmd_UsersGuide:
     case cmd_CompanionBook: {
         FSSpec spec;
-        const LStr255 name(kAddresses, command == cmd_UsersGuide ? kGuideFileItem : kBookFileItem);
+        const LStr255 name(kProgramAddressesListID, command == cmd_UsersGuide ? kGuideFileItem : kBookFileItem);
         if (name.Length() > 0 && FindDataFile(kProgramFolderKind, LStr255(), name, spec, false) == 0)
             UNetscape::OpenFile(NativePathOfSpec(spec));
         return true;
     }
     default: return false;
     }
-    std::string address = ToStdString(LStr255(kAddresses, page));
+    std::string address = ToStdString(LStr255(kProgramAddressesListID, page));
     ExpandProgramURLPlaceholders(address);
     UNetscape::OpenURL(address);
     return true;

@@ -9,6 +9,7 @@
 #include "app/product/product.h"
 #include "app/program/run_program.h"
 #include "foundation/core/lstring.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/os/memory_margin.h"
 #include "framework/windows/alert.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int16_t kFileWarningsID = 10150;
 constexpr int16_t kCrashItem = 15;
 constexpr int16_t kCrashMoreItem = 16;
 constexpr int16_t kNoContextItem = 19;
@@ -72,13 +72,13 @@ void TProgramGLServices::WriteGLPrefs(const TGLPrefsRecord& prefs) {
 // program does not have: only OK is offered.
 void TProgramGLServices::ShowOpenGLFailure(bool crash) {
     if (IsQuietStart()) return;
-    LStr255 message(kFileWarningsID, crash ? kCrashItem : kNoContextItem);
-    LStr255 more(kFileWarningsID, crash ? kCrashMoreItem : kNoContextMoreItem);
+    LStr255 message(kFileWarningsListID, crash ? kCrashItem : kNoContextItem);
+    LStr255 more(kFileWarningsListID, crash ? kCrashMoreItem : kNoContextMoreItem);
     if (TProduct* edition = TProduct::Get(false)) {
         edition->ExpandTextMacros(message);
         edition->ExpandTextMacros(more);
     }
-    ShowAlertDialog(0, kFileWarningsID, message, more, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    ShowAlertDialog(0, kFileWarningsListID, message, more, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
 
 bool TProgramGLServices::FindDataFile(const char* name, FSSpec& spec) { return Found(LStr255(""), name, spec); }

@@ -9,6 +9,7 @@
 #include "framework/app/main_loop_work.h"
 #include "framework/windows/alert.h"
 #include "horizon/scenery/scenery_manager.h"
+#include "scene/scene_string_lists.h"
 #include "solarsystem/editors/win32/oe_window.h"
 
 namespace {
@@ -23,14 +24,15 @@ int32_t CountModified() {
 }  // namespace
 
 uint32_t TXApplication::AskAboutSeveralModified(int32_t count) {
-    LStr255 message(kSaveQuestionsListID, kSeveralModifiedItem);
+    LStr255 message(kDocumentQuestionsListID, kSeveralModifiedItem);
     if (const uint8_t at = message.FindBytes("@1", 2, 1)) {
         LStr255 number(count);
         message.ReplaceRange(at, 2, number.TextPtr(), number.Length());
     }
     if (TProduct* edition = TProduct::Get(false)) edition->ExpandTextMacros(message);
-    return ShowAlertDialog(0, kSaveQuestionsListID, message, LStr255(kSaveQuestionsListID, kSeveralModifiedMoreItem),
-                           kReviewButtonItem, kAlertKeepTitle, kDiscardAllButtonItem);
+    return ShowAlertDialog(0, kDocumentQuestionsListID, message,
+                           LStr255(kDocumentQuestionsListID, kSeveralModifiedMoreItem), kReviewButtonItem,
+                           kAlertKeepTitle, kDiscardAllButtonItem);
 }
 
 void TXApplication::RequestQuit(OSType saveOption) {

@@ -1,7 +1,9 @@
 #include "app/program/run_program.h"
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/time/time_step.h"
 #include "foundation/values/translator.h"
+#include "framework/framework_string_lists.h"
 #include "toolbox/sound.h"
 #include "panels/movies/win32/movies_panel.h"
 #include "app/media/messier_table.h"
@@ -80,7 +82,6 @@
 namespace {
 
 constexpr int16_t kResumeSnapshotsItem = 22, kPauseSnapshotsItem = 23;
-constexpr int16_t kProgramMessagesID = 10030;
 constexpr int16_t kFatalStartItem = 7;
 constexpr int16_t kStartupSound = 9031;
 constexpr int16_t kPreferencesDamagedItem = 78;
@@ -91,7 +92,6 @@ constexpr int16_t kQuitAnywayItem = 70;
 constexpr int16_t kDontQuitItem = 71;
 constexpr int16_t kBodiesNotSavedItem = 32;
 constexpr int16_t kBodiesNotSavedMoreItem = 31;
-constexpr int16_t kGeneralTextsID = 10000;
 constexpr int16_t kSoundSetFolderItem = 17;
 // Seconds between two looks of the mouse tracker.
 constexpr double kMouseTrackerPeriod = 0.1;
@@ -392,12 +392,12 @@ void TXApplication::StartUp() {
     ShareWindowSettings(mPreferences);
     StartSceneryManager();
     std::string soundFolder;
-    if (ResolveNamedFolder(kDataFolderKind, kGeneralTextsID, kSoundSetFolderItem, false, soundFolder))
+    if (ResolveNamedFolder(kDataFolderKind, kGeneralTextsListID, kSoundSetFolderItem, false, soundFolder))
         mSoundSets = BuildSoundSets(soundFolder, mPreferences);
     SetProgramSoundSets(&mSoundSets);
     if (report.NeedsTelling()) {
-        ShowAlertDialog(0, kProgramMessagesID, LStr255(kProgramMessagesID, kPreferencesDamagedItem),
-                        LStr255(kProgramMessagesID, kPreferencesDamagedMoreItem), kAlertKeepTitle, kAlertHideButton,
+        ShowAlertDialog(0, kProgramMessagesListID, LStr255(kProgramMessagesListID, kPreferencesDamagedItem),
+                        LStr255(kProgramMessagesListID, kPreferencesDamagedMoreItem), kAlertKeepTitle, kAlertHideButton,
                         kAlertHideButton);
     }
     AskFirstStartQuestions();
@@ -463,11 +463,11 @@ bool SaveUserBodiesOrStay() {
     if (result.Succeeded()) return true;
     std::string names;
     for (const std::string& name : result.unwritten) names += (names.empty() ? "" : ", ") + name;
-    LStr255 message(kProgramMessagesID, kBodiesNotSavedItem);
+    LStr255 message(kProgramMessagesListID, kBodiesNotSavedItem);
     if (const uint8_t at = message.FindBytes("@1", 2, 1))
         message.ReplaceRange(at, 2, names.data(), uint8_t(std::min<size_t>(names.size(), 200)));
     const uint32_t answer =
-        ShowAlertDialog(0, kProgramMessagesID, message, LStr255(kProgramMessagesID, kBodiesNotSavedMoreItem),
+        ShowAlertDialog(0, kProgramMessagesListID, message, LStr255(kProgramMessagesListID, kBodiesNotSavedMoreItem),
                         kQuitAnywayItem, kDontQuitItem, kAlertHideButton);
     return answer != FourCC("not!");
 }
@@ -478,8 +478,8 @@ bool TXApplication::MayQuitSelf(OSType saveOption) {
     if (!SaveUserBodiesOrStay()) return false;
     if (SavePreferenceStores() == noErr) return true;
     const uint32_t answer =
-        ShowAlertDialog(0, kProgramMessagesID, LStr255(kProgramMessagesID, kPreferencesNotSavedItem),
-                        LStr255(kProgramMessagesID, kPreferencesNotSavedMoreItem), kQuitAnywayItem, kDontQuitItem,
+        ShowAlertDialog(0, kProgramMessagesListID, LStr255(kProgramMessagesListID, kPreferencesNotSavedItem),
+                        LStr255(kProgramMessagesListID, kPreferencesNotSavedMoreItem), kQuitAnywayItem, kDontQuitItem,
                         kAlertHideButton);
     if (answer == FourCC("not!")) return false;
     mPreferencesSaved = true;   // the user chose to quit without them
@@ -536,7 +536,7 @@ void RunProgram() {
     RegisterProgramClasses();
     std::unique_ptr<TProduct> edition(TProduct::Get(true));
     if (!InitProgramFolders(FolderNamesOf(*edition))) {
-        LStr255 message(kProgramMessagesID, kFatalStartItem);
+        LStr255 message(kProgramMessagesListID, kFatalStartItem);
         edition->ExpandTextMacros(message);
         ShowStopAlert(FromPascal(message.PStringPtr()), "");
         return;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "framework/framework_string_lists.h"
 #include "framework/windows/alert.h"
 #include "app/program/run_record.h"
 #include "app/startup/handler_registry.h"

@@ -13,23 +13,25 @@
 #include "app/program/run_record.h"
 #include "app/program/star_downloads.h"
 #include "app/program/startup_reporting.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
 #include "foundation/time/time_step.h"
 #include "foundation/values/translator.h"
 #include "foundation/values/value_list.h"
 #include "framework/app/single_instance.h"
+#include "framework/framework_string_lists.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_layer.h"
+#include "layers/layer_string_lists.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_manager.h"
 #include "scene/situation/situation.h"
 
 namespace {
 
-constexpr int16_t kFileWarningsID = 10150;
 constexpr int16_t kUncleanExitItem = 23;
 constexpr int16_t kUncleanExitMoreItem = 24;
 constexpr int16_t kFirstRunItem = 21;
@@ -100,16 +102,16 @@ void TXApplication::AskFirstStartQuestions() {
     gl.Read();
     if (!gl.UseHardware) return;
     if (!DidShutDownProperly()) {
-        const uint32_t answer = ShowAlertDialog(0, kFileWarningsID, LStr255(kFileWarningsID, kUncleanExitItem),
-                                                LStr255(kFileWarningsID, kUncleanExitMoreItem), kNoOpenGLItem,
+        const uint32_t answer = ShowAlertDialog(0, kFileWarningsListID, LStr255(kFileWarningsListID, kUncleanExitItem),
+                                                LStr255(kFileWarningsListID, kUncleanExitMoreItem), kNoOpenGLItem,
                                                 kKeepOpenGLItem, kAlertHideButton);
         // A question the quit ended was not answered: the preference stays as it was.
         if (IsQuitWaiting()) return;
         if (answer == kAlertAnswerOK) mPreferences.mUseOpenGL = false;
         else if (answer == kAlertAnswerCancel) mPreferences.mUseOpenGL = true;
     } else if (IsFirstRun()) {
-        const uint32_t answer = ShowAlertDialog(0, kFileWarningsID, LStr255(kFileWarningsID, kFirstRunItem),
-                                                LStr255(kFileWarningsID, kFirstRunMoreItem), kKeepOpenGLItem,
+        const uint32_t answer = ShowAlertDialog(0, kFileWarningsListID, LStr255(kFileWarningsListID, kFirstRunItem),
+                                                LStr255(kFileWarningsListID, kFirstRunMoreItem), kKeepOpenGLItem,
                                                 kNoOpenGLItem, kAlertHideButton);
         if (IsQuitWaiting()) return;
         if (answer == kAlertAnswerOK) mPreferences.mUseOpenGL = true;

@@ -9,18 +9,17 @@
 #include "foundation/io/program_folders.h"
 #include "framework/windows/alert.h"
 #include "plugins/online/netscape.h"
+#include "plugins/online/online_string_lists.h"
 #include "plugins/online/transfers.h"
 #include "plugins/online/update_list.h"
 #include "plugins/online/url_placeholders.h"
+#include "scene/scene_string_lists.h"
 
 namespace {
 
-constexpr int16_t kAlerts = 10177;
-constexpr int16_t kAddressList = 10067, kListItem = 7, kAlternateListItem = 8;
-constexpr int16_t kKeyList = 10062, kFirstAllowedItem = 61, kLastAllowedItem = 63;
-constexpr int16_t kDocumentQuestions = 10032;
+constexpr int16_t kListItem = 7, kAlternateListItem = 8;
+constexpr int16_t kFirstAllowedItem = 61, kLastAllowedItem = 63;
 constexpr char kBackupEnding[] = ".old";
-
 
 LStr255 Expanded(const LString& text) {
     LStr255 out(text);
@@ -30,18 +29,20 @@ LStr255 Expanded(const LString& text) {
 
 uint32_t Alert(int16_t message, int16_t explanation, int16_t ok = kAlertKeepTitle, int16_t cancel = kAlertHideButton,
                int16_t other = kAlertHideButton) {
-    return ShowAlertDialog(0, kAlerts, Expanded(LStr255(kAlerts, message)), Expanded(LStr255(kAlerts, explanation)),
-                           ok, cancel, other);
+    return ShowAlertDialog(0, kUpdateAlertsListID, Expanded(LStr255(kUpdateAlertsListID, message)),
+                           Expanded(LStr255(kUpdateAlertsListID, explanation)), ok, cancel, other);
 }
 
 void OfferNewVersion(const TUpdateOffer& offer) {
-    const LStr255 title = offer.title.empty() ? LStr255(kAlerts, 1) : LStr255(offer.title.c_str());
-    const LStr255 explanation = offer.explanation.empty() ? LStr255(kAlerts, 2) : LStr255(offer.explanation.c_str());
-    const uint32_t answer = ShowAlertDialog(0, kAlerts, Expanded(title), Expanded(explanation), 3, 4, 5);
+    const LStr255 title = offer.title.empty() ? LStr255(kUpdateAlertsListID, 1) : LStr255(offer.title.c_str());
+    const LStr255 explanation =
+        offer.explanation.empty() ? LStr255(kUpdateAlertsListID, 2) : LStr255(offer.explanation.c_str());
+    const uint32_t answer = ShowAlertDialog(0, kUpdateAlertsListID, Expanded(title), Expanded(explanation), 3, 4, 5);
     std::string address;
-    if (answer == kAlertAnswerOK) address = offer.acceptAddress.empty() ? ToStdString(LStr255(kAlerts, 10)) : offer.acceptAddress;
+    if (answer == kAlertAnswerOK)
+        address = offer.acceptAddress.empty() ? ToStdString(LStr255(kUpdateAlertsListID, 10)) : offer.acceptAddress;
     else if (answer == kAlertAnswerCancel)
-        address = offer.otherAddress.empty() ? ToStdString(LStr255(kAlerts, 11)) : offer.otherAddress;
+        address = offer.otherAddress.empty() ? ToStdString(LStr255(kUpdateAlertsListID, 11)) : offer.otherAddress;
     if (address.empty()) return;
     ExpandProgramURLPlaceholders(address);
     UNetscape::OpenURL(address);
@@ -59,12 +60,13 @@ bool CheckForUpdates() {
         Alert(17, 18);
         return false;
     }
-    std::string address = ToStdString(LStr255(kAddressList, settings.useAlternateList ? kAlternateListItem : kListItem));
+    std::string address =
+        ToStdString(LStr255(kWebSearchListID, settings.useAlternateList ? kAlternateListItem : kListItem));
     ExpandProgramURLPlaceholders(address);
     TUpdateList list;
     TUpdatePolicy policy;
     for (int16_t item = kFirstAllowedItem; item <= kLastAllowedItem; ++item)
-        policy.allowedNames.push_back(ToStdString(LStr255(kKeyList, item)));
+        policy.allowedNames.push_back(ToStdString(LStr255(kLinkTextsListID, item)));
     LStr255 code;
     if (TProduct* edition = TProduct::Get(false)) edition->GetProductCode(code, true);
     // No address is set up while no update service exists: that is said as for a list that
@@ -87,7 +89,7 @@ bool CheckForUpdates() {
 
 bool HandleUpdateCommand() {
     if (!IsOnlineSessionOpen()) return true;
-    if (CheckForUpdates()) ShowListNoteAlert(kDocumentQuestions, 18, 19);
+    if (CheckForUpdates()) ShowListNoteAlert(kDocumentQuestionsListID, 18, 19);
     return true;
 }
 

@@ -1,15 +1,14 @@
 #include "app/server/server_view_values.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list.h"
+#include "location/location_string_lists.h"
+#include "scene/scene_string_lists.h"
 #include <charconv>
 #include <cmath>
 #include <string_view>
 
 namespace {
 
-constexpr int16_t kSceneKeysID = 10086;
-constexpr int16_t kLocationKeysID = 10089;
-constexpr int16_t kTimeKeysID = 10090;
-constexpr int16_t kOptionKeySuffixesID = 10091;
 constexpr int16_t kShownSuffixItem = 1;
 
 struct RangedKey {
@@ -23,14 +22,14 @@ struct RangedKey {
 // Julian days from 4713 BC to AD 9999; places on or near a surface; a time zone within
 // fourteen hours; a field of view above nothing and up to the whole sky.
 constexpr RangedKey kRangedKeys[] = {
-    {kTimeKeysID, 1, 0.0, 5373484.5, false},
-    {kLocationKeysID, 11, -90.0, 90.0, false},
-    {kLocationKeysID, 12, -180.0, 180.0, false},
-    {kLocationKeysID, 10, -12000.0, 1.0e6, false},
-    {kLocationKeysID, 13, -50400.0, 50400.0, true},
-    {kSceneKeysID, 2, -90.0, 90.0, false},
-    {kSceneKeysID, 3, -360.0, 360.0, false},
-    {kSceneKeysID, 4, 1.0e-6, 360.0, false},
+    {kTimeKeysListID, 1, 0.0, 5373484.5, false},
+    {kLocationKeysListID, 11, -90.0, 90.0, false},
+    {kLocationKeysListID, 12, -180.0, 180.0, false},
+    {kLocationKeysListID, 10, -12000.0, 1.0e6, false},
+    {kLocationKeysListID, 13, -50400.0, 50400.0, true},
+    {kSceneKeysListID, 2, -90.0, 90.0, false},
+    {kSceneKeysListID, 3, -360.0, 360.0, false},
+    {kSceneKeysListID, 4, 1.0e-6, 360.0, false},
 };
 
 std::string_view TextOf(const LString& text) {
@@ -74,7 +73,7 @@ void CopyViewValues(const TValueList& request, TValueList& view) {
             view.SetDouble(key.listID, key.item, number, 'f', 10, false);
         }
     }
-    const LStr255 shown(kOptionKeySuffixesID, kShownSuffixItem);
+    const LStr255 shown(kOptionKeysListID, kShownSuffixItem);
     const TArray<TValuePair*>& pairs = request.Pairs();
     for (ArrayIndexT i = 1; i <= pairs.GetCount(); ++i) {
         TValuePair* pair = nullptr;

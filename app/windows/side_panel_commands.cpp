@@ -4,16 +4,16 @@
 
 #include "app/app_commands.h"
 #include "framework/controls/edit_text.h"
+#include "framework/framework_string_lists.h"
 #include "framework/views/multi_panel_view.h"
 #include "framework/windows/window.h"
 #include "location/location.h"
+#include "panels/panel_string_lists.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/vertical_tab_button.h"
 
 namespace {
 
-constexpr int16_t kTabTitlesListID = 10132;
-constexpr int16_t kToggleTextsListID = 10175;
 constexpr uint16_t kShownMark = 0x12;
 constexpr PaneIDT kFindFieldID = 0x45646974;   // 'Edit'
 
@@ -92,7 +92,7 @@ bool GetSidePanelCommandStatus(LWindow& window, const TLocation* place, CommandT
     else
         enabled = tab != nullptr;
     if (panel->shownText != 0 && itemText != nullptr) {
-        const LStr255 text(kToggleTextsListID, showing ? panel->shownText : panel->hiddenText);
+        const LStr255 text(kToggleMenuTextsListID, showing ? panel->shownText : panel->hiddenText);
         std::copy_n(text.PStringPtr(), text.Length() + 1, itemText);
     }
     return true;

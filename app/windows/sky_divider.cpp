@@ -1,6 +1,7 @@
 #include "app/windows/sky_divider.h"
 
 #include "app/preferences/preferences.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list.h"
 #include "framework/controls/divider_control.h"
 
@@ -22,13 +23,13 @@ void PlaceSkyDivider(LPane* window, int16_t position, bool animate) {
 
 void ReadSkyDivider(LPane* window, const TValueList& list) {
     int16_t position = 0;
-    if (FindSkyDivider(window) != nullptr && list.GetShort(kMorePreferenceKeysID, kDividerKeyItem, position))
+    if (FindSkyDivider(window) != nullptr && list.GetShort(kMorePreferenceKeysListID, kDividerKeyItem, position))
         PlaceSkyDivider(window, position, true);
 }
 
 void WriteSkyDivider(LPane* window, TValueList& list) {
     if (TDividerControl* divider = FindSkyDivider(window))
-        list.SetShort(kMorePreferenceKeysID, kDividerKeyItem, divider->GetPosition(), false);
+        list.SetShort(kMorePreferenceKeysListID, kDividerKeyItem, divider->GetPosition(), false);
 }
 
 void KeepSkyDividerPosition(LPane* window) {

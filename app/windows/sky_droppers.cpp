@@ -7,6 +7,7 @@
 #include "app/documents/caelix_doc.h"
 #include "app/documents/document_texts.h"
 #include "app/documents/snapshot_action.h"
+#include "framework/framework_string_lists.h"
 #include "scene/layers/handler_list.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/os/file_types.h"

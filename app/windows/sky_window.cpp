@@ -10,10 +10,12 @@
 #include <windows.h>
 #include <algorithm>
 
+#include "app/app_string_lists.h"
 #include "app/documents/caelix_doc.h"
 #include "app/product/product.h"
 #include "foundation/io/layout_records.h"
 #include "foundation/os/event_record.h"
+#include "framework/framework_string_lists.h"
 #include "framework/menus/window_menu.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/toolbar/win32/scene_toolbar.h"
@@ -22,11 +24,9 @@
 
 namespace {
 
-constexpr int16_t kWindowTitlesListID = 300;
 constexpr int16_t kUntitledItem = 1;
 constexpr int16_t kNumberedUntitledItem = 2;
 constexpr int32_t kMostNumberedTitles = 49;
-constexpr int16_t kToggleTextsListID = 10175;
 constexpr int16_t kShowAllControlsItem = 19;
 
 void Expanded(const LString& name, LString& out) {
@@ -157,7 +157,7 @@ void TBaseWindow::GetCommandStatus(CommandT command, bool& enabled, bool& usesMa
     switch (command) {
     case cmd_ShowAllControls: {
         enabled = true;
-        LStr255 text(kToggleTextsListID, kShowAllControlsItem);
+        LStr255 text(kToggleMenuTextsListID, kShowAllControlsItem);
         if (itemText != nullptr) std::copy_n(text.PStringPtr(), text.Length() + 1, itemText);
         return;
     }

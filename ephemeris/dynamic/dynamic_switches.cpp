@@ -1,6 +1,7 @@
 // The label and trail switches of the bodies and their persistent forms.
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/numeric_convert.h"
 #include "foundation/core/text_fields.h"
 #include "foundation/io/stream.h"
@@ -16,7 +17,6 @@
 namespace {
 constexpr int32_t kMaxLabelsSwitchedOn = 21;
 constexpr int32_t kDefaultTrailCapacity = 500;
-constexpr int16_t kSwitchKeyList = 10107;
 constexpr int16_t kSwitchKeyItem = 29;
 
 bool SameBytes(const LString& text, const char* word) {
@@ -37,7 +37,7 @@ bool IsHidden(const TDynamicPlanet& body) {
 
 LStr255 SwitchKey(const TDynamicPlanet& body) {
     LStr255 key;
-    key.AssignStringListItem(kSwitchKeyList, kSwitchKeyItem);
+    key.AssignStringListItem(kBodySwitchKeysListID, kSwitchKeyItem);
     if (body.GetStaticBody() != nullptr) key.Append(body.GetStaticBody()->Name());
     return key;
 }

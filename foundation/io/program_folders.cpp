@@ -1,3 +1,4 @@
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/program_folders.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_info.h"
@@ -13,13 +14,10 @@
 
 namespace {
 
-constexpr int16_t kGeneralTextsID = 10031;
 constexpr int16_t kGenericDataFolderItem = 20;
 constexpr int16_t kSecondDiscListID = 5015;
-constexpr int16_t kFolderNamesID = 5001;
 constexpr int16_t kOptionsFolderItem = 6;
 constexpr int16_t kInitialPrefsFolderItem = 7;
-constexpr int16_t kFileNamesID = 5000;
 constexpr int16_t kInitialPrefsFileItem = 5;
 constexpr char kUserFolderName[] = "Caelix";
 constexpr char kTempPrefsFolderName[] = "CXPPrefs";
@@ -27,7 +25,6 @@ constexpr char kDiscRootFolder[] = "CX";
 
 bool gReady = false;
 LStr255 gPrefsSubFolder;
-
 
 char SeparatorOf(const std::string& folder) {
     return !folder.empty() && folder.back() == '/' ? '/' : '\\';
@@ -75,9 +72,10 @@ bool InitPreferencesFolder(bool& newFolder) {
 
 // A first start gets the shipped initial preferences; a failed copy leaves none.
 void CopyInitialPreferences() {
-    const LStr255 name(kFileNamesID, kInitialPrefsFileItem);
+    const LStr255 name(kFileNamesListID, kInitialPrefsFileItem);
     FSSpec source, target;
-    if (FindDataFile(kDataFolderKind, LStr255(kFolderNamesID, kInitialPrefsFolderItem), name, source, false) != noErr)
+    if (FindDataFile(kDataFolderKind, LStr255(kFolderNamesListID, kInitialPrefsFolderItem), name, source, false) !=
+        noErr)
         return;
     const int16_t found = FindProductDataFolder(name, target);
     if (found == noErr || found == fnfErr) CopyFileSpec(source, target);
@@ -101,7 +99,7 @@ bool InitProgramFolders(const EditionFolderNames& names) {
 
         std::string data;
         if (!ResolveFolderInProgramFolder(names.dataFolder, data) &&
-            !ResolveFolderInProgramFolder(LStr255(kGeneralTextsID, kGenericDataFolderItem), data))
+            !ResolveFolderInProgramFolder(LStr255(kProgramAddressesListID, kGenericDataFolderItem), data))
             ThrowLException(kAssertCode);
         SetFolderKindLocation(kDataFolderKind, data);
 
@@ -147,7 +145,7 @@ bool ResolveNamedFolder(int16_t kind, int16_t listID, int16_t item, bool create,
 }
 
 bool ResolveOptionsFolder(bool create, std::string& path) {
-    return ResolveNamedFolder(kPreferencesFolderKind, kFolderNamesID, kOptionsFolderItem, create, path);
+    return ResolveNamedFolder(kPreferencesFolderKind, kFolderNamesListID, kOptionsFolderItem, create, path);
 }
 
 int16_t FindProductDataFolder(const LString& fileName, FSSpec& out) {

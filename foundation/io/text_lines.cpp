@@ -1,3 +1,4 @@
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/text_lines.h"
 #include "foundation/core/exceptions.h"
 #include <algorithm>
@@ -6,7 +7,6 @@
 namespace {
 
 constexpr int32_t kMaxLineBytes = 255;
-constexpr int16_t kFileWarningsListID = 10150;
 constexpr int16_t kLongLineWarning = 11;
 constexpr int16_t kUnclosedEntryWarning = 13;
 

@@ -1,3 +1,4 @@
+#include "foundation/foundation_string_lists.h"
 #include "foundation/os/file_types.h"
 #include "foundation/core/lstring.h"
 #include "foundation/os/spec_names.h"
@@ -17,7 +18,7 @@ bool EndsWith(const LString& upperName, const char* suffix) {
 
 bool EndsWithListItem(const LString& upperName, int16_t item) {
     LStr255 suffix;
-    suffix.AssignStringListItem(kFileDialogTexts, item);
+    suffix.AssignStringListItem(kFileSuffixesListID, item);
     suffix.ToUpper();
     return EndsWith(upperName, suffix);
 }

@@ -2,9 +2,6 @@
 // Four-character file types told from file names, the one mapping from names to types.
 #include "toolbox/file_spec.h"
 
-// The texts of the file dialogs and the extensions of the program's own files.
-inline constexpr int16_t kFileDialogTexts = 10063;
-
 // The type of the file's name, 0 when it matches nothing. usable (when given) is
 // false only for the side files that hold emulated resource parts.
 OSType GetFileTypeFromName(const FSSpec& spec, bool* usable);

@@ -1,3 +1,4 @@
+#include "foundation/foundation_string_lists.h"
 #include "foundation/os/window_placement.h"
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
@@ -66,7 +67,7 @@ void TWindowPlacement::ReadFrom(LStream& stream) {
 void TWindowPlacement::Describe(TValueList& list, int16_t listID, int16_t item) const {
     LStr255 text;
     if (!IsSet()) {
-        text.AssignResource(kValueListWordsID, kUnsetPlacementWordItem);
+        text.AssignResource(kValueListWordsListID, kUnsetPlacementWordItem);
     } else {
         text.Append(firstFlag ? "Yes, " : "No, ", firstFlag ? 5 : 4);
         text.Append(secondFlag ? "Yes, " : "No, ", secondFlag ? 5 : 4);
@@ -82,7 +83,7 @@ void TWindowPlacement::Describe(TValueList& list, int16_t listID, int16_t item) 
 bool TWindowPlacement::ReadFromValueList(const TValueList& list, int16_t listID, int16_t item) {
     LStr255 text;
     if (!list.GetString(listID, item, text)) return false;
-    const LStr255 unset(kValueListWordsID, kUnsetPlacementWordItem);
+    const LStr255 unset(kValueListWordsListID, kUnsetPlacementWordItem);
     if (text.Length() == unset.Length() && text.StartsWith(unset.TextPtr(), unset.Length())) {
         top = left = kUnsetPlacementEdge;
         bottom = right = kUnsetPlacementFar;

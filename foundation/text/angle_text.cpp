@@ -1,3 +1,4 @@
+#include "foundation/foundation_string_lists.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/values/application_settings.h"
 #include "foundation/core/numeric_convert.h"
@@ -20,7 +21,7 @@ void AppendItem(LString& out, int16_t list, int16_t item) {
     out.Append(text);
 }
 
-void AppendDegreeUnit(LString& out) { AppendItem(out, kGeneralTextsID, 30); }
+void AppendDegreeUnit(LString& out) { AppendItem(out, kGeneralTextsListID, 30); }
 
 void AppendWhole(LString& out, int64_t value) {
     char text[24];
@@ -100,7 +101,7 @@ void FormatHMS(double angle, LString& out, bool compact) {
     if (!(compact && s == 0)) {
         AppendTwoDigits(out, s);
         if (!compact) {
-            AppendItem(out, kGeneralTextsID, 3);
+            AppendItem(out, kGeneralTextsListID, 3);
             AppendWhole(out, t);
         }
         AppendItem(out, kAngleUnitsID, 33);
@@ -227,7 +228,7 @@ void FormatCoordinateByKind(int16_t kind, double value, LString& out, bool flag)
         case 3: FormatAngleStyled(value, out, flag, 4); break;
         case 4: FormatAngleBySwitch(value, out, flag); break;
         default:
-            if (kind >= 5 && kind <= 14) out.AssignResource(kGuideTextsID, int16_t(kind + 16));
+            if (kind >= 5 && kind <= 14) out.AssignResource(kGuideTextsListID, int16_t(kind + 16));
             break;
     }
 }
@@ -299,7 +300,7 @@ void DescribeDirection(double angle, LString& out, bool longNames) {
 }
 
 void FormatFractionOfLightSpeed(double auPerHour, LString& out, int16_t precision) {
-    out.AssignResource(kGeneralTextsID, 24);
+    out.AssignResource(kGeneralTextsListID, 24);
     const uint8_t at = out.FindBytes("@1", 2, 1);
     if (at == 0) return;
     LStr255 number;

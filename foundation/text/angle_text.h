@@ -5,12 +5,9 @@
 #include "foundation/core/lstring.h"
 #include <cstdint>
 
-constexpr int16_t kGeneralTextsID = 10000;
-constexpr int16_t kGuideTextsID = 10014;
 constexpr int16_t kAngleUnitsID = 10083;
 constexpr int16_t kCompassNamesID = 10128;
 constexpr int16_t kCompassShortNamesID = 10129;
-constexpr int16_t kAngleKeywordsID = 10164;
 
 void FormatDecimalDegrees(double angle, LString& out, int16_t precision);
 void FormatDecimalHours(double angle, LString& out);

@@ -1,6 +1,7 @@
 // Reading typed angles. Typed text is outside input: whatever it holds, the readers give
 // a finite angle or clear ok.
 #include "foundation/core/numeric_convert.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
 #include "foundation/geometry/unit_factors.h"
@@ -17,14 +18,14 @@ namespace {
 struct Marker {
     int16_t list, item;
 };
-constexpr Marker kDegreeUnit{kGeneralTextsID, 30};
-constexpr Marker kHourAnywhere{kAngleKeywordsID, 25};
-constexpr Marker kHourLetter{kAngleKeywordsID, 26};
-constexpr Marker kDegreeLetter{kAngleKeywordsID, 28};
-constexpr Marker kTimeMinute{kAngleKeywordsID, 30};
-constexpr Marker kArcMinute{kAngleKeywordsID, 31};
-constexpr Marker kTimeSecond{kAngleKeywordsID, 33};
-constexpr Marker kArcSecond{kAngleKeywordsID, 34};
+constexpr Marker kDegreeUnit{kGeneralTextsListID, 30};
+constexpr Marker kHourAnywhere{kParseKeywordsListID, 25};
+constexpr Marker kHourLetter{kParseKeywordsListID, 26};
+constexpr Marker kDegreeLetter{kParseKeywordsListID, 28};
+constexpr Marker kTimeMinute{kParseKeywordsListID, 30};
+constexpr Marker kArcMinute{kParseKeywordsListID, 31};
+constexpr Marker kTimeSecond{kParseKeywordsListID, 33};
+constexpr Marker kArcSecond{kParseKeywordsListID, 34};
 
 // 1-based position of the marker's first occurrence; 0 when absent (or not in the lists).
 int Find(const LString& text, Marker marker) {
@@ -136,7 +137,7 @@ double StripHemisphere(LString& text, std::initializer_list<std::pair<int16_t, d
                        double defaultSign) {
     for (const auto& [item, sign] : suffixes) {
         LStr255 word;
-        word.AssignResource(kAngleKeywordsID, item);
+        word.AssignResource(kParseKeywordsListID, item);
         if (word.Length() > 0 && text.HasSuffix(word.TextPtr(), word.Length())) {
             text[0] = uint8_t(text.Length() - word.Length());
             return sign;

@@ -1,5 +1,6 @@
 #include "foundation/text/number_text.h"
 #include "foundation/values/application_settings.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/core/numeric_convert.h"
 #include "toolbox/text_services.h"
 #include "foundation/geometry/unit_factors.h"
@@ -32,7 +33,7 @@ void KeepCharacters(const LString& text, LString& kept, Keep keep) {
 
 bool ContainsKeyword(const LString& text, int16_t item) {
     LStr255 keyword;
-    keyword.AssignResource(kParseKeywordsID, item);
+    keyword.AssignResource(kParseKeywordsListID, item);
     return keyword.Length() > 0 && text.FindBytes(keyword.TextPtr(), keyword.Length(), 1) != 0;
 }
 

@@ -32,7 +32,6 @@ enum : uint8_t {
 };
 
 constexpr int16_t kDistanceTemplatesID = 10156;
-constexpr int16_t kParseKeywordsID = 10164;
 constexpr int16_t kMassTemplatesID = 10166;
 
 // Keeps the digits, a leading minus and the first point, drops everything else. ok is

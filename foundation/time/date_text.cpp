@@ -1,5 +1,6 @@
 #include "foundation/time/date_text.h"
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/time/time_step.h"
 #include <charconv>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/core/numeric_convert.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/geometry/unit_factors.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/clock_owner.h"
@@ -14,14 +15,11 @@
 
 namespace {
 
-constexpr int16_t kTimeKeysList = 10090;
 constexpr int16_t kJulianDayKey = 1;
 constexpr int16_t kRunModeKey = 2;
 constexpr int16_t kStepBaseKey = 7;
 constexpr int16_t kStartModeKey = 14;
-constexpr int16_t kWordsList = 10093;
 constexpr int16_t kNowWord = 10;
-constexpr int16_t kDateTimeWords = 10021;
 
 constexpr int32_t kStepFormVersion = 21;     // multiplier, unit and mode as they are
 constexpr int32_t kStartModeVersion = 30;
@@ -56,7 +54,7 @@ uint8_t ModeForDirection(double direction) {
 
 LStr255 StepBaseKey() {
     LStr255 key;
-    key.AssignStringListItem(kTimeKeysList, kStepBaseKey);
+    key.AssignStringListItem(kTimeKeysListID, kStepBaseKey);
     return key;
 }
 
@@ -228,9 +226,9 @@ void TFlowingTime::ReadFromValueList(TValueList& list) {
     mStep.ReadFromValueList(list, StepBaseKey(), LStr255());
     uint8_t mode = mRunningMode;
     int16_t value = 0;
-    if (list.GetShort(kTimeKeysList, kRunModeKey, value)) mode = uint8_t(value);
+    if (list.GetShort(kTimeKeysListID, kRunModeKey, value)) mode = uint8_t(value);
     int16_t start = 0;
-    if (list.GetShort(kTimeKeysList, kStartModeKey, start) && start != kRealTimeMode) {
+    if (list.GetShort(kTimeKeysListID, kStartModeKey, start) && start != kRealTimeMode) {
         mStartMode = uint8_t(start);
         if (mode == kStopped) mode = mStartMode;
     }
@@ -245,11 +243,11 @@ void TFlowingTime::WriteToValueList(TValueList& list) const {
     TTime::WriteToValueList(list);
     if (mInStep) {
         LStr255 now;
-        now.AssignStringListItem(kWordsList, kNowWord);
-        list.SetString(kTimeKeysList, kJulianDayKey, now, false);
+        now.AssignStringListItem(kValueListWordsListID, kNowWord);
+        list.SetString(kTimeKeysListID, kJulianDayKey, now, false);
     }
-    list.SetShort(kTimeKeysList, kRunModeKey, int16_t(mRunningMode), false);
-    list.SetShort(kTimeKeysList, kStartModeKey, int16_t(mStartMode), false);
+    list.SetShort(kTimeKeysListID, kRunModeKey, int16_t(mRunningMode), false);
+    list.SetShort(kTimeKeysListID, kStartModeKey, int16_t(mStartMode), false);
     mStep.WriteToValueList(list, StepBaseKey(), LStr255());
 }
 
@@ -289,7 +287,7 @@ void TFlowingTime::ReadLegacyStep(LStream& stream) {
         SetRealTimeRate(1.0, true);
         return;
     }
-    mStep.GetName().AssignStringListItem(kDateTimeWords, unit.nameItem);
+    mStep.GetName().AssignStringListItem(kDateTimeWordsListID, unit.nameItem);
     SetRunning(ModeForDirection(direction));
 }
 

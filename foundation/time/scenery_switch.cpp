@@ -1,11 +1,11 @@
 #include "foundation/time/scenery_switch.h"
 
+#include "foundation/foundation_messages.h"
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/time/clock_owner.h"
 
 namespace {
 
-constexpr int32_t kRefreshMessage = 10199;
 bool gHorizonEditing = false;
 
 }  // namespace
@@ -15,7 +15,7 @@ void ApplySceneryToLocation(TClockOwner* situation, bool on) {
     gHorizonEditing = on;
     if (on || situation == nullptr) return;
     if (LBroadcaster* broadcaster = situation->GetBroadcaster()) {
-        TMessage refresh(kRefreshMessage, 0, 0);
+        TMessage refresh(msg_SituationRefresh, 0, 0);
         broadcaster->SendToListeners(&refresh);
     }
 }

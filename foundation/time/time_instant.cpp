@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/core/text_fields.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/geometry/unit_factors.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/clock_owner.h"
@@ -19,10 +20,8 @@
 
 namespace {
 
-constexpr int16_t kTimeKeysList = 10090;
 constexpr int16_t kJulianDayKey = 1;
 constexpr int16_t kLocalTimeKey = 15;
-constexpr int16_t kWordsList = 10093;
 constexpr int16_t kNowWord = 10;
 constexpr int16_t kNoonWord = 11;
 
@@ -32,7 +31,7 @@ bool SameText(const LString& a, const LString& b) {
 
 bool IsWord(const LString& field, int16_t item) {
     LStr255 word;
-    word.AssignStringListItem(kWordsList, item);
+    word.AssignStringListItem(kValueListWordsListID, item);
     return word.Length() > 0 && SameText(field, word);
 }
 
@@ -168,7 +167,7 @@ void TTime::ReadFromValueList(TValueList& list) {
 
 void TTime::ReadJulianDayKey(TValueList& list) {
     LStr255 text;
-    if (!list.GetString(kTimeKeysList, kJulianDayKey, text)) return;
+    if (!list.GetString(kTimeKeysListID, kJulianDayKey, text)) return;
     LStr255 first, second, third, fourth;
     SplitFourCommaFields(text, first, second, third, fourth);
     TFlowingTime* clock = ClockBeingRead();
@@ -204,7 +203,7 @@ void TTime::ReadLocalTimeKey(TValueList& list) {
     TClockOwner* situation = GetSituationBeingRead();
     if (situation == nullptr) return;
     LStr255 text;
-    if (!list.GetString(kTimeKeysList, kLocalTimeKey, text)) return;
+    if (!list.GetString(kTimeKeysListID, kLocalTimeKey, text)) return;
     if (text.FindBytes(":", 1, 1) == 0) return;
     TObserverPlace* location = situation->GetObserverPlace();
     if (location == nullptr) return;
@@ -223,7 +222,7 @@ void TTime::ReadLocalTimeKey(TValueList& list) {
 }
 
 void TTime::WriteToValueList(TValueList& list) const {
-    list.SetDouble(kTimeKeysList, kJulianDayKey, mJulianDay, 1, 18, false);
+    list.SetDouble(kTimeKeysListID, kJulianDayKey, mJulianDay, 1, 18, false);
 }
 
 void TTime::WriteToStream(LStream& stream, int32_t) const {

@@ -1,5 +1,6 @@
 #include "foundation/time/time_step.h"
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/geometry/unit_factors.h"
 #include "foundation/values/translator.h"
 #include "foundation/values/value_list.h"

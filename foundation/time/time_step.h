@@ -59,5 +59,3 @@ private:
 void SetGeneralTranslator(const TLanguageTranslator* translator);
 const TLanguageTranslator* GetGeneralTranslator();
 
-// String list of date and time words.
-inline constexpr int16_t kDateTimeWordsListID = 10021;

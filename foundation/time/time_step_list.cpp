@@ -1,5 +1,6 @@
 #include "foundation/time/time_step_list.h"
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list.h"
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/application_settings.h"
 #include "foundation/time/time_step.h"
 #include "toolbox/hook_list.h"

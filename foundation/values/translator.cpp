@@ -1,3 +1,4 @@
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/translator.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/values/value_list_text.h"
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr int16_t kLanguagesFolderItem = 18;
-constexpr int16_t kVersionTextsID = 5004;
 constexpr int16_t kLanguageSuffixItem = 3;
 
 }  // namespace
@@ -17,10 +17,10 @@ TLanguageTranslator::TLanguageTranslator(const LString& fileName)
     : TValueList(TFastValuePairComparator::GetShared()) {
     LStr255 name(fileName);
     if (const uint8_t star = name.FindBytes("*", 1, 1)) {
-        const LStr255 suffix(kVersionTextsID, kLanguageSuffixItem);
+        const LStr255 suffix(kVersionTextsListID, kLanguageSuffixItem);
         name.ReplaceRange(star, 1, suffix.TextPtr(), suffix.Length());
     }
-    const LStr255 folder(kValueListWordsID, kLanguagesFolderItem);
+    const LStr255 folder(kValueListWordsListID, kLanguagesFolderItem);
     if (FindDataFile(kDataFolderKind, folder, name, mFileSpec, true) != noErr) return;
 
     LFileStream stream(mFileSpec);

@@ -1,5 +1,6 @@
 #include "foundation/values/unit.h"
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list.h"
 
 namespace {

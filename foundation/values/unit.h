@@ -39,5 +39,3 @@ public:
     static LComparator* GetDefault();
 };
 
-// String list of the value-list keys of time and units.
-inline constexpr int16_t kTimeKeysListID = 10090;

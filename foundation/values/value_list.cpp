@@ -1,4 +1,5 @@
 // The list itself: construction, text access, queries and key translation.
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list.h"
 #include "foundation/core/text_fields.h"
 #include "foundation/text/url_text.h"
@@ -28,9 +29,9 @@ TValueList::~TValueList() {
 }
 
 void TValueList::LoadWords() {
-    mElementWord.AssignResource(kValueListWordsID, 1);
-    mKeyWord.AssignResource(kValueListWordsID, 5);
-    mValueWord.AssignResource(kValueListWordsID, 6);
+    mElementWord.AssignResource(kValueListWordsListID, 1);
+    mKeyWord.AssignResource(kValueListWordsListID, 5);
+    mValueWord.AssignResource(kValueListWordsListID, 6);
 }
 
 TValuePair* TValueList::FindPair(const LString& key) const {

@@ -12,9 +12,6 @@
 #include "toolbox/file_spec.h"
 #include <cstdint>
 
-// The words of the text form (string list 10093).
-constexpr int16_t kValueListWordsID = 10093;
-
 class TValueList {
 public:
     // An empty keep-sorted list. The comparator is not owned (null: the shared fast one).

@@ -1,3 +1,4 @@
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list_text.h"
 #include "foundation/values/product_identity.h"
 #include "foundation/core/exceptions.h"
@@ -170,12 +171,12 @@ uint32_t TValueListText::WriteText(const TValueList& list, LStream& stream, int1
             ++dropped;
     };
 
-    out.Line(View(LStr255(kValueListWordsID, kHeaderLine1)));
-    out.Line(View(LStr255(kValueListWordsID, kHeaderLine2)));
+    out.Line(View(LStr255(kValueListWordsListID, kHeaderLine1)));
+    out.Line(View(LStr255(kValueListWordsListID, kHeaderLine2)));
     if (listID != kNoCallerLine) out.Line(View(LStr255(listID, index)));
 
-    const LStr255 programKey(kValueListWordsID, kProgramKey);
-    const LStr255 codeKey(kValueListWordsID, kProductCodeKey);
+    const LStr255 programKey(kValueListWordsListID, kProgramKey);
+    const LStr255 codeKey(kValueListWordsListID, kProductCodeKey);
     LStr255 shortName, productCode;
     if (const TProductIdentity* product = GetProductIdentity()) {
         product->GetShortName(shortName);
@@ -183,7 +184,8 @@ uint32_t TValueListText::WriteText(const TValueList& list, LStream& stream, int1
     }
     element(View(programKey), View(shortName));
     element(View(codeKey), View(productCode));
-    element(View(LStr255(kValueListWordsID, kCharacterSetKey)), View(LStr255(kValueListWordsID, kOwnCharacterSet)));
+    element(View(LStr255(kValueListWordsListID, kCharacterSetKey)),
+            View(LStr255(kValueListWordsListID, kOwnCharacterSet)));
 
     std::string_view previousGroup;
     std::string group;
@@ -203,7 +205,7 @@ uint32_t TValueListText::WriteText(const TValueList& list, LStream& stream, int1
         }
         element(key, value);
     }
-    out.Line(View(LStr255(kValueListWordsID, kClosingLine)));
+    out.Line(View(LStr255(kValueListWordsListID, kClosingLine)));
     out.Flush();
     return dropped;
 }
@@ -229,10 +231,10 @@ bool TValueListText::ReadPair(const TValueList& list, LStream& stream, LString& 
 }
 
 void TValueListText::ReadText(TValueList& list, LStream& stream, bool keepGenerated, bool sorted) {
-    const LStr255 programKey(kValueListWordsID, kProgramKey);
-    const LStr255 codeKey(kValueListWordsID, kProductCodeKey);
-    const LStr255 labelKey(kValueListWordsID, kCharacterSetKey);
-    const LStr255 otherSet(kValueListWordsID, kOtherCharacterSet);
+    const LStr255 programKey(kValueListWordsListID, kProgramKey);
+    const LStr255 codeKey(kValueListWordsListID, kProductCodeKey);
+    const LStr255 labelKey(kValueListWordsListID, kCharacterSetKey);
+    const LStr255 otherSet(kValueListWordsListID, kOtherCharacterSet);
 
     TArray<TValuePair*>& pairs = list.Pairs();
     // Appending in file order and sorting once is much cheaper than sorted inserts.
@@ -293,7 +295,7 @@ OSErr TValueListText::WriteToFile(const TValueList& list, const FSSpec* spec, ui
     if (spec == nullptr) return paramErr;
     try {
         TFastHandleStream text(65536);
-        const uint32_t dropped = WriteText(list, text, kValueListWordsID, 7);
+        const uint32_t dropped = WriteText(list, text, kValueListWordsListID, 7);
         if (droppedPairs != nullptr) *droppedPairs = dropped;
         const Handle h = text.GetHandle();
         return SaveFileSafely(*spec, h != nullptr ? *h : nullptr, text.Size(), kTextFileCreator, kTextFileType);
@@ -317,7 +319,7 @@ bool TValueListText::IsValueListText(LStream* stream) {
         StQuietWarnings quiet;
         LStr255 element;
         int32_t lineCounter = 0;
-        return ReadTagValue(window, LStr255(kValueListWordsID, 1), element, &lineCounter);
+        return ReadTagValue(window, LStr255(kValueListWordsListID, 1), element, &lineCounter);
     } catch (const LException&) {
         return false;
     }

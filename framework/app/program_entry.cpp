@@ -4,6 +4,7 @@
 #include "foundation/os/frame_window.h"
 #include "foundation/os/program_folder.h"
 #include "framework/app/single_instance.h"
+#include "framework/framework_string_lists.h"
 #include "framework/winproc/window_procs.h"
 #include "toolbox/data_files.h"
 #include "toolbox/file_spec.h"
@@ -23,8 +24,6 @@ bool gQuickTimeReady = false;
 std::string gProgramPathOverride;
 bool gHasProgramPathOverride = false;
 
-constexpr int16_t kProgramMessages = 10030;
-
 struct HandleCloser {
     void operator()(HANDLE handle) const {
         if (handle != nullptr) CloseHandle(handle);
@@ -43,7 +42,7 @@ std::string ProgramPath() {
 
 std::string ListText(int16_t index) {
     unsigned char text[256] = {0};
-    GetStringListItem(text, kProgramMessages, index);
+    GetStringListItem(text, kProgramMessagesListID, index);
     return FromPascal(text);
 }
 

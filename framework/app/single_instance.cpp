@@ -3,21 +3,21 @@
 #include "framework/app/main_loop_work.h"
 #include "framework/app/startup_alert.h"
 #include "foundation/os/file_types.h"
+#include "framework/framework_string_lists.h"
 #include "toolbox/file_spec.h"
 #include "toolbox/resource_files.h"
 
 namespace {
 
 // The string list of the program's start and hand-over messages.
-constexpr int16_t kProgramMessages = 10030;
 constexpr int16_t kCannotOpenHandedOverFile = 77;
 constexpr int16_t kVersionCaption = 64;
 
 void ReportUnusablePath(const std::string& path) {
     unsigned char text[256] = {0};
     unsigned char caption[256] = {0};
-    GetStringListItem(text, kProgramMessages, kCannotOpenHandedOverFile);
-    GetStringListItem(caption, kProgramMessages, kVersionCaption);
+    GetStringListItem(text, kProgramMessagesListID, kCannotOpenHandedOverFile);
+    GetStringListItem(caption, kProgramMessagesListID, kVersionCaption);
     ShowStopAlert(ReplaceFirstPlaceholder(FromPascal(text), path), FromPascal(caption));
 }
 

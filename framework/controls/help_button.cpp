@@ -1,3 +1,4 @@
+#include "foundation/foundation_string_lists.h"
 #include "framework/controls/help_button.h"
 #include "foundation/io/stream.h"
 #include "foundation/os/program_folder.h"
@@ -16,7 +17,6 @@ constexpr int16_t kLocalTemplateItem = 4;
 constexpr int16_t kPageSuffixItem = 6;
 constexpr int16_t kRefusedMessageItem = 7;
 constexpr int16_t kRefusedExplanationItem = 8;
-constexpr int16_t kProgramAddresses = 10031;
 constexpr int16_t kOnlineTemplateItem = 8;
 constexpr size_t kMaxText = 255;
 
@@ -77,7 +77,7 @@ HelpLauncher gLauncher = ShellLauncher;
 HelpSettings& ProgramHelpSettings() {
     static HelpSettings settings = [] {
         HelpSettings s;
-        s.onlineTemplate = ListItem(kProgramAddresses, kOnlineTemplateItem);
+        s.onlineTemplate = ListItem(kProgramAddressesListID, kOnlineTemplateItem);
         s.localTemplate = ListItem(kHelpTexts, kLocalTemplateItem);
         s.pageSuffix = ListItem(kHelpTexts, kPageSuffixItem);
         return s;

@@ -1,5 +1,6 @@
 #include "framework/controls/theme_textures.h"
 #include "framework/controls/appearance_theme.h"
+#include "framework/framework_string_lists.h"
 #include "render/opengl/texture.h"
 #include "render/opengl/texture_budget.h"
 #include "toolbox/resource_files.h"
@@ -64,7 +65,7 @@ TTexture* SharedTextureOfItem(int16_t item) {
 
 std::string TextureNameOf(int16_t item) {
     unsigned char name[256];
-    GetStringListItem(name, kTextureNamesList, item);
+    GetStringListItem(name, kTextureNamesListID, item);
     return std::string(reinterpret_cast<const char*>(name + 1), name[0]);
 }
 

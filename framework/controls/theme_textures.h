@@ -11,7 +11,6 @@
 class TTexture;
 
 // The list of texture file names in the resource file, and its items used here.
-inline constexpr int16_t kTextureNamesList = 10174;
 enum ThemeTextureItem : int16_t {
     kThemeArrowActiveItem = 4,
     kThemeArrowInactiveItem = 10,

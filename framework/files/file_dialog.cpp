@@ -1,3 +1,4 @@
+#include "foundation/foundation_string_lists.h"
 #include "framework/files/file_dialog.h"
 #include "framework/files/file_finder.h"
 #include "foundation/os/file_types.h"
@@ -98,7 +99,7 @@ void FileDialogRecord::SetFilterForType(OSType fileType) {
     else if (fileType == FourCC("TEXT")) item = 9;
     else if (fileType == FourCC("PICT")) item = 11;
     LStr255 filter;
-    filter.AssignStringListItem(kFileDialogTexts, item);
+    filter.AssignStringListItem(kFileSuffixesListID, item);
     std::memset(mFilter, 0, sizeof mFilter);
     // The item carries its own NULs; the zeroed tail ends the list whatever it holds.
     std::memcpy(mFilter, filter.TextPtr(), std::min<size_t>(filter.Length(), sizeof mFilter - 2));

@@ -2,6 +2,7 @@
 #include "foundation/io/stream.h"
 #include "framework/app/program_entry.h"
 #include "framework/controls/button_graphics.h"
+#include "location/location_string_lists.h"
 #include "render/pictures/picture_drawing.h"
 #include "render/port/tavrin_gdi.h"
 #include "toolbox/pict_record.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int32_t kGreyIconValue = 7809;
-constexpr int16_t kDataFolderTexts = 10040;
 constexpr int16_t kPictureFolderKind = 1;
 
 LPicture::DataFileFinder gDataFileFinder = nullptr;
@@ -65,9 +65,9 @@ void LPicture::DrawContent() {
     const QDRect destination{0, 0, mHeight, mWidth};
     if (GetUserValue() == kFromImageFile) {
         LStr255 subfolder, name;
-        subfolder.AssignStringListItem(kDataFolderTexts, 5);
+        subfolder.AssignStringListItem(kDataFoldersListID, 5);
         LStr255 suffix;
-        suffix.AssignStringListItem(kDataFolderTexts, 6);
+        suffix.AssignStringListItem(kDataFoldersListID, 6);
         const std::string number = std::to_string(mPictureID);
         name.AssignRaw(number.data(), number.size());
         name.Append(suffix);

@@ -1,3 +1,4 @@
+#include "framework/framework_messages.h"
 #include "framework/views/scroller_view.h"
 #include "foundation/io/layout_records.h"
 #include "foundation/io/stream.h"
@@ -215,7 +216,7 @@ void LScrollerView::ReceiveMessage(TMessage* message) {
         }
         return;
     }
-    if (message->GetNumber() == 203) AdjustScrollBars();
+    if (message->GetNumber() == msg_ControlClicked) AdjustScrollBars();
 }
 
 void LScrollerView::OnMouseWheel(QDPoint, uint32_t, int16_t axis, int32_t notches) {

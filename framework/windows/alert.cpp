@@ -112,7 +112,7 @@ void SetAlertAnswerer(AlertAnswerer answerer) { gAlertAnswerer = answerer; }
 
 uint32_t AlertAnswerForMessage(int32_t message) {
     switch (message) {
-    case kAlertOKButton: return kAlertAnswerOK;
+    case msg_OK: return kAlertAnswerOK;
     case kAlertOtherButton: return kAlertAnswerOther;
     default: return kAlertAnswerCancel;
     }
@@ -129,8 +129,8 @@ void FitAlertToRequest(LWindow& dialog, const AlertRequest& request) {
 
     StTextStateSaver saver;
     ApplyTextStyleById(0);
-    LPane* cancel = dialog.FindPaneWithId(kAlertCancelButton);
-    LPane* ok = dialog.FindPaneWithId(kAlertOKButton);
+    LPane* cancel = dialog.FindPaneWithId(msg_Cancel);
+    LPane* ok = dialog.FindPaneWithId(msg_OK);
     LPane* other = dialog.FindPaneWithId(kAlertOtherButton);
     const int16_t cancelGrown = FitCancelButton(cancel, request);
     const int16_t okGrown = FitOKButton(ok, request);

@@ -4,6 +4,7 @@
 // pressed as a four-character code.
 #include "foundation/core/lstring.h"
 #include "framework/commander/commander.h"
+#include "framework/framework_messages.h"
 #include "toolbox/result_codes.h"
 #include <cstdint>
 
@@ -12,8 +13,6 @@ class StDialogHandler;
 
 constexpr int16_t kAlertLayout = 3091;
 // Button ids of the alert, which are also their value messages.
-constexpr int32_t kAlertOKButton = 900;
-constexpr int32_t kAlertCancelButton = 901;
 constexpr int32_t kAlertOtherButton = int32_t(FourCC("Othe"));
 
 // Title indexes: keep the layout's title, or hide the button (never the OK button).

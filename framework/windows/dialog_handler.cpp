@@ -53,7 +53,7 @@ StDialogHandler::~StDialogHandler() { mDialog.reset(); }
 bool StDialogHandler::AllowSubCommanderRemoval(LCommander* sub) {
     if (mDialog == nullptr || sub != static_cast<LCommander*>(mDialog.get())) return true;
     mDialog->HidePane();
-    mMessage = kDialogCancelMessage;
+    mMessage = msg_Cancel;
     return false;
 }
 
@@ -91,7 +91,7 @@ int32_t StDialogHandler::RunOnce() {
     // does, so that the start ends and the quit is carried out.
     if (mMessage == 0 && gApplication != nullptr && gApplication->IsQuitWaiting()) {
         if (mDialog != nullptr) mDialog->HidePane();
-        mMessage = kDialogCancelMessage;
+        mMessage = msg_Cancel;
     }
     LPeriodical::RunRepeaters(&gToolboxEventRecord);
     if (IsOnDuty() && gCommandStatusRefreshFlagged && gApplication != nullptr) gApplication->RefreshMenus();

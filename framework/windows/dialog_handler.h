@@ -4,6 +4,7 @@
 // each pass answers the message a control sent during it (0 when none).
 #include "foundation/messaging/broadcaster.h"
 #include "framework/commander/commander.h"
+#include "framework/framework_messages.h"
 #include "framework/panes/pane_types.h"
 #include "framework/windows/window.h"
 #include <memory>
@@ -13,8 +14,6 @@ class LWindow;
 
 // The idle pause of a pass, in 16 ms ticks.
 constexpr int32_t kDialogSleepTicks = 6;
-// The message a dialog closed by its close box answers.
-constexpr int32_t kDialogCancelMessage = 901;
 
 class StDialogHandler : public LCommander, public LListener {
 public:

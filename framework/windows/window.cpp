@@ -1,5 +1,6 @@
 // LWindow: construction from a layout or a template, the window list, destruction,
 // commands and closing.
+#include "framework/framework_string_lists.h"
 #include "framework/windows/window.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/stream.h"
@@ -21,9 +22,6 @@ namespace {
 void KeepSharedMenuBar(HWND native) {
     if (native != nullptr && gMenuBarHandle != nullptr && GetMenu(native) == gMenuBarHandle) SetMenu(native, nullptr);
 }
-
-// The alternative menu texts of commands that toggle what a window shows.
-constexpr int16_t kWindowMenuTexts = 10175;
 
 std::vector<LWindow*>& WindowList() {
     static std::vector<LWindow*> windows;
@@ -201,7 +199,7 @@ void LWindow::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, 
         enabled = mToolbar != nullptr;
         // "Hide Toolbar" while it is shown, "Show Toolbar" otherwise.
         if (enabled && itemText != nullptr)
-            GetStringListItem(itemText, kWindowMenuTexts, IsWindowVisible(mToolbar) ? 3 : 4);
+            GetStringListItem(itemText, kToggleMenuTextsListID, IsWindowVisible(mToolbar) ? 3 : 4);
         return;
     case cmd_ToggleSecondBar:
         enabled = mSecondBar != nullptr;

@@ -8,6 +8,7 @@
 #include "foundation/io/program_folders.h"
 #include "horizon/horizon_options.h"
 #include "horizon/panorama/panorama.h"
+#include "scene/scene_string_lists.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TPanoramaList* GetGroundPanoramaList() {
     std::unique_ptr<TPanoramaList>& list = GroundList();
     if (list == nullptr) {
         std::string path;
-        if (!ResolveFolderInProgramFolder(LStr255(kGroundPanoramaFolderListID, kGroundPanoramaFolderItem), path))
+        if (!ResolveFolderInProgramFolder(LStr255(kSolarSystemPreferenceKeysListID, kGroundPanoramaFolderItem), path))
             return nullptr;
         list = std::make_unique<TPanoramaList>(path);
     }

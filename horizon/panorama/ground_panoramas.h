@@ -9,7 +9,6 @@
 
 class TPanoramaList;
 
-constexpr int16_t kGroundPanoramaFolderListID = 10122;
 constexpr int16_t kGroundPanoramaFolderItem = 37;
 constexpr int16_t kGasBodyPanoramaItem = 8;     // of the horizon option keys
 constexpr int16_t kSolidBodyPanoramaItem = 9;

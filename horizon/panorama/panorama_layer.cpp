@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/core/text_fields.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/geometry/unit_factors.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
@@ -19,6 +20,7 @@
 #include "scene/layers/sky_background.h"
 #include "scene/options/options_action.h"
 #include "scene/options/options_manager.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -26,10 +28,7 @@ namespace {
 constexpr int32_t kOptionsGroup = 4500;
 constexpr int32_t kMilkyWayGroup = 3000;
 constexpr int32_t kDefaultOrder = 2000;
-constexpr int16_t kDescriptionKeysListID = 10085;
-constexpr int16_t kListTypesListID = 10123;
 constexpr int16_t kPanoramaLayerType = 2;
-constexpr int16_t kOptionNamesID = 10092;
 constexpr int16_t kMilkyWayNameItem = 10;
 constexpr int16_t kRefusedKindItem = 20;
 constexpr int16_t kShownUndoItem = 41;
@@ -131,7 +130,7 @@ void TPanoramaOptions::ReadFromStream(LStream& stream, int32_t version) {
         if (version >= 8) stream.ReadBoolean();
         for (int i = 0; i < 3; ++i) stream.ReadShort();
     }
-    SetIdentity(kMilkyWayKind, LStr255(kOptionNamesID, kMilkyWayNameItem));
+    SetIdentity(kMilkyWayKind, LStr255(kOptionNamesListID, kMilkyWayNameItem));
     const auto fields = Fields();
     ReadOptionFields(*this, stream, version, fields.first(kBeforeBrightness));
     panoramaName.AssignRaw("", 0);
@@ -302,7 +301,7 @@ bool TPanoramaLayer::IsShown() const {
 
 std::unique_ptr<TLayerHandler> MakePanoramaHandler(const TValueList& description, const TLHList& list) {
     LStr255 type;
-    if (!description.GetString(LStr255(kDescriptionKeysListID, 1), type) ||
+    if (!description.GetString(LStr255(kLayerDescriptionKeysListID, 1), type) ||
         ToStdString(type) != ToStdString(LStr255(kListTypesListID, kPanoramaLayerType)))
         return nullptr;
     auto handler = std::make_unique<TPanoramaLH>(&description);

@@ -6,6 +6,7 @@
 #include "horizon/horizon_drawer.h"
 #include "horizon/scenery/picture_horizon.h"
 #include "horizon/scenery/scenery_text.h"
+#include "location/location_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {

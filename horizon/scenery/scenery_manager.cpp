@@ -4,17 +4,18 @@
 #include <cstring>
 #include <filesystem>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/file_utilities.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
 #include "horizon/horizon_drawer.h"
 #include "horizon/panorama/panorama.h"
 #include "horizon/scenery/scenery_text.h"
+#include "location/location_string_lists.h"
 #include "scene/layers/handler_list.h"
 
 namespace {
 
-constexpr int16_t kFolderNamesID = 5001;
 constexpr int16_t kDefaultSceneryFileItem = 8;
 
 UScenery* gManager = nullptr;
@@ -47,7 +48,6 @@ std::vector<std::filesystem::path> FolderFiles(const std::string& folder) {
     std::sort(files.begin(), files.end());
     return files;
 }
-
 
 }  // namespace
 
@@ -221,7 +221,7 @@ bool AskToSaveEditedSceneries() {
 }
 
 void RestoreDefaultScenery() {
-    const LStr255 fileName(kFolderNamesID, kDefaultSceneryFileItem);
+    const LStr255 fileName(kFolderNamesListID, kDefaultSceneryFileItem);
     std::string user;
     FSSpec target;
     if (gManager == nullptr || !UserSceneryFolder(false, user) || MakeSpecInFolder(user, fileName, target) != noErr) return;

@@ -12,6 +12,7 @@
 #include "foundation/io/text_lines.h"
 #include "horizon/horizon_drawer.h"
 #include "horizon/scenery/picture_horizon.h"
+#include "location/location_string_lists.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "horizon/scenery/scenery_text.h"
 #include "horizon/scenery/win32/scenery_popup.h"
 #include "framework/windows/alert.h"
+#include "location/location_string_lists.h"
 #include "render/opengl/texture_loader.h"
 #include "location/planet_location.h"
 #include "render/port/font_face.h"

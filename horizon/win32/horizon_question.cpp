@@ -2,12 +2,12 @@
 #include "framework/windows/alert.h"
 #include "horizon/horizon_drawer.h"
 #include "horizon/horizon_options.h"
+#include "scene/scene_string_lists.h"
 
 #include <string>
 
 namespace {
 
-constexpr int16_t kQuestionsListID = 10032;
 constexpr int16_t kMessageItem = 30;
 constexpr int16_t kExplanationItem = 31;
 constexpr int16_t kTurnButtonItem = 32;
@@ -21,22 +21,22 @@ constexpr int16_t kDiscardButtonItem = 5;
 bool AskToTurnToLocalHorizon() {
     LStr255 message;
     LStr255 explanation;
-    message.AssignStringListItem(kQuestionsListID, kMessageItem);
-    explanation.AssignStringListItem(kQuestionsListID, kExplanationItem);
-    return ShowAlertDialog(1, kQuestionsListID, message, explanation, kTurnButtonItem, kAlertKeepTitle,
+    message.AssignStringListItem(kDocumentQuestionsListID, kMessageItem);
+    explanation.AssignStringListItem(kDocumentQuestionsListID, kExplanationItem);
+    return ShowAlertDialog(1, kDocumentQuestionsListID, message, explanation, kTurnButtonItem, kAlertKeepTitle,
                            kAlertHideButton) == kAlertAnswerOK;
 }
 
 // The file's name in place of the message's '*'; Save, Don't Save and the cancel button.
 THorizonSaveAnswer AskToSaveHorizon(const std::string& fileName) {
-    LStr255 message(kQuestionsListID, kSaveMessageItem);
+    LStr255 message(kDocumentQuestionsListID, kSaveMessageItem);
     const std::string text(reinterpret_cast<const char*>(message.TextPtr()), message.Length());
     std::string filled = text;
     if (const size_t star = text.find('*'); star != std::string::npos) filled = text.substr(0, star) + fileName + text.substr(star + 1);
     message = LStr255(filled.substr(0, 255).c_str());
-    const LStr255 explanation(kQuestionsListID, kSaveExplanationItem);
-    const uint32_t answer =
-        ShowAlertDialog(1, kQuestionsListID, message, explanation, kSaveButtonItem, kAlertKeepTitle, kDiscardButtonItem);
+    const LStr255 explanation(kDocumentQuestionsListID, kSaveExplanationItem);
+    const uint32_t answer = ShowAlertDialog(1, kDocumentQuestionsListID, message, explanation, kSaveButtonItem,
+                                            kAlertKeepTitle, kDiscardButtonItem);
     if (answer == kAlertAnswerOK) return THorizonSaveAnswer::kSave;
     return answer == kAlertAnswerOther ? THorizonSaveAnswer::kDiscard : THorizonSaveAnswer::kCancel;
 }

@@ -80,7 +80,6 @@ private:
 };
 
 // Where the display name's template lives.
-constexpr int16_t kFamilyNameTemplateList = 10131;
 constexpr int16_t kFamilyNameTemplateItem = 6;
 // The mass of an object of absolute magnitude -21, in solar masses.
 constexpr double kMassAtMagnitudeMinus21 = 600000000000.0;

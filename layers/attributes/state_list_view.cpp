@@ -3,6 +3,7 @@
 #include "framework/drawing/text_drawing.h"
 #include "framework/drawing/text_traits.h"
 #include "layers/attributes/nembra_attribute.h"
+#include "layers/layer_string_lists.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/options/state_list.h"
 
@@ -81,7 +82,7 @@ void TStateListView::DrawCellContent(const SCellPos& cell, const QDRect&, bool s
 
     LStr255 name;
     uint16_t word = 0x4000;
-    attribute->FormatFamilyName(name, word, mNameFlag, kFamilyNameTemplateList, kFamilyNameTemplateItem);
+    attribute->FormatFamilyName(name, word, mNameFlag, kUniverseTextsListID, kFamilyNameTemplateItem);
     FitStringToWidth(int16_t(rect.right - rect.left - kIconSize), &name[0]);
     gdi.MovePenTo(int16_t(rect.left + kNameLeft), int16_t(rect.bottom - kNameBaseline));
     gdi.DrawPString(&name[0]);

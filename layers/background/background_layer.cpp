@@ -2,6 +2,7 @@
 
 #include "foundation/values/rgb_color.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {

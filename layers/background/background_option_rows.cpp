@@ -1,11 +1,11 @@
 #include "layers/background/background_option_rows.h"
 
 #include "layers/background/background_options.h"
+#include "panels/panel_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {
 
-constexpr int16_t kRowNames = 10167;
 constexpr int16_t kDaylightName = 40;
 constexpr int16_t kPollutionName = 35;
 constexpr int16_t kDaylightRowUndoItem = 56;
@@ -15,7 +15,8 @@ TBackgroundOptions& Sky(const TOptionObjectItem& row) { return *static_cast<TBac
 }  // namespace
 
 TDaylightItem::TDaylightItem(TSituation* situation, TBackgroundOptions* options)
-    : TCustomNameItem(options->GetGroup(), kBackgroundRowsOrder, situation, options, LStr255(kRowNames, kDaylightName)) {}
+    : TCustomNameItem(options->GetGroup(), kBackgroundRowsOrder, situation, options,
+                      LStr255(kOptionRowNamesListID, kDaylightName)) {}
 
 bool TDaylightItem::IsShown() const { return Sky(*this).IsDaylight(); }
 
@@ -28,7 +29,7 @@ void TDaylightItem::SetShown(bool shown) {
 
 TLightPollutionItem::TLightPollutionItem(TSituation* situation, TBackgroundOptions* options)
     : TCustomNameItem(options->GetGroup(), kBackgroundRowsOrder, situation, options,
-                      LStr255(kRowNames, kPollutionName)) {}
+                      LStr255(kOptionRowNamesListID, kPollutionName)) {}
 
 bool TLightPollutionItem::IsShown() const { return Sky(*this).IsStrongPollution() || Sky(*this).IsMildPollution(); }
 

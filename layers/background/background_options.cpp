@@ -6,9 +6,12 @@
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
 #include "framework/commander/commander.h"
+#include "framework/framework_string_lists.h"
 #include "layers/background/light_pollution_action.h"
+#include "layers/layer_string_lists.h"
 #include "location/location.h"
 #include "scene/options/options_action.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -181,7 +184,7 @@ bool TBackgroundOptions::HandleCommand(TSituation* situation, int32_t command) {
         return true;
     }
     situation->SubmitUndoableAction(
-        new TToggleLightPollutionAction(situation, this, command, TOptionsAction::kUndoTextsListID, kPollutionUndoItem));
+        new TToggleLightPollutionAction(situation, this, command, kRedoTextsListID, kPollutionUndoItem));
     situation->SetModified(true);
     return true;
 }

@@ -14,8 +14,6 @@
 #include "scene/options/options.h"
 
 constexpr int32_t kBackgroundLayerKind = 1000;
-constexpr int16_t kBackgroundOptionKeysListID = 10094;
-constexpr int16_t kToggleMenuTextsListID = 10175;
 
 class TBackgroundOptions : public TOptions {
 public:

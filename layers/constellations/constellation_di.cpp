@@ -9,6 +9,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/values/translator.h"
 #include "foundation/io/stream.h"
+#include "framework/framework_string_lists.h"
 #include "layers/constellations/constellation_geometry.h"
 #include "layers/constellations/sky_illustration.h"
 #include "scene/layers/handler_list.h"

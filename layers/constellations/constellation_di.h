@@ -32,7 +32,6 @@ struct FSSpec;
 constexpr uint32_t kConstellationResourceType = 0x436F4432;   // 'CoD2'
 constexpr int16_t kConstellationNamesListID = 9500;
 constexpr int16_t kConstellationLabelsListID = 10055;
-constexpr int16_t kDataFileNamesListID = 10046;   // 4 figure-set folder; 5-7 the sets with a role
 constexpr uint32_t kFirstFigureSetId = 6013;
 constexpr uint32_t kLastFigureSetCommand = 6043;
 

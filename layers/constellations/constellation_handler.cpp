@@ -4,12 +4,13 @@
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_layer.h"
 #include "layers/constellations/constellation_selection.h"
+#include "panels/panel_string_lists.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_string_lists.h"
 
 namespace {
 
 constexpr int16_t kLayerNameItem = 2;
-constexpr int16_t kFindCategoriesListID = 10004;
 constexpr int32_t kFindGroup = 5000;
 
 }  // namespace

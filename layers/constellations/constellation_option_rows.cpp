@@ -1,20 +1,19 @@
 #include "layers/constellations/constellation_option_rows.h"
 
+#include "panels/panel_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {
 
-constexpr int16_t kColumnTitlesListID = 10155;
 constexpr int16_t kLabelsRowName = 16;
-constexpr int16_t kRowNamesListID = 10167;
 
 LStr255 NameOf(TConstellationPart part) {
     switch (part) {
         case TConstellationPart::kLabels: return LStr255(kColumnTitlesListID, kLabelsRowName);
-        case TConstellationPart::kBoundaries: return LStr255(kRowNamesListID, 7);
-        case TConstellationPart::kIllustrations: return LStr255(kRowNamesListID, 8);
-        case TConstellationPart::kFigures: return LStr255(kRowNamesListID, 9);
-        case TConstellationPart::kAutoIdentify: return LStr255(kRowNamesListID, 10);
+        case TConstellationPart::kBoundaries: return LStr255(kOptionRowNamesListID, 7);
+        case TConstellationPart::kIllustrations: return LStr255(kOptionRowNamesListID, 8);
+        case TConstellationPart::kFigures: return LStr255(kOptionRowNamesListID, 9);
+        case TConstellationPart::kAutoIdentify: return LStr255(kOptionRowNamesListID, 10);
     }
     return LStr255();
 }

@@ -9,8 +9,10 @@
 #include "foundation/values/value_list.h"
 #include "framework/commander/commander.h"
 #include "layers/constellations/constellation_di.h"
+#include "layers/layer_string_lists.h"
 #include "location/location.h"
 #include "scene/options/options_action.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {

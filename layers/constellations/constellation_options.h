@@ -11,7 +11,6 @@
 #include "layers/constellations/constellation_commands.h"
 
 constexpr int32_t kConstellationLayerKind = 6000;
-constexpr int16_t kConstellationOptionKeysListID = 10104;
 
 // The parts of the layer an option row switches.
 enum class TConstellationPart { kLabels, kBoundaries, kIllustrations, kFigures, kAutoIdentify };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/clock_owner.h"
 #include "foundation/values/info_atoms.h"
@@ -9,7 +10,9 @@
 #include "layers/asterisms/asterism.h"
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_options.h"
+#include "layers/layer_string_lists.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/apparent_direction.h"
 #include "scene/situation/situation.h"
 
@@ -19,7 +22,6 @@ constexpr int32_t kLowestPriority = 9500;
 constexpr int16_t kIndexKey = 3;
 constexpr int16_t kSetNameKey = 32;
 constexpr int16_t kFigureNameKey = 33;
-constexpr int16_t kInfoTextsListID = 10007;
 constexpr int16_t kGenitivesListID = 10056;
 constexpr int16_t kAlternateNameRow = 125;
 constexpr int16_t kGenitiveRow = 130;
@@ -70,11 +72,11 @@ TConstellationSelection::TConstellationSelection(LStream& stream) : TSelection(s
 TConstellationSelection::TConstellationSelection(const TValueList& list, int32_t n) : TSelection(list, n) {
     LStr255 key;
     int32_t index = 0;
-    MakeSelectionValueKey(kSelectionKeysListID, kIndexKey, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kIndexKey, key, n);
     if (list.GetLong(key, index)) mIndex = IndexFrom(index);
-    MakeSelectionValueKey(kSelectionKeysListID, kSetNameKey, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kSetNameKey, key, n);
     const bool hasSet = list.GetString(key, mSetName);
-    MakeSelectionValueKey(kSelectionKeysListID, kFigureNameKey, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kFigureNameKey, key, n);
     const bool hasFigure = list.GetString(key, mFigureName);
     InitCommon();
     if (!hasSet || !hasFigure) NamesFromIndex();
@@ -116,11 +118,11 @@ void TConstellationSelection::WriteData(LStream& stream) const {
 
 void TConstellationSelection::WriteValues(TValueList& list, int32_t n) const {
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, kIndexKey, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kIndexKey, key, n);
     list.SetLong(key, int32_t(mIndex), false);
-    MakeSelectionValueKey(kSelectionKeysListID, kSetNameKey, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kSetNameKey, key, n);
     list.SetString(key, mSetName, false);
-    MakeSelectionValueKey(kSelectionKeysListID, kFigureNameKey, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kFigureNameKey, key, n);
     list.SetString(key, mFigureName, false);
 }
 
@@ -192,10 +194,10 @@ void TConstellationSelection::AddInfoAtom(int16_t id, TSituation* situation,
                                           std::vector<std::unique_ptr<TInfoAtom>>& rows) {
     LStr255 title, value;
     if (id == kAlternateNameRow) {
-        title.AssignStringListItem(kInfoTextsListID, 83);
+        title.AssignStringListItem(kInformationTextsListID, 83);
         GetAlternateName(value);
     } else if (id == kGenitiveRow) {
-        title.AssignStringListItem(kInfoTextsListID, 84);
+        title.AssignStringListItem(kInformationTextsListID, 84);
         if (mIndex <= 88) value.AssignStringListItem(kGenitivesListID, int16_t(mIndex <= 75 ? mIndex + 1 : mIndex));
     } else {
         TSelection::AddInfoAtom(id, situation, rows);

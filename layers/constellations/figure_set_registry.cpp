@@ -10,6 +10,7 @@
 #include "foundation/values/value_list_text.h"
 #include "layers/asterisms/asterism.h"
 #include "layers/constellations/constellation_di.h"
+#include "layers/layer_string_lists.h"
 #include "toolbox/data_files.h"
 
 namespace {

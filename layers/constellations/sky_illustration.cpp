@@ -9,6 +9,7 @@
 #include "foundation/io/stream.h"
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_geometry.h"
+#include "layers/layer_string_lists.h"
 #include "scene/view/grid_projection.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "foundation/io/stream.h"
+#include "layers/layer_string_lists.h"
 #include "scene/find/search_query.h"
 #include "scene/selection/description_files.h"
 #include "scene/selection/selection.h"
@@ -60,7 +61,7 @@ TCustomDI::TCustomDI(std::unique_ptr<LStream> file, const CustomHeader& header, 
     if (GetMapping() != nullptr) mAuxiliary->UseMappedBlock(GetMapping()->Data(), GetMapping()->Size());
     CountedFieldText(header.description.data(), header.description.size(), mTitle);
     if (mTitle.Length() == 0) {
-        mTitle.AssignStringListItem(kCustomWordsListID, kUntitledItem);
+        mTitle.AssignStringListItem(kUniverseObjectWordsListID, kUntitledItem);
         const std::string name = std::filesystem::path(path).filename().string();
         LStr255 fileName;
         fileName.AssignRaw(name.data(), std::min<size_t>(name.size(), 255));
@@ -69,7 +70,7 @@ TCustomDI::TCustomDI(std::unique_ptr<LStream> file, const CustomHeader& header, 
     for (size_t i = 0; i < mPrefixes.size(); ++i)
         CountedFieldText(header.kindNames[i].data(), header.kindNames[i].size(), mPrefixes[i]);
     LStr255 nameTitle;
-    nameTitle.AssignStringListItem(kCustomWordsListID, kNameColumnItem);
+    nameTitle.AssignStringListItem(kUniverseObjectWordsListID, kNameColumnItem);
     for (size_t i = 0; i < mFieldTitles.size(); ++i) {
         CountedFieldText(header.columnNames[i].data(), header.columnNames[i].size(), mFieldTitles[i]);
         if (mFieldTitles[i].Length() == 0) continue;
@@ -102,7 +103,7 @@ const std::u16string& TCustomDI::GetTypeDescription(int32_t type) const {
 
 void TCustomDI::GetDesignation(const CustomObjectRecord& record, LString& out) const {
     if (record.GetNumber() == kNoCustomNumber) {
-        out.AssignStringListItem(kCustomWordsListID, kNoNumberItem);
+        out.AssignStringListItem(kUniverseObjectWordsListID, kNoNumberItem);
         return;
     }
     const int8_t index = record.GetCatalogueIndex();

@@ -21,8 +21,6 @@ class TSelectionList;
 class TSituation;
 class TChunker;
 
-constexpr int16_t kCustomWordsListID = 10054;
-
 class TCustomDI : public TMetaChunkedDI {
 public:
     TCustomDI(std::unique_ptr<LStream> file, const CustomHeader& header, std::string path);

@@ -9,8 +9,10 @@
 #include "foundation/io/program_folders.h"
 #include "layers/custom/custom_layer.h"
 #include "layers/custom/custom_options.h"
+#include "layers/layer_string_lists.h"
 #include "scene/layers/find_categories.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_string_lists.h"
 #include "stars/chunks/chunked_di.h"
 
 namespace {
@@ -41,7 +43,7 @@ TCustomLH::TCustomLH(std::unique_ptr<LStream> file, const CustomHeader& header, 
     const LStr255 name = HeaderName(header);
     SetName(name);
     LStr255 word;
-    word.AssignStringListItem(kCustomWordsListID, kDesignatedWordItem);
+    word.AssignStringListItem(kUniverseObjectWordsListID, kDesignatedWordItem);
     if (word.Length() > 0 && name.FindBytes(word.TextPtr(), word.Length(), 1) != 0) gDesignated = this;
     mDI = std::make_unique<TCustomDI>(std::move(file), header, std::move(path));
     SetOptionSets(std::make_unique<TCustomOptions>(header.kindId, int32_t(header.optionGroup)),
@@ -82,11 +84,11 @@ std::string TCustomLH::ImageFolderName() const {
 int16_t TCustomLH::LocateTypePicture(int32_t type, FSSpec& out) const {
     if (type < 0 || type >= kCustomGroups) return fnfErr;
     LStr255 file, name, shared;
-    file.AssignStringListItem(kCustomWordsListID, kTypePictureItem);
+    file.AssignStringListItem(kUniverseObjectWordsListID, kTypePictureItem);
     file.AppendLong(type);
     file.Append(LStr255(".pct"));
     GetName(name);
-    shared.AssignStringListItem(kCustomWordsListID, kTypePictureFolderItem);
+    shared.AssignStringListItem(kUniverseObjectWordsListID, kTypePictureFolderItem);
     const std::string own = SafePathComponent(std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()));
     if (!own.empty() && FindDataFile(kDataFolderKind, LStr255(own.c_str()), file, out, false) == noErr) return noErr;
     return FindDataFile(kDataFolderKind, shared, file, out, false) == noErr ? int16_t(noErr) : int16_t(fnfErr);

@@ -3,6 +3,7 @@
 #include "layers/custom/custom_di.h"
 #include "layers/custom/custom_handler.h"
 #include "layers/custom/custom_options.h"
+#include "layers/layer_string_lists.h"
 #include "scene/options/options_action.h"
 #include "scene/situation/situation.h"
 
@@ -47,7 +48,7 @@ void TCustomSubItem::SetShown(bool shown) {
 
 TCustomMarkersItem::TCustomMarkersItem(TSituation* situation, TCustomOptions* options)
     : TOptionObjectItem(kCustomSubRowId, 1, situation, options) {
-    mName.AssignStringListItem(kCustomWordsListID, kMarkersItem);
+    mName.AssignStringListItem(kUniverseObjectWordsListID, kMarkersItem);
 }
 
 TCustomOptions& TCustomMarkersItem::Options() const { return *static_cast<TCustomOptions*>(GetOptions()); }

@@ -12,6 +12,7 @@
 #include "layers/custom/custom_handler.h"
 #include "render/colour/colour_tweaks.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
 
@@ -213,7 +214,7 @@ bool TCustomOptions::HandleCommand(TSituation* situation, int32_t command) {
             ToggleEnabled();
             return true;
         }
-        situation->SubmitUndoableAction(new TToggleLayerAction(situation, this, kSituationUndoTextsListID,
+        situation->SubmitUndoableAction(new TToggleLayerAction(situation, this, kRedoTextsListID,
                                                                IsEnabled() ? kHideUndoItem : kShowUndoItem));
         situation->SetModified(true);
         return true;

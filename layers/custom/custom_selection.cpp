@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/byte_order.h"
 #include "foundation/io/stream.h"
@@ -14,18 +15,18 @@
 #include "layers/custom/custom_di.h"
 #include "layers/custom/custom_handler.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/description_files.h"
 #include "scene/selection/selection_geometry.h"
 #include "scene/situation/apparent_direction.h"
 #include "scene/situation/situation.h"
 #include "stars/chunks/chunked_di.h"
+#include "stars/star_string_lists.h"
 
 namespace {
 
 constexpr int32_t kLowestRank = 9500;
 constexpr double kSmallestZoomExtent = 0.0005817764173;   // two arc minutes
-constexpr int16_t kInfoTitlesListID = 10007;
-constexpr int16_t kStarWordsListID = 10065;
 
 enum : int16_t {
     kKeyDirection = 4, kKeyTextOffset, kKeyNumber, kKeyFirstShape, kKeySecondShape, kKeyThirdShape,
@@ -39,7 +40,7 @@ enum : int16_t {
 
 LStr255 Key(int16_t item, int32_t n) {
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, item, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, item, key, n);
     return key;
 }
 
@@ -256,31 +257,31 @@ void TCustomSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vecto
         case kRowSeparation:
             if (mRecord.GetSeparation() == -999.0) return;
             FormatSignedDMS(mRecord.GetSeparation(), value, true);
-            return add(kInfoTitlesListID, 72);
+            return add(kInformationTextsListID, 72);
         case kRowSecondField:
             if (mRecord.GetSecondFieldValue() == -999.0) return;
             Real(mRecord.GetSecondFieldValue(), value);
-            return add(kInfoTitlesListID, 87);
+            return add(kInformationTextsListID, 87);
         case kRowSecondMagnitude:
             if (mRecord.GetSecondMagnitude() == -999.0) return;
             Real(mRecord.GetSecondMagnitude(), value);
-            return add(kInfoTitlesListID, 73);
+            return add(kInformationTextsListID, 73);
         case kRowPeriod: {
             if (mRecord.GetThirdFieldValue() == -999.0) return;
             LStr255 number;
             Real(mRecord.GetThirdFieldValue(), number);
-            value.AssignStringListItem(kStarWordsListID, 17);
+            value.AssignStringListItem(kStarCatalogueWordsListID, 17);
             if (const uint8_t star = value.FindBytes("*", 1, 1)) value.ReplaceRange(star, 1, number.TextPtr(), number.Length());
-            return add(kStarWordsListID, 30);
+            return add(kStarCatalogueWordsListID, 30);
         }
         case kRowCompanion:
             if (mRecord.GetCompanionMagnitude() == -999.0) return;
             Real(mRecord.GetCompanionMagnitude(), value);
-            return add(kInfoTitlesListID, 74);
+            return add(kInformationTextsListID, 74);
         case kRowExtent:
             if (GetAngularExtent() == -999.0) return;
             FormatDegrees(GetAngularExtent(), value, 2, true);
-            return add(kInfoTitlesListID, 86);
+            return add(kInformationTextsListID, 86);
         case kRowTextField: {
             LStr255 text;
             mDI->GetEntryText(mRecord, text);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/file_utilities.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
@@ -12,16 +13,15 @@
 #include "layers/finder/finder_drawing.h"
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene_frame_parts.h"
+#include "scene/scene_string_lists.h"
 #include "toolbox/problem_log.h"
 
 namespace {
 
 constexpr int16_t kHandlerNameItem = 14;
 constexpr int16_t kOptionsNameItem = 18;
-constexpr int16_t kFileNamesListID = 5000;
 constexpr int16_t kIndicatorFileItem = 12;
 constexpr int16_t kDamagedSuffixItem = 11;
-constexpr int16_t kFolderNamesListID = 5001;
 constexpr int16_t kFactoryFolderItem = 7;
 constexpr int16_t kCountKeyItem = 13;
 constexpr int16_t kColourKeyItem = 15;

@@ -3,6 +3,7 @@
 #include "foundation/io/find_data_file.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
+#include "layers/layer_string_lists.h"
 #include "toolbox/problem_log.h"
 #include "toolbox/result_codes.h"
 #include "layers/galaxies/galaxy_shapes.h"
@@ -27,7 +28,7 @@ constexpr int64_t kDrawsPerStar = 200;
 void Key(int32_t typeCode, int16_t item, LString& key) {
     key.AssignRaw("", 0);
     key.AppendLong(typeCode);
-    key.Append(LStr255(kParameterKeysList, item));
+    key.Append(LStr255(kFamilyKeysListID, item));
 }
 
 std::string_view Trimmed(std::string_view s) {
@@ -150,14 +151,14 @@ int32_t TGalacticParameterSet::SizeClass(double diameter) const {
 
 void TGalacticParameterSet::MakeTextureFileName(int32_t level, int32_t sizeClass, int16_t suffixItem,
                                                 LString& name) const {
-    name.Assign(LStr255(kGalaxyFilesList, kTexturePrefixItem));
+    name.Assign(LStr255(kUniverseTextsListID, kTexturePrefixItem));
     name.Append(mCurrentImageName);
     name.AppendLong(16 << std::clamp(level, 0, kLevels - 1));
     if (sizeClass != 0) {
         name.AppendChar('_');
         name.AppendLong(sizeClass);
     }
-    name.Append(LStr255(kGalaxyFilesList, suffixItem));
+    name.Append(LStr255(kUniverseTextsListID, suffixItem));
 }
 
 bool TGalacticParameterSet::MakeTextureFileSpec(int32_t level, int32_t sizeClass, int16_t suffixItem, FSSpec& spec) const {
@@ -262,7 +263,7 @@ namespace {
 
 LStr255 ParameterFileName(const LString& name) {
     LStr255 file(name);
-    file.Append(LStr255(kGalaxyFilesList, kParameterFileItem));
+    file.Append(LStr255(kUniverseTextsListID, kParameterFileItem));
     return file;
 }
 

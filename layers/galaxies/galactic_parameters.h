@@ -16,13 +16,11 @@ class TScreenEnvironment;
 struct FSSpec;
 
 // Key words (string list 10130) and file-name parts (string list 10131).
-constexpr int16_t kParameterKeysList = 10130;
 constexpr int16_t kShapeKeyItem = 12;
 constexpr int16_t kImageKeyItem = 13;
 constexpr int16_t kImageNameKeyItem = 14;
 constexpr int16_t kStarFieldKeyItem = 15;
 constexpr int16_t kSizeLimitsKeyItem = 26;
-constexpr int16_t kGalaxyFilesList = 10131;
 constexpr int16_t kParameterFileItem = 3;
 constexpr int16_t kFallbackSuffixItem = 4;
 constexpr int16_t kTextureSuffixItem = 5;

@@ -2,6 +2,7 @@
 
 #include "foundation/values/product_identity.h"
 #include "layers/guides/guide_options.h"
+#include "panels/panel_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -25,7 +26,7 @@ TRowPlace PlaceOf(const TGuideFamily& family) {
     return {6300, 14400};
 }
 
-LStr255 RowName(int16_t item) { return LStr255(kGuidePartNamesListID, item); }
+LStr255 RowName(int16_t item) { return LStr255(kOptionRowNamesListID, item); }
 
 struct TRowMaker {
     TSituation* situation;

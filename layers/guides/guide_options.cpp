@@ -4,14 +4,18 @@
 #include <limits>
 #include <memory>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/stream.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/values/value_list.h"
 #include "framework/commander/commander.h"
+#include "layers/layer_string_lists.h"
 #include "location/location.h"
+#include "panels/panel_string_lists.h"
 #include "render/colour/colour_tweaks.h"
 #include "scene/options/options_action.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -249,8 +253,8 @@ void TGuideOptionsBase::GetTitle(LString& text) const {
         {mShowGrid, 19}, {mShow3dGuides, 20}, {mShowEquator, 18}, {mShowMeridian, 17}, {mShowPoles, 16}};
     for (const auto& [shown, item] : parts) {
         if (!shown) continue;
-        if (text.Length() > 0) text.Append(LStr255().AssignStringListItem(kGuideTextsID, kTitleSeparatorItem));
-        text.Append(LStr255().AssignStringListItem(kGuidePartNamesListID, item));
+        if (text.Length() > 0) text.Append(LStr255().AssignStringListItem(kGuideTextsListID, kTitleSeparatorItem));
+        text.Append(LStr255().AssignStringListItem(kOptionRowNamesListID, item));
     }
 }
 

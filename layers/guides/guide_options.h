@@ -17,8 +17,6 @@ class LStream;
 class TSituation;
 
 constexpr int32_t kGuideOptionsGroup = 1000;
-constexpr int16_t kGuideOptionKeysListID = 10101;
-constexpr int16_t kGuidePartNamesListID = 10167;
 // The undo text of every guide toggle, in lists 11000 and 11001.
 constexpr int16_t kGuideUndoItem = 120;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
@@ -203,7 +204,7 @@ void TGuidesLayerBase::Draw3dAxes(const TGuide3dView& view) {
                    {s3, s2, &texts[1]},   {s2, s1, &texts[0]},    {s1, r, nullptr}};
     for (int axis = 0; axis < 3; ++axis) {
         drawer.SetColour(Busy(axes[size_t(axis)], view.busy));
-        LStr255 name(kGuideTextsID, int16_t(11 + axis));
+        LStr255 name(kGuideTextsListID, int16_t(11 + axis));
         auto at = [&](double t) {
             return Plus(mCentre, axis == 0 ? t : 0, axis == 1 ? t : 0, axis == 2 ? t : 0);
         };

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/values/rgb_color.h"
 #include "location/location.h"
+#include "panels/panel_string_lists.h"
 #include "scene/labels/real_estate.h"
 #include "scene/situation/situation.h"
 #include "scene/view/grid_projection.h"
@@ -63,8 +65,8 @@ TGuidesLayerBase::TGuidesLayerBase(int32_t frame, TSituation* situation, TLayerH
     for (int slot = 0; slot < 4; ++slot) GetSpacingTable(TableSlot(slot));
     const TGuideFamily& family = mGuideOptions->GetFamily();
     mGuideOptions->SetGridDensity(family.layerDensity);
-    mSouthPoleLabel.AssignStringListItem(kGuideTextsID, family.southPoleItem);
-    mNorthPoleLabel.AssignStringListItem(kGuideTextsID, family.northPoleItem);
+    mSouthPoleLabel.AssignStringListItem(kGuideTextsListID, family.southPoleItem);
+    mNorthPoleLabel.AssignStringListItem(kGuideTextsListID, family.northPoleItem);
 }
 
 TGuidesLayerBase::~TGuidesLayerBase() = default;
@@ -289,7 +291,7 @@ void TEclipticLayer::DrawPoles(const TGuideView& view) {
     for (const auto& point : points) {
         if (!point.shown) continue;
         LStr255 label;
-        label.AssignStringListItem(kGuideTextsID, point.item);
+        label.AssignStringListItem(kGuideTextsListID, point.item);
         MarkDirection(view, point.direction, label);
     }
 }
@@ -306,7 +308,7 @@ std::unique_ptr<TGuideOptionsBase> MakeGuideOptions(const TGuideFamily& family) 
 
 TGuidesLH::TGuidesLH(const TGuideFamily& family) : TLayerHandler(family.kind, family.order), mFamily(family) {
     LStr255 name;
-    name.AssignStringListItem(kGuidePartNamesListID, family.handlerNameItem);
+    name.AssignStringListItem(kOptionRowNamesListID, family.handlerNameItem);
     SetName(name);
     SetOptionSets(MakeGuideOptions(family), MakeGuideOptions(family));
     RegisterGuideOptionClasses();

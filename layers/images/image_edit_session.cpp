@@ -9,6 +9,7 @@
 #include "layers/images/image_edit_action.h"
 #include "layers/images/image_handler.h"
 #include "layers/images/image_texts.h"
+#include "scene/scene_string_lists.h"
 
 namespace fs = std::filesystem;
 
@@ -36,9 +37,9 @@ bool IsFile(const std::string& path) {
 void MakeNewImageName(const TImageLH& handler, const LString& objectName, LString& out) {
     LStr255 base;
     if (objectName.Length() == 0) {
-        base.Assign(LStr255(kImageLayerMenuTextsListID, kImageUnnamedItem));
+        base.Assign(LStr255(kLayerMenuTextsListID, kImageUnnamedItem));
     } else {
-        base.Assign(LStr255(kImageLayerMenuTextsListID, kImageNewNameItem));
+        base.Assign(LStr255(kLayerMenuTextsListID, kImageNewNameItem));
         base.ReplaceCharWithString('*', objectName);
     }
     out.Assign(base);

@@ -23,6 +23,7 @@
 #include "render/textures/image_file_names.h"
 #include "scene/layers/find_categories.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_string_lists.h"
 
 namespace fs = std::filesystem;
 
@@ -30,7 +31,6 @@ namespace {
 
 enum : int16_t { kListTypeKey = 1, kKindKey = 2, kOrderKey = 3, kCountKey = 4, kNameKey = 5, kPrefixKey = 6 };
 enum : int16_t { kSaveFailedItem = 1, kMovedAsideItem = 2, kKindTakenItem = 3, kPictureFailedItem = 5 };
-constexpr int16_t kListTypesListID = 10123;
 constexpr int32_t kDataHeaderSize = 561;     // from the kind byte to the first record
 constexpr int32_t kShortestRecord = 4 + 84;  // the length field and a record without texts
 
@@ -44,8 +44,7 @@ TImageListNotice gNotice = nullptr;
 
 void Notice(int16_t item, const std::string& detail) { ShowImageListNotice(item, detail); }
 
-LStr255 KeyText(int16_t item) { return LStr255(kImageListKeysListID, item); }
-
+LStr255 KeyText(int16_t item) { return LStr255(kLayerDescriptionKeysListID, item); }
 
 std::string UserFolder() {
     std::string path;
@@ -77,7 +76,7 @@ std::string Upper(const LString& s) {
 void SetImageListNotice(TImageListNotice notice) { gNotice = notice; }
 
 std::string PictureFolderNameFor(const LString& listName) {
-    LStr255 title(kImageLayerMenuTextsListID, kImageMenuTitleItem);
+    LStr255 title(kLayerMenuTextsListID, kImageMenuTitleItem);
     if (const uint8_t star = title.FindBytes("*", 1, 1)) title.ReplaceRange(star, 1, listName.TextPtr(), listName.Length());
     return SafeImageFileName(ToStdString(title));
 }
@@ -189,7 +188,7 @@ void TImageLH::Initialize() {
     if (!user.empty()) mUserPictureFolder = (fs::path(user) / folder).string();
     if (GetKindId() == kMessierImageKind) {
         std::string placeholder;
-        if (MakeImageFilePath(LStr255(kImageLayerMenuTextsListID, kImagePlaceholderItem), placeholder))
+        if (MakeImageFilePath(LStr255(kLayerMenuTextsListID, kImagePlaceholderItem), placeholder))
             SetImagePlaceholderPicture(placeholder);
     }
     // A list of the user's is written back where it was; any other into the user's folder.
@@ -223,7 +222,7 @@ int32_t TImageLH::FindImageByName(const LString& name) const {
 void TImageLH::MakeDefaultName(LString& out, int32_t number) const { out.AssignLong(number); }
 
 void TImageLH::MakeImageFileName(const LString& name, std::string& out) const {
-    out = SafeImageFileName(ToStdString(name)) + ToStdString(LStr255(kImageLayerMenuTextsListID, kImagePictureSuffixItem));
+    out = SafeImageFileName(ToStdString(name)) + ToStdString(LStr255(kLayerMenuTextsListID, kImagePictureSuffixItem));
 }
 
 std::string TImageLH::UserImageFilePath(const LString& name) const {
@@ -276,7 +275,7 @@ bool TImageLH::DeleteImage(const TImageObject& image) {
     mModified = true;
     const int32_t number = image.number;
     if (number < 1 || number > GetImageCount() || mImages[size_t(number - 1)].get() != &image) {
-        GetStartupReporter().ShowAlert(1, LStr255(kImageLayerMenuTextsListID, kImageDeleteOutsideItem), LStr255(), 0);
+        GetStartupReporter().ShowAlert(1, LStr255(kLayerMenuTextsListID, kImageDeleteOutsideItem), LStr255(), 0);
         return false;
     }
     std::string file;

@@ -21,7 +21,6 @@ constexpr int32_t kDefaultImageOrder = 7600;
 constexpr int32_t kMainImageListOrder = 7650;
 constexpr uint8_t kImageDataFileKind = 6;
 constexpr uint32_t kImageDataFileEndMark = 0x6CAFBE15;
-constexpr int16_t kImageListKeysListID = 10085;
 constexpr int16_t kImageListTypeItem = 1;   // of the list types, 10123
 constexpr int16_t kMainImageListNameItem = 16;
 constexpr int16_t kImageFileMessagesListID = 10126;

@@ -14,6 +14,7 @@
 #include "scene/find/search_query.h"
 #include "scene/layers/sky_background.h"
 #include "scene/pane/scene_frame_parts.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 

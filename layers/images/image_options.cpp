@@ -14,6 +14,7 @@
 #include "render/colour/colour_tweaks.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_action.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 

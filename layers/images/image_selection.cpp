@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/stream.h"
 #include "foundation/text/number_text.h"
@@ -12,6 +13,7 @@
 #include "layers/images/image_handler.h"
 #include "layers/images/image_keys.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/constellation_namer.h"
 #include "scene/situation/apparent_direction.h"
 #include "scene/situation/situation.h"
@@ -19,7 +21,6 @@
 namespace {
 
 constexpr int32_t kLabelOrder = 9500;
-constexpr int16_t kInfoTextsListID = 10007;
 constexpr int16_t kDistanceRow = 1300;
 constexpr int16_t kConstellationRow = 400;
 constexpr double kMetresPerLightYear = 9460529681687062.0;
@@ -55,9 +56,9 @@ TImageSelection::TImageSelection(LStream& stream) : TSelection(stream) {
 TImageSelection::TImageSelection(const TValueList& list, int32_t n) : TSelection(list, n) {
     LStr255 key;
     int32_t value = 0;
-    MakeSelectionValueKey(kSelectionKeysListID, kImageNumberKey, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kImageNumberKey, key, n);
     if (list.GetLong(key, value)) mNumber = value;
-    MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyLayerKind, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kSelectionKeyLayerKind, key, n);
     if (list.GetLong(key, value)) SetLayerKind(value);
     SetKind(kImageSelectionKind);
     FindHandler();
@@ -119,9 +120,9 @@ void TImageSelection::WriteToStream(LStream& stream) const {
 void TImageSelection::WriteToValueList(TValueList& list, int32_t n) const {
     TSelection::WriteToValueList(list, n);
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, kImageNumberKey, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kImageNumberKey, key, n);
     list.SetLong(key, mNumber, false);
-    MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyLayerKind, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kSelectionKeyLayerKind, key, n);
     list.SetLong(key, GetLayerKind(), false);
 }
 
@@ -139,12 +140,12 @@ void TImageSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vector
         if (image->distance < 0.0f) return;
         LStr255 value;
         FormatDistanceText(double(image->distance) * kMetresPerLightYear, 4, value, kDistanceAutomatic);
-        rows.push_back(std::make_unique<TStaticAtom>(id, 4, LStr255(kInfoTextsListID, 70), value));
+        rows.push_back(std::make_unique<TStaticAtom>(id, 4, LStr255(kInformationTextsListID, 70), value));
     } else if (id == kConstellationRow) {
         if (image == nullptr || image->constellation == kImageConstellationNone) return;
         LStr255 value;
         if (!NameConstellationAt(image->Centre(), value)) return;
-        rows.push_back(std::make_unique<TStaticAtom>(id, 3, LStr255(kInfoTextsListID, 3), value));
+        rows.push_back(std::make_unique<TStaticAtom>(id, 3, LStr255(kInformationTextsListID, 3), value));
     } else {
         TSelection::AddInfoAtom(id, situation, rows);
     }

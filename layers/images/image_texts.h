@@ -4,7 +4,6 @@
 
 class TCartesian;
 
-constexpr int16_t kImageLayerMenuTextsListID = 10124;   // also the layer menus' list
 constexpr int16_t kImagePlaceholderItem = 1;
 constexpr int16_t kImagePictureSuffixItem = 2;
 constexpr int16_t kImageMenuTitleItem = 4;

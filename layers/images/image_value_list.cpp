@@ -11,6 +11,7 @@
 #include "foundation/values/value_list.h"
 #include "layers/images/image_object.h"
 #include "layers/images/image_texts.h"
+#include "scene/scene_string_lists.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void SetImageConstellationFinder(TImageConstellationFinder finder) { gConstellat
 TImageConstellationFinder GetImageConstellationFinder() { return gConstellationFinder; }
 
 void TImageObject::MakeValueKey(int32_t number, int16_t field, LString& key) {
-    key.AssignStringListItem(kImageLayerMenuTextsListID, kImageKeyTemplateItem);
+    key.AssignStringListItem(kLayerMenuTextsListID, kImageKeyTemplateItem);
     LStr255 digits;
     digits.AssignLong(number);
     const uint8_t count = std::min(digits.Length(), key.Length());

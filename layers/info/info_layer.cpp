@@ -1,10 +1,11 @@
 #include "layers/info/info_layer.h"
 
 #include "foundation/values/value_list.h"
+#include "layers/layer_string_lists.h"
+#include "scene/scene_string_lists.h"
 
 namespace {
 
-constexpr int16_t kLayerNamesList = 10010;
 constexpr int16_t kHandlerNameItem = 10;
 constexpr int16_t kFirstArrowLabelItem = 13;
 constexpr int16_t kSecondArrowLabelItem = 14;
@@ -42,7 +43,7 @@ void TInfoLayer::GetJulianDayTemplate(LString& out) const { GetLineTemplate(TInf
 
 TInfoLH::TInfoLH() : TLayerHandler(kInfoLayerKind, kInfoLayerKind) {
     LStr255 name;
-    name.AssignStringListItem(kLayerNamesList, kHandlerNameItem);
+    name.AssignStringListItem(kLayerNamesListID, kHandlerNameItem);
     SetName(name);
     SetOptionSets(std::make_unique<TInfoOptions>(), std::make_unique<TInfoOptions>());
     static const bool registered = [] {
@@ -63,7 +64,7 @@ void TInfoLH::LoadStrings() {
 void TInfoLH::ReadPreferences(const TValueList& preferences) {
     for (size_t i = 0; i < mTemplates.size(); ++i) {
         LStr255 value;
-        if (preferences.GetString(kInfoOptionKeysListID, kTemplateItems[i].keyItem, value) && value.Length() > 0)
+        if (preferences.GetString(kInformationOptionKeysListID, kTemplateItems[i].keyItem, value) && value.Length() > 0)
             mTemplates[i].Assign(value);
     }
 }
@@ -71,7 +72,7 @@ void TInfoLH::ReadPreferences(const TValueList& preferences) {
 void TInfoLH::WritePreferences(TValueList& preferences) const {
     for (size_t i = 0; i < mTemplates.size(); ++i) {
         LStr255 key;
-        key.AssignStringListItem(kInfoOptionKeysListID, kTemplateItems[i].keyItem);
+        key.AssignStringListItem(kInformationOptionKeysListID, kTemplateItems[i].keyItem);
         preferences.SetString(key, mTemplates[i], false);
     }
 }

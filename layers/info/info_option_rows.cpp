@@ -1,11 +1,11 @@
 #include "layers/info/info_option_rows.h"
 
 #include "layers/info/info_options.h"
+#include "panels/panel_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {
 
-constexpr int16_t kRowNames = 10167;
 constexpr int16_t kCompassName = 34;
 
 TInfoOptions& Info(const TOptionObjectItem& row) { return *static_cast<TInfoOptions*>(row.GetOptions()); }
@@ -15,7 +15,7 @@ TInfoOptions& Info(const TOptionObjectItem& row) { return *static_cast<TInfoOpti
 TCompassItem::TCompassItem(TSituation* situation, TInfoOptions* options)
     : TOptionObjectItem(options->GetGroup(), kInfoRowsOrder, situation, options) {}
 
-void TCompassItem::GetName(LString& out) const { out.AssignStringListItem(kRowNames, kCompassName); }
+void TCompassItem::GetName(LString& out) const { out.AssignStringListItem(kOptionRowNamesListID, kCompassName); }
 
 bool TCompassItem::IsShown() const { return Info(*this).Get(TInfoOptions::kShowCompass); }
 

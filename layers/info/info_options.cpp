@@ -8,7 +8,9 @@
 #include "foundation/values/product_identity.h"
 #include "foundation/values/value_list.h"
 #include "framework/commander/commander.h"
+#include "layers/layer_string_lists.h"
 #include "render/colour/colour_tweaks.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
 
@@ -161,7 +163,7 @@ int32_t TInfoOptions::TurnOnscreenInfo(bool overlayOn, int32_t item, bool itemOn
 // top right (by hand, as do the corner's radio buttons and the notes).
 std::span<const TOptionField<TInfoOptions>> TInfoOptions::Fields() {
     using I = TInfoOptions;
-    constexpr int16_t K = kInfoOptionKeysListID;
+    constexpr int16_t K = kInformationOptionKeysListID;
     constexpr TOptionPane kBox = TOptionPane::kCheckBox;
     static const std::array<TOptionField<I>, 18> fields{{
         {&I::mShowLocalTime, {.listID = K, .item = 1, .paneId = 20928, .pane = kBox}},
@@ -212,7 +214,7 @@ void TInfoOptions::ReadFromValueList(const TValueList& list) {
     SetCorner(mCorner);
 
     LStr255 notesKey;
-    MakeKey(kInfoOptionKeysListID, kNotesKey, notesKey);
+    MakeKey(kInformationOptionKeysListID, kNotesKey, notesKey);
     bool found = false;
     for (int32_t piece = 1;; ++piece) {
         LStr255 pieceKey(notesKey), text;
@@ -234,7 +236,7 @@ void TInfoOptions::WriteToValueList(TValueList& list) const {
     WriteOptionFields(*this, list, Fields());
     if (!mNotes) return;
     LStr255 notesKey;
-    MakeKey(kInfoOptionKeysListID, kNotesKey, notesKey);
+    MakeKey(kInformationOptionKeysListID, kNotesKey, notesKey);
     int32_t number = 0;
     for (const std::string& piece : CutInfoNotes(EscapeInfoNotes(*mNotes))) {
         LStr255 pieceKey(notesKey), text;
@@ -341,7 +343,7 @@ bool TInfoOptions::HandleCommand(TSituation* situation, int32_t command) {
         return true;
     }
     const int16_t text = IsEnabled() ? kHideUndoItem : kShowUndoItem;
-    situation->SubmitUndoableAction(new TToggleLayerAction(situation, this, kSituationUndoTextsListID, text));
+    situation->SubmitUndoableAction(new TToggleLayerAction(situation, this, kRedoTextsListID, text));
     situation->SetModified(true);
     return true;
 }

@@ -15,7 +15,6 @@
 #include "layers/layer_commands.h"
 
 constexpr int32_t kInfoLayerKind = 60000;
-constexpr int16_t kInfoOptionKeysListID = 10102;
 constexpr int16_t kInfoOptionsDialogId = 1112;
 constexpr int32_t kInfoOnOffPane = 20900;
 constexpr int32_t kInfoLabelViewPane = 20912;

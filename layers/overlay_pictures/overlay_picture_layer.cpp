@@ -8,6 +8,7 @@
 #include "foundation/values/value_list_text.h"
 #include "location/spaceship_location.h"
 #include "location/stationary_location.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {

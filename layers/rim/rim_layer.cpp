@@ -1,8 +1,8 @@
 #include "layers/rim/rim_layer.h"
+#include "scene/scene_string_lists.h"
 
 namespace {
 
-constexpr int16_t kLayerNamesList = 10010;
 constexpr int16_t kNameItem = 13;
 
 }  // namespace
@@ -11,7 +11,7 @@ TNoPersonsLandLayer::TNoPersonsLandLayer(TSituation* situation, TLayerHandler* h
 
 TNoPersonsLandLH::TNoPersonsLandLH() : TLayerHandler(kNoPersonsLandLayerKind, kNoPersonsLandLayerKind) {
     LStr255 name;
-    name.AssignStringListItem(kLayerNamesList, kNameItem);
+    name.AssignStringListItem(kLayerNamesListID, kNameItem);
     SetName(name);
 }
 

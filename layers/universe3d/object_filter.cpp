@@ -1,3 +1,4 @@
+#include "layers/layer_string_lists.h"
 #include "layers/universe3d/object_filter.h"
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int16_t kKeysList = 10130;
 constexpr double kFarthestDepth = 1e12;   // light years: far beyond any catalogue
 
 // A stored number replaces the value only when it is a finite one within the range.
@@ -60,32 +60,32 @@ bool T3dObjectArrayFilter::ApplyHighlight(const T3dObject* record, uint32_t& pix
 
 void T3dObjectArrayFilter::WriteToValueList(TValueList& list, const TOptions& options) const {
     LStr255 key;
-    list.SetDouble(options.MakeKey(kKeysList, 5, key), viewDepth, 1, 18, false);
-    list.SetBoolean(options.MakeKey(kKeysList, 18, key), windowOn, false);
-    list.SetDouble(options.MakeKey(kKeysList, 19, key), brightest, 1, 18, false);
-    list.SetDouble(options.MakeKey(kKeysList, 20, key), faintest, 1, 18, false);
-    list.SetBoolean(options.MakeKey(kKeysList, 16, key), highlightOn, false);
-    list.SetLong(options.MakeKey(kKeysList, 17, key), highlightMode, false);
-    list.SetRGBColor(options.MakeKey(kKeysList, 21, key), highlightColour, false);
-    types.WriteToValueList(list, options.MakeKey(kKeysList, 7, key));
-    groups.WriteToValueList(list, options.MakeKey(kKeysList, 8, key));
-    filaments.WriteToValueList(list, options.MakeKey(kKeysList, 6, key));
+    list.SetDouble(options.MakeKey(kFamilyKeysListID, 5, key), viewDepth, 1, 18, false);
+    list.SetBoolean(options.MakeKey(kFamilyKeysListID, 18, key), windowOn, false);
+    list.SetDouble(options.MakeKey(kFamilyKeysListID, 19, key), brightest, 1, 18, false);
+    list.SetDouble(options.MakeKey(kFamilyKeysListID, 20, key), faintest, 1, 18, false);
+    list.SetBoolean(options.MakeKey(kFamilyKeysListID, 16, key), highlightOn, false);
+    list.SetLong(options.MakeKey(kFamilyKeysListID, 17, key), highlightMode, false);
+    list.SetRGBColor(options.MakeKey(kFamilyKeysListID, 21, key), highlightColour, false);
+    types.WriteToValueList(list, options.MakeKey(kFamilyKeysListID, 7, key));
+    groups.WriteToValueList(list, options.MakeKey(kFamilyKeysListID, 8, key));
+    filaments.WriteToValueList(list, options.MakeKey(kFamilyKeysListID, 6, key));
 }
 
 void T3dObjectArrayFilter::ReadFromValueList(const TValueList& list, const TOptions& options) {
     LStr255 key;
-    ReadChecked(list, options.MakeKey(kKeysList, 5, key), 0.0, kFarthestDepth, viewDepth);
-    list.GetBoolean(options.MakeKey(kKeysList, 18, key), windowOn);
-    ReadChecked(list, options.MakeKey(kKeysList, 19, key), -1e6, 1e6, brightest);
-    ReadChecked(list, options.MakeKey(kKeysList, 20, key), -1e6, 1e6, faintest);
-    list.GetBoolean(options.MakeKey(kKeysList, 16, key), highlightOn);
+    ReadChecked(list, options.MakeKey(kFamilyKeysListID, 5, key), 0.0, kFarthestDepth, viewDepth);
+    list.GetBoolean(options.MakeKey(kFamilyKeysListID, 18, key), windowOn);
+    ReadChecked(list, options.MakeKey(kFamilyKeysListID, 19, key), -1e6, 1e6, brightest);
+    ReadChecked(list, options.MakeKey(kFamilyKeysListID, 20, key), -1e6, 1e6, faintest);
+    list.GetBoolean(options.MakeKey(kFamilyKeysListID, 16, key), highlightOn);
     int32_t mode = highlightMode;
-    if (list.GetLong(options.MakeKey(kKeysList, 17, key), mode) && mode >= kByFilament && mode <= kByType)
+    if (list.GetLong(options.MakeKey(kFamilyKeysListID, 17, key), mode) && mode >= kByFilament && mode <= kByType)
         highlightMode = mode;
-    list.GetRGBColor(options.MakeKey(kKeysList, 21, key), highlightColour);
-    types.ReadFromValueList(list, options.MakeKey(kKeysList, 7, key));
-    groups.ReadFromValueList(list, options.MakeKey(kKeysList, 8, key));
-    filaments.ReadFromValueList(list, options.MakeKey(kKeysList, 6, key));
+    list.GetRGBColor(options.MakeKey(kFamilyKeysListID, 21, key), highlightColour);
+    types.ReadFromValueList(list, options.MakeKey(kFamilyKeysListID, 7, key));
+    groups.ReadFromValueList(list, options.MakeKey(kFamilyKeysListID, 8, key));
+    filaments.ReadFromValueList(list, options.MakeKey(kFamilyKeysListID, 6, key));
 }
 
 void T3dObjectArrayFilter::WriteToStream(LStream& stream) const {

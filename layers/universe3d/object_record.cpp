@@ -1,3 +1,4 @@
+#include "layers/layer_string_lists.h"
 #include "layers/universe3d/object_record.h"
 #include "foundation/geometry/clamps.h"
 #include "foundation/geometry/matrices.h"
@@ -279,7 +280,7 @@ void T3dObject::GetDisplayName(LStream& textPool, LString& text, uint8_t& style,
             std::snprintf(digits, sizeof(digits), "%.1f", n);
             number.Assign(digits, uint8_t(std::strlen(digits)));
         }
-        text.Assign(LStr255(kCatalogueNumberPrefixList, kCatalogueNumberPrefixItem));
+        text.Assign(LStr255(kUniverseObjectWordsListID, kCatalogueNumberPrefixItem));
         text.Append(number);
     }
 }

@@ -15,7 +15,6 @@ class TValueList;
 enum : uint8_t { kShowCatalogueNumber = 0, kShowName = 1, kShowCommonName = 2 };
 
 // The prefix of a catalogue number shown as a name.
-constexpr int16_t kCatalogueNumberPrefixList = 10054;
 constexpr int16_t kCatalogueNumberPrefixItem = 7;
 
 struct T3dObjectInfo {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/memory_streams.h"
@@ -20,6 +21,7 @@
 #include "foundation/values/value_list_text.h"
 #include "layers/attributes/attribute_lists.h"
 #include "layers/galaxies/galactic_parameters.h"
+#include "layers/layer_string_lists.h"
 #include "layers/universe3d/data_interface.h"
 #include "layers/universe3d/object_record.h"
 #include "layers/universe3d/universe_layer.h"
@@ -32,7 +34,6 @@ namespace {
 
 constexpr int32_t kFirstOrder = 7300;
 constexpr int32_t kUnsetKind = -99999;
-constexpr int16_t kFileSuffixesList = 10063;
 constexpr int16_t kCompiledSuffixItem = 8;
 constexpr int16_t kProgressItem = 20;
 constexpr int32_t kPoolBlock = 10000;
@@ -85,7 +86,7 @@ LStr255 TextBaseName(const FSSpec& file) {
 LStr255 CompiledBaseName(const FSSpec& file) {
     LStr255 name;
     GetSpecName(file, name, false);
-    const LStr255 suffix(kFileSuffixesList, kCompiledSuffixItem);
+    const LStr255 suffix(kFileSuffixesListID, kCompiledSuffixItem);
     if (name.Length() > suffix.Length() && View(name).ends_with(View(suffix)))
         name.AssignRaw(name.TextPtr(), name.Length() - suffix.Length());
     return name;
@@ -93,7 +94,7 @@ LStr255 CompiledBaseName(const FSSpec& file) {
 
 LStr255 CompiledName(const LString& base) {
     LStr255 name(base);
-    name.Append(LStr255(kFileSuffixesList, kCompiledSuffixItem));
+    name.Append(LStr255(kFileSuffixesListID, kCompiledSuffixItem));
     return name;
 }
 
@@ -157,7 +158,7 @@ void T3dLayerHandler::NameAfter(const LString& base) {
     mBaseName.Assign(base);
     LStr255 name(mBaseName);
     if (const uint8_t at = name.FindBytes("_3D", 3, 1)) {
-        const LStr255 replacement(kUniverseTextsList, kDisplayNameItem);
+        const LStr255 replacement(kUniverseTextsListID, kDisplayNameItem);
         name.ReplaceRange(at, 3, replacement.TextPtr(), replacement.Length());
     }
     SetName(name);
@@ -265,7 +266,7 @@ std::unique_ptr<T3dLayerHandler> T3dLayerHandler::MakeFromCatalogue(const FSSpec
     GetStartupReporter().ShowProgress(kStartupProgressListID, progressItem != 0 ? progressItem : kProgressItem);
     char path[1024];
     if (FileSpecToPath(file, path, sizeof path) != noErr) return nullptr;
-    if (!std::string_view(path).ends_with(View(LStr255(kUniverseTextsList, kCatalogueSuffixItem)))) return nullptr;
+    if (!std::string_view(path).ends_with(View(LStr255(kUniverseTextsListID, kCatalogueSuffixItem)))) return nullptr;
     return MakeFromText(file);
 }
 
@@ -395,8 +396,8 @@ void T3dLayerHandler::LoadFamilies(const FSSpec& file) {
         elements.push_back(element);
     }
     std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) { return a.order < b.order; });
-    const LStr255 membersKey(kParameterKeysList, 6);
-    const LStr255 nameKey(kParameterKeysList, 25);
+    const LStr255 membersKey(kFamilyKeysListID, 6);
+    const LStr255 nameKey(kFamilyKeysListID, 25);
     for (Element& element : elements) {
         auto* family = new TNembraAttribute();
         family->SetId(AttributeCounters().families++);
@@ -457,7 +458,7 @@ void LoadUniverseDataFile(TLHList& list, std::unique_ptr<LStream>& stream) {
     if (Get3dLayerHandler() != nullptr || !FindCompanion(text, textSpec)) return;
     char path[1024];
     if (FileSpecToPath(textSpec, path, sizeof path) != noErr ||
-        !std::string_view(path).ends_with(View(LStr255(kUniverseTextsList, kCatalogueSuffixItem))))
+        !std::string_view(path).ends_with(View(LStr255(kUniverseTextsListID, kCatalogueSuffixItem))))
         return;
     list.AddHandler(T3dLayerHandler::MakeFromText(textSpec), false);
 }

@@ -74,6 +74,5 @@ void LoadUniverseDataFile(TLHList& list, std::unique_ptr<LStream>& stream);
 std::unique_ptr<TLayerHandler> MakeUniverseFromText(const FSSpec& file, int16_t progressItem);
 
 constexpr uint8_t kUniverseDataKind = 12;
-constexpr int16_t kUniverseTextsList = 10131;
 constexpr int16_t kCatalogueSuffixItem = 1;
 constexpr int16_t kDisplayNameItem = 8;

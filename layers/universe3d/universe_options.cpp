@@ -8,15 +8,16 @@
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
 #include "framework/commander/commander.h"
+#include "layers/layer_string_lists.h"
 #include "layers/universe3d/universe_handler.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
 
 namespace {
 
 constexpr int16_t kNameItem = 22;
-constexpr int16_t kKeysList = 10130;
 constexpr int16_t kShowUndoItem = 28;
 constexpr int16_t kHideUndoItem = 29;
 constexpr TRGBColor kLabelColour{0xDEDE, 0x8D8D, 0x0000};
@@ -51,7 +52,7 @@ constexpr int32_t kDistanceFontBox = 21239;
 
 std::span<const TOptionField<T3dOptions>> T3dOptions::Fields() {
     using U = T3dOptions;
-    constexpr int16_t K = kKeysList;
+    constexpr int16_t K = kFamilyKeysListID;
     constexpr TOptionPane kBox = TOptionPane::kCheckBoxAtOne;
     static const std::array<TOptionField<U>, 11> fields{{
         {&U::imageSwitch, {.listID = K, .item = 1, .defaultValue = 1, .paneId = kImageBox, .pane = kBox}},
@@ -180,7 +181,7 @@ bool T3dOptions::HandleCommand(TSituation* situation, int32_t command) {
             return true;
         }
         situation->SubmitUndoableAction(
-            new TToggleLayerAction(situation, this, kSituationUndoTextsListID, IsEnabled() ? kHideUndoItem : kShowUndoItem));
+            new TToggleLayerAction(situation, this, kRedoTextsListID, IsEnabled() ? kHideUndoItem : kShowUndoItem));
         situation->SetModified(true);
         return true;
     }

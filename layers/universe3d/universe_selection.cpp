@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/stream.h"
 #include "foundation/text/number_text.h"
@@ -20,15 +21,14 @@
 #include "location/spaceship_location.h"
 #include "location/stationary_location.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection_atoms.h"
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
 
 namespace {
 
-constexpr int16_t kInfoTitlesList = 10007;
 constexpr int16_t kDistanceTitleItem = 70;
-constexpr int16_t kUniverseInfoList = 10084;
 constexpr int32_t kTravelUndoText = 68;
 constexpr uint16_t kNoAttribute = 0xFFFF;
 constexpr double kQuarterTurn = 1.5707963267948966;
@@ -87,13 +87,13 @@ void DecodeRecord(const unsigned char in[52], T3dObject& o) {
 
 LStr255 Key(int16_t item, int32_t n) {
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, item, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, item, key, n);
     return key;
 }
 
 // The template's first '*' becomes the value; a template without one stays as it is.
 LStr255 Filled(int16_t item, const LString& value) {
-    LStr255 text(kUniverseInfoList, item);
+    LStr255 text(kObjectInfoTitlesListID, item);
     if (const uint8_t star = text.FindBytes("*", 1, 1)) text.ReplaceRange(star, 1, value.TextPtr(), value.Length());
     return text;
 }
@@ -291,7 +291,7 @@ void T3dSelection::BuildInfoAtoms(TSituation* situation, std::vector<std::unique
 
 void T3dSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vector<std::unique_ptr<TInfoAtom>>& rows) {
     auto add = [&](int32_t flags, int16_t titleItem, const LString& value) {
-        rows.push_back(std::make_unique<TStaticAtom>(id, flags, LStr255(kUniverseInfoList, titleItem), value));
+        rows.push_back(std::make_unique<TStaticAtom>(id, flags, LStr255(kObjectInfoTitlesListID, titleItem), value));
     };
     auto named = [&](TAttributeList& list, uint16_t attributeId, bool second, int32_t flags, int16_t titleItem) {
         const TNembraAttribute* attribute = Attribute(attributeId, list);
@@ -300,7 +300,8 @@ void T3dSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vector<st
     };
     switch (id) {
         case kRowDistance:
-            rows.push_back(std::make_unique<TSelectionAtom>(id, 4, LStr255(kInfoTitlesList, kDistanceTitleItem), this));
+            rows.push_back(
+                std::make_unique<TSelectionAtom>(id, 4, LStr255(kInformationTextsListID, kDistanceTitleItem), this));
             return;
         case kRowX: return add(4, 26, Filled(14, Length(mObject.x, 3)));
         case kRowY: return add(4, 27, Filled(15, Length(mObject.y, 3)));
@@ -329,7 +330,7 @@ void T3dSelection::AddContextMenuItems(TScene* scene, TSituation* situation, QDP
     TSelection::AddContextMenuItems(scene, situation, point, items, listRow);
     auto item = [&](int16_t textItem, const LString* name, int32_t command, bool enabled, bool marked, int32_t order) {
         TContextualMenuItem entry;
-        entry.text.AssignStringListItem(kContextTextsListID, textItem);
+        entry.text.AssignStringListItem(kContextMenuListID, textItem);
         if (name != nullptr)
             if (const uint8_t star = entry.text.FindBytes("*", 1, 1))
                 entry.text.ReplaceRange(star, 1, name->TextPtr(), name->Length());
@@ -438,7 +439,7 @@ void T3dSelection::MoveObserverTo(TSituation* situation) {
     place->SetPositionFrom(nullptr, kFrameJ2000, destination);
     if (scene != nullptr) return Apply3dViewChange(scene, std::move(place), *this, kTravelUndoText);
     auto action = std::make_unique<TLocationAction>(situation, location != nullptr ? location->Clone() : nullptr,
-                                                    kSituationUndoTextsListID, kTravelUndoText, true);
+                                                    kRedoTextsListID, kTravelUndoText, true);
     situation->SetLocation(std::move(place), false);
     situation->SubmitUndoableAction(action.release());
 }

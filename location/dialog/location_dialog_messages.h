@@ -5,3 +5,5 @@
 
 // Location dialog.
 inline constexpr int32_t msg_PlaceChosen = 20550;
+// The Home button: the shown place becomes the home place.
+inline constexpr int32_t msg_MakeHome = 0x486F6D65;   // 'Home'

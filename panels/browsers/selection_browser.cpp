@@ -3,26 +3,19 @@
 
 #include <algorithm>
 
+#include "foundation/foundation_messages.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/timers.h"
 #include "framework/controls/control.h"
 #include "framework/windows/window.h"
+#include "location/location_messages.h"
 #include "panels/browsers/selection_item.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_messages.h"
 #include "scene/selection/selection.h"
 
 namespace {
 
-enum : int32_t {
-    kLocationReplaced = 9501,
-    kLocationChanged = 9601,
-    kLocationMoved = 9602,
-    kTimeChanged = 9700,
-    kFlowChanged = 10011,
-    kSceneSelectionChanged = 10019,
-    kBrowsersRedraw = 10020,
-    kSelectionListRedraw = 10601,
-};
 constexpr int32_t kRefreshNowPane = 0x7265664E;   // 'refN'
 constexpr double kLeastRefreshSeconds = 0.33;
 
@@ -160,14 +153,14 @@ void TSelectionBrowser::RedrawTimedCells() {
 void TSelectionBrowser::ReceiveMessage(TMessage* message) {
     const int32_t number = message->GetNumber();
     switch (number) {
-    case kLocationReplaced:
-    case kLocationChanged:
-    case kLocationMoved:
-    case kTimeChanged:
-    case kFlowChanged: {
+    case msg_SituationLocationReplaced:
+    case msg_LocationPlaceChanged:
+    case msg_LocationRangeChanged:
+    case msg_TimeChanged:
+    case msg_RunningModeChanged: {
         if (!HasAltitudeColumn(*this)) return;
         TTimer* watch = SharedRefreshWatch();
-        const bool goAhead = number != kTimeChanged || watch->ElapsedSeconds() >= kLeastRefreshSeconds;
+        const bool goAhead = number != msg_TimeChanged || watch->ElapsedSeconds() >= kLeastRefreshSeconds;
         if (GetSortColumn() == kColumnAltitude) {
             mResortPending = true;
             if (goAhead && GetAutomaticRefresh()) InvalidateFrame();
@@ -176,11 +169,11 @@ void TSelectionBrowser::ReceiveMessage(TMessage* message) {
         if (goAhead) watch->Start();
         return;
     }
-    case kSceneSelectionChanged: ClearSelection(); return;
-    case kBrowsersRedraw:
+    case msg_TrackedObjectDropped: ClearSelection(); return;
+    case msg_TrackedObjectSet:
         if (IsVisible()) InvalidateFrame();
         return;
-    case kSelectionListRedraw:
+    case msg_AfterSelectionChange:
         if (FindColumn(kColumnSelected) == nullptr) return;
         if (GetSortColumn() == kColumnSelected) mResortPending = true;
         DrawRowOfItem(kColumnSelected, false);

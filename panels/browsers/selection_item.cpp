@@ -15,14 +15,13 @@
 #include "render/opengl/texture.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_graph.h"
+#include "scene/scene_messages.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 
 namespace {
 
-constexpr int32_t kSelectionSet = 10204;
-constexpr int32_t kSelectionListChanged = 10600;
 constexpr int16_t kRowTextColour = 22;
 constexpr int16_t kInactiveTextColour = 2;
 constexpr int32_t kDistanceDigits = 3;
@@ -317,7 +316,7 @@ void TSelectionItem::ReceiveMessage(TMessage* message) {
         if (TDataBrowser* browser = GetBrowser()) browser->RemoveItem(this);
         return;
     }
-    if (number != kSelectionSet && number != kSelectionListChanged) return;
+    if (number != msg_SelectionLeaving && number != msg_SelectionChanged) return;
     auto* record = dynamic_cast<TSelectionMessage*>(message);
     TSelection* named = record != nullptr ? record->GetSelection() : nullptr;
     if (named != nullptr && mObject != nullptr && named->IsSameObject(*mObject)) {

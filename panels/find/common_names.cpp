@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
+#include "scene/scene_string_lists.h"
 #include "toolbox/data_files.h"
 #include "toolbox/file_spec.h"
 
@@ -17,7 +19,6 @@ namespace {
 
 constexpr int32_t kWindowBefore = 256;
 constexpr int32_t kWindowSize = 512;
-constexpr int16_t kVersionTextsListID = 5004;
 constexpr int16_t kLanguageItem = 3;
 
 bool IsLineEnd(uint8_t c) { return c == 13 || c == 10; }

@@ -9,7 +9,6 @@
 class LStream;
 struct FSSpec;
 
-inline constexpr int16_t kCommonNamesListID = 10059;
 inline constexpr int16_t kCommonNamesFileItem = 6;
 inline constexpr int16_t kCommonNamesDelimiterItem = 7;
 inline constexpr int16_t kCommonNamesFolderItem = 5;   // its folder inside the data folder

@@ -4,6 +4,7 @@
 
 #include "panels/find/find_edit_text.h"
 #include "panels/find/find_panel.h"
+#include "panels/panel_string_lists.h"
 #include "scene/layers/handler_list.h"
 #include "scene/situation/situation.h"
 
@@ -59,12 +60,12 @@ void TFindPopupHelper::BuildMenu(HMENU menu) {
     if (mPanel == nullptr) return;
     const int32_t current = mPanel->GetQuery().GetCategory();
     const std::vector<TFindMenuEntry>& items = GetFindMenuItems();
-    AddItem(menu, LStr255(kFindTextsListID, kAllItem), kAllCategories, current == kAllCategories ? MF_CHECKED : 0);
+    AddItem(menu, LStr255(kFindCategoriesListID, kAllItem), kAllCategories, current == kAllCategories ? MF_CHECKED : 0);
     auto section = [&](int32_t group, int16_t header, bool always) {
         const bool any = std::any_of(items.begin(), items.end(), [&](auto& e) { return FindMenuGroupOf(e) == group; });
         if (!any && !always) return;
         AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-        AddItem(menu, LStr255(kFindTextsListID, header), 0, MF_GRAYED);
+        AddItem(menu, LStr255(kFindCategoriesListID, header), 0, MF_GRAYED);
         for (const TFindMenuEntry& entry : items) {
             if (FindMenuGroupOf(entry) != group) continue;
             LStr255 text("   ");

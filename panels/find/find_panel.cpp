@@ -13,6 +13,7 @@
 #include "panels/find/find_edit_text.h"
 #include "panels/find/find_menu.h"
 #include "panels/find/planet_item.h"
+#include "panels/panel_string_lists.h"
 #include "plugins/bridge/plugin_events.h"
 #include "plugins/links/web_links.h"
 #include "scene/find/find_search.h"
@@ -133,7 +134,7 @@ void TFindPanel::OnCreationComplete() {
         mField->SetOwnerPanel(this);
         mQuery.SetProgressField(mField);
     }
-    SetPaneText(kFindStatusPaneID, LStr255(kFindTextsListID, kEmptyTreeItem));
+    SetPaneText(kFindStatusPaneID, LStr255(kFindCategoriesListID, kEmptyTreeItem));
     UpdateStatus();
 }
 
@@ -146,7 +147,7 @@ void TFindPanel::SetScene(TSceneAssociationHost* host) {
     if (browser->GetColumns().GetCount() == 0) {
         for (const ColumnSpec& c : kColumns) {
             if (c.id == kColumnSelected && !HasSelectColumn()) continue;
-            browser->AddColumn(new TColumnInfo(c.id, LStr255(kFindColumnTitlesListID, c.title), c.minWidth, c.maxWidth,
+            browser->AddColumn(new TColumnInfo(c.id, LStr255(kColumnTitlesListID, c.title), c.minWidth, c.maxWidth,
                                                c.width, c.sortable, c.justification, c.checkbox, c.spans),
                                true);
         }
@@ -316,12 +317,12 @@ void TFindPanel::SetPaneText(PaneIDT id, const LString& text) {
 
 void TFindPanel::UpdateStatus() {
     const int32_t category = mQuery.GetCategory();
-    LStr255 set(kFindTextsListID, category == kAllCategories ? kSearchingAllItem : kSearchingOneItem);
+    LStr255 set(kFindCategoriesListID, category == kAllCategories ? kSearchingAllItem : kSearchingOneItem);
     if (const TFindMenuEntry* entry = FindMenuEntryFor(category)) ReplaceFirstMarker(set, entry->name);
     SetPaneText(kFindSetPaneID, set);
     TSelectionBrowser* browser = GetBrowser();
     const uint32_t rows = browser != nullptr ? browser->CountRows(browser->GetRows(), true) : 0;
-    LStr255 status(kFindTextsListID, FindStatusItem(rows, GetFieldText(), category, mQuery.GetHitLimit()));
+    LStr255 status(kFindCategoriesListID, FindStatusItem(rows, GetFieldText(), category, mQuery.GetHitLimit()));
     ReplaceFirstMarker(status, LStr255(int32_t(rows)));
     SetPaneText(kFindStatusPaneID, status);
 }

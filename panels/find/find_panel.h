@@ -30,8 +30,6 @@ inline constexpr PaneIDT kFindAnimatePaneID = 0x50616E46;    // 'PanF'
 inline constexpr PaneIDT kFindZoomPaneID = 0x5A6F6F6D;       // 'Zoom'
 inline constexpr PaneIDT kFindWebPaneID = 0x57656246;        // 'WebF'
 
-inline constexpr int16_t kFindTextsListID = 10004;
-inline constexpr int16_t kFindColumnTitlesListID = 10155;
 inline constexpr int32_t kSolarSystemCategory = 1009;
 inline constexpr int32_t kStarCategory = 1008;
 inline constexpr uint32_t kFindHitLimit = 40;

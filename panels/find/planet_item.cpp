@@ -7,25 +7,18 @@
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/ephemeris_messages.h"
+#include "ephemeris/ephemeris_string_lists.h"
+#include "location/location_messages.h"
 #include "panels/browsers/selection_browser.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_messages.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
 
 namespace {
 
-enum : int32_t {
-    kBodyDataChanged = 10303,
-    kBodyRenamed = 10304,
-    kBodyRemoved = 10305,
-    kSatellitesChanged = 10313,
-    kBodyDeleted = 10314,
-    kLocationReplaced = 9501,
-    kSelectionDropped = 10019,
-    kSelectionRedraw = 10020,
-};
 constexpr int32_t kSunOwnCode = 1;
-constexpr int16_t kGroupNamesListID = 10042;
 // The names of the group rows of three kinds of satellites.
 constexpr int16_t kEarthSatelliteGroupItem = 26;   // kind 4
 constexpr int16_t kAsteroidGroupItem = 27;         // kind 5
@@ -179,7 +172,7 @@ void TPlanetItem::FillChildren(TDataBrowserItem* parent) {
 void TPlanetItem::AddGroupRow(int32_t kind, int16_t nameItem, TDataBrowserItem* parent) {
     if (GetObject() == nullptr) return;
     std::unique_ptr<TSelection> copy = GetObject()->Clone();
-    copy->SetName(LStr255(kGroupNamesListID, nameItem));
+    copy->SetName(LStr255(kSolarSystemTextsListID, nameItem));
     GetBrowser()->AddItem(new TPlanetItem(copy.release(), GetSituation(), true, false, kind, true), parent);
 }
 
@@ -222,9 +215,9 @@ void TPlanetItem::ColumnChanged(ColumnID cell, ColumnID sortA, ColumnID sortB) {
 
 void TPlanetItem::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
-    case kLocationReplaced:
-    case kSelectionDropped:
-    case kSelectionRedraw:
+    case msg_SituationLocationReplaced:
+    case msg_TrackedObjectDropped:
+    case msg_TrackedObjectSet:
     case msg_BodyPathSwitched:
     case msg_BodyLocalPathSwitched: return;
     case msg_DynamicBodyDying:
@@ -232,19 +225,19 @@ void TPlanetItem::ReceiveMessage(TMessage* message) {
         mBody = nullptr;
         return;
     case msg_BodyLabelSwitched: Invalidate(kColumnOrbit); return;
-    case kBodyDataChanged: ColumnChanged(kColumnDistance, kColumnDistance, kColumnAltitude); return;
-    case kBodyRenamed:
+    case msg_BodyOrbitChanged: ColumnChanged(kColumnDistance, kColumnDistance, kColumnAltitude); return;
+    case msg_BodyNameChanged:
     case msg_StaticBodyReplaced:
         // The type-ahead sorts its names when asked, so only the list's order is stale.
         if (GetBrowser() != nullptr && GetBrowser()->FindColumn(kColumnName) != nullptr)
             ColumnChanged(kColumnName, kColumnName, kColumnName);
         return;
-    case kBodyRemoved:
-    case kBodyDeleted:
+    case msg_BodyDestroyed:
+    case msg_BodyDeleted:
         // The row goes with this call: nothing may touch it afterwards.
         if (TDataBrowser* browser = GetBrowser()) browser->RemoveItem(this);
         return;
-    case kSatellitesChanged: RemakeChildren(); return;
+    case msg_BodyUserChildAdded: RemakeChildren(); return;
     default: TSelectionItem::ReceiveMessage(message); return;
     }
 }

@@ -5,6 +5,7 @@
 #include "framework/app/application.h"
 #include "framework/commander/commander.h"
 #include "framework/controls/control.h"
+#include "framework/framework_messages.h"
 #include "framework/windows/dialog_handler.h"
 #include "layers/finder/indicator.h"
 #include "layers/finder/indicator_dialog_port.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int32_t kOK = 900;
-constexpr int32_t kCancel = 901;
 constexpr PaneIDT kApparentField = FourCC("EyFi"), kTelescopeField = FourCC("TeFo");
 constexpr PaneIDT kEyepieceField = FourCC("EyFo"), kMagnificationField = FourCC("Magn");
 constexpr PaneIDT kTelescopeRadio = FourCC("TeRa"), kEyepieceRadio = FourCC("EyRa"), kMagnificationRadio = FourCC("MaRa");
@@ -159,7 +158,7 @@ void TCalculatorDialog::ReceiveMessage(TMessage* message) {
         return;
     }
     switch (number) {
-    case kOK: {
+    case msg_OK: {
         const TCalculatorResult result = Calculate();
         if (result.valid && mIndicator != nullptr && mEditDialog != nullptr) {
             if (mEditDialog->HasControl(kDiameterField)) {
@@ -172,7 +171,7 @@ void TCalculatorDialog::ReceiveMessage(TMessage* message) {
         KeepPlacementAndClose();
         break;
     }
-    case kCancel: KeepPlacementAndClose(); break;
+    case msg_Cancel: KeepPlacementAndClose(); break;
     case int32_t(kTelescopeRadio):
     case int32_t(kEyepieceRadio):
     case int32_t(kMagnificationRadio):

@@ -7,6 +7,7 @@
 #include "framework/controls/colour_swatches.h"
 #include "framework/controls/control.h"
 #include "framework/controls/edit_text.h"
+#include "framework/framework_messages.h"
 #include "framework/views/multi_panel_view.h"
 #include "framework/views/radio_group_view.h"
 #include "framework/windows/dialog_handler.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr int32_t kOK = 900;
-constexpr int32_t kCancel = 901;
 constexpr int32_t kCloseBox = 104;
 constexpr PaneIDT kKindRadios = FourCC("Radi");
 constexpr PaneIDT kCircleRadio = FourCC("Circ"), kRectangleRadio = FourCC("Rect");
@@ -124,9 +123,9 @@ void TAddIndicatorDialog::SetFixed(const TCartesian& direction, int32_t frame, i
 
 void TAddIndicatorDialog::ReceiveMessage(TMessage* message) {
     const int32_t number = message->GetNumber();
-    if (number == kOK) {
+    if (number == msg_OK) {
         CreateIndicator();
-    } else if (number == kCancel) {
+    } else if (number == msg_Cancel) {
         mClosing = true;
         PerformClose();
     } else if (number == kCloseBox || number < 0) {
@@ -208,8 +207,8 @@ void TEditIndicatorDialog::ReceiveMessage(TMessage* message) {
         return;
     }
     switch (number) {
-    case kOK: Keep(); break;
-    case kCancel: Close(); break;
+    case msg_OK: Keep(); break;
+    case msg_Cancel: Close(); break;
     case int32_t(kDeleteButton): Delete(); break;
     case kCloseBox: LDialogBox::ReceiveMessage(message); break;
     default:

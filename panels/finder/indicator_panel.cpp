@@ -6,12 +6,11 @@
 #include "layers/finder/telrad_handler.h"
 #include "panels/finder/indicator_dialogs.h"
 #include "panels/finder/indicator_item.h"
+#include "panels/panel_string_lists.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 
 namespace {
-
-constexpr int16_t kColumnTitlesListID = 10155;
 
 struct ColumnSpec {
     ColumnID id;

@@ -7,6 +7,7 @@
 #include "foundation/time/localizer.h"
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
+#include "framework/framework_messages.h"
 #include "framework/layout/class_registry.h"
 #include "framework/windows/dialog_handler.h"
 #include "panels/info/goto_panels.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int32_t kGoMessage = 900;
-constexpr int32_t kCancelMessage = 901;
 
 TWindowPlacement gOwnPlacement;
 int32_t gOwnLastTab = 1;
@@ -110,12 +109,12 @@ void TGotoDialog::StoreLastTab() {
 
 void TGotoDialog::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
-    case kGoMessage:
+    case msg_OK:
         PlaySoundResource(kGotoSound);
         StoreLastTab();
-        if (Go() != kCancelMessage) Close();
+        if (Go() != msg_Cancel) Close();
         return;
-    case kCancelMessage:
+    case msg_Cancel:
         PlaySoundResource(kGotoCancelSound);
         StoreLastTab();
         Close();
@@ -127,14 +126,14 @@ void TGotoDialog::ReceiveMessage(TMessage* message) {
 
 int32_t TGotoDialog::Go() {
     TScene* scene = TScene::GetCurrentScene();
-    if (scene == nullptr) return kGoMessage;
+    if (scene == nullptr) return msg_OK;
     TGotoMultipane* panels = GetPanels();
     TGotoPanelBase* panel = panels != nullptr ? panels->CurrentGotoPanel() : nullptr;
     TCartesian direction;
     if (panel == nullptr || !panel->GetDirection(direction)) {
         // The user was told what could not be read; the typed text stays to be mended.
-        if (panel != nullptr && panel->GetLastRead() == GotoFieldsRead::kUnreadable) return kCancelMessage;
-        if (panel != nullptr && panel->RefuseOneEmptyField()) return kCancelMessage;
+        if (panel != nullptr && panel->GetLastRead() == GotoFieldsRead::kUnreadable) return msg_Cancel;
+        if (panel != nullptr && panel->RefuseOneEmptyField()) return msg_Cancel;
         ViewCentre(direction);
     }
     TSpotSelection spot(direction);
@@ -142,7 +141,7 @@ int32_t TGotoDialog::Go() {
     scene->ForceFullRedraw();
     const bool follow = panel != nullptr && panel->GetFollowFlag();
     scene->ShowTimedNotice(&spot, kGotoUndoTextItem, true, false, GetPanToObjects(), false, follow, true, true);
-    return kGoMessage;
+    return msg_OK;
 }
 
 // Hidden first, so that the hide hook keeps the placement; the dialog then goes.

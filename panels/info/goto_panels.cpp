@@ -8,6 +8,7 @@
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -61,9 +62,9 @@ bool TGotoPanelBase::GetDirection(TCartesian& direction) {
         angles.latitude = ParseAngleText(latitudeText, latitudeRead);
         mLastRead = longitudeRead && latitudeRead ? GotoFieldsRead::kValid : GotoFieldsRead::kUnreadable;
         if (!longitudeRead)
-            ShowListNoteAlert(kGotoAlertListID, kLongitudeUnreadableItem, kUnreadableExplanationItem);
+            ShowListNoteAlert(kCommonNamesListID, kLongitudeUnreadableItem, kUnreadableExplanationItem);
         else if (!latitudeRead)
-            ShowListNoteAlert(kGotoAlertListID, kLatitudeUnreadableItem, kUnreadableExplanationItem);
+            ShowListNoteAlert(kCommonNamesListID, kLatitudeUnreadableItem, kUnreadableExplanationItem);
     }
     AdjustLongitude(angles);
     TCartesian inFrame;
@@ -78,7 +79,7 @@ bool TGotoPanelBase::RefuseOneEmptyField() {
     const bool noLongitude = PaneText(*this, mLongitudeField).Length() == 0;
     const bool noLatitude = PaneText(*this, mLatitudeField).Length() == 0;
     if (noLongitude == noLatitude) return false;
-    ShowListNoteAlert(kGotoAlertListID, noLongitude ? kLongitudeUnreadableItem : kLatitudeUnreadableItem,
+    ShowListNoteAlert(kCommonNamesListID, noLongitude ? kLongitudeUnreadableItem : kLatitudeUnreadableItem,
                       kUnreadableExplanationItem);
     return true;
 }

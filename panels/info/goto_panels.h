@@ -14,9 +14,6 @@ inline constexpr uint32_t kEquatorialPanelClassID = 0x50614571;  // 'PaEq'
 inline constexpr uint32_t kLocalPanelClassID = 0x50614C6F;       // 'PaLo'
 inline constexpr PaneIDT kGotoPanelPaneID = 0x50616E6C;          // 'Panl'
 inline constexpr PaneIDT kOppositePointPaneID = 0x416E7469;      // 'Anti'
-// The alert texts of an angle that cannot be read: 1 the longitude, 2 the latitude, 3 the
-// explanation.
-inline constexpr int16_t kGotoAlertListID = 10059;
 
 // How the fields were read by the last GetDirection.
 enum class GotoFieldsRead { kValid, kEmpty, kUnreadable };

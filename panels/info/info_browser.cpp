@@ -8,6 +8,7 @@
 #include "panels/info/hr_diagram_rows.h"
 #include "panels/info/info_rows.h"
 #include "panels/info/pane_item.h"
+#include "panels/panel_string_lists.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int32_t kDescriptionAtomId = 5020;
-constexpr int16_t kColumnTitlesListID = 10155;
 constexpr int16_t kNameTitleItem = 1, kValueTitleItem = 36;
 constexpr int16_t kBackgroundActive = 7;
 constexpr int16_t kBackgroundInactive = 8;

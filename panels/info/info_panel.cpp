@@ -1,15 +1,19 @@
 #include "panels/info/info_panel.h"
 
+#include "foundation/foundation_messages.h"
 #include "foundation/io/memory_streams.h"
 #include "framework/controls/control.h"
 #include "framework/views/radio_group_view.h"
 #include "framework/windows/window.h"
 #include "location/location.h"
+#include "location/location_messages.h"
 #include "panels/browsers/selection_browser.h"
 #include "panels/info/info_browser.h"
 #include "panels/info/info_rows.h"
+#include "panels/panel_string_lists.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/tabs/vertical_tab_button.h"
+#include "scene/scene_messages.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
@@ -17,18 +21,8 @@
 
 namespace {
 
-enum : int32_t {
-    kLocationReplaced = 9501,
-    kLocationFirst = 9601,
-    kLocationLast = 9604,
-    kTimeChanged = 9700,
-    kScaleChanged = 10004,
-    kViewChanged = 10005,
-    kSelectionListChanged = 10600,
-};
 constexpr int16_t kObjectTitleItem = 13;
 constexpr int16_t kNoObjectTitleItem = 14;
-constexpr int16_t kTabTitlesListID = 10132;
 constexpr int16_t kInfoTabItem = 7;
 
 }  // namespace
@@ -149,12 +143,12 @@ void TInfoPanel::RefreshValues() {
 
 void TInfoPanel::ReceiveMessage(TMessage* message) {
     const int32_t number = message->GetNumber();
-    if (number == kLocationReplaced || number == kInfoObjectPaneID || number == kInfoViewPaneID) {
+    if (number == msg_SituationLocationReplaced || number == kInfoObjectPaneID || number == kInfoViewPaneID) {
         Rebuild();
-    } else if ((number >= kLocationFirst && number <= kLocationLast) || number == kTimeChanged ||
-               number == kScaleChanged || number == kViewChanged) {
+    } else if ((number >= msg_LocationPlaceChanged && number <= msg_LocationOrientationSet) || number == msg_TimeChanged ||
+               number == msg_ScaleChanged || number == msg_GazeChanged) {
         if (GetAutomaticRefresh()) RefreshValues();
-    } else if (number == kSelectionListChanged) {
+    } else if (number == msg_SelectionChanged) {
         TScene* scene = GetScene();
         TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
         if (situation != nullptr && situation->GetSelectionCount() == 1)

@@ -10,13 +10,13 @@
 #include "framework/drawing/text_drawing.h"
 #include "panels/browser/data_browser.h"
 #include "panels/info/info_browser.h"
+#include "panels/panel_string_lists.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
 #include "toolbox/hook_list.h"
 
 namespace {
 
-constexpr int16_t kGroupKeysListID = 10167;
 constexpr int16_t kGroupKeyItem = 33;
 constexpr int16_t kOptionRowKeyItem = 32;
 constexpr int16_t kGroupBrushActive = 7;
@@ -49,7 +49,7 @@ TValueList& ProgramGroupStates() {
 void CopyGroupStates(const TValueList& from, TValueList& to) {
     LStr255 prefix;
     MakeInfoGroupKey(LStr255(""), prefix);
-    const LStr255 optionRows(kGroupKeysListID, kOptionRowKeyItem);
+    const LStr255 optionRows(kOptionRowNamesListID, kOptionRowKeyItem);
     const TArray<TValuePair*>& pairs = from.Pairs();
     for (ArrayIndexT i = 1; i <= pairs.GetCount(); ++i) {
         LStr255 key, value;
@@ -73,7 +73,7 @@ void LoadInfoGroupStates(const TValueList& preferences) {
 void SaveInfoGroupStates(TValueList& preferences) { CopyGroupStates(ProgramGroupStates(), preferences); }
 
 void MakeInfoGroupKey(const LString& title, LString& key) {
-    key.AssignStringListItem(kGroupKeysListID, kGroupKeyItem);
+    key.AssignStringListItem(kOptionRowNamesListID, kGroupKeyItem);
     key.Append(title);
 }
 

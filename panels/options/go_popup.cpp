@@ -4,23 +4,22 @@
 #include <memory>
 #include <string>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/program_folders.h"
 #include "foundation/os/file_types.h"
 #include "framework/app/exception_report.h"
 #include "framework/files/file_finder.h"
 #include "panels/browser/data_browser.h"
 #include "panels/options/option_browser_row.h"
+#include "panels/panel_string_lists.h"
 #include "panels/rows/option_rows.h"
 #include "scene/situation/situation.h"
 
 namespace {
 
-constexpr int16_t kFolderNamesList = 5001;
 constexpr int16_t kGoFolderItem = 5;
-constexpr int16_t kRowNamesList = 10167;
 constexpr int16_t kHeadingItem = 27;
 constexpr int16_t kProgramDataKind = 1;
-
 
 bool IsFolder(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -49,7 +48,7 @@ TGoPopupHelper::~TGoPopupHelper() = default;
 void TGoPopupHelper::BuildMenu(HMENU menu) {
     int32_t command = kGoPopupFirstCommand;
     std::string folder;
-    if (!ResolveNamedFolder(kProgramDataKind, kFolderNamesList, kGoFolderItem, false, folder)) return;
+    if (!ResolveNamedFolder(kProgramDataKind, kFolderNamesListID, kGoFolderItem, false, folder)) return;
     if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
     folder += std::to_string(mGroupOrder) + "_" + ToStdString(mName);
     if (!IsFolder(folder)) return;
@@ -72,7 +71,7 @@ void TGoPopupHelper::BuildMenu(HMENU menu) {
         GoEntryText(name, item);
         items.push_back(item);
     }
-    std::string heading = ToStdString(LStr255(kRowNamesList, kHeadingItem));
+    std::string heading = ToStdString(LStr255(kOptionRowNamesListID, kHeadingItem));
     if (const size_t star = heading.find('*'); star != std::string::npos) heading.replace(star, 1, ToStdString(mName));
     AppendMenuA(menu, MF_STRING | MF_GRAYED, kGoPopupHeadingCommand, heading.c_str());
     std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.order < b.order; });

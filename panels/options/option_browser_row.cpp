@@ -9,6 +9,7 @@
 #include "framework/drawing/text_drawing.h"
 #include "panels/browser/column_info.h"
 #include "panels/browser/data_browser.h"
+#include "panels/panel_string_lists.h"
 #include "render/opengl/texture.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/options/options.h"
@@ -17,10 +18,8 @@
 
 namespace {
 
-constexpr int16_t kRowKeysListID = 10167;
 constexpr int16_t kRowKeyItem = 32;
 constexpr int16_t kGoLinkFormItem = 31;
-constexpr int16_t kColumnTitlesListID = 10155;
 constexpr int16_t kLabelsCaptionItem = 16;
 constexpr int16_t kGroupRowActiveItem = 6;
 constexpr int16_t kGroupRowInactiveItem = 7;
@@ -88,7 +87,7 @@ void SetOptionRowStateList(TValueList* list) { gRowStates = list; }
 TValueList* GetOptionRowStateList() { return gRowStates; }
 
 void MakeOptionRowKey(const LString& name, LString& key) {
-    key.AssignStringListItem(kRowKeysListID, kRowKeyItem);
+    key.AssignStringListItem(kOptionRowNamesListID, kRowKeyItem);
     key.Append(name);
 }
 
@@ -248,7 +247,7 @@ void TOptionBrowserRow::ClickGroupArrow(const QDRect& content) {
 void TOptionBrowserRow::DrawGoLink(bool pressed, const QDRect& box) {
     LStr255 name, text;
     mItem->GetName(name);
-    FillStar(LStr255(kRowKeysListID, kGoLinkFormItem), name, text);
+    FillStar(LStr255(kOptionRowNamesListID, kGoLinkFormItem), name, text);
     QDRect textBox = box;
     textBox.left = int16_t(box.left + 10);
     textBox.right = int16_t(box.right - 10);

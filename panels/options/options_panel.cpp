@@ -7,13 +7,12 @@
 #include "framework/drawing/savers.h"
 #include "panels/browser/column_info.h"
 #include "panels/options/option_browser_row.h"
+#include "panels/panel_string_lists.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
 
 namespace {
 
-constexpr int16_t kColumnTitlesListID = 10155;
-constexpr int16_t kGroupTitlesListID = 10167;
 constexpr int16_t kFixedColumnsWidth = 110;
 constexpr int16_t kLabelsWidth = 85;
 constexpr int16_t kInfoWidth = 25;
@@ -139,7 +138,7 @@ void TOptionsPanel::SetScene(TSceneAssociationHost* host) {
     TOptionBrowserRow* panoramas = nullptr;
     for (const GroupEntry& group : kGroups) {
         auto* row = new TOptionBrowserRow(std::make_unique<TGroupItem>(
-            group.id, situation, LStr255(kGroupTitlesListID, group.titleItem), group.order));
+            group.id, situation, LStr255(kOptionRowNamesListID, group.titleItem), group.order));
         mBrowser->AddItem(row, nullptr);
         if (group.id != kPanoramaOptionsGroup) continue;
         panoramas = row;

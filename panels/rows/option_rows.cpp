@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/foundation_string_lists.h"
 #include "scene/options/options.h"
 #include "scene/selection/description_files.h"
 #include "scene/situation/situation.h"
 
 namespace {
 
-constexpr int16_t kTitleFormListID = 10014;
 constexpr int16_t kTitleFormItem = 31;
 
 std::vector<TOptionRowsMaker>& Makers() {
@@ -84,7 +84,7 @@ void TOptionObjectItem::GetTitle(LString& out) const {
     LStr255 title;
     if (mOptions != nullptr) mOptions->GetTitle(title);
     if (title.Length() == 0) return;
-    const LStr255 form(kTitleFormListID, kTitleFormItem);
+    const LStr255 form(kGuideTextsListID, kTitleFormItem);
     std::string text(reinterpret_cast<const char*>(out.TextPtr()), out.Length());
     for (uint8_t i = 0; i < form.Length(); ++i) {
         if (form[i + 1] == '*') text.append(reinterpret_cast<const char*>(title.TextPtr()), title.Length());

@@ -3,10 +3,10 @@
 
 #include "foundation/text/angle_text.h"
 #include "framework/controls/appearance_theme.h"
+#include "panels/panel_string_lists.h"
 
 namespace {
 
-constexpr int16_t kStatusTextsList = 10158;
 constexpr int16_t kIdleStatusItem = 3;        // 3, 4 without the telescope plug-in
 constexpr int16_t kReadyStatusItem = 5;       // 5, 6 with it
 constexpr int16_t kFirstLabelItem = 7;
@@ -20,11 +20,11 @@ bool (*gTelescopeLoaded)() = nullptr;
 const THookName kTelescopeLoadedHook("panels/status: telescope loaded", [] { return gTelescopeLoaded != nullptr; });
 
 void Line(int16_t labelItem, double angle, bool declination, LString& out) {
-    out.AssignStringListItem(kStatusTextsList, labelItem);
+    out.AssignStringListItem(kTelescopeStatusListID, labelItem);
     out.AppendChar(' ');
     LStr255 value;
     if (angle == kNoStatusAngle)
-        value.AssignStringListItem(kStatusTextsList, kNoPositionItem);
+        value.AssignStringListItem(kTelescopeStatusListID, kNoPositionItem);
     else if (declination)
         FormatDeclinationForStyle(angle, value, true);
     else
@@ -48,8 +48,8 @@ void SetTelescopeLoadedQuery(bool (*loaded)()) { gTelescopeLoaded = loaded; }
 TStatusPane::TStatusPane(LStream* stream) : LPane(stream) {
     const bool loaded = gTelescopeLoaded != nullptr && gTelescopeLoaded();
     const int16_t item = loaded ? kReadyStatusItem : kIdleStatusItem;
-    mStatusText.AssignStringListItem(kStatusTextsList, item);
-    mDetailText.AssignStringListItem(kStatusTextsList, int16_t(item + 1));
+    mStatusText.AssignStringListItem(kTelescopeStatusListID, item);
+    mDetailText.AssignStringListItem(kTelescopeStatusListID, int16_t(item + 1));
 }
 
 TStatusPane::~TStatusPane() = default;

@@ -1,5 +1,6 @@
 #include "panels/time/edit_time_view.h"
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/date_text.h"
 #include "foundation/time/edition_limits.h"
@@ -11,12 +12,15 @@
 #include "framework/controls/theme_textures.h"
 #include "framework/controls/window_theme_attachment.h"
 #include "framework/drawing/savers.h"
+#include "framework/framework_string_lists.h"
 #include "framework/windows/alert.h"
 #include "location/location.h"
 #include "location/planet_location.h"
+#include "panels/panel_string_lists.h"
 #include "panels/time/time_popup.h"
 #include "panels/widgets/drawn_buttons.h"
 #include "render/port/tavrin_gdi.h"
+#include "scene/scene_string_lists.h"
 #include "toolbox/clock.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
@@ -41,7 +45,6 @@ constexpr int16_t kTypedDateUndoItem = 19;
 constexpr double kTenThousandAD = 5373484.5;
 // The refusals of a typed date: no year 0, a date the edition does not show, and what
 // became of the typed text.
-constexpr int16_t kFieldRefusalsList = 10186;
 constexpr int16_t kNoYearItem = 4, kOutsideEditionItem = 7, kWentBackItem = 10, kNearestTakenItem = 11,
                   kNotInADateItem = 16;
 constexpr TRGBColor kSeparatorGrey{0x9999, 0x9999, 0x9999};
@@ -125,8 +128,8 @@ void TEditTimeView::BuildDaylightButton() {
     LView* saved = GetDefaultSuperView();
     SetDefaultSuperView(this);
     mDaylightButton = new TTextureButton(FieldRecord(kDaylightButtonID, 4, 4, 15, 18), kDaylightButtonID, 0, kCheckKind,
-                                         LStr255(kTextureNamesList, kDaylightOnItem),
-                                         LStr255(kTextureNamesList, kDaylightOffItem), false);
+                                         LStr255(kTextureNamesListID, kDaylightOnItem),
+                                         LStr255(kTextureNamesListID, kDaylightOffItem), false);
     SetDefaultSuperView(saved);
     mDaylightButton->Attach(new LWindowThemeAttachment(mDaylightButton, -2, -2));
     mDaylightButton->CompleteCreation();
@@ -139,7 +142,7 @@ void TEditTimeView::BuildTimeFields(int16_t& x, int16_t bottom) {
     const QDPoint digits = TextExtent("59", kDigitsFont);
     const QDPoint hours = TextExtent("24", kDigitsFont);
     const QDPoint separator = TextExtent(format.timeSeparator, kDigitsFont);
-    const LStr255 universal(kDateTimeWordsList, kUniversalWordItem);
+    const LStr255 universal(kDateTimeWordsListID, kUniversalWordItem);
     const QDPoint am = TextExtent(format.amText, kWordsFont);
     const int16_t halfWidth = std::max({am.h, TextExtent(format.pmText, kWordsFont).h, TextExtent(universal, kWordsFont).h});
     const int16_t wordBottom = int16_t(bottom - 1);
@@ -182,7 +185,7 @@ void TEditTimeView::BuildDateFields(int16_t x, int16_t bottom) {
     const QDPoint month = TextExtent("12", kDigitsFont);
     const QDPoint day = TextExtent("29", kDigitsFont);
     const QDPoint separator = TextExtent(format.dateSeparator, kDigitsFont);
-    const LStr255 bc(kDateTimeWordsList, kBCWordItem), ad(kDateTimeWordsList, kADWordItem);
+    const LStr255 bc(kDateTimeWordsListID, kBCWordItem), ad(kDateTimeWordsListID, kADWordItem);
     const QDPoint bcExtent = TextExtent(bc, kWordsFont);
     const int16_t eraWidth = std::max(bcExtent.h, TextExtent(ad, kWordsFont).h);
     const int16_t eraGap = TextExtent(" ", kWordsFont).h;
@@ -314,7 +317,8 @@ void TEditTimeView::Tick(ToolboxEventRecord*) {
     LeaveIdlers();
     const int16_t refusal = std::exchange(mRefusal, int16_t(0));
     if (refusal != 0)
-        ShowListNoteAlert(kFieldRefusalsList, refusal, refusal == kOutsideEditionItem ? kNearestTakenItem : kWentBackItem);
+        ShowListNoteAlert(kFieldRefusalsListID, refusal,
+                          refusal == kOutsideEditionItem ? kNearestTakenItem : kWentBackItem);
 }
 
 bool TEditTimeView::RefuseTypedCharacter(TField&) {
@@ -382,7 +386,7 @@ void TEditTimeView::OnGoOffDuty() {
     if (situation == nullptr || situation->GetTime() == nullptr) return;
     if (situation->GetTime()->GetJulianDay() == mJulianDayAtFocus) return;
     situation->SubmitUndoableAction(
-        new TTimeAction(situation, mJulianDayAtFocus, kSituationUndoTextsListID, kTypedDateUndoItem, true));
+        new TTimeAction(situation, mJulianDayAtFocus, kRedoTextsListID, kTypedDateUndoItem, true));
 }
 
 void TEditTimeView::ReceiveMessage(TMessage* message) {
@@ -467,7 +471,7 @@ bool TBCADField::StepDown() { return FlipEra(Record()), true; }
 bool TBCADField::TypeChar(char c, bool) { return TypeEraLetter(Record(), c); }
 bool TBCADField::TakesWithoutChange(char c) const { return c == 'A' || c == 'a' || c == 'B' || c == 'b'; }
 void TBCADField::FormatValue(LStr255& text) {
-    text.AssignResource(kDateTimeWordsList, Record().year < 0 ? kBCWordItem : kADWordItem);
+    text.AssignResource(kDateTimeWordsListID, Record().year < 0 ? kBCWordItem : kADWordItem);
 }
 
 bool TMonthField::StepUp() {
@@ -550,7 +554,7 @@ bool TAMPMField::TypeChar(char c, bool) { return !Editor()->IsUniversal() && Typ
 bool TAMPMField::TakesWithoutChange(char c) const { return c == 'A' || c == 'a' || c == 'P' || c == 'p'; }
 void TAMPMField::FormatValue(LStr255& text) {
     if (Editor()->IsUniversal())
-        text.AssignResource(kDateTimeWordsList, kUniversalWordItem);
+        text.AssignResource(kDateTimeWordsListID, kUniversalWordItem);
     else
         text = Record().hour >= 12 ? Editor()->GetFormat().pmText : Editor()->GetFormat().amText;
 }

@@ -18,7 +18,6 @@ class TTextureButton;
 class TTimeField;
 
 inline constexpr uint32_t kEditTimeViewClassID = 0x45645469;   // 'EdTi'
-inline constexpr int16_t kDateTimeWordsList = 10021;
 enum : int16_t { kBCWordItem = 1, kADWordItem = 2, kUniversalWordItem = 3 };
 
 class TEditTimeView : public TFieldView, public LBroadcaster, public LPeriodical {

@@ -2,9 +2,11 @@
 
 #include "foundation/time/flowing_time.h"
 #include "framework/app/application.h"
+#include "framework/framework_messages.h"
 #include "framework/windows/dialog_handler.h"
 #include "panels/widgets/validated_fields.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
 #include "toolbox/sound.h"
@@ -12,8 +14,6 @@
 namespace {
 
 constexpr PaneIDT kJulianFieldID = 0x4A756C44;   // 'JulD'
-constexpr int32_t kOKMessage = 900;
-constexpr int32_t kCancelMessage = 901;
 constexpr int16_t kTypedDayUndoItem = 19;
 
 QDPoint gRememberedPlace{-999, -999};
@@ -65,13 +65,13 @@ void TJulianDialog::SetScene(TSceneAssociationHost* host) {
 void TJulianDialog::ReceiveMessage(TMessage* message) {
     const int32_t number = message->GetNumber();
     if (number == msg_BroadcasterDied) return;
-    if (number != kOKMessage && number != kCancelMessage) return;
-    if (number == kOKMessage && mField != nullptr && mSituation != nullptr && mSituation->GetTime() != nullptr) {
+    if (number != msg_OK && number != msg_Cancel) return;
+    if (number == msg_OK && mField != nullptr && mSituation != nullptr && mSituation->GetTime() != nullptr) {
         TFlowingTime* time = mSituation->GetTime();
         const double old = time->GetJulianDay();
         time->SetJulianDay(mField->GetValue(), false);
         mSituation->SubmitUndoableAction(
-            new TTimeAction(mSituation, old, kSituationUndoTextsListID, kTypedDayUndoItem, true));
+            new TTimeAction(mSituation, old, kRedoTextsListID, kTypedDayUndoItem, true));
         mSituation->BroadcastRefresh(false);
         PlaySoundResource(kJulianDaySetSound);
     }

@@ -4,6 +4,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/master_clock.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
 #include "toolbox/sound.h"
@@ -30,7 +31,7 @@ int16_t SoundOf(PaneIDT id) {
 
 void PostFlowAction(TSituation& situation, double day, uint8_t mode, const TTimeStep& step, int16_t item) {
     situation.SubmitUndoableAction(
-        new TTimeFlowAction(&situation, day, mode, step, kSituationUndoTextsListID, item, true));
+        new TTimeFlowAction(&situation, day, mode, step, kRedoTextsListID, item, true));
 }
 
 }  // namespace

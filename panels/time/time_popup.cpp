@@ -5,6 +5,7 @@
 #include "foundation/time/date_text.h"
 #include "foundation/time/flowing_time.h"
 #include "location/location.h"
+#include "panels/panel_string_lists.h"
 #include "panels/time/julian_dialog.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
@@ -51,7 +52,7 @@ void TTimePopupHelper::AppendEvents(HMENU menu, const Events& events, int16_t fi
     AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
     TLocation* location = mScene->GetSituation()->GetLocation();
     for (int i = 0; i < 3; ++i) {
-        std::string text = ToStdString(LStr255(kTimePopupTextsList, int16_t(firstText + i)));
+        std::string text = ToStdString(LStr255(kTimeStepPopupListID, int16_t(firstText + i)));
         const size_t at = text.find("@1");
         if (at != std::string::npos) {
             double local = events.days[i];
@@ -71,17 +72,17 @@ void TTimePopupHelper::BuildMenu(HMENU menu) {
     TFlowingTime* time = situation != nullptr ? situation->GetTime() : nullptr;
     // Without a situation there is no time to show or set.
     if (time == nullptr) return;
-    Append(menu, cmd_TimeNow, ToStdString(LStr255(kTimePopupTextsList, 11)), time->IsInStep());
-    Append(menu, cmd_DatePicker, ToStdString(LStr255(kTimePopupTextsList, 10)));
+    Append(menu, cmd_TimeNow, ToStdString(LStr255(kTimeStepPopupListID, 11)), time->IsInStep());
+    Append(menu, cmd_DatePicker, ToStdString(LStr255(kTimeStepPopupListID, 10)));
     const bool julian = gServices.hasJulianDateDialog != nullptr && gServices.hasJulianDateDialog();
     const bool shared = gServices.hasSharedClock != nullptr && gServices.hasSharedClock();
     if (julian) {
         AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-        Append(menu, cmd_JulianDate, ToStdString(LStr255(kTimePopupTextsList, 18)));
+        Append(menu, cmd_JulianDate, ToStdString(LStr255(kTimeStepPopupListID, 18)));
     }
     if (shared) {
         if (!julian) AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-        Append(menu, cmd_SharedClock, ToStdString(LStr255(kTimePopupTextsList, 19)), IsSharedClockMode());
+        Append(menu, cmd_SharedClock, ToStdString(LStr255(kTimeStepPopupListID, 19)), IsSharedClockMode());
     }
     mSunEvents = Solve(mSun);
     mMoonEvents = Solve(mMoon);

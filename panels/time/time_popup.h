@@ -11,8 +11,6 @@ class LBroadcaster;
 class TScene;
 class TSelection;
 
-inline constexpr int16_t kTimePopupTextsList = 10162;
-
 // What the program supplies: the edition's two switches and selections of solar-system
 // bodies by code (the Sun is 1, the Moon 5). Unset: no such items.
 struct TimePopupServices {

@@ -2,13 +2,16 @@
 #include "panels/time/clock_listening.h"
 #include "panels/time/time_unit_dialog.h"
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/master_clock.h"
 #include "foundation/time/time_step_list.h"
 #include "foundation/values/rgb_color.h"
 #include "framework/controls/appearance_theme.h"
+#include "panels/panel_string_lists.h"
 #include "render/port/tavrin_gdi.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
 #include <cmath>
@@ -154,15 +157,15 @@ void TTimeStepControl::OpenUnitPopup() {
 }
 
 void TTimeStepControl::BuildUnitMenu(HMENU menu) {
-    AppendItem(menu, cmd_RateHeading, LStr255(kStepPopupTextsList, 1), false, false);
+    AppendItem(menu, cmd_RateHeading, LStr255(kTimeStepPopupListID, 1), false, false);
     for (int32_t i = 0; i < 5; ++i)
-        AppendItem(menu, cmd_RealTimeRate1 + i, LStr255(kStepPopupTextsList, int16_t(2 + i)), true, true);
+        AppendItem(menu, cmd_RealTimeRate1 + i, LStr255(kTimeStepPopupListID, int16_t(2 + i)), true, true);
     const TimeStepList& steps = GetTimeStepList();
-    if (!steps.empty()) AppendItem(menu, cmd_UnitsHeading, LStr255(kStepPopupTextsList, 8), false, false);
+    if (!steps.empty()) AppendItem(menu, cmd_UnitsHeading, LStr255(kTimeStepPopupListID, 8), false, false);
     for (size_t i = 0; i < steps.size(); ++i)
         AppendItem(menu, cmd_FirstTimeUnit + int32_t(i) + 1, steps[i]->GetName(), true, true);
     // The unit editor closes the menu.
-    AppendItem(menu, cmd_EditTimeUnits, LStr255(kStepPopupTextsList, 7), false, true);
+    AppendItem(menu, cmd_EditTimeUnits, LStr255(kTimeStepPopupListID, 7), false, true);
 }
 
 bool TTimeStepControl::UnitChosen(int32_t command) {
@@ -200,7 +203,7 @@ bool TTimeStepControl::UnitChosen(int32_t command) {
     }
     if (applied)
         situation->SubmitUndoableAction(new TTimeFlowAction(situation, oldDay, oldMode, oldStep,
-                                                            kSituationUndoTextsListID, kStepChoiceUndoItem, true));
+                                                            kRedoTextsListID, kStepChoiceUndoItem, true));
     return true;
 }
 
@@ -216,7 +219,7 @@ void TTimeStepControl::OnGoOffDuty() {
     if (situation == nullptr || situation->GetTime() == nullptr) return;
     if (situation->GetTime()->GetStep().IsEqual(mStepAtFocus)) return;
     situation->SubmitUndoableAction(
-        new TTimeStepAction(situation, mStepAtFocus, kSituationUndoTextsListID, kStepKeysUndoItem, true));
+        new TTimeStepAction(situation, mStepAtFocus, kRedoTextsListID, kStepKeysUndoItem, true));
 }
 
 // ---- the fields ------------------------------------------------------------------------------------

@@ -14,7 +14,6 @@ class TTimeStepControl;
 inline constexpr uint32_t kTimeStepControlClassID = 0x54695374;   // 'TiSt'
 inline constexpr PaneIDT kMultiplierFieldID = 0x46616374;         // 'Fact'
 inline constexpr PaneIDT kUnitFieldID = 0x4B696E64;               // 'Kind'
-inline constexpr int16_t kStepPopupTextsList = 10162;
 
 // The count and the unit word the control shows for a step: a count of one takes the unit's
 // singular, and a rate on the 1000-second unit reads as the rate itself ("3000" and

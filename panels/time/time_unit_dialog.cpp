@@ -5,8 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/time/time_step_list.h"
 #include "framework/app/application.h"
+#include "framework/framework_messages.h"
 #include "framework/windows/dialog_handler.h"
 #include "framework/windows/window.h"
 #include "panels/widgets/unit_list.h"
@@ -52,7 +54,7 @@ void TTimeUnitDialog::AddNewUnit() {
             case kUnitSizePaneID:
                 if (size != nullptr) unit->SetUnitLength(size->GetValue() / kHoursPerDay);
                 break;
-            case 900: {
+            case msg_OK: {
                 // The name as it stands: a change and the press may come in one pass.
                 if (name != nullptr) name->GetCaption(unit->GetName());
                 const double hours = size != nullptr ? size->GetValue() : unit->GetUnitLength() * kHoursPerDay;
@@ -67,7 +69,7 @@ void TTimeUnitDialog::AddNewUnit() {
                 done = true;
                 break;
             }
-            case kDialogCancelMessage: done = true; break;
+            case msg_Cancel: done = true; break;
             default: break;
         }
     }
@@ -92,8 +94,8 @@ void RunTimeUnitEditor() {
     dialog->ShowPane();
     DriveUnitDialog(kTimeUnitEditorLayout, *dialog);
     int32_t answer = 0;
-    while (answer != 900 && answer != kDialogCancelMessage) answer = handler.RunOnce();
-    if (answer == 900 && list != nullptr) {
+    while (answer != msg_OK && answer != msg_Cancel) answer = handler.RunOnce();
+    if (answer == msg_OK && list != nullptr) {
         steps.clear();
         for (uint32_t row = 1; row <= list->CountUnits(); ++row) {
             const TUnit* unit = list->UnitAt(row);

@@ -2,6 +2,7 @@
 
 #include "framework/controls/control.h"
 #include "framework/windows/window_layering.h"
+#include "panels/panel_string_lists.h"
 #include "panels/tabs/scene_tabs.h"
 #include "plugins/bridge/telescope_link.h"
 #include "scene/pane/scene.h"
@@ -20,7 +21,6 @@ constexpr PaneIDT kConfigure = FourCC("Conf"), kConnect = FourCC("Conn"), kSlew 
                   kPlace = FourCC("Loca"), kFoldSwitch = FourCC("StUp"), kStatusSection = FourCC("SUpP"),
                   kBelowOne = FourCC("StGB"), kBelowTwo = FourCC("CtPa"), kStatusDisplay = FourCC("Stat");
 constexpr int16_t kHelpList = 3012;
-constexpr int16_t kTitleList = 10158;
 constexpr int16_t kConnectTitle = 1, kDisconnectTitle = 2;
 constexpr int32_t kFoldGap = 20;
 
@@ -104,7 +104,7 @@ void TTelescopePanel::UpdateButtons() {
     LPane* connect = FindPaneWithId(kConnect);
     if (link == nullptr) {
         for (const Button& button : kButtons) EnableIf(FindPaneWithId(button.id), false);
-        if (connect != nullptr) connect->SetCaption(LStr255(kTitleList, kConnectTitle));
+        if (connect != nullptr) connect->SetCaption(LStr255(kTelescopeStatusListID, kConnectTitle));
         return;
     }
     EnableIf(FindPaneWithId(kConfigure), Enabled(*link, 8200));
@@ -114,7 +114,7 @@ void TTelescopePanel::UpdateButtons() {
         if (Enabled(*link, 8203)) title = kConnectTitle;
         else if (Enabled(*link, 8204)) title = kDisconnectTitle;
         else on = false;
-        connect->SetCaption(LStr255(kTitleList, title));
+        connect->SetCaption(LStr255(kTelescopeStatusListID, title));
         EnableIf(connect, on);
     }
     EnableIf(FindPaneWithId(kSlew), Enabled(*link, 8206));
@@ -139,7 +139,7 @@ void TTelescopePanel::Connect(LPane* sender) {
     } else {
         title = link->DoOperation(kSelTelescope8204, nullptr) == 0 ? kConnectTitle : kDisconnectTitle;
     }
-    if (sender != nullptr) sender->SetCaption(LStr255(kTitleList, title));
+    if (sender != nullptr) sender->SetCaption(LStr255(kTelescopeStatusListID, title));
     UpdateButtons();
 }
 

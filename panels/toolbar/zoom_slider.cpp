@@ -10,11 +10,11 @@
 #include "foundation/values/product_identity.h"
 #include "framework/views/view.h"
 #include "panels/panel_messages.h"
+#include "panels/panel_string_lists.h"
 #include "scene/pane/scene.h"
 
 namespace {
 
-constexpr int16_t kHelpList = 3010;
 constexpr int16_t kHelpItem = 6;
 constexpr double kPastTheEnd = 10.0;
 constexpr double kThumbTolerance = 0.005;
@@ -113,7 +113,7 @@ bool TZoomSlider::TrackThumb(int16_t thumb, QDPoint point, uint32_t modifiers) {
 }
 
 bool TZoomSlider::GetHelpString(int32_t, LString& text) {
-    text.AssignStringListItem(kHelpList, kHelpItem);
+    text.AssignStringListItem(kToolbarHelpListID, kHelpItem);
     TScene* scene = GetScene();
     if (scene == nullptr) return true;
     std::string help(reinterpret_cast<const char*>(text.TextPtr()), text.Length());

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/values/product_identity.h"
 #include "foundation/values/value_list.h"
 
 namespace {
 
-constexpr int16_t kPreferenceKeysList = 10108;
 constexpr int16_t kIndicatorSwitchItem = 10;
 constexpr int16_t kPresetPrefixItem = 9;
 constexpr int16_t kPresetCountItem = 10;
@@ -51,7 +51,7 @@ double UsableFieldAngle(double angle) {
 }
 
 void TFieldPresets::Load(TValueList& list, bool widePresets) {
-    list.GetBoolean(kPreferenceKeysList, kIndicatorSwitchItem, mShowIndicators);
+    list.GetBoolean(kMorePreferenceKeysListID, kIndicatorSwitchItem, mShowIndicators);
     mPresets.clear();
     int32_t count = 0;
     if (list.GetLong(kTimeKeysListID, kPresetCountItem, count) && count >= 1) {
@@ -68,7 +68,7 @@ void TFieldPresets::Load(TValueList& list, bool widePresets) {
 }
 
 void TFieldPresets::Save(TValueList& list) const {
-    list.SetBoolean(kPreferenceKeysList, kIndicatorSwitchItem, mShowIndicators, false);
+    list.SetBoolean(kMorePreferenceKeysListID, kIndicatorSwitchItem, mShowIndicators, false);
     const int32_t count = int32_t(mPresets.size());
     list.SetLong(kTimeKeysListID, kPresetCountItem, count, false);
     const LStr255 prefix(kTimeKeysListID, kPresetPrefixItem);

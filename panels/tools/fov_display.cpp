@@ -13,6 +13,7 @@
 #include "panels/tools/fov_unit_dialog.h"
 #include "panels/tools/tool_popup.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/tracking/view_actions.h"
 
@@ -56,7 +57,7 @@ void SetSceneFieldOfView(TScene& scene, double field) {
 // ---- the menu ----
 
 void TFieldPopupHelper::BuildMenu(HMENU menu) {
-    AppendItem(menu, cmd_FieldHeading, ToStdString(LStr255(kToolTextsList, kFieldHeadingItem)), false);
+    AppendItem(menu, cmd_FieldHeading, ToStdString(LStr255(kToolbarTextsListID, kFieldHeadingItem)), false);
     if (mScene != nullptr) {
         LStr255 current;
         FormatSignedDMS(mScene->GetFieldOfViewExtents(true).horizontal, current, true);
@@ -64,12 +65,12 @@ void TFieldPopupHelper::BuildMenu(HMENU menu) {
     }
     const std::vector<TUnit>& presets = TFieldPresets::Get().GetPresets();
     if (!presets.empty()) {
-        AppendItem(menu, cmd_FieldPresetHeading, ToStdString(LStr255(kToolTextsList, kPresetHeadingItem)), false);
+        AppendItem(menu, cmd_FieldPresetHeading, ToStdString(LStr255(kToolbarTextsListID, kPresetHeadingItem)), false);
         for (size_t i = presets.size(); i-- > 0;)
             AppendItem(menu, cmd_FirstFieldPreset + int32_t(i) + 1, "   " + ToStdString(presets[i].GetName()), true);
     }
     AddIndicatorItems(menu);
-    AppendItem(menu, cmd_FieldPresetEditor, ToStdString(LStr255(kToolTextsList, kPresetEditorItem)), true);
+    AppendItem(menu, cmd_FieldPresetEditor, ToStdString(LStr255(kToolbarTextsListID, kPresetEditorItem)), true);
 }
 
 // The shown indicators with their sizes, at most ten; each keeps its place in the list as
@@ -78,11 +79,12 @@ void TFieldPopupHelper::AddIndicatorItems(HMENU menu) {
     if (!TFieldPresets::Get().ShowsIndicators() || gIndicatorSource == nullptr) return;
     const std::vector<TFieldIndicator> indicators = gIndicatorSource();
     if (indicators.empty()) return;
-    AppendItem(menu, cmd_FieldIndicatorHeading, ToStdString(LStr255(kToolTextsList, kIndicatorHeadingItem)), false);
+    AppendItem(menu, cmd_FieldIndicatorHeading, ToStdString(LStr255(kToolbarTextsListID, kIndicatorHeadingItem)),
+               false);
     int listed = 0;
     for (size_t i = 0; i < indicators.size() && listed < kMostListedIndicators; ++i) {
         if (!indicators[i].shown) continue;
-        LStr255 text(kToolTextsList, kIndicatorTemplateItem), size;
+        LStr255 text(kToolbarTextsListID, kIndicatorTemplateItem), size;
         FormatDegrees(indicators[i].size, size, 2, true);
         ReplaceFirstMarker(text, "@1", size);
         ReplaceFirstMarker(text, "@2", indicators[i].name);

@@ -5,10 +5,12 @@
 #include <numbers>
 #include <vector>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/time/time_step.h"
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
+#include "framework/framework_messages.h"
 #include "framework/windows/dialog_handler.h"
 #include "framework/windows/window.h"
 #include "panels/tools/field_presets.h"
@@ -62,7 +64,7 @@ void TFOVUnitDialog::AddNewUnit() {
             case kUnitNamePaneID:
                 if (name != nullptr) name->GetCaption(unit->GetName());
                 break;
-            case 900: {
+            case msg_OK: {
                 // The name as it stands: a change and the press may come in one pass.
                 if (name != nullptr) name->GetCaption(unit->GetName());
                 LStr255 text;
@@ -79,7 +81,7 @@ void TFOVUnitDialog::AddNewUnit() {
                 done = true;
                 break;
             }
-            case kDialogCancelMessage: done = true; break;
+            case msg_Cancel: done = true; break;
             default: break;
         }
     }
@@ -102,8 +104,8 @@ void RunFieldPresetEditor() {
     dialog->ShowPane();
     DriveUnitDialog(kFieldPresetEditorLayout, *dialog);
     int32_t answer = 0;
-    while (answer != 900 && answer != kDialogCancelMessage) answer = handler.RunOnce();
-    if (answer == 900 && list != nullptr) {
+    while (answer != msg_OK && answer != msg_Cancel) answer = handler.RunOnce();
+    if (answer == msg_OK && list != nullptr) {
         std::vector<TUnit>& kept = presets.GetPresets();
         kept.clear();
         for (uint32_t row = 1; row <= list->CountUnits(); ++row)

@@ -16,6 +16,7 @@
 #include "panels/tools/tool_popup.h"
 #include "render/opengl/texture.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/tracking/view_actions.h"
 #include "scene/view/snapshot_outputs.h"
@@ -43,7 +44,7 @@ std::string Describe(TLocation& location) {
 
 // An item text with "@1" or "*" replaced.
 std::string Filled(int16_t item, const char* marker, const std::string& value) {
-    std::string text = ToStdString(LStr255(kToolTextsList, item));
+    std::string text = ToStdString(LStr255(kToolbarTextsListID, item));
     const size_t at = text.find(marker);
     if (at != std::string::npos) text.replace(at, std::string(marker).size(), value);
     return text;
@@ -81,7 +82,7 @@ bool CommandEnabled(TSituation& situation, int32_t command) {
 void TLocationDisplayPopupHelper::BuildMenu(HMENU menu) {
     TSituation* situation = mScene != nullptr ? mScene->GetSituation() : nullptr;
     TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
-    Append(menu, cmd_PlaceTitle, ToStdString(LStr255(kToolTextsList, kTitleItem)), false);
+    Append(menu, cmd_PlaceTitle, ToStdString(LStr255(kToolbarTextsListID, kTitleItem)), false);
     if (location == nullptr) return;
     const TPlanetLocation* home = GetHomeLocation();
     const bool atHome = home != nullptr && location->IsSameAs(*home);
@@ -92,7 +93,7 @@ void TLocationDisplayPopupHelper::BuildMenu(HMENU menu) {
     // Home is offered only while it is a place on a body.
     std::string homeText = home != nullptr ? Describe(*const_cast<TPlanetLocation*>(home)) : std::string();
     Append(menu, cmd_PlaceHome, "   " + Filled(kHomeItem, "@1", homeText), home != nullptr, atHome);
-    Append(menu, cmd_PlaceDialog, "   " + ToStdString(LStr255(kToolTextsList, kDialogItem)),
+    Append(menu, cmd_PlaceDialog, "   " + ToStdString(LStr255(kToolbarTextsListID, kDialogItem)),
            CommandEnabled(*situation, kLocationDialogCommand));
     auto* surface = dynamic_cast<TPlanetLocation*>(location);
     if (surface == nullptr) return;

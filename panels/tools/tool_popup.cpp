@@ -7,6 +7,7 @@
 #include "panels/tools/tools.h"
 #include "render/opengl/texture.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/tracking/scene_tools.h"
 
 namespace {
@@ -33,7 +34,7 @@ void TToolPopupPopupHelper::BuildMenu(HMENU menu) {
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
             continue;
         }
-        LStr255 text(kToolTextsList, item.text);
+        LStr255 text(kToolbarTextsListID, item.text);
         const std::string name(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
         AppendMenuA(menu, MF_STRING | (item.tool == current ? MF_CHECKED : 0u), UINT_PTR(item.command), name.c_str());
     }

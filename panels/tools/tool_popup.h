@@ -20,8 +20,6 @@ enum ToolPopupTextureItem : int16_t {
     kToolIconsItem = 37,
 };
 inline constexpr int16_t kToolIconWidth = 18;
-inline constexpr int16_t kToolTextsList = 10022;
-
 
 class TToolPopupPopupHelper : public TPopupHelper {
 public:

@@ -9,6 +9,7 @@
 #include "framework/drawing/savers.h"
 #include "framework/drawing/text_drawing.h"
 #include "framework/drawing/text_traits.h"
+#include "framework/framework_messages.h"
 #include "framework/windows/dialog_handler.h"
 #include "framework/windows/window.h"
 #include "panels/widgets/unit_dialog.h"
@@ -145,8 +146,8 @@ bool TUnitList::Confirm(int16_t layout, const LString& name) {
     DriveUnitDialog(layout, *dialog);
     for (;;) {
         const int32_t answer = handler.RunOnce();
-        if (answer == kDialogCancelMessage) return false;
-        if (answer == 900) break;
+        if (answer == msg_Cancel) return false;
+        if (answer == msg_OK) break;
     }
     PlaySoundResource(kUnitConfirmSound);
     EstablishFocus(this);

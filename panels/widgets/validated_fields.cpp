@@ -4,6 +4,7 @@
 #include "foundation/messaging/periodical.h"
 #include "framework/windows/alert.h"
 #include "framework/controls/key_filters.h"
+#include "panels/panel_string_lists.h"
 #include "panels/widgets/number_text.h"
 #include "toolbox/win32/system_events.h"
 #include <cmath>

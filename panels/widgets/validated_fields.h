@@ -14,7 +14,6 @@ inline constexpr uint32_t kLiveFieldClassID = 0x4C697665;      // 'Live'
 // idle again (from its focus change an alert would stand in the way): the message and the
 // explanation, items of the field refusals' string list.
 void TellFieldRefusalLater(const LString& message, const LString& explanation);
-inline constexpr int16_t kFieldRefusalsListID = 10186;
 
 class TValidationField : public LEditText {
 public:

@@ -6,13 +6,13 @@
 #include <iterator>
 #include <system_error>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/text_lines.h"
 #include "foundation/os/program_folder.h"
 
 namespace {
 
 constexpr size_t kLongestLine = 255;
-constexpr int16_t kFileWarningsListID = 10150;
 constexpr int16_t kProblemMessageItem = 15;
 constexpr int16_t kProblemFurtherItem = 16;
 constexpr size_t kProblemsNamed = 5;

@@ -6,6 +6,7 @@
 
 #include "foundation/core/exceptions.h"
 #include "foundation/core/text_fields.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/os/file_types.h"
 #include "foundation/os/program_folder.h"
 #include "foundation/geometry/vectors.h"
@@ -148,7 +149,7 @@ int16_t TInterestingEvent::FindSceneFile(std::string& path, bool localFirst) con
         std::filesystem::path(ApplicationFolderPath) / ToStdString(LStr255(kInterestingEventTextsListID, kSceneFolderItem));
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const std::string extension = ToStdString(LStr255(kFileDialogTexts, kDocumentExtensionItem));
+    const std::string extension = ToStdString(LStr255(kFileSuffixesListID, kDocumentExtensionItem));
     const std::string home = ToStdString(LStr255(kInterestingEventTextsListID, kHomeSuffixItem));
     for (int32_t number : {kind, kind / 100 * 100}) {
         for (bool local : {true, false}) {

@@ -9,6 +9,7 @@
 #include "scene/layers/handler_list.h"
 #include "scene/layers/layer.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
 
@@ -72,7 +73,7 @@ void TPlannerBrowser::ClearRows() {
 void TPlannerBrowser::AddTimeRow(TSelection* object, double time, int16_t titleItem, const LString* description) {
     TPlannerItem* row = object != nullptr ? new TPlannerSelectionItem(GetScene(), time, false, true, object)
                                           : new TPlannerItem(GetScene(), time, false, true);
-    row->SetTitle(LStr255(kPlannerTextsListID, titleItem));
+    row->SetTitle(LStr255(kObjectListNamesListID, titleItem));
     row->SetDescription(description != nullptr ? LStr255(*description) : LStr255());
     AddItem(row, nullptr);
 }

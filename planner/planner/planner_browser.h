@@ -18,8 +18,6 @@ class TScene;
 class TSelection;
 
 inline constexpr uint32_t kPlannerBrowserClassID = 0x50427277;   // 'PBrw'
-// Texts of the planner list and report.
-inline constexpr int16_t kPlannerTextsListID = 10163;
 
 class TPlannerBrowser : public TDataBrowser, public TNavigableBrowser, public TSceneAssociationMixin, public TScenePlanner {
 public:

@@ -11,10 +11,12 @@
 #include "framework/controls/static_text.h"
 #include "framework/windows/window.h"
 #include "location/location.h"
+#include "panels/panel_string_lists.h"
 #include "planner/planner/planner_browser.h"
 #include "planner/planner/planner_settings.h"
 #include "planner/planner/win32/planner_settings_dialog.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -26,7 +28,6 @@ constexpr PaneIDT kClearPaneID = 0x436C4661;     // 'ClFa'
 constexpr ColumnID kPopupColumn = 0x43706F70;    // 'Cpop'
 constexpr ColumnID kInfoColumn = 0x496E666F;     // 'Info'
 constexpr ColumnID kConstellationColumn = 0x70436F6E;   // 'pCon'
-constexpr int16_t kInformationTextsListID = 10007;
 
 struct ColumnEntry {
     ColumnID id;
@@ -96,7 +97,7 @@ void TPlannerPanel::SetScene(TSceneAssociationHost* host) {
 void TPlannerPanel::AddColumns() {
     if (mBrowser->FindColumn(kPlannerTimeColumn) != nullptr) return;   // a second scene
     for (const ColumnEntry& c : kColumns)
-        mBrowser->AddColumn(new TColumnInfo(c.id, LStr255(kPlannerColumnsListID, c.titleItem), c.minWidth, c.maxWidth,
+        mBrowser->AddColumn(new TColumnInfo(c.id, LStr255(kColumnTitlesListID, c.titleItem), c.minWidth, c.maxWidth,
                                             c.width, c.sortable, 0, false, false),
                             true);
     mBrowser->SetOutlineColumn(0);
@@ -182,7 +183,7 @@ void TPlannerPanel::ClearPlannerList() {
 
 void TPlannerPanel::UpdateNightTitle() {
     if (mSituation == nullptr) return;
-    const LStr255 s1(kNightTitleListID, 1), s2(kNightTitleListID, 2), s3(kNightTitleListID, 3);
+    const LStr255 s1(kObjectListNamesListID, 1), s2(kObjectListNamesListID, 2), s3(kObjectListNamesListID, 3);
     const double t = mSituation->GetTime()->GetJulianDay();
     double local = t;
     if (TLocation* location = mSituation->GetLocation()) location->AddUTCOffset(local);

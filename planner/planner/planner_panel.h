@@ -18,9 +18,6 @@ inline constexpr PaneIDT kPlannerListPaneID = 0x44617442;      // 'DatB'
 inline constexpr PaneIDT kNightTitlePaneID = 0x4F625064;       // 'ObPd'
 inline constexpr PaneIDT kCentredPaneID = 0x43656E74;          // 'Cent'
 inline constexpr PaneIDT kRefreshAutomaticallyPaneID = 0x72656641;   // 'refA'
-// The planner's title texts and its list's column titles.
-inline constexpr int16_t kNightTitleListID = 10163;
-inline constexpr int16_t kPlannerColumnsListID = 10155;
 
 class TPlannerPanel : public TPanel, public LListener, public TPlannerCalculations {
 public:

@@ -1,13 +1,13 @@
 #include "planner/planner/planner_report.h"
 
 #include "foundation/core/lstring.h"
+#include "scene/scene_string_lists.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 namespace {
 
-constexpr int16_t kReportTextsListID = 10163;
 constexpr size_t kLabelWidth = 30;
 constexpr size_t kValueWidth = 17;
 constexpr size_t kPeriodWidth = 50;
@@ -22,7 +22,7 @@ constexpr ColumnSpec kColumns[kReportColumnCount] = {{21, 28}, {22, 30}, {23, 3}
 constexpr int16_t kRuleItem = 35;
 
 std::string Item(int16_t item) {
-    const LStr255 text(kReportTextsListID, item);
+    const LStr255 text(kObjectListNamesListID, item);
     return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
 }
 

@@ -16,6 +16,7 @@
 #include "planner/planner/planner_panel.h"
 #include "planner/planner/planner_report.h"
 #include "planner/planner/planner_settings.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/constellation_namer.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
@@ -59,7 +60,7 @@ std::string TPlannerPanel::MakeReport(bool tabs) {
     };
     // A dark interval with one end not found shows that end as missing, not as a time.
     auto darkTime = [&](double time) {
-        return mHasDarkWindow && time != kNoTime ? entry(time) : Item(kPlannerTextsListID, kNoDarknessItem);
+        return mHasDarkWindow && time != kNoTime ? entry(time) : Item(kObjectListNamesListID, kNoDarknessItem);
     };
     auto periodEnd = [&](double time) {
         double local = time;
@@ -72,7 +73,7 @@ std::string TPlannerPanel::MakeReport(bool tabs) {
     };
 
     TPlannerReportHeader header;
-    header.period = periodEnd(mDayStart) + Item(kPlannerTextsListID, kPeriodJoinItem) + periodEnd(mDayEnd);
+    header.period = periodEnd(mDayStart) + Item(kObjectListNamesListID, kPeriodJoinItem) + periodEnd(mDayEnd);
     LStr255 text;
     place->DescribePlace(text, false);
     header.place = ToStdString(text);
@@ -89,8 +90,8 @@ std::string TPlannerPanel::MakeReport(bool tabs) {
     header.phase = ToStdString(mMoonPhaseName);
 
     std::vector<TPlannerReportRow> rows;
-    const std::string blank = Item(kPlannerTextsListID, kBlankItem);
-    const std::string missing = Item(kPlannerTextsListID, kMissingTimeItem);
+    const std::string blank = Item(kObjectListNamesListID, kBlankItem);
+    const std::string missing = Item(kObjectListNamesListID, kMissingTimeItem);
     TSituation* working = GetComputingSituation() != nullptr ? GetComputingSituation() : mSituation;
     for (uint32_t i = 1; mBrowser != nullptr && i <= mBrowser->GetRows().GetCount(); ++i) {
         TPlannerReportRow row;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/controls/edit_text.h"
+#include "framework/framework_messages.h"
 #include "framework/layout/class_registry.h"
 #include "framework/windows/dialog_handler.h"
 #include "plugins/links/enclosures.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr PaneIDT kTitleFieldID = 0x5469746C;   // 'Titl'
 constexpr PaneIDT kTextFieldID = 0x55524C65;    // 'URLe'
-constexpr int32_t kOKMessage = 900;
-constexpr int32_t kCancelMessage = 901;
 // A note's text may be longer than one field holds.
 constexpr int32_t kLongestFieldText = 32000;
 
@@ -51,9 +50,9 @@ TEnclosureEditor* TEnclosureEditor::Open(TEnclosure* link, LCommander* super) {
 
 void TEnclosureEditor::ReceiveMessage(TMessage* message) {
     const int32_t number = message->GetNumber();
-    if (number == kOKMessage) {
+    if (number == msg_OK) {
         TakeFields();
-    } else if (number == kCancelMessage) {
+    } else if (number == msg_Cancel) {
         PlaySoundResource(kLinkEditCancelledSound);
     } else {
         LDialogBox::ReceiveMessage(message);

@@ -15,17 +15,13 @@
 #include "layers/guides/guides_layer.h"
 #include "layers/info/info_layer.h"
 #include "layers/info/info_options.h"
+#include "layers/layer_string_lists.h"
 #include "scene/options/options.h"
 #include "scene/situation/situation.h"
 
 using namespace PluginExports;
 
 namespace {
-constexpr int16_t kBackgroundKeys = 10094;
-constexpr int16_t kGuideKeys = 10101;
-constexpr int16_t kInfoKeys = 10102;
-constexpr int16_t kConstellationKeys = 10104;
-constexpr int16_t kDataFileNames = 10046;
 
 // One Boolean option under its key, optionally told to the set's listeners.
 void SetOption(TOptions& options, int16_t listID, int16_t item, bool on, bool tell) {
@@ -82,7 +78,7 @@ CX_EXPORT int32_t cx_TurnDaylightOnOff(CxObjectId id, CxBoolean on) {
     return WithSituation(id, [&](TSituation& situation) {
         TOptions* background = OptionsOfLayer<TBackgroundLayer>(situation, kBackgroundLayerKind);
         if (background == nullptr) return kCxNoSituation;
-        SetOption(*background, kBackgroundKeys, 1, on != 0, true);
+        SetOption(*background, kBackgroundOptionKeysListID, 1, on != 0, true);
         return kCxOK;
     });
 }
@@ -92,8 +88,8 @@ CX_EXPORT int32_t cx_TurnLightPollutionOnOff(CxObjectId id, int32_t mode) {
         TOptions* background = OptionsOfLayer<TBackgroundLayer>(situation, kBackgroundLayerKind);
         if (background == nullptr) return kCxNoSituation;
         if (mode < 400 || mode > 402) return kCxBadCode;
-        SetOption(*background, kBackgroundKeys, 3, mode == 402, false);
-        SetOption(*background, kBackgroundKeys, 6, mode == 401, false);
+        SetOption(*background, kBackgroundOptionKeysListID, 3, mode == 402, false);
+        SetOption(*background, kBackgroundOptionKeysListID, 6, mode == 401, false);
         return kCxOK;
     });
 }
@@ -106,11 +102,11 @@ CX_EXPORT int32_t cx_TurnGuidesOnOff(CxObjectId id, int32_t group, int32_t eleme
         if (guides == nullptr) return kCxNoLayer;
         const bool value = on != 0;
         switch (element) {
-        case 600: SetOption(*guides, kGuideKeys, 3, value, true); return kCxOK;
-        case 601: SetOption(*guides, kGuideKeys, 2, value, true); return kCxOK;
-        case 602: SetOption(*guides, kGuideKeys, 1, value, true); return kCxOK;
+        case 600: SetOption(*guides, kGuideOptionKeysListID, 3, value, true); return kCxOK;
+        case 601: SetOption(*guides, kGuideOptionKeysListID, 2, value, true); return kCxOK;
+        case 602: SetOption(*guides, kGuideOptionKeysListID, 1, value, true); return kCxOK;
         case 603: guides->SetLabelsShown(value); return kCxOK;
-        case 604: SetOption(*guides, kGuideKeys, 8, value, true); return kCxOK;
+        case 604: SetOption(*guides, kGuideOptionKeysListID, 8, value, true); return kCxOK;
         default: return kCxBadCode;
         }
     });
@@ -123,7 +119,7 @@ CX_EXPORT int32_t cx_TurnOnscreenInfoOnOff(CxObjectId id, CxBoolean layerOn, int
         info->SetEnabled(layerOn != 0);
         static constexpr int16_t kItems[] = {0, 6, 1, 2, 4, 5, 8, 9, 10};   // 700 to 708
         if (item < 700 || item > 708) return kCxBadCode;
-        if (item > 700) SetOption(*info, kInfoKeys, kItems[item - 700], on != 0, false);
+        if (item > 700) SetOption(*info, kInformationOptionKeysListID, kItems[item - 700], on != 0, false);
         return kCxOK;
     });
 }
@@ -140,11 +136,11 @@ CX_EXPORT int32_t cx_TurnConstellationsOnOff(CxObjectId id, CxBoolean layerOn, i
         case 801:
         case 803:
             // A name that no set of figures has selects none.
-            figures->SelectFigureSetByName(value ? LStr255(kDataFileNames, int16_t(item == 801 ? 6 : 5))
+            figures->SelectFigureSetByName(value ? LStr255(kDataFileNamesListID, int16_t(item == 801 ? 6 : 5))
                                                  : LStr255("  "));
             return kCxOK;
-        case 802: SetOption(*figures, kConstellationKeys, 1, value, true); return kCxOK;
-        case 804: SetOption(*figures, kConstellationKeys, 9, value, true); return kCxOK;
+        case 802: SetOption(*figures, kConstellationOptionKeysListID, 1, value, true); return kCxOK;
+        case 804: SetOption(*figures, kConstellationOptionKeysListID, 9, value, true); return kCxOK;
         case 805: figures->SetLabelsShown(value); return kCxOK;
         default: return kCxBadCode;
         }

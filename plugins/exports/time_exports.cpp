@@ -3,6 +3,7 @@
 
 #include "app/documents/caelix_doc.h"
 #include "foundation/core/lstring.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/flowing_time.h"
 #include "scene/situation/situation.h"
@@ -10,7 +11,6 @@
 using namespace PluginExports;
 
 namespace {
-constexpr int16_t kTimeTextsID = 10021;
 constexpr int16_t kDaysItem = 7;
 
 TFlowingTime* TimeOf(CxObjectId id) {
@@ -54,7 +54,7 @@ CX_EXPORT int32_t cx_SetTimeStep(CxObjectId id, double days) {
     return Boundary([&] {
         TFlowingTime* time = TimeOf(id);
         if (time == nullptr) return kCxNoDocument;
-        time->SetStepRate(days, LStr255(kTimeTextsID, kDaysItem), 1.0);
+        time->SetStepRate(days, LStr255(kDateTimeWordsListID, kDaysItem), 1.0);
         return kCxOK;
     });
 }

@@ -4,8 +4,10 @@
 #include "plugins/host/plugin_manager.h"
 
 #include "foundation/core/lstring.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/program_folders.h"
 #include "foundation/io/find_data_file.h"
+#include "framework/framework_string_lists.h"
 #include "framework/windows/alert.h"
 #include "plugins/bridge/module_image.h"
 #include "plugins/host/plugin_guard.h"
@@ -18,9 +20,7 @@
 #include <vector>
 
 namespace {
-constexpr int16_t kFolderNamesID = 5001;
 constexpr int16_t kPluginFolderItem = 4;
-constexpr int16_t kMessagesID = 10030;
 constexpr int16_t kRenamedItem = 53, kRenamedMoreItem = 54, kNotLoadedItem = 55;
 constexpr int16_t kRefusedItem = 57, kOtherMachineItem = 59;
 constexpr int16_t kFailedItem = 90, kFailedMoreItem = 91, kTurnedOffItem = 92, kTurnedOffMoreItem = 93;
@@ -100,7 +100,7 @@ LStr255 Narrow(const std::wstring& text) {
 // for the program's name that the alert puts in.
 LStr255 Filled(int16_t item, std::initializer_list<LStr255> words) {
     constexpr size_t kRoomForProgramName = 16;
-    LStr255 text(kMessagesID, item);
+    LStr255 text(kProgramMessagesListID, item);
     char mark[3] = {'@', '1', 0};
     for (const LStr255& word : words) {
         if (const uint8_t at = text.FindBytes(mark, 2, 1)) {
@@ -132,8 +132,8 @@ LStr255 Hex(uint32_t value) {
 
 // An alert whose message (an item with "@1") names the module.
 void AlertNaming(int16_t item, const std::wstring& name) {
-    ShowAlertDialog(0, kMessagesID, Filled(item, {Narrow(name)}), LStr255(), kAlertKeepTitle, kAlertHideButton,
-                    kAlertHideButton);
+    ShowAlertDialog(0, kProgramMessagesListID, Filled(item, {Narrow(name)}), LStr255(), kAlertKeepTitle,
+                    kAlertHideButton, kAlertHideButton);
 }
 
 std::wstring FileNameOf(const std::wstring& path) {
@@ -144,7 +144,7 @@ std::wstring FileNameOf(const std::wstring& path) {
 
 std::wstring DefaultPluginFolder() {
     std::string path;
-    if (!ResolveNamedFolder(kProgramFolderKind, kFolderNamesID, kPluginFolderItem, false, path)) return {};
+    if (!ResolveNamedFolder(kProgramFolderKind, kFolderNamesListID, kPluginFolderItem, false, path)) return {};
     return std::wstring(path.begin(), path.end());
 }
 
@@ -167,7 +167,7 @@ void UPlugins::LoadExternalPlugins(const std::wstring& folder) {
 bool UPlugins::MayLoad(const std::wstring& path, const std::wstring& name) {
     if (mOffList == nullptr) return true;
     if (mOffList->StateOf(name, ModuleIdentityOf(path)) != TPluginOffList::TState::kOff) return true;
-    const uint32_t answer = ShowAlertDialog(0, kMessagesID, Filled(kTurnedOffItem, {Narrow(name)}),
+    const uint32_t answer = ShowAlertDialog(0, kProgramMessagesListID, Filled(kTurnedOffItem, {Narrow(name)}),
                                             Filled(kTurnedOffMoreItem, {}), kKeepOffButton, kTurnOnButton,
                                             kAlertHideButton);
     if (answer != kAlertAnswerCancel) return false;
@@ -191,7 +191,7 @@ void UPlugins::ReportFailures() {
     mFailures.clear();
     for (const TFailure& failure : failures) {
         const LStr255 what = failure.code != 0 ? Hex(failure.code) : LStr255("exception");
-        ShowAlertDialog(0, kMessagesID, Filled(kFailedItem, {Narrow(failure.name)}),
+        ShowAlertDialog(0, kProgramMessagesListID, Filled(kFailedItem, {Narrow(failure.name)}),
                         Filled(kFailedMoreItem, {Number(failure.selector), what}), kAlertKeepTitle, kAlertHideButton,
                         kAlertHideButton);
     }
@@ -206,8 +206,9 @@ void UPlugins::LoadModule(const std::wstring& folder, const std::wstring& name) 
     if (!MayLoad(path, name)) return;
     bool warned = false;
     if (ProgramIsRenamed()) {
-        ShowAlertDialog(0, kMessagesID, LStr255(kMessagesID, kRenamedItem), LStr255(kMessagesID, kRenamedMoreItem),
-                        kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+        ShowAlertDialog(0, kProgramMessagesListID, LStr255(kProgramMessagesListID, kRenamedItem),
+                        LStr255(kProgramMessagesListID, kRenamedMoreItem), kAlertKeepTitle, kAlertHideButton,
+                        kAlertHideButton);
         warned = true;
     }
     if (MachineOf(path) == TModuleMachine::kI386) {
@@ -219,8 +220,8 @@ void UPlugins::LoadModule(const std::wstring& folder, const std::wstring& name) 
     if (module == nullptr) {
         const std::wstring missing = GetLastError() == ERROR_MOD_NOT_FOUND ? MissingImport(folder, path) : L"";
         if (!missing.empty())
-            ShowAlertDialog(0, kMessagesID, Filled(kMissingModuleItem, {Narrow(name), Narrow(missing)}), LStr255(),
-                            kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+            ShowAlertDialog(0, kProgramMessagesListID, Filled(kMissingModuleItem, {Narrow(name), Narrow(missing)}),
+                            LStr255(), kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
         else if (!warned)
             AlertNaming(kNotLoadedItem, name);
         return;
@@ -250,7 +251,7 @@ bool UPlugins::AddPlugin(std::unique_ptr<TPlugin> plugin, const std::wstring& na
         plugin->UndoOpen();
         plugin.reset();
         if (error == kUnknownInterfaceVersionError)
-            ShowAlertDialog(0, kMessagesID, Filled(kVersionItem, {Narrow(name), Number(version)}),
+            ShowAlertDialog(0, kProgramMessagesListID, Filled(kVersionItem, {Narrow(name), Number(version)}),
                             Filled(kVersionMoreItem, {Number(CX_PLUGIN_INTERFACE_VERSION)}), kAlertKeepTitle,
                             kAlertHideButton, kAlertHideButton);
         else if (!failed)

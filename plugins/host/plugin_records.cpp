@@ -9,6 +9,7 @@
 #include "plugins/bridge/plugin_ids.h"
 #include "plugins/host/plugin.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/spot_selection.h"
 #include "scene/situation/situation.h"
@@ -137,7 +138,7 @@ void MoveObserverForPlugin(TScene& scene, const PluginLocationRecord& record) {
     TSituation* situation = scene.GetSituation();
     TLocation* current = situation->GetLocation();
     auto action = std::make_unique<TLocationAction>(situation, current != nullptr ? current->Clone() : nullptr,
-                                                    kSituationUndoTextsListID, kPluginPlaceUndoItem, true);
+                                                    kRedoTextsListID, kPluginPlaceUndoItem, true);
     auto place = std::make_unique<TPlanetLocation>(kEarthBodyCode);
     place->SetLatitude(record.latitude, false);
     place->SetLongitude(record.longitude, false, false);

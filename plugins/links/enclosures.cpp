@@ -6,6 +6,7 @@
 
 #include "foundation/io/stream.h"
 #include "plugins/links/web_links.h"
+#include "plugins/online/online_string_lists.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool ContainsBytes(const uint8_t* hay, size_t hayLength, const uint8_t* needle, 
     return std::search(hay, hay + hayLength, needle, needle + needleLength) != hay + hayLength;
 }
 
-void WriteItem(LStream& stream, int16_t item) { StreamWriteStringText(stream, LStr255(kLinkTextsID, item)); }
+void WriteItem(LStream& stream, int16_t item) { StreamWriteStringText(stream, LStr255(kLinkTextsListID, item)); }
 
 void WriteEscapedString(LStream& stream, const LString& text) {
     StreamWriteEscapedHTML(stream, text.TextPtr(), text.Length());
@@ -127,7 +128,7 @@ TTEXTEnclosure::TTEXTEnclosure(const uint8_t* block, int32_t size, uint32_t obje
         TakeText(cursor, size - int32_t(cursor - block));
         return;
     }
-    const LStr255 invalid(kLinkTextsID, kInvalidHeaderText);
+    const LStr255 invalid(kLinkTextsListID, kInvalidHeaderText);
     TakeText(invalid.TextPtr(), invalid.Length());
 }
 

@@ -14,7 +14,6 @@ class LStream;
 constexpr uint32_t kNoteClassId = 0x54585465;      // 'TXTe'
 constexpr uint32_t kWebLinkClassId = 0x55524C65;   // 'URLe'
 constexpr uint32_t kFileLinkClassId = 0x48465365;  // 'HFSe': accepted in a header, never made
-constexpr int16_t kLinkTextsID = 10062;
 // A block's header before its two strings: class id, flags, version, layer kind.
 constexpr int32_t kLinkFixedHeaderSize = 12;
 

@@ -12,6 +12,7 @@
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/safe_save.h"
 #include "foundation/io/stream.h"
+#include "plugins/online/online_string_lists.h"
 #include "toolbox/file_spec.h"
 
 namespace {
@@ -64,7 +65,7 @@ std::vector<uint8_t> BytesOf(LStream& stream) {
     return bytes;
 }
 
-void WriteItem(LStream& stream, int16_t item) { StreamWriteStringText(stream, LStr255(kLinkTextsID, item)); }
+void WriteItem(LStream& stream, int16_t item) { StreamWriteStringText(stream, LStr255(kLinkTextsListID, item)); }
 
 void WriteEscaped(LStream& stream, const LString& text) { StreamWriteEscapedHTML(stream, text.TextPtr(), text.Length()); }
 

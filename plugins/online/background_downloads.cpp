@@ -2,6 +2,7 @@
 
 #include "foundation/core/lstring.h"
 #include "foundation/time/info_lines.h"
+#include "plugins/online/online_string_lists.h"
 #include "toolbox/hook_list.h"
 
 namespace {
@@ -90,11 +91,10 @@ void TBackgroundDownloads::CancelRequestsOf(const void* owner) {
 }
 
 void DrawQueueStatusLine(const TBackgroundDownloads& downloads, TInfoLineDrawer& overlay) {
-    constexpr int16_t kQueueStatusList = 10067;
     constexpr int16_t kQueueStatusItem = 10;
     if (downloads.Count() == 0 || !downloads.LastDownloadSucceeded()) return;
     LStr255 line, count;
-    line.AssignStringListItem(kQueueStatusList, kQueueStatusItem);
+    line.AssignStringListItem(kWebSearchListID, kQueueStatusItem);
     count.AppendLong(int32_t(downloads.Count()));
     ReplaceFirstMarker(line, "@1", count);
     overlay.DrawTextLine(line);

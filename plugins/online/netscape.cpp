@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/time/calendar.h"
 #include "foundation/values/value_list.h"
 
@@ -19,7 +20,6 @@ TFileUploader* gUploader = nullptr;
 TUpdateSettings gSettings;
 std::string gOpenableNames[2];
 
-constexpr int16_t kPreferenceKeys = 10108;
 constexpr int16_t kLastCheckKey = 25, kAutomaticKey = 26, kAskKey = 38, kAlternateKey = 39, kIntervalKey = 40,
                   kBrowserModeKey = 46;
 
@@ -161,13 +161,13 @@ void UNetscape::SetDefaults() {
 void UNetscape::ReadUpdatePreferences(const TValueList* list) {
     gSettings.lastCheck = 0.0;
     if (list == nullptr) return;
-    list->GetDouble(kPreferenceKeys, kLastCheckKey, gSettings.lastCheck);
-    list->GetBoolean(kPreferenceKeys, kAutomaticKey, gSettings.checkAutomatically);
-    list->GetBoolean(kPreferenceKeys, kAskKey, gSettings.askBeforeChecking);
-    list->GetBoolean(kPreferenceKeys, kAlternateKey, gSettings.useAlternateList);
-    list->GetLong(kPreferenceKeys, kIntervalKey, gSettings.checkInterval);
+    list->GetDouble(kMorePreferenceKeysListID, kLastCheckKey, gSettings.lastCheck);
+    list->GetBoolean(kMorePreferenceKeysListID, kAutomaticKey, gSettings.checkAutomatically);
+    list->GetBoolean(kMorePreferenceKeysListID, kAskKey, gSettings.askBeforeChecking);
+    list->GetBoolean(kMorePreferenceKeysListID, kAlternateKey, gSettings.useAlternateList);
+    list->GetLong(kMorePreferenceKeysListID, kIntervalKey, gSettings.checkInterval);
     int32_t mode = gSettings.browserMode;
-    if (list->GetLong(kPreferenceKeys, kBrowserModeKey, mode) && mode != gSettings.browserMode) {
+    if (list->GetLong(kMorePreferenceKeysListID, kBrowserModeKey, mode) && mode != gSettings.browserMode) {
         gSettings.browserMode = mode;
         if (gMade) ForgetConnector();
     }
@@ -175,11 +175,11 @@ void UNetscape::ReadUpdatePreferences(const TValueList* list) {
 
 void UNetscape::WriteUpdatePreferences(TValueList* list) {
     if (list == nullptr) return;
-    list->SetDouble(kPreferenceKeys, kLastCheckKey, gSettings.lastCheck, 'f', 18, false);
-    list->SetBoolean(kPreferenceKeys, kAutomaticKey, gSettings.checkAutomatically, false);
-    list->SetBoolean(kPreferenceKeys, kAskKey, gSettings.askBeforeChecking, false);
-    list->SetBoolean(kPreferenceKeys, kAlternateKey, gSettings.useAlternateList, false);
-    list->SetLong(kPreferenceKeys, kIntervalKey, gSettings.checkInterval, false);
+    list->SetDouble(kMorePreferenceKeysListID, kLastCheckKey, gSettings.lastCheck, 'f', 18, false);
+    list->SetBoolean(kMorePreferenceKeysListID, kAutomaticKey, gSettings.checkAutomatically, false);
+    list->SetBoolean(kMorePreferenceKeysListID, kAskKey, gSettings.askBeforeChecking, false);
+    list->SetBoolean(kMorePreferenceKeysListID, kAlternateKey, gSettings.useAlternateList, false);
+    list->SetLong(kMorePreferenceKeysListID, kIntervalKey, gSettings.checkInterval, false);
 }
 
 bool UNetscape::HasTimedOut(double now) {

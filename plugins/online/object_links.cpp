@@ -1,6 +1,7 @@
 #include "plugins/online/object_links.h"
 
 #include "foundation/core/lstring.h"
+#include "plugins/online/online_string_lists.h"
 #include "plugins/online/url_placeholders.h"
 #include "plugins/online/url_templates.h"
 #include "plugins/online/url_text.h"
@@ -8,10 +9,8 @@
 
 namespace {
 
-constexpr int16_t kAddressList = 10067;
 constexpr int16_t kLinkAddressItem = 4;
 constexpr int16_t kLinkQueryItem = 9;
-
 
 }  // namespace
 
@@ -34,9 +33,9 @@ std::string FillObjectLinkQuery(std::string query, const TObjectLinkValues& valu
 }
 
 std::string MakeObjectLinkQuery(const TObjectLinkValues& values) {
-    return FillObjectLinkQuery(ToStdString(LStr255(kAddressList, kLinkQueryItem)), values);
+    return FillObjectLinkQuery(ToStdString(LStr255(kWebSearchListID, kLinkQueryItem)), values);
 }
 
 std::string MakeObjectLinkURL(const TObjectLinkValues& values) {
-    return ToStdString(LStr255(kAddressList, kLinkAddressItem)) + MakeObjectLinkQuery(values);
+    return ToStdString(LStr255(kWebSearchListID, kLinkAddressItem)) + MakeObjectLinkQuery(values);
 }

@@ -7,19 +7,17 @@
 #include "foundation/time/calendar.h"
 #include "foundation/time/date_stamps.h"
 #include "foundation/values/value_list_text.h"
+#include "plugins/online/online_string_lists.h"
 #include "plugins/online/transfers.h"
 
 namespace {
 
-constexpr int16_t kKeyList = 10062;
 constexpr int16_t kNameStem = 43, kDateStem = 44, kAddressStem = 45, kSubFolderStem = 52, kFolderStem = 53,
                   kDataFolderWord = 55, kSizeStem = 57, kAlternativeStem = 59, kDigestStem = 60;
-constexpr int16_t kSuffixList = 10177;
 constexpr int16_t kTitleSuffix = 6, kExplanationSuffix = 7, kAcceptSuffix = 8, kOtherSuffix = 9;
 
-
 LStr255 Key(int16_t stem, int index) {
-    LStr255 key(kKeyList, stem);
+    LStr255 key(kLinkTextsListID, stem);
     key.AppendLong(index);
     return key;
 }
@@ -46,7 +44,7 @@ std::string Refusal(const TValueList& list, int i, const TUpdateFile& file, cons
     if (!allowed) return "not a data file of the program";
     std::string value;
     if (Get(list, Key(kSubFolderStem, i), value) && !value.empty()) return "a sub-folder";
-    if (Get(list, Key(kFolderStem, i), value) && value != ToStdString(LStr255(kKeyList, kDataFolderWord)))
+    if (Get(list, Key(kFolderStem, i), value) && value != ToStdString(LStr255(kLinkTextsListID, kDataFolderWord)))
         return "another folder";
     if (Get(list, Key(kAlternativeStem, i), value) && !value.empty()) return "an alternative name";
     if (!IsUpdateAddress(file.address, policy)) return "not an https address";
@@ -106,7 +104,7 @@ bool ReadUpdateList(const std::string& text, const std::string& productCode, con
         offer.version = version;
         auto suffixed = [&](int16_t item, std::string& value) {
             LStr255 key(code);
-            key.Append(LStr255(kSuffixList, item));
+            key.Append(LStr255(kUpdateAlertsListID, item));
             Get(*list, key, value);
         };
         suffixed(kTitleSuffix, offer.title);

@@ -6,6 +6,7 @@
 #include "foundation/values/value_pair.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
+#include "plugins/online/online_string_lists.h"
 #include "plugins/online/url_text.h"
 
 namespace {
@@ -14,9 +15,7 @@ TProgramURLValuesSource gSource = nullptr;
 bool gLookedForFile = false;
 std::unique_ptr<TValueList> gSubstitutions;
 
-constexpr int16_t kAddressList = 10067;
 constexpr int16_t kSubstitutionFileItem = 11;
-
 
 }  // namespace
 
@@ -40,7 +39,7 @@ void ExpandProgramURLPlaceholders(std::string& address) {
 void ApplyURLSubstitutionFile(std::string& address) {
     if (!gLookedForFile) {
         gLookedForFile = true;
-        const LStr255 name(kAddressList, kSubstitutionFileItem);
+        const LStr255 name(kWebSearchListID, kSubstitutionFileItem);
         FSSpec spec;
         if (name.Length() > 0 && FindDataFile(1, LStr255(), name, spec, false) == 0) {
             try {

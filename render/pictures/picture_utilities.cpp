@@ -1,3 +1,4 @@
+#include "foundation/foundation_string_lists.h"
 #include "render/pictures/picture_utilities.h"
 #include "foundation/core/lstring.h"
 #include "foundation/io/safe_save.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int16_t kPictureTexts = 10150;
 bool gQuietExports = false;
 
 // Disposes of a picture reference when the scope ends.
@@ -29,8 +29,8 @@ void AlertForStage(int16_t stage) {
     }
     if (gQuietExports) return;
     LStr255 message, explanation;
-    message.AssignStringListItem(kPictureTexts, item);
-    explanation.AssignStringListItem(kPictureTexts, int16_t(item + 1));
+    message.AssignStringListItem(kFileWarningsListID, item);
+    explanation.AssignStringListItem(kFileWarningsListID, int16_t(item + 1));
     ShowAlertDialog(0, 0, message, explanation, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
 

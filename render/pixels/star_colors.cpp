@@ -1,6 +1,7 @@
 #include "render/pixels/star_colors.h"
 #include "foundation/core/numeric_convert.h"
 #include "foundation/values/value_list.h"
+#include "framework/framework_string_lists.h"
 #include "render/pixels/pixel_formats.h"
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,6 @@ constexpr double kColourMatching[81][3] = {
 };
 
 // Preference keys: string list 10070.
-constexpr int16_t kPrefsList = 10070;
 constexpr int16_t kWhiteStarsItem = 56, kStarValueItem = 57, kBrightnessItem = 58, kContrastItem = 59,
                   kSaturationItem = 60, kSmallDotItem = 61;
 
@@ -40,21 +40,21 @@ void TStarColors::SetDefaults() {
 }
 
 void TStarColors::ReadValues(const TValueList& values) {
-    values.GetBoolean(kPrefsList, kWhiteStarsItem, mWhiteStars);
-    values.GetBoolean(kPrefsList, kStarValueItem, mStarValueSwitch);
-    values.GetBoolean(kPrefsList, kSmallDotItem, mSmallDotColour);
-    values.GetDouble(kPrefsList, kBrightnessItem, mBrightness);
-    values.GetDouble(kPrefsList, kContrastItem, mContrast);
-    values.GetDouble(kPrefsList, kSaturationItem, mSaturation);
+    values.GetBoolean(kPreferenceKeysListID, kWhiteStarsItem, mWhiteStars);
+    values.GetBoolean(kPreferenceKeysListID, kStarValueItem, mStarValueSwitch);
+    values.GetBoolean(kPreferenceKeysListID, kSmallDotItem, mSmallDotColour);
+    values.GetDouble(kPreferenceKeysListID, kBrightnessItem, mBrightness);
+    values.GetDouble(kPreferenceKeysListID, kContrastItem, mContrast);
+    values.GetDouble(kPreferenceKeysListID, kSaturationItem, mSaturation);
 }
 
 void TStarColors::WriteValues(TValueList& values) const {
-    values.SetBoolean(kPrefsList, kWhiteStarsItem, mWhiteStars, false);
-    values.SetBoolean(kPrefsList, kStarValueItem, mStarValueSwitch, false);
-    values.SetBoolean(kPrefsList, kSmallDotItem, mSmallDotColour, false);
-    values.SetDouble(kPrefsList, kBrightnessItem, mBrightness, 1, 18, false);
-    values.SetDouble(kPrefsList, kContrastItem, mContrast, 1, 18, false);
-    values.SetDouble(kPrefsList, kSaturationItem, mSaturation, 1, 18, false);
+    values.SetBoolean(kPreferenceKeysListID, kWhiteStarsItem, mWhiteStars, false);
+    values.SetBoolean(kPreferenceKeysListID, kStarValueItem, mStarValueSwitch, false);
+    values.SetBoolean(kPreferenceKeysListID, kSmallDotItem, mSmallDotColour, false);
+    values.SetDouble(kPreferenceKeysListID, kBrightnessItem, mBrightness, 1, 18, false);
+    values.SetDouble(kPreferenceKeysListID, kContrastItem, mContrast, 1, 18, false);
+    values.SetDouble(kPreferenceKeysListID, kSaturationItem, mSaturation, 1, 18, false);
 }
 
 void TStarColors::RebuildTables() {

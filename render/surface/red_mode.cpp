@@ -1,3 +1,4 @@
+#include "framework/framework_string_lists.h"
 #include "render/surface/red_mode.h"
 #include "foundation/core/lstring.h"
 #include "framework/windows/alert.h"
@@ -25,7 +26,6 @@ public:
     double Seconds() override { return double(GetTickCount64()) / 1000.0; }
 };
 
-constexpr int16_t kAlertTexts = 10030;
 constexpr double kFadeSeconds = 5.0;
 
 TGammaDevice* gDevice = nullptr;
@@ -36,9 +36,10 @@ TGammaDevice& Device() { return gDevice != nullptr ? *gDevice : ScreenGammaDevic
 
 uint32_t Alert(int16_t explanationItem, int16_t cancelIndex) {
     LStr255 message, explanation;
-    message.AssignStringListItem(kAlertTexts, 46);
-    explanation.AssignStringListItem(kAlertTexts, explanationItem);
-    return ShowAlertDialog(1, kAlertTexts, message, explanation, kAlertKeepTitle, cancelIndex, kAlertHideButton);
+    message.AssignStringListItem(kProgramMessagesListID, 46);
+    explanation.AssignStringListItem(kProgramMessagesListID, explanationItem);
+    return ShowAlertDialog(1, kProgramMessagesListID, message, explanation, kAlertKeepTitle, cancelIndex,
+                           kAlertHideButton);
 }
 
 // Runs factor(t) for t from 0 to 1 over the fade time; false as soon as a ramp is refused.

@@ -1,6 +1,7 @@
 #include "scene/find/search_query.h"
 
 #include "plugins/links/web_links.h"
+#include "plugins/online/online_string_lists.h"
 #include "scene/layers/layer.h"
 #include "scene/selection/selection_list.h"
 
@@ -57,6 +58,6 @@ std::string MakeWebSearchAddress(const LString& templateText, const LString& tex
 
 void TSearchQuery::SearchWeb() const {
     if (UNetscape::GetConnector() == nullptr) return;
-    const std::string address = MakeWebSearchAddress(LStr255(kWebAddressesListID, kWebSearchTemplateItem), mNormalised);
+    const std::string address = MakeWebSearchAddress(LStr255(kWebSearchListID, kWebSearchTemplateItem), mNormalised);
     if (!address.empty()) UNetscape::OpenURL(address);
 }

@@ -71,7 +71,6 @@ private:
 // replaced by the text, escaped as one value; the template's own placeholders are expanded
 // before, so nothing typed can be taken for one. Empty for any other template.
 std::string MakeWebSearchAddress(const LString& templateText, const LString& text);
-constexpr int16_t kWebAddressesListID = 10067;
 constexpr int16_t kWebSearchTemplateItem = 3;
 
 // A new selection of the first object of the layer named exactly so, owned by the caller;

@@ -6,9 +6,12 @@
 #include <filesystem>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/strict_read_stream.h"
 #include "foundation/values/value_list_text.h"
+#include "framework/framework_string_lists.h"
+#include "scene/scene_string_lists.h"
 #include "toolbox/clock.h"
 #include "scene/selection/selection.h"
 #include "toolbox/data_files.h"
@@ -230,7 +233,7 @@ void TLHList::ReadDescription(const THandlerRegistry& registry, const FSSpec& fi
     LStr255 type;
     if (description == nullptr || !description->GetString(LStr255(kLayerDescriptionKeysListID, 1), type)) return;
     for (const TDescriptionEntry& entry : registry.descriptions) {
-        const LStr255 wanted(kLayerListTypesListID, entry.typeItem);
+        const LStr255 wanted(kListTypesListID, entry.typeItem);
         if (type.Length() != wanted.Length() || std::memcmp(type.TextPtr(), wanted.TextPtr(), type.Length()) != 0)
             continue;
         if (entry.progressItem != 0) gReporter->ShowProgress(kStartupProgressListID, entry.progressItem);

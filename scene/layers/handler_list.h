@@ -159,8 +159,3 @@ void ShellSortItems(std::vector<T>& items, Compare compare) {
 
 constexpr int16_t kStartupProgressListID = 10041;
 constexpr int16_t kDataFileErrorsListID = 10109;
-constexpr int16_t kFileWarningsListID = 10150;
-constexpr int16_t kProgramMessagesListID = 10030;
-constexpr int16_t kLayerDescriptionKeysListID = 10085;
-constexpr int16_t kLayerListTypesListID = 10123;
-constexpr int16_t kLayerNamesListID = 10010;

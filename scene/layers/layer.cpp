@@ -1,10 +1,12 @@
 #include "scene/layers/layer.h"
 
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/text_lines.h"
 #include "scene/find/search_query.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 

@@ -172,6 +172,3 @@ constexpr int32_t kHandlerCommandCeiling = 5400;
 int32_t GetHandlerCommandCounter();
 void SetHandlerCommandCounter(int32_t next);   // for tests and the start only
 
-constexpr int16_t kGeneralTextsListID = 10000;
-constexpr int16_t kLayerMenuTextsListID = 10124;
-constexpr int16_t kObjectListNamesListID = 10163;   // 6: the file suffix, 7: the folder

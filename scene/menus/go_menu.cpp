@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/program_folders.h"
 #include "foundation/os/file_types.h"
@@ -22,9 +23,7 @@
 
 namespace {
 
-constexpr int16_t kFolderNamesList = 5001;
 constexpr int16_t kGoFolderItem = 5;
-constexpr int16_t kValueListWords = 10093;
 constexpr int16_t kTranslationContextItem = 19;
 constexpr int16_t kOptionsUndoText = 49;
 constexpr int16_t kDocumentUndoText = 58;
@@ -53,7 +52,8 @@ void MenuText(const LString& fileName, bool cutAtDot, TGoMenuOrderingItem& item)
     LStr255 suffix;
     ParseGoMenuItemName(name, suffix, item.order);
     const TLanguageTranslator* translator = GetGeneralTranslator();
-    if (translator == nullptr || !translator->Translate(LStr255(kValueListWords, kTranslationContextItem), name, item.text))
+    if (translator == nullptr ||
+        !translator->Translate(LStr255(kValueListWordsListID, kTranslationContextItem), name, item.text))
         item.text.Assign(name);
 }
 
@@ -161,7 +161,7 @@ void TGoMenu::BuildGoMenu() {
     LMenu* menu = FindGoMenuInBar();
     if (menu == nullptr) return;
     std::string folder;
-    if (!ResolveNamedFolder(1, kFolderNamesList, kGoFolderItem, false, folder)) return;
+    if (!ResolveNamedFolder(1, kFolderNamesListID, kGoFolderItem, false, folder)) return;
     FillMenu(*menu, folder);
     menu->DeleteItemAt(1);   // the menu's placeholder
     if (menu->ItemCount() == 0) {

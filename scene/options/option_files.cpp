@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/byte_order.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/memory_streams.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int16_t kFileNamesList = 5000;
 constexpr int16_t kDefaultFileAItem = 9;
 constexpr int16_t kDefaultFileBItem = 6;
 constexpr int16_t kNamedOptionsItem = 8;
@@ -26,7 +26,7 @@ bool gNamedOptionsFileSet = false;
 LStr255 gNamedOptionsFile;
 
 const LString& NamedOptionsFile() {
-    if (!gNamedOptionsFileSet) gNamedOptionsFile.AssignResource(kFileNamesList, kNamedOptionsItem);
+    if (!gNamedOptionsFileSet) gNamedOptionsFile.AssignResource(kFileNamesListID, kNamedOptionsItem);
     return gNamedOptionsFile;
 }
 
@@ -57,7 +57,7 @@ bool SpecInFolder(const std::string& folder, const LString& name, FSSpec& spec) 
 
 void WithOptionsExtension(const LString& name, LStr255& out) {
     out.Assign(name);
-    out.Append(LStr255(kFileDialogTexts, kOptionsExtensionItem));
+    out.Append(LStr255(kFileSuffixesListID, kOptionsExtensionItem));
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ void UOptions::SaveNamedOptionsFile() {
 
 void UOptions::GetDefaultFileName(LString& name, int16_t which) {
     LStr255 out;
-    WithOptionsExtension(LStr255(kFileNamesList, which == 0 ? kDefaultFileAItem : kDefaultFileBItem), out);
+    WithOptionsExtension(LStr255(kFileNamesListID, which == 0 ? kDefaultFileAItem : kDefaultFileBItem), out);
     name.Assign(out);
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/values/value_list.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/situation_options.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "toolbox/hook_list.h"
 

@@ -26,8 +26,6 @@ class TValueList;
 template <class Set>
 struct TOptionField;
 
-constexpr int16_t kOptionKeysListID = 10091;    // item 1: the shown switch's key suffix
-constexpr int16_t kOptionNamesListID = 10092;   // the names of the option sets
 constexpr int16_t kLabelKeysListID = 10097;
 constexpr int16_t kNoOptionsDialog = 0x7FFF;
 constexpr int32_t kOptionsFileVersion = 33;

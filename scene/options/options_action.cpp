@@ -1,6 +1,7 @@
 #include "scene/options/options_action.h"
 
 #include "scene/options/options_manager.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -30,7 +31,7 @@ void ReadOrRestore(Read read, TFastHandleStream& held, TFastHandleStream& live) 
 
 TOptionsAction::TOptionsAction(std::unique_ptr<TFastHandleStream> snapshot, TSituation* situation, int16_t textItem,
                                bool done)
-    : TToggler(kUndoTextsListID, textItem, done), mSnapshot(std::move(snapshot)), mSituation(situation),
+    : TToggler(kRedoTextsListID, textItem, done), mSnapshot(std::move(snapshot)), mSituation(situation),
       mHadSituation(situation != nullptr) {
     if (mSnapshot) mSnapshot->Seek(0, kStreamFromStart);
 }

@@ -14,8 +14,6 @@ class UOptions;
 
 class TOptionsAction : public TToggler {
 public:
-    static constexpr int16_t kUndoTextsListID = 11000;
-
     // The action owns the snapshot; textItem names the step in list 11000.
     TOptionsAction(std::unique_ptr<TFastHandleStream> snapshot, TSituation* situation, int16_t textItem,
                    bool done = true);

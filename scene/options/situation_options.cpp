@@ -12,6 +12,7 @@
 #include "framework/commander/commander.h"
 #include "location/location.h"
 #include "plugins/online/ftp_credentials.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/view/projector.h"
 

@@ -11,7 +11,6 @@
 #include "toolbox/file_spec.h"
 
 constexpr int32_t kSituationOptionsId = -9000;
-constexpr int16_t kSceneKeysListID = 10086;
 constexpr int16_t kSituationKeysListID = 10087;
 constexpr int16_t kSituationOptionsDialogID = 1099;
 constexpr double kLongestSnapshotPeriod = 1e7;   // seconds

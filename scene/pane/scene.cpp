@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/foundation_messages.h"
 #include "foundation/time/flowing_time.h"
 #include "plugins/bridge/plugin_events.h"
 #include "foundation/time/localizer.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/core/lstring.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/find_data_file.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/opengl/texture.h"
@@ -16,9 +17,7 @@
 
 namespace {
 
-constexpr int16_t kFolderNames = 5001;
 constexpr int16_t kLogoFolder = 7;
-constexpr int16_t kGeneralTexts = 10000;
 constexpr int16_t kLogoFileName = 20;
 constexpr int32_t kLogoPreset = 3;
 constexpr int32_t kJpegQuality = 0x300;
@@ -234,8 +233,8 @@ void TScene::DrawStampLogo(QDPoint corner, const QDRect& rect) {
     StampLogo& logo = Logo();
     if (!logo.looked) {
         logo.looked = true;
-        logo.lookup = FindDataFile(kDataFolderKind, LStr255(kFolderNames, kLogoFolder),
-                                   LStr255(kGeneralTexts, kLogoFileName), logo.file, true);
+        logo.lookup = FindDataFile(kDataFolderKind, LStr255(kFolderNamesListID, kLogoFolder),
+                                   LStr255(kGeneralTextsListID, kLogoFileName), logo.file, true);
     }
     if (logo.lookup != 0) return;
     const int32_t width = rect.right - rect.left;

@@ -16,6 +16,7 @@
 #include "foundation/time/localizer.h"
 #include "foundation/time/time_instant.h"
 #include "framework/commander/commander.h"
+#include "framework/framework_string_lists.h"
 #include "location/home_location.h"
 #include "location/location.h"
 #include "location/location_messages.h"
@@ -51,7 +52,6 @@ constexpr double kSmallBodyRadiusAU = 1.336917424811158e-06;   // 200 km
 constexpr int16_t kNowSound = 9012;
 constexpr int16_t kStandardFieldSound = 9016;
 constexpr int16_t kSelectNoneSound = 9065;
-constexpr int16_t kToggleTextsListID = 10175;
 constexpr int16_t kHideGraphText = 9;
 constexpr int16_t kShowGraphText = 10;
 
@@ -240,7 +240,7 @@ void TScene::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, u
             enabled = graph != nullptr;
             usesMark = false;
             mark = shown ? kCheckMark : 0;
-            const LStr255 text(kToggleTextsListID, shown ? kHideGraphText : kShowGraphText);
+            const LStr255 text(kToggleMenuTextsListID, shown ? kHideGraphText : kShowGraphText);
             if (itemText != nullptr) std::copy_n(text.PStringPtr(), text.Length() + 1, itemText);
             return;
         }

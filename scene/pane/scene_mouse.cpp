@@ -15,6 +15,7 @@
 #include "location/planet_location.h"
 #include "location/stationary_location.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
 #include "scene/selection/spot_selection.h"
@@ -46,7 +47,6 @@ constexpr double kDaysPerWheelNotch = 1.0 / 1440.0;
 constexpr DWORD kClickPollMs = 5;
 constexpr int16_t kSelectUndoText = 69;     // an object was selected
 constexpr int16_t kDeselectUndoText = 26;
-constexpr int16_t kUndoTexts = 11000;
 constexpr int16_t kScrollerUndoText = 27;   // the observer was moved with the mouse
 constexpr int16_t kCentreSound = 9003;
 constexpr uint32_t kLongPressTicks = 6;   // sixtieths of a second
@@ -222,14 +222,15 @@ void TScene::ClickMoveLocation(SMouseDownEvent& event, bool inView) {
     if (!inView || location == nullptr) return;
     std::unique_ptr<TLongLatAction> action;
     if (auto* surface = dynamic_cast<TPlanetLocation*>(location)) {
-        action = std::make_unique<TLongLatAction>(mSituation, surface->GetLatitude(), surface->GetLongitude(),
-                                                  surface->GetTimeZoneOffset(), kUndoTexts, kScrollerUndoText, true);
+        action =
+            std::make_unique<TLongLatAction>(mSituation, surface->GetLatitude(), surface->GetLongitude(),
+                                             surface->GetTimeZoneOffset(), kRedoTextsListID, kScrollerUndoText, true);
     } else if (dynamic_cast<TStationaryLocation*>(location) != nullptr) {
         TCartesian position;
         location->GetPosition(kFrameJ2000, position);
         TSpherical was;
         was.SetFromCartesian(position);
-        action = std::make_unique<TLongLatAction>(mSituation, was.latitude, was.longitude, 0, kUndoTexts,
+        action = std::make_unique<TLongLatAction>(mSituation, was.latitude, was.longitude, 0, kRedoTextsListID,
                                                   kScrollerUndoText, true);
     } else {
         return;

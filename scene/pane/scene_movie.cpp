@@ -13,6 +13,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/time/flowing_time.h"
 #include "framework/files/file_dialog.h"
+#include "framework/framework_string_lists.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/window.h"
 #include "render/movie/avi_writer.h"
@@ -25,18 +26,17 @@
 #include "scene/pane/movie_recorder.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_frame_parts.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/view/marquee_box.h"
 
 namespace {
 
-constexpr int16_t kSceneTexts = 10006;
 constexpr int16_t kMovieDialogTitle = 12;
 constexpr int16_t kMovieDefaultName = 13;
 constexpr int16_t kStripFrames = 8;
 constexpr int16_t kStripSeconds = 9;
 constexpr int16_t kStripEnd = 10;
-constexpr int16_t kProgramMessages = 10030;
 constexpr int16_t kMovieFrameFailed = 4;
 constexpr int32_t kMovieSampleDuration = 100;
 constexpr int16_t kStripTextSize = 10;
@@ -96,10 +96,10 @@ bool TScene::StartMovieRecording(const QDRect& rect) {
     if (mMovie) return false;
     FileDialogRecord dialog;
     dialog.SetFilterForType('MooV');
-    dialog.SetTitle(LStr255(kSceneTexts, kMovieDialogTitle));
+    dialog.SetTitle(LStr255(kSceneToolTextsListID, kMovieDialogTitle));
     FSSpec spec{};
     LStr255 name;
-    if (!dialog.AskSave(spec, name, LStr255(kSceneTexts, kMovieDefaultName), nullptr)) return false;
+    if (!dialog.AskSave(spec, name, LStr255(kSceneToolTextsListID, kMovieDefaultName), nullptr)) return false;
     // Everything made below goes again with the movie when a later step fails.
     std::unique_ptr<TSceneMovie, TSceneMovieDeleter> movie(new TSceneMovie);
     movie->path = FileSpecPath(spec);
@@ -200,7 +200,7 @@ void TScene::AddMovieFrame(bool useOpenGL) {
 void TScene::ReportFailedMovie() {
     if (!mMovieFailed) return;
     mMovieFailed = false;
-    const LStr255 message(kProgramMessages, kMovieFrameFailed);
+    const LStr255 message(kProgramMessagesListID, kMovieFrameFailed);
     ShowAlertDialog(0, 0, message, LStr255(""), 1, 0, 0);
 }
 
@@ -219,12 +219,12 @@ void TScene::DrawMovieCaptureFrame() {
     gdi.SetDrawColor(&face);
     gdi.FillRectNoOutline(FRect{float(strip.top), float(strip.left), float(strip.bottom), float(strip.right)});
     DrawRecorderButtons(*this, strip);
-    LStr255 text(kSceneTexts, kStripFrames);
+    LStr255 text(kSceneToolTextsListID, kStripFrames);
     text.AppendLong(mMovie->writer.FrameCount());
-    text.Append(LStr255(kSceneTexts, kStripSeconds));
+    text.Append(LStr255(kSceneToolTextsListID, kStripSeconds));
     const double rate = mMovie->compression ? mMovie->compression->GetFrameRate() : 15.0;
     text.AppendLong(int32_t(mMovie->writer.FrameCount() / (rate > 0.0 ? rate : 15.0)));
-    text.Append(LStr255(kSceneTexts, kStripEnd));
+    text.Append(LStr255(kSceneToolTextsListID, kStripEnd));
     TFontFace font;
     font.SetDefaultFamily();
     font.SetSize(kStripTextSize);

@@ -26,11 +26,11 @@
 #include <windows.h>
 
 #include "foundation/values/rgb_color.h"
+#include "framework/framework_string_lists.h"
 #include "toolbox/clock.h"
 
 namespace {
 const TRGBColor kDropHighlight{uint16_t(0.2 * 65535.0), uint16_t(0.6 * 65535.0), 0xFFFF};
-constexpr int16_t kTextureNames = 10174;
 constexpr int16_t kImageFormatCopy = 256;
 constexpr int32_t kFullScreenMode = 8101;   // the window mode without a menu bar
 constexpr char kOrlinEditionLetter = 'd';
@@ -115,7 +115,7 @@ void TScene::DrawFixedTexture(const QDRect& updateRect) {
             continue;
         TTexture& marker = PoleMarker(pole);
         if (!marker.IsLoaded()) {
-            const LStr255 name(kTextureNames, int16_t(18 + pole));
+            const LStr255 name(kTextureNamesListID, int16_t(18 + pole));
             marker.LoadFromDataFolder(std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()).c_str());
         }
         const QDPoint extent = marker.GetScaledExtent();

@@ -9,6 +9,7 @@
 #include "foundation/core/lstring.h"
 #include "framework/controls/divider_control.h"
 #include "framework/controls/scroll_bar.h"
+#include "framework/framework_string_lists.h"
 #include "framework/windows/window.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int16_t kToggleTextsListID = 10175;
 constexpr int16_t kHideBarsItem = 1;
 constexpr int16_t kShowBarsItem = 2;
 constexpr int32_t kVerticalBarMinimum = -90;
@@ -207,7 +207,7 @@ void TSceneScroller::GetCommandStatus(CommandT command, bool& enabled, bool& use
     TSituation* situation = mScene != nullptr ? mScene->GetSituation() : nullptr;
     enabled = situation == nullptr || !situation->GetOptions().sceneSizeFlag;
     usesMark = false;
-    LStr255 text(kToggleTextsListID, ScrollBarPreference() ? kHideBarsItem : kShowBarsItem);
+    LStr255 text(kToggleMenuTextsListID, ScrollBarPreference() ? kHideBarsItem : kShowBarsItem);
     if (itemText != nullptr) std::copy_n(text.PStringPtr(), text.Length() + 1, itemText);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/messaging/action.h"
 #include "foundation/values/product_identity.h"
 #include "framework/windows/alert.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/below_horizon_notice.h"
 #include "scene/pane/hide_horizon_completion.h"
 #include "scene/pane/scene.h"
@@ -71,7 +72,7 @@ void TScene::ShowTimedNotice(const TSelection* object, int16_t undoTextIndex, bo
     const TProductIdentity* edition = GetProductIdentity(false);
     const TBelowHorizonNotice notice =
         ComposeBelowHorizonNotice(*mSituation, *object, edition != nullptr && edition->OffersHideHorizonChoice());
-    const uint32_t answer = ShowAlertDialog(0, kBelowHorizonNoticeListID, notice.title, notice.text, notice.buttons[0],
+    const uint32_t answer = ShowAlertDialog(0, kCommonNamesListID, notice.title, notice.text, notice.buttons[0],
                                             notice.buttons[1], notice.buttons[2]);
     if (!notice.answered) return;
     const THideHorizonBeforeCenteringCompletion::Flags flags{exact, fitZoom, animate, select, track, undoable};
@@ -96,7 +97,7 @@ bool TScene::ShowFaintObject(const TSelection& object) {
 void TScene::TellDaylightOff(const TSelection& object) {
     LStr255 title, text;
     ComposeDaylightOffNotice(*mSituation, object, title, text);
-    ShowAlertDialog(0, kBelowHorizonNoticeListID, title, text, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    ShowAlertDialog(0, kCommonNamesListID, title, text, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
 
 std::unique_ptr<TFastHandleStream> TScene::TakeUndoSnapshot() {

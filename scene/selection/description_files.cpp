@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/device_names.h"
 #include "foundation/io/find_data_file.h"
@@ -102,7 +103,7 @@ std::u16string DecodeDescription(std::span<const uint8_t> bytes) {
 
 std::u16string LoadDescriptionText(const LString& name, bool longForm) {
     try {
-        const LStr255 folder(kDescriptionFolderListID, kDescriptionFolderItem);
+        const LStr255 folder(kFolderNamesListID, kDescriptionFolderItem);
         FSSpec spec;
         LStr255 file;
         std::string fileName = DescriptionFileName(name, longForm);

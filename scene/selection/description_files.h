@@ -7,7 +7,6 @@
 
 #include "foundation/core/lstring.h"
 
-constexpr int16_t kDescriptionFolderListID = 5001;
 constexpr int16_t kDescriptionFolderItem = 14;
 
 // The file name of an object's description: the name with every character a file name may

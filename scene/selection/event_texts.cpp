@@ -7,6 +7,7 @@
 #include "foundation/time/date_text.h"
 #include "location/location.h"
 #include "location/location_text.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/event_texts.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/visibility_solver.h"
@@ -71,12 +72,12 @@ bool TSelection::FormatRiseTransitSet(TSituation* situation, LStr255& rise, LStr
     for (int i = 0; i < 3; ++i) {
         LStr255& out = *outputs[i];
         if (!texts.formatted[i]) {
-            out.AssignResource(kEventFixedTextsListID, texts.fixedItem);
+            out.AssignResource(kInformationTextsListID, texts.fixedItem);
             continue;
         }
         LStr255 date, time;
         FormatEvent(situation, events.days[size_t(i)], events.civil, false, date, time);
-        out.AssignResource(kEventTextsListID, int16_t(kRiseTextItem + i));
+        out.AssignResource(kContextMenuListID, int16_t(kRiseTextItem + i));
         ReplaceFirstToken(out, "@1", date);
         ReplaceFirstToken(out, "@2", time);
     }

@@ -6,13 +6,11 @@ class LStr255;
 class TSituation;
 
 // Items 37 to 39 (rise, transit, set) hold "@1" for the date and "@2" for the time.
-constexpr int16_t kEventTextsListID = 10044;
 constexpr int16_t kRiseTextItem = 37;
 constexpr int16_t kTransitTextItem = 38;
 constexpr int16_t kSetTextItem = 39;
 
 // The texts of events that do not exist.
-constexpr int16_t kEventFixedTextsListID = 10007;
 constexpr int16_t kEventAlwaysUpItem = 16;
 constexpr int16_t kEventNeverUpItem = 17;
 constexpr int16_t kEventNoSolutionItem = 22;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/clock_owner.h"
 #include "foundation/values/value_list.h"
@@ -27,7 +28,7 @@ std::unique_ptr<LStr255> CopyOf(const LStr255* text) {
 
 std::unique_ptr<LStr255> ReadText(const TValueList& list, int16_t field, int32_t n) {
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, field, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, field, key, n);
     auto text = std::make_unique<LStr255>();
     if (!list.GetString(key, *text)) return nullptr;
     return text;
@@ -60,7 +61,7 @@ TSelection::TSelection(const TValueList& list, int32_t n) {
     mName = ReadText(list, kSelectionKeyName, n);
     mStoredListName = ReadText(list, kSelectionKeyListName, n);
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyLayerKind, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kSelectionKeyLayerKind, key, n);
     list.GetLong(key, mLayerKind);
 }
 
@@ -100,10 +101,10 @@ void TSelection::WriteToStream(LStream& stream) const {
 
 void TSelection::WriteToValueList(TValueList& list, int32_t n) const {
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyClass, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kSelectionKeyClass, key, n);
     list.SetLong(key, GetClassId(), false);
     if (mName) {
-        MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyName, key, n);
+        MakeSelectionValueKey(kBodySwitchKeysListID, kSelectionKeyName, key, n);
         list.SetString(key, *mName, false);
     }
     // The list name is kept from the first write, so that later writes name the object
@@ -113,10 +114,10 @@ void TSelection::WriteToValueList(TValueList& list, int32_t n) const {
         mStoredListName = std::make_unique<LStr255>();
         GetName(*mStoredListName, situation);
     }
-    MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyListName, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kSelectionKeyListName, key, n);
     list.SetString(key, *mStoredListName, false);
     if (TSceneWriteScope::GetScene() != nullptr) WriteLinkValues(list, n, situation);
-    MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyLayerKind, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kSelectionKeyLayerKind, key, n);
     list.SetLong(key, mLayerKind, false);
     WriteValues(list, n);
 }
@@ -161,7 +162,7 @@ std::unique_ptr<TSelection> CreateSelectionFromStream(uint32_t classId, LStream&
 
 std::unique_ptr<TSelection> ReadRegisteredObjectFromValueList(const TValueList& list, int32_t n) {
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyClass, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kSelectionKeyClass, key, n);
     int32_t classId = 0;
     if (!list.GetLong(key, classId)) return nullptr;
     auto it = Registry().find(uint32_t(classId));

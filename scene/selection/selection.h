@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/points_rects.h"
 #include "foundation/geometry/vectors.h"
@@ -68,7 +69,6 @@ constexpr int32_t kContextGraphRemove = 1029;
 constexpr int32_t kContextPlannerToggle = 1031;
 constexpr int32_t kContextFinderIndicator = 1040;
 constexpr int16_t kContextCheckMark = 18;
-constexpr int16_t kContextTextsListID = 10044;
 
 // The application's pan-to-objects preference, which the go-to commands pass on.
 void SetPanToObjects(bool on);
@@ -96,7 +96,6 @@ constexpr double kUnknownDistance = -1.0;
 constexpr float kNoLabelScale = -999.0f;
 
 // The string list of the selections' value-list keys and the base's items in it.
-constexpr int16_t kSelectionKeysListID = 10107;
 constexpr int16_t kSelectionKeyPrefix = 1;         // followed by n, for 1 <= n < 10000
 constexpr int16_t kSelectionKeyClass = 2;
 constexpr int16_t kSelectionKeyLayerKind = 13;

@@ -5,15 +5,13 @@
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/time/localizer.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_atoms.h"
 #include "scene/situation/background_situation.h"
 #include "scene/situation/situation.h"
 
 namespace {
-
-constexpr int16_t kInfoTitlesListID = 10007;
-constexpr int16_t kObjectTitlesListID = 10084;
 
 struct TRowSpec {
     int16_t id;
@@ -24,25 +22,25 @@ struct TRowSpec {
 
 // In the order the rows are built.
 constexpr std::array<TRowSpec, 19> kStandardRows{{
-    {kInfoListName, 0, kObjectTitlesListID, 24},
-    {kInfoDesignation, 0, kObjectTitlesListID, 12},
-    {kInfoTypeName, 0, kObjectTitlesListID, 13},
-    {kInfoRising, 0, kInfoTitlesListID, 6},
-    {kInfoTransit, 0, kInfoTitlesListID, 7},
-    {kInfoSetting, 0, kInfoTitlesListID, 8},
-    {kInfoAltitude, 3, kInfoTitlesListID, 9},
-    {kInfoAzimuth, 3, kInfoTitlesListID, 10},
-    {kInfoRightAscensionOfDate, 3, kInfoTitlesListID, 76},
-    {kInfoDeclinationOfDate, 3, kInfoTitlesListID, 77},
-    {kInfoRightAscensionJ2000, 3, kInfoTitlesListID, 78},
-    {kInfoDeclinationJ2000, 3, kInfoTitlesListID, 79},
-    {kInfoEclipticLongitude, 3, kObjectTitlesListID, 4},
-    {kInfoEclipticLatitude, 3, kObjectTitlesListID, 3},
-    {kInfoGalacticLongitude, 3, kObjectTitlesListID, 6},
-    {kInfoGalacticLatitude, 3, kObjectTitlesListID, 5},
-    {kInfoMagnitude, 6, kInfoTitlesListID, 12},
-    {kInfoAngularDiameter, 6, kInfoTitlesListID, 59},
-    {kInfoDescription, 1, kInfoTitlesListID, 80},
+    {kInfoListName, 0, kObjectInfoTitlesListID, 24},
+    {kInfoDesignation, 0, kObjectInfoTitlesListID, 12},
+    {kInfoTypeName, 0, kObjectInfoTitlesListID, 13},
+    {kInfoRising, 0, kInformationTextsListID, 6},
+    {kInfoTransit, 0, kInformationTextsListID, 7},
+    {kInfoSetting, 0, kInformationTextsListID, 8},
+    {kInfoAltitude, 3, kInformationTextsListID, 9},
+    {kInfoAzimuth, 3, kInformationTextsListID, 10},
+    {kInfoRightAscensionOfDate, 3, kInformationTextsListID, 76},
+    {kInfoDeclinationOfDate, 3, kInformationTextsListID, 77},
+    {kInfoRightAscensionJ2000, 3, kInformationTextsListID, 78},
+    {kInfoDeclinationJ2000, 3, kInformationTextsListID, 79},
+    {kInfoEclipticLongitude, 3, kObjectInfoTitlesListID, 4},
+    {kInfoEclipticLatitude, 3, kObjectInfoTitlesListID, 3},
+    {kInfoGalacticLongitude, 3, kObjectInfoTitlesListID, 6},
+    {kInfoGalacticLatitude, 3, kObjectInfoTitlesListID, 5},
+    {kInfoMagnitude, 6, kInformationTextsListID, 12},
+    {kInfoAngularDiameter, 6, kInformationTextsListID, 59},
+    {kInfoDescription, 1, kInformationTextsListID, 80},
 }};
 
 const TRowSpec* FindRow(int32_t id) {

@@ -1,6 +1,7 @@
 // An object's online link in the document that holds it, and the scene being written.
 #include <string>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/values/value_list.h"
 #include "plugins/online/object_links.h"
@@ -63,7 +64,7 @@ TSituation* TSceneWriteScope::GetSituation() { return gSituationBeingWritten; }
 void TSelection::WriteLinkValues(TValueList& list, int32_t n, TSituation* situation) const {
     const TObjectLinkValues values = ObjectLinkValuesOf(*this, situation);
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyLinkTemplate, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kSelectionKeyLinkTemplate, key, n);
     LStr255 stored;
     const bool mark = list.GetMark();
     list.SetMark(false);
@@ -78,12 +79,12 @@ void TSelection::WriteLinkValues(TValueList& list, int32_t n, TSituation* situat
         ReplaceFirst(link, "@2", ToStdString(name));
         LStr255 written;
         written.AssignRaw(link.data(), link.size() < 255 ? link.size() : 255);
-        MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyLink, key, n);
+        MakeSelectionValueKey(kBodySwitchKeysListID, kSelectionKeyLink, key, n);
         list.SetString(key, written, false);
     }
     const std::string query = MakeObjectLinkQuery(values);
     LStr255 queryText;
     queryText.AssignRaw(query.data(), query.size() < 255 ? query.size() : 255);
-    MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyLinkQuery, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kSelectionKeyLinkQuery, key, n);
     list.SetString(key, queryText, false);
 }

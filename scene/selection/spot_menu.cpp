@@ -1,6 +1,7 @@
 // The contextual menu of a bare spot of sky: the go-to entry, then the situation's own view
 // switches, each showing its state as the situation reports it.
 #include "foundation/values/product_identity.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/spot_selection.h"
 #include "scene/situation/situation.h"
 
@@ -36,7 +37,7 @@ TContextualMenuItem Item(const LString& text, int32_t command, int32_t order, in
 
 LStr255 ListText(int16_t item) {
     LStr255 text;
-    text.AssignStringListItem(kContextTextsListID, item);
+    text.AssignStringListItem(kContextMenuListID, item);
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/geometry/finite_values.h"
 #include "foundation/geometry/sky_frames.h"
@@ -33,14 +34,14 @@ bool SameVector(const TCartesian& a, const TCartesian& b) { return a.x == b.x &&
 TCartesian ReadVector(const TValueList& list, int32_t n) {
     TCartesian v(0.0, 0.0, 1.0);
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, kSpotKeyVector, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kSpotKeyVector, key, n);
     v.ReadFromValueList(list, key);
     return v;
 }
 
 void WriteVector(TValueList& list, int32_t n, const TCartesian& v) {
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, kSpotKeyVector, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kSpotKeyVector, key, n);
     v.WriteToValueList(list, key);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/values/product_identity.h"
 #include "framework/windows/alert.h"
 #include "location/location_text.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/event_texts.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/visibility_solver.h"
@@ -33,7 +34,7 @@ constexpr int16_t kDaylightOffTextItem = 20;
 void PutObjectName(TSituation& situation, const TSelection& object, LStr255& title, LStr255& text) {
     LStr255 name;
     object.GetName(name, &situation);
-    if (name.Length() == 0) name.AssignResource(kBelowHorizonNoticeListID, kUnnamedItem);
+    if (name.Length() == 0) name.AssignResource(kCommonNamesListID, kUnnamedItem);
     ReplaceFirstToken(title, "*", name);
     ReplaceFirstToken(text, "*", name);
 }
@@ -86,8 +87,8 @@ TBelowHorizonNotice ComposeBelowHorizonNotice(TSituation& situation, const TSele
         notice.answered = extended;
         notice.riseTime = now;
     }
-    notice.title.AssignResource(kBelowHorizonNoticeListID, item);
-    notice.text.AssignResource(kBelowHorizonNoticeListID, int16_t(item + 1));
+    notice.title.AssignResource(kCommonNamesListID, item);
+    notice.text.AssignResource(kCommonNamesListID, int16_t(item + 1));
     if (found) {
         ReplaceEvent(situation, days[1], "@T", "@t", notice.text);
         ReplaceEvent(situation, days[0], "@R", "@r", notice.text);
@@ -102,7 +103,7 @@ TBelowHorizonNotice ComposeBelowHorizonNotice(TSituation& situation, const TSele
 }
 
 void ComposeDaylightOffNotice(TSituation& situation, const TSelection& object, LStr255& title, LStr255& text) {
-    title.AssignResource(kBelowHorizonNoticeListID, kDaylightOffTitleItem);
-    text.AssignResource(kBelowHorizonNoticeListID, kDaylightOffTextItem);
+    title.AssignResource(kCommonNamesListID, kDaylightOffTitleItem);
+    text.AssignResource(kCommonNamesListID, kDaylightOffTextItem);
     PutObjectName(situation, object, title, text);
 }

@@ -8,8 +8,6 @@
 class TSelection;
 class TSituation;
 
-constexpr int16_t kBelowHorizonNoticeListID = 10059;
-
 struct TBelowHorizonNotice {
     LStr255 title;
     LStr255 text;

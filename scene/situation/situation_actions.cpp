@@ -7,6 +7,7 @@
 #include "location/planet_location.h"
 #include "location/stationary_location.h"
 #include "scene/options/options.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -126,5 +127,5 @@ void TTimeFlowAction::Toggle() {
 std::unique_ptr<TTimeAction> TimeActionOfSituation(TSituation& situation, int16_t textItem) {
     TFlowingTime* time = situation.GetTime();
     if (time == nullptr) return nullptr;
-    return std::make_unique<TTimeAction>(&situation, time->GetJulianDay(), kSituationUndoTextsListID, textItem, true);
+    return std::make_unique<TTimeAction>(&situation, time->GetJulianDay(), kRedoTextsListID, textItem, true);
 }

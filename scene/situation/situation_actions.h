@@ -13,8 +13,6 @@ class TLocation;
 class TOptions;
 class TSituation;
 
-constexpr int16_t kSituationUndoTextsListID = 11000;
-
 // Shows or hides a layer: made not done, posting it makes the change.
 class TToggleLayerAction : public TToggler {
 public:

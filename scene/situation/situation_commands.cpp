@@ -9,6 +9,7 @@
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/localizer.h"
 #include "framework/commander/commander.h"
+#include "framework/framework_string_lists.h"
 #include "location/planet_location.h"
 #include "scene/options/option_file_menus.h"
 #include "scene/options/options_action.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int16_t kBareSavedOptionsMenuItems = 3;
 // Always offered; whoever handles them stands further up the chain.
 constexpr int32_t kPassedUpCommands[] = {4020, 4504, 4804, 5112};
-constexpr int16_t kToggleTextsListID = 10175;
 
 // Standing on a body, not below its ground: the command can take the observer down.
 TPlanetLocation* LocationAboveGround(TLocation* location) {
@@ -97,7 +97,7 @@ void TSituation::GetCommandStatus(CommandT command, bool& enabled, bool& usesMar
         usesMark = false;
         mark = shown ? kCheckMark : 0;
         LStr255 text;
-        text.AssignStringListItem(kToggleTextsListID, shown ? 15 : 16);
+        text.AssignStringListItem(kToggleMenuTextsListID, shown ? 15 : 16);
         std::memcpy(itemText, &text[0], size_t(text.Length()) + 1);
         return;
     }

@@ -12,11 +12,13 @@
 #include "foundation/values/value_list.h"
 #include "foundation/os/event_record.h"
 #include "location/location_io.h"
+#include "location/location_string_lists.h"
 #include "location/spaceship_location.h"
 #include "location/stationary_location.h"
 #include "location/location.h"
 #include "location/planet_location.h"
 #include "scene/options/options_manager.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 
 namespace {

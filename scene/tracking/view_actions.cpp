@@ -7,6 +7,7 @@
 #include "foundation/time/localizer.h"
 #include "location/location.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
@@ -37,7 +38,7 @@ std::unique_ptr<TSelection> CopyTrackedObject(const TScene& scene) {
 
 TScrollAction::TScrollAction(TScene* scene, const TSpherical& gaze, std::unique_ptr<TSelection> selection,
                              int16_t item, bool done)
-    : TToggler(kViewUndoTextsListID, item, done), mScene(scene), mSceneLife(LifeOf(scene)), mGaze(gaze),
+    : TToggler(kRedoTextsListID, item, done), mScene(scene), mSceneLife(LifeOf(scene)), mGaze(gaze),
       mSelection(std::move(selection)) {}
 
 TScrollAction::~TScrollAction() = default;
@@ -154,7 +155,7 @@ void TZoomAction::Toggle() {
 // ---- elevation ----
 
 TElevationAction::TElevationAction(TScene* scene, double elevation, const TSpherical& gaze, int16_t item, bool done)
-    : TToggler(kViewUndoTextsListID, item, done), mScene(scene), mSceneLife(LifeOf(scene)), mElevation(elevation),
+    : TToggler(kRedoTextsListID, item, done), mScene(scene), mSceneLife(LifeOf(scene)), mElevation(elevation),
       mGaze(gaze) {}
 
 std::unique_ptr<TElevationAction> TElevationAction::OfView(TScene& scene) {

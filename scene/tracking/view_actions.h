@@ -13,7 +13,6 @@ class TScene;
 class TSelection;
 class TSelectionList;
 
-constexpr int16_t kViewUndoTextsListID = 11000;
 constexpr uint32_t kScrollActionKind = 'SCRO';
 constexpr uint32_t kZoomActionKind = 'ZOOM';
 constexpr uint32_t kElevationActionKind = 'ELEV';

@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/strict_read_stream.h"
 #include "foundation/values/value_list.h"
 #include "scene/options/situation_options.h"
 #include "scene/scene_commands.h"
+#include "scene/scene_string_lists.h"
 #include "scene/view/projector.h"
 
 namespace {
@@ -115,7 +117,7 @@ void TSceneSettings::ReadFrom(const TValueList& list) {
     if (list.GetFileSpec(LStr255(kSceneKeysListID, kMediaItem), media)) mediaFile = media;
     tracked = ReadRegisteredObjectFromValueList(list, 0);
     zoomToTracked = false;
-    if (tracked) list.GetBoolean(kSelectionKeysListID, kTrackedZoomKeyItem, zoomToTracked);
+    if (tracked) list.GetBoolean(kBodySwitchKeysListID, kTrackedZoomKeyItem, zoomToTracked);
     LStr255 script;
     if (list.GetString(kSceneScriptMoveListID, kScriptItem, script)) moveScript = script;
     if (list.GetString(kSceneScriptClickListID, kScriptItem, script)) clickScript = script;

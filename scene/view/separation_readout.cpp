@@ -5,10 +5,10 @@
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
+#include "scene/scene_string_lists.h"
 
 namespace {
 
-constexpr int16_t kSceneTexts = 10006;
 constexpr int16_t kNoDirectionItem = 14;
 constexpr int16_t kDegreesUnitItem = 19;
 constexpr int16_t kSeparationItem = 20;
@@ -51,7 +51,7 @@ double PositionAngle(const TCartesian& from, const TCartesian& to) {
 }
 
 void FormatSeparation(double angle, LString& out) {
-    out = LStr255(kSceneTexts, kSeparationItem);
+    out = LStr255(kSceneToolTextsListID, kSeparationItem);
     LStr255 value;
     if (angle < kSeparationDecimalBelow) FormatDegrees(angle, value, 2, true);
     else FormatSignedDMS(angle, value, false);
@@ -62,14 +62,14 @@ void FormatPositionAngle(double angle, LString& out) {
     LStr255 value;
     value.AssignDouble(angle * 180.0 / kAnglePi, 1, 1);
     out = value;
-    Append(out, LStr255(kSceneTexts, kDegreesUnitItem));
+    Append(out, LStr255(kSceneToolTextsListID, kDegreesUnitItem));
 }
 
 void FormatSeparationDistance(double metres, LString& out) {
-    out = LStr255(kSceneTexts, kDistanceItem);
+    out = LStr255(kSceneToolTextsListID, kDistanceItem);
     LStr255 value;
     FormatDistanceText(metres, 4, value, kDistanceAutomatic);
     Append(out, value);
 }
 
-void NoSeparationText(LString& out) { out = LStr255(kSceneTexts, kNoDirectionItem); }
+void NoSeparationText(LString& out) { out = LStr255(kSceneToolTextsListID, kNoDirectionItem); }

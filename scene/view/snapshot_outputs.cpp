@@ -8,6 +8,7 @@
 #include "foundation/io/file_utilities.h"
 #include "foundation/io/local_paths.h"
 #include "plugins/online/netscape.h"
+#include "scene/scene_string_lists.h"
 #include "toolbox/data_files.h"
 #include "toolbox/system/native_file.h"
 #include "scene/options/situation_options.h"
@@ -73,7 +74,7 @@ void PrepareSnapshotUpload(const LString& address) {
 }
 
 void MakeSnapshotDisplayText(const LString& description, int16_t seconds, bool paused, LString& out) {
-    LStr255 text(kSnapshotDisplayListID, paused ? kSnapshotsPausedItem : kSnapshotCountdownItem);
+    LStr255 text(kToolbarTextsListID, paused ? kSnapshotsPausedItem : kSnapshotCountdownItem);
     // Each mark once: a place's name may hold either mark itself.
     const LStr255 number{int32_t(seconds)};
     if (const uint8_t star = text.FindBytes("*", 1, 1)) text.ReplaceRange(star, 1, number.TextPtr(), number.Length());

@@ -55,7 +55,6 @@ void PrepareSnapshotUpload(const LString& address);
 // The place's description as the location display shows it while a document writes
 // snapshots: the seconds to the next one in front of it, or that the snapshots are paused
 // (list 10022, "*" the seconds, "@1" the description).
-constexpr int16_t kSnapshotDisplayListID = 10022;
 constexpr int16_t kSnapshotCountdownItem = 30;
 constexpr int16_t kSnapshotsPausedItem = 31;
 void MakeSnapshotDisplayText(const LString& description, int16_t seconds, bool paused, LString& out);

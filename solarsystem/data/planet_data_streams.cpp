@@ -4,6 +4,7 @@
 #include "ephemeris/bodies/static_data_planet.h"
 #include "ephemeris/datafile/solar_system_data_file.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/time/location_time.h"
 #include "foundation/values/translator.h"
@@ -14,7 +15,6 @@
 
 namespace {
 constexpr int16_t kDamagedSolarFileItem = 3;   // of the data-file errors
-constexpr int16_t kSolarTextsListID = 10042;
 constexpr int16_t kBodyNamesFileItem = 32;
 }  // namespace
 
@@ -43,7 +43,7 @@ void TPlanetDataStreams::LoadBodies() {
     if (mTree.root == nullptr) return;
     ReadElementFiles(GetClockJulianDay());
     LStr255 pattern;
-    pattern.AssignStringListItem(kSolarTextsListID, kBodyNamesFileItem);
+    pattern.AssignStringListItem(kSolarSystemTextsListID, kBodyNamesFileItem);
     TLanguageTranslator translator(pattern);
     if (translator.IsLoaded() || translator.IsCollecting()) mTree.root->TranslateNames(translator);
 }

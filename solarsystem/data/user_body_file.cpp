@@ -4,6 +4,7 @@
 #include <set>
 
 #include "ephemeris/datafile/solar_system_data_file.h"
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/file_utilities.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int16_t kSolarTextsListID = 10042;
 constexpr int16_t kUserFileNameItem = 5;
 constexpr int32_t kCannotWriteErr = -61;
 
@@ -225,7 +225,7 @@ TUserChangesResult TPlanetDataStreams::SaveUserChanges() {
         std::string folder;
         int16_t status = 0;
         GetFolderLocation(kPreferencesFolderKind, folder, status);
-        MakeSpecInFolder(folder, LStr255(kSolarTextsListID, kUserFileNameItem), userSpec);
+        MakeSpecInFolder(folder, LStr255(kSolarSystemTextsListID, kUserFileNameItem), userSpec);
     }
     std::vector<LStream*> streams;
     for (auto& s : mStreams) streams.push_back(s.get());

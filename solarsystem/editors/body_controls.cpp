@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/angle_functions.h"
+#include "solarsystem/solar_system_string_lists.h"
 
 namespace {
 
-constexpr int16_t kTitleList = 10042, kTitleItem = 31;
-constexpr int16_t kBodyWordsList = 10049;
+constexpr int16_t kTitleItem = 31;
 constexpr double kParentGapShare = 0.15;
 // Popup items 1..9 → plane codes; items 4 and 8 are separators.
 constexpr uint8_t kPlaneOfItem[10] = {0, 4, 1, 0, 0, 5, 3, 2, 0, 6};
@@ -61,10 +62,10 @@ uint8_t PlaneOfPopupItem(int32_t item) { return item >= 1 && item <= 9 ? kPlaneO
 int16_t PopupItemOfPlane(uint8_t code) { return code <= 6 ? kItemOfPlane[code] : 0; }
 
 void ComposeBodyTitle(const LString& displayName, int32_t bodyType, LString& out) {
-    out.AssignStringListItem(kTitleList, kTitleItem);
+    out.AssignStringListItem(kSolarSystemTextsListID, kTitleItem);
     ReplaceFirst(out, "*", 1, displayName);
     const int16_t word = bodyType >= 1 && bodyType <= 7 ? int16_t(bodyType) : int16_t(1);
-    ReplaceFirst(out, "@1", 2, LStr255(kBodyWordsList, word));
+    ReplaceFirst(out, "@1", 2, LStr255(kSolarSystemWordsListID, word));
 }
 
 int16_t MagnitudeFromSlider(double magnitudes) {

@@ -11,6 +11,7 @@
 #include "scene/situation/situation.h"
 #include "solarsystem/options/planet_options.h"
 #include "solarsystem/selection/planet_selection.h"
+#include "solarsystem/solar_system_string_lists.h"
 #include "toolbox/result_codes.h"
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,6 @@ namespace {
 constexpr double kDistanceUnitsPerAU = 10000.0;
 constexpr double kHookAUPerMetre = 6.684587124055793e-12;
 constexpr double kArcminutesPerRadian = 3437.746770784939;
-constexpr int16_t kHookTextsID = 10081;
 constexpr int16_t kSeparatorItem = 8;
 constexpr char kFixedStyle = 1;
 constexpr size_t kHookTextBytes = 256;
@@ -54,7 +54,7 @@ void FillBodyHookRecord(const TDynamicPlanet& body, FPoint centre, CxObjectId sc
 }
 
 void MakeBodyHookLine(TDynamicPlanet& body, TSituation* situation, LString& line) {
-    const LStr255 separator(kHookTextsID, kSeparatorItem);
+    const LStr255 separator(kPluginDataLinesListID, kSeparatorItem);
     TPlanetSelection selection(&body);
     line.Assign(LStr255());
     auto add = [&](const LString& text) {

@@ -1,13 +1,13 @@
 #include "solarsystem/options/planet_option_rows.h"
 
 #include "foundation/values/product_identity.h"
+#include "panels/panel_string_lists.h"
 #include "scene/layers/layer.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/options/planet_options.h"
 
 namespace {
 
-constexpr int16_t kRowNames = 10167;
 constexpr int16_t kTargetsName = 38;
 constexpr int16_t kDarkSidesName = 39;
 constexpr int32_t kChildOrder = 99000;
@@ -30,7 +30,7 @@ bool TPlanetGroup::IsContainer() const {
 }
 
 TPlanetSwitchItem::TPlanetSwitchItem(TSituation* situation, TPlanetOptions* options, int16_t nameItem)
-    : TCustomNameItem(kPlanetRowsGroup, kChildOrder, situation, options, LStr255(kRowNames, nameItem)) {}
+    : TCustomNameItem(kPlanetRowsGroup, kChildOrder, situation, options, LStr255(kOptionRowNamesListID, nameItem)) {}
 
 TPlanetOptions& TPlanetSwitchItem::Planets() const { return *static_cast<TPlanetOptions*>(GetOptions()); }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/io/stream.h"
 #include "render/colour/colour_tweaks.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation_actions.h"
 #include "scene/situation/situation.h"
 
@@ -23,7 +24,7 @@ void TSolarSystemOptions::GetHandlerName(LString& text) const {
         return;
     }
     LStr255 name;
-    name.AssignStringListItem(kSolarHandlerNamesListID, mIdentity.handlerNameItem);
+    name.AssignStringListItem(kLayerNamesListID, mIdentity.handlerNameItem);
     text.Assign(name);
 }
 
@@ -85,5 +86,5 @@ void TSolarSystemOptions::ToggleLayer(TSituation* situation) {
     }
     const int16_t text = IsEnabled() ? mIdentity.undoWhileShown : mIdentity.undoWhileHidden;
     // Posting the action is what shows or hides the layer.
-    situation->SubmitUndoableAction(new TToggleLayerAction(situation, this, kSituationUndoTextsListID, text));
+    situation->SubmitUndoableAction(new TToggleLayerAction(situation, this, kRedoTextsListID, text));
 }

@@ -10,7 +10,6 @@
 #include "scene/options/options.h"
 
 constexpr int32_t kSolarOptionsGroup = 2000;
-constexpr int16_t kSolarHandlerNamesListID = 10010;
 constexpr uint16_t kSolarCheckMark = 0x12;
 
 struct TSolarOptionsIdentity {

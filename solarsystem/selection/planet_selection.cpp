@@ -7,6 +7,7 @@
 #include "foundation/core/exceptions.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/planet_handler.h"
+#include "solarsystem/solar_system_string_lists.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void TPlanetSelection::GetTypeName(LString& out) const {
     int16_t item = 1;
     if (body != nullptr && body->mBodyType >= kBodyTypePlanet && body->mBodyType <= kBodyTypeSun)
         item = IsGeostationary(nullptr) ? kGeostationaryWordItem : int16_t(body->mBodyType);
-    out.AssignStringListItem(kSolarWordsListID, item);
+    out.AssignStringListItem(kSolarSystemWordsListID, item);
 }
 
 int16_t TPlanetSelection::GetKind() const {

@@ -15,7 +15,6 @@ constexpr uint32_t kPlanetSelectionClassId = 'PSel';
 // Value-list field of the body's name (string list 10107).
 constexpr int16_t kPlanetSelectionKeyBody = 15;
 // The string list of body type words and description file names.
-constexpr int16_t kSolarWordsListID = 10049;
 constexpr int16_t kGeostationaryWordItem = 25;
 
 // The contextual commands of a body.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/clock_owner.h"
@@ -43,7 +44,7 @@ TPlanetSelection::TPlanetSelection(LStream& stream) : TSelection(stream) {
 
 TPlanetSelection::TPlanetSelection(const TValueList& list, int32_t n) : TSelection(list, n) {
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, kPlanetSelectionKeyBody, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kPlanetSelectionKeyBody, key, n);
     LStr255 name;
     if (!list.GetString(key, name)) ThrowLException(kAssertCode);
     TStaticPlanet* body = FindBodyNamed(StaticRoot(), name);
@@ -78,7 +79,7 @@ void TPlanetSelection::WriteData(LStream& stream) const {
 
 void TPlanetSelection::WriteValues(TValueList& list, int32_t n) const {
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, kPlanetSelectionKeyBody, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kPlanetSelectionKeyBody, key, n);
     LStr255 name;
     GetListName(name, nullptr);
     list.SetString(key, name, false);

@@ -5,6 +5,7 @@
 #include "foundation/time/flowing_time.h"
 #include "location/location_text.h"
 #include "location/planet_location.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/selection/planet_selection.h"
 
@@ -33,7 +34,7 @@ bool TPlanetSelection::DescribeGroundPoint(TDynamicPlanet& body, TSituation* sit
     if (!parentRecord->FindNearestPlace(below, place, country, km, bearing, zone, placeDirection)) return false;
 
     LStr255 text, name, distance;
-    text.AssignStringListItem(kContextTextsListID, kAboveLocationItem);
+    text.AssignStringListItem(kContextMenuListID, kAboveLocationItem);
     GetName(name, situation);
     ReplaceFirstToken(text, "<name>", name);
     DescribeDistance(km, distance, true);

@@ -4,8 +4,10 @@
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/values/product_identity.h"
 #include "location/planet_location.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/editors/elements_window_access.h"
 #include "solarsystem/planet_handler.h"
@@ -16,9 +18,9 @@
 
 namespace {
 
-constexpr int16_t kNewBodyNameList = 10042, kNewBodyNameItem = 3;
-constexpr int16_t kQuestionsList = 10032, kDeleteQuestion = 16, kDeleteExplanation = 17;
-constexpr int16_t kPlaceTitlesList = 10013, kLatitudeWord = 7, kLongitudeWord = 8;
+constexpr int16_t kNewBodyNameItem = 3;
+constexpr int16_t kDeleteQuestion = 16, kDeleteExplanation = 17;
+constexpr int16_t kLatitudeWord = 7, kLongitudeWord = 8;
 constexpr int16_t kSurfaceEntryText = 63;
 constexpr int32_t kSunConstellationCommand = 5040;
 constexpr int16_t kToggleSound = 9033, kTrailSound = 9025, kConfirmSound = 9090, kDeclineSound = 9052;
@@ -36,7 +38,7 @@ TContextualMenuItem Entry(const LString& text, int32_t command, int32_t order, i
 // Item of the menu's texts with its first '*' replaced by the name.
 LStr255 MenuText(int16_t item, const LString* name = nullptr) {
     LStr255 text;
-    text.AssignStringListItem(kContextTextsListID, item);
+    text.AssignStringListItem(kContextMenuListID, item);
     const uint8_t star = name != nullptr ? text.FindBytes("*", 1, 1) : 0;
     if (star != 0) text.ReplaceRange(star, 1, name->TextPtr(), name->Length());
     return text;
@@ -119,12 +121,12 @@ void TPlanetSelection::AddSurfaceEntry(TScene* scene, TSituation* situation, TDy
         mUseSurfaceElevation = true;
         LStr255 angle;
         text.Append(" (", 2);
-        text.Append(LStr255(kPlaceTitlesList, kLatitudeWord));
+        text.Append(LStr255(kPlanetHostTitlesListID, kLatitudeWord));
         text.AppendChar(' ');
         FormatSurfaceAngle(picked.latitude, angle);
         text.Append(angle);
         text.AppendChar(' ');
-        text.Append(LStr255(kPlaceTitlesList, kLongitudeWord));
+        text.Append(LStr255(kPlanetHostTitlesListID, kLongitudeWord));
         text.AppendChar(' ');
         FormatSurfaceAngle(picked.longitude, angle);
         text.Append(angle);
@@ -165,7 +167,7 @@ bool TPlanetSelection::DoSelectionCommand(int32_t command, TScene* scene, TSitua
             const TStaticPlanet* record = GetObjectSlot(nullptr);
             int32_t type = command == kPlanetNewAsteroid ? kBodyTypeAsteroid : kBodyTypeComet;
             if (command == kPlanetNewOrbiter) type = record != nullptr ? record->GetIconKind() : 0;
-            AddObjectFromElementsWindow(mBodyCode, type, LStr255(kNewBodyNameList, kNewBodyNameItem));
+            AddObjectFromElementsWindow(mBodyCode, type, LStr255(kSolarSystemTextsListID, kNewBodyNameItem));
             return true;
         }
         case kPlanetShowElements: ShowElementsWindowFor(mBodyCode); return true;
@@ -200,7 +202,8 @@ bool TPlanetSelection::ConfirmAndDeleteBody(TSituation* situation) {
     TStaticPlanet* record = body != nullptr ? body->GetStaticBody() : nullptr;
     // Only the user's own bodies can go; the built-in ones come from the data file.
     if (record == nullptr || !record->IsUserBody()) return false;
-    LStr255 name, message(kQuestionsList, kDeleteQuestion), explanation(kQuestionsList, kDeleteExplanation);
+    LStr255 name, message(kDocumentQuestionsListID, kDeleteQuestion),
+        explanation(kDocumentQuestionsListID, kDeleteExplanation);
     record->GetDisplayName(name);
     const uint8_t star = message.FindBytes("*", 1, 1);
     if (star != 0) message.ReplaceRange(star, 1, name.TextPtr(), name.Length());

@@ -14,7 +14,9 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "location/location.h"
+#include "location/location_string_lists.h"
 #include "location/planet_location.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/constellation_namer.h"
 #include "scene/selection/selection_atoms.h"
 #include "scene/situation/situation.h"
@@ -23,7 +25,6 @@
 namespace {
 
 constexpr double kKilogramsPerSolarMass = 1.989e+30;
-constexpr int16_t kInfoTexts = 10007, kTitlesList = 10084, kPositionTitles = 10172, kPlaceTitles = 10013;
 constexpr int16_t kDaysWord = 18, kHoursWord = 19, kYearsWord = 20, kPercentWord = 30, kNotPeriodic = 51;
 constexpr double kOpenOrbitPeriod = -999.0;
 constexpr int32_t kJupiterCode = 9;
@@ -38,13 +39,16 @@ struct TRowSpec {
 };
 
 constexpr std::array<TRowSpec, 19> kRows{{
-    {105, true, kInfoTexts, 32, 6},     {110, false, kPlaceTitles, 24, 0},  {115, false, kPlaceTitles, 7, 0},
-    {120, false, kPlaceTitles, 8, 0},   {400, true, kInfoTexts, 3, 3},      {1300, true, kInfoTexts, 70, 4},
-    {1301, true, kInfoTexts, 69, 4},    {2505, false, kInfoTexts, 64, 6},   {2900, false, kInfoTexts, 60, 6},
-    {2911, true, kInfoTexts, 85, 6},    {2920, false, kInfoTexts, 61, 6},   {2930, false, kInfoTexts, 62, 6},
-    {2940, false, kInfoTexts, 63, 6},   {2960, false, kInfoTexts, 65, 6},   {2970, false, kInfoTexts, 66, 6},
-    {2980, false, kTitlesList, 29, 6},  {7100, true, kPositionTitles, 4, 4}, {7110, true, kPositionTitles, 5, 4},
-    {7120, true, kPositionTitles, 6, 4},
+    {105, true, kInformationTextsListID, 32, 6},   {110, false, kPlanetHostTitlesListID, 24, 0},
+    {115, false, kPlanetHostTitlesListID, 7, 0},   {120, false, kPlanetHostTitlesListID, 8, 0},
+    {400, true, kInformationTextsListID, 3, 3},    {1300, true, kInformationTextsListID, 70, 4},
+    {1301, true, kInformationTextsListID, 69, 4},  {2505, false, kInformationTextsListID, 64, 6},
+    {2900, false, kInformationTextsListID, 60, 6}, {2911, true, kInformationTextsListID, 85, 6},
+    {2920, false, kInformationTextsListID, 61, 6}, {2930, false, kInformationTextsListID, 62, 6},
+    {2940, false, kInformationTextsListID, 63, 6}, {2960, false, kInformationTextsListID, 65, 6},
+    {2970, false, kInformationTextsListID, 66, 6}, {2980, false, kObjectInfoTitlesListID, 29, 6},
+    {7100, true, kLocationRowsListID, 4, 4},       {7110, true, kLocationRowsListID, 5, 4},
+    {7120, true, kLocationRowsListID, 6, 4},
 }};
 
 // The planet's own rows, in the order it lists them.
@@ -61,7 +65,7 @@ void Fixed(double value, int16_t decimals, LString& out) { out.AssignDouble(valu
 
 void AppendWord(int16_t item, LString& out) {
     out.AppendChar(' ');
-    out.Append(LStr255(kInfoTexts, item));
+    out.Append(LStr255(kInformationTextsListID, item));
 }
 
 void Distance(double metres, int32_t precision, LString& out) {
@@ -80,7 +84,7 @@ double CenturiesOf(TSituation* situation) {
 
 void FormatOrbitalPeriodRow(double years, LString& out) {
     if (years == kOpenOrbitPeriod || !(years > 0.0)) {
-        out.AssignStringListItem(kInfoTexts, kNotPeriodic);
+        out.AssignStringListItem(kInformationTextsListID, kNotPeriodic);
     } else if (years <= 2.0) {
         Fixed(years * 365.25, 2, out);
         AppendWord(kDaysWord, out);
@@ -208,7 +212,7 @@ void TPlanetSelection::FormatInfoField(int32_t id, TClockScene* scene, LString& 
         case 1301: Distance(position.Length() * kMetresPerAU, 4, text); break;
         case 2911:
             Fixed(body->GetIlluminatedPercent(), 2, text);
-            text.Append(LStr255(kInfoTexts, kPercentWord));
+            text.Append(LStr255(kInformationTextsListID, kPercentWord));
             break;
         default: {
             TCartesian ecliptic = position;

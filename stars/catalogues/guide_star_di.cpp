@@ -13,10 +13,9 @@
 #include "stars/options/star_options.h"
 #include "stars/selections/sao_selection.h"
 #include "stars/selections/star_selection.h"
+#include "stars/star_string_lists.h"
 
 namespace {
-
-constexpr int16_t kTychoWordsListID = 10060;
 
 bool StartsWithItem(const LString& text, int16_t list, int16_t item, uint8_t& length) {
     const LStr255 prefix(list, item);
@@ -63,9 +62,9 @@ bool THubbleStarsDI::IsStarShown(const unsigned char* record, const TStarOptions
 void THubbleStarsDI::LabelText(const unsigned char* record, int16_t kind, LString& out) {
     out.AssignRaw("", 0);
     if (kind == 1 || kind == 4) {
-        out.AssignStringListItem(kTychoWordsListID, 1);
+        out.AssignStringListItem(kTychoDesignationWordsListID, 1);
         out.AppendLong(StarRecordRegion(record));
-        out.Append(LStr255(kTychoWordsListID, 2));
+        out.Append(LStr255(kTychoDesignationWordsListID, 2));
         out.AppendLong(StarRecordStarNumber(record));
     } else if (kind == 7) {
         out.AssignDouble(StarRecordMagnitude(record) * 0.01, 1, 2);
@@ -184,7 +183,8 @@ void THubbleStarsDI::FindStarsByIdentifier(const TSearchQuery& query, TSelection
     mFound = false;
     const LStr255& text = query.GetText();
     uint8_t prefix = 0;
-    if (!StartsWithItem(text, kCatalogueWordsListID, 4, prefix) && !StartsWithItem(text, kTychoWordsListID, 1, prefix))
+    if (!StartsWithItem(text, kStarCatalogueWordsListID, 4, prefix) &&
+        !StartsWithItem(text, kTychoDesignationWordsListID, 1, prefix))
         return;
     LStr255 rest;
     rest.AssignSubstring(text, uint8_t(prefix + 1), uint8_t(text.Length() - prefix));

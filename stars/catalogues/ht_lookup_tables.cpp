@@ -11,6 +11,7 @@
 #include "foundation/io/byte_order.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/geometry/unit_factors.h"
+#include "stars/star_string_lists.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int32_t kHipparcosEnd = 120500;
 
 std::string TablePath(int16_t item) {
     LStr255 name;
-    name.AssignStringListItem(kCatalogueWordsListID, item);
+    name.AssignStringListItem(kStarCatalogueWordsListID, item);
     std::string folder;
     if (name.Length() == 0 || !IsBareFileName(name) || !ResolveFolderKind(kDataFolderKind, LStr255(), false, folder))
         return {};

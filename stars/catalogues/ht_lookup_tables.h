@@ -7,9 +7,6 @@
 #include "foundation/core/lstring.h"
 #include "foundation/geometry/vectors.h"
 
-// The string list of the star catalogue's words: designation prefixes, kinds of star, file names.
-inline constexpr int16_t kCatalogueWordsListID = 10065;
-
 // The bounds (radians) of region 1..9537, in the argument order of a chunk grid's WantRange.
 bool HTRegionBounds(int32_t region, double& northLatitude, double& southLatitude, double& westLongitude,
                     double& eastLongitude);

@@ -8,17 +8,15 @@
 #include "stars/catalogues/ht_stars_di.h"
 #include "stars/catalogues/packed_star_record.h"
 #include "stars/options/star_options.h"
+#include "stars/star_string_lists.h"
 
 namespace {
 
 constexpr int16_t kConstellationLabels = 10055;
 constexpr int16_t kConstellationNames = 10056;
-constexpr int16_t kTychoWords = 10060;
-constexpr int16_t kCatalogueWords = 10065;
 constexpr int kConstellationCount = 88;
 constexpr int16_t kGreekLetterNames = 10057;
 constexpr int16_t kUnknownGreekLetter = 27;
-
 
 void Assign(LString& out, const std::string& text) {
     out.AssignRaw(reinterpret_cast<const unsigned char*>(text.data()), std::min<size_t>(text.size(), 255));
@@ -80,11 +78,11 @@ void HTStarDesignation(const unsigned char* record, const LString& nameText, LSt
     HTStarGetCatalogueNumber(record, nameText, hip, region, number, component);
     std::string text;
     if (hip != 0) {
-        text = ToStdString(LStr255(kCatalogueWords, 3)) + std::to_string(hip);
+        text = ToStdString(LStr255(kStarCatalogueWordsListID, 3)) + std::to_string(hip);
     } else {
-        const std::string separator = ToStdString(LStr255(kTychoWords, 2));
-        text = ToStdString(LStr255(kCatalogueWords, 4)) + std::to_string(region) + separator + std::to_string(number) +
-               separator + std::to_string(component);
+        const std::string separator = ToStdString(LStr255(kTychoDesignationWordsListID, 2));
+        text = ToStdString(LStr255(kStarCatalogueWordsListID, 4)) + std::to_string(region) + separator +
+               std::to_string(number) + separator + std::to_string(component);
     }
     Assign(out, text);
 }

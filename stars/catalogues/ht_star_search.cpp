@@ -10,10 +10,9 @@
 #include "stars/catalogues/ht_star_names.h"
 #include "stars/catalogues/ht_stars_di.h"
 #include "stars/selections/ht_selection.h"
+#include "stars/star_string_lists.h"
 
 namespace {
-
-constexpr int16_t kTychoWordsListID = 10060;
 
 bool StartsWithItem(const LString& text, int16_t list, int16_t item, uint8_t& length) {
     LStr255 prefix;
@@ -124,10 +123,11 @@ void THTStarsDI::FindStarsByIdentifier(const TSearchQuery& query, TSelectionList
     const LStr255& text = query.GetText();
     uint8_t prefix = 0;
     bool identified = false;
-    if (StartsWithItem(text, kCatalogueWordsListID, 3, prefix)) {
+    if (StartsWithItem(text, kStarCatalogueWordsListID, 3, prefix)) {
         FindByHipparcosNumber(DigitsAsNumber(text));
         identified = true;
-    } else if (StartsWithItem(text, kCatalogueWordsListID, 4, prefix) || StartsWithItem(text, kTychoWordsListID, 1, prefix)) {
+    } else if (StartsWithItem(text, kStarCatalogueWordsListID, 4, prefix) ||
+               StartsWithItem(text, kTychoDesignationWordsListID, 1, prefix)) {
         LStr255 rest;
         rest.AssignSubstring(text, uint8_t(prefix + 1), uint8_t(text.Length() - prefix));
         FindByTychoIdentifier(rest);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/text/angle_text.h"
 
 namespace {
@@ -134,8 +135,8 @@ void DrawCoordinateGrid(TChunkerBase& chunker, TGridCanvas& canvas, const TCoord
     GridPass pass{chunker, canvas, style, GridSteps(style.gridCode), ColourOf(style.lineColour),
                   ColourOf(style.accentColour), {}, {}, int32_t(int16_t(int32_t(style.textScale * 11)))};
     if (style.labels) {
-        pass.hourSuffix.AssignStringListItem(kGuideTextsID, kHourSuffixItem);
-        pass.degreeSuffix.AssignStringListItem(kGuideTextsID, kDegreeSuffixItem);
+        pass.hourSuffix.AssignStringListItem(kGuideTextsListID, kHourSuffixItem);
+        pass.degreeSuffix.AssignStringListItem(kGuideTextsListID, kDegreeSuffixItem);
     }
     if (style.allLines || style.centralMeridian) pass.Meridians();
     if (style.allLines || style.equator) pass.Parallels();

@@ -5,23 +5,22 @@
 #include <new>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/geometry/angle_functions.h"
 #include "foundation/io/byte_order.h"
 #include "foundation/io/file_info.h"
 #include "foundation/io/file_replace.h"
 #include "foundation/io/file_stream.h"
 #include "stars/converters/custom_description.h"
+#include "stars/star_string_lists.h"
 
 namespace {
 
-constexpr int16_t kMessagesListID = 10053;
-constexpr int16_t kSuffixesListID = 10063;
 constexpr int16_t kDataFileEndingItem = 10;
 constexpr int16_t kFallbackNameItem = 27;
 constexpr int16_t kGenericErrorItem = 31;
 constexpr int16_t kErrorTitleItem = 32;
 constexpr uint32_t kMaxCellBytes = 0x3FFFFF;
-
 
 // A name the file system takes as it stands.
 bool IsUsableFileName(const std::string& name) {
@@ -34,11 +33,11 @@ bool IsUsableFileName(const std::string& name) {
 }  // namespace
 
 void ShowConverterAlert(int16_t item, int32_t line) {
-    LStr255 text(kMessagesListID, item);
+    LStr255 text(kConverterMessagesListID, item);
     std::string explanation = ToStdString(text);
     const size_t star = explanation.find('*');
     if (star != std::string::npos) explanation.replace(star, 1, std::to_string(line));
-    ShowConverterMessage(LStr255(kMessagesListID, kErrorTitleItem), LStr255(explanation.c_str()));
+    ShowConverterMessage(LStr255(kConverterMessagesListID, kErrorTitleItem), LStr255(explanation.c_str()));
 }
 
 TChunkedConverter::TChunkedConverter(std::unique_ptr<LStream> input) : mInput(std::move(input)) {}
@@ -126,8 +125,8 @@ bool TChunkedConverter::OpenOutputFile(const FSSpec* destination) {
     FSSpec target;
     if (destination == nullptr) {
         std::string name = GetDefaultName();
-        if (!IsUsableFileName(name)) name = ToStdString(LStr255(kMessagesListID, kFallbackNameItem));
-        name += ToStdString(LStr255(kSuffixesListID, kDataFileEndingItem));
+        if (!IsUsableFileName(name)) name = ToStdString(LStr255(kConverterMessagesListID, kFallbackNameItem));
+        name += ToStdString(LStr255(kFileSuffixesListID, kDataFileEndingItem));
         if (!AskConverterDestination(name, target)) ThrowLException(kErrCancelled);
     } else {
         target = *destination;

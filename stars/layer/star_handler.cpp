@@ -5,6 +5,7 @@
 #include "foundation/io/file_stream.h"
 #include "scene/find/search_query.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection_list.h"
 #include "stars/catalogues/guide_star_di.h"
 #include "stars/catalogues/ht_stars_di.h"

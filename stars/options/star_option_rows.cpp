@@ -1,11 +1,11 @@
 #include "stars/options/star_option_rows.h"
 
 #include "foundation/values/product_identity.h"
+#include "panels/panel_string_lists.h"
 #include "stars/options/star_options.h"
 
 namespace {
 
-constexpr int16_t kRowNames = 10167;
 constexpr int16_t kDistanceLayout = 1109;
 constexpr int16_t kVectorsLayout = 1110;
 
@@ -49,7 +49,7 @@ bool& TStarSwitchItem::Field() const {
 }
 
 void TStarSwitchItem::GetName(LString& out) const {
-    out.AssignStringListItem(kRowNames, kSwitchRows[size_t(mWhich)].nameItem);
+    out.AssignStringListItem(kOptionRowNamesListID, kSwitchRows[size_t(mWhich)].nameItem);
 }
 
 bool TStarSwitchItem::IsShown() const { return Field(); }

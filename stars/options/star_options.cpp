@@ -8,6 +8,7 @@
 #include "foundation/values/value_list.h"
 #include "framework/commander/commander.h"
 #include "scene/options/options_action.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
 #include "stars/options/star_option_panes.h"
@@ -202,7 +203,7 @@ bool TStarOptions::HandleCommand(TSituation* situation, int32_t command) {
             }
             // Posting the action is what shows or hides the layer.
             situation->SubmitUndoableAction(new TToggleLayerAction(
-                situation, this, kSituationUndoTextsListID, IsEnabled() ? kStarsShownUndoItem : kStarsHiddenUndoItem));
+                situation, this, kRedoTextsListID, IsEnabled() ? kStarsShownUndoItem : kStarsHiddenUndoItem));
             return true;
         case cmd_MarkVariableStars:
         case cmd_MarkBinaryStars:

@@ -16,6 +16,7 @@
 #include "stars/catalogues/ht_lookup_tables.h"
 #include "stars/catalogues/ht_star_names.h"
 #include "stars/layer/star_layer.h"
+#include "stars/star_string_lists.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr int16_t kKeyNameText = 16;
 
 int32_t ReadKey(const TValueList& list, int16_t item, int32_t n) {
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, item, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, item, key, n);
     int32_t value = 0;
     list.GetLong(key, value);
     return value;
@@ -41,7 +42,7 @@ int32_t ReadKey(const TValueList& list, int16_t item, int32_t n) {
 
 void WriteKey(TValueList& list, int16_t item, int32_t n, int32_t value) {
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, item, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, item, key, n);
     list.SetLong(key, value, false);
 }
 
@@ -62,7 +63,7 @@ THTSelection::THTSelection(LStream& stream) : TStarSelection(stream) {
 THTSelection::THTSelection(const TValueList& list, int32_t n) : TStarSelection(list, n) {
     unsigned char* r = mRecord.bytes.data();
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, kKeyDirection, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kKeyDirection, key, n);
     TFixedCartesian direction;
     TCartesian::ReadFixedFromValueList(list, key, direction);
     StoreBigEndian32(uint32_t(direction.x), r);
@@ -74,7 +75,7 @@ THTSelection::THTSelection(const TValueList& list, int32_t n) : TStarSelection(l
     StoreBigEndian16(uint16_t(ReadKey(list, kKeyMotionDec, n)), r + 20);
     StoreBigEndian16(uint16_t(ReadKey(list, kKeyMotionRA, n)), r + 22);
     StoreBigEndian32(uint32_t(ReadKey(list, kKeyNumber, n)), r + 24);
-    MakeSelectionValueKey(kSelectionKeysListID, kKeyNameText, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kKeyNameText, key, n);
     LStr255 hex;
     if (list.GetString(key, hex)) {
         unsigned char bytes[255];
@@ -103,7 +104,7 @@ void THTSelection::WriteData(LStream& stream) const {
 void THTSelection::WriteValues(TValueList& list, int32_t n) const {
     const unsigned char* r = mRecord.data();
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, kKeyDirection, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kKeyDirection, key, n);
     TFixedCartesian direction;
     StarRecordFixedDirection(r, direction.x, direction.y, direction.z);
     TCartesian::WriteFixedToValueList(list, key, direction);
@@ -122,7 +123,7 @@ void THTSelection::WriteValues(TValueList& list, int32_t n) const {
     if (length > 127) std::memcpy(bytes + head, mNameText.TextPtr() + length - 8, 8);
     LStr255 hex;
     BytesToHex(bytes, length <= 127 ? length : 127, hex);
-    MakeSelectionValueKey(kSelectionKeysListID, kKeyNameText, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kKeyNameText, key, n);
     list.SetString(key, hex, false);
 }
 
@@ -164,7 +165,7 @@ void THTSelection::GetDesignation(LString& out, TSituation*) const { HTStarDesig
 
 void THTSelection::GetTypeName(LString& out) const {
     static constexpr int16_t kClassItems[4] = {6, 5, 26, 27};
-    out.AssignStringListItem(kCatalogueWordsListID, kClassItems[GetObjectClass() - 1]);
+    out.AssignStringListItem(kStarCatalogueWordsListID, kClassItems[GetObjectClass() - 1]);
 }
 
 int32_t THTSelection::GetObjectClass() const {

@@ -6,6 +6,7 @@
 #include "foundation/time/localizer.h"
 #include "location/stationary_location.h"
 #include "render/pixels/star_colors.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/description_files.h"
 #include "scene/selection/selection_atoms.h"
 #include "scene/situation/situation.h"
@@ -13,6 +14,7 @@
 #include "stars/catalogues/ht_lookup_tables.h"
 #include "stars/catalogues/ht_star_names.h"
 #include "stars/selections/ht_selection.h"
+#include "stars/star_string_lists.h"
 
 namespace {
 
@@ -32,8 +34,8 @@ struct TRowTitle {
 };
 constexpr std::array<TRowTitle, 15> kRowTitles{{
     {150, 0, kStarRowTextsListID, 2},   {155, 0, kStarRowTextsListID, 3},  {160, 0, kStarRowTextsListID, 1},
-    {165, 0, kStarRowTextsListID, 5},   {1300, 4, kStarInfoTitlesListID, 70}, {1301, 4, kStarInfoTitlesListID, 69},
-    {2750, 6, kStarRowTextsListID, 16}, {2710, 6, kStarRowTextsListID, 17}, {2505, 6, kStarInfoTitlesListID, 64},
+    {165, 0, kStarRowTextsListID, 5},   {1300, 4, kInformationTextsListID, 70}, {1301, 4, kInformationTextsListID, 69},
+    {2750, 6, kStarRowTextsListID, 16}, {2710, 6, kStarRowTextsListID, 17}, {2505, 6, kInformationTextsListID, 64},
     {2510, 6, kStarRowTextsListID, 13}, {2730, 6, kStarRowTextsListID, 15}, {2740, 6, kStarRowTextsListID, 4},
     {2500, 6, kStarRowTextsListID, 6},  {1320, 4, kStarRowTextsListID, 7},  {1325, 4, kStarRowTextsListID, 8},
 }};
@@ -55,7 +57,7 @@ void FillTemplate(int16_t item, double value, int16_t decimals, LString& out) {
 
 int16_t DecimalsBySize(double value) { return int16_t(value < 1.0 ? 2 : value < 10.0 ? 1 : 0); }
 
-void Texts(int16_t item, LString& out) { out.AssignStringListItem(kStarInfoTitlesListID, item); }
+void Texts(int16_t item, LString& out) { out.AssignStringListItem(kInformationTextsListID, item); }
 
 }  // namespace
 
@@ -114,7 +116,7 @@ void THTSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vector<st
             if (id == 160 && hip != 0) value.AssignLong(hip);
             else if (id == 165 && region != 0 && number != 0) {
                 LStr255 separator(10060, 2);
-                value.AssignStringListItem(kCatalogueWordsListID, 4);
+                value.AssignStringListItem(kStarCatalogueWordsListID, 4);
                 value.AppendLong(region);
                 value.Append(separator);
                 value.AppendLong(number);
@@ -182,7 +184,7 @@ const std::u16string& StockText(int16_t item) {
     if (!read[k]) {
         read[k] = true;
         LStr255 name;
-        name.AssignStringListItem(kCatalogueWordsListID, item);
+        name.AssignStringListItem(kStarCatalogueWordsListID, item);
         if (name.Length() > 0) texts[k] = LoadDescriptionText(name, false);
     }
     return texts[k];
@@ -239,7 +241,7 @@ void THTSelection::AddContextMenuItems(TScene* scene, TSituation* situation, QDP
     double lightYears = 0.0;
     if (!HTStarFlag14(mRecord.data()) || !HTStarDistanceLightYears(mRecord.data(), lightYears)) return;
     TContextualMenuItem travel;
-    travel.text.AssignStringListItem(kContextTextsListID, 12);
+    travel.text.AssignStringListItem(kContextMenuListID, 12);
     travel.command = kContextMoveObserver;
     travel.order = 3200;
     items.push_back(travel);
@@ -250,7 +252,7 @@ void THTSelection::MoveObserverTo(TSituation* situation) {
     if (situation == nullptr || !GetTravelPoint(point)) return;
     TLocation* current = situation->GetLocation();
     auto action = std::make_unique<TLocationAction>(situation, current != nullptr ? current->Clone() : nullptr,
-                                                    kSituationUndoTextsListID, 68, true);
+                                                    kRedoTextsListID, 68, true);
     auto place = std::make_unique<TStationaryLocation>();
     place->SetPositionFrom(nullptr, kFrameJ2000, point);
     situation->SetLocation(std::move(place), false);

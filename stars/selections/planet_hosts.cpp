@@ -11,19 +11,19 @@
 #include "foundation/values/info_atoms.h"
 #include "foundation/values/value_list.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection_list.h"
 #include "scene/situation/situation.h"
 #include "scene/view/grid_projection.h"
 #include "stars/catalogues/ht_lookup_tables.h"
 #include "stars/layer/star_handler.h"
 #include "stars/options/star_options.h"
+#include "stars/star_string_lists.h"
 
 namespace {
 
 constexpr int16_t kHostFileItem = 11;
 constexpr int16_t kDesignationKey = 40;   // of list 10107
-constexpr int16_t kHeadingTitleListID = 10013;
-
 
 // A planet value: a number, else none (never a value that is not a number).
 float ParsePlanetValue(const std::string& field) {
@@ -73,7 +73,7 @@ TExtraSolarPlanetSelection::TExtraSolarPlanetSelection(LStream& stream) : THTSel
 TExtraSolarPlanetSelection::TExtraSolarPlanetSelection(const TValueList& list, int32_t n) : THTSelection(list, n) {
     mValues.fill(kNoPlanetValue);
     LStr255 key, designation;
-    MakeSelectionValueKey(kSelectionKeysListID, kDesignationKey, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kDesignationKey, key, n);
     if (list.GetString(key, designation)) TakePlanetOf(designation);
 }
 
@@ -102,7 +102,7 @@ void TExtraSolarPlanetSelection::WriteValues(TValueList& list, int32_t n) const 
     THTSelection::WriteValues(list, n);
     LStr255 key, designation;
     GetDesignation(designation, nullptr);
-    MakeSelectionValueKey(kSelectionKeysListID, kDesignationKey, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kDesignationKey, key, n);
     list.SetString(key, designation, false);
 }
 
@@ -127,15 +127,15 @@ void TExtraSolarPlanetSelection::AddInfoAtom(int16_t id, TSituation* situation,
     }
     LStr255 title, value;
     if (k == 0) {
-        title.AssignStringListItem(kHeadingTitleListID, 21);
-        value.AssignStringListItem(kCatalogueWordsListID, 12);
+        title.AssignStringListItem(kPlanetHostTitlesListID, 21);
+        value.AssignStringListItem(kStarCatalogueWordsListID, 12);
         rows.push_back(std::make_unique<TStaticAtom>(id, 1, title, value));
         return;
     }
-    title.AssignStringListItem(kCatalogueWordsListID, int16_t(27 + k));
+    title.AssignStringListItem(kStarCatalogueWordsListID, int16_t(27 + k));
     const float v = mValues[size_t(k - 1)];
     const int16_t item = int16_t(13 + 2 * (k - 1) + (v == kNoPlanetValue ? 1 : 0));
-    value.AssignStringListItem(kCatalogueWordsListID, item);
+    value.AssignStringListItem(kStarCatalogueWordsListID, item);
     if (v != kNoPlanetValue) {
         LStr255 number;
         number.AssignDouble(v, 1, 3);
@@ -150,7 +150,7 @@ void TExtraSolarPlanetsData::Load() {
     if (mLoaded) return;
     mLoaded = true;   // a failed load is not tried again
     LStr255 name;
-    name.AssignStringListItem(kCatalogueWordsListID, kHostFileItem);
+    name.AssignStringListItem(kStarCatalogueWordsListID, kHostFileItem);
     std::string folder;
     if (name.Length() == 0 || !IsBareFileName(name) || !ResolveFolderKind(kDataFolderKind, LStr255(), false, folder))
         return;

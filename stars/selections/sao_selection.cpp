@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/byte_order.h"
 #include "foundation/io/stream.h"
 #include "foundation/text/number_text.h"
 #include "foundation/time/clock_owner.h"
 #include "foundation/values/info_atoms.h"
 #include "foundation/values/value_list.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection_atoms.h"
 #include "scene/selection/selection_geometry.h"
 #include "scene/situation/apparent_direction.h"
@@ -17,13 +19,11 @@
 #include "stars/catalogues/packed_star_record.h"
 #include "stars/layer/star_layer.h"
 #include "stars/selections/ht_selection.h"
+#include "stars/star_string_lists.h"
 
 namespace {
 
-constexpr int16_t kGeneralTextsID = 10000;
 constexpr int16_t kSpectralTextsID = 10043;
-constexpr int16_t kGuideStarClassesID = 10048;
-constexpr int16_t kTychoWordsID = 10060;
 constexpr int16_t kSelectionListNames = 10056;
 constexpr int16_t kNotAvailableItem = 29;   // of list 10007
 
@@ -46,7 +46,7 @@ struct TField {
 
 void WriteDirection(TValueList& list, int32_t n, const unsigned char* r, bool littleEndian) {
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, 4, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, 4, key, n);
     TFixedCartesian d;
     if (littleEndian) d = {LittleEndianValue(r, 4), LittleEndianValue(r + 4, 4), LittleEndianValue(r + 8, 4)};
     else StarRecordFixedDirection(r, d.x, d.y, d.z);
@@ -55,7 +55,7 @@ void WriteDirection(TValueList& list, int32_t n, const unsigned char* r, bool li
 
 void ReadDirection(const TValueList& list, int32_t n, unsigned char* r, bool littleEndian) {
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, 4, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, 4, key, n);
     TFixedCartesian d;
     TCartesian::ReadFixedFromValueList(list, key, d);
     const int32_t words[3] = {d.x, d.y, d.z};
@@ -140,7 +140,7 @@ THubbleSelection::THubbleSelection(LStream& stream) : TStarSelection(stream) { s
 THubbleSelection::THubbleSelection(const TValueList& list, int32_t n) : TStarSelection(list, n) {
     ReadDirection(list, n, mRecord.data(), false);
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, 25, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, 25, key, n);
     int32_t info = 0;
     list.GetLong(key, info);
     StoreBigEndian32(uint32_t(info), mRecord.data() + 12);
@@ -151,7 +151,7 @@ void THubbleSelection::WriteData(LStream& stream) const { stream.WriteOrThrow(mR
 void THubbleSelection::WriteValues(TValueList& list, int32_t n) const {
     WriteDirection(list, n, mRecord.data(), false);
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, 25, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, 25, key, n);
     list.SetLong(key, int32_t(LoadBigEndian32(mRecord.data() + 12)), false);
 }
 
@@ -163,9 +163,9 @@ void THubbleSelection::GetDirection(TSituation* situation, TCartesian& out, doub
 double THubbleSelection::GetVisualMagnitude(TSituation*) const { return StarRecordMagnitude(mRecord.data()) * 0.01; }
 
 void THubbleSelection::GetDesignation(LString& out, TSituation*) const {
-    out.AssignStringListItem(kTychoWordsID, 1);
+    out.AssignStringListItem(kTychoDesignationWordsListID, 1);
     out.AppendLong(StarRecordRegion(mRecord.data()));
-    out.Append(LStr255(kTychoWordsID, 2));
+    out.Append(LStr255(kTychoDesignationWordsListID, 2));
     out.AppendLong(StarRecordStarNumber(mRecord.data()));
 }
 
@@ -176,7 +176,7 @@ void THubbleSelection::GetDisplayName(LString& name, TSituation* situation, bool
 
 void THubbleSelection::GetTypeName(LString& out) const {
     const int32_t code = StarRecordClassCode(mRecord.data());
-    out.AssignStringListItem(kGuideStarClassesID, int16_t(code >= 0 && code <= 5 ? code + 1 : 1));
+    out.AssignStringListItem(kGuideStarClassesListID, int16_t(code >= 0 && code <= 5 ? code + 1 : 1));
 }
 
 int32_t THubbleSelection::GetCategoryIndex() const {
@@ -208,7 +208,7 @@ void THubbleSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vecto
         return;
     }
     LStr255 title, value;
-    TitleOf(kStarInfoTitlesListID, id == 170 ? 67 : 68, title);
+    TitleOf(kInformationTextsListID, id == 170 ? 67 : 68, title);
     if (id == 170) value.AssignLong(StarRecordStarNumber(mRecord.data()));
     else GetTypeName(value);
     rows.push_back(std::make_unique<TStaticAtom>(id, 0, title, value));
@@ -241,12 +241,12 @@ TSAOSelection::TSAOSelection(const TValueList& list, int32_t n) : TStarSelection
     ReadDirection(list, n, mRecord.data(), true);
     LStr255 key;
     for (const TField& f : kSAOFields) {
-        MakeSelectionValueKey(kSelectionKeysListID, f.item, key, n);
+        MakeSelectionValueKey(kBodySwitchKeysListID, f.item, key, n);
         int32_t value = 0;
         list.GetLong(key, value);
         StoreLittleEndian(value, mRecord.data() + f.offset, f.size);
     }
-    MakeSelectionValueKey(kSelectionKeysListID, 16, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, 16, key, n);
     LStr255 hex;
     if (list.GetString(key, hex)) NameFromHex(hex, mName);
 }
@@ -265,14 +265,14 @@ void TSAOSelection::WriteValues(TValueList& list, int32_t n) const {
     WriteDirection(list, n, mRecord.data(), true);
     LStr255 key;
     for (const TField& f : kSAOFields) {
-        MakeSelectionValueKey(kSelectionKeysListID, f.item, key, n);
+        MakeSelectionValueKey(kBodySwitchKeysListID, f.item, key, n);
         int32_t value = LittleEndianValue(mRecord.data() + f.offset, f.size);
         if (f.size == 2 && f.item != 20) value = int16_t(value);
         list.SetLong(key, value, false);
     }
     LStr255 hex;
     NameToHex(mName, hex);
-    MakeSelectionValueKey(kSelectionKeysListID, 16, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, 16, key, n);
     list.SetString(key, hex, false);
 }
 
@@ -307,9 +307,9 @@ bool TSAOSelection::FormatLabel(LString& out, int16_t style, bool spellGreek) co
     HTStarNameField(text, 3, code);
     if (code.Length() > 0) ConstellationOfCode(code[1], kSelectionListNames, constellation);
     const int32_t number = int32_t(LoadBigEndian32(mRecord.data() + 24));
-    if (number == -999) sao.AssignStringListItem(kGeneralTextsID, 5);
+    if (number == -999) sao.AssignStringListItem(kGeneralTextsListID, 5);
     else {
-        sao.AssignStringListItem(kGeneralTextsID, 6);
+        sao.AssignStringListItem(kGeneralTextsListID, 6);
         sao.AppendLong(number);
     }
     magnitude.AssignDouble(Short(mRecord.data() + 12) * 0.01, 1, 2);
@@ -389,11 +389,11 @@ void TSAOSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vector<s
     text.Append(tail, 8);
     switch (id) {
         case 1300:
-            TitleOf(kStarInfoTitlesListID, 70, title);
+            TitleOf(kInformationTextsListID, 70, title);
             rows.push_back(std::make_unique<TSelectionAtom>(id, 4, title, this));
             return;
         case 145:
-            TitleOf(kStarInfoTitlesListID, 55, title);
+            TitleOf(kInformationTextsListID, 55, title);
             value.AssignLong(int32_t(LoadBigEndian32(r + 24)));
             break;
         case 150:
@@ -416,7 +416,7 @@ void TSAOSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vector<s
         case 2720:
         case 2730: {
             group = 6;
-            TitleOf(kStarInfoTitlesListID, id == 2720 ? 56 : 41, title);
+            TitleOf(kInformationTextsListID, id == 2720 ? 56 : 41, title);
             if (id == 2720) {
                 GetTypeName(value);
             } else {
@@ -434,7 +434,7 @@ void TSAOSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vector<s
             break;
         case 2760:
             group = 6;
-            TitleOf(kStarInfoTitlesListID, 25, title);
+            TitleOf(kInformationTextsListID, 25, title);
             value.AssignDouble(Short(r + 30), 1, 2);
             break;
         default: TStarSelection::AddInfoAtom(id, situation, rows); return;
@@ -443,7 +443,7 @@ void TSAOSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vector<s
 }
 
 void TSAOSelection::FormatInfoField(int32_t id, TClockScene* scene, LString& text) const {
-    if (id == 1300) text.AssignStringListItem(kStarInfoTitlesListID, kNotAvailableItem);   // no distance known
+    if (id == 1300) text.AssignStringListItem(kInformationTextsListID, kNotAvailableItem);   // no distance known
     else TStarSelection::FormatInfoField(id, scene, text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "scene/scene_string_lists.h"
 #include "scene/selection/constellation_namer.h"
 #include "scene/selection/selection_atoms.h"
 #include "scene/situation/situation.h"
@@ -49,7 +50,7 @@ void TStarSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vector<
         return;
     }
     LStr255 title;
-    title.AssignStringListItem(kStarInfoTitlesListID, kConstellationTitleItem);
+    title.AssignStringListItem(kInformationTextsListID, kConstellationTitleItem);
     rows.push_back(std::make_unique<TSelectionAtom>(id, 3, title, this));
 }
 

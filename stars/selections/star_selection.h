@@ -9,7 +9,6 @@
 constexpr int16_t kStarSelectionKind = 2003;
 constexpr int32_t kStarSelectionLabelOrder = 9500;
 constexpr int32_t kInfoConstellation = 400;
-constexpr int16_t kStarInfoTitlesListID = 10007;
 
 class TStarLayer;
 class TStarOptions;

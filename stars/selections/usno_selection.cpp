@@ -5,12 +5,13 @@
 #include "foundation/io/stream.h"
 #include "foundation/values/info_atoms.h"
 #include "foundation/values/value_list.h"
+#include "scene/scene_string_lists.h"
+#include "stars/star_string_lists.h"
 
 namespace {
 
 constexpr int16_t kKeyDirection = 4;
 constexpr int16_t kKeyMagnitudeWord = 25;
-constexpr int16_t kStarClassesListID = 10048;
 constexpr int16_t kCatalogueNamesListID = 10178;
 constexpr int16_t kInfoCatalogueClass = 2700;
 
@@ -41,13 +42,13 @@ TUSNOSelection::TUSNOSelection(LStream& stream) : TStarSelection(stream) {
 
 TUSNOSelection::TUSNOSelection(const TValueList& list, int32_t n) : TStarSelection(list, n) {
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, kKeyDirection, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kKeyDirection, key, n);
     TCartesian direction(0.0, 0.0, 1.0);
     direction.ReadFromValueList(list, key);
     mRecord.x = float(direction.x);
     mRecord.y = float(direction.y);
     mRecord.z = float(direction.z);
-    MakeSelectionValueKey(kSelectionKeysListID, kKeyMagnitudeWord, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kKeyMagnitudeWord, key, n);
     uint32_t word = 0;
     list.GetLong(key, word);
     mRecord.magnitudeWord = word;
@@ -73,9 +74,9 @@ void TUSNOSelection::WriteData(LStream& stream) const {
 
 void TUSNOSelection::WriteValues(TValueList& list, int32_t n) const {
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, kKeyDirection, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kKeyDirection, key, n);
     USNODirection(mRecord).WriteToValueList(list, key);
-    MakeSelectionValueKey(kSelectionKeysListID, kKeyMagnitudeWord, key, n);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kKeyMagnitudeWord, key, n);
     list.SetLong(key, int32_t(mRecord.magnitudeWord), false);
 }
 
@@ -86,7 +87,7 @@ void TUSNOSelection::GetName(LString& out, TSituation* situation) const {
     else GetDesignation(out, situation);
 }
 
-void TUSNOSelection::GetTypeName(LString& out) const { out.AssignStringListItem(kStarClassesListID, 1); }
+void TUSNOSelection::GetTypeName(LString& out) const { out.AssignStringListItem(kGuideStarClassesListID, 1); }
 
 void TUSNOSelection::GetCatalogueName(LString& out) const { out.AssignStringListItem(kCatalogueNamesListID, 3); }
 
@@ -107,7 +108,7 @@ void TUSNOSelection::AddInfoAtom(int16_t id, TSituation* situation, std::vector<
         return;
     }
     LStr255 title, value;
-    title.AssignStringListItem(kStarInfoTitlesListID, 68);
-    value.AssignStringListItem(kStarClassesListID, 1);
+    title.AssignStringListItem(kInformationTextsListID, 68);
+    value.AssignStringListItem(kGuideStarClassesListID, 1);
     rows.push_back(std::make_unique<TStaticAtom>(id, 0, title, value));
 }

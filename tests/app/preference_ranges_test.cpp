@@ -2,6 +2,8 @@
 // file's check, and the reading of typed whole numbers.
 #include "app/preferences/preference_ranges.h"
 #include "app/preferences/preferences.h"
+#include "foundation/foundation_string_lists.h"
+#include "framework/framework_string_lists.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstring>
@@ -29,16 +31,16 @@ TEST(PreferenceRanges, TypedTextIsAWholeNumberOrNothing) {
 
 TEST(PreferenceRanges, ValuesComeBackInsideTheirReadersRange) {
     // The frame rate: every scene divides by it.
-    EXPECT_EQ(ClampToPreferenceRange(kMorePreferenceKeysID, 49, 0.0), 1.0);
-    EXPECT_EQ(ClampToPreferenceRange(kMorePreferenceKeysID, 49, -5.0), 1.0);
-    EXPECT_EQ(ClampToPreferenceRange(kMorePreferenceKeysID, 49, NAN), 1.0);
-    EXPECT_EQ(ClampToPreferenceRange(kMorePreferenceKeysID, 49, 24.0), 24.0);
+    EXPECT_EQ(ClampToPreferenceRange(kMorePreferenceKeysListID, 49, 0.0), 1.0);
+    EXPECT_EQ(ClampToPreferenceRange(kMorePreferenceKeysListID, 49, -5.0), 1.0);
+    EXPECT_EQ(ClampToPreferenceRange(kMorePreferenceKeysListID, 49, NAN), 1.0);
+    EXPECT_EQ(ClampToPreferenceRange(kMorePreferenceKeysListID, 49, 24.0), 24.0);
     // Whole numbers: movie sizes stay positive 16-bit values.
-    EXPECT_EQ(ClampToPreferenceRange(kMorePreferenceKeysID, 62, int32_t(0)), 1);
-    EXPECT_EQ(ClampToPreferenceRange(kMorePreferenceKeysID, 62, int32_t(70000)), 32767);
-    EXPECT_EQ(ClampToPreferenceRange(kPreferenceKeysID, 49, int32_t(-3)), 0);
+    EXPECT_EQ(ClampToPreferenceRange(kMorePreferenceKeysListID, 62, int32_t(0)), 1);
+    EXPECT_EQ(ClampToPreferenceRange(kMorePreferenceKeysListID, 62, int32_t(70000)), 32767);
+    EXPECT_EQ(ClampToPreferenceRange(kPreferenceKeysListID, 49, int32_t(-3)), 0);
     // A key without a range keeps any value.
-    EXPECT_EQ(ClampToPreferenceRange(kPreferenceKeysID, 54, -1e300), -1e300);
+    EXPECT_EQ(ClampToPreferenceRange(kPreferenceKeysListID, 54, -1e300), -1e300);
 }
 
 TEST(PreferenceRanges, TheFilesCheckResetsWhatTheWindowWouldNotStore) {

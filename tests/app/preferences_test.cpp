@@ -3,9 +3,11 @@
 #include "app/preferences/preferences.h"
 #include "app/preferences/preference_ranges.h"
 #include "app/product/product.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
 #include "foundation/io/find_data_file.h"
+#include "framework/framework_string_lists.h"
 #include "tests/foundation/core/lstring_test_support.h"
 #include "tests/foundation/io/io_test_support.h"
 #include <gtest/gtest.h>
@@ -125,9 +127,9 @@ TEST_F(PreferenceRecord, AnEmptyListLeavesTheFactoryValues) {
 
 TEST_F(PreferenceRecord, OneByteFieldsKeepTheLowByteAndTheSavedToolStaysAsWritten) {
     TValueList list(nullptr);
-    list.SetLong(kPreferenceKeysID, 8, 2, false);
-    list.SetLong(kPreferenceKeysID, 18, 0x1FF, false);
-    list.SetLong(kMorePreferenceKeysID, 50, -1, false);
+    list.SetLong(kPreferenceKeysListID, 8, 2, false);
+    list.SetLong(kPreferenceKeysListID, 18, 0x1FF, false);
+    list.SetLong(kMorePreferenceKeysListID, 50, -1, false);
     TPreferences p;
     p.SetFactoryDefaults(nullptr);
     p.ReadFromValueList(list);
@@ -142,20 +144,20 @@ TEST_F(PreferenceRecord, ADamagedValueResetsOnlyItself) {
         const char* text;
         bool reset;
     } cases[] = {
-        {kPreferenceKeysID, 42, "-1.0", true},   {kPreferenceKeysID, 42, "1000000", false},
-        {kPreferenceKeysID, 42, "-inf", true},   {kPreferenceKeysID, 50, "1000001", true},
-        {kPreferenceKeysID, 50, "0", false},     {kPreferenceKeysID, 53, "-2", true},
-        {kPreferenceKeysID, 4, "-1000000", false}, {kPreferenceKeysID, 4, "-1000000.5", true},
-        {kPreferenceKeysID, 39, "inf", true},    {kPreferenceKeysID, 25, "2e6", true},
-        {kPreferenceKeysID, 29, "501", true},    {kPreferenceKeysID, 29, "-501", true},
-        {kPreferenceKeysID, 29, "500", false},   {kPreferenceKeysID, 29, "-500", false},
-        {kPreferenceKeysID, 68, "..", true},     {kPreferenceKeysID, 68, "..\\..\\win.ini", true},
-        {kPreferenceKeysID, 68, "C:evil", true}, {kPreferenceKeysID, 68, "My Options", false},
+        {kPreferenceKeysListID, 42, "-1.0", true},   {kPreferenceKeysListID, 42, "1000000", false},
+        {kPreferenceKeysListID, 42, "-inf", true},   {kPreferenceKeysListID, 50, "1000001", true},
+        {kPreferenceKeysListID, 50, "0", false},     {kPreferenceKeysListID, 53, "-2", true},
+        {kPreferenceKeysListID, 4, "-1000000", false}, {kPreferenceKeysListID, 4, "-1000000.5", true},
+        {kPreferenceKeysListID, 39, "inf", true},    {kPreferenceKeysListID, 25, "2e6", true},
+        {kPreferenceKeysListID, 29, "501", true},    {kPreferenceKeysListID, 29, "-501", true},
+        {kPreferenceKeysListID, 29, "500", false},   {kPreferenceKeysListID, 29, "-500", false},
+        {kPreferenceKeysListID, 68, "..", true},     {kPreferenceKeysListID, 68, "..\\..\\win.ini", true},
+        {kPreferenceKeysListID, 68, "C:evil", true}, {kPreferenceKeysListID, 68, "My Options", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.item << " = " << c.text);
         TValueList list(nullptr);
-        list.SetLong(kPreferenceKeysID, 49, 321, false);   // an unrelated good value
+        list.SetLong(kPreferenceKeysListID, 49, 321, false);   // an unrelated good value
         list.SetString(c.list, c.item, LStr255(c.text), false);
         TPreferences p;
         p.SetFactoryDefaults(nullptr);

@@ -1,6 +1,7 @@
 // The typed-number and typed-angle readers over arbitrary bytes: they must stay inside
 // the text, give finite results, and give 0 whenever they report no number.
 #include "foundation/core/lstring.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
 #include "tests/fuzz/fuzz_string_lists.h"
@@ -12,8 +13,8 @@ namespace {
 // The units and keywords the readers look for, as the program's resource file holds them.
 void InstallKeywords() {
     const std::vector<std::pair<int16_t, FuzzStringItems>> lists = {
-        {kGeneralTextsID, {{30, "\xB0"}}},
-        {kParseKeywordsID, {{1, "M"},      {2, "METER"}, {3, "METRE"}, {4, "KM"},     {5, "KILOMETER"},
+        {kGeneralTextsListID, {{30, "\xB0"}}},
+        {kParseKeywordsListID, {{1, "M"},      {2, "METER"}, {3, "METRE"}, {4, "KM"},     {5, "KILOMETER"},
                             {6, "KILOMETRE"}, {7, "FT"}, {8, "FEET"},  {9, "MILE"},   {10, "PC"},
                             {11, "PARSEC"}, {12, "LY"},  {13, "LIGHT"}, {14, "AU"},   {15, "W"},
                             {16, "E"},      {17, "N"},   {18, "S"},    {19, "WEST"},  {20, "EAST"},

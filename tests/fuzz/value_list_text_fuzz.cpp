@@ -2,6 +2,7 @@
 // and what it read must survive being written and read again unchanged.
 #include "app/product/product.h"
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/values/value_list_text.h"
 #include "tests/fuzz/fuzz_string_lists.h"
@@ -20,13 +21,13 @@ void InstallWords() {
                            "Caelix_ProductCode", "Caelix_CharacterSet", "Windows", "Macintosh", "Languages"};
     FuzzStringItems list;
     for (const char* item : items) list.emplace_back(int(list.size()) + 1, item);
-    InstallFuzzStringLists("vltext-fuzz", {{kValueListWordsID, list}});
+    InstallFuzzStringLists("vltext-fuzz", {{kValueListWordsListID, list}});
 }
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 Pairs StoredPairs(const TValueList& list) {
-    const LStr255 program(kValueListWordsID, 13), code(kValueListWordsID, 14);
+    const LStr255 program(kValueListWordsListID, 13), code(kValueListWordsListID, 14);
     Pairs pairs;
     for (ArrayIndexT i = 1; i <= list.CountPairs(); ++i) {
         LStr255 key, value;
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto list = TValueListText::NewFromStream(&stream, true, nullptr, false);
 
     TFastHandleStream out(4096);
-    const uint32_t dropped = TValueListText::WriteText(*list, out, kValueListWordsID, 7);
+    const uint32_t dropped = TValueListText::WriteText(*list, out, kValueListWordsListID, 7);
     out.Seek(0, kStreamFromStart);
     auto again = TValueListText::NewFromStream(&out, true, nullptr, false);
     if (dropped == 0 && StoredPairs(*again) != StoredPairs(*list)) std::abort();

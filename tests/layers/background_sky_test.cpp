@@ -11,6 +11,7 @@
 #include "layers/background/background_options.h"
 #include "layers/background/background_sky.h"
 #include "foundation/values/value_list.h"
+#include "layers/layer_string_lists.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "foundation/time/localizer.h"
 #include "foundation/values/value_list.h"
 #include "layers/guides/guides_layer.h"
+#include "layers/layer_string_lists.h"
 #include "location/stationary_location.h"
 #include "scene/selection/spot_selection.h"
 #include "scene/situation/situation.h"

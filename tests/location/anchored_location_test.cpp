@@ -8,6 +8,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/values/value_list.h"
 #include "location/location_io.h"
+#include "location/location_string_lists.h"
 #include "tests/location/bound_world.h"
 
 namespace {

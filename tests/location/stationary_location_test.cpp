@@ -13,6 +13,7 @@
 #include "foundation/time/localizer.h"
 #include "foundation/values/value_list.h"
 #include "location/location_io.h"
+#include "location/location_string_lists.h"
 #include "location/planet_location.h"
 #include "support/message_recorder.h"
 #include "foundation/core/lstring_test_support.h"

@@ -11,6 +11,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "framework/windows/alert.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/event_texts.h"
 #include "scene/situation/situation.h"
 #include "tests/foundation/core/lstring_test_support.h"
@@ -43,7 +44,7 @@ protected:
         situation.reset();
         SolarSystemProgram::TearDown();
     }
-    std::string Item(int16_t item) { return Bytes(LStr255(kBelowHorizonNoticeListID, item)); }
+    std::string Item(int16_t item) { return Bytes(LStr255(kCommonNamesListID, item)); }
     // How far below the horizon the star is now, as the text writes it.
     std::string Depth(const TSelection& star) {
         TCartesian direction, local;

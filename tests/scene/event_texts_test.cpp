@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/date_text.h"
 #include "location/stationary_location.h"
+#include "scene/scene_string_lists.h"
 #include "tests/foundation/time/clock_test_support.h"
 #include "scene/selection/visibility_solver.h"
 #include "tests/foundation/core/lstring_test_support.h"
@@ -59,7 +61,7 @@ std::string TimeText(int year, int month, int day, int hour, int minute, int sec
 
 // An event text with its placeholders filled.
 std::string EventText(int16_t item, const std::string& date, const std::string& time) {
-    std::string text = Item(kEventTextsListID, item);
+    std::string text = Item(kContextMenuListID, item);
     text.replace(text.find("@1"), 2, date);
     text.replace(text.find("@2"), 2, time);
     return text;
@@ -90,10 +92,10 @@ TEST_F(EventTexts, EachStatusGivesItsTextsAndResult) {
     const std::string rise = EventText(kRiseTextItem, today, TimeText(2024, 3, 1, 5, 0, 20, false));
     const std::string transit = EventText(kTransitTextItem, today, TimeText(2024, 3, 1, 13, 0, 20, false));
     const std::string set = EventText(kSetTextItem, today, TimeText(2024, 3, 1, 21, 0, 20, false));
-    const std::string up = Item(kEventFixedTextsListID, kEventAlwaysUpItem);
-    const std::string never = Item(kEventFixedTextsListID, kEventNeverUpItem);
-    const std::string none = Item(kEventFixedTextsListID, kEventNoSolutionItem);
-    const std::string missing = Item(kEventFixedTextsListID, kEventNotFoundItem);
+    const std::string up = Item(kInformationTextsListID, kEventAlwaysUpItem);
+    const std::string never = Item(kInformationTextsListID, kEventNeverUpItem);
+    const std::string none = Item(kInformationTextsListID, kEventNoSolutionItem);
+    const std::string missing = Item(kInformationTextsListID, kEventNotFoundItem);
     struct Case {
         uint8_t status;
         std::string rise, transit, set;
@@ -179,19 +181,19 @@ TEST_F(EventTexts, TheRealSolverFeedsTheTexts) {
     TFixedStar south(0.7, -60.0);
     LStr255 rise, transit, set;
     EXPECT_FALSE(south.FormatRiseTransitSet(&situation(), rise, transit, set));
-    const std::string never = Item(kEventFixedTextsListID, kEventNeverUpItem);
+    const std::string never = Item(kInformationTextsListID, kEventNeverUpItem);
     EXPECT_EQ(Bytes(rise), never);
     EXPECT_EQ(Bytes(transit), never);
     EXPECT_EQ(Bytes(set), never);
 
     TFixedStar star(0.7, 20.0);
     ASSERT_TRUE(star.FormatRiseTransitSet(&situation(), rise, transit, set));
-    const std::string rising = Item(kEventTextsListID, kRiseTextItem);
+    const std::string rising = Item(kContextMenuListID, kRiseTextItem);
     EXPECT_EQ(Bytes(rise).rfind(rising.substr(0, rising.find("@1")), 0), 0u);
 
     situation().SetLocation(std::make_unique<TStationaryLocation>());
     EXPECT_FALSE(star.FormatRiseTransitSet(&situation(), rise, transit, set));
-    EXPECT_EQ(Bytes(transit), Item(kEventFixedTextsListID, kEventNoSolutionItem));
+    EXPECT_EQ(Bytes(transit), Item(kInformationTextsListID, kEventNoSolutionItem));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/values/value_list.h"
 #include "scene/options/options.h"
 #include "scene/options/situation_options.h"
+#include "scene/scene_string_lists.h"
 #include "tests/support/message_recorder.h"
 #include "foundation/core/lstring_test_support.h"
 

@@ -12,6 +12,7 @@
 #include "foundation/io/memory_streams.h"
 #include "foundation/values/value_list.h"
 #include "scene/options/situation_options.h"
+#include "scene/scene_string_lists.h"
 #include "tests/scene/scene_test_support.h"
 #include "foundation/core/lstring_test_support.h"
 

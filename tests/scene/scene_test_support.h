@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/io/stream.h"
 #include "foundation/values/value_list.h"
 #include "scene/layers/handler_list.h"
@@ -142,9 +143,9 @@ public:
     }
     void WriteValues(TValueList& list, int32_t n) const override {
         LStr255 key;
-        MakeSelectionValueKey(kSelectionKeysListID, "_Id", key, n);
+        MakeSelectionValueKey(kBodySwitchKeysListID, "_Id", key, n);
         list.SetLong(key, mId, false);
-        MakeSelectionValueKey(kSelectionKeysListID, "_Name", key, n);
+        MakeSelectionValueKey(kBodySwitchKeysListID, "_Name", key, n);
         LStr255 text;
         text.AssignRaw(mName.data(), mName.size());
         list.SetString(key, text, false);
@@ -167,10 +168,10 @@ inline void TestSelection::Register() {
         [](LStream& s) -> std::unique_ptr<TSelection> { return std::make_unique<TestSelection>(s); },
         [](const TValueList& list, int32_t n) -> std::unique_ptr<TSelection> {
             LStr255 key;
-            MakeSelectionValueKey(kSelectionKeysListID, "_Id", key, n);
+            MakeSelectionValueKey(kBodySwitchKeysListID, "_Id", key, n);
             int32_t id = 0;
             if (!list.GetLong(key, id)) return nullptr;
-            MakeSelectionValueKey(kSelectionKeysListID, "_Name", key, n);
+            MakeSelectionValueKey(kBodySwitchKeysListID, "_Name", key, n);
             LStr255 name;
             list.GetString(key, name);
             return std::make_unique<TestSelection>(id, std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length()).c_str());

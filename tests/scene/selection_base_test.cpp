@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/clock_owner.h"
 #include "foundation/values/value_list.h"
@@ -72,11 +73,11 @@ TEST_F(SelectionBase, ValueKeysByItemNumber) {
                  {10000, "Graphed_0_Class"}, {10001, "Graphed_1_Class"}};
     for (const Case& c : cases) {
         LStr255 key;
-        MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyClass, key, c.n);
+        MakeSelectionValueKey(kBodySwitchKeysListID, kSelectionKeyClass, key, c.n);
         EXPECT_EQ(Text(key), c.key);
     }
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, "_Number", key, 12);
+    MakeSelectionValueKey(kBodySwitchKeysListID, "_Number", key, 12);
     EXPECT_EQ(Text(key), "Selection_12_Number");
 }
 
@@ -87,13 +88,13 @@ TEST_F(SelectionBase, EveryFieldItemHasItsOwnWord) {
     std::set<std::string> seen;
     for (int16_t field : fields) {
         LStr255 word;
-        word.AssignStringListItem(kSelectionKeysListID, field);
+        word.AssignStringListItem(kBodySwitchKeysListID, field);
         EXPECT_GT(word.Length(), 0) << "item " << field;
         EXPECT_TRUE(seen.insert(Text(word)).second) << "item " << field << " repeats " << Text(word);
     }
     for (int16_t prefix : {27, 29, 36}) {
         LStr255 word;
-        word.AssignStringListItem(kSelectionKeysListID, prefix);
+        word.AssignStringListItem(kBodySwitchKeysListID, prefix);
         EXPECT_GT(word.Length(), 0) << "item " << prefix;
     }
 }

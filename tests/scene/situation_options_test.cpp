@@ -8,6 +8,7 @@
 #include "foundation/values/value_list.h"
 #include "scene/options/situation_options.h"
 #include "foundation/core/lstring_test_support.h"
+#include "scene/scene_string_lists.h"
 
 namespace {
 

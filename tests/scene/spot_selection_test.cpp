@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/clock_owner.h"
 #include "foundation/values/value_list.h"
@@ -96,7 +97,7 @@ TEST_F(SpotSelections, DirectionsFromADocumentAreMadeSound) {
         TValueList list(nullptr);
         TSpotSelection(TCartesian(1.0, 0.0, 0.0)).WriteToValueList(list, 1);
         LStr255 key;
-        MakeSelectionValueKey(kSelectionKeysListID, 30, key, 1);
+        MakeSelectionValueKey(kBodySwitchKeysListID, 30, key, 1);
         LStr255 text;
         text.AssignRaw(c.text, std::strlen(c.text));
         list.SetString(key, text, false);
@@ -113,7 +114,7 @@ TEST_F(SpotSelections, DirectionsFromADocumentAreMadeSound) {
         TValueList list(nullptr);
         TSpotSelection3D(TCartesian(1.0, 0.0, 0.0)).WriteToValueList(list, 1);
         LStr255 key;
-        MakeSelectionValueKey(kSelectionKeysListID, 30, key, 1);
+        MakeSelectionValueKey(kBodySwitchKeysListID, 30, key, 1);
         LStr255 value;
         value.AssignRaw(text, std::strlen(text));
         list.SetString(key, value, false);

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/byte_order.h"
 #include "foundation/io/memory_streams.h"
@@ -184,7 +185,7 @@ TEST_F(GuideAndSAOStars, ANameOfBrokenHexadecimalDigitsIsEmpty) {
         TValueList values(nullptr);
         vega.WriteToValueList(values, 1);
         LStr255 key;
-        MakeSelectionValueKey(kSelectionKeysListID, 16, key, 1);
+        MakeSelectionValueKey(kBodySwitchKeysListID, 16, key, 1);
         values.SetString(key, Str(digits), false);
         std::unique_ptr<TSelection> read = ReadRegisteredObjectFromValueList(values, 1);
         auto* star = dynamic_cast<TSAOSelection*>(read.get());

@@ -9,6 +9,7 @@
 #include "foundation/values/value_list_text.h"
 #include "layers/galaxies/galactic_parameters.h"
 #include "layers/galaxies/galaxy_shapes.h"
+#include "layers/layer_string_lists.h"
 #include "toolbox/memory_handles.h"
 
 namespace galaxy_textures {
@@ -54,7 +55,7 @@ void NamePictures(TValueList& names) {
     for (int32_t t = kFirstType; t < kEndType; ++t) {
         LStr255 key;
         key.AppendLong(t);
-        key.Append(LStr255(kParameterKeysList, kImageNameKeyItem));
+        key.Append(LStr255(kFamilyKeysListID, kImageNameKeyItem));
         names.SetString(key, LStr255(IsSpiralType(t) ? kSpiralPicture : kEllipticalPicture), false);
     }
 }
@@ -75,7 +76,7 @@ std::string ParameterFileText(const std::string& catalogueName) {
 }
 
 std::string ParameterFileName(const std::string& catalogueName) {
-    return catalogueName + ToStdString(LStr255(kGalaxyFilesList, kParameterFileItem));
+    return catalogueName + ToStdString(LStr255(kUniverseTextsListID, kParameterFileItem));
 }
 
 std::string TextureFileName(const std::string& catalogueName, int typeCode, int level, int sizeClass) {

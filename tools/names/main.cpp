@@ -12,6 +12,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/os/program_folder.h"
 #include "panels/find/common_names.h"
+#include "scene/scene_string_lists.h"
 #include "toolbox/file_spec.h"
 #include "toolbox/resource_files.h"
 #include "tools/common/resource_tool_support.h"

@@ -7,6 +7,7 @@
 
 #include "app/media/image_details.h"
 #include "framework/app/application.h"
+#include "framework/framework_messages.h"
 #include "framework/layout/class_registry.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
@@ -15,11 +16,11 @@
 #include "layers/images/image_texts.h"
 #include "app/media/win32/image_editor.h"
 #include "panels/neo_slider.h"
+#include "scene/scene_string_lists.h"
 
 namespace {
 
 constexpr uint32_t PaneId(const char (&s)[5]) { return FourCC(s); }
-constexpr int32_t kOK = 900, kCancel = 901;
 
 // The dialogs open now, so that an editor that closes takes its dialogs with it.
 std::vector<TImageDetailsDialog*>& OpenDialogs() {
@@ -77,7 +78,7 @@ void TImageDetailsDialog::SetUp(TImageEditor& editor) {
     mName.Assign(image->name);
     mCommonName.Assign(image->commonName);
     mDesignation.Assign(image->designation);
-    if (image->distance == -1.0f) mDistance.Assign(LStr255(kImageLayerMenuTextsListID, kImageUnknownDistanceItem));
+    if (image->distance == -1.0f) mDistance.Assign(LStr255(kLayerMenuTextsListID, kImageUnknownDistanceItem));
     else mDistance.Assign(FixedText(image->distance, 0));
     FillFields();
     try {
@@ -104,7 +105,7 @@ void TImageDetailsDialog::FillFields() {
     SetText(PaneId("Nam2"), mCommonName);
     SetText(PaneId("Nam3"), mDesignation);
     if (image->magnitude == kImageMagnitudeUnknown)
-        SetText(PaneId("Magn"), LStr255(kImageLayerMenuTextsListID, kImageUnknownMagnitudeItem));
+        SetText(PaneId("Magn"), LStr255(kLayerMenuTextsListID, kImageUnknownMagnitudeItem));
     else
         SetText(PaneId("Magn"), FixedText(image->magnitude / 100.0, 2));
     SetText(PaneId("Dist"), mDistance);
@@ -115,7 +116,7 @@ bool TImageDetailsDialog::ReadMagnitudeField() {
     if (image == nullptr) return true;
     LStr255 text;
     ReadText(PaneId("Magn"), text);
-    return ReadMagnitudeText(text, LStr255(kImageLayerMenuTextsListID, kImageUnknownMagnitudeItem), image->magnitude);
+    return ReadMagnitudeText(text, LStr255(kLayerMenuTextsListID, kImageUnknownMagnitudeItem), image->magnitude);
 }
 
 bool TImageDetailsDialog::Apply() {
@@ -123,16 +124,16 @@ bool TImageDetailsDialog::Apply() {
     if (image == nullptr) return true;
     bool answer = true;
     if (mEditor->GetSession()->Rename(mName) == TImageEditSession::TRename::kTaken) {
-        ShowListNoteAlert(kImageLayerMenuTextsListID, kImageNameTakenItem, kImageNameTakenItem + 1);
+        ShowListNoteAlert(kLayerMenuTextsListID, kImageNameTakenItem, kImageNameTakenItem + 1);
         answer = false;
     }
     image->commonName.Assign(mCommonName);
     image->designation.Assign(mDesignation);
     // Text that is no number leaves the value as it was; the field shows it again.
     if (!ReadMagnitudeField()) answer = false;
-    if (!ReadDistanceText(mDistance, LStr255(kImageLayerMenuTextsListID, kImageUnknownDistanceItem), image->distance)) {
+    if (!ReadDistanceText(mDistance, LStr255(kLayerMenuTextsListID, kImageUnknownDistanceItem), image->distance)) {
         answer = false;
-        mDistance.Assign(image->distance == -1.0f ? LStr255(kImageLayerMenuTextsListID, kImageUnknownDistanceItem)
+        mDistance.Assign(image->distance == -1.0f ? LStr255(kLayerMenuTextsListID, kImageUnknownDistanceItem)
                                                   : FixedText(image->distance, 0));
     }
     if (!answer) FillFields();
@@ -143,17 +144,17 @@ void TImageDetailsDialog::ReceiveMessage(TMessage* message) {
     TImageObject* image = Image();
     const int32_t number = message->GetNumber();
     if (image == nullptr) {
-        if (number == kOK || number == kCancel) PerformClose();
+        if (number == msg_OK || number == msg_Cancel) PerformClose();
         return;
     }
     switch (number) {
-    case kOK:
+    case msg_OK:
         if (Apply()) {
             mEditor->SetEditorTitle(image->name);
             PerformClose();
         }
         return;
-    case kCancel: PerformClose(); return;
+    case msg_Cancel: PerformClose(); return;
     case int32_t(PaneId("Nam1")): ReadText(PaneId("Nam1"), mName); return;
     case int32_t(PaneId("Nam2")): ReadText(PaneId("Nam2"), mCommonName); return;
     case int32_t(PaneId("Nam3")): ReadText(PaneId("Nam3"), mDesignation); return;

@@ -24,6 +24,7 @@
 #include "scene/layers/handler_list.h"
 #include "scene/options/options.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_windows.h"
 #include "scene/situation/situation.h"
@@ -104,7 +105,7 @@ void TImageEditor::OnCreationComplete() {
 }
 
 void TImageEditor::SetEditorTitle(const LString& name) {
-    LStr255 title(kImageLayerMenuTextsListID, kImageEditorTitleItem);
+    LStr255 title(kLayerMenuTextsListID, kImageEditorTitleItem);
     title.ReplaceCharWithString('*', name);
     SetCaption(title);
 }
@@ -252,13 +253,13 @@ void TImageEditor::ReceiveMessage(TMessage* message) {
         return;
     }
     if (GetCurrentImage() == nullptr) {
-        if (message->GetNumber() == kImageEditorCancel || message->GetNumber() == kImageEditorOK) PerformClose();
+        if (message->GetNumber() == msg_Cancel || message->GetNumber() == msg_OK) PerformClose();
         return;
     }
     const int32_t number = message->GetNumber();
     switch (number) {
-    case kImageEditorOK: Finish(kImageEditorOK); return;
-    case kImageEditorCancel: Finish(kImageEditorCancel); return;
+    case msg_OK: Finish(msg_OK); return;
+    case msg_Cancel: Finish(msg_Cancel); return;
     case int32_t(PaneId("Dele")): ConfirmDelete(); return;
     case int32_t(PaneId("Back")):
     case int32_t(PaneId("BakG")): OnTransparency(number); return;
@@ -281,7 +282,7 @@ void TImageEditor::ReceiveMessage(TMessage* message) {
 
 void TImageEditor::Finish(int32_t how) {
     TImageObject* image = GetCurrentImage();
-    if (how == kImageEditorOK && image != nullptr) {
+    if (how == msg_OK && image != nullptr) {
         mSession->Keep();
         ApplyEditKey('p', false);   // the preferred field of view from the preview
         TImageLH* handler = mSession->GetHandler();
@@ -292,7 +293,7 @@ void TImageEditor::Finish(int32_t how) {
             TImageSelection shown(mSession->GetNumber(), handler->GetKindId());
             mDocumentScene->GetSituation()->SetSelection(&shown);
         }
-    } else if (how == kImageEditorCancel && mSession) {
+    } else if (how == msg_Cancel && mSession) {
         if (!mSession->Cancel()) ShowListNoteAlert(kImageFileMessagesListID, kImagePictureRestoreItem, kImagePictureRestoreItem + 1);
     } else if (mSession) {
         mSession->DeleteImage();
@@ -304,9 +305,9 @@ void TImageEditor::Finish(int32_t how) {
 void TImageEditor::ConfirmDelete() {
     if (TImageObject* image = GetCurrentImage()) image->PurgeTextures();
     if (!mSession || mSession->IsNew()) return;
-    const uint32_t answer = ShowAlertDialog(0, kImageLayerMenuTextsListID,
-                                            LStr255(kImageLayerMenuTextsListID, kImageDeleteQuestionItem),
-                                            LStr255(kImageLayerMenuTextsListID, kImageDeleteQuestionItem + 1),
+    const uint32_t answer = ShowAlertDialog(0, kLayerMenuTextsListID,
+                                            LStr255(kLayerMenuTextsListID, kImageDeleteQuestionItem),
+                                            LStr255(kLayerMenuTextsListID, kImageDeleteQuestionItem + 1),
                                             kImageDeleteQuestionItem + 2, kAlertKeepTitle, kAlertHideButton);
     if (answer == kAlertAnswerOK) Finish(0);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/framework_messages.h"
 #include "framework/windows/dialog_box.h"
 #include "layers/images/image_edit_session.h"
 #include "panels/tools/scene_push_buttons.h"
@@ -29,8 +30,6 @@ inline constexpr PaneIDT kImageEditorHasPicturePane = 0x48617349;   // 'HasI'
 inline constexpr PaneIDT kImageEditorBackPane = 0x4261636B;    // 'Back'
 inline constexpr PaneIDT kImageEditorSliderView = 0x536C6964;  // 'Slid'
 inline constexpr PaneIDT kImageEditorSliderPane = 0x42616B47;  // 'BakG'
-inline constexpr int32_t kImageEditorOK = 900;
-inline constexpr int32_t kImageEditorCancel = 901;
 
 // The message shown when Cancel could not put the picture back (string list 10126).
 inline constexpr int16_t kImagePictureRestoreItem = 6;   // 7 its second text

@@ -17,17 +17,17 @@
 #include "layers/images/image_texts.h"
 #include "app/media/win32/image_editor.h"
 #include "plugins/online/netscape.h"
+#include "plugins/online/online_string_lists.h"
 #include "plugins/online/transfers.h"
 #include "plugins/online/url_placeholders.h"
 #include "plugins/online/url_templates.h"
 #include "render/pictures/image_codecs.h"
 #include "render/pictures/picture_utilities.h"
+#include "scene/scene_string_lists.h"
 
 namespace {
 
-constexpr int16_t kWebAddressesListID = 10067;
 constexpr int16_t kSurveyAddressItem = 1;
-constexpr int16_t kAlertTextsListID = 10032;
 constexpr int16_t kSurveyUnreadableItem = 33;   // 34 its second text
 constexpr int16_t kSurveyEmptyItem = 35;        // 36 its second text
 constexpr int16_t kSurveyShownSecondItem = 20;
@@ -60,7 +60,7 @@ TViewExtent FrameForSurvey(TImageObject& image) {
 std::string SurveyAddress(const TViewExtent& view, bool intoMemory) {
     std::string address = gSurveyAddress;
     if (address.empty()) {
-        LStr255 item(kWebAddressesListID, kSurveyAddressItem);
+        LStr255 item(kWebSearchListID, kSurveyAddressItem);
         address.assign(reinterpret_cast<const char*>(item.TextPtr()), item.Length());
     }
     address = MakeObjectURL(address, view, intoMemory);
@@ -121,7 +121,7 @@ void TImageEditor::ShowSurveyPicture() {
     if (image == nullptr) return;
     UNetscape::OpenURL(SurveyAddress(FrameForSurvey(*image), false));
     RedrawPreview();
-    ShowListNoteAlert(kImageLayerMenuTextsListID, kImageSurveyShownItem, kSurveyShownSecondItem);
+    ShowListNoteAlert(kLayerMenuTextsListID, kImageSurveyShownItem, kSurveyShownSecondItem);
 }
 
 void TImageEditor::DownloadSurveyImage() {
@@ -133,12 +133,12 @@ void TImageEditor::DownloadSurveyImage() {
     RedrawPreview();
     if (!fetched || answer.size() <= kSmallestSurveyAnswer) {
         // An empty or failed answer is said, not passed over.
-        ShowListNoteAlert(kAlertTextsListID, kSurveyEmptyItem, kSurveyEmptyItem + 1);
+        ShowListNoteAlert(kDocumentQuestionsListID, kSurveyEmptyItem, kSurveyEmptyItem + 1);
     } else {
         PictPixels pixels;
         const auto* bytes = reinterpret_cast<const uint8_t*>(answer.data());
         if (!DecodeImageBytes({bytes, answer.size()}, pixels) || !StorePicture(PictureFromPixels(pixels)))
-            ShowListNoteAlert(kAlertTextsListID, kSurveyUnreadableItem, kSurveyUnreadableItem + 1);
+            ShowListNoteAlert(kDocumentQuestionsListID, kSurveyUnreadableItem, kSurveyUnreadableItem + 1);
     }
     ShowPictureState();
 }

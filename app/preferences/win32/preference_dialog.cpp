@@ -9,6 +9,7 @@
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
 #include "framework/controls/key_filters.h"
+#include "framework/framework_string_lists.h"
 #include "framework/views/multi_panel_view.h"
 #include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int16_t kMessagesID = 10030;
 constexpr int16_t kResetQuestionItem = 48;
 constexpr int16_t kResetExplanationItem = 49;
 constexpr int16_t kResetButtonItem = 50;
@@ -76,12 +76,14 @@ private:
 
 void AskForFactoryDefaults(TPreferenceDialog* window) {
     TFactoryDefaultsCompletion completion(window);
-    LStr255 message(kMessagesID, kResetQuestionItem), explanation(kMessagesID, kResetExplanationItem);
+    LStr255 message(kProgramMessagesListID, kResetQuestionItem),
+        explanation(kProgramMessagesListID, kResetExplanationItem);
     if (TProduct* edition = TProduct::Get(false)) {
         edition->ExpandTextMacros(message);
         edition->ExpandTextMacros(explanation);
     }
-    ShowAlertAndNotify(kMessagesID, message, explanation, kResetButtonItem, kAlertKeepTitle, kAlertHideButton, &completion);
+    ShowAlertAndNotify(kProgramMessagesListID, message, explanation, kResetButtonItem, kAlertKeepTitle,
+                       kAlertHideButton, &completion);
 }
 
 }  // namespace
@@ -90,7 +92,7 @@ UserGLPrefs& PreferenceWindowGLPrefs() { return gGLPrefs; }
 
 bool WritePreferenceWindowGLPrefs() {
     if (gGLPrefs.Write()) return true;
-    ShowListNoteAlert(kMessagesID, kOpenGLNotSavedItem, kOpenGLNotSavedMoreItem);
+    ShowListNoteAlert(kProgramMessagesListID, kOpenGLNotSavedItem, kOpenGLNotSavedMoreItem);
     return false;
 }
 
@@ -122,7 +124,7 @@ TPreferenceDialog::~TPreferenceDialog() {
     }
     if (gOpenDialog == this) gOpenDialog = nullptr;
     if (gSaver != nullptr && gSaver() != noErr)
-        ShowListNoteAlert(kMessagesID, kPreferencesNotSavedItem, kPreferencesNotSavedMoreItem);
+        ShowListNoteAlert(kProgramMessagesListID, kPreferencesNotSavedItem, kPreferencesNotSavedMoreItem);
 }
 
 LControl* TPreferenceDialog::Chooser() { return dynamic_cast<LControl*>(FindPaneWithId(kPaneChooser)); }

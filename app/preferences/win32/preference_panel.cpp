@@ -13,6 +13,7 @@
 #include "app/server/image_server.h"
 #include "app/startup/startup_services.h"
 #include "foundation/core/numeric_convert.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/program_folders.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/text/angle_text.h"
@@ -20,6 +21,7 @@
 #include "framework/controls/colour_swatches.h"
 #include "framework/controls/control.h"
 #include "framework/controls/edit_text.h"
+#include "framework/framework_string_lists.h"
 #include "framework/windows/window.h"
 #include "panels/neo_slider.h"
 #include "plugins/host/plugin_manager.h"
@@ -43,7 +45,6 @@ namespace {
 bool gOnlineHelp = true;
 
 constexpr int16_t kSoundFolderItem = 17;
-constexpr int16_t kAddressesID = 10031;
 constexpr int16_t kOpenGLPageItem = 18;
 
 TPreferences& Prefs() { return ApplicationPreferences(); }
@@ -373,13 +374,13 @@ bool TPrefPanel::StoreNumber(int32_t pane) {
     int32_t* whole = nullptr;
     int16_t listID = 0, item = 0;
     switch (pane) {
-    case int32_t(kPaneReal): listID = kPreferenceKeysID, item = 52; break;
-    case int32_t(kPaneUndo): whole = &p.mUndoLevels, listID = kPreferenceKeysID, item = 53; break;
+    case int32_t(kPaneReal): listID = kPreferenceKeysListID, item = 52; break;
+    case int32_t(kPaneUndo): whole = &p.mUndoLevels, listID = kPreferenceKeysListID, item = 53; break;
     case int32_t(kPaneMaSa): whole = planets ? &planets->maxSatellites : nullptr; break;
     case int32_t(kPaneMaAs): whole = planets ? &planets->maxAsteroids : nullptr; break;
     case int32_t(kPaneMaCo): whole = planets ? &planets->maxComets : nullptr; break;
-    case int32_t(kPaneMoWi): listID = kMorePreferenceKeysID, item = 62; break;
-    case int32_t(kPaneMoHe): listID = kMorePreferenceKeysID, item = 61; break;
+    case int32_t(kPaneMoWi): listID = kMorePreferenceKeysListID, item = 62; break;
+    case int32_t(kPaneMoHe): listID = kMorePreferenceKeysListID, item = 61; break;
     case int32_t(kPaneFreq): whole = &UNetscape::Settings().checkInterval; break;
     default: return false;
     }
@@ -401,11 +402,12 @@ bool TPrefPanel::StoreSlider(int32_t pane, TMessage& message) {
     auto ranged = [](int16_t list, int16_t item, double v) { return ClampToPreferenceRange(list, item, v); };
     switch (pane) {
     case int32_t(kPaneZoSt):
-        if (s) p.mZoomStep = ranged(kPreferenceKeysID, 50, s->GetHighValue() / 100.0);
+        if (s) p.mZoomStep = ranged(kPreferenceKeysListID, 50, s->GetHighValue() / 100.0);
         return true;
     case int32_t(kPaneElSt):
         if (s && s->GetMaximum() > 0) {
-            const double v = ranged(kPreferenceKeysID, 42, s->GetHighValue() * s->GetHighValue() / (s->GetMaximum() * 100.0));
+            const double v =
+                ranged(kPreferenceKeysListID, 42, s->GetHighValue() * s->GetHighValue() / (s->GetMaximum() * 100.0));
             p.mFlightStepUp = v;
             p.mFlightStepDown = v / (1.0 + v);
         }
@@ -417,17 +419,17 @@ bool TPrefPanel::StoreSlider(int32_t pane, TMessage& message) {
         if (s && Planets()) Planets()->orbitBrightness = std::clamp(SliderWhole(s->GetHighValue()), 0, 65536);
         return true;
     case int32_t(kPaneAnSp):
-        if (s) p.mTimeStepTicks = ClampToPreferenceRange(kPreferenceKeysID, 51, SliderWhole(s->GetHighValue()));
+        if (s) p.mTimeStepTicks = ClampToPreferenceRange(kPreferenceKeysListID, 51, SliderWhole(s->GetHighValue()));
         return true;
     case int32_t(kPanePaSp):
-        if (s) p.mPanSpeed = ClampToPreferenceRange(kPreferenceKeysID, 49, SliderWhole(s->GetHighValue()));
+        if (s) p.mPanSpeed = ClampToPreferenceRange(kPreferenceKeysListID, 49, SliderWhole(s->GetHighValue()));
         return true;
     case int32_t(kPaneGoSp):
-        if (s) p.mGoSpeed = ranged(kPreferenceKeysID, 67, s->GetHighValue());
+        if (s) p.mGoSpeed = ranged(kPreferenceKeysListID, 67, s->GetHighValue());
         return true;
     case int32_t(kPaneFrRa):
         if (s) {
-            p.mFrameRate = ranged(kMorePreferenceKeysID, 49, s->GetHighValue());
+            p.mFrameRate = ranged(kMorePreferenceKeysListID, 49, s->GetHighValue());
             Shared();
             RecomputeScenes();
         }
@@ -441,7 +443,7 @@ bool TPrefPanel::StoreSlider(int32_t pane, TMessage& message) {
         return true;
     case int32_t(kPaneAzim):
         if (s) {
-            p.mDefaultViewAzimuth = ranged(kPreferenceKeysID, 4, s->GetHighValue());
+            p.mDefaultViewAzimuth = ranged(kPreferenceKeysListID, 4, s->GetHighValue());
             UpdateAzimuthCaption();
         }
         return true;
@@ -508,7 +510,7 @@ bool TPrefPanel::StoreOther(int32_t pane, intptr_t value, TMessage&) {
         return true;
     case int32_t(kPaneMoGL): {
         if (UNetscape::GetConnector() == nullptr) return true;
-        const LStr255 text(kAddressesID, kOpenGLPageItem);
+        const LStr255 text(kProgramAddressesListID, kOpenGLPageItem);
         std::string address(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
         ExpandProgramURLPlaceholders(address);
         // Only a web page is opened, whatever the resource holds.
@@ -557,7 +559,7 @@ void TPrefPanel::ChooseSound(int16_t item) {
     SoundSetState* sets = GetProgramSoundSets();
     if (sets == nullptr) return;
     std::string folder;
-    const bool found = ResolveNamedFolder(kDataFolderKind, kGeneralTextsID, kSoundFolderItem, false, folder);
+    const bool found = ResolveNamedFolder(kDataFolderKind, kGeneralTextsListID, kSoundFolderItem, false, folder);
     ChooseSoundSet(*sets, Prefs(), item, found);
 }
 

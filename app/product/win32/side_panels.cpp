@@ -1,9 +1,11 @@
 // The side panels each edition adds to its sky windows.
 #include "app/preferences/preferences.h"
 #include "app/product/product.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/program_folders.h"
 #include "foundation/io/find_data_file.h"
 #include "panels/movies/movie_cache.h"
+#include "panels/panel_string_lists.h"
 #include "panels/tabs/scene_tabs.h"
 #include "scene/options/win32/options_dialog.h"
 #include "scene/pane/scene.h"
@@ -12,9 +14,7 @@
 
 namespace {
 
-constexpr int16_t kTabTitlesList = 10132;
 constexpr int16_t kTabHelpList = 3011;
-constexpr int16_t kFolderNamesList = 5001;
 constexpr int16_t kMoviesFolderItem = 15;
 constexpr uint16_t kLargestPanel = 500;
 constexpr uint16_t kOwnWidth = 9999;
@@ -52,7 +52,7 @@ constexpr NamedPanel kNembraPanels[] = {
 // something in its list, looked for where the list looks.
 bool HasMovieFile() {
     std::string folder;
-    return ResolveNamedFolder(kDataFolderKind, kFolderNamesList, kMoviesFolderItem, false, folder) &&
+    return ResolveNamedFolder(kDataFolderKind, kFolderNamesListID, kMoviesFolderItem, false, folder) &&
            FolderHoldsMovie(folder);
 }
 
@@ -81,12 +81,12 @@ void TProduct::AddSidePanels(TSceneAssociationHost* scene, TSceneTabs* strip, LC
     for (const PanelEntry& panel : kPanels) {
         if (panel.movies && !HasMovieFile()) continue;
         const int16_t layout = letter == 'p' ? panel.zentorLayout : panel.layout;
-        strip->AddPanel(scene, superCommander, layout, nullptr, LStr255(kTabTitlesList, panel.titleItem), kNoHelp,
+        strip->AddPanel(scene, superCommander, layout, nullptr, LStr255(kTabTitlesListID, panel.titleItem), kNoHelp,
                         uint16_t(preferences.mPanelLayout[panel.widthPreference]), true, panel.smallest, kLargestPanel,
                         kTabHelpList, panel.helpItem);
     }
     // The Zentor edition drives a telescope from a panel of fixed width.
     if (letter == 'p')
-        strip->AddPanel(scene, superCommander, kTelescopePanel, nullptr, LStr255(kTabTitlesList, kTelescopeTitleItem),
+        strip->AddPanel(scene, superCommander, kTelescopePanel, nullptr, LStr255(kTabTitlesListID, kTelescopeTitleItem),
                         kNoHelp, kTelescopeWidth, false, kTelescopeWidth, kTelescopeWidth, kTabHelpList, kNoHelp);
 }

@@ -8,6 +8,7 @@
 #include "ephemeris/drawing/win32/body_drawer.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/lstring.h"
 #include "foundation/core/numeric_convert.h"
 #include "framework/drawing/savers.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int16_t kSolarSystemTexts = 10042;
 constexpr int16_t kInsideBodyItem = 1;
 constexpr int32_t kMessageSize = 18;
 constexpr int32_t kBoldStyle = 1;
@@ -85,7 +85,7 @@ void TBodyDrawer::DrawInsideBodyMessage(TDynamicPlanet& body) {
     face.SetStyle(kBoldStyle);
     face.ApplyToPort(ScreenViewOf(scene).sceneFactor);
     LStr255 text;
-    text.AssignStringListItem(kSolarSystemTexts, kInsideBodyItem);
+    text.AssignStringListItem(kSolarSystemTextsListID, kInsideBodyItem);
     if (const TStaticPlanet* record = body.GetStaticBody()) {
         LStr255 name;
         record->GetDisplayName(name);

@@ -4,6 +4,7 @@
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/io/find_data_file.h"
 #include "render/opengl/tiled_images.h"
 #include "render/port/tavrin_gdi.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int16_t kSolarSystemTexts = 10042;
 constexpr int16_t kPictureFolderItem = 9;
 constexpr int32_t kPresetAdditive = 3;
 
@@ -23,7 +23,7 @@ TTiledImageList& Pictures() {
         gPictures = std::make_unique<TTiledImageList>();
         std::string folder = gFolder;
         if (folder.empty() &&
-            !ResolveFolderKind(kDataFolderKind, LStr255(kSolarSystemTexts, kPictureFolderItem), false, folder))
+            !ResolveFolderKind(kDataFolderKind, LStr255(kSolarSystemTextsListID, kPictureFolderItem), false, folder))
             folder.clear();
         if (!folder.empty()) gPictures->ScanFolder(folder, false);
     }
@@ -31,7 +31,7 @@ TTiledImageList& Pictures() {
 }
 
 std::string NameOf(int16_t item) {
-    const LStr255 name(kSolarSystemTexts, item);
+    const LStr255 name(kSolarSystemTextsListID, item);
     return std::string(reinterpret_cast<const char*>(name.TextPtr()), name.Length());
 }
 

@@ -14,6 +14,7 @@
 #include "ephemeris/drawing/win32/body_painting.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/ephemeris_string_lists.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/polygon.h"
 #include "render/port/tavrin_gdi.h"
@@ -81,7 +82,6 @@ void FillShadowsGL(TOpenGLDrawer& gl, const TBodyShadow& shadow, const TBodyScre
     gl.EndStencilClip();
 }
 
-constexpr int16_t kSolarSystemTexts = 10042;
 constexpr int16_t kShadowLabelSuffix = 2;
 constexpr int32_t kPlanetLayerKind = 10000;
 constexpr double kFarthestLabel = 18000.0;   // pixels from the origin, on either axis
@@ -98,7 +98,7 @@ void DrawShadowLabel(const TBodyShadow& shadow, TScene& scene) {
         return;   // nothing sensible to point at
     LStr255 text;
     if (caster.GetStaticBody() != nullptr) caster.GetStaticBody()->GetDisplayName(text);
-    text.Append(LStr255(kSolarSystemTexts, kShadowLabelSuffix));
+    text.Append(LStr255(kSolarSystemTextsListID, kShadowLabelSuffix));
     const float v = SaturateToInt16(std::round(shadow.centre.v));
     const float h = float(SaturateToInt16(std::round(shadow.centre.h)) + shadow.umbraRadius);
     TLabelFont font;

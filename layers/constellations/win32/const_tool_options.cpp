@@ -4,6 +4,7 @@
 
 #include "foundation/messaging/colour_message.h"
 #include "framework/controls/colour_swatches.h"
+#include "framework/framework_messages.h"
 #include "framework/layout/class_registry.h"
 #include "framework/windows/dialog_handler.h"
 #include "scene/pane/scene.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr PaneIDT kOK = 900, kCancel = 901;
 constexpr PaneIDT kNameBox = 0x4E616D65;     // 'Name'
 constexpr PaneIDT kBoundaryBox = 0x426F756E;  // 'Boun'
 constexpr PaneIDT kFigureBox = 0x53746963;    // 'Stic'
@@ -51,7 +51,7 @@ void TConstToolOptions::SetUpControls() {
 }
 
 void TConstToolOptions::UpdateOKButton() {
-    LPane* ok = FindPaneWithId(kOK);
+    LPane* ok = FindPaneWithId(msg_OK);
     if (ok == nullptr) return;
     const TConstellationHighlight& h = ConstellationHighlight();
     if (h.label || h.boundary || h.figure || h.illustration) ok->EnablePane();
@@ -60,11 +60,11 @@ void TConstToolOptions::UpdateOKButton() {
 
 void TConstToolOptions::ReceiveMessage(TMessage* message) {
     const int32_t id = message->GetNumber();
-    if (id == kOK) {
+    if (id == msg_OK) {
         PlaySoundResource(kOKSound);
         TScene::RedrawAllScenes(false);
         PerformClose();
-    } else if (id == kCancel) {
+    } else if (id == msg_Cancel) {
         PlaySoundResource(kCancelSound);
         // The five values only: the preferences' listeners are no part of what was edited.
         ConstellationHighlight() = mSnapshot;

@@ -9,6 +9,7 @@
 #include "layers/guides/guide_label_drawer.h"
 #include "layers/guides/guides_layer.h"
 #include "location/location.h"
+#include "panels/panel_string_lists.h"
 #include "scene/situation/situation.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/line_pen.h"
@@ -157,7 +158,7 @@ void TGuidesLayerBase::Draw3dFrame(TScene* scene, const TLabelFont& font, bool b
 void TGuidesLayerBase::DebugReportTitle() {
     if (TFrameStatistics* window = GetFrameStatistics()) {
         LStr255 title;
-        title.AssignStringListItem(kGuidePartNamesListID, GuideOptions().GetFamily().handlerNameItem);
+        title.AssignStringListItem(kOptionRowNamesListID, GuideOptions().GetFamily().handlerNameItem);
         char text[256];
         title.ToCString(text);
         window->AddTextLine(text);

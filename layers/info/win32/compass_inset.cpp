@@ -9,6 +9,7 @@
 #include "framework/drawing/savers.h"
 #include "layers/info/compass_geometry.h"
 #include "layers/info/info_layer.h"
+#include "location/location_string_lists.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/opengl/texture.h"
 #include "render/port/polygon.h"
@@ -23,7 +24,6 @@ constexpr TFloatColour kOutline{0.3f, 0.5f, 0.6f, 0.5f};
 constexpr TFloatColour kNeedle{0.6f, 0.3f, 0.1f, 0.4f};
 
 constexpr int16_t kProgramFolder = 1;
-constexpr int16_t kFolderNamesList = 10040;
 constexpr int16_t kPictureFolderItem = 5;
 constexpr int16_t kPictureNameItem = 24;
 constexpr int32_t kBlendPreset = 4;
@@ -41,7 +41,7 @@ void UseCompassDrawMode() {
 TTexture* CompassPicture() {
     static const std::unique_ptr<TTexture> picture = []() -> std::unique_ptr<TTexture> {
         FSSpec spec;
-        if (FindDataFile(kProgramFolder, LStr255(kFolderNamesList, kPictureFolderItem),
+        if (FindDataFile(kProgramFolder, LStr255(kDataFoldersListID, kPictureFolderItem),
                          LStr255(kInfoTextsListID, kPictureNameItem), spec, false) != 0)
             return nullptr;
         auto texture = std::make_unique<TTexture>();

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "foundation/foundation_messages.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/text/number_text.h"
@@ -20,6 +22,7 @@
 #include "location/field_values.h"
 #include "location/planet_location.h"
 #include "location/stationary_location.h"
+#include "panels/panel_string_lists.h"
 #include "plugins/links/web_links.h"
 
 namespace {
@@ -31,9 +34,7 @@ constexpr uint32_t kAddPlaceID = 'AddL', kConfirmPlaceID = 'AdIt', kCityID = 'Ci
                    kCountryID = 'Coun';
 constexpr int16_t kAddPlaceLayout = 2026;
 constexpr uint32_t kWebPageID = 'Inte';
-constexpr int16_t kProgramAddressesID = 10031;
 constexpr int16_t kPlacesPageItem = 17;
-constexpr int16_t kFieldRefusalsID = 10186;
 constexpr int16_t kLatitudeRefusedItem = 1, kLongitudeRefusedItem = 2, kElevationRefusedItem = 6,
                   kFieldWentBackItem = 10, kZoneRefusedItem = 13, kSpaceDistanceRefusedItem = 14,
                   kSpaceAngleRefusedItem = 15;
@@ -74,7 +75,7 @@ void TLDFields::SetLocation(TLocation* location) {
 
 void TLDFields::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
-    case 9600:
+    case msg_LocationChanged:
     case msg_LocationPlaceChanged:
     case msg_LocationTimeZoneSet:
         UpdateFields();
@@ -212,7 +213,7 @@ bool TLDPlanetFields::RefuseUnreadableField() {
              FieldText(kZoneID, text).Length() != 0 && !ReadTimeZoneHours(text))
         refusal = kZoneRefusedItem;
     if (refusal == 0) return false;
-    ShowListNoteAlert(kFieldRefusalsID, refusal, kFieldWentBackItem);
+    ShowListNoteAlert(kFieldRefusalsListID, refusal, kFieldWentBackItem);
     {
         StListeningOff off(*this);
         place->SetLatitude(mShownLatitude, false);
@@ -272,7 +273,7 @@ bool TLDPlanetFields::EditField(int32_t id, TPlanetLocation& place) {
         return true;
     case kWebPageID: {
         // The browser takes only web addresses, with every unsafe character escaped.
-        const LStr255 page(kProgramAddressesID, kPlacesPageItem);
+        const LStr255 page(kProgramAddressesListID, kPlacesPageItem);
         std::string address(reinterpret_cast<const char*>(page.TextPtr()), page.Length());
         ExpandProgramURLPlaceholders(address);
         UNetscape::OpenURL(address);
@@ -377,7 +378,7 @@ bool TLDStationaryFields::RefuseUnreadableField() {
         }
     }
     if (refusal == 0) return false;
-    ShowListNoteAlert(kFieldRefusalsID, refusal, kFieldWentBackItem);
+    ShowListNoteAlert(kFieldRefusalsListID, refusal, kFieldWentBackItem);
     UpdateFields();
     return true;
 }

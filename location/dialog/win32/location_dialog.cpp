@@ -206,12 +206,12 @@ void TLocationDialog::ReceiveMessage(TMessage* message) {
     const int32_t number = message->GetNumber();
     auto* carried = dynamic_cast<TLocationMessage*>(message);
     switch (number) {
-    case kLocationOKButton:
+    case msg_OK:
         if (auto* fields = dynamic_cast<TLDFields*>(mFieldGroup); fields != nullptr && fields->RefuseUnreadableField())
             return;
         ApplyAndClose();
         return;
-    case kLocationCancelButton:
+    case msg_Cancel:
         // The document keeps its location and its modified state as they were.
         PerformClose();
         return;
@@ -223,8 +223,8 @@ void TLocationDialog::ReceiveMessage(TMessage* message) {
         if (carried != nullptr && carried->GetLocation() == mWorkingLocation) mWorkingLocation = nullptr;
         return;
     case msg_PlaceChosen:
-        if (auto* ok = FindControl(*this, kLocationOKButton)) {
-            TMessage click(kLocationOKButton, 0, reinterpret_cast<intptr_t>(ok));
+        if (auto* ok = FindControl(*this, msg_OK)) {
+            TMessage click(msg_OK, 0, reinterpret_cast<intptr_t>(ok));
             ReceiveMessage(&click);
         }
         return;
@@ -235,7 +235,7 @@ void TLocationDialog::ReceiveMessage(TMessage* message) {
     case kGoHomeID:
         GoHome();
         return;
-    case kMakeHomeID:
+    case msg_MakeHome:
         MakeHome();
         return;
     case kKindPopupID:

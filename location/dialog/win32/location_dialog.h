@@ -5,6 +5,7 @@
 // it was. The same class with another layout edits the home location.
 #include <memory>
 
+#include "framework/framework_messages.h"
 #include "framework/windows/dialog_box.h"
 #include "location/dialog/location_dialog_messages.h"
 #include "location/location.h"
@@ -29,15 +30,12 @@ enum : int16_t {
 
 // Pane ids and messages the dialog answers.
 enum : int32_t {
-    kLocationOKButton = 900,
-    kLocationCancelButton = 901,
     kUndoLocationText = 68,
 };
 inline constexpr PaneIDT kBodyPopupID = 0x506C506F;     // 'PlPo'
 inline constexpr PaneIDT kKindPopupID = 0x4C6F4B69;     // 'LoKi'
 inline constexpr PaneIDT kSpacePopupID = 0x4865506F;    // 'HePo'
 inline constexpr PaneIDT kNiceCaptionID = 0x4E696365;   // 'Nice'
-inline constexpr PaneIDT kMakeHomeID = 0x486F6D65;      // 'Home'
 inline constexpr PaneIDT kGoHomeID = 0x47657453;        // 'GetS'
 inline constexpr uint32_t kLocationDialogClassID = 0x4C6F4469;   // 'LoDi'
 

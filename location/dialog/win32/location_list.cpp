@@ -6,17 +6,19 @@
 #include <sstream>
 
 #include "ephemeris/bodies/static_planet.h"
+#include "foundation/foundation_messages.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/text/angle_text.h"
 #include "framework/windows/window.h"
+#include "location/dialog/location_dialog_messages.h"
 #include "location/places_file.h"
 #include "location/planet_location.h"
 #include "panels/browser/column_info.h"
+#include "panels/panel_string_lists.h"
 #include "scene/data_files/user_places.h"
 
 namespace {
 
-constexpr int16_t kColumnTitlesID = 10155;
 constexpr double kSelectWithinKm = 10.0;
 constexpr PaneIDT kNiceCaption = 0x4E696365;   // 'Nice'
 TLocationListView* gCurrentList = nullptr;
@@ -35,8 +37,8 @@ constexpr ColumnSpec kAngleColumns[] = {{kPlaceColumnLatitude, 9, 50, 150, 100},
 void AddColumns(TDataBrowser& browser, const ColumnSpec* specs, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const ColumnSpec& c = specs[i];
-        browser.AddColumn(new TColumnInfo(c.id, LStr255(kColumnTitlesID, c.title), c.minWidth, c.maxWidth, c.width, true,
-                                          0, false, false),
+        browser.AddColumn(new TColumnInfo(c.id, LStr255(kColumnTitlesListID, c.title), c.minWidth, c.maxWidth, c.width,
+                                          true, 0, false, false),
                           true);
     }
 }
@@ -112,7 +114,7 @@ void TLocationItem::ReceiveNotification(int32_t message) {
     TDataBrowserItem::ReceiveNotification(message);
     if (message == kRowDoubleClicked) {
         if (auto* browser = dynamic_cast<TLocationBrowser*>(GetBrowser())) {
-            TMessage chosen(20550, 0, 0);
+            TMessage chosen(msg_PlaceChosen, 0, 0);
             browser->SendToListeners(&chosen);
         }
     }
@@ -189,7 +191,7 @@ void TLocationListView::SetLocation(TLocation* location) {
 
 void TLocationListView::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
-    case 9600:
+    case msg_LocationChanged:
     case msg_LocationPlaceChanged:
         SyncSelection();
         break;

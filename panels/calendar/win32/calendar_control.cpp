@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/core/lstring.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/month_names.h"
 #include "framework/controls/appearance_theme.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int16_t kNegativeYearListID = 10021;
 constexpr uint16_t kTitleThemeFont = 0;
 constexpr uint16_t kWeekdayThemeFont = 1;
 constexpr int16_t kCentred = 1;
@@ -25,7 +25,6 @@ int16_t TextHeight() {
     TTavrinGDI::Get().GetFontMetrics(metrics);
     return int16_t(metrics.ascent + metrics.descent);
 }
-
 
 QDRect Inset(const QDRect& r, int16_t by) {
     return QDRect{int16_t(r.top + by), int16_t(r.left + by), int16_t(r.bottom - by), int16_t(r.right - by)};
@@ -215,7 +214,7 @@ void CCalendarControl::DrawTitle() {
     title.AppendLong(mShownMonth.year < 0 ? -mShownMonth.year : mShownMonth.year);
     if (mShownMonth.year < 0) {
         title.AppendChar(' ');
-        title.Append(LStr255(kNegativeYearListID, 1));
+        title.Append(LStr255(kDateTimeWordsListID, 1));
     }
     QDRect frame;
     GetLayoutFrame(frame);

@@ -15,6 +15,7 @@
 #include "framework/controls/gray_ramp.h"
 #include "framework/drawing/text_traits.h"
 #include "location/home_location.h"
+#include "location/location_string_lists.h"
 #include "location/planet_location.h"
 #include "panels/panel_messages.h"
 #include "render/opengl/texture.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int16_t kDataFoldersList = 10040;
 constexpr int16_t kPictureSuffixItem = 6;
 constexpr int16_t kPicturePrefixItem = 8;
 constexpr int16_t kPictureFolderItem = 9;
@@ -46,12 +46,12 @@ std::array<std::unique_ptr<TTexture>, kMoonPhasePictures>& PhaseTextures() {
 
 void LoadPhaseTextures() {
     auto& textures = PhaseTextures();
-    const LStr255 folder(kDataFoldersList, kPictureFolderItem);
+    const LStr255 folder(kDataFoldersListID, kPictureFolderItem);
     for (int i = 0; i < kMoonPhasePictures; ++i) {
         textures[size_t(i)] = std::make_unique<TTexture>();
-        LStr255 name(kDataFoldersList, kPicturePrefixItem);
+        LStr255 name(kDataFoldersListID, kPicturePrefixItem);
         name.AppendLong(i + 1);
-        name.Append(LStr255(kDataFoldersList, kPictureSuffixItem));
+        name.Append(LStr255(kDataFoldersListID, kPictureSuffixItem));
         FSSpec spec;
         if (FindDataFile(kDataFolderKind, folder, name, spec, false) == 0)
             textures[size_t(i)]->LoadImageFile(spec, TTexture::kFull, 0, true);

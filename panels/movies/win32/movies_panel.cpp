@@ -7,23 +7,24 @@
 #include <filesystem>
 #include <memory>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
 #include "framework/controls/appearance_theme.h"
 #include "framework/drawing/savers.h"
 #include "framework/layout/class_registry.h"
 #include "framework/windows/alert.h"
+#include "location/location_string_lists.h"
 #include "panels/browser/column_info.h"
 #include "panels/movies/movie_cache.h"
 #include "panels/movies/win32/opengl_movie_player.h"
 #include "panels/movies/win32/system_movies.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 
 namespace {
-constexpr int16_t kFolderNamesListID = 5001;
 constexpr int16_t kMovieFolderItem = 15;
-constexpr int16_t kAlertTextsListID = 10032;
 constexpr int16_t kMovieNotFoundItem = 20;   // 21 the explanation, 22 the OK button's title
 constexpr int16_t kRowFont = 2;
 constexpr int16_t kActiveRowBrush = 7;
@@ -131,8 +132,8 @@ TMovieItem::TMovieItem(TMovieCacheItem* movie) : TDataBrowserItem(true), mMovie(
 
 void TMovieItem::MakeLine(LString& line) const {
     LStr255 time;
-    const bool hasTime = mMovie->GetDurationText(LStr255(kMovieTextsListID, kMovieUnknownTimeItem), time);
-    line.AssignStringListItem(kMovieTextsListID, hasTime ? kMovieTimedLineItem : kMovieLineItem);
+    const bool hasTime = mMovie->GetDurationText(LStr255(kDataFoldersListID, kMovieUnknownTimeItem), time);
+    line.AssignStringListItem(kDataFoldersListID, hasTime ? kMovieTimedLineItem : kMovieLineItem);
     if (uint8_t at = line.FindBytes("@1", 2, 1)) line.ReplaceRange(at, 2, mMovie->GetTitle().TextPtr(), mMovie->GetTitle().Length());
     if (hasTime)
         if (uint8_t at = line.FindBytes("@2", 2, 1)) line.ReplaceRange(at, 2, time.TextPtr(), time.Length());
@@ -208,9 +209,9 @@ bool TMovieItem::PlayMovie() {
     }
     if (OpenFromDataVolume()) return true;
     TMovieNotFoundCompletion completion(this);
-    ShowAlertAndNotify(kAlertTextsListID, LStr255(kAlertTextsListID, kMovieNotFoundItem),
-                       LStr255(kAlertTextsListID, kMovieNotFoundItem + 1), kMovieNotFoundItem + 2, kAlertKeepTitle,
-                       kAlertHideButton, &completion);
+    ShowAlertAndNotify(kDocumentQuestionsListID, LStr255(kDocumentQuestionsListID, kMovieNotFoundItem),
+                       LStr255(kDocumentQuestionsListID, kMovieNotFoundItem + 1), kMovieNotFoundItem + 2,
+                       kAlertKeepTitle, kAlertHideButton, &completion);
     return true;
 }
 

@@ -17,7 +17,6 @@ class TScene;
 inline constexpr uint32_t kMoviesPanelClassID = 0x4D766965;   // 'Mvie'
 inline constexpr uint32_t kMovieBrowserClassID = 0x4D764272;  // 'MvBr'
 inline constexpr ColumnID kMovieColumnID = 0x4D764E50;        // 'MvNP'
-inline constexpr int16_t kMovieTextsListID = 10040;
 inline constexpr int16_t kMovieLineItem = 10;         // "@1": the title alone
 inline constexpr int16_t kMovieTimedLineItem = 11;    // "@1" and "@2", the running time
 inline constexpr int16_t kMovieUnknownTimeItem = 12;

@@ -12,6 +12,7 @@
 #include "framework/controls/control.h"
 #include "framework/controls/divider_control.h"
 #include "framework/controls/edit_text.h"
+#include "framework/framework_string_lists.h"
 #include "framework/windows/dialog_box.h"
 #include "framework/windows/dialog_handler.h"
 #include "framework/windows/window.h"
@@ -20,6 +21,7 @@
 #include "panels/calendar/win32/moon_calendar.h"
 #include "panels/neo_slider.h"
 #include "panels/panel_messages.h"
+#include "panels/panel_string_lists.h"
 #include "panels/tabs/scene_tabs.h"
 #include "panels/time/edit_time_view.h"
 #include "panels/toolbar/toolbar_rules.h"
@@ -28,8 +30,6 @@
 
 namespace {
 
-constexpr int16_t kHelpList = 3010;
-constexpr int16_t kToggleTextsList = 10175;
 constexpr int16_t kHideItem = 5, kShowItem = 6;
 constexpr int16_t kCalendarLayout = 1080;
 
@@ -83,13 +83,13 @@ void TCXToolbarView::OnCreationComplete() {
                                      {kBackID, 11},       {kStepBackID, 12}, {kStepID, 14},   {kDateTimeID, 15},
                                      {kToolID, 16},       {kStepLayoutID, 14}, {kToolLayoutID, 16}};
     for (const Help& help : kHelp)
-        if (LPane* pane = FindPaneWithId(help.id)) pane->SetHelpString(kHelpList, help.item);
+        if (LPane* pane = FindPaneWithId(help.id)) pane->SetHelpString(kToolbarHelpListID, help.item);
     for (PaneIDT id : {kZoomInID, kZoomOutID})
         if (LPane* pane = FindPaneWithId(id)) pane->ShowPane();
     // The fields of the step and of the date answer with help of their own.
     static constexpr Help kFieldHelp[] = {{kStepID, 13}, {kStepLayoutID, 13}, {kDateTimeID, 5}};
     for (const Help& help : kFieldHelp)
-        if (auto* fields = Find<TFieldView>(this, help.id)) fields->SetFieldHelpString(kHelpList, help.item);
+        if (auto* fields = Find<TFieldView>(this, help.id)) fields->SetFieldHelpString(kToolbarHelpListID, help.item);
     Listen(Find<TEditTimeView>(this, kDateTimeID), this);
     mStatusControl = Find<LControl>(this, kStatusID);
     Listen(Find<LBroadcaster>(this, kRangeLessID), this);
@@ -182,7 +182,7 @@ void TCXToolbarView::GetCommandStatus(CommandT command, bool& enabled, bool& use
     enabled = true;
     usesMark = false;
     mark = IsVisible() ? kCheckMark : 0;
-    const LStr255 text(kToggleTextsList, IsVisible() ? kHideItem : kShowItem);
+    const LStr255 text(kToggleMenuTextsListID, IsVisible() ? kHideItem : kShowItem);
     if (itemText != nullptr) std::copy_n(text.PStringPtr(), text.Length() + 1, itemText);
 }
 
@@ -198,7 +198,7 @@ void TCXToolbarView::ReceiveMessage(TMessage* message) {
         return;
     }
     switch (number) {
-    case kDialogCancelMessage: HideCalendarPopup(); break;
+    case msg_Cancel: HideCalendarPopup(); break;
     case msg_SituationLocationReplaced: {
         if (auto* spaceship = Find<LControl>(this, kSpaceshipID)) {
             auto* replaced = dynamic_cast<TLocationMessage*>(message);

@@ -1,6 +1,7 @@
 #include "planner/events/interesting_event.h"
 
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/memory_streams.h"
 #include "framework/windows/alert.h"
 #include "foundation/time/flowing_time.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int16_t kShowEventUndoItem = 66;
-constexpr int16_t kFileWarningsListID = 10150;
 constexpr int16_t kSceneUnreadableItem = 27;
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "foundation/time/calendar.h"
 #include "framework/windows/dialog_handler.h"
+#include "panels/panel_string_lists.h"
 #include "planner/events/event_list.h"
 #include "planner/planner/planner_browser.h"
 #include "planner/planner/planner_panel.h"
@@ -39,7 +40,7 @@ constexpr int16_t kUniversalTimeItem = 35;
 
 // The times are the place's clock times: the column says which zone, e.g. "Time (UTC+1)".
 LStr255 ZonedTimeTitle(TScene* scene) {
-    LStr255 title(kPlannerColumnsListID, kTimeTitleItem);
+    LStr255 title(kColumnTitlesListID, kTimeTitleItem);
     TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
     if (situation == nullptr || situation->GetLocation() == nullptr) return title;
     const int32_t minutes = int32_t(std::lround(situation->GetLocation()->GetUTCOffsetDays() * 24.0 * 60.0));
@@ -50,7 +51,7 @@ LStr255 ZonedTimeTitle(TScene* scene) {
     else if (minutes != 0)
         std::snprintf(offset, sizeof offset, "%c%d", minutes < 0 ? '-' : '+', int(size / 60));
     title.Append(" (", 2);
-    title.Append(LStr255(kPlannerColumnsListID, kUniversalTimeItem));
+    title.Append(LStr255(kColumnTitlesListID, kUniversalTimeItem));
     title.Append(offset, uint8_t(std::strlen(offset)));
     title.AppendChar(')');
     return title;
@@ -83,13 +84,13 @@ void TInterestingDialog::SetScene(TSceneAssociationHost* host) {
         int16_t width = 0, height = 0;
         mBrowser->CopyFrameSize(width, height);
         const int16_t nameWidth = int16_t(width - kNameWidthReserve);
-        mBrowser->AddColumn(new TColumnInfo(kDateColumn, LStr255(kPlannerColumnsListID, 34), 100, 100, 100, true, 0,
+        mBrowser->AddColumn(new TColumnInfo(kDateColumn, LStr255(kColumnTitlesListID, 34), 100, 100, 100, true, 0,
                                             false, false),
                             true);
         mBrowser->AddColumn(new TColumnInfo(kPlannerTimeColumn, ZonedTimeTitle(mScene), 100, 100, 100, true, 0, false,
                                             false),
                             true);
-        mBrowser->AddColumn(new TColumnInfo(kPlannerNameColumn, LStr255(kPlannerColumnsListID, 1), nameWidth,
+        mBrowser->AddColumn(new TColumnInfo(kPlannerNameColumn, LStr255(kColumnTitlesListID, 1), nameWidth,
                                             nameWidth, nameWidth, true, 0, false, false),
                             true);
         mBrowser->SetOutlineColumn(0);
@@ -151,9 +152,9 @@ void TInterestingDialog::ShowSelected(bool atEventPlace) {
 
 void TInterestingDialog::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
-    case msg_ShowEventHere: ShowSelected(true); break;
+    case msg_OK: ShowSelected(true); break;   // the OK button shows the event here
     case kLocalButtonPaneID: ShowSelected(false); break;
-    case kDialogCancelMessage: PerformClose(); break;
+    case msg_Cancel: PerformClose(); break;
     case msg_TableSelectionChanged: UpdateLocalButton(); break;
     default: break;
     }

@@ -3,13 +3,13 @@
 #include "framework/controls/appearance_theme.h"
 #include "framework/controls/gray_ramp.h"
 #include "panels/browser/column_info.h"
+#include "panels/panel_string_lists.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/selection/selection.h"
 
 namespace {
 
 constexpr int32_t kNotSupported = -4979;
-constexpr int16_t kColumnTitlesListID = 10155;
 constexpr int16_t kGraphNameColumnTitle = 33;
 constexpr int16_t kListTextColour = 22;
 

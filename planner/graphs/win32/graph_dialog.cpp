@@ -2,11 +2,14 @@
 
 #include "foundation/values/value_list.h"
 #include "framework/controls/control.h"
+#include "framework/framework_messages.h"
 #include "framework/windows/dialog_handler.h"
 #include "panels/browser/column_info.h"
 #include "panels/browsers/selection_browser.h"
 #include "panels/browsers/selection_item.h"
 #include "panels/neo_slider.h"
+#include "panels/panel_messages.h"
+#include "panels/panel_string_lists.h"
 #include "planner/graphs/win32/conjunction_button.h"
 #include "planner/graphs/win32/graph_view.h"
 #include "scene/pane/scene.h"
@@ -32,16 +35,13 @@ constexpr PaneIDT kClear = 0x436C6561;          // 'Clea'
 constexpr PaneIDT kAddSelected = 0x41646453;    // 'AddS'
 constexpr PaneIDT kCopy = 0x436F7079;           // 'Copy'
 constexpr PaneIDT kExport = 0x4578706F;         // 'Expo'
-constexpr PaneIDT kWider = 0x52616E2B;          // 'Ran+'
-constexpr PaneIDT kNarrower = 0x52616E2D;       // 'Ran-'
 constexpr PaneIDT kBackwards = 0x476F4C65;      // 'GoLe'
 constexpr PaneIDT kForwards = 0x476F5269;       // 'GoRi'
-constexpr int32_t kOK = 900, kCancel = 901;
-constexpr int16_t kColumnTitles = 10155;
 
 TColumnInfo* Column(ColumnID id, int16_t title, int16_t least, int16_t most, int16_t width, bool sortable,
                     int16_t justification) {
-    return new TColumnInfo(id, LStr255(kColumnTitles, title), least, most, width, sortable, justification, false, false);
+    return new TColumnInfo(id, LStr255(kColumnTitlesListID, title), least, most, width, sortable, justification, false,
+                           false);
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void TGraphDialog::SetScene(TSceneAssociationHost* host) {
     mPane->GetAppearance().WriteToValueList(*mSavedAppearance);
     FillObjectList();
     for (PaneIDT id : {kBrightness, kFillArea, kSkyBackground, kRadiusCurves, kValueLabels, kDimGrid, kGridLines, kClear,
-                       kBackwards, kForwards, kNarrower, kWider, kQuantity, kLinear, kSquareRoot})
+                       kBackwards, kForwards, msg_RangeLess, msg_RangeMore, kQuantity, kLinear, kSquareRoot})
         ListenTo(id);
     UpdatePanes();
 }
@@ -178,8 +178,8 @@ void TGraphDialog::ReceiveMessage(TMessage* message) {
     if (mPane == nullptr) return;
     const int32_t value = int32_t(message->GetFirstValue());
     switch (number) {
-    case kOK: PerformClose(); return;
-    case kCancel:
+    case msg_OK: PerformClose(); return;
+    case msg_Cancel:
         mPane->GetAppearance().ReadFromValueList(*mSavedAppearance);
         Recompute();
         PerformClose();
@@ -187,9 +187,9 @@ void TGraphDialog::ReceiveMessage(TMessage* message) {
     case msg_ConjunctionEnded: Refresh(); return;
     case msg_ConjunctionHeld: mPane->DrawPane(nullptr, false, true); return;
     case msg_ConjunctionZoomIn:
-    case kNarrower: mPane->ZoomTime(true); return;
+    case msg_RangeLess: mPane->ZoomTime(true); return;
     case msg_ConjunctionZoomOut:
-    case kWider: mPane->ZoomTime(false); return;
+    case msg_RangeMore: mPane->ZoomTime(false); return;
     case msg_ConjunctionForwards:
     case msg_ConjunctionBackwards: {
         const auto* pan = dynamic_cast<TConjunctionPanMessage*>(message);

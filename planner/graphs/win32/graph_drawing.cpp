@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/geometry/unit_factors.h"
 #include "foundation/text/angle_text.h"
 #include "foundation/time/flowing_time.h"
@@ -24,7 +25,6 @@ constexpr TRGBColor kNowColour{0xFFFF, 0xFFFF, 0};
 constexpr TRGBColor kTickColour{0x7530, 0x88B8, 0x59D8};
 constexpr TRGBColor kDarkGrey{0x1555, 0x1555, 0x1555};
 constexpr TRGBColor kBrown{0x6666, 0x3333, 0};
-constexpr int16_t kDateTimeWordsID = 10021;
 
 TFloatColour Float(const TRGBColor& c) { return TFloatColour::FromRGB(c); }
 
@@ -283,7 +283,7 @@ void TGraphView::DrawTimeAxis() {
 
     const double stepDays = DaysPerPixel() * 80.0;
     const GraphTimeUnit unit = ChooseGraphTimeUnit(stepDays);
-    LStr255 unitName(kDateTimeWordsID, unit.nameItem);
+    LStr255 unitName(kDateTimeWordsListID, unit.nameItem);
     const float unitLeft = mStrip.right - 15.0f - float(gdi.MeasurePString(unitName.PStringPtr()));
     DrawLabel(unitName, unitLeft, baseline, kTickColour);
     const float limit = unitLeft - 20.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
 #include "foundation/os/file_types.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int16_t kFolderNamesList = 5001;
 constexpr int16_t kGraphFolderItem = 16;
 // A menu item's command travels in 16 bits: a folder of more files lists no further.
 constexpr int32_t kLastCommand = 0xFFFF;
@@ -56,9 +56,9 @@ const TTranslationItem* TGraphFileList::FindRecord(int32_t command) const {
 const TGraphFileList* GetGraphFileList() {
     if (gGraphFiles != nullptr) return gGraphFiles.get();
     // Without its name the data folder itself would be listed.
-    if (LStr255(kFolderNamesList, kGraphFolderItem).Length() == 0) return nullptr;
+    if (LStr255(kFolderNamesListID, kGraphFolderItem).Length() == 0) return nullptr;
     std::string folder;
-    if (!ResolveNamedFolder(kDataFolderKind, kFolderNamesList, kGraphFolderItem, false, folder)) return nullptr;
+    if (!ResolveNamedFolder(kDataFolderKind, kFolderNamesListID, kGraphFolderItem, false, folder)) return nullptr;
     gGraphFiles = std::make_unique<TGraphFileList>(folder, cmd_FirstGraphFile);
     return gGraphFiles.get();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/foundation_messages.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/timers.h"
 #include "foundation/values/value_list.h"
@@ -30,7 +31,6 @@ constexpr int32_t kObjectKeyBase = 10000;
 constexpr PaneIDT kGraphBrowserPaneID = PaneIDT(0x47724442);   // 'GrDB'
 constexpr int32_t kHandCursor = 9;
 constexpr uint32_t kShiftModifier = 0x200;
-constexpr int32_t kTimeChanged = 9700;
 
 bool Contains(const QDRect& r, QDPoint p) { return p.h >= r.left && p.h < r.right && p.v >= r.top && p.v < r.bottom; }
 
@@ -100,7 +100,7 @@ void TGraphView::ReceiveMessage(TMessage* message) {
     case msg_SituationLocationReplaced:
     case msg_LocationPlaceChanged:
     case msg_LocationRangeChanged:
-    case kTimeChanged:
+    case msg_TimeChanged:
     case msg_SelectionLeaving:
     case msg_SelectionChanged:
         InvalidateFrame();

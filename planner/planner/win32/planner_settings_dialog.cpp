@@ -1,6 +1,7 @@
 #include "planner/planner/win32/planner_settings_dialog.h"
 
 #include "framework/controls/control.h"
+#include "framework/framework_messages.h"
 #include "framework/windows/dialog_handler.h"
 #include "panels/neo_slider.h"
 #include "planner/planner/planner_browser.h"
@@ -22,7 +23,6 @@ constexpr PaneIDT kTextFormat = 0x54784669;      // 'TxFi'
 constexpr PaneIDT kTabsFormat = 0x53705368;      // 'SpSh'
 constexpr PaneIDT kExportButton = 0x4578706F;    // 'Expo'
 constexpr PaneIDT kClearButton = 0x436C4661;     // 'ClFa'
-constexpr int32_t kOK = 900, kCancel = 901;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void TPlannerSettings::SetUp(TPlannerPanel* panel) {
         SetBox(kTextFormat, sExportFormat == kPlannerExportText);
         SetBox(kTabsFormat, sExportFormat == kPlannerExportTabs);
     }
-    for (PaneIDT id : {kExportButton, PaneIDT(kOK), PaneIDT(kCancel), kClearButton}) ListenTo(id);
+    for (PaneIDT id : {kExportButton, PaneIDT(msg_OK), PaneIDT(msg_Cancel), kClearButton}) ListenTo(id);
 }
 
 int32_t TPlannerSettings::ChosenExportFormat() {
@@ -92,12 +92,12 @@ void TPlannerSettings::StoreSettings() {
 
 void TPlannerSettings::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
-    case kOK:
+    case msg_OK:
         StoreSettings();
         if (mPanel != nullptr && mPanel->GetBrowser() != nullptr) mPanel->GetBrowser()->Rebuild();
         PerformClose();
         break;
-    case kCancel:
+    case msg_Cancel:
         PerformClose();
         break;
     case kDeepSkyBox:

@@ -8,6 +8,7 @@
 #include "plugins/builtin_links/links_plugin.h"
 #include "plugins/online/netscape.h"
 #include "plugins/online/object_links.h"
+#include "plugins/online/online_string_lists.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_links.h"
@@ -161,9 +162,10 @@ bool TSorvelPlugin::HandleCommand(int32_t command, void*) {
 void TSorvelPlugin::ExportBookmarksAsked() const {
     FileDialogRecord dialog;
     dialog.SetFilterForType(kTextFileType);
-    dialog.SetTitle(LStr255(kLinkTextsID, kPagePromptItem));
+    dialog.SetTitle(LStr255(kLinkTextsListID, kPagePromptItem));
     FSSpec spec{};
     LStr255 name;
-    if (!dialog.AskSave(spec, name, LStr255(kLinkTextsID, kPageNameItem), nullptr)) return;
-    if (ExportBookmarks(FileSpecPath(spec)) != 0) ShowListNoteAlert(kLinkTextsID, kPageFailedItem, kPageFailedMoreItem);
+    if (!dialog.AskSave(spec, name, LStr255(kLinkTextsListID, kPageNameItem), nullptr)) return;
+    if (ExportBookmarks(FileSpecPath(spec)) != 0)
+        ShowListNoteAlert(kLinkTextsListID, kPageFailedItem, kPageFailedMoreItem);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/program_folders.h"
 #include "foundation/values/value_list.h"
@@ -11,6 +12,7 @@
 #include "plugins/bridge/plugin_hooks.h"
 #include "plugins/host/plugin_manager.h"
 #include "plugins/host/plugin_window.h"
+#include "plugins/online/online_string_lists.h"
 #include "scene/layers/layer.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
@@ -22,7 +24,7 @@ TSorvelPlugin* gLinks = nullptr;
 
 constexpr int16_t kFolderItem = 1, kUserFileItem = 2, kBackupItem = 31;
 constexpr int16_t kMovedAsideItem = 36, kMovedAsideMoreItem = 37;
-constexpr int16_t kLinkPrefsID = 10108, kLinksOnKey = 21, kMarkLinkedKey = 22, kIndicatorColourKey = 23;
+constexpr int16_t kLinksOnKey = 21, kMarkLinkedKey = 22, kIndicatorColourKey = 23;
 
 constexpr int32_t kFindNextLink = 19;
 // The search record of the find panel: the text, the found flag, the object's name.
@@ -30,13 +32,13 @@ constexpr size_t kSearchFound = 256, kSearchName = 257, kSearchCleared = 514;
 
 std::string DataFolderFile(int16_t item) {
     FSSpec spec{};
-    const int16_t err = FindProductDataFolder(LStr255(kLinkTextsID, item), spec);
+    const int16_t err = FindProductDataFolder(LStr255(kLinkTextsListID, item), spec);
     return err == 0 || err == -43 ? FileSpecPath(spec) : std::string();
 }
 
 std::string LinksFolder() {
     std::string path;
-    return ResolveNamedFolder(kDataFolderKind, kLinkTextsID, kFolderItem, true, path) ? path : std::string();
+    return ResolveNamedFolder(kDataFolderKind, kLinkTextsListID, kFolderItem, true, path) ? path : std::string();
 }
 
 }  // namespace
@@ -50,10 +52,10 @@ TSorvelPlugin::TSorvelPlugin(const TValueList* prefs, const std::string& userFil
     if (gLinks == nullptr) gLinks = this;
     Open(userFile, folder);
     if (prefs != nullptr) {
-        prefs->GetBoolean(kLinkPrefsID, kLinksOnKey, mLinksOn);
-        prefs->GetBoolean(kLinkPrefsID, kMarkLinkedKey, mMarkLinked);
+        prefs->GetBoolean(kMorePreferenceKeysListID, kLinksOnKey, mLinksOn);
+        prefs->GetBoolean(kMorePreferenceKeysListID, kMarkLinkedKey, mMarkLinked);
         TRGBColor colour;
-        if (prefs->GetRGBColor(kLinkPrefsID, kIndicatorColourKey, colour)) mIndicatorColour = colour;
+        if (prefs->GetRGBColor(kMorePreferenceKeysListID, kIndicatorColourKey, colour)) mIndicatorColour = colour;
     }
     HandOverIndicatorColour();
 }
@@ -71,8 +73,9 @@ void TSorvelPlugin::Open(const std::string& userFile, const std::string& folder)
     if (userFile.empty()) return;   // no data folder: no links this run
     mStore = std::make_unique<TLinkStore>(userFile, folder);
     if (mStore->GetUserFileState() == TLinkStore::TUserFile::kMovedAside)
-        ShowAlertDialog(0, kLinkTextsID, LStr255(kLinkTextsID, kMovedAsideItem), LStr255(kLinkTextsID, kMovedAsideMoreItem),
-                        kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+        ShowAlertDialog(0, kLinkTextsListID, LStr255(kLinkTextsListID, kMovedAsideItem),
+                        LStr255(kLinkTextsListID, kMovedAsideMoreItem), kAlertKeepTitle, kAlertHideButton,
+                        kAlertHideButton);
     if (!mStore->IsOpen()) mStore.reset();
 }
 
@@ -88,12 +91,12 @@ TSorvelPlugin::~TSorvelPlugin() {
 TSorvelPlugin* TSorvelPlugin::Get() { return gLinks; }
 
 void TSorvelPlugin::SaveSettings(TValueList& prefs) const {
-    prefs.SetBoolean(kLinkPrefsID, kLinksOnKey, mLinksOn, false);
-    prefs.SetBoolean(kLinkPrefsID, kMarkLinkedKey, mMarkLinked, false);
+    prefs.SetBoolean(kMorePreferenceKeysListID, kLinksOnKey, mLinksOn, false);
+    prefs.SetBoolean(kMorePreferenceKeysListID, kMarkLinkedKey, mMarkLinked, false);
     if (const UPlugins* manager = UPlugins::Get())
-        prefs.SetRGBColor(kLinkPrefsID, kIndicatorColourKey, manager->GetIndicatorColour(), false);
+        prefs.SetRGBColor(kMorePreferenceKeysListID, kIndicatorColourKey, manager->GetIndicatorColour(), false);
     else if (mIndicatorColour)
-        prefs.SetRGBColor(kLinkPrefsID, kIndicatorColourKey, *mIndicatorColour, false);
+        prefs.SetRGBColor(kMorePreferenceKeysListID, kIndicatorColourKey, *mIndicatorColour, false);
 }
 
 int32_t TSorvelPlugin::DoOperation(int32_t selector, void* param) {

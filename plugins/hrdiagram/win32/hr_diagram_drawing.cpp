@@ -9,10 +9,10 @@
 #include "plugins/hrdiagram/hr_settings.h"
 #include "render/pixels/star_colors.h"
 #include "render/surface/screen_environment.h"
+#include "solarsystem/solar_system_string_lists.h"
 
 namespace {
 
-constexpr int16_t kStatusTextsListID = 10081;
 constexpr int16_t kRegionNamesListID = 10082;
 constexpr double kOverlayScale = 0.8;
 
@@ -185,8 +185,8 @@ void THRDiagramPane::UpdateStatusCaption(TTavrinGDI& gdi) {
     const HRDiagramSettings& settings = GetHRDiagramSettings();
     LStr255 count;
     count.AssignLong(int32_t(mSet.Points().size()));
-    count.Append(LStr255(kStatusTextsListID, 1));
-    LStr255 text(kStatusTextsListID, StatusTitleItem(settings.axisMode));
+    count.Append(LStr255(kPluginDataLinesListID, 1));
+    LStr255 text(kPluginDataLinesListID, StatusTitleItem(settings.axisMode));
     text.Append(count);
     int16_t width = 0, height = 0;
     status->CopyFrameSize(width, height);

@@ -10,12 +10,12 @@
 #include "plugins/hrdiagram/hr_settings.h"
 #include "plugins/hrdiagram/sky_data_export.h"
 #include "scene/pane/scene.h"
+#include "solarsystem/solar_system_string_lists.h"
 #include "toolbox/file_spec.h"
 
 namespace {
 THRDiagramPlugin* gDiagram = nullptr;
 constexpr int32_t kDiagramLayerOrder = 60500;
-constexpr int16_t kExportTextsID = 10081;
 constexpr int16_t kPromptItem = 7, kNameItem = 9, kFailedItem = 10, kFailedMoreItem = 11;
 constexpr uint32_t kTextFileType = 0x54455854;   // 'TEXT'
 }  // namespace
@@ -135,9 +135,10 @@ void THRDiagramPlugin::AskAndExportSkyData(TScene* scene) {
     if (scene == nullptr) return;
     FileDialogRecord dialog;
     dialog.SetFilterForType(kTextFileType);
-    dialog.SetTitle(LStr255(kExportTextsID, kPromptItem));
+    dialog.SetTitle(LStr255(kPluginDataLinesListID, kPromptItem));
     FSSpec spec{};
     LStr255 name;
-    if (!dialog.AskSave(spec, name, LStr255(kExportTextsID, kNameItem), nullptr)) return;
-    if (ExportSkyData(scene, FileSpecPath(spec)) != 0) ShowListNoteAlert(kExportTextsID, kFailedItem, kFailedMoreItem);
+    if (!dialog.AskSave(spec, name, LStr255(kPluginDataLinesListID, kNameItem), nullptr)) return;
+    if (ExportSkyData(scene, FileSpecPath(spec)) != 0)
+        ShowListNoteAlert(kPluginDataLinesListID, kFailedItem, kFailedMoreItem);
 }

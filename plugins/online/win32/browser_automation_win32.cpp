@@ -3,18 +3,18 @@
 #include <exdispid.h>
 
 #include "foundation/core/lstring.h"
+#include "foundation/foundation_string_lists.h"
 
 namespace {
 
 constexpr UINT kSinkCapacity = 16;
 constexpr DWORD kRetitlePause = 2000;   // ms
 constexpr UINT kCaptionEntry = 3;       // of the program file's string table
-constexpr int16_t kAddresses = 10031, kStartPageItem = 6;
+constexpr int16_t kStartPageItem = 6;
 
 // DWebBrowserEvents, the browser's first event interface.
 const IID kBrowserEvents = {0xEAB22AC2, 0x30C1, 0x11CF, {0xA7, 0xEB, 0x00, 0x00, 0xC0, 0x5B, 0xAE, 0x0B}};
 const IID kWebBrowserApp = {0x0002DF05, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-
 
 }  // namespace
 
@@ -120,7 +120,7 @@ void TOLEInternetConnector::Activate() {
     SHANDLE_PTR window = 0;
     if (SUCCEEDED(mBrowser->get_HWND(&window)) && window != 0) ShowWindow(reinterpret_cast<HWND>(window), SW_RESTORE);
     if (visible == VARIANT_FALSE) {
-        const std::string start = ToStdString(LStr255(kAddresses, kStartPageItem));
+        const std::string start = ToStdString(LStr255(kProgramAddressesListID, kStartPageItem));
         if (IsOpenableURL(start)) OpenURL(start.c_str());
     }
     RetitleWindow(true);

@@ -8,10 +8,11 @@
 #include "foundation/core/lstring.h"
 #include "foundation/os/frame_window.h"
 #include "plugins/online/ftp_credentials.h"
+#include "plugins/online/online_string_lists.h"
 
 namespace {
 
-constexpr int16_t kTexts = 10062, kQuestionItem = 66, kOKItem = 67, kCancelItem = 68;
+constexpr int16_t kQuestionItem = 66, kOKItem = 67, kCancelItem = 68;
 constexpr WORD kFieldId = 100, kQuestionId = 101;
 
 std::wstring Wide(const std::string& text) {
@@ -22,7 +23,7 @@ std::wstring Wide(const std::string& text) {
 }
 
 std::string ItemText(int16_t item) {
-    LStr255 text(kTexts, item);
+    LStr255 text(kLinkTextsListID, item);
     return std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length());
 }
 

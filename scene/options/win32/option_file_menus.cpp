@@ -7,19 +7,19 @@
 #include "framework/commander/commander.h"
 #include "framework/files/file_dialog.h"
 #include "framework/files/file_finder.h"
+#include "framework/framework_string_lists.h"
 #include "framework/menus/menu.h"
 #include "framework/menus/menu_bar.h"
 #include "framework/windows/alert.h"
+#include "location/location_string_lists.h"
 #include "scene/options/option_file_menus.h"
 #include "scene/options/options_manager.h"
 #include "scene/scene_commands.h"
 
 namespace {
 
-constexpr int16_t kDialogTexts = 10040;
 constexpr int16_t kSaveTitleItem = 3;
 constexpr int16_t kSaveNameItem = 4;
-constexpr int16_t kMessagesList = 10030;
 constexpr int16_t kBusyFileItem = 5;
 constexpr int16_t kDamagedFileItem = 6;
 constexpr int16_t kMakeDefaultsItem = 19;
@@ -44,14 +44,15 @@ void ReportOptionFileFailure(int32_t code) {
     if (code == fnfErr) return;
     LCommander* application = GetApplicationCommander();
     if (application == nullptr || !application->IsOnDuty()) return;
-    ShowAlertDialog(0, kMessagesList, LStr255(kMessagesList, code == -49 ? kBusyFileItem : kDamagedFileItem), LStr255(),
+    ShowAlertDialog(0, kProgramMessagesListID,
+                    LStr255(kProgramMessagesListID, code == -49 ? kBusyFileItem : kDamagedFileItem), LStr255(),
                     kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
 
 bool ConfirmSaveDefaultOptions() {
-    return ShowAlertDialog(0, kMessagesList, LStr255(kMessagesList, kMakeDefaultsItem),
-                           LStr255(kMessagesList, kMakeDefaultsExplanationItem), kAlertKeepTitle, kAlertKeepTitle,
-                           kAlertHideButton) == kAlertAnswerOK;
+    return ShowAlertDialog(0, kProgramMessagesListID, LStr255(kProgramMessagesListID, kMakeDefaultsItem),
+                           LStr255(kProgramMessagesListID, kMakeDefaultsExplanationItem), kAlertKeepTitle,
+                           kAlertKeepTitle, kAlertHideButton) == kAlertAnswerOK;
 }
 
 int16_t SavedOptionsMenuItemCount() {
@@ -64,11 +65,11 @@ void UOptions::SaveFileAs() {
     if (!ResolveOptionsFolder(true, folder)) return;
     FileDialogRecord dialog;
     dialog.SetFilterForType(kOptionsType);
-    dialog.SetTitle(LStr255(kDialogTexts, kSaveTitleItem));
+    dialog.SetTitle(LStr255(kDataFoldersListID, kSaveTitleItem));
     dialog.SetInitialFolder(0, 0, LStr255(folder.c_str()));
     FSSpec spec;
     LStr255 name;
-    if (dialog.AskSave(spec, name, LStr255(kDialogTexts, kSaveNameItem), nullptr)) WriteOptionsFile(spec, 2);
+    if (dialog.AskSave(spec, name, LStr255(kDataFoldersListID, kSaveNameItem), nullptr)) WriteOptionsFile(spec, 2);
 }
 
 bool UOptions::ChooseAndApplyFile() {

@@ -95,7 +95,7 @@ TOptionsDialog* TOptionsDialog::Run(int16_t layoutID, TSituation* situation) {
 
 void TOptionsDialog::ReceiveMessage(TMessage* message) {
     const int32_t number = message->GetNumber();
-    if (number == kOptionsOKMessage || number == kOptionsCancelMessage) {
+    if (number == msg_OK || number == msg_Cancel) {
         HandleDialogMessage(number);
         return;
     }
@@ -105,12 +105,12 @@ void TOptionsDialog::ReceiveMessage(TMessage* message) {
 void TOptionsDialog::HandleDialogMessage(int32_t message) {
     if (mClosing) return;
     UOptions* options = UOptions::Get();
-    if (message == kOptionsOKMessage) {
+    if (message == msg_OK) {
         PlaySoundResource(kOptionsOKSound);
         HidePane();
         if (mSnapshot != nullptr && mSituation != nullptr)
             mSituation->SubmitUndoableAction(new TOptionsAction(std::move(mSnapshot), mSituation, kOptionsUndoText));
-    } else if (message == kOptionsCancelMessage) {
+    } else if (message == msg_Cancel) {
         PlaySoundResource(kOptionsCancelSound);
         HidePane();
         if (mSnapshot != nullptr && options != nullptr) {

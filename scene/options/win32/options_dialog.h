@@ -8,6 +8,7 @@
 
 #include "foundation/io/memory_streams.h"
 #include "foundation/os/window_placement.h"
+#include "framework/framework_messages.h"
 #include "framework/views/view.h"
 #include "framework/windows/dialog_box.h"
 #include "scene/options/options.h"
@@ -18,8 +19,6 @@ class TSituation;
 
 inline constexpr uint32_t kOptionsDialogClassID = 0x4F70446C;   // 'OpDl'
 inline constexpr uint32_t kOptionsViewClassID = 0x4F705677;     // 'OpVw'
-inline constexpr int32_t kOptionsOKMessage = 900;
-inline constexpr int32_t kOptionsCancelMessage = 901;
 inline constexpr int16_t kOptionsOKSound = 9090;
 inline constexpr int16_t kOptionsCancelSound = 9052;
 

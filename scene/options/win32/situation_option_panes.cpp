@@ -13,6 +13,7 @@
 #include "framework/files/file_dialog.h"
 #include "framework/views/view.h"
 #include "scene/options/situation_options.h"
+#include "scene/scene_string_lists.h"
 #include "scene/view/snapshot_outputs.h"
 #include "toolbox/file_spec.h"
 #include "toolbox/result_codes.h"
@@ -46,7 +47,6 @@ constexpr int32_t kListenedPanes[] = {kSceneWidthPane,  kSceneHeightPane, kHudBo
                                       kSecondFileBox,   kSecondFileButton, kSecondUploadBox, kSceneSizeBox,
                                       kNearObjectsBox,  kNearObjectsField, kImageAddressField, kSecondAddressField};
 
-constexpr int16_t kPromptsListID = 10006;
 constexpr int16_t kSecondFilePromptItem = 23;
 constexpr int16_t kImageFilePromptItem = 24;
 
@@ -111,7 +111,7 @@ LControl* Sender(const TMessage& message) { return reinterpret_cast<LControl*>(m
 // A save dialog for a snapshot file; false (the file kept) for a cancel.
 bool AskSnapshotFile(int16_t promptItem, FSSpec& file) {
     FileDialogRecord dialog;
-    dialog.SetTitle(LStr255(kPromptsListID, promptItem));
+    dialog.SetTitle(LStr255(kSceneToolTextsListID, promptItem));
     FSSpec chosen{};
     LStr255 name;
     if (!dialog.AskSave(chosen, name, LStr255(), nullptr)) return false;

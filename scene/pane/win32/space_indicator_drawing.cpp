@@ -8,6 +8,7 @@
 #include "foundation/io/find_data_file.h"
 #include "foundation/time/localizer.h"
 #include "framework/commander/commander.h"
+#include "location/location_string_lists.h"
 #include "location/space_indicator.h"
 #include "location/spaceship_location.h"
 #include "render/colour/float_colour.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr int16_t kSpaceTextsID = 10142;
-constexpr int16_t kDataFoldersID = 10040;
 constexpr int16_t kPictureFolderItem = 5;
 constexpr int16_t kPausedItem = 12;
 constexpr TRGBColor kTextColour(0xffff, 0xf1f1, 0x7a7a);
@@ -55,8 +54,8 @@ TTexture* Picture(int which) {
     ShipPicture& p = Pictures()[size_t(which)];
     if (!p.looked) {
         p.looked = true;
-        p.usable = FindDataFile(kDataFolderKind, LStr255(kDataFoldersID, kPictureFolderItem),
-                                LStr255(kSpaceTextsID, kPictureItems[which]), p.file, true) == 0;
+        p.usable = FindDataFile(kDataFolderKind, LStr255(kDataFoldersListID, kPictureFolderItem),
+                                LStr255(kSpaceTextsListID, kPictureItems[which]), p.file, true) == 0;
     }
     if (!p.usable) return nullptr;
     if (!p.texture.IsLoaded() && !p.texture.LoadImageFile(p.file, TTexture::kFull, 0, false)) {
@@ -244,7 +243,7 @@ void DrawSpaceShipIndicator(TScene& scene, TSpaceShipLocation& ship) {
     if (!ship.IsActive()) {
         port.SetDrawColor(&kYellow);
         port.SetTextSize(40);
-        Text(port, cx, cy, LStr255(kSpaceTextsID, kPausedItem), 2);
+        Text(port, cx, cy, LStr255(kSpaceTextsListID, kPausedItem), 2);
     }
     if (IsShipKeyHelpShown()) {
         if (TTexture* keys = Picture(kKeysPicture)) {

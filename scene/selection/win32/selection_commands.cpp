@@ -10,6 +10,7 @@
 #include "foundation/time/scenery_switch.h"
 #include "foundation/values/product_identity.h"
 #include "scene/scene_commands.h"
+#include "scene/scene_string_lists.h"
 #include "toolbox/win32/system_events.h"
 #include "location/stationary_location.h"
 #include "scene/layers/layer.h"
@@ -48,7 +49,7 @@ constexpr double kConstellationPickLimit = 0.1;   // radians
 TContextualMenuItem NamedItem(const TSelection& object, TSituation* situation, int16_t textItem, int32_t command,
                               int32_t order) {
     TContextualMenuItem item;
-    item.text.AssignStringListItem(kContextTextsListID, textItem);
+    item.text.AssignStringListItem(kContextMenuListID, textItem);
     LStr255 name;
     object.GetDisplayName(name, situation, true);
     const uint8_t star = item.text.FindBytes("*", 1, 1);
@@ -123,7 +124,7 @@ void GoTo(const TSelection& object, TScene* scene, bool pan) {
 
 TContextualMenuItem PlainItem(int16_t textItem, int32_t command, int32_t order) {
     TContextualMenuItem item;
-    item.text.AssignStringListItem(kContextTextsListID, textItem);
+    item.text.AssignStringListItem(kContextMenuListID, textItem);
     item.command = command;
     item.order = order;
     return item;

@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "ephemeris/bodies/static_planet.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/io/program_folders.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
 #include "framework/app/application.h"
+#include "location/location_string_lists.h"
 #include "location/spaceship_location.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_manager.h"
@@ -20,9 +22,7 @@
 
 namespace {
 
-constexpr int16_t kDataFoldersListID = 10040;
 constexpr int16_t kFlightOptionsItem = 7;
-constexpr int16_t kTimeWordsListID = 10021;
 constexpr int16_t kSecondsItem = 6;
 constexpr double kFlightStepMultiplier = 0.05;
 constexpr double kOneSecondDays = 1.1574074074074073e-05;
@@ -87,7 +87,8 @@ void TSituation::SetSpaceFlightMode(bool enter) {
         if (options != nullptr) ApplyFlightOptionFile(*this, *options);
         scene->DisablePane();
         if (mCurrentClock != nullptr) {
-            mCurrentClock->SetStepRate(kFlightStepMultiplier, LStr255(kTimeWordsListID, kSecondsItem), kOneSecondDays);
+            mCurrentClock->SetStepRate(kFlightStepMultiplier, LStr255(kDateTimeWordsListID, kSecondsItem),
+                                       kOneSecondDays);
             mCurrentClock->SetRunning(kFlightRunningState);
         }
         const TMatrix3x3 orientation = CarriedOrientation(*mLocation, *scene);

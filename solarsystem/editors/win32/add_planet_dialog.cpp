@@ -6,6 +6,7 @@
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
 #include "framework/controls/edit_text.h"
+#include "framework/framework_messages.h"
 #include "framework/windows/dialog_handler.h"
 #include "location/dialog/win32/planet_popup.h"
 #include "solarsystem/editors/win32/oe_window.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr uint32_t kKindID = FourCC("Kind"), kNameID = FourCC("Name"), kSunParentID = FourCC("SunP");
 constexpr uint32_t kParentPopupID = FourCC("PlPo");
-constexpr int32_t kOKButton = 900, kCancelButton = 901;
 
 
 bool NeedsParent(int32_t kind) { return kind == 3 || kind == 4; }
@@ -56,7 +56,7 @@ void TAddPlanetDialog::ShowParentForKind() {
 }
 
 void TAddPlanetDialog::UpdateOK() {
-    LPane* ok = FindPaneWithId(PaneIDT(kOKButton));
+    LPane* ok = FindPaneWithId(PaneIDT(msg_OK));
     if (ok == nullptr) return;
     auto* popup = dynamic_cast<TPlanetPopup*>(FindPaneWithId(PaneIDT(kParentPopupID)));
     const bool settled = !NeedsParent(GetKind()) || (popup != nullptr && popup->GetSelectedBody() != nullptr);
@@ -86,8 +86,8 @@ void TAddPlanetDialog::ReceiveMessage(TMessage* message) {
     switch (message->GetNumber()) {
         case int32_t(kKindID): ShowParentForKind(); break;
         case int32_t(kParentPopupID): UpdateOK(); break;
-        case kOKButton: AddAndClose(); break;
-        case kCancelButton: PerformClose(); break;
+        case msg_OK: AddAndClose(); break;
+        case msg_Cancel: PerformClose(); break;
         default: LDialogBox::ReceiveMessage(message); break;
     }
 }

@@ -9,12 +9,12 @@
 #include "framework/views/view.h"
 #include "framework/windows/alert.h"
 #include "panels/neo_slider.h"
+#include "panels/panel_string_lists.h"
 #include "panels/widgets/number_text.h"
 #include "panels/widgets/validated_fields.h"
 
 namespace {
 
-constexpr int16_t kFieldRefusalsID = 10186;
 constexpr int16_t kFieldWentBackItem = 10;
 
 TNeoSlider* SliderOf(LView& view, uint32_t id) { return dynamic_cast<TNeoSlider*>(view.FindPaneWithId(PaneIDT(id))); }
@@ -103,7 +103,7 @@ double TakeTypedValueInRange(LView& view, uint32_t id, double value, double mini
         slider->InvalidateFrame();
     }
     if (field != nullptr) field->SetValue(previous);
-    ShowListNoteAlert(kFieldRefusalsID, refusalItem, kFieldWentBackItem);
+    ShowListNoteAlert(kFieldRefusalsListID, refusalItem, kFieldWentBackItem);
     return previous;
 }
 

@@ -7,6 +7,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/elements/keplerian_elements.h"
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/io/layout_records.h"
 #include "foundation/time/flowing_time.h"
 #include "framework/app/application.h"
@@ -36,7 +37,6 @@ constexpr uint32_t kSceneHolderID = FourCC("SkyH"), kSceneID = FourCC("SkyV");
 constexpr int16_t kEditorLayouts[5] = {0, kCometEditorLayout, kAsteroidEditorLayout, kAMSATEditorLayout,
                                        kTwoLineEditorLayout};
 // The save question's texts.
-constexpr int16_t kQuestionList = 10042;
 constexpr int16_t kCloseQuestionItem = 40, kQuestionExplanationItem = 41, kQuitQuestionItem = 42;
 constexpr int16_t kSaveButtonItem = 43, kRevertButtonItem = 44;
 
@@ -247,11 +247,12 @@ void TOEWindow::ReceiveMessage(TMessage* message) {
 bool TOEWindow::AskToSave(bool quitting) {
     LStr255 name;
     if (GetBody() != nullptr) GetBody()->GetDisplayName(name);
-    LStr255 message(kQuestionList, quitting ? kQuitQuestionItem : kCloseQuestionItem);
+    LStr255 message(kSolarSystemTextsListID, quitting ? kQuitQuestionItem : kCloseQuestionItem);
     if (const uint8_t at = message.FindBytes("*", 1, 1)) message.ReplaceRange(at, 1, name.TextPtr(), name.Length());
     BringToFront();
-    const uint32_t answer = ShowAlertDialog(0, kQuestionList, message, LStr255(kQuestionList, kQuestionExplanationItem),
-                                            kSaveButtonItem, kAlertKeepTitle, kRevertButtonItem);
+    const uint32_t answer =
+        ShowAlertDialog(0, kSolarSystemTextsListID, message, LStr255(kSolarSystemTextsListID, kQuestionExplanationItem),
+                        kSaveButtonItem, kAlertKeepTitle, kRevertButtonItem);
     if (answer == kAlertAnswerOK) {
         SaveBody();
         return true;

@@ -7,6 +7,7 @@
 #include "framework/attachments/drawing_attachments.h"
 #include "framework/controls/control.h"
 #include "framework/files/file_dialog.h"
+#include "framework/framework_string_lists.h"
 #include "framework/windows/alert.h"
 #include "horizon/win32/picture_view.h"
 #include "render/opengl/tiled_images.h"
@@ -22,7 +23,7 @@ constexpr uint32_t kPictureID = FourCC("Pic1"), kFrameID = FourCC("Fra1");
 constexpr uint32_t kCopyID = FourCC("Cop1"), kPasteID = FourCC("Pas1"), kClearID = FourCC("Cle1");
 constexpr uint32_t kChooseID = FourCC("Set1");
 // The refusal of a picture file: its message and explanation.
-constexpr int16_t kMessageList = 10030, kRefusedPictureItem = 34, kRefusedPictureExplanationItem = 33;
+constexpr int16_t kRefusedPictureItem = 34, kRefusedPictureExplanationItem = 33;
 
 }  // namespace
 
@@ -64,7 +65,7 @@ void TOEWindow::UpdatePictureButtons() {
 
 bool TOEWindow::ShowPictureFile(uint32_t paneID, const FSSpec& file) {
     if (!IsUsablePictureFile(FileSpecPath(file))) {
-        ShowListNoteAlert(kMessageList, kRefusedPictureItem, kRefusedPictureExplanationItem);
+        ShowListNoteAlert(kProgramMessagesListID, kRefusedPictureItem, kRefusedPictureExplanationItem);
         return false;
     }
     FlagCommandStatusRefresh(true);

@@ -9,6 +9,7 @@
 #include "ephemeris/drawing/win32/body_drawer.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/geometry/sky_frames.h"
 #include "foundation/geometry/unit_factors.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int16_t kSolarSystemTexts = 10042;
 constexpr int16_t kFlareFolderItem = 9;
 constexpr int16_t kFlareListItem = 33;
 constexpr int16_t kFlareKeyItem = 34;
@@ -92,7 +92,8 @@ bool TFlareImage::EnsureLoaded() {
         FSSpec spec;
         // Only a bare file name of the flare folder is looked up.
         mLoadState = IsBareFileName(mSpec.name)
-                         ? FindDataFile(kDataFolderKind, LStr255(kSolarSystemTexts, kFlareFolderItem), mSpec.name, spec, false)
+                         ? FindDataFile(kDataFolderKind, LStr255(kSolarSystemTextsListID, kFlareFolderItem), mSpec.name,
+                                        spec, false)
                          : int16_t(fnfErr);
         if (mLoadState == 0 && !mTexture.LoadImageFile(spec, TTexture::kFull, 0, false)) mLoadState = int16_t(ioErr);
     }
@@ -131,8 +132,8 @@ void TFlareImage::Draw(TScene& scene, FPoint sun, bool sunGlowPainted, const TFl
 void TLensFlarer::LoadFlareImages() {
     mImages.clear();
     FSSpec spec;
-    if (FindDataFile(kDataFolderKind, LStr255(kSolarSystemTexts, kFlareFolderItem),
-                     LStr255(kSolarSystemTexts, kFlareListItem), spec, false) != 0)
+    if (FindDataFile(kDataFolderKind, LStr255(kSolarSystemTextsListID, kFlareFolderItem),
+                     LStr255(kSolarSystemTextsListID, kFlareListItem), spec, false) != 0)
         return;
     std::unique_ptr<TValueList> list;
     try {
@@ -141,7 +142,7 @@ void TLensFlarer::LoadFlareImages() {
         return;
     }
     if (!list) return;
-    for (const TFlareImageSpec& image : ReadFlareList(*list, LStr255(kSolarSystemTexts, kFlareKeyItem)))
+    for (const TFlareImageSpec& image : ReadFlareList(*list, LStr255(kSolarSystemTextsListID, kFlareKeyItem)))
         mImages.push_back(std::make_unique<TFlareImage>(image));
 }
 

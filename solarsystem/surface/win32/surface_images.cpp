@@ -5,6 +5,7 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/drawing/win32/body_drawer.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/io/find_data_file.h"
 #include "render/opengl/tiled_images.h"
 #include "render/textures/image_file_names.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int16_t kSolarSystemTexts = 10042;
 constexpr int16_t kMapsFolderItem = 36;
 
 std::string gFolder;
@@ -26,7 +26,8 @@ TTiledImageList& Images() {
     if (!gImages) {
         gImages = std::make_unique<TTiledImageList>();
         std::string folder = gFolder;
-        if (folder.empty() && !ResolveFolderKind(kDataFolderKind, LStr255(kSolarSystemTexts, kMapsFolderItem), false, folder))
+        if (folder.empty() &&
+            !ResolveFolderKind(kDataFolderKind, LStr255(kSolarSystemTextsListID, kMapsFolderItem), false, folder))
             folder.clear();
         if (!folder.empty()) gImages->ScanFolder(folder, false);
     }

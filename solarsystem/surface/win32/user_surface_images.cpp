@@ -5,6 +5,7 @@
 #include <memory>
 #include <windows.h>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/lstring.h"
 #include "foundation/io/find_data_file.h"
 #include "render/opengl/tiled_images.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int16_t kSolarSystemTexts = 10042;
 constexpr int16_t kMapsFolderItem = 36;
 constexpr int32_t kSmallestSide = 25, kLargestSide = 4000;
 
@@ -32,12 +32,12 @@ TTiledImageList& Images(bool create = false) {
         gScannedLocation = location;
         gImages = std::make_unique<TTiledImageList>();
         std::string folder;
-        if (ResolveFolderKind(kPreferencesFolderKind, LStr255(kSolarSystemTexts, kMapsFolderItem), create, folder))
+        if (ResolveFolderKind(kPreferencesFolderKind, LStr255(kSolarSystemTextsListID, kMapsFolderItem), create,
+                              folder))
             gImages->ScanFolder(folder, false);
     }
     return *gImages;
 }
-
 
 // The file of the image now in the list under the stem, if any.
 std::string FileOf(const std::string& stem) {

@@ -6,35 +6,35 @@
 #include <vector>
 
 #include "foundation/core/exceptions.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/file_stream.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/io/safe_save.h"
 #include "foundation/time/timers.h"
 #include "framework/files/file_dialog.h"
 #include "framework/windows/window_layering.h"
+#include "scene/scene_string_lists.h"
 #include "stars/converters/converter_feedback.h"
 #include "stars/converters/custom_converter.h"
+#include "stars/star_string_lists.h"
 
 namespace {
 
-constexpr int16_t kMessagesListID = 10053;
-constexpr int16_t kNamesFileListID = 10059;
 constexpr int16_t kNamesFileItem = 6;
 constexpr int16_t kDelimiterItem = 7;
-constexpr int16_t kVersionTextsListID = 5004;
 constexpr int16_t kLanguageItem = 3;
 
-
 void ShowOutcome(int16_t messageItem, int16_t explanationItem) {
-    ShowConverterMessage(LStr255(kMessagesListID, messageItem), LStr255(kMessagesListID, explanationItem));
+    ShowConverterMessage(LStr255(kConverterMessagesListID, messageItem),
+                         LStr255(kConverterMessagesListID, explanationItem));
 }
 
 // The common-name index of the program folder, sorted in place (nothing shown).
 void SortCommonNameIndex() {
-    std::string name = ToStdString(LStr255(kNamesFileListID, kNamesFileItem));
+    std::string name = ToStdString(LStr255(kCommonNamesListID, kNamesFileItem));
     const size_t star = name.find('*');
     if (star != std::string::npos) name.replace(star, 1, ToStdString(LStr255(kVersionTextsListID, kLanguageItem)));
-    const std::string delimiter = ToStdString(LStr255(kNamesFileListID, kDelimiterItem));
+    const std::string delimiter = ToStdString(LStr255(kCommonNamesListID, kDelimiterItem));
     FSSpec spec;
     if (delimiter.empty() || FindDataFile(kProgramFolderKind, LStr255(), LStr255(name.c_str()), spec, false) != 0)
         return;

@@ -6,6 +6,7 @@
 #include "foundation/core/exceptions.h"
 #include "framework/app/application.h"
 #include "framework/commander/commander.h"
+#include "framework/framework_messages.h"
 #include "framework/layout/class_registry.h"
 #include "framework/windows/dialog_handler.h"
 #include "render/port/tavrin_gdi.h"
@@ -18,7 +19,6 @@ constexpr PaneIDT kActivityPane = 0x41637469;   // 'Acti'
 constexpr PaneIDT kCounterPane = 0x426F7820;    // 'Box '
 constexpr PaneIDT kBarPane = 0x42617220;        // 'Bar '
 constexpr PaneIDT kCancelButton = 901;
-constexpr int32_t kCancelMessage = 901;
 constexpr uint32_t kTicksBetweenUpdates = 60;
 constexpr int32_t kMaxPumpPasses = 20;
 constexpr int32_t kCancelled = 520;
@@ -91,7 +91,7 @@ void TFeedbackDialog::UpdateDisplay(const char* text, int32_t done) {
         message = mHandler->RunOnce();
         if (pass % kMaxPumpPasses == 0) mStopPumping = true;
     }
-    if (message == kCancelMessage) ThrowLException(kCancelled);
+    if (message == msg_Cancel) ThrowLException(kCancelled);
     InvalidateFrame();
     PaintNow();
 }

@@ -7,6 +7,7 @@
 #include "foundation/time/flowing_time.h"
 #include "foundation/values/rgb_color.h"
 #include "framework/panes/pane.h"
+#include "location/location_string_lists.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/opengl/star_dot_layer.h"
 #include "render/opengl/texture.h"
@@ -20,7 +21,6 @@
 #include "stars/layer/star_layer.h"
 
 namespace {
-
 
 void FillBlackDiscThroughPort(FPoint centre, float diameter) {
     TTavrinGDI& gdi = TTavrinGDI::Get();
@@ -62,7 +62,6 @@ struct TMarkPicture {
 };
 TMarkPicture gMarkPicture;
 
-constexpr int16_t kDataFolderTexts = 10040;
 constexpr int16_t kPictureFolderItem = 5;
 constexpr int16_t kMarkPictureItem = 13;
 
@@ -71,8 +70,8 @@ TTexture* MarkPicture() {
     TTexture& texture = *gMarkPicture.texture;
     if (texture.GetGLTexture() == 0 && !gMarkPicture.missing) {
         FSSpec spec;
-        if (FindDataFile(kDataFolderKind, LStr255(kDataFolderTexts, kPictureFolderItem),
-                         LStr255(kDataFolderTexts, kMarkPictureItem), spec, false) != 0)
+        if (FindDataFile(kDataFolderKind, LStr255(kDataFoldersListID, kPictureFolderItem),
+                         LStr255(kDataFoldersListID, kMarkPictureItem), spec, false) != 0)
             gMarkPicture.missing = true;
         else
             texture.LoadImageFile(spec, TTexture::kFull, 0, false);

@@ -18,6 +18,7 @@
 #include "panels/info/goto_dialog.h"
 #include "panels/info/goto_panels.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
@@ -248,8 +249,8 @@ TEST_F(GotoDialogRun, AnUnreadableAngleKeepsTheDialogAndItsText) {
         SetField(kDec, c.dec);
         Press(900);
         ASSERT_NE(Dialog(), nullptr) << c.ra << " " << c.dec;
-        EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{Text(LStr255(kGotoAlertListID, c.alert))}));
-        EXPECT_EQ(gSeams.explanations, (std::vector<std::string>{Text(LStr255(kGotoAlertListID, 3))}));
+        EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{Text(LStr255(kCommonNamesListID, c.alert))}));
+        EXPECT_EQ(gSeams.explanations, (std::vector<std::string>{Text(LStr255(kCommonNamesListID, 3))}));
         EXPECT_EQ(FieldText(kRA), c.ra);
         EXPECT_EQ(FieldText(kDec), c.dec);
         const TSpherical after = Centre(kFrameJ2000);

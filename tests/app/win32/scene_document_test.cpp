@@ -10,6 +10,7 @@
 
 #include "app/documents/snapshot_action.h"
 #include "app/windows/sky_window.h"
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/messaging/command_status.h"
@@ -17,6 +18,7 @@
 #include "foundation/time/localizer.h"
 #include "layers/info/info_layer.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/view/scene_settings.h"
 #include "tests/app/win32/program_run_support.h"
@@ -55,7 +57,7 @@ public:
         const double values[] = {mDirection.x, mDirection.y, mDirection.z};
         for (int i = 0; i < 3; ++i) {
             LStr255 key;
-            MakeSelectionValueKey(kSelectionKeysListID, axes[i], key, n);
+            MakeSelectionValueKey(kBodySwitchKeysListID, axes[i], key, n);
             list.SetDouble(key, values[i], 0, 17, false);
         }
     }
@@ -65,15 +67,15 @@ public:
             [](const TValueList& list, int32_t n) -> std::unique_ptr<TSelection> {
                 LStr255 key;
                 int32_t id = 0;
-                MakeSelectionValueKey(kSelectionKeysListID, "_Id", key, n);
+                MakeSelectionValueKey(kBodySwitchKeysListID, "_Id", key, n);
                 if (!list.GetLong(key, id)) return nullptr;
                 LStr255 name;
-                MakeSelectionValueKey(kSelectionKeysListID, "_Name", key, n);
+                MakeSelectionValueKey(kBodySwitchKeysListID, "_Name", key, n);
                 list.GetString(key, name);
                 const char* axes[] = {"_X", "_Y", "_Z"};
                 double values[3] = {0.0, 0.0, 0.0};
                 for (int i = 0; i < 3; ++i) {
-                    MakeSelectionValueKey(kSelectionKeysListID, axes[i], key, n);
+                    MakeSelectionValueKey(kBodySwitchKeysListID, axes[i], key, n);
                     list.GetDouble(key, values[i]);
                 }
                 const std::string text(reinterpret_cast<const char*>(name.TextPtr()), name.Length());

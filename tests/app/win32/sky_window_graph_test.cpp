@@ -327,7 +327,7 @@ protected:
     void Send(int32_t number) {
         TMessage message(number);
         dialog->ReceiveMessage(&message);
-        if (number == 900 || number == 901) dialog = nullptr;
+        if (number == msg_OK || number == msg_Cancel) dialog = nullptr;
     }
     TGraphDialog* dialog = nullptr;
 };

@@ -1,5 +1,6 @@
 // Time steps: the multiplier ladder, seconds steps, comparison, and the value-list form with
 // its refusal of unusable numbers from documents.
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/time_step.h"
 #include "foundation/values/translator.h"

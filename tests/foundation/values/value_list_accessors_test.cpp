@@ -1,5 +1,6 @@
 // The typed accessors of value lists: the text each setter stores, what each getter makes
 // of a text, and defaults kept when a key is absent.
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list.h"
 #include "foundation/io/stream.h"
 #include "tests/foundation/containers/container_test_support.h"
@@ -205,7 +206,7 @@ TEST_F(ValueAccessorTest, FileSpecsRoundTripWithCommasInTheName) {
 
 TEST_F(ValueAccessorTest, ListItemKeysAreTheItemsText) {
     TValueList list(nullptr);
-    const int16_t id = kValueListWordsID, item = 9;
+    const int16_t id = kValueListWordsListID, item = 9;
     const LStr255 key(id, item);
     ASSERT_GT(key.Length(), 0);
     const std::string keyText = Bytes(key);

@@ -1,4 +1,5 @@
 // Value lists: text access, key handling and comparison, queries, string-list lists.
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list.h"
 #include "tests/foundation/containers/container_test_support.h"
 #include "tests/foundation/values/value_list_test_support.h"
@@ -158,9 +159,9 @@ TEST_F(ValueListTest, QueryNamesAndValuesAreCut) {
 TEST_F(ValueListTest, WordsOfTheTextFormAreLoaded) {
     TValueList list(nullptr);
     EXPECT_GT(list.ElementWord().Length(), 0);
-    EXPECT_EQ(Bytes(list.ElementWord()), Bytes(LStr255(kValueListWordsID, 1)));
-    EXPECT_EQ(Bytes(list.KeyWord()), Bytes(LStr255(kValueListWordsID, 5)));
-    EXPECT_EQ(Bytes(list.ValueWord()), Bytes(LStr255(kValueListWordsID, 6)));
+    EXPECT_EQ(Bytes(list.ElementWord()), Bytes(LStr255(kValueListWordsListID, 1)));
+    EXPECT_EQ(Bytes(list.KeyWord()), Bytes(LStr255(kValueListWordsListID, 5)));
+    EXPECT_EQ(Bytes(list.ValueWord()), Bytes(LStr255(kValueListWordsListID, 6)));
 }
 
 TEST_F(ValueListTest, ListFromAStringListStopsAtTheFirstEmptyItemAndTranslatesKeys) {

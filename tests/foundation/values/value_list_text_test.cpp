@@ -1,6 +1,7 @@
 // The text form of value lists: layout, escapes, groups, the label, the reader's
 // tolerance of old and damaged texts, the detector and the file entry points.
 #include "app/product/product.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/io/file_replace.h"
 #include "foundation/io/text_lines.h"
 #include "foundation/values/value_list_text.h"
@@ -54,7 +55,7 @@ std::unique_ptr<TValueList> ListOf(const Pairs& pairs, bool sorted) {
 
 std::string Written(const TValueList& list, uint32_t* dropped = nullptr) {
     TFastHandleStream out(1000);
-    const uint32_t count = TValueListText::WriteText(list, out, kValueListWordsID, 7);
+    const uint32_t count = TValueListText::WriteText(list, out, kValueListWordsListID, 7);
     if (dropped != nullptr) *dropped = count;
     const io_test::Bytes bytes = io_test::Content(out);
     return std::string(bytes.begin(), bytes.end());

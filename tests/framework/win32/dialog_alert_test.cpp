@@ -100,7 +100,7 @@ TEST_F(AlertTest, AnswersFollowTheButtonPressed) {
         {WM_KEYDOWN, VK_ESCAPE, KeyParam(0x01), false, 0, FourCC("not!")},
         {WM_CLOSE, 0, 0, false, 0, FourCC("not!")},
         {BM_CLICK, 0, 0, true, kAlertOtherButton, FourCC("othr")},
-        {BM_CLICK, 0, 0, true, kAlertCancelButton, FourCC("not!")},
+        {BM_CLICK, 0, 0, true, msg_Cancel, FourCC("not!")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -135,11 +135,11 @@ TEST_F(AlertTest, HiddenCancelAndThirdButtonLeaveOnlyOK) {
     FitAlertToRequest(*handler.GetDialog(),
                       Request(kTitles, "Saved.", "", kAlertHideButton, kAlertHideButton, kAlertHideButton));
     handler.GetDialog()->ShowPane();
-    LPane* ok = Pane(handler, kAlertOKButton);
+    LPane* ok = Pane(handler, msg_OK);
     EXPECT_TRUE(ok->IsVisible());
     EXPECT_TRUE(IsWindowVisible(ok->GetNativeWindow()));
     EXPECT_EQ(NativeText(ok), "OK");
-    for (PaneIDT id : {PaneIDT(kAlertCancelButton), PaneIDT(kAlertOtherButton)}) {
+    for (PaneIDT id : {PaneIDT(msg_Cancel), PaneIDT(kAlertOtherButton)}) {
         EXPECT_FALSE(Pane(handler, id)->IsVisible());
         EXPECT_FALSE(IsWindowVisible(Pane(handler, id)->GetNativeWindow()));
     }
@@ -149,8 +149,8 @@ TEST_F(AlertTest, HiddenCancelAndThirdButtonLeaveOnlyOK) {
 
 TEST_F(AlertTest, WideTitlesWidenButtonsLeftwardsAndPushTheOthers) {
     StDialogHandler handler(kAlertLayout, &chain);
-    LPane* ok = Pane(handler, kAlertOKButton);
-    LPane* cancel = Pane(handler, kAlertCancelButton);
+    LPane* ok = Pane(handler, msg_OK);
+    LPane* cancel = Pane(handler, msg_Cancel);
     LPane* other = Pane(handler, kAlertOtherButton);
     const QDRect okBefore = FrameOf(ok), cancelBefore = FrameOf(cancel), otherBefore = FrameOf(other);
     FitAlertToRequest(*handler.GetDialog(), Request(kTitles, "Message", "Info", 3, 2, 4));
@@ -172,8 +172,8 @@ TEST_F(AlertTest, WideTitlesWidenButtonsLeftwardsAndPushTheOthers) {
 
 TEST_F(AlertTest, ShortTitlesKeepTheButtonsInPlace) {
     StDialogHandler handler(kAlertLayout, &chain);
-    LPane* ok = Pane(handler, kAlertOKButton);
-    LPane* cancel = Pane(handler, kAlertCancelButton);
+    LPane* ok = Pane(handler, msg_OK);
+    LPane* cancel = Pane(handler, msg_Cancel);
     const QDRect okBefore = FrameOf(ok), cancelBefore = FrameOf(cancel);
     // Item 99 is missing: an empty OK title keeps the layout's.
     FitAlertToRequest(*handler.GetDialog(), Request(kTitles, "Message", "Info", 99, 1, kAlertKeepTitle));
@@ -204,7 +204,7 @@ TEST_F(AlertTest, DialogGrowsOrShrinksToItsTexts) {
         ASSERT_NE(message, nullptr);
         ASSERT_NE(info, nullptr);
         const QDRect contentBefore = dialog.GetContentRectGlobal();
-        const QDRect okBefore = FrameOf(Pane(handler, kAlertOKButton));
+        const QDRect okBefore = FrameOf(Pane(handler, msg_OK));
         const int gap = FrameOf(info).top - FrameOf(message).bottom;
         const int bottomMargin = (contentBefore.bottom - contentBefore.top) - okBefore.bottom;
         const LStr255 text(c.message);
@@ -229,7 +229,7 @@ TEST_F(AlertTest, DialogGrowsOrShrinksToItsTexts) {
             EXPECT_EQ(infoFrame.bottom - infoFrame.top, TextHeight(info->GetTextTraitsID(), LStr255(c.info), 380));
         }
         // The buttons keep their distance from the bottom.
-        EXPECT_EQ(heightAfter - FrameOf(Pane(handler, kAlertOKButton)).bottom, bottomMargin);
+        EXPECT_EQ(heightAfter - FrameOf(Pane(handler, msg_OK)).bottom, bottomMargin);
     }
 }
 
@@ -243,11 +243,11 @@ TEST_F(AlertTest, LayoutTextsStayWithStringList32767) {
     LStr255 after;
     Pane(handler, kMessage)->GetCaption(after);
     EXPECT_EQ(Bytes(after), Bytes(before));
-    EXPECT_EQ(NativeText(Pane(handler, kAlertOKButton)), "OK");
-    EXPECT_EQ(NativeText(Pane(handler, kAlertCancelButton)), "Cancel");
+    EXPECT_EQ(NativeText(Pane(handler, msg_OK)), "OK");
+    EXPECT_EQ(NativeText(Pane(handler, msg_Cancel)), "Cancel");
     EXPECT_EQ(NativeText(Pane(handler, kAlertOtherButton)), "Other");
     handler.GetDialog()->ShowPane();
-    EXPECT_TRUE(Pane(handler, kAlertCancelButton)->IsVisible());
+    EXPECT_TRUE(Pane(handler, msg_Cancel)->IsVisible());
     const QDRect contentAfter = dialog.GetContentRectGlobal();
     EXPECT_EQ(contentAfter.bottom - contentAfter.top, contentBefore.bottom - contentBefore.top);
 }

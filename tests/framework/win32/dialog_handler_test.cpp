@@ -80,7 +80,7 @@ TEST_F(DialogHandlerTest, CloseBoxAnswersCancelAndLeavesNoWindow) {
         window = dialog->GetWindowHandle();
         dialog->ShowPane();
         PostMessageA(window, WM_CLOSE, 0, 0);
-        EXPECT_EQ(RunUntilAnswered(handler), kDialogCancelMessage);
+        EXPECT_EQ(RunUntilAnswered(handler), msg_Cancel);
         // Hidden, but alive until the handler ends.
         EXPECT_FALSE(IsWindowVisible(window));
         EXPECT_EQ(LWindow::FindByNativeHandle(window), dialog);
@@ -98,7 +98,7 @@ TEST_F(DialogHandlerTest, AQuitAskedWhileTheProgramStartsEndsTheQuestion) {
     handler.GetDialog()->ShowPane();
     EXPECT_EQ(handler.RunOnce(), 0);
     PostMessageA(mFrame, WM_CLOSE, 0, 0);
-    EXPECT_EQ(RunUntilAnswered(handler), kDialogCancelMessage);
+    EXPECT_EQ(RunUntilAnswered(handler), msg_Cancel);
     EXPECT_FALSE(IsWindowVisible(handler.GetDialog()->GetWindowHandle()));
     EXPECT_TRUE(application.IsQuitWaiting());
     EXPECT_EQ(application.GetRunState(), kRunStarting);
@@ -138,7 +138,7 @@ TEST_F(DialogHandlerTest, OtherSubcommandersMayGo) {
     LCommander other(&handler);
     EXPECT_TRUE(handler.AllowSubCommanderRemoval(&other));
     EXPECT_FALSE(handler.AllowSubCommanderRemoval(handler.GetDialog()));
-    EXPECT_EQ(handler.GetLastMessage(), kDialogCancelMessage);
+    EXPECT_EQ(handler.GetLastMessage(), msg_Cancel);
     other.AttachToSuperCommander(nullptr);
 }
 

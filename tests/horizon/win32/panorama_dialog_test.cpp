@@ -122,7 +122,7 @@ TEST_F(PanoramaDialog, EachControlChangesTheSetAtOnceAndCancelPutsItBack) {
     Control(dialog, kPanoramaLayerFadePane)->SetNumericValue(0);
     EXPECT_FALSE(Set().fadeOnZoom);
 
-    TMessage cancel(kOptionsCancelMessage);
+    TMessage cancel(msg_Cancel);
     dialog->ReceiveMessage(&cancel);
     EXPECT_EQ(OpenDialog(), nullptr);
     EXPECT_DOUBLE_EQ(Set().brightnessOffset, 0.0);

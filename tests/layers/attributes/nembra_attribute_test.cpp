@@ -8,6 +8,7 @@
 #include "foundation/io/memory_streams.h"
 #include "layers/attributes/attribute_lists.h"
 #include "foundation/core/lstring_test_support.h"
+#include "layers/layer_string_lists.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST(NembraAttribute, FamilyNamesFillTheTemplateOrShowOneName) {
     for (const Case& c : cases) {
         LStr255 out("unchanged");
         uint16_t style = 1;
-        c.attribute->FormatFamilyName(out, style, c.useTemplate, kFamilyNameTemplateList, kFamilyNameTemplateItem);
+        c.attribute->FormatFamilyName(out, style, c.useTemplate, kUniverseTextsListID, kFamilyNameTemplateItem);
         EXPECT_EQ(Text(out), c.text);
         EXPECT_EQ(style, c.style) << c.text;
     }

@@ -15,6 +15,7 @@
 #include "layers/constellations/constellation_layer.h"
 #include "layers/constellations/constellation_option_rows.h"
 #include "layers/constellations/constellation_options.h"
+#include "layers/layer_string_lists.h"
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/support/test_environment.h"

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/clock_owner.h"
 #include "foundation/values/info_atoms.h"
@@ -79,7 +80,7 @@ TEST_F(ConstellationSelections, ValueListsKeepTheNamesAndRefuseAnIndexBeyondTheE
     EXPECT_EQ(Text(name), "Orion");
 
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, 3, key, 2);
+    MakeSelectionValueKey(kBodySwitchKeysListID, 3, key, 2);
     list.SetLong(key, 300, false);
     TConstellationSelection beyond(list, 2);
     EXPECT_EQ(beyond.GetIndex(), 100) << "300 is no entry, not entry 44";

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <set>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/io/byte_order.h"
 #include "foundation/io/file_stream.h"
@@ -158,8 +159,8 @@ TEST_F(CustomCatalogue, StoredObjectOfAMissingCatalogueIsDropped) {
     // So does an entry that lacks a field of its record, or a record cut short.
     for (int16_t item : {2, 13, 4, 5, 6, 7, 8, 9, 10, 12}) {   // entry 2 without the type (11)
         LStr255 from, to, value;
-        MakeSelectionValueKey(kSelectionKeysListID, item, from, 1);
-        MakeSelectionValueKey(kSelectionKeysListID, item, to, 2);
+        MakeSelectionValueKey(kBodySwitchKeysListID, item, from, 1);
+        MakeSelectionValueKey(kBodySwitchKeysListID, item, to, 2);
         ASSERT_TRUE(list.GetString(from, value)) << item;
         list.SetString(to, value, false);
     }
@@ -187,15 +188,15 @@ TEST_F(CustomCatalogue, ValueListWrittenInHostOrderIsRepaired) {
     auto reversed = [](int32_t w) { return int32_t(__builtin_bswap32(uint32_t(w))); };
     std::snprintf(text, sizeof text, "%d,%d,%d", reversed(words[0]), reversed(words[1]), reversed(words[2]));
     LStr255 key;
-    MakeSelectionValueKey(kSelectionKeysListID, 4, key, 1);
+    MakeSelectionValueKey(kBodySwitchKeysListID, 4, key, 1);
     list.SetString(key, LStr255(text), false);
     for (int16_t item : {5, 6}) {
-        MakeSelectionValueKey(kSelectionKeysListID, item, key, 1);
+        MakeSelectionValueKey(kBodySwitchKeysListID, item, key, 1);
         int32_t value = 0;
         list.GetLong(key, value);
         list.SetLong(key, reversed(value), false);
     }
-    MakeSelectionValueKey(kSelectionKeysListID, 12, key, 1);
+    MakeSelectionValueKey(kBodySwitchKeysListID, 12, key, 1);
     list.SetLong(key, int32_t(int16_t(__builtin_bswap16(uint16_t(before.GetMagnitudeField())))), false);
     auto read = ReadRegisteredObjectFromValueList(list, 1);
     ASSERT_NE(read, nullptr);

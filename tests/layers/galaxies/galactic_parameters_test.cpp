@@ -15,6 +15,7 @@
 #include "foundation/values/value_list.h"
 #include "layers/galaxies/galactic_parameters.h"
 #include "layers/galaxies/galaxy_shapes.h"
+#include "layers/layer_string_lists.h"
 #include "render/pixels/pixel_formats.h"
 #include "tests/support/scratch_folder_kinds.h"
 #include "tests/support/test_environment.h"
@@ -28,7 +29,7 @@ using caelix_test::Text;
 std::string Key(int32_t type, int16_t item) {
     LStr255 key;
     key.AppendLong(type);
-    key.Append(LStr255(kParameterKeysList, item));
+    key.Append(LStr255(kFamilyKeysListID, item));
     return Text(key);
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/values/value_list_text.h"
 #include "layers/images/image_keys.h"
 #include "scene/layers/handler_list.h"
+#include "scene/scene_string_lists.h"
 #include "support/test_environment.h"
 #include "foundation/core/lstring_test_support.h"
 

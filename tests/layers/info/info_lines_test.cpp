@@ -13,6 +13,7 @@
 #include "foundation/values/value_list.h"
 #include "layers/info/compass_geometry.h"
 #include "layers/info/info_layer.h"
+#include "layers/layer_string_lists.h"
 #include "plugins/online/background_downloads.h"
 #include "foundation/core/lstring_test_support.h"
 
@@ -67,9 +68,9 @@ TEST(InfoTemplates, PreferencesReplaceOnlyWithAValue) {
     ASSERT_FALSE(fieldDefault.empty());
     TValueList preferences(nullptr);
     LStr255 key;
-    key.AssignStringListItem(kInfoOptionKeysListID, 26);   // the magnitude-limit template
+    key.AssignStringListItem(kInformationOptionKeysListID, 26);   // the magnitude-limit template
     preferences.SetString(key, LStr255("Limit @1"), false);
-    key.AssignStringListItem(kInfoOptionKeysListID, 25);   // the field-of-view template, empty
+    key.AssignStringListItem(kInformationOptionKeysListID, 25);   // the field-of-view template, empty
     preferences.SetString(key, LStr255(""), false);
     handler.ReadPreferences(preferences);
     EXPECT_EQ(Text(handler.GetTemplate(TInfoTemplate::kMagnitudeLimit)), "Limit @1");

@@ -13,6 +13,7 @@
 #include "layers/info/info_layer.h"
 #include "layers/info/info_option_rows.h"
 #include "layers/info/info_options.h"
+#include "layers/layer_string_lists.h"
 #include "render/colour/colour_tweaks.h"
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
@@ -131,7 +132,7 @@ std::vector<std::string> Pieces(const TInfoOptions& set, const TValueList& list)
     std::vector<std::string> pieces;
     for (int32_t k = 1;; ++k) {
         LStr255 key, value;
-        set.MakeKey(kInfoOptionKeysListID, 29, key);
+        set.MakeKey(kInformationOptionKeysListID, 29, key);
         key.AppendLong(k);
         if (!list.GetString(key, value)) break;
         pieces.emplace_back(reinterpret_cast<const char*>(value.TextPtr()), value.Length());
@@ -185,7 +186,7 @@ TEST(InfoOptions, NotesEscapesSurviveTheCut) {
 TEST(InfoOptions, OldPiecesAndMissingNotes) {
     TInfoOptions probe;
     LStr255 key;
-    probe.MakeKey(kInfoOptionKeysListID, 29, key);
+    probe.MakeKey(kInformationOptionKeysListID, 29, key);
     {
         // Pieces of an older writer: "\n" is a line break.
         TValueList list(nullptr);
@@ -222,7 +223,7 @@ TEST(InfoOptions, CornerOutsideTheFourReadsAsTopRight) {
     TValueList list(nullptr);
     source.WriteToValueList(list);
     LStr255 key;
-    source.MakeKey(kInfoOptionKeysListID, 12, key);
+    source.MakeKey(kInformationOptionKeysListID, 12, key);
     for (const int16_t corner : {int16_t(-1), int16_t(4), int16_t(300)}) {
         list.SetShort(key, corner, false);
         TInfoOptions read;

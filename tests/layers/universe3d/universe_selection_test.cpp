@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/time/localizer.h"
@@ -105,7 +106,7 @@ TEST_F(UniverseSelection, DocumentsNameTheGalaxyByDesignationAndAMissIsDropped) 
     TValueList list(nullptr);
     selection.WriteToValueList(list, 1);
     LStr255 key, text;
-    MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyListName, key, 1);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kSelectionKeyListName, key, 1);
     ASSERT_TRUE(list.GetString(key, text));
     EXPECT_EQ(Str(text), "PGC 28630");
     // No situation and no layer are needed: the catalogue itself is searched.

@@ -87,7 +87,7 @@ TEST_F(ConstellationDialog, ThePanesShowTheSetAndEachControlChangesIt) {
     dynamic_cast<LColourSwatchBase*>(dialog->FindPaneWithId(20005))->SetSwatchColour(TRGBColor(1, 2, 3));
     EXPECT_EQ(edited->GetBoundaryColour(), TRGBColor(1, 2, 3));
 
-    TMessage cancel(kOptionsCancelMessage);
+    TMessage cancel(msg_Cancel);
     dialog->ReceiveMessage(&cancel);
     EXPECT_EQ(OpenDialog(), nullptr);
     EXPECT_FALSE(Set().AreFiguresShown());
@@ -106,7 +106,7 @@ TEST_F(ConstellationDialog, TheAutoIdentifyRowOpensItsDialogWhoseBoxEnablesItsPa
     EXPECT_FALSE(dialog->FindPaneWithId(20022)->IsEnabled());
     Control(dialog, 20008)->SetNumericValue(1);
     EXPECT_TRUE(dialog->FindPaneWithId(20022)->IsEnabled());
-    TMessage ok(kOptionsOKMessage);
+    TMessage ok(msg_OK);
     dialog->ReceiveMessage(&ok);
     EXPECT_TRUE(Set().IsAutoIdentifyOn());
 }

@@ -11,6 +11,7 @@
 #include "framework/controls/colour_swatches.h"
 #include "framework/controls/control.h"
 #include "layers/guides/guides_layer.h"
+#include "layers/layer_string_lists.h"
 #include "location/planet_location.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/options_manager.h"
@@ -85,7 +86,7 @@ TEST_F(GuidesDialog, ControlsChangeTheSetAndOKMakesOneUndoStep) {
     Control(dialog, 20120)->SetNumericValue(5);
     EXPECT_FALSE(set.IsGridShown());
     EXPECT_TRUE(Set(kGalacticGuides).IsGridShown());
-    TMessage ok(kOptionsOKMessage);
+    TMessage ok(msg_OK);
     dialog->ReceiveMessage(&ok);
     EXPECT_EQ(OpenDialog(), nullptr);
     situation->DispatchCommand(cmd_Undo, nullptr);
@@ -107,7 +108,7 @@ TEST_F(GuidesDialog, EveryFamilyOpensItsOwnPanel) {
         EXPECT_NE(dialog->FindPaneWithId(c.panel), nullptr) << c.command;
         Control(dialog, 20101)->SetNumericValue(1);
         EXPECT_TRUE(Set(*c.family).ArePolesShown()) << c.command;
-        TMessage cancel(kOptionsCancelMessage);
+        TMessage cancel(msg_Cancel);
         dialog->ReceiveMessage(&cancel);
         EXPECT_FALSE(Set(*c.family).ArePolesShown()) << c.command;
     }

@@ -12,6 +12,7 @@
 #include "foundation/values/value_list.h"
 #include "layers/background/background_layer.h"
 #include "layers/guides/guides_layer.h"
+#include "layers/layer_string_lists.h"
 #include "location/planet_location.h"
 #include "render/opengl/opengl_drawer.h"
 #include "foundation/time/flowing_time.h"

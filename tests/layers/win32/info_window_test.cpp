@@ -604,7 +604,7 @@ TEST_F(InfoOptionsDialog, ControlsChangeTheSetAndCancelPutsItBack) {
     EXPECT_EQ(Notes(), typed);
     Control(dialog, 20900)->SetNumericValue(0);
     EXPECT_FALSE(set->IsEnabled());
-    dialog->HandleDialogMessage(kOptionsCancelMessage);
+    dialog->HandleDialogMessage(msg_Cancel);
     EXPECT_FALSE(set->Get(TInfoOptions::kShowLocation));
     EXPECT_EQ(set->GetCorner(), TInfoOptions::kBottomLeft);
     EXPECT_TRUE(set->Get(TInfoOptions::kShowCompass));

@@ -156,7 +156,7 @@ TEST_F(UniverseOptionsDialog, EachControlChangesTheSetAtOnceAndCancelPutsItBack)
     EXPECT_FALSE(edited->GetFilter().filaments.IsAllOn());
     edited->DetachListener(&heard);
 
-    TMessage cancel(kOptionsCancelMessage);
+    TMessage cancel(msg_Cancel);
     dialog->ReceiveMessage(&cancel);
     EXPECT_EQ(OpenDialog(), nullptr);
     EXPECT_DOUBLE_EQ(Set().magnitudeOffset, -1.5);

@@ -61,7 +61,7 @@ TEST_F(LocationDialogRun, FieldsEditAWorkingCopyAndOKAppliesItAsOneUndoableChang
     EXPECT_EQ(situation->GetLocation(), original);
     EXPECT_DOUBLE_EQ(Place(situation)->GetLatitude(), latitude);
 
-    EXPECT_NO_THROW(Click(*dialog, kLocationOKButton));
+    EXPECT_NO_THROW(Click(*dialog, msg_OK));
     EXPECT_EQ(FindDialog(), nullptr);
     ASSERT_NE(Place(situation), nullptr);
     EXPECT_NEAR(Place(situation)->GetLatitude(), 45.5 * kDegree, 1e-9);
@@ -110,7 +110,7 @@ TEST_F(LocationDialogRun, OKRefusesAFieldThatDoesNotReadAndPutsItBack) {
         dialog->FindPaneWithId(c.field)->GetCaption(shown);
         for (const char* text : c.typed) Type(*dialog, c.field, text);
         gSeams.alerts.clear();
-        Click(*dialog, kLocationOKButton);
+        Click(*dialog, msg_OK);
         ASSERT_EQ(gSeams.alerts.size(), 1u) << c.typed.back();
         EXPECT_NE(gSeams.alerts[0].find(c.named), std::string::npos) << gSeams.alerts[0];
         ASSERT_EQ(FindDialog(), dialog) << "the dialog stays open";
@@ -121,14 +121,14 @@ TEST_F(LocationDialogRun, OKRefusesAFieldThatDoesNotReadAndPutsItBack) {
         EXPECT_DOUBLE_EQ(working->GetLongitude(), longitude) << c.typed.back();
         EXPECT_DOUBLE_EQ(working->GetRange(), elevation) << c.typed.back();
         EXPECT_EQ(working->GetTimeZoneOffset(), zone) << c.typed.back();
-        Click(*dialog, kLocationCancelButton);
+        Click(*dialog, msg_Cancel);
         EXPECT_FALSE(doc->IsModified());
     }
 }
 
 TEST_F(LocationDialogRun, CancelAndClosingLeaveTheDocumentsLocationAndStateAlone) {
     TLocation* original = situation->GetLocation();
-    for (PaneIDT how : {PaneIDT(kLocationCancelButton), PaneIDT(0)}) {
+    for (PaneIDT how : {PaneIDT(msg_Cancel), PaneIDT(0)}) {
         TLocationDialog* dialog = Open();
         ASSERT_NE(dialog, nullptr);
         Type(*dialog, 'Lat1', "-33");
@@ -221,7 +221,7 @@ TEST_F(LocationDialogRun, ChoosingMarsMakesASurfacePlaceThereWithItsOwnColumns) 
     // Off the Earth there is no time zone to edit.
     EXPECT_FALSE(dialog->FindPaneWithId('TiZo')->IsVisible());
 
-    Click(*dialog, kLocationOKButton);
+    Click(*dialog, msg_OK);
     ASSERT_NE(Place(situation), nullptr);
     EXPECT_EQ(Place(situation)->GetBodyCode(), 6);
 }
@@ -260,7 +260,7 @@ TEST_F(LocationDialogRun, KindsSwitchTheFieldGroupAndSpaceIsAppliedAsAFixedPoint
     TCartesian p;
     dialog->GetWorkingLocation()->GetPosition(3, p);
     EXPECT_NEAR(p.Length(), 6.684587124055794e-16, 1e-20);
-    Click(*dialog, kLocationOKButton);
+    Click(*dialog, msg_OK);
     EXPECT_NE(dynamic_cast<TStationaryLocation*>(situation->GetLocation()), nullptr);
 }
 
@@ -280,7 +280,7 @@ TEST_F(LocationDialogRun, OKRefusesASpaceCoordinateThatDoesNotRead) {
         dialog->GetWorkingLocation()->GetPosition(3, before);
         Type(*dialog, field, typed);
         gSeams.alerts.clear();
-        Click(*dialog, kLocationOKButton);
+        Click(*dialog, msg_OK);
         ASSERT_EQ(gSeams.alerts.size(), 1u) << typed;
         ASSERT_EQ(FindDialog(), dialog) << typed;
         LStr255 now;
@@ -290,7 +290,7 @@ TEST_F(LocationDialogRun, OKRefusesASpaceCoordinateThatDoesNotRead) {
         dialog->GetWorkingLocation()->GetPosition(3, after);
         TCartesian moved;
         EXPECT_NEAR(TCartesian::Subtract(moved, after, before).Length(), 0.0, 1e-12) << typed;
-        Click(*dialog, kLocationCancelButton);
+        Click(*dialog, msg_Cancel);
     }
 }
 
@@ -348,7 +348,7 @@ TEST_F(LocationDialogRun, SpaceWithShiftMakesASpaceshipThatOKAppliesAsAFixedPoin
     ship->GetPosition(4, p);
     EXPECT_NEAR(p.Length(), 2.0, 1e-9);
 
-    Click(*dialog, kLocationOKButton);
+    Click(*dialog, msg_OK);
     TLocation* applied = situation->GetLocation();
     ASSERT_NE(dynamic_cast<TStationaryLocation*>(applied), nullptr);
     EXPECT_EQ(dynamic_cast<TSpaceShipLocation*>(applied), nullptr);
@@ -368,11 +368,11 @@ TEST_F(LocationDialogRun, TheHomeDialogSetsTheHomePlaceAndItsGoHomeOnlyCloses) {
     // A field that does not read is told before the home is set, as OK tells it.
     Type(*dialog, 'Elev', "12 abc");
     gSeams.alerts.clear();
-    Click(*dialog, kMakeHomeID);
+    Click(*dialog, msg_MakeHome);
     EXPECT_EQ(gSeams.alerts.size(), 1u);
     EXPECT_EQ(FindDialog(), dialog);
     Type(*dialog, 'Lat1', "51.5");
-    Click(*dialog, kMakeHomeID);
+    Click(*dialog, msg_MakeHome);
     EXPECT_EQ(FindDialog(), nullptr);
     ASSERT_NE(GetHomeLocation(), nullptr);
     EXPECT_NEAR(GetHomeLocation()->GetLatitude(), 51.5 * kDegree, 1e-9);
@@ -390,7 +390,7 @@ TEST_F(LocationDialogRun, TheFirstStartsQuestionIsAnsweredThroughTheDialog) {
     SetHomeDialogDriver([](TLocationDialog& dialog) {
         Type(dialog, 'Lat1', "-41.25");
         Type(dialog, 'Lon1', "174.75 E");
-        PostClick(dialog, kMakeHomeID);
+        PostClick(dialog, msg_MakeHome);
     });
     EXPECT_TRUE(AskHomeLocation());
     ASSERT_NE(GetHomeLocation(), nullptr);
@@ -400,7 +400,7 @@ TEST_F(LocationDialogRun, TheFirstStartsQuestionIsAnsweredThroughTheDialog) {
     // Cancelled: the home place stays.
     SetHomeDialogDriver([](TLocationDialog& dialog) {
         Type(dialog, 'Lat1', "10");
-        PostClick(dialog, kLocationCancelButton);
+        PostClick(dialog, msg_Cancel);
     });
     AskHomeLocation();
     EXPECT_NEAR(GetHomeLocation()->GetLatitude(), -41.25 * kDegree, 1e-9);

@@ -307,7 +307,7 @@ TEST_F(LocationMapRun, OKFromOneBodyToAnotherJumpsUnlessFlightsBetweenBodiesAreO
     popup->SelectBodyByCode(6);
     popup->AnnounceValue();
     const int32_t before = scene->GetFramesDrawn();
-    Click(*dialog, kLocationOKButton);
+    Click(*dialog, msg_OK);
     ASSERT_NE(Place(situation), nullptr);
     EXPECT_EQ(Place(situation)->GetBodyCode(), 6);
     // A flight draws its frames on the way; a jump none but the final one or two.

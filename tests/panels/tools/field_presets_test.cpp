@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/product/product.h"
+#include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list.h"
 #include "foundation/core/lstring_test_support.h"
 #include "support/angle_units.h"

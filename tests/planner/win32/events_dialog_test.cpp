@@ -169,7 +169,7 @@ TEST_F(EventsDialog, ShowingAnEventIsOneStepThatUndoTakesBack) {
 TEST_F(EventsDialog, TheDefaultButtonShowsTheSelectedEventAndCloses) {
     TSituation* situation = doc->GetSituation();
     const double when = Selected()->GetEvent()->julianDay;
-    TMessage show(msg_ShowEventHere);
+    TMessage show(msg_OK);
     dialog->ReceiveMessage(&show);
     dialog = nullptr;   // closed
     EXPECT_DOUBLE_EQ(situation->GetTime()->GetJulianDay(), when);

@@ -10,6 +10,7 @@
 
 #include "foundation/io/memory_streams.h"
 #include "foundation/core/lstring_test_support.h"
+#include "plugins/online/online_string_lists.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::vector<uint8_t> Block(const char* classId, uint16_t version, uint32_t kind,
 }
 
 using caelix_test::Text;
-std::string Item(int16_t item) { return Text(LStr255(kLinkTextsID, item)); }
+std::string Item(int16_t item) { return Text(LStr255(kLinkTextsListID, item)); }
 
 std::string Written(const TEnclosure& link) {
     LHandleStream stream;

@@ -12,6 +12,7 @@
 
 #include "foundation/io/memory_streams.h"
 #include "foundation/core/lstring_test_support.h"
+#include "plugins/online/online_string_lists.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void WriteFile(const fs::path& p, const std::vector<uint8_t>& bytes) {
 }
 
 using caelix_test::Text;
-std::string Item(int16_t item) { return Text(LStr255(kLinkTextsID, item)); }
+std::string Item(int16_t item) { return Text(LStr255(kLinkTextsListID, item)); }
 
 class LinkStore : public ::testing::Test {
 protected:

@@ -14,6 +14,7 @@
 #include "scene/options/options_manager.h"
 #include "foundation/values/value_list.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "scene/view/projector.h"
 #include "stars/layer/star_layer.h"

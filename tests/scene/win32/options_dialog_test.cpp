@@ -77,7 +77,7 @@ TEST_F(OptionsDialog, OKKeepsTheChangeAsOneUndoStep) {
     EXPECT_EQ(Box(dialog)->GetNumericValue(), 1);   // the box shows the set
     Box(dialog)->SetNumericValue(0);
     EXPECT_FALSE(Stars().IsEnabled());              // at once, before OK
-    Press(dialog, kOptionsOKMessage);
+    Press(dialog, msg_OK);
     EXPECT_FALSE(IsOpen(dialog));
     EXPECT_FALSE(Stars().IsEnabled());
     EXPECT_TRUE(placement.IsSet());                 // the next dialog opens where this one was
@@ -93,7 +93,7 @@ TEST_F(OptionsDialog, CancelPutsEverySetBackAndPostsNothing) {
     EXPECT_EQ(Box(dialog)->GetNumericValue(), 0);
     Box(dialog)->SetNumericValue(1);
     ASSERT_TRUE(Stars().IsEnabled());
-    Press(dialog, kOptionsCancelMessage);
+    Press(dialog, msg_Cancel);
     EXPECT_FALSE(IsOpen(dialog));
     EXPECT_FALSE(Stars().IsEnabled());
     Stars().SetEnabled(true);

@@ -9,6 +9,7 @@
 #include "ephemeris/dynamic/planet_layer_links.h"
 #include "foundation/values/product_identity.h"
 #include "framework/windows/alert.h"
+#include "scene/scene_string_lists.h"
 #include "scene/situation/below_horizon_notice.h"
 #include "tests/location/ground_layer.h"
 #include "tests/scene/visibility_test_support.h"
@@ -123,7 +124,7 @@ TEST_F(SceneTimedNotice, GoingToTheRiseMovesTheClockAndChoosesTheObject) {
     gAnswer = kAlertAnswerOther;
     Choose(low);
     ASSERT_EQ(gAsked.size(), 1u);
-    EXPECT_EQ(gAsked[0].stringListID, kBelowHorizonNoticeListID);
+    EXPECT_EQ(gAsked[0].stringListID, kCommonNamesListID);
     EXPECT_EQ(gAsked[0].okIndex, 8);
     EXPECT_EQ(gAsked[0].otherIndex, 10);
     EXPECT_GT(Now(), kSolsticeDay);

@@ -144,7 +144,7 @@ TEST_F(SituationOptionsDialog, EachPaneChangesTheSetAtOnceAndCancelPutsItBack) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(Set().imageFile.name + 1), Set().imageFile.name[0]),
               folder + "view.jpg");
 
-    TMessage cancel(kOptionsCancelMessage);
+    TMessage cancel(msg_Cancel);
     dialog->ReceiveMessage(&cancel);
     EXPECT_EQ(OpenDialog(), nullptr);
     EXPECT_TRUE(Set().hudShown);
@@ -162,7 +162,7 @@ TEST_F(SituationOptionsDialog, OKKeepsTheChangesAsOneUndoStep) {
     ASSERT_NE(dialog, nullptr);
     Control(dialog, Id("iLoc"))->SetNumericValue(1);
     Type(dialog, Id("Freq"), "5");
-    TMessage ok(kOptionsOKMessage);
+    TMessage ok(msg_OK);
     dialog->ReceiveMessage(&ok);
     EXPECT_EQ(OpenDialog(), nullptr);
     EXPECT_TRUE(Set().locationFlag);

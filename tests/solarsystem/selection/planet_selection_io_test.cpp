@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ephemeris/ephemeris_string_lists.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/values/value_list.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
@@ -20,12 +21,12 @@ class PlanetSelectionDocuments : public SolarSystemProgram {
 protected:
     static void SetKey(TValueList& list, int16_t field, int32_t n, const char* text) {
         LStr255 key;
-        MakeSelectionValueKey(kSelectionKeysListID, field, key, n);
+        MakeSelectionValueKey(kBodySwitchKeysListID, field, key, n);
         list.SetString(key, Str(text), false);
     }
     static void SetClass(TValueList& list, int32_t n) {
         LStr255 key;
-        MakeSelectionValueKey(kSelectionKeysListID, kSelectionKeyClass, key, n);
+        MakeSelectionValueKey(kBodySwitchKeysListID, kSelectionKeyClass, key, n);
         list.SetLong(key, int32_t(kPlanetSelectionClassId), false);
     }
 
@@ -87,7 +88,7 @@ TEST_F(PlanetSelectionDocuments, AValueListKeepsTheBodyByNameAndReadsItBack) {
     named.WriteToValueList(list, 2);
 
     LStr255 key, text;
-    MakeSelectionValueKey(kSelectionKeysListID, kPlanetSelectionKeyBody, key, 1);
+    MakeSelectionValueKey(kBodySwitchKeysListID, kPlanetSelectionKeyBody, key, 1);
     ASSERT_TRUE(list.GetString(key, text));
     EXPECT_EQ(Bytes(text), "Mars");
 

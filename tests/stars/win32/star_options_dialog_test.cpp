@@ -120,7 +120,7 @@ TEST_F(StarOptionsDialog, OKKeepsEveryChangeAsOneUndoStep) {
     EXPECT_EQ(set.farParallaxLimit, 217);
     EXPECT_EQ(set.nearParallaxLimit, 6523265);     // 0 light years stands for 0.01
     EXPECT_EQ(set.maxStarLabels, 30);
-    Press(dialog, kOptionsOKMessage);
+    Press(dialog, msg_OK);
     EXPECT_EQ(OpenDialog(), nullptr);
     EXPECT_TRUE(Stars().markVariables);
     EXPECT_FALSE(Stars().IsEnabled());
@@ -149,7 +149,7 @@ TEST_F(StarOptionsDialog, CancelPutsEveryChangeBack) {
     ASSERT_TRUE(Stars().AreLabelsShown());
     ASSERT_DOUBLE_EQ(Stars().vectorScale, 0.5);
     ASSERT_EQ(Stars().nearStarFaintLimit, 725);
-    Press(dialog, kOptionsCancelMessage);
+    Press(dialog, msg_Cancel);
     EXPECT_EQ(OpenDialog(), nullptr);
     EXPECT_FALSE(Stars().markBinaries);
     EXPECT_FALSE(Stars().showFlatStarsAway);
@@ -180,7 +180,7 @@ TEST_F(StarOptionsDialog, TheOptionsDialogCommandOpensItsOwnLayout) {
     ASSERT_NE(Pane<LControl>(dialog, 20424), nullptr);
     Pane<LControl>(dialog, 20424)->SetNumericValue(1);
     EXPECT_TRUE(Stars().markVariables);
-    Press(dialog, kOptionsOKMessage);
+    Press(dialog, msg_OK);
     Undo();
     EXPECT_FALSE(Stars().markVariables);
 }

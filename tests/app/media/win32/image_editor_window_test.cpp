@@ -212,7 +212,7 @@ TEST_F(ImageEditorWindow, ANewImageForAStarMovesGrowsUndoesAndCancelTakesItAway)
     editor->DispatchCommand(111, nullptr);   // Undo: the three moves at once
     EXPECT_LT(TCartesian::Subtract(moved, image->Centre(), start.Centre()).Length(), 1e-9);
 
-    Send(*editor, kImageEditorCancel);
+    Send(*editor, msg_Cancel);
     caelix_test::PumpPending();
     EXPECT_EQ(Handler().GetImageCount(), 1);
     EXPECT_EQ(TImageEditor::GetOpenEditor(), nullptr);
@@ -232,7 +232,7 @@ TEST_F(ImageEditorWindow, OKKeepsANewImageWithItsPictureFromAFileAcrossARestart)
     EXPECT_NEAR(editor->GetCurrentImage()->Height(), width / 2, width * 0.01) << "the outline takes the picture's shape";
     EXPECT_NEAR(editor->GetCurrentImage()->Width(), width, width * 0.01);
     EXPECT_TRUE(editor->FindPaneWithId(kImageEditorHasPicturePane)->IsVisible());
-    Send(*editor, kImageEditorOK);
+    Send(*editor, msg_OK);
     caelix_test::PumpPending();
     EXPECT_TRUE(IsRed(SkyMiddleAt(2))) << "OK shows the image's layer in the sky: " << std::hex << SkyMiddleAt(2);
 
@@ -253,7 +253,7 @@ TEST_F(ImageEditorWindow, APictureFromTheClipboardAndCancelPutsTheOldOneBack) {
     ASSERT_TRUE(PutDIBOnClipboard(PackedDIBOfPixels(OneColour(40, 40, 0x0000FF))));
     editor->HandleCommand(114, nullptr);   // Paste
     EXPECT_TRUE(editor->FindPaneWithId(kImageEditorHasPicturePane)->IsVisible());
-    Send(*editor, kImageEditorOK);
+    Send(*editor, msg_OK);
     caelix_test::PumpPending();
     EXPECT_TRUE(IsBlue(SkyMiddleAt(1))) << std::hex << SkyMiddleAt(1);
 
@@ -262,7 +262,7 @@ TEST_F(ImageEditorWindow, APictureFromTheClipboardAndCancelPutsTheOldOneBack) {
     ASSERT_TRUE(PutDIBOnClipboard(PackedDIBOfPixels(OneColour(40, 40, 0xFF0000))));
     editor->HandleCommand(114, nullptr);
     EXPECT_TRUE(IsRed(SkyMiddleAt(1))) << "the sky shows the edit at once: " << std::hex << SkyMiddleAt(1);
-    Send(*editor, kImageEditorCancel);
+    Send(*editor, msg_Cancel);
     caelix_test::PumpPending();
     EXPECT_TRUE(IsBlue(SkyMiddleAt(1))) << "Cancel brought the pasted picture back: " << std::hex << SkyMiddleAt(1);
 }
@@ -282,7 +282,7 @@ TEST_F(LoopbackImageSurvey, ADownloadedPictureShowsAndShortOrUnreadableAnswersAr
     Send(*editor, "DSSd");
     EXPECT_TRUE(gAlerts.empty());
     EXPECT_TRUE(editor->FindPaneWithId(kImageEditorHasPicturePane)->IsVisible());
-    Send(*editor, kImageEditorOK);
+    Send(*editor, msg_OK);
     caelix_test::PumpPending();
     EXPECT_TRUE(IsRed(SkyMiddleAt(1))) << std::hex << SkyMiddleAt(1);
 
@@ -296,7 +296,7 @@ TEST_F(LoopbackImageSurvey, ADownloadedPictureShowsAndShortOrUnreadableAnswersAr
     Send(*editor, "DSSd");
     ASSERT_EQ(gAlerts.size(), 2u);
     EXPECT_EQ(Text(gAlerts[1].message), Text(LStr255(10032, 33)));
-    Send(*editor, kImageEditorOK);
+    Send(*editor, msg_OK);
     caelix_test::PumpPending();
     EXPECT_TRUE(IsRed(SkyMiddleAt(1))) << "neither changed the picture";
 }
@@ -309,7 +309,7 @@ TEST_F(ImageEditorWindow, ANewEditorOpensAtTheSizeTheLastOneWasLeftAtAndThePrefe
     const QDRect first = editor->GetContentRectGlobal();
     const int16_t width = int16_t(first.right - first.left + 37), height = int16_t(first.bottom - first.top + 23);
     editor->ResizeContentTo(width, height);
-    Send(*editor, kImageEditorCancel);
+    Send(*editor, msg_Cancel);
     caelix_test::PumpPending();
     EXPECT_EQ(placement.right - placement.left, width);
     EXPECT_EQ(placement.bottom - placement.top, height);

@@ -117,7 +117,7 @@ TEST_F(CustomOptionsDialog, BoxesAndSlidersChangeTheSetAndCancelPutsItBack) {
     labels->AnnounceValue();
     EXPECT_EQ(edited->GetLabelCountLimit(), 7);
 
-    TMessage cancel(kOptionsCancelMessage);
+    TMessage cancel(msg_Cancel);
     dialog->ReceiveMessage(&cancel);
     EXPECT_EQ(OpenDialog(), nullptr);
     EXPECT_TRUE(Set().IsTypeShown(5));

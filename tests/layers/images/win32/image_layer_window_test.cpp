@@ -288,7 +288,7 @@ TEST_P(ImageLayerWindow, TheOptionsDialogsOpacitySliderDimsThePicturesAndCancelP
     const int dimmed = Brightest(middle, 2).Most();
     EXPECT_LT(dimmed, before * 2 / 3) << "before " << before;
 
-    TMessage cancel(kOptionsCancelMessage);
+    TMessage cancel(msg_Cancel);
     dialog->ReceiveMessage(&cancel);
     EXPECT_EQ(Layer(kMessierImageKind).ImageOptions().pictureOpacity, 58982);
 }

@@ -84,7 +84,7 @@ TEST_F(MinorBodyCommandsRun, EachDialogCommandOpensItsDialogWhoseLabelBoxWorks) 
         EXPECT_EQ(labels->GetNumericValue(), shown ? 1 : 0) << c.name;
         labels->SetNumericValue(shown ? 0 : 1);
         EXPECT_EQ(Set(c).AreLabelsShown(), !shown) << c.name;
-        TMessage cancel(kOptionsCancelMessage);
+        TMessage cancel(msg_Cancel);
         dialog->ReceiveMessage(&cancel);
         caelix_test::PumpPending();
         EXPECT_EQ(OpenDialog(), nullptr) << c.name;

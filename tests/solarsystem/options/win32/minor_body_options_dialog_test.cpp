@@ -149,7 +149,7 @@ TEST_F(MinorBodyOptionsDialog, EachCommandOpensItsOwnLayoutFilledFromTheSet) {
         LStr255 shown;
         fonts->GetItemText(int16_t(fonts->GetNumericValue()), shown);
         EXPECT_EQ(ToStdString(shown), "Liberation Serif") << c.name;
-        Press(dialog, kOptionsCancelMessage);
+        Press(dialog, msg_Cancel);
         EXPECT_EQ(OpenDialog(), nullptr) << c.name;
     }
 }
@@ -186,7 +186,7 @@ TEST_F(MinorBodyOptionsDialog, EachPaneChangesTheSetAndRedrawsAndCancelPutsItBac
         EXPECT_EQ(ToStdString(set.GetTextStyle().name), "Liberation Serif") << c.name;
         EXPECT_FALSE(set.IsEnabled()) << c.name;
 
-        Press(dialog, kOptionsCancelMessage);
+        Press(dialog, msg_Cancel);
         EXPECT_EQ(OpenDialog(), nullptr) << c.name;
         TSolarSystemOptions& after = Set(c);
         EXPECT_FALSE(c.faint(after)) << c.name;
@@ -205,7 +205,7 @@ TEST_F(MinorBodyOptionsDialog, OKKeepsTheChangesAsOneUndoStep) {
         Control(dialog, c.faintBox)->SetNumericValue(1);
         Slide(Slider(dialog, c.slider), c.slid);
         LabelPane<LControl>(dialog, c, kLabelsBox)->SetNumericValue(1);
-        Press(dialog, kOptionsOKMessage);
+        Press(dialog, msg_OK);
         EXPECT_EQ(OpenDialog(), nullptr) << c.name;
         EXPECT_TRUE(c.faint(Set(c))) << c.name;
         EXPECT_EQ(c.sliderField(Set(c)), c.truncated) << c.name;
@@ -234,7 +234,7 @@ TEST_F(MinorBodyOptionsDialog, TheOptionsBrowserRowsGoEntryOpensTheSameDialog) {
         ASSERT_NE(dialog, nullptr) << c.name;
         EXPECT_NE(dialog->FindPaneWithId(c.onOffPane), nullptr) << c.name;
         EXPECT_NE(dialog->FindPaneWithId(c.slider), nullptr) << c.name;
-        Press(dialog, kOptionsCancelMessage);
+        Press(dialog, msg_Cancel);
     }
 }
 

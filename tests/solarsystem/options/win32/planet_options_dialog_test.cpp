@@ -126,7 +126,7 @@ TEST_F(PlanetOptionsDialog, EveryPaneStandsInOneOfTheThreeLayouts) {
                                                         : dynamic_cast<LView*>(pane) != nullptr;
             EXPECT_TRUE(right) << p.id;
         }
-        Press(dialog, kOptionsCancelMessage);
+        Press(dialog, msg_Cancel);
         ASSERT_EQ(OpenDialog(), nullptr);
     }
     for (const auto& p : panes) EXPECT_EQ(found.count(p.id), 1u) << p.id;
@@ -180,7 +180,7 @@ TEST_F(PlanetOptionsDialog, EachCommandOpensItsDialogFilledFromTheSet) {
     EXPECT_FALSE(Enabled(dialog, 20547));   // the dark side is hidden
     EXPECT_TRUE(Enabled(dialog, 20505));
     EXPECT_EQ(Swatch(dialog, 20064), TRGBColor(0xF0F0, 0x6464, 0x4848));
-    Press(dialog, kOptionsCancelMessage);
+    Press(dialog, msg_Cancel);
 
     dialog = RunCommand(cmd_PlanetPathOptions);
     ASSERT_NE(dialog, nullptr);
@@ -192,7 +192,7 @@ TEST_F(PlanetOptionsDialog, EachCommandOpensItsDialogFilledFromTheSet) {
     EXPECT_EQ(Swatch(dialog, 20543), TRGBColor(0x0000, 0xCCCC, 0x0000));
     EXPECT_EQ(Swatch(dialog, 20544), TRGBColor(0x4000, 0x5000, 0x6000));
     EXPECT_EQ(Swatch(dialog, 20542), TRGBColor(0x8585, 0x2121, 0x0000));
-    Press(dialog, kOptionsCancelMessage);
+    Press(dialog, msg_Cancel);
 
     dialog = RunCommand(cmd_PlanetSecondOptions);
     ASSERT_NE(dialog, nullptr);
@@ -297,7 +297,7 @@ TEST_F(PlanetOptionsDialog, TheTrailAndColourWindowsChangeTheSetAndThePreference
     EXPECT_TRUE(scene->IsFullRedrawPending());
     Pane<LColourSwatchBase>(dialog, 20542)->SetSwatchColour(TRGBColor(0x4444, 0x5555, 0x6666));
     EXPECT_EQ(set.savedColour26, TRGBColor(0x4444, 0x5555, 0x6666));
-    Press(dialog, kOptionsOKMessage);
+    Press(dialog, msg_OK);
 
     dialog = RunCommand(cmd_PlanetSecondOptions);
     ASSERT_NE(dialog, nullptr);
@@ -357,7 +357,7 @@ TEST_F(PlanetOptionsDialog, OKKeepsEveryChangeAsOneUndoStep) {
     Slide(dialog, 20548, 200.0);
     ASSERT_TRUE(Set().showTargets);
     ASSERT_FALSE(Set().IsEnabled());
-    Press(dialog, kOptionsOKMessage);
+    Press(dialog, msg_OK);
     EXPECT_EQ(OpenDialog(), nullptr);
     EXPECT_TRUE(Set().showTargets);
     EXPECT_FALSE(Set().IsEnabled());
@@ -387,7 +387,7 @@ TEST_F(PlanetOptionsDialog, CancelPutsTheSetBack) {
             Control(dialog, 20534)->SetNumericValue(7);
             ASSERT_FALSE(Set().trailDates);
         }
-        Press(dialog, kOptionsCancelMessage);
+        Press(dialog, msg_Cancel);
         EXPECT_EQ(OpenDialog(), nullptr);
         EXPECT_TRUE(Set().equator);
         EXPECT_FALSE(Set().hideDarkSide);

@@ -100,7 +100,7 @@ TEST_F(PlanetOptionsInProgram, EachCommandOpensItsDialogOverTheDocumentsSet) {
         EXPECT_EQ(dialog->GetSituation(), window->GetScene()->GetSituation()) << c.command;
         ASSERT_NE(dialog->FindPaneWithId(c.pane), nullptr) << c.command;
         if (c.value != -1) EXPECT_EQ(Value(dialog, c.pane), c.value) << c.command;
-        Press(dialog, kOptionsCancelMessage);
+        Press(dialog, msg_Cancel);
         EXPECT_EQ(OpenDialog(), nullptr) << c.command;
     }
 }
@@ -119,7 +119,7 @@ TEST_F(PlanetOptionsInProgram, TheLabelPanesWorkAndOKIsOneUndoStep) {
     ASSERT_NE(style, nullptr);
     style->SetNumericValue(1);
     EXPECT_EQ(Set().GetTextStyle().style, 0);
-    Press(dialog, kOptionsOKMessage);
+    Press(dialog, msg_OK);
     EXPECT_EQ(OpenDialog(), nullptr);
     SendMessageA(window->GetWindowHandle(), WM_COMMAND, MAKEWPARAM(cmd_Undo, 0), 0);
     caelix_test::PumpPending();
