@@ -4,7 +4,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 reps="${CAELIX_BENCH_REPS:-3}"
 work="$root/build/bench/astronomy-engine"
 bench="$root/build/bench/bench/caelix_bench"
-export CAELIX_PLANETS="${CAELIX_PLANETS:-$root/build/host/data/Planets}"
+export CAELIX_PLANETS="${CAELIX_PLANETS:-$root/build/tools/data/Planets}"
 [[ -x "$bench" ]] || { echo "build the benchmarks first: bash tools/build.sh bench" >&2; exit 1; }
 [[ -f "$CAELIX_PLANETS" ]] || { echo "no Planets file at $CAELIX_PLANETS" >&2; exit 1; }
 
