@@ -336,14 +336,16 @@ caelix_data_set(COPIES caelix_host_mark_picture "Putting the planet-host mark pi
   COPY_AS ${CMAKE_SOURCE_DIR}/data/planet-host-mark.png
   TESTS planet-host-mark.png PROGRAM "Data/Editions/Planet Host Mark.png")
 
-# ---- The NGC/IC objects as a custom catalogue source, for the converter's tests (tools tree) ----
+# ---- The NGC/IC objects as a custom catalogue source, for the converter's tests ----
+# Only the tests read it: the tools tree writes it when the host tree is built, not with the
+# program's data.
 set(CAELIX_NGC_SOURCE ${CAELIX_DATA_DIR}/ngc-ic-custom.txt)
 caelix_data_set(TARGET caelix_ngc_custom_source HOST_ONLY_TARGET
   OUTPUT ${CAELIX_NGC_SOURCE}
   BUILD COMMAND bash ${CMAKE_SOURCE_DIR}/tools/data/make_ngc_custom_source.sh ${CAELIX_NGC_SOURCE}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/data/make_ngc_custom_source.sh
   COMMENT "Writing the NGC/IC objects of kstars-data 3.6.2-2 as a custom catalogue source"
-  TEST_DATA
+  TESTS_ONLY
   TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/stars/posix/ngc_conversion_test.cpp
   TEST_DEFINES "CAELIX_NGC_SOURCE=\"${CAELIX_NGC_SOURCE}\"")
 
@@ -479,7 +481,7 @@ add_custom_command(OUTPUT ${_test_dir}/planner/planner-report-plain.txt ${_test_
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_report_fixtures} ${_test_dir}/planner
   DEPENDS ${_report_fixtures}
   COMMENT "Putting the planner report's fixtures beside the tests" VERBATIM)
-add_custom_target(caelix_report_fixtures ALL DEPENDS ${_test_dir}/planner/planner-report-plain.txt)
+add_custom_target(caelix_report_fixtures ${CAELIX_TEST_DATA_ALL} DEPENDS ${_test_dir}/planner/planner-report-plain.txt)
 add_dependencies(caelix_test_data caelix_report_fixtures)
 # The QuickTime movie the movie tests and the tour read (tools/data/make_test_movie.sh made it),
 # in a folder of its own: one named like the data folder's movie folder would list it in every test's Movies panel.
@@ -488,7 +490,7 @@ add_custom_command(OUTPUT ${_test_dir}/test-movies/colour-bars.mov
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/data/colour-bars.mov ${_test_dir}/test-movies
   DEPENDS ${CMAKE_SOURCE_DIR}/data/colour-bars.mov
   COMMENT "Putting the test movie beside the tests" VERBATIM)
-add_custom_target(caelix_movie_fixture ALL DEPENDS ${_test_dir}/test-movies/colour-bars.mov)
+add_custom_target(caelix_movie_fixture ${CAELIX_TEST_DATA_ALL} DEPENDS ${_test_dir}/test-movies/colour-bars.mov)
 add_dependencies(caelix_test_data caelix_movie_fixture)
 
 # ---- The shipped sceneries ----------------------------------------------------------------------

@@ -16,6 +16,8 @@
 #   [AFTER <targets>...]      tools tree: targets TARGET waits for besides its inputs
 #   [MADE_BY_HOST <file>]     win tree: configuring stops if the tools tree has not made <file>
 #   [TEST_DATA]               the tests' data waits for TARGET wherever the tree has it
+#   [TESTS_ONLY]              only the tests read FILES: the tools tree makes them on request
+#                             (target caelix_tools_test_data), not in its default build
 #   [TESTS_LINK <libraries>...]
 #                             native trees: caelix_tests links the builder's core to test it
 #   [TEST_SOURCES <files>... TEST_DEFINES <definitions>...]
@@ -33,7 +35,7 @@
 #       the program is built, PROGRAM_DEPENDS.
 # )
 function(caelix_data_set)
-  cmake_parse_arguments(PARSE_ARGV 0 SET "HOST_ONLY_TARGET;USES_TERMINAL;TEST_DATA"
+  cmake_parse_arguments(PARSE_ARGV 0 SET "HOST_ONLY_TARGET;USES_TERMINAL;TEST_DATA;TESTS_ONLY"
     "TARGET;COMMENT;MADE_BY_HOST;COPY_AS;TESTS;PROGRAM;STAMP"
     "FETCH;OUTPUT;BUILD;DEPENDS;FILES;AFTER;TESTS_LINK;TEST_SOURCES;TEST_DEFINES;COPIES;COPY;EACH_PLACE;PROGRAM_ALSO;MARKS;COPY_DEPENDS;PROGRAM_DEPENDS")
   if(SET_UNPARSED_ARGUMENTS)
@@ -63,11 +65,21 @@ function(caelix_data_set)
       add_custom_command(OUTPUT ${SET_OUTPUT} ${SET_BUILD} DEPENDS ${SET_DEPENDS}
         COMMENT "${SET_COMMENT}" ${_terminal} VERBATIM)
     endif()
-    if(SET_TARGET)
+    if(SET_TARGET AND SET_TESTS_ONLY)
+      add_custom_target(${SET_TARGET} DEPENDS ${SET_FILES})
+      add_dependencies(caelix_tools_test_data ${SET_TARGET})
+    elseif(SET_TARGET)
       add_custom_target(${SET_TARGET} ALL DEPENDS ${SET_FILES})
       if(SET_AFTER)
         add_dependencies(${SET_TARGET} ${SET_AFTER})
       endif()
+    elseif(SET_OUTPUT)
+      # A set with no target of its own is made with everything else all the same: the tools
+      # tree has no copies that would ask for it.
+      list(GET SET_FILES 0 _first)
+      file(RELATIVE_PATH _name ${CAELIX_DATA_DIR} ${_first})
+      string(MAKE_C_IDENTIFIER "caelix_data_${_name}" _name)
+      add_custom_target(${_name} ALL DEPENDS ${SET_FILES})
     endif()
   else()
     if(SET_MADE_BY_HOST AND CMAKE_CROSSCOMPILING AND NOT EXISTS "${SET_MADE_BY_HOST}")
@@ -102,7 +114,8 @@ macro(_caelix_data_copies)
   list(GET SET_COPIES 1 _copies_comment)
   set(_places)
   foreach(_where TESTS PROGRAM)
-    if(NOT DEFINED SET_${_where} OR (_where STREQUAL "PROGRAM" AND NOT TARGET Caelix))
+    if(NOT DEFINED SET_${_where} OR (_where STREQUAL "PROGRAM" AND NOT TARGET Caelix)
+       OR (_where STREQUAL "TESTS" AND NOT CAELIX_TEST_DATA_ALL))
       continue()
     endif()
     if(_where STREQUAL "TESTS")

@@ -57,17 +57,17 @@ native_cmake() {   # <tree> <what it is> <tree it takes the tools and data from,
 # a fraction of the time sanitized tools take), and its default target, every data file the
 # program and the other trees read. Its options are the bench tree's, so that the two share
 # their compiled objects through ccache.
-tool_outputs() {
+tool_outputs() {   # [targets besides the default one]
   native_cmake "$out/tools" "the tools tree (optimised build tools and the data they make)" "" \
         -DCAELIX_SANITIZE=OFF -DCMAKE_BUILD_TYPE=Release
   say "building the build tools and the program's data in $out/tools: fetches the pinned" \
       "catalogues, builds the star catalogue and computes the event files (minutes the first time)"
-  cmake --build "$out/tools" -j "$jobs"
+  cmake --build "$out/tools" -j "$jobs" --target all "$@"
 }
 # The host tree: the sanitized tests, with sanitized copies of the tools for their tests; it
 # takes the tools tree's data.
 build_host() {
-  tool_outputs
+  tool_outputs caelix_tools_test_data   # with what only the tests read
   native_cmake "$out/host" "the host tree (sanitized tests)" "$out/tools" -DCAELIX_SANITIZE=ON
   say "building the host tree's tools and test data"
   cmake --build "$out/host" -j "$jobs"
