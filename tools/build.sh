@@ -55,8 +55,7 @@ native_cmake() {   # <tree> <what it is> <tree it takes the tools and data from,
 }
 # The tools tree: the build tools, optimised and without sanitizers (the data they make take
 # a fraction of the time sanitized tools take), and its default target, every data file the
-# program and the other trees read. Its options are the bench tree's, so that the two share
-# their compiled objects through ccache.
+# program and the other trees read. The benchmarks build in it too (build_bench).
 tool_outputs() {   # [targets besides the default one]
   native_cmake "$out/tools" "the tools tree (optimised build tools and the data they make)" "" \
         -DCAELIX_SANITIZE=OFF -DCMAKE_BUILD_TYPE=Release
@@ -74,7 +73,7 @@ build_host() {
   say "building the host tests"
   cmake --build "$out/host" -j "$jobs" --target caelix_tests
 }
-# The win, fuzz and bench trees take the tools tree's tools and generated data (fetched once).
+# The win and fuzz trees take the tools tree's tools and generated data (fetched once).
 configure_win() {
   tool_outputs
   configured "$out/win" "" "$out/tools" && return 0
@@ -98,12 +97,16 @@ build_fuzz() {
   say "building the fuzz targets"
   cmake --build "$out/fuzz" -j "$jobs"
 }
+# The benchmarks belong to the tools tree, whose optimised libraries they time: asked for once,
+# they stay in its configuration (Google Benchmark is not among the program's packages).
 build_bench() {
   tool_outputs
-  native_cmake "$out/bench" "the benchmark tree" "$out/tools" -DCAELIX_SANITIZE=OFF -DCAELIX_BENCH=ON \
-        -DCMAKE_BUILD_TYPE=Release
-  # Only the benchmarks: the tests belong to the host tree, which has the tools they run.
-  cmake --build "$out/bench" -j "$jobs" --target caelix_bench
+  if ! grep -q '^CAELIX_BENCH:BOOL=ON$' "$out/tools/CMakeCache.txt"; then
+    say "adding the benchmarks to the tools tree"
+    cmake -S "$root" -B "$out/tools" -DCAELIX_BENCH=ON >/dev/null
+  fi
+  say "building the benchmarks in $out/tools"
+  cmake --build "$out/tools" -j "$jobs" --target caelix_bench
 }
 case "$what" in
   host) build_host ;;
