@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# One session: the ephemeris benchmarks of caelix_bench (build/bench, host Release), the
+# One session: the ephemeris benchmarks of caelix_bench (build/tools, host Release), the
 # ERFA pipeline inside it, and npm astronomy-engine 2.1.19 under node; prints microseconds
-# per body-instant and the ratios. Needs build/bench (tools/build.sh bench), the "Planets"
-# file of the host build (or $CAELIX_PLANETS), node and npm. Nothing here is part of the
+# per body-instant and the ratios. Needs build/tools (tools/build.sh bench), the "Planets"
+# file of the tools tree (or $CAELIX_PLANETS), node and npm. Nothing here is part of the
 # build or of CI.
 set -euo pipefail
 source "$(dirname "$0")/peer_session.sh"

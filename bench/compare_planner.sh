@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# One session: the planner benchmarks of caelix_bench (build/bench, host Release) against npm
+# One session: the planner benchmarks of caelix_bench (build/tools, host Release) against npm
 # astronomy-engine 2.1.19 under node: milliseconds per night of 2024 at Greenwich and per
-# event search of 1900-2100, with the ratios. Needs build/bench (tools/build.sh bench), the
-# host build's "Planets" file and event folder, node and npm. Nothing here is part of the
+# event search of 1900-2100, with the ratios. Needs build/tools (tools/build.sh bench), the
+# tools tree's "Planets" file and event folder, node and npm. Nothing here is part of the
 # build or of CI.
 set -euo pipefail
 source "$(dirname "$0")/peer_session.sh"
-export CAELIX_EVENTS="${CAELIX_EVENTS:-$root/build/host/data/Events}"
+export CAELIX_EVENTS="${CAELIX_EVENTS:-$root/build/tools/data/Events}"
 "$bench" --benchmark_filter='PlannerNights|EventSearch|LoadEventFolder' --benchmark_format=json >"$out/caelix.json"
 node "$root/bench/planner_peer_bench.js" "$work/package" "$reps" >"$out/node.json"
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# One session: the graph engine's benchmarks of caelix_bench (build/bench, host Release) and
+# One session: the graph engine's benchmarks of caelix_bench (build/tools, host Release) and
 # npm astronomy-engine 2.1.19 under node computing the same altitudes; prints microseconds
 # per body-instant of a full recomputation and the ratio, and the cost of a 1 % slide.
-# Needs build/bench (tools/build.sh bench), the "Planets" file of the host build (or
+# Needs build/tools (tools/build.sh bench), the "Planets" file of the tools tree (or
 # $CAELIX_PLANETS), node and npm. Nothing here is part of the build or of CI.
 set -euo pipefail
 source "$(dirname "$0")/peer_session.sh"

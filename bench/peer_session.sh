@@ -2,9 +2,9 @@
 # astronomy-engine 2.1.19 unpacked beside the benchmarks; $out is a scratch folder.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 reps="${CAELIX_BENCH_REPS:-3}"
-work="$root/build/bench/astronomy-engine"
-bench="$root/build/bench/bench/caelix_bench"
-export CAELIX_PLANETS="${CAELIX_PLANETS:-$root/build/host/data/Planets}"
+work="$root/build/tools/astronomy-engine"
+bench="$root/build/tools/bench/caelix_bench"
+export CAELIX_PLANETS="${CAELIX_PLANETS:-$root/build/tools/data/Planets}"
 [[ -x "$bench" ]] || { echo "build the benchmarks first: bash tools/build.sh bench" >&2; exit 1; }
 [[ -f "$CAELIX_PLANETS" ]] || { echo "no Planets file at $CAELIX_PLANETS" >&2; exit 1; }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Rise, transit and set solves per second: caelix_bench's visibility solver benchmarks
-(build/bench, host Release) beside Debian's python3-ephem 4.1.4 on the same cases: the
+(build/tools, host Release) beside Debian's python3-ephem 4.1.4 on the same cases: the
 Sun, the Moon, Mars and Vega at 52 degrees north, longitude 0, sea level, the start moving
 by 0.37 day from 2024 January 25 each solve. An ephem solve is previous_rising,
 next_transit and next_setting from the start. Run by hand; nothing here is part of the
@@ -15,7 +15,7 @@ import time
 import ephem
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BENCH = os.path.join(ROOT, 'build', 'bench', 'bench', 'caelix_bench')
+BENCH = os.path.join(ROOT, 'build', 'tools', 'bench', 'caelix_bench')
 START = 2460334.5 - 2415020.0
 STEP = 0.37
 

@@ -4,8 +4,8 @@
 set(_test_dir ${CMAKE_BINARY_DIR}/tests)
 
 # ---- Solar-system data file -------------------------------------------------------------
-# The host build runs the builder over the converted series to make "Planets"; the win build
-# takes the host build's file. Every test build finds it next to caelix_tests, since the data
+# The tools tree runs the builder over the converted series to make "Planets"; the win build
+# takes the tools tree's file. Every test build finds it next to caelix_tests, since the data
 # folder defaults to the program folder.
 set(CAELIX_PLANETS_FILE ${CAELIX_DATA_DIR}/Planets)
 caelix_data_set(TARGET caelix_planets_file
@@ -22,7 +22,7 @@ caelix_data_set(TARGET caelix_planets_file
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CAELIX_VSOP87_TERMS} <place>/vsop87d-terms.bin
   MARKS Planets vsop87d-series-index.bin vsop87d-terms.bin
   COPY_DEPENDS ${CAELIX_PLANETS_FILE} ${CAELIX_VSOP87_INDEX} ${CAELIX_VSOP87_TERMS})
-if(NOT CAELIX_HOST_TOOLS)
+if(NOT CMAKE_CROSSCOMPILING)
   target_link_libraries(caelix_tests PRIVATE caelix_vsop87_core)
   target_compile_definitions(caelix_tests PRIVATE
     CAELIX_ASTRONOMIA_DIR="${CAELIX_ASTRONOMIA_DIR}"
@@ -51,8 +51,8 @@ caelix_data_set(COPIES caelix_program_data_folder "Putting Planets.dat into the 
 # ---- end of solar-system data file ----------------------------------------------------------
 
 # ---- Interesting-event files ------------------------------------------------------------
-# The host build computes them from "Planets" with the program's own ephemerides; the win
-# build takes the host build's files. The program reads them from its "Events" folder.
+# The tools tree computes them from "Planets" with the program's own ephemerides; the win
+# build takes the tools tree's files. The program reads them from its "Events" folder.
 set(CAELIX_EVENTS_DIR ${CAELIX_DATA_DIR}/Events)
 set(CAELIX_EVENT_FILES ${CAELIX_EVENTS_DIR}/Seasons.txt ${CAELIX_EVENTS_DIR}/Moon.txt
     ${CAELIX_EVENTS_DIR}/Eclipses.txt ${CAELIX_EVENTS_DIR}/Planets.txt)
@@ -69,8 +69,8 @@ target_compile_definitions(caelix_tests PRIVATE CAELIX_EVENTS_DIR="${CAELIX_EVEN
 # ---- end of interesting-event files ---------------------------------------------------------
 
 # ---- Star catalogue -------------------------------------------------------------------------
-# The host build fetches the star sources (pinned, checked, cached) and runs the builder to make
-# "Stars.dat" with its region table and Hipparcos index; the win build takes the host build's
+# The tools tree fetches the star sources (pinned, checked, cached) and runs the builder to make
+# "Stars.dat" with its region table and Hipparcos index; the win build takes the tools tree's
 # files. The tests and the program find them next to their executables.
 set(CAELIX_STAR_FILES ${CAELIX_DATA_DIR}/Stars.dat "${CAELIX_DATA_DIR}/Star Regions.tbl"
     "${CAELIX_DATA_DIR}/Hipparcos Index.tbl")
@@ -87,7 +87,7 @@ caelix_data_set(TARGET caelix_star_files
   COPIES caelix_test_stars "Putting the star catalogue next to caelix_tests" TESTS .
   EACH_PLACE COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CAELIX_STAR_FILES} <place>
   MARKS Stars.dat "Star Regions.tbl" "Hipparcos Index.tbl" COPY_DEPENDS ${CAELIX_STAR_FILES})
-if(NOT CAELIX_HOST_TOOLS)
+if(NOT CMAKE_CROSSCOMPILING)
   target_compile_definitions(caelix_tests PRIVATE CAELIX_STAR_SOURCES="${CAELIX_DATA_DIR}/star-sources")
 endif()
 # The start scans the program's data folder for catalogues. The list of stars with planets
@@ -139,8 +139,8 @@ elseif(CMAKE_CROSSCOMPILING)
 endif()
 
 # ---- Figure sets ------------------------------------------------------------------------------
-# The host build writes the figure-set files from the western sky culture's line files and the
-# built catalogue's records; the win build takes the host build's. The program and the tests
+# The tools tree writes the figure-set files from the western sky culture's line files and the
+# built catalogue's records; the win build takes the tools tree's. The program and the tests
 # read them from the "Figures" folder of their data folder.
 set(_figure_names "Stick Figures.txt" "Zodiac.txt" "Rey Figures.txt" "Asterisms.txt")
 set(CAELIX_FIGURE_SETS ${CAELIX_DATA_DIR}/figures)
@@ -158,8 +158,8 @@ caelix_data_set(TARGET caelix_figure_set_files
   COPY ${_figure_files} MARKS "Stick Figures.txt" TESTS Figures PROGRAM Data/Figures)
 
 # ---- Constellation artwork ---------------------------------------------------------------------
-# The host build places the western sky culture's pictures by their anchor stars and writes the
-# artwork file; the win build takes the host build's. The data folder holds the file, its
+# The tools tree places the western sky culture's pictures by their anchor stars and writes the
+# artwork file; the win build takes the tools tree's. The data folder holds the file, its
 # "Artwork" folder the pictures under their constellations' Latin names.
 set(CAELIX_ARTWORK ${CAELIX_DATA_DIR}/artwork)
 caelix_data_set(TARGET caelix_artwork_files
@@ -180,8 +180,8 @@ caelix_data_set(TARGET caelix_artwork_files
   MARKS "Constellation Verrow.dat" COPY_DEPENDS "${CAELIX_ARTWORK}/Constellation Verrow.dat")
 
 # ---- The Earth's places file ----------------------------------------------------------------
-# The host build fetches city-timezones and iso-codes (pinned and checked) and runs the places
-# builder over them; the win build takes the host build's file. The program and the tests
+# The tools tree fetches city-timezones and iso-codes (pinned and checked) and runs the places
+# builder over them; the win build takes the tools tree's file. The program and the tests
 # find it in the "Places" folder of their data folder.
 set(CAELIX_PLACES_SOURCES ${CAELIX_DATA_DIR}/places-sources)
 set(CAELIX_EARTH_PLACES ${CAELIX_DATA_DIR}/EarthLocations.txt)
@@ -203,8 +203,8 @@ caelix_data_set(
                "CAELIX_PLACES_BUILDER=\"$<TARGET_FILE:caelix_places_builder>\"")
 
 # ---- The places of the other bodies ----------------------------------------------------------
-# The host build fetches the IAU feature table from stellarium-data (pinned and checked) and
-# writes one places file per body; the win build takes the host build's files.
+# The tools tree fetches the IAU feature table from stellarium-data (pinned and checked) and
+# writes one places file per body; the win build takes the tools tree's files.
 set(CAELIX_BODY_PLACES ${CAELIX_DATA_DIR}/body-places)
 caelix_data_set(
   FETCH nomenclature-source "Fetching the IAU feature table (stellarium-data 0.22.2-1)"
@@ -221,8 +221,8 @@ caelix_data_set(
   TEST_DEFINES "CAELIX_NOMENCLATURE_TABLE=\"${CAELIX_DATA_DIR}/nomenclature-source/nomenclature.txt\"")
 
 # ---- The element files of comets, asteroids and Earth satellites -----------------------------
-# The host build fetches kstars-data and gpredict (pinned and checked) and converts their
-# tables; the win build takes the host build's files. The program's data folder and the tests'
+# The tools tree fetches kstars-data and gpredict (pinned and checked) and converts their
+# tables; the win build takes the tools tree's files. The program's data folder and the tests'
 # folder hold them under the names the planet handler recognises.
 set(_element_names Comets.txt Asteroids.txt Satellites.txt)
 set(CAELIX_ELEMENT_SOURCES ${CAELIX_DATA_DIR}/element-sources)
@@ -246,8 +246,8 @@ caelix_data_set(
                "CAELIX_ELEMENTS_BUILDER=\"$<TARGET_FILE:caelix_elements_builder>\"")
 
 # ---- The constellation resources (made with the resource file, resources/CMakeLists.txt) ----
-# The test of the builder reads the fetched sources of the host build.
-if(NOT CAELIX_HOST_TOOLS)
+# The test of the builder reads the fetched sources of the tools tree.
+if(NOT CMAKE_CROSSCOMPILING)
   target_link_libraries(caelix_tests PRIVATE caelix_constellations_core caelix_figure_sets_core caelix_artwork_core)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/tools/posix/constellation_builder_tool_test.cpp
     DIRECTORY ${CMAKE_SOURCE_DIR}/tests PROPERTIES COMPILE_DEFINITIONS
@@ -255,8 +255,8 @@ if(NOT CAELIX_HOST_TOOLS)
 endif()
 
 # ---- The theme's texture pictures -------------------------------------------------------------
-# The host build draws them under the names of the texture-name list; the win build puts the
-# host build's pictures into the "Textures" folder of the program's data folder.
+# The tools tree draws them under the names of the texture-name list; the win build puts the
+# tools tree's pictures into the "Textures" folder of the program's data folder.
 set(_texture_names ${CMAKE_SOURCE_DIR}/resources/strings/10174-texture-names.txt)
 set(CAELIX_THEME_TEXTURES ${CAELIX_DATA_DIR}/Textures)
 caelix_data_set(TARGET caelix_theme_texture_files HOST_ONLY_TARGET
@@ -271,8 +271,8 @@ caelix_data_set(TARGET caelix_theme_texture_files HOST_ONLY_TARGET
   STAMP Textures.copied COPY_DEPENDS ${CAELIX_THEME_TEXTURES}.made PROGRAM Data)
 
 # ---- The bodies' surface maps and the flare pictures ---------------------------------------
-# The host build fetches the pictures (pinned and checked) and cuts each map into its
-# resolution levels; the win build takes the host build's folders. The program's data folder
+# The tools tree fetches the pictures (pinned and checked) and cuts each map into its
+# resolution levels; the win build takes the tools tree's folders. The program's data folder
 # and the tests' folder hold them as "Maps" and "Flares".
 caelix_data_set(
   FETCH surface-sources "Fetching the surface and flare pictures (stellarium-data, openuniverse-common)"
@@ -288,7 +288,7 @@ caelix_data_set(
   TESTS_LINK caelix_surface_pictures_core
   TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/tools/posix/body_pictures_test.cpp
   TEST_DEFINES "CAELIX_SURFACE_SOURCES=\"${CAELIX_DATA_DIR}/surface-sources\"")
-# The win tree copies again whenever the host tree cuts the pictures anew.
+# The win tree copies again whenever the tools tree cuts the pictures anew.
 if(NOT CAELIX_HOST_TOOLS OR EXISTS ${CAELIX_DATA_DIR}/surfaces.made)
   set(_surface_depends ${CAELIX_DATA_DIR}/surfaces.made)
 else()
@@ -304,7 +304,7 @@ caelix_data_set(COPIES caelix_surface_files "Putting the surface maps and flare 
   MARKS Maps.copied COPY_DEPENDS ${_surface_depends})
 
 # ---- The star sprite ----------------------------------------------------------------------------
-# The host build draws "StarImageFULL.pct"; the tests and the program find it in their data
+# The tools tree draws "StarImageFULL.pct"; the tests and the program find it in their data
 # folders (the program's OpenGL stars are sprites of it).
 set(CAELIX_STAR_SPRITE ${CAELIX_DATA_DIR}/StarImageFULL.pct)
 caelix_data_set(TARGET caelix_star_sprite_file
@@ -336,20 +336,22 @@ caelix_data_set(COPIES caelix_host_mark_picture "Putting the planet-host mark pi
   COPY_AS ${CMAKE_SOURCE_DIR}/data/planet-host-mark.png
   TESTS planet-host-mark.png PROGRAM "Data/Editions/Planet Host Mark.png")
 
-# ---- The NGC/IC objects as a custom catalogue source, for the converter's tests (host build) ----
+# ---- The NGC/IC objects as a custom catalogue source, for the converter's tests ----
+# Only the tests read it: the tools tree writes it when the host tree is built, not with the
+# program's data.
 set(CAELIX_NGC_SOURCE ${CAELIX_DATA_DIR}/ngc-ic-custom.txt)
 caelix_data_set(TARGET caelix_ngc_custom_source HOST_ONLY_TARGET
   OUTPUT ${CAELIX_NGC_SOURCE}
   BUILD COMMAND bash ${CMAKE_SOURCE_DIR}/tools/data/make_ngc_custom_source.sh ${CAELIX_NGC_SOURCE}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/data/make_ngc_custom_source.sh
   COMMENT "Writing the NGC/IC objects of kstars-data 3.6.2-2 as a custom catalogue source"
-  TEST_DATA
+  TESTS_ONLY
   TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/stars/posix/ngc_conversion_test.cpp
   TEST_DEFINES "CAELIX_NGC_SOURCE=\"${CAELIX_NGC_SOURCE}\"")
 
 # ---- The NGC/IC catalogue: a custom catalogue of its own, with a fixed layer kind ----
-# The host build writes the catalogue's source from kstars-data and converts it with the
-# program's converter; the win build takes the host build's file. The program and the tests
+# The tools tree writes the catalogue's source from kstars-data and converts it with the
+# program's converter; the win build takes the tools tree's file. The program and the tests
 # find it in their data folders, where the start-up scan makes it a layer.
 set(CAELIX_NGC_CATALOGUE "${CAELIX_DATA_DIR}/NGC and IC Objects.dat")
 set(CAELIX_NGC_LAYER_KIND 8224)
@@ -372,9 +374,9 @@ caelix_data_set(TARGET caelix_ngc_catalogue
   COPY_AS ${CAELIX_NGC_CATALOGUE} TESTS "NGC and IC Objects.dat" PROGRAM "Data/NGC and IC Objects.dat")
 
 # ---- The three-dimensional galaxy catalogue ------------------------------------------------
-# The host build fetches the deep-sky catalogue of stellarium-data (pinned and checked) and
+# The tools tree fetches the deep-sky catalogue of stellarium-data (pinned and checked) and
 # converts its galaxies into the fixed-column catalogue with its names file; the tests read
-# the host build's files.
+# the tools tree's files.
 set(CAELIX_GALAXY_DIR ${CAELIX_DATA_DIR}/galaxies)
 if(NOT CAELIX_HOST_TOOLS)
   add_custom_command(OUTPUT ${CAELIX_GALAXY_DIR}/Galaxies_3D/Galaxies_3D_Galaxies.txt
@@ -409,14 +411,14 @@ caelix_data_set(TARGET caelix_galaxy_catalogue HOST_ONLY_TARGET
   TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/tools/posix/galaxy_sources_test.cpp
   TEST_DEFINES "CAELIX_GALAXY_SOURCES=\"${CAELIX_DATA_DIR}/galaxy-sources\""
                "CAELIX_GALAXY_CATALOGUE=\"${CAELIX_GALAXY_DIR}\"")
-if(NOT CAELIX_HOST_TOOLS)
+if(NOT CMAKE_CROSSCOMPILING)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/tools/posix/galaxy_textures_test.cpp
     DIRECTORY ${CMAKE_SOURCE_DIR}/tests PROPERTIES COMPILE_DEFINITIONS
     "CAELIX_GALAXY_SOURCES=\"${CAELIX_DATA_DIR}/galaxy-sources\"")
 endif()
 
 # ---- The Messier picture list -------------------------------------------------------------------
-# The host build fetches the deep-sky photographs of stellarium-data and the OpenNGC rows of
+# The tools tree fetches the deep-sky photographs of stellarium-data and the OpenNGC rows of
 # kstars-data (pinned and checked) and builds the Messier image list with its pictures; the
 # program's data folder gets a copy.
 set(CAELIX_MESSIER_DIR ${CAELIX_DATA_DIR}/messier)
@@ -447,9 +449,9 @@ caelix_data_set(COPIES caelix_messier_copy "Putting the Messier picture list int
   MARKS Messier.dat COPY_DEPENDS ${CAELIX_MESSIER_DIR}/Messier.dat)
 
 # ---- The planner's candidate lists ----------------------------------------------------------------
-# The host build names the bright stars of the built catalogue, the Messier list's objects and
+# The tools tree names the bright stars of the built catalogue, the Messier list's objects and
 # the bright asteroids of the element file in the layers' object-list files; the win build takes
-# the host build's. The program reads them from the "Object Lists" folder of its data folder;
+# the tools tree's. The program reads them from the "Object Lists" folder of its data folder;
 # the window tests copy theirs from a folder of its own.
 set(CAELIX_OBJECT_LISTS_DIR "${CAELIX_DATA_DIR}/Object Lists")
 set(_object_list_names "Stars List.txt" "Messier List.txt" "Solar System List.txt")
@@ -479,7 +481,7 @@ add_custom_command(OUTPUT ${_test_dir}/planner/planner-report-plain.txt ${_test_
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_report_fixtures} ${_test_dir}/planner
   DEPENDS ${_report_fixtures}
   COMMENT "Putting the planner report's fixtures beside the tests" VERBATIM)
-add_custom_target(caelix_report_fixtures ALL DEPENDS ${_test_dir}/planner/planner-report-plain.txt)
+add_custom_target(caelix_report_fixtures ${CAELIX_TEST_DATA_ALL} DEPENDS ${_test_dir}/planner/planner-report-plain.txt)
 add_dependencies(caelix_test_data caelix_report_fixtures)
 # The QuickTime movie the movie tests and the tour read (tools/data/make_test_movie.sh made it),
 # in a folder of its own: one named like the data folder's movie folder would list it in every test's Movies panel.
@@ -488,13 +490,13 @@ add_custom_command(OUTPUT ${_test_dir}/test-movies/colour-bars.mov
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/data/colour-bars.mov ${_test_dir}/test-movies
   DEPENDS ${CMAKE_SOURCE_DIR}/data/colour-bars.mov
   COMMENT "Putting the test movie beside the tests" VERBATIM)
-add_custom_target(caelix_movie_fixture ALL DEPENDS ${_test_dir}/test-movies/colour-bars.mov)
+add_custom_target(caelix_movie_fixture ${CAELIX_TEST_DATA_ALL} DEPENDS ${_test_dir}/test-movies/colour-bars.mov)
 add_dependencies(caelix_test_data caelix_movie_fixture)
 
 # ---- The shipped sceneries ----------------------------------------------------------------------
-# The host build fetches Geneva's skyline (stellarium-data, pinned and checked) and writes the
+# The tools tree fetches Geneva's skyline (stellarium-data, pinned and checked) and writes the
 # default scenery (far horizon only) and "Geneva" (one profile at 2 km); the win build takes the
-# host build's files. The tests and the program find them in the "Scenery" folder of their data
+# tools tree's files. The tests and the program find them in the "Scenery" folder of their data
 # folders.
 set(CAELIX_SCENERY_DIR ${CAELIX_DATA_DIR}/Scenery)
 set(CAELIX_SCENERY_FILES "${CAELIX_SCENERY_DIR}/Default Scenery.txt" ${CAELIX_SCENERY_DIR}/Geneva.txt)
@@ -518,8 +520,8 @@ caelix_data_set(TARGET caelix_scenery_files
 target_compile_definitions(caelix_tests PRIVATE CAELIX_SCENERY_SOURCES="${CAELIX_DATA_DIR}/scenery-sources")
 
 # ---- The ground panoramas ------------------------------------------------------------------------
-# The host build turns the landscapes of the horizon sources (spherical, multi-side and fisheye)
-# into panorama descriptions with their pictures; the win build takes the host build's folder.
+# The tools tree turns the landscapes of the horizon sources (spherical, multi-side and fisheye)
+# into panorama descriptions with their pictures; the win build takes the tools tree's folder.
 # The program and the tests find them in the "Panoramas" folder beside them; the descriptions
 # are numbered in this list's order, so Grossmugl sorts first (the Earth's).
 set(CAELIX_PANORAMA_DIR ${CAELIX_DATA_DIR}/Panoramas)
@@ -548,7 +550,7 @@ caelix_data_set(TARGET caelix_panorama_files
 
 # ---- The Milky Way layer ------------------------------------------------------------------------
 # Its layer description goes into the data folders, its panorama folder (description and the
-# picture the host build fetched with the horizon sources) beside the program and the tests.
+# picture the tools tree fetched with the horizon sources) beside the program and the tests.
 set(CAELIX_MILKY_WAY_PICTURE ${CAELIX_DATA_DIR}/scenery-sources/milkyway.png)
 set(_milky_way_texts "${CMAKE_SOURCE_DIR}/data/milky-way/Milky Way.txt" "${CMAKE_SOURCE_DIR}/data/milky-way/Milky Way Layer.txt")
 caelix_data_set(COPIES caelix_milky_way_copies "Putting the Milky Way layer beside the program and the tests"
@@ -561,9 +563,9 @@ caelix_data_set(COPIES caelix_milky_way_copies "Putting the Milky Way layer besi
   STAMP MilkyWay.copied COPY_DEPENDS ${CAELIX_SCENERY_FILES} caelix_scenery_files ${_milky_way_texts})
 
 # ---- The common-name index ------------------------------------------------------------------
-# The host build fetches d3-celestial's name lists (pinned, checked, cached) and runs the names
-# builder over them with the resource file's prefix and delimiter; the win build takes the host
-# build's file. The tests and the program find it in a "Names" folder of their data folders: the
+# The tools tree fetches d3-celestial's name lists (pinned, checked, cached) and runs the names
+# builder over them with the resource file's prefix and delimiter; the win build takes the tools
+# tree's file. The tests and the program find it in a "Names" folder of their data folders: the
 # start takes every file of the data folder itself for a catalogue.
 set(CAELIX_NAMES_FILE "${CAELIX_DATA_DIR}/Common Names EN.txt")
 caelix_data_set(TARGET caelix_names_file
@@ -585,8 +587,8 @@ if(TARGET caelix_tests)
 endif()
 
 # ---- The shipped view-option files: the White Sky print options and the Go folder's samples ----
-# The host build writes them with the program's own option writers from the recipe in
-# tools/viewfiles; the win build puts the host build's files into the program's data folder.
+# The tools tree writes them with the program's own option writers from the recipe in
+# tools/viewfiles; the win build puts the tools tree's files into the program's data folder.
 set(CAELIX_VIEW_FILES_DIR ${CAELIX_DATA_DIR}/view-files)
 set(_view_files_stamp ${CAELIX_VIEW_FILES_DIR}/view-files.written)
 if(NOT CAELIX_HOST_TOOLS)
@@ -606,7 +608,7 @@ if(NOT CAELIX_HOST_TOOLS)
   endif()
 else()
   if(NOT EXISTS ${_view_files_stamp})
-    message(FATAL_ERROR "${_view_files_stamp} is missing: the host tree makes it (bash tools/build.sh program builds both trees)")
+    message(FATAL_ERROR "${_view_files_stamp} is missing: the tools tree makes it (bash tools/build.sh builds it first)")
   endif()
   # The tests get them in a folder of their own; the program in its data folder.
   set(_view_files_copied "${_test_dir}/Shipped Views.copied")

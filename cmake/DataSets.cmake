@@ -1,25 +1,27 @@
-# The shape the program's data sets share. The host tree fetches a set's sources (pinned,
-# checked, cached) and runs its builder into CAELIX_DATA_DIR; the win and bench trees take the
-# host tree's files from the same place. Then every tree puts copies beside the tests and, where
+# The shape the program's data sets share. The tools tree fetches a set's sources (pinned,
+# checked, cached) and runs its builder into CAELIX_DATA_DIR; the host, win and bench trees take
+# the tools tree's files from the same place. Then every tree puts copies beside the tests and, where
 # the program is built, into its folder.
 #
 # caelix_data_set(
 #   [TARGET <name> [HOST_ONLY_TARGET]]
-#       The build's target: in the host tree it builds FILES with everything; elsewhere it is an
+#       The build's target: in the tools tree it builds FILES with everything; elsewhere it is an
 #       empty stand-in that copies and other targets can wait for (none with HOST_ONLY_TARGET).
 #   [FETCH <sources> <comment>]
-#       Host tree: tools/data/fetch_<sources>.sh fills <data>/<sources> and stamps
+#       Tools tree: tools/data/fetch_<sources>.sh fills <data>/<sources> and stamps
 #       <data>/<sources>.fetched, which the build step names in its DEPENDS.
 #   [OUTPUT <files>... BUILD COMMAND ... [COMMAND ...] DEPENDS <inputs>... COMMENT <text> [USES_TERMINAL]]
-#       Host tree: the build step.
+#       Tools tree: the build step.
 #   [FILES <files>...]        what TARGET stands for (by default the build step's OUTPUT)
-#   [AFTER <targets>...]      host tree: targets TARGET waits for besides its inputs
-#   [MADE_BY_HOST <file>]     win tree: configuring stops if the host tree has not made <file>
+#   [AFTER <targets>...]      tools tree: targets TARGET waits for besides its inputs
+#   [MADE_BY_HOST <file>]     win tree: configuring stops if the tools tree has not made <file>
 #   [TEST_DATA]               the tests' data waits for TARGET wherever the tree has it
+#   [TESTS_ONLY]              only the tests read FILES: the tools tree makes them on request
+#                             (target caelix_tools_test_data), not in its default build
 #   [TESTS_LINK <libraries>...]
-#                             host tree: caelix_tests links the builder's core to test it
+#                             native trees: caelix_tests links the builder's core to test it
 #   [TEST_SOURCES <files>... TEST_DEFINES <definitions>...]
-#                             host tree: these tests learn where the sources and builds are
+#                             native trees: these tests learn where the sources and builds are
 #   [COPIES <target> <comment> [TESTS <place>] [PROGRAM <place>]
 #    COPY <files>... | COPY_AS <file> | EACH_PLACE COMMAND ... [PROGRAM_ALSO COMMAND ...]
 #    [MARKS <names>... | STAMP <name>] [COPY_DEPENDS <inputs>...] [PROGRAM_DEPENDS <inputs>...]]
@@ -33,7 +35,7 @@
 #       the program is built, PROGRAM_DEPENDS.
 # )
 function(caelix_data_set)
-  cmake_parse_arguments(PARSE_ARGV 0 SET "HOST_ONLY_TARGET;USES_TERMINAL;TEST_DATA"
+  cmake_parse_arguments(PARSE_ARGV 0 SET "HOST_ONLY_TARGET;USES_TERMINAL;TEST_DATA;TESTS_ONLY"
     "TARGET;COMMENT;MADE_BY_HOST;COPY_AS;TESTS;PROGRAM;STAMP"
     "FETCH;OUTPUT;BUILD;DEPENDS;FILES;AFTER;TESTS_LINK;TEST_SOURCES;TEST_DEFINES;COPIES;COPY;EACH_PLACE;PROGRAM_ALSO;MARKS;COPY_DEPENDS;PROGRAM_DEPENDS")
   if(SET_UNPARSED_ARGUMENTS)
@@ -63,12 +65,33 @@ function(caelix_data_set)
       add_custom_command(OUTPUT ${SET_OUTPUT} ${SET_BUILD} DEPENDS ${SET_DEPENDS}
         COMMENT "${SET_COMMENT}" ${_terminal} VERBATIM)
     endif()
-    if(SET_TARGET)
+    if(SET_TARGET AND SET_TESTS_ONLY)
+      add_custom_target(${SET_TARGET} DEPENDS ${SET_FILES})
+      add_dependencies(caelix_tools_test_data ${SET_TARGET})
+    elseif(SET_TARGET)
       add_custom_target(${SET_TARGET} ALL DEPENDS ${SET_FILES})
       if(SET_AFTER)
         add_dependencies(${SET_TARGET} ${SET_AFTER})
       endif()
+    elseif(SET_OUTPUT)
+      # A set with no target of its own is made with everything else all the same: the tools
+      # tree has no copies that would ask for it.
+      list(GET SET_FILES 0 _first)
+      file(RELATIVE_PATH _name ${CAELIX_DATA_DIR} ${_first})
+      string(MAKE_C_IDENTIFIER "caelix_data_${_name}" _name)
+      add_custom_target(${_name} ALL DEPENDS ${SET_FILES})
     endif()
+  else()
+    if(SET_MADE_BY_HOST AND CMAKE_CROSSCOMPILING AND NOT EXISTS "${SET_MADE_BY_HOST}")
+      message(FATAL_ERROR "${SET_MADE_BY_HOST} is missing: the tools tree makes it (bash tools/build.sh builds it first)")
+    endif()
+    if(SET_TARGET AND NOT SET_HOST_ONLY_TARGET)
+      add_custom_target(${SET_TARGET})
+    endif()
+  endif()
+
+  # The builders' tests run in the native trees, the tools tree's sources beside them.
+  if(NOT CMAKE_CROSSCOMPILING AND TARGET caelix_tests)
     if(SET_TESTS_LINK)
       target_link_libraries(caelix_tests PRIVATE ${SET_TESTS_LINK})
     endif()
@@ -76,15 +99,7 @@ function(caelix_data_set)
       set_source_files_properties(${SET_TEST_SOURCES} DIRECTORY ${CMAKE_SOURCE_DIR}/tests
         PROPERTIES COMPILE_DEFINITIONS "${SET_TEST_DEFINES}")
     endif()
-  else()
-    if(SET_MADE_BY_HOST AND CMAKE_CROSSCOMPILING AND NOT EXISTS "${SET_MADE_BY_HOST}")
-      message(FATAL_ERROR "${SET_MADE_BY_HOST} is missing: the host tree makes it (bash tools/build.sh program builds both trees)")
-    endif()
-    if(SET_TARGET AND NOT SET_HOST_ONLY_TARGET)
-      add_custom_target(${SET_TARGET})
-    endif()
   endif()
-
   if(SET_TEST_DATA AND TARGET ${SET_TARGET})
     add_dependencies(caelix_test_data ${SET_TARGET})
   endif()
@@ -99,7 +114,8 @@ macro(_caelix_data_copies)
   list(GET SET_COPIES 1 _copies_comment)
   set(_places)
   foreach(_where TESTS PROGRAM)
-    if(NOT DEFINED SET_${_where} OR (_where STREQUAL "PROGRAM" AND NOT TARGET Caelix))
+    if(NOT DEFINED SET_${_where} OR (_where STREQUAL "PROGRAM" AND NOT TARGET Caelix)
+       OR (_where STREQUAL "TESTS" AND NOT CAELIX_TEST_DATA_ALL))
       continue()
     endif()
     if(_where STREQUAL "TESTS")

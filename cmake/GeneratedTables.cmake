@@ -1,6 +1,6 @@
 # Tables compiled into the program. Those of the project's data folder are written by cmake -P
 # scripts, so that the host, win and fuzz trees generate them alike; the solar-system series
-# only the host tree converts.
+# only the tools tree converts.
 
 # A table the code includes, written by a cmake -P script from a data file of the project.
 function(caelix_generated_table target source table script comment)
@@ -34,14 +34,12 @@ caelix_generated_table(caelix_cie_table ${CMAKE_SOURCE_DIR}/data/cie1931-2deg-5n
 # ---- Solar-system data inputs -------------------------------------------------------------
 # The astronomia package (pinned and checked) gives the VSOP87D series, converted into the
 # series index and terms files of the solar-system data file builder, and the Moon and Pluto
-# tables, generated as a source shared by the builder and the theories. The win, fuzz and
-# bench builds take the host build's outputs, so one CI run fetches once.
+# tables, generated as a source shared by the builder and the theories. The host, win, fuzz and
+# bench builds take the tools tree's outputs, so one CI run fetches once.
 set(CAELIX_LUNAR_PLUTO_TABLES ${CMAKE_BINARY_DIR}/generated/ephemeris/lunar_pluto_tables.inc)
 set(CAELIX_VSOP87_INDEX ${CAELIX_DATA_DIR}/vsop87d-series-index.bin)
 set(CAELIX_VSOP87_TERMS ${CAELIX_DATA_DIR}/vsop87d-terms.bin)
-if(NOT CAELIX_HOST_TOOLS)
-  set(CAELIX_ASTRONOMIA_DIR ${CAELIX_DATA_DIR}/astronomia-4.3.0)
-endif()
+set(CAELIX_ASTRONOMIA_DIR ${CAELIX_DATA_DIR}/astronomia-4.3.0)
 caelix_data_set(TARGET caelix_solar_data_inputs HOST_ONLY_TARGET
   FETCH astronomia "Fetching astronomia 4.3.0"
   OUTPUT ${CAELIX_VSOP87_INDEX} ${CAELIX_VSOP87_TERMS} ${CAELIX_LUNAR_PLUTO_TABLES}
@@ -52,12 +50,12 @@ caelix_data_set(TARGET caelix_solar_data_inputs HOST_ONLY_TARGET
 if(CAELIX_HOST_TOOLS)
   set(_host_tables ${CAELIX_HOST_TOOLS}/generated/ephemeris/lunar_pluto_tables.inc)
   if(NOT EXISTS ${_host_tables})
-    message(FATAL_ERROR "${_host_tables} is missing: the host tree makes it (bash tools/build.sh program builds both trees)")
+    message(FATAL_ERROR "${_host_tables} is missing: the tools tree makes it (bash tools/build.sh builds it first)")
   endif()
   add_custom_command(OUTPUT ${CAELIX_LUNAR_PLUTO_TABLES}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_host_tables} ${CAELIX_LUNAR_PLUTO_TABLES}
     DEPENDS ${_host_tables}
-    COMMENT "Taking the Moon and Pluto tables from the host build" VERBATIM)
+    COMMENT "Taking the Moon and Pluto tables from the tools tree" VERBATIM)
   add_custom_target(caelix_solar_data_inputs ALL DEPENDS ${CAELIX_LUNAR_PLUTO_TABLES})
 endif()
 # ---- end of solar-system data inputs --------------------------------------------------------

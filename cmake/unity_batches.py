@@ -38,6 +38,12 @@ KEYWORDS = {
     "nullptr", "this", "std",
 }
 IDENT = re.compile(r"[A-Za-z_]\w*")
+# The characters strip() looks at; the text between them is kept as it stands.
+SPECIAL = re.compile(r"[/R\"'#]")
+# The characters scan() looks at.
+BRACKETS = re.compile(r"[();{}]")
+# A name defined through its class or namespace, at the end of a declarator (`X::f`, `X::~X`).
+QUALIFIED_END = re.compile(r"::\s*~?\s*(\w+)\s*$")
 
 
 def strip(text):
@@ -78,9 +84,14 @@ def strip(text):
             if m:
                 out.append(f"\n@define {m.group(1)};\n")
             i = k
-        else:
+        elif c in "/R#":
             out.append(c)
             i += 1
+        else:
+            m = SPECIAL.search(text, i)
+            j = n if m is None else m.start()
+            out.append(text[i:j])
+            i = j
     return "".join(out)
 
 
@@ -110,7 +121,8 @@ def declared_name(chunk):
             cut = i
             break
     names = [w for w in IDENT.findall(chunk[:cut]) if w not in KEYWORDS]
-    if names and re.search(r"::\s*~?\s*" + names[-1] + r"\s*$", chunk[:cut].rstrip(" *&")):
+    qualified = QUALIFIED_END.search(chunk[:cut].rstrip(" *&")) if names else None
+    if qualified and qualified.group(1) == names[-1]:
         return None   # `T X::f(...)`, `int X::k = 1`: defines what X declares, names nothing new
     return names[-1] if names else None
 
@@ -153,6 +165,10 @@ def scan(text, on_decl, on_using):
                     on_decl(ns_path(), other)
 
     while i < n:
+        m = BRACKETS.search(text, i)   # nothing else moves a scope or ends a declaration
+        if m is None:
+            break
+        i = m.start()
         c = text[i]
         if c == "(":
             paren += 1

@@ -7,7 +7,7 @@
 # Usage: tools/instruction-counts.sh [--renew]
 #   --renew  writes the counts measured now into bench/instruction_counts.txt (commit it with
 #            the change that made a path faster or that accepts a cost).
-# Needs: tools/build.sh bench (build/bench) and the host tree's data (build/host).
+# Needs: tools/build.sh bench (build/tools) and the tools tree's data (build/tools).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${CAELIX_BUILD_DIR:-$root/build}
@@ -22,9 +22,9 @@ command -v valgrind >/dev/null 2>&1 || {
   echo "instruction counts: valgrind is missing (Debian package valgrind; tools/install-deps.sh installs it)" >&2
   exit 1
 }
-bench=$out/bench/bench/caelix_bench
+bench=$out/tools/bench/caelix_bench
 [ -x "$bench" ] || { echo "instruction counts: no $bench (bash tools/build.sh bench)" >&2; exit 1; }
-export CAELIX_PLANETS=${CAELIX_PLANETS:-$out/host/data/Planets}
+export CAELIX_PLANETS=${CAELIX_PLANETS:-$out/tools/data/Planets}
 [ -f "$CAELIX_PLANETS" ] || { echo "instruction counts: no Planets file at $CAELIX_PLANETS" >&2; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds what the program needs (the program, its resource file and
-# data files and the host tools that make them; no test suite) and starts it under wine
+# data files and the tools tree that makes them; no test suite) and starts it under wine
 # (tools/start.sh), on $DISPLAY or on an Xvfb display of its own. While it runs:
 #   bash tools/run.sh [--edition NAME] [FILE]   starts the edition NAME (ferrow, tavisk, orlin,
 #                                   zentor or nembra), passed on to the program as /edition:NAME;
