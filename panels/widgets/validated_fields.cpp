@@ -29,25 +29,34 @@ enum : int16_t {
     kNearestTakenItem = 12,    // the nearest number it takes is shown
 };
 
-// The refusals waiting for the program to be idle.
+// The refusals waiting for the program to be idle, each with the window of its field. A
+// refusal whose window went meanwhile is not told: the window was closed or cancelled, and an
+// alert of it would stand alone (or, where programs follow one another in one process, in
+// the next one's windows).
 class TRefusalNotice : public LPeriodical {
 public:
-    void Tell(const LString& message, const LString& explanation) {
-        mWaiting.emplace_back(LStr255(message), LStr255(explanation));
+    void Tell(const LString& message, const LString& explanation, HWND window) {
+        mWaiting.push_back(Refusal{LStr255(message), LStr255(explanation), window});
         JoinIdlers();
     }
     void Tick(ToolboxEventRecord*) override {
         LeaveIdlers();
         while (!mWaiting.empty()) {
-            const auto [message, explanation] = std::move(mWaiting.front());
+            const Refusal refusal = std::move(mWaiting.front());
             mWaiting.pop_front();
-            ShowAlertDialog(0, kFieldRefusalsListID, message, explanation, kAlertKeepTitle, kAlertHideButton,
-                            kAlertHideButton);
+            if (refusal.window != nullptr && !IsWindow(refusal.window)) continue;
+            ShowAlertDialog(0, kFieldRefusalsListID, refusal.message, refusal.explanation, kAlertKeepTitle,
+                            kAlertHideButton, kAlertHideButton);
         }
     }
 
 private:
-    std::deque<std::pair<LStr255, LStr255>> mWaiting;
+    struct Refusal {
+        LStr255 message;
+        LStr255 explanation;
+        HWND window;
+    };
+    std::deque<Refusal> mWaiting;
 };
 
 // Made once and kept to the end: the idle list it joins may go first at the program's exit.
@@ -56,8 +65,15 @@ TRefusalNotice& RefusalNotice() {
     return *notice;
 }
 
-void TellListItems(int16_t messageItem, int16_t explanationItem) {
-    TellFieldRefusalLater(LStr255(kFieldRefusalsListID, messageItem), LStr255(kFieldRefusalsListID, explanationItem));
+// The top-level window the field stands in, while it has one.
+HWND WindowOf(LPane& field) {
+    HWND native = field.GetOwnNativeWindow();
+    return native != nullptr ? GetAncestor(native, GA_ROOT) : nullptr;
+}
+
+void TellListItems(LPane& field, int16_t messageItem, int16_t explanationItem) {
+    TellFieldRefusalLater(LStr255(kFieldRefusalsListID, messageItem), LStr255(kFieldRefusalsListID, explanationItem),
+                          WindowOf(field));
 }
 
 // A whole number as the integer field reads it: spaces, a sign and digits, nothing else.
@@ -86,8 +102,8 @@ bool IsWholeRealText(const std::string& text) {
 
 }  // namespace
 
-void TellFieldRefusalLater(const LString& message, const LString& explanation) {
-    RefusalNotice().Tell(message, explanation);
+void TellFieldRefusalLater(const LString& message, const LString& explanation, HWND window) {
+    RefusalNotice().Tell(message, explanation, window);
 }
 
 // ---- TValidationField ---------------------------------------------------------------------------------
@@ -160,6 +176,13 @@ bool TIntegerField::HandleKey(const ToolboxEventRecord& event) {
     return TValidationField::HandleKey(event);
 }
 
+LStr255 WholeNumberRefusal(int32_t low, int32_t high) {
+    std::string message = ToStdString(LStr255(kFieldRefusalsListID, kWholeNumberItem));
+    for (const auto& [mark, value] : {std::pair{"^0", low}, std::pair{"^1", high}})
+        if (const size_t at = message.find(mark); at != std::string::npos) message.replace(at, 2, std::to_string(value));
+    return LStr255(message.c_str());
+}
+
 int32_t TIntegerField::GetNumericValue() const {
     return ReadSaturatedInteger(const_cast<TIntegerField*>(this)->GetTextString());
 }
@@ -180,11 +203,8 @@ void TIntegerField::Validate() {
     const std::string text = GetTextString();
     const int32_t clamped = ClampedInteger(text, mMinimum, mMaximum);
     if (!IsWholeNumberText(text) || ReadSaturatedInteger(text) != clamped) {
-        std::string message = ToStdString(LStr255(kFieldRefusalsListID, kWholeNumberItem));
-        for (const auto& [mark, value] : {std::pair{"^0", mMinimum}, std::pair{"^1", mMaximum}})
-            if (const size_t at = message.find(mark); at != std::string::npos)
-                message.replace(at, 2, std::to_string(value));
-        TellFieldRefusalLater(LStr255(message.c_str()), LStr255(kFieldRefusalsListID, kNearestTakenItem));
+        TellFieldRefusalLater(WholeNumberRefusal(mMinimum, mMaximum), LStr255(kFieldRefusalsListID, kNearestTakenItem),
+                              WindowOf(*this));
     }
     mLastValid = clamped;
     SetNumericValue(clamped);
@@ -223,7 +243,7 @@ void TFloatField::RememberValue() { mLastValid = GetValue(); }
 void TFloatField::Validate() {
     // Only a text that is one number whole is taken ("12x" and "1.2.3" are none).
     if (!IsWholeRealText(GetTextString())) {
-        TellListItems(kNoNumberItem, kWentBackItem);
+        TellListItems(*this, kNoNumberItem, kWentBackItem);
         SetValue(mLastValid);
         return;
     }

@@ -443,7 +443,9 @@ protected:
             LPeriodical::RunIdlers(nullptr);
             const std::string now = field.GetTextString();
             const std::string seen = " \"" + typed + "\" (now \"" + now + "\")";
-            if (gSeams.alerts.size() != 1) problems.push_back(IdText(field.GetPaneID()) + " told nothing of" + seen);
+            if (gSeams.alerts.size() != 1)
+                problems.push_back(IdText(field.GetPaneID()) + (gSeams.alerts.empty() ? " told nothing of" : " told " +
+                                   std::to_string(gSeams.alerts.size()) + " times, first \"" + gSeams.alerts[0] + "\", of") + seen);
             if (now == typed) problems.push_back(IdText(field.GetPaneID()) + " kept" + seen);
             if (!shown.empty() && now != shown)
                 problems.push_back(IdText(field.GetPaneID()) + " shows other than " + shown + " for" + seen);
@@ -488,6 +490,27 @@ TEST_F(ShippedNumberFields, RefuseOrPullInWithAMessage) {
         for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
     }
     RecordProperty("layouts", checked);
+}
+
+// A refusal still waiting when its field's window goes is not told: the window was closed,
+// and the alert would stand alone, or in the windows of the next program run in the same
+// process (the keys' sweep once left its closed dialogs' refusals to this sweep).
+TEST_F(ShippedNumberFields, ARefusalWaitingWhenItsWindowGoesIsNotTold) {
+    for (const bool close : {false, true}) {
+        LWindow* window = LWindow::CreateFromLayout(1122, application.get());
+        ASSERT_NE(window, nullptr);
+        std::vector<TValidationField*> fields;
+        FindPanes(window, fields);
+        ASSERT_FALSE(fields.empty());
+        gSeams.alerts.clear();
+        fields[0]->SetText("12x", 3);
+        fields[0]->Validate();
+        if (close) CloseLayoutWindow(window);
+        LPeriodical::RunIdlers(nullptr);
+        EXPECT_EQ(gSeams.alerts.size(), close ? 0u : 1u) << (close ? "closed" : "open");
+        if (!close) CloseLayoutWindow(window);
+        LPeriodical::RunIdlers(nullptr);
+    }
 }
 
 TEST_F(ShippedLayouts, FitTheirWindowsWithTextsWholeAndApart) {
