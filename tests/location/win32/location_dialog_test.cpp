@@ -406,4 +406,27 @@ TEST_F(LocationDialogRun, TheFirstStartsQuestionIsAnsweredThroughTheDialog) {
     EXPECT_NEAR(GetHomeLocation()->GetLatitude(), -41.25 * kDegree, 1e-9);
 }
 
+// "95x" typed into the first start's question is refused on Set Home as the dialog refuses it
+// elsewhere, and the question stays: the user mends the field and sets the home (the refusal
+// once ended the question, leaving the start with what was typed before).
+TEST_F(LocationDialogRun, TheFirstStartsQuestionRefusesAMalformedNumberAndStaysOpen) {
+    SetHomeDialogDriver([](TLocationDialog& dialog) {
+        Type(dialog, 'Lat1', "9");
+        Type(dialog, 'Lat1', "95");
+        Type(dialog, 'Lat1', "95x");
+        PostClick(dialog, kMakeHomeID);
+        // Taken only by a question still standing: the field typed again, then Set Home.
+        HWND latitude = dialog.FindPaneWithId('Lat1')->GetOwnNativeWindow();
+        PostMessageA(latitude, EM_SETSEL, 0, -1);
+        for (char c : std::string("-33.5")) PostMessageA(latitude, WM_CHAR, WPARAM(uint8_t(c)), 1);
+        PostClick(dialog, kMakeHomeID);
+    });
+    gSeams.alerts.clear();
+    EXPECT_TRUE(AskHomeLocation());
+    ASSERT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_NE(gSeams.alerts[0].find("latitude"), std::string::npos) << gSeams.alerts[0];
+    ASSERT_NE(GetHomeLocation(), nullptr);
+    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), -33.5 * kDegree, 1e-9);
+}
+
 }  // namespace
