@@ -27,7 +27,7 @@ inline POINT RowShift(tour::Driver& tour, HWND sky) {
 }
 
 // The program's alert: a top-level window titled with the program's name alone.
-inline HWND WaitForAlert(tour::Driver& tour, int milliseconds) {
+inline HWND WaitForAlert(tour::Driver& tour, int milliseconds = 15000) {
     HWND found = nullptr;
     tour.WaitUntil(
         [&] {
