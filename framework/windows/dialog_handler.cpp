@@ -7,6 +7,7 @@
 #include "framework/controls/control.h"
 #include "framework/layout/layout_resources.h"
 #include "framework/windows/window.h"
+#include "framework/windows/window_layering.h"
 #include "toolbox/memory_handles.h"
 #include "toolbox/resource_files.h"
 #include "toolbox/result_codes.h"
@@ -75,8 +76,10 @@ int32_t StDialogHandler::RunOnce() {
     if (PeekMessageA(&gCurrentMessage, nullptr, 0, 0, PM_REMOVE)) {
         MakeEventRecordFromMessage(gCurrentMessage, gToolboxEventRecord);
         // The keys the main loop gives a dialog: a question asked before it runs (the first
-        // start's home place) is no less a dialog.
-        bool used = OfferToDialogKeys(gCurrentMessage);
+        // start's home place) is no less a dialog. Return in a modeless one stays with the
+        // field, which settles its value before the default button reads it.
+        const bool returnKey = gCurrentMessage.message == WM_KEYDOWN && gCurrentMessage.wParam == VK_RETURN;
+        bool used = (!returnKey || FetchActiveModalWindow() != nullptr) && OfferToDialogKeys(gCurrentMessage);
         if (!used && gAcceleratorTable != nullptr)
             used = TranslateAcceleratorA(gCurrentMessage.hwnd, gAcceleratorTable, &gCurrentMessage) != 0;
         if (!used) {

@@ -2,6 +2,7 @@
 
 #include "foundation/io/stream.h"
 #include "foundation/messaging/periodical.h"
+#include "framework/app/main_loop_work.h"
 #include "framework/windows/alert.h"
 #include "framework/controls/key_filters.h"
 #include "panels/widgets/number_text.h"
@@ -29,34 +30,34 @@ enum : int16_t {
     kNearestTakenItem = 12,    // the nearest number it takes is shown
 };
 
-// The refusals waiting for the program to be idle, each with the window of its field. A
-// refusal whose window went meanwhile is not told: the window was closed or cancelled, and an
-// alert of it would stand alone (or, where programs follow one another in one process, in
-// the next one's windows).
+// The refusals waiting for the program to be idle. They are the program's: a program that
+// ends forgets them with the rest of its waiting work (where programs follow one another in
+// one process, the next one told the last one's).
 class TRefusalNotice : public LPeriodical {
 public:
-    void Tell(const LString& message, const LString& explanation, HWND window) {
-        mWaiting.push_back(Refusal{LStr255(message), LStr255(explanation), window});
+    TRefusalNotice() {
+        AddMainLoopWorkDiscarder([] { RefusalNoticeWaiting().clear(); });
+    }
+    void Tell(const LString& message, const LString& explanation) {
+        RefusalNoticeWaiting().emplace_back(LStr255(message), LStr255(explanation));
         JoinIdlers();
     }
     void Tick(ToolboxEventRecord*) override {
         LeaveIdlers();
-        while (!mWaiting.empty()) {
-            const Refusal refusal = std::move(mWaiting.front());
-            mWaiting.pop_front();
-            if (refusal.window != nullptr && !IsWindow(refusal.window)) continue;
-            ShowAlertDialog(0, kFieldRefusalsListID, refusal.message, refusal.explanation, kAlertKeepTitle,
-                            kAlertHideButton, kAlertHideButton);
+        auto& waiting = RefusalNoticeWaiting();
+        while (!waiting.empty()) {
+            const auto [message, explanation] = std::move(waiting.front());
+            waiting.pop_front();
+            ShowAlertDialog(0, kFieldRefusalsListID, message, explanation, kAlertKeepTitle, kAlertHideButton,
+                            kAlertHideButton);
         }
     }
 
 private:
-    struct Refusal {
-        LStr255 message;
-        LStr255 explanation;
-        HWND window;
-    };
-    std::deque<Refusal> mWaiting;
+    static std::deque<std::pair<LStr255, LStr255>>& RefusalNoticeWaiting() {
+        static std::deque<std::pair<LStr255, LStr255>> waiting;
+        return waiting;
+    }
 };
 
 // Made once and kept to the end: the idle list it joins may go first at the program's exit.
@@ -65,15 +66,8 @@ TRefusalNotice& RefusalNotice() {
     return *notice;
 }
 
-// The top-level window the field stands in, while it has one.
-HWND WindowOf(LPane& field) {
-    HWND native = field.GetOwnNativeWindow();
-    return native != nullptr ? GetAncestor(native, GA_ROOT) : nullptr;
-}
-
-void TellListItems(LPane& field, int16_t messageItem, int16_t explanationItem) {
-    TellFieldRefusalLater(LStr255(kFieldRefusalsListID, messageItem), LStr255(kFieldRefusalsListID, explanationItem),
-                          WindowOf(field));
+void TellListItems(int16_t messageItem, int16_t explanationItem) {
+    TellFieldRefusalLater(LStr255(kFieldRefusalsListID, messageItem), LStr255(kFieldRefusalsListID, explanationItem));
 }
 
 // A whole number as the integer field reads it: spaces, a sign and digits, nothing else.
@@ -102,8 +96,8 @@ bool IsWholeRealText(const std::string& text) {
 
 }  // namespace
 
-void TellFieldRefusalLater(const LString& message, const LString& explanation, HWND window) {
-    RefusalNotice().Tell(message, explanation, window);
+void TellFieldRefusalLater(const LString& message, const LString& explanation) {
+    RefusalNotice().Tell(message, explanation);
 }
 
 // ---- TValidationField ---------------------------------------------------------------------------------
@@ -203,8 +197,7 @@ void TIntegerField::Validate() {
     const std::string text = GetTextString();
     const int32_t clamped = ClampedInteger(text, mMinimum, mMaximum);
     if (!IsWholeNumberText(text) || ReadSaturatedInteger(text) != clamped) {
-        TellFieldRefusalLater(WholeNumberRefusal(mMinimum, mMaximum), LStr255(kFieldRefusalsListID, kNearestTakenItem),
-                              WindowOf(*this));
+        TellFieldRefusalLater(WholeNumberRefusal(mMinimum, mMaximum), LStr255(kFieldRefusalsListID, kNearestTakenItem));
     }
     mLastValid = clamped;
     SetNumericValue(clamped);
@@ -243,7 +236,7 @@ void TFloatField::RememberValue() { mLastValid = GetValue(); }
 void TFloatField::Validate() {
     // Only a text that is one number whole is taken ("12x" and "1.2.3" are none).
     if (!IsWholeRealText(GetTextString())) {
-        TellListItems(*this, kNoNumberItem, kWentBackItem);
+        TellListItems(kNoNumberItem, kWentBackItem);
         SetValue(mLastValid);
         return;
     }

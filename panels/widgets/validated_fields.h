@@ -6,17 +6,14 @@
 // when its text is no number; either tells the user when it did not take the text as it stood; TLiveField ('Live') broadcasts its own pane id on each change.
 #include "framework/controls/edit_text.h"
 
-#include <windows.h>
-
 inline constexpr uint32_t kIntegerFieldClassID = 0x6E496E74;   // 'nInt'
 inline constexpr uint32_t kFloatFieldClassID = 0x6E466C6F;     // 'nFlo'
 inline constexpr uint32_t kLiveFieldClassID = 0x4C697665;      // 'Live'
 
 // A field left with a value it did not take as it stands tells the user once the program is
 // idle again (from its focus change an alert would stand in the way): the message and the
-// explanation, items of the field refusals' string list. Not told when the field's window
-// (given) is gone by then.
-void TellFieldRefusalLater(const LString& message, const LString& explanation, HWND window);
+// explanation, items of the field refusals' string list.
+void TellFieldRefusalLater(const LString& message, const LString& explanation);
 inline constexpr int16_t kFieldRefusalsListID = 10186;
 // The message of a whole number outside its range: "... from low to high".
 LStr255 WholeNumberRefusal(int32_t low, int32_t high);

@@ -3,6 +3,8 @@
 // content (a panel's frame), no two texts overlap, and no text is wider than its pane.
 #include <gtest/gtest.h>
 
+#include "framework/app/main_loop_work.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -492,11 +494,11 @@ TEST_F(ShippedNumberFields, RefuseOrPullInWithAMessage) {
     RecordProperty("layouts", checked);
 }
 
-// A refusal still waiting when its field's window goes is not told: the window was closed,
-// and the alert would stand alone, or in the windows of the next program run in the same
-// process (the keys' sweep once left its closed dialogs' refusals to this sweep).
-TEST_F(ShippedNumberFields, ARefusalWaitingWhenItsWindowGoesIsNotTold) {
-    for (const bool close : {false, true}) {
+// A refusal still waiting when its program ends is not told in the next one (the keys'
+// sweep once left its closed dialogs' refusals to this sweep's first field); one waiting
+// while the program runs is told, its window closed or not.
+TEST_F(ShippedNumberFields, ARefusalWaitingWhenItsProgramEndsIsNotToldInTheNext) {
+    for (const bool ended : {false, true}) {
         LWindow* window = LWindow::CreateFromLayout(1122, application.get());
         ASSERT_NE(window, nullptr);
         std::vector<TValidationField*> fields;
@@ -505,11 +507,10 @@ TEST_F(ShippedNumberFields, ARefusalWaitingWhenItsWindowGoesIsNotTold) {
         gSeams.alerts.clear();
         fields[0]->SetText("12x", 3);
         fields[0]->Validate();
-        if (close) CloseLayoutWindow(window);
+        CloseLayoutWindow(window);
+        if (ended) DiscardMainLoopWork();   // as the program's end
         LPeriodical::RunIdlers(nullptr);
-        EXPECT_EQ(gSeams.alerts.size(), close ? 0u : 1u) << (close ? "closed" : "open");
-        if (!close) CloseLayoutWindow(window);
-        LPeriodical::RunIdlers(nullptr);
+        EXPECT_EQ(gSeams.alerts.size(), ended ? 0u : 1u) << (ended ? "ended" : "running");
     }
 }
 
