@@ -2,6 +2,7 @@
 #include "framework/app/exception_report.h"
 #include <deque>
 #include <utility>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -9,6 +10,11 @@ namespace {
 std::deque<std::function<void()>>& Waiting() {
     static std::deque<std::function<void()>> waiting;
     return waiting;
+}
+
+std::vector<std::function<void()>>& Discarders() {
+    static std::vector<std::function<void()>> discarders;
+    return discarders;
 }
 
 }  // namespace
@@ -33,4 +39,11 @@ bool RunMainLoopWork() {
 
 bool HasMainLoopWork() { return !Waiting().empty(); }
 
-void DiscardMainLoopWork() { Waiting().clear(); }
+void DiscardMainLoopWork() {
+    Waiting().clear();
+    for (const std::function<void()>& discard : Discarders()) discard();
+}
+
+void AddMainLoopWorkDiscarder(std::function<void()> discard) {
+    if (discard) Discarders().push_back(std::move(discard));
+}

@@ -10,5 +10,7 @@ void PostMainLoopWork(std::function<void()> work);
 // for the next call). A failure ends only its own piece, reported. True when anything ran.
 bool RunMainLoopWork();
 bool HasMainLoopWork();
-// Forgets what is waiting (a program's end; tests).
+// Forgets what is waiting (a program's end; tests), with what the discarders added forget.
 void DiscardMainLoopWork();
+// Work that waits elsewhere (for the program to be idle) is forgotten with the rest.
+void AddMainLoopWorkDiscarder(std::function<void()> discard);

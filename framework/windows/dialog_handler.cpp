@@ -3,6 +3,7 @@
 #include "foundation/core/exceptions.h"
 #include "foundation/messaging/periodical.h"
 #include "framework/app/application.h"
+#include "framework/app/dialog_keys.h"
 #include "framework/controls/control.h"
 #include "framework/layout/layout_resources.h"
 #include "framework/windows/window.h"
@@ -74,10 +75,11 @@ int32_t StDialogHandler::RunOnce() {
     mMessage = 0;
     if (PeekMessageA(&gCurrentMessage, nullptr, 0, 0, PM_REMOVE)) {
         MakeEventRecordFromMessage(gCurrentMessage, gToolboxEventRecord);
-        bool used = false;
-        if (mDialog != nullptr && mDialog->WantsDialogMessages())
-            if (LWindow* modal = FetchActiveModalWindow())
-                used = IsDialogMessageA(modal->GetWindowHandle(), &gCurrentMessage) != FALSE;
+        // The keys the main loop gives a dialog: a question asked before it runs (the first
+        // start's home place) is no less a dialog. Return in a modeless one stays with the
+        // field, which settles its value before the default button reads it.
+        const bool returnKey = gCurrentMessage.message == WM_KEYDOWN && gCurrentMessage.wParam == VK_RETURN;
+        bool used = (!returnKey || FetchActiveModalWindow() != nullptr) && OfferToDialogKeys(gCurrentMessage);
         if (!used && gAcceleratorTable != nullptr)
             used = TranslateAcceleratorA(gCurrentMessage.hwnd, gAcceleratorTable, &gCurrentMessage) != 0;
         if (!used) {

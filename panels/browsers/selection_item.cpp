@@ -70,7 +70,7 @@ TSelectionItem::TSelectionItem(TSelection* object, TSituation* situation, bool o
     mObject->AttachListener(this);
     GetRowName(mSortName);
     mSortName.ToUpperCLocale();
-    mObject->GetKindName(mSortKind, mSituation);
+    GetRowKind(mSortKind);
     mSortKind.ToUpperCLocale();
     // Equal names: a solar-system body first, a planet or the Sun before the other bodies.
     mBodyRank = !mObject->IsSolarSystemBody() ? 2 : (mObject->IsPlanet() ? 0 : 1);
@@ -97,6 +97,13 @@ void TSelectionItem::GetRowName(LString& name) const {
         mObject->GetName(name, mSituation);
     else
         name.AssignRaw("", 0);
+}
+
+void TSelectionItem::GetRowKind(LString& kind) const {
+    kind.AssignRaw("", 0);
+    if (mObject == nullptr) return;
+    mObject->GetKindName(kind, mSituation);
+    if (kind.Length() == 0) mObject->GetTypeName(kind);
 }
 
 double TSelectionItem::GetMeanDistance() const {
@@ -144,7 +151,7 @@ int32_t TSelectionItem::AccessCellData(ColumnID column, LString& text, int16_t&,
             text.AssignRaw("", 0);
         return 0;
     }
-    case kColumnType: mObject->GetKindName(text, mSituation); return 0;
+    case kColumnType: GetRowKind(text); return 0;
     case kColumnCatalogue: mObject->GetTypeName(text); return 0;
     default: return kCellNotText;
     }

@@ -49,6 +49,9 @@ public:
     TSituation* GetSituation() const { return mSituation; }
     // The row's name as the browser shows it.
     void GetRowName(LString& name) const;
+    // The Type column's text: the object's kind name, or its type name when it has none of
+    // its own (stars, deep-sky objects and most bodies leave the kind name empty).
+    void GetRowKind(LString& kind) const;
     // The name upper-cased and the body rank the row sorts by, kept from its making so
     // that the row can still be found while its object is going.
     const LStr255& GetSortName() const { return mSortName; }

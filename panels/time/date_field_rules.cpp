@@ -16,6 +16,17 @@ bool IsLeapYear(int32_t year, int16_t month) {
 
 int JoinDigit(int current, int digit, bool fresh) { return fresh ? digit : current * 10 + digit; }
 
+// The joined number, or the range's end it passed; false when it was pulled in.
+bool JoinInRange(int& value, int digit, bool fresh, TypedRange range) {
+    value = JoinDigit(value, digit, fresh);
+    if (value > range.high) {
+        value = range.high;
+        return false;
+    }
+    if (value < range.low) value = range.low;   // a lone 0 where there is no 0
+    return true;
+}
+
 }  // namespace
 
 int16_t DaysInMonth(int32_t year, int16_t month) {
@@ -56,12 +67,12 @@ bool TypeEraLetter(DateTimeRecord& date, char c) {
     return false;
 }
 
-void TypeMonthDigit(DateTimeRecord& date, int digit, bool fresh) {
-    int month = JoinDigit(date.month, digit, fresh);
-    if (month > 12) month = digit;
-    if (month == 0) month = 1;
+bool TypeMonthDigit(DateTimeRecord& date, int digit, bool fresh) {
+    int month = date.month;
+    const bool whole = JoinInRange(month, digit, fresh, {1, 12});
     date.month = int16_t(month);
     FitDayToMonth(date);
+    return whole;
 }
 
 FieldStep StepMonth(DateTimeRecord& date, bool up) {
@@ -73,11 +84,13 @@ FieldStep StepMonth(DateTimeRecord& date, bool up) {
     return {false, up ? 30.0 : -30.0};
 }
 
-void TypeDayDigit(DateTimeRecord& date, int digit, bool fresh) {
-    int day = JoinDigit(date.day, digit, fresh);
-    if (day > DaysInMonth(date.year, date.month)) day = digit;
-    if (day == 0) day = 1;
+TypedRange DayRange(const DateTimeRecord& date) { return {1, DaysInMonth(date.year, date.month)}; }
+
+bool TypeDayDigit(DateTimeRecord& date, int digit, bool fresh) {
+    int day = date.day;
+    const bool whole = JoinInRange(day, digit, fresh, DayRange(date));
     date.day = int16_t(day);
+    return whole;
 }
 
 int16_t DisplayedHour(int16_t hour, HourClock clock) {
@@ -86,30 +99,33 @@ int16_t DisplayedHour(int16_t hour, HourClock clock) {
     return shown == 0 ? int16_t(12) : shown;
 }
 
-void TypeHourDigit(DateTimeRecord& date, int digit, bool fresh, HourClock clock) {
-    const bool twelve = clock.UsesTwelve();
-    auto valid = [&](int h) { return twelve ? h >= 1 && h <= 12 : h >= 0 && h <= 23; };
-    int shown = JoinDigit(DisplayedHour(date.hour, clock), digit, fresh);
-    if (!fresh && !valid(shown)) shown = digit;
-    if (!twelve) {
+TypedRange ShownHourRange(HourClock clock) { return clock.UsesTwelve() ? TypedRange{1, 12} : TypedRange{0, 23}; }
+
+bool TypeHourDigit(DateTimeRecord& date, int digit, bool fresh, HourClock clock) {
+    int shown = DisplayedHour(date.hour, clock);
+    const bool whole = JoinInRange(shown, digit, fresh, ShownHourRange(clock));
+    if (!clock.UsesTwelve()) {
         date.hour = int16_t(shown);
-        return;
+        return whole;
     }
     // A typed 12 always means noon; other hours keep their half of the day.
     const bool afternoon = date.hour >= 12;
     date.hour = int16_t(shown == 12 ? 12 : afternoon ? shown + 12 : shown);
+    return whole;
 }
 
-void TypeMinuteDigit(DateTimeRecord& date, int digit, bool fresh) {
-    int minute = JoinDigit(date.minute, digit, fresh);
-    if (minute > 59) minute = digit;
+bool TypeMinuteDigit(DateTimeRecord& date, int digit, bool fresh) {
+    int minute = date.minute;
+    const bool whole = JoinInRange(minute, digit, fresh, {0, 59});
     date.minute = int16_t(minute);
+    return whole;
 }
 
-void TypeSecondDigit(DateTimeRecord& date, int digit, bool fresh) {
-    int second = JoinDigit(date.second, digit, fresh);
-    if (second > 59) second = digit;
+bool TypeSecondDigit(DateTimeRecord& date, int digit, bool fresh) {
+    int second = date.second;
+    const bool whole = JoinInRange(second, digit, fresh, {0, 59});
     date.second = int16_t(second);
+    return whole;
 }
 
 void ToggleHalfDay(DateTimeRecord& date) { date.hour = int16_t(date.hour >= 12 ? date.hour - 12 : date.hour + 12); }

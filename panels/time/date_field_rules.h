@@ -25,11 +25,14 @@ void StepYear(DateTimeRecord& date, bool up);
 // Era: "A" while BC, "B" while AD flip the sign; anything else is not taken.
 bool TypeEraLetter(DateTimeRecord& date, char c);
 void FlipEra(DateTimeRecord& date);
-// Month: a second digit joins the first while the result is a month, the day follows.
-void TypeMonthDigit(DateTimeRecord& date, int digit, bool fresh);
+// Month, day, hour, minute and second: a digit joins those typed before it in the entry. A
+// number past the part's range is pulled in to its last value and the answer is false, so
+// that the user is told (Feb 30 becomes Feb 28, not the 1 a restart from the 0 would give).
+// Month: then the day is fitted to the month.
+bool TypeMonthDigit(DateTimeRecord& date, int digit, bool fresh);
 // Inside the year the month moves; past December or January the time moves 30 days.
 FieldStep StepMonth(DateTimeRecord& date, bool up);
-void TypeDayDigit(DateTimeRecord& date, int digit, bool fresh);
+bool TypeDayDigit(DateTimeRecord& date, int digit, bool fresh);
 
 // Hours as shown: 0 .. 23 with a 24-hour clock or in universal mode, else 12, 1 .. 11.
 struct HourClock {
@@ -38,11 +41,18 @@ struct HourClock {
     bool UsesTwelve() const { return twelveHour && !universal; }
 };
 int16_t DisplayedHour(int16_t hour, HourClock clock);
-// The digit joins the shown hour while the result is a valid shown hour; the record's
-// hour keeps its half of the day (a typed 12 means noon).
-void TypeHourDigit(DateTimeRecord& date, int digit, bool fresh, HourClock clock);
-void TypeMinuteDigit(DateTimeRecord& date, int digit, bool fresh);
-void TypeSecondDigit(DateTimeRecord& date, int digit, bool fresh);
+// The digits make the shown hour; the record's hour keeps its half of the day (a typed 12
+// means noon).
+bool TypeHourDigit(DateTimeRecord& date, int digit, bool fresh, HourClock clock);
+bool TypeMinuteDigit(DateTimeRecord& date, int digit, bool fresh);
+bool TypeSecondDigit(DateTimeRecord& date, int digit, bool fresh);
+// The range a typed part must lie in, for the message when one was pulled in.
+struct TypedRange {
+    int32_t low = 0;
+    int32_t high = 0;
+};
+TypedRange DayRange(const DateTimeRecord& date);
+TypedRange ShownHourRange(HourClock clock);
 // AM/PM: "A" in the afternoon, "P" in the morning toggle the half; else not taken.
 bool TypeHalfDayLetter(DateTimeRecord& date, char c);
 void ToggleHalfDay(DateTimeRecord& date);

@@ -19,6 +19,7 @@
 #include "panels/panel_string_lists.h"
 #include "panels/time/time_popup.h"
 #include "panels/widgets/drawn_buttons.h"
+#include "panels/widgets/validated_fields.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/scene_string_lists.h"
 #include "toolbox/clock.h"
@@ -45,8 +46,8 @@ constexpr int16_t kTypedDateUndoItem = 19;
 constexpr double kTenThousandAD = 5373484.5;
 // The refusals of a typed date: no year 0, a date the edition does not show, and what
 // became of the typed text.
-constexpr int16_t kNoYearItem = 4, kOutsideEditionItem = 7, kWentBackItem = 10, kNearestTakenItem = 11,
-                  kNotInADateItem = 16;
+constexpr int16_t kNoYearItem = 4, kOutsideEditionItem = 7, kPulledInItem = 9, kWentBackItem = 10,
+                  kNearestTakenItem = 11, kNearestNumberItem = 12, kNotInADateItem = 16;
 constexpr TRGBColor kSeparatorGrey{0x9999, 0x9999, 0x9999};
 
 QDPoint TextExtent(const LString& text, int16_t font) {
@@ -286,7 +287,8 @@ void TEditTimeView::ApplyEditedValue(bool immediately) {
     if (!immediately) {
         const auto* year = dynamic_cast<const TYearField*>(GetFocusedField());
         // A character refused earlier in the entry is still told.
-        if (mRefusal != kNotInADateItem) mRefusal = year != nullptr && year->TypedNoYear() ? kNoYearItem : 0;
+        if (mRefusal != kNotInADateItem && mRefusal != kPulledInItem)
+            mRefusal = year != nullptr && year->TypedNoYear() ? kNoYearItem : 0;
         if (mRefusal != 0) JoinIdlers(); else LeaveIdlers();
     }
     if (!location->SetLocalDate(typed, !immediately)) return;
@@ -316,9 +318,19 @@ void TEditTimeView::Tick(ToolboxEventRecord*) {
     if (field != nullptr && field->IsTarget() && TickCount() - field->GetLastKeyTime() < TypingTimeoutTicks()) return;
     LeaveIdlers();
     const int16_t refusal = std::exchange(mRefusal, int16_t(0));
-    if (refusal != 0)
+    if (refusal == kPulledInItem)
+        ShowAlertDialog(0, kFieldRefusalsListID, WholeNumberRefusal(mPulledRange.low, mPulledRange.high),
+                        LStr255(kFieldRefusalsListID, kNearestNumberItem), kAlertKeepTitle, kAlertHideButton,
+                        kAlertHideButton);
+    else if (refusal != 0)
         ShowListNoteAlert(kFieldRefusalsListID, refusal,
                           refusal == kOutsideEditionItem ? kNearestTakenItem : kWentBackItem);
+}
+
+void TEditTimeView::TellPulledIn(TypedRange range) {
+    mRefusal = kPulledInItem;
+    mPulledRange = range;
+    JoinIdlers();
 }
 
 bool TEditTimeView::RefuseTypedCharacter(TField&) {
@@ -487,7 +499,7 @@ bool TMonthField::StepDown() {
 bool TMonthField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
-    TypeMonthDigit(Record(), digit, fresh);
+    if (!TypeMonthDigit(Record(), digit, fresh)) Editor()->TellPulledIn({1, 12});
     return true;
 }
 void TMonthField::FormatValue(LStr255& text) {
@@ -500,7 +512,8 @@ bool TDayField::StepDown() { return Editor()->MoveTime(-1.0), false; }
 bool TDayField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
-    TypeDayDigit(Record(), digit, fresh);
+    const TypedRange days = DayRange(Record());
+    if (!TypeDayDigit(Record(), digit, fresh)) Editor()->TellPulledIn(days);
     return true;
 }
 void TDayField::FormatValue(LStr255& text) {
@@ -513,7 +526,8 @@ bool THourField::StepDown() { return Editor()->MoveTime(-1.0 / 24.0), false; }
 bool THourField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
-    TypeHourDigit(Record(), digit, fresh, Editor()->GetHourClock());
+    const HourClock clock = Editor()->GetHourClock();
+    if (!TypeHourDigit(Record(), digit, fresh, clock)) Editor()->TellPulledIn(ShownHourRange(clock));
     return true;
 }
 void THourField::FormatValue(LStr255& text) {
@@ -527,7 +541,7 @@ bool TMinuteField::StepDown() { return Editor()->MoveTime(-1.0 / 1440.0), false;
 bool TMinuteField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
-    TypeMinuteDigit(Record(), digit, fresh);
+    if (!TypeMinuteDigit(Record(), digit, fresh)) Editor()->TellPulledIn({0, 59});
     return true;
 }
 void TMinuteField::FormatValue(LStr255& text) {
@@ -540,7 +554,7 @@ bool TSecondField::StepDown() { return Editor()->MoveTime(-1.0 / 86400.0), false
 bool TSecondField::TypeChar(char c, bool fresh) {
     const int digit = DigitOf(c);
     if (digit < 0) return false;
-    TypeSecondDigit(Record(), digit, fresh);
+    if (!TypeSecondDigit(Record(), digit, fresh)) Editor()->TellPulledIn({0, 59});
     return true;
 }
 void TSecondField::FormatValue(LStr255& text) {

@@ -38,6 +38,8 @@ public:
     // A typed date that was not taken as it stood is told once its entry ends.
     void Tick(ToolboxEventRecord* event) override;
     bool RefuseTypedCharacter(TField& field) override;
+    // A typed part past its range was pulled in to it: told when the entry ends.
+    void TellPulledIn(TypedRange range);
     int16_t GetPendingRefusal() const { return mRefusal; }
 
     // Redraws the fields whose text changed.
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<TSelection> mSun;
     std::unique_ptr<TSelection> mMoon;
     int16_t mRefusal = 0;   // the refusal text of the typed date, told when its entry ends
+    TypedRange mPulledRange;
 };
 
 // One field of the editor: it edits its part of the editor's record.

@@ -2,6 +2,7 @@
 
 #include "foundation/io/stream.h"
 #include "foundation/messaging/periodical.h"
+#include "framework/app/main_loop_work.h"
 #include "framework/windows/alert.h"
 #include "framework/controls/key_filters.h"
 #include "panels/panel_string_lists.h"
@@ -30,25 +31,34 @@ enum : int16_t {
     kNearestTakenItem = 12,    // the nearest number it takes is shown
 };
 
-// The refusals waiting for the program to be idle.
+// The refusals waiting for the program to be idle. They are the program's: a program that
+// ends forgets them with the rest of its waiting work (where programs follow one another in
+// one process, the next one told the last one's).
 class TRefusalNotice : public LPeriodical {
 public:
+    TRefusalNotice() {
+        AddMainLoopWorkDiscarder([] { RefusalNoticeWaiting().clear(); });
+    }
     void Tell(const LString& message, const LString& explanation) {
-        mWaiting.emplace_back(LStr255(message), LStr255(explanation));
+        RefusalNoticeWaiting().emplace_back(LStr255(message), LStr255(explanation));
         JoinIdlers();
     }
     void Tick(ToolboxEventRecord*) override {
         LeaveIdlers();
-        while (!mWaiting.empty()) {
-            const auto [message, explanation] = std::move(mWaiting.front());
-            mWaiting.pop_front();
+        auto& waiting = RefusalNoticeWaiting();
+        while (!waiting.empty()) {
+            const auto [message, explanation] = std::move(waiting.front());
+            waiting.pop_front();
             ShowAlertDialog(0, kFieldRefusalsListID, message, explanation, kAlertKeepTitle, kAlertHideButton,
                             kAlertHideButton);
         }
     }
 
 private:
-    std::deque<std::pair<LStr255, LStr255>> mWaiting;
+    static std::deque<std::pair<LStr255, LStr255>>& RefusalNoticeWaiting() {
+        static std::deque<std::pair<LStr255, LStr255>> waiting;
+        return waiting;
+    }
 };
 
 // Made once and kept to the end: the idle list it joins may go first at the program's exit.
@@ -161,6 +171,13 @@ bool TIntegerField::HandleKey(const ToolboxEventRecord& event) {
     return TValidationField::HandleKey(event);
 }
 
+LStr255 WholeNumberRefusal(int32_t low, int32_t high) {
+    std::string message = ToStdString(LStr255(kFieldRefusalsListID, kWholeNumberItem));
+    for (const auto& [mark, value] : {std::pair{"^0", low}, std::pair{"^1", high}})
+        if (const size_t at = message.find(mark); at != std::string::npos) message.replace(at, 2, std::to_string(value));
+    return LStr255(message.c_str());
+}
+
 int32_t TIntegerField::GetNumericValue() const {
     return ReadSaturatedInteger(const_cast<TIntegerField*>(this)->GetTextString());
 }
@@ -181,11 +198,7 @@ void TIntegerField::Validate() {
     const std::string text = GetTextString();
     const int32_t clamped = ClampedInteger(text, mMinimum, mMaximum);
     if (!IsWholeNumberText(text) || ReadSaturatedInteger(text) != clamped) {
-        std::string message = ToStdString(LStr255(kFieldRefusalsListID, kWholeNumberItem));
-        for (const auto& [mark, value] : {std::pair{"^0", mMinimum}, std::pair{"^1", mMaximum}})
-            if (const size_t at = message.find(mark); at != std::string::npos)
-                message.replace(at, 2, std::to_string(value));
-        TellFieldRefusalLater(LStr255(message.c_str()), LStr255(kFieldRefusalsListID, kNearestTakenItem));
+        TellFieldRefusalLater(WholeNumberRefusal(mMinimum, mMaximum), LStr255(kFieldRefusalsListID, kNearestTakenItem));
     }
     mLastValid = clamped;
     SetNumericValue(clamped);

@@ -14,6 +14,8 @@ inline constexpr uint32_t kLiveFieldClassID = 0x4C697665;      // 'Live'
 // idle again (from its focus change an alert would stand in the way): the message and the
 // explanation, items of the field refusals' string list.
 void TellFieldRefusalLater(const LString& message, const LString& explanation);
+// The message of a whole number outside its range: "... from low to high".
+LStr255 WholeNumberRefusal(int32_t low, int32_t high);
 
 class TValidationField : public LEditText {
 public:

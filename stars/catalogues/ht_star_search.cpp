@@ -171,7 +171,9 @@ void THTStarsDI::ScanDesignations(const TSearchQuery& query, TSelectionList& res
         else if (numeric)
             matched = byNumber = code != 0 && rest.Length() > 0 && flamsteed.Length() == rest.Length() &&
                                  std::memcmp(flamsteed.TextPtr(), rest.TextPtr(), rest.Length()) == 0;
-        else matched = codeMatch;
+        // A constellation alone lists its stars; other words left beside it ("andromeda galaxy")
+        // name no star of it.
+        else matched = codeMatch && rest.Length() == 0;
         HTStarRecord record;
         if (matched && LocateEntryRecord(header, record)) {
             auto star = std::make_unique<THTSelection>(record, entry);

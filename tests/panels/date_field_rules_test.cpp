@@ -68,8 +68,8 @@ TEST(DateFieldRules, TypedAndSteppedFieldsGiveTheseRecords) {
          Date(2023, 2, 28)},
         {"month 1 then 2", Date(2023, 5, 3),
          [](DateTimeRecord& d) { TypeMonthDigit(d, 1, true), TypeMonthDigit(d, 2, false); }, Date(2023, 12, 3)},
-        {"month 1 then 3 is past December", Date(2023, 5, 3),
-         [](DateTimeRecord& d) { TypeMonthDigit(d, 1, true), TypeMonthDigit(d, 3, false); }, Date(2023, 3, 3)},
+        {"month 1 then 3 is pulled in to December", Date(2023, 5, 3),
+         [](DateTimeRecord& d) { TypeMonthDigit(d, 1, true), TypeMonthDigit(d, 3, false); }, Date(2023, 12, 3)},
         {"month 0", Date(2023, 5, 3), [](DateTimeRecord& d) { TypeMonthDigit(d, 0, true); }, Date(2023, 1, 3)},
         {"year down from 1", Date(1, 6, 1), [](DateTimeRecord& d) { StepYear(d, false); }, Date(-1, 6, 1)},
         {"year up from -1", Date(-1, 6, 1), [](DateTimeRecord& d) { StepYear(d, true); }, Date(1, 6, 1)},
@@ -90,12 +90,16 @@ TEST(DateFieldRules, TypedAndSteppedFieldsGiveTheseRecords) {
         {"era A in AD is not taken", Date(44, 3, 15), [](DateTimeRecord& d) { TypeEraLetter(d, 'A'); },
          Date(44, 3, 15)},
         {"day 3 then 1 in April", Date(2024, 4, 2),
-         [](DateTimeRecord& d) { TypeDayDigit(d, 3, true), TypeDayDigit(d, 1, false); }, Date(2024, 4, 1)},
+         [](DateTimeRecord& d) { TypeDayDigit(d, 3, true), TypeDayDigit(d, 1, false); }, Date(2024, 4, 30)},
         {"day 2 then 9 in February 2023", Date(2023, 2, 2),
-         [](DateTimeRecord& d) { TypeDayDigit(d, 2, true), TypeDayDigit(d, 9, false); }, Date(2023, 2, 9)},
+         [](DateTimeRecord& d) { TypeDayDigit(d, 2, true), TypeDayDigit(d, 9, false); }, Date(2023, 2, 28)},
+        {"day 3 then 0 in February 2026", Date(2026, 2, 2),
+         [](DateTimeRecord& d) { TypeDayDigit(d, 3, true), TypeDayDigit(d, 0, false); }, Date(2026, 2, 28)},
+        {"day 3 then 0 in February 2024", Date(2024, 2, 2),
+         [](DateTimeRecord& d) { TypeDayDigit(d, 3, true), TypeDayDigit(d, 0, false); }, Date(2024, 2, 29)},
         {"day 0", Date(2023, 2, 2), [](DateTimeRecord& d) { TypeDayDigit(d, 0, true); }, Date(2023, 2, 1)},
         {"minute 6 then 5", Date(2023, 2, 2, 1, 7), [](DateTimeRecord& d) {
-             TypeMinuteDigit(d, 6, true), TypeMinuteDigit(d, 5, false); }, Date(2023, 2, 2, 1, 5)},
+             TypeMinuteDigit(d, 6, true), TypeMinuteDigit(d, 5, false); }, Date(2023, 2, 2, 1, 59)},
         {"second 5 then 9", Date(2023, 2, 2, 1, 7, 0), [](DateTimeRecord& d) {
              TypeSecondDigit(d, 5, true), TypeSecondDigit(d, 9, false); }, Date(2023, 2, 2, 1, 7, 59)},
         {"12-hour 1 then 2 in the morning", Date(2023, 2, 2, 9), [](DateTimeRecord& d) {
@@ -111,8 +115,11 @@ TEST(DateFieldRules, TypedAndSteppedFieldsGiveTheseRecords) {
          Date(2023, 2, 2, 17)},
         {"24-hour 2 then 3", Date(2023, 2, 2, 9), [](DateTimeRecord& d) {
              TypeHourDigit(d, 2, true, {}), TypeHourDigit(d, 3, false, {}); }, Date(2023, 2, 2, 23)},
-        {"24-hour 2 then 5 starts again", Date(2023, 2, 2, 9), [](DateTimeRecord& d) {
-             TypeHourDigit(d, 2, true, {}), TypeHourDigit(d, 5, false, {}); }, Date(2023, 2, 2, 5)},
+        {"24-hour 2 then 5 is pulled in", Date(2023, 2, 2, 9), [](DateTimeRecord& d) {
+             TypeHourDigit(d, 2, true, {}), TypeHourDigit(d, 5, false, {}); }, Date(2023, 2, 2, 23)},
+        {"12-hour 1 then 3 is pulled in to noon", Date(2023, 2, 2, 9), [](DateTimeRecord& d) {
+             TypeHourDigit(d, 1, true, {true, false}), TypeHourDigit(d, 3, false, {true, false}); },
+         Date(2023, 2, 2, 12)},
         {"A in the afternoon", Date(2023, 2, 2, 15), [](DateTimeRecord& d) { TypeHalfDayLetter(d, 'a'); },
          Date(2023, 2, 2, 3)},
         {"A in the morning is not taken", Date(2023, 2, 2, 3), [](DateTimeRecord& d) { TypeHalfDayLetter(d, 'A'); },
@@ -148,6 +155,40 @@ TEST(DateFieldRules, ShownHoursFollowTheClock) {
     EXPECT_EQ(DisplayedHour(12, {true, false}), 12);
     EXPECT_EQ(DisplayedHour(13, {true, true}), 13);
     EXPECT_EQ(DisplayedHour(0, {}), 0);
+}
+
+// A digit whose number passes its part's range answers false, so that the field tells the
+// user; a number inside it, and a lone zero where the part has none, answer true.
+TEST(DateFieldRules, OnlyANumberPastItsRangeAnswersThatItWasPulledIn) {
+    using Type = bool (*)(DateTimeRecord&, int, bool);
+    struct Case {
+        const char* what;
+        DateTimeRecord from;
+        Type type;
+        int first, second;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"day 30 in February", Date(2026, 2, 2), TypeDayDigit, 3, 0, false},
+        {"day 28 in February", Date(2026, 2, 2), TypeDayDigit, 2, 8, true},
+        {"day 31 in April", Date(2026, 4, 2), TypeDayDigit, 3, 1, false},
+        {"day 31 in May", Date(2026, 5, 2), TypeDayDigit, 3, 1, true},
+        {"month 13", Date(2026, 5, 2), TypeMonthDigit, 1, 3, false},
+        {"month 12", Date(2026, 5, 2), TypeMonthDigit, 1, 2, true},
+        {"minute 60", Date(2026, 5, 2), TypeMinuteDigit, 6, 0, false},
+        {"second 59", Date(2026, 5, 2), TypeSecondDigit, 5, 9, true},
+        {"second 60", Date(2026, 5, 2), TypeSecondDigit, 6, 0, false},
+        {"hour 24", Date(2026, 5, 2), [](DateTimeRecord& r, int digit, bool fresh) { return TypeHourDigit(r, digit, fresh, {}); }, 2, 4, false},
+    };
+    for (const Case& c : cases) {
+        DateTimeRecord d = c.from;
+        EXPECT_TRUE(c.type(d, c.first, true)) << c.what;
+        EXPECT_EQ(c.type(d, c.second, false), c.whole) << c.what;
+    }
+    DateTimeRecord d = Date(2026, 2, 2);
+    EXPECT_TRUE(TypeDayDigit(d, 0, true));   // the zero before a digit, shown as 1 meanwhile
+    EXPECT_EQ(DayRange(Date(2026, 2, 2)).high, 28);
+    EXPECT_EQ(ShownHourRange({true, false}).low, 1);
 }
 
 }  // namespace

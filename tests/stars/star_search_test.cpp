@@ -214,6 +214,14 @@ TEST_F(StarSearch, AConstellationAloneFindsItsNamedStars) {
     EXPECT_EQ(hips.count(91262), 0u);
 }
 
+// A constellation's name beside other words is no designation: "andromeda galaxy" listed
+// every named star of Andromeda, burying the galaxy its common name finds.
+TEST_F(StarSearch, AConstellationWithOtherWordsFindsNoneOfItsStars) {
+    for (const char* text : {"ANDROMEDA GALAXY", "CMA CLUSTER", "GALAXY ANDROMEDA"})
+        EXPECT_EQ(Find(text, false)->GetCount(), 0) << text;
+    EXPECT_GT(Find("ANDROMEDA", false)->GetCount(), 1);
+}
+
 TEST_F(StarSearch, AnotherCategoryFindsNothing) {
     TSearchQuery query(Str("SIRIUS"), kMatchEqual, 1001, 40);
     TSelectionList results;

@@ -88,7 +88,9 @@ bool AskHomeLocation() {
     ShowWithKeyboard(*dialog);
     SetWindowPos(dialog->GetWindowHandle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     if (gDriver != nullptr) gDriver(*dialog);
-    while (handler.RunOnce() == 0) {}
+    // The question stands until the dialog goes: a refused field or another body chosen in
+    // the popup leaves it open.
+    while (dialog->IsVisible()) handler.RunOnce();
     return IsHomeChanged() && (!before || handler.GetLastMessage() != 0);
 }
 

@@ -261,4 +261,74 @@ TEST_F(FindStarsRun, PolarissRowStandsAtTheObserversLatitude) {
     }
 }
 
+// With the deep-sky catalogue as well.
+class FindDeepSkyRun : public FindStarsRun {
+protected:
+    void BeforeStart() override {
+        FindStarsRun::BeforeStart();
+        std::filesystem::copy_file(caelix_test::ProgramFolder() + "NGC and IC Objects.dat",
+                                   DataFolder() + "NGC and IC Objects.dat");
+    }
+    void Clear() {
+        for (int i = 0; i < 24; ++i) Backspace();
+        Pause();
+    }
+    std::string TypeOfRowNamed(const char* name) const {
+        for (ArrayIndexT i = 1; i <= browser->GetRows().GetCount(); ++i) {
+            auto* row = dynamic_cast<TSelectionItem*>(browser->RowAt(i));
+            LStr255 text;
+            if (row != nullptr) row->GetRowName(text);
+            if (row == nullptr || Text(text) != name) continue;
+            int16_t style = 0, justification = 0;
+            QDRect rect{};
+            LStr255 kind;
+            row->AccessCellData(kColumnType, kind, style, justification, rect);
+            return Text(kind);
+        }
+        return "(no row)";
+    }
+};
+
+// A star, a planet and a galaxy each say what they are in the Type column (it stayed empty:
+// their kind names are empty and only small bodies have one of their own).
+TEST_F(FindDeepSkyRun, EveryRowFoundSaysItsType) {
+    const std::pair<const char*, const char*> cases[] = {{"vega", "Vega"}, {"mars", "Mars"},
+                                                         {"andromeda galaxy", "Andromeda Galaxy"}};
+    for (const auto& [typed, name] : cases) {
+        Clear();
+        Type(typed);
+        Pause();
+        const std::string kind = TypeOfRowNamed(name);
+        EXPECT_NE(kind, "(no row)") << typed;
+        EXPECT_FALSE(kind.empty()) << name << " has no type";
+    }
+}
+
+// A common name finds its object in any letter case and however the typing paused: a search
+// narrowed from a shorter text once lost it ("andromeda", then " galaxy", found nothing).
+TEST_F(FindDeepSkyRun, ACommonNameFindsItsObjectInAnyCaseAtAnyPace) {
+    struct Case {
+        std::vector<const char*> pieces;   // each typed, then a pause
+        const char* name;
+    };
+    const Case cases[] = {
+        {{"andromeda galaxy"}, "Andromeda Galaxy"},
+        {{"ANDROMEDA GALAXY"}, "Andromeda Galaxy"},
+        {{"andromeda", " galaxy"}, "Andromeda Galaxy"},
+        {{"Andromeda G", "alaxy"}, "Andromeda Galaxy"},
+        {{"betel", "geuse"}, "Betelgeuse"},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        std::string typed;
+        for (const char* piece : c.pieces) {
+            Type(piece);
+            Pause();
+            typed += std::string(piece) + "|";
+        }
+        EXPECT_TRUE(Has(RowNames(), c.name)) << typed << " lists " << RowNames().size() << " rows";
+        EXPECT_LE(RowNames().size(), 2u) << typed << " lists more than its object";
+    }
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <cctype>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "framework/controls/scroll_bar.h"
 #include "framework/views/scroller_view.h"
 #include "framework/windows/dialog_box.h"
+#include "framework/windows/dialog_handler.h"
 #include "panels/browser/data_browser.h"
 #include "tests/app/win32/shipped_layouts_support.h"
 #include "toolbox/win32/system_events.h"
@@ -114,6 +117,11 @@ struct KeyState {
     BYTE mSaved[256];
 };
 
+// How a key reaches the window: the main loop's pass, or the pass of the handler that runs
+// the window as a question. Answers whether the pass used it as a dialog key (a handler's
+// pass does not say: true).
+using KeyPass = std::function<bool(WPARAM key)>;
+
 // A key as the main loop takes it from the queue: offered to the dialog keys first.
 bool OfferKey(WPARAM key) {
     MSG message{};
@@ -160,7 +168,7 @@ bool WantsTab(HWND control) {
     return (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
 }
 
-void CheckTabs(HWND dialog, std::vector<std::string>& problems) {
+void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& offer = OfferKey) {
     const std::vector<HWND> stops = TabStops(dialog);
     if (stops.size() < 2) return;
     const size_t n = stops.size();
@@ -172,7 +180,7 @@ void CheckTabs(HWND dialog, std::vector<std::string>& problems) {
             SetFocus(stops[(i + 1) % n]);
             continue;
         }
-        if (!OfferKey(VK_TAB)) {
+        if (!offer(VK_TAB)) {
             problems.push_back("Tab in " + Describe(from) + " is not a dialog key");
             return;
         }
@@ -189,7 +197,7 @@ void CheckTabs(HWND dialog, std::vector<std::string>& problems) {
             SetFocus(stops[(n - 1 - i) % n]);
             continue;
         }
-        OfferKey(VK_TAB);
+        offer(VK_TAB);
         if (GetFocus() != stops[(n - 1 - i) % n]) {
             problems.push_back("Shift+Tab from " + Describe(from) + " went to " + Describe(GetFocus()) + ", not " +
                                Describe(stops[(n - 1 - i) % n]));
@@ -321,6 +329,52 @@ TEST_F(ShippedLayoutKeys, DialogsTakeTabReturnEscapeAndSelectAll) {
     }
     RecordProperty("dialogs", dialogs);
     EXPECT_GT(dialogs, 10);
+}
+
+// A dialog run as a question (the first start's home place, the program's modal dialogs)
+// takes its keys in its handler's passes, not in the main loop's: the same keys must reach
+// it there. A key is posted to the control that has the keyboard and the passes run until
+// the queue is empty.
+TEST_F(ShippedLayoutKeys, DialogsRunAsQuestionsTakeTabAndEscapeInTheirOwnPasses) {
+    int questions = 0;
+    for (int16_t id : ShippedLayoutIDs()) {
+        std::unique_ptr<StDialogHandler> handler;
+        try {
+            handler = std::make_unique<StDialogHandler>(id, application.get());
+        } catch (...) {
+            continue;   // no window, or no listener list: never run as a question
+        }
+        auto* dialog = dynamic_cast<LDialogBox*>(handler->GetDialog());
+        if (dialog == nullptr) continue;
+        ++questions;
+        handler->SetSleepTicks(0);
+        std::vector<std::string> problems;
+        dialog->StopListening();   // the buttons' answers are heard, not carried out
+        dialog->ShowPane();
+        SetActiveWindow(dialog->GetWindowHandle());
+        caelix_test::PumpPending();
+        int32_t answer = 0;
+        const KeyPass pass = [&](WPARAM key) {
+            PostMessageA(GetFocus(), WM_KEYDOWN, key, 1);
+            MSG waiting{};
+            for (int i = 0; i < 20 && PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE); ++i)
+                if (const int32_t heard = handler->RunOnce(); heard != 0) answer = heard;
+            return true;
+        };
+        CheckTabs(dialog->GetWindowHandle(), problems, pass);
+        auto* cancel = dynamic_cast<LControl*>(dialog->FindPaneWithId(dialog->GetCancelButtonID()));
+        if (cancel != nullptr && cancel->EnabledAndVisible()) {
+            FocusForButtonKeys(*dialog);
+            answer = 0;
+            pass(VK_ESCAPE);
+            if (answer == 0) problems.push_back("Escape did not press button " + IdText(dialog->GetCancelButtonID()));
+        }
+        for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
+        handler.reset();
+        caelix_test::PumpPending();
+    }
+    RecordProperty("questions", questions);
+    EXPECT_GT(questions, 3);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // content (a panel's frame), no two texts overlap, and no text is wider than its pane.
 #include <gtest/gtest.h>
 
+#include "framework/app/main_loop_work.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -443,7 +445,9 @@ protected:
             LPeriodical::RunIdlers(nullptr);
             const std::string now = field.GetTextString();
             const std::string seen = " \"" + typed + "\" (now \"" + now + "\")";
-            if (gSeams.alerts.size() != 1) problems.push_back(IdText(field.GetPaneID()) + " told nothing of" + seen);
+            if (gSeams.alerts.size() != 1)
+                problems.push_back(IdText(field.GetPaneID()) + (gSeams.alerts.empty() ? " told nothing of" : " told " +
+                                   std::to_string(gSeams.alerts.size()) + " times, first \"" + gSeams.alerts[0] + "\", of") + seen);
             if (now == typed) problems.push_back(IdText(field.GetPaneID()) + " kept" + seen);
             if (!shown.empty() && now != shown)
                 problems.push_back(IdText(field.GetPaneID()) + " shows other than " + shown + " for" + seen);
@@ -488,6 +492,26 @@ TEST_F(ShippedNumberFields, RefuseOrPullInWithAMessage) {
         for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
     }
     RecordProperty("layouts", checked);
+}
+
+// A refusal still waiting when its program ends is not told in the next one (the keys'
+// sweep once left its closed dialogs' refusals to this sweep's first field); one waiting
+// while the program runs is told, its window closed or not.
+TEST_F(ShippedNumberFields, ARefusalWaitingWhenItsProgramEndsIsNotToldInTheNext) {
+    for (const bool ended : {false, true}) {
+        LWindow* window = LWindow::CreateFromLayout(1122, application.get());
+        ASSERT_NE(window, nullptr);
+        std::vector<TValidationField*> fields;
+        FindPanes(window, fields);
+        ASSERT_FALSE(fields.empty());
+        gSeams.alerts.clear();
+        fields[0]->SetText("12x", 3);
+        fields[0]->Validate();
+        CloseLayoutWindow(window);
+        if (ended) DiscardMainLoopWork();   // as the program's end
+        LPeriodical::RunIdlers(nullptr);
+        EXPECT_EQ(gSeams.alerts.size(), ended ? 0u : 1u) << (ended ? "ended" : "running");
+    }
 }
 
 TEST_F(ShippedLayouts, FitTheirWindowsWithTextsWholeAndApart) {

@@ -180,4 +180,37 @@ TEST_F(SkyWindowDivider, TheStripCoversNeitherTheBandNorTheSky) {
     }
 }
 
+// A document saved with the band open or closed and opened again: Show Graph opens the band
+// and closes it again.
+TEST_F(SkyWindowDivider, ShowGraphWorksInAReopenedDocument) {
+    Open();
+    if (HasFatalFailure()) return;
+    for (const int16_t saved : {int16_t(0), int16_t(150)}) {
+        SCOPED_TRACE(saved);
+        TCaelixDoc* doc = Docs().back();
+        divider->SetPosition(saved, false);
+        const std::string path = DocPath(saved == 0 ? "closed.cxf" : "open.cxf");
+        gSeams.chosenPaths.push_back(path);
+        doc->HandleCommand(cmd_SaveAs, nullptr);
+        application->HandleCommand(cmd_New, nullptr);   // keeps the program open
+        doc->HandleCommand(cmd_Close, nullptr);
+        gSeams.chosenPaths.push_back(path);
+        application->HandleCommand(cmd_Open, nullptr);
+        Find();
+        if (HasFatalFailure()) return;
+        caelix_test::PumpPending();
+        EXPECT_EQ(GraphHeight(), saved);
+        TScene* scene = window->GetScene();
+        scene->HandleCommand(4509, nullptr);
+        if (saved == 0) {
+            EXPECT_GT(GraphHeight(), 0) << "Show Graph opened no band";
+        } else {
+            EXPECT_TRUE(IsPaneCollapsed(*graph));
+            scene->HandleCommand(4509, nullptr);
+            EXPECT_EQ(GraphHeight(), saved);
+        }
+        ExpectStacked();
+    }
+}
+
 }  // namespace

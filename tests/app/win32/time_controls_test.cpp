@@ -378,6 +378,34 @@ TEST_F(TimeControlsRun, LettersTypedIntoTheDateAreRefusedWithAMessage) {
     Key(27);
 }
 
+// A day past the month's end is pulled in to the month's last day and told ("30" in
+// February once became the 1st without a word); the month past December alike.
+TEST_F(TimeControlsRun, ADayPastTheMonthsEndIsPulledInWithAMessage) {
+    struct Case {
+        PaneIDT field;
+        const char* typed;
+        int16_t month, day;
+        int32_t high;
+    };
+    const Case cases[] = {{kDayFieldID, "30", 2, 28, 28}, {kDayFieldID, "31", 4, 30, 30}, {kMonthFieldID, "13", 12, 15, 12}};
+    for (const Case& c : cases) {
+        SetDate(2026, c.field == kDayFieldID ? c.month : 6, 15);
+        Focus(Field(c.field));
+        AdvanceTicks(3 * 60);
+        gSeams.alerts.clear();
+        Type(c.typed);
+        clock->ApplyPendingJump(nullptr);
+        EXPECT_EQ(Shown().month, c.month) << c.typed;
+        EXPECT_EQ(Shown().day, c.day) << c.typed;
+        LPeriodical::RunIdlers(nullptr);
+        EXPECT_TRUE(gSeams.alerts.empty()) << "told while the entry goes on";
+        AdvanceTicks(3 * 60);
+        LPeriodical::RunIdlers(nullptr);
+        EXPECT_EQ(gSeams.alerts, (std::vector<std::string>{Text(WholeNumberRefusal(1, c.high))})) << c.typed;
+        Key(27);
+    }
+}
+
 TEST_F(TimeControlsRun, TheDateFieldsStandInTheLocalesOrder) {
     const TDateFormat& format = TDateFormat::Get();
     int32_t year = 0, month = 0, day = 0, top = 0;

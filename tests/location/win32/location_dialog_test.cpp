@@ -14,6 +14,7 @@
 #include "app/documents/caelix_doc.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "foundation/messaging/command_status.h"
+#include "foundation/messaging/periodical.h"
 #include "framework/controls/control.h"
 #include "framework/controls/edit_text.h"
 #include "foundation/time/timers.h"
@@ -404,6 +405,58 @@ TEST_F(LocationDialogRun, TheFirstStartsQuestionIsAnsweredThroughTheDialog) {
     });
     AskHomeLocation();
     EXPECT_NEAR(GetHomeLocation()->GetLatitude(), -41.25 * kDegree, 1e-9);
+}
+
+// "95x" typed into the first start's question is refused on Set Home as the dialog refuses it
+// elsewhere, and the question stays: the user mends the field and sets the home (the refusal
+// once ended the question, leaving the start with what was typed before).
+TEST_F(LocationDialogRun, TheFirstStartsQuestionRefusesAMalformedNumberAndStaysOpen) {
+    SetHomeDialogDriver([](TLocationDialog& dialog) {
+        Type(dialog, 'Lat1', "9");
+        Type(dialog, 'Lat1', "95");
+        Type(dialog, 'Lat1', "95x");
+        PostClick(dialog, kMakeHomeID);
+        // Taken only by a question still standing: the field typed again, then Set Home.
+        HWND latitude = dialog.FindPaneWithId('Lat1')->GetOwnNativeWindow();
+        PostMessageA(latitude, EM_SETSEL, 0, -1);
+        for (char c : std::string("-33.5")) PostMessageA(latitude, WM_CHAR, WPARAM(uint8_t(c)), 1);
+        PostClick(dialog, kMakeHomeID);
+    });
+    gSeams.alerts.clear();
+    EXPECT_TRUE(AskHomeLocation());
+    ASSERT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_NE(gSeams.alerts[0].find("latitude"), std::string::npos) << gSeams.alerts[0];
+    ASSERT_NE(GetHomeLocation(), nullptr);
+    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), -33.5 * kDegree, 1e-9);
+}
+
+// Tab in the first start's question moves from the latitude to the longitude: the question
+// runs in passes of its own, which gave no dialog keys, and the layouts' sweep sees the
+// dialog without the fields its place puts in.
+class FocusWatch : public LPeriodical {
+public:
+    void Tick(ToolboxEventRecord*) override {
+        if (wanted != nullptr && GetFocus() == wanted) seen = true;
+    }
+    HWND wanted = nullptr;
+    bool seen = false;
+};
+FocusWatch gFocusWatch;
+
+TEST_F(LocationDialogRun, TabMovesBetweenTheFirstStartsQuestionsFields) {
+    gFocusWatch.wanted = nullptr;
+    gFocusWatch.seen = false;
+    gFocusWatch.JoinRepeaters();
+    SetHomeDialogDriver([](TLocationDialog& dialog) {
+        HWND latitude = dialog.FindPaneWithId('Lat1')->GetOwnNativeWindow();
+        gFocusWatch.wanted = dialog.FindPaneWithId('Lon1')->GetOwnNativeWindow();
+        SetFocus(latitude);
+        PostMessageA(latitude, WM_KEYDOWN, VK_TAB, 1);
+        PostClick(dialog, kLocationCancelButton);
+    });
+    AskHomeLocation();
+    gFocusWatch.LeaveRepeaters();
+    EXPECT_TRUE(gFocusWatch.seen) << "Tab left the keyboard in the latitude";
 }
 
 }  // namespace

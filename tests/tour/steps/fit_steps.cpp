@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "tour/tour_driver.h"
+#include "tour/steps/typed_fields.h"
 
 namespace {
+
+using namespace typed_fields;
 
 constexpr int kSmallWidth = 800, kSmallHeight = 600;
 constexpr const char* kChevron = "\xBB";
@@ -43,16 +46,7 @@ void Press(tour::Driver& tour, HWND button) {
 
 // The field-of-view pane of the toolbar (its place in the layout, right of the ship switch,
 // which is a window of its own and gives the row's shift; a button bar may stand above it).
-constexpr int kShipLeft = 836, kShipTop = 6, kFieldLeft = 888, kFieldRight = 950, kFieldTop = 4, kFieldBottom = 26;
-
-POINT RowShift(tour::Driver& tour, HWND sky) {
-    HWND ship = tour.FindChild(sky, "Ship");
-    TOUR_CHECK(ship != nullptr, "no ship switch in the toolbar");
-    RECT r{};
-    GetWindowRect(ship, &r);
-    const RECT client = tour.ClientRectOnScreen(sky);
-    return POINT{int(r.left - client.left) - kShipLeft, int(r.top - client.top) - kShipTop};
-}
+constexpr int kFieldLeft = 888, kFieldRight = 950, kFieldTop = 4, kFieldBottom = 26;
 
 RECT FieldPane(tour::Driver& tour, HWND sky) {
     const POINT shift = RowShift(tour, sky);
@@ -196,70 +190,8 @@ TOUR_STEP("E3", "fit_orlin_controls_beside_the_sky_and_in_the_window_menu") {
 
 namespace {
 
-// The program's alert: a top-level window titled with the program's name alone.
-HWND WaitForAlert(tour::Driver& tour, int milliseconds) {
-    HWND found = nullptr;
-    tour.WaitUntil(
-        [&] {
-            for (HWND window : tour.TopWindows())
-                if (tour.Text(window) == "Caelix") found = window;
-            return found != nullptr;
-        },
-        milliseconds);
-    if (found != nullptr) tour.Settle();
-    return found;
-}
-
-void Dismiss(tour::Driver& tour, HWND alert) {
-    tour.Activate(alert);
-    tour.Key(VK_RETURN);
-    TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(alert) || !IsWindowVisible(alert); }, 8000), "the alert stayed open");
-}
-
-// The edit fields of a window, top to bottom.
-std::vector<HWND> EditFields(tour::Driver& tour, HWND window) {
-    std::vector<std::pair<LONG, HWND>> found;
-    for (HWND child : tour.Children(window)) {
-        RECT r{};
-        GetWindowRect(child, &r);
-        if (tour.ClassName(child) == "Edit") found.emplace_back(r.top * 10000 + r.left, child);
-    }
-    std::sort(found.begin(), found.end());
-    std::vector<HWND> fields;
-    for (const auto& [at, field] : found) fields.push_back(field);
-    return fields;
-}
-
-// Replaces a field's text as a person does: a click, Ctrl+A, then the typed text (or Delete).
-void Retype(tour::Driver& tour, HWND field, const std::string& text) {
-    RECT r{};
-    GetClientRect(field, &r);
-    tour.Click(field, POINT{r.right / 2, r.bottom / 2});
-    SendMessageA(field, EM_SETSEL, 0, -1);
-    if (text.empty()) tour.Key(VK_DELETE);
-    else tour.Type(text);
-    tour.Settle();
-}
-
-// The date and time field's year in the toolbar, client coordinates a little inside its left
-// end: the widest group of black ink of the date (its four digits; the month's and the day's
-// two, the separators grey).
-constexpr int kDateTimeLeft = 230 + 22, kDateTimeRight = 500;
-// The arrow of the field's menu, at its right end.
+// The arrow of the date and time field's menu, at its right end.
 constexpr int kDateTimeMenuArrow = 230 + 270 - 3 - 9;
-
-// The groups of ink of the date's three parts, left to right.
-std::vector<RECT> DateParts(tour::Driver& tour, HWND sky) {
-    const POINT shift = RowShift(tour, sky);
-    const tour::Picture p = tour.Grab(sky);
-    std::vector<RECT> groups =
-        tour::FindInk(p, RECT{kDateTimeLeft + shift.x, 2 + shift.y, kDateTimeRight + shift.x, 28 + shift.y},
-                      [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 150; }, 3);
-    TOUR_CHECK(groups.size() >= 3, "the date shows " + std::to_string(groups.size()) + " groups of ink");
-    groups.resize(3);
-    std::sort(groups.begin(), groups.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
-    return groups;
-}
 
 POINT YearField(tour::Driver& tour, HWND sky) {
     const std::vector<RECT> groups = DateParts(tour, sky);

@@ -2,6 +2,7 @@
 // picture of the user's under the name the document gives stays as it was, and an upload
 // that needs a password asks for it once, as the user agrees, never again from the timer.
 #include "tour/tour_driver.h"
+#include "tour/steps/typed_fields.h"
 
 #include <filesystem>
 #include <functional>
@@ -50,19 +51,7 @@ std::string WindowTitles(tour::Driver& tour) {
     return titles;
 }
 
-// The program's alert: a top-level window titled with the program's name alone.
-HWND WaitForAlert(tour::Driver& tour, int milliseconds = 15000) {
-    HWND found = nullptr;
-    tour.WaitUntil(
-        [&] {
-            for (HWND window : tour.TopWindows())
-                if (tour.Text(window) == "Caelix") found = window;
-            return found != nullptr;
-        },
-        milliseconds);
-    if (found != nullptr) tour.Settle();
-    return found;
-}
+using typed_fields::WaitForAlert;
 
 // Opens the document as a double click on it does and answers the question it asks.
 void OpenAnswering(tour::Driver& tour, const std::string& path, const std::string& title, const char* button) {
