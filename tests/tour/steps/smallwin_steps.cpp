@@ -1,5 +1,6 @@
 // Windows on a small screen (800 x 600): the Orlin edition's controls window keeps its Info
-// and Movies panels in reach behind a scroll bar.
+// and Movies panels in reach behind a scroll bar, and the compass labels stand whole.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,5 +96,58 @@ void ReachInfoAndMoviesAt800(tour::Driver& tour) {
 
 TOUR_STEP("U1", "smallwin_orlin_controls_reach_info_and_movies_at_800") {
     ReachInfoAndMoviesAt800(tour);
+    tour.Restart();
+}
+
+namespace {
+
+const COLORREF kCompassColour = RGB(0xDD, 0xAA, 0x00);
+
+struct CompassLabel {
+    RECT box;
+    std::string text;
+};
+
+// The compass labels in the lower half of the sky's picture, each read letter by letter.
+std::vector<CompassLabel> LowerLabels(const tour::Picture& sky) {
+    const tour::InkTest ink = tour::NearColour(kCompassColour, 48);
+    std::vector<CompassLabel> labels;
+    for (const RECT& box : tour::FindInk(sky, RECT{0, sky.height / 2, sky.width, sky.height}, ink, 4)) {
+        if (box.bottom - box.top > 30 || box.right - box.left > 60) continue;   // no label's size
+        CompassLabel label{box, ""};
+        const std::vector<RECT> letters = tour::SplitLetters(sky, box, ink);
+        for (size_t i = 0; i < letters.size(); ++i)
+            label.text.push_back(tour::ReadLetter(sky, letters[i], ink, letters.size() == 1 ? "NESW" : i == 0 ? "NS" : "EW"));
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+}  // namespace
+
+// The Tavisk edition on an 800 x 600 screen, looking south: "SE" and "SW" stand whole above
+// the sky's lower edge (their points lie near it, and the labels under them were cut off).
+TOUR_STEP("U3", "smallwin_tavisk_compass_labels_whole_at_800") {
+    tour.RestartWithSwitch("/edition:tavisk", "Caelix Tavisk - ");
+    HWND sky = tour.SkyWindow();
+    SetWindowPos(sky, nullptr, 0, 0, kSmallWidth, 600, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.Key('S');
+    tour.Settle();
+    HWND pane = tour.SkyPane();
+    const tour::Picture picture = tour.Grab(pane);
+    const std::vector<CompassLabel> labels = LowerLabels(picture);
+    std::string seen;
+    for (const CompassLabel& label : labels) seen += "\"" + label.text + "\" at " + Describe(label.box) + " ";
+    tour.Note("labels: " + seen);
+    for (const char* wanted : {"SE", "SW"}) {
+        const auto found = std::find_if(labels.begin(), labels.end(), [&](const CompassLabel& l) { return l.text == wanted; });
+        TOUR_CHECK(found != labels.end(), std::string("no whole \"") + wanted + "\" in the sky " +
+                                              std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+                                              "; labels " + seen);
+        TOUR_CHECK(found->box.bottom < picture.height - 1 && found->box.left > 0 && found->box.right < picture.width - 1,
+                   std::string("\"") + wanted + "\" touches the sky's edge; labels " + seen);
+    }
     tour.Restart();
 }
