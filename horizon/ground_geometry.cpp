@@ -20,6 +20,8 @@ constexpr double kSunDiscRadiusAU = 0.004652472636912;
 constexpr double kGroundSpan = 0.5934119456780721;   // 34 degrees
 constexpr double kDiagonal = 0.707106781187;
 constexpr int32_t kLabelDrop = 42;
+// What a label pulled inside the view keeps from its edges (a letter's ink may pass its advance).
+constexpr int32_t kLabelMargin = 3;
 
 TDynamicPlanet* RootOf(TDynamicPlanet& body) {
     TDynamicPlanet* root = &body;
@@ -132,6 +134,9 @@ TCartesian CompassDirection(int16_t item, double z) {
     }
 }
 
-FPoint CompassLabelOrigin(FPoint projected, int32_t textWidth) {
-    return FPoint{projected.v + kLabelDrop, projected.h - float(textWidth / 2)};
+FPoint CompassLabelOrigin(FPoint projected, int32_t textWidth, const FRect& bounds, int32_t descent) {
+    const float v = std::min(projected.v + kLabelDrop, bounds.bottom - float(descent + kLabelMargin));
+    float h = std::min(projected.h - float(textWidth / 2), bounds.right - float(textWidth + kLabelMargin));
+    h = std::max(h, bounds.left + float(kLabelMargin));
+    return FPoint{v, h};
 }

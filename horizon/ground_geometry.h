@@ -63,5 +63,8 @@ constexpr int16_t kCompassLabelsListID = 10113;
 constexpr int16_t kCompassDrawingOrder[8] = {6, 1, 5, 4, 7, 2, 8, 3};
 // The direction of compass item 1..8 on the apparent horizon of the sine z (frame 1).
 TCartesian CompassDirection(int16_t item, double z);
-// The label's pen position: centred under the projected point, 42 pixels lower.
-FPoint CompassLabelOrigin(FPoint projected, int32_t textWidth);
+// The label's pen position: centred under the projected point, 42 pixels lower, but pulled
+// inside the bounds (3 pixels from their edges) where it would pass them, so that a point
+// near the view's lower edge or its sides keeps its label whole (descent: what the text
+// reaches below its baseline).
+FPoint CompassLabelOrigin(FPoint projected, int32_t textWidth, const FRect& bounds, int32_t descent);

@@ -28,6 +28,7 @@ namespace {
 
 constexpr PaneIDT kSpaceWindowID = PaneIDT(0x53706163);   // 'Spac'
 constexpr PaneIDT kSkyWindowID = PaneIDT(0x536B795F);     // 'Sky_'
+constexpr PaneIDT kPanelRowID = PaneIDT(0x506E5277);      // 'PnRw': the second window's panels
 // The second window's dividers after the find, options and information panels, and the
 // panel widths they take (the preferences' panel sizes).
 struct PanelDivider {
@@ -42,10 +43,15 @@ LWindow* MakePanelWindow(int16_t layout, TScene& scene) {
     CheckLayoutClasses(layout);
     LWindow* panels = LWindow::CreateFromLayout(layout, &scene);
     if (panels == nullptr) ThrowLException(kNilPointerCode);
-    const TArray<LPane*>& panes = panels->GetSubPanes();
-    for (ArrayIndexT i = 1; i <= ArrayIndexT(panes.GetCount()); ++i) {
-        auto* associate = dynamic_cast<TSceneAssociationMixin*>(panes.ItemAt(i));
-        if (associate != nullptr && associate->GetAssociatedScene() == nullptr) associate->SetScene(&scene);
+    // The window's own panes, and the panels of its row.
+    for (LPane* holder : {static_cast<LPane*>(panels), panels->FindPaneWithId(kPanelRowID)}) {
+        auto* view = dynamic_cast<LView*>(holder);
+        if (view == nullptr) continue;
+        const TArray<LPane*>& panes = view->GetSubPanes();
+        for (ArrayIndexT i = 1; i <= ArrayIndexT(panes.GetCount()); ++i) {
+            auto* associate = dynamic_cast<TSceneAssociationMixin*>(panes.ItemAt(i));
+            if (associate != nullptr && associate->GetAssociatedScene() == nullptr) associate->SetScene(&scene);
+        }
     }
     const TPreferences& preferences = ApplicationPreferences();
     for (const PanelDivider& divider : kPanelDividers)

@@ -23,6 +23,7 @@
 #include "framework/views/place_holder.h"
 #include "framework/views/multi_panel_view.h"
 #include "framework/views/radio_group_view.h"
+#include "framework/views/panel_row.h"
 #include "framework/views/scroller_view.h"
 #include "framework/views/view.h"
 #include "framework/views/view_with_location.h"
@@ -90,6 +91,7 @@ const Registration kRegistrations[] = {
     {FourCC("dVid"), MakeLayoutObject<TDividerControl>},
     {FourCC("sVid"), MakeLayoutObject<TSceneGraphDivider>},
     {FourCC("rSiz"), MakeLayoutObject<TRightView>},
+    {FourCC("PnRw"), MakeLayoutObject<TPanelRow>},
 };
 
 template <typename Add>

@@ -165,6 +165,8 @@ void DrawCompassLabels(TScene& scene, double horizonSine) {
     face.SetSize(kCompassFontSize);
     face.ApplyToPort(1.0);
     TTavrinGDI& port = TTavrinGDI::Get();
+    FontMetricsRecord metrics;
+    port.GetFontMetrics(metrics);
     const TRGBColor colour = scene.IsPrinting() ? TRGBColor(0, 0, 0) : kCompassColour;
     for (int16_t item : kCompassDrawingOrder) {
         FPoint p;
@@ -173,7 +175,7 @@ void DrawCompassLabels(TScene& scene, double horizonSine) {
         if (p.v < bounds.top || p.v >= bounds.bottom || p.h < bounds.left || p.h >= bounds.right) continue;
         const LStr255 text(kCompassLabelsListID, item);
         port.SetDrawColor(&colour);
-        const FPoint origin = CompassLabelOrigin(p, port.MeasurePString(text.PStringPtr()));
+        const FPoint origin = CompassLabelOrigin(p, port.MeasurePString(text.PStringPtr()), bounds, metrics.descent);
         port.MovePenTo(int16_t(origin.h), int16_t(origin.v));
         port.DrawPString(text.PStringPtr());
     }

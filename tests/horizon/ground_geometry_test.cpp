@@ -111,9 +111,25 @@ TEST(CompassPoints, LabelledAsTheDirectionRowsNameThem) {
         DescribeDirection(2.0 * std::numbers::pi - longitude, named, false);
         EXPECT_EQ(ToStdString(label), ToStdString(named)) << c.item;
     }
-    const FPoint origin = CompassLabelOrigin(FPoint{100.0f, 200.0f}, 15);
-    EXPECT_EQ(origin.v, 142.0f);
-    EXPECT_EQ(origin.h, 193.0f);   // half of 15 rounds toward zero
+}
+
+// A label stands centred 42 pixels under its point, pulled inside the view where it would
+// pass the lower edge or a side (labels of points near the lower edge were cut off).
+TEST(CompassLabels, StandUnderTheirPointsAndInsideTheView) {
+    const FRect view(0, 0, 400, 600);   // 600 wide, 400 high
+    struct Case {
+        FPoint point;
+        int32_t width;
+        FPoint origin;
+    };
+    for (const Case& c : {Case{{100, 200}, 15, {142, 193}},   // half of 15 rounds toward zero
+                          Case{{380, 300}, 20, {394, 290}},   // near the lower edge: 3 and the descent above it
+                          Case{{390, 4}, 20, {394, 3}},       // the lower left corner
+                          Case{{200, 595}, 20, {242, 577}}}) {
+        const FPoint origin = CompassLabelOrigin(c.point, c.width, view, 3);
+        EXPECT_EQ(origin.v, c.origin.v) << c.point.v << "," << c.point.h;
+        EXPECT_EQ(origin.h, c.origin.h) << c.point.v << "," << c.point.h;
+    }
 }
 
 // The view's lower middle point below the horizon, or less than 34 degrees above it.

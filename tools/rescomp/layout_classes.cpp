@@ -166,6 +166,8 @@ std::vector<LayoutClass> MakeClasses() {
         {FourCC("dVid"), R::pane, Divider()},
         {FourCC("sVid"), R::pane, Divider()},
         {FourCC("rSiz"), R::view, Join({kPane, kView})},
+        // panels side by side that scroll sideways once the row is narrower than they are
+        {FourCC("PnRw"), R::view, Join({kPane, kView})},
         {FourCC("cswt"), R::pane,
          Join({kPane, kControl, {{"colour", T::u16, 3, "0,0,0"}, {"prompt", T::text, 1, "\"\""}}})},
         {FourCC("ncoS"), R::pane,

@@ -230,9 +230,8 @@ private:
 // reach there (shown whole in its window, or in a scroller, or behind a toolbar's chevron).
 constexpr int kSmallScreenWidth = 800, kSmallScreenHeight = 600;
 // Layouts known to lose controls there, each waiting for its mending; an id leaves the list
-// when its layout keeps them all in reach. The Orlin edition's controls window (1068): its
-// Info and Movies panels stand side by side past 800 pixels, with no scroll bar to them.
-const std::set<int16_t> kKnownOutOfReach = {1068};
+// when its layout keeps them all in reach.
+const std::set<int16_t> kKnownOutOfReach = {};
 
 bool IsControl(LPane* pane) {
     TextPane text;

@@ -6,6 +6,8 @@
 #include "framework/registry/framework_registrations.h"
 #include "framework/registry/layout_creation.h"
 #include "panels/finder/finder_panel_classes.h"
+#include "panels/movies/movie_cache.h"
+#include "panels/movies/win32/movies_panel.h"
 #include "panels/tabs/panel_registrations.h"
 #include "planner/planner/planner_registrations.h"
 #include "panels/tabs/panel_views.h"
@@ -13,8 +15,10 @@
 #include "panels/tabs/side_panel.h"
 #include "panels/tabs/vertical_tab_button.h"
 #include "support/message_recorder.h"
+#include "tests/panels/movies/win32/test_movies.h"
 #include "tests/panels/win32/browser_test_support.h"
 #include "tests/framework/win32/pane_test_support.h"
+#include "tests/support/test_environment.h"
 #include "tests/support/win32/pointer_moves.h"
 #include "tests/support/win32/window_pixels.h"
 #include "toolbox/problem_log.h"
@@ -476,40 +480,62 @@ TEST_F(SideTabsTest, ATabTitleIsWhiteWhileHeldAndHalfWayToWhiteWhenDisabled) {
 
 namespace {
 
+// The points of a shown panel, every second one, that stay in the mark painted under it
+// (the panel's native controls, which paint themselves later, left out).
+int UnpaintedPoints(HWND window, TPanel* panel) {
+    const COLORREF mark = RGB(255, 0, 255);
+    QDRect frame;
+    if (!panel->GetFrameRectInWindow(frame)) return -1;
+    caelix_test::PaintWindowArea(window, RECT{frame.left, frame.top, frame.right, frame.bottom}, mark);
+    panel->DrawPane(nullptr, true, true);
+    std::vector<RECT> natives;
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) continue;
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+        natives.push_back(r);
+    }
+    int marked = 0;
+    for (int y = frame.top; y < frame.bottom; y += 2)
+        for (int x = frame.left; x < frame.right; x += 2) {
+            const POINT p{x, y};
+            if (std::any_of(natives.begin(), natives.end(), [&](const RECT& r) { return PtInRect(&r, p); })) continue;
+            marked += caelix_test::WindowPixel(window, x, y) == mark ? 1 : 0;
+        }
+    return marked;
+}
+
 // Every side panel of the sky window paints all of its area before its contents: nothing of
 // what stood there before (the panel shown before it) shows through its gaps.
 TEST_F(SideTabsTest, EverySkyWindowPanelPaintsItsWholeArea) {
     RegisterPlannerClasses();
     RegisterFinderPanelClasses();
-    const COLORREF mark = RGB(255, 0, 255);
     // Find, movies, options, the planners, the indicators, information and the telescope.
     for (int16_t layout : {903, 908, 910, 913, 914, 915, 916, 918, 905}) {
         TPanel* panel = AddPanel(layout, "Panel");
         ASSERT_NE(panel, nullptr) << layout;
         strip->SelectTab(panel->GetTab(), true, false);
         ASSERT_TRUE(panel->IsVisible()) << layout;
-        QDRect frame;
-        ASSERT_TRUE(panel->GetFrameRectInWindow(frame));
-        caelix_test::PaintWindowArea(host->Window(), RECT{frame.left, frame.top, frame.right, frame.bottom}, mark);
-        panel->DrawPane(nullptr, true, true);
-        // The native controls paint themselves later, in their own windows.
-        std::vector<RECT> natives;
-        for (HWND child = GetWindow(host->Window(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-            if (!IsWindowVisible(child)) continue;
-            RECT r{};
-            GetWindowRect(child, &r);
-            MapWindowPoints(nullptr, host->Window(), reinterpret_cast<POINT*>(&r), 2);
-            natives.push_back(r);
-        }
-        int marked = 0;
-        for (int y = frame.top; y < frame.bottom; y += 2)
-            for (int x = frame.left; x < frame.right; x += 2) {
-                const POINT p{x, y};
-                if (std::any_of(natives.begin(), natives.end(), [&](const RECT& r) { return PtInRect(&r, p); })) continue;
-                marked += caelix_test::WindowPixel(host->Window(), x, y) == mark ? 1 : 0;
-            }
-        EXPECT_EQ(marked, 0) << "layout " << layout;
+        EXPECT_EQ(UnpaintedPoints(host->Window(), panel), 0) << "layout " << layout;
     }
+}
+
+// With a movie listed, the movies panel paints its row, the poster's sides and what is below
+// the row as well as the panel's empty area.
+TEST_F(SideTabsTest, TheMoviesPanelPaintsItsWholeAreaWithAMovieListed) {
+    const std::string folder = caelix_test::MakeScratchFolder("side-tabs-movie");
+    ASSERT_TRUE(media_test::WriteTestMovie(folder + "Sky.avi", 160, 120, 4, 2.0, [](int, int, int) { return 0x2040C0u; }));
+    DeleteMovieCache();
+    GetMovieCache().ScanFolder(folder);
+    TPanel* panel = AddPanel(908, "Movies");
+    ASSERT_NE(panel, nullptr);
+    strip->SelectTab(panel->GetTab(), true, false);
+    auto* browser = dynamic_cast<TMovieBrowser*>(panel->FindPaneWithId(kMovieBrowserClassID));
+    ASSERT_NE(browser, nullptr);
+    ASSERT_EQ(browser->GetRows().GetCount(), 1u);
+    EXPECT_EQ(UnpaintedPoints(host->Window(), panel), 0);
+    DeleteMovieCache();
 }
 
 }  // namespace

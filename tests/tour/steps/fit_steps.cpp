@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tour/steps/screen_rects.h"
 #include "tour/tour_driver.h"
 #include "tour/steps/typed_fields.h"
 
@@ -21,15 +22,8 @@ constexpr const char* kChevron = "\xBB";
 constexpr POINT kInfoTab{14, 196};
 constexpr POINT kInfoGroups[] = {{13, 157}, {13, 137}, {13, 117}};
 
-std::string Describe(const RECT& r) {
-    return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + "]";
-}
-
-bool Inside(const RECT& inner, const RECT& outer) {
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
+using screen_rects::Describe;
+using screen_rects::Inside;
 
 // The window's outer size, as a drag of its corner leaves it.
 void SizeWindow(tour::Driver& tour, HWND window, int width, int height) {

@@ -4,6 +4,7 @@
 // and takes the strip away. A movie in the program's movies folder brings the Movies panel
 // into new sky windows.
 #include "tour/tour_driver.h"
+#include "tour/steps/tour_movies.h"
 #include "tour/steps/side_strip.h"
 
 #include <vfw.h>
@@ -236,19 +237,16 @@ size_t TabCount(tour::Driver& tour, HWND sky) {
 
 // What the step put in place goes again, also when it fails.
 struct MovieFolderVisit {
-    tour::Driver& tour;
-    std::string folder, file;
-    bool madeFolder = false;
-    HWND window = nullptr;
+    MovieFolderVisit(tour::Driver& driver, const std::string& name) : tour(driver), movie(driver, name) {}
     ~MovieFolderVisit() {
         if (window != nullptr && IsWindow(window)) {
             tour.CloseWindow(window);
             tour.WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, 8000);
         }
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        if (madeFolder) std::filesystem::remove_all(folder, ignored);
     }
+    tour::Driver& tour;
+    tour_movies::MovieInFolder movie;   // goes after the window
+    HWND window = nullptr;
 };
 
 }  // namespace
@@ -256,14 +254,12 @@ struct MovieFolderVisit {
 TOUR_STEP("85", "movie_panel_comes_with_a_playable_movie") {
     const std::string program = tour.ProgramFolder();
     TOUR_CHECK(!program.empty(), "the program's folder could not be read");
-    MovieFolderVisit visit{tour, program + "\\Data\\Movies", program + "\\Data\\Movies\\Tour Movie.avi"};
-    visit.madeFolder = !std::filesystem::exists(visit.folder);
-    std::filesystem::create_directories(visit.folder);
+    MovieFolderVisit visit(tour, "Tour Movie.avi");
     // The movie recorded before, else the head of one: the panel comes for the file's kind.
     const std::string recorded = tour.OutputFolder() + "\\movie\\Sky Movie.avi";
     std::error_code copyError;
-    if (!std::filesystem::copy_file(recorded, visit.file, std::filesystem::copy_options::overwrite_existing, copyError))
-        std::ofstream(visit.file, std::ios::binary) << std::string("RIFF\x04\0\0\0AVI ", 12);
+    if (!std::filesystem::copy_file(recorded, visit.movie.file, std::filesystem::copy_options::overwrite_existing, copyError))
+        std::ofstream(visit.movie.file, std::ios::binary) << std::string("RIFF\x04\0\0\0AVI ", 12);
 
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
@@ -276,51 +272,10 @@ TOUR_STEP("85", "movie_panel_comes_with_a_playable_movie") {
     const size_t after = TabCount(tour, visit.window);
     tour.Screenshot("new_window");
     TOUR_CHECK(after == before + 1, "the new window has " + std::to_string(after) + " tabs, the first " +
-                                        std::to_string(before) + ", with " + visit.file);
+                                        std::to_string(before) + ", with " + visit.movie.file);
 }
 
 namespace {
-
-constexpr COLORREF kMovieColour = RGB(0xFF, 0x00, 0xFF);
-
-// A movie of one bright colour, `seconds` long at two frames a second, made as any program
-// makes one through the system's movie files.
-bool WriteColourMovie(const std::string& path, int seconds) {
-    constexpr int kWidth = 160, kHeight = 120;
-    AVIFileInit();
-    PAVIFILE file = nullptr;
-    bool written = false;
-    if (AVIFileOpenA(&file, path.c_str(), OF_WRITE | OF_CREATE, nullptr) == 0) {
-        AVISTREAMINFOA info{};
-        info.fccType = streamtypeVIDEO;
-        info.dwScale = 1;
-        info.dwRate = 2;
-        info.dwSuggestedBufferSize = kWidth * kHeight * 3;
-        SetRect(&info.rcFrame, 0, 0, kWidth, kHeight);
-        PAVISTREAM stream = nullptr;
-        if (AVIFileCreateStreamA(file, &stream, &info) == 0) {
-            BITMAPINFOHEADER format{};
-            format.biSize = sizeof format;
-            format.biWidth = kWidth;
-            format.biHeight = kHeight;
-            format.biPlanes = 1;
-            format.biBitCount = 24;
-            format.biCompression = BI_RGB;
-            format.biSizeImage = kWidth * kHeight * 3;
-            std::string pixels;
-            for (int i = 0; i < kWidth * kHeight; ++i)
-                pixels += {char(GetBValue(kMovieColour)), char(GetGValue(kMovieColour)), char(GetRValue(kMovieColour))};
-            written = AVIStreamSetFormat(stream, 0, &format, sizeof format) == 0;
-            for (int frame = 0; written && frame < seconds * 2; ++frame)
-                written = AVIStreamWrite(stream, frame, 1, pixels.data(), LONG(pixels.size()), AVIIF_KEYFRAME, nullptr,
-                                         nullptr) == 0;
-            AVIStreamRelease(stream);
-        }
-        AVIFileRelease(file);
-    }
-    AVIFileExit();
-    return written;
-}
 
 // The rows of a picture that show the movie's colour: the first and last, and the width of
 // the colour in each of them.
@@ -333,7 +288,7 @@ MovieRows FindMovie(const tour::Picture& p) {
     MovieRows rows;
     for (int y = 0; y < p.height; ++y) {
         int width = 0;
-        for (int x = 0; x < p.width; ++x) width += Near(p.At(x, y), kMovieColour, 40) ? 1 : 0;
+        for (int x = 0; x < p.width; ++x) width += tour_movies::IsColour(p.At(x, y)) ? 1 : 0;
         if (width < 20) continue;
         if (rows.top < 0) rows.top = y, rows.topWidth = width;
         rows.bottom = y;
@@ -343,25 +298,6 @@ MovieRows FindMovie(const tour::Picture& p) {
     return rows;
 }
 
-// The pixels of the movie's colour in a picture, and the box around them.
-struct ColourInk {
-    long count = 0;
-    RECT box{LONG_MAX, LONG_MAX, -1, -1};
-};
-ColourInk FindColour(const tour::Picture& p, RECT area) {
-    ColourInk ink;
-    for (int y = std::max<int>(area.top, 0); y < std::min<int>(area.bottom, p.height); ++y)
-        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, p.width); ++x) {
-            if (!Near(p.At(x, y), kMovieColour, 40)) continue;
-            ++ink.count;
-            ink.box.left = std::min<LONG>(ink.box.left, x);
-            ink.box.top = std::min<LONG>(ink.box.top, y);
-            ink.box.right = std::max<LONG>(ink.box.right, x + 1);
-            ink.box.bottom = std::max<LONG>(ink.box.bottom, y + 1);
-        }
-    return ink;
-}
-
 }  // namespace
 
 // A movie in the movies folder is listed by the Movies panel of a new sky window, with its
@@ -369,11 +305,8 @@ ColourInk FindColour(const tour::Picture& p, RECT area) {
 // on the movie plays it on the OpenGL sky: in the lower middle of the view, as a screen
 // leaning back (wider at its foot than at its head).
 TOUR_STEP("85a", "movie_listed_and_played_on_the_opengl_sky") {
-    const std::string program = tour.ProgramFolder();
-    MovieFolderVisit visit{tour, program + "\\Data\\Movies", program + "\\Data\\Movies\\Tour Colour.avi"};
-    visit.madeFolder = !std::filesystem::exists(visit.folder);
-    std::filesystem::create_directories(visit.folder);
-    TOUR_CHECK(WriteColourMovie(visit.file, 15), "could not write the movie " + visit.file);
+    MovieFolderVisit visit(tour, "Tour Colour.avi");
+    TOUR_CHECK(tour_movies::Write(visit.movie.file, 15), "could not write the movie " + visit.movie.file);
 
     // A window made after the movie came has the Movies panel, third of its tabs.
     tour.Activate(tour.SkyWindow());
@@ -392,7 +325,7 @@ TOUR_STEP("85a", "movie_listed_and_played_on_the_opengl_sky") {
     const tour::Picture panel = tour.Grab(visit.window);
     tour.Screenshot("panel");
     strip = side_strip::ReadStrip(tour, visit.window);
-    const ColourInk poster = FindColour(panel, RECT{0, side_strip::kToolbarHeight, strip.sash, panel.height});
+    const tour_movies::Ink poster = tour_movies::Find(panel, RECT{0, side_strip::kToolbarHeight, strip.sash, panel.height});
     tour.Note("poster pixels in the Movies panel: " + std::to_string(poster.count));
     TOUR_CHECK(poster.count >= 2000, "the Movies panel shows no poster of the movie: " + std::to_string(poster.count) +
                                          " pixels of its colour left of column " + std::to_string(strip.sash));
@@ -406,10 +339,10 @@ TOUR_STEP("85a", "movie_listed_and_played_on_the_opengl_sky") {
     tour.Activate(controls);
     tour.ParkPointer();
     tour.Settle();
-    ColourInk listed;
+    tour_movies::Ink listed;
     tour.WaitUntil([&] {
         const tour::Picture p = tour.Grab(controls);
-        return (listed = FindColour(p, RECT{0, 0, p.width, p.height})).count >= 1000;
+        return (listed = tour_movies::Find(p, RECT{0, 0, p.width, p.height})).count >= 1000;
     });
     tour.Screenshot("controls");
     TOUR_CHECK(listed.count >= 1000, "the controls window shows no poster of the movie: " + std::to_string(listed.count));
@@ -425,7 +358,7 @@ TOUR_STEP("85a", "movie_listed_and_played_on_the_opengl_sky") {
     }, 8000);
     tour.Screenshot("playing");
     const MovieRows rows = FindMovie(shown);
-    const ColourInk onSky = FindColour(shown, RECT{0, 0, shown.width, shown.height});
+    const tour_movies::Ink onSky = tour_movies::Find(shown, RECT{0, 0, shown.width, shown.height});
     tour.Note("the movie on the sky: " + std::to_string(rows.pixels) + " pixels, rows " + std::to_string(rows.top) +
               "-" + std::to_string(rows.bottom) + ", " + std::to_string(rows.topWidth) + " wide at its head and " +
               std::to_string(rows.bottomWidth) + " at its foot, columns " + std::to_string(onSky.box.left) + "-" +

@@ -4,6 +4,7 @@
 // colour-bars movie that the build puts beside the tests.
 #include "tour/tour_driver.h"
 #include "tour/steps/side_strip.h"
+#include "tour/steps/tour_movies.h"
 
 #include <algorithm>
 #include <climits>
@@ -24,48 +25,17 @@ bool BarColour(COLORREF c) {
     return lit == 1 || lit == 2;
 }
 
-struct BarInk {
-    long count = 0;
-    RECT box{LONG_MAX, LONG_MAX, -1, -1};
-    POINT Middle() const { return POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
-};
-BarInk FindBars(const tour::Picture& p, RECT area) {
-    BarInk ink;
-    for (int y = std::max<int>(area.top, 0); y < std::min<int>(area.bottom, p.height); ++y)
-        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, p.width); ++x) {
-            if (!BarColour(p.At(x, y))) continue;
-            ++ink.count;
-            ink.box.left = std::min<LONG>(ink.box.left, x);
-            ink.box.top = std::min<LONG>(ink.box.top, y);
-            ink.box.right = std::max<LONG>(ink.box.right, x + 1);
-            ink.box.bottom = std::max<LONG>(ink.box.bottom, y + 1);
-        }
-    return ink;
-}
+tour_movies::Ink FindBars(const tour::Picture& p, RECT area) { return tour_movies::FindInk(p, area, BarColour); }
 RECT Whole(const tour::Picture& p) { return RECT{0, 0, p.width, p.height}; }
 
 std::string Colour(COLORREF c) {
     return std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," + std::to_string(GetBValue(c));
 }
 
-// The movie put into the movies folder for the step, and taken away after it.
-struct MovieInFolder {
-    std::string folder, file;
-    bool madeFolder = false;
-    ~MovieInFolder() {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        if (madeFolder) std::filesystem::remove_all(folder, ignored);
-    }
-};
-
 }  // namespace
 
 TOUR_STEP("M1", "quicktime_movie_listed_and_played_on_the_sky") {
-    const std::string program = tour.ProgramFolder();
-    MovieInFolder movie{program + "\\Data\\Movies", program + "\\Data\\Movies\\Tour Bars.mov"};
-    movie.madeFolder = !std::filesystem::exists(movie.folder);
-    std::filesystem::create_directories(movie.folder);
+    tour_movies::MovieInFolder movie(tour, "Tour Bars.mov");
     const std::string fixture = tour.OutputFolder() + "\\..\\test-movies\\colour-bars.mov";
     std::error_code copyError;
     std::filesystem::copy_file(fixture, movie.file, std::filesystem::copy_options::overwrite_existing, copyError);
@@ -89,7 +59,7 @@ TOUR_STEP("M1", "quicktime_movie_listed_and_played_on_the_sky") {
     const tour::Picture panel = tour.Grab(window);
     tour.Screenshot("panel");
     strip = side_strip::ReadStrip(tour, window);
-    const BarInk poster = FindBars(panel, RECT{0, side_strip::kToolbarHeight, strip.sash, panel.height});
+    const tour_movies::Ink poster = FindBars(panel, RECT{0, side_strip::kToolbarHeight, strip.sash, panel.height});
     tour.Note("bar pixels in the Movies panel: " + std::to_string(poster.count));
     tour.CloseWindow(window);
     tour.WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, 8000);
@@ -103,7 +73,7 @@ TOUR_STEP("M1", "quicktime_movie_listed_and_played_on_the_sky") {
     tour.Activate(controls);
     tour.ParkPointer();
     tour.Settle();
-    BarInk listed;
+    tour_movies::Ink listed;
     tour.WaitUntil([&] { return (listed = FindBars(tour.Grab(controls), RECT{0, 0, 4000, 4000})).count >= 1000; });
     tour.Screenshot("controls");
     if (listed.count < 1000) tour.Restart();
@@ -113,7 +83,7 @@ TOUR_STEP("M1", "quicktime_movie_listed_and_played_on_the_sky") {
     tour.Activate(sky);
     // The controls window can stand over the sky as it comes to the front: wait for bars in
     // the lower half of the sky.
-    BarInk shown;
+    tour_movies::Ink shown;
     tour.WaitUntil([&] {
         const tour::Picture p = tour.Grab(sky);
         shown = FindBars(p, RECT{0, p.height / 2, p.width, p.height});
