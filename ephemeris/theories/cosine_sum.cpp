@@ -5,6 +5,13 @@
 
 #include <cstdint>
 
+// Clang fuses only what is marked so, and then wherever the function's target has the unit:
+// marked here, only the four-lane functions below, which ask for it, fuse; the baseline ones
+// keep their separate roundings.
+#if defined(__clang__) && defined(__x86_64__) && !defined(_WIN32) && !defined(__FMA__)
+#pragma clang fp contract(fast)
+#endif
+
 namespace {
 
 // π in three parts of 26 bits, so k·π is exact to well below a unit of the result for the
@@ -12,6 +19,10 @@ namespace {
 constexpr double kPiA = 3.1415926218032837;
 constexpr double kPiB = 3.1786509424591713e-08;
 constexpr double kPiC = 1.2246467991473532e-16;
+// π in two parts for fused multiply-adds, whose products are exact whatever k: the first
+// step rounds once to within a unit of r, and the two parts are within 3e-33 of π.
+constexpr double kPiHigh = 3.141592653589793;
+constexpr double kPiLow = 1.2246467991473532e-16;
 constexpr double kInversePi = 0.31830988618379067;
 // Adding and removing 1.5·2^52 rounds a double of magnitude below 2^51 to a whole number.
 constexpr double kRounder = 6755399441055744.0;
@@ -41,12 +52,17 @@ typedef long long QuadBits __attribute__((vector_size(32)));
 // The kernel works alike on one double and on a vector of them.
 // cos x = (−1)^k cos r with r = x − kπ in [−π/2, π/2]; a polynomial in r² to r^16 fitted
 // at Chebyshev nodes, within 2e-15 of a unit (the Taylor series to r^18 was within 4e-15).
-// x/π + 1.5·2^52 holds k in its lowest bits (|k| < 2^51), its parity with it.
-template <typename V>
+// x/π + 1.5·2^52 holds k in its lowest bits (|k| < 2^51), its parity with it. Fused: the
+// caller's multiply-adds fuse, and two parts of π do.
+template <typename V, bool Fused = false>
 [[gnu::always_inline]] inline V CosineKernel(V x) {
     const V rounded = x * kInversePi + kRounder;
     const V k = rounded - kRounder;
-    const V r = ((x - k * kPiA) - k * kPiB) - k * kPiC;
+    V r;
+    if constexpr (Fused)
+        r = (x - k * kPiHigh) - k * kPiLow;
+    else
+        r = ((x - k * kPiA) - k * kPiB) - k * kPiC;
     const V z = r * r;
     V p = z * 6.609785092502298e-14 - 1.1652204675265415e-11;
     p = p * z + 2.088381192832585e-09;
@@ -67,26 +83,26 @@ template <typename V>
 }
 
 // Two vectors of partial sums a loop step keep two cosines in flight.
-template <typename V>
+template <typename V, bool Fused = false>
 [[gnu::always_inline]] inline double SumKernel(const double* a, const double* b, const double* c, size_t n, double tau) {
     constexpr size_t kWidth = sizeof(V) / sizeof(double);
     V sum0 = {};
     V sum1 = {};
     size_t k = 0;
     for (; k + 2 * kWidth <= n; k += 2 * kWidth) {
-        sum0 += Load<V>(a + k) * CosineKernel(Load<V>(b + k) + Load<V>(c + k) * tau);
-        sum1 += Load<V>(a + k + kWidth) * CosineKernel(Load<V>(b + k + kWidth) + Load<V>(c + k + kWidth) * tau);
+        sum0 += Load<V>(a + k) * CosineKernel<V, Fused>(Load<V>(b + k) + Load<V>(c + k) * tau);
+        sum1 += Load<V>(a + k + kWidth) * CosineKernel<V, Fused>(Load<V>(b + k + kWidth) + Load<V>(c + k + kWidth) * tau);
     }
     // A last whole vector of terms before the single ones: one at a time they cost about
     // four times as much, and short series are common.
     if (k + kWidth <= n) {
-        sum0 += Load<V>(a + k) * CosineKernel(Load<V>(b + k) + Load<V>(c + k) * tau);
+        sum0 += Load<V>(a + k) * CosineKernel<V, Fused>(Load<V>(b + k) + Load<V>(c + k) * tau);
         k += kWidth;
     }
     sum0 += sum1;
     double total = 0.0;
     for (size_t lane = 0; lane < kWidth; ++lane) total += sum0[lane];
-    for (; k < n; ++k) total += a[k] * CosineKernel(b[k] + c[k] * tau);
+    for (; k < n; ++k) total += a[k] * CosineKernel<double, Fused>(b[k] + c[k] * tau);
     return total;
 }
 
@@ -99,7 +115,7 @@ double SumPortable(const double* a, const double* b, const double* c, size_t n, 
 #if (defined(__x86_64__) || defined(_M_X64)) && (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32)
 #define CAELIX_WIDE_COSINES 1
 // Fused multiply-adds here alone: the sums then differ from the plain ones by rounding only,
-// and run nearly twice as fast.
+// and run nearly twice as fast (Clang: the pragma at the top).
 #if defined(__clang__)
 #define CAELIX_FUSED_ARITHMETIC
 #else
@@ -107,7 +123,7 @@ double SumPortable(const double* a, const double* b, const double* c, size_t n, 
 #endif
 __attribute__((target("avx2,fma") CAELIX_FUSED_ARITHMETIC)) double SumWide(const double* a, const double* b,
                                                                           const double* c, size_t n, double tau) {
-    return SumKernel<Quad>(a, b, c, n, tau);
+    return SumKernel<Quad, true>(a, b, c, n, tau);
 }
 
 bool WideUnitsPresent() {

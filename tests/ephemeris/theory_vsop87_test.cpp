@@ -172,6 +172,38 @@ TEST(TheoryVsop87, SeriesCosineMatchesTheLibrary) {
     EXPECT_EQ(SeriesCosine(0.0), 1.0);
 }
 
+// The same arguments through the column sums, whose vector lanes have their own reduction
+// where the processor fuses multiply-adds: one term of amplitude 1 among seven of 0 gives
+// that lane's cosine, in every lane of a block and in the single terms after the blocks.
+TEST(TheoryVsop87, ColumnCosinesMatchTheLibraryInEveryLane) {
+    constexpr size_t kTerms = 11;
+    TermColumns terms;
+    terms.a.assign(kTerms, 0.0);
+    terms.b.assign(kTerms, 0.0);
+    terms.c.assign(kTerms, 0.0);
+    double worst = 0.0;
+    auto check = [&](double x) {
+        terms.b.assign(kTerms, x);
+        for (size_t lane = 0; lane < kTerms; ++lane) {
+            terms.a.assign(kTerms, 0.0);
+            terms.a[lane] = 1.0;
+            worst = std::max(worst, std::fabs(SumCosineTerms(terms, 0, kTerms, 0.0) - std::cos(x)));
+        }
+    };
+    for (double x = -40000.0; x < 40000.0; x += 97.3) check(x);
+    for (int k = -12000; k <= 12000; k += 997) {
+        const double x = (k + 0.5) * theory_test::kPi;
+        check(x);
+        check(std::nextafter(x, 0.0));
+    }
+    EXPECT_LT(worst, 2e-14);
+    // The argument b + c τ as the sums form it.
+    terms.a.assign(kTerms, 1.0);
+    terms.b.assign(kTerms, 0.25);
+    terms.c.assign(kTerms, 26087.9031415742);
+    EXPECT_NEAR(SumCosineTerms(terms, 0, kTerms, 0.7), kTerms * std::cos(0.25 + 26087.9031415742 * 0.7), 1e-10);
+}
+
 TEST(TheoryVsop87, FarFromJ2000OnlyTheLowerPowersEnter) {
     // One term of value 1 in every power: at τ = 6.5 the powers 0..4 give 1 + τ + ... + τ^4.
     const TermColumns terms = ColumnsOf(std::vector<Term>(18, Term{1.0, 0.0, 0.0}));
