@@ -415,12 +415,12 @@ TEST_F(LocationDialogRun, TheFirstStartsQuestionRefusesAMalformedNumberAndStaysO
         Type(dialog, 'Lat1', "9");
         Type(dialog, 'Lat1', "95");
         Type(dialog, 'Lat1', "95x");
-        PostClick(dialog, kMakeHomeID);
+        PostClick(dialog, msg_MakeHome);
         // Taken only by a question still standing: the field typed again, then Set Home.
         HWND latitude = dialog.FindPaneWithId('Lat1')->GetOwnNativeWindow();
         PostMessageA(latitude, EM_SETSEL, 0, -1);
         for (char c : std::string("-33.5")) PostMessageA(latitude, WM_CHAR, WPARAM(uint8_t(c)), 1);
-        PostClick(dialog, kMakeHomeID);
+        PostClick(dialog, msg_MakeHome);
     });
     gSeams.alerts.clear();
     EXPECT_TRUE(AskHomeLocation());
@@ -452,7 +452,7 @@ TEST_F(LocationDialogRun, TabMovesBetweenTheFirstStartsQuestionsFields) {
         gFocusWatch.wanted = dialog.FindPaneWithId('Lon1')->GetOwnNativeWindow();
         SetFocus(latitude);
         PostMessageA(latitude, WM_KEYDOWN, VK_TAB, 1);
-        PostClick(dialog, kLocationCancelButton);
+        PostClick(dialog, msg_Cancel);
     });
     AskHomeLocation();
     gFocusWatch.LeaveRepeaters();
