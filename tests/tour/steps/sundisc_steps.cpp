@@ -6,8 +6,11 @@
 #include "tour/steps/scenario_documents.h"
 #include "tour/tour_driver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,4 +138,57 @@ TOUR_STEP("W4", "sun_disc_covers_in_gdi") {
     CheckTheTransit(tour, "GDI", false);
     CheckTheWideField(tour, "GDI", false);
     tour.Restart();   // the drawing preference back as the tour starts
+}
+
+namespace {
+
+// The Milky Way's picture wraps the sky about the celestial pole (of J2000, a third of a
+// degree from the pole of the date), its columns converging there: around the pole its light
+// must run smooth, not in streaks out from it. Along a circle about the pole, pixels a few
+// apart differ little: the mean of those steps in hundredths, the stars there left out.
+int MeanStepAlongCircle(const tour::Picture& picture, POINT centre, int radius, int lag) {
+    const int n = int(2.0 * 3.14159265358979 * radius);
+    std::vector<int> values;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2.0 * 3.14159265358979 * i / n;
+        const int x = centre.x + int(std::lround(radius * std::cos(a))), y = centre.y + int(std::lround(radius * std::sin(a)));
+        values.push_back(picture.Contains(x, y) ? BrightestNear(picture, x, y, 0) : -1);
+    }
+    constexpr int kStar = 90;
+    std::vector<int> steps;
+    for (size_t i = 0; i + lag < values.size(); ++i) {
+        const int a = values[i], b = values[i + lag];
+        if (a < 0 || b < 0 || a > kStar || b > kStar) continue;
+        steps.push_back(std::abs(a - b));
+    }
+    if (steps.empty()) return 0;
+    long sum = 0;
+    for (int step : steps) sum += step;
+    return int(sum * 100 / long(steps.size()));   // hundredths
+}
+
+}  // namespace
+
+TOUR_STEP("W5", "milky_way_smooth_at_the_pole") {
+    // Longyearbyen in the polar night, looking at the celestial pole 78 degrees up in the north.
+    HWND window = OpenScenario(tour, "PoleMilkyWay",
+                               Place(JulianDay(2026, 12, 18, 22.0), {"Longyearbyen", 4, 78.2232, 15.6267, 0.0, 3600},
+                                     {78.2232, 0.0, 20.0}));
+    TOUR_CHECK(drawing_preference::SceneOpenGLWindow(window) != nullptr, "the window does not draw through OpenGL");
+    const tour::Picture picture = tour.Grab(window);
+    tour.SavePicture(picture, "PoleMilkyWay");
+    const RECT sky = SkyArea(picture);
+    const POINT pole{(sky.left + sky.right) / 2, (sky.top + sky.bottom) / 2};
+    int roughest = 0;
+    for (int radius : {100, 200, 300})
+        for (int lag : {2, 4, 8}) {
+            const int step = MeanStepAlongCircle(picture, pole, radius, lag);
+            tour.Note(Count("mean step (hundredths) " + std::to_string(lag) + " pixels apart along the circle of " +
+                                std::to_string(radius) + " pixels about the pole",
+                            step));
+            roughest = std::max(roughest, step);
+        }
+    CloseWithoutSaving(tour, window);
+    // Streaking columns step by 1.1 to 2.6 on average; averaged rows by under 1.
+    TOUR_CHECK(roughest < 150, Count("the Milky Way's light steps along a circle about the pole by (hundredths)", roughest));
 }
