@@ -40,13 +40,18 @@ double CoveredShareOfDisc(double sunRadius, double moonRadius, double apart) {
 
 double MoonCoverOfSun(TDynamicPlanet& sun) {
     TDynamicPlanet* moon = sun.FindBodyByCode(kMoonCode);
-    if (moon == nullptr || !(moon->viewDistance > 0.0) || !(sun.viewDistance > moon->viewDistance)) return 0.0;
+    TBodySituation* situation = sun.GetSituation();
+    if (moon == nullptr || situation == nullptr) return 0.0;
+    // A Moon this frame has not placed (not drawn, or not on the Earth's side) covers nothing.
+    double distance = 0.0;
+    if (!moon->GetDistanceAndTest(situation->GetChangeCount(), distance)) return 0.0;
+    if (!(distance > 0.0) || !(sun.viewDistance > distance)) return 0.0;
     TCartesian toSun, toMoon;
     GetViewDirection(sun, toSun);
     GetViewDirection(*moon, toMoon);
     const double apart = std::acos(std::clamp(TCartesian::Dot(toSun, toMoon), -1.0, 1.0));
     const double sunRadius = std::asin(std::min(1.0, sun.GetRadius() / sun.viewDistance));
-    const double moonRadius = std::asin(std::min(1.0, moon->GetRadius() / moon->viewDistance));
+    const double moonRadius = std::asin(std::min(1.0, moon->GetRadius() / distance));
     return CoveredShareOfDisc(sunRadius, moonRadius, apart);
 }
 
