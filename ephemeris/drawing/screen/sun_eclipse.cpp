@@ -129,7 +129,8 @@ void ForEachCoverOfTheSun(TDynamicPlanet& sun, const TBodyScreenView& view,
         for (TFamilyObject* child : object->GetChildren()) pending.push_back(child);
         auto* body = dynamic_cast<TDynamicPlanet*>(object);
         // Only bodies this frame has placed on the screen were drawn in it.
-        if (body == nullptr || body == &sun || body->screenStamp != view.frameCount || !body->projected) continue;
+        if (body == nullptr || body == &sun || body->IsObserverBody() || body->screenStamp != view.frameCount || !body->projected)
+            continue;   // the observer's own body (its ground) is no cover
         if (!(body->viewDistance < sun.viewDistance) || !IsCategoryShown(*body)) continue;
         const int32_t type = StaticTypeOf(*body);
         if (type == kBodyTypeComet || type == kBodyTypeEarthSatellite || type == kBodyTypeSecondSatellite) continue;
