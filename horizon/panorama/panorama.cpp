@@ -164,6 +164,20 @@ void TPanorama::SetUpChunkGeometry(std::vector<TPanoramaChunk>& chunks) const {
     }
 }
 
+TConvergingRows TPanorama::RowsOfBlock(int32_t pieces, int32_t texelsWide, int32_t texelsHigh) const {
+    const TCartesian c = UnitAtDegrees(centreLongitude, centreLatitude);
+    const TCartesian axis = UnitAtDegrees(axisLongitude, axisLatitude);
+    const double centre = std::asin(std::clamp(TCartesian::Dot(axis, c), -1.0, 1.0)) / kDegree;
+    const int32_t n = std::max(1, pieces);
+    TConvergingRows rows;
+    rows.topElevation = centre + height / 2.0;
+    rows.bottomElevation = centre - height / 2.0;
+    rows.rowDegreesPerTexel = std::fabs(span) / n / std::max(1, texelsWide);
+    rows.columnDegreesPerTexel = std::fabs(height) / std::max(1, texelsHigh);
+    rows.wraps = n == 1 && std::fabs(std::fabs(span) - 360.0) < 1e-6;
+    return rows;
+}
+
 // ---- the skyline ----
 
 void AppendSkylineColumns(const TPixelBlock& pixels, std::vector<float>& skyline) {

@@ -12,6 +12,7 @@
 #include "foundation/geometry/points_rects.h"
 #include "foundation/geometry/vectors.h"
 #include "foundation/values/rgb_color.h"
+#include "horizon/panorama/converging_rows.h"
 
 class TValueList;
 
@@ -64,6 +65,9 @@ public:
     static int32_t SoftwareChunkCount(int32_t width, int32_t height);
     // Corner directions of n chunks around the axis; the step is the span over n.
     void SetUpChunkGeometry(std::vector<TPanoramaChunk>& chunks) const;
+    // Where the rows of one of `pieces` equal blocks of the picture (texels of a block across
+    // and down) lie about the axis, for averaging them where they converge.
+    TConvergingRows RowsOfBlock(int32_t pieces, int32_t texelsWide, int32_t texelsHigh) const;
 
     // ---- the picture, made into textures on first need ----
     // Forgets the textures and chunks; the picture is looked up again.
@@ -131,6 +135,7 @@ private:
     int16_t mLookupResult = kNotLookedUp;
     bool mLoaded = false;
     bool mTried = false;
+    bool mWholeAveraged = false;   // the software path's picture has its rows averaged
     TCartesian mAxis;
     double mStep = 0.0;
     static constexpr int16_t kNotLookedUp = -1234;

@@ -91,7 +91,6 @@ private:
     void BindTileTexture(TTexture* texture);
     void AddCellTriangles(int32_t column, int32_t row, TSegmentedImage* level, TTexture* texture);
     void EmitTriangle(const TSurfaceTriangle& triangle, TTexture* texture);
-    void DrawDaylightVeil(const TRGBColor& sky);
     bool WantedWithPoles(int32_t column, int32_t row) const;
 
     static bool sFailBuffers;

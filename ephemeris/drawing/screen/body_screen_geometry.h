@@ -10,6 +10,9 @@
 
 class TDynamicPlanet;
 
+// Below this screen diameter in pixels a body is drawn as a point, not as a disc.
+inline constexpr double kSmallestBodyDisc = 4.0;
+
 // Fills screenDiameter, screenRadius, screenV, screenH and projected for the frame; the
 // size factor and angular diameter are recomputed in every call. A body without a position
 // for the situation's change count first gets one at the light-retarded time.

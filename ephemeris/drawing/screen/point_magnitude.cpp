@@ -48,6 +48,12 @@ bool IsInFrontOfSun(FPoint point, const FRect& sunRect) {
     return std::hypot(double(point.v) - cv, double(point.h) - ch) < half;
 }
 
+float TransitDotDiameter(std::optional<int32_t> magnitude, int32_t faintLimit, double discDiameter) {
+    constexpr double kSmallestTransitDot = 2.0;
+    const double byMagnitude = magnitude ? double(faintLimit - *magnitude) / 100.0 : 0.0;
+    return float(std::max({byMagnitude, discDiameter, kSmallestTransitDot}));
+}
+
 float PointDotDiameter(int32_t magnitude, int32_t faintLimit) {
     const double d = 1.0 + 0.6 * (double(faintLimit) - magnitude) / 100.0;
     return float(std::clamp(d, 1.0, 12.0));

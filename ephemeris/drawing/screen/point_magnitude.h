@@ -31,6 +31,10 @@ std::optional<int32_t> SatellitePointMagnitude(const TPointMagnitudeInputs& in);
 // The point lies on the Sun's disc: inside the Sun's square (left and top inclusive) and
 // nearer its centre (truncated to whole pixels) than half its width.
 bool IsInFrontOfSun(FPoint point, const FRect& sunRect);
+// The black dot of a body in front of the Sun: (F - m) / 100 pixels for its adapted
+// magnitude, never smaller than its disc nor than 2 pixels. Dark against the Sun, it shows
+// even where the sky's light hides the body's own (no magnitude).
+float TransitDotDiameter(std::optional<int32_t> magnitude, int32_t faintLimit, double discDiameter);
 
 // A star dot's diameter in pixels for a magnitude against the faint limit: 1 pixel at the
 // limit, growing by 0.6 pixel a magnitude, at most 12.

@@ -180,7 +180,7 @@ bool DrawInScene(TDynamicPlanet& body, TScene& scene) {
         drawer.DrawPointOrPicture(body);
     } else if (type == kBodyTypeComet) {
         result = drawer.DrawComet(body);
-    } else if (body.screenDiameter >= 4.0) {
+    } else if (body.screenDiameter >= kSmallestBodyDisc) {
         drawer.DrawBody(body);
         result = true;
     } else {
@@ -270,12 +270,15 @@ void TBodyDrawer::DrawAsPoint(TDynamicPlanet& body, int16_t magnitudeOffset) {
     in.printing = scene.IsPrinting();
     in.categoryOffset = CategorySettingsOf(body).GetMagnitudeOffset();
     const std::optional<int32_t> m = AdaptPointMagnitude(in);
-    if (!m) return;
     const FPoint centre{body.screenV, body.screenH};
     const bool transit = body.planetLayer != nullptr && IsInFrontOfSun(centre, body.planetLayer->GetSunRect());
-    if (in.printing || transit) {
-        const float diameter = transit ? float(in.faintLimit - *m) / 100.0f : PointDotDiameter(*m, in.faintLimit);
-        PaintDot(centre, diameter, TRGBColor(0, 0, 0));
+    if (transit) {
+        PaintDot(centre, TransitDotDiameter(m, in.faintLimit, body.screenDiameter), TRGBColor(0, 0, 0));
+        return;
+    }
+    if (!m) return;
+    if (in.printing) {
+        PaintDot(centre, PointDotDiameter(*m, in.faintLimit), TRGBColor(0, 0, 0));
         return;
     }
     TRGBColor colour = body.GetStaticBody() != nullptr ? body.GetStaticBody()->mBodyColour : TRGBColor();

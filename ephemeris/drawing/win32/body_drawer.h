@@ -135,7 +135,8 @@ public:
     bool DrawGlobe(TDynamicPlanet& sun, bool textured) override;
     void SetShadingMode(TOpenGLDrawer* drawer, bool smoothEdges) override;
     // The glare around a small Sun; withDisc: the disc over it (after a daylight sky).
-    void DrawGlare(TDynamicPlanet& sun, bool withDisc);
+    // light: the share of the Sun's light the Moon leaves, which the glare shows.
+    void DrawGlare(TDynamicPlanet& sun, bool withDisc, double light);
 };
 
 // The inside-body message: its first '*' becomes the body's name.
@@ -156,9 +157,10 @@ bool HasRings(const TDynamicPlanet& body);
 // The limb filled or framed (extra enlarges the body by that fraction), and the disc: a
 // plain ellipse when good enough, else the limb.
 void DrawLimb(TDynamicPlanet& body, bool fill, int32_t preset, const TFloatColour& colour, double extra);
-// Lays the Moon's dark disc again where it stands within the Sun's: an OpenGL daylight sky,
-// laid after the bodies, adds its light over it.
-void DarkenMoonWithinTheSun(TDynamicPlanet& moon, TScene& scene);
+// Lays again, dark, what the nearer bodies cover of the Sun's disc (the Moon's part in an
+// eclipse, a planet's dot in transit): an OpenGL daylight sky, laid after the bodies, adds
+// its light over them.
+void DarkenBodiesBeforeTheSun(TDynamicPlanet& sun, TScene& scene);
 void DrawDisc(TDynamicPlanet& body, bool fill, int32_t preset, const TFloatColour& colour);
 // The Earth's atmosphere (only through OpenGL): a glow outside the limb, a rim inside.
 void DrawAtmosphere(TDynamicPlanet& earth);

@@ -2,11 +2,13 @@
 // eclipse seen from the Earth, its own point, and the square of its disc that the points in
 // transit use.
 #include <algorithm>
+#include <cmath>
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/drawing/screen/body_screen_geometry.h"
 #include "ephemeris/drawing/screen/body_settings.h"
 #include "ephemeris/drawing/screen/disc_colours.h"
+#include "ephemeris/drawing/screen/limb_outline.h"
 #include "ephemeris/drawing/screen/point_magnitude.h"
 #include "ephemeris/drawing/screen/sun_eclipse.h"
 #include "ephemeris/drawing/win32/body_drawer.h"
@@ -27,7 +29,6 @@ namespace {
 constexpr int32_t kPresetFlat = 5;
 constexpr int32_t kPresetUnlit = 6;
 constexpr double kCoronaSize = 1.9616858237547892;   // corona half-size over the disc radius
-constexpr double kSmallestDisc = 5.0;                // pixels of radius: a point below
 
 TRGBColor ColourOf(const TDynamicPlanet& body) {
     return body.GetStaticBody() != nullptr ? body.GetStaticBody()->mBodyColour : TRGBColor(0xFFFF, 0xFFFF, 0xFFFF);
@@ -45,15 +46,28 @@ void DrawCorona(TDynamicPlanet& sun, const TBodyScreenView& view, double f) {
 
 }  // namespace
 
-void DarkenMoonWithinTheSun(TDynamicPlanet& moon, TScene& scene) {
-    if (!IsBodyWithinTheSun(moon, ScreenViewOf(scene))) return;
-    TFloatColour night;
-    BodyDrawerFor(moon).GetShadowColour(moon, kShadowNightSide, night);
-    DrawLimb(moon, true, kPresetFlat, night, 0.0);
-    TTavrinGDI::Get().ResetPen();
+void DarkenBodiesBeforeTheSun(TDynamicPlanet& sun, TScene& scene) {
+    const TBodyScreenView view = ScreenViewOf(scene);
+    ForEachCoverOfTheSun(sun, view, [&](TDynamicPlanet& body, ESunCover cover) {
+        if (body.lastScene != &scene) return;
+        TBodyDrawer& drawer = BodyDrawerFor(body);
+        if (TOpenGLDrawer* gl = TTavrinGDI::Get().GetDrawer()) gl->SetMode(kPresetFlat);
+        if (cover == ESunCover::kDot) {
+            drawer.DrawAsPoint(body, 0);   // a dot in transit is painted black
+            return;
+        }
+        TFloatColour night;
+        drawer.GetShadowColour(body, kShadowNightSide, night);
+        if (cover == ESunCover::kWhole) {
+            DrawLimb(body, true, kPresetFlat, night, 0.0);
+        } else {
+            PaintOutline(ClipToConvex(MakeLimbOutline(body, view, 0.0), MakeLimbOutline(sun, view, 0.0)), night, true);
+        }
+        TTavrinGDI::Get().ResetPen();
+    });
 }
 
-void TSunDrawer::DrawGlare(TDynamicPlanet& sun, bool withDisc) {
+void TSunDrawer::DrawGlare(TDynamicPlanet& sun, bool withDisc, double light) {
     if (sun.lastScene == nullptr) return;
     TScene& scene = *sun.lastScene;
     const TScreenEnvironment* surface = scene.GetScreenEnvironment();
@@ -63,8 +77,8 @@ void TSunDrawer::DrawGlare(TDynamicPlanet& sun, bool withDisc) {
     if (!drawable || scene.IsPrinting() ||
         !GlareWanted(HandlerSettingsOf(sun).GetGlareMode(), skyLimit, sun.screenRadius))
         return;
-    const double g = GlareHalfSize(sun.angularDiameter * scene.GetProjector().GetScale());
-    DrawGlowPicture(scene, FPoint{sun.screenV, sun.screenH}, g, kGlarePicture, 1.0);
+    const double g = GlareHalfSize(sun.angularDiameter * scene.GetProjector().GetScale()) * std::sqrt(light);
+    DrawGlowPicture(scene, FPoint{sun.screenV, sun.screenH}, g, kGlarePicture, light);
     if (withDisc) {
         const TRGBColor c = ColourOf(sun);
         DrawLimb(sun, true, kPresetFlat, TFloatColour(c.Red() / 65535.0f, c.Green() / 65535.0f, c.Blue() / 65535.0f, 1.0f),
@@ -72,20 +86,24 @@ void TSunDrawer::DrawGlare(TDynamicPlanet& sun, bool withDisc) {
     }
 }
 
-void TSunDrawer::DrawAsPoint(TDynamicPlanet& sun, int16_t) {
+void TSunDrawer::DrawAsPoint(TDynamicPlanet& sun, int16_t magnitudeOffset) {
     if (sun.lastScene == nullptr) return;
     TScene& scene = *sun.lastScene;
-    DrawGlare(sun, false);
+    // Too small to show the Moon over it, the Sun's point and glare fade as the Moon covers it.
+    if (IsSunHiddenByMoon(MoonDarkeningOfSun(sun))) return;
+    const double covered = MoonCoverOfSun(sun);
+    DrawGlare(sun, false, SunLightLeft(covered));
     const int32_t r = ScreenViewOf(scene).faintLimit;
-    int32_t m = sun.ComputeMagnitude(nullptr);
+    const float scale = float(SunPointScale(covered));
+    int32_t m = sun.ComputeMagnitude(nullptr) + magnitudeOffset;
     const FPoint centre{sun.screenV, sun.screenH};
     if (scene.IsPrinting()) {
         m = std::max(m, r - 900);
-        PaintDot(centre, PointDotDiameter(m, r), TRGBColor(0, 0, 0));
+        PaintDot(centre, PointDotDiameter(m, r) * scale, TRGBColor(0, 0, 0));
         return;
     }
     m -= PlanetSettingsOf(sun).GetMagnitudeOffset();
-    PaintDot(centre, PointDotDiameter(m, r), ColourOf(sun));
+    PaintDot(centre, PointDotDiameter(m, r) * scale, ColourOf(sun));
 }
 
 void TSunDrawer::DrawBody(TDynamicPlanet& sun) {
@@ -98,11 +116,11 @@ void TSunDrawer::DrawBody(TDynamicPlanet& sun) {
     const double darkening = MoonDarkeningOfSun(sun);
     const bool hidden = IsSunHiddenByMoon(darkening);
     if (hidden) DrawCorona(sun, view, darkening);
-    if (sun.screenRadius < kSmallestDisc) {
-        if (!hidden) DrawAsPoint(sun, 0);
+    if (sun.screenRadius < kSmallestSunDisc) {
+        DrawAsPoint(sun, 0);
         return;
     }
-    if (!hidden) DrawGlare(sun, false);
+    if (!hidden) DrawGlare(sun, false, SunLightLeft(MoonCoverOfSun(sun)));
     TBodyDrawer::DrawBody(sun);
     if (sun.planetLayer != nullptr) {
         const float top = sun.screenV - float(sun.screenRadius), left = sun.screenH - float(sun.screenRadius);

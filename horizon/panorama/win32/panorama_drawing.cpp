@@ -217,7 +217,10 @@ void TPanorama::MakeTextureChunks() {
             ThrowIfOSErr(importer.Draw(buffer->pixels));
             if (!keepPictureAlpha) MakeAlphaFromColour(&buffer->pixels, false);
             // A turned piece runs its columns along the picture's height: no skyline then.
-            if (!portrait) AppendSkylineColumns(buffer->pixels, skyline);
+            if (!portrait) {
+                AppendSkylineColumns(buffer->pixels, skyline);
+                AverageConvergingRows(buffer->pixels, RowsOfBlock(n, buffer->pixels.width, buffer->pixels.height));
+            }
             uint32_t name = 0;
             if (!UploadTexture(true, false, &buffer->pixels, name)) ThrowLException(kAssertCode);
             TPanoramaChunk chunk(0.0f, 0.0f, 1.0f, 1.0f);
@@ -238,6 +241,7 @@ void TPanorama::MakeTextureChunks() {
 // The whole picture once; each chunk a slice of its columns, at infinity.
 void TPanorama::MakeSoftwareChunks(TScreenEnvironment*) {
     mWholePicture = new TTexture;
+    mWholeAveraged = false;
     if (mLookupResult != noErr) return;
     FSSpec spec;
     if (MakeFileSpecFromPath(mPicturePath.c_str(), &spec) != noErr) return;
@@ -263,8 +267,17 @@ bool TPanorama::Load(TScreenEnvironment* environment, const std::string& folder)
     if (environment == nullptr) return false;
     if (mWholePicture == nullptr) MakeSoftwareChunks(environment);
     // The texture budget may have let the image go since the last draw.
-    if (!mWholePicture->IsLoaded()) mWholePicture->Reload(true, 0);
-    return mWholePicture->GetBitmap() != nullptr;
+    if (!mWholePicture->IsLoaded()) {
+        mWholePicture->Reload(true, 0);
+        mWholeAveraged = false;
+    }
+    TScreenEnvironment* bitmap = mWholePicture->GetBitmap();
+    if (bitmap != nullptr && !mWholeAveraged) {
+        const TPixelBlock& pixels = bitmap->Pixels();
+        AverageConvergingRows(pixels, RowsOfBlock(1, pixels.width, pixels.height));
+        mWholeAveraged = true;
+    }
+    return bitmap != nullptr;
 }
 
 // The drawing port holds an OpenGL drawer only inside that drawer's frame: outside one (as

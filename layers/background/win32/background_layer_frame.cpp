@@ -115,10 +115,11 @@ void TBackgroundLayer::PaintBackground(TScene* scene) {
     TTavrinGDI::Get().ResetPen();
     bool drawn = false;
     if (IsDaylightSkyShown(scene)) drawn = DrawDaylightSky(scene, FRect(mBounds));
-    // The OpenGL sky added its light over the bodies: a Moon before the Sun shows dark.
-    if (TSituation* situation = GetSituation(); drawn && mOpenGLFrame && situation != nullptr)
-        if (TDynamicPlanet* moon = situation->FindBodyByCode(kMoonCode)) DarkenMoonWithinTheSun(*moon, *scene);
     if (!drawn) PaintPlainSky(scene);
+    // The OpenGL sky (the daylight band or a plain lit sky) added its light over the bodies:
+    // what stands before the Sun shows dark.
+    if (TSituation* situation = GetSituation(); mOpenGLFrame && situation != nullptr)
+        if (TDynamicPlanet* sun = situation->FindBodyByCode(kSunCode)) DarkenBodiesBeforeTheSun(*sun, *scene);
     // The Sun is drawn again over a daylight sky by its own drawing, which reads this flag.
     if (mSunRedrawRequest && mDaylightDrawn) mSunDrawn = true;
 }

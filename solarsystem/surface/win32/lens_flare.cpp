@@ -102,14 +102,16 @@ bool TFlareImage::EnsureLoaded() {
     return mTexture.IsLoaded();
 }
 
-void TFlareImage::Draw(TScene& scene, FPoint sun, bool sunGlowPainted, const TFloatColour& glow, double horizonDip) {
+void TFlareImage::Draw(TScene& scene, FPoint sun, bool sunGlowPainted, const TFloatColour& glow, double horizonDip,
+                       double light) {
     if (!EnsureLoaded()) return;
     if (sunGlowPainted && mSpec.position == 0.0) return;
     const FRect view = scene.GetViewRectF();
     const FPoint centre{(view.top + view.bottom) / 2, (view.left + view.right) / 2};
     const FPoint q = FlareImageCentre(sun, centre, mSpec.position);
     const QDRect& b = mTexture.GetBounds();
-    const float w = float(b.right - b.left) / 2, h = float(b.bottom - b.top) / 2;
+    const float size = mSpec.position == 0.0 ? float(std::sqrt(std::clamp(light, 0.0, 1.0))) : 1.0f;
+    const float w = size * float(b.right - b.left) / 2, h = size * float(b.bottom - b.top) / 2;
     if (mSpec.position != 0.0 && !std::isnan(horizonDip)) {
         TCartesian direction;
         double altitude = std::numeric_limits<double>::quiet_NaN();
@@ -121,7 +123,8 @@ void TFlareImage::Draw(TScene& scene, FPoint sun, bool sunGlowPainted, const TFl
     TFloatColour colour = mSpec.tinted ? glow : TFloatColour(1, 1, 1, 1);
     colour.alpha = float(mSpec.intensity);
     TTavrinGDI& port = TTavrinGDI::Get();
-    const double factor = port.GetDrawer() != nullptr ? mSpec.brightness : mSpec.brightness * mSpec.intensity * 0.5;
+    const double factor =
+        light * (port.GetDrawer() != nullptr ? mSpec.brightness : mSpec.brightness * mSpec.intensity * 0.5);
     // Texture corners as the image quad pairs them with left-top, right-top, right-bottom,
     // left-bottom (v = t, h = s).
     static const FPoint kWhole[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
@@ -174,7 +177,7 @@ void TLensFlarer::Draw(TScene& scene) {
     const TFloatColour glow(glowColour.Red() / 65535.0f, glowColour.Green() / 65535.0f, glowColour.Blue() / 65535.0f, 1.0f);
     const bool painted = background != nullptr && background->IsSunGlowPainted();
     const double dip = GroundHorizonDip(situation);
-    for (auto& image : mImages) image->Draw(scene, p, painted, glow, dip);
+    for (auto& image : mImages) image->Draw(scene, p, painted, glow, dip, SunLightLeft(MoonCoverOfSun(*sun)));
     TTavrinGDI::Get().ResetPen();
 }
 

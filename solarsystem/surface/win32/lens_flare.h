@@ -18,7 +18,8 @@ public:
     bool EnsureLoaded();
     // horizonDip: the dip of the horizon of an observer on the ground, whose ground no image
     // but the Sun's glow is drawn over; NaN for an observer off the ground.
-    void Draw(TScene& scene, FPoint sun, bool sunGlowPainted, const TFloatColour& glow, double horizonDip);
+    // light: the share of the Sun's light the Moon leaves; the Sun's own glow shrinks with it.
+    void Draw(TScene& scene, FPoint sun, bool sunGlowPainted, const TFloatColour& glow, double horizonDip, double light);
     const TFlareImageSpec& Spec() const { return mSpec; }
     int16_t LoadState() const { return mLoadState; }
 

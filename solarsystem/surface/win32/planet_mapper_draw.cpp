@@ -70,10 +70,9 @@ bool TPlanetMapper::Draw(TDynamicPlanet& body, TScene& scene, const TRGBColor& s
                 DrawTile();
     }
     mChunker.reset();
-    if (Drawer() != nullptr) {
-        Drawer()->SetMode(1);
-        DrawDaylightVeil(sky);
-    }
+    // No veil of the sky's light over the globe: the OpenGL daylight, laid after the bodies,
+    // adds it, and a second one turned a new Moon white against the day.
+    if (Drawer() != nullptr) Drawer()->SetMode(1);
     return true;
 }
 
@@ -228,10 +227,3 @@ void TPlanetMapper::EmitTriangle(const TSurfaceTriangle& triangle, TTexture* tex
                              mSkyPixel, codes.mode, codes.mode == 600 ? codes.packed : 65536, 0, 0, true);
 }
 
-void TPlanetMapper::DrawDaylightVeil(const TRGBColor& sky) {
-    if (sky.Red() == 0 && sky.Green() == 0 && sky.Blue() == 0) return;
-    const float r = sky.Red() / 65535.0f, g = sky.Green() / 65535.0f, b = sky.Blue() / 65535.0f;
-    const float k = std::clamp(std::sqrt(1.5f * (r + g + b) / 3.0f), 0.0f, 1.0f);
-    DrawLimb(*mBody, true, 12, TFloatColour(r * k, g * k, b * k, 1), -0.01);
-    DrawLimb(*mBody, true, 11, TFloatColour(r, g, b, 1), 0.02);
-}
