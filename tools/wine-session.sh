@@ -24,12 +24,25 @@ elif [ -z "${CAELIX_IN_XVFB:-}" ] && { [ -z "${DISPLAY:-}" ] || [ -n "${CAELIX_F
   export CAELIX_IN_XVFB=1
   exec xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX" bash "$0" "$prefix" "$@"
 fi
+# The wine processes outlive the command (the server stays 60 s, services detach), and a run
+# that ctest kills at its timeout cannot end them itself: a watcher outside the killed process
+# tree (its own session) ends the prefix's server once this script is gone.
+session=$$
+watcher=$(setsid bash -c 'while kill -0 '"$session"' 2>/dev/null; do sleep 1; done
+                          wineserver -k 2>/dev/null' </dev/null >/dev/null 2>&1 & echo $!)
+stop_watcher() { kill -- "-$watcher" 2>/dev/null || true; }
 bash "$(dirname "$0")/wine-prefix.sh"
-wineserver -p 60
+if ! wineserver -p 60; then
+  stop_watcher   # the server is someone else's
+  echo "wine-session: a wine server already runs in $prefix (the program, or another session);" \
+       "end it first with: WINEPREFIX=$prefix wineserver -k" >&2
+  exit 1
+fi
 # Start wine's background services now, detached from our output: a service that inherits
 # ctest's pipe would keep ctest waiting after the last test ends.
 wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 rc=0
 "$@" || rc=$?
+stop_watcher   # a rerun that starts at once keeps its own server
 wineserver -k 2>/dev/null || true
 exit $rc

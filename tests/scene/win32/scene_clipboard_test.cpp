@@ -64,11 +64,11 @@ TEST_F(SceneClipboard, AClipboardHeldElsewhereIsLeftAsItWas) {
         HWND window = CreateWindowA("STATIC", "holder", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
         held = OpenClipboard(window) != FALSE;
         SetEvent(opened);
-        WaitForSingleObject(release, INFINITE);
+        WaitForSingleObject(release, 20000);
         if (held) CloseClipboard();
         DestroyWindow(window);
     });
-    WaitForSingleObject(opened, INFINITE);
+    EXPECT_EQ(WaitForSingleObject(opened, 20000), WAIT_OBJECT_0) << "the holder never took the clipboard";
     EXPECT_TRUE(held);
     scene->HandleCommand(113, nullptr);
     SetEvent(release);

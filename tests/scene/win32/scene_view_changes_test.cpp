@@ -4,6 +4,7 @@
 // ticks; Go Home; the view keys and commands.
 #include "tests/scene/win32/scene_input_support.h"
 
+#include <atomic>
 #include <thread>
 
 #include "foundation/geometry/angle_functions.h"
@@ -103,13 +104,27 @@ TEST_F(SceneViewChanges, ASceneDestroyedDuringAnAnimationLeavesNothingRunning) {
     CountingLayer* layer = layers->last;
     HWND window = host->Window();
     std::thread closer;
+    std::atomic<bool> sending = false;
+    bool delivered = false;
     layer->actOnFrame = layer->frames + 3;
     // Another thread asks the window to delete the scene; the animation's key test lets
-    // the request in.
-    layer->onFrame = [&closer, window] { closer = std::thread([window] { SendMessageA(window, WM_APP, 0, 0); }); };
+    // the request in. The frame waits until the request is queued: a thread started late
+    // on a busy machine would otherwise find the animation over and wait on a window that
+    // nobody pumps while this thread waits to join it. The send has a bound all the same.
+    layer->onFrame = [&closer, &sending, &delivered, window] {
+        closer = std::thread([&sending, &delivered, window] {
+            sending = true;
+            delivered = SendMessageTimeoutA(window, WM_APP, 0, 0, SMTO_NORMAL, 20000, nullptr) != 0;
+        });
+        const DWORD start = GetTickCount();
+        while (!(sending && (HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE)) &&
+               GetTickCount() - start < 20000)
+            Sleep(1);
+    };
     TScene* dying = scene;
     dying->CentreOn(target, true, true, dying->GetProjector().GetScale() * 20.0);
     if (closer.joinable()) closer.join();
+    EXPECT_TRUE(delivered) << "the window did not take the request";
     ASSERT_EQ(scene, nullptr);
     const int frames = layer->frames;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
