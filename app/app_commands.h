@@ -45,6 +45,13 @@ inline constexpr int32_t cmd_BuildMessierImages = 9004;
 
 // Side panel commands.
 inline constexpr int32_t cmd_Find = 4004;
+inline constexpr int32_t cmd_FindAgain = 4005;
+inline constexpr int32_t cmd_ShowInfo = 4003;
+inline constexpr int32_t cmd_ShowViewOptions = 4500;
+// Star downloads.
+inline constexpr int32_t cmd_DownloadStarsNow = 8040;
+inline constexpr int32_t cmd_AutomaticStarDownloads = 8041;
+inline constexpr int32_t cmd_StopDownloads = 8042;
 
 // Sky window.
 inline constexpr int32_t cmd_WindowModeNormal = 8100;

@@ -33,6 +33,8 @@ inline constexpr int32_t cmd_AutoSnapshots = 8030;
 // Scene commands.
 // The view's menu and toolbar commands.
 inline constexpr int32_t cmd_Copy = 113;
+inline constexpr int32_t cmd_Cut = 112;
+inline constexpr int32_t cmd_Paste = 114;
 inline constexpr int32_t cmd_CentreOnSelection = 4008;
 inline constexpr int32_t cmd_TrackSelection = 4009;
 inline constexpr int32_t cmd_SelectNone = 4014;

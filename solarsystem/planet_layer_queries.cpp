@@ -19,6 +19,7 @@
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/planet_layer.h"
 #include "solarsystem/selection/planet_selection.h"
+#include "solarsystem/solar_system_commands.h"
 
 namespace {
 
@@ -121,7 +122,8 @@ namespace {
 struct TNewBodyCommand {
     int32_t command, parent, type;
 };
-constexpr TNewBodyCommand kNewBodyCommands[] = {{8025, 1, 2}, {8026, 1, 5}, {8027, 4, 4}};
+constexpr TNewBodyCommand kNewBodyCommands[] = {
+    {cmd_NewComet, 1, 2}, {cmd_NewAsteroid, 1, 5}, {cmd_NewEarthSatellite, 4, 4}};
 
 const TNewBodyCommand* NewBodyCommand(int32_t command) {
     for (const TNewBodyCommand& c : kNewBodyCommands)

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/app_commands.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/os/frame_window.h"
 #include "framework/commander/commander.h"
@@ -49,24 +50,18 @@ void LoadStarDataSets(TLHList& list) {
     if (ResolveFolderKind(kDataFolderKind, item, true, folder)) LoadFileChunkedCatalogues(list, folder);
 }
 
-namespace {
-constexpr int32_t kDownloadStarsNow = 8040;
-constexpr int32_t kAutomaticStarDownloads = 8041;
-constexpr int32_t kStopDownloads = 8042;
-}  // namespace
-
 bool HandleStarDownloadCommand(int32_t command) {
-    if (command == kAutomaticStarDownloads) {
+    if (command == cmd_AutomaticStarDownloads) {
         SetAutomaticStarDownloads(!AutomaticStarDownloads());
         if (AutomaticStarDownloads()) TScene::RedrawAllScenes(false);
         return true;
     }
-    if (command == kStopDownloads) {
+    if (command == cmd_StopDownloads) {
         SetAutomaticStarDownloads(false);
         if (TBackgroundDownloads* downloads = GetBackgroundDownloads()) downloads->DropWaitingRequests();
         return true;
     }
-    if (command == kDownloadStarsNow) {
+    if (command == cmd_DownloadStarsNow) {
         const bool was = AutomaticStarDownloads();
         SetAutomaticStarDownloads(true);
         TScene::RedrawAllScenes(true);
@@ -77,16 +72,16 @@ bool HandleStarDownloadCommand(int32_t command) {
 }
 
 bool GetStarDownloadCommandStatus(int32_t command, bool& enabled, bool& usesMark, uint16_t& mark) {
-    if (command == kStopDownloads) {
+    if (command == cmd_StopDownloads) {
         const TBackgroundDownloads* downloads = GetBackgroundDownloads();
         enabled = downloads != nullptr && downloads->Count() > 0;
         usesMark = false;
         mark = 0;
         return true;
     }
-    if (command != kAutomaticStarDownloads && command != kDownloadStarsNow) return false;
+    if (command != cmd_AutomaticStarDownloads && command != cmd_DownloadStarsNow) return false;
     enabled = GetBackgroundDownloads() != nullptr;
-    usesMark = command == kAutomaticStarDownloads;
+    usesMark = command == cmd_AutomaticStarDownloads;
     mark = usesMark && AutomaticStarDownloads() ? kCheckMark : 0;
     return true;
 }

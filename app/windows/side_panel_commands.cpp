@@ -24,9 +24,9 @@ struct PanelCommand {
     int16_t hiddenText;
 };
 constexpr PanelCommand kPanelCommands[] = {
-    {4500, 1, 7, 8},     // Show View Options
-    {cmd_Find, 3, 0, 0}, // Find...
-    {4003, 7, 17, 18},   // Show Info...
+    {cmd_ShowViewOptions, 1, 7, 8},
+    {cmd_Find, 3, 0, 0},
+    {cmd_ShowInfo, 7, 17, 18},
 };
 
 const PanelCommand* PanelCommandOf(CommandT command) {

@@ -36,15 +36,15 @@ uint8_t CheckedCentreMode(uint8_t mode) { return mode <= kMaxCentreMode ? mode :
 }  // namespace
 
 // clang-format off
-const TGuideFamily kHorizonGuides{'LSOp', 3000, 3000, 1, 4, 11, 20130, 2, 5020, 1118, 4, 9, 10,
+const TGuideFamily kHorizonGuides{'LSOp', 3000, 3000, 1, 4, 11, 20130, 2, cmd_HorizonLine, 1118, 4, 9, 10,
     {0x4444, 0x4444, 0x4444}, {0x8888, 0x8888, 0x8888}, false, {}, {}, false, {}, false, 0, {4, 3, 12, 11}, true};
-const TGuideFamily kEquatorialGuides{'CSOp', 5000, 5000, 5, 5, 12, 20131, 3, 5030, 1119, 2, 3, 4,
+const TGuideFamily kEquatorialGuides{'CSOp', 5000, 5000, 5, 5, 12, 20131, 3, cmd_CelestialEquator, 1119, 2, 3, 4,
     {0x5555, 0, 0}, {0xCCCC, 0, 0}, false, {}, {}, false, {}, false, 0, {1, 2, 6, 5}, false};
 const TGuideFamily kEclipticGuides{'ESOp', 7000, 7000, 3, 6, 13, 20132, 4, 5040, 1120, 4, 5, 6,
     {0, 0x6000, 0}, {0, 0xBBBB, 0}, true, {0, 0x7A7A, 0}, {0, 0x3333, 0}, false, {}, false, 0, {4, 3, 8, 7}, false};
-const TGuideFamily kGalacticGuides{'GSOp', 5500, 5500, 2, 7, 14, 20133, 5, 5050, 1121, 5, 7, 8,
+const TGuideFamily kGalacticGuides{'GSOp', 5500, 5500, 2, 7, 14, 20133, 5, cmd_GalacticEquator, 1121, 5, 7, 8,
     {0x4444, 0x2222, 0x9999}, {0x5555, 0x5858, 0xC5C5}, false, {}, {}, false, {}, false, 0, {4, 3, 10, 9}, false};
-const TGuideFamily kSupergalacticGuides{'EgOp', 5600, 5500, 7, 23, 15, 20134, 6, 5080, 1124, 5, 19, 18,
+const TGuideFamily kSupergalacticGuides{'EgOp', 5600, 5500, 7, 23, 15, 20134, 6, cmd_SupergalacticEquator, 1124, 5, 19, 18,
     {0x7878, 0x5858, 0x0F0F}, {0xB8B8, 0xA2A2, 0}, false, {}, {}, true, {0x1515, 0xBEBE, 0xC7C7}, true, 5,
     {4, 3, 14, 13}, false};
 // clang-format on
