@@ -14,11 +14,27 @@ configure_file(${CMAKE_SOURCE_DIR}/app/main/button_bar.rc.in ${_button_bar_rc} @
 set_source_files_properties(${_button_bar_rc} PROPERTIES OBJECT_DEPENDS
   "${CAELIX_BUTTON_STRIPS_DIR}/button-strip-200.bmp;${CAELIX_BUTTON_STRIPS_DIR}/button-strip-201.bmp")
 list(APPEND CAELIX_PROGRAM_RC ${_button_bar_rc})
+# The editions' menu bars and accelerators, made from one table keyed by the code's command names.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# Its numbers come from the libraries' commands headers, a folder or two below the root.
+file(GLOB _command_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/*_commands.h ${CMAKE_SOURCE_DIR}/*/*/*_commands.h)
+list(FILTER _command_headers EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/(build|tests)/")
+set(_menu_bars_rc ${CMAKE_BINARY_DIR}/generated/app/menu_bars.rc)
+add_custom_command(OUTPUT ${_menu_bars_rc}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/menu_bars.py ${CMAKE_SOURCE_DIR}
+          ${CMAKE_SOURCE_DIR}/app/main/menu_bars.txt ${_menu_bars_rc}
+  DEPENDS ${CMAKE_SOURCE_DIR}/app/main/menu_bars.txt ${CMAKE_SOURCE_DIR}/tools/menu_bars.py
+          ${CMAKE_SOURCE_DIR}/tools/check-numbers.py ${CMAKE_SOURCE_DIR}/tools/floors.txt ${_command_headers}
+  COMMENT "Making the menu bars" VERBATIM)
+add_custom_target(caelix_menu_bars DEPENDS ${_menu_bars_rc})
+list(APPEND CAELIX_PROGRAM_RC ${_menu_bars_rc})
 caelix_collect_sources(CAELIX_PROGRAM_SOURCES app/main)
 if(CAELIX_PROGRAM_SOURCES)
   target_sources(caelix_tests PRIVATE ${CAELIX_PROGRAM_RC})
+  add_dependencies(caelix_tests caelix_menu_bars)
   add_executable(Caelix WIN32 ${CAELIX_PROGRAM_SOURCES} ${CAELIX_PROGRAM_RC})
   target_link_libraries(Caelix PRIVATE caelix_app_main)
+  add_dependencies(Caelix caelix_menu_bars)
   # The import library of the program's exports (libCaelix.dll.a in the build folder) is
   # what plug-in modules link against.
   caelix_apply_settings(Caelix)

@@ -10,6 +10,10 @@ const, enum or #define) whose value is a msg_ number and that is used as a messa
 switch on a message number, compared with one, or the number of a TMessage or a broadcast), or
 such a literal number used so. And it fails on a string-list id (an int16_t constant that names a
 list of resources/strings) declared in more than one place: each lives in its library's header.
+The menu bars' table (app/main/menu_bars.txt, made into resources by tools/menu_bars.py) may name
+only commands of the libraries' *_commands.h, one name per number; it fails on a key bound twice in an edition
+and on an item that shows a key whose accelerator is not its own ("shown edition key: command"
+in the allow-list keeps one).
 Usage: tools/check-numbers.py [root] | --self-test"""
 import os
 import re
@@ -202,14 +206,84 @@ def problems(found, allowed):
                           ', '.join(f'{name} ({place})' for name, place in sorted(named.items())))
     return complaints, used
 
+MENU_TABLE = os.path.join('app', 'main', 'menu_bars.txt')
+
+def menu_problems(root, found, allowed):
+    """Complaints about the menu table: a command the code does not name, an item showing a key
+    that is not its accelerator, a key bound twice in an edition, a number under two names."""
+    path = os.path.join(root, MENU_TABLE)
+    if not os.path.exists(path):
+        return [], set()
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import menu_bars
+    try:
+        with open(path, encoding='utf-8') as f:
+            editions, rows = menu_bars.parse(f.read(), MENU_TABLE.replace(os.sep, '/'))
+    except menu_bars.TableError as error:
+        return [str(error)], set()
+    numbers = menu_bars.header_commands(found)
+    complaints, used = [], set()
+    named = [row for row in menu_bars.walk(rows) if 'name' in row]
+    complaints += [f'{row["place"]}: {row["name"]} is named in no *_commands.h'
+                   for row in named if row['name'] not in numbers]
+    by_number = {}
+    for row in named:
+        if row['name'] in numbers:
+            by_number.setdefault(numbers[row['name']], {}).setdefault(row['name'], row['place'])
+    complaints += [f'command {number} is in the menus under {len(names)} names: ' +
+                   ', '.join(f'{name} ({place})' for name, place in sorted(names.items()))
+                   for number, names in sorted(by_number.items()) if len(names) > 1]
+    if len(set(editions.values())) != len(editions):
+        complaints.append(f'{MENU_TABLE}: two editions share a menu bar id')
+    for letter in editions:
+        mine = menu_bars.edition_rows(rows, letter)
+        bound = {}
+        for key, name, place in menu_bars.keys_of(mine):
+            if key in bound:
+                complaints.append(f'{place}: {key} is bound twice in edition {letter}: to {bound[key][0]} '
+                                  f'({bound[key][1]}) and {name}')
+            else:
+                bound[key] = (name, place)
+        for row in menu_bars.walk(mine):
+            if not row.get('shows_only'):
+                continue
+            allowance = f'shown {letter} {row["key"]}: {row["name"]}'
+            if bound.get(row['key'], ('',))[0] == row['name']:
+                continue
+            if allowance in allowed:
+                used.add(allowance)
+                continue
+            sends = f'sends {bound[row["key"]][0]}' if row['key'] in bound else 'sends nothing'
+            complaints.append(f'{row["place"]}: {row["name"]} shows {row["key"]} in edition {letter}, '
+                              f'which {sends} there')
+    return complaints, used
+
 def check(root):
     allowed = set(read_lines(os.path.join(root, 'tools', 'numbers-allowed.txt')))
     found = declarations(root)
     complaints, used = problems(found, allowed)
+    menu_complaints, menu_used = menu_problems(root, found, allowed)
+    complaints += menu_complaints
+    used |= menu_used
     complaints += [f'tools/numbers-allowed.txt: "{stale}" no longer happens: remove the line'
                    for stale in sorted(allowed - used)]
     complaints += second_names(root, found) + twice_declared_lists(root)
     return found, complaints
+
+def write_tree(root, files):
+    for path, text in files.items():
+        os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+        with open(os.path.join(root, path), 'w') as f:
+            f.write(text)
+
+def gives(root, expected):
+    """Whether the check of the tree gives just the expected complaints (each a prefix)."""
+    _, complaints = check(root)
+    missing = [e for e in expected if not any(c.startswith(e) for c in complaints)]
+    if missing or len(complaints) != len(expected):
+        print('check-numbers self-test: expected', expected, 'got', complaints, file=sys.stderr)
+        return False
+    return True
 
 def self_test():
     """Two tiny trees: one clean, one with each fault."""
@@ -221,17 +295,8 @@ def self_test():
     }
     expected = ['msg_Again is declared two numbers 1, 2', 'msg 7 has 2 names: msg_Other', 'msg 0x53706163 has 2 names']
     with tempfile.TemporaryDirectory() as root:
-        os.makedirs(os.path.join(root, 'tools'))
-        with open(os.path.join(root, 'tools', 'floors.txt'), 'w') as f:
-            f.write('a\n')
-        for path, text in faults.items():
-            os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
-            with open(os.path.join(root, path), 'w') as f:
-                f.write(text)
-        _, complaints = check(root)
-        missing = [e for e in expected if not any(c.startswith(e) for c in complaints)]
-        if missing or len(complaints) != len(expected):
-            print('check-numbers self-test: expected', expected, 'got', complaints, file=sys.stderr)
+        write_tree(root, dict(faults, **{'tools/floors.txt': 'a\n'}))
+        if not gives(root, expected):
             return 1
         with open(os.path.join(root, 'tools', 'numbers-allowed.txt'), 'w') as f:
             f.write('msg 7: msg_Other msg_Twin\nmsg 0x53706163: msg_Hex msg_Space\nmsg 9: msg_Gone\n')
@@ -268,17 +333,43 @@ def self_test():
                 'string list 5001 is declared 3 times: kFolderNamesID (a/folders.cpp:1), kFolders (a/places.cpp:1), '
                 'kFolderTexts (a/places.cpp:4)']
     with tempfile.TemporaryDirectory() as root:
-        os.makedirs(os.path.join(root, 'tools'))
-        with open(os.path.join(root, 'tools', 'floors.txt'), 'w') as f:
-            f.write('a\n')
-        for path, text in spelt.items():
-            os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
-            with open(os.path.join(root, path), 'w') as f:
-                f.write(text)
+        write_tree(root, dict(spelt, **{'tools/floors.txt': 'a\n'}))
+        if not gives(root, expected):
+            return 1
+    return menu_self_test()
+
+def menu_self_test():
+    """A menu table with each fault, and one that cannot be read."""
+    table = ('bars A 1 B 2\n'
+             'AB menu "&File"\n'
+             'AB   item cmd_One "One" Ctrl+O\n'
+             'A.   item cmd_Two "Two" (Ctrl+T)\n'
+             '.B   item cmd_Two "Two" (Ctrl+O)\n'
+             '.B   item cmd_Two "Two again" (Ctrl+Q)\n'
+             'AB   item 4003 "Bare"\n'
+             'A.   item cmd_TwinA "Twin"\n'
+             'A.   item cmd_TwinB "Twin"\n'
+             'AB   ---\n'
+             '     end\n'
+             'A.  key cmd_Two Ctrl+O\n'
+             '.B  key cmd_Two Ctrl+T\n')
+    expected = ['app/main/menu_bars.txt:7: 4003 is named in no *_commands.h',
+                'command 3 is in the menus under 2 names: cmd_TwinA (app/main/menu_bars.txt:8), cmd_TwinB',
+                'app/main/menu_bars.txt:12: Ctrl+O is bound twice in edition A: to cmd_One',
+                'app/main/menu_bars.txt:4: cmd_Two shows Ctrl+T in edition A, which sends nothing there',
+                'app/main/menu_bars.txt:5: cmd_Two shows Ctrl+O in edition B, which sends cmd_One there']
+    with tempfile.TemporaryDirectory() as root:
+        write_tree(root, {'tools/floors.txt': 'a\n',
+                          'tools/numbers-allowed.txt': 'cmd 3: cmd_TwinA cmd_TwinB\nshown B Ctrl+Q: cmd_Two\n',
+                          'a/a_commands.h': 'constexpr int32_t cmd_One = 1, cmd_Two = 2, cmd_TwinA = 3, cmd_TwinB = 3;\n',
+                          MENU_TABLE: table})
+        if not gives(root, expected):
+            return 1
+        with open(os.path.join(root, MENU_TABLE), 'w') as f:
+            f.write('bars A 1\nA menu "&File"\nA   item cmd_One "One" Ctrl+Win\n')
         _, complaints = check(root)
-        missing = [e for e in expected if not any(c.startswith(e) for c in complaints)]
-        if missing or len(complaints) != len(expected):
-            print('check-numbers self-test: expected', expected, 'got', complaints, file=sys.stderr)
+        if not any(c == 'app/main/menu_bars.txt:3: unknown key Ctrl+Win' for c in complaints):
+            print('check-numbers self-test: a table it cannot read passed:', complaints, file=sys.stderr)
             return 1
     print('check-numbers self-test: passed')
     return 0
@@ -294,8 +385,8 @@ def main():
     for complaint in complaints:
         print(complaint)
     if complaints:
-        print('check-numbers: a message or command number has two names, a name two declarations, or a string '
-              'list two', file=sys.stderr)
+        print('check-numbers: a message or command number has two names, a name two declarations, a string '
+              'list two, or the menu table a fault', file=sys.stderr)
         return 1
     print(f'check-numbers: each of {len(found)} message and command numbers is named once, and each string list')
     return 0

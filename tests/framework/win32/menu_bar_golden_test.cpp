@@ -98,7 +98,16 @@ TEST(MenuBarGolden, EveryEditionsMenusAndKeysAreAsKept) {
     ASSERT_TRUE(kept) << KeptFile();
     std::ostringstream expected;
     expected << kept.rdbuf();
-    EXPECT_EQ(listing, expected.str());
+    // The first line that differs, rather than both listings whole.
+    std::istringstream now(listing), then(expected.str());
+    std::string nowLine, thenLine;
+    for (int line = 1;; ++line) {
+        const bool more = bool(std::getline(now, nowLine)), inKept = bool(std::getline(then, thenLine));
+        if (!more && !inKept) break;
+        ASSERT_TRUE(more && inKept && nowLine == thenLine)
+            << "line " << line << " of " << KeptFile() << ": the resources give \"" << (more ? nowLine : "(end)")
+            << "\", the kept listing \"" << (inKept ? thenLine : "(end)") << '"';
+    }
 }
 
 }  // namespace
