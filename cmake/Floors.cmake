@@ -13,7 +13,7 @@ list(APPEND CAELIX_HOST_FOLDERS scene/menus/go_menu_names.cpp app/printing/print
 list(APPEND CAELIX_HOST_FOLDERS plugins/links plugins/bridge plugins/online)
 list(APPEND CAELIX_HOST_FOLDERS plugins/hud/chooser_list.cpp plugins/hud/hud_settings.cpp plugins/hrdiagram)
 list(APPEND CAELIX_HOST_FOLDERS panels/find/common_names.cpp panels/time/date_field_rules.cpp panels/widgets/number_text.cpp)
-list(APPEND CAELIX_HOST_FOLDERS stars/chunks stars/catalogues stars/options stars/layer)
+list(APPEND CAELIX_HOST_FOLDERS stars/chunks stars/catalogues stars/search stars/options stars/layer)
 list(APPEND CAELIX_HOST_FOLDERS stars/selections stars/converters)
 list(APPEND CAELIX_HOST_FOLDERS solarsystem/orbits)
 list(APPEND CAELIX_HOST_FOLDERS ephemeris/drawing/screen)

@@ -13,7 +13,8 @@ their own library) the use is PUBLIC, else PRIVATE. The check fails
   - when a library stands higher than one floor above the highest it uses.
 A declaration with no include behind it is allowed (a call through a hook links, and includes
 nothing). tools/floors-allowed.txt may list includes ("file: included header") that the check lets
-through; it may only shrink.
+through; it may only shrink. tools/folder-fences.txt names folders that keep out of others even
+within their library ("folder: kept-out folders"); the check fails on an include across one.
 Usage: tools/check-floors.py [--write] [--list] [root] | --self-test
   --write  rewrites every declaration from the includes (the libraries' link-only uses kept)
   --list   prints each library's uses as the includes give them"""
@@ -260,10 +261,33 @@ def write(root, libraries, uses, say=print):
             say(f'check-floors: wrote {os.path.relpath(path, root)}')
 
 
+def fence_problems(root, libraries, by_folder):
+    """The includes that cross a fence of tools/folder-fences.txt ("folder: kept-out folders")."""
+    fences = []
+    for line in read_lines(os.path.join(root, 'tools', 'folder-fences.txt')):
+        folder, _, kept_out = line.partition(':')
+        fences.append((folder.strip(), kept_out.split()))
+    problems = []
+    for folder, kept_out in fences:
+        if not os.path.isdir(os.path.join(root, folder)):
+            problems.append(f'tools/folder-fences.txt: there is no folder {folder}')
+    includes = includes_of(root, libraries, by_folder) if fences else {}
+    for path, found in sorted(includes.items()):
+        for folder, kept_out in fences:
+            if not path.startswith(folder + '/'):
+                continue
+            for number, header in found:
+                crossed = next((out for out in kept_out if header.startswith(out + '/')), None)
+                if crossed:
+                    problems.append(f'{path}:{number}: includes {header} ({folder} keeps out of {crossed}, '
+                                    f'tools/folder-fences.txt)')
+    return problems
+
+
 def problems_of(root):
     libraries = load_libraries(root)
     by_folder = {folder: library for library in libraries for folder in library.folders}
-    problems = read_declarations(root, libraries)
+    problems = read_declarations(root, libraries) + fence_problems(root, libraries, by_folder)
     return check(root, libraries, *used_libraries(root, libraries, by_folder), problems)
 
 
@@ -293,6 +317,11 @@ def self_test():
         'tools/floors.txt': 'a\na/b\nc\ne\n',                                   # e could share b's floor
         'e/CMakeLists.txt': 'caelix_library(caelix_e\n  PRIVATE caelix_a)\n',
         'e/five.cpp': '#include "a/one.h"\n',
+        # a/b/fenced keeps out of a/b/other, within its library, and of c's headers
+        'tools/folder-fences.txt': 'a/b/fenced: a/b/other c\nmissing: a\n',
+        'a/b/fenced/six.cpp': '#include "a/b/fenced/six.h"\n#include "a/b/other/seven.h"\n#include "a/one.h"\n',
+        'a/b/fenced/six.h': '#include "a/b/two.h"\n',
+        'a/b/other/seven.h': '#include "a/b/two.h"\n',
     }
     expected = ['a/b/two.h:1: includes a/one.h: caelix_a_b must declare caelix_a PUBLIC',
                 'a/one.cpp:1: includes a/b/two.h (a -> a/b, up)',
@@ -300,7 +329,9 @@ def self_test():
                 'caelix_a_b uses caelix_c (up tools/floors.txt)',
                 'c/CMakeLists.txt: caelix_c declares caelix_d, no library',
                 'caelix_e could stand on floor 2 of tools/floors.txt',
-                'the declared uses form a cycle: caelix_a_b -> caelix_c -> caelix_a_b']
+                'the declared uses form a cycle: caelix_a_b -> caelix_c -> caelix_a_b',
+                'a/b/fenced/six.cpp:2: includes a/b/other/seven.h (a/b/fenced keeps out of a/b/other',
+                'tools/folder-fences.txt: there is no folder missing']
     with tempfile.TemporaryDirectory() as root:
         make_tree(root, clean)
         complaints = problems_of(root)
@@ -319,11 +350,14 @@ def self_test():
         read_declarations(root, libraries)
         write(root, libraries, used_libraries(root, libraries, by_folder)[0], say=lambda _: None)
         complaints = problems_of(root)
-        if sorted(complaints) != ['a/one.cpp:1: includes a/b/two.h (a -> a/b, up)',
+        if sorted(complaints) != ['a/b/fenced/six.cpp:2: includes a/b/other/seven.h (a/b/fenced keeps out of '
+                                  'a/b/other, tools/folder-fences.txt)',
+                                  'a/one.cpp:1: includes a/b/two.h (a -> a/b, up)',
                                   'caelix_a uses caelix_a_b (up tools/floors.txt)',
                                   'caelix_a_b uses caelix_c (up tools/floors.txt)',
                                   'caelix_e could stand on floor 2 of tools/floors.txt, just above what it uses',
-                                  'the declared uses form a cycle: caelix_a -> caelix_a_b -> caelix_a']:
+                                  'the declared uses form a cycle: caelix_a -> caelix_a_b -> caelix_a',
+                                  'tools/folder-fences.txt: there is no folder missing']:
             print('check-floors self-test: after --write got', complaints, file=sys.stderr)
             return 1
     print('check-floors self-test: passed')
@@ -349,6 +383,7 @@ def main():
     if '--write' in sys.argv:
         write(root, libraries, uses)
         return 0
+    problems += fence_problems(root, libraries, by_folder)
     check(root, libraries, uses, upward, problems)
     for problem in problems:
         print(problem)

@@ -4,8 +4,6 @@
 #include <cstring>
 
 #include "foundation/io/stream.h"
-#include "scene/find/search_query.h"
-#include "scene/selection/selection_list.h"
 #include "stars/catalogues/ht_lookup_tables.h"
 #include "stars/catalogues/ht_star_record.h"
 #include "stars/catalogues/packed_star_record.h"
@@ -14,16 +12,6 @@
 #include "stars/selections/sao_selection.h"
 #include "stars/selections/star_selection.h"
 #include "stars/star_string_lists.h"
-
-namespace {
-
-bool StartsWithItem(const LString& text, int16_t list, int16_t item, uint8_t& length) {
-    const LStr255 prefix(list, item);
-    length = prefix.Length();
-    return length > 0 && text.StartsWith(prefix.TextPtr(), prefix.Length());
-}
-
-}  // namespace
 
 HubbleHeader::HubbleHeader(LStream& stream) : MetaChunkedHeader(stream) {
     flags = stream.ReadUByte();
@@ -150,54 +138,4 @@ std::unique_ptr<TSelection> THubbleStarsDI::MakeSelectionFromBestHit() {
     std::unique_ptr<THubbleSelection> star = MakeSelection(mBestHit);
     star->SetPickDistance(mBestDistance);
     return star;
-}
-
-// ---- the search by designation ----
-
-TChunker& THubbleStarsDI::SearchChunker() {
-    if (!mChunker) {
-        TGridTables tables;
-        GetTables(tables);
-        mChunker = std::make_unique<TChunker>(4, GetColumns(), GetRows(), &tables, this);
-    }
-    return *mChunker;
-}
-
-void THubbleStarsDI::FindStar(const unsigned char* first, uint32_t byteSize) {
-    if (mFound) return;
-    for (uint32_t i = 0; i < byteSize / kPackedStarRecordSize; ++i) {
-        const unsigned char* record = first + size_t(i) * kPackedStarRecordSize;
-        if (!IsStarShown(record, mFindOptions) || StarRecordStarNumber(record) != mWantedNumber ||
-            StarRecordRegion(record) != mWantedRegion)
-            continue;
-        std::memcpy(mFoundRecord, record, kPackedStarRecordSize);
-        mFound = true;
-        SearchChunker().ClearWanted();   // no further chunk is visited
-        return;
-    }
-}
-
-void THubbleStarsDI::FindStarsByIdentifier(const TSearchQuery& query, TSelectionList& results,
-                                           TSituation* situation) {
-    mWantedRegion = mWantedNumber = mWantedComponent = 0;
-    mFound = false;
-    const LStr255& text = query.GetText();
-    uint8_t prefix = 0;
-    if (!StartsWithItem(text, kStarCatalogueWordsListID, 4, prefix) &&
-        !StartsWithItem(text, kTychoDesignationWordsListID, 1, prefix))
-        return;
-    LStr255 rest;
-    rest.AssignSubstring(text, uint8_t(prefix + 1), uint8_t(text.Length() - prefix));
-    if (!HTStarParseIdentifier(rest, mWantedRegion, mWantedNumber, mWantedComponent)) return;
-    double north, south, west, east;
-    if (!HTRegionBounds(mWantedRegion, north, south, west, east)) return;
-    mFindOptions = TStarSelection::StarOptionsOf(situation);
-    TChunker& chunker = SearchChunker();
-    chunker.WantRange(north, south, west, east);
-    RunChunkAction(nullptr, &chunker, FindAction());
-    chunker.ClearWanted();
-    mFindOptions = nullptr;
-    if (!mFound) return;
-    std::unique_ptr<THubbleSelection> star = MakeSelection(mFoundRecord);
-    if (PassesHorizon(*star, query, situation)) results.Append(std::move(star));
 }

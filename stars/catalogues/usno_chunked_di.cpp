@@ -7,17 +7,13 @@
 
 #include "foundation/io/file_stream.h"
 #include "foundation/values/value_list_text.h"
-#include "scene/find/search_query.h"
-#include "scene/selection/selection_list.h"
 #include "stars/catalogues/plugin_star_line.h"
 #include "stars/options/star_options.h"
 #include "stars/selections/usno_selection.h"
 
 namespace {
 
-constexpr double kFindRadiusCosine = 0.99999999994240940;   // cos(70")
 constexpr int16_t kCatalogueFolderItem = 10;
-
 
 }  // namespace
 
@@ -160,39 +156,6 @@ std::unique_ptr<TSelection> TUSNOChunkedDI::MakeSelectionFromBestHit() {
     auto star = std::make_unique<TUSNOSelection>(mFoundRecord);
     star->SetPickDistance(mBestDistance);
     return star;
-}
-
-void TUSNOChunkedDI::FindStar(const USNOStarRecord* records, uint32_t count) {
-    for (uint32_t i = 0; i < count && !mFound; ++i) {
-        const TCartesian d = USNODirection(records[i]);
-        if (d.x * mSoughtDirection.x + d.y * mSoughtDirection.y + d.z * mSoughtDirection.z <= kFindRadiusCosine)
-            continue;
-        mFoundRecord = records[i];
-        if (WithoutBlanks(USNODesignation(records[i])) == mSoughtDesignation) mFound = true;
-    }
-}
-
-void TUSNOChunkedDI::FindStarsByIdentifier(const TSearchQuery& query, TSelectionList& results, TSituation* situation) {
-    mFound = false;
-    const std::string text = ToStdString(query.GetText());
-    const std::optional<USNOPosition> position = ParseUSNODesignation(text);
-    if (!position) return;
-    mSoughtDesignation = WithoutBlanks(text);
-    const double c = std::cos(position->declination);
-    mSoughtDirection = TCartesian(c * std::cos(position->rightAscension), c * std::sin(position->rightAscension),
-                                  std::sin(position->declination));
-    mSearchGrid->WantRange(position->declination, position->declination, position->rightAscension,
-                           position->rightAscension);
-    RunChunkAction(nullptr, mSearchGrid.get(), FindAction());
-    mSearchGrid->ClearWanted();
-    if (!mFound) return;
-    auto star = std::make_unique<TUSNOSelection>(mFoundRecord);
-    if (query.GetHorizonFilter() && situation != nullptr) {
-        TSpherical local;
-        star->GetPositionInSystem(local, situation);
-        if (local.latitude < 0.0) return;
-    }
-    results.Append(std::move(star));
 }
 
 std::string CatalogueFolderName() {

@@ -9,17 +9,11 @@
 #include "stars/catalogues/ht_lookup_tables.h"
 #include "stars/catalogues/ht_star_names.h"
 #include "stars/catalogues/ht_stars_di.h"
+#include "stars/search/list_item_prefix.h"
 #include "stars/selections/ht_selection.h"
 #include "stars/star_string_lists.h"
 
 namespace {
-
-bool StartsWithItem(const LString& text, int16_t list, int16_t item, uint8_t& length) {
-    LStr255 prefix;
-    prefix.AssignStringListItem(list, item);
-    length = prefix.Length();
-    return length > 0 && text.StartsWith(prefix.TextPtr(), prefix.Length());
-}
 
 // The digits of the text as one number; 0 when there are none or they do not fit 32 bits.
 int32_t DigitsAsNumber(const LString& text) {
@@ -123,11 +117,11 @@ void THTStarsDI::FindStarsByIdentifier(const TSearchQuery& query, TSelectionList
     const LStr255& text = query.GetText();
     uint8_t prefix = 0;
     bool identified = false;
-    if (StartsWithItem(text, kStarCatalogueWordsListID, 3, prefix)) {
+    if (StartsWithListItem(text, kStarCatalogueWordsListID, 3, prefix)) {
         FindByHipparcosNumber(DigitsAsNumber(text));
         identified = true;
-    } else if (StartsWithItem(text, kStarCatalogueWordsListID, 4, prefix) ||
-               StartsWithItem(text, kTychoDesignationWordsListID, 1, prefix)) {
+    } else if (StartsWithListItem(text, kStarCatalogueWordsListID, 4, prefix) ||
+               StartsWithListItem(text, kTychoDesignationWordsListID, 1, prefix)) {
         LStr255 rest;
         rest.AssignSubstring(text, uint8_t(prefix + 1), uint8_t(text.Length() - prefix));
         FindByTychoIdentifier(rest);
