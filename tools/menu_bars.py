@@ -44,17 +44,23 @@ def accelerator(key):
 
 
 def parse(text, where='table'):
-    """The editions {letter: bar id} and the rows as a tree: (mask, kind, fields, children)."""
+    """The editions {letter: bar id} and the rows as a tree of dicts (editions, kind, place,
+    children; name, title, key and shows_only as the kind has them), or a TableError."""
     editions, root, stack = {}, [], []
     for number, raw in enumerate(text.splitlines(), 1):
         line = raw.strip()
         if not line or line.startswith('#'):
             continue
         place = f'{where}:{number}'
-        words = shlex.split(line, posix=False)
+        try:
+            words = shlex.split(line, posix=False)
+        except ValueError as error:
+            raise TableError(f'{place}: {error}') from None
         if words[0] == 'bars':
             pairs = words[1:]
-            editions = {pairs[i]: int(pairs[i + 1]) for i in range(0, len(pairs) - 1, 2)}
+            if len(pairs) % 2 or not all(p.isdigit() for p in pairs[1::2]):
+                raise TableError(f'{place}: the bars line pairs each edition letter with a menu bar id')
+            editions = dict(zip(pairs[0::2], map(int, pairs[1::2])))
             continue
         if words == ['end']:
             if not stack:
@@ -82,10 +88,11 @@ def parse(text, where='table'):
             row['name'], row['key'] = rest
         else:
             raise TableError(f'{place}: cannot read "{line}"')
-        try:
-            accelerator(row['key']) if row.get('key') else None
-        except TableError as error:
-            raise TableError(f'{place}: {error}') from None
+        if row.get('key'):
+            try:
+                accelerator(row['key'])
+            except TableError as error:
+                raise TableError(f'{place}: {error}') from None
         (stack[-1]['children'] if stack else root).append(row)
         if kind == 'menu':
             stack.append(row)
