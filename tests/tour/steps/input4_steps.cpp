@@ -1,5 +1,5 @@
 // What the user typed is taken as shown, or the change is told: a place typed into the first
-// start's list and set at once is the place saved.
+// start's list and set at once is the place saved; numbers past a field's range are told.
 #include <windows.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tour/tour_driver.h"
+#include "tour/steps/typed_fields.h"
 
 namespace {
 
@@ -48,6 +49,25 @@ std::vector<double> SavedValues(const std::string& saved, const std::string& key
     return values;
 }
 
+// Replaces a field's text: a click in it, and once the click has given it the keyboard (a
+// selection made before would go with the click), all of it selected and the text typed.
+void TypeAfresh(tour::Driver& tour, HWND field, const std::string& text) {
+    RECT r{};
+    GetClientRect(field, &r);
+    tour.Click(field, POINT{r.right / 2, r.bottom / 2});
+    const auto focus = [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetWindowThreadProcessId(field, nullptr), &info);
+        return info.hwndFocus;
+    };
+    tour.WaitUntil([&] { return focus() == field && (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0; }, 5000);
+    tour.Settle(1000);
+    SendMessageA(field, EM_SETSEL, 0, -1);
+    tour.Type(text);
+    tour.Settle();
+}
+
 }  // namespace
 
 // "Sydney" typed into the question's place list names Sydney above the list; Set Home taken at
@@ -77,3 +97,87 @@ TOUR_STEP("Y1", "input4_home_question_sets_the_place_just_typed") {
     tour.Restart();
 }
 
+// The Viewing Location dialog's zone "99" is refused with a message, on leaving the field or
+// on OK, and the dialog stays.
+TOUR_STEP("Y2a", "input4_zone_99_is_told") {
+    using namespace typed_fields;
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"View", "Viewing Location..."});
+    HWND dialog = tour.WaitForWindow("Viewing Location");
+    tour.Settle();
+    const std::vector<HWND> fields = EditFields(tour, dialog);
+    TOUR_CHECK(fields.size() >= 4, "the dialog has " + std::to_string(fields.size()) + " edit fields");
+    HWND zone = fields[3];
+    TypeAfresh(tour, zone, "99");
+    TOUR_CHECK(tour.Text(zone) == "99", "the zone reads \"" + tour.Text(zone) + "\" after \"99\" was typed");
+    tour.Key(VK_TAB);
+    tour.Settle();
+    tour.Note("the zone reads \"" + tour.Text(zone) + "\" after Tab");
+    HWND alert = WaitForAlert(tour, 3000);
+    if (alert == nullptr) {
+        tour.PressButton(dialog, "OK");
+        alert = WaitForAlert(tour, 8000);
+    }
+    tour.Screenshot("told");
+    TOUR_CHECK(alert != nullptr, "the zone \"99\" was taken without a word (it reads \"" + tour.Text(zone) + "\")");
+    Dismiss(tour, alert);
+    tour.Restart();
+}
+
+// Preferences' undo levels "-5x": the letter is refused as it is typed, and the -5 left in
+// the field is pulled in to the fewest levels, 2, with a message when the field is left (it
+// was taken as 2 without one).
+TOUR_STEP("Y2b", "input4_undo_levels_below_the_fewest_are_told") {
+    using namespace typed_fields;
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", "Preferences..."});
+    HWND preferences = tour.WaitForWindow("Preferences");
+    tour.Settle();
+    // The General page's one edit field, beside "Undo levels:" (the label is drawn, not a window).
+    HWND undo = nullptr;
+    for (HWND field : EditFields(tour, preferences))
+        if (IsWindowVisible(field) && tour.Text(field) == "50") undo = field;
+    TOUR_CHECK(undo != nullptr, "no field showing the 50 undo levels in Preferences");
+    TypeAfresh(tour, undo, "-5x");
+    TOUR_CHECK(tour.Text(undo) == "-5", "the field reads \"" + tour.Text(undo) + "\" after \"-5x\" was typed");
+    // Left as a person leaves it: the window closed.
+    tour.CloseWindow(preferences);
+    HWND alert = WaitForAlert(tour, 8000);
+    tour.Screenshot("told");
+    TOUR_CHECK(alert != nullptr, "undo levels \"-5\" were taken without a word");
+    Dismiss(tour, alert);
+    tour.ChooseMenu(sky, {"File", "Preferences..."});
+    preferences = tour.WaitForWindow("Preferences");
+    tour.Settle();
+    bool two = false;
+    for (HWND field : EditFields(tour, preferences)) two = two || (IsWindowVisible(field) && tour.Text(field) == "2");
+    TOUR_CHECK(two, "Preferences do not show the 2 undo levels taken");
+    tour.Restart();
+}
+
+// A year of six digits typed into the date lies past the years every edition shows: it is
+// pulled in with a message (the standard edition's 99999 as well).
+TOUR_STEP("Y2c", "input4_year_99999_is_told") {
+    using namespace typed_fields;
+    // The editions whose time bar stands in the sky window.
+    const std::pair<const char*, const char*> editions[] = {
+        {"/edition:ferrow", "Caelix - "}, {"/edition:zentor", "Caelix Zentor - "}, {"/edition:tavisk", "Caelix Tavisk - "}};
+    for (const auto& [edition, title] : editions) {
+        tour.RestartWithSwitch(edition, title);
+        HWND sky = tour.SkyWindow();
+        tour.Activate(sky);
+        tour.ParkPointer();
+        tour.Settle();
+        const RECT year = DateParts(tour, sky)[2];
+        tour.Click(sky, POINT{(year.left + year.right) / 2, (year.top + year.bottom) / 2});
+        const std::string typed = std::string(edition) == "/edition:ferrow" ? "99999" : "999999";
+        tour.Type(typed);
+        HWND alert = WaitForAlert(tour, 10000);
+        tour.Screenshot(edition + 9);
+        TOUR_CHECK(alert != nullptr, std::string(edition) + ": the year " + typed + " was changed without a word");
+        Dismiss(tour, alert);
+    }
+    tour.Restart();
+}
