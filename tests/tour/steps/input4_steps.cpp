@@ -1,5 +1,6 @@
-// What the user typed is taken as shown, or the change is told: a place typed into the first
-// start's list and set at once is the place saved; numbers past a field's range are told.
+// What the user typed or opened is taken as shown, or the change is told: a place typed into
+// the first start's list and set at once is the place saved; numbers past a field's range
+// are told; a document dated past the edition's years is moved with a word.
 #include <windows.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "tour/tour_driver.h"
+#include "tour/steps/document_windows.h"
 #include "tour/steps/typed_fields.h"
 
 namespace {
@@ -94,6 +96,36 @@ TOUR_STEP("Y1", "input4_home_question_sets_the_place_just_typed") {
     bool named = false;
     for (double v : latitudes) named = named || std::fabs(v) > 0.1;
     TOUR_CHECK(named, "Set Home saved a latitude of 0 for Sydney:" + seen);
+    tour.Restart();
+}
+
+// A document dated 4000 AD handed to the Tavisk edition (it stops after 2999) opens at the
+// edition's last day with an alert that names it, answerable by Return (it was moved without
+// a word).
+TOUR_STEP("Y3", "input4_document_past_the_editions_years_is_told") {
+    using namespace typed_fields;
+    tour.RestartWithSwitch("/edition:tavisk", "Caelix Tavisk - ");
+    const std::string folder = document_windows::FreshFolder(tour, "input4");
+    const std::string path = folder + "\\Far.cxf";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "<!-- Caelix value list -->\r\n<values>\r\n"
+               "<entry key=\"Time_JulianDay\" value=\"3182030.5\">\r\n"   // 4000 AD
+               "<entry key=\"Time_RunMode\" value=\"2\">\r\n"
+               "<entry key=\"Location_Kind\" value=\"Surface\">\r\n"
+               "<entry key=\"Body_Code\" value=\"4\">\r\n"
+               "<entry key=\"Latitude\" value=\"51.5074\">\r\n"
+               "<entry key=\"Longitude\" value=\"-0.1278\">\r\n"
+               "<entry key=\"Time_Zone_Seconds\" value=\"0\">\r\n"
+               "</values>\r\n";
+    }
+    tour.HandOver("\"" + path + "\"");
+    HWND alert = WaitForAlert(tour, 20000);
+    tour.Screenshot("told");
+    TOUR_CHECK(alert != nullptr, "the document of 4000 AD was moved into the edition's years without a word");
+    // Its texts are drawn, not windows: the screenshot shows the date named.
+    Dismiss(tour, alert);
+    TOUR_CHECK(WaitForAlert(tour, 3000) == nullptr, "the move was told twice");
     tour.Restart();
 }
 
