@@ -1,6 +1,7 @@
 // What the user typed or opened is taken as shown, or the change is told: a place typed into
 // the first start's list and set at once is the place saved; numbers past a field's range
-// are told; a document dated past the edition's years is moved with a word.
+// are told; a document dated past the edition's years is moved with a word; a one-digit day
+// stands against its separators.
 #include <windows.h>
 
 #include <cmath>
@@ -126,6 +127,34 @@ TOUR_STEP("Y3", "input4_document_past_the_editions_years_is_told") {
     // Its texts are drawn, not windows: the screenshot shows the date named.
     Dismiss(tour, alert);
     TOUR_CHECK(WaitForAlert(tour, 3000) == nullptr, "the move was told twice");
+    tour.Restart();
+}
+
+// The 6th of February reads "2/6/2026": the gap before a one-digit day is that of the
+// separator alone, as before the year (it stood a digit's width apart, "2/ 6/2026").
+TOUR_STEP("Y4", "input4_one_digit_day_stands_against_its_separators") {
+    using namespace typed_fields;
+    for (const char* edition : {"/edition:zentor", "/edition:ferrow"}) {
+        tour.RestartWithSwitch(edition, std::string(edition) == "/edition:zentor" ? "Caelix Zentor - " : "Caelix - ");
+        HWND sky = tour.SkyWindow();
+        tour.Activate(sky);
+        tour.ParkPointer();
+        tour.Settle();
+        const RECT month = DateParts(tour, sky)[0];
+        tour.Click(sky, POINT{(month.left + month.right) / 2, (month.top + month.bottom) / 2});
+        tour.Type("2");
+        tour.Key(VK_TAB);
+        tour.Type("6");
+        tour.Key(VK_RETURN);
+        tour.ParkPointer();
+        tour.Settle();
+        const std::vector<RECT> parts = DateParts(tour, sky);
+        tour.Screenshot(edition + 10);
+        const int beforeDay = parts[1].left - parts[0].right, beforeYear = parts[2].left - parts[1].right;
+        TOUR_CHECK(std::abs(beforeDay - beforeYear) <= 2,
+                   std::string(edition) + ": the day stands " + std::to_string(beforeDay) +
+                       " px after the month but the year " + std::to_string(beforeYear) + " px after the day");
+    }
     tour.Restart();
 }
 
