@@ -164,6 +164,19 @@ int32_t ComparePlaceRows(const PlaceRowKey& a, const PlaceRowKey& b, uint32_t co
     return descending ? -c : c;
 }
 
+bool PlaceRowAnswersTyping(const PlaceRowKey& row, const std::string& typed, uint32_t column) {
+    const std::string* value = nullptr;
+    switch (column) {
+    case kPlaceColumnCity: value = &row.name; break;
+    case kPlaceColumnCountry: value = &row.country; break;
+    case kPlaceColumnProvince: value = &row.province; break;
+    case kPlaceColumnLatitude:
+    case kPlaceColumnLongitude: return true;
+    default: return false;
+    }
+    return Upper(*value).starts_with(Upper(typed));
+}
+
 int32_t ComparePlaceRowToKey(const PlaceRowKey& row, const std::string& key, uint32_t column, bool descending) {
     int32_t c = 0;
     switch (column) {

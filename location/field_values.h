@@ -59,3 +59,6 @@ int32_t ComparePlaceRows(const PlaceRowKey& a, const PlaceRowKey& b, uint32_t co
 // latitude and longitude the key is degrees and a row lies before it when its value is
 // larger, after it otherwise. Zero for an unknown column.
 int32_t ComparePlaceRowToKey(const PlaceRowKey& row, const std::string& key, uint32_t column, bool descending);
+// Whether the row the typed text finds is the place it names: a text column's value begins
+// with the text (upper-cased); an angle column takes the nearest row; an unknown column none.
+bool PlaceRowAnswersTyping(const PlaceRowKey& row, const std::string& typed, uint32_t column);

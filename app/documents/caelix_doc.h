@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 // TCaelixDoc: the program's document, one sky window showing one situation, with an
 // optional file behind it. It stands between the sky window and the application in the
 // commander chain, handles the file commands, asks before unsaved changes are lost and is
@@ -138,8 +139,12 @@ private:
     // A document read from a file writes or uploads snapshots only once the user agreed;
     // otherwise its outputs are switched off.
     void ConfirmSnapshotOutputs();
+    // A document dated outside the years this edition shows moves to the nearest day it
+    // shows, and the user is told once, from the main loop (a drop waits for its answer).
+    void MoveDateIntoEdition();
 
     TSituation* mSituation = nullptr;   // a sub-commander of the window, deleted with it
+    double mDayAsRead = std::numeric_limits<double>::quiet_NaN();   // the file's own day, before any clamp
     std::unique_ptr<class TFastHandleStream> mSavedOptionSets;   // while the print options stand in
 };
 

@@ -4,6 +4,10 @@
 
 #include <windows.h>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <utility>
 
 #include "app/app_string_lists.h"
 #include "app/documents/document_texts.h"
@@ -22,6 +26,12 @@
 #include "framework/app/application.h"
 #include "framework/framework_string_lists.h"
 #include "framework/windows/alert.h"
+#include "framework/app/main_loop_work.h"
+#include "foundation/time/date_text.h"
+#include "foundation/time/edition_limits.h"
+#include "foundation/time/flowing_time.h"
+#include "location/location.h"
+#include "panels/panel_string_lists.h"
 #include "layers/info/info_options.h"
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
@@ -158,6 +168,17 @@ bool TCaelixDoc::ReadFile(const std::vector<uint8_t>& bytes, const FSSpec& name,
 
 namespace {
 
+// The day a document's file names as a number (not "Now" or "Noon"), or NaN.
+double DocumentDayOf(const TValueList& list) {
+    constexpr int16_t kDocumentDayKey = 1;   // of the time keys
+    LStr255 text;
+    if (!list.GetString(kTimeKeysListID, kDocumentDayKey, text)) return std::nan("");
+    const std::string digits = ToStdString(text);
+    char* end = nullptr;
+    const double day = std::strtod(digits.c_str(), &end);
+    return end != digits.c_str() && std::isfinite(day) ? day : std::nan("");
+}
+
 // While a document reads its own file, empty overlay notes take the file's name.
 class StNotesFileName {
 public:
@@ -195,8 +216,33 @@ bool TCaelixDoc::OpenFile(const FSSpec& spec, bool applyPlacement) {
     SetHasFile(true);
     TitleFromSpec(spec);
     ConfirmSnapshotOutputs();
+    MoveDateIntoEdition();
     SetModified(false);
     return true;
+}
+
+void TCaelixDoc::MoveDateIntoEdition() {
+    enum : int16_t { kOutsideEditionItem = 7, kDocumentDateMovedItem = 19 };
+    const double read = std::exchange(mDayAsRead, std::numeric_limits<double>::quiet_NaN());
+    TFlowingTime* time = mSituation != nullptr ? mSituation->GetTime() : nullptr;
+    TLocation* location = mSituation != nullptr ? mSituation->GetLocation() : nullptr;
+    if (time == nullptr || location == nullptr) return;
+    // The clock may have been clamped while the file was read: the file's own day decides.
+    const double day = std::isnan(read) ? time->GetJulianDay() : read;
+    const double moved = std::clamp(day, GetEarliestJulianDay(), GetLatestJulianDay());
+    if (!(moved != day)) return;
+    time->StoreJulianDay(moved, true);
+    DateTimeRecord date;
+    location->GetLocalDate(date);
+    LStr255 dateText, timeText;
+    FormatDateTime(date, dateText, timeText, false, 0);
+    std::string explanation = ToStdString(LStr255(kFieldRefusalsListID, kDocumentDateMovedItem));
+    if (const size_t at = explanation.find("^0"); at != std::string::npos)
+        explanation.replace(at, 2, ToStdString(dateText) + " " + ToStdString(timeText));
+    const LStr255 message(kFieldRefusalsListID, kOutsideEditionItem), told(explanation.c_str());
+    PostMainLoopWork([message, told] {
+        ShowAlertDialog(0, kFieldRefusalsListID, message, told, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    });
 }
 
 void TCaelixDoc::Revert() {
@@ -211,6 +257,7 @@ void TCaelixDoc::Revert() {
     if (ReadFile(bytes, file->Spec(), true, false)) {
         mSituation->SubmitUndoableAction(new TUberAction(std::move(before), this, kRevertUndoItem));
         ConfirmSnapshotOutputs();
+        MoveDateIntoEdition();
     }
     SetModified(false);
 }
@@ -267,6 +314,7 @@ void TCaelixDoc::ReadSituationValues(const TValueList& list) {
         TSceneSettings settings;
         TScene* scene = GetScene();
         if (scene != nullptr) TScene::ReadSettings(list, settings);
+        mDayAsRead = DocumentDayOf(list);
         mSituation->ReadFromValueList(list);
         if (scene != nullptr) scene->ApplySettings(settings);
         if (scene != nullptr) ReadSkyDivider(GetWindow(), list);

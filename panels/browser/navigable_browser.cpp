@@ -129,6 +129,13 @@ void TNavigableBrowser::AddTypedChar(unsigned char c) {
     mTypingTimeout->AddChar(c);
 }
 
+LStr255 TNavigableBrowser::TakePendingTyping() {
+    if (mTypingTimeout == nullptr || mTypingTimeout->GetDeadline() == 0) return LStr255();
+    const LStr255 typed(mTypingTimeout->GetTyped());
+    mTypingTimeout->Reset();
+    return typed;
+}
+
 void TNavigableBrowser::SelectByTypedText(const LString& text) {
     TDataBrowserItem* row = mBrowser->GetItemAt(&text);
     if (row == nullptr) return;

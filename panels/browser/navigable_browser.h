@@ -48,6 +48,9 @@ public:
     virtual void AddTypedChar(unsigned char c);
     virtual void HandleNavigationKey(const ToolboxEventRecord& event);
     virtual void SelectByTypedText(const LString& text);
+    // The typed text that has not yet selected a row (empty when none); it will not select one
+    // later: the caller settles it now.
+    LStr255 TakePendingTyping();
     // Page Down (direction 1) or Page Up (-1).
     void PageBy(int direction);
 

@@ -226,7 +226,16 @@ void TEditTimeView::BuildDateFields(int16_t x, int16_t bottom) {
         if (i > 0) {
             right = int16_t(right - separator.h);
             mDateSeparators[i - 1] = QDRect{int16_t(bottom - separator.v), right, bottom, int16_t(right + separator.h)};
+            mBuiltDateSeparators[i - 1] = mDateSeparators[i - 1];
         }
+    }
+    for (int i = 0; i < 3; ++i) {
+        switch (kOrders[order][i]) {
+            case kMonth: mDateParts[i] = monthField; break;
+            case kDay: mDateParts[i] = dayField; break;
+            case kYear: mDateParts[i] = yearField; break;
+        }
+        mDateParts[i]->GetFrameRectInWindow(mBuiltDateFrames[i]);
     }
     for (int i = 0; i < 3; ++i) {
         LCommander* first = nullptr;
@@ -271,7 +280,39 @@ void TEditTimeView::RefreshFromValue() {
         else
             mHalfDayField->EnablePane();
     }
+    CloseDateGaps();
     PlaceEraAfterYear();
+}
+
+void TEditTimeView::CloseDateGaps() {
+    if (mDateParts[0] == nullptr) return;
+    int32_t shift = 0;   // how far the parts already placed moved right
+    bool moved = false;
+    for (int i = 2; i >= 0; --i) {
+        TTimeField* part = mDateParts[i];
+        const QDRect& built = mBuiltDateFrames[i];
+        int32_t width = built.right - built.left;
+        if (part != mYearField) {
+            LStr255 text;
+            part->FormatValue(text);
+            width = std::clamp<int32_t>(TextExtent(text, kDigitsFont).h, 1, width);
+        }
+        const int32_t left = built.right + shift - width;
+        QDRect now;
+        part->GetFrameRectInWindow(now);
+        if (now.right - now.left != width) part->GrowFrameBy(int16_t(width - (now.right - now.left)), 0, false);
+        if (now.left != left) part->ShiftFrameBy(left - now.left, 0, false);
+        if (part == mYearField && mEraField != nullptr && now.left != left) mEraField->ShiftFrameBy(left - now.left, 0, false);
+        moved = moved || now.left != left || now.right - now.left != width;
+        shift += (built.right - built.left) - width;
+        if (i > 0) {
+            QDRect separator = mBuiltDateSeparators[i - 1];
+            separator.left = int16_t(separator.left + shift);
+            separator.right = int16_t(separator.right + shift);
+            mDateSeparators[i - 1] = separator;
+        }
+    }
+    if (moved) InvalidateFrame();
 }
 
 void TEditTimeView::ApplyEditedValue(bool immediately) {

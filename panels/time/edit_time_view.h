@@ -62,6 +62,9 @@ private:
     void BuildDaylightButton();
     // The era stands one space after the year's digits, however many the year has.
     void PlaceEraAfterYear();
+    // A one-digit month or day takes only its digit's width: the date reads "2/6/2027", the
+    // parts and separators closed up against the date's right end.
+    void CloseDateGaps();
     template <class Field>
     Field* MakeField(PaneIDT id, int16_t left, int16_t top, int16_t width, int16_t height);
 
@@ -80,6 +83,9 @@ private:
     TTimeField* mEraField = nullptr;
     TTextureButton* mDaylightButton = nullptr;   // owned by the view hierarchy
     QDRect mDateSeparators[2]{};
+    QDRect mBuiltDateSeparators[2]{};   // as built for the widest parts
+    TTimeField* mDateParts[3]{};        // in the order shown
+    QDRect mBuiltDateFrames[3]{};       // their frames in the window as built
     QDRect mTimeSeparators[2]{};
     std::vector<TTimeField*> mFields;   // owned by the view hierarchy
     TSituation* mListenedSituation = nullptr;

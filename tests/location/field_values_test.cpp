@@ -150,3 +150,26 @@ TEST(PlaceRowOrderTest, TypedKeysFindTheFirstRowNotBeforeThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The row a name typed into the list finds is taken only when it is the place named: the
+// nearest row after "Zurich" is no answer to it (Set Home once saved the place before).
+TEST(PlaceRowOrderTest, TheRowATypedNameFindsAnswersItOnlyWhenItBeginsWithIt) {
+    PlaceRowKey sydney{"Sydney", "Australia", "New South Wales", -0.59, 2.64, 1};
+    struct Case {
+        const char* typed;
+        uint32_t column;
+        bool answers;
+    } cases[] = {
+        {"Syd", kPlaceColumnCity, true},        {"sydney", kPlaceColumnCity, true},
+        {"Sydneys", kPlaceColumnCity, false},   {"Zurich", kPlaceColumnCity, false},
+        {"aus", kPlaceColumnCountry, true},     {"Syd", kPlaceColumnCountry, false},
+        {"New S", kPlaceColumnProvince, true},  {"-33", kPlaceColumnLatitude, true},
+        {"Syd", 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceRowAnswersTyping(sydney, c.typed, c.column), c.answers) << c.typed << " in " << std::hex << c.column;
+}
+
+}  // namespace

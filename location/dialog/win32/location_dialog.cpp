@@ -15,7 +15,10 @@
 #include "framework/controls/control.h"
 #include "framework/registry/layout_creation.h"
 #include "framework/views/view.h"
+#include "location/dialog/win32/location_list.h"
 #include "location/dialog/win32/planet_popup.h"
+#include "framework/windows/alert.h"
+#include "panels/panel_string_lists.h"
 #include "location/home_location.h"
 #include "location/planet_location.h"
 #include "location/spaceship_location.h"
@@ -33,6 +36,7 @@ constexpr double kOrbitAnchorRadii = 2.0;
 constexpr double kLiftOffRadiusAU = 3.342293562027895e-07;   // 50 km
 constexpr double kLiftOffBelowMetres = 100.0;
 constexpr double kLiftOffKilometres = 1000.0;
+constexpr int16_t kNoPlaceTypedItem = 17, kPlaceKeptItem = 18;   // field refusals
 
 LControl* FindControl(LView& view, PaneIDT id) { return dynamic_cast<LControl*>(view.FindPaneWithId(id)); }
 
@@ -207,6 +211,7 @@ void TLocationDialog::ReceiveMessage(TMessage* message) {
     auto* carried = dynamic_cast<TLocationMessage*>(message);
     switch (number) {
     case msg_OK:
+        if (!SettlePlaceTyping()) return;
         if (auto* fields = dynamic_cast<TLDFields*>(mFieldGroup); fields != nullptr && fields->RefuseUnreadableField())
             return;
         ApplyAndClose();
@@ -271,9 +276,29 @@ void TLocationDialog::GoHome() {
 
 void TLocationDialog::MakeHome() {
     if (dynamic_cast<TPlanetLocation*>(mWorkingLocation) == nullptr) return;
+    if (!SettlePlaceTyping()) return;
     if (auto* fields = dynamic_cast<TLDFields*>(mFieldGroup); fields != nullptr && fields->RefuseUnreadableField())
         return;
     if (SetHomeLocation(*mWorkingLocation)) PerformClose();
+}
+
+bool TLocationDialog::SettlePlaceTyping() {
+    auto* browser = dynamic_cast<TLocationBrowser*>(FindPaneWithId(kPlaceBrowserID));
+    if (browser == nullptr) return true;
+    // The caption already names what was typed; the row it finds is selected now, as the
+    // pause after typing would have done, or the place stays and the user is told.
+    const LStr255 typed = browser->TakePendingTyping();
+    if (typed.Length() == 0) return true;
+    const std::string text(reinterpret_cast<const char*>(typed.TextPtr()), typed.Length());
+    auto* row = dynamic_cast<TLocationItem*>(browser->GetItemAt(&typed));
+    if (row != nullptr && PlaceRowAnswersTyping(row->GetKey(), text, browser->GetSortColumn())) {
+        browser->SelectByTypedText(typed);
+        ShowDescription();
+        return true;
+    }
+    ShowDescription();
+    ShowListNoteAlert(kFieldRefusalsListID, kNoPlaceTypedItem, kPlaceKeptItem);
+    return false;
 }
 
 bool TLocationDialog::MakeSurfaceLocation() {

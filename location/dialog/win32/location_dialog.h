@@ -78,6 +78,9 @@ private:
     void KeepOnScreen();
     void ShowKindInPopups(int16_t paneId);
     void ShowDescription();
+    // Names typed into the place list and not yet taken are taken (the row they name is
+    // selected) before OK or Set Home reads the place; false, the user told, when no row is named.
+    bool SettlePlaceTyping();
     bool MakeSurfaceLocation();
     void MakeSpaceLocation();
     // Whether OK flies to the place: never between bodies unless the preferences allow it.

@@ -454,28 +454,38 @@ protected:
         return problems;
     }
 
-    std::vector<std::string> Check(int16_t id) {
+    // Calls check with each edit field of the layout (made as a window, or as a panel in a
+    // host window) and gathers the problems it gives.
+    template <class Check>
+    std::vector<std::string> CheckEditFields(int16_t id, const Check& check) {
         std::vector<std::string> problems;
         LWindow* window = nullptr;
+        LWindow* host = nullptr;
+        LPane* top = nullptr;
         try {
             window = LWindow::CreateFromLayout(id, application.get());
+            top = window;
         } catch (...) {
-            auto* host = new LWindow(kPanelHostTemplate, windAttr_Regular | windAttr_Enabled, application.get());
-            LPane* panel = CreatePaneFromLayout(id, host, application.get());
-            std::vector<TValidationField*> fields;
-            FindPanes(panel, fields);
-            for (TValidationField* field : fields)
-                for (const std::string& p : CheckField(*field)) problems.push_back(p);
+            host = new LWindow(kPanelHostTemplate, windAttr_Regular | windAttr_Enabled, application.get());
+            top = CreatePaneFromLayout(id, host, application.get());
+        }
+        std::vector<LEditText*> fields;
+        FindPanes(top, fields);
+        for (LEditText* field : fields)
+            for (const std::string& p : check(*field)) problems.push_back(p);
+        if (window != nullptr) CloseLayoutWindow(window);
+        if (host != nullptr) {
             delete host;
             caelix_test::PumpPending();
-            return problems;
         }
-        std::vector<TValidationField*> fields;
-        FindPanes(window, fields);
-        for (TValidationField* field : fields)
-            for (const std::string& p : CheckField(*field)) problems.push_back(p);
-        CloseLayoutWindow(window);
         return problems;
+    }
+
+    std::vector<std::string> Check(int16_t id) {
+        return CheckEditFields(id, [this](LEditText& edit) {
+            auto* field = dynamic_cast<TValidationField*>(&edit);
+            return field != nullptr ? CheckField(*field) : std::vector<std::string>{};
+        });
     }
 };
 
@@ -491,6 +501,41 @@ TEST_F(ShippedNumberFields, RefuseOrPullInWithAMessage) {
         for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << ": " << p;
     }
     RecordProperty("layouts", checked);
+}
+
+// A plain edit field reads a number by no rule of its own: the undo levels and the snapshot
+// period took "-5x" or "12x" as the nearest number without a word, and the sweep above, which
+// sees only number fields, passed them by. A plain field holds text, or is read whole by its
+// dialog, which refuses it on OK; one that holds a number otherwise must be a number field.
+TEST_F(ShippedNumberFields, PlainEditFieldsHoldTextOrAreReadWholeByTheirDialogs) {
+    auto id = [](const char* four) { return PaneIDT(uint32_t(uint8_t(four[0])) << 24 | uint32_t(uint8_t(four[1])) << 16 |
+                                                    uint32_t(uint8_t(four[2])) << 8 | uint8_t(four[3])); };
+    const std::set<PaneIDT> text = {id("Name"), id("Nam1"), id("Nam2"), id("Nam3"), id("City"), id("Prov"),
+                                    id("Coun"), id("Titl"), id("URLe"), id("Lin1"), id("Lin2"), id("i_ue"),
+                                    id("x_ue"), id("Both"), id("Edit"), 20940};
+    // The location dialog's fields and the Centre dialog's (each refused on OK when it does
+    // not read whole or lies outside its range).
+    const std::set<PaneIDT> readWhole = {id("Lat1"), id("Lon1"), id("Elev"), id("Time"), id("xxxx"), id("yyyy"),
+                                         id("zzzz"), id("Radi"), id("Thet"), id("Phi "), id("RAsc"), id("Decl"),
+                                         id("Azim"), id("Alti")};
+    // Numbers that their windows still read by rules of their own, without a refusal of the
+    // dialog's: each is to become a number field or be refused by its window.
+    const std::set<PaneIDT> ownRules = {id("Widt"), id("Heig"), id("Roll"), id("DelH"), id("DelV"), id("Righ"),
+                                        id("EyFi"), id("Magn"), id("Dist"), id("FMBF"), id("Size")};
+    const std::vector<int16_t> ids = ShippedLayoutIDs();
+    ASSERT_GT(ids.size(), 40u) << "the resource file's layouts were not found";
+    for (int16_t layout : ids) {
+        const std::vector<std::string> problems = ProblemsOf(layout, [&](int16_t l) {
+            return CheckEditFields(l, [&](LEditText& field) {
+                const PaneIDT pane = field.GetPaneID();
+                if (dynamic_cast<TValidationField*>(&field) != nullptr || text.count(pane) || readWhole.count(pane) ||
+                    ownRules.count(pane))
+                    return std::vector<std::string>{};
+                return std::vector<std::string>{IdText(pane) + " is a plain edit field that no list names"};
+            });
+        });
+        for (const std::string& p : problems) ADD_FAILURE() << "layout " << layout << ": " << p;
+    }
 }
 
 // A refusal still waiting when its program ends is not told in the next one (the keys'

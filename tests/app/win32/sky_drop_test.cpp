@@ -8,10 +8,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "app/windows/sky_droppers.h"
 #include "foundation/messaging/command_status.h"
+#include "foundation/time/date_text.h"
+#include "foundation/time/edition_limits.h"
 #include "foundation/time/flowing_time.h"
+#include "framework/app/main_loop_work.h"
+#include "location/location.h"
 #include "framework/dragdrop/drag_data.h"
 #include "scene/layers/layer.h"
 #include "scene/options/options.h"
@@ -98,6 +103,40 @@ TEST_F(SkyDrop, ADroppedDocumentOpensIntoThisWindow) {
     EXPECT_NE(Title(doc).find("Dropped"), std::string::npos) << Title(doc);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(gSeams.alerts.empty());
+}
+
+// A document dated past the years the edition shows opens at the last day it shows, and
+// the user is told so once, naming that day, after the drop was answered (it was moved
+// without a word).
+TEST_F(SkyDrop, ADocumentDatedPastTheEditionsYearsIsMovedIntoThemAndToldOnce) {
+    const std::string path = SaveDocumentAt("Far.cxf", 2451545.0);
+    std::string text;
+    {
+        std::ifstream in(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string key = "\"Time_JulianDay\" value=\"";
+    const size_t at = text.find(key);
+    ASSERT_NE(at, std::string::npos) << text;
+    const size_t end = text.find('"', at + key.size());
+    text.replace(at + key.size(), end - at - key.size(), std::to_string(GetLatestJulianDay() + 800000.0));
+    std::ofstream(path, std::ios::binary) << text;
+    clock->SetJulianDay(2455000.0, false);
+    doc->SetModified(false);
+    gSeams.alerts.clear();
+    gSeams.explanations.clear();
+    EXPECT_EQ(DropOnly({path}), 0);
+    EXPECT_TRUE(gSeams.alerts.empty()) << "told inside the drop";
+    for (int pass = 0; pass < 3; ++pass) RunMainLoopWork();
+    EXPECT_NEAR(clock->GetJulianDay(), GetLatestJulianDay(), 1e-6);
+    ASSERT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_EQ(gSeams.alerts[0], "The date must lie within the years this edition shows.");
+    LStr255 date, time;
+    DateTimeRecord shown;
+    situation->GetLocation()->GetLocalDate(shown);
+    FormatDateTime(shown, date, time, false, 0);
+    EXPECT_NE(gSeams.explanations[0].find(ToStdString(date)), std::string::npos) << gSeams.explanations[0];
+    EXPECT_FALSE(doc->IsModified());
 }
 
 TEST_F(SkyDrop, AChangedDocumentAsksFirstAndCancelKeepsIt) {

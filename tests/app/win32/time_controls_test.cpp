@@ -459,6 +459,41 @@ TEST_F(TimeControlsRun, TheEraStandsOneGapAfterTheYearOfAnyLength) {
     EXPECT_EQ(halfDayFrame.left - secondFrame.right, gaps[0]) << "the gap before AM differs from the one before AD";
 }
 
+// A one-digit month or day takes only its digit's width: each date part then stands one
+// separator's width after the part before it, as a two-digit one does ("2/ 6/2027" showed a
+// digit's room before the day), and the date keeps its right end.
+TEST_F(TimeControlsRun, AOneDigitMonthOrDayStandsAgainstItsSeparators) {
+    auto textLeftAndRight = [&](PaneIDT id) {
+        QDRect frame;
+        Field(id)->GetFrameRectInWindow(frame);
+        LStr255 shown;
+        static_cast<TTimeField*>(Field(id))->FormatValue(shown);
+        int16_t baseline = 0;
+        const int32_t width = ThemeGetTextHeight(shown.PStringPtr(), baseline, kDigitsFont, 1).h;
+        // Digits stand at the frame's right end unless the frame is left-justified (the year).
+        return id == kYearFieldID ? std::pair<int32_t, int32_t>{frame.left, frame.left + width}
+                                  : std::pair<int32_t, int32_t>{frame.right - width, frame.right};
+    };
+    std::vector<std::pair<int32_t, PaneIDT>> order;
+    std::vector<int32_t> gaps;
+    int32_t lastEnd = 0;
+    for (const auto& [month, day] : {std::pair{12, 29}, std::pair{2, 6}, std::pair{11, 6}, std::pair{2, 16}}) {
+        SetDate(2027, int16_t(month), int16_t(day));
+        editor->RefreshFromValue();
+        order.clear();
+        for (PaneIDT id : {kMonthFieldID, kDayFieldID, kYearFieldID}) order.emplace_back(textLeftAndRight(id).first, id);
+        std::sort(order.begin(), order.end());
+        for (size_t i = 1; i < order.size(); ++i)
+            gaps.push_back(textLeftAndRight(order[i].second).first - textLeftAndRight(order[i - 1].second).second);
+        QDRect last;
+        Field(order.back().second)->GetFrameRectInWindow(last);
+        if (lastEnd == 0) lastEnd = last.right;
+        EXPECT_EQ(last.right, lastEnd) << month << "/" << day << ": the date's right end moved";
+    }
+    for (size_t i = 0; i < gaps.size(); ++i) EXPECT_EQ(gaps[i], gaps[i % 2]) << "gap " << i;
+    EXPECT_EQ(gaps[0], gaps[1]);
+}
+
 // A pixel of the window's client area. The window's own DC keeps the origin and clip of
 // the pane drawn last (the graph's list, under the scene): a cache DC has neither.
 COLORREF ClientPixel(HWND window, int x, int y) {

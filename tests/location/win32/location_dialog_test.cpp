@@ -407,6 +407,40 @@ TEST_F(LocationDialogRun, TheFirstStartsQuestionIsAnsweredThroughTheDialog) {
     EXPECT_NEAR(GetHomeLocation()->GetLatitude(), -41.25 * kDegree, 1e-9);
 }
 
+// A name typed into the first start's place list and Set Home pressed at once (before the
+// pause after typing selects its row) sets the place named, not the one shown before; a name
+// no row begins with is told and the question stays, naming the place it keeps.
+TEST_F(LocationDialogRun, SetHomeRightAfterTypingAPlaceSetsThePlaceNamed) {
+    static std::string caption;
+    SetHomeDialogDriver([](TLocationDialog& dialog) {
+        auto* browser = dynamic_cast<TLocationBrowser*>(dialog.FindPaneWithId(kPlaceBrowserID));
+        ASSERT_NE(browser, nullptr);
+        for (char c : std::string("osl")) browser->AddTypedChar(uint8_t(c));
+        PostClick(dialog, msg_MakeHome);
+    });
+    EXPECT_TRUE(AskHomeLocation());
+    ASSERT_NE(GetHomeLocation(), nullptr);
+    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), 59.9139 * kDegree, 1e-6);
+    EXPECT_NEAR(GetHomeLocation()->GetLongitude(), 10.7522 * kDegree, 1e-6);
+
+    SetHomeDialogDriver([](TLocationDialog& dialog) {
+        auto* browser = dynamic_cast<TLocationBrowser*>(dialog.FindPaneWithId(kPlaceBrowserID));
+        ASSERT_NE(browser, nullptr);
+        for (char c : std::string("Zurich")) browser->AddTypedChar(uint8_t(c));
+        Click(dialog, msg_MakeHome);
+        LStr255 shown;
+        dialog.FindPaneWithId(kNiceCaptionID)->GetCaption(shown);
+        caption.assign(reinterpret_cast<const char*>(shown.TextPtr()), shown.Length());
+        PostClick(dialog, msg_Cancel);
+    });
+    gSeams.alerts.clear();
+    AskHomeLocation();
+    ASSERT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_EQ(gSeams.alerts[0], std::string("No place in the list begins with the name typed."));
+    EXPECT_EQ(caption.find("Zurich"), std::string::npos) << caption;
+    EXPECT_NEAR(GetHomeLocation()->GetLatitude(), 59.9139 * kDegree, 1e-6);
+}
+
 // "95x" typed into the first start's question is refused on Set Home as the dialog refuses it
 // elsewhere, and the question stays: the user mends the field and sets the home (the refusal
 // once ended the question, leaving the start with what was typed before).
