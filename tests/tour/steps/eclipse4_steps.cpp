@@ -1,5 +1,7 @@
 // The Sun by day as a person looks at it: the Moon's part over a low Sun in a partial eclipse
-// stays dark through the translucent ground, through OpenGL and GDI.
+// stays dark through the translucent ground, the heads-up box of the Sun goes beside its disc instead
+// of over it (in OpenGL frames, where the box comes up at a resting pointer), through OpenGL
+// and GDI.
 #include "tour/steps/drawing_preference.h"
 #include "tour/steps/scenario_documents.h"
 #include "tour/steps/sun_disc_pixels.h"
@@ -29,9 +31,68 @@ void CheckTheLowPartialEclipse(tour::Driver& tour, const std::string& prefix, bo
     TOUR_CHECK(n.lit * 10 > n.samples, Count("Sun-lit pixels beside the Moon over the low Sun", n.lit));
 }
 
+// The heads-up box's values are drawn in its value colour, a dark gold.
+bool BoxInk(COLORREF c) {
+    const int r = GetRValue(c), g = GetGValue(c), b = GetBValue(c);
+    return r > 120 && r - g > 20 && g > b + 60 && b < 90;
+}
+
+struct BoxInkCount {
+    int inside = 0, outside = 0;
+};
+
+// The pixels that took the box's colour between the two pictures, within the disc about the
+// point and beyond it.
+BoxInkCount NewBoxInk(const tour::Picture& before, const tour::Picture& after, POINT centre, int radius) {
+    BoxInkCount n;
+    const RECT sky = SkyArea(after);
+    for (int y = sky.top; y < sky.bottom; ++y)
+        for (int x = sky.left; x < sky.right; ++x) {
+            if (!after.Contains(x, y) || !before.Contains(x, y)) continue;
+            const COLORREF c = after.At(x, y);
+            if (c == before.At(x, y) || !BoxInk(c) || BoxInk(before.At(x, y))) continue;
+            const int dx = x - centre.x, dy = y - centre.y;
+            (dx * dx + dy * dy <= radius * radius ? n.inside : n.outside) += 1;
+        }
+    return n;
+}
+
+// The Sun centred at 4 degrees (its disc about 95 pixels in radius) in the partial eclipse at
+// Luxor: with the pointer resting on its centre the heads-up box names it beside the disc.
+void CheckTheHoverBoxBesideTheSun(tour::Driver& tour, const std::string& prefix, bool openGL) {
+    const std::string name = prefix + "HoverSun";
+    constexpr Surface kLuxor{"Luxor", 4, 25.6872, 32.6396, 80.0, 7200};
+    HWND window = OpenScenario(tour, name, LookingAtTheSun(JulianDay(2027, 8, 2, 9.75), kLuxor, 4.0));
+    TOUR_CHECK((drawing_preference::SceneOpenGLWindow(window) != nullptr) == openGL,
+               std::string("the window does not draw through ") + (openGL ? "OpenGL" : "GDI"));
+    const tour::Picture before = tour.Grab(window);
+    const RECT sky = SkyArea(before);
+    const POINT middle{(sky.left + sky.right) / 2, (sky.top + sky.bottom) / 2};
+    const int radius = 90;
+    // The pointer rests on the centre as a hand does, moving a pixel now and then: the box
+    // comes up after its delay at a move over the same object.
+    BoxInkCount n;
+    int moves = 0;
+    tour.WaitUntil([&] {
+        tour.MoveTo(window, POINT{middle.x + (moves++ % 2), middle.y});
+        n = NewBoxInk(before, tour.Grab(window), middle, radius);
+        return n.inside + n.outside > 40;
+    }, 8000);
+    tour.Settle(1000);
+    const tour::Picture after = tour.Grab(window);
+    tour.SavePicture(after, name);
+    n = NewBoxInk(before, after, middle, radius);
+    tour.Note(Count(name + ": box pixels over the Sun's disc", n.inside) + Count(", beside it", n.outside));
+    tour.ParkPointer();
+    CloseWithoutSaving(tour, window);
+    TOUR_CHECK(n.outside > 40, Count("pixels of the heads-up box beside the Sun", n.outside));
+    TOUR_CHECK(n.inside < 5, Count("pixels of the heads-up box over the Sun's disc", n.inside));
+}
+
 }  // namespace
 
 TOUR_STEP("R1", "low_partial_eclipse_in_opengl") { CheckTheLowPartialEclipse(tour, "", true); }
+TOUR_STEP("R2", "hover_box_beside_the_sun_in_opengl") { CheckTheHoverBoxBesideTheSun(tour, "", true); }
 
 TOUR_STEP("R4", "low_partial_eclipse_in_gdi") {
     drawing_preference::SetDrawWithOpenGL(tour, tour.SkyWindow(), false);
