@@ -1,7 +1,7 @@
 // The Sun by day as a person looks at it: the Moon's part over a low Sun in a partial eclipse
 // stays dark through the translucent ground, the heads-up box of the Sun goes beside its disc instead
-// of over it (in OpenGL frames, where the box comes up at a resting pointer), through OpenGL
-// and GDI.
+// of over it (in OpenGL frames, where the box comes up at a resting pointer), and a place on a
+// mountain has its blue daylight sky, through OpenGL and GDI.
 #include "tour/steps/drawing_preference.h"
 #include "tour/steps/scenario_documents.h"
 #include "tour/steps/sun_disc_pixels.h"
@@ -89,13 +89,42 @@ void CheckTheHoverBoxBesideTheSun(tour::Driver& tour, const std::string& prefix,
     TOUR_CHECK(n.inside < 5, Count("pixels of the heads-up box over the Sun's disc", n.inside));
 }
 
+// By day on a mountain 2000 m up (Luxor's place, the morning after the eclipse): 30 degrees up
+// away from the Sun the sky is the day's blue, not the night's black; looking at the horizon,
+// the ground below it stays dark under that sky.
+void CheckTheMountainSky(tour::Driver& tour, const std::string& prefix, bool openGL) {
+    const Surface mountain{"Mountain", 4, 25.6872, 32.6396, 2000.0, 7200};
+    const double morning = JulianDay(2027, 8, 3, 7.0);
+    auto colourAt = [&](const std::string& name, const View& view, double down) {
+        HWND window = OpenScenario(tour, name, Place(morning, mountain, view));
+        TOUR_CHECK((drawing_preference::SceneOpenGLWindow(window) != nullptr) == openGL,
+                   std::string("the window does not draw through ") + (openGL ? "OpenGL" : "GDI"));
+        const tour::Picture picture = tour.Grab(window);
+        tour.SavePicture(picture, name);
+        const RECT sky = SkyArea(picture);
+        const COLORREF c = picture.At((sky.left + sky.right) / 2, sky.top + int(down * (sky.bottom - sky.top)));
+        tour.Note(name + ": " + std::to_string(GetRValue(c)) + "," + std::to_string(GetGValue(c)) + "," +
+                  std::to_string(GetBValue(c)));
+        CloseWithoutSaving(tour, window);
+        return c;
+    };
+    const COLORREF up = colourAt(prefix + "MountainDay", {30.0, 360.0 - 270.0, 60.0}, 0.5);
+    const COLORREF ground = colourAt(prefix + "MountainGround", {0.0, 360.0 - 90.0, 60.0}, 0.95);
+    TOUR_CHECK(GetBValue(up) > 150 && GetBValue(up) > GetRValue(up) + 40,
+               "the sky 30 degrees up: " + std::to_string(GetRValue(up)) + "," + std::to_string(GetGValue(up)) + "," +
+                   std::to_string(GetBValue(up)));
+    TOUR_CHECK(Brightness(ground) < 150, Count("the ground's brightness below the horizon", Brightness(ground)));
+}
+
 }  // namespace
 
 TOUR_STEP("R1", "low_partial_eclipse_in_opengl") { CheckTheLowPartialEclipse(tour, "", true); }
 TOUR_STEP("R2", "hover_box_beside_the_sun_in_opengl") { CheckTheHoverBoxBesideTheSun(tour, "", true); }
+TOUR_STEP("R3", "mountain_daylight_in_opengl") { CheckTheMountainSky(tour, "", true); }
 
-TOUR_STEP("R4", "low_partial_eclipse_in_gdi") {
+TOUR_STEP("R4", "low_eclipse_and_mountain_in_gdi") {
     drawing_preference::SetDrawWithOpenGL(tour, tour.SkyWindow(), false);
     CheckTheLowPartialEclipse(tour, "GDI", false);
+    CheckTheMountainSky(tour, "GDI", false);
     tour.Restart();   // the drawing preference back as the tour starts
 }
