@@ -23,10 +23,12 @@ uint16_t Channel(double value) { return uint16_t(std::trunc(std::clamp(value, 0.
 
 }  // namespace
 
+double DaylightSkyCeiling(bool earth) { return earth ? 40000.0 : 30000.0; }
+
 SkyColours ComputeDaylightSky(bool earth, double elevationMetres, double sunScale, double eclipsed) {
     const TRGBColor daylight = earth ? TRGBColor(0x9999, 0xCCCC, 0xFFFF) : TRGBColor(0xFFFF, 0xCCCC, 0x9999);
     const double low = earth ? 5000.0 : 3000.0;
-    const double high = earth ? 40000.0 : 30000.0;
+    const double high = DaylightSkyCeiling(earth);
     const double f = InverseLerp(low, high, elevationMetres);
     if (!(f < 1.0)) return NightSky();
     SkyColours out;

@@ -15,6 +15,10 @@ struct SkyColours {
 // The answer of a sky with no daylight.
 inline SkyColours NightSky() { return SkyColours{}; }
 
+// The height (metres) where the daylight sky has darkened to the night's: the top of the air
+// that scatters the Sun's light, the Earth's or the other body's.
+double DaylightSkyCeiling(bool earth);
+
 // earth: the Earth's sky and atmosphere, else those of the other body with a daylight sky.
 // sunScale: the body's solar elevation term × 100000 (negative with the Sun down).
 // eclipsed: the covered fraction of the Sun's disc (Earth only), 0..1.

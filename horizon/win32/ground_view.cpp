@@ -96,14 +96,18 @@ void DrawGroundView(TDynamicPlanet& body, TScene& scene) {
     // An OpenGL frame lays its sky here, adding its light over all that was drawn: the plain
     // ground goes over it, or daylight would brighten the ground. (A software frame painted
     // its sky first.)
-    if (TSituation* situation = scene.GetSituation(); situation != nullptr && situation->GetSkyBackground() != nullptr)
-        situation->GetSkyBackground()->PaintBackground(&scene);
+    TSituation* situation = scene.GetSituation();
+    if (situation != nullptr && situation->GetSkyBackground() != nullptr) situation->GetSkyBackground()->PaintBackground(&scene);
     if (!ground) return;
     DrawFlatGround(body, scene, translucent);
     bool drawn = false;
     if (options->horizonSource == kHorizonSourcePanorama) drawn = DrawPanoramaGround(body, scene, translucent);
     if (options->horizonSource == kHorizonSourceScenery || (options->horizonSource == kHorizonSourcePanorama && !drawn))
         DrawSceneryHorizon(body, scene, translucent);
+    // An OpenGL frame's translucent ground adds its light over all it lies over, the Moon's
+    // part of the Sun's disc too: the Sun is seen through it, so that part is laid dark again.
+    if (translucent && TTavrinGDI::Get().GetDrawer() != nullptr && !scene.IsPrinting() && situation != nullptr)
+        if (TDynamicPlanet* sun = situation->FindBodyByCode(kSunCode)) DarkenBodiesBeforeTheSun(*sun, scene);
 }
 
 // The panorama tinted by the sky (twice its colour, never darker than a dim blue-grey), its

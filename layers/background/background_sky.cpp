@@ -6,6 +6,7 @@
 
 #include "layers/background/background_options.h"
 #include "location/location.h"
+#include "location/sky_colours.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ TSkyChoice ChooseSkyColours(const TBackgroundOptions& options, TLocation* locati
         choice.magnitude = strong ? options.GetStrongMagnitude() : options.GetMildMagnitude();
     }
     return choice;
+}
+
+bool SeesDaylightSky(double elevationMetres, double heightRatio, double atmosphereLimit, bool earth) {
+    return elevationMetres < DaylightSkyCeiling(earth) || heightRatio <= atmosphereLimit;
 }
 
 int16_t ZoomCorrectedMagnitude(int16_t magnitude, const TRGBColor& sky, double paneScale, double projectorScale) {

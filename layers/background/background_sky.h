@@ -25,6 +25,12 @@ struct TSkyChoice {
 // light pollution; the strong preset wins when a document holds both. Null location: night.
 TSkyChoice ChooseSkyColours(const TBackgroundOptions& options, TLocation* location);
 
+// Whether an observer on a body's surface sees its daylight sky: anywhere below the height
+// where that sky has darkened to the night's (a mountain top or an aircraft still has a blue
+// sky), or within the atmosphere limit (the height over the body's radius) of the planets'
+// settings where that reaches higher.
+bool SeesDaylightSky(double elevationMetres, double heightRatio, double atmosphereLimit, bool earth);
+
 // A magnitude below 0x7FFF goes down by 100 ln(pane scale / projector scale) times how dark
 // the sky is, so zooming in raises the limit. A scale ratio that is zero or not finite counts
 // as 1; the result stays below 0x7FFF.

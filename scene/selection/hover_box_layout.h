@@ -1,7 +1,8 @@
 #pragma once
 // Where the heads-up box of an object goes: its size from its columns and rows, placed
 // below and left of the mouse point so that the titles end there, then moved back into
-// the pane. Pure arithmetic, so that it is the same in every build.
+// the pane, and beside the object's disc when it would cover it. Pure arithmetic, so that
+// it is the same in every build.
 #include <cstdint>
 
 #include "foundation/geometry/points_rects.h"
@@ -10,6 +11,7 @@ constexpr int32_t kHoverColumnPadding = 5;   // added to each column
 constexpr int32_t kHoverColumnGap = 5;
 constexpr int32_t kHoverTopLimit = 10;       // a box moved up stops here
 constexpr int32_t kHoverCornerLeft = 10;
+constexpr int32_t kHoverDiscGap = 10;        // between the object's disc and a box moved off it
 
 struct THoverBoxSize {
     int32_t lineHeight = 0;
@@ -28,7 +30,19 @@ struct THoverBoxRect {
     int32_t top = 0, left = 0, bottom = 0, right = 0;
 };
 
+// The described object's disc on the scene (centre and radius in pixels); a radius that is not
+// above 0 is no disc.
+struct THoverDisc {
+    float v = 0.0f, h = 0.0f, radius = 0.0f;
+};
+
 // The box for the point (v, h) inside the bounds; in the corner layout one line down and 10
-// from the left. False, and no box, when the point does not convert to whole pixels (NaN,
-// infinite or beyond 32 bits).
-bool PlaceHoverBox(const THoverBoxSize& size, const FRect& bounds, float v, float h, bool corner, THoverBoxRect& box);
+// from the left. A box near the point that would cover the disc goes beside it (right of it,
+// else left of it, else below or above it) where that side has room in the bounds; with no
+// such room it stays. False, and no box, when the point does not convert to whole pixels
+// (NaN, infinite or beyond 32 bits).
+bool PlaceHoverBox(const THoverBoxSize& size, const FRect& bounds, float v, float h, bool corner, THoverBoxRect& box,
+                   const THoverDisc& disc = {});
+
+// Whether the box and the disc share any pixel.
+bool BoxMeetsDisc(const THoverBoxRect& box, const THoverDisc& disc);

@@ -108,6 +108,29 @@ TEST(BackgroundSky, OpenGLBandAtWorkedAltitudes) {
     EXPECT_LT(half.red, horizon.red);
 }
 
+// The daylight sky stays while the observer is within the air that lights it, however the
+// height compares with the planets' atmosphere limit (4e-05 radii is 255 m on the Earth).
+TEST(BackgroundSky, DaylightSkyAtSurfaceHeights) {
+    constexpr double kEarthRadius = 6378137.0, kMarsRadius = 3396200.0, kLimit = 4e-05;
+    struct Case {
+        double metres;
+        bool earth;
+        bool seen;
+    };
+    for (const Case c : {Case{0.0, true, true}, Case{255.0, true, true}, Case{300.0, true, true},
+                         Case{2000.0, true, true}, Case{3000.0, true, true}, Case{8848.0, true, true},
+                         Case{39999.0, true, true}, Case{40000.0, true, false}, Case{400000.0, true, false},
+                         Case{135.0, false, true}, Case{2000.0, false, true}, Case{29999.0, false, true},
+                         Case{30000.0, false, false}}) {
+        const double radius = c.earth ? kEarthRadius : kMarsRadius;
+        EXPECT_EQ(SeesDaylightSky(c.metres, c.metres / radius, kLimit, c.earth), c.seen)
+            << c.metres << " m on " << (c.earth ? "the Earth" : "Mars");
+    }
+    // An atmosphere limit raised in the settings still reaches as high as it says.
+    EXPECT_TRUE(SeesDaylightSky(100000.0, 100000.0 / kEarthRadius, 0.02, true));
+    EXPECT_FALSE(SeesDaylightSky(std::numeric_limits<double>::quiet_NaN(), 1.0, kLimit, true));
+}
+
 // Four rows of three pixels, z from 0.3 down by 0.1: the first row is solid, the band rows
 // get their own value; only the columns asked for are written.
 TEST(BackgroundSky, RowsAtEachDepth) {

@@ -1,5 +1,6 @@
 // The heads-up box's size and place: below the point with the titles ending at it, moved
-// back into the pane at the bottom, right and left, never above 10 when moved up.
+// back into the pane at the bottom, right and left, never above 10 when moved up, and off
+// the described object's disc.
 #include "scene/selection/hover_box_layout.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,44 @@ TEST(HoverBoxLayout, TheCornerLayoutIgnoresThePointAndThePane) {
     EXPECT_EQ(box.top, 14);
     EXPECT_EQ(box.left, 10);
     EXPECT_EQ(box.bottom, 14 + 560);   // past the pane: clipped when drawn
+}
+
+// The pointer on the Sun's centre: the box goes beside the disc, to the right where the pane
+// has room, else to the left, else below; a disc that leaves no side keeps the box where it was.
+TEST(HoverBoxLayout, TheBoxLeavesTheObjectsDiscUncovered) {
+    const THoverBoxSize size = MeasureHoverBox(14, 55, 95, 4, 0);   // 165 x 56
+    const FRect narrow{0.0f, 0.0f, 400.0f, 300.0f};
+    struct Case {
+        const char* what;
+        FRect bounds;
+        float v, h;
+        THoverDisc disc;
+        THoverBoxRect box;
+    } cases[] = {
+        {"right of the disc", kPane, 200.0f, 300.0f, {200.0f, 300.0f, 100.0f}, {224, 410, 280, 575}},
+        {"left of a disc by the right edge", kPane, 200.0f, 480.0f, {200.0f, 480.0f, 100.0f}, {224, 205, 280, 370}},
+        {"below a disc as wide as the pane", narrow, 100.0f, 150.0f, {100.0f, 150.0f, 80.0f}, {190, 90, 246, 255}},
+        {"above a disc low in a narrow pane", narrow, 330.0f, 150.0f, {330.0f, 150.0f, 60.0f}, {204, 90, 260, 255}},
+        {"a disc filling the pane", kPane, 200.0f, 300.0f, {200.0f, 300.0f, 250.0f}, {224, 240, 280, 405}},
+        {"a disc the box misses", kPane, 200.0f, 300.0f, {50.0f, 50.0f, 10.0f}, {224, 240, 280, 405}},
+        {"a point with no size", kPane, 200.0f, 300.0f, {200.0f, 300.0f, 0.0f}, {224, 240, 280, 405}},
+        {"a disc not on the screen", kPane, 200.0f, 300.0f, {std::nanf(""), 300.0f, 100.0f}, {224, 240, 280, 405}},
+        {"a disc beyond any pane", kPane, 200.0f, 300.0f, {200.0f, 300.0f, 3e30f}, {224, 240, 280, 405}},
+    };
+    for (const Case& c : cases) {
+        THoverBoxRect box;
+        ASSERT_TRUE(PlaceHoverBox(size, c.bounds, c.v, c.h, false, box, c.disc)) << c.what;
+        EXPECT_EQ(box.top, c.box.top) << c.what;
+        EXPECT_EQ(box.left, c.box.left) << c.what;
+        EXPECT_EQ(box.bottom, c.box.bottom) << c.what;
+        EXPECT_EQ(box.right, c.box.right) << c.what;
+        if (c.box.left != 240) EXPECT_FALSE(BoxMeetsDisc(box, c.disc)) << c.what;
+    }
+    // The corner layout stays in its corner.
+    THoverBoxRect corner;
+    ASSERT_TRUE(PlaceHoverBox(size, kPane, 20.0f, 20.0f, true, corner, THoverDisc{20.0f, 20.0f, 50.0f}));
+    EXPECT_EQ(corner.top, 14);
+    EXPECT_EQ(corner.left, 10);
 }
 
 TEST(HoverBoxLayout, APointThatIsNoPixelGivesNoBox) {

@@ -175,6 +175,12 @@ bool DrawInScene(TDynamicPlanet& body, TScene& scene) {
             drawer.DrawBody(body);
         return false;
     }
+    // An OpenGL frame lays its sky, adding its light over all drawn so far, where the ground
+    // is drawn; the body the observer stands on, seen as a globe from high above its
+    // surface, is that ground and goes over the sky.
+    if (body.IsObserverBody())
+        if (TSituation* situation = scene.GetSituation(); situation != nullptr && situation->GetSkyBackground() != nullptr)
+            situation->GetSkyBackground()->PaintBackground(&scene);
     const int32_t type = StaticTypeOf(body);
     if (type == kBodyTypeEarthSatellite || type == kBodyTypeSecondSatellite6) {
         drawer.DrawPointOrPicture(body);

@@ -12,6 +12,7 @@
 #include "foundation/time/timers.h"
 #include "foundation/values/rgb_color.h"
 #include "layers/background/background_layer.h"
+#include "layers/background/background_sky.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/port/tavrin_gdi.h"
 #include "render/surface/screen_environment.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr double kMetresToAU = 6.684587124055793e-12;
 constexpr double kDefaultAtmosphereLimit = 4e-05;
+constexpr double kOffTheSurfaceRatio = 100.0;   // the height ratio of a place not on a surface
 constexpr double kBandAltitude = 0.698131700798;   // 40 degrees
 
 TTimer& DrawTimer() { return GetProgramStopwatch(); }
@@ -97,16 +99,15 @@ bool TBackgroundLayer::IsDaylightSkyShown(TScene* scene) {
     if (location == nullptr || !location->HasDaylightSky() || location->IsBelowSurface()) return false;
     // The ground counts as shown until the horizon has options of its own.
     if (scene->GetProjector().GetGazeFrame() != kFrameLocal) return false;
-    double ratio = 100.0;
-    if (location->GetKind() == kLocationKindSurface) {
-        TDynamicPlanet* body = situation->FindBodyByCode(location->GetBodyCode());
-        const double radius = body != nullptr ? body->GetScaledRadius() : 0.0;
-        if (radius > 0.0) ratio = location->GetSurfaceElevation() * kMetresToAU / radius;
-    }
     double limit = kDefaultAtmosphereLimit;
     if (TPlanetLayerLinks* planets = situation->GetPlanetLayer())
         if (TPlanetTrailSettings* settings = planets->GetHandler()) limit = settings->GetNearSurfaceRatio();
-    return ratio <= limit;
+    if (location->GetKind() != kLocationKindSurface) return kOffTheSurfaceRatio <= limit;
+    TDynamicPlanet* body = situation->FindBodyByCode(location->GetBodyCode());
+    const double radius = body != nullptr ? body->GetScaledRadius() : 0.0;
+    const double elevation = location->GetSurfaceElevation();
+    const double ratio = radius > 0.0 ? elevation * kMetresToAU / radius : kOffTheSurfaceRatio;
+    return SeesDaylightSky(elevation, ratio, limit, location->IsOnEarth());
 }
 
 void TBackgroundLayer::PaintBackground(TScene* scene) {

@@ -180,7 +180,7 @@ void THUDPlugin::DrawInPluginLayer(const PluginLayerDrawRecord* record) {
         mScene = scene;
         if (!object->WantsHoverInfo(scene)) return;
         std::vector<TChooserAtom*> atoms = ChosenAtoms(mChoosers);
-        object->DrawHoverInfo(scene, atoms, pointer.v, pointer.h, nullptr);
+        object->DrawHoverInfo(scene, atoms, pointer.v, pointer.h + kPointerGap, nullptr);
         return;
     }
     // GDI: a shown box is drawn again over the new frame, its pixels taken anew.

@@ -1,9 +1,10 @@
 // The heads-up box of an object: the rows the user chose, titles right-aligned against
-// their values, drawn over the scene's window near the mouse.
+// their values, drawn over the scene's window near the mouse and off the object's disc.
 #include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "foundation/geometry/sky_frames.h"
 #include "foundation/time/scenery_switch.h"
 #include "foundation/values/info_atoms.h"
 #include "foundation/values/rgb_color.h"
@@ -15,6 +16,7 @@
 #include "scene/selection/hover_box_style.h"
 #include "scene/selection/selection.h"
 #include "scene/selection/selection_atoms.h"
+#include "scene/view/projector.h"
 
 namespace {
 
@@ -33,6 +35,20 @@ struct TMeasuredRow {
 QDRect ToQDRect(int32_t top, int32_t left, int32_t bottom, int32_t right) {
     auto clamp = [](int32_t value) { return int16_t(std::clamp<int32_t>(value, -32000, 32000)); };
     return QDRect{clamp(top), clamp(left), clamp(bottom), clamp(right)};
+}
+
+// The object's disc as the scene shows it, from its direction and its angular size; none for
+// an object without a size.
+THoverDisc DiscOf(const TSelection& object, TScene& scene) {
+    TSituation* situation = scene.GetSituation();
+    const double diameter = object.GetAngularDiameter(situation);
+    if (!(diameter > 0.0)) return {};
+    TCartesian direction;
+    object.GetDirection(situation, direction, 0.0);
+    TProjector& projector = scene.GetProjector();
+    FPoint at;
+    if (!projector.ProjectFromFrame(kFrameJ2000, direction, at)) return {};
+    return THoverDisc{at.v, at.h, float(0.5 * diameter * projector.GetScale())};
 }
 
 }  // namespace
@@ -86,7 +102,7 @@ bool TSelection::DrawHoverInfo(TScene* scene, const std::vector<TChooserAtom*>& 
     const THoverBoxSize size = MeasureHoverBox(lineHeight, widestTitle, widestValue, lineRows, descriptionHeight);
     const FRect bounds = scene->GetViewRectF();
     THoverBoxRect box;
-    if (!PlaceHoverBox(size, bounds, v, h, style.corner, box)) return false;
+    if (!PlaceHoverBox(size, bounds, v, h, style.corner, box, DiscOf(*this, *scene))) return false;
 
     if (saveUnder != nullptr && !scene->IsOpenGLActive()) {
         const int32_t top = std::max<int32_t>(box.top, int32_t(bounds.top));

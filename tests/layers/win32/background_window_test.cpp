@@ -270,6 +270,25 @@ TEST_P(BackgroundWindow, BeyondTheSkyCircleIsBlack) {
     EXPECT_GT(Row(int(centre.v)).b, 100);
 }
 
+// A mountain top has its blue daylight sky, as the ground has; high above the air it is gone.
+TEST_P(BackgroundWindow, DaylightOnAMountain) {
+    SunAt(60.0);
+    if (HasFatalFailure()) return;
+    for (double metres : {3000.0, 300.0}) {
+        situation->GetLocation()->SetRange(metres);
+        scene->DrawNow();
+        SCOPED_TRACE(metres);
+        ASSERT_DOUBLE_EQ(situation->GetLocation()->GetSurfaceElevation(), metres);
+        EXPECT_TRUE(background->IsDaylightDrawn());
+        const Rgb top = Row(0);
+        EXPECT_GT(top.b, 150);
+        EXPECT_GT(top.b, top.r);
+    }
+    situation->GetLocation()->SetRange(100000.0);
+    scene->DrawNow();
+    EXPECT_FALSE(background->IsDaylightDrawn());
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, BackgroundWindow, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "OpenGL" : "GDI"; });
 
