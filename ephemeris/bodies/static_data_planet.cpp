@@ -1,6 +1,8 @@
 #include "ephemeris/bodies/static_data_planet.h"
 #include "ephemeris/theories/vsop87_series.h"
+#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 #include "foundation/core/exceptions.h"
 #include "foundation/geometry/clamps.h"
@@ -103,6 +105,12 @@ void TStaticVSOP87Planet::ConvertSeriesBlock(unsigned char* block, int32_t size)
     std::vector<vsop87_series::Term> table(size_t(terms > 0 ? terms : 0));
     if (!table.empty()) std::memcpy(table.data(), block, table.size() * sizeof(vsop87_series::Term));
     mColumns = vsop87_series::ColumnsOf(table);
+    std::array<std::pair<size_t, size_t>, 18> series{};
+    for (size_t k = 0; k < series.size(); ++k) {
+        const int64_t first = std::max<int64_t>(mSeries[k].first, 0);
+        series[k] = {size_t(first), size_t(first + std::max<int64_t>(mSeries[k].count, 0))};
+    }
+    GradeTerms(mColumns, series);
 }
 
 TStaticTabularPlanet::TStaticTabularPlanet(LStream& stream, LStream* dataFile) : TStaticDataPlanet(stream, dataFile) {

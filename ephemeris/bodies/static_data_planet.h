@@ -57,6 +57,7 @@ public:
     // written; a record read from a file writes back the counts it holds.
     void WriteToStream(LStream& stream, int32_t dataOffset, int32_t dataSize) override;
     uint8_t GetDataFileTag() const override { return 7; }
+    TStaticVSOP87Planet* GetVSOP87Planet() override { return this; }
     // Every whole 24-byte term: three doubles.
     void ConvertSeriesBlock(unsigned char* block, int32_t size) override;
 

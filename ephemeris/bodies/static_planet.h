@@ -48,6 +48,8 @@ struct TPlaceRecord {
 using PlacesFileFinder = std::function<bool(const LString& bodyName, bool user, FSSpec& spec)>;
 void SetPlacesFileFinder(PlacesFileFinder finder);
 
+class TStaticVSOP87Planet;
+
 class TStaticPlanet : public TFamilyObject, public LBroadcaster {
 public:
     TStaticPlanet(int32_t ownCode, int32_t parentCode);
@@ -66,6 +68,9 @@ public:
     virtual void WriteToStream(LStream& stream, int32_t dataOffset, int32_t dataSize);
     // The record's tag in the data file.
     virtual uint8_t GetDataFileTag() const { return 0; }
+    // The record as a VSOP87 series body, else null: asked at every position of a planet,
+    // where a cast through the record classes costs more than the answer.
+    virtual TStaticVSOP87Planet* GetVSOP87Planet() { return nullptr; }
 
     // The static-body counter: the serial number the next record gets.
     static int32_t GetStaticBodyCount();

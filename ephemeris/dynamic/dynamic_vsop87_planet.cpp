@@ -9,7 +9,7 @@
 using vsop87_series::kArcsecondsToRadians;
 
 const TermColumns* TDynamicVSOP87Planet::Terms() {
-    auto* planet = dynamic_cast<TStaticVSOP87Planet*>(staticBody);
+    TStaticVSOP87Planet* planet = staticBody != nullptr ? staticBody->GetVSOP87Planet() : nullptr;
     if (planet == nullptr) return nullptr;
     try {
         if (planet->LoadSeries() == nullptr) return nullptr;
@@ -36,7 +36,7 @@ void TDynamicVSOP87Planet::ChooseTermCounts(double accuracy) {
     requestedAccuracy = accuracy;
     achievedAccuracy = SeriesThresholds[level] * kArcsecondsToRadians;
     const int span = vsop87_series::ChooseSpan(positionTime, std::span<const int32_t, 3>(SeriesSpans));
-    const auto* planet = dynamic_cast<const TStaticVSOP87Planet*>(staticBody);
+    const TStaticVSOP87Planet* planet = staticBody != nullptr ? staticBody->GetVSOP87Planet() : nullptr;
     for (int c = 0; c < vsop87_series::kCoordinates; ++c)
         for (int p = 0; p < vsop87_series::kPowers; ++p)
             endTerm[size_t(c)][size_t(p)] =
@@ -44,7 +44,7 @@ void TDynamicVSOP87Planet::ChooseTermCounts(double accuracy) {
 }
 
 void TDynamicVSOP87Planet::ComputePosition(double T) {
-    const auto* planet = dynamic_cast<const TStaticVSOP87Planet*>(staticBody);
+    const TStaticVSOP87Planet* planet = staticBody != nullptr ? staticBody->GetVSOP87Planet() : nullptr;
     if (planet == nullptr) return;
     std::array<vsop87_series::SeriesEntry, 18> series{};
     for (size_t k = 0; k < series.size(); ++k) series[k] = {planet->mSeries[k].first, planet->mSeries[k].count};

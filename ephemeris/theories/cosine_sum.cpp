@@ -3,6 +3,8 @@
 // Vectors pass only between inlined helpers; no call carries them.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 // Clang fuses only what is marked so, and then wherever the function's target has the unit:
@@ -49,12 +51,35 @@ typedef long long QuadBits __attribute__((vector_size(32)));
     return (Quad)((QuadBits)p ^ ((QuadBits)rounded << 63));
 }
 
+// Polynomials in r² for cos r on [−π/2, π/2], highest power first, grade by grade. Grade 0,
+// to r^16, is fitted at Chebyshev nodes within 2e-15 of a unit (the Taylor series to r^18
+// was within 4e-15); the shorter ones are interpolated at Chebyshev nodes too, within the
+// errors of kGradeError.
+constexpr double kGrade0[] = {6.609785092502298e-14, -1.1652204675265415e-11, 2.088381192832585e-09,
+                              -2.755746060632135e-07, 2.4801588866481824e-05, -0.0013888888898326366,
+                              0.04166666666694884, -0.5000000000000316, 1.0};
+constexpr double kGrade1[] = {1.9907506103760227e-09, -2.7524670425081666e-07, 2.4801039928008272e-05,
+                              -0.0013888884170789055, 0.04166666647285179, -0.4999999999701275,
+                              0.9999999999992479};
+constexpr double kGrade2[] = {-2.6050657493719744e-07, 2.4760109673159873e-05, -0.0013888360284403018,
+                              0.04166663615972319, -0.4999999935543786, 0.999999999779154};
+constexpr double kGrade3[] = {2.3152416659997792e-05, -0.001385362953617557, 0.04166357316018825,
+                              -0.49999904777792115, 0.9999999530275123};
+constexpr double kGradeError[kCosineGrades] = {2e-14, 1e-12, 3e-10, 6e-8};
+
+template <int Grade>
+[[gnu::always_inline]] inline const auto& GradeCoefficients() {
+    if constexpr (Grade == 0) return kGrade0;
+    else if constexpr (Grade == 1) return kGrade1;
+    else if constexpr (Grade == 2) return kGrade2;
+    else return kGrade3;
+}
+
 // The kernel works alike on one double and on a vector of them.
-// cos x = (−1)^k cos r with r = x − kπ in [−π/2, π/2]; a polynomial in r² to r^16 fitted
-// at Chebyshev nodes, within 2e-15 of a unit (the Taylor series to r^18 was within 4e-15).
+// cos x = (−1)^k cos r with r = x − kπ in [−π/2, π/2], then the grade's polynomial in r².
 // x/π + 1.5·2^52 holds k in its lowest bits (|k| < 2^51), its parity with it. Fused: the
 // caller's multiply-adds fuse, and two parts of π do.
-template <typename V, bool Fused = false>
+template <typename V, bool Fused = false, int Grade = 0>
 [[gnu::always_inline]] inline V CosineKernel(V x) {
     const V rounded = x * kInversePi + kRounder;
     const V k = rounded - kRounder;
@@ -64,14 +89,11 @@ template <typename V, bool Fused = false>
     else
         r = ((x - k * kPiA) - k * kPiB) - k * kPiC;
     const V z = r * r;
-    V p = z * 6.609785092502298e-14 - 1.1652204675265415e-11;
-    p = p * z + 2.088381192832585e-09;
-    p = p * z - 2.755746060632135e-07;
-    p = p * z + 2.4801588866481824e-05;
-    p = p * z - 0.0013888888898326366;
-    p = p * z + 0.04166666666694884;
-    p = p * z - 0.5000000000000316;
-    p = p * z + 1.0;
+    const auto& C = GradeCoefficients<Grade>();
+    constexpr size_t kCount = sizeof(C) / sizeof(C[0]);
+    V p = z * C[0] + C[1];
+#pragma GCC unroll 16
+    for (size_t i = 2; i < kCount; ++i) p = p * z + C[i];
     return FlipOdd(p, rounded);
 }
 
@@ -83,31 +105,43 @@ template <typename V>
 }
 
 // Two vectors of partial sums a loop step keep two cosines in flight.
-template <typename V, bool Fused = false>
+template <typename V, bool Fused = false, int Grade = 0>
 [[gnu::always_inline]] inline double SumKernel(const double* a, const double* b, const double* c, size_t n, double tau) {
     constexpr size_t kWidth = sizeof(V) / sizeof(double);
     V sum0 = {};
     V sum1 = {};
     size_t k = 0;
     for (; k + 2 * kWidth <= n; k += 2 * kWidth) {
-        sum0 += Load<V>(a + k) * CosineKernel<V, Fused>(Load<V>(b + k) + Load<V>(c + k) * tau);
-        sum1 += Load<V>(a + k + kWidth) * CosineKernel<V, Fused>(Load<V>(b + k + kWidth) + Load<V>(c + k + kWidth) * tau);
+        sum0 += Load<V>(a + k) * CosineKernel<V, Fused, Grade>(Load<V>(b + k) + Load<V>(c + k) * tau);
+        sum1 += Load<V>(a + k + kWidth) * CosineKernel<V, Fused, Grade>(Load<V>(b + k + kWidth) + Load<V>(c + k + kWidth) * tau);
     }
     // A last whole vector of terms before the single ones: one at a time they cost about
     // four times as much, and short series are common.
     if (k + kWidth <= n) {
-        sum0 += Load<V>(a + k) * CosineKernel<V, Fused>(Load<V>(b + k) + Load<V>(c + k) * tau);
+        sum0 += Load<V>(a + k) * CosineKernel<V, Fused, Grade>(Load<V>(b + k) + Load<V>(c + k) * tau);
         k += kWidth;
     }
     sum0 += sum1;
     double total = 0.0;
     for (size_t lane = 0; lane < kWidth; ++lane) total += sum0[lane];
-    for (; k < n; ++k) total += a[k] * CosineKernel<double, Fused>(b[k] + c[k] * tau);
+    for (; k < n; ++k) total += a[k] * CosineKernel<double, Fused, Grade>(b[k] + c[k] * tau);
     return total;
 }
 
-double SumPortable(const double* a, const double* b, const double* c, size_t n, double tau) {
-    return SumKernel<Pair>(a, b, c, n, tau);
+// One run of terms of a grade.
+template <typename V, bool Fused>
+[[gnu::always_inline]] inline double SumGrade(int grade, const double* a, const double* b, const double* c, size_t n,
+                                              double tau) {
+    switch (grade) {
+        case 1: return SumKernel<V, Fused, 1>(a, b, c, n, tau);
+        case 2: return SumKernel<V, Fused, 2>(a, b, c, n, tau);
+        case 3: return SumKernel<V, Fused, 3>(a, b, c, n, tau);
+        default: return SumKernel<V, Fused, 0>(a, b, c, n, tau);
+    }
+}
+
+double SumPortable(int grade, const double* a, const double* b, const double* c, size_t n, double tau) {
+    return SumGrade<Pair, false>(grade, a, b, c, n, tau);
 }
 
 // Four lanes where the processor has them. Not on Windows, whose compilers cannot keep
@@ -121,9 +155,10 @@ double SumPortable(const double* a, const double* b, const double* c, size_t n, 
 #else
 #define CAELIX_FUSED_ARITHMETIC , optimize("fp-contract=fast")
 #endif
-__attribute__((target("avx2,fma") CAELIX_FUSED_ARITHMETIC)) double SumWide(const double* a, const double* b,
-                                                                          const double* c, size_t n, double tau) {
-    return SumKernel<Quad, true>(a, b, c, n, tau);
+__attribute__((target("avx2,fma") CAELIX_FUSED_ARITHMETIC)) double SumWide(int grade, const double* a,
+                                                                          const double* b, const double* c,
+                                                                          size_t n, double tau) {
+    return SumGrade<Quad, true>(grade, a, b, c, n, tau);
 }
 
 bool WideUnitsPresent() {
@@ -132,18 +167,63 @@ bool WideUnitsPresent() {
 }
 #endif
 
-}  // namespace
-
-double SumCosineTerms(const TermColumns& terms, size_t first, size_t end, double tau) {
-    if (end <= first) return 0.0;
-    const size_t n = end - first;
-    const double* a = terms.a.data() + first;
-    const double* b = terms.b.data() + first;
-    const double* c = terms.c.data() + first;
-#ifdef CAELIX_WIDE_COSINES
-    if (WideUnitsPresent()) return SumWide(a, b, c, n, tau);
-#endif
-    return SumPortable(a, b, c, n, tau);
+// The finest grade whose error times |amplitude| stays within the budget is the least
+// precise one allowed: the shortest polynomial.
+int NeededGrade(double amplitude) {
+    const double size = std::fabs(amplitude);
+    for (int grade = kCosineGrades - 1; grade > 0; --grade)
+        if (size * kGradeError[grade] <= kGradedTermError) return grade;
+    return 0;
 }
 
-double SeriesCosine(double x) { return CosineKernel(x); }
+}  // namespace
+
+double GradeCosineError(int grade) { return kGradeError[std::clamp(grade, 0, kCosineGrades - 1)]; }
+
+void GradeTerms(TermColumns& terms, std::span<const std::pair<size_t, size_t>> series) {
+    const size_t size = terms.size();
+    terms.grade.assign(size, 0);
+    terms.runEnd.resize(size);
+    for (size_t k = 0; k < size; ++k) terms.runEnd[k] = uint32_t(k + 1);
+    for (const auto& [from, to] : series) {
+        const size_t first = std::min(from, size), end = std::clamp(to, first, size);
+        // From the series' end back: a grade no coarser than any later term needs, and one
+        // for each block of four.
+        int finest = kCosineGrades - 1;
+        for (size_t block = first + (end - first + 3) / 4 * 4; block > first;) {
+            block -= 4;
+            const size_t stop = std::min(block + 4, end);
+            for (size_t k = block; k < stop; ++k) finest = std::min(finest, NeededGrade(terms.a[k]));
+            for (size_t k = block; k < stop; ++k) terms.grade[k] = uint8_t(finest);
+        }
+        for (size_t k = end; k > first; --k) {
+            const size_t i = k - 1;
+            terms.runEnd[i] = i + 1 < end && terms.grade[i + 1] == terms.grade[i] ? terms.runEnd[i + 1] : uint32_t(i + 1);
+        }
+    }
+}
+
+double SumCosineTerms(const TermColumns& terms, size_t first, size_t end, double tau) {
+#ifdef CAELIX_WIDE_COSINES
+    const auto sum = WideUnitsPresent() ? SumWide : SumPortable;
+#else
+    const auto sum = SumPortable;
+#endif
+    const bool graded = terms.grade.size() == terms.size() && terms.runEnd.size() == terms.size();
+    double total = 0.0;
+    for (size_t k = first; k < end;) {
+        const size_t stop = graded ? std::min<size_t>(terms.runEnd[k], end) : end;
+        total += sum(graded ? terms.grade[k] : 0, terms.a.data() + k, terms.b.data() + k, terms.c.data() + k, stop - k, tau);
+        k = stop;
+    }
+    return total;
+}
+
+double SeriesCosine(double x, int grade) {
+    switch (grade) {
+        case 1: return CosineKernel<double, false, 1>(x);
+        case 2: return CosineKernel<double, false, 2>(x);
+        case 3: return CosineKernel<double, false, 3>(x);
+        default: return CosineKernel(x);
+    }
+}
