@@ -50,6 +50,7 @@ public:
     virtual void SelectByTypedText(const LString& text);
     // Page Down (direction 1) or Page Up (-1).
     void PageBy(int direction);
+    void ShowFirstRowWhole(int direction);
 
     TNavTableTypingTimeout* GetTypingTimeout() const { return mTypingTimeout.get(); }
 
