@@ -1,6 +1,9 @@
 // A list paged through shows one row in the selection's blue, and its first row whole; the
-// Orlin edition's controls window in front leaves the sky window's menu items enabled.
+// Orlin edition's controls window in front leaves the sky window's menu items enabled; Find
+// on the Moon greys what is below the Moon's horizon.
 #include "tour/steps/list_scrolling.h"
+#include "tour/steps/scenario_documents.h"
+#include "tour/steps/side_panels.h"
 #include "tour/tour_driver.h"
 
 #include <algorithm>
@@ -112,3 +115,55 @@ TOUR_STEP("Z3", "lists4_orlin_controls_menus_follow_the_sky") {
     tour.Restart();
 }
 
+namespace {
+
+// The darkest pixel's brightness (0..255) in a band of a picture.
+int Darkest(const tour::Picture& p, const RECT& band) {
+    int darkest = 255;
+    for (int y = band.top; y < band.bottom && y < p.height; ++y)
+        for (int x = band.left; x < band.right && x < p.width; ++x) {
+            const COLORREF c = p.At(x, y);
+            darkest = std::min(darkest, (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3);
+        }
+    return darkest;
+}
+
+}  // namespace
+
+// On the Moon Find greys the rows below the Moon's horizon: from the middle of the near side
+// the Earth stands overhead and its row is black; from the middle of the far side it is
+// below and its row grey.
+TOUR_STEP("Z5", "lists4_find_greys_below_the_moons_horizon") {
+    using namespace side_panels;
+    int shade[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+        const double longitude = side == 0 ? 0.0 : 180.0;
+        const std::string name = side == 0 ? "MoonNear" : "MoonFar";
+        HWND sky = scenario::OpenScenario(
+            tour, name,
+            scenario::Place(scenario::JulianDay(2026, 12, 29, 17.0), {"Moon", 5, 0.0, longitude, 10.0, 0}, {30.0, 0.0, 60.0}));
+        const Strip strip = ChooseTab(tour, sky, kFind);
+        HWND field = FindField(tour, sky, strip);
+        TOUR_CHECK(field != nullptr, "no find field in the strip");
+        const RECT box = ClientRect(field, sky);
+        RECT client{};
+        GetClientRect(sky, &client);
+        const RECT names{30, box.bottom + 70, 130, client.bottom - 60};
+        tour.Click(field, POINT{20, 5});
+        tour.Type("Earth");
+        int lines = 0;
+        tour.WaitUntil([&] {
+            lines = TextLines(tour.Grab(sky), names);
+            return lines > 0 && lines <= 3;
+        }, 8000);
+        tour.Settle();
+        const tour::Picture picture = tour.Grab(sky);
+        tour.SavePicture(picture, name);
+        TOUR_CHECK(TextLines(picture, names) >= 1, "\"Earth\" lists no row");
+        shade[side] = Darkest(picture, names);
+        tour.Note(name + ": the Earth's row is drawn with ink " + std::to_string(shade[side]) + " dark");
+        scenario::CloseWithoutSaving(tour, sky);
+    }
+    TOUR_CHECK(shade[0] < 70, "the Earth overhead is listed grey (ink " + std::to_string(shade[0]) + ")");
+    TOUR_CHECK(shade[1] >= 70, "the Earth below the Moon's horizon is listed black (ink " + std::to_string(shade[1]) + ")");
+}
