@@ -4,7 +4,10 @@
 #include "framework/windows/window.h"
 #include "framework/windows/window_layering.h"
 #include "framework/winproc/window_registry.h"
+#include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -65,6 +68,38 @@ void FindClosingButton(LPane& pane, LPushButton*& best, int& bestRank) {
     }
 }
 
+// The shown children of a window, and of each child that holds controls of its own, stand in
+// the window system's order as a person reads them: by rows top to bottom (two overlapping
+// in height share a row), and left to right within a row. Tab follows that order, whatever
+// order the panes were made in.
+void OrderForReading(HWND parent) {
+    std::vector<std::pair<RECT, HWND>> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) continue;
+        RECT box{};
+        GetWindowRect(child, &box);
+        children.push_back({box, child});
+        if ((GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0) OrderForReading(child);
+    }
+    std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return a.first.top < b.first.top; });
+    // Rows: each child joins the row of the one before while it overlaps the row's first.
+    for (size_t first = 0; first < children.size();) {
+        size_t end = first + 1;
+        while (end < children.size() && children[end].first.top < children[first].first.bottom) ++end;
+        std::stable_sort(children.begin() + long(first), children.begin() + long(end),
+                         [](const auto& a, const auto& b) { return a.first.left < b.first.left; });
+        first = end;
+    }
+    HWND after = HWND_TOP;
+    for (const auto& [box, child] : children) {
+        if (GetWindow(child, GW_HWNDPREV) != (after == HWND_TOP ? nullptr : after))
+            SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+        after = child;
+    }
+}
+
+bool IsTab(const MSG& message) { return message.message == WM_KEYDOWN && message.wParam == VK_TAB; }
+
 }  // namespace
 
 LControl* FindEscapeButton(LWindow& window) {
@@ -77,12 +112,16 @@ LControl* FindEscapeButton(LWindow& window) {
 bool OfferToDialogKeys(MSG& message) {
     if (LWindow* modal = FetchActiveModalWindow()) {
         if (!modal->WantsDialogMessages()) return false;
+        if (IsTab(message)) OrderForReading(modal->GetWindowHandle());
         return IsDialogMessageA(modal->GetWindowHandle(), &message) != FALSE;
     }
     if (!IsStandardDialogKey(message)) return false;
     LWindow* dialog = FrameworkRootOf(message.hwnd);
     if (dialog == nullptr || dialog->GetWindowHandle() != GetActiveWindow()) return false;
-    if (dialog->TakesDialogKeys()) return IsDialogMessageA(dialog->GetWindowHandle(), &message) != FALSE;
+    if (dialog->TakesDialogKeys()) {
+        if (IsTab(message)) OrderForReading(dialog->GetWindowHandle());
+        return IsDialogMessageA(dialog->GetWindowHandle(), &message) != FALSE;
+    }
     // Any other window with a way out by a button (About's OK) takes Escape as that button.
     if (message.wParam != VK_ESCAPE) return false;
     LControl* button = FindEscapeButton(*dialog);

@@ -171,7 +171,13 @@ void LWindow::ActivatePane() {
 
 void LWindow::DeactivatePane() {
     LView::DeactivatePane();
-    if (IsOnDuty()) LCommander::ChangeTarget(GetSuperCommander());
+    // The keyboard goes up from here only while it is this window's own: a window whose
+    // commands pass through this one (a controls window serving a sky window) may have
+    // taken it already, and keeps it.
+    LWindow* holder = nullptr;
+    for (LCommander* c = LCommander::GetTarget(); c != nullptr && holder == nullptr; c = c->GetSuperCommander())
+        holder = dynamic_cast<LWindow*>(c);
+    if (IsOnDuty() && holder == this) LCommander::ChangeTarget(GetSuperCommander());
 }
 
 void LWindow::EnablePane() {

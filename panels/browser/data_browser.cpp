@@ -340,7 +340,13 @@ void TDataBrowser::SetUpdatesDeferred(bool defer) {
 
 void TDataBrowser::AdjustImageSize(bool refresh) {
     if (mUpdatesDeferred) return;
-    SetImageSize(ImageWidth(), TotalHeight(mRows), refresh);
+    int32_t height = TotalHeight(mRows);
+    // Rows of one height that overflow the frame get room below the last for the rest of a
+    // frame's row, so that scrolled to the end the first row shown is whole.
+    int16_t frameWidth = 0, frameHeight = 0;
+    CopyFrameSize(frameWidth, frameHeight);
+    if (!mVariableRows && mRowHeight > 0 && height > frameHeight) height += frameHeight % mRowHeight;
+    SetImageSize(ImageWidth(), height, refresh);
 }
 
 void TDataBrowser::ScrollImageBy(int32_t dh, int32_t dv, bool refresh) {

@@ -91,12 +91,15 @@ void TDataBrowser::DrawCellText(TDataBrowserItem* row, const TColumnInfo* column
         row->DrawCell(column->GetID(), selected, content);
         return;
     }
+    // Each cell starts from the list's colour and takes its row's style before its text is
+    // drawn, so that one cell's style (a greyed name) is neither late nor left to the next.
+    ThemeSetTextColor(kListTextColour);
+    row->PrepareCellStyle(column->GetID());
     const bool white = whiteWhenSelected && selected != 0;
     if (white) TTavrinGDI::Get().SetDrawColor(&kSelectedText);
     ThemeDrawTextBox(text.PStringPtr(), textRect, uint16_t(fontId), active ? 1 : 8, column->GetJustification(), true,
                      truncation);
-    row->PrepareCellStyle(column->GetID());
-    if (white) ThemeSetTextColor(kListTextColour);
+    ThemeSetTextColor(kListTextColour);
 }
 
 void TDataBrowser::DrawItem(TDataBrowserItem* row, const QDRect& rect) {

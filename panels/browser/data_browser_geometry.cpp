@@ -188,6 +188,11 @@ void TDataBrowser::InvalidateItemCell(TDataBrowserItem* row, TDataBrowserItem*, 
     if (column == 1 || column == 4 || !IsKnownColumn(column) || !IsVisible()) return;
     QDRect rect;
     if (!GetItemRect(row, rect)) return;
+    // A row's background and selection are drawn across the frame, past its columns.
+    QDRect frame;
+    GetFrameRectLocal(frame);
+    rect.left = std::min(rect.left, frame.left);
+    rect.right = std::max(rect.right, frame.right);
     LocalRectToWindow(rect);
     InvalidateWindowRect(rect);
 }

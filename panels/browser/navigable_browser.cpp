@@ -116,12 +116,24 @@ void TNavigableBrowser::PageBy(int direction) {
     const uint32_t count = mBrowser->CountItems(-1, true);
     if (mBrowser->GetOutlineColumn() != 0 || index == 0 || count == 0) {
         mBrowser->ScrollPinnedImageBy(0, direction * rows * row, true);
-        return;
+    } else {
+        const int64_t wanted = std::clamp<int64_t>(int64_t(index) + int64_t(direction) * rows, 1, count);
+        mBrowser->SelectItemAtIndex(uint32_t(wanted));
+        mBrowser->FocusOwnerPort();
+        if (TDataBrowserItem* selected = mBrowser->GetSelectedItem()) mBrowser->ScrollItemIntoView(selected, 0, false);
     }
-    const int64_t wanted = std::clamp<int64_t>(int64_t(index) + int64_t(direction) * rows, 1, count);
-    mBrowser->SelectItemAtIndex(uint32_t(wanted));
-    mBrowser->FocusOwnerPort();
-    if (TDataBrowserItem* selected = mBrowser->GetSelectedItem()) mBrowser->ScrollItemIntoView(selected, 0, false);
+    ShowFirstRowWhole(direction);
+}
+
+// After a page the first row shown is whole: the view moves on to the next row's top in the
+// paging direction (a selection at the page's bottom edge stays in sight).
+void TNavigableBrowser::ShowFirstRowWhole(int direction) {
+    SImagePoint offset;
+    mBrowser->CopyImageOffset(offset);
+    SImageRect rect;
+    TDataBrowserItem* first = mBrowser->ItemAtImagePoint(SImagePoint{0, offset.v});
+    if (first == nullptr || !mBrowser->GetItemImageRect(first, rect) || rect.top == offset.v) return;
+    mBrowser->ScrollPinnedImageBy(0, (direction > 0 ? rect.bottom : rect.top) - offset.v, true);
 }
 
 void TNavigableBrowser::AddTypedChar(unsigned char c) {

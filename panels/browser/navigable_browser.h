@@ -53,6 +53,7 @@ public:
     LStr255 TakePendingTyping();
     // Page Down (direction 1) or Page Up (-1).
     void PageBy(int direction);
+    void ShowFirstRowWhole(int direction);
 
     TNavTableTypingTimeout* GetTypingTimeout() const { return mTypingTimeout.get(); }
 

@@ -121,8 +121,8 @@ public:
     void FillWithBackground(const QDRect& rect);
     void FillRectWithPattern(const FRect& rect, const uint8_t (&pattern)[8]);
     void InvertRectArea(const FRect& rect);
-    // Moves the pixels of the window rectangle by (-dh, -dv) and invalidates the strip
-    // uncovered, without erasing.
+    // Moves the pixels of the window rectangle by (-dh, -dv) with the part of it waiting to be
+    // painted, and invalidates the strip uncovered, without erasing.
     void ScrollRectArea(const QDRect& windowRect, int32_t dh, int32_t dv);
     // DeleteObject unless null or the shared solid brush.
     void DeleteObjectUnlessCurrent(HGDIOBJ object);
@@ -148,6 +148,7 @@ public:
     void GetFontMetrics(FontMetricsRecord& metrics);
 
 private:
+    void CarryPendingPaint(const RECT& area, int32_t dh, int32_t dv);
     TTavrinGDI();
     // Bitmap-font lists at the pen; texture text when no lists can be made.
     void DrawPStringGL(const unsigned char* text);

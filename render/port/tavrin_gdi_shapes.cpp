@@ -111,12 +111,30 @@ void TTavrinGDI::InvertRectArea(const FRect& rect) {
     InvertRect(mDC, &area);
 }
 
+// What waits to be painted inside the area moves with its bits: a row marked for repainting
+// just before a scroll (a selection left behind) would else be repainted where it was, and its
+// old look would move on with the bits.
+void TTavrinGDI::CarryPendingPaint(const RECT& area, int32_t dh, int32_t dv) {
+    RECT device = area;
+    LPtoDP(mDC, reinterpret_cast<POINT*>(&device), 2);
+    HRGN pending = CreateRectRgn(0, 0, 0, 0);
+    HRGN inside = CreateRectRgnIndirect(&device);
+    if (pending != nullptr && inside != nullptr && GetUpdateRgn(mWindow, pending, FALSE) > NULLREGION &&
+        CombineRgn(pending, pending, inside, RGN_AND) > NULLREGION) {
+        OffsetRgn(pending, -dh, -dv);
+        if (CombineRgn(pending, pending, inside, RGN_AND) > NULLREGION) InvalidateRgn(mWindow, pending, FALSE);
+    }
+    if (pending != nullptr) DeleteObject(pending);
+    if (inside != nullptr) DeleteObject(inside);
+}
+
 void TTavrinGDI::ScrollRectArea(const QDRect& windowRect, int32_t dh, int32_t dv) {
     if (mDC == nullptr || mWindow == nullptr) return;
     // Window coordinates to the device context's logical ones: add the port origin.
     const QDPoint origin = GetPortOrigin();
     RECT area{windowRect.left + origin.h, windowRect.top + origin.v, windowRect.right + origin.h,
               windowRect.bottom + origin.v};
+    CarryPendingPaint(area, dh, dv);
     HRGN uncovered = CreateRectRgn(0, 0, 0, 0);
     ScrollDC(mDC, -dh, -dv, &area, &area, uncovered, nullptr);
     if (uncovered != nullptr) {

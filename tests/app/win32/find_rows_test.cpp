@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/values/product_identity.h"
@@ -86,15 +88,17 @@ protected:
         std::sort(sorted.begin(), sorted.end());
         return int(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
     }
-    TPlanetItem* RowNamed(const char* name) const {
+    // The list's row of that name, of any kind; null when none.
+    TSelectionItem* ListedRow(const char* name) const {
         for (ArrayIndexT i = 1; i <= browser->GetRows().GetCount(); ++i) {
-            auto* row = dynamic_cast<TPlanetItem*>(browser->RowAt(i));
+            auto* row = dynamic_cast<TSelectionItem*>(browser->RowAt(i));
             LStr255 rowName;
             if (row != nullptr) row->GetRowName(rowName);
             if (row != nullptr && Text(rowName) == name) return row;
         }
         return nullptr;
     }
+    TPlanetItem* RowNamed(const char* name) const { return dynamic_cast<TPlanetItem*>(ListedRow(name)); }
 
     uint32_t mNextClick = 1000;
 };
@@ -133,6 +137,42 @@ TEST_F(FindRowsRun, APlanetsLabelBoxSwitchesItsLabelAndTheSunHasNone) {
 
     mars->SetCellBoolean(kColumnOrbit, before);
     EXPECT_EQ(mars->GetBody()->labelShown, before);
+}
+
+// On the Moon a row's altitude, and so the grey of its name, is over the Moon's horizon: from
+// the middle of its near side the Earth stands near the zenith and is named in black, from
+// the middle of its far side near the nadir and named in grey.
+TEST_F(FindRowsRun, OnTheMoonTheRowsFollowTheMoonsHorizon) {
+    TSituation* situation = doc->GetSituation();
+    auto* place = dynamic_cast<TPlanetLocation*>(situation->GetLocation());
+    ASSERT_NE(place, nullptr);
+    TDynamicPlanet* moon = situation->GetFamilyChild(kMoonCode);
+    ASSERT_NE(moon, nullptr);
+    situation->GetTime()->SetRunning(kStopped);
+    situation->GetTime()->SetJulianDay(2461404.2, false);   // 2026 December 29
+    place->SetBody(moon);
+    place->SetLatitude(0.0, false);
+    FitWindowOnScreen();
+    for (const auto& [longitude, up] : {std::pair{0.0, true}, std::pair{180.0, false}}) {
+        place->SetLongitude(longitude * kDegree, false, false);
+        for (int i = 0; i < 8; ++i) Backspace();
+        Pause();
+        Type("earth");
+        Pause();
+        TSelectionItem* earth = ListedRow("Earth");
+        ASSERT_NE(earth, nullptr) << "the Earth is listed";
+        const double altitude = earth->GetAltitude() / kDegree;
+        EXPECT_GT(up ? altitude : -altitude, 60.0) << "from lunar longitude " << longitude << ": " << altitude;
+        // Its name is drawn black above the horizon and grey below.
+        DrawList();
+        int darkest = 255;
+        for (COLORREF c : Pixels(CellOf(earth, kColumnName)))
+            darkest = std::min(darkest, (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3);
+        if (up)
+            EXPECT_LT(darkest, 70) << "the Earth overhead is named in grey";
+        else
+            EXPECT_TRUE(darkest >= 70 && darkest < 230) << "the Earth below is named with ink " << darkest;
+    }
 }
 
 TEST_F(FindRowsRun, TheInfoButtonUnfoldsTheDescriptionUnderTheRow) {
@@ -249,13 +289,7 @@ TEST_F(FindStarsRun, PolarissRowStandsAtTheObserversLatitude) {
         Pause();
         Type("polaris");
         Pause();
-        TSelectionItem* row = nullptr;
-        for (ArrayIndexT i = 1; i <= browser->GetRows().GetCount() && row == nullptr; ++i) {
-            auto* item = dynamic_cast<TSelectionItem*>(browser->RowAt(i));
-            LStr255 name;
-            if (item != nullptr) item->GetRowName(name);
-            if (Text(name) == "Polaris") row = item;
-        }
+        TSelectionItem* row = ListedRow("Polaris");
         ASSERT_NE(row, nullptr) << "Polaris is listed";
         EXPECT_NEAR(row->GetAltitude() / kDegree, latitude, 0.8) << "at latitude " << latitude;
     }

@@ -5,6 +5,7 @@
 // selects a field's text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <functional>
@@ -18,10 +19,14 @@
 #include "framework/controls/control.h"
 #include "framework/controls/edit_text.h"
 #include "framework/controls/scroll_bar.h"
+#include "framework/views/multi_panel_view.h"
 #include "framework/views/scroller_view.h"
 #include "framework/windows/dialog_box.h"
 #include "framework/windows/dialog_handler.h"
+#include "panels/browser/column_info.h"
 #include "panels/browser/data_browser.h"
+#include "panels/browser/navigable_browser.h"
+#include "panels/browsers/selection_browser.h"
 #include "tests/app/win32/shipped_layouts_support.h"
 #include "toolbox/win32/system_events.h"
 
@@ -53,6 +58,8 @@ int32_t ImageTop(const LView& view) {
 }
 
 // ---- lists ----------------------------------------------------------------------------------
+
+void CheckPagedRows(TDataBrowser& list, LCommander& keys, std::vector<std::string>& problems);
 
 // The problems of one list: filled with ten frames' worth of rows, its scroller's bar must
 // have a range and follow the wheel and the page keys.
@@ -91,6 +98,65 @@ void CheckList(TDataBrowser& list, std::vector<std::string>& problems) {
         if (key == kKeyPageDown ? after <= before : after >= before)
             problems.push_back(name + (key == kKeyPageDown ? " does not scroll with Page Down" : " does not scroll with Page Up"));
     }
+    // Plain rows stand in for the list's own; a list of selections takes only rows of its own kind.
+    if (dynamic_cast<TNavigableBrowser*>(&list) != nullptr && dynamic_cast<TSelectionBrowser*>(&list) == nullptr)
+        CheckPagedRows(list, *keys, problems);
+}
+
+void PressKey(LCommander& keys, uint8_t key) {
+    ToolboxEventRecord event{};
+    event.what = keyDown;
+    event.message = key;
+    keys.DispatchKey(event);
+}
+
+// Filled with rows and paged down from its first, a list that takes keys keeps its selection
+// in sight and shows its first row whole.
+void CheckPagedRows(TDataBrowser& list, LCommander& keys, std::vector<std::string>& problems) {
+    const std::string name = "list " + IdText(list.GetPaneID());
+    LWindow* window = list.GetOwnerWindow();
+    HWND native = list.GetNativeWindow();
+    if (window == nullptr || native == nullptr) return;
+    window->ShowPane();
+    list.RemoveAllItems();
+    int16_t width = 0, height = 0;
+    list.CopyFrameSize(width, height);
+    // A list given its columns only later gets one here, so that its rows have a width.
+    if (list.GetColumns().GetCount() == 0)
+        list.AddColumn(new TColumnInfo(FourCC("Name"), LStr255("Name"), 20, width, int16_t(width - 20), true, 0, false, false),
+                       false);
+    const int32_t count = 10 * height / std::max<int16_t>(list.GetRowHeight(), 1) + 1;
+    for (int32_t i = 0; i < count; ++i) list.AddItem(new TDataBrowserItem(true), nullptr);
+    list.ScrollImageTo(0, 0);
+    list.SelectFirstItem();
+    list.InvalidateFrame();
+    UpdateWindow(native);
+    caelix_test::PumpPending();
+    for (int page = 1; page <= 3; ++page) {
+        PressKey(keys, kKeyPageDown);
+        UpdateWindow(native);
+        caelix_test::PumpPending();
+        QDRect frame, selected;
+        list.GetFrameRectLocal(frame);
+        SImageRect row;
+        if (!list.GetItemImageRect(list.GetSelectedItem(), row)) {
+            problems.push_back(name + " lost its selection after Page Down");
+            return;
+        }
+        // The row across the frame (a list without columns has rows of no width).
+        list.ImageRectToLocal(SImageRect{row.top, 0, row.bottom, 1}, selected);
+        if (selected.top < frame.top || selected.bottom > frame.bottom) {
+            problems.push_back(name + "'s selection is out of sight after Page Down " + std::to_string(page));
+            return;
+        }
+        SImagePoint offset;
+        list.CopyImageOffset(offset);
+        SImageRect first;
+        if (!list.GetItemImageRect(list.ItemAtImagePoint(SImagePoint{0, offset.v}), first) || first.top != offset.v)
+            problems.push_back(name + "'s first row is cut after Page Down " + std::to_string(page) + " (" +
+                               std::to_string(offset.v - first.top) + " pixels of it above the frame)");
+    }
+    list.RemoveAllItems();
 }
 
 // A text of several lines that wraps is a text view: it needs its own bar.
@@ -168,9 +234,31 @@ bool WantsTab(HWND control) {
     return (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
 }
 
+RECT ScreenBox(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r;
+}
+
+// Tab goes on in reading order: to a control lower down, to one on the same row (their
+// heights overlap) further right, or up to the top of a column right of it.
+void CheckReadingOrder(const std::vector<HWND>& stops, std::vector<std::string>& problems) {
+    for (size_t i = 0; i + 1 < stops.size(); ++i) {
+        const RECT a = ScreenBox(stops[i]), b = ScreenBox(stops[i + 1]);
+        const bool sameRow = b.top < a.bottom && a.top < b.bottom;
+        if ((b.bottom <= a.top && b.left < a.right) || (sameRow && b.left < a.left))
+            problems.push_back("Tab from " + Describe(stops[i]) + " goes back to " + Describe(stops[i + 1]) +
+                               (sameRow ? ", left of it" : ", above it"));
+    }
+}
+
 void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& offer = OfferKey) {
+    if (TabStops(dialog).size() < 2) return;
+    // The first Tab puts the controls in the order it follows; they are read from then on.
+    SetFocus(TabStops(dialog)[0]);
+    offer(VK_TAB);
     const std::vector<HWND> stops = TabStops(dialog);
-    if (stops.size() < 2) return;
+    CheckReadingOrder(stops, problems);
     const size_t n = stops.size();
     SetFocus(stops[0]);
     for (size_t i = 0; i < n; ++i) {
@@ -203,6 +291,30 @@ void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& o
                                Describe(stops[(n - 1 - i) % n]));
             return;
         }
+    }
+}
+
+// Each page of the window's page views, shown in turn, is visited in reading order too.
+void CheckEveryPageReads(LWindow& window, std::vector<std::string>& problems) {
+    std::vector<LMultiPanelView*> views;
+    ForEachPane(window, [&](LPane& pane) {
+        if (auto* pages = dynamic_cast<LMultiPanelView*>(&pane)) views.push_back(pages);
+    });
+    for (LMultiPanelView* pages : views) {
+        const uint16_t shown = pages->GetCurrentIndex();
+        for (uint16_t i = 1; i <= pages->GetPanelCount(); ++i) {
+            if (i == shown) continue;
+            pages->BringPanelForward(i, false);
+            caelix_test::PumpPending();
+            const std::vector<HWND> before = TabStops(window.GetWindowHandle());
+            if (before.size() < 2) continue;
+            SetFocus(before.front());
+            OfferKey(VK_TAB);
+            std::vector<std::string> found;
+            CheckReadingOrder(TabStops(window.GetWindowHandle()), found);
+            for (const std::string& f : found) problems.push_back("page " + std::to_string(i) + ": " + f);
+        }
+        pages->BringPanelForward(shown, false);
     }
 }
 
@@ -314,6 +426,7 @@ TEST_F(ShippedLayoutKeys, DialogsTakeTabReturnEscapeAndSelectAll) {
                 return;
             }
             CheckTabs(window.GetWindowHandle(), problems);
+            CheckEveryPageReads(window, problems);
             CheckSelectAll(window, problems);
             if (auto* dialog = dynamic_cast<LDialogBox*>(&window)) {
                 CheckButtonKeys(*dialog, problems);

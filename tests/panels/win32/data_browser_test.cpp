@@ -563,6 +563,46 @@ TEST_F(DataBrowserTest, TheSelectedRowAndTheSortColumnStripeShowOnTheScreen) {
     EXPECT_EQ(PixelAt(QDPoint{int16_t(f.bottom - 5), int16_t(f.left + kNameWidth + 30)}), stripe);
 }
 
+// Paged down to the end and back with only what waits to be painted drawn each time, as the
+// window paints: one row is drawn selected (its blue reaches past the columns to the frame's
+// edge), and the first row shown is whole (the frame is not a whole number of rows high).
+TEST_F(DataBrowserTest, PagingDrawsOneSelectedRowAndShowsTheFirstRowWhole) {
+    for (int i = 0; i < 40; ++i) Add("Row " + std::string(i < 10 ? "0" : "") + std::to_string(i), i);
+    constexpr uint8_t kHome = 1, kPageDown = 12, kPageUp = 11;
+    browser->GrowFrameBy(0, -9, false);
+    Draw();
+    host->ClearUpdate();
+    Key(kHome);
+    ASSERT_NE((Frame().bottom - Frame().top) % 20, 0);
+    const COLORREF hilite = GetSysColor(COLOR_HIGHLIGHT) & 0x00FFFFFF;
+    auto paintPending = [&] {
+        HRGN pending = CreateRectRgn(0, 0, 0, 0);
+        GetUpdateRgn(host->Window(), pending, FALSE);
+        host->RestorePortState();
+        host->DrawPane(ToolboxRegion(pending), true, true);
+        host->ClearUpdate();
+        DeleteObject(pending);
+    };
+    for (const auto& [key, presses] : {std::pair{kPageDown, 6}, std::pair{kPageUp, 6}}) {
+        for (int i = 1; i <= presses; ++i) {
+            Key(key);
+            paintPending();
+            const QDRect f = Frame(), selected = RowRect(browser->GetSelectedItem());
+            int outside = 0, inside = 0;
+            for (int16_t v = f.top; v < f.bottom; ++v) {
+                if (PixelAt(QDPoint{v, int16_t(f.right - 5)}) != hilite) continue;
+                ++(v >= selected.top && v < selected.bottom ? inside : outside);
+            }
+            EXPECT_EQ(outside, 0) << "press " << i << " of key " << int(key);
+            EXPECT_GT(inside, 0) << "press " << i << " of key " << int(key);
+            SImagePoint offset;
+            browser->CopyImageOffset(offset);
+            EXPECT_EQ(offset.v % 20, 0) << "press " << i << " of key " << int(key);
+        }
+    }
+    EXPECT_EQ(browser->GetSelectedIndex(), 1u);
+}
+
 TEST_F(DataBrowserTest, TheFrameAttachmentOutlinesItsHostNinePixelsIn) {
     LView* holder = AddView("holder", 320, 10, 70, 100, browser_test::BrowserViewRecord());
     holder->Attach(new TDataBrowserFrameAttachment(false, browser));

@@ -1,6 +1,7 @@
 // Lists that hold more rows than they show scroll as a Windows user expects: a scroll bar
 // beside them, the wheel, Page Up and Page Down and the arrows; a selection scrolled away
 // leaves no highlight behind.
+#include "tour/steps/list_scrolling.h"
 #include "tour/steps/side_strip.h"
 #include "tour/tour_driver.h"
 
@@ -9,29 +10,12 @@
 
 namespace {
 
-// The visible vertical scroll bar among a window's children whose box lies inside `area`
-// (client coordinates of `window`), or null.
-HWND ScrollBarIn(tour::Driver& tour, HWND window, RECT area) {
-    for (HWND child : tour.Children(window)) {
-        const std::string kind = tour.ClassName(child);
-        if (kind != "ScrollBar" && kind != "SCROLLBAR" && kind != "scrollbar") continue;
-        RECT r{};
-        GetWindowRect(child, &r);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
-        if (r.bottom - r.top <= r.right - r.left) continue;   // a horizontal one
-        if (r.left >= area.left && r.right <= area.right + 1 && r.top >= area.top && r.bottom <= area.bottom + 1)
-            return child;
-    }
-    return nullptr;
-}
-
-int Position(HWND bar) { return GetScrollPos(bar, SB_CTL); }
+using list_scrolling::Position;
+using list_scrolling::ScrollBarIn;
 
 // A point of the list left of its bar, halfway down (client coordinates of `window`).
 POINT LeftOfBar(HWND window, HWND bar) {
-    RECT r{};
-    GetWindowRect(bar, &r);
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    const RECT r = list_scrolling::BarBox(window, bar);
     return POINT{r.left - 60, (r.top + r.bottom) / 2};
 }
 
@@ -51,16 +35,12 @@ bool KeyMoves(tour::Driver& tour, HWND bar, WORD key, bool down) {
     return tour.WaitUntil([&] { return down ? Position(bar) > before : Position(bar) < before; }, 3000);
 }
 
-bool IsHighlight(COLORREF c) { return GetBValue(c) >= 150 && GetRValue(c) < 120 && GetBValue(c) > GetRValue(c) + 60; }
-
 // The rows of the list, in a column left of the bar, drawn in the selection's blue.
 int HighlightedRows(tour::Driver& tour, HWND window, HWND bar) {
-    RECT r{};
-    GetWindowRect(bar, &r);
-    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    const RECT r = list_scrolling::BarBox(window, bar);
     const tour::Picture p = tour.Grab(window);
     int rows = 0;
-    for (int y = r.top; y < r.bottom && y < p.height; ++y) rows += IsHighlight(p.At(r.left - 30, y)) ? 1 : 0;
+    for (int y = r.top; y < r.bottom && y < p.height; ++y) rows += list_scrolling::IsHighlight(p.At(r.left - 30, y)) ? 1 : 0;
     return rows;
 }
 
@@ -69,13 +49,8 @@ int HighlightedRows(tour::Driver& tour, HWND window, HWND bar) {
 // Upcoming Events lists more events than it shows: its scroll bar, the wheel, Page Down and
 // Page Up move through them, and only the selected row stays blue.
 TOUR_STEP("D5", "lists_upcoming_events_scroll") {
-    HWND sky = tour.SkyWindow();
-    tour.ChooseMenu(sky, {"Orbicast", "Upcoming Events..."});
-    HWND dialog = tour.WaitForWindow("Interesting Events");
-    tour.Settle();
-    RECT client{};
-    GetClientRect(dialog, &client);
-    HWND bar = ScrollBarIn(tour, dialog, client);
+    HWND bar = nullptr;
+    HWND dialog = list_scrolling::OpenUpcomingEvents(tour, bar);
     TOUR_CHECK(bar != nullptr, "the list of events has no scroll bar");
     const POINT list = LeftOfBar(dialog, bar);
     tour.Key(VK_HOME);
