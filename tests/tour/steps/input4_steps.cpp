@@ -71,6 +71,22 @@ void TypeAfresh(tour::Driver& tour, HWND field, const std::string& text) {
     tour.Settle();
 }
 
+// A document of London with its clock stopped at the Julian day; its path.
+std::string WriteLondonDocument(tour::Driver& tour, const std::string& name, const char* julianDay) {
+    const std::string path = document_windows::FreshFolder(tour, "input4-" + name) + "\\" + name + ".cxf";
+    std::ofstream out(path, std::ios::binary);
+    out << "<!-- Caelix value list -->\r\n<values>\r\n"
+           "<entry key=\"Time_JulianDay\" value=\"" << julianDay << "\">\r\n"
+           "<entry key=\"Time_RunMode\" value=\"2\">\r\n"
+           "<entry key=\"Location_Kind\" value=\"Surface\">\r\n"
+           "<entry key=\"Body_Code\" value=\"4\">\r\n"
+           "<entry key=\"Latitude\" value=\"51.5074\">\r\n"
+           "<entry key=\"Longitude\" value=\"-0.1278\">\r\n"
+           "<entry key=\"Time_Zone_Seconds\" value=\"0\">\r\n"
+           "</values>\r\n";
+    return path;
+}
+
 }  // namespace
 
 // "Sydney" typed into the question's place list names Sydney above the list; Set Home taken at
@@ -106,20 +122,7 @@ TOUR_STEP("Y1", "input4_home_question_sets_the_place_just_typed") {
 TOUR_STEP("Y3", "input4_document_past_the_editions_years_is_told") {
     using namespace typed_fields;
     tour.RestartWithSwitch("/edition:tavisk", "Caelix Tavisk - ");
-    const std::string folder = document_windows::FreshFolder(tour, "input4");
-    const std::string path = folder + "\\Far.cxf";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << "<!-- Caelix value list -->\r\n<values>\r\n"
-               "<entry key=\"Time_JulianDay\" value=\"3182030.5\">\r\n"   // 4000 AD
-               "<entry key=\"Time_RunMode\" value=\"2\">\r\n"
-               "<entry key=\"Location_Kind\" value=\"Surface\">\r\n"
-               "<entry key=\"Body_Code\" value=\"4\">\r\n"
-               "<entry key=\"Latitude\" value=\"51.5074\">\r\n"
-               "<entry key=\"Longitude\" value=\"-0.1278\">\r\n"
-               "<entry key=\"Time_Zone_Seconds\" value=\"0\">\r\n"
-               "</values>\r\n";
-    }
+    const std::string path = WriteLondonDocument(tour, "Far", "3182030.5");   // 4000 AD
     tour.HandOver("\"" + path + "\"");
     HWND alert = WaitForAlert(tour, 20000);
     tour.Screenshot("told");
@@ -130,27 +133,25 @@ TOUR_STEP("Y3", "input4_document_past_the_editions_years_is_told") {
     tour.Restart();
 }
 
-// The 6th of February reads "2/6/2026": the gap before a one-digit day is that of the
-// separator alone, as before the year (it stood a digit's width apart, "2/ 6/2026").
+// A document of the 6th of February 2027 reads "2/6/2027": the gap before the one-digit day is
+// that of the separator alone, as before the year (it stood a digit's width apart, "2/ 6/2027").
 TOUR_STEP("Y4", "input4_one_digit_day_stands_against_its_separators") {
     using namespace typed_fields;
-    for (const char* edition : {"/edition:zentor", "/edition:ferrow"}) {
-        tour.RestartWithSwitch(edition, std::string(edition) == "/edition:zentor" ? "Caelix Zentor - " : "Caelix - ");
-        HWND sky = tour.SkyWindow();
+    const std::pair<const char*, const char*> editions[] = {{"/edition:zentor", "Caelix Zentor - "},
+                                                            {"/edition:ferrow", "Caelix - "}};
+    for (const auto& [edition, title] : editions) {
+        tour.RestartWithSwitch(edition, title);
+        tour.HandOver("\"" + WriteLondonDocument(tour, "Feb", "2461443.0") + "\"");   // 2027-02-06, noon
+        HWND sky = tour.WaitForWindow(std::string(title) + "Feb", 20000);
+        TOUR_CHECK(sky != nullptr, std::string(edition) + ": the document of February opened no window");
         tour.Activate(sky);
-        tour.ParkPointer();
-        tour.Settle();
-        const RECT month = DateParts(tour, sky)[0];
-        tour.Click(sky, POINT{(month.left + month.right) / 2, (month.top + month.bottom) / 2});
-        tour.Type("2");
-        tour.Key(VK_TAB);
-        tour.Type("6");
-        tour.Key(VK_RETURN);
         tour.ParkPointer();
         tour.Settle();
         const std::vector<RECT> parts = DateParts(tour, sky);
         tour.Screenshot(edition + 10);
         const int beforeDay = parts[1].left - parts[0].right, beforeYear = parts[2].left - parts[1].right;
+        tour.Note(std::string(edition) + ": " + std::to_string(beforeDay) + " px before the day, " +
+                  std::to_string(beforeYear) + " px before the year");
         TOUR_CHECK(std::abs(beforeDay - beforeYear) <= 2,
                    std::string(edition) + ": the day stands " + std::to_string(beforeDay) +
                        " px after the month but the year " + std::to_string(beforeYear) + " px after the day");
