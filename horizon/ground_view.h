@@ -23,8 +23,11 @@ void DrawCompassLabels(TScene& scene, double horizonSine);
 // Registers the horizon's option set and scenery popup classes.
 void InstallHorizonDrawing();
 // What the horizon offers the floors below it: the ground view as the body drawing's ground
-// painter, the horizon editor's look at the scene's clicks and keys, the scenery's alerts.
+// painter and the horizon editor's look at the scene's clicks and keys.
 void RegisterHorizonHooks();
+// A scenery read error as the program's alert (the horizon services' field).
+class LString;
+void ShowSceneryAlert(const LString& main, const LString& message);
 // Lets the horizon editor see the scene's clicks and keys first.
 void InstallHorizonEditor();
 // Makes the scenery manager after the flat ground (once the program's folders are known)

@@ -1,5 +1,5 @@
 #include "location/spaceship_location.h"
-#include "toolbox/hook_list.h"
+#include "location/location_services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +26,6 @@ constexpr uint16_t kNoKey = 0;
 constexpr uint16_t kDarkestRed = 0x1111;
 constexpr uint16_t kRedStep = 0x111;
 
-TShipTickGate gTickGate = nullptr;
-const THookName kShipTickGateHook("location: ship tick gate", [] { return gTickGate != nullptr; });
 TFlightKeys gFlightKeys{};
 bool gFlightKeysLoaded = false;
 bool gKeyHelpShown = true;
@@ -88,12 +86,6 @@ void ReadKeyFile(TFlightKeys& keys) {
 }
 
 }  // namespace
-
-TShipTickGate SetShipTickGate(TShipTickGate gate) {
-    TShipTickGate previous = gTickGate;
-    gTickGate = gate;
-    return previous;
-}
 
 const TFlightKeys& GetFlightKeys() {
     if (!gFlightKeysLoaded) {
@@ -285,7 +277,8 @@ void TSpaceShipLocation::ShadeIndicator() {
 }
 
 void TSpaceShipLocation::Tick(ToolboxEventRecord* /*event*/) {
-    const TShipTickScope scope = gTickGate ? gTickGate(*this) : TShipTickScope::kNothing;
+    const auto gate = LocationServices().shipTickScope;
+    const TShipTickScope scope = gate != nullptr ? gate(*this) : TShipTickScope::kNothing;
     if (scope == TShipTickScope::kNothing) return;
     ShadeIndicator();
     if (scope == TShipTickScope::kSteer) SteerStep();

@@ -22,9 +22,6 @@ enum class TShipTickScope : uint8_t {
     kColourOnly,    // the ship's scene is current but the situation is shown nowhere
     kSteer,
 };
-using TShipTickGate = TShipTickScope (*)(class TSpaceShipLocation& ship);
-// Installs the gate (null: ticks do nothing); answers the previous one.
-TShipTickGate SetShipTickGate(TShipTickGate gate);
 
 // The eight flight keys, shared by every ship: roll up/down, pitch up/down, turn up/down,
 // brake, accelerate. 0 is "no key".

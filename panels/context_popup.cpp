@@ -1,6 +1,5 @@
 #include "panels/context_popup.h"
 #include "scene/scene_string_lists.h"
-#include "toolbox/hook_list.h"
 #include "foundation/geometry/vectors.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection_list.h"
@@ -23,12 +22,6 @@ enum : int16_t {
 constexpr int32_t kConstellationLayerKind = 6000;
 constexpr double kDirectionPrecision = 0.05235987755982989;   // 3 degrees
 
-ConstellationFinder gConstellationFinder = nullptr;
-const THookName kConstellationFinderHook("panels: constellation at the click",
-                                         [] { return gConstellationFinder != nullptr; });
-TContextMenuPluginHooks gPluginHooks;
-const THookName kContextPluginHook("panels: plug-ins of the object menu", [] { return bool(gPluginHooks.addItems); });
-ContextDisplaySource gDisplaySource = nullptr;
 
 // The first '*' of the text becomes the name.
 void PutName(LStr255& text, const LString& name) {
@@ -46,11 +39,6 @@ void AppendItem(HMENU menu, const LString& text, int32_t command, bool enabled =
 void AppendSeparator(HMENU menu) { AppendMenuA(menu, MF_SEPARATOR, 0, nullptr); }
 
 }  // namespace
-
-void SetConstellationFinder(ConstellationFinder finder) { gConstellationFinder = finder; }
-ConstellationFinder GetConstellationFinder() { return gConstellationFinder; }
-void SetContextMenuPluginHooks(const TContextMenuPluginHooks& hooks) { gPluginHooks = hooks; }
-void SetContextDisplaySource(ContextDisplaySource source) { gDisplaySource = source; }
 
 namespace {
 // The menu works on a copy: a command may change the selection the clicked object came from.
@@ -96,7 +84,7 @@ void TContextPopupHelper::BuildMenu(HMENU menu) {
         if (GetMenuItemCount(menu) > 0) AppendSeparator(menu);
     }
     AddObjectEntries(menu);
-    if (gPluginHooks.addItems != nullptr) gPluginHooks.addItems(mClicked, mScene, menu, mListRow);
+    if (const auto add = PanelsServices().addPluginMenuItems) add(mClicked, mScene, menu, mListRow);
 }
 
 void TContextPopupHelper::AddSelectEntries(HMENU menu) {
@@ -111,10 +99,11 @@ void TContextPopupHelper::AddSelectEntries(HMENU menu) {
         AppendItem(menu, text, kContextSelectObject);
         return;
     }
-    if (mClicked->GetLayerKind() == kConstellationLayerKind || gConstellationFinder == nullptr) return;
+    const ConstellationFinder finder = PanelsServices().constellationAt;
+    if (mClicked->GetLayerKind() == kConstellationLayerKind || finder == nullptr) return;
     TCartesian direction;
     mClicked->GetDirection(situation, direction, kDirectionPrecision);
-    const std::unique_ptr<TSelection> constellation = gConstellationFinder(situation, direction);
+    const std::unique_ptr<TSelection> constellation = finder(situation, direction);
     if (!constellation) return;
     const bool selected = situation != nullptr && situation->IsSelected(constellation.get());
     LStr255 text(kContextMenuListID, selected ? kDeselectConstellationText : kSelectConstellationText);
@@ -145,7 +134,8 @@ void TContextPopupHelper::AddObjectEntries(HMENU menu) {
 void TContextPopupHelper::AddDisplaySubmenu(HMENU menu) {
     HMENU submenu = NewSubmenu();
     if (submenu == nullptr) return;
-    const TContextDisplaySettings settings = gDisplaySource != nullptr ? gDisplaySource() : TContextDisplaySettings{};
+    const auto source = PanelsServices().contextDisplay;
+    const TContextDisplaySettings settings = source != nullptr ? source() : TContextDisplaySettings{};
     // The three modes in the order of their commands: 1042 mode 1, 1043 mode 3, 1044 mode 2.
     const int16_t modes[] = {1, 3, 2};
     for (int i = 0; i < 3; ++i)
@@ -161,7 +151,8 @@ void TContextPopupHelper::AddDisplaySubmenu(HMENU menu) {
 bool TContextPopupHelper::ChoiceMade(int32_t command) {
     TSituation* situation = Situation();
     const bool selected = mClicked != nullptr && situation != nullptr && situation->IsSelected(mClicked);
-    if (gPluginHooks.offerChoice != nullptr && gPluginHooks.offerChoice(mClicked, mScene, selected, command))
+    const auto offer = PanelsServices().offerPluginMenuChoice;
+    if (offer && offer(mClicked, mScene, selected, command))
         return true;
     if (mClicked != nullptr) mClicked->DoSelectionCommand(command, mScene, situation);
     return true;

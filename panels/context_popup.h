@@ -3,6 +3,7 @@
 // entry for the clicked object, one for the constellation at the click, the object's own
 // entries sorted and grouped, and what plug-ins add. A chosen command goes to the
 // plug-ins first, then to the clicked object. Texts come from string list 10044.
+#include "panels/panels_services.h"
 #include "panels/popup_helper.h"
 #include "scene/selection/selection.h"
 #include <memory>
@@ -42,28 +43,6 @@ private:
     QDPoint mClick;
     bool mListRow;
 };
-
-// What the menu needs of the subsystems above it, provided by them at start-up.
-// The constellation containing a direction, as a new selection (null: none or no layer).
-using ConstellationFinder = std::unique_ptr<TSelection> (*)(TSituation* situation, const TCartesian& direction);
-void SetConstellationFinder(ConstellationFinder finder);
-ConstellationFinder GetConstellationFinder();
-
-// The plug-ins' part: entries they add to a menu, and a choice they may take (true when one
-// did). Unset while there is no plug-in manager.
-struct TContextMenuPluginHooks {
-    void (*addItems)(TSelection* clicked, TScene* scene, HMENU menu, bool listRow) = nullptr;
-    bool (*offerChoice)(TSelection* clicked, TScene* scene, bool selected, int32_t command) = nullptr;
-};
-void SetContextMenuPluginHooks(const TContextMenuPluginHooks& hooks);
-
-// The preferences' display mode (1, 2 or 3) and display flag, shown in the display submenu.
-struct TContextDisplaySettings {
-    int16_t mode = 1;
-    bool flag = false;
-};
-using ContextDisplaySource = TContextDisplaySettings (*)();
-void SetContextDisplaySource(ContextDisplaySource source);
 
 // Makes a right click in a sky view open this menu for the clicked object.
 void InstallSceneContextMenu();

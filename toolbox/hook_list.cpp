@@ -10,13 +10,17 @@ std::vector<THookEntry>& Entries() {
 
 }  // namespace
 
-THookName::THookName(const char* name, bool (*isSet)()) { Entries().push_back(THookEntry{name, isSet}); }
+void ListHook(std::string name, std::function<bool()> isSet) {
+    Entries().push_back(THookEntry{std::move(name), std::move(isSet)});
+}
+
+THookName::THookName(const char* name, bool (*isSet)()) { ListHook(name, isSet); }
 
 const std::vector<THookEntry>& ListedHooks() { return Entries(); }
 
 std::vector<std::string> UnsetHooks() {
     std::vector<std::string> names;
     for (const THookEntry& entry : Entries())
-        if (!entry.isSet()) names.emplace_back(entry.name);
+        if (!entry.isSet()) names.push_back(entry.name);
     return names;
 }

@@ -9,7 +9,6 @@
 #include "plugins/exports/export_context.h"
 #include "plugins/host/plugin_manager.h"
 #include "scene/view/separation_readout.h"
-#include "solarsystem/planet_handler.h"
 #include <string>
 #include <windows.h>
 
@@ -21,15 +20,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     InstallPluginMessageFilter();
     LinkPluginExports();
     InstallSceneContextMenu();
-    // The Sun's glare submenu shows the solar-system preferences.
-    SetContextDisplaySource([] {
-        TContextDisplaySettings settings;
-        if (gPlanetHandler != nullptr) {
-            settings.mode = int16_t(gPlanetHandler->GetPreferences().glareMode);
-            settings.flag = gPlanetHandler->GetPreferences().lensFlareEnabled;
-        }
-        return settings;
-    });
     SetPositionAngleSwitch([] {
         const TProduct* edition = TProduct::Get(false);
         return edition != nullptr && edition->HasAdvancedFeatures();

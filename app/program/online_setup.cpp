@@ -20,6 +20,13 @@ namespace {
 
 constexpr int16_t kGuideFileItem = 2, kBookFileItem = 21;
 
+TStoredPasswordUploader& Uploader() {
+    static TStoredPasswordUploader uploader(AskFtpPassword);
+    return uploader;
+}
+
+}  // namespace
+
 bool ProgramURLValues(TProgramURLValues& values) {
     TProduct* edition = TProduct::Get(false);
     if (edition == nullptr) return false;
@@ -37,18 +44,10 @@ bool ProgramURLValues(TProgramURLValues& values) {
     return true;
 }
 
-TStoredPasswordUploader& Uploader() {
-    static TStoredPasswordUploader uploader(AskFtpPassword);
-    return uploader;
-}
-
-}  // namespace
-
 void InstallOnlineServices(const TValueList* preferences) {
     UNetscape::SetDefaults();
     UNetscape::ReadUpdatePreferences(preferences);
     UNetscape::SetConnectorMaker(MakeBrowserConnector);
-    SetProgramURLValuesSource(ProgramURLValues);
     UNetscape::SetOpenableFileNames(ToStdString(LStr255(kProgramAddressesListID, kGuideFileItem)),
                                     ToStdString(LStr255(kProgramAddressesListID, kBookFileItem)));
     UNetscape::SetUploader(&Uploader());
@@ -59,7 +58,6 @@ void RemoveOnlineServices() {
     SetOnlineViewCommands({});
     UNetscape::SetUploader(nullptr);
     UNetscape::SetConnectorMaker(nullptr);
-    SetProgramURLValuesSource(nullptr);
 }
 
 bool IsOnlineCommand(int32_t command) {

@@ -12,7 +12,6 @@
 #include "layers/guides/guide_options.h"
 #include "layers/info/info_option_rows.h"
 #include "layers/info/info_options.h"
-#include "panels/toolbar/zoom_slider.h"
 #include "scene/layers/layer.h"
 #include "scene/menus/go_menu.h"
 #include "scene/situation/situation.h"
@@ -53,5 +52,4 @@ void InstallPanelTies() {
     AddOptionRowsMaker(MakerOf<TBackgroundOptions, AddBackgroundOptionItems>);
     AddOptionRowsMaker(PlanetRows);
     SetGoMenuDocumentMaker(GoMenuDocumentOf);
-    SetZoomScaleSource({[] { return ApplicationPreferences().GetAngleSetting(); }, &ApplicationPreferences()});
 }

@@ -14,6 +14,7 @@
 #include "foundation/os/memory_margin.h"
 #include "framework/windows/alert.h"
 #include "layers/galaxies/win32/galaxy_drawer.h"
+#include "layers/layers_services.h"
 #include "render/debug/debug_floater.h"
 #include "render/debug/gizmo_floater.h"
 #include "scene/pane/scene.h"
@@ -50,7 +51,11 @@ constexpr TGalaxyStarPainter kGalaxyStarPainter{GalaxyStarPixel, DrawGalaxyStar}
 
 }  // namespace
 
-void InstallGalaxyStarPainter(bool on) { SetGalaxyStarPainter(on ? &kGalaxyStarPainter : nullptr); }
+void InstallGalaxyStarPainter(bool on) {
+    TLayersServices layers = LayersServices();
+    layers.galaxyStars = on ? &kGalaxyStarPainter : nullptr;
+    InstallLayersServices(layers);
+}
 
 bool TProgramGLServices::OpenGLPreference() const { return mPreferences.mUseOpenGL; }
 bool TProgramGLServices::FastStarsPreference() const { return mPreferences.mFaStFlag; }

@@ -18,6 +18,7 @@
 #include "app/program/program_classes.h"
 #include "horizon/ground_view.h"
 #include "app/program/program_gl_services.h"
+#include "app/program/library_services.h"
 #include "app/program/program_hooks.h"
 #include "layers/universe3d/universe_edition.h"
 #include "app/program/run_record.h"
@@ -126,16 +127,6 @@ void TakeWindowSettings(TPreferences& p) {
     p.mShowToolbar = settings.toolbarShown != 0;
 }
 
-// A Window-menu item names its window without the product's title decoration; the window
-// is found by its whole title.
-void ExpandWindowTitle(LString& text) {
-    TProduct* product = TProduct::Get(false);
-    if (product == nullptr) return;
-    LStr255 title;
-    product->GetEditionStringExpanded(text, title);
-    text.Assign(title);
-}
-
 // The windows that show a sky of their own (location dialogs, elements windows); a quit
 // that asks nothing leaves them open, and their situations need the layer handlers.
 void CloseWindowsWithOwnSky() {
@@ -168,15 +159,9 @@ TXApplication::~TXApplication() {
     if (mConverter != nullptr) AttachToSuperCommander(nullptr);
     RemoveDdeService();
     if (TPreferenceDialog* preferences = GetPreferenceDialog()) preferences->PerformClose();
-    SetPreferencesSaver(nullptr);
-    SetFactoryResetter(nullptr);
-    SetPreferenceDialogPlacement(nullptr);
     SetOptionsDialogPlacement(nullptr);
-    SetCalculatorMemory(nullptr, nullptr);
     KeepPanToObjectsIn(nullptr);
-    KeepZoomToFoundObjectsIn(nullptr);
-    SetGotoPreferences(TGotoPreferences{});
-    SetImageEditorPlacement(nullptr);
+    RemoveApplicationServices();
     SetProgramSoundSets(nullptr);
     SetGeneralTranslator(nullptr);
     TServer::ShutDown();
@@ -196,7 +181,6 @@ TXApplication::~TXApplication() {
     FollowScenePreferences(nullptr);
     RemoveTools();
     mCursor.reset();
-    RemoveProgramHooks();
     mPlugins.reset();
     SetGoMenu(nullptr);
     mGoMenu.reset();
@@ -218,7 +202,6 @@ void TXApplication::PrepareToolbox() {
     WindowMenu::SetMenuNumber(windowMenu != nullptr ? windowMenu->GetMenuNumber() : -1);
     // The resource's placeholder item goes: the menu lists the windows alone.
     if (windowMenu != nullptr) windowMenu->DeleteItemAt(1);
-    WindowMenu::SetTitleExpander(ExpandWindowTitle);
 }
 
 // The built-in Messier table as an image data file, where the user saves it. A file that
@@ -496,23 +479,9 @@ OSErr TXApplication::SavePreferencesNow() {
 
 void TXApplication::InstallApplicationHooks() {
     InstallTools();
-    InstallProgramHooks();
-    SetPreferenceDialogPlacement(&mPreferenceFiles.Placement(kDialogPlacementIndex));
     SetOptionsDialogPlacement(&mPreferenceFiles.Placement(kDialogPlacementIndex));
-    SetCalculatorMemory(mPreferences.mCalculatorValues, &mPreferenceFiles.Placement(kCalculatorPlacementIndex));
-    // The find panels' and the go-to dialog's boxes, tab and place are saved with the rest.
     KeepPanToObjectsIn(&mPreferences.mPanToObjects);
-    KeepZoomToFoundObjectsIn(&mPreferences.mFindZoomFlag);
-    SetGotoPreferences(TGotoPreferences{&mPreferences.mGotoSetting, &mPreferenceFiles.Placement(kGotoPlacementIndex)});
-    SetElementsWindowPlacement(&mPreferenceFiles.Placement(kElementsPlacementIndex));
-    SetImageEditorPlacement(&mPreferenceFiles.Placement(kImageEditorPlacementIndex));
-    SetPreferencesSaver([]() -> OSErr {
-        auto* application = dynamic_cast<TXApplication*>(gApplication);
-        return application != nullptr ? application->SavePreferencesNow() : OSErr(noErr);
-    });
-    SetFactoryResetter([] {
-        if (auto* application = dynamic_cast<TXApplication*>(gApplication)) application->ResetToFactoryDefaults(true);
-    });
+    InstallApplicationServices(*this);
 }
 
 void TXApplication::ResetToFactoryDefaults(bool force) {

@@ -126,13 +126,6 @@ public:
     OSErr SavePreferencesNow();
     TPreferenceFiles& GetPreferenceFiles() { return mPreferenceFiles; }
     const SoundSetState& GetSoundSets() const { return mSoundSets; }
-
-private:
-    OSErr SavePreferenceStores();
-    // The hooks that live as long as the application, installed once the preferences are
-    // read: the tools (with the default tool), the answers of program_hooks.h, and what the
-    // preferences window reaches of the application (its save, its reset, its places).
-    void InstallApplicationHooks();
     // The placement under item 10, shared by the preferences and options windows.
     static constexpr int kDialogPlacementIndex = 1;
     // The eyepiece field calculator's, under item 16.
@@ -143,6 +136,14 @@ private:
     static constexpr int kElementsPlacementIndex = 8;
     // The image editors', under item 17.
     static constexpr int kImageEditorPlacementIndex = 12;
+
+private:
+    OSErr SavePreferenceStores();
+    // The hooks that live as long as the application, installed once the preferences are
+    // read: the tools (with the default tool), the fields of library_services.h that point
+    // into it, and what the preferences window reaches of the application (its save, its
+    // reset, its places).
+    void InstallApplicationHooks();
     void StartUp();
     void ShowSplash();
     // The program-wide translator of interface texts, from the data folder's language file.

@@ -31,13 +31,11 @@ void StartBackgroundDownloads() {
     if (gQueue) return;
     gQueue = std::make_unique<TBackgroundDownloads>(MakeURLWorker(gFrameWindow, AnnounceDownload));
     SetBackgroundDownloads(gQueue.get());
-    SetDownloadRedraw([] { TScene::RedrawAllScenes(false); });
 }
 
 void StopBackgroundDownloads() {
     if (!gQueue) return;
     SetBackgroundDownloads(nullptr);
-    SetDownloadRedraw(nullptr);
     SetDownloadInFlight(nullptr, nullptr);
     gQueue.reset();
 }

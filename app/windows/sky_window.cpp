@@ -72,9 +72,6 @@ BOOL CALLBACK FindSecondDisplay(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
 // ---- TBaseWindow ----
 
 TBaseWindow::TBaseWindow(LStream* stream) : LWindow(stream) {
-    SetGraphZoomer([](LPane* graph, bool inwards) {
-        if (auto* view = dynamic_cast<TGraphView*>(graph)) view->ZoomTime(inwards);
-    });
     mDocument = TCaelixDoc::GetDocumentBeingBuilt();
     mSituation = mDocument != nullptr ? mDocument->GetSituation() : nullptr;
 }

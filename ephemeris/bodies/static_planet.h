@@ -43,11 +43,6 @@ struct TPlaceRecord {
     float timeZoneOffset = 0.0f;
 };
 
-// Finds the built-in (user = false) or the user's places file of a body; the location
-// list supplies it. Without one, bodies have no places.
-using PlacesFileFinder = std::function<bool(const LString& bodyName, bool user, FSSpec& spec)>;
-void SetPlacesFileFinder(PlacesFileFinder finder);
-
 class TStaticVSOP87Planet;
 
 class TStaticPlanet : public TFamilyObject, public LBroadcaster {

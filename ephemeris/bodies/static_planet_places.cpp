@@ -1,6 +1,6 @@
 // The named places of a body, read from its places files, and the look-ups on them.
 #include "ephemeris/bodies/static_planet.h"
-#include "toolbox/hook_list.h"
+#include "ephemeris/ephemeris_services.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/core/text_fields.h"
 #include "foundation/geometry/clamps.h"
@@ -11,9 +11,6 @@
 #include <cmath>
 
 namespace {
-PlacesFileFinder gPlacesFinder;
-const THookName kPlacesFinderHook("ephemeris: places file finder", [] { return bool(gPlacesFinder); });
-
 bool SameText(const LString& given, const LString& other) {
     return given.GetCompareProc()(given.TextPtr(), other.TextPtr(), given.Length(), other.Length()) == 0;
 }
@@ -24,14 +21,13 @@ void SkipRestOfLine(LStream& text, LStr255& line) {
 }
 }  // namespace
 
-void SetPlacesFileFinder(PlacesFileFinder finder) { gPlacesFinder = std::move(finder); }
-
 void TStaticPlanet::ReloadPlaces() {
     mPlaces.clear();
     mPlacesLoaded = true;
+    const auto finder = EphemerisServices().findPlacesFile;
     for (bool user : {false, true}) {
         FSSpec spec;
-        if (gPlacesFinder && gPlacesFinder(mName, user, spec)) ReadPlacesFile(spec);
+        if (finder && finder(mName, user, spec)) ReadPlacesFile(spec);
     }
 }
 

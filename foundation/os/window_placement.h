@@ -24,6 +24,14 @@ struct TWindowPlacement {
     // Owners test this before they move a window.
     bool IsSet() const { return !(top == kUnsetPlacementEdge && left == kUnsetPlacementEdge); }
     QDRect Rect() const { return QDRect{top, left, bottom, right}; }
+    // A window's content rectangle as it closes becomes the placement.
+    void Keep(const QDRect& content) {
+        top = content.top;
+        left = content.left;
+        bottom = content.bottom;
+        right = content.right;
+        firstFlag = false;
+    }
     bool operator==(const TWindowPlacement&) const = default;
 
     // Four big-endian shorts, then the two flags as one byte each.

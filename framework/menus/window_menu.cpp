@@ -1,4 +1,5 @@
 #include "framework/menus/window_menu.h"
+#include "framework/framework_services.h"
 #include "framework/menus/menu_bar.h"
 #include "framework/windows/window.h"
 #include <string>
@@ -7,7 +8,6 @@ namespace {
 int16_t gMenuNumber = -1;
 int16_t gFixedItems = 0;
 CommandT gNextCommand = WindowMenu::kFirstWindowCommand;
-void (*gExpandTitle)(LString&) = nullptr;
 
 
 LWindow* FindFrameworkWindowTitled(const std::string& title) {
@@ -34,7 +34,6 @@ void SetMenuNumber(int16_t number) { gMenuNumber = number; }
 int16_t GetMenuNumber() { return gMenuNumber; }
 void SetFixedItemCount(int16_t count) { gFixedItems = count; }
 int16_t GetFixedItemCount() { return gFixedItems; }
-void SetTitleExpander(void (*expand)(LString& text)) { gExpandTitle = expand; }
 
 void RecordFixedItemCount() {
     LMenu* menu = Find();
@@ -92,8 +91,9 @@ LWindow* SelectItem(CommandT command) {
     LStr255 text;
     menu->GetItemText(position, text);
     LWindow* window = FindFrameworkWindowTitled(ToStdString(text));
-    if (window == nullptr && gExpandTitle != nullptr) {
-        gExpandTitle(text);
+    const auto expand = FrameworkServices().expandWindowTitle;
+    if (window == nullptr && expand != nullptr) {
+        expand(text);
         window = FindFrameworkWindowTitled(ToStdString(text));
     }
     return window;

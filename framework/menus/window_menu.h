@@ -24,8 +24,6 @@ void SetFixedItemCount(int16_t count);
 int16_t GetFixedItemCount();
 // Records the current item count of the Window menu as its fixed count (0 without one).
 void RecordFixedItemCount();
-// Fills in product placeholders of a title that found no window as it stood.
-void SetTitleExpander(void (*expand)(LString& text));
 // Back to the state of a new run.
 void Reset();
 

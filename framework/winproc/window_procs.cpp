@@ -1,5 +1,5 @@
 #include "framework/winproc/window_procs.h"
-#include "toolbox/hook_list.h"
+#include "framework/framework_services.h"
 #include "framework/app/application.h"
 #include "framework/app/exception_report.h"
 #include "framework/dragdrop/win32_drag_drop.h"
@@ -402,11 +402,8 @@ bool HandleServerMessage(UINT message, WPARAM) {
 }
 
 namespace {
-ToolCommandHandler gToolCommandHandler = nullptr;
-const THookName kToolCommandHook("framework: tool commands", [] { return gToolCommandHandler != nullptr; });
 }  // namespace
 
-void SetToolCommandHandler(ToolCommandHandler handler) { gToolCommandHandler = handler; }
 
 void HandleWindowCommandMessage(HWND window, int16_t identifier, HWND control, uint16_t notification) {
     // A native control of a pane answers its own notifications.
@@ -424,7 +421,7 @@ void HandleWindowCommandMessage(HWND window, int16_t identifier, HWND control, u
         return;
     }
     if (identifier >= 7500 && identifier <= 7507) {
-        if (gToolCommandHandler != nullptr) gToolCommandHandler(int16_t(identifier - 7500));
+        if (const auto select = FrameworkServices().selectToolOfCommand) select(int16_t(identifier - 7500));
         return;
     }
     DispatchCommandToTarget(identifier);

@@ -22,10 +22,8 @@ bool HandleServerMessage(UINT message, WPARAM wParam);
 
 // WM_COMMAND of a framework window: menu and accelerator commands go to the target.
 void HandleWindowCommandMessage(HWND window, int16_t identifier, HWND control, uint16_t notification);
-// The window commands 7500 to 7507 pick a mouse tool directly: the tools install who takes
-// them (the identifier less 7500); without one they do nothing.
-using ToolCommandHandler = void (*)(int16_t toolCommand);
-void SetToolCommandHandler(ToolCommandHandler handler);
+// The window commands 7500 to 7507 pick a mouse tool directly, through the framework's
+// services; without them they do nothing.
 
 // The event-record message of a function key (F1 to F15) as the target sees it:
 // (key code << 8) + 0x10; 0 for any other key.

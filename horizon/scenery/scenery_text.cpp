@@ -1,5 +1,5 @@
 #include "horizon/scenery/scenery_text.h"
-#include "toolbox/hook_list.h"
+#include "horizon/horizon_services.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -29,8 +29,6 @@ constexpr OSType kSceneryType = FourCC("TEXT");
 // The line reader takes a line whole up to this length; a longer one it cuts and skips.
 constexpr size_t kLongestLine = 254;
 
-TSceneryAlertProc gAlertProc = nullptr;
-const THookName kSceneryAlertHook("horizon: scenery alert", [] { return gAlertProc != nullptr; });
 
 bool SameText(const LString& a, const std::string& b) {
     return a.Length() == b.size() && std::memcmp(a.TextPtr(), b.data(), b.size()) == 0;
@@ -107,7 +105,7 @@ void ReportReadError(const TSceneryReadError& error) {
         const std::string number = std::to_string(error.line);
         message.ReplaceRange(star, 1, number.data(), uint8_t(number.size()));
     }
-    if (gAlertProc != nullptr) gAlertProc(LStr255(kSceneryTextsListID, kAlertMainItem), message);
+    if (const auto alert = HorizonServices().sceneryAlert) alert(LStr255(kSceneryTextsListID, kAlertMainItem), message);
 }
 
 // The lines after the first, for ReadSceneryText; current is the profile that the node
@@ -161,12 +159,6 @@ void ReadSceneryLines(LStream& stream, T3DHorizonDrawer& drawer, LString& line, 
 }
 
 }  // namespace
-
-TSceneryAlertProc SetSceneryAlertProc(TSceneryAlertProc proc) {
-    const TSceneryAlertProc previous = gAlertProc;
-    gAlertProc = proc;
-    return previous;
-}
 
 void ReadSceneryText(LStream& stream, T3DHorizonDrawer& drawer, int32_t& lineNumber) {
     lineNumber = 0;

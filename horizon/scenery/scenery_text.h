@@ -28,7 +28,5 @@ void ReadSceneryText(LStream& stream, T3DHorizonDrawer& drawer, int32_t& lineNum
 // The whole file as the drawer holds it.
 std::string MakeSceneryText(const T3DHorizonDrawer& drawer);
 
-// Where a read error goes: the alert's main text and the message with its line. The
-// program's start installs its alert; without one nothing is shown.
-using TSceneryAlertProc = void (*)(const LString& main, const LString& message);
-TSceneryAlertProc SetSceneryAlertProc(TSceneryAlertProc proc);
+// A read error goes to the horizon services' alert: the main text and the message with its
+// line.

@@ -263,9 +263,10 @@ void RegisterHorizonHooks() {
     static TGroundView painter;
     SetGroundViewPainter(&painter);
     InstallHorizonEditor();
-    SetSceneryAlertProc([](const LString& main, const LString& message) {
-        ShowAlertDialog(0, kAlertLayoutTexts, main, message, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
-    });
+}
+
+void ShowSceneryAlert(const LString& main, const LString& message) {
+    ShowAlertDialog(0, kAlertLayoutTexts, main, message, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }
 
 void StartSceneryManager() {

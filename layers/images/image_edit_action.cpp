@@ -1,16 +1,13 @@
 #include "layers/images/image_edit_action.h"
-#include "toolbox/hook_list.h"
+#include "layers/layers_services.h"
 
 #include <utility>
 
 #include "layers/images/image_object.h"
 
 namespace {
-TImageEditRefresh gRefresh = nullptr;
-const THookName kImageEditRefreshHook("layers/images: image edit refresh", [] { return gRefresh != nullptr; });
 }
 
-void SetImageEditRefresh(TImageEditRefresh refresh) { gRefresh = refresh; }
 
 TImageEditAction::TImageEditAction(TImageLH* handler, int32_t number, const TImageObject& before, uint8_t undoKind)
     : TToggler(kImageEditTextsListID, undoKind, true),
@@ -35,5 +32,5 @@ void TImageEditAction::Toggle() {
     std::copy(corners, corners + 4, mCorners);
     mCentre = centre;
     mTransparency = transparency;
-    if (gRefresh != nullptr) gRefresh();
+    if (const auto refresh = LayersServices().refreshImageViews) refresh();
 }

@@ -10,11 +10,6 @@
 
 constexpr int16_t kImageEditTextsListID = 13001;   // redo texts; 13002 the undo texts
 
-// What redraws the views of an image after an undo or redo (the open editor's preview and
-// the sky views); none by default.
-using TImageEditRefresh = void (*)();
-void SetImageEditRefresh(TImageEditRefresh refresh);
-
 class TImageEditAction : public TToggler {
 public:
     // before: the image as it was before the step (its outline and transparency are copied).

@@ -7,7 +7,7 @@
 #include "foundation/values/rgb_color.h"
 #include "foundation/values/value_list.h"
 #include "framework/commander/commander.h"
-#include "layers/images/image_editor_hooks.h"
+#include "layers/layers_services.h"
 #include "layers/images/image_handler.h"
 #include "layers/images/image_keys.h"
 #include "layers/images/image_selection.h"
@@ -198,7 +198,7 @@ TImageSelection* SingleImageOf(TSituation* situation, int32_t kind) {
 }  // namespace
 
 bool TImageOptions::EditorCommandStatus(TSituation* situation, int32_t command, bool& enabled) const {
-    const TImageEditorOpeners& openers = GetImageEditorOpeners();
+    const TLayersServices& openers = LayersServices();
     if (command == kNewImageCommand) {
         if (GetKindId() != GetMainImageListKind()) return false;
         enabled = openers.newImage != nullptr && SingleSelection(situation) != nullptr;
@@ -206,12 +206,12 @@ bool TImageOptions::EditorCommandStatus(TSituation* situation, int32_t command, 
     }
     if (command != kEditImageCommand) return false;
     enabled = openers.editImage != nullptr && SingleImageOf(situation, GetKindId()) != nullptr &&
-              !(openers.isOpen != nullptr && openers.isOpen());
+              !(openers.isImageEditorOpen != nullptr && openers.isImageEditorOpen());
     return true;
 }
 
 bool TImageOptions::HandleEditorCommand(TSituation* situation, int32_t command, TImageLH& handler) {
-    const TImageEditorOpeners& openers = GetImageEditorOpeners();
+    const TLayersServices& openers = LayersServices();
     if (command == kNewImageCommand && GetKindId() == GetMainImageListKind()) {
         TSelection* single = SingleSelection(situation);
         if (single == nullptr || openers.newImage == nullptr) return false;

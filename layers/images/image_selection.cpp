@@ -9,7 +9,7 @@
 #include "foundation/text/number_text.h"
 #include "foundation/values/info_atoms.h"
 #include "foundation/values/value_list.h"
-#include "layers/images/image_editor_hooks.h"
+#include "layers/layers_services.h"
 #include "layers/images/image_handler.h"
 #include "layers/images/image_keys.h"
 #include "scene/layers/handler_list.h"
@@ -104,9 +104,8 @@ void TImageSelection::Refind() {
 
 bool TImageSelection::DoSelectionCommand(int32_t command, TScene* scene, TSituation* situation) {
     if (command != kImageEditCommand) return TSelection::DoSelectionCommand(command, scene, situation);
-    const TImageEditorOpeners& openers = GetImageEditorOpeners();
-    if (mHandler != nullptr && GetImage() != nullptr && openers.editImage != nullptr)
-        openers.editImage(scene, *mHandler, mNumber);
+    const auto edit = LayersServices().editImage;
+    if (mHandler != nullptr && GetImage() != nullptr && edit != nullptr) edit(scene, *mHandler, mNumber);
     return true;
 }
 

@@ -11,8 +11,3 @@ constexpr int16_t kImageDeleteOutsideItem = 16;
 constexpr int16_t kImageKeyTemplateItem = 17;
 constexpr int16_t kImageValueKeysListID = 10125;
 
-// The number of the constellation holding a direction (100 for none), installed by the
-// program so that images read from lists know their constellation.
-using TImageConstellationFinder = uint8_t (*)(const TCartesian& direction);
-void SetImageConstellationFinder(TImageConstellationFinder finder);
-TImageConstellationFinder GetImageConstellationFinder();

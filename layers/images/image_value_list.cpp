@@ -2,7 +2,7 @@
 // rotation, name and type, magnitude, field and opacity, common name, designation and the
 // mirror flag, each under a key carrying the image's number.
 #include <algorithm>
-#include "toolbox/hook_list.h"
+#include "layers/layers_services.h"
 #include <cmath>
 
 #include "foundation/core/numeric_convert.h"
@@ -20,10 +20,6 @@ constexpr double kArcminutes = 3437.746770784939;
 
 enum : int16_t { kPlace = 1, kSize = 2, kNameAndType = 3, kLook = 4, kCommon = 5, kDesignation = 6, kMirrored = 7 };
 
-TImageConstellationFinder gConstellationFinder = nullptr;
-const THookName kImageConstellationHook("layers/images: image constellation",
-                                        [] { return gConstellationFinder != nullptr; });
-
 LStr255 Key(int32_t number, int16_t field) {
     LStr255 key;
     TImageObject::MakeValueKey(number, field, key);
@@ -31,9 +27,6 @@ LStr255 Key(int32_t number, int16_t field) {
 }
 
 }  // namespace
-
-void SetImageConstellationFinder(TImageConstellationFinder finder) { gConstellationFinder = finder; }
-TImageConstellationFinder GetImageConstellationFinder() { return gConstellationFinder; }
 
 void TImageObject::MakeValueKey(int32_t number, int16_t field, LString& key) {
     key.AssignStringListItem(kLayerMenuTextsListID, kImageKeyTemplateItem);
@@ -119,7 +112,7 @@ bool TImageObject::ReadFromValueList(const TValueList& list, int32_t keyNumber, 
         transparency = 0;
     }
 
-    if (gConstellationFinder != nullptr) constellation = gConstellationFinder(mCentre);
+    if (const auto find = LayersServices().imageConstellationAt) constellation = find(mCentre);
 
     if (list.GetString(Key(keyNumber, kNameAndType), text)) {
         int32_t position = 0;

@@ -10,12 +10,6 @@
 
 constexpr int32_t kNoPersonsLandLayerKind = 55000;
 
-class TScene;
-// The Sun's lens flare, drawn after the pending sky and before the rim (the solar-system
-// layer installs it; none: no flare). Answers the one it replaces.
-using SunFlareDrawing = void (*)(TScene&);
-SunFlareDrawing SetSunFlareDrawing(SunFlareDrawing draw);
-
 class TNoPersonsLandLayer : public TLayer {
 public:
     TNoPersonsLandLayer(TSituation* situation, TLayerHandler* handler);

@@ -1,5 +1,5 @@
 #include "panels/browsers/selection_browser.h"
-#include "toolbox/hook_list.h"
+#include "panels/panels_services.h"
 
 #include <algorithm>
 
@@ -193,17 +193,17 @@ void TSelectionBrowser::ReceiveMessage(TMessage* message) {
 
 namespace {
 bool gAutomaticRefresh = true;
+// The preference while the program gives it no place of its own.
 uint8_t gOwnZoomToFoundObjects = 1;
-uint8_t* gZoomToFoundObjects = &gOwnZoomToFoundObjects;
-const THookName kZoomToFoundHook("panels/browsers: zoom to found objects preference",
-                                 [] { return gZoomToFoundObjects != &gOwnZoomToFoundObjects; });
-}
 
-bool GetZoomToFoundObjects() { return *gZoomToFoundObjects != 0; }
-void SetZoomToFoundObjects(bool on) { *gZoomToFoundObjects = on ? 1 : 0; }
-void KeepZoomToFoundObjectsIn(uint8_t* field) {
-    gZoomToFoundObjects = field != nullptr ? field : &gOwnZoomToFoundObjects;
+uint8_t& ZoomToFoundObjects() {
+    uint8_t* kept = PanelsServices().zoomToFoundObjects;
+    return kept != nullptr ? *kept : gOwnZoomToFoundObjects;
 }
+}  // namespace
+
+bool GetZoomToFoundObjects() { return ZoomToFoundObjects() != 0; }
+void SetZoomToFoundObjects(bool on) { ZoomToFoundObjects() = on ? 1 : 0; }
 
 bool GetAutomaticRefresh() { return gAutomaticRefresh; }
 void SetAutomaticRefresh(bool on) { gAutomaticRefresh = on; }

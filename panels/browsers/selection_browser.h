@@ -74,8 +74,6 @@ void SetAutomaticRefresh(bool on);
 // The application's zoom preference, shown by the find panel's 'Zoom' box (on by default).
 bool GetZoomToFoundObjects();
 void SetZoomToFoundObjects(bool on);
-// The preference lives in the field (the preferences record's byte); null keeps it here.
-void KeepZoomToFoundObjectsIn(uint8_t* field);
 
 // The undo text (list 11000) of going to a found object.
 inline constexpr int16_t kGoToFoundObjectUndoText = 8;

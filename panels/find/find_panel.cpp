@@ -13,6 +13,7 @@
 #include "panels/find/find_edit_text.h"
 #include "panels/find/find_menu.h"
 #include "panels/find/planet_item.h"
+#include "panels/panels_services.h"
 #include "panels/panel_string_lists.h"
 #include "plugins/bridge/plugin_events.h"
 #include "plugins/links/web_links.h"
@@ -225,8 +226,8 @@ void TFindPanel::AddRowFor(TSelection* hit) {
     TScene* scene = GetScene();
     if (browser == nullptr || hit == nullptr) return;
     TSituation* situation = scene != nullptr ? scene->GetSituation() : nullptr;
-    const TPlanetItemServices& planets = GetPlanetItemServices();
-    if (planets.bodyOf && planets.bodyOf(*hit, situation) != nullptr)
+    const auto& planetOf = PanelsServices().planetOf;
+    if (planetOf && planetOf(*hit, situation) != nullptr)
         browser->AddItem(new TPlanetItem(hit, situation, false, true, kAnyBodyKind, false), nullptr);
     else
         browser->AddItem(new TSelectionItem(hit, situation, false, true), nullptr);
@@ -236,10 +237,10 @@ void TFindPanel::ShowBodyTree(TSelectionBrowser& browser, TSituation* situation)
     if (browser.GetOutlineColumn() == 0 && browser.GetSortColumn() != 0) sFlatSortColumn = browser.GetSortColumn();
     browser.SetOutlineColumn(kColumnName);
     browser.SetSortColumn(sTreeSortColumn);
-    const TPlanetItemServices& planets = GetPlanetItemServices();
+    const auto& make = PanelsServices().makePlanetSelection;
     TDynamicPlanet* root = situation != nullptr ? situation->GetFamilyChild(kSunBodyCode) : nullptr;
-    if (root == nullptr || !planets.makeSelection) return;
-    std::unique_ptr<TSelection> selection = planets.makeSelection(root->GetOwnCode());
+    if (root == nullptr || !make) return;
+    std::unique_ptr<TSelection> selection = make(root->GetOwnCode());
     if (!selection) return;
     auto* row = new TPlanetItem(selection.release(), situation, false, true, kAnyBodyKind, true);
     browser.AddItem(row, nullptr);

@@ -1,5 +1,5 @@
 #include <windows.h>
-#include "toolbox/hook_list.h"
+#include "panels/panels_services.h"
 
 #include "panels/find/planet_item.h"
 
@@ -24,9 +24,6 @@ constexpr int16_t kEarthSatelliteGroupItem = 26;   // kind 4
 constexpr int16_t kAsteroidGroupItem = 27;         // kind 5
 constexpr int16_t kCometGroupItem = 28;            // kind 2
 
-TPlanetItemServices gServices;
-const THookName kPlanetItemHook("panels: planet rows of the find panel", [] { return bool(gServices.makeSelection); });
-
 bool IsHidden(const TDynamicPlanet& body) {
     const TStaticPlanet* data = body.GetStaticBody();
     return data == nullptr || data->mDeleted;
@@ -39,16 +36,14 @@ int32_t KindOf(const TDynamicPlanet& body) {
 
 }  // namespace
 
-void SetPlanetItemServices(TPlanetItemServices services) { gServices = std::move(services); }
-const TPlanetItemServices& GetPlanetItemServices() { return gServices; }
-
 TPlanetItem::TPlanetItem(TSelection* selection, TSituation* situation, bool container, bool bodyRow,
                          int32_t kindFilter, bool ownsSelection)
     : TSelectionItem(selection, situation, ownsSelection, true),
       mBodyRow(bodyRow),
       mKindFilter(kindFilter),
       mContainer(container) {
-    if (selection != nullptr && gServices.bodyOf) mBody = gServices.bodyOf(*selection, situation);
+    const auto& planetOf = PanelsServices().planetOf;
+    if (selection != nullptr && planetOf) mBody = planetOf(*selection, situation);
     if (mBody != nullptr) mBody->AttachListener(this);
 }
 
@@ -177,8 +172,9 @@ void TPlanetItem::AddGroupRow(int32_t kind, int16_t nameItem, TDataBrowserItem* 
 }
 
 void TPlanetItem::AddBodyRow(TDynamicPlanet* satellite, TDataBrowserItem* parent) {
-    if (!gServices.makeSelection) return;
-    std::unique_ptr<TSelection> selection = gServices.makeSelection(satellite->GetOwnCode());
+    const auto& make = PanelsServices().makePlanetSelection;
+    if (!make) return;
+    std::unique_ptr<TSelection> selection = make(satellite->GetOwnCode());
     if (!selection) return;
     const bool container = !satellite->GetChildren().empty();
     auto* row = new TPlanetItem(selection.release(), GetSituation(), container, true, kAnyBodyKind, true);

@@ -11,16 +11,6 @@
 
 class TDynamicPlanet;
 
-// What the rows need of the planet selections, which live with the solar-system layer.
-struct TPlanetItemServices {
-    // A new selection of the body with the code, owned by the caller.
-    std::function<std::unique_ptr<TSelection>(int32_t code)> makeSelection;
-    // The body of a planet selection in the situation; null for any other selection.
-    std::function<TDynamicPlanet*(const TSelection& selection, TSituation* situation)> bodyOf;
-};
-void SetPlanetItemServices(TPlanetItemServices services);
-const TPlanetItemServices& GetPlanetItemServices();
-
 inline constexpr int32_t kAnyBodyKind = 0x7FFFFFFE;
 
 class TPlanetItem : public TSelectionItem {

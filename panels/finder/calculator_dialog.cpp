@@ -1,5 +1,5 @@
 #include "panels/finder/calculator_dialog.h"
-#include "toolbox/hook_list.h"
+#include "panels/finder/panels_finder_services.h"
 
 #include "foundation/text/angle_text.h"
 #include "framework/app/application.h"
@@ -25,20 +25,18 @@ enum : int { kApparentValue, kTelescopeValue, kEyepieceValue, kMagnificationValu
 
 double gFactoryValues[4] = {50.0, 1000.0, 25.0, 40.0};
 TWindowPlacement gFactoryPlacement;
-double* gValues = gFactoryValues;
-TWindowPlacement* gPlacement = &gFactoryPlacement;
-const THookName kCalculatorHook("panels/finder: calculator memory",
-                                [] { return gValues != gFactoryValues && gPlacement != &gFactoryPlacement; });
 
 }  // namespace
 
-void SetCalculatorMemory(double* values, TWindowPlacement* placement) {
-    gValues = values != nullptr ? values : gFactoryValues;
-    gPlacement = placement != nullptr ? placement : &gFactoryPlacement;
+double* GetCalculatorValues() {
+    double* kept = PanelsFinderServices().calculatorValues;
+    return kept != nullptr ? kept : gFactoryValues;
 }
 
-double* GetCalculatorValues() { return gValues; }
-TWindowPlacement& GetCalculatorPlacement() { return *gPlacement; }
+TWindowPlacement& GetCalculatorPlacement() {
+    TWindowPlacement* kept = PanelsFinderServices().calculatorPlacement;
+    return kept != nullptr ? *kept : gFactoryPlacement;
+}
 
 TCalculatorDialog* OpenCalculatorDialog(TIndicatorDialogPort* editDialog, TIndicator* indicator) {
     auto* dialog = OpenLayoutDialog<TCalculatorDialog>(kCalculatorLayout, gApplication);
@@ -137,13 +135,7 @@ void TCalculatorDialog::ChooseUnknown(PaneIDT radio) {
 void TCalculatorDialog::KeepPlacementAndClose() {
     if (mClosing) return;
     mClosing = true;
-    const QDRect place = GetClientScreenRect();
-    TWindowPlacement& placement = GetCalculatorPlacement();
-    placement.top = place.top;
-    placement.left = place.left;
-    placement.bottom = place.bottom;
-    placement.right = place.right;
-    placement.firstFlag = false;
+    GetCalculatorPlacement().Keep(GetClientScreenRect());
     PerformClose();
 }
 

@@ -18,8 +18,8 @@ inline constexpr int16_t kCalculatorLayout = 1126;
 
 // Where the calculator keeps its values while the program runs: the apparent field in
 // degrees, the telescope and eyepiece focal lengths and the magnification, and its window
-// place. The application hands over its own; until then a store of factory values serves.
-void SetCalculatorMemory(double* values, TWindowPlacement* placement);
+// place. The application hands over its own (the finder panels' services); until then a
+// store of factory values serves.
 double* GetCalculatorValues();
 TWindowPlacement& GetCalculatorPlacement();
 

@@ -18,6 +18,8 @@ void OpenAimedIndicatorDialog(TScene* scene, const TCartesian& direction, int16_
     OpenAddIndicatorDialogAt(scene, direction, dv, dh);
 }
 
+}  // namespace
+
 // The field menu lists the indicators with their sizes.
 std::vector<TFieldIndicator> ListIndicatorFields() {
     std::vector<TFieldIndicator> fields;
@@ -33,8 +35,6 @@ std::vector<TFieldIndicator> ListIndicatorFields() {
     return fields;
 }
 
-}  // namespace
-
 void RegisterFinderPanelClasses() {
     RegisterLayoutClass(kIndicatorPanelClassID, MakeLayoutObject<TIndicatorPanel>);
     RegisterLayoutClass(kIndicatorBrowserClassID, MakeLayoutObject<TDataBrowser>);
@@ -45,5 +45,4 @@ void RegisterFinderPanelClasses() {
 
 void RegisterFinderPanelHooks() {
     SetAddIndicatorOpener(OpenAimedIndicatorDialog);
-    SetFieldIndicatorSource(ListIndicatorFields);
 }

@@ -1,5 +1,5 @@
 #include "panels/info/goto_dialog.h"
-#include "toolbox/hook_list.h"
+#include "panels/panels_services.h"
 
 #include <memory>
 
@@ -19,13 +19,14 @@
 
 namespace {
 
-
+// Where the dialog keeps its last tab and placement while the program gives it no place.
 TWindowPlacement gOwnPlacement;
 int32_t gOwnLastTab = 1;
-TGotoPreferences gPreferences{&gOwnLastTab, &gOwnPlacement};
-const THookName kGotoPreferencesHook("panels/info: go-to dialog preferences", [] {
-    return gPreferences.lastTab != &gOwnLastTab && gPreferences.placement != &gOwnPlacement;
-});
+
+int32_t& LastTab() {
+    int32_t* kept = PanelsServices().gotoLastTab;
+    return kept != nullptr ? *kept : gOwnLastTab;
+}
 
 TGotoPanelBase* GotoPanelIn(LPane* panel) {
     auto* view = dynamic_cast<LView*>(panel);
@@ -42,12 +43,10 @@ bool ViewCentre(TCartesian& centre) {
 
 }  // namespace
 
-void SetGotoPreferences(const TGotoPreferences& preferences) {
-    gPreferences.lastTab = preferences.lastTab != nullptr ? preferences.lastTab : &gOwnLastTab;
-    gPreferences.placement = preferences.placement != nullptr ? preferences.placement : &gOwnPlacement;
+TWindowPlacement& TGotoDialog::Placement() {
+    TWindowPlacement* kept = PanelsServices().gotoPlacement;
+    return kept != nullptr ? *kept : gOwnPlacement;
 }
-
-TWindowPlacement& TGotoDialog::Placement() { return *gPreferences.placement; }
 
 // ---- the panels view ----
 
@@ -89,7 +88,7 @@ void TGotoDialog::OnCreationComplete() {
 
 // Once the whole pane tree stands: the last tab's panel, showing the view's centre.
 void TGotoDialog::ShowLastTab() {
-    const int32_t tab = *gPreferences.lastTab;
+    const int32_t tab = LastTab();
     if (LPane* tabs = FindPaneWithId(kGotoTabsPaneID)) tabs->SetNumericValue(tab);
     if (TGotoMultipane* panels = GetPanels(); panels != nullptr && tab >= 1 && tab <= panels->GetPanelCount())
         panels->BringPanelForward(uint16_t(tab), false);
@@ -104,7 +103,7 @@ void TGotoDialog::FillFromView() {
 }
 
 void TGotoDialog::StoreLastTab() {
-    if (LPane* tabs = FindPaneWithId(kGotoTabsPaneID)) *gPreferences.lastTab = tabs->GetNumericValue();
+    if (LPane* tabs = FindPaneWithId(kGotoTabsPaneID)) LastTab() = tabs->GetNumericValue();
 }
 
 void TGotoDialog::ReceiveMessage(TMessage* message) {
@@ -152,13 +151,7 @@ void TGotoDialog::Close() {
 
 void TGotoDialog::OnHide() {
     if (!mPlacementStored && GetWindowHandle() != nullptr) {
-        const QDRect rect = GetClientScreenRect();
-        TWindowPlacement& placement = Placement();
-        placement.top = rect.top;
-        placement.left = rect.left;
-        placement.bottom = rect.bottom;
-        placement.right = rect.right;
-        placement.firstFlag = false;
+        Placement().Keep(GetClientScreenRect());
         mPlacementStored = true;
     }
     LDialogBox::OnHide();

@@ -60,14 +60,6 @@ private:
     bool mPlacementStored = false;
 };
 
-// Where the last tab and the placement are kept (the preferences' fields); a null member
-// keeps that value in the dialog's own module.
-struct TGotoPreferences {
-    int32_t* lastTab = nullptr;
-    TWindowPlacement* placement = nullptr;
-};
-void SetGotoPreferences(const TGotoPreferences& preferences);
-
 // Installs the opener of the situation's go-to command.
 void InstallGotoDialog();
 // The layout classes of the dialog and its panels.

@@ -26,6 +26,8 @@ bool IsFolder(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+}  // namespace
+
 void OpenGroupPopup(TOptionBrowserRow& row, const QDRect& content) {
     auto* group = dynamic_cast<TGroupItem*>(&row.GetItem());
     TDataBrowser* browser = row.GetBrowser();
@@ -37,8 +39,6 @@ void OpenGroupPopup(TOptionBrowserRow& row, const QDRect& content) {
     TGoPopupHelper popup(title, group->GetSituation(), *group);
     popup.TrackPopup(browser, QDPoint{int16_t(content.top + 4), content.right});
 }
-
-}  // namespace
 
 TGoPopupHelper::TGoPopupHelper(const LString& name, TSituation* situation, const TOptionItem& group)
     : TPopupHelper(131, true), mName(name), mSituation(situation), mGroupOrder(group.GetOrder()) {}
@@ -99,5 +99,3 @@ bool TGoPopupHelper::ChoiceMade(int32_t command) {
     }
     return true;
 }
-
-void InstallGoPopups() { SetGroupGoHandler(OpenGroupPopup); }

@@ -33,5 +33,7 @@ private:
     int32_t mGroupOrder;
 };
 
-// Opens the popup of a group row of the options list (installed as the rows' Go handler).
-void InstallGoPopups();
+// Opens the popup of a group row of the options list (the rows' Go handler).
+class TOptionBrowserRow;
+struct QDRect;
+void OpenGroupPopup(TOptionBrowserRow& row, const QDRect& content);

@@ -1,5 +1,5 @@
 #include "panels/options/option_browser_row.h"
-#include "toolbox/hook_list.h"
+#include "panels/panels_services.h"
 
 #include <algorithm>
 
@@ -36,8 +36,6 @@ constexpr int16_t kEndTruncation = 0x4000;
 constexpr int16_t kCentredDrawMode = 0x102;
 
 TValueList* gRowStates = nullptr;
-TGroupGoHandler gGoHandler = nullptr;
-const THookName kGroupGoHook("panels: go popup of a group", [] { return gGoHandler != nullptr; });
 
 void DrawText(const LString& text, const QDRect& box, uint16_t font, int16_t state, int16_t truncation) {
     LStr255 copy(text);
@@ -89,12 +87,6 @@ TValueList* GetOptionRowStateList() { return gRowStates; }
 void MakeOptionRowKey(const LString& name, LString& key) {
     key.AssignStringListItem(kOptionRowNamesListID, kRowKeyItem);
     key.Append(name);
-}
-
-TGroupGoHandler SetGroupGoHandler(TGroupGoHandler handler) {
-    const TGroupGoHandler old = gGoHandler;
-    gGoHandler = handler;
-    return old;
 }
 
 TTexture* GetGroupRowTexture(bool active) {
@@ -240,7 +232,7 @@ int32_t TOptionBrowserRow::ClickCell(ColumnID column, const QDRect& contentRect,
 }
 
 void TOptionBrowserRow::ClickGroupArrow(const QDRect& content) {
-    if (gGoHandler != nullptr) gGoHandler(*this, content);
+    if (const TGroupGoHandler go = PanelsServices().groupGo) go(*this, content);
     if (TDataBrowser* browser = GetBrowser()) browser->InvalidateFrame();
 }
 

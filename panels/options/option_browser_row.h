@@ -73,7 +73,3 @@ private:
 // adds them under the parent (at the top level without one).
 class TDataBrowser;
 void AddOptionRows(TSituation* situation, TDataBrowser& browser, int32_t group, TDataBrowserItem* parent);
-
-// What a click on a group's arrow opens (the Go menu of the group); none does nothing.
-using TGroupGoHandler = void (*)(TOptionBrowserRow& group, const QDRect& content);
-TGroupGoHandler SetGroupGoHandler(TGroupGoHandler handler);

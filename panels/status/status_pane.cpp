@@ -1,5 +1,5 @@
 #include "panels/status/status_pane.h"
-#include "toolbox/hook_list.h"
+#include "panels/panels_services.h"
 
 #include "foundation/text/angle_text.h"
 #include "framework/controls/appearance_theme.h"
@@ -15,9 +15,6 @@ constexpr int16_t kNoPositionItem = 9;
 constexpr uint16_t kLineFont = 2;
 constexpr uint16_t kDetailFont = 1;
 constexpr int16_t kLineGap = 10;
-
-bool (*gTelescopeLoaded)() = nullptr;
-const THookName kTelescopeLoadedHook("panels/status: telescope loaded", [] { return gTelescopeLoaded != nullptr; });
 
 void Line(int16_t labelItem, double angle, bool declination, LString& out) {
     out.AssignStringListItem(kTelescopeStatusListID, labelItem);
@@ -43,10 +40,10 @@ int16_t DrawWrapped(const LString& text, const QDRect& box, uint16_t font) {
 
 }  // namespace
 
-void SetTelescopeLoadedQuery(bool (*loaded)()) { gTelescopeLoaded = loaded; }
 
 TStatusPane::TStatusPane(LStream* stream) : LPane(stream) {
-    const bool loaded = gTelescopeLoaded != nullptr && gTelescopeLoaded();
+    const auto query = PanelsServices().telescopeLoaded;
+    const bool loaded = query != nullptr && query();
     const int16_t item = loaded ? kReadyStatusItem : kIdleStatusItem;
     mStatusText.AssignStringListItem(kTelescopeStatusListID, item);
     mDetailText.AssignStringListItem(kTelescopeStatusListID, int16_t(item + 1));

@@ -7,10 +7,6 @@
 
 inline constexpr uint32_t kStatusPaneClassID = 0x53747041;   // 'StpA'
 
-// Whether the telescope plug-in is loaded; the program installs the question (without it,
-// none is).
-void SetTelescopeLoadedQuery(bool (*loaded)());
-
 class TStatusPane : public LPane {
 public:
     explicit TStatusPane(LStream* stream);

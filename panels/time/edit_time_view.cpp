@@ -17,6 +17,7 @@
 #include "location/location.h"
 #include "location/planet_location.h"
 #include "panels/panel_string_lists.h"
+#include "panels/panels_services.h"
 #include "panels/time/time_popup.h"
 #include "panels/widgets/drawn_buttons.h"
 #include "panels/widgets/validated_fields.h"
@@ -475,8 +476,8 @@ void TEditTimeView::SetScene(TSceneAssociationHost* scene) {
     mSun.reset();
     mMoon.reset();
     TSituation* situation = GetSituation();
-    const auto make = GetTimePopupServices().makeBody;
-    if (situation == nullptr || make == nullptr) return;
+    const auto make = PanelsServices().makePlanetSelection;
+    if (situation == nullptr || !make) return;
     constexpr int32_t kSunCode = 1, kMoonCode = 5;
     mSun = make(kSunCode);
     if (situation->FindBodyByCode(kMoonCode) != nullptr) mMoon = make(kMoonCode);

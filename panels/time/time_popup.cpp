@@ -1,5 +1,5 @@
 #include "panels/time/time_popup.h"
-#include "toolbox/hook_list.h"
+#include "panels/panels_services.h"
 
 #include "foundation/messaging/broadcaster.h"
 #include "foundation/time/date_text.h"
@@ -16,9 +16,6 @@
 
 namespace {
 
-TimePopupServices gServices;
-const THookName kTimePopupHook("panels: time popup", [] { return gServices.makeBody != nullptr; });
-
 constexpr int32_t kSunCommands[3] = {cmd_SunRise, cmd_SunTransit, cmd_SunSet};
 constexpr int32_t kMoonCommands[3] = {cmd_MoonRise, cmd_MoonTransit, cmd_MoonSet};
 
@@ -27,11 +24,7 @@ void Append(HMENU menu, int32_t command, const std::string& text, bool checked =
                 text.c_str());
 }
 
-
 }  // namespace
-
-void SetTimePopupServices(const TimePopupServices& services) { gServices = services; }
-const TimePopupServices& GetTimePopupServices() { return gServices; }
 
 TTimePopupHelper::TTimePopupHelper(LBroadcaster* editor, TScene* scene, const TSelection* sun, const TSelection* moon)
     : TPopupHelper(0, false), mEditor(editor), mScene(scene), mSun(sun), mMoon(moon) {}
@@ -74,8 +67,9 @@ void TTimePopupHelper::BuildMenu(HMENU menu) {
     if (time == nullptr) return;
     Append(menu, cmd_TimeNow, ToStdString(LStr255(kTimeStepPopupListID, 11)), time->IsInStep());
     Append(menu, cmd_DatePicker, ToStdString(LStr255(kTimeStepPopupListID, 10)));
-    const bool julian = gServices.hasJulianDateDialog != nullptr && gServices.hasJulianDateDialog();
-    const bool shared = gServices.hasSharedClock != nullptr && gServices.hasSharedClock();
+    const TPanelsServices& services = PanelsServices();
+    const bool julian = services.hasJulianDateDialog != nullptr && services.hasJulianDateDialog();
+    const bool shared = services.hasSharedClock != nullptr && services.hasSharedClock();
     if (julian) {
         AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
         Append(menu, cmd_JulianDate, ToStdString(LStr255(kTimeStepPopupListID, 18)));

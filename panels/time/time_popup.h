@@ -11,16 +11,6 @@ class LBroadcaster;
 class TScene;
 class TSelection;
 
-// What the program supplies: the edition's two switches and selections of solar-system
-// bodies by code (the Sun is 1, the Moon 5). Unset: no such items.
-struct TimePopupServices {
-    bool (*hasJulianDateDialog)() = nullptr;
-    bool (*hasSharedClock)() = nullptr;
-    std::unique_ptr<TSelection> (*makeBody)(int32_t code) = nullptr;
-};
-void SetTimePopupServices(const TimePopupServices& services);
-const TimePopupServices& GetTimePopupServices();
-
 class TTimePopupHelper : public TPopupHelper {
 public:
     TTimePopupHelper(LBroadcaster* editor, TScene* scene, const TSelection* sun, const TSelection* moon);

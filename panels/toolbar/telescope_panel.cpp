@@ -56,14 +56,14 @@ std::vector<TTelescopePanel*>& LivingPanels() {
     return panels;
 }
 
-void RefreshAllPanels() {
+}  // namespace
+
+void RefreshAllTelescopePanels() {
     for (TTelescopePanel* panel : LivingPanels()) panel->UpdateButtons();
 }
-}  // namespace
 
 TTelescopePanel::TTelescopePanel(LStream* stream) : TPanel(stream) {
     LivingPanels().push_back(this);
-    SetTelescopePanelRefresher(RefreshAllPanels);
 }
 
 TTelescopePanel::~TTelescopePanel() {

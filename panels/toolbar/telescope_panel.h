@@ -40,3 +40,6 @@ private:
 // The telescope panel of the scene's side tab strip; null when the scene has no strip or
 // the strip has no telescope panel. hasStrip tells which.
 TTelescopePanel* FindTelescopePanel(TScene& scene, bool& hasStrip);
+
+// Every telescope panel updates its buttons (after a connect or disconnect from the menu).
+void RefreshAllTelescopePanels();

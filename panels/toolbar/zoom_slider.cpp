@@ -1,4 +1,5 @@
 #include "panels/toolbar/zoom_slider.h"
+#include "panels/panels_services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +21,10 @@ constexpr double kPastTheEnd = 10.0;
 constexpr double kThumbTolerance = 0.005;
 constexpr uint8_t kQuickRedraw = 2;
 
-TZoomScaleSource gSource;
-
-double Widest() { return gSource.widest != nullptr ? gSource.widest() : std::numbers::pi; }
+double Widest() {
+    const auto widest = PanelsServices().widestField;
+    return widest != nullptr ? widest() : std::numbers::pi;
+}
 
 double Smallest() {
     const TProductIdentity* edition = GetProductIdentity(false);
@@ -31,11 +33,9 @@ double Smallest() {
 
 }  // namespace
 
-void SetZoomScaleSource(const TZoomScaleSource& source) { gSource = source; }
-
 TZoomSlider::TZoomSlider(LStream* stream) : TNeoSlider(stream) {
     AttachListener(this);
-    if (gSource.preferences != nullptr) gSource.preferences->AttachListener(this);
+    if (LBroadcaster* preferences = PanelsServices().fieldPreferences) preferences->AttachListener(this);
 }
 
 TZoomSlider::~TZoomSlider() { TSceneAssociationMixin::SetScene(nullptr); }

@@ -11,14 +11,6 @@ class TScene;
 inline constexpr uint32_t kZoomSliderClassID = 0x5A6F536C;   // 'ZoSl'
 inline constexpr PaneIDT kFieldDisplayPaneID = 0x666F7644;    // 'fovD'
 
-// The widest field of the track (radians) and who announces that it changed (14000); the
-// program installs its preferences here. Without a source the widest field is pi.
-struct TZoomScaleSource {
-    double (*widest)() = nullptr;
-    LBroadcaster* preferences = nullptr;
-};
-void SetZoomScaleSource(const TZoomScaleSource& source);
-
 class TZoomSlider : public TNeoSlider, public TSceneAssociationMixin, public LListener {
 public:
     explicit TZoomSlider(LStream* stream);

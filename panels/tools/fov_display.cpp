@@ -1,5 +1,5 @@
 #include "panels/tools/fov_display.h"
-#include "toolbox/hook_list.h"
+#include "panels/panels_services.h"
 
 #include <string>
 
@@ -28,22 +28,12 @@ constexpr int32_t kLastPresetCommand = 2500;
 constexpr int32_t kLastIndicatorCommand = 1599;
 constexpr int kMostListedIndicators = 10;
 
-FieldIndicatorSource gIndicatorSource = nullptr;
-const THookName kFieldIndicatorHook("panels: finder indicators of the field display",
-                                    [] { return gIndicatorSource != nullptr; });
-
 
 void AppendItem(HMENU menu, int32_t command, const std::string& text, bool enabled) {
     AppendMenuA(menu, MF_STRING | (enabled ? 0u : MF_GRAYED), UINT_PTR(command), text.c_str());
 }
 
 }  // namespace
-
-FieldIndicatorSource SetFieldIndicatorSource(FieldIndicatorSource source) {
-    const FieldIndicatorSource previous = gIndicatorSource;
-    gIndicatorSource = source;
-    return previous;
-}
 
 void SetSceneFieldOfView(TScene& scene, double field) {
     TSituation* situation = scene.GetSituation();
@@ -76,8 +66,9 @@ void TFieldPopupHelper::BuildMenu(HMENU menu) {
 // The shown indicators with their sizes, at most ten; each keeps its place in the list as
 // its command, so a hidden one leaves a gap.
 void TFieldPopupHelper::AddIndicatorItems(HMENU menu) {
-    if (!TFieldPresets::Get().ShowsIndicators() || gIndicatorSource == nullptr) return;
-    const std::vector<TFieldIndicator> indicators = gIndicatorSource();
+    const FieldIndicatorSource source = PanelsServices().fieldIndicators;
+    if (!TFieldPresets::Get().ShowsIndicators() || source == nullptr) return;
+    const std::vector<TFieldIndicator> indicators = source();
     if (indicators.empty()) return;
     AppendItem(menu, cmd_FieldIndicatorHeading, ToStdString(LStr255(kToolbarTextsListID, kIndicatorHeadingItem)),
                false);
@@ -103,9 +94,10 @@ bool TFieldPopupHelper::ChoiceMade(int32_t command) {
         const std::vector<TUnit>& presets = TFieldPresets::Get().GetPresets();
         const size_t n = size_t(command - cmd_FirstFieldPreset);
         if (n <= presets.size()) SetSceneFieldOfView(*mScene, presets[n - 1].GetUnitLength());
-    } else if (command > cmd_FirstFieldIndicator && command < kLastIndicatorCommand && gIndicatorSource != nullptr) {
+    } else if (const FieldIndicatorSource source = PanelsServices().fieldIndicators;
+               command > cmd_FirstFieldIndicator && command < kLastIndicatorCommand && source != nullptr) {
         // The list as it is now: an indicator deleted since the menu was built is not there.
-        const std::vector<TFieldIndicator> indicators = gIndicatorSource();
+        const std::vector<TFieldIndicator> indicators = source();
         const size_t n = size_t(command - cmd_FirstFieldIndicator);
         if (n <= indicators.size()) SetSceneFieldOfView(*mScene, indicators[n - 1].size);
     }

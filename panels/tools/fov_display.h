@@ -27,11 +27,6 @@ struct TFieldIndicator {
     double size = 0.0;   // radians
     bool shown = false;
 };
-// The finder indicators in their list's order. The finder's panels install the source;
-// without one the menu lists no indicator.
-using FieldIndicatorSource = std::vector<TFieldIndicator> (*)();
-// Returns the source it replaces.
-FieldIndicatorSource SetFieldIndicatorSource(FieldIndicatorSource source);
 
 class TFieldPopupHelper : public TPopupHelper {
 public:

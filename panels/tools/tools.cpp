@@ -193,11 +193,9 @@ void SelectToolOfWindowCommand(int16_t offset) {
 
 void InstallTools() {
     SetSceneToolPalette(&gPalette);
-    SetToolCommandHandler(SelectToolOfWindowCommand);
     TTools::Get();
 }
 
 void RemoveTools() {
     if (&GetSceneToolPalette() == &gPalette) SetSceneToolPalette(nullptr);
-    SetToolCommandHandler(nullptr);
 }

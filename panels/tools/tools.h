@@ -55,7 +55,7 @@ private:
 };
 
 // Makes TTools the scene's tool palette, so that the scenes' presses, drags and cursors
-// follow it; also answers the window commands that pick tools directly.
+// follow it.
 void InstallTools();
 // The tool a window command picks (its number less 7500).
 void SelectToolOfWindowCommand(int16_t offset);

@@ -1,5 +1,5 @@
 #include "planner/events/interesting_event.h"
-#include "toolbox/hook_list.h"
+#include "planner/planner_services.h"
 
 #include <cmath>
 #include <filesystem>
@@ -25,11 +25,6 @@ constexpr int32_t kEarthBody = 4;
 constexpr int32_t kSunBody = 1;
 constexpr int32_t kMoonBody = 5;
 
-TEventBodyFinder& BodyFinder() {
-    static TEventBodyFinder finder;
-    return finder;
-}
-const THookName kEventBodyHook("planner: body of an event", [] { return bool(BodyFinder()); });
 
 // The bodies of kinds 200-214, 301-305 and 306-310.
 constexpr int32_t kPlanetKindBodies[] = {9, 2, 3, 4, 5, 6, 9, 17, 28, 34, 37, 10, 12, 11, 13};
@@ -45,8 +40,6 @@ double ReadBounded(const LString& field, double limit) {
 }
 
 }  // namespace
-
-void SetEventBodyFinder(TEventBodyFinder finder) { BodyFinder() = std::move(finder); }
 
 int16_t TInterestingEvent::KindNameItem(int32_t kind) {
     if (kind >= 0 && kind <= 5) return int16_t(kind + 2);
@@ -82,8 +75,9 @@ void TInterestingEvent::GetKindName(LString& out) const {
 }
 
 void TInterestingEvent::SetBodyByName(const LString& name) {
-    if (!BodyFinder()) return;
-    if (const int32_t code = BodyFinder()(name)) bodyCode = code;
+    const auto& find = PlannerServices().findBodyCode;
+    if (!find) return;
+    if (const int32_t code = find(name)) bodyCode = code;
 }
 
 void TInterestingEvent::ReadFromLine(const LString& line) {

@@ -16,11 +16,6 @@ class TSituation;
 constexpr int16_t kInterestingEventTextsListID = 10118;
 constexpr double kLatestEventJulianDay = 400000000.0;
 
-// Finds a solar-system body's code by its name (letter case ignored); 0 when none has it.
-// The program installs one at start.
-using TEventBodyFinder = std::function<int32_t(const LString& name)>;
-void SetEventBodyFinder(TEventBodyFinder finder);
-
 class TInterestingEvent {
 public:
     TInterestingEvent() = default;

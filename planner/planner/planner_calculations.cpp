@@ -1,5 +1,5 @@
 #include "planner/planner/planner_calculations.h"
-#include "toolbox/hook_list.h"
+#include "planner/planner_services.h"
 
 #include <cmath>
 
@@ -25,13 +25,6 @@ constexpr double kPolarSearchFrom = 0.458333;
 constexpr double kPolarSearchTo = 0.583333;
 constexpr double kPolarSearchStep = 0.003472222;
 
-TPlannerBodyMaker& BodyMaker() {
-    static TPlannerBodyMaker maker;
-    return maker;
-}
-const THookName kPlannerBodyHook("planner: body of a planner row", [] { return bool(BodyMaker()); });
-
-
 // Coarse directions while the planner computes, whatever way the computation ends.
 class TCoarseDirections {
 public:
@@ -53,12 +46,12 @@ TPlanetLocation* SurfacePlace(TSituation* situation) {
 
 }  // namespace
 
-void SetPlannerBodyMaker(TPlannerBodyMaker maker) { BodyMaker() = std::move(maker); }
 
 std::unique_ptr<TSelection> MakePlannerBody(int32_t code) {
-    if (!BodyMaker()) return nullptr;
+    const auto& make = PlannerServices().makeBody;
+    if (!make) return nullptr;
     try {
-        return BodyMaker()(code);
+        return make(code);
     } catch (...) {
         return nullptr;
     }

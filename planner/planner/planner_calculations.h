@@ -34,10 +34,8 @@ enum : int32_t {
 constexpr double kPlannerHighAltitude = 0.7853981633974483;   // 45°
 constexpr double kTwilightDepth = 0.3042686457519793;         // below the horizon altitude
 
-// Makes the selection of a solar-system body by its code; the program installs one at start.
-using TPlannerBodyMaker = std::function<std::unique_ptr<TSelection>(int32_t bodyCode)>;
-void SetPlannerBodyMaker(TPlannerBodyMaker maker);
-// Null without a maker or without such a body in the program's data.
+// The selection of a solar-system body by its code, from the planner's services: null
+// without a maker or without such a body in the program's data.
 std::unique_ptr<TSelection> MakePlannerBody(int32_t bodyCode);
 
 class TPlannerCalculations {

@@ -1,5 +1,5 @@
 #include "plugins/bridge/plugin_ids.h"
-#include "toolbox/hook_list.h"
+#include "plugins/bridge/plugins_bridge_services.h"
 
 #include <algorithm>
 #include <vector>
@@ -43,15 +43,8 @@ TPluginIdTable& GetPluginIds() {
     return table;
 }
 
-namespace {
-PluginDocumentFinder gDocumentFinder = nullptr;
-const THookName kPluginDocumentHook("plugins/bridge: document of a situation",
-                                    [] { return gDocumentFinder != nullptr; });
-}
-
-void SetPluginDocumentFinder(PluginDocumentFinder finder) { gDocumentFinder = finder; }
-
 CxObjectId DocumentIdOfSituation(const TSituation* situation) {
-    if (gDocumentFinder == nullptr || situation == nullptr) return 0;
-    return GetPluginIds().IdFor(gDocumentFinder(situation), TPluginIdKind::kDocument);
+    const auto documentOf = PluginsBridgeServices().documentOf;
+    if (documentOf == nullptr || situation == nullptr) return 0;
+    return GetPluginIds().IdFor(documentOf(situation), TPluginIdKind::kDocument);
 }

@@ -33,9 +33,7 @@ private:
 // The program's one table.
 TPluginIdTable& GetPluginIds();
 
-// The document showing a situation, as the documents tell it (they install the finder);
-// 0 when none shows it or no finder is installed.
+// The document showing a situation, as the documents tell it through the bridge's services;
+// 0 when none shows it or the program tells none.
 class TSituation;
-using PluginDocumentFinder = void* (*)(const TSituation* situation);
-void SetPluginDocumentFinder(PluginDocumentFinder finder);
 CxObjectId DocumentIdOfSituation(const TSituation* situation);

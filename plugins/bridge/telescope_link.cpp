@@ -1,8 +1,8 @@
 #include "plugins/bridge/telescope_link.h"
+#include "plugins/bridge/plugins_bridge_services.h"
 
 namespace {
 TTelescopeLink* gLink = nullptr;
-void (*gRefresh)() = nullptr;
 }
 
 TTelescopeLink* GetTelescopeLink() { return gLink; }
@@ -15,8 +15,6 @@ PluginCommandStatusRecord AskTelescopeStatus(TTelescopeLink& link, int32_t comma
     return record;
 }
 
-void SetTelescopePanelRefresher(void (*refresh)()) { gRefresh = refresh; }
-
 void RefreshTelescopePanels() {
-    if (gRefresh != nullptr) gRefresh();
+    if (const auto refresh = PluginsBridgeServices().refreshTelescopePanels) refresh();
 }

@@ -24,7 +24,6 @@ void SetTelescopeLink(TTelescopeLink* link);
 // Selector 22 for one command: the plug-in fills enabled and checked.
 PluginCommandStatusRecord AskTelescopeStatus(TTelescopeLink& link, int32_t command);
 
-// After a connect or disconnect from the menu, every telescope panel updates its buttons;
-// the panels install the refresher.
-void SetTelescopePanelRefresher(void (*refresh)());
+// After a connect or disconnect from the menu, every telescope panel updates its buttons
+// (through the bridge's services).
 void RefreshTelescopePanels();

@@ -3,15 +3,13 @@
 #include "foundation/core/lstring.h"
 #include "foundation/time/info_lines.h"
 #include "plugins/online/online_string_lists.h"
-#include "toolbox/hook_list.h"
+#include "plugins/online/plugins_online_services.h"
 
 namespace {
 TBackgroundDownloads* gDownloads = nullptr;
-TDownloadRedraw gRedraw = nullptr;
-const THookName kDownloadRedrawHook("plugins/online: redraw after a download", [] { return gRedraw != nullptr; });
 
 void Redraw() {
-    if (gRedraw != nullptr) gRedraw();
+    if (const auto redraw = PluginsOnlineServices().redrawAfterDownload) redraw();
 }
 }  // namespace
 
@@ -22,8 +20,6 @@ TBackgroundDownloads* SetBackgroundDownloads(TBackgroundDownloads* downloads) {
     gDownloads = downloads;
     return previous;
 }
-
-void SetDownloadRedraw(TDownloadRedraw redraw) { gRedraw = redraw; }
 
 TBackgroundDownloads::TBackgroundDownloads(std::unique_ptr<TDownloadWorker> worker) : mWorker(std::move(worker)) {}
 

@@ -71,9 +71,6 @@ private:
 TBackgroundDownloads* GetBackgroundDownloads();
 // Installs a queue and returns the previous one (tests put it back).
 TBackgroundDownloads* SetBackgroundDownloads(TBackgroundDownloads* downloads);
-// What the queue asks when it runs dry or a file arrived: the scenes redraw.
-using TDownloadRedraw = void (*)();
-void SetDownloadRedraw(TDownloadRedraw redraw);
 
 // The information overlay's line of the queue (string list 10067 item 10, "@1" the number of
 // requests, the running one included): nothing while the queue is empty, nor before the

@@ -7,11 +7,11 @@
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
 #include "plugins/online/online_string_lists.h"
+#include "plugins/online/plugins_online_services.h"
 #include "plugins/online/url_text.h"
 
 namespace {
 
-TProgramURLValuesSource gSource = nullptr;
 bool gLookedForFile = false;
 std::unique_ptr<TValueList> gSubstitutions;
 
@@ -19,15 +19,14 @@ constexpr int16_t kSubstitutionFileItem = 11;
 
 }  // namespace
 
-void SetProgramURLValuesSource(TProgramURLValuesSource source) { gSource = source; }
-
 std::string SystemPlaceholderValue(bool ntFamily, int32_t processorCode) {
     return (ntFamily ? "N" : "W") + std::to_string(processorCode);
 }
 
 void ExpandProgramURLPlaceholders(std::string& address) {
     TProgramURLValues values;
-    if (gSource != nullptr && gSource(values)) {
+    const auto source = PluginsOnlineServices().programURLValues;
+    if (source != nullptr && source(values)) {
         ReplaceToken("_v_", values.productCode, address);
         ReplaceToken("_v2_", values.productName, address);
         ReplaceToken("_p_", values.system, address);

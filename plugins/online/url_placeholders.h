@@ -11,9 +11,7 @@ struct TProgramURLValues {
     std::string system;      // "N" or "W" and the processor code
     int32_t count = 0;
 };
-// Fills the values; false while the program cannot tell them (the placeholders then stay).
-using TProgramURLValuesSource = bool (*)(TProgramURLValues& values);
-void SetProgramURLValuesSource(TProgramURLValuesSource source);
+// The values come from the online services' record; without them the placeholders stay.
 
 void ExpandProgramURLPlaceholders(std::string& address);
 

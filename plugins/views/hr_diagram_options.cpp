@@ -184,6 +184,8 @@ void THRDiagramOptions::ReceiveMessage(TMessage* message) {
 
 namespace {
 
+}  // namespace
+
 // Where a selection lies on the diagram: a Hipparcos-Tycho star with a colour index (and an
 // absolute magnitude in absolute mode), or the Sun in absolute mode.
 bool FindHRMarkPoint(const TSelection& selection, bool absolute, double& colourIndex, double& magnitude) {
@@ -205,8 +207,6 @@ bool FindHRMarkPoint(const TSelection& selection, bool absolute, double& colourI
     return false;
 }
 
-}  // namespace
-
 void RegisterHRDiagramClasses() {
     RegisterHRDiagramPaneClass();
     RegisterLayoutClass(kHRDiagramOptionsClassID, [](LStream& stream) -> std::unique_ptr<LayoutObject> {
@@ -215,7 +215,6 @@ void RegisterHRDiagramClasses() {
 }
 
 void RegisterHRDiagramHooks() {
-    SetHRMarkPointFinder(FindHRMarkPoint);
     TScene::SetSkyDataExporter([](TScene& scene) {
         if (THRDiagramPlugin* plugin = THRDiagramPlugin::Get()) plugin->AskAndExportSkyData(&scene);
     });

@@ -1,25 +1,21 @@
 #include "solarsystem/editors/elements_window_access.h"
-#include "toolbox/hook_list.h"
+#include "solarsystem/solarsystem_services.h"
 
-namespace {
-TElementsWindowAccess gAccess;
-const THookName kElementsWindowHook("solarsystem: elements windows", [] { return gAccess.show != nullptr; });
-}  // namespace
-
-TElementsWindowAccess SetElementsWindowAccess(const TElementsWindowAccess& access) {
-    const TElementsWindowAccess previous = gAccess;
-    gAccess = access;
-    return previous;
+bool ElementsWindowAvailable() {
+    const TSolarSystemServices& services = SolarSystemServices();
+    return services.showElementsWindow != nullptr && services.addInElementsWindow != nullptr;
 }
-
-bool ElementsWindowAvailable() { return gAccess.show != nullptr && gAccess.add != nullptr; }
 
 bool IsElementsWindowSituation(const TSituation* situation) {
-    return gAccess.isPreview != nullptr && gAccess.isPreview(situation);
+    const auto isPreview = SolarSystemServices().isElementsPreview;
+    return isPreview != nullptr && isPreview(situation);
 }
 
-bool ShowElementsWindowFor(int32_t bodyCode) { return gAccess.show != nullptr && gAccess.show(bodyCode); }
+bool ShowElementsWindowFor(int32_t bodyCode) {
+    const auto show = SolarSystemServices().showElementsWindow;
+    return show != nullptr && show(bodyCode);
+}
 
 void AddObjectFromElementsWindow(int32_t parentCode, int32_t bodyType, const LString& name) {
-    if (gAccess.add != nullptr) gAccess.add(parentCode, bodyType, name);
+    if (const auto add = SolarSystemServices().addInElementsWindow) add(parentCode, bodyType, name);
 }

@@ -1,5 +1,5 @@
 #include "solarsystem/selection/planet_selection_graph.h"
-#include "toolbox/hook_list.h"
+#include "solarsystem/solarsystem_services.h"
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -9,12 +9,7 @@ namespace {
 constexpr size_t kMostGraphMoons = 5;
 constexpr double kSmallestMoonShare = 300.0;   // body radius / moon radius below this
 
-BodyGraphShower gGraphShower = nullptr;
-const THookName kBodyGraphHook("solarsystem: body graph", [] { return gGraphShower != nullptr; });
-
 }  // namespace
-
-void SetBodyGraphShower(BodyGraphShower shower) { gGraphShower = shower; }
 
 std::vector<int32_t> ChooseGraphBodies(const TDynamicPlanet& body) {
     std::vector<int32_t> codes{body.GetOwnCode()};
@@ -32,7 +27,8 @@ std::vector<int32_t> ChooseGraphBodies(const TDynamicPlanet& body) {
 }
 
 void GraphBodyAndMoons(TScene* scene, const TDynamicPlanet& body) {
-    if (gGraphShower != nullptr && CanGraphBodyAndMoons(scene, body)) gGraphShower(scene, ChooseGraphBodies(body));
+    const auto show = SolarSystemServices().showBodyGraph;
+    if (show != nullptr && CanGraphBodyAndMoons(scene, body)) show(scene, ChooseGraphBodies(body));
 }
 
-bool GraphShowerInstalled() { return gGraphShower != nullptr; }
+bool GraphShowerInstalled() { return SolarSystemServices().showBodyGraph != nullptr; }

@@ -18,9 +18,7 @@ class TSituation;
 // or fewer, else only moons whose radius is more than 1/300 of the body's.
 std::vector<int32_t> ChooseGraphBodies(const TDynamicPlanet& body);
 
-// Shows the codes' bodies in the scene's graph pane over 31 days; the graphs install it.
-using BodyGraphShower = void (*)(TScene* scene, const std::vector<int32_t>& bodyCodes);
-void SetBodyGraphShower(BodyGraphShower shower);   // null: no graphs
+// Whether the solar system's services show graphs.
 bool GraphShowerInstalled();
 // Offered when the scene has a graph pane, a shower is installed and the body has a moon.
 bool CanGraphBodyAndMoons(TScene* scene, const TDynamicPlanet& body);

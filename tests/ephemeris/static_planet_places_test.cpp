@@ -1,4 +1,6 @@
 #include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/ephemeris_services.h"
+#include "toolbox/hook_list.h"
 #include "foundation/io/memory_streams.h"
 #include "support/test_environment.h"
 #include "tests/foundation/core/lstring_test_support.h"
@@ -90,16 +92,19 @@ TEST(BodyPlaces, ReloadReadsTheBuiltInThenTheUserFile) {
     const std::string folder = caelix_test::MakeScratchFolder("ssdata_places");
     std::ofstream(folder + "builtin.txt") << "One\tA\t1\t1\n";
     std::ofstream(folder + "user.txt") << "Two\tB\t2\t2\n";
-    SetPlacesFileFinder([&](const LString&, bool user, FSSpec& spec) {
+    TScopedServices<TEphemerisServices> ephemeris(EphemerisServices, InstallEphemerisServices);
+    ephemeris->findPlacesFile = [&](const LString&, bool user, FSSpec& spec) {
         const std::string path = folder + (user ? "user.txt" : "builtin.txt");
         return MakeFileSpecFromPath(path.c_str(), &spec) == noErr;
-    });
+    };
+    ephemeris.Install();
     TStaticPlanet body(4, 1);
     double lat, lon;
     EXPECT_TRUE(body.FindPlaceByName(Str("Two"), Str("B"), lat, lon));   // loads on first use
     ASSERT_EQ(body.GetPlaces().size(), 2u);
     EXPECT_EQ(Bytes(body.GetPlaces()[0].name), "One");
-    SetPlacesFileFinder(nullptr);
+    ephemeris->findPlacesFile = nullptr;
+    ephemeris.Install();
     body.ReloadPlaces();
     EXPECT_TRUE(body.GetPlaces().empty());
     EXPECT_TRUE(body.PlacesLoaded());

@@ -2,6 +2,8 @@
 // and speed steps, the move along the heading with the clock, its flight keys, and that
 // it is saved as a fixed point and read back at rest.
 #include "location/spaceship_location.h"
+#include "location/location_services.h"
+#include "toolbox/hook_list.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -281,23 +283,26 @@ TShipTickScope ColourOnly(TSpaceShipLocation&) { return TShipTickScope::kColourO
 TShipTickScope Steer(TSpaceShipLocation&) { return TShipTickScope::kSteer; }
 
 TEST_F(SpaceShipFlight, TicksObeyTheGateAndShadeTheIndicatorWithinItsLimits) {
-    const TShipTickGate previous = SetShipTickGate(nullptr);
+    TScopedServices<TLocationServices> gate(LocationServices, InstallLocationServices);
+    gate->shipTickScope = nullptr;
+    gate.Install();
     Hold({kLeft, KeyOfCharacter('<')});
     ship.Tick(nullptr);
     EXPECT_EQ(ship.GetTurn().steps, 0);
     EXPECT_EQ(ship.GetIndicatorRed(), 0xa7a7);
 
-    SetShipTickGate(&ColourOnly);
+    gate->shipTickScope = ColourOnly;
+    gate.Install();
     for (int i = 0; i < 200; ++i) ship.Tick(nullptr);
     EXPECT_EQ(ship.GetIndicatorRed(), 0x1111);
     EXPECT_EQ(ship.GetTurn().steps, 0);
 
-    SetShipTickGate(&Steer);
+    gate->shipTickScope = Steer;
+    gate.Install();
     Hold({kLeft, KeyOfCharacter('>')});
     for (int i = 0; i < 300; ++i) ship.Tick(nullptr);
     EXPECT_EQ(ship.GetIndicatorRed(), 0xFFFF);
     EXPECT_EQ(ship.GetTurn().steps, 10);
-    SetShipTickGate(previous);
 }
 
 }  // namespace

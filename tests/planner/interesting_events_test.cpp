@@ -13,7 +13,9 @@
 #include "foundation/io/text_lines.h"
 #include "foundation/os/program_folder.h"
 #include "foundation/time/calendar.h"
+#include "planner/planner_services.h"
 #include "tests/support/test_environment.h"
+#include "toolbox/hook_list.h"
 #include "foundation/core/lstring_test_support.h"
 #include "support/angle_units.h"
 
@@ -41,9 +43,10 @@ bool Refused(const std::string& line) {
 class EventLines : public testing::Test {
 protected:
     void SetUp() override {
-        SetEventBodyFinder([](const LString& name) { return Text(name) == "Mars" ? 5 : 0; });
+        planner->findBodyCode = [](const LString& name) { return Text(name) == "Mars" ? 5 : 0; };
+        planner.Install();
     }
-    void TearDown() override { SetEventBodyFinder(nullptr); }
+    TScopedServices<TPlannerServices> planner{PlannerServices, InstallPlannerServices};
 };
 
 TEST_F(EventLines, DateAndKindAlone) {

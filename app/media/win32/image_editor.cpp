@@ -1,5 +1,5 @@
 #include "app/media/win32/image_editor.h"
-#include "toolbox/hook_list.h"
+#include "app/app_services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,16 +29,19 @@
 #include "scene/selection/selection_windows.h"
 #include "scene/situation/situation.h"
 #include "render/pictures/picture_utilities.h"
-#include "layers/images/image_editor_hooks.h"
 
 namespace {
 
 TImageEditor* gOpenEditor = nullptr;
 // Where the last editor stood (its content in screen coordinates); the next one opens at
 // that size. The preferences' placement when the program has set one.
+// The preferences' placement of the editors, else one kept for the run.
 TWindowPlacement gRunPlacement;
-TWindowPlacement* gPlacement = &gRunPlacement;
-const THookName kImageEditorPlaceHook("app/media: image editor placement", [] { return gPlacement != &gRunPlacement; });
+
+TWindowPlacement& Placement() {
+    TWindowPlacement* kept = AppServices().imageEditorPlacement;
+    return kept != nullptr ? *kept : gRunPlacement;
+}
 
 constexpr uint32_t PaneId(const char (&s)[5]) { return FourCC(s); }
 
@@ -239,11 +242,7 @@ void TImageEditor::OnTransparency(int32_t message) {
 void TImageEditor::StorePlacement() const {
     const QDRect content = GetContentRectGlobal();
     if (content.right <= content.left || content.bottom <= content.top) return;
-    gPlacement->top = content.top;
-    gPlacement->left = content.left;
-    gPlacement->bottom = content.bottom;
-    gPlacement->right = content.right;
-    gPlacement->firstFlag = false;
+    Placement().Keep(content);
 }
 
 void TImageEditor::ReceiveMessage(TMessage* message) {
@@ -389,11 +388,11 @@ TImageEditor* MakeEditor() {
         return nullptr;
     }
     editor->MoveToGlobal(QDPoint{40, 10});
-    if (gPlacement->IsSet()) {
+    if (const TWindowPlacement& placement = Placement(); placement.IsSet()) {
         RECT area{0, 0, 1024, 768};
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-        const int width = std::min<int>(gPlacement->right - gPlacement->left, area.right - area.left);
-        const int height = std::min<int>(gPlacement->bottom - gPlacement->top, area.bottom - area.top);
+        const int width = std::min<int>(placement.right - placement.left, area.right - area.left);
+        const int height = std::min<int>(placement.bottom - placement.top, area.bottom - area.top);
         if (width > 0 && height > 0) editor->ResizeContentTo(int16_t(width), int16_t(height));
     }
     return editor;
@@ -424,25 +423,12 @@ TImageEditor* TImageEditor::OpenNewImageEditor(TScene* scene, const TSelection& 
     return editor;
 }
 
-void SetImageEditorPlacement(TWindowPlacement* placement) {
-    gPlacement = placement != nullptr ? placement : &gRunPlacement;
-}
+void RefreshImageEditorViews() { RefreshOpenEditor(); }
 
 void InstallImageEditor() {
     RegisterLayoutClass(kImageEditorClassID, MakeLayoutObject<TImageEditor>);
     RegisterLayoutClass(kImageEditorButtonClassID, MakeLayoutObject<TImageEditorButton>);
     RegisterImageDetailsDialog();
-    SetImageEditRefresh(RefreshOpenEditor);
-    TImageEditorOpeners openers;
-    openers.editImage = [](TScene* scene, TImageLH& handler, int32_t number) {
-        TImageEditor::EditImage(scene, handler, number);
-    };
-    openers.newImage = [](TScene* scene, const TSelection& selection) {
-        TImageEditor::OpenNewImageEditor(scene, selection);
-    };
-    openers.isOpen = [] { return TImageEditor::GetOpenEditor() != nullptr; };
-    openers.sceneOf = [](TSituation* situation) { return TScene::FindSceneOf(situation); };
-    SetImageEditorOpeners(openers);
     // An object's menu opens the editor for a new picture of the object.
     TImageWindowHooks window;
     window.hasImageList = [] { return MainImageList() != nullptr; };

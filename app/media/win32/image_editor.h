@@ -109,10 +109,8 @@ public:
 // Where survey pictures are asked for (the address template); empty: the program's own.
 void SetImageSurveyAddress(const std::string& address);
 
-// The preferences' placement whose size new editors take and in which every editor keeps
-// its own (null: one kept for the run).
-struct TWindowPlacement;
-void SetImageEditorPlacement(TWindowPlacement* placement);
+// Redraws the open editor's preview and the sky views after an image's editing step.
+void RefreshImageEditorViews();
 
 // The class registry's creators of the editor, its buttons and its details dialog, and the
 // openers of the selections' and image options' commands.

@@ -200,5 +200,4 @@ void RegisterSceneMediaClasses() {
 void InstallSceneMedia() {
     RegisterSceneMediaClasses();
     SetSceneMediaMaker(MakeSceneMedia);
-    SetSceneMediaPlayer(PlayInSceneMedia);
 }

@@ -75,3 +75,5 @@ void RegisterSceneMediaClasses();
 bool PlayInSceneMedia(TScene* scene, const std::string& path);
 // The classes, every new scene's media and the movies panel's media mode.
 void InstallSceneMedia();
+// Plays a movie in the scene's media window; false without one.
+bool PlayInSceneMedia(TScene* scene, const std::string& path);

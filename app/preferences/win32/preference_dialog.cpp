@@ -1,5 +1,5 @@
 #include "app/preferences/win32/preference_dialog.h"
-#include "toolbox/hook_list.h"
+#include "app/app_services.h"
 
 #include "app/preferences/preferences.h"
 #include "app/preferences/win32/preference_panes.h"
@@ -35,13 +35,6 @@ constexpr int16_t kFixedPanelMinWidth = 100;
 TPreferenceDialog* gOpenDialog = nullptr;
 int16_t gLastPanel = 1;
 UserGLPrefs gGLPrefs;
-PreferencesSaver gSaver = nullptr;
-FactoryResetter gResetter = nullptr;
-TWindowPlacement* gPlacement = nullptr;
-const THookName kSaverHook("app/preferences: preferences saver", [] { return gSaver != nullptr; });
-const THookName kResetterHook("app/preferences: factory resetter", [] { return gResetter != nullptr; });
-const THookName kPreferencePlaceHook("app/preferences: preference window placement",
-                                      [] { return gPlacement != nullptr; });
 
 bool HasProfessionalFeatures() {
     const TProduct* edition = TProduct::Get(false);
@@ -59,7 +52,7 @@ public:
         if (answer != CommandT(kAlertAnswerOK)) return false;
         // The window saves the values from before the reset as it closes.
         if (mWindow != nullptr) mWindow->PerformClose();
-        if (gResetter != nullptr) gResetter();
+        if (const auto reset = AppServices().resetToFactory) reset();
         SetFirstRunFlag(true);
         TStarColors& colours = GetProgramStarColors();
         colours.SetDefaults();
@@ -96,9 +89,6 @@ bool WritePreferenceWindowGLPrefs() {
     return false;
 }
 
-void SetPreferencesSaver(PreferencesSaver saver) { gSaver = saver; }
-void SetFactoryResetter(FactoryResetter resetter) { gResetter = resetter; }
-void SetPreferenceDialogPlacement(TWindowPlacement* placement) { gPlacement = placement; }
 TPreferenceDialog* GetPreferenceDialog() { return gOpenDialog; }
 int16_t GetLastPreferencePanel() { return gLastPanel; }
 
@@ -114,16 +104,10 @@ TPreferenceDialog::~TPreferenceDialog() {
         panel->CopyFrameSize(width, height);
         ApplicationPreferences().mTrackedPanelHeight = height;
     }
-    if (gPlacement != nullptr) {
-        const QDRect r = GetClientScreenRect();
-        gPlacement->top = r.top;
-        gPlacement->left = r.left;
-        gPlacement->bottom = r.bottom;
-        gPlacement->right = r.right;
-        gPlacement->firstFlag = false;
-    }
+    if (TWindowPlacement* placement = AppServices().preferencePlacement) placement->Keep(GetClientScreenRect());
     if (gOpenDialog == this) gOpenDialog = nullptr;
-    if (gSaver != nullptr && gSaver() != noErr)
+    const auto save = AppServices().savePreferences;
+    if (save != nullptr && save() != noErr)
         ShowListNoteAlert(kProgramMessagesListID, kPreferencesNotSavedItem, kPreferencesNotSavedMoreItem);
 }
 
@@ -225,6 +209,7 @@ TPreferenceDialog* ShowPreferenceDialog(CommandT command) {
         // A layout without a listener list has only the chooser to listen to.
     }
     window->SelectPanelForCommand(command);
-    if (gPlacement != nullptr && gPlacement->IsSet()) window->MoveToGlobal(QDPoint{gPlacement->top, gPlacement->left});
+    const TWindowPlacement* placement = AppServices().preferencePlacement;
+    if (placement != nullptr && placement->IsSet()) window->MoveToGlobal(QDPoint{placement->top, placement->left});
     return window;
 }

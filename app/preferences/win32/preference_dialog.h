@@ -48,12 +48,5 @@ UserGLPrefs& PreferenceWindowGLPrefs();
 // Writes them to the ini file; a failure is told to the user. False when it failed.
 bool WritePreferenceWindowGLPrefs();
 
-// What closing the window does to save the preferences: the application installs its save
-// (a test its own). The answer is the save's result; a failure is told to the user.
-using PreferencesSaver = OSErr (*)();
-void SetPreferencesSaver(PreferencesSaver saver);
-// The application's own reset that the factory-defaults button runs between its steps.
-using FactoryResetter = void (*)();
-void SetFactoryResetter(FactoryResetter resetter);
-// The shared place of the preferences and options windows (null: the layout's place).
-void SetPreferenceDialogPlacement(struct TWindowPlacement* placement);
+// Closing the window saves the preferences, the factory-defaults button resets the
+// application and the window keeps its place through the application's services.

@@ -1,5 +1,5 @@
 #include "layers/galaxies/win32/galaxy_drawer.h"
-#include "toolbox/hook_list.h"
+#include "layers/layers_services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +24,7 @@ constexpr int32_t kImagePreset = 3;
 constexpr double kWidestImage = 3000.0;
 constexpr int kStarColours = 10;
 
-const TGalaxyStarPainter* gStarPainter = nullptr;
-const THookName kGalaxyStarHook("layers/galaxies: galaxy star painter", [] { return gStarPainter != nullptr; });
-
 }  // namespace
-
-void SetGalaxyStarPainter(const TGalaxyStarPainter* painter) { gStarPainter = painter; }
 
 TConvexHullDrawer::TConvexHullDrawer(TScene* scene, TGalacticParameterSet* parameters, TGalaxyView* view)
     : mView(view), mScene(scene), mParameters(parameters), mApparentSize(view != nullptr ? view->ApparentSize() : 0.0) {}
@@ -43,16 +38,17 @@ void TConvexHullDrawer::BuildStarField(bool cull, double brightness) {
 
 void TConvexHullDrawer::DrawStars(const FRect& visible) {
     TScreenEnvironment* surface = mScene != nullptr ? mScene->GetScreenEnvironment() : nullptr;
-    if (surface == nullptr || gStarPainter == nullptr || gStarPainter->drawDisc == nullptr) return;
+    const TGalaxyStarPainter* painter = LayersServices().galaxyStars;
+    if (surface == nullptr || painter == nullptr || painter->drawDisc == nullptr) return;
     uint32_t colours[kStarColours] = {};
-    if (gStarPainter->colourPixel != nullptr)
-        for (int k = 0; k < kStarColours; ++k) colours[k] = gStarPainter->colourPixel(int32_t(-500 + k * 250.0), *surface);
+    if (painter->colourPixel != nullptr)
+        for (int k = 0; k < kStarColours; ++k) colours[k] = painter->colourPixel(int32_t(-500 + k * 250.0), *surface);
     const bool onWhite = mScene->IsDrawingOnWhite();
     for (size_t i = 0; i < mSprites.size(); ++i) {
         const SGalaxyStarSprite& sprite = mSprites[i];
         const FPoint p = sprite.screen;
         if (p.h < visible.left || p.h >= visible.right || p.v < visible.top || p.v >= visible.bottom) continue;
-        gStarPainter->drawDisc(p, sprite.size, colours[i % kStarColours], *surface, onWhite);
+        painter->drawDisc(p, sprite.size, colours[i % kStarColours], *surface, onWhite);
     }
 }
 

@@ -21,8 +21,6 @@ struct TGalaxyStarPainter {
     // One disc of the size in pixels; colour 0 is white.
     void (*drawDisc)(FPoint point, float size, uint32_t colour, TScreenEnvironment& surface, bool onWhite) = nullptr;
 };
-// Null stops the star drawing.
-void SetGalaxyStarPainter(const TGalaxyStarPainter* painter);
 
 class TConvexHullDrawer final : public TSpiralSurfaceDrawer {
 public:

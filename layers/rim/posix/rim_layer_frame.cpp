@@ -4,5 +4,3 @@
 void TNoPersonsLandLayer::Draw(TScene*, intptr_t, bool) {}
 void TNoPersonsLandLayer::DebugReportTitle() {}
 void TNoPersonsLandLayer::DebugReportStatistics() {}
-
-SunFlareDrawing SetSunFlareDrawing(SunFlareDrawing) { return nullptr; }

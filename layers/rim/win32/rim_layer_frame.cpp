@@ -1,6 +1,5 @@
 // The outside-rim layer's frame: the pending sky, then the pane beyond the projection's rim.
-#include <utility>
-#include "toolbox/hook_list.h"
+#include "layers/layers_services.h"
 
 #include "foundation/time/timers.h"
 #include "layers/rim/rim_layer.h"
@@ -14,12 +13,8 @@ namespace {
 constexpr int16_t kTitleItem = 13;
 constexpr TFloatColour kRimColour{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr TFloatColour kPrintedRimColour{0.9f, 0.9f, 0.9f, 1.0f};
-void (*gSunFlareDrawing)(TScene&) = nullptr;
-const THookName kSunFlareHook("layers/rim: sun flare", [] { return gSunFlareDrawing != nullptr; });
 
 }  // namespace
-
-SunFlareDrawing SetSunFlareDrawing(SunFlareDrawing draw) { return std::exchange(gSunFlareDrawing, draw); }
 
 void TNoPersonsLandLayer::Draw(TScene* scene, intptr_t, bool) {
     TTimer& stopwatch = GetProgramStopwatch();
@@ -27,7 +22,7 @@ void TNoPersonsLandLayer::Draw(TScene* scene, intptr_t, bool) {
     if (scene != nullptr) {
         if (TSkyBackground* background = GetSituation() != nullptr ? GetSituation()->GetSkyBackground() : nullptr)
             background->PaintBackground(scene);
-        if (gSunFlareDrawing != nullptr) gSunFlareDrawing(*scene);
+        if (const auto drawFlare = LayersServices().drawSunFlare) drawFlare(*scene);
         scene->GetProjector().DrawOutsideRim(scene, scene->IsPrinting() ? kPrintedRimColour : kRimColour);
     }
     mDrawTime = stopwatch.ElapsedMilliseconds();

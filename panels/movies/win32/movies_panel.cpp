@@ -1,5 +1,5 @@
 #include "panels/movies/win32/movies_panel.h"
-#include "toolbox/hook_list.h"
+#include "panels/panels_services.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -31,8 +31,6 @@ constexpr int16_t kActiveRowBrush = 7;
 constexpr int16_t kInactiveRowBrush = 8;
 
 uint8_t gMovieMode = 3;
-TSceneMediaPlayer gMediaPlayer = nullptr;
-const THookName kMediaPlayerHook("panels/movies: scene media player", [] { return gMediaPlayer != nullptr; });
 TSystemFileOpener gFileOpener = nullptr;
 std::unique_ptr<TMovieCache> gCache;
 
@@ -44,7 +42,6 @@ bool ShellOpen(const std::string& path) {
 
 void SetMovieMode(uint8_t mode) { gMovieMode = mode; }
 uint8_t GetMovieMode() { return gMovieMode; }
-void SetSceneMediaPlayer(TSceneMediaPlayer player) { gMediaPlayer = player; }
 void SetSystemFileOpener(TSystemFileOpener opener) { gFileOpener = opener; }
 bool OpenFileWithSystem(const std::string& path) { return gFileOpener != nullptr ? gFileOpener(path) : ShellOpen(path); }
 
@@ -220,7 +217,8 @@ bool TMovieItem::OpenWithSystem() { return !mMovie->GetPath().empty() && OpenFil
 bool TMovieItem::PlayInSceneMedia() {
     auto* browser = dynamic_cast<TMovieBrowser*>(GetBrowser());
     TScene* scene = browser != nullptr ? browser->GetScene() : nullptr;
-    return scene != nullptr && gMediaPlayer != nullptr && gMediaPlayer(scene, mMovie->GetPath());
+    const TSceneMediaPlayer play = PanelsServices().playSceneMedia;
+    return scene != nullptr && play != nullptr && play(scene, mMovie->GetPath());
 }
 
 bool TMovieItem::OpenFromDataVolume() {

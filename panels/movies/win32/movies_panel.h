@@ -25,9 +25,6 @@ inline constexpr int16_t kMovieUnknownTimeItem = 12;
 // other value) with the system's movie program. Set once at start-up from the edition.
 void SetMovieMode(uint8_t mode);
 uint8_t GetMovieMode();
-// Plays the movie in the scene's media window; installed by the application. False without.
-using TSceneMediaPlayer = bool (*)(TScene* scene, const std::string& path);
-void SetSceneMediaPlayer(TSceneMediaPlayer player);
 // Opens a file with the program the system associates with it (null: the shell's).
 using TSystemFileOpener = bool (*)(const std::string& path);
 void SetSystemFileOpener(TSystemFileOpener opener);

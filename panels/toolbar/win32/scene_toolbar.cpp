@@ -1,4 +1,5 @@
 #include "panels/toolbar/win32/scene_toolbar.h"
+#include "panels/panels_services.h"
 
 #include <algorithm>
 
@@ -54,11 +55,7 @@ void Listen(LBroadcaster* broadcaster, LListener* listener) {
     if (broadcaster != nullptr && !broadcaster->ContainsListener(listener)) broadcaster->AttachListener(listener);
 }
 
-void (*gGraphZoomer)(LPane*, bool) = nullptr;
-
 }  // namespace
-
-void SetGraphZoomer(void (*zoom)(LPane* graph, bool inwards)) { gGraphZoomer = zoom; }
 
 TCXToolbarView::TCXToolbarView(LStream* stream) : TToolbarView(stream) {}
 
@@ -248,8 +245,8 @@ void TCXToolbarView::ReceiveMessage(TMessage* message) {
 
 void TCXToolbarView::ZoomGraph(bool inwards) {
     TScene* scene = GetScene();
-    if (scene != nullptr && scene->GetGraphPane() != nullptr && gGraphZoomer != nullptr)
-        gGraphZoomer(scene->GetGraphPane(), inwards);
+    const auto zoom = PanelsServices().zoomGraph;
+    if (scene != nullptr && scene->GetGraphPane() != nullptr && zoom != nullptr) zoom(scene->GetGraphPane(), inwards);
 }
 
 void TCXToolbarView::TakeTypedElevation() {

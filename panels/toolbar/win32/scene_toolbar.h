@@ -20,10 +20,6 @@ inline constexpr uint32_t kSceneToolbarClassID = 0x4358546F;   // 'CXTo'
 inline constexpr uint32_t kTimeToolbarClassID = 0x5469546F;    // 'TiTo'
 inline constexpr PaneIDT kToolbarPaneID = 0x546F6C42;          // 'TolB'
 
-// How a scene's graph pane zooms its time span (the graphs live above the panels); the
-// program installs it. Without it the graph messages do nothing.
-void SetGraphZoomer(void (*zoom)(LPane* graph, bool inwards));
-
 class TCXToolbarView : public TToolbarView, public TSceneAssociationMixin, public LListener {
 public:
     explicit TCXToolbarView(LStream* stream);

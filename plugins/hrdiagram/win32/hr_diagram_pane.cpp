@@ -6,6 +6,7 @@
 #include "framework/layout/class_registry.h"
 #include "plugins/bridge/plugin_ids.h"
 #include "plugins/hrdiagram/hr_mark_points.h"
+#include "plugins/plugins_services.h"
 #include "plugins/hrdiagram/hr_settings.h"
 #include "render/surface/screen_environment.h"
 #include "scene/pane/scene.h"
@@ -89,6 +90,6 @@ bool THRDiagramPane::FindMarkPoint(const PluginObjectRecord& record, bool absolu
                                    double& magnitude) {
     const auto* selection =
         static_cast<const TSelection*>(GetPluginIds().Find(record.selection, TPluginIdKind::kSelection));
-    const HRMarkPointFinder finder = GetHRMarkPointFinder();
+    const auto finder = PluginsServices().hrMarkPoint;
     return selection != nullptr && finder != nullptr && finder(*selection, absolute, colourIndex, magnitude);
 }

@@ -140,14 +140,7 @@ void TOptionsDialog::SetScene(TSceneAssociationHost* host) {
 void TOptionsDialog::Close() {
     if (mClosing) return;
     mClosing = true;
-    if (gPlacement != nullptr) {
-        const QDRect place = GetClientScreenRect();
-        gPlacement->top = place.top;
-        gPlacement->left = place.left;
-        gPlacement->bottom = place.bottom;
-        gPlacement->right = place.right;
-        gPlacement->firstFlag = false;
-    }
+    if (gPlacement != nullptr) gPlacement->Keep(GetClientScreenRect());
     PerformClose();
 }
 

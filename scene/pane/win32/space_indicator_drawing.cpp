@@ -169,6 +169,8 @@ void DrawLocationOverlay(TScene& scene) {
     else if (auto* fixed = dynamic_cast<TStationaryLocation*>(location)) DrawSpaceIndicator(scene, *fixed);
 }
 
+}  // namespace
+
 // A tick steers only the ship of the current scene, while the program is on duty.
 TShipTickScope ShipTickScope(TSpaceShipLocation& ship) {
     TScene* scene = TScene::GetCurrentScene();
@@ -178,8 +180,6 @@ TShipTickScope ShipTickScope(TSpaceShipLocation& ship) {
     if (situation == nullptr || situation->GetLocation() != &ship) return TShipTickScope::kNothing;
     return TScene::FindSceneOf(situation) != nullptr ? TShipTickScope::kSteer : TShipTickScope::kColourOnly;
 }
-
-}  // namespace
 
 int32_t DrawSpaceIndicator(TScene& scene, TStationaryLocation& place) {
     if (!place.IsIndicatorShown() || !HeadUpShown(scene)) return -1;
@@ -254,7 +254,6 @@ void DrawSpaceShipIndicator(TScene& scene, TSpaceShipLocation& ship) {
 
 void InstallSpaceIndicator() {
     SetSceneLocationOverlay(&DrawLocationOverlay);
-    SetShipTickGate(&ShipTickScope);
 }
 
 void ForgetShipPictures() {

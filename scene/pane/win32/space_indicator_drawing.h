@@ -15,8 +15,11 @@ int32_t DrawSpaceIndicator(TScene& scene, TStationaryLocation& place);
 // the key help.
 void DrawSpaceShipIndicator(TScene& scene, TSpaceShipLocation& ship);
 
-// Lets the scene draw its location's indicator and the ship's timer steer; the start calls
-// it once.
+// Lets the scene draw its location's indicator; the start calls it once.
 void InstallSpaceIndicator();
+// How far a ship's tick goes: it steers only the ship of the current scene, while the
+// program is on duty (the locations' services).
+enum class TShipTickScope : uint8_t;
+TShipTickScope ShipTickScope(TSpaceShipLocation& ship);
 // The instrument pictures are looked up again on their next drawing (tests).
 void ForgetShipPictures();

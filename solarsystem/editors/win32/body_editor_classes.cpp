@@ -1,14 +1,8 @@
-// The layout classes of the body editors, and the entry points the planet layer and the
-// planet selection reach them through.
+// The layout classes of the body editors.
 #include "framework/layout/class_registry.h"
-#include "solarsystem/editors/elements_window_access.h"
 #include "solarsystem/editors/win32/add_planet_dialog.h"
 #include "solarsystem/editors/win32/element_editor_forms.h"
 #include "solarsystem/editors/win32/oe_window.h"
-
-namespace {
-
-}  // namespace
 
 void RegisterBodyEditorClasses() {
     RegisterLayoutClass(kOEWindowClassID, MakeLayoutObject<TOEWindow>);
@@ -17,8 +11,4 @@ void RegisterBodyEditorClasses() {
     RegisterLayoutClass(kAMSATEditorClassID, MakeLayoutObject<TAMSATEditor>);
     RegisterLayoutClass(kTwoLineEditorClassID, MakeLayoutObject<TNASA2LineEditor>);
     RegisterLayoutClass(kAddPlanetDialogClassID, MakeLayoutObject<TAddPlanetDialog>);
-}
-
-void RegisterBodyEditorHooks() {
-    SetElementsWindowAccess({OpenElementsWindowFor, AddBodyInElementsWindow, IsElementsWindowPreview});
 }

@@ -131,6 +131,3 @@ bool AskElementsWindowsBeforeQuit();
 bool IsElementsWindowPreview(const TSituation* situation);
 
 void RegisterBodyEditorClasses();
-// What the body editors offer the floors below them: the elements windows the planet layer
-// and the planet selection open.
-void RegisterBodyEditorHooks();

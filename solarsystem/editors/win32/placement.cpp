@@ -1,6 +1,6 @@
 // The saved placement of the orbital-elements windows.
 #include "solarsystem/editors/win32/placement.h"
-#include "toolbox/hook_list.h"
+#include "solarsystem/editors/win32/solarsystem_editors_services.h"
 
 #include <windows.h>
 
@@ -10,10 +10,13 @@
 
 namespace {
 
+// The preferences' placement the windows read and write, else one kept for the run.
 TWindowPlacement gRunPlacement;
-TWindowPlacement* gPlacement = &gRunPlacement;
-const THookName kElementsPlaceHook("solarsystem/editors: elements window placement",
-                                    [] { return gPlacement != &gRunPlacement; });
+
+TWindowPlacement& Placement() {
+    TWindowPlacement* kept = SolarSystemEditorsServices().elementsPlacement;
+    return kept != nullptr ? *kept : gRunPlacement;
+}
 
 TPlacementRect WorkArea() {
     RECT area{0, 0, 1024, 768};
@@ -23,13 +26,10 @@ TPlacementRect WorkArea() {
 
 }  // namespace
 
-void SetElementsWindowPlacement(TWindowPlacement* placement) {
-    gPlacement = placement != nullptr ? placement : &gRunPlacement;
-}
-
 void PlaceElementsWindow(LWindow& window) {
-    if (!gPlacement->IsSet()) return;
-    const TPlacementRect saved{gPlacement->top, gPlacement->left, gPlacement->bottom, gPlacement->right};
+    const TWindowPlacement& placement = Placement();
+    if (!placement.IsSet()) return;
+    const TPlacementRect saved{placement.top, placement.left, placement.bottom, placement.right};
     const TPlacementRect placed = ClampPlacementToWorkArea(saved, WorkArea());
     window.MoveToGlobal(QDPoint{placed.top, placed.left});
     const int16_t width = int16_t(placed.right - placed.left), height = int16_t(placed.bottom - placed.top);
@@ -37,9 +37,5 @@ void PlaceElementsWindow(LWindow& window) {
 }
 
 void StoreElementsWindowPlacement(const QDRect& content) {
-    gPlacement->top = content.top;
-    gPlacement->left = content.left;
-    gPlacement->bottom = content.bottom;
-    gPlacement->right = content.right;
-    gPlacement->firstFlag = false;
+    Placement().Keep(content);
 }

@@ -6,8 +6,6 @@
 class LWindow;
 struct TWindowPlacement;
 
-// The preferences' placement the windows read and write (null: one kept for the run).
-void SetElementsWindowPlacement(TWindowPlacement* placement);
 // Moves and sizes a new window as the placement says; an unset one leaves the layout's.
 void PlaceElementsWindow(LWindow& window);
 // The content's screen rectangle becomes the placement.

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app_services.h"
 #include "app/preferences/preferences.h"
 #include "app/preferences/win32/preference_dialog.h"
+#include "toolbox/hook_list.h"
 #include "app/preferences/win32/preference_panel.h"
 #include "app/preferences/win32/preference_panes.h"
 #include "app/startup/startup_services.h"
@@ -356,9 +358,12 @@ TEST_F(PreferencePanes, FailedWritesAreToldToTheUser) {
     ASSERT_EQ(gSeams.alerts.size(), 1u);
     EXPECT_EQ(gSeams.alerts[0], Text(LStr255(10030, 74)));
     // A preferences file that cannot be saved when the window closes.
-    SetPreferencesSaver([]() -> OSErr { return ioErr; });
-    window->PerformClose();
-    SetPreferencesSaver(nullptr);
+    {
+        TScopedServices<TAppServices> app(AppServices, InstallAppServices);
+        app->savePreferences = []() -> OSErr { return ioErr; };
+        app.Install();
+        window->PerformClose();
+    }
     ASSERT_EQ(gSeams.alerts.size(), 2u);
     EXPECT_EQ(gSeams.alerts[1], Text(LStr255(10030, 72)));
 }

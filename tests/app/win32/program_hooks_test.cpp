@@ -7,16 +7,17 @@
 #include <numbers>
 #include <vector>
 
+#include "app/app_services.h"
 #include "app/program/program_hooks.h"
 #include "app/windows/sky_window.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "layers/constellations/constellation_di.h"
-#include "layers/images/image_texts.h"
-#include "panels/context_popup.h"
-#include "panels/tools/fov_display.h"
+#include "layers/layers_services.h"
+#include "panels/finder/panels_finder_services.h"
+#include "panels/panels_services.h"
 #include "planner/graphs/graph_appearance.h"
 #include "planner/graphs/win32/graph_view.h"
-#include "plugins/hrdiagram/hr_mark_points.h"
+#include "plugins/plugins_services.h"
 #include "scene/pane/finder_shape_hooks.h"
 #include "scene/pane/horizon_edit_hooks.h"
 #include "scene/pane/scene_frame_parts.h"
@@ -24,6 +25,7 @@
 #include "scene/pane/scene_planner.h"
 #include "scene/selection/selection_windows.h"
 #include "scene/situation/situation.h"
+#include "solarsystem/editors/win32/solarsystem_editors_services.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "solarsystem/selection/planet_selection_graph.h"
 #include "tests/app/win32/program_run_support.h"
@@ -40,24 +42,14 @@ struct Hook {
 
 // One row per hook a lower floor offers with a way to ask for it.
 const Hook kHooks[] = {
-    {"constellation at the click", [] { return GetConstellationFinder() != nullptr; }},
-    {"image constellation", [] { return GetImageConstellationFinder() != nullptr; }},
-    {"body graph", [] { return GraphShowerInstalled(); }},
     {"scene plug-ins", [] { return GetScenePluginHooks() != nullptr; }},
     {"scene media", [] { return GetSceneMediaMaker() != nullptr; }},
     {"finder shapes", [] { return GetFinderShapeHooks() != nullptr; }},
     {"scene planner", [] { return GetScenePlannerFinder() != nullptr; }},
     {"scene keys", [] { return GetSceneKeyHandler() != nullptr; }},
     {"horizon editing", [] { return GetHorizonEditHooks() != nullptr; }},
-    {"diagram mark points", [] { return GetHRMarkPointFinder() != nullptr; }},
     {"image window of the object menu", [] { return GetImageWindowHooks().open != nullptr; }},
     {"finder indicator of the object menu", [] { return GetAddIndicatorOpener() != nullptr; }},
-    {"finder indicators of the field menu",
-     [] {
-         const FieldIndicatorSource source = SetFieldIndicatorSource(nullptr);
-         SetFieldIndicatorSource(source);
-         return source != nullptr;
-     }},
 };
 
 // The program makes its graphics before the application, and they install hooks of their own.
@@ -74,8 +66,9 @@ TEST_F(ProgramHooks, TheStartInstallsEveryHook) {
     for (const Hook& hook : kHooks) EXPECT_TRUE(hook.installed()) << hook.name;
 }
 
-// Every hook a lower floor names for itself, as the program's graphics, its registrations and the
-// application's start leave it.
+// Every hook a lower floor names for itself and every field of every library's record of
+// services, as the program's graphics, its registrations and the application's start leave
+// them: a field added to a record and forgotten at the start is named here.
 TEST_F(ProgramHooks, TheStartSetsEveryNamedHook) {
     StartWithGraphics();
     ASSERT_FALSE(ListedHooks().empty());
@@ -84,13 +77,20 @@ TEST_F(ProgramHooks, TheStartSetsEveryNamedHook) {
     EXPECT_TRUE(unset.empty()) << "not set:" << unset;
 }
 
-// The hooks that point into the program go with it.
+// The hooks that point into the program go with it: nothing is left pointing at the
+// application's preferences or places.
 TEST_F(ProgramHooks, TheEndRemovesTheProgramsOwnHooks) {
     Start();
+    ASSERT_NE(AppServices().imageEditorPlacement, nullptr);
     application.reset();
-    EXPECT_EQ(GetConstellationFinder(), nullptr);
-    EXPECT_EQ(GetImageConstellationFinder(), nullptr);
+    EXPECT_EQ(PanelsServices().constellationAt, nullptr);
+    EXPECT_EQ(LayersServices().imageConstellationAt, nullptr);
     EXPECT_FALSE(GraphShowerInstalled());
+    const void* kept[] = {PanelsServices().gotoPlacement,          PanelsServices().zoomToFoundObjects,
+                          PanelsFinderServices().calculatorValues,  PanelsFinderServices().calculatorPlacement,
+                          SolarSystemEditorsServices().elementsPlacement, AppServices().preferencePlacement,
+                          AppServices().imageEditorPlacement};
+    for (size_t i = 0; i < std::size(kept); ++i) EXPECT_EQ(kept[i], nullptr) << i;
 }
 
 }  // namespace
@@ -129,14 +129,14 @@ protected:
 // its constellation: both from the same boundaries.
 TEST_F(ProgramHookAnswers, TheConstellationHooksFindOrion) {
     ASSERT_NE(scene, nullptr);
-    ConstellationFinder finder = GetConstellationFinder();
+    ConstellationFinder finder = PanelsServices().constellationAt;
     ASSERT_NE(finder, nullptr);
     const std::unique_ptr<TSelection> found = finder(scene->GetSituation(), OrionDirection());
     ASSERT_NE(found, nullptr);
     LStr255 name;
     found->GetDisplayName(name, scene->GetSituation(), false);
     EXPECT_EQ(Text(name), "Orion");
-    TImageConstellationFinder image = GetImageConstellationFinder();
+    const auto image = LayersServices().imageConstellationAt;
     ASSERT_NE(image, nullptr);
     const uint8_t index = image(OrionDirection());
     ASSERT_LE(index, 88);

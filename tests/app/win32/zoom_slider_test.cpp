@@ -6,15 +6,18 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "app/windows/sky_window.h"
 #include "foundation/geometry/zoom_scale.h"
 #include "foundation/values/product_identity.h"
+#include "panels/panels_services.h"
 #include "panels/toolbar/zoom_slider.h"
 #include "scene/pane/scene.h"
 #include "tests/app/win32/program_run_support.h"
 #include "tests/panels/win32/slider_window_support.h"
 #include "support/angle_units.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -33,11 +36,14 @@ protected:
         slider = dynamic_cast<TZoomSlider*>(window->FindPaneWithId(FourCC("slFO")));
         ASSERT_NE(slider, nullptr);
         ASSERT_EQ(slider->GetScene(), scene);
-        SetZoomScaleSource({[] { return kWidest; }, nullptr});
+        panels.emplace(PanelsServices, InstallPanelsServices);
+        (*panels)->widestField = [] { return kWidest; };
+        (*panels)->fieldPreferences = nullptr;
+        panels->Install();
         smallest = GetProductIdentity(false)->GetSmallestFieldOfView(true);
     }
     void TearDown() override {
-        SetZoomScaleSource({});
+        panels.reset();
         ProgramRun::TearDown();
     }
     double Width() const { return scene->GetFieldOfViewExtents(true).horizontal; }
@@ -53,6 +59,7 @@ protected:
     TSkyWindow* window = nullptr;
     TScene* scene = nullptr;
     TZoomSlider* slider = nullptr;
+    std::optional<TScopedServices<TPanelsServices>> panels;
     double smallest = 0;
 };
 

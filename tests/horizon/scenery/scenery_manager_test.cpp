@@ -2,6 +2,8 @@
 // scenery, the user's copy standing in front of the shipped one, and the default scenery
 // restored on a first run.
 #include "horizon/scenery/scenery_manager.h"
+#include "horizon/horizon_services.h"
+#include "toolbox/hook_list.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +31,11 @@ protected:
         StartWithDataFolder();
         mShipped = mProgram + "Caelix Data/Scenery/";
         std::filesystem::create_directories(mShipped);
-        mPreviousAlert = SetSceneryAlertProc(&IgnoreAlert);
+        horizon->sceneryAlert = IgnoreAlert;
+        horizon.Install();
     }
     void TearDown() override {
         SetSceneryManager(nullptr);
-        SetSceneryAlertProc(mPreviousAlert);
         ProgramFoldersFixture::TearDown();
     }
     std::string UserScenery() {
@@ -44,7 +46,7 @@ protected:
     static std::vector<std::string> MenuItems(const UScenery& manager) { return manager.GetMenu().items; }
 
     std::string mShipped;
-    TSceneryAlertProc mPreviousAlert = nullptr;
+    TScopedServices<THorizonServices> horizon{HorizonServices, InstallHorizonServices};
 };
 
 TEST_F(SceneryManagerTest, EmptyFolderKeepsThePlaceholder) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "foundation/io/file_replace.h"
+#include "horizon/horizon_services.h"
+#include "toolbox/hook_list.h"
 #include "foundation/time/scenery_switch.h"
 #include "horizon/horizon_drawer.h"
 #include "horizon/horizon_editing.h"
@@ -48,14 +50,14 @@ protected:
         StartWithDataFolder();
         mShipped = mProgram + "Caelix Data/Scenery/";
         std::filesystem::create_directories(mShipped);
-        mPreviousAlert = SetSceneryAlertProc(&IgnoreAlert);
+        horizon->sceneryAlert = IgnoreAlert;
+        horizon.Install();
         SetHorizonSaveAsker(&SaveQuestion::Ask);
         SaveQuestion::Asked().clear();
     }
     void TearDown() override {
         SetHorizonSaveAsker(nullptr);
         SetSceneryManager(nullptr);
-        SetSceneryAlertProc(mPreviousAlert);
         caelix_io::FailNthReplaceForTesting(0);
         ProgramFoldersFixture::TearDown();
     }
@@ -76,7 +78,7 @@ protected:
     }
 
     std::string mShipped;
-    TSceneryAlertProc mPreviousAlert = nullptr;
+    TScopedServices<THorizonServices> horizon{HorizonServices, InstallHorizonServices};
 };
 
 // Saving a shipped scenery leaves it as shipped and writes a user copy of its name, which

@@ -1,6 +1,8 @@
 // The scenery text file: what is written reads back (reals rounded), reading errors name
 // their lines, and a save never leaves a broken file behind.
 #include "horizon/scenery/scenery_text.h"
+#include "horizon/horizon_services.h"
+#include "toolbox/hook_list.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +38,9 @@ protected:
     void SetUp() override {
         mFolder = caelix_test::MakeScratchFolder("scenery-text");
         AlertLog::Messages().clear();
-        mPrevious = SetSceneryAlertProc(&AlertLog::Record);
+        horizon->sceneryAlert = AlertLog::Record;
+        horizon.Install();
     }
-    void TearDown() override { SetSceneryAlertProc(mPrevious); }
 
     FSSpec Write(const std::string& name, const std::string& text) {
         const std::string path = mFolder + name;
@@ -56,7 +58,7 @@ protected:
     }
 
     std::string mFolder;
-    TSceneryAlertProc mPrevious = nullptr;
+    TScopedServices<THorizonServices> horizon{HorizonServices, InstallHorizonServices};
 };
 
 const THorizonProfile& ProfileAt(const T3DHorizonDrawer& drawer, size_t i) {

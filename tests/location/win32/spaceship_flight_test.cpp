@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "location/location_services.h"
+#include "toolbox/hook_list.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/timers.h"
@@ -66,10 +68,10 @@ protected:
         gHeld.clear();
         SetKeyStateSource(&HeldKeys);
         ForgetFlightKeys();
-        mSavedGate = SetShipTickGate(&AlwaysSteer);
         mSavedOverlay = SetSceneLocationOverlay(nullptr);
         InstallSpaceIndicator();
-        SetShipTickGate(&AlwaysSteer);
+        gate->shipTickScope = AlwaysSteer;
+        gate.Install();
         // The instrument pictures: plain colours, found in the data folder's picture folder.
         mData = caelix_test::MakeScratchFolder("spaceship");
         SetFolderKindLocation(kDataFolderKind, mData);
@@ -101,7 +103,6 @@ protected:
         if (!IsShipKeyHelpShown()) ToggleShipKeyHelp();
         SetFolderKindLocation(kDataFolderKind, std::string());
         SetSceneLocationOverlay(mSavedOverlay);
-        SetShipTickGate(mSavedGate);
         SetKeyStateSource(nullptr);
         ForgetFlightKeys();
         SetOpenGLServices(nullptr);
@@ -125,7 +126,7 @@ protected:
     TScene* scene = nullptr;
     std::unique_ptr<FrameBoxReadBack> readBack;
     std::string mData;
-    TShipTickGate mSavedGate = nullptr;
+    TScopedServices<TLocationServices> gate{LocationServices, InstallLocationServices};
     TSceneLocationOverlay mSavedOverlay = nullptr;
 };
 

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 #include "panels/context_popup.h"
+#include "panels/panels_services.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -123,11 +125,11 @@ protected:
         scene->StopTimer();
         gDisplay = TContextDisplaySettings{};
         gPluginChoices.clear();
+        // The menu alone, without what the program would add.
+        panels.Get() = TPanelsServices{};
+        panels.Install();
     }
     void TearDown() override {
-        SetConstellationFinder(nullptr);
-        SetContextMenuPluginHooks(TContextMenuPluginHooks{});
-        SetContextDisplaySource(nullptr);
         delete scene;
         SceneWindowTest::TearDown();
         situation.reset();
@@ -146,6 +148,12 @@ protected:
         return menu->TrackPopup(scene, QDPoint{40, 60});
     }
 
+    void FindConstellationsWith(ConstellationFinder finder) {
+        panels->constellationAt = finder;
+        panels.Install();
+    }
+
+    TScopedServices<TPanelsServices> panels{PanelsServices, InstallPanelsServices};
     scene_test::ProgramHandlerList handlers;
     std::unique_ptr<TSituation> situation;
     TScene* scene = nullptr;
@@ -169,7 +177,7 @@ TEST_F(ContextMenuTest, ObjectEntriesAreSortedGroupedAndEnabledAsTheObjectSays) 
 }
 
 TEST_F(ContextMenuTest, TheConstellationEntryComesForObjectsThatCannotBeSelected) {
-    SetConstellationFinder(FindOrion);
+    FindConstellationsWith(FindOrion);
     StubObject spot("spot", false, 0, {Item("Centre", 2010, 4000)});
     EXPECT_EQ(Build(&spot), (std::vector<Entry>{{"Select the Constellation Orion", 1004, false, false},
                                                 {"-", 0, false, false},
@@ -181,26 +189,26 @@ TEST_F(ContextMenuTest, TheConstellationEntryComesForObjectsThatCannotBeSelected
     StubObject figure("Orion", false, 6000, {Item("Centre", 2010, 4000)});
     EXPECT_EQ(Build(&figure), (std::vector<Entry>{{"Centre", 2010, false, false}}));
     // Outside every constellation the menu begins with the object's own entries.
-    SetConstellationFinder(FindNothing);
+    FindConstellationsWith(FindNothing);
     EXPECT_EQ(Build(&spot), (std::vector<Entry>{{"Centre", 2010, false, false}}));
 }
 
 TEST_F(ContextMenuTest, BrowserRowsAndEmptyMenus) {
-    SetConstellationFinder(FindOrion);
+    FindConstellationsWith(FindOrion);
     StubObject vega("Vega", true, 9000, {Item("info", 2003, 3000)});
     EXPECT_EQ(Build(&vega, true), (std::vector<Entry>{{"info", 2003, false, false}}));
     StubObject bare("bare", false, 6000, {});
     EXPECT_TRUE(Build(&bare).empty());
     EXPECT_TRUE(Build(nullptr).empty());
     // Plug-ins add theirs at the end.
-    TContextMenuPluginHooks hooks;
-    hooks.addItems = PluginAddsAnEntry;
-    SetContextMenuPluginHooks(hooks);
+    panels->addPluginMenuItems = PluginAddsAnEntry;
+    panels.Install();
     EXPECT_EQ(Build(&vega, true).back(), (Entry{"Plug-in", 2100, false, false}));
 }
 
 TEST_F(ContextMenuTest, TheDisplaySubmenuShowsThePreferences) {
-    SetContextDisplaySource(DisplaySettings);
+    panels->contextDisplay = DisplaySettings;
+    panels.Install();
     StubObject vega("Vega", true, 9000, {Item("unused", kContextDisplayMenu, 3000)});
     struct Case {
         int16_t mode;
@@ -244,9 +252,8 @@ TEST_F(ContextMenuTest, AnItemChosenInTheOpenMenuReachesTheObject) {
 }
 
 TEST_F(ContextMenuTest, APluginThatTakesAChoiceKeepsItFromTheObject) {
-    TContextMenuPluginHooks hooks;
-    hooks.offerChoice = PluginTakes2002;
-    SetContextMenuPluginHooks(hooks);
+    panels->offerPluginMenuChoice = PluginTakes2002;
+    panels.Install();
     StubObject vega("Vega", true, 9000, kVegaItems);
     menu = std::make_unique<TContextPopupHelper>(0, false, QDPoint{}, scene, false, &vega, nullptr);
     EXPECT_TRUE(menu->ChoiceMade(2002));

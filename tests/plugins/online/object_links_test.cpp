@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "plugins/online/object_links.h"
+#include "plugins/online/plugins_online_services.h"
 #include "plugins/online/url_placeholders.h"
 #include "support/angle_units.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -35,7 +37,9 @@ TEST(ObjectLinks, EachValueAtItsPlaceholderAndTheNameEscapedTwice) {
 }
 
 TEST(ObjectLinks, TheAddressIsTheServiceFollowedByTheQueryWithTheProgramsPlaceholders) {
-    SetProgramURLValuesSource(&FixedEdition);
+    TScopedServices<TPluginsOnlineServices> online(PluginsOnlineServices, InstallPluginsOnlineServices);
+    online->programURLValues = FixedEdition;
+    online.Install();
     TObjectLinkValues values;
     values.lookupKey = 7;
     values.name = "Vega";
@@ -43,7 +47,6 @@ TEST(ObjectLinks, TheAddressIsTheServiceFollowedByTheQueryWithTheProgramsPlaceho
     const std::string query = MakeObjectLinkQuery(values);
     EXPECT_EQ(query, "?k=7&n=Vega&g=3000&r=_r_&d=_d_&c=_c_&t=_t_&v=CX7&p=N8664");
     EXPECT_EQ(MakeObjectLinkURL(values), "https://objects.caelix.invalid/object" + query);
-    SetProgramURLValuesSource(nullptr);
 }
 
 }  // namespace

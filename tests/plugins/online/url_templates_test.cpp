@@ -2,9 +2,11 @@
 // in at the first placeholder only; the program placeholders from the edition's values.
 #include <gtest/gtest.h>
 
+#include "plugins/online/plugins_online_services.h"
 #include "plugins/online/url_placeholders.h"
 #include "plugins/online/url_templates.h"
 #include "support/angle_units.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -57,13 +59,16 @@ TEST(URLTemplates, AstronomyNewsTakesTheHomeAndTheScenesPlace) {
 }
 
 TEST(URLTemplates, TheProgramPlaceholdersComeFromTheEdition) {
-    SetProgramURLValuesSource([](TProgramURLValues& values) {
-        values = {"F4xxc-EN", "Caelix Ferrow", SystemPlaceholderValue(true, 65289), 10};
-        return true;
-    });
     std::string address = "https://x/?v=_v_&n=_v2_&p=_p_&l=_l_&v2=_v_";
-    ExpandProgramURLPlaceholders(address);
-    SetProgramURLValuesSource(nullptr);
+    {
+        TScopedServices<TPluginsOnlineServices> online(PluginsOnlineServices, InstallPluginsOnlineServices);
+        online->programURLValues = [](TProgramURLValues& values) {
+            values = {"F4xxc-EN", "Caelix Ferrow", SystemPlaceholderValue(true, 65289), 10};
+            return true;
+        };
+        online.Install();
+        ExpandProgramURLPlaceholders(address);
+    }
     EXPECT_EQ(address, "https://x/?v=F4xxc-EN&n=Caelix%20Ferrow&p=N65289&l=10&v2=_v_");
     EXPECT_EQ(SystemPlaceholderValue(false, 65288), "W65288");
 }

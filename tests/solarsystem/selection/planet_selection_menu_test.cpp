@@ -13,11 +13,13 @@
 #include "foundation/values/product_identity.h"
 #include "location/planet_location.h"
 #include "solarsystem/editors/elements_window_access.h"
+#include "solarsystem/solarsystem_services.h"
 #include "solarsystem/editors/new_bodies.h"
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/selection/planet_selection_graph.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
 #include "tests/support/stub_edition.h"
+#include "toolbox/hook_list.h"
 
 using namespace planet_selection_test;
 
@@ -56,7 +58,7 @@ protected:
     void SetUp() override {
         SolarSystemProgram::SetUp();
         previousFinder = SetProductIdentityFinder(FindEdition);
-        previousAccess = SetElementsWindowAccess({ShowWindow, AddBodyWindow});
+        WindowsAre(ShowWindow, AddBodyWindow);
         gEdition = BodyEdition{};
         gWindowCalls.clear();
         situation = std::make_unique<TSituation>();
@@ -65,7 +67,6 @@ protected:
     void TearDown() override {
         gPlanetHandler->GetPreferences() = preferences;
         situation.reset();
-        SetElementsWindowAccess(previousAccess);
         SetProductIdentityFinder(previousFinder);
         SolarSystemProgram::TearDown();
     }
@@ -87,7 +88,13 @@ protected:
     }
 
     ProductIdentityFinder previousFinder = nullptr;
-    TElementsWindowAccess previousAccess;
+    void WindowsAre(bool (*show)(int32_t), void (*add)(int32_t, int32_t, const LString&)) {
+        solarSystem->showElementsWindow = show;
+        solarSystem->addInElementsWindow = add;
+        solarSystem->isElementsPreview = nullptr;
+        solarSystem.Install();
+    }
+    TScopedServices<TSolarSystemServices> solarSystem{SolarSystemServices, InstallSolarSystemServices};
     std::unique_ptr<TSituation> situation;
     TSolarSystemPreferences preferences;
 };
@@ -123,7 +130,7 @@ TEST_F(PlanetMenu, TheEditionDecidesTheSwitchesAndTheElementsWindow) {
     EXPECT_EQ(Commands(Entries(kSun)), (std::vector<int32_t>{1015, 1041}));
     // With the edition's layout but no window installed, no window entries either.
     gEdition.layout = 2300;
-    SetElementsWindowAccess({});
+    WindowsAre(nullptr, nullptr);
     EXPECT_EQ(Commands(Entries(kMars)), std::vector<int32_t>{});
 }
 
@@ -258,7 +265,7 @@ TEST_F(PlanetMenu, TheLayersNewBodyCommandsAddUnderTheSunAndTheEarth) {
     LStr255 name;
     layer->GetCommandStatus(8025, enabled, usesMark, mark, name);
     EXPECT_TRUE(enabled);
-    SetElementsWindowAccess({});
+    WindowsAre(nullptr, nullptr);
     layer->GetCommandStatus(8025, enabled, usesMark, mark, name);
     EXPECT_FALSE(enabled);
 }

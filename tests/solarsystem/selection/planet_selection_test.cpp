@@ -1,6 +1,8 @@
 // The planet selection's lookups and answers: the per-situation cache, which must never hand
 // back a body of a family that is gone, the body's kind words, and where Mars is seen from.
 #include "solarsystem/selection/planet_selection.h"
+#include "ephemeris/ephemeris_services.h"
+#include "toolbox/hook_list.h"
 
 #include <gtest/gtest.h>
 
@@ -220,9 +222,11 @@ TEST_F(PlanetSelectionLookups, ASmallBodySaysWhichPlaceItIsAbove) {
     const std::string folder = caelix_test::MakeScratchFolder("satellite_places");
     std::ofstream(folder + "places.txt") << "Testville\tTestland\t" << (below.latitude / kDegree + 1.0) << "\t"
                                          << below.longitude / kDegree << "\t0\n";
-    SetPlacesFileFinder([&](const LString&, bool user, FSSpec& spec) {
+    TScopedServices<TEphemerisServices> ephemeris(EphemerisServices, InstallEphemerisServices);
+    ephemeris->findPlacesFile = [&](const LString&, bool user, FSSpec& spec) {
         return !user && MakeFileSpecFromPath((folder + "places.txt").c_str(), &spec) == noErr;
-    });
+    };
+    ephemeris.Install();
     situation.GetFamilyChild(kEarth)->GetStaticBody()->ReloadPlaces();
 
     LStr255 kind;
@@ -230,7 +234,8 @@ TEST_F(PlanetSelectionLookups, ASmallBodySaysWhichPlaceItIsAbove) {
     EXPECT_EQ(Bytes(kind), "Sat above 111 km south of Testville, Testland");
     TPlanetSelection(kMars).GetKindName(kind, &situation);
     EXPECT_EQ(Bytes(kind), "");
-    SetPlacesFileFinder(nullptr);
+    ephemeris->findPlacesFile = nullptr;
+    ephemeris.Install();
     situation.GetFamilyChild(kEarth)->GetStaticBody()->ReloadPlaces();
 }
 

@@ -12,9 +12,11 @@
 #include <numbers>
 #include <string>
 
+#include "app/app_services.h"
 #include "app/program/program_classes.h"
 #include "foundation/io/find_data_file.h"
 #include "foundation/os/window_placement.h"
+#include "toolbox/hook_list.h"
 #include "foundation/values/value_list.h"
 #include "foundation/values/value_list_text.h"
 #include "framework/windows/alert.h"
@@ -110,7 +112,8 @@ protected:
     void TearDown() override {
         SetAlertAnswerer(nullptr);
         SetImageSurveyAddress("");
-        SetImageEditorPlacement(nullptr);
+        app->imageEditorPlacement = nullptr;
+        app.Install();
         for (LWindow* window : std::vector<LWindow*>(LWindow::GetWindowList()))
             if (dynamic_cast<TImageEditor*>(window) != nullptr || dynamic_cast<TImageDetailsDialog*>(window) != nullptr)
                 delete window;
@@ -177,6 +180,7 @@ protected:
     SolarSystemHandlers handlers;
     std::unique_ptr<TSituation> situation;
     TScene* scene = nullptr;
+    TScopedServices<TAppServices> app{AppServices, InstallAppServices};
     gl_test::TestGLServices services;
     std::string user, savedUser;
     int16_t savedStatus = 0;
@@ -303,7 +307,8 @@ TEST_F(LoopbackImageSurvey, ADownloadedPictureShowsAndShortOrUnreadableAnswersAr
 
 TEST_F(ImageEditorWindow, ANewEditorOpensAtTheSizeTheLastOneWasLeftAtAndThePreferencesKeepIt) {
     TWindowPlacement placement;
-    SetImageEditorPlacement(&placement);
+    app->imageEditorPlacement = &placement;
+    app.Install();
     TImageEditor* editor = TImageEditor::EditImage(scene, Handler(), 1);
     ASSERT_NE(editor, nullptr);
     const QDRect first = editor->GetContentRectGlobal();

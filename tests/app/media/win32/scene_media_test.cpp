@@ -77,7 +77,6 @@ protected:
         media.reset();
         delete scene;
         SetSceneMediaMaker(nullptr);
-        SetSceneMediaPlayer(nullptr);
         SetMovieClock(nullptr);
         SceneWindowTest::TearDown();
         situation.reset();

@@ -11,12 +11,14 @@
 #include "panels/movies/win32/movies_panel.h"
 #include "panels/movies/win32/opengl_movie_player.h"
 #include "panels/movies/win32/system_movies.h"
+#include "panels/panels_services.h"
 #include "scene/pane/scene.h"
 #include "scene/situation/situation.h"
 #include "tests/panels/movies/win32/test_movies.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/win32/window_pixels.h"
+#include "toolbox/hook_list.h"
 #include "foundation/core/lstring_test_support.h"
 
 namespace {
@@ -59,7 +61,8 @@ protected:
         GetMovieCache().ScanFolder(folder);
         savedMode = GetMovieMode();
         SetSystemFileOpener(RecordOpen);
-        SetSceneMediaPlayer(RecordMedia);
+        panels->playSceneMedia = RecordMedia;
+        panels.Install();
         SetMovieClock(TestClock);
         gNow = 0;
         gOpened.clear();
@@ -92,7 +95,6 @@ protected:
         }
         SetMovieMode(savedMode);
         SetSystemFileOpener(nullptr);
-        SetSceneMediaPlayer(nullptr);
         SetMovieClock(nullptr);
         DeleteMovieCache();
         SceneWindowTest::TearDown();
@@ -108,6 +110,7 @@ protected:
     TMovieBrowser* browser = nullptr;
     std::string folder;
     uint8_t savedMode = 3;
+    TScopedServices<TPanelsServices> panels{PanelsServices, InstallPanelsServices};
 };
 
 }  // namespace

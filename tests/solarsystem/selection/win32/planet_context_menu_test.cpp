@@ -12,9 +12,11 @@
 #include "panels/context_popup.h"
 #include "scene/selection/visibility_solver.h"
 #include "solarsystem/editors/elements_window_access.h"
+#include "solarsystem/solarsystem_services.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
 #include "tests/support/stub_edition.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -68,15 +70,15 @@ protected:
         InstallSceneContextMenu();
         // The body-editor entries come with the elements window, which an earlier program
         // start may have installed: these menus are the edition's own entries only.
-        previousAccess = SetElementsWindowAccess({});
+        solarSystem.Get() = TSolarSystemServices{};
+        solarSystem.Install();
         gEdition.zoom = true;
         gShown.clear();
         gChoice = 0;
     }
     ProductIdentityFinder previousFinder = nullptr;
-    TElementsWindowAccess previousAccess;
+    TScopedServices<TSolarSystemServices> solarSystem{SolarSystemServices, InstallSolarSystemServices};
     void TearDown() override {
-        SetElementsWindowAccess(previousAccess);
         SetSceneContextMenuShower(nullptr);
         SetPopupMenuChooser(nullptr);
         SetProductIdentityFinder(previousFinder);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/ephemeris_services.h"
+#include "toolbox/hook_list.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/memory_streams.h"
 #include "foundation/text/angle_text.h"
@@ -38,7 +40,8 @@ protected:
         previousSource = SetPointerPointSource(PointerAt);
         gPointer = FPoint{kSide / 2.0f, kSide / 2.0f};
         gPointerKnown = true;
-        SetPlacesFileFinder(nullptr);   // the fixture's places alone
+        ephemeris->findPlacesFile = nullptr;   // the fixture's places alone
+        ephemeris.Install();
         RiseHigh(kMoon, kJanuary2024);
     }
     void TearDown() override {
@@ -80,6 +83,7 @@ protected:
     }
 
     PointerPointSource previousSource = nullptr;
+    TScopedServices<TEphemerisServices> ephemeris{EphemerisServices, InstallEphemerisServices};
 };
 
 TEST_F(SurfaceRows, TheNearestNamedPlaceAndThePointsCoordinates) {

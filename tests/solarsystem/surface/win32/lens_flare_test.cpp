@@ -12,11 +12,13 @@
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/io/find_data_file.h"
+#include "layers/layers_services.h"
 #include "layers/rim/rim_layer.h"
 #include "location/planet_location.h"
 #include "solarsystem/surface/win32/lens_flare.h"
 #include "tests/ephemeris/drawing/win32/body_scene_gl_support.h"
 #include "tests/solarsystem/win32/planet_layer_frame_support.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -53,7 +55,8 @@ protected:
         flarer = std::make_unique<TLensFlarer>();
         ASSERT_EQ(flarer->ImageCount(), 2u);
         gFlarer = flarer.get();
-        savedFlareDrawing = SetSunFlareDrawing(DrawTestFlare);
+        layers->drawSunFlare = DrawTestFlare;
+        layers.Install();
         if (kOpenGL) {
             ForgetOpenGLFailure();
             SetOpenGLServices(&services);
@@ -68,7 +71,6 @@ protected:
             SetOpenGLServices(nullptr);
             ForgetOpenGLFailure();
         }
-        SetSunFlareDrawing(savedFlareDrawing);
         gFlarer = nullptr;
         if (sunRadius > 0.0) situation->GetRoot()->GetStaticBody()->SetRadius(sunRadius);
         PlanetLayerFrame::TearDown();
@@ -188,7 +190,7 @@ protected:
     // process's list, would light the field round the Sun.
     body_scene_test::PictureFolder noPictures{false};
     std::unique_ptr<TLensFlarer> flarer;
-    SunFlareDrawing savedFlareDrawing = nullptr;
+    TScopedServices<TLayersServices> layers{LayersServices, InstallLayersServices};
     std::string savedDataFolder;
     int16_t savedDataStatus = 0;
     double sunRadius = 0.0;

@@ -1,0 +1,22 @@
+#pragma once
+// What the preferences window and the image editor ask of the application, in one record
+// that the application fills while it lasts.
+#include "toolbox/result_codes.h"
+
+struct TWindowPlacement;
+
+struct TAppServices {
+    // What closing the preferences window does to save the preferences; its answer is the
+    // save's result (a failure is told to the user).
+    OSErr (*savePreferences)() = nullptr;
+    // The application's own reset that the factory-defaults button runs between its steps.
+    void (*resetToFactory)() = nullptr;
+    // The shared place of the preferences and options windows (null: the layout's place).
+    TWindowPlacement* preferencePlacement = nullptr;
+    // The preferences' placement whose size new image editors take and in which every editor
+    // keeps its own (null: one kept for the run).
+    TWindowPlacement* imageEditorPlacement = nullptr;
+};
+
+void InstallAppServices(const TAppServices& services);
+const TAppServices& AppServices();

@@ -1,0 +1,49 @@
+#include "toolbox/hook_list.h"
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+
+struct TSampleServices {
+    std::function<int()> answer;
+    void (*notify)(int) = nullptr;
+    int* place = nullptr;
+};
+
+TSampleServices gSample;
+const TSampleServices& SampleServices() { return gSample; }
+void InstallSampleServices(const TSampleServices& services) { gSample = services; }
+
+using R = TSampleServices;
+// Listed nowhere: the program's own hooks test reads the process-wide list.
+const THookRecord<R> kSampleFields("sample", HookField("answer", &R::answer), HookField("notify", &R::notify),
+                                   HookField("place", &R::place));
+
+static_assert(hook_fields::CountFields<TSampleServices>() == 3);
+
+TEST(HookRecord, NamesEachEmptyField) {
+    EXPECT_EQ(kSampleFields.EmptyFields(TSampleServices{}),
+              (std::vector<std::string>{"sample: answer", "sample: notify", "sample: place"}));
+    int where = 0;
+    EXPECT_EQ(kSampleFields.EmptyFields(TSampleServices{[] { return 42; }, nullptr, &where}),
+              (std::vector<std::string>{"sample: notify"}));
+}
+
+TEST(HookRecord, AScopedRecordIsPutBackAfterTheScope) {
+    int where = 0;
+    InstallSampleServices(TSampleServices{[] { return 1; }, nullptr, &where});
+    {
+        TScopedServices<TSampleServices> scoped(SampleServices, InstallSampleServices);
+        scoped->answer = [] { return 2; };
+        scoped->place = nullptr;
+        EXPECT_EQ(SampleServices().answer(), 1) << "nothing changes before Install";
+        scoped.Install();
+        EXPECT_EQ(SampleServices().answer(), 2);
+        EXPECT_EQ(SampleServices().place, nullptr);
+    }
+    EXPECT_EQ(SampleServices().answer(), 1);
+    EXPECT_EQ(SampleServices().place, &where);
+    InstallSampleServices(TSampleServices{});
+}
+
+}  // namespace
