@@ -28,4 +28,13 @@ public:
     // The observer's motion (over the speed of light, equator of date) that tilts its view
     // of `object` by aberration; false where there is none to apply.
     virtual bool GetObserverMotion(const TStaticPlanet* /*object*/, TCartesian& /*out*/) { return false; }
+
+    // Whether every position asked through this situation is held at the coarse accuracy
+    // (3 degrees): a search over many instants that needs no more sets it on its own
+    // situation, so that no other situation's requests change.
+    bool WantsCoarsePositions() const { return mCoarsePositions; }
+    void SetCoarsePositions(bool on) { mCoarsePositions = on; }
+
+private:
+    bool mCoarsePositions = false;
 };

@@ -44,7 +44,7 @@ void TDynamicPlanet::InvalidatePositionCaches() {
 }
 
 void TDynamicPlanet::GetSystemPosition(TCartesian& out, double T, int32_t stamp, double accuracy) {
-    if (coarsePositions) accuracy = kCoarseAccuracy;
+    if (situation != nullptr && situation->WantsCoarsePositions()) accuracy = kCoarseAccuracy;
     TDynamicPlanet* parent = GetParentBody();
     if (parent != nullptr)
         parent->GetSystemPosition(out, T, stamp, accuracy);

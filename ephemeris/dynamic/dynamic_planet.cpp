@@ -5,7 +5,6 @@
 #include "ephemeris/dynamic/planet_path.h"
 #include "ephemeris/dynamic/body_situation.h"
 
-bool coarsePositions = false;
 
 TDynamicPlanet::TDynamicPlanet(TStaticPlanet* body, int32_t ownCode, int32_t parentCode, TBodySituation* owner)
     : TFamilyObject(ownCode, parentCode, body != nullptr ? body->GetSerial() : 0), situation(owner) {

@@ -61,9 +61,6 @@ constexpr double kCoarseAccuracy = 0.05235987755982989;
 constexpr double kMinimumViewDistance = 3.342293562027897e-11;
 constexpr double kNeverTime = -1e25;
 
-// Forces coarse positions while set (the observing planner sets it, the scene clears it).
-extern bool coarsePositions;
-
 // 10312: the static body is replaced by the one the message names.
 class TSwapMessage final : public TMessage {
 public:

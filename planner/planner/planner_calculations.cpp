@@ -25,15 +25,20 @@ constexpr double kPolarSearchFrom = 0.458333;
 constexpr double kPolarSearchTo = 0.583333;
 constexpr double kPolarSearchStep = 0.003472222;
 
-// Coarse directions while the planner computes, whatever way the computation ends.
+// Coarse directions on the planner's own situation while it computes, whatever way the
+// computation ends; the scene's situation keeps its accuracy.
 class TCoarseDirections {
 public:
-    TCoarseDirections() : mWas(coarsePositions) { coarsePositions = true; }
-    ~TCoarseDirections() { coarsePositions = mWas; }
+    explicit TCoarseDirections(TSituation& situation)
+        : mSituation(situation), mWas(situation.WantsCoarsePositions()) {
+        mSituation.SetCoarsePositions(true);
+    }
+    ~TCoarseDirections() { mSituation.SetCoarsePositions(mWas); }
     TCoarseDirections(const TCoarseDirections&) = delete;
     TCoarseDirections& operator=(const TCoarseDirections&) = delete;
 
 private:
+    TSituation& mSituation;
     bool mWas;
 };
 
@@ -223,9 +228,9 @@ void TPlannerCalculations::Recompute() {
         ClearPlannerList();
         return;
     }
-    TCoarseDirections coarse;
     // The program's background situation may have been made anew since the last time.
     mComputing = mGivenComputing != nullptr ? mGivenComputing : &GetBackgroundSituation();
+    TCoarseDirections coarse(*mComputing);
     if (mComputing != mSceneSituation) mComputing->CopyFrom(*mSceneSituation);
     ResetNight();
     SetPlannerDay();

@@ -120,7 +120,12 @@ TClockOwner* TScene::GetClockOwner() { return mSituation; }
 // ---- drawing ----
 
 void TScene::ForceFullRedraw() {
+    // A frame asked for and not begun yet shows every change made before it: a time step
+    // also moves the observer, and the two announcements ask for one frame between them.
+    if (mFrameAsked && mFullRedraw && !mDrawing) return;
+    ++mFullRedrawsAsked;
     mFullRedraw = true;
+    mFrameAsked = true;
     InvalidateFrame();
 }
 
@@ -158,6 +163,9 @@ void TScene::SetDrawingSuspended(bool on) { gDrawingSuspended = on; }
 
 void TScene::Tick(ToolboxEventRecord*) {
     if (mDrawing || gDrawingSuspended) return;
+    // The time moves on here and the frame then shows the instant it reached: drawing never
+    // moves it. A glide's frames hold the time still.
+    if (!mCentring && mSituation != nullptr && mSituation->GetTime() != nullptr) mSituation->GetTime()->Advance(this);
     Update(true);
     WriteDueSnapshots();
 }

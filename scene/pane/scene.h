@@ -449,6 +449,8 @@ public:
     uint8_t GetSceneKind() const { return mSceneKind; }
     void SetSceneKind(uint8_t kind) { mSceneKind = kind; }
     int32_t GetFramesDrawn() const { return mFramesDrawn; }
+    // How many times a whole new frame was asked for (ForceFullRedraw).
+    int32_t GetFullRedrawsAsked() const { return mFullRedrawsAsked; }
     // Null while no information panel is attached; the panel clears it when it goes.
     TSceneInfoPanel* GetInfoPanel() const { return mInfoPanel; }
     void SetInfoPanel(TSceneInfoPanel* panel) { mInfoPanel = panel; }
@@ -529,6 +531,9 @@ private:
     bool mMayBecomeCurrent;
     bool mDrawing = false;
     int32_t mFramesDrawn = 0;
+    int32_t mFullRedrawsAsked = 0;
+    // A frame was asked for and no drawing has begun since.
+    bool mFrameAsked = false;
 
     // Frame state.
     bool mPrinting = false;

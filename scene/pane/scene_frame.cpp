@@ -56,6 +56,7 @@ struct DrawingFlag {
 void TScene::DrawPane(RgnHandle, bool, bool) { DrawNow(); }
 
 void TScene::DrawNow() {
+    mFrameAsked = false;
     if (mDrawingSuspended) {
         mRedrawDeferred = true;
         return;
@@ -65,8 +66,7 @@ void TScene::DrawNow() {
         mAttachWhenShown = false;
         AttachOpenGLDrawer();
     }
-    // Frames of a glide neither move the time on nor follow the object.
-    if (!mCentring && mSituation != nullptr && mSituation->GetTime() != nullptr) mSituation->GetTime()->Advance(this);
+    // Frames of a glide do not follow the object.
     if (!mCentring) RecentreOnTrackedObject();
     const bool offscreen = !IsOpenGLActive() && !mPrinting;
     if (offscreen) DrawOffscreen();

@@ -61,7 +61,7 @@ double TSelection::ComputeVisibility(TSituation* situation, double julianDay) co
     situation->GetTime()->SetJulianDay(julianDay, false);
     // The direction as seen, aberration in, like the drawn sky's.
     TCartesian direction;
-    GetDirection(situation, direction, coarsePositions ? kCoarseVisibilityPrecision : 0.0);
+    GetDirection(situation, direction, situation->WantsCoarsePositions() ? kCoarseVisibilityPrecision : 0.0);
     TCartesian local;
     situation->GetLocalizer()->Convert(kFrameJ2000, kFrameLocal, direction, local);
     TSpherical sky;

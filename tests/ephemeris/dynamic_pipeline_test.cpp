@@ -75,15 +75,26 @@ TEST(DynamicPipeline, OnlyAFinerAccuracyRecomputesWithinAStamp) {
     EXPECT_EQ(body->positionStamp, 6);
 }
 
-TEST(DynamicPipeline, CoarsePositionsSwitchHoldsRequestsAtThreeDegrees) {
-    SolarSystem s;
-    auto* body = AddEarthLike<CountingBody>(s);
-    TCartesian v;
-    coarsePositions = true;
-    body->GetSystemPosition(v, 0.1, 5, 0.0);
-    coarsePositions = false;
-    ASSERT_EQ(body->accuracies.size(), 1u);
-    EXPECT_EQ(body->accuracies[0], kCoarseAccuracy);
+// Two callers at the same instant, one whose situation asks for coarse positions: each
+// gets its own accuracy, whichever asks first, and switching one leaves the other alone.
+TEST(DynamicPipeline, CoarsePositionsHoldOnlyTheSituationThatAsksForThem) {
+    for (const bool coarseFirst : {true, false}) {
+        SolarSystem coarse, fine;
+        auto* coarseBody = AddEarthLike<CountingBody>(coarse);
+        auto* fineBody = AddEarthLike<CountingBody>(fine);
+        coarse.situation.SetCoarsePositions(true);
+        TCartesian v;
+        auto askCoarse = [&] { coarseBody->GetSystemPosition(v, 0.1, 5, 1e-6); };
+        auto askFine = [&] { fineBody->GetSystemPosition(v, 0.1, 5, 1e-6); };
+        if (coarseFirst) askCoarse(), askFine();
+        else askFine(), askCoarse();
+        EXPECT_TRUE(coarse.situation.WantsCoarsePositions());
+        EXPECT_FALSE(fine.situation.WantsCoarsePositions());
+        ASSERT_EQ(coarseBody->accuracies.size(), 1u);
+        EXPECT_EQ(coarseBody->accuracies[0], kCoarseAccuracy);
+        ASSERT_EQ(fineBody->accuracies.size(), 1u);
+        EXPECT_EQ(fineBody->accuracies[0], 1e-6);
+    }
 }
 
 TEST(DynamicPipeline, SeriesBodiesFallBackToElementsBeyondEightyCenturies) {

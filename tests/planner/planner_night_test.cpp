@@ -36,7 +36,8 @@ TEST_F(PlannerNight, GreenwichWinterNightMatchesTheAlmanac) {
     EXPECT_GT(planner->mMoonPhaseName.Length(), 0);
     EXPECT_EQ(planner->rebuilds, 1);
     // The coarse directions are off again once the night is computed.
-    EXPECT_FALSE(coarsePositions);
+    EXPECT_FALSE(computing->WantsCoarsePositions());
+    EXPECT_FALSE(scene->WantsCoarsePositions());
 }
 
 TEST_F(PlannerNight, KindsOfNightFarNorth) {

@@ -179,6 +179,22 @@ TEST_F(TimeControlsRun, FlowButtonsChangeTheModeShowItAndUndoInOneStep) {
     }
 }
 
+// One step of the clock is one frame of the sky: the click asks for a single redraw.
+TEST_F(TimeControlsRun, AStepClickAsksForOneRedraw) {
+    TScene* scene = window->GetScene();
+    ASSERT_NE(scene, nullptr);
+    scene->StopTimer();   // no frame of the timer's in between
+    for (const PaneIDT id : {kStepForwardButtonID, kStepBackButtonID}) {
+        scene->DrawNow();   // nothing pending before the click
+        ASSERT_FALSE(scene->IsFullRedrawPending());
+        const double before = clock->GetJulianDay();
+        const int32_t asked = scene->GetFullRedrawsAsked();
+        Click(Button(id));
+        EXPECT_NE(clock->GetJulianDay(), before);
+        EXPECT_EQ(scene->GetFullRedrawsAsked(), asked + 1) << "button " << id;
+    }
+}
+
 TEST_F(TimeControlsRun, TheButtonsFollowAModeChangedElsewhere) {
     clock->SetRunning(kRunBackward);
     EXPECT_EQ(Button(kRunBackwardButtonID)->GetNumericValue(), 1);

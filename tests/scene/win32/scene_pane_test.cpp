@@ -16,6 +16,7 @@
 #include "foundation/io/file_stream.h"
 #include "plugins/links/web_links.h"
 #include "scene/pane/scene.h"
+#include "toolbox/clock.h"
 #include "toolbox/file_spec.h"
 #include "tests/framework/win32/pane_test_support.h"
 #include "tests/framework/win32/window_test_support.h"
@@ -156,6 +157,35 @@ TEST_F(ScenePane, RedrawsOnRequestAndAfterChanges) {
     EXPECT_FALSE(Paint());
     TScene::RedrawAllScenes(true);
     EXPECT_EQ(scene->GetFramesDrawn(), frames + 5);
+    delete scene;
+}
+
+uint64_t gPaneMicroseconds = 0;
+uint64_t PaneMicroseconds() { return gPaneMicroseconds; }
+
+// A frame shows the time as it stands, whoever asks for it; only the scene's tick moves a
+// running clock on, and then draws the instant it reached.
+TEST_F(ScenePane, DrawingLeavesARunningClockAndTheTickMovesIt) {
+    TScene* scene = MakeScene(120, 80);
+    scene->StopTimer();
+    ShowWindow(host->Window(), SW_SHOW);
+    caelix_test::PumpPending();
+    gPaneMicroseconds = MicrosecondCount();
+    SetMicrosecondSource(&PaneMicroseconds);
+    TFlowingTime* clock = situation->GetTime();
+    clock->DisableDeferredJumps();
+    clock->SetRealTimeRate(60.0, true);   // a minute a second
+    const double start = clock->GetJulianDay();
+    gPaneMicroseconds += 200000;
+    scene->DrawNow();
+    EXPECT_EQ(clock->GetJulianDay(), start);
+    const int32_t frames = scene->GetFramesDrawn();
+    scene->Tick(nullptr);
+    EXPECT_NEAR((clock->GetJulianDay() - start) * 86400.0, 12.0, 1e-3);
+    EXPECT_EQ(scene->GetFramesDrawn(), frames + 1);
+    EXPECT_FALSE(Paint()) << "the frame the tick drew already shows the new instant";
+    clock->SetRunning(kStopped);
+    SetMicrosecondSource(nullptr);
     delete scene;
 }
 
