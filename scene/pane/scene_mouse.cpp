@@ -14,6 +14,7 @@
 #include "location/location.h"
 #include "location/planet_location.h"
 #include "location/stationary_location.h"
+#include "scene/pane/disc_pick.h"
 #include "scene/pane/scene.h"
 #include "scene/scene_string_lists.h"
 #include "scene/selection/selection.h"
@@ -71,6 +72,13 @@ bool PrefersValueAndRank(double a, int16_t rankA, double b, int16_t rankB, doubl
 
 int16_t RankOf(const TSelection& object, TSituation* situation) {
     return int16_t(int32_t(object.GetAngularDiameter(situation) * 100.0));
+}
+
+disc_pick::TPlace PlaceOf(const TSelection& object, const TCartesian& point, TSituation* situation) {
+    TCartesian direction;
+    object.GetDirection(situation, direction, 0.0);
+    return disc_pick::TPlace{AngleBetween(direction, point, false), object.GetAngularDiameter(situation),
+                             object.GetDistanceFromObserver(situation)};
 }
 
 }  // namespace
@@ -446,6 +454,10 @@ std::unique_ptr<TSelection> TScene::FindObjectAt(float x, float y, double& dista
     }
     std::unique_ptr<TSelection> best;
     double bestD = 1.0;
+    // The nearest object whose drawn disc holds the point.
+    std::unique_ptr<TSelection> disc;
+    double discD = 0.0;
+    disc_pick::TPlace discPlace;
     for (int32_t i = 0; i < mSituation->CountLayers(); ++i) {
         TLayer* layer = mSituation->GetLayer(i);
         if (layer->GetKindId() == kConstellationLayerKind) continue;
@@ -453,10 +465,20 @@ std::unique_ptr<TSelection> TScene::FindObjectAt(float x, float y, double& dista
         if (!found) continue;
         const double d = found->GetPickDistance();
         if (d < 0.0 || d > radius) continue;
+        const disc_pick::TPlace place = PlaceOf(*found, v, mSituation);
+        if (disc_pick::Covers(place) && (!disc || place.distance < discPlace.distance)) {
+            disc = found->Clone();
+            discD = d;
+            discPlace = place;
+        }
         if (!best || PrefersValueAndRank(bestD, RankOf(*best, mSituation), d, RankOf(*found, mSituation), perPixel)) {
             best = std::move(found);
             bestD = d;
         }
+    }
+    if (best && disc && disc_pick::HiddenBehind(PlaceOf(*best, v, mSituation), discPlace)) {
+        best = std::move(disc);
+        bestD = discD;
     }
     if (best) distance = bestD * mProjector->GetScale();
     return best;
