@@ -169,9 +169,6 @@ void LWindow::ToggleBar(HWND bar, bool invalidate) {
 bool LWindow::HandleCommand(CommandT command, void* parameter) {
     switch (command) {
     case cmd_Close:
-        // A window that cannot be closed on its own (a controls window) leaves Close to the
-        // window or document it serves.
-        if (!HasAttribute(windAttr_CloseBox)) return LCommander::HandleCommand(command, parameter);
         RequestClose();
         return true;
     case cmd_ToggleToolbar:
@@ -193,10 +190,7 @@ void LWindow::GetCommandStatus(CommandT command, bool& enabled, bool& usesMark, 
                                unsigned char* itemText) {
     switch (command) {
     case cmd_Close:
-        if (HasAttribute(windAttr_CloseBox))
-            enabled = true;
-        else
-            LCommander::GetCommandStatus(command, enabled, usesMark, mark, itemText);
+        enabled = HasAttribute(windAttr_CloseBox);
         return;
     case cmd_ToggleButtonBar:
         enabled = mToolbar != nullptr;

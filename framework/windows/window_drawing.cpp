@@ -171,13 +171,14 @@ void LWindow::ActivatePane() {
 
 void LWindow::DeactivatePane() {
     LView::DeactivatePane();
-    // The keyboard goes up from here only while it is this window's own: a window whose
-    // commands pass through this one (a controls window serving a sky window) may have
-    // taken it already, and keeps it.
+    // The keyboard goes up from here only while it is this window's own or a question's: a
+    // window whose commands pass through this one (a controls window serving a sky window)
+    // may have taken it already, and keeps it.
     LWindow* holder = nullptr;
     for (LCommander* c = LCommander::GetTarget(); c != nullptr && holder == nullptr; c = c->GetSuperCommander())
         holder = dynamic_cast<LWindow*>(c);
-    if (IsOnDuty() && holder == this) LCommander::ChangeTarget(GetSuperCommander());
+    const bool served = holder != nullptr && holder != this && !holder->HasAttribute(windAttr_Modal);
+    if (IsOnDuty() && !served) LCommander::ChangeTarget(GetSuperCommander());
 }
 
 void LWindow::EnablePane() {

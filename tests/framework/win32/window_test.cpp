@@ -360,9 +360,8 @@ TEST_F(WindowTest, WindowWithoutALayoutAndTheRegistration) {
 }  // namespace
 
 // A window whose commands pass through another (a controls window serving a sky window)
-// keeps the keyboard when the other goes inactive after it came forward, and its Close,
-// with no close box of its own, is the other window's.
-TEST_F(WindowTest, AWindowServingAnotherKeepsTheTargetAndLeavesCloseToIt) {
+// keeps the keyboard when the other goes inactive after it came forward.
+TEST_F(WindowTest, AWindowServingAnotherKeepsTheTargetWhenTheOtherGoesInactive) {
     LWindow* sky = Make(kRegular);
     LWindow* controls = LWindow::CreateFromLayout(kRegular, sky);
     sky->ActivatePane();
@@ -370,15 +369,4 @@ TEST_F(WindowTest, AWindowServingAnotherKeepsTheTargetAndLeavesCloseToIt) {
     controls->ActivatePane();
     sky->DeactivatePane();
     EXPECT_EQ(LCommander::GetTarget(), controls);
-
-    LWindow* fixed = LWindow::CreateFromLayout(kMovableModal, sky);   // no close box
-    bool enabled = false, usesMark = false;
-    uint16_t mark = 0;
-    unsigned char text[256] = {};
-    fixed->GetCommandStatus(cmd_Close, enabled, usesMark, mark, text);
-    EXPECT_TRUE(enabled);
-    const HWND skyNative = sky->GetWindowHandle();
-    EXPECT_TRUE(fixed->HandleCommand(cmd_Close, nullptr));
-    caelix_test::PumpPending();
-    EXPECT_EQ(LWindow::FindByNativeHandle(skyNative), nullptr) << "the served window was not closed";
 }

@@ -106,7 +106,8 @@ TOUR_STEP("Z3", "lists4_orlin_controls_menus_follow_the_sky") {
     const auto withControls = MenuStates(tour, controls);
     std::string greyed;
     for (const auto& [item, enabled] : withSky) {
-        if (!enabled) continue;
+        // Close acts on the front window itself, which a controls window is not made to be.
+        if (!enabled || item == "File > Close") continue;
         const auto there = std::find_if(withControls.begin(), withControls.end(),
                                         [&](const auto& state) { return state.first == item; });
         if (there == withControls.end() || !there->second) greyed += " [" + item + "]";
