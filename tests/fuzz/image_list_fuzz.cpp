@@ -1,6 +1,7 @@
 // Image lists from arbitrary value-list text: every image taken has a finite centre and
 // finite corners, and the entry written for it reads back as the same image (corners,
-// type, magnitude, transparency and names).
+// type, magnitude, transparency and names; an image with no name and no type writes no
+// name field and so reads back with the default name).
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -52,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Expect(d.Length() < 1e-9);
         }
         Expect(back.type == image.type && back.magnitude == image.magnitude && back.transparency == image.transparency);
-        Expect(SameText(back.name, image.name));
+        const bool unnamed = image.name.Length() == 0 && image.type == kImageTypeNone;
+        Expect(SameText(back.name, unnamed ? LStr255("1") : image.name));
     }
     return 0;
 }
