@@ -26,3 +26,6 @@ inline constexpr int16_t kOptionRowNamesListID = 10167;
 // Values typed into a field that cannot be read or lie outside the field's range: the message names the
 // field and its range; the second text says what became of the typed text.
 inline constexpr int16_t kFieldRefusalsListID = 10186;
+inline constexpr int16_t kRefusedNumberItem = 8, kRefusalWentBackItem = 10, kRefusalNearestItem = 12,
+                         kRefusedAngleItem = 20, kRefusalKeptItem = 21, kRefusedMagnitudeItem = 22,
+                         kRefusedDistanceItem = 23;

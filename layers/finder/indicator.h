@@ -198,5 +198,11 @@ private:
     double mRoll = 0.0;
 };
 
+// The first angle field of the indicator's edit dialog, among those its placement and kind
+// show, whose text does not read whole as an angle within a turn (a width or height above
+// zero); 0 when every one does. The messages skip a text they cannot read, so the dialog
+// refuses it on OK rather than keep the former value without a word.
+uint32_t FirstUnreadableIndicatorField(const TIndicator& indicator, const TIndicatorDialogPort& dialog);
+
 // Registers the four kinds with the selection registry (once).
 void RegisterIndicatorClasses();

@@ -1,11 +1,15 @@
 // The edit dialog's protocol of the indicators: filling the controls and applying each
 // control's message to the dialog's working copy.
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "foundation/text/angle_text.h"
 #include "layers/finder/indicator.h"
 #include "layers/finder/indicator_dialog_port.h"
 #include "layers/finder/telrad_handler.h"
+#include "location/field_values.h"
 
 namespace {
 
@@ -176,4 +180,27 @@ void TRectangleIndicator::ApplyDialogMessage(uint32_t paneId, int32_t value, TSi
         TIndicator::ApplyDialogMessage(paneId, value, situation, dialog);
         break;
     }
+}
+
+uint32_t FirstUnreadableIndicatorField(const TIndicator& indicator, const TIndicatorDialogPort& dialog) {
+    std::vector<std::pair<uint32_t, bool>> fields;   // the pane, and whether it must be above zero
+    if (!indicator.IsCentred()) {
+        if (indicator.GetFrame() == kHorizonFrame)
+            fields.insert(fields.end(), {{kAltitude, false}, {kAzimuth, false}});
+        else
+            fields.insert(fields.end(), {{kRightAscension, false}, {kDeclination, false}});
+    }
+    if (dynamic_cast<const TCircleIndicator*>(&indicator) != nullptr) fields.push_back({kWidth, false});
+    if (const auto* rectangle = dynamic_cast<const TRectangleIndicator*>(&indicator)) {
+        fields.insert(fields.end(), {{kWidth, true}, {kHeight, true}});
+        if (rectangle->IsAligned()) fields.push_back({kRoll, false});
+    }
+    for (const auto& [pane, positive] : fields) {
+        if (!dialog.HasControl(pane)) continue;
+        LStr255 text;
+        dialog.GetText(pane, text);
+        const std::optional<double> angle = ReadDirectionAngleField(text);
+        if (!angle || (positive && *angle <= 0.0)) return pane;
+    }
+    return 0;
 }

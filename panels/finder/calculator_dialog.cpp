@@ -5,10 +5,14 @@
 #include "framework/app/application.h"
 #include "framework/commander/commander.h"
 #include "framework/controls/control.h"
+#include "framework/controls/edit_text.h"
 #include "framework/framework_messages.h"
+#include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
 #include "layers/finder/indicator.h"
 #include "layers/finder/indicator_dialog_port.h"
+#include "location/field_values.h"
+#include "panels/panel_string_lists.h"
 #include "panels/widgets/validated_fields.h"
 #include "scene/selection/selection.h"
 #include "foundation/geometry/unit_factors.h"
@@ -119,6 +123,22 @@ TCalculatorResult TCalculatorDialog::Calculate() {
     return result;
 }
 
+bool TCalculatorDialog::RefuseUnreadableApparentField() {
+    auto* apparent = dynamic_cast<LEditText*>(FindPaneWithId(kApparentField));
+    if (apparent == nullptr) return false;
+    LStr255 text;
+    apparent->GetCaption(text);
+    if (ReadDirectionAngleField(text)) return false;
+    // The field of the last answer is shown again, and the dialog stays for another try.
+    ShowListNoteAlert(kFieldRefusalsListID, kRefusedAngleItem, kRefusalWentBackItem);
+    FormatSignedDMS(GetCalculatorValues()[kApparentValue] * kRadiansPerDegree, text, true);
+    apparent->SetCaption(text);
+    Calculate();
+    LCommander::ChangeTarget(apparent);
+    apparent->SelectAllText();
+    return true;
+}
+
 void TCalculatorDialog::ChooseUnknown(PaneIDT radio) {
     const std::pair<PaneIDT, PaneIDT> pairs[] = {
         {kTelescopeRadio, kTelescopeField}, {kEyepieceRadio, kEyepieceField}, {kMagnificationRadio, kMagnificationField}};
@@ -151,6 +171,7 @@ void TCalculatorDialog::ReceiveMessage(TMessage* message) {
     }
     switch (number) {
     case msg_OK: {
+        if (RefuseUnreadableApparentField()) break;
         const TCalculatorResult result = Calculate();
         if (result.valid && mIndicator != nullptr && mEditDialog != nullptr) {
             if (mEditDialog->HasControl(kDiameterField)) {

@@ -39,6 +39,8 @@ public:
 private:
     void ChooseUnknown(PaneIDT radio);
     void KeepPlacementAndClose();
+    // Refuses an apparent field that reads as no angle, with a message; true when it did.
+    bool RefuseUnreadableApparentField();
 
     TIndicatorDialogPort* mEditDialog = nullptr;   // lives as long as mIndicator
     TIndicator* mIndicator = nullptr;              // the edit dialog's working copy

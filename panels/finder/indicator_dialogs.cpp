@@ -10,11 +10,13 @@
 #include "framework/framework_messages.h"
 #include "framework/views/multi_panel_view.h"
 #include "framework/views/radio_group_view.h"
+#include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
 #include "layers/finder/finder_geometry.h"
 #include "layers/finder/indicator.h"
 #include "layers/finder/telrad_handler.h"
 #include "panels/finder/calculator_dialog.h"
+#include "panels/panel_string_lists.h"
 #include "scene/pane/scene.h"
 #include "scene/selection/selection.h"
 #include "scene/situation/situation.h"
@@ -222,6 +224,13 @@ void TEditIndicatorDialog::ReceiveMessage(TMessage* message) {
 
 void TEditIndicatorDialog::Keep() {
     if (mIndicator == nullptr) return Close();
+    if (const uint32_t unread = FirstUnreadableIndicatorField(*mWorkingCopy, *this)) {
+        // The copy kept its former values: the fields show them again, the refused one chosen.
+        ShowListNoteAlert(kFieldRefusalsListID, kRefusedAngleItem, kRefusalWentBackItem);
+        mWorkingCopy->FillDialog(*this, GetSituation());
+        SelectAndTarget(unread);
+        return;
+    }
     mIndicator->CopySettings(*mWorkingCopy);
     TTelradLH* handler = GetTelradHandler();
     if (mOwned != nullptr) {

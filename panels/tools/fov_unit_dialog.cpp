@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "foundation/foundation_string_lists.h"
@@ -11,8 +12,11 @@
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
 #include "framework/framework_messages.h"
+#include "framework/windows/alert.h"
 #include "framework/windows/dialog_handler.h"
 #include "framework/windows/window.h"
+#include "location/field_values.h"
+#include "panels/panel_string_lists.h"
 #include "panels/tools/field_presets.h"
 #include "panels/widgets/unit_list.h"
 #include "toolbox/win32/system_events.h"
@@ -69,14 +73,13 @@ void TFOVUnitDialog::AddNewUnit() {
                 if (name != nullptr) name->GetCaption(unit->GetName());
                 LStr255 text;
                 if (size != nullptr) size->GetCaption(text);
-                bool ok = size != nullptr;
-                const double angle = ok ? ParseAngleText(text, ok) : 0.0;
+                const std::optional<double> angle = size != nullptr ? ReadDirectionAngleField(text) : std::nullopt;
                 // Closing would lose what was typed, and a field of no size cannot be shown.
-                if (!ok || !IsUsablePresetAngle(angle)) {
-                    SystemBeep();
+                if (!angle || !IsUsablePresetAngle(*angle)) {
+                    ShowListNoteAlert(kFieldRefusalsListID, kRefusedAngleItem, kRefusalKeptItem);
                     break;
                 }
-                unit->SetUnitLength(angle);
+                unit->SetUnitLength(*angle);
                 AdoptNewUnit(unit);
                 done = true;
                 break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "app/media/image_details.h"
@@ -16,6 +17,7 @@
 #include "layers/images/image_texts.h"
 #include "app/media/win32/image_editor.h"
 #include "panels/neo_slider.h"
+#include "panels/panel_string_lists.h"
 #include "scene/scene_string_lists.h"
 
 namespace {
@@ -111,9 +113,9 @@ void TImageDetailsDialog::FillFields() {
     SetText(PaneId("Dist"), mDistance);
 }
 
-bool TImageDetailsDialog::ReadMagnitudeField() {
+TImageFieldReading TImageDetailsDialog::ReadMagnitudeField() {
     TImageObject* image = Image();
-    if (image == nullptr) return true;
+    if (image == nullptr) return TImageFieldReading::kTaken;
     LStr255 text;
     ReadText(PaneId("Magn"), text);
     return ReadMagnitudeText(text, LStr255(kLayerMenuTextsListID, kImageUnknownMagnitudeItem), image->magnitude);
@@ -129,12 +131,21 @@ bool TImageDetailsDialog::Apply() {
     }
     image->commonName.Assign(mCommonName);
     image->designation.Assign(mDesignation);
-    // Text that is no number leaves the value as it was; the field shows it again.
-    if (!ReadMagnitudeField()) answer = false;
-    if (!ReadDistanceText(mDistance, LStr255(kLayerMenuTextsListID, kImageUnknownDistanceItem), image->distance)) {
-        answer = false;
+    // Text that is no number leaves the value as it was, one past the range is pulled in; either
+    // is told, and the dialog stays with the value taken shown.
+    const TImageFieldReading magnitude = ReadMagnitudeField();
+    const TImageFieldReading distance =
+        ReadDistanceText(mDistance, LStr255(kLayerMenuTextsListID, kImageUnknownDistanceItem), image->distance);
+    if (distance != TImageFieldReading::kTaken)
         mDistance.Assign(image->distance == -1.0f ? LStr255(kLayerMenuTextsListID, kImageUnknownDistanceItem)
                                                   : FixedText(image->distance, 0));
+    bool told = false;
+    for (const auto& [reading, item] : {std::pair{magnitude, kRefusedMagnitudeItem}, std::pair{distance, kRefusedDistanceItem}}) {
+        if (reading == TImageFieldReading::kTaken || told) continue;
+        ShowListNoteAlert(kFieldRefusalsListID, item,
+                          reading == TImageFieldReading::kRefused ? kRefusalWentBackItem : kRefusalNearestItem);
+        told = true;
+        answer = false;
     }
     if (!answer) FillFields();
     return answer;

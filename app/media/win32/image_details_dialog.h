@@ -4,6 +4,7 @@
 // image as their panes report; the names and distance on OK. A name another image of the
 // list has is refused with an alert and the dialog stays. A magnitude or distance that is
 // no number is refused too (the field keeps its old value).
+#include "app/media/image_details.h"
 #include "framework/windows/dialog_box.h"
 
 class TImageEditor;
@@ -29,7 +30,7 @@ private:
     void SetUp(TImageEditor& editor);
     void FillFields();
     TImageObject* Image() const;
-    bool ReadMagnitudeField();
+    TImageFieldReading ReadMagnitudeField();
     void ReadText(uint32_t pane, LStr255& out);
     void SetText(uint32_t pane, const LString& text);
 

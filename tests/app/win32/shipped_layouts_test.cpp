@@ -513,23 +513,21 @@ TEST_F(ShippedNumberFields, PlainEditFieldsHoldTextOrAreReadWholeByTheirDialogs)
     const std::set<PaneIDT> text = {id("Name"), id("Nam1"), id("Nam2"), id("Nam3"), id("City"), id("Prov"),
                                     id("Coun"), id("Titl"), id("URLe"), id("Lin1"), id("Lin2"), id("i_ue"),
                                     id("x_ue"), id("Both"), id("Edit"), 20940};
-    // The location dialog's fields and the Centre dialog's (each refused on OK when it does
-    // not read whole or lies outside its range).
+    // The location dialog's fields, the Centre dialog's, the finder indicators' angles, the
+    // eyepiece calculator's apparent field, the image details' magnitude and distance (which
+    // may read "unknown") and the new field-of-view preset's size: each refused on OK when it
+    // does not read whole or lies outside its range.
     const std::set<PaneIDT> readWhole = {id("Lat1"), id("Lon1"), id("Elev"), id("Time"), id("xxxx"), id("yyyy"),
                                          id("zzzz"), id("Radi"), id("Thet"), id("Phi "), id("RAsc"), id("Decl"),
-                                         id("Azim"), id("Alti")};
-    // Numbers that their windows still read by rules of their own, without a refusal of the
-    // dialog's: each is to become a number field or be refused by its window.
-    const std::set<PaneIDT> ownRules = {id("Widt"), id("Heig"), id("Roll"), id("DelH"), id("DelV"), id("Righ"),
-                                        id("EyFi"), id("Magn"), id("Dist"), id("FMBF"), id("Size")};
+                                         id("Azim"), id("Alti"), id("Widt"), id("Heig"), id("Roll"), id("Righ"),
+                                         id("EyFi"), id("Magn"), id("Dist"), id("Size")};
     const std::vector<int16_t> ids = ShippedLayoutIDs();
     ASSERT_GT(ids.size(), 40u) << "the resource file's layouts were not found";
     for (int16_t layout : ids) {
         const std::vector<std::string> problems = ProblemsOf(layout, [&](int16_t l) {
             return CheckEditFields(l, [&](LEditText& field) {
                 const PaneIDT pane = field.GetPaneID();
-                if (dynamic_cast<TValidationField*>(&field) != nullptr || text.count(pane) || readWhole.count(pane) ||
-                    ownRules.count(pane))
+                if (dynamic_cast<TValidationField*>(&field) != nullptr || text.count(pane) || readWhole.count(pane))
                     return std::vector<std::string>{};
                 return std::vector<std::string>{IdText(pane) + " is a plain edit field that no list names"};
             });

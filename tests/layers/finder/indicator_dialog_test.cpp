@@ -128,3 +128,43 @@ TEST(IndicatorDialog, ControlMessagesChangeOnlyWhatParses) {
     rectangle.ApplyDialogMessage('Alig', 0, nullptr, dialog);
     EXPECT_FALSE(dialog.enabled['Roll']);
 }
+
+// OK refuses an angle field the messages could not read (they skip it, keeping the former
+// value): the first such field among those the placement and the kind show, none when the
+// fields hold the texts the dialog itself wrote.
+TEST(IndicatorDialog, OkFindsTheFirstShownAngleThatDoesNotReadWhole) {
+    TRectangleIndicator aligned(3 * kDegree, 2 * kDegree);
+    aligned.SetAlignment(true, 20 * kDegree);
+    aligned.SetCentred(false);
+    aligned.SetFixedPosition(TCartesian(0.5, 0.5, std::sqrt(0.5)), kHorizonFrame);
+    TCircleIndicator circle(1.25 * kDegree);
+    circle.SetCentred(false);
+    circle.SetFixedPosition(TCartesian(-0.5, 0.5, -std::sqrt(0.5)), kEquatorialFrame);
+    TRectangleIndicator centred(3 * kDegree, 2 * kDegree);   // not aligned
+    for (TIndicator* indicator : std::initializer_list<TIndicator*>{&aligned, &circle, &centred}) {
+        Controls dialog;
+        indicator->FillDialog(dialog, nullptr);
+        EXPECT_EQ(FirstUnreadableIndicatorField(*indicator, dialog), 0u)
+            << dialog.text['Widt'] << " | " << dialog.text['Roll'] << " | " << dialog.text['Righ'] << " | "
+            << dialog.text['Decl'] << " | " << dialog.text['Alti'] << " | " << dialog.text['Azim'];
+    }
+    struct Case {
+        TIndicator* indicator;
+        uint32_t pane;
+        const char* text;
+        uint32_t refused;   // 0: taken, or a field this placement or kind does not show
+    } cases[] = {
+        {&aligned, 'Alti', "12x", 'Alti'},  {&aligned, 'Azim', "", 'Azim'},     {&aligned, 'Righ', "abc", 0},
+        {&aligned, 'Widt', "0", 'Widt'},    {&aligned, 'Heig', "-2", 'Heig'},   {&aligned, 'Heig', "1d 30'", 0},
+        {&aligned, 'Roll', "1.2.3x", 'Roll'}, {&aligned, 'Widt', "400", 'Widt'},
+        {&circle, 'Decl', "north", 'Decl'}, {&circle, 'Righ', "5h 30m", 0},    {&circle, 'Widt', "wide", 'Widt'},
+        {&circle, 'Alti', "abc", 0},        {&circle, 'Widt', "-1", 0},
+        {&centred, 'Righ', "abc", 0},       {&centred, 'Roll', "abc", 0},     {&centred, 'Heig', "tall", 'Heig'},
+    };
+    for (const Case& c : cases) {
+        Controls dialog;
+        c.indicator->FillDialog(dialog, nullptr);
+        dialog.text[c.pane] = c.text;
+        EXPECT_EQ(FirstUnreadableIndicatorField(*c.indicator, dialog), c.refused) << c.pane << " \"" << c.text << "\"";
+    }
+}

@@ -341,15 +341,30 @@ TEST_F(ImageEditorWindow, DeletionAsksFirstAndTheDetailsRefuseAMagnitudeThatIsNo
     details->FindPaneWithId(PaneIDT(FourCC("Magn")))->SetCaption(LStr255("bright"));
     details->FindPaneWithId(PaneIDT(FourCC("Nam1")))->SetCaption(LStr255("Lyra Ring"));
     Send(*details, int32_t(FourCC("Nam1")));
+    gAlerts.clear();
     Send(*details, 900);
+    EXPECT_EQ(gAlerts.size(), 1u) << "refused without a word";
     EXPECT_EQ(editor->GetCurrentImage()->magnitude, 880) << "refused, the old value kept";
     EXPECT_EQ(Text(editor->GetCurrentImage()->name), "Lyra Ring");
     details->FindPaneWithId(PaneIDT(FourCC("Magn")))->GetCaption(text);
     EXPECT_EQ(Text(text), "8.80");
+    // Past the range: pulled in and told, the dialog staying with the value taken shown;
+    // a second OK takes it.
     details->FindPaneWithId(PaneIDT(FourCC("Magn")))->SetCaption(LStr255("99"));
+    gAlerts.clear();
     Send(*details, 900);
+    EXPECT_EQ(gAlerts.size(), 1u) << "pulled in without a word";
     EXPECT_EQ(editor->GetCurrentImage()->magnitude, 5000);
+    details->FindPaneWithId(PaneIDT(FourCC("Magn")))->GetCaption(text);
+    EXPECT_EQ(Text(text), "50.00");
+    bool open = false;
+    for (LWindow* window : LWindow::GetWindowList()) open = open || window == details;
+    EXPECT_TRUE(open) << "closed on a value pulled in";
+    gAlerts.clear();
+    Send(*details, 900);
+    EXPECT_TRUE(gAlerts.empty());
     caelix_test::PumpPending();
+    gAlerts.clear();
 
     gAlertAnswer = kAlertAnswerCancel;
     Send(*editor, "Dele");

@@ -228,6 +228,39 @@ TEST_F(IndicatorPanelRun, CalculatorOKGivesTheCircleTheTrueField) {
     EXPECT_DOUBLE_EQ(GetCalculatorValues()[3], 40.0);
 }
 
+// An angle that reads as none is refused on OK with a message: the dialog stays, showing the
+// value kept (the edit dialog kept its former width, and the calculator its apparent field,
+// without a word).
+TEST_F(IndicatorPanelRun, OkRefusesAnAngleThatReadsAsNoneWithAMessage) {
+    TIndicator* circle = List(std::make_unique<TCircleIndicator>(3 * kDegree));
+    panel->FindRow(circle)->OpenEditDialog();
+    TEditIndicatorDialog* edit = OnlyWindow<TEditIndicatorDialog>();
+    ASSERT_NE(edit, nullptr);
+    const std::string shown = FieldText(edit, FourCC("Widt"));
+    gSeams.alerts.clear();
+    Type(edit, FourCC("Widt"), "wide");
+    Press(edit, 900);
+    ASSERT_EQ(OpenWindows<TEditIndicatorDialog>().size(), 1u) << "closed on an unreadable width";
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_EQ(FieldText(edit, FourCC("Widt")), shown);
+
+    Press(edit, FourCC("Calc"));
+    TCalculatorDialog* calculator = OnlyWindow<TCalculatorDialog>();
+    ASSERT_NE(calculator, nullptr);
+    gSeams.alerts.clear();
+    Type(calculator, FourCC("EyFi"), "50x");
+    Press(calculator, 900);
+    ASSERT_EQ(OpenWindows<TCalculatorDialog>().size(), 1u) << "closed on an unreadable apparent field";
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+    bool ok = false;
+    EXPECT_NEAR(ParseAngleText(LStr255(FieldText(calculator, FourCC("EyFi")).c_str()), ok), 50 * kDegree, 1e-9);
+    Press(calculator, 900);
+    EXPECT_TRUE(OpenWindows<TCalculatorDialog>().empty());
+    Press(edit, 900);
+    EXPECT_TRUE(OpenWindows<TEditIndicatorDialog>().empty());
+    EXPECT_NEAR(circle->GetSize(), 1.25 * kDegree, 1e-9);
+}
+
 TEST_F(IndicatorPanelRun, EyepieceWorkedOutWhenItsButtonIsOn) {
     TIndicator* circle = List(std::make_unique<TCircleIndicator>(3 * kDegree));
     panel->FindRow(circle)->OpenEditDialog();
