@@ -7,6 +7,7 @@
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
+#include "ephemeris/dynamic/earth_rotation.h"
 #include "ephemeris/kepler/rotations.h"
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/geometry/unit_factors.h"
@@ -280,6 +281,20 @@ void TPlanetLocation::ComputePosition(TCartesian& out) {
     out = ofDate;
     if (TLocalizer* localizer = situation->GetLocalizer()) localizer->Convert(kFrameEquatorOfDate, kFrameJ2000, ofDate, out);
     SetCachedDistance(out.Length());
+}
+
+bool TPlanetLocation::GetTurningOrientation(TMatrix3x3& place, double& turn, TMatrix3x3& rest) {
+    TDynamicPlanet* body = BoundBody();
+    TFlowingTime* clock = GetSituation() != nullptr ? GetSituation()->GetCurrentClock() : nullptr;
+    if (body == nullptr || clock == nullptr || !mFollowsRotation) return false;
+    if (!body->GetBodyFixedTurn(GetBodyTimeCenturies(), TSpherical(mLongitude, mLatitude, 1.0), turn)) return false;
+    if (!(mPlaceMatrixLatitude == mLatitude)) {
+        mPlaceMatrix = SurfacePlaceMatrix(mLatitude);
+        mPlaceMatrixLatitude = mLatitude;
+    }
+    place = mPlaceMatrix;
+    clock->GetPrecessionNutationMatrix(rest, false);
+    return true;
 }
 
 void TPlanetLocation::ComputeOrientation(TMatrix3x3& out) {

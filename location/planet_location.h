@@ -58,6 +58,8 @@ public:
 
     int32_t GetBodyCode() const override { return mBodyCode; }
     int32_t GetSurfaceBodyCode() const override { return mBodyCode; }
+    // On a body whose pole stays put (the Earth) while it follows the body's turn.
+    bool GetTurningOrientation(TMatrix3x3& place, double& turn, TMatrix3x3& rest) override;
     double GetSurfaceElevation() const override { return mElevation; }
     bool SeesRefractedSky() const override;
     bool IsOnEarth() const override { return mBodyCode == kEarthBodyCode; }
@@ -207,6 +209,8 @@ private:
     bool mSurfaceOffsetValid = false;
     mutable std::array<double, 5> mFixedOffsetKey{std::numeric_limits<double>::quiet_NaN()};
     mutable TCartesian mFixedOffset;
+    double mPlaceMatrixLatitude = std::numeric_limits<double>::quiet_NaN();
+    TMatrix3x3 mPlaceMatrix;   // SurfacePlaceMatrix(mPlaceMatrixLatitude)
     TDynamicPlanet* mBody = nullptr;   // not owned; listened to
     double mElevation = 3.0;
     bool mFollowsRotation = true;

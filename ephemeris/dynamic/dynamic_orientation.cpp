@@ -35,8 +35,10 @@ void EarthOrientationMatrix(double angle, TMatrix3x3& out) {
     out = Transposed(FrameRotationZ(angle));
 }
 
+TMatrix3x3 SurfacePlaceMatrix(double latitude) { return MatProduct(kFlipXYMatrix, RotationY(latitude - kAngleHalfPi)); }
+
 void EarthBodyFixedMatrix(double angleWithLongitude, double latitude, TMatrix3x3& out) {
-    out = MatProduct(MatProduct(kFlipXYMatrix, RotationY(latitude - kAngleHalfPi)), FrameRotationZ(angleWithLongitude));
+    out = MatProduct(SurfacePlaceMatrix(latitude), FrameRotationZ(angleWithLongitude));
 }
 
 double TDynamicPlanet::GetRotationAngle(double T, double extraAngle) {

@@ -104,6 +104,12 @@ public:
     // Equatorial vectors of the date into the local frame at a surface point (longitude,
     // latitude): z toward the zenith.
     virtual void GetBodyFixedMatrix(double T, const TSpherical& surfacePoint, TMatrix3x3& out);
+    // Where the body-fixed matrix above is SurfacePlaceMatrix(latitude) · Rz(angle), with only
+    // the angle turning with T: that angle (the longitude in it). False where the body's pole
+    // moves too, so that the matrix has to be made whole.
+    virtual bool GetBodyFixedTurn(double /*T*/, const TSpherical& /*surfacePoint*/, double& /*angle*/) {
+        return false;
+    }
     // Position relative to the root, the parent's first.
     virtual void GetSystemPosition(TCartesian& out, double T, int32_t stamp, double accuracy);
     virtual bool IsObserverBody();

@@ -75,3 +75,8 @@ void TDynamicEarth::UpdateOrientation(double T) {
 void TDynamicEarth::GetBodyFixedMatrix(double T, const TSpherical& surfacePoint, TMatrix3x3& out) {
     EarthBodyFixedMatrix(GetRotationAngle(T, surfacePoint.longitude), surfacePoint.latitude, out);
 }
+
+bool TDynamicEarth::GetBodyFixedTurn(double T, const TSpherical& surfacePoint, double& angle) {
+    angle = GetRotationAngle(T, surfacePoint.longitude);
+    return true;
+}

@@ -35,6 +35,7 @@ public:
     double GetRotationAngle(double T, double extraAngle) override;
     void UpdateOrientation(double T) override;
     void GetBodyFixedMatrix(double T, const TSpherical& surfacePoint, TMatrix3x3& out) override;
+    bool GetBodyFixedTurn(double T, const TSpherical& surfacePoint, double& angle) override;
 };
 
 class TDynamicSaturn : public TDynamicVSOP87Planet {

@@ -18,3 +18,5 @@ void EarthOrientationMatrix(double angle, TMatrix3x3& out);
 // The local frame at a surface point: G × Ry(latitude − π/2) × Rz(angle), angle being the
 // rotation angle with the point's longitude added.
 void EarthBodyFixedMatrix(double angleWithLongitude, double latitude, TMatrix3x3& out);
+// Its part that does not turn: G × Ry(latitude − π/2).
+TMatrix3x3 SurfacePlaceMatrix(double latitude);

@@ -1,5 +1,7 @@
 #include "foundation/time/localizer.h"
 
+#include <cmath>
+
 #include "foundation/values/application_settings.h"
 #include "foundation/geometry/shared_constants.h"
 #include "foundation/time/flowing_time.h"
@@ -31,6 +33,15 @@ TMatrix3x3 Product(const TMatrix3x3& a, const TMatrix3x3& b) {
     TMatrix3x3 p;
     p.SetProduct(a, b);
     return p;
+}
+
+// Element by element (a NaN never matches), so that a kept matrix is one the inputs would
+// make again.
+bool SameMatrix(const TMatrix3x3& a, const TMatrix3x3& b) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (!(a.m[i][j] == b.m[i][j])) return false;
+    return true;
 }
 
 }  // namespace
@@ -121,12 +132,21 @@ void TLocalizer::Invalidate() {
     Broadcast(msg_FramesStale);
 }
 
-// O (J2000 → local horizon), P (true equator of date → J2000) and E (mean ecliptic of
-// date → true equator of date); the identity for what the situation lacks.
-void TLocalizer::FetchInputs(TMatrix3x3& o, TMatrix3x3& p, TMatrix3x3& e) const {
-    o = p = e = kIdentityMatrix;
+// O (J2000 → local horizon) as place · Rz(turn) · rest, P (true equator of date → J2000) and
+// E (mean ecliptic of date → true equator of date); the identity for what the situation lacks.
+void TLocalizer::FetchInputs(TMatrix3x3& place, double& turn, TMatrix3x3& rest, TMatrix3x3& p,
+                             TMatrix3x3& e) {
+    place = rest = p = e = kIdentityMatrix;
+    turn = 0.0;
+    mTurns = false;
     if (mSituation == nullptr) return;
-    if (TObserverPlace* location = mSituation->GetObserverPlace()) location->GetOrientation(o);
+    if (TObserverPlace* location = mSituation->GetObserverPlace()) {
+        mTurns = location->GetTurningOrientation(place, turn, rest);
+        if (!mTurns) {
+            place = kIdentityMatrix;
+            location->GetOrientation(rest);
+        }
+    }
     if (TFlowingTime* clock = mSituation->GetCurrentClock()) {
         clock->GetPrecessionNutationMatrix(p, true);
         clock->GetEclipticToEquatorMatrix(e);
@@ -139,70 +159,105 @@ void TLocalizer::EclipticMatrix(TMatrix3x3& e) const {
     if (TFlowingTime* clock = mSituation->GetCurrentClock()) clock->GetEclipticToEquatorMatrix(e);
 }
 
-void TLocalizer::Recompute() {
-    if (mMode < cmd_OrientLocal || mMode > cmd_OrientSupergalactic) mMode = cmd_OrientLocal;
-    TObserverPlace* place = mSituation != nullptr ? mSituation->GetObserverPlace() : nullptr;
-    mRefractsSky = place != nullptr && place->SeesRefractedSky();
-    TMatrix3x3 o, p, e, s;
-    FetchInputs(o, p, e);
+// With O = T · R (T the turned place, R the rest), every frame but the local one is T times a
+// matrix of R, P and E in the local mode; in the others only M(1) = M(4) · Oᵀ holds T.
+void TLocalizer::RebuildUnturned() {
+    const TMatrix3x3& r = mInputs.rest;
+    const TMatrix3x3& p = mInputs.p;
+    const TMatrix3x3& e = mInputs.e;
+    TMatrix3x3 s;
     GetSupergalacticMatrix(s);
     const TMatrix3x3& g = kGalacticToEquatorial;
-    switch (mMode) {
+    TMatrix3x3* u = mUnturned;
+    switch (mInputs.mode) {
         case cmd_OrientLocal:
-            mLocal = kIdentityMatrix;
-            mJ2000 = o;
-            mEquatorOfDate = Product(mJ2000, p);
-            mEcliptic = Product(mEquatorOfDate, e);
-            mGalactic = Product(mJ2000, g);
-            mSupergalactic = Product(mJ2000, s);
+            u[kFrameLocal] = kIdentityMatrix;
+            u[kFrameJ2000] = r;
+            u[kFrameEquatorOfDate] = Product(r, p);
+            u[kFrameEclipticOfDate] = Product(u[kFrameEquatorOfDate], e);
+            u[kFrameGalactic] = Product(r, g);
+            u[kFrameSupergalactic] = Product(r, s);
             break;
         case cmd_OrientEquatorial:
-            mEquatorOfDate = kIdentityMatrix;
-            mLocal = Product(Transposed(p), Transposed(o));
-            mJ2000 = Product(mEquatorOfDate, Transposed(p));
-            mEcliptic = Product(mEquatorOfDate, e);
-            mGalactic = Product(mJ2000, g);
-            mSupergalactic = Product(mJ2000, s);
+            u[kFrameEquatorOfDate] = kIdentityMatrix;
+            u[kFrameLocal] = Product(Transposed(p), Transposed(r));
+            u[kFrameJ2000] = Transposed(p);
+            u[kFrameEclipticOfDate] = e;
+            u[kFrameGalactic] = Product(u[kFrameJ2000], g);
+            u[kFrameSupergalactic] = Product(u[kFrameJ2000], s);
             break;
         case cmd_OrientEcliptic:
-            mEcliptic = kIdentityMatrix;
-            mEquatorOfDate = Transposed(e);
-            mJ2000 = Product(mEquatorOfDate, Transposed(p));
-            mLocal = Product(mJ2000, Transposed(o));
-            mGalactic = Product(mJ2000, g);
-            mSupergalactic = Product(mJ2000, s);
+            u[kFrameEclipticOfDate] = kIdentityMatrix;
+            u[kFrameEquatorOfDate] = Transposed(e);
+            u[kFrameJ2000] = Product(u[kFrameEquatorOfDate], Transposed(p));
+            u[kFrameLocal] = Product(u[kFrameJ2000], Transposed(r));
+            u[kFrameGalactic] = Product(u[kFrameJ2000], g);
+            u[kFrameSupergalactic] = Product(u[kFrameJ2000], s);
             break;
         case cmd_OrientGalactic:
-            mGalactic = kIdentityMatrix;
-            mJ2000 = Transposed(g);
-            mEquatorOfDate = Product(mJ2000, p);
-            mLocal = Product(mJ2000, Transposed(o));
-            mEcliptic = Product(mEquatorOfDate, e);
-            mSupergalactic = Product(mJ2000, s);
+            u[kFrameGalactic] = kIdentityMatrix;
+            u[kFrameJ2000] = Transposed(g);
+            u[kFrameEquatorOfDate] = Product(u[kFrameJ2000], p);
+            u[kFrameLocal] = Product(u[kFrameJ2000], Transposed(r));
+            u[kFrameEclipticOfDate] = Product(u[kFrameEquatorOfDate], e);
+            u[kFrameSupergalactic] = Product(u[kFrameJ2000], s);
             break;
         default:   // supergalactic
-            mSupergalactic = kIdentityMatrix;
-            mJ2000 = Transposed(s);
-            mEquatorOfDate = Product(mJ2000, p);
-            mLocal = Product(mJ2000, Transposed(o));
-            mEcliptic = Product(mEquatorOfDate, e);
-            mGalactic = Product(mJ2000, g);
+            u[kFrameSupergalactic] = kIdentityMatrix;
+            u[kFrameJ2000] = Transposed(s);
+            u[kFrameEquatorOfDate] = Product(u[kFrameJ2000], p);
+            u[kFrameLocal] = Product(u[kFrameJ2000], Transposed(r));
+            u[kFrameEclipticOfDate] = Product(u[kFrameEquatorOfDate], e);
+            u[kFrameGalactic] = Product(u[kFrameJ2000], g);
             break;
     }
+    mUnturnedValid = true;
+}
+
+// While the place and the clock's slow matrices stay, a new instant costs the turn alone; the
+// frames' matrices are made as they are asked.
+void TLocalizer::Recompute() {
+    if (mMode < cmd_OrientLocal || mMode > cmd_OrientSupergalactic) mMode = cmd_OrientLocal;
+    TObserverPlace* location = mSituation != nullptr ? mSituation->GetObserverPlace() : nullptr;
+    mRefractsSky = location != nullptr && location->SeesRefractedSky();
+    Inputs now;
+    double turn = 0.0;
+    FetchInputs(now.place, turn, now.rest, now.p, now.e);
+    now.mode = mMode;
+    const bool same = mUnturnedValid && now.mode == mInputs.mode && SameMatrix(now.place, mInputs.place) &&
+                      SameMatrix(now.rest, mInputs.rest) && SameMatrix(now.p, mInputs.p) &&
+                      SameMatrix(now.e, mInputs.e);
+    if (!same) {
+        mInputs = now;
+        RebuildUnturned();
+    }
+    if (mTurns) {
+        const double c = std::cos(turn), s = std::sin(turn);
+        mTurned = Product(mInputs.place, TMatrix3x3(c, s, 0.0, -s, c, 0.0, 0.0, 0.0, 1.0));
+    }
+    mMade = 0;
     Broadcast(msg_FramesRebuilt);
     mStale = false;
 }
 
-const TMatrix3x3* TLocalizer::FrameMatrix(int32_t frame) const {
-    switch (frame) {
-        case kFrameLocal: return &mLocal;
-        case kFrameGalactic: return &mGalactic;
-        case kFrameEclipticOfDate: return &mEcliptic;
-        case kFrameJ2000: return &mJ2000;
-        case kFrameEquatorOfDate: return &mEquatorOfDate;
-        case kFrameSupergalactic: return &mSupergalactic;
-        default: return nullptr;
+bool TLocalizer::IsMatrixFrame(int32_t frame) {
+    return frame >= kFrameLocal && frame <= kFrameSupergalactic && frame != kFrameOrientation;
+}
+
+const TMatrix3x3* TLocalizer::FrameMatrix(int32_t frame) {
+    if (!IsMatrixFrame(frame)) return nullptr;
+    const uint8_t bit = uint8_t(1u << frame);
+    if ((mMade & bit) == 0) {
+        const TMatrix3x3& u = mUnturned[frame];
+        if (!IsTurned(frame))
+            mFrames[frame] = u;
+        else if (frame != kFrameLocal)
+            mFrames[frame].SetProduct(mTurned, u);
+        else
+            mFrames[frame].SetProduct(u, Transposed(mTurned));
+        mMade |= bit;
     }
+    return &mFrames[frame];
 }
 
 void TLocalizer::GetFrameMatrix(int32_t frame, TMatrix3x3& out) {
@@ -232,35 +287,46 @@ void TLocalizer::FromBaseFrame(int32_t frame, const TCartesian& in, TCartesian& 
     }
 }
 
+bool TLocalizer::IsTurned(int32_t frame) const {
+    if (!mTurns) return false;
+    return mInputs.mode == cmd_OrientLocal ? frame != kFrameLocal : frame == kFrameLocal;
+}
+
 void TLocalizer::Convert(int32_t fromFrame, int32_t toFrame, const TCartesian& in, TCartesian& out) {
     // A frame outside 1..7 on either side leaves out as it was.
     TCartesian base = in;
-    if (fromFrame != kFrameOrientation && FrameMatrix(fromFrame) == nullptr) return;
+    if (fromFrame != kFrameOrientation && !IsMatrixFrame(fromFrame)) return;
+    RebuildIfStale();
+    // Between two sky frames of the local mode the place's turn cancels out.
+    if (mInputs.mode == cmd_OrientLocal && IsMatrixFrame(toFrame) && IsTurned(fromFrame) && IsTurned(toFrame)) {
+        TMatrix3x3::Times(base, mUnturned[fromFrame], in);
+        TMatrix3x3::TransposeTimes(out, mUnturned[toFrame], base);
+        return;
+    }
     ToBaseFrame(fromFrame, in, base);
     FromBaseFrame(toFrame, base, out);
 }
 
 void TLocalizer::ApplyForward(TCartesian& v) {
     RebuildIfStale();
-    TMatrix3x3::Times(v, mJ2000, v);
-    TMatrix3x3::TransposeTimes(v, mEquatorOfDate, v);
+    TMatrix3x3::Times(v, *FrameMatrix(kFrameJ2000), v);
+    TMatrix3x3::TransposeTimes(v, *FrameMatrix(kFrameEquatorOfDate), v);
 }
 
 void TLocalizer::ApplyInverse(TCartesian& v) {
     RebuildIfStale();
-    TMatrix3x3::Times(v, mEquatorOfDate, v);
-    TMatrix3x3::TransposeTimes(v, mJ2000, v);
+    TMatrix3x3::Times(v, *FrameMatrix(kFrameEquatorOfDate), v);
+    TMatrix3x3::TransposeTimes(v, *FrameMatrix(kFrameJ2000), v);
 }
 
+// The ecliptic conversions read the clock alone: they leave stale frames as they are.
 void TLocalizer::EclipticToEquatorOfDate(TCartesian& v) {
-    RebuildIfStale();
     TMatrix3x3 e;
     EclipticMatrix(e);
     TMatrix3x3::Times(v, e, v);
 }
 
 void TLocalizer::EquatorToEclipticOfDate(TCartesian& v) {
-    RebuildIfStale();
     TMatrix3x3 e;
     EclipticMatrix(e);
     TMatrix3x3::TransposeTimes(v, e, v);

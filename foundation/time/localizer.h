@@ -61,18 +61,37 @@ private:
     void RebuildIfStale() {
         if (mStale) Recompute();
     }
-    // M(frame) for frames 1..5 and 7, else null.
-    const TMatrix3x3* FrameMatrix(int32_t frame) const;
-    void FetchInputs(TMatrix3x3& o, TMatrix3x3& p, TMatrix3x3& e) const;
+    static bool IsMatrixFrame(int32_t frame);
+    // Whether M(frame) holds the place's turn.
+    bool IsTurned(int32_t frame) const;
+    // M(frame) for frames 1..5 and 7, made on first use after a rebuild; else null.
+    const TMatrix3x3* FrameMatrix(int32_t frame);
+    void FetchInputs(TMatrix3x3& place, double& turn, TMatrix3x3& rest, TMatrix3x3& p, TMatrix3x3& e);
     void EclipticMatrix(TMatrix3x3& e) const;
+    // The frames' matrices without the place's turn, from the inputs below.
+    void RebuildUnturned();
     void Broadcast(int32_t number);
 
-    TMatrix3x3 mEcliptic;         // M(3)
-    TMatrix3x3 mGalactic;         // M(2)
-    TMatrix3x3 mJ2000;            // M(4)
-    TMatrix3x3 mEquatorOfDate;    // M(5)
-    TMatrix3x3 mLocal;            // M(1)
-    TMatrix3x3 mSupergalactic;    // M(7)
+    // The inputs of the last rebuild: the orientation O = place · Rz(turn) · rest (place the
+    // identity, turn 0 and rest O where the place gives it whole), P and E of the clock.
+    struct Inputs {
+        TMatrix3x3 place;
+        TMatrix3x3 rest;
+        TMatrix3x3 p;
+        TMatrix3x3 e;
+        int32_t mode = 0;
+    };
+    Inputs mInputs;
+    bool mUnturnedValid = false;
+    bool mTurns = false;   // whether the place has a turn to apply
+    // place · Rz(turn): the only part that changes while the time moves and the place and
+    // the clock's slow matrices stay.
+    TMatrix3x3 mTurned;
+    // Indexed by frame: M(f) with the turn taken out (M(f) = mTurned · U(f) in the local
+    // mode, M(1) = U(1) · mTurnedᵀ in the others), and M(f) as made since the last rebuild.
+    TMatrix3x3 mUnturned[8];
+    TMatrix3x3 mFrames[8];
+    uint8_t mMade = 0;   // bit f: mFrames[f] is up to date
     int32_t mMode = cmd_OrientLocal;
     bool mStale = true;
     bool mRefractsSky = false;

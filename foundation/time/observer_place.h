@@ -12,6 +12,14 @@ public:
     virtual ~TObserverPlace() = default;
 
     virtual void GetOrientation(TMatrix3x3& out) = 0;
+    // The orientation split as place · Rz(turn) · rest, Rz(a) having the rows (cos a, sin a, 0),
+    // (−sin a, cos a, 0), (0, 0, 1): place depends only on where the observer stands and turn
+    // is the body's rotation at the instant, so that a caller can keep what follows from place
+    // while the time moves. False where the place has no such split; GetOrientation then gives
+    // it whole.
+    virtual bool GetTurningOrientation(TMatrix3x3& /*place*/, double& /*turn*/, TMatrix3x3& /*rest*/) {
+        return false;
+    }
     // The situation's date, in local civil time where civil time applies.
     virtual void GetLocalDate(DateTimeRecord& out) = 0;
     // Sets the situation's clock from a local date; the clock's answer (true when clamped).

@@ -225,6 +225,26 @@ TEST_F(LocalizerTest, EclipticOfDateMatchesTheClocksMatrix) {
     ExpectNear(w, expected, 1e-15);
 }
 
+// Storing a body's position converts from the ecliptic at every instant: that reads the clock
+// alone and must not make the frames again.
+TEST_F(LocalizerTest, EclipticConversionsLeaveStaleFramesStale) {
+    TLocalizer localizer(&situation);
+    TMatrix3x3 unused;
+    localizer.GetFrameMatrix(kFrameJ2000, unused);
+    situation.clock.SetJulianDay(2460000.75, false);
+    TMessage changed(msg_TimeChanged, 0, 0);
+    situation.broadcaster.SendToListeners(&changed);
+    ASSERT_TRUE(localizer.IsStale());
+    Recorder rebuilt;
+    localizer.AttachListener(&rebuilt);
+    TCartesian w = v;
+    localizer.EclipticToEquatorOfDate(w);
+    localizer.EquatorToEclipticOfDate(w);
+    EXPECT_TRUE(localizer.IsStale());
+    EXPECT_EQ(rebuilt.Count(msg_FramesRebuilt), 0);
+    ExpectNear(w, v, 1e-15);
+}
+
 TEST_F(LocalizerTest, SetModeAnnouncesTheChangeAndLeavesHorizonEditing) {
     TLocalizer localizer(&situation);
     Recorder recorder;
