@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/product/product.h"
+#include "foundation/foundation_services.h"
 #include "foundation/foundation_string_lists.h"
 #include "foundation/values/value_list_text.h"
 #include "foundation/os/program_folder.h"
@@ -48,7 +49,7 @@ struct Fixture {
         folder = fs::temp_directory_path() / ("caelix-vltext-bench-" + std::to_string(std::rand()));
         fs::create_directories(folder);
         InstallWords(folder);
-        InstallProductIdentity();
+        InstallFoundationServices(TFoundationServices{nullptr, FindProductIdentity});
         TProduct::Get();
         MakeFileSpecFromPath((folder / "Settings.txt").string().c_str(), &file);
         list = std::make_unique<TValueList>(nullptr);

@@ -22,8 +22,10 @@ void DrawCompassLabels(TScene& scene, double horizonSine);
 
 // Registers the horizon's option set and scenery popup classes.
 void InstallHorizonDrawing();
-// What the horizon offers the floors below it: the ground view as the body drawing's ground
-// painter and the horizon editor's look at the scene's clicks and keys.
+// The ground view, as the body drawing's ground painter.
+class TGroundViewPainter;
+TGroundViewPainter& GroundViewPainter();
+// The horizon editor's look at the scene's clicks and keys.
 void RegisterHorizonHooks();
 // A scenery read error as the program's alert (the horizon services' field).
 class LString;

@@ -15,8 +15,7 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     // Before the first window: its frame draws its buttons with a shipped face.
     AddShippedFonts(RunningProgramFolder());
-    InstallProductIdentity();
-    InstallPreferenceSettings();
+    InstallProgramFoundations();
     InstallPluginMessageFilter();
     LinkPluginExports();
     InstallSceneContextMenu();

@@ -3,6 +3,8 @@
 #include "app/preferences/time_preferences.h"
 #include "app/preferences/preferences.h"
 #include "app/preferences/undo_levels.h"
+#include "app/product/product.h"
+#include "foundation/foundation_services.h"
 #include "foundation/values/application_settings.h"
 
 namespace {
@@ -26,7 +28,7 @@ public:
 
 }  // namespace
 
-void InstallPreferenceSettings() {
+void InstallProgramFoundations() {
     static const TPreferenceSettings settings;
-    SetApplicationSettings(&settings);
+    InstallFoundationServices(TFoundationServices{&settings, FindProductIdentity});
 }

@@ -43,9 +43,7 @@ void TProduct::SetConfiguredEdition(char letter, bool distribution) {
     gConfiguredDistribution = distribution;
 }
 
-void InstallProductIdentity() {
-    SetProductIdentityFinder([](bool create) -> TProductIdentity* { return TProduct::Get(create); });
-}
+TProductIdentity* FindProductIdentity(bool create) { return TProduct::Get(create); }
 
 TProduct::~TProduct() {
     if (gProduct == this) gProduct = nullptr;

@@ -307,8 +307,7 @@ public:
     void FilterTool(int32_t& tool) const override;
 };
 
-// Makes TProduct::Get the finder of the running edition for the lower floors; the start
-// of the program (and of the tests) calls it first.
-void InstallProductIdentity();
+// TProduct::Get as the lower floors' finder of the running edition.
+TProductIdentity* FindProductIdentity(bool create);
 // Makes the running edition answer the sky views' single keys first.
 void InstallSceneKeys();

@@ -9,7 +9,6 @@
 #include "plugins/views/hr_diagram_options.h"
 #include "scene/pane/win32/space_indicator_drawing.h"
 #include "solarsystem/editors/win32/oe_window.h"
-#include "solarsystem/win32/solar_system_hooks.h"
 
 // The rest lives as long as what it points into:
 //   app     TXApplication::InstallApplicationHooks(), once the preferences are read, for the
@@ -23,7 +22,6 @@
 //   layers  the finder indicators' handler installs the finder shapes when the first is made.
 void RegisterProgramHooks() {
     InstallSpaceIndicator();        // scene
-    RegisterSolarSystemHooks();     // solarsystem
     RegisterHorizonHooks();         // horizon
     InstallConstellationNamer();    // layers
     RegisterHRDiagramHooks();       // plugins

@@ -12,6 +12,7 @@
 #include "app/program/program_hooks.h"
 #include "app/program/run_program.h"
 #include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/drawing/win32/ephemeris_drawing_services.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/ephemeris_services.h"
 #include "framework/framework_services.h"
@@ -49,6 +50,8 @@
 #include "solarsystem/selection/planet_selection.h"
 #include "solarsystem/solarsystem_services.h"
 #include "solarsystem/surface/win32/lens_flare.h"
+#include "solarsystem/surface/win32/surface_features.h"
+#include "solarsystem/surface/win32/surface_images.h"
 
 namespace {
 
@@ -236,6 +239,8 @@ void PointIntoApplication(TXApplication* application) {
 
 void InstallLibraryServices() {
     InstallEphemerisServices(TEphemerisServices{FindPlacesFile});
+    InstallEphemerisDrawingServices(
+        TEphemerisDrawingServices{&SurfaceGlobePainter(), &SurfaceFeaturesPainter(), &GroundViewPainter()});
     InstallPanelsServices(ProgramPanelsServices());
     InstallPlannerServices(ProgramPlannerServices());
     InstallLayersServices(ProgramLayersServices());

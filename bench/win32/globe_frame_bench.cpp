@@ -20,6 +20,7 @@
 #include "bench_gl_services.h"
 #include "bench_scene.h"
 #include "ephemeris/bodies/static_planet.h"
+#include "ephemeris/drawing/win32/ephemeris_drawing_services.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/os/frame_window.h"
 #include "foundation/time/flowing_time.h"
@@ -92,8 +93,10 @@ int main(int argc, char** argv) {
     std::vector<unsigned char> bytes;
     TLHList handlers;
     if (!planet_handler_list::FillPlanetHandlersFromFile(handlers, bytes, folder + "Planets")) return 1;
-    InstallSurfaceDrawing();
-    InstallSurfaceFeatures();
+    TEphemerisDrawingServices drawing = EphemerisDrawingServices();
+    drawing.globePainter = &SurfaceGlobePainter();
+    drawing.surfacePainter = &SurfaceFeaturesPainter();
+    InstallEphemerisDrawingServices(drawing);
 
     SetHandlerList(&handlers);
     TSituation situation;

@@ -14,6 +14,7 @@
 #include "../../tests/framework/win32/pane_test_support.h"
 #include "bench_gl_services.h"
 #include "bench_scene.h"
+#include "ephemeris/drawing/win32/ephemeris_drawing_services.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
 #include "foundation/time/flowing_time.h"
 #include "foundation/time/localizer.h"
@@ -45,7 +46,10 @@ int main(int argc, char** argv) {
     bench_gl::BenchServices services;
     SetOpenGLServices(&services);
     InstallHorizonDrawing();
-    RegisterHorizonHooks();   // the ground view's painter, which the program's start installs
+    // The ground view's painter, which the program's start installs.
+    TEphemerisDrawingServices drawing = EphemerisDrawingServices();
+    drawing.groundViewPainter = &GroundViewPainter();
+    InstallEphemerisDrawingServices(drawing);
     std::vector<unsigned char> bytes;
     TLHList handlers;
     if (!planet_handler_list::FillPlanetHandlersFromFile(handlers, bytes, folder + "Planets")) return 1;

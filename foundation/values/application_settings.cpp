@@ -1,15 +1,12 @@
 #include "foundation/foundation_string_lists.h"
 #include "foundation/values/application_settings.h"
+#include "foundation/foundation_services.h"
 #include "foundation/time/time_step.h"
-#include "toolbox/hook_list.h"
 
 namespace {
 
 constexpr double kOneMinuteDays = 0.0006944444444444445;
 constexpr int16_t kMinutesNameItem = 7;
-
-const TApplicationSettings* gSettings = nullptr;
-const THookName kSettingsHook("foundation: application settings", [] { return gSettings != nullptr; });
 
 }  // namespace
 
@@ -24,9 +21,8 @@ const TTimeStep& TApplicationSettings::GetDefaultTimeStep() const {
     return step;
 }
 
-void SetApplicationSettings(const TApplicationSettings* settings) { gSettings = settings; }
-
 const TApplicationSettings& ApplicationSettings() {
     static const TApplicationSettings factory;
-    return gSettings != nullptr ? *gSettings : factory;
+    const TApplicationSettings* settings = FoundationServices().settings;
+    return settings != nullptr ? *settings : factory;
 }

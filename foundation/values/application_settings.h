@@ -1,7 +1,7 @@
 #pragma once
 // What the foundations read of the application's preferences: the display formats of the
 // text formatters, what a new clock and a new sky view start with, and the undo levels.
-// The application provides them at start-up (SetApplicationSettings); until then (tools,
+// The application provides them at start-up (TFoundationServices); until then (tools,
 // fuzzers) this base class answers the factory values.
 #include <cstdint>
 
@@ -36,6 +36,5 @@ public:
     virtual double GetTypingTimeoutSeconds() const { return 2.0; }
 };
 
-// Not owned; null: the factory values again.
-void SetApplicationSettings(const TApplicationSettings* settings);
+// The installed settings, or the factory values while none are.
 const TApplicationSettings& ApplicationSettings();

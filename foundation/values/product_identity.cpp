@@ -1,18 +1,11 @@
 #include "foundation/values/product_identity.h"
 
-namespace {
+#include "foundation/foundation_services.h"
 
-ProductIdentityFinder gFinder = nullptr;
-
-}  // namespace
-
-ProductIdentityFinder SetProductIdentityFinder(ProductIdentityFinder finder) {
-    const ProductIdentityFinder previous = gFinder;
-    gFinder = finder;
-    return previous;
+TProductIdentity* GetProductIdentity(bool create) {
+    const ProductIdentityFinder finder = FoundationServices().findProductIdentity;
+    return finder != nullptr ? finder(create) : nullptr;
 }
-
-TProductIdentity* GetProductIdentity(bool create) { return gFinder != nullptr ? gFinder(create) : nullptr; }
 
 SListLook CurrentListLook() {
     const TProductIdentity* edition = GetProductIdentity(true);

@@ -1,7 +1,7 @@
 #pragma once
 // What the lower floors ask of the running edition: its letter, the dates its clock may
 // reach, its names and product code, and the expansion of the text placeholders. The edition object provides it at start-up
-// (SetProductIdentityFinder); until then there is none.
+// (TFoundationServices); until then there is none.
 #include "foundation/time/calendar.h"
 #include "foundation/values/rgb_color.h"
 
@@ -88,8 +88,6 @@ SListLook CurrentListLook();
 
 // Finds the running edition; with create, makes it on first use.
 using ProductIdentityFinder = TProductIdentity* (*)(bool create);
-// Answers the finder it replaces, so that a caller can put it back.
-ProductIdentityFinder SetProductIdentityFinder(ProductIdentityFinder finder);
 
 // The running edition: null while no finder is set, or without create while none is made.
 TProductIdentity* GetProductIdentity(bool create = true);

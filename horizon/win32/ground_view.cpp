@@ -259,11 +259,12 @@ void InstallHorizonDrawing() {
     RegisterSceneryPopupClass();
 }
 
-void RegisterHorizonHooks() {
+TGroundViewPainter& GroundViewPainter() {
     static TGroundView painter;
-    SetGroundViewPainter(&painter);
-    InstallHorizonEditor();
+    return painter;
 }
+
+void RegisterHorizonHooks() { InstallHorizonEditor(); }
 
 void ShowSceneryAlert(const LString& main, const LString& message) {
     ShowAlertDialog(0, kAlertLayoutTexts, main, message, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);

@@ -1,6 +1,7 @@
 // The value-list text reader over arbitrary bytes: it must never read outside the text,
 // and what it read must survive being written and read again unchanged.
 #include "app/product/product.h"
+#include "foundation/foundation_services.h"
 #include "foundation/core/exceptions.h"
 #include "foundation/foundation_string_lists.h"
 #include "foundation/io/memory_streams.h"
@@ -45,7 +46,7 @@ Pairs StoredPairs(const TValueList& list) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     gQuickTimeRunning = true;
     InstallWords();
-    InstallProductIdentity();
+    InstallFoundationServices(TFoundationServices{nullptr, FindProductIdentity});
     TProduct::Get();
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/planet_layer.h"
 #include "tests/scene/scene_test_support.h"
+#include "tests/support/foundation_swaps.h"
 #ifdef _WIN32
 #include "framework/windows/alert.h"
 #endif
@@ -179,7 +180,7 @@ class HorizonCommands : public testing::Test {
 protected:
     void SetUp() override {
         // The item's state depends on the edition: these tests run without one.
-        savedEdition = SetProductIdentityFinder(nullptr);
+        savedEdition = test_support::SwapProductIdentityFinder(nullptr);
         RegisterHorizonOptionsClass();
         program.Add(kStarKindId, kStarKindId, "Stars");
         program.list.AddHandler(std::make_unique<TPlanetLH>(), false);
@@ -194,7 +195,7 @@ protected:
     void TearDown() override {
         situation.reset();
         RegisterOptionsClass(kHorizonOptionsClassId, [] { return std::unique_ptr<TOptions>(); });
-        SetProductIdentityFinder(savedEdition);
+        test_support::SwapProductIdentityFinder(savedEdition);
     }
     ProductIdentityFinder savedEdition = nullptr;
     scene_test::ProgramHandlerList program;
@@ -270,10 +271,10 @@ public:
 // marked while it is shown.
 TEST_F(HorizonCommands, TheShowOnlyEditionOffersTheItemWhileTheHorizonIsHidden) {
     static ShowOnlyEdition edition;
-    const ProductIdentityFinder previous = SetProductIdentityFinder([](bool) -> TProductIdentity* { return &edition; });
+    const ProductIdentityFinder previous = test_support::SwapProductIdentityFinder([](bool) -> TProductIdentity* { return &edition; });
     struct Restore {
         ProductIdentityFinder finder;
-        ~Restore() { SetProductIdentityFinder(finder); }
+        ~Restore() { test_support::SwapProductIdentityFinder(finder); }
     } restore{previous};
     for (const bool shown : {true, false}) {
         set->SetEnabled(shown);

@@ -14,6 +14,7 @@
 #include "scene/situation/situation.h"
 #include "stars/star_test_support.h"
 #include "tests/scene/scene_test_support.h"
+#include "tests/support/foundation_swaps.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ const TGuideFamily* const kFamilies[] = {&kHorizonGuides, &kEquatorialGuides, &k
 class GuideRows : public testing::Test {
 protected:
     void SetUp() override {
-        previous = SetProductIdentityFinder([](bool) -> TProductIdentity* { return &gEdition; });
+        previous = test_support::SwapProductIdentityFinder([](bool) -> TProductIdentity* { return &gEdition; });
         program.Add(kStarKindId, kStarKindId, "Stars");   // a situation needs its star layer
         for (const TGuideFamily* f : kFamilies) program.list.AddHandler(std::make_unique<TGuidesLH>(*f), false);
         situation = std::make_unique<TSituation>();
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override {
         gEdition.advanced = true;
-        SetProductIdentityFinder(previous);
+        test_support::SwapProductIdentityFinder(previous);
     }
     TGuideOptionsBase& Set(const TGuideFamily& family) {
         return static_cast<TGuidesLayerBase*>(situation->FindLayer(family.kind))->GuideOptions();

@@ -13,6 +13,7 @@
 #include "foundation/time/localizer.h"
 #include "location/location.h"
 #include "tests/foundation/time/fake_situation.h"
+#include "tests/support/foundation_swaps.h"
 #include "tests/support/message_recorder.h"
 #include "support/angle_units.h"
 
@@ -79,12 +80,12 @@ protected:
     }
     void TearDown() override {
         GetScenePreferences() = mSaved;
-        InstallProductIdentity();
+        InstallFoundationServices(mSavedFoundation);
     }
     static void UseEdition(char letter, bool lowered) {
         gEdition.letter = letter;
         gEdition.lowered = lowered;
-        SetProductIdentityFinder([](bool) -> TProductIdentity* { return &gEdition; });
+        test_support::SwapProductIdentityFinder([](bool) -> TProductIdentity* { return &gEdition; });
     }
     std::unique_ptr<TProjector> Make(int32_t kind, int32_t height = 540, int32_t width = 745, double latitude = 0.2,
                                      double longitude = 1.0, double scale = -1.0) {
@@ -94,6 +95,7 @@ protected:
     clock_test::FakeSituation<TiltedLocation> mSituation;
     std::unique_ptr<TLocalizer> mLocalizer;
     TScenePreferences mSaved;
+    const TFoundationServices mSavedFoundation = FoundationServices();
 };
 
 // ---- scales ----

@@ -7,6 +7,7 @@
 #include "foundation/values/product_identity.h"
 #include "scene/selection/spot_selection.h"
 #include "scene/situation/situation.h"
+#include "tests/support/foundation_swaps.h"
 
 namespace {
 
@@ -43,10 +44,10 @@ TEST(SpotMenu, ItsOwnEntriesInTheirOrder) {
     // The view modes carry no check mark in a situation that reports none of them on.
     EXPECT_EQ(items[4].mark, 0);
 
-    const ProductIdentityFinder previous = SetProductIdentityFinder(FindEdition);
+    const ProductIdentityFinder previous = test_support::SwapProductIdentityFinder(FindEdition);
     items.clear();
     spot.AddContextMenuItems(nullptr, &situation, QDPoint{}, items, false);
-    SetProductIdentityFinder(previous);
+    test_support::SwapProductIdentityFinder(previous);
     ASSERT_GE(items.size(), 2u);
     EXPECT_EQ(items[1].command, 5001);
     EXPECT_EQ(items[1].order, 5000);

@@ -11,6 +11,7 @@
 #include "stars/options/star_option_rows.h"
 #include "stars/options/star_options.h"
 #include "tests/scene/scene_test_support.h"
+#include "tests/support/foundation_swaps.h"
 
 namespace {
 
@@ -30,13 +31,13 @@ RowsEdition gStarRowsEdition;
 class StarOptionRows : public testing::Test {
 protected:
     void SetUp() override {
-        previous = SetProductIdentityFinder([](bool) -> TProductIdentity* { return &gStarRowsEdition; });
+        previous = test_support::SwapProductIdentityFinder([](bool) -> TProductIdentity* { return &gStarRowsEdition; });
         program.list.AddHandler(std::make_unique<TStarLH>(), false);
         situation = std::make_unique<TSituation>();
     }
     void TearDown() override {
         situation.reset();
-        SetProductIdentityFinder(previous);
+        test_support::SwapProductIdentityFinder(previous);
         gStarRowsEdition.advanced = true;
     }
     TStarOptions& Stars() { return *static_cast<TStarOptions*>(situation->FindLayer(kStarLayerKind)->GetOptions()); }

@@ -74,8 +74,7 @@ void ProgramEnvironment::SetUp() {
     // The program's folder is the data folder, wherever the tests are started from: left
     // empty, the data folder's files would be looked up in the current folder.
     SetApplicationFolderFromProgramPath(gProgramPath.c_str());
-    InstallProductIdentity();
-    InstallPreferenceSettings();
+    InstallProgramFoundations();
     FSSpec spec;
     std::string path = gFolder + "Win32Data.qtr";
     // Tests that need interface texts fail on their own when the file is missing.

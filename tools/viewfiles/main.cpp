@@ -126,8 +126,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     SetProgramResourceFile(file);
-    InstallProductIdentity();
-    InstallPreferenceSettings();
+    InstallProgramFoundations();
     QuietReporter quiet;
     SetStartupReporter(&quiet);
     // The layers save the user's own settings when they go, and a build has no user folder:

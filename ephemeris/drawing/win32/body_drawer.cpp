@@ -1,7 +1,8 @@
 // The common drawer: the draw-list entry, the disc with its night side, the plain globe
 // and the point.
 #include "ephemeris/drawing/win32/body_drawer.h"
-#include "toolbox/hook_list.h"
+
+#include "ephemeris/drawing/win32/ephemeris_drawing_services.h"
 
 #include <algorithm>
 #include <limits>
@@ -44,14 +45,6 @@ constexpr int32_t kDarkestRingSky = 25000;   // sum of the sky colour's 16-bit c
 // dark or all lit.
 constexpr double kAllDark = -0.99999;
 constexpr double kAllLit = 0.999999;
-
-TGlobePainter* gGlobePainter = nullptr;
-const THookName kGlobePainterHook("ephemeris/drawing: globe painter", [] { return gGlobePainter != nullptr; });
-TSurfacePainter* gSurfacePainter = nullptr;
-const THookName kSurfacePainterHook("ephemeris/drawing: surface painter", [] { return gSurfacePainter != nullptr; });
-TGroundViewPainter* gGroundViewPainter = nullptr;
-const THookName kGroundViewPainterHook("ephemeris/drawing: ground view painter",
-                                       [] { return gGroundViewPainter != nullptr; });
 
 // Metres above the surface of the body the observer stands on (0 without a place).
 double ObserverElevation(const TDynamicPlanet& body) {
@@ -110,24 +103,13 @@ void PaintNightSide(TDynamicPlanet& body, const TBodyScreenView& view, TBodyDraw
 
 }  // namespace
 
-void SetGlobePainter(TGlobePainter* painter) { gGlobePainter = painter; }
-TSurfacePainter* SetSurfacePainter(TSurfacePainter* painter) {
-    TSurfacePainter* previous = gSurfacePainter;
-    gSurfacePainter = painter;
-    return previous;
-}
-TSurfacePainter* SurfacePainter() { return gSurfacePainter; }
-TGroundViewPainter* SetGroundViewPainter(TGroundViewPainter* painter) {
-    TGroundViewPainter* previous = gGroundViewPainter;
-    gGroundViewPainter = painter;
-    return previous;
-}
+TSurfacePainter* SurfacePainter() { return EphemerisDrawingServices().surfacePainter; }
 double TGroundViewPainter::SkylineAltitude(TDynamicPlanet&, TScene&, const TCartesian&) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 double GroundSkylineAltitude(TDynamicPlanet& body, TScene& scene, const TCartesian& local) {
-    return gGroundViewPainter != nullptr ? gGroundViewPainter->SkylineAltitude(body, scene, local)
-                                         : std::numeric_limits<double>::quiet_NaN();
+    TGroundViewPainter* ground = EphemerisDrawingServices().groundViewPainter;
+    return ground != nullptr ? ground->SkylineAltitude(body, scene, local) : std::numeric_limits<double>::quiet_NaN();
 }
 
 TBodyDrawer& BodyDrawerFor(const TDynamicPlanet& body) {
@@ -235,8 +217,8 @@ void TBodyDrawer::DrawBody(TDynamicPlanet& body) {
 }
 
 bool TBodyDrawer::DrawGlobeWithPainter(TDynamicPlanet& body, bool textured) {
-    return textured && gGlobePainter != nullptr && body.lastScene != nullptr &&
-           gGlobePainter->DrawTexturedGlobe(body, *body.lastScene);
+    TGlobePainter* globe = EphemerisDrawingServices().globePainter;
+    return textured && globe != nullptr && body.lastScene != nullptr && globe->DrawTexturedGlobe(body, *body.lastScene);
 }
 
 bool TBodyDrawer::DrawGlobe(TDynamicPlanet& body, bool textured) {
@@ -311,7 +293,8 @@ void TBodyDrawer::SetShadingMode(TOpenGLDrawer* drawer, bool smoothEdges) {
 bool TBodyDrawer::DrawBehindBody(TDynamicPlanet&, const TCartesian&) { return true; }
 void TBodyDrawer::DrawInFrontOfBody(TDynamicPlanet&, const TCartesian&) {}
 void TBodyDrawer::DrawGroundView(TDynamicPlanet& body) {
-    if (gGroundViewPainter != nullptr && body.lastScene != nullptr) gGroundViewPainter->DrawGroundView(body, *body.lastScene);
+    TGroundViewPainter* ground = EphemerisDrawingServices().groundViewPainter;
+    if (ground != nullptr && body.lastScene != nullptr) ground->DrawGroundView(body, *body.lastScene);
 }
 namespace {
 

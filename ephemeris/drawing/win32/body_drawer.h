@@ -9,8 +9,8 @@
 // other body. The drawers hold no state: the caches they read and fill live in the body, keyed
 // by the scene's frame count, and they always draw into the body's lastScene.
 //
-// A textured globe needs the planet layer's globe painter (SetGlobePainter), the rotation
-// axis and the grid its surface painter (SetSurfacePainter); without one, or without an
+// A textured globe needs the planet layer's globe painter, the rotation axis and the grid its
+// surface painter (both in TEphemerisDrawingServices); without one, or without an
 // image, a body draws its plain disc and no features. A satellite large enough shows its
 // picture, else it is a point.
 #include <cstdint>
@@ -30,7 +30,6 @@ public:
     virtual ~TGlobePainter() = default;
     virtual bool DrawTexturedGlobe(TDynamicPlanet& body, TScene& scene) = 0;
 };
-void SetGlobePainter(TGlobePainter* painter);
 
 // The ground under an observer standing on the body, drawn instead of its globe by the
 // horizon drawing above (nothing is drawn until one is installed).
@@ -42,8 +41,6 @@ public:
     // horizon frame (unit vector); NaN where nothing stands above the plain horizon.
     virtual double SkylineAltitude(TDynamicPlanet& body, TScene& scene, const TCartesian& local);
 };
-// Answers the painter installed before.
-TGroundViewPainter* SetGroundViewPainter(TGroundViewPainter* painter);
 // The installed painter's skyline altitude for an observer standing on the body; NaN
 // without a painter.
 double GroundSkylineAltitude(TDynamicPlanet& body, TScene& scene, const TCartesian& local);
@@ -68,8 +65,7 @@ public:
     virtual void DrawGrid(TDynamicPlanet& body, TScene& scene, const VRect& cells, const FRect& bounds,
                           const TSurfaceGridRequest& request) = 0;
 };
-// Answers the painter installed before.
-TSurfacePainter* SetSurfacePainter(TSurfacePainter* painter);
+// The installed surface painter, or null.
 TSurfacePainter* SurfacePainter();
 
 // Shadow kinds a body is asked the colour of.

@@ -105,7 +105,7 @@ public:
 
 }  // namespace
 
-void InstallSurfaceFeatures() {
+TSurfacePainter& SurfaceFeaturesPainter() {
     static TChunkerSurfacePainter painter;
-    SetSurfacePainter(&painter);
+    return painter;
 }

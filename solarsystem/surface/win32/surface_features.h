@@ -10,5 +10,6 @@ inline constexpr TRGBColor kStubColourOnWhite{0, 0, 0};
 inline constexpr TRGBColor kSurfaceGridColour{0x4444, 0x4444, 0x4444};
 inline constexpr TRGBColor kSurfaceGridAccent{0xEEEE, 0, 0};
 
-// Bodies draw their axis and grid through the program's surface chunker from now on.
-void InstallSurfaceFeatures();
+// The painter through which bodies draw their axis and grid with the program's surface chunker.
+class TSurfacePainter;
+TSurfacePainter& SurfaceFeaturesPainter();

@@ -69,7 +69,7 @@ void UseSurfaceImageFolder(const std::string& folder) {
     gImages.reset();
 }
 
-void InstallSurfaceDrawing() {
+TGlobePainter& SurfaceGlobePainter() {
     static TSurfaceGlobePainter painter;
-    SetGlobePainter(&painter);
+    return painter;
 }

@@ -12,5 +12,6 @@ TMipMappedTiledImage* FindSurfaceImage(const TDynamicPlanet& body);
 TMipMappedTiledImage* FindSurfaceImage(const TStaticPlanet& record);
 // Tests: the folder to scan instead of the data folder's (empty: the data folder's again).
 void UseSurfaceImageFolder(const std::string& folder);
-// Bodies draw their globes through the planet mapper from now on.
-void InstallSurfaceDrawing();
+// The painter through which bodies draw their globes with the planet mapper.
+class TGlobePainter;
+TGlobePainter& SurfaceGlobePainter();

@@ -17,6 +17,7 @@
 #include "render/colour/colour_tweaks.h"
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
+#include "tests/support/foundation_swaps.h"
 
 namespace {
 
@@ -259,11 +260,11 @@ TEST(InfoOptions, ResetFollowsTheEdition) {
                          Case{'t', true, false, false, false, true, TRGBColor{53456, 53199, 771}, "Verdana"}}) {
         gEdition.letter = c.letter;
         const ProductIdentityFinder previous =
-            SetProductIdentityFinder([](bool) -> TProductIdentity* { return &gEdition; });
+            test_support::SwapProductIdentityFinder([](bool) -> TProductIdentity* { return &gEdition; });
         TInfoOptions set;
         SetEverything(set);
         set.ResetToDefaults();
-        SetProductIdentityFinder(previous);
+        test_support::SwapProductIdentityFinder(previous);
         EXPECT_EQ(set.IsEnabled(), c.enabled) << c.letter;
         EXPECT_EQ(set.Get(F::kShowDirection), c.direction) << c.letter;
         EXPECT_EQ(set.Get(F::kShowCompass), c.compass) << c.letter;

@@ -15,6 +15,7 @@
 #include "foundation/values/value_list.h"
 #include "foundation/core/lstring_test_support.h"
 #include "support/angle_units.h"
+#include "tests/support/foundation_swaps.h"
 
 namespace {
 
@@ -98,13 +99,13 @@ TEST(FieldPresets, DamagedEntriesAreDroppedAndAnEndlessCountIsCut) {
 
 TEST(FieldPresets, NoFieldIsSetBelowTheEditionsNarrowest) {
     TTaviskProduct tavisk(false);
-    const ProductIdentityFinder previous = SetProductIdentityFinder([](bool) -> TProductIdentity* {
+    const ProductIdentityFinder previous = test_support::SwapProductIdentityFinder([](bool) -> TProductIdentity* {
         static TTaviskProduct edition(false);
         return &edition;
     });
     EXPECT_DOUBLE_EQ(UsableFieldAngle(0.001), tavisk.GetSmallestFieldOfView(false));
     EXPECT_DOUBLE_EQ(UsableFieldAngle(0.5), 0.5);
-    SetProductIdentityFinder(previous);
+    test_support::SwapProductIdentityFinder(previous);
 }
 
 TEST(FieldOfViewText, ShowsTheLargestWholeUnit) {

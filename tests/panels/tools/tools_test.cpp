@@ -8,6 +8,7 @@
 
 #include "app/product/product.h"
 #include "foundation/values/product_identity.h"
+#include "tests/support/foundation_swaps.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ TProductIdentity* FindEdition(bool) { return gEdition; }
 // Runs with a chosen edition; puts the finder back.
 class ToolRules : public testing::Test {
 protected:
-    void SetUp() override { mPreviousFinder = SetProductIdentityFinder(FindEdition); }
+    void SetUp() override { mPreviousFinder = test_support::SwapProductIdentityFinder(FindEdition); }
     void TearDown() override {
-        SetProductIdentityFinder(mPreviousFinder);
+        test_support::SwapProductIdentityFinder(mPreviousFinder);
         gEdition = nullptr;
     }
     ProductIdentityFinder mPreviousFinder = nullptr;

@@ -18,6 +18,7 @@
 #include "tests/panels/movies/win32/test_movies.h"
 #include "tests/panels/win32/browser_test_support.h"
 #include "tests/framework/win32/pane_test_support.h"
+#include "tests/support/foundation_swaps.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/win32/pointer_moves.h"
 #include "tests/support/win32/window_pixels.h"
@@ -68,7 +69,7 @@ protected:
         RegisterFrameworkClasses();
         RegisterPanelClasses();
         mSavedSettings = &ApplicationSettings();
-        SetApplicationSettings(&settings);
+        test_support::SwapApplicationSettings(&settings);
         strip = dynamic_cast<TSceneTabs*>(CreatePaneFromLayout(kStripLayout, host.get(), nullptr));
         ASSERT_NE(strip, nullptr);
         panels = dynamic_cast<TMultiPanelViewAssociatedWithScene*>(strip->FindMultiPanelView());
@@ -77,7 +78,7 @@ protected:
         strip->SetMaximumValue(1);
     }
     void TearDown() override {
-        SetApplicationSettings(mSavedSettings);   // the program's own, where a test installed them
+        test_support::SwapApplicationSettings(mSavedSettings);   // the program's own, where a test installed them
         PaneTest::TearDown();
     }
     int16_t Width(LPane* pane) const {

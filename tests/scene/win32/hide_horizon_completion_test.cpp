@@ -23,6 +23,7 @@
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/flag_snapshot_document.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/foundation_swaps.h"
 #include "tests/support/stub_edition.h"
 
 namespace {
@@ -70,7 +71,7 @@ protected:
     void SetUp() override {
         SceneWindowTest::SetUp();
         if (HasFatalFailure()) return;
-        mPreviousEdition = SetProductIdentityFinder(FindEdition);
+        mPreviousEdition = test_support::SwapProductIdentityFinder(FindEdition);
         gEdition.offersChoice = true;
         SetSceneDocumentLink(&document);
         planets.SetHorizonOptionSet(&horizon);
@@ -82,7 +83,7 @@ protected:
     }
     void TearDown() override {
         SetSceneDocumentLink(nullptr);
-        SetProductIdentityFinder(mPreviousEdition);
+        test_support::SwapProductIdentityFinder(mPreviousEdition);
         situation.SetPlanetLayer(nullptr);
         SceneWindowTest::TearDown();
     }

@@ -14,6 +14,7 @@
 #include "scene/layers/sky_background.h"
 #include "scene/view/scene_settings.h"
 #include "toolbox/sound.h"
+#include "tests/support/foundation_swaps.h"
 #include "tests/support/stub_edition.h"
 
 namespace {
@@ -76,13 +77,13 @@ protected:
         gHeard.clear();
         SetSoundPlayer(&Hear);
         SetSoundStopper(&HearStop);
-        mSavedFinder = SetProductIdentityFinder(&FindEdition);
+        mSavedFinder = test_support::SwapProductIdentityFinder(&FindEdition);
         mSavedDefaultTool = GetDefaultSceneTool();
     }
     void TearDown() override {
         SetSoundPlayer(nullptr);
         SetSoundStopper(nullptr);
-        SetProductIdentityFinder(mSavedFinder);
+        test_support::SwapProductIdentityFinder(mSavedFinder);
         SetDefaultSceneTool(mSavedDefaultTool);
         situation->SetSkyBackground(nullptr);
         SceneInputTest::TearDown();

@@ -8,6 +8,7 @@
 #include "foundation/values/product_identity.h"
 #include "scene/selection/selection_list.h"
 #include "tests/scene/win32/scene_input_support.h"
+#include "tests/support/foundation_swaps.h"
 #include "tests/support/stub_edition.h"
 
 namespace {
@@ -51,7 +52,7 @@ protected:
     void SetUp() override {
         SceneInputTest::SetUp();
         if (HasFatalFailure()) return;
-        mSavedFinder = SetProductIdentityFinder(&FindEdition);
+        mSavedFinder = test_support::SwapProductIdentityFinder(&FindEdition);
         SetSceneContextMenuShower(&RecordMenu);
         gEdition.lists = true;
         ObjectLayer* layer = objectLayers->last;
@@ -62,7 +63,7 @@ protected:
     }
     void TearDown() override {
         SetSceneContextMenuShower(nullptr);
-        SetProductIdentityFinder(mSavedFinder);
+        test_support::SwapProductIdentityFinder(mSavedFinder);
         SceneInputTest::TearDown();
     }
     void RightClick(int h, int v) {

@@ -18,6 +18,7 @@
 #include "tests/framework/win32/window_test_support.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/foundation_swaps.h"
 #include "tests/support/stub_edition.h"
 #include "tests/support/test_environment.h"
 #include "toolbox/clock.h"
@@ -248,10 +249,10 @@ TProductIdentity* FindOrlinEdition(bool) { return &gOrlinEdition; }
 
 TEST_F(SceneFrame, TheOrlinEditionShowsNoDropHighlight) {
     gOrlinEdition.letter = 'd';
-    const ProductIdentityFinder saved = SetProductIdentityFinder(&FindOrlinEdition);
+    const ProductIdentityFinder saved = test_support::SwapProductIdentityFinder(&FindOrlinEdition);
     scene->SetDropHover(true);
     scene->DrawNow();
-    SetProductIdentityFinder(saved);
+    test_support::SwapProductIdentityFinder(saved);
     EXPECT_EQ(PixelAt(0, 40), RGB(0, 0, 255));
     EXPECT_EQ(PixelAt(2, 40), RGB(0, 0, 255));
 }

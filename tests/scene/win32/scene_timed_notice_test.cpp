@@ -14,6 +14,7 @@
 #include "tests/location/ground_layer.h"
 #include "tests/scene/visibility_test_support.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
+#include "tests/support/foundation_swaps.h"
 #include "tests/support/stub_edition.h"
 
 namespace {
@@ -79,14 +80,14 @@ protected:
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{}, situation.get(), -1.0, true);
         scene->CompleteCreation();
         scene->StopTimer();
-        mPreviousFinder = SetProductIdentityFinder(&FindEdition);
+        mPreviousFinder = test_support::SwapProductIdentityFinder(&FindEdition);
         SetAlertAnswerer(&Answer);
         gEdition.extended = true;
         gAsked.clear();
     }
     void TearDown() override {
         SetAlertAnswerer(nullptr);
-        SetProductIdentityFinder(mPreviousFinder);
+        test_support::SwapProductIdentityFinder(mPreviousFinder);
         SetGroundModeReader(nullptr);
         if (situation) situation->SetPlanetLayer(nullptr);
         SceneInputTest::TearDown();

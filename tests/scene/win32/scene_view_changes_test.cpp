@@ -12,6 +12,7 @@
 #include "location/stationary_location.h"
 #include "scene/selection/spot_selection.h"
 #include "scene/tracking/view_actions.h"
+#include "tests/support/foundation_swaps.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/stub_edition.h"
 
@@ -196,10 +197,10 @@ TProductIdentity* FindTravellingEdition(bool) { return &gTravellingEdition; }
 // point the observer is centred on, without moving the observer; the no-travel flag and
 // other editions leave the centre alone; in every case the view stays on the object.
 TEST_F(SceneViewChanges, FollowingFromSpaceCentresTheObserverOnTheObjectInEditionsThatTravel) {
-    const ProductIdentityFinder saved = SetProductIdentityFinder(&FindTravellingEdition);
+    const ProductIdentityFinder saved = test_support::SwapProductIdentityFinder(&FindTravellingEdition);
     struct Restore {
         ProductIdentityFinder finder;
-        ~Restore() { SetProductIdentityFinder(finder); }
+        ~Restore() { test_support::SwapProductIdentityFinder(finder); }
     } restore{saved};
     auto fixed = std::make_unique<TStationaryLocation>();
     fixed->SetPositionFrom(nullptr, kFrameJ2000, TCartesian{0.0, 0.0, 1.0});

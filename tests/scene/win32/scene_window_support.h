@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ephemeris/drawing/win32/body_drawer.h"
+#include "ephemeris/drawing/win32/ephemeris_drawing_services.h"
 #include "foundation/os/frame_window.h"
 #include "render/opengl/gl_services.h"
 #include "render/opengl/opengl_drawer.h"
@@ -21,6 +23,7 @@
 #include "tests/framework/win32/pane_test_support.h"
 #include "tests/framework/win32/window_test_support.h"
 #include "tests/support/test_environment.h"
+#include "toolbox/hook_list.h"
 
 namespace scene_test {
 
@@ -33,14 +36,16 @@ protected:
         ASSERT_NE(mFrame, nullptr) << "the tests need a display";
         gFrameWindow = mFrame;
         // These scenes show the sky alone: no ground, whatever an earlier test installed.
-        mSavedGround = SetGroundViewPainter(nullptr);
+        mDrawing.emplace(EphemerisDrawingServices, InstallEphemerisDrawingServices);
+        (*mDrawing)->groundViewPainter = nullptr;
+        mDrawing->Install();
         PaneTest::SetUp();
     }
     // The scenes go with the host; their situations after.
     void TearDown() override {
         PaneTest::TearDown();
         gFrameWindow = mSavedFrame;
-        SetGroundViewPainter(mSavedGround);
+        mDrawing.reset();
         DestroyWindow(mFrame);
         caelix_test::PumpPending();
     }
@@ -72,7 +77,7 @@ protected:
 
     HWND mFrame = nullptr;
     OSWindowHandle mSavedFrame = nullptr;
-    TGroundViewPainter* mSavedGround = nullptr;
+    std::optional<TScopedServices<TEphemerisDrawingServices>> mDrawing;
 };
 
 // Reads a box of every frame back before the frame ends (the OpenGL path; empty on GDI),

@@ -14,6 +14,7 @@
 #include "location/stationary_location.h"
 #include "scene/selection/selection_windows.h"
 #include "tests/foundation/core/lstring_test_support.h"
+#include "tests/support/foundation_swaps.h"
 #include "tests/support/stub_edition.h"
 
 namespace {
@@ -83,7 +84,7 @@ protected:
     void SetUp() override {
         SceneInputTest::SetUp();
         if (HasFatalFailure()) return;
-        previousFinder = SetProductIdentityFinder(FindEdition);
+        previousFinder = test_support::SwapProductIdentityFinder(FindEdition);
         gEdition = MenuEdition{};
         gOpened = Opened{};
         previousImageWindow = GetImageWindowHooks();
@@ -94,7 +95,7 @@ protected:
         ApplySceneryToLocation(situation.get(), false);
         SetAddIndicatorOpener(previousOpener);
         SetImageWindowHooks(previousImageWindow);
-        SetProductIdentityFinder(previousFinder);
+        test_support::SwapProductIdentityFinder(previousFinder);
         SceneInputTest::TearDown();
     }
     // The entries in menu order (the popup sorts them by their order).

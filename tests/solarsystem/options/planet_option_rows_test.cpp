@@ -7,6 +7,7 @@
 #include "scene/situation/situation.h"
 #include "solarsystem/options/planet_option_rows.h"
 #include "solarsystem/options/planet_options.h"
+#include "tests/support/foundation_swaps.h"
 #include "tests/support/message_recorder.h"
 
 namespace {
@@ -27,10 +28,10 @@ RowsEdition gRowsEdition;
 class PlanetOptionRows : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous = SetProductIdentityFinder([](bool) -> TProductIdentity* { return &gRowsEdition; });
+        previous = test_support::SwapProductIdentityFinder([](bool) -> TProductIdentity* { return &gRowsEdition; });
         situation.AttachListener(&heard);
     }
-    void TearDown() override { SetProductIdentityFinder(previous); }
+    void TearDown() override { test_support::SwapProductIdentityFinder(previous); }
     std::vector<std::unique_ptr<TOptionItem>> Rows(int32_t group) {
         std::vector<std::unique_ptr<TOptionItem>> rows;
         AddPlanetOptionItems(options, &situation, nullptr, group, rows);

@@ -18,6 +18,7 @@
 #include "solarsystem/planet_handler.h"
 #include "solarsystem/selection/planet_selection_graph.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
+#include "tests/support/foundation_swaps.h"
 #include "tests/support/stub_edition.h"
 #include "toolbox/hook_list.h"
 
@@ -57,7 +58,7 @@ class PlanetMenu : public SolarSystemProgram {
 protected:
     void SetUp() override {
         SolarSystemProgram::SetUp();
-        previousFinder = SetProductIdentityFinder(FindEdition);
+        previousFinder = test_support::SwapProductIdentityFinder(FindEdition);
         WindowsAre(ShowWindow, AddBodyWindow);
         gEdition = BodyEdition{};
         gWindowCalls.clear();
@@ -67,7 +68,7 @@ protected:
     void TearDown() override {
         gPlanetHandler->GetPreferences() = preferences;
         situation.reset();
-        SetProductIdentityFinder(previousFinder);
+        test_support::SwapProductIdentityFinder(previousFinder);
         SolarSystemProgram::TearDown();
     }
     // The body's own entries (after the base's), by command: text and mark.

@@ -16,6 +16,7 @@
 #include "ephemeris/drawing/screen/disc_colours.h"
 #include "ephemeris/drawing/screen/surface_projection.h"
 #include "ephemeris/drawing/win32/body_drawer.h"
+#include "ephemeris/drawing/win32/ephemeris_drawing_services.h"
 #include "ephemeris/drawing/win32/body_pictures.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -122,7 +123,9 @@ protected:
         savedPreferences = GetScenePreferences();
         GetScenePreferences().horizonHold = false;
         // Plain globes: a program that an earlier test started leaves its map painter in place.
-        SetGlobePainter(nullptr);
+        TEphemerisDrawingServices drawing = EphemerisDrawingServices();
+        drawing.globePainter = nullptr;
+        InstallEphemerisDrawingServices(drawing);
         // The pictures of this data folder: a program an earlier test ran listed those of its own.
         UseBodyPictureFolder(std::string());
         auto handler = std::make_unique<BodyLH>();

@@ -19,6 +19,7 @@
 #include "panels/toolbar/toolbar_view.h"
 #include "panels/toolbar/win32/scene_toolbar.h"
 #include "tests/framework/win32/pane_test_support.h"
+#include "tests/support/foundation_swaps.h"
 #include "toolbox/result_codes.h"
 #include "foundation/core/lstring_test_support.h"
 
@@ -79,10 +80,10 @@ protected:
         RegisterFrameworkClasses();
         RegisterPanelClasses();
         mSaved = &ApplicationSettings();
-        SetApplicationSettings(&settings);
+        test_support::SwapApplicationSettings(&settings);
     }
     void TearDown() override {
-        SetApplicationSettings(mSaved);
+        test_support::SwapApplicationSettings(mSaved);
         RegisterPanelClasses();
         PaneTest::TearDown();
     }

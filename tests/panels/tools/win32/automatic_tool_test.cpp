@@ -18,6 +18,7 @@
 #include "scene/tracking/scene_tools.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "tests/support/foundation_swaps.h"
 
 namespace {
 
@@ -198,10 +199,10 @@ protected:
         SetCursor(arrow);
         gCursorOffers.clear();
         gPluginTakesCursor = false;
-        previousFinder = SetProductIdentityFinder(FindEdition);
+        previousFinder = test_support::SwapProductIdentityFinder(FindEdition);
     }
     void TearDown() override {
-        SetProductIdentityFinder(previousFinder);
+        test_support::SwapProductIdentityFinder(previousFinder);
         gEdition = nullptr;
         SetPluginEventReceiver(TPluginEventReceiver{});
         TTools::Get()->DetachListener(&listener);

@@ -15,6 +15,7 @@
 #include "solarsystem/solarsystem_services.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
+#include "tests/support/foundation_swaps.h"
 #include "tests/support/stub_edition.h"
 #include "toolbox/hook_list.h"
 
@@ -65,7 +66,7 @@ protected:
         scene->CompleteCreation();
         LPane::SetDefaultSuperView(nullptr);
         scene->StopTimer();
-        previousFinder = SetProductIdentityFinder(FindEdition);
+        previousFinder = test_support::SwapProductIdentityFinder(FindEdition);
         SetPopupMenuChooser(ChooseFromMenu);
         InstallSceneContextMenu();
         // The body-editor entries come with the elements window, which an earlier program
@@ -81,7 +82,7 @@ protected:
     void TearDown() override {
         SetSceneContextMenuShower(nullptr);
         SetPopupMenuChooser(nullptr);
-        SetProductIdentityFinder(previousFinder);
+        test_support::SwapProductIdentityFinder(previousFinder);
         SceneInputTest::TearDown();
         program.Stop();
     }

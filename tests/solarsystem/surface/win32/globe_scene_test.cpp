@@ -8,10 +8,12 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ephemeris/drawing/screen/disc_colours.h"
 #include "ephemeris/drawing/win32/body_drawer.h"
+#include "ephemeris/drawing/win32/ephemeris_drawing_services.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
 #include "solarsystem/surface/planet_mapper.h"
@@ -19,6 +21,7 @@
 #include "solarsystem/surface/win32/surface_images.h"
 #include "tests/ephemeris/drawing/win32/body_scene_gl_support.h"
 #include "support/angle_units.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -91,15 +94,15 @@ protected:
         Base::SetUp();
         if (this->HasFatalFailure()) return;
         UseSurfaceImageFolder(caelix_test::ProgramFolder() + "Maps");
-        InstallSurfaceDrawing();
-        previousSurfacePainter = SetSurfacePainter(nullptr);
-        InstallSurfaceFeatures();
+        drawing.emplace(EphemerisDrawingServices, InstallEphemerisDrawingServices);
+        (*drawing)->globePainter = &SurfaceGlobePainter();
+        (*drawing)->surfacePainter = &SurfaceFeaturesPainter();
+        drawing->Install();
         this->situation->SetPlanetLayer(&links);
         this->situation->GetRoot()->CacheSituationLinks();
     }
     void TearDown() override {
-        SetGlobePainter(nullptr);
-        SetSurfacePainter(previousSurfacePainter);
+        drawing.reset();
         UseSurfaceImageFolder("");
         Base::TearDown();
     }
@@ -248,7 +251,7 @@ protected:
     }
 
     Links links;
-    TSurfacePainter* previousSurfacePainter = nullptr;
+    std::optional<TScopedServices<TEphemerisDrawingServices>> drawing;
 };
 
 class GlobeSceneGL : public GlobeScene<BodySceneGL> {

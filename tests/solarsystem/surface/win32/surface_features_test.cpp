@@ -5,14 +5,17 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ephemeris/drawing/win32/body_drawer.h"
+#include "ephemeris/drawing/win32/ephemeris_drawing_services.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
 #include "solarsystem/surface/win32/surface_features.h"
 #include "tests/ephemeris/drawing/win32/body_scene_gl_support.h"
 #include "support/angle_units.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -59,13 +62,14 @@ protected:
     void SetUp() override {
         Base::SetUp();
         if (this->HasFatalFailure()) return;
-        previous = SetSurfacePainter(nullptr);
-        InstallSurfaceFeatures();
+        drawing.emplace(EphemerisDrawingServices, InstallEphemerisDrawingServices);
+        (*drawing)->surfacePainter = &SurfaceFeaturesPainter();
+        drawing->Install();
         this->situation->SetPlanetLayer(&links);
         this->situation->GetRoot()->CacheSituationLinks();
     }
     void TearDown() override {
-        SetSurfacePainter(previous);
+        drawing.reset();
         Base::TearDown();
     }
     virtual Rgb Pixel(double v, double h) = 0;
@@ -150,7 +154,7 @@ protected:
     }
 
     Links links;
-    TSurfacePainter* previous = nullptr;
+    std::optional<TScopedServices<TEphemerisDrawingServices>> drawing;
 };
 
 class SurfaceFeaturesGL : public SurfaceFeatures<BodySceneGL> {
