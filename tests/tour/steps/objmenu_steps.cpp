@@ -5,6 +5,7 @@
 // with its size and sets the field to it.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -36,14 +37,8 @@ std::string Listed(const std::vector<std::string>& items) {
     return out;
 }
 
-// The view turned to Jupiter (some 50 degrees up in the south-southeast), and the middle of
-// the largest patch of its light in the sky window; (-1, -1) when none is seen.
-POINT FaceJupiter(tour::Driver& tour, HWND sky) {
-    tour.Activate(sky);
-    tour.Key('S');
-    for (int i = 0; i < 6; ++i) tour.Key(VK_UP);
-    tour.ParkPointer();
-    tour.Settle();
+// The middle of the largest patch of Jupiter's light in the sky window; (-1, -1) when none is seen.
+POINT BrightestYellowPatch(tour::Driver& tour, HWND sky) {
     const tour::Picture south = tour.Grab(sky);
     const RECT area{south.width / 10, south.height / 10, south.width * 9 / 10, south.height * 3 / 4};
     POINT best{-1, -1};
@@ -53,6 +48,26 @@ POINT FaceJupiter(tour::Driver& tour, HWND sky) {
         if (size > bestSize) best = POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2}, bestSize = size;
     }
     return best;
+}
+
+// The view turned to Jupiter (some 50 degrees up in the south-southeast) and where its light is.
+// Under load the turn may still be gliding when the settling wait ends: Jupiter is taken where
+// two grabs a moment apart agree, so the click lands where it is drawn.
+POINT FaceJupiter(tour::Driver& tour, HWND sky) {
+    tour.Activate(sky);
+    tour.Key('S');
+    for (int i = 0; i < 6; ++i) tour.Key(VK_UP);
+    tour.ParkPointer();
+    tour.Settle();
+    POINT last = BrightestYellowPatch(tour, sky);
+    for (int tries = 0; tries < 20; ++tries) {
+        Sleep(400);
+        const POINT now = BrightestYellowPatch(tour, sky);
+        if (now.x >= 0 && last.x >= 0 && std::abs(now.x - last.x) <= 3 && std::abs(now.y - last.y) <= 3) return now;
+        last = now;
+    }
+    tour.Note("Jupiter's light did not stay put between two grabs");
+    return last;
 }
 
 // The popup menu that a click opened, once it shows (empty when none does); it is left open.
