@@ -11,8 +11,8 @@
         /bytes/<n>       n bytes of a repeating pattern
         /unannounced/<n> the same without a length: the body ends when the connection closes
       FTP: user "caelix", password "loopback-test", home <files folder>/ftp, passive mode.
-      Both end after 30 minutes without a request, or 45 minutes in all: ctest may run the
-      window suites (one at a time, for many minutes) between the start and the tests.
+      Both end after 90 minutes without a request or in all (CI's whole budget): ctest runs
+      the window suites and the tour (half an hour under load) between the start and the tests.
   loopback_servers.py stop <state file>
       Ends them.
 """
@@ -23,8 +23,8 @@ import sys
 import threading
 import time
 
-IDLE_LIMIT = 1800
-TOTAL_LIMIT = 2700
+IDLE_LIMIT = 5400
+TOTAL_LIMIT = 5400
 last_request = time.monotonic()
 
 
