@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "foundation/core/lstring.h"
+#include "framework/commander/commander.h"
+#include "framework/controls/control.h"
+#include "framework/views/view.h"
 #include "foundation/core/numeric_convert.h"
 #include "foundation/io/stream.h"
 #include "framework/controls/theme_textures.h"
@@ -72,23 +75,54 @@ TNeoSlider::~TNeoSlider() = default;
 
 // ---- values ------------------------------------------------------------------------------
 
-void TNeoSlider::SetLowValue(double value, bool) {
+LStr255 TNeoSlider::FormatValue(double value) const {
+    LStr255 text;
+    text.AssignDouble(value, mFixedNotation ? 1 : 0, std::max<int16_t>(mDecimals, 0));
+    return text;
+}
+
+void TNeoSlider::WriteField(LPane* field, double value) {
+    if (field == nullptr || std::isnan(value)) return;
+    // What is being typed stays: the field is read when it announces its text.
+    if (auto* commander = dynamic_cast<LCommander*>(field); commander != nullptr && commander->IsTarget()) return;
+    // The field's notice of its new text is no input of the user's.
+    const bool listening = IsListening();
+    StopListening();
+    field->SetCaption(FormatValue(value));
+    SetListening(listening);
+}
+
+void TNeoSlider::ReceiveMessage(TMessage* message) {
+    const int32_t number = message->GetNumber();
+    LPane* field = number == int32_t(mLowFieldID) ? mLowField : number == int32_t(mHighFieldID) ? mHighField : nullptr;
+    if (field == nullptr || number == 0) return;
+    LStr255 caption;
+    field->GetCaption(caption);
+    if (field == mLowField) SetLowValue(caption.ToDouble(), false);
+    else SetHighValue(caption.ToDouble(), false);
+    AnnounceValue();
+    InvalidateFrame();
+}
+
+void TNeoSlider::SetLowValue(double value, bool writeField) {
     if (std::isnan(value)) return;
     if (mHasHighValue && value > mHighValue) {
         SetHighValue(value, true);
         value = mHighValue;
     }
     mLowValue = !mUnbounded && value < mMinimum ? mMinimum : value;
+    if (writeField) WriteField(mLowField, mLowValue);
     InvalidateFrame();
 }
 
-void TNeoSlider::SetHighValue(double value, bool) {
+void TNeoSlider::SetHighValue(double value, bool writeField) {
     if (std::isnan(value)) return;
     if (mHasLowValue && !(value >= mLowValue)) {
         SetLowValue(value, true);
         value = mLowValue;
     }
     mHighValue = !mUnbounded && value > mMaximum ? mMaximum : value;
+    if (writeField) WriteField(mHighField, mHighValue);
     InvalidateFrame();
 }
 
@@ -130,6 +164,16 @@ void TNeoSlider::OnCreationComplete() {
     const bool range = mHasLowValue && mHasHighValue;
     mLeftInset = range ? 12 : 9;
     mRightInset = range ? 10 : 9;
+    LView* root = GetSuperView();
+    while (root != nullptr && root->GetSuperView() != nullptr) root = root->GetSuperView();
+    auto find = [&](bool has, PaneIDT id) -> LPane* {
+        if (!has || id == 0 || root == nullptr) return nullptr;
+        auto* control = dynamic_cast<LControl*>(root->FindPaneWithId(id));
+        if (control != nullptr) control->AttachListener(this);
+        return control;
+    };
+    mLowField = find(mHasLowValue, mLowFieldID);
+    mHighField = find(mHasHighValue, mHighFieldID);
     if (mHasLowValue) SetLowValue(mInitialLow, true);
     if (mHasHighValue) SetHighValue(mInitialHigh, true);
 }
@@ -240,6 +284,8 @@ void TNeoSlider::MoveThumb(int16_t thumb, bool, bool) {
     GetFrameRectLocal(frame);
     FillBackground(frame);
     DrawTrack(mLowValue, mHighValue, true);
+    WriteField(thumb == kLowThumb ? mLowField : mHighField, moved);
+    EstablishFocus(this);
     mDragging = true;
     AnnounceValue();
     mDragging = false;

@@ -3,7 +3,10 @@
 // single value, kept as the high value) or two (a low-high range whose low thumb never
 // passes the high one), drawn from shared thumb pictures over a bevelled groove. A drag
 // moves one value per mouse step and broadcasts the value message with the dragging flag
-// on, then commits with a last broadcast with it off; setters never broadcast.
+// on, then commits with a last broadcast with it off; setters never broadcast. Up to two
+// text fields of the window show its values: what the slider takes is written into them, and
+// a field that announces itself (its message number is its pane id) moves the slider.
+#include "foundation/core/lstring.h"
 #include "foundation/messaging/broadcaster.h"
 #include "framework/controls/real_range_control.h"
 #include "framework/panes/pane.h"
@@ -21,7 +24,7 @@ enum NeoSliderTextureItem : int16_t {
     kSliderSingleThumbItem = 22,
 };
 
-class TNeoSlider : public LPane, public LBroadcaster, public LRealRangeControl {
+class TNeoSlider : public LPane, public LBroadcaster, public LListener, public LRealRangeControl {
 public:
     enum Thumb : int16_t { kNoThumb = 0, kLowThumb = 1, kHighThumb = 2 };
 
@@ -47,6 +50,7 @@ public:
     void OnClick(SMouseDownEvent& event) override;
     void DrawContent() override;
     void OnCreationComplete() override;
+    void ReceiveMessage(TMessage* message) override;
 
     // ---- values ----
     bool HasLowValue() const override { return mHasLowValue; }
@@ -74,6 +78,10 @@ private:
     void TrackEnds(int32_t& left, int32_t& right);
     QDRect ThumbRect(int16_t item, int32_t left);
     void DrawThumb(int16_t item, const QDRect& rect);
+    // A value as the linked fields show it, and a field's text as a value (NaN: no number).
+    LStr255 FormatValue(double value) const;
+    // Writes the value into the field, unless the user is typing in it.
+    void WriteField(LPane* field, double value);
 
     bool mDragging = false;
     int32_t mValueMessage = 0;
@@ -89,6 +97,8 @@ private:
     int16_t mTickCount = 0;
     PaneIDT mLowFieldID = 0;
     PaneIDT mHighFieldID = 0;
+    LPane* mLowField = nullptr;    // not owned; found when creation completes
+    LPane* mHighField = nullptr;
     bool mHasLowValue = false;
     double mLowValue = 0.0;
     bool mHasHighValue = false;

@@ -4,7 +4,8 @@
 # Usage: tools/wine-session.sh PREFIX_DIR command...
 # With CAELIX_OWN_DISPLAY=1 it starts a display of its own even inside another session, so
 # that desktop tests can run beside each other (Xvfb picks a free display number itself);
-# CAELIX_SCREEN_DEPTH sets that display's depth (24 unless told, 8 for the palette's tests).
+# CAELIX_SCREEN_DEPTH sets that display's depth (24 unless told, 8 for the palette's tests),
+# CAELIX_SCREEN_SIZE its size (1280x1024 unless told, 800x600 for the small screen's tour).
 set -euo pipefail
 prefix=$(realpath -m -- "$1"); shift   # wine takes only an absolute prefix
 export WINEPREFIX=$prefix CAELIX_WINEPREFIX=$prefix
@@ -14,7 +15,7 @@ export LC_ALL=C.UTF-8
 if [ -n "${CAELIX_OWN_DISPLAY:-}" ]; then
   unset CAELIX_OWN_DISPLAY
   fifo=$(mktemp -u); mkfifo "$fifo"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 "1280x1024x${CAELIX_SCREEN_DEPTH:-24}" +extension GLX 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "${CAELIX_SCREEN_SIZE:-1280x1024}x${CAELIX_SCREEN_DEPTH:-24}" +extension GLX 3>"$fifo" >/dev/null 2>&1 &
   xvfb=$!
   number=; read -r number <"$fifo" || true; rm -f "$fifo"
   [ -n "$number" ] || { echo "wine-session: Xvfb did not start" >&2; exit 1; }
@@ -32,6 +33,11 @@ watcher=$(setsid bash -c 'while kill -0 '"$session"' 2>/dev/null; do sleep 1; do
                           wineserver -k 2>/dev/null' </dev/null >/dev/null 2>&1 & echo $!)
 stop_watcher() { kill -- "-$watcher" 2>/dev/null || true; }
 bash "$(dirname "$0")/wine-prefix.sh"
+# The prefix's virtual desktop takes the display's size when one is asked for.
+if [ -n "${CAELIX_SCREEN_SIZE:-}" ]; then
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$CAELIX_SCREEN_SIZE" /f >/dev/null 2>&1 || true
+  wineserver -w
+fi
 if ! wineserver -p 60; then
   stop_watcher   # the server is someone else's
   echo "wine-session: a wine server already runs in $prefix (the program, or another session);" \

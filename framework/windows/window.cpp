@@ -87,7 +87,7 @@ void LWindow::MakeNativeWindow(int16_t templateID) {
     SetPaneID(templateID);
     // A constructor that throws runs no destructor: what is made so far is undone here.
     try {
-        mPort = CreateNativeWindowFromTemplate(*this, templateID);
+        mPort = CreateNativeWindowFromTemplate(*this, templateID, mLaidOutSize);
         ThrowIfNil(mPort);
     } catch (...) {
         if (mNativeWindow != nullptr) {
@@ -120,12 +120,25 @@ LWindow* LWindow::CreateFromLayout(int16_t layoutID, LCommander* superCommander,
     auto* window = dynamic_cast<LWindow*>(reading.first);
     if (reading.failed || window == nullptr) ThrowLException(kNilPointerCode);
     std::unique_ptr<LayoutObject> owned = reading.TakeFirst();
+    window->FitPanesToFrame();
     window->CreateNativeParts();
     window->CompleteCreation();
     window->SetAttribute(windAttr_GetSelectClick, true);
     if (window->HasAttribute(windAttr_ShowNew)) window->ShowPane();
     owned.release();   // the window lives until it is closed
     return window;
+}
+
+void LWindow::FitPanesToFrame() {
+    const int16_t width = mWidth, height = mHeight;
+    if (mLaidOutSize.h <= 0 || mLaidOutSize.v <= 0 || (width == mLaidOutSize.h && height == mLaidOutSize.v)) return;
+    // The panes stand as the layout placed them in a window of the template's size; a resize
+    // from that size binds them to the frame the window really has.
+    mWidth = mLaidOutSize.h;
+    mHeight = mLaidOutSize.v;
+    GrowFrameBy(int16_t(width - mWidth), int16_t(height - mHeight), false);
+    mImageWidth = mWidth;
+    mImageHeight = mHeight;
 }
 
 LWindow::~LWindow() {

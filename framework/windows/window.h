@@ -153,6 +153,9 @@ public:
 private:
     void InitFromWindowRecord(const struct WindowRecord& record);
     void MakeNativeWindow(int16_t templateID);
+    // Fits the panes of a layout made for the template's size to the window's frame, where
+    // the window was made smaller than its template to fit its screen.
+    void FitPanesToFrame();
     void ToggleBar(HWND bar, bool invalidate);
     QDRect SizeBoxRect() const;
 
@@ -170,6 +173,7 @@ private:
     int16_t mStandardWidth = 32767;
     int16_t mStandardHeight = 32767;
     QDRect mUserRect;
+    QDPoint mLaidOutSize{0, 0};   // the template's content size (h: width, v: height)
     uint32_t mAttributes = 0;
     TRGBColor mForeColor{0, 0, 0};
     TRGBColor mBackColor{0xFFFF, 0xFFFF, 0xFFFF};

@@ -96,9 +96,10 @@ bool StyleForWindowKind(int16_t kind, bool resizable, NativeWindowStyle& out) {
     }
 }
 
-GrafPtr CreateNativeWindowFromTemplate(LWindow& window, int16_t templateID) {
+GrafPtr CreateNativeWindowFromTemplate(LWindow& window, int16_t templateID, QDPoint& laidOut) {
     WindowTemplate wind;
     if (!LoadWindowTemplate(templateID, wind)) ThrowLException(resNotFound);
+    laidOut = QDPoint{int16_t(wind.bounds.bottom - wind.bounds.top), int16_t(wind.bounds.right - wind.bounds.left)};
     // Template titles are stored in the resource file's character set.
     const unsigned char* incoming = IncomingCharTable();
     for (char& c : wind.title) c = char(incoming[static_cast<unsigned char>(c)]);

@@ -33,8 +33,10 @@ TFrameBorders FrameBordersOf(DWORD style, DWORD exStyle, bool hasMenu);
 // its display.
 QDRect FitContentToWorkArea(const QDRect& content, const TFrameBorders& borders);
 
-// Makes the Win32 window and the toolbox port of window from 'WIND' templateID.
-GrafPtr CreateNativeWindowFromTemplate(LWindow& window, int16_t templateID);
+// Makes the Win32 window and the toolbox port of window from 'WIND' templateID; `laidOut`
+// receives the template's content size (h: width, v: height), which the window's panes are
+// laid out for even where the window is made smaller to fit the screen.
+GrafPtr CreateNativeWindowFromTemplate(LWindow& window, int16_t templateID, QDPoint& laidOut);
 
 // ---- queries over the thread's z-order, from the top ----
 LWindow* FetchTopVisibleWindow();

@@ -56,7 +56,7 @@ public:
 
 private:
     void DrawBlock(TScene* scene, bool interactive);
-    void DrawCentredLines(TScene* scene, int16_t& centredY, int16_t top, int16_t centre);
+    void DrawCentredLines(TScene* scene, int16_t& centredY, int16_t centre);
     void DrawDirectionLine(TScene* scene, int16_t& centredY, int16_t centre);
     void DrawLayerLines(TScene* scene);
 

@@ -181,8 +181,10 @@ void TSelectionItem::DrawCheckSquare(const QDRect& cell, bool value) const {
     ThemeButtonDrawInfo info;
     info.state = browser != nullptr && browser->ActiveAndVisible() ? kActiveState : kInactiveState;
     info.value = value ? 1 : 0;
-    ThemeDrawButtonPart(QDRect{cell.top, cell.left, int16_t(cell.top + side), int16_t(cell.left + side)},
-                        kThemeCheckBox, info);
+    // Centred in the cell: a box columns narrower than the box with its margins would
+    // otherwise run into the next column (under the name's disclosure triangle).
+    const int16_t left = int16_t((cell.left + cell.right - side) / 2);
+    ThemeDrawButtonPart(QDRect{cell.top, left, int16_t(cell.top + side), int16_t(left + side)}, kThemeCheckBox, info);
 }
 
 void TSelectionItem::GetInfoRect(QDRect& rect) const {

@@ -11,7 +11,7 @@ class TScene;
 inline constexpr uint32_t kZoomSliderClassID = 0x5A6F536C;   // 'ZoSl'
 inline constexpr PaneIDT kFieldDisplayPaneID = 0x666F7644;    // 'fovD'
 
-class TZoomSlider : public TNeoSlider, public TSceneAssociationMixin, public LListener {
+class TZoomSlider : public TNeoSlider, public TSceneAssociationMixin {
 public:
     explicit TZoomSlider(LStream* stream);
     ~TZoomSlider() override;

@@ -162,9 +162,13 @@ void TInfoLayer::DrawBlock(TScene* scene, bool) {
     if (situation != nullptr && situation->GetTime() != nullptr)
         situation->GetTime()->ExpandPlaceholders(*this, mOptions->Get(TInfoOptions::kShowJulianDay),
                                                  mOptions->Get(TInfoOptions::kShowUniversalTime));
-    int16_t centredY = r.top;
+    // The centred lines stand below the top edge: each moves down a line before it is drawn,
+    // so the first has its letters' tops on the edge rather than its baseline (which cut them).
+    FontMetricsRecord metrics;
+    TTavrinGDI::Get().GetFontMetrics(metrics);
+    int16_t centredY = int16_t(r.top + metrics.ascent - mLineHeight);
     const int16_t centre = int16_t(r.left + Half(r.right - r.left));
-    if (mOptions->Get(TInfoOptions::kShowDistances)) DrawCentredLines(scene, centredY, r.top, centre);
+    if (mOptions->Get(TInfoOptions::kShowDistances)) DrawCentredLines(scene, centredY, centre);
     if (mOptions->Get(TInfoOptions::kShowDirection)) DrawDirectionLine(scene, centredY, centre);
     DrawLayerLines(scene);
     if (mLineY != mStartY) DrawTextLine(LStr255());
@@ -185,7 +189,7 @@ void TInfoLayer::DrawBlock(TScene* scene, bool) {
     }
 }
 
-void TInfoLayer::DrawCentredLines(TScene* scene, int16_t& centredY, int16_t top, int16_t centre) {
+void TInfoLayer::DrawCentredLines(TScene* scene, int16_t& centredY, int16_t centre) {
     TSituation* situation = GetSituation();
     TLocation* location = situation != nullptr ? situation->GetLocation() : nullptr;
     if (location == nullptr) return;
@@ -197,7 +201,8 @@ void TInfoLayer::DrawCentredLines(TScene* scene, int16_t& centredY, int16_t top,
         FormatDistanceText(d, 3, value, kDistanceAutomatic);
         ReplaceFirstMarker(line, "@1", value);
     }
-    DrawCentred(line, centre, top);
+    centredY = int16_t(centredY + mLineHeight);
+    DrawCentred(line, centre, centredY);
     const TSelectionList& list = situation->GetSelectionList();
     const TSelection* selection = list.GetCount() > 0 ? list.GetItem(0) : nullptr;
     if (selection == nullptr || IsSunSelection(selection, situation)) return;

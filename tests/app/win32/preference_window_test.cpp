@@ -275,6 +275,30 @@ TEST_F(PreferencePanes, SlidersStoreTheirScaledValuesAndSideEffects) {
     EXPECT_DOUBLE_EQ(GetProgramStarColors().GetBrightness(), 0.8);
 }
 
+// The texture memory's slider and its number field show one value: the field says what the
+// slider holds when the page opens and after a slide, and a number typed into the field moves
+// the slider and is stored (the field stood empty and typing in it changed nothing).
+TEST_F(PreferencePanes, TheTextureMemorySliderAndItsFieldShowOneValue) {
+    auto* slider = Pane<TNeoSlider>(kPaneFMBS);
+    auto* field = Pane<LEditText>(PrefPaneID("FMBF"));
+    ASSERT_NE(slider, nullptr);
+    ASSERT_NE(field, nullptr);
+    auto shown = [&] {
+        LStr255 caption;
+        field->GetCaption(caption);
+        return Text(caption);
+    };
+    EXPECT_EQ(shown(), std::to_string(PreferenceWindowGLPrefs().TextureOverrideMeg));
+    Slide(kPaneFMBS, 300);
+    EXPECT_EQ(shown(), "300");
+    LCommander::ChangeTarget(field);
+    field->SetText("700", 3);
+    field->AnnounceTextChange();
+    EXPECT_EQ(shown(), "700") << "the typed text was written over";
+    EXPECT_DOUBLE_EQ(slider->GetHighValue(), 700.0);
+    EXPECT_EQ(PreferenceWindowGLPrefs().TextureOverrideMeg, 700);
+}
+
 TEST_F(PreferencePanes, TheWholeSkyZoomAnnouncesItselfEvenUnchanged) {
     struct Counter : LListener {
         int heard = 0;

@@ -28,6 +28,8 @@
 #include "framework/registry/layout_creation.h"
 #include "framework/views/scroller_view.h"
 #include "foundation/messaging/periodical.h"
+#include "panels/browser/data_browser.h"
+#include "panels/neo_slider.h"
 #include "panels/toolbar/win32/scene_toolbar.h"
 #include "panels/widgets/validated_fields.h"
 #include "tests/app/win32/program_run_support.h"
@@ -109,8 +111,9 @@ bool AsTextPane(LPane* pane, TextPane& out) {
         out.text = Plain(group->GetTitle());
         out.traits = group->GetTextTraitsID();
         out.room = kGroupBoxRoom;
-    } else if (dynamic_cast<LPopupButton*>(pane) == nullptr && dynamic_cast<LEditText*>(pane) == nullptr) {
-        return false;   // popups and fields take part in overlaps only
+    } else if (dynamic_cast<LPopupButton*>(pane) == nullptr && dynamic_cast<LEditText*>(pane) == nullptr &&
+               dynamic_cast<TNeoSlider*>(pane) == nullptr) {
+        return false;   // popups, fields and sliders take part in overlaps only (a slider's track ran into its field)
     }
     return true;
 }
@@ -363,6 +366,48 @@ protected:
         } catch (...) {
             return CheckPanel(id);
         }
+        return CheckWindow(window);
+    }
+
+    // A window that takes a panel layout into its content at run time, grown by the panel's
+    // height as it grows then (each on its own fitted the screen).
+    std::vector<std::string> CheckWithPanel(int16_t id, int16_t panelId) {
+        LWindow* window = LWindow::CreateFromLayout(id, application.get());
+        LPane* panel = CreatePaneFromLayout(panelId, window, application.get());
+        int16_t panelWidth = 0, panelHeight = 0;
+        panel->CopyFrameSize(panelWidth, panelHeight);
+        const QDRect content = window->GetContentRectGlobal();
+        window->ResizeContentTo(int16_t(content.right - content.left), int16_t(content.bottom - content.top + panelHeight));
+        return CheckWindow(window);
+    }
+
+    // A window at the frame size the program gives it on the small screen (the Orlin
+    // controls window takes the bottom half), where each of its lists must still show rows.
+    std::vector<std::string> CheckPlaced(int16_t id, int frameWidth, int frameHeight) {
+        LWindow* window = LWindow::CreateFromLayout(id, application.get());
+        const QDRect frame = window->GetFrameRectGlobal(), content = window->GetContentRectGlobal();
+        // The program's windows of this kind carry the menu bar, which the tests leave out.
+        const int menu = GetMenu(window->GetWindowHandle()) == nullptr ? GetSystemMetrics(SM_CYMENU) : 0;
+        window->ResizeContentTo(int16_t(frameWidth - ((frame.right - frame.left) - (content.right - content.left))),
+                                int16_t(frameHeight - menu - ((frame.bottom - frame.top) - (content.bottom - content.top))));
+        std::vector<std::string> problems;
+        std::vector<LScrollerView*> scrollers;
+        FindPanes(static_cast<LPane*>(window), scrollers);
+        for (LScrollerView* scroller : scrollers) {
+            auto* list = dynamic_cast<TDataBrowser*>(scroller->GetScrolledView());
+            int16_t width = 0, height = 0;
+            scroller->CopyFrameSize(width, height);
+            // The header and three rows at least.
+            if (list != nullptr && height < 4 * list->GetRowHeight())
+                problems.push_back(IdText(scroller->GetPaneID()) + " shows " + std::to_string(height) +
+                                   " pixels of its list, less than its header and three rows");
+        }
+        for (const std::string& p : CheckWindow(window)) problems.push_back(p);
+        return problems;
+    }
+
+    // The window on the small screen; closes it.
+    std::vector<std::string> CheckWindow(LWindow* window) {
         std::vector<std::string> problems;
         const QDRect frame = window->GetFrameRectGlobal(), content = window->GetContentRectGlobal();
         const int borderWidth = (frame.right - frame.left) - (content.right - content.left);
@@ -422,6 +467,29 @@ TEST_F(ShippedLayoutsOnASmallScreen, KeepEveryControlInReach) {
         }
         for (const std::string& p : problems) ADD_FAILURE() << "layout " << id << " at 800 x 600: " << p;
     }
+}
+
+// The windows that take a panel layout into their content at run time and grow by its height
+// (the location dialogs and their field groups): with each panel the window still fits the
+// small screen, whose height otherwise pulled the buttons up over the place list.
+TEST_F(ShippedLayoutsOnASmallScreen, KeepEveryControlInReachWithThePanelsTheyTake) {
+    const std::vector<int16_t> fieldGroups = {2020, 2021, 2022, 2023, 2030, 2035};
+    for (int16_t window : {int16_t(2000), int16_t(2003)})
+        for (int16_t panel : fieldGroups) {
+            const std::vector<std::string> problems =
+                ProblemsOf(window, [&](int16_t id) { return CheckWithPanel(id, panel); });
+            for (const std::string& p : problems)
+                ADD_FAILURE() << "layout " << window << " with " << panel << " at 800 x 600: " << p;
+        }
+}
+
+// The Orlin controls window where the program puts it on a small screen (its bottom half,
+// 800 x 300): its panels' controls in reach and each list showing rows (the find list showed
+// two).
+TEST_F(ShippedLayoutsOnASmallScreen, TheControlsWindowInTheScreensBottomHalfKeepsItsListsAndControls) {
+    const std::vector<std::string> problems =
+        ProblemsOf(1068, [&](int16_t id) { return CheckPlaced(id, kSmallScreenWidth, kSmallScreenHeight / 2); });
+    for (const std::string& p : problems) ADD_FAILURE() << "layout 1068 at 800 x 300: " << p;
 }
 
 class ShippedNumberFields : public ShippedLayouts {

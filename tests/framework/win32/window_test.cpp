@@ -1,8 +1,11 @@
 // Framework windows on real Win32 windows: styles, class, owner and placement from the
-// template; panes from the layout; sizing, zooming, the size box, painting and closing.
+// template; panes from the layout (fitted to a window made smaller than its template); sizing,
+// zooming, the size box, painting and closing.
 #include "foundation/core/exceptions.h"
 #include "foundation/os/window_placement.h"
+#include "framework/controls/scroll_bar.h"
 #include "framework/layout/layout_resources.h"
+#include "framework/views/scroller_view.h"
 #include "render/port/tavrin_gdi.h"
 #include "window_test_fixture.h"
 #include <string>
@@ -369,4 +372,33 @@ TEST_F(WindowTest, AWindowServingAnotherKeepsTheTargetWhenTheOtherGoesInactive) 
     controls->ActivatePane();
     sky->DeactivatePane();
     EXPECT_EQ(LCommander::GetTarget(), controls);
+}
+
+// A window whose template is larger than the screen is made to fit the screen, and its panes
+// are fitted with it as a resize fits them: the scroller spans the window, its bar reaches
+// the last panel, and the button at that panel's bottom right comes into the window (the
+// panes kept the template's size, past the window's edges, and the bar had nothing to do).
+TEST_F(WindowTest, PanesOfATemplateLargerThanTheScreenFitTheWindowMade) {
+    LWindow* w = Make(29906);
+    int16_t width = 0, height = 0;
+    w->CopyFrameSize(width, height);
+    ASSERT_LT(width, 3000) << "the window was not made smaller than its template";
+    ASSERT_LT(height, 1400);
+    auto* scroller = dynamic_cast<LScrollerView*>(w->FindPaneWithId(FourCC("scrl")));
+    LPane* button = w->FindPaneWithId(FourCC("butn"));
+    ASSERT_TRUE(scroller != nullptr && button != nullptr);
+    int16_t scrollerWidth = 0, scrollerHeight = 0;
+    scroller->CopyFrameSize(scrollerWidth, scrollerHeight);
+    EXPECT_EQ(scrollerWidth, width);
+    EXPECT_EQ(scrollerHeight, height);
+    LScrollBar* bar = scroller->GetHorizontalBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->GetMaxValue(), 0);
+    scroller->ScrollToBarValue(bar, bar->GetMaxValue());
+    QDRect frame{}, content{};
+    button->GetFrameRectInWindow(frame);
+    w->GetFrameRectInWindow(content);
+    EXPECT_LE(frame.right, content.left + width) << "the button stands past the window's right edge";
+    EXPECT_LE(frame.bottom, content.top + height) << "the button stands below the window";
+    EXPECT_GE(frame.left, content.left);
 }

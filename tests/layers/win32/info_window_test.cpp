@@ -465,8 +465,8 @@ TEST_F(InfoWindow, BlockLinesNameTheDirectionAndTheDay) {
     }
 }
 
-// The centred lines at the top: the Sun's distance with its baseline on the inset frame's
-// top, and one line lower the selected object's distance, left out when that is unknown.
+// The centred lines at the top: the Sun's distance whole below the inset frame's top (its
+// letters' tops there), and one line lower the selected object's distance, left out when that is unknown.
 TEST_F(InfoWindow, SelectionDistanceLineOnlyForAKnownDistance) {
     set->Set(TInfoOptions::kShowDirection, false);
     set->Set(TInfoOptions::kShowDistances, true);
@@ -476,7 +476,7 @@ TEST_F(InfoWindow, SelectionDistanceLineOnlyForAKnownDistance) {
     auto band = [&](int line) {
         const FontMetricsRecord m = Metrics();
         const int h = m.ascent + m.descent + m.leading;
-        const int baseline = r.top + line * h;
+        const int baseline = r.top + m.ascent + line * h;
         // Above the baseline only, clear of the descenders of the line above.
         return CountIn(0, std::max(0, baseline - m.ascent + 2), kWidth, baseline, IsMagenta);
     };
@@ -490,6 +490,8 @@ TEST_F(InfoWindow, SelectionDistanceLineOnlyForAKnownDistance) {
         situation->GetSelectionList().Append(std::make_unique<DistantObject>(c.metres));
         Draw();
         EXPECT_GT(band(0), 10) << "the Sun's distance, " << c.metres;
+        // The first line stands whole below the inset's top (its baseline there cut its letters).
+        EXPECT_EQ(CountIn(0, 0, kWidth, r.top, IsMagenta), 0) << c.metres;
         if (c.drawn) EXPECT_GT(band(1), 10) << c.metres;
         else EXPECT_EQ(band(1), 0) << c.metres;
     }

@@ -39,7 +39,7 @@ std::pair<int, int> InkColumns(const tour::Picture& p, RECT area, const tour::In
 TOUR_STEP("K1", "cuts_greyed_button_shows_its_whole_title") {
     HWND sky = tour.SkyWindow();
     tour.ChooseMenu(sky, {"Orbicast", "Upcoming Events..."});
-    HWND dialog = tour.WaitForWindow("Interesting Events");
+    HWND dialog = tour.WaitForWindow("Upcoming Events");
     tour.Settle();
     HWND button = tour.FindChild(dialog, "From Home");
     TOUR_CHECK(button != nullptr, "no \"From Home\" button in Upcoming Events");

@@ -12,12 +12,7 @@ namespace {
 using namespace side_panels;
 
 // The list's name column below the field, the search-set line and the list's header.
-RECT NameColumn(HWND sky, HWND field) {
-    const RECT box = ClientRect(field, sky);
-    RECT client{};
-    GetClientRect(sky, &client);
-    return RECT{30, box.bottom + 70, 130, client.bottom - 60};
-}
+RECT NameColumn(tour::Driver& tour, HWND sky, HWND field) { return FindRowsBand(tour, sky, field, 30, 130); }
 
 }  // namespace
 
@@ -27,7 +22,7 @@ TOUR_STEP("I1", "find_return_lists_then_centres") {
     const Strip strip = ChooseTab(tour, sky, kFind);
     HWND field = FindField(tour, sky, strip);
     TOUR_CHECK(field != nullptr, "no find field in the strip");
-    const RECT names = NameColumn(sky, field);
+    const RECT names = NameColumn(tour, sky, field);
     const int tree = TextLines(tour.Grab(sky), names);
     TOUR_CHECK(tree >= 8, "with the field empty the list shows " + std::to_string(tree) + " lines, not the tree");
     const tour::Picture sky0 = tour.Grab(tour.SkyPane());

@@ -20,10 +20,7 @@ TOUR_STEP("L5", "find_lists_a_star_once_and_return_selects_it") {
     const Strip strip = ChooseTab(tour, sky, kFind);
     HWND field = FindField(tour, sky, strip);
     TOUR_CHECK(field != nullptr, "no find field in the strip");
-    const RECT box = ClientRect(field, sky);
-    RECT client{};
-    GetClientRect(sky, &client);
-    const RECT names{30, box.bottom + 70, 130, client.bottom - 60};
+    const RECT names = FindRowsBand(tour, sky, field, 30, 130);
     tour.Click(field, POINT{20, 5});
     tour.Type("Vega");
     int lines = 0;

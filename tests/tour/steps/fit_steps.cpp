@@ -298,7 +298,7 @@ TOUR_STEP("E4c", "fit_centre_without_a_declination_is_refused") {
 TOUR_STEP("E4d", "fit_typed_name_finds_the_first_place_of_that_name") {
     HWND dialog = OpenViewingLocation(tour);
     HWND latitude = EditFields(tour, dialog).front();
-    tour.Click(dialog, POINT{60, 406});   // the table's first row: the table takes the keys
+    tour.Click(dialog, POINT{60, 356});   // the table's first row: the table takes the keys
     tour.Settle();
     tour.Type("Sydney");
     const bool found = tour.WaitUntil([&] { return tour.Text(latitude).rfind("33\xB0", 0) == 0; }, 8000);

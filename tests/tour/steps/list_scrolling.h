@@ -40,7 +40,7 @@ inline bool IsHighlight(COLORREF c) {
 // (null when it has none).
 inline HWND OpenUpcomingEvents(tour::Driver& tour, HWND& bar) {
     tour.ChooseMenu(tour.SkyWindow(), {"Orbicast", "Upcoming Events..."});
-    HWND dialog = tour.WaitForWindow("Interesting Events");
+    HWND dialog = tour.WaitForWindow("Upcoming Events");
     tour.Settle();
     RECT client{};
     GetClientRect(dialog, &client);

@@ -146,10 +146,7 @@ TOUR_STEP("Z5", "lists4_find_greys_below_the_moons_horizon") {
         const Strip strip = ChooseTab(tour, sky, kFind);
         HWND field = FindField(tour, sky, strip);
         TOUR_CHECK(field != nullptr, "no find field in the strip");
-        const RECT box = ClientRect(field, sky);
-        RECT client{};
-        GetClientRect(sky, &client);
-        const RECT names{30, box.bottom + 70, 130, client.bottom - 60};
+        const RECT names = FindRowsBand(tour, sky, field, 30, 130);
         tour.Click(field, POINT{20, 5});
         tour.Type("Earth");
         int lines = 0;

@@ -32,11 +32,8 @@ FindList OpenFindList(tour::Driver& tour, HWND sky) {
     FindList list;
     list.field = FindField(tour, sky, strip);
     TOUR_CHECK(list.field != nullptr, "no find field in the strip");
-    const RECT box = ClientRect(list.field, sky);
-    RECT client{};
-    GetClientRect(sky, &client);
-    list.names = RECT{30, box.bottom + 70, 130, client.bottom - 60};
-    list.types = RECT{kTypeColumnLeft + 3, box.bottom + 70, strip.sash - 6, client.bottom - 60};
+    list.names = FindRowsBand(tour, sky, list.field, 30, 130);
+    list.types = FindRowsBand(tour, sky, list.field, kTypeColumnLeft + 3, strip.sash - 6);
     return list;
 }
 

@@ -121,11 +121,8 @@ TOUR_STEP("61", "panels_find_lists_while_typing") {
     const Strip strip = ChooseTab(tour, sky, kFind);
     HWND field = FindField(tour, sky, strip);
     TOUR_CHECK(field != nullptr, "no find field in the strip");
-    const RECT fieldBox = ClientRect(field, sky);
-    RECT client{};
-    GetClientRect(sky, &client);
     // The list's name column, below the field, the search-set line and the list's header.
-    const RECT names{30, fieldBox.bottom + 70, 130, client.bottom - 60};
+    const RECT names = FindRowsBand(tour, sky, field, 30, 130);
     const int tree = TextLines(tour.Grab(sky), names);
     tour.Note("the empty field lists " + std::to_string(tree) + " lines");
     TOUR_CHECK(tree >= 8, "with the field empty the list shows " + std::to_string(tree) + " lines, not the tree");

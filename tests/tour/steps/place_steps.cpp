@@ -17,9 +17,9 @@ namespace {
 const RECT kCaption{10, 40, 470, 58};
 const POINT kLatitudeField{100, 85};
 const POINT kLongitudeField{340, 85};
-const POINT kFirstRow{60, 406};
-const POINT kTableMiddle{200, 470};
-const int kTableTop = 374;
+const POINT kFirstRow{60, 356};
+const POINT kTableMiddle{200, 404};
+const int kTableTop = 324;
 // The graph band: the bottom rows of the sky window's content (its layout's height).
 constexpr int kGraphBandHeight = 100;
 
@@ -116,7 +116,7 @@ TOUR_STEP("45", "place_table_scrolls_steps_and_finds") {
     TOUR_CHECK(after == before + 3, Count("the bar stood at", before) + ", " + Count("after three notches at", after));
     const tour::Picture rowsAfter = tour.Grab(dialog);
     int changed = 0;
-    for (int y = kTableTop + 22; y < kTableTop + 180; ++y)
+    for (int y = kTableTop + 22; y < kTableTop + 150; ++y)
         for (int x = 12; x < 440; ++x)
             if (rowsBefore.Contains(x, y) && rowsAfter.Contains(x, y) && rowsBefore.At(x, y) != rowsAfter.At(x, y))
                 ++changed;

@@ -34,6 +34,22 @@ inline RECT ClientRect(HWND child, HWND sky) {
     return r;
 }
 
+// The band of the find list's rows between `left` and `right`: below the field, the search-set
+// line and the list's header, and above the bar that scrolls the list's columns sideways.
+inline RECT FindRowsBand(tour::Driver& tour, HWND sky, HWND field, LONG left, LONG right) {
+    const RECT box = ClientRect(field, sky);
+    RECT client{};
+    GetClientRect(sky, &client);
+    RECT band{left, box.bottom + 70, right, client.bottom - 60};
+    for (HWND child : tour.Children(sky)) {
+        const RECT r = ClientRect(child, sky);
+        if (tour.ClassName(child) == "ScrollBar" && r.right - r.left > r.bottom - r.top && r.left < right &&
+            r.top > band.top && r.top < band.bottom)
+            band.bottom = r.top;
+    }
+    return band;
+}
+
 // Clicks the tab of a panel and waits for the program to finish with it.
 inline Strip ChooseTab(tour::Driver& tour, HWND sky, Panel panel) {
     Strip strip;

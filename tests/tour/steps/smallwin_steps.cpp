@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tour/steps/panels_bar.h"
 #include "tour/steps/screen_rects.h"
 #include "tour/steps/tour_movies.h"
 #include "tour/tour_driver.h"
@@ -17,23 +18,7 @@ constexpr int kSmallWidth = 800, kControlsHeight = 300;
 using screen_rects::Describe;
 using screen_rects::Inside;
 
-RECT ScreenRect(HWND window) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    return r;
-}
-
-// The horizontal scroll bar along the bottom of a window's client, or null.
-HWND BottomBar(tour::Driver& tour, HWND window) {
-    const RECT client = tour.ClientRectOnScreen(window);
-    for (HWND child : tour.Children(window)) {
-        const RECT r = ScreenRect(child);
-        if (tour.ClassName(child) == "ScrollBar" && r.right - r.left > (client.right - client.left) / 2 &&
-            r.bottom >= client.bottom - 2)
-            return child;
-    }
-    return nullptr;
-}
+using panels_bar::ScreenRect;
 
 // The Orlin edition's controls window as an 800 x 600 screen holds it: its panels stand
 // wider than the window, so a scroll bar along the bottom reaches the Info panel's "Online"
@@ -50,28 +35,8 @@ void ReachInfoAndMoviesAt800(tour::Driver& tour) {
     tour.Settle();
     tour.Screenshot("narrow");
     const RECT client = tour.ClientRectOnScreen(controls);
-    // "Online" is shown once it is in the window.
     auto online = [&] { return tour.FindChild(controls, "Online"); };
-    auto onlineShown = [&] { return online() != nullptr && Inside(ScreenRect(online()), client); };
-    HWND bar = BottomBar(tour, controls);
-    TOUR_CHECK(bar != nullptr, "no scroll bar along the panels; \"Online\" " +
-                                   (online() != nullptr ? "stands at " + Describe(ScreenRect(online())) : "is hidden") +
-                                   " in the window " + Describe(client));
-    const RECT barRect = ScreenRect(bar);
-    const POINT rightArrow{int(barRect.right - barRect.left) - 6, int(barRect.bottom - barRect.top) / 2};
-    // To the bar's end, where the last panel shows.
-    for (int click = 0; click < 40; ++click) {
-        const int before = int(SendMessageA(bar, SBM_GETPOS, 0, 0));
-        tour.Click(bar, rightArrow);
-        tour.Settle(2000);
-        if (int(SendMessageA(bar, SBM_GETPOS, 0, 0)) == before) break;
-    }
-    tour.ParkPointer();
-    tour.Settle();
-    tour.Screenshot("scrolled");
-    TOUR_CHECK(onlineShown(), "after the bar's right arrow \"Online\" " +
-                                  (online() != nullptr ? "stands at " + Describe(ScreenRect(online())) : "is hidden") +
-                                  " in the window " + Describe(client));
+    panels_bar::ScrollToTheInfoPanel(tour, controls);
     HWND refresh = tour.FindChild(controls, "Refresh always");
     TOUR_CHECK(refresh != nullptr && Inside(ScreenRect(refresh), client), "\"Refresh always\" is not in the window");
     const bool was = tour.IsChecked(refresh);
