@@ -15,8 +15,9 @@
 //           application's life: the tools, the windows' placements and the preference
 //           values the dialogs keep (with the fields of library_services.h that point into
 //           the application);
-//   app     TProgramGraphics: the OpenGL services, the frame statistics and the star painters
-//           (the galaxies' in the layers' record) for the life of the graphics;
+//   app     TProgramGraphics: the OpenGL services, the star-at drawer and the tuning window's
+//           redraw (the render record's), the frame statistics and the galaxies' star painter
+//           (the layers' record) for the life of the graphics;
 //   plugins the plug-in host (UPlugins, made in TXApplication::StartUp) installs the scenes'
 //           plug-in hooks for its life;
 //   layers  the finder indicators' handler installs the finder shapes when the first is made.

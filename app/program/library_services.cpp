@@ -39,6 +39,8 @@
 #include "plugins/online/plugins_online_services.h"
 #include "plugins/plugins_services.h"
 #include "plugins/views/hr_diagram_options.h"
+#include "render/opengl/texture_loader.h"
+#include "render/render_services.h"
 #include "scene/data_files/user_places.h"
 #include "scene/layers/handler_list.h"
 #include "scene/pane/scene.h"
@@ -256,6 +258,10 @@ void InstallLibraryServices() {
     TFrameworkServices framework;
     framework.expandWindowTitle = ExpandWindowTitle;
     InstallFrameworkServices(framework);
+    // The program's graphics fill the rest of the record for their life.
+    TRenderServices render = RenderServices();
+    render.textureLoader = &ProgramTextureLoader();
+    InstallRenderServices(render);
 }
 
 void InstallApplicationServices(TXApplication& application) { PointIntoApplication(&application); }

@@ -105,7 +105,6 @@ protected:
         SetSceneLocationOverlay(mSavedOverlay);
         SetKeyStateSource(nullptr);
         ForgetFlightKeys();
-        SetOpenGLServices(nullptr);
         ForgetOpenGLFailure();
         SceneWindowTest::TearDown();
     }

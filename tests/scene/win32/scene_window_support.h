@@ -22,6 +22,7 @@
 #include "scene/pane/scene_frame_parts.h"
 #include "tests/framework/win32/pane_test_support.h"
 #include "tests/framework/win32/window_test_support.h"
+#include "tests/render/win32/scoped_opengl_services.h"
 #include "tests/support/test_environment.h"
 #include "toolbox/hook_list.h"
 
@@ -43,6 +44,7 @@ protected:
     }
     // The scenes go with the host; their situations after.
     void TearDown() override {
+        mOpenGL.reset();
         PaneTest::TearDown();
         gFrameWindow = mSavedFrame;
         mDrawing.reset();
@@ -62,11 +64,14 @@ protected:
         caelix_test::PumpPending();
         if (openGL) {
             ForgetOpenGLFailure();
-            SetOpenGLServices(&services);
+            UseOpenGLServices(services);
             if (!scene->AttachOpenGLDrawer()) return nullptr;
         }
         return scene;
     }
+
+    // The OpenGL services until the test ends.
+    void UseOpenGLServices(TOpenGLServices& services) { mOpenGL.emplace(&services); }
 
     COLORREF PixelAt(int x, int y) {
         HDC dc = GetDC(host->Window());
@@ -78,6 +83,7 @@ protected:
     HWND mFrame = nullptr;
     OSWindowHandle mSavedFrame = nullptr;
     std::optional<TScopedServices<TEphemerisDrawingServices>> mDrawing;
+    std::optional<gl_test::ScopedOpenGLServices> mOpenGL;
 };
 
 // Reads a box of every frame back before the frame ends (the OpenGL path; empty on GDI),

@@ -80,7 +80,7 @@ protected:
         SetHandlerList(nullptr);
         ForgetOpenGLFailure();
         services.openGL = GetParam();
-        SetOpenGLServices(&services);
+        UseOpenGLServices(services);
         LPane::SetDefaultSuperView(host.get());
         scene = new ProbedStereoScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{},
                                       situation.get(), -1.0, true);
@@ -92,7 +92,6 @@ protected:
     }
     void TearDown() override {
         delete scene;
-        SetOpenGLServices(nullptr);
         ForgetOpenGLFailure();
         SceneWindowTest::TearDown();
         situation.reset();
