@@ -18,6 +18,7 @@
 #include "render/debug/debug_floater.h"
 #include "render/debug/gizmo_floater.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_services.h"
 #include "stars/layer/star_layer.h"
 #include "stars/layer/win32/surface_star_disc.h"
 #include "render/opengl/texture_budget.h"
@@ -118,12 +119,16 @@ TProgramGraphics::TProgramGraphics(const TPreferences& preferences) : mServices(
     TGizmoFloater::RegisterClass();
     LoadStarPictures();
     InstallGalaxyStarPainter(true);
-    SetFrameStatistics(&mStatistics);
+    TSceneServices scene = SceneServices();
+    scene.frameStatistics = &mStatistics;
+    InstallSceneServices(scene);
 }
 
 TProgramGraphics::~TProgramGraphics() {
     InstallGalaxyStarPainter(false);
-    SetFrameStatistics(nullptr);
+    TSceneServices scene = SceneServices();
+    scene.frameStatistics = nullptr;
+    InstallSceneServices(scene);
     TRenderServices render = RenderServices();
     render.openGL = nullptr;
     render.starAtDrawer = nullptr;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <optional>
 
 #include "../../tests/framework/win32/pane_test_support.h"
 #include "foundation/io/file_stream.h"
@@ -19,6 +20,8 @@
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/situation/situation.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace bench_scene {
 
@@ -91,10 +94,10 @@ public:
             record.predicate = [](PluginFrameRecord*) -> uint8_t { return 1; };
         });
         SetPluginHookTables(&mTables);
-        SetScenePluginHooks(this);
+        mInstalled.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, this);
     }
     ~HookedFrames() override {
-        SetScenePluginHooks(nullptr);
+        mInstalled.reset();
         SetPluginHookTables(nullptr);
     }
     HookedFrames(const HookedFrames&) = delete;
@@ -104,6 +107,7 @@ public:
     void SendAfterSceneDraw(TScene&) override {}
 
 private:
+    std::optional<TScopedField<TSceneServices, TScenePluginHooks*>> mInstalled;
     TPluginHookTables mTables;
 };
 

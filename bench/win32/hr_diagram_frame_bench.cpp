@@ -14,6 +14,7 @@
 #include <memory>
 #include <numbers>
 #include <vector>
+#include <optional>
 
 #include "../../tests/framework/win32/pane_test_support.h"
 #include "bench_catalogue.h"
@@ -25,6 +26,8 @@
 #include "plugins/hrdiagram/hr_diagram_plugin.h"
 #include "plugins/host/plugin_records.h"
 #include "stars/layer/star_layer.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -39,10 +42,10 @@ public:
             plugin.DoOperation(kSelRegisterHooks, &record);
         });
         SetPluginHookTables(&mTables);
-        SetScenePluginHooks(this);
+        mInstalled.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, this);
     }
     ~DiagramHooks() override {
-        SetScenePluginHooks(nullptr);
+        mInstalled.reset();
         SetPluginHookTables(nullptr);
     }
     DiagramHooks(const DiagramHooks&) = delete;
@@ -54,6 +57,7 @@ public:
     void SendAfterSceneDraw(TScene&) override {}
 
 private:
+    std::optional<TScopedField<TSceneServices, TScenePluginHooks*>> mInstalled;
     TPluginHookTables mTables;
 };
 

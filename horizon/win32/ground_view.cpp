@@ -262,8 +262,6 @@ TGroundViewPainter& GroundViewPainter() {
     return painter;
 }
 
-void RegisterHorizonHooks() { InstallHorizonEditor(); }
-
 void ShowSceneryAlert(const LString& main, const LString& message) {
     ShowAlertDialog(0, kAlertLayoutTexts, main, message, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
 }

@@ -12,6 +12,7 @@
 #include "plugins/host/plugin_records.h"
 #include "plugins/host/plugin_window.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_services.h"
 #include "scene/situation/situation.h"
 
 namespace {
@@ -81,7 +82,9 @@ UPlugins::UPlugins(const std::wstring& folder, BuiltIns builtIns, const std::wst
     });
     GuardHooks();
     SetPluginHookTables(&mHooks);
-    SetScenePluginHooks(this);
+    TSceneServices scene = SceneServices();
+    scene.pluginHooks = this;
+    InstallSceneServices(scene);
     InstallEventReceiver();
     InstallTelescopeLink();
 }
@@ -90,7 +93,11 @@ UPlugins::~UPlugins() {
     mFailureReporter.LeaveIdlers();
     RemoveTelescopeLink();
     SetPluginEventReceiver(TPluginEventReceiver{});
-    if (GetScenePluginHooks() == this) SetScenePluginHooks(nullptr);
+    if (SceneServices().pluginHooks == this) {
+        TSceneServices scene = SceneServices();
+        scene.pluginHooks = nullptr;
+        InstallSceneServices(scene);
+    }
     if (GetPluginHookTables() == &mHooks) SetPluginHookTables(nullptr);
     for (auto& plugin : mPlugins) plugin.reset();
     mPlugins.clear();

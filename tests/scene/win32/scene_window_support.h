@@ -25,6 +25,7 @@
 #include "tests/render/win32/scoped_opengl_services.h"
 #include "tests/support/test_environment.h"
 #include "toolbox/hook_list.h"
+#include "scene/scene_services.h"
 
 namespace scene_test {
 
@@ -90,8 +91,6 @@ protected:
 // installed as the scene's hooks while it lives.
 class FrameBoxReadBack : public TScenePluginHooks {
 public:
-    FrameBoxReadBack() { SetScenePluginHooks(this); }
-    ~FrameBoxReadBack() override { SetScenePluginHooks(nullptr); }
     void SendBeforeSceneDraw(TScene&) override {}
     void SelectActiveHooks(TScene&) override {}
     void SendAfterSceneDraw(TScene&) override {
@@ -100,6 +99,9 @@ public:
     }
     VRect box;
     std::vector<uint32_t> pixels;   // 0x00RRGGBB, top row first
+
+private:
+    const TScopedField<TSceneServices, TScenePluginHooks*> mInstalled{SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, this};
 };
 
 // A test layer with an option set of its handler's kind, as the program's layers have.

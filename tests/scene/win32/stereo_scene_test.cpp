@@ -12,6 +12,8 @@
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -57,12 +59,13 @@ protected:
 
 class AfterDrawCounter : public TScenePluginHooks {
 public:
-    AfterDrawCounter() { SetScenePluginHooks(this); }
-    ~AfterDrawCounter() override { SetScenePluginHooks(nullptr); }
     void SendBeforeSceneDraw(TScene&) override {}
     void SelectActiveHooks(TScene&) override {}
     void SendAfterSceneDraw(TScene&) override { ++count; }
     int count = 0;
+
+private:
+    const TScopedField<TSceneServices, TScenePluginHooks*> mInstalled{SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, this};
 };
 
 class StereoScene : public SceneWindowTest, public testing::WithParamInterface<bool> {
