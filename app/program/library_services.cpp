@@ -283,7 +283,7 @@ void InstallLibraryServices() {
     InstallPluginsOnlineServices(ProgramPluginsOnlineServices());
     InstallLocationServices(TLocationServices{ShipTickScope});
     InstallHorizonServices(THorizonServices{ShowSceneryAlert});
-    TPluginsBridgeServices bridge;
+    TPluginsBridgeServices bridge = PluginsBridgeServices();   // the hook tables are the plug-in host's
     bridge.documentOf = [](const TSituation* situation) -> void* { return TCaelixDoc::FindForSituation(situation); };
     bridge.refreshTelescopePanels = RefreshAllTelescopePanels;
     InstallPluginsBridgeServices(bridge);

@@ -22,6 +22,7 @@
 #include "scene/situation/situation.h"
 #include "scene/scene_services.h"
 #include "toolbox/hook_list.h"
+#include "plugins/bridge/plugins_bridge_services.h"
 
 namespace bench_scene {
 
@@ -93,12 +94,14 @@ public:
             record.hook = hook;
             record.predicate = [](PluginFrameRecord*) -> uint8_t { return 1; };
         });
-        SetPluginHookTables(&mTables);
+        mTablesInstalled.emplace(PluginsBridgeServices, InstallPluginsBridgeServices,
+                                 &TPluginsBridgeServices::hookTables,
+                                 &mTables);
         mInstalled.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, this);
     }
     ~HookedFrames() override {
         mInstalled.reset();
-        SetPluginHookTables(nullptr);
+        mTablesInstalled.reset();
     }
     HookedFrames(const HookedFrames&) = delete;
     HookedFrames& operator=(const HookedFrames&) = delete;
@@ -108,6 +111,7 @@ public:
 
 private:
     std::optional<TScopedField<TSceneServices, TScenePluginHooks*>> mInstalled;
+    std::optional<TScopedField<TPluginsBridgeServices, TPluginHookTables*>> mTablesInstalled;
     TPluginHookTables mTables;
 };
 

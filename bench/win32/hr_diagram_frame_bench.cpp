@@ -28,6 +28,7 @@
 #include "stars/layer/star_layer.h"
 #include "scene/scene_services.h"
 #include "toolbox/hook_list.h"
+#include "plugins/bridge/plugins_bridge_services.h"
 
 namespace {
 
@@ -41,12 +42,14 @@ public:
         mTables.CollectHooks(1, [&plugin](int32_t, PluginHookRegistration& record) {
             plugin.DoOperation(kSelRegisterHooks, &record);
         });
-        SetPluginHookTables(&mTables);
+        mTablesInstalled.emplace(PluginsBridgeServices, InstallPluginsBridgeServices,
+                                 &TPluginsBridgeServices::hookTables,
+                                 &mTables);
         mInstalled.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, this);
     }
     ~DiagramHooks() override {
         mInstalled.reset();
-        SetPluginHookTables(nullptr);
+        mTablesInstalled.reset();
     }
     DiagramHooks(const DiagramHooks&) = delete;
     DiagramHooks& operator=(const DiagramHooks&) = delete;
@@ -58,6 +61,7 @@ public:
 
 private:
     std::optional<TScopedField<TSceneServices, TScenePluginHooks*>> mInstalled;
+    std::optional<TScopedField<TPluginsBridgeServices, TPluginHookTables*>> mTablesInstalled;
     TPluginHookTables mTables;
 };
 

@@ -14,6 +14,7 @@
 #include "scene/pane/scene.h"
 #include "scene/scene_services.h"
 #include "scene/situation/situation.h"
+#include "plugins/bridge/plugins_bridge_services.h"
 
 namespace {
 UPlugins* gManager = nullptr;
@@ -81,7 +82,9 @@ UPlugins::UPlugins(const std::wstring& folder, BuiltIns builtIns, const std::wst
         mPlugins[size_t(i)]->DoOperation(kSelRegisterHooks, &record);
     });
     GuardHooks();
-    SetPluginHookTables(&mHooks);
+    TPluginsBridgeServices bridge = PluginsBridgeServices();
+    bridge.hookTables = &mHooks;
+    InstallPluginsBridgeServices(bridge);
     TSceneServices scene = SceneServices();
     scene.pluginHooks = this;
     InstallSceneServices(scene);
@@ -98,7 +101,11 @@ UPlugins::~UPlugins() {
         scene.pluginHooks = nullptr;
         InstallSceneServices(scene);
     }
-    if (GetPluginHookTables() == &mHooks) SetPluginHookTables(nullptr);
+    if (PluginsBridgeServices().hookTables == &mHooks) {
+        TPluginsBridgeServices bridge = PluginsBridgeServices();
+        bridge.hookTables = nullptr;
+        InstallPluginsBridgeServices(bridge);
+    }
     for (auto& plugin : mPlugins) plugin.reset();
     mPlugins.clear();
     if (gManager == this) {

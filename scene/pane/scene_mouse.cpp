@@ -129,7 +129,8 @@ bool IsSceneButtonHeld() { return ButtonHeld(); }
 
 void TScene::ClickSelect(SMouseDownEvent& event, bool inView, int32_t tool) {
     THorizonEditHooks* horizonEdit = SceneServices().horizonEdit;
-    if (horizonEdit != nullptr && tool != kToolSelectConstellation && inView && horizonEdit->Click(*this, event.whereLocal))
+    if (horizonEdit != nullptr && tool != kToolSelectConstellation && inView &&
+        horizonEdit->Click(*this, event.whereLocal))
         return;
     if (LPane::GetClickCount() >= 2 && mSituation->GetSelectionCount() == 1) {
         ShowSelectionInfo();

@@ -211,7 +211,8 @@ struct StatisticsLines : public TFrameStatistics {
     std::vector<std::string> lines;
 
 private:
-    const TScopedField<TSceneServices, TFrameStatistics*> mInstalled{SceneServices, InstallSceneServices, &TSceneServices::frameStatistics, this};
+    const TScopedField<TSceneServices, TFrameStatistics*> mInstalled{SceneServices, InstallSceneServices,
+                                                      &TSceneServices::frameStatistics, this};
 };
 
 TEST_F(CustomLayerFrame, StatisticsNameTheCatalogueAndCountItsObjectsWhileItIsOn) {

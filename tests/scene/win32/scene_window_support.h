@@ -101,7 +101,8 @@ public:
     std::vector<uint32_t> pixels;   // 0x00RRGGBB, top row first
 
 private:
-    const TScopedField<TSceneServices, TScenePluginHooks*> mInstalled{SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, this};
+    const TScopedField<TSceneServices, TScenePluginHooks*> mInstalled{SceneServices, InstallSceneServices,
+                                                      &TSceneServices::pluginHooks, this};
 };
 
 // A test layer with an option set of its handler's kind, as the program's layers have.

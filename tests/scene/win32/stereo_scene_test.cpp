@@ -65,7 +65,8 @@ public:
     int count = 0;
 
 private:
-    const TScopedField<TSceneServices, TScenePluginHooks*> mInstalled{SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, this};
+    const TScopedField<TSceneServices, TScenePluginHooks*> mInstalled{SceneServices, InstallSceneServices,
+                                                      &TSceneServices::pluginHooks, this};
 };
 
 class StereoScene : public SceneWindowTest, public testing::WithParamInterface<bool> {
