@@ -4,8 +4,8 @@
 # The host tree builds the portable folders of CAELIX_HOST_FOLDERS only; the win tree
 # builds every folder. app/main is the program's entry and goes into the executable.
 set(CAELIX_HOST_FOLDERS toolbox foundation ephemeris location framework/layout framework/commander/commander.cpp
-    render/colour render/pixels render/textures scene/data_files scene/situation scene/layers scene/options scene/selection scene/view
-    scene/pane/scene_frame_parts.cpp
+    render/colour render/pixels render/textures render/render_services.cpp scene/data_files scene/situation scene/layers scene/options scene/selection scene/view
+    scene/pane/scene_frame_parts.cpp scene/scene_services.cpp
     app/product app/preferences app/startup app/mouse)
 list(APPEND CAELIX_HOST_FOLDERS scene/labels framework/app/command_line.cpp framework/app/dde_command.cpp)
 list(APPEND CAELIX_HOST_FOLDERS scene/find)

@@ -25,13 +25,14 @@ void InstallHorizonDrawing();
 // The ground view, as the body drawing's ground painter.
 class TGroundViewPainter;
 TGroundViewPainter& GroundViewPainter();
-// The horizon editor's look at the scene's clicks and keys.
-void RegisterHorizonHooks();
+
 // A scenery read error as the program's alert (the horizon services' field).
 class LString;
 void ShowSceneryAlert(const LString& main, const LString& message);
 // Lets the horizon editor see the scene's clicks and keys first.
-void InstallHorizonEditor();
+// The horizon editor, which looks at the scene's clicks and keys first.
+class THorizonEditHooks;
+THorizonEditHooks& HorizonEditor();
 // Makes the scenery manager after the flat ground (once the program's folders are known)
 // and reads the default scenery the factory settings put back.
 void StartSceneryManager();

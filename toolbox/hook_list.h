@@ -120,3 +120,30 @@ private:
     Record mSaved;
     Record mRecord;
 };
+
+// For tests: changes one field of a library's record, installed at once, and puts back that
+// field alone after the scope, whatever else was installed meanwhile (a program's start).
+template <class Record, class Field>
+class TScopedField {
+public:
+    template <class Value>
+    TScopedField(const Record& (*current)(), void (*install)(const Record&), Field Record::*member, Value value)
+        : mCurrent(current), mInstall(install), mMember(member), mSaved(current().*member) {
+        Set(value);
+    }
+    ~TScopedField() { Set(mSaved); }
+    TScopedField(const TScopedField&) = delete;
+    TScopedField& operator=(const TScopedField&) = delete;
+
+    void Set(Field value) {
+        Record record = mCurrent();
+        record.*mMember = value;
+        mInstall(record);
+    }
+
+private:
+    const Record& (*mCurrent)();
+    void (*mInstall)(const Record&);
+    Field Record::*mMember;
+    Field mSaved;
+};

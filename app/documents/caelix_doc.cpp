@@ -418,7 +418,6 @@ void TCaelixDoc::InstallWhiteSkyHooks() {
     hooks.enter = [](TCaelixDoc& document) { document.EnterWhiteSky(); };
     hooks.leave = [](TCaelixDoc& document) { document.LeaveWhiteSky(); };
     SetPrintStyleHooks(hooks);
-    SetWhiteSkyQuery([](const TSituation& situation) { return const_cast<TSituation&>(situation).GetOptions().whiteSky; });
 }
 
 void TCaelixDoc::OpenIntoThisDocument() {

@@ -2,6 +2,7 @@
 
 #include "app/documents/caelix_doc.h"
 #include "app/documents/document_texts.h"
+#include "scene/scene_services.h"
 #include "scene/scene_string_lists.h"
 #include "toolbox/file_spec.h"
 #include "foundation/io/memory_streams.h"
@@ -72,5 +73,7 @@ void TUberAction::Toggle() {
 
 void InstallSceneDocumentLink() {
     static TDocumentLink link;
-    SetSceneDocumentLink(&link);
+    TSceneServices scene = SceneServices();
+    scene.documentLink = &link;
+    InstallSceneServices(scene);
 }

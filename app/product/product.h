@@ -309,5 +309,5 @@ public:
 
 // TProduct::Get as the lower floors' finder of the running edition.
 TProductIdentity* FindProductIdentity(bool create);
-// Makes the running edition answer the sky views' single keys first.
-void InstallSceneKeys();
+// The running edition's answer to a sky view's single key, offered first; true when used.
+bool HandleEditionSceneKey(TScene& scene, const ToolboxEventRecord& event);

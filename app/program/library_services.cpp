@@ -4,6 +4,7 @@
 
 #include "app/app_services.h"
 #include "app/documents/caelix_doc.h"
+#include "app/documents/go_menu_document.h"
 #include "app/media/win32/image_editor.h"
 #include "app/media/win32/scene_media.h"
 #include "app/preferences/preferences.h"
@@ -20,6 +21,7 @@
 #include "horizon/horizon_services.h"
 #include "layers/constellations/constellation_di.h"
 #include "layers/constellations/constellation_layer.h"
+#include "layers/constellations/constellation_namer.h"
 #include "layers/constellations/constellation_options.h"
 #include "layers/layers_services.h"
 #include "location/location_services.h"
@@ -32,6 +34,7 @@
 #include "panels/tools/fov_display.h"
 #include "panels/tools/tools.h"
 #include "planner/graphs/win32/graph_view.h"
+#include "planner/planner/planner_browser.h"
 #include "planner/planner_services.h"
 #include "plugins/bridge/plugins_bridge_services.h"
 #include "plugins/bridge/telescope_link.h"
@@ -39,10 +42,15 @@
 #include "plugins/online/plugins_online_services.h"
 #include "plugins/plugins_services.h"
 #include "plugins/views/hr_diagram_options.h"
+#include "render/opengl/texture_loader.h"
+#include "render/render_services.h"
 #include "scene/data_files/user_places.h"
 #include "scene/layers/handler_list.h"
+#include "scene/options/situation_options.h"
+#include "scene/options/win32/options_dialog.h"
 #include "scene/pane/scene.h"
 #include "scene/pane/win32/space_indicator_drawing.h"
+#include "scene/scene_services.h"
 #include "scene/situation/situation.h"
 #include "solarsystem/editors/win32/oe_window.h"
 #include "solarsystem/editors/win32/solarsystem_editors_services.h"
@@ -158,6 +166,26 @@ TLayersServices ProgramLayersServices() {
     return services;
 }
 
+// The fields the start fills; the rest keep what their owners installed (see
+// hook_registrations.cpp).
+void FillSceneServices(TSceneServices& services) {
+    services.optionsDialog = ShowOptionsDialog;
+    services.whiteSky = [](const TSituation& situation) {
+        return const_cast<TSituation&>(situation).GetOptions().whiteSky;
+    };
+    services.goMenuDocument = GoMenuDocumentOf;
+    services.horizonEdit = &HorizonEditor();
+    services.sceneMedia = MakeSceneMedia;
+    services.plannerOf = &TPlannerBrowser::FindForScene;
+    services.locationOverlay = DrawLocationOverlay;
+    services.exportSkyData = ExportSkyDataOf;
+    services.scrollBarPreference = &ApplicationPreferences().mShowScrollBars;
+    services.sceneKey = HandleEditionSceneKey;
+    services.imageWindow = ImageEditorWindowHooks();
+    services.addIndicator = OpenAimedIndicatorDialog;
+    services.constellationNamer = NameConstellationFromBoundaries;
+}
+
 TSolarSystemServices ProgramSolarSystemServices() {
     TSolarSystemServices services;
     services.showElementsWindow = OpenElementsWindowFor;
@@ -229,6 +257,13 @@ void PointIntoApplication(TXApplication* application) {
             &application->GetPreferenceFiles().Placement(TXApplication::kImageEditorPlacementIndex);
     }
     InstallAppServices(app);
+    // The options dialog's place, the pan-to-objects preference and the tools.
+    TSceneServices scene = SceneServices();
+    scene.optionsPlacement =
+        on ? &application->GetPreferenceFiles().Placement(TXApplication::kDialogPlacementIndex) : nullptr;
+    scene.panToObjects = on ? &application->GetPreferences().mPanToObjects : nullptr;
+    scene.toolPalette = on ? &ToolsPalette() : nullptr;
+    InstallSceneServices(scene);
     // The addresses take the edition's values and the preferences' count.
     TPluginsOnlineServices online = PluginsOnlineServices();
     online.programURLValues = on ? ProgramURLValues : nullptr;
@@ -248,7 +283,7 @@ void InstallLibraryServices() {
     InstallPluginsOnlineServices(ProgramPluginsOnlineServices());
     InstallLocationServices(TLocationServices{ShipTickScope});
     InstallHorizonServices(THorizonServices{ShowSceneryAlert});
-    TPluginsBridgeServices bridge;
+    TPluginsBridgeServices bridge = PluginsBridgeServices();   // the hook tables are the plug-in host's
     bridge.documentOf = [](const TSituation* situation) -> void* { return TCaelixDoc::FindForSituation(situation); };
     bridge.refreshTelescopePanels = RefreshAllTelescopePanels;
     InstallPluginsBridgeServices(bridge);
@@ -256,6 +291,13 @@ void InstallLibraryServices() {
     TFrameworkServices framework;
     framework.expandWindowTitle = ExpandWindowTitle;
     InstallFrameworkServices(framework);
+    TSceneServices scene = SceneServices();
+    FillSceneServices(scene);
+    InstallSceneServices(scene);
+    // The program's graphics fill the rest of the record for their life.
+    TRenderServices render = RenderServices();
+    render.textureLoader = &ProgramTextureLoader();
+    InstallRenderServices(render);
 }
 
 void InstallApplicationServices(TXApplication& application) { PointIntoApplication(&application); }

@@ -51,5 +51,4 @@ void InstallPanelTies() {
     AddOptionRowsMaker(MakerOf<TInfoOptions, AddInfoOptionItems>);
     AddOptionRowsMaker(MakerOf<TBackgroundOptions, AddBackgroundOptionItems>);
     AddOptionRowsMaker(PlanetRows);
-    SetGoMenuDocumentMaker(GoMenuDocumentOf);
 }

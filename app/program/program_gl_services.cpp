@@ -18,9 +18,11 @@
 #include "render/debug/debug_floater.h"
 #include "render/debug/gizmo_floater.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_services.h"
 #include "stars/layer/star_layer.h"
 #include "stars/layer/win32/surface_star_disc.h"
 #include "render/opengl/texture_budget.h"
+#include "render/render_services.h"
 #include "render/surface/screen_environment.h"
 #include "render/surface/star_pictures.h"
 
@@ -107,23 +109,31 @@ double ProbePhysicalMemoryBytes() {
 }
 
 TProgramGraphics::TProgramGraphics(const TPreferences& preferences) : mServices(preferences) {
-    SetOpenGLServices(&mServices);
+    TRenderServices render = RenderServices();
+    render.openGL = &mServices;
+    render.starAtDrawer = DrawStarAtMagnitude;
+    render.refreshScene = RefreshCurrentScene;
+    InstallRenderServices(render);
     TTextureBudgetList::Get().SetBudgetFromMemory(ProbePhysicalMemoryBytes() / kBytesPerMB);
     TDebugFloater::RegisterClass();
     TGizmoFloater::RegisterClass();
-    TGizmoFloater::SetSceneRefresh(RefreshCurrentScene);
     LoadStarPictures();
-    InstallStarAtDrawer();
     InstallGalaxyStarPainter(true);
-    SetFrameStatistics(&mStatistics);
+    TSceneServices scene = SceneServices();
+    scene.frameStatistics = &mStatistics;
+    InstallSceneServices(scene);
 }
 
 TProgramGraphics::~TProgramGraphics() {
-    TGizmoFloater::SetSceneRefresh(nullptr);
-    TScreenEnvironment::SetStarAtDrawer(nullptr);
     InstallGalaxyStarPainter(false);
-    SetFrameStatistics(nullptr);
-    SetOpenGLServices(nullptr);
+    TSceneServices scene = SceneServices();
+    scene.frameStatistics = nullptr;
+    InstallSceneServices(scene);
+    TRenderServices render = RenderServices();
+    render.openGL = nullptr;
+    render.starAtDrawer = nullptr;
+    render.refreshScene = nullptr;
+    InstallRenderServices(render);
 }
 
 void TFloaterStatistics::AddFrameRate(double averageDrawMilliseconds) {

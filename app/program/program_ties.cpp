@@ -5,15 +5,12 @@
 #include "app/media/win32/scene_media.h"
 #include "app/preferences/preferences.h"
 #include "app/program/panel_ties.h"
-#include "scene/pane/scene_scroller.h"
 #include "stars/options/star_options.h"
 
 void RegisterProgramTies() {
     InstallPanelTies();
     TCaelixDoc::InstallWhiteSkyHooks();
     TStarOptions::SetStartTabQuery([] { return ApplicationPreferences().mStSlSetting; });
-    SetScrollBarPreference(&ApplicationPreferences().mShowScrollBars);
-    InstallSceneKeys();
-    InstallSceneMedia();
+    RegisterSceneMediaClasses();
     InstallImageEditor();
 }

@@ -159,8 +159,6 @@ TXApplication::~TXApplication() {
     if (mConverter != nullptr) AttachToSuperCommander(nullptr);
     RemoveDdeService();
     if (TPreferenceDialog* preferences = GetPreferenceDialog()) preferences->PerformClose();
-    SetOptionsDialogPlacement(nullptr);
-    KeepPanToObjectsIn(nullptr);
     RemoveApplicationServices();
     SetProgramSoundSets(nullptr);
     SetGeneralTranslator(nullptr);
@@ -179,7 +177,6 @@ TXApplication::~TXApplication() {
     // A quit that did not pass through the quit question still keeps the preferences.
     if (!mPreferencesSaved) SavePreferenceStores();
     FollowScenePreferences(nullptr);
-    RemoveTools();
     mCursor.reset();
     mPlugins.reset();
     SetGoMenu(nullptr);
@@ -478,9 +475,6 @@ OSErr TXApplication::SavePreferencesNow() {
 }
 
 void TXApplication::InstallApplicationHooks() {
-    InstallTools();
-    SetOptionsDialogPlacement(&mPreferenceFiles.Placement(kDialogPlacementIndex));
-    KeepPanToObjectsIn(&mPreferences.mPanToObjects);
     InstallApplicationServices(*this);
 }
 

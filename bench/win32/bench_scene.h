@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <optional>
 
 #include "../../tests/framework/win32/pane_test_support.h"
 #include "foundation/io/file_stream.h"
@@ -19,6 +20,9 @@
 #include "scene/pane/scene.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/situation/situation.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
+#include "plugins/bridge/plugins_bridge_services.h"
 
 namespace bench_scene {
 
@@ -90,12 +94,14 @@ public:
             record.hook = hook;
             record.predicate = [](PluginFrameRecord*) -> uint8_t { return 1; };
         });
-        SetPluginHookTables(&mTables);
-        SetScenePluginHooks(this);
+        mTablesInstalled.emplace(PluginsBridgeServices, InstallPluginsBridgeServices,
+                                 &TPluginsBridgeServices::hookTables,
+                                 &mTables);
+        mInstalled.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, this);
     }
     ~HookedFrames() override {
-        SetScenePluginHooks(nullptr);
-        SetPluginHookTables(nullptr);
+        mInstalled.reset();
+        mTablesInstalled.reset();
     }
     HookedFrames(const HookedFrames&) = delete;
     HookedFrames& operator=(const HookedFrames&) = delete;
@@ -104,6 +110,8 @@ public:
     void SendAfterSceneDraw(TScene&) override {}
 
 private:
+    std::optional<TScopedField<TSceneServices, TScenePluginHooks*>> mInstalled;
+    std::optional<TScopedField<TPluginsBridgeServices, TPluginHookTables*>> mTablesInstalled;
     TPluginHookTables mTables;
 };
 

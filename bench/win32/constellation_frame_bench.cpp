@@ -15,6 +15,7 @@
 
 #include "../../tests/framework/win32/pane_test_support.h"
 #include "../../tests/scene/scene_test_support.h"
+#include "../../tests/render/win32/scoped_opengl_services.h"
 #include "bench_gl_services.h"
 #include "bench_scene.h"
 #include "foundation/io/file_stream.h"
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
     RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
     gFrameWindow = CreateFrameWindow(GetModuleHandleA(nullptr));
     bench_gl::BenchServices services;
-    SetOpenGLServices(&services);
+    const gl_test::ScopedOpenGLServices openGL(&services);
     std::unique_ptr<TConstellationDI> di;
     try {
         di = LoadConstellations(folder);
@@ -120,6 +121,5 @@ int main(int argc, char** argv) {
     }
     delete scene;
     SetConstellationDI(nullptr);
-    SetOpenGLServices(nullptr);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../../tests/scene/scene_test_support.h"
+#include "../../tests/render/win32/scoped_opengl_services.h"
 #include "bench_gl_services.h"
 #include "bench_scene.h"
 #include "foundation/io/file_stream.h"
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
     if (!bench_scene::StartWindowBench(argc, argv, "caelix_custom_frame_bench <data folder> [frames]", folder, frames))
         return 2;
     bench_gl::BenchServices services;
-    SetOpenGLServices(&services);
+    const gl_test::ScopedOpenGLServices openGL(&services);
 
     TLHList handlers;
     auto stars = std::make_unique<TStarLH>();
@@ -130,6 +131,5 @@ int main(int argc, char** argv) {
     }
     delete scene;
     SetHandlerList(nullptr);
-    SetOpenGLServices(nullptr);
     return 0;
 }

@@ -10,11 +10,14 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "panels/browsers/selection_browser.h"
 #include "scene/pane/scene_frame_parts.h"
 #include "support/test_environment.h"
 #include "tests/app/win32/find_panel_run.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -90,10 +93,10 @@ protected:
         mFrame = browser->GetNativeWindow();
         browser->GetFrameRectInWindow(mList);
         mWatch = std::make_unique<FrameWatch>(GetScenePluginHooks());
-        SetScenePluginHooks(mWatch.get());
+        mInstalled.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, mWatch.get());
     }
     void TearDown() override {
-        SetScenePluginHooks(nullptr);
+        mInstalled.reset();
         FindPanelRun::TearDown();
     }
     // Another list shown, the view turned away, the name in the field, the trigger idle.
@@ -150,6 +153,7 @@ protected:
     HWND mFrame = nullptr;
     QDRect mList{};
     std::unique_ptr<FrameWatch> mWatch;
+    std::optional<TScopedField<TSceneServices, TScenePluginHooks*>> mInstalled;
 };
 
 TEST_F(FindReturnBench, ReturnToTheListDrawn) {

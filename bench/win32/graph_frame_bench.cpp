@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../../tests/framework/win32/pane_test_support.h"
+#include "../../tests/render/win32/scoped_opengl_services.h"
 #include "tools/common/planet_handler_list.h"
 #include "bench_gl_services.h"
 #include "bench_scene.h"
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
     int frames = 0;
     if (!bench_scene::StartWindowBench(argc, argv, "caelix_graph_frame_bench <folder holding \"Planets\" and the resource file> [frames]", folder, frames)) return 2;
     bench_gl::BenchServices services;
-    SetOpenGLServices(&services);
+    const gl_test::ScopedOpenGLServices openGL(&services);
 
     std::vector<unsigned char> bytes;
     TLHList handlers;
@@ -158,6 +159,5 @@ int main(int argc, char** argv) {
     graph.reset();
     delete scene;
     SetHandlerList(nullptr);
-    SetOpenGLServices(nullptr);
     return 0;
 }

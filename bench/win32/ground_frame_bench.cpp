@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "../../tests/framework/win32/pane_test_support.h"
+#include "../../tests/render/win32/scoped_opengl_services.h"
 #include "bench_gl_services.h"
+#include "render/opengl/texture_loader.h"
+#include "render/render_services.h"
 #include "bench_scene.h"
 #include "ephemeris/drawing/win32/ephemeris_drawing_services.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
@@ -44,9 +47,12 @@ int main(int argc, char** argv) {
                                        folder, frames))
         return 2;
     bench_gl::BenchServices services;
-    SetOpenGLServices(&services);
+    const gl_test::ScopedOpenGLServices openGL(&services);
     InstallHorizonDrawing();
-    // The ground view's painter, which the program's start installs.
+    // The panoramas' texture loader and the ground view's painter, which the program's start installs.
+    TRenderServices render = RenderServices();
+    render.textureLoader = &ProgramTextureLoader();
+    InstallRenderServices(render);
     TEphemerisDrawingServices drawing = EphemerisDrawingServices();
     drawing.groundViewPainter = &GroundViewPainter();
     InstallEphemerisDrawingServices(drawing);
@@ -101,6 +107,5 @@ int main(int argc, char** argv) {
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     std::printf("renderer: %s\n", renderer != nullptr ? renderer : "?");
     delete scene;
-    SetOpenGLServices(nullptr);
     return 0;
 }

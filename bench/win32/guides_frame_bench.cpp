@@ -12,6 +12,7 @@
 
 #include "../../tests/framework/win32/pane_test_support.h"
 #include "../../tests/scene/scene_test_support.h"
+#include "../../tests/render/win32/scoped_opengl_services.h"
 #include "bench_gl_services.h"
 #include "bench_scene.h"
 #include "foundation/os/frame_window.h"
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
     RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
     gFrameWindow = CreateFrameWindow(GetModuleHandleA(nullptr));
     bench_gl::BenchServices services;
-    SetOpenGLServices(&services);
+    const gl_test::ScopedOpenGLServices openGL(&services);
 
     TLHList handlers;
     handlers.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars"), false);
@@ -79,6 +80,5 @@ int main(int argc, char** argv) {
         }
     }
     delete scene;
-    SetOpenGLServices(nullptr);
     return 0;
 }

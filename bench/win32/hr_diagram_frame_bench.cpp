@@ -14,6 +14,7 @@
 #include <memory>
 #include <numbers>
 #include <vector>
+#include <optional>
 
 #include "../../tests/framework/win32/pane_test_support.h"
 #include "bench_catalogue.h"
@@ -25,6 +26,9 @@
 #include "plugins/hrdiagram/hr_diagram_plugin.h"
 #include "plugins/host/plugin_records.h"
 #include "stars/layer/star_layer.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
+#include "plugins/bridge/plugins_bridge_services.h"
 
 namespace {
 
@@ -38,12 +42,14 @@ public:
         mTables.CollectHooks(1, [&plugin](int32_t, PluginHookRegistration& record) {
             plugin.DoOperation(kSelRegisterHooks, &record);
         });
-        SetPluginHookTables(&mTables);
-        SetScenePluginHooks(this);
+        mTablesInstalled.emplace(PluginsBridgeServices, InstallPluginsBridgeServices,
+                                 &TPluginsBridgeServices::hookTables,
+                                 &mTables);
+        mInstalled.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, this);
     }
     ~DiagramHooks() override {
-        SetScenePluginHooks(nullptr);
-        SetPluginHookTables(nullptr);
+        mInstalled.reset();
+        mTablesInstalled.reset();
     }
     DiagramHooks(const DiagramHooks&) = delete;
     DiagramHooks& operator=(const DiagramHooks&) = delete;
@@ -54,6 +60,8 @@ public:
     void SendAfterSceneDraw(TScene&) override {}
 
 private:
+    std::optional<TScopedField<TSceneServices, TScenePluginHooks*>> mInstalled;
+    std::optional<TScopedField<TPluginsBridgeServices, TPluginHookTables*>> mTablesInstalled;
     TPluginHookTables mTables;
 };
 

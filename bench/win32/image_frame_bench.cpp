@@ -15,6 +15,7 @@
 #include <string>
 
 #include "../../tests/scene/scene_test_support.h"
+#include "../../tests/render/win32/scoped_opengl_services.h"
 #include "bench_gl_services.h"
 #include "bench_scene.h"
 #include "foundation/io/memory_streams.h"
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     if (!bench_scene::StartWindowBench(argc, argv, "caelix_image_frame_bench <data folder> [frames]", folder, frames))
         return 2;
     bench_gl::BenchServices services;
-    SetOpenGLServices(&services);
+    const gl_test::ScopedOpenGLServices openGL(&services);
     std::unique_ptr<TImageLH> messier = ReadMessierList(folder + "messier/Messier.dat");
     if (messier == nullptr || messier->GetImageCount() != 110) {
         std::printf("no Messier list in %smessier\n", folder.c_str());
@@ -123,6 +124,5 @@ int main(int argc, char** argv) {
         }
     }
     delete scene;
-    SetOpenGLServices(nullptr);
     return 0;
 }

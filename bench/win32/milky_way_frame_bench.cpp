@@ -15,6 +15,7 @@
 
 #include "../../tests/framework/win32/pane_test_support.h"
 #include "../../tests/scene/scene_test_support.h"
+#include "../../tests/render/win32/scoped_opengl_services.h"
 #include "bench_gl_services.h"
 #include "bench_scene.h"
 #include "foundation/io/file_stream.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
     gFrameWindow = CreateFrameWindow(GetModuleHandleA(nullptr));
     bench_gl::BenchServices services;
-    SetOpenGLServices(&services);
+    const gl_test::ScopedOpenGLServices openGL(&services);
 
     FSSpec spec;
     PathToFileSpec((folder + "Milky Way/Milky Way Layer.txt").c_str(), spec);
@@ -109,6 +110,5 @@ int main(int argc, char** argv) {
         std::printf("OpenGL %5.0f degrees: Milky Way %8.2f ms, none %8.2f ms, ratio %.2f\n", field, shown, bare, shown / bare);
     }
     delete scene;
-    SetOpenGLServices(nullptr);
     return 0;
 }

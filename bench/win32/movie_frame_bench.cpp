@@ -15,6 +15,7 @@
 #include "../../tests/framework/win32/pane_test_support.h"
 #include "../../tests/panels/movies/win32/test_movies.h"
 #include "../../tests/scene/scene_test_support.h"
+#include "../../tests/render/win32/scoped_opengl_services.h"
 #include "bench_gl_services.h"
 #include "bench_scene.h"
 #include "foundation/os/frame_window.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
     gFrameWindow = CreateFrameWindow(GetModuleHandleA(nullptr));
     bench_gl::BenchServices services;
-    SetOpenGLServices(&services);
+    const gl_test::ScopedOpenGLServices openGL(&services);
 
     TLHList handlers;
     handlers.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars"), false);
@@ -108,6 +109,5 @@ int main(int argc, char** argv) {
                 "ratio %.2f (rounds %.2f-%.2f)\n",
                 kRounds, frames, Median(playing), Median(bare), Median(ratios), *lowest, *highest);
     delete scene;
-    SetOpenGLServices(nullptr);
     return 0;
 }

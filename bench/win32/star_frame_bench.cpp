@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "../../tests/framework/win32/pane_test_support.h"
+#include "../../tests/render/win32/scoped_opengl_services.h"
 #include "bench_gl_services.h"
 #include "bench_scene.h"
 #include "foundation/io/file_stream.h"
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path shipped = std::filesystem::path(argv[1]).parent_path() / "StarImageFULL.pct";
     if (std::filesystem::exists(shipped)) services.sprite = shipped.string();
     std::printf("sprite: %s\n", services.sprite.c_str());
-    SetOpenGLServices(&services);
+    const gl_test::ScopedOpenGLServices openGL(&services);
 
     TLHList handlers;
     auto stars = std::make_unique<TStarLH>();
@@ -236,6 +237,5 @@ int main(int argc, char** argv) {
     }
     std::printf("renderer: %s\n", renderer != nullptr ? renderer : "?");
     delete scene;
-    SetOpenGLServices(nullptr);
     return 0;
 }

@@ -2,6 +2,7 @@
 // N star sprites in one batched draw, the end of the frame and the buffer swap.
 // Usage (under wine on Xvfb): caelix_gl_bench [stars...]   (default 100000 600000)
 #include "../../tests/framework/win32/pane_test_support.h"
+#include "../../tests/render/win32/scoped_opengl_services.h"
 #include "bench_gl_services.h"
 #include "framework/app/program_entry.h"
 #include "render/opengl/gl_services.h"
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     constexpr int kWidth = 1280, kHeight = 1024;
     RegisterFrameworkWindowClasses(GetModuleHandleA(nullptr));
     bench_gl::BenchServices services;
-    SetOpenGLServices(&services);
+    const gl_test::ScopedOpenGLServices openGL(&services);
     pane_test::HostView host(kWidth, kHeight);
     LPane::SetDefaultSuperView(&host);
     auto* view = new LView(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{});
@@ -84,6 +85,5 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("renderer: %s\n", renderer != nullptr ? renderer : "?");
-    SetOpenGLServices(nullptr);
     return 0;
 }

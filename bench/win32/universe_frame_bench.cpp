@@ -14,6 +14,7 @@
 #include <string>
 
 #include "../../tests/scene/scene_test_support.h"
+#include "../../tests/render/win32/scoped_opengl_services.h"
 #include "bench_gl_services.h"
 #include "bench_scene.h"
 #include "foundation/io/find_data_file.h"
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
     SetFolderKindLocation(kDataFolderKind, galaxies);
     SetFolderKindLocation(kPreferencesFolderKind, user);
     bench_gl::BenchServices services;
-    SetOpenGLServices(&services);
+    const gl_test::ScopedOpenGLServices openGL(&services);
 
     TLHList handlers;
     handlers.AddHandler(std::make_unique<scene_test::TestLH>(kStarKindId, kStarKindId, "Stars"), false);
@@ -206,6 +207,5 @@ int main(int argc, char** argv) {
         delete scene;
     }
     SetHandlerList(nullptr);
-    SetOpenGLServices(nullptr);
     return 0;
 }

@@ -18,7 +18,6 @@
 #include "horizon/scenery/win32/scenery_popup.h"
 #include "framework/windows/alert.h"
 #include "location/location_string_lists.h"
-#include "render/opengl/texture_loader.h"
 #include "location/planet_location.h"
 #include "render/port/font_face.h"
 #include "render/port/tavrin_gdi.h"
@@ -254,7 +253,6 @@ void DrawEditingBanner(TScene& scene) {
 
 void InstallHorizonDrawing() {
     RegisterHorizonOptionsClass();
-    InstallProgramTextureLoader();
     InstallPanoramaLayers();
     RegisterSceneryPopupClass();
 }
@@ -263,8 +261,6 @@ TGroundViewPainter& GroundViewPainter() {
     static TGroundView painter;
     return painter;
 }
-
-void RegisterHorizonHooks() { InstallHorizonEditor(); }
 
 void ShowSceneryAlert(const LString& main, const LString& message) {
     ShowAlertDialog(0, kAlertLayoutTexts, main, message, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);

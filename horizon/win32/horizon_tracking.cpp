@@ -77,7 +77,7 @@ public:
 
 }  // namespace
 
-void InstallHorizonEditor() {
+THorizonEditHooks& HorizonEditor() {
     static THorizonEditor editor;
-    SetHorizonEditHooks(&editor);
+    return editor;
 }

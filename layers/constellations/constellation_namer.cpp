@@ -1,11 +1,8 @@
 #include "layers/constellations/constellation_namer.h"
 
 #include "layers/constellations/constellation_di.h"
-#include "scene/selection/constellation_namer.h"
 
-namespace {
-
-bool NameFromBoundaries(const TCartesian& direction, LString& name) {
+bool NameConstellationFromBoundaries(const TCartesian& direction, LString& name) {
     TConstellationDI* di = GetConstellationDI();
     if (di == nullptr) return false;
     const uint8_t index = di->FindConstellationAt(direction);
@@ -13,7 +10,3 @@ bool NameFromBoundaries(const TCartesian& direction, LString& name) {
     di->GetConstellationName(index, name);
     return name.Length() > 0;
 }
-
-}  // namespace
-
-void InstallConstellationNamer() { SetConstellationNamer(NameFromBoundaries); }

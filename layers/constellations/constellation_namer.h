@@ -1,3 +1,6 @@
 #pragma once
-// Puts the constellations' answer behind the scene's constellation-at-a-direction question.
-void InstallConstellationNamer();
+// The constellations' answer to the scene's constellation-at-a-direction question: the name
+// of the constellation holding the J2000 direction; false (name empty) when none.
+class LString;
+class TCartesian;
+bool NameConstellationFromBoundaries(const TCartesian& direction, LString& name);

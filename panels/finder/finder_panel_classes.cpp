@@ -11,14 +11,9 @@
 #include "panels/tools/fov_display.h"
 #include "scene/selection/selection_windows.h"
 
-namespace {
-
-// An object's menu aims a new indicator at the object.
 void OpenAimedIndicatorDialog(TScene* scene, const TCartesian& direction, int16_t dv, int16_t dh) {
     OpenAddIndicatorDialogAt(scene, direction, dv, dh);
 }
-
-}  // namespace
 
 // The field menu lists the indicators with their sizes.
 std::vector<TFieldIndicator> ListIndicatorFields() {
@@ -43,6 +38,3 @@ void RegisterFinderPanelClasses() {
     RegisterLayoutClass(kCalculatorDialogClassID, MakeLayoutObject<TCalculatorDialog>);
 }
 
-void RegisterFinderPanelHooks() {
-    SetAddIndicatorOpener(OpenAimedIndicatorDialog);
-}

@@ -191,11 +191,7 @@ void SelectToolOfWindowCommand(int16_t offset) {
     if (ToolOfWindowCommand(offset, tool)) TTools::Get()->SetCurrentTool(tool);
 }
 
-void InstallTools() {
-    SetSceneToolPalette(&gPalette);
+TSceneToolPalette& ToolsPalette() {
     TTools::Get();
-}
-
-void RemoveTools() {
-    if (&GetSceneToolPalette() == &gPalette) SetSceneToolPalette(nullptr);
+    return gPalette;
 }

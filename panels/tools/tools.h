@@ -54,9 +54,9 @@ private:
     TTools();
 };
 
-// Makes TTools the scene's tool palette, so that the scenes' presses, drags and cursors
-// follow it.
-void InstallTools();
+// The palette through which the scenes' presses, drags and cursors follow TTools (made
+// first), as the scene services' tool palette.
+class TSceneToolPalette;
+TSceneToolPalette& ToolsPalette();
 // The tool a window command picks (its number less 7500).
 void SelectToolOfWindowCommand(int16_t offset);
-void RemoveTools();

@@ -26,6 +26,3 @@ void RegisterPlannerClasses() {
     RegisterLayoutClass(kGraphDialogClassID, MakeLayoutObject<TGraphDialog>);
 }
 
-void RegisterPlannerHooks() {
-    SetScenePlannerFinder(&TPlannerBrowser::FindForScene);
-}

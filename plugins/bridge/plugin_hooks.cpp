@@ -1,11 +1,11 @@
 #include "plugins/bridge/plugin_hooks.h"
 
 #include <cstring>
-#include "toolbox/hook_list.h"
+
+#include "plugins/bridge/plugins_bridge_services.h"
 
 namespace {
-TPluginHookTables* gTables = nullptr;
-const THookName kHookTablesHook("plugins/bridge: plug-in hook tables", [] { return gTables != nullptr; });
+TPluginHookTables* Tables() { return PluginsBridgeServices().hookTables; }
 
 // The initial record; the layer's own flag is left as it is.
 void ResetHookRecord(PluginHookRecord& record, unsigned char* text) {
@@ -110,17 +110,22 @@ void TPluginHookTables::DropHooksOf(int32_t owner) {
         if (entry.owner == owner) entry.hook = nullptr;
 }
 
-TPluginHookTables* GetPluginHookTables() { return gTables; }
-void SetPluginHookTables(TPluginHookTables* tables) { gTables = tables; }
+TPluginHookTables* GetPluginHookTables() { return Tables(); }
 
 void InitHookRecord(PluginHookRecord& record) {
-    if (gTables != nullptr) gTables->InitHookRecord(record);
+    if (TPluginHookTables* tables = Tables()) tables->InitHookRecord(record);
     else ResetHookRecord(record, nullptr);
 }
 
 void CallHooks(PluginHookRecord& record, bool flaggedOnly) {
-    if (gTables != nullptr) gTables->CallHooks(record, flaggedOnly);
+    if (TPluginHookTables* tables = Tables()) tables->CallHooks(record, flaggedOnly);
 }
 
-bool PluginHooksActive() { return gTables != nullptr && gTables->HooksActive(); }
-bool PluginTextRequested() { return gTables != nullptr && gTables->TextRequested(); }
+bool PluginHooksActive() {
+    TPluginHookTables* tables = Tables();
+    return tables != nullptr && tables->HooksActive();
+}
+bool PluginTextRequested() {
+    TPluginHookTables* tables = Tables();
+    return tables != nullptr && tables->TextRequested();
+}

@@ -58,9 +58,8 @@ private:
     unsigned char mText[256] = {};
 };
 
-// The tables of the running manager, or null while there is none; the manager sets it.
+// The tables of the running manager (the bridge services' field), or null while there is none.
 TPluginHookTables* GetPluginHookTables();
-void SetPluginHookTables(TPluginHookTables* tables);
 
 // What the drawing loops call. Without a manager nothing happens; InitHookRecord still
 // writes the initial record.

@@ -7,7 +7,8 @@ namespace {
 using TBridge = TPluginsBridgeServices;
 const THookRecord<TBridge> kPluginsBridgeFields("plugins/bridge", PluginsBridgeServices,
                                                 HookField("documentOf", &TBridge::documentOf),
-                                                HookField("refreshTelescopePanels", &TBridge::refreshTelescopePanels));
+                                                HookField("refreshTelescopePanels", &TBridge::refreshTelescopePanels),
+                                                HookField("hookTables", &TBridge::hookTables));
 
 }  // namespace
 

@@ -12,7 +12,9 @@
 #include "plugins/host/plugin_records.h"
 #include "plugins/host/plugin_window.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_services.h"
 #include "scene/situation/situation.h"
+#include "plugins/bridge/plugins_bridge_services.h"
 
 namespace {
 UPlugins* gManager = nullptr;
@@ -80,8 +82,12 @@ UPlugins::UPlugins(const std::wstring& folder, BuiltIns builtIns, const std::wst
         mPlugins[size_t(i)]->DoOperation(kSelRegisterHooks, &record);
     });
     GuardHooks();
-    SetPluginHookTables(&mHooks);
-    SetScenePluginHooks(this);
+    TPluginsBridgeServices bridge = PluginsBridgeServices();
+    bridge.hookTables = &mHooks;
+    InstallPluginsBridgeServices(bridge);
+    TSceneServices scene = SceneServices();
+    scene.pluginHooks = this;
+    InstallSceneServices(scene);
     InstallEventReceiver();
     InstallTelescopeLink();
 }
@@ -90,8 +96,16 @@ UPlugins::~UPlugins() {
     mFailureReporter.LeaveIdlers();
     RemoveTelescopeLink();
     SetPluginEventReceiver(TPluginEventReceiver{});
-    if (GetScenePluginHooks() == this) SetScenePluginHooks(nullptr);
-    if (GetPluginHookTables() == &mHooks) SetPluginHookTables(nullptr);
+    if (SceneServices().pluginHooks == this) {
+        TSceneServices scene = SceneServices();
+        scene.pluginHooks = nullptr;
+        InstallSceneServices(scene);
+    }
+    if (PluginsBridgeServices().hookTables == &mHooks) {
+        TPluginsBridgeServices bridge = PluginsBridgeServices();
+        bridge.hookTables = nullptr;
+        InstallPluginsBridgeServices(bridge);
+    }
     for (auto& plugin : mPlugins) plugin.reset();
     mPlugins.clear();
     if (gManager == this) {

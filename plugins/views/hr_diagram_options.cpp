@@ -214,8 +214,6 @@ void RegisterHRDiagramClasses() {
     });
 }
 
-void RegisterHRDiagramHooks() {
-    TScene::SetSkyDataExporter([](TScene& scene) {
-        if (THRDiagramPlugin* plugin = THRDiagramPlugin::Get()) plugin->AskAndExportSkyData(&scene);
-    });
+void ExportSkyDataOf(TScene& scene) {
+    if (THRDiagramPlugin* plugin = THRDiagramPlugin::Get()) plugin->AskAndExportSkyData(&scene);
 }

@@ -37,8 +37,8 @@ private:
 };
 
 void RegisterHRDiagramClasses();
-// What the diagram's views offer the floors below them: the scene's sky data export.
-void RegisterHRDiagramHooks();
+// The scene's sky data export, which the diagram's views offer the floors below them.
+void ExportSkyDataOf(TScene& scene);
 // Where a selection lies on the diagram (the plug-ins' services): false without a point.
 class TSelection;
 bool FindHRMarkPoint(const TSelection& selection, bool absolute, double& colourIndex, double& magnitude);

@@ -1,17 +1,14 @@
 #include "render/debug/gizmo_floater.h"
-#include "toolbox/hook_list.h"
 
 #include "framework/controls/control.h"
 #include "framework/controls/real_range_control.h"
 #include "framework/layout/class_registry.h"
 #include "framework/windows/dialog_handler.h"
+#include "render/render_services.h"
 
 namespace {
 
 TGizmoFloater* gGizmoFloater = nullptr;
-TGizmoFloater::SceneRefresh gSceneRefresh = nullptr;
-const THookName kGizmoRefreshHook("render/debug: scene refresh of the gizmo floater",
-                                   [] { return gSceneRefresh != nullptr; });
 
 // Whether the message's sender is this pane: the address is only compared, never followed.
 bool SentBy(const TMessage& message, LPane* pane) {
@@ -60,7 +57,6 @@ void TGizmoFloater::RegisterClass() {
     });
 }
 
-void TGizmoFloater::SetSceneRefresh(SceneRefresh refresh) { gSceneRefresh = refresh; }
 
 void TGizmoFloater::OnCreationComplete() {
     LWindow::OnCreationComplete();
@@ -105,5 +101,5 @@ void TGizmoFloater::ListenToMessage(TMessage* message) {
         record.checks[size_t(i - 1)] = box->GetNumericValue() == 1;
         stored = true;
     }
-    if (stored && gSceneRefresh != nullptr) gSceneRefresh();
+    if (auto refresh = RenderServices().refreshScene; stored && refresh != nullptr) refresh();
 }

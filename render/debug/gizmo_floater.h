@@ -40,9 +40,6 @@ public:
 
     static TGizmoFloater* Current();
     static void RegisterClass();
-    // The action that asks the current scene, if any, to redraw (installed from above).
-    using SceneRefresh = void (*)();
-    static void SetSceneRefresh(SceneRefresh refresh);
 
     void OnCreationComplete() override;
     void SetupControls();

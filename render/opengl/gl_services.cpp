@@ -1,17 +1,18 @@
 #include "render/opengl/gl_services.h"
-#include "toolbox/hook_list.h"
+
+#include "render/render_services.h"
 
 namespace {
 TOpenGLServices gDefaultServices;
-TOpenGLServices* gServices = &gDefaultServices;
-const THookName kOpenGLServicesHook("render/opengl: OpenGL services", [] { return gServices != &gDefaultServices; });
 bool gFailedThisRun = false;
 }  // namespace
 
-TOpenGLServices& GetOpenGLServices() { return *gServices; }
-void SetOpenGLServices(TOpenGLServices* services) { gServices = services != nullptr ? services : &gDefaultServices; }
+TOpenGLServices& GetOpenGLServices() {
+    TOpenGLServices* installed = RenderServices().openGL;
+    return installed != nullptr ? *installed : gDefaultServices;
+}
 
-bool OpenGLEnabledInPreferences() { return !gFailedThisRun && gServices->OpenGLPreference(); }
+bool OpenGLEnabledInPreferences() { return !gFailedThisRun && GetOpenGLServices().OpenGLPreference(); }
 void RecordOpenGLFailure() { gFailedThisRun = true; }
 void ForgetOpenGLFailure() { gFailedThisRun = false; }
 bool OpenGLFailedThisRun() { return gFailedThisRun; }

@@ -1,8 +1,8 @@
 #pragma once
 // What the OpenGL drawer asks of the application: its preferences, the ini record of the
 // OpenGL settings, the alerts of a failed start and the program's data files. The
-// application installs its own services at start-up; until then the defaults below answer
-// (OpenGL on, hardware allowed, no ini file, no alerts).
+// application's graphics install their own in TRenderServices; until then the defaults
+// below answer (OpenGL on, hardware allowed, no ini file, no alerts).
 #include "render/opengl/gl_prefs_record.h"
 #include "toolbox/file_spec.h"
 #include <cstdint>
@@ -33,9 +33,8 @@ private:
     TGLPrefsRecord mPrefs;
 };
 
-// The services in force (never null); null given back restores the defaults.
+// The services in force: those of the render services' record, else the defaults.
 TOpenGLServices& GetOpenGLServices();
-void SetOpenGLServices(TOpenGLServices* services);
 
 // The application's OpenGL preference, unless OpenGL failed earlier in this run.
 bool OpenGLEnabledInPreferences();

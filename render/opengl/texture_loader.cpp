@@ -21,7 +21,7 @@ public:
 
 }  // namespace
 
-void InstallProgramTextureLoader() {
+TTextureLoader& ProgramTextureLoader() {
     static TProgramTextureLoader loader;
-    if (GetTextureLoader() == nullptr) SetTextureLoader(&loader);
+    return loader;
 }

@@ -1,5 +1,5 @@
 #pragma once
 // The program's texture loader for the texture caches: image files as OpenGL textures or
 // bitmaps, at full resolution with mipmaps.
-// Installs it once; later calls do nothing.
-void InstallProgramTextureLoader();
+class TTextureLoader;
+TTextureLoader& ProgramTextureLoader();

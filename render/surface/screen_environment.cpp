@@ -1,11 +1,11 @@
 #include "render/surface/screen_environment.h"
-#include "toolbox/hook_list.h"
 #include "foundation/core/exceptions.h"
 #include "framework/views/view.h"
 #include "render/movie/movie_frames.h"
 #include "render/pixels/pixel_formats.h"
 #include "render/pixels/rasteriser.h"
 #include "render/port/tavrin_gdi.h"
+#include "render/render_services.h"
 #include "render/surface/palette.h"
 #include <algorithm>
 #include <cstring>
@@ -320,18 +320,12 @@ void TScreenEnvironment::PlotGreyCoverage(int32_t h, int32_t v, uint32_t weight)
     TStarDotPlotter(mBlock, mStarLevels).PlotGreyCoverage(h, v, weight);
 }
 
-namespace {
-TScreenEnvironment::StarAtDrawer gStarAtDrawer = nullptr;
-const THookName kStarAtDrawerHook("render/surface: star-at drawer", [] { return gStarAtDrawer != nullptr; });
-}
-
-void TScreenEnvironment::SetStarAtDrawer(StarAtDrawer drawer) { gStarAtDrawer = drawer; }
-
 bool TScreenEnvironment::DrawStarAt(float v, float h, int32_t magnitude, int32_t limit, bool sizeCap, uint32_t colour,
                                     bool discOnly) {
     const bool inside = v >= mBounds.top && v < mBounds.bottom && h >= mBounds.left && h < mBounds.right;
-    if (gStarAtDrawer == nullptr || (!TTavrinGDI::Get().IsUsingGL() && !inside)) return false;
-    gStarAtDrawer(*this, FPoint{v, h}, magnitude, limit, sizeCap, colour, discOnly);
+    const auto drawer = RenderServices().starAtDrawer;
+    if (drawer == nullptr || (!TTavrinGDI::Get().IsUsingGL() && !inside)) return false;
+    drawer(*this, FPoint{v, h}, magnitude, limit, sizeCap, colour, discOnly);
     return true;
 }
 

@@ -96,12 +96,9 @@ public:
     void FillDisc(float v, float h, float diameter);
     // One star by its magnitude against the limit (hundredths) at the float point: with an
     // OpenGL drawer in the port, or when the point lies on the surface, the star layer's disc
-    // drawing sizes and draws it (sprite, dot, picture or disc). False when it was skipped.
+    // drawing (TRenderServices::starAtDrawer) sizes and draws it (sprite, dot, picture or
+    // disc). False when it was skipped.
     bool DrawStarAt(float v, float h, int32_t magnitude, int32_t limit, bool sizeCap, uint32_t colour, bool discOnly);
-    // The star layer's disc drawing, installed from above; without it DrawStarAt draws nothing.
-    using StarAtDrawer = void (*)(TScreenEnvironment& surface, FPoint point, int32_t magnitude, int32_t limit,
-                                  bool sizeCap, uint32_t colour, bool discOnly);
-    static void SetStarAtDrawer(StarAtDrawer drawer);
     // One of the star pictures (by kind: 0 to 7, 8, 9, 10, 11 and up) centred on the point,
     // at its own size; nothing when that picture is missing.
     void DrawStarPicture(QDPoint point, int16_t kind);

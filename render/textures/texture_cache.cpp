@@ -1,20 +1,6 @@
 #include "render/textures/texture_cache.h"
-#include "toolbox/hook_list.h"
 
-namespace {
-
-TTextureLoader* gLoader = nullptr;
-const THookName kTextureLoaderHook("render/textures: texture loader", [] { return gLoader != nullptr; });
-
-}  // namespace
-
-TTextureLoader* GetTextureLoader() { return gLoader; }
-
-TTextureLoader* SetTextureLoader(TTextureLoader* loader) {
-    TTextureLoader* previous = gLoader;
-    gLoader = loader;
-    return previous;
-}
+#include "render/render_services.h"
 
 TTextureCache::TTextureCache(TTextureLoader* loader) : mLoader(loader) {}
 
@@ -24,7 +10,7 @@ TTextureCache::~TTextureCache() {
         if (item.texture != nullptr && loader != nullptr) loader->Destroy(item.texture);
 }
 
-TTextureLoader* TTextureCache::Loader() const { return mLoader != nullptr ? mLoader : gLoader; }
+TTextureLoader* TTextureCache::Loader() const { return mLoader != nullptr ? mLoader : RenderServices().textureLoader; }
 
 TTexture* TTextureCache::GetTexture(uint32_t key, const std::string& name, int32_t source, uint8_t locatorFlag,
                                     uint8_t textureFlag, int32_t locatorArgument) {

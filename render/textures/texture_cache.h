@@ -33,9 +33,6 @@ public:
     virtual void Destroy(TTexture* texture) = 0;
 };
 
-// The program's loader (set at start-up); null until then.
-TTextureLoader* GetTextureLoader();
-TTextureLoader* SetTextureLoader(TTextureLoader* loader);
 
 class TTextureCache {
 public:

@@ -1,5 +1,5 @@
 #include "scene/menus/go_menu.h"
-#include "toolbox/hook_list.h"
+#include "scene/scene_services.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,9 +57,6 @@ void MenuText(const LString& fileName, bool cutAtDot, TGoMenuOrderingItem& item)
         item.text.Assign(name);
 }
 
-TGoMenuDocumentMaker gDocumentMaker = nullptr;
-const THookName kGoMenuDocumentHook("scene: go menu document", [] { return gDocumentMaker != nullptr; });
-
 }  // namespace
 
 bool IsGoFileType(OSType type) {
@@ -74,14 +71,9 @@ bool GoEntryPrecedes(const TGoMenuOrderingItem& a, const TGoMenuOrderingItem& b)
 
 void GoEntryText(const LString& fileName, TGoMenuOrderingItem& item) { MenuText(fileName, true, item); }
 
-TGoMenuDocumentMaker SetGoMenuDocumentMaker(TGoMenuDocumentMaker maker) {
-    const TGoMenuDocumentMaker old = gDocumentMaker;
-    gDocumentMaker = maker;
-    return old;
-}
-
 std::unique_ptr<TGoMenuDocument> MakeGoMenuDocument(TSituation& situation) {
-    return gDocumentMaker != nullptr ? gDocumentMaker(situation) : nullptr;
+    const auto maker = SceneServices().goMenuDocument;
+    return maker != nullptr ? maker(situation) : nullptr;
 }
 
 TGoMenu::TGoMenu() = default;

@@ -71,7 +71,6 @@ void ApplyGoEntry(const TTranslationItem& record, TGoMenuDocument& document);
 // The document that shows a situation, as a Go entry sees it (null without one); the
 // program installs the maker.
 using TGoMenuDocumentMaker = std::unique_ptr<TGoMenuDocument> (*)(TSituation& situation);
-TGoMenuDocumentMaker SetGoMenuDocumentMaker(TGoMenuDocumentMaker maker);
 std::unique_ptr<TGoMenuDocument> MakeGoMenuDocument(TSituation& situation);
 
 class TGoMenu {

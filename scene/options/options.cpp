@@ -8,6 +8,7 @@
 #include "foundation/values/value_list.h"
 #include "scene/layers/handler_list.h"
 #include "scene/options/situation_options.h"
+#include "scene/scene_services.h"
 #include "scene/scene_string_lists.h"
 #include "scene/situation/situation.h"
 #include "toolbox/hook_list.h"
@@ -22,8 +23,6 @@ std::map<uint32_t, TOptionsCreator>& OptionsRegistry() {
 }
 
 int32_t gGlobalFileVersion = kOptionsFileVersion;
-OptionsDialogRunner gDialogRunner = nullptr;
-const THookName kDialogRunnerHook("scene/options: options dialog", [] { return gDialogRunner != nullptr; });
 TOptions* gOptionsBeingEdited = nullptr;
 
 TLayerHandler* HandlerOfKind(int32_t kindId) {
@@ -96,10 +95,9 @@ void TOptions::RunDialog(TSituation* situation, int16_t layoutID) {
     RunOptionsDialog(layoutID, situation);
 }
 
-void SetOptionsDialogRunner(OptionsDialogRunner runner) { gDialogRunner = runner; }
-
 bool RunOptionsDialog(int16_t layoutID, TSituation* situation) {
-    return gDialogRunner != nullptr && gDialogRunner(layoutID, situation);
+    const auto runner = SceneServices().optionsDialog;
+    return runner != nullptr && runner(layoutID, situation);
 }
 
 TOptions* GetOptionsBeingEdited() { return gOptionsBeingEdited; }

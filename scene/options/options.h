@@ -188,8 +188,6 @@ private:
 
 // What opens an options dialog of a layout for a situation and shows it (installed with the
 // dialog's classes); true when a dialog was shown.
-using OptionsDialogRunner = bool (*)(int16_t layoutID, TSituation* situation);
-void SetOptionsDialogRunner(OptionsDialogRunner runner);
 bool RunOptionsDialog(int16_t layoutID, TSituation* situation);
 // The set whose dialog is being opened, or null.
 TOptions* GetOptionsBeingEdited();

@@ -24,6 +24,5 @@ public:
     virtual void DrawCross(TScene* scene, FPoint point, const LString& label, const TFloatColour& colour) = 0;
 };
 
+// The scene services' shapes, or null.
 TFinderShapeHooks* GetFinderShapeHooks();
-// Returns the hooks it replaces.
-TFinderShapeHooks* SetFinderShapeHooks(TFinderShapeHooks* hooks);

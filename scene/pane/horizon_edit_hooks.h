@@ -20,5 +20,5 @@ public:
 // Whether the button that started the press is still down (its release not yet queued).
 bool IsSceneButtonHeld();
 
+// The scene services' editor, or null.
 THorizonEditHooks* GetHorizonEditHooks();
-THorizonEditHooks* SetHorizonEditHooks(THorizonEditHooks* hooks);

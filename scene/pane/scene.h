@@ -461,8 +461,6 @@ public:
     LPane* GetHRDiagramPane() const { return mHRDiagramPane; }
     void SetHRDiagramPane(LPane* pane) { mHRDiagramPane = pane; }
     // Command 8015: asks for a file and exports the sky data; installed by the diagram.
-    using SkyDataExporter = void (*)(TScene& scene);
-    static void SetSkyDataExporter(SkyDataExporter exporter);
     // Rings shrinking onto the point (sky-view pixels), then a dot; the frame is put back.
     void FlashPointAt(float v, float h);
     double GetHomeScale() const { return mHomeScale; }

@@ -9,13 +9,11 @@
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/finder_shape_hooks.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_services.h"
 #include "scene/situation/situation.h"
 #include "scene/view/projector.h"
 
 namespace {
-
-TFinderShapeHooks* gFinderShapes = nullptr;
-const THookName kFinderShapesHook("scene: finder shapes", [] { return gFinderShapes != nullptr; });
 
 constexpr double kSmallestShape = 6.0;   // whole pixels of radius
 
@@ -27,17 +25,11 @@ TFloatColour FloatColourOf(const uint16_t (&colour)[3]) {
 
 }  // namespace
 
-TFinderShapeHooks* GetFinderShapeHooks() { return gFinderShapes; }
-
-TFinderShapeHooks* SetFinderShapeHooks(TFinderShapeHooks* hooks) {
-    TFinderShapeHooks* previous = gFinderShapes;
-    gFinderShapes = hooks;
-    return previous;
-}
+TFinderShapeHooks* GetFinderShapeHooks() { return SceneServices().finderShapes; }
 
 void TScene::DrawAnnotations(const PluginAnnotationRecord& record) {
     TTavrinGDI::Get().ResetPen();
-    TFinderShapeHooks* shapes = gFinderShapes;
+    TFinderShapeHooks* shapes = SceneServices().finderShapes;
     const int32_t frame = FrameForCoordinateCode(record.coordinateSystem);
     if (shapes == nullptr || frame < 0 || !std::isfinite(record.longitude) || !std::isfinite(record.latitude)) return;
     TCartesian direction;

@@ -2,7 +2,7 @@
 // status, the keys, the broadcast messages that ask for redraws or view changes, the copy
 // of the view to the clipboard and the horizon limit near the ground.
 #include "foundation/time/timers.h"
-#include "toolbox/hook_list.h"
+#include "scene/scene_services.h"
 #include "scene/pane/horizon_edit_hooks.h"
 #include "scene/pane/scene_key_handler.h"
 #include <algorithm>
@@ -40,8 +40,6 @@
 
 namespace {
 
-TScene::SkyDataExporter gSkyDataExporter = nullptr;
-const THookName kSkyDataHook("scene: sky data export", [] { return gSkyDataExporter != nullptr; });
 TOnlineViewCommands gOnlineViewCommands;
 
 // The event record's modifier bits of the Alt and Ctrl keys.
@@ -115,7 +113,8 @@ bool TScene::HandleCommand(CommandT command, void* parameter) {
         case cmd_MakeMovie: MakeMovieOfCentre(); return true;
         case cmd_ExportData:
             // The sky-data export rides on the diagram's hooks: without a diagram, nothing.
-            if (mHRDiagramPane != nullptr && gSkyDataExporter != nullptr) gSkyDataExporter(*this);
+            if (const auto exporter = SceneServices().exportSkyData; mHRDiagramPane != nullptr && exporter != nullptr)
+                exporter(*this);
             return true;
         case cmd_ShowPhotographicImage:
         case cmd_TelescopeImaging:
@@ -190,7 +189,6 @@ void TScene::MakeMovieOfCentre() {
     StartMovieRecording(QDRect{int16_t(top), int16_t(left), int16_t(top + height), int16_t(left + width)});
 }
 
-void TScene::SetSkyDataExporter(SkyDataExporter exporter) { gSkyDataExporter = exporter; }
 
 void SetOnlineViewCommands(const TOnlineViewCommands& commands) { gOnlineViewCommands = commands; }
 

@@ -31,5 +31,5 @@ public:
     }
 };
 
+// The scene services' link, or null.
 TSceneDocumentLink* GetSceneDocumentLink();
-void SetSceneDocumentLink(TSceneDocumentLink* link);

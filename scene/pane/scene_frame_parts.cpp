@@ -1,12 +1,7 @@
 #include "scene/pane/scene_frame_parts.h"
-#include "toolbox/hook_list.h"
 
+#include "scene/scene_services.h"
 #include "scene/selection/selection.h"
-
-namespace {
-TScenePluginHooks* gPluginHooks = nullptr;
-const THookName kScenePluginHook("scene: plug-ins of a scene", [] { return gPluginHooks != nullptr; });
-}
 
 bool TSceneCandidateSlot::Offer(float v, float h, double offeredScore, std::unique_ptr<TSelection>& offered) {
     if (!(offeredScore < score)) return false;
@@ -27,21 +22,14 @@ TFrameTiming& GetFrameTiming() {
     return timing;
 }
 
-TScenePluginHooks* GetScenePluginHooks() { return gPluginHooks; }
-void SetScenePluginHooks(TScenePluginHooks* hooks) { gPluginHooks = hooks; }
+TScenePluginHooks* GetScenePluginHooks() { return SceneServices().pluginHooks; }
 
 TSceneFramePreferences& GetSceneFramePreferences() {
     static TSceneFramePreferences preferences;
     return preferences;
 }
 
-namespace {
-TFrameStatistics* gStatistics = nullptr;
-const THookName kFrameStatisticsHook("scene: frame statistics", [] { return gStatistics != nullptr; });
-}
-
-TFrameStatistics* GetFrameStatistics() { return gStatistics; }
-void SetFrameStatistics(TFrameStatistics* statistics) { gStatistics = statistics; }
+TFrameStatistics* GetFrameStatistics() { return SceneServices().frameStatistics; }
 
 void ReportLayerTitle(int16_t layerNameItem) {
     TFrameStatistics* window = GetFrameStatistics();
@@ -53,10 +41,4 @@ void ReportLayerTitle(int16_t layerNameItem) {
     window->AddTextLine(text);
 }
 
-namespace {
-TSceneMediaMaker gSceneMediaMaker = nullptr;
-const THookName kSceneMediaHook("scene: scene media", [] { return gSceneMediaMaker != nullptr; });
-}
-
-void SetSceneMediaMaker(TSceneMediaMaker maker) { gSceneMediaMaker = maker; }
-TSceneMediaMaker GetSceneMediaMaker() { return gSceneMediaMaker; }
+TSceneMediaMaker GetSceneMediaMaker() { return SceneServices().sceneMedia; }

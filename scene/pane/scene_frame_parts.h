@@ -85,7 +85,8 @@ public:
     virtual void Run(TScene& scene, TLabelStep step) = 0;
 };
 
-// What the plug-in manager hears of a frame; none while no plug-ins are loaded.
+// What the plug-in manager hears of a frame; none while no plug-ins are loaded (the scene
+// services' field).
 class TScenePluginHooks {
 public:
     virtual ~TScenePluginHooks() = default;
@@ -94,7 +95,6 @@ public:
     virtual void SendAfterSceneDraw(TScene& scene) = 0;
 };
 TScenePluginHooks* GetScenePluginHooks();
-void SetScenePluginHooks(TScenePluginHooks* hooks);
 
 // The application's preferences that the frame reads.
 struct TSceneFramePreferences {
@@ -110,7 +110,7 @@ struct TSceneFramePreferences {
 };
 TSceneFramePreferences& GetSceneFramePreferences();
 
-// The developer statistics window, when it exists.
+// The developer statistics window, when it exists (the scene services' field).
 class TFrameStatistics {
 public:
     virtual ~TFrameStatistics() = default;
@@ -123,10 +123,10 @@ public:
 TFrameStatistics* GetFrameStatistics();
 // A layer's title line (an item of the layer names), when the window exists.
 void ReportLayerTitle(int16_t layerNameItem);
-void SetFrameStatistics(TFrameStatistics* statistics);
 
 // The picture or movie that belongs to a scene: a document names one, the movies panel
-// plays one. The application installs the maker; without it a scene has no media.
+// plays one. The application's start fills the maker in the scene services; without it a
+// scene has no media.
 class TSceneMediaBase {
 public:
     virtual ~TSceneMediaBase() = default;
@@ -140,7 +140,6 @@ public:
     virtual void UpdatePlayback() = 0;
 };
 using TSceneMediaMaker = std::unique_ptr<TSceneMediaBase> (*)(TScene& scene);
-void SetSceneMediaMaker(TSceneMediaMaker maker);
 TSceneMediaMaker GetSceneMediaMaker();
 
 // An object a scene holds over its frames (a movie played over the sky, a capture); the

@@ -8,6 +8,5 @@ class TScene;
 // True when the handler used the key.
 using SceneKeyHandler = bool (*)(TScene& scene, const ToolboxEventRecord& event);
 
+// The scene services' handler, or null.
 SceneKeyHandler GetSceneKeyHandler();
-// Returns the handler it replaces; null removes it.
-SceneKeyHandler SetSceneKeyHandler(SceneKeyHandler handler);

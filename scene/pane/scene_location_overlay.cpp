@@ -1,17 +1,7 @@
 #include "scene/pane/scene_location_overlay.h"
-#include "toolbox/hook_list.h"
 
-namespace {
-TSceneLocationOverlay gOverlay = nullptr;
-const THookName kLocationOverlayHook("scene: location overlay", [] { return gOverlay != nullptr; });
-}
-
-TSceneLocationOverlay SetSceneLocationOverlay(TSceneLocationOverlay overlay) {
-    const TSceneLocationOverlay previous = gOverlay;
-    gOverlay = overlay;
-    return previous;
-}
+#include "scene/scene_services.h"
 
 void DrawSceneLocationOverlay(TScene& scene) {
-    if (gOverlay != nullptr) gOverlay(scene);
+    if (const auto overlay = SceneServices().locationOverlay) overlay(scene);
 }

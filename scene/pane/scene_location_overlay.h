@@ -3,6 +3,5 @@
 // indicator of a place in space). Installed from above the scene; none by default.
 class TScene;
 using TSceneLocationOverlay = void (*)(TScene& scene);
-// Answers the previous overlay.
-TSceneLocationOverlay SetSceneLocationOverlay(TSceneLocationOverlay overlay);
+// The scene services' overlay, if any.
 void DrawSceneLocationOverlay(TScene& scene);

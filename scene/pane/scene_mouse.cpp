@@ -2,7 +2,7 @@
 // the pointer (or steps the time or the elevation), the object under a point is found with
 // selected objects first, and the followed object keeps the view centred on it.
 #include "scene/pane/horizon_edit_hooks.h"
-#include "toolbox/hook_list.h"
+#include "scene/scene_services.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -123,24 +123,14 @@ void TScene::DispatchToolClick(SMouseDownEvent& event, int32_t tool, bool inView
     }
 }
 
-namespace {
-THorizonEditHooks* gHorizonEditHooks = nullptr;
-const THookName kHorizonEditHook("scene: horizon editing", [] { return gHorizonEditHooks != nullptr; });
-}  // namespace
-
-THorizonEditHooks* GetHorizonEditHooks() { return gHorizonEditHooks; }
+THorizonEditHooks* GetHorizonEditHooks() { return SceneServices().horizonEdit; }
 
 bool IsSceneButtonHeld() { return ButtonHeld(); }
 
-THorizonEditHooks* SetHorizonEditHooks(THorizonEditHooks* hooks) {
-    THorizonEditHooks* previous = gHorizonEditHooks;
-    gHorizonEditHooks = hooks;
-    return previous;
-}
-
 void TScene::ClickSelect(SMouseDownEvent& event, bool inView, int32_t tool) {
-    if (gHorizonEditHooks != nullptr && tool != kToolSelectConstellation && inView &&
-        gHorizonEditHooks->Click(*this, event.whereLocal))
+    THorizonEditHooks* horizonEdit = SceneServices().horizonEdit;
+    if (horizonEdit != nullptr && tool != kToolSelectConstellation && inView &&
+        horizonEdit->Click(*this, event.whereLocal))
         return;
     if (LPane::GetClickCount() >= 2 && mSituation->GetSelectionCount() == 1) {
         ShowSelectionInfo();

@@ -1,11 +1,9 @@
 #include "scene/pane/scene_planner.h"
-#include "toolbox/hook_list.h"
 
-namespace {
-TScenePlannerFinder gFinder = nullptr;
-const THookName kScenePlannerHook("scene: planner of a scene", [] { return gFinder != nullptr; });
-}  // namespace
+#include "scene/scene_services.h"
 
-void SetScenePlannerFinder(TScenePlannerFinder finder) { gFinder = finder; }
-TScenePlannerFinder GetScenePlannerFinder() { return gFinder; }
-TScenePlanner* PlannerOf(const TScene& scene) { return gFinder != nullptr ? gFinder(scene) : nullptr; }
+TScenePlannerFinder GetScenePlannerFinder() { return SceneServices().plannerOf; }
+TScenePlanner* PlannerOf(const TScene& scene) {
+    const TScenePlannerFinder finder = SceneServices().plannerOf;
+    return finder != nullptr ? finder(scene) : nullptr;
+}

@@ -15,8 +15,7 @@ public:
 };
 
 using TScenePlannerFinder = TScenePlanner* (*)(const TScene& scene);
-// Null: no scene has a planner.
-void SetScenePlannerFinder(TScenePlannerFinder finder);
+// The scene services' finder; null: no scene has a planner.
 TScenePlannerFinder GetScenePlannerFinder();
 // The planner of the scene's window, or null.
 TScenePlanner* PlannerOf(const TScene& scene);

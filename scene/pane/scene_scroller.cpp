@@ -19,7 +19,7 @@
 #include "scene/situation/situation.h"
 #include "scene/tracking/view_actions.h"
 #include "toolbox/sound.h"
-#include "toolbox/hook_list.h"
+#include "scene/scene_services.h"
 
 namespace {
 
@@ -31,14 +31,13 @@ constexpr int32_t kHorizontalBarMaximum = 360;
 constexpr int16_t kScrollStartSound = 9053;
 
 bool gOwnPreference = false;
-bool* gPreference = nullptr;
-const THookName kScrollBarPreferenceHook("scene: scroll bar preference", [] { return gPreference != nullptr; });
 
 }  // namespace
 
-bool* SetScrollBarPreference(bool* preference) { return std::exchange(gPreference, preference); }
-
-bool& ScrollBarPreference() { return gPreference != nullptr ? *gPreference : gOwnPreference; }
+bool& ScrollBarPreference() {
+    bool* kept = SceneServices().scrollBarPreference;
+    return kept != nullptr ? *kept : gOwnPreference;
+}
 
 TSceneScroller::TSceneScroller(LStream* stream) : LScrollerView(stream), LCommander(nullptr) {
     // Two switches of the record that nothing reads.

@@ -23,9 +23,8 @@ constexpr PaneIDT kScrolledScenePaneID = 0x536B7956;     // 'SkyV'
 constexpr PaneIDT kTimeDisplayPaneID = 0x54696D44;       // 'TimD'
 constexpr PaneIDT kLocationDisplayPaneID = 0x4C6F6344;   // 'LocD'
 
-// Where the application keeps its scroll-bar preference (new windows start from it, 7003
-// changes it); null leaves the scrollers a setting of their own. Answers the one before.
-bool* SetScrollBarPreference(bool* preference);
+// The scroll-bar preference: the application's (the scene services' field) or, without
+// one, the scrollers' own. New windows start from it, 7003 changes it.
 bool& ScrollBarPreference();
 
 class TSceneScroller : public LScrollerView, public LCommander {

@@ -13,7 +13,7 @@
 #include "scene/pane/scene_document_link.h"
 #include "scene/situation/situation.h"
 #include "toolbox/sound.h"
-#include "toolbox/hook_list.h"
+#include "scene/scene_services.h"
 
 namespace {
 
@@ -33,9 +33,6 @@ int16_t DaylightOffUndoText(int16_t undoTextIndex) {
     return undoTextIndex;
 }
 
-TSceneDocumentLink* gDocumentLink = nullptr;
-const THookName kDocumentLinkHook("scene: document link", [] { return gDocumentLink != nullptr; });
-
 }  // namespace
 
 // A forgotten object is no longer followed by its situation's scene.
@@ -45,8 +42,7 @@ void ForgetTrackedObject(TSituation& situation, const TSelection& object) {
     if (tracked != nullptr && tracked->IsSameObject(object)) scene->SetTrackedObject(nullptr, false, false, false);
 }
 
-TSceneDocumentLink* GetSceneDocumentLink() { return gDocumentLink; }
-void SetSceneDocumentLink(TSceneDocumentLink* link) { gDocumentLink = link; }
+TSceneDocumentLink* GetSceneDocumentLink() { return SceneServices().documentLink; }
 
 void TScene::SelectObject(const TSelection* object, int16_t undoTextIndex, bool exact, bool fitZoom, bool animate,
                           bool select, bool track, bool undoable, std::unique_ptr<TFastHandleStream> snapshot) {
@@ -101,7 +97,7 @@ void TScene::TellDaylightOff(const TSelection& object) {
 }
 
 std::unique_ptr<TFastHandleStream> TScene::TakeUndoSnapshot() {
-    TSceneDocumentLink* link = gDocumentLink;
+    TSceneDocumentLink* link = SceneServices().documentLink;
     if (link == nullptr || mSituation == nullptr || !link->HasDocument(*mSituation)) return nullptr;
     auto snapshot = std::make_unique<TFastHandleStream>(kSnapshotBlockSize);
     link->WriteSnapshot(*mSituation, *snapshot);
@@ -110,7 +106,7 @@ std::unique_ptr<TFastHandleStream> TScene::TakeUndoSnapshot() {
 }
 
 void TScene::SubmitSnapshotAction(std::unique_ptr<TFastHandleStream> snapshot, int16_t undoTextIndex) {
-    TSceneDocumentLink* link = gDocumentLink;
+    TSceneDocumentLink* link = SceneServices().documentLink;
     if (!snapshot || link == nullptr || !link->HasDocument(*mSituation)) return;
     std::unique_ptr<LAction> action = link->MakeSnapshotAction(*mSituation, std::move(snapshot), undoTextIndex);
     mSituation->SubmitUndoableAction(action.release());

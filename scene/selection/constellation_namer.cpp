@@ -1,14 +1,9 @@
 #include "scene/selection/constellation_namer.h"
-#include "toolbox/hook_list.h"
 
-namespace {
-TConstellationNamer gNamer = nullptr;
-const THookName kConstellationNamerHook("scene: constellation namer", [] { return gNamer != nullptr; });
-}
-
-void SetConstellationNamer(TConstellationNamer namer) { gNamer = namer; }
+#include "scene/scene_services.h"
 
 bool NameConstellationAt(const TCartesian& direction, LString& name) {
     name.AssignRaw("", 0);
-    return gNamer != nullptr && gNamer(direction, name);
+    const TConstellationNamer namer = SceneServices().constellationNamer;
+    return namer != nullptr && namer(direction, name);
 }

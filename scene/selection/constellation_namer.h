@@ -6,5 +6,5 @@
 
 // The name of the constellation holding the J2000 direction; false (name empty) when none.
 using TConstellationNamer = bool (*)(const TCartesian& direction, LString& name);
-void SetConstellationNamer(TConstellationNamer namer);   // null: no constellations known
+// Through the scene services' namer; without one no constellation is known.
 bool NameConstellationAt(const TCartesian& direction, LString& name);

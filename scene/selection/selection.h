@@ -70,12 +70,11 @@ constexpr int32_t kContextPlannerToggle = 1031;
 constexpr int32_t kContextFinderIndicator = 1040;
 constexpr int16_t kContextCheckMark = 18;
 
-// The application's pan-to-objects preference, which the go-to commands pass on.
+// The application's pan-to-objects preference, which the go-to commands pass on. It lives
+// in the scene services' field (the preferences record, so that it is saved with it), else
+// in this module.
 void SetPanToObjects(bool on);
 bool GetPanToObjects();
-// The preference lives in the field (the preferences record, so that it is saved with it);
-// null keeps it in this module.
-void KeepPanToObjectsIn(bool* field);
 constexpr int32_t kContextDisplayMenu = 1041;
 constexpr int32_t kContextDisplayFirst = 1042;
 constexpr int32_t kContextDisplayLast = 1045;

@@ -17,14 +17,15 @@ struct TImageWindowHooks {
     bool (*isOpen)() = nullptr;
     // Opens the window for a new picture of the object.
     void (*open)(TScene* scene, const TSelection& object) = nullptr;
+
+    explicit operator bool() const { return open != nullptr; }
 };
-void SetImageWindowHooks(const TImageWindowHooks& hooks);
+// The scene services' hooks.
 const TImageWindowHooks& GetImageWindowHooks();
 
 // Opens the add-indicator dialog for an indicator fixed at the direction (J2000 equatorial
 // frame); dv and dh are the object's pixel offsets from the view's centre (0 when it is not
 // in view).
 using AddIndicatorOpener = void (*)(TScene* scene, const TCartesian& direction, int16_t dv, int16_t dh);
-// Returns the opener it replaces.
-AddIndicatorOpener SetAddIndicatorOpener(AddIndicatorOpener opener);
+// The scene services' opener, or null.
 AddIndicatorOpener GetAddIndicatorOpener();

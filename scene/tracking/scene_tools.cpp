@@ -1,7 +1,7 @@
 #include "scene/tracking/scene_tools.h"
-#include "toolbox/hook_list.h"
 
 #include "foundation/values/product_identity.h"
+#include "scene/scene_services.h"
 
 namespace {
 
@@ -17,13 +17,13 @@ public:
 };
 
 TCurrentToolPalette gCurrentToolPalette;
-TSceneToolPalette* gPalette = nullptr;
-const THookName kToolPaletteHook("scene: tool palette", [] { return gPalette != nullptr; });
 
 }  // namespace
 
-TSceneToolPalette& GetSceneToolPalette() { return gPalette != nullptr ? *gPalette : gCurrentToolPalette; }
-void SetSceneToolPalette(TSceneToolPalette* palette) { gPalette = palette; }
+TSceneToolPalette& GetSceneToolPalette() {
+    TSceneToolPalette* installed = SceneServices().toolPalette;
+    return installed != nullptr ? *installed : gCurrentToolPalette;
+}
 
 int32_t GetCurrentSceneTool() { return gCurrentTool; }
 void SetCurrentSceneTool(int32_t tool) {

@@ -34,9 +34,8 @@ public:
     virtual void ToolSelected(int32_t) {}
 };
 
-// The palette in force (never null); null installs the program-wide one again.
+// The palette in force (never null): the scene services', else the program-wide one.
 TSceneToolPalette& GetSceneToolPalette();
-void SetSceneToolPalette(TSceneToolPalette* palette);
 
 // The program-wide current tool. Setting stores any tool but kToolNone (ignored), even the
 // same one again, and tells the palette.

@@ -22,6 +22,8 @@
 #include "stars/star_test_support.h"
 #include "tests/scene/scene_test_support.h"
 #include "support/angle_units.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -306,13 +308,15 @@ TEST_F(GuideCommands, CommandsWithoutASituationChangeOnlyTheSet) {
     }
     static std::vector<std::pair<int16_t, TSituation*>> dialogs;
     dialogs.clear();
-    SetOptionsDialogRunner([](int16_t layout, TSituation* s) {
-        dialogs.emplace_back(layout, s);
-        return true;
-    });
-    EXPECT_TRUE(equatorial.HandleCommand(nullptr, 5035));
-    EXPECT_TRUE(horizon.HandleCommand(nullptr, 5025));
-    SetOptionsDialogRunner(nullptr);
+    {
+        const TScopedField scene(SceneServices, InstallSceneServices, &TSceneServices::optionsDialog,
+                                 [](int16_t layout, TSituation* s) {
+                                     dialogs.emplace_back(layout, s);
+                                     return true;
+                                 });
+        EXPECT_TRUE(equatorial.HandleCommand(nullptr, 5035));
+        EXPECT_TRUE(horizon.HandleCommand(nullptr, 5025));
+    }
     ASSERT_EQ(dialogs.size(), 2u);
     for (const auto& [layout, s] : dialogs) EXPECT_EQ(s, nullptr) << layout;
 }

@@ -1,12 +1,15 @@
 // The draw hooks: which plug-ins' hooks are kept, which are active in a frame, what a hook
 // sees of the hooks before it, and the initial record the drawing loops start from.
 #include "plugins/bridge/plugin_hooks.h"
+#include "plugins/bridge/plugins_bridge_services.h"
+#include "toolbox/hook_list.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <optional>
 
 namespace {
 
@@ -157,11 +160,13 @@ TEST(PluginHooks, TheFreeFunctionsFollowTheInstalledTables) {
     EXPECT_EQ(record.magnitude, 999);
     EXPECT_FALSE(PluginHooksActive());
     TPluginHookTables tables = MakeTables({{HookC, Always, 0}});
-    SetPluginHookTables(&tables);
+    std::optional<TScopedField<TPluginsBridgeServices, TPluginHookTables*>> installed;
+    installed.emplace(PluginsBridgeServices, InstallPluginsBridgeServices, &TPluginsBridgeServices::hookTables,
+                      &tables);
     tables.SelectActiveHooks(1, true);
     EXPECT_TRUE(tables.KeyDown());
     CallHooks(record, false);
-    SetPluginHookTables(nullptr);
+    installed.reset();
     CallHooks(record, false);
     EXPECT_EQ(gCalls, "C");
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "foundation/geometry/aberration.h"
 #include "foundation/time/localizer.h"
@@ -19,6 +20,8 @@
 #include "stars/star_test_support.h"
 #include "support/angle_units.h"
 #include "toolbox/result_codes.h"
+#include "plugins/bridge/plugins_bridge_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -360,14 +363,16 @@ protected:
             record.predicate = Always;
             record.flagged = i == 0 ? 0 : 1;
         });
-        SetPluginHookTables(&tables);
+        installed.emplace(PluginsBridgeServices, InstallPluginsBridgeServices, &TPluginsBridgeServices::hookTables,
+                          &tables);
         tables.SelectActiveHooks(0, false);
     }
     void TearDown() override {
-        SetPluginHookTables(nullptr);
+        installed.reset();
         StarLayerFrame::TearDown();
     }
     TPluginHookTables tables;
+    std::optional<TScopedField<TPluginsBridgeServices, TPluginHookTables*>> installed;
 };
 
 TEST_P(StarHooks, EachStarDrawnReachesTheHooksWithItsCatalogueFields) {

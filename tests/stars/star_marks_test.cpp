@@ -6,12 +6,15 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "scene/pane/scene_frame_parts.h"
 #include "stars/chunks/chunked_di.h"
 #include "stars/layer/star_handler.h"
 #include "stars/layer/star_layer.h"
 #include "stars/star_test_support.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -236,7 +239,8 @@ TEST_F(StarFrameOutputs, TheStatisticsLinesShowTheLastFrame) {
     RecordingStatistics statistics;
     layer->DrawFrame(frame, false);
     layer->DebugReportStatistics();   // no statistics window: nothing, and no failure
-    SetFrameStatistics(&statistics);
+    std::optional<TScopedField<TSceneServices, TFrameStatistics*>> shown;
+    shown.emplace(SceneServices, InstallSceneServices, &TSceneServices::frameStatistics, &statistics);
     layer->DebugReportStatistics();
     std::vector<std::string> titles;
     for (const StatisticsLine& line : statistics.lines) titles.push_back(line.title);
@@ -260,7 +264,7 @@ TEST_F(StarFrameOutputs, TheStatisticsLinesShowTheLastFrame) {
     layer->Options().SetEnabled(false);
     layer->DebugReportStatistics();
     EXPECT_TRUE(statistics.lines.empty());
-    SetFrameStatistics(nullptr);
+    shown.reset();
 }
 
 }  // namespace

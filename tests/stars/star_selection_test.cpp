@@ -31,6 +31,8 @@
 #include "stars/star_test_support.h"
 #include "support/test_environment.h"
 #include "foundation/core/lstring_test_support.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -60,7 +62,6 @@ protected:
     void TearDown() override {
         situation.reset();
         SetHandlerList(nullptr);
-        SetConstellationNamer(nullptr);
     }
     std::unique_ptr<THTSelection> Star(int32_t hip) {
         TSearchQuery query(LStr255(), kMatchContains, kAllCategories, 1);
@@ -134,7 +135,8 @@ TEST_F(StarSelection, LuminosityAndRadiusFollowFromAbsoluteMagnitudeAndColour) {
 }
 
 TEST_F(StarSelection, ConstellationRowNamesTheBoundaryThatHoldsTheStar) {
-    InstallConstellationNamer();
+    TScopedField namer(SceneServices, InstallSceneServices, &TSceneServices::constellationNamer,
+                       NameConstellationFromBoundaries);
     const std::pair<int32_t, const char*> stars[] = {{32349, "Canis Major"}, {91262, "Lyra"}, {104214, "Cygnus"}};
     for (const auto& [hip, name] : stars) {
         std::unique_ptr<THTSelection> star = Star(hip);
@@ -144,7 +146,7 @@ TEST_F(StarSelection, ConstellationRowNamesTheBoundaryThatHoldsTheStar) {
         EXPECT_EQ(Text(text), name) << hip;
     }
     // Without the constellations the row is empty.
-    SetConstellationNamer(nullptr);
+    namer.Set(nullptr);
     LStr255 text;
     Star(32349)->GetConstellationName(situation.get(), text);
     EXPECT_EQ(text.Length(), 0);

@@ -117,6 +117,7 @@ public:
 }  // namespace star_test
 
 #include <map>
+#include <optional>
 
 class TSelection;
 class TSituation;
@@ -126,6 +127,8 @@ std::map<int32_t, std::string> InfoRows(TSelection& object, TSituation* situatio
 }  // namespace star_test
 
 #include "plugins/bridge/plugin_hooks.h"
+#include "plugins/bridge/plugins_bridge_services.h"
+#include "toolbox/hook_list.h"
 
 namespace star_test {
 
@@ -139,15 +142,16 @@ public:
             record.predicate = predicate;
             record.flagged = 1;
         });
-        SetPluginHookTables(&mTables);
+        mInstalled.emplace(PluginsBridgeServices, InstallPluginsBridgeServices, &TPluginsBridgeServices::hookTables,
+                           &mTables);
         mTables.SelectActiveHooks(0, false);
     }
-    ~ScopedDrawHook() { SetPluginHookTables(nullptr); }
     ScopedDrawHook(const ScopedDrawHook&) = delete;
     ScopedDrawHook& operator=(const ScopedDrawHook&) = delete;
 
 private:
     TPluginHookTables mTables;
+    std::optional<TScopedField<TPluginsBridgeServices, TPluginHookTables*>> mInstalled;
 };
 
 }  // namespace star_test

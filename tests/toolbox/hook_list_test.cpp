@@ -46,4 +46,24 @@ TEST(HookRecord, AScopedRecordIsPutBackAfterTheScope) {
     InstallSampleServices(TSampleServices{});
 }
 
+TEST(HookRecord, AScopedFieldPutsBackThatFieldAloneAfterTheScope) {
+    int where = 0, other = 0, later = 0;
+    InstallSampleServices(TSampleServices{[] { return 1; }, nullptr, &where});
+    {
+        TScopedField scoped(SampleServices, InstallSampleServices, &TSampleServices::place, &other);
+        EXPECT_EQ(SampleServices().place, &other) << "installed at once";
+        EXPECT_EQ(SampleServices().answer(), 1);
+        // What is installed meanwhile in the other fields stays.
+        TSampleServices meanwhile = SampleServices();
+        meanwhile.answer = [] { return 3; };
+        InstallSampleServices(meanwhile);
+        scoped.Set(&later);
+        EXPECT_EQ(SampleServices().place, &later);
+        EXPECT_EQ(SampleServices().answer(), 3);
+    }
+    EXPECT_EQ(SampleServices().place, &where);
+    EXPECT_EQ(SampleServices().answer(), 3);
+    InstallSampleServices(TSampleServices{});
+}
+
 }  // namespace

@@ -429,10 +429,12 @@ void InstallImageEditor() {
     RegisterLayoutClass(kImageEditorClassID, MakeLayoutObject<TImageEditor>);
     RegisterLayoutClass(kImageEditorButtonClassID, MakeLayoutObject<TImageEditorButton>);
     RegisterImageDetailsDialog();
-    // An object's menu opens the editor for a new picture of the object.
+}
+
+TImageWindowHooks ImageEditorWindowHooks() {
     TImageWindowHooks window;
     window.hasImageList = [] { return MainImageList() != nullptr; };
     window.isOpen = [] { return TImageEditor::GetOpenEditor() != nullptr; };
     window.open = [](TScene* scene, const TSelection& object) { TImageEditor::OpenNewImageEditor(scene, object); };
-    SetImageWindowHooks(window);
+    return window;
 }

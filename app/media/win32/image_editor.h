@@ -112,6 +112,8 @@ void SetImageSurveyAddress(const std::string& address);
 // Redraws the open editor's preview and the sky views after an image's editing step.
 void RefreshImageEditorViews();
 
-// The class registry's creators of the editor, its buttons and its details dialog, and the
-// openers of the selections' and image options' commands.
+// The class registry's creators of the editor, its buttons and its details dialog.
 void InstallImageEditor();
+// The editor as the window the selections' commands open for a new picture of an object.
+struct TImageWindowHooks;
+TImageWindowHooks ImageEditorWindowHooks();

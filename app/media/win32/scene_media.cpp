@@ -197,7 +197,3 @@ void RegisterSceneMediaClasses() {
     RegisterLayoutClass(kPictureViewClassID, MakeLayoutObject<TQTImageView>);
 }
 
-void InstallSceneMedia() {
-    RegisterSceneMediaClasses();
-    SetSceneMediaMaker(MakeSceneMedia);
-}

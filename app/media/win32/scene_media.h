@@ -68,12 +68,10 @@ private:
     bool mPlaying = false;
 };
 
-// Every scene gets its media from the application's start on.
+// A scene's media, as the scene services' maker from the application's start on.
 std::unique_ptr<TSceneMediaBase> MakeSceneMedia(TScene& scene);
 void RegisterSceneMediaClasses();
 // Plays a movie in the scene's media window (the movies panel's second mode).
 bool PlayInSceneMedia(TScene* scene, const std::string& path);
-// The classes, every new scene's media and the movies panel's media mode.
-void InstallSceneMedia();
 // Plays a movie in the scene's media window; false without one.
 bool PlayInSceneMedia(TScene* scene, const std::string& path);

@@ -190,9 +190,7 @@ bool TProduct::HandleSceneKey(TScene& scene, const ToolboxEventRecord& event) {
     }
 }
 
-void InstallSceneKeys() {
-    SetSceneKeyHandler([](TScene& scene, const ToolboxEventRecord& event) {
-        TProduct* product = TProduct::Get(false);
-        return product != nullptr && product->HandleSceneKey(scene, event);
-    });
+bool HandleEditionSceneKey(TScene& scene, const ToolboxEventRecord& event) {
+    TProduct* product = TProduct::Get(false);
+    return product != nullptr && product->HandleSceneKey(scene, event);
 }

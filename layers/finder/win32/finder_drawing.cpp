@@ -11,6 +11,7 @@
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/finder_shape_hooks.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_services.h"
 #include "scene/view/projector.h"
 
 namespace {
@@ -138,5 +139,7 @@ public:
 
 void InstallFinderShapeHooks() {
     static TFinderShapes shapes;
-    SetFinderShapeHooks(&shapes);
+    TSceneServices scene = SceneServices();
+    scene.finderShapes = &shapes;
+    InstallSceneServices(scene);
 }

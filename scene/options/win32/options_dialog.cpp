@@ -1,5 +1,4 @@
 #include "scene/options/win32/options_dialog.h"
-#include "toolbox/hook_list.h"
 
 #include "framework/app/application.h"
 #include "framework/controls/control.h"
@@ -8,6 +7,7 @@
 #include "scene/options/options_action.h"
 #include "scene/options/options_manager.h"
 #include "scene/pane/scene.h"
+#include "scene/scene_services.h"
 #include "scene/situation/situation.h"
 #include "toolbox/sound.h"
 
@@ -16,10 +16,6 @@ namespace {
 constexpr int16_t kOptionsUndoText = 49;
 
 TScene* gPublishedScene = nullptr;
-TWindowPlacement* gPlacement = nullptr;
-WhiteSkyQuery gWhiteSkyQuery = nullptr;
-const THookName kWhiteSkyHook("scene: white sky of a situation", [] { return gWhiteSkyQuery != nullptr; });
-const THookName kOptionsPlaceHook("scene: options dialog placement", [] { return gPlacement != nullptr; });
 
 // Withdraws the published scene on every way out of the dialog's creation.
 class StPublishedScene {
@@ -34,8 +30,6 @@ public:
 
 TScene* GetPublishedOptionsScene() { return gPublishedScene; }
 void SetPublishedOptionsScene(TScene* scene) { gPublishedScene = scene; }
-void SetOptionsDialogPlacement(TWindowPlacement* placement) { gPlacement = placement; }
-void SetWhiteSkyQuery(WhiteSkyQuery query) { gWhiteSkyQuery = query; }
 
 bool ShowOptionsDialog(int16_t layoutID, TSituation* situation) {
     TOptionsDialog* dialog = TOptionsDialog::Run(layoutID, situation);
@@ -47,7 +41,6 @@ bool ShowOptionsDialog(int16_t layoutID, TSituation* situation) {
 void RegisterOptionsDialogClasses() {
     RegisterLayoutClass(kOptionsDialogClassID, MakeLayoutObject<TOptionsDialog>);
     RegisterLayoutClass(kOptionsViewClassID, MakeLayoutObject<TOptionsView>);
-    SetOptionsDialogRunner(ShowOptionsDialog);
 }
 
 // ---- TOptionsDialog ---------------------------------------------------------------------
@@ -76,12 +69,13 @@ TOptionsDialog* TOptionsDialog::Run(int16_t layoutID, TSituation* situation) {
             delete window;
             return nullptr;
         }
-        if (gPlacement != nullptr && gPlacement->IsSet())
-            dialog->MoveToGlobal(QDPoint{gPlacement->top, gPlacement->left});
+        TWindowPlacement* placement = SceneServices().optionsPlacement;
+        if (placement != nullptr && placement->IsSet()) dialog->MoveToGlobal(QDPoint{placement->top, placement->left});
         dialog->mSituation = situation;
         if (situation != nullptr) {
             options->CaptureFromSituation(*situation);
-            dialog->mWhiteSky = gWhiteSkyQuery != nullptr && gWhiteSkyQuery(*situation);
+            const auto whiteSky = SceneServices().whiteSky;
+            dialog->mWhiteSky = whiteSky != nullptr && whiteSky(*situation);
         }
         dialog->mSnapshot = std::make_unique<TFastHandleStream>(kOptionSnapshotBlock);
         options->WriteOptionSets(*dialog->mSnapshot, kOptionsFileVersion);
@@ -140,7 +134,7 @@ void TOptionsDialog::SetScene(TSceneAssociationHost* host) {
 void TOptionsDialog::Close() {
     if (mClosing) return;
     mClosing = true;
-    if (gPlacement != nullptr) gPlacement->Keep(GetClientScreenRect());
+    if (TWindowPlacement* placement = SceneServices().optionsPlacement) placement->Keep(GetClientScreenRect());
     PerformClose();
 }
 

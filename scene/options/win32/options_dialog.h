@@ -68,13 +68,8 @@ private:
 // The scene whose options views are being built, or null.
 TScene* GetPublishedOptionsScene();
 void SetPublishedOptionsScene(TScene* scene);
-// Where the options dialog opens and is remembered (the application's placement).
-void SetOptionsDialogPlacement(TWindowPlacement* placement);
-// A situation's White Sky mode, as the documents keep it.
-using WhiteSkyQuery = bool (*)(const TSituation& situation);
-void SetWhiteSkyQuery(WhiteSkyQuery query);
 // Opens the options dialog of the layout for the situation and shows it.
 bool ShowOptionsDialog(int16_t layoutID, TSituation* situation);
-// Registers both classes with the layout registry and makes them the program's way of
-// opening options dialogs.
+// Registers both classes with the layout registry (ShowOptionsDialog is the program's way of
+// opening options dialogs, in the scene services).
 void RegisterOptionsDialogClasses();

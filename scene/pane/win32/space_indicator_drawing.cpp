@@ -161,15 +161,15 @@ void DrawPickMarks(TScene& scene, TTavrinGDI& port, const TIndicatorBox& box) {
         Line(port, l.h1, l.v1, l.h2, l.v2, l.orange ? orange : darkRed);
 }
 
-// The scene's overlay: the location's indicator when it is a place in space.
+}  // namespace
+
+// The location's indicator when it is a place in space.
 void DrawLocationOverlay(TScene& scene) {
     TSituation* situation = scene.GetSituation();
     TLocation* location = situation ? situation->GetLocation() : nullptr;
     if (auto* ship = dynamic_cast<TSpaceShipLocation*>(location)) DrawSpaceShipIndicator(scene, *ship);
     else if (auto* fixed = dynamic_cast<TStationaryLocation*>(location)) DrawSpaceIndicator(scene, *fixed);
 }
-
-}  // namespace
 
 // A tick steers only the ship of the current scene, while the program is on duty.
 TShipTickScope ShipTickScope(TSpaceShipLocation& ship) {
@@ -250,10 +250,6 @@ void DrawSpaceShipIndicator(TScene& scene, TSpaceShipLocation& ship) {
             CopyColumns(scene, *keys, frame.top + 10, frame.left + 10, 0, PictureSize(*keys).h);
         }
     }
-}
-
-void InstallSpaceIndicator() {
-    SetSceneLocationOverlay(&DrawLocationOverlay);
 }
 
 void ForgetShipPictures() {

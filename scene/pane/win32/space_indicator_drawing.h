@@ -15,8 +15,8 @@ int32_t DrawSpaceIndicator(TScene& scene, TStationaryLocation& place);
 // the key help.
 void DrawSpaceShipIndicator(TScene& scene, TSpaceShipLocation& ship);
 
-// Lets the scene draw its location's indicator; the start calls it once.
-void InstallSpaceIndicator();
+// The indicator of the scene's location, as the scene services' location overlay.
+void DrawLocationOverlay(TScene& scene);
 // How far a ship's tick goes: it steers only the ship of the current scene, while the
 // program is on duty (the locations' services).
 enum class TShipTickScope : uint8_t;

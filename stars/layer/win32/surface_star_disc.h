@@ -16,7 +16,6 @@ inline constexpr float kLargestDotPixels = 12.0f;
 // Size in pixels; colour a pixel of the surface's format, 0 for white.
 void DrawStarDisc(FPoint point, float size, uint32_t colour, TScreenEnvironment& surface, bool discOnly);
 // The size from the magnitude against the limit (hundredths), then the disc: what
-// TScreenEnvironment::DrawStarAt calls once InstallStarAtDrawer has run.
+// TScreenEnvironment::DrawStarAt calls as the render services' star-at drawer.
 void DrawStarAtMagnitude(TScreenEnvironment& surface, FPoint point, int32_t magnitude, int32_t limit, bool sizeCap,
                          uint32_t colour, bool discOnly);
-void InstallStarAtDrawer();

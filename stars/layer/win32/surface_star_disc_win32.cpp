@@ -37,5 +37,3 @@ void DrawStarAtMagnitude(TScreenEnvironment& surface, FPoint point, int32_t magn
     StarSizeFromMagnitude(magnitude, limit, colour, sizeCap, kSingleStarKnee, size);
     DrawStarDisc(point, float(size) / 256.0f, colour, surface, discOnly);
 }
-
-void InstallStarAtDrawer() { TScreenEnvironment::SetStarAtDrawer(DrawStarAtMagnitude); }

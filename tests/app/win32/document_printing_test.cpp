@@ -26,6 +26,8 @@
 #include "stars/options/star_options.h"
 #include "stars/star_test_support.h"
 #include "tests/app/win32/program_run_support.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -128,7 +130,6 @@ protected:
         SetAlertAnswerer(AnswerOK);
     }
     void TearDown() override {
-        SetScenePluginHooks(nullptr);
         gWatchedSet = nullptr;
         SetPrintDialogRunner(nullptr);
         SetPrinterCallsForTesting(nullptr);
@@ -168,7 +169,8 @@ TEST_F(DocumentPrinting, TheSkyLandsOnThePage) {
     PagePoints hooks;
     hooks.directions = {star_test::Direction(88.7929, 7.4071), star_test::Direction(78.6345, -8.2016),
                         star_test::Direction(86.0, 3.0)};
-    SetScenePluginHooks(&hooks);   // after the start: the plug-in host installs its own there
+    // After the start: the plug-in host installs its own there.
+    const TScopedField pluginHooks(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, &hooks);
     PrintSelf(*doc, true);
     EXPECT_EQ(gPagesStarted, 1);
     ASSERT_EQ(hooks.printedFrames, 1);

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "app/preferences/gl_preferences.h"
 #include "app/program/program_gl_services.h"
@@ -21,6 +22,8 @@
 #include "stars/star_test_support.h"
 #include "tests/app/win32/program_run_support.h"
 #include "tests/render/win32/opengl_fixture.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -57,10 +60,10 @@ protected:
         SetGLPrefsFileForTesting(caelix_test::MakeScratchFolder("skystars") + "Caelix.ini");
         for (const char* name : {"Stars.dat", "Star Regions.tbl", "Hipparcos Index.tbl", "StarImageFULL.pct"})
             std::filesystem::copy_file(caelix_test::ProgramFolder() + name, DataFolder() + name);
-        SetScenePluginHooks(&hooks);
+        pluginHooks.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, &hooks);
     }
     void TearDown() override {
-        SetScenePluginHooks(nullptr);
+        pluginHooks.reset();
         ProgramRun::TearDown();
         DeleteGLTexture(gStarSpriteTexture);
         gStarSpriteLoaded = false;
@@ -70,6 +73,7 @@ protected:
     }
 
     ReadBackHooks hooks;
+    std::optional<TScopedField<TSceneServices, TScenePluginHooks*>> pluginHooks;
 };
 
 TEST_F(ProgramSkyStars, TheSkyWindowDrawsTheCatalogueThroughOpenGLWithTheShippedSprite) {
@@ -100,7 +104,7 @@ TEST_F(ProgramSkyStars, TheSkyWindowDrawsTheCatalogueThroughOpenGLWithTheShipped
         hooks.points.push_back(p);
     }
     // The program's plug-in host installs its own hooks at start-up: the probe goes last.
-    SetScenePluginHooks(&hooks);
+    pluginHooks.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, &hooks);
     scene->ForceFullRedraw();
     scene->DrawNow();
     EXPECT_TRUE(gStarSpriteLoaded) << "StarImageFULL.pct was not found or not loaded from the data folder";

@@ -8,6 +8,7 @@
 #include "toolbox/pict_record.h"
 #include <windows.h>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace theme_test {
@@ -43,12 +44,12 @@ public:
     explicit TextureFolder(gl_test::TestGLServices* services = nullptr) : mServices(services ? services : &mOwn) {
         mServices->dataFolder = caelix_test::MakeScratchFolder("theme");
         CreateDirectoryA((mServices->dataFolder + "Textures").c_str(), nullptr);
-        if (services == nullptr) SetOpenGLServices(&mOwn);
+        if (services == nullptr) mOwnInstalled.emplace(&mOwn);
         ReleaseThemeTextures();
     }
     ~TextureFolder() {
         ReleaseThemeTextures();
-        if (mServices == &mOwn) SetOpenGLServices(nullptr);
+        mOwnInstalled.reset();
     }
     TextureFolder(const TextureFolder&) = delete;
     TextureFolder& operator=(const TextureFolder&) = delete;
@@ -61,6 +62,7 @@ public:
 private:
     gl_test::TestGLServices mOwn;
     gl_test::TestGLServices* mServices;
+    std::optional<gl_test::ScopedOpenGLServices> mOwnInstalled;
 };
 
 }  // namespace theme_test

@@ -15,6 +15,7 @@
 #include <numbers>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "app/preferences/gl_preferences.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
@@ -44,6 +45,8 @@
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
 #include "support/angle_units.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace ground_window {
 
@@ -130,7 +133,7 @@ protected:
     }
     void TearDown() override {
         SetHorizonEditing(nullptr, false);
-        SetScenePluginHooks(nullptr);
+        pluginHooks.reset();
         ResetGroundPanoramaList();
         ProgramRun::TearDown();
         SetGLPrefsFileForTesting(std::string());
@@ -142,7 +145,8 @@ protected:
     void StartOnTheEarth(uint8_t source, double julianDay, bool openGL = true) {
         if (!openGL) TurnOpenGLOff();
         Start();
-        SetScenePluginHooks(&hooks);   // the program's start installs the plug-ins' own
+        // The program's start installs the plug-ins' own.
+        pluginHooks.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, &hooks);
         ASSERT_FALSE(Docs().empty());
         situation = Docs()[0]->GetSituation();
         scene = Docs()[0]->GetScene();
@@ -180,6 +184,7 @@ protected:
     }
 
     FrameHooks hooks;
+    std::optional<TScopedField<TSceneServices, TScenePluginHooks*>> pluginHooks;
     bool usesGL = true;
     TSituation* situation = nullptr;
     TScene* scene = nullptr;

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "app/preferences/gl_preferences.h"
 #include "foundation/time/flowing_time.h"
@@ -20,6 +21,8 @@
 #include "scene/pane/scene_frame_parts.h"
 #include "scene/situation/situation.h"
 #include "tests/app/win32/program_run_support.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -62,10 +65,10 @@ protected:
         std::filesystem::copy(caelix_test::ProgramFolder() + "Milky Way", mProgram + "Milky Way");
         std::filesystem::copy_file(caelix_test::ProgramFolder() + "Milky Way/Milky Way Layer.txt",
                                    DataFolder() + "Milky Way Layer.txt");
-        SetScenePluginHooks(&hooks);
+        pluginHooks.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, &hooks);
     }
     void TearDown() override {
-        SetScenePluginHooks(nullptr);
+        pluginHooks.reset();
         ProgramRun::TearDown();
         SetGLPrefsFileForTesting(std::string());
         TTextureBudgetList::Get().ResetForTesting();
@@ -78,11 +81,13 @@ protected:
         return hooks.sum;
     }
     CentreReadBack hooks;
+    std::optional<TScopedField<TSceneServices, TScenePluginHooks*>> pluginHooks;
 };
 
 TEST_F(MilkyWayWindow, GalacticCentreIsBrighterThanThePole) {
     Start();
-    SetScenePluginHooks(&hooks);   // the program's start installs the plug-ins' own
+    // The program's start installs the plug-ins' own.
+    pluginHooks.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, &hooks);
     ASSERT_FALSE(Docs().empty());
     TSituation* situation = Docs()[0]->GetSituation();
     TScene* scene = Docs()[0]->GetScene();

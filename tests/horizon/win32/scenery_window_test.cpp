@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "app/preferences/gl_preferences.h"
 #include "foundation/time/flowing_time.h"
@@ -23,6 +24,8 @@
 #include "scene/situation/situation.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
 #include "tests/app/win32/program_run_support.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -78,21 +81,23 @@ protected:
         TTextureBudgetList::Get().ResetForTesting();
         SetGLPrefsFileForTesting(caelix_test::MakeScratchFolder("scenery-window") + "Caelix.ini");
         std::filesystem::copy(caelix_test::ProgramFolder() + "Scenery", DataFolder() + "Scenery");
-        SetScenePluginHooks(&hooks);
+        pluginHooks.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, &hooks);
     }
     void TearDown() override {
-        SetScenePluginHooks(nullptr);
+        pluginHooks.reset();
         ProgramRun::TearDown();
         SetGLPrefsFileForTesting(std::string());
         TTextureBudgetList::Get().ResetForTesting();
         ForgetOpenGLFailure();
     }
     ReadBackHooks hooks;
+    std::optional<TScopedField<TSceneServices, TScenePluginHooks*>> pluginHooks;
 };
 
 TEST_F(SceneryWindow, GenevaSkylineStandsAtTheFilesAltitudes) {
     Start();
-    SetScenePluginHooks(&hooks);   // the program's start installs the plug-ins' own
+    // The program's start installs the plug-ins' own.
+    pluginHooks.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, &hooks);
     ASSERT_FALSE(Docs().empty());
     ASSERT_NE(GetSceneryManager(), nullptr);
     ASSERT_NE(GetSceneryManager()->FindScenery(LStr255("Geneva")), nullptr);

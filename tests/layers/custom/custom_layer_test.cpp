@@ -20,6 +20,8 @@
 #include "support/test_environment.h"
 #include "tests/layers/constellations/constellation_test_projection.h"
 #include "tests/layers/custom/custom_layer_support.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -200,8 +202,6 @@ TEST_F(CustomLayerFrame, ViewWidensByHalfTheLargestExtentUpToThreeDegrees) {
 
 // The statistics window's lines, as the scene's pass over the layers asks for them.
 struct StatisticsLines : public TFrameStatistics {
-    StatisticsLines() { SetFrameStatistics(this); }
-    ~StatisticsLines() override { SetFrameStatistics(nullptr); }
     void AddFrameRate(double) override {}
     void AddTextLine(const char* text) override { lines.push_back(text); }
     void AddValueLine(const char* title, double, bool) override { lines.push_back(title); }
@@ -209,6 +209,10 @@ struct StatisticsLines : public TFrameStatistics {
         lines.push_back(std::string(title) + "=" + value);
     }
     std::vector<std::string> lines;
+
+private:
+    const TScopedField<TSceneServices, TFrameStatistics*> mInstalled{SceneServices, InstallSceneServices,
+                                                      &TSceneServices::frameStatistics, this};
 };
 
 TEST_F(CustomLayerFrame, StatisticsNameTheCatalogueAndCountItsObjectsWhileItIsOn) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "foundation/time/localizer.h"
 #include "layers/universe3d/universe_edition.h"
@@ -22,6 +23,8 @@
 #include "scene/view/projector.h"
 #include "tests/layers/space_test_support.h"
 #include "tests/layers/universe3d/universe_world.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace universe_layer_test {
 
@@ -239,9 +242,10 @@ public:
 
 TEST_F(UniverseLayer, TheStatisticsWindowGetsTheCountAndTheTime) {
     Statistics statistics;
-    SetFrameStatistics(&statistics);
+    std::optional<TScopedField<TSceneServices, TFrameStatistics*>> shown;
+    shown.emplace(SceneServices, InstallSceneServices, &TSceneServices::frameStatistics, &statistics);
     layer->DebugReportStatistics();
-    SetFrameStatistics(nullptr);
+    shown.reset();
     ASSERT_EQ(statistics.lines.size(), 3u);
     EXPECT_EQ(statistics.lines[1], "Number ->0");
     EXPECT_EQ(statistics.lines[2].rfind("Total ->", 0), 0u);

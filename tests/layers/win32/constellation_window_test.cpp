@@ -75,7 +75,6 @@ protected:
     void TearDown() override {
         delete scene;
         if (GetParam()) {
-            SetOpenGLServices(nullptr);
             ForgetOpenGLFailure();
         }
         SceneWindowTest::TearDown();

@@ -122,7 +122,6 @@ protected:
     void TearDown() override {
         delete scene;
         if (GetParam()) {
-            SetOpenGLServices(nullptr);
             ForgetOpenGLFailure();
         }
         SceneWindowTest::TearDown();

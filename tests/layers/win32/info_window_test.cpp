@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <optional>
 
 #include "app/program/program_classes.h"
 #include "foundation/os/event_record.h"
@@ -39,6 +40,8 @@
 #include "tests/support/win32/pointer_moves.h"
 #include "toolbox/clock.h"
 #include "toolbox/win32/system_events.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -526,9 +529,10 @@ TEST_F(InfoWindow, RimLayerReportsItsTimeRounded) {
     EXPECT_DOUBLE_EQ(rim->GetDrawTime(), 3.6);
     rim->DebugReportStatistics();   // no window: nothing, and no failure
     Statistics window;
-    SetFrameStatistics(&window);
+    std::optional<TScopedField<TSceneServices, TFrameStatistics*>> shown;
+    shown.emplace(SceneServices, InstallSceneServices, &TSceneServices::frameStatistics, &window);
     rim->DebugReportStatistics();
-    SetFrameStatistics(nullptr);
+    shown.reset();
     ASSERT_EQ(window.lines.size(), 2u);
     EXPECT_EQ(window.lines[0], "Outside the Sky");
     EXPECT_EQ(window.lines[1], "Total ->4");

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "location/location_services.h"
 #include "toolbox/hook_list.h"
@@ -22,6 +23,7 @@
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "scene/scene_services.h"
 
 namespace {
 
@@ -68,8 +70,7 @@ protected:
         gHeld.clear();
         SetKeyStateSource(&HeldKeys);
         ForgetFlightKeys();
-        mSavedOverlay = SetSceneLocationOverlay(nullptr);
-        InstallSpaceIndicator();
+        overlay.emplace(SceneServices, InstallSceneServices, &TSceneServices::locationOverlay, DrawLocationOverlay);
         gate->shipTickScope = AlwaysSteer;
         gate.Install();
         // The instrument pictures: plain colours, found in the data folder's picture folder.
@@ -102,10 +103,9 @@ protected:
         ForgetShipPictures();
         if (!IsShipKeyHelpShown()) ToggleShipKeyHelp();
         SetFolderKindLocation(kDataFolderKind, std::string());
-        SetSceneLocationOverlay(mSavedOverlay);
+        overlay.reset();
         SetKeyStateSource(nullptr);
         ForgetFlightKeys();
-        SetOpenGLServices(nullptr);
         ForgetOpenGLFailure();
         SceneWindowTest::TearDown();
     }
@@ -127,7 +127,7 @@ protected:
     std::unique_ptr<FrameBoxReadBack> readBack;
     std::string mData;
     TScopedServices<TLocationServices> gate{LocationServices, InstallLocationServices};
-    TSceneLocationOverlay mSavedOverlay = nullptr;
+    std::optional<TScopedField<TSceneServices, TSceneLocationOverlay>> overlay;
 };
 
 bool Near(uint32_t a, uint32_t b) {
@@ -204,7 +204,7 @@ TEST_P(SpaceShipWindow, ThrottleBarShowsThrustAndTheKeyPictureItsCorner) {
 }
 
 TEST_P(SpaceShipWindow, PickMarksCrossTheBoxAndMarkABetterObjectOutsideIt) {
-    SetSceneLocationOverlay(&OfferThenDrawIndicator);
+    overlay->Set(&OfferThenDrawIndicator);
     constexpr uint32_t kDarkRed = 0x440000, kOrange = 0xFF6600;
     // The box spans 80..320 across and 100..300 down. One object inside it, one above it.
     gOffers = {{130.0f, 150.0f, 5.0}, {40.0f, 360.0f, 4.0}};

@@ -2,8 +2,11 @@
 // the program-wide record on each opening, a real drag and a real check-box click stored
 // back with a redraw of the scene, and messages from other panes changing nothing.
 #include "render/debug/gizmo_floater.h"
+#include "render/render_services.h"
 #include "slider_window_support.h"
+#include "toolbox/hook_list.h"
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -17,15 +20,18 @@ protected:
     void SetUp() override {
         SliderWindowTest::SetUp();
         TGizmoFloater::RegisterClass();
-        TGizmoFloater::SetSceneRefresh(CountRefresh);
+        render.emplace(RenderServices, InstallRenderServices);
+        (*render)->refreshScene = CountRefresh;
+        render->Install();
         TuningRecord() = TTuningRecord::Initial();
         gRefreshes = 0;
     }
     void TearDown() override {
-        TGizmoFloater::SetSceneRefresh(nullptr);
+        render.reset();
         SliderWindowTest::TearDown();
         TuningRecord() = TTuningRecord::Initial();
     }
+    std::optional<TScopedServices<TRenderServices>> render;
     TGizmoFloater* OpenTuning() {
         Open(Make(TGizmoFloater::kLayoutID));
         return dynamic_cast<TGizmoFloater*>(window);

@@ -12,6 +12,8 @@
 #include "tests/app/win32/program_run_support.h"
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/support/test_environment.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 
 #include <filesystem>
 #include <vector>
+#include <optional>
 
 namespace {
 
@@ -60,12 +63,13 @@ protected:
             std::filesystem::copy_file(caelix_test::ProgramFolder() + name, DataFolder() + name);
     }
     void TearDown() override {
-        SetScenePluginHooks(nullptr);
+        pluginHooks.reset();
         ProgramRun::TearDown();
         SetGLPrefsFileForTesting(std::string());
         ForgetOpenGLFailure();
     }
     CornerReader reader;
+    std::optional<TScopedField<TSceneServices, TScenePluginHooks*>> pluginHooks;
 };
 
 TEST_F(PluginLayerFrames, GdiDrawingOnTheLayersDeviceContextShowsInAnOpenGLFrame) {
@@ -75,7 +79,7 @@ TEST_F(PluginLayerFrames, GdiDrawingOnTheLayersDeviceContextShowsInAnOpenGLFrame
     TScene* scene = Docs()[0]->GetScene();
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(scene->AttachOpenGLDrawer()) << "OpenGL is needed (llvmpipe under Xvfb)";
-    SetScenePluginHooks(&reader);
+    pluginHooks.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, &reader);
     scene->ForceFullRedraw();
     scene->DrawNow();
     ASSERT_TRUE(reader.read);
@@ -122,7 +126,7 @@ TEST_F(PluginLayerFrames, AnAnnotationLeavesTheDaySkysColourAsItWas) {
         for (auto set : switches) set(on);
     };
     reader.dh = reader.dv = -60;   // sky, away from the marker and the red square
-    SetScenePluginHooks(&reader);
+    pluginHooks.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, &reader);
     quiet(1);
     scene->ForceFullRedraw();
     scene->DrawNow();

@@ -76,7 +76,7 @@ void OpenGLTest::SetUp() {
     PaneTest::SetUp();
     ForgetOpenGLFailure();
     ForgetStarSprite();
-    SetOpenGLServices(&services);
+    openGL.emplace(&services);
     folder = caelix_test::MakeScratchFolder("opengl");
     drawer = MakeDrawer(&view);
     ASSERT_TRUE(drawer->IsActive()) << "OpenGL is needed (llvmpipe under Xvfb)";
@@ -87,7 +87,7 @@ void OpenGLTest::TearDown() {
     drawer.reset();
     ForgetStarSprite();
     TTavrinGDI::Get().UseGLContext(nullptr);
-    SetOpenGLServices(nullptr);
+    openGL.reset();
     ForgetOpenGLFailure();
     PaneTest::TearDown();
 }

@@ -6,10 +6,12 @@
 #include "render/opengl/gl_services.h"
 #include "render/opengl/opengl_drawer.h"
 #include "render/opengl/texture_budget.h"
+#include "tests/render/win32/scoped_opengl_services.h"
 #include "toolbox/pict_record.h"
 #include <GL/gl.h>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,7 @@ protected:
     static void ForgetStarSprite();
 
     TestGLServices services;
+    std::optional<ScopedOpenGLServices> openGL;
     LView* view = nullptr;
     std::unique_ptr<TOpenGLDrawer> drawer;
     std::string folder;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "foundation/time/flowing_time.h"
 #include "framework/windows/alert.h"
@@ -17,6 +18,8 @@
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/flag_snapshot_document.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -62,7 +65,7 @@ protected:
         if (HasFatalFailure()) return;
         gAlerts.clear();
         SetAlertAnswerer(RecordAlert);
-        SetSceneDocumentLink(&document);
+        documentLink.emplace(SceneServices, InstallSceneServices, &TSceneServices::documentLink, &document);
         situation.SetSkyBackground(&sky);
         situation.GetTime()->SetRunning(kStopped);
         scene = ShowSquareScene(&situation, 200, false, mServices);
@@ -70,7 +73,7 @@ protected:
     }
     void TearDown() override {
         SetAlertAnswerer(nullptr);
-        SetSceneDocumentLink(nullptr);
+        documentLink.reset();
         situation.SetSkyBackground(nullptr);
         SceneWindowTest::TearDown();
     }
@@ -81,6 +84,7 @@ protected:
     TSituation situation;
     DaylitSky sky;
     scene_test::FlagSnapshotDocument document{[this] { return sky.daylight; }};
+    std::optional<TScopedField<TSceneServices, TSceneDocumentLink*>> documentLink;
     TScene* scene = nullptr;
 
 private:

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+#include <optional>
 
 #include "ephemeris/dynamic/planet_layer_links.h"
 #include "foundation/io/memory_streams.h"
@@ -25,6 +26,8 @@
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/foundation_swaps.h"
 #include "tests/support/stub_edition.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -73,7 +76,7 @@ protected:
         if (HasFatalFailure()) return;
         mPreviousEdition = test_support::SwapProductIdentityFinder(FindEdition);
         gEdition.offersChoice = true;
-        SetSceneDocumentLink(&document);
+        documentLink.emplace(SceneServices, InstallSceneServices, &TSceneServices::documentLink, &document);
         planets.SetHorizonOptionSet(&horizon);
         situation.SetPlanetLayer(&planets);
         situation.GetTime()->SetJulianDay(kStart, false);
@@ -82,7 +85,7 @@ protected:
         ASSERT_NE(scene, nullptr);
     }
     void TearDown() override {
-        SetSceneDocumentLink(nullptr);
+        documentLink.reset();
         test_support::SwapProductIdentityFinder(mPreviousEdition);
         situation.SetPlanetLayer(nullptr);
         SceneWindowTest::TearDown();
@@ -110,6 +113,7 @@ protected:
     HorizonSwitch horizon;
     // The snapshot's byte: whether the horizon was shown when it was taken.
     scene_test::FlagSnapshotDocument document{[this] { return horizon.IsEnabled(); }};
+    std::optional<TScopedField<TSceneServices, TSceneDocumentLink*>> documentLink;
     PlacedObject object{3, "Vega", kWhere};
     TScene* scene = nullptr;
 

@@ -2,6 +2,7 @@
 // keeps the change as one undo step, Cancel puts every set back, and a scene that goes
 // with its document closes the dialog without touching the gone situation.
 #include <algorithm>
+#include <optional>
 
 #include "app/program/program_classes.h"
 #include "foundation/messaging/command_status.h"
@@ -12,6 +13,8 @@
 #include "scene/situation/situation.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -35,10 +38,10 @@ protected:
         scene = new TScene(pane_test::MakePaneRecord(0, 0, 0, 200, 200), ViewRecord{}, situation.get(), -1.0, true);
         scene->CompleteCreation();
         scene->StopTimer();
-        SetOptionsDialogPlacement(&placement);
+        placed.emplace(SceneServices, InstallSceneServices, &TSceneServices::optionsPlacement, &placement);
     }
     void TearDown() override {
-        SetOptionsDialogPlacement(nullptr);
+        placed.reset();
         delete scene;
         scene = nullptr;
         SceneWindowTest::TearDown();
@@ -64,6 +67,7 @@ protected:
     std::unique_ptr<UOptions> manager;
     TScene* scene = nullptr;
     TWindowPlacement placement;
+    std::optional<TScopedField<TSceneServices, TWindowPlacement*>> placed;
 };
 
 TEST_F(OptionsDialog, OKKeepsTheChangeAsOneUndoStep) {

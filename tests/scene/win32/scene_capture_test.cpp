@@ -62,7 +62,7 @@ protected:
         ForgetStampLogo();
         ForgetOpenGLFailure();
         services.openGL = GetParam().openGL;
-        SetOpenGLServices(&services);
+        UseOpenGLServices(services);
         auto handler = std::make_unique<CornerLH>();
         layers = handler.get();
         handlerList.AddHandler(std::move(handler), false);
@@ -80,7 +80,6 @@ protected:
     }
     void TearDown() override {
         delete scene;
-        SetOpenGLServices(nullptr);
         ForgetOpenGLFailure();
         ForgetStampLogo();
         SetFolderKindLocation(kDataFolderKind, mSavedData, mSavedDataStatus);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "foundation/os/frame_window.h"
 #include "render/port/tavrin_gdi.h"
@@ -22,6 +23,8 @@
 #include "tests/support/stub_edition.h"
 #include "tests/support/test_environment.h"
 #include "toolbox/clock.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -123,7 +126,7 @@ protected:
         gCalls.clear();
     }
     void TearDown() override {
-        SetScenePluginHooks(nullptr);
+        pluginHooks.reset();
         delete scene;
         SceneWindowTest::TearDown();
         situation.reset();
@@ -135,11 +138,12 @@ protected:
     std::unique_ptr<TSituation> situation;
     TScene* scene = nullptr;
     RecordingSteps steps;
+    std::optional<TScopedField<TSceneServices, TScenePluginHooks*>> pluginHooks;
 };
 
 TEST_F(SceneFrame, LayersPrepareThenDrawInOrderAroundTheLabelSteps) {
     RecordingHooks hooks;
-    SetScenePluginHooks(&hooks);
+    pluginHooks.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, &hooks);
     const uint32_t counter = scene->GetFrameCounter();
     scene->DrawNow();
     const std::vector<std::string> expected = {
@@ -314,9 +318,7 @@ public:
 // with a cross in the current colour; without the window it does neither.
 TEST_F(SceneFrame, TheProjectorReportsItsScaleAndMarksItsCentre) {
     StatisticsRows window;
-    struct Restore {
-        ~Restore() { SetFrameStatistics(nullptr); }
-    } restore;
+    TScopedField statistics(SceneServices, InstallSceneServices, &TSceneServices::frameStatistics, nullptr);
     const TRGBColor yellow{0xFFFF, 0xFFFF, 0};
     solarHandler->last->afterDraw = [&](TScene& drawn) {
         TTavrinGDI::Get().SetDrawColor(&yellow);
@@ -326,7 +328,7 @@ TEST_F(SceneFrame, TheProjectorReportsItsScaleAndMarksItsCentre) {
     const int cv = int(centre.v), ch = int(centre.h);
     for (const bool open : {false, true}) {
         window.rows.clear();
-        SetFrameStatistics(open ? &window : nullptr);
+        statistics.Set(open ? &window : nullptr);
         scene->DrawNow();
         if (open) {
             ASSERT_EQ(window.rows.size(), 2u);

@@ -103,7 +103,7 @@ protected:
         SceneWindowTest::SetUp();
         if (HasFatalFailure()) return;
         ForgetOpenGLFailure();
-        SetOpenGLServices(&services);
+        UseOpenGLServices(services);
         // The lower half blue, a red square in the upper half: the presets blend by adding.
         auto sky = std::make_unique<ColourLH>(3000, kBlue, FRect{40, 0, 80, 120});
         auto solar = std::make_unique<ColourLH>(10000, kRed, FRect{10, 10, 30, 30});
@@ -128,7 +128,6 @@ protected:
     }
     void TearDown() override {
         delete scene;
-        SetOpenGLServices(nullptr);
         ForgetOpenGLFailure();
         SceneWindowTest::TearDown();
         situation.reset();

@@ -24,7 +24,7 @@ protected:
         if (HasFatalFailure()) return;
         ForgetOpenGLFailure();
         textures = std::make_unique<theme_test::TextureFolder>(&services);
-        SetOpenGLServices(&services);
+        UseOpenGLServices(services);
         // A solid square: its centre pixel shows whether it was drawn.
         textures->Write(18, theme_test::Solid(16, 16, kMarkerColour));
         textures->Write(19, theme_test::Solid(16, 16, kMarkerColour));
@@ -50,7 +50,6 @@ protected:
         delete scene;
         ReleasePoleMarkers();
         textures.reset();
-        SetOpenGLServices(nullptr);
         ForgetOpenGLFailure();
         SceneWindowTest::TearDown();
         situation.reset();

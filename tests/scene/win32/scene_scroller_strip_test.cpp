@@ -6,6 +6,8 @@
 #include "framework/controls/scroll_bar.h"
 #include "scene/pane/scene_scroller.h"
 #include "tests/framework/win32/control_test_support.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -96,10 +98,7 @@ TEST_F(SceneScrollerStrip, AtFourHundredFourteenPixelsTheDisplaysCollapseAndAtFi
 
 TEST_F(SceneScrollerStrip, Command7003HidesTheDisplaysWithTheBarsAndBringsThemBack) {
     bool preference = false;
-    struct Slot {
-        bool* saved;
-        ~Slot() { SetScrollBarPreference(saved); }
-    } slot{SetScrollBarPreference(&preference)};
+    const TScopedField slot(SceneServices, InstallSceneServices, &TSceneServices::scrollBarPreference, &preference);
     // Never attached to a scene, the scroller counts its bars as hidden: 7003 shows them.
     const int16_t width = Width();
     ASSERT_TRUE(scroller->HandleCommand(cmd_ShowScrollBars, nullptr));

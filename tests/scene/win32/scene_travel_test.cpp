@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <cmath>
 #include <vector>
+#include <optional>
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -19,6 +20,8 @@
 #include "scene/view/travel_steps.h"
 #include "solarsystem/selection/planet_selection.h"
 #include "tests/ephemeris/dynamic_test_support.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -53,11 +56,10 @@ protected:
         body = new TDynamicPlanet(bodyRecord.get(), kBodyCode, 1, situation.get());
         root->AddChild(body);
         body->CacheSituationLinks();
-        mSavedHooks = GetScenePluginHooks();
-        SetScenePluginHooks(this);
+        mInstalled.emplace(SceneServices, InstallSceneServices, &TSceneServices::pluginHooks, this);
     }
     void TearDown() override {
-        SetScenePluginHooks(mSavedHooks);
+        mInstalled.reset();
         GetSceneFramePreferences() = mSavedFrameParts;
         GetFlightPreferences() = mSavedFlight;
         SceneInputTest::TearDown();
@@ -83,7 +85,7 @@ protected:
     TPlanetLocation* Surface() { return dynamic_cast<TPlanetLocation*>(situation->GetLocation()); }
 
     TSceneFramePreferences mSavedFrameParts;
-    TScenePluginHooks* mSavedHooks = nullptr;
+    std::optional<TScopedField<TSceneServices, TScenePluginHooks*>> mInstalled;
     TFlightPreferences mSavedFlight;
     std::unique_ptr<TStaticPlanet> sunRecord;
     std::unique_ptr<TStaticPlanet> bodyRecord;

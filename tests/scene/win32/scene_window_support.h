@@ -22,8 +22,10 @@
 #include "scene/pane/scene_frame_parts.h"
 #include "tests/framework/win32/pane_test_support.h"
 #include "tests/framework/win32/window_test_support.h"
+#include "tests/render/win32/scoped_opengl_services.h"
 #include "tests/support/test_environment.h"
 #include "toolbox/hook_list.h"
+#include "scene/scene_services.h"
 
 namespace scene_test {
 
@@ -43,6 +45,7 @@ protected:
     }
     // The scenes go with the host; their situations after.
     void TearDown() override {
+        mOpenGL.reset();
         PaneTest::TearDown();
         gFrameWindow = mSavedFrame;
         mDrawing.reset();
@@ -62,11 +65,14 @@ protected:
         caelix_test::PumpPending();
         if (openGL) {
             ForgetOpenGLFailure();
-            SetOpenGLServices(&services);
+            UseOpenGLServices(services);
             if (!scene->AttachOpenGLDrawer()) return nullptr;
         }
         return scene;
     }
+
+    // The OpenGL services until the test ends.
+    void UseOpenGLServices(TOpenGLServices& services) { mOpenGL.emplace(&services); }
 
     COLORREF PixelAt(int x, int y) {
         HDC dc = GetDC(host->Window());
@@ -78,14 +84,13 @@ protected:
     HWND mFrame = nullptr;
     OSWindowHandle mSavedFrame = nullptr;
     std::optional<TScopedServices<TEphemerisDrawingServices>> mDrawing;
+    std::optional<gl_test::ScopedOpenGLServices> mOpenGL;
 };
 
 // Reads a box of every frame back before the frame ends (the OpenGL path; empty on GDI),
 // installed as the scene's hooks while it lives.
 class FrameBoxReadBack : public TScenePluginHooks {
 public:
-    FrameBoxReadBack() { SetScenePluginHooks(this); }
-    ~FrameBoxReadBack() override { SetScenePluginHooks(nullptr); }
     void SendBeforeSceneDraw(TScene&) override {}
     void SelectActiveHooks(TScene&) override {}
     void SendAfterSceneDraw(TScene&) override {
@@ -94,6 +99,10 @@ public:
     }
     VRect box;
     std::vector<uint32_t> pixels;   // 0x00RRGGBB, top row first
+
+private:
+    const TScopedField<TSceneServices, TScenePluginHooks*> mInstalled{SceneServices, InstallSceneServices,
+                                                      &TSceneServices::pluginHooks, this};
 };
 
 // A test layer with an option set of its handler's kind, as the program's layers have.

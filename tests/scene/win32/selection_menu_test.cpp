@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "foundation/time/scenery_switch.h"
 #include "foundation/values/product_identity.h"
@@ -16,6 +17,8 @@
 #include "tests/foundation/core/lstring_test_support.h"
 #include "tests/support/foundation_swaps.h"
 #include "tests/support/stub_edition.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -87,14 +90,13 @@ protected:
         previousFinder = test_support::SwapProductIdentityFinder(FindEdition);
         gEdition = MenuEdition{};
         gOpened = Opened{};
-        previousImageWindow = GetImageWindowHooks();
-        SetImageWindowHooks(RecordingImageWindow());
-        previousOpener = SetAddIndicatorOpener(RecordIndicator);
+        imageWindow.emplace(SceneServices, InstallSceneServices, &TSceneServices::imageWindow, RecordingImageWindow());
+        indicator.emplace(SceneServices, InstallSceneServices, &TSceneServices::addIndicator, RecordIndicator);
     }
     void TearDown() override {
         ApplySceneryToLocation(situation.get(), false);
-        SetAddIndicatorOpener(previousOpener);
-        SetImageWindowHooks(previousImageWindow);
+        indicator.reset();
+        imageWindow.reset();
         test_support::SwapProductIdentityFinder(previousFinder);
         SceneInputTest::TearDown();
     }
@@ -121,8 +123,8 @@ protected:
     }
 
     ProductIdentityFinder previousFinder = nullptr;
-    TImageWindowHooks previousImageWindow;
-    AddIndicatorOpener previousOpener = nullptr;
+    std::optional<TScopedField<TSceneServices, TImageWindowHooks>> imageWindow;
+    std::optional<TScopedField<TSceneServices, AddIndicatorOpener>> indicator;
 };
 
 TEST_F(SelectionMenu, TheEditionTheWindowsAndThePlaceDecideTheEntries) {
@@ -145,10 +147,10 @@ TEST_F(SelectionMenu, TheEditionTheWindowsAndThePlaceDecideTheEntries) {
         gEdition.imageItem = c.imageItem;
         gEdition.zoomItem = c.zoomItem;
         gOpened.imageListExists = c.imageList;
-        SetAddIndicatorOpener(c.indicatorDialog ? RecordIndicator : nullptr);
+        indicator->Set(c.indicatorDialog ? RecordIndicator : nullptr);
         EXPECT_EQ(Commands(Entries(vega)), c.commands) << c.what;
     }
-    SetAddIndicatorOpener(RecordIndicator);
+    indicator->Set(RecordIndicator);
     gEdition = MenuEdition{};
     gOpened.imageListExists = true;
     EXPECT_EQ(Entries(vega), (std::vector<Entry>{{1003, "Centre on Vega", true},
@@ -233,7 +235,7 @@ TEST_F(SelectionMenu, TheIndicatorIsAimedAtTheObjectAndPlacedAtItsPointInView) {
     EXPECT_EQ(gOpened.dh, 0);
 
     // Without the dialog nothing opens, and nothing fails.
-    SetAddIndicatorOpener(nullptr);
+    indicator->Set(nullptr);
     EXPECT_FALSE(ahead.DoSelectionCommand(kContextFinderIndicator, scene, situation.get()));
     EXPECT_EQ(gOpened.indicators, 2);
 }

@@ -12,6 +12,8 @@
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -57,12 +59,14 @@ protected:
 
 class AfterDrawCounter : public TScenePluginHooks {
 public:
-    AfterDrawCounter() { SetScenePluginHooks(this); }
-    ~AfterDrawCounter() override { SetScenePluginHooks(nullptr); }
     void SendBeforeSceneDraw(TScene&) override {}
     void SelectActiveHooks(TScene&) override {}
     void SendAfterSceneDraw(TScene&) override { ++count; }
     int count = 0;
+
+private:
+    const TScopedField<TSceneServices, TScenePluginHooks*> mInstalled{SceneServices, InstallSceneServices,
+                                                      &TSceneServices::pluginHooks, this};
 };
 
 class StereoScene : public SceneWindowTest, public testing::WithParamInterface<bool> {
@@ -80,7 +84,7 @@ protected:
         SetHandlerList(nullptr);
         ForgetOpenGLFailure();
         services.openGL = GetParam();
-        SetOpenGLServices(&services);
+        UseOpenGLServices(services);
         LPane::SetDefaultSuperView(host.get());
         scene = new ProbedStereoScene(pane_test::MakePaneRecord(0, 0, 0, kWidth, kHeight), ViewRecord{},
                                       situation.get(), -1.0, true);
@@ -92,7 +96,6 @@ protected:
     }
     void TearDown() override {
         delete scene;
-        SetOpenGLServices(nullptr);
         ForgetOpenGLFailure();
         SceneWindowTest::TearDown();
         situation.reset();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "foundation/core/lstring.h"
@@ -12,6 +13,8 @@
 #include "solarsystem/hooks/body_hook_record.h"
 #include "tests/solarsystem/planet_layer_support.h"
 #include "toolbox/result_codes.h"
+#include "plugins/bridge/plugins_bridge_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -143,7 +146,9 @@ TEST(BodyHookRecord, ABodyInTheViewReachesTheSinkWithItsLineAndOneOutsideDoesNot
         record.hook = Record;
         record.predicate = WantText;
     });
-    SetPluginHookTables(&tables);
+    std::optional<TScopedField<TPluginsBridgeServices, TPluginHookTables*>> installed;
+    installed.emplace(PluginsBridgeServices, InstallPluginsBridgeServices, &TPluginsBridgeServices::hookTables,
+                      &tables);
     tables.SelectActiveHooks(0, false);
     gHeard.clear();
     gLines.clear();
@@ -158,7 +163,7 @@ TEST(BodyHookRecord, ABodyInTheViewReachesTheSinkWithItsLineAndOneOutsideDoesNot
         OfferBodyToHooks(*saturn, situation.get(), 5, 640, 480);
         EXPECT_EQ(gHeard.size() - before, c.heard ? 1u : 0u) << c.v << ", " << c.h;
     }
-    SetPluginHookTables(nullptr);
+    installed.reset();
     ASSERT_EQ(gHeard.size(), 2u);
     EXPECT_EQ(gHeard[0].h, 100);   // vertical first
     EXPECT_EQ(gHeard[0].v, 200);

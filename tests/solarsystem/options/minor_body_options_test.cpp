@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include "tests/solarsystem/options/solar_options_test_support.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 using namespace solar_options_test;
 
@@ -190,7 +192,7 @@ bool RecordDialog(int16_t layout, TSituation* situation) {
 }  // namespace
 
 TEST(MinorBodyOptions, TheDialogCommandOpensTheSetsOwnLayoutWithTheSetBeingEdited) {
-    SetOptionsDialogRunner(&RecordDialog);
+    const TScopedField scene(SceneServices, InstallSceneServices, &TSceneServices::optionsDialog, &RecordDialog);
     for (const Family& f : Families()) {
         auto set = f.make();
         bool enabled = false, usesMark = true;
@@ -211,7 +213,6 @@ TEST(MinorBodyOptions, TheDialogCommandOpensTheSetsOwnLayoutWithTheSetBeingEdite
             EXPECT_EQ(gDialogRequest.layout, 0) << f.name;
         }
     }
-    SetOptionsDialogRunner(nullptr);
 }
 
 // Check boxes send their value; sliders send themselves, which the host build has none of,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -14,6 +16,8 @@
 #include "foundation/time/clock_owner.h"
 #include "scene/selection/constellation_namer.h"
 #include "tests/solarsystem/selection/planet_selection_support.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 using namespace planet_selection_test;
 using caelix_test::Bytes;
@@ -76,10 +80,10 @@ protected:
         situation = std::make_unique<TSituation>();
         situation->GetTime()->SetJulianDayTT(2460310.5, false);
         situation->GetTime()->SetRunning(kStopped);
-        SetConstellationNamer(nullptr);
+        namer.emplace(SceneServices, InstallSceneServices, &TSceneServices::constellationNamer, nullptr);
     }
     void TearDown() override {
-        SetConstellationNamer(nullptr);
+        namer.reset();
         situation.reset();
         SolarSystemProgram::TearDown();
     }
@@ -103,6 +107,7 @@ protected:
     static bool Has(const std::vector<int32_t>& ids, int32_t id) { return std::count(ids.begin(), ids.end(), id) != 0; }
 
     std::unique_ptr<TSituation> situation;
+    std::optional<TScopedField<TSceneServices, TConstellationNamer>> namer;
     std::vector<std::unique_ptr<TInfoAtom>> rows;
 };
 
@@ -119,7 +124,7 @@ TEST_F(PlanetRows, EachBodyGetsTheRowsThatApplyToIt) {
     // The surface rows are answered only when asked for; the constellation only when the
     // constellations are known.
     for (int32_t id : {110, 115, 120, 400}) EXPECT_FALSE(Has(marsRows, id)) << id;
-    SetConstellationNamer(NameEverythingAries);
+    namer->Set(NameEverythingAries);
     EXPECT_TRUE(Has(RowIds(mars), 400));
     EXPECT_EQ(Value(400), "Aries");
 }

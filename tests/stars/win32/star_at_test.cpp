@@ -3,8 +3,12 @@
 // sprite wherever the surface lies.
 #include "../../render/win32/opengl_fixture.h"
 #include "../../render/win32/surface_fixture.h"
+#include "render/render_services.h"
 #include "render/surface/star_pictures.h"
 #include "stars/layer/win32/surface_star_disc.h"
+#include "toolbox/hook_list.h"
+
+#include <optional>
 
 namespace render_test {
 namespace {
@@ -14,16 +18,19 @@ protected:
     void SetUp() override {
         DrawingSurfaceTest::SetUp();
         LoadStarPictures();
-        InstallStarAtDrawer();
+        render.emplace(RenderServices, InstallRenderServices);
+        (*render)->starAtDrawer = DrawStarAtMagnitude;
+        render->Install();
         Begin(80, 80);
         surface.EraseToBlack();
     }
     void TearDown() override {
-        TScreenEnvironment::SetStarAtDrawer(nullptr);
+        render.reset();
         ReleaseStarPictures();
         DrawingSurfaceTest::TearDown();
     }
     uint8_t Level(int16_t h, int16_t v) { return uint8_t(At(h, v) & 0xFF); }
+    std::optional<TScopedServices<TRenderServices>> render;
 };
 
 TEST_F(StarAtTest, AStarOnTheSurfaceIsADotSizedByItsMagnitude) {
@@ -43,7 +50,8 @@ TEST_F(StarAtTest, PointsOffTheSurfaceAreSkipped) {
     } outside[] = {{-0.5f, 10}, {10, -0.1f}, {80, 10}, {10, 80}};
     for (auto p : outside) EXPECT_FALSE(surface.DrawStarAt(p.v, p.h, 0, 600, true, 0, false)) << p.v << "," << p.h;
     EXPECT_TRUE(surface.DrawStarAt(79.9f, 0.0f, 0, 600, true, 0, false));
-    TScreenEnvironment::SetStarAtDrawer(nullptr);
+    (*render)->starAtDrawer = nullptr;
+    render->Install();
     EXPECT_FALSE(surface.DrawStarAt(40, 40, 0, 600, true, 0, false));
 }
 
@@ -80,7 +88,9 @@ using StarAtOpenGLTest = OpenGLTest;
 TEST_F(StarAtOpenGLTest, OnAnOpenGLFrameTheStarIsASpriteWhereverTheSurfaceLies) {
     UseStarSprite();
     BeginBlackFrame();
-    InstallStarAtDrawer();
+    TScopedServices<TRenderServices> render{RenderServices, InstallRenderServices};
+    render->starAtDrawer = DrawStarAtMagnitude;
+    render.Install();
     TScreenEnvironment surface;   // no pixels of its own: an OpenGL frame draws them all
     EXPECT_TRUE(surface.DrawStarAt(50, 40, -400, 600, true, 0, false));
     EXPECT_TRUE(surface.DrawStarAt(50, 120, -400, 600, true, 0x00FF2010, false));
@@ -88,7 +98,6 @@ TEST_F(StarAtOpenGLTest, OnAnOpenGLFrameTheStarIsASpriteWhereverTheSurfaceLies) 
     EXPECT_GT(int(white >> 8 & 0xFF), 200);
     EXPECT_GT(int(red >> 16 & 0xFF), 3 * int(red >> 8 & 0xFF));
     EXPECT_TRUE(ColourNear(Pixel(80, 50), 0, 2));
-    TScreenEnvironment::SetStarAtDrawer(nullptr);
     drawer->EndFrame();
 }
 

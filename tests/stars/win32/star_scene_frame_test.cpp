@@ -75,7 +75,7 @@ protected:
         if (HasFatalFailure()) return;
         ForgetOpenGLFailure();
         services.spritePath = gl_test::WriteStarSprite(caelix_test::MakeScratchFolder("starsprite"), 64);
-        SetOpenGLServices(&services);
+        UseOpenGLServices(services);
         auto stars = std::make_unique<TStarLH>();
         stars->AddDI(star_test::OpenCatalogue(caelix_test::ProgramFolder() + "Stars.dat", true));
         ASSERT_EQ(stars->CountCatalogues(), 1u);
@@ -103,7 +103,6 @@ protected:
     }
     void TearDown() override {
         delete scene;
-        SetOpenGLServices(nullptr);
         ForgetOpenGLFailure();
         SceneWindowTest::TearDown();
         situation.reset();

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "horizon/win32/picture_view.h"
 #include "app/media/win32/scene_media.h"
@@ -18,6 +19,8 @@
 #include "tests/render/win32/opengl_fixture.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/win32/window_pixels.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -61,7 +64,8 @@ protected:
     void SetUp() override {
         SceneWindowTest::SetUp();
         if (HasFatalFailure()) return;
-        InstallSceneMedia();   // the scenes made below get their own media
+        // The scenes made below get their own media.
+        mediaMaker.emplace(SceneServices, InstallSceneServices, &TSceneServices::sceneMedia, MakeSceneMedia);
         folder = caelix_test::MakeScratchFolder("scene-media");
         ASSERT_TRUE(WritePicture(folder + "corner.png", 40, 20));
         SetMovieClock(TestClock);
@@ -76,7 +80,7 @@ protected:
     void TearDown() override {
         media.reset();
         delete scene;
-        SetSceneMediaMaker(nullptr);
+        mediaMaker.reset();
         SetMovieClock(nullptr);
         SceneWindowTest::TearDown();
         situation.reset();
@@ -86,6 +90,7 @@ protected:
     }
 
     gl_test::TestGLServices services;
+    std::optional<TScopedField<TSceneServices, TSceneMediaMaker>> mediaMaker;
     TLHList handlers;
     std::unique_ptr<TSituation> situation;
     TScene* scene = nullptr;

@@ -3,6 +3,7 @@
 // back with glReadPixels before it ends.
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "render/opengl/gl_services.h"
@@ -45,14 +46,14 @@ protected:
     void SetUp() override {
         BodySceneFrame::SetUp();
         ForgetOpenGLFailure();
-        SetOpenGLServices(&services);
+        openGL.emplace(&services);
     }
     void TearDown() override {
         if (scene != nullptr) scene->SetGLDrawer(nullptr);
         TTavrinGDI::Get().UseGLContext(nullptr);
         adapter.reset();
         gl.reset();
-        SetOpenGLServices(nullptr);
+        openGL.reset();
         ForgetOpenGLFailure();
         BodySceneFrame::TearDown();
     }
@@ -73,6 +74,7 @@ protected:
     }
 
     gl_test::TestGLServices services;
+    std::optional<gl_test::ScopedOpenGLServices> openGL;
     std::unique_ptr<TOpenGLDrawer> gl;
     std::unique_ptr<ReadBackDrawer> adapter;
 };

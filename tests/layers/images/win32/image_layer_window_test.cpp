@@ -129,7 +129,6 @@ protected:
     void TearDown() override {
         delete scene;
         if (GetParam()) {
-            SetOpenGLServices(nullptr);
             ForgetOpenGLFailure();
         }
         SceneWindowTest::TearDown();

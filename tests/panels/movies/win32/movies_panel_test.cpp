@@ -90,7 +90,6 @@ protected:
         delete panel;
         delete scene;
         if (GetParam()) {
-            SetOpenGLServices(nullptr);
             ForgetOpenGLFailure();
         }
         SetMovieMode(savedMode);

@@ -68,7 +68,6 @@ protected:
     }
     void TearDown() override {
         delete scene;
-        SetOpenGLServices(nullptr);
         ForgetOpenGLFailure();
         SetMovieClock(nullptr);
         SceneWindowTest::TearDown();

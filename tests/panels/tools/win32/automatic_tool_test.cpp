@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <vector>
+#include <optional>
 
 #include "app/product/product.h"
 #include "foundation/time/localizer.h"
@@ -19,6 +20,8 @@
 #include "tests/scene/scene_test_support.h"
 #include "tests/scene/win32/scene_window_support.h"
 #include "tests/support/foundation_swaps.h"
+#include "scene/scene_services.h"
+#include "toolbox/hook_list.h"
 
 namespace {
 
@@ -89,11 +92,11 @@ protected:
         ShowWindow(host->Window(), SW_SHOW);
         caelix_test::PumpPending();
         mSavedTool = GetCurrentSceneTool();
-        InstallTools();
+        palette.emplace(SceneServices, InstallSceneServices, &TSceneServices::toolPalette, &ToolsPalette());
         TTools::Get()->SetCurrentTool(kToolAutomaticChoice);
     }
     void TearDown() override {
-        RemoveTools();
+        palette.reset();
         SetCurrentSceneTool(mSavedTool);
         ApplySceneryToLocation(nullptr, false);
         delete scene;
@@ -115,6 +118,7 @@ protected:
     std::unique_ptr<TSituation> situation;
     TScene* scene = nullptr;
     int32_t mSavedTool = 0;
+    std::optional<TScopedField<TSceneServices, TSceneToolPalette*>> palette;
 };
 
 TEST_F(AutomaticTool, ObjectsNearThePointChooseSelectionAndEmptySkyTheHand) {

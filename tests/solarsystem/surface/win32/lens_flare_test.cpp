@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "ephemeris/bodies/static_planet.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -59,7 +60,7 @@ protected:
         layers.Install();
         if (kOpenGL) {
             ForgetOpenGLFailure();
-            SetOpenGLServices(&services);
+            openGL.emplace(&services);
         }
     }
     void TearDown() override {
@@ -68,7 +69,7 @@ protected:
         adapter.reset();
         gl.reset();
         if (kOpenGL) {
-            SetOpenGLServices(nullptr);
+            openGL.reset();
             ForgetOpenGLFailure();
         }
         gFlarer = nullptr;
@@ -196,6 +197,7 @@ protected:
     double sunRadius = 0.0;
     FPoint sunPoint{}, centre{};
     gl_test::TestGLServices services;
+    std::optional<gl_test::ScopedOpenGLServices> openGL;
     std::unique_ptr<TOpenGLDrawer> gl;
     std::unique_ptr<body_scene_test::ReadBackDrawer> adapter;
 };

@@ -1,0 +1,32 @@
+#include "scene/scene_services.h"
+
+#include "toolbox/hook_list.h"
+
+namespace {
+
+using TScene_ = TSceneServices;
+const THookRecord<TScene_> kSceneFields("scene", SceneServices, HookField("optionsDialog", &TScene_::optionsDialog),
+                                        HookField("whiteSky", &TScene_::whiteSky),
+                                        HookField("optionsPlacement", &TScene_::optionsPlacement),
+                                        HookField("goMenuDocument", &TScene_::goMenuDocument),
+                                        HookField("toolPalette", &TScene_::toolPalette),
+                                        HookField("horizonEdit", &TScene_::horizonEdit),
+                                        HookField("pluginHooks", &TScene_::pluginHooks),
+                                        HookField("frameStatistics", &TScene_::frameStatistics),
+                                        HookField("sceneMedia", &TScene_::sceneMedia),
+                                        HookField("finderShapes", &TScene_::finderShapes),
+                                        HookField("plannerOf", &TScene_::plannerOf),
+                                        HookField("locationOverlay", &TScene_::locationOverlay),
+                                        HookField("exportSkyData", &TScene_::exportSkyData),
+                                        HookField("documentLink", &TScene_::documentLink),
+                                        HookField("scrollBarPreference", &TScene_::scrollBarPreference),
+                                        HookField("sceneKey", &TScene_::sceneKey),
+                                        HookField("panToObjects", &TScene_::panToObjects),
+                                        HookField("imageWindow", &TScene_::imageWindow),
+                                        HookField("addIndicator", &TScene_::addIndicator),
+                                        HookField("constellationNamer", &TScene_::constellationNamer));
+
+}  // namespace
+
+void InstallSceneServices(const TSceneServices& services) { StoredServices<TSceneServices>() = services; }
+const TSceneServices& SceneServices() { return StoredServices<TSceneServices>(); }

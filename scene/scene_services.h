@@ -1,0 +1,71 @@
+#pragma once
+// What the scene asks of the floors above it, in one record. The program's start fills most
+// of it; some fields live as long as what they point into: the plug-in host's hooks, the
+// graphics' statistics window, the finder indicators' shapes (from the first finder handler)
+// and the application's placements, tools and preferences.
+#include <cstdint>
+#include <memory>
+
+#include "scene/selection/selection_windows.h"
+
+class LString;
+class TCartesian;
+class TFinderShapeHooks;
+class TFrameStatistics;
+class TGoMenuDocument;
+class THorizonEditHooks;
+class TScene;
+class TSceneDocumentLink;
+class TSceneMediaBase;
+class TScenePlanner;
+class TScenePluginHooks;
+class TSceneToolPalette;
+class TSituation;
+struct ToolboxEventRecord;
+struct TWindowPlacement;
+
+struct TSceneServices {
+    // Runs the options dialog of a layout for the situation; false when it was cancelled.
+    bool (*optionsDialog)(int16_t layoutID, TSituation* situation) = nullptr;
+    // Whether the situation draws on a white sky (the options dialog's colours follow it).
+    bool (*whiteSky)(const TSituation& situation) = nullptr;
+    // Where the options dialog opens and is kept.
+    TWindowPlacement* optionsPlacement = nullptr;
+    // The document a Go-menu entry is read into.
+    std::unique_ptr<TGoMenuDocument> (*goMenuDocument)(TSituation& situation) = nullptr;
+    // The tool palette; without it the scene keeps its own.
+    TSceneToolPalette* toolPalette = nullptr;
+    // The horizon editor's look at the clicks and keys first.
+    THorizonEditHooks* horizonEdit = nullptr;
+    // What the plug-ins hear of a frame; none while no plug-ins are loaded.
+    TScenePluginHooks* pluginHooks = nullptr;
+    // The developer statistics window.
+    TFrameStatistics* frameStatistics = nullptr;
+    // The picture or movie of a scene; without it a scene has none.
+    std::unique_ptr<TSceneMediaBase> (*sceneMedia)(TScene& scene) = nullptr;
+    // The finder indicators' shapes.
+    TFinderShapeHooks* finderShapes = nullptr;
+    // The planner of a scene's window.
+    TScenePlanner* (*plannerOf)(const TScene& scene) = nullptr;
+    // Drawn over the layers for the observer's location on every frame.
+    void (*locationOverlay)(TScene& scene) = nullptr;
+    // Exports the sky's stars from the scene.
+    void (*exportSkyData)(TScene& scene) = nullptr;
+    // The document behind a scene's situation.
+    TSceneDocumentLink* documentLink = nullptr;
+    // The application's scroll-bar preference; without it the scrollers keep their own.
+    bool* scrollBarPreference = nullptr;
+    // The edition's single-key shortcuts, offered every key first; true when one was used.
+    bool (*sceneKey)(TScene& scene, const ToolboxEventRecord& event) = nullptr;
+    // The application's pan-to-objects preference; without it the selection keeps its own.
+    bool* panToObjects = nullptr;
+    // The image window an object's menu opens.
+    TImageWindowHooks imageWindow;
+    // Opens the add-indicator dialog aimed at a direction (see selection_windows.h).
+    void (*addIndicator)(TScene* scene, const TCartesian& direction, int16_t dv, int16_t dh) = nullptr;
+    // The name of the constellation holding a J2000 direction.
+    bool (*constellationNamer)(const TCartesian& direction, LString& name) = nullptr;
+};
+
+void InstallSceneServices(const TSceneServices& services);
+const TSceneServices& SceneServices();
