@@ -183,6 +183,11 @@ void TValidationField::AnnounceTextChange() {
     Broadcast();
 }
 
+void TValidationField::OnGoOnDuty(LCommander* newTarget) {
+    LEditText::OnGoOnDuty(newTarget);
+    if (newTarget == this) mTextEntered = GetTextString();
+}
+
 void TValidationField::FocusNativeWindow() {
     RememberValue();
     LiftNativeLimit();
@@ -190,11 +195,13 @@ void TValidationField::FocusNativeWindow() {
 }
 
 void TValidationField::OnResignTarget() {
-    // A cancel reads nothing typed: the field takes back its former value without a word.
-    if (IsLeftByCancel())
-        RestoreRememberedValue();
+    // A cancel reads nothing typed: the field takes back the text it was entered with,
+    // without a word.
+    if (IsLeftByCancel() && mTextEntered)
+        SetText(mTextEntered->data(), int32_t(mTextEntered->size()));
     else
         Validate();
+    mTextEntered.reset();
     Broadcast();
     LEditText::OnResignTarget();
 }

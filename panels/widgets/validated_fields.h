@@ -5,6 +5,7 @@
 // TFloatField ('nFlo') writes a number of decimals and falls back to its last valid value
 // when its text is no number; either tells the user when it did not take the text as it stood; TLiveField ('Live') broadcasts its own pane id on each change.
 #include "framework/controls/edit_text.h"
+#include <optional>
 #include <string>
 
 inline constexpr uint32_t kIntegerFieldClassID = 0x6E496E74;   // 'nInt'
@@ -37,13 +38,13 @@ public:
     void SetMaxChars(int16_t maxChars) override;
     void FocusNativeWindow() override;
     void OnResignTarget() override;
+    // Entered (by Tab, a click or the program): the text a cancel goes back to.
+    void OnGoOnDuty(LCommander* newTarget) override;
 
     std::string GetTextString();
 
 protected:
     void Broadcast();
-    // A field left by a cancel shows again the value it held when it was entered.
-    virtual void RestoreRememberedValue() = 0;
     // The message that names the field and what it takes.
     virtual LStr255 RangeMessage() = 0;
 
@@ -53,6 +54,7 @@ private:
     // A character typed now would make the text longer than the field holds.
     bool TypedPastLength();
     std::string mTextBefore;   // the text before the last change
+    std::optional<std::string> mTextEntered;
 };
 
 class TIntegerField : public TValidationField {
@@ -65,7 +67,6 @@ public:
     int32_t GetNumericValue() const override;
     void RememberValue() override;
     void Validate() override;
-    void RestoreRememberedValue() override { SetNumericValue(mLastValid); }
     LStr255 RangeMessage() override;
 
     int32_t GetLastValidValue() const { return mLastValid; }
@@ -87,7 +88,6 @@ public:
     double GetValue();
     void RememberValue() override;
     void Validate() override;
-    void RestoreRememberedValue() override { SetValue(mLastValid); }
     LStr255 RangeMessage() override;
 
     double GetLastValidValue() const { return mLastValid; }

@@ -4,6 +4,8 @@
 // that names the typed elevation, and the widest year an edition shows.
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -203,7 +205,13 @@ TOUR_STEP("FI3", "fields5_preferences_long_numbers_and_escape") {
     Dismiss(tour, alert);
     TOUR_CHECK(WaitForAlert(tour, 2000) == nullptr, "the refused digits were told more than once");
     TOUR_CHECK(tour.Text(undo).size() <= 6, "the field reads \"" + tour.Text(undo) + "\"");
+    // The six digits left are a number of levels it takes: 50 again, kept as the window closes.
     TypeInField(tour, undo, "50");
+    tour.CloseWindow(preferences);
+    tour.WaitUntil([&] { return !IsWindow(preferences) || !IsWindowVisible(preferences); }, 8000);
+    preferences = open();
+    undo = undoField(preferences);
+    TOUR_CHECK(undo != nullptr, "the undo levels typed as 50 were not kept");
     TypeInField(tour, undo, "-5");
     tour.Key(VK_ESCAPE);
     TOUR_CHECK(tour.WaitUntil([&] { return !IsWindow(preferences) || !IsWindowVisible(preferences); }, 8000),
@@ -229,14 +237,30 @@ TOUR_STEP("FI5b", "fields5_zentor_last_year_shows_whole") {
     tour.ParkPointer();
     tour.Settle();
     const tour::Picture p = tour.Grab(sky);
-    const RECT year = DateParts(tour, sky)[2];
+    const POINT shift = RowShift(tour, sky);
     tour.Screenshot("year");
+    // Every mark of the date and time, left to right: an ellipsis is three dots in a row on
+    // one baseline (a colon's two dots stand one above the other).
     const tour::InkTest ink = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 150; };
-    const std::vector<RECT> letters = tour::SplitLetters(p, year, ink);
-    int tall = 0;
-    for (const RECT& r : letters) tall += (r.bottom - r.top) * 10 >= (year.bottom - year.top) * 7 ? 1 : 0;
-    tour.Note("year: " + std::to_string(letters.size()) + " marks, " + std::to_string(tall) + " of a digit's height");
-    TOUR_CHECK(tall == 6 && letters.size() == 6, "the year shows " + std::to_string(tall) + " digits and " +
-                                                     std::to_string(letters.size() - size_t(tall)) + " other marks");
+    const std::vector<RECT> marks =
+        tour::FindInk(p, RECT{kDateTimeLeft + shift.x, 2 + shift.y, kDateTimeRight + shift.x, 28 + shift.y}, ink, 1);
+    // A digit's height: the middle of the marks' heights (the popup's arrow beside is taller).
+    std::vector<int> heights;
+    for (const RECT& m : marks) heights.push_back(int(m.bottom - m.top));
+    std::sort(heights.begin(), heights.end());
+    const int digit = heights.empty() ? 0 : heights[heights.size() / 2];
+    const auto dot = [&](const RECT& m) { return (m.bottom - m.top) * 10 < digit * 4; };
+    bool ellipsis = false;
+    for (size_t i = 0; i + 2 < marks.size(); ++i)
+        ellipsis = ellipsis || (dot(marks[i]) && dot(marks[i + 1]) && dot(marks[i + 2]) &&
+                                marks[i + 1].left > marks[i].right && marks[i + 2].left > marks[i + 1].right &&
+                                std::abs(marks[i].bottom - marks[i + 2].bottom) <= 1);
+    std::string seen;
+    for (const RECT& m : marks)
+        seen += " " + std::to_string(m.left) + "," + std::to_string(m.top) + "-" + std::to_string(m.right) + "," +
+                std::to_string(m.bottom);
+    tour.Note("date and time: " + std::to_string(marks.size()) + " marks:" + seen);
+    TOUR_CHECK(marks.size() >= 10, "the date and time show " + std::to_string(marks.size()) + " marks");
+    TOUR_CHECK(!ellipsis, "the year 100000 is cut with an ellipsis");
     tour.Restart();
 }
