@@ -274,9 +274,10 @@ bool TLDPlanetFields::RefuseUnreadableField() {
     for (uint32_t id : kPlanetNumberFields)
         if ((refusal = RefusalOf(id)) != 0) break;
     if (refusal == 0) return false;
-    ShowListNoteAlert(kFieldRefusalsListID, refusal, kFieldWentBackItem);
+    // Put back before the alert takes the keyboard: the field left then reads.
     for (uint32_t id : kPlanetNumberFields) PutBack(id, *place);
     UpdateFields();
+    ShowListNoteAlert(kFieldRefusalsListID, refusal, kFieldWentBackItem);
     return true;
 }
 
@@ -432,8 +433,8 @@ bool TLDStationaryFields::RefuseUnreadableField() {
     for (uint32_t id : kSpaceControls)
         if ((refusal = RefusalOf(id)) != 0) break;
     if (refusal == 0) return false;
-    ShowListNoteAlert(kFieldRefusalsListID, refusal, kFieldWentBackItem);
     UpdateFields();
+    ShowListNoteAlert(kFieldRefusalsListID, refusal, kFieldWentBackItem);
     return true;
 }
 
