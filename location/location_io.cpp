@@ -9,6 +9,7 @@
 #include "foundation/core/lstring.h"
 #include "foundation/io/stream.h"
 #include "foundation/time/clock_owner.h"
+#include "foundation/values/refused_values.h"
 #include "foundation/values/value_list.h"
 #include "location/location.h"
 #include "location/location_string_lists.h"
@@ -52,9 +53,20 @@ constexpr int16_t kAnchorVectorKey = 19;
 constexpr int32_t kMaxZoneSeconds = 14 * 3600;
 constexpr double kElevationWhenAbsent = 1.0;
 
-// Angles and heights from documents: numbers only, inside their ranges.
-double Checked(double value, double low, double high, double fallback) {
-    return std::isfinite(value) && value >= low && value <= high ? value : fallback;
+// Angles and heights from documents: numbers only, inside their ranges; any other keeps
+// the fallback, and the reading document tells the user.
+double Checked(const TValueList& list, int16_t key, double value, double low, double high, double fallback) {
+    if (std::isfinite(value) && value >= low && value <= high) return value;
+    LStr255 text;
+    list.GetString(kLocationKeysListID, key, text);
+    NoteRefusedValue(kLocationKeysListID, key, text);
+    return fallback;
+}
+
+// The key's text starts with a number (a list gives 0 for one that does not).
+bool IsNumberValue(const TValueList& list, int16_t key) {
+    LStr255 text;
+    return list.GetString(kLocationKeysListID, key, text) && !std::isnan(text.ToDouble());
 }
 
 }  // namespace
@@ -114,12 +126,15 @@ void TPlanetLocation::ReadFromValueList(const TValueList& list) {
         SetBody(GetSituation() != nullptr ? GetSituation()->FindBodyByCode(code) : nullptr);
     }
     double v = kElevationWhenAbsent;
-    list.GetDouble(kLocationKeysListID, kElevationKey, v);
-    ApplyElevation(Checked(v, -1e7, kMaximumRangeMetres, mElevation));
-    if (list.GetDouble(kLocationKeysListID, kLatitudeKey, v))
-        SetLatitude(Checked(v * kRadiansPerDegree, -std::numbers::pi / 2, std::numbers::pi / 2, mLatitude), false);
-    if (list.GetDouble(kLocationKeysListID, kLongitudeKey, v))
-        SetLongitude(Checked(v * kRadiansPerDegree, -std::numbers::pi, std::numbers::pi, mLongitude), false, false);
+    // A text that reads as no number is noted by the list and keeps the value held.
+    if (!list.GetDouble(kLocationKeysListID, kElevationKey, v) || IsNumberValue(list, kElevationKey))
+        ApplyElevation(Checked(list, kElevationKey, v, -1e7, kMaximumRangeMetres, mElevation));
+    if (list.GetDouble(kLocationKeysListID, kLatitudeKey, v) && IsNumberValue(list, kLatitudeKey))
+        SetLatitude(Checked(list, kLatitudeKey, v * kRadiansPerDegree, -std::numbers::pi / 2, std::numbers::pi / 2, mLatitude),
+                    false);
+    if (list.GetDouble(kLocationKeysListID, kLongitudeKey, v) && IsNumberValue(list, kLongitudeKey))
+        SetLongitude(Checked(list, kLongitudeKey, v * kRadiansPerDegree, -std::numbers::pi, std::numbers::pi, mLongitude),
+                     false, false);
     int32_t zone = 0;
     if (list.GetLong(kLocationKeysListID, kZoneKey, zone))
         StoreTimeZoneOffset(std::clamp(zone, -kMaxZoneSeconds, kMaxZoneSeconds));

@@ -14,6 +14,7 @@
 #include "foundation/os/window_placement.h"
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class LFile;
@@ -142,6 +143,9 @@ private:
     // A document dated outside the years this edition shows moves to the nearest day it
     // shows, and the user is told once, from the main loop (a drop waits for its answer).
     void MoveDateIntoEdition();
+    // The values of the file that its readers could not take are told once, the same way.
+    void TellRefusedValues();
+    std::vector<std::string> mRefusedValues;   // as key "text", gathered while the file is read
 
     TSituation* mSituation = nullptr;   // a sub-commander of the window, deleted with it
     double mDayAsRead = std::numeric_limits<double>::quiet_NaN();   // the file's own day, before any clamp

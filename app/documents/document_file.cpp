@@ -31,6 +31,7 @@
 #include "foundation/time/edition_limits.h"
 #include "foundation/time/flowing_time.h"
 #include "location/location.h"
+#include "foundation/values/refused_values.h"
 #include "panels/panel_string_lists.h"
 #include "layers/info/info_options.h"
 #include "scene/layers/handler_list.h"
@@ -217,6 +218,7 @@ bool TCaelixDoc::OpenFile(const FSSpec& spec, bool applyPlacement) {
     TitleFromSpec(spec);
     ConfirmSnapshotOutputs();
     MoveDateIntoEdition();
+    TellRefusedValues();
     SetModified(false);
     return true;
 }
@@ -245,6 +247,20 @@ void TCaelixDoc::MoveDateIntoEdition() {
     });
 }
 
+void TCaelixDoc::TellRefusedValues() {
+    enum : int16_t { kRefusedValuesItem = 26, kRestOpenedItem = 27 };
+    const std::vector<std::string> refused = std::exchange(mRefusedValues, {});
+    if (refused.empty()) return;
+    std::string named;
+    for (const std::string& value : refused) named += (named.empty() ? "" : ", ") + value;
+    std::string message = ToStdString(LStr255(kFieldRefusalsListID, kRefusedValuesItem));
+    if (const size_t at = message.find("^0"); at != std::string::npos) message.replace(at, 2, named);
+    const LStr255 told(message.c_str()), explanation(kFieldRefusalsListID, kRestOpenedItem);
+    PostMainLoopWork([told, explanation] {
+        ShowAlertDialog(0, kFieldRefusalsListID, told, explanation, kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
+    });
+}
+
 void TCaelixDoc::Revert() {
     LFile* file = GetFile();
     if (file == nullptr) return;
@@ -258,6 +274,7 @@ void TCaelixDoc::Revert() {
         mSituation->SubmitUndoableAction(new TUberAction(std::move(before), this, kRevertUndoItem));
         ConfirmSnapshotOutputs();
         MoveDateIntoEdition();
+        TellRefusedValues();
     }
     SetModified(false);
 }
@@ -310,6 +327,7 @@ void TCaelixDoc::ReadSituationValues(const TValueList& list) {
     TCaelixDoc* previous = gDocumentBeingRead;
     gDocumentBeingRead = this;
     try {
+        StRefusedValues refused;
         // The scene's settings are checked before anything changes.
         TSceneSettings settings;
         TScene* scene = GetScene();
@@ -318,6 +336,7 @@ void TCaelixDoc::ReadSituationValues(const TValueList& list) {
         mSituation->ReadFromValueList(list);
         if (scene != nullptr) scene->ApplySettings(settings);
         if (scene != nullptr) ReadSkyDivider(GetWindow(), list);
+        mRefusedValues = refused.Take();
     } catch (...) {
         gDocumentBeingRead = previous;
         throw;

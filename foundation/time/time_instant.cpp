@@ -1,4 +1,5 @@
 #include "foundation/time/time_instant.h"
+#include "foundation/values/refused_values.h"
 
 #include <cmath>
 
@@ -178,6 +179,7 @@ void TTime::ReadJulianDayKey(TValueList& list) {
         // stays inside the calendar's range.
         const double offset = second.Length() > 0 ? second.ToDouble() : 0.0;
         if (second.Length() > 0 && std::isfinite(offset)) StoreJulianDay(LimitJulianDay(GetJulianDay() + offset), true);
+        else if (second.Length() > 0) NoteRefusedValue(kTimeKeysListID, kJulianDayKey, text);
         return;
     }
     if (IsWord(first, kNoonWord)) {
@@ -196,7 +198,10 @@ void TTime::ReadJulianDayKey(TValueList& list) {
     // Not clamped to the edition's range (a document keeps its day), but refused when not
     // finite and held inside the range the calendar computes without overflow.
     const double day = text.ToDouble();
-    if (std::isfinite(day)) StoreJulianDay(LimitJulianDay(day), true);
+    if (std::isfinite(day))
+        StoreJulianDay(LimitJulianDay(day), true);
+    else
+        NoteRefusedValue(kTimeKeysListID, kJulianDayKey, text);
 }
 
 void TTime::ReadLocalTimeKey(TValueList& list) {

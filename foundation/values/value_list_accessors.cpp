@@ -2,6 +2,7 @@
 // setter a formatting and SetString. The (list, item) forms build the key and forward.
 #include "foundation/core/text_fields.h"
 #include "foundation/io/stream.h"
+#include "foundation/values/refused_values.h"
 #include "foundation/values/value_list.h"
 #include <cmath>
 
@@ -33,6 +34,7 @@ bool GetNarrowed(const TValueList& list, const LString& key, T& value) {
 bool TValueList::GetLong(const LString& key, int32_t& value) const {
     LStr255 text;
     if (!GetString(key, text)) return false;
+    if (!IsWholeNumberValue(text)) NoteRefusedValue(key, text);
     value = text.ToLong();
     return true;
 }
@@ -165,6 +167,7 @@ bool TValueList::GetDouble(const LString& key, double& value) const {
     LStr255 text;
     if (!GetString(key, text)) return false;
     const double parsed = text.ToDouble();
+    if (std::isnan(parsed)) NoteRefusedValue(key, text);
     value = std::isnan(parsed) ? 0.0 : parsed;
     return true;
 }

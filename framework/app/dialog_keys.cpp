@@ -109,6 +109,17 @@ LControl* FindEscapeButton(LWindow& window) {
     return best;
 }
 
+bool IsCancellingMessage(const MSG& message) {
+    const bool key = message.message == WM_KEYDOWN || message.message == WM_KEYUP || message.message == WM_CHAR;
+    const bool click = message.message == WM_LBUTTONDOWN || message.message == WM_LBUTTONUP;
+    if (key && message.wParam == (message.message == WM_CHAR ? WPARAM(27) : WPARAM(VK_ESCAPE))) return true;
+    if ((!key && !click) || message.hwnd == nullptr) return false;
+    // A press of the window's Cancel button, by the mouse or by its own key.
+    LWindow* window = FrameworkRootOf(message.hwnd);
+    auto* button = window != nullptr ? dynamic_cast<LPushButton*>(FindEscapeButton(*window)) : nullptr;
+    return button != nullptr && ClosingRank(*button) == 1 && button->GetOwnNativeWindow() == message.hwnd;
+}
+
 bool OfferToDialogKeys(MSG& message) {
     if (LWindow* modal = FetchActiveModalWindow()) {
         if (!modal->WantsDialogMessages()) return false;

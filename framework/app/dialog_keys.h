@@ -12,6 +12,9 @@ class LWindow;
 // its OK, whichever is shown and enabled; null without one.
 LControl* FindEscapeButton(LWindow& window);
 
+// Escape typed, or a click on a push button that cancels its window (a Cancel).
+bool IsCancellingMessage(const MSG& message);
+
 // The message was used by the active modal window's dialog-message handling (when its flag
 // asks for it), by the active modeless dialog's standard keys, or as Escape by the active
 // window's closing button.

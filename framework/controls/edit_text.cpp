@@ -1,6 +1,7 @@
 #include "framework/controls/edit_text.h"
 #include "foundation/io/stream.h"
 #include "framework/app/application.h"
+#include "framework/app/dialog_keys.h"
 #include "framework/app/exception_report.h"
 #include "framework/app/os_layer.h"
 #include "framework/commander/tab_group.h"
@@ -180,6 +181,12 @@ void LEditText::OnDisable() { ResignTargetIfOnDuty(); }
 void LEditText::ResignTargetIfOnDuty() {
     if (IsOnDuty()) ChangeTarget(GetSuperCommander());
 }
+
+void LEditText::OnResignTarget() {
+    if (mLeaveAction && !IsLeftByCancel()) mLeaveAction();
+}
+
+bool LEditText::IsLeftByCancel() { return IsCancellingMessage(gCurrentMessage); }
 
 void LEditText::FocusNativeWindow() {
     if (mNativeWindow != nullptr) SetFocus(mNativeWindow);

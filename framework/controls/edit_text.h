@@ -9,6 +9,7 @@
 #include "framework/controls/control.h"
 #include "framework/controls/key_filters.h"
 #include "framework/framework_commands.h"
+#include <functional>
 #include <windows.h>
 
 // Layout attribute bits of an edit field.
@@ -43,6 +44,14 @@ public:
     bool HandleCommand(CommandT command, void* parameter) override;
     bool HandleKey(const ToolboxEventRecord& event) override;
     void FocusNativeWindow() override;
+    // The field's leave action runs, unless the field is left by a cancel.
+    void OnResignTarget() override;
+
+    // What a dialog checks when the user leaves the field (Tab, a click elsewhere, OK).
+    void SetLeaveAction(std::function<void()> action) { mLeaveAction = std::move(action); }
+    // The message being handled cancels its window (Escape, or a click on its Cancel
+    // button): a field left by it reads nothing the user typed there.
+    static bool IsLeftByCancel();
 
     // ---- LPeriodical ----
     void Tick(ToolboxEventRecord*) override {}
@@ -51,6 +60,7 @@ public:
     void GetText(char* buffer, int32_t capacity, int32_t& length);
 
     KeyFilterFunc GetKeyFilter() const { return mKeyFilter; }
+    int16_t GetMaxChars() const { return mMaxChars; }
     uint8_t GetAttributes() const { return mAttributes; }
 
     // The replacement window procedure of every edit field.
@@ -66,6 +76,7 @@ private:
     uint8_t mAttributes = 0;
     LStr255 mInitialText;
     KeyFilterFunc mKeyFilter = nullptr;
+    std::function<void()> mLeaveAction;
     int16_t mMaxChars = 0;
     int16_t mTextTraitsID = 0;
     bool mFramed = false;

@@ -2,6 +2,7 @@
 
 #include "foundation/foundation_string_lists.h"
 #include "foundation/io/stream.h"
+#include "foundation/time/calendar.h"
 #include "foundation/time/date_text.h"
 #include "foundation/time/edition_limits.h"
 #include "foundation/time/flowing_time.h"
@@ -29,6 +30,7 @@
 #include "scene/situation/situation.h"
 #include "scene/situation/situation_actions.h"
 #include <algorithm>
+#include <string>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -44,7 +46,6 @@ constexpr int16_t kDaylightOffItem = 17;
 constexpr int16_t kDigitsFont = 999;
 constexpr int16_t kWordsFont = 1;
 constexpr int16_t kTypedDateUndoItem = 19;
-constexpr double kTenThousandAD = 5373484.5;
 // The refusals of a typed date: no year 0, a date the edition does not show, and what
 // became of the typed text.
 constexpr int16_t kNoYearItem = 4, kOutsideEditionItem = 7, kPulledInItem = 9, kWentBackItem = 10,
@@ -65,6 +66,18 @@ void AppendPadded(LStr255& text, int32_t value, bool pad) {
     text.Append(number);
 }
 
+// The digits of the widest year the edition shows, before or after Christ (at least four):
+// the year field is as wide as that year, so that no year it reaches is cut.
+int32_t EditionYearDigits() {
+    int32_t widest = 0;
+    for (const double day : {GetEarliestJulianDay(), GetLatestJulianDay()}) {
+        DateTimeRecord date;
+        JulianDayToDate(day, &date);
+        widest = std::max(widest, date.year < 0 ? -date.year : date.year);
+    }
+    return std::max<int32_t>(4, int32_t(std::to_string(widest).size()));
+}
+
 }  // namespace
 
 // ---- TEditTimeView --------------------------------------------------------------------------------
@@ -73,7 +86,7 @@ TEditTimeView::TEditTimeView(LStream* stream) : TFieldView(stream) {
     mShowDaylightButton = stream->ReadBoolean();
     mShowTime = stream->ReadBoolean();
     mShowDate = stream->ReadBoolean();
-    mYearDigits = GetLatestJulianDay() <= kTenThousandAD ? 4 : 5;
+    mYearDigits = EditionYearDigits();
     mRecord.year = 2000;
     mRecord.month = 1;
     mRecord.day = 1;
@@ -183,7 +196,7 @@ void TEditTimeView::BuildTimeFields(int16_t& x, int16_t bottom) {
 
 void TEditTimeView::BuildDateFields(int16_t x, int16_t bottom) {
     const TDateFormat& format = *mFormat;
-    const QDPoint year = TextExtent(mYearDigits == 4 ? "9999" : "99999", kDigitsFont);
+    const QDPoint year = TextExtent(LStr255(std::string(size_t(mYearDigits), '9').c_str()), kDigitsFont);
     const QDPoint month = TextExtent("12", kDigitsFont);
     const QDPoint day = TextExtent("29", kDigitsFont);
     const QDPoint separator = TextExtent(format.dateSeparator, kDigitsFont);

@@ -5,9 +5,12 @@
 #include "framework/app/main_loop_work.h"
 #include "framework/windows/alert.h"
 #include "framework/controls/key_filters.h"
+#include "framework/controls/static_text.h"
+#include "framework/views/view.h"
 #include "panels/panel_string_lists.h"
 #include "panels/widgets/number_text.h"
 #include "toolbox/win32/system_events.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <deque>
@@ -29,7 +32,13 @@ enum : int16_t {
     kWholeNumberItem = 9,      // a whole number from ^0 to ^1
     kWentBackItem = 10,        // the field shows its former value again
     kNearestTakenItem = 12,    // the nearest number it takes is shown
+    kNamedWholeNumberItem = 24,   // ^2 must be a whole number from ^0 to ^1
+    kNamedNumberItem = 25,        // ^2 must hold a number
 };
+
+// A field's own text never outgrows a string of the toolbox: the field's length is its own
+// check, which refuses a longer text with a message instead of cutting it.
+constexpr int kNativeTextLimit = 255;
 
 // The refusals waiting for the program to be idle. They are the program's: a program that
 // ends forgets them with the rest of its waiting work (where programs follow one another in
@@ -40,7 +49,13 @@ public:
         AddMainLoopWorkDiscarder([] { RefusalNoticeWaiting().clear(); });
     }
     void Tell(const LString& message, const LString& explanation) {
-        RefusalNoticeWaiting().emplace_back(LStr255(message), LStr255(explanation));
+        // Keys typed on past a field's length are refused one by one: they are told once.
+        auto& waiting = RefusalNoticeWaiting();
+        for (const auto& [waitingMessage, waitingExplanation] : waiting)
+            if (ToStdString(waitingMessage) == ToStdString(message) &&
+                ToStdString(waitingExplanation) == ToStdString(explanation))
+                return;
+        waiting.emplace_back(LStr255(message), LStr255(explanation));
         JoinIdlers();
     }
     void Tick(ToolboxEventRecord*) override {
@@ -67,9 +82,6 @@ TRefusalNotice& RefusalNotice() {
     return *notice;
 }
 
-void TellListItems(int16_t messageItem, int16_t explanationItem) {
-    TellFieldRefusalLater(LStr255(kFieldRefusalsListID, messageItem), LStr255(kFieldRefusalsListID, explanationItem));
-}
 
 // A whole number as the integer field reads it: spaces, a sign and digits, nothing else.
 bool IsWholeNumberText(const std::string& text) {
@@ -119,8 +131,14 @@ void TValidationField::Broadcast() {
 }
 
 bool TValidationField::HandleKey(const ToolboxEventRecord& event) {
+    LiftNativeLimit();
     if ((event.modifiers & 0x0100) == 0) {
         const auto c = uint8_t(event.message & 0xFF);
+        if (c >= 32 && c != 127 && TypedPastLength()) {
+            SystemBeep();
+            TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kWentBackItem));
+            return true;
+        }
         if (c == char_Tab || c == char_Return || c == char_Escape) {
             // The dialog reads the field on Return: its value is settled first.
             if (c == char_Return) Validate();
@@ -131,15 +149,59 @@ bool TValidationField::HandleKey(const ToolboxEventRecord& event) {
     return LEditText::HandleKey(event);
 }
 
-void TValidationField::AnnounceTextChange() { Broadcast(); }
+void TValidationField::SetMaxChars(int16_t maxChars) {
+    LEditText::SetMaxChars(maxChars);
+    LiftNativeLimit();
+}
+
+bool TValidationField::TypedPastLength() {
+    HWND native = GetOwnNativeWindow();
+    if (native == nullptr || GetMaxChars() <= 0) return false;
+    DWORD start = 0, end = 0;
+    SendMessageA(native, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+    const size_t length = GetTextString().size(), replaced = end > start ? size_t(end - start) : 0;
+    return length - std::min(length, replaced) + 1 > size_t(GetMaxChars());
+}
+
+void TValidationField::LiftNativeLimit() {
+    if (HWND native = GetOwnNativeWindow()) SendMessageA(native, EM_LIMITTEXT, WPARAM(kNativeTextLimit), 0);
+}
+
+void TValidationField::AnnounceTextChange() {
+    std::string text = GetTextString();
+    // Only what the user types or pastes: the program writes its own values whole.
+    HWND native = GetOwnNativeWindow();
+    const bool typing = IsTarget() || (native != nullptr && GetFocus() == native);
+    if (typing && GetMaxChars() > 0 && text.size() > size_t(GetMaxChars())) {
+        // Cutting would keep a number the user never typed: the text before stays.
+        SetText(mTextBefore.data(), int32_t(mTextBefore.size()));
+        if (native != nullptr) SendMessageA(native, EM_SETSEL, WPARAM(mTextBefore.size()), LPARAM(mTextBefore.size()));
+        TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kWentBackItem));
+        return;
+    }
+    mTextBefore = std::move(text);
+    Broadcast();
+}
+
+void TValidationField::OnGoOnDuty(LCommander* newTarget) {
+    LEditText::OnGoOnDuty(newTarget);
+    if (newTarget == this) mTextEntered = GetTextString();
+}
 
 void TValidationField::FocusNativeWindow() {
     RememberValue();
+    LiftNativeLimit();
     LEditText::FocusNativeWindow();
 }
 
 void TValidationField::OnResignTarget() {
-    Validate();
+    // A cancel reads nothing typed: the field takes back the text it was entered with,
+    // without a word.
+    if (IsLeftByCancel() && mTextEntered)
+        SetText(mTextEntered->data(), int32_t(mTextEntered->size()));
+    else
+        Validate();
+    mTextEntered.reset();
     Broadcast();
     LEditText::OnResignTarget();
 }
@@ -171,10 +233,50 @@ bool TIntegerField::HandleKey(const ToolboxEventRecord& event) {
     return TValidationField::HandleKey(event);
 }
 
-LStr255 WholeNumberRefusal(int32_t low, int32_t high) {
-    std::string message = ToStdString(LStr255(kFieldRefusalsListID, kWholeNumberItem));
-    for (const auto& [mark, value] : {std::pair{"^0", low}, std::pair{"^1", high}})
-        if (const size_t at = message.find(mark); at != std::string::npos) message.replace(at, 2, std::to_string(value));
+namespace {
+
+void ReplaceMark(std::string& text, const char* mark, const std::string& value) {
+    if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, 2, value);
+}
+
+}  // namespace
+
+LStr255 WholeNumberRefusal(int32_t low, int32_t high, const std::string& label) {
+    std::string message =
+        ToStdString(LStr255(kFieldRefusalsListID, label.empty() ? kWholeNumberItem : kNamedWholeNumberItem));
+    ReplaceMark(message, "^0", std::to_string(low));
+    ReplaceMark(message, "^1", std::to_string(high));
+    ReplaceMark(message, "^2", label);
+    return LStr255(message.c_str());
+}
+
+std::string FieldLabelOf(LPane& field) {
+    LView* super = field.GetSuperView();
+    QDRect own{};
+    if (super == nullptr || !field.GetFrameRectInWindow(own)) return {};
+    const LStaticText* nearest = nullptr;
+    int16_t nearestRight = INT16_MIN;
+    const TArray<LPane*>& panes = super->GetSubPanes();
+    for (int32_t i = 1; i <= panes.GetCount(); ++i) {
+        const auto* label = dynamic_cast<const LStaticText*>(panes.ItemAt(i));
+        QDRect box{};
+        if (label == nullptr || !label->GetFrameRectInWindow(box)) continue;
+        const bool sameRow = box.top < own.bottom && own.top < box.bottom;
+        if (sameRow && box.right <= own.left + 2 && box.right > nearestRight) nearest = label, nearestRight = box.right;
+    }
+    if (nearest == nullptr) return {};
+    std::string text = ToStdString(nearest->GetTitle());
+    while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+LStr255 TIntegerField::RangeMessage() { return WholeNumberRefusal(mMinimum, mMaximum, FieldLabelOf(*this)); }
+
+LStr255 TFloatField::RangeMessage() {
+    const std::string label = FieldLabelOf(*this);
+    if (label.empty()) return LStr255(kFieldRefusalsListID, kNoNumberItem);
+    std::string message = ToStdString(LStr255(kFieldRefusalsListID, kNamedNumberItem));
+    ReplaceMark(message, "^2", label);
     return LStr255(message.c_str());
 }
 
@@ -198,7 +300,7 @@ void TIntegerField::Validate() {
     const std::string text = GetTextString();
     const int32_t clamped = ClampedInteger(text, mMinimum, mMaximum);
     if (!IsWholeNumberText(text) || ReadSaturatedInteger(text) != clamped) {
-        TellFieldRefusalLater(WholeNumberRefusal(mMinimum, mMaximum), LStr255(kFieldRefusalsListID, kNearestTakenItem));
+        TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kNearestTakenItem));
     }
     mLastValid = clamped;
     SetNumericValue(clamped);
@@ -237,7 +339,7 @@ void TFloatField::RememberValue() { mLastValid = GetValue(); }
 void TFloatField::Validate() {
     // Only a text that is one number whole is taken ("12x" and "1.2.3" are none).
     if (!IsWholeRealText(GetTextString())) {
-        TellListItems(kNoNumberItem, kWentBackItem);
+        TellFieldRefusalLater(RangeMessage(), LStr255(kFieldRefusalsListID, kWentBackItem));
         SetValue(mLastValid);
         return;
     }

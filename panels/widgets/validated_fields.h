@@ -5,6 +5,8 @@
 // TFloatField ('nFlo') writes a number of decimals and falls back to its last valid value
 // when its text is no number; either tells the user when it did not take the text as it stood; TLiveField ('Live') broadcasts its own pane id on each change.
 #include "framework/controls/edit_text.h"
+#include <optional>
+#include <string>
 
 inline constexpr uint32_t kIntegerFieldClassID = 0x6E496E74;   // 'nInt'
 inline constexpr uint32_t kFloatFieldClassID = 0x6E466C6F;     // 'nFlo'
@@ -14,8 +16,12 @@ inline constexpr uint32_t kLiveFieldClassID = 0x4C697665;      // 'Live'
 // idle again (from its focus change an alert would stand in the way): the message and the
 // explanation, items of the field refusals' string list.
 void TellFieldRefusalLater(const LString& message, const LString& explanation);
-// The message of a whole number outside its range: "... from low to high".
-LStr255 WholeNumberRefusal(int32_t low, int32_t high);
+// The message of a whole number outside its range: "... from low to high", naming the
+// field when its label is given.
+LStr255 WholeNumberRefusal(int32_t low, int32_t high, const std::string& label = {});
+// The words that name a field: the static text nearest its left on its row, without the
+// colon ("Undo levels"); empty without one.
+std::string FieldLabelOf(LPane& field);
 
 class TValidationField : public LEditText {
 public:
@@ -27,14 +33,28 @@ public:
     virtual void Validate() = 0;
 
     bool HandleKey(const ToolboxEventRecord& event) override;
+    // A text longer than the field holds (typed or pasted) is refused whole, not cut.
     void AnnounceTextChange() override;
+    void SetMaxChars(int16_t maxChars) override;
     void FocusNativeWindow() override;
     void OnResignTarget() override;
+    // Entered (by Tab, a click or the program): the text a cancel goes back to.
+    void OnGoOnDuty(LCommander* newTarget) override;
 
     std::string GetTextString();
 
 protected:
     void Broadcast();
+    // The message that names the field and what it takes.
+    virtual LStr255 RangeMessage() = 0;
+
+private:
+    // The native control cuts nothing: the field's own length check refuses instead.
+    void LiftNativeLimit();
+    // A character typed now would make the text longer than the field holds.
+    bool TypedPastLength();
+    std::string mTextBefore;   // the text before the last change
+    std::optional<std::string> mTextEntered;
 };
 
 class TIntegerField : public TValidationField {
@@ -47,6 +67,7 @@ public:
     int32_t GetNumericValue() const override;
     void RememberValue() override;
     void Validate() override;
+    LStr255 RangeMessage() override;
 
     int32_t GetLastValidValue() const { return mLastValid; }
     int32_t GetMinimum() const { return mMinimum; }
@@ -67,6 +88,7 @@ public:
     double GetValue();
     void RememberValue() override;
     void Validate() override;
+    LStr255 RangeMessage() override;
 
     double GetLastValidValue() const { return mLastValid; }
     int16_t GetDecimals() const { return mDecimals; }

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "foundation/io/memory_streams.h"
 #include "foundation/time/clock_owner.h"
+#include "foundation/values/refused_values.h"
 #include "foundation/values/value_list.h"
+#include "location/location_string_lists.h"
 #include "location/location.h"
 #include "location/planet_location.h"
 
@@ -85,6 +89,43 @@ TEST(LocationIo, ThePlaceTellsTheFramesItsBodyAndHeight) {
     EXPECT_EQ(seen.GetSurfaceElevation(), 120.0);
     TLocation fixedPoint;
     EXPECT_EQ(static_cast<const TObserverPlace&>(fixedPoint).GetSurfaceBodyCode(), TObserverPlace::kNoSurfaceBody);
+}
+
+// A document's place past its ranges, or with no number where one belongs, keeps what the
+// place held for that value and names each refused key with its text once; the rest is read
+// (latitude 123 and longitude -400 opened at 0,0 without a word).
+TEST(LocationIo, AValueListPastItsRangesKeepsThePlaceAndNamesWhatWasRefused) {
+    TPlanetLocation written(4);
+    Dress(written);
+    TValueList list(nullptr);
+    written.WriteToValueList(list);
+    list.SetString(kLocationKeysListID, 11, LStr255("123"), false);    // Latitude
+    list.SetString(kLocationKeysListID, 12, LStr255("-400"), false);   // Longitude
+    list.SetString(kLocationKeysListID, 10, LStr255("abc"), false);    // Elevation
+    for (const bool gathering : {true, false}) {
+        TPlanetLocation place(4);
+        place.SetLatitude(0.5, false);
+        place.SetLongitude(-0.25, false, false);
+        place.SetRange(40.0);
+        std::vector<std::string> refused;
+        {
+            StRefusedValues gather;
+            if (!gathering) refused = gather.Take();   // taken before: nothing gathered after
+            place.ReadFromValueList(list);
+            if (gathering) refused = gather.Take();
+        }
+        EXPECT_DOUBLE_EQ(place.GetLatitude(), 0.5);
+        EXPECT_DOUBLE_EQ(place.GetLongitude(), -0.25);
+        EXPECT_DOUBLE_EQ(place.GetRange(), 40.0);
+        EXPECT_EQ(place.GetTimeZoneOffset(), -18000) << "the rest is read";
+        if (gathering)
+            EXPECT_EQ(refused, (std::vector<std::string>{"Elevation \"abc\"", "Latitude \"123\"", "Longitude \"-400\""}));
+    }
+    // Outside a gathering the reading is the same and nothing is kept for a later one.
+    TPlanetLocation alone(4);
+    alone.ReadFromValueList(list);
+    StRefusedValues later;
+    EXPECT_TRUE(later.Take().empty());
 }
 
 }  // namespace

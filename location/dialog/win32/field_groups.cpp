@@ -23,6 +23,7 @@
 #include "location/planet_location.h"
 #include "location/stationary_location.h"
 #include "panels/panel_string_lists.h"
+#include "panels/widgets/validated_fields.h"
 #include "plugins/links/web_links.h"
 
 namespace {
@@ -52,6 +53,8 @@ constexpr AnchorButton kAnchorButtons[] = {
 
 constexpr uint32_t kPlanetControls[] = {'AddL', kLongitudeID, kLatitudeID, kElevationID, kZoneID, kDaylightID, kWebPageID,
                                         'r_Ab', 'r_Be', 'r_Le', 'r_Fo', 'r_Bo', 'r_Bi', kNameID};
+// Checked in this order on OK.
+constexpr uint32_t kPlanetNumberFields[] = {kLatitudeID, kLongitudeID, kElevationID, kZoneID};
 constexpr uint32_t kSpaceControls[] = {kXID, kYID, kZID, kRadiusID, kThetaID, kPhiID};
 
 void FormatMetres(double metres, LString& out) { FormatDistanceText(metres, 5, out, kDistanceAutomatic); }
@@ -61,7 +64,31 @@ void FormatMetres(double metres, LString& out) { FormatDistanceText(metres, 5, o
 // ---- TLDFields ---------------------------------------------------------------------------
 
 TLDFields::~TLDFields() {
+    for (LEditText* field : mCheckedFields) field->SetLeaveAction(nullptr);
     if (mLocation != nullptr) mLocation->DetachListener(this);
+}
+
+void TLDFields::CheckFieldsWhenLeft(const uint32_t* ids, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        auto* field = dynamic_cast<LEditText*>(FindPaneWithId(PaneIDT(ids[i])));
+        if (field == nullptr) continue;
+        const uint32_t id = ids[i];
+        field->SetLeaveAction([this, id] { LeaveField(id); });
+        mCheckedFields.push_back(field);
+    }
+}
+
+// Told when the user goes on, as the number fields tell: a text the location cannot take
+// must not stand in the field while the place shows something else.
+void TLDFields::LeaveField(uint32_t id) {
+    if (mLocation == nullptr) return;
+    const int16_t refusal = RefusalOf(id);
+    if (refusal == 0) {
+        SettleField(id);
+        return;
+    }
+    TellFieldRefusalLater(LStr255(kFieldRefusalsListID, refusal), LStr255(kFieldRefusalsListID, kFieldWentBackItem));
+    RestoreField(id);
 }
 
 void TLDFields::SetLocation(TLocation* location) {
@@ -113,6 +140,7 @@ TLDPlanetFields::TLDPlanetFields(LStream* stream) : TLDFields(stream) {}
 void TLDPlanetFields::OnCreationComplete() {
     TLDFields::OnCreationComplete();
     ListenToControls(kPlanetControls, std::size(kPlanetControls));
+    CheckFieldsWhenLeft(kPlanetNumberFields, std::size(kPlanetNumberFields));
 }
 
 TPlanetLocation* TLDPlanetFields::Place() const { return dynamic_cast<TPlanetLocation*>(mLocation); }
@@ -197,31 +225,59 @@ void TLDPlanetFields::ReceiveMessage(TMessage* message) {
         TLDFields::ReceiveMessage(message);
 }
 
+int16_t TLDPlanetFields::RefusalOf(uint32_t id) {
+    TPlanetLocation* place = Place();
+    LStr255 text;
+    if (place == nullptr || FindPaneWithId(PaneIDT(id)) == nullptr) return 0;
+    FieldText(id, text);
+    switch (id) {
+    case kLatitudeID: return ReadLatitudeField(text) ? 0 : kLatitudeRefusedItem;
+    case kLongitudeID: return ReadLongitudeField(text) ? 0 : kLongitudeRefusedItem;
+    case kElevationID: return text.Length() == 0 || ReadElevationField(text, *place) ? 0 : kElevationRefusedItem;
+    case kZoneID: {
+        const LPane* zone = FindPaneWithId(kZoneGroupID);
+        if (zone == nullptr || !zone->IsVisible() || text.Length() == 0) return 0;
+        return ReadTimeZoneHours(text) ? 0 : kZoneRefusedItem;
+    }
+    default: return 0;
+    }
+}
+
+void TLDPlanetFields::PutBack(uint32_t id, TPlanetLocation& place) {
+    StListeningOff off(*this);
+    if (id == kLatitudeID) place.SetLatitude(mShownLatitude, false);
+    if (id == kLongitudeID) place.SetLongitude(mShownLongitude, false, false);
+    if (id == kElevationID && place.GetRange() != mShownElevation) place.SetRange(mShownElevation);
+    if (id == kZoneID && place.GetTimeZoneOffset() != mShownZone) place.SetTimeZoneOffset(mShownZone);
+}
+
+void TLDPlanetFields::RestoreField(uint32_t id) {
+    if (TPlanetLocation* place = Place()) {
+        PutBack(id, *place);
+        UpdateFields();
+    }
+}
+
+void TLDPlanetFields::SettleField(uint32_t id) {
+    const TPlanetLocation* place = Place();
+    if (place == nullptr) return;
+    if (id == kLatitudeID) mShownLatitude = place->GetLatitude();
+    if (id == kLongitudeID) mShownLongitude = place->GetLongitude();
+    if (id == kElevationID) mShownElevation = place->GetRange();
+    if (id == kZoneID) mShownZone = place->GetTimeZoneOffset();
+}
+
 bool TLDPlanetFields::RefuseUnreadableField() {
     TPlanetLocation* place = Place();
     if (place == nullptr) return false;
-    LStr255 text;
     int16_t refusal = 0;
-    if (!ReadLatitudeField(FieldText(kLatitudeID, text)) && FindPaneWithId(kLatitudeID) != nullptr)
-        refusal = kLatitudeRefusedItem;
-    else if (!ReadLongitudeField(FieldText(kLongitudeID, text)) && FindPaneWithId(kLongitudeID) != nullptr)
-        refusal = kLongitudeRefusedItem;
-    else if (FindPaneWithId(kElevationID) != nullptr && FieldText(kElevationID, text).Length() != 0 &&
-             !ReadElevationField(text, *place))
-        refusal = kElevationRefusedItem;
-    else if (LPane* zone = FindPaneWithId(kZoneGroupID); zone != nullptr && zone->IsVisible() &&
-             FieldText(kZoneID, text).Length() != 0 && !ReadTimeZoneHours(text))
-        refusal = kZoneRefusedItem;
+    for (uint32_t id : kPlanetNumberFields)
+        if ((refusal = RefusalOf(id)) != 0) break;
     if (refusal == 0) return false;
-    ShowListNoteAlert(kFieldRefusalsListID, refusal, kFieldWentBackItem);
-    {
-        StListeningOff off(*this);
-        place->SetLatitude(mShownLatitude, false);
-        place->SetLongitude(mShownLongitude, false, false);
-        if (place->GetRange() != mShownElevation) place->SetRange(mShownElevation);
-        if (place->GetTimeZoneOffset() != mShownZone) place->SetTimeZoneOffset(mShownZone);
-    }
+    // Put back before the alert takes the keyboard: the field left then reads.
+    for (uint32_t id : kPlanetNumberFields) PutBack(id, *place);
     UpdateFields();
+    ShowListNoteAlert(kFieldRefusalsListID, refusal, kFieldWentBackItem);
     return true;
 }
 
@@ -328,6 +384,7 @@ TLDStationaryFields::TLDStationaryFields(LStream* stream) : TLDFields(stream) {}
 void TLDStationaryFields::OnCreationComplete() {
     TLDFields::OnCreationComplete();
     ListenToControls(kSpaceControls, std::size(kSpaceControls));
+    CheckFieldsWhenLeft(kSpaceControls, std::size(kSpaceControls));
 }
 
 void TLDStationaryFields::UpdateFields() {
@@ -363,23 +420,21 @@ void TLDStationaryFields::ShowSpherical() {
     SetFieldText(kPhiID, text);
 }
 
+int16_t TLDStationaryFields::RefusalOf(uint32_t id) {
+    LStr255 text;
+    if (FindPaneWithId(PaneIDT(id)) == nullptr || FieldText(id, text).Length() == 0) return 0;
+    if (id == kThetaID || id == kPhiID) return ReadDirectionAngleField(text) ? 0 : kSpaceAngleRefusedItem;
+    return ReadDistanceField(text, kDistanceAstronomicalUnits) ? 0 : kSpaceDistanceRefusedItem;
+}
+
 bool TLDStationaryFields::RefuseUnreadableField() {
     if (mLocation == nullptr) return false;
-    LStr255 text;
     int16_t refusal = 0;
-    for (uint32_t id : kSpaceControls) {
-        if (FindPaneWithId(PaneIDT(id)) == nullptr || FieldText(id, text).Length() == 0) continue;
-        const bool read = id == kThetaID || id == kPhiID
-                              ? ReadDirectionAngleField(text).has_value()
-                              : ReadDistanceField(text, kDistanceAstronomicalUnits).has_value();
-        if (!read) {
-            refusal = id == kThetaID || id == kPhiID ? kSpaceAngleRefusedItem : kSpaceDistanceRefusedItem;
-            break;
-        }
-    }
+    for (uint32_t id : kSpaceControls)
+        if ((refusal = RefusalOf(id)) != 0) break;
     if (refusal == 0) return false;
-    ShowListNoteAlert(kFieldRefusalsListID, refusal, kFieldWentBackItem);
     UpdateFields();
+    ShowListNoteAlert(kFieldRefusalsListID, refusal, kFieldWentBackItem);
     return true;
 }
 

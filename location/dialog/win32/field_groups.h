@@ -6,6 +6,9 @@
 #include "foundation/messaging/broadcaster.h"
 #include "framework/views/view_with_location.h"
 
+#include <vector>
+
+class LEditText;
 class LPane;
 class TPlanetLocation;
 
@@ -30,8 +33,21 @@ public:
 protected:
     // Listens to each control of the ids that the group holds.
     void ListenToControls(const uint32_t* ids, size_t count);
+    // Each edit field of the ids, left with a text that does not read, is refused at once.
+    void CheckFieldsWhenLeft(const uint32_t* ids, size_t count);
+    // The refusal item of a field's text, 0 when it reads (or the field is not there).
+    virtual int16_t RefusalOf(uint32_t id) = 0;
+    // The field goes back to the value the location holds, or held before it was typed.
+    virtual void RestoreField(uint32_t id) = 0;
+    // A field whose text reads has settled: its value is the one to go back to from now on.
+    virtual void SettleField(uint32_t) {}
+
     LString& FieldText(uint32_t id, LString& text);
     void SetFieldText(uint32_t id, const LString& text);
+
+private:
+    void LeaveField(uint32_t id);
+    std::vector<LEditText*> mCheckedFields;
 };
 
 class TLDPlanetFields : public TLDFields, public LBroadcaster {
@@ -42,8 +58,15 @@ public:
     void UpdateFields() override;
     bool RefuseUnreadableField() override;
 
+protected:
+    int16_t RefusalOf(uint32_t id) override;
+    void RestoreField(uint32_t id) override;
+    void SettleField(uint32_t id) override;
+
 private:
     TPlanetLocation* Place() const;
+    // The field's value as it last showed, without refreshing the fields.
+    void PutBack(uint32_t id, TPlanetLocation& place);
     void FillFields(bool redraw);
     void FillElevation(const TPlanetLocation& place);
     void FillAnchorButtons(const TPlanetLocation& place);
@@ -70,6 +93,10 @@ public:
     void ReceiveMessage(TMessage* message) override;
     void UpdateFields() override;
     bool RefuseUnreadableField() override;
+
+protected:
+    int16_t RefusalOf(uint32_t id) override;
+    void RestoreField(uint32_t) override { UpdateFields(); }
 
 private:
     void ShowCartesian();

@@ -222,6 +222,7 @@ void TLocationDialog::ReceiveMessage(TMessage* message) {
         return;
     case msg_LocationPlaceChanged:
     case msg_LocationBodyChanged:
+    case msg_LocationRangeChanged:   // the description names the elevation above a few metres
         if (carried != nullptr && carried->GetLocation() == mWorkingLocation) ShowDescription();
         return;
     case msg_LocationDying:

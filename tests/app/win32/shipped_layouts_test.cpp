@@ -32,6 +32,7 @@
 #include "panels/neo_slider.h"
 #include "panels/toolbar/win32/scene_toolbar.h"
 #include "panels/widgets/validated_fields.h"
+#include "framework/app/application.h"
 #include "tests/app/win32/program_run_support.h"
 #include "tests/app/win32/shipped_layouts_support.h"
 #include "toolbox/resource_files.h"
@@ -505,6 +506,7 @@ protected:
             if (integer->GetMinimum() > INT32_MIN)
                 cases.emplace_back(std::to_string(int64_t(integer->GetMinimum()) - 1), std::to_string(integer->GetMinimum()));
         }
+        const std::string label = FieldLabelOf(field);
         for (const auto& [typed, shown] : cases) {
             gSeams.alerts.clear();
             field.SetText(typed.data(), int32_t(typed.size()));
@@ -515,10 +517,67 @@ protected:
             if (gSeams.alerts.size() != 1)
                 problems.push_back(IdText(field.GetPaneID()) + (gSeams.alerts.empty() ? " told nothing of" : " told " +
                                    std::to_string(gSeams.alerts.size()) + " times, first \"" + gSeams.alerts[0] + "\", of") + seen);
+            // The message names the field by its label ("The field must hold ..." named none).
+            else if (!label.empty() && gSeams.alerts[0].find(label) == std::string::npos)
+                problems.push_back(IdText(field.GetPaneID()) + " told \"" + gSeams.alerts[0] + "\" without its label " + label);
             if (now == typed) problems.push_back(IdText(field.GetPaneID()) + " kept" + seen);
             if (!shown.empty() && now != shown)
                 problems.push_back(IdText(field.GetPaneID()) + " shows other than " + shown + " for" + seen);
         }
+        for (const std::string& p : CheckLength(field)) problems.push_back(p);
+        return problems;
+    }
+
+    // The length a field holds takes every number of its range whole, and a longer text typed
+    // or pasted is refused with a message ("123456789012" was cut to "1234567" without one).
+    std::vector<std::string> CheckLength(TValidationField& field) {
+        std::vector<std::string> problems;
+        const int32_t most = field.GetMaxChars();
+        if (most <= 0) return problems;
+        if (auto* integer = dynamic_cast<TIntegerField*>(&field)) {
+            for (const int32_t bound : {integer->GetMinimum(), integer->GetMaximum()})
+                if (int32_t(std::to_string(bound).size()) > most)
+                    problems.push_back(IdText(field.GetPaneID()) + " holds " + std::to_string(most) +
+                                       " characters, too few for " + std::to_string(bound));
+        }
+        LCommander* target = LCommander::GetTarget();
+        LCommander::ChangeTarget(&field);
+        HWND native = field.GetOwnNativeWindow();
+        SetFocus(native);
+        field.SetText("", 0);
+        gSeams.alerts.clear();
+        // Typed key by key, as the user types: the keys past the length are refused.
+        const std::string full(size_t(most), '1');
+        for (int32_t i = 0; i < most; ++i) SendMessageA(native, WM_CHAR, WPARAM('1'), 1);
+        LPeriodical::RunIdlers(nullptr);
+        // A dialog may write a number back as it likes ("1.00"): then its length is its own.
+        if (field.GetTextString() == full) {
+            gSeams.alerts.clear();
+            for (int i = 0; i < 3; ++i) SendMessageA(native, WM_CHAR, WPARAM('1'), 1);
+            LPeriodical::RunIdlers(nullptr);
+            if (field.GetTextString() != full)
+                problems.push_back(IdText(field.GetPaneID()) + " took \"" + field.GetTextString() + "\"");
+            if (gSeams.alerts.size() != 1)
+                problems.push_back(IdText(field.GetPaneID()) + " told " + std::to_string(gSeams.alerts.size()) +
+                                   " messages of keys typed past its length");
+        }
+        std::string now;
+        // Pasted whole: refused whole, not cut.
+        const std::string longer(size_t(most) + 1, '1');
+        field.SetText("", 0);
+        gSeams.alerts.clear();
+        field.SetText(longer.data(), int32_t(longer.size()));
+        field.AnnounceTextChange();
+        LPeriodical::RunIdlers(nullptr);
+        now = field.GetTextString();
+        if (now == longer || now == longer.substr(0, size_t(most)) || now.size() > size_t(most))
+            problems.push_back(IdText(field.GetPaneID()) + " took \"" + longer + "\" as \"" + now + "\"");
+        if (gSeams.alerts.size() != 1)
+            problems.push_back(IdText(field.GetPaneID()) + " told " + std::to_string(gSeams.alerts.size()) +
+                               " messages of a text longer than it holds");
+        LCommander::ChangeTarget(target);
+        LPeriodical::RunIdlers(nullptr);
+        gSeams.alerts.clear();
         return problems;
     }
 
@@ -621,6 +680,43 @@ TEST_F(ShippedNumberFields, ARefusalWaitingWhenItsProgramEndsIsNotToldInTheNext)
         if (ended) DiscardMainLoopWork();   // as the program's end
         LPeriodical::RunIdlers(nullptr);
         EXPECT_EQ(gSeams.alerts.size(), ended ? 0u : 1u) << (ended ? "ended" : "running");
+    }
+}
+
+// A window closed by Escape reads nothing typed: its number field takes back the value it
+// held when it was entered, without a word (Preferences closed, then told of the field).
+TEST_F(ShippedNumberFields, AFieldLeftByEscapeTakesBackItsValueWithoutAWord) {
+    for (const bool escape : {true, false}) {
+        LWindow* window = LWindow::CreateFromLayout(1122, application.get());
+        ASSERT_NE(window, nullptr);
+        std::vector<TIntegerField*> fields;
+        FindPanes(window, fields);
+        ASSERT_FALSE(fields.empty());
+        TIntegerField& field = *fields[0];
+        LCommander::ChangeTarget(&field);
+        field.FocusNativeWindow();   // entered: its value is remembered
+        const int32_t held = field.GetNumericValue();
+        const std::string past = std::to_string(int64_t(field.GetMaximum()) + 1);
+        field.SetText(past.data(), int32_t(past.size()));
+        field.AnnounceTextChange();
+        gSeams.alerts.clear();
+        const MSG before = gCurrentMessage;
+        gCurrentMessage = MSG{};
+        gCurrentMessage.hwnd = field.GetOwnNativeWindow();
+        gCurrentMessage.message = WM_KEYDOWN;
+        gCurrentMessage.wParam = escape ? VK_ESCAPE : VK_TAB;
+        LCommander::ChangeTarget(window);
+        gCurrentMessage = before;
+        LPeriodical::RunIdlers(nullptr);
+        if (escape) {
+            EXPECT_TRUE(gSeams.alerts.empty()) << gSeams.alerts[0];
+            EXPECT_EQ(field.GetNumericValue(), held);
+        } else {
+            EXPECT_EQ(gSeams.alerts.size(), 1u) << "Tab leaves the field: it is told";
+            EXPECT_EQ(field.GetNumericValue(), field.GetMaximum());
+        }
+        CloseLayoutWindow(window);
+        LPeriodical::RunIdlers(nullptr);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cmath>
+#include <numbers>
 
 #include "app/windows/sky_droppers.h"
 #include "foundation/messaging/command_status.h"
@@ -17,6 +19,7 @@
 #include "foundation/time/flowing_time.h"
 #include "framework/app/main_loop_work.h"
 #include "location/location.h"
+#include "location/planet_location.h"
 #include "framework/dragdrop/drag_data.h"
 #include "scene/layers/layer.h"
 #include "scene/options/options.h"
@@ -83,6 +86,21 @@ protected:
         return path;
     }
     size_t Windows() const { return Docs().size(); }
+    TPlanetLocation* Place() const { return dynamic_cast<TPlanetLocation*>(situation->GetLocation()); }
+    // The document file's text with one key's value replaced, as a hand edit would.
+    static void ReplaceValue(const std::string& path, const std::string& name, const std::string& value) {
+        std::string text;
+        {
+            std::ifstream in(path, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        const std::string key = "\"" + name + "\" value=\"";
+        const size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << name << " in " << text;
+        const size_t end = text.find('"', at + key.size());
+        text.replace(at + key.size(), end - at - key.size(), value);
+        std::ofstream(path, std::ios::binary) << text;
+    }
 
     TSkyWindow* window = nullptr;
     TCaelixDoc* doc = nullptr;
@@ -110,17 +128,7 @@ TEST_F(SkyDrop, ADroppedDocumentOpensIntoThisWindow) {
 // without a word).
 TEST_F(SkyDrop, ADocumentDatedPastTheEditionsYearsIsMovedIntoThemAndToldOnce) {
     const std::string path = SaveDocumentAt("Far.cxf", 2451545.0);
-    std::string text;
-    {
-        std::ifstream in(path, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    const std::string key = "\"Time_JulianDay\" value=\"";
-    const size_t at = text.find(key);
-    ASSERT_NE(at, std::string::npos) << text;
-    const size_t end = text.find('"', at + key.size());
-    text.replace(at + key.size(), end - at - key.size(), std::to_string(GetLatestJulianDay() + 800000.0));
-    std::ofstream(path, std::ios::binary) << text;
+    ReplaceValue(path, "Time_JulianDay", std::to_string(GetLatestJulianDay() + 800000.0));
     clock->SetJulianDay(2455000.0, false);
     doc->SetModified(false);
     gSeams.alerts.clear();
@@ -137,6 +145,35 @@ TEST_F(SkyDrop, ADocumentDatedPastTheEditionsYearsIsMovedIntoThemAndToldOnce) {
     FormatDateTime(shown, date, time, false, 0);
     EXPECT_NE(gSeams.explanations[0].find(ToStdString(date)), std::string::npos) << gSeams.explanations[0];
     EXPECT_FALSE(doc->IsModified());
+}
+
+// A document whose place lies past its ranges or whose day is no number opens with the rest
+// of its values and says once which values it could not take (it opened at 0,0 or at now
+// without a word); one the program saved says nothing.
+TEST_F(SkyDrop, ADocumentsValuesThatCannotBeTakenAreNamedOnceAndTheRestIsRead) {
+    Place()->SetTimeZoneOffset(3600);
+    const std::string clean = SaveDocumentAt("Clean.cxf", 2451545.0);
+    const std::string path = SaveDocumentAt("Odd.cxf", 2451545.0);
+    ReplaceValue(path, "Latitude", "123");
+    ReplaceValue(path, "Longitude", "-400");
+    ReplaceValue(path, "Time_JulianDay", "abc");
+    for (const bool odd : {false, true}) {
+        Place()->SetTimeZoneOffset(0);
+        doc->SetModified(false);
+        gSeams.alerts.clear();
+        EXPECT_EQ(DropOnly({odd ? path : clean}), 0);
+        for (int pass = 0; pass < 3; ++pass) RunMainLoopWork();
+        EXPECT_EQ(Place()->GetTimeZoneOffset(), 3600) << "the rest is read";
+        if (!odd) {
+            EXPECT_TRUE(gSeams.alerts.empty()) << gSeams.alerts[0];
+            continue;
+        }
+        ASSERT_EQ(gSeams.alerts.size(), 1u);
+        for (const char* named : {"Latitude \"123\"", "Longitude \"-400\"", "Time_JulianDay \"abc\""})
+            EXPECT_NE(gSeams.alerts[0].find(named), std::string::npos) << gSeams.alerts[0];
+        EXPECT_LE(std::fabs(Place()->GetLatitude()), std::numbers::pi / 2);
+        EXPECT_FALSE(doc->IsModified());
+    }
 }
 
 TEST_F(SkyDrop, AChangedDocumentAsksFirstAndCancelKeepsIt) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "foundation/time/edition_limits.h"
@@ -12,6 +13,7 @@
 #include "foundation/time/delta_t.h"
 #include "foundation/time/flowing_time.h"
 #include "location/planet_location.h"
+#include "foundation/values/refused_values.h"
 #include "foundation/values/value_list.h"
 #include "location/location.h"
 #include "foundation/time/info_lines.h"
@@ -155,8 +157,15 @@ TEST_F(TimeInstantTest, ValueListNumbersAreStoredUnclampedButMustBeFinite) {
         time.SetJulianDay(2460000.5, false);
         TValueList list(nullptr);
         PutDayText(list, c.text);
+        StRefusedValues refused;
         time.ReadFromValueList(list);
         EXPECT_EQ(time.GetJulianDay(), c.expected) << c.text;
+        // A refused day is named for the document to tell ("abc" opened at now without a word).
+        const std::vector<std::string> named = refused.Take();
+        if (c.expected == 2460000.5)
+            EXPECT_EQ(named, std::vector<std::string>{"Time_JulianDay \"" + std::string(c.text) + "\""});
+        else
+            EXPECT_TRUE(named.empty()) << c.text;
     }
 }
 

@@ -1,6 +1,7 @@
 // The typed accessors of value lists: the text each setter stores, what each getter makes
 // of a text, and defaults kept when a key is absent.
 #include "foundation/foundation_string_lists.h"
+#include "foundation/values/refused_values.h"
 #include "foundation/values/value_list.h"
 #include "foundation/io/stream.h"
 #include "tests/foundation/containers/container_test_support.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,33 @@ TEST_F(ValueAccessorTest, IntegerSettersStoreDecimalText) {
     EXPECT_EQ(Stored(list, "ushort"), "65535");
     EXPECT_EQ(Stored(list, "uchar"), "255");
     EXPECT_EQ(Stored(list, "schar"), "-128");
+}
+
+// While a file is read, a number that reads as none is named once for the reader to tell;
+// the getters still store what they always stored (0, or the leading number).
+TEST_F(ValueAccessorTest, NumbersThatDoNotReadAreNamedWhileAFileIsRead) {
+    TValueList list(nullptr);
+    const struct {
+        const char* key;
+        const char* text;
+        bool refused;
+    } cases[] = {{"whole", " -12 ", false}, {"trailing", "12x", true}, {"word", "abc", true},
+                 {"real", "1.5e3", false}, {"realWord", "x1.5", true}};
+    for (const auto& c : cases) list.SetString(S(c.key), S(c.text), false);
+    StRefusedValues refused;
+    int32_t whole = 7;
+    EXPECT_TRUE(list.GetLong(S("whole"), whole));
+    EXPECT_EQ(whole, -12);
+    EXPECT_TRUE(list.GetLong(S("trailing"), whole));
+    EXPECT_EQ(whole, 12);
+    EXPECT_TRUE(list.GetLong(S("word"), whole));
+    EXPECT_TRUE(list.GetLong(S("word"), whole));   // named once
+    double real = 7.0;
+    EXPECT_TRUE(list.GetDouble(S("real"), real));
+    EXPECT_EQ(real, 1500.0);
+    EXPECT_TRUE(list.GetDouble(S("realWord"), real));
+    EXPECT_EQ(real, 0.0);
+    EXPECT_EQ(refused.Take(), (std::vector<std::string>{"trailing \"12x\"", "word \"abc\"", "realWord \"x1.5\""}));
 }
 
 TEST_F(ValueAccessorTest, IntegerGettersKeepTheLowBits) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/documents/caelix_doc.h"
+#include "framework/app/application.h"
 #include "ephemeris/bodies/static_planet.h"
 #include "foundation/messaging/command_status.h"
 #include "foundation/messaging/periodical.h"
@@ -125,6 +126,113 @@ TEST_F(LocationDialogRun, OKRefusesAFieldThatDoesNotReadAndPutsItBack) {
         Click(*dialog, msg_Cancel);
         EXPECT_FALSE(doc->IsModified());
     }
+}
+
+// A field left (Tab, a click elsewhere) with a text the place cannot take is told at once,
+// naming the field, and goes back to what it showed: "95" left the place at 9° N with "95"
+// in the field and no word. A field that reads settles: a later refusal goes back to it.
+TEST_F(LocationDialogRun, AFieldLeftWithATextThatDoesNotReadIsToldAndPutBack) {
+    struct Case {
+        PaneIDT field;
+        std::vector<const char*> typed;
+        const char* named;
+    };
+    const Case cases[] = {
+        {'Lat1', {"9", "95"}, "latitude"},
+        {'Lat1', {"-9", "-95"}, "latitude"},
+        {'Lat1', {"9", "90", "900"}, "latitude"},
+        {'Lon1', {"2", "20", "200"}, "longitude"},
+        {'Elev', {"1", "1e", "1e1", "1e12 4"}, "elevation"},
+        {'Time', {"a", "abc"}, "time zone"},
+    };
+    for (const Case& c : cases) {
+        TLocationDialog* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        auto* working = dynamic_cast<TPlanetLocation*>(dialog->GetWorkingLocation());
+        ASSERT_NE(working, nullptr);
+        auto* field = dynamic_cast<LEditText*>(dialog->FindPaneWithId(c.field));
+        auto* other = dynamic_cast<LEditText*>(dialog->FindPaneWithId(c.field == 'Lon1' ? 'Lat1' : 'Lon1'));
+        ASSERT_TRUE(field != nullptr && other != nullptr);
+        const double latitude = working->GetLatitude(), longitude = working->GetLongitude();
+        const double elevation = working->GetRange();
+        LStr255 shown;
+        field->GetCaption(shown);
+        LCommander::ChangeTarget(field);
+        for (const char* text : c.typed) Type(*dialog, c.field, text);
+        gSeams.alerts.clear();
+        LCommander::ChangeTarget(other);
+        LPeriodical::RunIdlers(nullptr);
+        ASSERT_EQ(gSeams.alerts.size(), 1u) << c.typed.back();
+        EXPECT_NE(gSeams.alerts[0].find(c.named), std::string::npos) << gSeams.alerts[0];
+        LStr255 now;
+        EXPECT_EQ(Text(field->GetCaption(now)), Text(shown)) << c.typed.back();
+        EXPECT_DOUBLE_EQ(working->GetLatitude(), latitude) << c.typed.back();
+        EXPECT_DOUBLE_EQ(working->GetLongitude(), longitude) << c.typed.back();
+        EXPECT_DOUBLE_EQ(working->GetRange(), elevation) << c.typed.back();
+        Click(*dialog, msg_Cancel);
+    }
+    // A good latitude left settles; a bad one typed after it goes back to it, not further.
+    TLocationDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    auto* working = dynamic_cast<TPlanetLocation*>(dialog->GetWorkingLocation());
+    auto* latitude = dynamic_cast<LEditText*>(dialog->FindPaneWithId('Lat1'));
+    auto* longitude = dynamic_cast<LEditText*>(dialog->FindPaneWithId('Lon1'));
+    ASSERT_TRUE(working != nullptr && latitude != nullptr && longitude != nullptr);
+    LCommander::ChangeTarget(latitude);
+    Type(*dialog, 'Lat1', "48");
+    LCommander::ChangeTarget(longitude);
+    LCommander::ChangeTarget(latitude);
+    Type(*dialog, 'Lat1', "95");
+    gSeams.alerts.clear();
+    LCommander::ChangeTarget(longitude);
+    LPeriodical::RunIdlers(nullptr);
+    EXPECT_EQ(gSeams.alerts.size(), 1u);
+    EXPECT_NEAR(working->GetLatitude(), 48.0 * kDegree, 1e-9);
+    Click(*dialog, msg_Cancel);
+}
+
+// Cancelling reads nothing typed: Escape, or the Cancel button, with "95" in the latitude
+// closes the dialog without a word (the refusal came after the dialog had gone).
+TEST_F(LocationDialogRun, CancellingWithAFieldThatDoesNotReadSaysNothing) {
+    for (const bool escape : {true, false}) {
+        TLocationDialog* dialog = Open();
+        ASSERT_NE(dialog, nullptr);
+        auto* field = dynamic_cast<LEditText*>(dialog->FindPaneWithId('Lat1'));
+        ASSERT_NE(field, nullptr);
+        LCommander::ChangeTarget(field);
+        Type(*dialog, 'Lat1', "95");
+        gSeams.alerts.clear();
+        const MSG before = gCurrentMessage;
+        LPane* cancel = dialog->FindPaneWithId(msg_Cancel);
+        ASSERT_NE(cancel, nullptr);
+        gCurrentMessage = MSG{};
+        gCurrentMessage.message = escape ? WM_KEYDOWN : WM_LBUTTONUP;
+        gCurrentMessage.wParam = escape ? VK_ESCAPE : 0;
+        gCurrentMessage.hwnd = escape ? field->GetOwnNativeWindow() : cancel->GetOwnNativeWindow();
+        Click(*dialog, msg_Cancel);
+        gCurrentMessage = before;
+        LPeriodical::RunIdlers(nullptr);
+        EXPECT_EQ(FindDialog(), nullptr);
+        EXPECT_TRUE(gSeams.alerts.empty()) << (escape ? "Escape: " : "Cancel: ") << gSeams.alerts[0];
+    }
+}
+
+// The description names the elevation: it follows a typed elevation as it follows a typed
+// latitude (it kept the former height until OK).
+TEST_F(LocationDialogRun, TheDescriptionFollowsATypedElevation) {
+    TLocationDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    LPane* nice = dialog->FindPaneWithId(kNiceCaptionID);
+    ASSERT_NE(nice, nullptr);
+    Type(*dialog, 'Lat1', "51.5");   // a named place is described by its name alone
+    Type(*dialog, 'Elev', "2 m");
+    LStr255 low, high;
+    nice->GetCaption(low);
+    Type(*dialog, 'Elev', "3 km");
+    nice->GetCaption(high);
+    EXPECT_NE(Text(high), Text(low));
+    EXPECT_NE(Text(high).find("3"), std::string::npos) << Text(high);
+    Click(*dialog, msg_Cancel);
 }
 
 TEST_F(LocationDialogRun, CancelAndClosingLeaveTheDocumentsLocationAndStateAlone) {
