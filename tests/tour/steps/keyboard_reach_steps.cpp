@@ -1,0 +1,62 @@
+// The keyboard goes where a person sends it: a click on a part of the time bar's date takes
+// the keys from the find field, so that Down and Up step that part.
+#include "tour/tour_driver.h"
+#include "tour/steps/typed_fields.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The window that has the keyboard in the program's thread.
+HWND KeyboardOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+// The year's ink in the time bar.
+tour::Picture YearInk(tour::Driver& tour, HWND sky, const RECT& year) {
+    const RECT screen = tour.ClientRectOnScreen(sky);
+    return tour.GrabScreen(RECT{screen.left + year.left - 2, screen.top + year.top - 2, screen.left + year.right + 2,
+                                screen.top + year.bottom + 2});
+}
+
+}  // namespace
+
+// Zentor's find panel open with the keyboard in its field: a click on the date's year takes
+// the keys, Down steps the year back and Up on again, and the field stays empty.
+TOUR_STEP("KE2", "keyboard_click_on_a_date_part_takes_the_keys") {
+    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.Settle();
+    tour.Key('F', tour::kControl);
+    HWND field = nullptr;
+    tour.WaitUntil([&] {
+        HWND focus = KeyboardOf(sky);
+        field = focus != nullptr && tour.ClassName(focus) == "Edit" ? focus : nullptr;
+        return field != nullptr;
+    }, 8000);
+    TOUR_CHECK(field != nullptr, "Ctrl+F left no text field with the keyboard");
+    tour.Settle();
+    const RECT year = typed_fields::DateParts(tour, sky)[2];
+    tour.Click(sky, POINT{(year.left + year.right) / 2, (year.top + year.bottom) / 2});
+    tour.ParkPointer();
+    tour.Settle();
+    HWND focus = KeyboardOf(sky);
+    TOUR_CHECK(focus == sky, "after the click on the year the keyboard is with a \"" + tour.ClassName(focus) + "\" window");
+    // The field drawn as chosen changes the year's look: compare the steps with that look.
+    const tour::Picture chosen = YearInk(tour, sky, year);
+    tour.Key(VK_DOWN);
+    const bool stepped = tour.WaitUntil([&] { return YearInk(tour, sky, year).pixels != chosen.pixels; }, 5000);
+    tour.Screenshot("down");
+    TOUR_CHECK(stepped, "Down on the chosen year left it as it was");
+    tour.Key(VK_UP);
+    const bool back = tour.WaitUntil([&] { return YearInk(tour, sky, year).pixels == chosen.pixels; }, 5000);
+    TOUR_CHECK(back, "Up did not bring the year back");
+    TOUR_CHECK(tour.Text(field).empty(), "the find field reads \"" + tour.Text(field) + "\"");
+    tour.Restart();
+}
+
