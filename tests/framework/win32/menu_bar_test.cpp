@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryEdition, MenuBarResources,
     testing::Values(BarCase{128, 7, 23, 102, "&New\tCtrl+N", true},
                     BarCase{130, 7, 29, 102, "&New File\tCtrl+N", true},
-                    BarCase{131, 7, 26, 4015, "&Centre...\tCtrl+U", true},
+                    BarCase{131, 7, 26, 4015, "C&entre...\tCtrl+U", true},
                     BarCase{133, 3, 18, 4040, "&Open...\tCtrl+O", false}));
 
 TEST(MenuBar, MenuNumbersFollowConstructionOrderAndSubmenusComeFirstInTheList) {

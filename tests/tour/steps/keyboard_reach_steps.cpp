@@ -1,5 +1,6 @@
-// The keyboard goes where a person sends it: a click on a part of the time bar's date takes
-// the keys from the find field, so that Down and Up step that part.
+// The keyboard goes where a person sends it: Alt alone and F10 enter the menu bar of the sky
+// window, and a click on a part of the time bar's date takes the keys from the find field, so
+// that Down and Up step that part.
 #include "tour/tour_driver.h"
 #include "tour/steps/typed_fields.h"
 
@@ -15,6 +16,28 @@ HWND KeyboardOf(HWND window) {
     return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
 }
 
+void CloseMenus(tour::Driver& tour) {
+    for (int i = 0; i < 3; ++i) tour.Key(VK_ESCAPE);
+    tour.Settle();
+}
+
+// The key (Alt or F10), pressed and let go alone, then Down: the first menu of the bar opens.
+void CheckKeyEntersBar(tour::Driver& tour, HWND sky, WORD key, const std::string& name) {
+    const std::vector<std::string> file = tour.MenuItems(sky, {"File"});
+    tour.Activate(sky);
+    tour.ParkPointer();
+    tour.Settle();
+    TOUR_CHECK(KeyboardOf(sky) == sky, name + ": the sky window does not have the keyboard");
+    tour.Key(key);
+    tour.Key(VK_DOWN);
+    std::vector<std::string> opened;
+    tour.WaitUntil([&] { return !(opened = tour.MenuItems(sky, {tour::kShownPopup})).empty(); }, 5000);
+    tour.Screenshot(name);
+    CloseMenus(tour);
+    TOUR_CHECK(!opened.empty(), name + " and Down opened no menu");
+    TOUR_CHECK(opened == file, name + " and Down opened a menu beginning \"" + opened.front() + "\", not File");
+}
+
 // The year's ink in the time bar.
 tour::Picture YearInk(tour::Driver& tour, HWND sky, const RECT& year) {
     const RECT screen = tour.ClientRectOnScreen(sky);
@@ -23,6 +46,16 @@ tour::Picture YearInk(tour::Driver& tour, HWND sky, const RECT& year) {
 }
 
 }  // namespace
+
+TOUR_STEP("KE1", "keyboard_alt_and_f10_enter_the_menu_bar") {
+    HWND sky = tour.SkyWindow();
+    CheckKeyEntersBar(tour, sky, VK_MENU, "Alt");
+    CheckKeyEntersBar(tour, sky, VK_F10, "F10");
+    // Zentor keeps F10 for its previous tool; Alt enters its bar.
+    tour.RestartWithSwitch("/edition:zentor", "Caelix Zentor - ");
+    CheckKeyEntersBar(tour, tour.SkyWindow(), VK_MENU, "Zentor's Alt");
+    tour.Restart();
+}
 
 // Zentor's find panel open with the keyboard in its field: a click on the date's year takes
 // the keys, Down steps the year back and Up on again, and the field stays empty.
