@@ -1,6 +1,7 @@
 // The keyboard goes where a person sends it: Alt alone and F10 enter the menu bar of the sky
-// window, and a click on a part of the time bar's date takes the keys from the find field, so
-// that Down and Up step that part.
+// window, a click on a part of the time bar's date takes the keys from the find field, so that
+// Down and Up step that part, and Tab goes round a dialog's controls without changing how they
+// are drawn.
 #include "tour/tour_driver.h"
 #include "tour/steps/typed_fields.h"
 
@@ -93,3 +94,29 @@ TOUR_STEP("KE2", "keyboard_click_on_a_date_part_takes_the_keys") {
     tour.Restart();
 }
 
+// Tab through every page of Preferences: the focus goes round the page's controls and none of
+// them moves in the order the window draws them (which of two overlapping ones shows on top).
+TOUR_STEP("KE3", "keyboard_tab_through_preferences_keeps_its_drawing") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", "Preferences..."});
+    HWND preferences = tour.WaitForWindow("Preferences");
+    TOUR_CHECK(preferences != nullptr, "File > Preferences... opened no window");
+    tour.Settle();
+    for (int page = 1; page <= 9; ++page) {
+        const std::vector<HWND> drawn = tour.Children(preferences);
+        size_t stops = 0;
+        for (HWND child : drawn)
+            stops += (GetWindowLongA(child, GWL_STYLE) & WS_TABSTOP) != 0 && IsWindowEnabled(child) ? 1 : 0;
+        tour.Activate(preferences);
+        for (size_t i = 0; i <= stops; ++i) tour.Key(VK_TAB);
+        tour.Settle();
+        tour.Screenshot("page" + std::to_string(page));
+        TOUR_CHECK(tour.Children(preferences) == drawn,
+                   "Tab on page " + std::to_string(page) + " changed the order the controls are drawn in");
+        tour.PressButton(preferences, ">");
+        tour.Settle();
+    }
+    tour.CloseWindow(preferences);
+    tour.WaitUntil([&] { return !IsWindow(preferences) || !IsWindowVisible(preferences); });
+}
