@@ -1,7 +1,7 @@
 // The keyboard goes where a person sends it: Alt alone and F10 enter the menu bar of the sky
 // window, a click on a part of the time bar's date takes the keys from the find field, so that
-// Down and Up step that part, and Tab goes round a dialog's controls without changing how they
-// are drawn.
+// Down and Up step that part, Tab goes round a dialog's controls without changing how they are
+// drawn, and a retitled menu item keeps its shortcut.
 #include "tour/tour_driver.h"
 #include "tour/steps/typed_fields.h"
 
@@ -119,4 +119,26 @@ TOUR_STEP("KE3", "keyboard_tab_through_preferences_keeps_its_drawing") {
     }
     tour.CloseWindow(preferences);
     tour.WaitUntil([&] { return !IsWindow(preferences) || !IsWindowVisible(preferences); });
+}
+
+// An item that the program retitles as its part of the window shows or hides keeps the
+// shortcut the menu shows beside it.
+TOUR_STEP("KE4", "keyboard_retitled_items_keep_their_shortcut") {
+    HWND sky = tour.SkyWindow();
+    const struct {
+        const char* shown;
+        const char* hidden;
+        const char* shortcut;
+    } items[] = {{"Hide Time Toolbar", "Show Time Toolbar", "Ctrl+B"},
+                 {"Hide Labels", "Show Labels", "Ctrl+Shift+D"},
+                 {"Hide Daylight", "Show Daylight", "Ctrl+D"}};
+    for (const auto& item : items) {
+        tour::MenuItemState state = tour.MenuItem(sky, {"View", item.shown});
+        if (!state.found) state = tour.MenuItem(sky, {"View", item.hidden});
+        std::string shown;
+        for (const std::string& text : tour.MenuItems(sky, {"View"})) shown += " \"" + text + "\"";
+        TOUR_CHECK(state.found, std::string("View has neither ") + item.shown + " nor " + item.hidden + ":" + shown);
+        TOUR_CHECK(state.shortcut == item.shortcut,
+                   "View > " + state.text + " shows \"" + state.shortcut + "\", not " + item.shortcut);
+    }
 }
