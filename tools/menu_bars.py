@@ -11,6 +11,9 @@ line ("." for an edition without), then one of
     ---                      a separator
     key cmd_Name K           an accelerator that no item shows
 A key is modifiers (Ctrl+, Shift+, Alt+) and a letter, a digit, F1 to F24, Home or ";".
+Each title marks its access key with one "&". Within one menu of one edition (the bar's own
+titles are a menu too) no two items share one, unless the titles have too few letters to give
+each item its own (then the system steps through the items of a shared key).
 Usage: tools/menu_bars.py root table output.rc"""
 import importlib.util
 import os
@@ -118,6 +121,55 @@ def keys_of(rows):
             if row.get('key') and not row.get('shows_only')]
 
 
+def access_key(title):
+    """The access key of a title, lower case: the character after its one "&" ("&&" is a
+    shown "&"); None without one, or with more than one."""
+    marks = re.findall(r'&(.)', title.replace('&&', ''))
+    return marks[0].lower() if len(marks) == 1 and marks[0].isalnum() else None
+
+
+def own_keys_possible(titles):
+    """Whether every title can have an access key of its own, a letter or digit of its text
+    (a matching of titles to characters, grown by augmenting paths)."""
+    owner = {}
+
+    def place(i, seen):
+        for c in {c.lower() for c in titles[i].replace('&', '') if c.isalnum()}:
+            if c in seen:
+                continue
+            seen.add(c)
+            if c not in owner or place(owner[c], seen):
+                owner[c] = i
+                return True
+        return False
+
+    return all(place(i, set()) for i in range(len(titles)))
+
+
+def access_key_faults(editions, rows):
+    """One text per menu of an edition that has an item without an access key, or two items
+    sharing one where the titles could give each its own."""
+    faults = []
+
+    def check(letter, where, children):
+        titled = [row for row in children if row['kind'] in ('menu', 'item')]
+        keys = [access_key(row['title']) for row in titled]
+        for row, key in zip(titled, keys):
+            if key is None:
+                faults.append(f'{row["place"]}: "{row["title"]}" has no access key (edition {letter})')
+        shared = sorted({k for k in keys if k is not None and keys.count(k) > 1})
+        if shared and own_keys_possible([row['title'] for row in titled]):
+            faults.append(f'{where}: the access keys {", ".join(shared)} are shared in edition {letter}, '
+                          'where the titles can give each item its own')
+        for row in titled:
+            if row['kind'] == 'menu':
+                check(letter, f'{row["place"]} (menu "{row["title"]}")', row['children'])
+
+    for letter in editions:
+        check(letter, 'the menu bar', edition_rows(rows, letter))
+    return faults
+
+
 def header_commands(found):
     """{name: number} of the commands named in the libraries' *_commands.h, of check-numbers'
     declarations (kind, name, number, place)."""
@@ -169,6 +221,10 @@ def main(argv):
     root, table, output = argv
     with open(table, encoding='utf-8') as f:
         editions, rows = parse(f.read(), os.path.relpath(table, root))
+    faults = access_key_faults(editions, rows)
+    if faults:
+        print('\n'.join(f'menu_bars: {fault}' for fault in faults), file=sys.stderr)
+        return 1
     numbers = command_numbers(root)
     unnamed = sorted({row['name'] for row in walk(rows) if 'name' in row} - set(numbers))
     if unnamed:

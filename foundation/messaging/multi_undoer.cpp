@@ -30,8 +30,12 @@ void FillStatus(SCommandStatus* status, const LAction* action, int16_t defaultIt
         text.AssignResource(kUndoTextsList, defaultItem);
     }
     CopyPStringMax(text.PStringPtr(), current, 256);
-    text.Append(shortcut, uint8_t(std::strlen(shortcut)));
-    CopyPStringMax(text.PStringPtr(), status->name, 256);
+    // The menu item keeps its access key, the first letter ("Undo", "Redo"); the current
+    // text, which tooltips show, has none.
+    LStr255 item("&");
+    item.Append(text);
+    item.Append(shortcut, uint8_t(std::strlen(shortcut)));
+    CopyPStringMax(item.PStringPtr(), status->name, 256);
 }
 
 }  // namespace

@@ -68,18 +68,15 @@ void FindClosingButton(LPane& pane, LPushButton*& best, int& bestRank) {
     }
 }
 
-// The shown children of a window, and of each child that holds controls of its own, stand in
-// the window system's order as a person reads them: by rows top to bottom (two overlapping
-// in height share a row), and left to right within a row. Tab follows that order, whatever
-// order the panes were made in.
-void OrderForReading(HWND parent) {
+// The shown children of a window as a person reads them: by rows top to bottom (two
+// overlapping in height share a row), and left to right within a row.
+std::vector<HWND> ChildrenForReading(HWND parent) {
     std::vector<std::pair<RECT, HWND>> children;
     for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsWindowVisible(child)) continue;
         RECT box{};
         GetWindowRect(child, &box);
         children.push_back({box, child});
-        if ((GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0) OrderForReading(child);
     }
     std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return a.first.top < b.first.top; });
     // Rows: each child joins the row of the one before while it overlaps the row's first.
@@ -90,17 +87,68 @@ void OrderForReading(HWND parent) {
                          [](const auto& a, const auto& b) { return a.first.left < b.first.left; });
         first = end;
     }
-    HWND after = HWND_TOP;
-    for (const auto& [box, child] : children) {
-        if (GetWindow(child, GW_HWNDPREV) != (after == HWND_TOP ? nullptr : after))
-            SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-        after = child;
+    std::vector<HWND> ordered;
+    for (const auto& [box, child] : children) ordered.push_back(child);
+    return ordered;
+}
+
+void CollectTabStops(HWND parent, std::vector<HWND>& stops) {
+    for (HWND child : ChildrenForReading(parent)) {
+        if ((GetWindowLongA(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0) CollectTabStops(child, stops);
+        else if ((GetWindowLongA(child, GWL_STYLE) & WS_TABSTOP) != 0 && IsWindowEnabled(child)) stops.push_back(child);
     }
+}
+
+LRESULT DialogCode(HWND control, const MSG* message) {
+    return SendMessageA(control, WM_GETDLGCODE, message != nullptr ? message->wParam : 0, reinterpret_cast<LPARAM>(message));
+}
+
+// A push button reached by Tab becomes the one Return presses; no other keeps that look.
+void MoveDefaultButton(HWND root, HWND next) {
+    EnumChildWindows(
+        root,
+        [](HWND child, LPARAM) {
+            if ((DialogCode(child, nullptr) & DLGC_DEFPUSHBUTTON) != 0) SendMessageA(child, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+            return TRUE;
+        },
+        0);
+    if ((DialogCode(next, nullptr) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0)
+        SendMessageA(next, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+// Tab and Shift+Tab go to the next or the previous control in reading order. The windows'
+// own order stays as it is: it decides which of two overlapping siblings paints on top (a
+// scroll bar over its list), and the system's Tab, which follows that order, is not used. A
+// control that takes Tab itself (a text of several lines) is left to the system's handling.
+bool TabInReadingOrder(HWND root, const MSG& message) {
+    HWND focus = GetFocus();
+    const bool inside = focus != nullptr && IsChild(root, focus);
+    if (inside && (DialogCode(focus, &message) & (DLGC_WANTTAB | DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0) return false;
+    const std::vector<HWND> stops = TabStopsInReadingOrder(root);
+    if (stops.empty()) return false;
+    size_t at = stops.size();
+    for (HWND w = inside ? focus : nullptr; w != nullptr && w != root && at == stops.size(); w = GetParent(w))
+        at = size_t(std::find(stops.begin(), stops.end(), w) - stops.begin());
+    const bool back = Held(VK_SHIFT);
+    const size_t n = stops.size();
+    const size_t next = at == n ? (back ? n - 1 : 0) : (back ? (at + n - 1) % n : (at + 1) % n);
+    HWND to = stops[next];
+    SendMessageA(root, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    if ((DialogCode(to, nullptr) & DLGC_HASSETSEL) != 0) SendMessageA(to, EM_SETSEL, 0, -1);
+    MoveDefaultButton(root, to);
+    SetFocus(to);
+    return true;
 }
 
 bool IsTab(const MSG& message) { return message.message == WM_KEYDOWN && message.wParam == VK_TAB; }
 
 }  // namespace
+
+std::vector<HWND> TabStopsInReadingOrder(HWND window) {
+    std::vector<HWND> stops;
+    CollectTabStops(window, stops);
+    return stops;
+}
 
 LControl* FindEscapeButton(LWindow& window) {
     LPushButton* best = nullptr;
@@ -123,14 +171,14 @@ bool IsCancellingMessage(const MSG& message) {
 bool OfferToDialogKeys(MSG& message) {
     if (LWindow* modal = FetchActiveModalWindow()) {
         if (!modal->WantsDialogMessages()) return false;
-        if (IsTab(message)) OrderForReading(modal->GetWindowHandle());
+        if (IsTab(message) && TabInReadingOrder(modal->GetWindowHandle(), message)) return true;
         return IsDialogMessageA(modal->GetWindowHandle(), &message) != FALSE;
     }
     if (!IsStandardDialogKey(message)) return false;
     LWindow* dialog = FrameworkRootOf(message.hwnd);
     if (dialog == nullptr || dialog->GetWindowHandle() != GetActiveWindow()) return false;
     if (dialog->TakesDialogKeys()) {
-        if (IsTab(message)) OrderForReading(dialog->GetWindowHandle());
+        if (IsTab(message) && TabInReadingOrder(dialog->GetWindowHandle(), message)) return true;
         return IsDialogMessageA(dialog->GetWindowHandle(), &message) != FALSE;
     }
     // Any other window with a way out by a button (About's OK) takes Escape as that button.

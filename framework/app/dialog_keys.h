@@ -4,9 +4,15 @@
 // Escape) of a modeless dialog, and the menu shortcuts typed while a child control has the
 // keyboard.
 #include <windows.h>
+#include <vector>
 
 class LControl;
 class LWindow;
+
+// The shown and enabled controls of a window that Tab visits, in the order it visits them:
+// as a person reads them, rows top to bottom and left to right within a row, the controls of
+// a child that holds controls of its own in that child's place.
+std::vector<HWND> TabStopsInReadingOrder(HWND window);
 
 // The button Escape presses in a window that is no dialog: its Cancel, else its Close, else
 // its OK, whichever is shown and enabled; null without one.

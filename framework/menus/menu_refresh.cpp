@@ -1,7 +1,21 @@
 #include "framework/menus/menu_refresh.h"
 #include "framework/menus/menu_bar.h"
+#include <algorithm>
+#include <string>
 
 namespace {
+// A new title for an item: its text before any tab, then the shortcut the item shows now (the
+// text from its tab on). The shortcut belongs to the edition's menu, not to the title.
+std::string TitleKeepingShortcut(const LMenu& menu, int16_t position, const unsigned char* title) {
+    std::string text(reinterpret_cast<const char*>(title + 1), title[0]);
+    text = text.substr(0, text.find('\t'));
+    LStr255 current;
+    menu.GetItemText(position, current);
+    const std::string shown(reinterpret_cast<const char*>(current.TextPtr()), current.Length());
+    if (const size_t tab = shown.find('\t'); tab != std::string::npos) text += shown.substr(tab);
+    return text;
+}
+
 void RefreshItem(LMenu& menu, int16_t position, CommandT command, LCommander* target) {
     if (command == 0) {
         menu.GreyItem(position);
@@ -26,9 +40,8 @@ void RefreshItem(LMenu& menu, int16_t position, CommandT command, LCommander* ta
     }
     if (usesMark) menu.CheckItem(position, mark);
     if (text[0] != 0) {
-        LStr255 title;
-        title.Assign(text);
-        menu.SetItemTextAt(position, title);
+        const std::string title = TitleKeepingShortcut(menu, position, text);
+        menu.SetItemTextAt(position, LStr255(title.data(), uint8_t(std::min<size_t>(title.size(), 255))));
     }
 }
 }  // namespace

@@ -2,6 +2,7 @@
 #include "framework/tables/navigable_table.h"
 #include "framework/commander/key_codes.h"
 #include "framework/tables/table_view.h"
+#include "framework/windows/window.h"
 #include "toolbox/clock.h"
 #include <algorithm>
 #include <cctype>
@@ -128,7 +129,9 @@ void LNavigableTable::GetCommandStatus(CommandT command, bool& enabled, bool& us
     LCommander::GetCommandStatus(command, enabled, usesMark, mark, itemText);
 }
 
+// The table draws itself: its window takes the keys, from whatever child control had them.
 void LNavigableTable::FocusNativeWindow() {
+    if (LWindow* window = mTable->GetOwnerWindow()) window->FocusNativeWindow();
     if (mFocusPane != nullptr && mTable->IsVisible()) mFocusPane->ShowPane();
 }
 

@@ -319,6 +319,9 @@ LRESULT WindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR:
         return CharacterToTarget(window, wParam, lParam);
     case WM_SYSKEYDOWN:
+        // Alt alone and F10 enter the menu bar when they come up again: the system does that
+        // only for a key down it has seen.
+        if (wParam == VK_MENU || wParam == VK_F10) return FrameworkDefWindowProc(window, message, wParam, lParam);
         if (!IsMenuAccessKey(wParam, lParam)) DispatchKeyToTarget();
         return 0;
     case WM_COMMAND:

@@ -8,6 +8,7 @@
 #include "framework/controls/control.h"
 #include "framework/controls/theme_textures.h"
 #include "framework/drawing/savers.h"
+#include "framework/windows/window.h"
 #include "render/opengl/texture.h"
 #include "render/port/tavrin_gdi.h"
 #include "scene/pane/scene.h"
@@ -209,7 +210,8 @@ TField::~TField() = default;
 
 bool TField::HandleKey(const ToolboxEventRecord& event) {
     if ((event.modifiers & kCommandModifier) != 0) return false;
-    const auto c = uint8_t(event.message & 0xFF);
+    // The arrows come from the keyboard as key codes without a character.
+    const uint8_t c = KeyCharacterOf(event.message);
     TFieldView* view = mOwner;
     switch (c) {
         case 9: return LCommander::HandleKey(event);
@@ -276,8 +278,10 @@ bool TField::HandleCommand(CommandT command, void* parameter) {
     }
 }
 
+// A field draws itself, so its window takes the keys typed to it, from whatever child control
+// had them before (a click on a field must not leave them to a text field beside it).
 void TField::FocusNativeWindow() {
-    LCommander::FocusNativeWindow();
+    if (LWindow* window = GetOwnerWindow()) window->FocusNativeWindow();
     if (mOwner != nullptr) mOwner->RefreshFromValue();
     InvalidateFrame();
 }

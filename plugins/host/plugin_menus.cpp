@@ -9,7 +9,7 @@
 namespace PluginMenus {
 
 namespace {
-constexpr char kAboutTitle[] = "About Plug-in";
+constexpr char kAboutTitle[] = "About &Plug-in";
 constexpr char kHelpTitle[] = "&Help";
 
 std::string ItemText(HMENU menu, UINT position) {

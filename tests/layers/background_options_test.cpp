@@ -232,7 +232,7 @@ TEST_F(BackgroundCommands, StatusMarksTheChoice) {
         EXPECT_EQ(usesMark, r.usesMark) << r.command;
         EXPECT_EQ(mark, r.mark) << r.command;
     }
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()), "Hide Daylight\tCtrl+D");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text.TextPtr()), text.Length()), "Hide &Daylight\tCtrl+D");
     set->GetCommandStatus(nullptr, 5999, enabled, usesMark, mark, text);
     EXPECT_FALSE(enabled);
 }

@@ -185,9 +185,9 @@ TEST_F(SituationCommands, CommandsNobodyKnowsAreDisabled) {
 
 TEST_F(SituationCommands, LabelsCommandTextFollowsTheLabelsState) {
     TSituation situation;
-    EXPECT_EQ(Ask(situation, 5110).text, "Hide Labels");
+    EXPECT_EQ(Ask(situation, 5110).text, "Hide Lab&els");
     situation.FindLayer(1000)->GetOptions()->SetEnabled(false);
-    EXPECT_EQ(Ask(situation, 5110).text, "Show Labels");
+    EXPECT_EQ(Ask(situation, 5110).text, "Show Lab&els");
     EXPECT_FALSE(Ask(situation, 5110).usesMark);
 }
 

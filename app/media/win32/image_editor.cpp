@@ -1,4 +1,5 @@
 #include "app/media/win32/image_editor.h"
+#include "framework/commander/key_codes.h"
 #include "app/app_services.h"
 
 #include <algorithm>
@@ -316,7 +317,8 @@ void TImageEditor::OpenDetails() {
 }
 
 bool TImageEditor::HandleKey(const ToolboxEventRecord& event) {
-    const unsigned char key = static_cast<unsigned char>(event.message & 0xFF);
+    // The arrows come from the keyboard as key codes without a character.
+    const unsigned char key = KeyCharacterOf(event.message);
     TImageObject* image = GetCurrentImage();
     if (image != nullptr && mPreview != nullptr) {
         TImageObject probe;

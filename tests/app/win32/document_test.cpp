@@ -332,11 +332,11 @@ TEST_F(ProgramDocuments, RevertReadsTheFileAgainAsOneUndoableStep) {
     doc->HandleCommand(cmd_Revert, nullptr);
     EXPECT_EQ(SituationText(doc), saved);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(menuText(cmd_Undo), "Undo Revert\tCtrl+Z");
+    EXPECT_EQ(menuText(cmd_Undo), "&Undo Revert\tCtrl+Z");
     doc->GetSituation()->DispatchCommand(cmd_Undo, nullptr);
     EXPECT_EQ(SituationText(doc), changed);
-    EXPECT_EQ(menuText(cmd_Redo), "Redo Revert\tCtrl+Shift+Z");
-    EXPECT_NE(menuText(cmd_Undo), "Undo Revert\tCtrl+Z") << "one revert, one step";
+    EXPECT_EQ(menuText(cmd_Redo), "&Redo Revert\tCtrl+Shift+Z");
+    EXPECT_NE(menuText(cmd_Undo), "&Undo Revert\tCtrl+Z") << "one revert, one step";
     doc->GetSituation()->DispatchCommand(cmd_Redo, nullptr);
     EXPECT_EQ(SituationText(doc), saved);
     EXPECT_TRUE(gSeams.alerts.empty());

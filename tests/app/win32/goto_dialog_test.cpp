@@ -167,7 +167,7 @@ TEST_F(GotoDialogRun, GoTurnsTheViewFollowsTheEquatorialPointAndUndoes) {
     unsigned char undoText[256] = {0};
     LCommander::GetTarget()->QueryCommandStatus(cmd_Undo, enabled, usesMark, mark, undoText);
     EXPECT_TRUE(enabled);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(undoText + 1), undoText[0]).rfind("Undo Centre", 0), 0u);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(undoText + 1), undoText[0]).rfind("&Undo Centre", 0), 0u);
     LCommander::GetTarget()->DispatchCommand(cmd_Undo, nullptr);
     const TSpherical undone = Centre(kFrameJ2000);
     EXPECT_LT(Gap(undone.longitude, before.longitude), 1e-4);

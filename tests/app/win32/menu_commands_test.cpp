@@ -119,7 +119,7 @@ TEST_F(MenuBarRun, TheWindowMenuListsTheDocumentWindowInPlaceOfItsPlaceholder) {
     LMenu* windowMenu = bar->FindTopLevelMenu("&Window");
     ASSERT_NE(windowMenu, nullptr);
     EXPECT_EQ(Texts(*windowMenu), std::vector<std::string>{WindowTitle()});
-    for (const char* other : {"&File", "&Edit", "&View", "Orbicast", "&Help"}) {
+    for (const char* other : {"&File", "&Edit", "&View", "&Orbicast", "&Help"}) {
         LMenu* menu = bar->FindTopLevelMenu(other);
         ASSERT_NE(menu, nullptr) << other;
         for (const std::string& text : Texts(*menu)) EXPECT_NE(text, WindowTitle()) << other;

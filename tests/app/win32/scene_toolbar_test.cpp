@@ -275,11 +275,12 @@ TEST_F(SceneToolbarRun, TheViewMenuItemHidesTheToolbarAndThenOffersToShowIt) {
         return std::string(text);
     };
     ASSERT_TRUE(RefreshMenuBarFromTarget(LCommander::GetTarget()));
-    EXPECT_EQ(itemText(), Text(LStr255(10175, 5)));
+    // The item keeps the shortcut its menu shows.
+    EXPECT_EQ(itemText(), Text(LStr255(10175, 5)) + "\tCtrl+B");
     SendMessageA(window->GetWindowHandle(), WM_COMMAND, MAKEWPARAM(cmd_HideShowToolbar, 0), 0);
     EXPECT_FALSE(toolbar->IsVisible());
     ASSERT_TRUE(RefreshMenuBarFromTarget(LCommander::GetTarget()));
-    EXPECT_EQ(itemText(), Text(LStr255(10175, 6)));
+    EXPECT_EQ(itemText(), Text(LStr255(10175, 6)) + "\tCtrl+B");
     SendMessageA(window->GetWindowHandle(), WM_COMMAND, MAKEWPARAM(cmd_HideShowToolbar, 0), 0);
     EXPECT_TRUE(toolbar->IsVisible());
 }

@@ -252,13 +252,41 @@ void CheckReadingOrder(const std::vector<HWND>& stops, std::vector<std::string>&
     }
 }
 
+// The window's children and theirs, in the window system's order (which of two overlapping
+// siblings paints on top).
+std::vector<HWND> PaintOrder(HWND dialog) {
+    std::vector<HWND> order;
+    EnumChildWindows(
+        dialog, [](HWND child, LPARAM out) { return reinterpret_cast<std::vector<HWND>*>(out)->push_back(child), TRUE; },
+        reinterpret_cast<LPARAM>(&order));
+    return order;
+}
+
+// The control has the keyboard, itself or through a part of it (a combo box's text).
+bool HasKeyboard(HWND control) { return GetFocus() == control || IsChild(control, GetFocus()); }
+
+// Tab visits every control that takes it, as a person reads them; a full round each way
+// leaves the controls' paint order as it was.
 void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& offer = OfferKey) {
-    if (TabStops(dialog).size() < 2) return;
-    // The first Tab puts the controls in the order it follows; they are read from then on.
-    SetFocus(TabStops(dialog)[0]);
-    offer(VK_TAB);
-    const std::vector<HWND> stops = TabStops(dialog);
+    std::vector<HWND> reachable = TabStops(dialog);
+    if (reachable.size() < 2) return;
+    const std::vector<HWND> stops = TabStopsInReadingOrder(dialog);
+    std::vector<HWND> visited = stops;
+    std::sort(reachable.begin(), reachable.end());
+    std::sort(visited.begin(), visited.end());
+    if (visited != reachable)
+        problems.push_back("Tab visits " + std::to_string(stops.size()) + " controls of the " +
+                           std::to_string(reachable.size()) + " that take it");
     CheckReadingOrder(stops, problems);
+    const std::vector<HWND> painted = PaintOrder(dialog);
+    struct PaintOrderKept {
+        HWND dialog;
+        const std::vector<HWND>& painted;
+        std::vector<std::string>& problems;
+        ~PaintOrderKept() {
+            if (PaintOrder(dialog) != painted) problems.push_back("Tab changed the order the controls paint in");
+        }
+    } kept{dialog, painted, problems};
     const size_t n = stops.size();
     SetFocus(stops[0]);
     for (size_t i = 0; i < n; ++i) {
@@ -272,7 +300,7 @@ void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& o
             problems.push_back("Tab in " + Describe(from) + " is not a dialog key");
             return;
         }
-        if (GetFocus() != stops[(i + 1) % n]) {
+        if (!HasKeyboard(stops[(i + 1) % n])) {
             problems.push_back("Tab from " + Describe(from) + " went to " + Describe(GetFocus()) + ", not " +
                                Describe(stops[(i + 1) % n]));
             return;
@@ -286,7 +314,7 @@ void CheckTabs(HWND dialog, std::vector<std::string>& problems, const KeyPass& o
             continue;
         }
         offer(VK_TAB);
-        if (GetFocus() != stops[(n - 1 - i) % n]) {
+        if (!HasKeyboard(stops[(n - 1 - i) % n])) {
             problems.push_back("Shift+Tab from " + Describe(from) + " went to " + Describe(GetFocus()) + ", not " +
                                Describe(stops[(n - 1 - i) % n]));
             return;
@@ -306,12 +334,9 @@ void CheckEveryPageReads(LWindow& window, std::vector<std::string>& problems) {
             if (i == shown) continue;
             pages->BringPanelForward(i, false);
             caelix_test::PumpPending();
-            const std::vector<HWND> before = TabStops(window.GetWindowHandle());
-            if (before.size() < 2) continue;
-            SetFocus(before.front());
-            OfferKey(VK_TAB);
+            if (TabStops(window.GetWindowHandle()).size() < 2) continue;
             std::vector<std::string> found;
-            CheckReadingOrder(TabStops(window.GetWindowHandle()), found);
+            CheckTabs(window.GetWindowHandle(), found);
             for (const std::string& f : found) problems.push_back("page " + std::to_string(i) + ": " + f);
         }
         pages->BringPanelForward(shown, false);

@@ -477,14 +477,14 @@ TEST_F(SkyWindowGraph, ShowGraphIsCheckedAndNamedByThePanesHeight) {
     EXPECT_TRUE(enabled);
     EXPECT_FALSE(usesMark);
     EXPECT_EQ(mark, 18);
-    EXPECT_EQ(MenuName(name), "Hide Graph\tCtrl+G");
+    EXPECT_EQ(MenuName(name), "Hide G&raph\tCtrl+G");
     int16_t width = 0, height = 0;
     graph->CopyFrameSize(width, height);
     graph->SetFrameSize(width, 20, false);
     scene->GetCommandStatus(4509, enabled, usesMark, mark, name);
     graph->SetFrameSize(width, height, false);
     EXPECT_EQ(mark, 0) << "20 pixels high counts as collapsed";
-    EXPECT_EQ(MenuName(name), "Show Graph\tCtrl+G");
+    EXPECT_EQ(MenuName(name), "Show G&raph\tCtrl+G");
 }
 
 TGraphDialog* OpenGraphDialog() {

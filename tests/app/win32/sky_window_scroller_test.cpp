@@ -169,7 +169,7 @@ TEST_F(SkyWindowScroller, TheSceneSitsInItsScrollerBetweenItAndTheSituationWithT
 
 TEST_F(SkyWindowScroller, ShowScrollbarsSlidesTheBarsInByTwoPixelsAtATimeAndBackOutTheSameWay) {
     bool enabled = false;
-    EXPECT_EQ(StatusText(enabled), "Show Scroll Bars");
+    EXPECT_EQ(StatusText(enabled), "Show &Scroll Bars");
     EXPECT_TRUE(enabled);
     int16_t width = 0, height = 0;
     scene->GetFrameSize(width, height);
@@ -185,7 +185,7 @@ TEST_F(SkyWindowScroller, ShowScrollbarsSlidesTheBarsInByTwoPixelsAtATimeAndBack
     EXPECT_TRUE(scroller->GetHorizontalBar()->IsVisible());
     EXPECT_TRUE(window->HasAttribute(windAttr_SizeBox));
     EXPECT_EQ(WindowFrame(scroller).right, WindowFrame(window).right);
-    EXPECT_EQ(StatusText(enabled), "Hide Scroll Bars");
+    EXPECT_EQ(StatusText(enabled), "Hide &Scroll Bars");
 
     int16_t shownWidth = 0, shownHeight = 0;
     scene->GetFrameSize(shownWidth, shownHeight);
@@ -200,7 +200,7 @@ TEST_F(SkyWindowScroller, ShowScrollbarsSlidesTheBarsInByTwoPixelsAtATimeAndBack
     EXPECT_FALSE(ApplicationPreferences().mShowScrollBars);
     EXPECT_FALSE(scroller->GetVerticalBar()->IsVisible());
     EXPECT_FALSE(window->HasAttribute(windAttr_SizeBox));
-    EXPECT_EQ(StatusText(enabled), "Show Scroll Bars");
+    EXPECT_EQ(StatusText(enabled), "Show &Scroll Bars");
 }
 
 TEST_F(SkyWindowScroller, AFixedSizeSceneCannotShowItsBars) {

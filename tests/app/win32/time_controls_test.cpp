@@ -267,6 +267,31 @@ TEST_F(TimeControlsRun, EverythingEditedBetweenFocusAndLeavingIsOneUndoStep) {
     EXPECT_NEAR(clock->GetJulianDay(), start, 1e-9);
 }
 
+// The arrows as the keyboard sends them (key downs that type no character) step the field a
+// click chose, also when a text field had the keyboard before the click.
+TEST_F(TimeControlsRun, KeyboardArrowsStepTheClickedFieldThatTookTheKeysFromATextField) {
+    SetDate(2024, 6, 15);
+    HWND text = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 60, 20, window->GetWindowHandle(), nullptr,
+                                nullptr, nullptr);
+    SetFocus(text);
+    ASSERT_EQ(GetFocus(), text);
+    Focus(Field(kYearFieldID));
+    EXPECT_EQ(GetFocus(), window->GetWindowHandle()) << "the text field kept the keyboard";
+    const auto press = [&](WPARAM key) {
+        PostMessageA(GetFocus(), WM_KEYDOWN, key, 1);
+        PostMessageA(GetFocus(), WM_KEYUP, key, LPARAM(0xC0000001));
+        for (MSG m{}; PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE);) application->ProcessNextMessage();
+    };
+    press(VK_DOWN);
+    EXPECT_EQ(Shown().year, 2023);
+    press(VK_UP);
+    press(VK_UP);
+    EXPECT_EQ(Shown().year, 2025);
+    EXPECT_EQ(GetWindowTextLengthA(text), 0);
+    Key(27);
+    DestroyWindow(text);
+}
+
 TEST_F(TimeControlsRun, LeavingWithoutAChangePostsNothing) {
     SetDate(2024, 6, 15);
     const double start = clock->GetJulianDay();

@@ -79,24 +79,24 @@ TEST_F(MultiUndoerTest, MenuTextsFollowThePosition) {
     Record("AB");   // B has text item 2
     TestCommander::Status undo = window.QueryCommandStatus(cmd_Undo);
     EXPECT_TRUE(undo.enabled);
-    EXPECT_EQ(undo.Text(), ListItem(kUndoList, 2) + "\tCtrl+Z");
+    EXPECT_EQ(undo.Text(), "&" + ListItem(kUndoList, 2) + "\tCtrl+Z");
     EXPECT_EQ(PText(GetCurrentUndoText()), ListItem(kUndoList, 2));
     TestCommander::Status redo = window.QueryCommandStatus(cmd_Redo);
     EXPECT_FALSE(redo.enabled);
-    EXPECT_EQ(redo.Text(), ListItem(11001, 2) + "\tCtrl+Shift+Z");
+    EXPECT_EQ(redo.Text(), "&" + ListItem(11001, 2) + "\tCtrl+Shift+Z");
     EXPECT_EQ(PText(GetCurrentRedoText()), ListItem(11001, 2));
 
     window.DispatchCommand(cmd_Undo);
     redo = window.QueryCommandStatus(cmd_Redo);
     EXPECT_TRUE(redo.enabled);
-    EXPECT_EQ(redo.Text(), ListItem(kRedoList, 2) + "\tCtrl+Shift+Z");
+    EXPECT_EQ(redo.Text(), "&" + ListItem(kRedoList, 2) + "\tCtrl+Shift+Z");
     undo = window.QueryCommandStatus(cmd_Undo);
-    EXPECT_EQ(undo.Text(), ListItem(kUndoList, 1) + "\tCtrl+Z");
+    EXPECT_EQ(undo.Text(), "&" + ListItem(kUndoList, 1) + "\tCtrl+Z");
 
     window.DispatchCommand(cmd_Undo);
     undo = window.QueryCommandStatus(cmd_Undo);
     EXPECT_FALSE(undo.enabled);
-    EXPECT_EQ(undo.Text(), ListItem(11001, 1) + "\tCtrl+Z");
+    EXPECT_EQ(undo.Text(), "&" + ListItem(11001, 1) + "\tCtrl+Z");
     EXPECT_FALSE(ListItem(11001, 1).empty());
     // Other commands' status is the host's.
     EXPECT_EQ(window.QueryCommandStatus(4805).Text(), "own");
@@ -127,7 +127,7 @@ TEST_F(MultiUndoerTest, ShortcutIsCutAtTheTextLimit) {
     CloseResourceFile(file);
     UseResourceFile(ProgramResourceFile());
     EXPECT_TRUE(undo.enabled);
-    EXPECT_EQ(undo.Text(), std::string(250, 'x') + "\tCtrl");
+    EXPECT_EQ(undo.Text(), "&" + std::string(250, 'x') + "\tCtr");
     EXPECT_EQ(PText(GetCurrentUndoText()), std::string(250, 'x'));
 }
 

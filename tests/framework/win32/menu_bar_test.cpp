@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryEdition, MenuBarResources,
     testing::Values(BarCase{128, 7, 23, 102, "&New\tCtrl+N", true},
                     BarCase{130, 7, 29, 102, "&New File\tCtrl+N", true},
-                    BarCase{131, 7, 26, 4015, "&Centre...\tCtrl+U", true},
+                    BarCase{131, 7, 26, 4015, "C&entre...\tCtrl+U", true},
                     BarCase{133, 3, 18, 4040, "&Open...\tCtrl+O", false}));
 
 TEST(MenuBar, MenuNumbersFollowConstructionOrderAndSubmenusComeFirstInTheList) {
@@ -177,6 +177,8 @@ TEST(MenuRefresh, EnablesGreysChecksAndRetitlesFromTheTargetsStatus) {
     target.answers[5001] = {true, true, 18, ""};
     target.answers[5002] = {false, true, 0, ""};
     target.answers[4002] = {true, false, 0, "Somewhere Else"};
+    target.answers[4003] = {true, false, 0, "Hide Info\tCtrl+Shift+K"};
+    target.answers[4490] = {true, false, 0, "Show &Toolbar"};
     int16_t pSave = 0, pHorizon = 0, pDaylight = 0, pLocation = 0, pRevert = 0;
     LMenu* file = MenuOfCommand(bar, 105, pSave);
     LMenu* view = MenuOfCommand(bar, 5001, pHorizon);
@@ -198,7 +200,18 @@ TEST(MenuRefresh, EnablesGreysChecksAndRetitlesFromTheTargetsStatus) {
     EXPECT_NE(StateOf(*view, pHorizon) & MF_CHECKED, 0u);
     EXPECT_EQ(StateOf(*view, pDaylight) & MF_CHECKED, 0u);   // mark 0 removes the check
     EXPECT_NE(StateOf(*view, pDaylight) & MF_GRAYED, 0u);
-    EXPECT_EQ(ItemText(*view, pLocation), "Somewhere Else");
+    // A new title keeps the shortcut the item shows, whatever the title brings.
+    EXPECT_EQ(ItemText(*view, pLocation), "Somewhere Else\tCtrl+L");
+    int16_t pInfo = 0, pToolbar = 0, pButtonbar = 0;
+    LMenu* edit = MenuOfCommand(bar, 4003, pInfo);
+    EXPECT_EQ(ItemText(*edit, pInfo), "Hide Info\tCtrl+I");
+    LMenu* toolbarMenu = MenuOfCommand(bar, 4490, pToolbar);
+    EXPECT_EQ(ItemText(*toolbarMenu, pToolbar), "Show &Toolbar\tCtrl+B");
+    target.answers[7011] = {true, false, 0, "Hide Buttonbar\tCtrl+K"};
+    ASSERT_TRUE(RefreshMenuBarFromTarget(&target));
+    LMenu* buttonbarMenu = MenuOfCommand(bar, 7011, pButtonbar);
+    EXPECT_EQ(ItemText(*buttonbarMenu, pButtonbar), "Hide Buttonbar") << "an item without one shows none";
+    EXPECT_EQ(ItemText(*view, pLocation), "Somewhere Else\tCtrl+L") << "a second refresh keeps it";
     EXPECT_EQ(ItemText(*view, pHorizon), "&Horizon\tCtrl+H");   // empty text keeps it
     // The item without a command was asked under its synthetic number.
     const CommandT synthetic = file->SyntheticCommand(pRevert);

@@ -151,11 +151,11 @@ TEST_F(WindowMouseTest, ToolbarCommandNamesTheNextStateAndKeepsTheSetting) {
         EXPECT_TRUE(enabled);
         return std::string(reinterpret_cast<char*>(text + 1), text[0]);
     };
-    EXPECT_EQ(itemText(), "Hide Toolbar");
+    EXPECT_EQ(itemText(), "Hide &Toolbar");
     window->HandleCommand(cmd_ToggleToolbar, nullptr);
     EXPECT_FALSE(IsWindowVisible(toolbar));
     EXPECT_EQ(ApplicationWindowSettings().toolbarShown, 0);
-    EXPECT_EQ(itemText(), "Show Toolbar");
+    EXPECT_EQ(itemText(), "Show &Toolbar");
     window->HandleCommand(cmd_ToggleToolbar, nullptr);
     EXPECT_EQ(ApplicationWindowSettings().toolbarShown, 1);
     window->SetToolbarWindow(nullptr);

@@ -71,8 +71,8 @@ TEST_F(FrameworkWindow, NavigationKeysPassTheCurrentRecordAndCharactersTheirCode
     EXPECT_EQ(target->keys, (std::vector<uint32_t>{0x0D, 'a'}));
 }
 
-// Alt with a letter or digit belongs to the menu bar; Alt with a key that types nothing (an
-// arrow) and F10 still reach the target.
+// Alt with a letter or digit, Alt alone and F10 belong to the menu bar; Alt with a key that
+// types nothing (an arrow) still reaches the target.
 TEST_F(FrameworkWindow, AltWithACharacterKeyIsLeftToTheMenuBar) {
     constexpr LPARAM kAltDown = LPARAM(1) << 29;
     struct Case {
@@ -82,7 +82,7 @@ TEST_F(FrameworkWindow, AltWithACharacterKeyIsLeftToTheMenuBar) {
     };
     const Case cases[] = {
         {'E', kAltDown, false}, {'W', kAltDown, false}, {'H', kAltDown, false}, {'1', kAltDown, false},
-        {VK_OEM_PLUS, kAltDown, false}, {VK_LEFT, kAltDown, true}, {VK_F10, 0, true},
+        {VK_OEM_PLUS, kAltDown, false}, {VK_LEFT, kAltDown, true}, {VK_F10, 0, false}, {VK_MENU, kAltDown, false},
     };
     for (const Case& c : cases) {
         target->keys.clear();

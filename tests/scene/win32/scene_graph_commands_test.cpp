@@ -57,7 +57,7 @@ TEST_F(SceneGraphCommands, WithoutAGraphPaneNothingIsOfferedAndTheCommandsAnswer
     std::string name;
     EXPECT_EQ(ShowGraphMark(enabled, name), 0);
     EXPECT_FALSE(enabled);
-    EXPECT_EQ(name, "Show Graph\tCtrl+G");
+    EXPECT_EQ(name, "Show G&raph\tCtrl+G");
     EXPECT_TRUE(scene->HandleCommand(4510, nullptr)) << "handled, though nothing opens";
     EXPECT_TRUE(scene->HandleCommand(4509, nullptr));
 }
@@ -82,10 +82,10 @@ TEST_F(SceneGraphCommands, GraphOptionsOpensTheWindowAndShowGraphFollowsThePane)
     std::string name;
     EXPECT_EQ(ShowGraphMark(enabled, name), 18);
     EXPECT_TRUE(enabled);
-    EXPECT_EQ(name, "Hide Graph\tCtrl+G");
+    EXPECT_EQ(name, "Hide G&raph\tCtrl+G");
     graph.collapsed = true;
     EXPECT_EQ(ShowGraphMark(enabled, name), 0);
-    EXPECT_EQ(name, "Show Graph\tCtrl+G");
+    EXPECT_EQ(name, "Show G&raph\tCtrl+G");
     EXPECT_TRUE(scene->HandleCommand(4510, nullptr));
     EXPECT_EQ(graph.windowsOpened, 1);
     EXPECT_TRUE(scene->HandleCommand(4509, nullptr));
