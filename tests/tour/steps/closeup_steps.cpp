@@ -92,8 +92,9 @@ void CheckCloseUp(tour::Driver& tour, const CloseUp& c, const std::string& prefi
     tour.SavePicture(picture, name);
     const Sky seen = LookAtTheView(picture, pane);
     tour.Note(name + ": the sky pane " + std::to_string(pane.left) + "," + std::to_string(pane.top) + " to " +
-              std::to_string(pane.right) + "," + std::to_string(pane.bottom) + "; " + std::to_string(seen.dark) + " black of " + std::to_string(seen.samples) +
-              " samples, " + std::to_string(seen.distinct) + " colours down the middle");
+              std::to_string(pane.right) + "," + std::to_string(pane.bottom) + "; " + std::to_string(seen.dark) +
+              " black of " + std::to_string(seen.samples) + " samples, " + std::to_string(seen.distinct) +
+              " colours down the middle");
     CloseWithoutSaving(tour, window);
     TOUR_CHECK(seen.samples > 1000 && seen.dark * 20 < seen.samples,
                std::string(c.body) + Count(" close up: black samples of the view", seen.dark) + " of " +
@@ -103,17 +104,25 @@ void CheckCloseUp(tour::Driver& tour, const CloseUp& c, const std::string& prefi
     }
 }
 
-void CheckEveryCloseUp(tour::Driver& tour, const std::string& prefix, bool openGL) {
-    for (const CloseUp& c : kCloseUps)
+// The close-ups from `first`, `count` of them (a step of its own for each pair keeps the steps short).
+void CheckCloseUps(tour::Driver& tour, const std::string& prefix, bool openGL, size_t first, size_t count) {
+    for (size_t i = first; i < first + count && i < std::size(kCloseUps); ++i) {
+        const CloseUp& c = kCloseUps[i];
         CheckCloseUp(tour, c, prefix, openGL, std::string(c.body) == "Jupiter" || std::string(c.body) == "Saturn");
+    }
 }
 
 }  // namespace
 
-TOUR_STEP("JU1", "bodies_close_up_fill_the_view_in_opengl") { CheckEveryCloseUp(tour, "", true); }
+TOUR_STEP("JU1", "giant_planets_close_up_fill_the_view_in_opengl") { CheckCloseUps(tour, "", true, 0, 2); }
+TOUR_STEP("JU1b", "moon_and_mars_close_up_fill_the_view_in_opengl") { CheckCloseUps(tour, "", true, 2, 2); }
 
-TOUR_STEP("JU2", "bodies_close_up_fill_the_view_in_gdi") {
-    ThroughGDI(tour, [&] { CheckEveryCloseUp(tour, "GDI", false); });
+TOUR_STEP("JU2", "giant_planets_close_up_fill_the_view_in_gdi") {
+    ThroughGDI(tour, [&] { CheckCloseUps(tour, "GDI", false, 0, 2); });
+}
+
+TOUR_STEP("JU2b", "moon_and_mars_close_up_fill_the_view_in_gdi") {
+    ThroughGDI(tour, [&] { CheckCloseUps(tour, "GDI", false, 2, 2); });
 }
 
 TOUR_STEP("JU3", "jupiter_close_up_in_zentor") {

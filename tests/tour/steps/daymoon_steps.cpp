@@ -98,7 +98,8 @@ void CheckTheMoonBesideTheSun(tour::Driver& tour, const std::string& prefix, boo
     CloseWithoutSaving(tour, window);
     const Shade shade = BesideTheLimb(picture, pane);
     tour.Note(name + ": the sky pane " + std::to_string(pane.left) + "," + std::to_string(pane.top) + " to " +
-              std::to_string(pane.right) + "," + std::to_string(pane.bottom) + "; the Sun's radius " + std::to_string(shade.radius) + " px; read " + Number(shade.out, 0) + " px out, the Moon " +
+              std::to_string(pane.right) + "," + std::to_string(pane.bottom) + "; the Sun's radius " +
+              std::to_string(shade.radius) + " px; read " + Number(shade.out, 0) + " px out, the Moon " +
               Number(shade.moon, 1) + ", the sky " + Number(shade.sky, 1));
     TOUR_CHECK(shade.radius >= 50 && shade.sky > 0.0, Count("the Sun's disc radius", shade.radius));
     TOUR_CHECK(shade.out > shade.radius && shade.out < 1.3 * shade.radius,

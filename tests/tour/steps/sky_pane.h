@@ -36,7 +36,8 @@ inline RECT SkyPaneRect(tour::Driver& tour, HWND window) {
         RECT cut{};
         if (IntersectRect(&cut, &r, &client)) return cut;
     }
-    const RECT sky{side_strip::ReadStrip(tour, window).Column() + 24, scenario::kToolbarHeight, client.right, client.bottom};
+    const int left = side_strip::ReadStrip(tour, window).Column() + 24;
+    const RECT sky{left, scenario::kToolbarHeight, client.right, client.bottom};
     return sky;
 }
 
