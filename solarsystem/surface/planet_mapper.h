@@ -100,6 +100,7 @@ private:
     TScene* mScene = nullptr;
     TDynamicPlanet* mBody = nullptr;
     uint32_t mSkyPixel = 0;
+    float mSkyLevel = 0.0f;   // the sky's brightest channel behind the body, 0..1
     int32_t mTileColumn = 0;
     int32_t mTileRow = 0;
     double mMaxCellWidth = 0;

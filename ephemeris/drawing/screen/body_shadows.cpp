@@ -75,8 +75,8 @@ bool ComputeShadow(TDynamicPlanet& receiver, TDynamicPlanet& caster, bool caster
     shadow_cone::TShadowCone cone;
     if (!receiver.MeasureShadow(caster, casterIsParent, outlineMode, cone)) return false;
     if (view.projector == nullptr) return false;
-    TCartesian observer;
-    TCartesian::Subtract(observer, receiver.systemPosition, receiver.astrometricVector);
+    // Seen from where the receiver's disc is drawn, so that the centre lies on the drawn shadow.
+    const TCartesian observer = SeenObserverOf(receiver);
     TCartesian s = caster.systemPosition;
     s.SetLength(s.Length() + cone.length);
     TCartesian w;

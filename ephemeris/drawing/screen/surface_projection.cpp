@@ -47,14 +47,20 @@ int32_t ProjectSurfacePointOrLimb(const TDynamicPlanet& body, const TBodyScreenV
     return kSurfaceNotProjected;
 }
 
+TCartesian SeenObserverOf(const TDynamicPlanet& body) {
+    TCartesian observer;
+    TCartesian::Subtract(observer, body.systemPosition, body.viewVector);
+    return observer;
+}
+
 bool SurfacePointFromScreen(TDynamicPlanet& body, const TBodyScreenView& view, FPoint point, TCartesian& out,
                             bool farSide) {
     UpdateViewGeometry(body, view);
     if (view.projector == nullptr) return false;
     TCartesian direction;
     view.projector->UnprojectFPointToFrame(kFrameEquatorOfDate, point, direction);
-    TCartesian observer, hit;
-    TCartesian::Subtract(observer, body.systemPosition, body.astrometricVector);
+    const TCartesian observer = SeenObserverOf(body);
+    TCartesian hit;
     const bool met = body.IntersectRay(observer, direction, hit, false, farSide, false);
     TMatrix3x3::TransposeTimes(out, body.orientation, hit);
     return met;

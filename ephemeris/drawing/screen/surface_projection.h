@@ -19,6 +19,10 @@ int32_t ProjectSurfacePoint(const TDynamicPlanet& body, const TBodyScreenView& v
 // cannot be projected lands at the body's far offset point. Never answers kSurfaceFarSide.
 int32_t ProjectSurfacePointOrLimb(const TDynamicPlanet& body, const TBodyScreenView& view, const TCartesian& point,
                                   FPoint& out, bool& hidden);
+// Where the observer stands for the body as drawn: its place less the seen vector. The
+// observer's motion tilts that vector (aberration, up to some 20 arcseconds), so a line of
+// sight through a screen point meets the body where it is drawn only from here.
+TCartesian SeenObserverOf(const TDynamicPlanet& body);
 // The body-fixed surface point under a screen point (the near side, or the far one); false
 // when the line of sight misses the body (out is then its closest approach).
 bool SurfacePointFromScreen(TDynamicPlanet& body, const TBodyScreenView& view, FPoint point, TCartesian& out,

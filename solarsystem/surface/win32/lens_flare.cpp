@@ -6,6 +6,7 @@
 
 #include "ephemeris/drawing/screen/body_screen_geometry.h"
 #include "ephemeris/drawing/screen/sun_eclipse.h"
+#include "ephemeris/drawing/screen/surface_projection.h"
 #include "ephemeris/drawing/win32/body_drawer.h"
 #include "ephemeris/drawing/win32/scene_body_view.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
@@ -45,9 +46,9 @@ TDynamicPlanet* GroundBody(TSituation& situation) {
 bool SunBehindBody(TScene& scene, TDynamicPlanet& ground, FPoint sun) {
     const TBodyScreenView view = ScreenViewOf(scene);
     UpdateViewGeometry(ground, view);
-    TCartesian direction, observer, hit;
+    TCartesian direction, hit;
     scene.GetProjector().UnprojectFPointToFrame(5, sun, direction);
-    TCartesian::Subtract(observer, ground.systemPosition, ground.astrometricVector);
+    const TCartesian observer = SeenObserverOf(ground);
     return ground.IntersectRay(observer, direction, hit, false, false, false);
 }
 

@@ -26,6 +26,10 @@
 namespace {
 
 constexpr int32_t kPresetLitBodies = 7;
+// The lit-bodies preset's material ambient, and the light it gives under OpenGL's default
+// scene ambient of 0.2.
+constexpr float kAmbientMaterial = 0.1f;
+constexpr float kAmbientLight = 0.2f * kAmbientMaterial;
 
 TOpenGLDrawer* Drawer() { return TTavrinGDI::Get().GetDrawer(); }
 
@@ -38,6 +42,7 @@ TPlanetMapper::~TPlanetMapper() = default;
 bool TPlanetMapper::Draw(TDynamicPlanet& body, TScene& scene, const TRGBColor& sky) {
     const TScreenEnvironment* surface = scene.GetScreenEnvironment();
     mSkyPixel = surface != nullptr ? surface->ColorToPixel(sky) : 0;
+    mSkyLevel = float(std::max({sky.Red(), sky.Green(), sky.Blue()})) / 65535.0f;
     mScene = &scene;
     mBody = &body;
     try {
@@ -177,13 +182,16 @@ TTexture* TPlanetMapper::ChooseTileLevel(int32_t tileColumn, int32_t tileRow, TS
 
 void TPlanetMapper::BindTileTexture(TTexture* texture) {
     BodyDrawerFor(*mBody).SetShadingMode(Drawer(), false);
-    GLfloat emission[4] = {0, 0, 0, 1};
     TPlanetDrawingSettings& settings = PlanetSettingsOf(*mBody);
-    if (!settings.GetNoDarkSide()) {
-        const float b = float(std::clamp(settings.GetDarkSideBrightness(), 0.0, 1.0));
-        emission[0] = emission[1] = emission[2] = b;
-    }
+    const float glow = settings.GetNoDarkSide() ? 0.0f : float(std::clamp(settings.GetDarkSideBrightness(), 0.0, 1.0));
+    // The unlit side's faint light (its glow and the material's ambient share) is lost in a
+    // sky brighter than it: the daylight laid after the bodies adds the sky's own light over
+    // the globe, so a new Moon by day shows as the sky does, not paler.
+    const float kept = std::clamp(1.0f - mSkyLevel / std::max(glow, kAmbientLight), 0.0f, 1.0f);
+    const GLfloat emission[4] = {glow * kept, glow * kept, glow * kept, 1};
+    const GLfloat ambient[4] = {kAmbientMaterial * kept, kAmbientMaterial * kept, kAmbientMaterial * kept, 1};
     glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, emission);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambient);
     if (texture->GetGLTexture() == 0) texture->Reload(true, 0);
     Drawer()->BindTexture(texture->GetGLTexture());
     glColor4f(1, 1, 1, 1);

@@ -137,6 +137,39 @@ TEST_F(PlanetSurfaceChunkerView, WithTheCentreOffScreenTheSeedIsTheNearestPointO
     EXPECT_FALSE(chunker.GetWantedRange().IsEmpty());
 }
 
+TEST(PlanetSurfaceChunkerSeenPlace, AViewNarrowerThanTheObserversTiltStillHoldsTheDisc) {
+    // A Jupiter-sized body 4.6 AU away, seen 20 arcseconds from its geometric place as the
+    // observer's motion tilts it; the view (600 pixels, 12 arcseconds) is centred on the seen
+    // place, well inside the disc of 42 arcseconds.
+    Sky sky{1.0e7};
+    TDynamicPlanet* body = sky.Body(sky.root, kMoonSurfaceCode, 4.78e-4);
+    sky.Place(body, TCartesian(5.6, 0.0, 0.0), TCartesian(4.6, 0.0, 0.0));
+    TCartesian seen(4.6, 4.6e-4, 0.0);
+    body->viewVector = seen;
+    body->viewDirection = seen;
+    body->viewDirection.Normalize();
+    body->orientationTime = 0.0;
+    body->orientation = TMatrix3x3{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    sky.Look(body->viewDirection);
+    sky.NextFrame();
+    UpdateViewGeometry(*body, sky.view);
+    body->orientation = TMatrix3x3{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    body->lightDirection = TCartesian(1, 0, 0);
+    ASSERT_NEAR(body->screenH, 300.0f, 1.0f);
+    ASSERT_NEAR(body->screenV, 200.0f, 1.0f);
+    TPlanetSurfaceChunker chunker(72, 32, &sky.view.viewRect, body);
+    chunker.SetView(sky.view);
+    // The view's centre shows the point facing the observer: longitude 180°, on the equator.
+    GridCell centre;
+    ASSERT_TRUE(chunker.PointToCell(FPoint{200.0f, 300.0f}, centre));
+    EXPECT_TRUE(centre.column % 72 == 0 || centre.column % 72 == 71) << "column " << centre.column;
+    EXPECT_TRUE(centre.row == 15 || centre.row == 16) << "row " << centre.row;
+    chunker.UpdateWantedCells(nullptr, VRect(0, 0, 400, 600), true);
+    bool wanted = false;
+    for (int32_t copy = 0; copy < 3; ++copy) wanted |= chunker.IsWanted(copy * 72 + centre.column % 72, centre.row);
+    EXPECT_TRUE(wanted) << "the cell at the view's centre is not drawn";
+}
+
 TEST_F(PlanetSurfaceChunkerView, AnObserverOnTheBodyLookingAwayIsSeededUnderfoot) {
     // Standing on the surface at longitude 180°, looking away from the body.
     Place(TCartesian(kRadius * 1.0001, 0.0, 0.0));

@@ -38,18 +38,6 @@ Entries OnTheMoon(double julianDay, double field) {
     return Place(julianDay, {"MoonCentre", 5, 0.0, 0.0, 0.0, 0}, {80.0, 0.0, field});
 }
 
-// Find, the name typed and Return: the view turns to the object and selects it.
-void FindAndCentre(tour::Driver& tour, HWND window, const std::string& name) {
-    const Strip strip = ChooseTab(tour, window, kFind);
-    HWND field = FindField(tour, window, strip);
-    TOUR_CHECK(field != nullptr, "no find field in the strip");
-    tour.Click(field, POINT{20, 5});
-    tour.Type(name);
-    tour.Key(VK_RETURN);
-    tour.ParkPointer();
-    tour.Settle(15000);
-}
-
 // The Earth's disc in the sky window: the rows and columns where a run of 12 or more lit
 // pixels stands (the night side is drawn dimly lit, the sky black; stars and the label's
 // letters make shorter runs).

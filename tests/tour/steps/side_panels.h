@@ -94,4 +94,16 @@ inline HWND FindField(tour::Driver& tour, HWND sky, const Strip& strip) {
     return nullptr;
 }
 
+// Find, the name typed and Return: the view turns to the object and selects it.
+inline void FindAndCentre(tour::Driver& tour, HWND window, const std::string& name) {
+    const Strip strip = ChooseTab(tour, window, kFind);
+    HWND field = FindField(tour, window, strip);
+    TOUR_CHECK(field != nullptr, "no find field in the strip");
+    tour.Click(field, POINT{20, 5});
+    tour.Type(name);
+    tour.Key(VK_RETURN);
+    tour.ParkPointer();
+    tour.Settle(15000);
+}
+
 }  // namespace side_panels

@@ -16,6 +16,7 @@
 #include "ephemeris/drawing/win32/ephemeris_drawing_services.h"
 #include "ephemeris/dynamic/dynamic_planet.h"
 #include "ephemeris/dynamic/planet_layer_links.h"
+#include "scene/situation/situation.h"
 #include "solarsystem/surface/planet_mapper.h"
 #include "solarsystem/surface/win32/surface_features.h"
 #include "solarsystem/surface/win32/surface_images.h"
@@ -175,6 +176,26 @@ protected:
         EXPECT_GT(Around(night.at).Sum(), 90) << "the night side shows the map, dimmed";
     }
 
+    // A sky brighter than the night side's glow takes the glow's place there: the sky laid
+    // over the bodies later gives the unlit side its light, so the globe adds none (a new Moon
+    // by day shows no paler than the sky around it). A dim sky leaves the glow, dimmed.
+    void CheckNightSideUnderADaySky() {
+        links.planets.darkSide = 0.5;
+        const double jde = 2460002.85;
+        this->situation->SetSkyBackground(&sky);
+        sky.colour = TRGBColor(36000, 44000, 60000);
+        Draw(jde, kMoon, 30000.0);
+        const Feature night = Locate(jde, kMoon, MoonRotation(jde), 1737.4, -20.0, -30.0);
+        ASSERT_TRUE(night.facing && !night.lit);
+        EXPECT_LT(Around(night.at).Sum(), 30) << "the night side glows under a day sky";
+        delete this->scene;
+        this->scene = nullptr;
+        sky.colour = TRGBColor(3000, 4000, 6500);
+        Draw(jde, kMoon, 30000.0);
+        EXPECT_GT(Around(night.at).Sum(), 60) << "the night side lost its glow under a dim sky";
+        this->situation->SetSkyBackground(nullptr);
+    }
+
     // Near the new Moon of 2023 February 20 the Earth is full as the Moon sees it; at 11:20 UT
     // the Sun stands over Africa, at 22:15 over the Pacific.
     void CheckEarthTurns() {
@@ -251,6 +272,7 @@ protected:
     }
 
     Links links;
+    PlainSky sky{TRGBColor()};
     std::optional<TScopedServices<TEphemerisDrawingServices>> drawing;
 };
 
@@ -267,6 +289,7 @@ protected:
 TEST_F(GlobeSceneGL, MoonAtFirstQuarter) { CheckMoonAtFirstQuarter(); }
 TEST_F(GlobeSceneSoftware, MoonAtFirstQuarter) { CheckMoonAtFirstQuarter(); }
 TEST_F(GlobeSceneGL, NightSideAtDarkSideBrightness) { CheckMoonNightSideBrightness(); }
+TEST_F(GlobeSceneGL, NightSideGlowGivesWayToADaySky) { CheckNightSideUnderADaySky(); }
 TEST_F(GlobeSceneGL, HiddenDarkSideLightsTheWholeFace) { CheckHiddenDarkSideLightsTheWholeFace(); }
 TEST_F(GlobeSceneSoftware, HiddenDarkSideLightsTheWholeFace) { CheckHiddenDarkSideLightsTheWholeFace(); }
 TEST_F(GlobeSceneGL, GridAndAxisOverTheMap) { CheckGridAndAxisOverTheMap(); }
