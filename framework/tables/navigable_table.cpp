@@ -2,6 +2,7 @@
 #include "framework/tables/navigable_table.h"
 #include "framework/commander/key_codes.h"
 #include "framework/tables/table_view.h"
+#include "framework/windows/window.h"
 #include "toolbox/clock.h"
 #include <algorithm>
 #include <cctype>
@@ -130,6 +131,9 @@ void LNavigableTable::GetCommandStatus(CommandT command, bool& enabled, bool& us
 
 void LNavigableTable::FocusNativeWindow() {
     if (mFocusPane != nullptr && mTable->IsVisible()) mFocusPane->ShowPane();
+    // The keys come to the window, which hands them to its target; a button of the window
+    // that kept the focus would take them instead.
+    if (LWindow* window = mTable->GetOwnerWindow()) window->FocusNativeWindow();
 }
 
 void LNavigableTable::OnResignTarget() {
