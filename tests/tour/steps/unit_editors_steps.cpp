@@ -4,6 +4,7 @@
 // its range is refused with a message (its screenshot shows the range told).
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,17 @@ namespace {
 
 // The first row of the preset list, in the editor's client coordinates.
 constexpr POINT kFirstPresetRow{60, 18};
+
+// A click in the field, Ctrl+A, and the text typed over the whole of it.
+void TypeWhole(tour::Driver& tour, HWND field, const std::string& text) {
+    RECT r{};
+    GetClientRect(field, &r);
+    tour.Click(field, POINT{r.right / 2, r.bottom / 2});
+    tour.Settle();
+    tour.Key('A', tour::kControl);
+    tour.Type(text);
+    tour.Settle();
+}
 
 }  // namespace
 
@@ -55,13 +67,7 @@ TOUR_STEP("DL2", "unit_editors_new_preset_past_its_range_is_refused") {
     const std::vector<HWND> fields = EditFields(tour, add);
     TOUR_CHECK(fields.size() == 2, "the new preset's dialog has " + std::to_string(fields.size()) + " edit fields");
     for (const char* typed : {"500", "0"}) {
-        Retype(tour, fields[1], typed);
-        // The field takes the keyboard back from the alert with its text selected or not.
-        if (tour.Text(fields[1]) != typed) {
-            tour.Key('A', tour::kControl);
-            tour.Type(typed);
-            tour.Settle();
-        }
+        TypeWhole(tour, fields[1], typed);
         TOUR_CHECK(tour.Text(fields[1]) == typed, "the size reads \"" + tour.Text(fields[1]) + "\" after typing " + typed);
         tour.PressButton(add, "OK");
         HWND alert = WaitForAlert(tour, 8000);
@@ -74,5 +80,54 @@ TOUR_STEP("DL2", "unit_editors_new_preset_past_its_range_is_refused") {
     tour.PressButton(add, "Cancel");
     tour.Settle();
     tour.Key(VK_ESCAPE);
+    tour.Restart();
+}
+
+namespace {
+
+// The comet form's number field `rows` rows (28 pixels each) below the eccentricity's.
+HWND CometField(tour::Driver& tour, HWND window, int rows) {
+    HWND eccentricity = nullptr;
+    for (HWND child : tour.Children(window))
+        if (tour.ClassName(child) == "Edit" && tour.Text(child) == "0.000000") eccentricity = child;
+    TOUR_CHECK(eccentricity != nullptr, "no eccentricity field in the new comet's window");
+    RECT top{};
+    GetWindowRect(eccentricity, &top);
+    for (HWND child : tour.Children(window)) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        if (tour.ClassName(child) == "Edit" && r.left == top.left && std::abs(r.top - (top.top + 28 * rows)) <= 3)
+            return child;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TOUR_STEP("DL3", "unit_editors_comet_eccentricity_and_perihelion_past_range_are_refused") {
+    using namespace typed_fields;
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", "New Comet Orbiting Sun..."});
+    HWND window = tour.WaitForWindow("New Body");
+    tour.Settle();
+    const struct {
+        int rows;
+        const char* typed;
+    } cases[] = {{0, "-1"}, {3, "0"}};
+    for (const auto& c : cases) {
+        HWND field = CometField(tour, window, c.rows);
+        TOUR_CHECK(field != nullptr, "no field " + std::to_string(c.rows) + " rows below the eccentricity");
+        const std::string before = tour.Text(field);
+        TypeWhole(tour, field, c.typed);
+        HWND alert = WaitForAlert(tour, 8000);
+        tour.Screenshot(std::string("told-") + std::to_string(c.rows));
+        TOUR_CHECK(alert != nullptr, std::string("\"") + c.typed + "\" was taken without a word; the field reads \"" +
+                                         tour.Text(field) + "\"");
+        Dismiss(tour, alert);
+        tour.Settle();
+        TOUR_CHECK(tour.Text(field) == before, "the field reads \"" + tour.Text(field) + "\", not \"" + before + "\" as before");
+    }
+    // The new comet would ask to be kept: the program starts afresh for the next step.
     tour.Restart();
 }
