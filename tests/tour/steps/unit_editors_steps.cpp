@@ -131,3 +131,27 @@ TOUR_STEP("DL3", "unit_editors_comet_eccentricity_and_perihelion_past_range_are_
     // The new comet would ask to be kept: the program starts afresh for the next step.
     tour.Restart();
 }
+
+TOUR_STEP("DL4", "unit_editors_comet_perihelion_day_reads_whole") {
+    HWND sky = tour.SkyWindow();
+    tour.Activate(sky);
+    tour.ChooseMenu(sky, {"File", "New Comet Orbiting Sun..."});
+    HWND window = tour.WaitForWindow("New Body");
+    tour.Settle();
+    HWND day = CometField(tour, window, 4);
+    TOUR_CHECK(day != nullptr, "no perihelion day field below the perihelion distance");
+    const std::string text = tour.Text(day);
+    RECT client{};
+    GetClientRect(day, &client);
+    HDC dc = GetDC(day);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(day, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, text.c_str(), int(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(day, dc);
+    tour.Screenshot("day");
+    TOUR_CHECK(text.rfind("24", 0) == 0, "the perihelion day reads \"" + text + "\", not a whole Julian day");
+    TOUR_CHECK(extent.cx + 4 <= client.right, "the perihelion day \"" + text + "\" is " + std::to_string(extent.cx) +
+                                                 " pixels wide in a field of " + std::to_string(client.right));
+    tour.Restart();
+}
