@@ -102,15 +102,20 @@ HWND CometField(tour::Driver& tour, HWND window, int rows) {
     return nullptr;
 }
 
-}  // namespace
-
-TOUR_STEP("DL3", "unit_editors_comet_eccentricity_and_perihelion_past_range_are_refused") {
-    using namespace typed_fields;
+HWND OpenNewComet(tour::Driver& tour) {
     HWND sky = tour.SkyWindow();
     tour.Activate(sky);
     tour.ChooseMenu(sky, {"File", "New Comet Orbiting Sun..."});
     HWND window = tour.WaitForWindow("New Body");
     tour.Settle();
+    return window;
+}
+
+}  // namespace
+
+TOUR_STEP("DL3", "unit_editors_comet_eccentricity_and_perihelion_past_range_are_refused") {
+    using namespace typed_fields;
+    HWND window = OpenNewComet(tour);
     const struct {
         int rows;
         const char* typed;
@@ -133,11 +138,7 @@ TOUR_STEP("DL3", "unit_editors_comet_eccentricity_and_perihelion_past_range_are_
 }
 
 TOUR_STEP("DL4", "unit_editors_comet_perihelion_day_reads_whole") {
-    HWND sky = tour.SkyWindow();
-    tour.Activate(sky);
-    tour.ChooseMenu(sky, {"File", "New Comet Orbiting Sun..."});
-    HWND window = tour.WaitForWindow("New Body");
-    tour.Settle();
+    HWND window = OpenNewComet(tour);
     HWND day = CometField(tour, window, 4);
     TOUR_CHECK(day != nullptr, "no perihelion day field below the perihelion distance");
     const std::string text = tour.Text(day);
