@@ -28,4 +28,4 @@ inline constexpr int16_t kOptionRowNamesListID = 10167;
 inline constexpr int16_t kFieldRefusalsListID = 10186;
 inline constexpr int16_t kRefusedNumberItem = 8, kRefusalWentBackItem = 10, kRefusalNearestItem = 12,
                          kRefusedAngleItem = 20, kRefusalKeptItem = 21, kRefusedMagnitudeItem = 22,
-                         kRefusedDistanceItem = 23;
+                         kRefusedDistanceItem = 23, kRefusedFieldOfViewItem = 28;

@@ -20,6 +20,12 @@ bool IsStandardDialogKey(const MSG& message) {
     return message.wParam == VK_TAB || message.wParam == VK_RETURN || message.wParam == VK_ESCAPE;
 }
 
+bool IsKeyForTarget(const MSG& message) {
+    if (message.message != WM_KEYDOWN && message.message != WM_CHAR) return false;
+    return IsFrameworkWindow(message.hwnd) && !IsStandardDialogKey(message) &&
+           !(message.message == WM_CHAR && (message.wParam == '\t' || message.wParam == '\r' || message.wParam == 27));
+}
+
 // The top-level window of a message's window, when it is a framework window.
 LWindow* FrameworkRootOf(HWND window) {
     if (window == nullptr) return nullptr;
@@ -171,6 +177,9 @@ bool IsCancellingMessage(const MSG& message) {
 bool OfferToDialogKeys(MSG& message) {
     if (LWindow* modal = FetchActiveModalWindow()) {
         if (!modal->WantsDialogMessages()) return false;
+        // A key sent to a window of ours is for its target (a list's arrows, page keys and
+        // typing); the dialog manager would take it to move among the controls.
+        if (IsKeyForTarget(message)) return false;
         if (IsTab(message) && TabInReadingOrder(modal->GetWindowHandle(), message)) return true;
         return IsDialogMessageA(modal->GetWindowHandle(), &message) != FALSE;
     }

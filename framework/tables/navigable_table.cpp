@@ -133,6 +133,9 @@ void LNavigableTable::GetCommandStatus(CommandT command, bool& enabled, bool& us
 void LNavigableTable::FocusNativeWindow() {
     if (LWindow* window = mTable->GetOwnerWindow()) window->FocusNativeWindow();
     if (mFocusPane != nullptr && mTable->IsVisible()) mFocusPane->ShowPane();
+    // The keys come to the window, which hands them to its target; a button of the window
+    // that kept the focus would take them instead.
+    if (LWindow* window = mTable->GetOwnerWindow()) window->FocusNativeWindow();
 }
 
 void LNavigableTable::OnResignTarget() {

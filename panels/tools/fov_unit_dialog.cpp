@@ -76,7 +76,7 @@ void TFOVUnitDialog::AddNewUnit() {
                 const std::optional<double> angle = size != nullptr ? ReadDirectionAngleField(text) : std::nullopt;
                 // Closing would lose what was typed, and a field of no size cannot be shown.
                 if (!angle || !IsUsablePresetAngle(*angle)) {
-                    ShowListNoteAlert(kFieldRefusalsListID, kRefusedAngleItem, kRefusalKeptItem);
+                    ShowListNoteAlert(kFieldRefusalsListID, kRefusedFieldOfViewItem, kRefusalKeptItem);
                     break;
                 }
                 unit->SetUnitLength(*angle);

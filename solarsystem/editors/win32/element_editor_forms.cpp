@@ -19,12 +19,24 @@ constexpr uint32_t kAsteroidSliders[] = {FourCC("Incl"), FourCC("Asce"), FourCC(
                                          FourCC("Mdis"), FourCC("Ecce"), FourCC("Maly")};
 constexpr uint32_t kEpochID = FourCC("EDat");
 constexpr uint32_t kNodeID = FourCC("Asce");
-constexpr int16_t kNodeRefusedItem = 3;
+constexpr int16_t kNodeRefusedItem = 3, kEccentricityRefusedItem = 29, kPerihelionRefusedItem = 30;
 
 // A node typed beyond a turn is refused, not taken as it stands (string list 10186): the
 // node goes back to what its field held before the typing.
 double NodeInRange(LView& view, uint32_t field, double degrees) {
     return field == kNodeID ? TakeTypedValueInRange(view, field, degrees, 0.0, 360.0, kNodeRefusedItem) : degrees;
+}
+
+// The comet's typed values that its elements would pull in without a word: the node, the
+// eccentricity past its limits, and a perihelion nearer or farther than the window allows.
+double CometValueInRange(LView& view, uint32_t field, double value, const TElementEdit& edit) {
+    switch (field) {
+        case FourCC("Ecce"): return TakeTypedValueInRange(view, field, value, 0.0, 1.2, kEccentricityRefusedItem);
+        case FourCC("Pdis"):
+            return TakeTypedValueInRangeNamed(view, field, value, edit.minDistance, edit.maxDistance,
+                                              kPerihelionRefusedItem);
+        default: return NodeInRange(view, field, value);
+    }
 }
 
 double MeanAnomalyAtEpoch(const TKeplerianElements& e) { return e.GetMeanAnomalyAt(e.GetEpoch()); }
@@ -95,7 +107,7 @@ void TCometEditor::ReceiveMessage(TMessage* message) {
         return;
     }
     const TElementEdit edit = MakeEdit();
-    value = NodeInRange(*this, field, value);
+    value = CometValueInRange(*this, field, value, edit);
     const uint32_t effects = ApplyCometEdit(edit, field, value, extra);
 
     if ((effects & kEditRewritePerihelion) != 0)

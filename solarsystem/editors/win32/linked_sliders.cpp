@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
 
 #include "foundation/messaging/broadcaster.h"
 #include "framework/views/view.h"
@@ -89,9 +91,10 @@ bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& 
     return true;
 }
 
-double TakeTypedValueInRange(LView& view, uint32_t id, double value, double minimum, double maximum,
-                             int16_t refusalItem) {
-    if (value >= minimum && value <= maximum) return value;
+namespace {
+
+double PutBackOutOfRange(LView& view, uint32_t id, double value, double minimum, double maximum,
+                         const LString& refusal) {
     TNeoSlider* slider = SliderOf(view, id);
     TFloatField* field = slider != nullptr ? FieldOf(view, *slider) : nullptr;
     // The field remembered its value when the user began typing in it; the keys typed since
@@ -103,8 +106,37 @@ double TakeTypedValueInRange(LView& view, uint32_t id, double value, double mini
         slider->InvalidateFrame();
     }
     if (field != nullptr) field->SetValue(previous);
-    ShowListNoteAlert(kFieldRefusalsListID, refusalItem, kFieldWentBackItem);
+    ShowAlertDialog(0, kFieldRefusalsListID, refusal, LStr255(kFieldRefusalsListID, kFieldWentBackItem),
+                    kAlertKeepTitle, kAlertHideButton, kAlertHideButton);
     return previous;
+}
+
+// "%g" of a range's end: 0.0047 or 232.5, as a person would type it.
+std::string RangeEnd(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", value);
+    return text;
+}
+
+}  // namespace
+
+double TakeTypedValueInRange(LView& view, uint32_t id, double value, double minimum, double maximum,
+                             int16_t refusalItem) {
+    if (value >= minimum && value <= maximum) return value;
+    return PutBackOutOfRange(view, id, value, minimum, maximum, LStr255(kFieldRefusalsListID, refusalItem));
+}
+
+double TakeTypedValueInRangeNamed(LView& view, uint32_t id, double value, double minimum, double maximum,
+                                  int16_t refusalItem) {
+    if (value >= minimum && value <= maximum) return value;
+    // A slider whose ends lie past the range is pulled in as it is dragged; only typing is told.
+    TNeoSlider* slider = SliderOf(view, id);
+    TFloatField* field = slider != nullptr ? FieldOf(view, *slider) : nullptr;
+    if (field == nullptr || !IsBeingTyped(*field)) return std::clamp(value, minimum, maximum);
+    std::string message = ToStdString(LStr255(kFieldRefusalsListID, refusalItem));
+    for (const auto& [mark, end] : {std::pair{"^0", minimum}, std::pair{"^1", maximum}})
+        if (const size_t at = message.find(mark); at != std::string::npos) message.replace(at, 2, RangeEnd(end));
+    return PutBackOutOfRange(view, id, value, minimum, maximum, LStr255(message.c_str()));
 }
 
 bool ReadFloatField(LView& view, uint32_t id, double& value) {

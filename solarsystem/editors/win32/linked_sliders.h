@@ -24,6 +24,10 @@ bool ReadLinkedValue(LView& view, uint32_t id, const TMessage& message, double& 
 // that value is answered, to be applied in place of the refused one.
 double TakeTypedValueInRange(LView& view, uint32_t id, double value, double minimum, double maximum,
                              int16_t refusalItem);
+// The same for a typed value, the refusal's item holding ^0 and ^1 for the range's ends; a
+// slider dragged past the range is pulled in without a word.
+double TakeTypedValueInRangeNamed(LView& view, uint32_t id, double value, double minimum, double maximum,
+                                  int16_t refusalItem);
 // A plain number field's value and text.
 bool ReadFloatField(LView& view, uint32_t id, double& value);
 void WriteFloatField(LView& view, uint32_t id, double value);

@@ -1,4 +1,4 @@
-// Every layout of the program, opened in the running program: each list sits in a scroller
+// Every layout of the program, opened in the running program: each list or table sits in a scroller
 // whose bar, the wheel and (for a list that takes keys) Page Down and Page Up move it once it
 // holds more than it shows, and each text of several lines has its own bar; each dialog answers the standard keys: Tab and Shift+Tab move
 // through its controls in order, Return takes the default button, Escape cancels, and Ctrl+A
@@ -19,6 +19,8 @@
 #include "framework/controls/control.h"
 #include "framework/controls/edit_text.h"
 #include "framework/controls/scroll_bar.h"
+#include "framework/tables/navigable_table.h"
+#include "framework/tables/table_view.h"
 #include "framework/views/multi_panel_view.h"
 #include "framework/views/scroller_view.h"
 #include "framework/windows/dialog_box.h"
@@ -27,6 +29,7 @@
 #include "panels/browser/data_browser.h"
 #include "panels/browser/navigable_browser.h"
 #include "panels/browsers/selection_browser.h"
+#include "panels/widgets/unit_list.h"
 #include "tests/app/win32/shipped_layouts_support.h"
 #include "toolbox/win32/system_events.h"
 
@@ -61,9 +64,9 @@ int32_t ImageTop(const LView& view) {
 
 void CheckPagedRows(TDataBrowser& list, LCommander& keys, std::vector<std::string>& problems);
 
-// The problems of one list: filled with ten frames' worth of rows, its scroller's bar must
-// have a range and follow the wheel and the page keys.
-void CheckList(TDataBrowser& list, std::vector<std::string>& problems) {
+// The problems of one list (a browser or a table): filled with ten frames' worth of rows, its
+// scroller's bar must have a range and follow the wheel and the page keys.
+void CheckList(LView& list, std::vector<std::string>& problems) {
     const std::string name = "list " + IdText(list.GetPaneID());
     auto* scroller = dynamic_cast<LScrollerView*>(list.GetSuperView());
     LScrollBar* bar = scroller != nullptr ? scroller->GetVerticalBar() : nullptr;
@@ -87,7 +90,9 @@ void CheckList(TDataBrowser& list, std::vector<std::string>& problems) {
         problems.push_back(name + " does not scroll with the wheel");
     auto* keys = dynamic_cast<LCommander*>(&list);
     if (keys == nullptr) return;
-    list.ClearSelection();
+    auto* browser = dynamic_cast<TDataBrowser*>(&list);
+    if (browser != nullptr) browser->ClearSelection();
+    if (auto* table = dynamic_cast<LTableView*>(&list)) table->UnselectAllCells();
     for (uint8_t key : {kKeyPageDown, kKeyPageUp}) {
         ToolboxEventRecord event{};
         event.what = keyDown;
@@ -100,7 +105,7 @@ void CheckList(TDataBrowser& list, std::vector<std::string>& problems) {
     }
     // Plain rows stand in for the list's own; a list of selections takes only rows of its own kind.
     if (dynamic_cast<TNavigableBrowser*>(&list) != nullptr && dynamic_cast<TSelectionBrowser*>(&list) == nullptr)
-        CheckPagedRows(list, *keys, problems);
+        CheckPagedRows(*browser, *keys, problems);
 }
 
 void PressKey(LCommander& keys, uint8_t key) {
@@ -422,9 +427,9 @@ TEST_F(ShippedLayoutKeys, ListsAndTextViewsScrollWithTheirBarTheWheelAndThePageK
         std::vector<std::string> problems;
         VisitLayout(id, application.get(), [&](LWindow&, LPane& root) {
             ForEachPane(root, [&](LPane& pane) {
-                if (auto* list = dynamic_cast<TDataBrowser*>(&pane)) {
+                if (dynamic_cast<TDataBrowser*>(&pane) != nullptr || dynamic_cast<LTableView*>(&pane) != nullptr) {
                     ++lists;
-                    CheckList(*list, problems);
+                    CheckList(dynamic_cast<LView&>(pane), problems);
                 }
                 if (auto* text = dynamic_cast<LEditText*>(&pane)) CheckTextView(*text, problems);
             });
@@ -513,6 +518,49 @@ TEST_F(ShippedLayoutKeys, DialogsRunAsQuestionsTakeTabAndEscapeInTheirOwnPasses)
     }
     RecordProperty("questions", questions);
     EXPECT_GT(questions, 3);
+}
+
+// A list that takes keys in a dialog run as a question gets its arrows in the handler's
+// passes: the dialog manager took Down to move among the buttons, so the preset editor's
+// selection never moved and its rows past the frame were out of reach.
+TEST_F(ShippedLayoutKeys, ListsInDialogsRunAsQuestionsTakeTheirArrowKeys) {
+    int lists = 0;
+    for (int16_t id : ShippedLayoutIDs()) {
+        std::unique_ptr<StDialogHandler> handler;
+        try {
+            handler = std::make_unique<StDialogHandler>(id, application.get());
+        } catch (...) {
+            continue;
+        }
+        LWindow* dialog = handler->GetDialog();
+        TUnitList* list = nullptr;
+        ForEachPane(*dialog, [&](LPane& pane) {
+            if (list == nullptr) list = dynamic_cast<TUnitList*>(&pane);
+        });
+        if (list == nullptr) continue;
+        ++lists;
+        handler->SetSleepTicks(0);
+        std::vector<TUnit> units(3);
+        std::vector<const TUnit*> rows;
+        for (size_t i = 0; i < units.size(); ++i) {
+            units[i].GetName() = LStr255(("row " + std::to_string(i + 1)).c_str());
+            units[i].SetUnitLength(double(i + 1));
+            rows.push_back(&units[i]);
+        }
+        list->SetUnits(rows);
+        dialog->ShowPane();
+        SetActiveWindow(dialog->GetWindowHandle());
+        caelix_test::PumpPending();
+        LCommander::ChangeTarget(list);
+        list->SelectCell(SCellPos{1, 1});
+        PostMessageA(GetFocus(), WM_KEYDOWN, VK_DOWN, 1);
+        MSG waiting{};
+        for (int i = 0; i < 20 && PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE); ++i) handler->RunOnce();
+        EXPECT_EQ(list->GetFirstSelectedCell().row, 2u) << "layout " << id << ": Down did not move the selection";
+        handler.reset();
+        caelix_test::PumpPending();
+    }
+    EXPECT_GE(lists, 2);
 }
 
 }  // namespace
