@@ -199,3 +199,22 @@ bool AppendMovieInfoList(const std::string& path, const std::vector<uint8_t>& li
     file.write(reinterpret_cast<const char*>(size.data()), 4);
     return bool(file);
 }
+
+bool SetAviMicroSecondsPerFrame(const std::string& path, uint32_t microseconds) {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (!file) return false;
+    uint8_t head[12];
+    if (!file.read(reinterpret_cast<char*>(head), 12)) return false;
+    if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "AVI ", 4) != 0) return false;
+    // The header list comes first in the form; the main header first in it.
+    if (!file.read(reinterpret_cast<char*>(head), 12)) return false;
+    if (std::memcmp(head, "LIST", 4) != 0 || std::memcmp(head + 8, "hdrl", 4) != 0) return false;
+    uint8_t chunk[8];
+    if (!file.read(reinterpret_cast<char*>(chunk), 8)) return false;
+    if (std::memcmp(chunk, "avih", 4) != 0 || ReadLE32(chunk + 4) < 4) return false;
+    std::vector<uint8_t> value;
+    PutLE32(value, microseconds);
+    file.seekp(32);
+    file.write(reinterpret_cast<const char*>(value.data()), 4);
+    return bool(file);
+}

@@ -32,3 +32,7 @@ std::vector<uint8_t> MakeMovieInfoList(const std::string& title, const std::stri
 // Adds the list at the end of the file's RIFF form and fixes the form's size; false when the
 // file is not a RIFF AVI form or cannot be written.
 bool AppendMovieInfoList(const std::string& path, const std::vector<uint8_t>& list);
+
+// Sets the frame duration of an AVI file's main header (the first field of its 'avih' chunk);
+// false when the file has no such header or cannot be written. Players time the movie by it.
+bool SetAviMicroSecondsPerFrame(const std::string& path, uint32_t microseconds);

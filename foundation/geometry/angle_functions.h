@@ -12,6 +12,11 @@ inline constexpr double kAngleTwoPi = 6.283185307179586;
 inline constexpr double kAngleInvTwoPi = 0.15915494309189535;
 inline constexpr double kAngleDegreesPerRadian = 57.29577951308232;
 
+// The compass azimuth, from north through east, of a direction of the local horizon frame
+// whose longitude is given: that frame counts its longitude the other way round. A longitude
+// of 0 gives 2π.
+inline constexpr double AzimuthOfHorizonLongitude(double longitude) { return kAngleTwoPi - longitude; }
+
 // Full-circle arctangent of y/x in [0, 2π); (0, 0) and not-a-number answers give 0.
 // A tiny negative angle may round up to exactly 2π.
 double SafeAtan2(double y, double x);

@@ -129,7 +129,7 @@ void TLocalPanel::SetFromDirection(const TCartesian& direction) {
     TSpherical angles;
     if (!AnglesInFrame(direction, angles)) return;
     LStr255 longitude, latitude;
-    FormatAngleBySwitch(NormalizeAngle2Pi(kAngleTwoPi - angles.longitude), longitude, false);
+    FormatAngleBySwitch(NormalizeAngle2Pi(AzimuthOfHorizonLongitude(angles.longitude)), longitude, false);
     FormatAngleStyled(angles.latitude, latitude, false, kAltitudeDecimals);
     SetFieldTexts(longitude, latitude);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/core/lstring.h"
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/time/calendar.h"
 #include "foundation/time/date_text.h"
 #include "foundation/time/flowing_time.h"
@@ -46,10 +47,12 @@ void TitleLine(std::string& out, int32_t objects) {
     out += "\r\n";
 }
 
-void Direction(std::string& out, const TCartesian& v) {
+// A direction of the horizon frame gives its azimuth as the sky and every other reader shows
+// it, from north through east.
+void Direction(std::string& out, const TCartesian& v, bool horizon = false) {
     TSpherical s;
     s.SetFromCartesian(v);
-    Number(out, s.longitude * kDegreesPerRadian);
+    Number(out, (horizon ? AzimuthOfHorizonLongitude(s.longitude) : s.longitude) * kDegreesPerRadian);
     Number(out, s.latitude * kDegreesPerRadian);
 }
 
@@ -100,7 +103,7 @@ void TGraphingEngine::WriteExportRow(double julianDay, int32_t quantity, std::st
         Direction(out, direction);
         localizer->Convert(kFrameJ2000, kFrameLocal, direction, local);
         localizer->ApplyRefraction(local);
-        Direction(out, local);
+        Direction(out, local, true);
     }
     out += "\r\n";
 }

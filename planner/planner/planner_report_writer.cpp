@@ -1,6 +1,7 @@
 // The planner panel's report of its list, and its export into a file the user names.
 #include <string>
 
+#include "foundation/geometry/angle_functions.h"
 #include "foundation/geometry/refraction.h"
 #include "foundation/io/safe_save.h"
 #include "foundation/text/angle_text.h"
@@ -134,7 +135,7 @@ std::string TPlannerPanel::MakeReport(bool tabs) {
             row.fields[8] = ToStdString(text);
             FormatDeclinationForStyle(radec.latitude, text, false);
             row.fields[9] = ToStdString(text);
-            FormatAngleBySwitch(2.0 * 3.141592653589793 - horizon.longitude, text, false);
+            FormatAngleBySwitch(AzimuthOfHorizonLongitude(horizon.longitude), text, false);
             row.fields[10] = ToStdString(text);
             FormatAngleStyled(horizon.latitude, text, false, 4);
             row.fields[11] = ToStdString(text);

@@ -36,7 +36,7 @@ TSpherical Angles(const TCartesian& v) {
 }
 }  // namespace
 
-double RealWorldAzimuth(double horizonLongitude) { return kAngleTwoPi - horizonLongitude; }
+double RealWorldAzimuth(double horizonLongitude) { return AzimuthOfHorizonLongitude(horizonLongitude); }
 
 void FillViewRecord(TScene* scene, PluginViewRecord& record) {
     record = PluginViewRecord{};

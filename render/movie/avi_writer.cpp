@@ -1,6 +1,10 @@
 #include "render/movie/avi_writer.h"
 #include "foundation/core/numeric_convert.h"
 
+#include <cmath>
+
+#include "toolbox/movie_info.h"
+
 TAviWriter::TAviWriter() { AVIFileInit(); }
 
 TAviWriter::~TAviWriter() {
@@ -29,6 +33,8 @@ bool TAviWriter::Open(const std::string& path, DWORD handler, double framesPerSe
         Close();
         return false;
     }
+    mPath = path;
+    mFramesPerSecond = framesPerSecond;
     return true;
 }
 
@@ -43,8 +49,14 @@ bool TAviWriter::AddFrame(const void* data, int32_t size, bool keyFrame) {
 
 void TAviWriter::Close() {
     if (mStream != nullptr) AVIStreamRelease(mStream);
+    const bool written = mFile != nullptr;
     if (mFile != nullptr) AVIFileRelease(mFile);
+    // The file layer fills the main header's frame duration from the stream's rate the wrong
+    // way round on some systems (15 s a frame at 15 frames a second); players time by it.
+    if (written && mFramesPerSecond > 0.0)
+        SetAviMicroSecondsPerFrame(mPath, uint32_t(std::lround(1e6 / mFramesPerSecond)));
     mStream = nullptr;
     mFile = nullptr;
     mFrames = 0;
+    mFramesPerSecond = 0.0;
 }

@@ -22,4 +22,6 @@ private:
     PAVIFILE mFile = nullptr;
     PAVISTREAM mStream = nullptr;
     int32_t mFrames = 0;
+    std::string mPath;
+    double mFramesPerSecond = 0.0;
 };

@@ -66,7 +66,7 @@ void TScene::GetAtomValueText(int32_t id, LString& text) {
         case kAtomViewDirection: {
             TSpherical gaze;
             mProjector->GetGazeInMainFrame(gaze);
-            const double azimuth = kAngleTwoPi - gaze.longitude;
+            const double azimuth = AzimuthOfHorizonLongitude(gaze.longitude);
             LStr255 direction;
             DescribeDirection(azimuth, direction, true);
             FormatDegrees(azimuth, value, 0, true);

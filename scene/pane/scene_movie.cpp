@@ -72,6 +72,7 @@ struct TSceneMovie {
     QDRect rect{};
     bool paused = false;
     std::optional<QDPoint> windowMinimum;   // the window's own, given back when the strip goes
+    uint8_t clockMode = kStopped;           // the clock's running state before the recording
     std::string PartPath() const { return path + kPartSuffix; }
 };
 
@@ -129,8 +130,12 @@ bool TScene::StartMovieRecording(const QDRect& rect) {
                                          std::max<int16_t>(limits.left, int16_t(corner.h + kStripMargin))});
     }
     AddRecorderButtons(*this, strip, *this);
-    // The clock stops: frames come from the drawing the user causes.
-    if (TFlowingTime* time = mSituation->GetTime()) time->SetRunning(kStopped);
+    // The clock stops: frames come from the drawing the user causes. It runs again as it did
+    // when the recording ends.
+    if (TFlowingTime* time = mSituation->GetTime()) {
+        mMovie->clockMode = time->GetRunningMode();
+        time->SetRunning(kStopped);
+    }
     ForceFullRedraw();
     InvalidateFrame();
     return true;
@@ -151,6 +156,9 @@ bool TScene::FinishPendingMovieFile() {
         if (!done) std::remove(movie->PartPath().c_str());
     }
     if (movie->windowMinimum) SetWindowMinimum(GetOwnerWindow(), *movie->windowMinimum);
+    // A clock the user set going during the recording is left as it is.
+    TFlowingTime* time = mSituation != nullptr ? mSituation->GetTime() : nullptr;
+    if (time != nullptr && time->GetRunningMode() == kStopped) time->SetRunning(movie->clockMode);
     RemoveRecorderButtons(*this);
     InvalidateFrame();
     if (done && frames > 0 && GetSceneFramePreferences().openMovieWhenDone)

@@ -124,7 +124,7 @@ void TSelection::FormatInfoField(int32_t id, TClockScene* scene, LString& text) 
             TSpherical local;
             GetPositionInSystem(local, situation);
             if (id == kInfoAltitude) FormatAngleStyled(local.latitude, text, false, 4);
-            else FormatAngleBySwitch(kAngleTwoPi - local.longitude, text, false);
+            else FormatAngleBySwitch(AzimuthOfHorizonLongitude(local.longitude), text, false);
             break;
         }
         case kInfoRightAscensionOfDate:

@@ -232,7 +232,7 @@ void TInfoLayer::DrawDirectionLine(TScene* scene, int16_t& centredY, int16_t cen
     if (edition != nullptr && edition->HasProfessionalFeatures()) item = kProfessionalDirectionItem;
     LStr255 line, value;
     line.AssignStringListItem(kInfoTextsListID, item);
-    const double azimuth = 2.0 * kAnglePi - position.longitude;
+    const double azimuth = AzimuthOfHorizonLongitude(position.longitude);
     if (HasMarker(line, "@1")) {
         DescribeDirection(azimuth, value, true);
         ReplaceFirstMarker(line, "@1", value);

@@ -203,6 +203,30 @@ TEST_F(SceneMarquee, TheRecorderButtonsStandInTheStripWhileAMovieRecords) {
     for (const Expected& e : expected) EXPECT_EQ(scene->FindPaneWithId(e.id), nullptr);
 }
 
+// The clock stands still while a movie records and runs again as before when it ends; one the
+// user set going meanwhile keeps going as set.
+TEST_F(SceneMarquee, TheClockRunsAgainAsBeforeWhenTheMovieEnds) {
+    const struct {
+        uint8_t before, during, after;
+    } cases[] = {{kRunForward, kStopped, kRunForward},
+                 {kRunBackward, kStopped, kRunBackward},
+                 {kStopped, kStopped, kStopped},
+                 {kStopped, kRunForward, kRunForward},
+                 {kRunForward, kRunBackward, kRunBackward}};
+    TFlowingTime* time = situation->GetTime();
+    for (const auto& c : cases) {
+        gChosenPath = folder + "clock.avi";
+        time->SetRunning(c.before);
+        ASSERT_TRUE(scene->StartMovieRecording(QDRect{20, 40, 140, 200}));
+        EXPECT_EQ(time->GetRunningMode(), kStopped) << int(c.before);
+        scene->ForceFullRedraw();
+        scene->DrawNow();
+        time->SetRunning(c.during);
+        EXPECT_TRUE(scene->FinishPendingMovieFile());
+        EXPECT_EQ(time->GetRunningMode(), c.after) << int(c.before) << " " << int(c.during);
+    }
+}
+
 TEST_F(SceneMarquee, TheRecorderButtonsPauseResumeAndStopTheMovie) {
     gChosenPath = folder + "buttons.avi";
     ASSERT_TRUE(scene->StartMovieRecording(QDRect{20, 40, 140, 200}));
